@@ -8,9 +8,15 @@
 
 namespace test_support {
 
-std::filesystem::path Source_Dir() { return SP_SOURCE_DIR; }
+std::filesystem::path Source_Dir()
+{
+    return SP_SOURCE_DIR;
+}
 
-std::filesystem::path Binary_Dir() { return SP_BINARY_DIR; }
+std::filesystem::path Binary_Dir()
+{
+    return SP_BINARY_DIR;
+}
 
 SCRATCH_DIR::SCRATCH_DIR()
 {

@@ -15,7 +15,7 @@ std::filesystem::path Binary_Dir();
 /// A fresh, empty folder for the running test, removed when the object goes.
 class SCRATCH_DIR
 {
-public:
+  public:
     SCRATCH_DIR();
     ~SCRATCH_DIR();
     SCRATCH_DIR(const SCRATCH_DIR&) = delete;
@@ -25,7 +25,7 @@ public:
     /// The path of a file in the folder, as a string.
     std::string File(const std::string& name) const { return (path_ / name).string(); }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 
