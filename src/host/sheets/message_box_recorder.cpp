@@ -12,7 +12,10 @@ struct MESSAGE_BOX_RECORDER_ACCESS
 {
     static void Record(MESSAGE_BOX_CALL call, const MESSAGE_BOX& box)
     {
-        Active_Recorder->messages_.push_back({.Call = call, .Box = box});
+        RECORDED_MESSAGE message;
+        message.Call = call;
+        message.Box = box;
+        Active_Recorder->messages_.push_back(std::move(message));
     }
 
     static int Ask(const MESSAGE_BOX& box, int default_answer)
@@ -23,8 +26,12 @@ struct MESSAGE_BOX_RECORDER_ACCESS
             answer = recorder.answers_.front() != ANSWER_NO ? ANSWER_YES : ANSWER_NO;
             recorder.answers_.pop_front();
         }
-        recorder.messages_.push_back(
-            {.Call = MESSAGE_ASKED, .Box = box, .Default_Answer = default_answer, .Answer = answer});
+        RECORDED_MESSAGE message;
+        message.Call = MESSAGE_ASKED;
+        message.Box = box;
+        message.Default_Answer = default_answer;
+        message.Answer = answer;
+        recorder.messages_.push_back(std::move(message));
         return answer;
     }
 

@@ -93,13 +93,17 @@ char32_t Decode_UTF8(std::string_view text, std::size_t& pos)
 
 } // namespace
 
+char32_t CP850_Code_Point(unsigned char byte)
+{
+    return byte < First_Upper_Byte ? char32_t{byte} : Upper_Half[byte - First_Upper_Byte];
+}
+
 std::string Convert_CP850_to_UTF8(std::string_view text)
 {
     std::string out;
     out.reserve(text.size() + text.size() / 2);
     for (const char byte : text) {
-        const auto b = static_cast<unsigned char>(byte);
-        Append_UTF8(out, b < First_Upper_Byte ? char32_t{b} : Upper_Half[b - First_Upper_Byte]);
+        Append_UTF8(out, CP850_Code_Point(static_cast<unsigned char>(byte)));
     }
     return out;
 }

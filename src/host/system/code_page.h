@@ -8,6 +8,9 @@
 #include <string>
 #include <string_view>
 
+/// The Unicode code point of one byte of code page 850.
+char32_t CP850_Code_Point(unsigned char byte);
+
 /// Each byte of code page 850 as UTF-8. Never fails: every byte has a character.
 std::string Convert_CP850_to_UTF8(std::string_view text);
 
