@@ -51,9 +51,9 @@ void Note_Tab_Change()
 /// The flag word of a header: the caller bits of the format, the others from its fields.
 unsigned Header_Flags(const OLI_PARA_FORMAT& format)
 {
-    unsigned flags = format.Flags & ~(OLI_PARA_FIRST_WRITER | OLI_PARA_SECOND_WRITER | OLI_PARA_VERTICAL_SPACE |
-                                      OLI_PARA_INDENTS | OLI_PARA_TABS | OLI_PARA_INT_PAIR | OLI_PARA_LINE_SPACING |
-                                      OLI_PARA_OFFSET);
+    unsigned flags =
+        format.Flags & ~(OLI_PARA_FIRST_WRITER | OLI_PARA_SECOND_WRITER | OLI_PARA_VERTICAL_SPACE | OLI_PARA_INDENTS |
+                         OLI_PARA_TABS | OLI_PARA_INT_PAIR | OLI_PARA_LINE_SPACING | OLI_PARA_OFFSET);
     if (format.First_Writer) {
         flags |= OLI_PARA_FIRST_WRITER;
     }
@@ -497,6 +497,5 @@ int Write_OLI_Current_Tabs(std::FILE* file)
     if (OLI_Tab_Stops.Count == OLI_TAB_INTERVAL) {
         return Write_OLI_Tab_Interval(file, OLI_Tab_Stops.Units[0], OLI_Tab_Stops.Positions[0]);
     }
-    return Write_OLI_Tab_List(file, 0, OLI_Tab_Stops.Units.data(), OLI_Tab_Stops.Positions.data(),
-                              OLI_Tab_Stops.Count);
+    return Write_OLI_Tab_List(file, 0, OLI_Tab_Stops.Units.data(), OLI_Tab_Stops.Positions.data(), OLI_Tab_Stops.Count);
 }

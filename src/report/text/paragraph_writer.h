@@ -35,18 +35,19 @@ inline constexpr unsigned OLI_PARA_OFFSET = 0x800;
 inline constexpr unsigned OLI_PARA_END_SPACE = 0x1000; // end record: a space line follows
 inline constexpr unsigned OLI_PARA_CLOSING = 0x2000;
 /// Caller bits kept in the format; the other bits are computed when a header is written.
-inline constexpr unsigned OLI_PARA_CALLER_BITS = OLI_PARA_USER_8 | OLI_PARA_USER_80 | OLI_PARA_USER_100 | OLI_PARA_CLOSING;
+inline constexpr unsigned OLI_PARA_CALLER_BITS =
+    OLI_PARA_USER_8 | OLI_PARA_USER_80 | OLI_PARA_USER_100 | OLI_PARA_CLOSING;
 inline constexpr unsigned OLI_PARA_USER_BITS = OLI_PARA_USER_8 | OLI_PARA_USER_80 | OLI_PARA_USER_100;
 
 /// Text styles of the list; the typesetter gives them their look.
-inline constexpr int OLI_STYLE_NOTE = 3;     // explanatory notes, coordinate lists, single lines
-inline constexpr int OLI_STYLE_BODY = 4;     // body text, headings of level 2 and deeper
-inline constexpr int OLI_STYLE_TITLE = 5;    // level-1 headings, title lines
-inline constexpr int OLI_STYLE_FORMULA = 7;  // formula and tabbed lines
+inline constexpr int OLI_STYLE_NOTE = 3;    // explanatory notes, coordinate lists, single lines
+inline constexpr int OLI_STYLE_BODY = 4;    // body text, headings of level 2 and deeper
+inline constexpr int OLI_STYLE_TITLE = 5;   // level-1 headings, title lines
+inline constexpr int OLI_STYLE_FORMULA = 7; // formula and tabbed lines
 
 /// Unit words of lengths. The code written is 2 when bit 1 is set, else 1 when bit 0 is set, else 4.
-inline constexpr int OLI_UNIT_CODE_2 = 2;   // the system's lengths (and tab stops in characters)
-inline constexpr int OLI_UNIT_CODE_1 = 17;  // tab stops in centimetres: numbered headings
+inline constexpr int OLI_UNIT_CODE_2 = 2;  // the system's lengths (and tab stops in characters)
+inline constexpr int OLI_UNIT_CODE_1 = 17; // tab stops in centimetres: numbered headings
 inline constexpr int OLI_UNIT_TAB_CODE_2 = 50;
 int OLI_Unit_Code(int unit_word);
 
