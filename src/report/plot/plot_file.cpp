@@ -1,6 +1,8 @@
 // Plot file state, opening and closing, attribute setters and the checked record writer.
 
 #include "report/plot/plot_file.h"
+#include "base/messages.h"
+#include "base/text_format.h"
 #include "report/plot/plot_writer.h"
 
 #include <algorithm>
@@ -25,7 +27,8 @@ bool Plot_Write_Failed = false;
 
 void Report_Plot_Write_Error()
 {
-    std::fprintf(stderr, "FEHLER: Die Plotdatei konnte nicht geschrieben werden!\n");
+    Report_Error_in_Current_Mode("Die Plotdatei konnte nicht vollständig geschrieben werden (Datenträger voll "
+                                 "oder nicht beschreibbar)");
 }
 
 /// Remembers a failure of the current plot file and reports the first one.
@@ -64,7 +67,7 @@ int Open_with_Formatted_Title(FILE* stream, double x1, double y1, double x2, dou
 {
     char title[Plot_Text_Max + 1] = "";
     if (format)
-        std::vsnprintf(title, sizeof title, format, arguments);
+        Vformat_Report_Text(title, sizeof title, format, arguments);
     return Open_Plot_File_with_Header_Writer(stream, x1, y1, x2, y2, scale, angle, title, header_writer);
 }
 
@@ -76,7 +79,7 @@ int PLOT_WRITER::Print(const char* format, ...)
         return 0;
     va_list arguments;
     va_start(arguments, format);
-    const int result = std::vfprintf(Stream, format, arguments);
+    const int result = Vprint_Data_Text(Stream, format, arguments);
     va_end(arguments);
     if (result < 0)
         Failed = true;
@@ -153,7 +156,7 @@ int Write_Plot_Record(const char* format, ...)
         return 0;
     va_list arguments;
     va_start(arguments, format);
-    const int result = std::vfprintf(Cur_Plot_File, format, arguments);
+    const int result = Vprint_Data_Text(Cur_Plot_File, format, arguments);
     va_end(arguments);
     if (result < 0)
         Note_Plot_Write_Failure();
