@@ -29,6 +29,31 @@ std::vector<std::string> Files_in(const std::filesystem::path& folder)
     return names;
 }
 
+/// Points "TEMP" at a folder for the life of the guard.
+class TEMP_FOLDER_GUARD
+{
+  public:
+    explicit TEMP_FOLDER_GUARD(const std::string& folder)
+    {
+        const char* saved = NVOGetEnv("TEMP");
+        was_set_ = saved != nullptr;
+        saved_ = was_set_ ? saved : "";
+        NVOSetEnv("TEMP", folder.c_str(), 1);
+    }
+    ~TEMP_FOLDER_GUARD()
+    {
+        if (was_set_) {
+            NVOSetEnv("TEMP", saved_.c_str(), 1);
+        } else {
+            NVOUnsetEnv("TEMP");
+        }
+    }
+
+  private:
+    bool was_set_ = false;
+    std::string saved_;
+};
+
 class BasePath : public ::testing::Test
 {
   protected:
@@ -133,8 +158,7 @@ TEST_F(BasePath, WildcardRemovalCountsItsMatches)
 
 TEST_F(BasePath, TemporaryFilesAreCreatedExclusivelyAndRemovedOnClose)
 {
-    const std::string saved_temp = NVOGetEnv("TEMP") != nullptr ? NVOGetEnv("TEMP") : "";
-    NVOSetEnv("TEMP", scratch.Path().c_str(), 1);
+    const TEMP_FOLDER_GUARD temp(scratch.Path().string());
 
     std::array<char, Base_Path_Limit + 1> first{};
     std::array<char, Base_Path_Limit + 1> second{};
@@ -162,8 +186,6 @@ TEST_F(BasePath, TemporaryFilesAreCreatedExclusivelyAndRemovedOnClose)
     }
     EXPECT_TRUE(Files_in(scratch.Path()).empty());
     EXPECT_EQ(Close_Temp_File(nullptr), 0);
-
-    NVOSetEnv("TEMP", saved_temp.c_str(), 1);
 }
 
 TEST(NumberLines, LinesOfNumbers)
