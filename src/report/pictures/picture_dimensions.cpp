@@ -4,7 +4,8 @@
 #include "report/pictures/picture_colours.h"
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
-#include "report/pictures/picture_numbers.h"
+#include "base/index_sort.h"
+#include "base/rounding.h"
 #include "report/pictures/picture_texts.h"
 #include "report/plot/plot_file.h"
 
@@ -193,7 +194,7 @@ double Draw_OLI_Dimension_Line(double x1, double y1, double x2, double y2, doubl
     const OLI_TURNED_POINT p1 = Turn_OLI_Point(x1, y1);
     const OLI_TURNED_POINT p2 = Turn_OLI_Point(x2, y2);
     Picture_Angle = 0.0;
-    const double length = Round_Picture_Value(Distance(p1.x, p1.y, p2.x, p2.y), 2);
+    const double length = Round_to_Decimals(Distance(p1.x, p1.y, p2.x, p2.y), 2);
     if (length < Shortest_Dimension) {
         Pop_OLI_Graphic_State();
         return 0.0;
@@ -228,7 +229,7 @@ double Draw_OLI_Dimension_Line(double x1, double y1, double x2, double y2, doubl
 
 double Draw_OLI_Dimension(double x1, double y1, double x2, double y2, double height, int side)
 {
-    const double length = Round_Picture_Value(Distance(x1, y1, x2, y2), 1);
+    const double length = Round_to_Decimals(Distance(x1, y1, x2, y2), 1);
     const double whole = std::trunc(length + 0.0001);
     const double tenth = length - whole;
     const std::string superscript = tenth < 0.05 ? " " : Format_Number("%.0lf", 10 * tenth);
@@ -252,14 +253,14 @@ double Draw_OLI_Dimension_Scaled(int side, double x1, double y1, double x2, doub
     if (factor == 0.0)
         return 0.0;
     const double magnitude = std::fabs(factor);
-    const double value = Round_Picture_Value(Distance(x1, y1, x2, y2) / magnitude, 1);
+    const double value = Round_to_Decimals(Distance(x1, y1, x2, y2) / magnitude, 1);
     double whole = std::trunc(value + 0.0001);
     std::string superscript;
     if (factor > 0) {
         // Values are shown to halves: a raised 5 for a half, rounded up from three quarters.
         const double fraction = value - whole;
         if (fraction >= 0.74999)
-            whole = Round_Picture_Value(value, 0);
+            whole = Round_to_Decimals(value, 0);
         else if (fraction >= 0.25)
             superscript = "5";
     } else {
@@ -288,11 +289,11 @@ double Draw_OLI_Dimension_cm(double x1, double y1, double x2, double y2, double 
 {
     constexpr double Centimetres_per_Metre = 100.0;
     constexpr double Shortest_cm_Dimension = 0.01;
-    const double length = Round_Picture_Value(Distance(x1, y1, x2, y2), 3);
+    const double length = Round_to_Decimals(Distance(x1, y1, x2, y2), 3);
     if (length < Shortest_cm_Dimension)
         return 0.0;
     const double cm = Centimetres_per_Metre * length;
-    const double fraction = Round_Picture_Value(cm - std::trunc(cm), 2);
+    const double fraction = Round_to_Decimals(cm - std::trunc(cm), 2);
     const bool half = fraction >= 0.25 && fraction < 0.74999;
     std::string text, superscript;
     if (length < 1 && !(Dimension_Mode & OLI_Dimension_Plain_Values)) {
@@ -303,7 +304,7 @@ double Draw_OLI_Dimension_cm(double x1, double y1, double x2, double y2, double 
         }
     } else {
         double whole = std::trunc(cm + 0.0001);
-        if (Round_Picture_Value(fraction - 0.75, 2) >= 0)
+        if (Round_to_Decimals(fraction - 0.75, 2) >= 0)
             whole += 1;
         text = Format_Number("%.2f", whole / Centimetres_per_Metre);
         if (half)
@@ -333,13 +334,11 @@ void Draw_OLI_Chain_Dimension(int n, const double x[], const double y[], double 
             py[i] = y1 + t * dy;
         }
     // Order along the line: by x, or by y for a vertical line.
-    const bool vertical = Round_Picture_Value(std::fabs(x2 - x1), 5) == 0;
+    const bool vertical = Round_to_Decimals(std::fabs(x2 - x1), 5) == 0;
     const std::vector<double>& key = vertical ? py : px;
     const bool ascending = vertical ? y1 < y2 : x1 < x2;
     std::vector<int> order(n);
-    std::iota(order.begin(), order.end(), 0);
-    std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return ascending ? key[a] < key[b] : key[a] > key[b]; });
+    Sort_Index_by_Doubles(n, key.data(), order.data(), ascending);
     for (int i = 0; i + 1 < n; ++i)
         Draw_OLI_Dimension_cm(px[order[i]], py[order[i]], px[order[i + 1]], py[order[i + 1]], height);
 }

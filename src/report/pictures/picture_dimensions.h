@@ -58,3 +58,55 @@ double Draw_OLI_Dimension_cm(double x1, double y1, double x2, double y2, double 
 /// (x1, y1)-(x2, y2) and ordered along it.
 void Draw_OLI_Chain_Dimension(int n, const double x[], const double y[], double x1, double y1, double x2, double y2,
                               double height);
+
+// Chains over a point array. The items are DIMENSION_POINTs added by Add_Dimension_Point; the
+// chain functions take them over: every item is released and the array cleared, also when
+// nothing is drawn. Units: "mm" draws Draw_OLI_Dimension, "cm" Draw_OLI_Dimension_Scaled with the
+// factor, anything else (or null) Draw_OLI_Dimension_cm. They answer the largest value of the
+// single dimensions, 0 when none was drawn.
+
+struct PTR_ARRAY;
+
+/// One point of a dimension chain.
+struct DIMENSION_POINT
+{
+    double x, y;
+};
+
+/// Appends a new point; 1, or 0 when no memory could be had (the array is unchanged).
+int Add_Dimension_Point(PTR_ARRAY* array, double x, double y);
+
+/// Sort modes of Draw_OLI_Point_Chain_Dimension_Sorted.
+enum OLI_CHAIN_SORT
+{
+    OLI_Chain_X_Descending = 1,
+    OLI_Chain_X_Ascending = 2,
+    OLI_Chain_Y_Descending = 3,
+    OLI_Chain_Y_Ascending = 4,
+};
+
+/// The points moved onto the line through (x0, y0) at the angle (radians), ordered by x, and
+/// dimensioned between neighbours.
+double Draw_OLI_Point_Chain_Dimension(PTR_ARRAY* array, const char* unit, double x0, double y0, double angle,
+                                      double height, double factor, int side);
+/// As Draw_OLI_Point_Chain_Dimension, ordered by the sort mode (other modes keep the order).
+double Draw_OLI_Point_Chain_Dimension_Sorted(PTR_ARRAY* array, const char* unit, double x0, double y0, double angle,
+                                             double height, double factor, int side, int sort);
+/// Chain modes of Draw_OLI_Point_Chain_Dimension_Offset.
+enum OLI_CHAIN_MODE
+{
+    OLI_Chain_Horizontal_Descending = 0, ///< every point at y = position, by x descending
+    OLI_Chain_Vertical_Descending = 1,   ///< every point at x = position, by y descending
+    OLI_Chain_Horizontal_Ascending = 2,
+    OLI_Chain_Vertical_Ascending = 3,
+};
+/// A horizontal or vertical chain at the position; coinciding neighbours get no dimension.
+/// Another mode draws nothing.
+double Draw_OLI_Point_Chain_Dimension_Offset(PTR_ARRAY* array, const char* unit, int mode, double position,
+                                             double height, double factor, int side);
+
+/// Comparators of DIMENSION_POINT items: -1, 0, 1; the larger value first in the descending ones.
+int Compare_Points_X_Descending(const void* a, const void* b);
+int Compare_Points_X_Ascending(const void* a, const void* b);
+int Compare_Points_Y_Descending(const void* a, const void* b);
+int Compare_Points_Y_Ascending(const void* a, const void* b);

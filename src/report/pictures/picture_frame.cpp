@@ -3,7 +3,7 @@
 
 #include "report/pictures/picture_frame.h"
 #include "base/text_format.h"
-#include "report/pictures/picture_numbers.h"
+#include "base/rounding.h"
 #include "report/plot/plot_file.h"
 #include "report/text/list_file.h"
 
@@ -138,7 +138,7 @@ int Begin_OLI_Picture(FILE* stream, double x1, double y1, double x2, double y2, 
     Picture_Angle = angle;
     Text_Angle = 0.0;
     // Angles below half a milliradian leave the window as it is.
-    if (Round_Picture_Value(std::fabs(angle), 3) != 0.0)
+    if (Round_to_Decimals(std::fabs(angle), 3) != 0.0)
         Turn_Window(x1, y1, x2, y2);
     Set_Orientation(x1, y1, x2, y2);
 

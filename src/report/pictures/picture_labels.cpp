@@ -4,7 +4,7 @@
 #include "report/pictures/picture_colours.h"
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
-#include "report/pictures/picture_numbers.h"
+#include "base/rounding.h"
 #include "report/pictures/picture_text_format.h"
 #include "report/pictures/picture_texts.h"
 
@@ -109,9 +109,9 @@ void Draw_Axis_Arrow(double x0, double y0, double angle, double ux, double uy, d
 
     double dx = tip.x - origin.x;
     double dy = tip.y - origin.y;
-    if (Round_Picture_Value(std::fabs(dx), 2) != 0)
+    if (Round_to_Decimals(std::fabs(dx), 2) != 0)
         dx /= length;
-    if (Round_Picture_Value(std::fabs(dy), 2) != 0)
+    if (Round_to_Decimals(std::fabs(dy), 2) != 0)
         dy /= length;
 
     const double u = Axis_Name_Offset / Picture_Scale_Max;

@@ -2,7 +2,7 @@
 
 #include "report/pictures/picture_lines.h"
 #include "report/pictures/picture_frame.h"
-#include "report/pictures/picture_numbers.h"
+#include "base/rounding.h"
 #include "report/pictures/picture_points.h"
 #include "report/plot/plot_entities.h"
 #include "report/plot/plot_file.h"
@@ -174,7 +174,7 @@ std::vector<double> Arc_Chord_Angles(double start, double sweep)
             break;
         if (a0 < t && t <= a1)
             angles.push_back(t);
-        if (Round_Picture_Value(t - a1, 5) >= 0.0)
+        if (Round_to_Decimals(t - a1, 5) >= 0.0)
             break;
     }
     angles.push_back(a1);

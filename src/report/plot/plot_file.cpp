@@ -1,6 +1,7 @@
 // Plot file state, opening and closing, attribute setters and the checked record writer.
 
 #include "report/plot/plot_file.h"
+#include "base/index_sort.h"
 #include "base/messages.h"
 #include "base/text_format.h"
 #include "report/plot/plot_writer.h"
@@ -57,9 +58,10 @@ EXTENT Turned_Extent(double x1, double y1, double x2, double y2, double angle)
         tx[i] = x[i] * c + y[i] * s;
         ty[i] = y[i] * c - x[i] * s;
     }
-    const auto [x_min, x_max] = std::minmax_element(tx.begin(), tx.end());
-    const auto [y_min, y_max] = std::minmax_element(ty.begin(), ty.end());
-    return {*x_min, *y_min, *x_max, *y_max};
+    constexpr int Smallest = 0, Largest = 1;
+    const int n = static_cast<int>(tx.size());
+    return {tx[Find_Extreme_Index(n, tx.data(), Smallest)], ty[Find_Extreme_Index(n, ty.data(), Smallest)],
+            tx[Find_Extreme_Index(n, tx.data(), Largest)], ty[Find_Extreme_Index(n, ty.data(), Largest)]};
 }
 
 int Open_with_Formatted_Title(FILE* stream, double x1, double y1, double x2, double y2, double scale, double angle,

@@ -1,5 +1,6 @@
 // Picture frame: block head, orientation, text angle, fill pattern, graphic-state stack.
 
+#include "host/sheets/message_box_recorder.h"
 #include "report/pictures/picture_frame.h"
 #include "report/plot/plot_file.h"
 
@@ -154,6 +155,21 @@ TEST_F(Picture_Frame, No_List_Writes_Nothing)
     Push_OLI_Graphic_State();
     Pop_OLI_Graphic_State();
     EXPECT_EQ(Records(), "");
+}
+
+} // namespace
+
+namespace {
+
+TEST(Picture_Scale, First_Denominator_That_Fits)
+{
+    const double denominators[] = {5, 10, 20, 50};
+    // 15 by 10 units of paper for a model of 100 by 50: the fit is 0.15, so 1:10 is the first.
+    EXPECT_EQ(Choose_OLI_Picture_Scale(15, 10, 100, 50, 4, denominators), 1);
+    MESSAGE_BOX_RECORDER messages;
+    EXPECT_EQ(Choose_OLI_Picture_Scale(15, 10, 1000, 500, 4, denominators), -1);
+    ASSERT_EQ(messages.Lines().size(), 1u);
+    EXPECT_NE(messages.Lines()[0].find("zu klein"), std::string::npos);
 }
 
 } // namespace
