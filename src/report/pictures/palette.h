@@ -14,11 +14,11 @@ struct PLOT_PALETTE_SLOTS
 {
     int colour_black, colour_white, colour_grey, colour_light_red, colour_red, colour_lilac, colour_blue,
         colour_dark_blue, colour_light_green, colour_dark_green, colour_green, colour_light_yellow, colour_yellow,
-        colour_brown, colour_olive, colour_light_grey, colour_slate, colour_pale_grey, colour_near_white,
-        colour_purple, colour_crimson;
-    int fill_colour;  ///< colour of area fills (default white, 1)
-    int fill_pattern; ///< pattern of area fills (default plain, 0)
-    int extra_colour; ///< 13
+        colour_brown, colour_olive, colour_light_grey, colour_slate, colour_pale_grey, colour_near_white, colour_purple,
+        colour_crimson;
+    int fill_colour;                                ///< colour of area fills (default white, 1)
+    int fill_pattern;                               ///< pattern of area fills (default plain, 0)
+    int extra_colour;                               ///< 13
     int pattern_a, pattern_b, pattern_c, pattern_d; ///< fill patterns 59, 26, 43, 34
 };
 extern PLOT_PALETTE_SLOTS Plot_Palette_Slots;

@@ -125,8 +125,8 @@ void Draw_OLI_Band(double x1, double y1, double x2, double y2, double width, int
     Fill_OLI_Polygon_if_Colour(4, x.data(), y.data());
 }
 
-void Draw_OLI_Regular_Polygon(double x, double y, double outer_radius, double inner_radius, int corners,
-                              int fill_index, int fill_pattern, int line_width, int line_index)
+void Draw_OLI_Regular_Polygon(double x, double y, double outer_radius, double inner_radius, int corners, int fill_index,
+                              int fill_pattern, int line_width, int line_index)
 {
     const int n = corners;
     if (fill_index < 0 || n > Largest_Corner_Count || n < 1 || (line_width < 0 && line_index < 0))

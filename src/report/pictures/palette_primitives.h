@@ -19,8 +19,8 @@ void Draw_OLI_Band(double x1, double y1, double x2, double y2, double width, int
 /// A regular polygon of n corners (the first at (x + R, y)), or a ring when 0 < r < R; filled in
 /// the fill colour and outlined (width 2) unless both the width and the line index are negative.
 /// Nothing for a negative fill index, for n above 64 or below 1.
-void Draw_OLI_Regular_Polygon(double x, double y, double outer_radius, double inner_radius, int corners,
-                              int fill_index, int fill_pattern, int line_width, int line_index);
+void Draw_OLI_Regular_Polygon(double x, double y, double outer_radius, double inner_radius, int corners, int fill_index,
+                              int fill_pattern, int line_width, int line_index);
 /// A circular segment sampled every 11.25 degrees, counted from the negative x direction: filled
 /// when the fill index is 0 or more, its chords drawn as bands when the line index is 0 or more.
 void Draw_OLI_Arc_Segment(double x, double y, double radius, double start, double sweep, int fill_index,

@@ -1,11 +1,11 @@
 // Dimension lines of output-list pictures.
 
 #include "report/pictures/picture_dimensions.h"
+#include "base/index_sort.h"
+#include "base/rounding.h"
 #include "report/pictures/picture_colours.h"
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
-#include "base/index_sort.h"
-#include "base/rounding.h"
 #include "report/pictures/picture_texts.h"
 #include "report/plot/plot_file.h"
 
@@ -13,8 +13,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <numeric>
 #include <numbers>
+#include <numeric>
 #include <string>
 #include <vector>
 

@@ -2,8 +2,8 @@
 // switches and the drawn extent.
 
 #include "report/pictures/picture_frame.h"
-#include "base/text_format.h"
 #include "base/rounding.h"
+#include "base/text_format.h"
 #include "report/plot/plot_file.h"
 #include "report/text/list_file.h"
 

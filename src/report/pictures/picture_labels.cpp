@@ -1,10 +1,10 @@
 // Boxed and circled labels and the axis cross of output-list pictures.
 
+#include "base/rounding.h"
 #include "host/print/list_directives.h"
 #include "report/pictures/picture_colours.h"
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
-#include "base/rounding.h"
 #include "report/pictures/picture_text_format.h"
 #include "report/pictures/picture_texts.h"
 

@@ -1,8 +1,8 @@
 // Lines, polygons, rectangles, circles, rings and arcs of output-list pictures.
 
 #include "report/pictures/picture_lines.h"
-#include "report/pictures/picture_frame.h"
 #include "base/rounding.h"
+#include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_points.h"
 #include "report/plot/plot_entities.h"
 #include "report/plot/plot_file.h"

@@ -39,12 +39,13 @@ void Release_Points(PTR_ARRAY& array)
 }
 
 /// One dimension between two points in the chain's unit.
-double Draw_in_Unit(const char* unit, const DIMENSION_POINT& a, const DIMENSION_POINT& b, double height,
-                    double factor, int side)
+double Draw_in_Unit(const char* unit, const DIMENSION_POINT& a, const DIMENSION_POINT& b, double height, double factor,
+                    int side)
 {
     if (unit && std::strcmp(unit, "cm") == 0)
-        return std::fabs(factor) < Smallest_Factor ? 0.0
-                                                    : Draw_OLI_Dimension_Scaled(side, a.x, a.y, b.x, b.y, height, factor);
+        return std::fabs(factor) < Smallest_Factor
+                   ? 0.0
+                   : Draw_OLI_Dimension_Scaled(side, a.x, a.y, b.x, b.y, height, factor);
     if (unit && std::strcmp(unit, "mm") == 0)
         return Draw_OLI_Dimension(a.x, a.y, b.x, b.y, height, side);
     return Draw_OLI_Dimension_cm(a.x, a.y, b.x, b.y, height);
@@ -145,7 +146,7 @@ double Draw_OLI_Point_Chain_Dimension_Offset(PTR_ARRAY* array, const char* unit,
     if ((horizontal || vertical) && Get_Ptr_Array_Count(*array) >= 2) {
         for (int i = 0; i < Get_Ptr_Array_Count(*array); ++i)
             (horizontal ? Item(*array, i).y : Item(*array, i).x) = position;
-        const int sort = mode == OLI_Chain_Horizontal_Descending ? OLI_Chain_X_Descending
+        const int sort = mode == OLI_Chain_Horizontal_Descending  ? OLI_Chain_X_Descending
                          : mode == OLI_Chain_Horizontal_Ascending ? OLI_Chain_X_Ascending
                          : mode == OLI_Chain_Vertical_Descending  ? OLI_Chain_Y_Descending
                                                                   : OLI_Chain_Y_Ascending;

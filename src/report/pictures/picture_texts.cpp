@@ -66,10 +66,10 @@ void Draw_Angled_Aligned(double x, double y, int alignment, int anchor, const ch
 
 int OLI_Alignment_Code(int vertical, int horizontal)
 {
-    const int v = vertical == OLI_Text_Bottom ? Alignment_Bottom
+    const int v = vertical == OLI_Text_Bottom   ? Alignment_Bottom
                   : vertical == OLI_Text_Middle ? Alignment_Middle
                                                 : Alignment_Top;
-    const int h = horizontal == OLI_Text_Right ? Alignment_Right
+    const int h = horizontal == OLI_Text_Right    ? Alignment_Right
                   : horizontal == OLI_Text_Centre ? Alignment_Centre
                                                   : Alignment_Left;
     return Alignment_Base + v + h;
