@@ -1,0 +1,27 @@
+#include "base/installed_programs.h"
+
+#include "host/system/environment.h"
+#include "host/system/host_path.h"
+
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+int Test_Pending = 1;
+int Editor_Installed = 0;
+
+} // namespace
+
+int Test_Cross_Section_Editor_Installed()
+{
+    if (Test_Pending != 0) {
+        Test_Pending = 0;
+        const char* program_folder = NVOGetEnv("EXEC");
+        if (program_folder != nullptr) {
+            const std::string editor = Resolve_Host_Path(std::string(program_folder) + "\\K7-PRYM\\P.exe");
+            Editor_Installed = ::access(editor.c_str(), F_OK) == 0 ? 1 : 0;
+        }
+    }
+    return Editor_Installed;
+}

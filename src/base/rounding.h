@@ -1,0 +1,13 @@
+#pragma once
+// The program's one rounding rule for comparing, printing and storing computed values.
+//
+// Most callers ask whether a difference is zero at n decimals: Round_to_Decimals(fabs(a - b), 4) == 0.
+
+/// The value that stands for an infinite value or for no result, with its sign, throughout the program.
+constexpr double No_Result_Value = 1e100;
+
+/// x rounded to n decimals as floor(x * 10^n + 0.5) / 10^n, formed in extended precision so that the stored double
+/// decides: 2.675 gives 2.67 at n = 2 (the double lies below 2.675), halves round upwards for both signs (-2.5 gives
+/// -2). From n = 14 on, x + 10^-(n + 6) is printed with n decimals and read back. A negative n rounds to tens,
+/// hundreds, ... in the same way (n = -2: 1250 gives 1300).
+double Round_to_Decimals(double x, int n);

@@ -1,0 +1,61 @@
+#include "base/text_output.h"
+
+#include "base/text_format.h"
+#include "host/system/code_page.h"
+
+#include <cstdarg>
+#include <string>
+
+namespace {
+
+int Console_Trace_On = 1;
+
+} // namespace
+
+int Print_to_Optional_File(std::FILE* stream, const char* format, ...)
+{
+    if (stream == nullptr || format == nullptr) {
+        return 0;
+    }
+    va_list arguments;
+    va_start(arguments, format);
+    const int result = Vprint_Data_Text(stream, format, arguments);
+    va_end(arguments);
+    return result;
+}
+
+void Enable_Console_Trace()
+{
+    Console_Trace_On = 1;
+}
+
+void Disable_Console_Trace()
+{
+    Console_Trace_On = 0;
+}
+
+int Print_Console_Trace(const char* format, ...)
+{
+    if (Console_Trace_On == 0 || format == nullptr) {
+        return 0;
+    }
+    va_list arguments;
+    va_start(arguments, format);
+    va_list measure;
+    va_copy(measure, arguments);
+    const int length = Vformat_Data_Text(nullptr, 0, format, measure);
+    va_end(measure);
+    std::string text(length > 0 ? static_cast<std::size_t>(length) + 1 : 1, '\0');
+    if (length > 0) {
+        Vformat_Data_Text(text.data(), text.size(), format, arguments);
+    }
+    va_end(arguments);
+    if (length <= 0) {
+        return length;
+    }
+    text.resize(static_cast<std::size_t>(length));
+    const std::string line = Convert_CP850_to_UTF8(text);
+    std::fwrite(line.data(), 1, line.size(), stdout);
+    std::fflush(stdout);
+    return length;
+}
