@@ -19,20 +19,20 @@ enum OLI_RESULT_DETAIL : int
 
 struct OLI_PROPS
 {
-    int graphics = 1;             // print pictures
-    int extra_info = 0;           // additional information
-    int safety_factors = 1;       // the material safety factors
-    int input_params = 1;         // the input parameters
-    int nad_params = 0;           // the parameters of the national annex
-    int regulations = 1;          // the regulations applied
-    int design_values = 1;        // in this module: the optimised table of the FE results
+    int graphics = 1;       // print pictures
+    int extra_info = 0;     // additional information
+    int safety_factors = 1; // the material safety factors
+    int input_params = 1;   // the input parameters
+    int nad_params = 0;     // the parameters of the national annex
+    int regulations = 1;    // the regulations applied
+    int design_values = 1;  // in this module: the optimised table of the FE results
     int intermediate_results = 1;
-    int sketches = 1;             // explanatory sketches
+    int sketches = 1; // explanatory sketches
     int result_detail = OLI_RESULTS_TABULAR;
     /// With tabular results: 1 the governing combination in detail too, 0 none, -n combination n in detail.
     int combination_detail = 1;
-    int suppress_numbering = 0;   // no section numbers in the headings
-    int reserved_flag = 0;        // shown on no sheet
+    int suppress_numbering = 0;     // no section numbers in the headings
+    int reserved_flag = 0;          // shown on no sheet
     double scale_denominator = 0.0; // pictures at 1 : n
     double tolerance_percent = 0.0; // accepted excess of the final utilisation, 0 to 10 %
     std::string remarks;            // preliminary remarks at the head of the list, lines separated by line breaks

@@ -150,14 +150,14 @@ TEST_F(Print_Options, Older_Versions_Leave_Later_Members_As_Reset)
 TEST_F(Print_Options, Damaged_Records_Give_The_Error_Result)
 {
     const char* damaged[] = {
-        "",                                                   // no version
-        " 8\n 0 0 0 0 1 5.0 1 0 0\n",                         // newer than this program
-        " 9998\n 0 0 0 0 1 5.0 1 0 0\n",                      // newer than this program
-        " 7\n 0 0 0 0 1 5.0 1 0\n",                           // eight values of version 0
-        " 7\n 0 0 0 0 1 x 1 0 0\n",                           // not a number
-        " 7\n 0 0 0 0 1 5.0 1 0 0 1 1 1 0 0\n",               // tolerance missing
-        " 7\n 0 0 0 0 1 5.0 1 0 0 1 1 1 0 0 0\n",             // remarks length missing
-        " 7\n 0 0 0 0 1 5.0 1 0 0 1 1 1 0 0 0\n 5 abcd",      // one character short
+        "",                                                    // no version
+        " 8\n 0 0 0 0 1 5.0 1 0 0\n",                          // newer than this program
+        " 9998\n 0 0 0 0 1 5.0 1 0 0\n",                       // newer than this program
+        " 7\n 0 0 0 0 1 5.0 1 0\n",                            // eight values of version 0
+        " 7\n 0 0 0 0 1 x 1 0 0\n",                            // not a number
+        " 7\n 0 0 0 0 1 5.0 1 0 0 1 1 1 0 0\n",                // tolerance missing
+        " 7\n 0 0 0 0 1 5.0 1 0 0 1 1 1 0 0 0\n",              // remarks length missing
+        " 7\n 0 0 0 0 1 5.0 1 0 0 1 1 1 0 0 0\n 5 abcd",       // one character short
         " 7\n 0 0 0 0 1 5.0 1 0 0 1 1 1 0 0 0\n 2000000000 a", // a length far beyond the file
     };
     for (const char* text : damaged) {
