@@ -2,7 +2,8 @@
 // Colours, colour groups and dash patterns of output-list pictures.
 //
 // Records (written only while Extended_Records_On is set, except the dash pattern):
-//   "50 r g b"      fill colour, lightened by Fill_Lightening_Percent; the viewer also draws lines with it
+//   "50 r g b"      fill colour, lightened by Fill_Lightening_Percent; the viewer draws the following lines
+//                   in it too (until a "51")
 //   "51 r g b"      line colour, lightened by Line_Lightening_Percent
 //   "61" "62 c" "59" " 20  p" "60"   a colour group of colour c and fill pattern p
 //   "20 0"          the colour group while colour output is off
