@@ -80,10 +80,10 @@ int Get_Export_Object_Local_System(const NVO_EXPORT_OBJECT* object, LOCAL_SYSTEM
     if (object == nullptr) {
         return 0;
     }
-    if (object->Header.Type == EXPORT_FRAME_OBJECT) {
+    if (object->Header.Type == NVOExportObject_Frame) {
         Read_Origin(object->Values, Frame_Origin_First, *system);
         Read_Axes(object->Values, Frame_Axes_First, *system);
-    } else if (object->Header.Type == EXPORT_CUT_OBJECT) {
+    } else if (object->Header.Type == NVOExportObject_Cut) {
         Read_Cut_System(object->Values, mode, *system);
     }
     if (transpose == 1) {

@@ -213,7 +213,7 @@ int Write_Export_Object(std::FILE* stream, const NVO_EXPORT_OBJECT* object)
 NVO_EXPORT_OBJECT* Create_Export_Header()
 {
     NVO_EXPORT_OBJECT* header =
-        Create_Export_Object(EXPORT_HEADER_OBJECT, Header_Id, Header_Value, Header_Name, 0, nullptr);
+        Create_Export_Object(NVOExportObject_Header, Header_Id, Header_Value, Header_Name, 0, nullptr);
     if (header == nullptr) {
         return nullptr;
     }
@@ -245,7 +245,7 @@ int Write_Export_Header(std::FILE* stream, const NVO_EXPORT_OBJECT* header)
 NVO_EXPORT_OBJECT* Read_Export_Header(std::FILE* stream)
 {
     NVO_EXPORT_OBJECT* object = Read_Export_Object(stream);
-    if (object == nullptr || object->Header.Type != EXPORT_HEADER_OBJECT ||
+    if (object == nullptr || object->Header.Type != NVOExportObject_Header ||
         Resize_Param_List(&object->Values, Header_Int_Count, 0, Header_String_Count) == 0) {
         Free_Export_Object(object);
         return nullptr;
@@ -256,7 +256,7 @@ NVO_EXPORT_OBJECT* Read_Export_Header(std::FILE* stream)
 int Write_Export_End_Block(std::FILE* stream, std::int32_t id)
 {
     if (End_Block_Object == nullptr) {
-        End_Block_Object = Create_Export_Object(EXPORT_END_OF_BLOCK, id, End_Block_Value, End_Block_Name, 0, nullptr);
+        End_Block_Object = Create_Export_Object(End_Of_NVOExportBlock, id, End_Block_Value, End_Block_Name, 0, nullptr);
         if (End_Block_Object == nullptr) {
             return 0;
         }
@@ -306,7 +306,8 @@ const char* Get_Export_Object_String(const NVO_EXPORT_OBJECT* object, std::int32
 std::int32_t Get_Export_Object_Int_2(const NVO_EXPORT_OBJECT* object)
 {
     constexpr int Index = 2;
-    if (object == nullptr || (object->Header.Type != EXPORT_CUT_OBJECT && object->Header.Type != EXPORT_FRAME_OBJECT)) {
+    if (object == nullptr ||
+        (object->Header.Type != NVOExportObject_Cut && object->Header.Type != NVOExportObject_Frame)) {
         return 0;
     }
     return Get_Param_Int(&object->Values, Index);
@@ -322,7 +323,7 @@ int Get_Export_Cut_Info(const NVO_EXPORT_OBJECT* object, CUT_INFO* info)
     if (data == nullptr) {
         return 0;
     }
-    if (object->Header.Type == EXPORT_CUT_OBJECT && (data->Flags & EXPORT_DATA_HAS_VALUES) != 0) {
+    if (object->Header.Type == NVOExportObject_Cut && (data->Flags & EXPORT_DATA_HAS_VALUES) != 0) {
         for (int i = 0; i < Cut_Info_Int_Count; ++i) {
             info->Ints[i] = Get_Param_Int(&data->Values, i);
         }
@@ -336,7 +337,7 @@ int Get_Export_Cut_Info(const NVO_EXPORT_OBJECT* object, CUT_INFO* info)
 
 int Set_Export_Cut_Info(NVO_EXPORT_OBJECT* object, const CUT_INFO* info)
 {
-    if (object == nullptr || object->Header.Type != EXPORT_CUT_OBJECT || Default_Data_of(object) == nullptr) {
+    if (object == nullptr || object->Header.Type != NVOExportObject_Cut || Default_Data_of(object) == nullptr) {
         return 0;
     }
     auto* data = static_cast<EXPORT_OBJECT_DATA*>(object->Data);

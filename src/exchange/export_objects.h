@@ -25,10 +25,10 @@
 /// Object types known here.
 enum EXPORT_OBJECT_TYPE : std::int32_t
 {
-    EXPORT_END_OF_BLOCK = 1,
-    EXPORT_HEADER_OBJECT = 2,
-    EXPORT_CUT_OBJECT = 3,   ///< a section of a member, with origin, axes and angle
-    EXPORT_FRAME_OBJECT = 4, ///< a local system given as twelve reals
+    End_Of_NVOExportBlock = 1,
+    NVOExportObject_Header = 2,
+    NVOExportObject_Cut = 3,   ///< a section of a member, with origin, axes and angle
+    NVOExportObject_Frame = 4, ///< a local system given as twelve reals
 };
 
 /// Block tags, each written as an empty line and the tag line.

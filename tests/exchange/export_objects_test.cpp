@@ -30,7 +30,7 @@ std::string Written(const NVO_EXPORT_OBJECT* object)
 /// A cut object: origin at reals 1 to 3, axes at 4 to 12, the angle at 13.
 OBJECT Cut_Object(double angle)
 {
-    OBJECT cut(Create_Export_Object(EXPORT_CUT_OBJECT, 4, 0, "Schnitt 1", 1, nullptr));
+    OBJECT cut(Create_Export_Object(NVOExportObject_Cut, 4, 0, "Schnitt 1", 1, nullptr));
     const double reals[14] = {0, 1.5, 2.5, 3.5, 0, 0, 1, 0, 1, 0, -1, 0, 0, angle};
     Set_Param_List_Values(&cut->Values, nullptr, nullptr, 0, nullptr, reals, nullptr, 14, nullptr, nullptr, nullptr, 0,
                           nullptr);
@@ -52,7 +52,7 @@ TEST(Export_Object, EndBlockTextForm)
 
 TEST(Export_Object, CommentAndDataPartRoundTrip)
 {
-    OBJECT object(Create_Export_Object(EXPORT_END_OF_BLOCK + 4, 9, 2, "Rahmen", 1, nullptr));
+    OBJECT object(Create_Export_Object(End_Of_NVOExportBlock + 4, 9, 2, "Rahmen", 1, nullptr));
     ASSERT_NE(object, nullptr);
     ASSERT_EQ(Set_Export_Object_Comment(object.get(), "erste Zeile\nzweite Zeile"), 1);
     auto* data = static_cast<EXPORT_OBJECT_DATA*>(object->Data);
@@ -140,7 +140,7 @@ TEST(Export_Object, LocalSystemOfCutAndFrameObjects)
     EXPECT_DOUBLE_EQ(system.Axes[1][0], -std::sin(angle));
     EXPECT_DOUBLE_EQ(system.Axes[2][0], std::cos(angle));
 
-    OBJECT frame(Create_Export_Object(EXPORT_FRAME_OBJECT, 1, 0, "System", 0, nullptr));
+    OBJECT frame(Create_Export_Object(NVOExportObject_Frame, 1, 0, "System", 0, nullptr));
     const double reals[12] = {1, 2, 3, 0, 1, 0, -1, 0, 0, 0, 0, 1};
     Set_Param_List_Values(&frame->Values, nullptr, nullptr, 0, nullptr, reals, nullptr, 12, nullptr, nullptr, nullptr,
                           0, nullptr);
@@ -176,13 +176,13 @@ TEST(Export_Object, CutInfoAndTypedGetters)
     EXPECT_EQ(Get_Export_Cut_Info(cut.get(), &info), 1);
     EXPECT_EQ(info.Ints[4], 0);
 
-    OBJECT plain(Create_Export_Object(EXPORT_CUT_OBJECT, 1, 0, nullptr, 0, nullptr));
+    OBJECT plain(Create_Export_Object(NVOExportObject_Cut, 1, 0, nullptr, 0, nullptr));
     EXPECT_EQ(Set_Export_Cut_Info(plain.get(), &stored), 0);
     EXPECT_EQ(Get_Export_Cut_Info(plain.get(), &info), 0);
 
-    EXPECT_EQ(Get_Export_Object_Real(cut.get(), EXPORT_CUT_OBJECT, 1), 1.5);
-    EXPECT_EQ(Get_Export_Object_Real(cut.get(), EXPORT_FRAME_OBJECT, 1), 0.0);
-    EXPECT_EQ(Get_Export_Object_Real(plain.get(), EXPORT_CUT_OBJECT, 1), 0.0);
+    EXPECT_EQ(Get_Export_Object_Real(cut.get(), NVOExportObject_Cut, 1), 1.5);
+    EXPECT_EQ(Get_Export_Object_Real(cut.get(), NVOExportObject_Frame, 1), 0.0);
+    EXPECT_EQ(Get_Export_Object_Real(plain.get(), NVOExportObject_Cut, 1), 0.0);
 }
 
 TEST(Export_Object, TagsAndTruncatedFiles)

@@ -150,8 +150,9 @@ bool PLOT_READER::Read_Table(std::string_view keyword, size_t rows)
         } else if (keyword == "-fonts" && v.size() >= 5) {
             drawing_.Font_Heights_mm[number] = std::clamp(v[4], 0.5, 100.0);
         } else if (keyword == "-fillings" && v.size() >= 7) {
-            drawing_.Fillings[number] = {v[1], int(std::clamp(v[2], 1.0, 2.0)), std::clamp(v[5], 0.0, 100.0), int(v[6]),
-                                         v[5] < 0.1};
+            // number, angle, line families, 0, spacing, pen, 0 (and the second family's spacing and pen)
+            drawing_.Fillings[number] = {v[1], int(std::clamp(v[2], 1.0, 2.0)), std::clamp(v[4], 0.0, 100.0), int(v[5]),
+                                         v[4] < 0.1};
         } else if (keyword == "-linetypes" && v.size() >= 3) {
             const size_t pairs = size_t(std::clamp(v[1], 0.0, 8.0));
             std::vector<double> dash;
@@ -481,6 +482,10 @@ struct PLOT_PAINTER
         } else {
             Hatch(filling->second);
         }
+        cairo_new_path(Cr); // the outline on top of the filling
+        for (const std::vector<PLOT_EDGE>& ring : area.Rings) {
+            Ring_Path(ring);
+        }
         Set_Pen(area.Pen, 0);
         cairo_stroke(Cr);
     }
@@ -493,7 +498,7 @@ struct PLOT_PAINTER
         const RGB colour = Colour_of_Pen(filling.Pen);
         cairo_set_source_rgb(Cr, colour.R, colour.G, colour.B);
         cairo_set_line_width(Cr, 0.3);
-        const double spacing = std::max(1.0, filling.Spacing_mm * MM * 2);
+        const double spacing = std::max(1.0, filling.Spacing_mm * MM);
         const double reach = std::hypot(x2 - x1, y2 - y1) / 2 + 1;
         const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
         for (int family = 0; family < filling.Families; ++family) {

@@ -72,16 +72,27 @@ std::string Program_Name_of(std::string_view path)
     return std::string(name);
 }
 
-/// The file to run: the program as resolved, or without ".exe" when only that exists.
+bool Is_Executable(const std::string& path)
+{
+    return access(path.c_str(), X_OK) == 0;
+}
+
+/// The file to run: the program as resolved, or without ".exe" when only that exists;
+/// failing both, its bare name, which the system's program search (PATH) then looks for.
 std::string Find_Program_File(const std::string& program)
 {
     const std::string resolved = Resolve_Host_Path(program);
-    if (access(resolved.c_str(), X_OK) == 0 || !Ends_with_Exe(resolved)) {
+    if (Is_Executable(resolved)) {
         return resolved;
     }
-    const std::string stripped =
-        Resolve_Host_Path(std::string_view(program).substr(0, program.size() - Windows_Program_Suffix.size()));
-    return access(stripped.c_str(), X_OK) == 0 ? stripped : resolved;
+    if (Ends_with_Exe(resolved)) {
+        const std::string stripped =
+            Resolve_Host_Path(std::string_view(program).substr(0, program.size() - Windows_Program_Suffix.size()));
+        if (Is_Executable(stripped)) {
+            return stripped;
+        }
+    }
+    return Program_Name_of(program);
 }
 
 int Exit_Code_of(int status)

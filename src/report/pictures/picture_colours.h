@@ -2,7 +2,8 @@
 // Colours, colour groups and dash patterns of output-list pictures.
 //
 // Records (written only while Extended_Records_On is set, except the dash pattern):
-//   "50 r g b"      fill colour, lightened by Fill_Lightening_Percent; the viewer also draws lines with it
+//   "50 r g b"      fill colour, lightened by Fill_Lightening_Percent; the viewer draws the following lines
+//                   in it too (until a "51")
 //   "51 r g b"      line colour, lightened by Line_Lightening_Percent
 //   "61" "62 c" "59" " 20  p" "60"   a colour group of colour c and fill pattern p
 //   "20 0"          the colour group while colour output is off
@@ -27,6 +28,15 @@ enum OLI_DASH_PATTERN
     OLI_Dash_Dot_Dash = 3,   ///< " 38 4 0.28 0.05 0.04 0.05 0"
     OLI_Dash_Sparse_Dot = 4, ///< " 38 2 0.01 0.28 0"
 };
+
+/// Dash and gap lengths (cm on paper) of each dash pattern number, as record 38 writes them.
+struct OLI_DASH
+{
+    int count;           ///< number of lengths
+    const char* lengths; ///< the lengths, or " " for a solid line
+};
+inline constexpr OLI_DASH OLI_Dash_Pattern[] = {
+    {0, " "}, {2, "0.1 0.1"}, {2, "0.03 0.05"}, {4, "0.28 0.05 0.04 0.05"}, {2, "0.01 0.28"}};
 
 // Colour state.
 extern OLI_RGB OLI_Fill_Colour;

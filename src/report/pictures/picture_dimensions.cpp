@@ -3,6 +3,8 @@
 #include "report/pictures/picture_dimensions.h"
 #include "base/index_sort.h"
 #include "base/rounding.h"
+#include "geometry/directions.h"
+#include "geometry/point_transforms.h"
 #include "report/pictures/picture_colours.h"
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
@@ -14,7 +16,6 @@
 #include <cstdio>
 #include <cstring>
 #include <numbers>
-#include <numeric>
 #include <string>
 #include <vector>
 
@@ -23,7 +24,6 @@ int Dimension_Text_Alternating = 1;
 
 namespace {
 
-constexpr double Quarter_Turn = std::numbers::pi / 2;
 constexpr double Full_Turn = 2 * std::numbers::pi;
 
 /// Line width number and plot pen and font of dimension lines.
@@ -47,19 +47,6 @@ constexpr double First_Outer_Level = 2.8;
 constexpr double Second_Outer_Level = 4.0;
 /// Shortest drawn dimension.
 constexpr double Shortest_Dimension = 0.01;
-
-/// The direction of a line from P1 to P2: atan of the slope (plus pi leftwards); a nearly vertical
-/// line points up (pi/2) or down (3 pi/2, also for equal points).
-double Line_Angle(double x1, double y1, double x2, double y2)
-{
-    constexpr double Vertical_Tolerance = 0.00001;
-    const double dx = x2 - x1;
-    if (std::fabs(dx) >= Vertical_Tolerance) {
-        const double a = std::atan((y2 - y1) / dx);
-        return dx < 0 ? a + std::numbers::pi : a;
-    }
-    return y1 < y2 ? Quarter_Turn : 3 * Quarter_Turn;
-}
 
 double Distance(double x1, double y1, double x2, double y2)
 {
@@ -205,7 +192,7 @@ double Draw_OLI_Dimension_Line(double x1, double y1, double x2, double y2, doubl
     Set_Plot_Line_Type(0);
 
     const double sx = Picture_Scale_X, sy = Picture_Scale_Y;
-    const double a = Line_Angle(p1.x, p1.y, p2.x, p2.y);
+    const double a = Calc_Line_Angle(p1.x, p1.y, p2.x, p2.y);
     const double c = std::cos(a), s = std::sin(a);
     Draw_OLI_Line(p1.x - c * h / sx, p1.y - s * h / sy, p2.x + c * h / sx, p2.y + s * h / sy);
     if (!(Dimension_Mode & OLI_Dimension_No_First_Mark))
@@ -323,16 +310,8 @@ void Draw_OLI_Chain_Dimension(int n, const double x[], const double y[], double 
 {
     if (n < 2)
         return;
-    // Project the points onto the line through (x1, y1) and (x2, y2).
-    const double dx = x2 - x1, dy = y2 - y1;
-    const double span = dx * dx + dy * dy;
     std::vector<double> px(x, x + n), py(y, y + n);
-    if (span > 0)
-        for (int i = 0; i < n; ++i) {
-            const double t = ((x[i] - x1) * dx + (y[i] - y1) * dy) / span;
-            px[i] = x1 + t * dx;
-            py[i] = y1 + t * dy;
-        }
+    Project_Points_onto_Line(px, py, x1, y1, x2, y2);
     // Order along the line: by x, or by y for a vertical line.
     const bool vertical = Round_to_Decimals(std::fabs(x2 - x1), 5) == 0;
     const std::vector<double>& key = vertical ? py : px;

@@ -4,6 +4,7 @@
 #include "report/pictures/picture_frame.h"
 #include "base/rounding.h"
 #include "base/text_format.h"
+#include "geometry/point_transforms.h"
 #include "report/plot/plot_file.h"
 #include "report/text/list_file.h"
 
@@ -115,9 +116,9 @@ int Write_OLI_Picture_Record(const char* format, ...)
 
 OLI_TURNED_POINT Turn_OLI_Point(double x, double y)
 {
-    const double c = std::cos(Picture_Angle);
-    const double s = std::sin(Picture_Angle);
-    return {x * c + y * s, y * c - x * s};
+    double px[1] = {x}, py[1] = {y};
+    Transform_Points_to_Local(px, py, 0.0, 0.0, Picture_Angle, 1.0);
+    return {px[0], py[0]};
 }
 
 double Plot_Y_of(double turned_y)

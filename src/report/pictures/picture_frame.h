@@ -44,8 +44,9 @@
 //   31    " 31"                                  restore graphic state
 //   38    " 38 n values 0"                       dash pattern: count, dash and gap lengths (cm), 0;
 //                                                " 38 0   0" is solid
-//   50    "50 r g b"                             fill colour (also the line colour of the viewer)
-//   51    "51 r g b"                             line colour
+//   50    "50 r g b"                             colour of the fills and of the lines that follow
+//                                                (the palette primitives colour lines with it alone)
+//   51    "51 r g b"                             colour of the lines that follow only
 //   52    " 52"                                  extended save, after 30
 //   53    " 53"                                  extended restore, after 31
 //   59, 60, 61  "59", "60", "61"                 colour-group brackets

@@ -1,6 +1,7 @@
 // Boxed and circled labels and the axis cross of output-list pictures.
 
 #include "base/rounding.h"
+#include "geometry/point_transforms.h"
 #include "host/print/list_directives.h"
 #include "report/pictures/picture_colours.h"
 #include "report/pictures/picture_frame.h"
@@ -82,9 +83,9 @@ struct PLACED
 };
 PLACED Place(double px, double py, double x0, double y0, double angle)
 {
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    return {px * c - py * s + x0, px * s + py * c + y0};
+    double x[1] = {px}, y[1] = {py};
+    Transform_Points_to_Global(x, y, x0, y0, angle, 1.0);
+    return {x[0], y[0]};
 }
 
 /// One arrow of the axis cross along the local unit direction (ux, uy), with its name at the tip.

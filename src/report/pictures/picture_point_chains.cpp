@@ -2,6 +2,7 @@
 
 #include "base/memory.h"
 #include "exchange/ptr_array.h"
+#include "geometry/point_transforms.h"
 #include "report/pictures/picture_dimensions.h"
 
 #include <algorithm>
@@ -71,13 +72,15 @@ PTR_ITEM_COMPARE Comparator_of(int sort)
 /// takes the local y of (x0, y0).
 void Move_onto_Line(PTR_ARRAY& array, double x0, double y0, double angle)
 {
-    const double c = std::cos(angle), s = std::sin(angle);
-    const double line_y = y0 * c - x0 * s;
+    double line_x[1] = {x0}, line_y[1] = {y0};
+    Transform_Points_to_Local(line_x, line_y, 0.0, 0.0, angle, 1.0);
     for (int i = 0; i < Get_Ptr_Array_Count(array); ++i) {
         DIMENSION_POINT& p = Item(array, i);
-        const double local_x = p.x * c + p.y * s;
-        p.x = local_x * c - line_y * s;
-        p.y = local_x * s + line_y * c;
+        double x[1] = {p.x}, y[1] = {p.y};
+        Transform_Points_to_Local(x, y, 0.0, 0.0, angle, 1.0);
+        y[0] = line_y[0];
+        Transform_Points_to_Global(x, y, 0.0, 0.0, angle, 1.0);
+        p = {x[0], y[0]};
     }
 }
 

@@ -1,5 +1,6 @@
 // Outlines, arrows, thick lines, areas with holes, offset lines, sectors and slots of pictures.
 
+#include "geometry/directions.h"
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
 #include "report/pictures/picture_points.h"
@@ -18,14 +19,13 @@ constexpr double Sector_Step = std::numbers::pi / 16.0;
 /// Chords of a half circle at the ends of a slot.
 constexpr int Slot_Half_Circle_Chords = 16;
 
-/// Cosine and sine of the direction from the first point to the second; (1, 0) for equal points.
+/// Cosine and sine of a direction.
 struct DIRECTION
 {
     double c, s;
 };
-DIRECTION Direction_of(double x1, double y1, double x2, double y2)
+DIRECTION Direction_of(double angle)
 {
-    const double angle = std::atan2(y2 - y1, x2 - x1);
     return {std::cos(angle), std::sin(angle)};
 }
 
@@ -90,7 +90,7 @@ void Draw_OLI_Rectangle_Outline_Centred(double cx, double cy, double w, double h
 
 void Draw_OLI_Arrow(double x1, double y1, double x2, double y2, double length, double width)
 {
-    const DIRECTION d = Direction_of(x1, y1, x2, y2);
+    const DIRECTION d = Direction_of(Calc_Line_Angle(x1, y1, x2, y2));
     const double bx = x1 + length * d.c;
     const double by = y1 + length * d.s;
     const double hx = -d.s * width / 2;
@@ -104,7 +104,7 @@ void Draw_OLI_Arrow(double x1, double y1, double x2, double y2, double length, d
 
 void Draw_OLI_Thick_Line(double x1, double y1, double x2, double y2, double width, int outline)
 {
-    const DIRECTION d = Direction_of(x1, y1, x2, y2);
+    const DIRECTION d = Direction_of(Calc_Line_Angle_Full(x1, y1, x2, y2));
     const double h = width / 2;
     const std::array<double, 4> x = {x1 - d.s * h, x2 - d.s * h, x2 + d.s * h, x1 + d.s * h};
     const std::array<double, 4> y = {y1 + d.c * h, y2 + d.c * h, y2 - d.c * h, y1 - d.c * h};

@@ -4,11 +4,11 @@
 #include "base/index_sort.h"
 #include "base/messages.h"
 #include "base/text_format.h"
+#include "geometry/point_transforms.h"
 #include "report/plot/plot_writer.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdarg>
 
 FILE* Cur_Plot_File = nullptr;
@@ -45,19 +45,12 @@ struct EXTENT
     double x_min, y_min, x_max, y_max;
 };
 
-/// The extent of the window's four corners after turning them by the angle into the local frame
-/// (x' = x cos a + y sin a, y' = y cos a - x sin a).
+/// The extent of the window's four corners after turning them by the angle into the local frame.
 EXTENT Turned_Extent(double x1, double y1, double x2, double y2, double angle)
 {
-    const std::array<double, 4> x = {x1, x2, x1, x2};
-    const std::array<double, 4> y = {y1, y1, y2, y2};
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    std::array<double, 4> tx{}, ty{};
-    for (size_t i = 0; i < x.size(); ++i) {
-        tx[i] = x[i] * c + y[i] * s;
-        ty[i] = y[i] * c - x[i] * s;
-    }
+    std::array<double, 4> tx = {x1, x2, x1, x2};
+    std::array<double, 4> ty = {y1, y1, y2, y2};
+    Transform_Points_to_Local(tx, ty, 0.0, 0.0, angle, 1.0);
     constexpr int Smallest = 0, Largest = 1;
     const int n = static_cast<int>(tx.size());
     return {tx[Find_Extreme_Index(n, tx.data(), Smallest)], ty[Find_Extreme_Index(n, ty.data(), Smallest)],

@@ -92,4 +92,9 @@ TEST(Process, MissingProgramFails)
     EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, program.c_str(), arguments), SPAWN_FAILED);
     EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, nullptr, arguments), SPAWN_FAILED);
     EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, program.c_str(), nullptr), SPAWN_FAILED);
+
+    // A tool missing from the folder named is looked for in the system's program folders.
+    const std::string installed = scratch.File("false.exe");
+    const char* false_arguments[] = {"false", nullptr};
+    EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, installed.c_str(), false_arguments), 1);
 }
