@@ -1,11 +1,14 @@
 // Plot file state, opening and closing, attribute setters and the checked record writer.
 
 #include "report/plot/plot_file.h"
+#include "base/index_sort.h"
+#include "base/messages.h"
+#include "base/text_format.h"
+#include "geometry/point_transforms.h"
 #include "report/plot/plot_writer.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstdarg>
 
 FILE* Cur_Plot_File = nullptr;
@@ -25,7 +28,8 @@ bool Plot_Write_Failed = false;
 
 void Report_Plot_Write_Error()
 {
-    std::fprintf(stderr, "FEHLER: Die Plotdatei konnte nicht geschrieben werden!\n");
+    Report_Error_in_Current_Mode("Die Plotdatei konnte nicht vollständig geschrieben werden (Datenträger voll "
+                                 "oder nicht beschreibbar)");
 }
 
 /// Remembers a failure of the current plot file and reports the first one.
@@ -41,22 +45,16 @@ struct EXTENT
     double x_min, y_min, x_max, y_max;
 };
 
-/// The extent of the window's four corners after turning them by the angle into the local frame
-/// (x' = x cos a + y sin a, y' = y cos a - x sin a).
+/// The extent of the window's four corners after turning them by the angle into the local frame.
 EXTENT Turned_Extent(double x1, double y1, double x2, double y2, double angle)
 {
-    const std::array<double, 4> x = {x1, x2, x1, x2};
-    const std::array<double, 4> y = {y1, y1, y2, y2};
-    const double c = std::cos(angle);
-    const double s = std::sin(angle);
-    std::array<double, 4> tx{}, ty{};
-    for (size_t i = 0; i < x.size(); ++i) {
-        tx[i] = x[i] * c + y[i] * s;
-        ty[i] = y[i] * c - x[i] * s;
-    }
-    const auto [x_min, x_max] = std::minmax_element(tx.begin(), tx.end());
-    const auto [y_min, y_max] = std::minmax_element(ty.begin(), ty.end());
-    return {*x_min, *y_min, *x_max, *y_max};
+    std::array<double, 4> tx = {x1, x2, x1, x2};
+    std::array<double, 4> ty = {y1, y1, y2, y2};
+    Transform_Points_to_Local(tx, ty, 0.0, 0.0, angle, 1.0);
+    constexpr int Smallest = 0, Largest = 1;
+    const int n = static_cast<int>(tx.size());
+    return {tx[Find_Extreme_Index(n, tx.data(), Smallest)], ty[Find_Extreme_Index(n, ty.data(), Smallest)],
+            tx[Find_Extreme_Index(n, tx.data(), Largest)], ty[Find_Extreme_Index(n, ty.data(), Largest)]};
 }
 
 int Open_with_Formatted_Title(FILE* stream, double x1, double y1, double x2, double y2, double scale, double angle,
@@ -64,7 +62,7 @@ int Open_with_Formatted_Title(FILE* stream, double x1, double y1, double x2, dou
 {
     char title[Plot_Text_Max + 1] = "";
     if (format)
-        std::vsnprintf(title, sizeof title, format, arguments);
+        Vformat_Report_Text(title, sizeof title, format, arguments);
     return Open_Plot_File_with_Header_Writer(stream, x1, y1, x2, y2, scale, angle, title, header_writer);
 }
 
@@ -76,7 +74,7 @@ int PLOT_WRITER::Print(const char* format, ...)
         return 0;
     va_list arguments;
     va_start(arguments, format);
-    const int result = std::vfprintf(Stream, format, arguments);
+    const int result = Vprint_Data_Text(Stream, format, arguments);
     va_end(arguments);
     if (result < 0)
         Failed = true;
@@ -153,7 +151,7 @@ int Write_Plot_Record(const char* format, ...)
         return 0;
     va_list arguments;
     va_start(arguments, format);
-    const int result = std::vfprintf(Cur_Plot_File, format, arguments);
+    const int result = Vprint_Data_Text(Cur_Plot_File, format, arguments);
     va_end(arguments);
     if (result < 0)
         Note_Plot_Write_Failure();

@@ -1,5 +1,6 @@
 // The plot file: header tables, entity numbering, attribute clamping and write errors.
 
+#include "host/sheets/message_box_recorder.h"
 #include "report/plot/plot_entities.h"
 #include "report/plot/plot_file.h"
 
@@ -197,6 +198,7 @@ TEST(Plot_File, Header_Writer_Gets_Negated_Minima_And_Paper_Size)
 
 TEST(Plot_File, Write_Errors_Are_Reported_By_Open_And_Close)
 {
+    MESSAGE_BOX_RECORDER messages;
     // A full disk: unbuffered, the header write itself fails.
     FILE* unbuffered = std::fopen("/dev/full", "w");
     ASSERT_NE(unbuffered, nullptr);
@@ -210,6 +212,9 @@ TEST(Plot_File, Write_Errors_Are_Reported_By_Open_And_Close)
     EXPECT_EQ(Open_Plot_File(buffered, 0, 0, 1, 1, 1, 0, "x"), PLOT_FILE_OK);
     EXPECT_EQ(Close_Plot_File(), PLOT_FILE_FAILED);
     EXPECT_EQ(Cur_Plot_File, nullptr);
+    // One message for each broken file, however many of its writes failed.
+    ASSERT_EQ(messages.Lines().size(), 2u);
+    EXPECT_NE(messages.Lines()[0].find("FEHLER: Die Plotdatei konnte nicht"), std::string::npos);
 
     // The failure does not stick to the next plot file.
     SCRATCH_DIR dir;

@@ -1,0 +1,97 @@
+// listview: shows an output list or a plot file, or writes it as PDF.
+//
+//   listview FILE --pdf OUT
+//
+// Exit codes: 0 written; 1 wrong arguments or no window available;
+// 2 the file cannot be read or is neither a list nor a plot file;
+// 3 written, but the file is damaged (the gaps are marked in the PDF);
+// 4 the PDF cannot be written.
+
+#include "host/print/list_charset.h"
+#include "host/print/pdf_output.h"
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace {
+
+enum EXIT_CODE
+{
+    Exit_Written = 0,
+    Exit_Usage = 1,
+    Exit_Unreadable = 2,
+    Exit_Damaged = 3,
+    Exit_Cannot_Write = 4,
+};
+
+/// A message of the program (code page 850) on the console (UTF-8).
+void Tell(const std::string& message)
+{
+    std::fprintf(stderr, "listview: %s\n", print::List_Text_to_UTF8(message).c_str());
+}
+
+std::optional<std::string> Read_Bytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    std::string input;
+    std::string pdf;
+    bool want_pdf = false;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "--pdf" && i + 1 < argc) {
+            want_pdf = true;
+            pdf = argv[++i];
+        } else if (input.empty() && !argument.starts_with("--")) {
+            input = argv[i];
+        } else {
+            input.clear();
+            break;
+        }
+    }
+    if (input.empty()) {
+        Tell("Aufruf: listview DATEI [--pdf AUSGABE.pdf]");
+        return Exit_Usage;
+    }
+    if (!want_pdf) {
+        Tell("Das Anzeigefenster ist noch nicht verf\x81gbar; mit --pdf AUSGABE.pdf wird ein PDF geschrieben.");
+        return Exit_Usage;
+    }
+    const std::optional<std::string> bytes = Read_Bytes(input);
+    if (!bytes) {
+        Tell("Die Datei kann nicht gelesen werden: " + input);
+        return Exit_Unreadable;
+    }
+    const print::PDF_RESULT result = print::Write_PDF(*bytes, pdf);
+    switch (result.Status) {
+    case print::PDF_STATUS::Ok:
+        return Exit_Written;
+    case print::PDF_STATUS::Ok_With_Gaps:
+        Tell(input + ": " + result.Message);
+        return Exit_Damaged;
+    case print::PDF_STATUS::Not_A_List:
+        Tell(input + ": " + result.Message);
+        return Exit_Unreadable;
+    case print::PDF_STATUS::Cannot_Write:
+        Tell(result.Message);
+        return Exit_Cannot_Write;
+    }
+    return Exit_Cannot_Write;
+}

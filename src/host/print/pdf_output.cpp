@@ -1,0 +1,153 @@
+#include "host/print/pdf_output.h"
+
+#include "host/print/page_painter.h"
+
+#include <cairo-pdf.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <fcntl.h>
+#include <functional>
+#include <unistd.h>
+
+namespace print {
+namespace {
+
+constexpr double PLOT_PAGE_MARGIN_CM = 1.5;
+constexpr double PLOT_TITLE_PT = 9.0;
+
+/// Flushes a finished file to the disk and renames it over the target.
+bool Replace_File(const std::string& written, const std::string& target)
+{
+    const int fd = ::open(written.c_str(), O_RDONLY);
+    if (fd < 0) {
+        return false;
+    }
+    const bool synced = ::fsync(fd) == 0;
+    ::close(fd);
+    return synced && std::rename(written.c_str(), target.c_str()) == 0;
+}
+
+/// Draws pages into a PDF beside the target, then puts it in the target's place.
+bool Write_Pages(const std::string& pdf_path, double width, double height,
+                 const std::function<void(cairo_surface_t*, cairo_t*)>& draw)
+{
+    const std::string temporary = pdf_path + ".part";
+    cairo_surface_t* surface = cairo_pdf_surface_create(temporary.c_str(), width, height);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        std::remove(temporary.c_str());
+        return false;
+    }
+    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stirnplatte");
+    cairo_t* cr = cairo_create(surface);
+    draw(surface, cr);
+    cairo_destroy(cr);
+    cairo_surface_finish(surface);
+    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(surface);
+    if (!ok || !Replace_File(temporary, pdf_path)) {
+        std::remove(temporary.c_str());
+        return false;
+    }
+    return true;
+}
+
+void Add_Outline(cairo_surface_t* surface, const LAID_OUT_LIST& list)
+{
+    std::vector<int> parents = {CAIRO_PDF_OUTLINE_ROOT};
+    for (const BOOKMARK& bookmark : list.Bookmarks) {
+        const size_t depth = std::min(size_t(std::max(0, bookmark.Depth)), parents.size() - 1);
+        parents.resize(depth + 1);
+        char link[96];
+        std::snprintf(link, sizeof link, "page=%d pos=[%.1f %.1f]", bookmark.Page + 1, TEXT_LEFT_PT, bookmark.Y);
+        const int id = cairo_pdf_surface_add_outline(surface, parents.back(), bookmark.Title.c_str(), link,
+                                                     cairo_pdf_outline_flags_t(0));
+        parents.push_back(id);
+    }
+}
+
+PDF_RESULT Cannot_Write(const std::string& pdf_path)
+{
+    return {PDF_STATUS::Cannot_Write, 0, 0, "Die PDF-Datei kann nicht geschrieben werden: " + pdf_path};
+}
+
+} // namespace
+
+PDF_RESULT Write_List_PDF(std::string_view list_bytes, const std::string& pdf_path)
+{
+    LIST_READ_RESULT read = Read_List(list_bytes);
+    if (read.Status == LIST_READ_STATUS::Not_A_List) {
+        return {PDF_STATUS::Not_A_List, 0, 0, "Die Datei ist keine Druckliste."};
+    }
+    const auto context = Make_Print_Context();
+    const int gaps = int(read.Document.Gaps.size());
+    const LAID_OUT_LIST list = Lay_Out_List(std::move(read.Document), context.get());
+    const bool ok = Write_Pages(pdf_path, PAGE_WIDTH_PT, PAGE_HEIGHT_PT, [&](cairo_surface_t* surface, cairo_t* cr) {
+        for (size_t page = 0; page < list.Pages.size(); ++page) {
+            Draw_Page(cr, list, page);
+            cairo_show_page(cr);
+        }
+        Add_Outline(surface, list);
+    });
+    if (!ok) {
+        return Cannot_Write(pdf_path);
+    }
+    PDF_RESULT result{gaps > 0 ? PDF_STATUS::Ok_With_Gaps : PDF_STATUS::Ok, int(list.Pages.size()), gaps, ""};
+    if (gaps > 0) {
+        result.Message = "Die Druckliste ist besch\x84"
+                         "digt: " +
+                         std::to_string(gaps) + " unlesbare Stelle(n) sind im PDF markiert.";
+    }
+    return result;
+}
+
+PDF_RESULT Write_Plot_PDF(std::string_view plot_bytes, const std::string& pdf_path)
+{
+    const PLOT_READ_RESULT read = Read_Plot_File(plot_bytes);
+    if (read.Status == PLOT_READ_STATUS::Not_A_Plot) {
+        return {PDF_STATUS::Not_A_List, 0, 0, "Die Datei ist keine Plotdatei."};
+    }
+    const PLOT_DRAWING& drawing = read.Drawing;
+    const double margin = PLOT_PAGE_MARGIN_CM * POINTS_PER_CM;
+    const double paper_w = std::max(1.0, std::isfinite(drawing.Paper_Width_cm) ? drawing.Paper_Width_cm : 1.0);
+    const double paper_h = std::max(1.0, std::isfinite(drawing.Paper_Height_cm) ? drawing.Paper_Height_cm : 1.0);
+    // An A4 page in the orientation of the drawing; larger drawings are scaled down to fit.
+    const bool landscape = paper_w > paper_h;
+    const double page_w = landscape ? PAGE_HEIGHT_PT : PAGE_WIDTH_PT;
+    const double page_h = landscape ? PAGE_WIDTH_PT : PAGE_HEIGHT_PT;
+    const double title_room = 2 * PLOT_TITLE_PT;
+    const double zoom = std::min({1.0, (page_w - 2 * margin) / (paper_w * POINTS_PER_CM),
+                                  (page_h - 2 * margin - title_room) / (paper_h * POINTS_PER_CM)});
+    const bool ok = Write_Pages(pdf_path, page_w, page_h, [&](cairo_surface_t*, cairo_t* cr) {
+        const auto context = Make_Print_Context();
+        const LAYOUT_PTR title = Make_Text_Layout(context.get(), drawing.Title, PLOT_TITLE_PT, true);
+        cairo_move_to(cr, margin, margin);
+        pango_cairo_show_layout(cr, title.get());
+        const double top = margin + title_room;
+        Draw_Plot(cr, drawing, margin, top + paper_h * POINTS_PER_CM * zoom, zoom);
+        if (read.Status == PLOT_READ_STATUS::Damaged) {
+            const std::string note = "Plotdatei ab Zeile " + std::to_string(read.Bad_Line) + " unlesbar";
+            const LAYOUT_PTR layout = Make_Text_Layout(context.get(), "╬{C 1 190 25 25}" + note, PLOT_TITLE_PT, true);
+            cairo_move_to(cr, margin, page_h - margin);
+            pango_cairo_show_layout(cr, layout.get());
+        }
+        cairo_show_page(cr);
+    });
+    if (!ok) {
+        return Cannot_Write(pdf_path);
+    }
+    if (read.Status == PLOT_READ_STATUS::Damaged) {
+        return {PDF_STATUS::Ok_With_Gaps, 1, 1,
+                "Die Plotdatei ist ab Zeile " + std::to_string(read.Bad_Line) + " unlesbar; der Rest fehlt im PDF."};
+    }
+    return {PDF_STATUS::Ok, 1, 0, ""};
+}
+
+PDF_RESULT Write_PDF(std::string_view bytes, const std::string& pdf_path)
+{
+    return Is_Plot_File(bytes) ? Write_Plot_PDF(bytes, pdf_path) : Write_List_PDF(bytes, pdf_path);
+}
+
+} // namespace print

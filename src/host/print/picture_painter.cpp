@@ -1,0 +1,359 @@
+#include "host/print/picture_painter.h"
+
+#include "host/print/picture_state.h"
+#include "host/print/styled_text.h"
+#include "host/print/symbol_drawings.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace print {
+namespace {
+
+// Record codes of a picture (see docs/formats.md).
+enum RECORD_CODE : int
+{
+    Line_Record = 1,
+    Text_Record = 2,
+    Angled_Text_Record = 3,
+    Line_Width_Number = 4,
+    Line_Width_cm = 6,
+    Text_Style_Record = 7,
+    Aligned_Text_Record = 9,
+    Aligned_Angled_Text_Record = 10,
+    Text_Size_Record = 12,
+    Text_Height_Record = 13,
+    Text_Angle_Record = 14,
+    Polygon_Record = 18,
+    Fill_Pattern_Record = 20,
+    Rectangle_Record = 24,
+    Symbol_Record = 27,
+    Save_State_Record = 30,
+    Restore_State_Record = 31,
+    Node_Symbol_Record = 34,
+    Dash_Record = 38,
+    Fill_Colour_Record = 50,
+    Line_Colour_Record = 51,
+    Group_Colour_Record = 62,
+    Contour_Range_Record = 72,
+    Contour_Cell_Record = 74,
+};
+
+// Alignment code of aligned texts: 192 + vertical bit + horizontal bit (+ 256 turned by 90 degrees).
+constexpr int ALIGN_BASE = 192;
+constexpr int ALIGN_BOTTOM = 8, ALIGN_MIDDLE = 16, ALIGN_TOP = 32;
+constexpr int ALIGN_LEFT = 1, ALIGN_CENTRE = 2, ALIGN_RIGHT = 4;
+constexpr int ALIGN_TURNED = 256;
+
+constexpr double NODE_SYMBOL_RADIUS_PT = 1.6;
+constexpr int CELL_SUBDIVISIONS = 4; // bilinear sub-cells of a contour cell per side
+constexpr size_t MAX_POLYGON_POINTS = 100000;
+
+class PICTURE_PAINTER
+{
+  public:
+    PICTURE_PAINTER(cairo_t* cr, const PICTURE& picture, double x, double y, double scale)
+        : cr_(cr), picture_(picture), x0_(x), y0_(y), scale_(scale), context_(Make_Print_Context())
+    {}
+    void Paint();
+
+  private:
+    double X(double px) const
+    {
+        return x0_ + (px - picture_.X1) / (picture_.X2 - picture_.X1) * std::fabs(picture_.X2 - picture_.X1) * scale_;
+    }
+    double Y(double py) const
+    {
+        return y0_ + (picture_.Y2 - py) / (picture_.Y2 - picture_.Y1) * std::fabs(picture_.Y2 - picture_.Y1) * scale_;
+    }
+    void Record(const PICTURE_RECORD& record);
+    void Stroke_Line(double x1, double y1, double x2, double y2);
+    void Fill_Current_Path();
+    void Text(const PICTURE_RECORD& record, int alignment, double angle_deg);
+    void Contour_Cell(const std::vector<double>& n);
+    void Legend();
+
+    cairo_t* cr_;
+    const PICTURE& picture_;
+    double x0_, y0_, scale_;
+    std::unique_ptr<PangoContext, CONTEXT_RELEASE> context_;
+    GRAPHIC_STATE state_;
+    std::vector<GRAPHIC_STATE> saved_;
+    double lower_ = 0, upper_ = 1;
+    bool has_range_ = false;
+};
+
+void PICTURE_PAINTER::Paint()
+{
+    cairo_save(cr_);
+    cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+    for (const PICTURE_RECORD& record : picture_.Records) {
+        Record(record);
+    }
+    cairo_restore(cr_);
+    if (Has_Contours(picture_)) {
+        Legend();
+    }
+}
+
+void PICTURE_PAINTER::Stroke_Line(double x1, double y1, double x2, double y2)
+{
+    cairo_save(cr_);
+    Set_Line_Source(cr_, state_);
+    cairo_move_to(cr_, X(x1), Y(y1));
+    cairo_line_to(cr_, X(x2), Y(y2));
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+}
+
+void PICTURE_PAINTER::Fill_Current_Path()
+{
+    Fill_Path_with_Pattern(cr_, state_);
+}
+
+void PICTURE_PAINTER::Text(const PICTURE_RECORD& record, int alignment, double angle_deg)
+{
+    if (record.Numbers.size() < 2 || record.Text.empty()) {
+        return;
+    }
+    const LAYOUT_PTR layout = Make_Text_Layout(context_.get(), record.Text, state_.Font_Size_pt, state_.Bold);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    const double width = double(logical.width) / PANGO_SCALE;
+    const double height = double(logical.height) / PANGO_SCALE;
+    const double baseline = double(pango_layout_get_baseline(layout.get())) / PANGO_SCALE;
+    double dx = 0;
+    double dy = -baseline; // plain texts stand on their baseline
+    if (alignment >= 0) {
+        const int bits = alignment - ALIGN_BASE;
+        dx = (bits & ALIGN_RIGHT) ? -width : (bits & ALIGN_CENTRE) ? -width / 2 : 0;
+        dy = (bits & ALIGN_TOP) ? 0 : (bits & ALIGN_MIDDLE) ? -height / 2 : -height;
+        if (bits & ALIGN_TURNED) {
+            angle_deg = 90;
+        }
+    }
+    cairo_save(cr_);
+    cairo_translate(cr_, X(record.Numbers[0]), Y(record.Numbers[1]));
+    cairo_rotate(cr_, -angle_deg * M_PI / 180.0);
+    cairo_move_to(cr_, dx, dy);
+    cairo_set_source_rgb(cr_, state_.Line_Colour.R, state_.Line_Colour.G, state_.Line_Colour.B);
+    pango_cairo_show_layout(cr_, layout.get());
+    cairo_restore(cr_);
+}
+
+void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
+{
+    const std::vector<double>& n = record.Numbers;
+    switch (record.Code) {
+    case Line_Record:
+        if (n.size() >= 4) {
+            Stroke_Line(n[0], n[1], n[2], n[3]);
+        }
+        break;
+    case Text_Record:
+        Text(record, -1, 0);
+        break;
+    case Angled_Text_Record:
+        Text(record, -1, state_.Text_Angle_deg);
+        break;
+    case Aligned_Text_Record:
+    case Aligned_Angled_Text_Record:
+        if (n.size() >= 5) {
+            PICTURE_RECORD at = record;
+            at.Numbers = {n[0], n[1]};
+            Text(at, int(n[4]), record.Code == Aligned_Angled_Text_Record ? state_.Text_Angle_deg : 0);
+        }
+        break;
+    case Line_Width_Number:
+        if (!n.empty()) {
+            state_.Line_Width_pt = Line_Width_of_Number(int(n[0]));
+        }
+        break;
+    case Line_Width_cm:
+        if (!n.empty() && std::isfinite(n[0])) {
+            state_.Line_Width_pt = std::clamp(n[0] * POINTS_PER_CM, 0.1, 10.0);
+        }
+        break;
+    case Text_Style_Record:
+        if (!n.empty()) {
+            const TEXT_STYLE style = Style_of_Number(int(n[0]));
+            state_.Font_Size_pt = style.Size_pt;
+            state_.Bold = style.Bold;
+        }
+        break;
+    case Text_Size_Record:
+    case Text_Height_Record:
+        if (!n.empty()) {
+            state_.Font_Size_pt = Font_Size_of_Text_Height(n[0] * scale_);
+        }
+        break;
+    case Text_Angle_Record:
+        if (!n.empty() && std::isfinite(n[0])) {
+            state_.Text_Angle_deg = n[0];
+        }
+        break;
+    case Polygon_Record: {
+        const size_t count = n.empty() ? 0 : size_t(std::clamp(n[0], 0.0, double(MAX_POLYGON_POINTS)));
+        if (count < 3 || n.size() < 1 + 2 * count) {
+            break;
+        }
+        cairo_new_path(cr_);
+        for (size_t i = 0; i < count; ++i) {
+            cairo_line_to(cr_, X(n[1 + 2 * i]), Y(n[2 + 2 * i]));
+        }
+        cairo_close_path(cr_);
+        Fill_Current_Path();
+        break;
+    }
+    case Fill_Pattern_Record:
+        if (!n.empty()) {
+            state_.Fill_Pattern = int(n[0]);
+        }
+        break;
+    case Rectangle_Record:
+        if (n.size() >= 4) {
+            cairo_new_path(cr_);
+            cairo_rectangle(cr_, std::min(X(n[0]), X(n[2])), std::min(Y(n[1]), Y(n[3])), std::fabs(X(n[2]) - X(n[0])),
+                            std::fabs(Y(n[3]) - Y(n[1])));
+            Fill_Current_Path();
+        }
+        break;
+    case Symbol_Record:
+        Draw_Symbol(cr_, Symbol_Name(record.Text), x0_, y0_, std::fabs(picture_.X2 - picture_.X1) * scale_,
+                    std::fabs(picture_.Y2 - picture_.Y1) * scale_);
+        break;
+    case Save_State_Record:
+        saved_.push_back(state_);
+        break;
+    case Restore_State_Record:
+        if (!saved_.empty()) {
+            state_ = saved_.back();
+            saved_.pop_back();
+        }
+        break;
+    case Node_Symbol_Record:
+        if (n.size() >= 2) {
+            cairo_save(cr_);
+            Set_Line_Source(cr_, state_);
+            cairo_new_path(cr_);
+            cairo_arc(cr_, X(n[0]), Y(n[1]), NODE_SYMBOL_RADIUS_PT, 0, 2 * M_PI);
+            cairo_stroke(cr_);
+            cairo_restore(cr_);
+        }
+        break;
+    case Dash_Record:
+        Set_Dash(state_, n);
+        break;
+    case Fill_Colour_Record:
+    case Line_Colour_Record:
+        if (n.size() >= 3) {
+            const RGB colour = {std::clamp(n[0], 0.0, 255.0) / 255, std::clamp(n[1], 0.0, 255.0) / 255,
+                                std::clamp(n[2], 0.0, 255.0) / 255};
+            (record.Code == Fill_Colour_Record ? state_.Fill_Colour : state_.Line_Colour) = colour;
+        }
+        break;
+    case Group_Colour_Record:
+        if (!n.empty()) {
+            state_.Fill_Colour = Unpack_Colour(int(std::clamp(n[0], 0.0, 16777215.0)));
+        }
+        break;
+    case Contour_Range_Record:
+        if (n.size() >= 2 && std::isfinite(n[0]) && std::isfinite(n[1])) {
+            lower_ = n[0];
+            upper_ = n[1];
+            has_range_ = true;
+        }
+        break;
+    case Contour_Cell_Record:
+        Contour_Cell(n);
+        break;
+    default: // style and group records without a look of their own
+        break;
+    }
+}
+
+void PICTURE_PAINTER::Contour_Cell(const std::vector<double>& n)
+{
+    if (n.size() < 12) {
+        return;
+    }
+    // Corners in order; values interpolated bilinearly over the cell.
+    const auto corner = [&](int i, int part) { return n[size_t(3 * i + part)]; };
+    const int k = CELL_SUBDIVISIONS;
+    const auto point = [&](double u, double v, int part) {
+        return (1 - u) * (1 - v) * corner(0, part) + u * (1 - v) * corner(1, part) + u * v * corner(2, part) +
+               (1 - u) * v * corner(3, part);
+    };
+    cairo_save(cr_);
+    cairo_set_line_width(cr_, 0.3);
+    for (int i = 0; i < k; ++i) {
+        for (int j = 0; j < k; ++j) {
+            const double u0 = double(i) / k, u1 = double(i + 1) / k;
+            const double v0 = double(j) / k, v1 = double(j + 1) / k;
+            const double value = point((u0 + u1) / 2, (v0 + v1) / 2, 2);
+            const RGB colour = Contour_Class_Colour(Contour_Class(value, lower_, upper_));
+            cairo_set_source_rgb(cr_, colour.R, colour.G, colour.B);
+            cairo_new_path(cr_);
+            cairo_move_to(cr_, X(point(u0, v0, 0)), Y(point(u0, v0, 1)));
+            cairo_line_to(cr_, X(point(u1, v0, 0)), Y(point(u1, v0, 1)));
+            cairo_line_to(cr_, X(point(u1, v1, 0)), Y(point(u1, v1, 1)));
+            cairo_line_to(cr_, X(point(u0, v1, 0)), Y(point(u0, v1, 1)));
+            cairo_close_path(cr_);
+            cairo_fill_preserve(cr_);
+            cairo_stroke(cr_); // closes the hairline seams between neighbouring cells
+        }
+    }
+    cairo_restore(cr_);
+}
+
+void PICTURE_PAINTER::Legend()
+{
+    const double width = std::fabs(picture_.X2 - picture_.X1) * scale_;
+    const double height = std::fabs(picture_.Y2 - picture_.Y1) * scale_;
+    const double box = std::min(0.45 * POINTS_PER_CM, height / (CONTOUR_CLASSES + 1));
+    const double left = x0_ + width + 0.4 * POINTS_PER_CM;
+    const double top = y0_ + (height - box * CONTOUR_CLASSES) / 2;
+    cairo_save(cr_);
+    cairo_set_line_width(cr_, 0.4);
+    for (int c = 0; c < CONTOUR_CLASSES; ++c) {
+        // Highest class on top, as values read upwards.
+        const int cls = CONTOUR_CLASSES - 1 - c;
+        const RGB colour = Contour_Class_Colour(cls);
+        cairo_rectangle(cr_, left, top + c * box, 0.5 * POINTS_PER_CM, box);
+        cairo_set_source_rgb(cr_, colour.R, colour.G, colour.B);
+        cairo_fill_preserve(cr_);
+        cairo_set_source_rgb(cr_, 0.3, 0.3, 0.3);
+        cairo_stroke(cr_);
+    }
+    const double step = (upper_ - lower_) / CONTOUR_CLASSES;
+    for (int c = 0; c <= CONTOUR_CLASSES; ++c) {
+        char label[64];
+        std::snprintf(label, sizeof label, "%.3g", upper_ - step * c);
+        const LAYOUT_PTR layout = Make_Text_Layout(context_.get(), label, 6.5, false);
+        PangoRectangle logical;
+        pango_layout_get_extents(layout.get(), nullptr, &logical);
+        cairo_move_to(cr_, left + 0.6 * POINTS_PER_CM, top + c * box - double(logical.height) / PANGO_SCALE / 2);
+        cairo_set_source_rgb(cr_, 0, 0, 0);
+        pango_cairo_show_layout(cr_, layout.get());
+    }
+    cairo_restore(cr_);
+}
+
+} // namespace
+
+bool Has_Contours(const PICTURE& picture)
+{
+    return std::any_of(picture.Records.begin(), picture.Records.end(),
+                       [](const PICTURE_RECORD& record) { return record.Code == Contour_Cell_Record; });
+}
+
+void Draw_Picture(cairo_t* cr, const PICTURE& picture, double x, double y, double scale)
+{
+    if (picture.X2 == picture.X1 || picture.Y2 == picture.Y1) {
+        return;
+    }
+    PICTURE_PAINTER(cr, picture, x, y, scale).Paint();
+}
+
+} // namespace print

@@ -1,0 +1,246 @@
+#include "plate_fe/elements/plastic_plate.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double INV_SQRT_3 = 0.5773502691896258; // tau_y = f_y / sqrt(3), von Mises
+constexpr double CURVATURE_SCALE = 0.001;         // curvature values are -1000 kappa
+
+struct STRESS_GRADIENT
+{
+    double Sx, Sy, Sxy; ///< stress per unit distance from the mid-plane
+    double Mises2;      ///< von Mises gradient squared
+};
+
+STRESS_GRADIENT Stress_Gradient(const PLATE_MATERIAL& m, const CURVATURE_VALUES& c)
+{
+    const double e_bar = m.E / (1.0 - m.Nu * m.Nu);
+    const double g_r = 0.5 * (1.0 - m.Nu);
+    STRESS_GRADIENT s;
+    s.Sx = e_bar * (CURVATURE_SCALE * c[0] + m.Nu * CURVATURE_SCALE * c[1]);
+    s.Sy = e_bar * (CURVATURE_SCALE * c[1] + m.Nu * CURVATURE_SCALE * c[0]);
+    s.Sxy = e_bar * g_r * CURVATURE_SCALE * c[2];
+    s.Mises2 = s.Sx * s.Sx + s.Sy * s.Sy - s.Sx * s.Sy + 3.0 * s.Sxy * s.Sxy;
+    return s;
+}
+
+/// Elastic core half-depth when the faces exceed the strength, else a negative value.
+double Elastic_Core(const STRESS_GRADIENT& s, double strength, double thickness)
+{
+    const double half = 0.5 * thickness;
+    if (s.Mises2 > 0.0 && s.Mises2 * half * half > strength * strength) {
+        return strength / std::sqrt(s.Mises2);
+    }
+    return -1.0;
+}
+
+/// Moment share of the plastic layers: the elasto-plastic minus the elastic moment per unit
+/// stress gradient (negative).
+double Plastic_Moment_Share(double z_e, double t)
+{
+    return z_e * (t * t / 4.0 - z_e * z_e) - (2.0 / 3.0) * (t * t * t / 8.0 - z_e * z_e * z_e);
+}
+
+/// Tangent correction c11, c12, c22, c13, c23, c33 (packed 3 x 3) at a plastic point.
+std::array<double, 6> Tangent_Correction(const PLATE_MATERIAL& m, const STRESS_GRADIENT& s, double z_e)
+{
+    const double g_r = 0.5 * (1.0 - m.Nu);
+    const double t = m.Thickness;
+    const double o = 2.0 * s.Sx - s.Sy;
+    const double q = 2.0 * s.Sy - s.Sx;
+    const double r = 3.0 * s.Sxy * g_r;
+    const double b = q * (q + 2.0 * m.Nu * o) + o * o + 3.0 * s.Sxy * r;
+    const double p = (2.0 / 3.0) * (t * t * t / 8.0 - z_e * z_e * z_e);
+    if (b == 0.0) {
+        return {};
+    }
+    const double scale = p * m.E / (b * (m.Nu * m.Nu - 1.0));
+    const double a1 = o + m.Nu * q;
+    const double a2 = q + m.Nu * o;
+    return {scale * a1 * a1, scale * a2 * a1, scale * a2 * a2, 0.0, 0.0, scale * r * r};
+}
+
+double Shear_Utilisation(const PLATE_MATERIAL& m, double q_x, double q_y)
+{
+    const double tau_y = m.F_y * INV_SQRT_3;
+    if (tau_y <= 0.0 || m.Thickness <= 0.0) {
+        return 0.0;
+    }
+    return std::hypot(q_x, q_y) / (m.Thickness * tau_y);
+}
+
+double Reduced_Strength(const PLATE_MATERIAL& m, double rho)
+{
+    if (m.F_y * INV_SQRT_3 <= 0.0) {
+        return m.F_y;
+    }
+    return rho <= 1.0 ? m.F_y * std::sqrt(1.0 - rho * rho) : 0.0;
+}
+
+/// Curvature operator at a point: kappa = B_T u (3 x 12), with the Jacobian factor.
+bool Point_Operator(const ELEMENT_XY& xy, const FIELD_TRANSFORM& t, double xi, double eta, std::array<double, 36>& bt,
+                    double& det_j)
+{
+    FIELD_GRADIENTS g;
+    if (Calc_Field_Gradients(xy, xi, eta, g) != ELEMENT_OK) {
+        return false;
+    }
+    det_j = g.Det_J;
+    for (int c = 0; c < ELEMENT_DOFS; ++c) {
+        double kx = 0.0, ky = 0.0, kxy = 0.0;
+        for (int a = 0; a < ROTATION_FIELD_NODES; ++a) {
+            const double bx = t[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a];
+            const double by = t[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a + 1];
+            kx += g.D_x[a] * bx;
+            ky += g.D_y[a] * by;
+            kxy += g.D_y[a] * bx + g.D_x[a] * by;
+        }
+        bt[3 * c] = kx;
+        bt[3 * c + 1] = ky;
+        bt[3 * c + 2] = kxy;
+    }
+    return true;
+}
+
+CURVATURE_VALUES Curvature_Values(const std::array<double, 36>& bt, const ELEMENT_VECTOR& u)
+{
+    CURVATURE_VALUES c{};
+    for (int k = 0; k < ELEMENT_DOFS; ++k) {
+        for (int r = 0; r < 3; ++r) {
+            c[r] += bt[3 * k + r] * u[k];
+        }
+    }
+    for (double& v : c) {
+        v *= -1.0 / CURVATURE_SCALE;
+    }
+    return c;
+}
+
+} // namespace
+
+double Calc_Edge_Strain(const CURVATURE_VALUES& c, double thickness)
+{
+    const double a = CURVATURE_SCALE * c[0];
+    const double b = CURVATURE_SCALE * c[1];
+    const double twist = CURVATURE_SCALE * c[2];
+    const double root = std::sqrt((a - b) * (a - b) + twist * twist);
+    const double larger = std::max(std::fabs(0.5 * (a + b + root)), std::fabs(0.5 * (a + b - root)));
+    return larger * thickness * 500.0; // times t/2, in per mille
+}
+
+bool Calc_Corner_Curvatures(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, std::array<CURVATURE_VALUES, 4>& c)
+{
+    FIELD_TRANSFORM t{};
+    if (Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, t) != ELEMENT_OK) {
+        return false;
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+        std::array<double, 36> bt{};
+        double det_j = 0.0;
+        if (!Point_Operator(xy, t, CORNER_POINTS[corner].Xi, CORNER_POINTS[corner].Eta, bt, det_j)) {
+            return false;
+        }
+        c[corner] = Curvature_Values(bt, u);
+    }
+    return true;
+}
+
+bool Calc_Elastic_Moments(const PLATE_MATERIAL& material, const CURVATURE_VALUES& c, MOMENT_VALUES& m)
+{
+    m = {};
+    const double t = material.Thickness;
+    if (t <= 0.0) {
+        return false;
+    }
+    const double half = 0.5 * t;
+    const double inertia = half * half * half * 2.0 / 3.0; // t³/12
+    const double e_bar = material.E / (1.0 - material.Nu * material.Nu);
+    m[0] = inertia * e_bar * (CURVATURE_SCALE * c[0] + material.Nu * CURVATURE_SCALE * c[1]);
+    m[1] = inertia * e_bar * (CURVATURE_SCALE * c[1] + material.Nu * CURVATURE_SCALE * c[0]);
+    m[2] = inertia * e_bar * (1.0 - material.Nu) * 0.5 * CURVATURE_SCALE * c[2];
+    return true;
+}
+
+bool Eval_Node_Plastic_State(const PLATE_MATERIAL& material, const CURVATURE_VALUES& c, double q_x, double q_y,
+                             MOMENT_VALUES& m, PLASTIC_NODE_STATE& state)
+{
+    const double t = material.Thickness;
+    state = PLASTIC_NODE_STATE{};
+    state.Edge_Strain = Calc_Edge_Strain(c, t);
+    if (t <= 0.0) {
+        return false;
+    }
+    const double rho = Shear_Utilisation(material, q_x, q_y);
+    state.Shear_Utilisation = rho;
+    const double strength = std::max(material.F_y_Min, Reduced_Strength(material, rho));
+    // The shear alone exhausts the plate: only the lower bound f_y,min is left.
+    const bool carries_shear = !(rho > 1.0 && material.F_y * INV_SQRT_3 > 0.0);
+    if (strength <= 0.0) {
+        return false;
+    }
+    const STRESS_GRADIENT s = Stress_Gradient(material, c);
+    const double z_e = Elastic_Core(s, strength, t);
+    if (z_e >= 0.0) {
+        const double share = Plastic_Moment_Share(z_e, t);
+        m[0] += s.Sx * share;
+        m[1] += s.Sy * share;
+        m[2] += s.Sxy * share;
+        state.Plastic_Depth = 1.0 - 2.0 * z_e / t;
+    }
+    return carries_shear;
+}
+
+void Calc_Element_Plastic_Correction_Ex(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
+                                        double q_x, double q_y, double share, PLASTIC_CORRECTION& out)
+{
+    out.Plastic = false;
+    out.Error = PLASTIC_OK;
+    const double t = material.Thickness;
+    if (t <= 0.0) {
+        return;
+    }
+    FIELD_TRANSFORM transform{};
+    if (Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, transform) != ELEMENT_OK) {
+        out.Error = PLASTIC_TRANSFORM_FAILED;
+        return;
+    }
+    const double strength =
+        std::max(Reduced_Strength(material, Shear_Utilisation(material, q_x, q_y)), material.F_y_Min);
+    PACKED_ELEMENT_MATRIX k{};
+    ELEMENT_VECTOR f{};
+    for (const REFERENCE_POINT& p : STIFFNESS_POINTS) {
+        std::array<double, 36> bt{};
+        double det_j = 0.0;
+        if (!Point_Operator(xy, transform, p.Xi, p.Eta, bt, det_j)) {
+            out.Error = PLASTIC_CURVATURE_FAILED;
+            return;
+        }
+        const STRESS_GRADIENT s = Stress_Gradient(material, Curvature_Values(bt, u));
+        const double z_e = strength > 0.0 ? Elastic_Core(s, strength, t) : -1.0;
+        if (z_e < 0.0) {
+            continue;
+        }
+        out.Plastic = true;
+        const std::array<double, 6> c = Tangent_Correction(material, s, z_e);
+        const double cm[3][3] = {{c[0], c[1], c[3]}, {c[1], c[2], c[4]}, {c[3], c[4], c[5]}};
+        const double moment_share = Plastic_Moment_Share(z_e, t);
+        const double dm[3] = {s.Sx * moment_share, s.Sy * moment_share, s.Sxy * moment_share};
+        const double factor = p.Weight * det_j * share;
+        for (int j = 0; j < ELEMENT_DOFS; ++j) {
+            double cb[3];
+            for (int r = 0; r < 3; ++r) {
+                cb[r] = cm[r][0] * bt[3 * j] + cm[r][1] * bt[3 * j + 1] + cm[r][2] * bt[3 * j + 2];
+            }
+            for (int i = 0; i <= j; ++i) {
+                k[Packed_Index(i, j)] += factor * (bt[3 * i] * cb[0] + bt[3 * i + 1] * cb[1] + bt[3 * i + 2] * cb[2]);
+            }
+            f[j] -= factor * (bt[3 * j] * dm[0] + bt[3 * j + 1] * dm[1] + bt[3 * j + 2] * dm[2]);
+        }
+    }
+    if (out.Plastic) {
+        out.K = k;
+        out.F = f;
+    }
+}

@@ -1,0 +1,287 @@
+#include "plate_fe/model/area_weights.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr int RULE_POINTS = 7;
+
+/// 7-point Gauss-Legendre rule on [0, 1]: abscissae and weights (the weights sum to 1).
+constexpr std::array<double, RULE_POINTS> GAUSS_7_POINT = {0.025446043828621, 0.129234407200303, 0.297077424311301, 0.5,
+                                                           0.702922575688699, 0.870765592799697, 0.974553956171379};
+constexpr std::array<double, RULE_POINTS> GAUSS_7_WEIGHT = {
+    0.1294849661688697 / 2, 0.2797053914892767 / 2, 0.3818300505051189 / 2, 0.4179591836734694 / 2,
+    0.3818300505051189 / 2, 0.2797053914892767 / 2, 0.1294849661688697 / 2};
+
+struct CELL_POINT
+{
+    double Xi, Eta, Weight;
+    std::array<double, 4> N;
+};
+
+std::array<CELL_POINT, RULE_POINTS * RULE_POINTS> Make_Cell_Rule()
+{
+    std::array<CELL_POINT, RULE_POINTS * RULE_POINTS> rule{};
+    for (int a = 0; a < RULE_POINTS; ++a) {
+        for (int b = 0; b < RULE_POINTS; ++b) {
+            const double x = GAUSS_7_POINT[a];
+            const double y = GAUSS_7_POINT[b];
+            rule[RULE_POINTS * a + b] = {
+                x, y, GAUSS_7_WEIGHT[a] * GAUSS_7_WEIGHT[b], {(1 - x) * (1 - y), x * (1 - y), x * y, (1 - x) * y}};
+        }
+    }
+    return rule;
+}
+
+const std::array<CELL_POINT, RULE_POINTS* RULE_POINTS> CELL_RULE = Make_Cell_Rule();
+
+/// Point on or inside a polygon (outline rule: boundary counts as inside).
+bool Inside_Polygon_Outline(double x, double y, std::span<const double> corners)
+{
+    const int n = int(corners.size() / 2);
+    int right = 0, left = 0;
+    for (int k = 0; k < n; ++k) {
+        const int p = (k + n - 1) % n;
+        const double x1 = corners[2 * p], y1 = corners[2 * p + 1];
+        const double x2 = corners[2 * k], y2 = corners[2 * k + 1];
+        if ((y1 > y) != (y2 > y)) {
+            const double xc = x1 + (y - y1) * (x2 - x1) / (y2 - y1);
+            if (xc == x) {
+                return true;
+            }
+            ++(xc > x ? right : left);
+        } else if (y1 == y && y2 == y && x >= std::min(x1, x2) && x <= std::max(x1, x2)) {
+            return true;
+        }
+    }
+    return right % 2 == 1 || (right % 2) != (left % 2);
+}
+
+bool Inside_Polygon_Hole(double x, double y, std::span<const double> corners)
+{
+    const int n = int(corners.size() / 2);
+    int right = 0;
+    for (int k = 0; k < n; ++k) {
+        const int p = (k + n - 1) % n;
+        const double x1 = corners[2 * p], y1 = corners[2 * p + 1];
+        const double x2 = corners[2 * k], y2 = corners[2 * k + 1];
+        if ((y1 > y) != (y2 > y) && x1 + (y - y1) * (x2 - x1) / (y2 - y1) > x) {
+            ++right;
+        }
+    }
+    return right % 2 == 1;
+}
+
+enum class SHAPE_ROLE
+{
+    OUTLINE,
+    HOLE
+};
+
+/// Walks the shapes of a list; returns whether the point lies in one of them. known is set when
+/// the list holds at least one shape of a known kind.
+bool Inside_Any(const SHAPE_LIST& list, double x, double y, SHAPE_ROLE role, bool& known)
+{
+    std::size_t next_int = 0, next_real = 0;
+    known = false;
+    for (int s = 0; s < list.Count && next_int < list.Integers.size(); ++s) {
+        const int kind = list.Integers[next_int++];
+        const bool outline = role == SHAPE_ROLE::OUTLINE;
+        if (kind == SHAPE_RECTANGLE && next_real + 4 <= list.Reals.size()) {
+            const double* r = list.Reals.data() + next_real;
+            next_real += 4;
+            known = true;
+            const bool in = outline ? (x >= r[0] && x <= r[2] && y >= r[1] && y <= r[3])
+                                    : (x > r[0] && x < r[2] && y > r[1] && y < r[3]);
+            if (in) {
+                return true;
+            }
+        } else if (kind == SHAPE_CIRCLE && next_real + 4 <= list.Reals.size()) {
+            const double* r = list.Reals.data() + next_real;
+            next_real += 4;
+            known = true;
+            const double d = std::hypot(x - r[0], y - r[1]);
+            if (outline ? d <= r[2] : d < r[2]) {
+                return true;
+            }
+        } else if (kind == SHAPE_POLYGON && next_int < list.Integers.size()) {
+            const int corners = list.Integers[next_int++];
+            if (corners < 1 || next_real + 2 * std::size_t(corners) > list.Reals.size()) {
+                return false;
+            }
+            const std::span<const double> points(list.Reals.data() + next_real, 2 * std::size_t(corners));
+            next_real += 2 * std::size_t(corners);
+            known = true;
+            if (outline ? Inside_Polygon_Outline(x, y, points) : Inside_Polygon_Hole(x, y, points)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+double Integrate_Bedding_Pressure(const std::array<double, 4>& v, double limit, CORNER_WEIGHTS& w, CORNER_WEIGHTS& p)
+{
+    w.fill(0.0);
+    p.fill(0.0);
+    int above = 0;
+    for (const double value : v) {
+        above += value > limit ? 1 : 0;
+    }
+    if (above == 0) {
+        return 0.0;
+    }
+    if (above == 4) {
+        // Consistent bilinear integrals: 1/9 own corner, 1/18 neighbours, 1/36 opposite.
+        for (int j = 0; j < 4; ++j) {
+            w[j] = 0.25;
+            p[j] = v[j] / 9.0 + (v[(j + 1) % 4] + v[(j + 3) % 4]) / 18.0 + v[(j + 2) % 4] / 36.0;
+        }
+        return 1.0;
+    }
+    double share = 0.0;
+    for (const CELL_POINT& point : CELL_RULE) {
+        double value = 0.0;
+        for (int j = 0; j < 4; ++j) {
+            value += point.N[j] * v[j];
+        }
+        if (value > limit) {
+            for (int j = 0; j < 4; ++j) {
+                w[j] += point.Weight * point.N[j];
+                p[j] += point.Weight * point.N[j] * value;
+            }
+            share += point.Weight;
+        }
+    }
+    return share;
+}
+
+bool Integrate_Radial_Decay_Weight(double x0, double y0, double dx, double dy, double r0, double r_outer,
+                                   CORNER_WEIGHTS& q)
+{
+    if (x0 * x0 + y0 * y0 >= dx * dx + dy * dy + 2.0 * (std::fabs(x0) * dx + std::fabs(y0) * dy) + r_outer * r_outer) {
+        return false;
+    }
+    q.fill(0.0);
+    // Decay length of one half of the length unit (cm): the exponent uses the distance itself.
+    const double tail = std::exp(-2.0 * (r_outer - r0));
+    for (const CELL_POINT& point : CELL_RULE) {
+        const double rho = std::hypot(x0 + point.Xi * dx, y0 + point.Eta * dy);
+        if (rho >= r_outer) {
+            continue;
+        }
+        const double f = rho <= r0 ? 1.0 : (std::exp(-2.0 * (rho - r0)) - tail) / (1.0 - tail);
+        for (int j = 0; j < 4; ++j) {
+            q[j] += f * point.Weight * point.N[j];
+        }
+    }
+    for (double& value : q) {
+        value *= dx * dy;
+    }
+    return true;
+}
+
+double Integrate_inside_Outline(double x0, double y0, double dx, double dy, const SHAPE_LIST& holes,
+                                const SHAPE_LIST& outlines)
+{
+    double inside = outlines.Count > 0 ? 0.0 : 1.0;
+    double in_holes = 0.0;
+    for (const CELL_POINT& point : CELL_RULE) {
+        const double x = x0 + point.Xi * dx;
+        const double y = y0 + point.Eta * dy;
+        bool known = false;
+        if (outlines.Count > 0 && (Inside_Any(outlines, x, y, SHAPE_ROLE::OUTLINE, known) || !known)) {
+            inside += point.Weight;
+        }
+        if (holes.Count > 0 && Inside_Any(holes, x, y, SHAPE_ROLE::HOLE, known)) {
+            in_holes += point.Weight;
+        }
+    }
+    return std::clamp(inside - in_holes, 0.0, 1.0);
+}
+
+double Step_toward_Target_Value(double a, double b, int i, int n)
+{
+    if (i <= 0) {
+        return a;
+    }
+    if (i >= n) {
+        return b;
+    }
+    return a + (b - a) / double(n - i + 1);
+}
+
+double Calc_Gauss_Kernel_Weight(double x_c, double y_c, double x_e, double y_e, double dx, double dy, double sigma,
+                                double h)
+{
+    const double u = x_e - x_c;
+    const double w = y_e - y_c;
+    if (u * u + w * w >= h * h) {
+        return 0.0;
+    }
+    constexpr double points[2] = {0.21132486540519, 0.78867513459481};
+    const double k = -0.5 / (sigma * sigma);
+    double sum = 0.0;
+    for (const double alpha : points) {
+        for (const double beta : points) {
+            const double p = u - 0.5 * dx + alpha * dx;
+            const double q = w - 0.5 * dy + beta * dy;
+            sum += std::exp(k * (p * p + q * q));
+        }
+    }
+    return 0.25 * sum;
+}
+
+SMOOTHING_STENCIL Make_Smoothing_Stencil(double sigma, double dx, double dy)
+{
+    SMOOTHING_STENCIL s;
+    const double h = 3.0 * sigma + std::sqrt(dx * dx + dy * dy);
+    s.Reach_X = int(std::ceil(h / dx));
+    s.Reach_Y = int(std::ceil(h / dy));
+    const int width_y = 2 * s.Reach_Y + 1;
+    s.Weight.assign(std::size_t(2 * s.Reach_X + 1) * width_y, 0.0);
+    for (int a = -s.Reach_X; a <= s.Reach_X; ++a) {
+        for (int b = -s.Reach_Y; b <= s.Reach_Y; ++b) {
+            s.Weight[std::size_t(a + s.Reach_X) * width_y + (b + s.Reach_Y)] =
+                Calc_Gauss_Kernel_Weight(0.0, 0.0, a * dx, b * dy, dx, dy, sigma, h);
+        }
+    }
+    return s;
+}
+
+void Smooth_Grid_Vectors_Gauss(const SMOOTHING_STENCIL& stencil, int nx, int ny, std::span<const char> flags,
+                               std::span<double> first, std::span<double> second)
+{
+    const std::vector<double> first_in(first.begin(), first.end());
+    const std::vector<double> second_in(second.begin(), second.end());
+    const int width_y = 2 * stencil.Reach_Y + 1;
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            const int item = i * ny + j;
+            if (flags[item] <= 0) {
+                continue;
+            }
+            double total = 0.0, sum_first = 0.0, sum_second = 0.0;
+            for (int a = std::max(-stencil.Reach_X, -i); a <= std::min(stencil.Reach_X, nx - 1 - i); ++a) {
+                const double* row = stencil.Weight.data() + std::size_t(a + stencil.Reach_X) * width_y;
+                for (int b = std::max(-stencil.Reach_Y, -j); b <= std::min(stencil.Reach_Y, ny - 1 - j); ++b) {
+                    const int other = (i + a) * ny + (j + b);
+                    const double weight = row[b + stencil.Reach_Y];
+                    if (flags[other] <= 0 || weight <= 0.0) {
+                        continue;
+                    }
+                    total += weight;
+                    sum_first += weight * first_in[other];
+                    sum_second += weight * second_in[other];
+                }
+            }
+            if (total > 0.0) {
+                first[item] = sum_first / total;
+                second[item] = sum_second / total;
+            }
+        }
+    }
+}

@@ -1,0 +1,161 @@
+#pragma once
+// The state of one run of the plate solver: the model, the mesh on the plate, the anchors,
+// the equations and the vectors of the iteration. Internal to the solver.
+
+#include "plate_fe/elements/plastic_plate.h"
+#include "plate_fe/model/fe_model.h"
+#include "plate_fe/solver/fem_pl.h"
+#include "plate_fe/solver/skyline.h"
+
+#include <array>
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+inline constexpr int DOFS_PER_NODE = 3;
+inline constexpr int W_DOF = 0;       ///< deflection
+inline constexpr int THETA_1_DOF = 1; ///< slope in x
+inline constexpr int THETA_2_DOF = 2; ///< slope in y
+/// Each line load is cut into this many load points for the mesh file.
+inline constexpr int LOAD_POINTS_PER_LINE = 40;
+/// Stiffness factor of an anchor node beyond its capacity.
+inline constexpr double YIELDED_ANCHOR_FACTOR = 1e-4;
+/// Tolerance of the anchor search in anchor mode 1, cm.
+inline constexpr double ANCHOR_SEARCH_TOLERANCE = 0.001;
+
+/// Regular mesh: node (i, j) at (i dx, j dy) is number i (ndy + 1) + j; element (i, j) is number
+/// i ndy + j with nodes (i, j), (i+1, j), (i+1, j+1), (i, j+1).
+struct PLATE_MESH
+{
+    int Ndx = 0, Ndy = 0;
+    double Dx = 0.0, Dy = 0.0;
+    int Node_Count = 0, Element_Count = 0;
+    std::vector<double> X, Y;
+    std::vector<std::array<int, 4>> Elements;
+    std::vector<double> Element_Fraction; ///< share of the element inside the plate
+    std::vector<double> Node_Fraction;    ///< mean over the node's elements inside
+    std::vector<int> Active_Elements;     ///< elements with a positive share at the node
+    std::vector<int> Node_Equation;       ///< 0-based equation node number, NO_EQUATION when inactive
+    int Active_Node_Count = 0;
+};
+
+struct NODE_WEIGHT
+{
+    int Node = 0;
+    double Weight = 0.0;
+};
+
+struct ANCHOR
+{
+    ANCHOR_INPUT Input;
+    bool Placed = false;
+    bool Active = false;
+    int Element = -1;                 ///< anchor mode 1
+    std::vector<NODE_WEIGHT> Weights; ///< nodes with a non-zero weight; sum 1 (modes 2 and 4)
+    double Force = 0.0;               ///< final anchor force, negative in tension
+    double Deflection = 0.0;
+};
+
+struct STIFFENER_RECORD
+{
+    int Element = 0;
+    double Xi = 0.0, Eta = 0.0; ///< midpoint of the segment in its cell
+    double Area = 0.0;          ///< A = l d
+    double Stress = 0.0;
+};
+
+struct LOAD_POINT
+{
+    double X = 0.0, Y = 0.0, First = 0.0, Second = 0.0;
+};
+
+struct NODAL_RESULTS
+{
+    std::vector<double> M_x, M_y, M_xy, Q_x, Q_y;
+    void Resize(int n)
+    {
+        for (auto* v : {&M_x, &M_y, &M_xy, &Q_x, &Q_y}) {
+            v->assign(std::size_t(n), 0.0);
+        }
+    }
+};
+
+/// Where the assembled matrix is kept between solutions.
+struct MATRIX_STORE
+{
+    std::vector<double> Copy;
+    std::FILE* Scratch = nullptr;
+    std::string Scratch_Name;
+};
+
+struct FE_RUN
+{
+    FE_MODEL_FILE Model;
+    KIND_PARAMETERS Kind;
+    PLATE_MATERIAL Material;
+    PLATE_MESH Mesh;
+    std::vector<ANCHOR> Anchors;
+    std::vector<LOAD_POINT> Load_Points;
+    std::string Base;
+    int Combination = 1;
+    int Error = FE_OK;
+    bool Plastic_Plate = false;
+
+    int Equation_Count = 0;
+    std::vector<int> Dof_Equation; ///< per node-order dof, NO_EQUATION when inactive
+    SKYLINE_MATRIX Matrix;
+    MATRIX_STORE Store;
+
+    // Node-order vectors, three per node.
+    std::vector<double> Load, Solution, Previous_Solution, Diagonal;
+    // Per node.
+    std::vector<double> Spring, Bedding_Load, Deflection, Spring_Copy, Load_Intensity, Pressure;
+    // Per element.
+    std::vector<double> Bedding, New_Bedding;
+    NODAL_RESULTS Results, Previous_Results;
+    std::vector<CURVATURE_VALUES> Curvatures;
+    std::vector<PLASTIC_NODE_STATE> Plastic;
+    std::vector<STIFFENER_RECORD> Stiffeners;
+    std::array<double, 9> Stiffener_Inverse{};
+
+    double Load_Sum = 0.0, Load_Moment_X = 0.0, Load_Moment_Y = 0.0;
+    double Preload_Sum = 0.0, Preload_Moment_X = 0.0, Preload_Moment_Y = 0.0;
+    double Bedded_Area = 0.0;
+    int Iteration = 0;
+    FE_RESULT_SUMS Sums{};
+
+    ELEMENT_XY Cell() const { return {0.0, 0.0, Mesh.Dx, 0.0, Mesh.Dx, Mesh.Dy, 0.0, Mesh.Dy}; }
+    std::size_t Dof(int node, int d) const { return std::size_t(DOFS_PER_NODE) * node + d; }
+};
+
+// Set-up of the mesh, anchors and equations (model_setup.cpp).
+void Build_Plate_Mesh(FE_RUN& run);
+void Place_Anchors(FE_RUN& run);
+void Subdivide_Line_Loads(FE_RUN& run);
+void Number_Equations(FE_RUN& run);
+/// The element's 12 equation numbers; false when a node has none.
+bool Make_Element_Equation_List(const FE_RUN& run, int element, std::array<int, 12>& equations);
+
+// Line loads and stiffeners (line_loads.cpp); returns the number of pieces outside the plate.
+int Distribute_Line_Loads(FE_RUN& run);
+std::array<double, 3> Fit_Stiffener_Plane(const FE_RUN& run);
+
+// Bedding (bedding_contact.cpp).
+void Update_Bedding_Contact(FE_RUN& run);
+
+// Nodal results after a solution (nodal_results.cpp); returns false on an element error.
+bool Calc_Nodal_Results(FE_RUN& run);
+bool Calc_Plastic_Nodal_Results(FE_RUN& run);
+
+// Final results, sums and result records (final_results.cpp).
+void Calc_Final_Results(FE_RUN& run);
+
+// Files (result_files.cpp).
+bool Prepare_Result_Files(FE_RUN& run);
+bool Write_Mesh_File(const FE_RUN& run);
+bool Write_Result_Records(const FE_RUN& run);
+bool Keep_Assembled_Matrix(FE_RUN& run);
+bool Restore_Assembled_Matrix(FE_RUN& run);
+bool Open_Scratch_File(FE_RUN& run);
+void Close_Scratch_File(FE_RUN& run);

@@ -1,0 +1,515 @@
+// The plate solver's run: set-up, assembly, loads, the iteration over bedding contact,
+// anchors and plastic plate, the final results and the clean-up.
+
+#include "plate_fe/solver/fem_pl.h"
+
+#include "plate_fe/solver/fe_run.h"
+#include "plate_fe/solver/progress.h"
+#include "plate_fe/solver/work_memory.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr std::string_view MODEL_SUFFIX = ".fin";
+
+/// Words of 8 bytes the run needs besides the matrix: about 40 per node and 12 per element.
+std::size_t Vector_Bytes(const FE_RUN& run)
+{
+    constexpr std::size_t WORDS_PER_NODE = 40;
+    constexpr std::size_t WORDS_PER_ELEMENT = 12;
+    return sizeof(double) * (WORDS_PER_NODE * run.Mesh.Node_Count + WORDS_PER_ELEMENT * run.Mesh.Element_Count);
+}
+
+std::string Base_of(const std::string& name)
+{
+    if (name.size() > MODEL_SUFFIX.size()) {
+        std::string tail = name.substr(name.size() - MODEL_SUFFIX.size());
+        std::transform(tail.begin(), tail.end(), tail.begin(), [](unsigned char c) { return char(std::tolower(c)); });
+        if (tail == MODEL_SUFFIX) {
+            return name.substr(0, name.size() - MODEL_SUFFIX.size());
+        }
+    }
+    return name;
+}
+
+int Read_Model(FE_RUN& run, const std::string& name)
+{
+    switch (Read_FE_Model_File(name, run.Model)) {
+    case MODEL_FILE_UNOPENABLE:
+        return FE_MODEL_FILE_UNREADABLE;
+    case MODEL_FILE_MALFORMED:
+    case MODEL_FILE_BEYOND_LIMITS:
+        return FE_MODEL_FILE_MALFORMED;
+    case MODEL_READ_OK:
+        break;
+    }
+    if (run.Model.Max_Iterations < 1) {
+        return FE_NO_ITERATIONS;
+    }
+    run.Kind = Select_Kind_Parameters(run.Model);
+    run.Material = {run.Model.E, run.Kind.Nu, run.Model.Thickness, run.Model.F_y, run.Model.F_y_Min};
+    run.Plastic_Plate = run.Model.Plastic_Switch >= 1;
+    return FE_OK;
+}
+
+/// Obtains the matrix, and its copy when the budget has room for it (else the scratch file).
+int Reserve_Matrix(FE_RUN& run)
+{
+    const std::size_t matrix_bytes = sizeof(double) * std::size_t(run.Matrix.Stored_Count());
+    const std::optional<std::size_t> budget = Work_Memory_Budget_Bytes();
+    const std::size_t needed = matrix_bytes + Vector_Bytes(run);
+    if (budget && needed > *budget) {
+        return FE_OUT_OF_MEMORY;
+    }
+    const bool copy_fits = !budget || needed + matrix_bytes <= *budget;
+    if (!copy_fits && !Open_Scratch_File(run)) {
+        return FE_RESULT_WRITE_FAILED;
+    }
+    try {
+        run.Matrix.Values.assign(std::size_t(run.Matrix.Stored_Count()), 0.0);
+        if (copy_fits) {
+            run.Store.Copy.reserve(run.Matrix.Values.size());
+        }
+    } catch (const std::bad_alloc&) {
+        return FE_OUT_OF_MEMORY;
+    }
+    return FE_OK;
+}
+
+void Size_Vectors(FE_RUN& run)
+{
+    const std::size_t nodes = std::size_t(run.Mesh.Node_Count);
+    const std::size_t dofs = DOFS_PER_NODE * nodes;
+    for (auto* v : {&run.Load, &run.Solution, &run.Previous_Solution, &run.Diagonal}) {
+        v->assign(dofs, 0.0);
+    }
+    for (auto* v :
+         {&run.Spring, &run.Bedding_Load, &run.Deflection, &run.Spring_Copy, &run.Load_Intensity, &run.Pressure}) {
+        v->assign(nodes, 0.0);
+    }
+    run.Bedding.assign(std::size_t(run.Mesh.Element_Count), 0.0);
+    run.New_Bedding.assign(std::size_t(run.Mesh.Element_Count), 0.0);
+    run.Results.Resize(run.Mesh.Node_Count);
+    run.Previous_Results.Resize(run.Mesh.Node_Count);
+    run.Plastic.assign(nodes, PLASTIC_NODE_STATE{});
+}
+
+int Set_Up(FE_RUN& run)
+{
+    Build_Plate_Mesh(run);
+    Subdivide_Line_Loads(run);
+    Place_Anchors(run);
+    if (run.Model.Mesh_File_Switch >= 1 && !Write_Mesh_File(run)) {
+        return FE_RESULT_WRITE_FAILED;
+    }
+    Number_Equations(run);
+    Size_Vectors(run);
+    return Reserve_Matrix(run);
+}
+
+/// The reference element, scaled by each element's share inside the plate, and the initial bedding.
+int Assemble_Plate(FE_RUN& run)
+{
+    PACKED_ELEMENT_MATRIX k{}, row{}, scaled{};
+    if (Calc_Plate_Element_Stiffness(DISCRETE_KIRCHHOFF_QUAD, run.Cell(), run.Material, k) != ELEMENT_OK) {
+        return FE_SINGULAR;
+    }
+    Repack_Element_Matrix(k, row);
+    const double c0 = run.Kind.Initial_Bedding;
+    const double quarter_cell = 0.25 * run.Mesh.Dx * run.Mesh.Dy;
+    std::array<int, 12> equations{};
+    for (int e = 0; e < run.Mesh.Element_Count; ++e) {
+        const double fraction = run.Mesh.Element_Fraction[e];
+        run.Bedding[e] = run.New_Bedding[e] = c0;
+        for (const int node : run.Mesh.Elements[e]) {
+            run.Spring[node] += c0 * quarter_cell * fraction;
+        }
+        if (Make_Element_Equation_List(run, e, equations)) {
+            const double factor = std::max(fraction, 0.0);
+            for (int i = 0; i < PACKED_12; ++i) {
+                scaled[i] = factor * row[i];
+            }
+            Assemble_Element_Matrix(run.Matrix, scaled, equations);
+        }
+        if (Poll_FE_Abort()) {
+            return FE_ABORTED;
+        }
+    }
+    return FE_OK;
+}
+
+void Add_Area_Loads(FE_RUN& run)
+{
+    const double quarter_cell = 0.25 * run.Mesh.Dx * run.Mesh.Dy;
+    double per_node = 0.0;
+    if (run.Model.Self_Weight > 0.0) {
+        per_node += run.Model.Self_Weight * run.Model.Thickness * quarter_cell;
+    }
+    if (run.Model.Area_Load > 0.0) {
+        per_node += run.Model.Area_Load * quarter_cell;
+    }
+    if (per_node == 0.0) {
+        return;
+    }
+    for (const auto& nodes : run.Mesh.Elements) {
+        for (const int node : nodes) {
+            run.Load[run.Dof(node, W_DOF)] += per_node;
+        }
+    }
+}
+
+void Sum_Loads(FE_RUN& run)
+{
+    const double cell = run.Mesh.Dx * run.Mesh.Dy;
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        const double f = run.Load[run.Dof(n, W_DOF)];
+        run.Load_Intensity[n] = f / cell;
+        run.Load_Sum += f;
+        run.Load_Moment_X += f * (0.5 * run.Model.Lx - run.Mesh.X[n]) + run.Load[run.Dof(n, THETA_1_DOF)];
+        run.Load_Moment_Y += f * (0.5 * run.Model.Ly - run.Mesh.Y[n]) + run.Load[run.Dof(n, THETA_2_DOF)];
+    }
+}
+
+/// Preloads onto the nodes, and the minimum anchor utilisation from the anchor capacities.
+int Apply_Preloads(FE_RUN& run)
+{
+    double n_u = 0.0, m_ux = 0.0, m_uy = 0.0;
+    const double a = 0.5 * run.Model.Lx, b = 0.5 * run.Model.Ly;
+    for (const ANCHOR& anchor : run.Anchors) {
+        if (!anchor.Placed) {
+            continue;
+        }
+        if (anchor.Input.Preload != 0.0) {
+            for (const NODE_WEIGHT& nw : anchor.Weights) {
+                const double f = anchor.Input.Preload * nw.Weight;
+                run.Load[run.Dof(nw.Node, W_DOF)] += f;
+                run.Preload_Sum += f;
+                run.Preload_Moment_X += f * (a - run.Mesh.X[nw.Node]);
+                run.Preload_Moment_Y += f * (b - run.Mesh.Y[nw.Node]);
+            }
+        }
+        if (run.Kind.Bedding_Mode == BEDDING_RAMPED && anchor.Input.Capacity > 0.0) {
+            n_u += anchor.Input.Capacity;
+            m_ux += anchor.Input.Capacity * (a - anchor.Input.X);
+            m_uy += anchor.Input.Capacity * (b - anchor.Input.Y);
+        }
+    }
+    run.Sums[SUM_ANCHOR_UTILISATION] = -1.0;
+    if (n_u <= 0.0) {
+        return FE_OK;
+    }
+    const double q = run.Load_Sum, mx = run.Load_Moment_X, my = run.Load_Moment_Y;
+    const double n = n_u + run.Preload_Sum;
+    const double m_x = m_ux + run.Preload_Moment_X, m_y = m_uy + run.Preload_Moment_Y;
+    const double eta_n = std::max(0.0, -q / n);
+    const double eta_x = std::max({0.0, (mx - a * q) / (a * n - m_x), (mx + a * q) / (-a * n - m_x)});
+    const double eta_y = std::max({0.0, (my - b * q) / (b * n - m_y), (my + b * q) / (-b * n - m_y)});
+    double eta = std::max({eta_n, eta_x, eta_y});
+    if (run.Model.Utilisation_Divisor > 0.0) {
+        eta /= run.Model.Utilisation_Divisor;
+    }
+    run.Sums[SUM_ANCHOR_UTILISATION] = eta;
+    return run.Model.Overload_Check >= 1 && eta > 1.0 ? FE_ANCHOR_OVERLOAD : FE_OK;
+}
+
+void Add_Anchor_Springs(FE_RUN& run)
+{
+    const bool anchors_now = run.Model.Kind == MODEL_LINEAR || run.Iteration >= 2;
+    const bool plastic_anchors = run.Iteration >= 2 && run.Iteration > run.Kind.Min_Iterations;
+    for (ANCHOR& anchor : run.Anchors) {
+        anchor.Active = false;
+        if (!anchor.Placed || !anchors_now) {
+            continue;
+        }
+        const double k = anchor.Input.Stiffness, k_r = anchor.Input.Rotational_Stiffness;
+        auto add = [&](int node, double weight, double axial) {
+            run.Diagonal[run.Dof(node, W_DOF)] += axial * weight;
+            run.Diagonal[run.Dof(node, THETA_1_DOF)] += k_r * weight;
+            run.Diagonal[run.Dof(node, THETA_2_DOF)] += k_r * weight;
+        };
+        if (run.Kind.Anchor_Mode == ANCHOR_POINT) {
+            anchor.Active = true;
+            for (const NODE_WEIGHT& nw : anchor.Weights) {
+                add(nw.Node, nw.Weight, k);
+            }
+        } else if (run.Kind.Anchor_Mode == ANCHOR_MEAN) {
+            double w = 0.0;
+            for (const NODE_WEIGHT& nw : anchor.Weights) {
+                w += nw.Weight * run.Deflection[nw.Node];
+            }
+            anchor.Active = w < 0.0;
+            for (const NODE_WEIGHT& nw : anchor.Weights) {
+                if (anchor.Active) {
+                    add(nw.Node, nw.Weight, k);
+                }
+            }
+        } else {
+            for (const NODE_WEIGHT& nw : anchor.Weights) {
+                const double w = run.Deflection[nw.Node];
+                if (w >= 0.0) {
+                    continue;
+                }
+                anchor.Active = true;
+                double axial = k;
+                if (plastic_anchors && anchor.Input.Capacity > 0.0 && k * w < -anchor.Input.Capacity) {
+                    axial = k * YIELDED_ANCHOR_FACTOR; // beyond its capacity the bolt yields
+                    run.Bedding_Load[nw.Node] -= nw.Weight * (anchor.Input.Capacity + axial * w);
+                }
+                add(nw.Node, nw.Weight, axial);
+            }
+        }
+    }
+}
+
+std::vector<double> To_Equation_Order(const FE_RUN& run, const std::vector<double>& node_order)
+{
+    std::vector<double> out(run.Equation_Count, 0.0);
+    for (std::size_t dof = 0; dof < node_order.size(); ++dof) {
+        if (run.Dof_Equation[dof] != NO_EQUATION) {
+            out[run.Dof_Equation[dof]] = node_order[dof];
+        }
+    }
+    return out;
+}
+
+void To_Node_Order(const FE_RUN& run, const std::vector<double>& equation_order, std::vector<double>& node_order)
+{
+    for (std::size_t dof = 0; dof < node_order.size(); ++dof) {
+        const int e = run.Dof_Equation[dof];
+        node_order[dof] = e != NO_EQUATION ? equation_order[e] : 0.0;
+    }
+}
+
+ELEMENT_VECTOR Element_Values(const FE_RUN& run, int e, const std::vector<double>& node_order)
+{
+    ELEMENT_VECTOR v{};
+    for (int k = 0; k < 4; ++k) {
+        for (int d = 0; d < DOFS_PER_NODE; ++d) {
+            v[DOFS_PER_NODE * k + d] = node_order[run.Dof(run.Mesh.Elements[e][k], d)];
+        }
+    }
+    return v;
+}
+
+/// Residual form of the plastic plate: rhs := rhs - K u_prev - f_pl, K += K_pl.
+void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
+{
+    std::vector<double> ku(run.Equation_Count, 0.0);
+    const std::vector<double> u_prev = To_Equation_Order(run, run.Previous_Solution);
+    Multiply_Skyline(run.Matrix, u_prev, ku);
+    std::vector<double> rhs_eq = To_Equation_Order(run, rhs);
+    for (int i = 0; i < run.Equation_Count; ++i) {
+        rhs_eq[i] -= ku[i];
+    }
+    const ELEMENT_XY cell = run.Cell();
+    std::array<int, 12> equations{};
+    PACKED_ELEMENT_MATRIX row{};
+    for (int e = 0; e < run.Mesh.Element_Count; ++e) {
+        const double fraction = run.Mesh.Element_Fraction[e];
+        if (fraction <= 0.0) {
+            continue;
+        }
+        double qx = 0.0, qy = 0.0;
+        for (const int node : run.Mesh.Elements[e]) {
+            qx += 0.25 * run.Results.Q_x[node];
+            qy += 0.25 * run.Results.Q_y[node];
+        }
+        PLASTIC_CORRECTION c;
+        Calc_Element_Plastic_Correction_Ex(cell, run.Material, Element_Values(run, e, run.Previous_Solution), qx, qy,
+                                           fraction, c);
+        if (!c.Plastic) {
+            continue;
+        }
+        Make_Element_Equation_List(run, e, equations);
+        for (int i = 0; i < ELEMENT_DOFS; ++i) {
+            if (equations[i] != NO_EQUATION) {
+                rhs_eq[equations[i]] -= c.F[i];
+            }
+        }
+        Repack_Element_Matrix(c.K, row);
+        Assemble_Element_Matrix(run.Matrix, row, equations);
+    }
+    To_Node_Order(run, rhs_eq, rhs);
+}
+
+/// Steps 2 to 10 of an iteration: matrix, supports, right-hand side, solution.
+int Solve_Iteration(FE_RUN& run)
+{
+    if (run.Iteration >= 2 && !Restore_Assembled_Matrix(run)) {
+        return FE_RESULT_WRITE_FAILED;
+    }
+    std::fill(run.Diagonal.begin(), run.Diagonal.end(), 0.0);
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        run.Diagonal[run.Dof(n, W_DOF)] = run.Spring[n];
+        run.Spring_Copy[n] = run.Spring[n];
+    }
+    Add_Anchor_Springs(run);
+    Apply_Diagonal_Supports(run.Matrix, To_Equation_Order(run, run.Diagonal));
+    std::vector<double> rhs = run.Load;
+    if (run.Kind.Bedding_Mode == BEDDING_RAMPED && run.Iteration >= 2) {
+        for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+            rhs[run.Dof(n, W_DOF)] -= run.Bedding_Load[n];
+        }
+    }
+    const bool plastic_step = run.Plastic_Plate && run.Iteration >= 2;
+    if (plastic_step) {
+        Add_Plastic_Corrections(run, rhs);
+    }
+    if (Poll_FE_Abort()) {
+        return FE_ABORTED;
+    }
+    std::vector<double> v = To_Equation_Order(run, rhs);
+    Check_Skyline_Diagonal(run.Matrix);
+    if (Solve_Skyline(run.Matrix, v) != 0) {
+        return FE_SINGULAR;
+    }
+    To_Node_Order(run, v, run.Solution);
+    if (plastic_step) {
+        for (std::size_t i = 0; i < run.Solution.size(); ++i) {
+            run.Solution[i] = run.Model.Relaxation * run.Solution[i] + run.Previous_Solution[i];
+        }
+    }
+    run.Previous_Solution = run.Solution;
+    return FE_OK;
+}
+
+struct CHANGE
+{
+    double Dw, Limit;
+};
+
+CHANGE Take_Deflections(FE_RUN& run)
+{
+    double dw = 0.0, w_max = -1e10, w_min = 1e10;
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        const double w = run.Solution[run.Dof(n, W_DOF)];
+        dw = std::max(dw, std::fabs(w - run.Deflection[n]));
+        w_max = std::max(w_max, w);
+        w_min = std::min(w_min, w);
+        run.Deflection[n] = w;
+    }
+    return {dw, run.Kind.Tolerance * (std::max(w_max, 0.0) - std::min(w_min, 0.0))};
+}
+
+/// Nodal results of either kind; sets code 13 when an edge strain exceeds its limit.
+int Nodal_Results(FE_RUN& run, bool& stop)
+{
+    if (!run.Plastic_Plate) {
+        return Calc_Nodal_Results(run) ? FE_OK : FE_SINGULAR;
+    }
+    if (!Calc_Plastic_Nodal_Results(run)) {
+        return FE_SINGULAR;
+    }
+    if (run.Model.Limit_Edge_Strain > 0.0) {
+        for (const PLASTIC_NODE_STATE& p : run.Plastic) {
+            if (p.Edge_Strain > run.Model.Limit_Edge_Strain) {
+                run.Error = FE_EDGE_STRAIN_TOO_HIGH;
+                stop = true;
+            }
+        }
+    }
+    return FE_OK;
+}
+
+int Contact_Update(FE_RUN& run)
+{
+    if (Poll_FE_Abort()) {
+        return FE_ABORTED;
+    }
+    std::fill(run.Spring.begin(), run.Spring.end(), 0.0);
+    std::fill(run.Bedding_Load.begin(), run.Bedding_Load.end(), 0.0);
+    Update_Bedding_Contact(run);
+    run.Bedding = run.New_Bedding;
+    return FE_OK;
+}
+
+/// The iteration; a failure code ends the run without results.
+int Iterate(FE_RUN& run)
+{
+    for (run.Iteration = 1; run.Iteration <= run.Model.Max_Iterations;) {
+        Report_FE_Iteration(run.Iteration);
+        if (const int code = Solve_Iteration(run); code != FE_OK) {
+            return code;
+        }
+        if (run.Model.Kind == MODEL_LINEAR) {
+            Take_Deflections(run);
+            if (!Restore_Assembled_Matrix(run)) {
+                return FE_RESULT_WRITE_FAILED;
+            }
+            return Calc_Nodal_Results(run) ? FE_OK : FE_SINGULAR;
+        }
+        const CHANGE change = Take_Deflections(run);
+        Report_FE_Accuracy(float(change.Dw), float(change.Limit));
+        const bool converged = run.Iteration > run.Kind.Min_Iterations && change.Dw <= change.Limit;
+        const bool at_limit = !converged && run.Iteration >= run.Model.Max_Iterations;
+        if (at_limit) {
+            run.Error = FE_ITERATION_LIMIT_REACHED;
+        }
+        bool stop = converged || at_limit;
+        if (stop || run.Plastic_Plate) {
+            if (const int code = Nodal_Results(run, stop); code != FE_OK) {
+                return code;
+            }
+        }
+        if (stop) {
+            return FE_OK;
+        }
+        if (const int code = Contact_Update(run); code != FE_OK) {
+            return code;
+        }
+        ++run.Iteration;
+    }
+    return FE_OK;
+}
+
+int Run(FE_RUN& run, const std::string& name)
+{
+    if (const int code = Read_Model(run, name); code != FE_OK) {
+        return code;
+    }
+    run.Base = Base_of(name);
+    if (!Prepare_Result_Files(run)) {
+        return FE_RESULT_WRITE_FAILED;
+    }
+    if (const int code = Set_Up(run); code != FE_OK) {
+        return code;
+    }
+    if (Poll_FE_Abort()) {
+        return FE_ABORTED;
+    }
+    if (const int code = Assemble_Plate(run); code != FE_OK) {
+        return code;
+    }
+    if (Distribute_Line_Loads(run) > 0) {
+        return FE_LOAD_OUTSIDE_PLATE;
+    }
+    if (!Keep_Assembled_Matrix(run)) {
+        return FE_RESULT_WRITE_FAILED;
+    }
+    Add_Area_Loads(run);
+    Sum_Loads(run);
+    if (const int code = Apply_Preloads(run); code != FE_OK) {
+        return code;
+    }
+    if (const int code = Iterate(run); code != FE_OK) {
+        return code;
+    }
+    Calc_Final_Results(run);
+    return Write_Result_Records(run) ? run.Error : FE_RESULT_WRITE_FAILED;
+}
+
+} // namespace
+
+void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT_SUMS& sums)
+{
+    FE_RUN run;
+    run.Combination = combination;
+    const int code = Run(run, name);
+    Close_Scratch_File(run);
+    error_code = code;
+    const bool results_written = code == FE_OK || code == FE_ITERATION_LIMIT_REACHED ||
+                                 code == FE_ANCHOR_MOMENT_TOO_HIGH || code == FE_EDGE_STRAIN_TOO_HIGH;
+    sums = results_written ? run.Sums : FE_RESULT_SUMS{};
+}

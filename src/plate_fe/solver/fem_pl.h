@@ -1,0 +1,59 @@
+#pragma once
+// The plate finite-element solver for one load combination of the end plate.
+//
+// fem_pl reads the FE model file, meshes the plate into equal rectangular four-node
+// plate elements on a compression-only bedding, with tension-only (possibly yielding)
+// anchors for the bolts and line loads and stiffeners for the beam's walls, iterates
+// until contact and anchors have settled, and writes the results of the combination.
+//
+// Output files share the base: the model file's whole path less its ".fin":
+//   base.net   mesh (text, when the model asks for it)
+//   base.ele   12 little-endian doubles per element
+//   base.kne   12 doubles per node
+//   base.ane   2 doubles per anchor
+//   baseb.tmp  the assembled matrix while memory is short (deleted at the end)
+// For combination 1 and for the end-plate kind the result files are created anew;
+// otherwise the combination's block is appended.
+
+#include <array>
+#include <string>
+
+/// Error codes of a run. 3, 4 and 13 still write every result; the others write none.
+enum FE_ERROR_CODE
+{
+    FE_ABORTED = -1,
+    FE_OK = 0,
+    FE_OUT_OF_MEMORY = 1,           ///< " zu wenig Speicher"
+    FE_SINGULAR = 2,                ///< " Gleichungssystem singulaer" (also an element error)
+    FE_ITERATION_LIMIT_REACHED = 3, ///< " maximale Iterationstiefe erreicht"
+    FE_ANCHOR_MOMENT_TOO_HIGH = 4,  ///< " Momentenbelastung fuer Anker zu hoch"
+    FE_ANCHOR_OVERLOAD = 11,        ///< " Belastung fuer plastische Berechnung der Anker zu hoch"
+    FE_EDGE_STRAIN_TOO_HIGH = 13,   ///< " Randdehnung fuer plastische Berechnung der Stirnplatte zu hoch"
+    FE_LOAD_OUTSIDE_PLATE = 21,     ///< " Profil oder Schrauben liegen nicht in der Stirnplatte"
+    FE_MODEL_FILE_UNREADABLE = 31,  ///< the model file cannot be opened or read
+    FE_MODEL_FILE_MALFORMED = 32,   ///< a record does not parse, or counts beyond the tables
+    FE_RESULT_WRITE_FAILED = 33,    ///< a result, mesh or scratch file could not be written
+    FE_NO_ITERATIONS = 34,          ///< the iteration limit of the model is below 1
+};
+
+/// The result sums of a run (all 0 until the model has been read).
+enum FE_SUM_INDEX
+{
+    SUM_BEDDED_AREA = 0,   ///< cm²
+    SUM_LOAD = 1,          ///< total vertical load, kN
+    SUM_BEDDING_FORCE = 2, ///< kN
+    SUM_ANCHOR_FORCE = 3,  ///< total anchor force less the applied preloads, kN
+    SUM_PLANE_SLOPE_X = 4, ///< slope of the plane through the stiffeners (the profile)
+    SUM_PLANE_SLOPE_Y = 5,
+    SUM_PLANE_CENTRE = 6,       ///< deflection of that plane at the plate centre, cm
+    SUM_ANCHOR_UTILISATION = 7, ///< minimum anchor utilisation, -1 when not computed
+    SUM_EDGE_STRAIN = 10,       ///< plastic plate: largest edge strain, per mille
+    SUM_SHEAR_UTILISATION = 11,
+    SUM_PLASTIC_DEPTH = 12,
+    FE_SUM_COUNT = 13,
+};
+
+using FE_RESULT_SUMS = std::array<double, FE_SUM_COUNT>;
+
+/// Runs the solver on one model file (combination 1 = the first). Not re-entrant.
+void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT_SUMS& sums);

@@ -1,0 +1,208 @@
+// The mesh file, the binary result records of a combination and the scratch copy of the
+// assembled matrix. Records are little-endian IEEE doubles, written through buffered streams.
+
+#include "plate_fe/solver/fe_run.h"
+
+#include <cmath>
+#include <cstdio>
+#include <utility>
+
+namespace {
+
+constexpr const char* ELEMENT_SUFFIX = ".ele";
+constexpr const char* NODE_SUFFIX = ".kne";
+constexpr const char* ANCHOR_SUFFIX = ".ane";
+constexpr const char* MESH_SUFFIX = ".net";
+constexpr const char* SCRATCH_SUFFIX = "b.tmp";
+
+constexpr int ELEMENT_RECORD_VALUES = 12;
+constexpr int NODE_RECORD_VALUES = 12;
+constexpr int ANCHOR_RECORD_VALUES = 2;
+
+/// Owns a C stream; closing reports whether everything reached the file.
+class STREAM
+{
+  public:
+    STREAM(const std::string& name, const char* mode) : file_(std::fopen(name.c_str(), mode)) {}
+    ~STREAM()
+    {
+        if (file_ != nullptr) {
+            std::fclose(file_);
+        }
+    }
+    STREAM(const STREAM&) = delete;
+    STREAM& operator=(const STREAM&) = delete;
+    std::FILE* Get() const { return file_; }
+    bool Close()
+    {
+        std::FILE* const file = std::exchange(file_, nullptr);
+        if (file == nullptr) {
+            return false;
+        }
+        const bool clean = std::ferror(file) == 0;
+        return std::fclose(file) == 0 && clean;
+    }
+
+  private:
+    std::FILE* file_;
+};
+
+bool Write_Doubles(std::FILE* file, const std::vector<double>& values)
+{
+    return std::fwrite(values.data(), sizeof(double), values.size(), file) == values.size();
+}
+
+bool Append_Records(const std::string& name, const std::vector<double>& values)
+{
+    STREAM file(name, "ab");
+    if (file.Get() == nullptr) {
+        return false;
+    }
+    const bool written = Write_Doubles(file.Get(), values);
+    return file.Close() && written;
+}
+
+/// Principal moment magnitude (sqrt(4 m_xy² + (m_x - m_y)²) + |m_x + m_y|)/2.
+double Principal_Moment(double mx, double my, double mxy)
+{
+    return 0.5 * (std::sqrt(4.0 * mxy * mxy + (mx - my) * (mx - my)) + std::fabs(mx + my));
+}
+
+std::vector<double> Element_Records(const FE_RUN& run)
+{
+    const NODAL_RESULTS& r = run.Results;
+    std::vector<double> out;
+    out.reserve(std::size_t(run.Mesh.Element_Count) * ELEMENT_RECORD_VALUES);
+    for (int e = 0; e < run.Mesh.Element_Count; ++e) {
+        double x = 0, y = 0, mx = 0, my = 0, mxy = 0, qx = 0, qy = 0, w = 0;
+        for (const int n : run.Mesh.Elements[e]) {
+            x += 0.25 * run.Mesh.X[n];
+            y += 0.25 * run.Mesh.Y[n];
+            mx += 0.25 * r.M_x[n];
+            my += 0.25 * r.M_y[n];
+            mxy += 0.25 * r.M_xy[n];
+            qx += 0.25 * r.Q_x[n];
+            qy += 0.25 * r.Q_y[n];
+            w += 0.25 * run.Deflection[n];
+        }
+        const double fraction = run.Mesh.Element_Fraction[e];
+        const double b = run.Bedding[e];
+        const double sigma = w > 0.0 && b > 0.0 && fraction > 0.0 ? w * b * fraction : 0.0;
+        out.insert(out.end(),
+                   {x, y, Principal_Moment(mx, my, mxy), std::hypot(qx, qy), sigma, mx, my, mxy, qx, qy, w, fraction});
+    }
+    return out;
+}
+
+std::vector<double> Node_Records(const FE_RUN& run)
+{
+    const NODAL_RESULTS& r = run.Results;
+    std::vector<double> out;
+    out.reserve(std::size_t(run.Mesh.Node_Count) * NODE_RECORD_VALUES);
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        const PLASTIC_NODE_STATE p = run.Plastic_Plate ? run.Plastic[n] : PLASTIC_NODE_STATE{};
+        out.insert(out.end(), {run.Pressure[n], r.M_x[n], r.M_y[n], r.M_xy[n], r.Q_x[n], r.Q_y[n], run.Deflection[n],
+                               run.Load_Intensity[n], run.Mesh.Node_Fraction[n], p.Edge_Strain, p.Shear_Utilisation,
+                               p.Plastic_Depth});
+    }
+    return out;
+}
+
+} // namespace
+
+bool Prepare_Result_Files(FE_RUN& run)
+{
+    const bool fresh = run.Combination == 1 || run.Model.Kind == MODEL_END_PLATE;
+    for (const char* suffix : {ELEMENT_SUFFIX, NODE_SUFFIX, ANCHOR_SUFFIX}) {
+        const std::string name = run.Base + suffix;
+        if (fresh) {
+            std::remove(name.c_str());
+        }
+        STREAM file(name, fresh ? "wb" : "ab");
+        if (!file.Close()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Write_Mesh_File(const FE_RUN& run)
+{
+    STREAM file(run.Base + MESH_SUFFIX, "w");
+    std::FILE* f = file.Get();
+    if (f == nullptr) {
+        return false;
+    }
+    const PLATE_MESH& m = run.Mesh;
+    std::fputs("#ANZAHL: Koordinaten, Elemente, Knoten pro Element, Anker, Lastknoten, Elementbreite in x-/y-Ri\n", f);
+    std::fprintf(f, "%d %d %d %d %d %.17g %.17g\n", m.Node_Count, m.Element_Count, ELEMENT_NODES,
+                 int(run.Anchors.size()), int(run.Load_Points.size()), m.Dx, m.Dy);
+    std::fputs("#KOORDINATEN der Knoten\n", f);
+    for (int n = 0; n < m.Node_Count; ++n) {
+        std::fprintf(f, "%10.3f%10.3f\n", m.X[n], m.Y[n]);
+    }
+    std::fputs("#ELEMENTVERZEICHNIS mit zugeh. Knotennummern\n", f);
+    for (const auto& e : m.Elements) {
+        std::fprintf(f, "%8d%8d%8d%8d\n", e[0], e[1], e[2], e[3]);
+    }
+    std::fputs("#ANKERKNOTEN: Koordinaten\n", f);
+    for (const ANCHOR& a : run.Anchors) {
+        std::fprintf(f, "%10.3f%10.3f\n", a.Input.X, a.Input.Y);
+    }
+    std::fputs("#LASTKNOTEN: Koordinaten\n", f);
+    for (const LOAD_POINT& p : run.Load_Points) {
+        std::fprintf(f, "%10.3f%10.3f\n", p.X, p.Y);
+    }
+    return file.Close();
+}
+
+bool Write_Result_Records(const FE_RUN& run)
+{
+    std::vector<double> anchors;
+    anchors.reserve(run.Anchors.size() * ANCHOR_RECORD_VALUES);
+    for (const ANCHOR& a : run.Anchors) {
+        anchors.insert(anchors.end(), {a.Force, a.Deflection});
+    }
+    return Append_Records(run.Base + ANCHOR_SUFFIX, anchors) &&
+           Append_Records(run.Base + ELEMENT_SUFFIX, Element_Records(run)) &&
+           Append_Records(run.Base + NODE_SUFFIX, Node_Records(run));
+}
+
+bool Keep_Assembled_Matrix(FE_RUN& run)
+{
+    MATRIX_STORE& store = run.Store;
+    if (store.Scratch == nullptr) {
+        store.Copy = run.Matrix.Values;
+        return true;
+    }
+    std::rewind(store.Scratch);
+    return Write_Doubles(store.Scratch, run.Matrix.Values) && std::fflush(store.Scratch) == 0;
+}
+
+bool Restore_Assembled_Matrix(FE_RUN& run)
+{
+    MATRIX_STORE& store = run.Store;
+    if (store.Scratch == nullptr) {
+        std::copy(store.Copy.begin(), store.Copy.end(), run.Matrix.Values.begin());
+        return true;
+    }
+    std::rewind(store.Scratch);
+    const std::size_t n = run.Matrix.Values.size();
+    return std::fread(run.Matrix.Values.data(), sizeof(double), n, store.Scratch) == n;
+}
+
+bool Open_Scratch_File(FE_RUN& run)
+{
+    run.Store.Scratch_Name = run.Base + SCRATCH_SUFFIX;
+    run.Store.Scratch = std::fopen(run.Store.Scratch_Name.c_str(), "w+b");
+    return run.Store.Scratch != nullptr;
+}
+
+void Close_Scratch_File(FE_RUN& run)
+{
+    if (run.Store.Scratch != nullptr) {
+        std::fclose(run.Store.Scratch);
+        run.Store.Scratch = nullptr;
+        std::remove(run.Store.Scratch_Name.c_str());
+    }
+}

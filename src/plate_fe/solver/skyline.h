@@ -1,0 +1,78 @@
+#pragma once
+// Symmetric stiffness matrix in active-column (skyline) storage and its LDL^T
+// factorisation, after the active-column profile solver of Bathe and Wilson.
+//
+// Storage: column i (0-based) occupies Values[Diagonal_Address[i] .. Diagonal_Address[i+1]),
+// first the diagonal K(i,i), then K(i-1,i), K(i-2,i), ... up to the topmost stored row.
+// After Factorize_Skyline the diagonals hold D(i) and the entries above them the
+// multipliers L(k,i) = U(k,i)/D(k).
+//
+// Three rules of this solver, kept by every form of the factorisation:
+//  - a column whose diagonal is exactly 0 when it is reached is left out: it is not
+//    reduced, its pivot is not tested, and its solution value comes out as 0;
+//  - a pivot of 1e-15 or less (zero and negative included) counts as failed;
+//  - a failed pivot does not stop the factorisation; the highest failed equation is reported.
+
+#include <cstdint>
+#include <span>
+#include <vector>
+
+/// Pivots at or below this value count as failed.
+inline constexpr double SKYLINE_PIVOT_LIMIT = 1e-15;
+
+/// Marks a degree of freedom that has no equation (inactive node).
+inline constexpr int NO_EQUATION = -1;
+
+struct SKYLINE_MATRIX
+{
+    int Equation_Count = 0;
+    std::vector<std::int64_t> Diagonal_Address; ///< Equation_Count + 1 entries
+    std::vector<double> Values;
+
+    std::int64_t Stored_Count() const { return Diagonal_Address.empty() ? 0 : Diagonal_Address.back(); }
+    /// Number of stored entries above the diagonal of column i.
+    int Height(int i) const { return int(Diagonal_Address[i + 1] - Diagonal_Address[i] - 1); }
+};
+
+/// Raises the column heights by one element's equation numbers (0-based, NO_EQUATION for none).
+/// An element with an unnumbered degree of freedom takes no part; the caller skips it.
+void Update_Column_Heights(std::vector<int>& heights, std::span<const int> equations);
+
+/// Lays out the matrix from the column heights: every column from the second on stores at least
+/// the entry above its diagonal (a height of 0 becomes 1). Values are left empty: the caller
+/// obtains Stored_Count() words once it knows they fit.
+/// Returns the largest column length (height + 1).
+int Calc_Diagonal_Addresses(std::span<int> heights, SKYLINE_MATRIX& matrix);
+
+/// Adds a symmetric element matrix, upper triangle packed row by row, into the matrix.
+/// Degrees of freedom with NO_EQUATION are skipped.
+void Assemble_Element_Matrix(SKYLINE_MATRIX& matrix, std::span<const double> row_packed,
+                             std::span<const int> equations);
+
+/// Positive support values are springs added to the diagonal; a negative value suppresses its
+/// equation (row and column cleared, diagonal 0); zero does nothing.
+void Apply_Diagonal_Supports(SKYLINE_MATRIX& matrix, std::span<const double> supports);
+
+/// LDL^T in place, in panels of columns with BLAS-3 kernels.
+/// Returns the highest failed equation (1-based), 0 when every pivot passed or report is false.
+int Factorize_Skyline(SKYLINE_MATRIX& matrix, bool report = true);
+
+/// The same factorisation column by column (the reference form; slow for large systems).
+int Factorize_Skyline_by_Columns(SKYLINE_MATRIX& matrix, bool report = true);
+
+/// v := L^-1 v.
+void Reduce_Skyline_Vector(const SKYLINE_MATRIX& matrix, std::span<double> v);
+
+/// v := D^-1 v (a non-positive pivot multiplies instead, so a left-out equation gives 0), then v := L^-T v.
+void Back_Substitute_Skyline(const SKYLINE_MATRIX& matrix, std::span<double> v);
+
+/// Factorises (when factorise is true), then reduces and back-substitutes v in place whatever
+/// the pivots. Returns the factorisation's failed equation (1-based) or 0.
+int Solve_Skyline(SKYLINE_MATRIX& matrix, std::span<double> v, bool factorise = true);
+
+/// y := K x for the assembled (unfactorised) matrix.
+void Multiply_Skyline(const SKYLINE_MATRIX& matrix, std::span<const double> x, std::span<double> y);
+
+/// Stiffens near-zero diagonals before a factorisation: every diagonal whose magnitude is below
+/// 1e-12 times the largest diagonal becomes 1e6 times the largest.
+void Check_Skyline_Diagonal(SKYLINE_MATRIX& matrix);

@@ -1,0 +1,80 @@
+// Shared steps of the picture primitives.
+
+#include "report/pictures/picture_points.h"
+
+#include <cmath>
+#include <numbers>
+#include <utility>
+
+namespace {
+
+constexpr double Circle_Step = std::numbers::pi / 16.0;
+
+} // namespace
+
+OLI_TURNED_POINTS Turn_OLI_Points(int n, const double x[], const double y[])
+{
+    OLI_TURNED_POINTS points;
+    points.x.reserve(n);
+    points.y.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        const OLI_TURNED_POINT p = Turn_OLI_Point(x[i], y[i]);
+        points.x.push_back(p.x);
+        points.y.push_back(p.y);
+    }
+    return points;
+}
+
+std::vector<double> Plot_Ys_of(const std::vector<double>& turned_y)
+{
+    std::vector<double> plot_y;
+    plot_y.reserve(turned_y.size());
+    for (double y : turned_y)
+        plot_y.push_back(Plot_Y_of(y));
+    return plot_y;
+}
+
+OLI_TURNED_RECTANGLE Turn_OLI_Rectangle(double x1, double y1, double x2, double y2)
+{
+    const OLI_TURNED_POINT a = Turn_OLI_Point(x1, y1);
+    const OLI_TURNED_POINT b = Turn_OLI_Point(x2, y2);
+    OLI_TURNED_RECTANGLE r{a.x, a.y, b.x, b.y};
+    if ((r.x1 > r.x2 && Orientation_X == OLI_X_Forward) || (r.x1 < r.x2 && Orientation_X == OLI_X_Backward))
+        std::swap(r.x1, r.x2);
+    if ((r.y1 > r.y2 && Mirror_Mode == OLI_Mirror_None) || (r.y1 < r.y2 && Mirror_Mode == OLI_Mirror_Y))
+        std::swap(r.y1, r.y2);
+    return r;
+}
+
+void Write_OLI_Rectangle_Record(const OLI_TURNED_RECTANGLE& r)
+{
+    Write_OLI_Picture_Record(" 24  %lf %lf %lf %lf\n", r.x1 * Picture_Scale_X, r.y2 * Picture_Scale_Y,
+                             r.x2 * Picture_Scale_X, r.y1 * Picture_Scale_Y);
+}
+
+void Write_OLI_Polygon_Record(const OLI_TURNED_POINTS& points)
+{
+    Write_OLI_Picture_Record(" 18 %d", static_cast<int>(points.x.size()));
+    for (size_t i = 0; i < points.x.size(); ++i)
+        Write_OLI_Picture_Record(" %lf %lf", points.x[i] * Picture_Scale_X, points.y[i] * Picture_Scale_Y);
+    Write_OLI_Picture_Record(" \n");
+}
+
+void Write_OLI_Circle_Record(OLI_TURNED_POINT centre, double rx, double ry)
+{
+    Write_OLI_Picture_Record(" 18 %d", OLI_Circle_Points);
+    for (int k = 0; k < OLI_Circle_Points; ++k) {
+        const double t = k * Circle_Step;
+        Write_OLI_Picture_Record(" %lf %lf", centre.x * Picture_Scale_X + rx * std::cos(t),
+                                 centre.y * Picture_Scale_Y + ry * std::sin(t));
+    }
+}
+
+void Write_OLI_Ring_Points(OLI_TURNED_POINT centre, double r)
+{
+    for (int k = 0; k <= OLI_Circle_Points; ++k) {
+        const double t = k * Circle_Step;
+        Write_OLI_Picture_Record(" %lf %lf", (centre.x + r * std::cos(t)) * Picture_Scale_X,
+                                 (centre.y + r * std::sin(t)) * Picture_Scale_Y);
+    }
+}

@@ -1,0 +1,61 @@
+#pragma once
+// The verdict vocabulary of the output list: coloured result words, comparison signs and whole verdict lines.
+//
+// Every getter returns a text that stays valid until the same getter runs again; callers use it at once. In plain
+// mode (Set_Plain_Result_Marks) the marks are empty; the colour mark-up and the proof texts are always given.
+
+#include <cstdio>
+
+/// The text at the start of most report lines (empty).
+extern const char* OLI_Line_Prefix;
+/// The raised multiplication dot.
+extern const char* OLI_Times_Sign;
+/// Index letters of forces and stresses parallel and perpendicular to an axis, and of slotted holes.
+extern const char* OLI_Parallel_Sign;
+extern const char* OLI_Perpendicular_Sign;
+/// Set whenever a red not-ok or alarm mark is produced.
+extern int OLI_Error_Printed;
+/// Set by checks when a constructive condition of EN 1993-1-8 is not met; cleared when its note is written.
+extern int EC3_Condition_Pending;
+
+void Set_Plain_Result_Marks(int plain);
+
+const char* Get_Red_Colour_Markup();
+const char* Get_Blue_Colour_Markup();
+const char* Get_Purple_Colour_Markup();
+const char* Get_Grey_Colour_Markup();
+const char* Get_Colour_Reset_Markup();
+
+const char* Get_Ok_Mark();
+const char* Get_Not_Ok_Mark();
+const char* Get_EC3_Condition_Mark();
+const char* Get_Red_Alarm_Mark();
+const char* Get_Purple_Alarm_Mark();
+const char* Get_Purple_Ok_Mark();
+const char* Get_Proof_Fulfilled_Text();
+const char* Get_Capacity_Not_Ensured_Text();
+const char* Get_Capacity_Undetermined_Text();
+
+/// Coloured texts of at most 200 characters; a longer text gives the red not-ok mark.
+inline constexpr int OLI_COLOURED_TEXT_LIMIT = 200;
+const char* Format_Red_Alarm_Text(const char* text);
+const char* Format_Purple_Text(const char* text);
+const char* Format_Grey_Text(const char* text);
+
+/// Signs with the tolerance 0.001: "<" or "=", and a red ">" where a <= b fails.
+const char* Get_Less_Equal_Sign(double a, double b);
+/// ">" or "=", and a red "<" where a >= b fails.
+const char* Get_Greater_Equal_Sign(double a, double b);
+/// Exact comparisons of single-precision values; equality gives the less-or-equal / greater-or-equal byte.
+const char* Get_Compare_Sign_LE(float a, float b);
+const char* Get_Compare_Sign_GE(float a, float b);
+
+void Write_OLI_Proof_Impossible_Line(std::FILE* file, const char* reference);
+void Write_OLI_Calculation_Error_Line(std::FILE* file, const char* text);
+void Write_OLI_Data_Check_Error_Line(std::FILE* file, const char* text);
+void Write_OLI_Red_Message_Line(std::FILE* file, const char* text);
+void Write_OLI_Ok_Line(std::FILE* file, const char* text);
+void Write_OLI_Not_Calculated_Line(std::FILE* file, const char* label);
+void Write_OLI_Purple_Warning_Line(std::FILE* file, const char* text);
+/// The note on a pending EN 1993-1-8 condition, once per setting of EC3_Condition_Pending.
+void Write_OLI_EC3_Condition_Note(std::FILE* file);

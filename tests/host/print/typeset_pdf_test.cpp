@@ -1,0 +1,84 @@
+#include "sample_lists.h"
+#include "support/test_paths.h"
+
+#include "host/print/list_charset.h"
+#include "host/print/pdf_output.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+/// Runs a program from an argument vector and returns what it wrote to stdout.
+std::string Run_Capture(const std::vector<std::string>& arguments)
+{
+    int pipe_ends[2];
+    if (::pipe(pipe_ends) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::dup2(pipe_ends[1], STDOUT_FILENO);
+        ::close(pipe_ends[0]);
+        ::close(pipe_ends[1]);
+        std::vector<char*> argv;
+        for (const std::string& argument : arguments) {
+            argv.push_back(const_cast<char*>(argument.c_str()));
+        }
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(pipe_ends[1]);
+    std::string output;
+    char buffer[4096];
+    ssize_t n = 0;
+    while ((n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0) {
+        output.append(buffer, size_t(n));
+    }
+    ::close(pipe_ends[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return output;
+}
+
+std::string UTF8(std::u32string_view text)
+{
+    std::string out;
+    for (const char32_t c : text) {
+        print::Append_UTF8(out, c);
+    }
+    return out;
+}
+
+TEST(Typeset_PDF, Full_Report_Has_Searchable_Symbols_And_Umlauts)
+{
+    // Kept in the build folder, so that the pages can be looked at.
+    const std::string pdf = (test_support::Binary_Dir() / "tests" / "full_report.pdf").string();
+    const print::PDF_RESULT result = print::Write_List_PDF(print_test::Full_Report_List(), pdf);
+    ASSERT_EQ(result.Status, print::PDF_STATUS::Ok) << result.Message;
+    EXPECT_GE(result.Pages, 3);
+    const std::string text = Run_Capture({"pdftotext", "-enc", "UTF-8", pdf, "-"});
+    for (const std::u32string_view wanted :
+         {U"\u03C3", U"\u2264", U"\u2265", U"Gr\u00F6\u00DFe", U"\u00DCberpr\u00FCfung", U"f\u00FCr",
+          U"Stirnplattensto\u00DF", U"\u00D8 22", U"\u221E", U"Seite 1 von", U"Lk"}) {
+        EXPECT_NE(text.find(UTF8(wanted)), std::string::npos) << UTF8(wanted);
+    }
+}
+
+TEST(Typeset_PDF, Plot_File_Becomes_One_Page)
+{
+    const std::string pdf = (test_support::Binary_Dir() / "tests" / "sample_plot.pdf").string();
+    const print::PDF_RESULT result = print::Write_PDF(print_test::Sample_Plot_File(), pdf);
+    ASSERT_EQ(result.Status, print::PDF_STATUS::Ok) << result.Message;
+    EXPECT_EQ(result.Pages, 1);
+    const std::string text = Run_Capture({"pdftotext", "-enc", "UTF-8", pdf, "-"});
+    EXPECT_NE(text.find("Stirnplatte Pos. 12"), std::string::npos);
+    EXPECT_NE(text.find("h = 400"), std::string::npos);
+}
+
+} // namespace
