@@ -101,7 +101,7 @@ const EXPORT_OBJECT_DATA* Default_Data_of(const NVO_EXPORT_OBJECT* object)
 
 bool Has_Data_Part_of_Type(const NVO_EXPORT_OBJECT* object, std::int32_t type)
 {
-    return object != nullptr && object->Ops != nullptr && object->Header.Type == type;
+    return object != nullptr && object->Ops != nullptr && object->Data != nullptr && object->Header.Type == type;
 }
 
 bool Write_Line(std::FILE* stream, const char* text)
@@ -201,7 +201,8 @@ int Write_Export_Object(std::FILE* stream, const NVO_EXPORT_OBJECT* object)
         (Write_Text_Block(stream, object->Comment) < 0 || !Write_Line(stream, Comment_End))) {
         return 0;
     }
-    if (object->Ops != nullptr && object->Ops->Write(stream, object->Data, object->Ops) == 0) {
+    if (object->Ops != nullptr &&
+        (object->Ops->Write == nullptr || object->Ops->Write(stream, object->Data, object->Ops) == 0)) {
         return 0;
     }
     if (data_flag != 0 && (std::fputc('\n', stream) == EOF || !Write_Line(stream, Data_End))) {

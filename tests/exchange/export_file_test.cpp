@@ -91,6 +91,20 @@ TEST(Export_File, EveryCutOffFileReadsWithoutHarm)
     }
 }
 
+TEST(Export_File, DamagedBytesReadWithoutHarm)
+{
+    const std::string file = Export_File();
+    // Each position in turn gets a byte that upsets the reader: a digit (larger counts
+    // and lengths), a quote byte, a line end, a minus sign.
+    const char damage[] = {'9', '\xAE', '\xAF', '\n', '-', '\0'};
+    for (std::size_t position = 0; position < file.size(); ++position) {
+        std::string damaged = file;
+        damaged[position] = damage[position % sizeof damage];
+        STREAM stream = Stream_of(damaged);
+        EXPECT_LE(Read_Export_File(stream.get()), 4);
+    }
+}
+
 TEST(Export_File, CrlfLinesReadLikeLf)
 {
     std::string crlf;

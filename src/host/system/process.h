@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// How NVOSpawnv runs a program.
@@ -27,8 +28,14 @@ struct SPAWN_REQUEST
     std::string Stdout_Path;            ///< non-empty: standard output replaces this file
 };
 
+/// The file that runs for `program` (see Spawn_Program), or empty when there is none that
+/// may be run: for the callers that test whether a tool is installed.
+std::string Find_Host_Program(std::string_view program);
+
 /// Starts a program. A program named "...\\X.exe" that does not exist is also looked for
-/// as "X" (the family names its tools with the extension of its home system).
+/// as "X" (the family names its tools with the extension of its home system); a program
+/// found under neither name is looked for by its name in the system's program folders
+/// (PATH), so that tools such as "7za" may be installed there instead of in "EXEC".
 /// SPAWN_WAIT gives the exit code (128 + the signal when a signal ended it); the other
 /// modes give the handle (a positive number); SPAWN_FAILED when the program could not be
 /// started. Callers flush their own output streams first.

@@ -2,6 +2,7 @@
 
 #include "base/text_format.h"
 #include "host/print/list_directives.h"
+#include "report/pictures/picture_frame.h"
 #include "report/text/list_layout.h"
 #include "report/text/paragraph_writer.h"
 
@@ -113,7 +114,10 @@ int Write_Level_0(std::FILE* file, const char* text)
 
 int Write_Numbered(std::FILE* file, int level, const char* text, bool bookmark_allowed, int kind)
 {
-    return Write_OLI_Numbered_Heading(file, level, text, bookmark_allowed, kind);
+    if (Get_OLI_Format_Level() > OLI_LAST_PICTURE_HEADING_LEVEL) {
+        return Write_OLI_Numbered_Heading(file, level, text, bookmark_allowed, kind);
+    }
+    return Write_OLI_Numbered_Heading_Picture(file, level, text, bookmark_allowed, kind);
 }
 
 /// Closes bookmark groups at and below a group heading of this level; the kind of its own bookmark.

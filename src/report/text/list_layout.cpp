@@ -1,11 +1,12 @@
 #include "report/text/list_layout.h"
 
+#include "base/text_output.h"
+#include "base/text_stream.h"
 #include "host/print/list_directives.h"
 #include "report/text/paragraph_writer.h"
 
 #include <array>
 #include <cmath>
-#include <cstring>
 
 OLI_MARGINS OLI_Margins;
 
@@ -109,7 +110,7 @@ int Store_OLI_Y_Position(std::FILE* file)
             return slot;
         }
     }
-    std::fputs("Fehler in 'ioliwrt': Kein Positionierungsindex mehr frei!\n", stderr);
+    Print_Console_Trace("Fehler in 'ioliwrt': Kein Positionierungsindex mehr frei!\n");
     return -1;
 }
 
@@ -162,12 +163,5 @@ int Get_OLI_Trim_Zeros()
 
 int Get_Trimmed_Length(const char* text)
 {
-    if (!text) {
-        return 0;
-    }
-    int length = int(std::strlen(text));
-    while (length > 0 && text[length - 1] == ' ') {
-        --length;
-    }
-    return length;
+    return Trimmed_Length(text);
 }

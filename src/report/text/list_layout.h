@@ -16,6 +16,8 @@ inline constexpr double OLI_DEFAULT_PAGE_WIDTH = 17.0; // text width of an A4 pa
 inline constexpr double OLI_LINE_HEIGHT = 0.38;        // one body line, cm
 inline constexpr double OLI_SMALL_LINE_HEIGHT = 0.286; // one single line, cm
 inline constexpr int OLI_Y_POSITION_SLOTS = 10;
+/// Format levels up to this one write headings and single lines in the older table and picture forms.
+inline constexpr int OLI_LAST_PICTURE_HEADING_LEVEL = 334;
 
 double Get_OLI_Page_Width();
 void Set_OLI_Page_Width(double cm);
