@@ -15,6 +15,22 @@ namespace {
 /// Squared lengths below this count as zero: concentric circles, touching circles.
 constexpr double Least_Square = 1e-12;
 
+/// Points are compared at this many decimals.
+constexpr int Circle_Decimals = 5;
+
+/// Collect_Polyline_Circle_Points_Fixed returns once it holds this many points.
+constexpr int Fixed_Circle_Stop = 10;
+
+/// A frame turned so that its first axis runs along a line.
+struct LINE_FRAME
+{
+    double C = 1.0;
+    double S = 0.0;
+
+    POINT_2D To_Frame(double x, double y) const { return {x * C + y * S, y * C - x * S}; }
+    POINT_2D From_Frame(double t, double w) const { return {t * C - w * S, t * S + w * C}; }
+};
+
 } // namespace
 
 int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, double r2, int side, double& x, double& y)
@@ -47,29 +63,6 @@ int Intersect_Circles(double x1, double y1, double r1, double x2, double y2, dou
     y = foot_y - sign * h * dx / distance;
     return 0;
 }
-
-namespace {
-
-constexpr int Circle_Decimals = 5;
-
-/// The ray of Intersect_Ray_with_Circle reaches this many times the largest coordinate (at least Least_Reach).
-constexpr double Ray_Reach_Factor = 1000.0;
-constexpr double Least_Reach = 1000.0;
-
-/// Collect_Polyline_Circle_Points_Fixed returns once it holds this many points.
-constexpr int Fixed_Circle_Stop = 10;
-
-/// A frame turned so that its first axis runs along a line.
-struct LINE_FRAME
-{
-    double C = 1.0;
-    double S = 0.0;
-
-    POINT_2D To_Frame(double x, double y) const { return {x * C + y * S, y * C - x * S}; }
-    POINT_2D From_Frame(double t, double w) const { return {t * C - w * S, t * S + w * C}; }
-};
-
-} // namespace
 
 int Intersect_Line_with_Circle(double cx, double cy, double r, std::span<const double, 2> line_x,
                                std::span<const double, 2> line_y, std::span<double, 2> out_x,
@@ -141,11 +134,10 @@ int Intersect_Ray_with_Circle(double cx, double cy, double r, std::span<const do
                               std::span<const double, 2> segment_y, std::span<double, 2> out_x,
                               std::span<double, 2> out_y)
 {
-    const double largest = std::max({Least_Reach, segment_x[0], segment_y[0], segment_x[1], segment_y[1]});
-    std::array<double, 2> ray_x{segment_x[0], 0.0};
-    std::array<double, 2> ray_y{segment_y[0], 0.0};
-    Calc_Point_along_Line(segment_x[0], segment_y[0], segment_x[1], segment_y[1], Ray_Reach_Factor * largest, false,
-                          ray_x[1], ray_y[1]);
+    const POINT_2D end = Calc_Ray_End(segment_x[0], segment_y[0], segment_x[1], segment_y[1],
+                                      {segment_x[0], segment_y[0], segment_x[1], segment_y[1]});
+    const std::array<double, 2> ray_x{segment_x[0], end.X};
+    const std::array<double, 2> ray_y{segment_y[0], end.Y};
     return Intersect_Segment_with_Circle(cx, cy, r, ray_x, ray_y, true, out_x, out_y);
 }
 

@@ -34,6 +34,15 @@ inline int Previous_Index(int i, int n)
     return i > 0 ? i - 1 : n - 1;
 }
 
+/// The number of segments of a polyline of n points: n - 1 when open, n when closed, none for fewer than two points.
+inline int Count_Polyline_Segments(int n, bool closed)
+{
+    if (n < 2) {
+        return 0;
+    }
+    return closed ? n : n - 1;
+}
+
 /// Marks a value that could not be formed (a missing extent, an empty bounding box).
 constexpr double No_Value = 2e100;
 

@@ -55,7 +55,7 @@ int Remove_Repeated_Points(std::span<double> x, std::span<double> y)
 int Count_Segment_Crossings(std::span<const double> x, std::span<const double> y, bool closed)
 {
     const int n = Count_Points(x, y);
-    const int segments = n < 2 ? 0 : (closed ? n : n - 1);
+    const int segments = Count_Polyline_Segments(n, closed);
     int crossings = 0;
     for (int i = 0; i < segments; ++i) {
         const int i_end = Next_Index(i, n);

@@ -2,6 +2,7 @@
 
 #include "geometry/points.h"
 #include "geometry/polygon_tests.h"
+#include "geometry/section_values.h"
 #include "geometry/segments.h"
 #include "geometry/tolerances.h"
 
@@ -32,12 +33,7 @@ WALKED_POLYGON Copy_Clockwise(std::span<const double> x, std::span<const double>
     WALKED_POLYGON copy;
     copy.X.assign(x.begin(), x.begin() + n);
     copy.Y.assign(y.begin(), y.begin() + n);
-    double twice_area = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const int j = Next_Index(i, n);
-        twice_area += copy.X[i] * copy.Y[j] - copy.X[j] * copy.Y[i];
-    }
-    if (twice_area / 2.0 > Geometry_Tolerance) {
+    if (Calc_Signed_Area(copy.X, copy.Y) > Geometry_Tolerance) {
         std::reverse(copy.X.begin(), copy.X.end());
         std::reverse(copy.Y.begin(), copy.Y.end());
     }

@@ -1,6 +1,7 @@
 #include "geometry/polygon_offset.h"
 
 #include "geometry/points.h"
+#include "geometry/section_values.h"
 #include "geometry/tolerances.h"
 
 #include <cmath>
@@ -15,16 +16,6 @@ constexpr double Least_Mitre_Denominator = 0.000001;
 bool Same_Point(std::span<const double> x, std::span<const double> y, int i, int j)
 {
     return std::fabs(x[i] - x[j]) <= Geometry_Tolerance && std::fabs(y[i] - y[j]) <= Geometry_Tolerance;
-}
-
-double Signed_Area(std::span<const double> x, std::span<const double> y, int n)
-{
-    double twice = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const int previous = Previous_Index(i, n);
-        twice += x[previous] * y[i] - x[i] * y[previous];
-    }
-    return twice / 2.0;
 }
 
 /// The outline with repeated points collapsed: the points that stand for the corners, and for every point the corner
@@ -75,7 +66,7 @@ int Offset_Polygon(std::span<double> x, std::span<double> y, double d)
     if (n < 1) {
         return 0;
     }
-    const double area = Signed_Area(x, y, n);
+    const double area = Calc_Signed_Area(x, y);
     if (std::fabs(area) <= Geometry_Tolerance) {
         return 1;
     }

@@ -50,6 +50,7 @@ double Edge_Length_Inside(POINT_2D s, POINT_2D e, std::span<const double> x2, st
 double Min_Point_to_Segments(std::span<const POINT_2D> points, std::span<const POINT_2D> outline, bool closed)
 {
     const int n = static_cast<int>(outline.size());
+    // A closed outline of one point has one segment of zero length: the point itself.
     const int segments = closed ? n : n - 1;
     double least = std::numeric_limits<double>::max();
     for (const POINT_2D& p : points) {

@@ -13,17 +13,6 @@ namespace {
 /// Decimals of the side test of Widen_Polygon_about_Centroid.
 constexpr int Side_Decimals = 4;
 
-double Twice_Signed_Area(std::span<const double> x, std::span<const double> y)
-{
-    const int n = Count_Points(x, y);
-    double twice = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const int j = Next_Index(i, n);
-        twice += x[i] * y[j] - y[i] * x[j];
-    }
-    return twice;
-}
-
 void Reverse_Points(std::span<double> x, std::span<double> y)
 {
     const int n = Count_Points(x, y);
@@ -47,8 +36,8 @@ double Widen_Coordinate(double v, double centre, double step)
 
 void Set_Polygon_Orientation(std::span<double> x, std::span<double> y, POLYGON_ORIENTATION wanted)
 {
-    const double twice = Twice_Signed_Area(x, y);
-    const bool reverse = wanted == POLYGON_ORIENTATION::Counterclockwise ? twice < 0.0 : twice > 0.0;
+    const double area = Calc_Signed_Area(x, y);
+    const bool reverse = wanted == POLYGON_ORIENTATION::Counterclockwise ? area < 0.0 : area > 0.0;
     if (reverse) {
         Reverse_Points(x, y);
     }

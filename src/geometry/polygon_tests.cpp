@@ -1,7 +1,7 @@
 #include "geometry/polygon_tests.h"
 
 #include "geometry/points.h"
-#include "geometry/scalar_routines.h"
+#include "geometry/section_values.h"
 #include "geometry/tolerances.h"
 
 #include <cmath>
@@ -76,27 +76,17 @@ int Test_Point_in_Polygon_Fixed(std::span<const double> x, std::span<const doubl
 
 POLYGON_AREA_CENTROID Calc_Polygon_Area_Centroid(std::span<const double> x, std::span<const double> y)
 {
-    const int n = Count_Points(x, y);
     POLYGON_AREA_CENTROID result;
-    if (n < 1) {
+    if (Count_Points(x, y) < 1) {
         return result;
     }
-    double twice_area = 0.0;
-    double sum_x = 0.0;
-    double sum_y = 0.0;
-    for (int i = 0; i < n; ++i) {
-        const int j = Next_Index(i, n);
-        const double c = x[i] * y[j] - x[j] * y[i];
-        twice_area += c;
-        sum_x += (x[i] + x[j]) * c;
-        sum_y += (y[i] + y[j]) * c;
-        result.Perimeter += Calc_Distance(x[i], y[i], x[j], y[j]);
-    }
-    const double signed_area = twice_area / 2.0;
+    const double signed_area = Calc_Signed_Area(x, y);
     result.Area = std::fabs(signed_area);
+    result.Perimeter = Calc_Polygon_Perimeter(x, y);
+    // Both sums carry the sign of the orientation, so the quotients are the centroid either way.
     if (result.Area > Geometry_Tolerance) {
-        result.Cx = sum_x / (6.0 * signed_area);
-        result.Cy = sum_y / (6.0 * signed_area);
+        result.Cx = Calc_Polygon_Static_Moment_Y(x, y) / signed_area;
+        result.Cy = Calc_Polygon_Static_Moment_X(x, y) / signed_area;
     }
     return result;
 }

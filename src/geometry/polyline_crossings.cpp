@@ -17,14 +17,6 @@ constexpr int Line_Repeat_Decimals = 6;
 /// Side test of Clip_Polygon_by_Line.
 constexpr int Side_Decimals = 4;
 
-int Segment_Count(int n, bool closed)
-{
-    if (n < 2) {
-        return 0;
-    }
-    return closed ? n : n - 1;
-}
-
 /// The end points of segment k (from point k to point k + 1, the closing one back to point 0).
 struct SEGMENT
 {
@@ -45,7 +37,7 @@ void Walk_Line_Crossings(std::span<const double> x, std::span<const double> y, b
                          SINK&& sink)
 {
     const int n = Count_Points(x, y);
-    const int segments = Segment_Count(n, closed);
+    const int segments = Count_Polyline_Segments(n, closed);
     bool have_last = false;
     double last_x = 0.0;
     double last_y = 0.0;
@@ -73,7 +65,7 @@ void Walk_Segment_Crossings(std::span<const double> x, std::span<const double> y
                             double x2, double y2, SINK&& sink)
 {
     const int n = Count_Points(x, y);
-    const int segments = Segment_Count(n, closed);
+    const int segments = Count_Polyline_Segments(n, closed);
     for (int k = 0; k < segments; ++k) {
         const SEGMENT s = Get_Segment(x, y, n, k);
         double px = 0.0;
@@ -161,7 +153,7 @@ int Collect_Polyline_Crossings(std::span<const double> x1, std::span<const doubl
     out_x.clear();
     out_y.clear();
     const int n = Count_Points(x1, y1);
-    const int segments = Segment_Count(n, closed1);
+    const int segments = Count_Polyline_Segments(n, closed1);
     std::vector<double> list_x;
     std::vector<double> list_y;
     for (int k = 0; k < segments; ++k) {

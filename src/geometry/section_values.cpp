@@ -24,12 +24,12 @@ double Sum_over_Edges(std::span<const double> x, std::span<const double> y, TERM
     return sum;
 }
 
-double Signed_Area(std::span<const double> x, std::span<const double> y)
+} // namespace
+
+double Calc_Signed_Area(std::span<const double> x, std::span<const double> y)
 {
     return Sum_over_Edges(x, y, [](double, double, double, double) { return 1.0; }) / 2.0;
 }
-
-} // namespace
 
 int Calc_Polygon_Centroid(std::span<const double> x, std::span<const double> y, double& cx, double& cy)
 {
@@ -37,7 +37,7 @@ int Calc_Polygon_Centroid(std::span<const double> x, std::span<const double> y, 
         cx = cy = std::numeric_limits<double>::quiet_NaN();
         return 0;
     }
-    const double area = Signed_Area(x, y);
+    const double area = Calc_Signed_Area(x, y);
     cx = Calc_Polygon_Static_Moment_Y(x, y) / area;
     cy = Calc_Polygon_Static_Moment_X(x, y) / area;
     return 0;
@@ -52,7 +52,7 @@ POINT_2D Get_Polygon_Centroid(std::span<const double> x, std::span<const double>
 
 double Calc_Polygon_Area(std::span<const double> x, std::span<const double> y)
 {
-    return std::fabs(Signed_Area(x, y));
+    return std::fabs(Calc_Signed_Area(x, y));
 }
 
 double Calc_Polygon_Perimeter(std::span<const double> x, std::span<const double> y)

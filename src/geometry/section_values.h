@@ -16,6 +16,9 @@ int Calc_Polygon_Centroid(std::span<const double> x, std::span<const double> y, 
 /// The centroid of Calc_Polygon_Centroid as a point.
 POINT_2D Get_Polygon_Centroid(std::span<const double> x, std::span<const double> y);
 
+/// sum c[i] / 2: positive for counter-clockwise order.
+double Calc_Signed_Area(std::span<const double> x, std::span<const double> y);
+
 /// |sum c[i] / 2|.
 double Calc_Polygon_Area(std::span<const double> x, std::span<const double> y);
 

@@ -90,14 +90,19 @@ int Intersect_Segments_by_Slope(double x1, double y1, double x2, double y2, doub
                : 0;
 }
 
+POINT_2D Calc_Ray_End(double x1, double y1, double x2, double y2, std::initializer_list<double> coordinates)
+{
+    const double largest = std::max(Least_Reach, std::max(coordinates));
+    POINT_2D end;
+    Calc_Point_along_Line(x1, y1, x2, y2, Ray_Reach_Factor * largest, false, end.X, end.Y);
+    return end;
+}
+
 int Intersect_Ray_with_Segment(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,
                                double& x, double& y)
 {
-    const double largest = std::max({Least_Reach, x1, y1, x2, y2, x3, y3, x4, y4});
-    double far_x = 0.0;
-    double far_y = 0.0;
-    Calc_Point_along_Line(x1, y1, x2, y2, Ray_Reach_Factor * largest, false, far_x, far_y);
-    return Intersect_Segments_by_Slope(x1, y1, far_x, far_y, x3, y3, x4, y4, x, y);
+    const POINT_2D end = Calc_Ray_End(x1, y1, x2, y2, {x1, y1, x2, y2, x3, y3, x4, y4});
+    return Intersect_Segments_by_Slope(x1, y1, end.X, end.Y, x3, y3, x4, y4, x, y);
 }
 
 int Intersect_Line_with_Segment(double& x, double& y, std::span<const double, 2> line_x,

@@ -6,6 +6,9 @@
 // slopes differ by less than 1e-5. Whether a point lies on a segment is decided at 5 decimals (8 for
 // Intersect_Line_with_Segment) by Within_Segment_at_Decimals.
 
+#include "geometry/points.h"
+
+#include <initializer_list>
 #include <span>
 
 /// Decimals of the on-segment test of the slope-form routines.
@@ -26,6 +29,10 @@ SLOPE_LINE Make_Slope_Line(double ax, double ay, double bx, double by);
 /// line); false, with x and y untouched, when they are parallel.
 bool Cross_Slope_Lines(const SLOPE_LINE& first, double first_x, const SLOPE_LINE& second, double second_x, double& x,
                        double& y);
+
+/// The point that stands for the end of the ray from P1 through P2: 1000 times the largest of 1000 and the given
+/// coordinates (signed) away from P1, along the direction rule.
+POINT_2D Calc_Ray_End(double x1, double y1, double x2, double y2, std::initializer_list<double> coordinates);
 
 /// The crossing of the lines P1P2 and P3P4 in slope form: 0 found, 1 parallel (x = y = 0).
 int Intersect_Lines_by_Slope(double x1, double y1, double x2, double y2, double x3, double y3, double x4, double y4,

@@ -102,6 +102,20 @@ TEST(Polygon_Section_Values, Circle_and_Ring)
     const OUTLINE hole = Reversed(Regular_Polygon(n, 3.0, 0, 0));
     const double ring_inertia = Calc_Polygon_Inertia_X(outer.X, outer.Y) + Calc_Polygon_Inertia_X(hole.X, hole.Y);
     EXPECT_NEAR(ring_inertia, std::numbers::pi * (625.0 - 81.0) / 4, 1e-4 * 625.0);
+    // The same ring as one outline with a slit: outer circle, in along the x axis, the hole clockwise, back out.
+    OUTLINE slit;
+    for (int i = 0; i <= n; ++i) {
+        slit.X.push_back(5.0 * std::cos(t * i));
+        slit.Y.push_back(5.0 * std::sin(t * i));
+    }
+    for (int i = n; i >= 0; --i) {
+        slit.X.push_back(3.0 * std::cos(t * i));
+        slit.Y.push_back(3.0 * std::sin(t * i));
+    }
+    const double hole_area = n * 9.0 * std::sin(t) / 2;
+    EXPECT_NEAR(Calc_Polygon_Area(slit.X, slit.Y), polygon_area - hole_area, 1e-10);
+    EXPECT_NEAR(Calc_Polygon_Inertia_Y(slit.X, slit.Y), ring_inertia, 1e-9);
+    EXPECT_NEAR(Get_Polygon_Centroid(slit.X, slit.Y).X, 0.0, 1e-12);
     // Moved to (10, -4): the parallel-axis theorem, I_x = I_c + A e^2.
     const OUTLINE moved = Regular_Polygon(n, 5.0, 10, -4);
     EXPECT_NEAR(Calc_Polygon_Inertia_X(moved.X, moved.Y), polygon_inertia + polygon_area * 16, 1e-9 * polygon_inertia);

@@ -66,3 +66,170 @@ TEST(FemPl, UniformLoadOnTheBeddingSettlesEvenlyWithoutMoments)
 }
 
 } // namespace
+
+namespace {
+
+/// An end plate 20 x 30 cm with two bolts at the top, pulled up by a line load near them and
+/// pressed down by one near the bottom edge.
+TEST_MODEL Bolted_Plate()
+{
+    TEST_MODEL m;
+    m.Lx = 20.0;
+    m.Ly = 30.0;
+    m.T = 1.5;
+    m.Ndx = 20;
+    m.Ndy = 30;
+    m.Bedding = 5.0;
+    m.Lines = {{4.0, 20.0, 16.0, 20.0, -2.0, -2.0}, {4.0, 5.0, 16.0, 5.0, 1.0, 1.0}};
+    m.Anchors = {{4.0, 25.0, -1.0, 0.0}, {16.0, 25.0, -1.0, 0.0}}; // no rotational springs
+    return m;
+}
+
+TEST(FemPl, LoadsBeddingAndAnchorsAreInEquilibrium)
+{
+    test_support::SCRATCH_DIR dir;
+    const RUN_OUTCOME r = Run_Model(dir, Bolted_Plate());
+    ASSERT_EQ(r.Code, FE_OK);
+    EXPECT_NEAR(r.Sums[SUM_LOAD], -2.0 * 12.0 + 1.0 * 12.0, 1e-9);
+    // Both bolts in tension, the bedding pressed: q = N_b + N_a.
+    ASSERT_EQ(r.Anchors.size(), 4u);
+    EXPECT_LT(r.Anchors[0], 0.0);
+    EXPECT_NEAR(r.Anchors[0], r.Anchors[2], 1e-6 * std::fabs(r.Anchors[0]));
+    EXPECT_GT(r.Sums[SUM_BEDDING_FORCE], 0.0);
+    EXPECT_NEAR(r.Sums[SUM_BEDDING_FORCE] + r.Sums[SUM_ANCHOR_FORCE], r.Sums[SUM_LOAD], 0.01 * 12.0);
+    EXPECT_NEAR(r.Anchors[0] + r.Anchors[2], r.Sums[SUM_ANCHOR_FORCE], 1e-9);
+}
+
+TEST(FemPl, MeshFileAndRecordSizes)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model;
+    model.Area_Load = 0.01;
+    model.Anchors = {{5.0, 5.0}};
+    const RUN_OUTCOME r = Run_Model(dir, model);
+    ASSERT_EQ(r.Code, FE_OK);
+    EXPECT_EQ(r.Elements.size() * 8, 9600u);
+    EXPECT_EQ(r.Nodes.size() * 8, 11616u);
+    EXPECT_EQ(r.Anchors.size() * 8, 16u);
+    const std::string mesh = test_support::Read_File(dir.File("Pos 1_01.net"));
+    std::istringstream lines(mesh);
+    std::string line;
+    std::getline(lines, line);
+    EXPECT_EQ(line.size(), 95u);
+    std::getline(lines, line);
+    EXPECT_EQ(line.rfind("121 100 4 1 0 ", 0), 0u) << line;
+    for (int i = 0; i < 123; ++i) { // the heading and the 121 nodes
+        std::getline(lines, line);
+    }
+    EXPECT_EQ(line, "#ELEMENTVERZEICHNIS mit zugeh. Knotennummern");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "       0      11      12       1");
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 1_01b.tmp")));
+}
+
+struct ERROR_CASE
+{
+    const char* Name;
+    int Code;
+    TEST_MODEL Model;
+};
+
+std::vector<ERROR_CASE> Error_Cases()
+{
+    std::vector<ERROR_CASE> cases;
+    TEST_MODEL m = Bolted_Plate();
+    m.Max_Iterations = 0;
+    cases.push_back({"no iterations", FE_NO_ITERATIONS, m});
+    m = Bolted_Plate();
+    m.Max_Iterations = 3; // the end plate needs at least six
+    cases.push_back({"iteration limit", FE_ITERATION_LIMIT_REACHED, m});
+    m = Bolted_Plate();
+    m.Lines.push_back({-5.0, 10.0, 10.0, 10.0, 1.0, 1.0});
+    cases.push_back({"line beyond the mesh", FE_LOAD_OUTSIDE_PLATE, m});
+    m = Bolted_Plate();
+    m.Outline = " 1 /\n 1 4 /\n 1 /\n 0.0 0.0 20.0 15.0 /\n";
+    cases.push_back({"line outside the outline", FE_LOAD_OUTSIDE_PLATE, m});
+    m = Bolted_Plate();
+    m.Overload_Check = 1;
+    m.Anchors = {{4.0, 25.0, -1.0, 0.0, 0.8, 1.6, 5.0}, {16.0, 25.0, -1.0, 0.0, 0.8, 1.6, 5.0}};
+    m.Lines = {{4.0, 20.0, 16.0, 20.0, -2.0, -2.0}};
+    cases.push_back({"anchor overload", FE_ANCHOR_OVERLOAD, m});
+    m = Bolted_Plate();
+    m.Plastic = 1;
+    m.Limit_Strain = 1e-6;
+    cases.push_back({"edge strain", FE_EDGE_STRAIN_TOO_HIGH, m});
+    m = Bolted_Plate();
+    m.Anchors = {{4.0, 25.0}, {16.0, 25.0}}; // the default rotational springs
+    cases.push_back({"anchor moments", FE_ANCHOR_MOMENT_TOO_HIGH, m});
+    m = Bolted_Plate();
+    m.Bedding = 0.0;
+    m.Anchors.clear();
+    cases.push_back({"floating plate", FE_SINGULAR, m});
+    m = Bolted_Plate();
+    m.Anchors.resize(302, TEST_ANCHOR{5.0, 5.0});
+    cases.push_back({"too many anchors", FE_MODEL_FILE_MALFORMED, m});
+    return cases;
+}
+
+TEST(FemPl, EveryErrorCodeHasAModelThatProvokesIt)
+{
+    for (const ERROR_CASE& c : Error_Cases()) {
+        test_support::SCRATCH_DIR dir;
+        const RUN_OUTCOME r = Run_Model(dir, c.Model);
+        EXPECT_EQ(r.Code, c.Code) << c.Name;
+        const bool written = c.Code == FE_ITERATION_LIMIT_REACHED || c.Code == FE_EDGE_STRAIN_TOO_HIGH ||
+                             c.Code == FE_ANCHOR_MOMENT_TOO_HIGH;
+        EXPECT_EQ(r.Nodes.empty(), !written) << c.Name;
+    }
+}
+
+TEST(FemPl, UnreadableAndMalformedModelFilesAreErrors)
+{
+    test_support::SCRATCH_DIR dir;
+    FE_RESULT_SUMS sums{};
+    sums.fill(7.0);
+    int code = 0;
+    fem_pl(dir.File("missing.fin"), code, 1, sums);
+    EXPECT_EQ(code, FE_MODEL_FILE_UNREADABLE);
+    EXPECT_EQ(sums[0], 0.0);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("missing.ele")));
+    const std::string bad = dir.File("bad.fin");
+    for (const char* text : {"", " 2 /\n 20.0 abc 1.0 10 10 /\n", " 2 /\n 20.0 20.0 1.0 10 10 /\n 21000 /\n 1 2 /\n"}) {
+        test_support::Write_File(bad, text);
+        fem_pl(bad, code, 1, sums);
+        EXPECT_EQ(code, FE_MODEL_FILE_MALFORMED) << text;
+    }
+}
+
+TEST(FemPl, AbortEndsTheRunWithoutResults)
+{
+    test_support::SCRATCH_DIR dir;
+    Set_FE_Progress_Callbacks({{}, {}, [] { return true; }});
+    const RUN_OUTCOME r = Run_Model(dir, Bolted_Plate());
+    Set_FE_Progress_Callbacks({});
+    EXPECT_EQ(r.Code, FE_ABORTED);
+    EXPECT_TRUE(r.Nodes.empty());
+}
+
+TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFile)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model = Bolted_Plate();
+    model.Ndx = 200; // about 150 MB of matrix: one copy fits into 256 MB, two do not
+    model.Ndy = 100;
+    model.Max_Iterations = 2;
+    const RUN_OUTCOME in_memory = Run_Model(dir, model);
+    ::setenv("ZOVUVAD", "1", 1); // raised to 256 MB
+    const RUN_OUTCOME on_file = Run_Model(dir, model);
+    model.Ndy = 200;
+    const RUN_OUTCOME too_big = Run_Model(dir, model);
+    ::unsetenv("ZOVUVAD");
+    EXPECT_EQ(in_memory.Code, FE_ITERATION_LIMIT_REACHED);
+    EXPECT_EQ(on_file.Code, FE_ITERATION_LIMIT_REACHED);
+    EXPECT_EQ(on_file.Nodes, in_memory.Nodes);
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 1_01b.tmp")));
+    EXPECT_EQ(too_big.Code, FE_OUT_OF_MEMORY);
+    EXPECT_TRUE(too_big.Nodes.empty());
+}
+
+} // namespace

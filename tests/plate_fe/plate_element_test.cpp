@@ -177,3 +177,42 @@ TEST(PlateElement, SimplySupportedSquarePlateConvergesToTheSeriesSolution)
 }
 
 } // namespace
+
+#include "plate_fe/elements/line_terms.h"
+
+namespace {
+
+TEST(LineTerms, UniformLoadOnAnEdgeAndRigidBeam)
+{
+    const double a = 3.0, q = 2.0;
+    const ELEMENT_XY xy = Square(a);
+    const LINE_SEGMENT bottom{0.0, 0.0, 1.0, 0.0};
+    const SEGMENT_RECORD record{a, 1.0, 0.0, 500.0};
+    ELEMENT_VECTOR f{};
+    ASSERT_EQ(Calc_Line_Load_Vector(DISCRETE_KIRCHHOFF_QUAD, xy, bottom, record, q, q, f), ELEMENT_OK);
+    const ELEMENT_VECTOR expected{q * a / 2, q * a * a / 12, 0, q * a / 2, -q * a * a / 12, 0, 0, 0, 0, 0, 0, 0};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_NEAR(f[i], expected[i], 1e-12) << i;
+    }
+    // Any segment: the w entries sum to the segment's load.
+    const LINE_SEGMENT diagonal{0.1, 0.2, 0.9, 0.7};
+    const SEGMENT_RECORD slanted{1.7, 0.8, 0.6, 0.0};
+    ASSERT_EQ(Calc_Line_Load_Vector(DISCRETE_KIRCHHOFF_QUAD, xy, diagonal, slanted, 1.0, 3.0, f), ELEMENT_OK);
+    EXPECT_NEAR(f[0] + f[3] + f[6] + f[9], 1.7 * 2.0, 1e-12);
+    EXPECT_EQ(Calc_Line_Load_Vector(DISCRETE_KIRCHHOFF_QUAD, xy, diagonal, SEGMENT_RECORD{}, 1.0, 1.0, f),
+              ELEMENT_BAD_TYPE);
+    EXPECT_EQ(Calc_Line_Load_Vector(3, xy, diagonal, slanted, 1.0, 1.0, f), ELEMENT_BAD_TYPE);
+
+    PACKED_ELEMENT_MATRIX k{};
+    ASSERT_EQ(Add_Line_Stiffener_Stiffness(DISCRETE_KIRCHHOFF_QUAD, xy, bottom, record, k), ELEMENT_OK);
+    ELEMENT_VECTOR rigid{}, ku{};
+    for (int n = 0; n < 4; ++n) {
+        rigid[3 * n] = 1.0;
+    }
+    Multiply_Packed_Symmetric(k.data(), rigid.data(), ku.data(), ELEMENT_DOFS, 0);
+    for (const double v : ku) {
+        EXPECT_NEAR(v, 0.0, 1e-9);
+    }
+}
+
+} // namespace

@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int PANEL_WIDTH = 96;
+constexpr int PANEL_WIDTH = 64;
 
 void Use_One_Blas_Thread()
 {
@@ -43,11 +43,17 @@ double Pivot(const SKYLINE_MATRIX& m, int column)
     return m.Values[std::size_t(m.Diagonal_Address[column])];
 }
 
-void Gather_Panel(const SKYLINE_MATRIX& m, int r0, int j0, int j1, std::vector<double>& panel)
+/// A column whose diagonal is exactly zero is left out: it enters the panel as zeros.
+void Gather_Panel(const SKYLINE_MATRIX& m, int r0, int j0, int j1, std::vector<double>& panel,
+                  std::vector<char>& left_out)
 {
     const int rows = j1 - r0;
     panel.assign(std::size_t(rows) * std::size_t(j1 - j0), 0.0);
     for (int j = j0; j < j1; ++j) {
+        left_out[j - j0] = Pivot(m, j) == 0.0;
+        if (left_out[j - j0]) {
+            continue;
+        }
         double* column = panel.data() + std::size_t(j - j0) * rows;
         const double* source = m.Values.data() + m.Diagonal_Address[j];
         for (int r = Top_Row(m, j); r <= j; ++r) {
@@ -74,6 +80,20 @@ void Gather_Triangle(const SKYLINE_MATRIX& m, int r0, int j0, std::vector<double
     }
 }
 
+/// c -= a^T b on the upper block triangle of the width x width result only (the lower part
+/// of a diagonal block is never read), in column blocks of UPDATE_BLOCK.
+constexpr int UPDATE_BLOCK = 32;
+
+void Reduce_Upper_Block_Triangle(const double* a, int lda, const double* b, int ldb, double* c, int ldc, int width,
+                                 int depth)
+{
+    for (int c0 = 0; c0 < width; c0 += UPDATE_BLOCK) {
+        const int columns = std::min(UPDATE_BLOCK, width - c0);
+        cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, c0 + columns, columns, depth, -1.0, a, lda,
+                    b + std::size_t(c0) * ldb, ldb, 1.0, c + std::size_t(c0) * ldc, ldc);
+    }
+}
+
 /// Rows above the diagonal block: U by the triangular solve, then L = D^-1 U, and the
 /// diagonal block reduced by L^T U.
 void Reduce_by_Earlier_Rows(const SKYLINE_MATRIX& m, int r0, int j0, int width, PANEL_WORK& work)
@@ -92,52 +112,88 @@ void Reduce_by_Earlier_Rows(const SKYLINE_MATRIX& m, int r0, int j0, int width, 
             work.Scaled[std::size_t(c) * above + (r - r0)] = panel[std::size_t(c) * rows + (r - r0)] * inverse;
         }
     }
-    cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, width, width, above, -1.0, work.Scaled.data(), above, panel,
-                rows, 1.0, panel + above, rows);
+    Reduce_Upper_Block_Triangle(work.Scaled.data(), above, panel, rows, panel + above, rows, width, above);
     for (int c = 0; c < width; ++c) {
         std::copy_n(work.Scaled.data() + std::size_t(c) * above, above, panel + std::size_t(c) * rows);
     }
 }
 
-/// The diagonal block by the column rule; returns the highest failed equation (1-based) or 0.
-int Factorize_Diagonal_Block(const SKYLINE_MATRIX& m, int r0, int j0, int width, std::vector<double>& panel,
-                             std::vector<char>& left_out, bool report)
+/// Columns up to this many are factorised by the column rule; wider blocks are split in two.
+constexpr int COLUMN_RULE_WIDTH = 16;
+
+double Multiplier_Scale(double pivot)
 {
-    const int above = j0 - r0;
-    const int rows = above + width;
-    auto at = [&](int row, int column) -> double& { return panel[std::size_t(column) * rows + above + row]; };
+    return pivot != 0.0 ? 1.0 / pivot : 0.0; // a zero pivot's multipliers are zero
+}
+
+/// The column rule on a dense block (column-major, leading dimension ld); returns the highest
+/// failed equation (1-based) or 0.
+int Factorize_by_Column_Rule(double* a, int ld, int n, const char* left_out, int first_equation, bool report)
+{
+    auto at = [&](int row, int column) -> double& { return a[std::size_t(column) * ld + row]; };
     int failed = 0;
-    for (int c = 0; c < width; ++c) {
-        left_out[c] = Pivot(m, j0 + c) == 0.0;
+    for (int c = 0; c < n; ++c) {
         if (left_out[c]) {
-            std::fill_n(panel.data() + std::size_t(c) * rows, rows, 0.0);
             continue;
         }
-        const int top = std::max(Top_Row(m, j0 + c) - j0, 0);
-        for (int i = top + 1; i < c; ++i) {
+        for (int i = 1; i < c; ++i) {
             double sum = 0.0;
-            for (int k = top; k < i; ++k) {
+            for (int k = 0; k < i; ++k) {
                 sum += at(k, i) * at(k, c);
             }
             at(i, c) -= sum;
         }
         double b = 0.0;
-        for (int i = top; i < c; ++i) {
-            const double d = at(i, i);
-            if (d != 0.0) {
-                const double f = at(i, c) / d;
-                b += f * at(i, c);
-                at(i, c) = f;
-            } else {
-                at(i, c) = 0.0;
-            }
+        for (int i = 0; i < c; ++i) {
+            const double f = at(i, c) * Multiplier_Scale(at(i, i));
+            b += f * at(i, c);
+            at(i, c) = f;
         }
         at(c, c) -= b;
         if (report && at(c, c) <= SKYLINE_PIVOT_LIMIT) {
-            failed = j0 + c + 1;
+            failed = first_equation + c + 1;
         }
     }
     return failed;
+}
+
+/// LDL^T of a dense block in place by halves: the first half, then the coupling rows by a
+/// triangular solve, the second half reduced by a matrix product, then the second half.
+int Factorize_Dense_Block(double* a, int ld, int n, const char* left_out, int first_equation, bool report,
+                          std::vector<double>& scaled)
+{
+    if (n <= COLUMN_RULE_WIDTH) {
+        return Factorize_by_Column_Rule(a, ld, n, left_out, first_equation, report);
+    }
+    const int n1 = (n / 2 + 7) / 8 * 8;
+    const int n2 = n - n1;
+    int failed = Factorize_Dense_Block(a, ld, n1, left_out, first_equation, report, scaled);
+    double* u12 = a + std::size_t(n1) * ld;
+    double* a22 = u12 + n1;
+    cblas_dtrsm(CblasColMajor, CblasLeft, CblasUpper, CblasTrans, CblasUnit, n1, n2, 1.0, a, ld, u12, ld);
+    scaled.resize(std::size_t(n1) * n2);
+    for (int c = 0; c < n2; ++c) {
+        for (int r = 0; r < n1; ++r) {
+            scaled[std::size_t(c) * n1 + r] =
+                u12[std::size_t(c) * ld + r] * Multiplier_Scale(a[std::size_t(r) * ld + r]);
+        }
+    }
+    Reduce_Upper_Block_Triangle(scaled.data(), n1, u12, ld, a22, ld, n2, n1);
+    for (int c = 0; c < n2; ++c) {
+        std::copy_n(scaled.data() + std::size_t(c) * n1, n1, u12 + std::size_t(c) * ld);
+    }
+    std::vector<double> inner;
+    const int second = Factorize_Dense_Block(a22, ld, n2, left_out + n1, first_equation + n1, report, inner);
+    return std::max(failed, second);
+}
+
+/// The diagonal block of the panel; returns the highest failed equation (1-based) or 0.
+int Factorize_Diagonal_Block(int r0, int j0, int width, PANEL_WORK& work, const std::vector<char>& left_out,
+                             bool report)
+{
+    const int above = j0 - r0;
+    const int rows = above + width;
+    return Factorize_Dense_Block(work.Panel.data() + above, rows, width, left_out.data(), j0, report, work.Scaled);
 }
 
 void Scatter_Panel(SKYLINE_MATRIX& m, int r0, int j0, int j1, const std::vector<double>& panel,
@@ -170,11 +226,11 @@ int Factorize_Skyline(SKYLINE_MATRIX& matrix, bool report)
         for (int j = j0; j < j1; ++j) {
             r0 = std::min(r0, Top_Row(matrix, j));
         }
-        Gather_Panel(matrix, r0, j0, j1, work.Panel);
+        Gather_Panel(matrix, r0, j0, j1, work.Panel, left_out);
         if (r0 < j0) {
             Reduce_by_Earlier_Rows(matrix, r0, j0, j1 - j0, work);
         }
-        const int panel_failed = Factorize_Diagonal_Block(matrix, r0, j0, j1 - j0, work.Panel, left_out, report);
+        const int panel_failed = Factorize_Diagonal_Block(r0, j0, j1 - j0, work, left_out, report);
         failed = std::max(failed, panel_failed);
         Scatter_Panel(matrix, r0, j0, j1, work.Panel, left_out);
     }

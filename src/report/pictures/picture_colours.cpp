@@ -180,15 +180,8 @@ void Write_OLI_Code_60()
 
 void Set_OLI_Dash_Pattern(int n)
 {
-    struct DASH
-    {
-        int count;
-        const char* lengths;
-    };
-    // Dash and gap lengths in cm on paper.
-    constexpr DASH Patterns[] = {
-        {0, " "}, {2, "0.1 0.1"}, {2, "0.03 0.05"}, {4, "0.28 0.05 0.04 0.05"}, {2, "0.01 0.28"}};
-    const DASH& d = n >= OLI_Dash_Even && n <= OLI_Dash_Sparse_Dot ? Patterns[n] : Patterns[OLI_Dash_Solid];
+    const OLI_DASH& d =
+        n >= OLI_Dash_Even && n <= OLI_Dash_Sparse_Dot ? OLI_Dash_Pattern[n] : OLI_Dash_Pattern[OLI_Dash_Solid];
     Write_OLI_Picture_Record(" 38 %d %s %d\n", d.count, d.lengths, 0);
 }
 

@@ -29,6 +29,15 @@ enum OLI_DASH_PATTERN
     OLI_Dash_Sparse_Dot = 4, ///< " 38 2 0.01 0.28 0"
 };
 
+/// Dash and gap lengths (cm on paper) of each dash pattern number, as record 38 writes them.
+struct OLI_DASH
+{
+    int count;           ///< number of lengths
+    const char* lengths; ///< the lengths, or " " for a solid line
+};
+inline constexpr OLI_DASH OLI_Dash_Pattern[] = {
+    {0, " "}, {2, "0.1 0.1"}, {2, "0.03 0.05"}, {4, "0.28 0.05 0.04 0.05"}, {2, "0.01 0.28"}};
+
 // Colour state.
 extern OLI_RGB OLI_Fill_Colour;
 extern double Fill_Lightening_Percent;

@@ -54,6 +54,16 @@
 //   74    twelve values "%.2f %.2f %.4f" per corner  contour-filled quadrangle (FE result plots)
 //   -1    " -1"                                  end of the picture
 //
+// Reading notes for the viewer:
+// - Record 18 polygons are filled by the even-odd rule: a ring is written as its outer circle
+//   followed by its inner circle in the same sense, and the inner one must stay open.
+// - Text angles (record 14) are written in the window's own axes: Set_OLI_Text_Angle multiplies
+//   by Angle_Sign (-1 when exactly one axis of the window runs backwards), and dimension lines add
+//   180 degrees when the window's y runs down (Flip_Side). A horizontal dimension of a window with
+//   y running down therefore carries -180. Such texts stand upright on the page when the angle is
+//   drawn as Angle_Sign * angle, plus 180 degrees when y runs down; both signs follow from the
+//   window line (x1 x2 y1 y2).
+//
 // While a plot file is current (report/plot/plot_file.h) the primitives also write plot entities
 // in model units after the turn, with y replaced by Mirror_Axis_Sum - y in Mirror_Mode 2.
 //

@@ -209,4 +209,51 @@ TEST_F(Picture_Lines, Slot_Outline_Has_34_Points)
     EXPECT_EQ(Count(Records(), " 1  "), 34);
 }
 
+TEST_F(Picture_Lines, Turned_Picture_Turns_Records_And_Plot_Entities)
+{
+    // A quarter turn: x' = y, y' = -x.
+    Begin(0, 0, 20, 10, 2, 2, std::numbers::pi / 2);
+    Begin_Plot(0, 0, 20, 10);
+    Draw_OLI_Line(1, 0, 3, 4);
+    EXPECT_EQ(Records(), " 1  0.000000 -2.000000 8.000000 -6.000000\n");
+    EXPECT_EQ(Entities(), "-line @1 ( @1 0.000000 -1.000000 ) #2 0 0 1 0.0\n-point @2 4.000000 -3.000000\n");
+    double x_min, y_max;
+    Get_OLI_Picture_Extent(&x_min, nullptr, nullptr, &y_max);
+    EXPECT_EQ(x_min, 1); // the extent is taken before the turn
+    EXPECT_EQ(y_max, 4);
+}
+
+TEST_F(Picture_Lines, Polygon_With_Holes_Is_One_Area)
+{
+    const double x[] = {0, 10, 10, 0}, y[] = {0, 0, 10, 10};
+    const int counts[] = {3};
+    const double hx[] = {1, 3, 1}, hy[] = {1, 1, 3};
+    const double cx[] = {7}, cy[] = {7}, areas[] = {3.141592653589793};
+    Begin(0, 0, 10, 10);
+    Begin_Plot(0, 0, 10, 10);
+    Fill_OLI_Polygon_with_Holes(4, x, y, 1, counts, hx, hy, 1, cx, cy, areas);
+    const std::string records = Records();
+    EXPECT_EQ(records.substr(0, 7), " 18 4 0");
+    EXPECT_NE(records.find(
+                  " \n 20  0\n 18 3 1.000000 1.000000 3.000000 1.000000 1.000000 3.000000 \n 18 32 8.000000 7.000000"),
+              std::string::npos);
+    // Head with two holes, then the rings of 4, 3 and 2 edges; each ring closes on its own first point.
+    const std::string entities = Entities();
+    EXPECT_EQ(entities.substr(0, 15), "-area / 2 0\n 4 ");
+    EXPECT_NE(entities.find(" 0 ( @4 ( @4 0.000000 10.000000 ) #1 0 0 1 0.0 )\n 3"), std::string::npos);
+    EXPECT_NE(entities.find(" 0 ( @7 ( @7 1.000000 3.000000 ) #5 0 0 1 0.0 )\n 2"), std::string::npos);
+    EXPECT_NE(entities.find(" 0 ( @9 ( @9 7.000000 6.000000 ) #8 0 0 0 1.000000 )\n"), std::string::npos);
+}
+
+TEST_F(Picture_Lines, Round_Circle_Uses_The_X_Scale_Both_Ways)
+{
+    Begin(0, 0, 10, 10, 1, 2);
+    Fill_OLI_Circle_Round(5, 5, 2);
+    // The point at a quarter turn lies r * sx above the centre's picture y.
+    EXPECT_NE(Records().find(" 5.000000 11.000000 "), std::string::npos);
+    Mark();
+    Fill_OLI_Circle(5, 5, 2);
+    EXPECT_NE(Records().find(" 5.000000 12.000000 "), std::string::npos);
+}
+
 } // namespace

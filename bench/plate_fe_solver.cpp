@@ -1,0 +1,184 @@
+// Speed of the plate solver: the skyline factorisation against LAPACK's band Cholesky
+// (dpbtrf) on the same plate matrices, and whole runs against their factorisations.
+// Compare times within one run of this program, on one thread:
+//   OPENBLAS_NUM_THREADS=1 build/bench/bench_plate_fe_solver
+
+#include "plate_fe/elements/plate_element.h"
+#include "plate_fe/solver/fem_pl.h"
+#include "plate_fe/solver/progress.h"
+#include "plate_fe/solver/renumbering.h"
+#include "plate_fe/solver/skyline.h"
+
+#include <benchmark/benchmark.h>
+#include <cblas.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+
+extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
+                        std::size_t uplo_length);
+
+namespace {
+
+/// Stiffness of an nx x ny plate of 1 cm elements on a bedding, renumbered as the solver does.
+SKYLINE_MATRIX Plate_Matrix(int nx, int ny)
+{
+    const PLATE_MATERIAL steel{21000.0, 0.3, 1.5, 23.5, 0.0};
+    PACKED_ELEMENT_MATRIX k{}, row{};
+    Calc_Plate_Element_Stiffness(DISCRETE_KIRCHHOFF_QUAD, {0, 0, 1, 0, 1, 1, 0, 1}, steel, k);
+    Repack_Element_Matrix(k, row);
+    std::vector<std::array<int, 4>> elements;
+    for (int i = 0; i < nx; ++i) {
+        for (int j = 0; j < ny; ++j) {
+            const int first = i * (ny + 1) + j;
+            elements.push_back({first, first + ny + 1, first + ny + 2, first + 1});
+        }
+    }
+    const int nodes = (nx + 1) * (ny + 1);
+    std::vector<int> number(nodes);
+    for (int n = 0; n < nodes; ++n) {
+        number[n] = n + 1;
+    }
+    Renumber_Nodes(elements, number, nodes);
+    std::vector<std::array<int, 12>> lists;
+    std::vector<int> heights(3 * nodes, 0);
+    for (const auto& e : elements) {
+        std::array<int, 12> lm{};
+        for (int c = 0; c < 4; ++c) {
+            for (int d = 0; d < 3; ++d) {
+                lm[3 * c + d] = 3 * (number[e[c]] - 1) + d;
+            }
+        }
+        Update_Column_Heights(heights, lm);
+        lists.push_back(lm);
+    }
+    SKYLINE_MATRIX m;
+    Calc_Diagonal_Addresses(heights, m);
+    m.Values.assign(std::size_t(m.Stored_Count()), 0.0);
+    for (const auto& lm : lists) {
+        Assemble_Element_Matrix(m, row, lm);
+    }
+    std::vector<double> springs(3 * nodes, 0.0);
+    for (int n = 0; n < nodes; ++n) {
+        springs[3 * n] = 1.0; // bedding on every node
+    }
+    Apply_Diagonal_Supports(m, springs);
+    return m;
+}
+
+struct BAND_MATRIX
+{
+    int N = 0, Kd = 0;
+    std::vector<double> Ab; ///< upper band storage, (Kd + 1) x N
+};
+
+BAND_MATRIX To_Band(const SKYLINE_MATRIX& m)
+{
+    BAND_MATRIX b;
+    b.N = m.Equation_Count;
+    for (int i = 0; i < b.N; ++i) {
+        b.Kd = std::max(b.Kd, m.Height(i));
+    }
+    const int ld = b.Kd + 1;
+    b.Ab.assign(std::size_t(ld) * b.N, 0.0);
+    for (int j = 0; j < b.N; ++j) {
+        for (int k = 0; k <= m.Height(j); ++k) {
+            b.Ab[std::size_t(j) * ld + (b.Kd - k)] = m.Values[std::size_t(m.Diagonal_Address[j] + k)];
+        }
+    }
+    return b;
+}
+
+void Factorize_Skyline_Bench(benchmark::State& state)
+{
+    openblas_set_num_threads(1);
+    const SKYLINE_MATRIX assembled = Plate_Matrix(int(state.range(0)), int(state.range(1)));
+    SKYLINE_MATRIX m = assembled;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(assembled.Values.begin(), assembled.Values.end(), m.Values.begin());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Factorize_Skyline(m));
+    }
+    state.counters["equations"] = m.Equation_Count;
+    state.counters["stored_MB"] = double(m.Stored_Count()) * 8.0 / 1e6;
+}
+
+void Dpbtrf_Bench(benchmark::State& state)
+{
+    openblas_set_num_threads(1);
+    const BAND_MATRIX assembled = To_Band(Plate_Matrix(int(state.range(0)), int(state.range(1))));
+    BAND_MATRIX b = assembled;
+    const int ld = b.Kd + 1;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(assembled.Ab.begin(), assembled.Ab.end(), b.Ab.begin());
+        state.ResumeTiming();
+        int info = 0;
+        dpbtrf_("U", &b.N, &b.Kd, b.Ab.data(), &ld, &info, 1);
+        benchmark::DoNotOptimize(info);
+    }
+    state.counters["kd"] = b.Kd;
+}
+
+void Factorize_by_Columns_Bench(benchmark::State& state)
+{
+    const SKYLINE_MATRIX assembled = Plate_Matrix(int(state.range(0)), int(state.range(1)));
+    SKYLINE_MATRIX m = assembled;
+    for (auto _ : state) {
+        state.PauseTiming();
+        std::copy(assembled.Values.begin(), assembled.Values.end(), m.Values.begin());
+        state.ResumeTiming();
+        benchmark::DoNotOptimize(Factorize_Skyline_by_Columns(m));
+    }
+}
+
+/// An end plate of 50 x 100 elements: two rows of bolts, the profile's walls as line loads.
+std::string End_Plate_Model(bool plastic)
+{
+    std::string s;
+    s += " 2 /\n 25.0 50.0 2.0 50 100 /\n 21000.0 /\n 3 6 /\n";
+    s += " 4.0 40.0 /\n 21.0 40.0 /\n 4.0 10.0 /\n 21.0 10.0 /\n 12.5 10.0 /\n 12.5 40.0 /\n";
+    s += " 0 1.0 /\n 10.0 0.0 0.0 /\n 0.0 /\n 0.0 /\n";
+    s += " 0 1 -2.0 -2.0 0.0 0.0 1.5 1.0 /\n 2 3 3.0 3.0 0.0 0.0 1.5 1.0 /\n 4 5 0.2 -0.5 0.0 0.0 1.0 1.0 /\n";
+    s += " 4 0 0.0 /\n";
+    for (const char* bolt : {" 4.0 46.0", " 21.0 46.0", " 4.0 34.0", " 21.0 34.0"}) {
+        s += std::string(bolt) + " -1.0 -1.0 1.1 2.2 200.0 0.0 /\n";
+    }
+    s += " 1 /\n 50 /\n 0.0 1.0 /\n 0 /\n 0 /\n";
+    s += plastic ? " 1 /\n 23.5 2.0 0.0 0.5 /\n" : " 0 /\n 23.5 0.0 0.0 0.0 /\n";
+    return s;
+}
+
+void Whole_Run_Bench(benchmark::State& state)
+{
+    openblas_set_num_threads(1);
+    const bool plastic = state.range(0) != 0;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "plate_fe_bench";
+    std::filesystem::create_directories(folder);
+    const std::string name = (folder / "Bench_01.fin").string();
+    std::ofstream(name) << End_Plate_Model(plastic);
+    int iterations = 0;
+    Set_FE_Progress_Callbacks({[&](int) { ++iterations; }, {}, {}});
+    int code = 0;
+    for (auto _ : state) {
+        iterations = 0;
+        FE_RESULT_SUMS sums{};
+        fem_pl(name, code, 1, sums);
+    }
+    Set_FE_Progress_Callbacks({});
+    state.counters["factorisations"] = iterations;
+    state.counters["code"] = code;
+    std::filesystem::remove_all(folder);
+}
+
+} // namespace
+
+BENCHMARK(Factorize_Skyline_Bench)->Args({30, 60})->Args({100, 100})->Args({200, 200})->Unit(benchmark::kMillisecond);
+BENCHMARK(Dpbtrf_Bench)->Args({30, 60})->Args({100, 100})->Args({200, 200})->Unit(benchmark::kMillisecond);
+BENCHMARK(Factorize_by_Columns_Bench)->Args({30, 60})->Args({100, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(Factorize_Skyline_Bench)->Args({50, 100})->Unit(benchmark::kMillisecond);
+BENCHMARK(Whole_Run_Bench)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);

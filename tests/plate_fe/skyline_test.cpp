@@ -1,0 +1,135 @@
+// The panel factorisation against the column form on skyline matrices with the solver's
+// special rules: left-out zero diagonals, failed pivots, suppressed equations.
+
+#include "plate_fe/solver/skyline.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+namespace {
+
+/// A random symmetric skyline matrix with heights up to max_height, diagonally dominant.
+SKYLINE_MATRIX Random_Matrix(int n, int max_height, unsigned seed)
+{
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<int> height(0, max_height);
+    std::uniform_real_distribution<double> value(-1.0, 1.0);
+    std::vector<int> heights(n);
+    for (int i = 0; i < n; ++i) {
+        heights[i] = std::min(i, height(random));
+    }
+    SKYLINE_MATRIX m;
+    Calc_Diagonal_Addresses(heights, m);
+    m.Values.assign(std::size_t(m.Stored_Count()), 0.0);
+    for (int i = 0; i < n; ++i) {
+        m.Values[std::size_t(m.Diagonal_Address[i])] = 2.0 * max_height + 1.0;
+        for (int k = 1; k <= m.Height(i); ++k) {
+            m.Values[std::size_t(m.Diagonal_Address[i] + k)] = value(random);
+        }
+    }
+    return m;
+}
+
+std::vector<double> Solve_Copy(SKYLINE_MATRIX m, bool panels, int& failed)
+{
+    std::vector<double> v(m.Equation_Count);
+    for (int i = 0; i < m.Equation_Count; ++i) {
+        v[i] = std::sin(0.1 * i) + 1.0;
+    }
+    failed = panels ? Factorize_Skyline(m) : Factorize_Skyline_by_Columns(m);
+    Reduce_Skyline_Vector(m, v);
+    Back_Substitute_Skyline(m, v);
+    return v;
+}
+
+void Expect_Same_Solution(const SKYLINE_MATRIX& m)
+{
+    int failed_panels = 0, failed_columns = 0;
+    const std::vector<double> a = Solve_Copy(m, true, failed_panels);
+    const std::vector<double> b = Solve_Copy(m, false, failed_columns);
+    EXPECT_EQ(failed_panels, failed_columns);
+    for (int i = 0; i < m.Equation_Count; ++i) {
+        ASSERT_NEAR(a[i], b[i], 1e-9 * (1.0 + std::fabs(b[i]))) << i;
+    }
+}
+
+TEST(Skyline, PanelsAgreeWithColumnsOnVariableProfiles)
+{
+    for (const int n : {1, 7, 95, 96, 97, 300, 1000}) {
+        for (const int h : {0, 3, 40, 250}) {
+            Expect_Same_Solution(Random_Matrix(n, h, unsigned(n * 31 + h)));
+        }
+    }
+}
+
+TEST(Skyline, LeftOutAndSuppressedEquationsGiveZeroAndFailedPivotsAreReported)
+{
+    SKYLINE_MATRIX m = Random_Matrix(400, 60, 7);
+    // Zero diagonals (left out), and a suppressed equation.
+    for (const int i : {0, 50, 95, 96, 211}) {
+        m.Values[std::size_t(m.Diagonal_Address[i])] = 0.0;
+    }
+    std::vector<double> supports(400, 0.0);
+    supports[300] = -1.0;
+    Apply_Diagonal_Supports(m, supports);
+    Expect_Same_Solution(m);
+    int failed = 0;
+    const std::vector<double> v = Solve_Copy(m, true, failed);
+    EXPECT_EQ(failed, 0);
+    for (const int i : {0, 50, 95, 96, 211, 300}) {
+        EXPECT_EQ(v[i], 0.0) << i;
+    }
+
+    // Indefinite: pivots fail in equations 5 and 130; the highest is reported, the solve goes on.
+    SKYLINE_MATRIX indefinite = Random_Matrix(200, 30, 9);
+    for (const int i : {5, 130}) {
+        indefinite.Values[std::size_t(indefinite.Diagonal_Address[i])] = -5.0;
+    }
+    Expect_Same_Solution(indefinite);
+    Solve_Copy(indefinite, true, failed);
+    EXPECT_EQ(failed, 131);
+}
+
+TEST(Skyline, PivotLimitAndSingleEquation)
+{
+    for (const auto& [pivot, failed] : {std::pair{1e-15, 1}, std::pair{1.1e-15, 0}}) {
+        std::vector<int> heights{0};
+        SKYLINE_MATRIX m;
+        EXPECT_EQ(Calc_Diagonal_Addresses(heights, m), 1);
+        EXPECT_EQ(m.Stored_Count(), 1);
+        m.Values = {pivot};
+        std::vector<double> v{2.0 * pivot};
+        EXPECT_EQ(Solve_Skyline(m, v), failed);
+        EXPECT_DOUBLE_EQ(v[0], 2.0);
+    }
+    // Heights of 0 become 1: a diagonal matrix of n equations stores 2n - 1 entries.
+    std::vector<int> heights(5, 0);
+    SKYLINE_MATRIX d;
+    Calc_Diagonal_Addresses(heights, d);
+    EXPECT_EQ(d.Stored_Count(), 9);
+}
+
+TEST(Skyline, ProductMirrorsTheUpperTriangle)
+{
+    const SKYLINE_MATRIX m = Random_Matrix(50, 10, 3);
+    std::vector<double> x(50), y(50), e(50, 0.0), column(50);
+    for (int i = 0; i < 50; ++i) {
+        x[i] = 1.0 + i;
+    }
+    Multiply_Skyline(m, x, y);
+    // Column by column with unit vectors: K symmetric, so e_j^T K x = (K e_j)^T x.
+    for (int j = 0; j < 50; ++j) {
+        e[j] = 1.0;
+        Multiply_Skyline(m, e, column);
+        double dot = 0.0;
+        for (int i = 0; i < 50; ++i) {
+            dot += column[i] * x[i];
+        }
+        EXPECT_NEAR(dot, y[j], 1e-12 * std::fabs(y[j]) + 1e-12);
+        e[j] = 0.0;
+    }
+}
+
+} // namespace
