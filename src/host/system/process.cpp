@@ -6,10 +6,12 @@
 #include <array>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <spawn.h>
 #include <string_view>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -74,25 +76,33 @@ std::string Program_Name_of(std::string_view path)
 
 bool Is_Executable(const std::string& path)
 {
-    return access(path.c_str(), X_OK) == 0;
+    struct stat info
+    {};
+    return access(path.c_str(), X_OK) == 0 && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-/// The file to run: the program as resolved, or without ".exe" when only that exists;
-/// failing both, its bare name, which the system's program search (PATH) then looks for.
-std::string Find_Program_File(const std::string& program)
+/// The program in the system's program folders (PATH), or empty.
+std::string Find_on_Search_Path(const std::string& name)
 {
-    const std::string resolved = Resolve_Host_Path(program);
-    if (Is_Executable(resolved)) {
-        return resolved;
+    const char* search_path = std::getenv("PATH");
+    if (search_path == nullptr || name.empty()) {
+        return {};
     }
-    if (Ends_with_Exe(resolved)) {
-        const std::string stripped =
-            Resolve_Host_Path(std::string_view(program).substr(0, program.size() - Windows_Program_Suffix.size()));
-        if (Is_Executable(stripped)) {
-            return stripped;
+    const std::string_view folders = search_path;
+    std::size_t start = 0;
+    while (start <= folders.size()) {
+        std::size_t end = folders.find(':', start);
+        if (end == std::string_view::npos) {
+            end = folders.size();
         }
+        const std::string_view folder = folders.substr(start, end - start);
+        const std::string candidate = (folder.empty() ? std::string(".") : std::string(folder)) + "/" + name;
+        if (Is_Executable(candidate)) {
+            return candidate;
+        }
+        start = end + 1;
     }
-    return Program_Name_of(program);
+    return {};
 }
 
 int Exit_Code_of(int status)
@@ -134,13 +144,35 @@ struct FILE_ACTIONS_GUARD
 
 } // namespace
 
+std::string Find_Host_Program(std::string_view program)
+{
+    if (program.empty()) {
+        return {};
+    }
+    const std::string resolved = Resolve_Host_Path(program);
+    if (Is_Executable(resolved)) {
+        return resolved;
+    }
+    if (Ends_with_Exe(resolved)) {
+        const std::string stripped =
+            Resolve_Host_Path(program.substr(0, program.size() - Windows_Program_Suffix.size()));
+        if (Is_Executable(stripped)) {
+            return stripped;
+        }
+    }
+    return Find_on_Search_Path(Program_Name_of(program));
+}
+
 std::intptr_t Spawn_Program(const SPAWN_REQUEST& request)
 {
     if (request.Program.empty()) {
         return SPAWN_FAILED;
     }
     Collect_Ended_Children();
-    const std::string file = Find_Program_File(request.Program);
+    const std::string file = Find_Host_Program(request.Program);
+    if (file.empty()) {
+        return SPAWN_FAILED;
+    }
     std::vector<std::string> arguments = request.Arguments;
     if (arguments.empty()) {
         arguments.push_back(request.Program);
@@ -160,10 +192,7 @@ std::intptr_t Spawn_Program(const SPAWN_REQUEST& request)
         }
     }
     pid_t pid = 0;
-    const bool has_folder = file.find('/') != std::string::npos;
-    const int started = has_folder ? posix_spawn(&pid, file.c_str(), &guard.Actions, nullptr, argv.data(), environ)
-                                   : posix_spawnp(&pid, file.c_str(), &guard.Actions, nullptr, argv.data(), environ);
-    if (started != 0) {
+    if (posix_spawn(&pid, file.c_str(), &guard.Actions, nullptr, argv.data(), environ) != 0) {
         return SPAWN_FAILED;
     }
     if (request.Mode == SPAWN_WAIT) {

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 /// How NVOSpawnv runs a program.
@@ -26,6 +27,10 @@ struct SPAWN_REQUEST
     std::vector<std::string> Arguments; ///< argv, the first being the program's name
     std::string Stdout_Path;            ///< non-empty: standard output replaces this file
 };
+
+/// The file that runs for `program` (see Spawn_Program), or empty when there is none that
+/// may be run: for the callers that test whether a tool is installed.
+std::string Find_Host_Program(std::string_view program);
 
 /// Starts a program. A program named "...\\X.exe" that does not exist is also looked for
 /// as "X" (the family names its tools with the extension of its home system); a program

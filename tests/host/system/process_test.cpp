@@ -34,6 +34,7 @@ TEST(Process, ArgumentsPassUnchangedWithoutAShell)
     SCRATCH_DIR scratch;
     Write_Tool(scratch.Path() / "ZOD-Ider");
     const std::string program = scratch.Path().string() + "\\zod-ider.exe";
+    EXPECT_EQ(Find_Host_Program(program), scratch.File("ZOD-Ider"));
     const char* arguments[] = {program.c_str(), "Mein Anhang; $(touch pwned) `x` *", "", "\"q\"", nullptr};
     setenv("SP_TOOL_EXIT", "3", 1);
     EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, program.c_str(), arguments), 3);
@@ -92,6 +93,9 @@ TEST(Process, MissingProgramFails)
     EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, program.c_str(), arguments), SPAWN_FAILED);
     EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, nullptr, arguments), SPAWN_FAILED);
     EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, program.c_str(), nullptr), SPAWN_FAILED);
+
+    EXPECT_EQ(Find_Host_Program(program), "");
+    EXPECT_EQ(Find_Host_Program(scratch.Path().string()), ""); // a folder does not run
 
     // A tool missing from the folder named is looked for in the system's program folders.
     const std::string installed = scratch.File("false.exe");

@@ -1,0 +1,470 @@
+#include "base/data_set_files.h"
+
+#include "base/counted_memory.h"
+#include "base/messages.h"
+#include "base/rounding.h"
+
+#include <array>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+namespace {
+
+struct DATA_SET_STATE
+{
+    std::FILE* read_file = nullptr;
+    std::FILE* write_file = nullptr;
+    std::array<double, Data_Set_Level_Limit> versions{};
+    int level = 0;
+};
+
+DATA_SET_STATE Data_Set_State;
+
+constexpr char Comment_Mark = '#';
+/// Every byte up to this one separates values.
+constexpr int Last_Separator_Byte = ' ';
+/// Versions that differ by less than this at 2 decimals are the same version for texts.
+constexpr int Text_Version_Decimals = 2;
+
+/// Skips separators and comments; the next byte, not consumed, or EOF.
+int Skip_to_Value(std::FILE* stream)
+{
+    for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) {
+        if (c == Comment_Mark) {
+            while (c != EOF && c != '\n') {
+                c = std::fgetc(stream);
+            }
+            continue;
+        }
+        if (c > Last_Separator_Byte) {
+            std::ungetc(c, stream);
+            return c;
+        }
+    }
+    return EOF;
+}
+
+bool Read_Double(double& value)
+{
+    std::FILE* stream = Data_Set_State.read_file;
+    return stream != nullptr && Skip_to_Value(stream) != EOF && std::fscanf(stream, "%lf", &value) == 1;
+}
+
+bool Read_Int(int& value)
+{
+    std::FILE* stream = Data_Set_State.read_file;
+    long long read = 0;
+    if (stream == nullptr || Skip_to_Value(stream) == EOF || std::fscanf(stream, "%lld", &read) != 1 ||
+        read < INT_MIN || read > INT_MAX) {
+        return false;
+    }
+    value = static_cast<int>(read);
+    return true;
+}
+
+/// Reads one word of at most Data_Word_Limit bytes; a longer word is a failed read.
+bool Read_Word(char* word)
+{
+    std::FILE* stream = Data_Set_State.read_file;
+    word[0] = '\0';
+    if (stream == nullptr || Skip_to_Value(stream) == EOF) {
+        return false;
+    }
+    int length = 0;
+    for (int c = std::fgetc(stream); c != EOF && c > Last_Separator_Byte; c = std::fgetc(stream)) {
+        if (length == Data_Word_Limit) {
+            word[0] = '\0';
+            return false;
+        }
+        word[length++] = static_cast<char>(c);
+    }
+    word[length] = '\0';
+    return true;
+}
+
+bool Read_Char(char& value)
+{
+    std::FILE* stream = Data_Set_State.read_file;
+    if (stream == nullptr || Skip_to_Value(stream) == EOF) {
+        return false;
+    }
+    value = static_cast<char>(std::fgetc(stream));
+    return true;
+}
+
+int Round_Half_Away(double value)
+{
+    return static_cast<int>(std::lround(value));
+}
+
+double Current_Version()
+{
+    return Data_Set_State.versions[static_cast<std::size_t>(Data_Set_State.level)];
+}
+
+/// Reads a version into the current level and judges it against the program's.
+int Read_Version(double program_version)
+{
+    double version = 0;
+    if (!Read_Double(version)) {
+        return Data_Read_Failed;
+    }
+    Data_Set_State.versions[static_cast<std::size_t>(Data_Set_State.level)] = version;
+    if (version == Data_Version_Unset) {
+        return Data_Version_Unset;
+    }
+    if (version > program_version) {
+        Report_Message_in_Mode(Message_Mode_Box, "Alte Programmversion -> kann Daten nicht lesen!");
+        return Data_Version_Newer;
+    }
+    return Data_Read_Ok;
+}
+
+int Read_Typed(void* destination, char type)
+{
+    bool read = false;
+    switch (type) {
+    case Data_Type_Char:
+        read = Read_Char(*static_cast<char*>(destination));
+        break;
+    case Data_Type_Double:
+        read = Read_Double(*static_cast<double*>(destination));
+        break;
+    case Data_Type_Int:
+        read = Read_Int(*static_cast<int*>(destination));
+        break;
+    case Data_Type_Word:
+        read = Read_Word(static_cast<char*>(destination));
+        break;
+    case Data_Type_Text:
+        read = Read_Word(static_cast<char*>(destination));
+        Marker_to_Blanks(static_cast<char*>(destination));
+        break;
+    default:
+        return Data_Read_Failed;
+    }
+    return read ? Data_Read_Ok : Data_Read_Failed;
+}
+
+int Written(int printed)
+{
+    return printed >= 0 ? Data_Read_Ok : Data_Read_Failed;
+}
+
+bool Is_Writable_Word(const char* word)
+{
+    const std::size_t length = std::strlen(word);
+    if (length == 0 || length > Data_Word_Limit) {
+        return false;
+    }
+    for (std::size_t i = 0; i < length; ++i) {
+        if (static_cast<unsigned char>(word[i]) <= Last_Separator_Byte) {
+            return false;
+        }
+    }
+    return true;
+}
+
+char* Counted_Copy(const char* text)
+{
+    return text != nullptr ? Strdup_Counted(text) : nullptr;
+}
+
+} // namespace
+
+int Begin_Data_Set_Read(std::FILE* stream, double program_version)
+{
+    Data_Set_State.read_file = stream;
+    Data_Set_State.level = 0;
+    Data_Set_State.versions.fill(0);
+    return Read_Version(program_version);
+}
+
+int Read_Structure_Version(double program_version)
+{
+    if (Data_Set_State.level + 1 >= Data_Set_Level_Limit) {
+        return Data_Read_Failed;
+    }
+    ++Data_Set_State.level;
+    const int result = Read_Version(program_version);
+    return result == Data_Version_Unset ? Data_Read_Ok : result;
+}
+
+void End_Structure_Version()
+{
+    if (Data_Set_State.level > 0) {
+        --Data_Set_State.level;
+    }
+}
+
+double Get_Stored_Version()
+{
+    return Current_Version();
+}
+
+void Set_Stored_Version(double version)
+{
+    Data_Set_State.versions[static_cast<std::size_t>(Data_Set_State.level)] = version;
+}
+
+int Read_Versioned_Value(void* destination, char type, double since, double default_value)
+{
+    if (destination == nullptr) {
+        return Data_Read_Failed;
+    }
+    if (since <= Current_Version()) {
+        return Read_Typed(destination, type);
+    }
+    switch (type) {
+    case Data_Type_Char:
+    case Data_Type_Word:
+    case Data_Type_Text:
+        *static_cast<char*>(destination) = '\0';
+        return Data_Read_Ok;
+    case Data_Type_Double:
+        *static_cast<double*>(destination) = default_value;
+        return Data_Read_Ok;
+    case Data_Type_Int:
+        *static_cast<int*>(destination) = Round_Half_Away(default_value);
+        return Data_Read_Ok;
+    default:
+        return Data_Read_Failed;
+    }
+}
+
+int Skip_Versioned_Value(char type, double since)
+{
+    // Large enough for every type: a word or text and its terminator, a double, an int.
+    std::array<char, Data_Word_Limit + 1> scratch{};
+    alignas(double) std::array<unsigned char, sizeof(double)> number{};
+    void* destination = (type == Data_Type_Double || type == Data_Type_Int) ? static_cast<void*>(number.data())
+                                                                            : static_cast<void*>(scratch.data());
+    return Read_Versioned_Value(destination, type, since, 0);
+}
+
+int Skip_Value(char type)
+{
+    return Skip_Versioned_Value(type, Current_Version());
+}
+
+int Read_Versioned_Text(char* text, double since, const char* default_text)
+{
+    if (text == nullptr) {
+        return Data_Read_Failed;
+    }
+    if (Round_to_Decimals(Current_Version() - since, Text_Version_Decimals) >= 0) {
+        return Read_Typed(text, Data_Type_Text);
+    }
+    std::snprintf(text, Data_Word_Limit + 1, "%s", default_text != nullptr ? default_text : "");
+    return Data_Read_Ok;
+}
+
+int Read_Versioned_Long_Text(char** place, double since, const char* default_text)
+{
+    if (place == nullptr) {
+        return Data_Read_Failed;
+    }
+    Free_Counted(*place);
+    if (Round_to_Decimals(Current_Version() - since, Text_Version_Decimals) < 0) {
+        *place = Counted_Copy(default_text);
+        return Data_Read_Ok;
+    }
+    int length = 0;
+    std::FILE* stream = Data_Set_State.read_file;
+    if (!Read_Int(length) || length < 0 || length > Long_Text_Limit) {
+        return Data_Read_Failed;
+    }
+    if (std::fgetc(stream) == EOF && length > 0) {
+        return Data_Read_Failed;
+    }
+    if (length == 0) {
+        return Data_Read_Ok;
+    }
+    auto* text = static_cast<char*>(Alloc_Counted(static_cast<std::size_t>(length) + 1));
+    if (std::fread(text, 1, static_cast<std::size_t>(length), stream) != static_cast<std::size_t>(length)) {
+        Free_Counted(text);
+        return Data_Read_Failed;
+    }
+    text[length] = '\0';
+    *place = text;
+    return Data_Read_Ok;
+}
+
+int Read_Versioned_Int()
+{
+    int value = 0;
+    return Read_Int(value) ? value : 1;
+}
+
+int Read_Versioned_Int_or_Default(double since, double default_value)
+{
+    if (since > Current_Version()) {
+        return Round_Half_Away(default_value);
+    }
+    return Read_Versioned_Int();
+}
+
+long Tell_Data_File()
+{
+    return Data_Set_State.read_file != nullptr ? std::ftell(Data_Set_State.read_file) : -1;
+}
+
+int Seek_Data_File(long offset)
+{
+    return Data_Set_State.read_file != nullptr ? std::fseek(Data_Set_State.read_file, offset, SEEK_SET) : -1;
+}
+
+std::FILE* Get_Data_Set_Read_File()
+{
+    return Data_Set_State.read_file;
+}
+
+std::FILE* Get_Data_Set_Write_File()
+{
+    return Data_Set_State.write_file;
+}
+
+int Marker_to_Blanks(char* text)
+{
+    if (text == nullptr) {
+        return 0;
+    }
+    if (std::strcmp(text, " ") == 0 || std::strcmp(text, Empty_Text_Marker) == 0) {
+        text[0] = '\0';
+        return 0;
+    }
+    int length = 0;
+    for (; text[length] != '\0'; ++length) {
+        if (text[length] == Text_Blank_Byte) {
+            text[length] = ' ';
+        }
+    }
+    return length;
+}
+
+int Blanks_to_Marker(char* text)
+{
+    if (text == nullptr) {
+        return 0;
+    }
+    if (text[0] == '\0') {
+        std::strcpy(text, Empty_Text_Marker);
+        return static_cast<int>(std::strlen(text));
+    }
+    int length = 0;
+    for (; text[length] != '\0'; ++length) {
+        if (text[length] == ' ') {
+            text[length] = Text_Blank_Byte;
+        }
+    }
+    return length;
+}
+
+int Begin_Data_Set_Write(std::FILE* stream, double data_version)
+{
+    Data_Set_State.write_file = stream;
+    if (stream == nullptr) {
+        return Data_Read_Failed;
+    }
+    return Written(std::fprintf(stream, " %lf  # Datenversionsnummer\n", data_version));
+}
+
+int Write_Structure_Version(double version)
+{
+    std::FILE* stream = Data_Set_State.write_file;
+    return stream != nullptr ? Written(std::fprintf(stream, " %lf # Strukturversionsnummer\n", version))
+                             : Data_Read_Failed;
+}
+
+int End_Structure_Write()
+{
+    return Data_Read_Ok;
+}
+
+int Write_Typed_Value(const void* place, char type)
+{
+    std::FILE* stream = Data_Set_State.write_file;
+    if (stream == nullptr || place == nullptr) {
+        return Data_Read_Failed;
+    }
+    switch (type) {
+    case Data_Type_Char: {
+        // A separator byte would be skipped when reading and the next value taken for this one.
+        const char c = *static_cast<const char*>(place);
+        return static_cast<unsigned char>(c) > Last_Separator_Byte ? Written(std::fprintf(stream, " %c ", c))
+                                                                   : Data_Read_Failed;
+    }
+    case Data_Type_Double:
+        return Written(std::fprintf(stream, " %e ", *static_cast<const double*>(place)));
+    case Data_Type_Int:
+        return Written(std::fprintf(stream, " %d ", *static_cast<const int*>(place)));
+    case Data_Type_Word: {
+        const char* word = static_cast<const char*>(place);
+        return Is_Writable_Word(word) ? Written(std::fprintf(stream, " %s ", word)) : Data_Read_Failed;
+    }
+    case Data_Type_Text: {
+        std::array<char, Data_Word_Limit + 1> text{};
+        if (strnlen(static_cast<const char*>(place), text.size()) > Data_Word_Limit) {
+            return Data_Read_Failed;
+        }
+        std::strcpy(text.data(), static_cast<const char*>(place));
+        Blanks_to_Marker(text.data());
+        return Is_Writable_Word(text.data()) ? Written(std::fprintf(stream, " %s ", text.data())) : Data_Read_Failed;
+    }
+    default:
+        return Data_Read_Failed;
+    }
+}
+
+int Write_Placeholder_Value(char type)
+{
+    constexpr char placeholder_char = '*';
+    constexpr double placeholder_double = -1.0;
+    constexpr int placeholder_int = 0;
+    constexpr const char* placeholder_word = "***";
+    switch (type) {
+    case Data_Type_Char:
+        return Write_Typed_Value(&placeholder_char, type);
+    case Data_Type_Double:
+        return Write_Typed_Value(&placeholder_double, type);
+    case Data_Type_Int:
+        return Write_Typed_Value(&placeholder_int, type);
+    case Data_Type_Word:
+    case Data_Type_Text:
+        return Write_Typed_Value(placeholder_word, type);
+    default:
+        return Data_Read_Failed;
+    }
+}
+
+int Write_Long_Text(const char* text)
+{
+    std::FILE* stream = Data_Set_State.write_file;
+    if (stream == nullptr) {
+        return Data_Read_Failed;
+    }
+    const std::size_t length = text != nullptr ? std::strlen(text) : 0;
+    if (static_cast<long>(length) > Long_Text_Limit) {
+        return Data_Read_Failed;
+    }
+    const bool written = std::fprintf(stream, " %d ", static_cast<int>(length)) >= 0 &&
+                         std::fwrite(text != nullptr ? text : "", 1, length, stream) == length &&
+                         std::fputs("\n", stream) >= 0;
+    return written ? Data_Read_Ok : Data_Read_Failed;
+}
+
+int End_Data_Line()
+{
+    std::FILE* stream = Data_Set_State.write_file;
+    return stream != nullptr ? Written(std::fputs("\n", stream)) : Data_Read_Failed;
+}
+
+int Write_Data_Comment(const char* comment)
+{
+    std::FILE* stream = Data_Set_State.write_file;
+    return stream != nullptr ? Written(std::fprintf(stream, "# %s\n", comment != nullptr ? comment : ""))
+                             : Data_Read_Failed;
+}
