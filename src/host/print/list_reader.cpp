@@ -447,9 +447,25 @@ bool LIST_READER::Read_Paragraph()
             error_ = "Absatz ohne Ende";
             return false;
         }
+        // A directive written while the line was open ends that line.
+        const size_t hash = line->rfind('#');
+        const bool ends_in_directive = hash != std::string_view::npos && hash > 0 &&
+                                       Is_Directive_Keyword(line->substr(hash)) && line->substr(hash) != "#NEWPAGE";
         PARA_LINE text_line;
-        text_line.Text = Without_Leading_Blank(*line);
+        text_line.Text = Without_Leading_Blank(ends_in_directive ? line->substr(0, hash) : *line);
         segment.Lines.push_back(std::move(text_line));
+        if (ends_in_directive) {
+            std::optional<DIRECTIVE> directive = Read_Directive(line->substr(hash));
+            if (!directive) {
+                store();
+                error_ = "Steueranweisung im Absatz unvollst\x84ndig";
+                return false;
+            }
+            PARA_LINE directive_line;
+            directive_line.Is_Directive = true;
+            directive_line.Directive = std::move(*directive);
+            paragraph.Segments.back().Lines.push_back(std::move(directive_line));
+        }
     }
 }
 

@@ -57,12 +57,12 @@
 // Reading notes for the viewer:
 // - Record 18 polygons are filled by the even-odd rule: a ring is written as its outer circle
 //   followed by its inner circle in the same sense, and the inner one must stay open.
-// - Text angles (record 14) are written in the window's own axes: Set_OLI_Text_Angle multiplies
-//   by Angle_Sign (-1 when exactly one axis of the window runs backwards), and dimension lines add
-//   180 degrees when the window's y runs down (Flip_Side). A horizontal dimension of a window with
-//   y running down therefore carries -180. Such texts stand upright on the page when the angle is
-//   drawn as Angle_Sign * angle, plus 180 degrees when y runs down; both signs follow from the
-//   window line (x1 x2 y1 y2).
+// - Text angles (record 14) are page angles, counter-clockwise, drawn as given. The writers fold
+//   the window's directions in: Set_OLI_Text_Angle multiplies by Angle_Sign, and a dimension line
+//   adds 180 degrees when the window's y runs down (Flip_Side), so its text stands on the left
+//   side of the line from its first to its second point with its top away from the line. In a
+//   window whose y runs down a horizontal dimension thus reads upright when drawn from right to
+//   left (record 14 then carries -360), and upside down below the line when drawn left to right.
 //
 // While a plot file is current (report/plot/plot_file.h) the primitives also write plot entities
 // in model units after the turn, with y replaced by Mirror_Axis_Sum - y in Mirror_Mode 2.

@@ -22,6 +22,8 @@ constexpr double Arc_Grid_End = 4.0 * std::numbers::pi;
 OLI_TURNED_POINTS Turn_OLI_Points(int n, const double x[], const double y[])
 {
     OLI_TURNED_POINTS points;
+    if (n < 1)
+        return points;
     points.x.reserve(n);
     points.y.reserve(n);
     for (int i = 0; i < n; ++i) {

@@ -130,10 +130,11 @@ TEST(Page_Layout, Bookmarks_Nest_Under_Level_Groups)
     ASSERT_EQ(list.Bookmarks.size(), 4u);
     EXPECT_EQ(list.Bookmarks[0].Title, print::List_Text_to_UTF8("POS. 1: Sto\xE1"));
     EXPECT_EQ(list.Bookmarks[1].Title, "1. Eingabe");
-    EXPECT_EQ(list.Bookmarks[1].Depth, 0);
+    EXPECT_EQ(list.Bookmarks[0].Depth, 0);
+    EXPECT_EQ(list.Bookmarks[1].Depth, 1); // headings stand under their position
     EXPECT_EQ(list.Bookmarks[2].Title, "1.1. Profil");
-    EXPECT_EQ(list.Bookmarks[2].Depth, 1);
-    EXPECT_EQ(list.Bookmarks[3].Depth, 0);
+    EXPECT_EQ(list.Bookmarks[2].Depth, 2);
+    EXPECT_EQ(list.Bookmarks[3].Depth, 1);
 }
 
 TEST(Page_Layout, Codes_End_With_Their_Line)
@@ -171,6 +172,24 @@ TEST(Page_Layout, Padded_Columns_Line_Up_On_The_Character_Grid)
     }
     ASSERT_GT(first_end, 0);
     EXPECT_NEAR(first_end, second_end, 0.01);
+}
+
+} // namespace
+
+namespace {
+
+TEST(List_Reader, A_Directive_Written_Into_An_Open_Line_Ends_The_Line)
+{
+    const print::LIST_READ_RESULT read =
+        print::Read_List("\n#SHOWPARA\n0x0\n4\n-1\n Text#SETYPOS\n1 -0.5\n weiter\n#END_OF_TEXT\n0x0\n-1\n");
+    ASSERT_EQ(read.Status, print::LIST_READ_STATUS::Ok);
+    const std::vector<print::PARA_LINE>& lines = read.Document.Paragraphs.at(0).Segments.at(0).Lines;
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].Text, "Text");
+    EXPECT_TRUE(lines[1].Is_Directive);
+    EXPECT_EQ(lines[1].Directive.Mode, 1);
+    EXPECT_DOUBLE_EQ(lines[1].Directive.Values[0], -0.5);
+    EXPECT_EQ(lines[2].Text, "weiter");
 }
 
 } // namespace
