@@ -130,10 +130,11 @@ TEST(Page_Layout, Bookmarks_Nest_Under_Level_Groups)
     ASSERT_EQ(list.Bookmarks.size(), 4u);
     EXPECT_EQ(list.Bookmarks[0].Title, print::List_Text_to_UTF8("POS. 1: Sto\xE1"));
     EXPECT_EQ(list.Bookmarks[1].Title, "1. Eingabe");
-    EXPECT_EQ(list.Bookmarks[1].Depth, 0);
+    EXPECT_EQ(list.Bookmarks[0].Depth, 0);
+    EXPECT_EQ(list.Bookmarks[1].Depth, 1); // headings stand under their position
     EXPECT_EQ(list.Bookmarks[2].Title, "1.1. Profil");
-    EXPECT_EQ(list.Bookmarks[2].Depth, 1);
-    EXPECT_EQ(list.Bookmarks[3].Depth, 0);
+    EXPECT_EQ(list.Bookmarks[2].Depth, 2);
+    EXPECT_EQ(list.Bookmarks[3].Depth, 1);
 }
 
 TEST(Page_Layout, Codes_End_With_Their_Line)
