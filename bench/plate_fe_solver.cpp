@@ -13,6 +13,7 @@
 #include <cblas.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -153,6 +154,8 @@ std::string End_Plate_Model(bool plastic)
     return s;
 }
 
+/// A whole run against its factorisations: the counter is the run's time over the time of as
+/// many factorisations of a matrix of the same mesh as the run made, each timed in turn.
 void Whole_Run_Bench(benchmark::State& state)
 {
     openblas_set_num_threads(1);
@@ -161,24 +164,75 @@ void Whole_Run_Bench(benchmark::State& state)
     std::filesystem::create_directories(folder);
     const std::string name = (folder / "Bench_01.fin").string();
     std::ofstream(name) << End_Plate_Model(plastic);
+    const SKYLINE_MATRIX assembled = Plate_Matrix(50, 100);
+    SKYLINE_MATRIX m = assembled;
     int iterations = 0;
     Set_FE_Progress_Callbacks({[&](int) { ++iterations; }, {}, {}});
+    using CLOCK = std::chrono::steady_clock;
+    double fastest_run = 1e30, fastest_factorisation = 1e30;
     int code = 0;
     for (auto _ : state) {
         iterations = 0;
         FE_RESULT_SUMS sums{};
+        const auto t0 = CLOCK::now();
         fem_pl(name, code, 1, sums);
+        const auto t1 = CLOCK::now();
+        std::copy(assembled.Values.begin(), assembled.Values.end(), m.Values.begin());
+        const auto t2 = CLOCK::now();
+        benchmark::DoNotOptimize(Factorize_Skyline(m));
+        const auto t3 = CLOCK::now();
+        fastest_run = std::min(fastest_run, std::chrono::duration<double>(t1 - t0).count());
+        fastest_factorisation = std::min(fastest_factorisation, std::chrono::duration<double>(t3 - t2).count());
     }
     Set_FE_Progress_Callbacks({});
     state.counters["factorisations"] = iterations;
     state.counters["code"] = code;
+    state.counters["run_ms"] = 1e3 * fastest_run;
+    state.counters["factorisation_ms"] = 1e3 * fastest_factorisation;
+    state.counters["ratio"] = fastest_run / (iterations * fastest_factorisation);
     std::filesystem::remove_all(folder);
+}
+
+/// Both factorisations of the same matrix in turn, so that a busy machine slows both alike;
+/// the counter is the ratio of their fastest times.
+void Skyline_to_Dpbtrf_Ratio(benchmark::State& state)
+{
+    openblas_set_num_threads(1);
+    const SKYLINE_MATRIX assembled = Plate_Matrix(int(state.range(0)), int(state.range(1)));
+    const BAND_MATRIX band_assembled = To_Band(assembled);
+    SKYLINE_MATRIX m = assembled;
+    BAND_MATRIX b = band_assembled;
+    const int ld = b.Kd + 1;
+    using CLOCK = std::chrono::steady_clock;
+    double fastest_skyline = 1e30, fastest_band = 1e30;
+    for (auto _ : state) {
+        std::copy(assembled.Values.begin(), assembled.Values.end(), m.Values.begin());
+        const auto t0 = CLOCK::now();
+        benchmark::DoNotOptimize(Factorize_Skyline(m));
+        const auto t1 = CLOCK::now();
+        std::copy(band_assembled.Ab.begin(), band_assembled.Ab.end(), b.Ab.begin());
+        int info = 0;
+        const auto t2 = CLOCK::now();
+        dpbtrf_("U", &b.N, &b.Kd, b.Ab.data(), &ld, &info, 1);
+        const auto t3 = CLOCK::now();
+        fastest_skyline = std::min(fastest_skyline, std::chrono::duration<double>(t1 - t0).count());
+        fastest_band = std::min(fastest_band, std::chrono::duration<double>(t3 - t2).count());
+    }
+    state.counters["skyline_ms"] = 1e3 * fastest_skyline;
+    state.counters["dpbtrf_ms"] = 1e3 * fastest_band;
+    state.counters["ratio"] = fastest_skyline / fastest_band;
 }
 
 } // namespace
 
+BENCHMARK(Skyline_to_Dpbtrf_Ratio)
+    ->Args({30, 60})
+    ->Args({100, 100})
+    ->Args({200, 200})
+    ->Iterations(5)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Factorize_Skyline_Bench)->Args({30, 60})->Args({100, 100})->Args({200, 200})->Unit(benchmark::kMillisecond);
 BENCHMARK(Dpbtrf_Bench)->Args({30, 60})->Args({100, 100})->Args({200, 200})->Unit(benchmark::kMillisecond);
 BENCHMARK(Factorize_by_Columns_Bench)->Args({30, 60})->Args({100, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(Factorize_Skyline_Bench)->Args({50, 100})->Unit(benchmark::kMillisecond);
-BENCHMARK(Whole_Run_Bench)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Whole_Run_Bench)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);

@@ -53,8 +53,15 @@ int Begin_Data_Set_Read(std::FILE* stream, double program_version);
 /// open in every case but the first failure.
 int Read_Structure_Version(double program_version);
 
+/// Opens the next level with the version given, without reading: for data written before the structure carried a
+/// version of its own (version 0). 0, or 1 beyond the deepest level.
+int Push_Structure_Version(double version);
+
 /// Closes the current level.
 void End_Structure_Version();
+
+/// The current level: 0 for the data set, one more per open structure.
+int Get_Data_Set_Level();
 
 double Get_Stored_Version();
 void Set_Stored_Version(double version);

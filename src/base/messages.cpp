@@ -19,8 +19,8 @@ int Message_Console_Fallback = 0;
 SHEET_LINE_POSITION Sheet_Line_Position = Sheet_Line_Start;
 SHEET_MESSAGE_HANDLERS Sheet_Handlers;
 
-/// A formatted message: Message_Text_Limit characters and the terminator, in a fixed buffer so that reporting never
-/// allocates (the stop of the counted allocator reports through here).
+/// A formatted message: Message_Text_Limit characters and the terminator, in a fixed buffer rather than a counted
+/// block, so that the stop of the counted allocator can report through here without coming back to it.
 using MESSAGE_TEXT = std::array<char, Message_Text_Limit + 1>;
 
 void Format_Message(MESSAGE_TEXT& text, const char* format, va_list arguments)

@@ -146,6 +146,11 @@ TEST(DataSetFiles, BadInputGivesTheErrorResult)
         ASSERT_EQ(Read_Structure_Version(1), 0) << level;
     }
     EXPECT_EQ(Read_Structure_Version(1), 1) << "no 21st level";
+    EXPECT_EQ(Push_Structure_Version(0), 1);
+    EXPECT_EQ(Get_Data_Set_Level(), Data_Set_Level_Limit - 1);
+    End_Structure_Version();
+    EXPECT_EQ(Push_Structure_Version(0), 0) << "a level without a stored version";
+    EXPECT_EQ(Get_Stored_Version(), 0);
 
     char word[Data_Word_Limit + 1];
     ASSERT_EQ(Begin_Data_Set_Read(file.Open_with(" 1 " + std::string(300, 'w') + " kurz"), 1), 0);

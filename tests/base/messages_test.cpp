@@ -46,6 +46,17 @@ TEST_F(Messages, NumbersCarryThreeExponentDigits)
     EXPECT_EQ(Box_Lines(), std::vector<std::string>{"eps = 1e-005"});
 }
 
+TEST_F(Messages, LongTextsAreCut)
+{
+    const std::string long_text(700, 'x');
+    Report_Message("%s", long_text.c_str());
+    Report_Hint(Message_Mode_Box, "%s", long_text.c_str());
+    ASSERT_EQ(recorder.Messages().size(), 2u);
+    EXPECT_EQ(recorder.Messages()[0].Box.Lines[0], std::string(500, 'x'));
+    EXPECT_EQ(recorder.Messages()[1].Box.Lines[0], "HINWEIS: " + std::string(489, 'x'))
+        << "the framed text, control pair included, is cut to 500 characters";
+}
+
 TEST_F(Messages, PercentSignsReachEveryDestinationUnchanged)
 {
     const char* caller_text = "Ausnutzung 100%d";

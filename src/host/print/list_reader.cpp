@@ -35,6 +35,7 @@ constexpr double MAX_CAPTION_LINES = 1000;
 constexpr double MAX_COLUMNS = 1000;
 constexpr double MAX_HEAD_LINES = 50;
 constexpr double MAX_CURVES = 100;
+constexpr double MIN_PICTURE_SIZE = 0.001; // cm
 
 struct READ_ERROR
 {
@@ -446,9 +447,25 @@ bool LIST_READER::Read_Paragraph()
             error_ = "Absatz ohne Ende";
             return false;
         }
+        // A directive written while the line was open ends that line.
+        const size_t hash = line->rfind('#');
+        const bool ends_in_directive = hash != std::string_view::npos && hash > 0 &&
+                                       Is_Directive_Keyword(line->substr(hash)) && line->substr(hash) != "#NEWPAGE";
         PARA_LINE text_line;
-        text_line.Text = Without_Leading_Blank(*line);
+        text_line.Text = Without_Leading_Blank(ends_in_directive ? line->substr(0, hash) : *line);
         segment.Lines.push_back(std::move(text_line));
+        if (ends_in_directive) {
+            std::optional<DIRECTIVE> directive = Read_Directive(line->substr(hash));
+            if (!directive) {
+                store();
+                error_ = "Steueranweisung im Absatz unvollst\x84ndig";
+                return false;
+            }
+            PARA_LINE directive_line;
+            directive_line.Is_Directive = true;
+            directive_line.Directive = std::move(*directive);
+            paragraph.Segments.back().Lines.push_back(std::move(directive_line));
+        }
     }
 }
 
@@ -578,6 +595,17 @@ std::optional<PICTURE_RECORD> Parse_Picture_Record(std::string_view line)
     return record;
 }
 
+/// A polygon record holds the points its count announces.
+bool Has_Its_Points(const PICTURE_RECORD& record)
+{
+    constexpr int POLYGON = 18;
+    if (record.Code != POLYGON) {
+        return true;
+    }
+    return !record.Numbers.empty() && record.Numbers[0] >= 0 &&
+           record.Numbers[0] * 2 + 1 <= double(record.Numbers.size());
+}
+
 bool LIST_READER::Read_Picture()
 {
     PICTURE picture;
@@ -603,6 +631,13 @@ bool LIST_READER::Read_Picture()
     const std::optional<std::vector<double>> window = Read_Numbers(4);
     if (!window) {
         error_ = "Bildfenster unlesbar";
+        return false;
+    }
+    const double width = std::fabs((*window)[1] - (*window)[0]);
+    const double height = std::fabs((*window)[3] - (*window)[2]);
+    if (!(width >= MIN_PICTURE_SIZE) || !(height >= MIN_PICTURE_SIZE)) {
+        error_ = "Bildfenster ohne Fl\x84"
+                 "che";
         return false;
     }
     picture.X1 = (*window)[0];
@@ -635,7 +670,11 @@ bool LIST_READER::Read_Picture()
             cursor_.Back();
             break;
         }
-        if (std::optional<PICTURE_RECORD> record = Parse_Picture_Record(trimmed)) {
+        std::optional<PICTURE_RECORD> record = Parse_Picture_Record(trimmed);
+        if (record && !Has_Its_Points(*record)) {
+            record.reset();
+        }
+        if (record) {
             picture.Records.push_back(std::move(*record));
         } else {
             ++bad_records;

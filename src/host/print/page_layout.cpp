@@ -139,7 +139,8 @@ class LAYOUT_ENGINE
     void Set_Captions(const std::vector<std::string>& lines, const TEXT_STYLE& style);
     void Set_Wrapped_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double width,
                           const PARA_FORMAT* format, double line_height);
-    double Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double baseline);
+    double Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double baseline,
+                         bool centre_fields = false);
     void Set_Inline_Drawings(const STYLED_LINE& line, double x, double width, double top, double height);
     double Baseline_Offset(const TEXT_STYLE& style) const { return style.Size_pt * 1.02; }
     void Add_Text(const LAYOUT_PTR& layout, int line_index, double x, double baseline);
@@ -157,6 +158,7 @@ class LAYOUT_ENGINE
     bool keep_tables_ = true;
     std::string position_;
     int open_levels_ = 0;
+    int base_depth_ = 0; // 1 below a contents entry
 };
 
 void LAYOUT_ENGINE::Start_Page()
@@ -316,7 +318,7 @@ void LAYOUT_ENGINE::Apply(const DIRECTIVE& directive)
         if (directive.Mode == BOOKMARK_CLOSE_LEVEL) {
             open_levels_ = std::max(0, open_levels_ - 1);
         } else if ((directive.Mode == BOOKMARK_OPEN_LEVEL || directive.Mode == BOOKMARK_ENTRY) && !title.empty()) {
-            out_.Bookmarks.push_back({open_levels_, title, int(out_.Pages.size()) - 1, y_});
+            out_.Bookmarks.push_back({base_depth_ + open_levels_, title, int(out_.Pages.size()) - 1, y_});
             if (directive.Mode == BOOKMARK_OPEN_LEVEL) {
                 ++open_levels_;
             }
@@ -341,8 +343,10 @@ void LAYOUT_ENGINE::Set_Contents(const std::string& entry)
     }
     const double height = CONTENTS_PT * LINE_HEIGHT_FACTOR;
     Ensure_Room(height);
+    // Each position is a top-level entry with its headings beneath it.
     out_.Bookmarks.push_back({0, title, int(out_.Pages.size()) - 1, y_});
     open_levels_ = 0;
+    base_depth_ = 1;
     const LAYOUT_PTR layout = Make_Text_Layout(context_, Plain_Title(entry), CONTENTS_PT, true);
     Add_Text(layout, 0, Text_Left(), y_ + CONTENTS_PT);
     y_ += height;
@@ -405,7 +409,8 @@ void LAYOUT_ENGINE::Set_Inline_Drawings(const STYLED_LINE& line, double x, doubl
     }
 }
 
-double LAYOUT_ENGINE::Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double baseline)
+double LAYOUT_ENGINE::Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double baseline,
+                                    bool centre_fields)
 {
     const double cell = Grid_Char_Width(style);
     const size_t n = line.Chars.size();
@@ -427,7 +432,10 @@ double LAYOUT_ENGINE::Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& s
         PangoRectangle logical;
         pango_layout_get_extents(layout.get(), nullptr, &logical);
         const double width = double(logical.width) / PANGO_SCALE;
-        double field_x = Is_Numeric_Field(line, i, end) ? x + double(end) * cell - width : x + double(i) * cell;
+        // Head texts are centred over their columns by the writers: keep their centres.
+        double field_x = centre_fields                    ? x + double(i + end) * cell / 2 - width / 2
+                         : Is_Numeric_Field(line, i, end) ? x + double(end) * cell - width
+                                                          : x + double(i) * cell;
         field_x = std::max(field_x, next_free);
         Add_Text(layout, 0, field_x, baseline);
         next_free = field_x + width + 0.4 * cell;
@@ -570,15 +578,15 @@ void LAYOUT_ENGINE::Set_Table(const LIST_TABLE& table)
         Set_Captions(table.Captions[group], caption_styles[group]);
     }
     const double x = Text_Left();
-    const auto set_row = [&](const STYLED_LINE& line) {
-        const double right = Set_Grid_Line(line, style, x, y_ + Baseline_Offset(style));
+    const auto set_row = [&](const STYLED_LINE& line, bool head_line) {
+        const double right = Set_Grid_Line(line, style, x, y_ + Baseline_Offset(style), head_line);
         Set_Inline_Drawings(line, x, table_width, y_, line_height);
         y_ += line_height;
         Mark_Reached(right);
     };
     const auto set_head = [&]() {
         for (size_t i = 0; i < head; ++i) {
-            set_row(lines[i]);
+            set_row(lines[i], true);
         }
         if (head > 0) {
             Add_Line(x, y_, x + table_width, y_, HEAD_RULE_WIDTH_PT, RULE_COLOUR);
@@ -590,7 +598,7 @@ void LAYOUT_ENGINE::Set_Table(const LIST_TABLE& table)
             New_Page();
             set_head(); // the head repeats on every page of the table
         }
-        set_row(lines[i]);
+        set_row(lines[i], false);
     }
     y_ += BLOCK_SPACE_AFTER_CM * CM;
 }

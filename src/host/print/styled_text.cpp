@@ -226,6 +226,8 @@ std::unique_ptr<PangoContext, CONTEXT_RELEASE> Make_Print_Context()
     PangoFontMap* font_map = pango_cairo_font_map_get_default();
     PangoContext* context = pango_font_map_create_context(font_map);
     pango_cairo_context_set_resolution(context, 72.0);
+    // Glyph positions rounded to whole points would space small print unevenly.
+    pango_context_set_round_glyph_positions(context, FALSE);
     cairo_font_options_t* options = cairo_font_options_create();
     cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);

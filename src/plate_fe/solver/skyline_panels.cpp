@@ -31,6 +31,8 @@ struct PANEL_WORK
     std::vector<double> Panel;    ///< rows r0..j1-1 by the panel's columns, column-major
     std::vector<double> Triangle; ///< unit upper factor of rows r0..j0-1
     std::vector<double> Scaled;   ///< D^-1 U of the rows above the diagonal block
+    std::vector<double> Inverse_Pivots;
+    std::vector<int> First_Row; ///< per panel column: its first stored row, relative to r0
 };
 
 int Top_Row(const SKYLINE_MATRIX& m, int column)
@@ -41,6 +43,11 @@ int Top_Row(const SKYLINE_MATRIX& m, int column)
 double Pivot(const SKYLINE_MATRIX& m, int column)
 {
     return m.Values[std::size_t(m.Diagonal_Address[column])];
+}
+
+double Multiplier_Scale(double pivot)
+{
+    return pivot != 0.0 ? 1.0 / pivot : 0.0; // a zero pivot's multipliers are zero
 }
 
 /// A column whose diagonal is exactly zero is left out: it enters the panel as zeros.
@@ -67,30 +74,65 @@ void Gather_Panel(const SKYLINE_MATRIX& m, int r0, int j0, int j1, std::vector<d
 void Gather_Triangle(const SKYLINE_MATRIX& m, int r0, int j0, std::vector<double>& triangle)
 {
     const int rows = j0 - r0;
-    triangle.assign(std::size_t(rows) * rows, 0.0);
+    triangle.resize(std::size_t(rows) * rows); // the part below the diagonal is never read
     for (int r = r0; r < j0; ++r) {
-        if (Pivot(m, r) == 0.0) {
-            continue;
-        }
         double* column = triangle.data() + std::size_t(r - r0) * rows;
-        const double* source = m.Values.data() + m.Diagonal_Address[r];
-        for (int k = std::max(Top_Row(m, r), r0); k < r; ++k) {
-            column[k - r0] = source[r - k];
+        const int top = Pivot(m, r) == 0.0 ? r : std::max(Top_Row(m, r), r0);
+        std::fill(column, column + (top - r0), 0.0);
+        const double* source = m.Values.data() + m.Diagonal_Address[r] + (r - top);
+        for (int k = top; k < r; ++k) {
+            column[k - r0] = *source--;
         }
     }
 }
 
 /// c -= a^T b on the upper block triangle of the width x width result only (the lower part
-/// of a diagonal block is never read), in column blocks of UPDATE_BLOCK.
-constexpr int UPDATE_BLOCK = 32;
+/// of a diagonal block is never read), in column blocks of UPDATE_BLOCK. first_row, when
+/// given, holds for each column of b the first row that may be non-zero: the product skips
+/// the rows above it.
+constexpr int UPDATE_BLOCK = 16;
 
 void Reduce_Upper_Block_Triangle(const double* a, int lda, const double* b, int ldb, double* c, int ldc, int width,
-                                 int depth)
+                                 int depth, const int* first_row)
 {
     for (int c0 = 0; c0 < width; c0 += UPDATE_BLOCK) {
         const int columns = std::min(UPDATE_BLOCK, width - c0);
-        cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, c0 + columns, columns, depth, -1.0, a, lda,
-                    b + std::size_t(c0) * ldb, ldb, 1.0, c + std::size_t(c0) * ldc, ldc);
+        const int d0 =
+            first_row != nullptr ? std::min(*std::min_element(first_row + c0, first_row + c0 + columns), depth) : 0;
+        if (d0 == depth) {
+            continue;
+        }
+        cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, c0 + columns, columns, depth - d0, -1.0, a + d0, lda,
+                    b + std::size_t(c0) * ldb + d0, ldb, 1.0, c + std::size_t(c0) * ldc, ldc);
+    }
+}
+
+/// Rows of the triangular solve done by one small solve; the rows below reach it by a matrix
+/// product, which runs far faster than the triangular kernel.
+constexpr int SOLVE_BLOCK = 64;
+
+/// x := T^-T x for a unit upper triangle T (n x n) and width right-hand sides whose column c
+/// is zero above first_row[c] (and stays so).
+void Solve_Unit_Upper_Transposed(const double* t, int ldt, int n, double* x, int ldx, int width, const int* first_row)
+{
+    for (int k0 = 0; k0 < n; k0 += SOLVE_BLOCK) {
+        const int rows = std::min(SOLVE_BLOCK, n - k0);
+        int columns = 0, d0 = k0;
+        for (int c = 0; c < width; ++c) {
+            if (first_row[c] < k0 + rows) {
+                columns = c + 1;
+                d0 = std::min(d0, first_row[c]);
+            }
+        }
+        if (columns == 0) {
+            continue;
+        }
+        if (k0 > d0) {
+            cblas_dgemm(CblasColMajor, CblasTrans, CblasNoTrans, rows, columns, k0 - d0, -1.0,
+                        t + std::size_t(k0) * ldt + d0, ldt, x + d0, ldx, 1.0, x + k0, ldx);
+        }
+        cblas_dtrsm(CblasColMajor, CblasLeft, CblasUpper, CblasTrans, CblasUnit, rows, columns, 1.0,
+                    t + std::size_t(k0) * ldt + k0, ldt, x + k0, ldx);
     }
 }
 
@@ -102,17 +144,25 @@ void Reduce_by_Earlier_Rows(const SKYLINE_MATRIX& m, int r0, int j0, int width, 
     const int rows = above + width;
     Gather_Triangle(m, r0, j0, work.Triangle);
     double* panel = work.Panel.data();
-    cblas_dtrsm(CblasColMajor, CblasLeft, CblasUpper, CblasTrans, CblasUnit, above, width, 1.0, work.Triangle.data(),
-                above, panel, rows);
+    work.First_Row.resize(std::size_t(width));
+    for (int c = 0; c < width; ++c) {
+        work.First_Row[c] = Pivot(m, j0 + c) == 0.0 ? above : std::min(Top_Row(m, j0 + c) - r0, above);
+    }
+    Solve_Unit_Upper_Transposed(work.Triangle.data(), above, above, panel, rows, width, work.First_Row.data());
     work.Scaled.resize(std::size_t(above) * width);
+    work.Inverse_Pivots.resize(std::size_t(above));
     for (int r = r0; r < j0; ++r) {
-        const double d = Pivot(m, r);
-        const double inverse = d != 0.0 ? 1.0 / d : 0.0;
-        for (int c = 0; c < width; ++c) {
-            work.Scaled[std::size_t(c) * above + (r - r0)] = panel[std::size_t(c) * rows + (r - r0)] * inverse;
+        work.Inverse_Pivots[r - r0] = Multiplier_Scale(Pivot(m, r));
+    }
+    for (int c = 0; c < width; ++c) {
+        const double* from = panel + std::size_t(c) * rows;
+        double* to = work.Scaled.data() + std::size_t(c) * above;
+        for (int r = 0; r < above; ++r) {
+            to[r] = from[r] * work.Inverse_Pivots[r];
         }
     }
-    Reduce_Upper_Block_Triangle(work.Scaled.data(), above, panel, rows, panel + above, rows, width, above);
+    Reduce_Upper_Block_Triangle(work.Scaled.data(), above, panel, rows, panel + above, rows, width, above,
+                                work.First_Row.data());
     for (int c = 0; c < width; ++c) {
         std::copy_n(work.Scaled.data() + std::size_t(c) * above, above, panel + std::size_t(c) * rows);
     }
@@ -120,11 +170,6 @@ void Reduce_by_Earlier_Rows(const SKYLINE_MATRIX& m, int r0, int j0, int width, 
 
 /// Columns up to this many are factorised by the column rule; wider blocks are split in two.
 constexpr int COLUMN_RULE_WIDTH = 16;
-
-double Multiplier_Scale(double pivot)
-{
-    return pivot != 0.0 ? 1.0 / pivot : 0.0; // a zero pivot's multipliers are zero
-}
 
 /// The column rule on a dense block (column-major, leading dimension ld); returns the highest
 /// failed equation (1-based) or 0.
@@ -178,7 +223,7 @@ int Factorize_Dense_Block(double* a, int ld, int n, const char* left_out, int fi
                 u12[std::size_t(c) * ld + r] * Multiplier_Scale(a[std::size_t(r) * ld + r]);
         }
     }
-    Reduce_Upper_Block_Triangle(scaled.data(), n1, u12, ld, a22, ld, n2, n1);
+    Reduce_Upper_Block_Triangle(scaled.data(), n1, u12, ld, a22, ld, n2, n1, nullptr);
     for (int c = 0; c < n2; ++c) {
         std::copy_n(scaled.data() + std::size_t(c) * n1, n1, u12 + std::size_t(c) * ld);
     }

@@ -33,7 +33,9 @@ void Set_OLI_Dimension_Mode(int mode);
 void Set_Dimension_Text_Alternating();
 void Set_Dimension_Text_Single();
 
-/// Draws one dimension line. text_width is the text's width in model units; side -1 puts the text
+/// Draws one dimension line; its text stands on the left of the direction from the first point to
+/// the second as seen on the page (so, in a window whose y runs down, horizontal dimensions are
+/// drawn from right to left). text_width is the text's width in model units; side -1 puts the text
 /// beyond the first point, 1 beyond the second, 0 in the middle. Answers 0, or the outer level
 /// 2.0 or 3.2 that a text which did not fit took. Points closer than 0.01 (at 2 decimals) draw
 /// nothing between the save and restore records.

@@ -54,6 +54,16 @@
 //   74    twelve values "%.2f %.2f %.4f" per corner  contour-filled quadrangle (FE result plots)
 //   -1    " -1"                                  end of the picture
 //
+// Reading notes for the viewer:
+// - Record 18 polygons are filled by the even-odd rule: a ring is written as its outer circle
+//   followed by its inner circle in the same sense, and the inner one must stay open.
+// - Text angles (record 14) are page angles, counter-clockwise, drawn as given. The writers fold
+//   the window's directions in: Set_OLI_Text_Angle multiplies by Angle_Sign, and a dimension line
+//   adds 180 degrees when the window's y runs down (Flip_Side), so its text stands on the left
+//   side of the line from its first to its second point with its top away from the line. In a
+//   window whose y runs down a horizontal dimension thus reads upright when drawn from right to
+//   left (record 14 then carries -360), and upside down below the line when drawn left to right.
+//
 // While a plot file is current (report/plot/plot_file.h) the primitives also write plot entities
 // in model units after the turn, with y replaced by Mirror_Axis_Sum - y in Mirror_Mode 2.
 //

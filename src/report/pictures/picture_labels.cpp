@@ -47,7 +47,7 @@ constexpr char Markup_Escape = '\xCE';
 
 int Text_Length(const char* text)
 {
-    return static_cast<int>(std::strlen(text));
+    return text ? static_cast<int>(std::strlen(text)) : 0;
 }
 
 /// An axis name split at the mark-up escape into its main text and an index text.

@@ -1,26 +1,15 @@
 // Lines, polygons, rectangles, circles, rings and arcs of output-list pictures.
 
 #include "report/pictures/picture_lines.h"
-#include "base/rounding.h"
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_points.h"
 #include "report/plot/plot_entities.h"
 #include "report/plot/plot_file.h"
 
-#include <algorithm>
 #include <cmath>
-#include <numbers>
-#include <utility>
 #include <vector>
 
 namespace {
-
-constexpr double Degree = std::numbers::pi / 180.0;
-/// Chord steps of arcs: pi/32 up to a half circle, pi/16 beyond.
-constexpr double Fine_Chord_Step = std::numbers::pi / 32.0;
-constexpr double Coarse_Chord_Step = std::numbers::pi / 16.0;
-/// Arcs never run past two full turns of the chord grid.
-constexpr double Arc_Grid_End = 4.0 * std::numbers::pi;
 
 bool Plot_Areas_Wanted()
 {
@@ -155,30 +144,6 @@ void Fill_OLI_Ring(double cx, double cy, double d_out, double d_in)
     Write_Plot_Circle_Ring(c.x, Plot_Y_of(c.y), r_out);
     Write_Plot_Circle_Ring(c.x, Plot_Y_of(c.y), r_in);
     Close_Plot_Group();
-}
-
-std::vector<double> Arc_Chord_Angles(double start, double sweep)
-{
-    double a0 = start * Degree;
-    double a1 = a0 + sweep * Degree;
-    const double step = sweep <= 180.0 ? Fine_Chord_Step : Coarse_Chord_Step;
-    while (a0 < 0)
-        a0 += 2.0 * std::numbers::pi;
-    while (a1 < a0)
-        a1 += 2.0 * std::numbers::pi;
-    // The chord points lie on the fixed grid of multiples of the step, not on steps from the start.
-    std::vector<double> angles = {a0};
-    for (int k = 0;; ++k) {
-        const double t = k * step;
-        if (t >= Arc_Grid_End)
-            break;
-        if (a0 < t && t <= a1)
-            angles.push_back(t);
-        if (Round_to_Decimals(t - a1, 5) >= 0.0)
-            break;
-    }
-    angles.push_back(a1);
-    return angles;
 }
 
 void Draw_OLI_Arc(double cx, double cy, double d, double start, double sweep)

@@ -1,6 +1,7 @@
 // Shared steps of the picture primitives.
 
 #include "report/pictures/picture_points.h"
+#include "base/rounding.h"
 
 #include <cmath>
 #include <numbers>
@@ -9,12 +10,20 @@
 namespace {
 
 constexpr double Circle_Step = std::numbers::pi / 16.0;
+constexpr double Degree = std::numbers::pi / 180.0;
+/// Chord steps of arcs: pi/32 up to a half circle, pi/16 beyond.
+constexpr double Fine_Chord_Step = std::numbers::pi / 32.0;
+constexpr double Coarse_Chord_Step = std::numbers::pi / 16.0;
+/// Arcs never run past two full turns of the chord grid.
+constexpr double Arc_Grid_End = 4.0 * std::numbers::pi;
 
 } // namespace
 
 OLI_TURNED_POINTS Turn_OLI_Points(int n, const double x[], const double y[])
 {
     OLI_TURNED_POINTS points;
+    if (n < 1)
+        return points;
     points.x.reserve(n);
     points.y.reserve(n);
     for (int i = 0; i < n; ++i) {
@@ -77,4 +86,28 @@ void Write_OLI_Ring_Points(OLI_TURNED_POINT centre, double r)
         Write_OLI_Picture_Record(" %lf %lf", (centre.x + r * std::cos(t)) * Picture_Scale_X,
                                  (centre.y + r * std::sin(t)) * Picture_Scale_Y);
     }
+}
+
+std::vector<double> Arc_Chord_Angles(double start_degrees, double sweep_degrees)
+{
+    double a0 = start_degrees * Degree;
+    double a1 = a0 + sweep_degrees * Degree;
+    const double step = sweep_degrees <= 180.0 ? Fine_Chord_Step : Coarse_Chord_Step;
+    while (a0 < 0)
+        a0 += 2.0 * std::numbers::pi;
+    while (a1 < a0)
+        a1 += 2.0 * std::numbers::pi;
+    // The chord points lie on the fixed grid of multiples of the step, not on steps from the start.
+    std::vector<double> angles = {a0};
+    for (int k = 0;; ++k) {
+        const double t = k * step;
+        if (t >= Arc_Grid_End)
+            break;
+        if (a0 < t && t <= a1)
+            angles.push_back(t);
+        if (Round_to_Decimals(t - a1, 5) >= 0.0)
+            break;
+    }
+    angles.push_back(a1);
+    return angles;
 }

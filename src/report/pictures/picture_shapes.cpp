@@ -7,6 +7,7 @@
 #include "report/plot/plot_entities.h"
 #include "report/plot/plot_file.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -148,9 +149,11 @@ void Fill_OLI_Polygon_with_Holes(int n, const double x[], const double y[], int 
     Set_OLI_Fill_Pattern(OLI_Fill_Pattern_Plain);
 
     std::vector<OLI_TURNED_POINTS> hole_rings;
-    for (int h = 0, first = 0; h < holes; first += counts[h], ++h) {
-        hole_rings.push_back(Turn_OLI_Points(counts[h], hx + first, hy + first));
+    for (int h = 0, first = 0; h < holes; ++h) {
+        const int count = std::max(counts[h], 0);
+        hole_rings.push_back(Turn_OLI_Points(count, hx + first, hy + first));
         Write_OLI_Polygon_Record(hole_rings.back());
+        first += count;
     }
     std::vector<OLI_TURNED_POINT> centres;
     std::vector<double> radii;

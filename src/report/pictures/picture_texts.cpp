@@ -25,6 +25,12 @@ constexpr int Alignment_Right = 4;
 constexpr int Alignment_Turned_90 = 256;
 constexpr int Alignment_Centred = Alignment_Base + Alignment_Middle + Alignment_Centre; // 210
 
+/// A null text is written as the empty text.
+const char* Text_or_Empty(const char* text)
+{
+    return text ? text : "";
+}
+
 /// Plot text angles in degrees: the picture's rotation plus the text's own angle.
 double Plot_Text_Angle()
 {
@@ -40,7 +46,7 @@ void Write_Text_Angle_Record()
 /// Record 9 or 10 of an aligned text at picture point (px, py).
 void Write_Aligned_Record(int code, double px, double py, int alignment, const char* text)
 {
-    Write_OLI_Picture_Record(" %d %lf %lf %lf %lf %d «%s»\n", code, px, py, px, py, alignment, text);
+    Write_OLI_Picture_Record(" %d %lf %lf %lf %lf %d «%s»\n", code, px, py, px, py, alignment, Text_or_Empty(text));
 }
 
 constexpr int Aligned_Text = 9;
@@ -92,7 +98,7 @@ int OLI_Plot_Anchor(int vertical, int horizontal)
 
 void Draw_OLI_Text(double x, double y, const char* text)
 {
-    Write_OLI_Picture_Record(" 2 %lf %lf «%s»\n", x * Picture_Scale_X, y * Picture_Scale_Y, text);
+    Write_OLI_Picture_Record(" 2 %lf %lf «%s»\n", x * Picture_Scale_X, y * Picture_Scale_Y, Text_or_Empty(text));
     Write_Plot_Text_Fixed(x, Plot_Y_of(y), PLOT_ANCHOR_TOP_LEFT, PLOT_TEXT_HORIZONTAL, text);
 }
 
@@ -100,7 +106,7 @@ void Draw_OLI_Text_at_Angle(double x, double y, const char* text)
 {
     const OLI_TURNED_POINT p = Turn_OLI_Point(x, y);
     Write_Text_Angle_Record();
-    Write_OLI_Picture_Record(" 3 %lf %lf «%s»\n", p.x * Picture_Scale_X, p.y * Picture_Scale_Y, text);
+    Write_OLI_Picture_Record(" 3 %lf %lf «%s»\n", p.x * Picture_Scale_X, p.y * Picture_Scale_Y, Text_or_Empty(text));
     Write_Plot_Text(p.x, Plot_Y_of(p.y), PLOT_ANCHOR_TOP_LEFT, Plot_Text_Angle(), text);
 }
 

@@ -86,3 +86,7 @@ void Draw_OLI_Circled_Number(double x, double y, double height, double scale, in
 /// the mark-up escape and a backslash ("y" 0xCE "\\el"). Nothing while Label_Boxes_On is 0.
 void Draw_OLI_Label_Box(double x, double y, const char* text1, const char* text2, double size, double angle);
 void Set_OLI_Label_Boxes(int flag);
+
+/// The legend of the 65 fill patterns: a bold title line and a picture of numbered pattern cells,
+/// six to a row, ended by " -1".
+void Write_OLI_Fill_Pattern_Legend(FILE* stream);

@@ -52,7 +52,10 @@ bool Uses_Group_Strain(const XMASQUE_SECTION& section, const XMASQUE_GROUP& grou
            (g.eps0 != 0.0 || g.kappa_y != 0.0 || g.kappa_z != 0.0);
 }
 
-int Run_Kernel(XMASQUE_GROUP& group, const COMPILED_LAW& law, double scale, SECTION_RESPONSE& target, int mode)
+} // namespace
+
+int Integrate_Group_Kernel(XMASQUE_GROUP& group, const COMPILED_LAW& law, double scale, SECTION_RESPONSE& target,
+                           int mode)
 {
     switch (group.type) {
     case Group_Points:
@@ -72,8 +75,6 @@ int Run_Kernel(XMASQUE_GROUP& group, const COMPILED_LAW& law, double scale, SECT
         return 0;
     }
 }
-
-} // namespace
 
 void Turn_Response(SECTION_RESPONSE& r, double angle)
 {
@@ -135,7 +136,7 @@ int Integrate_Group_Response(XMASQUE_SECTION* section, XMASQUE_STRESS_STRAIN_LIN
 
     SECTION_RESPONSE local;
     SECTION_RESPONSE& target = use_group || beta != 0.0 ? local : *response;
-    const int ok = Run_Kernel(*group, line->compiled, scale, target, mode);
+    const int ok = Integrate_Group_Kernel(*group, line->compiled, scale, target, mode);
     if (use_group) {
         Add_Group_Strain_Terms(local, g, mode);
     }

@@ -20,6 +20,9 @@ int Integrate_Section_Response(XMASQUE_SECTION* section, const STRAIN_PLANE* pla
 /// One group with the given line (its own, or a referenced one) added to response with the scale.
 int Integrate_Group_Response(XMASQUE_SECTION* section, XMASQUE_STRESS_STRAIN_LINE* line, const STRAIN_PLANE* plane,
                              XMASQUE_GROUP* group, double scale, SECTION_RESPONSE* response, int mode);
+/// The kernel of the group's type with the given compiled law (its work plane set by the caller).
+int Integrate_Group_Kernel(XMASQUE_GROUP& group, const COMPILED_LAW& law, double scale, SECTION_RESPONSE& target,
+                           int mode);
 int Add_Section_Responses(const SECTION_RESPONSE* a, const SECTION_RESPONSE* b, SECTION_RESPONSE* out);
 /// out = (N_t, y_t, z_t, N_c, y_c, z_c): the tension and compression resultants and their points.
 int Calc_Tension_Compression_Resultants(XMASQUE_SECTION* section, const STRAIN_PLANE* plane, double x, double out[6]);

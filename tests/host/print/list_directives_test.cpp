@@ -88,3 +88,25 @@ TEST(List_Charset, Symbols_And_Umlauts_Become_Their_Unicode_Letters)
 }
 
 } // namespace
+
+#include "host/print/table_files.h"
+
+namespace {
+
+TEST(Table_Files, A_Table_Block_Is_Read_Back_From_The_File_Position)
+{
+    std::FILE* file = std::tmpfile();
+    std::fputs("#SHOWTABLE\n0 1 0\n Titel\n1 0 -1 -1 1\n4.5\n Kopf\n 1  2\n#END_OF_TEXT\n#SHOWTABLE\n", file);
+    std::rewind(file);
+    OLI_TABLE* table = readOLITableFromFILE(file);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(table->Table.Captions[1].at(0), "Titel");
+    EXPECT_EQ(table->Table.Head_Line_Count, 1);
+    EXPECT_EQ(table->Table.Lines.size(), 2u);
+    deleteOLITable(table);
+    EXPECT_EQ(readOLITableFromFILE(file), nullptr); // a block without its end
+    std::fclose(file);
+    EXPECT_EQ(readOLITableFromFILE(nullptr), nullptr);
+}
+
+} // namespace

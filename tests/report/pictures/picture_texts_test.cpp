@@ -131,4 +131,21 @@ TEST_F(Picture_Texts, Axis_Cross_Names_With_And_Without_Index)
     Set_OLI_Label_Boxes(1);
 }
 
+TEST_F(Picture_Texts, Fill_Pattern_Legend)
+{
+    Mark();
+    Write_OLI_Fill_Pattern_Legend(list_.Stream());
+    const std::string legend = Records();
+    EXPECT_NE(legend.find("Auswahl an Füllmustern zur Schichtdarstelllung im Ausdruck:"), std::string::npos);
+    const size_t picture = legend.find("#SHOWGRAFIC\n 0 0 0\n 0 0 0\n-1\n0.000000 15.000000 26.000000 0.000000\n");
+    ASSERT_NE(picture, std::string::npos);
+    EXPECT_LT(legend.find("Auswahl"), picture);
+    EXPECT_EQ(Count(legend, " 20  0\n"), 66); // pattern 0's own cell and every white number box
+    EXPECT_EQ(Count(legend, " 20  64\n"), 1);
+    // Pattern 7 sits in the second row, second cell: x 2.5 .. 5, y 2 .. 4 (y runs down).
+    EXPECT_NE(legend.find(" 20  7\n 24  2.500000 2.000000 5.000000 4.000000\n"), std::string::npos);
+    EXPECT_NE(legend.find(" 9 3.750000 3.000000 3.750000 3.000000 210 «7»\n"), std::string::npos);
+    EXPECT_EQ(legend.substr(legend.size() - 4), " -1\n");
+}
+
 } // namespace

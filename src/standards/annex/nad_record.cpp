@@ -1,0 +1,60 @@
+#include "standards/annex/nad_record.h"
+
+#include <cstdio>
+
+NAD_PARAMETERS Cur_NAD;
+
+void Set_NAD_Record_Recommended(NAD_PARAMETERS* record)
+{
+    if (record == nullptr) {
+        return;
+    }
+    record->Id = NAD_ID_RECOMMENDED;
+    record->User_Flag = 0;
+    record->Rules_Flag = 0;
+    std::snprintf(record->Name, sizeof(record->Name), "%s", NAD_Record_Name_Builtin);
+    Set_NAD_EC3_Recommended(&record->EC3);
+    Set_NAD_EC6_Recommended(&record->EC6);
+    Set_NAD_EC9_Recommended(&record->EC9);
+}
+
+void Reset_NAD_to_Builtin()
+{
+    Set_NAD_Record_Recommended(&Cur_NAD);
+}
+
+namespace {
+
+/// The block getters' prologue: a record that was never loaded takes the built-in values.
+void Ensure_NAD_Record()
+{
+    if (Cur_NAD.Id < 0) {
+        Reset_NAD_to_Builtin();
+    }
+}
+
+} // namespace
+
+NAD_EC3* Get_NAD_EC3()
+{
+    Ensure_NAD_Record();
+    return &Cur_NAD.EC3;
+}
+
+NAD_EC6* Get_NAD_EC6()
+{
+    Ensure_NAD_Record();
+    return &Cur_NAD.EC6;
+}
+
+NAD_EC9* Get_NAD_EC9()
+{
+    Ensure_NAD_Record();
+    return &Cur_NAD.EC9;
+}
+
+int Get_NAD_Rules_Flag()
+{
+    Ensure_NAD_Record();
+    return Cur_NAD.Rules_Flag;
+}

@@ -1,0 +1,183 @@
+#include "standards/annex/nad_scan.h"
+
+#include "exchange/line_readers.h"
+
+#include <array>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+namespace {
+
+/// Skips white space; false at the end of the file.
+bool Skip_Space(std::FILE* stream)
+{
+    int c = std::fgetc(stream);
+    while (c != EOF && std::isspace(c)) {
+        c = std::fgetc(stream);
+    }
+    if (c == EOF) {
+        return false;
+    }
+    std::ungetc(c, stream);
+    return true;
+}
+
+/// Characters that may belong to a number token as "%lf" reads it (decimal forms only).
+bool Is_Number_Char(int c)
+{
+    return std::isdigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
+}
+
+/// Reads a number token at the current position; `start` receives its offset.
+bool Read_Number_Token(std::FILE* stream, std::array<char, Scan_Token_Limit + 1>& token, long& start)
+{
+    if (stream == nullptr || !Skip_Space(stream)) {
+        return false;
+    }
+    start = std::ftell(stream);
+    int length = 0;
+    int c = std::fgetc(stream);
+    while (c != EOF && Is_Number_Char(c) && length < Scan_Token_Limit) {
+        token[length++] = static_cast<char>(c);
+        c = std::fgetc(stream);
+    }
+    if (c != EOF) {
+        std::ungetc(c, stream);
+    }
+    token[length] = '\0';
+    return length > 0;
+}
+
+/// Puts the stream right behind the parsed part of a token (or back to its start).
+void Seek_to(std::FILE* stream, long start, long consumed)
+{
+    if (start >= 0) {
+        std::fseek(stream, start + consumed, SEEK_SET);
+    }
+}
+
+} // namespace
+
+int Scan_NAD_Int(std::FILE* stream, int* value)
+{
+    std::array<char, Scan_Token_Limit + 1> token{};
+    long start = -1;
+    const bool have_token = Read_Number_Token(stream, token, start);
+    if (!have_token) {
+        if (stream != nullptr) {
+            Seek_to(stream, start, 0);
+        }
+        return 0;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long long parsed = std::strtoll(token.data(), &end, 10);
+    if (end == token.data() || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) {
+        Seek_to(stream, start, 0);
+        return 0;
+    }
+    Seek_to(stream, start, end - token.data());
+    if (value != nullptr) {
+        *value = static_cast<int>(parsed);
+    }
+    return 1;
+}
+
+int Scan_NAD_Double(std::FILE* stream, double* value)
+{
+    std::array<char, Scan_Token_Limit + 1> token{};
+    long start = -1;
+    if (!Read_Number_Token(stream, token, start)) {
+        if (stream != nullptr) {
+            Seek_to(stream, start, 0);
+        }
+        return 0;
+    }
+    char* end = nullptr;
+    const double parsed = std::strtod(token.data(), &end);
+    if (end == token.data() || !std::isfinite(parsed)) {
+        Seek_to(stream, start, 0);
+        return 0;
+    }
+    Seek_to(stream, start, end - token.data());
+    if (value != nullptr) {
+        *value = parsed;
+    }
+    return 1;
+}
+
+int Scan_NAD_Doubles(std::FILE* stream, double* const* values, int n)
+{
+    int count = 0;
+    while (count < n && Scan_NAD_Double(stream, values[count]) == 1) {
+        ++count;
+    }
+    return count;
+}
+
+int Scan_NAD_Word(std::FILE* stream, char* buffer, int size)
+{
+    if (stream == nullptr || buffer == nullptr || size < 1) {
+        return 0;
+    }
+    buffer[0] = '\0';
+    if (!Skip_Space(stream)) {
+        return 0;
+    }
+    int length = 0;
+    int c = std::fgetc(stream);
+    while (c != EOF && !std::isspace(c)) {
+        if (length < size - 1) {
+            buffer[length++] = static_cast<char>(c);
+        }
+        c = std::fgetc(stream);
+    }
+    if (c != EOF) {
+        std::ungetc(c, stream);
+    }
+    buffer[length] = '\0';
+    return 1;
+}
+
+int Find_Line_in_NAD_Block(std::FILE* stream, const char* key, const char* stop, int* out)
+{
+    if (stream == nullptr || key == nullptr) {
+        return 0;
+    }
+    const long begin = std::ftell(stream);
+    const std::size_t key_length = std::strlen(key);
+    const std::size_t stop_length = stop != nullptr ? std::strlen(stop) : 0;
+    std::array<char, Block_Line_Limit + 1> line{};
+    while (true) {
+        const long line_start = std::ftell(stream);
+        if (std::feof(stream) || Read_Line_Bounded(stream, line.data(), static_cast<int>(line.size())) < 1) {
+            break;
+        }
+        if (std::strncmp(line.data(), key, key_length) == 0) {
+            if (out != nullptr) {
+                // The number right behind the key, read from the line itself.
+                char* end = nullptr;
+                errno = 0;
+                const long parsed = std::strtol(line.data() + key_length, &end, 10);
+                if (end != line.data() + key_length && errno == 0 && parsed >= INT_MIN && parsed <= INT_MAX) {
+                    *out = static_cast<int>(parsed);
+                }
+            }
+            return 1;
+        }
+        if (stop_length > 0 && std::strncmp(line.data(), stop, stop_length) == 0) {
+            std::fseek(stream, begin, SEEK_SET);
+            return 2;
+        }
+        if (std::ftell(stream) == line_start) {
+            break; // nothing was read: the end of the file
+        }
+    }
+    std::clearerr(stream);
+    std::fseek(stream, begin, SEEK_SET);
+    return 0;
+}
