@@ -8,26 +8,103 @@ namespace {
 
 /// The short names of all rows by row number. "¾" is the byte drawn as ≤.
 constexpr std::array<const char*, Aluminium_Grade_Row_Count> Short_Names = {
-    "3004 H14",           "3004 H24/H34",     "3004 H16",         "3004 H26/H36",     "3005 H14",
-    "3005 H24",           "3005 H16",         "3005 H26",         "3103 H14",         "3103 H24",
-    "3103 H16",           "3103 H26",         "5005 O/H111",      "5005 H12",         "5005 H22/H32",
-    "5005 H14",           "5005 H24/H34",     "5052 H12",         "5052 H22/H32",     "5052 H14",
-    "5052 H24/H34",       "5049 O/H111",      "5049 H14",         "5049 H24/H34",     "5454 O/H111",
-    "5454 H14",           "5454 H24/H34",     "5754 O/H111",      "5754 H14",         "5754 H24/H34",
-    "5083 O/H111 ¾ 50",   "5083 O/H111 > 50", "5083 H12",         "5083 H22/H32",     "5083 H14",
-    "5083 H24/H34",       "6061 T4/T451",     "6061 T6/T651",     "6061 T651",        "6082 T4/T451",
-    "6082 T61/T6151",     "6082 T6151",       "6082 T6/T651 ¾ 6", "6082 T6/T651 > 6", "6082 T651",
-    "7020 T6",            "7020 T651",        "8011A H14",        "8011A H24",        "8011A H16",
-    "8011A H26",          "5083 O/H111/F/H112", "5083 H12/22/32", "5083 H14/24/34",   "5454 O/H111/F/H112",
-    "5754 O/H111/F/H112", "5754 H14/24/H34",  "6060 T5 ¾ 5",      "6060 T5 > 5",      "6060 T6 ¾ 15",
-    "6060 T6 ¾ 20",       "6060 T64",         "6060 T66 ¾ 3",     "6060 T66 > 3",     "6061 T4 < 25",
-    "6061 T4 ¾ 20",       "6061 T6 < 25",     "6061 T6 ¾ 20",     "6063 T5 ¾ 3",      "6063 T5 > 3",
-    "6063 T6 ¾ 25",       "6063 T6 ¾ 20",     "6063 T66 ¾ 10",    "6063 T66 > 10",    "6063 T66 ¾ 20",
-    "6005A T6 ¾ 5",       "6005A T6 ¾ 10",    "6005A T6 > 10",    "6005A T6 ¾ 5",     "6005A T6 > 5",
-    "6106 T6",            "6082 T4",          "6082 T5",          "6082 T6 ¾ 5 (EP,ET)", "6082 T6 > 5",
-    "6082 T6 ¾ 20",       "6082 T6 > 20",     "6082 T6 ¾ 5 (DT)", "6082 T6 > 5 (DT)", "7020 T6 ¾ 15",
-    "7020 T6 ¾ 40",       "7020 T6 ¾ 20",     "5754 H112 (L)",    "5083 H112 (L)",    "5083 H112 (T)",
-    "6082 T6 (L)",        "6082 T6 (T)",
+    "3004 H14",
+    "3004 H24/H34",
+    "3004 H16",
+    "3004 H26/H36",
+    "3005 H14",
+    "3005 H24",
+    "3005 H16",
+    "3005 H26",
+    "3103 H14",
+    "3103 H24",
+    "3103 H16",
+    "3103 H26",
+    "5005 O/H111",
+    "5005 H12",
+    "5005 H22/H32",
+    "5005 H14",
+    "5005 H24/H34",
+    "5052 H12",
+    "5052 H22/H32",
+    "5052 H14",
+    "5052 H24/H34",
+    "5049 O/H111",
+    "5049 H14",
+    "5049 H24/H34",
+    "5454 O/H111",
+    "5454 H14",
+    "5454 H24/H34",
+    "5754 O/H111",
+    "5754 H14",
+    "5754 H24/H34",
+    "5083 O/H111 ¾ 50",
+    "5083 O/H111 > 50",
+    "5083 H12",
+    "5083 H22/H32",
+    "5083 H14",
+    "5083 H24/H34",
+    "6061 T4/T451",
+    "6061 T6/T651",
+    "6061 T651",
+    "6082 T4/T451",
+    "6082 T61/T6151",
+    "6082 T6151",
+    "6082 T6/T651 ¾ 6",
+    "6082 T6/T651 > 6",
+    "6082 T651",
+    "7020 T6",
+    "7020 T651",
+    "8011A H14",
+    "8011A H24",
+    "8011A H16",
+    "8011A H26",
+    "5083 O/H111/F/H112",
+    "5083 H12/22/32",
+    "5083 H14/24/34",
+    "5454 O/H111/F/H112",
+    "5754 O/H111/F/H112",
+    "5754 H14/24/H34",
+    "6060 T5 ¾ 5",
+    "6060 T5 > 5",
+    "6060 T6 ¾ 15",
+    "6060 T6 ¾ 20",
+    "6060 T64",
+    "6060 T66 ¾ 3",
+    "6060 T66 > 3",
+    "6061 T4 < 25",
+    "6061 T4 ¾ 20",
+    "6061 T6 < 25",
+    "6061 T6 ¾ 20",
+    "6063 T5 ¾ 3",
+    "6063 T5 > 3",
+    "6063 T6 ¾ 25",
+    "6063 T6 ¾ 20",
+    "6063 T66 ¾ 10",
+    "6063 T66 > 10",
+    "6063 T66 ¾ 20",
+    "6005A T6 ¾ 5",
+    "6005A T6 ¾ 10",
+    "6005A T6 > 10",
+    "6005A T6 ¾ 5",
+    "6005A T6 > 5",
+    "6106 T6",
+    "6082 T4",
+    "6082 T5",
+    "6082 T6 ¾ 5 (EP,ET)",
+    "6082 T6 > 5",
+    "6082 T6 ¾ 20",
+    "6082 T6 > 20",
+    "6082 T6 ¾ 5 (DT)",
+    "6082 T6 > 5 (DT)",
+    "7020 T6 ¾ 15",
+    "7020 T6 ¾ 40",
+    "7020 T6 ¾ 20",
+    "5754 H112 (L)",
+    "5083 H112 (L)",
+    "5083 H112 (T)",
+    "6082 T6 (L)",
+    "6082 T6 (T)",
 };
 
 /// The values of one row (strengths N/mm², thicknesses mm, A50 %).
@@ -68,16 +145,23 @@ constexpr int Row_of_Index_Without_Row = 70;
 
 ALUMINIUM_GRADE Make_Row(const ALLOY_VALUES& v)
 {
-    return ALUMINIUM_GRADE{v.Row,    Short_Names[std::size_t(v.Row)], v.Alloy,     v.Temper,    v.T_Min,
-                           v.T_Max,  Alloy_E,  Alloy_G,  Alloy_Nu,  Alloy_Alpha_T, v.F_o,
-                           v.F_u,    v.A50,    v.F_o_haz, v.F_u_haz, v.Rho_o_haz,  v.Rho_u_haz,
-                           v.Buckling_Class, v.N_p};
+    return ALUMINIUM_GRADE{v.Row,       Short_Names[std::size_t(v.Row)],
+                           v.Alloy,     v.Temper,
+                           v.T_Min,     v.T_Max,
+                           Alloy_E,     Alloy_G,
+                           Alloy_Nu,    Alloy_Alpha_T,
+                           v.F_o,       v.F_u,
+                           v.A50,       v.F_o_haz,
+                           v.F_u_haz,   v.Rho_o_haz,
+                           v.Rho_u_haz, v.Buckling_Class,
+                           v.N_p};
 }
 
 ALUMINIUM_GRADE Make_Fallback()
 {
-    return ALUMINIUM_GRADE{Fallback_Id, Unknown_Text, Unknown_Text, Unknown_Text, 0, 10, Alloy_E, Alloy_G,
-                           Alloy_Nu, Alloy_Alpha_T, 180, 220, 1, 75, 155, 0.42, 0.7, "A", 23};
+    return ALUMINIUM_GRADE{Fallback_Id, Unknown_Text, Unknown_Text,  Unknown_Text, 0,   10, Alloy_E,
+                           Alloy_G,     Alloy_Nu,     Alloy_Alpha_T, 180,          220, 1,  75,
+                           155,         0.42,         0.7,           "A",          23};
 }
 
 /// The built-in rows by row number; rows without values stay empty (Id -1).
@@ -165,7 +249,7 @@ int Add_User_Aluminium_Grade(const ALUMINIUM_GRADE& row)
     stored.Temper = Text_or_Unknown(row.Temper);
     const bool class_b = !row.Buckling_Class.empty() && std::toupper((unsigned char)row.Buckling_Class[0]) == 'B' &&
                          row.Buckling_Class.size() == 1;
-    stored.Buckling_Class = class_b ? "B" : "A";
+    stored.Buckling_Class.assign(1, class_b ? 'B' : 'A');
     const int position = Find_User_Alloy(number);
     if (position >= 0) {
         User_Alloys()[std::size_t(position)] = std::move(stored);
@@ -259,8 +343,7 @@ const char* Get_Aluminium_Grade_Temper(int id)
 int Is_Aluminium_Buckling_Class_B(int id)
 {
     const ALUMINIUM_GRADE* row = Find_Alloy(id);
-    return row != nullptr && !row->Buckling_Class.empty() &&
-                   std::toupper((unsigned char)row->Buckling_Class[0]) == 'B'
+    return row != nullptr && !row->Buckling_Class.empty() && std::toupper((unsigned char)row->Buckling_Class[0]) == 'B'
                ? 1
                : 0;
 }

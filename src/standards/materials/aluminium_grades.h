@@ -15,10 +15,10 @@ struct ALUMINIUM_GRADE
     std::string Short_Name;
     std::string Alloy;
     std::string Temper;
-    double T_Min = 0.0;  ///< mm; x.001 means above x
-    double T_Max = 0.0;  ///< mm
-    double E = 0.0;      ///< N/mm²
-    double G = 0.0;      ///< N/mm²
+    double T_Min = 0.0; ///< mm; x.001 means above x
+    double T_Max = 0.0; ///< mm
+    double E = 0.0;     ///< N/mm²
+    double G = 0.0;     ///< N/mm²
     double Nu = 0.0;
     double Alpha_T = 0.0; ///< 1/K
     double F_o = 0.0;     ///< N/mm², 0.2 % proof strength

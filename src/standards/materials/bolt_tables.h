@@ -1,7 +1,7 @@
 #pragma once
 // The static tables of standard bolt sizes with their normal and high-strength sets, the strength classes (EN 1993-1-8
-// Table 3.1 and the stainless classes 50, 70, 80), the fastener materials, the slip-resistance factors of EN 1993-1-8 3.9, and
-// accessors that read one table value and fall back to a given value for user sizes and user classes.
+// Table 3.1 and the stainless classes 50, 70, 80), the fastener materials, the slip-resistance factors of EN
+// 1993-1-8 3.9, and accessors that read one table value and fall back to a given value for user sizes and user classes.
 //
 // The name functions return their own static buffer, overwritten by the next call of the same function.
 
@@ -53,12 +53,12 @@ struct BOLT_SIZE_ROW
 /// Head, nut and washer dimensions of one bolt set (mm).
 struct BOLT_SET_ROW
 {
-    double S;  ///< width across flats
-    double E;  ///< width across corners
+    double S;   ///< width across flats
+    double E;   ///< width across corners
     double T_p; ///< washer thickness
     double D_p; ///< washer diameter
-    double K;  ///< head height
-    double M;  ///< nut height
+    double K;   ///< head height
+    double M;   ///< nut height
 };
 
 struct BOLT_CLASS_ROW
@@ -69,7 +69,7 @@ struct BOLT_CLASS_ROW
     double Elongation;  ///< per cent; 0 for stainless classes, whose elongation depends on the bolt length
 };
 
-const BOLT_SIZE_ROW& Get_Bolt_Size_Row(int size);  ///< size 0 .. Bolt_Size_Count - 1
+const BOLT_SIZE_ROW& Get_Bolt_Size_Row(int size); ///< size 0 .. Bolt_Size_Count - 1
 const BOLT_SET_ROW& Get_Bolt_Set_Row(int size, int high_strength);
 const BOLT_CLASS_ROW& Get_Bolt_Class_Row(int grade); ///< grade 0 .. Bolt_Class_Count - 1
 inline bool Is_Standard_Bolt_Size(int size)

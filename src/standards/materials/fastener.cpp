@@ -120,16 +120,15 @@ int Compare_Fasteners(const FASTENER* a, const FASTENER* b)
                       a->Anchor_Tested == b->Anchor_Tested && a->Material_Index == b->Material_Index &&
                       a->Replaceable == b->Replaceable && a->User_Grade == b->User_Grade &&
                       a->User_Size == b->User_Size;
-    const bool reals =
-        Near(a->Hole_Extra, b->Hole_Extra) && Near(a->T_ks, b->T_ks) && Near(a->T_ms, b->T_ms) &&
-        Near(a->D_ks, b->D_ks) && Near(a->Thread_Length, b->Thread_Length) &&
-        Near(a->Anchor_Plate_Diameter, b->Anchor_Plate_Diameter) &&
-        Near(a->Anchor_Plate_Thickness, b->Anchor_Plate_Thickness) && Near(a->Plate.T, b->Plate.T) &&
-        Near(a->Plate.B, b->Plate.B) && Near(a->Plate.L, b->Plate.L) && Near(a->F_pC, b->F_pC) &&
-        Near(a->F_yb, b->F_yb) && Near(a->F_ub, b->F_ub) && Near(a->Elongation, b->Elongation) &&
-        Near(a->D, b->D) && Near(a->Clearance, b->Clearance) && Near(a->A, b->A) && Near(a->A_s, b->A_s) &&
-        Near(a->S, b->S) && Near(a->E_corner, b->E_corner) && Near(a->T_p, b->T_p) && Near(a->D_p, b->D_p) &&
-        Near(a->T_k, b->T_k) && Near(a->T_m, b->T_m);
+    const bool reals = Near(a->Hole_Extra, b->Hole_Extra) && Near(a->T_ks, b->T_ks) && Near(a->T_ms, b->T_ms) &&
+                       Near(a->D_ks, b->D_ks) && Near(a->Thread_Length, b->Thread_Length) &&
+                       Near(a->Anchor_Plate_Diameter, b->Anchor_Plate_Diameter) &&
+                       Near(a->Anchor_Plate_Thickness, b->Anchor_Plate_Thickness) && Near(a->Plate.T, b->Plate.T) &&
+                       Near(a->Plate.B, b->Plate.B) && Near(a->Plate.L, b->Plate.L) && Near(a->F_pC, b->F_pC) &&
+                       Near(a->F_yb, b->F_yb) && Near(a->F_ub, b->F_ub) && Near(a->Elongation, b->Elongation) &&
+                       Near(a->D, b->D) && Near(a->Clearance, b->Clearance) && Near(a->A, b->A) &&
+                       Near(a->A_s, b->A_s) && Near(a->S, b->S) && Near(a->E_corner, b->E_corner) &&
+                       Near(a->T_p, b->T_p) && Near(a->D_p, b->D_p) && Near(a->T_k, b->T_k) && Near(a->T_m, b->T_m);
     return ints && reals && Compare_Steel_Materials(&a->Plate.Material, &b->Plate.Material) ? 1 : 0;
 }
 
@@ -147,12 +146,12 @@ int Write_Fastener(std::FILE* stream, const FASTENER* fastener)
                      f.A_s, f.S) &&
         Write_Fields(stream, " %lf %lf %lf %lf %lf %lf %lf %lf", f.E_corner, f.T_p, f.D_p, f.T_k, f.T_m, f.Plate.L,
                      f.Hole_Extra, f.Plate.B) &&
-        Write_Fields(stream, " %d %d %d %lf %lf %lf %lf %d %d %lf %d\n", f.Replaceable, f.Material_Index,
-                     f.Countersunk, f.T_ms, f.D_ks, f.Elongation, f.F_pC, f.Washer_Sides, f.Threaded_Hole,
-                     f.Thread_Length, f.Clearance_2mm) &&
+        Write_Fields(stream, " %d %d %d %lf %lf %lf %lf %d %d %lf %d\n", f.Replaceable, f.Material_Index, f.Countersunk,
+                     f.T_ms, f.D_ks, f.Elongation, f.F_pC, f.Washer_Sides, f.Threaded_Hole, f.Thread_Length,
+                     f.Clearance_2mm) &&
         Write_Steel_Material(stream, &f.Plate.Material) == 0 &&
-        Write_Fields(stream, " %d %lf %lf %d\n", f.Anchor_Head_Plate, f.Anchor_Plate_Diameter,
-                     f.Anchor_Plate_Thickness, f.Anchor_Tested);
+        Write_Fields(stream, " %d %lf %lf %d\n", f.Anchor_Head_Plate, f.Anchor_Plate_Diameter, f.Anchor_Plate_Thickness,
+                     f.Anchor_Tested);
     return ok ? 0 : 1;
 }
 
@@ -215,9 +214,8 @@ int Read_Fastener(std::FILE* stream, FASTENER* fastener)
     const FIELD threaded[] = {Int_Field(f.Threaded_Hole), Real_Field(f.Thread_Length)};
     const FIELD clearance[] = {Int_Field(f.Clearance_2mm)};
     const LATER_FIELDS later[] = {
-        {Version_Countersunk, countersunk},     {Version_Elongation, elongation}, {Version_Preload, preload},
-        {Version_Washer_Sides, washers},        {Version_Threaded_Hole, threaded},
-        {Version_Clearance_2mm, clearance},
+        {Version_Countersunk, countersunk}, {Version_Elongation, elongation},  {Version_Preload, preload},
+        {Version_Washer_Sides, washers},    {Version_Threaded_Hole, threaded}, {Version_Clearance_2mm, clearance},
     };
     for (const LATER_FIELDS& group : later) {
         if (version >= group.Version && !Read_Fields(stream, group.Fields)) {

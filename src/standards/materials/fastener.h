@@ -34,9 +34,9 @@ inline constexpr int Fastener_Hole_Type_Count = 6;
 /// Material_Index values of rivets, pins and anchors.
 enum FASTENER_MATERIAL : int
 {
-    FASTENER_MATERIAL_FIRST = 0,  ///< rivet "USt 36", pin class 4.8, anchor "B500A"
-    FASTENER_MATERIAL_SECOND = 1, ///< rivet "RSt 38", pin "S235J2 + C450", anchor "B500B"
-    FASTENER_MATERIAL_PLATE = 2,  ///< the steel of the embedded plate
+    FASTENER_MATERIAL_FIRST = 0,      ///< rivet "USt 36", pin class 4.8, anchor "B500A"
+    FASTENER_MATERIAL_SECOND = 1,     ///< rivet "RSt 38", pin "S235J2 + C450", anchor "B500B"
+    FASTENER_MATERIAL_PLATE = 2,      ///< the steel of the embedded plate
     FASTENER_MATERIAL_BOLT_CLASS = 3, ///< anchors, 3 and above: a bolt strength class
 };
 
@@ -46,43 +46,43 @@ struct FASTENER
     int Size_Index = 0;  ///< standard size (bolt_tables.h)
     int Grade_Index = 0; ///< strength class (bolt_tables.h)
     int Hole_Type = HOLE_NORMAL;
-    int Clearance_2mm = 0;  ///< nominal clearance 2 mm instead of the table value (M12 and M14)
+    int Clearance_2mm = 0;   ///< nominal clearance 2 mm instead of the table value (M12 and M14)
     double Hole_Extra = 0.0; ///< mm: oversize clearance Δd, or slot length minus d
     int Preloadable = 0;     ///< bolt set with large wrench size (high-strength set)
     int Fitted_Bolt = 0;     ///< "Passschraube"
     int Slip_Resistant = 0;
     int Countersunk = 0;
-    int Threaded_Hole = 0;       ///< bolt in a tapped hole; anchors: embedded anchor
-    double T_ks = 0.0;           ///< mm, countersink depth at the head
-    double T_ms = 0.0;           ///< mm, countersink depth at the nut
-    double D_ks = 0.0;           ///< mm, countersink diameter, at least d0
-    double Thread_Length = 0.0;  ///< mm, engaged thread length; anchors: embedment depth
-    int Anchor_Head_Plate = 0;   ///< anchor with anchor plate or headed stud
-    int Anchor_Tested = 0;       ///< anchor without head plate: with suitability tests
-    double Anchor_Plate_Diameter = 0.0; ///< mm, d_h
+    int Threaded_Hole = 0;               ///< bolt in a tapped hole; anchors: embedded anchor
+    double T_ks = 0.0;                   ///< mm, countersink depth at the head
+    double T_ms = 0.0;                   ///< mm, countersink depth at the nut
+    double D_ks = 0.0;                   ///< mm, countersink diameter, at least d0
+    double Thread_Length = 0.0;          ///< mm, engaged thread length; anchors: embedment depth
+    int Anchor_Head_Plate = 0;           ///< anchor with anchor plate or headed stud
+    int Anchor_Tested = 0;               ///< anchor without head plate: with suitability tests
+    double Anchor_Plate_Diameter = 0.0;  ///< mm, d_h
     double Anchor_Plate_Thickness = 0.0; ///< mm, t_h
     int Material_Index = FASTENER_MATERIAL_FIRST;
     int Replaceable = 0; ///< pin: "austauschbar"
     /// The material of rivets, pins and plate-steel anchors; T is the hole d0 of rivets and pins, B the pin
     /// diameter, L the resin strength f_b,resin of injection bolts (N/mm²).
     STEEL_PLATE Plate;
-    double F_pC = 0.0;   ///< N, preload force F_p,C; 0 means full preload
-    int User_Grade = 0;  ///< F_yb, F_ub given by the user
-    double F_yb = 0.0;   ///< N/mm²
-    double F_ub = 0.0;   ///< N/mm²
-    double Elongation = 0.0; ///< elongation at fracture (per cent for bolt classes, per mille for steels)
-    int User_Size = 0;       ///< dimensions given by the user
-    double D = 0.0;          ///< mm, shank diameter
-    double Clearance = 0.0;  ///< mm, nominal clearance Δd; d0 = d + Δd
-    double A = 0.0;          ///< mm², shank area
-    double A_s = 0.0;        ///< mm², tensile stress area
-    double S = 0.0;          ///< mm, width across flats of the head (anchors: nut)
-    double E_corner = 0.0;   ///< mm, width across corners
-    double T_p = 0.0;        ///< mm, washer thickness
-    double D_p = 0.0;        ///< mm, washer diameter
-    double T_k = 0.0;        ///< mm, head height
-    double T_m = 0.0;        ///< mm, nut height
-    int Washer_Sides = 0;    ///< 1 or 2
+    double F_pC = 0.0;        ///< N, preload force F_p,C; 0 means full preload
+    int User_Grade = 0;       ///< F_yb, F_ub given by the user
+    double F_yb = 0.0;        ///< N/mm²
+    double F_ub = 0.0;        ///< N/mm²
+    double Elongation = 0.0;  ///< elongation at fracture (per cent for bolt classes, per mille for steels)
+    int User_Size = 0;        ///< dimensions given by the user
+    double D = 0.0;           ///< mm, shank diameter
+    double Clearance = 0.0;   ///< mm, nominal clearance Δd; d0 = d + Δd
+    double A = 0.0;           ///< mm², shank area
+    double A_s = 0.0;         ///< mm², tensile stress area
+    double S = 0.0;           ///< mm, width across flats of the head (anchors: nut)
+    double E_corner = 0.0;    ///< mm, width across corners
+    double T_p = 0.0;         ///< mm, washer thickness
+    double D_p = 0.0;         ///< mm, washer diameter
+    double T_k = 0.0;         ///< mm, head height
+    double T_m = 0.0;         ///< mm, nut height
+    int Washer_Sides = 0;     ///< 1 or 2
     int Last_Grade_Index = 0; ///< not stored: the class nearest to user strengths
     int Last_Size_Index = 0;  ///< not stored: the size nearest to a user size
     int Preloaded = 0;        ///< not stored: set by the check

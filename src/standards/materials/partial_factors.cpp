@@ -21,9 +21,8 @@ constexpr int Version_Gamma_Mu = 3;
 template <typename RECORD>
 auto Factor_Pointers(RECORD& r)
 {
-    return std::array{&r.Gamma_M0,     &r.Gamma_M1, &r.Gamma_M2,     &r.Gamma_M3,    &r.Gamma_M4,
-                      &r.Gamma_M5,     &r.Gamma_M6_ser, &r.Gamma_M7, &r.Gamma_M3_ser, &r.Gamma_M_ser,
-                      &r.Gamma_M_fi,   &r.Gamma_Mu};
+    return std::array{&r.Gamma_M0,     &r.Gamma_M1, &r.Gamma_M2,     &r.Gamma_M3,    &r.Gamma_M4,   &r.Gamma_M5,
+                      &r.Gamma_M6_ser, &r.Gamma_M7, &r.Gamma_M3_ser, &r.Gamma_M_ser, &r.Gamma_M_fi, &r.Gamma_Mu};
 }
 
 } // namespace

@@ -14,19 +14,19 @@ enum PARTIAL_FACTOR_SOURCE : int
 
 struct PARTIAL_FACTORS
 {
-    int Use_Eurocode_Values = 0; ///< 1: from the active national annex; 0: user values
-    double Gamma_M0 = 0.0;       ///< resistance of cross-sections
-    double Gamma_M1 = 0.0;       ///< resistance of members to instability
-    double Gamma_M2 = 0.0;       ///< bolts, welds, plates in bearing, net sections
-    double Gamma_M3 = 0.0;       ///< slip resistance, category C
-    double Gamma_M4 = 0.0;       ///< bearing of injection bolts
-    double Gamma_M5 = 0.0;       ///< joints of hollow sections
-    double Gamma_M6_ser = 0.0;   ///< pins at serviceability
-    double Gamma_M7 = 0.0;       ///< preload of high-strength bolts
-    double Gamma_M3_ser = 0.0;   ///< slip resistance at serviceability, category B
-    double Gamma_M_ser = 0.0;    ///< serviceability
-    double Gamma_M_fi = 0.0;     ///< fire situation
-    double Gamma_Mu = 0.0;       ///< resistance of the anchorage
+    int Use_Eurocode_Values = 0;            ///< 1: from the active national annex; 0: user values
+    double Gamma_M0 = 0.0;                  ///< resistance of cross-sections
+    double Gamma_M1 = 0.0;                  ///< resistance of members to instability
+    double Gamma_M2 = 0.0;                  ///< bolts, welds, plates in bearing, net sections
+    double Gamma_M3 = 0.0;                  ///< slip resistance, category C
+    double Gamma_M4 = 0.0;                  ///< bearing of injection bolts
+    double Gamma_M5 = 0.0;                  ///< joints of hollow sections
+    double Gamma_M6_ser = 0.0;              ///< pins at serviceability
+    double Gamma_M7 = 0.0;                  ///< preload of high-strength bolts
+    double Gamma_M3_ser = 0.0;              ///< slip resistance at serviceability, category B
+    double Gamma_M_ser = 0.0;               ///< serviceability
+    double Gamma_M_fi = 0.0;                ///< fire situation
+    double Gamma_Mu = 0.0;                  ///< resistance of the anchorage
     int Annex_Source = FACTORS_FROM_EN1993; ///< not stored
 };
 

@@ -79,10 +79,9 @@ struct EUROCODE_CHANGE
     double Fu;        ///< 0: the DIN value
 };
 constexpr EUROCODE_CHANGE Eurocode_Changes[] = {
-    {0, nullptr, 235, 0},  {1, nullptr, 235, 0},  {2, nullptr, 235, 0},  {3, nullptr, 235, 0},
-    {5, "S235", 235, 0},   {4, nullptr, 355, 0},  {7, "S355", 355, 0},   {10, nullptr, 355, 490},
-    {11, nullptr, 355, 470}, {6, "S275", 0, 430}, {8, nullptr, 0, 390},  {12, nullptr, 0, 540},
-    {13, nullptr, 0, 540},
+    {0, nullptr, 235, 0}, {1, nullptr, 235, 0},  {2, nullptr, 235, 0},    {3, nullptr, 235, 0},    {5, "S235", 235, 0},
+    {4, nullptr, 355, 0}, {7, "S355", 355, 0},   {10, nullptr, 355, 490}, {11, nullptr, 355, 470}, {6, "S275", 0, 430},
+    {8, nullptr, 0, 390}, {12, nullptr, 0, 540}, {13, nullptr, 0, 540},
 };
 
 /// Every built-in row: E, G, ν and α_T of structural steel.
@@ -99,8 +98,8 @@ constexpr double Sqrt3 = 1.7320508075688772;
 
 STEEL_GRADE Make_Row(int id, const LIBRARY_ROW& r)
 {
-    return STEEL_GRADE{id,      r.Name, Library_E, Library_G, Library_Nu, Library_Alpha_T, r.Fy, r.Fy_Thick,
-                       r.T_Limit, r.T_Max, r.Fu,  r.Alpha_w};
+    return STEEL_GRADE{id,   r.Name,     Library_E, Library_G, Library_Nu, Library_Alpha_T,
+                       r.Fy, r.Fy_Thick, r.T_Limit, r.T_Max,   r.Fu,       r.Alpha_w};
 }
 
 struct LIBRARY

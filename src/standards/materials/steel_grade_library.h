@@ -11,16 +11,16 @@ struct STEEL_GRADE
 {
     int Id = 0;
     std::string Name;
-    double E = 0.0;       ///< N/mm²
-    double G = 0.0;       ///< N/mm²
+    double E = 0.0; ///< N/mm²
+    double G = 0.0; ///< N/mm²
     double Nu = 0.0;
-    double Alpha_T = 0.0; ///< 1/K
-    double Fy = 0.0;      ///< N/mm², t <= T_Limit
+    double Alpha_T = 0.0;  ///< 1/K
+    double Fy = 0.0;       ///< N/mm², t <= T_Limit
     double Fy_Thick = 0.0; ///< N/mm², t > T_Limit
-    double T_Limit = 0.0; ///< mm
-    double T_Max = 0.0;   ///< mm
-    double Fu = 0.0;      ///< N/mm²
-    double Alpha_w = 0.0; ///< weld factor of DIN 18800
+    double T_Limit = 0.0;  ///< mm
+    double T_Max = 0.0;    ///< mm
+    double Fu = 0.0;       ///< N/mm²
+    double Alpha_w = 0.0;  ///< weld factor of DIN 18800
 };
 
 inline constexpr int Steel_Grade_Row_Count = 53;

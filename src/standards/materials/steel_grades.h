@@ -1,7 +1,8 @@
 #pragma once
 // The steel grade list that values STEEL_MATERIAL records of kind 0: 48 grades with their thickness-dependent
-// strengths for t <= 40 mm and 40 mm < t <= 80 mm (EN 1993-1-1 Table 3.1), the fillet-weld factor β_w of EN 1993-1-8 Table 4.1, the grade groups that the sheet offers,
-// and class predicates. The second strength table of the carbon grades holds while EC3_NAD_Version is 1.
+// strengths for t <= 40 mm and 40 mm < t <= 80 mm (EN 1993-1-1 Table 3.1), the fillet-weld factor β_w of EN 1993-1-8
+// Table 4.1, the grade groups that the sheet offers, and class predicates. The second strength table of the carbon
+// grades holds while EC3_NAD_Version is 1.
 
 /// Number of grades in the list.
 inline constexpr int Steel_Grade_Count = 48;

@@ -150,9 +150,8 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
     if (!Read_Record_Version(stream, version, Steel_Material_Version) ||
         !Read_Int_Field(stream, m.Grade_Index, 0, Steel_Material_Grade_Index_Limit) ||
         !Read_Int_Field(stream, m.User_Values) || !Read_Double_Field(stream, old_fy) ||
-        !Read_Double_Field(stream, old_fu) || !Read_Double_Field(stream, m.Beta_w) ||
-        !Read_Double_Field(stream, m.E) || !Read_Double_Field(stream, m.Nu) || !Read_Double_Field(stream, m.G) ||
-        !Read_Double_Field(stream, m.Alpha_T)) {
+        !Read_Double_Field(stream, old_fu) || !Read_Double_Field(stream, m.Beta_w) || !Read_Double_Field(stream, m.E) ||
+        !Read_Double_Field(stream, m.Nu) || !Read_Double_Field(stream, m.G) || !Read_Double_Field(stream, m.Alpha_T)) {
         return 1;
     }
     if (version < Version_Ranges) {

@@ -27,21 +27,21 @@ inline constexpr double Range2_Thickness_Limit = 80.001;
 
 struct STEEL_MATERIAL
 {
-    int Grade_Index = 0;                          ///< by kind: steel list index, DIN position, alloy row
+    int Grade_Index = 0;                            ///< by kind: steel list index, DIN position, alloy row
     char Name[Steel_Material_Name_Length + 1] = {}; ///< user identifier ("Kennung")
-    int User_Values = 0;                          ///< 1: the six range strengths are the user's
-    double Fy_Range1 = 0.0, Fu_Range1 = 0.0;      ///< N/mm², t <= 40 mm (aluminium f_o, f_u)
-    double Fy_Range2 = 0.0, Fu_Range2 = 0.0;      ///< N/mm², 40 mm < t <= 80 mm
-    double Fy_Range3 = 0.0, Fu_Range3 = 0.0;      ///< N/mm², t > 80 mm
-    double E = 0.0;                               ///< N/mm²
-    double Beta_w = 0.0;                          ///< correlation factor of fillet welds (EN 1993-1-8 Table 4.1)
-    int Buckling_Class_B = 0;                     ///< aluminium: 1 for buckling class B
-    int Nearest_Grade = 0;                        ///< not stored: the library grade nearest to user strengths
-    int Kind = MATERIAL_STEEL;                    ///< not stored
-    double Fy = 0.0, Fu = 0.0;                    ///< not stored: N/mm², for the thickness of the last check
-    double G = 0.0;                               ///< N/mm²
-    double Nu = 0.0;                              ///< Poisson's ratio
-    double Alpha_T = 0.0;                         ///< thermal expansion in 10⁻⁵/K (1.2 means 1.2·10⁻⁵/K)
+    int User_Values = 0;                            ///< 1: the six range strengths are the user's
+    double Fy_Range1 = 0.0, Fu_Range1 = 0.0;        ///< N/mm², t <= 40 mm (aluminium f_o, f_u)
+    double Fy_Range2 = 0.0, Fu_Range2 = 0.0;        ///< N/mm², 40 mm < t <= 80 mm
+    double Fy_Range3 = 0.0, Fu_Range3 = 0.0;        ///< N/mm², t > 80 mm
+    double E = 0.0;                                 ///< N/mm²
+    double Beta_w = 0.0;                            ///< correlation factor of fillet welds (EN 1993-1-8 Table 4.1)
+    int Buckling_Class_B = 0;                       ///< aluminium: 1 for buckling class B
+    int Nearest_Grade = 0;                          ///< not stored: the library grade nearest to user strengths
+    int Kind = MATERIAL_STEEL;                      ///< not stored
+    double Fy = 0.0, Fu = 0.0;                      ///< not stored: N/mm², for the thickness of the last check
+    double G = 0.0;                                 ///< N/mm²
+    double Nu = 0.0;                                ///< Poisson's ratio
+    double Alpha_T = 0.0;                           ///< thermal expansion in 10⁻⁵/K (1.2 means 1.2·10⁻⁵/K)
 };
 
 /// Defaults of a reset material (structural steel).

@@ -6,6 +6,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "standards/annex/nad_record.h"
 #include "standards/materials/aluminium_grades.h"
 #include "standards/materials/steel_grade_library.h"
 #include "standards/materials/steel_grades.h"
@@ -139,6 +140,21 @@ int Check_Modulus(const STEEL_MATERIAL& m, const CHECK_OUTPUT& out)
     return 1;
 }
 
+/// The German annex sets β_w 0.88 for the S420 and 0.85 for the S460 grades of EN 1993-1-8 Table 4.1.
+double Apply_Annex_Beta_w(int grade, double beta_w)
+{
+    constexpr double Beta_w_S420 = 0.88;
+    constexpr double Beta_w_S460 = 0.85;
+    const NAD_EC3* block = Get_NAD_EC3();
+    if (block == nullptr || block->Rules_Flag == 0) {
+        return beta_w;
+    }
+    if (Is_S420_Class_Grade(grade)) {
+        return Beta_w_S420;
+    }
+    return Is_S460_Class_Grade(grade) ? Beta_w_S460 : beta_w;
+}
+
 /// Kind 0: the 48-grade list.
 int Value_Steel_Grade(STEEL_MATERIAL& m, double t_table)
 {
@@ -154,9 +170,10 @@ int Value_Steel_Grade(STEEL_MATERIAL& m, double t_table)
     const int g = m.Grade_Index;
     m.Fy = Get_Steel_List_Fy(0, g, m.Fy, t_table);
     m.Fu = Get_Steel_List_Fu(0, g, m.Fu, t_table);
-    Set_All_Ranges(m, Get_Steel_List_Fy(0, g, m.Fy_Range1, Range1_Probe), Get_Steel_List_Fy(0, g, m.Fy_Range2, Range2_Probe),
-                   Get_Steel_List_Fy(0, g, m.Fy_Range3, Range3_Probe), Get_Steel_List_Fu(0, g, m.Fu_Range1, Range1_Probe),
-                   Get_Steel_List_Fu(0, g, m.Fu_Range2, Range2_Probe), Get_Steel_List_Fu(0, g, m.Fu_Range3, Range3_Probe));
+    Set_All_Ranges(
+        m, Get_Steel_List_Fy(0, g, m.Fy_Range1, Range1_Probe), Get_Steel_List_Fy(0, g, m.Fy_Range2, Range2_Probe),
+        Get_Steel_List_Fy(0, g, m.Fy_Range3, Range3_Probe), Get_Steel_List_Fu(0, g, m.Fu_Range1, Range1_Probe),
+        Get_Steel_List_Fu(0, g, m.Fu_Range2, Range2_Probe), Get_Steel_List_Fu(0, g, m.Fu_Range3, Range3_Probe));
     m.Alpha_T = Steel_Alpha_T;
     if (g < Steel_Grade_Count) {
         m.Beta_w = Get_Steel_List_Beta_w(g, m.Beta_w);
