@@ -613,9 +613,13 @@ void LAYOUT_ENGINE::Set_Picture(int index)
         return;
     }
     const double legend_cm = Has_Contours(picture) ? CONTOUR_LEGEND_WIDTH_CM : 0.0;
+    const PICTURE_OVERHANG overhang = Picture_Overhang(picture);
     const double body_cm = (BODY_BOTTOM_PT - BODY_TOP_PT) / CM;
-    const double scale = std::min({1.0, Text_Width() / CM / (width_cm + legend_cm), 0.8 * body_cm / height_cm});
-    const double height = height_cm * scale * CM;
+    const double scale = std::min({1.0, Text_Width() / CM / (width_cm + std::max(legend_cm, overhang.Right)),
+                                   0.8 * body_cm / (height_cm + overhang.Above + overhang.Below)});
+    // The room of the picture holds what its records draw beyond the window.
+    const double above = overhang.Above * scale * CM;
+    const double height = (height_cm + overhang.Below) * scale * CM + above;
 
     if (!Page_Is_Empty()) {
         y_ += BLOCK_SPACE_BEFORE_CM * CM;
@@ -629,13 +633,13 @@ void LAYOUT_ENGINE::Set_Picture(int index)
     item.Kind = ITEM_KIND::Picture;
     item.Index = index;
     item.X = Text_Left();
-    item.Y = y_;
+    item.Y = y_ + above;
     item.W = width_cm * scale * CM;
-    item.H = height;
+    item.H = height_cm * scale * CM;
     item.Scale = scale * CM;
     Page().Items.push_back(std::move(item));
     y_ += height;
-    Mark_Reached(Text_Left() + (width_cm + legend_cm) * scale * CM);
+    Mark_Reached(Text_Left() + (width_cm + std::max(legend_cm, overhang.Right)) * scale * CM);
     for (size_t group = 0; group < picture.Captions_Below.size(); ++group) {
         Set_Captions(picture.Captions_Below[group], Style_of_Number(3));
     }
