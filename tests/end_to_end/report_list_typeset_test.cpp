@@ -6,6 +6,7 @@
 #include "base/base_path.h"
 #include "host/print/list_charset.h"
 #include "host/print/pdf_output.h"
+#include "report/pictures/picture_colours.h"
 #include "report/pictures/picture_dimensions.h"
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
@@ -54,8 +55,21 @@ void Write_Report(const std::string& plot_path)
     Fill_OLI_Circle(50, 60, 22);
     Draw_OLI_Text_Centred(100, 200, "Platte");
     Draw_OLI_Dimension(0, -20, 200, -20, 0.1, 0);
+    Draw_OLI_Text_Label(150, 300, 0.25, "A");
+    Draw_OLI_Circled_Number(50, 300, 0.25, 0.025, 3);
+    Draw_OLI_Label_Box(20, 20, "y", "z", 1.0, 0);
+    Set_OLI_Dash_Pattern(3);
+    Set_OLI_Line_Colour_RGB(255);
+    Draw_OLI_Arc(100, 100, 60, 0, 270);
+    Set_OLI_Dash_Pattern(0);
+    Set_OLI_Colour_Group(200 + 256 * 120, 40);
+    Fill_OLI_Ring(150, 60, 30, 15);
     Write_OLI_Picture_Record(" -1\n");
     EXPECT_EQ(Close_Plot_File(), PLOT_FILE_OK);
+    Write_OLI_Fill_Pattern_Legend(list);
+    Set_OLI_Format_Level(334); // the older heading form: a small picture
+    Write_OLI_Heading(list, 2, "Kopf als Bild");
+    Set_OLI_Format_Level(OLI_Format_Level_Default);
     EXPECT_EQ(Close_OLI_File(list), 0);
 }
 

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 namespace print {
 namespace {
@@ -86,6 +87,8 @@ class PICTURE_PAINTER
 void PICTURE_PAINTER::Paint()
 {
     cairo_save(cr_);
+    // A ring is one polygon of its outer and inner circle: the inner one is a hole.
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
     for (const PICTURE_RECORD& record : picture_.Records) {
@@ -341,6 +344,54 @@ void PICTURE_PAINTER::Legend()
 }
 
 } // namespace
+
+PICTURE_OVERHANG Picture_Overhang(const PICTURE& picture)
+{
+    // Points of the records that carry coordinate pairs from their first number on.
+    const auto pairs_from = [](const PICTURE_RECORD& record) -> size_t {
+        switch (record.Code) {
+        case Line_Record:
+        case Text_Record:
+        case Angled_Text_Record:
+        case Aligned_Text_Record:
+        case Aligned_Angled_Text_Record:
+        case Rectangle_Record:
+            return 0;
+        case Polygon_Record:
+            return 1;
+        default:
+            return SIZE_MAX;
+        }
+    };
+    // Distances in page orientation: "down" grows from the upper window edge Y2 towards Y1.
+    const double x_sign = picture.X2 >= picture.X1 ? 1.0 : -1.0;
+    const double y_sign = picture.Y2 >= picture.Y1 ? 1.0 : -1.0;
+    const double width = std::fabs(picture.X2 - picture.X1);
+    const double height = std::fabs(picture.Y2 - picture.Y1);
+    PICTURE_OVERHANG overhang;
+    for (const PICTURE_RECORD& record : picture.Records) {
+        const size_t first = pairs_from(record);
+        if (first == SIZE_MAX) {
+            continue;
+        }
+        const size_t last = record.Code == Line_Record || record.Code == Rectangle_Record ? 4
+                            : record.Code == Polygon_Record                               ? record.Numbers.size()
+                                                                                          : 2;
+        for (size_t i = first; i + 1 < std::min(last, record.Numbers.size()); i += 2) {
+            const double right = (record.Numbers[i] - picture.X1) * x_sign - width;
+            const double down = (picture.Y2 - record.Numbers[i + 1]) * y_sign;
+            if (std::isfinite(right) && std::isfinite(down)) {
+                overhang.Right = std::max(overhang.Right, right);
+                overhang.Above = std::max(overhang.Above, -down);
+                overhang.Below = std::max(overhang.Below, down - height);
+            }
+        }
+    }
+    overhang.Right = std::min(overhang.Right, MAX_OVERHANG_CM);
+    overhang.Above = std::min(overhang.Above, MAX_OVERHANG_CM);
+    overhang.Below = std::min(overhang.Below, MAX_OVERHANG_CM);
+    return overhang;
+}
 
 bool Has_Contours(const PICTURE& picture)
 {

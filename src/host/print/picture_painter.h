@@ -17,6 +17,16 @@ inline constexpr int CONTOUR_CLASSES = 10;
 inline constexpr double XY_PLOT_WIDTH_CM = 13.0;
 inline constexpr double XY_PLOT_HEIGHT_CM = 7.0;
 
+/// How far the records draw beyond the picture's window, in picture units
+/// (cm on paper), each at most MAX_OVERHANG_CM: dimension lines below a
+/// drawing, labels beside it.
+struct PICTURE_OVERHANG
+{
+    double Above = 0, Below = 0, Right = 0;
+};
+inline constexpr double MAX_OVERHANG_CM = 3.0;
+PICTURE_OVERHANG Picture_Overhang(const PICTURE& picture);
+
 /// True when the picture holds contour cells (records 72 and 74).
 bool Has_Contours(const PICTURE& picture);
 

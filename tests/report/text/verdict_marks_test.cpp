@@ -3,6 +3,8 @@
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 
+#include "host/sheets/message_box_recorder.h"
+
 #include "list_capture.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +134,10 @@ TEST(Text_Records, Data_Version_Check)
     EXPECT_EQ(Check_Data_Version(11, 11, 1), 1);
     EXPECT_EQ(Check_Data_Version(9999, 3, 0), 1);
     Batch_Mode = 0;
+    MESSAGE_BOX_RECORDER recorder;
+    EXPECT_EQ(Check_Data_Version(8, 7, 1), 0);
+    ASSERT_EQ(recorder.Lines().size(), 1u);
+    EXPECT_NE(recorder.Lines()[0].find("Die Importdatei ist aktueller als die Programmversion"), std::string::npos);
 }
 
 TEST(Text_Records, The_Annex_Edition_Reaches_Its_Listener)
