@@ -7,8 +7,8 @@
 // 3 written, but the file is damaged (the gaps are marked in the PDF);
 // 4 the PDF cannot be written.
 
-#include "host/print/list_charset.h"
 #include "host/print/pdf_output.h"
+#include "host/system/code_page.h"
 
 #include <cstdio>
 #include <fstream>
@@ -31,7 +31,7 @@ enum EXIT_CODE
 /// A message of the program (code page 850) on the console (UTF-8).
 void Tell(const std::string& message)
 {
-    std::fprintf(stderr, "listview: %s\n", print::List_Text_to_UTF8(message).c_str());
+    std::fprintf(stderr, "listview: %s\n", Convert_CP850_to_UTF8(message).c_str());
 }
 
 std::optional<std::string> Read_Bytes(const std::string& path)

@@ -136,7 +136,33 @@ void Draw_Weld(UNIT_BOX& box, char variant)
     box.Label(0.2, 0.2, "M╬\\y╬r");
     if (variant == '0') {
         box.Moment(0.5, 0.45, 0.1, 20, 160);
-        box.Label(0.5, 0.58, "M╬\\x╬r");
+        box.Label(0.76, 0.5, "M╬\\x╬r");
+    }
+}
+
+/// A beam-to-column joint with the positive directions of the beam's end forces;
+/// two-sided joints (names with 2 or 3) get a beam on either side.
+void Draw_Joint_Loads(UNIT_BOX& box, const std::string& name, char variant)
+{
+    cairo_t* cr = box.Context();
+    const bool two_sided = name.find('2') != std::string::npos || name.find('3') != std::string::npos;
+    Set_Colour(cr, {0.2, 0.2, 0.2});
+    cairo_rectangle(cr, box.X(0.44), box.Y(0.02), box.X(0.56) - box.X(0.44), box.Y(0.98) - box.Y(0.02));
+    cairo_rectangle(cr, box.X(0.56), box.Y(0.42), box.X(0.9) - box.X(0.56), box.Y(0.58) - box.Y(0.42));
+    if (two_sided) {
+        cairo_rectangle(cr, box.X(0.1), box.Y(0.42), box.X(0.44) - box.X(0.1), box.Y(0.58) - box.Y(0.42));
+    }
+    cairo_stroke(cr);
+    Set_Colour(cr, FORCE_COLOUR);
+    box.Arrow(0.9, 0.5, 0.99, 0.5);
+    box.Label(0.95, 0.4, "N");
+    box.Arrow(0.84, 0.58, 0.84, 0.8);
+    box.Label(0.93, 0.76, "V╬\\z╬r");
+    box.Moment(0.72, 0.5, 0.16, 200, 330);
+    box.Label(0.68, 0.22, "M╬\\y╬r");
+    if (variant == '0') {
+        box.Moment(0.72, 0.5, 0.08, 20, 160);
+        box.Label(0.64, 0.74, "M╬\\x╬r");
     }
 }
 
@@ -200,6 +226,8 @@ void Draw_Symbol(cairo_t* cr, const std::string& name, double x, double y, doubl
         Draw_Internal_Forces(box, variant);
     } else if (name.starts_with("schweissnaht_")) {
         Draw_Weld(box, variant);
+    } else if (name.starts_with("kos_lasten")) {
+        Draw_Joint_Loads(box, name, variant);
     } else if (name == "UserCommentLogo") {
         Draw_Comment_Mark(box);
     } else {

@@ -186,6 +186,18 @@ std::string Temperature_Diagram()
     return p;
 }
 
+/// The symbol pictures side by side: each from the stored height, 4 cm further right.
+std::string Symbol_Row()
+{
+    std::string row = "#SETYPOS\n768 8\n";
+    const char* names[] = {"schnittgroessen_1", "schweissnaht_0", "kos_lasten2_0", "UserCommentLogo"};
+    for (int i = 0; i < 4; ++i) {
+        row += "#SETYPOS\n1024 8\n#SETMARGINS\n257 " + std::to_string(4 * i) + " 0\n" +
+               "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 3.500000 0 2.500000\n27 0 2.500000 %FONT%\\" + names[i] + ".ocm\n-1\n";
+    }
+    return row + "#SETMARGINS\n257 0 0\n#SETYPOS\n4 0\n";
+}
+
 std::string Literature()
 {
     return "#RESERVE\n1.43\n#SHOWTABLE\n 0 1 0\n Literatur und Normen:\n0 0 -1 -1\n#END_OF_TEXT\n"
@@ -202,7 +214,7 @@ std::string Full_Report_List()
            Heading(2, "Schnittgr\x94\xE1"
                       "en") +
            Long_Table() + Heading(3, "Stirnplatte") + End_Plate_Picture() + Contour_Picture() + "#NEWPAGE\n" +
-           Heading(4, "Brandschutz") + Temperature_Diagram() + "#BOOKMARK\n17\n \n" + Literature();
+           Heading(4, "Brandschutz") + Temperature_Diagram() + "#BOOKMARK\n17\n \n" + Symbol_Row() + Literature();
 }
 
 std::string Report_of_Pages(int pages)
