@@ -6,16 +6,12 @@
 #include <new>
 
 int Section_Flag_Default = 0;
+XMASQUE_SECTION* Current_XMASQUE_Section = nullptr;
 
 namespace {
 
-struct CURRENT_SECTION
-{
-    XMASQUE_SECTION* section = nullptr;
-    int set = 0;
-    int centroid_switch = 1;
-};
-CURRENT_SECTION Current;
+int Current_Section_Set = 0;
+int Current_Section_Centroid_Switch = 1;
 
 template <typename T>
 int Add_Element(XMASQUE_SECTION* section, std::vector<T*>& array, T* element)
@@ -126,9 +122,9 @@ void Free_XMASQUE_Section_Contents(XMASQUE_SECTION* section)
     }
     section->nodes.clear();
     Free_Hull_Buffer(section);
-    if (Current.section == section) {
-        Current.section = nullptr;
-        Current.set = 0;
+    if (Current_XMASQUE_Section == section) {
+        Current_XMASQUE_Section = nullptr;
+        Current_Section_Set = 0;
     }
     delete section;
 }
@@ -161,31 +157,31 @@ int Set_Current_XMASQUE_Section(int, int, int, XMASQUE_SECTION* section, int mod
     if (section == nullptr) {
         return 0;
     }
-    if (Current.section != nullptr && replace != 0) {
-        Current.section = nullptr;
+    if (Current_XMASQUE_Section != nullptr && replace != 0) {
+        Current_XMASQUE_Section = nullptr;
     }
-    Current.section = section;
-    Current.set = 1;
-    Current.centroid_switch = mode == 1 ? 1 : 0;
+    Current_XMASQUE_Section = section;
+    Current_Section_Set = 1;
+    Current_Section_Centroid_Switch = mode == 1 ? 1 : 0;
     return 1;
 }
 
 int Clear_Current_XMASQUE_Section()
 {
-    const int was_set = Current.section != nullptr ? 1 : 0;
-    Current.section = nullptr;
-    Current.set = 0;
+    const int was_set = Current_XMASQUE_Section != nullptr ? 1 : 0;
+    Current_XMASQUE_Section = nullptr;
+    Current_Section_Set = 0;
     return was_set;
 }
 
 XMASQUE_SECTION* Get_Current_XMASQUE_Section()
 {
-    return Current.section;
+    return Current_XMASQUE_Section;
 }
 
 int Get_Current_Section_Centroid_Switch()
 {
-    return Current.centroid_switch;
+    return Current_Section_Centroid_Switch;
 }
 
 // clang-format off

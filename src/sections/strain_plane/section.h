@@ -66,6 +66,9 @@ void Free_XMASQUE_Section_Contents(XMASQUE_SECTION* section);
 void* Get_XMASQUE_Section_User_Data(XMASQUE_SECTION* section);
 int Set_XMASQUE_Hull_Mode(XMASQUE_SECTION* section, int on);
 
+/// The section the task interface works on (strain_tasks.h), or null.
+extern XMASQUE_SECTION* Current_XMASQUE_Section;
+
 // Current section of the task interface.
 int Set_Current_XMASQUE_Section(int, int, int, XMASQUE_SECTION* section, int mode, int replace);
 int Clear_Current_XMASQUE_Section();

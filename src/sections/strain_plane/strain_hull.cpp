@@ -19,99 +19,124 @@ double Cross(const HULL_POINT& o, const HULL_POINT& a, const HULL_POINT& b)
     return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
 }
 
+/// A material pre-strain in component form relative to the frame: eps0 + ky x + kz z.
+struct PRE_STRAIN
+{
+    double eps0 = 0.0;
+    double ky = 0.0;
+    double kz = 0.0;
+};
+
 struct COLLECTION
 {
+    COLLECTION(HULL_BUFFER& h, const XMASQUE_SECTION& s) : hull(h), section(s) {}
+
     HULL_BUFFER& hull;
+    const XMASQUE_SECTION& section;
     bool overflow = false;
+    bool incomplete = false;
     double x_min = No_Strain_Limit;
     double x_max = -No_Strain_Limit;
     double eps_c = -No_Strain_Limit; ///< largest compression limit of the compression-only laws
     double eps_p = -No_Strain_Limit; ///< largest strength strain above it
     bool pivot_needed = false;
+    // The group being collected.
+    const XMASQUE_GROUP* group = nullptr;
+    bool two_sided = false;
+    double compression = 0.0;
+    double tension = 0.0;
+    PRE_STRAIN pre_strain;
+    std::vector<const XMASQUE_NODE*> seen;
 };
 
-void Add_Hull_Point(COLLECTION& c, const XMASQUE_NODE* node, const XMASQUE_GROUP* group, double compression,
-                    double tension, bool two_sided, double pre_strain)
+/// Appends the limit points of a fibre at frame coordinates (x, z).
+void Add_Hull_Point(COLLECTION& c, double x, double z, const XMASQUE_NODE* node)
 {
     const auto room = static_cast<size_t>(c.hull.capacity);
-    if (c.hull.compression.size() >= room || (two_sided && c.hull.tension.size() >= room)) {
+    if (c.hull.compression.size() >= room || (c.two_sided && c.hull.tension.size() >= room)) {
         c.overflow = true;
         return;
     }
-    c.hull.compression.push_back({node->frame_y, compression - pre_strain, node, group});
-    if (two_sided) {
-        c.hull.tension.push_back({node->frame_y, tension - pre_strain, node, group});
+    const bool use_pre = (c.section.flags & Section_Pre_Strain_In_Ranges) != 0;
+    const PRE_STRAIN& q = c.pre_strain;
+    const double f = use_pre ? q.eps0 + q.ky * x + q.kz * z : 0.0;
+    c.hull.compression.push_back({x, c.compression - f, node, c.group});
+    if (c.two_sided) {
+        c.hull.tension.push_back({x, c.tension - f, node, c.group});
     } else {
-        c.x_min = std::min(c.x_min, node->frame_y);
-        c.x_max = std::max(c.x_max, node->frame_y);
+        c.x_min = std::min(c.x_min, x);
+        c.x_max = std::max(c.x_max, x);
     }
 }
 
-/// The nodes of a group that can carry a limit strain: points, the ends of edges and lines.
-bool Group_Nodes(const XMASQUE_GROUP& group, std::vector<const XMASQUE_NODE*>& nodes)
+void Add_Hull_Node(const XMASQUE_NODE* node, COLLECTION& c)
 {
-    bool complete = true;
-    auto add = [&](const XMASQUE_NODE* n) {
-        if (n == nullptr) {
-            complete = false;
-        } else if (std::find(nodes.begin(), nodes.end(), n) == nodes.end()) {
-            nodes.push_back(n);
-        }
-    };
-    switch (group.type) {
-    case Group_Points:
-        for (const auto& item : group.items) {
-            add(item ? static_cast<const XMASQUE_NODE*>(item->element) : nullptr);
-        }
-        break;
-    case Group_Edges:
-        for (const XMASQUE_EDGE* e : group.edges) {
-            add(e ? e->start : nullptr);
-            add(e ? e->end : nullptr);
-        }
-        break;
-    case Group_Lines:
-        for (const auto& item : group.items) {
-            const auto* e = item ? static_cast<const XMASQUE_EDGE*>(item->element) : nullptr;
-            add(e ? e->start : nullptr);
-            add(e ? e->end : nullptr);
-        }
-        break;
-    default:
-        break;
+    if (node == nullptr) {
+        c.incomplete = true;
+    } else if (std::find(c.seen.begin(), c.seen.end(), node) == c.seen.end()) {
+        c.seen.push_back(node);
+        Add_Hull_Point(c, node->frame_y, node->frame_z, node);
     }
-    return complete;
+}
+
+void Add_Hull_Edge_Nodes(COLLECTION& c)
+{
+    for (const XMASQUE_EDGE* e : c.group->edges) {
+        Add_Hull_Node(e ? e->start : nullptr, c);
+        Add_Hull_Node(e ? e->end : nullptr, c);
+    }
+}
+
+void Begin_Group(COLLECTION& c, const XMASQUE_GROUP& group)
+{
+    const XMASQUE_STRESS_STRAIN_LINE& line = *group.line;
+    const double limit = std::abs(line.law.epsu);
+    c.group = &group;
+    c.seen.clear();
+    c.two_sided = !Is_Compression_Only_Law(line);
+    c.compression = -limit;
+    c.tension = limit;
+    if (!c.two_sided) {
+        c.eps_c = std::max(c.eps_c, -limit);
+        if (line.law.epsD > -limit) {
+            c.pivot_needed = true;
+            c.eps_p = std::max(c.eps_p, line.law.epsD);
+        }
+    }
+    // The line's pre-strain plane with its angle relative to the frame.
+    const STRAIN_PLANE& pre = line.compiled.pre_strain_plane;
+    const double angle = pre.alpha - c.section.frame.angle;
+    c.pre_strain = PRE_STRAIN{pre.eps0, pre.kappa * std::cos(angle), pre.kappa * std::sin(angle)};
 }
 
 bool Collect(const XMASQUE_SECTION& s, COLLECTION& c)
 {
-    bool ok = true;
     for (const XMASQUE_GROUP* group : s.groups) {
         if (group == nullptr || group->line == nullptr) {
             continue;
         }
-        const XMASQUE_STRESS_STRAIN_LINE& line = *group->line;
-        const bool two_sided = !Is_Compression_Only_Law(line);
-        const double limit = std::abs(line.law.epsu);
-        if (!two_sided) {
-            c.eps_c = std::max(c.eps_c, -limit);
-            if (line.law.epsD > -limit) {
-                c.pivot_needed = true;
-                c.eps_p = std::max(c.eps_p, line.law.epsD);
+        Begin_Group(c, *group);
+        switch (group->type) {
+        case Group_Points:
+            for (const auto& item : group->items) {
+                Add_Hull_Node(item ? static_cast<const XMASQUE_NODE*>(item->element) : nullptr, c);
             }
-        }
-        const STRAIN_PLANE& pre = line.compiled.pre_strain_plane;
-        const bool use_pre = (s.flags & Section_Pre_Strain_In_Ranges) != 0;
-        const double ky = pre.kappa * std::cos(pre.alpha - s.frame.angle);
-        const double kz = pre.kappa * std::sin(pre.alpha - s.frame.angle);
-        std::vector<const XMASQUE_NODE*> nodes;
-        ok &= Group_Nodes(*group, nodes);
-        for (const XMASQUE_NODE* n : nodes) {
-            const double f = use_pre ? pre.eps0 + ky * n->frame_y + kz * n->frame_z : 0.0;
-            Add_Hull_Point(c, n, group, -limit, limit, two_sided, f);
+            break;
+        case Group_Edges:
+            Add_Hull_Edge_Nodes(c);
+            break;
+        case Group_Lines:
+            for (const auto& item : group->items) {
+                const auto* e = item ? static_cast<const XMASQUE_EDGE*>(item->element) : nullptr;
+                Add_Hull_Node(e ? e->start : nullptr, c);
+                Add_Hull_Node(e ? e->end : nullptr, c);
+            }
+            break;
+        default: // circles add no limit points
+            break;
         }
     }
-    return ok && !c.overflow;
+    return !c.incomplete && !c.overflow;
 }
 
 /// Upper (compression) or lower (tension) convex chain of the sorted points; the extreme points at
@@ -272,7 +297,7 @@ int Convex_Hull(XMASQUE_SECTION* section)
         h.capacity += n != nullptr ? n->use_count : 0;
     }
     h.angle = section->frame.angle;
-    COLLECTION c{h};
+    COLLECTION c(h, *section);
     if (!Collect(*section, c)) {
         section->flags &= ~Section_Hull_Valid;
         return 0;

@@ -1,0 +1,26 @@
+#pragma once
+// Bounded readers and checked writers of the whitespace-separated text records of this folder (partial factors,
+// steel material, plate, fastener). Every reader takes one field, refuses what the record cannot hold and leaves the
+// target unchanged on a refusal, so that a truncated or damaged file gives the record reader's error result.
+
+#include <cstddef>
+#include <cstdio>
+
+namespace materials_detail {
+
+/// One integer field. False at the end of the file, for a word that is not an integer, or for a value outside
+/// minimum .. maximum.
+bool Read_Int_Field(std::FILE* stream, int& value, int minimum, int maximum);
+/// One integer switch or count that has no narrower range than int.
+bool Read_Int_Field(std::FILE* stream, int& value);
+/// One real field; false at the end of the file, for a word that is not a number, and for infinity or NaN.
+bool Read_Double_Field(std::FILE* stream, double& value);
+/// One whitespace-free word of at most size - 1 bytes into text; false when the word is longer or missing.
+bool Read_Word_Field(std::FILE* stream, char* text, std::size_t size);
+/// The version of a record: an integer of at least 0 that Check_Data_Version accepts for the program's version.
+bool Read_Record_Version(std::FILE* stream, int& version, int program_version);
+
+/// fprintf that reports a failed write as false.
+bool Write_Fields(std::FILE* stream, const char* format, ...) __attribute__((format(printf, 2, 3)));
+
+} // namespace materials_detail

@@ -1,0 +1,79 @@
+#pragma once
+// The material of one part: a steel grade of the steel grade list, an aluminium alloy, or the user's strengths.
+// Embedded by value in plates, fasteners and the position records. Check_Steel_Material is the only place that
+// fills in table values; callers run it before every use of the strengths.
+
+#include <cstdio>
+
+/// Material kinds.
+enum STEEL_MATERIAL_KIND : int
+{
+    MATERIAL_STEEL = 0,         ///< structural steel of the 48-grade list
+    MATERIAL_STEEL_DIN = 1,     ///< steel valued from the DIN 18800 grade set
+    MATERIAL_ALUMINIUM = 2,     ///< aluminium alloy of the alloy table
+    MATERIAL_WITHOUT_TABLES = 3 ///< 3 and above: kind-independent fields only (concrete of an anchor base)
+};
+
+/// Characters of a material name; the record keeps it blank-padded to this length plus terminator.
+inline constexpr int Steel_Material_Name_Length = 25;
+/// The version of the text record.
+inline constexpr int Steel_Material_Version = 3;
+/// The largest grade index that a stored record may hold: the last row of the largest table (aluminium).
+inline constexpr int Steel_Material_Grade_Index_Limit = 96;
+
+/// Thickness limits of the strength ranges (mm), with the tolerance of the range tests.
+inline constexpr double Range1_Thickness_Limit = 40.001;
+inline constexpr double Range2_Thickness_Limit = 80.001;
+
+struct STEEL_MATERIAL
+{
+    int Grade_Index = 0;                            ///< by kind: steel list index, DIN position, alloy row
+    char Name[Steel_Material_Name_Length + 1] = {}; ///< user identifier ("Kennung")
+    int User_Values = 0;                            ///< 1: the six range strengths are the user's
+    double Fy_Range1 = 0.0, Fu_Range1 = 0.0;        ///< N/mm², t <= 40 mm (aluminium f_o, f_u)
+    double Fy_Range2 = 0.0, Fu_Range2 = 0.0;        ///< N/mm², 40 mm < t <= 80 mm
+    double Fy_Range3 = 0.0, Fu_Range3 = 0.0;        ///< N/mm², t > 80 mm
+    double E = 0.0;                                 ///< N/mm²
+    double Beta_w = 0.0;                            ///< correlation factor of fillet welds (EN 1993-1-8 Table 4.1)
+    int Buckling_Class_B = 0;                       ///< aluminium: 1 for buckling class B
+    int Nearest_Grade = 0;                          ///< not stored: the library grade nearest to user strengths
+    int Kind = MATERIAL_STEEL;                      ///< not stored
+    double Fy = 0.0, Fu = 0.0;                      ///< not stored: N/mm², for the thickness of the last check
+    double G = 0.0;                                 ///< N/mm²
+    double Nu = 0.0;                                ///< Poisson's ratio
+    double Alpha_T = 0.0;                           ///< thermal expansion in 10⁻⁵/K (1.2 means 1.2·10⁻⁵/K)
+};
+
+/// Defaults of a reset material (structural steel).
+inline constexpr double Steel_E = 210000.0;
+inline constexpr double Steel_Beta_w = 0.8;
+inline constexpr double Steel_Nu = 0.3;
+inline constexpr double Steel_Alpha_T = 1.2;
+inline constexpr double Aluminium_E = 70000.0;
+inline constexpr double Aluminium_Alpha_T = 2.3;
+/// G = E / (2 (1 + ν)) with ν = 0.3.
+inline constexpr double Shear_Modulus_Factor = 1.0 / 2.6;
+
+/// Clears every field, blank-pads Name, Kind 0 with the steel defaults; applies Steel_Grade_Groups. Null: nothing.
+void Reset_Steel_Material(STEEL_MATERIAL* material);
+/// Reset, grade 0, then the check for thickness 0 without output: a complete S235.
+void Reset_and_Check_Steel_Material(STEEL_MATERIAL* material);
+/// Fills the table values and the strengths Fy, Fu for thickness t (mm) and checks them. Errors go as lines into
+/// list (when given) and as message boxes (with show_messages), each beginning with label. 1 when an error was
+/// found, else 0; null material gives 0.
+int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, int show_messages, const char* label);
+/// Resets the destination, then copies every field; a null source leaves the reset destination.
+void Copy_Steel_Material(const STEEL_MATERIAL* source, STEEL_MATERIAL* destination);
+/// Copy_Steel_Material, then Fy, Fu of the destination from the range of thickness t.
+void Copy_Steel_Material_for_Thickness(const STEEL_MATERIAL* source, STEEL_MATERIAL* destination, double t);
+/// Fy, Fu of the range that thickness t (mm) falls in.
+void Get_Range_Strengths(const STEEL_MATERIAL& material, double t, double* fy, double* fu);
+/// 1 when both describe the same material (range strengths, E and β_w only for user values), else 0; null gives 0.
+int Compare_Steel_Materials(const STEEL_MATERIAL* a, const STEEL_MATERIAL* b);
+
+/// The text record, version 3; 0, or 1 on a null argument or a write error.
+int Write_Steel_Material(std::FILE* stream, const STEEL_MATERIAL* material);
+/// Reads versions 0 to 3 without resetting the record (later fields keep their values); the owner runs the check
+/// afterwards. 0, or 1 on a refused version, a missing or damaged field, a grade index outside
+/// 0 .. Steel_Material_Grade_Index_Limit or a name longer than Steel_Material_Name_Length.
+int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material);

@@ -1,0 +1,270 @@
+// Check_Steel_Material: fills the table values of a material and checks the strengths for one thickness.
+
+#include "standards/materials/steel_material.h"
+
+#include "host/sheets/message_box.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "standards/annex/nad_record.h"
+#include "standards/materials/aluminium_grades.h"
+#include "standards/materials/steel_grade_library.h"
+#include "standards/materials/steel_grades.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// The table strengths are given up to this thickness (mm); thicker parts use the last range.
+constexpr double Table_Thickness_Cap = 80.0;
+/// Thicknesses at which the tables give the strengths of the three ranges (mm).
+constexpr double Range1_Probe = 1.0;
+constexpr double Range2_Probe = 41.0;
+constexpr double Range3_Probe = 81.0;
+/// Strengths and moduli below this are not given (N/mm²).
+constexpr double Min_Strength = 1.0;
+constexpr double Min_Modulus = 1.0;
+/// A proof strength may exceed the tensile strength of an alloy by this much (N/mm²).
+constexpr double Alloy_Strength_Tolerance = 1.0;
+constexpr double Strength_Tolerance = 0.001;
+/// The first grade that needs the second edition of EN 1993 (stainless, thin products, Q steels above S460).
+constexpr int First_Edition1_Grade = 26;
+/// The positions of the DIN 18800 sheet list; the separators 3, 7 and 11 mean the grade before them.
+constexpr int DIN_Position_Count = 12;
+
+struct CHECK_OUTPUT
+{
+    std::FILE* List;
+    int Show_Messages;
+    const char* Label;
+};
+
+/// The list line begins with the prefix and the label and ends with the not-ok mark; the box begins with the label.
+template <typename... VALUES>
+void Report(const CHECK_OUTPUT& out, const char* line_format, const char* box_format, VALUES... values)
+{
+    if (out.List != nullptr) {
+        char text[OLI_TEXT_LIMIT];
+        std::snprintf(text, sizeof text, line_format, values...);
+        Write_OLI_Text(out.List, "%s%s%s  %s\n", OLI_Line_Prefix, out.Label, text, Get_Not_Ok_Mark());
+    }
+    if (out.Show_Messages) {
+        char text[OLI_TEXT_LIMIT];
+        std::snprintf(text, sizeof text, box_format, values...);
+        PrintMessage("%s%s", out.Label, text);
+    }
+}
+
+void Set_All_Ranges(STEEL_MATERIAL& m, double fy1, double fy2, double fy3, double fu1, double fu2, double fu3)
+{
+    m.Fy_Range1 = fy1;
+    m.Fy_Range2 = fy2;
+    m.Fy_Range3 = fy3;
+    m.Fu_Range1 = fu1;
+    m.Fu_Range2 = fu2;
+    m.Fu_Range3 = fu3;
+}
+
+/// The index of the group whose list yield strength at t is nearest to fy; ties keep the lower index.
+int Nearest_Grade_in(int first, int count, double fy, double t)
+{
+    int nearest = first;
+    double best = INFINITY;
+    for (int i = first; i < first + count; ++i) {
+        const double difference = std::fabs(Get_Steel_List_Fy(0, i, 0.0, t) - fy);
+        if (difference < best) {
+            best = difference;
+            nearest = i;
+        }
+    }
+    return nearest;
+}
+
+int Check_User_Alloy(STEEL_MATERIAL& m, const CHECK_OUTPUT& out)
+{
+    int error = 0;
+    m.Fy = m.Fy_Range1;
+    m.Fu = m.Fu_Range1;
+    if (m.Fy < Min_Strength) {
+        Report(out, "0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm² < %.0lf N/mm²",
+               "0,2%%-Dehngrenze fo = %.1lf N/mm² < %.0lf N/mm²", m.Fy, Min_Strength);
+        error = 1;
+    } else if (m.Fu_Range1 < m.Fy - Alloy_Strength_Tolerance) {
+        Report(out, "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < f╬\\o╬r = %.0lf N/mm²",
+               "Zugfestigkeit fu = %.1lf N/mm² < fo = %.0lf N/mm²", m.Fu_Range1, m.Fy);
+        error = 1;
+    } else {
+        m.Fu = std::max(m.Fu, m.Fy);
+    }
+    m.Nearest_Grade = 0;
+    return error;
+}
+
+/// User strengths of a steel. The range follows the real thickness, so that the user's strengths for t > 80 mm are
+/// the ones used there.
+int Check_User_Steel(STEEL_MATERIAL& m, double t, double t_table, const CHECK_OUTPUT& out)
+{
+    int error = 0;
+    const bool carbon = Is_Carbon_Group_Grade(m.Grade_Index);
+    const bool q_group = Is_Q_Group_Grade(m.Grade_Index);
+    if (carbon || q_group) {
+        Get_Range_Strengths(m, t, &m.Fy, &m.Fu);
+    }
+    if (m.Fy < Min_Strength) {
+        Report(out, "Streckgrenze f╬\\y╬r = %.1lf N/mm² < %.0lf N/mm²", "Streckgrenze fy = %.1lf N/mm² < %.0lf N/mm²",
+               m.Fy, Min_Strength);
+        error = 1;
+    }
+    if (m.Fy - Strength_Tolerance > m.Fu) {
+        Report(out, "Zugfestigkeit f╬\\u╬r = %.1lf N/mm² < Streckgrenze f╬\\y╬r = %.1lf N/mm²",
+               "Zugfestigkeit fu = %.1lf N/mm² < Streckgrenze fy = %.1lf N/mm²", m.Fu, m.Fy);
+        error = 1;
+    } else if (m.Fy > m.Fu) {
+        m.Fu = m.Fy;
+    }
+    if (carbon) {
+        m.Nearest_Grade = Nearest_Grade_in(0, Steel_Grade_Groups.Carbon_Count, m.Fy, t_table);
+    } else if (q_group) {
+        m.Nearest_Grade = Nearest_Grade_in(Steel_Grade_Groups.Q_Start, Steel_Grade_Groups.Q_Count, m.Fy, t_table);
+    }
+    return error;
+}
+
+int Check_Modulus(const STEEL_MATERIAL& m, const CHECK_OUTPUT& out)
+{
+    if (m.E >= Min_Modulus) {
+        return 0;
+    }
+    Report(out, "E-Modul E = %.1lf N/mm² < %.1lf N/mm²", "E-Modul E = %.1lf N/mm² < %.1lf N/mm²", m.E, Min_Modulus);
+    return 1;
+}
+
+/// The German annex sets β_w 0.88 for the S420 and 0.85 for the S460 grades of EN 1993-1-8 Table 4.1.
+double Apply_Annex_Beta_w(int grade, double beta_w)
+{
+    constexpr double Beta_w_S420 = 0.88;
+    constexpr double Beta_w_S460 = 0.85;
+    const NAD_EC3* block = Get_NAD_EC3();
+    if (block == nullptr || block->Rules_Flag == 0) {
+        return beta_w;
+    }
+    if (Is_S420_Class_Grade(grade)) {
+        return Beta_w_S420;
+    }
+    return Is_S460_Class_Grade(grade) ? Beta_w_S460 : beta_w;
+}
+
+/// Kind 0: the 48-grade list.
+int Value_Steel_Grade(STEEL_MATERIAL& m, double t_table)
+{
+    int error = 0;
+    if (m.Grade_Index < 0) {
+        m.Grade_Index = 0;
+        error = 1;
+    }
+    if (EC3_NAD_Version == 0 && m.Grade_Index >= First_Edition1_Grade) {
+        m.Grade_Index = 0;
+        error = 1;
+    }
+    const int g = m.Grade_Index;
+    m.Fy = Get_Steel_List_Fy(0, g, m.Fy, t_table);
+    m.Fu = Get_Steel_List_Fu(0, g, m.Fu, t_table);
+    Set_All_Ranges(
+        m, Get_Steel_List_Fy(0, g, m.Fy_Range1, Range1_Probe), Get_Steel_List_Fy(0, g, m.Fy_Range2, Range2_Probe),
+        Get_Steel_List_Fy(0, g, m.Fy_Range3, Range3_Probe), Get_Steel_List_Fu(0, g, m.Fu_Range1, Range1_Probe),
+        Get_Steel_List_Fu(0, g, m.Fu_Range2, Range2_Probe), Get_Steel_List_Fu(0, g, m.Fu_Range3, Range3_Probe));
+    m.Alpha_T = Steel_Alpha_T;
+    if (g < Steel_Grade_Count) {
+        m.Beta_w = Get_Steel_List_Beta_w(g, m.Beta_w);
+        m.E = Steel_E;
+        m.Beta_w = Apply_Annex_Beta_w(g, m.Beta_w);
+    }
+    m.Nearest_Grade = g;
+    return error;
+}
+
+/// Kind 1: a position of the DIN 18800 list, valued from the DIN set of the library.
+int Value_DIN_Grade(STEEL_MATERIAL& m, double t_table)
+{
+    int error = 0;
+    if (m.Grade_Index < 0 || m.Grade_Index >= DIN_Position_Count) {
+        m.Grade_Index = 0;
+        error = 1;
+    }
+    constexpr int Separators[] = {3, 7, 11};
+    for (int separator : Separators) {
+        if (m.Grade_Index == separator) {
+            --m.Grade_Index;
+        }
+    }
+    // 16-bit ids read the DIN 18800 set.
+    const int id = Steel_Grade_to_Library_Id(m.Grade_Index) & 0xFFFF;
+    const STEEL_GRADE& row = Get_Steel_Grade(id);
+    m.Fy = Get_Steel_Grade_fy(id, t_table);
+    Set_All_Ranges(m, Get_Steel_Grade_fy(id, Range1_Probe), Get_Steel_Grade_fy(id, Range2_Probe),
+                   Get_Steel_Grade_fy(id, Range3_Probe), row.Fu, row.Fu, row.Fu);
+    m.Fu = row.Fu;
+    m.Beta_w = row.Alpha_w;
+    m.E = Steel_E;
+    m.Alpha_T = Steel_Alpha_T;
+    m.Nearest_Grade = m.Grade_Index;
+    return error;
+}
+
+/// Kind 2: an alloy row; a row whose values the table does not hold is refused.
+int Value_Alloy(STEEL_MATERIAL& m, const CHECK_OUTPUT& out)
+{
+    const int row = m.Grade_Index;
+    m.Nearest_Grade = row;
+    if (Has_Aluminium_Grade_Values(row) == 0) {
+        Report(out, "Legierung %s: keine Tabellenwerte vorhanden", "Legierung %s: keine Tabellenwerte vorhanden",
+               Get_Aluminium_Grade_Name(row));
+        return 1;
+    }
+    const double fo = Get_Aluminium_Grade_f0(row);
+    const double fu = Get_Aluminium_Grade_fu(row);
+    m.Fy = fo;
+    m.Fu = fu;
+    Set_All_Ranges(m, fo, fo, fo, fu, fu, fu);
+    m.Buckling_Class_B = Is_Aluminium_Buckling_Class_B(row);
+    m.E = Aluminium_E;
+    m.Alpha_T = Aluminium_Alpha_T;
+    return 0;
+}
+
+bool Has_Tables(int kind)
+{
+    return kind >= MATERIAL_STEEL && kind <= MATERIAL_ALUMINIUM;
+}
+
+} // namespace
+
+int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, int show_messages, const char* label)
+{
+    if (material == nullptr) {
+        return 0;
+    }
+    STEEL_MATERIAL& m = *material;
+    const CHECK_OUTPUT out{list, show_messages, label != nullptr ? label : ""};
+    const double t_table = std::min(t, Table_Thickness_Cap);
+    int error = 0;
+    if (m.User_Values != 0) {
+        error = m.Kind == MATERIAL_ALUMINIUM ? Check_User_Alloy(m, out) : Check_User_Steel(m, t, t_table, out);
+        error |= Check_Modulus(m, out);
+    } else if (m.Kind == MATERIAL_STEEL) {
+        error = Value_Steel_Grade(m, t_table);
+    } else if (m.Kind == MATERIAL_STEEL_DIN) {
+        error = Value_DIN_Grade(m, t_table);
+    } else if (m.Kind == MATERIAL_ALUMINIUM) {
+        error = Value_Alloy(m, out);
+    } else {
+        m.Nearest_Grade = m.Grade_Index;
+    }
+    if (Has_Tables(m.Kind)) {
+        m.Nu = Steel_Nu;
+        m.G = m.E * Shear_Modulus_Factor;
+    }
+    Pad_String(m.Name, sizeof m.Name);
+    return error;
+}

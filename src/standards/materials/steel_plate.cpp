@@ -1,0 +1,147 @@
+#include "standards/materials/steel_plate.h"
+
+#include "host/sheets/message_box.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+#include "standards/materials/record_fields.h"
+
+#include <cmath>
+
+using namespace materials_detail;
+
+namespace {
+
+constexpr double Compare_Tolerance = 0.01;
+/// Table strengths end at 80 mm; a little above counts as 80 mm.
+constexpr double Table_Thickness_Limit = 80.0;
+constexpr double Table_Thickness_Tolerance = 0.1;
+
+/// One dimension error: a list line and a message box.
+void Report_Too_Small(std::FILE* list, int show_messages, const char* label, const char* what, double value)
+{
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s%s%s = %.1lf mm < %.1lf mm  %s\n", OLI_Line_Prefix, label, what, value,
+                       Plate_Min_Dimension, Get_Not_Ok_Mark());
+    }
+    if (show_messages) {
+        PrintMessage("%s%s = %.1lf mm < %.1lf mm", label, what, value, Plate_Min_Dimension);
+    }
+}
+
+} // namespace
+
+void Reset_Plate(STEEL_PLATE* plate)
+{
+    if (plate == nullptr) {
+        return;
+    }
+    Reset_Steel_Material(&plate->Material);
+    plate->T = plate->B = plate->L = 0.0;
+}
+
+int Check_Plate(STEEL_PLATE* plate, std::FILE* list, int show_messages, int mask, const char* label)
+{
+    if (plate == nullptr) {
+        return 0;
+    }
+    const char* text = label != nullptr ? label : "";
+    int error = 0;
+    if ((mask & PLATE_CHECK_THICKNESS) && plate->T < Plate_Min_Dimension) {
+        Report_Too_Small(list, show_messages, text, "Blechdicke t", plate->T);
+        error = 1;
+    }
+    if (mask & PLATE_CHECK_ROUND) {
+        if (mask & (PLATE_CHECK_LENGTH | PLATE_CHECK_WIDTH)) {
+            plate->L = plate->B;
+            if (plate->B < Plate_Min_Dimension) {
+                Report_Too_Small(list, show_messages, text, "Blechdurchmesser î", plate->B);
+                error = 1;
+            }
+        }
+    } else {
+        if ((mask & PLATE_CHECK_LENGTH) && plate->L < Plate_Min_Dimension) {
+            Report_Too_Small(list, show_messages, text, "Blechlänge l", plate->L);
+            error = 1;
+        }
+        if ((mask & PLATE_CHECK_WIDTH) && plate->B < Plate_Min_Dimension) {
+            Report_Too_Small(list, show_messages, text, "Blechbreite b", plate->B);
+            error = 1;
+        }
+    }
+    if (mask & PLATE_CHECK_MATERIAL) {
+        if (Check_Steel_Material(&plate->Material, plate->T, list, show_messages, text) != 0) {
+            error = 1;
+        }
+    } else {
+        Check_Steel_Material(&plate->Material, plate->T, nullptr, 0, text);
+    }
+    return error;
+}
+
+void Copy_Plate(const STEEL_PLATE* source, STEEL_PLATE* destination)
+{
+    if (destination == nullptr) {
+        return;
+    }
+    Reset_Plate(destination);
+    if (source != nullptr) {
+        Copy_Steel_Material(&source->Material, &destination->Material);
+        destination->T = source->T;
+        destination->B = source->B;
+        destination->L = source->L;
+    }
+}
+
+int Compare_Plates(const STEEL_PLATE* a, const STEEL_PLATE* b)
+{
+    if (a == nullptr || b == nullptr) {
+        return 0;
+    }
+    const bool same = std::fabs(a->T - b->T) <= Compare_Tolerance && std::fabs(a->B - b->B) <= Compare_Tolerance &&
+                      std::fabs(a->L - b->L) <= Compare_Tolerance;
+    return same ? Compare_Steel_Materials(&a->Material, &b->Material) : 0;
+}
+
+int Write_Plate(std::FILE* stream, const STEEL_PLATE* plate)
+{
+    if (stream == nullptr || plate == nullptr) {
+        return 1;
+    }
+    if (!Write_Fields(stream, " %d\n", Steel_Plate_Version) ||
+        !Write_Fields(stream, " %lf %lf %lf\n", plate->T, plate->B, plate->L)) {
+        return 1;
+    }
+    return Write_Steel_Material(stream, &plate->Material);
+}
+
+int Read_Plate(std::FILE* stream, STEEL_PLATE* plate)
+{
+    if (stream == nullptr || plate == nullptr) {
+        return 1;
+    }
+    int version = 0;
+    if (!Read_Record_Version(stream, version, Steel_Plate_Version) || !Read_Double_Field(stream, plate->T) ||
+        !Read_Double_Field(stream, plate->B) || !Read_Double_Field(stream, plate->L)) {
+        return 1;
+    }
+    return Read_Steel_Material(stream, &plate->Material);
+}
+
+int Check_Plate_Thickness_Limit(STEEL_PLATE* plate, const char* label, int show_messages)
+{
+    if (plate == nullptr || plate->Material.User_Values != 0) {
+        return 0;
+    }
+    if (plate->T > Table_Thickness_Limit + Table_Thickness_Tolerance) {
+        if (show_messages) {
+            PrintMessage("%sBlechdicke t = %.1lf mm > 80 mm -> Vorgabe der Stahlparameter notwendig",
+                         label != nullptr ? label : "", plate->T);
+        }
+        plate->Material.User_Values = 1;
+        return 1;
+    }
+    if (plate->T > Table_Thickness_Limit) {
+        plate->T = Table_Thickness_Limit;
+    }
+    return 0;
+}

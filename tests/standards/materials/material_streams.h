@@ -1,0 +1,82 @@
+#pragma once
+// Streams over given bytes and an annex fixture for the material tests.
+
+#include "report/text/text_records.h"
+#include "standards/annex/nad_ec3.h"
+#include "standards/annex/nad_record.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+namespace materials_test {
+
+struct FILE_CLOSER
+{
+    void operator()(std::FILE* stream) const { std::fclose(stream); }
+};
+using STREAM = std::unique_ptr<std::FILE, FILE_CLOSER>;
+
+inline STREAM Stream_of(const std::string& bytes)
+{
+    STREAM stream(std::tmpfile());
+    std::fwrite(bytes.data(), 1, bytes.size(), stream.get());
+    std::rewind(stream.get());
+    return stream;
+}
+
+inline std::string Contents_of(std::FILE* stream)
+{
+    std::fflush(stream);
+    std::rewind(stream);
+    std::string bytes;
+    for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) {
+        bytes += static_cast<char>(c);
+    }
+    return bytes;
+}
+
+/// The text that a writer produces for a record.
+template <typename RECORD>
+std::string Written(int (*writer)(std::FILE*, const RECORD*), const RECORD& record)
+{
+    STREAM stream(std::tmpfile());
+    EXPECT_EQ(writer(stream.get(), &record), 0);
+    return Contents_of(stream.get());
+}
+
+/// The position where the last word of a text begins: every shorter prefix lacks a whole field.
+inline std::size_t Start_of_Last_Word(const std::string& text)
+{
+    std::size_t end = text.find_last_not_of(" \r\n");
+    std::size_t start = text.find_last_of(" \r\n", end);
+    return start == std::string::npos ? 0 : start + 1;
+}
+
+/// Every run starts from the recommended annex, edition 0 of EN 1993 and no message boxes.
+class MATERIALS_TEST : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        Batch_Mode = 1;
+        EC3_NAD_Version = 0;
+        Reset_NAD_to_Builtin();
+    }
+    void TearDown() override
+    {
+        EC3_NAD_Version = 0;
+        Reset_NAD_to_Builtin();
+    }
+    /// The German annex's rules on the EN 1993 block.
+    static void Use_German_Annex()
+    {
+        NAD_EC3* block = Get_NAD_EC3();
+        Set_NAD_EC3_German(block);
+        Set_NAD_EC3_Rules_Flag(block, 1);
+    }
+};
+
+} // namespace materials_test
