@@ -25,7 +25,9 @@ std::vector<double> Read_Doubles(const std::string& name)
 {
     const std::string bytes = test_support::Read_File(name);
     std::vector<double> v(bytes.size() / sizeof(double));
-    std::memcpy(v.data(), bytes.data(), v.size() * sizeof(double));
+    if (!v.empty()) {
+        std::memcpy(v.data(), bytes.data(), v.size() * sizeof(double));
+    }
     return v;
 }
 
@@ -230,6 +232,79 @@ TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFile)
     EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 1_01b.tmp")));
     EXPECT_EQ(too_big.Code, FE_OUT_OF_MEMORY);
     EXPECT_TRUE(too_big.Nodes.empty());
+}
+
+} // namespace
+
+namespace {
+
+/// Largest principal moment magnitude over the node records.
+double Largest_Principal_Moment(const std::vector<double>& nodes)
+{
+    double largest = 0.0;
+    for (std::size_t n = 0; n + NODE_VALUES <= nodes.size(); n += NODE_VALUES) {
+        const double mx = nodes[n + 1], my = nodes[n + 2], mxy = nodes[n + 3];
+        const double root = std::sqrt(0.25 * (mx - my) * (mx - my) + mxy * mxy);
+        largest = std::max({largest, std::fabs(0.5 * (mx + my) + root), std::fabs(0.5 * (mx + my) - root)});
+    }
+    return largest;
+}
+
+TEST(FemPl, PlasticPlateCapsTheMomentsThatTheElasticPlateExceeds)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model = Bolted_Plate();
+    model.T = 1.0;
+    model.Lines = {{4.0, 20.0, 16.0, 20.0, -6.0, -6.0}, {4.0, 5.0, 16.0, 5.0, 3.0, 3.0}};
+    model.Anchors = {{4.0, 25.0, -1.0, 0.0}, {16.0, 25.0, -1.0, 0.0}};
+    const RUN_OUTCOME elastic = Run_Model(dir, model);
+    model.Plastic = 1;
+    const RUN_OUTCOME plastic = Run_Model(dir, model);
+    ASSERT_EQ(elastic.Code, FE_OK);
+    ASSERT_EQ(plastic.Code, FE_OK);
+    const double m_plastic = model.F_y * model.T * model.T / 4.0;
+    EXPECT_GT(Largest_Principal_Moment(elastic.Nodes), 1.2 * m_plastic);
+    // von Mises in plane stress allows up to 2/sqrt(3) of the uniaxial plastic moment.
+    EXPECT_LT(Largest_Principal_Moment(plastic.Nodes), 2.0 / std::sqrt(3.0) * m_plastic);
+    EXPECT_GT(plastic.Sums[SUM_EDGE_STRAIN], model.F_y / model.E * 1000.0);
+    EXPECT_GT(plastic.Sums[SUM_PLASTIC_DEPTH], 0.0);
+    EXPECT_NEAR(plastic.Sums[SUM_BEDDING_FORCE] + plastic.Sums[SUM_ANCHOR_FORCE], plastic.Sums[SUM_LOAD], 0.02 * 36.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FemPl, LinearKindHoldsThePlateOnItsAnchors)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model;
+    model.Kind = 1;
+    model.Bedding = 0.0;
+    model.Area_Load = 0.01;
+    // k = -1 keeps its meaning for this kind: the anchor's node is held.
+    model.Anchors = {{0.0, 0.0}, {20.0, 0.0}, {20.0, 20.0}, {0.0, 20.0}};
+    const RUN_OUTCOME r = Run_Model(dir, model);
+    ASSERT_EQ(r.Code, FE_OK);
+    EXPECT_NEAR(r.Sums[SUM_LOAD], 4.0, 1e-9);
+    EXPECT_NEAR(r.Sums[SUM_ANCHOR_FORCE], -4.0, 1e-6);
+    for (int a = 0; a < 4; ++a) {
+        EXPECT_NEAR(r.Anchors[2 * a], -1.0, 1e-6) << a; // a quarter each, by symmetry
+    }
+    EXPECT_NEAR(r.Sums[SUM_BEDDED_AREA], 400.0, 1e-9);
+}
+
+TEST(FemPl, HalfSpaceKindCarriesTheLoadOnTheBedding)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model;
+    model.Kind = 3;
+    model.Area_Load = 0.01;
+    model.Lines = {{5.0, 10.0, 15.0, 10.0, 1.0, 1.0}};
+    const RUN_OUTCOME r = Run_Model(dir, model);
+    ASSERT_TRUE(r.Code == FE_OK || r.Code == FE_ITERATION_LIMIT_REACHED) << r.Code;
+    EXPECT_NEAR(r.Sums[SUM_LOAD], 14.0, 1e-9);
+    EXPECT_NEAR(r.Sums[SUM_BEDDING_FORCE], r.Sums[SUM_LOAD], 0.02 * 14.0);
 }
 
 } // namespace

@@ -1,55 +1,16 @@
 #include "host/print/page_layout.h"
 
+#include "host/print/layout_engine.h"
 #include "host/print/list_charset.h"
 #include "host/print/list_directives.h"
 #include "host/print/markup.h"
-#include "host/print/picture_painter.h"
 #include "host/print/text_lines.h"
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 
-namespace print {
+namespace print::layout {
 namespace {
-
-constexpr double CM = POINTS_PER_CM;
-constexpr double LINE_HEIGHT_FACTOR = 1.32; // of the font size
-constexpr double MIN_TEXT_WIDTH_CM = 2.0;
-constexpr double MAX_LEFT_MARGIN_CM = TEXT_WIDTH_CM - MIN_TEXT_WIDTH_CM;
-constexpr double BLOCK_SPACE_BEFORE_CM = 0.3; // tables, pictures, diagrams
-constexpr double BLOCK_SPACE_AFTER_CM = 0.5;  // the writers move up by 0.5 cm where blocks follow closely
-constexpr double RULE_WIDTH_PT = 0.4;
-constexpr double HEAD_RULE_WIDTH_PT = 0.6;
-constexpr int BODY_STYLE = 4;
-constexpr int CAPTION_TITLE_STYLE = 5;
-constexpr double CAPTION_SUBTITLE_PT = 9.5;
-constexpr double CONTENTS_PT = 11.0;
-// Inline areas: pattern numbers of 3840 and above carry an outline.
-constexpr int INLINE_AREA_OUTLINE = 3840;
-// Tables use the largest of these styles in which their widest line fits.
-constexpr int TABLE_STYLES[] = {4, 7, 3, 8, 2};
-// Bookmark kinds.
-constexpr int BOOKMARK_ENTRY = 0;
-constexpr int BOOKMARK_OPEN_LEVEL = 16;
-constexpr int BOOKMARK_CLOSE_LEVEL = 17;
-// Flag words that have this bit set say whether tables stay on one page.
-constexpr unsigned FLAGS_TABLE_FAMILY = 0x200;
-
-const RGB GAP_COLOUR = {0.75, 0.1, 0.1};
-const RGB RULE_COLOUR = {0.25, 0.25, 0.25};
-
-struct MARGINS
-{
-    double Left_cm = 0;
-    double Right_cm = 0;
-};
-
-struct SLOT
-{
-    int Page = 0;
-    double Y = 0;
-};
 
 bool Is_Numeric_Field(const STYLED_LINE& line, size_t first, size_t last)
 {
@@ -102,64 +63,7 @@ bool Is_Padded(const STYLED_LINE& line)
     return false;
 }
 
-class LAYOUT_ENGINE
-{
-  public:
-    LAYOUT_ENGINE(LAID_OUT_LIST& out, PangoContext* context) : out_(out), context_(context) { Start_Page(); }
-    void Run();
-
-  private:
-    // Pages and room.
-    PAGE& Page() { return out_.Pages.back(); }
-    void Start_Page();
-    void New_Page();
-    bool Page_Is_Empty() const { return y_ <= BODY_TOP_PT + 0.01; }
-    void Ensure_Room(double height);
-    double Text_Left() const { return TEXT_LEFT_PT + margins_.Left_cm * CM; }
-    double Text_Width() const
-    {
-        return std::max(MIN_TEXT_WIDTH_CM, TEXT_WIDTH_CM - margins_.Left_cm - margins_.Right_cm) * CM;
-    }
-    void Mark_Reached(double right_x);
-
-    // Blocks.
-    void Apply(const DIRECTIVE& directive);
-    void Set_Contents(const std::string& entry);
-    void Set_Paragraph(const PARAGRAPH& paragraph);
-    void Set_Table(const LIST_TABLE& table);
-    void Set_Picture(int index);
-    void Set_XY_Plot(int index);
-    void Set_Gap(const LIST_GAP& gap);
-
-    // Lines.
-    double Line_Height(const TEXT_STYLE& style, double spacing = 1.0) const
-    {
-        return style.Size_pt * LINE_HEIGHT_FACTOR * spacing;
-    }
-    void Set_Captions(const std::vector<std::string>& lines, const TEXT_STYLE& style);
-    void Set_Wrapped_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double width,
-                          const PARA_FORMAT* format, double line_height);
-    double Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double baseline,
-                         bool centre_fields = false);
-    void Set_Inline_Drawings(const STYLED_LINE& line, double x, double width, double top, double height);
-    double Baseline_Offset(const TEXT_STYLE& style) const { return style.Size_pt * 1.02; }
-    void Add_Text(const LAYOUT_PTR& layout, int line_index, double x, double baseline);
-    void Add_Line(double x1, double y1, double x2, double y2, double width, RGB colour, bool dashed = false);
-    PangoTabArray* Make_Tabs(const PARA_FORMAT& format, const TEXT_STYLE& style, double indent, double width) const;
-
-    LAID_OUT_LIST& out_;
-    PangoContext* context_;
-    double y_ = BODY_TOP_PT;
-    double lowest_ = BODY_TOP_PT;
-    double widest_cm_ = 0;
-    MARGINS margins_;
-    std::vector<MARGINS> margin_stack_;
-    std::map<int, SLOT> slots_;
-    bool keep_tables_ = true;
-    std::string position_;
-    int open_levels_ = 0;
-    int base_depth_ = 0; // 1 below a contents entry
-};
+} // namespace
 
 void LAYOUT_ENGINE::Start_Page()
 {
@@ -270,9 +174,9 @@ void LAYOUT_ENGINE::Apply(const DIRECTIVE& directive)
             y_ = std::clamp(std::max(y_, lowest_) + v[0] * CM, BODY_TOP_PT, BODY_BOTTOM_PT);
             lowest_ = y_;
         } else if (directive.Mode == YPOS_STORE) {
-            slots_[int(v[0])] = {int(out_.Pages.size()) - 1, y_};
+            slots_[Clamped_Int(v[0])] = {int(out_.Pages.size()) - 1, y_};
         } else if (directive.Mode == YPOS_RESTORE) {
-            const auto slot = slots_.find(int(v[0]));
+            const auto slot = slots_.find(Clamped_Int(v[0]));
             if (slot != slots_.end() && slot->second.Page == int(out_.Pages.size()) - 1) {
                 lowest_ = std::max(lowest_, y_);
                 y_ = slot->second.Y;
@@ -404,7 +308,7 @@ void LAYOUT_ENGINE::Set_Inline_Drawings(const STYLED_LINE& line, double x, doubl
         area.W = x2 - x1;
         area.H = full ? height : std::fabs(y2 - y1);
         area.Colour = {0.88, 0.88, 0.88};
-        area.Dashed = int(n[0]) >= INLINE_AREA_OUTLINE; // drawn with an outline
+        area.Dashed = Clamped_Int(n[0]) >= INLINE_AREA_OUTLINE; // drawn with an outline
         Page().Items.push_back(std::move(area));
     }
 }
@@ -511,165 +415,6 @@ void LAYOUT_ENGINE::Set_Paragraph(const PARAGRAPH& paragraph)
     }
 }
 
-void LAYOUT_ENGINE::Set_Captions(const std::vector<std::string>& lines, const TEXT_STYLE& style)
-{
-    for (const std::string& text : lines) {
-        CHAR_STATE state;
-        const STYLED_LINE line = Style_Line(text, state);
-        Set_Wrapped_Line(line, style, Text_Left(), Text_Width(), nullptr, Line_Height(style));
-    }
-}
-
-/// The caption styles: titles, subtitles, plain lines.
-std::array<TEXT_STYLE, 3> Caption_Styles()
-{
-    TEXT_STYLE title = Style_of_Number(CAPTION_TITLE_STYLE);
-    TEXT_STYLE subtitle = Style_of_Number(BODY_STYLE);
-    subtitle.Size_pt = CAPTION_SUBTITLE_PT;
-    subtitle.Bold = true;
-    return {title, subtitle, Style_of_Number(BODY_STYLE)};
-}
-
-double Caption_Height(const CAPTION_GROUPS& captions)
-{
-    const std::array<TEXT_STYLE, 3> styles = Caption_Styles();
-    double height = 0;
-    for (size_t group = 0; group < captions.size(); ++group) {
-        height += double(captions[group].size()) * styles[group].Size_pt * LINE_HEIGHT_FACTOR;
-    }
-    return height;
-}
-
-void LAYOUT_ENGINE::Set_Table(const LIST_TABLE& table)
-{
-    // The style in which the widest line fits the width.
-    size_t widest = 0;
-    std::vector<STYLED_LINE> lines;
-    CHAR_STATE state;
-    for (const std::string& text : table.Lines) {
-        lines.push_back(Style_Line(text, state));
-        widest = std::max(widest, lines.back().Chars.size());
-    }
-    if (!table.Column_Ends.empty() && std::isfinite(table.Column_Ends.back())) {
-        widest = std::max(widest, size_t(std::clamp(table.Column_Ends.back(), 0.0, 1000.0)));
-    }
-    TEXT_STYLE style = Style_of_Number(TABLE_STYLES[std::size(TABLE_STYLES) - 1]);
-    for (const int candidate : TABLE_STYLES) {
-        if (double(widest) * Grid_Char_Width(Style_of_Number(candidate)) <= Text_Width()) {
-            style = Style_of_Number(candidate);
-            break;
-        }
-    }
-    const double line_height = Line_Height(style);
-    const double table_width = std::min(Text_Width(), double(widest) * Grid_Char_Width(style));
-    const size_t head = std::min(lines.size(), size_t(std::max(0, table.Head_Line_Count)));
-    const double height = Caption_Height(table.Captions) + double(lines.size()) * line_height;
-
-    if (!Page_Is_Empty()) {
-        y_ += BLOCK_SPACE_BEFORE_CM * CM;
-    }
-    if (keep_tables_ && height <= BODY_BOTTOM_PT - BODY_TOP_PT) {
-        Ensure_Room(height);
-    } else {
-        Ensure_Room(Caption_Height(table.Captions) + double(std::min(lines.size(), head + 2)) * line_height);
-    }
-    const std::array<TEXT_STYLE, 3> caption_styles = Caption_Styles();
-    for (size_t group = 0; group < table.Captions.size(); ++group) {
-        Set_Captions(table.Captions[group], caption_styles[group]);
-    }
-    const double x = Text_Left();
-    const auto set_row = [&](const STYLED_LINE& line, bool head_line) {
-        const double right = Set_Grid_Line(line, style, x, y_ + Baseline_Offset(style), head_line);
-        Set_Inline_Drawings(line, x, table_width, y_, line_height);
-        y_ += line_height;
-        Mark_Reached(right);
-    };
-    const auto set_head = [&]() {
-        for (size_t i = 0; i < head; ++i) {
-            set_row(lines[i], true);
-        }
-        if (head > 0) {
-            Add_Line(x, y_, x + table_width, y_, HEAD_RULE_WIDTH_PT, RULE_COLOUR);
-        }
-    };
-    set_head();
-    for (size_t i = head; i < lines.size(); ++i) {
-        if (y_ + line_height > BODY_BOTTOM_PT) {
-            New_Page();
-            set_head(); // the head repeats on every page of the table
-        }
-        set_row(lines[i], false);
-    }
-    y_ += BLOCK_SPACE_AFTER_CM * CM;
-}
-
-void LAYOUT_ENGINE::Set_Picture(int index)
-{
-    const PICTURE& picture = out_.Document.Pictures[size_t(index)];
-    const double width_cm = std::fabs(picture.X2 - picture.X1);
-    const double height_cm = std::fabs(picture.Y2 - picture.Y1);
-    if (!std::isfinite(width_cm) || !std::isfinite(height_cm) || width_cm < 0.01 || height_cm < 0.01) {
-        Set_Gap({0, "Bild mit unbrauchbarem Fenster"});
-        return;
-    }
-    const double legend_cm = Has_Contours(picture) ? CONTOUR_LEGEND_WIDTH_CM : 0.0;
-    const PICTURE_OVERHANG overhang = Picture_Overhang(picture);
-    const double body_cm = (BODY_BOTTOM_PT - BODY_TOP_PT) / CM;
-    const double scale = std::min({1.0, Text_Width() / CM / (width_cm + std::max(legend_cm, overhang.Right)),
-                                   0.8 * body_cm / (height_cm + overhang.Above + overhang.Below)});
-    // The room of the picture holds what its records draw beyond the window.
-    const double above = overhang.Above * scale * CM;
-    const double height = (height_cm + overhang.Below) * scale * CM + above;
-
-    if (!Page_Is_Empty()) {
-        y_ += BLOCK_SPACE_BEFORE_CM * CM;
-    }
-    Ensure_Room(Caption_Height(picture.Captions_Above) + height + Caption_Height(picture.Captions_Below));
-    const std::array<TEXT_STYLE, 3> caption_styles = Caption_Styles();
-    for (size_t group = 0; group < picture.Captions_Above.size(); ++group) {
-        Set_Captions(picture.Captions_Above[group], caption_styles[group]);
-    }
-    PAGE_ITEM item;
-    item.Kind = ITEM_KIND::Picture;
-    item.Index = index;
-    item.X = Text_Left();
-    item.Y = y_ + above;
-    item.W = width_cm * scale * CM;
-    item.H = height_cm * scale * CM;
-    item.Scale = scale * CM;
-    Page().Items.push_back(std::move(item));
-    y_ += height;
-    Mark_Reached(Text_Left() + (width_cm + std::max(legend_cm, overhang.Right)) * scale * CM);
-    for (size_t group = 0; group < picture.Captions_Below.size(); ++group) {
-        Set_Captions(picture.Captions_Below[group], Style_of_Number(3));
-    }
-    y_ += BLOCK_SPACE_AFTER_CM * CM;
-}
-
-void LAYOUT_ENGINE::Set_XY_Plot(int index)
-{
-    const XY_PLOT& plot = out_.Document.Plots[size_t(index)];
-    const TEXT_STYLE caption = Caption_Styles()[1];
-    const double width = std::min(Text_Width(), XY_PLOT_WIDTH_CM * CM);
-    const double height = XY_PLOT_HEIGHT_CM * CM;
-    if (!Page_Is_Empty()) {
-        y_ += BLOCK_SPACE_BEFORE_CM * CM;
-    }
-    Ensure_Room(double(plot.Captions.size()) * Line_Height(caption) + height);
-    Set_Captions(plot.Captions, caption);
-    PAGE_ITEM item;
-    item.Kind = ITEM_KIND::XY_Plot;
-    item.Index = index;
-    item.X = Text_Left();
-    item.Y = y_;
-    item.W = width;
-    item.H = height;
-    Page().Items.push_back(std::move(item));
-    y_ += height;
-    Mark_Reached(Text_Left() + width);
-    y_ += BLOCK_SPACE_AFTER_CM * CM;
-}
-
 void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
 {
     const TEXT_STYLE style = Style_of_Number(BODY_STYLE);
@@ -706,13 +451,15 @@ void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
     Mark_Reached(right);
 }
 
-} // namespace
+} // namespace print::layout
+
+namespace print {
 
 LAID_OUT_LIST Lay_Out_List(LIST_DOCUMENT document, PangoContext* context)
 {
     LAID_OUT_LIST out;
     out.Document = std::move(document);
-    LAYOUT_ENGINE engine(out, context);
+    layout::LAYOUT_ENGINE engine(out, context);
     engine.Run();
     return out;
 }

@@ -82,6 +82,9 @@ long Read_File_Slot(int slot, void* buffer, long count)
     if (f == nullptr || count < 0) {
         return -1;
     }
+    if (count == 0) {
+        return 0;
+    }
     const std::size_t read = std::fread(buffer, 1, std::size_t(count), f);
     return std::ferror(f) != 0 ? -1 : long(read);
 }
@@ -91,6 +94,9 @@ long Write_File_Slot(int slot, const void* buffer, long count)
     std::FILE* f = File_of(slot);
     if (f == nullptr || count < 0) {
         return -1;
+    }
+    if (count == 0) {
+        return 0;
     }
     const std::size_t written = std::fwrite(buffer, 1, std::size_t(count), f);
     return written == std::size_t(count) ? long(written) : -1;

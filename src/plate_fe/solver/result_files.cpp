@@ -49,6 +49,9 @@ class STREAM
 
 bool Write_Doubles(std::FILE* file, const std::vector<double>& values)
 {
+    if (values.empty()) {
+        return true;
+    }
     return std::fwrite(values.data(), sizeof(double), values.size(), file) == values.size();
 }
 

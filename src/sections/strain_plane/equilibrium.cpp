@@ -57,9 +57,8 @@ void Equilibrium_Residuals(int n, const double* x, double* fvec, double* fjac, i
     }
 }
 
-void Finish_Solve(EQUILIBRIUM_RESULT& result)
+void Finish_Solve()
 {
-    (void)result;
     Limit_Solver_State.section = nullptr;
     Limit_Solver_State.target = nullptr;
 }
@@ -146,7 +145,7 @@ int Solve_Strain_Plane_Equilibrium(XMASQUE_SECTION* section, const FORCE_VECTOR*
     result->status = Run_Hybrid_Solve(residual, n, v, opt.tolerance * 0.001, opt.max_iterations, &result->residual_norm,
                                       &result->iterations);
     result->plane = Plane_from_Variables(v, n);
-    Finish_Solve(*result);
+    Finish_Solve();
     return result->status == Solver_Converged ? 1 : 0;
 }
 

@@ -1,0 +1,118 @@
+#pragma once
+// The layout engine of the typesetter, shared by its parts: page_layout.cpp
+// (pages, directives, text) and layout_blocks.cpp (tables, pictures, diagrams).
+// Not part of the interface of host/print.
+
+#include "host/print/page_layout.h"
+
+#include <array>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace print::layout {
+
+inline constexpr double CM = POINTS_PER_CM;
+inline constexpr double LINE_HEIGHT_FACTOR = 1.32; // of the font size
+inline constexpr double MIN_TEXT_WIDTH_CM = 2.0;
+inline constexpr double MAX_LEFT_MARGIN_CM = TEXT_WIDTH_CM - MIN_TEXT_WIDTH_CM;
+inline constexpr double BLOCK_SPACE_BEFORE_CM = 0.3; // tables, pictures, diagrams
+inline constexpr double BLOCK_SPACE_AFTER_CM = 0.5;  // the writers move up by 0.5 cm where blocks follow closely
+inline constexpr double RULE_WIDTH_PT = 0.4;
+inline constexpr double HEAD_RULE_WIDTH_PT = 0.6;
+inline constexpr int BODY_STYLE = 4;
+inline constexpr int CAPTION_TITLE_STYLE = 5;
+inline constexpr double CAPTION_SUBTITLE_PT = 9.5;
+inline constexpr double CONTENTS_PT = 11.0;
+// Inline areas: pattern numbers of 3840 and above carry an outline.
+inline constexpr int INLINE_AREA_OUTLINE = 3840;
+// Tables use the largest of these styles in which their widest line fits.
+inline constexpr int TABLE_STYLES[] = {4, 7, 3, 8, 2};
+// Bookmark kinds.
+inline constexpr int BOOKMARK_ENTRY = 0;
+inline constexpr int BOOKMARK_OPEN_LEVEL = 16;
+inline constexpr int BOOKMARK_CLOSE_LEVEL = 17;
+// Flag words that have this bit set say whether tables stay on one page.
+inline constexpr unsigned FLAGS_TABLE_FAMILY = 0x200;
+
+inline const RGB GAP_COLOUR = {0.75, 0.1, 0.1};
+inline const RGB RULE_COLOUR = {0.25, 0.25, 0.25};
+
+struct MARGINS
+{
+    double Left_cm = 0;
+    double Right_cm = 0;
+};
+
+struct SLOT
+{
+    int Page = 0;
+    double Y = 0;
+};
+
+/// Sets the blocks of a list one after the other; the state is the writing
+/// position, the margins and what the directives set.
+class LAYOUT_ENGINE
+{
+  public:
+    LAYOUT_ENGINE(LAID_OUT_LIST& out, PangoContext* context) : out_(out), context_(context) { Start_Page(); }
+    void Run();
+
+  private:
+    // Pages and room.
+    PAGE& Page() { return out_.Pages.back(); }
+    void Start_Page();
+    void New_Page();
+    bool Page_Is_Empty() const { return y_ <= BODY_TOP_PT + 0.01; }
+    void Ensure_Room(double height);
+    double Text_Left() const { return TEXT_LEFT_PT + margins_.Left_cm * CM; }
+    double Text_Width() const
+    {
+        return std::max(MIN_TEXT_WIDTH_CM, TEXT_WIDTH_CM - margins_.Left_cm - margins_.Right_cm) * CM;
+    }
+    void Mark_Reached(double right_x);
+
+    // Blocks.
+    void Apply(const DIRECTIVE& directive);
+    void Set_Contents(const std::string& entry);
+    void Set_Paragraph(const PARAGRAPH& paragraph);
+    void Set_Table(const LIST_TABLE& table);
+    void Set_Picture(int index);
+    void Set_XY_Plot(int index);
+    void Set_Gap(const LIST_GAP& gap);
+
+    // Lines.
+    double Line_Height(const TEXT_STYLE& style, double spacing = 1.0) const
+    {
+        return style.Size_pt * LINE_HEIGHT_FACTOR * spacing;
+    }
+    void Set_Captions(const std::vector<std::string>& lines, const TEXT_STYLE& style);
+    void Set_Wrapped_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double width,
+                          const PARA_FORMAT* format, double line_height);
+    double Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double baseline,
+                         bool centre_fields = false);
+    void Set_Inline_Drawings(const STYLED_LINE& line, double x, double width, double top, double height);
+    double Baseline_Offset(const TEXT_STYLE& style) const { return style.Size_pt * 1.02; }
+    void Add_Text(const LAYOUT_PTR& layout, int line_index, double x, double baseline);
+    void Add_Line(double x1, double y1, double x2, double y2, double width, RGB colour, bool dashed = false);
+    PangoTabArray* Make_Tabs(const PARA_FORMAT& format, const TEXT_STYLE& style, double indent, double width) const;
+
+    LAID_OUT_LIST& out_;
+    PangoContext* context_;
+    double y_ = BODY_TOP_PT;
+    double lowest_ = BODY_TOP_PT;
+    double widest_cm_ = 0;
+    MARGINS margins_;
+    std::vector<MARGINS> margin_stack_;
+    std::map<int, SLOT> slots_;
+    bool keep_tables_ = true;
+    std::string position_;
+    int open_levels_ = 0;
+    int base_depth_ = 0; // 1 below a contents entry
+};
+
+/// The caption styles: titles, subtitles, plain lines.
+std::array<TEXT_STYLE, 3> Caption_Styles();
+double Caption_Height(const CAPTION_GROUPS& captions);
+
+} // namespace print::layout

@@ -1,0 +1,56 @@
+#pragma once
+// The list reader, shared by its parts: list_reader.cpp (blocks, directives,
+// paragraphs) and block_readers.cpp (tables, pictures, diagrams). Not part of
+// the interface of host/print.
+
+#include "host/print/list_reader.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "host/print/text_lines.h"
+
+namespace print::reading {
+
+/// Reads the blocks of a list in order; a damaged block becomes a gap and
+/// reading goes on at the next block keyword.
+class LIST_READER
+{
+  public:
+    explicit LIST_READER(std::string_view bytes) : cursor_(Split_Lines(bytes)) {}
+    LIST_READ_RESULT Read();
+
+  private:
+    void Read_Block(std::string_view keyword_line);
+    bool Read_Paragraph();
+    bool Read_Table();
+    bool Read_Picture();
+    bool Read_XY_Plot();
+    std::optional<DIRECTIVE> Read_Directive(std::string_view keyword);
+
+    std::optional<PARA_FORMAT> Read_Para_Header();
+    bool Read_Tabs(PARA_FORMAT& format);
+    bool Read_Caption_Groups(CAPTION_GROUPS& groups, bool& one_line_form);
+    std::optional<std::vector<double>> Read_Numbers(size_t at_least);
+    std::optional<std::string_view> Read_Line();
+
+    void Add_Gap(int line, const std::string& reason);
+    void Skip_To_Next_Block();
+
+    LINE_CURSOR cursor_;
+    LIST_DOCUMENT document_;
+    bool found_block_ = false;
+    std::string error_;
+};
+
+/// Block keywords that start a block at the beginning of a line.
+/// Block keywords that start a block at the beginning of a line.
+bool Is_Block_Keyword(std::string_view word);
+std::string_view First_Word(std::string_view line);
+bool Is_Directive_Keyword(std::string_view word);
+/// Text lines of blocks begin with one blank, which is not printed.
+std::string Without_Leading_Blank(std::string_view line);
+
+} // namespace print::reading
