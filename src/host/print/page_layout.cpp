@@ -174,9 +174,9 @@ void LAYOUT_ENGINE::Apply(const DIRECTIVE& directive)
             y_ = std::clamp(std::max(y_, lowest_) + v[0] * CM, BODY_TOP_PT, BODY_BOTTOM_PT);
             lowest_ = y_;
         } else if (directive.Mode == YPOS_STORE) {
-            slots_[int(v[0])] = {int(out_.Pages.size()) - 1, y_};
+            slots_[Clamped_Int(v[0])] = {int(out_.Pages.size()) - 1, y_};
         } else if (directive.Mode == YPOS_RESTORE) {
-            const auto slot = slots_.find(int(v[0]));
+            const auto slot = slots_.find(Clamped_Int(v[0]));
             if (slot != slots_.end() && slot->second.Page == int(out_.Pages.size()) - 1) {
                 lowest_ = std::max(lowest_, y_);
                 y_ = slot->second.Y;
@@ -308,7 +308,7 @@ void LAYOUT_ENGINE::Set_Inline_Drawings(const STYLED_LINE& line, double x, doubl
         area.W = x2 - x1;
         area.H = full ? height : std::fabs(y2 - y1);
         area.Colour = {0.88, 0.88, 0.88};
-        area.Dashed = int(n[0]) >= INLINE_AREA_OUTLINE; // drawn with an outline
+        area.Dashed = Clamped_Int(n[0]) >= INLINE_AREA_OUTLINE; // drawn with an outline
         Page().Items.push_back(std::move(area));
     }
 }

@@ -3,6 +3,7 @@
 #include "host/print/picture_state.h"
 #include "host/print/styled_text.h"
 #include "host/print/symbol_drawings.h"
+#include "host/print/text_lines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -61,11 +62,13 @@ class PICTURE_PAINTER
   private:
     double X(double px) const
     {
-        return x0_ + (px - picture_.X1) / (picture_.X2 - picture_.X1) * std::fabs(picture_.X2 - picture_.X1) * scale_;
+        return Page_Coordinate(x0_ + (px - picture_.X1) / (picture_.X2 - picture_.X1) *
+                                         std::fabs(picture_.X2 - picture_.X1) * scale_);
     }
     double Y(double py) const
     {
-        return y0_ + (picture_.Y2 - py) / (picture_.Y2 - picture_.Y1) * std::fabs(picture_.Y2 - picture_.Y1) * scale_;
+        return Page_Coordinate(y0_ + (picture_.Y2 - py) / (picture_.Y2 - picture_.Y1) *
+                                         std::fabs(picture_.Y2 - picture_.Y1) * scale_);
     }
     void Record(const PICTURE_RECORD& record);
     void Stroke_Line(double x1, double y1, double x2, double y2);
@@ -165,12 +168,12 @@ void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
         if (n.size() >= 5) {
             PICTURE_RECORD at = record;
             at.Numbers = {n[0], n[1]};
-            Text(at, int(n[4]), record.Code == Aligned_Angled_Text_Record ? state_.Text_Angle_deg : 0);
+            Text(at, Clamped_Int(n[4]), record.Code == Aligned_Angled_Text_Record ? state_.Text_Angle_deg : 0);
         }
         break;
     case Line_Width_Number:
         if (!n.empty()) {
-            state_.Line_Width_pt = Line_Width_of_Number(int(n[0]));
+            state_.Line_Width_pt = Line_Width_of_Number(Clamped_Int(n[0]));
         }
         break;
     case Line_Width_cm:
@@ -180,7 +183,7 @@ void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
         break;
     case Text_Style_Record:
         if (!n.empty()) {
-            const TEXT_STYLE style = Style_of_Number(int(n[0]));
+            const TEXT_STYLE style = Style_of_Number(Clamped_Int(n[0]));
             state_.Font_Size_pt = style.Size_pt;
             state_.Bold = style.Bold;
         }
@@ -211,7 +214,7 @@ void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
     }
     case Fill_Pattern_Record:
         if (!n.empty()) {
-            state_.Fill_Pattern = int(n[0]);
+            state_.Fill_Pattern = Clamped_Int(n[0]);
         }
         break;
     case Rectangle_Record:

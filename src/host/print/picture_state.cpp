@@ -62,7 +62,10 @@ void Hatch(cairo_t* cr, const GRAPHIC_STATE& state, const HATCH& hatch)
     cairo_set_line_width(cr, HATCH_WIDTH_PT);
     const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
     const double reach = std::hypot(x2 - x1, y2 - y1) / 2 + 1;
-    const double spacing = HATCH_SPACING_PT * hatch.Spacing_Factor;
+    double spacing = HATCH_SPACING_PT * hatch.Spacing_Factor;
+    // A huge area (a damaged file) gets coarser hatching, not millions of lines.
+    constexpr double MAX_HATCH_LINES = 5000;
+    spacing = std::max(spacing, 2 * reach / MAX_HATCH_LINES);
     for (int family = 0; family < (hatch.Crossed ? 2 : 1); ++family) {
         const double angle = (hatch.Angle_deg + 90.0 * family) * M_PI / 180.0;
         const double ux = std::cos(angle), uy = -std::sin(angle);
@@ -78,6 +81,15 @@ void Hatch(cairo_t* cr, const GRAPHIC_STATE& state, const HATCH& hatch)
 }
 
 } // namespace
+
+double Page_Coordinate(double points)
+{
+    constexpr double LIMIT_PT = 1e6;
+    if (!(points == points)) {
+        return 0;
+    }
+    return std::clamp(points, -LIMIT_PT, LIMIT_PT);
+}
 
 double Line_Width_of_Number(int number)
 {

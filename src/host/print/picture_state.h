@@ -22,6 +22,10 @@ struct GRAPHIC_STATE
     double Text_Angle_deg = 0;
 };
 
+/// A coordinate on the page (points) kept within what Cairo can draw: a
+/// damaged file can place points anywhere, and a drawing must not fail for it.
+double Page_Coordinate(double points);
+
 /// Line width of the width numbers of record 4, in points.
 double Line_Width_of_Number(int number);
 

@@ -144,13 +144,13 @@ bool PLOT_READER::Read_Table(std::string_view keyword, size_t rows)
             drawing_.Colours[number] = {std::clamp(v[1], 0.0, 255.0) / 255, std::clamp(v[2], 0.0, 255.0) / 255,
                                         std::clamp(v[3], 0.0, 255.0) / 255};
         } else if (keyword == "-pens" && v.size() >= 3) {
-            drawing_.Pens[number] = {std::clamp(v[1], 0.0, 10.0), int(v[2])};
+            drawing_.Pens[number] = {std::clamp(v[1], 0.0, 10.0), Clamped_Int(v[2])};
         } else if (keyword == "-fonts" && v.size() >= 5) {
             drawing_.Font_Heights_mm[number] = std::clamp(v[4], 0.5, 100.0);
         } else if (keyword == "-fillings" && v.size() >= 7) {
             // number, angle, line families, 0, spacing, pen, 0 (and the second family's spacing and pen)
-            drawing_.Fillings[number] = {v[1], int(std::clamp(v[2], 1.0, 2.0)), std::clamp(v[4], 0.0, 100.0), int(v[5]),
-                                         v[4] < 0.1};
+            drawing_.Fillings[number] = {v[1], int(std::clamp(v[2], 1.0, 2.0)), std::clamp(v[4], 0.0, 100.0),
+                                         Clamped_Int(v[5]), v[4] < 0.1};
         } else if (keyword == "-linetypes" && v.size() >= 3) {
             const size_t pairs = size_t(std::clamp(v[1], 0.0, 8.0));
             std::vector<double> dash;
@@ -229,7 +229,7 @@ std::optional<PLOT_EDGE> PLOT_READER::Read_Edge()
     drawing_.Points[*point] = edge.From;
     edge.To = *to;
     edge.Radius = *radius;
-    current_pen_ = int(*pen);
+    current_pen_ = Clamped_Int(*pen);
     return edge;
 }
 
@@ -242,7 +242,7 @@ bool PLOT_READER::Read_Area()
     if (!holes || !filling || *holes < 0 || *holes > MAX_HOLES) {
         return false;
     }
-    area.Filling = int(*filling);
+    area.Filling = Clamped_Int(*filling);
     for (int ring = 0; ring <= int(*holes); ++ring) {
         const std::optional<double> count = words_.Number();
         if (!count || *count < 0 || *count > MAX_RING_EDGES) {
@@ -285,8 +285,8 @@ bool PLOT_READER::Read_Line_Entity()
     words_.Drop_Line();
     line.From = {*x, *y};
     drawing_.Points[*point] = line.From;
-    line.Pen = int(*pen);
-    line.Line_Type = int(*type);
+    line.Pen = Clamped_Int(*pen);
+    line.Line_Type = Clamped_Int(*type);
     // The end point follows as "-point @n x y".
     const std::optional<std::string_view> end = cursor_.Next();
     if (!end) {
@@ -318,8 +318,8 @@ bool PLOT_READER::Read_Text(std::string_view line)
     }
     PLOT_ENTITY text;
     text.Kind = PLOT_ENTITY::KIND::Text;
-    text.Font = int((*n)[2]);
-    text.Anchor = int((*n)[5]);
+    text.Font = Clamped_Int((*n)[2]);
+    text.Anchor = Clamped_Int((*n)[5]);
     text.From = {(*n)[6], (*n)[7]};
     text.Angle_deg = (*n)[8];
     const size_t open = text_line->find('\xAE');

@@ -1,6 +1,7 @@
 // Draws a plot file's entities to scale: lines with their pens and line types,
 // areas with their fillings (hatched or solid) and outlines, texts at their anchors.
 
+#include "host/print/picture_state.h"
 #include "host/print/plot_file.h"
 
 #include <algorithm>
@@ -18,8 +19,14 @@ struct PLOT_PAINTER
     const PLOT_DRAWING& Drawing;
     double X0, Y0, Zoom;
 
-    double X(double x) const { return X0 + (x * Drawing.Scale + Drawing.Origin_X_cm) * POINTS_PER_CM * Zoom; }
-    double Y(double y) const { return Y0 - (y * Drawing.Scale + Drawing.Origin_Y_cm) * POINTS_PER_CM * Zoom; }
+    double X(double x) const
+    {
+        return Page_Coordinate(X0 + (x * Drawing.Scale + Drawing.Origin_X_cm) * POINTS_PER_CM * Zoom);
+    }
+    double Y(double y) const
+    {
+        return Page_Coordinate(Y0 - (y * Drawing.Scale + Drawing.Origin_Y_cm) * POINTS_PER_CM * Zoom);
+    }
 
     RGB Colour_of_Pen(int pen) const
     {
@@ -121,8 +128,11 @@ struct PLOT_PAINTER
         const RGB colour = Colour_of_Pen(filling.Pen);
         cairo_set_source_rgb(Cr, colour.R, colour.G, colour.B);
         cairo_set_line_width(Cr, 0.3);
-        const double spacing = std::max(1.0, filling.Spacing_mm * MM);
         const double reach = std::hypot(x2 - x1, y2 - y1) / 2 + 1;
+        double spacing = std::max(1.0, filling.Spacing_mm * MM);
+        // A huge area (a damaged file) gets coarser hatching, not millions of lines.
+        constexpr double MAX_HATCH_LINES = 5000;
+        spacing = std::max(spacing, 2 * reach / MAX_HATCH_LINES);
         const double cx = (x1 + x2) / 2, cy = (y1 + y2) / 2;
         for (int family = 0; family < filling.Families; ++family) {
             const double angle = (filling.Angle_deg + 90.0 * family) * M_PI / 180;

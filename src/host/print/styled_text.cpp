@@ -89,7 +89,7 @@ void Apply_Group(std::string_view content, CHAR_STATE& state, STYLED_LINE& line)
         return;
     }
     const std::optional<std::vector<double>> numbers = Parse_Numbers(content.substr(1));
-    if (numbers && numbers->size() >= 4 && int((*numbers)[0]) == COLOUR_ON) {
+    if (numbers && numbers->size() >= 4 && Clamped_Int((*numbers)[0]) == COLOUR_ON) {
         state.Coloured = true;
         state.Colour = {(*numbers)[1] / 255.0, (*numbers)[2] / 255.0, (*numbers)[3] / 255.0};
     } else {

@@ -26,6 +26,15 @@ std::vector<std::string_view> Split_Lines(std::string_view bytes)
     return lines;
 }
 
+int Clamped_Int(double value)
+{
+    if (!(value == value)) {
+        return 0;
+    }
+    constexpr double LOWEST = -2147483648.0, HIGHEST = 2147483647.0;
+    return int(value < LOWEST ? LOWEST : value > HIGHEST ? HIGHEST : value);
+}
+
 std::string_view Trim(std::string_view line)
 {
     while (!line.empty() && (line.front() == ' ' || line.front() == '\t')) {

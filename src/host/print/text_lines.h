@@ -15,6 +15,10 @@ std::vector<std::string_view> Split_Lines(std::string_view bytes);
 /// Nothing when a word is not a number.
 std::optional<std::vector<double>> Parse_Numbers(std::string_view line);
 
+/// A number read from a file as an int: NaN gives 0, values beyond the range
+/// of int its ends (a plain conversion of those would be undefined).
+int Clamped_Int(double value);
+
 /// The line without blanks at both ends.
 std::string_view Trim(std::string_view line);
 

@@ -17,6 +17,7 @@ constexpr double FRAME_BOTTOM_PT = 1.0 * POINTS_PER_CM;
 constexpr double FRAME_TOP_PT = 0.2 * POINTS_PER_CM;
 constexpr double FRAME_RIGHT_PT = 0.3 * POINTS_PER_CM;
 constexpr int WANTED_TICKS = 6;
+constexpr int MAX_TICKS = 50; // guards the tick loops against ranges that a step cannot cross
 
 /// Curve looks in order: solid dark blue, dotted grey, dashed red.
 struct CURVE_LOOK
@@ -35,7 +36,7 @@ constexpr CURVE_LOOK CURVE_LOOKS[] = {
 double Tick_Step(double range)
 {
     if (!(range > 0) || !std::isfinite(range)) {
-        return 1;
+        return std::isfinite(range) ? 1 : 1e300;
     }
     const double raw = range / WANTED_TICKS;
     const double power = std::pow(10.0, std::floor(std::log10(raw)));
@@ -89,11 +90,13 @@ void Draw_XY_Plot(cairo_t* cr, const XY_PLOT& plot, double x, double y, double w
     cairo_save(cr);
     cairo_set_line_width(cr, 0.3);
     cairo_set_source_rgb(cr, 0.82, 0.82, 0.82);
-    for (double v = y_min; v <= y_max + y_step / 2; v += y_step) {
+    for (int k = 0; k <= MAX_TICKS && y_min + k * y_step <= y_max + y_step / 2; ++k) {
+        const double v = y_min + k * y_step;
         cairo_move_to(cr, left, py(v));
         cairo_line_to(cr, right, py(v));
     }
-    for (double v = 0; v <= x_max + x_step / 2; v += x_step) {
+    for (int k = 0; k <= MAX_TICKS && k * x_step <= x_max + x_step / 2; ++k) {
+        const double v = k * x_step;
         cairo_move_to(cr, px(std::min(v, x_max)), top);
         cairo_line_to(cr, px(std::min(v, x_max)), bottom);
     }
@@ -103,11 +106,13 @@ void Draw_XY_Plot(cairo_t* cr, const XY_PLOT& plot, double x, double y, double w
     cairo_rectangle(cr, left, top, right - left, bottom - top);
     cairo_stroke(cr);
     char number[32];
-    for (double v = y_min; v <= y_max + y_step / 2; v += y_step) {
+    for (int k = 0; k <= MAX_TICKS && y_min + k * y_step <= y_max + y_step / 2; ++k) {
+        const double v = y_min + k * y_step;
         std::snprintf(number, sizeof number, "%g", v);
         Show_Text(cr, context.get(), number, TICK_TEXT_PT, left - 3, py(v), 1.0, 0.5);
     }
-    for (double v = 0; v <= x_max + x_step / 2 && v <= x_max * 1.0001; v += x_step) {
+    for (int k = 0; k <= MAX_TICKS && k * x_step <= x_max * 1.0001; ++k) {
+        const double v = k * x_step;
         std::snprintf(number, sizeof number, "%g", v);
         Show_Text(cr, context.get(), number, TICK_TEXT_PT, px(v), bottom + 2, 0.5, 0.0);
     }

@@ -1,5 +1,8 @@
 #include "standards/annex/nad_record.h"
 
+#include "standards/annex/nad_list.h"
+#include "standards/annex/nad_program_definitions.h"
+
 #include <cstdio>
 
 NAD_PARAMETERS Cur_NAD;
@@ -18,6 +21,32 @@ void Set_NAD_Record_Recommended(NAD_PARAMETERS* record)
     Set_NAD_EC9_Recommended(&record->EC9);
 }
 
+void Set_NAD_Record_German(NAD_PARAMETERS* record)
+{
+    if (record == nullptr) {
+        return;
+    }
+    Set_NAD_Record_Recommended(record);
+    record->Id = NAD_ID_GERMANY;
+    record->Rules_Flag = 1;
+    std::snprintf(record->Name, sizeof(record->Name), "%s", NAD_Name_Germany);
+    Set_NAD_EC3_German(&record->EC3);
+    Set_NAD_EC6_German(&record->EC6);
+    Set_NAD_EC9_German(&record->EC9);
+    Set_NAD_Record_Rules_Flag(record, record->Rules_Flag);
+}
+
+void Set_NAD_Record_Rules_Flag(NAD_PARAMETERS* record, int flag)
+{
+    if (record == nullptr) {
+        return;
+    }
+    record->Rules_Flag = flag;
+    Set_NAD_EC3_Rules_Flag(&record->EC3, flag);
+    Set_NAD_EC6_Rules_Flag(&record->EC6, flag);
+    Set_NAD_EC9_Rules_Flag(&record->EC9, flag);
+}
+
 void Reset_NAD_to_Builtin()
 {
     Set_NAD_Record_Recommended(&Cur_NAD);
@@ -25,9 +54,12 @@ void Reset_NAD_to_Builtin()
 
 namespace {
 
-/// The block getters' prologue: a record that was never loaded takes the built-in values.
+/// The block getters' prologue: the program definitions are known, an annex is chosen and
+/// activated, and a record that was never loaded takes the built-in values.
 void Ensure_NAD_Record()
 {
+    Scan_Program_Definitions();
+    Ensure_NAD_Chosen();
     if (Cur_NAD.Id < 0) {
         Reset_NAD_to_Builtin();
     }

@@ -46,11 +46,18 @@ constexpr const char* NAD_Name_Recommended = "EC-Standardparameter";
 constexpr const char* NAD_Name_Germany = "Deutschland";
 constexpr const char* NAD_Record_Name_Builtin = "EC-Standard";
 
+/// Stores the rules flag in the record and in every block's copy.
+void Set_NAD_Record_Rules_Flag(NAD_PARAMETERS* record, int flag);
+
 /// Sets Cur_NAD to the built-in recommended values (id 19, name "EC-Standard"); no file is read.
 void Reset_NAD_to_Builtin();
 
 /// Sets a record to the built-in recommended values.
 void Set_NAD_Record_Recommended(NAD_PARAMETERS* record);
+
+/// Sets a record to the built-in values of "Deutschland" (id 18, rules flag 1): the German
+/// values where they are built in (EN 1993, EN 1996, EN 1999), the recommended ones elsewhere.
+void Set_NAD_Record_German(NAD_PARAMETERS* record);
 
 /// The blocks of the active annex; never null.
 NAD_EC3* Get_NAD_EC3();

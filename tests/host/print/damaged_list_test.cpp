@@ -98,6 +98,10 @@ TEST(Damaged_List, Hostile_Counts_And_Numbers_Become_Gaps)
         {"window empty", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 0 0 0\n -1\n"},
         {"huge picture", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 1e300 0 1e300\n 1  0 0 1e300 1e300\n -1\n"},
         {"curve count", "#SHOWXYPLOT\n0 0 0\n0 2.5 10 0\n1e9 0 30\n"},
+        {"huge hatching", "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 5\n 20  3\n 18 3 0 0 1e300 0 0 1e300\n"
+                          " 13 1e300\n 2 1e300 -1e300 \xAEx\xAF\n -1\n"},
+        {"diagram ranges", "#SHOWXYPLOT\n0 0 0\n0 2.5 10 0\n1 0 1e300\n-1 0 -1 1e300\n64 1\n0 0 0\n"
+                           "34 1 1e17 100000000000000001\n0 0 0\n0\n1e17 1e17\n"},
         {"directive", "#SETYPOS\n\n#RESERVE\nabc\n"},
         {"huge moves", "#SETYPOS\n1 1e30\n#RESERVE\n1e30\n#SETMARGINS\n257 1e30 -1e30\n\n#SHOWPARA\n0x0\n4\n-1\n x\n"
                        "#END_OF_TEXT\n0x0\n-1\n"},
@@ -107,7 +111,9 @@ TEST(Damaged_List, Hostile_Counts_And_Numbers_Become_Gaps)
         int gaps = 0;
         const print::LIST_READ_STATUS status = Set_and_Draw(c.List, &gaps);
         EXPECT_NE(status, print::LIST_READ_STATUS::Not_A_List) << c.Name;
-        const bool harmless = std::string(c.Name) == "huge moves" || std::string(c.Name) == "huge picture";
+        const std::string name = c.Name;
+        const bool harmless =
+            name == "huge moves" || name == "huge picture" || name == "huge hatching" || name == "diagram ranges";
         EXPECT_EQ(gaps >= 1, !harmless) << c.Name;
     }
 }

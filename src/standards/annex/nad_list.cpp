@@ -1,0 +1,200 @@
+#include "standards/annex/nad_list.h"
+
+#include "exchange/quoted_strings.h"
+#include "host/sheets/message_box.h"
+#include "host/system/environment.h"
+#include "standards/annex/nad_files.h"
+#include "standards/annex/nad_old_list.h"
+#include "standards/annex/nad_program_definitions.h"
+#include "standards/annex/nad_record.h"
+#include "standards/annex/nad_scan.h"
+
+#include <cstdio>
+#include <optional>
+#include <vector>
+
+namespace {
+
+/// The annex list of the run.
+struct NAD_LIST
+{
+    std::vector<NAD_LIST_ENTRY> Entries;
+    std::optional<std::string> Current_Name;
+    int Current_Id = 0;
+};
+
+NAD_LIST List;
+
+/// The longest line skipped at the head of a user annex file.
+constexpr int Head_Line_Limit = 199;
+constexpr const char* Shipped_Name_Recommended = "Standard";
+constexpr const char* Shipped_Name_Germany = "Deutschland";
+enum BUILTIN_ENTRY : int
+{
+    ENTRY_RECOMMENDED = 0,
+    ENTRY_GERMANY = 1,
+    BUILTIN_ENTRY_COUNT = 2,
+};
+
+void Ensure_Builtin_Entries()
+{
+    if (List.Entries.empty()) {
+        List.Entries.push_back({NAD_ID_RECOMMENDED, 0, NAD_Name_Recommended});
+        List.Entries.push_back({NAD_ID_GERMANY, 0, NAD_Name_Germany});
+    }
+}
+
+/// Reads the id and the name of user annex n; false when its file cannot be opened.
+bool Read_User_Entry(int file_number, NAD_LIST_ENTRY& entry)
+{
+    const std::string path = NAD_File_Path(file_number, nullptr);
+    std::FILE* stream = path.empty() ? nullptr : std::fopen(path.c_str(), "rb");
+    if (stream == nullptr) {
+        return false;
+    }
+    int c = std::fgetc(stream);
+    for (int length = 0; c != EOF && c != '\n' && length < Head_Line_Limit; ++length) {
+        c = std::fgetc(stream);
+    }
+    int id = 0;
+    char name[Quoted_String_Buffer_Size] = {};
+    if (Scan_NAD_Int(stream, &id) != 1) {
+        id = 0;
+    }
+    Read_Quoted_String(stream, name);
+    std::fclose(stream);
+    entry = {id, file_number, name};
+    return true;
+}
+
+/// The built-in values of an annex whose file could not be read.
+void Set_Builtin_Values_of(int entry_index)
+{
+    if (entry_index == ENTRY_GERMANY) {
+        Set_NAD_Record_German(&Cur_NAD);
+    }
+}
+
+void Report_Unloaded_Annex(const std::string& name)
+{
+    Init_Message();
+    Set_Message_Title("Nationaler Anhang");
+    Fill_Message(("Der nationale Anhang \"" + name + "\" konnte nicht gelesen werden.").c_str());
+    Fill_Message("Es gelten die empfohlenen Werte der Eurocodes.");
+    Draw_Message();
+}
+
+} // namespace
+
+const char* Load_NAD_List()
+{
+    Safeguard_Proper_Version();
+    Ensure_Builtin_Entries();
+    List.Entries.resize(BUILTIN_ENTRY_COUNT);
+    if (NVOGetEnv("DRAM") == nullptr) {
+        return nullptr;
+    }
+    for (int n = 1; static_cast<int>(List.Entries.size()) < NAD_List_Capacity; ++n) {
+        NAD_LIST_ENTRY entry;
+        if (!Read_User_Entry(n, entry)) {
+            break;
+        }
+        List.Entries.push_back(std::move(entry));
+    }
+    if (!List.Current_Name) {
+        List.Current_Name = NAD_Name_Germany;
+    }
+    return List.Current_Name->c_str();
+}
+
+int Activate_NAD()
+{
+    Ensure_Builtin_Entries();
+    int index = -1;
+    for (int i = 0; i < static_cast<int>(List.Entries.size()) && List.Current_Name; ++i) {
+        if (List.Entries[i].Name == *List.Current_Name) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0) {
+        List.Current_Name = NAD_Name_Germany;
+        index = ENTRY_GERMANY;
+    }
+    const NAD_LIST_ENTRY& entry = List.Entries[index];
+    List.Current_Id = entry.Id;
+    const char* shipped = index == ENTRY_RECOMMENDED ? Shipped_Name_Recommended : Shipped_Name_Germany;
+    Reset_NAD_to_Builtin();
+    if (Load_NAD(entry.File_Number, shipped, &Cur_NAD) == 1) {
+        return 1;
+    }
+    Set_Builtin_Values_of(index);
+    if (index != ENTRY_GERMANY) {
+        Report_Unloaded_Annex(entry.Name);
+    }
+    return 0;
+}
+
+void Set_Current_NAD_Name(const char* name)
+{
+    if (name == nullptr) {
+        List.Current_Name.reset();
+    } else {
+        List.Current_Name = name;
+    }
+}
+
+void Ensure_NAD_Chosen()
+{
+    if (!List.Current_Name) {
+        Load_NAD_List();
+        List.Current_Name = NAD_Name_Germany;
+        Activate_NAD();
+    }
+}
+
+const char* Current_NAD_Name()
+{
+    Scan_Program_Definitions();
+    Ensure_NAD_Chosen();
+    return List.Current_Name->c_str();
+}
+
+const char* NAD_Display_Name()
+{
+    static char buffer[NAD_Display_Name_Capacity];
+    const char* name = Current_NAD_Name();
+    if (*List.Current_Name == NAD_Name_Germany || *List.Current_Name == NAD_Name_Recommended) {
+        return name;
+    }
+    // A long name is cut so that the suffix always shows.
+    const int room = NAD_Display_Name_Capacity - 1 - static_cast<int>(std::char_traits<char>::length(NAD_User_Suffix));
+    std::snprintf(buffer, sizeof(buffer), "%.*s%s", room, name, NAD_User_Suffix);
+    return buffer;
+}
+
+int Current_NAD_Id()
+{
+    Scan_Program_Definitions();
+    Ensure_NAD_Chosen();
+    return List.Current_Id;
+}
+
+const NAD_LIST_ENTRY* NAD_List_Entry(int index)
+{
+    if (index < 0 || index >= static_cast<int>(List.Entries.size())) {
+        return nullptr;
+    }
+    return &List.Entries[index];
+}
+
+int NAD_List_Count()
+{
+    return static_cast<int>(List.Entries.size());
+}
+
+void Reset_NAD_State()
+{
+    List = NAD_LIST{};
+    Cur_NAD = NAD_PARAMETERS{};
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The national annex of a position: the section "ACTIV_NADNAME" that follows the
+// position's records in its data file, the old section "ACTIV_NAD_EC2", the host variables
+// "NVO_EC<n>_NAD_Version" and the Eurocode groups the program uses.
+//
+// Loading a position: Read_Old_NAD_of_Data on the open file; when it returns 1,
+// Set_NAD_of_Data with Old_NAD_Name; otherwise Read_NAD_of_Data on the same file.
+// Saving: Save_NAD_with_Data behind the records.
+
+#include <cstdio>
+
+/// Writes "\n\nACTIV_NADNAME\n" and the current annex name quoted; 0 written, else 1.
+int Write_NAD_of_Data(std::FILE* stream);
+int Save_NAD_with_Data(std::FILE* stream, int unused);
+
+/// Activates the annex named in the section, "Deutschland" without one. Returns what
+/// Set_NAD_of_Data or the activation returns.
+int Read_NAD_of_Data(std::FILE* stream);
+
+/// Activates the named annex. Null: "Deutschland", the activation's result. When the
+/// annex no longer exists "Deutschland" is activated and the "Warnung" message says so
+/// (without a screen a line on stderr); returns 0 then, as for an annex taken as named.
+/// "lokale Definitionen" stands for "Deutschland" and gives no warning.
+int Set_NAD_of_Data(const char* name);
+
+/// 1 when the data file holds an old annex section (which is then read), else 0.
+int Read_Old_NAD_of_Data(std::FILE* stream);
+
+/// The name of the annex found in the old section, or "*** unbekannt ***".
+const char* Old_NAD_Name();
+
+/// Start-up hook; nothing to do.
+void Init_NAD();
+
+/// Publishes / reads the annex version of Eurocode n (0 to 9) as host variable
+/// "NVO_EC<n>_NAD_Version". Set: 1 done, 0 for n above 9 or a version above 99.
+int Set_NAD_Version_Env(unsigned eurocode, unsigned version);
+int Get_NAD_Version_Env(unsigned eurocode);
+/// Sets all ten variables when the version is below 100.
+void Set_All_NAD_Version_Env(unsigned version);
+
+/// Nonzero when the program uses a check of that Eurocode's group.
+int Uses_NAD_EC2_Group();
+int Uses_NAD_EC3_Group();
+int Uses_NAD_EC5_Group();
+int Uses_NAD_EC6_Group();
+int Uses_NAD_EC9_Group();
+int Uses_NAD_Extra_Group();

@@ -1,0 +1,191 @@
+#include "standards/annex/nad_files.h"
+#include "standards/annex/nad_list.h"
+#include "standards/annex/nad_record.h"
+
+#include "nad_environment.h"
+#include "nad_stream.h"
+
+#include <filesystem>
+#include <gtest/gtest.h>
+
+using nad_test::NAD_FIXTURE;
+using test_support::Write_File;
+
+namespace {
+
+class NadActivation : public NAD_FIXTURE
+{
+  protected:
+    void Ship_Builtin_Annexes()
+    {
+        NAD_PARAMETERS record;
+        Set_NAD_Record_Recommended(&record);
+        ASSERT_EQ(Write_NAD_File_to_Path((Data() / "NAD" / "Standard.NAD").string(), &record), 1);
+        Set_NAD_Record_German(&record);
+        ASSERT_EQ(Write_NAD_File_to_Path((Data() / "NAD" / "Deutschland.NAD").string(), &record), 1);
+    }
+
+    void Write_User_Annex(int n, const char* name, double gamma_M1)
+    {
+        NAD_PARAMETERS record;
+        Set_NAD_Record_Recommended(&record);
+        record.Id = 5;
+        std::snprintf(record.Name, sizeof(record.Name), "%s", name);
+        record.EC3.Part_1.Gamma_M1 = gamma_M1;
+        std::filesystem::create_directories(Dram() / "NADS");
+        ASSERT_EQ(Write_NAD_File_to_Path((Dram() / "NADS" / (std::to_string(n) + ".NAD")).string(), &record), 1);
+    }
+
+    static void Choose(const char* name)
+    {
+        Load_NAD_List();
+        Set_Current_NAD_Name(name);
+        Activate_NAD();
+    }
+};
+
+} // namespace
+
+TEST_F(NadActivation, FirstGetterActivatesDeutschlandFromItsShippedFile)
+{
+    Ship_Builtin_Annexes();
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.1);
+    EXPECT_EQ(Get_NAD_Rules_Flag(), 1);
+    EXPECT_EQ(Get_NAD_EC3()->Rules_Flag, 1);
+    EXPECT_STREQ(Current_NAD_Name(), "Deutschland");
+    EXPECT_EQ(Current_NAD_Id(), NAD_ID_GERMANY);
+    EXPECT_EQ(Cur_NAD.User_Flag, 0);
+
+    Choose("EC-Standardparameter");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.0);
+    EXPECT_EQ(Get_NAD_Rules_Flag(), 0);
+    EXPECT_STREQ(NAD_Display_Name(), "EC-Standardparameter");
+}
+
+TEST_F(NadActivation, MissingOrDamagedGermanFileGivesTheBuiltInGermanValues)
+{
+    // Without any shipped file, and with a cut-off one: the report still says
+    // Deutschland, so its values must be the German ones.
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.1);
+    EXPECT_EQ(Get_NAD_Rules_Flag(), 1);
+    EXPECT_EQ(Cur_NAD.Id, NAD_ID_GERMANY);
+
+    Ship_Builtin_Annexes();
+    const std::string whole = test_support::Read_File(Data() / "NAD" / "Deutschland.NAD");
+    const std::string cut = whole.substr(0, whole.find(" EC3-8 Parameter") + 20);
+    Write_File(Data() / "NAD" / "Deutschland.NAD", cut);
+    Reset_All();
+    EXPECT_EQ(Activate_NAD(), 0);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.1);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_8.Gamma_Mu, 1.1);
+}
+
+TEST_F(NadActivation, UserAnnexesRunWithoutGapsAndKeepTheBuiltInsFirst)
+{
+    Ship_Builtin_Annexes();
+    Write_User_Annex(1, "Testland", 1.05);
+    Write_User_Annex(3, "Hinter der Lücke", 1.2);
+    Write_User_Annex(2, "Deutschland", 1.3);
+    std::filesystem::remove(Dram() / "NADS" / "2.NAD");
+    Load_NAD_List();
+    ASSERT_EQ(NAD_List_Count(), 3);
+    EXPECT_EQ(NAD_List_Entry(2)->Name, "Testland");
+    EXPECT_EQ(NAD_List_Entry(2)->File_Number, 1);
+
+    Choose("Testland");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.05);
+    EXPECT_EQ(Cur_NAD.User_Flag, 1);
+    EXPECT_STREQ(NAD_Display_Name(), "Testland (benutzerdefiniert)");
+
+    // A user annex named like a built-in one is shadowed by it.
+    Write_User_Annex(2, "Deutschland", 1.3);
+    Choose("Deutschland");
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.1);
+
+    // An unknown name falls back to Deutschland.
+    Choose("Atlantis");
+    EXPECT_STREQ(Current_NAD_Name(), "Deutschland");
+}
+
+TEST_F(NadActivation, LongNamesAreCutToTheirFields)
+{
+    Ship_Builtin_Annexes();
+    const std::string name(90, 'N');
+    std::filesystem::create_directories(Dram() / "NADS");
+    Write_File(Dram() / "NADS" / "1.NAD", "NAD/Version 1\n\n 7 \xAE" + name + "\xAF 0\n");
+    Choose(name.c_str());
+    EXPECT_EQ(std::string(Cur_NAD.Name), name.substr(0, NAD_Name_Capacity - 1));
+    const std::string shown = NAD_Display_Name();
+    EXPECT_EQ(shown.size(), static_cast<std::size_t>(NAD_Display_Name_Capacity - 1));
+    EXPECT_EQ(shown.substr(shown.size() - 20), " (benutzerdefiniert)");
+}
+
+TEST_F(NadActivation, DamagedUserAnnexKeepsRecommendedValues)
+{
+    Ship_Builtin_Annexes();
+    Write_User_Annex(1, "Kaputt", 1.3);
+    const std::string whole = test_support::Read_File(Dram() / "NADS" / "1.NAD");
+    Write_File(Dram() / "NADS" / "1.NAD", whole.substr(0, whole.find("#EC3") + 30));
+    Choose("Kaputt");
+    EXPECT_STREQ(Current_NAD_Name(), "Kaputt");
+    EXPECT_EQ(Cur_NAD.Id, NAD_ID_RECOMMENDED);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.0);
+}
+
+TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
+{
+    NAD_PARAMETERS german;
+    Set_NAD_Record_German(&german);
+    auto stream = nad_test::Empty_Stream();
+    ASSERT_EQ(Write_NAD_File(stream.get(), &german), 0);
+    const std::string text = nad_test::Text_of(stream.get());
+    EXPECT_EQ(text.rfind("NAD/Version 1\n\n 18 \xAE"
+                         "Deutschland\xAF 1\n",
+                         0),
+              0u);
+
+    NAD_PARAMETERS read;
+    Set_NAD_Record_Recommended(&read);
+    ASSERT_EQ(Read_NAD_File(stream.get(), &read), 1);
+    EXPECT_EQ(read.Id, NAD_ID_GERMANY);
+    EXPECT_STREQ(read.Name, "Deutschland");
+    read.EC3.Rules_Flag = german.EC3.Rules_Flag;
+    EXPECT_EQ(Compare_NAD_EC3(&read.EC3, &german.EC3), 0);
+    EXPECT_EQ(Equal_NAD_EC6(&read.EC6, &german.EC6), 1);
+    EXPECT_EQ(Equal_NAD_EC9(&read.EC9, &german.EC9), 1);
+
+    // Every cut of the file, and a few damaged heads, are refused and leave the record alone.
+    for (std::size_t length = 0; length + 1 < text.size(); length += 7) {
+        std::string cut = text.substr(0, length);
+        const bool complete_blocks = cut.size() > text.rfind('\n', text.size() - 2);
+        if (complete_blocks) {
+            continue;
+        }
+        auto damaged = nad_test::Stream_of(cut);
+        NAD_PARAMETERS target;
+        Set_NAD_Record_Recommended(&target);
+        const int result = Read_NAD_File(damaged.get(), &target);
+        if (result == 1) {
+            // Only a file cut between whole blocks may load, and then with whole blocks.
+            EXPECT_EQ(cut.find("#EC9"), std::string::npos) << length;
+        } else {
+            EXPECT_EQ(target.Id, NAD_ID_RECOMMENDED) << length;
+        }
+    }
+    for (const char* head : {"NAD/Version\n",
+                             "NADX/Version 1\n\n 18 \xAE"
+                             "D\xAF 1\n",
+                             "NAD/Version 7\n\n 99999999999 \xAE"
+                             "D\xAF 1\n"}) {
+        auto damaged = nad_test::Stream_of(head);
+        NAD_PARAMETERS target;
+        EXPECT_EQ(Read_NAD_File(damaged.get(), &target), 0) << head;
+    }
+    auto newer = nad_test::Stream_of("NAD/Version 7\n\n 3 \xAE"
+                                     "Neu\xAF 0\n\n\n#EC9\n 1\n 0\n 1.2 1.3 1.4\n");
+    NAD_PARAMETERS target;
+    Set_NAD_Record_Recommended(&target);
+    ASSERT_EQ(Read_NAD_File(newer.get(), &target), 1);
+    EXPECT_DOUBLE_EQ(target.EC9.Gamma_M1, 1.2); // version 1: γM1 = γM0
+    EXPECT_DOUBLE_EQ(target.EC3.Part_1.Gamma_M2, 1.25);
+}
