@@ -29,7 +29,7 @@ struct WORK_ARRAY_POOL
     long long Budget = UNLIMITED;
 };
 
-WORK_ARRAY_POOL Pool;
+WORK_ARRAY_POOL Work_Array_Slots;
 
 long long Budget_from_Environment()
 {
@@ -68,18 +68,18 @@ bool Can_Allocate(long long bytes)
 /// The largest block, to PROBE_RESOLUTION_BYTES, that can be had now within the budget.
 long long Largest_Block()
 {
-    const bool limited = Pool.Budget != UNLIMITED;
+    const bool limited = Work_Array_Slots.Budget != UNLIMITED;
     long long good = 0;
     long long probe = FIRST_PROBE_BYTES;
     long long failing = 0;
     for (;;) {
-        const long long size = limited && probe > Pool.Budget ? Pool.Budget : probe;
+        const long long size = limited && probe > Work_Array_Slots.Budget ? Work_Array_Slots.Budget : probe;
         if (!Can_Allocate(size)) {
             failing = size;
             break;
         }
         good = size;
-        if (limited && size == Pool.Budget) {
+        if (limited && size == Work_Array_Slots.Budget) {
             return good;
         }
         probe = size * 2;
@@ -99,9 +99,9 @@ long long Largest_Block()
 
 void Init_Work_Memory_Budget()
 {
-    Pool = WORK_ARRAY_POOL{};
-    Pool.Initialised = true;
-    Pool.Budget = Budget_from_Environment();
+    Work_Array_Slots = WORK_ARRAY_POOL{};
+    Work_Array_Slots.Initialised = true;
+    Work_Array_Slots.Budget = Budget_from_Environment();
 }
 
 int Alloc_Work_Array(const void* base, int element_size, int count, long* offset)
@@ -109,11 +109,11 @@ int Alloc_Work_Array(const void* base, int element_size, int count, long* offset
     if (element_size < 1 || count < 1 || !base) {
         return -1;
     }
-    if (!Pool.Initialised) {
+    if (!Work_Array_Slots.Initialised) {
         Init_Work_Memory_Budget();
     }
-    int slot = Pool.Lowest_Free;
-    while (slot < WORK_ARRAY_SLOTS && Pool.Slots[std::size_t(slot)].Block) {
+    int slot = Work_Array_Slots.Lowest_Free;
+    while (slot < WORK_ARRAY_SLOTS && Work_Array_Slots.Slots[std::size_t(slot)].Block) {
         ++slot;
     }
     if (slot >= WORK_ARRAY_SLOTS) {
@@ -121,19 +121,19 @@ int Alloc_Work_Array(const void* base, int element_size, int count, long* offset
     }
     // One element more, less one byte: room to align the block to the base in whole elements.
     const long long size = static_cast<long long>(element_size) * (static_cast<long long>(count) + 1) - 1;
-    if (Pool.Budget != UNLIMITED && size > Pool.Budget) {
+    if (Work_Array_Slots.Budget != UNLIMITED && size > Work_Array_Slots.Budget) {
         return -1;
     }
     void* block = std::malloc(std::size_t(size));
     if (!block) {
         return -1;
     }
-    if (Pool.Budget != UNLIMITED) {
-        Pool.Budget -= size;
+    if (Work_Array_Slots.Budget != UNLIMITED) {
+        Work_Array_Slots.Budget -= size;
     }
-    Pool.Slots[std::size_t(slot)] = WORK_BLOCK{block, size};
-    if (slot == Pool.Lowest_Free) {
-        Pool.Lowest_Free = slot + 1;
+    Work_Array_Slots.Slots[std::size_t(slot)] = WORK_BLOCK{block, size};
+    if (slot == Work_Array_Slots.Lowest_Free) {
+        Work_Array_Slots.Lowest_Free = slot + 1;
     }
     if (offset) {
         *offset = Element_Offset(base, block, element_size);
@@ -143,17 +143,18 @@ int Alloc_Work_Array(const void* base, int element_size, int count, long* offset
 
 int Free_Work_Array(int slot)
 {
-    if (!Pool.Initialised || slot < 0 || slot >= WORK_ARRAY_SLOTS || !Pool.Slots[std::size_t(slot)].Block) {
+    if (!Work_Array_Slots.Initialised || slot < 0 || slot >= WORK_ARRAY_SLOTS ||
+        !Work_Array_Slots.Slots[std::size_t(slot)].Block) {
         return -1;
     }
-    WORK_BLOCK& block = Pool.Slots[std::size_t(slot)];
+    WORK_BLOCK& block = Work_Array_Slots.Slots[std::size_t(slot)];
     std::free(block.Block);
-    if (Pool.Budget != UNLIMITED) {
-        Pool.Budget += block.Size;
+    if (Work_Array_Slots.Budget != UNLIMITED) {
+        Work_Array_Slots.Budget += block.Size;
     }
     block = WORK_BLOCK{};
-    if (slot < Pool.Lowest_Free) {
-        Pool.Lowest_Free = slot;
+    if (slot < Work_Array_Slots.Lowest_Free) {
+        Work_Array_Slots.Lowest_Free = slot;
     }
     return 0;
 }
@@ -161,7 +162,7 @@ int Free_Work_Array(int slot)
 void Free_All_Work_Arrays()
 {
     for (int slot = 0; slot < WORK_ARRAY_SLOTS; ++slot) {
-        if (Pool.Slots[std::size_t(slot)].Block) {
+        if (Work_Array_Slots.Slots[std::size_t(slot)].Block) {
             Free_Work_Array(slot);
         }
     }
@@ -172,7 +173,7 @@ long Query_Work_Array_Capacity(int element_size)
     if (element_size < 1) {
         return -1;
     }
-    if (!Pool.Initialised) {
+    if (!Work_Array_Slots.Initialised) {
         Init_Work_Memory_Budget();
     }
     const long long c = Largest_Block();
@@ -181,5 +182,5 @@ long Query_Work_Array_Capacity(int element_size)
 
 long long Get_Work_Memory_Budget()
 {
-    return Pool.Budget;
+    return Work_Array_Slots.Budget;
 }

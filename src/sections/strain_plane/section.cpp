@@ -109,6 +109,10 @@ void Free_XMASQUE_Section_Contents(XMASQUE_SECTION* section)
         Free_XMASQUE_Group(group);
     }
     section->groups.clear();
+    // A line may refer to a line before it: drop the references while all lines still exist.
+    for (XMASQUE_STRESS_STRAIN_LINE* line : section->lines) {
+        Set_XMASQUE_Stress_Strain_Reference(line, nullptr, 0.0);
+    }
     for (XMASQUE_STRESS_STRAIN_LINE* line : section->lines) {
         Free_XMASQUE_Stress_Strain_Line(line);
     }

@@ -156,7 +156,7 @@ double Task_Gamma(XMASQUE_SECTION* s, const STRAIN_PLANE& p, double gamma)
     return g;
 }
 
-/// Step 2 of task 4: when the minimum reinforcement already carries the load, the factor it needs.
+/// Reinforcement task: when the minimum reinforcement already carries the load, the factor it needs.
 int Minimum_Reinforcement(XMASQUE_SECTION* s, const FORCE_VECTOR& F, const DESIGN_PARAMETERS& d, double A_c,
                           STRAIN_TASK_RESULT& r)
 {

@@ -69,7 +69,8 @@ int Run_Task_Strains_of_Forces(XMASQUE_SECTION* section, const FORCE_VECTOR* for
 int Run_Task_Ultimate_Resistance(XMASQUE_SECTION* section, const FORCE_VECTOR* forces, STRAIN_TASK_RESULT* result);
 int Run_Task_Reinforcement(XMASQUE_SECTION* section, const FORCE_VECTOR* forces, const DESIGN_PARAMETERS* design,
                            STRAIN_TASK_RESULT* result);
-/// Step 2 of task 4 with the class-1 integrals given and the moments about the origin.
+/// The minimum-reinforcement check of the reinforcement task alone, with the class-1 integrals given
+/// and the moments about the origin; 0 when the minimum does not carry the load.
 int Run_Task_Reinforcement_Plain(XMASQUE_SECTION* section, const FORCE_VECTOR* forces, const DESIGN_PARAMETERS* design,
                                  const SECTION_INTEGRALS* class1, STRAIN_TASK_RESULT* result);
 int Run_Task_Inner_Forces(XMASQUE_SECTION* section, const TASK_PLANE_PAIR* pair, int mode, STRAIN_TASK_RESULT* result);

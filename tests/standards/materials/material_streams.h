@@ -63,6 +63,8 @@ class MATERIALS_TEST : public ::testing::Test
     {
         Batch_Mode = 1;
         EC3_NAD_Version = 0;
+        // The first getter chooses and activates the German annex; the built-in values replace it afterwards.
+        Get_NAD_EC3();
         Reset_NAD_to_Builtin();
     }
     void TearDown() override

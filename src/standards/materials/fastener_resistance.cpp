@@ -1,0 +1,359 @@
+#include "standards/materials/fastener_resistance.h"
+
+#include "host/sheets/message_box.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "standards/materials/bolt_tables.h"
+#include "standards/materials/preload_texts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+using namespace materials_detail;
+
+namespace {
+
+/// EN 1993-1-8 Table 3.4: k2 = 0.9, 0.63 for countersunk bolts; fracture of the bolt material alone 1.0.
+constexpr double K2_Standard = 0.9;
+constexpr double K2_Countersunk = 0.63;
+constexpr double K2_Fracture = 1.0;
+/// Rivets: F_t,Rd = 0.6 f_ur A0 / γ_M2; countersunk rivets 70 % of it.
+constexpr double Rivet_Factor = 0.6;
+constexpr double Countersunk_Rivet_Factor = 0.7;
+constexpr double Gamma_Min = 0.001;
+constexpr double Gamma_M7_Min = 0.01;
+constexpr double Force_Min = 0.01;        // N
+constexpr double Force_Tolerance = 0.001; // N
+constexpr double kN = 0.001;
+
+double Tension_k2(const FASTENER& f, int fracture)
+{
+    if (fracture != 0) {
+        return K2_Fracture;
+    }
+    return f.Countersunk != 0 && EC3_NAD_Version == 0 ? K2_Countersunk : K2_Standard;
+}
+
+double Rivet_Factor_of(const FASTENER& f)
+{
+    return f.Countersunk != 0 ? Countersunk_Rivet_Factor * Rivet_Factor : Rivet_Factor;
+}
+
+/// The preload of a bolt of a slip-resistant connection: F_p,C / γ_M7; 0 when the limit does not apply.
+double Preload_Limit(const FASTENER& f, double gamma_M7)
+{
+    if (f.Kind != FASTENER_BOLT || f.Preloaded == 0 || f.Slip_Resistant == 0 || gamma_M7 <= Gamma_M7_Min) {
+        return 0.0;
+    }
+    return f.F_pC > Force_Min ? f.F_pC / gamma_M7 : Preload_Fp_C(f.F_ub, f.A_s, gamma_M7, nullptr, 0);
+}
+
+void Write_Preload_Text(const FASTENER& f, double P, double gamma_M7, std::FILE* list, int detail)
+{
+    Write_OLI_Text(list, "F╬\\t,Rd╬r = ");
+    if (f.F_pC > Force_Min) {
+        const bool design = gamma_M7 > 0.1;
+        Write_OLI_Text(list, "F╬\\p,C%s╬r%s", design ? "d" : "", design ? " = F╬\\p,C╬r / └╬\\M7╬r" : "");
+        Write_OLI_Text(list, " = %.1lf kN", P * kN);
+    } else {
+        Preload_Fp_C(f.F_ub, f.A_s, gamma_M7, list, detail);
+    }
+}
+
+void Write_Rivet_Text(const FASTENER& f, double F, bool characteristic, double A0, std::FILE* list, int detail)
+{
+    if (f.Countersunk != 0) {
+        Write_OLI_Text(list, "0.7%s", OLI_Times_Sign);
+    }
+    if (characteristic) {
+        Write_OLI_Text(list, "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign, F * kN);
+    } else {
+        Write_OLI_Text(list, "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign, F * kN);
+    }
+    if (detail >= FASTENER_TEXT_INPUTS) {
+        if (f.Countersunk != 0) {
+            Write_OLI_Text(list, " (Senkniet)");
+        }
+        Write_OLI_Text(list, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", f.Plate.Material.Fu, A0);
+    }
+}
+
+void Write_Bolt_Text(const FASTENER& f, double F, double k2, bool characteristic, int fracture, std::FILE* list,
+                     int detail)
+{
+    if (fracture != 0) {
+        if (characteristic) {
+            Write_OLI_Text(list, "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN", OLI_Times_Sign, F * kN);
+        } else {
+            Write_OLI_Text(list, "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, F * kN);
+        }
+        if (detail >= FASTENER_TEXT_INPUTS) {
+            Write_OLI_Text(list, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", f.F_ub);
+        }
+        return;
+    }
+    if (characteristic) {
+        Write_OLI_Text(list, "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign, F * kN);
+    } else {
+        Write_OLI_Text(list, "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign,
+                       F * kN);
+    }
+    Write_OLI_Text(list, ",  k╬\\2╬r = %.2lf", k2);
+    if (detail >= FASTENER_TEXT_INPUTS) {
+        if (f.Countersunk != 0) {
+            Write_OLI_Text(list, " (Senkschraube)");
+        }
+        Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²", f.F_ub);
+    }
+}
+
+} // namespace
+
+double Calc_Bolt_Tension_Resistance(const FASTENER& f, int fracture, double gamma_M2, double gamma_M7, std::FILE* list,
+                                    int detail)
+{
+    if (gamma_M2 < Gamma_Min) {
+        return 0.0;
+    }
+    const bool rivet = f.Kind == FASTENER_RIVET;
+    const double A0 = std::numbers::pi / 4.0 * f.Plate.T * f.Plate.T;
+    const double k2 = Tension_k2(f, fracture);
+    const double F = rivet ? Rivet_Factor_of(f) * f.Plate.Material.Fu * A0 / gamma_M2 : k2 * f.F_ub * f.A_s / gamma_M2;
+
+    const double P = rivet ? 0.0 : Preload_Limit(f, gamma_M7);
+    if (P > Force_Tolerance && P < F - Force_Tolerance) {
+        if (list != nullptr) {
+            Write_Preload_Text(f, P, gamma_M7, list, detail);
+        }
+        return P;
+    }
+    if (list == nullptr) {
+        return F;
+    }
+    const bool characteristic = std::fabs(gamma_M2 - 1.0) <= Gamma_Min;
+    Write_OLI_Text(list, characteristic ? "F╬\\t,Rk╬r = " : "F╬\\t,Rd╬r = ");
+    if (detail < FASTENER_TEXT_FORMULA) {
+        Write_OLI_Text(list, "%.2lf kN", F * kN);
+    } else if (rivet) {
+        Write_Rivet_Text(f, F, characteristic, A0, list, detail);
+    } else {
+        Write_Bolt_Text(f, F, k2, characteristic, fracture, list, detail);
+    }
+    return F;
+}
+
+double Calc_Bolt_Elongation_Length(const FASTENER& f, double t_ges, std::FILE* list, int detail)
+{
+    const double t_p = f.User_Size != 0 ? f.T_p : Get_Washer_Thickness(f.Size_Index, f.T_p, f.Preloadable);
+    const bool two_washers = f.Washer_Sides == 2;
+    const bool text = list != nullptr && detail >= FASTENER_TEXT_FORMULA;
+    const bool heading = detail >= FASTENER_TEXT_INPUTS;
+    double L_b = 0.0;
+    if (f.Kind == FASTENER_ANCHOR) {
+        // The anchor stretches over 8 d in the concrete besides the clamped parts.
+        constexpr double Anchor_Embedded_Length = 8.0;
+        L_b = Anchor_Embedded_Length * f.D + t_ges + t_p + f.T_k / 2.0;
+        if (text) {
+            if (heading) {
+                Write_OLI_Text(list, "%sDehnlänge einer Ankerschraube ", OLI_Line_Prefix);
+            }
+            Write_OLI_Text(list, "L╬\\b╬r = 8%sd + t╬\\ges╬r + t╬\\p╬r + t╬\\k╬r/2 = %.1lf mm", OLI_Times_Sign, L_b);
+        }
+    } else if (f.Countersunk != 0) {
+        const bool head_free = f.T_ks < 0.001;
+        const bool nut_free = f.T_ms < 0.001;
+        L_b = t_ges;
+        if (head_free) {
+            L_b += (two_washers ? t_p : 0.0) + f.T_k / 2.0;
+        }
+        if (nut_free) {
+            L_b += t_p + f.T_m / 2.0;
+        }
+        if (text) {
+            if (heading) {
+                Write_OLI_Text(list, "%sDehnlänge einer Senkschraube ", OLI_Line_Prefix);
+            }
+            Write_OLI_Text(list, "L╬\\b╬r = t╬\\ges╬r");
+            if (head_free) {
+                Write_OLI_Text(list, "%s + t╬\\k╬r/2", two_washers ? " + t╬\\p╬r" : "");
+            }
+            if (nut_free) {
+                Write_OLI_Text(list, " + t╬\\p╬r + t╬\\m╬r/2");
+            }
+            Write_OLI_Text(list, " = %.1lf mm", L_b);
+        }
+    } else {
+        L_b = t_ges + (two_washers ? 2.0 : 1.0) * t_p + (f.T_k + f.T_m) / 2.0;
+        if (text) {
+            if (heading) {
+                Write_OLI_Text(list, "%sDehnlänge einer Schraube ", OLI_Line_Prefix);
+            }
+            char washers[16] = "";
+            if (two_washers) {
+                std::snprintf(washers, sizeof washers, "2%s", OLI_Times_Sign);
+            }
+            Write_OLI_Text(list, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", washers, L_b);
+        }
+    }
+    if (text) {
+        Write_OLI_Text(list, ",  t╬\\ges╬r = %.1lf mm", t_ges);
+        if (heading) {
+            Write_OLI_Text(list, "\n");
+        }
+    }
+    return L_b;
+}
+
+namespace {
+
+/// EN 1993-1-8 Table 3.3.
+constexpr double Edge_Factor = 1.2;
+constexpr double Edge_Factor_Slot = 1.5;
+constexpr double Pitch_Factor_Along = 2.2;
+constexpr double Pitch_Factor_Across = 2.4;
+constexpr double Edge_Max_Per_t = 4.0;            // 4 t + 40 mm
+constexpr double Edge_Max_Add = 40.0;             // mm
+constexpr double Edge_Max_Weathering_Per_t = 8.0; // max(8 t, 125 mm)
+constexpr double Edge_Max_Weathering = 125.0;     // mm
+constexpr double Pitch_Max_Per_t = 14.0;          // min(14 t, 200 mm), weathering steel min(14 t, 175 mm)
+constexpr double Pitch_Max = 200.0;               // mm
+constexpr double Pitch_Max_Weathering = 175.0;    // mm
+constexpr double Given = 0.01;                    // mm
+constexpr double Tolerance = 0.001;               // mm
+/// The tab interval of the spacing lines (cm).
+constexpr double Spacing_Tab_Interval = 3.0;
+
+/// One line of the spacing check: its start is written with the first item.
+struct SPACING_LINE
+{
+    std::FILE* List;
+    const char* Label;
+    const char* Title; // "Randabstand" or "Lochabstand"
+    bool Started = false;
+    bool Print_All;
+
+    void Item(const char* text)
+    {
+        if (List == nullptr) {
+            return;
+        }
+        if (!Started) {
+            if (Label == nullptr) {
+                Write_OLI_Text(List, "%s%s: ╬t", OLI_Line_Prefix, Title);
+            } else if (Label[0] != '\0') {
+                Write_OLI_Text(List, "%s%s ╬t", OLI_Line_Prefix, Label);
+            } else {
+                Write_OLI_Text(List, "%s", OLI_Line_Prefix);
+            }
+        }
+        Write_OLI_Text(List, "%s%s", Started ? ",  " : "", text);
+        Started = true;
+    }
+
+    void End(bool minimum_missed, bool maximum_exceeded)
+    {
+        if (List == nullptr || !Started) {
+            return;
+        }
+        if (minimum_missed) {
+            Write_OLI_Text(List, "  %s\n", Get_Red_Alarm_Mark());
+        } else if (maximum_exceeded) {
+            Write_OLI_Text(List, "  %s\n", Get_Purple_Alarm_Mark());
+        } else {
+            Write_OLI_Text(List, "\n");
+        }
+    }
+};
+
+struct SPACING_LIMIT
+{
+    double Value;
+    const char* Symbol; // "e" or "p"
+    double Factor;      // of d0
+    double Maximum;     // 0: no maximum
+    const char* Maximum_Text;
+};
+
+int Check_One_Spacing(SPACING_LINE& line, const SPACING_LIMIT& limit, double d0, const char* index, int show_messages,
+                      bool print_all)
+{
+    int result = 0;
+    char text[OLI_TEXT_LIMIT];
+    const double minimum = limit.Factor * d0;
+    const bool missed = limit.Value < minimum - Tolerance;
+    if (missed) {
+        result |= SPACING_MINIMUM_MISSED;
+        if (show_messages) {
+            PrintMessage("%s%s%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", limit.Symbol, index, limit.Factor,
+                         minimum);
+        }
+    }
+    if (missed || print_all) {
+        std::snprintf(text, sizeof text, "%s╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", limit.Symbol, index,
+                      limit.Value, Get_Greater_Equal_Sign(limit.Value, minimum), limit.Factor, OLI_Times_Sign, minimum);
+        line.Item(text);
+    }
+    bool exceeded = false;
+    if (limit.Maximum > 0.0) {
+        exceeded = limit.Value > limit.Maximum + Tolerance;
+        if (exceeded) {
+            result |= SPACING_MAXIMUM_EXCEEDED;
+        }
+        if (print_all) {
+            std::snprintf(text, sizeof text, limit.Maximum_Text, index, limit.Value,
+                          Get_Compare_Sign_LE(float(limit.Value), float(limit.Maximum)), OLI_Times_Sign, limit.Maximum);
+            line.Item(text);
+        }
+    }
+    line.End(missed, exceeded && print_all);
+    return result;
+}
+
+} // namespace
+
+int Check_Fastener_Spacing(const FASTENER& f, double t, double e, double p, int direction, int weathering,
+                           const char* label, std::FILE* list, int show_messages, int print_all, int max_check)
+{
+    const double d0 = Get_Fastener_Hole_Diameter(f);
+    if (list != nullptr) {
+        Set_OLI_Tab_Interval(OLI_UNIT_CODE_1, Spacing_Tab_Interval);
+    }
+    const bool empty_label = label != nullptr && label[0] == '\0';
+    const char* index = empty_label ? "" : (direction == SPACING_ALONG ? "1" : "2");
+    const bool slot = f.Hole_Type > HOLE_OVERSIZE;
+    const bool all = print_all != 0;
+    int result = 0;
+    if (std::fabs(e) > Given) {
+        SPACING_LINE line{list, label, "Randabstand", false, all};
+        SPACING_LIMIT limit{e, "e", slot ? Edge_Factor_Slot : Edge_Factor, 0.0, nullptr};
+        if (max_check != 0 && !slot) {
+            if (weathering != 0) {
+                limit.Maximum = std::max(Edge_Max_Weathering_Per_t * t, Edge_Max_Weathering);
+                limit.Maximum_Text = "╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm";
+            } else {
+                limit.Maximum = Edge_Max_Per_t * t + Edge_Max_Add;
+                limit.Maximum_Text = "╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm";
+            }
+        }
+        result |= Check_One_Spacing(line, limit, d0, index, show_messages, all);
+    }
+    if (std::fabs(p) > Given) {
+        SPACING_LINE line{list, label, "Lochabstand", false, all};
+        SPACING_LIMIT limit{p, "p", direction == SPACING_ALONG ? Pitch_Factor_Along : Pitch_Factor_Across, 0.0,
+                            nullptr};
+        if (max_check != 0) {
+            if (weathering != 0) {
+                limit.Maximum = std::min(Pitch_Max_Per_t * t, Pitch_Max_Weathering);
+                limit.Maximum_Text = "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm";
+            } else {
+                limit.Maximum = std::min(Pitch_Max_Per_t * t, Pitch_Max);
+                limit.Maximum_Text = "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm";
+            }
+        }
+        result |= Check_One_Spacing(line, limit, d0, index, show_messages, all);
+    }
+    return result;
+}

@@ -1,0 +1,35 @@
+#pragma once
+// Three services over a checked FASTENER: the design tension resistance of one fastener (EN 1993-1-8 Table 3.4), the
+// elongation length L_b of a bolt (EN 1993-1-8 6.3.2, bolt stiffness k_10) and the check of edge distances
+// and pitches against EN 1993-1-8 Table 3.3. With a list they write their formula texts.
+
+#include "standards/materials/fastener.h"
+
+#include <cstdio>
+
+/// Detail levels of the texts: below 1 only the value, 1 the formula, 2 also the inputs.
+inline constexpr int FASTENER_TEXT_VALUE = 0;
+inline constexpr int FASTENER_TEXT_FORMULA = 1;
+inline constexpr int FASTENER_TEXT_INPUTS = 2;
+
+/// F_t,Rd in N: k2 f_ub A_s / γ_M2 (k2 = 0.9, 0.63 for countersunk bolts in edition 0, 1.0 with the fracture flag),
+/// rivets 0.6 f_ur A0 / γ_M2; a preloaded bolt of a slip-resistant connection at most its preload F_p,C / γ_M7.
+/// 0 when γ_M2 < 0.001. The text has neither prefix nor line end.
+double Calc_Bolt_Tension_Resistance(const FASTENER& fastener, int fracture, double gamma_M2, double gamma_M7,
+                                    std::FILE* list, int detail);
+/// L_b in mm for the clamped thickness t_ges (mm). Level 1 writes the formula alone, level 2 and above a heading,
+/// the formula and a line end.
+double Calc_Bolt_Elongation_Length(const FASTENER& fastener, double t_ges, std::FILE* list, int detail);
+
+/// Results of the spacing check.
+inline constexpr int SPACING_MINIMUM_MISSED = 1;
+inline constexpr int SPACING_MAXIMUM_EXCEEDED = 2;
+/// Directions of the spacing check.
+inline constexpr int SPACING_ACROSS = 0; ///< e2, p2
+inline constexpr int SPACING_ALONG = 1;  ///< e1, p1
+
+/// Checks the edge distance e and the pitch p (mm; 0 means not given) for the plate thickness t (mm). The lines are
+/// written when a limit is missed or print_all is set; label null writes "Randabstand:" and "Lochabstand:", an
+/// empty label only the prefix. Bit SPACING_MINIMUM_MISSED plus SPACING_MAXIMUM_EXCEEDED (only with max_check).
+int Check_Fastener_Spacing(const FASTENER& fastener, double t, double e, double p, int direction, int weathering,
+                           const char* label, std::FILE* list, int show_messages, int print_all, int max_check);

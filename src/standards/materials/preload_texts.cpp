@@ -1,0 +1,58 @@
+#include "standards/materials/preload_texts.h"
+
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+
+namespace materials_detail {
+namespace {
+
+/// EN 1993-1-8 (3.7): F_p,C = 0.7 f_ub A_s; the German annex's F_p,C* uses f_yb in its place.
+constexpr double Preload_Factor = 0.7;
+constexpr double Half = 0.5;
+constexpr double Gamma_Given = 0.001;
+constexpr double kN = 0.001;
+
+} // namespace
+
+double Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, int detail)
+{
+    const bool design = gamma_M7 > Gamma_Given;
+    const double F = Preload_Factor * f_ub * A_s / (design ? gamma_M7 : 1.0);
+    if (list != nullptr) {
+        Write_OLI_Text(list, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r", design ? "d" : "", OLI_Times_Sign, OLI_Times_Sign);
+        if (design) {
+            Write_OLI_Text(list, " / └╬\\M7╬r");
+        }
+        Write_OLI_Text(list, " = %.1lf kN", F * kN);
+        if (detail >= 2) {
+            Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", f_ub, A_s);
+        }
+    }
+    return F;
+}
+
+double Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int /*detail*/)
+{
+    const double F = Preload_Factor * f_yb * A_s;
+    if (list != nullptr) {
+        Write_OLI_Text(list, "F╬\\p,C╬r* = 0.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Times_Sign, OLI_Times_Sign);
+        Write_OLI_Text(list, " = %.1lf kN", F * kN);
+    }
+    return F;
+}
+
+double Half_Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail)
+{
+    const double F_star = Preload_Factor * f_yb * A_s;
+    if (list != nullptr) {
+        Write_OLI_Text(list, "0.5%sF╬\\p,C╬r*", OLI_Times_Sign);
+        Write_OLI_Text(list, " = %.1lf kN", Half * F_star * kN);
+        if (detail >= 1) {
+            Write_OLI_Text(list, "\n%s", OLI_Line_Prefix);
+            Preload_Fp_C_Star(f_yb, A_s, list, detail);
+        }
+    }
+    return Half * F_star;
+}
+
+} // namespace materials_detail

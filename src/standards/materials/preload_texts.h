@@ -1,0 +1,18 @@
+#pragma once
+// The preload forces of high-strength bolts that the fastener texts and the tension resistance print: F_p,C of
+// EN 1993-1-8 (3.7), its design value F_p,C / γ_M7, and F_p,C* of the German annex. Their texts carry neither line
+// prefix nor line end; the caller frames them.
+
+#include <cstdio>
+
+namespace materials_detail {
+
+/// 0.7 f_ub A_s in N, divided by γ_M7 when γ_M7 > 0.001; with a list its formula, " = %.1lf kN" and at detail
+/// level 2 the inputs.
+double Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, int detail);
+/// F_p,C* = 0.7 f_yb A_s in N ("Regelvorspannkraft").
+double Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail);
+/// 0.5 F_p,C*, the preload against loosening.
+double Half_Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail);
+
+} // namespace materials_detail

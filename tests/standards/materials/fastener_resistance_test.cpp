@@ -1,0 +1,137 @@
+// Tension resistance, elongation length and spacing check of fasteners, against EN 1993-1-8 by hand.
+
+#include "material_streams.h"
+#include "report/text/list_capture.h"
+
+#include "report/text/verdict_marks.h"
+#include "standards/materials/bolt_tables.h"
+#include "standards/materials/fastener_resistance.h"
+
+using namespace materials_test;
+
+namespace {
+
+class FASTENER_RESISTANCE : public MATERIALS_TEST
+{};
+
+FASTENER M20_10_9()
+{
+    FASTENER f;
+    Reset_Fastener_to_Defaults(&f);
+    return f;
+}
+
+TEST_F(FASTENER_RESISTANCE, Tension_resistance_of_M20_10_9)
+{
+    const FASTENER f = M20_10_9();
+    // F_t,Rd = 0.9 · 1000 · 244.8 / 1.25 = 176 256 N.
+    EXPECT_NEAR(Calc_Bolt_Tension_Resistance(f, 0, 1.25, 1.1, nullptr, 0), 176256.0, 1e-6);
+    EXPECT_NEAR(Calc_Bolt_Tension_Resistance(f, 1, 1.25, 1.1, nullptr, 0), 195840.0, 1e-6);
+    EXPECT_EQ(Calc_Bolt_Tension_Resistance(f, 0, 0.0005, 1.1, nullptr, 0), 0.0);
+
+    report_test::LIST_CAPTURE list;
+    Calc_Bolt_Tension_Resistance(f, 0, 1.25, 1.1, list.File(), FASTENER_TEXT_INPUTS);
+    EXPECT_NE(list.Text().find("/ └╬\\M2╬r = 176.26 kN,  k╬\\2╬r = 0.90,  f╬\\ub╬r = 1000.0 N/mm²"), std::string::npos)
+        << list.Text();
+}
+
+TEST_F(FASTENER_RESISTANCE, Countersunk_k2_follows_the_edition)
+{
+    FASTENER f = M20_10_9();
+    f.Countersunk = 1;
+    for (int edition : {0, 1}) {
+        EC3_NAD_Version = edition;
+        const double k2 = edition == 0 ? 0.63 : 0.9;
+        EXPECT_NEAR(Calc_Bolt_Tension_Resistance(f, 0, 1.0, 0.0, nullptr, 0), k2 * 1000 * 244.8, 1e-6);
+        EXPECT_NEAR(Calc_Bolt_Tension_Resistance(f, 1, 1.0, 0.0, nullptr, 0), 1000 * 244.8, 1e-6);
+    }
+}
+
+TEST_F(FASTENER_RESISTANCE, Preload_limits_a_slip_resistant_bolt)
+{
+    FASTENER f = M20_10_9();
+    f.Slip_Resistant = 1;
+    f.F_pC = 150000;
+    EXPECT_NEAR(Calc_Bolt_Tension_Resistance(f, 0, 1.25, 1.1, nullptr, 0), std::min(176256.0, 150000 / 1.1), 1e-6);
+    // Full preload: F_p,Cd = 0.7 · 1000 · 244.8 / 1.1 = 155 781.8 N < 176 256 N.
+    f.F_pC = 0;
+    EXPECT_NEAR(Calc_Bolt_Tension_Resistance(f, 0, 1.25, 1.1, nullptr, 0), 0.7 * 1000 * 244.8 / 1.1, 1e-6);
+}
+
+TEST_F(FASTENER_RESISTANCE, Rivet_tension_resistance)
+{
+    FASTENER f;
+    Reset_Fastener(&f);
+    f.Kind = FASTENER_RIVET;
+    f.Plate.T = 21;
+    Check_Fastener(&f, nullptr, 0); // USt 36: f_ur 330 N/mm²
+    const double A0 = 3.141592653589793 / 4 * 21 * 21;
+    EXPECT_NEAR(Calc_Bolt_Tension_Resistance(f, 0, 1.25, 0, nullptr, 0), 0.6 * 330 * A0 / 1.25, 1e-6);
+}
+
+TEST_F(FASTENER_RESISTANCE, Elongation_length)
+{
+    FASTENER f = M20_10_9();
+    f.Preloadable = 0;
+    Check_Fastener(&f, nullptr, 0);
+    f.Washer_Sides = 2;
+    // Normal set: 30 + 2 · 3 + (12.5 + 19) / 2.
+    EXPECT_DOUBLE_EQ(Calc_Bolt_Elongation_Length(f, 30, nullptr, 0), 51.75);
+    f.Washer_Sides = 1;
+    EXPECT_DOUBLE_EQ(Calc_Bolt_Elongation_Length(f, 30, nullptr, 0), 48.75);
+
+    f.Countersunk = 1, f.T_ks = 8, f.T_ms = 0;
+    EXPECT_DOUBLE_EQ(Calc_Bolt_Elongation_Length(f, 30, nullptr, 0), 30 + 3 + 19 / 2.0);
+    report_test::LIST_CAPTURE list;
+    Calc_Bolt_Elongation_Length(f, 30, list.File(), FASTENER_TEXT_INPUTS);
+    EXPECT_NE(list.Text().find("Dehnlänge einer Senkschraube L╬\\b╬r = t╬\\ges╬r + t╬\\p╬r + t╬\\m╬r/2 = 42.5 mm,  "
+                               "t╬\\ges╬r = 30.0 mm\n"),
+              std::string::npos)
+        << list.Text();
+}
+
+TEST_F(FASTENER_RESISTANCE, Spacing_limits_of_table_3_3)
+{
+    const FASTENER f = M20_10_9(); // d0 = 22 mm
+    struct CASE
+    {
+        double E, P;
+        int Direction, Weathering, Expected;
+    };
+    for (const CASE& c : {
+             CASE{26, 0, SPACING_ALONG, 0, SPACING_MINIMUM_MISSED}, // 26 < 1.2 · 22 = 26.4
+             CASE{26.4, 0, SPACING_ALONG, 0, 0},
+             CASE{0, 250, SPACING_ALONG, 0, SPACING_MAXIMUM_EXCEEDED},  // 250 > min(14 · 20, 200)
+             CASE{0, 48, SPACING_ALONG, 0, SPACING_MINIMUM_MISSED},     // 48 < 2.2 · 22 = 48.4
+             CASE{0, 52, SPACING_ACROSS, 0, SPACING_MINIMUM_MISSED},    // 52 < 2.4 · 22 = 52.8
+             CASE{121, 0, SPACING_ACROSS, 0, SPACING_MAXIMUM_EXCEEDED}, // 121 > 4 · 20 + 40
+             CASE{121, 0, SPACING_ACROSS, 1, 0},                        // <= max(8 · 20, 125)
+             CASE{0, 180, SPACING_ACROSS, 1, SPACING_MAXIMUM_EXCEEDED}, // 180 > min(14 · 20, 175)
+         }) {
+        EXPECT_EQ(Check_Fastener_Spacing(f, 20, c.E, c.P, c.Direction, c.Weathering, nullptr, nullptr, 0, 0, 1),
+                  c.Expected)
+            << c.E << " " << c.P;
+    }
+    EXPECT_EQ(Check_Fastener_Spacing(f, 20, 26, 250, SPACING_ALONG, 0, nullptr, nullptr, 0, 0, 1),
+              SPACING_MINIMUM_MISSED | SPACING_MAXIMUM_EXCEEDED);
+    EXPECT_EQ(Check_Fastener_Spacing(f, 20, 0, 250, SPACING_ALONG, 0, nullptr, nullptr, 0, 0, 0), 0);
+}
+
+TEST_F(FASTENER_RESISTANCE, Spacing_lines)
+{
+    const FASTENER f = M20_10_9();
+    report_test::LIST_CAPTURE list;
+    Check_Fastener_Spacing(f, 20, 26, 0, SPACING_ALONG, 0, nullptr, list.File(), 0, 0, 1);
+    const std::string text = list.Take();
+    EXPECT_NE(text.find("Randabstand: ╬te╬\\1╬r = 26.0 mm "), std::string::npos) << text;
+    EXPECT_NE(text.find(std::string(" 1.2") + OLI_Times_Sign + "d╬\\0╬r = 26.4 mm  "), std::string::npos) << text;
+    Check_Fastener_Spacing(f, 20, 30, 0, SPACING_ALONG, 0, nullptr, list.File(), 0, 0, 1);
+    EXPECT_EQ(list.Take().find("Randabstand"), std::string::npos) << "a met limit writes nothing";
+    Check_Fastener_Spacing(f, 20, 30, 60, SPACING_ALONG, 0, "Reihe 1:", list.File(), 0, 1, 1);
+    const std::string all = list.Take();
+    EXPECT_NE(all.find("Reihe 1: ╬te╬\\1╬r = 30.0 mm"), std::string::npos) << all;
+    EXPECT_NE(all.find(",  ╬te╬\\1╬r = 30.0 mm "), std::string::npos) << all;
+    EXPECT_NE(all.find(std::string("min(14") + OLI_Times_Sign + "t, 200 mm) = 200.0 mm\n"), std::string::npos) << all;
+}
+
+} // namespace
