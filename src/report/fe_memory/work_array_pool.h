@@ -11,7 +11,8 @@ inline constexpr int WORK_ARRAY_SLOTS = 10;
 
 /// Marks the pool initialised, forgets all blocks without freeing them and reads the budget.
 void Init_Work_Memory_Budget();
-/// A block for count elements of element_size bytes; element i (1 to count) lies at base element offset + i.
+/// A block for count elements of element_size bytes. Element i (1 to count) of the work array is element offset + i
+/// of the base array counted from 1, as the solver's arrays are: it lies at base + (offset + i - 1) * element_size.
 /// The slot, or -1 (bad arguments, no free slot, over the budget, no memory).
 int Alloc_Work_Array(const void* base, int element_size, int count, long* offset);
 /// 0, or -1 when the pool is not initialised or the slot is out of range or empty.

@@ -102,7 +102,9 @@ void Calc_Elastic_Start_Plane(const FORCE_VECTOR* F, STRAIN_PLANE* out)
     const double k1 = (M_z * std::sin(phi) + M_y * std::cos(phi)) * (v.I_1 > 0.0 ? 1.0 / v.I_1 : 1.0);
     const double k2 = (M_z * std::cos(phi) - M_y * std::sin(phi)) * (v.I_2 > 0.0 ? 1.0 / v.I_2 : 1.0);
     if (k1 != 0.0 || k2 != 0.0) {
-        p.alpha = std::atan2(k2, k1) + phi;
+        // In the principal frame k1 is the curvature along axis 2 (M1 = E I1 kappa_z') and -k2 the one
+        // along axis 1 (M2 = -E I2 kappa_y'): the curvature vector is (-k2, k1).
+        p.alpha = std::atan2(k1, -k2) + phi;
         const double r = std::hypot(v.I_1, v.I_2) * (v.area > 0.0 ? 1.0 / v.area : 1.0);
         p.kappa = r >= Min_Gyration ? Start_Curvature_Scale / std::sqrt(r) : 1.0;
     }

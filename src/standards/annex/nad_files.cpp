@@ -25,6 +25,8 @@ struct NAD_FILE_BLOCK
 };
 
 constexpr NAD_FILE_BLOCK File_Blocks[] = {
+    {"#EC2",
+     [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC2_Block(stream, &record.EC2) < 0 ? 1 : 0; }},
     {"#EC3",
      [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC3_Block(stream, &record.EC3, EC3_ANNEX_FILE); }},
     {"#EC6", [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC6_Block(stream, &record.EC6); }},
@@ -71,6 +73,10 @@ int Write_NAD_File(std::FILE* stream, const NAD_PARAMETERS* record)
         return 1;
     }
     Put_NAD_Text(out, " %d\n", record->Rules_Flag);
+    Put_NAD_Text(out, "\n\n#EC2\n");
+    if (End_NAD_Text(out) != 0 || Write_NAD_EC2_Block(stream, &record->EC2) != 0) {
+        return 1;
+    }
     Put_NAD_Text(out, "\n\n#EC3\n");
     if (End_NAD_Text(out) != 0 || Write_NAD_EC3_Block(stream, &record->EC3) != 0) {
         return 1;

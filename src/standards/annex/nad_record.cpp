@@ -16,6 +16,7 @@ void Set_NAD_Record_Recommended(NAD_PARAMETERS* record)
     record->User_Flag = 0;
     record->Rules_Flag = 0;
     std::snprintf(record->Name, sizeof(record->Name), "%s", NAD_Record_Name_Builtin);
+    Set_NAD_EC2_Recommended(&record->EC2);
     Set_NAD_EC3_Recommended(&record->EC3);
     Set_NAD_EC6_Recommended(&record->EC6);
     Set_NAD_EC9_Recommended(&record->EC9);
@@ -42,6 +43,7 @@ void Set_NAD_Record_Rules_Flag(NAD_PARAMETERS* record, int flag)
         return;
     }
     record->Rules_Flag = flag;
+    Set_NAD_EC2_Rules_Flag(&record->EC2, flag);
     Set_NAD_EC3_Rules_Flag(&record->EC3, flag);
     Set_NAD_EC6_Rules_Flag(&record->EC6, flag);
     Set_NAD_EC9_Rules_Flag(&record->EC9, flag);
@@ -66,6 +68,12 @@ void Ensure_NAD_Record()
 }
 
 } // namespace
+
+NAD_EC2* Get_NAD_EC2()
+{
+    Ensure_NAD_Record();
+    return &Cur_NAD.EC2;
+}
 
 NAD_EC3* Get_NAD_EC3()
 {

@@ -11,6 +11,7 @@
 //
 // Single-threaded: the record and the annex list are plain statics.
 
+#include "standards/annex/nad_ec2.h"
 #include "standards/annex/nad_ec3.h"
 #include "standards/annex/nad_ec6_ec9.h"
 
@@ -33,6 +34,7 @@ struct NAD_PARAMETERS
     int User_Flag = -1;                ///< 1 loaded from a user file; 0 shipped or built in; -1 before the first load
     int Rules_Flag = -1;               ///< nonzero: the German annex's additional rules apply; -1 before the first load
     char Name[NAD_Name_Capacity] = {}; ///< "EC-Standard" after a reset to the built-in values
+    NAD_EC2 EC2;                       ///< EN 1992
     NAD_EC3 EC3;                       ///< EN 1993
     NAD_EC6 EC6;                       ///< EN 1996
     NAD_EC9 EC9;                       ///< EN 1999
@@ -60,6 +62,7 @@ void Set_NAD_Record_Recommended(NAD_PARAMETERS* record);
 void Set_NAD_Record_German(NAD_PARAMETERS* record);
 
 /// The blocks of the active annex; never null.
+NAD_EC2* Get_NAD_EC2();
 NAD_EC3* Get_NAD_EC3();
 NAD_EC6* Get_NAD_EC6();
 NAD_EC9* Get_NAD_EC9();

@@ -49,7 +49,7 @@ TEST_F(Work_Array_Pool, Elements_Lie_Inside_The_Block_Above_Or_Below_The_Base)
         // Elements 1 to 10 lie inside the block of 8 * 11 - 1 = 87 bytes: writing them is caught by the
         // address sanitizer otherwise.
         for (long i = 1; i <= 10; ++i) {
-            const std::intptr_t address = reinterpret_cast<std::intptr_t>(base) + (offset + i) * 8;
+            const std::intptr_t address = reinterpret_cast<std::intptr_t>(base) + (offset + i - 1) * 8;
             char* element = reinterpret_cast<char*>(address);
             for (int byte = 0; byte < 8; ++byte) {
                 element[byte] = char(i);

@@ -2,6 +2,8 @@
 
 #include "section_fixtures.h"
 #include "sections/strain_plane/equilibrium.h"
+#include "sections/strain_plane/section_response.h"
+#include "sections/strain_plane/section_update.h"
 #include "sections/strain_plane/strain_plane.h"
 #include "sections/strain_plane/strain_range.h"
 
@@ -134,6 +136,18 @@ TEST_F(RectangleS235, EveryStageFindsTheSameLimit)
     EXPECT_NEAR(bracketed.load_factor, direct, 2e-3 * direct);
 }
 
+TEST_F(RectangleS235, ElasticStartFollowsTheLoad)
+{
+    // In the elastic range the start plane has the direction of the elastic curvature, so the
+    // solve needs few steps whatever the direction of the moment.
+    for (const FORCE_VECTOR F : {FORCE_VECTOR{0.0, 50.0, 0.0, 0.0}, FORCE_VECTOR{0.0, 0.0, 20.0, 0.0},
+                                 FORCE_VECTOR{300.0, -30.0, 10.0, 0.0}}) {
+        EQUILIBRIUM_RESULT r;
+        ASSERT_EQ(Solve_Strain_Plane_Equilibrium(s, &F, 1.0, &Fine_Equilibrium_Options, &r, 0), 1);
+        EXPECT_LE(r.iterations, 4) << F.N << " " << F.My << " " << F.Mz;
+    }
+}
+
 TEST_F(RectangleS235, LoadBeyondTheLimitFallsBackOnTheLimitPlane)
 {
     // 1.1 M_pl has no equilibrium; the plain solve fails and the fallback is tried, which cannot succeed.
@@ -145,6 +159,43 @@ TEST_F(RectangleS235, LoadBeyondTheLimitFallsBackOnTheLimitPlane)
     // Within the limit the fallback is not needed.
     const FORCE_VECTOR G{0.0, 0.9 * M_pl, 0.0, 0.0};
     EXPECT_EQ(Solve_Strain_Plane_for_Forces(s, &G, 1.0, nullptr, &r, 0), 1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(LimitLoad, BimomentOfTwoFlangesWithOwnWarpingStrains)
+{
+    // Flanges 0.2 x 0.02 m at z = ±0.1 with the unit warping strains g = ±y: under a pure bimoment
+    // each flange half yields with the sign of g, B_pl = 2 f t b²/4.
+    XMASQUE_SECTION* s = New_XMASQUE_Section(1, 0);
+    MATERIAL_LAW law = Steel_Law(235.0);
+    auto* line = New_XMASQUE_Stress_Strain_Line(1, Law_Two_Sided, "S235", &law);
+    Add_XMASQUE_Stress_Strain_Line(s, line);
+    const int saved = Strain_Plane_Flags;
+    Strain_Plane_Flags = Strain_Plane_Group_Strains;
+    for (int side : {1, -1}) {
+        XMASQUE_GROUP* g = Add_Polygon(s, line, Rectangle(0.2, 0.02, 0.0, 0.1 * side), side > 0 ? 1 : 2);
+        const GROUP_STRAIN_PLANE own{0.0, static_cast<double>(side), 0.0, Group_Strain_In_Force, 0};
+        Set_XMASQUE_Group_Strain(g, &own);
+    }
+    STRAIN_PLANE_OPTIONS o;
+    o.flags = Option_Group_Strains;
+    Set_Strain_Plane_Options(s, &o);
+    const double B_pl = 2.0 * 235000.0 * 0.02 * 0.04 / 4.0;
+
+    const FORCE_VECTOR F{0.0, 0.0, 0.0, 1.0};
+    LIMIT_LOAD_RESULT r;
+    ASSERT_EQ(Search_Strain_Plane_Limit_Load_Checked(s, &F, 1.0, &Fine_Equilibrium_Options, &r, 0), 1);
+    EXPECT_NEAR(r.load_factor, B_pl, 1e-3 * B_pl);
+    // Elastic: B = E ω ∫g² dA with ∫g² = 2 t b³/12.
+    STRAIN_PLANE p{0.0, 0.0, 0.0, -0.5};
+    FORCE_VECTOR f;
+    Integrate_Strain_Plane_Forces(s, &p, 1.0, &f);
+    EXPECT_NEAR(f.B, E_Steel * 0.5 * 2.0 * 0.02 * 0.008 / 12.0, 1e-9);
+    Strain_Plane_Flags = saved;
+    Free_XMASQUE_Section(s);
 }
 
 } // namespace
