@@ -25,10 +25,12 @@ struct NAD_FILE_BLOCK
 };
 
 constexpr NAD_FILE_BLOCK File_Blocks[] = {
+    {"#EC0", [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC0_Block(stream, &record.EC0, 1); }},
     {"#EC2",
      [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC2_Block(stream, &record.EC2) < 0 ? 1 : 0; }},
     {"#EC3",
      [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC3_Block(stream, &record.EC3, EC3_ANNEX_FILE); }},
+    {"#EC5", [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC5_Block(stream, &record.EC5, 1); }},
     {"#EC6", [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC6_Block(stream, &record.EC6); }},
     {"#EC9", [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC9_Block(stream, &record.EC9); }},
 };
@@ -73,12 +75,20 @@ int Write_NAD_File(std::FILE* stream, const NAD_PARAMETERS* record)
         return 1;
     }
     Put_NAD_Text(out, " %d\n", record->Rules_Flag);
+    Put_NAD_Text(out, "\n\n#EC0\n");
+    if (End_NAD_Text(out) != 0 || Write_NAD_EC0_Block(stream, &record->EC0) != 0) {
+        return 1;
+    }
     Put_NAD_Text(out, "\n\n#EC2\n");
     if (End_NAD_Text(out) != 0 || Write_NAD_EC2_Block(stream, &record->EC2) != 0) {
         return 1;
     }
     Put_NAD_Text(out, "\n\n#EC3\n");
     if (End_NAD_Text(out) != 0 || Write_NAD_EC3_Block(stream, &record->EC3) != 0) {
+        return 1;
+    }
+    Put_NAD_Text(out, "\n\n#EC5\n");
+    if (End_NAD_Text(out) != 0 || Write_NAD_EC5_Block(stream, &record->EC5) != 0) {
         return 1;
     }
     Put_NAD_Text(out, "\n\n#EC6\n");
