@@ -58,7 +58,7 @@ void Expect_Same_Solution(const SKYLINE_MATRIX& m)
 TEST(Skyline, PanelsAgreeWithColumnsOnVariableProfiles)
 {
     for (const int n : {1, 7, 95, 96, 97, 300, 1000}) {
-        for (const int h : {0, 3, 40, 250}) {
+        for (const int h : {0, 3, 40, 250, 300}) {
             Expect_Same_Solution(Random_Matrix(n, h, unsigned(n * 31 + h)));
         }
     }

@@ -43,88 +43,219 @@ LEVELS Build_Level_Structure(const NODE_GRAPH& g, int root, std::vector<int>& le
     return levels;
 }
 
-/// Stable selection by ascending degree (the earliest of equal degrees first).
-void Sort_by_Degree(const NODE_GRAPH& g, std::vector<int>& nodes)
+/// Selection by exchange over the first min(limit, n - 1) positions: the first node of
+/// smallest degree among the rest is exchanged into each position.
+void Sort_by_Degree(const NODE_GRAPH& g, std::vector<int>& nodes, std::size_t limit)
 {
-    std::stable_sort(nodes.begin(), nodes.end(), [&](int a, int b) { return g.Degree(a) < g.Degree(b); });
+    const std::size_t n = nodes.size();
+    for (std::size_t i = 0; i + 1 < n && i < limit; ++i) {
+        std::size_t smallest = i;
+        for (std::size_t k = i + 1; k < n; ++k) {
+            if (g.Degree(nodes[k]) < g.Degree(nodes[smallest])) {
+                smallest = k;
+            }
+        }
+        std::swap(nodes[i], nodes[smallest]);
+    }
 }
 
-/// Ends of a pseudo-diameter of the component of start: the deepest, then narrowest, level structure.
-int Find_Pseudo_Diameter(const NODE_GRAPH& g, int start, std::vector<int>& level_of)
+void Sort_by_Degree(const NODE_GRAPH& g, std::vector<int>& nodes)
+{
+    Sort_by_Degree(g, nodes, nodes.size());
+}
+
+struct DIAMETER
+{
+    int U, V;
+};
+
+/// Ends of a pseudo-diameter of the component of start.
+DIAMETER Find_Pseudo_Diameter(const NODE_GRAPH& g, int start, std::vector<int>& level_of)
 {
     constexpr int MAX_PASSES = 51;
-    int u = start;
+    int u = start, v = start;
     LEVELS lu = Build_Level_Structure(g, u, level_of);
     for (int pass = 0; pass < MAX_PASSES; ++pass) {
         std::vector<int> last(lu.Order.begin() + lu.Level_Start[lu.Depth() - 1], lu.Order.end());
         Sort_by_Degree(g, last);
         bool restarted = false;
+        int narrowest = -1;
         for (const int w : last) {
             LEVELS lw = Build_Level_Structure(g, w, level_of);
-            if (lw.Depth() > lu.Depth() || (lw.Depth() == lu.Depth() && lw.Width() < lu.Width())) {
+            if (lw.Depth() > lu.Depth() || lw.Width() < lu.Width()) {
                 u = w;
                 lu = std::move(lw);
                 restarted = true;
                 break;
+            }
+            if (narrowest < 0 || lw.Width() < narrowest) {
+                narrowest = lw.Width();
+                v = w;
             }
         }
         if (!restarted) {
             break;
         }
     }
-    return u;
-}
-
-/// Numbers one component level by level from u: each numbered node numbers its unnumbered
-/// neighbours of the next level in ascending degree.
-void Number_by_Levels(const NODE_GRAPH& g, int u, std::vector<int>& numbering, int& counter)
-{
-    std::vector<int> visit = {u};
-    numbering[u] = counter++;
-    for (std::size_t k = 0; k < visit.size(); ++k) {
-        std::vector<int> next;
-        for (const int n : g.Of(visit[k])) {
-            if (numbering[n] < 0) {
-                next.push_back(n);
-            }
-        }
-        Sort_by_Degree(g, next);
-        for (const int n : next) {
-            if (numbering[n] < 0) {
-                numbering[n] = counter++;
-                visit.push_back(n);
-            }
-        }
+    if (g.Degree(v) < g.Degree(u)) {
+        std::swap(u, v); // numbering starts at the end of smaller degree
     }
+    return {u, v};
 }
 
-std::vector<int> Number_Graph_by_Levels(const NODE_GRAPH& g)
+/// Level of each node of the component from the two level structures: where they agree the
+/// node is fixed; the other nodes go, component by component and the largest first, to the
+/// levels from u or from v, whichever keeps the widest level narrower.
+std::vector<int> Combine_Level_Structures(const NODE_GRAPH& g, const DIAMETER& d, std::vector<int>& scratch)
 {
     const int n = g.Node_Count();
-    std::vector<int> numbering(n, -1), level_of(n, -1);
-    int counter = 0;
-    // Nodes without neighbours take the highest numbers.
-    std::vector<int> isolated;
-    for (int i = 0; i < n; ++i) {
-        if (g.Degree(i) == 0) {
-            isolated.push_back(i);
+    std::vector<int> from_u(n, -1), from_v(n, -1);
+    const LEVELS lu = Build_Level_Structure(g, d.U, from_u);
+    const LEVELS lv = Build_Level_Structure(g, d.V, from_v);
+    const int depth = lu.Depth();
+    const int width_u = lu.Width(), width_v = lv.Width();
+    std::vector<int> level(n, -1), widths(depth, 0);
+    std::vector<char> free_node(n, 0);
+    for (const int node : lu.Order) {
+        const int mirrored = depth - 1 - from_v[node];
+        if (from_v[node] >= 0 && mirrored == from_u[node]) {
+            level[node] = from_u[node];
+            ++widths[level[node]];
+        } else {
+            free_node[node] = 1;
         }
     }
-    while (true) {
-        int start = -1;
-        for (int i = 0; i < n; ++i) {
-            if (numbering[i] < 0 && g.Degree(i) > 0 && (start < 0 || g.Degree(i) < g.Degree(start))) {
-                start = i;
+    // Components of the nodes not fixed, in ascending node order.
+    std::vector<std::vector<int>> components;
+    std::vector<char> seen(n, 0);
+    std::vector<int> sorted_nodes = lu.Order;
+    std::sort(sorted_nodes.begin(), sorted_nodes.end());
+    for (const int first : sorted_nodes) {
+        if (!free_node[first] || seen[first]) {
+            continue;
+        }
+        std::vector<int> component = {first};
+        seen[first] = 1;
+        for (std::size_t k = 0; k < component.size(); ++k) {
+            for (const int next : g.Of(component[k])) {
+                if (free_node[next] && !seen[next]) {
+                    seen[next] = 1;
+                    component.push_back(next);
+                }
             }
         }
-        if (start < 0) {
+        components.push_back(std::move(component));
+    }
+    // Ascending size by selection with exchange, then taken from the largest.
+    for (std::size_t i = 0; i + 1 < components.size(); ++i) {
+        std::size_t smallest = i;
+        for (std::size_t k = i + 1; k < components.size(); ++k) {
+            if (components[k].size() < components[smallest].size()) {
+                smallest = k;
+            }
+        }
+        std::swap(components[i], components[smallest]);
+    }
+    scratch.assign(std::size_t(depth), 0);
+    for (auto c = components.rbegin(); c != components.rend(); ++c) {
+        auto widest_with = [&](bool use_v) {
+            std::fill(scratch.begin(), scratch.end(), 0);
+            for (const int node : *c) {
+                ++scratch[use_v ? depth - 1 - from_v[node] : from_u[node]];
+            }
+            int widest = 0;
+            for (int l = 0; l < depth; ++l) {
+                widest = std::max(widest, widths[l] + scratch[l]);
+            }
+            return widest;
+        };
+        const int with_u = widest_with(false);
+        const int with_v = widest_with(true);
+        const bool use_v = with_v < with_u || (with_v == with_u && width_v < width_u);
+        for (const int node : *c) {
+            level[node] = use_v ? depth - 1 - from_v[node] : from_u[node];
+            ++widths[level[node]];
+        }
+    }
+    return level;
+}
+
+/// Numbers a component level by level; within a level the nodes are taken in ascending degree,
+/// each next node being an unnumbered neighbour of the earliest-numbered node that has one.
+void Number_by_Levels(const NODE_GRAPH& g, const std::vector<int>& level, std::span<const int> component,
+                      std::vector<int>& numbering, std::vector<int>& order, int& counter)
+{
+    int depth = 0;
+    for (const int node : component) {
+        depth = std::max(depth, level[node] + 1);
+    }
+    std::vector<std::vector<int>> levels(depth);
+    std::vector<int> sorted(component.begin(), component.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (const int node : sorted) {
+        levels[level[node]].push_back(node);
+    }
+    std::size_t visit = order.size();
+    for (int l = 0; l < depth && !levels[l].empty(); ++l) {
+        std::vector<int>& nodes = levels[l];
+        Sort_by_Degree(g, nodes);
+        const std::size_t level_first = order.size();
+        std::size_t remaining = nodes.size();
+        std::size_t next_unnumbered = 0;
+        while (remaining > 0) {
+            if (visit >= order.size()) {
+                while (numbering[nodes[next_unnumbered]] >= 0) {
+                    ++next_unnumbered;
+                }
+                numbering[nodes[next_unnumbered]] = counter++;
+                order.push_back(nodes[next_unnumbered]);
+                --remaining;
+                continue;
+            }
+            const int x = order[visit++];
+            for (const int node : nodes) {
+                if (numbering[node] < 0 && std::binary_search(g.Of(x).begin(), g.Of(x).end(), node)) {
+                    numbering[node] = counter++;
+                    order.push_back(node);
+                    --remaining;
+                }
+            }
+        }
+        visit = level_first; // the next level's visits start at this level's first node
+    }
+}
+
+std::vector<int> Number_Graph_GPS(const NODE_GRAPH& g)
+{
+    const int n = g.Node_Count();
+    std::vector<int> numbering(n, -1), level_of(n, -1), order, scratch;
+    order.reserve(n);
+    int counter = 0;
+    while (true) {
+        std::vector<int> remaining;
+        for (int i = 0; i < n; ++i) {
+            if (numbering[i] < 0 && g.Degree(i) > 0) {
+                remaining.push_back(i);
+            }
+        }
+        if (remaining.empty()) {
             break;
         }
-        const int u = Find_Pseudo_Diameter(g, start, level_of);
-        Number_by_Levels(g, u, numbering, counter);
+        Sort_by_Degree(g, remaining, 1);
+        const DIAMETER d = Find_Pseudo_Diameter(g, remaining.front(), level_of);
+        const std::vector<int> level = Combine_Level_Structures(g, d, scratch);
+        std::vector<int> component;
+        for (int i = 0; i < n; ++i) {
+            if (level[i] >= 0) {
+                component.push_back(i);
+            }
+        }
+        Number_by_Levels(g, level, component, numbering, order, counter);
     }
-    for (const int i : isolated) {
-        numbering[i] = counter++;
+    for (int i = 0; i < n; ++i) {
+        if (numbering[i] < 0) {
+            numbering[i] = counter++; // nodes without neighbours take the highest numbers
+        }
     }
     return numbering;
 }
@@ -188,7 +319,7 @@ int Renumber_Nodes(std::span<const std::array<int, 4>> elements, std::span<int> 
     for (int i = 0; i < used_count; ++i) {
         given[i] = i;
     }
-    const std::vector<int> fresh = Number_Graph_by_Levels(g);
+    const std::vector<int> fresh = Number_Graph_GPS(g);
     const std::vector<int> candidates[4] = {given, Reversed(given), fresh, Reversed(fresh)};
     int choice = NUMBERING_GIVEN;
     long long best = Calc_Profile(g, candidates[0]);

@@ -1,12 +1,10 @@
 // The panel form of the skyline factorisation. Columns are taken in panels of
-// PANEL_WIDTH; each panel is gathered into a dense buffer that spans the rows from
-// the topmost stored entry of its columns down to its last diagonal. The rows above
-// the panel's diagonal block are finished by one triangular solve against the unit
-// triangle of the factor in those rows, the diagonal block by one matrix product,
-// and the few columns inside the panel by the column rule. Every rule of the column
-// form holds: a column whose diagonal is exactly zero when reached is left out (its
-// stored values stay as they were), a multiplier of a zero pivot is zero, and the
-// highest failed pivot is reported.
+// a width that grows with the matrix's largest column height; each panel is gathered into a dense buffer that spans the
+// rows from the topmost stored entry of its columns down to its last diagonal. The rows above the panel's diagonal
+// block are finished by one triangular solve against the unit triangle of the factor in those rows, the diagonal block
+// by one matrix product, and the few columns inside the panel by the column rule. Every rule of the column form holds:
+// a column whose diagonal is exactly zero when reached is left out (its stored values stay as they were), a multiplier
+// of a zero pivot is zero, and the highest failed pivot is reported.
 
 #include "plate_fe/solver/skyline.h"
 
@@ -15,7 +13,16 @@
 
 namespace {
 
-constexpr int PANEL_WIDTH = 64;
+/// Panel width and the column blocks of the diagonal-block update. Narrow profiles take narrow
+/// panels: the update of the diagonal block grows with the width, the triangular solve with the
+/// height. Measured against the band Cholesky of LAPACK on plate matrices.
+struct PANEL_SHAPE
+{
+    int Width, Update_Block;
+};
+constexpr int WIDE_PROFILE_HEIGHT = 256;
+constexpr PANEL_SHAPE NARROW_PANELS = {24, 4};
+constexpr PANEL_SHAPE WIDE_PANELS = {64, 16};
 
 void Use_One_Blas_Thread()
 {
@@ -33,6 +40,7 @@ struct PANEL_WORK
     std::vector<double> Scaled;   ///< D^-1 U of the rows above the diagonal block
     std::vector<double> Inverse_Pivots;
     std::vector<int> First_Row; ///< per panel column: its first stored row, relative to r0
+    int Update_Block = WIDE_PANELS.Update_Block;
 };
 
 int Top_Row(const SKYLINE_MATRIX& m, int column)
@@ -87,16 +95,15 @@ void Gather_Triangle(const SKYLINE_MATRIX& m, int r0, int j0, std::vector<double
 }
 
 /// c -= a^T b on the upper block triangle of the width x width result only (the lower part
-/// of a diagonal block is never read), in column blocks of UPDATE_BLOCK. first_row, when
+/// of a diagonal block is never read), in column blocks of update_block. first_row, when
 /// given, holds for each column of b the first row that may be non-zero: the product skips
 /// the rows above it.
-constexpr int UPDATE_BLOCK = 16;
 
 void Reduce_Upper_Block_Triangle(const double* a, int lda, const double* b, int ldb, double* c, int ldc, int width,
-                                 int depth, const int* first_row)
+                                 int depth, const int* first_row, int update_block)
 {
-    for (int c0 = 0; c0 < width; c0 += UPDATE_BLOCK) {
-        const int columns = std::min(UPDATE_BLOCK, width - c0);
+    for (int c0 = 0; c0 < width; c0 += update_block) {
+        const int columns = std::min(update_block, width - c0);
         const int d0 =
             first_row != nullptr ? std::min(*std::min_element(first_row + c0, first_row + c0 + columns), depth) : 0;
         if (d0 == depth) {
@@ -162,7 +169,7 @@ void Reduce_by_Earlier_Rows(const SKYLINE_MATRIX& m, int r0, int j0, int width, 
         }
     }
     Reduce_Upper_Block_Triangle(work.Scaled.data(), above, panel, rows, panel + above, rows, width, above,
-                                work.First_Row.data());
+                                work.First_Row.data(), work.Update_Block);
     for (int c = 0; c < width; ++c) {
         std::copy_n(work.Scaled.data() + std::size_t(c) * above, above, panel + std::size_t(c) * rows);
     }
@@ -205,14 +212,14 @@ int Factorize_by_Column_Rule(double* a, int ld, int n, const char* left_out, int
 /// LDL^T of a dense block in place by halves: the first half, then the coupling rows by a
 /// triangular solve, the second half reduced by a matrix product, then the second half.
 int Factorize_Dense_Block(double* a, int ld, int n, const char* left_out, int first_equation, bool report,
-                          std::vector<double>& scaled)
+                          int update_block, std::vector<double>& scaled)
 {
     if (n <= COLUMN_RULE_WIDTH) {
         return Factorize_by_Column_Rule(a, ld, n, left_out, first_equation, report);
     }
     const int n1 = (n / 2 + 7) / 8 * 8;
     const int n2 = n - n1;
-    int failed = Factorize_Dense_Block(a, ld, n1, left_out, first_equation, report, scaled);
+    int failed = Factorize_Dense_Block(a, ld, n1, left_out, first_equation, report, update_block, scaled);
     double* u12 = a + std::size_t(n1) * ld;
     double* a22 = u12 + n1;
     cblas_dtrsm(CblasColMajor, CblasLeft, CblasUpper, CblasTrans, CblasUnit, n1, n2, 1.0, a, ld, u12, ld);
@@ -223,12 +230,13 @@ int Factorize_Dense_Block(double* a, int ld, int n, const char* left_out, int fi
                 u12[std::size_t(c) * ld + r] * Multiplier_Scale(a[std::size_t(r) * ld + r]);
         }
     }
-    Reduce_Upper_Block_Triangle(scaled.data(), n1, u12, ld, a22, ld, n2, n1, nullptr);
+    Reduce_Upper_Block_Triangle(scaled.data(), n1, u12, ld, a22, ld, n2, n1, nullptr, update_block);
     for (int c = 0; c < n2; ++c) {
         std::copy_n(scaled.data() + std::size_t(c) * n1, n1, u12 + std::size_t(c) * ld);
     }
     std::vector<double> inner;
-    const int second = Factorize_Dense_Block(a22, ld, n2, left_out + n1, first_equation + n1, report, inner);
+    const int second =
+        Factorize_Dense_Block(a22, ld, n2, left_out + n1, first_equation + n1, report, update_block, inner);
     return std::max(failed, second);
 }
 
@@ -238,7 +246,8 @@ int Factorize_Diagonal_Block(int r0, int j0, int width, PANEL_WORK& work, const 
 {
     const int above = j0 - r0;
     const int rows = above + width;
-    return Factorize_Dense_Block(work.Panel.data() + above, rows, width, left_out.data(), j0, report, work.Scaled);
+    return Factorize_Dense_Block(work.Panel.data() + above, rows, width, left_out.data(), j0, report, work.Update_Block,
+                                 work.Scaled);
 }
 
 void Scatter_Panel(SKYLINE_MATRIX& m, int r0, int j0, int j1, const std::vector<double>& panel,
@@ -262,11 +271,17 @@ void Scatter_Panel(SKYLINE_MATRIX& m, int r0, int j0, int j1, const std::vector<
 int Factorize_Skyline(SKYLINE_MATRIX& matrix, bool report)
 {
     Use_One_Blas_Thread();
+    int highest = 0;
+    for (int j = 0; j < matrix.Equation_Count; ++j) {
+        highest = std::max(highest, matrix.Height(j));
+    }
+    const PANEL_SHAPE shape = highest < WIDE_PROFILE_HEIGHT ? NARROW_PANELS : WIDE_PANELS;
     PANEL_WORK work;
-    std::vector<char> left_out(PANEL_WIDTH);
+    work.Update_Block = shape.Update_Block;
+    std::vector<char> left_out(shape.Width);
     int failed = 0;
-    for (int j0 = 0; j0 < matrix.Equation_Count; j0 += PANEL_WIDTH) {
-        const int j1 = std::min(matrix.Equation_Count, j0 + PANEL_WIDTH);
+    for (int j0 = 0; j0 < matrix.Equation_Count; j0 += shape.Width) {
+        const int j1 = std::min(matrix.Equation_Count, j0 + shape.Width);
         int r0 = j0;
         for (int j = j0; j < j1; ++j) {
             r0 = std::min(r0, Top_Row(matrix, j));

@@ -59,6 +59,13 @@ double Get_OLI_Table_Value(const OLI_TABLE_COLUMN& column, int row)
     return Is_OLI_Special_Value(value) ? value : value * column.Factor;
 }
 
+OLI_BAR_RECORD Get_OLI_Bar_Record(const OLI_TABLE_COLUMN& column, int row)
+{
+    OLI_BAR_RECORD bars;
+    std::memcpy(&bars, Raw_Bytes(column, row, sizeof bars), sizeof bars);
+    return bars;
+}
+
 std::string Format_OLI_Special_Value(double value)
 {
     const report::SYMBOL_TEXT infinity(report::SYMBOL_INFINITY);
@@ -108,9 +115,7 @@ std::string Format_OLI_Table_Cell(const OLI_TABLE_COLUMN& column, int row)
         return std::string(1, *Raw_Bytes(column, row, 1));
     }
     if (Same(kind, OLI_COLUMN_BARS)) {
-        OLI_BAR_RECORD bars;
-        std::memcpy(&bars, Raw_Bytes(column, row, sizeof bars), sizeof bars);
-        return Format_OLI_Bars(bars, false);
+        return Format_OLI_Bars(Get_OLI_Bar_Record(column, row), false);
     }
     const double value = Get_OLI_Table_Value(column, row);
     if (Is_OLI_Special_Value(value)) {

@@ -18,6 +18,7 @@ bool Is_OLI_Special_Value(double value);
 /// The value of a numeric column in a row, times the column's factor (special values unchanged).
 double Get_OLI_Table_Value(const OLI_TABLE_COLUMN& column, int row);
 std::string Format_OLI_Special_Value(double value);
+OLI_BAR_RECORD Get_OLI_Bar_Record(const OLI_TABLE_COLUMN& column, int row);
 std::string Format_OLI_Number(double value, int width, int decimals);
 std::string Format_OLI_Bars(const OLI_BAR_RECORD& bars, bool underlined);
 std::vector<OLI_TABLE_FOOTNOTE>& OLI_Table_Footnotes();

@@ -172,12 +172,7 @@ std::string Printed_Cell(const OLI_TABLE_COLUMN& column, int c, int row, int row
         }
     } else if (column.Kind == OLI_COLUMN_BARS && column.Values &&
                (emphasis.Largest_Row[std::size_t(c)] == row || emphasis.Smallest_Row[std::size_t(c)] == row)) {
-        OLI_BAR_RECORD bars;
-        std::memcpy(&bars,
-                    static_cast<const char*>(column.Values) +
-                        std::size_t(row) * (column.Stride > 0 ? std::size_t(column.Stride) : sizeof bars),
-                    sizeof bars);
-        cell = Format_OLI_Bars(bars, true);
+        cell = Format_OLI_Bars(Get_OLI_Bar_Record(column, row), true);
     }
     return cell;
 }
@@ -379,6 +374,108 @@ void Write_Rule(std::FILE* file, double from, double to)
     Print_OLI_Record(file, " ╬{╬L 0 -1 -1 %f %f }", from, to);
 }
 
+/// One table being written: its columns, the rows printed and their cells.
+struct TABLE
+{
+    std::vector<OLI_TABLE_COLUMN> Columns;
+    int Rows = 0;
+    const int* Row_Mask = nullptr;
+    const int* Rule_Mask = nullptr;
+    std::vector<int> Printed;
+    std::vector<std::vector<std::string>> Cells; // per visible column, per printed row
+    TABLE_LAYOUT Layout;
+    std::vector<std::string> Header;
+};
+
+void Prepare_Cells(TABLE& table, int emphasis, unsigned flags)
+{
+    table.Printed = Printed_Rows(table.Rows, table.Columns, table.Row_Mask, flags);
+    const EMPHASIS emphasised = Emphasised_Cells(emphasis, table.Rows, table.Columns, table.Row_Mask);
+    for (int c = 0; c < int(table.Columns.size()); ++c) {
+        if (!table.Columns[std::size_t(c)].Visible) {
+            continue;
+        }
+        std::vector<std::string> column_cells;
+        for (int row : table.Printed) {
+            column_cells.push_back(
+                Printed_Cell(table.Columns[std::size_t(c)], c, row, table.Rows, table.Row_Mask, emphasised));
+        }
+        table.Cells.push_back(std::move(column_cells));
+    }
+    std::vector<std::vector<std::string>> sized = table.Cells;
+    if (flags & OLI_TABLE_EXTREME_WIDTH) { // the extremes of all rows also fit, printed or not
+        std::size_t v = 0;
+        for (const OLI_TABLE_COLUMN& column : table.Columns) {
+            if (!column.Visible) {
+                continue;
+            }
+            for (bool largest : {true, false}) {
+                const int row = Find_Extreme_Table_Row(column, table.Rows, table.Row_Mask, largest);
+                if (row >= 0) {
+                    sized[v].push_back(Format_OLI_Table_Cell(column, row));
+                }
+            }
+            ++v;
+        }
+    }
+    table.Layout = Layout(table.Columns, sized, flags);
+    table.Header = Header_Lines(table.Columns, table.Layout, flags);
+}
+
+/// The block head: captions, the column line, the column end positions and the header lines.
+void Write_Block_Head(std::FILE* file, const TABLE& table, unsigned flags, const int caption_counts[3],
+                      const std::vector<std::string>& captions)
+{
+    const int counts[3] = {caption_counts ? caption_counts[0] : 0, caption_counts ? caption_counts[1] : 0,
+                           caption_counts ? caption_counts[2] : 0};
+    Print_OLI_Record(file, "#SHOWTABLE\n %d %d %d\n", counts[0], counts[1], counts[2]);
+    for (int i = 0; i < counts[0] + counts[1] + counts[2] && i < int(captions.size()); ++i) {
+        Print_OLI_Record(file, " %s\n", captions[std::size_t(i)].c_str());
+    }
+    const int head_lines = table.Layout.Group_Line ? 2 : 1;
+    const int unit_line = (flags & OLI_TABLE_NO_UNIT_LINE) ? 0 : 1;
+    Print_OLI_Record(file, " %d %d -1 -1 %d", head_lines, unit_line, int(table.Layout.Visible.size()));
+    if (flags & OLI_TABLE_OPTION_WORDS) {
+        Print_OLI_Record(file, " 0 0 0 0 0 0 0 %d", 2);
+    }
+    Print_OLI_Record(file, "\n");
+    int end = 0;
+    for (int width : table.Layout.Widths) {
+        end += 1 + width;
+        Print_OLI_Record(file, " %f", double(end));
+    }
+    Print_OLI_Record(file, "\n");
+    for (const std::string& line : table.Header) {
+        Print_OLI_Record(file, " %s\n", line.c_str());
+    }
+}
+
+/// The rows with their rules, and the sum line.
+void Write_Rows(std::FILE* file, const TABLE& table)
+{
+    const TABLE_LAYOUT& layout = table.Layout;
+    for (std::size_t p = 0; p < table.Printed.size(); ++p) {
+        const int row = table.Printed[p];
+        for (std::size_t v = 0; v < layout.Visible.size(); ++v) {
+            const int alignment = Right_Aligned(table.Columns[std::size_t(layout.Visible[v])]);
+            Print_OLI_Record(file, " %s", Aligned(table.Cells[v][p], layout.Widths[v], alignment).c_str());
+        }
+        if (Separator_Mask && std::size_t(row) < Separator_Mask->size() && (*Separator_Mask)[std::size_t(row)]) {
+            Print_OLI_Record(file, "\n");
+            Write_Rule(file, 0.5, 0.5);
+        }
+        if (table.Rule_Mask && table.Rule_Mask[row] && p + 1 < table.Printed.size()) {
+            Write_Rule(file, 1.0, 1.0);
+        }
+        Print_OLI_Record(file, "\n");
+    }
+    if (std::any_of(table.Columns.begin(), table.Columns.end(), [](const OLI_TABLE_COLUMN& c) { return c.Sum != 0; })) {
+        Print_OLI_Record(file, "%s", Sum_Line(table.Columns, layout, table.Printed).c_str());
+        Write_Rule(file, 0.0, 0.0);
+        Print_OLI_Record(file, "\n");
+    }
+}
+
 } // namespace
 
 void Init_OLI_Table_Columns(int count, std::vector<OLI_TABLE_COLUMN>& columns)
@@ -410,80 +507,22 @@ void OliTabelle(std::FILE* file, int columns, int rows, const std::vector<OLI_TA
         Report_Message("Fehler in Funktion 'OliTabelle': zu wenig Spalten allociert! -> Programmabbruch");
         std::exit(0);
     }
-    const std::vector<OLI_TABLE_COLUMN> used(descriptions.begin(), descriptions.begin() + columns);
+    TABLE table;
+    table.Columns.assign(descriptions.begin(), descriptions.begin() + columns);
+    table.Rows = rows;
+    table.Row_Mask = row_mask;
+    table.Rule_Mask = rule_mask;
     if (flags & OLI_TABLE_KEEP_TOGETHER) {
         OLI_setFlags(file, KEEPING_TABLE_FLAGS);
     } else if ((flags & OLI_TABLE_BREAK_PAGES) || rows >= Flag_Threshold) {
         OLI_setFlags(file, BREAKING_TABLE_FLAGS);
     }
-    const std::vector<int> printed = Printed_Rows(rows, used, row_mask, flags);
-    const EMPHASIS emphasised = Emphasised_Cells(emphasis, rows, used, row_mask);
-
-    std::vector<int> visible;
-    for (int c = 0; c < columns; ++c) {
-        if (used[std::size_t(c)].Visible) {
-            visible.push_back(c);
-        }
-    }
-    std::vector<std::vector<std::string>> cells(visible.size());
-    for (std::size_t v = 0; v < visible.size(); ++v) {
-        for (int row : printed) {
-            cells[v].push_back(
-                Printed_Cell(used[std::size_t(visible[v])], visible[v], row, rows, row_mask, emphasised));
-        }
-    }
-    const TABLE_LAYOUT layout = Layout(used, cells, flags);
-    const std::vector<std::string> header = Header_Lines(used, layout, flags);
-
+    Prepare_Cells(table, emphasis, flags);
     if (!(flags & OLI_TABLE_NO_MOVES)) {
         OLI_setYPositionCM(file, print::YPOS_MOVE, float(BEFORE_TABLE_MOVE_CM));
     }
-    const int counts[3] = {caption_counts ? caption_counts[0] : 0, caption_counts ? caption_counts[1] : 0,
-                           caption_counts ? caption_counts[2] : 0};
-    Print_OLI_Record(file, "#SHOWTABLE\n %d %d %d\n", counts[0], counts[1], counts[2]);
-    for (int i = 0; i < counts[0] + counts[1] + counts[2] && i < int(captions.size()); ++i) {
-        Print_OLI_Record(file, " %s\n", captions[std::size_t(i)].c_str());
-    }
-    const int head_lines = layout.Group_Line ? 2 : 1;
-    if (flags & OLI_TABLE_NO_UNIT_LINE) {
-        Print_OLI_Record(file, " %d 0 -1 -1 %d", head_lines, int(layout.Visible.size()));
-    } else {
-        Print_OLI_Record(file, " %d 1 -1 -1 %d", head_lines, int(layout.Visible.size()));
-    }
-    if (flags & OLI_TABLE_OPTION_WORDS) {
-        Print_OLI_Record(file, " 0 0 0 0 0 0 0 %d", 2);
-    }
-    Print_OLI_Record(file, "\n");
-    int end = 0;
-    for (int width : layout.Widths) {
-        end += 1 + width;
-        Print_OLI_Record(file, " %f", double(end));
-    }
-    Print_OLI_Record(file, "\n");
-    for (const std::string& line : header) {
-        Print_OLI_Record(file, " %s\n", line.c_str());
-    }
-    for (std::size_t p = 0; p < printed.size(); ++p) {
-        const int row = printed[p];
-        for (std::size_t v = 0; v < layout.Visible.size(); ++v) {
-            Print_OLI_Record(
-                file, " %s",
-                Aligned(cells[v][p], layout.Widths[v], Right_Aligned(used[std::size_t(layout.Visible[v])])).c_str());
-        }
-        if (Separator_Mask && std::size_t(row) < Separator_Mask->size() && (*Separator_Mask)[std::size_t(row)]) {
-            Print_OLI_Record(file, "\n");
-            Write_Rule(file, 0.5, 0.5);
-        }
-        if (rule_mask && rule_mask[row] && p + 1 < printed.size()) {
-            Write_Rule(file, 1.0, 1.0);
-        }
-        Print_OLI_Record(file, "\n");
-    }
-    if (std::any_of(used.begin(), used.end(), [](const OLI_TABLE_COLUMN& c) { return c.Sum != 0; })) {
-        Print_OLI_Record(file, "%s", Sum_Line(used, layout, printed).c_str());
-        Write_Rule(file, 0.0, 0.0);
-        Print_OLI_Record(file, "\n");
-    }
+    Write_Block_Head(file, table, flags, caption_counts, captions);
+    Write_Rows(file, table);
     Print_OLI_Record(file, "#END_OF_TEXT\n");
     if (!(flags & OLI_TABLE_NO_MOVES)) {
         OLI_setYPositionCM(file, print::YPOS_MOVE, float(AFTER_TABLE_MOVE_CM));

@@ -154,67 +154,84 @@ void Build_Concrete_Tension(LAW_BUILDER& b, const MATERIAL_LAW& law, int fkt, co
     }
 }
 
+/// A piece of the strain-independent stress sigma0 from `from` on, or the extra stiffness k there.
+void Make_Beyond_Limit(STRESS_STRAIN_SEGMENT& p, double from, double sigma0, EXTRA_STIFFNESS extra)
+{
+    if (extra.present) {
+        Make_Linear(p, from, sigma0, extra.k);
+    } else {
+        p.from = from;
+        Make_Constant(p, sigma0);
+    }
+}
+
+/// A rising branch from 0 to the strength `strength` at the strain `strain`.
+void Make_Rising(STRESS_STRAIN_SEGMENT& p, int fkt, double exponent, double strength, double strain)
+{
+    p.kind = Rising_Kind(fkt, exponent);
+    p.sigma1 = strength;
+    p.scale = 1.0 / strain;
+    p.exponent = exponent;
+}
+
+/// The compression range beyond the strength strain epsD, down to the limit h.
+void Append_Post_Peak(LAW_BUILDER& b, const MATERIAL_LAW& law, int fkt, double h)
+{
+    STRESS_STRAIN_SEGMENT& p = b.Append(law.epsD);
+    if (fkt != Fkt_Continued && fkt != Fkt_Falling) {
+        if (law.steigung != 0.0) {
+            Make_Linear(p, law.epsD, -law.betaD, law.steigung);
+        } else {
+            p.from = law.epsD;
+            Make_Constant(p, -law.betaD);
+        }
+    } else if (law.exponent != 0.0 && fkt == Fkt_Falling) {
+        Make_Linear(p, law.epsD, -law.betaD, law.betaD / (h - law.epsD)); // falls to 0 at h
+    } else if (law.exponent != 0.0) {
+        Make_Rising(p, Fkt_Continued, law.exponent, -law.betaD, law.epsD); // the rising curve runs on
+    }
+}
+
+/// The tension branch up to epsZ; returns the start and stress of the plateau after it.
+void Append_Tension_Branch(LAW_BUILDER& b, const MATERIAL_LAW& law, bool compression_only, int fkt,
+                           const STRESS_STRAIN_SEGMENT* rising, double& plateau_start, double& plateau_stress)
+{
+    if (!compression_only) {
+        STRESS_STRAIN_SEGMENT& p = b.Append(law.epsZ);
+        if (law.exponent != 0.0) {
+            Make_Rising(p, fkt, law.exponent, law.betaZ, law.epsZ);
+        }
+    } else if (law.betaZ != 0.0) {
+        Build_Concrete_Tension(b, law, fkt, rising, plateau_start, plateau_stress);
+    } else {
+        b.Append(law.epsZ);
+    }
+}
+
+/// The pieces of a law other than the symmetric curve functions, in ascending strain order.
 void Build_General(LAW_BUILDER& b, const MATERIAL_LAW& law, bool compression_only, int fkt, EXTRA_STIFFNESS extra)
 {
     const double h = -std::abs(law.epsu);
     const double e = compression_only ? No_Strain_Limit : std::abs(law.epsu);
-    const bool shaped = fkt == Fkt_Continued || fkt == Fkt_Falling;
-
-    if (h > -No_Strain_Limit) { // beyond the compression limit
-        STRESS_STRAIN_SEGMENT& p = b.Append(h);
+    if (h > -No_Strain_Limit) {
         const double sigma0 = fkt == Fkt_Falling ? 0.0 : law.steigung * (h - law.epsD) - law.betaD;
-        if (extra.present) {
-            Make_Linear(p, h, sigma0, extra.k);
-        } else {
-            p.from = h;
-            Make_Constant(p, sigma0);
-        }
+        Make_Beyond_Limit(b.Append(h), h, sigma0, extra);
     }
-    if (h < law.epsD) { // post-peak range
-        STRESS_STRAIN_SEGMENT& p = b.Append(law.epsD);
-        if (!shaped) {
-            if (law.steigung != 0.0) {
-                Make_Linear(p, law.epsD, -law.betaD, law.steigung);
-            } else {
-                p.from = law.epsD;
-                Make_Constant(p, -law.betaD);
-            }
-        } else if (law.exponent != 0.0 && fkt == Fkt_Falling) {
-            Make_Linear(p, law.epsD, -law.betaD, law.betaD / (h - law.epsD));
-        } else if (law.exponent != 0.0) {
-            p.kind = Curve_Rational;
-            p.sigma1 = -law.betaD;
-            p.scale = 1.0 / law.epsD;
-            p.exponent = law.exponent;
-        }
+    if (h < law.epsD) {
+        Append_Post_Peak(b, law, fkt, h);
     }
     const STRESS_STRAIN_SEGMENT* rising = nullptr;
-    if (law.epsD < 0.0) { // ascending compression range
+    if (law.epsD < 0.0) {
         STRESS_STRAIN_SEGMENT& p = b.Append(0.0);
         if (law.exponent != 0.0) {
-            p.kind = Rising_Kind(fkt, law.exponent);
-            p.sigma1 = -law.betaD;
-            p.scale = 1.0 / law.epsD;
-            p.exponent = law.exponent;
+            Make_Rising(p, fkt, law.exponent, -law.betaD, law.epsD);
             rising = &p;
         }
     }
     double plateau_start = law.epsZ;
     double plateau_stress = compression_only ? 0.0 : law.betaZ;
-    if (law.epsZ > 0.0) { // ascending tension range
-        if (!compression_only) {
-            STRESS_STRAIN_SEGMENT& p = b.Append(law.epsZ);
-            if (law.exponent != 0.0) {
-                p.kind = Rising_Kind(fkt, law.exponent);
-                p.sigma1 = law.betaZ;
-                p.scale = 1.0 / law.epsZ;
-                p.exponent = law.exponent;
-            }
-        } else if (law.betaZ != 0.0) {
-            Build_Concrete_Tension(b, law, fkt, rising, plateau_start, plateau_stress);
-        } else {
-            b.Append(law.epsZ);
-        }
+    if (law.epsZ > 0.0) {
+        Append_Tension_Branch(b, law, compression_only, fkt, rising, plateau_start, plateau_stress);
     }
     if (plateau_start < e) {
         STRESS_STRAIN_SEGMENT& p = b.Append(std::min(e, No_Strain_Limit));
@@ -225,15 +242,9 @@ void Build_General(LAW_BUILDER& b, const MATERIAL_LAW& law, bool compression_onl
             Make_Constant(p, plateau_stress);
         }
     }
-    if (e < No_Strain_Limit) { // beyond the tension limit
+    if (e < No_Strain_Limit) {
         const double sigma0 = b.count > 0 ? Raw_Stress(b.pieces[b.count - 1], e) : 0.0;
-        STRESS_STRAIN_SEGMENT& p = b.Append(No_Strain_Limit);
-        if (extra.present) {
-            Make_Linear(p, e, sigma0, extra.k);
-        } else {
-            p.from = e;
-            Make_Constant(p, sigma0);
-        }
+        Make_Beyond_Limit(b.Append(No_Strain_Limit), e, sigma0, extra);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "standards/annex/nad_files.h"
 
+#include "base/text_copy.h"
 #include "base/text_stream.h"
 #include "exchange/quoted_strings.h"
 #include "host/system/environment.h"
@@ -57,7 +58,7 @@ bool Read_Head_Line(std::FILE* stream, int& id, char (&name)[NAD_Name_Capacity],
     if (Scan_NAD_Int(stream, &rules_flag) != 1) {
         return false;
     }
-    std::snprintf(name, sizeof(name), "%s", quoted);
+    Copy_String_Zero_Filled(name, quoted, sizeof(name)); // a longer name is cut to the record's field
     return true;
 }
 

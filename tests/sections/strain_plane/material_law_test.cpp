@@ -87,6 +87,31 @@ TEST(LawSegments, ConcreteParabolaRectangle)
     EXPECT_EQ(Stress(c, 1.0), 0.0);
 }
 
+TEST(LawSegments, ConcreteInTension)
+{
+    MATERIAL_LAW law;
+    law.betaD = 20000.0;
+    law.betaZ = 2000.0;
+    law.epsD = -2.0;
+    law.epsZ = 0.1;
+    law.epsu = -3.5;
+    law.exponent = 2.0;
+    law.Softening_Factor = 0.5;
+    law.Softening_Length = 1.0;
+    struct CASE
+    {
+        int fkt;
+        double eps, stress;
+    };
+    // 0: cut-off after the tensile strength; 9: plateau; 8: linear softening to half over one epsZ.
+    for (const CASE c : {CASE{0, 0.05, 1000.0}, CASE{0, 0.2, 0.0}, CASE{9, 0.2, 2000.0}, CASE{8, 0.15, 1500.0},
+                         CASE{8, 0.3, 1000.0}, CASE{8, -1.0, -15000.0}}) {
+        XMASQUE_STRESS_STRAIN_LINE line = Line(Law_Compression_Only | (c.fkt << Law_Curve_Shift), law);
+        ASSERT_EQ(Build_Stress_Strain_Segments(&line, nullptr), 1);
+        EXPECT_NEAR(Stress(line.compiled, c.eps), c.stress, 1e-9) << "fkt " << c.fkt << " at " << c.eps;
+    }
+}
+
 TEST(LawSegments, BilinearSteelPieces)
 {
     MATERIAL_LAW law;
