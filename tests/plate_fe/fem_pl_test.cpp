@@ -308,3 +308,59 @@ TEST(FemPl, HalfSpaceKindCarriesTheLoadOnTheBedding)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FemPl, BeddedAreaCountsOnlyThePlateInsideItsOutline)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model;
+    model.Ndx = model.Ndy = 40;
+    model.Area_Load = 0.01;
+    model.Outline = " 1 /\n 1 4 /\n 2 /\n 10.0 10.0 8.0 0.0 /\n"; // a round plate of radius 8 cm
+    const RUN_OUTCOME r = Run_Model(dir, model);
+    ASSERT_EQ(r.Code, FE_OK);
+    EXPECT_NEAR(r.Sums[SUM_BEDDED_AREA], M_PI * 64.0, 0.01 * M_PI * 64.0);
+}
+
+TEST(FemPl, LaterCombinationsOfTheLinearKindAppendTheirBlocks)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model;
+    model.Kind = 1;
+    model.Area_Load = 0.01;
+    model.Anchors = {{0.0, 0.0}, {20.0, 0.0}, {20.0, 20.0}, {0.0, 20.0}};
+    const RUN_OUTCOME first = Run_Model(dir, model, 1);
+    model.Area_Load = 0.02;
+    const RUN_OUTCOME second = Run_Model(dir, model, 2);
+    ASSERT_EQ(second.Code, FE_OK);
+    ASSERT_EQ(second.Elements.size() * 8, 2 * 9600u);
+    EXPECT_TRUE(std::equal(first.Elements.begin(), first.Elements.end(), second.Elements.begin()));
+    // The second block holds twice the first one's deflections.
+    EXPECT_NEAR(second.Elements[1200 + 10], 2.0 * first.Elements[10], 1e-12);
+    const RUN_OUTCOME again = Run_Model(dir, model, 1);
+    EXPECT_EQ(again.Elements.size() * 8, 9600u);
+}
+
+TEST(FemPl, AResultFileThatCannotBeWrittenIsAnError)
+{
+    test_support::SCRATCH_DIR dir;
+    std::filesystem::create_directory(dir.File("Pos 1_01.kne"));
+    test_support::Write_File(dir.File("Pos 1_01.kne/keeps the folder"), "");
+    const RUN_OUTCOME r = Run_Model(dir, TEST_MODEL{});
+    EXPECT_EQ(r.Code, FE_RESULT_WRITE_FAILED);
+}
+
+TEST(FemPl, TablesBeyondTheirLimitsAreRefused)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model;
+    model.Lines.resize(101, TEST_LINE{1.0, 1.0, 2.0, 2.0, 1.0, 1.0});
+    const RUN_OUTCOME lines = Run_Model(dir, model); // also 202 load nodes
+    EXPECT_EQ(lines.Code, FE_MODEL_FILE_MALFORMED);
+    model.Lines.resize(100);
+    model.Area_Load = 0.01;
+    EXPECT_EQ(Run_Model(dir, model).Code, FE_OK);
+}
+
+} // namespace

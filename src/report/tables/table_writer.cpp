@@ -402,7 +402,23 @@ void Prepare_Cells(TABLE& table, int emphasis, unsigned flags)
         }
         table.Cells.push_back(std::move(column_cells));
     }
-    table.Layout = Layout(table.Columns, table.Cells, flags);
+    std::vector<std::vector<std::string>> sized = table.Cells;
+    if (flags & OLI_TABLE_EXTREME_WIDTH) { // the extremes of all rows also fit, printed or not
+        std::size_t v = 0;
+        for (const OLI_TABLE_COLUMN& column : table.Columns) {
+            if (!column.Visible) {
+                continue;
+            }
+            for (bool largest : {true, false}) {
+                const int row = Find_Extreme_Table_Row(column, table.Rows, table.Row_Mask, largest);
+                if (row >= 0) {
+                    sized[v].push_back(Format_OLI_Table_Cell(column, row));
+                }
+            }
+            ++v;
+        }
+    }
+    table.Layout = Layout(table.Columns, sized, flags);
     table.Header = Header_Lines(table.Columns, table.Layout, flags);
 }
 
