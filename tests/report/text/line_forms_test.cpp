@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -28,6 +29,19 @@ TEST(Line_Forms, Paragraph_Forms)
     EXPECT_EQ(list.Take(), "\n#SHOWPARA\n0x0\n5\n-1\n Titel\n#END_OF_TEXT\n0x0\n-1\n");
     Write_OLI_Text_at_Tab(list.File(), 4.5, "╬tx");
     EXPECT_EQ(list.Take(), "\n#SHOWPARA\n0x40\n7\n0x0 1\n2 4.5\n-1\n ╬tx\n#END_OF_TEXT\n0x0\n-1\n");
+}
+
+TEST(Line_Forms, Program_Version_Line_Ends_Near_The_Right_Edge)
+{
+    LIST_CAPTURE list;
+    unsetenv("EXEC");
+    Write_OLI_Program_Version_Line(list.File(), "k7-ec314");
+    // "K7-EC314 Version: ???" has 21 characters: the margin is 17 + 1 - 0.13333 * 21 cm.
+    const std::string expected =
+        Directive_Text([](std::FILE* f) { OLI_setMarginsCM(f, 1, float(18.0 - 0.13333 * 21), 0.0f); }) +
+        "\n#SHOWPARA\n0x0\n3\n-1\n K7-EC314 Version: ???\n#END_OF_TEXT\n0x0\n-1\n" +
+        Directive_Text([](std::FILE* f) { OLI_setMarginsCM(f, 1, 0.0f, 0.0f); });
+    EXPECT_EQ(list.Text(), expected);
 }
 
 TEST(Line_Forms, Older_Table_Forms)

@@ -150,3 +150,18 @@ TEST(File_Utilities, Copy_And_Folder)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(List_File, The_Older_Opener_Writes_Only_The_Contents_Block)
+{
+    std::FILE* list = Open_Contents_File("3", "Riegel", 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Close_OLI_File(list), 0);
+    EXPECT_EQ(Read_File(scratch.File("POS7_01.OLI")), "#NEWPAGE\n" + Directive_Text([](std::FILE* f) {
+                                                          OLI_setFlags(f, 896);
+                                                          OLI_setLayout(f, 4115);
+                                                      }) + "#CONTENTS\n POS. 3: Riegel\n");
+}
+
+} // namespace
