@@ -151,8 +151,6 @@ void Release_VIRE_Nodes_and_Lines()
     }
     state.cache_id = 0;
     state.cache_line = nullptr;
-    state.result_root = nullptr;
-    state.shear_root = nullptr;
     Free_VIRE_Material_Sections();
     Release_VIRE_Evaluator_Handle();
 }

@@ -183,8 +183,6 @@ struct VIRE_SECTION_STATE
     VIRE_LINE* line_free;
     int cache_id; ///< line lookup cache
     VIRE_LINE* cache_line;
-    VIRE_RESULT_ITEM* result_root; ///< root group of the analysis result tree; null while there is no result
-    VIRE_RESULT_ITEM* shear_root;  ///< root group of the shear chains (its children are all line items)
 };
 
 extern VIRE_SECTION Cur_VIRE_Section;

@@ -164,8 +164,14 @@ void Set_Old_Load_Factors_Default(OLD_LOAD_FACTORS* factors)
 void Read_Old_Load_Factors(std::FILE* stream, OLD_LOAD_FACTORS* factors)
 {
     char word[sizeof("Lastfaktoren") + 1] = {};
-    if (factors == nullptr || Scan_NAD_Word(stream, word, sizeof(word)) != 1 ||
-        std::strcmp(word, Load_Factor_Word) != 0) {
+    if (factors == nullptr || stream == nullptr) {
+        return;
+    }
+    // Another word (the next entry's "#NAD") is left for the caller.
+    const long start = std::ftell(stream);
+    if (Scan_NAD_Word(stream, word, sizeof(word)) != 1 || std::strcmp(word, Load_Factor_Word) != 0) {
+        std::clearerr(stream);
+        std::fseek(stream, start, SEEK_SET);
         return;
     }
     int count = 0;
