@@ -58,6 +58,12 @@ inline bool Is_Valid_Outline_Piece(const VIRE_OUTLINE_PIECE& piece)
     return (piece.flags & Outline_Valid) != 0 && (piece.flags & Outline_Unset) == 0;
 }
 
+/// True for a piece the outline builder has written, degenerate ones included.
+inline bool Is_Built_Outline_Piece(const VIRE_OUTLINE_PIECE& piece)
+{
+    return (piece.flags & Outline_Valid) != 0;
+}
+
 /// True for an arc piece (its points follow a line's geometry or the arc through its ends with its sagitta).
 inline bool Is_Arc_Outline_Piece(const VIRE_OUTLINE_PIECE& piece)
 {

@@ -16,8 +16,10 @@ void Set_NAD_Record_Recommended(NAD_PARAMETERS* record)
     record->User_Flag = 0;
     record->Rules_Flag = 0;
     std::snprintf(record->Name, sizeof(record->Name), "%s", NAD_Record_Name_Builtin);
+    Set_NAD_EC0_Defaults(&record->EC0);
     Set_NAD_EC2_Recommended(&record->EC2);
     Set_NAD_EC3_Recommended(&record->EC3);
+    Set_NAD_EC5_Defaults(&record->EC5);
     Set_NAD_EC6_Recommended(&record->EC6);
     Set_NAD_EC9_Recommended(&record->EC9);
 }
@@ -35,6 +37,8 @@ void Set_NAD_Record_German(NAD_PARAMETERS* record)
     Set_NAD_EC6_German(&record->EC6);
     Set_NAD_EC9_German(&record->EC9);
     Set_NAD_Record_Rules_Flag(record, record->Rules_Flag);
+    // Under the German rules k and k_m of EN 1992-1-2 are 1.0, as every reader of the block makes them.
+    Check_NAD_EC2(&record->EC2, 0);
 }
 
 void Set_NAD_Record_Rules_Flag(NAD_PARAMETERS* record, int flag)
@@ -45,6 +49,7 @@ void Set_NAD_Record_Rules_Flag(NAD_PARAMETERS* record, int flag)
     record->Rules_Flag = flag;
     Set_NAD_EC2_Rules_Flag(&record->EC2, flag);
     Set_NAD_EC3_Rules_Flag(&record->EC3, flag);
+    Set_NAD_EC5_Rules_Flag(&record->EC5, flag);
     Set_NAD_EC6_Rules_Flag(&record->EC6, flag);
     Set_NAD_EC9_Rules_Flag(&record->EC9, flag);
 }
@@ -68,6 +73,18 @@ void Ensure_NAD_Record()
 }
 
 } // namespace
+
+NAD_EC0* Get_NAD_EC0()
+{
+    Ensure_NAD_Record();
+    return &Cur_NAD.EC0;
+}
+
+NAD_EC5* Get_NAD_EC5()
+{
+    Ensure_NAD_Record();
+    return &Cur_NAD.EC5;
+}
 
 NAD_EC2* Get_NAD_EC2()
 {

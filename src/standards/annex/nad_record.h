@@ -11,8 +11,10 @@
 //
 // Single-threaded: the record and the annex list are plain statics.
 
+#include "standards/annex/nad_ec0.h"
 #include "standards/annex/nad_ec2.h"
 #include "standards/annex/nad_ec3.h"
+#include "standards/annex/nad_ec5.h"
 #include "standards/annex/nad_ec6_ec9.h"
 
 /// The annex ids as stored in annex files; the id also selects the flag picture's row.
@@ -34,8 +36,10 @@ struct NAD_PARAMETERS
     int User_Flag = -1;                ///< 1 loaded from a user file; 0 shipped or built in; -1 before the first load
     int Rules_Flag = -1;               ///< nonzero: the German annex's additional rules apply; -1 before the first load
     char Name[NAD_Name_Capacity] = {}; ///< "EC-Standard" after a reset to the built-in values
+    NAD_EC0 EC0;                       ///< EN 1990
     NAD_EC2 EC2;                       ///< EN 1992
     NAD_EC3 EC3;                       ///< EN 1993
+    NAD_EC5 EC5;                       ///< EN 1995
     NAD_EC6 EC6;                       ///< EN 1996
     NAD_EC9 EC9;                       ///< EN 1999
 };
@@ -62,8 +66,10 @@ void Set_NAD_Record_Recommended(NAD_PARAMETERS* record);
 void Set_NAD_Record_German(NAD_PARAMETERS* record);
 
 /// The blocks of the active annex; never null.
+NAD_EC0* Get_NAD_EC0();
 NAD_EC2* Get_NAD_EC2();
 NAD_EC3* Get_NAD_EC3();
+NAD_EC5* Get_NAD_EC5();
 NAD_EC6* Get_NAD_EC6();
 NAD_EC9* Get_NAD_EC9();
 
