@@ -141,6 +141,9 @@ bool Make_Element_Equation_List(const FE_RUN& run, int element, std::array<int, 
 int Distribute_Line_Loads(FE_RUN& run);
 std::array<double, 3> Fit_Stiffener_Plane(const FE_RUN& run);
 
+// The iteration (iteration.cpp); a failure code ends the run without results.
+int Iterate(FE_RUN& run);
+
 // Bedding (bedding_contact.cpp).
 void Update_Bedding_Contact(FE_RUN& run);
 

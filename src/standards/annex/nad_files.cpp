@@ -5,6 +5,7 @@
 #include "exchange/quoted_strings.h"
 #include "host/system/environment.h"
 #include "host/system/host_path.h"
+#include "standards/annex/nad_list.h"
 #include "standards/annex/nad_scan.h"
 #include "standards/annex/nad_text_writer.h"
 
@@ -199,4 +200,13 @@ int Save_User_NAD(int file_number, const NAD_PARAMETERS* record)
         return std::remove(path.c_str()) == 0 ? 1 : 0;
     }
     return Write_NAD_File_to_Path(path, record);
+}
+
+int Write_Current_NAD_File(const char* prefix)
+{
+    if (prefix == nullptr) {
+        return 0;
+    }
+    Ensure_NAD_Chosen();
+    return Write_NAD_File_to_Path(Resolve_Host_Path(std::string(prefix) + "_EC2.NAD"), &Cur_NAD);
 }

@@ -38,3 +38,6 @@ int Save_User_NAD(int file_number, const NAD_PARAMETERS* record);
 
 /// Writes a record to a file of that path, replacing it safely: 1 written, 0 failed.
 int Write_NAD_File_to_Path(const std::string& path, const NAD_PARAMETERS* record);
+
+/// Writes the active annex to prefix + "_EC2.NAD"; 0 when the file cannot be written, else 1.
+int Write_Current_NAD_File(const char* prefix);

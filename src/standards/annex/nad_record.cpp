@@ -37,6 +37,8 @@ void Set_NAD_Record_German(NAD_PARAMETERS* record)
     Set_NAD_EC6_German(&record->EC6);
     Set_NAD_EC9_German(&record->EC9);
     Set_NAD_Record_Rules_Flag(record, record->Rules_Flag);
+    // Under the German rules k and k_m of EN 1992-1-2 are 1.0, as every reader of the block makes them.
+    Check_NAD_EC2(&record->EC2, 0);
 }
 
 void Set_NAD_Record_Rules_Flag(NAD_PARAMETERS* record, int flag)

@@ -4,7 +4,7 @@
 // Each reader skips white space and reads one number the way "%d" or "%lf" would, but a
 // token is at most Scan_Token_Limit characters long, an integer must fit an int and a
 // real must be finite. When no number can be read the stream is put back where the
-// number would have begun, so the caller may look for something else there.
+// scan began (before the white space), so the caller may look for something else there.
 
 #include <cstdio>
 
