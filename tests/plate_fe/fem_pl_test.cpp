@@ -364,3 +364,23 @@ TEST(FemPl, TablesBeyondTheirLimitsAreRefused)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FemPl, AYieldedAnchorHoldsNoMoreThanItsCapacity)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model = Bolted_Plate();
+    const double elastic = -Run_Model(dir, model).Anchors[0];
+    const double capacity = 0.9 * elastic;
+    model.Anchors = {{4.0, 25.0, -1.0, 0.0, 0.8, 1.6, capacity}, {16.0, 25.0, -1.0, 0.0, 0.8, 1.6, capacity}};
+    const RUN_OUTCOME r = Run_Model(dir, model);
+    ASSERT_EQ(r.Code, FE_OK);
+    for (const int a : {0, 2}) {
+        EXPECT_GE(r.Anchors[a], -capacity - 1e-9);
+        EXPECT_LT(r.Anchors[a], -0.8 * capacity); // it does carry load, up to its limit
+    }
+    EXPECT_NEAR(r.Sums[SUM_BEDDING_FORCE] + r.Sums[SUM_ANCHOR_FORCE], r.Sums[SUM_LOAD], 0.02 * 12.0);
+}
+
+} // namespace

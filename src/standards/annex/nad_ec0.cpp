@@ -226,7 +226,11 @@ int Read_NAD_EC0_Block(std::FILE* stream, NAD_EC0* block, int in_annex_file)
     b.Version = 2;
     int version = 0;
     if (Scan_NAD_Int(stream, &version) != 1) {
-        // The oldest texts end here: buildings only.
+        // The oldest texts end here, buildings only. In an annex file the next block's
+        // keyword must follow; anything else means the text was cut off.
+        if (in_annex_file != 0 && Peek_Next_Character(stream) != '#') {
+            return 1;
+        }
         *block = b;
         return 0;
     }
