@@ -14,6 +14,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace connections_test {
 
@@ -48,6 +49,20 @@ std::string Written(int (*writer)(std::FILE*, const RECORD*), const RECORD& reco
     STREAM stream(std::tmpfile());
     EXPECT_EQ(writer(stream.get(), &record), 0);
     return Contents_of(stream.get());
+}
+
+/// Every prefix of a record that ends between two of its words and lacks at least its last word.
+inline std::vector<std::string> Truncations_of(const std::string& record)
+{
+    const std::size_t end = record.find_last_not_of(" \r\n");
+    const std::size_t last_word = record.find_last_of(" \r\n", end);
+    std::vector<std::string> prefixes;
+    for (std::size_t length = 0; length <= last_word && last_word != std::string::npos; ++length) {
+        if (length == 0 || record[length] == ' ' || record[length] == '\n') {
+            prefixes.push_back(record.substr(0, length));
+        }
+    }
+    return prefixes;
 }
 
 /// A checked bolt of the given size and class in a normal hole.

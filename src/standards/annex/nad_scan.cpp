@@ -50,10 +50,13 @@ bool Read_Number_Token(std::FILE* stream, std::array<char, Scan_Token_Limit + 1>
         token[length++] = static_cast<char>(c);
         c = std::fgetc(stream);
     }
-    if (c != EOF) {
-        std::ungetc(c, stream);
-    }
     token[length] = '\0';
+    if (c == EOF) {
+        // A number that runs into the end of the file may have been cut off ("1.1" of
+        // "1.100000"); the writers end every text with a line end.
+        return false;
+    }
+    std::ungetc(c, stream);
     return length > 0;
 }
 
@@ -120,6 +123,18 @@ int Scan_NAD_Doubles(std::FILE* stream, double* const* values, int n)
         ++count;
     }
     return count;
+}
+
+int Peek_Next_Character(std::FILE* stream)
+{
+    if (stream == nullptr) {
+        return EOF;
+    }
+    const long start = std::ftell(stream);
+    const int next = Skip_Space(stream) ? std::fgetc(stream) : EOF;
+    std::clearerr(stream);
+    std::fseek(stream, start, SEEK_SET);
+    return next;
 }
 
 int Scan_NAD_Word(std::FILE* stream, char* buffer, int size)
