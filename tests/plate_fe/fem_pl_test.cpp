@@ -196,7 +196,8 @@ TEST(FemPl, UnreadableAndMalformedModelFilesAreErrors)
     EXPECT_EQ(sums[0], 0.0);
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing.ele")));
     const std::string bad = dir.File("bad.fin");
-    for (const char* text : {"", " 2 /\n 20.0 abc 1.0 10 10 /\n", " 2 /\n 20.0 20.0 1.0 10 10 /\n 21000 /\n 1 2 /\n"}) {
+    for (const char* text : {"", " 2 /\n 20.0 abc 1.0 10 10 /\n", " 2 /\n inf 20.0 1.0 10 10 /\n",
+                             " 2 /\n 20.0 20.0 1.0 10 10 /\n 21000 /\n 1 2 /\n"}) {
         test_support::Write_File(bad, text);
         fem_pl(bad, code, 1, sums);
         EXPECT_EQ(code, FE_MODEL_FILE_MALFORMED) << text;

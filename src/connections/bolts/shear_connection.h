@@ -49,3 +49,5 @@ int Write_Bolted_Shear_Connection(std::FILE* stream, const BOLTED_SHEAR_CONNECTI
 /// Reads versions 0 to 9 without resetting the record first; 0, or 1 on a null argument, a refused version, a
 /// missing or damaged field, or a count or slip class outside its range.
 int Read_Bolted_Shear_Connection(std::FILE* stream, BOLTED_SHEAR_CONNECTION* connection);
+/// The input listing.
+void Print_Bolted_Shear_Connection(const BOLTED_SHEAR_CONNECTION* connection, std::FILE* list, int detail);

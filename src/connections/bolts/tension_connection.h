@@ -44,3 +44,5 @@ int Write_Bolted_Tension_Connection(std::FILE* stream, const BOLTED_TENSION_CONN
 /// Reads versions 0 to 6 without resetting the record first (fields a version lacks keep their values); 0, or 1 on
 /// a null argument, a refused version, a missing or damaged field or a bolt count below 1.
 int Read_Bolted_Tension_Connection(std::FILE* stream, BOLTED_TENSION_CONNECTION* connection);
+/// The input listing.
+void Print_Bolted_Tension_Connection(const BOLTED_TENSION_CONNECTION* connection, std::FILE* list, int detail);

@@ -154,6 +154,16 @@ bool Calc_Plastic_Nodal_Results(FE_RUN& run);
 // Final results, sums and result records (final_results.cpp).
 void Calc_Final_Results(FE_RUN& run);
 
+/// An element's means of its four nodes' moments and shear forces, the principal moment magnitude
+/// (sqrt(4 m_xy² + (m_x - m_y)²) + |m_x + m_y|)/2 and the resultant shear force.
+struct ELEMENT_RESULT
+{
+    PLATE_RESULTANTS Mean;
+    double Principal_Moment = 0.0;
+    double Shear = 0.0;
+};
+ELEMENT_RESULT Eval_Element_Result(const CORNER_RESULTANTS& corners);
+
 // Files (result_files.cpp).
 bool Prepare_Result_Files(FE_RUN& run);
 bool Write_Mesh_File(const FE_RUN& run);
