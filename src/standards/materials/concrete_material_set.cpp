@@ -107,7 +107,7 @@ void Normalise_Concrete(MATERIAL_SET& s, CONCRETE_ENTRY& e)
             make_normal();
         }
         if (e.Alpha < Tiny) {
-            if (s.Annex == nullptr) {
+            if (s.Annex == nullptr || !Eurocode(s)) {
                 e.Alpha = Default_Alpha;
             } else if (s.EN1992_2_Flag != 0) {
                 e.Alpha = s.Annex->Alpha_cc_Bridges;
