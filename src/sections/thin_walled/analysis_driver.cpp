@@ -2,6 +2,7 @@
 
 #include "sections/thin_walled/analysis_state.h"
 #include "sections/thin_walled/line_outlines.h"
+#include "sections/thin_walled/part_pass.h"
 #include "sections/thin_walled/plate_elements.h"
 #include "sections/thin_walled/result_tree.h"
 #include "sections/thin_walled/result_values.h"
@@ -73,6 +74,7 @@ void Sum_and_Pass()
                                  &VIRE_Outline_Blocks.section);
         Calc_Section_Values_from_Integrals(*VIRE_Result_Root, &VIRE_Outline_Blocks.centre_line);
     }
+    Calc_VIRE_Part_Pass();
     Calc_VIRE_Warping_Shear();
 }
 

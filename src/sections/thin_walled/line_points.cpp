@@ -28,11 +28,10 @@ OUTLINE_SIDE Side_of(const VIRE_LINE& L, double q)
 {
     const VIRE_OUTLINE_PIECE* k = L.outline;
     if (q <= 0.0) {
-        return {Outline_K1, Outline_K2, Outline_K3, k[Outline_K0].s1, k[Outline_K4].s2, k[Outline_K1].s1,
-                k[Outline_K3].s2};
+        return {Outline_K1,       Outline_K2,       Outline_K3,      k[Outline_K0].s1,
+                k[Outline_K4].s2, k[Outline_K1].s1, k[Outline_K3].s2};
     }
-    return {Outline_K8, Outline_K7, Outline_K6, k[Outline_K9].s2, k[Outline_K5].s1, k[Outline_K8].s2,
-            k[Outline_K6].s1};
+    return {Outline_K8, Outline_K7, Outline_K6, k[Outline_K9].s2, k[Outline_K5].s1, k[Outline_K8].s2, k[Outline_K6].s1};
 }
 
 /// The piece's ends as (a', b') in the direction of rising along values of the side.

@@ -20,8 +20,7 @@ int Get_VIRE_Line_Plate_Element(int line_id, int* support, int* first_index, int
                                 int* last_index, int* end_flip, double* red_end, double* c_elem, double* t_elem);
 
 /// One chord from (y0, z0) to (y1, z1) with the along values p0, p1 of its ends; 0 stops the walk.
-using VIRE_CHORD_CALLBACK = int (*)(double y0, double z0, double y1, double z1, double p0, double p1,
-                                    void* user_data);
+using VIRE_CHORD_CALLBACK = int (*)(double y0, double z0, double y1, double z1, double p0, double p1, void* user_data);
 
 /// Walks one outline piece in n chords (n < 0: its subdivision count; at least 1). The last callback result; 0
 /// for a null piece or callback.

@@ -134,7 +134,8 @@ int Calc_VIRE_Line_Static_Moments(VIRE_SIDE_ENTRY* entry, void* pass)
         const double s = Inner_Points[i];
         double A = 0, S_y = 0, S_z = 0;
         Calc_Line_Part_Integrals(L, s, &A, &S_y, &S_z, nullptr, nullptr, nullptr);
-        const MOMENT_PAIR q = Rotate(S_y - y_c * A - (1 + s) / 2 * Q_yl, S_z - z_c * A - (1 + s) / 2 * Q_zl, part.alpha);
+        const MOMENT_PAIR q =
+            Rotate(S_y - y_c * A - (1 + s) / 2 * Q_yl, S_z - z_c * A - (1 + s) / 2 * Q_zl, part.alpha);
         r.qy_dev[i] = q.u;
         r.qz_dev[i] = q.v;
     }

@@ -40,9 +40,9 @@ struct VIRE_WARPING_SET
 /// Context of Normalise_VIRE_Item_Warping.
 struct VIRE_WARPING_PASS
 {
-    VIRE_RESULT_ITEM* parent; ///< whose warping integrals take the item's shift, or null
-    double o;                 ///< out: the shift of the item's ordinates
-    double y_p, z_p;          ///< out: the reference point
+    VIRE_RESULT_ITEM* parent;     ///< whose warping integrals take the item's shift, or null
+    double o;                     ///< out: the shift of the item's ordinates
+    double y_p, z_p;              ///< out: the reference point
     VIRE_WARPING_SET centre_line; ///< sums from the centre-line values
     VIRE_WARPING_SET outline;     ///< sums from the outline values
     double e_z, e_y;              ///< in: the pole offsets
