@@ -10,26 +10,7 @@
 
 struct VIRE_RESULT_ITEM;
 
-/// Context of one build of a material section: the object being built, the polygon of the line in progress,
-/// the law, the counters, the pole of the warping ordinates (the shear centre, cm) and five sums over the lines
-/// (omega' the ordinate about the pole, f its fitted plane per line).
-struct VIRE_MATERIAL_BUILD
-{
-    XMASQUE_SECTION* section;
-    XMASQUE_GROUP* group; ///< group of the line in progress
-    XMASQUE_NODE* first_node;
-    XMASQUE_NODE* last_node;
-    MATERIAL_LAW law;
-    int section_id;
-    int line_count;
-    int last_node_id;
-    int last_edge_id;
-    double y0, z0;     ///< pole, cm
-    double Q_t;        ///< sum of the integrals of omega'2 dA: the warping measure of the section
-    double Q;          ///< sum of the integrals of f2 dA
-    double N_w;        ///< sum of the integrals of f dA
-    double My_w, Mz_w; ///< sums of the integrals of f y dA and f z dA
-};
+struct VIRE_MATERIAL_BUILD;
 
 /// Material parameters of a caller's request.
 struct VIRE_MATERIAL_PARAMS
