@@ -9,7 +9,27 @@
 #include "sections/strain_plane/strain_plane_types.h"
 
 struct VIRE_RESULT_ITEM;
-struct VIRE_MATERIAL_BUILD;
+
+/// Context of one build of a material section: the object being built, the polygon of the line in progress,
+/// the law, the counters, the pole of the warping ordinates (the shear centre, cm) and five sums over the lines
+/// (omega' the ordinate about the pole, f its fitted plane per line).
+struct VIRE_MATERIAL_BUILD
+{
+    XMASQUE_SECTION* section;
+    XMASQUE_GROUP* group; ///< group of the line in progress
+    XMASQUE_NODE* first_node;
+    XMASQUE_NODE* last_node;
+    MATERIAL_LAW law;
+    int section_id;
+    int line_count;
+    int last_node_id;
+    int last_edge_id;
+    double y0, z0;     ///< pole, cm
+    double Q_t;        ///< sum of the integrals of omega'2 dA: the warping measure of the section
+    double Q;          ///< sum of the integrals of f2 dA
+    double N_w;        ///< sum of the integrals of f dA
+    double My_w, Mz_w; ///< sums of the integrals of f y dA and f z dA
+};
 
 /// Material parameters of a caller's request.
 struct VIRE_MATERIAL_PARAMS
@@ -27,6 +47,9 @@ XMASQUE_SECTION* Get_VIRE_Material_Section(const VIRE_MATERIAL_PARAMS* params);
 XMASQUE_SECTION* Get_VIRE_Material_Section_If_Valid();
 /// The default slot's object when it is valid (building it once when empty), else null.
 XMASQUE_SECTION* Get_VIRE_Default_Material_Section();
+/// The default steel law: S235 (grade 5) with f_y / 1.1 at the section's largest plate thickness, a limit strain
+/// of 150 mm/m and a hardening slope of f_y / 150; built once per run.
+const MATERIAL_LAW& Get_VIRE_Default_Material_Law();
 /// The group with this id, or null.
 XMASQUE_GROUP* Get_VIRE_Section_Group(XMASQUE_SECTION* section, int group_id);
 /// Builds slot 0 (null law: the default law) or slot 1 (a given law). 1 built, 0 failed.

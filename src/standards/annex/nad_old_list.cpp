@@ -21,7 +21,7 @@ struct OLD_LIST
     bool Loaded = false;
 };
 
-OLD_LIST Old_List;
+OLD_LIST Old_NAD_List;
 
 constexpr const char* Old_List_File = "NADs-EC2.DEF";
 constexpr const char* Entry_Mark = "#NAD";
@@ -80,7 +80,17 @@ void Read_Entry_Head(std::FILE* stream, int& id, std::string& name, int name_lim
 /// Reads the blocks of one old entry into the record.
 void Read_Old_Entry_Blocks(std::FILE* stream, NAD_PARAMETERS& record)
 {
+    Read_NAD_EC2_Block(stream, &record.EC2);
     Read_NAD_EC3_Block(stream, &record.EC3, EC3_OLDER_FORMS);
+    Read_NAD_EC5_Block(stream, &record.EC5, 0);
+}
+
+/// Takes the blocks of a record into an old entry.
+void Take_Blocks(OLD_NAD_ENTRY& entry, const NAD_PARAMETERS& blocks)
+{
+    entry.EC2 = blocks.EC2;
+    entry.EC3 = blocks.EC3;
+    entry.EC5 = blocks.EC5;
 }
 
 bool Same_Load_Factors(const OLD_LOAD_FACTORS& a, const OLD_LOAD_FACTORS& b)
@@ -105,11 +115,14 @@ bool Same_Load_Factors(const OLD_LOAD_FACTORS& a, const OLD_LOAD_FACTORS& b)
 /// Whether an existing entry stands for the entry read from position data.
 bool Entry_Matches(const OLD_NAD_ENTRY& existing, const OLD_NAD_ENTRY& read)
 {
-    if (Compare_NAD_EC3(&existing.EC3, &read.EC3) == 0 && Same_Load_Factors(existing.Load_Factors, read.Load_Factors)) {
+    if (Compare_NAD_EC2(&existing.EC2, &read.EC2) == 0 && Compare_NAD_EC3(&existing.EC3, &read.EC3) == 0 &&
+        Compare_NAD_EC5(&existing.EC5, &read.EC5) == 0 && Same_Load_Factors(existing.Load_Factors, read.Load_Factors)) {
         return true;
     }
     // Both carry the German annex's rules: the same annex.
-    return existing.EC3.Rules_Flag != 0 && read.EC3.Rules_Flag != 0;
+    return (existing.EC2.Rules_Flag != 0 && read.EC2.Rules_Flag != 0) ||
+           (existing.EC3.Rules_Flag != 0 && read.EC3.Rules_Flag != 0) ||
+           (existing.EC5.Rules_Flag != 0 && read.EC5.Rules_Flag != 0);
 }
 
 void Convert_Old_List(std::FILE* stream, const char* dram, int& written)
@@ -121,6 +134,7 @@ void Convert_Old_List(std::FILE* stream, const char* dram, int& written)
         std::string name;
         Read_Entry_Head(stream, id, name, NAD_Name_Capacity - 1);
         Read_Old_Entry_Blocks(stream, conversion);
+        Read_NAD_EC0_Block(stream, &conversion.EC0, 0);
         conversion.Id = id;
         conversion.Rules_Flag = 0;
         std::snprintf(conversion.Name, sizeof(conversion.Name), "%s", name.c_str());
@@ -150,8 +164,14 @@ void Set_Old_Load_Factors_Default(OLD_LOAD_FACTORS* factors)
 void Read_Old_Load_Factors(std::FILE* stream, OLD_LOAD_FACTORS* factors)
 {
     char word[sizeof("Lastfaktoren") + 1] = {};
-    if (factors == nullptr || Scan_NAD_Word(stream, word, sizeof(word)) != 1 ||
-        std::strcmp(word, Load_Factor_Word) != 0) {
+    if (factors == nullptr || stream == nullptr) {
+        return;
+    }
+    // Another word (the next entry's "#NAD") is left for the caller.
+    const long start = std::ftell(stream);
+    if (Scan_NAD_Word(stream, word, sizeof(word)) != 1 || std::strcmp(word, Load_Factor_Word) != 0) {
+        std::clearerr(stream);
+        std::fseek(stream, start, SEEK_SET);
         return;
     }
     int count = 0;
@@ -202,20 +222,22 @@ int Safeguard_Proper_Version()
 
 OLD_NAD_ENTRY* New_Old_NAD_Entry()
 {
-    OLD_NAD_ENTRY& entry = Old_List.Entries.emplace_back();
+    OLD_NAD_ENTRY& entry = Old_NAD_List.Entries.emplace_back();
     entry.Id = NAD_ID_RECOMMENDED;
     entry.Origin = OLD_ORIGIN_LIST_FILE;
     entry.Name = NAD_Name_Recommended;
+    Set_NAD_EC2_Recommended(&entry.EC2);
     Set_NAD_EC3_Recommended(&entry.EC3);
+    Set_NAD_EC5_Defaults(&entry.EC5);
     Set_Old_Load_Factors_Default(&entry.Load_Factors);
-    Old_List.Current = &entry;
+    Old_NAD_List.Current = &entry;
     return &entry;
 }
 
 const OLD_NAD_ENTRY* Load_Old_NAD_List()
 {
-    if (Old_List.Loaded) {
-        return Old_List.Current;
+    if (Old_NAD_List.Loaded) {
+        return Old_NAD_List.Current;
     }
     New_Old_NAD_Entry()->Origin = OLD_ORIGIN_BUILTIN;
     const char* dram = NVOGetEnv("DRAM");
@@ -226,43 +248,43 @@ const OLD_NAD_ENTRY* Load_Old_NAD_List()
         NAD_PARAMETERS blocks;
         Set_NAD_Record_Recommended(&blocks);
         Read_Old_Entry_Blocks(stream, blocks);
-        entry->EC3 = blocks.EC3;
+        Take_Blocks(*entry, blocks);
         Read_Old_Load_Factors(stream, &entry->Load_Factors);
     }
     if (stream != nullptr) {
         std::fclose(stream);
     }
-    Old_List.Current = &Old_List.Entries.front();
-    for (OLD_NAD_ENTRY& entry : Old_List.Entries) {
+    Old_NAD_List.Current = &Old_NAD_List.Entries.front();
+    for (OLD_NAD_ENTRY& entry : Old_NAD_List.Entries) {
         if (entry.Id == NAD_ID_GERMANY) {
-            Old_List.Current = &entry;
+            Old_NAD_List.Current = &entry;
             break;
         }
     }
-    Old_List.Loaded = true;
-    return Old_List.Current;
+    Old_NAD_List.Loaded = true;
+    return Old_NAD_List.Current;
 }
 
 int Read_Old_NAD_Entry_of_Data(std::FILE* stream)
 {
-    OLD_NAD_ENTRY& read = Old_List.Entries.emplace_back();
+    OLD_NAD_ENTRY& read = Old_NAD_List.Entries.emplace_back();
     read.Id = NAD_ID_LOCAL;
     read.Origin = OLD_ORIGIN_POSITION;
     read.Name = Local_Entry_Name;
     NAD_PARAMETERS blocks;
     Set_NAD_Record_Recommended(&blocks);
     Read_Old_Entry_Blocks(stream, blocks);
-    read.EC3 = blocks.EC3;
+    Take_Blocks(read, blocks);
     Set_Old_Load_Factors_Default(&read.Load_Factors);
     Read_Old_Load_Factors(stream, &read.Load_Factors);
-    Old_List.Current = &read;
-    for (OLD_NAD_ENTRY& entry : Old_List.Entries) {
+    Old_NAD_List.Current = &read;
+    for (OLD_NAD_ENTRY& entry : Old_NAD_List.Entries) {
         if (&entry == &read) {
             break;
         }
         if (Entry_Matches(entry, read)) {
-            Old_List.Current = &entry;
-            Old_List.Entries.pop_back();
+            Old_NAD_List.Current = &entry;
+            Old_NAD_List.Entries.pop_back();
             break;
         }
     }
@@ -277,5 +299,5 @@ const char* Current_Old_NAD_Name()
 
 void Reset_Old_NAD_List()
 {
-    Old_List = OLD_LIST{};
+    Old_NAD_List = OLD_LIST{};
 }

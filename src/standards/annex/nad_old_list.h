@@ -9,7 +9,9 @@
 // the count is above 0 the 21 pairs of the accidental, seismic and serviceability
 // situations, then ψ0, ψ1, ψ2 of twelve action categories.
 
+#include "standards/annex/nad_ec2.h"
 #include "standards/annex/nad_ec3.h"
+#include "standards/annex/nad_ec5.h"
 
 #include <cstdio>
 #include <list>
@@ -55,7 +57,9 @@ struct OLD_NAD_ENTRY
     int Id = 0;
     int Origin = OLD_ORIGIN_LIST_FILE;
     std::string Name;
+    NAD_EC2 EC2;
     NAD_EC3 EC3;
+    NAD_EC5 EC5;
     OLD_LOAD_FACTORS Load_Factors;
 };
 
