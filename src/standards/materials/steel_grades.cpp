@@ -1,6 +1,7 @@
 #include "standards/materials/steel_grades.h"
 
 #include "report/text/text_records.h"
+#include "standards/materials/steel_grade_library.h"
 
 #include <array>
 #include <cmath>
@@ -254,6 +255,7 @@ const char* Get_Steel_Grade_Name(int user, int index)
 
 int Steel_Grade_to_Library_Id(int index)
 {
+    Set_Steel_Table_Variant(EC3_NAD_Version);
     if (Short_List_Selected(index)) {
         return Short_List[std::size_t(index)].Library_Row;
     }
@@ -269,6 +271,7 @@ int Steel_Grade_to_Library_Id(int index)
 
 int Library_Id_to_Steel_Grade(int row)
 {
+    Set_Steel_Table_Variant(EC3_NAD_Version);
     if (Steel_Grade_List_Variant == 1) {
         for (int i = 0; i < Short_List_High_Start; ++i) {
             if (Short_List[std::size_t(i)].Library_Row == row) {
