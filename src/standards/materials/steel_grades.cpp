@@ -174,6 +174,20 @@ constexpr int Short_List_High_Start = 3;
 
 } // namespace
 
+/// The names of the list, blank-padded to 16 characters.
+const char* const Steel_Grade_Names[Steel_Grade_Count] = {
+    "S235            ", "S275            ", "S355            ", "S450            ", "S275 N/NL       ",
+    "S355 N/NL       ", "S420 N/NL       ", "S460 N/NL       ", "S275 M/ML       ", "S355 M/ML       ",
+    "S420 M/ML       ", "S460 M/ML       ", "S235 W          ", "S355 W          ", "S460 Q/QL/QL1   ",
+    "S235 H          ", "S275 H          ", "S355 H          ", "S275 NH/NLH     ", "S355 NH/NLH     ",
+    "S420 NH/NLH     ", "S460 NH/NLH     ", "S275 MH/MLH     ", "S355 MH/MLH     ", "S420 MH/MLH     ",
+    "S460 MH/MLH     ", "1.4301          ", "1.4401          ", "1.4571          ", "1.4003          ",
+    "1.4462          ", "S500 Q/QL/QL1   ", "S550 Q/QL/QL1   ", "S620 Q/QL/QL1   ", "S690 Q/QL/QL1   ",
+    "S315 MC         ", "S350 MC         ", "S420 MC         ", "S460 MC         ", "S500 MC         ",
+    "S550 MC         ", "S600 MC         ", "S650 MC         ", "S700 MC         ", "S260 NC         ",
+    "S315 NC         ", "S355 NC         ", "S420 NC         ",
+};
+
 STEEL_GRADE_GROUPS Steel_Grade_Groups = Groups_Variant0;
 int Steel_Grade_List_Variant = 0;
 
