@@ -2,6 +2,7 @@
 
 #include "sections/thin_walled/cell_systems.h"
 #include "sections/thin_walled/line_values.h"
+#include "sections/thin_walled/part_pass.h"
 #include "sections/thin_walled/second_moments.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
@@ -159,6 +160,55 @@ void Sectorial_Line_Integrals(VIRE_RESULT_ITEM& item)
     } else {
         Gauss_Line_Warping_Integrals(item, line);
     }
+}
+
+/// per_entry callback of the normalisation walk: shifts the line's ordinates by the shift of its part.
+int Shift_Line_by_Pass(VIRE_SIDE_ENTRY* entry, void* pass)
+{
+    const auto& w = *static_cast<const VIRE_WARPING_PASS*>(pass);
+    VIRE_WARPING_SHIFT shift{w.o, w.y_p, w.z_p};
+    return Shift_Line_Warping(entry, &shift);
+}
+
+int Walk_Normalisation(VIRE_WARPING_PASS& pass)
+{
+    VIRE_RESULT_WALKER walker{};
+    walker.group_pre = Normalise_VIRE_Item_Warping_Callback;
+    walker.per_entry = Shift_Line_by_Pass;
+    walker.user_group = walker.user_entry = &pass;
+    return Walk_VIRE_Parts(&walker);
+}
+
+/// Removes the mean of the warping ordinates of every part; with several parts, moves the common pole to the
+/// shear centre of the section found from the parts' own shear centres, weighted by their second moments.
+void Normalise_Section_Warping(VIRE_RESULT_ITEM& root)
+{
+    VIRE_WARPING_PASS pass{};
+    pass.parent = &root;
+    pass.part_count = root.count;
+    Walk_Normalisation(pass);
+    if (root.count <= 1) {
+        return;
+    }
+    VIRE_WARPING_SET set = pass.centre_line;
+    double k = 0.0;
+    double b = set.b, a = set.a, c = set.c;
+    if (Regularise_Moment_Tensor(&b, &a, &c, &k) == 0) {
+        set = pass.outline;
+        b = set.b;
+        a = set.a;
+        c = set.c;
+        Regularise_Moment_Tensor(&b, &a, &c, &k);
+    }
+    const double X = set.S1 - set.S3;
+    const double Y = set.S4 - set.S2;
+    VIRE_WARPING_PASS shift{};
+    shift.parent = &root;
+    shift.part_count = root.count;
+    shift.mode = 1;
+    shift.e_y = (a * X + c * Y) * k;
+    shift.e_z = (c * X + b * Y) * k;
+    Walk_Normalisation(shift);
 }
 
 } // namespace
@@ -394,6 +444,7 @@ int Calc_VIRE_Sectorial_Integrals()
     }
     Sum_VIRE_Warping_Integrals(VIRE_Result_Root);
     if (VIRE_Result_Root != nullptr) {
+        Normalise_Section_Warping(*VIRE_Result_Root);
         Calc_Part_Shear_Centre(*VIRE_Result_Root, &VIRE_Outline_Blocks.reference);
     }
     return 1;

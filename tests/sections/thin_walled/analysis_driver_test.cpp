@@ -61,3 +61,38 @@ TEST(AnalysisDriver, IpeSectionValuesFromTheOutline)
 }
 
 } // namespace
+
+#include "sections/thin_walled/plastic_moduli.h"
+
+namespace {
+
+TEST(PlasticModuli, IpeAboutBothAxes)
+{
+    const OUTLINE_MODEL mode;
+    outline_test::Build_IPE_300();
+    ASSERT_EQ(Calc_VIRE_Section(), VIRE_Analysed);
+    VIRE_PLASTIC_ROWS rows{};
+    ASSERT_EQ(Calc_VIRE_Plastic_Moduli(&rows), 1);
+    // EN 10365, IPE 300: W_pl,y 628.4 cm3, W_pl,z 125.2 cm3. Rows 0 and 2 (axis 0 and the principal axis)
+    // coincide for a doubly symmetric section, as do 1 and 3, and variant B agrees without warping.
+    for (int i : {0, 2, 4, 6}) {
+        EXPECT_NEAR(rows.row[i].W, 628.4, 628.4 * 0.005) << i;
+        EXPECT_NEAR(rows.row[i].z_n, 0.0, 1e-6);
+    }
+    for (int i : {1, 3, 5, 7}) {
+        EXPECT_NEAR(rows.row[i].W, 125.2, 125.2 * 0.005) << i;
+    }
+}
+
+TEST(PlasticModuli, OnlyInTheExtendedMode)
+{
+    outline_test::Build_IPE_300();
+    VIRE_PLASTIC_ROWS rows{};
+    EXPECT_EQ(Calc_VIRE_Plastic_Moduli(&rows), 0);
+    for (const VIRE_PLASTIC_ROW& row : rows.row) {
+        EXPECT_EQ(row.W, -1.0);
+    }
+    Reset_VIRE_Section();
+}
+
+} // namespace
