@@ -44,7 +44,7 @@ long long Profile_of(const GRID& grid, const std::vector<int>& numbers)
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         zero_based[i] = numbers[i] - 1;
     }
-    return Calc_Profile(g, zero_based);
+    return Calc_Bandwidth_and_Profile(g, zero_based, false).Profile;
 }
 
 TEST(Renumbering, LongColumnsAreNumberedAcrossTheShortSide)
