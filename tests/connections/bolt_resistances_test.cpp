@@ -230,6 +230,15 @@ TEST_F(BOLT_RESISTANCES, Anchor_bolts_in_concrete)
     Calc_Shear_Resistance_per_Plane(&joint, nullptr, 0);
     EXPECT_NEAR(joint.Results.F_v_Rd, 0.5 * joint.Fastener.A_s * 1000.0 / 1.5, 1e-6);
 
+    // The bond of a threaded rod in C25 (EN 1992-1-1 8.4.2, poor bond η1 = 0.7): f_ctm = 0.30 f_ck^(2/3).
+    joint.Fastener.Anchor_Head_Plate = 0;
+    joint.Fastener.Thread_Length = 200.0;
+    joint.Plate_2.Material.Fy = 25.0;
+    Calc_Tension_Resistance_with_Pullout(&joint, nullptr, 0);
+    const double f_ctd = 0.7 * 0.30 * std::cbrt(25.0 * 25.0) * Get_NAD_EC2()->Alpha_ct / gamma_c;
+    const double F_bd = 2.25 * 0.7 * f_ctd * 4.0 * 200.0 * joint.Fastener.A_s / 20.0;
+    EXPECT_NEAR(joint.Results.F_t_Rd, std::min(0.9 * 1000.0 * joint.Fastener.A_s / 1.25, F_bd), 1e-3);
+
     // A threaded rod without suitability tests: 0.85 of the bolt value, no long-joint reduction.
     joint.Fastener.Anchor_Head_Plate = 0;
     joint.P1 = 60.0;

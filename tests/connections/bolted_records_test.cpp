@@ -257,6 +257,18 @@ TEST_F(BOLTED_RECORDS, Shear_connection_record)
     EXPECT_EQ(read.Slip_Class, 2);
     EXPECT_EQ(read.Joint_Length, 400.0);
     EXPECT_EQ(read.F_t_Ed, 12000.0);
+    // Version 1 stored the packing plate as a plate record; later fields keep their values.
+    STEEL_PLATE packing = Plate(7.0);
+    const std::string v1 = " 1\n 0 4 1.1\n" + Written(Write_Fastener, c.Fastener) + Written(Write_Plate, packing);
+    BOLTED_SHEAR_CONNECTION old;
+    Init_Bolted_Shear_Connection(&old);
+    old.Bolt_Count = 5;
+    STREAM old_stream = Stream_of(v1);
+    ASSERT_EQ(Read_Bolted_Shear_Connection(old_stream.get(), &old), 0);
+    EXPECT_EQ(old.Packing_Thickness, 7.0);
+    EXPECT_EQ(old.Gamma_M2, 1.1);
+    EXPECT_EQ(old.Bolt_Count, 5);
+
     for (const std::string& prefix : Truncations_of(text)) {
         BOLTED_SHEAR_CONNECTION partial;
         Init_Bolted_Shear_Connection(&partial);

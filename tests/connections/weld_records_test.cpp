@@ -177,5 +177,20 @@ TEST_F(WELD_RECORDS, Effective_length)
     EXPECT_EQ(Calc_Effective_Weld_Length(&weld, nullptr), 60.0);
 }
 
+TEST_F(WELD_RECORDS, Description_paragraph)
+{
+    WELD weld;
+    Reset_Weld_to_Defaults(&weld);
+    weld.Throat = 5.0;
+    weld.Penetration_Depth = 2.0;
+    STREAM list(std::tmpfile());
+    Print_Weld_Description(&weld, SIDES_ONE, 0, 0, list.get(), 0, 0);
+    const std::string text = Contents_of(list.get());
+    EXPECT_NE(text.find("Kehlnaht, einseitig, wirks. Nahtdicke a = 5.0 mm"), std::string::npos);
+    // The throat at the contact point: a' = a − e cos 45°.
+    EXPECT_NE(text.find("a' = 3.6 mm"), std::string::npos);
+    Print_Weld_Description_Filtered(&weld, SIDES_ONE, 0, 0, nullptr, 0, 1);
+}
+
 } // namespace
 } // namespace connections_test

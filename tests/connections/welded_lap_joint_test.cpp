@@ -322,6 +322,20 @@ TEST_F(WELDED_LAP_JOINT_TEST, Older_records_load)
     }
 }
 
+TEST_F(WELDED_LAP_JOINT_TEST, Listing_and_verdict)
+{
+    weld.Force_Input = WELD_LINE_FORCES;
+    weld.F_w_Ed_Input = 100000.0;
+    weld.Print_Verdict = 1;
+    STREAM list(std::tmpfile());
+    Print_Welded_Lap_Joint_Input(&weld, list.get(), 1);
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, list.get(), 2, 0, "w"), 0);
+    const std::string text = Contents_of(list.get());
+    EXPECT_NE(text.find("vereinfachtes Verfahren"), std::string::npos);
+    EXPECT_NE(text.find("F╬\\w,Ed╬r = 10.00 kN"), std::string::npos); // 100 kN/m on 100 mm
+    EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
+}
+
 TEST_F(WELDED_LAP_JOINT_TEST, Copy_leaves_the_check_switches)
 {
     weld.Effective_Length = 50.0;

@@ -5,8 +5,6 @@
 #include "host/sheets/message_box.h"
 #include "standards/materials/record_fields.h"
 
-#include <climits>
-
 using materials_detail::Read_Double_Field;
 using materials_detail::Read_Int_Field;
 using materials_detail::Read_Record_Version;
@@ -16,6 +14,8 @@ namespace {
 
 constexpr int Max_Shear_Planes = 100;
 constexpr int Max_Angle_Leg = 2;
+/// Rows and bolts per row that a stored bolt field may hold; the check visits every bolt.
+constexpr int Max_Field_Count = 1000;
 
 /// Versions below 6 knew one or two rows by the pitch only.
 void Convert_Rows(BOLTED_BEARING_CONNECTION& c)
@@ -81,7 +81,7 @@ int Read_Bolted_Bearing_Connection(std::FILE* stream, BOLTED_BEARING_CONNECTION*
     if (version >= 3 && !Read_Int_Field(stream, c.Use_Eurocode_Values)) {
         return 1;
     }
-    if (version >= 4 && !Read_Int_Field(stream, c.Bolts_per_Row, 1, INT_MAX)) {
+    if (version >= 4 && !Read_Int_Field(stream, c.Bolts_per_Row, 1, Max_Field_Count)) {
         return 1;
     }
     if (version >= 5) {
@@ -96,7 +96,8 @@ int Read_Bolted_Bearing_Connection(std::FILE* stream, BOLTED_BEARING_CONNECTION*
         Convert_Rows(c);
         return 0;
     }
-    if (!(Read_Int_Field(stream, c.Shear_Planes, 1, Max_Shear_Planes) && Read_Int_Field(stream, c.Rows, 1, INT_MAX))) {
+    if (!(Read_Int_Field(stream, c.Shear_Planes, 1, Max_Shear_Planes) &&
+          Read_Int_Field(stream, c.Rows, 1, Max_Field_Count))) {
         return 1;
     }
     if (version >= 8 &&

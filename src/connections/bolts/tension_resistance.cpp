@@ -5,6 +5,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 #include "standards/annex/nad_record.h"
+#include "standards/materials/concrete_values.h"
 #include "standards/materials/fastener_resistance.h"
 
 #include <algorithm>
@@ -20,19 +21,6 @@ constexpr int Persistent_Situation = 0;        ///< γ_c of the persistent and t
 double Concrete_Strength(const BOLTED_LAP_JOINT& joint)
 {
     return std::min(joint.Plate_2.Material.Fy, Concrete_Strength_Cap);
-}
-
-/// f_ctm of EN 1992-1-1 Table 3.1: 0.30 f_ck^(2/3) up to C50/60, 2.12 ln(1 + f_cm/10) above, f_cm = f_ck + 8.
-double Mean_Concrete_Tensile_Strength(double f_ck)
-{
-    constexpr double class_limit = 50.0, f_cm_offset = 8.0;
-    if (f_ck <= 0.0) {
-        return 0.0;
-    }
-    if (f_ck <= class_limit) {
-        return 0.30 * std::cbrt(f_ck * f_ck);
-    }
-    return 2.12 * std::log(1.0 + (f_ck + f_cm_offset) / 10.0);
 }
 
 double Gamma_c()
@@ -103,7 +91,8 @@ void Anchor_Bond(BOLTED_LAP_JOINT& j, double steel, std::FILE* list, int detail)
     constexpr double large_bar = 32.001, eta_1 = 0.7;
     const double eta_2 = f.D < large_bar ? 1.0 : (132.0 - f.D) / 100.0;
     const double gamma_c = Gamma_c();
-    const double f_ctm = Mean_Concrete_Tensile_Strength(f_ck);
+    // f_ctm of normal-weight concrete (2200 kg/m³) of strength f_ck, from its class alone.
+    const double f_ctm = Calc_Concrete_Tensile_Strength(-1, -1, f_ck, 2200.0, 0.0);
     const double f_ctd = gamma_c > 0.0 ? 0.7 * f_ctm * Get_NAD_EC2()->Alpha_ct / gamma_c : 0.0;
     const double f_bd = 2.25 * eta_1 * eta_2 * f_ctd;
     const double l = f.Thread_Length;

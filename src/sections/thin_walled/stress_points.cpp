@@ -1,7 +1,11 @@
 #include "sections/thin_walled/stress_points.h"
 
+#include "sections/thin_walled/line_values.h"
 #include "sections/thin_walled/result_values.h"
 #include "sections/thin_walled/section_summary.h"
+#include "sections/thin_walled/thin_walled_section.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -14,7 +18,104 @@ const VIRE_PART_VALUES& Section_Values()
     return VIRE_Reading_Summary_Input ? VIRE_Summary_Input : VIRE_Outline_Blocks.section;
 }
 
+/// Stress mode of the line factors: flows divided by the thickness.
+constexpr int Stress_Mode = 1;
+constexpr int Ordinate_Mode = 0;
+
+void Calc_Shear_Stresses(VIRE_STRESS_POINT& p, const VIRE_LINE* line)
+{
+    VIRE_SHEAR_FACTORS f{};
+    Get_Line_Shear_Factors(line, &f, p.axis_kind, p.s, p.axis_angle, Stress_Mode);
+    p.tau_Vy = f.f1;
+    p.tau_Vz = f.f2;
+    // St. Venant part linear across the plate, opposite on the two faces: t / I_T at the faces.
+    double open = f.f4;
+    const double given_IT = VIRE_Given_Values.I_T;
+    if ((Cur_VIRE_Section.flags & VIRE_Flag_Torsion_Given) != 0 && given_IT > 0.0) {
+        const double product = given_IT * f.f5;
+        open = product != 0.0 ? 1.0 / product : 0.0;
+    }
+    p.tau_T = f.f3 - p.q * open;
+}
+
+void Calc_Warping_Stresses(VIRE_STRESS_POINT& p, const VIRE_LINE* line)
+{
+    VIRE_STRESS_FACTORS unit{};
+    Get_Line_Stress_Factors(line, p.pole_kind, &unit, p.s, p.y_P, p.z_P, Stress_Mode);
+    VIRE_STRESS_FACTORS ordinate{};
+    Get_Line_Stress_Factors(line, p.pole_kind, &ordinate, p.s, p.y_P, p.z_P, Ordinate_Mode);
+    p.omega = ordinate.g1;
+    p.tau_Tw = unit.g4;
+    const double given_Iw = VIRE_Given_Values.I_w;
+    if ((Cur_VIRE_Section.flags & VIRE_Flag_Warping_Given) != 0 && given_Iw > 0.0) {
+        p.sigma_B = p.omega / given_Iw;
+    } else {
+        p.sigma_B = unit.g1;
+    }
+}
+
 } // namespace
+
+int Calc_VIRE_Stress_Point(int line_id, double y, double z, int flags, int force_point_kind, double y_F, double z_F,
+                           int axis_kind, double axis_angle, int pole_kind, double y_P, double z_P,
+                           VIRE_STRESS_POINT* out)
+{
+    const VIRE_LINE* line = Find_VIRE_Line(line_id);
+    if (out == nullptr) {
+        return 0;
+    }
+    VIRE_STRESS_POINT& p = *out;
+    p = VIRE_STRESS_POINT{};
+    p.flags = flags;
+    p.line_id = line_id;
+    p.y = y;
+    p.z = z;
+    p.force_point_kind = force_point_kind;
+    p.axis_kind = axis_kind;
+    p.pole_kind = pole_kind;
+    p.y_F = y_F;
+    p.z_F = z_F;
+    p.axis_angle = axis_angle;
+    p.y_P = y_P;
+    p.z_P = z_P;
+    p.y_F_abs = y_F;
+    p.z_F_abs = z_F;
+    p.y_P_abs = y_P;
+    p.z_P_abs = z_P;
+    Get_VIRE_Absolute_Point(force_point_kind, y_F, z_F, &p.y_F_abs, &p.z_F_abs);
+    Get_VIRE_Absolute_Point(pole_kind, y_P, z_P, &p.y_P_abs, &p.z_P_abs);
+    constexpr int No_Stresses = Stress_Point_No_Normal | Stress_Point_No_Shear | Stress_Point_No_Warping;
+    if ((flags & No_Stresses) == No_Stresses) {
+        return 1;
+    }
+    if (line == nullptr || line->result_item == nullptr) {
+        return 0;
+    }
+    if ((flags & Stress_Point_No_Normal) == 0 && line->result_item->kind != Result_Auxiliary_Line) {
+        double unit[3];
+        Calc_Unit_Normal_Stresses_at_Point(y, z, force_point_kind, y_F, z_F, axis_kind, axis_angle, unit);
+        p.sigma_N = unit[0];
+        p.sigma_My = unit[1];
+        p.sigma_Mz = unit[2];
+    }
+    constexpr int No_Line_Stresses = Stress_Point_No_Shear | Stress_Point_No_Warping;
+    if ((flags & No_Line_Stresses) == No_Line_Stresses) {
+        return 1;
+    }
+    Get_VIRE_Geometry_Local(y, z, &line->geometry, &p.s, &p.q);
+    // A point outside the plate counts as lying on the nearer face.
+    p.q = std::clamp(p.q, -1.0, 1.0);
+    const double twice_t = (1.0 - p.s) * line->t_start + (1.0 + p.s) * line->t_end;
+    p.t = twice_t * 0.5;
+    p.t_inverse = p.t != 0.0 ? 2.0 / twice_t : 0.0;
+    if ((flags & Stress_Point_No_Shear) == 0) {
+        Calc_Shear_Stresses(p, line);
+    }
+    if ((flags & Stress_Point_No_Warping) == 0) {
+        Calc_Warping_Stresses(p, line);
+    }
+    return 1;
+}
 
 int Calc_Stress_Point_Stresses(const VIRE_STRESS_POINT* point, const VIRE_FORCES* forces, double out[3])
 {

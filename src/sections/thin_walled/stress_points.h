@@ -56,6 +56,13 @@ struct VIRE_STRESS_POINT
     double tau_Tw;
 };
 
+/// All unit stresses at the point (y, z) of the line with this id. The force point (y_F, z_F) and the pole
+/// (y_P, z_P) are given by their reference kinds, the force axes by their angle kind. 1, or 0 for a null out or
+/// a line that does not exist or has no analysis result (unless all three flags are set).
+int Calc_VIRE_Stress_Point(int line_id, double y, double z, int flags, int force_point_kind, double y_F, double z_F,
+                           int axis_kind, double axis_angle, int pole_kind, double y_P, double z_P,
+                           VIRE_STRESS_POINT* out);
+
 /// The stresses of the forces at the point: out = (sigma, tau, sigma_v = sqrt(sigma2 + 3 tau2)). 1, or 0 with
 /// zeros for a null point or forces (0 for a null out).
 int Calc_Stress_Point_Stresses(const VIRE_STRESS_POINT* point, const VIRE_FORCES* forces, double out[3]);

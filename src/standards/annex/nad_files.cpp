@@ -145,6 +145,15 @@ std::string NAD_File_Path(int file_number, const char* file_name)
     return Resolve_Host_Path(std::string(folder) + "\\NAD\\" + (file_name != nullptr ? file_name : "") + ".NAD");
 }
 
+void Load_NAD_EC1_of_Annex(int file_number, NAD_PARAMETERS* record)
+{
+    if (record == nullptr) {
+        return;
+    }
+    Load_NAD_EC1_Values(file_number, record->Name, &record->EC1);
+    Apply_NAD_EC1_Rules_Flag(&record->EC1, record->Rules_Flag);
+}
+
 int Load_NAD(int file_number, const char* file_name, NAD_PARAMETERS* record)
 {
     if (record == nullptr) {
@@ -164,6 +173,7 @@ int Load_NAD(int file_number, const char* file_name, NAD_PARAMETERS* record)
         return 0;
     }
     record->User_Flag = file_number > 0 ? 1 : 0;
+    Load_NAD_EC1_of_Annex(file_number, record);
     Set_NAD_Record_Rules_Flag(record, record->Rules_Flag);
     return 1;
 }

@@ -32,6 +32,10 @@ std::string NAD_File_Path(int file_number, const char* file_name);
 /// passes the rules flag to the blocks: 1 when read, 0 otherwise.
 int Load_NAD(int file_number, const char* file_name, NAD_PARAMETERS* record);
 
+/// The EN 1991 values of the annex by its name (user values for n > 0, shipped ones for
+/// n == 0), with the annex's rules flag applied.
+void Load_NAD_EC1_of_Annex(int file_number, NAD_PARAMETERS* record);
+
 /// Writes user annex n, or deletes it for a null record. 0 when "DRAM" is not set or the
 /// file cannot be written; else 1. The file is written beside its place and renamed.
 int Save_User_NAD(int file_number, const NAD_PARAMETERS* record);

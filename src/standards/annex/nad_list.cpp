@@ -72,6 +72,7 @@ void Set_Builtin_Values_of(int entry_index)
 {
     if (entry_index == ENTRY_GERMANY) {
         Set_NAD_Record_German(&Cur_NAD);
+        Load_NAD_EC1_of_Annex(0, &Cur_NAD);
     }
 }
 
@@ -197,4 +198,5 @@ void Reset_NAD_State()
 {
     NAD_List = NAD_LIST{};
     Cur_NAD = NAD_PARAMETERS{};
+    Reset_NAD_EC1_Definitions();
 }

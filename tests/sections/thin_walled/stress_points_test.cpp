@@ -91,3 +91,35 @@ TEST(StressPoints, AbsolutePointsAndAngles)
 }
 
 } // namespace
+
+#include "outline_fixtures.h"
+#include "sections/thin_walled/analysis_driver.h"
+
+namespace {
+
+TEST(StressPoints, PointOnAnAnalysedIpe)
+{
+    VIRE_Extended_Mode = 1;
+    outline_test::Build_IPE_300();
+    ASSERT_EQ(Calc_VIRE_Section(), VIRE_Analysed);
+    VIRE_STRESS_POINT p{};
+    // The top right flange tip, outer face: sigma = M_y z / I_y with z = 15 cm.
+    ASSERT_EQ(Calc_VIRE_Stress_Point(2, 7.5, 15.0, 0, Point_from_Centroid, 0, 0, Angle_from_Principal_Axes, 0,
+                                     Point_from_Shear_Centre, 0, 0, &p),
+              1);
+    EXPECT_NEAR(p.sigma_My, 15.0 / Cur_VIRE_Section.values.I_u, 1e-12);
+    EXPECT_NEAR(p.sigma_N, 1.0 / Cur_VIRE_Section.values.A, 1e-12);
+    EXPECT_NEAR(p.s, 1.0, 1e-12);
+    EXPECT_NEAR(p.q, 1.0, 1e-12); // on the face q = +1, above the flange's centre line
+    EXPECT_NEAR(p.t, 1.07, 1e-12);
+    // Beyond the face the point is taken on the face.
+    Calc_VIRE_Stress_Point(2, 3.0, 16.0, Stress_Point_No_Warping, 0, 0, 0, 0, 0, 0, 0, 0, &p);
+    EXPECT_EQ(p.q, 1.0);
+    // No stresses wanted: fine also for a line that does not exist.
+    EXPECT_EQ(Calc_VIRE_Stress_Point(99, 0, 0, 7, 0, 0, 0, 0, 0, 0, 0, 0, &p), 1);
+    EXPECT_EQ(Calc_VIRE_Stress_Point(99, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, &p), 0);
+    VIRE_Extended_Mode = 0;
+    Reset_VIRE_Section();
+}
+
+} // namespace
