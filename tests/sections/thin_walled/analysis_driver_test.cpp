@@ -131,3 +131,22 @@ TEST(MaterialSection, GivenLawIsCachedByItsParameters)
 }
 
 } // namespace
+
+namespace {
+
+TEST(AnalysisDriver, MoreLinesThanThePackedCopyHoldsIsReported)
+{
+    // A straight strip of 101 plates: analysed, but the packed copy of the stress points holds only 100 lines.
+    const OUTLINE_MODEL mode;
+    Reset_VIRE_Section();
+    for (int i = 0; i <= 101; ++i) {
+        Add_VIRE_Node(i + 1, i, 0);
+    }
+    for (int i = 1; i <= 101; ++i) {
+        Add_VIRE_Line_of_Thickness(i, i, i + 1, 1.0);
+    }
+    EXPECT_EQ(Calc_VIRE_Section(), VIRE_Packing_Cut);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, 101.0, 1e-6);
+}
+
+} // namespace
