@@ -4,4 +4,4 @@ sp_generate_data(nad_files
     OUTPUTS NAD/Standard.NAD NAD/Deutschland.NAD)
 
 # The program folder's version text, read by the report headers.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/VERSION CONTENT "@PROJECT_VERSION@\n" @ONLY)
+file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/VERSION CONTENT "stirnplatte @PROJECT_VERSION@\n" @ONLY)

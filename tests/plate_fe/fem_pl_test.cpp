@@ -196,7 +196,8 @@ TEST(FemPl, UnreadableAndMalformedModelFilesAreErrors)
     EXPECT_EQ(sums[0], 0.0);
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing.ele")));
     const std::string bad = dir.File("bad.fin");
-    for (const char* text : {"", " 2 /\n 20.0 abc 1.0 10 10 /\n", " 2 /\n 20.0 20.0 1.0 10 10 /\n 21000 /\n 1 2 /\n"}) {
+    for (const char* text : {"", " 2 /\n 20.0 abc 1.0 10 10 /\n", " 2 /\n inf 20.0 1.0 10 10 /\n",
+                             " 2 /\n 20.0 20.0 1.0 10 10 /\n 21000 /\n 1 2 /\n"}) {
         test_support::Write_File(bad, text);
         fem_pl(bad, code, 1, sums);
         EXPECT_EQ(code, FE_MODEL_FILE_MALFORMED) << text;
@@ -361,6 +362,26 @@ TEST(FemPl, TablesBeyondTheirLimitsAreRefused)
     model.Lines.resize(100);
     model.Area_Load = 0.01;
     EXPECT_EQ(Run_Model(dir, model).Code, FE_OK);
+}
+
+} // namespace
+
+namespace {
+
+TEST(FemPl, AYieldedAnchorHoldsNoMoreThanItsCapacity)
+{
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model = Bolted_Plate();
+    const double elastic = -Run_Model(dir, model).Anchors[0];
+    const double capacity = 0.9 * elastic;
+    model.Anchors = {{4.0, 25.0, -1.0, 0.0, 0.8, 1.6, capacity}, {16.0, 25.0, -1.0, 0.0, 0.8, 1.6, capacity}};
+    const RUN_OUTCOME r = Run_Model(dir, model);
+    ASSERT_EQ(r.Code, FE_OK);
+    for (const int a : {0, 2}) {
+        EXPECT_GE(r.Anchors[a], -capacity - 1e-9);
+        EXPECT_LT(r.Anchors[a], -0.8 * capacity); // it does carry load, up to its limit
+    }
+    EXPECT_NEAR(r.Sums[SUM_BEDDING_FORCE] + r.Sums[SUM_ANCHOR_FORCE], r.Sums[SUM_LOAD], 0.02 * 12.0);
 }
 
 } // namespace

@@ -216,3 +216,165 @@ TEST(LineTerms, UniformLoadOnAnEdgeAndRigidBeam)
 }
 
 } // namespace
+
+#include "plate_fe/elements/other_plate_elements.h"
+
+namespace {
+
+/// Displacements of a quadratic deflection w = a x² + b x y + c y² (+ rigid parts) at the nodes.
+ELEMENT_VECTOR Quadratic_State(const ELEMENT_XY& xy, int nodes, double a, double b, double c)
+{
+    ELEMENT_VECTOR u{};
+    for (int n = 0; n < nodes; ++n) {
+        const double x = xy[2 * n], y = xy[2 * n + 1];
+        u[3 * n] = a * x * x + b * x * y + c * y * y + 0.3 * x - 0.2 * y + 1.0;
+        u[3 * n + 1] = 2 * a * x + b * y + 0.3;
+        u[3 * n + 2] = b * x + 2 * c * y - 0.2;
+    }
+    return u;
+}
+
+TEST(PlateElement, EveryBuiltTypePassesTheConstantCurvaturePatch)
+{
+    const ELEMENT_XY quad{0.0, 0.0, 2.0, 0.2, 1.8, 1.5, 0.1, 1.2};
+    const ELEMENT_XY triangle{1.0, 0.0, 0.3, 1.4, 0.0, 0.1, 0, 0};
+    const double d = STEEL.E / (12.0 * (1.0 - 0.09));
+    for (const int type : {1, 2, 3, 4, 7, 8}) {
+        const bool tri = type == 1 || type == 3 || type == 7;
+        const ELEMENT_XY& xy = tri ? triangle : quad;
+        const int nodes = tri ? 3 : 4;
+        PACKED_ELEMENT_MATRIX k{};
+        ASSERT_EQ(Calc_Plate_Element_Stiffness(type, xy, STEEL, k), ELEMENT_OK) << type;
+        // Rigid-body modes carry no energy.
+        ELEMENT_VECTOR rigid = Quadratic_State(xy, nodes, 0, 0, 0), ku{};
+        Multiply_Packed_Symmetric(k.data(), rigid.data(), ku.data(), 3 * nodes, 0);
+        for (int i = 0; i < 3 * nodes; ++i) {
+            EXPECT_NEAR(ku[i], 0.0, 1e-8) << type << " " << i;
+        }
+        // Constant curvature (Kirchhoff: the shear strains vanish too): exact moments everywhere.
+        const double a = 0.01, b = 0.004, c = -0.003;
+        CORNER_RESULTANTS r{};
+        ASSERT_EQ(Calc_Plate_Element_Resultants(type, xy, STEEL, Quadratic_State(xy, nodes, a, b, c), r), ELEMENT_OK);
+        for (int n = 0; n < nodes; ++n) {
+            EXPECT_NEAR(r[n].M_x, -d * (2 * a + 0.3 * 2 * c), 1e-9 * d) << type;
+            EXPECT_NEAR(r[n].M_y, -d * (2 * c + 0.3 * 2 * a), 1e-9 * d) << type;
+            EXPECT_NEAR(r[n].M_xy, -0.35 * d * 2 * b, 1e-9 * d) << type;
+            EXPECT_NEAR(r[n].Q_x, 0.0, 1e-9 * d) << type;
+        }
+    }
+    PACKED_ELEMENT_MATRIX k{};
+    EXPECT_EQ(Calc_Plate_Element_Stiffness(5, quad, STEEL, k), ELEMENT_BAD_TYPE);
+    FIELD_TRANSFORM t{};
+    EXPECT_EQ(Build_Plate_Field_Transform(2, quad, SHEAR_STRAIN_FIELD, t), ELEMENT_OK);
+    EXPECT_EQ(Build_Plate_Field_Transform(3, triangle, SHEAR_STRAIN_FIELD, t), ELEMENT_BAD_MODE);
+}
+
+/// Centre deflection of the simply supported square plate on n x n cells of the given type
+/// (triangles: each cell cut along its diagonal).
+double Simply_Supported_Centre(int type, int n)
+{
+    const double a = 100.0, q = 0.001, h = a / n;
+    const bool tri = type == 1 || type == 3;
+    const int nodes = (n + 1) * (n + 1);
+    auto node = [n](int i, int j) { return i * (n + 1) + j; };
+    std::vector<std::vector<int>> elements;
+    for (int i = 0; i < n; ++i) {
+        for (int j = 0; j < n; ++j) {
+            const int c[4] = {node(i, j), node(i + 1, j), node(i + 1, j + 1), node(i, j + 1)};
+            if (tri) {
+                elements.push_back({c[0], c[1], c[2]});
+                elements.push_back({c[0], c[2], c[3]});
+            } else {
+                elements.push_back({c[0], c[1], c[2], c[3]});
+            }
+        }
+    }
+    std::vector<int> heights(3 * nodes, 0);
+    std::vector<std::vector<int>> lists;
+    for (const auto& e : elements) {
+        std::vector<int> lm;
+        for (const int v : e) {
+            for (int d = 0; d < 3; ++d) {
+                lm.push_back(3 * v + d);
+            }
+        }
+        Update_Column_Heights(heights, lm);
+        lists.push_back(lm);
+    }
+    SKYLINE_MATRIX m;
+    Calc_Diagonal_Addresses(heights, m);
+    m.Values.assign(std::size_t(m.Stored_Count()), 0.0);
+    for (std::size_t e = 0; e < elements.size(); ++e) {
+        ELEMENT_XY xy{};
+        for (std::size_t k = 0; k < elements[e].size(); ++k) {
+            xy[2 * k] = h * (elements[e][k] / (n + 1));
+            xy[2 * k + 1] = h * (elements[e][k] % (n + 1));
+        }
+        PACKED_ELEMENT_MATRIX k{};
+        EXPECT_EQ(Calc_Plate_Element_Stiffness(type, xy, STEEL, k), ELEMENT_OK);
+        const int nd = int(lists[e].size());
+        std::vector<double> row;
+        for (int i = 0; i < nd; ++i) {
+            for (int j = i; j < nd; ++j) {
+                row.push_back(k[Packed_Index(i, j)]);
+            }
+        }
+        Assemble_Element_Matrix(m, row, lists[e]);
+    }
+    std::vector<double> supports(3 * nodes, 0.0), f(3 * nodes, 0.0);
+    for (int i = 0; i <= n; ++i) {
+        for (int j = 0; j <= n; ++j) {
+            if (i == 0 || j == 0 || i == n || j == n) {
+                supports[3 * node(i, j)] = -1.0;
+            }
+            f[3 * node(i, j)] = q * h * h * (i == 0 || i == n ? 0.5 : 1.0) * (j == 0 || j == n ? 0.5 : 1.0);
+        }
+    }
+    Apply_Diagonal_Supports(m, supports);
+    EXPECT_EQ(Solve_Skyline(m, f), 0);
+    return f[3 * node(n / 2, n / 2)];
+}
+
+TEST(PlateElement, TrianglesAndMindlinElementsConvergeOnTheSimplySupportedPlate)
+{
+    const double d = STEEL.E / (12.0 * (1.0 - 0.09));
+    const double w_exact = 0.0040624 * 0.001 * 1e8 / d;
+    for (const int type : {1, 2, 3}) {
+        const double coarse = std::fabs(Simply_Supported_Centre(type, 8) - w_exact);
+        const double fine = std::fabs(Simply_Supported_Centre(type, 24) - w_exact);
+        EXPECT_LT(fine, coarse) << type;
+        EXPECT_NEAR(Simply_Supported_Centre(type, 24), w_exact, 0.01 * w_exact) << type;
+    }
+}
+
+} // namespace
+
+namespace {
+
+TEST(LineTerms, TheMindlinQuadCarriesLineLoadsAndBeamsToo)
+{
+    const double a = 3.0, q = 2.0;
+    const ELEMENT_XY xy = Square(a);
+    const LINE_SEGMENT bottom{0.0, 0.0, 1.0, 0.0};
+    const SEGMENT_RECORD record{a, 1.0, 0.0, 500.0, 40.0};
+    ELEMENT_VECTOR f{};
+    ASSERT_EQ(Calc_Line_Load_Vector(2, xy, bottom, record, q, q, f), ELEMENT_OK);
+    EXPECT_NEAR(f[0] + f[3], q * a, 1e-12);
+    EXPECT_NEAR(f[0], f[3], 1e-12);
+    EXPECT_NEAR(f[6] + f[9], 0.0, 1e-12);
+    PACKED_ELEMENT_MATRIX k{};
+    ASSERT_EQ(Add_Line_Stiffener_Stiffness(2, xy, bottom, record, k), ELEMENT_OK);
+    // A rigid tilt of the element stores no energy in the beam or the line spring.
+    ELEMENT_VECTOR tilt{}, ku{};
+    for (int n = 0; n < 4; ++n) {
+        tilt[3 * n] = 0.1 * xy[2 * n] + 0.2 * xy[2 * n + 1];
+        tilt[3 * n + 1] = 0.1;
+        tilt[3 * n + 2] = 0.2;
+    }
+    Multiply_Packed_Symmetric(k.data(), tilt.data(), ku.data(), ELEMENT_DOFS, 0);
+    for (const double v : ku) {
+        EXPECT_NEAR(v, 0.0, 1e-9);
+    }
+}
+
+} // namespace

@@ -4,11 +4,31 @@
 
 namespace {
 
-constexpr int SAMPLE_POINTS = 4; // cubic Lagrange along the segment
+/// int phi_i ds and int s phi_i ds of the Lagrange bases on equally spaced points of [0, 1].
+constexpr std::array<double, 4> FE_INT_LINE4_BASIS2_FIRST = {1.0 / 8, 3.0 / 8, 3.0 / 8, 1.0 / 8};
+constexpr std::array<double, 4> FE_INT_LINE4_BASIS2_SECOND = {1.0 / 60, 3.0 / 40, 3.0 / 10, 13.0 / 120};
+constexpr std::array<double, 4> FE_INT_LINE3_BASIS2_FIRST = {1.0 / 6, 2.0 / 3, 1.0 / 6, 0.0};
+constexpr std::array<double, 4> FE_INT_LINE3_BASIS2_SECOND = {0.0, 1.0 / 3, 1.0 / 6, 0.0};
+/// int phi_i phi_j ds of the linear basis, packed: (1,1), (1,2), (2,2).
+constexpr std::array<double, 3> FE_INT_LINE2_LINE2 = {1.0 / 3, 1.0 / 6, 1.0 / 3};
 
-/// int phi_i ds and int s phi_i ds of the cubic Lagrange basis on s = 0, 1/3, 2/3, 1.
-constexpr std::array<double, SAMPLE_POINTS> LINE4_INTEGRAL = {1.0 / 8, 3.0 / 8, 3.0 / 8, 1.0 / 8};
-constexpr std::array<double, SAMPLE_POINTS> LINE4_FIRST_MOMENT = {1.0 / 60, 3.0 / 40, 3.0 / 10, 13.0 / 120};
+/// The fields of a type along a segment.
+struct LINE_FIELDS
+{
+    SHAPE_SET Deflection;
+    int Deflection_Count;
+    SHAPE_SET Rotation;
+    int Rotation_Count;
+    int Samples; ///< equally spaced points of the line-load table
+    const std::array<double, 4>* First;
+    const std::array<double, 4>* Second;
+};
+
+constexpr LINE_FIELDS KIRCHHOFF_FIELDS = {
+    FE_POLYNOM_QUAD12, 12, FE_POLYNOM_QUAD8, 8, 4, &FE_INT_LINE4_BASIS2_FIRST, &FE_INT_LINE4_BASIS2_SECOND};
+constexpr LINE_FIELDS MINDLIN_FIELDS = {
+    FE_POLYNOM_QUAD8, 8, FE_POLYNOM_QUAD4, 4, 3, &FE_INT_LINE3_BASIS2_FIRST, &FE_INT_LINE3_BASIS2_SECOND};
+constexpr int MINDLIN_QUAD_TYPE = 2;
 
 struct NODE_POSITION
 {
@@ -61,26 +81,72 @@ double Quad12(int a, double xi, double eta)
     return (9.0 / 32) * (1 + xi * xa) * (1 - eta * eta) * (1 + 9 * eta * ya);
 }
 
-bool Is_Type_4(int type)
+/// The fields of a supported type, or null.
+const LINE_FIELDS* Fields_of(int type)
 {
-    return type == DISCRETE_KIRCHHOFF_QUAD || type == 8;
+    if (type == DISCRETE_KIRCHHOFF_QUAD || type == 8) {
+        return &KIRCHHOFF_FIELDS;
+    }
+    return type == MINDLIN_QUAD_TYPE ? &MINDLIN_FIELDS : nullptr;
 }
 
-/// Loads on the 12 deflection-field functions.
-void Integrate_Line_Load(const LINE_SEGMENT& s, const SEGMENT_RECORD& r, double q_start, double q_end,
-                         std::array<double, DEFLECTION_FIELD_POINTS>& f)
+/// Loads on the deflection-field functions: l int q(s) N_j(s) ds with N_j interpolated along the
+/// segment by its values at the sample points.
+void Integrate_Line_Load(const LINE_FIELDS& fields, const LINE_SEGMENT& s, const SEGMENT_RECORD& r, double q_start,
+                         double q_end, std::array<double, DEFLECTION_FIELD_POINTS>& f)
 {
     f.fill(0.0);
-    for (int i = 0; i < SAMPLE_POINTS; ++i) {
-        const double t = double(i) / (SAMPLE_POINTS - 1);
+    for (int i = 0; i < fields.Samples; ++i) {
+        const double t = double(i) / (fields.Samples - 1);
         const double x = s.Xi_A + t * (s.Xi_B - s.Xi_A);
         const double y = s.Eta_A + t * (s.Eta_B - s.Eta_A);
         const double weight =
-            r.Length * q_start * LINE4_INTEGRAL[i] + r.Length * (q_end - q_start) * LINE4_FIRST_MOMENT[i];
-        for (int j = 0; j < DEFLECTION_FIELD_POINTS; ++j) {
-            f[j] += Eval_Shape_Function(FE_POLYNOM_QUAD12, j, x, y) * weight;
+            r.Length * q_start * (*fields.First)[i] + r.Length * (q_end - q_start) * (*fields.Second)[i];
+        for (int j = 0; j < fields.Deflection_Count; ++j) {
+            f[j] += Eval_Shape_Function(fields.Deflection, j, x, y) * weight;
         }
     }
+}
+
+/// Line spring c = l k_s on the corner shear strains of type 2, added as T_g^T M T_g.
+int Add_Line_Shear_Spring(const ELEMENT_XY& xy, const LINE_SEGMENT& s, const SEGMENT_RECORD& r,
+                          PACKED_ELEMENT_MATRIX& k)
+{
+    const double c = r.Length * r.Line_Spring;
+    if (c == 0.0) {
+        return ELEMENT_OK;
+    }
+    FIELD_TRANSFORM tg{};
+    if (const int error = Build_Plate_Field_Transform(MINDLIN_QUAD_TYPE, xy, SHEAR_STRAIN_FIELD, tg);
+        error != ELEMENT_OK) {
+        return error;
+    }
+    const double ends[2][2] = {{s.Xi_A, s.Eta_A}, {s.Xi_B, s.Eta_B}};
+    const double phi[2][2] = {{FE_INT_LINE2_LINE2[0], FE_INT_LINE2_LINE2[1]},
+                              {FE_INT_LINE2_LINE2[1], FE_INT_LINE2_LINE2[2]}};
+    // Tangential shear strain at each segment end, as a row over the dofs.
+    std::array<std::array<double, ELEMENT_DOFS>, 2> strain{};
+    for (int e = 0; e < 2; ++e) {
+        for (int col = 0; col < ELEMENT_DOFS; ++col) {
+            for (int a = 0; a < 4; ++a) {
+                const double n = Eval_Shape_Function(FE_POLYNOM_QUAD4, a, ends[e][0], ends[e][1]);
+                strain[e][col] +=
+                    n * (r.E_x * tg[std::size_t(col) * 8 + 2 * a] + r.E_y * tg[std::size_t(col) * 8 + 2 * a + 1]);
+            }
+        }
+    }
+    for (int j = 0; j < ELEMENT_DOFS; ++j) {
+        for (int i = 0; i <= j; ++i) {
+            double sum = 0.0;
+            for (int p = 0; p < 2; ++p) {
+                for (int q = 0; q < 2; ++q) {
+                    sum += strain[p][i] * phi[p][q] * strain[q][j];
+                }
+            }
+            k[Packed_Index(i, j)] += c * sum;
+        }
+    }
+    return ELEMENT_OK;
 }
 
 } // namespace
@@ -102,19 +168,20 @@ double Eval_Shape_Function(SHAPE_SET set, int function, double x, double y)
 int Calc_Line_Load_Vector(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment, const SEGMENT_RECORD& record,
                           double q_start, double q_end, ELEMENT_VECTOR& f)
 {
-    if (!Is_Type_4(type) || record.Length <= 0.0) {
+    const LINE_FIELDS* fields = Fields_of(type);
+    if (fields == nullptr || record.Length <= 0.0) {
         return ELEMENT_BAD_TYPE;
     }
     std::array<double, DEFLECTION_FIELD_POINTS> field{};
-    Integrate_Line_Load(segment, record, q_start, q_end, field);
+    Integrate_Line_Load(*fields, segment, record, q_start, q_end, field);
     FIELD_TRANSFORM t2{};
     if (const int error = Build_Plate_Field_Transform(type, xy, DEFLECTION_FIELD, t2); error != ELEMENT_OK) {
         return error;
     }
     for (int c = 0; c < ELEMENT_DOFS; ++c) {
         double sum = 0.0;
-        for (int r = 0; r < DEFLECTION_FIELD_POINTS; ++r) {
-            sum += t2[std::size_t(c) * DEFLECTION_FIELD_POINTS + r] * field[r];
+        for (int r = 0; r < fields->Deflection_Count; ++r) {
+            sum += t2[std::size_t(c) * fields->Deflection_Count + r] * field[r];
         }
         f[c] = sum;
     }
@@ -124,9 +191,12 @@ int Calc_Line_Load_Vector(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& se
 int Add_Line_Stiffener_Stiffness(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment,
                                  const SEGMENT_RECORD& record, PACKED_ELEMENT_MATRIX& k)
 {
-    if (!Is_Type_4(type) || record.Length <= 0.0) {
+    const LINE_FIELDS* fields = Fields_of(type);
+    if (fields == nullptr || record.Length <= 0.0) {
         return ELEMENT_BAD_TYPE;
     }
+    const int deflection_rows = fields->Deflection_Count;
+    const int rotation_rows = 2 * fields->Rotation_Count;
     FIELD_TRANSFORM t1{}, t2{};
     if (const int error = Build_Plate_Field_Transform(type, xy, ROTATION_FIELD, t1); error != ELEMENT_OK) {
         return error;
@@ -140,14 +210,14 @@ int Add_Line_Stiffener_Stiffness(int type, const ELEMENT_XY& xy, const LINE_SEGM
     for (int e = 0; e < 2; ++e) {
         for (int c = 0; c < ELEMENT_DOFS; ++c) {
             double w = 0.0, slope = 0.0;
-            for (int j = 0; j < DEFLECTION_FIELD_POINTS; ++j) {
-                w += Eval_Shape_Function(FE_POLYNOM_QUAD12, j, ends[e][0], ends[e][1]) *
-                     t2[std::size_t(c) * DEFLECTION_FIELD_POINTS + j];
+            for (int j = 0; j < deflection_rows; ++j) {
+                w += Eval_Shape_Function(fields->Deflection, j, ends[e][0], ends[e][1]) *
+                     t2[std::size_t(c) * deflection_rows + j];
             }
-            for (int a = 0; a < ROTATION_FIELD_NODES; ++a) {
-                const double n = Eval_Shape_Function(FE_POLYNOM_QUAD8, a, ends[e][0], ends[e][1]);
-                slope += n * (record.E_x * t1[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a] +
-                              record.E_y * t1[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a + 1]);
+            for (int a = 0; a < fields->Rotation_Count; ++a) {
+                const double n = Eval_Shape_Function(fields->Rotation, a, ends[e][0], ends[e][1]);
+                slope += n * (record.E_x * t1[std::size_t(c) * rotation_rows + 2 * a] +
+                              record.E_y * t1[std::size_t(c) * rotation_rows + 2 * a + 1]);
             }
             b[2 * e][c] = w;
             b[2 * e + 1][c] = slope;
@@ -167,6 +237,9 @@ int Add_Line_Stiffener_Stiffness(int type, const ELEMENT_XY& xy, const LINE_SEGM
         for (int i = 0; i <= j; ++i) {
             k[Packed_Index(i, j)] = b[0][i] * kb[0] + b[1][i] * kb[1] + b[2][i] * kb[2] + b[3][i] * kb[3];
         }
+    }
+    if (type == MINDLIN_QUAD_TYPE) {
+        return Add_Line_Shear_Spring(xy, segment, record, k);
     }
     return ELEMENT_OK;
 }

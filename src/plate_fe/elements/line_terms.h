@@ -1,5 +1,6 @@
 #pragma once
-// Line loads and line stiffeners on one straight segment inside a plate element (type 4):
+// Line loads and line stiffeners on one straight segment inside a four-node plate element
+// (type 4, Discrete Kirchhoff, or type 2, Reissner-Mindlin):
 // the consistent load vector of a linearly varying line load, and the stiffness of an
 // Euler-Bernoulli beam along the segment tied to the plate's deflection and rotation fields.
 
@@ -16,6 +17,7 @@ struct SEGMENT_RECORD
     double Length = 0.0;         ///< l > 0, cm
     double E_x = 0.0, E_y = 0.0; ///< unit direction in plate coordinates
     double EI = 0.0;             ///< bending stiffness of the beam, kNcm²
+    double Line_Spring = 0.0;    ///< k_s: line spring on the shear strains per unit length (type 2 only)
 };
 
 /// Shape-function sets on the unit square, each function 1 at its own node.
@@ -33,6 +35,7 @@ double Eval_Shape_Function(SHAPE_SET set, int function, double x, double y);
 int Calc_Line_Load_Vector(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment, const SEGMENT_RECORD& record,
                           double q_start, double q_end, ELEMENT_VECTOR& f);
 
-/// The beam's stiffness B^T K_beam B on the element dofs (overwrites k).
+/// The beam's stiffness B^T K_beam B on the element dofs (overwrites k); for type 2 also the
+/// line spring on the shear strains.
 int Add_Line_Stiffener_Stiffness(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment,
                                  const SEGMENT_RECORD& record, PACKED_ELEMENT_MATRIX& k);

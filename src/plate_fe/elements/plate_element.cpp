@@ -1,5 +1,7 @@
 #include "plate_fe/elements/plate_element.h"
 
+#include "plate_fe/elements/other_plate_elements.h"
+
 #include <cmath>
 
 namespace {
@@ -187,6 +189,9 @@ int Build_Plate_Field_Transform(int type, const ELEMENT_XY& xy, int mode, FIELD_
     if (!Is_Known_Type(type)) {
         return ELEMENT_BAD_TYPE;
     }
+    if (Is_Other_Plate_Element(type)) {
+        return Build_Other_Field_Transform(type, xy, mode, t);
+    }
     if (mode == SHEAR_STRAIN_FIELD && Is_Supported_Type(type)) {
         return ELEMENT_BAD_MODE;
     }
@@ -202,6 +207,9 @@ int Build_Plate_Field_Transform(int type, const ELEMENT_XY& xy, int mode, FIELD_
 int Calc_Plate_Element_Stiffness(int type, const ELEMENT_XY& xy, const PLATE_MATERIAL& material,
                                  PACKED_ELEMENT_MATRIX& k)
 {
+    if (Is_Other_Plate_Element(type)) {
+        return Calc_Other_Element_Stiffness(type, xy, material, k);
+    }
     FIELD_TRANSFORM t{};
     if (const int error = Build_Plate_Field_Transform(type, xy, ROTATION_FIELD, t); error != ELEMENT_OK) {
         return error;
@@ -234,6 +242,9 @@ int Calc_Plate_Element_Stiffness(int type, const ELEMENT_XY& xy, const PLATE_MAT
 int Calc_Plate_Element_Resultants(int type, const ELEMENT_XY& xy, const PLATE_MATERIAL& material,
                                   const ELEMENT_VECTOR& u, CORNER_RESULTANTS& r)
 {
+    if (Is_Other_Plate_Element(type)) {
+        return Calc_Other_Element_Resultants(type, xy, material, u, r);
+    }
     FIELD_TRANSFORM t{};
     if (const int error = Build_Plate_Field_Transform(type, xy, ROTATION_FIELD, t); error != ELEMENT_OK) {
         return error;
@@ -263,6 +274,9 @@ int Calc_Shear_from_Nodal_Moments(int type, const ELEMENT_XY& xy, CORNER_RESULTA
 {
     if (!Is_Known_Type(type)) {
         return ELEMENT_BAD_TYPE;
+    }
+    if (Is_Other_Plate_Element(type)) {
+        return Calc_Other_Shear_from_Nodal_Moments(type, xy, m);
     }
     if (!Is_Supported_Type(type)) {
         return ELEMENT_BAD_TYPE;

@@ -1,5 +1,6 @@
 #pragma once
-// Four-node Discrete Kirchhoff plate-bending quadrilateral (element type 4).
+// Four-node Discrete Kirchhoff plate-bending quadrilateral (element type 4, and 8 alike);
+// the entry points also serve the types of other_plate_elements.h.
 //
 // Degrees of freedom, three per node, node by node: deflection w, then the slopes
 // theta_x, theta_y (theta_x = dw/dx in the Kirchhoff limit). The rotation field beta is

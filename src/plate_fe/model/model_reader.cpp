@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -103,8 +104,13 @@ class RECORD_READER
         }
         const char* end = token.data() + token.size();
         const char* begin = token.data() + (token.starts_with('+') ? 1 : 0);
-        const auto [ptr, ec] = std::from_chars(begin, end, *std::get<double*>(field));
-        return ec == std::errc() && ptr == end;
+        double value = 0.0;
+        const auto [ptr, ec] = std::from_chars(begin, end, value);
+        if (ec != std::errc() || ptr != end || !std::isfinite(value)) {
+            return false;
+        }
+        *std::get<double*>(field) = value;
+        return true;
     }
 
     std::string text_;

@@ -141,6 +141,9 @@ bool Make_Element_Equation_List(const FE_RUN& run, int element, std::array<int, 
 int Distribute_Line_Loads(FE_RUN& run);
 std::array<double, 3> Fit_Stiffener_Plane(const FE_RUN& run);
 
+// The iteration (iteration.cpp); a failure code ends the run without results.
+int Iterate(FE_RUN& run);
+
 // Bedding (bedding_contact.cpp).
 void Update_Bedding_Contact(FE_RUN& run);
 
@@ -150,6 +153,16 @@ bool Calc_Plastic_Nodal_Results(FE_RUN& run);
 
 // Final results, sums and result records (final_results.cpp).
 void Calc_Final_Results(FE_RUN& run);
+
+/// An element's means of its four nodes' moments and shear forces, the principal moment magnitude
+/// (sqrt(4 m_xy² + (m_x - m_y)²) + |m_x + m_y|)/2 and the resultant shear force.
+struct ELEMENT_RESULT
+{
+    PLATE_RESULTANTS Mean;
+    double Principal_Moment = 0.0;
+    double Shear = 0.0;
+};
+ELEMENT_RESULT Eval_Element_Result(const CORNER_RESULTANTS& corners);
 
 // Files (result_files.cpp).
 bool Prepare_Result_Files(FE_RUN& run);

@@ -65,11 +65,26 @@ bool Append_Records(const std::string& name, const std::vector<double>& values)
     return file.Close() && written;
 }
 
-/// Principal moment magnitude (sqrt(4 m_xy² + (m_x - m_y)²) + |m_x + m_y|)/2.
-double Principal_Moment(double mx, double my, double mxy)
+} // namespace
+
+ELEMENT_RESULT Eval_Element_Result(const CORNER_RESULTANTS& corners)
 {
-    return 0.5 * (std::sqrt(4.0 * mxy * mxy + (mx - my) * (mx - my)) + std::fabs(mx + my));
+    ELEMENT_RESULT r;
+    for (const PLATE_RESULTANTS& c : corners) {
+        r.Mean.M_x += 0.25 * c.M_x;
+        r.Mean.M_y += 0.25 * c.M_y;
+        r.Mean.M_xy += 0.25 * c.M_xy;
+        r.Mean.Q_x += 0.25 * c.Q_x;
+        r.Mean.Q_y += 0.25 * c.Q_y;
+    }
+    const PLATE_RESULTANTS& m = r.Mean;
+    r.Principal_Moment =
+        0.5 * (std::sqrt(4.0 * m.M_xy * m.M_xy + (m.M_x - m.M_y) * (m.M_x - m.M_y)) + std::fabs(m.M_x + m.M_y));
+    r.Shear = std::hypot(m.Q_x, m.Q_y);
+    return r;
 }
+
+namespace {
 
 std::vector<double> Element_Records(const FE_RUN& run)
 {
@@ -77,22 +92,22 @@ std::vector<double> Element_Records(const FE_RUN& run)
     std::vector<double> out;
     out.reserve(std::size_t(run.Mesh.Element_Count) * ELEMENT_RECORD_VALUES);
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
-        double x = 0, y = 0, mx = 0, my = 0, mxy = 0, qx = 0, qy = 0, w = 0;
-        for (const int n : run.Mesh.Elements[e]) {
+        double x = 0, y = 0, w = 0;
+        CORNER_RESULTANTS corners{};
+        for (int k = 0; k < 4; ++k) {
+            const int n = run.Mesh.Elements[e][k];
             x += 0.25 * run.Mesh.X[n];
             y += 0.25 * run.Mesh.Y[n];
-            mx += 0.25 * r.M_x[n];
-            my += 0.25 * r.M_y[n];
-            mxy += 0.25 * r.M_xy[n];
-            qx += 0.25 * r.Q_x[n];
-            qy += 0.25 * r.Q_y[n];
             w += 0.25 * run.Deflection[n];
+            corners[k] = {r.M_x[n], r.M_y[n], r.M_xy[n], r.Q_x[n], r.Q_y[n]};
         }
+        const ELEMENT_RESULT result = Eval_Element_Result(corners);
+        const PLATE_RESULTANTS& m = result.Mean;
         const double fraction = run.Mesh.Element_Fraction[e];
         const double b = run.Bedding[e];
         const double sigma = w > 0.0 && b > 0.0 && fraction > 0.0 ? w * b * fraction : 0.0;
-        out.insert(out.end(),
-                   {x, y, Principal_Moment(mx, my, mxy), std::hypot(qx, qy), sigma, mx, my, mxy, qx, qy, w, fraction});
+        out.insert(out.end(), {x, y, result.Principal_Moment, result.Shear, sigma, m.M_x, m.M_y, m.M_xy, m.Q_x, m.Q_y,
+                               w, fraction});
     }
     return out;
 }

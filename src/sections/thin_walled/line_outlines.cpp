@@ -1,7 +1,9 @@
 #include "sections/thin_walled/line_outlines.h"
 
 #include "sections/strain_plane/hybrid_powell.h"
+#include "sections/thin_walled/result_tree.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -29,7 +31,7 @@ struct POINT
 
 void Print_Outline_Fault(const char* text)
 {
-    std::fputs(text, stdout);
+    Print_VIRE_Message("%s", text);
 }
 
 POINT Point_at(const VIRE_LINE_GEOMETRY& g, double s, double q)
@@ -587,4 +589,26 @@ int Set_Line_Outlines()
         }
     }
     return faults;
+}
+
+void Walk_VIRE_Outline_Piece_Points(const VIRE_OUTLINE_PIECE& piece, void (*callback)(double, double, void*),
+                                    void* user_data)
+{
+    if (!Is_Arc_Outline_Piece(piece)) {
+        callback(piece.y1, piece.z1, user_data);
+        callback(piece.y2, piece.z2, user_data);
+        return;
+    }
+    double y0 = 0.0;
+    double z0 = 0.0;
+    Get_VIRE_Line_Point(-1.0, &piece, &y0, &z0);
+    callback(y0, z0, user_data);
+    const int n = std::max(1, 2 * piece.count);
+    for (int i = 1; i <= n; ++i) {
+        const double u = i == n ? 1.0 : 2.0 * i / n - 1.0;
+        double y = 0.0;
+        double z = 0.0;
+        Get_VIRE_Line_Point(u, &piece, &y, &z);
+        callback(y, z, user_data);
+    }
 }

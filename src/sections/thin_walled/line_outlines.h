@@ -36,3 +36,8 @@ int Intersect_VIRE_Offset_Curves(const VIRE_LINE_GEOMETRY& A, double qA, const V
 /// Keeps the node vertex of a line's outline within its corner points: X ends at the node, Y starts there, p is
 /// the line's other node.
 void Fit_VIRE_Outline_Node_Vertex(VIRE_OUTLINE_PIECE* X, VIRE_OUTLINE_PIECE* Y, double p_y, double p_z);
+
+/// The points of one valid outline piece in order: its first point, then n = max(1, 2 x its chord count)
+/// further points, the last being its second point. The callback receives (y, z, user data).
+void Walk_VIRE_Outline_Piece_Points(const VIRE_OUTLINE_PIECE& piece, void (*callback)(double, double, void*),
+                                    void* user_data);

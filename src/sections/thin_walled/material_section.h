@@ -9,6 +9,7 @@
 #include "sections/strain_plane/strain_plane_types.h"
 
 struct VIRE_RESULT_ITEM;
+
 struct VIRE_MATERIAL_BUILD;
 
 /// Material parameters of a caller's request.
@@ -27,6 +28,9 @@ XMASQUE_SECTION* Get_VIRE_Material_Section(const VIRE_MATERIAL_PARAMS* params);
 XMASQUE_SECTION* Get_VIRE_Material_Section_If_Valid();
 /// The default slot's object when it is valid (building it once when empty), else null.
 XMASQUE_SECTION* Get_VIRE_Default_Material_Section();
+/// The default steel law: S235 (grade 5) with f_y / 1.1 at the section's largest plate thickness, a limit strain
+/// of 150 mm/m and a hardening slope of f_y / 150; built once per run.
+const MATERIAL_LAW& Get_VIRE_Default_Material_Law();
 /// The group with this id, or null.
 XMASQUE_GROUP* Get_VIRE_Section_Group(XMASQUE_SECTION* section, int group_id);
 /// Builds slot 0 (null law: the default law) or slot 1 (a given law). 1 built, 0 failed.

@@ -4,6 +4,7 @@
 #include "base/out_of_memory.h"
 #include "sections/thin_walled/evaluator_slot.h"
 #include "sections/thin_walled/material_section.h"
+#include "sections/thin_walled/result_tree.h"
 
 #include <cstring>
 
@@ -151,6 +152,8 @@ void Release_VIRE_Nodes_and_Lines()
     }
     state.cache_id = 0;
     state.cache_line = nullptr;
+    VIRE_Result_Root = nullptr;
+    VIRE_Shear_Root = nullptr;
     Free_VIRE_Material_Sections();
     Release_VIRE_Evaluator_Handle();
 }

@@ -13,6 +13,10 @@
 namespace {
 
 int Designation_Variant = 1;
+/// The last designation; overwritten by the next call.
+char Designation_Text[128];
+/// The last title lines (they point into the constant tables); overwritten by the next call.
+const char* Title_Lines[NAD_Title_Line_Capacity];
 int EC3_Designation_Edition = 0;
 
 /// The host variable that publishes the EN 1993 annex version.
@@ -332,7 +336,7 @@ int Get_EC3_Designation_Edition()
 
 const char* Standard_Designation(unsigned code, int with_date, int short_form)
 {
-    static char text[128];
+    char(&text)[sizeof(Designation_Text)] = Designation_Text;
     text[0] = '\0';
     const DESIGNATION* designation = code <= Highest_Code ? Find_Designation(code) : nullptr;
     if (designation == nullptr) {
@@ -385,6 +389,9 @@ int NAD_Document_Title(int code, const char* lines[NAD_Title_Line_Capacity])
             lines[count++] = line;
         }
         break;
+    }
+    for (int i = 0; i < NAD_Title_Line_Capacity; ++i) {
+        Title_Lines[i] = lines[i];
     }
     return count;
 }

@@ -19,7 +19,15 @@ constexpr EC0_GAMMA_PAIR Building_Gamma_Default[EC0_Building_Actions][EC0_Situat
 };
 
 /// ψ0, ψ1, ψ2 and ψ2,E of the building categories (EN 1990 Table A.1.1).
-constexpr double Building_Psi_Default[EC0_Building_Categories][4] = {
+enum PSI_COLUMN : int
+{
+    PSI_0,
+    PSI_1,
+    PSI_2,
+    PSI_2_E,
+    PSI_COLUMN_COUNT,
+};
+constexpr double Building_Psi_Default[EC0_Building_Categories][PSI_COLUMN_COUNT] = {
     {0.7, 0.5, 0.3, 0.3}, {0.7, 0.7, 0.6, 0.6}, {1.0, 0.9, 0.8, 0.8}, {0.7, 0.7, 0.6, 0.6},
     {0.7, 0.5, 0.3, 0.3}, {0, 0, 0, 0},         {0.5, 0.2, 0, 0.5},   {0.7, 0.5, 0.2, 0.5},
     {0.6, 0.2, 0, 0},     {0.6, 0.5, 0, 0},     {1.0, 1.0, 1.0, 1.0}, {0.8, 0.7, 0.5, 0.5},
@@ -144,8 +152,9 @@ void Set_NAD_EC0_Defaults(NAD_EC0* block)
         }
     }
     for (int c = 0; c < EC0_Building_Categories; ++c) {
-        b.Building_Psi[c] = {Building_Psi_Default[c][0], Building_Psi_Default[c][1], Building_Psi_Default[c][2]};
-        b.Building_Psi_2_E[c] = Building_Psi_Default[c][3];
+        const double(&row)[PSI_COLUMN_COUNT] = Building_Psi_Default[c];
+        b.Building_Psi[c] = {row[PSI_0], row[PSI_1], row[PSI_2]};
+        b.Building_Psi_2_E[c] = row[PSI_2_E];
     }
     for (int kind = 0; kind < Bridge_Rows_with_Values; ++kind) {
         b.Bridge_Gamma[0][kind] = Bridge_Persistent_Default[kind];
@@ -226,7 +235,11 @@ int Read_NAD_EC0_Block(std::FILE* stream, NAD_EC0* block, int in_annex_file)
     b.Version = 2;
     int version = 0;
     if (Scan_NAD_Int(stream, &version) != 1) {
-        // The oldest texts end here: buildings only.
+        // The oldest texts end here, buildings only. In an annex file the next block's
+        // keyword must follow; anything else means the text was cut off.
+        if (in_annex_file != 0 && Peek_Next_Character(stream) != '#') {
+            return 1;
+        }
         *block = b;
         return 0;
     }

@@ -182,7 +182,9 @@ bool Read_Line(std::FILE* stream, const EC2_LINE& line, std::initializer_list<st
     return true;
 }
 
-/// Line 4: its fourth value is a word, converted into reserve value 2 unless version 12.
+/// Line 4 (index 3 of the head lines): its fourth value is a word, converted into reserve
+/// value 2 unless version 12.
+constexpr std::size_t Reserve_Line = 3;
 constexpr std::size_t Reserve_2_Position = 3;
 bool Read_Line_4(std::FILE* stream, const EC2_LINE& line, char (&word)[Reserve_Word_Limit + 1])
 {
@@ -320,7 +322,7 @@ int Read_NAD_EC2_Block(std::FILE* stream, NAD_EC2* block)
     const std::vector<EC2_LINE> head = Head_Lines(b);
     char word[Reserve_Word_Limit + 1] = {};
     for (std::size_t i = 0; i < head.size(); ++i) {
-        const bool ok = i == 3 ? Read_Line_4(stream, head[i], word) : Read_Line(stream, head[i]);
+        const bool ok = i == Reserve_Line ? Read_Line_4(stream, head[i], word) : Read_Line(stream, head[i]);
         if (!ok) {
             return -1;
         }

@@ -33,6 +33,9 @@ enum EC5_GROUP_VERSION : int
     EC5_V_CLT = 17,
 };
 
+/// The German annex's switches NA.21, NA.20, NA.8.1.6 and NA.7, read one per version from 11.
+constexpr int Annex_Switch_Count = 4;
+
 /// Reads values in turn; false at the first missing one. Null entries are read and dropped.
 bool Read_Reals(std::FILE* stream, std::initializer_list<double*> values)
 {
@@ -52,7 +55,7 @@ bool Read_Int(std::FILE* stream, int& value)
 
 /// The groups of versions 1 to 17; false at the first missing value. `read_*` tell which
 /// of the derived fields were read.
-bool Read_Groups(std::FILE* stream, NAD_EC5& b, int v, bool (&read_switches_of)[4], bool& read_shape)
+bool Read_Groups(std::FILE* stream, NAD_EC5& b, int v, bool (&read_switches_of)[Annex_Switch_Count], bool& read_shape)
 {
     int dropped = 0;
     if (v >= EC5_V_NA1 && !(Read_Int(stream, b.Table_NA1) && Read_Int(stream, dropped) &&
@@ -106,8 +109,8 @@ bool Read_Groups(std::FILE* stream, NAD_EC5& b, int v, bool (&read_switches_of)[
     if (v >= EC5_V_FIRE && !(Read_Int(stream, b.Fire_Integer) && Read_Reals(stream, {&b.Gamma_M_Fire}))) {
         return false;
     }
-    int* const switches[4] = {&b.NA21, &b.NA20, &b.NA816, &b.NA7};
-    for (int i = 0; i < 4; ++i) {
+    int* const switches[Annex_Switch_Count] = {&b.NA21, &b.NA20, &b.NA816, &b.NA7};
+    for (int i = 0; i < Annex_Switch_Count; ++i) {
         if (v >= EC5_V_NA21 + i) {
             if (!Read_Int(stream, *switches[i])) {
                 return false;
@@ -131,11 +134,11 @@ bool Read_Groups(std::FILE* stream, NAD_EC5& b, int v, bool (&read_switches_of)[
 }
 
 /// What an older version lacks follows the rules flag read.
-void Derive_Missing(NAD_EC5& b, const bool (&read_switches_of)[4], bool read_shape)
+void Derive_Missing(NAD_EC5& b, const bool (&read_switches_of)[Annex_Switch_Count], bool read_shape)
 {
     const int rules = b.Rules_Flag != 0 ? 1 : 0;
-    int* const switches[4] = {&b.NA21, &b.NA20, &b.NA816, &b.NA7};
-    for (int i = 0; i < 4; ++i) {
+    int* const switches[Annex_Switch_Count] = {&b.NA21, &b.NA20, &b.NA816, &b.NA7};
+    for (int i = 0; i < Annex_Switch_Count; ++i) {
         if (!read_switches_of[i]) {
             *switches[i] = rules;
         }
@@ -249,7 +252,7 @@ int Read_NAD_EC5_Block(std::FILE* stream, NAD_EC5* block, int in_annex_file)
         return 1;
     }
     b.Version = version;
-    bool read_switches_of[4] = {};
+    bool read_switches_of[Annex_Switch_Count] = {};
     bool read_shape = false;
     if (version == 0) {
         int dropped = 0;

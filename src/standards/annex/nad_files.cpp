@@ -5,6 +5,7 @@
 #include "exchange/quoted_strings.h"
 #include "host/system/environment.h"
 #include "host/system/host_path.h"
+#include "standards/annex/nad_list.h"
 #include "standards/annex/nad_scan.h"
 #include "standards/annex/nad_text_writer.h"
 
@@ -144,6 +145,15 @@ std::string NAD_File_Path(int file_number, const char* file_name)
     return Resolve_Host_Path(std::string(folder) + "\\NAD\\" + (file_name != nullptr ? file_name : "") + ".NAD");
 }
 
+void Load_NAD_EC1_of_Annex(int file_number, NAD_PARAMETERS* record)
+{
+    if (record == nullptr) {
+        return;
+    }
+    Load_NAD_EC1_Values(file_number, record->Name, &record->EC1);
+    Apply_NAD_EC1_Rules_Flag(&record->EC1, record->Rules_Flag);
+}
+
 int Load_NAD(int file_number, const char* file_name, NAD_PARAMETERS* record)
 {
     if (record == nullptr) {
@@ -163,6 +173,7 @@ int Load_NAD(int file_number, const char* file_name, NAD_PARAMETERS* record)
         return 0;
     }
     record->User_Flag = file_number > 0 ? 1 : 0;
+    Load_NAD_EC1_of_Annex(file_number, record);
     Set_NAD_Record_Rules_Flag(record, record->Rules_Flag);
     return 1;
 }
@@ -199,4 +210,13 @@ int Save_User_NAD(int file_number, const NAD_PARAMETERS* record)
         return std::remove(path.c_str()) == 0 ? 1 : 0;
     }
     return Write_NAD_File_to_Path(path, record);
+}
+
+int Write_Current_NAD_File(const char* prefix)
+{
+    if (prefix == nullptr) {
+        return 0;
+    }
+    Ensure_NAD_Chosen();
+    return Write_NAD_File_to_Path(Resolve_Host_Path(std::string(prefix) + "_EC2.NAD"), &Cur_NAD);
 }

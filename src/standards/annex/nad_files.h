@@ -32,9 +32,16 @@ std::string NAD_File_Path(int file_number, const char* file_name);
 /// passes the rules flag to the blocks: 1 when read, 0 otherwise.
 int Load_NAD(int file_number, const char* file_name, NAD_PARAMETERS* record);
 
+/// The EN 1991 values of the annex by its name (user values for n > 0, shipped ones for
+/// n == 0), with the annex's rules flag applied.
+void Load_NAD_EC1_of_Annex(int file_number, NAD_PARAMETERS* record);
+
 /// Writes user annex n, or deletes it for a null record. 0 when "DRAM" is not set or the
 /// file cannot be written; else 1. The file is written beside its place and renamed.
 int Save_User_NAD(int file_number, const NAD_PARAMETERS* record);
 
 /// Writes a record to a file of that path, replacing it safely: 1 written, 0 failed.
 int Write_NAD_File_to_Path(const std::string& path, const NAD_PARAMETERS* record);
+
+/// Writes the active annex to prefix + "_EC2.NAD"; 0 when the file cannot be written, else 1.
+int Write_Current_NAD_File(const char* prefix);

@@ -23,7 +23,7 @@ struct NAD_LIST
     int Current_Id = 0;
 };
 
-NAD_LIST List;
+NAD_LIST NAD_List;
 
 /// The longest line skipped at the head of a user annex file.
 constexpr int Head_Line_Limit = 199;
@@ -38,9 +38,9 @@ enum BUILTIN_ENTRY : int
 
 void Ensure_Builtin_Entries()
 {
-    if (List.Entries.empty()) {
-        List.Entries.push_back({NAD_ID_RECOMMENDED, 0, NAD_Name_Recommended});
-        List.Entries.push_back({NAD_ID_GERMANY, 0, NAD_Name_Germany});
+    if (NAD_List.Entries.empty()) {
+        NAD_List.Entries.push_back({NAD_ID_RECOMMENDED, 0, NAD_Name_Recommended});
+        NAD_List.Entries.push_back({NAD_ID_GERMANY, 0, NAD_Name_Germany});
     }
 }
 
@@ -72,6 +72,7 @@ void Set_Builtin_Values_of(int entry_index)
 {
     if (entry_index == ENTRY_GERMANY) {
         Set_NAD_Record_German(&Cur_NAD);
+        Load_NAD_EC1_of_Annex(0, &Cur_NAD);
     }
 }
 
@@ -90,39 +91,39 @@ const char* Load_NAD_List()
 {
     Safeguard_Proper_Version();
     Ensure_Builtin_Entries();
-    List.Entries.resize(BUILTIN_ENTRY_COUNT);
+    NAD_List.Entries.resize(BUILTIN_ENTRY_COUNT);
     if (NVOGetEnv("DRAM") == nullptr) {
         return nullptr;
     }
-    for (int n = 1; static_cast<int>(List.Entries.size()) < NAD_List_Capacity; ++n) {
+    for (int n = 1; static_cast<int>(NAD_List.Entries.size()) < NAD_List_Capacity; ++n) {
         NAD_LIST_ENTRY entry;
         if (!Read_User_Entry(n, entry)) {
             break;
         }
-        List.Entries.push_back(std::move(entry));
+        NAD_List.Entries.push_back(std::move(entry));
     }
-    if (!List.Current_Name) {
-        List.Current_Name = NAD_Name_Germany;
+    if (!NAD_List.Current_Name) {
+        NAD_List.Current_Name = NAD_Name_Germany;
     }
-    return List.Current_Name->c_str();
+    return NAD_List.Current_Name->c_str();
 }
 
 int Activate_NAD()
 {
     Ensure_Builtin_Entries();
     int index = -1;
-    for (int i = 0; i < static_cast<int>(List.Entries.size()) && List.Current_Name; ++i) {
-        if (List.Entries[i].Name == *List.Current_Name) {
+    for (int i = 0; i < static_cast<int>(NAD_List.Entries.size()) && NAD_List.Current_Name; ++i) {
+        if (NAD_List.Entries[i].Name == *NAD_List.Current_Name) {
             index = i;
             break;
         }
     }
     if (index < 0) {
-        List.Current_Name = NAD_Name_Germany;
+        NAD_List.Current_Name = NAD_Name_Germany;
         index = ENTRY_GERMANY;
     }
-    const NAD_LIST_ENTRY& entry = List.Entries[index];
-    List.Current_Id = entry.Id;
+    const NAD_LIST_ENTRY& entry = NAD_List.Entries[index];
+    NAD_List.Current_Id = entry.Id;
     const char* shipped = index == ENTRY_RECOMMENDED ? Shipped_Name_Recommended : Shipped_Name_Germany;
     Reset_NAD_to_Builtin();
     if (Load_NAD(entry.File_Number, shipped, &Cur_NAD) == 1) {
@@ -138,17 +139,17 @@ int Activate_NAD()
 void Set_Current_NAD_Name(const char* name)
 {
     if (name == nullptr) {
-        List.Current_Name.reset();
+        NAD_List.Current_Name.reset();
     } else {
-        List.Current_Name = name;
+        NAD_List.Current_Name = name;
     }
 }
 
 void Ensure_NAD_Chosen()
 {
-    if (!List.Current_Name) {
+    if (!NAD_List.Current_Name) {
         Load_NAD_List();
-        List.Current_Name = NAD_Name_Germany;
+        NAD_List.Current_Name = NAD_Name_Germany;
         Activate_NAD();
     }
 }
@@ -157,14 +158,14 @@ const char* Current_NAD_Name()
 {
     Scan_Program_Definitions();
     Ensure_NAD_Chosen();
-    return List.Current_Name->c_str();
+    return NAD_List.Current_Name->c_str();
 }
 
 const char* NAD_Display_Name()
 {
     static char buffer[NAD_Display_Name_Capacity];
     const char* name = Current_NAD_Name();
-    if (*List.Current_Name == NAD_Name_Germany || *List.Current_Name == NAD_Name_Recommended) {
+    if (*NAD_List.Current_Name == NAD_Name_Germany || *NAD_List.Current_Name == NAD_Name_Recommended) {
         return name;
     }
     // A long name is cut so that the suffix always shows.
@@ -177,24 +178,25 @@ int Current_NAD_Id()
 {
     Scan_Program_Definitions();
     Ensure_NAD_Chosen();
-    return List.Current_Id;
+    return NAD_List.Current_Id;
 }
 
 const NAD_LIST_ENTRY* NAD_List_Entry(int index)
 {
-    if (index < 0 || index >= static_cast<int>(List.Entries.size())) {
+    if (index < 0 || index >= static_cast<int>(NAD_List.Entries.size())) {
         return nullptr;
     }
-    return &List.Entries[index];
+    return &NAD_List.Entries[index];
 }
 
 int NAD_List_Count()
 {
-    return static_cast<int>(List.Entries.size());
+    return static_cast<int>(NAD_List.Entries.size());
 }
 
 void Reset_NAD_State()
 {
-    List = NAD_LIST{};
+    NAD_List = NAD_LIST{};
     Cur_NAD = NAD_PARAMETERS{};
+    Reset_NAD_EC1_Definitions();
 }

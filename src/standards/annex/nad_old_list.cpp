@@ -21,7 +21,7 @@ struct OLD_LIST
     bool Loaded = false;
 };
 
-OLD_LIST Old_List;
+OLD_LIST Old_NAD_List;
 
 constexpr const char* Old_List_File = "NADs-EC2.DEF";
 constexpr const char* Entry_Mark = "#NAD";
@@ -164,8 +164,14 @@ void Set_Old_Load_Factors_Default(OLD_LOAD_FACTORS* factors)
 void Read_Old_Load_Factors(std::FILE* stream, OLD_LOAD_FACTORS* factors)
 {
     char word[sizeof("Lastfaktoren") + 1] = {};
-    if (factors == nullptr || Scan_NAD_Word(stream, word, sizeof(word)) != 1 ||
-        std::strcmp(word, Load_Factor_Word) != 0) {
+    if (factors == nullptr || stream == nullptr) {
+        return;
+    }
+    // Another word (the next entry's "#NAD") is left for the caller.
+    const long start = std::ftell(stream);
+    if (Scan_NAD_Word(stream, word, sizeof(word)) != 1 || std::strcmp(word, Load_Factor_Word) != 0) {
+        std::clearerr(stream);
+        std::fseek(stream, start, SEEK_SET);
         return;
     }
     int count = 0;
@@ -216,7 +222,7 @@ int Safeguard_Proper_Version()
 
 OLD_NAD_ENTRY* New_Old_NAD_Entry()
 {
-    OLD_NAD_ENTRY& entry = Old_List.Entries.emplace_back();
+    OLD_NAD_ENTRY& entry = Old_NAD_List.Entries.emplace_back();
     entry.Id = NAD_ID_RECOMMENDED;
     entry.Origin = OLD_ORIGIN_LIST_FILE;
     entry.Name = NAD_Name_Recommended;
@@ -224,14 +230,14 @@ OLD_NAD_ENTRY* New_Old_NAD_Entry()
     Set_NAD_EC3_Recommended(&entry.EC3);
     Set_NAD_EC5_Defaults(&entry.EC5);
     Set_Old_Load_Factors_Default(&entry.Load_Factors);
-    Old_List.Current = &entry;
+    Old_NAD_List.Current = &entry;
     return &entry;
 }
 
 const OLD_NAD_ENTRY* Load_Old_NAD_List()
 {
-    if (Old_List.Loaded) {
-        return Old_List.Current;
+    if (Old_NAD_List.Loaded) {
+        return Old_NAD_List.Current;
     }
     New_Old_NAD_Entry()->Origin = OLD_ORIGIN_BUILTIN;
     const char* dram = NVOGetEnv("DRAM");
@@ -248,20 +254,20 @@ const OLD_NAD_ENTRY* Load_Old_NAD_List()
     if (stream != nullptr) {
         std::fclose(stream);
     }
-    Old_List.Current = &Old_List.Entries.front();
-    for (OLD_NAD_ENTRY& entry : Old_List.Entries) {
+    Old_NAD_List.Current = &Old_NAD_List.Entries.front();
+    for (OLD_NAD_ENTRY& entry : Old_NAD_List.Entries) {
         if (entry.Id == NAD_ID_GERMANY) {
-            Old_List.Current = &entry;
+            Old_NAD_List.Current = &entry;
             break;
         }
     }
-    Old_List.Loaded = true;
-    return Old_List.Current;
+    Old_NAD_List.Loaded = true;
+    return Old_NAD_List.Current;
 }
 
 int Read_Old_NAD_Entry_of_Data(std::FILE* stream)
 {
-    OLD_NAD_ENTRY& read = Old_List.Entries.emplace_back();
+    OLD_NAD_ENTRY& read = Old_NAD_List.Entries.emplace_back();
     read.Id = NAD_ID_LOCAL;
     read.Origin = OLD_ORIGIN_POSITION;
     read.Name = Local_Entry_Name;
@@ -271,14 +277,14 @@ int Read_Old_NAD_Entry_of_Data(std::FILE* stream)
     Take_Blocks(read, blocks);
     Set_Old_Load_Factors_Default(&read.Load_Factors);
     Read_Old_Load_Factors(stream, &read.Load_Factors);
-    Old_List.Current = &read;
-    for (OLD_NAD_ENTRY& entry : Old_List.Entries) {
+    Old_NAD_List.Current = &read;
+    for (OLD_NAD_ENTRY& entry : Old_NAD_List.Entries) {
         if (&entry == &read) {
             break;
         }
         if (Entry_Matches(entry, read)) {
-            Old_List.Current = &entry;
-            Old_List.Entries.pop_back();
+            Old_NAD_List.Current = &entry;
+            Old_NAD_List.Entries.pop_back();
             break;
         }
     }
@@ -293,5 +299,5 @@ const char* Current_Old_NAD_Name()
 
 void Reset_Old_NAD_List()
 {
-    Old_List = OLD_LIST{};
+    Old_NAD_List = OLD_LIST{};
 }

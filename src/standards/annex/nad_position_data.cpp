@@ -5,6 +5,8 @@
 #include "exchange/quoted_strings.h"
 #include "host/sheets/message_box.h"
 #include "host/system/environment.h"
+#include "standards/annex/nad_ec3_output.h"
+#include "standards/annex/nad_ec6_ec9_output.h"
 #include "standards/annex/nad_list.h"
 #include "standards/annex/nad_old_list.h"
 #include "standards/annex/nad_record.h"
@@ -191,4 +193,17 @@ int Uses_NAD_Extra_Group()
 {
     static constexpr int codes[] = {988, 989, 998, 999};
     return Count_Used_Checks(codes);
+}
+
+void Print_Used_NAD_Parameters(std::FILE* file)
+{
+    if (Uses_NAD_EC3_Group() != 0) {
+        Print_NAD_EC3_Parameters(file);
+    }
+    if (Uses_NAD_EC6_Group() != 0) {
+        Print_NAD_EC6_Parameters(file);
+    }
+    if (Uses_NAD_EC9_Group() != 0) {
+        Print_NAD_EC9_Parameters(file);
+    }
 }

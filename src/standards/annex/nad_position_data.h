@@ -46,3 +46,7 @@ int Uses_NAD_EC5_Group();
 int Uses_NAD_EC6_Group();
 int Uses_NAD_EC9_Group();
 int Uses_NAD_Extra_Group();
+
+/// The parameter tables of every Eurocode group the program uses whose output is built:
+/// EN 1993, EN 1996 and EN 1999.
+void Print_Used_NAD_Parameters(std::FILE* file);

@@ -26,7 +26,7 @@ struct DEFINITIONS
     int Show_All_Rules = 1;
 };
 
-DEFINITIONS Definitions;
+DEFINITIONS Program_Definitions;
 
 constexpr const char* Default_Service = "Bauteil";
 /// The digits of the number behind "APP" in a definition's file name.
@@ -121,14 +121,14 @@ void Scan_Folder(const std::string& exec, const char* folder_name)
     const std::string folder = exec + "\\" + folder_name;
     if (DOSFindFirstFile((folder + "\\APP*.DEF").c_str(), &files) == FIND_FOUND) {
         do {
-            if (static_cast<int>(Definitions.Entries.size()) >= Program_Definition_Capacity) {
+            if (static_cast<int>(Program_Definitions.Entries.size()) >= Program_Definition_Capacity) {
                 break;
             }
             const int number = File_Number_of(files.Name);
             PROGRAM_DEFINITION definition;
             if (number > 0 &&
                 Read_Definition(Resolve_Host_Path(folder + "\\" + files.Name), folder_name, number, definition)) {
-                Definitions.Entries.push_back(std::move(definition));
+                Program_Definitions.Entries.push_back(std::move(definition));
             }
         } while (DOSFindNext(&files) == FIND_FOUND);
     }
@@ -137,17 +137,18 @@ void Scan_Folder(const std::string& exec, const char* folder_name)
 
 const PROGRAM_DEFINITION* Selected_Definition()
 {
-    if (!Definitions.Selected || Definitions.Selected_Index >= static_cast<int>(Definitions.Entries.size())) {
+    if (!Program_Definitions.Selected ||
+        Program_Definitions.Selected_Index >= static_cast<int>(Program_Definitions.Entries.size())) {
         return nullptr;
     }
-    return &Definitions.Entries[Definitions.Selected_Index];
+    return &Program_Definitions.Entries[Program_Definitions.Selected_Index];
 }
 
 } // namespace
 
 void Scan_Program_Definitions()
 {
-    if (Definitions.Scanned) {
+    if (Program_Definitions.Scanned) {
         return;
     }
     const char* exec = NVOGetEnv("EXEC");
@@ -162,30 +163,30 @@ void Scan_Program_Definitions()
         } while (DOSFindNext(&folders) == FIND_FOUND);
     }
     DOSFindClose(&folders);
-    Definitions.Selected_Application = -1;
+    Program_Definitions.Selected_Application = -1;
     Program_NAD_Group();
-    Definitions.Scanned = true;
+    Program_Definitions.Scanned = true;
 }
 
 int Program_NAD_Group()
 {
-    if (Definitions.Selected_Application >= 0) {
-        return Definitions.Selected_Application;
+    if (Program_Definitions.Selected_Application >= 0) {
+        return Program_Definitions.Selected_Application;
     }
     const int application = CurOb_Application_Number();
-    for (int i = 0; application != 0 && i < static_cast<int>(Definitions.Entries.size()); ++i) {
-        if (Definitions.Entries[i].Application_Number == application) {
-            Definitions.Selected_Index = i;
-            Definitions.Selected = true;
-            Definitions.Selected_Application = application;
-            Definitions.Show_All_Rules = 0;
+    for (int i = 0; application != 0 && i < static_cast<int>(Program_Definitions.Entries.size()); ++i) {
+        if (Program_Definitions.Entries[i].Application_Number == application) {
+            Program_Definitions.Selected_Index = i;
+            Program_Definitions.Selected = true;
+            Program_Definitions.Selected_Application = application;
+            Program_Definitions.Show_All_Rules = 0;
             return application;
         }
     }
-    Definitions.Selected = false;
-    Definitions.Selected_Index = 0;
-    Definitions.Selected_Application = 0;
-    Definitions.Show_All_Rules = 1;
+    Program_Definitions.Selected = false;
+    Program_Definitions.Selected_Index = 0;
+    Program_Definitions.Selected_Application = 0;
+    Program_Definitions.Show_All_Rules = 1;
     return 0;
 }
 
@@ -208,23 +209,23 @@ int NAD_Groups_Explicit()
 
 int NAD_Show_All_Rules()
 {
-    return Definitions.Show_All_Rules;
+    return Program_Definitions.Show_All_Rules;
 }
 
 const PROGRAM_DEFINITION* Program_Definition(int index)
 {
-    if (index < 0 || index >= static_cast<int>(Definitions.Entries.size())) {
+    if (index < 0 || index >= static_cast<int>(Program_Definitions.Entries.size())) {
         return nullptr;
     }
-    return &Definitions.Entries[index];
+    return &Program_Definitions.Entries[index];
 }
 
 int Program_Definition_Count()
 {
-    return static_cast<int>(Definitions.Entries.size());
+    return static_cast<int>(Program_Definitions.Entries.size());
 }
 
 void Reset_Program_Definitions()
 {
-    Definitions = DEFINITIONS{};
+    Program_Definitions = DEFINITIONS{};
 }

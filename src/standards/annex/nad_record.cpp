@@ -37,6 +37,8 @@ void Set_NAD_Record_German(NAD_PARAMETERS* record)
     Set_NAD_EC6_German(&record->EC6);
     Set_NAD_EC9_German(&record->EC9);
     Set_NAD_Record_Rules_Flag(record, record->Rules_Flag);
+    // Under the German rules k and k_m of EN 1992-1-2 are 1.0, as every reader of the block makes them.
+    Check_NAD_EC2(&record->EC2, 0);
 }
 
 void Set_NAD_Record_Rules_Flag(NAD_PARAMETERS* record, int flag)
@@ -52,9 +54,32 @@ void Set_NAD_Record_Rules_Flag(NAD_PARAMETERS* record, int flag)
     Set_NAD_EC9_Rules_Flag(&record->EC9, flag);
 }
 
+namespace {
+
+/// The first reset of a run also reads the EN 1991 table definitions.
+bool First_Reset_Pending = true;
+
+} // namespace
+
 void Reset_NAD_to_Builtin()
 {
+    if (First_Reset_Pending) {
+        Read_NAD_EC1_Table_Definitions(&Cur_NAD.EC1);
+    }
     Set_NAD_Record_Recommended(&Cur_NAD);
+    Set_NAD_EC1_Defaults(&Cur_NAD.EC1);
+    First_Reset_Pending = false;
+}
+
+int Load_NAD_EC1_DIN_1055()
+{
+    return Load_NAD_EC1_Values(0, "DIN 1055-(4+5)", Get_NAD_EC1());
+}
+
+void Reset_NAD_EC1_Definitions()
+{
+    Free_NAD_EC1_Tables(&Cur_NAD.EC1);
+    First_Reset_Pending = true;
 }
 
 namespace {
@@ -82,6 +107,12 @@ NAD_EC5* Get_NAD_EC5()
 {
     Ensure_NAD_Record();
     return &Cur_NAD.EC5;
+}
+
+NAD_EC1* Get_NAD_EC1()
+{
+    Ensure_NAD_Record();
+    return &Cur_NAD.EC1;
 }
 
 NAD_EC2* Get_NAD_EC2()

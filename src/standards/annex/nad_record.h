@@ -12,6 +12,7 @@
 // Single-threaded: the record and the annex list are plain statics.
 
 #include "standards/annex/nad_ec0.h"
+#include "standards/annex/nad_ec1.h"
 #include "standards/annex/nad_ec2.h"
 #include "standards/annex/nad_ec3.h"
 #include "standards/annex/nad_ec5.h"
@@ -37,6 +38,7 @@ struct NAD_PARAMETERS
     int Rules_Flag = -1;               ///< nonzero: the German annex's additional rules apply; -1 before the first load
     char Name[NAD_Name_Capacity] = {}; ///< "EC-Standard" after a reset to the built-in values
     NAD_EC0 EC0;                       ///< EN 1990
+    NAD_EC1 EC1;                       ///< EN 1991 tables, from their own files
     NAD_EC2 EC2;                       ///< EN 1992
     NAD_EC3 EC3;                       ///< EN 1993
     NAD_EC5 EC5;                       ///< EN 1995
@@ -55,8 +57,16 @@ constexpr const char* NAD_Record_Name_Builtin = "EC-Standard";
 /// Stores the rules flag in the record and in every block's copy.
 void Set_NAD_Record_Rules_Flag(NAD_PARAMETERS* record, int flag);
 
-/// Sets Cur_NAD to the built-in recommended values (id 19, name "EC-Standard"); no file is read.
+/// Sets Cur_NAD to the built-in recommended values (id 19, name "EC-Standard"). No annex
+/// file is read; the EN 1991 tables take the built-in entry of their values file, and the
+/// first reset of a run reads their definitions.
 void Reset_NAD_to_Builtin();
+
+/// Reads the EN 1991 values of the shipped entry "DIN 1055-(4+5)" into the active annex.
+int Load_NAD_EC1_DIN_1055();
+
+/// Forgets the EN 1991 table definitions, so that the next reset reads them again (tests).
+void Reset_NAD_EC1_Definitions();
 
 /// Sets a record to the built-in recommended values.
 void Set_NAD_Record_Recommended(NAD_PARAMETERS* record);
@@ -67,6 +77,7 @@ void Set_NAD_Record_German(NAD_PARAMETERS* record);
 
 /// The blocks of the active annex; never null.
 NAD_EC0* Get_NAD_EC0();
+NAD_EC1* Get_NAD_EC1();
 NAD_EC2* Get_NAD_EC2();
 NAD_EC3* Get_NAD_EC3();
 NAD_EC5* Get_NAD_EC5();

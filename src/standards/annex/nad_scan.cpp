@@ -32,10 +32,15 @@ bool Is_Number_Char(int c)
     return std::isdigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
 
-/// Reads a number token at the current position; `start` receives its offset.
-bool Read_Number_Token(std::FILE* stream, std::array<char, Scan_Token_Limit + 1>& token, long& start)
+/// Reads a number token after white space; `origin` receives the offset where the scan
+/// began (before the white space) and `start` that of the token.
+bool Read_Number_Token(std::FILE* stream, std::array<char, Scan_Token_Limit + 1>& token, long& origin, long& start)
 {
-    if (stream == nullptr || !Skip_Space(stream)) {
+    if (stream == nullptr) {
+        return false;
+    }
+    origin = std::ftell(stream);
+    if (!Skip_Space(stream)) {
         return false;
     }
     start = std::ftell(stream);
@@ -45,18 +50,22 @@ bool Read_Number_Token(std::FILE* stream, std::array<char, Scan_Token_Limit + 1>
         token[length++] = static_cast<char>(c);
         c = std::fgetc(stream);
     }
-    if (c != EOF) {
-        std::ungetc(c, stream);
-    }
     token[length] = '\0';
+    if (c == EOF) {
+        // A number that runs into the end of the file may have been cut off ("1.1" of
+        // "1.100000"); the writers end every text with a line end.
+        return false;
+    }
+    std::ungetc(c, stream);
     return length > 0;
 }
 
-/// Puts the stream right behind the parsed part of a token (or back to its start).
-void Seek_to(std::FILE* stream, long start, long consumed)
+/// Puts the stream at an offset.
+void Seek_to(std::FILE* stream, long offset)
 {
-    if (start >= 0) {
-        std::fseek(stream, start + consumed, SEEK_SET);
+    if (stream != nullptr && offset >= 0) {
+        std::clearerr(stream);
+        std::fseek(stream, offset, SEEK_SET);
     }
 }
 
@@ -65,22 +74,20 @@ void Seek_to(std::FILE* stream, long start, long consumed)
 int Scan_NAD_Int(std::FILE* stream, int* value)
 {
     std::array<char, Scan_Token_Limit + 1> token{};
+    long origin = -1;
     long start = -1;
-    const bool have_token = Read_Number_Token(stream, token, start);
-    if (!have_token) {
-        if (stream != nullptr) {
-            Seek_to(stream, start, 0);
-        }
+    if (!Read_Number_Token(stream, token, origin, start)) {
+        Seek_to(stream, origin);
         return 0;
     }
     char* end = nullptr;
     errno = 0;
     const long long parsed = std::strtoll(token.data(), &end, 10);
     if (end == token.data() || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) {
-        Seek_to(stream, start, 0);
+        Seek_to(stream, origin);
         return 0;
     }
-    Seek_to(stream, start, end - token.data());
+    Seek_to(stream, start + (end - token.data()));
     if (value != nullptr) {
         *value = static_cast<int>(parsed);
     }
@@ -90,20 +97,19 @@ int Scan_NAD_Int(std::FILE* stream, int* value)
 int Scan_NAD_Double(std::FILE* stream, double* value)
 {
     std::array<char, Scan_Token_Limit + 1> token{};
+    long origin = -1;
     long start = -1;
-    if (!Read_Number_Token(stream, token, start)) {
-        if (stream != nullptr) {
-            Seek_to(stream, start, 0);
-        }
+    if (!Read_Number_Token(stream, token, origin, start)) {
+        Seek_to(stream, origin);
         return 0;
     }
     char* end = nullptr;
     const double parsed = std::strtod(token.data(), &end);
     if (end == token.data() || !std::isfinite(parsed)) {
-        Seek_to(stream, start, 0);
+        Seek_to(stream, origin);
         return 0;
     }
-    Seek_to(stream, start, end - token.data());
+    Seek_to(stream, start + (end - token.data()));
     if (value != nullptr) {
         *value = parsed;
     }
@@ -117,6 +123,18 @@ int Scan_NAD_Doubles(std::FILE* stream, double* const* values, int n)
         ++count;
     }
     return count;
+}
+
+int Peek_Next_Character(std::FILE* stream)
+{
+    if (stream == nullptr) {
+        return EOF;
+    }
+    const long start = std::ftell(stream);
+    const int next = Skip_Space(stream) ? std::fgetc(stream) : EOF;
+    std::clearerr(stream);
+    std::fseek(stream, start, SEEK_SET);
+    return next;
 }
 
 int Scan_NAD_Word(std::FILE* stream, char* buffer, int size)

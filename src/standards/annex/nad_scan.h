@@ -3,8 +3,9 @@
 //
 // Each reader skips white space and reads one number the way "%d" or "%lf" would, but a
 // token is at most Scan_Token_Limit characters long, an integer must fit an int and a
-// real must be finite. When no number can be read the stream is put back where the
-// number would have begun, so the caller may look for something else there.
+// real must be finite. A number that runs into the end of the file counts as cut off and
+// is not read. When no number can be read the stream is put back where the
+// scan began (before the white space), so the caller may look for something else there.
 
 #include <cstdio>
 
@@ -19,6 +20,9 @@ int Scan_NAD_Double(std::FILE* stream, double* value);
 
 /// Reads up to n reals in turn and stops at the first that is missing; the count read.
 int Scan_NAD_Doubles(std::FILE* stream, double* const* values, int n);
+
+/// The next character behind white space, EOF at the end of the file; the stream is not moved.
+int Peek_Next_Character(std::FILE* stream);
 
 /// Reads one word of at most size - 1 bytes (the rest of a longer word is skipped) into
 /// buffer: 1 when a word was read, 0 at the end of the file or for a null stream or buffer.

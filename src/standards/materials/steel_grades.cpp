@@ -1,6 +1,7 @@
 #include "standards/materials/steel_grades.h"
 
 #include "report/text/text_records.h"
+#include "standards/materials/steel_grade_library.h"
 
 #include <array>
 #include <cmath>
@@ -174,6 +175,20 @@ constexpr int Short_List_High_Start = 3;
 
 } // namespace
 
+/// The names of the list, blank-padded to 16 characters.
+const char* const Steel_Grade_Names[Steel_Grade_Count] = {
+    "S235            ", "S275            ", "S355            ", "S450            ", "S275 N/NL       ",
+    "S355 N/NL       ", "S420 N/NL       ", "S460 N/NL       ", "S275 M/ML       ", "S355 M/ML       ",
+    "S420 M/ML       ", "S460 M/ML       ", "S235 W          ", "S355 W          ", "S460 Q/QL/QL1   ",
+    "S235 H          ", "S275 H          ", "S355 H          ", "S275 NH/NLH     ", "S355 NH/NLH     ",
+    "S420 NH/NLH     ", "S460 NH/NLH     ", "S275 MH/MLH     ", "S355 MH/MLH     ", "S420 MH/MLH     ",
+    "S460 MH/MLH     ", "1.4301          ", "1.4401          ", "1.4571          ", "1.4003          ",
+    "1.4462          ", "S500 Q/QL/QL1   ", "S550 Q/QL/QL1   ", "S620 Q/QL/QL1   ", "S690 Q/QL/QL1   ",
+    "S315 MC         ", "S350 MC         ", "S420 MC         ", "S460 MC         ", "S500 MC         ",
+    "S550 MC         ", "S600 MC         ", "S650 MC         ", "S700 MC         ", "S260 NC         ",
+    "S315 NC         ", "S355 NC         ", "S420 NC         ",
+};
+
 STEEL_GRADE_GROUPS Steel_Grade_Groups = Groups_Variant0;
 int Steel_Grade_List_Variant = 0;
 
@@ -240,6 +255,7 @@ const char* Get_Steel_Grade_Name(int user, int index)
 
 int Steel_Grade_to_Library_Id(int index)
 {
+    Set_Steel_Table_Variant(EC3_NAD_Version);
     if (Short_List_Selected(index)) {
         return Short_List[std::size_t(index)].Library_Row;
     }
@@ -255,6 +271,7 @@ int Steel_Grade_to_Library_Id(int index)
 
 int Library_Id_to_Steel_Grade(int row)
 {
+    Set_Steel_Table_Variant(EC3_NAD_Version);
     if (Steel_Grade_List_Variant == 1) {
         for (int i = 0; i < Short_List_High_Start; ++i) {
             if (Short_List[std::size_t(i)].Library_Row == row) {

@@ -9,6 +9,9 @@ inline constexpr int Steel_Grade_Count = 48;
 /// Characters of a stored grade name.
 inline constexpr int Steel_Grade_Name_Length = 16;
 
+/// The 48 names, blank-padded to Steel_Grade_Name_Length characters (Get_Steel_Grade_Name cuts the blanks).
+extern const char* const Steel_Grade_Names[Steel_Grade_Count];
+
 /// The grade groups: the carbon-steel group starts at index 0; the other groups by start and size.
 struct STEEL_GRADE_GROUPS
 {

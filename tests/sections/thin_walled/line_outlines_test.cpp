@@ -62,7 +62,7 @@ TEST(LineOutlines, CornerWithFillet)
     const VIRE_LINE_PROPS second = {1, 1, 0, 0, 0, 0, 1, 0, 0}; // inner face q = -1 at its start
     VIRE_LINE* a = Add_VIRE_Line(1, Line_Plate, 1, 2, &first);
     VIRE_LINE* b = Add_VIRE_Line(2, Line_Plate, 2, 3, &second);
-    Link_Lines_at_Nodes();
+    _Winged_Edge_Structure();
     EXPECT_EQ(Set_Line_Outlines(), 0);
     EXPECT_TRUE(Outlines_Are_Closed());
     EXPECT_NEAR(Outline_Area(), 20.0 + (1.0 - std::numbers::pi / 4), 1e-5);
@@ -77,7 +77,7 @@ TEST(LineOutlines, CornerWithFillet)
 TEST(LineOutlines, IpeAreaWithFillets)
 {
     Build_IPE_300();
-    Link_Lines_at_Nodes();
+    _Winged_Edge_Structure();
     EXPECT_EQ(Set_Line_Outlines(), 0);
     EXPECT_TRUE(Outlines_Are_Closed());
     // EN 10365: A = 53.81 cm2 = 2 b t_f + (h - 2 t_f) t_w + (4 - pi) r2.

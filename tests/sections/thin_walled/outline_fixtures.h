@@ -2,6 +2,7 @@
 // Small sections for the outline tests, and the area and extents enclosed by the built outlines.
 
 #include "sections/thin_walled/line_outlines.h"
+#include "sections/thin_walled/topology.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,52 +10,6 @@
 #include <vector>
 
 namespace outline_test {
-
-/// Links the lines at every node in ascending order of their leaving direction, as the analysis topology does.
-inline void Link_Lines_at_Nodes()
-{
-    for (VIRE_LINE* L = VIRE_State.line_head; L != nullptr; L = L->next) {
-        L->start_next = L->start_prev = L->end_next = L->end_prev = nullptr;
-    }
-    for (VIRE_NODE* node = VIRE_State.node_head; node != nullptr; node = node->next) {
-        struct ENTRY
-        {
-            VIRE_LINE* line;
-            double key;
-        };
-        std::vector<ENTRY> at;
-        for (VIRE_LINE* L = VIRE_State.line_head; L != nullptr; L = L->next) {
-            const VIRE_LINE_GEOMETRY& g = L->geometry;
-            double key = 0.0;
-            if (L->start_node == node) {
-                key = g.theta + g.phi;
-            } else if (L->end_node == node) {
-                key = g.theta + std::numbers::pi - g.phi;
-            } else {
-                continue;
-            }
-            key = std::fmod(key, 2 * std::numbers::pi);
-            at.push_back({L, key < 0 ? key + 2 * std::numbers::pi : key});
-        }
-        if (at.size() < 2) {
-            continue;
-        }
-        std::sort(at.begin(), at.end(), [](const ENTRY& a, const ENTRY& b) { return a.key < b.key; });
-        const std::size_t n = at.size();
-        for (std::size_t j = 0; j < n; ++j) {
-            VIRE_LINE* L = at[j].line;
-            VIRE_LINE* prev = at[(j + n - 1) % n].line;
-            VIRE_LINE* next = at[(j + 1) % n].line;
-            if (L->start_node == node) {
-                L->start_prev = prev;
-                L->start_next = next;
-            } else {
-                L->end_prev = prev;
-                L->end_next = next;
-            }
-        }
-    }
-}
 
 /// Area enclosed by the valid pieces of all outlines (shoelace over finely sampled pieces), cm2.
 inline double Outline_Area()

@@ -154,20 +154,20 @@ TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
     EXPECT_EQ(Equal_NAD_EC6(&read.EC6, &german.EC6), 1);
     EXPECT_EQ(Equal_NAD_EC9(&read.EC9, &german.EC9), 1);
 
-    // Every cut of the file, and a few damaged heads, are refused and leave the record alone.
-    for (std::size_t length = 0; length + 1 < text.size(); length += 7) {
-        std::string cut = text.substr(0, length);
-        const bool complete_blocks = cut.size() > text.rfind('\n', text.size() - 2);
-        if (complete_blocks) {
-            continue;
-        }
+    // Every cut of the file is refused and leaves the record alone, unless it falls
+    // between two blocks (a missing block keeps the record's values).
+    for (std::size_t length = 0; length + 1 < text.size(); ++length) {
+        const std::string cut = text.substr(0, length);
         auto damaged = nad_test::Stream_of(cut);
         NAD_PARAMETERS target;
         Set_NAD_Record_Recommended(&target);
-        const int result = Read_NAD_File(damaged.get(), &target);
-        if (result == 1) {
-            // Only a file cut between whole blocks may load, and then with whole blocks.
-            EXPECT_EQ(cut.find("#EC9"), std::string::npos) << length;
+        if (Read_NAD_File(damaged.get(), &target) == 1) {
+            // The cut lies at a block's keyword line "\n\n#ECn\n" before it is complete.
+            bool at_keyword = false;
+            for (std::size_t k = text.find("\n\n#EC"); k != std::string::npos; k = text.find("\n\n#EC", k + 1)) {
+                at_keyword = at_keyword || (length + 1 >= k && length <= k + 6);
+            }
+            EXPECT_TRUE(at_keyword) << length;
         } else {
             EXPECT_EQ(target.Id, NAD_ID_RECOMMENDED) << length;
         }

@@ -44,7 +44,8 @@ TEST(NadEc0, RoundTripTwoDecimalsAndOlderVersions)
     EXPECT_DOUBLE_EQ(block.Bridge_Gamma[2][8].Sup, 1.0);
     EXPECT_DOUBLE_EQ(block.Rail_Psi[0].Psi_1, -0.10);
     block.Building_Psi[3].Psi_0 = 1.234;
-    const std::string text = Written(block, Write_NAD_EC0_Block);
+    // In an annex file the next block follows the last line, which has no line end.
+    const std::string text = Written(block, Write_NAD_EC0_Block) + "\n\n#EC2\n";
 
     NAD_EC0 read;
     Set_NAD_EC0_Defaults(&read);

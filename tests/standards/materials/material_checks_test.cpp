@@ -276,3 +276,50 @@ TEST_F(MATERIAL_CHECKS, Partial_factors_from_the_annex)
 }
 
 } // namespace
+
+namespace {
+
+class PIN_AND_RIVET_CHECKS : public MATERIALS_TEST
+{};
+
+FASTENER Plate_Steel_Fastener(int kind, int grade)
+{
+    FASTENER f;
+    Reset_Fastener(&f);
+    f.Kind = kind;
+    f.Material_Index = FASTENER_MATERIAL_PLATE;
+    f.Plate.Material.Grade_Index = grade;
+    f.Plate.T = 21, f.Plate.B = 20;
+    return f;
+}
+
+TEST_F(PIN_AND_RIVET_CHECKS, Materials_by_annex)
+{
+    // Rivets of plate steel S235 take f_ur = 400 N/mm².
+    FASTENER rivet = Plate_Steel_Fastener(FASTENER_RIVET, 0);
+    EXPECT_EQ(Check_Fastener(&rivet, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(rivet.Plate.Material.Fu, 400);
+    FASTENER pin = Plate_Steel_Fastener(FASTENER_PIN, 1); // S275
+    EXPECT_EQ(Check_Fastener(&pin, nullptr, 0), 0);
+    pin.Plate.T = 15;
+    Check_Fastener(&pin, nullptr, 0);
+    EXPECT_DOUBLE_EQ(pin.Plate.T, 20) << "the hole is at least the pin";
+
+    Use_German_Annex();
+    pin = Plate_Steel_Fastener(FASTENER_PIN, 1);
+    EXPECT_EQ(Check_Fastener(&pin, nullptr, 0), 1) << "NA-DE allows S235 and S355 pins only";
+    pin.Plate.Material.Grade_Index = 2;
+    EXPECT_EQ(Check_Fastener(&pin, nullptr, 0), 0);
+    rivet = Plate_Steel_Fastener(FASTENER_RIVET, 2);
+    EXPECT_EQ(Check_Fastener(&rivet, nullptr, 0), 1) << "NA-DE allows S235 rivets only";
+
+    FASTENER class_pin;
+    Reset_Fastener(&class_pin);
+    class_pin.Kind = FASTENER_PIN;
+    class_pin.Material_Index = FASTENER_MATERIAL_SECOND;
+    EXPECT_EQ(Check_Fastener(&class_pin, nullptr, 0), 1) << "no pin diameter";
+    EXPECT_DOUBLE_EQ(class_pin.Plate.Material.Fy, 350);
+    EXPECT_DOUBLE_EQ(class_pin.Plate.Material.Fu, 450);
+}
+
+} // namespace

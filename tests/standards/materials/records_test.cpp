@@ -238,4 +238,28 @@ TEST_F(RECORDS, Fastener_refuses_indices_outside_the_tables)
     Expect_Truncations_Refused(good, Read_Fastener, Reset_Fastener);
 }
 
+TEST_F(RECORDS, Every_damaged_word_of_a_fastener_is_refused)
+{
+    FASTENER f;
+    Reset_Fastener_to_Defaults(&f);
+    const std::string good = Written(Write_Fastener, f);
+    // Each word in turn becomes a non-number or an infinite number.
+    for (const char* bad : {"x", "1e999"}) {
+        std::size_t start = good.find_first_not_of(" \n");
+        while (start != std::string::npos) {
+            const std::size_t end = good.find_first_of(" \n", start);
+            std::string text = good;
+            text.replace(start, end - start, bad);
+            FASTENER read;
+            Reset_Fastener(&read);
+            STREAM stream = Stream_of(text);
+            const bool is_name = good.compare(start, end - start, std::string(25, '~')) == 0;
+            if (!is_name) {
+                EXPECT_EQ(Read_Fastener(stream.get(), &read), 1) << "word at " << start << ": " << bad;
+            }
+            start = good.find_first_not_of(" \n", end);
+        }
+    }
+}
+
 } // namespace

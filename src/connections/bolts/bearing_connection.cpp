@@ -1,0 +1,299 @@
+#include "connections/bolts/bearing_connection.h"
+
+#include "connections/bolts/bearing_resistance.h"
+#include "connections/bolts/block_tearing.h"
+#include "connections/bolts/bolted_lap_joint.h"
+#include "connections/bolts/resistance_conventions.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "standards/materials/partial_factors_annex.h"
+#include "standards/materials/steel_material.h"
+
+#include <algorithm>
+#include <limits>
+
+namespace {
+
+constexpr int Annex_Gamma_M2 = 2;
+constexpr double Given = 0.01; ///< mm
+
+const char* Header_Prefix(int detail)
+{
+    return detail == DETAIL_LINE ? "╬_" : "╬H";
+}
+
+int Write_Verdict(double resistance, std::FILE* list)
+{
+    if (resistance < Negative_Resistance) {
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%s╬HWiderstand < 0 %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+        }
+        return 1;
+    }
+    if (resistance >= Zero_Resistance) {
+        return 0;
+    }
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+    }
+    return 1;
+}
+
+/// The bearing resistances of every bolt, row by row; false when a bolt failed.
+bool Sum_Bearing(BOLTED_BEARING_CONNECTION& c, BOLTED_LAP_JOINT& joint, std::FILE* list, int detail)
+{
+    bool failed = false;
+    for (int row = 0; row < c.Rows; ++row) {
+        joint.E1_1 = joint.E1_2 = row == 0 ? c.E1 : 0.0;
+        if (list != nullptr && detail >= DETAIL_INPUTS && c.Rows != 1) {
+            Write_OLI_Text(list, "%sSchraubenreihe %d:\n", OLI_Line_Prefix, row + 1);
+        }
+        for (int bolt = 0; bolt < c.Bolts_per_Row; ++bolt) {
+            const bool outer = bolt == 0 || bolt == c.Bolts_per_Row - 1;
+            joint.E2_1 = joint.E2_2 = outer ? c.E2 : 0.0;
+            if (list != nullptr && detail >= DETAIL_LINE && c.Bolts_per_Row != 1) {
+                Write_OLI_Text(list, "%sSchraube %d: ", OLI_Line_Prefix, bolt + 1);
+                if (detail >= DETAIL_INPUTS) {
+                    Write_OLI_Text(list, "\n");
+                }
+            }
+            if (Calc_Bearing_Resistance(&joint, list, detail, LAP_PLATE_1) != 0) {
+                failed = true;
+                break;
+            }
+            c.Resistance += joint.Results.F_b_Rd;
+        }
+    }
+    return !failed;
+}
+
+/// The four failure modes of a bolt group in block tearing; the smallest valid one, 0 when none is valid.
+double Block_Tearing(const BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* list, int detail, bool& failed)
+{
+    const double t = c.Plate.T, f_y = c.Plate.Material.Fy, f_u = c.Plate.Material.Fu;
+    const int n1 = c.Rows, n2 = c.Bolts_per_Row;
+    const double L_gv = c.E1 + (n1 - 1) * c.P1;
+    const double L_nv = c.E1 + (n1 - 1) * (c.P1 - d0) - 0.5 * d0;
+    double minimum = std::numeric_limits<double>::max();
+    bool any = false;
+    failed = false;
+    const bool text = list != nullptr && detail >= DETAIL_LINE;
+    auto mode = [&](int number, int concentric, double L_nt, double nv, double gv, bool valid) {
+        if (text) {
+            Write_OLI_Text(list, "%sVersagensform %d:", OLI_Line_Prefix, number);
+            if (detail >= DETAIL_INPUTS) {
+                if (number == 4) {
+                    Write_OLI_Text(list, " A╬\\nt╬r = %.1lf mm²", L_nt * t);
+                } else {
+                    Write_OLI_Text(list, " A╬\\nt╬r = %.1lf mm², A╬\\nv╬r = %.1lf mm², A╬\\gv╬r = %.1lf mm²", L_nt * t,
+                                   nv * t, gv * t);
+                }
+            }
+            Write_OLI_Text(list, "\n");
+        }
+        if (!valid) {
+            return;
+        }
+        const double V = Calc_Block_Tearing_Resistance(concentric, t, L_nt, nv, gv, f_y, f_u, 1.0, c.Gamma_M2,
+                                                       text ? list : nullptr, detail);
+        if (V < Negative_Resistance) {
+            failed = true;
+        }
+        minimum = std::min(minimum, V);
+        any = true;
+    };
+    if (c.P2 > Given) {
+        const double L_nt = (n2 - 1) * (c.P2 - d0);
+        mode(1, 1, L_nt, L_nv, L_gv, L_nt > Given && L_gv > Given && L_nv > Given);
+    }
+    if (c.E2 > Given) {
+        const double L_nt = 2.0 * (c.E2 - 0.5 * d0);
+        mode(2, 1, L_nt, L_nv, L_gv, L_gv > Given && c.E2 - 0.5 * d0 > 0.005 && L_nv > Given);
+        if (n2 >= 2 && c.P2 > Given) {
+            const double L_nt3 = (n2 - 1) * c.P2 - n2 * d0 + c.E2;
+            mode(3, 0, L_nt3, L_nv, L_gv, L_gv > Given && L_nt3 > Given && L_nv > Given);
+        }
+        if ((n2 >= 2 && c.P2 > Given) || (n2 == 1 && c.P2 < Given)) {
+            const double L_nt4 = 2.0 * c.E2 + (n2 - 1) * c.P2 - n2 * d0;
+            mode(4, 1, L_nt4, 0.0, 0.0, L_nt4 > Given);
+        }
+    }
+    return any ? minimum : 0.0;
+}
+
+void Write_Block_Sums(const BOLTED_BEARING_CONNECTION& c, double minimum, std::FILE* list, int detail)
+{
+    if (c.E2 > Given) {
+        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+        if (detail >= DETAIL_LINE) {
+            Write_OLI_Text(list, "Tragfähigkeit aus Blockversagen:  ");
+        }
+        Write_OLI_Text(list, "min V╬\\eff,Rd╬r = %.1lf kN\n", minimum * Kilo);
+    }
+    if (detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%s%sGesamt\n", OLI_Line_Prefix, Header_Prefix(detail));
+        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+        Write_OLI_Text(list, "Lochleibungstragfähigkeit einschl. Blockversagen:  ");
+    } else {
+        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+    }
+    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", c.Resistance * Kilo);
+}
+
+} // namespace
+
+void Init_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection)
+{
+    if (connection == nullptr) {
+        return;
+    }
+    *connection = BOLTED_BEARING_CONNECTION{};
+    Reset_Fastener(&connection->Fastener);
+    Reset_Plate(&connection->Plate);
+}
+
+void Reset_Bearing_Connection_Result(BOLTED_BEARING_CONNECTION* connection)
+{
+    if (connection != nullptr) {
+        connection->Resistance = 0.0;
+    }
+}
+
+void Refresh_Bearing_Connection_Factors(BOLTED_BEARING_CONNECTION* connection)
+{
+    if (connection == nullptr || connection->Use_Eurocode_Values == 0) {
+        return;
+    }
+    double factors[Annex_Block_Factor_Count] = {};
+    Get_Partial_Factors_from_NAD(FACTORS_FROM_EN1993, factors);
+    connection->Gamma_M2 = factors[Annex_Gamma_M2];
+}
+
+void Reset_Bearing_Connection_to_Defaults(BOLTED_BEARING_CONNECTION* connection)
+{
+    if (connection == nullptr) {
+        return;
+    }
+    Init_Bolted_Bearing_Connection(connection);
+    BOLTED_BEARING_CONNECTION& c = *connection;
+    Reset_Fastener_to_Defaults(&c.Fastener);
+    constexpr double plate_t = 20.0, e1 = 40.0, e2 = 30.0, p1 = 120.0, p2 = 80.0;
+    c.Plate.T = plate_t;
+    Reset_and_Check_Steel_Material(&c.Plate.Material);
+    c.Rows = 2;
+    c.Bolts_per_Row = 2;
+    c.E1 = e1;
+    c.E2 = e2;
+    c.P1 = p1;
+    c.P2 = p2;
+    Refresh_Bearing_Connection_Factors(connection);
+}
+
+int Validate_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::FILE* list, int /*unused*/,
+                                       int show_messages)
+{
+    if (connection == nullptr) {
+        return 0;
+    }
+    BOLTED_BEARING_CONNECTION& c = *connection;
+    c.Rows = std::max(c.Rows, 1);
+    c.Bolts_per_Row = std::max(c.Bolts_per_Row, 1);
+    int error = (c.Rows > 1 && c.P1 < Given) || (c.Bolts_per_Row > 1 && c.P2 < Given) ? 1 : 0;
+    if (EC3_NAD_Version == 0) {
+        c.Check_Angle = 0;
+        c.Check_Block_Tearing = 0;
+        c.Bearing_Deformation_Limit = 0;
+    } else if (c.Check_Angle != 0) {
+        // The angle connected by one leg needs its profile, which is not available here.
+        error = 1;
+    }
+    if (c.Rows > 2) {
+        c.Joint_Length = (c.Rows - 1) * c.P1;
+    }
+    const int fastener = Check_Fastener(&c.Fastener, list, show_messages);
+    const int plate =
+        Check_Plate(&c.Plate, list, show_messages, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, "Anschlussblech: ");
+    if (fastener != 0 || plate != 0) {
+        error = 1;
+    }
+    if (c.Rows >= 2 || c.Bolts_per_Row == 1) {
+        c.Bolt_Label = 0;
+    }
+    return error;
+}
+
+int Check_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::FILE* list, int detail)
+{
+    if (connection == nullptr) {
+        return 1;
+    }
+    BOLTED_BEARING_CONNECTION& c = *connection;
+    c.Resistance = 0.0;
+    PARTIAL_FACTORS factors;
+    Reset_Partial_Factors(&factors);
+    factors.Gamma_M2 = c.Gamma_M2;
+    BOLTED_LAP_JOINT joint;
+    Init_Bolted_Lap_Joint(&joint);
+    joint.Factors = &factors;
+    Copy_Fastener(&c.Fastener, &joint.Fastener);
+    Copy_Plate(&c.Plate, &joint.Plate_1);
+    Copy_Plate(&c.Plate, &joint.Plate_2);
+    joint.Packing_Thickness = c.Packing_Thickness;
+    joint.Has_Packing = c.Packing_Thickness > 0.001 ? 1 : 0;
+    joint.P1 = c.P1;
+    joint.P2 = c.P2;
+    joint.Shear_Planes = c.Shear_Planes;
+    if (c.Single_Row_Rule != 0 && c.Shear_Planes == 1 && c.Rows == 1 && c.P1 < Given) {
+        joint.Options = LAP_SINGLE_LAP_ONE_ROW;
+    }
+    joint.Bearing_Deformation_Limit = c.Bearing_Deformation_Limit;
+    joint.Joint_Length = c.Long_Joint != 0 ? c.Joint_Length : 0.0;
+    const int bearing_detail = detail == DETAIL_LINE ? DETAIL_LINE : detail;
+    if (!Sum_Bearing(c, joint, list, bearing_detail)) {
+        if (c.Resistance < Zero_Resistance) {
+            Write_Verdict(c.Resistance, list);
+        }
+        return 1;
+    }
+    const int bolts = c.Rows * c.Bolts_per_Row;
+    if (list != nullptr && detail < DETAIL_LINE) {
+        Write_OLI_Text(list, "%s%sF╬\\b,Rd", OLI_Line_Prefix, bolts > 1 ? "▓" : "");
+        if (c.Bolt_Label > 0) {
+            Write_OLI_Text(list, ",%d", c.Bolt_Label);
+        }
+        Write_OLI_Text(list, "╬r = %.2lf kN\n", c.Resistance * Kilo);
+    } else if (list != nullptr && bolts > 1) {
+        Write_OLI_Text(list, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n",
+                       OLI_Line_Prefix, c.Rows, c.Bolts_per_Row, c.Resistance * Kilo);
+    }
+    if (c.E1 > Given && c.Check_Block_Tearing != 0 && c.Check_Angle == 0) {
+        const double d0 = c.Fastener.D + c.Fastener.Clearance;
+        if (list != nullptr && detail >= DETAIL_LINE) {
+            Write_OLI_Text(list, "%s%sBlockversagen von Schraubengruppen\n", OLI_Line_Prefix, Header_Prefix(detail));
+            Write_OLI_Text(list, "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n", OLI_Line_Prefix);
+        }
+        bool failed = false;
+        const double minimum = Block_Tearing(c, d0, list, detail, failed);
+        c.Resistance = failed ? -1.0 : std::min(c.Resistance, minimum);
+        if (list != nullptr) {
+            Write_Block_Sums(c, minimum, list, detail);
+        }
+    }
+    return Write_Verdict(c.Resistance, list);
+}
+
+void Copy_Bolted_Bearing_Connection(const BOLTED_BEARING_CONNECTION* source, BOLTED_BEARING_CONNECTION* target)
+{
+    if (target == nullptr) {
+        return;
+    }
+    Init_Bolted_Bearing_Connection(target);
+    if (source == nullptr) {
+        return;
+    }
+    *target = *source;
+    Copy_Fastener(&source->Fastener, &target->Fastener);
+    Copy_Plate(&source->Plate, &target->Plate);
+    target->Resistance = 0.0;
+}

@@ -1,0 +1,204 @@
+#include "connections/bolts/block_tearing.h"
+
+#include "connections/bolts/resistance_conventions.h"
+#include "geometry/scalar_routines.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Given_Length = 0.001; ///< mm
+const double Sqrt_3 = std::sqrt(3.0);
+
+void Write_Block_Text(bool concentric, bool shear_part, double A_nt, double A_nv, double A_gv, double f_y, double f_u,
+                      double V, std::FILE* list, int detail)
+{
+    const bool later = EC3_NAD_Version != 0;
+    char K[32];
+    std::snprintf(K, sizeof K, "%s%s", concentric ? "" : "0.5", concentric ? "" : OLI_Times_Sign);
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list,
+                       concentric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
+                                  : "%sSchraubengruppe unter exzentrischer Belastung\n",
+                       OLI_Line_Prefix);
+    }
+    if (!shear_part) {
+        Write_OLI_Text(list, "%sZugwiderstand (ohne Schubanteil) ", OLI_Line_Prefix);
+        Write_OLI_Text(list, "V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, V * Kilo);
+        if (detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(list, ",  A╬\\nt╬r = %.1lf mm²", A_nt);
+            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+        }
+        Write_OLI_Text(list, "\n");
+        return;
+    }
+    Write_OLI_Text(list, "%sZug-Schubwiderstand ", OLI_Line_Prefix);
+    if (later) {
+        Write_OLI_Text(list,
+                       "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r + min(A╬\\gv╬r%sf╬\\y╬r, A╬\\nv╬r%sf╬\\u╬r)/3╬/1/2╬r) / "
+                       "└╬\\M2╬r = %.2lf kN",
+                       K, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, V * Kilo);
+    } else {
+        Write_OLI_Text(list,
+                       "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = "
+                       "%.2lf kN",
+                       K, OLI_Times_Sign, OLI_Times_Sign, V * Kilo);
+    }
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "\n%s", OLI_Line_Prefix);
+        Write_OLI_Text(list, "  A╬\\nt╬r = %.1lf mm²", A_nt);
+        Write_OLI_Text(list, ",  A╬\\nv╬r = %.1lf mm²", A_nv);
+        if (later) {
+            Write_OLI_Text(list, ",  A╬\\gv╬r = %.1lf mm²", A_gv);
+        }
+        Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+        if (A_nv >= Given_Length || (later && A_gv >= Given_Length)) {
+            Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
+        }
+    }
+    Write_OLI_Text(list, "\n");
+}
+
+} // namespace
+
+double Calc_Block_Tearing_Resistance(int concentric, double t, double L_nt, double L_nv, double L_gv, double f_y,
+                                     double f_u, double gamma_M0, double gamma_M2, std::FILE* list, int detail)
+{
+    constexpr double min_gamma = 0.001;
+    if (gamma_M2 < min_gamma) {
+        return 0.0;
+    }
+    const double A_nt = L_nt * t, A_nv = L_nv * t, A_gv = L_gv * t;
+    const bool later = EC3_NAD_Version != 0;
+    bool is_concentric = concentric != 0;
+    double V = 0.0;
+    bool shear_part = false;
+    if (!later) {
+        if (gamma_M0 < min_gamma || (L_nt < Given_Length && L_nv < Given_Length)) {
+            return 0.0;
+        }
+        if (L_nt >= Given_Length && L_nv < Given_Length) {
+            is_concentric = true;
+        }
+        const double k = is_concentric ? 1.0 : 0.5;
+        // EN 1993-1-8:2005 (3.9) and (3.10).
+        V = k * A_nt * f_u / gamma_M2 + A_nv * f_y / (Sqrt_3 * gamma_M0);
+        shear_part = !is_concentric || L_nv >= Given_Length;
+    } else {
+        if (L_nt < Given_Length && L_nv < Given_Length && L_gv < Given_Length) {
+            return 0.0;
+        }
+        if (L_nt >= Given_Length && L_nv < Given_Length && L_gv < Given_Length) {
+            is_concentric = true;
+        }
+        const double k = is_concentric ? 1.0 : 0.5;
+        V = (k * A_nt * f_u + std::min(A_gv * f_y, A_nv * f_u) / Sqrt_3) / gamma_M2;
+        shear_part = !is_concentric || L_nv >= Given_Length || L_gv >= Given_Length;
+    }
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_Block_Text(is_concentric, shear_part, A_nt, A_nv, A_gv, f_y, f_u, V, list, detail);
+    }
+    return V;
+}
+
+namespace {
+
+/// EN 1993-1-8:2005 Table 3.8: β2 (two bolts) or β3 (three and more), 0.7 from p1 = 5 d0, linear from 2.5 d0.
+double Angle_Reduction_Factor(int n, double p1, double d0)
+{
+    constexpr double tolerance = 0.001, beta_high = 0.7;
+    const double beta_low = n == 2 ? 0.4 : 0.5;
+    const double x1 = 2.5 * d0, x2 = 5.0 * d0;
+    if (p1 < x1 + tolerance) {
+        return beta_low;
+    }
+    if (p1 > x2 - tolerance) {
+        return beta_high;
+    }
+    double beta = beta_low;
+    Interpolate_on_Segment(x1, beta_low, x2, beta_high, p1, beta);
+    return beta;
+}
+
+void Write_Net_Tension_Formula(std::FILE* list, double N_t, double A_net, double f_u, int detail)
+{
+    Write_OLI_Text(list, "N╬\\t,Rd╬r = (0.75%sA╬\\net,L╬r%sf╬\\u╬r / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign,
+                   OLI_Times_Sign, N_t * Kilo);
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, ",  A╬\\net,L╬r = %.1lf mm²,  f╬\\u╬r = %.1lf N/mm²", A_net, f_u);
+    }
+}
+
+} // namespace
+
+double Calc_Angle_One_Leg_Resistance(int n, double e1, double p1, double e2, double d0, double t, double A_net,
+                                     double f_y, double f_u, double gamma_M2, int block_tearing, std::FILE* list,
+                                     int detail)
+{
+    const bool text = list != nullptr && detail >= DETAIL_LINE;
+    if (n <= 1 || p1 < Given_Length) {
+        // EN 1993-1-8 (3.11): one bolt.
+        const double N = Divide_by_Gamma(2.0 * (e2 - 0.5 * d0) * t * f_u, gamma_M2);
+        if (text) {
+            Write_OLI_Text(list,
+                           "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+                           OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, N * Kilo);
+            if (detail >= DETAIL_INPUTS) {
+                Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+            }
+            Write_OLI_Text(list, "\n");
+        }
+        return N;
+    }
+    if (EC3_NAD_Version == 0) {
+        const double beta = Angle_Reduction_Factor(n, p1, d0);
+        const char* symbol = n == 2 ? "╗╬\\2╬r" : "╗╬\\3╬r";
+        const double N = Divide_by_Gamma(beta * A_net * f_u, gamma_M2);
+        if (text) {
+            if (detail >= DETAIL_INPUTS) {
+                Write_OLI_Text(list, "%sAbminderungsbeiwert %s = %.2lf für p╬\\1╬r = %.1lf mm\n", OLI_Line_Prefix,
+                               symbol, beta, p1);
+            }
+            Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = (%s%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+                           OLI_Line_Prefix, symbol, OLI_Times_Sign, OLI_Times_Sign, N * Kilo);
+            if (detail >= DETAIL_INPUTS) {
+                Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+            }
+            Write_OLI_Text(list, "\n");
+        }
+        return N;
+    }
+    const double N_t = Divide_by_Gamma(0.75 * A_net * f_u, gamma_M2);
+    if (block_tearing == 0) {
+        if (text) {
+            Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = ", OLI_Line_Prefix);
+            Write_Net_Tension_Formula(list, N_t, A_net, f_u, detail);
+            Write_OLI_Text(list, "\n");
+        }
+        return N_t;
+    }
+    if (text) {
+        Write_OLI_Text(list, "%sZugwiderstand ", OLI_Line_Prefix);
+        Write_Net_Tension_Formula(list, N_t, A_net, f_u, detail);
+        Write_OLI_Text(list, "\n");
+        Write_OLI_Text(list, "%sBlockversagen: ", OLI_Line_Prefix);
+        if (detail == DETAIL_LINE) {
+            Write_OLI_Text(list, "\n");
+        }
+    }
+    const double L_gv = e1 + (n - 1) * p1;
+    const double L_nv = L_gv - (n - 1) * d0 - 0.5 * d0;
+    const double V = Calc_Block_Tearing_Resistance(1, t, e2 - 0.5 * d0, L_nv, L_gv, f_y, f_u, 0.0, gamma_M2,
+                                                   text ? list : nullptr, detail);
+    const double N = std::min(N_t, V);
+    if (text) {
+        Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r,V╬\\eff,Rd╬r) / └╬\\M2╬r = %.2lf kN",
+                       OLI_Line_Prefix, N * Kilo);
+        Write_OLI_Text(list, "\n");
+    }
+    return N;
+}

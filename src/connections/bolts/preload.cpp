@@ -1,0 +1,26 @@
+#include "connections/bolts/preload.h"
+
+#include "connections/bolts/resistance_conventions.h"
+#include "report/text/paragraph_writer.h"
+#include "standards/materials/preload_texts.h"
+
+// The formulas and their texts live with the fastener record; these are the entries of the fastener resistances.
+
+double Calc_Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail)
+{
+    const double F = materials_detail::Preload_Fp_C_Star(f_yb, A_s, list, detail);
+    if (list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, ",  f╬\\yb╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", f_yb, A_s);
+    }
+    return F;
+}
+
+double Calc_Half_Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail)
+{
+    return materials_detail::Half_Preload_Fp_C_Star(f_yb, A_s, list, detail);
+}
+
+double Calc_Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, int detail)
+{
+    return materials_detail::Preload_Fp_C(f_ub, A_s, gamma_M7, list, detail);
+}

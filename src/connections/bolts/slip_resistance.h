@@ -1,0 +1,12 @@
+#pragma once
+// Design slip resistance F_s,Rd of one preloaded bolt at the ultimate limit state (EN 1993-1-8 3.9.1 and 3.9.2,
+// categories B and C), with the reduction by an applied tension force.
+
+#include "connections/bolts/bolted_lap_joint.h"
+
+#include <cstdio>
+
+/// Stores the preload used in Results.F_p_C and F_s,Rd (N) in Results.F_s_Rd and writes the formula text. 1 when
+/// the bolt is not slip-resistant, when γ_M3 is missing (below 0.001) or when F_s,Rd is below -0.001 N; a rivet
+/// returns 0 at once.
+int Calc_Slip_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail);

@@ -1,0 +1,370 @@
+#include "connections/welds/weld_check.h"
+
+#include "host/sheets/message_box.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "standards/annex/nad_record.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double Tolerance = 0.001;
+constexpr double Plate_Given = 0.01;     ///< mm
+constexpr double Min_Throat = 3.0;       ///< mm, EN 1993-1-8 4.5.2(2)
+constexpr double German_Thick_Min = 5.0; ///< mm, DIN EN 1993-1-8/NA for t_max >= 30 mm
+
+double Degrees_to_Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+/// The smallest plate thickness that may be welded (EN 1993-1-8 4.1(1)); the later edition admits thinner plates.
+double Min_Plate_Thickness(int hollow)
+{
+    if (EC3_NAD_Version == 0) {
+        return hollow != 0 ? 2.5 : 4.0;
+    }
+    return hollow != 0 ? 1.5 : 3.0;
+}
+
+void Normalise_Angle(WELD& weld, double t1, double t2)
+{
+    constexpr double no_angle = 0.1, min_angle = 60.0, max_angle = 120.0, right_angle = 90.0;
+    if (weld.Kind == WELD_SLOT || weld.Kind == WELD_PLUG) {
+        weld.Opening_Angle = right_angle;
+        return;
+    }
+    if (weld.Kind != WELD_FILLET) {
+        return;
+    }
+    if (weld.Opening_Angle < no_angle) {
+        weld.Opening_Angle = right_angle;
+    } else if (t1 > no_angle && t2 > no_angle) {
+        // EN 1993-1-8 4.3.2.1(1): fillet welds between fusion faces of 60° to 120°.
+        weld.Opening_Angle = std::clamp(weld.Opening_Angle, min_angle, max_angle);
+    }
+}
+
+void Set_Filler_Strength(WELD& weld)
+{
+    if (weld.Filler_Strength_Given == 0 && Get_Filler_Metal(weld.Filler_Metal) != nullptr) {
+        weld.Filler_Strength = Get_Filler_Metal(weld.Filler_Metal)->F_u;
+    }
+}
+
+struct CHECK_CONTEXT
+{
+    std::FILE* List;
+    int Show_Messages;
+    const char* Label;
+    int List_All;
+};
+
+/// One plate of at least the smallest thickness; 1 when too thin.
+int Check_Plate_Thickness(const CHECK_CONTEXT& c, int index, double t, double t_min, int hollow)
+{
+    if (t <= Plate_Given) {
+        return 0;
+    }
+    const bool thin = t < t_min - Tolerance;
+    const char* hollow_text = hollow != 0 ? "Hohlprofil: " : "";
+    if (c.List != nullptr && (thin || c.List_All != 0)) {
+        Write_OLI_Text(c.List, "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %.1lf mm", OLI_Line_Prefix, c.Label,
+                       hollow_text, index, t, Get_Compare_Sign_LE(float(t), float(t_min)), t_min);
+        Write_OLI_Text(c.List, "  %s\n", thin ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
+    }
+    if (thin && c.Show_Messages != 0) {
+        PrintMessage("%sBlechdicke t%d = %.1lf mm < %.1lf mm", hollow_text, index, t, t_min);
+    }
+    return thin ? 1 : 0;
+}
+
+/// A throat minimum: the line when violated or listing all, the condition note, the message box.
+void Report_Throat_Minimum(const CHECK_CONTEXT& c, bool violated, const char* line, const char* message, double a,
+                           const char* sign, double a_min)
+{
+    if (c.List != nullptr && (violated || c.List_All != 0)) {
+        Write_OLI_Text(c.List, line, OLI_Line_Prefix, c.Label, a, sign, a_min);
+        Write_OLI_Text(c.List, "  %s\n", violated ? Get_EC3_Condition_Mark() : Get_Purple_Ok_Mark());
+        if (violated) {
+            EC3_Condition_Pending = 1;
+        }
+    }
+    if (violated && c.Show_Messages != 0) {
+        PrintMessage(message, c.Label, a, sign, a_min);
+    }
+}
+
+/// DIN EN 1993-1-8/NA: a_min by the thicker plate and a_max = 0.7 t_min; returns whether the 5 mm minimum failed.
+bool Check_German_Throat_Rules(const CHECK_CONTEXT& c, double a, double t1, double t2, double t_min_pl, int hollow)
+{
+    const double t_min = std::min(t1, t2), t_max = std::max(t1, t2);
+    double t_a = t_min;
+    if (t_min < t_min_pl - Tolerance) {
+        t_a = t1 > t_min_pl - Tolerance ? t1 : t2;
+    }
+    bool thick_failed = false;
+    constexpr double thick_plate = 30.0, thin_plate = 3.0;
+    if (t_max > thick_plate - Tolerance) {
+        thick_failed = a < German_Thick_Min - Tolerance;
+        Report_Throat_Minimum(c, thick_failed,
+                              "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
+                              "%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", a,
+                              Get_Compare_Sign_LE(float(a), float(German_Thick_Min)), German_Thick_Min);
+    } else if (t_max > thin_plate - Tolerance) {
+        const double a_min = std::sqrt(t_max) - 0.5;
+        const bool violated = a < a_min - Tolerance;
+        Report_Throat_Minimum(c, violated,
+                              "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = "
+                              "t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
+                              "%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", a,
+                              Get_Compare_Sign_LE(float(a), float(a_min)), a_min);
+    }
+    if (hollow == 0 && t_a > Tolerance) {
+        const double a_max = 0.7 * t_a;
+        constexpr double listing_margin = 0.1;
+        const bool too_thick = a > a_max + Tolerance;
+        if (c.List != nullptr && (a > a_max + listing_margin || c.List_All != 0)) {
+            Write_OLI_Text(c.List, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm",
+                           OLI_Line_Prefix, c.Label, a, Get_Compare_Sign_LE(float(a), float(a_max)), OLI_Times_Sign,
+                           a_max);
+            Write_OLI_Text(c.List, " (Schweißtechnik, s. DIN 18800)");
+            Write_OLI_Text(c.List, "  %s\n", too_thick ? Get_Purple_Alarm_Mark() : Get_Purple_Ok_Mark());
+        }
+    }
+    return thick_failed;
+}
+
+void Check_Fillet_Throat(const CHECK_CONTEXT& c, const WELD& weld, double t1, double t2, double t_min_pl, int hollow)
+{
+    const double a = weld.Throat;
+    constexpr double no_throat = 0.1;
+    if (a < no_throat) {
+        return;
+    }
+    bool skip_3mm = false;
+    if (Get_NAD_EC3()->Rules_Flag != 0) {
+        skip_3mm = Check_German_Throat_Rules(c, a, t1, t2, t_min_pl, hollow);
+    }
+    // The later edition lets hollow-section walls below 3 mm carry thinner welds.
+    const double thinner = t1 > Plate_Given && t2 > Plate_Given ? std::min(t1, t2) : std::max(t1, t2);
+    if (EC3_NAD_Version != 0 && hollow != 0 && thinner < Min_Throat - Tolerance) {
+        skip_3mm = true;
+    }
+    if (skip_3mm) {
+        return;
+    }
+    const bool violated = a < Min_Throat - Tolerance;
+    Report_Throat_Minimum(c, violated, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
+                          "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", a,
+                          Get_Compare_Sign_GE(float(a), float(Min_Throat)), Min_Throat);
+}
+
+/// The deduction Δt of EN 1993-1-8 4.7.2 for a partial-penetration butt weld.
+double Butt_Deduction(double t, int sides)
+{
+    constexpr double thin_limit = 15.0, thin_deduction = 3.0, factor = 0.2;
+    if (sides == SIDES_BOTH) {
+        return t <= thin_limit ? thin_deduction : factor * t;
+    }
+    return factor * t;
+}
+
+int Check_Partial_Butt_Throat(const CHECK_CONTEXT& c, const WELD& weld, double t1, double t2, int sides,
+                              double t_min_pl)
+{
+    const double a = weld.Throat, theta = weld.Opening_Angle;
+    constexpr double no_throat = 0.1, in_line = 0.01, in_line_plate_1 = 0.1;
+    if (a < no_throat) {
+        if (c.List != nullptr) {
+            Write_OLI_Text(c.List, "%s%sNahtdicke a = 0  ê  kein Check\n", OLI_Line_Prefix, c.Label);
+        }
+        return 0;
+    }
+    double t2_across = std::fabs(t2);
+    if (std::fabs(theta) >= in_line) {
+        const double angle = sides == SIDES_ONE_OTHER_FACE ? 90.0 - theta : theta;
+        const double s = std::sin(Degrees_to_Radians(angle));
+        t2_across = s != 0.0 ? std::fabs(t2 / s) : std::fabs(t2);
+    }
+    const double limit_t = t_min_pl - Tolerance;
+    if (!(t1 > limit_t) && !(t2_across > limit_t)) {
+        return 0;
+    }
+    const bool plate_1 = t1 > limit_t && theta < in_line_plate_1;
+    const bool plate_2 = t2_across > limit_t;
+    double t = 0.0, dt = 0.0;
+    if (plate_1) {
+        t = t1;
+        dt = Butt_Deduction(t1, sides);
+    } else {
+        t = std::max(t1, t2_across);
+    }
+    if (plate_2) {
+        const double dt2 = Butt_Deduction(t2_across, sides);
+        if (t2_across - dt2 < t - dt) {
+            t = t2_across;
+            dt = dt2;
+        }
+    }
+    const double limit = sides == SIDES_BOTH ? (t - dt) / 2.0 : t - dt;
+    const bool too_thick = a > limit + Tolerance;
+    if (c.List != nullptr && (too_thick || c.List_All != 0)) {
+        Write_OLI_Text(c.List,
+                       sides == SIDES_BOTH
+                           ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, t = %.1lf mm, "
+                             "út = %.1lf mm"
+                           : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = %.1lf mm, út = "
+                             "%.1lf mm",
+                       OLI_Line_Prefix, c.Label, a, Get_Compare_Sign_GE(float(a), float(limit)), limit, t, dt);
+        Write_OLI_Text(c.List, "  %s\n", too_thick ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
+    }
+    if (too_thick && c.Show_Messages != 0) {
+        PrintMessage(sides == SIDES_BOTH
+                         ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t = %.1lf mm, út = "
+                           "%.1lf mm\n"
+                         : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf mm, út = "
+                           "%.1lf mm\n",
+                     a, limit, t, dt);
+    }
+    return too_thick ? 1 : 0;
+}
+
+int Check_Hole_Length(const CHECK_CONTEXT& c, WELD& weld)
+{
+    if (weld.Kind == WELD_SLOT) {
+        if (weld.Hole_Length < weld.Hole_Diameter + Tolerance) {
+            if (c.List != nullptr) {
+                Write_OLI_Text(c.List, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", OLI_Line_Prefix, c.Label,
+                               weld.Hole_Length);
+            }
+            return 1;
+        }
+        return 0;
+    }
+    if (weld.Hole_Length < weld.Hole_Diameter) {
+        if (c.List != nullptr) {
+            Write_OLI_Text(c.List, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n", OLI_Line_Prefix,
+                           c.Label, weld.Hole_Length);
+        }
+        weld.Hole_Length = weld.Hole_Diameter;
+    } else if (c.List != nullptr && c.List_All != 0) {
+        Write_OLI_Text(c.List, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n", OLI_Line_Prefix, c.Label,
+                       weld.Hole_Length, Get_Purple_Ok_Mark());
+    }
+    return 0;
+}
+
+} // namespace
+
+int Check_Weld(WELD* weld, double t1, double t2, int sides, int hollow, std::FILE* list, int show_messages,
+               const char* label, int list_all)
+{
+    if (weld == nullptr) {
+        return 0;
+    }
+    WELD& w = *weld;
+    const CHECK_CONTEXT c{list, show_messages, label != nullptr ? label : "", list_all};
+    const double t_min_pl = Min_Plate_Thickness(hollow);
+    if (hollow != 0) {
+        sides = SIDES_ONE;
+    }
+    Normalise_Angle(w, t1, t2);
+    if (w.Kind == WELD_BUTT && w.Full_Penetration != 0) {
+        Set_Filler_Strength(w);
+        return 0;
+    }
+    int result = Check_Plate_Thickness(c, 1, t1, t_min_pl, hollow);
+    result |= Check_Plate_Thickness(c, 2, t2, t_min_pl, hollow);
+    if (w.Kind == WELD_FILLET) {
+        Check_Fillet_Throat(c, w, t1, t2, t_min_pl, hollow);
+    }
+    if (w.Kind == WELD_FILLET || w.Kind == WELD_BUTT) {
+        Set_Filler_Strength(w);
+    }
+    if (w.Kind == WELD_BUTT) {
+        result |= Check_Partial_Butt_Throat(c, w, t1, t2, sides, t_min_pl);
+    }
+    if (w.Kind == WELD_SLOT || w.Kind == WELD_PLUG) {
+        result |= Check_Hole_Length(c, w);
+    }
+    return result;
+}
+
+double Calc_Effective_Weld_Length(const WELD* weld, std::FILE* list)
+{
+    if (weld == nullptr) {
+        return 0.0;
+    }
+    const WELD& w = *weld;
+    if (w.Kind == WELD_SLOT) {
+        const double l_eff = 2.0 * (w.Hole_Length - w.Hole_Diameter);
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", OLI_Line_Prefix,
+                           OLI_Times_Sign, l_eff);
+        }
+        return l_eff;
+    }
+    if (w.Kind == WELD_PLUG) {
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", OLI_Line_Prefix, w.Hole_Length);
+        }
+        return w.Hole_Length;
+    }
+    if (w.Length <= Tolerance) {
+        return 0.0;
+    }
+    if (w.Kind == WELD_BUTT || w.Full_Length != 0) {
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", OLI_Line_Prefix, w.Length);
+        }
+        return w.Length;
+    }
+    // EN 1993-1-8 4.5.1(2): without returned ends each end loses one throat.
+    const double l_eff = w.Length - 2.0 * w.Throat;
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", OLI_Line_Prefix,
+                       OLI_Times_Sign, l_eff);
+    }
+    return l_eff;
+}
+
+int Check_Effective_Weld_Length(int kind, int full_penetration, double a, double l_eff, std::FILE* list,
+                                const char* label, int list_all)
+{
+    const bool applies = l_eff >= Tolerance && (kind == WELD_FILLET || (kind == WELD_BUTT && full_penetration == 0));
+    if (!applies) {
+        return 0;
+    }
+    // EN 1993-1-8 4.5.1(2): a fillet weld shorter than 30 mm or 6 a carries no load.
+    constexpr double min_length = 30.0, throat_factor = 6.0;
+    const bool too_short = l_eff < min_length;
+    const bool below_6a = l_eff < throat_factor * a;
+    if (list != nullptr) {
+        const char* text = label != nullptr ? label : "";
+        if (list_all != 0 || too_short) {
+            Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", OLI_Line_Prefix, text, l_eff,
+                           Get_Compare_Sign_LE(float(l_eff), float(min_length)));
+            if (too_short) {
+                Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
+            } else {
+                Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
+            }
+        }
+        if (list_all != 0 || below_6a) {
+            Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix,
+                           text, l_eff, Get_Compare_Sign_LE(float(l_eff), float(throat_factor * a)), OLI_Times_Sign,
+                           throat_factor * a);
+            if (below_6a) {
+                Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
+            } else {
+                Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
+            }
+        }
+    }
+    return too_short || below_6a ? 1 : 0;
+}

@@ -1,0 +1,301 @@
+#include "connections/welds/weld_resistance_checks.h"
+
+#include "connections/bolts/resistance_conventions.h"
+#include "connections/welds/weld_strengths.h"
+#include "connections/welds/weld_throat_forces.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double Tolerance = 0.001;
+constexpr double Millimetres_per_Metre = 1000.0;
+
+/// The utilisation line behind a comparison text; raises U_Max.
+void Write_Utilisation(WELDED_LAP_JOINT& j, double U, std::FILE* list, const char* u_label)
+{
+    j.U_Max = std::max(j.U_Max, U);
+    if (list == nullptr) {
+        return;
+    }
+    Write_OLI_Text(list, "U╬\\%s╬r = %.3lf  %s  1", u_label, U, Get_Compare_Sign_LE(float(U), 1.0f));
+    if ((j.Options & WELD_NO_MARKS) == 0) {
+        Write_OLI_Text(list, "  %s", U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    }
+    Write_OLI_Text(list, "\n");
+}
+
+void Write_Error(std::FILE* list, const char* symbol)
+{
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s╬HFehler╬r: %s < 0 %s\n", OLI_Line_Prefix, symbol, Get_Red_Alarm_Mark());
+    }
+}
+
+void Write_Not_Carried_Out(std::FILE* list, const char* symbol)
+{
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, symbol,
+                       Get_Purple_Alarm_Mark());
+    }
+}
+
+/// Compares a line force with the line resistance (N/m). A loaded weld without resistance fails: it carries nothing.
+int Compare_Line_Force(WELDED_LAP_JOINT& j, std::FILE* list, const char* u_label)
+{
+    if (j.F_w_Ed < -Tolerance) {
+        Write_Error(list, "F╬\\w,Ed╬r");
+        return 1;
+    }
+    if (j.F_w_Rd < -Tolerance) {
+        Write_Error(list, "F╬\\w,Rd╬r");
+        return 1;
+    }
+    if (j.F_w_Rd < Tolerance) {
+        Write_Not_Carried_Out(list, "F╬\\w,Rd╬r");
+        return j.F_w_Ed > Tolerance ? 1 : 0;
+    }
+    const double U = Weld_Utilisation(j.F_w_Ed, j.F_w_Rd);
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  ", OLI_Line_Prefix,
+                       j.F_w_Ed * Kilo, Get_Compare_Sign_LE(float(j.F_w_Ed), float(j.F_w_Rd)), j.F_w_Rd * Kilo);
+    }
+    Write_Utilisation(j, U, list, u_label);
+    return 0;
+}
+
+int Check_Simplified(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
+{
+    if (j.Verify_Loads != 0 && Calc_Weld_Resultant_Force(&j, list, detail) != 0) {
+        j.U_Max = Weld_Undetermined_Utilisation;
+        return 1;
+    }
+    const int failed = Calc_Weld_Resistance_Simplified(&j, list, detail);
+    if (j.Verify_Loads == 0) {
+        if (list != nullptr && detail < DETAIL_LINE) {
+            Write_OLI_Text(list, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n", OLI_Line_Prefix,
+                           j.F_w_Rd * Kilo);
+        }
+        return failed;
+    }
+    return Compare_Line_Force(j, list, u_label);
+}
+
+double Sigma_1(const WELDED_LAP_JOINT& j)
+{
+    return std::sqrt(j.Sigma_Perp * j.Sigma_Perp + 3.0 * (j.Tau_Perp * j.Tau_Perp + j.Tau_Par * j.Tau_Par));
+}
+
+void Write_Condition_1_Strength(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_BASIS& basis, std::FILE* list,
+                                int detail)
+{
+    Write_OLI_Text(list, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", OLI_Line_Prefix);
+    Write_OLI_Text(list, "f╬\\1w,d╬r = f╬\\u%s╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", basis.Modified ? ",mod" : "",
+                   OLI_Times_Sign, j.f_1w_d);
+    if (detail != DETAIL_LINE) {
+        if (basis.Modified) {
+            Write_OLI_Text(list, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²", OLI_Line_Prefix,
+                           OLI_Times_Sign, OLI_Times_Sign, basis.F_u);
+        } else {
+            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", basis.F_u);
+        }
+        Write_OLI_Text(list, ",  ╗╬\\w╬r = %.2lf", basis.Beta_w);
+        Write_OLI_Text(list, " (Blech %d)", basis.Plate_Index);
+    }
+    Write_OLI_Text(list, "\n");
+}
+
+void Write_Condition_2_Strength(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_BASIS& basis, std::FILE* list,
+                                int detail)
+{
+    Write_OLI_Text(list, "%sTragfähigkeit einer Kehlnaht (Bed.2):  ", OLI_Line_Prefix);
+    Write_OLI_Text(list, "f╬\\2w,d╬r = 0.9%sf╬\\u╬r / └╬\\M2╬r = %.1lf N/mm²", OLI_Times_Sign, j.f_2w_d);
+    if (detail != DETAIL_LINE) {
+        Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", basis.F_u);
+        Write_OLI_Text(list, " (Blech %d)", basis.Plate_Index);
+    }
+    Write_OLI_Text(list, "\n");
+}
+
+/// One condition of the directional method: stress against strength. A loaded weld without strength fails.
+int Compare_Stress(WELDED_LAP_JOINT& j, double stress, double strength, const char* stress_symbol,
+                   const char* strength_symbol, std::FILE* list, const char* u_label)
+{
+    if (strength < -Tolerance) {
+        Write_Error(list, strength_symbol);
+        return 1;
+    }
+    if (strength < Tolerance) {
+        Write_Not_Carried_Out(list, strength_symbol);
+        return stress > Tolerance ? 1 : 0;
+    }
+    const double U = Weld_Utilisation(stress, strength);
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s%s = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ê  ", OLI_Line_Prefix, stress_symbol, stress,
+                       Get_Compare_Sign_LE(float(stress), float(strength)), strength_symbol, strength);
+    }
+    Write_Utilisation(j, U, list, u_label);
+    return 0;
+}
+
+int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
+{
+    const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
+    const double gamma_M2 = Get_Weld_Gamma_M2(j);
+    // EN 1993-1-8 (4.1): f_u / (β_w γ_M2) and 0.9 f_u / γ_M2.
+    j.f_1w_d = basis.Beta_w > 0.0 ? Divide_by_Gamma(basis.F_u, basis.Beta_w * gamma_M2) : 0.0;
+    j.f_2w_d = Divide_by_Gamma(0.9 * basis.F_u, gamma_M2);
+    const bool text = list != nullptr && detail >= DETAIL_LINE;
+    if (j.Verify_Loads == 0) {
+        if (text) {
+            Write_Condition_1_Strength(j, basis, list, detail);
+            Write_Condition_2_Strength(j, basis, list, detail);
+        } else if (list != nullptr) {
+            Write_OLI_Text(list, "%sTragfähigkeiten einer Schweißnaht:", OLI_Line_Prefix);
+            Write_OLI_Text(list, "  f╬\\1w,d╬r = %.1lf N/mm²", j.f_1w_d);
+            Write_OLI_Text(list, ", f╬\\2w,d╬r = %.1lf N/mm²", j.f_2w_d);
+            Write_OLI_Text(list, "\n");
+        }
+        return 0;
+    }
+    if (j.Force_Input != WELD_STRESSES && Calc_Weld_Throat_Stress_Components(&j, list, detail) != 0) {
+        j.Sigma_1_w_Ed = 0.0;
+        j.U_Max = Weld_Undetermined_Utilisation;
+        return 1;
+    }
+    j.Sigma_1_w_Ed = Sigma_1(j);
+    const char* s = OLI_Perpendicular_Sign;
+    const char* p = OLI_Parallel_Sign;
+    if (list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%sBedingung 1:\n", OLI_Line_Prefix);
+    }
+    if (text) {
+        Write_OLI_Text(list, "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²\n",
+                       OLI_Line_Prefix, s, OLI_Times_Sign, s, p, j.Sigma_1_w_Ed);
+        Write_Condition_1_Strength(j, basis, list, detail);
+    }
+    int result = Compare_Stress(j, j.Sigma_1_w_Ed, j.f_1w_d, "╠╬\\1,w,Ed╬r", "f╬\\1w,d╬r", list, u_label);
+    j.Sigma_2_w_Ed = std::fabs(j.Sigma_Perp);
+    if (j.Sigma_2_w_Ed <= Tolerance) {
+        return result;
+    }
+    if (list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%sBedingung 2:\n", OLI_Line_Prefix);
+        Write_OLI_Text(list, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.1lf N/mm²\n", OLI_Line_Prefix, s, j.Sigma_2_w_Ed);
+        Write_Condition_2_Strength(j, basis, list, detail);
+    }
+    result |= Compare_Stress(j, j.Sigma_2_w_Ed, j.f_2w_d, "╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", list, u_label);
+    return result;
+}
+
+/// The governing plate thickness of a butt weld: plate 2, or the thinner plate of a joint in line.
+double Butt_Plate_Thickness(const WELDED_LAP_JOINT& j)
+{
+    return j.Weld.Opening_Angle < Tolerance ? std::min(j.Plate_1.T, j.Plate_2.T) : j.Plate_2.T;
+}
+
+/// The design line force of a butt weld; false when the loads cannot be converted.
+bool Butt_Weld_Action(WELDED_LAP_JOINT& j, double t, std::FILE* list, int detail)
+{
+    const bool text = list != nullptr && detail >= DETAIL_LINE;
+    if ((j.Options & WELD_DIRECTIONAL_METHOD) != 0) {
+        if (j.Force_Input != WELD_STRESSES && Calc_Weld_Throat_Stress_Components(&j, list, detail) != 0) {
+            j.F_w_Ed = 0.0;
+            return false;
+        }
+        const double sigma = Sigma_1(j);
+        j.F_w_Ed = Millimetres_per_Metre * sigma * t;
+        if (text) {
+            const char* s = OLI_Perpendicular_Sign;
+            const char* p = OLI_Parallel_Sign;
+            Write_OLI_Text(list, "%s╠ = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²", OLI_Line_Prefix,
+                           s, OLI_Times_Sign, s, p, sigma);
+            const bool given = j.Sigma_Perp > Tolerance || j.Tau_Perp > Tolerance || j.Tau_Par > Tolerance;
+            if (detail != DETAIL_LINE && j.Force_Input == WELD_STRESSES && given) {
+                Write_OLI_Text(list, "  mit ");
+                bool first = true;
+                const double values[] = {j.Sigma_Perp, j.Tau_Perp, j.Tau_Par};
+                const char* formats[] = {"╠╬\\%s╬r = %.1lf N/mm²", "Í╬\\%s╬r = %.1lf N/mm²", "Í╬\\%s╬r = %.1lf N/mm²"};
+                const char* indices[] = {s, s, p};
+                for (int i = 0; i < 3; ++i) {
+                    if (values[i] > Tolerance) {
+                        Write_OLI_Text(list, "%s", first ? "" : ", ");
+                        Write_OLI_Text(list, formats[i], indices[i], values[i]);
+                        first = false;
+                    }
+                }
+            }
+            Write_OLI_Text(list, "\n");
+            Write_OLI_Text(list, "%sBelastung F╬\\w,Ed╬r = ╠%sa = %.2lf kN/m\n", OLI_Line_Prefix, OLI_Times_Sign,
+                           j.F_w_Ed * Kilo);
+        }
+        return true;
+    }
+    if (j.Force_Input == WELD_STRESSES) {
+        j.F_w_Ed = Millimetres_per_Metre * j.f_w_Ed_Input * t;
+        if (text) {
+            Write_OLI_Text(list, "%sBelastung F╬\\w,Ed╬r = ╠%sa = %.2lf kN/m\n", OLI_Line_Prefix, OLI_Times_Sign,
+                           j.F_w_Ed * Kilo);
+        }
+        return true;
+    }
+    // Internal forces, and given line forces, whose resultant is the given F_w,Ed.
+    return Calc_Weld_Resultant_Force(&j, list, detail) == 0;
+}
+
+} // namespace
+
+double Weld_Utilisation(double action, double resistance)
+{
+    constexpr double rounding_band = 1.001;
+    const double U = resistance != 0.0 ? action / resistance : 0.0;
+    return U > 1.0 && U < rounding_band ? 1.0 : U;
+}
+
+int Check_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail, const char* u_label)
+{
+    if (joint == nullptr) {
+        return 1;
+    }
+    const char* label = u_label != nullptr ? u_label : "";
+    return (joint->Options & WELD_DIRECTIONAL_METHOD) != 0 ? Check_Directional(*joint, list, detail, label)
+                                                           : Check_Simplified(*joint, list, detail, label);
+}
+
+int Check_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail, const char* u_label)
+{
+    if (joint == nullptr) {
+        return 1;
+    }
+    WELDED_LAP_JOINT& j = *joint;
+    WELD& w = j.Weld;
+    const double t = Butt_Plate_Thickness(j);
+    if (w.Full_Penetration == 0) {
+        const double full_throat = j.Weld_Side == WELD_BOTH_SIDES ? t / 2.0 : t;
+        const bool penetrated = j.Weld_Side >= WELD_BOTH_SIDES && std::fabs(w.Throat - full_throat) <= Tolerance;
+        if (!penetrated) {
+            return Check_Weld_Resistance(&j, list, detail, u_label);
+        }
+        if (list != nullptr && detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(list, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", OLI_Line_Prefix, w.Throat);
+        }
+    }
+    const char* label = u_label != nullptr ? u_label : "";
+    const double throat = w.Throat;
+    w.Throat = t;
+    int result = 0;
+    if (j.Verify_Loads != 0 && !Butt_Weld_Action(j, t, list, detail)) {
+        j.U_Max = Weld_Undetermined_Utilisation;
+        w.Throat = throat;
+        return 1;
+    }
+    result = Calc_Butt_Weld_Resistance(&j, list, detail);
+    if (j.Verify_Loads != 0 && j.F_w_Ed > Tolerance) {
+        result |= Compare_Line_Force(j, list, label);
+    }
+    w.Throat = throat;
+    return result;
+}

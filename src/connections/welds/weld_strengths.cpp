@@ -1,0 +1,265 @@
+#include "connections/welds/weld_strengths.h"
+
+#include "connections/bolts/resistance_conventions.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+#include "standards/annex/nad_record.h"
+#include "standards/materials/partial_factors_annex.h"
+#include "standards/materials/steel_grades.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Strength_Difference = 0.01; ///< N/mm²: a filler metal equal to the plate changes nothing
+constexpr double German_Thickness_Limit = 40.001;
+const double Sqrt_3 = std::sqrt(3.0);
+constexpr double Millimetres_per_Metre = 1000.0;
+
+/// DIN EN 1993-1-8/NA: plates thicker than 40 mm are welded with the strength of the range up to 40 mm.
+double German_Rule_F_u(const STEEL_PLATE& plate)
+{
+    if (Get_NAD_EC3()->Rules_Flag != 0 && plate.T > German_Thickness_Limit) {
+        return plate.Material.Fu_Range1;
+    }
+    return plate.Material.Fu;
+}
+
+void Refresh_Factors(WELDED_LAP_JOINT& joint)
+{
+    if (joint.Partial_Factors != nullptr && joint.Partial_Factors->Use_Eurocode_Values != 0) {
+        Set_Partial_Factors_from_NAD(joint.Partial_Factors);
+    }
+}
+
+/// β_w of the filler metal: from the table, or by the strength of a user filler metal.
+double Filler_Beta_w(const WELD& weld)
+{
+    const FILLER_METAL* metal = Get_Filler_Metal(weld.Filler_Metal);
+    if (weld.Filler_Strength_Given == 0 && metal != nullptr) {
+        return metal->Beta_w;
+    }
+    return Get_Filler_Metal_Beta_w(weld.Filler_Strength);
+}
+
+/// The plate-pair basis: plate 1 after the German rule, plate 2 when that exceeds plate 2's strength.
+struct PAIR_BASIS
+{
+    double F_u = 0.0, Beta_w = 0.0;
+    bool High_Strength = false;
+};
+PAIR_BASIS Pair_Basis(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2)
+{
+    const double f_u1 = German_Rule_F_u(plate_1);
+    const bool second = f_u1 > plate_2.Material.Fu;
+    const STEEL_PLATE& plate = second ? plate_2 : plate_1;
+    PAIR_BASIS basis;
+    basis.F_u = second ? German_Rule_F_u(plate_2) : f_u1;
+    basis.Beta_w = plate.Material.Beta_w;
+    basis.High_Strength = Is_High_Strength_Steel(plate.Material.Fy) != 0;
+    return basis;
+}
+void Modify_Pair_Basis(PAIR_BASIS& basis, double f_u_FM)
+{
+    if (basis.High_Strength && f_u_FM > Strength_Difference && std::fabs(basis.F_u - f_u_FM) > Strength_Difference) {
+        basis.F_u = 0.25 * basis.F_u + 0.75 * f_u_FM;
+        basis.Beta_w = Get_Filler_Metal_Beta_w(f_u_FM);
+    }
+}
+
+double Divide_or_Zero(double x, double y)
+{
+    return y > 0.0 ? x / y : 0.0;
+}
+
+} // namespace
+
+double Get_Weld_Gamma_M2(const WELDED_LAP_JOINT& joint)
+{
+    return joint.Partial_Factors != nullptr ? joint.Partial_Factors->Gamma_M2 : 0.0;
+}
+
+WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint)
+{
+    const bool second = joint.Plate_2.Material.Fu < joint.Plate_1.Material.Fu;
+    const STEEL_PLATE& plate = second ? joint.Plate_2 : joint.Plate_1;
+    WELD_STRENGTH_BASIS basis;
+    basis.Plate_Index = second ? 2 : 1;
+    basis.Plate_F_u = German_Rule_F_u(plate);
+    basis.F_u = basis.Plate_F_u;
+    basis.Beta_w = plate.Material.Beta_w;
+    const WELD& weld = joint.Weld;
+    if (Is_High_Strength_Steel(plate.Material.Fy) != 0 && weld.Use_Filler_Metal != 0 &&
+        std::fabs(basis.F_u - weld.Filler_Strength) > Strength_Difference) {
+        // EN 1993-1-12 4(2): the weld strength of high-strength plates depends on the filler metal.
+        basis.F_u = 0.25 * basis.F_u + 0.75 * weld.Filler_Strength;
+        basis.Beta_w = Filler_Beta_w(weld);
+        basis.Modified = true;
+    }
+    Refresh_Factors(joint);
+    return basis;
+}
+
+int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
+{
+    if (joint == nullptr) {
+        return 1;
+    }
+    WELDED_LAP_JOINT& j = *joint;
+    const bool second = j.Plate_1.Material.Fu > j.Plate_2.Material.Fu;
+    const STEEL_PLATE& plate = second ? j.Plate_2 : j.Plate_1;
+    const int index = second ? 2 : 1;
+    const double f_u = plate.Material.Fu, a = j.Weld.Throat;
+    const bool modified = Is_High_Strength_Steel(plate.Material.Fy) != 0 && j.Weld.Use_Filler_Metal != 0 &&
+                          std::fabs(f_u - j.Weld.Filler_Strength) > Strength_Difference;
+    double f = 0.0;
+    if (modified) {
+        Refresh_Factors(j);
+        f = 0.85 * (0.9 * f_u) + 0.15 * j.Weld.Filler_Strength;
+    } else {
+        f = 0.9 * f_u;
+    }
+    j.F_w_Rd = Divide_by_Gamma(f, Get_Weld_Gamma_M2(j)) * Millimetres_per_Metre * a;
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%sTragfähigkeit der Schweißnaht", OLI_Line_Prefix);
+        if (modified) {
+            Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\u,mod╬r%st/└╬\\M2╬r", OLI_Times_Sign);
+        } else {
+            Write_OLI_Text(list, ":  F╬\\w,Rd╬r = 0.9%sf╬\\u╬r%st/└╬\\M2╬r", OLI_Times_Sign, OLI_Times_Sign);
+        }
+        Write_OLI_Text(list, " = %.2lf kN/m", j.F_w_Rd * Kilo);
+        if (detail != DETAIL_LINE) {
+            if (modified) {
+                Write_OLI_Text(list, "\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf N/mm²",
+                               OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, f);
+            } else {
+                Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+            }
+            Write_OLI_Text(list, " (Blech %d)", index);
+        }
+        Write_OLI_Text(list, "\n");
+    }
+    return j.F_w_Rd < Negative_Resistance ? 1 : 0;
+}
+
+void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
+{
+    if (joint == nullptr) {
+        return;
+    }
+    WELDED_LAP_JOINT& j = *joint;
+    const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
+    // EN 1993-1-8 (4.4): f_vw,d = f_u / √3 / (β_w γ_M2).
+    j.f_vw_d = Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * Get_Weld_Gamma_M2(j));
+    if (list == nullptr) {
+        return;
+    }
+    Write_OLI_Text(list, "%sScherfestigkeit", OLI_Line_Prefix);
+    Write_OLI_Text(list, ":  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
+                   basis.Modified ? ",mod" : "", OLI_Times_Sign, j.f_vw_d);
+    Write_OLI_Text(list, ",  ╗╬\\w╬r = %.2lf", basis.Beta_w);
+    if (basis.Modified) {
+        Write_OLI_Text(list, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²", OLI_Line_Prefix,
+                       OLI_Times_Sign, OLI_Times_Sign, basis.F_u);
+        Write_OLI_Text(list, ",  f╬\\u,FM╬r = %.1lf N/mm²", j.Weld.Filler_Strength);
+    }
+    Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", basis.Plate_F_u);
+    if (!basis.Modified) {
+        Write_OLI_Text(list, " (Blech %d)", basis.Plate_Index);
+    }
+    Write_OLI_Text(list, "\n");
+}
+
+int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
+{
+    if (joint == nullptr) {
+        return 1;
+    }
+    WELDED_LAP_JOINT& j = *joint;
+    Calc_Weld_Strength_Simplified(&j, detail >= DETAIL_INPUTS ? list : nullptr);
+    j.F_w_Rd = Millimetres_per_Metre * j.f_vw_d * j.Weld.Throat;
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%sTragfähigkeit der Schweißnaht", OLI_Line_Prefix);
+        Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", OLI_Times_Sign);
+        Write_OLI_Text(list, " = %.2lf kN/m", j.F_w_Rd * Kilo);
+        if (detail == DETAIL_LINE) {
+            Write_OLI_Text(list, ",  f╬\\vw,d╬r = %.1lf N/mm²", j.f_vw_d);
+        } else {
+            Write_OLI_Text(list, ",  a = %.1lf mm", j.Weld.Throat);
+        }
+        Write_OLI_Text(list, "\n");
+    }
+    return j.F_w_Rd < Negative_Resistance ? 1 : 0;
+}
+
+int Calc_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
+{
+    if (joint == nullptr) {
+        return 1;
+    }
+    WELDED_LAP_JOINT& j = *joint;
+    j.Result_Flags = 0;
+    Clear_Welded_Lap_Joint_Results(j);
+    if (j.Weld.Kind == WELD_BUTT && j.Weld.Full_Penetration != 0) {
+        return Calc_Butt_Weld_Resistance(&j, list, detail);
+    }
+    if (j.Weld.Kind == WELD_FILLET || j.Weld.Kind == WELD_BUTT) {
+        return Calc_Weld_Resistance_Simplified(&j, list, detail);
+    }
+    return 0;
+}
+
+double Calc_Fillet_Weld_Strength_Cond1(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
+                                       double gamma_M2, std::FILE* list, int detail)
+{
+    constexpr double min_gamma = 0.01;
+    if (gamma_M2 < min_gamma) {
+        return 0.0;
+    }
+    PAIR_BASIS basis = Pair_Basis(plate_1, plate_2);
+    Modify_Pair_Basis(basis, f_u_FM);
+    const double f = Divide_or_Zero(basis.F_u, basis.Beta_w * gamma_M2);
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", OLI_Line_Prefix);
+        Write_OLI_Text(list, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", OLI_Times_Sign, f);
+        if (detail != DETAIL_LINE) {
+            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", basis.F_u, basis.Beta_w);
+        }
+        Write_OLI_Text(list, "\n");
+    }
+    return f;
+}
+
+double Calc_Fillet_Weld_Shear_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
+                                       double gamma_M2, std::FILE* list, int detail)
+{
+    PAIR_BASIS basis = Pair_Basis(plate_1, plate_2);
+    Modify_Pair_Basis(basis, f_u_FM);
+    const double f = Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
+                       OLI_Line_Prefix, OLI_Times_Sign, f);
+        if (detail != DETAIL_LINE) {
+            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", basis.F_u, basis.Beta_w);
+        }
+        Write_OLI_Text(list, "\n");
+    }
+    return f;
+}
+
+double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double /*f_u_FM*/,
+                               double gamma_M2, std::FILE* list, int detail)
+{
+    const PAIR_BASIS basis = Pair_Basis(plate_1, plate_2);
+    const double f = Divide_by_Gamma(0.9 * basis.F_u, gamma_M2);
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = ", OLI_Line_Prefix);
+        Write_OLI_Text(list, "0.9%sf╬\\u╬r", OLI_Times_Sign);
+        Write_OLI_Text(list, "/└╬\\M2╬r = %.2lf N/mm²", f);
+        if (detail != DETAIL_LINE) {
+            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", basis.F_u);
+        }
+        Write_OLI_Text(list, "\n");
+    }
+    return f;
+}

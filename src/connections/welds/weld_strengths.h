@@ -1,0 +1,44 @@
+#pragma once
+// Design strengths of welds (EN 1993-1-8 4.5.3 and 4.7, EN 1993-1-12 for high-strength steels): the shear strength
+// f_vw,d of the simplified method and its line resistance, the line resistance 0.9 f_u t / γ_M2 of full-penetration
+// butt welds, and the plate-pair strengths of the T-stub weld checks. The governing plate is chosen by its tensile
+// strength; the German annex uses the strength of t <= 40 mm for thicker plates; high-strength plates take the
+// filler metal into account.
+
+#include "connections/welds/welded_lap_joint.h"
+#include "standards/materials/steel_plate.h"
+
+#include <cstdio>
+
+/// The tensile strength and correlation factor that a weld of the joint is designed with.
+struct WELD_STRENGTH_BASIS
+{
+    double F_u = 0.0; ///< N/mm², modified by the filler metal where Modified
+    double Plate_F_u = 0.0;
+    double Beta_w = 0.0;
+    int Plate_Index = 1;   ///< 1 or 2
+    bool Modified = false; ///< f_u,mod = 0.25 f_u + 0.75 f_u,FM of a high-strength plate
+};
+/// The basis of the simplified and directional methods; refreshes the partial factors from the annex when they
+/// follow it.
+WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint);
+/// γ_M2 of the joint's partial factors (0 without them).
+double Get_Weld_Gamma_M2(const WELDED_LAP_JOINT& joint);
+
+/// F_w_Rd (N/m) of a full-penetration butt weld; 1 when below -0.001.
+int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
+/// f_vw_d with its derivation when list is given (the caller passes it from detail 2).
+void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list);
+/// f_vw_d and F_w_Rd = f_vw,d · a (N/m); 1 when F_w_Rd is below -0.001.
+int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
+/// Clears the results and computes the resistance of a full-penetration butt weld, or of fillet and
+/// partial-penetration butt welds by the simplified method; other kinds return 0.
+int Calc_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
+
+/// Plate-pair strengths in N/mm²: f_1w,d of condition 1 (0 for γ_M2 below 0.01), f_vw,d, and f_sw,Rd = 0.9 f_u/γ_M2.
+double Calc_Fillet_Weld_Strength_Cond1(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
+                                       double gamma_M2, std::FILE* list, int detail);
+double Calc_Fillet_Weld_Shear_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
+                                       double gamma_M2, std::FILE* list, int detail);
+double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM, double gamma_M2,
+                               std::FILE* list, int detail);

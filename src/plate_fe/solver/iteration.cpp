@@ -1,0 +1,262 @@
+// One iteration of the plate solver after another: the matrix with the springs of bedding and
+// anchors, the right-hand side (in residual form for the plastic plate), the solution, the
+// change of the deflections and the contact update for the next iteration.
+
+#include "plate_fe/solver/fe_run.h"
+#include "plate_fe/solver/progress.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+void Add_Anchor_Springs(FE_RUN& run)
+{
+    const bool anchors_now = run.Model.Kind == MODEL_LINEAR || run.Iteration >= 2;
+    const bool plastic_anchors = run.Iteration >= 2 && run.Iteration > run.Kind.Min_Iterations;
+    for (ANCHOR& anchor : run.Anchors) {
+        anchor.Active = false;
+        if (!anchor.Placed || !anchors_now) {
+            continue;
+        }
+        const double k = anchor.Input.Stiffness, k_r = anchor.Input.Rotational_Stiffness;
+        auto add = [&](int node, double weight, double axial) {
+            run.Diagonal[run.Dof(node, W_DOF)] += axial * weight;
+            run.Diagonal[run.Dof(node, THETA_1_DOF)] += k_r * weight;
+            run.Diagonal[run.Dof(node, THETA_2_DOF)] += k_r * weight;
+        };
+        if (run.Kind.Anchor_Mode == ANCHOR_POINT) {
+            anchor.Active = true;
+            for (const NODE_WEIGHT& nw : anchor.Weights) {
+                add(nw.Node, nw.Weight, k);
+            }
+        } else if (run.Kind.Anchor_Mode == ANCHOR_MEAN) {
+            double w = 0.0;
+            for (const NODE_WEIGHT& nw : anchor.Weights) {
+                w += nw.Weight * run.Deflection[nw.Node];
+            }
+            anchor.Active = w < 0.0;
+            for (const NODE_WEIGHT& nw : anchor.Weights) {
+                if (anchor.Active) {
+                    add(nw.Node, nw.Weight, k);
+                }
+            }
+        } else {
+            for (const NODE_WEIGHT& nw : anchor.Weights) {
+                const double w = run.Deflection[nw.Node];
+                if (w >= 0.0) {
+                    continue;
+                }
+                anchor.Active = true;
+                double axial = k;
+                if (plastic_anchors && anchor.Input.Capacity > 0.0 && k * w < -anchor.Input.Capacity) {
+                    axial = k * YIELDED_ANCHOR_FACTOR; // beyond its capacity the bolt yields
+                    run.Bedding_Load[nw.Node] -= nw.Weight * (anchor.Input.Capacity + axial * w);
+                }
+                add(nw.Node, nw.Weight, axial);
+            }
+        }
+    }
+}
+
+std::vector<double> To_Equation_Order(const FE_RUN& run, const std::vector<double>& node_order)
+{
+    std::vector<double> out(run.Equation_Count, 0.0);
+    for (std::size_t dof = 0; dof < node_order.size(); ++dof) {
+        if (run.Dof_Equation[dof] != NO_EQUATION) {
+            out[run.Dof_Equation[dof]] = node_order[dof];
+        }
+    }
+    return out;
+}
+
+void To_Node_Order(const FE_RUN& run, const std::vector<double>& equation_order, std::vector<double>& node_order)
+{
+    for (std::size_t dof = 0; dof < node_order.size(); ++dof) {
+        const int e = run.Dof_Equation[dof];
+        node_order[dof] = e != NO_EQUATION ? equation_order[e] : 0.0;
+    }
+}
+
+ELEMENT_VECTOR Element_Values(const FE_RUN& run, int e, const std::vector<double>& node_order)
+{
+    ELEMENT_VECTOR v{};
+    for (int k = 0; k < 4; ++k) {
+        for (int d = 0; d < DOFS_PER_NODE; ++d) {
+            v[DOFS_PER_NODE * k + d] = node_order[run.Dof(run.Mesh.Elements[e][k], d)];
+        }
+    }
+    return v;
+}
+
+/// Residual form of the plastic plate: rhs := rhs - K u_prev - f_pl, K += K_pl.
+void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
+{
+    std::vector<double> ku(run.Equation_Count, 0.0);
+    const std::vector<double> u_prev = To_Equation_Order(run, run.Previous_Solution);
+    Multiply_Skyline(run.Matrix, u_prev, ku);
+    std::vector<double> rhs_eq = To_Equation_Order(run, rhs);
+    for (int i = 0; i < run.Equation_Count; ++i) {
+        rhs_eq[i] -= ku[i];
+    }
+    const ELEMENT_XY cell = run.Cell();
+    std::array<int, 12> equations{};
+    PACKED_ELEMENT_MATRIX row{};
+    for (int e = 0; e < run.Mesh.Element_Count; ++e) {
+        const double fraction = run.Mesh.Element_Fraction[e];
+        if (fraction <= 0.0) {
+            continue;
+        }
+        double qx = 0.0, qy = 0.0;
+        for (const int node : run.Mesh.Elements[e]) {
+            qx += 0.25 * run.Results.Q_x[node];
+            qy += 0.25 * run.Results.Q_y[node];
+        }
+        PLASTIC_CORRECTION c;
+        Calc_Element_Plastic_Correction_Ex(cell, run.Material, Element_Values(run, e, run.Previous_Solution), qx, qy,
+                                           fraction, c);
+        if (!c.Plastic) {
+            continue;
+        }
+        Make_Element_Equation_List(run, e, equations);
+        for (int i = 0; i < ELEMENT_DOFS; ++i) {
+            if (equations[i] != NO_EQUATION) {
+                rhs_eq[equations[i]] -= c.F[i];
+            }
+        }
+        Repack_Element_Matrix(c.K, row);
+        Assemble_Element_Matrix(run.Matrix, row, equations);
+    }
+    To_Node_Order(run, rhs_eq, rhs);
+}
+
+/// Steps 2 to 10 of an iteration: matrix, supports, right-hand side, solution.
+int Solve_Iteration(FE_RUN& run)
+{
+    if (run.Iteration >= 2 && !Restore_Assembled_Matrix(run)) {
+        return FE_RESULT_WRITE_FAILED;
+    }
+    std::fill(run.Diagonal.begin(), run.Diagonal.end(), 0.0);
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        run.Diagonal[run.Dof(n, W_DOF)] = run.Spring[n];
+        run.Spring_Copy[n] = run.Spring[n];
+    }
+    Add_Anchor_Springs(run);
+    Apply_Diagonal_Supports(run.Matrix, To_Equation_Order(run, run.Diagonal));
+    std::vector<double> rhs = run.Load;
+    if (run.Kind.Bedding_Mode == BEDDING_RAMPED && run.Iteration >= 2) {
+        for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+            rhs[run.Dof(n, W_DOF)] -= run.Bedding_Load[n];
+        }
+    }
+    const bool plastic_step = run.Plastic_Plate && run.Iteration >= 2;
+    if (plastic_step) {
+        Add_Plastic_Corrections(run, rhs);
+    }
+    if (Poll_FE_Abort()) {
+        return FE_ABORTED;
+    }
+    std::vector<double> v = To_Equation_Order(run, rhs);
+    Check_Skyline_Diagonal(run.Matrix);
+    if (Solve_Skyline(run.Matrix, v) != 0) {
+        return FE_SINGULAR;
+    }
+    To_Node_Order(run, v, run.Solution);
+    if (plastic_step) {
+        for (std::size_t i = 0; i < run.Solution.size(); ++i) {
+            run.Solution[i] = run.Model.Relaxation * run.Solution[i] + run.Previous_Solution[i];
+        }
+    }
+    run.Previous_Solution = run.Solution;
+    return FE_OK;
+}
+
+struct CHANGE
+{
+    double Dw, Limit;
+};
+
+CHANGE Take_Deflections(FE_RUN& run)
+{
+    double dw = 0.0, w_max = -1e10, w_min = 1e10;
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        const double w = run.Solution[run.Dof(n, W_DOF)];
+        dw = std::max(dw, std::fabs(w - run.Deflection[n]));
+        w_max = std::max(w_max, w);
+        w_min = std::min(w_min, w);
+        run.Deflection[n] = w;
+    }
+    return {dw, run.Kind.Tolerance * (std::max(w_max, 0.0) - std::min(w_min, 0.0))};
+}
+
+/// Nodal results of either kind; sets code 13 when an edge strain exceeds its limit.
+int Nodal_Results(FE_RUN& run, bool& stop)
+{
+    if (!run.Plastic_Plate) {
+        return Calc_Nodal_Results(run) ? FE_OK : FE_SINGULAR;
+    }
+    if (!Calc_Plastic_Nodal_Results(run)) {
+        return FE_SINGULAR;
+    }
+    if (run.Model.Limit_Edge_Strain > 0.0) {
+        for (const PLASTIC_NODE_STATE& p : run.Plastic) {
+            if (p.Edge_Strain > run.Model.Limit_Edge_Strain) {
+                run.Error = FE_EDGE_STRAIN_TOO_HIGH;
+                stop = true;
+            }
+        }
+    }
+    return FE_OK;
+}
+
+int Contact_Update(FE_RUN& run)
+{
+    if (Poll_FE_Abort()) {
+        return FE_ABORTED;
+    }
+    std::fill(run.Spring.begin(), run.Spring.end(), 0.0);
+    std::fill(run.Bedding_Load.begin(), run.Bedding_Load.end(), 0.0);
+    Update_Bedding_Contact(run);
+    run.Bedding = run.New_Bedding;
+    return FE_OK;
+}
+
+} // namespace
+
+int Iterate(FE_RUN& run)
+{
+    for (run.Iteration = 1; run.Iteration <= run.Model.Max_Iterations;) {
+        Report_FE_Iteration(run.Iteration);
+        if (const int code = Solve_Iteration(run); code != FE_OK) {
+            return code;
+        }
+        if (run.Model.Kind == MODEL_LINEAR) {
+            Take_Deflections(run);
+            if (!Restore_Assembled_Matrix(run)) {
+                return FE_RESULT_WRITE_FAILED;
+            }
+            return Calc_Nodal_Results(run) ? FE_OK : FE_SINGULAR;
+        }
+        const CHANGE change = Take_Deflections(run);
+        Report_FE_Accuracy(float(change.Dw), float(change.Limit));
+        const bool converged = run.Iteration > run.Kind.Min_Iterations && change.Dw <= change.Limit;
+        const bool at_limit = !converged && run.Iteration >= run.Model.Max_Iterations;
+        if (at_limit) {
+            run.Error = FE_ITERATION_LIMIT_REACHED;
+        }
+        bool stop = converged || at_limit;
+        if (stop || run.Plastic_Plate) {
+            if (const int code = Nodal_Results(run, stop); code != FE_OK) {
+                return code;
+            }
+        }
+        if (stop) {
+            return FE_OK;
+        }
+        if (const int code = Contact_Update(run); code != FE_OK) {
+            return code;
+        }
+        ++run.Iteration;
+    }
+    return FE_OK;
+}

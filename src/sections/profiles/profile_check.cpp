@@ -1,0 +1,547 @@
+#include "sections/profiles/profile_check.h"
+
+#include "host/sheets/message_box.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/point_group_forces.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "sections/profiles/general_section_values.h"
+#include "sections/profiles/profile_parts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr double Small = 0.001;
+constexpr double Pi = 3.141592653589793;
+constexpr double Quarter_Pi = 0.7853981633974483;
+constexpr double Corner_Shortening = 0.42920367320510344; ///< (2 − π/2): a rounded corner shortens the contour by it·r
+constexpr double Least_Weld_Throat = 3.0;                 ///< mm
+constexpr double Radians_per_Degree = Pi / 180.0;
+constexpr int Shortest_Library_Name = 3;
+
+enum CHECK_ERROR : int
+{
+    Error_Profile_Choice,
+    Error_Section_Description,
+};
+
+bool Is_I_Type(int type)
+{
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
+
+int Report_Error(CHECK_ERROR error, std::FILE* file, int show, const char* label)
+{
+    const char* what = error == Error_Profile_Choice ? "Profilauswahl" : "Querschnittsbeschreibung";
+    if (file != nullptr)
+        Write_OLI_Text(file, "%s%sFehler bei der %s %s\n", OLI_Line_Prefix, label, what, Get_Red_Alarm_Mark());
+    if (show != 0)
+        PrintMessage("%sFehler bei der %s", label, what);
+    return 1;
+}
+
+void Clear_Bottom(STEEL_PROFILE& p)
+{
+    p.b_u = p.t_fu = p.r_u = p.r2_u = p.a_u = 0.0;
+    p.butt_weld_o = p.butt_weld_u = 0;
+}
+
+void Clear_Flanges_and_Corners(STEEL_PROFILE& p)
+{
+    p.rolled = 1;
+    p.b_o = p.t_fo = p.b_u = p.t_fu = 0.0;
+    p.r_o = p.r_u = p.r2_o = p.r2_u = p.a_o = p.a_u = 0.0;
+    p.butt_weld_o = p.butt_weld_u = 0;
+}
+
+void Make_Welded_without_Corners(STEEL_PROFILE& p)
+{
+    p.rolled = 0;
+    p.r_o = p.r_u = p.r2_o = p.r2_u = p.a_o = p.a_u = 0.0;
+    p.butt_weld_o = p.butt_weld_u = 0;
+}
+
+/// Raises the top width of a trough until the inclined webs leave a gap under the top plate. Each round widens
+/// the top, which steepens the webs less, so the widths converge; the round count is bounded all the same.
+void Raise_Trough_Top_Width(STEEL_PROFILE& p)
+{
+    constexpr int Most_Rounds = 100;
+    for (int round = 0; round < Most_Rounds; ++round) {
+        const double alpha = Get_Profile_Web_Inclination(&p);
+        const double w = 2.0 * (p.t_w / std::cos(alpha) - p.t_fo * std::tan(alpha));
+        if (p.b_o >= w - Small)
+            return;
+        p.b_o = w;
+        if (p.b_o > p.b_u)
+            p.b_u = p.b_o;
+    }
+}
+
+/// Normalises the dimension fields of the type; false when they do not describe a section.
+bool Validate_Dimensions(STEEL_PROFILE& p)
+{
+    switch (p.type) {
+    case PROFILE_FLAT:
+        Clear_Flanges_and_Corners(p);
+        return p.t_w >= Small && p.h >= Small;
+    case PROFILE_ROUND_BAR:
+        Clear_Flanges_and_Corners(p);
+        p.t_w = 0.0;
+        return p.h >= Small;
+    case PROFILE_ANGLE: {
+        const double toe_of_leg_1 = p.r2_u; // an angle keeps both toe radii
+        Clear_Bottom(p);
+        p.r2_u = toe_of_leg_1;
+        p.r2_o = std::min(p.r2_o, p.t_fo);
+        p.r2_u = std::min(p.r2_u, p.t_w);
+        return !(p.t_fo < Small || p.t_w < Small || p.b_o < p.t_w || p.h < p.t_fo);
+    }
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z:
+        Clear_Bottom(p);
+        p.r2_o = std::min(p.r2_o, p.t_fo);
+        return !(p.t_fo < Small || p.b_o < p.t_w || p.t_w < Small || p.h < 2.0 * p.t_fo);
+    case PROFILE_RHS:
+        p.b_u = p.b_o, p.t_fu = p.t_fo, p.r_u = p.r_o, p.r2_u = p.r2_o, p.a_u = p.a_o;
+        p.butt_weld_o = p.butt_weld_u = 0;
+        // Walls that meet or overlap leave no hollow section.
+        return !(p.t_w < Small || p.b_o < Small || p.t_fo < Small || p.h < Small || 2.0 * p.t_w >= p.b_o ||
+                 2.0 * p.t_fo >= p.h);
+    case PROFILE_CHS:
+        Clear_Flanges_and_Corners(p);
+        return !(p.t_w < Small || p.h < 2.0 * p.t_w);
+    case PROFILE_TEE:
+    case PROFILE_HALF_I:
+        p.b_o = std::max(p.b_o, p.t_w);
+        p.b_u = p.t_fu = p.r_u = p.r2_u = p.a_u = 0.0;
+        p.butt_weld_u = 0;
+        p.r2_o = std::min(p.r2_o, p.t_fo);
+        return !(p.t_fo < Small || p.t_w < Small || p.b_o < Small || p.h < p.t_fo);
+    case PROFILE_BOX:
+        p.b_o = std::max(p.b_o, 2.0 * p.t_w);
+        p.b_u = std::max(p.b_u, 2.0 * p.t_w);
+        if (p.t_fo < Small)
+            p.t_fo = p.t_fu;
+        if (p.t_fu < Small)
+            p.t_fu = p.t_fo;
+        Make_Welded_without_Corners(p);
+        return !(p.u_o > p.b_o / 2.0 || p.u_u > p.b_u / 2.0 || p.h < 3.0 * std::fabs(p.b_o - p.b_u) || p.t_fo < Small ||
+                 p.t_fu < Small || p.b_o < Small || p.b_u < Small || p.t_w < Small || p.h < p.t_fo + p.t_fu);
+    case PROFILE_TROUGH:
+        p.b_u = std::min(p.b_u, p.h + p.b_o);
+        Make_Welded_without_Corners(p);
+        if (p.t_w >= Small && p.h > Small)
+            Raise_Trough_Top_Width(p);
+        return !(p.t_fo < Small || p.b_o < Small || p.h < p.t_fo || p.t_w < Small || p.b_u < Small);
+    default:
+        if (!Is_I_Type(p.type))
+            return false;
+        p.b_o = std::max(p.b_o, p.t_w);
+        p.b_u = std::max(p.b_u, p.t_w);
+        if (p.t_fo < Small)
+            p.t_fo = p.t_fu;
+        if (p.t_fu < Small)
+            p.t_fu = p.t_fo;
+        p.r2_o = std::min(p.r2_o, p.t_fo);
+        p.r2_u = std::min(p.r2_u, p.t_fu);
+        return !(p.t_fo < Small || p.t_fu < Small || p.b_o < Small || p.b_u < Small || p.t_w < Small ||
+                 p.h < p.t_fo + p.t_fu);
+    }
+}
+
+/// One weld throat: the butt weld takes half the web; a fillet weld lies between 3 mm and the thinner plate.
+void Limit_Weld_Throat(double& a, int butt_weld, double t_w, double t_f, std::FILE* file, const char* label,
+                       const char* format)
+{
+    if (butt_weld != 0) {
+        a = t_w / 2.0;
+        return;
+    }
+    if (a <= 0.01)
+        return;
+    if (a < Least_Weld_Throat) {
+        a = Least_Weld_Throat;
+        if (file != nullptr)
+            Write_OLI_Text(file, format, OLI_Line_Prefix, label, Least_Weld_Throat, Least_Weld_Throat);
+        return;
+    }
+    if (t_w > 0.1 && t_w < a)
+        a = t_w;
+    if (t_f > 0.1 && t_f < a)
+        a = t_f;
+}
+
+void Limit_Weld_Throats(STEEL_PROFILE& p, std::FILE* file, const char* label)
+{
+    const bool welded_type = p.type >= PROFILE_ANGLE && p.type <= PROFILE_Z && p.type != PROFILE_CHS;
+    if (p.rolled != 0 || !welded_type)
+        return;
+    Limit_Weld_Throat(p.a_o, p.butt_weld_o, p.t_w, p.t_fo, file, label,
+                      "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n");
+    Limit_Weld_Throat(p.a_u, p.butt_weld_u, p.t_w, p.t_fu, file, label,
+                      "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n");
+}
+
+/// Library hollow sections end in "(k)" cold-formed or "(w)" hot-formed.
+void Set_Hot_Formed_Flag(STEEL_PROFILE& p)
+{
+    if (p.type != PROFILE_RHS && p.type != PROFILE_CHS) {
+        p.hot_formed = 0;
+        return;
+    }
+    if (p.kind != PROFILE_LIBRARY)
+        return;
+    char compact[Profile_Name_Size];
+    std::memcpy(compact, p.name, sizeof compact);
+    compact[Profile_Name_Size - 1] = 0;
+    Remove_Blanks(compact);
+    const std::size_t length = std::strlen(compact);
+    p.hot_formed = (length >= 2 && compact[length - 2] == 'k') ? 0 : 1;
+}
+
+double Web_Depth(const STEEL_PROFILE& p, double c_o, double c_u, double e_o)
+{
+    switch (p.type) {
+    case PROFILE_FLAT:
+        return p.h;
+    case PROFILE_ANGLE:
+        return p.h - p.t_fo - (c_o + e_o);
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z:
+        return p.h - 2.0 * c_o - 2.0 * p.t_fo;
+    case PROFILE_RHS:
+        if (EC3_NAD_Version == 0)
+            return (p.steel.Kind == MATERIAL_ALUMINIUM && p.rolled != 0 && c_o > 0.1) ? p.h - 2.0 * p.t_fo
+                                                                                      : p.h - 2.0 * p.t_fo - 2.0 * e_o;
+        return (p.rolled != 0 && c_o > 0.1) ? p.h - 3.0 * p.t_fo : p.h - 2.0 * p.t_fo - 2.0 * e_o;
+    case PROFILE_CHS:
+        return p.h - 2.0 * p.t_w;
+    case PROFILE_TEE:
+    case PROFILE_HALF_I:
+        return p.h - c_o - p.t_fo;
+    case PROFILE_BOX:
+        return p.h - (p.t_fo + p.t_fu + c_o + c_u);
+    case PROFILE_TROUGH:
+        return (p.h - p.t_fo) / std::cos(Get_Profile_Web_Inclination(&p));
+    default:
+        return Is_I_Type(p.type) ? p.h - (p.t_fo + p.t_fu + c_o + c_u) : 0.0;
+    }
+}
+
+/// Perimeter; a rounded corner of radius r shortens the contour by (2 − π/2)·r.
+double Perimeter(const STEEL_PROFILE& p, double c_o, double c_u, double e_o, double e_u)
+{
+    const double k = Corner_Shortening;
+    switch (p.type) {
+    case PROFILE_FLAT:
+        return 2.0 * (p.h + p.t_w);
+    case PROFILE_ROUND_BAR:
+    case PROFILE_CHS:
+        return Pi * p.h;
+    case PROFILE_ANGLE:
+        return 2.0 * (p.h + p.b_o) - k * (e_o + e_u + c_o);
+    case PROFILE_C:
+    case PROFILE_U:
+        return 2.0 * p.h + 4.0 * p.b_o - 2.0 * p.t_w - 2.0 * k * (e_o + c_o);
+    case PROFILE_RHS:
+        return 2.0 * (p.h + p.b_o) - 4.0 * k * c_o;
+    case PROFILE_TEE:
+    case PROFILE_HALF_I:
+        return 2.0 * (p.h + p.b_o) - 2.0 * k * (e_o + c_o);
+    case PROFILE_Z:
+        return 2.0 * (p.h + p.b_o) - 2.0 * k * (e_o + c_o);
+    case PROFILE_BOX:
+        return 2.0 * p.h + 2.0 * p.u_o + 2.0 * p.u_u + p.b_o + p.b_u;
+    case PROFILE_TROUGH:
+        return p.b_o + p.b_u + 2.0 * p.h / std::cos(Get_Profile_Web_Inclination(&p));
+    default:
+        return Is_I_Type(p.type) ? 2.0 * (p.h + p.b_o + p.b_u - p.t_w) - 2.0 * k * (e_o + e_u + c_o + c_u) : 0.0;
+    }
+}
+
+/// The trough's top plate (a trapezoid) and the inner trapezoid of its void.
+struct TROUGH_VALUES
+{
+    double alpha, A, z_s, I_y, I_z;
+};
+
+TROUGH_VALUES Trough_Values(const STEEL_PROFILE& p)
+{
+    TROUGH_VALUES v{};
+    v.alpha = Get_Profile_Web_Inclination(&p);
+    const double c = std::cos(v.alpha), s = std::tan(v.alpha);
+    double outer_area = 0.0, outer_sym = 0.0, inner_area = 0.0, inner_sym = 0.0;
+    Calc_Trapezoid_Values(&outer_area, nullptr, nullptr, p.h, p.b_o, p.b_u, &outer_sym);
+    Calc_Trapezoid_Values(&inner_area, nullptr, nullptr, p.h - p.t_fo, p.b_o + 2.0 * (p.t_fo * s - p.t_w / c),
+                          p.b_u - 2.0 * p.t_w / c, &inner_sym);
+    v.A = outer_area - inner_area;
+    double plate_area = 0.0, plate_I = 0.0, plate_e = 0.0;
+    Calc_Trapezoid_Values(&plate_area, &plate_I, &plate_e, p.t_fo, p.b_o, p.b_o + 2.0 * p.t_fo * s, nullptr);
+    const double web_height = p.h - p.t_fo, web_area = web_height * p.t_w / c;
+    v.z_s = ((p.t_fo + p.h) * web_area + plate_area * plate_e) / (2.0 * web_area + plate_area);
+    const double web_arm = p.t_fo + web_height / 2.0 - v.z_s;
+    v.I_y = plate_I + plate_area * (plate_e - v.z_s) * (plate_e - v.z_s) +
+            2.0 * web_area * (web_height * web_height / 12.0 + web_arm * web_arm);
+    v.I_z = outer_sym - inner_sym;
+    return v;
+}
+
+double Ring_Quartic(const STEEL_PROFILE& p)
+{
+    const double outer = p.h / 2.0, inner = (p.h - 2.0 * p.t_w) / 2.0;
+    return std::pow(outer, 4) - std::pow(inner, 4);
+}
+
+/// Area, centroid and second moments from the parts list or the closed forms of the round and trough types.
+void Calc_Area_and_Moments(STEEL_PROFILE& p)
+{
+    PROFILE_VALUES& v = p.values;
+    PROFILE_PARTS parts;
+    if (Build_Profile_Parts(p, &parts)) {
+        const PARTS_MOMENTS m = Calc_Parts_Moments(parts);
+        v.A = m.A;
+        if (m.S_z > Small && m.A > Small)
+            v.z_s = m.z_s;
+        if (m.S_p > Small && m.A > Small)
+            v.y_s = -m.p_s;
+        v.I_y = m.I_y;
+        v.I_z = m.I_z;
+        v.I_yz = (p.type == PROFILE_ANGLE || p.type == PROFILE_Z) ? m.I_yz : 0.0;
+        return;
+    }
+    switch (p.type) {
+    case PROFILE_ROUND_BAR:
+        v.A = Quarter_Pi * p.h * p.h;
+        v.I_y = v.I_z = Quarter_Pi * std::pow(p.h / 2.0, 4);
+        v.z_s = p.h / 2.0, v.y_s = -p.h / 2.0;
+        break;
+    case PROFILE_CHS:
+        v.A = Pi * p.t_w * (p.h - p.t_w);
+        v.I_y = v.I_z = Quarter_Pi * Ring_Quartic(p);
+        v.z_s = p.h / 2.0, v.y_s = -p.h / 2.0;
+        break;
+    case PROFILE_TROUGH: {
+        const TROUGH_VALUES t = Trough_Values(p);
+        v.A = t.A, v.z_s = t.z_s, v.y_s = -p.b_u / 2.0, v.I_y = t.I_y, v.I_z = t.I_z;
+        break;
+    }
+    default:
+        break;
+    }
+    v.I_yz = 0.0;
+}
+
+/// Values that the rolled-profile library gives but a parametric profile must compute: torsion, warping and plastic
+/// moduli. Library profiles keep the values of their record.
+void Calc_Parametric_General_Values(STEEL_PROFILE& p)
+{
+    PROFILE_VALUES& v = p.values;
+    v.I_T = Calc_Profile_Torsion_Constant(&p);
+    Calc_Profile_Plastic_Moduli(&p, &v.W_pl_y, &v.W_pl_z);
+    v.I_w = 0.0;
+    if (Is_I_Type(p.type) && p.symmetric != 0) {
+        const double lever = p.h - p.t_fo; // distance of the flange mid-planes
+        v.I_w = v.I_z * lever * lever / 4.0;
+    }
+    v.y_M = v.z_M = 0.0;
+    v.alpha = 0.0;
+    if (std::fabs(v.I_yz) > Small) {
+        // Principal angle of an unsymmetric section (angle, zed), degrees.
+        v.alpha = 0.5 * std::atan2(-2.0 * v.I_yz, v.I_y - v.I_z) / Radians_per_Degree;
+    }
+}
+
+/// Torsion, warping, shear centre and principal angle from the analysed thin-walled model; the closed forms stay
+/// when the model cannot be analysed.
+void Take_Thin_Walled_Values(STEEL_PROFILE& p)
+{
+    STEEL_PROFILE model = p;
+    if (Calc_General_Section_Values(&model, 0) != 0)
+        return;
+    PROFILE_VALUES& v = p.values;
+    v.I_T = model.values.I_T;
+    v.I_w = model.values.I_w;
+    v.y_M = model.values.y_M;
+    v.z_M = model.values.z_M;
+    v.alpha = model.values.alpha;
+    if (Get_Plastic_Moduli_Flag() != 0)
+        v.W_pl_y = model.values.W_pl_y, v.W_pl_z = model.values.W_pl_z;
+}
+
+double Elastic_Plastic_Modulus(double W_pl, double W_el, double beta)
+{
+    const double k = std::min(std::max(beta, 0.0), 1.0);
+    return std::max(W_pl - k * (W_pl - W_el), 0.0);
+}
+
+/// Moduli of semi-compact (class 3) sections by interpolation between the plastic and the elastic modulus.
+void Calc_Elastic_Plastic_Moduli(STEEL_PROFILE& p)
+{
+    PROFILE_VALUES& v = p.values;
+    v.W_ep_y = v.W_ep_z = 0.0;
+    const bool i_type = Is_I_Type(p.type) && p.symmetric != 0;
+    const bool hollow = p.type == PROFILE_RHS || (p.type == PROFILE_BOX && p.symmetric != 0 && p.u_o < 0.01);
+    if (!i_type && !hollow && p.type != PROFILE_CHS)
+        return;
+    const double eps = Calc_Epsilon(p.steel.Fy, p.steel.E, nullptr);
+    if (eps <= 0.0)
+        return;
+    const double P = -v.y_s;
+    if (p.type == PROFILE_CHS) {
+        const double W_el = Pi * (std::pow(p.h, 4) - std::pow(p.h - 2.0 * p.t_w, 4)) / (32.0 * p.h);
+        const double beta = (p.h / (p.t_w * eps * eps) - 70.0) / 70.0;
+        if (v.W_pl_y >= 0.01)
+            v.W_ep_y = Elastic_Plastic_Modulus(v.W_pl_y, W_el, beta);
+        if (v.W_pl_z >= 0.01)
+            v.W_ep_z = Elastic_Plastic_Modulus(v.W_pl_z, W_el, beta);
+        return;
+    }
+    const double flange_limit = i_type ? 10.0 : 34.0; // c/t limits of EN 1993-1-1 Table 5.2: outstand / internal
+    const double web = (v.d_w / (p.t_w * eps) - 83.0) / 38.0;
+    const double flange = p.t_fo > Small ? v.c_fo / (p.t_fo * eps) - flange_limit : 0.0;
+    if (v.W_pl_y >= 0.01 && v.z_s > Small)
+        v.W_ep_y = Elastic_Plastic_Modulus(v.W_pl_y, v.I_y / v.z_s, std::max(web, flange / 4.0));
+    if (v.W_pl_z >= 0.01 && P > Small)
+        v.W_ep_z = Elastic_Plastic_Modulus(v.W_pl_z, v.I_z / P, flange / (i_type ? 6.0 : 4.0));
+}
+
+void Calc_Shear_Areas(STEEL_PROFILE& p, double e_o, double e_u)
+{
+    PROFILE_VALUES& v = p.values;
+    v.A_vz = Calc_Profile_Shear_Area(&p);
+    const auto spandrel = [](double r) { return Spandrel_Factor * r * r; };
+    if (p.type == PROFILE_FLAT || p.type == PROFILE_ROUND_BAR)
+        v.A_vy = v.A;
+    else if (p.type == PROFILE_CHS)
+        v.A_vy = 2.0 / Pi * v.A;
+    else if (Is_I_Type(p.type))
+        v.A_vy = p.b_o * p.t_fo + p.b_u * p.t_fu - 2.0 * (spandrel(e_o) + spandrel(e_u));
+    else if (p.type == PROFILE_Z)
+        v.A_vy = (p.b_o + p.t_w) * p.t_fo - 2.0 * spandrel(e_o);
+    else
+        v.A_vy = v.A - v.A_vz;
+}
+
+/// Values of an editor section as the editor delivered them; 1 when it has none that fit.
+int Take_Editor_Values(STEEL_PROFILE& p)
+{
+    const bool fits = p.editor_section != nullptr &&
+                      ((p.object_type == 0 && !p.lines.empty()) || (p.object_type != 0 && p.lines.empty()));
+    if (!fits)
+        return 1;
+    const EDITOR_VALUES& e = p.editor;
+    PROFILE_VALUES& v = p.values;
+    p.symmetric = 0;
+    v.y_s = e.e_y, v.z_s = e.e_z;
+    v.d_w = v.c_fo = v.c_fu = 0.0;
+    v.A = e.A, v.U = e.U;
+    v.y_M = e.y_M - e.e_y, v.z_M = e.z_M - e.e_z;
+    v.I_T = e.I_T, v.I_w = e.C_M;
+    if (std::fabs(e.alpha) > 0.01) {
+        const double phi = -2.0 * e.alpha * Radians_per_Degree;
+        const double mean = (e.I_1 + e.I_2) / 2.0, half = (e.I_1 - e.I_2) / 2.0;
+        v.I_y = mean + half * std::cos(phi);
+        v.I_z = mean - half * std::cos(phi);
+        v.I_yz = half * std::sin(phi);
+        v.alpha = e.alpha;
+    } else {
+        v.I_y = e.I_1, v.I_z = e.I_2, v.I_yz = 0.0, v.alpha = 0.0;
+    }
+    return 0;
+}
+
+} // namespace
+
+int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char* label)
+{
+    if (profile == nullptr)
+        return 0;
+    if (label == nullptr)
+        label = "";
+    STEEL_PROFILE& p = *profile;
+    if (p.kind == PROFILE_EDITOR) {
+        const int result = Take_Editor_Values(p);
+        const int steel = Check_Steel_Material(&p.steel, Get_Max_Profile_Thickness(&p), file, show, label);
+        return steel != 0 ? 1 : result;
+    }
+    if (p.type == PROFILE_DEFAULT)
+        return 0;
+    if (p.kind == PROFILE_LIBRARY) {
+        Normalize_HE_Profile_Name(p.name);
+        char compact[Profile_Name_Size];
+        std::memcpy(compact, p.name, sizeof compact);
+        compact[Profile_Name_Size - 1] = 0;
+        Remove_Blanks(compact);
+        if (int(std::strlen(compact)) < Shortest_Library_Name)
+            return Report_Error(Error_Profile_Choice, file, show, label);
+    }
+    if (p.type < 0 || p.type >= Profile_Type_Count || !Validate_Dimensions(p))
+        return Report_Error(Error_Section_Description, file, show, label);
+    Limit_Weld_Throats(p, file, label);
+    Set_Hot_Formed_Flag(p);
+
+    double c_o = 0.0, c_u = 0.0, e_o = 0.0, e_u = 0.0;
+    Get_Profile_Corner_Sizes(&p, &c_o, &c_u, &e_o, &e_u);
+    PROFILE_VALUES& v = p.values;
+    v.d_w = Web_Depth(p, c_o, c_u, e_o);
+    v.c_fo = Calc_Profile_Flange_Width(&p, 1);
+    v.c_fu = Calc_Profile_Flange_Width(&p, 0);
+    Calc_Area_and_Moments(p);
+    double rc_o = c_o, rc_u = c_u, re_o = e_o, re_u = e_u; // corner terms of the contour: rolled profiles only
+    if (p.rolled == 0)
+        rc_o = rc_u = re_o = re_u = 0.0;
+    v.U = Perimeter(p, rc_o, rc_u, re_o, re_u);
+    Calc_Shear_Areas(p, p.rolled != 0 ? e_o : 0.0, p.rolled != 0 ? e_u : 0.0);
+    p.symmetric = (std::fabs(p.t_fo - p.t_fu) < 0.01 && std::fabs(p.b_o - p.b_u) < 0.01 &&
+                   std::fabs(p.a_o - p.a_u) < 0.01 && std::fabs(p.r_o - p.r_u) < 0.01)
+                      ? 1
+                      : 0;
+    if (p.kind == PROFILE_PARAMETRIC)
+        Calc_Parametric_General_Values(p);
+    Take_Thin_Walled_Values(p);
+    const int steel = Check_Steel_Material(&p.steel, Get_Max_Profile_Thickness(&p), file, show, label);
+    Calc_Elastic_Plastic_Moduli(p);
+    return steel != 0 ? 1 : 0;
+}
+
+double Calc_Profile_Iy(const STEEL_PROFILE* profile)
+{
+    if (profile == nullptr)
+        return 0.0;
+    STEEL_PROFILE copy = *profile;
+    Calc_Area_and_Moments(copy);
+    return copy.values.I_y;
+}
+
+double Calc_Profile_Iz(const STEEL_PROFILE* profile)
+{
+    if (profile == nullptr)
+        return 0.0;
+    STEEL_PROFILE copy = *profile;
+    Calc_Area_and_Moments(copy);
+    return copy.values.I_z;
+}
+
+void Calc_Profile_Plastic_Moduli(const STEEL_PROFILE* profile, double* W_pl_y, double* W_pl_z)
+{
+    double y = 0.0, z = 0.0;
+    if (profile != nullptr) {
+        PROFILE_PARTS parts;
+        if (Build_Profile_Parts(*profile, &parts)) {
+            Calc_Parts_Plastic_Moduli(parts, &y, &z);
+        } else if (profile->type == PROFILE_ROUND_BAR) {
+            y = z = std::pow(profile->h, 3) / 6.0;
+        } else if (profile->type == PROFILE_CHS) {
+            y = z = (std::pow(profile->h, 3) - std::pow(profile->h - 2.0 * profile->t_w, 3)) / 6.0;
+        }
+    }
+    if (W_pl_y != nullptr)
+        *W_pl_y = y;
+    if (W_pl_z != nullptr)
+        *W_pl_z = z;
+}

@@ -1,0 +1,120 @@
+#include "sections/thin_walled/analysis_driver.h"
+
+#include "sections/thin_walled/analysis_state.h"
+#include "sections/thin_walled/line_outlines.h"
+#include "sections/thin_walled/part_pass.h"
+#include "sections/thin_walled/plate_elements.h"
+#include "sections/thin_walled/result_tree.h"
+#include "sections/thin_walled/result_values.h"
+#include "sections/thin_walled/second_moments.h"
+#include "sections/thin_walled/section_summary.h"
+#include "sections/thin_walled/section_values_from_integrals.h"
+#include "sections/thin_walled/shear_integrals.h"
+#include "sections/thin_walled/topology.h"
+
+#include <cmath>
+
+namespace {
+
+/// Plate-element modes of the outline model.
+constexpr int Plate_Elements_from_Outlines = 1;
+constexpr int Plate_Elements_Negative_Reduction = 1;
+
+int Fail(int status)
+{
+    VIRE_State.build_state = status;
+    return status;
+}
+
+/// Checks common to both models. 0, or the status of the first failing check.
+int Prepare_Analysis()
+{
+    VIRE_Analysis.flags = Cur_VIRE_Section.flags;
+    VIRE_Analysis.rectangle = VIRE_Rectangle_Mode != 0 ? 1 : (Cur_VIRE_Section.flags & VIRE_Flag_Rectangle);
+    Save_VIRE_Given_Values();
+    if (VIRE_State.build_state != 0) {
+        return VIRE_State.build_state;
+    }
+    if (VIRE_State.node_head == nullptr || VIRE_State.line_head == nullptr) {
+        return Fail(VIRE_Empty);
+    }
+    for (VIRE_LINE* line = VIRE_State.line_head; line != nullptr; line = line->next) {
+        const double dy = line->end_node->y - line->start_node->y;
+        const double dz = line->end_node->z - line->start_node->z;
+        const double length2 = dy * dy + dz * dz;
+        if (length2 == 0.0) {
+            return Fail(VIRE_Zero_Length);
+        }
+        line->length = std::sqrt(length2);
+        if (line->t_mean <= 0.0) {
+            return Fail(VIRE_No_Thickness);
+        }
+    }
+    return VIRE_Analysed;
+}
+
+void Reset_Outline_Work()
+{
+    VIRE_Outline_Blocks = VIRE_OUTLINE_BLOCKS{};
+    for (VIRE_NODE* node = VIRE_State.node_head; node != nullptr; node = node->next) {
+        node->outline_word = 0;
+        for (double& value : node->outline_values) {
+            value = 0.0;
+        }
+        node->packed_index = node->use_count;
+    }
+}
+
+/// Sums into the root, its section values, the part pass and the warping shear.
+void Sum_and_Pass()
+{
+    Sum_VIRE_Result_Integrals(VIRE_Result_Root);
+    if (VIRE_Result_Root != nullptr) {
+        Calc_VIRE_Section_Values(VIRE_Result_Root, Get_VIRE_Integral_Block(*VIRE_Result_Root),
+                                 &VIRE_Outline_Blocks.section);
+        Calc_Section_Values_from_Integrals(*VIRE_Result_Root, &VIRE_Outline_Blocks.centre_line);
+    }
+    Calc_VIRE_Part_Pass();
+    Calc_VIRE_Warping_Shear();
+}
+
+int Analyse_Outline_Model()
+{
+    _Winged_Edge_Structure();
+    if (Set_Line_Outlines() != 0) {
+        VIRE_Result_Root = nullptr;
+        VIRE_Shear_Root = nullptr;
+        return Fail(VIRE_Broken_Outline);
+    }
+    Reset_Outline_Work();
+    const int tree = Init_VIRE_Result_Buffer();
+    if (tree != 0) {
+        VIRE_Result_Root = nullptr;
+        VIRE_Shear_Root = nullptr;
+        return Fail(tree);
+    }
+    Calc_VIRE_Line_Item_Integrals();
+    Sum_and_Pass();
+    Store_VIRE_Summary_in_Section_Values();
+    const int elements = Build_VIRE_Plate_Elements(Plate_Elements_from_Outlines, 0);
+    if (elements == 2 && VIRE_Result_Root != nullptr && VIRE_Result_Root->count == 1) {
+        Build_VIRE_Plate_Elements(Plate_Elements_from_Outlines, Plate_Elements_Negative_Reduction);
+    }
+    return VIRE_Analysed;
+}
+
+} // namespace
+
+int Analyse_VIRE_Section()
+{
+    const int prepared = Prepare_Analysis();
+    if (prepared != VIRE_Analysed) {
+        return prepared;
+    }
+    return Analyse_Outline_Model();
+}
+
+int Calc_VIRE_Section()
+{
+    return Analyse_VIRE_Section();
+}

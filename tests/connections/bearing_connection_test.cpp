@@ -1,0 +1,149 @@
+// The bolt field in bearing with block tearing, its record, and the input listings of the connections.
+
+#include "connection_fixtures.h"
+
+#include "connections/bolts/bearing_connection.h"
+#include "connections/bolts/bearing_resistance.h"
+#include "connections/bolts/shear_connection.h"
+#include "connections/bolts/tension_connection.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace connections_test {
+namespace {
+
+class BEARING_CONNECTION_TEST : public CONNECTION_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        CONNECTION_TEST::SetUp();
+        Reset_Bearing_Connection_to_Defaults(&c);
+        c.Use_Eurocode_Values = 0;
+        c.Gamma_M2 = 1.25;
+    }
+    /// F_b,Rd of one bolt of the field with the given distances.
+    double Single(double e1, double e2) const
+    {
+        BOLTED_LAP_JOINT single = joint;
+        single.Fastener = c.Fastener;
+        single.Plate_1 = c.Plate;
+        single.E1_1 = e1;
+        single.E2_1 = e2;
+        single.P1 = c.P1;
+        single.P2 = c.P2;
+        Calc_Bearing_Resistance(&single, nullptr, 0, LAP_PLATE_1);
+        return single.Results.F_b_Rd;
+    }
+    BOLTED_BEARING_CONNECTION c;
+};
+
+TEST_F(BEARING_CONNECTION_TEST, A_2_by_3_field_sums_six_bolts)
+{
+    c.Bolts_per_Row = 3;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
+    // The first row uses e1 and its outer bolts e2; the second row is inner along the force.
+    const double expected = 2 * Single(40.0, 30.0) + Single(40.0, 0.0) + 2 * Single(0.0, 30.0) + Single(0.0, 0.0);
+    EXPECT_NEAR(c.Resistance, expected, 1e-6);
+}
+
+TEST_F(BEARING_CONNECTION_TEST, Edition_switches)
+{
+    // The earlier edition knows neither block tearing, the deformation limit nor the angle.
+    c.Bearing_Deformation_Limit = 1;
+    c.Check_Angle = 1;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(c.Check_Block_Tearing, 0);
+    EXPECT_EQ(c.Check_Angle, 0);
+    EXPECT_EQ(c.Bearing_Deformation_Limit, 0);
+
+    // The later edition: an angle cannot be checked without its profile and is refused, not skipped.
+    EC3_NAD_Version = 1;
+    c.Check_Angle = 1;
+    EXPECT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 1);
+
+    // Block tearing without edge distances and spacing finds no valid mode: the resistance becomes 0.
+    c.Check_Angle = 0;
+    c.Check_Block_Tearing = 1;
+    c.Bolts_per_Row = 1;
+    c.E2 = c.P2 = 0.0;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 1);
+    EXPECT_EQ(c.Resistance, 0.0);
+}
+
+TEST_F(BEARING_CONNECTION_TEST, Block_tearing_limits_the_field)
+{
+    EC3_NAD_Version = 1;
+    c.Check_Block_Tearing = 1;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
+    const double bearing = 2 * Single(40.0, 30.0) + 2 * Single(0.0, 30.0);
+    // L_gv = e1 + p1 = 160 mm, L_nv = e1 + (p1 − d0) − d0/2 = 127 mm; the tension lengths of the four modes.
+    const double t = 20.0, f_y = c.Plate.Material.Fy, f_u = c.Plate.Material.Fu;
+    auto V = [&](double k, double L_nt, double L_nv, double L_gv) {
+        return (k * L_nt * t * f_u + std::min(L_gv * t * f_y, L_nv * t * f_u) / std::sqrt(3.0)) / 1.25;
+    };
+    const double modes = std::min({V(1.0, 80.0 - 22.0, 127.0, 160.0), V(1.0, 2.0 * (30.0 - 11.0), 127.0, 160.0),
+                                   V(0.5, 80.0 - 44.0 + 30.0, 127.0, 160.0), V(1.0, 60.0 + 80.0 - 44.0, 0.0, 0.0)});
+    EXPECT_NEAR(c.Resistance, std::min(bearing, modes), 1e-6);
+    EXPECT_LT(modes, bearing);
+}
+
+TEST_F(BEARING_CONNECTION_TEST, Record_survives_writing_and_reading)
+{
+    c.Rows = 3;
+    c.Packing_Thickness = 4.0;
+    c.Single_Row_Rule = 0;
+    c.Check_Block_Tearing = 0;
+    c.Long_Joint = 0;
+    const std::string text = Written(Write_Bolted_Bearing_Connection, c);
+    BOLTED_BEARING_CONNECTION read;
+    Init_Bolted_Bearing_Connection(&read);
+    STREAM stream = Stream_of(text);
+    ASSERT_EQ(Read_Bolted_Bearing_Connection(stream.get(), &read), 0);
+    EXPECT_EQ(read.Rows, 3);
+    EXPECT_EQ(read.P1, 120.0);
+    EXPECT_EQ(read.Packing_Thickness, 4.0);
+    EXPECT_EQ(read.Single_Row_Rule, 0);
+    EXPECT_EQ(read.Long_Joint, 0);
+    for (const std::string& prefix : Truncations_of(text)) {
+        BOLTED_BEARING_CONNECTION partial;
+        Init_Bolted_Bearing_Connection(&partial);
+        STREAM cut = Stream_of(prefix);
+        EXPECT_EQ(Read_Bolted_Bearing_Connection(cut.get(), &partial), 1) << prefix.size();
+    }
+    // Version 5 knew rows only by the pitch: p1 = 120 mm gives two rows, and the single-row rule is on.
+    const std::size_t rows_word = text.rfind(" 1 3 ");
+    ASSERT_NE(rows_word, std::string::npos);
+    const std::string v5 = " 5" + text.substr(text.find('\n'), rows_word - text.find('\n')) + "\n";
+    BOLTED_BEARING_CONNECTION old;
+    Init_Bolted_Bearing_Connection(&old);
+    STREAM old_stream = Stream_of(v5);
+    ASSERT_EQ(Read_Bolted_Bearing_Connection(old_stream.get(), &old), 0);
+    EXPECT_EQ(old.Rows, 2);
+    EXPECT_EQ(old.Single_Row_Rule, 1);
+}
+
+TEST_F(BEARING_CONNECTION_TEST, Listings_name_the_inputs)
+{
+    STREAM list(std::tmpfile());
+    Print_Bolted_Bearing_Connection(&c, list.get(), 1);
+    BOLTED_TENSION_CONNECTION tension;
+    Reset_Tension_Connection_to_Defaults(&tension);
+    tension.Bolt_Count = 2;
+    Print_Bolted_Tension_Connection(&tension, list.get(), 1);
+    BOLTED_SHEAR_CONNECTION shear;
+    Reset_Shear_Connection_to_Defaults(&shear);
+    shear.Shear_Planes = 2;
+    Print_Bolted_Shear_Connection(&shear, list.get(), 1);
+    const std::string text = Contents_of(list.get());
+    EXPECT_NE(text.find("Anzahl Schraubenreihen"), std::string::npos);
+    EXPECT_NE(text.find("Zugversagen und Durchstanzen"), std::string::npos);
+    EXPECT_NE(text.find("2-schnittige Verbindung"), std::string::npos);
+}
+
+} // namespace
+} // namespace connections_test

@@ -1,0 +1,352 @@
+// The welded lap joint: its record, the forces on the throat, the weld strengths and the checks (EN 1993-1-8 4.5).
+
+#include "connection_fixtures.h"
+
+#include "connections/welds/weld_resistance_checks.h"
+#include "connections/welds/weld_strengths.h"
+#include "connections/welds/weld_throat_forces.h"
+#include "connections/welds/welded_lap_joint_check.h"
+#include "connections/welds/welded_lap_joint_validation.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace connections_test {
+namespace {
+
+class WELDED_LAP_JOINT_TEST : public CONNECTION_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        CONNECTION_TEST::SetUp();
+        Init_Welded_Lap_Joint(&weld);
+        Reset_Weld_to_Defaults(&weld.Weld);
+        weld.Weld.Throat = 4.0;
+        weld.Weld.Length = 100.0;
+        weld.Plate_1 = Plate(10.0, 355.0, 510.0);
+        weld.Plate_2 = Plate(12.0, 355.0, 510.0);
+        weld.Plate_1.Material.Beta_w = weld.Plate_2.Material.Beta_w = 0.9;
+        weld.Partial_Factors = &factors;
+        weld.Verify_Loads = 1;
+        weld.Skip_Validation = 1;
+        weld.Effective_Length = 100.0;
+    }
+    WELDED_LAP_JOINT weld;
+};
+
+TEST_F(WELDED_LAP_JOINT_TEST, Simplified_strength_of_S355)
+{
+    // f_vw,d = f_u / √3 / (β_w γ_M2) = 510 / √3 / (0.9 · 1.25) and F_w,Rd = f_vw,d · a.
+    EXPECT_EQ(Calc_Weld_Resistance_Simplified(&weld, nullptr, 0), 0);
+    EXPECT_NEAR(weld.f_vw_d, 261.7, 0.05);
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 4.0 * 510.0 / std::sqrt(3.0) / (0.9 * 1.25), 1e-6);
+
+    // A high-strength plate with G69: f_u,mod = 0.25 f_u + 0.75 f_u,FM and β_w 1.09 of the filler metal.
+    EC3_NAD_Version = 1;
+    weld.Plate_1 = weld.Plate_2 = Plate(10.0, 690.0, 720.0);
+    weld.Weld.Use_Filler_Metal = 1;
+    weld.Weld.Filler_Metal = 2;
+    weld.Weld.Filler_Strength = 770.0;
+    Calc_Weld_Strength_Simplified(&weld, nullptr);
+    EXPECT_NEAR(weld.f_vw_d, (0.25 * 720.0 + 0.75 * 770.0) / std::sqrt(3.0) / (1.09 * 1.25), 1e-9);
+    EXPECT_EQ(Get_Filler_Metal_Beta_w(600.0), 1.09);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Throat_forces_of_a_fillet_pair)
+{
+    // N = 10 kN on a 90° pair, l = 100 mm: F_N,l = 50 N/mm split at 45°.
+    weld.N_Ed = 10000.0;
+    EXPECT_EQ(Calc_Weld_Throat_Forces(&weld, nullptr, 0), 0);
+    EXPECT_NEAR(weld.F_Sigma_Perp, 1000.0 * 50.0 / std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(weld.F_Tau_Perp, 1000.0 * 50.0 / std::sqrt(2.0), 1e-6);
+    EXPECT_EQ(weld.F_Tau_Par, 0.0);
+
+    // A one-sided weld with eccentricity: ΔM = N t2 / 2 = 60000 N·mm, F_N = N + ΔM / a.
+    weld.Weld_Side = WELD_LEFT;
+    weld.Options = WELD_ECCENTRICITY;
+    Calc_Weld_Throat_Forces(&weld, nullptr, 0);
+    EXPECT_NEAR(weld.F_Sigma_Perp, 1000.0 * (10000.0 + 60000.0 / 4.0) / 100.0 / std::sqrt(2.0), 1e-6);
+
+    // Slot welds carry no σ⊥ whatever N is.
+    weld.Weld.Kind = WELD_SLOT;
+    Calc_Weld_Throat_Forces(&weld, nullptr, 0);
+    EXPECT_EQ(weld.F_Sigma_Perp, 0.0);
+
+    weld.Effective_Length = 0.0;
+    EXPECT_EQ(Calc_Weld_Throat_Forces(&weld, nullptr, 0), 1);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Unfavourable_sides_govern)
+{
+    // A full-penetration butt weld: N and the plate bending add at one edge even when their signs differ.
+    weld.Weld.Kind = WELD_BUTT;
+    weld.Weld.Full_Penetration = 1;
+    weld.N_Ed = 10000.0;
+    weld.M_p_Ed = -20.0; // N·m: 6 M / t2 = 10000 N
+    Calc_Weld_Throat_Forces(&weld, nullptr, 0);
+    EXPECT_NEAR(weld.F_Sigma_Perp, 1000.0 * 20000.0 / 100.0, 1e-6);
+
+    // One weld of a pair: the weld on which the plate bending adds to N/2, whichever side is named.
+    weld.Weld.Kind = WELD_FILLET;
+    weld.Weld.Full_Penetration = 0;
+    weld.M_p_Ed = 60.0; // 1000 M / t2 = 5000 N
+    double forces[2] = {};
+    for (const int side : {WELD_LEFT, WELD_RIGHT}) {
+        weld.Weld_Side = side;
+        weld.N_Ed = side == WELD_LEFT ? 10000.0 : -10000.0;
+        Calc_Weld_Throat_Forces(&weld, nullptr, 0);
+        forces[side - 1] = weld.F_Sigma_Perp;
+    }
+    EXPECT_NEAR(forces[0], 1000.0 * 10000.0 / 100.0 / std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(forces[1], forces[0], 1e-6);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Simplified_and_directional_checks)
+{
+    // F_w,Ed = 90 kN/m against F_w,Rd = 120 kN/m: U = 0.75.
+    weld.Force_Input = WELD_LINE_FORCES;
+    weld.F_w_Ed_Input = 90000.0;
+    weld.Weld.Throat = 120.0 / (1.0 * 510.0 / std::sqrt(3.0) / (0.9 * 1.25));
+    EXPECT_EQ(Check_Weld_Resistance(&weld, nullptr, 0, "w"), 0);
+    EXPECT_NEAR(weld.U_Max, 0.75, 1e-9);
+
+    EXPECT_EQ(Weld_Utilisation(1.0005, 1.0), 1.0);
+
+    // Directional method with σ⊥ = 0: condition 2 is skipped.
+    weld.Options = WELD_DIRECTIONAL_METHOD;
+    weld.Force_Input = WELD_STRESSES;
+    weld.Sigma_Perp = 0.0;
+    weld.Tau_Par = 100.0;
+    weld.U_Max = 0.0;
+    EXPECT_EQ(Check_Weld_Resistance(&weld, nullptr, 0, "w"), 0);
+    EXPECT_NEAR(weld.Sigma_1_w_Ed, std::sqrt(3.0) * 100.0, 1e-9);
+    EXPECT_EQ(weld.Sigma_2_w_Ed, 0.0);
+    EXPECT_NEAR(weld.U_Max, weld.Sigma_1_w_Ed / (510.0 / (0.9 * 1.25)), 1e-9);
+
+    // A zero throat under loads cannot give stresses.
+    weld.Force_Input = WELD_INTERNAL_FORCES;
+    weld.V_p_Ed = 10000.0;
+    weld.Weld.Throat = 0.0;
+    EXPECT_EQ(Check_Weld_Resistance(&weld, nullptr, 0, "w"), 1);
+    EXPECT_EQ(weld.U_Max, 1000.0);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, A_loaded_weld_without_resistance_fails)
+{
+    // Strengths reduced to nothing (a fire from 1000 °C on): no resistance, and the check must not pass.
+    weld.Plate_1.Material.Fu = weld.Plate_2.Material.Fu = 0.0;
+    weld.Force_Input = WELD_LINE_FORCES;
+    weld.F_w_Ed_Input = 50000.0;
+    weld.Print_Verdict = 1;
+    STREAM list(std::tmpfile());
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, list.get(), 1, 0, "w"), 1);
+    EXPECT_EQ(weld.U_Max, -1.0);
+    EXPECT_NE(Contents_of(list.get()).find("nicht gew"), std::string::npos);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Butt_welds)
+{
+    // The simplified check of a full-penetration butt weld compares given line forces too.
+    weld.Weld.Kind = WELD_BUTT;
+    weld.Weld.Full_Penetration = 1;
+    weld.Weld.Opening_Angle = 90.0;
+    weld.Force_Input = WELD_LINE_FORCES;
+    weld.F_w_Ed_Input = 1000.0 * 12.0 * 0.9 * 510.0 / 1.25 * 1.2;
+    EXPECT_EQ(Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w"), 0);
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 0.9 * 510.0 / 1.25, 1e-6);
+    EXPECT_NEAR(weld.U_Max, 1.2, 1e-9);
+
+    // A partial-penetration weld counts as fully penetrated at a = t/2 on both sides, else as a fillet weld.
+    weld.Weld.Full_Penetration = 0;
+    weld.Weld_Side = WELD_BOTH_SIDES;
+    weld.Weld.Throat = 6.0;
+    weld.U_Max = 0.0;
+    Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w");
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 0.9 * 510.0 / 1.25, 1e-6);
+    EXPECT_EQ(weld.Weld.Throat, 6.0);
+    weld.Weld.Throat = 5.0;
+    Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w");
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 5.0 * weld.f_vw_d, 1e-6);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Both_sides_of_an_inclined_pair)
+{
+    // The two welds of a plate inclined at 60° meet it under 60° and 120°: the larger utilisation governs.
+    weld.Options = WELD_DIRECTIONAL_METHOD;
+    weld.N_Ed = 100000.0;
+    double single[2] = {};
+    int i = 0;
+    for (const double theta : {60.0, 120.0}) {
+        WELDED_LAP_JOINT side = weld;
+        side.Weld.Opening_Angle = theta;
+        Check_Weld_Resistance(&side, nullptr, 0, "w");
+        single[i++] = side.U_Max;
+    }
+    ASSERT_NE(single[0], single[1]);
+    weld.Weld.Opening_Angle = 60.0;
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, nullptr, 0, 0, "w"), 0);
+    EXPECT_DOUBLE_EQ(weld.U_Max, std::max(single[0], single[1]));
+    EXPECT_EQ(weld.Weld.Opening_Angle, 60.0);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Plug_welds_by_their_area)
+{
+    weld.Weld.Kind = WELD_PLUG;
+    weld.Weld.Hole_Diameter = 20.0;
+    weld.Weld.Hole_Length = 40.0;
+    weld.Verify_Loads = 0;
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, nullptr, 0, 0, "w"), 0);
+    EXPECT_NEAR(weld.Plug_Area, std::numbers::pi * 20.0 / 4.0 * 20.0 + 20.0 * 20.0, 1e-9);
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * weld.f_vw_d * weld.Plug_Area / (std::numbers::pi * 20.0 + 40.0), 1e-6);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Packing_plates)
+{
+    // a = 5 mm with U = 0.8 at 90°: a_erf = 4 mm, leg a1 = 5.66 mm.
+    weld.Weld.Throat = 5.0;
+    weld.Packing_Plate = 1;
+    weld.Force_Input = WELD_LINE_FORCES;
+    weld.F_w_Ed_Input = 0.8 * 1000.0 * 5.0 * 510.0 / std::sqrt(3.0) / (0.9 * 1.25);
+    weld.Packing_Thickness = 10.0;
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, nullptr, 0, 0, "w"), 0);
+    EXPECT_NEAR(weld.Required_Throat, 4.0, 1e-9);
+    EXPECT_EQ(weld.Result_Flags, 0);
+
+    weld.Packing_Thickness = 3.0;
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, nullptr, 0, 0, "w"), 0);
+    EXPECT_NEAR(weld.Required_Throat, (4.0 / std::cos(std::numbers::pi / 4.0) + 3.0) * std::cos(std::numbers::pi / 4.0),
+                1e-9);
+    EXPECT_EQ(weld.Result_Flags & WELD_RESULT_ERROR, WELD_RESULT_ERROR);
+    EXPECT_NEAR(weld.U_Max, 0.8, 1e-9);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Input_errors)
+{
+    // An unknown kind is an input error, not a pass with U = 0.
+    weld.Weld.Kind = 7;
+    weld.Print_Verdict = 1;
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, nullptr, 1, 0, "w"), 1);
+    EXPECT_EQ(weld.U_Max, -1.0);
+
+    // A slot narrower than 4 t fails the validation; a plug in 20 mm needs d >= 28 mm and a >= 16 mm.
+    weld.Skip_Validation = 0;
+    weld.Weld.Kind = WELD_SLOT;
+    weld.Plate_1 = Plate(10.0);
+    weld.Weld.Hole_Diameter = 39.9;
+    weld.Weld.Hole_Length = 80.0;
+    weld.N_Ed = 10000.0;
+    EXPECT_EQ(Validate_Welded_Lap_Joint(&weld, nullptr, 0, 0), 1);
+    EXPECT_EQ(weld.N_Ed, 0.0);
+    weld.Weld.Hole_Diameter = 40.0;
+    EXPECT_EQ(Validate_Welded_Lap_Joint(&weld, nullptr, 0, 0), 0);
+
+    weld.Weld.Kind = WELD_PLUG;
+    weld.Plate_1 = Plate(20.0);
+    weld.Weld.Hole_Diameter = 28.0;
+    weld.Weld.Throat = 16.0;
+    EXPECT_EQ(Validate_Welded_Lap_Joint(&weld, nullptr, 0, 0), 0);
+    weld.Weld.Throat = 15.0;
+    EXPECT_EQ(Validate_Welded_Lap_Joint(&weld, nullptr, 0, 0), 1);
+    EXPECT_EQ(weld.Weld.Throat, 15.0);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Penetration_depth_is_limited)
+{
+    weld.Weld.Throat = 5.0;
+    weld.Weld.Penetration_Depth = 5.0;
+    weld.Weld_Side = WELD_LEFT;
+    weld.Options = WELD_VALIDATED_BY_CALLER;
+    Validate_Welded_Lap_Joint(&weld, nullptr, 0, 0);
+    EXPECT_NEAR(weld.Weld.Penetration_Depth, 5.0 * std::sqrt(2.0) - 5.0 * std::sqrt(0.5), 1e-9);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Record_survives_writing_and_reading)
+{
+    weld.Weld_Side = WELD_RIGHT;
+    weld.Packing_Plate = 1;
+    weld.Packing_Thickness = 8.0;
+    weld.Options = WELD_DIRECTIONAL_METHOD;
+    weld.N_Ed = 1.5;
+    weld.M_p_Ed = 2.5;
+    weld.M_s_Ed = 3.5;
+    weld.V_p_Ed = 4.5;
+    weld.V_s_Ed = 5.5;
+    weld.F_Tau_Par = 6.5;
+    weld.f_w_Ed_Input = 7.5;
+    weld.Spare_Int = 3;
+    const std::string text = Written(Write_Welded_Lap_Joint, weld);
+    WELDED_LAP_JOINT read;
+    Init_Welded_Lap_Joint(&read);
+    STREAM stream = Stream_of(text);
+    EXPECT_EQ(Read_Welded_Lap_Joint(stream.get(), &read), 0);
+    EXPECT_EQ(Compare_Welds(&read.Weld, &weld.Weld), 1);
+    EXPECT_EQ(read.Weld_Side, WELD_RIGHT);
+    EXPECT_EQ(read.Options, WELD_DIRECTIONAL_METHOD | WELD_ECCENTRICITY);
+    EXPECT_EQ(read.Packing_Thickness, 8.0);
+    EXPECT_EQ(read.M_p_Ed, 2.5);
+    EXPECT_EQ(read.V_s_Ed, 5.5);
+    EXPECT_EQ(read.F_Tau_Par, 6.5);
+    EXPECT_EQ(read.Spare_Int, 3);
+
+    for (const std::string& prefix : Truncations_of(text)) {
+        WELDED_LAP_JOINT partial;
+        Init_Welded_Lap_Joint(&partial);
+        STREAM cut = Stream_of(prefix);
+        EXPECT_EQ(Read_Welded_Lap_Joint(cut.get(), &partial), 1) << prefix.size();
+    }
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Older_records_load)
+{
+    // Version 5 stored the side inverted; versions up to 4 gave a pair's line forces per root.
+    const std::string weld_text = Written(Write_Weld, weld.Weld);
+    const std::string plates =
+        Written(Write_Plate, weld.Plate_1) + Written(Write_Plate, weld.Plate_2) + Written(Write_Plate, weld.Plate_2);
+    const std::string loads = " 0 1 0 0 0 0 100.0 200.0 300.0 0 0 0 400.0 0";
+    struct CASE
+    {
+        int version, stored_side, side;
+        double factor;
+    };
+    for (const CASE c : {CASE{5, 1, 0, 1.0}, CASE{5, 0, 1, 1.0}, CASE{3, 1, 0, 2.0}}) {
+        const std::string text = " " + std::to_string(c.version) + "\n" + weld_text + plates + loads + " " +
+                                 std::to_string(c.stored_side) + " 0 0.0\n";
+        WELDED_LAP_JOINT read;
+        Init_Welded_Lap_Joint(&read);
+        STREAM stream = Stream_of(text);
+        ASSERT_EQ(Read_Welded_Lap_Joint(stream.get(), &read), 0) << c.version;
+        EXPECT_EQ(read.Weld_Side, c.side) << c.version;
+        EXPECT_EQ(read.F_Sigma_Perp, 100.0 * c.factor) << c.version;
+        EXPECT_EQ(read.F_w_Ed_Input, 400.0 * c.factor) << c.version;
+    }
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Listing_and_verdict)
+{
+    weld.Force_Input = WELD_LINE_FORCES;
+    weld.F_w_Ed_Input = 100000.0;
+    weld.Print_Verdict = 1;
+    STREAM list(std::tmpfile());
+    Print_Welded_Lap_Joint_Input(&weld, list.get(), 1);
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, list.get(), 2, 0, "w"), 0);
+    const std::string text = Contents_of(list.get());
+    EXPECT_NE(text.find("vereinfachtes Verfahren"), std::string::npos);
+    EXPECT_NE(text.find("F╬\\w,Ed╬r = 10.00 kN"), std::string::npos); // 100 kN/m on 100 mm
+    EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
+}
+
+TEST_F(WELDED_LAP_JOINT_TEST, Copy_leaves_the_check_switches)
+{
+    weld.Effective_Length = 50.0;
+    weld.N_Ed = 9.0;
+    WELDED_LAP_JOINT copy;
+    Copy_Welded_Lap_Joint(&weld, &copy);
+    EXPECT_EQ(copy.N_Ed, 9.0);
+    EXPECT_EQ(copy.Verify_Loads, 0);
+    EXPECT_EQ(copy.Partial_Factors, nullptr);
+    EXPECT_EQ(copy.Effective_Length, 0.0);
+}
+
+} // namespace
+} // namespace connections_test

@@ -1,0 +1,272 @@
+// Closed-form section values of parametric profiles against hand calculations, the normalisations and errors of
+// the check, and the text record.
+
+#include "host/system/environment.h"
+#include "report/text/text_records.h"
+#include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_text_record.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr double Pi = 3.141592653589793;
+
+STEEL_PROFILE Parametric(int type, double h, double t_w, double b, double t_f, int rolled = 0)
+{
+    STEEL_PROFILE p;
+    Init_Profile(&p);
+    p.type = type;
+    p.h = h, p.t_w = t_w, p.b_o = p.b_u = b, p.t_fo = p.t_fu = t_f;
+    p.rolled = rolled;
+    return p;
+}
+
+TEST(ProfileCheck, FlatBarAndTube)
+{
+    STEEL_PROFILE flat;
+    Set_Default_Profile_Flat_Bar(&flat);
+    EXPECT_DOUBLE_EQ(flat.values.A, 1000.0);
+    EXPECT_DOUBLE_EQ(flat.values.U, 220.0);
+    EXPECT_DOUBLE_EQ(flat.values.A_vz, 1000.0);
+    EXPECT_DOUBLE_EQ(flat.values.A_vy, 1000.0);
+    EXPECT_NEAR(flat.values.I_y, 10.0 * 1e6 / 12.0, 1e-6);
+    EXPECT_NEAR(flat.values.I_z, 100.0 * 1000.0 / 12.0, 1e-6);
+    EXPECT_DOUBLE_EQ(flat.values.d_w, 100.0);
+
+    STEEL_PROFILE tube = Parametric(PROFILE_CHS, 88.9, 5.0, 0.0, 0.0);
+    ASSERT_EQ(Check_Profile(&tube, nullptr, 0, ""), 0);
+    EXPECT_NEAR(tube.values.A, Pi * 5.0 * 83.9, 1e-9);
+    EXPECT_NEAR(tube.values.U, Pi * 88.9, 1e-9);
+    EXPECT_NEAR(tube.values.A_vz, 2.0 * tube.values.A / Pi, 1e-9);
+    EXPECT_DOUBLE_EQ(tube.values.z_s, 88.9 / 2.0);
+    EXPECT_DOUBLE_EQ(tube.values.y_s, -88.9 / 2.0);
+}
+
+TEST(ProfileCheck, WeldedIAgainstHandValues)
+{
+    // Welded I 400 x 200, web 10, flanges 20: A = 2·200·20 + 360·10, I_y = (200·400³ − 190·360³)/12.
+    STEEL_PROFILE p = Parametric(PROFILE_I, 400.0, 10.0, 200.0, 20.0);
+    p.a_o = p.a_u = 5.0;
+    ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(p.values.A, 11600.0);
+    EXPECT_NEAR(p.values.I_y, (200.0 * std::pow(400.0, 3) - 190.0 * std::pow(360.0, 3)) / 12.0, 1e-3);
+    EXPECT_NEAR(p.values.W_pl_y, 2.0 * (200.0 * 20.0 * 190.0 + 180.0 * 10.0 * 90.0), 1e-3);
+    EXPECT_DOUBLE_EQ(p.values.A_vz, 3600.0);
+    EXPECT_NEAR(p.values.d_w, 360.0 - 2.0 * 5.0 * std::sqrt(2.0), 1e-9);
+    EXPECT_EQ(p.symmetric, 1);
+}
+
+TEST(ProfileCheck, PerimeterOfOpenShapesCountsEveryFace)
+{
+    // A welded tee 100 x 100 x 10 has the contour 100 + 2·10 + 2·90 + 2·90 + 10 = 400.
+    STEEL_PROFILE tee = Parametric(PROFILE_TEE, 100.0, 10.0, 100.0, 10.0);
+    ASSERT_EQ(Check_Profile(&tee, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(tee.values.U, 400.0);
+    STEEL_PROFILE angle = Parametric(PROFILE_ANGLE, 100.0, 10.0, 100.0, 10.0);
+    ASSERT_EQ(Check_Profile(&angle, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(angle.values.U, 400.0);
+    STEEL_PROFILE channel = Parametric(PROFILE_U, 200.0, 8.0, 80.0, 12.0);
+    ASSERT_EQ(Check_Profile(&channel, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(channel.values.U, 2.0 * 200.0 + 4.0 * 80.0 - 2.0 * 8.0);
+    EXPECT_DOUBLE_EQ(channel.values.A_vz, 8.0 * (200.0 - 24.0)); // one web
+}
+
+TEST(ProfileCheck, NormalisationsAndErrors)
+{
+    STEEL_PROFILE one_flange = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 0.0);
+    one_flange.t_fu = 12.0;
+    EXPECT_EQ(Check_Profile(&one_flange, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(one_flange.t_fo, 12.0);
+    STEEL_PROFILE no_flange = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 0.0);
+    EXPECT_EQ(Check_Profile(&no_flange, nullptr, 0, ""), 1);
+    STEEL_PROFILE narrow = Parametric(PROFILE_I, 300.0, 8.0, 5.0, 10.0);
+    EXPECT_EQ(Check_Profile(&narrow, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(narrow.b_o, 8.0);
+
+    STEEL_PROFILE thin_weld = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 10.0);
+    thin_weld.a_o = 2.0;
+    thin_weld.a_u = 12.0;
+    EXPECT_EQ(Check_Profile(&thin_weld, nullptr, 0, ""), 0);
+    EXPECT_DOUBLE_EQ(thin_weld.a_o, 3.0);
+    EXPECT_DOUBLE_EQ(thin_weld.a_u, 8.0);
+
+    STEEL_PROFILE channel = Parametric(PROFILE_U, 20.0, 5.0, 50.0, 10.0);
+    EXPECT_EQ(Check_Profile(&channel, nullptr, 0, ""), 0);
+    channel.h = 19.99;
+    EXPECT_EQ(Check_Profile(&channel, nullptr, 0, ""), 1);
+
+    // Walls of a hollow section that meet or overlap.
+    STEEL_PROFILE box = Parametric(PROFILE_RHS, 100.0, 30.0, 60.0, 10.0);
+    EXPECT_EQ(Check_Profile(&box, nullptr, 0, ""), 1);
+}
+
+TEST(ProfileCheck, SmallFormulas)
+{
+    double W_t = 0.0;
+    EXPECT_NEAR(Calc_Rectangle_Torsion_Values(100.0, 10.0, &W_t), 0.313 * 1000.0 * 100.0, 1e-9);
+    EXPECT_NEAR(W_t, 0.313 * 100.0 * 100.0, 1e-9);
+    EXPECT_NEAR(Calc_Rectangle_Torsion_Values(80.0, 10.0, nullptr),
+                (0.299 + 2.0 * (0.313 - 0.299) / 4.0) * 1000.0 * 80.0, 1e-9);
+    double area = 1.0, I = 1.0;
+    Calc_Trapezoid_Values(&area, &I, nullptr, 10.0, 20.0, 10.0, nullptr);
+    EXPECT_EQ(area, 0.0);
+    EXPECT_EQ(I, 0.0);
+    char names[][16] = {"HEA280", "heb 300", "HE280A"};
+    Normalize_HE_Profile_Name(names[0]);
+    Normalize_HE_Profile_Name(names[1]);
+    Normalize_HE_Profile_Name(names[2]);
+    EXPECT_STREQ(names[0], "HE280A");
+    EXPECT_STREQ(names[1], "HE 300B");
+    EXPECT_STREQ(names[2], "HE280A");
+    STEEL_PROFILE corner = Parametric(PROFILE_I, 100.0, 8.0, 10.0, 5.0, 1);
+    corner.r_o = 5.0;
+    double top = 1.0, top_toe = 1.0;
+    Get_Profile_Corner_Sizes(&corner, &top, nullptr, &top_toe, nullptr);
+    EXPECT_EQ(top, 0.0);
+    EXPECT_EQ(top_toe, 0.0);
+}
+
+TEST(ProfileCheck, CopyAndCompare)
+{
+    STEEL_PROFILE a = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 10.0);
+    Check_Profile(&a, nullptr, 0, "");
+    STEEL_PROFILE b;
+    Copy_Profile(&a, &b);
+    EXPECT_EQ(Compare_Profiles(&a, &b), 1);
+    b.h += 0.005;
+    EXPECT_EQ(Compare_Profiles(&a, &b), 1);
+    b.h += 0.02;
+    EXPECT_EQ(Compare_Profiles(&a, &b), 0);
+    Copy_Profile(nullptr, &b);
+    EXPECT_EQ(b.type, PROFILE_DEFAULT);
+
+    STEEL_PROFILE editor;
+    Init_Profile(&editor);
+    editor.kind = PROFILE_EDITOR;
+    editor.nodes = {{1, 0.0, 0.0, 0.5, 0}, {2, 100.0, 0.0, 0.0, 0}};
+    editor.lines = {{1, 1, 2, 0, 10.0, 10.0, 0.25, 0, 0, 0, 0}};
+    STEEL_PROFILE copy;
+    Copy_Profile(&editor, &copy);
+    EXPECT_DOUBLE_EQ(copy.nodes[0].sagitta, 0.5);
+    EXPECT_DOUBLE_EQ(copy.lines[0].sagitta, 0.25);
+    EXPECT_EQ(Find_Profile_Node_Index(&copy, 2), 1);
+    EXPECT_EQ(Find_Profile_Node_Index(&a, 2), -1);
+}
+
+class ProfileTextRecord : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+        Reset_Profile_Library_State();
+    }
+    STEEL_PROFILE Round_Trip(const STEEL_PROFILE& profile)
+    {
+        const std::string path = scratch.File("profile.txt");
+        std::FILE* file = std::fopen(path.c_str(), "w+");
+        EXPECT_EQ(Write_Profile(file, &profile), 0);
+        std::rewind(file);
+        STEEL_PROFILE read;
+        EXPECT_EQ(Read_Profile(file, &read), 0);
+        std::fclose(file);
+        Check_Profile(&read, nullptr, 0, ""); // as every owner's reader does
+        return read;
+    }
+
+    STEEL_PROFILE Read_Text(const std::string& text, int* result)
+    {
+        const std::string path = scratch.File("old.txt");
+        std::FILE* file = std::fopen(path.c_str(), "w+");
+        std::fputs(text.c_str(), file);
+        std::rewind(file);
+        STEEL_PROFILE read;
+        *result = Read_Profile(file, &read);
+        std::fclose(file);
+        return read;
+    }
+
+    /// The steel grade record of a reset material, as the writer puts it.
+    std::string Steel_Text()
+    {
+        STEEL_MATERIAL steel;
+        Reset_Steel_Material(&steel);
+        std::FILE* file = std::tmpfile();
+        Write_Steel_Material(file, &steel);
+        std::string text(std::size_t(std::ftell(file)), ' ');
+        std::rewind(file);
+        std::fread(text.data(), 1, text.size(), file);
+        std::fclose(file);
+        return text;
+    }
+
+    test_support::SCRATCH_DIR scratch;
+};
+
+TEST_F(ProfileTextRecord, AllKindsSurviveWritingAndReading)
+{
+    Batch_Mode = 1;
+    STEEL_PROFILE parametric = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 10.0);
+    parametric.b_u = 200.0;
+    parametric.r_u = 4.0;
+    Check_Profile(&parametric, nullptr, 0, "");
+    const STEEL_PROFILE read_parametric = Round_Trip(parametric);
+    EXPECT_EQ(Compare_Profiles(&parametric, &read_parametric), 1);
+
+    STEEL_PROFILE angle;
+    Set_Default_Profile_L150x100x10(&angle);
+    const STEEL_PROFILE read_angle = Round_Trip(angle);
+    EXPECT_EQ(Compare_Profiles(&angle, &read_angle), 1);
+    EXPECT_EQ(std::string(read_angle.name).substr(0, 17), std::string(angle.name) + " ");
+
+    STEEL_PROFILE editor;
+    Init_Profile(&editor);
+    editor.kind = PROFILE_EDITOR;
+    for (int i = 0; i < 5; ++i)
+        editor.nodes.push_back({i + 1, 10.0 * i, 5.0 * i, 0.0, 0});
+    for (int i = 0; i < 3; ++i)
+        editor.lines.push_back({i + 1, i + 1, i + 2, 0, 6.0, 8.0, 0.0, 1.0, 2.0, 3.0, 4.0});
+    editor.editor.A = 1234.5;
+    editor.editor.U = 321.0;
+    Check_Profile(&editor, nullptr, 0, "");
+    const STEEL_PROFILE read_editor = Round_Trip(editor);
+    EXPECT_EQ(Compare_Profiles(&editor, &read_editor), 1);
+    Batch_Mode = 0;
+}
+
+TEST_F(ProfileTextRecord, OlderVersionsLoad)
+{
+    Batch_Mode = 1;
+    int result = 1;
+    // Version 1: types were renumbered when "Rundstahl" became type 2.
+    const STEEL_PROFILE old_angle =
+        Read_Text(" 1\n 0 2 100 10 100 10 0 0 1 12 0 0\n L~100~x~100~x~10\n" + Steel_Text(), &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_EQ(old_angle.type, PROFILE_ANGLE);
+    const STEEL_PROFILE old_flat = Read_Text(" 1\n 0 1 100 10 0 0 0 0 1 0 0 0\n ~\n" + Steel_Text(), &result);
+    EXPECT_EQ(old_flat.type, PROFILE_FLAT);
+    // Version 10: the bottom radii take the top ones.
+    const STEEL_PROFILE v10 =
+        Read_Text(" 10\n 0 4 300 8 150 10 150 10 1 15 0 0\n I~\n" + Steel_Text() + " 4.5 0\n 0 0 0 0\n 0\n", &result);
+    EXPECT_EQ(result, 0);
+    EXPECT_DOUBLE_EQ(v10.r_u, 15.0);
+    EXPECT_DOUBLE_EQ(v10.r2_u, 4.5);
+    // A record of a newer program and a truncated record are refused.
+    Read_Text(" 12\n", &result);
+    EXPECT_EQ(result, 1);
+    Read_Text(" 11\n 0 4 300\n", &result);
+    EXPECT_EQ(result, 1);
+    // A negative or huge node count is refused instead of allocated.
+    Read_Text(" 11\n 2 0 0 0 0 0 0 0 0 0 0 0\n x\n" + Steel_Text() + " 0 0\n 0 0 0 0\n 0 -5 0 0 0\n", &result);
+    EXPECT_EQ(result, 1);
+    Batch_Mode = 0;
+}
+
+} // namespace

@@ -1,0 +1,262 @@
+// The shipped profile database and library: names resolve, records agree with the check's values, both file
+// layouts decode, and the lookups handle prefixes, case and blanks.
+
+#include "host/system/environment.h"
+#include "sections/profiles/general_section_values.h"
+#include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_library.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace {
+
+class ProfileLibrary : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        const std::string data = (test_support::Binary_Dir() / "data").string();
+        NVOSetEnv("DATA", data.c_str(), 1);
+        NVOSetEnv("EXEC", scratch.Path().string().c_str(), 1);
+        Reset_Profile_Library_State();
+    }
+    void TearDown() override { Reset_Profile_Library_State(); }
+
+    /// Runs with the library file only: a DATA folder that holds PROFIL but no database.
+    void Use_Library_File_Only()
+    {
+        std::filesystem::copy_file(test_support::Binary_Dir() / "data" / Profile_Library_File,
+                                   scratch.Path() / Profile_Library_File);
+        NVOSetEnv("DATA", scratch.Path().string().c_str(), 1);
+        Reset_Profile_Library_State();
+    }
+
+    test_support::SCRATCH_DIR scratch;
+};
+
+std::string Trimmed_Name(const STEEL_PROFILE& profile)
+{
+    std::string name(profile.name);
+    return name.substr(0, name.find_last_not_of(' ') + 1);
+}
+
+TEST_F(ProfileLibrary, IPE300AgreesWithPublishedValues)
+{
+    // Published: A = 53.81 cm², I_y = 8356 cm⁴, W_pl,y = 628.4 cm³, I_z = 603.8 cm⁴.
+    STEEL_PROFILE profile;
+    Init_Profile(&profile);
+    ASSERT_EQ(Set_Library_Profile(&profile, "IPE300"), 0);
+    EXPECT_EQ(profile.type, PROFILE_I);
+    EXPECT_NEAR(profile.values.A / 100.0, 53.81, 0.01);
+    EXPECT_NEAR(profile.values.I_y / 1e4, 8356.0, 1.0);
+    EXPECT_NEAR(profile.values.I_z / 1e4, 603.8, 0.5);
+    EXPECT_NEAR(profile.values.W_pl_y / 1e3, 628.4, 0.5);
+    EXPECT_NEAR(profile.values.z_s, 150.0, 1e-6);
+    EXPECT_NEAR(profile.values.y_s, -75.0, 1e-6);
+}
+
+TEST_F(ProfileLibrary, EveryNameTheProgramUsesResolves)
+{
+    struct CASE
+    {
+        const char* name;
+        int type;
+    };
+    const CASE cases[] = {
+        {"QR 60 x 60 x 4.0(w)", PROFILE_RHS},
+        {"R 88.9 x 5.0(w)", PROFILE_CHS},
+        {"HE280A", PROFILE_H},
+        {"HE280M", PROFILE_H},
+        {"HE400A", PROFILE_H},
+        {"IPE200", PROFILE_I},
+        {"IPE300", PROFILE_I},
+        {"½ IPE200", PROFILE_HALF_I},
+        {"L 150 X 100 X 10", PROFILE_ANGLE},
+        {"L 150 X 90 X 12", PROFILE_ANGLE},
+        {"L 120 X 10", PROFILE_ANGLE},
+        {"L 100 X 10", PROFILE_ANGLE},
+    };
+    for (const CASE& c : cases) {
+        STEEL_PROFILE profile;
+        Init_Profile(&profile);
+        EXPECT_EQ(Set_Library_Profile(&profile, c.name), 0) << c.name;
+        EXPECT_EQ(profile.type, c.type) << c.name;
+        EXPECT_EQ(Trimmed_Name(profile), c.name);
+        EXPECT_EQ(profile.manager_flag, 1) << c.name;
+        EXPECT_GT(profile.values.A, 0.0) << c.name;
+    }
+}
+
+TEST_F(ProfileLibrary, DefaultProfilesAreValid)
+{
+    void (*setters[])(STEEL_PROFILE*) = {Set_Default_Profile_HE280A,      Set_Default_Profile_IPE200,
+                                         Set_Default_Profile_L150x100x10, Set_Default_Profile_L120x10,
+                                         Set_Default_Profile_L100x10,     Set_Default_Profile_Half_IPE200,
+                                         Set_Default_Profile_Tube,        Set_Default_Profile_Flat_Bar};
+    for (auto setter : setters) {
+        STEEL_PROFILE profile;
+        setter(&profile);
+        EXPECT_NE(Trimmed_Name(profile), "???");
+        EXPECT_EQ(Check_Profile(&profile, nullptr, 0, ""), 0) << profile.name;
+        EXPECT_GT(profile.values.A, 0.0) << profile.name;
+    }
+    STEEL_PROFILE tube;
+    Set_Default_Profile_Tube(&tube);
+    EXPECT_EQ(tube.hot_formed, 1);
+    EXPECT_NEAR(tube.values.A, 3.141592653589793 * 5.0 * 83.9, 0.01);
+}
+
+TEST_F(ProfileLibrary, EveryRecordBuildsAndAgreesWithTheCheck)
+{
+    std::ifstream in(test_support::Binary_Dir() / "data" / Profile_Database_File, std::ios::binary);
+    ASSERT_TRUE(in);
+    std::array<std::uint8_t, Database_Record_Size> bytes{};
+    int count = 0;
+    while (in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
+        DATABASE_RECORD record;
+        ASSERT_TRUE(
+            Decode_Database_Header(std::span(bytes).first<Database_Header_Size + Database_Name_Bytes>(), &record));
+        STEEL_PROFILE profile;
+        Init_Profile(&profile);
+        ASSERT_EQ(Set_Library_Profile(&profile, record.name.c_str()), 0) << record.name;
+        const float stored_A = Decode_Float(std::span(bytes).subspan(Database_Values_Offset + 4 * LIB_A, 4));
+        const float stored_Iy = Decode_Float(
+            std::span(bytes).subspan(Database_Values_Offset + 4 * Database_Index_of_Library_Value(LIB_IY), 4));
+        EXPECT_NEAR(profile.values.A, 100.0 * stored_A, 1e-4 * profile.values.A) << record.name;
+        EXPECT_NEAR(profile.values.I_y, 1e4 * stored_Iy, 1e-4 * profile.values.I_y) << record.name;
+        ++count;
+    }
+    EXPECT_GT(count, 1500);
+}
+
+TEST_F(ProfileLibrary, LibraryFileLookups)
+{
+    Use_Library_File_Only();
+    EXPECT_EQ(Init_Profile_Manager_Link(nullptr), 0);
+    // A prefix finds the first record beginning with it, and the profile keeps the name that was found.
+    LIBRARY_PROFILE_REF ref;
+    Look_Up_Library_Profile(&ref, "IPE20");
+    ASSERT_NE(ref.library, nullptr);
+    EXPECT_EQ(std::string(ref.name).substr(0, 7), "IPE200 ");
+    Look_Up_Library_Profile(&ref, "ipe300");
+    ASSERT_NE(ref.library, nullptr);
+    EXPECT_NEAR(ref.library->values[LIB_H], 30.0f, 1e-5);
+    Look_Up_Library_Profile(&ref, "HE 280 A");
+    EXPECT_EQ(ref.library, nullptr);
+
+    STEEL_PROFILE angle;
+    Set_Default_Profile_L150x100x10(&angle);
+    EXPECT_EQ(Trimmed_Name(angle), "L150X100X10");
+    EXPECT_EQ(angle.manager_flag, 0);
+
+    float values[Library_Value_Count];
+    char trailer[Library_Trailer_Size + 1];
+    EXPECT_GT(Look_Up_Section_Profile("HE280A", values, trailer), 0);
+    EXPECT_EQ(trailer[3], 'D');
+    EXPECT_EQ(Look_Up_Section_Profile("HE999A", values, trailer), 0);
+    EXPECT_STREQ(trailer, "ERR");
+
+    std::FILE* file = std::fopen((scratch.Path() / Profile_Library_File).string().c_str(), "rb");
+    ASSERT_NE(file, nullptr);
+    char cut[] = "IPE 200";
+    EXPECT_EQ(Search_Profil_File(cut, file, 1 << 20, values, trailer), 0); // searches "IPE", which is no record
+    EXPECT_STREQ(cut, "IPE");
+    char name[] = "IPE200";
+    EXPECT_GT(Search_Profil_File(name, file, 1 << 20, values, trailer), 0);
+    EXPECT_FLOAT_EQ(values[LIB_H], 20.0f);
+    std::fclose(file);
+}
+
+TEST_F(ProfileLibrary, ShortOrMissingFilesGiveNotFound)
+{
+    std::ofstream(scratch.File(Profile_Library_File), std::ios::binary) << std::string(200, 'X');
+    std::ofstream(scratch.File(Profile_Database_File), std::ios::binary) << std::string(Database_Record_Size - 1, 'X');
+    NVOSetEnv("DATA", scratch.Path().string().c_str(), 1);
+    Reset_Profile_Library_State();
+    EXPECT_EQ(Find_Database_Profile("IPE200"), nullptr);
+    float values[Library_Value_Count];
+    char trailer[Library_Trailer_Size + 1];
+    EXPECT_EQ(Look_Up_Section_Profile("IPE200", values, trailer), 0);
+    STEEL_PROFILE profile;
+    Init_Profile(&profile);
+    EXPECT_EQ(Set_Library_Profile(&profile, "IPE200"), 1);
+    EXPECT_EQ(Trimmed_Name(profile), "???");
+}
+
+TEST(ProfileRecords, DatabaseNamesAreStoredRotated)
+{
+    DATABASE_RECORD record;
+    record.shape_code = 5;
+    record.rotation = 3;
+    record.name = "R 88.9 x 5.0(w)";
+    record.alternative_name = "CHS 88.9x5";
+    std::array<std::uint8_t, Database_Record_Size> bytes{};
+    Encode_Database_Record(record, bytes);
+    EXPECT_EQ(bytes[0], 0x53);
+    const std::uint8_t b = bytes[Database_Header_Size];
+    EXPECT_EQ(std::uint8_t((b >> 3) | ((b << 5) & 0xFF)), 'R');
+    DATABASE_RECORD decoded;
+    ASSERT_TRUE(Decode_Database_Header(std::span(bytes).first<Database_Header_Size + Database_Name_Bytes>(), &decoded));
+    EXPECT_EQ(decoded.name, record.name);
+    EXPECT_EQ(decoded.alternative_name, record.alternative_name);
+    bytes[1] = 30; // 30 + 10 name bytes do not fit the 39
+    EXPECT_FALSE(
+        Decode_Database_Header(std::span(bytes).first<Database_Header_Size + Database_Name_Bytes>(), &decoded));
+}
+
+TEST(ProfileRecords, ShapeClassesOfNames)
+{
+    Reset_Profile_Library_State(); // the profile manager is not enabled: classes come from the first letters
+    EXPECT_EQ(Get_Profile_Shape_Class("½ IPE200"), SHAPE_CLASS_TEE);
+    EXPECT_EQ(Get_Profile_Shape_Class("QR 60 x 60 x 4.0(w)"), SHAPE_CLASS_RHS);
+    EXPECT_EQ(Get_Profile_Shape_Class("R 88.9 x 5.0(w)"), SHAPE_CLASS_CHS);
+    EXPECT_EQ(Get_Profile_Shape_Class("RR 50 x 30 x 2.6(w)"), SHAPE_CLASS_RHS);
+    EXPECT_EQ(Get_Profile_Shape_Class(" IPE200"), SHAPE_CLASS_NONE);
+    EXPECT_EQ(Get_Descriptor_Shape_of_Profile_Name("IPE300"), 0);
+    EXPECT_EQ(Get_Descriptor_Shape_of_Profile_Name("L 100 X 10"), 4);
+    int type = 0;
+    EXPECT_EQ(Match_Profile_Type_to_Name("HE280A", &type), 1);
+    EXPECT_EQ(type, PROFILE_H);
+    type = PROFILE_U;
+    EXPECT_EQ(Match_Profile_Type_to_Name("IPE200", &type), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileLibrary, AnalysedModelOfEveryRecordAgreesWithIt)
+{
+    std::ifstream in(test_support::Binary_Dir() / "data" / Profile_Database_File, std::ios::binary);
+    ASSERT_TRUE(in);
+    std::array<std::uint8_t, Database_Record_Size> bytes{};
+    double worst_A = 0.0, worst_Iy = 0.0;
+    std::string worst_A_name, worst_Iy_name;
+    while (in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
+        DATABASE_RECORD record;
+        ASSERT_TRUE(
+            Decode_Database_Header(std::span(bytes).first<Database_Header_Size + Database_Name_Bytes>(), &record));
+        STEEL_PROFILE profile;
+        Init_Profile(&profile);
+        ASSERT_EQ(Set_Library_Profile(&profile, record.name.c_str()), 0) << record.name;
+        STEEL_PROFILE analysed = profile;
+        ASSERT_EQ(Calc_General_Section_Values(&analysed, 0), 0) << record.name;
+        const double dA = std::fabs(analysed.values.A / profile.values.A - 1.0);
+        const double dI = std::fabs(analysed.values.I_y / profile.values.I_y - 1.0);
+        if (dA > worst_A)
+            worst_A = dA, worst_A_name = record.name;
+        if (dI > worst_Iy)
+            worst_Iy = dI, worst_Iy_name = record.name;
+    }
+    EXPECT_LT(worst_A, 0.005) << worst_A_name;
+    // Thick cold-formed hollow sections differ most: the spandrel closed form neglects the corners' own moments.
+    EXPECT_LT(worst_Iy, 0.015) << worst_Iy_name;
+}
+
+} // namespace

@@ -1,0 +1,98 @@
+#include "sections/thin_walled/analysis_driver.h"
+
+#include "outline_fixtures.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct OUTLINE_MODEL
+{
+    OUTLINE_MODEL() { VIRE_Extended_Mode = 1; }
+    ~OUTLINE_MODEL()
+    {
+        VIRE_Extended_Mode = 0;
+        Reset_VIRE_Section();
+    }
+};
+
+TEST(AnalysisDriver, StatusOfBrokenBuilds)
+{
+    const OUTLINE_MODEL mode;
+    Reset_VIRE_Section();
+    EXPECT_EQ(Calc_VIRE_Section(), VIRE_Empty);
+    Add_VIRE_Node(1, 0, 0);
+    EXPECT_EQ(Calc_VIRE_Section(), VIRE_Empty); // stored: nodes without lines stay empty until a new build
+
+    Reset_VIRE_Section();
+    Add_VIRE_Node(1, 0, 0);
+    Add_VIRE_Node(2, 0, 0);
+    Add_VIRE_Line_of_Thickness(1, 1, 2, 0.0); // the length test runs before the thickness test
+    EXPECT_EQ(Calc_VIRE_Section(), VIRE_Zero_Length);
+
+    Reset_VIRE_Section();
+    Add_VIRE_Node(1, 0, 0);
+    Add_VIRE_Node(2, 1, 0);
+    Add_VIRE_Line(1, Line_Plate, 1, 2, nullptr);
+    EXPECT_EQ(Calc_VIRE_Section(), VIRE_No_Thickness);
+    EXPECT_EQ(Calc_VIRE_Section(), VIRE_No_Thickness);
+
+    Reset_VIRE_Section();
+    Add_VIRE_Node(1, 0, 0);
+    Add_VIRE_Line_of_Thickness(1, 1, 2, 1.0);
+    Add_VIRE_Node(2, 1, 0);
+    EXPECT_EQ(Calc_VIRE_Section(), VIRE_Missing_Node);
+}
+
+TEST(AnalysisDriver, IpeSectionValuesFromTheOutline)
+{
+    const OUTLINE_MODEL mode;
+    outline_test::Build_IPE_300();
+    ASSERT_EQ(Calc_VIRE_Section(), VIRE_Analysed);
+    const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+    // EN 10365, IPE 300: A 53.81 cm2, I_y 8356 cm4, I_z 603.8 cm4.
+    EXPECT_NEAR(v.A, 53.81, 53.81 * 0.001);
+    EXPECT_NEAR(v.I_y, 8356.0, 8356.0 * 0.001);
+    EXPECT_NEAR(v.I_z, 603.8, 603.8 * 0.001);
+    EXPECT_NEAR(v.y_s, 0.0, 1e-9);
+    EXPECT_NEAR(v.z_s, 0.0, 1e-9);
+    EXPECT_NEAR(v.z_max, 15.0, 1e-9);
+    EXPECT_EQ(Cur_VIRE_Section.packed_line_count, 5);
+}
+
+} // namespace
+
+#include "sections/thin_walled/plastic_moduli.h"
+
+namespace {
+
+TEST(PlasticModuli, IpeAboutBothAxes)
+{
+    const OUTLINE_MODEL mode;
+    outline_test::Build_IPE_300();
+    ASSERT_EQ(Calc_VIRE_Section(), VIRE_Analysed);
+    VIRE_PLASTIC_ROWS rows{};
+    ASSERT_EQ(Calc_VIRE_Plastic_Moduli(&rows), 1);
+    // EN 10365, IPE 300: W_pl,y 628.4 cm3, W_pl,z 125.2 cm3. Rows 0 and 2 (axis 0 and the principal axis)
+    // coincide for a doubly symmetric section, as do 1 and 3, and variant B agrees without warping.
+    for (int i : {0, 2, 4, 6}) {
+        EXPECT_NEAR(rows.row[i].W, 628.4, 628.4 * 0.005) << i;
+        EXPECT_NEAR(rows.row[i].z_n, 0.0, 1e-6);
+    }
+    for (int i : {1, 3, 5, 7}) {
+        EXPECT_NEAR(rows.row[i].W, 125.2, 125.2 * 0.005) << i;
+    }
+}
+
+TEST(PlasticModuli, OnlyInTheExtendedMode)
+{
+    outline_test::Build_IPE_300();
+    VIRE_PLASTIC_ROWS rows{};
+    EXPECT_EQ(Calc_VIRE_Plastic_Moduli(&rows), 0);
+    for (const VIRE_PLASTIC_ROW& row : rows.row) {
+        EXPECT_EQ(row.W, -1.0);
+    }
+    Reset_VIRE_Section();
+}
+
+} // namespace
