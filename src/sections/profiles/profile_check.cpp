@@ -5,6 +5,7 @@
 #include "report/text/point_group_forces.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_parts.h"
 
 #include <algorithm>
@@ -355,6 +356,23 @@ void Calc_Parametric_General_Values(STEEL_PROFILE& p)
     }
 }
 
+/// Torsion, warping, shear centre and principal angle from the analysed thin-walled model; the closed forms stay
+/// when the model cannot be analysed.
+void Take_Thin_Walled_Values(STEEL_PROFILE& p)
+{
+    STEEL_PROFILE model = p;
+    if (Calc_General_Section_Values(&model, 0) != 0)
+        return;
+    PROFILE_VALUES& v = p.values;
+    v.I_T = model.values.I_T;
+    v.I_w = model.values.I_w;
+    v.y_M = model.values.y_M;
+    v.z_M = model.values.z_M;
+    v.alpha = model.values.alpha;
+    if (Get_Plastic_Moduli_Flag() != 0)
+        v.W_pl_y = model.values.W_pl_y, v.W_pl_z = model.values.W_pl_z;
+}
+
 double Elastic_Plastic_Modulus(double W_pl, double W_el, double beta)
 {
     const double k = std::min(std::max(beta, 0.0), 1.0);
@@ -485,6 +503,7 @@ int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char*
                       : 0;
     if (p.kind == PROFILE_PARAMETRIC)
         Calc_Parametric_General_Values(p);
+    Take_Thin_Walled_Values(p);
     const int steel = Check_Steel_Material(&p.steel, Get_Max_Profile_Thickness(&p), file, show, label);
     Calc_Elastic_Plastic_Moduli(p);
     return steel != 0 ? 1 : 0;

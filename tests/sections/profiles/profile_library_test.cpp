@@ -2,6 +2,7 @@
 // layouts decode, and the lookups handle prefixes, case and blanks.
 
 #include "host/system/environment.h"
+#include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
 #include "support/test_paths.h"
@@ -224,6 +225,38 @@ TEST(ProfileRecords, ShapeClassesOfNames)
     EXPECT_EQ(type, PROFILE_H);
     type = PROFILE_U;
     EXPECT_EQ(Match_Profile_Type_to_Name("IPE200", &type), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileLibrary, AnalysedModelOfEveryRecordAgreesWithIt)
+{
+    std::ifstream in(test_support::Binary_Dir() / "data" / Profile_Database_File, std::ios::binary);
+    ASSERT_TRUE(in);
+    std::array<std::uint8_t, Database_Record_Size> bytes{};
+    double worst_A = 0.0, worst_Iy = 0.0;
+    std::string worst_A_name, worst_Iy_name;
+    while (in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
+        DATABASE_RECORD record;
+        ASSERT_TRUE(
+            Decode_Database_Header(std::span(bytes).first<Database_Header_Size + Database_Name_Bytes>(), &record));
+        STEEL_PROFILE profile;
+        Init_Profile(&profile);
+        ASSERT_EQ(Set_Library_Profile(&profile, record.name.c_str()), 0) << record.name;
+        STEEL_PROFILE analysed = profile;
+        ASSERT_EQ(Calc_General_Section_Values(&analysed, 0), 0) << record.name;
+        const double dA = std::fabs(analysed.values.A / profile.values.A - 1.0);
+        const double dI = std::fabs(analysed.values.I_y / profile.values.I_y - 1.0);
+        if (dA > worst_A)
+            worst_A = dA, worst_A_name = record.name;
+        if (dI > worst_Iy)
+            worst_Iy = dI, worst_Iy_name = record.name;
+    }
+    EXPECT_LT(worst_A, 0.005) << worst_A_name;
+    // Thick cold-formed hollow sections differ most: the spandrel closed form neglects the corners' own moments.
+    EXPECT_LT(worst_Iy, 0.015) << worst_Iy_name;
 }
 
 } // namespace

@@ -96,3 +96,57 @@ TEST(PlasticModuli, OnlyInTheExtendedMode)
 }
 
 } // namespace
+
+#include "sections/strain_plane/section_update.h"
+#include "sections/thin_walled/material_section.h"
+
+namespace {
+
+TEST(MaterialSection, GivenLawIsCachedByItsParameters)
+{
+    const OUTLINE_MODEL mode;
+    outline_test::Build_IPE_300();
+    ASSERT_EQ(Calc_VIRE_Section(), VIRE_Analysed);
+    // S355 in kN/cm2, no limit strain given (150 mm/m), an option value for the search.
+    VIRE_MATERIAL_PARAMS params = {35.5, 21000.0, 0.0, 0.001, 0.05};
+    XMASQUE_SECTION* section = Get_VIRE_Material_Section(&params);
+    ASSERT_NE(section, nullptr);
+    EXPECT_EQ(Count_XMASQUE_Groups(section), 5); // one group per line
+    STRAIN_PLANE_OPTIONS options{};
+    Get_Strain_Plane_Options(section, &options);
+    EXPECT_NE(options.flags & Option_Extra_Stiffness, 0);
+    EXPECT_EQ(options.factor, 0.05);
+    params.f_y += 1e-9;
+    EXPECT_EQ(Get_VIRE_Material_Section(&params), section);
+    EXPECT_EQ(Get_VIRE_Material_Section_If_Valid(), section);
+    params.option = 0.0;
+    XMASQUE_SECTION* rebuilt = Get_VIRE_Material_Section(&params);
+    ASSERT_NE(rebuilt, nullptr);
+    Get_Strain_Plane_Options(rebuilt, &options);
+    EXPECT_EQ(options.flags & Option_Extra_Stiffness, 0);
+    EXPECT_NE(Get_VIRE_Section_Group(rebuilt, 2), nullptr);
+    EXPECT_EQ(Get_VIRE_Section_Group(nullptr, 2), nullptr);
+    Release_VIRE_Nodes_and_Lines();
+    EXPECT_EQ(Get_VIRE_Material_Section_If_Valid(), nullptr);
+}
+
+} // namespace
+
+namespace {
+
+TEST(AnalysisDriver, MoreLinesThanThePackedCopyHoldsIsReported)
+{
+    // A straight strip of 101 plates: analysed, but the packed copy of the stress points holds only 100 lines.
+    const OUTLINE_MODEL mode;
+    Reset_VIRE_Section();
+    for (int i = 0; i <= 101; ++i) {
+        Add_VIRE_Node(i + 1, i, 0);
+    }
+    for (int i = 1; i <= 101; ++i) {
+        Add_VIRE_Line_of_Thickness(i, i, i + 1, 1.0);
+    }
+    EXPECT_EQ(Calc_VIRE_Section(), VIRE_Packing_Cut);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, 101.0, 1e-6);
+}
+
+} // namespace
