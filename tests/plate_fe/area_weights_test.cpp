@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 namespace {
 
 TEST(AreaWeights, BeddingContactOfWholeAndPartialCells)
@@ -69,6 +72,47 @@ TEST(AreaWeights, GridSmoothingKeepsConstantsAndSkipsFlaggedPoints)
         EXPECT_NEAR(a[i], i == 12 ? 100.0 : 3.0, 1e-12);
         EXPECT_NEAR(b[i], -1.0, 1e-12);
     }
+}
+
+TEST(AreaWeights, ItemSmoothingIsTheOracleOfTheTabulatedGridStencil)
+{
+    // An irregular pattern of values and flags on a 9 x 7 grid of 1.5 x 1 cells.
+    const int nx = 9, ny = 7;
+    const double dx = 1.5, dy = 1.0;
+    for (const double sigma : {0.3, 0.8, 2.0}) {
+        std::vector<double> centres, values, first, second;
+        std::vector<int> flags;
+        std::vector<char> grid_flags;
+        for (int i = 0; i < nx; ++i) {
+            for (int j = 0; j < ny; ++j) {
+                centres.insert(centres.end(), {i * dx, j * dy});
+                const double a = std::sin(1.3 * i + 0.7 * j), b = i * j - 0.5 * i;
+                values.insert(values.end(), {a, b});
+                first.push_back(a);
+                second.push_back(b);
+                flags.push_back((i * 3 + j * 5) % 7 == 0 ? 0 : 1);
+                grid_flags.push_back(char(flags.back()));
+            }
+        }
+        Smooth_Element_Vectors_Gauss(sigma, dx, dy, centres, values, flags);
+        Smooth_Grid_Vectors_Gauss(Make_Smoothing_Stencil(sigma, dx, dy), nx, ny, grid_flags, first, second);
+        for (int item = 0; item < nx * ny; ++item) {
+            EXPECT_NEAR(first[item], values[2 * item], 1e-12) << sigma << " " << item;
+            EXPECT_NEAR(second[item], values[2 * item + 1], 1e-12) << sigma << " " << item;
+        }
+    }
+}
+
+TEST(AreaWeights, BoltPressureRampAndCappedRatio)
+{
+    EXPECT_EQ(Exponential_Ramp(1.0, 3.0, 0.5), 1.0);
+    EXPECT_EQ(Exponential_Ramp(1.0, 3.0, 1.0), 1.0);
+    EXPECT_EQ(Exponential_Ramp(1.0, 3.0, 3.5), 0.0);
+    EXPECT_NEAR(Exponential_Ramp(1.0, 3.0, 3.0), 0.0, 1e-15);
+    const double e = std::exp(-4.0);
+    EXPECT_NEAR(Exponential_Ramp(1.0, 3.0, 2.0), (std::exp(-2.0) - e) / (1.0 - e), 1e-15);
+    EXPECT_EQ(Capped_Ratio(1.0, 3.0, 5.0), 0.25);
+    EXPECT_EQ(Capped_Ratio(9.0, 3.0, 5.0), 1.0);
 }
 
 } // namespace

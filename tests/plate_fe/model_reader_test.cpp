@@ -85,4 +85,19 @@ TEST(ModelReader, AShapeBlockThatStartsWithZeroHoldsNothing)
     EXPECT_EQ(model.F_y, 23.5);
 }
 
+TEST(ModelReader, ElementCountLimitsByKind)
+{
+    struct CASE
+    {
+        int Kind, Minimum, Maximum;
+    };
+    const CASE cases[] = {{ELEMENT_LIMITS_MINIMUM_ONLY, 10, 999}, {ELEMENT_LIMITS_END_PLATE, 10, 200}, {3, 1, 999}};
+    for (const CASE& c : cases) {
+        ELEMENT_COUNT_LIMITS limits{1, 999};
+        Get_FE_Element_Count_Limits(limits, c.Kind);
+        EXPECT_EQ(limits.Minimum, c.Minimum) << c.Kind;
+        EXPECT_EQ(limits.Maximum, c.Maximum) << c.Kind;
+    }
+}
+
 } // namespace

@@ -53,4 +53,25 @@ TEST(PageHeader, HeaderBlockCarriesDatePositionAndProject)
     EXPECT_EQ(line.substr(47, 4), "  14");  // column 48
 }
 
+TEST(PageHeader, EnvironmentAndArgumentTexts)
+{
+    ::setenv("SP_PAGE_HEADER_TEST", "ab c", 1);
+    std::string value;
+    EXPECT_EQ(Get_Environment_Text("SP_PAGE_HEADER_TEST", value, 6), 4);
+    EXPECT_EQ(value, "ab c  ");
+    EXPECT_EQ(Get_Environment_Text("SP_PAGE_HEADER_TEST", value, 2), 2);
+    EXPECT_EQ(value, "ab");
+    ::unsetenv("SP_PAGE_HEADER_TEST");
+    EXPECT_EQ(Get_Environment_Text("SP_PAGE_HEADER_TEST", value, 3), 0);
+    EXPECT_EQ(value, "   ");
+
+    std::string text;
+    std::int16_t length = 5;
+    EXPECT_EQ(Get_Command_Argument_Text(0, text, length, 10), 0);
+    EXPECT_EQ(Get_Command_Argument_Text(-1, text, length, 10), -1);
+    EXPECT_EQ(Get_Command_Argument_Text(30000, text, length, 10), -1);
+    EXPECT_EQ(length, -1);
+    EXPECT_EQ(Flush_Unit(stdout), 0);
+}
+
 } // namespace

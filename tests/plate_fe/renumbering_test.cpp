@@ -44,7 +44,7 @@ long long Profile_of(const GRID& grid, const std::vector<int>& numbers)
     for (std::size_t i = 0; i < numbers.size(); ++i) {
         zero_based[i] = numbers[i] - 1;
     }
-    return Calc_Profile(g, zero_based);
+    return Calc_Bandwidth_and_Profile(g, zero_based, false).Profile;
 }
 
 TEST(Renumbering, LongColumnsAreNumberedAcrossTheShortSide)
@@ -96,6 +96,26 @@ TEST(Renumbering, UnusedNodesKeepZeroAndSeparateGroupsAreNumberedApart)
     for (int k = 1; k <= n; ++k) {
         EXPECT_EQ(seen[k], 1) << k;
     }
+}
+
+TEST(Renumbering, BandwidthProfileAndTheBandwidthCriterion)
+{
+    // Identity numbering of a 3 x 2 grid (nodes up the columns of 3): the widest pair is
+    // (i, i + 4) across a cell diagonal; in the first column each node sees 1 back, in the
+    // others the bottom node 3 and the two above it 4.
+    const GRID grid = Make_Grid(3, 2);
+    std::vector<int> compact = Identity(grid.Nodes);
+    const NODE_GRAPH g = Build_Node_Adjacency(grid.Elements, compact, grid.Nodes);
+    const NUMBERING_MEASURES given = Calc_Bandwidth_and_Profile(g, {}, false);
+    EXPECT_EQ(given.Bandwidth, 4);
+    EXPECT_EQ(given.Profile, 1 + 1 + 3 * (3 + 4 + 4));
+    EXPECT_EQ(given.Lower_Neighbours * 2, static_cast<long long>(g.Neighbours.size()));
+    // The reversed numbering of a mesh symmetric under the reversal has the same measures.
+    const NUMBERING_MEASURES reversed = Calc_Bandwidth_and_Profile(g, {}, true);
+    EXPECT_EQ(reversed.Bandwidth, given.Bandwidth);
+    EXPECT_EQ(reversed.Profile, given.Profile);
+    const BEST_NUMBERING best = Select_Best_Numbering(g, COMPARE_BANDWIDTHS);
+    EXPECT_LE(Calc_Bandwidth_and_Profile(g, best.Numbering, false).Bandwidth, given.Bandwidth);
 }
 
 } // namespace

@@ -166,14 +166,12 @@ bool Integrate_Radial_Decay_Weight(double x0, double y0, double dx, double dy, d
         return false;
     }
     q.fill(0.0);
-    // Decay length of one half of the length unit (cm): the exponent uses the distance itself.
-    const double tail = std::exp(-2.0 * (r_outer - r0));
     for (const CELL_POINT& point : CELL_RULE) {
         const double rho = std::hypot(x0 + point.Xi * dx, y0 + point.Eta * dy);
         if (rho >= r_outer) {
             continue;
         }
-        const double f = rho <= r0 ? 1.0 : (std::exp(-2.0 * (rho - r0)) - tail) / (1.0 - tail);
+        const double f = Exponential_Ramp(r0, r_outer, rho);
         for (int j = 0; j < 4; ++j) {
             q[j] += f * point.Weight * point.N[j];
         }
@@ -214,6 +212,24 @@ double Step_toward_Target_Value(double a, double b, int i, int n)
     return a + (b - a) / double(n - i + 1);
 }
 
+double Exponential_Ramp(double a, double b, double c)
+{
+    if (a >= c) {
+        return 1.0;
+    }
+    if (b < c) {
+        return 0.0;
+    }
+    // Decay length of one half of the length unit (cm): the exponent uses the distance itself.
+    const double tail = std::exp(-2.0 * (b - a));
+    return (std::exp(-2.0 * (c - a)) - tail) / (1.0 - tail);
+}
+
+double Capped_Ratio(double r, double p, double q)
+{
+    return std::min(1.0, r / (0.5 * (p + q)));
+}
+
 double Calc_Gauss_Kernel_Weight(double x_c, double y_c, double x_e, double y_e, double dx, double dy, double sigma,
                                 double h)
 {
@@ -233,6 +249,38 @@ double Calc_Gauss_Kernel_Weight(double x_c, double y_c, double x_e, double y_e, 
         }
     }
     return 0.25 * sum;
+}
+
+void Smooth_Element_Vectors_Gauss(double sigma, double dx, double dy, std::span<const double> centres,
+                                  std::span<double> values, std::span<const int> flags)
+{
+    const std::vector<double> work(values.begin(), values.end());
+    const double h = 3.0 * sigma + std::sqrt(dx * dx + dy * dy);
+    const std::size_t n = flags.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        if (flags[i] <= 0) {
+            continue;
+        }
+        const double xi = centres[2 * i], yi = centres[2 * i + 1];
+        double total = 0.0, sum_first = 0.0, sum_second = 0.0;
+        for (std::size_t j = 0; j < n; ++j) {
+            const double u = centres[2 * j] - xi, w = centres[2 * j + 1] - yi;
+            if (flags[j] <= 0 || u * u + w * w >= h * h) {
+                continue;
+            }
+            const double weight =
+                Calc_Gauss_Kernel_Weight(xi, yi, centres[2 * j], centres[2 * j + 1], dx, dy, sigma, h);
+            total += weight;
+            if (weight > 0.0) {
+                sum_first += weight * work[2 * j];
+                sum_second += weight * work[2 * j + 1];
+            }
+        }
+        if (total > 0.0) {
+            values[2 * i] = sum_first / total;
+            values[2 * i + 1] = sum_second / total;
+        }
+    }
 }
 
 SMOOTHING_STENCIL Make_Smoothing_Stencil(double sigma, double dx, double dy)

@@ -45,10 +45,27 @@ double Integrate_inside_Outline(double x0, double y0, double dx, double dy, cons
 /// a when i <= 0, b when i >= n, else a + (b - a)/(n - i + 1).
 double Step_toward_Target_Value(double a, double b, int i, int n);
 
+/// The decay of the pressure under a bolt with the distance c from its centre: 1 when a >= c
+/// (inside the full-pressure radius a), 0 when b < c (beyond the outer radius b), else
+/// (e^(-2 (c - a)) - e^(-2 (b - a))) / (1 - e^(-2 (b - a))), a decay length of half a cm.
+double Exponential_Ramp(double a, double b, double c);
+
+/// min(1, r / ((p + q)/2)): a ratio to the mean of two values, capped at 1.
+double Capped_Ratio(double r, double p, double q);
+
 /// Weight of the cell centred at (x_e, y_e) seen from (x_c, y_c): the mean of the Gaussian of
 /// width sigma over the cell's 2 x 2 Gauss points; 0 at distance h or more.
 double Calc_Gauss_Kernel_Weight(double x_c, double y_c, double x_e, double y_e, double dx, double dy, double sigma,
                                 double h);
+
+/// Smoothes two values per item, each item a dx x dy cell around its centre: every item with a
+/// flag > 0 becomes the kernel-weighted mean (Calc_Gauss_Kernel_Weight, h = 3 sigma +
+/// sqrt(dx² + dy²)) of the items with a flag > 0 within h of it; it stays when no weight is
+/// positive. Items with a flag <= 0 neither change nor contribute. centres holds x, y per item,
+/// values two per item. A search over all pairs: for a regular grid Smooth_Grid_Vectors_Gauss
+/// gives the same with a tabulated kernel.
+void Smooth_Element_Vectors_Gauss(double sigma, double dx, double dy, std::span<const double> centres,
+                                  std::span<double> values, std::span<const int> flags);
 
 /// Smoothing over a regular grid of cells: the kernel depends only on the offset in cells,
 /// so it is tabulated once for the offsets within the radius h = 3 sigma + sqrt(dx² + dy²).

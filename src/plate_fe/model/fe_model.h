@@ -19,6 +19,22 @@ inline constexpr int MAX_ANCHORS = 301;
 inline constexpr int MIN_ELEMENTS_PER_DIRECTION = 10;
 inline constexpr int MAX_ELEMENTS_PER_DIRECTION = 200;
 
+/// Kinds of mesh for which Get_FE_Element_Count_Limits answers.
+enum ELEMENT_LIMIT_KIND
+{
+    ELEMENT_LIMITS_MINIMUM_ONLY = 1, ///< sets the minimum, keeps the maximum
+    ELEMENT_LIMITS_END_PLATE = 2,    ///< the plate solver's mesh
+};
+
+struct ELEMENT_COUNT_LIMITS
+{
+    int Minimum = 0, Maximum = 0;
+};
+
+/// The element counts per direction that the end-plate analysis allows: kind 1 sets the minimum
+/// to 10 and keeps the maximum, kind 2 sets 10 to 200, any other kind changes nothing.
+void Get_FE_Element_Count_Limits(ELEMENT_COUNT_LIMITS& limits, int kind);
+
 enum MODEL_KIND
 {
     MODEL_LINEAR = 1,

@@ -12,7 +12,7 @@ struct FILE_SLOTS
     std::array<std::FILE*, FILE_SLOT_COUNT> Files{};
 };
 
-FILE_SLOTS& Slots()
+FILE_SLOTS& File_Slots()
 {
     static FILE_SLOTS slots;
     return slots;
@@ -21,7 +21,7 @@ FILE_SLOTS& Slots()
 /// The open file of a slot, or null when the table is not set up or the slot is free or out of range.
 std::FILE* File_of(int slot)
 {
-    const FILE_SLOTS& s = Slots();
+    const FILE_SLOTS& s = File_Slots();
     if (!s.Set_Up || slot < 0 || slot >= FILE_SLOT_COUNT) {
         return nullptr;
     }
@@ -50,7 +50,7 @@ int Open_File_Slot(const std::string& name, int mode)
     if (mode != FILE_SLOT_READ && mode != FILE_SLOT_WRITE && mode != FILE_SLOT_READ_WRITE) {
         return -1;
     }
-    FILE_SLOTS& s = Slots();
+    FILE_SLOTS& s = File_Slots();
     s.Set_Up = true;
     for (int slot = 0; slot < FILE_SLOT_COUNT; ++slot) {
         if (s.Files[slot] == nullptr) {
@@ -72,7 +72,7 @@ int Close_File_Slot(int slot)
     if (f == nullptr) {
         return -1;
     }
-    Slots().Files[slot] = nullptr;
+    File_Slots().Files[slot] = nullptr;
     return std::fclose(f) == 0 ? 0 : -1;
 }
 
@@ -89,6 +89,11 @@ long Read_File_Slot(int slot, void* buffer, long count)
     return std::ferror(f) != 0 ? -1 : long(read);
 }
 
+long Read_File_Slot_Long(int slot, void* buffer, std::int32_t count)
+{
+    return Read_File_Slot(slot, buffer, count);
+}
+
 long Write_File_Slot(int slot, const void* buffer, long count)
 {
     std::FILE* f = File_of(slot);
@@ -100,6 +105,11 @@ long Write_File_Slot(int slot, const void* buffer, long count)
     }
     const std::size_t written = std::fwrite(buffer, 1, std::size_t(count), f);
     return written == std::size_t(count) ? long(written) : -1;
+}
+
+long Write_File_Slot_Long(int slot, const void* buffer, std::int32_t count)
+{
+    return Write_File_Slot(slot, buffer, count);
 }
 
 long Seek_File_Slot(int slot, std::int32_t offset, int origin)

@@ -32,6 +32,9 @@ int Close_File_Slot(int slot);
 long Read_File_Slot(int slot, void* buffer, long count);
 /// Bytes written, or -1.
 long Write_File_Slot(int slot, const void* buffer, long count);
+/// The same two for a 32-bit count, the width the solver's long transfers pass.
+long Read_File_Slot_Long(int slot, void* buffer, std::int32_t count);
+long Write_File_Slot_Long(int slot, const void* buffer, std::int32_t count);
 /// The new position from the start, or -1 for a bad slot, origin or failure.
 long Seek_File_Slot(int slot, std::int32_t offset, int origin);
 int Flush_File_Slot(int slot);

@@ -190,8 +190,11 @@ MODEL_READ_RESULT Read_Records(RECORD_READER& r, FE_MODEL_FILE& m)
     if (line_count > MAX_LINE_LOADS || node_count > MAX_LOAD_NODES) {
         return MODEL_FILE_BEYOND_LIMITS;
     }
-    m.Ndx = std::clamp(m.Ndx, MIN_ELEMENTS_PER_DIRECTION, MAX_ELEMENTS_PER_DIRECTION);
-    m.Ndy = std::clamp(m.Ndy, MIN_ELEMENTS_PER_DIRECTION, MAX_ELEMENTS_PER_DIRECTION);
+    ELEMENT_COUNT_LIMITS limits{MIN_ELEMENTS_PER_DIRECTION, MAX_ELEMENTS_PER_DIRECTION};
+    Get_FE_Element_Count_Limits(limits, ELEMENT_LIMITS_END_PLATE);
+    // Raised to the minimum first, then lowered to the maximum.
+    m.Ndx = std::min(std::max(m.Ndx, limits.Minimum), limits.Maximum);
+    m.Ndy = std::min(std::max(m.Ndy, limits.Minimum), limits.Maximum);
     if (!Read_Counted_Tables(r, m, line_count, node_count) ||
         !r.Read(std::array<FIELD, 3>{&anchor_count, &m.Overload_Check, &m.Utilisation_Divisor})) {
         return MODEL_FILE_MALFORMED;
@@ -244,6 +247,16 @@ MODEL_READ_RESULT Read_FE_Model_File(const std::string& path, FE_MODEL_FILE& mod
     RECORD_READER reader(text.str());
     model = FE_MODEL_FILE{};
     return Read_Records(reader, model);
+}
+
+void Get_FE_Element_Count_Limits(ELEMENT_COUNT_LIMITS& limits, int kind)
+{
+    if (kind == ELEMENT_LIMITS_MINIMUM_ONLY || kind == ELEMENT_LIMITS_END_PLATE) {
+        limits.Minimum = MIN_ELEMENTS_PER_DIRECTION;
+    }
+    if (kind == ELEMENT_LIMITS_END_PLATE) {
+        limits.Maximum = MAX_ELEMENTS_PER_DIRECTION;
+    }
 }
 
 KIND_PARAMETERS Select_Kind_Parameters(const FE_MODEL_FILE& model)

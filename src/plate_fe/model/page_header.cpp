@@ -1,7 +1,10 @@
 #include "plate_fe/model/page_header.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <ctime>
+#include <fstream>
+#include <vector>
 
 namespace {
 
@@ -79,6 +82,56 @@ int Trimmed_Length(const std::string& text)
 {
     const std::size_t last = text.find_last_not_of(' ');
     return last == std::string::npos ? 0 : int(last + 1);
+}
+
+namespace {
+
+/// The process's arguments, each ended by a zero byte in /proc/self/cmdline.
+std::vector<std::string> Command_Arguments()
+{
+    std::vector<std::string> arguments;
+    std::ifstream in("/proc/self/cmdline", std::ios::binary);
+    std::string argument;
+    while (std::getline(in, argument, '\0')) {
+        arguments.push_back(argument);
+    }
+    return arguments;
+}
+
+} // namespace
+
+int Get_Command_Argument_Text(std::int16_t number, std::string& text, std::int16_t& length, int text_length)
+{
+    if (number == 0) {
+        length = 0;
+        return length;
+    }
+    const std::vector<std::string> arguments = Command_Arguments();
+    if (number < 0 || std::size_t(number) >= arguments.size()) {
+        length = -1;
+        return length;
+    }
+    const std::string& argument = arguments[std::size_t(number)];
+    const int width = std::max(text_length, 0);
+    text.assign(std::size_t(width), ' ');
+    const int copied = std::min(width, int(argument.size()));
+    std::copy(argument.begin(), argument.begin() + copied, text.begin());
+    length = std::int16_t(std::min(copied, int(INT16_MAX)));
+    return length;
+}
+
+int Get_Environment_Text(const std::string& name, std::string& value, int value_length)
+{
+    const char* found = std::getenv(name.c_str());
+    const std::string text = found != nullptr ? found : "";
+    value.assign(std::size_t(std::max(value_length, 0)), ' ');
+    std::copy(text.begin(), text.begin() + std::min(value.size(), text.size()), value.begin());
+    return Trimmed_Length(value);
+}
+
+int Flush_Unit(std::FILE* unit)
+{
+    return unit != nullptr && std::fflush(unit) == 0 ? 0 : -1;
 }
 
 PAGE_DATE Get_Date()

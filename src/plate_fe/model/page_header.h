@@ -3,6 +3,7 @@
 // routines that put digits and texts into fixed columns. Lines are 72 characters wide.
 
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -19,6 +20,19 @@ void Put_Text_Field(const char* source, std::string& line, int column, int lengt
 
 /// Length of text without trailing blanks.
 int Trimmed_Length(const std::string& text);
+
+/// Argument number of the running program (0 its name) into text, blank-padded to text_length.
+/// Number 0 gives length 0 and reads nothing; a positive number gives the argument, length the
+/// smaller of text_length and the argument's length; a missing argument or a negative number
+/// gives -1. Returns length. Read from the process's own argument list.
+int Get_Command_Argument_Text(std::int16_t number, std::string& text, std::int16_t& length, int text_length);
+
+/// The value of the environment variable into value, blank-padded to value_length (cut when
+/// longer); returns its length without trailing blanks (0 when the variable is not set).
+int Get_Environment_Text(const std::string& name, std::string& value, int value_length);
+
+/// Flushes an output unit; 0, or -1 on failure.
+int Flush_Unit(std::FILE* unit);
 
 struct PAGE_DATE
 {

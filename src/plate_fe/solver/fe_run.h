@@ -34,6 +34,7 @@ struct PLATE_MESH
     std::vector<double> X, Y;
     std::vector<std::array<int, 4>> Elements;
     std::vector<double> Element_Fraction; ///< share of the element inside the plate
+    std::vector<double> Stiffness_Factor; ///< the share, not below 0: scales the reference element
     std::vector<double> Node_Fraction;    ///< mean over the node's elements inside
     std::vector<int> Active_Elements;     ///< elements with a positive share at the node
     std::vector<int> Node_Equation;       ///< 0-based equation node number, NO_EQUATION when inactive
@@ -131,11 +132,24 @@ struct FE_RUN
 
 // Set-up of the mesh, anchors and equations (model_setup.cpp).
 void Build_Plate_Mesh(FE_RUN& run);
+/// Share of every element inside the outlines and outside the holes; each node gets the mean
+/// share of its elements with a positive share, and their number.
+void Calc_Inside_Fractions(PLATE_MESH& mesh, const SHAPE_LIST& holes, const SHAPE_LIST& outlines);
+/// Stiffness factor of every element: its inside share, not below 0.
+void Init_Element_Stiffness_Factors(PLATE_MESH& mesh);
 void Place_Anchors(FE_RUN& run);
 void Subdivide_Line_Loads(FE_RUN& run);
+/// Spreads each load point's first force onto the w loads and its second force onto the
+/// theta_2 loads of the four nodes of the first element that holds it, with bilinear weights.
+/// The point-load path of line loads; the solver takes them through Distribute_Line_Loads.
+void Apply_Load_Points(const PLATE_MESH& mesh, const std::vector<LOAD_POINT>& points, std::vector<double>& load);
 void Number_Equations(FE_RUN& run);
 /// The element's 12 equation numbers; false when a node has none.
 bool Make_Element_Equation_List(const FE_RUN& run, int element, std::array<int, 12>& equations);
+/// The element's 12 node-order dofs (three per node, node by node) in the mesh's own numbering.
+std::array<int, ELEMENT_DOFS> Make_Element_Dof_List(const std::array<int, 4>& nodes);
+/// The element's 12 values of a node-order vector.
+ELEMENT_VECTOR Element_Values(const FE_RUN& run, int element, const std::vector<double>& node_order);
 
 // Line loads and stiffeners (line_loads.cpp); returns the number of pieces outside the plate.
 int Distribute_Line_Loads(FE_RUN& run);

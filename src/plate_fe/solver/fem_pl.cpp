@@ -127,7 +127,7 @@ int Assemble_Plate(FE_RUN& run)
             run.Spring[node] += c0 * quarter_cell * fraction;
         }
         if (Make_Element_Equation_List(run, e, equations)) {
-            const double factor = std::max(fraction, 0.0);
+            const double factor = run.Mesh.Stiffness_Factor[e];
             for (int i = 0; i < PACKED_12; ++i) {
                 scaled[i] = factor * row[i];
             }

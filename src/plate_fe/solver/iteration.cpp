@@ -59,7 +59,7 @@ void Add_Anchor_Springs(FE_RUN& run)
     }
 }
 
-std::vector<double> To_Equation_Order(const FE_RUN& run, const std::vector<double>& node_order)
+std::vector<double> Compress_to_Equation_Order(const FE_RUN& run, const std::vector<double>& node_order)
 {
     std::vector<double> out(run.Equation_Count, 0.0);
     for (std::size_t dof = 0; dof < node_order.size(); ++dof) {
@@ -70,7 +70,7 @@ std::vector<double> To_Equation_Order(const FE_RUN& run, const std::vector<doubl
     return out;
 }
 
-void To_Node_Order(const FE_RUN& run, const std::vector<double>& equation_order, std::vector<double>& node_order)
+void Expand_to_Node_Order(const FE_RUN& run, const std::vector<double>& equation_order, std::vector<double>& node_order)
 {
     for (std::size_t dof = 0; dof < node_order.size(); ++dof) {
         const int e = run.Dof_Equation[dof];
@@ -78,24 +78,13 @@ void To_Node_Order(const FE_RUN& run, const std::vector<double>& equation_order,
     }
 }
 
-ELEMENT_VECTOR Element_Values(const FE_RUN& run, int e, const std::vector<double>& node_order)
-{
-    ELEMENT_VECTOR v{};
-    for (int k = 0; k < 4; ++k) {
-        for (int d = 0; d < DOFS_PER_NODE; ++d) {
-            v[DOFS_PER_NODE * k + d] = node_order[run.Dof(run.Mesh.Elements[e][k], d)];
-        }
-    }
-    return v;
-}
-
 /// Residual form of the plastic plate: rhs := rhs - K u_prev - f_pl, K += K_pl.
 void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
 {
     std::vector<double> ku(run.Equation_Count, 0.0);
-    const std::vector<double> u_prev = To_Equation_Order(run, run.Previous_Solution);
+    const std::vector<double> u_prev = Compress_to_Equation_Order(run, run.Previous_Solution);
     Multiply_Skyline(run.Matrix, u_prev, ku);
-    std::vector<double> rhs_eq = To_Equation_Order(run, rhs);
+    std::vector<double> rhs_eq = Compress_to_Equation_Order(run, rhs);
     for (int i = 0; i < run.Equation_Count; ++i) {
         rhs_eq[i] -= ku[i];
     }
@@ -114,7 +103,7 @@ void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
         }
         PLASTIC_CORRECTION c;
         Calc_Element_Plastic_Correction_Ex(cell, run.Material, Element_Values(run, e, run.Previous_Solution), qx, qy,
-                                           fraction, c);
+                                           run.Mesh.Stiffness_Factor[e], c);
         if (!c.Plastic) {
             continue;
         }
@@ -127,7 +116,7 @@ void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
         Repack_Element_Matrix(c.K, row);
         Assemble_Element_Matrix(run.Matrix, row, equations);
     }
-    To_Node_Order(run, rhs_eq, rhs);
+    Expand_to_Node_Order(run, rhs_eq, rhs);
 }
 
 /// Steps 2 to 10 of an iteration: matrix, supports, right-hand side, solution.
@@ -142,7 +131,7 @@ int Solve_Iteration(FE_RUN& run)
         run.Spring_Copy[n] = run.Spring[n];
     }
     Add_Anchor_Springs(run);
-    Apply_Diagonal_Supports(run.Matrix, To_Equation_Order(run, run.Diagonal));
+    Apply_Diagonal_Supports(run.Matrix, Compress_to_Equation_Order(run, run.Diagonal));
     std::vector<double> rhs = run.Load;
     if (run.Kind.Bedding_Mode == BEDDING_RAMPED && run.Iteration >= 2) {
         for (int n = 0; n < run.Mesh.Node_Count; ++n) {
@@ -156,12 +145,12 @@ int Solve_Iteration(FE_RUN& run)
     if (Poll_FE_Abort()) {
         return FE_ABORTED;
     }
-    std::vector<double> v = To_Equation_Order(run, rhs);
+    std::vector<double> v = Compress_to_Equation_Order(run, rhs);
     Check_Skyline_Diagonal(run.Matrix);
     if (Solve_Skyline(run.Matrix, v) != 0) {
         return FE_SINGULAR;
     }
-    To_Node_Order(run, v, run.Solution);
+    Expand_to_Node_Order(run, v, run.Solution);
     if (plastic_step) {
         for (std::size_t i = 0; i < run.Solution.size(); ++i) {
             run.Solution[i] = run.Model.Relaxation * run.Solution[i] + run.Previous_Solution[i];

@@ -5,6 +5,7 @@
 
 #include "plate_fe/elements/line_terms.h"
 #include "plate_fe/solver/fe_run.h"
+#include "plate_fe/solver/vector_kernels.h"
 
 #include <algorithm>
 #include <cmath>
@@ -179,12 +180,7 @@ class LINE_DISTRIBUTION
         ELEMENT_VECTOR f{};
         const double q1 = c.Q_A + f1 * (c.Q_B - c.Q_A), q2 = c.Q_A + f2 * (c.Q_B - c.Q_A);
         if (Calc_Line_Load_Vector(DISCRETE_KIRCHHOFF_QUAD, cell_, segment, record, q1, q2, f) == ELEMENT_OK) {
-            for (int k = 0; k < 4; ++k) {
-                const int node = run_.Mesh.Elements[element][k];
-                for (int d = 0; d < DOFS_PER_NODE; ++d) {
-                    run_.Load[run_.Dof(node, d)] += f[DOFS_PER_NODE * k + d];
-                }
-            }
+            Gather_Element_Vector(Make_Element_Dof_List(run_.Mesh.Elements[element]), f, run_.Load, COMBINE_ADD);
         }
     }
 

@@ -3,6 +3,9 @@
 
 #include "plate_fe/solver/fe_run.h"
 #include "plate_fe/solver/renumbering.h"
+#include "plate_fe/solver/vector_kernels.h"
+
+#include <algorithm>
 
 #include <cmath>
 
@@ -30,14 +33,18 @@ void Build_Plate_Mesh(FE_RUN& run)
             mesh.Elements[i * mesh.Ndy + j] = {first, first + mesh.Ndy + 1, first + mesh.Ndy + 2, first + 1};
         }
     }
-    // Inside fractions: the cut-out (block B) as holes, the outline (block A) as outlines.
+    Calc_Inside_Fractions(mesh, run.Model.Cutout, run.Model.Outline);
+    Init_Element_Stiffness_Factors(mesh);
+}
+
+void Calc_Inside_Fractions(PLATE_MESH& mesh, const SHAPE_LIST& holes, const SHAPE_LIST& outlines)
+{
     mesh.Element_Fraction.assign(mesh.Element_Count, 0.0);
     mesh.Node_Fraction.assign(mesh.Node_Count, 0.0);
     mesh.Active_Elements.assign(mesh.Node_Count, 0);
     for (int e = 0; e < mesh.Element_Count; ++e) {
         const int first = mesh.Elements[e][0];
-        const double share = Integrate_inside_Outline(mesh.X[first], mesh.Y[first], mesh.Dx, mesh.Dy, run.Model.Cutout,
-                                                      run.Model.Outline);
+        const double share = Integrate_inside_Outline(mesh.X[first], mesh.Y[first], mesh.Dx, mesh.Dy, holes, outlines);
         mesh.Element_Fraction[e] = share;
         if (share > 0.0) {
             for (const int node : mesh.Elements[e]) {
@@ -50,6 +57,14 @@ void Build_Plate_Mesh(FE_RUN& run)
         if (mesh.Active_Elements[n] > 0) {
             mesh.Node_Fraction[n] /= mesh.Active_Elements[n];
         }
+    }
+}
+
+void Init_Element_Stiffness_Factors(PLATE_MESH& mesh)
+{
+    mesh.Stiffness_Factor.resize(mesh.Element_Fraction.size());
+    for (std::size_t e = 0; e < mesh.Element_Fraction.size(); ++e) {
+        mesh.Stiffness_Factor[e] = std::max(mesh.Element_Fraction[e], 0.0);
     }
 }
 
@@ -66,6 +81,27 @@ void Subdivide_Line_Loads(FE_RUN& run)
                 {a.X + f * (b.X - a.X), a.Y + f * (b.Y - a.Y),
                  (line.Q_Start + f * (line.Q_End - line.Q_Start)) * length / LOAD_POINTS_PER_LINE,
                  (line.Q2_Start + f * (line.Q2_End - line.Q2_Start)) * length / LOAD_POINTS_PER_LINE});
+        }
+    }
+}
+
+void Apply_Load_Points(const PLATE_MESH& mesh, const std::vector<LOAD_POINT>& points, std::vector<double>& load)
+{
+    for (const LOAD_POINT& point : points) {
+        for (int e = 0; e < mesh.Element_Count; ++e) {
+            const int n1 = mesh.Elements[e][0], n3 = mesh.Elements[e][2];
+            if (point.X < mesh.X[n1] || point.Y < mesh.Y[n1] || point.X > mesh.X[n3] || point.Y > mesh.Y[n3]) {
+                continue;
+            }
+            const double xi = (point.X - mesh.X[n1]) / (mesh.X[n3] - mesh.X[n1]);
+            const double eta = (point.Y - mesh.Y[n1]) / (mesh.Y[n3] - mesh.Y[n1]);
+            const double w[4] = {(1 - xi) * (1 - eta), xi * (1 - eta), xi * eta, (1 - xi) * eta};
+            for (int k = 0; k < 4; ++k) {
+                const std::size_t node = std::size_t(mesh.Elements[e][k]);
+                load[DOFS_PER_NODE * node + W_DOF] += w[k] * point.First;
+                load[DOFS_PER_NODE * node + THETA_2_DOF] += w[k] * point.Second;
+            }
+            break;
         }
     }
 }
@@ -188,4 +224,24 @@ bool Make_Element_Equation_List(const FE_RUN& run, int element, std::array<int, 
         complete = complete && run.Mesh.Node_Equation[node] != NO_EQUATION;
     }
     return complete;
+}
+
+std::array<int, ELEMENT_DOFS> Make_Element_Dof_List(const std::array<int, 4>& nodes)
+{
+    std::array<int, ELEMENT_DOFS> dofs{};
+    for (int k = 0; k < 4; ++k) {
+        for (int d = 0; d < DOFS_PER_NODE; ++d) {
+            dofs[DOFS_PER_NODE * k + d] = DOFS_PER_NODE * nodes[k] + d;
+        }
+    }
+    return dofs;
+}
+
+ELEMENT_VECTOR Element_Values(const FE_RUN& run, int element, const std::vector<double>& node_order)
+{
+    ELEMENT_VECTOR v{};
+    // The gathering mode only reads the global vector.
+    Gather_Element_Vector(Make_Element_Dof_List(run.Mesh.Elements[element]), v,
+                          std::span<double>(const_cast<double*>(node_order.data()), node_order.size()), COMBINE_COPY);
+    return v;
 }

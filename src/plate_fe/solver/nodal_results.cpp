@@ -13,17 +13,6 @@ namespace {
 constexpr double PASS_TOLERANCE = 0.001;
 constexpr int MAX_PLASTIC_PASSES = 4;
 
-ELEMENT_VECTOR Element_Displacements(const FE_RUN& run, int e, const std::vector<double>& u)
-{
-    ELEMENT_VECTOR ue{};
-    for (int k = 0; k < 4; ++k) {
-        for (int d = 0; d < DOFS_PER_NODE; ++d) {
-            ue[DOFS_PER_NODE * k + d] = u[run.Dof(run.Mesh.Elements[e][k], d)];
-        }
-    }
-    return ue;
-}
-
 bool Inside(const FE_RUN& run, int e)
 {
     return run.Mesh.Element_Fraction[e] > 0.0;
@@ -96,7 +85,7 @@ bool Average_Curvatures(FE_RUN& run)
             continue;
         }
         std::array<CURVATURE_VALUES, 4> corner{};
-        if (!Calc_Corner_Curvatures(cell, Element_Displacements(run, e, run.Solution), corner)) {
+        if (!Calc_Corner_Curvatures(cell, Element_Values(run, e, run.Solution), corner)) {
             return false;
         }
         for (int k = 0; k < 4; ++k) {
@@ -159,7 +148,7 @@ bool Calc_Nodal_Results(FE_RUN& run)
         }
         CORNER_RESULTANTS corner{};
         if (Calc_Plate_Element_Resultants(DISCRETE_KIRCHHOFF_QUAD, cell, run.Material,
-                                          Element_Displacements(run, e, run.Solution), corner) != ELEMENT_OK) {
+                                          Element_Values(run, e, run.Solution), corner) != ELEMENT_OK) {
             return false;
         }
         for (int k = 0; k < 4; ++k) {

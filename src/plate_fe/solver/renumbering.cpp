@@ -1,6 +1,7 @@
 #include "plate_fe/solver/renumbering.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace {
 
@@ -260,16 +261,6 @@ std::vector<int> Number_Graph_GPS(const NODE_GRAPH& g)
     return numbering;
 }
 
-std::vector<int> Reversed(std::span<const int> numbering)
-{
-    const int n = int(numbering.size());
-    std::vector<int> r(numbering.begin(), numbering.end());
-    for (int& v : r) {
-        v = n - 1 - v;
-    }
-    return r;
-}
-
 } // namespace
 
 NODE_GRAPH Build_Node_Adjacency(std::span<const std::array<int, 4>> elements, std::span<const int> compact,
@@ -299,43 +290,70 @@ NODE_GRAPH Build_Node_Adjacency(std::span<const std::array<int, 4>> elements, st
     return g;
 }
 
-long long Calc_Profile(const NODE_GRAPH& graph, std::span<const int> numbering)
+NUMBERING_MEASURES Calc_Bandwidth_and_Profile(const NODE_GRAPH& graph, std::span<const int> numbering, bool reversed)
 {
-    long long profile = 0;
-    for (int i = 0; i < graph.Node_Count(); ++i) {
-        int lowest = numbering[i];
+    const int n = graph.Node_Count();
+    const auto number = [&](int i) {
+        const int given = numbering.empty() ? i : numbering[i];
+        return reversed ? n - 1 - given : given;
+    };
+    NUMBERING_MEASURES m;
+    for (int i = 0; i < n; ++i) {
+        const int own = number(i);
+        int lowest = own;
         for (const int j : graph.Of(i)) {
-            lowest = std::min(lowest, numbering[j]);
+            const int other = number(j);
+            lowest = std::min(lowest, other);
+            m.Bandwidth = std::max(m.Bandwidth, std::abs(own - other));
+            m.Lower_Neighbours += other < own ? 1 : 0;
         }
-        profile += numbering[i] - lowest;
+        m.Profile += own - lowest;
     }
-    return profile;
+    return m;
+}
+
+BEST_NUMBERING Select_Best_Numbering(const NODE_GRAPH& graph, int criterion)
+{
+    const auto measure = [&](std::span<const int> numbering, bool reversed) {
+        const NUMBERING_MEASURES m = Calc_Bandwidth_and_Profile(graph, numbering, reversed);
+        return criterion == COMPARE_PROFILES ? m.Profile : static_cast<long long>(m.Bandwidth);
+    };
+    std::vector<int> fresh = Number_Graph_GPS(graph);
+    const struct
+    {
+        std::span<const int> Numbering;
+        bool Reversed;
+    } candidates[4] = {{{}, false}, {{}, true}, {fresh, false}, {fresh, true}};
+    int choice = NUMBERING_GIVEN;
+    long long best = measure(candidates[0].Numbering, candidates[0].Reversed);
+    for (int c = 1; c < 4; ++c) {
+        const long long value = measure(candidates[c].Numbering, candidates[c].Reversed);
+        if (value < best) {
+            best = value;
+            choice = c;
+        }
+    }
+    const int n = graph.Node_Count();
+    BEST_NUMBERING out;
+    out.Choice = choice;
+    out.Numbering.resize(std::size_t(n));
+    for (int i = 0; i < n; ++i) {
+        const int given = choice >= NUMBERING_NEW ? fresh[i] : i;
+        out.Numbering[i] = candidates[choice].Reversed ? n - 1 - given : given;
+    }
+    return out;
 }
 
 int Renumber_Nodes(std::span<const std::array<int, 4>> elements, std::span<int> compact, int used_count)
 {
     const NODE_GRAPH g = Build_Node_Adjacency(elements, compact, used_count);
-    std::vector<int> given(used_count);
-    for (int i = 0; i < used_count; ++i) {
-        given[i] = i;
-    }
-    const std::vector<int> fresh = Number_Graph_GPS(g);
-    const std::vector<int> candidates[4] = {given, Reversed(given), fresh, Reversed(fresh)};
-    int choice = NUMBERING_GIVEN;
-    long long best = Calc_Profile(g, candidates[0]);
-    for (int c = 1; c < 4; ++c) {
-        const long long profile = Calc_Profile(g, candidates[c]);
-        if (profile < best) {
-            best = profile;
-            choice = c;
-        }
-    }
-    if (choice != NUMBERING_GIVEN) {
+    const BEST_NUMBERING best = Select_Best_Numbering(g, COMPARE_PROFILES);
+    if (best.Choice != NUMBERING_GIVEN) {
         for (int& number : compact) {
             if (number >= 1) {
-                number = candidates[choice][number - 1] + 1;
+                number = best.Numbering[number - 1] + 1;
             }
         }
     }
-    return choice;
+    return best.Choice;
 }

@@ -20,6 +20,24 @@ namespace {
 constexpr int Plate_Elements_from_Outlines = 1;
 constexpr int Plate_Elements_Negative_Reduction = 1;
 
+int Count_Nodes()
+{
+    int n = 0;
+    for (const VIRE_NODE* node = VIRE_State.node_head; node != nullptr; node = node->next) {
+        ++n;
+    }
+    return n;
+}
+
+int Count_Lines()
+{
+    int n = 0;
+    for (const VIRE_LINE* line = VIRE_State.line_head; line != nullptr; line = line->next) {
+        ++n;
+    }
+    return n;
+}
+
 int Fail(int status)
 {
     VIRE_State.build_state = status;
@@ -78,19 +96,27 @@ void Sum_and_Pass()
     Calc_VIRE_Warping_Shear();
 }
 
+/// No result tree: also the lines forget their items of an earlier analysis.
+void Drop_Result_Tree()
+{
+    VIRE_Result_Root = nullptr;
+    VIRE_Shear_Root = nullptr;
+    for (VIRE_LINE* line = VIRE_State.line_head; line != nullptr; line = line->next) {
+        line->result_item = nullptr;
+    }
+}
+
 int Analyse_Outline_Model()
 {
+    Drop_Result_Tree();
     _Winged_Edge_Structure();
     if (Set_Line_Outlines() != 0) {
-        VIRE_Result_Root = nullptr;
-        VIRE_Shear_Root = nullptr;
         return Fail(VIRE_Broken_Outline);
     }
     Reset_Outline_Work();
     const int tree = Init_VIRE_Result_Buffer();
     if (tree != 0) {
-        VIRE_Result_Root = nullptr;
-        VIRE_Shear_Root = nullptr;
+        Drop_Result_Tree();
         return Fail(tree);
     }
     Calc_VIRE_Line_Item_Integrals();
@@ -100,7 +126,11 @@ int Analyse_Outline_Model()
     if (elements == 2 && VIRE_Result_Root != nullptr && VIRE_Result_Root->count == 1) {
         Build_VIRE_Plate_Elements(Plate_Elements_from_Outlines, Plate_Elements_Negative_Reduction);
     }
-    return VIRE_Analysed;
+    // The stress points of the current section are stored from the packed copy: a cut copy would leave the
+    // lines beyond it without stresses.
+    const bool cut =
+        Cur_VIRE_Section.packed_node_count < Count_Nodes() || Cur_VIRE_Section.packed_line_count < Count_Lines();
+    return cut ? VIRE_Packing_Cut : VIRE_Analysed;
 }
 
 } // namespace
