@@ -96,19 +96,27 @@ void Sum_and_Pass()
     Calc_VIRE_Warping_Shear();
 }
 
+/// No result tree: also the lines forget their items of an earlier analysis.
+void Drop_Result_Tree()
+{
+    VIRE_Result_Root = nullptr;
+    VIRE_Shear_Root = nullptr;
+    for (VIRE_LINE* line = VIRE_State.line_head; line != nullptr; line = line->next) {
+        line->result_item = nullptr;
+    }
+}
+
 int Analyse_Outline_Model()
 {
+    Drop_Result_Tree();
     _Winged_Edge_Structure();
     if (Set_Line_Outlines() != 0) {
-        VIRE_Result_Root = nullptr;
-        VIRE_Shear_Root = nullptr;
         return Fail(VIRE_Broken_Outline);
     }
     Reset_Outline_Work();
     const int tree = Init_VIRE_Result_Buffer();
     if (tree != 0) {
-        VIRE_Result_Root = nullptr;
-        VIRE_Shear_Root = nullptr;
+        Drop_Result_Tree();
         return Fail(tree);
     }
     Calc_VIRE_Line_Item_Integrals();
