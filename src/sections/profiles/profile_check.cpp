@@ -5,6 +5,7 @@
 #include "report/text/point_group_forces.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "sections/profiles/editor_sections.h"
 #include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_parts.h"
 
@@ -465,7 +466,10 @@ int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char*
         label = "";
     STEEL_PROFILE& p = *profile;
     if (p.kind == PROFILE_EDITOR) {
+        Clear_Editor_Section_Used_Flags();
         const int result = Take_Editor_Values(p);
+        if (result == 0)
+            Mark_Editor_Section_Used(p.editor_section.get());
         const int steel = Check_Steel_Material(&p.steel, Get_Max_Profile_Thickness(&p), file, show, label);
         return steel != 0 ? 1 : result;
     }
