@@ -515,6 +515,13 @@ void Set_Windows_Break_Button(int code)
     }
 }
 
+void Set_Keys_to_End_Edit_PS(int first_code)
+{
+    if (SHEET* sheet = Innermost()) {
+        sheet->Key_Code_Base = first_code;
+    }
+}
+
 void Move_Mouse_Cursor_to_Button_of_PS(int item, int dx, int dy)
 {
     SHEET* sheet = nullptr;

@@ -401,6 +401,9 @@ OUTCOME Key(SHEET& sheet, const INPUT_EVENT& event)
         pxFlsh();
         return End_With(focus->Code);
     }
+    if (sheet.Key_Code_Base > 0 && event.Key > 0) {
+        return End_With(sheet.Key_Code_Base + event.Key);
+    }
     return Go_On;
 }
 
