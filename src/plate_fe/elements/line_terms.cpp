@@ -149,6 +149,42 @@ int Add_Line_Shear_Spring(const ELEMENT_XY& xy, const LINE_SEGMENT& s, const SEG
     return ELEMENT_OK;
 }
 
+constexpr int BEAM_DOFS = 4;
+/// B (4 x 12, column-major): w and the slope along the segment at its start and end.
+using BEAM_OPERATOR = std::array<double, BEAM_DOFS * ELEMENT_DOFS>;
+
+int Build_Beam_Operator(int type, const LINE_FIELDS& fields, const ELEMENT_XY& xy, const LINE_SEGMENT& segment,
+                        const SEGMENT_RECORD& record, BEAM_OPERATOR& b)
+{
+    const int deflection_rows = fields.Deflection_Count;
+    const int rotation_rows = 2 * fields.Rotation_Count;
+    FIELD_TRANSFORM t1{}, t2{};
+    if (const int error = Build_Plate_Field_Transform(type, xy, ROTATION_FIELD, t1); error != ELEMENT_OK) {
+        return error;
+    }
+    if (const int error = Build_Plate_Field_Transform(type, xy, DEFLECTION_FIELD, t2); error != ELEMENT_OK) {
+        return error;
+    }
+    const double ends[2][2] = {{segment.Xi_A, segment.Eta_A}, {segment.Xi_B, segment.Eta_B}};
+    for (int e = 0; e < 2; ++e) {
+        for (int c = 0; c < ELEMENT_DOFS; ++c) {
+            double w = 0.0, slope = 0.0;
+            for (int j = 0; j < deflection_rows; ++j) {
+                w += Eval_Shape_Function(fields.Deflection, j, ends[e][0], ends[e][1]) *
+                     t2[std::size_t(c) * deflection_rows + j];
+            }
+            for (int a = 0; a < fields.Rotation_Count; ++a) {
+                const double n = Eval_Shape_Function(fields.Rotation, a, ends[e][0], ends[e][1]);
+                slope += n * (record.E_x * t1[std::size_t(c) * rotation_rows + 2 * a] +
+                              record.E_y * t1[std::size_t(c) * rotation_rows + 2 * a + 1]);
+            }
+            b[std::size_t(c) * BEAM_DOFS + 2 * e] = w;
+            b[std::size_t(c) * BEAM_DOFS + 2 * e + 1] = slope;
+        }
+    }
+    return ELEMENT_OK;
+}
+
 } // namespace
 
 double Eval_Shape_Function(SHAPE_SET set, int function, double x, double y)
@@ -178,65 +214,36 @@ int Calc_Line_Load_Vector(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& se
     if (const int error = Build_Plate_Field_Transform(type, xy, DEFLECTION_FIELD, t2); error != ELEMENT_OK) {
         return error;
     }
-    for (int c = 0; c < ELEMENT_DOFS; ++c) {
-        double sum = 0.0;
-        for (int r = 0; r < fields->Deflection_Count; ++r) {
-            sum += t2[std::size_t(c) * fields->Deflection_Count + r] * field[r];
-        }
-        f[c] = sum;
-    }
+    Multiply_Transposed_Matrix_Vector(t2.data(), field.data(), f.data(), fields->Deflection_Count, ELEMENT_DOFS);
     return ELEMENT_OK;
 }
 
-int Add_Line_Stiffener_Stiffness(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment,
+int Calc_Embedded_Beam_Stiffness(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment,
                                  const SEGMENT_RECORD& record, PACKED_ELEMENT_MATRIX& k)
 {
     const LINE_FIELDS* fields = Fields_of(type);
     if (fields == nullptr || record.Length <= 0.0) {
         return ELEMENT_BAD_TYPE;
     }
-    const int deflection_rows = fields->Deflection_Count;
-    const int rotation_rows = 2 * fields->Rotation_Count;
-    FIELD_TRANSFORM t1{}, t2{};
-    if (const int error = Build_Plate_Field_Transform(type, xy, ROTATION_FIELD, t1); error != ELEMENT_OK) {
+    BEAM_OPERATOR b{};
+    if (const int error = Build_Beam_Operator(type, *fields, xy, segment, record, b); error != ELEMENT_OK) {
         return error;
-    }
-    if (const int error = Build_Plate_Field_Transform(type, xy, DEFLECTION_FIELD, t2); error != ELEMENT_OK) {
-        return error;
-    }
-    // B (4 x 12): w and the slope along the segment at its start and end.
-    std::array<std::array<double, ELEMENT_DOFS>, 4> b{};
-    const double ends[2][2] = {{segment.Xi_A, segment.Eta_A}, {segment.Xi_B, segment.Eta_B}};
-    for (int e = 0; e < 2; ++e) {
-        for (int c = 0; c < ELEMENT_DOFS; ++c) {
-            double w = 0.0, slope = 0.0;
-            for (int j = 0; j < deflection_rows; ++j) {
-                w += Eval_Shape_Function(fields->Deflection, j, ends[e][0], ends[e][1]) *
-                     t2[std::size_t(c) * deflection_rows + j];
-            }
-            for (int a = 0; a < fields->Rotation_Count; ++a) {
-                const double n = Eval_Shape_Function(fields->Rotation, a, ends[e][0], ends[e][1]);
-                slope += n * (record.E_x * t1[std::size_t(c) * rotation_rows + 2 * a] +
-                              record.E_y * t1[std::size_t(c) * rotation_rows + 2 * a + 1]);
-            }
-            b[2 * e][c] = w;
-            b[2 * e + 1][c] = slope;
-        }
     }
     const double l = record.Length;
     const double s = record.EI / (l * l * l);
-    const double beam[4][4] = {{12 * s, 6 * l * s, -12 * s, 6 * l * s},
-                               {6 * l * s, 4 * l * l * s, -6 * l * s, 2 * l * l * s},
-                               {-12 * s, -6 * l * s, 12 * s, -6 * l * s},
-                               {6 * l * s, 2 * l * l * s, -6 * l * s, 4 * l * l * s}};
-    for (int j = 0; j < ELEMENT_DOFS; ++j) {
-        double kb[4];
-        for (int r = 0; r < 4; ++r) {
-            kb[r] = beam[r][0] * b[0][j] + beam[r][1] * b[1][j] + beam[r][2] * b[2][j] + beam[r][3] * b[3][j];
-        }
-        for (int i = 0; i <= j; ++i) {
-            k[Packed_Index(i, j)] = b[0][i] * kb[0] + b[1][i] * kb[1] + b[2][i] * kb[2] + b[3][i] * kb[3];
-        }
+    // Euler-Bernoulli beam on (w_a, phi_a, w_b, phi_b), packed column by column.
+    const std::array<double, 10> beam = {12 * s, 6 * l * s, 4 * l * l * s, -12 * s,    -6 * l * s,
+                                         12 * s, 6 * l * s, 2 * l * l * s, -6 * l * s, 4 * l * l * s};
+    std::array<double, BEAM_DOFS> scratch{};
+    Add_Congruence_Transform(beam, b, k, BEAM_DOFS, ELEMENT_DOFS, CONGRUENCE_SET, scratch);
+    return ELEMENT_OK;
+}
+
+int Add_Line_Stiffener_Stiffness(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment,
+                                 const SEGMENT_RECORD& record, PACKED_ELEMENT_MATRIX& k)
+{
+    if (const int error = Calc_Embedded_Beam_Stiffness(type, xy, segment, record, k); error != ELEMENT_OK) {
+        return error;
     }
     if (type == MINDLIN_QUAD_TYPE) {
         return Add_Line_Shear_Spring(xy, segment, record, k);

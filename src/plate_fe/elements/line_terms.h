@@ -35,6 +35,12 @@ double Eval_Shape_Function(SHAPE_SET set, int function, double x, double y);
 int Calc_Line_Load_Vector(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment, const SEGMENT_RECORD& record,
                           double q_start, double q_end, ELEMENT_VECTOR& f);
 
+/// The stiffness B^T K_beam B of an Euler-Bernoulli beam along the segment on the element dofs
+/// (overwrites k), B taking w and the slope along the segment at both ends from the element's
+/// deflection and rotation fields.
+int Calc_Embedded_Beam_Stiffness(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment,
+                                 const SEGMENT_RECORD& record, PACKED_ELEMENT_MATRIX& k);
+
 /// The beam's stiffness B^T K_beam B on the element dofs (overwrites k); for type 2 also the
 /// line spring on the shear strains.
 int Add_Line_Stiffener_Stiffness(int type, const ELEMENT_XY& xy, const LINE_SEGMENT& segment,

@@ -15,6 +15,8 @@
 // ELEMENT_BAD_TYPE, ELEMENT_BAD_GEOMETRY (Jacobian not positive, zero-length edge),
 // ELEMENT_BAD_MODE.
 
+#include "plate_fe/elements/element_kernels.h"
+
 #include <array>
 
 struct PLATE_MATERIAL
@@ -102,9 +104,6 @@ struct REFERENCE_POINT
 };
 extern const std::array<REFERENCE_POINT, 4> STIFFNESS_POINTS;
 extern const std::array<REFERENCE_POINT, 4> CORNER_POINTS;
-
-/// y = K x, y += K x or y -= K x by the sign of mode, for a packed symmetric matrix.
-void Multiply_Packed_Symmetric(const double* k, const double* x, double* y, int n, int mode);
 
 /// The upper triangle of a packed (column by column) matrix repacked row by row, as the
 /// skyline assembly expects.
