@@ -1,5 +1,6 @@
 #include "plate_fe/elements/plate_element.h"
 
+#include "plate_fe/elements/element_tables.h"
 #include "plate_fe/elements/other_plate_elements.h"
 
 #include <cmath>
@@ -21,9 +22,11 @@ bool Is_Known_Type(int type)
     return type >= 1 && type <= 8;
 }
 
+/// The four-node Discrete Kirchhoff types: 4, and 6 and 8, which share its stiffness rule.
 bool Is_Supported_Type(int type)
 {
-    return type == DISCRETE_KIRCHHOFF_QUAD || type == 8;
+    const ELEMENT_TYPE_ROW* row = Element_Type_Row(type);
+    return row != nullptr && row->Nodes == ELEMENT_NODES && row->Formulation == FORMULATION_DISCRETE_KIRCHHOFF;
 }
 
 /// Derivatives of the 8-node serendipity functions with respect to xi and eta.
@@ -232,6 +235,12 @@ int Calc_Plate_Element_Stiffness(int type, const ELEMENT_XY& xy, const PLATE_MAT
 int Calc_Plate_Element_Resultants(int type, const ELEMENT_XY& xy, const PLATE_MATERIAL& material,
                                   const ELEMENT_VECTOR& u, CORNER_RESULTANTS& r)
 {
+    if (!Is_Known_Type(type)) {
+        return ELEMENT_BAD_TYPE;
+    }
+    if (!Rule_Values_Are_Known(Element_Type_Row(type)->Result_Rule)) {
+        return ELEMENT_NO_RESULT_TABLES;
+    }
     if (Is_Other_Plate_Element(type)) {
         return Calc_Other_Element_Resultants(type, xy, material, u, r);
     }
