@@ -2,6 +2,3 @@
 sp_generate_data(nad_files
     SOURCES ${CMAKE_SOURCE_DIR}/tools/generators/nad_files.cpp
     OUTPUTS NAD/Standard.NAD NAD/Deutschland.NAD)
-
-# The program folder's version text, read by the report headers.
-file(CONFIGURE OUTPUT ${CMAKE_BINARY_DIR}/VERSION CONTENT "stirnplatte @PROJECT_VERSION@\n" @ONLY)

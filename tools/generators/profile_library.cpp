@@ -165,6 +165,7 @@ STEEL_PROFILE Profile_of(const DIMENSIONS& d, int type)
         p.t_fo = d.tw;
         p.b_u = p.t_fu = 0.0;
     }
+    // Check_Profile takes torsion, warping and the shear centre from the program's thin-walled analysis.
     Check_Profile(&p, nullptr, 0, "");
     return p;
 }
@@ -180,7 +181,8 @@ PRINCIPAL_VALUES Principal_Values(const STEEL_PROFILE& p)
 {
     const PROFILE_VALUES& v = p.values;
     PRINCIPAL_VALUES r{};
-    r.alpha = 0.5 * std::atan2(-2.0 * v.I_yz, v.I_y - v.I_z);
+    // Sections symmetric about an axis keep their y-z axes as principal axes (also when I_y equals I_z).
+    r.alpha = std::fabs(v.I_yz) > 1e-9 * (v.I_y + v.I_z) ? 0.5 * std::atan2(-2.0 * v.I_yz, v.I_y - v.I_z) : 0.0;
     const double mean = (v.I_y + v.I_z) / 2.0, radius = std::hypot((v.I_y - v.I_z) / 2.0, v.I_yz);
     r.I_u = mean + radius;
     r.I_v = mean - radius;
@@ -209,21 +211,6 @@ PRINCIPAL_VALUES Principal_Values(const STEEL_PROFILE& p)
     r.W_v_pos = u_max > 0 ? r.I_v / u_max : 0.0;
     r.W_v_neg = u_min < 0 ? r.I_v / -u_min : 0.0;
     return r;
-}
-
-/// Shear centre from the centroid along y (cm → mm later): channels by the thin-walled closed form, angles at the
-/// crossing of the leg mid-lines; doubly symmetric shapes and tees have it on the vertical axis.
-double Shear_Centre_y(const STEEL_PROFILE& p)
-{
-    const double p_s = -p.values.y_s;
-    if (p.type == PROFILE_U) {
-        const double b = p.b_o - p.t_w / 2.0, h = p.h - p.t_fo;
-        const double e = 3.0 * b * b * p.t_fo / (6.0 * b * p.t_fo + h * p.t_w);
-        return p_s - (p.t_w / 2.0 - e);
-    }
-    if (p.type == PROFILE_ANGLE)
-        return p_s - p.t_w / 2.0;
-    return 0.0;
 }
 
 /// The 27 values f0..f26 in cm units.
@@ -351,8 +338,7 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "profile_library: %s does not describe a section\n", d.name.c_str());
             return 1;
         }
-        entries.push_back(
-            {Designation(d), Table_Name(d), family->shape, Library_Values(profile), Shear_Centre_y(profile)});
+        entries.push_back({Designation(d), Table_Name(d), family->shape, Library_Values(profile), profile.values.y_M});
     }
     const std::filesystem::path folder = argv[1];
     std::error_code error;

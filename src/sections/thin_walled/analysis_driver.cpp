@@ -1,6 +1,7 @@
 #include "sections/thin_walled/analysis_driver.h"
 
 #include "sections/thin_walled/analysis_state.h"
+#include "sections/thin_walled/centreline_model.h"
 #include "sections/thin_walled/line_outlines.h"
 #include "sections/thin_walled/part_pass.h"
 #include "sections/thin_walled/plate_elements.h"
@@ -19,6 +20,24 @@ namespace {
 /// Plate-element modes of the outline model.
 constexpr int Plate_Elements_from_Outlines = 1;
 constexpr int Plate_Elements_Negative_Reduction = 1;
+
+int Count_Nodes()
+{
+    int n = 0;
+    for (const VIRE_NODE* node = VIRE_State.node_head; node != nullptr; node = node->next) {
+        ++n;
+    }
+    return n;
+}
+
+int Count_Lines()
+{
+    int n = 0;
+    for (const VIRE_LINE* line = VIRE_State.line_head; line != nullptr; line = line->next) {
+        ++n;
+    }
+    return n;
+}
 
 int Fail(int status)
 {
@@ -78,19 +97,27 @@ void Sum_and_Pass()
     Calc_VIRE_Warping_Shear();
 }
 
+/// No result tree: also the lines forget their items of an earlier analysis.
+void Drop_Result_Tree()
+{
+    VIRE_Result_Root = nullptr;
+    VIRE_Shear_Root = nullptr;
+    for (VIRE_LINE* line = VIRE_State.line_head; line != nullptr; line = line->next) {
+        line->result_item = nullptr;
+    }
+}
+
 int Analyse_Outline_Model()
 {
+    Drop_Result_Tree();
     _Winged_Edge_Structure();
     if (Set_Line_Outlines() != 0) {
-        VIRE_Result_Root = nullptr;
-        VIRE_Shear_Root = nullptr;
         return Fail(VIRE_Broken_Outline);
     }
     Reset_Outline_Work();
     const int tree = Init_VIRE_Result_Buffer();
     if (tree != 0) {
-        VIRE_Result_Root = nullptr;
-        VIRE_Shear_Root = nullptr;
+        Drop_Result_Tree();
         return Fail(tree);
     }
     Calc_VIRE_Line_Item_Integrals();
@@ -100,7 +127,11 @@ int Analyse_Outline_Model()
     if (elements == 2 && VIRE_Result_Root != nullptr && VIRE_Result_Root->count == 1) {
         Build_VIRE_Plate_Elements(Plate_Elements_from_Outlines, Plate_Elements_Negative_Reduction);
     }
-    return VIRE_Analysed;
+    // The stress points of the current section are stored from the packed copy: a cut copy would leave the
+    // lines beyond it without stresses.
+    const bool cut =
+        Cur_VIRE_Section.packed_node_count < Count_Nodes() || Cur_VIRE_Section.packed_line_count < Count_Lines();
+    return cut ? VIRE_Packing_Cut : VIRE_Analysed;
 }
 
 } // namespace
@@ -111,7 +142,7 @@ int Analyse_VIRE_Section()
     if (prepared != VIRE_Analysed) {
         return prepared;
     }
-    return Analyse_Outline_Model();
+    return Is_VIRE_Outline_Model() ? Analyse_Outline_Model() : Analyse_VIRE_Centreline_Model();
 }
 
 int Calc_VIRE_Section()

@@ -17,28 +17,29 @@ struct EVALUATOR_SLOT
     bool busy; ///< a creation is pending or failed for the current key
 };
 
-EVALUATOR_SLOT Slot = {};
+EVALUATOR_SLOT VIRE_Evaluator_Ops = {};
 
 void Release_Handle()
 {
-    if (Slot.handle != nullptr && Slot.ops != nullptr && Slot.ops->release != nullptr) {
-        Slot.ops->release(Slot.handle, Slot.ops->user_data);
+    if (VIRE_Evaluator_Ops.handle != nullptr && VIRE_Evaluator_Ops.ops != nullptr &&
+        VIRE_Evaluator_Ops.ops->release != nullptr) {
+        VIRE_Evaluator_Ops.ops->release(VIRE_Evaluator_Ops.handle, VIRE_Evaluator_Ops.ops->user_data);
     }
-    Slot.handle = nullptr;
+    VIRE_Evaluator_Ops.handle = nullptr;
 }
 
 } // namespace
 
 const VIRE_EVALUATOR_OPS* Set_VIRE_Evaluator_Ops(const VIRE_EVALUATOR_OPS* ops)
 {
-    const VIRE_EVALUATOR_OPS* previous = Slot.ops;
-    Slot.ops = ops;
+    const VIRE_EVALUATOR_OPS* previous = VIRE_Evaluator_Ops.ops;
+    VIRE_Evaluator_Ops.ops = ops;
     return previous;
 }
 
 const VIRE_EVALUATOR_OPS* Get_VIRE_Evaluator_Ops()
 {
-    return Slot.ops;
+    return VIRE_Evaluator_Ops.ops;
 }
 
 void* Get_VIRE_Evaluator_Handle(const double* key)
@@ -46,45 +47,45 @@ void* Get_VIRE_Evaluator_Handle(const double* key)
     if (key == nullptr || !Is_VIRE_Outline_Model()) {
         return nullptr;
     }
-    if (std::abs(Slot.key - *key) > Key_Tolerance) {
+    if (std::abs(VIRE_Evaluator_Ops.key - *key) > Key_Tolerance) {
         Release_Handle();
-        Slot.key = *key;
+        VIRE_Evaluator_Ops.key = *key;
     } else {
-        if (Slot.busy) {
+        if (VIRE_Evaluator_Ops.busy) {
             return nullptr;
         }
-        if (Slot.handle != nullptr) {
-            return Slot.handle;
+        if (VIRE_Evaluator_Ops.handle != nullptr) {
+            return VIRE_Evaluator_Ops.handle;
         }
     }
-    Slot.busy = true;
-    if (Slot.ops != nullptr && Slot.ops->create != nullptr) {
-        Slot.handle = Slot.ops->create(key, Slot.ops->user_data);
-        if (Slot.handle != nullptr) {
-            Slot.busy = false;
+    VIRE_Evaluator_Ops.busy = true;
+    if (VIRE_Evaluator_Ops.ops != nullptr && VIRE_Evaluator_Ops.ops->create != nullptr) {
+        VIRE_Evaluator_Ops.handle = VIRE_Evaluator_Ops.ops->create(key, VIRE_Evaluator_Ops.ops->user_data);
+        if (VIRE_Evaluator_Ops.handle != nullptr) {
+            VIRE_Evaluator_Ops.busy = false;
         }
     }
-    return Slot.handle;
+    return VIRE_Evaluator_Ops.handle;
 }
 
 void* Get_VIRE_Evaluator_Handle_If_Valid()
 {
-    if (!Is_VIRE_Outline_Model() || Slot.busy) {
+    if (!Is_VIRE_Outline_Model() || VIRE_Evaluator_Ops.busy) {
         return nullptr;
     }
-    return Slot.handle;
+    return VIRE_Evaluator_Ops.handle;
 }
 
 int Call_VIRE_Evaluator(void* a1, void* a2, void* a3, void* a4, void* a5, void* a6)
 {
-    if (Slot.ops == nullptr || Slot.ops->evaluate == nullptr) {
+    if (VIRE_Evaluator_Ops.ops == nullptr || VIRE_Evaluator_Ops.ops->evaluate == nullptr) {
         return 0;
     }
-    return Slot.ops->evaluate(a1, a2, a3, a4, a5, a6, Slot.ops->user_data);
+    return VIRE_Evaluator_Ops.ops->evaluate(a1, a2, a3, a4, a5, a6, VIRE_Evaluator_Ops.ops->user_data);
 }
 
 void Release_VIRE_Evaluator_Handle()
 {
     Release_Handle();
-    Slot.busy = false;
+    VIRE_Evaluator_Ops.busy = false;
 }

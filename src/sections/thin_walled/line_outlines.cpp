@@ -458,29 +458,48 @@ void Mark_Pieces(VIRE_LINE* L)
 
 } // namespace
 
+namespace {
+
+/// The two offset curves of the intersection in progress and the squared residual that counts as found.
+struct OFFSET_CURVE_PAIR
+{
+    VIRE_LINE_GEOMETRY A, B;
+    double qA, qB;
+    double tolerance_squared;
+};
+
+OFFSET_CURVE_PAIR Offset_Curve_Pair = {};
+
+/// P_A(x0, qA) - P_B(x1, qB) (flag 1; stops the solver once small enough) or its Jacobian, the columns
+/// dP_A/ds and -dP_B/ds (flag 2).
+void Offset_Curve_Residual(int, const double* x, double* fvec, double* fjac, int ldfjac, int& flag)
+{
+    const OFFSET_CURVE_PAIR& p = Offset_Curve_Pair;
+    if (flag == Residual_Values) {
+        const POINT a = Point_at(p.A, x[0], p.qA);
+        const POINT b = Point_at(p.B, x[1], p.qB);
+        fvec[0] = a.y - b.y;
+        fvec[1] = a.z - b.z;
+        if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= p.tolerance_squared) {
+            flag = -1;
+        }
+    } else if (flag == Residual_Jacobian) {
+        double ay = 0, az = 0, by = 0, bz = 0;
+        Get_VIRE_Geometry_Tangent(x[0], p.qA, &p.A, &ay, &az);
+        Get_VIRE_Geometry_Tangent(x[1], p.qB, &p.B, &by, &bz);
+        fjac[0] = ay;
+        fjac[1] = az;
+        fjac[ldfjac] = -by;
+        fjac[ldfjac + 1] = -bz;
+    }
+}
+
+} // namespace
+
 int Intersect_VIRE_Offset_Curves(const VIRE_LINE_GEOMETRY& A, double qA, const VIRE_LINE_GEOMETRY& B, double qB,
                                  double* sA, double* sB, double start_sA, double start_sB)
 {
-    // P_A(x0, qA) - P_B(x1, qB) = 0, Jacobian columns dP_A/ds and -dP_B/ds; stop once the residual is small.
-    const NONLINEAR_RESIDUAL residual = [&](int, const double* x, double* fvec, double* fjac, int ldfjac, int& flag) {
-        if (flag == Residual_Values) {
-            const POINT a = Point_at(A, x[0], qA);
-            const POINT b = Point_at(B, x[1], qB);
-            fvec[0] = a.y - b.y;
-            fvec[1] = a.z - b.z;
-            if (fvec[0] * fvec[0] + fvec[1] * fvec[1] <= Intersection_Tolerance_Squared) {
-                flag = -1;
-            }
-        } else if (flag == Residual_Jacobian) {
-            double ay = 0, az = 0, by = 0, bz = 0;
-            Get_VIRE_Geometry_Tangent(x[0], qA, &A, &ay, &az);
-            Get_VIRE_Geometry_Tangent(x[1], qB, &B, &by, &bz);
-            fjac[0] = ay;
-            fjac[1] = az;
-            fjac[ldfjac] = -by;
-            fjac[ldfjac + 1] = -bz;
-        }
-    };
+    Offset_Curve_Pair = {A, B, qA, qB, Intersection_Tolerance_Squared};
     constexpr int n = 2;
     double x[n] = {start_sA, start_sB};
     double fvec[n] = {};
@@ -491,7 +510,8 @@ int Intersect_VIRE_Offset_Curves(const VIRE_LINE_GEOMETRY& A, double qA, const V
     int iterations = 0;
     // xtol three orders below the residual tolerance's root.
     const double xtol = std::sqrt(Intersection_Tolerance_Squared) * 0.001;
-    Solve_Nonlinear_Equations(residual, n, x, fvec, fjac, n, xtol, maxfev, info, wa, Hybrid_Work_Length(n), iterations);
+    Solve_Nonlinear_Equations(Offset_Curve_Residual, n, x, fvec, fjac, n, xtol, maxfev, info, wa, Hybrid_Work_Length(n),
+                              iterations);
     *sA = x[0];
     *sB = x[1];
     return (info == Hybrid_Step_Converged || info == -1) ? 1 : 0;

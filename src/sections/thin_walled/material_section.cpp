@@ -26,7 +26,7 @@ struct MATERIAL_SECTION_SLOT
     bool invalid;
 };
 
-MATERIAL_SECTION_SLOT Slots[Slot_Count] = {};
+MATERIAL_SECTION_SLOT VIRE_Material_Sections[Slot_Count] = {};
 
 /// Parameters differing by more than this are another request.
 constexpr double Parameter_Tolerance = 1e-8;
@@ -47,9 +47,9 @@ constexpr double Gradient_per_cm = 0.01;
 /// Relative difference of the warping measures up to which the own strains are not rescaled.
 constexpr double Measure_Tolerance = 1e-8;
 
-VIRE_MATERIAL_PARAMS Last_Params = {0.0, 0.0, Default_Limit_Strain, 0.0001, 0.0};
-MATERIAL_LAW Default_Law = {};
-bool Default_Law_Built = false;
+VIRE_MATERIAL_PARAMS VIRE_Last_Material_Params = {0.0, 0.0, Default_Limit_Strain, 0.0001, 0.0};
+MATERIAL_LAW VIRE_Default_Material_Law = {};
+bool VIRE_Default_Law_Built = false;
 
 void Free_Slot(MATERIAL_SECTION_SLOT& slot)
 {
@@ -95,20 +95,20 @@ void Add_to_Group_Strains(XMASQUE_SECTION* section, double e0, double ky, double
 
 const MATERIAL_LAW& Get_VIRE_Default_Material_Law()
 {
-    if (!Default_Law_Built) {
+    if (!VIRE_Default_Law_Built) {
         const double t_mm = VIRE_Result_Root != nullptr ? Cur_VIRE_Section.values.t_max * Mm_per_cm : 0.0;
         const double f_y = Get_Steel_Grade_fy(Default_Steel_Grade, t_mm) * Default_Strength_Factor;
         Make_Bilinear_Material_Law(Get_Steel_Grade(Default_Steel_Grade).E, f_y, Default_Limit_Strain,
-                                   f_y * Default_Hardening_Factor, &Default_Law);
-        Default_Law_Built = true;
+                                   f_y * Default_Hardening_Factor, &VIRE_Default_Material_Law);
+        VIRE_Default_Law_Built = true;
     }
-    return Default_Law;
+    return VIRE_Default_Material_Law;
 }
 
 int Build_VIRE_Material_Section(const MATERIAL_LAW* law)
 {
     const GROUP_STRAIN_SCOPE scope;
-    MATERIAL_SECTION_SLOT& slot = Slots[law == nullptr ? Slot_Default_Law : Slot_Given_Law];
+    MATERIAL_SECTION_SLOT& slot = VIRE_Material_Sections[law == nullptr ? Slot_Default_Law : Slot_Given_Law];
     const MATERIAL_LAW& used = law != nullptr ? *law : Get_VIRE_Default_Material_Law();
     Free_Slot(slot);
     VIRE_RESULT_ITEM* root = VIRE_Result_Root;
@@ -145,10 +145,10 @@ XMASQUE_SECTION* Get_VIRE_Material_Section(const VIRE_MATERIAL_PARAMS* params)
     if (params == nullptr || !Is_VIRE_Outline_Model()) {
         return nullptr;
     }
-    MATERIAL_SECTION_SLOT& slot = Slots[Slot_Given_Law];
-    if (!Same_Params(*params, Last_Params)) {
+    MATERIAL_SECTION_SLOT& slot = VIRE_Material_Sections[Slot_Given_Law];
+    if (!Same_Params(*params, VIRE_Last_Material_Params)) {
         Free_Slot(slot);
-        Last_Params = *params;
+        VIRE_Last_Material_Params = *params;
     } else if (slot.invalid) {
         return nullptr;
     } else if (slot.section != nullptr) {
@@ -175,7 +175,7 @@ XMASQUE_SECTION* Get_VIRE_Material_Section(const VIRE_MATERIAL_PARAMS* params)
 
 XMASQUE_SECTION* Get_VIRE_Material_Section_If_Valid()
 {
-    const MATERIAL_SECTION_SLOT& slot = Slots[Slot_Given_Law];
+    const MATERIAL_SECTION_SLOT& slot = VIRE_Material_Sections[Slot_Given_Law];
     if (!Is_VIRE_Outline_Model() || slot.invalid) {
         return nullptr;
     }
@@ -184,7 +184,7 @@ XMASQUE_SECTION* Get_VIRE_Material_Section_If_Valid()
 
 XMASQUE_SECTION* Get_VIRE_Default_Material_Section()
 {
-    MATERIAL_SECTION_SLOT& slot = Slots[Slot_Default_Law];
+    MATERIAL_SECTION_SLOT& slot = VIRE_Material_Sections[Slot_Default_Law];
     if (slot.invalid) {
         return nullptr;
     }
@@ -237,7 +237,7 @@ int Apply_Section_Own_Strain_Correction(const VIRE_RESULT_ITEM* root, VIRE_MATER
 
 void Free_VIRE_Material_Sections()
 {
-    for (MATERIAL_SECTION_SLOT& slot : Slots) {
+    for (MATERIAL_SECTION_SLOT& slot : VIRE_Material_Sections) {
         Free_Slot(slot);
     }
 }

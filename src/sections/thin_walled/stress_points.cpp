@@ -211,15 +211,16 @@ int Calc_Unit_Normal_Stresses_at_Point(double y, double z, int force_point_kind,
         u_F = fy * c + fz * s;
         v_F = -fy * s + fz * c;
     }
-    // Principal coordinates (u, w = v); N acting at the force point carries its own moments.
+    // Principal coordinates (u, w = v). N acting at the force point (u_F, v_F) carries the moments
+    // M_y = N v_F and M_z = -N u_F about the centroid, which add N v_F v / I_u + N u_F u / I_v.
     double sigma_My = v.I_u != 0.0 ? w / v.I_u : 0.0;
     double sigma_Mz = v.I_v != 0.0 ? -u / v.I_v : 0.0;
     double sigma_N = v.A != 0.0 ? 1.0 / v.A : 0.0;
     if (v.I_u != 0.0) {
-        sigma_N -= v_F * w / v.I_u;
+        sigma_N += v_F * w / v.I_u;
     }
     if (v.I_v != 0.0) {
-        sigma_N -= u_F * u / v.I_v;
+        sigma_N += u_F * u / v.I_v;
     }
     const double absolute = axis_kind == Angle_from_Principal_Axes ? axis_angle + alpha : axis_angle;
     const double relative = axis_kind == Angle_from_Principal_Axes ? axis_angle : axis_angle - alpha;

@@ -2,8 +2,10 @@
 // layouts decode, and the lookups handle prefixes, case and blanks.
 
 #include "host/system/environment.h"
+#include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_section_values.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -224,6 +226,72 @@ TEST(ProfileRecords, ShapeClassesOfNames)
     EXPECT_EQ(type, PROFILE_H);
     type = PROFILE_U;
     EXPECT_EQ(Match_Profile_Type_to_Name("IPE200", &type), 0);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileLibrary, AnalysedModelOfEveryRecordAgreesWithIt)
+{
+    std::ifstream in(test_support::Binary_Dir() / "data" / Profile_Database_File, std::ios::binary);
+    ASSERT_TRUE(in);
+    std::array<std::uint8_t, Database_Record_Size> bytes{};
+    double worst_A = 0.0, worst_Iy = 0.0;
+    std::string worst_A_name, worst_Iy_name;
+    while (in.read(reinterpret_cast<char*>(bytes.data()), bytes.size())) {
+        DATABASE_RECORD record;
+        ASSERT_TRUE(
+            Decode_Database_Header(std::span(bytes).first<Database_Header_Size + Database_Name_Bytes>(), &record));
+        STEEL_PROFILE profile;
+        Init_Profile(&profile);
+        ASSERT_EQ(Set_Library_Profile(&profile, record.name.c_str()), 0) << record.name;
+        STEEL_PROFILE analysed = profile;
+        ASSERT_EQ(Calc_General_Section_Values(&analysed, 0), 0) << record.name;
+        const double dA = std::fabs(analysed.values.A / profile.values.A - 1.0);
+        const double dI = std::fabs(analysed.values.I_y / profile.values.I_y - 1.0);
+        if (dA > worst_A)
+            worst_A = dA, worst_A_name = record.name;
+        if (dI > worst_Iy)
+            worst_Iy = dI, worst_Iy_name = record.name;
+    }
+    EXPECT_LT(worst_A, 0.005) << worst_A_name;
+    // Thick cold-formed hollow sections differ most: the spandrel closed form neglects the corners' own moments.
+    EXPECT_LT(worst_Iy, 0.015) << worst_Iy_name;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileLibrary, UserProfilesKeepTheirIds)
+{
+    const int id = Register_User_Profile("HE280A");
+    EXPECT_EQ(id, Register_User_Profile("  HE280A "));
+    EXPECT_GE(id, User_Profile_Id_Base + 1);
+    EXPECT_EQ(Register_User_Profile("HE999Q"), 0);
+    float values[40];
+    int shape_class = 0;
+    EXPECT_EQ(Get_User_Profile_by_Name("HE280A", values, 40, &shape_class), id);
+    EXPECT_FLOAT_EQ(values[LIB_H], 27.0f);
+    EXPECT_EQ(values[39], 0.0f);
+    EXPECT_EQ(shape_class, SHAPE_CLASS_DOUBLE_TEE);
+    char name[8];
+    EXPECT_EQ(Get_User_Profile_by_Id(id, name, sizeof name, nullptr, 0, nullptr), id);
+    EXPECT_STREQ(name, "HE280A");
+    EXPECT_EQ(Get_User_Profile_by_Id(id + 1000, name, sizeof name, nullptr, 0, nullptr), 0);
+}
+
+TEST_F(ProfileLibrary, NetAreaOfAnAngleUsesEqualLegs)
+{
+    STEEL_PROFILE angle;
+    Init_Profile(&angle);
+    angle.type = PROFILE_ANGLE;
+    angle.h = 150.0, angle.t_w = 10.0, angle.b_o = 100.0, angle.t_fo = 10.0;
+    ASSERT_EQ(Check_Profile(&angle, nullptr, 0, ""), 0);
+    const double equal_legs = 100.0 * 10.0 + 90.0 * 10.0;
+    EXPECT_NEAR(Calc_Net_Profile_Area(&angle, 1, 1, 22.0, 10.0), equal_legs - 220.0, 1e-9);
+    EXPECT_NEAR(Calc_Net_Profile_Area(&angle, 0, 2, 22.0, 10.0), angle.values.A - 440.0, 1e-9);
 }
 
 } // namespace

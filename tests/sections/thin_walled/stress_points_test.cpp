@@ -37,12 +37,17 @@ TEST(StressPoints, NormalStressesInPrincipalAxes)
     EXPECT_NEAR(out[0], 0.1, 1e-14);
     EXPECT_NEAR(out[1], v / 200, 1e-14);
     EXPECT_NEAR(out[2], -u / 50, 1e-14);
-    // N at the shear centre carries the moments N v_F and -N u_F about the principal axes.
+    // A tensile N at the shear centre acts as N at the centroid with M_y = N v_F and M_z = -N u_F: tension
+    // grows on the side of the force point.
     const double u_F = (3 - 1) * c + (-1 - 2) * s;
     const double v_F = -(3 - 1) * s + (-1 - 2) * c;
     ASSERT_EQ(
         Calc_Unit_Normal_Stresses_at_Point(y, z, Point_from_Shear_Centre, 0, 0, Angle_from_Principal_Axes, 0, out), 1);
-    EXPECT_NEAR(out[0], 0.1 - v_F * v / 200 - u_F * u / 50, 1e-14);
+    EXPECT_NEAR(out[0], 0.1 + v_F * (v / 200) - u_F * (-u / 50), 1e-14);
+    double at_force_point[3];
+    Calc_Unit_Normal_Stresses_at_Point(3, -1, Point_from_Shear_Centre, 0, 0, Angle_from_Principal_Axes, 0,
+                                       at_force_point);
+    EXPECT_GT(at_force_point[0], 0.1);
     // Axes given absolutely at the principal angle are the principal axes.
     double same[3];
     Calc_Unit_Normal_Stresses_at_Point(y, z, Point_from_Centroid, 0, 0, 0, std::numbers::pi / 6, same);

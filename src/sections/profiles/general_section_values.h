@@ -1,0 +1,14 @@
+#pragma once
+// Section values of a profile from its thin-walled model, in the profile's mm units: A, centroid, second moments,
+// torsion and warping constants, principal angle and the shear centre's distances from the centroid. Compact flat
+// bars and round bars take closed forms. The analysed model stays the current thin-walled section.
+
+#include "sections/profiles/steel_profile.h"
+
+/// While set, the plastic moduli are computed as well (the profile report sets it around its check).
+void Set_Plastic_Moduli_Flag(int flag);
+int Get_Plastic_Moduli_Flag();
+
+/// 0 on success, 1 when the values cannot be determined, or the analysis's positive status. Writes A, y_s, z_s,
+/// y_M, z_M, I_y, I_z, I_yz, I_T, I_w and alpha (each below 0.001 in magnitude as 0). Mirror 1 turns an angle over.
+int Calc_General_Section_Values(STEEL_PROFILE* profile, int mirror);
