@@ -1,6 +1,7 @@
 #include "sections/thin_walled/analysis_driver.h"
 
 #include "sections/thin_walled/analysis_state.h"
+#include "sections/thin_walled/centreline_model.h"
 #include "sections/thin_walled/line_outlines.h"
 #include "sections/thin_walled/part_pass.h"
 #include "sections/thin_walled/plate_elements.h"
@@ -141,7 +142,7 @@ int Analyse_VIRE_Section()
     if (prepared != VIRE_Analysed) {
         return prepared;
     }
-    return Analyse_Outline_Model();
+    return Is_VIRE_Outline_Model() ? Analyse_Outline_Model() : Analyse_VIRE_Centreline_Model();
 }
 
 int Calc_VIRE_Section()
