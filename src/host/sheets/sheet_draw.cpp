@@ -376,7 +376,11 @@ int Button_Width(const std::string& picture, const std::string& label)
     // is as wide as its text needs.
     const bool symbol = Is_Symbol(picture);
     const int room = 2 * Button_Padding + (symbol ? Symbol_Size + Text_Inset : 0) + text;
-    return std::max(symbol ? Button_Min_Width : Button_Height + Button_Padding, room);
+    constexpr int Text_Button_Min_Width = 80;
+    const int least = symbol             ? Button_Min_Width
+                      : label.size() > 1 ? Text_Button_Min_Width
+                                         : Button_Height + Button_Padding;
+    return std::max(least, room);
 }
 
 bool Inside(const ITEM& item, int x, int y)
