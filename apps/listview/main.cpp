@@ -1,5 +1,6 @@
 // listview: shows an output list or a plot file, or writes it as PDF.
 //
+//   listview FILE             shows it in a window
 //   listview FILE --pdf OUT
 //
 // Exit codes: 0 written; 1 wrong arguments or no window available;
@@ -8,7 +9,10 @@
 // 4 the PDF cannot be written.
 
 #include "host/print/pdf_output.h"
+#include "host/screen/screen.h"
+#include "host/sheets/prop_sheet.h"
 #include "host/system/code_page.h"
+#include "host/viewer/quick_view.h"
 
 #include <cstdio>
 #include <fstream>
@@ -47,6 +51,21 @@ std::optional<std::string> Read_Bytes(const std::string& path)
     return bytes;
 }
 
+/// The viewer window; without a display the user learns how to get a PDF instead.
+int Show_in_Window(const std::string& input)
+{
+    if (!Init_Grafik_Mode()) {
+        Tell(std::string(Screen_Open_Error()) + " Mit --pdf AUSGABE.pdf wird ein PDF geschrieben.");
+        return Exit_Usage;
+    }
+    Init_Prop_Sheets();
+    NVOSetFrameTitle("listview");
+    const int shown = Quick_OLI_View("listview", input.c_str());
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    return shown ? Exit_Written : Exit_Unreadable;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -70,14 +89,13 @@ int main(int argc, char** argv)
         Tell("Aufruf: listview DATEI [--pdf AUSGABE.pdf]");
         return Exit_Usage;
     }
-    if (!want_pdf) {
-        Tell("Das Anzeigefenster ist noch nicht verf\x81gbar; mit --pdf AUSGABE.pdf wird ein PDF geschrieben.");
-        return Exit_Usage;
-    }
     const std::optional<std::string> bytes = Read_Bytes(input);
     if (!bytes) {
         Tell("Die Datei kann nicht gelesen werden: " + input);
         return Exit_Unreadable;
+    }
+    if (!want_pdf) {
+        return Show_in_Window(input);
     }
     const print::PDF_RESULT result = print::Write_PDF(*bytes, pdf);
     switch (result.Status) {

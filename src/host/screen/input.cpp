@@ -9,6 +9,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <deque>
+#include <utility>
 #include <vector>
 
 int M_XPOS = 0;
@@ -32,6 +33,7 @@ struct INPUT_STATE
     bool Wheel_Active = true;
     int Modifiers = 0;
     std::vector<RESTRICTION> Restrictions;
+    void (*Script_End_Action)() = nullptr;
 };
 
 INPUT_STATE State;
@@ -173,6 +175,9 @@ bool Next_Event(INPUT_EVENT* event, int timeout_ms)
 {
     if (State.Scripted) {
         if (State.Script.empty()) {
+            if (void (*action)() = std::exchange(State.Script_End_Action, nullptr)) {
+                action();
+            }
             event->Kind = INPUT_SCRIPT_END;
             event->X = M_XPOS;
             event->Y = M_YPOS;
@@ -537,6 +542,11 @@ void Script_Wheel(int x, int y, int steps)
 int Script_Events_Left()
 {
     return static_cast<int>(State.Script.size());
+}
+
+void Set_Input_Script_End_Action(void (*action)())
+{
+    State.Script_End_Action = action;
 }
 
 int NVOGetClipboardText(char* buffer, int capacity)

@@ -151,6 +151,9 @@ void Script_UTF8_Text(const std::string& utf8);
 void Script_Wheel(int x, int y, int steps);
 /// The number of scripted events not yet taken.
 int Script_Events_Left();
+/// Called once when the script is used up, before the first INPUT_SCRIPT_END: a test looks
+/// at the screen there (a screenshot of an open dialog). Null removes it.
+void Set_Input_Script_End_Action(void (*action)());
 
 /// The clipboard as code page 850 text: copies at most capacity - 1 bytes into the buffer
 /// and answers the length; 0 when empty.

@@ -91,6 +91,14 @@ void Present_Now()
 
 int Init_Grafik_Mode()
 {
+    if (State.Window) {
+        return 1;
+    }
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && SDL_strcasecmp(driver, "dummy") == 0) {
+        State.Error = "Es ist keine Anzeige vorhanden (SDL_VIDEODRIVER=dummy).";
+        return 0;
+    }
     return Init_Grafik_Mode_Sized(Default_Screen_Width, Default_Screen_Height);
 }
 

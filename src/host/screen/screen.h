@@ -23,9 +23,11 @@ constexpr int Default_Screen_Width = 1280;
 constexpr int Default_Screen_Height = 860;
 
 /// Opens the window and the frame buffer: 1 on success, 0 when no display can be opened
-/// (Screen_Open_Error tells why). A second call while open does nothing and answers 1.
+/// (Screen_Open_Error tells why). SDL's dummy driver counts as no display, so that a program
+/// run without one never waits for input nobody can give. A second call while open does
+/// nothing and answers 1.
 int Init_Grafik_Mode();
-/// Opens with a given size (tests and screenshots); as Init_Grafik_Mode otherwise.
+/// Opens with a given size on any driver, the dummy one included (tests and screenshots).
 int Init_Grafik_Mode_Sized(int width, int height);
 /// Closes the window; drawing afterwards goes nowhere.
 void Exit_Grafik_Mode();

@@ -6,6 +6,7 @@
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
 #include "host/sheets/screen_message_box.h"
+#include "host/sheets/sheet_hooks.h"
 #include "host/sheets/sheet_model.h"
 
 #include <algorithm>
@@ -167,20 +168,24 @@ int Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2)
     if (NPIXEL_X <= 0 || NPIXEL_Y <= 0) {
         return 0;
     }
+    int base_x1, base_y1, base_x2, base_y2;
+    Screen_Base(&base_x1, &base_y1, &base_x2, &base_y2);
     int dx = 0, dy = 0;
     const int left = std::min(*x1, *x2), right = std::max(*x1, *x2);
     const int top = std::min(*y1, *y2), bottom = std::max(*y1, *y2);
-    if (right >= NPIXEL_X) {
-        dx = NPIXEL_X - 1 - right;
+    // Into the base from the right and bottom first, so that a sheet larger than the base
+    // keeps its top left corner (and its title) in view.
+    if (right > base_x2) {
+        dx = base_x2 - right;
     }
-    if (left + dx < 0) {
-        dx = -left;
+    if (left + dx < base_x1) {
+        dx = base_x1 - left;
     }
-    if (bottom >= NPIXEL_Y) {
-        dy = NPIXEL_Y - 1 - bottom;
+    if (bottom > base_y2) {
+        dy = base_y2 - bottom;
     }
-    if (top + dy < 0) {
-        dy = -top;
+    if (top + dy < base_y1) {
+        dy = base_y1 - top;
     }
     *x1 += dx;
     *x2 += dx;
@@ -512,6 +517,13 @@ void Set_Windows_Break_Button(int code)
     if (SHEET* sheet = Innermost()) {
         sheet->Has_Break = true;
         sheet->Break_Code = code;
+    }
+}
+
+void Set_Keys_to_End_Edit_PS(int first_code)
+{
+    if (SHEET* sheet = Innermost()) {
+        sheet->Key_Code_Base = first_code;
     }
 }
 

@@ -306,7 +306,10 @@ void Draw_Slider(const ITEM& slider)
         return;
     }
     const int view = track2 - track1 + 1;
-    const int content = std::max(vertical ? area->Content_Height : area->Content_Width, view);
+    if ((vertical ? area->Content_Height : area->Content_Width) <= view) {
+        return; // all of the content is in view: nothing to slide
+    }
+    const int content = vertical ? area->Content_Height : area->Content_Width;
     const int scroll = vertical ? area->Scroll_Y : area->Scroll_X;
     constexpr int Thumb_Min = 20;
     const int thumb = std::max(Thumb_Min, static_cast<int>(static_cast<long>(view) * view / content));
@@ -369,8 +372,15 @@ std::string Button_Label(const std::string& picture)
 int Button_Width(const std::string& picture, const std::string& label)
 {
     const int text = Text_Width_in_Font(label, FONT_BASE);
-    const int symbol = Is_Symbol(picture) ? Symbol_Size + Text_Inset : 0;
-    return std::max(Button_Min_Width, 2 * Button_Padding + symbol + text);
+    // Buttons with a symbol share one width, so that OK and Abbruch line up; a text button
+    // is as wide as its text needs.
+    const bool symbol = Is_Symbol(picture);
+    const int room = 2 * Button_Padding + (symbol ? Symbol_Size + Text_Inset : 0) + text;
+    constexpr int Text_Button_Min_Width = 80;
+    const int least = symbol             ? Button_Min_Width
+                      : label.size() > 1 ? Text_Button_Min_Width
+                                         : Button_Height + Button_Padding;
+    return std::max(least, room);
 }
 
 bool Inside(const ITEM& item, int x, int y)

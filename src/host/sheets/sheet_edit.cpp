@@ -6,6 +6,7 @@
 #include "host/sheets/field_edit.h"
 #include "host/sheets/menus.h"
 #include "host/sheets/prop_sheet.h"
+#include "host/sheets/sheet_hooks.h"
 #include "host/sheets/sheet_model.h"
 
 #include <algorithm>
@@ -401,6 +402,9 @@ OUTCOME Key(SHEET& sheet, const INPUT_EVENT& event)
         pxFlsh();
         return End_With(focus->Code);
     }
+    if (sheet.Key_Code_Base > 0 && event.Key > 0) {
+        return End_With(sheet.Key_Code_Base + event.Key);
+    }
     return Go_On;
 }
 
@@ -428,12 +432,18 @@ int Edit_Prop_Sheet()
     }
     for (;;) {
         INPUT_EVENT event;
-        Wait_Input_Event(&event, -1);
+        if (!Wait_Input_Event(&event, Has_Idle_Function() ? Sheet_Idle_Period_ms : -1)) {
+            Run_Idle_Function();
+            continue;
+        }
         sheet = Innermost();
         OUTCOME outcome;
+        const bool outside = event.X < sheet->X1 || event.X > sheet->X2 || event.Y < sheet->Y1 || event.Y > sheet->Y2;
         switch (event.Kind) {
         case INPUT_BUTTON_DOWN:
-            if (event.Button == MOUSE_LEFT) {
+            if (outside && sheet->Click_Outside_Code != 0) {
+                outcome = End_With(sheet->Click_Outside_Code);
+            } else if (event.Button == MOUSE_LEFT) {
                 outcome = Press(*sheet, event);
             }
             break;
@@ -453,6 +463,7 @@ int Edit_Prop_Sheet()
         default:
             break;
         }
+        Run_Event_Function();
         if (outcome.Ends) {
             return outcome.Code;
         }

@@ -84,6 +84,8 @@ struct SHEET
     bool Has_OK = false, Has_Break = false;
     int OK_Code = 0, Break_Code = 0;
     int Focus = -1; ///< index into Items
+    int Key_Code_Base = 0;
+    int Click_Outside_Code = 0;
     int* Dx = nullptr;
     int* Dy = nullptr;
     int Moved_X = 0, Moved_Y = 0;

@@ -5,6 +5,7 @@
 #include "report/text/point_group_forces.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "sections/profiles/editor_sections.h"
 #include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_parts.h"
 
@@ -356,21 +357,54 @@ void Calc_Parametric_General_Values(STEEL_PROFILE& p)
     }
 }
 
+/// The geometry that decides the thin-walled values of a standard shape.
+struct MODEL_GEOMETRY
+{
+    int kind, type, rolled, butt_weld_o, butt_weld_u, plastic;
+    double h, t_w, b_o, t_fo, b_u, t_fu, u_o, u_u, r_o, r_u, r2_o, r2_u, a_o, a_u;
+
+    bool operator==(const MODEL_GEOMETRY&) const = default;
+};
+
+MODEL_GEOMETRY Geometry_of(const STEEL_PROFILE& p)
+{
+    return {p.kind, p.type, p.rolled, p.butt_weld_o, p.butt_weld_u, Get_Plastic_Moduli_Flag(),
+            p.h,    p.t_w,  p.b_o,    p.t_fo,        p.b_u,         p.t_fu,
+            p.u_o,  p.u_u,  p.r_o,    p.r_u,         p.r2_o,        p.r2_u,
+            p.a_o,  p.a_u};
+}
+
+/// The values of the last analysed model: a profile checked again unchanged (every load combination) is not
+/// analysed again.
+struct MODEL_CACHE
+{
+    bool valid = false;
+    MODEL_GEOMETRY geometry{};
+    PROFILE_VALUES values{};
+};
+MODEL_CACHE Model_Cache;
+
 /// Torsion, warping, shear centre and principal angle from the analysed thin-walled model; the closed forms stay
 /// when the model cannot be analysed.
 void Take_Thin_Walled_Values(STEEL_PROFILE& p)
 {
-    STEEL_PROFILE model = p;
-    if (Calc_General_Section_Values(&model, 0) != 0)
-        return;
+    const MODEL_GEOMETRY geometry = Geometry_of(p);
+    if (!Model_Cache.valid || !(Model_Cache.geometry == geometry)) {
+        STEEL_PROFILE model = p;
+        Model_Cache.valid = false;
+        if (Calc_General_Section_Values(&model, 0) != 0)
+            return;
+        Model_Cache = {true, geometry, model.values};
+    }
+    const PROFILE_VALUES& analysed = Model_Cache.values;
     PROFILE_VALUES& v = p.values;
-    v.I_T = model.values.I_T;
-    v.I_w = model.values.I_w;
-    v.y_M = model.values.y_M;
-    v.z_M = model.values.z_M;
-    v.alpha = model.values.alpha;
-    if (Get_Plastic_Moduli_Flag() != 0)
-        v.W_pl_y = model.values.W_pl_y, v.W_pl_z = model.values.W_pl_z;
+    v.I_T = analysed.I_T;
+    v.I_w = analysed.I_w;
+    v.y_M = analysed.y_M;
+    v.z_M = analysed.z_M;
+    v.alpha = analysed.alpha;
+    if (geometry.plastic != 0)
+        v.W_pl_y = analysed.W_pl_y, v.W_pl_z = analysed.W_pl_z;
 }
 
 double Elastic_Plastic_Modulus(double W_pl, double W_el, double beta)
@@ -465,7 +499,10 @@ int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char*
         label = "";
     STEEL_PROFILE& p = *profile;
     if (p.kind == PROFILE_EDITOR) {
+        Clear_Editor_Section_Used_Flags();
         const int result = Take_Editor_Values(p);
+        if (result == 0)
+            Mark_Editor_Section_Used(p.editor_section.get());
         const int steel = Check_Steel_Material(&p.steel, Get_Max_Profile_Thickness(&p), file, show, label);
         return steel != 0 ? 1 : result;
     }

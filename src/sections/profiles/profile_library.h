@@ -97,3 +97,16 @@ int Get_Profile_Shape_Class(const char* name);
 /// The parametric section shape of the class of the name (0 double tee, 1 rectangular hollow, 2 channel, 3 tee,
 /// 4 angle, 5 zed, 6 round tube ...), -1 for none.
 int Get_Descriptor_Shape_of_Profile_Name(const char* name);
+
+/// Shear areas of a database profile by its series: 1 for the series listed, 0 otherwise (outputs 0).
+int Calc_Database_Profile_Shear_Areas(const DATABASE_PROFILE* record, double* a1, double* a2, double* a3);
+
+/// Profiles registered for the cross-section library under ids 0x20000 + their number from 1.
+inline constexpr int User_Profile_Id_Base = 0x20000;
+inline constexpr int User_Profile_Name_Length = 35;
+/// The id of the listed profile of that name, or of the profile just appended after its lookup; 0 when unknown.
+int Register_User_Profile(const char* name);
+/// The id of the listed profile of that name (0 when absent); copies min(count, 35) values, the rest of count 0.
+int Get_User_Profile_by_Name(const char* name, float* values, int count, int* shape_class);
+/// The id when listed (0 otherwise); the name into a buffer of size bytes, values and class as above.
+int Get_User_Profile_by_Id(int id, char* name, int size, float* values, int count, int* shape_class);

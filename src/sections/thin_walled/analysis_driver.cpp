@@ -1,6 +1,7 @@
 #include "sections/thin_walled/analysis_driver.h"
 
 #include "sections/thin_walled/analysis_state.h"
+#include "sections/thin_walled/centreline_model.h"
 #include "sections/thin_walled/line_outlines.h"
 #include "sections/thin_walled/part_pass.h"
 #include "sections/thin_walled/plate_elements.h"
@@ -96,19 +97,27 @@ void Sum_and_Pass()
     Calc_VIRE_Warping_Shear();
 }
 
+/// No result tree: also the lines forget their items of an earlier analysis.
+void Drop_Result_Tree()
+{
+    VIRE_Result_Root = nullptr;
+    VIRE_Shear_Root = nullptr;
+    for (VIRE_LINE* line = VIRE_State.line_head; line != nullptr; line = line->next) {
+        line->result_item = nullptr;
+    }
+}
+
 int Analyse_Outline_Model()
 {
+    Drop_Result_Tree();
     _Winged_Edge_Structure();
     if (Set_Line_Outlines() != 0) {
-        VIRE_Result_Root = nullptr;
-        VIRE_Shear_Root = nullptr;
         return Fail(VIRE_Broken_Outline);
     }
     Reset_Outline_Work();
     const int tree = Init_VIRE_Result_Buffer();
     if (tree != 0) {
-        VIRE_Result_Root = nullptr;
-        VIRE_Shear_Root = nullptr;
+        Drop_Result_Tree();
         return Fail(tree);
     }
     Calc_VIRE_Line_Item_Integrals();
@@ -133,7 +142,7 @@ int Analyse_VIRE_Section()
     if (prepared != VIRE_Analysed) {
         return prepared;
     }
-    return Analyse_Outline_Model();
+    return Is_VIRE_Outline_Model() ? Analyse_Outline_Model() : Analyse_VIRE_Centreline_Model();
 }
 
 int Calc_VIRE_Section()

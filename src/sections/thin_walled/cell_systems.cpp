@@ -1,18 +1,44 @@
 #include "sections/thin_walled/cell_systems.h"
 
+#include "base/memory.h"
 #include "sections/thin_walled/thin_walled_section.h"
 #include "sections/thin_walled/topology.h"
 #include "sections/thin_walled/warping.h"
 
 #include <algorithm>
+#include <cstddef>
 
-VIRE_CELL_TABLE VIRE_Cell_Table = {};
+VIRE_CELL_TABLE VIRE_Cell_Table = {0, 0, nullptr, nullptr, nullptr, nullptr, 0};
 
 namespace {
 
 /// Spare cells the table grows by beyond the one it needs.
 constexpr int Growth_Cells = 10;
 constexpr int Shear_Cases = 3;
+constexpr const char* Memory_Tag = "vire_cells";
+
+std::size_t Entry_Bytes(int cells)
+{
+    // Rounded up to whole doubles, so that the matrix behind the cells stays aligned.
+    const std::size_t bytes = static_cast<std::size_t>(cells) * sizeof(VIRE_CELL_ENTRY);
+    return (bytes + sizeof(double) - 1) / sizeof(double) * sizeof(double);
+}
+
+std::size_t Block_Bytes(int capacity)
+{
+    const std::size_t c = static_cast<std::size_t>(capacity);
+    return Entry_Bytes(capacity) + (c * c + Shear_Cases * c) * sizeof(double);
+}
+
+/// Places the matrix and the vectors for the current cell count.
+void Lay_Out(VIRE_CELL_TABLE& t)
+{
+    auto* bytes = static_cast<unsigned char*>(t.block);
+    t.entries = reinterpret_cast<VIRE_CELL_ENTRY*>(bytes);
+    t.K = reinterpret_cast<double*>(bytes + Entry_Bytes(t.n));
+    t.rhs = t.K + static_cast<std::size_t>(t.n) * t.n;
+    t.cleared_length = t.n * t.n + Shear_Cases * t.n;
+}
 
 /// Index of the cell bordering the side, or -1.
 int Find_Cell(const VIRE_LINE* face, int side_flags)
@@ -41,12 +67,14 @@ LINE_CELLS Cells_of(const VIRE_LINE& L)
 
 double& K_at(int i, int j)
 {
-    return VIRE_Cell_Table.K[static_cast<std::size_t>(i) * VIRE_Cell_Table.n + j];
+    return VIRE_Cell_Table
+        .K[static_cast<std::size_t>(i) * static_cast<std::size_t>(VIRE_Cell_Table.n) + static_cast<std::size_t>(j)];
 }
 
 double& Rhs(int k, int i)
 {
-    return VIRE_Cell_Table.rhs[static_cast<std::size_t>(k) * VIRE_Cell_Table.n + i];
+    return VIRE_Cell_Table
+        .rhs[static_cast<std::size_t>(k) * static_cast<std::size_t>(VIRE_Cell_Table.n) + static_cast<std::size_t>(i)];
 }
 
 void Add_Flexibility(const LINE_CELLS& c, double f)
@@ -125,15 +153,19 @@ int Walk_Part_Lines(VIRE_RESULT_ITEM* part, int (*per_child)(VIRE_LINE*, int, vo
 
 void Reset_VIRE_Cell_Table()
 {
-    VIRE_Cell_Table.n = 0;
+    VIRE_CELL_TABLE& t = VIRE_Cell_Table;
+    t.n = 0;
+    if (t.block != nullptr) {
+        Lay_Out(t);
+    }
 }
 
 void Clear_VIRE_Cell_System()
 {
     VIRE_CELL_TABLE& t = VIRE_Cell_Table;
-    const std::size_t n = static_cast<std::size_t>(t.n);
-    t.K.assign(n * n, 0.0);
-    t.rhs.assign(Shear_Cases * n, 0.0);
+    if (t.K != nullptr) {
+        std::fill(t.K, t.K + t.cleared_length, 0.0);
+    }
 }
 
 int REALLOC_VIRE_CELLS_BUFFER(VIRE_LINE* face, int side_flags, void*)
@@ -141,12 +173,19 @@ int REALLOC_VIRE_CELLS_BUFFER(VIRE_LINE* face, int side_flags, void*)
     VIRE_CELL_TABLE& t = VIRE_Cell_Table;
     if (t.n + 1 > t.capacity) {
         const int capacity = t.n + 1 + Growth_Cells;
-        t.entries.resize(static_cast<std::size_t>(capacity));
+        void* grown = Realloc_Tagged(__FILE__, __LINE__, Memory_Tag, t.block, Block_Bytes(capacity));
+        if (grown == nullptr) {
+            Print_VIRE_Message("REALLOC_VIRE_CELLS_BUFFER: ncells = %d, Speicherfehler !!!\n", t.n + 1);
+            return 0;
+        }
+        t.block = grown;
         t.capacity = capacity;
     }
-    t.entries[static_cast<std::size_t>(t.n)] = {face, side_flags};
+    // The cells stay at the front of the block; the matrix behind them moves with the count.
+    Lay_Out(t);
+    t.entries[t.n] = {face, side_flags};
     ++t.n;
-    Clear_VIRE_Cell_System();
+    Lay_Out(t);
     return 1;
 }
 
@@ -254,7 +293,7 @@ int Solve_Part_Cell_Shear_System(VIRE_RESULT_ITEM* part)
     }
     Walk_Part_Lines(part, Add_Line_to_Cell_Shear_System);
     VIRE_CELL_TABLE& t = VIRE_Cell_Table;
-    Solve_Cell_System(t.K.data(), &Rhs(0, 0), &Rhs(1, 0), &Rhs(2, 0), n, Shear_Cases);
+    Solve_Cell_System(t.K, &Rhs(0, 0), &Rhs(1, 0), &Rhs(2, 0), n, Shear_Cases);
     Walk_Part_Lines(part, Add_Cell_Flows_to_Line);
     _Calc_Part_Warping(part);
     return n;
@@ -267,7 +306,7 @@ int Solve_Part_Cell_Warping_System(VIRE_RESULT_ITEM* part)
         return 0;
     }
     Walk_Part_Lines(part, Add_Line_to_Cell_Warping_System);
-    Solve_Cell_System_1(VIRE_Cell_Table.K.data(), &Rhs(0, 0), n);
+    Solve_Cell_System_1(VIRE_Cell_Table.K, &Rhs(0, 0), n);
     Walk_Part_Lines(part, Add_Cell_Warping_Flow_to_Line);
     return n;
 }

@@ -10,8 +10,6 @@
 
 #include "sections/thin_walled/result_tree.h"
 
-#include <vector>
-
 /// A cell: its face line and the side code bits of that face (Side_Code_Mask).
 struct VIRE_CELL_ENTRY
 {
@@ -19,15 +17,18 @@ struct VIRE_CELL_ENTRY
     int side_flags;
 };
 
-/// The cell table of the part being processed: cells, the n x n flexibility matrix (row-major) and three
-/// right-hand sides of length n, replaced by the solutions.
+/// The cell table of the part being processed, in one block sized for `capacity` cells and laid out for the
+/// current n: the n cells, then the n x n flexibility matrix (row-major), then three right-hand sides of length
+/// n, which the solutions replace.
 struct VIRE_CELL_TABLE
 {
     int n;
     int capacity; ///< grows in steps of 10 cells and survives from part to part
-    std::vector<VIRE_CELL_ENTRY> entries;
-    std::vector<double> K;
-    std::vector<double> rhs; ///< rhs[k * n + i]: right-hand side k of cell i
+    void* block;
+    VIRE_CELL_ENTRY* entries;
+    double* K;
+    double* rhs;        ///< rhs[k * n + i]: right-hand side k of cell i
+    int cleared_length; ///< n * n + 3 n doubles of K and the vectors
 };
 
 extern VIRE_CELL_TABLE VIRE_Cell_Table;

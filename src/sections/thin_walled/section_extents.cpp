@@ -77,6 +77,15 @@ BOX Centreline_Box()
 
 } // namespace
 
+void Calc_VIRE_Centreline_Extents(double* y_min, double* z_min, double* y_max, double* z_max)
+{
+    const BOX box = Centreline_Box();
+    *y_min = box.y_min;
+    *z_min = box.z_min;
+    *y_max = box.y_max;
+    *z_max = box.z_max;
+}
+
 int Calc_VIRE_Section_Extents(double* y_min, double* z_min, double* y_max, double* z_max)
 {
     const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;

@@ -18,3 +18,7 @@ int Calc_VIRE_Section_Extents(double* y_min, double* z_min, double* y_max, doubl
 /// Moves every node and rebuilds the geometry of every line with both nodes. Outlines, packed copy and
 /// results stay as they were: the section must be analysed again. Returns 1.
 int Transform_VIRE_Section(const VIRE_MOTION& motion);
+
+/// The centreline extents: the nodes of every line widened by its half mean thickness projected on the axes.
+/// All four 0 without lines.
+void Calc_VIRE_Centreline_Extents(double* y_min, double* z_min, double* y_max, double* z_max);

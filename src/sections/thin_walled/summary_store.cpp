@@ -2,6 +2,7 @@
 #include "sections/thin_walled/section_summary.h"
 
 #include "sections/thin_walled/line_values.h"
+#include "sections/thin_walled/plastic_axes.h"
 #include "sections/thin_walled/result_tree.h"
 #include "sections/thin_walled/second_moments.h"
 #include "sections/thin_walled/thin_walled_section.h"
@@ -154,6 +155,7 @@ int Store_VIRE_Summary_in_Section_Values()
     VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
     Copy_Summary(v, VIRE_Summary_Block, VIRE_Summary_Input);
     Store_Extremes(v);
+    Calc_VIRE_Plastic_Axes(v.A, v.y_s, v.z_s);
     if (Flag(VIRE_Flag_Plastic_Given) && given.W_pl_u != 0.0 && given.W_pl_v != 0.0) {
         v.W_pl_u = given.W_pl_u;
         v.W_pl_v = given.W_pl_v;

@@ -10,6 +10,10 @@
 /// Done bit of a side entry in the continuity pass.
 constexpr int Entry_Done = 0x100000;
 
+/// Centreline model: ordinates by propagation from the first node with the cell correction, zero mean, the
+/// warping constant about the shear centre, the extremes, the Wagner term and the scaling to a given I_w.
+void Calc_VIRE_Warping();
+
 /// Makes the line ordinates of one part agree at its nodes, following its side entries.
 void _Calc_Part_Warping(VIRE_RESULT_ITEM* group);
 

@@ -3,6 +3,9 @@
 
 #include "../screen/screen_fixture.h"
 #include "host/screen/colours.h"
+#include "host/sheets/file_dialog.h"
+#include "host/sheets/menus.h"
+#include "host/sheets/message_box.h"
 #include "host/sheets/prop_sheet.h"
 #include "host/sheets/rulers.h"
 #include "host/sheets/scrollable_area.h"
@@ -112,6 +115,77 @@ TEST_F(SHEET_GALLERY, EveryItemKindIsDrawnAndSaved)
     // The focused OK button carries the accent frame.
     EXPECT_EQ(Screen_Pixel(715, 534), look::Accent);
     Undefine_Prop_Sheet();
+    Exit_Prop_Sheets();
+}
+
+} // namespace
+
+namespace {
+
+std::string Shot_Name;
+
+void Take_Shot()
+{
+    const std::filesystem::path folder = test_support::Binary_Dir() / "screenshots";
+    std::filesystem::create_directories(folder);
+    Write_Screen_PNG((folder / Shot_Name).string().c_str());
+}
+
+/// Runs `open` with the script so far; the screen is saved when the script runs out, while
+/// the dialog `open` showed still waits.
+template <class OPEN>
+void Shoot(const std::string& name, OPEN open)
+{
+    Shot_Name = name;
+    Set_Input_Script_End_Action(Take_Shot);
+    open();
+    EXPECT_TRUE(std::filesystem::exists(test_support::Binary_Dir() / "screenshots" / name)) << name;
+}
+
+TEST_F(SHEET_GALLERY, PopupsMessageBoxesAndTheFileDialogAreSaved)
+{
+    Init_Prop_Sheets();
+    pxFgc(look::Background);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    Shoot("message_question.png", [] {
+        Init_Message();
+        Set_Message_Title("Programmende");
+        Fill_Message("Aktuelle Bearbeitung abbrechen?");
+        Fill_Message("Die Änderungen seit dem letzten Speichern gehen verloren.");
+        Answer_is_Yes(ANSWER_NO);
+    });
+    const char* const grades[] = {"S235", "S275", "S355", "S420", "S460"};
+    int grade = 2;
+    Define_Prop_Sheet(100, 100, 400, 300, 1, 1, "Werkstoff", 0, 1);
+    Add_Choice_List_to_PS(140, 150, 140, grades, 5, &grade, 1);
+    Activate_Prop_Sheet();
+    Script_Click(200, 160);
+    Script_Move(200, 171 + 22 + 10);
+    Shoot("choice_popup.png", [] { Edit_Prop_Sheet(); });
+    Undefine_Prop_Sheet();
+
+    static const MENU_ENTRY sort_menu[] = {
+        {"aufsteigend", 1, nullptr, nullptr, nullptr}, {"absteigend", 1, nullptr, nullptr, nullptr}, {}};
+    static const MENU_ENTRY menu[] = {{"Spalte sortieren", 1, sort_menu, nullptr, nullptr},
+                                      {"Spalte belegen", 0, nullptr, nullptr, nullptr},
+                                      {"Zeile löschen", 1, nullptr, nullptr, nullptr},
+                                      {}};
+    M_XPOS = 300;
+    M_YPOS = 200;
+    Script_Move(320, 210);
+    Shoot("menu.png", [] { Menue_Manager(menu); });
+
+    const test_support::SCRATCH_DIR scratch;
+    for (const char* name :
+         {"POS1_01.INP", "POS2_01.INP", reinterpret_cast<const char*>(u8"Träger.INP"), "liste.OLI"}) {
+        test_support::Write_File(scratch.File(name), "x");
+    }
+    std::filesystem::create_directory(scratch.Path() / "Projekt Halle");
+    InitNVOGetFileNameEx("Dateiname", scratch.Path().string().c_str(), "Positionen (*.INP)", "*.INP", 261);
+    Shoot("file_dialog.png", [] {
+        char name[261];
+        NVOGetFileNameEx(File_Dialog_Read, name);
+    });
     Exit_Prop_Sheets();
 }
 

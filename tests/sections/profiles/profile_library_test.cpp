@@ -5,6 +5,7 @@
 #include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_section_values.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -257,6 +258,40 @@ TEST_F(ProfileLibrary, AnalysedModelOfEveryRecordAgreesWithIt)
     EXPECT_LT(worst_A, 0.005) << worst_A_name;
     // Thick cold-formed hollow sections differ most: the spandrel closed form neglects the corners' own moments.
     EXPECT_LT(worst_Iy, 0.015) << worst_Iy_name;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(ProfileLibrary, UserProfilesKeepTheirIds)
+{
+    const int id = Register_User_Profile("HE280A");
+    EXPECT_EQ(id, Register_User_Profile("  HE280A "));
+    EXPECT_GE(id, User_Profile_Id_Base + 1);
+    EXPECT_EQ(Register_User_Profile("HE999Q"), 0);
+    float values[40];
+    int shape_class = 0;
+    EXPECT_EQ(Get_User_Profile_by_Name("HE280A", values, 40, &shape_class), id);
+    EXPECT_FLOAT_EQ(values[LIB_H], 27.0f);
+    EXPECT_EQ(values[39], 0.0f);
+    EXPECT_EQ(shape_class, SHAPE_CLASS_DOUBLE_TEE);
+    char name[8];
+    EXPECT_EQ(Get_User_Profile_by_Id(id, name, sizeof name, nullptr, 0, nullptr), id);
+    EXPECT_STREQ(name, "HE280A");
+    EXPECT_EQ(Get_User_Profile_by_Id(id + 1000, name, sizeof name, nullptr, 0, nullptr), 0);
+}
+
+TEST_F(ProfileLibrary, NetAreaOfAnAngleUsesEqualLegs)
+{
+    STEEL_PROFILE angle;
+    Init_Profile(&angle);
+    angle.type = PROFILE_ANGLE;
+    angle.h = 150.0, angle.t_w = 10.0, angle.b_o = 100.0, angle.t_fo = 10.0;
+    ASSERT_EQ(Check_Profile(&angle, nullptr, 0, ""), 0);
+    const double equal_legs = 100.0 * 10.0 + 90.0 * 10.0;
+    EXPECT_NEAR(Calc_Net_Profile_Area(&angle, 1, 1, 22.0, 10.0), equal_legs - 220.0, 1e-9);
+    EXPECT_NEAR(Calc_Net_Profile_Area(&angle, 0, 2, 22.0, 10.0), angle.values.A - 440.0, 1e-9);
 }
 
 } // namespace

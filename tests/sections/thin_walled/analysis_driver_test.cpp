@@ -150,3 +150,36 @@ TEST(AnalysisDriver, MoreLinesThanThePackedCopyHoldsIsReported)
 }
 
 } // namespace
+
+#include <numbers>
+
+namespace {
+
+TEST(AnalysisDriver, CircularTubeOfTwoArcs)
+{
+    // Tube of mean radius R = 10 cm and t = 1 cm as two half circles: A = 2 pi R t, I = pi/4 (R_o4 - R_i4),
+    // I_T = 4 A_m2 t / (2 pi R) + 2 pi R t3 / 3 (Bredt with the open-wall term). The arcs are integrated as
+    // polylines of 40 chords per half, which costs about 0.1 % of the area.
+    const OUTLINE_MODEL mode;
+    constexpr double R = 10.0, t = 1.0;
+    Reset_VIRE_Section();
+    Add_VIRE_Node(1, -R, 0);
+    Add_VIRE_Node(2, R, 0);
+    const VIRE_LINE_PROPS half = {t, t, R, 0, 0, 0, 0, 0, 0};
+    Add_VIRE_Line(1, Line_Plate, 1, 2, &half);
+    Add_VIRE_Line(2, Line_Plate, 2, 1, &half);
+    ASSERT_EQ(Calc_VIRE_Section(), VIRE_Analysed);
+    const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+    const double pi = std::numbers::pi;
+    const double A = 2 * pi * R * t;
+    const double I = pi / 4 * (std::pow(R + t / 2, 4) - std::pow(R - t / 2, 4));
+    const double I_T = 4 * std::pow(pi * R * R, 2) * t / (2 * pi * R) + 2 * pi * R * t * t * t / 3;
+    EXPECT_NEAR(v.A, A, A * 0.002);
+    EXPECT_NEAR(v.I_y, I, I * 0.003);
+    EXPECT_NEAR(v.I_z, I, I * 0.003);
+    EXPECT_NEAR(v.y_s, 0.0, 1e-9);
+    EXPECT_NEAR(v.I_T, I_T, I_T * 0.01);
+    EXPECT_EQ(Cur_VIRE_Section.cell_count, 1);
+}
+
+} // namespace

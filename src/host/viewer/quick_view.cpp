@@ -1,0 +1,160 @@
+#include "host/viewer/quick_view.h"
+
+#include "host/print/list_reader.h"
+#include "host/print/page_layout.h"
+#include "host/print/page_painter.h"
+#include "host/print/pdf_output.h"
+#include "host/print/plot_file.h"
+#include "host/print/styled_text.h"
+#include "host/screen/screen.h"
+#include "host/sheets/message_box.h"
+#include "host/sheets/page_viewer.h"
+#include "host/system/code_page.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <optional>
+
+namespace {
+
+/// A plot file is drawn on one page with this margin and the drawing's title above it.
+constexpr double Plot_Margin_pt = 1.5 * print::POINTS_PER_CM;
+
+std::optional<std::string> Read_Bytes(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
+}
+
+void Tell(const std::string& title, const std::string& line)
+{
+    Init_Message();
+    Set_Message_Title(title.c_str());
+    Fill_Message(line.c_str());
+    Draw_Message();
+}
+
+std::string Window_Title(const char* component_key, const std::string& path)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string key = component_key && *component_key ? std::string(component_key) + " - " : std::string();
+    return key + "Druckliste " + name;
+}
+
+int Show_List(const std::string& title, std::string_view bytes, const std::string& path)
+{
+    print::LIST_READ_RESULT read = print::Read_List(bytes);
+    if (read.Status == print::LIST_READ_STATUS::Not_A_List) {
+        Tell("Druckliste", "Die Datei ist keine Druckliste: " + path);
+        return 0;
+    }
+    const auto context = print::Make_Print_Context();
+    const print::LAID_OUT_LIST list = print::Lay_Out_List(std::move(read.Document), context.get());
+    VIEWER_DOCUMENT document;
+    document.Title = title;
+    document.Page_Count = static_cast<int>(list.Pages.size());
+    document.Page_Width_pt = print::PAGE_WIDTH_PT;
+    document.Page_Height_pt = print::PAGE_HEIGHT_PT;
+    document.Draw_Page = [&list](cairo_t* cr, int page) { print::Draw_Page(cr, list, static_cast<std::size_t>(page)); };
+    for (const print::BOOKMARK& bookmark : list.Bookmarks) {
+        document.Bookmarks.push_back(
+            {bookmark.Depth, Convert_UTF8_to_CP850(bookmark.Title), bookmark.Page, bookmark.Y});
+    }
+    document.Print = [&path] {
+        bool written = false;
+        return Write_List_PDF_Beside(path, &written);
+    };
+    return Run_Page_Viewer(document);
+}
+
+int Show_Plot(const std::string& title, std::string_view bytes, const std::string& path)
+{
+    const print::PLOT_READ_RESULT read = print::Read_Plot_File(bytes);
+    if (read.Status == print::PLOT_READ_STATUS::Not_A_Plot) {
+        Tell("Plotdatei", "Die Datei ist keine Plotdatei: " + path);
+        return 0;
+    }
+    const print::PLOT_DRAWING& drawing = read.Drawing;
+    const auto finite_or_one = [](double cm) { return std::isfinite(cm) ? std::max(1.0, cm) : 1.0; };
+    const double width = finite_or_one(drawing.Paper_Width_cm) * print::POINTS_PER_CM;
+    const double height = finite_or_one(drawing.Paper_Height_cm) * print::POINTS_PER_CM;
+    VIEWER_DOCUMENT document;
+    document.Title = title;
+    document.Page_Count = 1;
+    document.Page_Width_pt = width + 2 * Plot_Margin_pt;
+    document.Page_Height_pt = height + 2 * Plot_Margin_pt;
+    document.Draw_Page = [&drawing, height](cairo_t* cr, int) {
+        print::Draw_Plot(cr, drawing, Plot_Margin_pt, Plot_Margin_pt + height, 1.0);
+    };
+    document.Print = [&path] {
+        bool written = false;
+        return Write_List_PDF_Beside(path, &written);
+    };
+    return Run_Page_Viewer(document);
+}
+
+} // namespace
+
+std::string PDF_Path_for_List(const std::string& list_path)
+{
+    std::filesystem::path path(list_path);
+    path.replace_extension(".pdf");
+    return path.string();
+}
+
+std::string Write_List_PDF_Beside(const std::string& list_path, bool* written)
+{
+    *written = false;
+    const std::optional<std::string> bytes = Read_Bytes(list_path);
+    if (!bytes) {
+        return "Die Druckliste kann nicht gelesen werden: " + list_path;
+    }
+    const std::string pdf = PDF_Path_for_List(list_path);
+    const print::PDF_RESULT result = print::Write_PDF(*bytes, pdf);
+    switch (result.Status) {
+    case print::PDF_STATUS::Ok:
+        *written = true;
+        return "Das PDF wurde geschrieben: " + pdf;
+    case print::PDF_STATUS::Ok_With_Gaps:
+        *written = true;
+        return "Das PDF wurde geschrieben: " + pdf + " (" + result.Message + ")";
+    case print::PDF_STATUS::Not_A_List:
+    case print::PDF_STATUS::Cannot_Write:
+        break;
+    }
+    return result.Message;
+}
+
+int Quick_OLI_View(const char* component_key, const char* list_path)
+{
+    const std::string path = list_path ? list_path : "";
+    if (!Grafik_Mode_Active()) {
+        Tell("Druckliste", "Ohne Bildschirm kann die Druckliste nicht angezeigt werden: " + path);
+        return 0;
+    }
+    const std::optional<std::string> bytes = Read_Bytes(path);
+    if (!bytes) {
+        Tell("Druckliste", "Die Druckliste kann nicht gelesen werden: " + path);
+        return 0;
+    }
+    const std::string title = Window_Title(component_key, path);
+    return print::Is_Plot_File(*bytes) ? Show_Plot(title, *bytes, path) : Show_List(title, *bytes, path);
+}
+
+int Quick_OLI_Print(const char* /*component_key*/, const char* list_path)
+{
+    bool written = false;
+    const std::string said = Write_List_PDF_Beside(list_path ? list_path : "", &written);
+    Tell("PDF", said);
+    return written ? 1 : 0;
+}

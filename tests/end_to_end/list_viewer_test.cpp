@@ -1,0 +1,85 @@
+// The list viewer: a report written by the list writers, shown in the window, scrolled,
+// zoomed and jumped by bookmark with scripted input, and printed beside the list. The
+// screen is written as build/screenshots/list_viewer.png to be looked at.
+
+#include "support/test_paths.h"
+
+#include "base/base_path.h"
+#include "host/screen/input.h"
+#include "host/screen/screen.h"
+#include "host/sheets/message_box_recorder.h"
+#include "host/sheets/prop_sheet.h"
+#include "host/viewer/quick_view.h"
+#include "report/text/headings.h"
+#include "report/text/list_file.h"
+#include "report/text/paragraph_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+std::string Write_Report(const test_support::SCRATCH_DIR& scratch)
+{
+    Set_Base_Path(scratch.File("POS 7").c_str());
+    Output_List_File_Name = "_01.OLI";
+    std::FILE* list = Open_OLI_File("7", "Stirnplattensto\xE1 Riegel", 1, OLI_RESERVE_WITHOUT_INPUT_CM, 0);
+    EXPECT_NE(list, nullptr);
+    const char* const chapters[] = {"Eingabe", "Schrauben", "N\x84hte", "Platte", "Brandschutz"};
+    for (const char* chapter : chapters) {
+        Write_OLI_Heading(list, 1, "%s", chapter);
+        for (int paragraph = 1; paragraph <= 9; ++paragraph) {
+            Write_OLI_Text(list,
+                           "Absatz %d: Die Stirnplatte t = %.1f mm aus S355 wird mit %d Schrauben M20 10.9 an den "
+                           "Tr\x84ger angeschlossen; der Nachweis folgt EN 1993-1-8.\n",
+                           paragraph, 20.0, 8);
+            End_OLI_Paragraph(list);
+        }
+    }
+    EXPECT_EQ(Close_OLI_File(list), 0);
+    char path[Base_Path_Limit + 1];
+    Build_Base_Path(path, Output_List_File_Name.c_str(), sizeof path);
+    return path;
+}
+
+void Take_Screenshot()
+{
+    const std::filesystem::path folder = test_support::Binary_Dir() / "screenshots";
+    std::filesystem::create_directories(folder);
+    Write_Screen_PNG((folder / "list_viewer.png").string().c_str());
+}
+
+TEST(LIST_VIEWER, ShowsScrollsZoomsJumpsAndPrintsBesideTheList)
+{
+    const test_support::SCRATCH_DIR scratch;
+    const std::string list = Write_Report(scratch);
+    ASSERT_EQ(Init_Grafik_Mode_Sized(1200, 860), 1) << Screen_Open_Error();
+    Init_Prop_Sheets();
+    MESSAGE_BOX_RECORDER recorder;
+    Begin_Input_Script();
+    Script_Key(KEY_PAGE_DOWN);
+    Script_Wheel(700, 500, -3);
+    Script_Key('-');
+    Script_Click(60, 78 + 2 * 18 + 9); // the third bookmark
+    Script_Key('+');
+    Set_Input_Script_End_Action(Take_Screenshot);
+    EXPECT_EQ(Quick_OLI_View("K7-EC3", list.c_str()), 1);
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+    End_Input_Script();
+    EXPECT_TRUE(std::filesystem::exists(test_support::Binary_Dir() / "screenshots" / "list_viewer.png"));
+
+    EXPECT_EQ(Quick_OLI_Print("K7-EC3", list.c_str()), 1);
+    const std::string pdf = PDF_Path_for_List(list);
+    EXPECT_TRUE(test_support::Read_File(pdf).starts_with("%PDF"));
+    ASSERT_EQ(recorder.Lines().size(), 1u);
+    EXPECT_NE(recorder.Lines()[0].find(pdf), std::string::npos); // the user learns where
+
+    EXPECT_EQ(Quick_OLI_View("K7-EC3", scratch.File("fehlt.OLI").c_str()), 0);
+    EXPECT_EQ(Quick_OLI_Print("K7-EC3", scratch.File("fehlt.OLI").c_str()), 0);
+    Exit_Prop_Sheets();
+    Exit_Grafik_Mode();
+    EXPECT_EQ(Quick_OLI_View("K7-EC3", list.c_str()), 0); // no screen: said, not shown
+}
+
+} // namespace
