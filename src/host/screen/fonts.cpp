@@ -223,6 +223,11 @@ int Text_Width_in_Font(const std::string& text, int flags)
     return Layout_Width(layout.get());
 }
 
+double Sheet_Text_Width(std::string_view text)
+{
+    return Text_Width_in_Font(std::string(text), FONT_BASE);
+}
+
 void pxText(int x, int y, const char* text, int length)
 {
     SCREEN_LOCK lock(Screen_Mutex());

@@ -8,6 +8,7 @@
 // it. pxSFnt selects without remembering.
 
 #include <string>
+#include <string_view>
 
 enum FONT_FLAGS : int
 {
@@ -45,6 +46,10 @@ int pxChH();
 int pxQTxX(const char* text, int length);
 /// The same for a whole text in the font of the flags, leaving the font in force.
 int Text_Width_in_Font(const std::string& text, int flags);
+
+/// The width of a code page 850 text in the base font of the sheets, in pixels; works
+/// without a window (the list writers wrap remarks by it).
+double Sheet_Text_Width(std::string_view text);
 
 /// Draws `length` bytes of a text in the drawing colour with its baseline at y.
 void pxText(int x, int y, const char* text, int length);
