@@ -7,7 +7,7 @@
 #include "report/text/list_symbols.h"
 #include "report/text/markup_edit.h"
 #include "report/text/paragraph_writer.h"
-#include "report/text/program_version.h"
+#include "base/program_version.h"
 #include "report/text/text_records.h"
 
 #include <cctype>

@@ -10,7 +10,7 @@
 #include "report/text/list_layout.h"
 #include "report/text/module_identity.h"
 #include "report/text/paragraph_writer.h"
-#include "report/text/program_version.h"
+#include "base/program_version.h"
 
 #include <cstring>
 
