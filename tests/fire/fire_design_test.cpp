@@ -2,6 +2,9 @@
 
 #include "fire/fire_design.h"
 #include "fire_test_members.h"
+#include "host/system/environment.h"
+#include "sections/profiles/profile_library.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -139,4 +142,23 @@ TEST(FireDesign, CopyAndCompare)
     Compare_Fire_Design(&a, &b); // hands the results on
     EXPECT_EQ(b.f_p_theta, 123.0);
     EXPECT_EQ(Compare_Fire_Design(&a, nullptr), 0);
+}
+
+TEST(FireDesign, DefaultsOfANewPosition)
+{
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    FIRE_DESIGN d;
+    Set_Fire_Design_Defaults(&d);
+    EXPECT_STREQ(d.profile.name, "HE280M");
+    EXPECT_EQ(d.profile.type, PROFILE_H);
+    EXPECT_GT(d.profile.values.A, 0.0);
+    EXPECT_EQ(d.fire_curve, FIRE_CURVE_STANDARD);
+    EXPECT_EQ(d.shadow_bits, SHADOW_TOP);
+    EXPECT_EQ(d.fire_duration, 1800.0);
+    EXPECT_EQ(d.steel_temperature, 665.0);
+    EXPECT_EQ(d.protection, PROTECTION_NONE);
+    EXPECT_EQ(d.protection_material, PROTECTION_MATERIAL_BOARDS);
+    EXPECT_EQ(d.protection_thickness, 25.0);
+    EXPECT_EQ(d.time_step, 5.0);
 }
