@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include <cmath>
 #include <vector>
 
@@ -262,8 +264,27 @@ TEST(PlateElement, EveryBuiltTypePassesTheConstantCurvaturePatch)
             EXPECT_NEAR(r[n].Q_x, 0.0, 1e-9 * d) << type;
         }
     }
-    PACKED_ELEMENT_MATRIX k{};
-    EXPECT_EQ(Calc_Plate_Element_Stiffness(5, quad, STEEL, k), ELEMENT_BAD_TYPE);
+    // Types 5 and 6 share the stiffness, transforms and shear of 3 and 4; their own result-point
+    // tables are not known, so they give no resultants.
+    for (const auto& [own, same, xy] : {std::tuple{5, 3, triangle}, std::tuple{6, 4, quad}}) {
+        PACKED_ELEMENT_MATRIX k_own{}, k_same{};
+        ASSERT_EQ(Calc_Plate_Element_Stiffness(own, xy, STEEL, k_own), ELEMENT_OK) << own;
+        ASSERT_EQ(Calc_Plate_Element_Stiffness(same, xy, STEEL, k_same), ELEMENT_OK) << same;
+        EXPECT_EQ(k_own, k_same) << own;
+        CORNER_RESULTANTS r{}, m_own{}, m_same{};
+        const int nodes = own == 5 ? 3 : 4;
+        EXPECT_EQ(Calc_Plate_Element_Resultants(own, xy, STEEL, Quadratic_State(xy, nodes, 0.01, 0.0, 0.0), r),
+                  ELEMENT_NO_RESULT_TABLES);
+        for (int n = 0; n < nodes; ++n) {
+            m_own[n] = m_same[n] = {0.1 * n, -0.2 * n, 0.05 * n * n, 0.0, 0.0};
+        }
+        ASSERT_EQ(Calc_Shear_from_Nodal_Moments(own, xy, m_own), ELEMENT_OK);
+        ASSERT_EQ(Calc_Shear_from_Nodal_Moments(same, xy, m_same), ELEMENT_OK);
+        for (int n = 0; n < nodes; ++n) {
+            EXPECT_EQ(m_own[n].Q_x, m_same[n].Q_x) << own;
+            EXPECT_EQ(m_own[n].Q_y, m_same[n].Q_y) << own;
+        }
+    }
     FIELD_TRANSFORM t{};
     EXPECT_EQ(Build_Plate_Field_Transform(2, quad, SHEAR_STRAIN_FIELD, t), ELEMENT_OK);
     EXPECT_EQ(Build_Plate_Field_Transform(3, triangle, SHEAR_STRAIN_FIELD, t), ELEMENT_BAD_MODE);

@@ -1,5 +1,7 @@
 #include "plate_fe/elements/other_plate_elements.h"
 
+#include "plate_fe/elements/element_tables.h"
+
 #include <cmath>
 #include <vector>
 
@@ -27,12 +29,12 @@ struct SHAPE_DERIVATIVES
 
 bool Is_Triangle(int type)
 {
-    return type == MINDLIN_TRIANGLE || type == DISCRETE_KIRCHHOFF_TRIANGLE || type == DISCRETE_KIRCHHOFF_TRIANGLE_ALIAS;
+    return Element_Type_Row(type)->Nodes == 3;
 }
 
 FORMULATION Formulation_of(int type)
 {
-    return type == MINDLIN_TRIANGLE || type == MINDLIN_QUAD ? REISSNER_MINDLIN : DISCRETE_KIRCHHOFF;
+    return Element_Type_Row(type)->Formulation == FORMULATION_REISSNER_MINDLIN ? REISSNER_MINDLIN : DISCRETE_KIRCHHOFF;
 }
 
 constexpr double GAUSS_2 = 0.57735026918962576;
@@ -362,8 +364,8 @@ void Add_Shear_Stiffness(int type, const ELEMENT_XY& xy, const PLATE_MATERIAL& m
 
 bool Is_Other_Plate_Element(int type)
 {
-    return type == MINDLIN_TRIANGLE || type == MINDLIN_QUAD || type == DISCRETE_KIRCHHOFF_TRIANGLE ||
-           type == DISCRETE_KIRCHHOFF_TRIANGLE_ALIAS;
+    const ELEMENT_TYPE_ROW* row = Element_Type_Row(type);
+    return row != nullptr && (row->Formulation == FORMULATION_REISSNER_MINDLIN || row->Nodes == 3);
 }
 
 int Other_Element_Nodes(int type)

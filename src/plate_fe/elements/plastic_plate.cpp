@@ -130,21 +130,61 @@ double Calc_Edge_Strain(const CURVATURE_VALUES& c, double thickness)
     return larger * thickness * 500.0; // times t/2, in per mille
 }
 
-bool Calc_Corner_Curvatures(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, std::array<CURVATURE_VALUES, 4>& c)
+namespace {
+
+/// Curvature values at four reference points from the element displacements.
+bool Curvatures_at(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, const std::array<REFERENCE_POINT, 4>& points,
+                   POINT_CURVATURES& c)
 {
     FIELD_TRANSFORM t{};
     if (Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, t) != ELEMENT_OK) {
         return false;
     }
-    for (int corner = 0; corner < 4; ++corner) {
+    for (std::size_t k = 0; k < points.size(); ++k) {
         std::array<double, 36> bt{};
         double det_j = 0.0;
-        if (!Point_Operator(xy, t, CORNER_POINTS[corner].Xi, CORNER_POINTS[corner].Eta, bt, det_j)) {
+        if (!Point_Operator(xy, t, points[k].Xi, points[k].Eta, bt, det_j)) {
             return false;
         }
-        c[corner] = Curvature_Values(bt, u);
+        c[k] = Curvature_Values(bt, u);
     }
     return true;
+}
+
+bool Is_Zero(std::span<const double> values)
+{
+    return std::all_of(values.begin(), values.end(), [](double v) { return v == 0.0; });
+}
+
+} // namespace
+
+bool Calc_Corner_Curvatures(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, POINT_CURVATURES& c)
+{
+    return Curvatures_at(xy, u, CORNER_POINTS, c);
+}
+
+bool Calc_Curvatures_at_Stiffness_Points(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, POINT_CURVATURES& c)
+{
+    return Curvatures_at(xy, u, STIFFNESS_POINTS, c);
+}
+
+int Calc_Curvatures_at_Result_Points(const ELEMENT_XY& xy, const ROTATION_VALUES& beta, POINT_CURVATURES& c)
+{
+    for (int corner = 0; corner < ELEMENT_NODES; ++corner) {
+        FIELD_GRADIENTS g;
+        const int error = Calc_Field_Gradients(xy, CORNER_POINTS[corner].Xi, CORNER_POINTS[corner].Eta, g);
+        if (error != ELEMENT_OK) {
+            return error;
+        }
+        double kx = 0.0, ky = 0.0, kxy = 0.0;
+        for (int a = 0; a < ROTATION_FIELD_NODES; ++a) {
+            kx += g.D_x[a] * beta[2 * a];
+            ky += g.D_y[a] * beta[2 * a + 1];
+            kxy += g.D_y[a] * beta[2 * a] + g.D_x[a] * beta[2 * a + 1];
+        }
+        c[corner] = {-kx / CURVATURE_SCALE, -ky / CURVATURE_SCALE, -kxy / CURVATURE_SCALE};
+    }
+    return ELEMENT_OK;
 }
 
 bool Calc_Elastic_Moments(const PLATE_MATERIAL& material, const CURVATURE_VALUES& c, MOMENT_VALUES& m)
@@ -192,42 +232,33 @@ bool Eval_Node_Plastic_State(const PLATE_MATERIAL& material, const CURVATURE_VAL
     return carries_shear;
 }
 
-void Calc_Element_Plastic_Correction_Ex(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
-                                        double q_x, double q_y, double share, PLASTIC_CORRECTION& out)
+bool Calc_Moments_from_Curvatures(const PLATE_MATERIAL& material, const POINT_CURVATURES& c, CORNER_RESULTANTS& r)
 {
-    out.Plastic = false;
-    out.Error = PLASTIC_OK;
-    const double t = material.Thickness;
-    if (t <= 0.0) {
-        return;
+    bool ok = true;
+    for (int k = 0; k < ELEMENT_NODES; ++k) {
+        MOMENT_VALUES m{};
+        ok = Calc_Elastic_Moments(material, c[k], m) && ok;
+        r[k] = {m[0], m[1], m[2], 0.0, 0.0};
     }
-    FIELD_TRANSFORM transform{};
-    if (Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, transform) != ELEMENT_OK) {
-        out.Error = PLASTIC_TRANSFORM_FAILED;
-        return;
-    }
-    const double strength =
-        std::max(Reduced_Strength(material, Shear_Utilisation(material, q_x, q_y)), material.F_y_Min);
-    PACKED_ELEMENT_MATRIX k{};
-    ELEMENT_VECTOR f{};
-    for (const REFERENCE_POINT& p : STIFFNESS_POINTS) {
+    return ok;
+}
+
+bool Calc_Tangent_Correction_Stiffness(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
+                                       const POINT_TANGENTS& tangents, double share, PACKED_ELEMENT_MATRIX& k)
+{
+    k.fill(0.0);
+    for (std::size_t p = 0; p < STIFFNESS_POINTS.size(); ++p) {
+        if (Is_Zero(tangents[p])) {
+            continue; // not plastic: no correction
+        }
         std::array<double, 36> bt{};
         double det_j = 0.0;
-        if (!Point_Operator(xy, transform, p.Xi, p.Eta, bt, det_j)) {
-            out.Error = PLASTIC_CURVATURE_FAILED;
-            return;
+        if (!Point_Operator(xy, transform, STIFFNESS_POINTS[p].Xi, STIFFNESS_POINTS[p].Eta, bt, det_j)) {
+            return false;
         }
-        const STRESS_GRADIENT s = Stress_Gradient(material, Curvature_Values(bt, u));
-        const double z_e = strength > 0.0 ? Elastic_Core(s, strength, t) : -1.0;
-        if (z_e < 0.0) {
-            continue;
-        }
-        out.Plastic = true;
-        const std::array<double, 6> c = Tangent_Correction(material, s, z_e);
+        const std::array<double, 6>& c = tangents[p];
         const double cm[3][3] = {{c[0], c[1], c[3]}, {c[1], c[2], c[4]}, {c[3], c[4], c[5]}};
-        const double moment_share = Plastic_Moment_Share(z_e, t);
-        const double dm[3] = {s.Sx * moment_share, s.Sy * moment_share, s.Sxy * moment_share};
-        const double factor = p.Weight * det_j * share;
+        const double factor = STIFFNESS_POINTS[p].Weight * det_j * share;
         for (int j = 0; j < ELEMENT_DOFS; ++j) {
             double cb[3];
             for (int r = 0; r < 3; ++r) {
@@ -236,11 +267,130 @@ void Calc_Element_Plastic_Correction_Ex(const ELEMENT_XY& xy, const PLATE_MATERI
             for (int i = 0; i <= j; ++i) {
                 k[Packed_Index(i, j)] += factor * (bt[3 * i] * cb[0] + bt[3 * i + 1] * cb[1] + bt[3 * i + 2] * cb[2]);
             }
+        }
+    }
+    return true;
+}
+
+bool Calc_Moment_Correction_Forces(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
+                                   const POINT_MOMENTS& corrections, double share, ELEMENT_VECTOR& f)
+{
+    f.fill(0.0);
+    for (std::size_t p = 0; p < STIFFNESS_POINTS.size(); ++p) {
+        const MOMENT_VALUES& dm = corrections[p];
+        if (Is_Zero(dm)) {
+            continue;
+        }
+        std::array<double, 36> bt{};
+        double det_j = 0.0;
+        if (!Point_Operator(xy, transform, STIFFNESS_POINTS[p].Xi, STIFFNESS_POINTS[p].Eta, bt, det_j)) {
+            return false;
+        }
+        const double factor = STIFFNESS_POINTS[p].Weight * det_j * share;
+        for (int j = 0; j < ELEMENT_DOFS; ++j) {
             f[j] -= factor * (bt[3 * j] * dm[0] + bt[3 * j + 1] * dm[1] + bt[3 * j + 2] * dm[2]);
         }
     }
-    if (out.Plastic) {
-        out.K = k;
-        out.F = f;
+    return true;
+}
+
+void Calc_Plastic_Plate_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const POINT_CURVATURES& c,
+                                   double q_x, double q_y, double share, PLASTIC_CORRECTION& out)
+{
+    out.Plastic = false;
+    out.Error = PLASTIC_OK;
+    const double t = material.Thickness;
+    if (t <= 0.0) {
+        return;
     }
+    const double strength =
+        std::max(Reduced_Strength(material, Shear_Utilisation(material, q_x, q_y)), material.F_y_Min);
+    POINT_TANGENTS tangents{};
+    POINT_MOMENTS corrections{};
+    for (std::size_t p = 0; p < c.size(); ++p) {
+        const STRESS_GRADIENT s = Stress_Gradient(material, c[p]);
+        const double z_e = strength > 0.0 ? Elastic_Core(s, strength, t) : -1.0;
+        if (z_e < 0.0) {
+            continue;
+        }
+        out.Plastic = true;
+        tangents[p] = Tangent_Correction(material, s, z_e);
+        const double moment_share = Plastic_Moment_Share(z_e, t);
+        corrections[p] = {s.Sx * moment_share, s.Sy * moment_share, s.Sxy * moment_share};
+    }
+    if (!out.Plastic) {
+        return; // K and F are left as they were
+    }
+    FIELD_TRANSFORM transform{};
+    if (Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, transform) != ELEMENT_OK) {
+        out.Error = PLASTIC_TRANSFORM_FAILED;
+    }
+    if (!Calc_Tangent_Correction_Stiffness(xy, transform, tangents, share, out.K)) {
+        out.Error = PLASTIC_TANGENT_FAILED;
+    }
+    if (!Calc_Moment_Correction_Forces(xy, transform, corrections, share, out.F)) {
+        out.Error = PLASTIC_FORCE_FAILED;
+    }
+}
+
+void Calc_Element_Plastic_Correction_Ex(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
+                                        double q_x, double q_y, double share, PLASTIC_CORRECTION& out)
+{
+    POINT_CURVATURES c{};
+    if (!Calc_Curvatures_at_Stiffness_Points(xy, u, c)) {
+        out.Plastic = false;
+        out.Error = PLASTIC_CURVATURE_FAILED;
+        return;
+    }
+    Calc_Plastic_Plate_Correction(xy, material, c, q_x, q_y, share, out);
+}
+
+void Calc_Element_Plastic_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
+                                     const CORNER_RESULTANTS& corners, double share, PLASTIC_CORRECTION& out)
+{
+    double q_x = 0.0, q_y = 0.0;
+    for (const PLATE_RESULTANTS& r : corners) {
+        q_x += 0.25 * r.Q_x;
+        q_y += 0.25 * r.Q_y;
+    }
+    Calc_Element_Plastic_Correction_Ex(xy, material, u, q_x, q_y, share, out);
+}
+
+bool Eval_Element_Plastic_State(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
+                                const CORNER_RESULTANTS& results, std::array<MOMENT_VALUES, 4>& moments,
+                                std::array<PLASTIC_NODE_STATE, 4>& states, int& status)
+{
+    double q_x = 0.0, q_y = 0.0;
+    for (const PLATE_RESULTANTS& r : results) {
+        q_x += 0.25 * r.Q_x;
+        q_y += 0.25 * r.Q_y;
+    }
+    const double t = material.Thickness;
+    const bool has_shear_strength = t > 0.0 && material.F_y * INV_SQRT_3 > 0.0;
+    const double rho = has_shear_strength ? Shear_Utilisation(material, q_x, q_y) : 0.0;
+    const double reduced = has_shear_strength ? Reduced_Strength(material, rho) : material.F_y;
+    const double strength = std::max(material.F_y_Min, reduced);
+    status = 0;
+    POINT_CURVATURES c{};
+    if (!Calc_Corner_Curvatures(xy, u, c)) {
+        status = 1;
+    }
+    bool plastic = false;
+    for (int k = 0; k < ELEMENT_NODES; ++k) {
+        states[k] = {Calc_Edge_Strain(c[k], t), rho, 0.0};
+        if (t <= 0.0 || strength <= 0.0) {
+            continue;
+        }
+        const STRESS_GRADIENT s = Stress_Gradient(material, c[k]);
+        const double z_e = Elastic_Core(s, strength, t);
+        if (z_e >= 0.0) {
+            const double moment_share = Plastic_Moment_Share(z_e, t);
+            moments[k][0] += s.Sx * moment_share;
+            moments[k][1] += s.Sy * moment_share;
+            moments[k][2] += s.Sxy * moment_share;
+            states[k].Plastic_Depth = 1.0 - 2.0 * z_e / t;
+            plastic = true;
+        }
+    }
+    return plastic;
 }

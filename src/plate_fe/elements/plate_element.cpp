@@ -1,5 +1,6 @@
 #include "plate_fe/elements/plate_element.h"
 
+#include "plate_fe/elements/element_tables.h"
 #include "plate_fe/elements/other_plate_elements.h"
 
 #include <cmath>
@@ -21,9 +22,11 @@ bool Is_Known_Type(int type)
     return type >= 1 && type <= 8;
 }
 
+/// The four-node Discrete Kirchhoff types: 4, and 6 and 8, which share its stiffness rule.
 bool Is_Supported_Type(int type)
 {
-    return type == DISCRETE_KIRCHHOFF_QUAD || type == 8;
+    const ELEMENT_TYPE_ROW* row = Element_Type_Row(type);
+    return row != nullptr && row->Nodes == ELEMENT_NODES && row->Formulation == FORMULATION_DISCRETE_KIRCHHOFF;
 }
 
 /// Derivatives of the 8-node serendipity functions with respect to xi and eta.
@@ -45,31 +48,13 @@ void Serendipity_Derivatives(double xi, double eta, std::array<double, 8>& d_xi,
     }
 }
 
-struct JACOBIAN
+/// Reference derivatives dN/dxi, dN/deta of the bilinear geometry functions, node by node.
+void Bilinear_Derivatives(double xi, double eta, std::array<double, 2 * ELEMENT_NODES>& d)
 {
-    double J11, J12, J21, J22, Det;
-};
-
-JACOBIAN Bilinear_Jacobian(const ELEMENT_XY& xy, double xi, double eta)
-{
-    JACOBIAN j{0, 0, 0, 0, 0};
-    for (int a = 0; a < 4; ++a) {
-        const double d_xi = 0.25 * CORNER_XI[a] * (1.0 + eta * CORNER_ETA[a]);
-        const double d_eta = 0.25 * CORNER_ETA[a] * (1.0 + xi * CORNER_XI[a]);
-        j.J11 += d_xi * xy[2 * a];
-        j.J12 += d_eta * xy[2 * a];
-        j.J21 += d_xi * xy[2 * a + 1];
-        j.J22 += d_eta * xy[2 * a + 1];
+    for (int a = 0; a < ELEMENT_NODES; ++a) {
+        d[2 * a] = 0.25 * CORNER_XI[a] * (1.0 + eta * CORNER_ETA[a]);
+        d[2 * a + 1] = 0.25 * CORNER_ETA[a] * (1.0 + xi * CORNER_XI[a]);
     }
-    j.Det = j.J11 * j.J22 - j.J12 * j.J21;
-    return j;
-}
-
-/// Global derivatives from reference derivatives: dN/dx = dN/dxi dxi/dx + dN/deta deta/dx.
-void To_Global(const JACOBIAN& j, double d_xi, double d_eta, double& d_x, double& d_y)
-{
-    d_x = (j.J22 * d_xi - j.J21 * d_eta) / j.Det;
-    d_y = (-j.J12 * d_xi + j.J11 * d_eta) / j.Det;
 }
 
 double& T_At(FIELD_TRANSFORM& t, int row, int column, int rows)
@@ -171,15 +156,23 @@ const std::array<REFERENCE_POINT, 4> CORNER_POINTS = {
 
 int Calc_Field_Gradients(const ELEMENT_XY& xy, double xi, double eta, FIELD_GRADIENTS& g)
 {
-    const JACOBIAN j = Bilinear_Jacobian(xy, xi, eta);
-    g.Det_J = j.Det;
-    if (j.Det <= 0.0) {
-        return ELEMENT_BAD_GEOMETRY;
-    }
+    std::array<double, 2 * ELEMENT_NODES> geometry{};
+    Bilinear_Derivatives(xi, eta, geometry);
     std::array<double, 8> d_xi{}, d_eta{};
     Serendipity_Derivatives(xi, eta, d_xi, d_eta);
-    for (int a = 0; a < 8; ++a) {
-        To_Global(j, d_xi[a], d_eta[a], g.D_x[a], g.D_y[a]);
+    std::array<double, 2 * ROTATION_FIELD_NODES> field{}, global{};
+    for (int a = 0; a < ROTATION_FIELD_NODES; ++a) {
+        field[2 * a] = d_xi[a];
+        field[2 * a + 1] = d_eta[a];
+    }
+    constexpr int PLANE = 2;
+    if (Calc_Jacobian_Derivatives(xy, PLANE, ELEMENT_NODES, ROTATION_FIELD_NODES, geometry, field, global, g.Det_J) !=
+        0) {
+        return ELEMENT_BAD_GEOMETRY;
+    }
+    for (int a = 0; a < ROTATION_FIELD_NODES; ++a) {
+        g.D_x[a] = global[2 * a];
+        g.D_y[a] = global[2 * a + 1];
     }
     return ELEMENT_OK;
 }
@@ -242,6 +235,12 @@ int Calc_Plate_Element_Stiffness(int type, const ELEMENT_XY& xy, const PLATE_MAT
 int Calc_Plate_Element_Resultants(int type, const ELEMENT_XY& xy, const PLATE_MATERIAL& material,
                                   const ELEMENT_VECTOR& u, CORNER_RESULTANTS& r)
 {
+    if (!Is_Known_Type(type)) {
+        return ELEMENT_BAD_TYPE;
+    }
+    if (!Rule_Values_Are_Known(Element_Type_Row(type)->Result_Rule)) {
+        return ELEMENT_NO_RESULT_TABLES;
+    }
     if (Is_Other_Plate_Element(type)) {
         return Calc_Other_Element_Resultants(type, xy, material, u, r);
     }
@@ -283,15 +282,15 @@ int Calc_Shear_from_Nodal_Moments(int type, const ELEMENT_XY& xy, CORNER_RESULTA
     }
     std::array<double, 4> qx{}, qy{};
     for (int p = 0; p < 4; ++p) {
-        const JACOBIAN j = Bilinear_Jacobian(xy, CORNER_XI[p], CORNER_ETA[p]);
-        if (j.Det <= 0.0) {
+        std::array<double, 2 * ELEMENT_NODES> geometry{}, global{};
+        Bilinear_Derivatives(CORNER_XI[p], CORNER_ETA[p], geometry);
+        double det = 0.0;
+        constexpr int PLANE = 2;
+        if (Calc_Jacobian_Derivatives(xy, PLANE, ELEMENT_NODES, ELEMENT_NODES, geometry, geometry, global, det) != 0) {
             return ELEMENT_BAD_GEOMETRY;
         }
         for (int a = 0; a < 4; ++a) {
-            const double d_xi = 0.25 * CORNER_XI[a] * (1.0 + CORNER_ETA[p] * CORNER_ETA[a]);
-            const double d_eta = 0.25 * CORNER_ETA[a] * (1.0 + CORNER_XI[p] * CORNER_XI[a]);
-            double d_x = 0.0, d_y = 0.0;
-            To_Global(j, d_xi, d_eta, d_x, d_y);
+            const double d_x = global[2 * a], d_y = global[2 * a + 1];
             qx[p] += d_x * m[a].M_x + d_y * m[a].M_xy;
             qy[p] += d_y * m[a].M_y + d_x * m[a].M_xy;
         }
@@ -301,17 +300,6 @@ int Calc_Shear_from_Nodal_Moments(int type, const ELEMENT_XY& xy, CORNER_RESULTA
         m[p].Q_y = qy[p];
     }
     return ELEMENT_OK;
-}
-
-void Multiply_Packed_Symmetric(const double* k, const double* x, double* y, int n, int mode)
-{
-    for (int i = 0; i < n; ++i) {
-        double sum = 0.0;
-        for (int j = 0; j < n; ++j) {
-            sum += k[Packed_Index(i, j)] * x[j];
-        }
-        y[i] = mode == 0 ? sum : (mode > 0 ? y[i] + sum : y[i] - sum);
-    }
 }
 
 void Repack_Element_Matrix(const PACKED_ELEMENT_MATRIX& column_packed, PACKED_ELEMENT_MATRIX& row_packed)

@@ -13,7 +13,9 @@
 // Element matrices are symmetric and packed: the upper triangle column by column,
 // entry (i, j), i <= j (0-based), at j (j + 1)/2 + i. Errors: 0 success,
 // ELEMENT_BAD_TYPE, ELEMENT_BAD_GEOMETRY (Jacobian not positive, zero-length edge),
-// ELEMENT_BAD_MODE.
+// ELEMENT_BAD_MODE, ELEMENT_NO_RESULT_TABLES.
+
+#include "plate_fe/elements/element_kernels.h"
 
 #include <array>
 
@@ -32,9 +34,13 @@ enum ELEMENT_ERROR
     ELEMENT_BAD_TYPE = 1,
     ELEMENT_BAD_GEOMETRY = 2,
     ELEMENT_BAD_MODE = 3,
+    /// Types 5 and 6: their result points carry tabulated field values of their own that are not
+    /// known here, so they give stiffness, transforms and shear but no resultants.
+    ELEMENT_NO_RESULT_TABLES = 4,
 };
 
-/// The element type the plate solver uses; type 8 is the same element.
+/// The element type the plate solver uses; types 6 and 8 are the same element (6 with result
+/// points of its own).
 inline constexpr int DISCRETE_KIRCHHOFF_QUAD = 4;
 
 inline constexpr int ELEMENT_NODES = 4;
@@ -102,9 +108,6 @@ struct REFERENCE_POINT
 };
 extern const std::array<REFERENCE_POINT, 4> STIFFNESS_POINTS;
 extern const std::array<REFERENCE_POINT, 4> CORNER_POINTS;
-
-/// y = K x, y += K x or y -= K x by the sign of mode, for a packed symmetric matrix.
-void Multiply_Packed_Symmetric(const double* k, const double* x, double* y, int n, int mode);
 
 /// The upper triangle of a packed (column by column) matrix repacked row by row, as the
 /// skyline assembly expects.

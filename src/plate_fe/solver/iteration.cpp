@@ -96,14 +96,15 @@ void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
         if (fraction <= 0.0) {
             continue;
         }
-        double qx = 0.0, qy = 0.0;
-        for (const int node : run.Mesh.Elements[e]) {
-            qx += 0.25 * run.Results.Q_x[node];
-            qy += 0.25 * run.Results.Q_y[node];
+        CORNER_RESULTANTS corners{};
+        for (int k = 0; k < ELEMENT_NODES; ++k) {
+            const int node = run.Mesh.Elements[e][k];
+            corners[k].Q_x = run.Results.Q_x[node];
+            corners[k].Q_y = run.Results.Q_y[node];
         }
         PLASTIC_CORRECTION c;
-        Calc_Element_Plastic_Correction_Ex(cell, run.Material, Element_Values(run, e, run.Previous_Solution), qx, qy,
-                                           run.Mesh.Stiffness_Factor[e], c);
+        Calc_Element_Plastic_Correction(cell, run.Material, Element_Values(run, e, run.Previous_Solution), corners,
+                                        run.Mesh.Stiffness_Factor[e], c);
         if (!c.Plastic) {
             continue;
         }
