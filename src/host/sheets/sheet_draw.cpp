@@ -203,6 +203,9 @@ void Draw_Check(const SHEET& sheet, const ITEM& item)
         cairo_restore(cr);
         Mark_Screen_Changed();
     }
+    // The label's ground is cleared first: a redraw must not draw the text over itself.
+    pxFgc(look::Background);
+    pxRect(x2 + Label_Gap_px, y1 - 3, item.X2 + 4, y2 + 3);
     Text_In(x2 + Label_Gap_px, y1 - 3, item.X2 + 4, y2 + 3, item.Text, FONT_BASE, Text_Colour(item),
             PLACE_LEFT | PLACE_MIDDLE);
 }
@@ -532,11 +535,15 @@ void Draw_Item(const SHEET& sheet, ITEM& item)
     }
 }
 
-void Draw_Items(SHEET& sheet)
+void Draw_Items(SHEET& sheet, bool with_texts)
 {
     SCREEN_LOCK lock(Screen_Mutex());
     for (ITEM& item : sheet.Items) {
-        Draw_Item(sheet, item);
+        const bool is_static = item.Kind == ITEM_LABEL || item.Kind == ITEM_DECOR_TEXT ||
+                               item.Kind == ITEM_DECOR_FRAME || item.Kind == ITEM_DECOR_LINE;
+        if (with_texts || !is_static) {
+            Draw_Item(sheet, item);
+        }
     }
 }
 

@@ -255,7 +255,7 @@ OUTCOME Press(SHEET& sheet, const INPUT_EVENT& event)
             *item->Int_Value = item->Own_Value;
         }
         Set_Focus(sheet, Index_of(sheet, *item));
-        Draw_Items(sheet);
+        Draw_Items(sheet, false);
         pxFlsh();
         return End_With(item->Code);
     case ITEM_CHOICE: {
@@ -289,7 +289,7 @@ OUTCOME Press(SHEET& sheet, const INPUT_EVENT& event)
         if (ITEM* reg = Find_Item(item->Parent)) {
             reg->Selected = item->Handle;
         }
-        Draw_Items(sheet);
+        Draw_Items(sheet, false);
         pxFlsh();
         return End_With(item->Code);
     }

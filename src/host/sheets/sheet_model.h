@@ -128,7 +128,9 @@ bool Inside(const ITEM& item, int x, int y);
 bool Focusable(const ITEM& item);
 void Draw_Sheet_Frame(const SHEET& sheet);
 void Draw_Item(const SHEET& sheet, ITEM& item);
-void Draw_Items(SHEET& sheet);
+/// Draws the items of a sheet; `with_texts` false leaves out the static texts, frames and
+/// lines, which a redraw would only draw over themselves (and so blacken their edges).
+void Draw_Items(SHEET& sheet, bool with_texts = true);
 /// The area's content rectangle (less its frame and sliders).
 void Area_View(const ITEM& area, int* x1, int* y1, int* x2, int* y2);
 /// Keeps the scroll position within the content.
