@@ -726,3 +726,75 @@ void Write_Profile_Report(STEEL_PROFILE* profile, std::FILE* file, int long_form
     Write_Steel(p, file, with_values, flags);
     Set_OLI_Left_Indent(Get_OLI_Left_Indent() - Report_Indent);
 }
+
+void Write_Editor_Profile_Tables(const PROFILE_NODE* nodes, int node_count, const PROFILE_LINE* lines, int line_count,
+                                 std::FILE* file)
+{
+    if (file == nullptr || nodes == nullptr || node_count < 1 || line_count < 1)
+        return;
+    const bool many = node_count > Rows_per_Page_Column || line_count > Rows_per_Page_Column;
+    Begin_Legend(file);
+    Write_OLI_List_Item(file, 0, 3, "y╬\\p╬r,z╬\\p╬r: Koordinaten der Knotenpunkte (aus K7-PRYM)");
+    End_Legend(file);
+    Print_OLI_Record(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", 2);
+    if (many)
+        Print_OLI_Record(file, " 0 0 0 0 0 0 0 %d", 2);
+    Print_OLI_Record(file, "\n4.4 4.6\n     %s%s\n     %s%s\n", "     y╬\\p╬r ", "     z╬\\p╬r ", "     mm ",
+                     "     mm ");
+    for (int i = 0; i < node_count; ++i)
+        Print_OLI_Record(file, " %-4d %7.1lf %7.1lf\n", nodes[i].id, nodes[i].y, nodes[i].z);
+    End_Table(file);
+    if (lines == nullptr)
+        return;
+    bool varying = false, sagittas = false, radii = false;
+    for (int i = 0; i < line_count; ++i) {
+        const PROFILE_LINE& l = lines[i];
+        varying = varying || std::fabs(l.t_start - l.t_end) > Small_Value;
+        sagittas = sagittas || std::fabs(l.sagitta) > Small_Value;
+        for (const double r : {l.r_start_left, l.r_start_right, l.r_end_left, l.r_end_right})
+            radii = radii || std::fabs(r) > Small_Value;
+    }
+    Begin_Legend(file);
+    int item = 0;
+    Write_OLI_List_Item(file, item++, 3, "p╬\\a╬r,p╬\\e╬r: Punktnummern am Anfang,Ende");
+    Write_OLI_List_Item(file, item++, 3, varying ? "d╬\\a╬r,d╬\\e╬r: Blechdicke am Anfang,Ende" : "d: Blechdicke");
+    if (sagittas)
+        Write_OLI_List_Item(file, item++, 3, "s: bezogener Stich (bei Kreisbögen)");
+    if (radii)
+        Write_OLI_List_Item(file, item++, 3,
+                            "r╬\\al╬r,r╬\\ar╬r,r╬\\el╬r,r╬\\er╬r: Ausrundungsradien am Anfang,Ende links,rechts");
+    End_Legend(file);
+    const int k = (varying ? 1 : 0) + (sagittas ? 1 : 0);
+    Print_OLI_Record(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", radii ? 5 : 4);
+    if (many)
+        Print_OLI_Record(file, " 0 0 0 0 0 0 0 %d", 2);
+    Print_OLI_Record(file, "\n4.4 4.6 %.1lf %.1lf", 14.5, 14.5 + 8.0 * (1 + k));
+    if (radii)
+        Print_OLI_Record(file, " %.1lf", 46.5 + 8.0 * (1 + k));
+    Print_OLI_Record(file, "\n     %s%s", "   p╬\\a╬r", "   p╬\\e╬r");
+    Print_OLI_Record(file, "%s", varying ? "     d╬\\a╬r      d╬\\e╬r " : "     d  ");
+    if (sagittas)
+        Print_OLI_Record(file, "     s  ");
+    if (radii)
+        Print_OLI_Record(file, "    r╬\\al╬r     r╬\\ar╬r     r╬\\el╬r     r╬\\er╬r ");
+    Print_OLI_Record(file, "\n               %s%s%s\n", varying ? "     mm      mm " : "     mm ",
+                     sagittas ? "        " : "", radii ? "                                " : "");
+    for (int i = 0; i < line_count; ++i) {
+        const PROFILE_LINE& l = lines[i];
+        Print_OLI_Record(file, " %-4d %4d %4d %7.2lf", l.id, l.start_node, l.end_node, l.t_start);
+        if (varying)
+            Print_OLI_Record(file, " %7.2lf", l.t_end);
+        if (sagittas) {
+            if (std::fabs(l.sagitta) < Small_Value)
+                Print_OLI_Record(file, "        ");
+            else
+                Print_OLI_Record(file, " %7.3lf", l.sagitta);
+        }
+        if (radii)
+            Print_OLI_Record(file, " %7.2lf %7.2lf %7.2lf %7.2lf", l.r_start_left, l.r_start_right, l.r_end_left,
+                             l.r_end_right);
+        Print_OLI_Record(file, "\n");
+    }
+    End_Table(file);
+    OLI_setFlags(file, Table_Flags_Closed);
+}

@@ -99,4 +99,20 @@ TEST_F(ProfileReport, ThickWalledEditorSectionListsItsPoints)
     Editor_Sections.clear();
 }
 
+TEST_F(ProfileReport, ThinWalledEditorTables)
+{
+    const PROFILE_NODE nodes[] = {{1, 0.0, 0.0, 0.0, 0}, {2, 100.0, 0.0, 0.0, 0}};
+    const PROFILE_LINE lines[] = {{1, 1, 2, 0, 10.0, 12.0, 0.0, 0.0, 0.0, 0.0, 0.0}};
+    std::FILE* file = std::tmpfile();
+    Write_Editor_Profile_Tables(nodes, 2, lines, 1, file);
+    std::string text(std::size_t(std::ftell(file)), ' ');
+    std::rewind(file);
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    std::fclose(file);
+    EXPECT_TRUE(Has(text, " 2      100.0     0.0\n")) << text;
+    EXPECT_TRUE(Has(text, "d╬\\a╬r,d╬\\e╬r: Blechdicke am Anfang,Ende")) << text;
+    EXPECT_TRUE(Has(text, "4.4 4.6 14.5 30.5\n")) << text;
+    EXPECT_TRUE(Has(text, " 1       1    2   10.00   12.00\n")) << text;
+}
+
 } // namespace
