@@ -32,6 +32,8 @@ struct DRAWING_STATE
     int Mode = DRAW_COPY;
     int Buffer = BUFFER_DIRECT;
     CLIP Clip;
+    bool Patterned = false;
+    unsigned short Fill_Rows[Pattern_Length] = {};
     int Next_Handle = 1;
     std::vector<std::pair<int, SCREEN_PIXELS>> Saved;
 };
@@ -157,6 +159,32 @@ void With_Cairo(DRAW draw)
 }
 
 constexpr double Pixel_Centre = 0.5;
+
+/// Fills the current path with the user pattern in the drawing colour, tiled from the
+/// screen's origin so that neighbouring shapes continue the pattern.
+void Fill_with_Pattern(cairo_t* cr)
+{
+    cairo_surface_t* tile = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, Pattern_Length, Pattern_Length);
+    cairo_surface_flush(tile);
+    unsigned char* data = cairo_image_surface_get_data(tile);
+    const int stride = cairo_image_surface_get_stride(tile);
+    const std::uint32_t ink = 0xFF000000u | static_cast<std::uint32_t>(State.Foreground);
+    for (int y = 0; y < Pattern_Length; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<long>(y) * stride);
+        for (int x = 0; x < Pattern_Length; ++x) {
+            row[x] = (State.Fill_Rows[y] >> x) & 1 ? ink : 0u;
+        }
+    }
+    cairo_surface_mark_dirty(tile);
+    cairo_pattern_t* pattern = cairo_pattern_create_for_surface(tile);
+    cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+    cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+    cairo_set_source(cr, pattern);
+    cairo_set_antialias(cr, CAIRO_ANTIALIAS_NONE);
+    cairo_fill(cr);
+    cairo_pattern_destroy(pattern);
+    cairo_surface_destroy(tile);
+}
 
 } // namespace
 
@@ -306,10 +334,31 @@ void pxFill(int n, const int* xs, const int* ys)
             cairo_line_to(cr, xs[i] + Pixel_Centre, ys[i] + Pixel_Centre);
         }
         cairo_close_path(cr);
+        if (State.Patterned) {
+            Fill_with_Pattern(cr);
+            return;
+        }
         cairo_fill_preserve(cr);
         cairo_set_line_width(cr, 1.0);
         cairo_stroke(cr);
     });
+}
+
+void pxSUFA(const unsigned short* rows)
+{
+    SCREEN_LOCK lock(Screen_Mutex());
+    if (!rows) {
+        State.Patterned = false;
+        return;
+    }
+    std::copy(rows, rows + Pattern_Length, State.Fill_Rows);
+    State.Patterned = true;
+}
+
+void pxSFA(int /*mode*/)
+{
+    SCREEN_LOCK lock(Screen_Mutex());
+    State.Patterned = false;
 }
 
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3)

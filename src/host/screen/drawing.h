@@ -45,8 +45,15 @@ void pxFrame(int x1, int y1, int x2, int y2);
 void pxLine(int x1, int y1, int x2, int y2);
 /// A line of the given width in pixels.
 void pxTkLn(int x1, int y1, int x2, int y2, int width);
-/// A filled polygon of n points.
+/// A filled polygon of n points, solid or in the user fill pattern (pxSUFA).
 void pxFill(int n, const int* xs, const int* ys);
+/// The user fill pattern: 16 rows of 16 bits, the lowest bit the leftmost pixel; set bits
+/// take the drawing colour, clear ones leave the screen. Filled polygons use it until pxSFA.
+void pxSUFA(const unsigned short* rows);
+/// Fill mode of pxSFA: solid.
+constexpr int FILL_SOLID = 0;
+/// Back to solid fills.
+void pxSFA(int mode);
 /// A filled triangle.
 void pxTri(int x1, int y1, int x2, int y2, int x3, int y3);
 /// A circle outline of radius r.

@@ -202,11 +202,108 @@ int Current_RFont()
     return State.Current;
 }
 
-int pxChH()
+namespace {
+
+struct GRAPHIC_TEXT
+{
+    double Height = 12.0;
+    double Width_Factor = 1.0;
+    double Spacing = 0.0;
+};
+
+GRAPHIC_TEXT Graphic;
+
+/// A layout of a graphic text at the height and spacing in force (the width factor is a
+/// scale applied when drawing).
+LAYOUT Graphic_Layout(const char* text, int length)
+{
+    LAYOUT layout = Make_Layout(text, length, FONT_BASE);
+    PangoFontDescription* font = Describe(FONT_BASE);
+    pango_font_description_set_absolute_size(font, Graphic.Height * PANGO_SCALE);
+    pango_layout_set_font_description(layout.get(), font);
+    pango_font_description_free(font);
+    PangoAttrList* attributes = pango_attr_list_new();
+    pango_attr_list_insert(attributes, pango_attr_letter_spacing_new(static_cast<int>(
+                                           Graphic.Spacing * Graphic.Height / Graphic.Width_Factor * PANGO_SCALE)));
+    pango_layout_set_attributes(layout.get(), attributes);
+    pango_attr_list_unref(attributes);
+    return layout;
+}
+
+} // namespace
+
+double pxChH(double height)
 {
     SCREEN_LOCK lock(Screen_Mutex());
-    LAYOUT layout = Make_Layout("X", 1, State.Current);
-    return Baseline(layout.get());
+    const double previous = Graphic.Height;
+    if (height > 0 && std::isfinite(height)) {
+        Graphic.Height = height;
+    }
+    return previous;
+}
+
+void pxExpF(double factor)
+{
+    SCREEN_LOCK lock(Screen_Mutex());
+    if (factor > 0 && std::isfinite(factor)) {
+        Graphic.Width_Factor = factor;
+    }
+}
+
+void pxSpac(double spacing)
+{
+    SCREEN_LOCK lock(Screen_Mutex());
+    if (std::isfinite(spacing)) {
+        Graphic.Spacing = spacing;
+    }
+}
+
+int pxQGTX(const char* text, int length, double /*orientation*/)
+{
+    SCREEN_LOCK lock(Screen_Mutex());
+    LAYOUT layout = Graphic_Layout(text, length);
+    return static_cast<int>(std::lround(Layout_Width(layout.get()) * Graphic.Width_Factor));
+}
+
+void pxGBTt(int x, int y, const char* text, int length, double orientation, int placement)
+{
+    SCREEN_LOCK lock(Screen_Mutex());
+    cairo_t* cr = Screen_Cairo();
+    if (!cr) {
+        return;
+    }
+    LAYOUT layout = Graphic_Layout(text, length);
+    PangoRectangle logical;
+    pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
+    const double width = logical.width * Graphic.Width_Factor;
+    const double ascent = Baseline(layout.get());
+    const double descent = logical.height - ascent;
+    const double along = (placement & PLACE_LEFT) ? 0.0 : (placement & PLACE_RIGHT) ? -width : -width / 2.0;
+    const double across = (placement & PLACE_TOP)      ? ascent
+                          : (placement & PLACE_BOTTOM) ? -descent
+                                                       : (ascent - descent) / 2.0;
+    int x1, y1, x2, y2;
+    pxQVwp(&x1, &y1, &x2, &y2);
+    const int colour = pxQFgc();
+    constexpr double Byte_Max = 255.0;
+    cairo_save(cr);
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x1, y1, x2 - x1 + 1.0, y2 - y1 + 1.0);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    cairo_rotate(cr, -orientation); // screen y points down
+    cairo_translate(cr, along, across);
+    cairo_scale(cr, Graphic.Width_Factor, 1.0);
+    pango_cairo_update_context(cr, Context());
+    pango_layout_context_changed(layout.get());
+    cairo_set_source_rgb(cr, ((colour >> 16) & 0xFF) / Byte_Max, ((colour >> 8) & 0xFF) / Byte_Max,
+                         (colour & 0xFF) / Byte_Max);
+    cairo_move_to(cr, 0.0, -ascent);
+    pango_cairo_show_layout(cr, layout.get());
+    cairo_new_path(cr);
+    cairo_restore(cr);
+    pango_context_set_matrix(Context(), nullptr);
+    Mark_Screen_Changed();
 }
 
 int pxQTxX(const char* text, int length)
@@ -221,6 +318,11 @@ int Text_Width_in_Font(const std::string& text, int flags)
     SCREEN_LOCK lock(Screen_Mutex());
     LAYOUT layout = Make_Layout(text.c_str(), static_cast<int>(text.size()), flags);
     return Layout_Width(layout.get());
+}
+
+double Sheet_Text_Width(std::string_view text)
+{
+    return Text_Width_in_Font(std::string(text), FONT_BASE);
 }
 
 void pxText(int x, int y, const char* text, int length)

@@ -8,6 +8,7 @@
 // it. pxSFnt selects without remembering.
 
 #include <string>
+#include <string_view>
 
 enum FONT_FLAGS : int
 {
@@ -37,8 +38,6 @@ void Push_RFont();
 void pxSFnt(int flags);
 /// The flags of the font in force.
 int Current_RFont();
-/// The height of a character of the font in force (its ascent), in pixels.
-int pxChH();
 
 /// The width in pixels of `length` bytes of a text in the font in force (length below 0:
 /// up to the terminating zero).
@@ -46,8 +45,27 @@ int pxQTxX(const char* text, int length);
 /// The same for a whole text in the font of the flags, leaving the font in force.
 int Text_Width_in_Font(const std::string& text, int flags);
 
+/// The width of a code page 850 text in the base font of the sheets, in pixels; works
+/// without a window (the list writers wrap remarks by it).
+double Sheet_Text_Width(std::string_view text);
+
 /// Draws `length` bytes of a text in the drawing colour with its baseline at y.
 void pxText(int x, int y, const char* text, int length);
+
+/// Graphic texts: a sans text of a set character height, width factor and spacing, at any
+/// orientation (dimension texts of drawings). The height is in pixels, the factors are
+/// fractions of it.
+/// Sets the character height (above 0) and answers the one in force before.
+double pxChH(double height);
+/// Sets the width factor of the characters (1 their own width).
+void pxExpF(double factor);
+/// Sets the extra space between characters as a fraction of the height.
+void pxSpac(double spacing);
+/// The width in pixels of a graphic text (its length along the orientation).
+int pxQGTX(const char* text, int length, double orientation);
+/// Draws a graphic text at (x, y) placed by a pxBTxt placement code, turned by
+/// `orientation` radians (counter-clockwise on the screen).
+void pxGBTt(int x, int y, const char* text, int length, double orientation, int placement);
 
 /// Placement codes of pxBTxt: one horizontal and one vertical bit; without a bit of a
 /// direction the text is centred in it. 64 and 128 carry no meaning here.

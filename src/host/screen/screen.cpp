@@ -108,6 +108,9 @@ int Init_Grafik_Mode_Sized(int width, int height)
         return 1;
     }
     State.Error.clear();
+    // The frame buffer goes to the window as it is; a GPU renderer in between would only
+    // load the graphics stack for a copy.
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         return Fail("Grafik");
     }

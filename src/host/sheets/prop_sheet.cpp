@@ -26,9 +26,9 @@ int Next_Handle = 1;
 bool No_Frame_Next = false;
 } // namespace
 
-std::vector<SHEET>& Sheets()
+std::deque<SHEET>& Sheets()
 {
-    static std::vector<SHEET> sheets;
+    static std::deque<SHEET> sheets;
     return sheets;
 }
 
@@ -215,7 +215,7 @@ void Redraw_Prop_Sheet()
 {
     SHEET* sheet = Innermost();
     if (sheet && sheet->Drawn) {
-        Draw_Items(*sheet);
+        Draw_Items(*sheet, false);
         pxFlsh();
     }
 }
@@ -548,7 +548,7 @@ void Change_Activity_PS(int item, int activity)
     constexpr int Shown = 2;
     found->Activity = activity == Shown ? ACTIVE : activity > 0 ? ACTIVE : activity < 0 ? INACTIVE : HIDDEN;
     if (sheet->Drawn) {
-        Draw_Items(*sheet);
+        Draw_Items(*sheet, false);
     }
 }
 

@@ -203,6 +203,9 @@ void Draw_Check(const SHEET& sheet, const ITEM& item)
         cairo_restore(cr);
         Mark_Screen_Changed();
     }
+    // The label's ground is cleared first: a redraw must not draw the text over itself.
+    pxFgc(look::Background);
+    pxRect(x2 + Label_Gap_px, y1 - 3, item.X2 + 4, y2 + 3);
     Text_In(x2 + Label_Gap_px, y1 - 3, item.X2 + 4, y2 + 3, item.Text, FONT_BASE, Text_Colour(item),
             PLACE_LEFT | PLACE_MIDDLE);
 }
@@ -358,6 +361,35 @@ void Draw_Frame_Decoration(const ITEM& item)
 }
 
 } // namespace
+
+int Show_Tooltip(int x, int y, const std::string& text)
+{
+    constexpr int Padding = 6, Below_Pointer = 20, Height = 22;
+    SCREEN_LOCK lock(Screen_Mutex());
+    const int width = Text_Width_in_Font(text, FONT_BASE) + 2 * Padding;
+    int x1 = x, y1 = y + Below_Pointer, x2 = x1 + width - 1, y2 = y1 + Height - 1;
+    if (x2 >= NPIXEL_X) {
+        x1 -= x2 - NPIXEL_X + 1;
+        x2 = NPIXEL_X - 1;
+    }
+    if (y2 >= NPIXEL_Y) {
+        y1 = y - Below_Pointer - Height;
+        y2 = y1 + Height - 1;
+    }
+    const int saved = Save_Screen_Rectangle(x1, y1, x2, y2);
+    Box(x1, y1, x2, y2, look::Field, look::Border_Dark);
+    Text_In(x1 + Padding, y1, x2 - Padding, y2, text, FONT_BASE, look::Text, PLACE_LEFT | PLACE_MIDDLE);
+    pxFlsh();
+    return saved;
+}
+
+void Hide_Tooltip(int saved)
+{
+    if (saved > 0) {
+        Restore_Screen_Rectangle(saved);
+        pxFlsh();
+    }
+}
 
 std::string Button_Label(const std::string& picture)
 {
@@ -532,11 +564,15 @@ void Draw_Item(const SHEET& sheet, ITEM& item)
     }
 }
 
-void Draw_Items(SHEET& sheet)
+void Draw_Items(SHEET& sheet, bool with_texts)
 {
     SCREEN_LOCK lock(Screen_Mutex());
     for (ITEM& item : sheet.Items) {
-        Draw_Item(sheet, item);
+        const bool is_static = item.Kind == ITEM_LABEL || item.Kind == ITEM_DECOR_TEXT ||
+                               item.Kind == ITEM_DECOR_FRAME || item.Kind == ITEM_DECOR_LINE;
+        if (with_texts || !is_static) {
+            Draw_Item(sheet, item);
+        }
     }
 }
 

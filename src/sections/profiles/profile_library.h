@@ -110,3 +110,15 @@ int Register_User_Profile(const char* name);
 int Get_User_Profile_by_Name(const char* name, float* values, int count, int* shape_class);
 /// The id when listed (0 otherwise); the name into a buffer of size bytes, values and class as above.
 int Get_User_Profile_by_Id(int id, char* name, int size, float* values, int count, int* shape_class);
+
+/// 1 when Search_Profil_File finds nothing.
+int Profil_Search_Failed(char* name, std::FILE* file, long record_count, float values[Library_Value_Count],
+                         char trailer[Library_Trailer_Size + 1]);
+/// Forms for callers that pass fixed-length texts by reference (not zero-terminated, cut to 35 characters).
+void Look_Up_Section_Profile_by_Ref(int* result, float* values, const char* name, int length);
+void Register_User_Profile_by_Ref(int* id, const char* name, int length);
+void Get_User_Profile_by_Name_by_Ref(int* id, float* values, int* count, int* shape_class, const char* name,
+                                     int length);
+/// The name comes back in the caller's text, blank-padded to its length.
+void Get_User_Profile_by_Id_by_Ref(int* id_out, const int* id, float* values, int* count, int* shape_class, char* name,
+                                   int length);

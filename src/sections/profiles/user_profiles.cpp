@@ -136,3 +136,62 @@ int Calc_Database_Profile_Shear_Areas(const DATABASE_PROFILE* record, double* a1
         *a3 = out3;
     return result;
 }
+
+namespace {
+
+std::string Text_of(const char* name, int length)
+{
+    if (name == nullptr || length <= 0)
+        return {};
+    return std::string(name, std::min(length, User_Profile_Name_Length));
+}
+
+} // namespace
+
+int Profil_Search_Failed(char* name, std::FILE* file, long record_count, float values[Library_Value_Count],
+                         char trailer[Library_Trailer_Size + 1])
+{
+    return Search_Profil_File(name, file, record_count, values, trailer) <= 0 ? 1 : 0;
+}
+
+void Look_Up_Section_Profile_by_Ref(int* result, float* values, const char* name, int length)
+{
+    if (result == nullptr)
+        return;
+    if (Is_Profile_Manager_Installed() != 1) {
+        *result = -1;
+        return;
+    }
+    float found[Library_Value_Count];
+    char trailer[Library_Trailer_Size + 1];
+    *result = Look_Up_Section_Profile(Text_of(name, length).c_str(), found, trailer);
+    if (*result > 0 && values != nullptr)
+        std::copy_n(found, Library_Value_Count, values);
+}
+
+void Register_User_Profile_by_Ref(int* id, const char* name, int length)
+{
+    if (id != nullptr)
+        *id = Register_User_Profile(Text_of(name, length).c_str());
+}
+
+void Get_User_Profile_by_Name_by_Ref(int* id, float* values, int* count, int* shape_class, const char* name, int length)
+{
+    if (id != nullptr)
+        *id =
+            Get_User_Profile_by_Name(Text_of(name, length).c_str(), values, count != nullptr ? *count : 0, shape_class);
+}
+
+void Get_User_Profile_by_Id_by_Ref(int* id_out, const int* id, float* values, int* count, int* shape_class, char* name,
+                                   int length)
+{
+    if (id_out == nullptr || id == nullptr)
+        return;
+    char found[User_Profile_Name_Length + 1] = {};
+    *id_out = Get_User_Profile_by_Id(*id, found, sizeof found, values, count != nullptr ? *count : 0, shape_class);
+    if (name != nullptr && length > 0 && *id_out != 0) {
+        const std::size_t used = std::min<std::size_t>(std::strlen(found), std::size_t(length));
+        std::memcpy(name, found, used);
+        std::memset(name + used, ' ', std::size_t(length) - used);
+    }
+}

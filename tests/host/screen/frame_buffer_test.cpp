@@ -7,6 +7,8 @@
 #include "screen_fixture.h"
 
 #include <atomic>
+#include <cmath>
+#include <numbers>
 #include <thread>
 
 namespace {
@@ -105,6 +107,55 @@ TEST_F(FRAME_BUFFER, MaskRowsSetTheirBitsLeftmostFirst)
     EXPECT_EQ(Screen_Pixel(100, 102), 0);
     EXPECT_EQ(Screen_Pixel(104, 102), 0);
     EXPECT_EQ(Screen_Pixel(105, 102), 0xFFFFFF);
+}
+
+TEST_F(FRAME_BUFFER, UserFillPatternsTileFromTheScreenOrigin)
+{
+    unsigned short rows[16];
+    for (int i = 0; i < 16; ++i) {
+        rows[i] = i % 2 == 0 ? 0x5555 : 0; // sparse dots: every other pixel of every other row
+    }
+    pxFgc(BLACK_CI);
+    pxSUFA(rows);
+    const int xs[] = {100, 131, 131, 100};
+    const int ys[] = {100, 100, 131, 131};
+    pxFill(4, xs, ys);
+    pxSFA(FILL_SOLID);
+    EXPECT_EQ(Screen_Pixel(102, 102), 0);
+    EXPECT_EQ(Screen_Pixel(103, 102), 0xFFFFFF);
+    EXPECT_EQ(Screen_Pixel(102, 103), 0xFFFFFF);
+    pxFill(4, xs, ys); // solid again
+    EXPECT_EQ(Screen_Pixel(103, 103), 0);
+}
+
+TEST_F(FRAME_BUFFER, GraphicTextsScaleTurnAndPlace)
+{
+    const double previous = pxChH(12.0);
+    pxExpF(1.0);
+    pxSpac(0.0);
+    const int plain = pxQGTX("Schnitt A-A", -1, 0.0);
+    pxExpF(0.7);
+    EXPECT_NEAR(pxQGTX("Schnitt A-A", -1, 0.0), 0.7 * plain, 1.0);
+    pxSpac(0.1);
+    EXPECT_GT(pxQGTX("Schnitt A-A", -1, 0.0), std::lround(0.7 * plain)); // spacing adds to it
+    pxChH(24.0);
+    EXPECT_GT(pxQGTX("Schnitt A-A", -1, 0.0), plain);
+
+    // Turned a quarter: the text runs upwards from its centre at (200, 300).
+    pxFgc(BLACK_CI);
+    pxGBTt(200, 300, "Schnitt A-A", -1, std::numbers::pi / 2, 192 + 16 + 2);
+    int inked_high = 0, inked_wide = 0;
+    for (int d = 30; d < 60; ++d) {
+        for (int across = -12; across <= 12; ++across) {
+            inked_high += Screen_Pixel(200 + across, 300 - d) != 0xFFFFFF;
+            inked_wide += Screen_Pixel(200 + d, 300 + across) != 0xFFFFFF;
+        }
+    }
+    EXPECT_GT(inked_high, 30);
+    EXPECT_EQ(inked_wide, 0);
+    pxChH(previous);
+    pxExpF(1.0);
+    pxSpac(0.0);
 }
 
 TEST_F(FRAME_BUFFER, FontsNestAndTextWidthsSuitThePixelLayouts)

@@ -270,3 +270,33 @@ TEST_F(ProfileTextRecord, OlderVersionsLoad)
 }
 
 } // namespace
+
+namespace {
+
+TEST(ProfileCheck, AnyDimensionsGiveAResultAndNoCrash)
+{
+    // Typed dimensions of every type, zeros and odd ratios included: the check either refuses them or computes
+    // finite values.
+    std::uint32_t seed = 12345;
+    const auto next = [&seed](double largest) {
+        seed = seed * 1664525u + 1013904223u;
+        const double unit = double(seed >> 8) / double(1u << 24);
+        return unit < 0.1 ? 0.0 : unit * largest;
+    };
+    for (int round = 0; round < 600; ++round) {
+        STEEL_PROFILE p;
+        Init_Profile(&p);
+        p.type = 1 + round % (Profile_Type_Count - 1);
+        p.rolled = round % 3 == 0 ? 0 : 1;
+        p.h = next(600.0), p.t_w = next(30.0), p.b_o = next(400.0), p.t_fo = next(40.0);
+        p.b_u = next(400.0), p.t_fu = next(40.0), p.u_o = next(50.0), p.u_u = next(50.0);
+        p.r_o = next(30.0), p.r_u = next(30.0), p.r2_o = next(15.0), p.r2_u = next(15.0);
+        p.a_o = next(12.0), p.a_u = next(12.0);
+        if (Check_Profile(&p, nullptr, 0, "") != 0)
+            continue;
+        EXPECT_TRUE(std::isfinite(p.values.A) && std::isfinite(p.values.I_y) && std::isfinite(p.values.I_T))
+            << "type " << p.type << " round " << round;
+    }
+}
+
+} // namespace

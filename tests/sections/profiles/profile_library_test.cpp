@@ -280,6 +280,15 @@ TEST_F(ProfileLibrary, UserProfilesKeepTheirIds)
     EXPECT_EQ(Get_User_Profile_by_Id(id, name, sizeof name, nullptr, 0, nullptr), id);
     EXPECT_STREQ(name, "HE280A");
     EXPECT_EQ(Get_User_Profile_by_Id(id + 1000, name, sizeof name, nullptr, 0, nullptr), 0);
+    // The fixed-length forms: the name comes back blank-padded in the caller's text.
+    char text[10];
+    int found = 0;
+    Get_User_Profile_by_Id_by_Ref(&found, &id, nullptr, nullptr, nullptr, text, sizeof text);
+    EXPECT_EQ(found, id);
+    EXPECT_EQ(std::string(text, sizeof text), "HE280A    ");
+    int by_ref = 0;
+    Register_User_Profile_by_Ref(&by_ref, "HE280A    ", 10);
+    EXPECT_EQ(by_ref, id);
 }
 
 TEST_F(ProfileLibrary, NetAreaOfAnAngleUsesEqualLegs)

@@ -1,6 +1,7 @@
 // The profile's text in the output list: names, dimension texts and values as an engineer reads them.
 
 #include "host/system/environment.h"
+#include "sections/profiles/editor_sections.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_report.h"
 #include "support/test_paths.h"
@@ -79,6 +80,23 @@ TEST_F(ProfileReport, ParametricShapes)
     box.type = PROFILE_BOX;
     box.h = 300.0, box.t_w = 8.0, box.b_o = box.b_u = 200.0, box.t_fo = box.t_fu = 12.0;
     EXPECT_TRUE(Has(Report(&box, 0, 0, 0), "t╬\\w╬r = 8.0 mm (2x)"));
+}
+
+TEST_F(ProfileReport, ThickWalledEditorSectionListsItsPoints)
+{
+    STEEL_PROFILE editor;
+    Init_Profile(&editor);
+    editor.kind = PROFILE_EDITOR;
+    editor.object_type = 1;
+    editor.editor_section = New_Editor_Section();
+    editor.nodes = {{1, 0.0, 0.0, 0.0, -1}, {2, 100.0, 0.0, 0.25, -1}, {3, 100.0, 50.0, 0.0, 1}};
+    editor.editor.A = 5000.0, editor.editor.width = 100.0, editor.editor.height = 50.0;
+    const std::string text = Report(&editor, 1, 1, 0);
+    EXPECT_TRUE(Has(text, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 28.5 32.5\n")) << text;
+    EXPECT_TRUE(Has(text, " 2      100.0     0.0   0.250    \n")) << text;
+    EXPECT_TRUE(Has(text, " 3      100.0    50.0           1\n")) << text;
+    EXPECT_TRUE(Has(text, "Profilhöhe, -breite h = 50.0 mm, b = 100.0 mm")) << text;
+    Editor_Sections.clear();
 }
 
 } // namespace

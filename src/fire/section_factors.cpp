@@ -1,0 +1,223 @@
+// Section factors and the shadow factor of EN 1993-1-2, 4.2.5.1 and 4.2.5.2, with their report lines.
+
+#include "fire/steel_heating.h"
+
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+#include "sections/profiles/steel_profile.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Least_Area = 0.001;            // mm²
+constexpr double Least_Handed_Perimeter = 0.1;  // mm²/mm: below it the perimeter is computed
+constexpr double Least_Given_Perimeter = 0.001; // mm²/mm: a given perimeter (bit 16, editor sections)
+constexpr double Least_Given_Shadow_Factor = 0.1;
+constexpr double Least_Given_Box_Surface = 0.001; // mm²/mm
+constexpr double Least_Section_Factor = 0.001;    // 1/mm
+constexpr double I_Profile_Shadow_Scale = 0.9;    // EN 1993-1-2 (4.26a)
+constexpr double Per_Metre = 1000.0;
+
+bool Is_Standard(const STEEL_PROFILE& p)
+{
+    return p.kind == PROFILE_PARAMETRIC || p.kind == PROFILE_LIBRARY;
+}
+
+/// Whether the perimeter handed in is the one to use: given (bit 16, editor sections) from 0.001 on, else from 0.1.
+bool Uses_Handed_Perimeter(const STEEL_HEATING& r, int shadow_bits, double perimeter)
+{
+    if (Is_Standard(r.profile) && (shadow_bits & SHADOW_PERIMETER_GIVEN) == 0)
+        return perimeter >= Least_Handed_Perimeter;
+    return perimeter >= Least_Given_Perimeter;
+}
+
+double Box_Perimeter(const STEEL_PROFILE& p)
+{
+    switch (p.type) {
+    case PROFILE_ANGLE:
+    case PROFILE_C:
+    case PROFILE_U:
+        return 2.0 * (p.h + p.b_o);
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
+        return p.b_o + p.b_u + 2.0 * p.h;
+    case PROFILE_TEE:
+    case PROFILE_HALF_I:
+        return p.b_o + p.t_w + 2.0 * p.h;
+    case PROFILE_Z: {
+        const double half = (p.b_o + p.t_w) / 2.0;
+        return p.b_o + p.t_w + 2.0 * std::sqrt(p.h * p.h + half * half);
+    }
+    case PROFILE_FLAT:
+    case PROFILE_ROUND_BAR:
+    case PROFILE_RHS:
+    case PROFILE_CHS:
+    case PROFILE_BOX:
+    case PROFILE_TROUGH:
+        return p.values.U;
+    default:
+        return 0.0;
+    }
+}
+
+/// The one shadowed face removed from the perimeter, tested in the order of the sides.
+double Shadow_Deduction(const STEEL_PROFILE& p, int bits)
+{
+    const bool top = (bits & SHADOW_TOP) != 0, bottom = (bits & SHADOW_BOTTOM) != 0;
+    const bool left = (bits & SHADOW_LEFT) != 0, right = (bits & SHADOW_RIGHT) != 0;
+    switch (p.type) {
+    case PROFILE_FLAT:
+        return top || bottom ? p.t_w : left || right ? p.h : 0.0;
+    case PROFILE_ANGLE:
+        return bottom ? p.b_o : left ? p.h : 0.0;
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
+        return top ? p.b_o : bottom ? p.b_u : 0.0;
+    case PROFILE_C:
+    case PROFILE_U:
+        return top || bottom ? p.b_o : left ? p.h : 0.0;
+    case PROFILE_TEE:
+    case PROFILE_HALF_I:
+        return top ? p.b_o : 0.0;
+    case PROFILE_Z:
+        return top || bottom ? (p.b_o + p.t_w) / 2.0 : 0.0;
+    default:
+        return 0.0;
+    }
+}
+
+double Section_Area(const STEEL_HEATING& r)
+{
+    return r.profile.values.A;
+}
+
+} // namespace
+
+double Calc_Fire_Exposed_Perimeter(const STEEL_HEATING* record, int shadow_bits, int mode)
+{
+    if (record == nullptr)
+        return 0.0;
+    const STEEL_PROFILE& p = record->profile;
+    if (p.kind == PROFILE_EDITOR)
+        return mode == PERIMETER_BOX ? 0.0 : p.values.U;
+    if (p.type < 0 || p.type >= Profile_Type_Count)
+        return mode == PERIMETER_BOX ? 0.0 : p.values.U;
+    const double base = mode == PERIMETER_BOX ? Box_Perimeter(p) : p.values.U;
+    return base - Shadow_Deduction(p, shadow_bits);
+}
+
+double Calc_Section_Factor_Unprotected(const STEEL_HEATING* record, int shadow_bits, std::FILE* list,
+                                       double exposed_perimeter, int detail)
+{
+    if (record == nullptr)
+        return 0.0;
+    double A_m = exposed_perimeter;
+    if (!Uses_Handed_Perimeter(*record, shadow_bits, A_m)) {
+        A_m = Calc_Fire_Exposed_Perimeter(record, shadow_bits, PERIMETER_CONTOUR);
+        if (list != nullptr && detail >= 2)
+            Write_OLI_Text(list, "%sbrandbeanspruchte Oberfläche des Querschnitts A╬\\m╬r = %.1lf mm²/mm\n",
+                           OLI_Line_Prefix, A_m);
+    }
+    const double A = Section_Area(*record);
+    const double factor = A > Least_Area ? A_m / A : 0.0;
+    if (list != nullptr && detail >= 1)
+        Write_OLI_Text(list, "%sProfilfaktor des ungeschützen Bauteils A╬\\m╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m\n",
+                       OLI_Line_Prefix, A_m, A, OLI_Times_Sign, factor * Per_Metre);
+    return factor;
+}
+
+double Calc_Shadow_Factor(const STEEL_HEATING* record, std::FILE* list, int detail)
+{
+    if (record == nullptr)
+        return 1.0;
+    const STEEL_HEATING& r = *record;
+    if (r.given_shadow_factor > Least_Given_Shadow_Factor)
+        return r.given_shadow_factor;
+    const int type = r.profile.type;
+    if (type == PROFILE_FLAT || Is_Convex_Fire_Profile_Type(type)) {
+        if (list != nullptr && detail >= 1)
+            Write_OLI_Text(list, "%sKorrekturfaktor k╬\\sh╬r = %.1lf\n", OLI_Line_Prefix, 1.0);
+        return 1.0;
+    }
+    double A_m_V = Calc_Section_Factor_Unprotected(record, r.shadow_bits, nullptr, r.exposed_perimeter, 0);
+    if (A_m_V < Least_Section_Factor)
+        return 1.0;
+    // A massive section: the section factor counts as 10 1/m (EN 1993-1-2, 4.2.5.1(5)), here as in the heating.
+    A_m_V = std::fmax(A_m_V, Least_Unprotected_Section_Factor);
+
+    double A_b = r.given_box_surface;
+    if (A_b < Least_Given_Box_Surface) {
+        A_b = Calc_Fire_Exposed_Perimeter(record, r.shadow_bits, PERIMETER_BOX);
+        if (list != nullptr && detail >= 2)
+            Write_OLI_Text(list,
+                           "%sbrandbeanspruchte innenseitige Oberfläche des umschließenden Kastens A╬\\b╬r = %.1lf "
+                           "mm²/mm\n",
+                           OLI_Line_Prefix, A_b);
+    }
+    const double A = Section_Area(r);
+    double A_b_V = A > Least_Area ? A_b / A : 0.0;
+    if (list != nullptr && detail >= 1)
+        Write_OLI_Text(list, "%sProfilfaktor für den umschließenden Kasten A╬\\b╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m",
+                       OLI_Line_Prefix, A_b, A, OLI_Times_Sign, A_b_V * Per_Metre);
+    const bool raised = A_b_V < Least_Unprotected_Section_Factor;
+    if (raised) {
+        A_b_V = Least_Unprotected_Section_Factor;
+        if (list != nullptr && detail >= 1)
+            Write_OLI_Text(list, " < %.3lf  ê  A╬\\b╬r/V = %.3lf\n", Least_Unprotected_Section_Factor,
+                           Least_Unprotected_Section_Factor);
+    }
+    double k_sh = A_b_V / A_m_V; // EN 1993-1-2 (4.26b)
+    if (list != nullptr && detail >= 1) {
+        if (!raised)
+            Write_OLI_Text(list, "\n");
+        Write_OLI_Text(list, "%sKorrekturfaktor k╬\\sh╬r = (A╬\\b╬r/V) / (A╬\\m╬r/V) = %.1lf / %.1lf = %.3lf",
+                       OLI_Line_Prefix, A_b_V * Per_Metre, A_m_V * Per_Metre, k_sh);
+    }
+    if (k_sh > 1.0) {
+        k_sh = 1.0;
+        if (list != nullptr && detail >= 1)
+            Write_OLI_Text(list, " > 1.0  ê  k╬\\sh╬r = %.1lf", k_sh);
+    }
+    if (Is_Standard(r.profile) && Match_Profile_Family(PROFILE_I, type) != 0) { // EN 1993-1-2 (4.26a)
+        k_sh *= I_Profile_Shadow_Scale;
+        if (list != nullptr && detail >= 1)
+            Write_OLI_Text(list, ",  I-Profil: 0.9%sk╬\\sh╬r = %.3lf", OLI_Times_Sign, k_sh);
+    }
+    if (list != nullptr && detail >= 1)
+        Write_OLI_Text(list, "\n");
+    return k_sh;
+}
+
+double Calc_Section_Factor_Protected(const STEEL_HEATING* record, std::FILE* list, int detail)
+{
+    if (record == nullptr)
+        return 0.0;
+    const STEEL_HEATING& r = *record;
+    double A_p = r.exposed_perimeter;
+    const bool standard_computed = Is_Standard(r.profile) && (r.shadow_bits & SHADOW_PERIMETER_GIVEN) == 0;
+    const bool computed = A_p < Least_Handed_Perimeter && (standard_computed || A_p < Least_Given_Perimeter);
+    if (computed) {
+        A_p = Calc_Fire_Exposed_Perimeter(record, r.shadow_bits,
+                                          r.protection == PROTECTION_BOX ? PERIMETER_BOX : PERIMETER_CONTOUR);
+        if (list != nullptr && detail >= 2)
+            Write_OLI_Text(list,
+                           r.protection == PROTECTION_BOX
+                               ? "%sinnere Abwicklung der brandbeanspruchten Kastenverkleidung A╬\\p╬r = %.1lf mm²/mm\n"
+                               : "%sinnere Abwicklung der brandbeanspruchten profilfolgenden Verkleidung A╬\\p╬r = "
+                                 "%.1lf mm²/mm\n",
+                           OLI_Line_Prefix, A_p);
+    }
+    const double A = Section_Area(r);
+    const double factor = A > Least_Area ? A_p / A : 0.0;
+    if (list != nullptr && detail >= 1)
+        Write_OLI_Text(list, "%sProfilfaktor des geschützten Bauteils A╬\\p╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m\n",
+                       OLI_Line_Prefix, A_p, A, OLI_Times_Sign, factor * Per_Metre);
+    return factor;
+}

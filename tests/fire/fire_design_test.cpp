@@ -1,0 +1,164 @@
+// Validation, copy and comparison of the fire record.
+
+#include "fire/fire_design.h"
+#include "fire_test_members.h"
+#include "host/system/environment.h"
+#include "sections/profiles/profile_library.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+TEST(FireDesign, ResetValues)
+{
+    FIRE_DESIGN d;
+    Init_Fire_Design(&d);
+    EXPECT_EQ(d.fire_curve, FIRE_CURVE_STANDARD);
+    EXPECT_EQ(d.kappa_1, 1.0);
+    EXPECT_EQ(d.kappa_2, 1.0);
+    EXPECT_EQ(d.ambient_temperature, 20.0);
+    EXPECT_EQ(d.time_step, 5.0);
+    EXPECT_EQ(d.steel_density, 7850.0);
+    EXPECT_EQ(d.material_name[0], '\0');
+}
+
+TEST(FireDesign, ShadowSidesFollowTheProfileType)
+{
+    struct CASE
+    {
+        int type, bits_in, bits_out;
+    };
+    const CASE cases[] = {
+        {PROFILE_CHS, SHADOW_TOP, 0},
+        {PROFILE_ROUND_BAR, SHADOW_TOP, 0},
+        {PROFILE_I, SHADOW_LEFT, SHADOW_TOP},
+        {PROFILE_H, SHADOW_RIGHT, SHADOW_TOP},
+        {PROFILE_ANGLE, SHADOW_TOP, SHADOW_LEFT},
+        {PROFILE_ANGLE, SHADOW_BOTTOM, SHADOW_BOTTOM},
+        {PROFILE_U, SHADOW_RIGHT, SHADOW_TOP},
+        {PROFILE_U, SHADOW_LEFT, SHADOW_LEFT},
+        {PROFILE_TEE, SHADOW_BOTTOM, SHADOW_TOP},
+        {PROFILE_FLAT, SHADOW_RIGHT, SHADOW_RIGHT},
+    };
+    for (const CASE& c : cases) {
+        FIRE_DESIGN d = Fire_Test_Member();
+        d.profile.type = c.type;
+        d.shadow_bits = c.bits_in;
+        Validate_Fire_Design(&d, nullptr, 0, 0);
+        EXPECT_EQ(d.shadow_bits, c.bits_out) << c.type;
+        if (c.type == PROFILE_CHS || c.type == PROFILE_ROUND_BAR) {
+            EXPECT_EQ(d.given_shadow_factor, 1.0);
+        }
+    }
+}
+
+TEST(FireDesign, ProtectionAndTimeSteps)
+{
+    FIRE_DESIGN d = Fire_Test_Member();
+    d.protection = PROTECTION_BOX;
+    d.protection_material = PROTECTION_MATERIAL_PLASTER;
+    d.protection_thickness = 20.0;
+    d.time_step = 45.0;
+    EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 0);
+    EXPECT_EQ(d.protection_material, PROTECTION_MATERIAL_BOARDS);
+    EXPECT_EQ(d.lambda_p, 0.2);
+    EXPECT_EQ(d.c_p, 1700.0);
+    EXPECT_EQ(d.rho_p, 945.0);
+    EXPECT_EQ(d.time_step, 30.0);
+
+    d.protection = PROTECTION_CONTOUR; // profile-following claddings are plaster
+    Validate_Fire_Design(&d, nullptr, 0, 0);
+    EXPECT_EQ(d.protection_material, PROTECTION_MATERIAL_PLASTER);
+    EXPECT_EQ(d.lambda_p, 0.12);
+
+    struct STEP
+    {
+        int protection;
+        double in, out;
+    };
+    for (const STEP& s : {STEP{PROTECTION_NONE, 12.0, 5.0}, STEP{PROTECTION_NONE, 0.05, 5.0},
+                          STEP{PROTECTION_BOX, 0.05, 30.0}, STEP{PROTECTION_NONE, 2.0, 2.0}}) {
+        d.protection = s.protection;
+        d.time_step = s.in;
+        Validate_Fire_Design(&d, nullptr, 0, 0);
+        EXPECT_EQ(d.time_step, s.out) << s.protection << " " << s.in;
+    }
+}
+
+TEST(FireDesign, ErrorsAreReportedAfterCompletingTheRecord)
+{
+    FIRE_DESIGN d = Fire_Test_Member();
+    d.protection = PROTECTION_BOX;
+    d.protection_material = PROTECTION_MATERIAL_GIVEN;
+    d.protection_thickness = 0.0; // and no λ_p, c_p
+    d.kappa_1 = 3.0;
+    d.steel_temperature = 5.0;
+    EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 1);
+    EXPECT_EQ(d.kappa_1, 1.0);
+    EXPECT_EQ(d.steel_temperature, 20.0);
+
+    FIRE_DESIGN editor = Fire_Test_Member();
+    editor.profile.kind = PROFILE_EDITOR;
+    editor.protection = PROTECTION_CONTOUR;
+    Validate_Fire_Design(&editor, nullptr, 0, 0);
+    EXPECT_EQ(editor.protection, PROTECTION_BOX); // editor sections are clad or not
+}
+
+TEST(FireDesign, GivenTemperatureIsLeftAsStored)
+{
+    FIRE_DESIGN d = Fire_Test_Member();
+    d.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    d.shadow_bits = SHADOW_LEFT;
+    d.time_step = 12.0;
+    d.kappa_2 = 0.7;
+    d.steel_temperature = 450.0;
+    EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 0);
+    EXPECT_EQ(d.shadow_bits, SHADOW_LEFT);
+    EXPECT_EQ(d.time_step, 12.0);
+    EXPECT_EQ(d.kappa_2, 0.7);
+}
+
+TEST(FireDesign, CopyAndCompare)
+{
+    FIRE_DESIGN a = Fire_Test_Member();
+    a.given_box_surface = 1.25;
+    std::strcpy(a.material_name, "Platte A");
+    a.f_p_theta = 123.0;
+    FIRE_DESIGN b;
+    Copy_Fire_Design(&a, &b);
+    EXPECT_EQ(b.given_box_surface, 1.25);
+    EXPECT_STREQ(b.material_name, "Platte A");
+    EXPECT_EQ(Compare_Fire_Design(&a, &b), 1);
+
+    std::strcpy(b.material_name, "Platte B"); // the name is not compared
+    EXPECT_EQ(Compare_Fire_Design(&a, &b), 1);
+    b.given_box_surface = 1.5;
+    EXPECT_EQ(Compare_Fire_Design(&a, &b), 0);
+    b.given_box_surface = 1.255; // within 0.01
+    EXPECT_EQ(Compare_Fire_Design(&a, &b), 1);
+
+    b.f_p_theta = 0.0;
+    Compare_Fire_Design(&a, &b); // hands the results on
+    EXPECT_EQ(b.f_p_theta, 123.0);
+    EXPECT_EQ(Compare_Fire_Design(&a, nullptr), 0);
+}
+
+TEST(FireDesign, DefaultsOfANewPosition)
+{
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    FIRE_DESIGN d;
+    Set_Fire_Design_Defaults(&d);
+    EXPECT_STREQ(d.profile.name, "HE280M");
+    EXPECT_EQ(d.profile.type, PROFILE_H);
+    EXPECT_GT(d.profile.values.A, 0.0);
+    EXPECT_EQ(d.fire_curve, FIRE_CURVE_STANDARD);
+    EXPECT_EQ(d.shadow_bits, SHADOW_TOP);
+    EXPECT_EQ(d.fire_duration, 1800.0);
+    EXPECT_EQ(d.steel_temperature, 665.0);
+    EXPECT_EQ(d.protection, PROTECTION_NONE);
+    EXPECT_EQ(d.protection_material, PROTECTION_MATERIAL_BOARDS);
+    EXPECT_EQ(d.protection_thickness, 25.0);
+    EXPECT_EQ(d.time_step, 5.0);
+}
