@@ -4,6 +4,8 @@
 #include "report/text/paragraph_writer.h"
 #include "sections/checks/tsv_ex.h"
 
+#include <cmath>
+
 namespace {
 
 constexpr double kNcm_to_kNm = 0.01;
@@ -14,6 +16,13 @@ constexpr const char* Sigma = "╠";
 constexpr const char* Tau = "Í";
 constexpr const char* Delta = "ú";
 constexpr const char* Alpha = "║";
+
+/// The value as printed with two decimals, without a sign on a printed zero ("-0.00").
+double Shown(double value)
+{
+    constexpr double Half_Last_Digit = 0.005;
+    return std::fabs(value) < Half_Last_Digit ? 0.0 : value;
+}
 
 void Write_Row_Label(std::FILE* file, const char* prefix, const TSV_EX_LINE_ROW& row)
 {
@@ -27,7 +36,8 @@ void Write_Row_Label(std::FILE* file, const char* prefix, const TSV_EX_LINE_ROW&
 void Write_Line_Forces(std::FILE* file, const char* prefix, const TSV_FORCES& turned, const TSV_EX_LINE_TABLE& table)
 {
     Write_OLI_Text(file, "%sSchnittgrößen bzgl. yz-Richtung in kN, m:  My = %.2f,  Mz = %.2f,  Vy = %.2f,  Vz = %.2f\n",
-                   prefix, turned.M_y * kNcm_to_kNm, turned.M_z * kNcm_to_kNm, turned.V_y, turned.V_z);
+                   prefix, Shown(turned.M_y * kNcm_to_kNm), Shown(turned.M_z * kNcm_to_kNm), Shown(turned.V_y),
+                   Shown(turned.V_z));
     Write_OLI_Text(file, "%sTeilschnittgrößen der Linien des Querschnitts in kN, m:\n", prefix);
     for (int i = 0; i < table.Count; ++i) {
         const TSV_EX_LINE_ROW& row = table.Rows[static_cast<std::size_t>(i)];
@@ -35,8 +45,8 @@ void Write_Line_Forces(std::FILE* file, const char* prefix, const TSV_FORCES& tu
         if (row.Kind == 1) {
             Write_OLI_Text(file, "Schweissnaht:");
         } else {
-            Write_OLI_Text(file, "N = %.2f,  My = %.2f,  Mz = %.2f,", row.N, row.M_y * kNcm_to_kNm,
-                           row.M_z * kNcm_to_kNm);
+            Write_OLI_Text(file, "N = %.2f,  My = %.2f,  Mz = %.2f,", Shown(row.N), Shown(row.M_y * kNcm_to_kNm),
+                           Shown(row.M_z * kNcm_to_kNm));
         }
         Write_OLI_Text(file, "  Vy = %.2f,  Vz = %.2f,  T = %.2f\n", row.Shear.V_y, row.Shear.V_z,
                        row.Shear.T * kNcm_to_kNm);

@@ -83,6 +83,13 @@ double Effective_TSV_Utilisation(const TSV_SECTION_RESULT& result);
 /// describes the given forces, with U raised to 1/lambda where that governs. The last evaluation's result.
 int Calc_TSV_Load_Factor(const TSV_FORCES* forces, const double* yield_pair, const TSV_SECTION* section,
                          TSV_SECTION_RESULT* result);
+struct SECTION_METHOD_STATE;
+/// The section that the preparation left in the method state (plates of the method block; angle, centroid and
+/// shear centre of the current thin-walled section).
+TSV_SECTION Make_TSV_Section(const SECTION_METHOD_STATE& state);
+/// Evaluates the prepared section with its load factor search. 1 evaluated.
+int Calc_TSV_Section(const TSV_FORCES* forces, const double* yield_pair, const SECTION_METHOD_STATE* state,
+                     TSV_SECTION_RESULT* result);
 /// Report texts; 0 without file or result.
 int Write_TSV_Result(std::FILE* file, int unused, const char* prefix, const TSV_SECTION_RESULT* result);
 /// Diagnostic line on standard output for a utilisation above 0.99e6.

@@ -34,7 +34,7 @@ TEST(TsvExTexts, LoadFactorUtilisationAndLineTable)
     const std::string text = Read_All(file);
     std::fclose(file);
     EXPECT_NE(text.find("Schnittgrößen bzgl. yz-Richtung in kN, m:  My = 5.00,  Mz = 0.00"), std::string::npos);
-    EXPECT_NE(text.find("  1:   N = 0.00,  My = 5.00,"), std::string::npos) << text;
+    EXPECT_NE(text.find("  1:   N = 0.00,  My = 5.00,  Mz = 0.00,"), std::string::npos) << text;
     EXPECT_NE(text.find("max. Lastfaktor (plast.): f╬\\pl╬r = 2.350\n"), std::string::npos);
     // The rectangle has no warping resistance: its bimoment balance is dropped and the text says so.
     EXPECT_NE(text.find("Ausnutzung (ohne Verwölbungsgleichgewicht):  U╬\\pl╬r = 0.426\n"), std::string::npos);

@@ -1,10 +1,13 @@
 // Method of partial internal forces against the fully plastic stress blocks of plates.
 
+#include "sections/checks/section_method_state.h"
 #include "sections/checks/tsv_partial_forces.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -130,6 +133,24 @@ TEST(PartialForces, ClosedRulesOfRectangleAndTube)
     const TSV_FORCES M{.M_y = 0.5 * M_pl_t};
     ASSERT_EQ(Calc_TSV_Partial_Forces(&M, Yield_Pair, &tube, &r, nullptr), 1);
     EXPECT_NEAR(r.U, 0.5, 1e-12);
+}
+
+/// The prepared method state holds the plates as floats 0 to 13 of its block.
+TEST(PartialForces, PreparedStateGivesTheSamePlates)
+{
+    SECTION_METHOD_STATE state;
+    state.State_Word = TSV_Kind_Two_Flanges_and_Web | (7 << State_Key_Shift) | State_Plastic_Data;
+    const float block[14] = {0, 0, 0, -29.5f, 0, 0, 0, 29.5f, 30, 1, 58, 0.8f, 30, 1};
+    std::copy(std::begin(block), std::end(block), state.Block);
+    const TSV_SECTION s = Make_TSV_Section(state);
+    EXPECT_EQ(s.Kind, TSV_Kind_Two_Flanges_and_Web);
+    EXPECT_EQ(s.Tag, 7);
+    EXPECT_FLOAT_EQ(s.Bottom.z, 29.5f);
+    EXPECT_FLOAT_EQ(s.Web.b, 58.0f);
+    const TSV_FORCES F{.M_y = 30000.0};
+    TSV_SECTION_RESULT r;
+    ASSERT_EQ(Calc_TSV_Section(&F, Yield_Pair, &state, &r), 1);
+    EXPECT_NEAR(r.U_My, 30000.0 / M_pl, 1e-6);
 }
 
 TEST(PartialForces, TextsOfThePlatesAndTheLoadIncrease)

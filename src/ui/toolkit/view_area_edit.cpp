@@ -1,0 +1,462 @@
+// Clicks and short keys in a view area: switches, links, hot spots, bitmap buttons, fields
+// and drop-down lists, with the walk from one edited field to the next.
+
+#include "host/screen/colours.h"
+#include "host/screen/drawing.h"
+#include "host/screen/fonts.h"
+#include "host/screen/input.h"
+#include "host/screen/pictures.h"
+#include "host/screen/screen.h"
+#include "host/sheets/field_edit.h"
+#include "host/sheets/prop_sheet.h"
+#include "host/sheets/scrollable_area.h"
+#include "ui/toolkit/text_box.h"
+#include "ui/toolkit/view_area.h"
+#include "ui/toolkit/view_area_internal.h"
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct COMMENT_BOX
+{
+    int Saved = 0;
+    bool Shown = false;
+} Comment_Box;
+
+bool Is_Field(const VIEW_AREA_ITEM& item)
+{
+    return item.Kind == VIEW_FLOAT_FIELD || item.Kind == VIEW_TEXT_FIELD || item.Kind == VIEW_CHOICE_LIST ||
+           item.Kind == VIEW_PICTURE_CHOICE;
+}
+
+bool Virtual_Press = false;
+
+/// Waits until the left button is up (a test's script that ends counts as released).
+void Wait_for_Release()
+{
+    if (Virtual_Press) {
+        Virtual_Press = false;
+        M_LEFT = 0;
+    }
+    while (M_LEFT) {
+        INPUT_EVENT event;
+        Wait_Input_Event(&event, -1);
+        if (event.Kind == INPUT_SCRIPT_END) {
+            M_LEFT = 0;
+        }
+    }
+}
+
+VIEW_ORIGIN Origin_of(int area_index)
+{
+    VIEW_ORIGIN origin;
+    View_Area_Screen_Origin(area_index, &origin.X, &origin.Y);
+    Inquire_View_Area_Scroll(area_index, &origin.Scroll_X, &origin.Scroll_Y);
+    return origin;
+}
+
+/// The field width w of the hit box and of scrolling into view.
+int Field_Width(const VIEW_AREA_ITEM& item)
+{
+    switch (item.Kind) {
+    case VIEW_FLOAT_FIELD:
+        return View_Text_Width(Field_Shown_Text(item), item.Font);
+    case VIEW_TEXT_FIELD:
+        return item.Y2 * (View_Text_Width("X", item.Font) + 1);
+    case VIEW_CHOICE_LIST:
+        return item.Number_A + 18;
+    default:
+        return item.X2 + 20;
+    }
+}
+
+bool Inside(int x, int y, int x1, int y1, int x2, int y2)
+{
+    return x >= x1 && x <= x2 && y >= y1 && y <= y2;
+}
+
+/// Whether the mouse hits the item, in screen coordinates.
+bool Hit(const SCROLLABLE_VIEW_AREA& area, const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o, int mx, int my)
+{
+    const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
+    switch (item.Kind) {
+    case VIEW_CHECK_BOX:
+    case VIEW_RADIO_BUTTON: {
+        const int right = item.Text.empty() ? X - 9 : X + View_Text_Width(item.Text, item.Font);
+        return Item_Active(item) && Inside(mx, my, X - 20, Y - 10, right, Y + 2);
+    }
+    case VIEW_LINK_TEXT:
+        return Inside(mx, my, X - 2, Y - 9, X + View_Text_Width(item.Text, item.Font) + 2, Y + 2);
+    case VIEW_HOT_SPOT:
+        return Inside(mx, my, X, Y, o.Screen_X(item.X2), o.Screen_Y(item.Y2));
+    case VIEW_BITMAP_BUTTON:
+    case VIEW_TEXT_BOX:
+        return Item_Active(item) && Inside(mx, my, X, Y, o.Screen_X(item.X2), o.Screen_Y(item.Y2));
+    case VIEW_FLOAT_FIELD:
+    case VIEW_TEXT_FIELD:
+    case VIEW_CHOICE_LIST: {
+        // Only a field wholly inside the area takes a click.
+        const bool inside = item.Y1 - o.Scroll_Y >= 12 && Y + 2 < o.Y + (area.Y2 - area.Y1);
+        return Item_Active(item) && inside && Inside(mx, my, X - 6, Y - 13, X + Field_Width(item) + 6, Y + 5);
+    }
+    case VIEW_PICTURE_CHOICE:
+        return Item_Active(item) && Inside(mx, my, X, Y, X + item.X2 + 20, Y + item.Y2 + 5);
+    default:
+        return false;
+    }
+}
+
+void Redraw(SCROLLABLE_VIEW_AREA& area, int area_index)
+{
+    if (area.Active == 1) {
+        Redraw_Scrollable_Area_PS(area.Handle);
+        (void)area_index;
+    }
+}
+
+/// Edits one field; answers the editor's ending key for number and text fields (nonzero
+/// goes on to the next field), 1 or 0 for the popups.
+int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item)
+{
+    const VIEW_ORIGIN o = Origin_of(area_index);
+    const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
+    int answer = 0;
+    switch (item.Kind) {
+    case VIEW_FLOAT_FIELD:
+        answer = Short_Edit_Float(X - 8, Y - 14, item.Text.c_str(), item.Number);
+        if (item.Change) {
+            item.Change(reinterpret_cast<std::intptr_t>(item.Number));
+        }
+        break;
+    case VIEW_TEXT_FIELD: {
+        const int capacity = item.Number_A;
+        std::vector<char> copy(static_cast<std::size_t>(std::max(capacity, item.Y2)) + 1, '\0');
+        std::strncpy(copy.data(), item.Buffer, copy.size() - 1);
+        if (item.Y2 < capacity) {
+            Set_Short_Edit_Text_Scrollmode(capacity);
+        }
+        answer = Short_Edit_Text(X - 8, Y - 14, copy.data(), item.Y2, 0);
+        std::strncpy(item.Buffer, copy.data(), static_cast<std::size_t>(capacity));
+        item.Buffer[capacity] = '\0';
+        break;
+    }
+    case VIEW_CHOICE_LIST:
+        answer = Run_Choice_Popup(X, Y, item);
+        if (item.Change) {
+            item.Change(*item.Value);
+        }
+        break;
+    case VIEW_PICTURE_CHOICE:
+        answer = Run_Picture_Popup(o.Y, o.Y + (area.Y2 - area.Y1), X, Y, item);
+        if (item.Change) {
+            item.Change(*item.Value);
+        }
+        break;
+    default:
+        break;
+    }
+    Init_Mouse_Position(X, Y - 8);
+    return answer;
+}
+
+/// Scrolls the area so that a field lies wholly in view.
+void Scroll_Field_into_View(int area_index, SCROLLABLE_VIEW_AREA& area, const VIEW_AREA_ITEM& item)
+{
+    VIEW_ORIGIN o = Origin_of(area_index);
+    int sx = o.Scroll_X, sy = o.Scroll_Y;
+    const int bottom = o.Y + (area.Y2 - area.Y1), right = o.X + (area.X2 - area.X1);
+    const int w = Field_Width(item);
+    if (item.Y1 - sy < 13) {
+        sy = item.Y1 - 13;
+    }
+    if (o.Y + item.Y1 - sy >= bottom - 4) {
+        sy = item.Y1 - (bottom - 5 - o.Y);
+    }
+    if (item.X1 - sx < 9) {
+        sx = item.X1 - 9;
+    }
+    if (o.X + item.X1 - sx + w + 5 >= right) {
+        sx = item.X1 + w - (right - 6 - o.X);
+    }
+    sx = std::max(sx, 0);
+    sy = std::max(sy, 0);
+    if (sx != o.Scroll_X || sy != o.Scroll_Y) {
+        area.Scroll_X = sx;
+        area.Scroll_Y = sy;
+        Refresh_View_Area(area_index);
+    }
+}
+
+/// After an edit that ended with a key: edits the next active fields in list order.
+void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>::iterator from)
+{
+    for (auto next = std::next(from); next != area.Items.end(); ++next) {
+        if (!Is_Field(*next) || !Item_Active(*next)) {
+            continue;
+        }
+        Scroll_Field_into_View(area_index, area, *next);
+        Redraw(area, area_index);
+        if (const int key = Edit_Field(area_index, area, *next); key == 0 || key == KEY_ESCAPE) {
+            return;
+        }
+    }
+}
+
+/// Esc, Enter or F1 with the left button up: writes the area's answer for the key.
+int Take_Short_Key(SCROLLABLE_VIEW_AREA& area)
+{
+    const int key = hitkey();
+    struct SHORT_KEY
+    {
+        int Key, Enabled, Value;
+        int* Target;
+    };
+    const SHORT_KEY keys[] = {{KEY_ESCAPE, Sheet_Short_Keys.Break, area.Esc_Value, area.Esc_Target},
+                              {KEY_ENTER, Sheet_Short_Keys.Ok, area.Enter_Value, area.Enter_Target},
+                              {KEY_F1, Sheet_Short_Keys.Help, area.F1_Value, area.F1_Target}};
+    for (const SHORT_KEY& entry : keys) {
+        if (key == entry.Key && entry.Enabled && entry.Target) {
+            getkey();
+            *entry.Target = entry.Value;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+/// Shows the pressed image of a bitmap button until the button is released.
+void Press_Bitmap_Button(VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
+{
+    const int width = item.X2 - item.X1, height = item.Y2 - item.Y1;
+    int r, g, b;
+    pxQCR(item.Number_B, &r, &g, &b);
+    const auto image = [&](int column) {
+        pxDrawPartialTransparentDIB(item.Text.c_str(), column * width, item.Number_A, column * width + width - 1,
+                                    item.Number_A + height - 1, o.Screen_X(item.X1), o.Screen_Y(item.Y1),
+                                    o.Screen_X(item.X2) - 1, o.Screen_Y(item.Y2) - 1, 201, -1, r, g, b);
+        pxFlsh();
+    };
+    image(3);
+    Wait_for_Release();
+    image(1);
+    if (item.Value) {
+        *item.Value = item.Font;
+    }
+}
+
+/// Acts on the item under a left click; answers 1 when something changed.
+int Click(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>::iterator it, const VIEW_ORIGIN& o)
+{
+    VIEW_AREA_ITEM& item = *it;
+    switch (item.Kind) {
+    case VIEW_CHECK_BOX:
+        if (item.Value) {
+            *item.Value = *item.Value ? 0 : 1;
+            if (item.Change) {
+                item.Change(*item.Value);
+            }
+        }
+        return 1;
+    case VIEW_RADIO_BUTTON:
+        if (item.Value) {
+            *item.Value = item.Number_A;
+            if (item.Change) {
+                item.Change(*item.Value);
+            }
+        }
+        return 1;
+    case VIEW_LINK_TEXT:
+    case VIEW_HOT_SPOT:
+        if (item.Target) {
+            *item.Target = item.Word;
+        }
+        return 1;
+    case VIEW_BITMAP_BUTTON:
+        Press_Bitmap_Button(item, o);
+        return 1;
+    case VIEW_TEXT_BOX:
+        Edit_Text_Box(item, o.Screen_X(item.X1), o.Screen_Y(item.Y1), o.Screen_X(item.X2), o.Screen_Y(item.Y2));
+        return 0;
+    default:
+        Wait_for_Release();
+        Flush_Input_Events();
+        if (const int key = Edit_Field(area_index, area, item); key != 0 && key != KEY_ESCAPE) {
+            Walk_Fields(area_index, area, it);
+        }
+        return 1;
+    }
+}
+
+} // namespace
+
+int Edit_View_Area(int area_index)
+{
+    SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    if (!area || area->Handle == View_Area_Reserved) {
+        return 0;
+    }
+    if (!M_LEFT) {
+        Track_Mouse_in_View_Area(*area);
+    }
+    if (getkeymask() == MODIFIER_SHIFT) {
+        return 0;
+    }
+    if (!M_LEFT) {
+        return Take_Short_Key(*area);
+    }
+    const VIEW_ORIGIN o = Origin_of(area_index);
+    bool cleared = false;
+    for (VIEW_AREA_ITEM& item : area->Items) {
+        if (item.Kind == VIEW_LINK_TEXT && item.Target && *item.Target != 0) {
+            *item.Target = 0;
+            cleared = true;
+        }
+    }
+    const int mx = M_XPOS, my = M_YPOS;
+    int answer = cleared ? 1 : 0;
+    for (auto it = area->Items.begin(); it != area->Items.end(); ++it) {
+        if (Hit(*area, *it, o, mx, my)) {
+            const bool text_box = it->Kind == VIEW_TEXT_BOX;
+            answer = Click(area_index, *area, it, o);
+            if (text_box) {
+                return 0;
+            }
+            break;
+        }
+    }
+    if (answer) {
+        Redraw(*area, area_index);
+    }
+    Wait_for_Release();
+    return answer;
+}
+
+void Press_Left_Button_Virtually(int x, int y)
+{
+    Init_Mouse_Position(x, y);
+    M_XPOS = x;
+    M_YPOS = y;
+    M_LEFT = 1;
+    Virtual_Press = true;
+}
+
+void Wait_for_Left_Release()
+{
+    Wait_for_Release();
+}
+
+void Wait_in_View_Area(int area_index)
+{
+    SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    if (area && area->Handle != View_Area_Reserved) {
+        Track_Mouse_in_View_Area(*area);
+    }
+}
+
+void Track_Mouse_in_View_Area(SCROLLABLE_VIEW_AREA& area)
+{
+    const int index = static_cast<int>(&area - Scrollable_View_Areas);
+    const VIEW_ORIGIN o = Origin_of(index);
+    int x1 = o.X, y1 = o.Y, x2 = o.X + area.X2 - area.X1, y2 = o.Y + area.Y2 - area.Y1;
+    if (area.Hover_Rectangle_Set) {
+        x1 = o.Screen_X(area.Hover_X1);
+        y1 = o.Screen_Y(area.Hover_Y1);
+        x2 = o.Screen_X(area.Hover_X2);
+        y2 = o.Screen_Y(area.Hover_Y2);
+    }
+    int mask = EVENTS_LEFT_BUTTON | EVENTS_MOUSE_MOVE | EVENTS_WHEEL | EVENTS_TIMER | EVENTS_CLOSE;
+    const bool short_keys = Sheet_Short_Keys.Break || Sheet_Short_Keys.Ok || Sheet_Short_Keys.Help;
+    if (area.Right_Button_Ends_Wait) {
+        mask |= EVENTS_RIGHT_BUTTON;
+    }
+    if (short_keys || area.Key_Ends_Wait) {
+        mask |= EVENTS_KEY;
+    }
+    const VIEW_AREA_ITEM* shown = nullptr;
+    while (!area.Stop_Word || *area.Stop_Word == 0) {
+        const int mx = M_XPOS, my = M_YPOS;
+        const int key = hitkey();
+        const bool short_key = (key == KEY_ESCAPE && Sheet_Short_Keys.Break) ||
+                               (key == KEY_ENTER && Sheet_Short_Keys.Ok) || (key == KEY_F1 && Sheet_Short_Keys.Help);
+        if (!Inside(mx, my, x1, y1, x2, y2) || M_LEFT || M_SCROLL || getkeymask() == MODIFIER_SHIFT ||
+            (key >= 0 && area.Key_Ends_Wait) || (M_RIGHT && area.Right_Button_Ends_Wait) || short_key) {
+            break;
+        }
+        const VIEW_AREA_ITEM* over = nullptr;
+        for (const VIEW_AREA_ITEM& item : area.Items) {
+            const bool hover_kind = (item.Kind == VIEW_BITMAP_BUTTON && Item_Active(item)) ||
+                                    (item.Kind == VIEW_HOT_SPOT && (item.Number_A || !item.Text.empty()));
+            if (hover_kind &&
+                Inside(mx, my, o.Screen_X(item.X1), o.Screen_Y(item.Y1), o.Screen_X(item.X2), o.Screen_Y(item.Y2))) {
+                over = &item;
+                break;
+            }
+        }
+        if (over != shown) {
+            Show_Item_Comment(nullptr, 0);
+            setMouseCursor(CURSOR_NORMAL);
+            shown = over;
+            if (over) {
+                setMouseCursor(over->Kind == VIEW_HOT_SPOT ? over->Number_A : over->Colour);
+                const std::string& comment = over->Kind == VIEW_HOT_SPOT ? over->Text : over->Second_Text;
+                if (!comment.empty()) {
+                    Show_Item_Comment(comment.c_str(), 1);
+                }
+            }
+        }
+        if (GetNVOMessage(mask, nullptr) == EVENTS_CLOSE) {
+            break;
+        }
+    }
+    Show_Item_Comment(nullptr, 0);
+    setMouseCursor(CURSOR_NORMAL);
+}
+
+void Show_Item_Comment(const char* text, int show)
+{
+    if (Comment_Box.Shown) {
+        Restore_Screen_Rectangle(Comment_Box.Saved);
+        Comment_Box.Shown = false;
+        pxFlsh();
+    }
+    if (!show || !text) {
+        return;
+    }
+    Pop_RFont(FONT_BASE);
+    std::vector<std::string> lines;
+    for (const char* start = text;;) {
+        const char* end = std::strchr(start, '\n');
+        lines.emplace_back(start, end ? static_cast<std::size_t>(end - start) : std::strlen(start));
+        if (!end) {
+            break;
+        }
+        start = end + 1;
+    }
+    int widest = 0;
+    for (const std::string& line : lines) {
+        widest = std::max(widest, pxQTxX(line.c_str(), static_cast<int>(line.size())));
+    }
+    const int w = widest + 10, h = static_cast<int>(lines.size()) * RFONT_HEIGHT + 5;
+    int x = M_XPOS, y = M_YPOS + 20;
+    if (x + w >= NPIXEL_X - 8) {
+        x = NPIXEL_X - 9 - w;
+    }
+    if (y + h >= NPIXEL_Y - 8) {
+        y = NPIXEL_Y - 9 - h;
+    }
+    Comment_Box.Saved = Save_Screen_Rectangle(x, y, x + w, y + h);
+    Comment_Box.Shown = Comment_Box.Saved > 0;
+    pxFgc(WHITE_CI);
+    pxRect(x, y, x + w, y + h);
+    pxFgc(BLACK_CI);
+    pxFrame(x, y, x + w, y + h);
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        pxText(x + 5, y + static_cast<int>(n + 1) * RFONT_HEIGHT, lines[n].c_str(), static_cast<int>(lines[n].size()));
+    }
+    Push_RFont();
+    pxFlsh();
+}

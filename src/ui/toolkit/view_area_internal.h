@@ -1,0 +1,37 @@
+#pragma once
+// Shared by the view-area files: the screen place of items and the texts of fields.
+
+#include "ui/toolkit/view_area.h"
+
+#include <string>
+
+/// The text a number field shows for a value (at most 511 characters).
+std::string Format_Field_Value(const std::string& format, double value);
+
+/// The screen point of content point (x, y) in an area scrolled to (scroll_x, scroll_y).
+struct VIEW_ORIGIN
+{
+    int X = 0, Y = 0; ///< screen point of content (0, 0) before scrolling
+    int Scroll_X = 0, Scroll_Y = 0;
+    int Screen_X(int x) const { return X + x - Scroll_X; }
+    int Screen_Y(int y) const { return Y + y - Scroll_Y; }
+};
+
+/// The text a number or text field shows, cut to its shown length.
+std::string Field_Shown_Text(const VIEW_AREA_ITEM& item);
+/// Whether the caller's activity word lets the item be used (no word: active).
+bool Item_Active(const VIEW_AREA_ITEM& item);
+/// Width in px of a text in a font (style bits stripped), leaving the font in force.
+int View_Text_Width(const std::string& text, int font);
+/// Draws one item at its screen place.
+void Draw_View_Item(SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, const VIEW_ORIGIN& origin);
+/// The marks of check boxes, radio buttons and drop-down arrows (12 by 12 bit masks).
+void Draw_View_Mark(int which, int x1, int y1, int colour);
+enum VIEW_MARK : int
+{
+    MARK_CHECK_SET,
+    MARK_CHECK_CLEAR,
+    MARK_RADIO_SET,
+    MARK_RADIO_CLEAR,
+    MARK_ARROW,
+};

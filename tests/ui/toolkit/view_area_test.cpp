@@ -1,0 +1,230 @@
+// View areas driven by scripted mouse and keys: fields, switches, links, choices, the walk
+// from field to field, and the bookkeeping of slots, content size and scrolling.
+
+#include "host/screen/colours.h"
+#include "view_area_fixture.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr int Font = 0x1000;
+
+TEST_F(VIEW_AREA_TEST, ANumberFieldTypedAndConfirmedChangesTheValue)
+{
+    double thickness = 20.0;
+    int active = 1;
+    Add_Text_to_View_Area(Area, 20, 40, "Plattendicke t [mm]", Font, BLACK_CI, 0);
+    Add_Float_Field_to_View_Area(Area, 200, 40, &thickness, "%8.2f", Font, BLACK_CI, &active);
+    Refresh_View_Area(Area);
+    Script_Click(X(215), Y(36));
+    for (int i = 0; i < 8; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("22,5");
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_DOUBLE_EQ(thickness, 22.5);
+}
+
+TEST_F(VIEW_AREA_TEST, ACancelledEditKeepsTheValueAndEndsTheWalk)
+{
+    double a = 1.0, b = 2.0;
+    int active = 1;
+    Add_Float_Field_to_View_Area(Area, 100, 40, &a, "%6.2f", Font, BLACK_CI, &active);
+    Add_Float_Field_to_View_Area(Area, 100, 70, &b, "%6.2f", Font, BLACK_CI, &active);
+    Refresh_View_Area(Area);
+    Script_Click(X(110), Y(36));
+    Script_Text("9");
+    Script_Key(KEY_ESCAPE);
+    Script_Text("7"); // would reach the second field if the walk went on
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_DOUBLE_EQ(a, 1.0);
+    EXPECT_DOUBLE_EQ(b, 2.0);
+}
+
+TEST_F(VIEW_AREA_TEST, EnterWalksIntoTheNextActiveFieldAndTheLastEndsTheWalk)
+{
+    double a = 1.0, skipped = 5.0, c = 3.0;
+    int active = 1, inactive = 0;
+    Add_Float_Field_to_View_Area(Area, 100, 40, &a, "%6.2f", Font, BLACK_CI, &active);
+    Add_Float_Field_to_View_Area(Area, 100, 70, &skipped, "%6.2f", Font, BLACK_CI, &inactive);
+    Add_Text_to_View_Area(Area, 20, 100, "dazwischen", Font, BLACK_CI, 0);
+    Add_Float_Field_to_View_Area(Area, 100, 100, &c, "%6.2f", Font, BLACK_CI, &active);
+    Refresh_View_Area(Area);
+    Script_Click(X(110), Y(36));
+    for (int i = 0; i < 6; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("4");
+    Script_Key(KEY_ENTER);
+    for (int i = 0; i < 6; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("8");
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_DOUBLE_EQ(a, 4.0);
+    EXPECT_DOUBLE_EQ(skipped, 5.0);
+    EXPECT_DOUBLE_EQ(c, 8.0);
+}
+
+TEST_F(VIEW_AREA_TEST, ClicksOnInactiveOrHalfHiddenFieldsDoNothing)
+{
+    double value = 1.0;
+    int inactive = 0, active = 1;
+    Add_Float_Field_to_View_Area(Area, 100, 40, &value, "%6.2f", Font, BLACK_CI, &inactive);
+    Add_Float_Field_to_View_Area(Area, 100, 8, &value, "%6.2f", Font, BLACK_CI, &active); // top cut off
+    Refresh_View_Area(Area);
+    Script_Click(X(110), Y(36));
+    Script_Text("5");
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Edit_Once(), 0);
+    Script_Click(X(110), Y(6));
+    EXPECT_EQ(Edit_Once(), 0);
+    EXPECT_DOUBLE_EQ(value, 1.0);
+}
+
+TEST_F(VIEW_AREA_TEST, AChoiceListTakesTheEntryChosenWithTheKeys)
+{
+    static const CHOICE_ENTRY grades[] = {{0, "S235"}, {0, "S275"}, {0, "S355"}, {0, "S460"}};
+    int grade = 0, active = 1;
+    static int changed_to = -1;
+    Add_Choice_List_to_View_Area(Area, 100, 40, grades, Font, 8, 4, &grade, &active);
+    Set_Callback_of_Last_View_Item(Area, [](std::intptr_t value) { changed_to = static_cast<int>(value); });
+    Refresh_View_Area(Area);
+    Script_Click(X(110), Y(36));
+    Script_Key(KEY_DOWN);
+    Script_Key(KEY_DOWN);
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_EQ(grade, 2);
+    EXPECT_EQ(changed_to, 2);
+    // A click on an entry takes it as well; Esc closes without a change.
+    Script_Click(X(110), Y(36));
+    Script_Click(X(110), Y(40) + 5 + 13 * 3 + 6);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_EQ(grade, 3);
+    Script_Click(X(110), Y(36));
+    Script_Key(KEY_UP);
+    Script_Key(KEY_ESCAPE);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_EQ(grade, 3);
+}
+
+TEST_F(VIEW_AREA_TEST, CheckBoxesRadioButtonsAndTextFields)
+{
+    int check = 0, choice = 1, active = 1;
+    char name[] = "LK 1      ";
+    Add_Check_Box_to_View_Area(Area, 60, 40, "mit Futterblech", Font, BLACK_CI, &check, &active);
+    Add_Radio_Button_to_View_Area(Area, 60, 70, "rechteckig", Font, BLACK_CI, 1, &choice, &active);
+    Add_Radio_Button_to_View_Area(Area, 60, 90, "rund", Font, BLACK_CI, 2, &choice, &active);
+    Add_Text_Field_to_View_Area(Area, 60, 130, name, Font, BLACK_CI, &active);
+    Refresh_View_Area(Area);
+    Script_Click(X(47), Y(36));
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_EQ(check, 1);
+    Script_Click(X(80), Y(86));
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_EQ(choice, 2);
+    Script_Click(X(70), Y(126));
+    Script_Key(KEY_END);
+    for (int i = 0; i < 10; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("Wind");
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_STREQ(name, "Wind");
+}
+
+TEST_F(VIEW_AREA_TEST, ALinkHighlightIsClearedByAClickOnEmptySpace)
+{
+    VALUE_WORD target = 0;
+    Add_Link_Text_to_View_Area(Area, 60, 40, "Schrauben", Font, BLACK_CI, 0, Nearest_Color_Index(255, 230, 150), 7,
+                               &target);
+    Refresh_View_Area(Area);
+    Script_Click(X(70), Y(36));
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_EQ(target, 7);
+    Script_Click(X(400), Y(300));
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_EQ(target, 0);
+    Script_Click(X(400), Y(300));
+    EXPECT_EQ(Edit_Once(), 0);
+}
+
+TEST_F(VIEW_AREA_TEST, ContentGrowsByTheRulesOfEachKind)
+{
+    SCROLLABLE_VIEW_AREA& area = *View_Area(Area);
+    Add_Text_to_View_Area(Area, 300, 40, "rechts", Font, BLACK_CI, Align_Right_End);
+    EXPECT_EQ(area.Content_Width, 310); // a right-aligned text grows to its end + 10
+    EXPECT_EQ(area.Content_Height, 50);
+    Add_Hot_Spot_to_View_Area(Area, 10, 100, 320, 900, 1, nullptr);
+    EXPECT_EQ(area.Content_Width, 330);
+    EXPECT_EQ(area.Content_Height, 110); // by the top edge, not the bottom
+    Add_Filled_Box_to_View_Area(Area, 0, 0, 335, 120, 0);
+    EXPECT_EQ(area.Content_Width, 335);
+    EXPECT_EQ(area.Content_Height, 120);
+    Add_View_Marker(Area, 5);
+    Add_Line_to_View_Area(Area, 0, 0, 500, 600, 0);
+    EXPECT_EQ(area.Content_Height, 610);
+    Remove_View_Items_from_Marker(Area, 5);
+    EXPECT_EQ(area.Items.size(), 3u);
+    Remove_View_Items_from_Marker(Area, 6);
+    EXPECT_EQ(area.Items.size(), 3u);
+    char empty[] = "";
+    Add_Text_Field_to_View_Area(Area, 10, 10, empty, Font, 0, nullptr);
+    EXPECT_EQ(area.Items.back().Number_A, 0);
+}
+
+TEST_F(VIEW_AREA_TEST, SlotsScrollPositionAndFractions)
+{
+    for (int i = 0; i < 300; i += 20) {
+        Add_Text_to_View_Area(Area, 10, 20 + 5 * i, "Zeile", Font, BLACK_CI, 0);
+    }
+    Refresh_View_Area(Area);
+    Set_View_Area_Scroll_Fraction(Area, -1, 0.5);
+    Refresh_View_Area(Area);
+    int sx, sy;
+    Inquire_View_Area_Scroll(Area, &sx, &sy);
+    EXPECT_GT(sy, 0);
+    // Clearing and rebuilding keeps the place.
+    Clear_View_Area(Area);
+    EXPECT_EQ(View_Area(Area)->Items.size(), 0u);
+    for (int i = 0; i < 300; i += 20) {
+        Add_Text_to_View_Area(Area, 10, 20 + 5 * i, "Zeile", Font, BLACK_CI, 0);
+    }
+    Refresh_View_Area(Area);
+    int sx2, sy2;
+    Inquire_View_Area_Scroll(Area, &sx2, &sy2);
+    EXPECT_EQ(sy2, sy);
+    // Showing what is visible does not move.
+    Scroll_View_Area_to_Show(Area, 10, sy + 10, 50, sy + 30);
+    Inquire_View_Area_Scroll(Area, &sx2, &sy2);
+    EXPECT_EQ(sy2, sy);
+    Scroll_View_Area_to_Show(Area, 10, 0, 50, 20);
+    Inquire_View_Area_Scroll(Area, &sx2, &sy2);
+    EXPECT_EQ(sy2, 0);
+    // A dy beyond the top is reduced by what was clamped away.
+    int dx = 0, dy = -50;
+    Scroll_View_Area_by(Area, &dx, &dy);
+    EXPECT_EQ(dy, 0);
+}
+
+TEST_F(VIEW_AREA_TEST, TwentySlotsThenMinusOneWhichEveryCallIgnores)
+{
+    int defined = 1; // the fixture's
+    while (Define_View_Area(0, 0, 10, 10, 0, 0) >= 0) {
+        ++defined;
+    }
+    EXPECT_EQ(defined, View_Area_Slots);
+    EXPECT_EQ(Define_View_Area(0, 0, 10, 10, 0, 0), -1);
+    Add_Text_to_View_Area(-1, 0, 0, "x", Font, 0, 0);
+    EXPECT_EQ(View_Area_Background(-1), -1);
+    Release_View_Area(7);
+    EXPECT_EQ(Define_View_Area(0, 0, 10, 10, 0, 0), 7);
+}
+
+} // namespace
