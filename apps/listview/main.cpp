@@ -3,7 +3,7 @@
 //   listview FILE             shows it in a window
 //   listview FILE --pdf OUT
 //
-// Exit codes: 0 written; 1 wrong arguments or no window available;
+// Exit codes: 0 written or shown; 1 wrong arguments or no window available;
 // 2 the file cannot be read or is neither a list nor a plot file;
 // 3 written, but the file is damaged (the gaps are marked in the PDF);
 // 4 the PDF cannot be written.

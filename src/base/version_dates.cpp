@@ -1,11 +1,16 @@
 #include "base/version_dates.h"
 
+#include "base/program_version.h"
+
 #include <cstdio>
 #include <cstring>
 
 namespace {
 
 constexpr const char* Unknown_Word = "???";
+constexpr std::size_t Shortest_Dated_Text = 3;
+
+int Last_Version_Date = 0; // answered again when the version text cannot be read
 
 /// The part behind the last blank, searched from the second-last character backwards.
 const char* Date_Part(const char* text)
@@ -57,4 +62,18 @@ int Compare_Version_Dates(const char* a, const char* b)
     }
     const int words = std::strcmp(a_word, b_word);
     return words > 0 ? 1 : (words < 0 ? -1 : 0);
+}
+
+int Read_Version_Date(const char* program_folder)
+{
+    const char* text = Read_Program_Version(program_folder);
+    if (text == nullptr) {
+        return Last_Version_Date;
+    }
+    int second = 0;
+    if (std::strlen(text) >= Shortest_Dated_Text && std::strchr(text, ' ') != nullptr) {
+        Parse_Version_Date(text, nullptr, &second, nullptr);
+    }
+    Last_Version_Date = second;
+    return Last_Version_Date;
 }

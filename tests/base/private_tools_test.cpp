@@ -1,11 +1,13 @@
 #include "base/file_times.h"
 #include "base/german_words.h"
 #include "base/installed_programs.h"
+#include "base/program_version.h"
 #include "base/text_copy.h"
 #include "base/text_output.h"
 #include "base/text_replace.h"
 #include "base/timing.h"
 #include "base/version_dates.h"
+#include "host/system/environment.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -152,6 +154,21 @@ TEST(VersionDates, ParsedBehindTheLastBlank)
     EXPECT_EQ(Compare_Version_Dates("V 12.2023", "V 01.2024"), -1);
     EXPECT_EQ(Compare_Version_Dates("V 01.2024.abc", "V 01.2024.abd"), -1);
     EXPECT_EQ(Compare_Version_Dates("V 01.2024", "V 01.2024"), 0);
+}
+
+TEST(VersionDates, ReadFromTheProgramFolderWithPatchesAndMemory)
+{
+    SCRATCH_DIR scratch;
+    std::filesystem::create_directories(scratch.Path() / "K7-EC314");
+    Write_File(scratch.Path() / "K7-EC314" / "VERSION", "K7-EC314 Stirnplatte 1.0 03.2025\r\nPatch <26\n");
+    NVOSetEnv("EXEC", scratch.Path().c_str(), 1);
+    EXPECT_STREQ(Read_Program_Version("K7-EC314"), "K7-EC314 Stirnplatte 1.0 03.2026") << "a later '<' patches the end";
+    EXPECT_EQ(Read_Version_Date("K7-EC314"), 2026);
+    EXPECT_EQ(Read_Program_Version("K7-EC399"), nullptr);
+    EXPECT_EQ(Read_Version_Date("K7-EC399"), 2026) << "an unreadable text answers the previous result";
+    Write_File(scratch.Path() / "K7-EC314" / "VERSION", "ohne\n");
+    EXPECT_EQ(Read_Version_Date("K7-EC314"), 0) << "no blank, no date";
+    NVOUnsetEnv("EXEC");
 }
 
 TEST(TextReplace, RewritesBesideAndKeepsTheFileOnFailure)

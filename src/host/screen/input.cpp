@@ -271,6 +271,8 @@ void Poll_Waiting()
     if (State.Scripted || !Grafik_Mode_Active()) {
         return;
     }
+    // A calculation asks for keys now and then: the busy animation's frames show meanwhile.
+    screen_internal::Present_Now();
     SDL_Event raw;
     while (SDL_PollEvent(&raw)) {
         Translate(raw);

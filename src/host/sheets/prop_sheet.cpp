@@ -26,9 +26,9 @@ int Next_Handle = 1;
 bool No_Frame_Next = false;
 } // namespace
 
-std::vector<SHEET>& Sheets()
+std::deque<SHEET>& Sheets()
 {
-    static std::vector<SHEET> sheets;
+    static std::deque<SHEET> sheets;
     return sheets;
 }
 

@@ -362,6 +362,35 @@ void Draw_Frame_Decoration(const ITEM& item)
 
 } // namespace
 
+int Show_Tooltip(int x, int y, const std::string& text)
+{
+    constexpr int Padding = 6, Below_Pointer = 20, Height = 22;
+    SCREEN_LOCK lock(Screen_Mutex());
+    const int width = Text_Width_in_Font(text, FONT_BASE) + 2 * Padding;
+    int x1 = x, y1 = y + Below_Pointer, x2 = x1 + width - 1, y2 = y1 + Height - 1;
+    if (x2 >= NPIXEL_X) {
+        x1 -= x2 - NPIXEL_X + 1;
+        x2 = NPIXEL_X - 1;
+    }
+    if (y2 >= NPIXEL_Y) {
+        y1 = y - Below_Pointer - Height;
+        y2 = y1 + Height - 1;
+    }
+    const int saved = Save_Screen_Rectangle(x1, y1, x2, y2);
+    Box(x1, y1, x2, y2, look::Field, look::Border_Dark);
+    Text_In(x1 + Padding, y1, x2 - Padding, y2, text, FONT_BASE, look::Text, PLACE_LEFT | PLACE_MIDDLE);
+    pxFlsh();
+    return saved;
+}
+
+void Hide_Tooltip(int saved)
+{
+    if (saved > 0) {
+        Restore_Screen_Rectangle(saved);
+        pxFlsh();
+    }
+}
+
 std::string Button_Label(const std::string& picture)
 {
     for (const BUTTON_SYMBOL& symbol : Button_Symbols) {

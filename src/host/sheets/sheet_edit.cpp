@@ -419,6 +419,13 @@ OUTCOME Move(SHEET& sheet, const INPUT_EVENT& event)
     return Go_On;
 }
 
+/// The item under the mouse that has a tooltip, or null.
+const ITEM* Tooltip_Item(SHEET& sheet, int x, int y)
+{
+    const ITEM* item = Hit(sheet, x, y);
+    return item && !item->Comment.empty() && item->Kind != ITEM_HELP ? item : nullptr;
+}
+
 } // namespace
 
 int Edit_Prop_Sheet()
@@ -430,13 +437,24 @@ int Edit_Prop_Sheet()
     if (!sheet->Drawn) {
         Activate_Prop_Sheet();
     }
+    int tooltip = 0; // the screen saved under a tooltip on show
+    const ITEM* hovered = Tooltip_Item(*sheet, M_XPOS, M_YPOS);
     for (;;) {
         INPUT_EVENT event;
-        if (!Wait_Input_Event(&event, Has_Idle_Function() ? Sheet_Idle_Period_ms : -1)) {
+        const bool tooltip_due = hovered && tooltip == 0;
+        const int timeout = tooltip_due ? Tooltip_Delay_ms : Has_Idle_Function() ? Sheet_Idle_Period_ms : -1;
+        if (!Wait_Input_Event(&event, timeout)) {
+            if (tooltip_due) {
+                tooltip = Show_Tooltip(M_XPOS, M_YPOS, hovered->Comment);
+            }
             Run_Idle_Function();
             continue;
         }
         sheet = Innermost();
+        if (tooltip != 0) {
+            Hide_Tooltip(tooltip);
+            tooltip = 0;
+        }
         OUTCOME outcome;
         const bool outside = event.X < sheet->X1 || event.X > sheet->X2 || event.Y < sheet->Y1 || event.Y > sheet->Y2;
         switch (event.Kind) {
@@ -467,5 +485,7 @@ int Edit_Prop_Sheet()
         if (outcome.Ends) {
             return outcome.Code;
         }
+        // After a move the tooltip waits for the mouse to rest again, on whatever lies there.
+        hovered = Tooltip_Item(*Innermost(), M_XPOS, M_YPOS);
     }
 }

@@ -3,6 +3,7 @@
 
 #include "host/sheets/scrollable_area.h"
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -93,8 +94,9 @@ struct SHEET
     bool Drawn = false;
 };
 
-/// The sheets, outermost first.
-std::vector<SHEET>& Sheets();
+/// The sheets, outermost first. A deque: defining an inner sheet leaves the outer ones where
+/// they are, so that a loop running on an outer sheet keeps its hold on it.
+std::deque<SHEET>& Sheets();
 /// The innermost sheet, or null.
 SHEET* Innermost();
 /// An item of any sheet by handle, or null; `owner` gets its sheet.
@@ -137,6 +139,12 @@ void Area_View(const ITEM& area, int* x1, int* y1, int* x2, int* y2);
 void Clamp_Scroll(ITEM& area);
 /// The text a number field shows.
 std::string Field_Text(const ITEM& item);
+/// Shows a tooltip box below and right of (x, y), kept on the screen; answers the handle of
+/// the screen saved beneath it for Hide_Tooltip.
+int Show_Tooltip(int x, int y, const std::string& text);
+void Hide_Tooltip(int saved);
+/// Milliseconds the mouse must rest on an item before its tooltip shows.
+constexpr int Tooltip_Delay_ms = 600;
 /// Opens the help topic of a help button.
 void Open_Help(const std::string& topic);
 

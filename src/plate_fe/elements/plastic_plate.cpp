@@ -243,22 +243,37 @@ bool Calc_Moments_from_Curvatures(const PLATE_MATERIAL& material, const POINT_CU
     return ok;
 }
 
-bool Calc_Tangent_Correction_Stiffness(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
-                                       const POINT_TANGENTS& tangents, double share, PACKED_ELEMENT_MATRIX& k)
+namespace {
+
+/// Curvature operators B T (3 x 12) and Jacobian determinants at the stiffness points.
+struct POINT_OPERATORS
+{
+    std::array<std::array<double, 36>, 4> Bt{};
+    std::array<double, 4> Det_J{};
+};
+
+bool Build_Point_Operators(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform, POINT_OPERATORS& ops)
+{
+    for (std::size_t p = 0; p < STIFFNESS_POINTS.size(); ++p) {
+        if (!Point_Operator(xy, transform, STIFFNESS_POINTS[p].Xi, STIFFNESS_POINTS[p].Eta, ops.Bt[p], ops.Det_J[p])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Sum_Tangent_Correction(const POINT_OPERATORS& ops, const POINT_TANGENTS& tangents, double share,
+                            PACKED_ELEMENT_MATRIX& k)
 {
     k.fill(0.0);
     for (std::size_t p = 0; p < STIFFNESS_POINTS.size(); ++p) {
         if (Is_Zero(tangents[p])) {
             continue; // not plastic: no correction
         }
-        std::array<double, 36> bt{};
-        double det_j = 0.0;
-        if (!Point_Operator(xy, transform, STIFFNESS_POINTS[p].Xi, STIFFNESS_POINTS[p].Eta, bt, det_j)) {
-            return false;
-        }
+        const std::array<double, 36>& bt = ops.Bt[p];
         const std::array<double, 6>& c = tangents[p];
         const double cm[3][3] = {{c[0], c[1], c[3]}, {c[1], c[2], c[4]}, {c[3], c[4], c[5]}};
-        const double factor = STIFFNESS_POINTS[p].Weight * det_j * share;
+        const double factor = STIFFNESS_POINTS[p].Weight * ops.Det_J[p] * share;
         for (int j = 0; j < ELEMENT_DOFS; ++j) {
             double cb[3];
             for (int r = 0; r < 3; ++r) {
@@ -269,11 +284,10 @@ bool Calc_Tangent_Correction_Stiffness(const ELEMENT_XY& xy, const FIELD_TRANSFO
             }
         }
     }
-    return true;
 }
 
-bool Calc_Moment_Correction_Forces(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
-                                   const POINT_MOMENTS& corrections, double share, ELEMENT_VECTOR& f)
+void Sum_Moment_Correction_Forces(const POINT_OPERATORS& ops, const POINT_MOMENTS& corrections, double share,
+                                  ELEMENT_VECTOR& f)
 {
     f.fill(0.0);
     for (std::size_t p = 0; p < STIFFNESS_POINTS.size(); ++p) {
@@ -281,43 +295,71 @@ bool Calc_Moment_Correction_Forces(const ELEMENT_XY& xy, const FIELD_TRANSFORM& 
         if (Is_Zero(dm)) {
             continue;
         }
-        std::array<double, 36> bt{};
-        double det_j = 0.0;
-        if (!Point_Operator(xy, transform, STIFFNESS_POINTS[p].Xi, STIFFNESS_POINTS[p].Eta, bt, det_j)) {
-            return false;
-        }
-        const double factor = STIFFNESS_POINTS[p].Weight * det_j * share;
+        const std::array<double, 36>& bt = ops.Bt[p];
+        const double factor = STIFFNESS_POINTS[p].Weight * ops.Det_J[p] * share;
         for (int j = 0; j < ELEMENT_DOFS; ++j) {
             f[j] -= factor * (bt[3 * j] * dm[0] + bt[3 * j + 1] * dm[1] + bt[3 * j + 2] * dm[2]);
         }
     }
-    return true;
 }
 
-void Calc_Plastic_Plate_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const POINT_CURVATURES& c,
-                                   double q_x, double q_y, double share, PLASTIC_CORRECTION& out)
+/// Steps 1 to 3 of the correction: the tangent and moment corrections of the plastic points.
+/// Returns whether a point yields.
+bool Correct_Plastic_Points(const PLATE_MATERIAL& material, const POINT_CURVATURES& c, double q_x, double q_y,
+                            POINT_TANGENTS& tangents, POINT_MOMENTS& corrections)
 {
-    out.Plastic = false;
-    out.Error = PLASTIC_OK;
     const double t = material.Thickness;
     if (t <= 0.0) {
-        return;
+        return false;
     }
     const double strength =
         std::max(Reduced_Strength(material, Shear_Utilisation(material, q_x, q_y)), material.F_y_Min);
-    POINT_TANGENTS tangents{};
-    POINT_MOMENTS corrections{};
+    bool plastic = false;
     for (std::size_t p = 0; p < c.size(); ++p) {
         const STRESS_GRADIENT s = Stress_Gradient(material, c[p]);
         const double z_e = strength > 0.0 ? Elastic_Core(s, strength, t) : -1.0;
         if (z_e < 0.0) {
             continue;
         }
-        out.Plastic = true;
+        plastic = true;
         tangents[p] = Tangent_Correction(material, s, z_e);
         const double moment_share = Plastic_Moment_Share(z_e, t);
         corrections[p] = {s.Sx * moment_share, s.Sy * moment_share, s.Sxy * moment_share};
     }
+    return plastic;
+}
+
+} // namespace
+
+bool Calc_Tangent_Correction_Stiffness(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
+                                       const POINT_TANGENTS& tangents, double share, PACKED_ELEMENT_MATRIX& k)
+{
+    POINT_OPERATORS ops;
+    if (!Build_Point_Operators(xy, transform, ops)) {
+        return false;
+    }
+    Sum_Tangent_Correction(ops, tangents, share, k);
+    return true;
+}
+
+bool Calc_Moment_Correction_Forces(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
+                                   const POINT_MOMENTS& corrections, double share, ELEMENT_VECTOR& f)
+{
+    POINT_OPERATORS ops;
+    if (!Build_Point_Operators(xy, transform, ops)) {
+        return false;
+    }
+    Sum_Moment_Correction_Forces(ops, corrections, share, f);
+    return true;
+}
+
+void Calc_Plastic_Plate_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const POINT_CURVATURES& c,
+                                   double q_x, double q_y, double share, PLASTIC_CORRECTION& out)
+{
+    out.Error = PLASTIC_OK;
+    POINT_TANGENTS tangents{};
+    POINT_MOMENTS corrections{};
+    out.Plastic = Correct_Plastic_Points(material, c, q_x, q_y, tangents, corrections);
     if (!out.Plastic) {
         return; // K and F are left as they were
     }
@@ -336,13 +378,28 @@ void Calc_Plastic_Plate_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& m
 void Calc_Element_Plastic_Correction_Ex(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
                                         double q_x, double q_y, double share, PLASTIC_CORRECTION& out)
 {
-    POINT_CURVATURES c{};
-    if (!Calc_Curvatures_at_Stiffness_Points(xy, u, c)) {
-        out.Plastic = false;
+    // The same steps as Calc_Curvatures_at_Stiffness_Points and Calc_Plastic_Plate_Correction,
+    // with the transform and the point operators formed once for the element.
+    out.Plastic = false;
+    out.Error = PLASTIC_OK;
+    FIELD_TRANSFORM transform{};
+    POINT_OPERATORS ops;
+    if (Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, transform) != ELEMENT_OK ||
+        !Build_Point_Operators(xy, transform, ops)) {
         out.Error = PLASTIC_CURVATURE_FAILED;
         return;
     }
-    Calc_Plastic_Plate_Correction(xy, material, c, q_x, q_y, share, out);
+    POINT_CURVATURES c{};
+    for (std::size_t p = 0; p < c.size(); ++p) {
+        c[p] = Curvature_Values(ops.Bt[p], u);
+    }
+    POINT_TANGENTS tangents{};
+    POINT_MOMENTS corrections{};
+    out.Plastic = Correct_Plastic_Points(material, c, q_x, q_y, tangents, corrections);
+    if (out.Plastic) {
+        Sum_Tangent_Correction(ops, tangents, share, out.K);
+        Sum_Moment_Correction_Forces(ops, corrections, share, out.F);
+    }
 }
 
 void Calc_Element_Plastic_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,

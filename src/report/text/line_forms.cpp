@@ -1,5 +1,6 @@
 #include "report/text/line_forms.h"
 
+#include "base/program_version.h"
 #include "base/text_format.h"
 #include "host/print/list_directives.h"
 #include "report/pictures/picture_frame.h"
@@ -7,7 +8,6 @@
 #include "report/text/list_symbols.h"
 #include "report/text/markup_edit.h"
 #include "report/text/paragraph_writer.h"
-#include "report/text/program_version.h"
 #include "report/text/text_records.h"
 
 #include <cctype>

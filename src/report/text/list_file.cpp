@@ -3,6 +3,7 @@
 #include "base/base_path.h"
 #include "base/file_copy.h"
 #include "base/messages.h"
+#include "base/program_version.h"
 #include "host/print/list_directives.h"
 #include "host/system/current_object.h"
 #include "host/system/host_path.h"
@@ -10,7 +11,6 @@
 #include "report/text/list_layout.h"
 #include "report/text/module_identity.h"
 #include "report/text/paragraph_writer.h"
-#include "report/text/program_version.h"
 
 #include <cstring>
 

@@ -244,6 +244,15 @@ double Matrix_Determinant(const double* matrix, int stride, int b)
     return Determinant_by_Minors(matrix, stride, b, index.data(), index.data());
 }
 
+double Cofactor_Determinant(const double* matrix, int stride, int b, int drop_column, int drop_row)
+{
+    std::vector<int> index(static_cast<std::size_t>(b));
+    for (int i = 0; i < b; ++i) {
+        index[static_cast<std::size_t>(i)] = i;
+    }
+    return Minor_Determinant(matrix, stride, b, index.data(), index.data(), drop_column, drop_row);
+}
+
 int Hyperplane_through_Points(const double* points, int stride, int d, double* normal, double* rhs, int mode)
 {
     std::vector<double> packed(static_cast<std::size_t>(d * d));

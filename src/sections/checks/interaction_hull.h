@@ -58,6 +58,8 @@ double Determinant_by_Minors(const double* matrix, int stride, int k, const int*
 double Minor_Determinant(const double* matrix, int stride, int b, const int* columns, const int* rows, int drop_column,
                          int drop_row);
 double Matrix_Determinant(const double* matrix, int stride, int b);
+/// Determinant of the b x b matrix without row and column (identity index lists).
+double Cofactor_Determinant(const double* matrix, int stride, int b, int drop_column, int drop_row);
 /// Normal of the hyperplane through d points (rows of points); odd mode: scaled to n.p0 = 1 (rhs 1), even mode:
 /// unit length with rhs the signed distance. Returns 1.
 int Hyperplane_through_Points(const double* points, int stride, int d, double* normal, double* rhs, int mode);

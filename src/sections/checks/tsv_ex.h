@@ -136,3 +136,15 @@ TSV_EX_LINE_ROW* Find_TSV_EX_Line_Row(TSV_EX_LINE_TABLE* table, int line_id, int
 /// The result texts (forces in kN, kNcm, kNcm2). 1, or 0 without file or result.
 int Write_TSV_EX_Result(std::FILE* file, const char* prefix, const TSV_FORCES* forces, const TSV_RESULT* result,
                         const TSV_EX_LINE_TABLE* table);
+/// Lists the lines of the current section (centre, warping ordinate, t, b, angle). 1 ok, 0 when not evaluated.
+int Write_TSV_EX_Line_Geometry(std::FILE* file, const char* prefix);
+
+struct SECTION_REQUEST;
+struct SECTION_METHOD_STATE;
+/// 1 when the extended mode holds and the section is an editor section or of a shape class other than flat and
+/// round bar (library profiles: the class of the name behind its four leading characters).
+int Is_TSV_EX_Applicable(const SECTION_REQUEST* request, const SECTION_METHOD_STATE* state, const char* name);
+/// 5 when the extended method applies (method block floats 0 and 1 set to 1, state word (option & 0xFFFFF) |
+/// 0x1000000), else 2; without the extended mode or a record 2 at once and the block untouched.
+int Prepare_TSV_EX_Method(const int* option_word, const SECTION_REQUEST* request, SECTION_METHOD_STATE* state,
+                          const char* name);

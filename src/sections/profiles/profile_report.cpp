@@ -1,5 +1,7 @@
 #include "sections/profiles/profile_report.h"
 
+#include "host/print/list_directives.h"
+#include "report/text/list_file.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
@@ -534,7 +536,79 @@ void Write_Long_Values(std::FILE* f, const STEEL_PROFILE& p)
     Write_Torsion_Lines(f, v);
 }
 
-void Write_Editor_Report(STEEL_PROFILE& p, std::FILE* f, int long_form)
+constexpr int Legend_Style = 3, Body_Style = 4;
+constexpr unsigned Table_Flags_Open = 640, Table_Flags_Closed = 896;
+constexpr int Rows_per_Page_Column = 20;
+constexpr double Small_Value = 0.001;
+
+void Begin_Legend(std::FILE* f)
+{
+    End_OLI_Paragraph(f);
+    Set_OLI_Text_Style(Legend_Style);
+    Write_OLI_Text(f, "%s", P());
+}
+
+void End_Legend(std::FILE* f)
+{
+    Write_OLI_Text(f, "\n");
+    Set_OLI_Text_Style(Body_Style);
+    End_OLI_Paragraph(f);
+    OLI_setFlags(f, Table_Flags_Open);
+}
+
+void End_Table(std::FILE* f)
+{
+    Print_OLI_Record(f, "#END_OF_TEXT\n");
+    OLI_setYPositionCM(f, 1, -0.5f);
+}
+
+/// The points of a thick-walled editor section: coordinates, arc values, cut-out numbers.
+void Write_Point_Table(std::FILE* f, const STEEL_PROFILE& p)
+{
+    bool has_s = false, has_nr = false;
+    for (const PROFILE_NODE& n : p.nodes) {
+        has_s = has_s || std::fabs(n.sagitta) > Small_Value;
+        has_nr = has_nr || n.polygon > 0;
+    }
+    Begin_Legend(f);
+    int item = 0;
+    Write_OLI_List_Item(f, item++, 3, "y╬\\p╬r,z╬\\p╬r: Koordinaten der Querschnittspunkte (aus K7-PRYM)");
+    if (has_s)
+        Write_OLI_List_Item(f, item++, 3, "s╬\\p╬r: bezogener Stich (bei Kreisbögen)");
+    if (has_nr)
+        Write_OLI_List_Item(f, item++, 3, "Nr: Nummer einer Aussparung");
+    End_Legend(f);
+    Print_OLI_Record(f, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", has_nr ? 4 : 3);
+    if (int(p.nodes.size()) > Rows_per_Page_Column)
+        Print_OLI_Record(f, " 0 0 0 0 0 0 0 %d", 2);
+    const double w = 8.0 * (2 + (has_s ? 1 : 0));
+    Print_OLI_Record(f, "\n4.4 4.6 %.1lf", w + 4.5);
+    if (has_nr)
+        Print_OLI_Record(f, " %.1lf", w + 8.5);
+    Print_OLI_Record(f, "\n     %s%s%s%s\n", "     y╬\\p╬r ", "     z╬\\p╬r ", has_s ? "     s╬\\p╬r " : "",
+                     has_nr ? "  Nr" : "");
+    Print_OLI_Record(f, "          mm      mm %s%s\n", has_s ? "        " : "", has_nr ? "    " : "");
+    for (const PROFILE_NODE& n : p.nodes) {
+        Print_OLI_Record(f, " %-4d %7.1lf %7.1lf", n.id, n.y, n.z);
+        if (has_s) {
+            if (std::fabs(n.sagitta) < Small_Value)
+                Print_OLI_Record(f, "        ");
+            else
+                Print_OLI_Record(f, " %7.3lf", n.sagitta);
+        }
+        if (has_nr) {
+            if (n.polygon < 0)
+                Print_OLI_Record(f, "    ");
+            else
+                Print_OLI_Record(f, "  %2d", n.polygon);
+        }
+        Print_OLI_Record(f, "\n");
+    }
+    End_Table(f);
+    OLI_setFlags(f, Table_Flags_Closed);
+}
+
+void Write_Editor_Report(STEEL_PROFILE& p, std::FILE* f, int long_form, int with_values)
 {
     const PROFILE_VALUES& v = p.values;
     const EDITOR_VALUES& e = p.editor;
@@ -559,6 +633,8 @@ void Write_Editor_Report(STEEL_PROFILE& p, std::FILE* f, int long_form)
         Write_OLI_Text(f, "\n");
         return;
     }
+    if (p.object_type != 0 && with_values != 0 && !p.nodes.empty())
+        Write_Point_Table(f, p);
     Write_OLI_Text(f, "%sProfilhöhe, -breite h = %.1lf mm, b = %.1lf mm\n", P(), e.height, e.width);
     Write_OLI_Text(f, "%sSchwerpunkt y╬\\s╬r = %.1lf mm, z╬\\s╬r = %.1lf mm\n", P(), v.y_s, v.z_s);
     if (shear_centre)
@@ -599,7 +675,7 @@ void Write_Profile_Report(STEEL_PROFILE* profile, std::FILE* file, int long_form
         if (Check_Profile(&p, nullptr, 0, "") != 0)
             Write_OLI_Data_Check_Error_Line(file, "des Profils");
         else
-            Write_Editor_Report(p, file, long_form);
+            Write_Editor_Report(p, file, long_form, with_values);
         Write_Steel(p, file, with_values, flags);
         return;
     }
@@ -649,4 +725,76 @@ void Write_Profile_Report(STEEL_PROFILE* profile, std::FILE* file, int long_form
     }
     Write_Steel(p, file, with_values, flags);
     Set_OLI_Left_Indent(Get_OLI_Left_Indent() - Report_Indent);
+}
+
+void Write_Editor_Profile_Tables(const PROFILE_NODE* nodes, int node_count, const PROFILE_LINE* lines, int line_count,
+                                 std::FILE* file)
+{
+    if (file == nullptr || nodes == nullptr || node_count < 1 || line_count < 1)
+        return;
+    const bool many = node_count > Rows_per_Page_Column || line_count > Rows_per_Page_Column;
+    Begin_Legend(file);
+    Write_OLI_List_Item(file, 0, 3, "y╬\\p╬r,z╬\\p╬r: Koordinaten der Knotenpunkte (aus K7-PRYM)");
+    End_Legend(file);
+    Print_OLI_Record(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", 2);
+    if (many)
+        Print_OLI_Record(file, " 0 0 0 0 0 0 0 %d", 2);
+    Print_OLI_Record(file, "\n4.4 4.6\n     %s%s\n     %s%s\n", "     y╬\\p╬r ", "     z╬\\p╬r ", "     mm ",
+                     "     mm ");
+    for (int i = 0; i < node_count; ++i)
+        Print_OLI_Record(file, " %-4d %7.1lf %7.1lf\n", nodes[i].id, nodes[i].y, nodes[i].z);
+    End_Table(file);
+    if (lines == nullptr)
+        return;
+    bool varying = false, sagittas = false, radii = false;
+    for (int i = 0; i < line_count; ++i) {
+        const PROFILE_LINE& l = lines[i];
+        varying = varying || std::fabs(l.t_start - l.t_end) > Small_Value;
+        sagittas = sagittas || std::fabs(l.sagitta) > Small_Value;
+        for (const double r : {l.r_start_left, l.r_start_right, l.r_end_left, l.r_end_right})
+            radii = radii || std::fabs(r) > Small_Value;
+    }
+    Begin_Legend(file);
+    int item = 0;
+    Write_OLI_List_Item(file, item++, 3, "p╬\\a╬r,p╬\\e╬r: Punktnummern am Anfang,Ende");
+    Write_OLI_List_Item(file, item++, 3, varying ? "d╬\\a╬r,d╬\\e╬r: Blechdicke am Anfang,Ende" : "d: Blechdicke");
+    if (sagittas)
+        Write_OLI_List_Item(file, item++, 3, "s: bezogener Stich (bei Kreisbögen)");
+    if (radii)
+        Write_OLI_List_Item(file, item++, 3,
+                            "r╬\\al╬r,r╬\\ar╬r,r╬\\el╬r,r╬\\er╬r: Ausrundungsradien am Anfang,Ende links,rechts");
+    End_Legend(file);
+    const int k = (varying ? 1 : 0) + (sagittas ? 1 : 0);
+    Print_OLI_Record(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", radii ? 5 : 4);
+    if (many)
+        Print_OLI_Record(file, " 0 0 0 0 0 0 0 %d", 2);
+    Print_OLI_Record(file, "\n4.4 4.6 %.1lf %.1lf", 14.5, 14.5 + 8.0 * (1 + k));
+    if (radii)
+        Print_OLI_Record(file, " %.1lf", 46.5 + 8.0 * (1 + k));
+    Print_OLI_Record(file, "\n     %s%s", "   p╬\\a╬r", "   p╬\\e╬r");
+    Print_OLI_Record(file, "%s", varying ? "     d╬\\a╬r      d╬\\e╬r " : "     d  ");
+    if (sagittas)
+        Print_OLI_Record(file, "     s  ");
+    if (radii)
+        Print_OLI_Record(file, "    r╬\\al╬r     r╬\\ar╬r     r╬\\el╬r     r╬\\er╬r ");
+    Print_OLI_Record(file, "\n               %s%s%s\n", varying ? "     mm      mm " : "     mm ",
+                     sagittas ? "        " : "", radii ? "                                " : "");
+    for (int i = 0; i < line_count; ++i) {
+        const PROFILE_LINE& l = lines[i];
+        Print_OLI_Record(file, " %-4d %4d %4d %7.2lf", l.id, l.start_node, l.end_node, l.t_start);
+        if (varying)
+            Print_OLI_Record(file, " %7.2lf", l.t_end);
+        if (sagittas) {
+            if (std::fabs(l.sagitta) < Small_Value)
+                Print_OLI_Record(file, "        ");
+            else
+                Print_OLI_Record(file, " %7.3lf", l.sagitta);
+        }
+        if (radii)
+            Print_OLI_Record(file, " %7.2lf %7.2lf %7.2lf %7.2lf", l.r_start_left, l.r_start_right, l.r_end_left,
+                             l.r_end_right);
+        Print_OLI_Record(file, "\n");
+    }
+    End_Table(file);
+    OLI_setFlags(file, Table_Flags_Closed);
 }

@@ -16,3 +16,7 @@ enum PROFILE_REPORT_FLAG : int
 
 /// Runs Check_Profile when values are asked (with the plastic moduli) and for editor sections. Null: nothing.
 void Write_Profile_Report(STEEL_PROFILE* profile, std::FILE* file, int long_form, int with_values, int flags);
+
+/// The node and plate-line tables of a thin-walled editor section; nothing without a file, nodes or lines.
+void Write_Editor_Profile_Tables(const PROFILE_NODE* nodes, int node_count, const PROFILE_LINE* lines, int line_count,
+                                 std::FILE* file);

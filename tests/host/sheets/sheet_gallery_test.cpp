@@ -9,6 +9,7 @@
 #include "host/sheets/prop_sheet.h"
 #include "host/sheets/rulers.h"
 #include "host/sheets/scrollable_area.h"
+#include "host/sheets/sheet_model.h"
 #include "support/test_paths.h"
 
 #include <filesystem>
@@ -106,6 +107,7 @@ TEST_F(SHEET_GALLERY, EveryItemKindIsDrawnAndSaved)
     Set_Lineal_Viewport(17, 478, 138, 747, 447);
     Set_Lineal_Transform(Ruler_X, Screen_X, Ruler_Y, Screen_Y);
     Draw_Lineal();
+    sheets::Show_Tooltip(690, 545, "Eingaben übernehmen");
 
     const std::filesystem::path folder = test_support::Binary_Dir() / "screenshots";
     std::filesystem::create_directories(folder);

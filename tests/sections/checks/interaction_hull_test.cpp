@@ -114,6 +114,7 @@ TEST(Determinants, LaplaceExpansionMatchesClosedForms)
     EXPECT_NEAR(Matrix_Determinant(m3, 3, 3), 2 * (3 - 2) - 0 + 1 * (1 - 3), 1e-12);
     const int all[3] = {0, 1, 2};
     EXPECT_NEAR(Minor_Determinant(m3, 3, 3, all, all, 0, 0), 3 - 2, 1e-12);
+    EXPECT_NEAR(Cofactor_Determinant(m3, 3, 3, 1, 1), 2 - 1, 1e-12);
     double normal[3], rhs = 0.0;
     const double points[9] = {2, 0, 0, 0, 2, 0, 0, 0, 2};
     EXPECT_EQ(Hyperplane_through_Points(points, 3, 3, normal, &rhs, 1), 1);

@@ -1,6 +1,7 @@
 // The profile's text in the output list: names, dimension texts and values as an engineer reads them.
 
 #include "host/system/environment.h"
+#include "sections/profiles/editor_sections.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_report.h"
 #include "support/test_paths.h"
@@ -79,6 +80,39 @@ TEST_F(ProfileReport, ParametricShapes)
     box.type = PROFILE_BOX;
     box.h = 300.0, box.t_w = 8.0, box.b_o = box.b_u = 200.0, box.t_fo = box.t_fu = 12.0;
     EXPECT_TRUE(Has(Report(&box, 0, 0, 0), "t╬\\w╬r = 8.0 mm (2x)"));
+}
+
+TEST_F(ProfileReport, ThickWalledEditorSectionListsItsPoints)
+{
+    STEEL_PROFILE editor;
+    Init_Profile(&editor);
+    editor.kind = PROFILE_EDITOR;
+    editor.object_type = 1;
+    editor.editor_section = New_Editor_Section();
+    editor.nodes = {{1, 0.0, 0.0, 0.0, -1}, {2, 100.0, 0.0, 0.25, -1}, {3, 100.0, 50.0, 0.0, 1}};
+    editor.editor.A = 5000.0, editor.editor.width = 100.0, editor.editor.height = 50.0;
+    const std::string text = Report(&editor, 1, 1, 0);
+    EXPECT_TRUE(Has(text, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 4\n4.4 4.6 28.5 32.5\n")) << text;
+    EXPECT_TRUE(Has(text, " 2      100.0     0.0   0.250    \n")) << text;
+    EXPECT_TRUE(Has(text, " 3      100.0    50.0           1\n")) << text;
+    EXPECT_TRUE(Has(text, "Profilhöhe, -breite h = 50.0 mm, b = 100.0 mm")) << text;
+    Editor_Sections.clear();
+}
+
+TEST_F(ProfileReport, ThinWalledEditorTables)
+{
+    const PROFILE_NODE nodes[] = {{1, 0.0, 0.0, 0.0, 0}, {2, 100.0, 0.0, 0.0, 0}};
+    const PROFILE_LINE lines[] = {{1, 1, 2, 0, 10.0, 12.0, 0.0, 0.0, 0.0, 0.0, 0.0}};
+    std::FILE* file = std::tmpfile();
+    Write_Editor_Profile_Tables(nodes, 2, lines, 1, file);
+    std::string text(std::size_t(std::ftell(file)), ' ');
+    std::rewind(file);
+    text.resize(std::fread(text.data(), 1, text.size(), file));
+    std::fclose(file);
+    EXPECT_TRUE(Has(text, " 2      100.0     0.0\n")) << text;
+    EXPECT_TRUE(Has(text, "d╬\\a╬r,d╬\\e╬r: Blechdicke am Anfang,Ende")) << text;
+    EXPECT_TRUE(Has(text, "4.4 4.6 14.5 30.5\n")) << text;
+    EXPECT_TRUE(Has(text, " 1       1    2   10.00   12.00\n")) << text;
 }
 
 } // namespace

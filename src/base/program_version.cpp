@@ -1,4 +1,4 @@
-#include "report/text/program_version.h"
+#include "base/program_version.h"
 
 #include "host/system/environment.h"
 #include "host/system/host_path.h"

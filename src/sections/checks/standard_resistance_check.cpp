@@ -1,0 +1,222 @@
+// The admission and preliminaries of the standard-section check: small forces, refused shapes, the c/t and class
+// checks, the shear buckling of the web, warping torsion and the plastic resistances.
+
+#include <algorithm>
+#include <cmath>
+
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "sections/checks/section_class.h"
+#include "sections/checks/standard_resistance.h"
+#include "sections/profiles/general_section_values.h"
+#include "sections/profiles/profile_check.h"
+#include "sections/profiles/steel_profile.h"
+#include "standards/materials/steel_grades.h"
+
+namespace {
+
+constexpr double Zero_Force = 0.001;
+constexpr double Flange_Difference = 0.1; // a non-I section with flanges differing by more than 10 % is refused
+constexpr double Vertical_Space = 0.3;    // cm
+
+const char* Clause()
+{
+    return EC3_NAD_Version != 0 ? "8.2" : "6.2";
+}
+
+const char* Warping_Clause()
+{
+    return EC3_NAD_Version != 0 ? "8.2.7(7)" : "6.2.7(7)";
+}
+
+void Zero_Small_Forces(STANDARD_SECTION_FORCES& f)
+{
+    const auto cut = [](double& value, double limit) {
+        if (std::fabs(value) < limit)
+            value = 0.0;
+    };
+    cut(f.N, 10.0);
+    cut(f.M_y, 100.0);
+    cut(f.M_z, 100.0);
+    cut(f.V_y, 10.0);
+    cut(f.V_z, 10.0);
+    cut(f.T, 100.0);
+    cut(f.M_w, 100.0);
+    cut(f.B, 1000.0);
+}
+
+bool All_Zero(const STANDARD_SECTION_FORCES& f)
+{
+    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T, f.M_w, f.B})
+        if (std::fabs(v) >= Zero_Force)
+            return false;
+    return true;
+}
+
+bool Is_I_Family(int type)
+{
+    return Match_Profile_Family(PROFILE_I, type) != 0;
+}
+
+bool Differ(double a, double b)
+{
+    return std::fabs(a - b) > Flange_Difference * std::max(a, b);
+}
+
+/// The refusal text of a shape the closed formulas do not cover, or null when admitted.
+const char* Refusal_of(const STEEL_PROFILE& p)
+{
+    if (p.kind == PROFILE_EDITOR)
+        return "%sK7-PRYM-Profil: Berechnung nicht möglich %s\n";
+    const bool admitted_type =
+        Is_I_Family(p.type) || p.type == PROFILE_RHS || p.type == PROFILE_CHS || p.type == PROFILE_FLAT;
+    if (!admitted_type)
+        return "%sBerechnung nach EC 3-1-1, %s für dieses Profil nicht möglich %s\n";
+    if (!Is_I_Family(p.type) && (Differ(p.b_o, p.b_u) || Differ(p.t_fo, p.t_fu)))
+        return "%sI-Profil mit ungleichen Flanschen: Berechnung nach EC 3-1-1, %s nicht möglich %s\n";
+    return nullptr;
+}
+
+void Write_Refusal(std::FILE* file, int detail, const char* format, bool with_clause)
+{
+    if (file == nullptr || detail < 1)
+        return;
+    if (with_clause)
+        Write_OLI_Text(file, format, OLI_Line_Prefix, Clause(), Get_Red_Alarm_Mark());
+    else
+        Write_OLI_Text(file, "%sK7-PRYM-Profil: Berechnung nicht möglich %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+}
+
+void Write_Resultant_Line(std::FILE* file, const STANDARD_SECTION_FORCES& original, double V, double M)
+{
+    const bool both_v = original.V_y != 0.0 && original.V_z != 0.0;
+    const bool both_m = original.M_y != 0.0 && original.M_z != 0.0;
+    if (!both_v && !both_m)
+        return;
+    Write_OLI_Text(file, "%sKreis-Hohlprofil:  ", OLI_Line_Prefix);
+    if (both_v)
+        Write_OLI_Text(file, "V = (V╬\\y╬r²+V╬\\z╬r²)╬/1/2╬r = %.2lf kN", V * 0.001);
+    if (both_v && both_m)
+        Write_OLI_Text(file, ",  ");
+    if (both_m)
+        Write_OLI_Text(file, "M = (M╬\\y╬r²+M╬\\z╬r²)╬/1/2╬r = %.2lf kNm", M * 1e-6);
+    Write_OLI_Text(file, "\n");
+}
+
+/// Fills the plastic resistances (EN 1993-1-1, 6.2.3 to 6.2.6) after completing the plastic moduli.
+void Fill_Plastic_Resistances(STEEL_PROFILE& p, double gamma, STANDARD_RESISTANCE_CHECK& c)
+{
+    Set_Plastic_Moduli_Flag(1);
+    Check_Profile(&p, nullptr, 0, "");
+    Set_Plastic_Moduli_Flag(0);
+    c.Type = p.type;
+    c.f_y = p.steel.Fy;
+    c.Gamma = gamma;
+    const double f_d = c.f_y / gamma;
+    c.A = c.A_V = p.values.A;
+    c.N_pl = c.N_Rd.Value = c.A * f_d;
+    c.M_pl_y = c.M_y_Rd.Value = p.values.W_pl_y * f_d;
+    c.M_pl_z = c.M_z_Rd.Value = p.values.W_pl_z * f_d;
+    c.Tau_Rd = Calc_fy_over_gamma_sqrt3(c.f_y, gamma);
+    c.V_pl_y = c.V_y_Rd.Value = p.values.A_vy * c.Tau_Rd;
+    c.V_pl_z = c.V_z_Rd.Value = p.values.A_vz * c.Tau_Rd;
+}
+
+} // namespace
+
+int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int rule_switch, int fire_switch,
+                                      int check_switch, double N, double M_y, double M_z, double V_y, double V_z,
+                                      double T, double M_w, double B, double* U_max, double* U, double* U_ct,
+                                      std::FILE* file, int detail)
+{
+    for (double* out : {U_max, U, U_ct})
+        if (out != nullptr)
+            *out = 0.0;
+    if (profile == nullptr || gamma <= 0.0)
+        return Standard_Not_Applicable;
+    STANDARD_RESISTANCE_CHECK c;
+    c.Forces = {N, M_y, M_z, V_y, V_z, T, M_w, B};
+    Zero_Small_Forces(c.Forces);
+    STANDARD_SECTION_FORCES& f = c.Forces;
+
+    if (check_switch != 0 && All_Zero(f)) {
+        if (file != nullptr && detail >= 1)
+            Write_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
+                           Get_Purple_Alarm_Mark());
+        return Standard_Checked;
+    }
+    if (const char* refusal = Refusal_of(*profile)) {
+        Write_Refusal(file, detail, refusal, profile->kind != PROFILE_EDITOR);
+        return Standard_Not_Applicable;
+    }
+
+    const int type = profile->type;
+    if (check_switch != 0 && U_ct != nullptr && type != PROFILE_FLAT) {
+        *U_ct = Calc_Profile_Class_Utilisation(profile, Method_Elastic_Plastic, -f.N, -f.M_y, -f.M_z, gamma,
+                                               rule_switch, fire_switch, file, detail);
+        if (U_max != nullptr)
+            *U_max = std::max(*U_max, *U_ct);
+        if (file != nullptr && detail >= 2 && *U_ct > 0.001)
+            Add_OLI_Vertical_Space(Vertical_Space);
+    }
+
+    const bool header = file != nullptr && detail >= 1;
+    if (type == PROFILE_CHS) {
+        const STANDARD_SECTION_FORCES original = f;
+        const double V_res = std::hypot(f.V_y, f.V_z);
+        const double M_res = std::hypot(f.M_y, f.M_z);
+        if (header)
+            Write_Resultant_Line(file, original, V_res, M_res);
+        f.V_z = V_res;
+        f.M_y = M_res;
+        f.V_y = 0.0;
+        f.M_z = 0.0;
+    }
+    c.Type = type;
+    if (header)
+        Write_Standard_Section_Header(file, c);
+
+    std::FILE* text = header ? file : nullptr;
+    if (Is_I_Family(type) && (f.N != 0.0 || f.M_y != 0.0 || f.M_z != 0.0)) {
+        if (Check_Profile_Class_for_Method(profile, Method_Elastic_Plastic, -f.N, -f.M_y, -f.M_z, gamma, rule_switch, 0,
+                                           text, detail) != 0) {
+            if (header)
+                Write_OLI_Text(file, "%sNachweis nicht möglich %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+            return Standard_Not_Applicable;
+        }
+    }
+    if (Is_I_Family(type) && (std::fabs(f.V_y) > 10.0 || std::fabs(f.V_z) > 10.0)) {
+        const double h_w = profile->h - profile->t_fo - profile->t_fu;
+        if (Check_Web_Shear_Buckling(h_w, profile->t_w, profile->steel.Fy, profile->steel.E, text, detail) != 0)
+            return Standard_Not_Applicable;
+    }
+    const bool warping = std::fabs(f.M_w) > 100.0 || std::fabs(f.B) > 1000.0;
+    if (warping && (type == PROFILE_CHS || type == PROFILE_FLAT)) {
+        if (header)
+            Write_OLI_Text(file,
+                           type == PROFILE_CHS
+                               ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, %s nicht berücksichtigt.\n"
+                               : "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, %s nicht berücksichtigt.\n",
+                           OLI_Line_Prefix, Warping_Clause());
+    } else if (f.M_w != 0.0 || f.B != 0.0) {
+        if (header)
+            Write_OLI_Text(file, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, %s nicht möglich %s\n", OLI_Line_Prefix,
+                           Clause(), Get_Red_Alarm_Mark());
+        return Standard_Not_Applicable;
+    }
+
+    Fill_Plastic_Resistances(*profile, gamma, c);
+    if (header)
+        Write_Standard_Section_Resistances(file, c, fire_switch);
+    if (check_switch == 0)
+        return Standard_Checked;
+
+    Calc_Standard_Section_Utilisation(c, *profile);
+    Write_Standard_Section_Chain(file, c, detail);
+    if (U != nullptr)
+        *U = c.U;
+    if (U_max != nullptr)
+        *U_max = std::max(*U_max, c.U);
+    return Standard_Checked;
+}

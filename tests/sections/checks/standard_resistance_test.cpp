@@ -1,0 +1,146 @@
+// Plastic resistance of standard sections against hand calculations to EN 1993-1-1, 6.2.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "sections/checks/standard_resistance.h"
+#include "sections/profiles/profile_check.h"
+#include "sections/profiles/steel_profile.h"
+
+namespace {
+
+/// Welded I 400 x 200, t_f 20, t_w 10, f_y 235: A = 11600 mm², W_pl,y = 2·(200·20·190 + 180·10·90) = 1 844 000 mm³.
+STEEL_PROFILE Welded_I()
+{
+    STEEL_PROFILE p;
+    Init_Profile(&p);
+    p.type = PROFILE_I;
+    p.h = 400.0;
+    p.t_w = 10.0;
+    p.b_o = p.b_u = 200.0;
+    p.t_fo = p.t_fu = 20.0;
+    p.a_o = p.a_u = 4.0;
+    EXPECT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+    p.steel.Fy = 235.0;
+    p.steel.E = 210000.0;
+    return p;
+}
+
+STANDARD_RESISTANCE_CHECK Run_Chain(STEEL_PROFILE& p, const STANDARD_SECTION_FORCES& forces)
+{
+    double U = 0.0;
+    EXPECT_EQ(
+        Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, nullptr, &U, nullptr, nullptr, 0),
+        Standard_Checked);
+    STANDARD_RESISTANCE_CHECK c;
+    c.Forces = forces;
+    c.Type = p.type;
+    c.f_y = 235.0;
+    c.A = c.A_V = p.values.A;
+    c.N_pl = c.N_Rd.Value = c.A * 235.0;
+    c.M_pl_y = c.M_y_Rd.Value = p.values.W_pl_y * 235.0;
+    c.M_pl_z = c.M_z_Rd.Value = p.values.W_pl_z * 235.0;
+    c.Tau_Rd = 235.0 / std::sqrt(3.0);
+    c.V_pl_y = c.V_y_Rd.Value = p.values.A_vy * c.Tau_Rd;
+    c.V_pl_z = c.V_z_Rd.Value = p.values.A_vz * c.Tau_Rd;
+    Calc_Standard_Section_Utilisation(c, p);
+    return c;
+}
+
+TEST(Standard_Resistance, Welded_I_Plastic_Resistances_and_N_M_Interaction)
+{
+    STEEL_PROFILE p = Welded_I();
+    EXPECT_NEAR(p.values.A * 235.0 * 1e-3, 2726.0, 0.5);
+    EXPECT_NEAR(p.values.W_pl_y * 235.0 * 1e-6, 433.3, 0.05);
+
+    // N = 1363 kN (n = 0.5): a = (11600 − 8000)/11600, M_N,y,Rd = M_pl,y·(1 − n)/(1 − 0.5·a) = 256.5 kNm.
+    const double M_Ed = 200.0e6;
+    const STANDARD_RESISTANCE_CHECK c = Run_Chain(p, {-1363.0e3, M_Ed, 0, 0, 0, 0, 0, 0});
+    EXPECT_NEAR(c.n, 0.5, 1e-3);
+    EXPECT_NEAR(c.a, 3600.0 / 11600.0, 1e-12);
+    EXPECT_NEAR(c.M_y_Rd.Value * 1e-6, 256.5, 256.5 * 0.005);
+    EXPECT_EQ(c.M_y_Rd.Label, "pl,N,");
+    EXPECT_NEAR(c.U, M_Ed / c.M_y_Rd.Value, 1e-12);
+
+    // N below N_c,lim = min(0.25·N_pl, 0.5·h_w·t_w·f_y) = 423 kN keeps M_pl,y.
+    const STANDARD_RESISTANCE_CHECK low = Run_Chain(p, {-400.0e3, M_Ed, 0, 0, 0, 0, 0, 0});
+    EXPECT_EQ(low.f_N_y, 1.0);
+    EXPECT_EQ(low.M_y_Rd.Label, "pl,");
+}
+
+TEST(Standard_Resistance, Shear_Reduction_and_Biaxial_Exponents)
+{
+    STEEL_PROFILE p = Welded_I();
+    const double V_pl_z = p.values.A_vz * 235.0 / std::sqrt(3.0);
+    // Up to half the shear resistance: no reduction.
+    STANDARD_RESISTANCE_CHECK c = Run_Chain(p, {0, 100.0e6, 0, 0, 0.5 * V_pl_z, 0, 0, 0});
+    EXPECT_EQ(c.Rho_z, 0.0);
+    EXPECT_EQ(c.M_y_Rd.Label, "pl,");
+    // V = 0.75·V_pl: ρ = (1.5 − 1)² = 0.25 on the web part of W_pl,y; then N reduces further: "pl,V,N,".
+    c = Run_Chain(p, {-1000.0e3, 100.0e6, 0, 0, 0.75 * V_pl_z, 0, 0, 0});
+    EXPECT_NEAR(c.Rho_z, 0.25, 1e-12);
+    EXPECT_EQ(c.M_y_Rd.Label, "pl,V,N,");
+    EXPECT_EQ(c.N_Rd.Label, "pl,V,");
+
+    // Biaxial bending of an I section: β = 1 for n < 0.2, 5·n above.
+    c = Run_Chain(p, {-0.1 * 2726.0e3, 100.0e6, 20.0e6, 0, 0, 0, 0, 0});
+    EXPECT_EQ(c.Exponent_y, 2.0);
+    EXPECT_EQ(c.Exponent_z, 1.0);
+    c = Run_Chain(p, {-0.3 * 2726.0e3, 100.0e6, 20.0e6, 0, 0, 0, 0, 0});
+    EXPECT_NEAR(c.Exponent_z, 1.5, 1e-3);
+}
+
+TEST(Standard_Resistance, Admission_and_Report)
+{
+    STEEL_PROFILE p = Welded_I();
+    double U_max = 0.0, U = 0.0, U_ct = 0.0;
+    // Warping torsion on an I section is refused.
+    EXPECT_EQ(Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 1, 0, 100e6, 0, 0, 0, 0, 0, 1.0e6, &U_max, &U, &U_ct,
+                                                nullptr, 0),
+              Standard_Not_Applicable);
+    // An unequal welded box is refused.
+    STEEL_PROFILE box;
+    Init_Profile(&box);
+    box.type = PROFILE_RHS;
+    box.h = 300.0;
+    box.t_w = 10.0;
+    box.b_o = 200.0;
+    box.b_u = 200.0;
+    box.t_fo = 10.0;
+    box.t_fu = 12.5;
+    EXPECT_EQ(Check_Standard_Section_Resistance(&box, 1.0, 0, 0, 1, 0, 100e6, 0, 0, 0, 0, 0, 0, &U_max, &U, &U_ct,
+                                                nullptr, 0),
+              Standard_Not_Applicable);
+    // All forces zero: nothing to check.
+    EXPECT_EQ(
+        Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, &U_max, &U, &U_ct, nullptr, 1),
+        Standard_Checked);
+    EXPECT_EQ(U, 0.0);
+
+    // The whole check with its report: U of the N–M interaction, the reduced label in the text.
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 1, -1363.0e3, 200.0e6, 0, 0, 0, 0, 0, 0, &U_max, &U,
+                                                &U_ct, list, 2),
+              Standard_Checked);
+    End_OLI_Paragraph(list);
+    EXPECT_NEAR(U, 200.0 / 256.5, 0.005);
+    EXPECT_GE(U_max, U);
+    std::rewind(list);
+    std::string text;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, list) != nullptr)
+        text += buffer;
+    std::fclose(list);
+    EXPECT_NE(text.find("pl,N,"), std::string::npos);
+    if (std::getenv("SP_SHOW_REPORT") != nullptr)
+        std::fputs(text.c_str(), stdout);
+}
+
+} // namespace
