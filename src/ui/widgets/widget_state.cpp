@@ -3,6 +3,7 @@
 #include "ui/widgets/widget_state.h"
 
 #include "host/screen/colours.h"
+#include "ui/widgets/widget_hover.h"
 
 #include <cmath>
 
@@ -22,30 +23,38 @@ struct WIDGET_STATE
     int Background = 0xFFFFFF;
     int Field_Shade = Shade_Unset;
     WIDGET_AREA_ORIGIN Origin;
-    WIDGET_RESET_HOOK Reset_Hook = nullptr;
 };
 WIDGET_STATE State;
 
 } // namespace
 
-int Register_Widget_Area(const WIDGET_AREA& entry)
+void Register_Widget_Area(int escape_code, int view_area, int x1, int y1, int x2, int y2, int* displacement_x,
+                          int* displacement_y)
 {
     if (Widget_Area_Registry.Count >= Widget_Area_Capacity) {
-        return 0;
+        return;
     }
-    Widget_Area_Registry.Entries[Widget_Area_Registry.Count++] = entry;
-    return 1;
+    Widget_Area_Registry.Entries[Widget_Area_Registry.Count++] = {escape_code,    view_area,     x1, y1, x2, y2,
+                                                                  displacement_x, displacement_y};
+    if (Widget_Area_Registry.Count == 1) {
+        Install_Widget_Hover_Tracker(1);
+    }
 }
 
-void Unregister_Widget_Area(int view_area)
+int Unregister_Widget_Area()
 {
-    int kept = 0;
-    for (int i = 0; i < Widget_Area_Registry.Count; ++i) {
-        if (Widget_Area_Registry.Entries[i].View_Area != view_area) {
-            Widget_Area_Registry.Entries[kept++] = Widget_Area_Registry.Entries[i];
+    if (Widget_Area_Registry.Count > 0) {
+        --Widget_Area_Registry.Count;
+        if (Widget_Area_Registry.Count == 0) {
+            Install_Widget_Hover_Tracker(0);
         }
     }
-    Widget_Area_Registry.Count = kept;
+    return Widget_Area_Registry.Count;
+}
+
+int Widget_Hover_On()
+{
+    return Widget_Area_Registry.Count > 0 ? 1 : 0;
 }
 
 const WIDGET_AREA* Find_Widget_Area(int view_area)
@@ -61,9 +70,7 @@ const WIDGET_AREA* Find_Widget_Area(int view_area)
 
 int Select_Widget_Area(int area)
 {
-    if (State.Reset_Hook != nullptr) {
-        State.Reset_Hook();
-    }
+    Clear_Widget_Hover_Lists();
     State.Area = area;
     State.Font = WIDGET_FONT_BASE;
     State.Text_Colour = Nearest_Color_Index(0, 0, 0);
@@ -134,11 +141,6 @@ int Widget_Inactive_Colour()
 int Widget_Colour_for(int active)
 {
     return active != 0 ? State.Text_Colour : Widget_Inactive_Colour();
-}
-
-void Set_Widget_Reset_Hook(WIDGET_RESET_HOOK hook)
-{
-    State.Reset_Hook = hook;
 }
 
 int Round_Half_Away(double x)

@@ -39,10 +39,14 @@ struct WIDGET_AREA_REGISTRY
 };
 extern WIDGET_AREA_REGISTRY Widget_Area_Registry;
 
-/// Appends an entry; 0 when the registry is full (20 entries), else 1.
-int Register_Widget_Area(const WIDGET_AREA& entry);
-/// Drops every entry of a view area.
-void Unregister_Widget_Area(int view_area);
+/// Fills the next entry (ignored when 20 are registered); the first entry starts the hover
+/// tracker (widget_hover.h).
+void Register_Widget_Area(int escape_code, int view_area, int x1, int y1, int x2, int y2, int* displacement_x,
+                          int* displacement_y);
+/// Gives one entry back (the last); the tracker stops with the last. Answers the new count.
+int Unregister_Widget_Area();
+/// 1 while at least one widget area is registered: hover buttons and tooltips need it.
+int Widget_Hover_On();
 /// The last registry entry of a view area, or null.
 const WIDGET_AREA* Find_Widget_Area(int view_area);
 
@@ -84,10 +88,6 @@ const WIDGET_AREA_ORIGIN& Widget_Area_Origin();
 int Widget_Inactive_Colour();
 /// The colour of a text for an active flag: the text colour when set, else the grey.
 int Widget_Colour_for(int active);
-
-/// Hooks run by Select_Widget_Area to empty the tooltip and hover-button lists.
-using WIDGET_RESET_HOOK = void (*)();
-void Set_Widget_Reset_Hook(WIDGET_RESET_HOOK hook);
 
 /// Rounds half away from zero (x + 0.5 truncated for positive values, x - 0.5 for negative).
 int Round_Half_Away(double x);

@@ -99,9 +99,9 @@ TEST_F(WIDGET_TEST, AnAreaWithoutRegistryEntryHasNoOrigin)
     EXPECT_EQ(Widget_Area_Origin().X, -1000);
     EXPECT_EQ(Widget_Area_Origin().Y, -1000);
     int dx = 0, dy = 0;
-    ASSERT_EQ(Register_Widget_Area({5, Area, 30, 40, 330, 240, &dx, &dy}), 1);
+    Register_Widget_Area(5, Area, 30, 40, 330, 240, &dx, &dy);
     Select_Widget_Area(Area);
     EXPECT_EQ(Widget_Area_Origin().X, 30);
     EXPECT_EQ(Widget_Area_Origin().Escape_Code, 5);
-    Unregister_Widget_Area(Area);
+    EXPECT_EQ(Unregister_Widget_Area(), 0);
 }
