@@ -172,13 +172,14 @@ int Write_Steel_Temperature(FIRE_DESIGN* design, std::FILE* list, int detail, in
     Init_Steel_Heating(&r);
     Copy_Profile(&d.profile, &r.profile);
     r.steel_temperature = d.steel_temperature; // the given one, or kept when the calculation refuses
+    // Also for a given temperature: the secant expansion of the steel at temperature is measured from it.
+    r.ambient_temperature = d.ambient_temperature;
     if (d.fire_curve < 0) {
         r.fire_curve = FIRE_TEMPERATURE_GIVEN;
     } else {
         r.fire_curve = d.fire_curve;
         r.surface_kind = d.surface_kind;
         r.fire_duration = d.fire_duration / Seconds_per_Minute;
-        r.ambient_temperature = d.ambient_temperature;
         r.time_step = d.time_step / Seconds_per_Minute;
         r.convection = 0.0;
         r.emissivity = d.given_emissivity;

@@ -131,3 +131,25 @@ TEST_F(FireDesignRecord, DamagedRecordsAreRefused)
     EXPECT_EQ(Read_Text(bad_lambda, &read), 1);
     EXPECT_EQ(Read_Fire_Design(nullptr, &read), 1);
 }
+
+TEST_F(FireDesignRecord, GarbledRecordsNeverCrashTheReader)
+{
+    FIRE_DESIGN d = Member();
+    const std::string text = Written(d);
+    unsigned state = 12345u; // a fixed linear congruential sequence: the same bytes on every run
+    const auto next = [&state] { return state = state * 1103515245u + 12345u, (state >> 8) & 0xFFFFu; };
+    const char garbage[] = {'-', '9', 'e', '~', ' ', '\n', '.', 'x', '\0', '\xFF'};
+    for (int round = 0; round < 300; ++round) {
+        std::string damaged = text;
+        for (int k = 0; k < 3; ++k)
+            damaged[next() % damaged.size()] = garbage[next() % sizeof garbage];
+        FIRE_DESIGN read;
+        const int result = Read_Text(damaged, &read);
+        EXPECT_TRUE(result == 0 || result == 1);
+        if (result == 0) { // what is accepted is usable
+            EXPECT_GE(read.fire_duration, 0.0);
+            EXPECT_LE(read.fire_duration, Fire_Duration_Limit);
+            EXPECT_LE(std::strlen(read.material_name), std::size_t(Fire_Material_Name_Length));
+        }
+    }
+}

@@ -72,6 +72,7 @@ TEST(SteelHeating, GivenTemperature)
     EXPECT_EQ(Write_Steel_Temperature(&d, nullptr, 0, 0), 0);
     EXPECT_EQ(d.steel_temperature, 550.0);
     EXPECT_NEAR(d.steel_at_temperature.Fy, 0.625 * d.profile.steel.Fy, 1e-9);
+    EXPECT_NEAR(d.steel_at_temperature.Alpha_T, Calc_Thermal_Elongation(550.0, 0) / 530.0 * 1e5, 1e-9);
     const std::string text = Printed(d, 0);
     EXPECT_NE(text.find("Querschnittstemperatur T"), std::string::npos);
     EXPECT_EQ(text.find("nach t"), std::string::npos);
@@ -143,4 +144,24 @@ TEST(SteelHeating, ProtectedSectionFactor)
     EXPECT_NEAR(Calc_Section_Factor_Protected(&h, nullptr, 0), 1776.0 / h.profile.values.A, 1e-12);
     h.exposed_perimeter = 1000.0;
     EXPECT_NEAR(Calc_Section_Factor_Protected(&h, nullptr, 0), 1000.0 / h.profile.values.A, 1e-12);
+}
+
+TEST(SteelHeating, CladMemberPrintsItsMoistureDelay)
+{
+    FIRE_DESIGN d = Fire_Test_Member();
+    d.protection = PROTECTION_BOX;
+    d.protection_material = PROTECTION_MATERIAL_BOARDS; // λ_p 0.2, c_p 1700, ρ_p 945
+    d.protection_thickness = 25.0;
+    d.moisture = 5.0;
+    d.time_step = 30.0;
+    ASSERT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 0);
+    // t_v = 5 · 945 · 0.025² / (5 · 0.2) = 2.95 min.
+    const std::string text = Printed(d, 2);
+    EXPECT_NE(text.find(" = 3.0 min\n"), std::string::npos);
+    EXPECT_NE(text.find("innere Abwicklung der brandbeanspruchten Kastenverkleidung A╬\\p╬r = 1200.0 mm²/mm"),
+              std::string::npos);
+    FIRE_DESIGN bare = Unprotected(1200.0 / d.profile.values.A * 1000.0);
+    Write_Steel_Temperature(&bare, nullptr, 0, 0);
+    EXPECT_GT(d.steel_temperature, 100.0);
+    EXPECT_LT(d.steel_temperature, bare.steel_temperature - 300.0);
 }

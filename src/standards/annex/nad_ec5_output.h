@@ -1,5 +1,8 @@
 #pragma once
-// Which parts of the EN 1995 parameters the running program shows.
+// The EN 1995 parameters of the active annex in the output list, and which of their
+// groups the running program shows.
+
+#include <cstdio>
 
 /// The nine EN 1995 output groups.
 enum NAD_EC5_GROUP : int
@@ -21,3 +24,8 @@ extern bool NAD_EC5_Output_Groups[EC5_GROUP_COUNT];
 
 /// Sets NAD_EC5_Output_Groups from the running program.
 void Select_NAD_EC5_Output_Groups();
+
+/// The EN 1995 tables of the active annex's block; nothing without a block or a file.
+/// Beside the buckling factor (group 0) the material, modification and deformation
+/// factors stand in a left column and the deflection limits to their right.
+void Print_NAD_EC5_Parameters(std::FILE* file);

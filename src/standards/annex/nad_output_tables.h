@@ -4,6 +4,7 @@
 // " Kapitel", "Wert" and "Bedeutung".
 
 #include <cstdio>
+#include <functional>
 
 /// The title block: the designation of the standard code and ", NA " with the annex name.
 void Write_NAD_Table_Title(std::FILE* file, unsigned standard_code);
@@ -22,3 +23,9 @@ const char* NAD_Gamma_Symbol(const char* subscript);
 /// The heading block over all annex tables: " Ausgewählte Bemessungsparameter des
 /// nationalen Anhangs" and the annex name.
 void Write_NAD_Parameters_Heading(std::FILE* file);
+
+/// Writes a title and the table under it so that the title never stands alone at the foot
+/// of a page: the table is composed first, and room for both is kept when the table fits
+/// on a page (a longer table breaks and repeats its head anyway).
+void Write_NAD_Titled_Table(std::FILE* file, const std::function<void(std::FILE*)>& title,
+                            const std::function<void(std::FILE*)>& table);

@@ -5,7 +5,10 @@
 #include "exchange/quoted_strings.h"
 #include "host/sheets/message_box.h"
 #include "host/system/environment.h"
+#include "standards/annex/nad_ec0_output.h"
+#include "standards/annex/nad_ec2_output.h"
 #include "standards/annex/nad_ec3_output.h"
+#include "standards/annex/nad_ec5_output.h"
 #include "standards/annex/nad_ec6_ec9_output.h"
 #include "standards/annex/nad_list.h"
 #include "standards/annex/nad_old_list.h"
@@ -195,10 +198,23 @@ int Uses_NAD_Extra_Group()
     return Count_Used_Checks(codes);
 }
 
+int Print_NAD_EC0_if_Used(std::FILE* file)
+{
+    const bool used = Uses_NAD_EC2_Group() != 0 || Uses_NAD_EC3_Group() != 0 || Uses_NAD_EC5_Group() != 0 ||
+                      Uses_NAD_EC6_Group() != 0 || Uses_NAD_EC9_Group() != 0;
+    return used ? Print_NAD_EC0_Parameters(file) : 0;
+}
+
 void Print_Used_NAD_Parameters(std::FILE* file)
 {
+    if (Uses_NAD_EC2_Group() != 0) {
+        Print_NAD_EC2_Parameters(file);
+    }
     if (Uses_NAD_EC3_Group() != 0) {
         Print_NAD_EC3_Parameters(file);
+    }
+    if (Uses_NAD_EC5_Group() != 0) {
+        Print_NAD_EC5_Parameters(file);
     }
     if (Uses_NAD_EC6_Group() != 0) {
         Print_NAD_EC6_Parameters(file);

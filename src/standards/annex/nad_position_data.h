@@ -47,6 +47,10 @@ int Uses_NAD_EC6_Group();
 int Uses_NAD_EC9_Group();
 int Uses_NAD_Extra_Group();
 
-/// The parameter tables of every Eurocode group the program uses whose output is built:
-/// EN 1993, EN 1996 and EN 1999.
+/// The EN 1990 load factors when the program uses any Eurocode group; returns what
+/// Print_NAD_EC0_Parameters returns, else 0.
+int Print_NAD_EC0_if_Used(std::FILE* file);
+
+/// The parameter tables of every Eurocode group the program uses, in the order EN 1992,
+/// EN 1993, EN 1995, EN 1996 and EN 1999.
 void Print_Used_NAD_Parameters(std::FILE* file);
