@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -116,6 +117,88 @@ TEST(WeldLineCheck, StressesOfEveryProfileTypeIntegrateToTheForces)
         EXPECT_NEAR(M_y, rec.M_y, 1e3);
         EXPECT_NEAR(M_z, rec.M_z, 1e3);
     }
+}
+
+} // namespace
+
+namespace {
+
+std::string Read_All(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+        text += static_cast<char>(c);
+    }
+    return text;
+}
+
+TEST(WeldLineCheck, HollowSectionTorsionTakesTheThinnestSideAndNeedsAClosedRing)
+{
+    // Bredt: tau = M_x/(2·b·h·a_min) = 16e6/(2·100·200·4) = 100 N/mm², top side forwards, bottom side back.
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_RHS, 200.0, 8.0, 100.0, 8.0);
+    rec.throat[0] = 5.0;
+    rec.throat[1] = 4.0;
+    rec.throat[2] = 6.0;
+    rec.throat[3] = 5.0;
+    rec.skip_weld_checks = 1;
+    rec.check_mode = Weld_Check_Line_Mode;
+    rec.M_x = 16e6;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.slot_max_tau_wy[0], 100.0, 1e-6);
+    EXPECT_NEAR(rec.slot_max_tau_wy[3], -100.0, 1e-6);
+    EXPECT_NEAR(rec.slot_max_tau_wz[1], 100.0, 1e-6);
+
+    // An unwelded side opens the ring: the torsion is dropped, and the list says so even at detail 0.
+    rec.throat[3] = 0.0;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 0, 0, 0, 0), 0);
+    EXPECT_EQ(rec.slot_max_tau_wy[0], 0.0);
+    EXPECT_NE(Read_All(list).find("Torsionsmoment kann von dem Linienquerschnitt nicht"), std::string::npos);
+    std::fclose(list);
+}
+
+TEST(WeldLineCheck, FailuresReachTheCaller)
+{
+    // No weld at all.
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_I, 300.0, 8.0, 150.0, 12.0);
+    rec.N = 100e3;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 1);
+    EXPECT_EQ(rec.U_max, 0.0);
+
+    // V_y on an I section welded only along its web: the conventional method has no horizontal weld for it.
+    rec.throat[2] = rec.throat[6] = 4.0;
+    rec.skip_weld_checks = 1;
+    rec.V_y = 10e3;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 1);
+    EXPECT_EQ(rec.U_max, -1.0);
+
+    // Without V_y the web welds carry N; a contact share above 0.75 is clamped and stored back.
+    rec.V_y = 0.0;
+    rec.contact_share = 0.9;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_GT(rec.U_max, 0.0);
+    EXPECT_EQ(rec.contact_share, Max_Contact_Share);
+}
+
+TEST(WeldLineCheck, SlotTableOfAnISection)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_H, 280.0, 8.0, 280.0, 13.0);
+    double lengths[Weld_Slot_Count];
+    int numbers[Weld_Slot_Count];
+    EXPECT_EQ(Setup_Profile_Weld_Lines(&rec.profile, lengths, numbers), 12);
+    constexpr int expected[] = {1, 2, 4, 8, 6, 3, 5, 7, 9, 11, 10, 12};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(numbers[i], expected[i]) << i;
+    }
+    lengths[0] = 1000.0;
+    lengths[3] = 100.0;
+    Limit_Weld_Line_Lengths(&rec.profile, lengths);
+    EXPECT_EQ(lengths[0], 280.0);
+    EXPECT_EQ(lengths[3], 100.0);
+    rec.profile.type = PROFILE_BOX;
+    EXPECT_EQ(Setup_Profile_Weld_Lines(&rec.profile, lengths, numbers), -1);
 }
 
 } // namespace
