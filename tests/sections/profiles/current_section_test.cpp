@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -101,6 +102,33 @@ TEST_F(CurrentSection, UnchangedProfileIsBuiltOnceUntilAnAnalysisReplacesIt)
     ASSERT_EQ(Build_Current_Section(nullptr, &request, name, &parameters, Axis_yz_Turned, nullptr, nullptr), 0);
     EXPECT_NEAR(Cur_VIRE_Section.values.I_u, I_v, 1e-3 * I_v);
     EXPECT_NEAR(Cur_VIRE_Section.values.I_v, I_u, 1e-3 * I_u);
+}
+
+TEST_F(CurrentSection, StressPointsCarryTheUnitStressesOfIPE300)
+{
+    STEEL_PROFILE ipe;
+    Init_Profile(&ipe);
+    ASSERT_EQ(Set_Library_Profile(&ipe, "IPE300"), 0);
+    ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
+    const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+    // Web (line 3) at mid-height: tau = V_z S_y / (I_y t_w) with S_y = W_pl,y / 2 = 314.2 cm³ (published
+    // W_pl,y = 628.4 cm³); no bending stress on the neutral axis.
+    const int web_centre = 2 * Section_Points_per_Line + 3 * 5;
+    const SECTION_POINT& web = Cur_Section_Work.points[web_centre];
+    EXPECT_NEAR(web.t, 0.71, 1e-6);
+    EXPECT_NEAR(web.t_Vv, 314.2 / (8356.0 * 0.71), 0.01 * 0.053);
+    EXPECT_NEAR(web.s_Mu, 0.0, 1e-9);
+    // Open section: St. Venant shear t / I_T on the two faces, opposite in sign, none on the mid-line.
+    const SECTION_POINT* face = &Cur_Section_Work.points[web_centre + 1];
+    EXPECT_NEAR(web.t_T, 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(face[0].t_T), 0.71 / v.I_T, 1e-3 * 0.71 / v.I_T);
+    EXPECT_NEAR(face[0].t_T, -face[1].t_T, 1e-9);
+    // Top flange (line 1) at its tip: sigma per M_y = z / I_y at the flange mid-line, z = -(30 - 1.07) / 2.
+    const SECTION_POINT& tip = Cur_Section_Work.points[0];
+    EXPECT_NEAR(tip.s_Mu, -(30.0 - 1.07) / 2 / v.I_u, 1e-6);
+    EXPECT_NEAR(tip.t_Vv, 0.0, 1e-6); // the shear flow starts at the free edge
+    EXPECT_EQ(Cur_Section_Work.parts[2].code, Part_Internal);
+    EXPECT_EQ(Cur_Section_Work.parts[0].code, Part_Outstand_Free_Start);
 }
 
 TEST_F(CurrentSection, UnknownLibraryProfileFailsAndSaysSo)
