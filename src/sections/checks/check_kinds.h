@@ -102,6 +102,9 @@ enum SECTION_CHECK_MASK_BIT : int
     Mask_Extended_Partial_Forces = 0x1000000,
 };
 
+/// The check mask as the section check receives it: an int of SECTION_CHECK_MASK_BIT bits.
+using Section_Check_Mask = int;
+
 /// Elastic masks: all stress checks for DIN 18800 and aluminium, the equivalent stress only for EN 1993-1-1 steel.
 inline constexpr int Elastic_Mask_DIN_and_Aluminium = 0x3FC;
 inline constexpr int Elastic_Mask_EN_1993 = Mask_Equivalent_Stress;

@@ -22,6 +22,9 @@ enum PLATE_ELEMENT_KIND : int
     Plate_Angle = 4,           ///< (b + h)/(2t) <= 11.5ε only
 };
 
+/// The kind of a plate element as an integer, as the joint components pass it.
+using Plate_Element_Kind = int;
+
 inline constexpr double Alpha_Uniform_Compression = 1000.0;
 
 /// The classification of one element, all ratios in multiples of ε (ε² for circular hollow sections).

@@ -1,5 +1,7 @@
 #include "sections/thin_walled/analysis_driver.h"
 
+#include "sections/profiles/current_section.h"
+
 #include "sections/thin_walled/analysis_state.h"
 #include "sections/thin_walled/centreline_model.h"
 #include "sections/thin_walled/line_outlines.h"
@@ -147,5 +149,7 @@ int Analyse_VIRE_Section()
 
 int Calc_VIRE_Section()
 {
+    // The section is replaced behind the current-section builder's back: its cached build is stale.
+    Invalidate_Section_Cache();
     return Analyse_VIRE_Section();
 }

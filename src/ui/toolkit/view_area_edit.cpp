@@ -191,6 +191,14 @@ void Scroll_Field_into_View(int area_index, SCROLLABLE_VIEW_AREA& area, const VI
     }
 }
 
+/// Whether the key that ended an edit leads on to the next field: Enter, Tab, and a taken
+/// popup entry (1). Esc cancels, a click elsewhere (0) and Up or Down (which the table
+/// editor turns into a move to the neighbouring row) end the walk.
+bool Goes_On(int key)
+{
+    return key == KEY_ENTER || key == KEY_TAB || key == 1;
+}
+
 /// After an edit that ended with a key: edits the next active fields in list order.
 void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>::iterator from)
 {
@@ -200,7 +208,7 @@ void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA
         }
         Scroll_Field_into_View(area_index, area, *next);
         Redraw(area, area_index);
-        if (const int key = Edit_Field(area_index, area, *next); key == 0 || key == KEY_ESCAPE) {
+        if (!Goes_On(Edit_Field(area_index, area, *next))) {
             return;
         }
     }
@@ -284,7 +292,7 @@ int Click(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>:
     default:
         Wait_for_Release();
         Flush_Input_Events();
-        if (const int key = Edit_Field(area_index, area, item); key != 0 && key != KEY_ESCAPE) {
+        if (Goes_On(Edit_Field(area_index, area, item))) {
             Walk_Fields(area_index, area, it);
         }
         return 1;

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "sections/checks/check_data.h"
@@ -158,6 +159,48 @@ TEST(Check_Settings, Axis_Type_Defaults_and_Cache_Invalidation)
     const double previous = Set_Aluminium_Interaction_C(0.0);
     EXPECT_EQ(Get_Aluminium_Interaction_C(), 1.2);
     Set_Aluminium_Interaction_C(previous);
+}
+
+} // namespace
+
+#include "sections/checks/buckling_curve.h"
+#include "sections/checks/section_forces.h"
+#include "standards/materials/steel_grade_library.h"
+
+namespace {
+
+TEST(Buckling_Curve, Table_6_2)
+{
+    const int s355 = Eurocode_Set_Id(5);
+    const int s460 = Eurocode_Set_Id(12);
+    EXPECT_EQ(Select_Buckling_Curve(0, s355, 1, 2.0, 16.0, 1), Curve_a);
+    EXPECT_EQ(Select_Buckling_Curve(1, s355, 1, 2.0, 16.0, 1), Curve_b);
+    EXPECT_EQ(Select_Buckling_Curve(0, s460, 1, 2.0, 16.0, 1), Curve_a0);
+    EXPECT_EQ(Select_Buckling_Curve(1, s460, 1, 2.0, 16.0, 1), Curve_a0);
+    EXPECT_EQ(Select_Buckling_Curve(0, s355, 1, 1.0, 120.0, 1), Curve_d);
+    EXPECT_EQ(Select_Buckling_Curve(0, s460, 1, 1.0, 120.0, 1), Curve_c);
+    EXPECT_EQ(Select_Buckling_Curve(1, s355, 1, 1.0, 50.0, 0), Curve_d); // welded, t_f > 40
+    EXPECT_EQ(Select_Buckling_Curve(0, s355, 9, 1.0, 10.0, 1), Curve_None);
+}
+
+TEST(Section_Axes, Forces_Turned_by_Axis_Type)
+{
+    const double angle = 0.3;
+    SECTION_FORCES f{10.0, 3.0, 4.0, -2.0, 5.0, 6.0, 7.0, 8.0};
+    SECTION_FORCES turned = f;
+    Transform_Forces_to_Section_Axes(&turned, angle, Axis_y_z_Turned);
+    EXPECT_NEAR(turned.V_y, 3.0 * std::cos(angle) + 4.0 * std::sin(angle), 1e-12);
+    EXPECT_NEAR(turned.M_z, 6.0 * std::cos(angle) - 5.0 * std::sin(angle), 1e-12);
+    EXPECT_EQ(turned.N, 10.0);
+    EXPECT_EQ(turned.B, 8.0);
+    SECTION_FORCES round = f;
+    Transform_Forces_to_Section_Axes(&round, angle, Axis_Resultants);
+    EXPECT_NEAR(round.V_z, 5.0, 1e-12);
+    EXPECT_NEAR(round.M_y, std::hypot(5.0, 6.0), 1e-12);
+    EXPECT_EQ(round.T_t, 2.0);
+    SECTION_FORCES none = f;
+    Transform_Forces_to_Section_Axes(&none, angle, 8);
+    EXPECT_EQ(none.N, 0.0);
 }
 
 } // namespace

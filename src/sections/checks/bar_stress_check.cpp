@@ -1,0 +1,202 @@
+#include "sections/checks/bar_stress_check.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+#include "sections/checks/section_class.h"
+#include "sections/profiles/profile_check.h"
+#include "sections/profiles/steel_profile.h"
+
+int Stress_Check_Dump_Files = 0;
+int Stress_Check_Dump_Number = 0;
+int Stress_Check_Method_Flag = 0;
+double Stress_Check_PLO_Parameter = 150.0;
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+constexpr double Sqrt_3 = 1.7320508075688772;
+constexpr double kN_to_N = 1000.0;
+constexpr double kNm_to_Nmm = 1e6;
+constexpr double Flat_Shear_Factor = 1.5;        // τ_max = 1.5·V/A of a rectangle
+constexpr double Round_Shear_Factor = 4.0 / 3.0; // τ_max = 4/3·V/A of a solid circle
+constexpr double Utilisation_Band = 1.001;
+constexpr double Print_Force = 0.001;
+constexpr int Items_per_Line = 4;
+constexpr double Tab_Position = 8.0; // cm
+constexpr int Tab_Unit_cm = 2;
+
+double Torsion_Modulus(const STEEL_PROFILE& p)
+{
+    if (p.type == PROFILE_FLAT) {
+        double W_t = 0.0;
+        Calc_Rectangle_Torsion_Values(p.t_w, p.h, &W_t);
+        return W_t;
+    }
+    const double r = p.h / 2.0;
+    return Pi / 2.0 * r * r * r;
+}
+
+void Write_Mark(std::FILE* file, double u)
+{
+    Write_OLI_Text(file, "  %s  1  %s╬r", Get_Compare_Sign_LE(static_cast<float>(u), 1.0f),
+                   u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+}
+
+void Write_Force_Line(std::FILE* file, const STEEL_PROFILE& p, const MEMBER_FORCES& f)
+{
+    const bool round = p.type == PROFILE_ROUND_BAR;
+    const char* y = round ? "" : "y";
+    const char* z = round ? "" : "z";
+    Write_OLI_Text(file, "%selastischer Spannungsnachweis für  ", OLI_Line_Prefix);
+    int count = 0;
+    const auto item = [&]() -> const char* {
+        if (count > 0 && count % Items_per_Line == 0) {
+            Write_OLI_Text(file, "\n%s  ", OLI_Line_Prefix);
+            ++count;
+            return "";
+        }
+        return count++ == 0 ? "" : ", ";
+    };
+    if (std::fabs(f.N) > Print_Force)
+        Write_OLI_Text(file, "%sN╬\\Ed╬r = %.2lf kN", item(), f.N);
+    if (std::fabs(f.M_y) > Print_Force)
+        Write_OLI_Text(file, "%sM╬\\%s,Ed╬r = %.2lf kNm", item(), y, f.M_y);
+    if (std::fabs(f.V_z) > Print_Force)
+        Write_OLI_Text(file, "%sV╬\\%s,Ed╬r = %.2lf kN", item(), z, f.V_z);
+    if (std::fabs(f.M_z) > Print_Force)
+        Write_OLI_Text(file, "%sM╬\\%s,Ed╬r = %.2lf kNm", item(), z, f.M_z);
+    if (std::fabs(f.V_y) > Print_Force)
+        Write_OLI_Text(file, "%sV╬\\%s,Ed╬r = %.2lf kN", item(), y, f.V_y);
+    if (std::fabs(f.T) > Print_Force)
+        Write_OLI_Text(file, "%sT╬\\t,Ed╬r = %.2lf kNm", item(), f.T);
+    Write_OLI_Text(file, "\n");
+}
+
+void Write_Bar_Report(std::FILE* file, const STEEL_PROFILE& p, const MEMBER_FORCES& f, const BAR_STRESS_RESULT& r,
+                      int check_switch, int detail)
+{
+    if (detail >= 1)
+        Write_Force_Line(file, p, f);
+    if (detail >= 2) {
+        Write_OLI_Text(file,
+                       "%selastische Spannungen: min / max ╠╬\\x╬r = %.2lf / %.2lf N/mm², max Í = %.2lf N/mm²,  "
+                       "max ╠╬\\v╬r = %.2lf N/mm²\n",
+                       OLI_Line_Prefix, r.Sigma_min, r.Sigma_max, r.Tau, r.Sigma_v);
+        if (check_switch != 0)
+            Write_OLI_Text(file, "%szul. Vergleichsspannung: ╠╬\\v,Rd╬r = %.1lf N/mm²\n", OLI_Line_Prefix, r.f_yd);
+    }
+    const double tab = Tab_Position;
+    Set_OLI_Tabs(Tab_Unit_cm, nullptr, &tab, 1);
+    Write_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (detail >= 1)
+        Write_OLI_Text(file, "Nachweis: ╬t");
+    Write_OLI_Text(file, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n", r.Sigma_v,
+                   Get_Compare_Sign_LE(static_cast<float>(r.Sigma_v), static_cast<float>(r.f_yd)), r.f_yd,
+                   detail >= 2 ? "╬\\╠v╬r" : "", r.U, Get_Compare_Sign_LE(static_cast<float>(r.U), 1.0f),
+                   r.U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    if (r.U > 0.001 && r.U_ct > 0.001) {
+        Write_OLI_Text(file, "%s%s", OLI_Line_Prefix, detail >= 1 ? "Ausnutzungen: Tragfähigkeit " : "");
+        Write_OLI_Text(file, "U╬\\╠╬r = %.3lf", r.U);
+        Write_Mark(file, r.U);
+        Write_OLI_Text(file, ",  %sU╬\\c/t╬r = %.3lf", detail >= 1 ? "c/t-Verhältnis " : "", r.U_ct);
+        Write_Mark(file, r.U_ct);
+        if (detail >= 1)
+            Write_OLI_Text(file, "  (bzgl. Querschnittsklasse 3)");
+        Write_OLI_Text(file, "\n");
+    }
+    Clear_OLI_Tabs();
+}
+
+} // namespace
+
+BAR_STRESS_RESULT Calc_Bar_Stresses(const STEEL_PROFILE& p, const MEMBER_FORCES& f, double gamma_M)
+{
+    BAR_STRESS_RESULT r;
+    const double A = p.values.A;
+    const bool round = p.type == PROFILE_ROUND_BAR;
+    const double sigma_N = A > 0.0 ? kN_to_N * f.N / A : 0.0;
+    double sigma_M = 0.0;
+    if (round)
+        sigma_M = p.values.I_y > 0.0 ? kNm_to_Nmm * std::hypot(f.M_y, f.M_z) / p.values.I_y * p.h / 2.0 : 0.0;
+    else {
+        if (p.values.I_y > 0.0)
+            sigma_M += kNm_to_Nmm * std::fabs(f.M_y) / p.values.I_y * p.h / 2.0;
+        if (p.values.I_z > 0.0)
+            sigma_M += kNm_to_Nmm * std::fabs(f.M_z) / p.values.I_z * p.t_w / 2.0;
+    }
+    r.Sigma_max = sigma_N + sigma_M;
+    r.Sigma_min = sigma_N - sigma_M;
+    const double sigma = std::max(std::fabs(r.Sigma_max), std::fabs(r.Sigma_min));
+    const double V = std::hypot(f.V_y, f.V_z);
+    r.Tau = A > 0.0 ? (round ? Round_Shear_Factor : Flat_Shear_Factor) * kN_to_N * V / A : 0.0;
+    const double W_t = Torsion_Modulus(p);
+    if (W_t > 0.001)
+        r.Tau += kNm_to_Nmm * std::fabs(f.T) / W_t;
+    r.Sigma_v = std::max(Sqrt_3 * r.Tau, sigma);
+    r.f_yd = gamma_M > 0.0 ? p.steel.Fy / gamma_M : 0.0;
+    r.U = r.f_yd > 0.0 ? r.Sigma_v / r.f_yd : 0.0;
+    if (r.U > 1.0 && r.U < Utilisation_Band)
+        r.U = 1.0;
+    r.U_max = std::max(r.U, 0.0);
+    return r;
+}
+
+int Check_Bar_Section_Stresses(STEEL_PROFILE* profile, double gamma_M, int rule_switch, int fire_switch,
+                               int check_switch, const MEMBER_FORCES& forces, bool with_ct, BAR_STRESS_RESULT* result,
+                               std::FILE* file, int detail)
+{
+    constexpr int Checked = 0x100;
+    if (profile == nullptr)
+        return 0;
+    MEMBER_FORCES f = forces;
+    if (profile->type == PROFILE_ROUND_BAR) {
+        // A round bar carries the resultants; the report leaves the axis letters empty.
+        f.M_y = std::hypot(f.M_y, f.M_z);
+        f.M_z = 0.0;
+        f.V_z = std::hypot(f.V_y, f.V_z);
+        f.V_y = 0.0;
+    }
+    BAR_STRESS_RESULT r = Calc_Bar_Stresses(*profile, f, gamma_M);
+    if (with_ct) {
+        r.U_ct = Calc_Profile_Class_Utilisation(profile, Method_Elastic_Elastic, -kN_to_N * f.N, -kNm_to_Nmm * f.M_y,
+                                                -kNm_to_Nmm * f.M_z, gamma_M, rule_switch, fire_switch, file, detail);
+        if (r.U_ct > 1.0 && r.U_ct < Utilisation_Band)
+            r.U_ct = 1.0;
+        r.U_max = std::max({r.U, r.U_ct, 0.0});
+    }
+    if (file != nullptr)
+        Write_Bar_Report(file, *profile, f, r, check_switch, detail);
+    if (result != nullptr)
+        *result = r;
+    return Checked;
+}
+
+void Set_Stress_Check_Dump_Files(int on)
+{
+    Stress_Check_Dump_Files = on;
+}
+
+void Set_Stress_Check_Dump_Number(int number)
+{
+    Stress_Check_Dump_Number = number;
+}
+
+const char* Get_Stress_Check_Dump_Suffix()
+{
+    static char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "_%d", Stress_Check_Dump_Number);
+    return suffix;
+}
+
+void Set_Stress_Check_Method_Flag(int on)
+{
+    Stress_Check_Method_Flag = on;
+}
+
+void Set_Stress_Check_PLO_Parameter(double value)
+{
+    Stress_Check_PLO_Parameter = value;
+}

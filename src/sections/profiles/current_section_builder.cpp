@@ -1,0 +1,405 @@
+// Build_Current_Section: request -> key -> (cache) -> geometry -> centring and placement -> given values ->
+// thin-walled analysis -> stress points of the current section.
+
+#include "sections/profiles/current_section.h"
+#include "sections/profiles/library_records.h"
+#include "sections/profiles/profile_library.h"
+#include "sections/profiles/standard_shape_lines.h"
+#include "sections/thin_walled/analysis_driver.h"
+#include "sections/thin_walled/current_section_store.h"
+#include "sections/thin_walled/section_extents.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+
+namespace {
+
+constexpr int Shape_Library = 0;
+constexpr int Shape_Closed_Form = -1;
+constexpr int Name_Length = Section_Key_Name_Size - 1;
+constexpr char Turn_Mark = '-';
+
+/// Index of the library values in the key (the profile library's order; lengths cm).
+enum LIBRARY_VALUE : int
+{
+    Lib_A = 4,
+    Lib_Top_Distance = 6,  ///< centroid below the top edge
+    Lib_Left_Distance = 7, ///< centroid right of the left edge
+    Lib_Tan_Alpha = 8,
+    Lib_I1 = 13,
+    Lib_W1_Neg = 14,
+    Lib_W1_Pos = 15,
+    Lib_Shear_1 = 17,
+    Lib_I2 = 18,
+    Lib_W2_Neg = 19,
+    Lib_W2_Pos = 20,
+    Lib_Shear_2 = 22,
+    Lib_IT = 23,
+    Lib_Iw = 24,
+};
+
+/// Closed-form key values of directly given section values.
+enum CLOSED_FORM_KEY : int
+{
+    Key_A = 0,
+    Key_Iy = 1,
+    Key_W1_Pos = 2,
+    Key_W1_Neg = 3,
+    Key_Shear_z = 4,
+    Key_Iz = 5,
+    Key_W2_Pos = 6,
+    Key_W2_Neg = 7,
+    Key_Shear_y = 8,
+    Key_Wt = 9,
+    Key_IT = 10,
+    Key_y_s = 11,
+    Key_z_s = 12,
+    Key_y_Min = 13,
+    Key_y_Max = 14,
+    Key_z_Min = 15,
+    Key_z_Max = 16,
+};
+
+struct BUILD
+{
+    SECTION_KEY key = Section_Key_Template;
+    char turn = ' ';
+    int axis_type = Axis_None;
+};
+
+/// Copies the designation after the four leading characters, blanks removed at both ends, zero-filled.
+void Fill_Key_Name(char key_name[], const char* name)
+{
+    std::memset(key_name, 0, Section_Key_Name_Size);
+    if (name == nullptr || std::strlen(name) <= static_cast<std::size_t>(Request_Name_Lead)) {
+        return;
+    }
+    const char* first = name + Request_Name_Lead;
+    while (*first == ' ') {
+        ++first;
+    }
+    std::size_t length = std::min(std::strlen(first), static_cast<std::size_t>(Name_Length));
+    while (length > 0 && first[length - 1] == ' ') {
+        --length;
+    }
+    std::memcpy(key_name, first, length);
+}
+
+void Fill_Placement(SECTION_KEY& key, const SECTION_PLACEMENT* placement)
+{
+    if (placement == nullptr || (placement->dy == 0.0 && placement->dz == 0.0 && placement->angle == 0.0)) {
+        return;
+    }
+    key.own_values = 1;
+    key.values[0] = placement->dy;
+    key.values[1] = placement->dz;
+    key.values[2] = placement->angle;
+}
+
+/// Section values given in m-based units: area m², second moment m⁴, moduli m³.
+void Fill_Given_Values(SECTION_KEY& key, const float p[])
+{
+    constexpr double cm2_per_m2 = 1e4, cm3_per_m3 = 1e6, cm4_per_m4 = 1e8;
+    key.kind = Shape_Closed_Form;
+    key.number = 0;
+    key.parameters[Key_A] = static_cast<float>(cm2_per_m2 * p[0]);
+    key.parameters[Key_Iy] = static_cast<float>(cm4_per_m4 * p[1]);
+    key.parameters[Key_W1_Pos] = static_cast<float>(std::fabs(cm3_per_m3 * p[3]));
+    key.parameters[Key_W1_Neg] = static_cast<float>(-std::fabs(cm3_per_m3 * p[2]));
+}
+
+/// Library values of the name; 1 when the library knows the profile.
+int Fill_Library_Values(SECTION_KEY& key, std::FILE* log)
+{
+    key.kind = Shape_Library;
+    const SECTION_KEY& cached = Cached_Section_Descriptor;
+    if (cached.kind == Shape_Library && cached.number == key.number &&
+        std::memcmp(cached.name, key.name, sizeof key.name) == 0) {
+        std::memcpy(key.parameters, cached.parameters, sizeof key.parameters);
+        return 1;
+    }
+    float values[Library_Value_Count] = {};
+    char trailer[Library_Trailer_Size + 1] = {};
+    const int record = Look_Up_Section_Profile(key.name, values, trailer);
+    if (record <= 0 || trailer[0] == 'E') {
+        if (log != nullptr) {
+            std::fprintf(log, " %s\n", "Profil nicht bekannt.");
+        }
+        return 0;
+    }
+    std::copy(values, values + Library_Value_Count, key.parameters);
+    return 1;
+}
+
+/// The key of the request; 0 when it names nothing that can be built.
+int Fill_Key(BUILD& build, const SECTION_REQUEST& request, const char* name, const SECTION_PARAMETERS& parameters,
+             std::FILE* log)
+{
+    SECTION_KEY& key = build.key;
+    key.kind = request.shape;
+    key.number = request.library_record;
+    Fill_Key_Name(key.name, name);
+    build.turn = name != nullptr && name[0] == Turn_Mark ? Turn_Mark : ' ';
+    if (request.shape < 0) {
+        Fill_Given_Values(key, parameters.p);
+        return 1;
+    }
+    if (request.shape == Request_Editor_Shape) {
+        return 1;
+    }
+    // A library designation without a record (the descriptor's lookup failed) is looked up again rather than
+    // built as a standard shape of zero dimensions.
+    if (request.library_record >= 1 || request.shape == Shape_Library) {
+        const int shape_class = Get_Profile_Shape_Class(key.name);
+        if (shape_class == SHAPE_CLASS_FLAT || shape_class == SHAPE_CLASS_ROUND_BAR) {
+            return 0; // closed forms of solid bars are not available here
+        }
+        return Fill_Library_Values(key, log);
+    }
+    if (request.shape == Shape_Flat || request.shape == Shape_Round_Bar) {
+        return 0;
+    }
+    Make_Standard_Shape_Key(request.shape, key.parameters, parameters.p, key.name, &build.turn);
+    return 1;
+}
+
+double Reciprocal(double value)
+{
+    return value == 0.0 ? 0.0 : 1.0 / value;
+}
+
+/// Two stress points at the top and bottom fibre of directly given section values.
+void Store_Closed_Form_Values(const float k[])
+{
+    VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+    v.A = k[Key_A];
+    v.I_y0 = v.I_y = v.I_u = k[Key_Iy];
+    v.I_z0 = v.I_z = v.I_v = k[Key_Iz];
+    v.y_s = k[Key_y_s];
+    v.z_s = k[Key_z_s];
+    v.W_u_pos = k[Key_W1_Pos];
+    v.W_u_neg = k[Key_W1_Neg];
+    v.z_min = k[Key_z_Min];
+    v.z_max = k[Key_z_Max];
+    const double smallest = std::min(k[Key_y_Max] - k[Key_y_Min], k[Key_z_Max] - k[Key_z_Min]);
+    CUR_SECTION_WORK& work = Cur_Section_Work;
+    work.station_count = 1;
+    work.point_count = 2;
+    const double z[2] = {k[Key_z_Max], k[Key_z_Min]};
+    const double W[2] = {k[Key_W1_Pos], k[Key_W1_Neg]};
+    for (int i = 0; i < 2; ++i) {
+        SECTION_POINT& point = work.points[i];
+        point = SECTION_POINT{};
+        point.z = z[i];
+        point.t = smallest;
+        point.s_N = Reciprocal(k[Key_A]);
+        point.s_Mu = Reciprocal(W[i]);
+        point.t_Vv = Reciprocal(k[Key_Shear_z]);
+    }
+}
+
+/// Moves the section so that the centre of its bounding box lies at the origin; turns a turned profile.
+void Centre_Section(char turn)
+{
+    double y_min = 0, z_min = 0, y_max = 0, z_max = 0;
+    Calc_VIRE_Section_Extents(&y_min, &z_min, &y_max, &z_max);
+    const double yc = (y_min + y_max) / 2, zc = (z_min + z_max) / 2;
+    VIRE_SECTION& section = Cur_VIRE_Section;
+    if (turn == Turn_Mark) {
+        Transform_VIRE_Section({-yc, -zc, std::numbers::pi / 2});
+        for (int k = 0; k < section.packed_node_count; ++k) {
+            const double y = section.packed_node_y[k], z = section.packed_node_z[k];
+            section.packed_node_y[k] = static_cast<float>(zc - z);
+            section.packed_node_z[k] = static_cast<float>(y - yc);
+        }
+        return;
+    }
+    if (yc == 0.0 && zc == 0.0) {
+        return;
+    }
+    Transform_VIRE_Section({-yc, -zc, 0.0});
+    for (int k = 0; k < section.packed_node_count; ++k) {
+        section.packed_node_y[k] = static_cast<float>(section.packed_node_y[k] - yc);
+        section.packed_node_z[k] = static_cast<float>(section.packed_node_z[k] - zc);
+    }
+}
+
+void Place_Section(const SECTION_KEY& key)
+{
+    if (key.own_values == 0) {
+        return;
+    }
+    const double dy = key.values[0], dz = key.values[1], angle = key.values[2];
+    Transform_VIRE_Section({dy, dz, angle});
+    VIRE_SECTION& section = Cur_VIRE_Section;
+    const double c = std::cos(angle), s = std::sin(angle);
+    for (int k = 0; k < section.packed_node_count; ++k) {
+        const double y = section.packed_node_y[k] + dy, z = section.packed_node_z[k] + dz;
+        section.packed_node_y[k] = static_cast<float>(c * y - s * z);
+        section.packed_node_z[k] = static_cast<float>(s * y + c * z);
+    }
+}
+
+/// Library values given to the analysis (bits 1 to 4 of Section_Value_Sources); (yc, zc) the centring shift.
+void Give_Library_Values(const SECTION_KEY& key, char turn, double yc, double zc)
+{
+    const float* k = key.parameters;
+    VIRE_SECTION& section = Cur_VIRE_Section;
+    VIRE_SECTION_VALUES& v = section.values;
+    if ((Section_Value_Sources & Source_Library_Values) != 0) {
+        v.A = k[Lib_A];
+        v.y_s = -yc - k[Lib_Left_Distance];
+        v.z_s = -zc - k[Lib_Top_Distance];
+        v.alpha = std::atan(k[Lib_Tan_Alpha]);
+        v.I_u = k[Lib_I1];
+        v.I_v = k[Lib_I2];
+        v.W_u_pos = std::fabs(k[Lib_W1_Pos]);
+        v.W_u_neg = -std::fabs(k[Lib_W1_Neg]);
+        v.W_v_pos = std::fabs(k[Lib_W2_Pos]);
+        v.W_v_neg = -std::fabs(k[Lib_W2_Neg]);
+        section.flags |= VIRE_Flag_Values_Given;
+    }
+    if ((Section_Value_Sources & Source_Library_Shear) != 0 && k[Lib_Shear_1] > 0 && k[Lib_Shear_2] > 0) {
+        v.W_pl_u = k[Lib_Shear_1];
+        v.W_pl_v = k[Lib_Shear_2];
+        section.flags |= VIRE_Flag_Plastic_Given;
+    }
+    if ((Section_Value_Sources & Source_Library_Torsion) != 0 && k[Lib_IT] > 0) {
+        v.I_T = k[Lib_IT];
+        section.flags |= VIRE_Flag_Torsion_Given;
+    }
+    if ((Section_Value_Sources & Source_Library_Warping) != 0 && k[Lib_Iw] > 0) {
+        v.I_w = k[Lib_Iw];
+        section.flags |= VIRE_Flag_Warping_Given;
+    }
+    if (turn != Turn_Mark) {
+        return;
+    }
+    if ((section.flags & VIRE_Flag_Values_Given) != 0) {
+        const double y_s = v.y_s, W_u_pos = v.W_u_pos, W_u_neg = v.W_u_neg;
+        v.y_s = -v.z_s;
+        v.z_s = y_s;
+        std::swap(v.I_u, v.I_v);
+        v.W_u_pos = -v.W_v_neg;
+        v.W_u_neg = -v.W_v_pos;
+        v.W_v_pos = W_u_pos;
+        v.W_v_neg = W_u_neg;
+    }
+    if ((section.flags & VIRE_Flag_Plastic_Given) != 0 && !(key.own_values != 0 && key.values[2] != 0.0)) {
+        std::swap(v.W_pl_u, v.W_pl_v);
+    }
+}
+
+/// Given values follow the placement.
+void Place_Given_Values(const SECTION_KEY& key)
+{
+    VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+    if (key.own_values == 0 || (Cur_VIRE_Section.flags & VIRE_Flag_Values_Given) == 0) {
+        return;
+    }
+    const double dy = key.values[0], dz = key.values[1], angle = key.values[2];
+    const double c = std::cos(angle), s = std::sin(angle);
+    const double y = v.y_s + dy, z = v.z_s + dz;
+    v.alpha += angle;
+    v.y_s = c * y - s * z;
+    v.z_s = s * y + c * z;
+}
+
+/// Geometry, values and analysis of a key that is not the cached one.
+int Build_Section_of_Key(BUILD& build)
+{
+    const SECTION_KEY& key = build.key;
+    if (key.kind == Shape_Closed_Form) {
+        Store_Closed_Form_Values(key.parameters);
+        return 0;
+    }
+    if (key.kind == Request_Editor_Shape) {
+        return Request_Editor_Shape; // the editor input is not read by this build
+    }
+    int standard = 0;
+    Build_Standard_Shape_Lines(key.number, key.name, key.parameters, &standard);
+    std::memcpy(Cur_VIRE_Section.name, key.name, VIRE_Name_Size - 1); // the key name zero-filled, cut to 27
+    Cur_VIRE_Section.name[VIRE_Name_Size - 1] = '\0';
+    double y_min = 0, z_min = 0, y_max = 0, z_max = 0;
+    Calc_VIRE_Section_Extents(&y_min, &z_min, &y_max, &z_max);
+    Centre_Section(build.turn);
+    Place_Section(key);
+    if (key.kind == Shape_Library && key.number >= 1) {
+        Give_Library_Values(key, build.turn, (y_min + y_max) / 2, (z_min + z_max) / 2);
+    }
+    Place_Given_Values(key);
+    const int analysed = Analyse_VIRE_Section();
+    if (analysed > 0) {
+        return analysed;
+    }
+    const int stored = Store_VIRE_Results_in_Current_Section();
+    if (stored > 0) {
+        return stored;
+    }
+    return standard != 0 ? 0 : Store_VIRE_Line_Part_Codes();
+}
+
+} // namespace
+
+int Build_Current_Section(const SECTION_PLACEMENT* placement, const SECTION_REQUEST* request, const char* name,
+                          const SECTION_PARAMETERS* parameters, int axis_type, std::FILE* editor_source, std::FILE* log)
+{
+    (void)editor_source;
+    // A change of the checks' axis type makes the cached section stale as well.
+    static const bool invalidator_installed = (Install_Section_Cache_Invalidator(Invalidate_Section_Cache), true);
+    (void)invalidator_installed;
+    if (request == nullptr || parameters == nullptr) {
+        Cur_Section_Axis_Type = Axis_None;
+        return 1;
+    }
+    BUILD build;
+    // The turn mark is the key's variable part, so that a turned profile never meets its unturned cache.
+    build.key.data = reinterpret_cast<unsigned char*>(&build.turn);
+    build.key.data_length = 1;
+    Fill_Placement(build.key, placement);
+    const int known = Fill_Key(build, *request, name, *parameters, log);
+    build.axis_type = axis_type;
+    if (Compare_Section_Keys(&build.key, &Cached_Section_Descriptor) == 0) {
+        if (Cur_Section_Axis_Type == Axis_None) {
+            return 1;
+        }
+        Cur_Section_Axis_Type = build.axis_type;
+        return 0;
+    }
+    const int kept = Copy_Section_Key(&Cached_Section_Descriptor, &build.key);
+    Reset_VIRE_Section();
+    Reset_Current_Section();
+    if (kept == 0 || known == 0) {
+        // An unknown profile must not go on with zero section values: the request fails, now and when repeated.
+        return 1;
+    }
+    const int result = Build_Section_of_Key(build);
+    if (result > 0) {
+        Cur_Section_Axis_Type = Axis_None;
+        return result;
+    }
+    Cur_Section_Axis_Type = build.axis_type;
+    return 0;
+}
+
+int Build_Current_Section_without_Forces(const SECTION_REQUEST* request, const char* name,
+                                         const SECTION_PARAMETERS* parameters, int axis_type, std::FILE* editor_source,
+                                         std::FILE* log)
+{
+    return Build_Current_Section(nullptr, request, name, parameters, axis_type, editor_source, log);
+}
+
+int Build_Current_Section_of_Descriptor(const SECTION_DESCRIPTOR* descriptor, double x,
+                                        const SECTION_PLACEMENT* placement, int axis_type)
+{
+    SECTION_REQUEST request;
+    SECTION_PARAMETERS parameters;
+    char name[Request_Name_Size] = {};
+    if (Resolve_Section_Descriptor(descriptor, x, &request, &parameters, name) == 0) {
+        return 0;
+    }
+    return Build_Current_Section(placement, &request, name, &parameters, axis_type, nullptr, nullptr) == 0 ? 1 : 0;
+}

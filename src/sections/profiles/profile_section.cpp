@@ -1,0 +1,106 @@
+#include "sections/profiles/profile_section.h"
+
+#include "sections/profiles/current_section.h"
+
+#include <cstring>
+#include <string>
+
+SECTION_DESCRIPTOR Section_Library_Descriptor;
+int Section_Descriptor_Ready = 0;
+
+namespace {
+
+constexpr double cm_per_mm = 0.1;
+/// Member code the profile module hands to the descriptor.
+constexpr int Profile_Member_Code = 100;
+/// Material code of the descriptor's default, handed on unchanged.
+constexpr int Default_Material_Code = 5;
+constexpr double Mid_Length = 0.5;
+
+/// Descriptor shapes of the parametric profile types.
+enum DESCRIPTOR_SHAPE : int
+{
+    Descriptor_I = 0,
+    Descriptor_Channel = 2,
+    Descriptor_Tee = 3,
+    Descriptor_Angle = 4,
+    Descriptor_Z = 5,
+    Descriptor_Unequal_I = 12,
+};
+
+/// The descriptor shape and generic dimensions (cm) of a parametric profile; -1 for a type without a shape.
+int Parametric_Shape(const STEEL_PROFILE& p, SECTION_DIMENSIONS* g)
+{
+    const double h = cm_per_mm * p.h, b = cm_per_mm * p.b_o, tw = cm_per_mm * p.t_w, tf = cm_per_mm * p.t_fo;
+    g->g[0] = h, g->g[1] = b, g->g[2] = tw, g->g[3] = tf;
+    switch (p.type) {
+    case PROFILE_ANGLE:
+        return Descriptor_Angle;
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
+        if (p.b_o == p.b_u && p.t_fo == p.t_fu) {
+            return Descriptor_I;
+        }
+        *g = SECTION_DIMENSIONS{};
+        g->g[0] = h, g->g[2] = tw, g->g[4] = b, g->g[5] = cm_per_mm * p.b_u;
+        g->g[8] = tf, g->g[9] = cm_per_mm * p.t_fu;
+        return Descriptor_Unequal_I;
+    case PROFILE_C:
+    case PROFILE_U:
+        return Descriptor_Channel;
+    case PROFILE_TEE:
+    case PROFILE_HALF_I:
+        return Descriptor_Tee;
+    case PROFILE_Z:
+        g->g[1] = (b + tw) / 2;
+        return Descriptor_Z;
+    default:
+        return -1;
+    }
+}
+
+int Describe_Profile(const STEEL_PROFILE& profile)
+{
+    SECTION_DESCRIPTOR* d = &Section_Library_Descriptor;
+    if (profile.kind == PROFILE_LIBRARY) {
+        std::string name(profile.name);
+        const auto first = name.find_first_not_of(' ');
+        const auto last = name.find_last_not_of(' ');
+        name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
+        return Set_Named_Section_Descriptor(d, Default_Material_Code, Profile_Member_Code, name.c_str());
+    }
+    if (profile.kind == PROFILE_PARAMETRIC) {
+        SECTION_DIMENSIONS g;
+        const int shape = Parametric_Shape(profile, &g);
+        if (shape < 0) {
+            return 0;
+        }
+        d->name[0] = '\0';
+        return Set_Parametric_Section_Descriptor(d, Default_Material_Code, Profile_Member_Code, shape, 0, &g, &g);
+    }
+    return 0;
+}
+
+} // namespace
+
+SECTION_DESCRIPTOR* Build_Section_from_Profile(const STEEL_PROFILE* profile, int thin_walled, int no_shape)
+{
+    if (profile == nullptr || thin_walled != 0 || no_shape != 0) {
+        return nullptr;
+    }
+    Section_Value_Sources = Source_Profile_Default;
+    if (Section_Descriptor_Ready == 0) {
+        Init_Section_Descriptor(&Section_Library_Descriptor);
+        Section_Descriptor_Ready = 1;
+    }
+    if (Describe_Profile(*profile) == 0) {
+        return nullptr;
+    }
+    if (Build_Current_Section_of_Descriptor(&Section_Library_Descriptor, Mid_Length, nullptr, Axis_y_z_Turned) == 0) {
+        return nullptr;
+    }
+    return &Section_Library_Descriptor;
+}

@@ -1,0 +1,265 @@
+#include "sections/profiles/standard_shape_lines.h"
+
+#include "sections/profiles/current_section.h"
+#include "sections/profiles/profile_library.h"
+#include "sections/thin_walled/thin_walled_section.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+/// Index of the root radius among the library values.
+constexpr int Root_Radius_Value = 25;
+/// A root radius below this is no radius: the corner allowance is the smaller thickness.
+constexpr double Least_Root_Radius = 0.01;
+constexpr int CHS_Node_Count = 16;
+
+struct SHAPE_NODE
+{
+    double y, z;
+};
+
+struct SHAPE_LINE
+{
+    int start, end; ///< node numbers from 1
+    double t;
+    int part_code;
+    double c_t;
+};
+
+struct SHAPE_LAYOUT
+{
+    std::vector<SHAPE_NODE> nodes;
+    std::vector<SHAPE_LINE> lines;
+};
+
+bool Starts_With(const char* name, const char* prefix)
+{
+    return std::strncmp(name, prefix, std::strlen(prefix)) == 0;
+}
+
+/// The shape of a name without a library class, by its designation letters.
+int Shape_of_Name(const char* name)
+{
+    constexpr char Half_Sign = static_cast<char>(0xAB); // code page 850
+    const char c = name[0];
+    if (c == 'H' || c == 'I' || c == 'S' || Starts_With(name, "DIL")) {
+        return Shape_I;
+    }
+    if (c == 'C' || c == 'U') {
+        return Shape_Channel;
+    }
+    if (c == 'L') {
+        return Shape_Angle;
+    }
+    if (c == 'W') {
+        return Shape_I;
+    }
+    if (c == 'Z') {
+        return Shape_Z;
+    }
+    if (Starts_With(name, "1/2I") || c == 'T' || c == Half_Sign) {
+        return Shape_T;
+    }
+    if (Starts_With(name, "MSH") || c == 'M' || Starts_With(name, "QR") || Starts_With(name, "RR")) {
+        return Shape_RHS;
+    }
+    if (c == 'R') {
+        return Shape_CHS;
+    }
+    if (Starts_With(name, "Q22")) {
+        return Shape_Unequal_I;
+    }
+    return 0;
+}
+
+int Select_Shape(int library_record, const char* name)
+{
+    if (library_record >= 1) {
+        const int shape_class = Get_Profile_Shape_Class(name);
+        if (shape_class != SHAPE_CLASS_NONE) {
+            return shape_class == Shape_Flat || shape_class == Shape_Round_Bar || shape_class > Shape_Unequal_I
+                       ? 0
+                       : shape_class;
+        }
+    }
+    return Shape_of_Name(name);
+}
+
+SHAPE_LAYOUT Layout_I(double h, double b, double tw, double tf, double r)
+{
+    const double s = r > Least_Root_Radius ? r : std::min(tw, tf);
+    const double flange = (b / 2 - tw / 2 - s) / tf;
+    const double web = (h - 2 * tf - 2 * s) / tw;
+    return {{{0, tf / 2 - h}, {-b / 2, tf / 2 - h}, {-b, tf / 2 - h}, {0, -tf / 2}, {-b / 2, -tf / 2}, {-b, -tf / 2}},
+            {{1, 2, tf, Part_Outstand_Free_Start, flange},
+             {3, 2, tf, Part_Outstand_Free_Start, flange},
+             {2, 5, tw, Part_Internal, web},
+             {4, 5, tf, Part_Outstand_Free_Start, flange},
+             {6, 5, tf, Part_Outstand_Free_Start, flange}}};
+}
+
+SHAPE_LAYOUT Layout_T(double h, double b, double tw, double tf)
+{
+    const double s = std::min(tw, tf);
+    const double flange = ((b - tw) / 2 - s) / tf;
+    return {{{0, tf / 2 - h}, {-b / 2, tf / 2 - h}, {-b, tf / 2 - h}, {-b / 2, 0}},
+            {{1, 2, tf, Part_Outstand_Free_Start, flange},
+             {3, 2, tf, Part_Outstand_Free_Start, flange},
+             {4, 2, tw, Part_Outstand_Free_Start, (h - tf - s) / tw}}};
+}
+
+SHAPE_LAYOUT Layout_Channel(double h, double b, double tw, double tf)
+{
+    const double s = std::min(tw, tf);
+    const double flange = (b - tw / 2 - s) / tf;
+    return {{{-b, tf / 2 - h}, {-tw / 2, tf / 2 - h}, {-tw / 2, -tf / 2}, {-b, -tf / 2}},
+            {{1, 2, tf, Part_Outstand_Free_Start, flange},
+             {2, 3, tw, Part_Internal, (h - 2 * tf - 2 * s) / tw},
+             {3, 4, tf, Part_Outstand_Free_End, flange}}};
+}
+
+SHAPE_LAYOUT Layout_RHS(double h, double b, double tw, double tf)
+{
+    const double s = std::min(tw, tf);
+    const double across = (b - 2 * tw - 2 * s) / tf;
+    const double side = (h - 2 * tf - 2 * s) / tw;
+    return {{{-tw / 2, -tf / 2}, {tw / 2 - b, -tf / 2}, {-tw / 2, tf / 2 - h}, {tw / 2 - b, tf / 2 - h}},
+            {{1, 2, tf, Part_Internal, across},
+             {2, 4, tw, Part_Internal, side},
+             {4, 3, tf, Part_Internal, across},
+             {3, 1, tw, Part_Internal, side}}};
+}
+
+SHAPE_LAYOUT Layout_Angle(double h, double b, double t1, double t2_given)
+{
+    constexpr double Least_Leg_Thickness = 0.01;
+    const bool given = std::fabs(t2_given) >= Least_Leg_Thickness;
+    const double t2 = given ? t2_given : t1;
+    const double s = given ? std::min(t1, t2) : t1;
+    return {{{-t1 / 2, -h}, {-t1 / 2, -t2 / 2}, {-b, -t2 / 2}},
+            {{1, 2, t1, Part_Outstand_Free_Start, (h - s - t2 / 2) / t1},
+             {3, 2, t2, Part_Outstand_Free_Start, (b - t1 / 2 - s) / t2}}};
+}
+
+SHAPE_LAYOUT Layout_Z(double h, double b, double tw, double tf)
+{
+    const double s = std::min(tw, tf);
+    const double flange = ((b - tw) / 2 - s) / tf;
+    return {{{0, tf / 2 - h}, {-b / 2, tf / 2 - h}, {-b / 2, -tf / 2}, {-b, -tf / 2}},
+            {{1, 2, tf, Part_Outstand_Free_Start, flange},
+             {2, 3, tw, Part_Internal, (h - 2 * tf - 2 * s) / tw},
+             {4, 3, tf, Part_Outstand_Free_Start, flange}}};
+}
+
+SHAPE_LAYOUT Layout_CHS(double D, double t)
+{
+    SHAPE_LAYOUT layout;
+    const double R = (D - t) / 2;
+    for (int k = 0; k < CHS_Node_Count; ++k) {
+        const double phi = k * std::numbers::pi / 8;
+        layout.nodes.push_back({-D / 2 - R * std::sin(phi), -D / 2 - R * std::cos(phi)});
+    }
+    // Two half circles from node 9 (the bottom) back to node 1 (the top).
+    for (int k = 9; k > 1; --k) {
+        layout.lines.push_back({k, k - 1, t, Part_Circular_Wall, D / t});
+    }
+    for (int k = 9; k <= CHS_Node_Count; ++k) {
+        layout.lines.push_back({k, k == CHS_Node_Count ? 1 : k + 1, t, Part_Circular_Wall, D / t});
+    }
+    return layout;
+}
+
+SHAPE_LAYOUT Layout_Unequal_I(double h, double t1, double t2, double tw, double b1, double b2)
+{
+    const double flange_1 = (b1 / 2 - tw / 2 - std::min(tw, t1)) / t1;
+    const double flange_2 = (b2 / 2 - tw / 2 - std::min(tw, t2)) / t2;
+    const double web = (h - 2 * std::min({tw, t1, t2}) - t1 - t2) / tw;
+    return {{{b1 / 2, t1 / 2 - h},
+             {0, t1 / 2 - h},
+             {-b1 / 2, t1 / 2 - h},
+             {b2 / 2, -t2 / 2},
+             {0, -t2 / 2},
+             {-b2 / 2, -t2 / 2}},
+            {{1, 2, t1, Part_Outstand_Free_Start, flange_1},
+             {3, 2, t1, Part_Outstand_Free_Start, flange_1},
+             {2, 5, tw, Part_Internal, web},
+             {4, 5, t2, Part_Outstand_Free_Start, flange_2},
+             {6, 5, t2, Part_Outstand_Free_Start, flange_2}}};
+}
+
+SHAPE_LAYOUT Layout_of(int shape, int library_record, const float f[])
+{
+    switch (shape) {
+    case Shape_I:
+    case Shape_I_Turned:
+        return Layout_I(f[0], f[1], f[2], f[3], library_record >= 1 ? f[Root_Radius_Value] : 0.0);
+    case Shape_T:
+        return Layout_T(f[0], f[1], f[2], f[3]);
+    case Shape_Channel:
+        return Layout_Channel(f[0], f[1], f[2], f[3]);
+    case Shape_RHS:
+        return Layout_RHS(f[0], f[1], f[2], f[3]);
+    case Shape_Angle:
+        return Layout_Angle(f[0], f[1], f[2], f[3]);
+    case Shape_Z:
+        return Layout_Z(f[0], f[1], f[2], f[3]);
+    case Shape_CHS:
+        return Layout_CHS(f[0], f[2]);
+    case Shape_Unequal_I:
+        return Layout_Unequal_I(f[0], f[1], f[2], f[3], f[4], f[5]);
+    default:
+        return {};
+    }
+}
+
+void Add_Layout(const SHAPE_LAYOUT& layout)
+{
+    VIRE_SECTION& section = Cur_VIRE_Section;
+    const int node_count = static_cast<int>(layout.nodes.size());
+    const int line_count = static_cast<int>(layout.lines.size());
+    for (int k = 0; k < node_count; ++k) {
+        Add_VIRE_Node(k + 1, layout.nodes[k].y, layout.nodes[k].z);
+        section.packed_node_ids[k] = k + 1;
+        section.packed_node_y[k] = static_cast<float>(layout.nodes[k].y);
+        section.packed_node_z[k] = static_cast<float>(layout.nodes[k].z);
+    }
+    for (int l = 0; l < line_count; ++l) {
+        const SHAPE_LINE& line = layout.lines[l];
+        Add_VIRE_Line_of_Thickness(l + 1, line.start, line.end, line.t);
+        section.packed_line_ids[l] = l + 1;
+        section.packed_line_start[l] = line.start - 1;
+        section.packed_line_end[l] = line.end - 1;
+        section.packed_line_t[l] = static_cast<float>(line.t);
+        SECTION_PART& part = Cur_Section_Work.parts[l];
+        part.code = line.part_code;
+        part.c_t = line.c_t;
+        part.first_point = Section_Points_per_Line * l;
+        part.last_point = Section_Points_per_Line * l + Section_Points_per_Line - 3; // centre point of station 10
+    }
+    section.packed_node_count = node_count;
+    section.packed_line_count = line_count;
+    Cur_Section_Work.part_count = line_count;
+}
+
+} // namespace
+
+int Build_Standard_Shape_Lines(int library_record, const char* name, const float f[], int* standard)
+{
+    const int shape = Select_Shape(library_record, name);
+    const SHAPE_LAYOUT layout = Layout_of(shape, library_record, f);
+    if (layout.lines.empty()) {
+        Cur_VIRE_Section.packed_node_count = 0;
+        Cur_VIRE_Section.packed_line_count = 0;
+        return 0;
+    }
+    Add_Layout(layout);
+    if (standard != nullptr) {
+        *standard = 1;
+    }
+    return 0;
+}

@@ -1,0 +1,24 @@
+#pragma once
+// Standard shapes of the current section laid out as nodes and plate lines on their mid-lines (cm), with the
+// part code and c/t ratio of every plate line for the classification of EN 1993-1-1, Table 5.2.
+
+/// Shape codes of the current-section builder.
+enum STANDARD_SHAPE : int
+{
+    Shape_I = 1,
+    Shape_T = 2,
+    Shape_Channel = 3,
+    Shape_RHS = 4,
+    Shape_Angle = 5,
+    Shape_Z = 6,
+    Shape_CHS = 7,
+    Shape_Flat = 11,
+    Shape_Round_Bar = 12,
+    Shape_Unequal_I = 13,
+    Shape_I_Turned = 14,
+};
+
+/// Adds the nodes and lines of the shape (dimension values f: f0..f3 h, b, t_w, t_f; f25 the root radius of a
+/// library I-section) to Cur_VIRE_Section, fills its packed copy and the part data of Cur_Section_Work.
+/// standard becomes 1 for a recognised shape; an unknown one adds nothing. Returns 0.
+int Build_Standard_Shape_Lines(int library_record, const char* name, const float f[], int* standard);

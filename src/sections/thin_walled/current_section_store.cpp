@@ -1,0 +1,231 @@
+#include "sections/thin_walled/current_section_store.h"
+
+#include "sections/profiles/current_section.h"
+#include "sections/thin_walled/line_values.h"
+#include "sections/thin_walled/section_summary.h"
+#include "sections/thin_walled/stress_points.h"
+#include "sections/thin_walled/thin_walled_section.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr int Results_Missing_Line = 10;
+constexpr int Codes_Missing_Line = 11;
+/// |I_w| at or below this is no warping constant.
+constexpr double Least_Warping_Constant = 1e-10;
+/// Centre point of station 10 of a line, counted from its first point.
+constexpr int Last_Station_Centre = Section_Points_per_Line - 3;
+
+double Reciprocal(double value)
+{
+    return value == 0.0 ? 0.0 : 1.0 / value;
+}
+
+struct RECIPROCALS
+{
+    double A, I_u, I_v, I_T, I_w;
+};
+
+/// The unit stresses of one station of a line in the straight-strip model.
+void Store_Station(const VIRE_LINE& line, int line_index, int k, double t, const RECIPROCALS& r)
+{
+    const VIRE_SECTION& section = Cur_VIRE_Section;
+    const VIRE_SECTION_VALUES& v = section.values;
+    CUR_SECTION_WORK& work = Cur_Section_Work;
+    const int a = section.packed_line_start[line_index], b = section.packed_line_end[line_index];
+    const double ya = section.packed_node_y[a], za = section.packed_node_z[a];
+    const double yb = section.packed_node_y[b], zb = section.packed_node_z[b];
+    const double f = 0.1 * k;
+    const double yc = ya + f * (yb - ya), zc = za + f * (zb - za);
+    const double length = std::hypot(yb - ya, zb - za);
+    const double ny = length > 0.0 ? -(zb - za) / length * t / 2 : 0.0;
+    const double nz = length > 0.0 ? (yb - ya) / length * t / 2 : 0.0;
+    const double inv_t = t > 0.0 ? 1.0 / t : 0.0;
+    const double q_y = -line.q_y[k], q_z = -line.q_z[k], q_w = -line.q_w[k];
+    const int station = Section_Stations_per_Line * line_index + k;
+    work.stations[station] = {q_y, q_z, q_w};
+    const double omega = line.w_a + f * (line.w_e - line.w_a);
+    const double c = work.cos_alpha, s = work.sin_alpha;
+    const double y[3] = {yc, yc + ny, yc - ny};
+    const double z[3] = {zc, zc + nz, zc - nz};
+    const double open[3] = {0.0, -t * r.I_T, t * r.I_T};
+    for (int m = 0; m < 3; ++m) {
+        SECTION_POINT& point = work.points[3 * station + m];
+        const double u = (y[m] - v.y_s) * c + (z[m] - v.z_s) * s;
+        const double w = (z[m] - v.z_s) * c - (y[m] - v.y_s) * s;
+        point = SECTION_POINT{};
+        point.y = y[m];
+        point.z = z[m];
+        point.omega = omega;
+        point.t = t;
+        point.s_N = r.A;
+        point.s_Mu = w * r.I_u;
+        point.s_Mv = -u * r.I_v;
+        point.t_Vu = (q_y * c + q_z * s) * inv_t;
+        point.t_Vv = (q_z * c - q_y * s) * inv_t;
+        point.t_T = inv_t > 0.0 ? line.tq * inv_t + open[m] : 0.0;
+        point.s_B = omega * r.I_w;
+        point.t_Tw = q_w * inv_t;
+    }
+}
+
+VIRE_LINE* Line_from_Head(int id)
+{
+    for (VIRE_LINE* line = VIRE_State.line_head; line != nullptr; line = line->next) {
+        if (line->id == id) {
+            return line;
+        }
+    }
+    return nullptr;
+}
+
+/// Flow mode of the line factors (stress mode divides by the thickness).
+constexpr int Flow_Mode = 0;
+
+/// One point of the outline model: every unit stress for forces at the centroid about the principal axes,
+/// warping about the shear centre.
+void Store_Outline_Point(const VIRE_LINE& line, double y, double z, SECTION_POINT& point)
+{
+    VIRE_STRESS_POINT p{};
+    Calc_VIRE_Stress_Point(line.id, y, z, 0, Point_from_Centroid, 0.0, 0.0, Angle_from_Principal_Axes, 0.0,
+                           Point_from_Shear_Centre, 0.0, 0.0, &p);
+    point = SECTION_POINT{};
+    point.y = y;
+    point.z = z;
+    point.t = p.t;
+    point.omega = p.omega;
+    point.s_N = p.sigma_N;
+    point.s_Mu = p.sigma_My;
+    point.s_Mv = p.sigma_Mz;
+    point.s_B = p.sigma_B;
+    point.t_Vu = p.tau_Vy;
+    point.t_Vv = p.tau_Vz;
+    point.t_T = p.tau_T;
+    point.t_Tw = p.tau_Tw;
+}
+
+/// The stations of a line of the outline model at s = -1, -0.8, ..., +1: the centre point on the centre line
+/// and the two face points half the thickness to either side of it, across the chord.
+void Store_Outline_Line(VIRE_LINE& line, int line_index)
+{
+    CUR_SECTION_WORK& work = Cur_Section_Work;
+    const VIRE_NODE* a = line.start_node;
+    const VIRE_NODE* b = line.end_node;
+    const double dy = b != nullptr && a != nullptr ? b->y - a->y : 0.0;
+    const double dz = b != nullptr && a != nullptr ? b->z - a->z : 0.0;
+    const double length = std::hypot(dy, dz);
+    for (int k = 0; k < Section_Stations_per_Line; ++k) {
+        const double s = 0.2 * k - 1.0;
+        VIRE_SHEAR_FACTORS flows{};
+        Get_Line_Shear_Factors(&line, &flows, Reference_Centroid, s, 0.0, Flow_Mode);
+        VIRE_STRESS_FACTORS ordinate{};
+        Get_Line_Stress_Factors(&line, Reference_Shear_Centre, &ordinate, s, 0.0, 0.0, Flow_Mode);
+        const int station = Section_Stations_per_Line * line_index + k;
+        work.stations[station] = {flows.f1, flows.f2, ordinate.g4};
+        if (k == 0) {
+            work.lines[line_index].tq = flows.f3;
+            work.lines[line_index].w_start = line.w_a = ordinate.g1;
+        } else if (k == Section_Stations_per_Line - 1) {
+            work.lines[line_index].w_end = line.w_e = ordinate.g1;
+        }
+        double yc = 0.0, zc = 0.0;
+        Calc_Line_Point(&line.geometry, s, &yc, &zc);
+        const double half = Line_Thickness_at(line, s) / 2;
+        const double ny = length > 0.0 ? -dz / length * half : 0.0;
+        const double nz = length > 0.0 ? dy / length * half : 0.0;
+        Store_Outline_Point(line, yc, zc, work.points[3 * station]);
+        Store_Outline_Point(line, yc + ny, zc + nz, work.points[3 * station + 1]);
+        Store_Outline_Point(line, yc - ny, zc - nz, work.points[3 * station + 2]);
+    }
+}
+
+int Store_Outline_Model()
+{
+    const VIRE_SECTION& section = Cur_VIRE_Section;
+    // The stress factors read the section values with the given values applied, restored afterwards.
+    const bool previous = VIRE_Reading_Summary_Input;
+    VIRE_Reading_Summary_Input = true;
+    int result = 0;
+    for (int i = 0; i < section.packed_line_count && result == 0; ++i) {
+        VIRE_LINE* line = Find_VIRE_Line(section.packed_line_ids[i]);
+        if (line == nullptr) {
+            result = Results_Missing_Line;
+        } else {
+            Store_Outline_Line(*line, i);
+        }
+    }
+    VIRE_Reading_Summary_Input = previous;
+    return result;
+}
+
+} // namespace
+
+int Store_VIRE_Results_in_Current_Section()
+{
+    const VIRE_SECTION& section = Cur_VIRE_Section;
+    const VIRE_SECTION_VALUES& v = section.values;
+    CUR_SECTION_WORK& work = Cur_Section_Work;
+    const int n = section.packed_line_count;
+    work.part_count = n;
+    work.station_count = Section_Stations_per_Line * n;
+    work.point_count = Section_Points_per_Line * n;
+    work.alpha = v.alpha;
+    work.y_s = v.y_s;
+    work.z_s = v.z_s;
+    work.y_M = v.y_M;
+    work.z_M = v.z_M;
+    work.cos_alpha = std::cos(v.alpha);
+    work.sin_alpha = std::sin(v.alpha);
+    if (Is_VIRE_Outline_Model()) {
+        return Store_Outline_Model();
+    }
+    const RECIPROCALS r = {Reciprocal(v.A), Reciprocal(v.I_u), Reciprocal(v.I_v), Reciprocal(v.I_T),
+                           std::fabs(v.I_w) <= Least_Warping_Constant ? 0.0 : 1.0 / v.I_w};
+    for (int i = 0; i < n; ++i) {
+        const VIRE_LINE* line = Line_from_Head(section.packed_line_ids[i]);
+        if (line == nullptr) {
+            return Results_Missing_Line;
+        }
+        work.lines[i] = {line->tq, line->w_a, line->w_e};
+        const double t = section.packed_line_t[i];
+        for (int k = 0; k < Section_Stations_per_Line; ++k) {
+            Store_Station(*line, i, k, t, r);
+        }
+    }
+    return 0;
+}
+
+int Store_VIRE_Line_Part_Codes()
+{
+    const VIRE_SECTION& section = Cur_VIRE_Section;
+    for (int i = 0; i < section.packed_line_count; ++i) {
+        const VIRE_LINE* line = Line_from_Head(section.packed_line_ids[i]);
+        if (line == nullptr) {
+            return Codes_Missing_Line;
+        }
+        SECTION_PART& part = Cur_Section_Work.parts[i];
+        switch (line->support) {
+        case Support_Start:
+            part.code = Part_Outstand_Free_End;
+            break;
+        case Support_End:
+            part.code = Part_Outstand_Free_Start;
+            break;
+        case Support_Both:
+            part.code = Part_Internal;
+            break;
+        default:
+            part.code = Part_Unclassified;
+            part.c_t = 0.0;
+            continue;
+        }
+        part.c_t = line->t_elem != 0.0 ? std::fabs(line->c_elem / line->t_elem) : 0.0;
+        part.first_point =
+            Section_Points_per_Line * line->first_index + (line->start_flip == 1 ? Last_Station_Centre : 0);
+        part.last_point = Section_Points_per_Line * line->last_index + (line->end_flip == 1 ? Last_Station_Centre : 0);
+        part.red_start = line->red_start;
+        part.red_end = line->red_end;
+    }
+    return 0;
+}

@@ -1,0 +1,199 @@
+// The current section built from library and parametric profiles, its cache and its failures.
+
+#include "host/system/environment.h"
+#include "sections/profiles/current_section.h"
+#include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_section.h"
+#include "sections/profiles/section_point_stresses.h"
+#include "sections/thin_walled/analysis_driver.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+class CurrentSection : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+        Reset_Profile_Library_State();
+        Init_Profile_Manager_Link(nullptr);
+        Invalidate_Section_Cache();
+    }
+};
+
+/// A welded I-section 400 x 200 with a 10 mm web and 20 mm flanges, without weld throats.
+STEEL_PROFILE Welded_I()
+{
+    STEEL_PROFILE profile;
+    Init_Profile(&profile);
+    profile.kind = PROFILE_PARAMETRIC;
+    profile.type = PROFILE_I;
+    profile.h = 400.0, profile.t_w = 10.0;
+    profile.b_o = profile.b_u = 200.0;
+    profile.t_fo = profile.t_fu = 20.0;
+    Check_Profile(&profile, nullptr, 0, nullptr);
+    return profile;
+}
+
+TEST_F(CurrentSection, LibraryAndWeldedProfilesGiveTheRecordsValues)
+{
+    STEEL_PROFILE ipe;
+    Init_Profile(&ipe);
+    ASSERT_EQ(Set_Library_Profile(&ipe, "IPE300"), 0);
+    const STEEL_PROFILE welded = Welded_I();
+    // Closed form of the welded I: A = 2·200·20 + 360·10 mm², I_y = (200·400³ − 190·360³)/12 mm⁴.
+    EXPECT_NEAR(welded.values.A / 100.0, 116.0, 1e-6);
+    EXPECT_NEAR(welded.values.I_y / 1e4, 32794.667, 0.01);
+    struct CASE
+    {
+        const STEEL_PROFILE* profile;
+        double A, I_y; // cm², cm⁴: IPE 300 as published
+    };
+    const CASE cases[] = {{&ipe, 53.81, 8356.0}, {&welded, 116.0, 32794.667}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.profile->name);
+        ASSERT_NE(Build_Section_from_Profile(c.profile, 0, 0), nullptr);
+        EXPECT_EQ(Cur_Section_Axis_Type, Axis_y_z_Turned);
+        const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+        EXPECT_NEAR(v.A, c.profile->values.A / 100.0, 0.01 * c.A);
+        EXPECT_NEAR(v.I_u, c.profile->values.I_y / 1e4, 0.01 * c.I_y);
+        EXPECT_NEAR(v.A, c.A, 0.01 * c.A);
+        EXPECT_NEAR(v.I_u, c.I_y, 0.01 * c.I_y);
+        // Five plate lines of 33 stress points; the centroid at the centre of the bounding box.
+        EXPECT_EQ(Cur_Section_Work.point_count, 5 * Section_Points_per_Line);
+        EXPECT_NEAR(Cur_Section_Work.y_s, 0.0, 1e-6);
+        EXPECT_NEAR(Cur_Section_Work.z_s, 0.0, 1e-6);
+        EXPECT_NEAR(Cur_Section_Work.points[0].s_N, 1.0 / v.A, 1e-9);
+    }
+}
+
+TEST_F(CurrentSection, UnchangedProfileIsBuiltOnceUntilAnAnalysisReplacesIt)
+{
+    STEEL_PROFILE ipe;
+    Init_Profile(&ipe);
+    ASSERT_EQ(Set_Library_Profile(&ipe, "IPE300"), 0);
+    ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
+    // A mark in the built state survives an equal request and is gone after a rebuild.
+    Cur_Section_Work.points[0].sigma = 123.0;
+    Cur_Section_Axis_Type = Axis_Principal;
+    ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
+    EXPECT_EQ(Cur_Section_Work.points[0].sigma, 123.0);
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_y_z_Turned); // the new request's axis type
+    EXPECT_EQ(Calc_VIRE_Section(), VIRE_Analysed);
+    EXPECT_EQ(Cached_Section_Descriptor.kind, Section_Key_Invalid);
+    ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
+    EXPECT_EQ(Cur_Section_Work.points[0].sigma, 0.0);
+    // The same profile turned is another section: y and z change places.
+    const double I_u = Cur_VIRE_Section.values.I_u, I_v = Cur_VIRE_Section.values.I_v;
+    SECTION_REQUEST request;
+    SECTION_PARAMETERS parameters;
+    char name[Request_Name_Size];
+    Section_Library_Descriptor.turned = 1;
+    ASSERT_EQ(Resolve_Section_Descriptor(&Section_Library_Descriptor, 0.5, &request, &parameters, name), 1);
+    Section_Library_Descriptor.turned = 0;
+    ASSERT_EQ(Build_Current_Section(nullptr, &request, name, &parameters, Axis_y_z_Turned, nullptr, nullptr), 0);
+    EXPECT_NEAR(Cur_VIRE_Section.values.I_u, I_v, 1e-3 * I_v);
+    EXPECT_NEAR(Cur_VIRE_Section.values.I_v, I_u, 1e-3 * I_u);
+}
+
+TEST_F(CurrentSection, StressPointsCarryTheUnitStressesOfIPE300)
+{
+    STEEL_PROFILE ipe;
+    Init_Profile(&ipe);
+    ASSERT_EQ(Set_Library_Profile(&ipe, "IPE300"), 0);
+    ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
+    const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+    // Web (line 3) at mid-height: tau = V_z S_y / (I_y t_w) with S_y = W_pl,y / 2 = 314.2 cm³ (published
+    // W_pl,y = 628.4 cm³); no bending stress on the neutral axis.
+    const int web_centre = 2 * Section_Points_per_Line + 3 * 5;
+    const SECTION_POINT& web = Cur_Section_Work.points[web_centre];
+    EXPECT_NEAR(web.t, 0.71, 1e-6);
+    EXPECT_NEAR(web.t_Vv, 314.2 / (8356.0 * 0.71), 0.01 * 0.053);
+    EXPECT_NEAR(web.s_Mu, 0.0, 1e-9);
+    // Open section: St. Venant shear t / I_T on the two faces, opposite in sign, none on the mid-line.
+    const SECTION_POINT* face = &Cur_Section_Work.points[web_centre + 1];
+    EXPECT_NEAR(web.t_T, 0.0, 1e-9);
+    EXPECT_NEAR(std::fabs(face[0].t_T), 0.71 / v.I_T, 1e-3 * 0.71 / v.I_T);
+    EXPECT_NEAR(face[0].t_T, -face[1].t_T, 1e-9);
+    // Top flange (line 1) at its tip: sigma per M_y = z / I_y at the flange mid-line, z = -(30 - 1.07) / 2.
+    const SECTION_POINT& tip = Cur_Section_Work.points[0];
+    EXPECT_NEAR(tip.s_Mu, -(30.0 - 1.07) / 2 / v.I_u, 1e-6);
+    EXPECT_NEAR(tip.t_Vv, 0.0, 1e-6); // the shear flow starts at the free edge
+    EXPECT_EQ(Cur_Section_Work.parts[2].code, Part_Internal);
+    EXPECT_EQ(Cur_Section_Work.parts[0].code, Part_Outstand_Free_Start);
+}
+
+TEST_F(CurrentSection, LoadCaseStressesAndTheirExtremes)
+{
+    STEEL_PROFILE ipe;
+    Init_Profile(&ipe);
+    ASSERT_EQ(Set_Library_Profile(&ipe, "IPE300"), 0);
+    ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
+    // M_y = 1000 kNcm: sigma = M_y / W_el,y at the outer flange faces (published W_el,y = 557.1 cm³);
+    // V_z = 100 kN: tau = V_z S_y / (I_y t_w) at mid-web.
+    Calc_Section_Point_Stresses(0.0, 0.0, 100.0, 0.0, 1000.0, 0.0, 0.0, 0.0);
+    const CUR_SECTION_WORK& work = Cur_Section_Work;
+    EXPECT_NEAR(work.sigma.max, 1000.0 / 557.1, 0.005 * 1.795);
+    EXPECT_NEAR(work.sigma.min, -work.sigma.max, 1e-9);
+    EXPECT_NEAR(work.tau.abs_max, 100.0 * 314.2 / (8356.0 * 0.71), 0.01 * 5.3);
+    EXPECT_EQ(work.points[work.sigma.max_point].sigma, work.sigma.max);
+    const SECTION_POINT& top = work.points[work.sigma.min_point];
+    EXPECT_NEAR(std::fabs(top.z), 15.0, 1e-6);
+    // Without a valid section every stress is 0.
+    Cur_Section_Axis_Type = Axis_None;
+    Calc_Section_Point_Stresses(10.0, 5.0, 100.0, 3.0, 1000.0, 200.0, 0.0, 0.0);
+    EXPECT_EQ(work.sigma_v.abs_max, 0.0);
+}
+
+TEST_F(CurrentSection, UnknownLibraryProfileFailsAndSaysSo)
+{
+    STEEL_PROFILE unknown;
+    Init_Profile(&unknown);
+    unknown.kind = PROFILE_LIBRARY;
+    unknown.type = PROFILE_I;
+    std::strcpy(unknown.name, "IPE999");
+    EXPECT_EQ(Build_Section_from_Profile(&unknown, 0, 0), nullptr);
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_None);
+
+    SECTION_REQUEST request;
+    request.library_record = 311; // a stale record number does not rescue an unknown name
+    SECTION_PARAMETERS parameters;
+    char log_text[200] = {};
+    std::FILE* log = fmemopen(log_text, sizeof log_text - 1, "w");
+    ASSERT_NE(log, nullptr);
+    EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, log), 1);
+    // The same request fails again at once, without a second message.
+    EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, log), 1);
+    std::fclose(log);
+    EXPECT_EQ(std::string(log_text), " Profil nicht bekannt.\n");
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_None);
+}
+
+TEST_F(CurrentSection, GivenSectionValuesGiveTwoStressPoints)
+{
+    SECTION_REQUEST request;
+    request.shape = -1;
+    SECTION_PARAMETERS parameters;
+    parameters.p[0] = 0.01f; // A = 100 cm²
+    parameters.p[1] = 1e-4f; // I = 10000 cm⁴
+    parameters.p[2] = 5e-4f; // W = 500 cm³ (bottom)
+    parameters.p[3] = 4e-4f; // W = 400 cm³ (top)
+    ASSERT_EQ(Build_Current_Section(nullptr, &request, "    ", &parameters, Axis_y_z_Plane, nullptr, nullptr), 0);
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_y_z_Plane);
+    ASSERT_EQ(Cur_Section_Work.point_count, 2);
+    EXPECT_NEAR(Cur_Section_Work.points[0].s_N, 0.01, 1e-6);
+    EXPECT_NEAR(Cur_Section_Work.points[0].s_Mu, 1.0 / 400.0, 1e-6);
+    EXPECT_NEAR(Cur_Section_Work.points[1].s_Mu, -1.0 / 500.0, 1e-6);
+    EXPECT_EQ(Cur_Section_Work.points[0].t_Vv, 0.0);
+}
+
+} // namespace
