@@ -143,9 +143,9 @@ bool Check_Shear(STANDARD_RESISTANCE_CHECK& c)
 {
     c.Shear_Checked = true;
     if (Present_Force(c.Forces.V_z))
-        c.U_V_z = Band(std::fabs(c.Forces.V_z) / c.V_z_Rd.Value);
+        c.U_V_z = Band(Ratio_or_1000(c.Forces.V_z, c.V_z_Rd.Value));
     if (Present_Force(c.Forces.V_y))
-        c.U_V_y = Band(std::fabs(c.Forces.V_y) / c.V_y_Rd.Value);
+        c.U_V_y = Band(Ratio_or_1000(c.Forces.V_y, c.V_y_Rd.Value));
     c.U = std::max({c.U, c.U_V_z, c.U_V_y});
     if (c.U_V_z > 1.0 || c.U_V_y > 1.0)
         return false;

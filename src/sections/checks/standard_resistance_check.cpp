@@ -207,6 +207,8 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
     }
 
     Fill_Plastic_Resistances(*profile, gamma, c);
+    if (c.f_y <= 0.0)
+        return Standard_Not_Applicable; // no yield strength: no resistance to check against
     if (header)
         Write_Standard_Section_Resistances(file, c, fire_switch);
     if (check_switch == 0)

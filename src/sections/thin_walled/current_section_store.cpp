@@ -1,6 +1,9 @@
 #include "sections/thin_walled/current_section_store.h"
 
 #include "sections/profiles/current_section.h"
+#include "sections/thin_walled/line_values.h"
+#include "sections/thin_walled/section_summary.h"
+#include "sections/thin_walled/stress_points.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
 #include <cmath>
@@ -77,6 +80,85 @@ VIRE_LINE* Line_from_Head(int id)
     return nullptr;
 }
 
+/// Flow mode of the line factors (stress mode divides by the thickness).
+constexpr int Flow_Mode = 0;
+
+/// One point of the outline model: every unit stress for forces at the centroid about the principal axes,
+/// warping about the shear centre.
+void Store_Outline_Point(const VIRE_LINE& line, double y, double z, SECTION_POINT& point)
+{
+    VIRE_STRESS_POINT p{};
+    Calc_VIRE_Stress_Point(line.id, y, z, 0, Point_from_Centroid, 0.0, 0.0, Angle_from_Principal_Axes, 0.0,
+                           Point_from_Shear_Centre, 0.0, 0.0, &p);
+    point = SECTION_POINT{};
+    point.y = y;
+    point.z = z;
+    point.t = p.t;
+    point.omega = p.omega;
+    point.s_N = p.sigma_N;
+    point.s_Mu = p.sigma_My;
+    point.s_Mv = p.sigma_Mz;
+    point.s_B = p.sigma_B;
+    point.t_Vu = p.tau_Vy;
+    point.t_Vv = p.tau_Vz;
+    point.t_T = p.tau_T;
+    point.t_Tw = p.tau_Tw;
+}
+
+/// The stations of a line of the outline model at s = -1, -0.8, ..., +1: the centre point on the centre line
+/// and the two face points half the thickness to either side of it, across the chord.
+void Store_Outline_Line(VIRE_LINE& line, int line_index)
+{
+    CUR_SECTION_WORK& work = Cur_Section_Work;
+    const VIRE_NODE* a = line.start_node;
+    const VIRE_NODE* b = line.end_node;
+    const double dy = b != nullptr && a != nullptr ? b->y - a->y : 0.0;
+    const double dz = b != nullptr && a != nullptr ? b->z - a->z : 0.0;
+    const double length = std::hypot(dy, dz);
+    for (int k = 0; k < Section_Stations_per_Line; ++k) {
+        const double s = 0.2 * k - 1.0;
+        VIRE_SHEAR_FACTORS flows{};
+        Get_Line_Shear_Factors(&line, &flows, Reference_Centroid, s, 0.0, Flow_Mode);
+        VIRE_STRESS_FACTORS ordinate{};
+        Get_Line_Stress_Factors(&line, Reference_Shear_Centre, &ordinate, s, 0.0, 0.0, Flow_Mode);
+        const int station = Section_Stations_per_Line * line_index + k;
+        work.stations[station] = {flows.f1, flows.f2, ordinate.g4};
+        if (k == 0) {
+            work.lines[line_index].tq = flows.f3;
+            work.lines[line_index].w_start = line.w_a = ordinate.g1;
+        } else if (k == Section_Stations_per_Line - 1) {
+            work.lines[line_index].w_end = line.w_e = ordinate.g1;
+        }
+        double yc = 0.0, zc = 0.0;
+        Calc_Line_Point(&line.geometry, s, &yc, &zc);
+        const double half = Line_Thickness_at(line, s) / 2;
+        const double ny = length > 0.0 ? -dz / length * half : 0.0;
+        const double nz = length > 0.0 ? dy / length * half : 0.0;
+        Store_Outline_Point(line, yc, zc, work.points[3 * station]);
+        Store_Outline_Point(line, yc + ny, zc + nz, work.points[3 * station + 1]);
+        Store_Outline_Point(line, yc - ny, zc - nz, work.points[3 * station + 2]);
+    }
+}
+
+int Store_Outline_Model()
+{
+    const VIRE_SECTION& section = Cur_VIRE_Section;
+    // The stress factors read the section values with the given values applied, restored afterwards.
+    const bool previous = VIRE_Reading_Summary_Input;
+    VIRE_Reading_Summary_Input = true;
+    int result = 0;
+    for (int i = 0; i < section.packed_line_count && result == 0; ++i) {
+        VIRE_LINE* line = Find_VIRE_Line(section.packed_line_ids[i]);
+        if (line == nullptr) {
+            result = Results_Missing_Line;
+        } else {
+            Store_Outline_Line(*line, i);
+        }
+    }
+    VIRE_Reading_Summary_Input = previous;
+    return result;
+}
+
 } // namespace
 
 int Store_VIRE_Results_in_Current_Section()
@@ -95,6 +177,9 @@ int Store_VIRE_Results_in_Current_Section()
     work.z_M = v.z_M;
     work.cos_alpha = std::cos(v.alpha);
     work.sin_alpha = std::sin(v.alpha);
+    if (Is_VIRE_Outline_Model()) {
+        return Store_Outline_Model();
+    }
     const RECIPROCALS r = {Reciprocal(v.A), Reciprocal(v.I_u), Reciprocal(v.I_v), Reciprocal(v.I_T),
                            std::fabs(v.I_w) <= Least_Warping_Constant ? 0.0 : 1.0 / v.I_w};
     for (int i = 0; i < n; ++i) {

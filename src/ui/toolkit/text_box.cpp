@@ -412,8 +412,22 @@ void Delete_Text_Box_Selection(TEXT_BOX_STATE& s)
 
 void Insert_Special_Character()
 {
-    // The host offers no special-character picker; typed characters cover code page 850.
+    // The characters of structural texts that keyboards lack, in code page 850.
+    static const char* const Characters[] = {"°", "²", "³", "µ", "±", "×", "·", "Ø", "§", "½", "¼", "¾"};
+    constexpr int Count = static_cast<int>(sizeof Characters / sizeof Characters[0]);
+    const int chosen = Run_Choice_Popup(M_XPOS, M_YPOS, 0, Characters, Count, -1, Count);
+    if (chosen < 0 || !Current_Text_Box) {
+        return;
+    }
+    TEXT_BOX_STATE& s = *Current_Text_Box;
+    Delete_Text_Box_Selection(s);
+    Insert_Character(s, Characters[chosen][0]);
 }
+
+const MENU_ENTRY Special_Character_Menu[] = {
+    {"Sonderzeichen", 1, nullptr, "_SPEC", Insert_Special_Character},
+    {nullptr, 0, nullptr, nullptr, nullptr},
+};
 
 void Edit_Text_Box(VIEW_AREA_ITEM& item, int x1, int y1, int x2, int y2)
 {
@@ -430,7 +444,8 @@ void Edit_Text_Box(VIEW_AREA_ITEM& item, int x1, int y1, int x2, int y2)
     while (M_LEFT && GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_CLOSE, nullptr) != EVENTS_CLOSE) {
     }
     for (bool editing = true; editing;) {
-        const int got = GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_WHEEL | EVENTS_KEY | EVENTS_CLOSE, nullptr);
+        const int got =
+            GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_RIGHT_BUTTON | EVENTS_WHEEL | EVENTS_KEY | EVENTS_CLOSE, nullptr);
         if (got == EVENTS_CLOSE) {
             break;
         }
@@ -450,6 +465,9 @@ void Edit_Text_Box(VIEW_AREA_ITEM& item, int x1, int y1, int x2, int y2)
                 Press(s);
                 Redraw(s);
             }
+        } else if (got == EVENTS_RIGHT_BUTTON && M_RIGHT) {
+            Menue_Manager(Special_Character_Menu);
+            Redraw(s);
         } else if (got == EVENTS_KEY) {
             const int key = getkey();
             Key(s, key);

@@ -39,5 +39,9 @@ void Delete_Text_Box_Selection(TEXT_BOX_STATE& state);
 int Text_Box_Text_Width(const char* text, int n, int font);
 /// Runs the editing loop of a text box whose screen rectangle is given.
 void Edit_Text_Box(VIEW_AREA_ITEM& item, int x1, int y1, int x2, int y2);
-/// The callback of the special-character menu: inserts the chosen character at the caret.
+/// The callback of the special-character menu: offers the special characters and inserts
+/// the chosen one at the caret of the text box being edited.
 void Insert_Special_Character();
+/// The menu of the right button in a text box: the one entry "Sonderzeichen".
+struct MENU_ENTRY;
+extern const MENU_ENTRY Special_Character_Menu[];
