@@ -1,0 +1,236 @@
+// The weld lines of a profile: throat, length with its reductions, the constructive checks of EN 1993-1-8 4.5.2
+// (throat against both plate thicknesses) and 4.5.1 (effective length), the end points, and the sums of the
+// section values.
+
+#include "connections/weld_lines/weld_line_layout.h"
+#include "connections/welds/weld_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <numbers>
+
+namespace {
+
+/// Check_Weld's sides switch: welded from one side, plate 2 measured straight.
+constexpr int Weld_One_Side = 1;
+constexpr int Weld_Both_Sides = 0;
+
+bool Is_Round(int type)
+{
+    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
+}
+
+WELD Make_Check_Weld(const WELD_LINE_CHECK& rec, double a)
+{
+    WELD weld;
+    Reset_Weld(&weld);
+    weld.Kind = rec.weld_kind;
+    weld.Full_Penetration = rec.full_penetration;
+    weld.Opening_Angle = rec.opening_angle;
+    weld.Full_Length = rec.ends_reduce_length == 0 ? 1 : 0;
+    weld.Throat = a;
+    return weld;
+}
+
+/// Check_Weld for one line; true when it passes.
+bool Passes_Weld_Check(const WELD_LINE_CHECK& rec, double a, double t2, int sides, int hollow, const char* label)
+{
+    WELD weld = Make_Check_Weld(rec, a);
+    return Check_Weld(&weld, rec.plate.T, t2, sides, hollow, nullptr, 0, label, 0) == 0;
+}
+
+void Add_To_Sums(const WELD_LINE& line, bool line_mode, LINE_SECTION& s)
+{
+    (void)line_mode;
+    s.A_w += line.A;
+    s.sum_l += line.l;
+    s.y_w += line.A * line.y; // first moments, divided by A_w later
+    s.z_w += line.A * line.z;
+    s.I_wy += line.A * line.z * line.z + line.I_y0;
+    s.I_wz += line.A * line.y * line.y + line.I_z0;
+    s.I_wyz += line.A * line.y * line.z + line.I_yz0;
+    if (line.area == AREA_Y) {
+        s.A_wy += line.A;
+    } else if (line.area == AREA_Z) {
+        s.A_wz += line.A;
+    }
+    if (s.a_min <= 0.0 || line.a < s.a_min) {
+        s.a_min = line.a;
+    }
+    if (line.main) {
+        ++s.main_count;
+    }
+}
+
+double Line_Length(const WELD_LINE_CHECK& rec, const SLOT_RULE& r)
+{
+    if (r.fixed_length) {
+        return r.full_length;
+    }
+    double given = rec.length[r.value_slot];
+    if (r.halve_given_length) {
+        given /= 2.0;
+    }
+    if (r.tip) {
+        return rec.all_round ? r.full_length : given;
+    }
+    const bool own = !rec.all_round || r.own_length_all_round;
+    return own && rec.length[r.value_slot] > Not_Given_Length ? given : r.full_length;
+}
+
+void Place_Points(const SLOT_RULE& r, double l, const LINE_SECTION& s, const STEEL_PROFILE& p, WELD_LINE& line)
+{
+    double Y = r.Y, Z = r.Z;
+    if (r.anchor == ANCHOR_FROM_LINE_END && s.lines[r.ref_slot].present) {
+        const WELD_LINE& ref = s.lines[r.ref_slot];
+        const WELD_POINT& p0 = ref.points[0];
+        const WELD_POINT& p1 = ref.points[1];
+        if (r.direction == LINE_ALONG_Z) {
+            const double y = r.ref_max_end ? std::max(p0.y, p1.y) : std::min(p0.y, p1.y);
+            Y = y + p.values.y_s;
+        } else {
+            Z = r.ref_max_end ? std::max(p0.Z, p1.Z) : std::min(p0.Z, p1.Z);
+        }
+    }
+    double Y0 = Y, Z0 = Z, Y1 = Y, Z1 = Z;
+    const double along0 = r.anchor == ANCHOR_CENTRED ? -l / 2.0 : 0.0;
+    const double along1 = r.anchor == ANCHOR_CENTRED ? l / 2.0 : r.sense * l;
+    if (r.direction == LINE_ALONG_Y) {
+        Y0 += along0;
+        Y1 += along1;
+    } else {
+        Z0 += along0;
+        Z1 += along1;
+    }
+    line.points[0].y = Y0 - p.values.y_s;
+    line.points[0].Z = Z0;
+    line.points[1].y = Y1 - p.values.y_s;
+    line.points[1].Z = Z1;
+    line.y = (Y0 + Y1) / 2.0 - p.values.y_s;
+    line.z = (Z0 + Z1) / 2.0 - p.values.z_s;
+}
+
+void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, LINE_SECTION& s)
+{
+    const bool line_mode = rec.check_mode < 0;
+    const double a = rec.all_round ? rec.throat[r.throat_slot] : rec.throat[r.value_slot];
+    if (a <= Not_Given_Length || r.excluded || (r.tip && rec.no_end_welds)) {
+        return;
+    }
+    char label[32];
+    std::snprintf(label, sizeof label, "%s %d: ", line_mode ? "Linie" : "Naht", rec.number[r.slot]);
+    double l = Line_Length(rec, r);
+    const bool checks = !r.tip && (!rec.all_round || r.checked_all_round);
+    const bool length_rules = !r.tip && (!rec.all_round || r.length_rules_all_round);
+    if (checks && rec.skip_weld_checks == 0) {
+        const bool pass =
+            Passes_Weld_Check(rec, a, r.t2, r.hollow ? Weld_Both_Sides : Weld_One_Side, r.hollow ? 1 : 0, label);
+        if (!pass) {
+            s.failed = true;
+            return;
+        }
+    }
+    if (length_rules && rec.weld_kind == WELD_FILLET && rec.ends_reduce_length != 0) {
+        l -= r.half_line ? a : 2.0 * a;
+    }
+    if (length_rules && rec.skip_length_check == 0 &&
+        Check_Effective_Weld_Length(rec.weld_kind, rec.full_penetration, a, l, nullptr, label, 0) != 0) {
+        return;
+    }
+    if (l <= Zero_Value) {
+        return;
+    }
+    WELD_LINE& line = s.lines[r.slot];
+    line = WELD_LINE{};
+    line.present = true;
+    line.direction = r.direction;
+    line.area = r.area;
+    line.tip = r.tip;
+    line.main = r.main;
+    line.across_is_z = r.across_is_z;
+    line.half_line = r.half_line;
+    line.a = a;
+    line.l = l;
+    line.t2 = r.t2;
+    line.A = a * l;
+    const double own_long = a * l * l * l / 12.0;
+    const double own_thin = line_mode ? l * a * a * a / 12.0 : 0.0;
+    line.I_z0 = r.direction == LINE_ALONG_Y ? own_long : own_thin;
+    line.I_y0 = r.direction == LINE_ALONG_Y ? own_thin : own_long;
+    Place_Points(r, l, s, rec.profile, line);
+    Add_To_Sums(line, line_mode, s);
+}
+
+/// The circular weld of a round bar (type 2) or a tube (type 9): section values in closed form, end points at the
+/// extremes of the resultant moment (0, 1) and of the resultant shear (2, 3).
+void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LINE_SECTION& s)
+{
+    const STEEL_PROFILE& p = rec.profile;
+    const bool tube = p.type == PROFILE_CHS;
+    const double a = rec.throat[0];
+    if (a <= Not_Given_Length) {
+        return;
+    }
+    if (rec.skip_weld_checks == 0) {
+        const char* label = rec.check_mode < 0 ? "Linie 1: " : "Naht 1: ";
+        if (!Passes_Weld_Check(rec, a, tube ? p.t_w : p.h, Weld_Both_Sides, tube ? 1 : 0, label)) {
+            s.failed = true;
+            return;
+        }
+    }
+    const double r = p.h / 2.0;
+    const double pi = std::numbers::pi;
+    WELD_LINE& line = s.lines[0];
+    line = WELD_LINE{};
+    line.present = true;
+    line.direction = LINE_RING;
+    line.across_is_z = false;
+    line.a = a;
+    line.l = 2.0 * pi * r;
+    line.t2 = tube ? p.t_w : rec.plate.T;
+    line.A = line.l * a;
+    line.I_y0 = line.I_z0 = pi * a * r * r * r;
+    s.A_w = line.A;
+    s.A_wy = s.A_wz = pi * r * a;
+    s.I_wy = s.I_wz = pi * a * r * r * r;
+    s.W_wt = 2.0 * pi * r * r * a;
+    s.sum_l = line.l;
+    s.a_min = a;
+    const double z_s = p.values.z_s;
+    for (WELD_POINT& pt : line.points) {
+        pt = WELD_POINT{};
+    }
+    for (int i = 0; i < 4; ++i) {
+        line.points[i].y = 0.0;
+        line.points[i].Z = z_s;
+    }
+    const double M = std::hypot(f.M_y, f.M_z);
+    if (M > Zero_Value) {
+        line.points[0].y = -(f.M_z / M) * r;
+        line.points[0].Z = z_s + (f.M_y / M) * r;
+        line.points[1].y = -line.points[0].y;
+        line.points[1].Z = 2.0 * z_s - line.points[0].Z;
+    }
+    const double V = std::hypot(f.V_y, f.V_z);
+    if (V > Zero_Value) {
+        line.points[2].y = (f.V_z / V) * r;
+        line.points[2].Z = z_s - (f.V_y / V) * r;
+        line.points[3].y = -line.points[2].y;
+        line.points[3].Z = 2.0 * z_s - line.points[2].Z;
+    }
+}
+
+} // namespace
+
+void Build_Weld_Lines(const WELD_LINE_CHECK& rec, const LINE_FORCES& forces, LINE_SECTION& section)
+{
+    if (Is_Round(rec.profile.type)) {
+        Build_Ring(rec, forces, section);
+        return;
+    }
+    for (const SLOT_RULE& rule : Get_Slot_Rules(rec)) {
+        Build_Slot(rec, rule, section);
+    }
+    // The first moments become the centroid in Complete_Section_Values.
+}

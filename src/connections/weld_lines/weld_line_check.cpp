@@ -1,0 +1,230 @@
+// Entry of the weld check of a member section as a line cross-section: builds the lines, the section values, the
+// distribution, the stresses and the point checks, and reports the failures that the caller must see.
+
+#include "connections/weld_lines/weld_line_check.h"
+
+#include "connections/weld_lines/weld_line_layout.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+
+#include <cmath>
+
+namespace {
+
+bool Is_I_Family(int type)
+{
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
+}
+
+/// I types loaded in their plane of symmetry with pairwise equal welds: M_z, V_y and M_x vanish exactly.
+bool Is_Symmetric_Case(const WELD_LINE_CHECK& rec, const LINE_FORCES& f)
+{
+    constexpr double Tolerance = 0.01;
+    if (!Is_I_Family(rec.profile.type) || rec.no_symmetry != 0 || rec.shear_method == SHEAR_N_M_CONFORM ||
+        std::fabs(f.M_z) >= Tolerance || std::fabs(f.V_y) >= Tolerance || std::fabs(f.M_x) >= Tolerance) {
+        return false;
+    }
+    constexpr int pairs[][2] = {{1, 5}, {2, 6}, {4, 7}};
+    for (const auto& p : pairs) {
+        if (std::fabs(rec.throat[p[0]] - rec.throat[p[1]]) >= Tolerance ||
+            std::fabs(rec.length[p[0]] - rec.length[p[1]]) >= Tolerance) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Clear_Results(WELD_LINE_CHECK& rec)
+{
+    WELD_LINE_CHECK cleared;
+    rec.U_max = 0.0;
+    rec.gov_sigma_perp = rec.gov_tau_perp = rec.gov_tau_par = 0.0;
+    rec.gov_sigma_1 = rec.gov_f_1wd = rec.gov_sigma_2 = rec.gov_f_2wd = 0.0;
+    rec.gov_sigma_wx = rec.gov_tau_wy = rec.gov_tau_wz = 0.0;
+    rec.gov_F_wEd = rec.gov_F_wRd = 0.0;
+    for (int i = 0; i < Weld_Slot_Count; ++i) {
+        rec.U_slot[i] = cleared.U_slot[i];
+        rec.slot_max_sigma_wx[i] = rec.slot_min_sigma_wx[i] = 0.0;
+        rec.slot_max_tau_wy[i] = rec.slot_max_tau_wz[i] = 0.0;
+    }
+}
+
+/// kN and kNm from N and N·mm.
+LINE_FORCES Get_Forces(const WELD_LINE_CHECK& rec)
+{
+    LINE_FORCES f;
+    f.N = rec.N * 0.001;
+    f.M_y = rec.M_y * 1e-6;
+    f.M_z = rec.M_z * 1e-6;
+    f.V_y = rec.V_y * 0.001;
+    f.V_z = rec.V_z * 0.001;
+    f.M_x = rec.M_x * 1e-6;
+    return f;
+}
+
+/// The moments about the centroid of the line cross-section: N acts at (-y_w, -z_w) from it, so
+/// M_w,y = M_y - N·z_w and, with sigma = -M_z·y/I_z, M_w,z = M_z + N·y_w [kNm; levers mm·0.001].
+void Move_Moments(const LINE_SECTION& s, LINE_FORCES& f)
+{
+    f.M_wy = f.M_y;
+    f.M_wz = f.M_z;
+    if (std::fabs(s.z_w) >= Zero_Value) {
+        f.M_wy = f.M_y - f.N * s.z_w * 0.001;
+    }
+    if (std::fabs(s.y_w) >= Zero_Value) {
+        f.M_wz = f.M_z + f.N * s.y_w * 0.001;
+    }
+}
+
+void Write_Failure(std::FILE* list, const char* text)
+{
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s, %s\n", text, Get_Not_Ok_Mark());
+    }
+}
+
+int Fail(WELD_LINE_CHECK& rec)
+{
+    rec.U_max = -1.0;
+    return 1;
+}
+
+/// Shear that the conventional distribution cannot place: V_y without horizontal welds, V_z without vertical ones.
+int Check_Conventional_Shear(const LINE_FORCES& f, LINE_SECTION& s, std::FILE* list)
+{
+    int result = 0;
+    if (std::fabs(f.V_y) >= Zero_Value && s.A_wy < Zero_Value) {
+        Write_Failure(list,
+                      "Querkraft V╬\\y╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden");
+        result = 1;
+    }
+    if (std::fabs(f.V_z) >= Zero_Value && s.A_wz < Zero_Value) {
+        Write_Failure(list,
+                      "Querkraft V╬\\z╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden");
+        result = 1;
+    }
+    if (std::fabs(f.V_y) <= Zero_Value) {
+        s.A_wy = 0.0;
+    }
+    if (std::fabs(f.V_z) <= Zero_Value) {
+        s.A_wz = 0.0;
+    }
+    return result;
+}
+
+/// Torsion that the open welds cannot take: reported whenever there is a list, then left out.
+void Drop_Untakeable_Torsion(LINE_SECTION& s, LINE_FORCES& f, std::FILE* list)
+{
+    if (std::fabs(f.M_x) >= Zero_Value && s.W_wt < Zero_Value) {
+        if (list != nullptr) {
+            Write_OLI_Text(list,
+                           "Das Torsionsmoment kann von dem Linienquerschnitt nicht aufgenommen werden  ê  "
+                           "%sM╬\\x,Ed╬r wird ignoriert !!%s\n",
+                           Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
+        }
+        f.M_x = 0.0;
+        s.W_wt = 0.0;
+    } else if (std::fabs(f.M_x) < Zero_Value) {
+        s.W_wt = 0.0;
+    }
+}
+
+} // namespace
+
+int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, std::FILE* list, LINE_SECTION& s)
+{
+    LINE_FORCES f = Get_Forces(rec);
+    s.symmetric = Is_Symmetric_Case(rec, f);
+    if (s.symmetric) {
+        f.M_z = f.V_y = f.M_x = 0.0;
+    }
+    Build_Weld_Lines(rec, f, s);
+    if (s.failed) {
+        return Fail(rec);
+    }
+    Complete_Section_Values(rec, s);
+    if (s.symmetric) {
+        s.A_wy = 0.0;
+    }
+    if (s.A_wz < Zero_Value && s.A_w < Zero_Value && s.W_wt < Zero_Value && s.I_wy < Zero_Value &&
+        s.I_wz < Zero_Value && s.A_wy < Zero_Value) {
+        return Line_Section_Empty; // no weld line at all
+    }
+    Drop_Untakeable_Torsion(s, f, list);
+    Move_Moments(s, f);
+    if (Distribute_Line_Forces(rec, f, s) != 0) {
+        Write_Failure(list, "Normalkraft/Momente können nicht aufgenommen werden");
+        return Fail(rec);
+    }
+    if (rec.shear_method == SHEAR_CONVENTIONAL) {
+        if (Check_Conventional_Shear(f, s, list) != 0) {
+            return Fail(rec);
+        }
+    } else {
+        s.A_wy = s.A_wz = 0.0;
+    }
+    Compute_Point_Stresses(rec, f, s);
+    return 0;
+}
+
+namespace {
+
+int Run_Check(WELD_LINE_CHECK& rec, std::FILE* list)
+{
+    LINE_SECTION s;
+    const int built = Build_Line_Section_Stresses(rec, list, s);
+    if (built != 0) {
+        return 1;
+    }
+    if (rec.check_mode < 0) {
+        Store_Slot_Extremes(rec, s);
+    }
+    if (rec.check_mode < Weld_Check_Full) {
+        return 0;
+    }
+    return Check_Weld_Points(rec, s);
+}
+
+} // namespace
+
+int Init_Weld_Line_Check(WELD_LINE_CHECK* record)
+{
+    if (record != nullptr) {
+        *record = WELD_LINE_CHECK{};
+        Init_Profile(&record->profile);
+        Reset_Plate(&record->plate);
+    }
+    return 0;
+}
+
+int Check_Weld_Line_Section(WELD_LINE_CHECK* record, std::FILE* list, int detail, int extra_info, int sketches,
+                            int intermediate_results)
+{
+    (void)detail;
+    (void)extra_info;
+    (void)sketches;
+    (void)intermediate_results;
+    if (record == nullptr) {
+        return 1;
+    }
+    WELD_LINE_CHECK& rec = *record;
+    Clear_Results(rec);
+    if (rec.contact_share > Max_Contact_Share) {
+        rec.contact_share = Max_Contact_Share;
+    }
+    if (rec.profile.kind == PROFILE_EDITOR) {
+        return 1; // editor sections are checked point by point elsewhere
+    }
+    const int kept_no_end_welds = rec.no_end_welds;
+    const int kept_skip_checks = rec.skip_weld_checks;
+    if (rec.weld_kind == WELD_BUTT && rec.full_penetration != 0) {
+        rec.no_end_welds = 1;
+        rec.skip_weld_checks = 1;
+    }
+    const int result = Run_Check(rec, list);
+    if (result == 0) {
+        rec.no_end_welds = kept_no_end_welds;
+        rec.skip_weld_checks = kept_skip_checks;
+    }
+    return result;
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The welds between a member and a plate as a thin-walled line cross-section (EN 1993-1-8 4.5.3): up to 20 weld
+// slots along the profile outline, each a straight weld line of thickness a on a face of the member. The check
+// forms the section values of the lines, shares the internal forces out to them, computes the weld stresses in the
+// end points of every line and checks each point by the directional (4.5.3.2) or the simplified method (4.5.3.3).
+// Units: mm, N, N·mm, N/mm², degrees.
+
+#include "connections/welds/weld.h"
+#include "sections/profiles/steel_profile.h"
+#include "standards/materials/steel_plate.h"
+
+#include <cstdio>
+
+inline constexpr int Weld_Slot_Count = 20;
+
+enum WELD_SHEAR_METHOD : int
+{
+    SHEAR_CONVENTIONAL = 0, ///< "konventionell": horizontal welds take V_y, vertical ones V_z
+    SHEAR_BY_STIFFNESS = 1, ///< "Steifigkeiten": by the stiffnesses of the single welds
+    SHEAR_N_M_CONFORM = 2,  ///< "N/M-konform": like the moments and the normal force (split outer flange welds)
+};
+
+/// check_mode below 0: line mode (elements are "Linie", not weld-tested); 0 stresses only; from 1 with weld tests.
+inline constexpr int Weld_Check_Line_Mode = -1;
+inline constexpr int Weld_Check_Stresses_Only = 0;
+inline constexpr int Weld_Check_Full = 1;
+
+/// Largest share of the compressive stress that contact may carry.
+inline constexpr double Max_Contact_Share = 0.75;
+
+struct WELD_LINE_CHECK
+{
+    // Input.
+    double gamma_M2 = 0.0;
+    STEEL_PLATE plate;                   ///< its thickness is t1, its steel plate 1 of the resistance
+    double opening_angle = 90.0;         ///< the stress transformation uses half of it
+    int weld_kind = WELD_FILLET;         ///< WELD_FILLET or WELD_BUTT
+    int full_penetration = 0;            ///< butt weld fully penetrated
+    int ends_reduce_length = 0;          ///< a fillet weld loses 2a of its length
+    int no_end_welds = 0;                ///< no welds across plate ends (short sides, flange tips, leg and stem ends)
+    STEEL_PROFILE profile;               ///< the welded member; needs its checked section values
+    double throat[Weld_Slot_Count] = {}; ///< a per slot; 0.1 or less: no weld
+    double length[Weld_Slot_Count] = {}; ///< 0.1 or less: the slot's full length
+    int number[Weld_Slot_Count] = {};    ///< weld number shown; lines are distributed for numbers 1 to 12
+    int butt_slot[Weld_Slot_Count] = {}; ///< a fully penetrated butt weld in the mid-plane of its plate
+    int all_round = 0;
+    int shear_method = SHEAR_CONVENTIONAL;
+    int skip_length_check = 0;
+    int skip_weld_checks = 0;
+    int no_symmetry = 0;
+    double filler_strength = 0.0; ///< f_u,FM, used with EC3_NAD_Version set and above 0.01
+    double contact_share = 0.0;   ///< 0 to Max_Contact_Share; larger values are clamped and stored back
+    int check_mode = Weld_Check_Full;
+    int directional_method = 0;
+    double N = 0.0, M_y = 0.0, M_z = 0.0, V_y = 0.0, V_z = 0.0, M_x = 0.0; ///< at the profile's centroid
+
+    // Results, cleared at the start of every check.
+    double U_max = 0.0;                  ///< -1 when the check failed
+    double U_slot[Weld_Slot_Count] = {}; ///< -1 when a test of the slot failed
+    double gov_sigma_perp = 0.0, gov_tau_perp = 0.0, gov_tau_par = 0.0;
+    double gov_sigma_1 = 0.0, gov_f_1wd = 0.0, gov_sigma_2 = 0.0, gov_f_2wd = 0.0;
+    double gov_sigma_wx = 0.0, gov_tau_wy = 0.0, gov_tau_wz = 0.0;
+    double gov_F_wEd = 0.0, gov_F_wRd = 0.0;        ///< N/m, simplified method
+    double slot_max_sigma_wx[Weld_Slot_Count] = {}; ///< line mode only
+    double slot_min_sigma_wx[Weld_Slot_Count] = {};
+    double slot_max_tau_wy[Weld_Slot_Count] = {};
+    double slot_max_tau_wz[Weld_Slot_Count] = {};
+};
+
+/// Resets the profile and the plate, the opening angle to 90 and every other field to 0; 0 (also for null).
+int Init_Weld_Line_Check(WELD_LINE_CHECK* record);
+
+/// Clears both arrays, then fills the slots of the profile type with their weld numbers and full lengths. The slot
+/// count (highest slot used plus one), 0 for null lengths (nothing written), -1 for a type without weld slots.
+int Setup_Profile_Weld_Lines(const STEEL_PROFILE* profile, double lengths[Weld_Slot_Count],
+                             int numbers[Weld_Slot_Count]);
+/// Cuts every slot length of the type to the slot's full length; round types and null arrays are left alone.
+void Limit_Weld_Line_Lengths(const STEEL_PROFILE* profile, double lengths[Weld_Slot_Count]);
+
+/// Checks the welds of record for its forces. list null computes without text; detail 0 to 2; extra_info, sketches
+/// and intermediate_results are the caller's print options. 0 when the check ran to its end (whether fulfilled is
+/// U_max: above 1 not fulfilled), 1 when a constructive check, the distribution or a point check failed (U_max -1)
+/// or when there is no weld line at all (U_max 0).
+int Check_Weld_Line_Section(WELD_LINE_CHECK* record, std::FILE* list, int detail, int extra_info, int sketches,
+                            int intermediate_results);

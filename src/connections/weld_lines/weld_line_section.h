@@ -1,0 +1,92 @@
+#pragma once
+// The line cross-section of the welds: one WELD_LINE per weld slot with its end points, the section values of all
+// lines together, and the steps of the weld check that work on them. Internal to the weld line check.
+
+#include "connections/weld_lines/weld_line_check.h"
+
+#include <array>
+
+enum WELD_LINE_DIRECTION : int
+{
+    LINE_ALONG_Y = 0,
+    LINE_ALONG_Z = 1,
+    LINE_RING = 2, ///< the circular weld of a round bar or tube
+};
+
+enum WELD_LINE_AREA : int
+{
+    AREA_NONE = 0,
+    AREA_Y = 1, ///< carries V_y in the conventional distribution
+    AREA_Z = 2, ///< carries V_z
+};
+
+inline constexpr int Max_Line_Points = 8;
+/// Z of an unused end point.
+inline constexpr double Unused_Point_Z = -1.0;
+
+struct WELD_POINT
+{
+    double y = 0.0;            ///< relative to the profile's centroid
+    double Z = Unused_Point_Z; ///< downwards from the top edge of the profile
+    double sigma_wx = 0.0, tau_wy = 0.0, tau_wz = 0.0;
+    bool contact = false; ///< reduced by compression contact
+};
+
+struct WELD_LINE
+{
+    bool present = false;
+    int direction = LINE_ALONG_Y;
+    int area = AREA_NONE;
+    bool tip = false;
+    bool main = false;
+    bool across_is_z = true; ///< the directional check takes tau_wz as the shear across the line
+    bool half_line = false;  ///< an N/M-conform half of an outer flange weld: loses a only
+    double a = 0.0, l = 0.0, t2 = 0.0;
+    double y = 0.0, z = 0.0; ///< centroid relative to the profile's centroid
+    double A = 0.0, I_y0 = 0.0, I_z0 = 0.0, I_yz0 = 0.0;
+    std::array<WELD_POINT, Max_Line_Points> points;
+    double N = 0.0, M_y = 0.0, M_z = 0.0, V_y = 0.0, V_z = 0.0; ///< line forces, N and N·mm
+};
+
+struct LINE_SECTION
+{
+    std::array<WELD_LINE, Weld_Slot_Count> lines;
+    double A_w = 0.0, A_wy = 0.0, A_wz = 0.0, sum_l = 0.0;
+    double y_w = 0.0, z_w = 0.0;
+    double I_wy = 0.0, I_wz = 0.0, I_wyz = 0.0, W_wt = 0.0, a_min = 0.0;
+    int main_count = 0;
+    bool symmetric = false;
+    bool failed = false; ///< a constructive check failed
+};
+
+/// Forces of the check in kN and kNm.
+struct LINE_FORCES
+{
+    double N = 0.0, M_y = 0.0, M_z = 0.0, V_y = 0.0, V_z = 0.0, M_x = 0.0;
+    double M_wy = 0.0, M_wz = 0.0; ///< moved to the centroid of the line cross-section
+};
+
+/// Values at most this count as zero (kN, kNm, N/mm², mm², mm⁴).
+inline constexpr double Zero_Value = 0.001;
+/// Throats and lengths at most this count as not given, mm.
+inline constexpr double Not_Given_Length = 0.1;
+
+/// Result of Build_Line_Section_Stresses when the profile has no weld line at all.
+inline constexpr int Line_Section_Empty = 2;
+/// Lines, section values, distribution and point stresses of the record's welds (results cleared by the caller):
+/// 0, 1 when a constructive check or the distribution failed (U_max -1), Line_Section_Empty without any weld line.
+int Build_Line_Section_Stresses(WELD_LINE_CHECK& record, std::FILE* list, LINE_SECTION& section);
+
+/// Places the weld lines of the profile type (with throats, lengths, constructive checks) and sums the section
+/// values. Sets section.failed when a constructive check fails.
+void Build_Weld_Lines(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, LINE_SECTION& section);
+/// Centroid, second moments about it, W_w,t of a closed ring and the edge clamp of the end points.
+void Complete_Section_Values(const WELD_LINE_CHECK& record, LINE_SECTION& section);
+/// Shares N, M and (methods 1, 2) V out to the lines with numbers 1 to 12; 0, or 1 when not in equilibrium.
+int Distribute_Line_Forces(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, LINE_SECTION& section);
+/// The weld stresses in every used end point.
+void Compute_Point_Stresses(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, LINE_SECTION& section);
+/// Line mode: the extremes of the stresses per weld slot.
+void Store_Slot_Extremes(WELD_LINE_CHECK& record, const LINE_SECTION& section);
+/// Checks every loaded point with the welded lap-joint check; fills the results; 1 when a point check failed.
+int Check_Weld_Points(WELD_LINE_CHECK& record, LINE_SECTION& section);

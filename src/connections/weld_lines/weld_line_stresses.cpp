@@ -1,0 +1,253 @@
+// Weld stresses in the end points of the weld lines and the check of every loaded point as a weld joining two
+// plates: directional method EN 1993-1-8 4.5.3.2 or simplified method 4.5.3.3.
+
+#include "connections/weld_lines/weld_line_layout.h"
+#include "connections/welds/welded_lap_joint_check.h"
+#include "report/text/text_records.h"
+#include "standards/materials/partial_factors.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <numbers>
+
+namespace {
+
+bool Is_Round(int type)
+{
+    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
+}
+
+/// Largest distributed weld number.
+constexpr int Max_Checked_Number = 12;
+/// Extremes beyond this magnitude mark "no value".
+constexpr double Extreme_Limit = 1e4;
+
+/// sigma = N/A + [(z I_z - y I_yz) M_y + (z I_yz - y I_y) M_z] / (I_y I_z - I_yz²), the bending stress about the
+/// centroid of the line cross-section; with a vanishing determinant the uncoupled terms.
+double Bending_Stress(const LINE_SECTION& s, double y, double z, double M_y, double M_z)
+{
+    const double D = s.I_wy * s.I_wz - s.I_wyz * s.I_wyz;
+    if (std::fabs(D) > Zero_Value) {
+        return ((z * s.I_wz - y * s.I_wyz) * M_y + (z * s.I_wyz - y * s.I_wy) * M_z) / D;
+    }
+    double sigma = 0.0;
+    if (s.I_wy > Zero_Value) {
+        sigma += z * M_y / s.I_wy;
+    }
+    if (s.I_wz > Zero_Value) {
+        sigma -= y * M_z / s.I_wz;
+    }
+    return sigma;
+}
+
+void Add_Torsion(int type, int slot, double tau_T, WELD_POINT& pt)
+{
+    if (Is_Round(type)) {
+        pt.tau_wz += tau_T;
+        return;
+    }
+    if (type != PROFILE_FLAT && type != PROFILE_RHS) {
+        return; // open sections: shown, not checked
+    }
+    // One sense of rotation round the ring: top, right, bottom, left.
+    switch (slot) {
+    case 0:
+        pt.tau_wy += tau_T;
+        break;
+    case 3:
+        pt.tau_wy -= tau_T;
+        break;
+    case 1:
+        pt.tau_wz += tau_T;
+        break;
+    case 2:
+        pt.tau_wz -= tau_T;
+        break;
+    default:
+        break;
+    }
+}
+
+struct EXTREMES
+{
+    double max_sigma = -std::numeric_limits<double>::max();
+    double min_sigma = std::numeric_limits<double>::max();
+    double max_tau_y = -std::numeric_limits<double>::max();
+    double max_tau_z = -std::numeric_limits<double>::max();
+
+    void Take(const WELD_POINT& pt)
+    {
+        if (std::fabs(pt.sigma_wx) <= Zero_Value && std::fabs(pt.tau_wy) <= Zero_Value &&
+            std::fabs(pt.tau_wz) <= Zero_Value) {
+            return;
+        }
+        max_sigma = std::max(max_sigma, pt.sigma_wx);
+        min_sigma = std::min(min_sigma, pt.sigma_wx);
+        max_tau_y = std::max(max_tau_y, pt.tau_wy);
+        max_tau_z = std::max(max_tau_z, pt.tau_wz);
+    }
+    static double Max_or_Zero(double v) { return v < -Extreme_Limit ? 0.0 : v; }
+};
+
+WELDED_LAP_JOINT Make_Joint(const WELD_LINE_CHECK& rec, PARTIAL_FACTORS* factors)
+{
+    WELDED_LAP_JOINT joint;
+    Init_Welded_Lap_Joint(&joint);
+    joint.Weld.Kind = rec.weld_kind;
+    joint.Weld.Full_Penetration = rec.full_penetration;
+    joint.Weld.Full_Length = rec.ends_reduce_length == 0 ? 1 : 0;
+    joint.Weld.Opening_Angle = rec.opening_angle;
+    if (EC3_NAD_Version != 0 && rec.filler_strength > 0.01) {
+        joint.Weld.Use_Filler_Metal = 1;
+        joint.Weld.Filler_Strength_Given = 1;
+        joint.Weld.Filler_Strength = rec.filler_strength;
+    }
+    Reset_Partial_Factors(factors);
+    factors->Gamma_M2 = rec.gamma_M2;
+    joint.Partial_Factors = factors;
+    Copy_Plate(&rec.plate, &joint.Plate_1);
+    Copy_Steel_Material(&rec.profile.steel, &joint.Plate_2.Material);
+    joint.Options = WELD_VALIDATED_BY_CALLER | (rec.directional_method != 0 ? WELD_DIRECTIONAL_METHOD : 0);
+    joint.Force_Input = WELD_STRESSES;
+    joint.Verify_Loads = 1;
+    return joint;
+}
+
+} // namespace
+
+void Compute_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LINE_SECTION& s)
+{
+    const int type = rec.profile.type;
+    const double z_s = rec.profile.values.z_s;
+    const bool use_N = std::fabs(f.N) >= Zero_Value && s.A_w > Zero_Value;
+    const bool use_My = std::fabs(f.M_wy) >= Zero_Value;
+    const bool use_Mz = std::fabs(f.M_wz) >= Zero_Value;
+    const double sigma_N = use_N ? 1000.0 * f.N / s.A_w : 0.0;
+    const double tau_y = s.A_wy > Zero_Value ? 1000.0 * f.V_y / s.A_wy : 0.0;
+    const double tau_z = s.A_wz > Zero_Value ? 1000.0 * f.V_z / s.A_wz : 0.0;
+    const bool conventional = tau_y != 0.0 || tau_z != 0.0;
+    const double tau_T = s.W_wt > Zero_Value ? 1e6 * f.M_x / s.W_wt : 0.0;
+    const double c = rec.contact_share;
+    for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
+        WELD_LINE& line = s.lines[slot];
+        if (!line.present) {
+            continue;
+        }
+        for (WELD_POINT& pt : line.points) {
+            if (pt.Z <= -Zero_Value) {
+                continue;
+            }
+            if (use_N || use_My || use_Mz) {
+                const double y = pt.y - s.y_w, z = pt.Z - (s.z_w + z_s);
+                pt.sigma_wx = sigma_N + 1e6 * Bending_Stress(s, y, z, use_My ? f.M_wy : 0.0, use_Mz ? f.M_wz : 0.0);
+            }
+            if (c > Zero_Value && pt.sigma_wx < -Zero_Value) {
+                pt.sigma_wx *= 1.0 - c;
+                pt.contact = true;
+            }
+            if (conventional) {
+                if (Is_Round(type)) {
+                    pt.tau_wz = 2.0 * ((z_s - pt.Z) * tau_y + pt.y * tau_z) / rec.profile.h;
+                    pt.tau_wy = 0.0;
+                } else if (!line.tip) {
+                    pt.tau_wz = line.area == AREA_Z ? tau_z : 0.0;
+                    pt.tau_wy = line.area == AREA_Y ? tau_y : 0.0;
+                }
+            }
+            if (std::fabs(tau_T) > Zero_Value) {
+                Add_Torsion(type, slot, tau_T, pt);
+            }
+        }
+    }
+}
+
+void Store_Slot_Extremes(WELD_LINE_CHECK& rec, const LINE_SECTION& s)
+{
+    for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
+        EXTREMES e;
+        if (s.lines[slot].present) {
+            for (const WELD_POINT& pt : s.lines[slot].points) {
+                if (pt.Z > -Zero_Value) {
+                    e.Take(pt);
+                }
+            }
+        }
+        rec.slot_max_sigma_wx[slot] = EXTREMES::Max_or_Zero(e.max_sigma);
+        rec.slot_min_sigma_wx[slot] = e.min_sigma > Extreme_Limit ? 0.0 : e.min_sigma;
+        rec.slot_max_tau_wy[slot] = EXTREMES::Max_or_Zero(e.max_tau_y);
+        rec.slot_max_tau_wz[slot] = EXTREMES::Max_or_Zero(e.max_tau_z);
+    }
+}
+
+int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s)
+{
+    PARTIAL_FACTORS factors;
+    WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
+    const double degrees = std::numbers::pi / 180.0;
+    bool failed = false;
+    const bool round = Is_Round(rec.profile.type);
+    for (int number = 1; number <= Max_Checked_Number; ++number) {
+        for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
+            WELD_LINE& line = s.lines[slot];
+            if (!line.present || (round ? slot != 0 || number != 1 : rec.number[slot] != number)) {
+                continue;
+            }
+            const bool butt = rec.butt_slot[slot] != 0;
+            joint.Weld.Kind = butt ? WELD_BUTT : rec.weld_kind;
+            joint.Weld.Full_Penetration = butt ? 1 : rec.full_penetration;
+            const bool in_plane = joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration != 0;
+            const double theta = in_plane ? 0.0 : rec.opening_angle / 2.0 * degrees;
+            joint.Weld.Throat = line.a;
+            joint.Weld.Length = 0.0;
+            joint.Plate_2.T = line.t2;
+            for (const WELD_POINT& pt : line.points) {
+                if (pt.Z <= -Zero_Value || (std::fabs(pt.sigma_wx) <= Zero_Value &&
+                                            std::fabs(pt.tau_wy) <= Zero_Value && std::fabs(pt.tau_wz) <= Zero_Value)) {
+                    continue;
+                }
+                Clear_Welded_Lap_Joint_Results(joint);
+                if (rec.directional_method != 0) {
+                    const double tau_across = line.across_is_z ? pt.tau_wz : pt.tau_wy;
+                    const double tau_along = line.across_is_z ? pt.tau_wy : pt.tau_wz;
+                    joint.Sigma_Perp = pt.sigma_wx * std::cos(theta) - tau_across * std::sin(theta);
+                    joint.Tau_Perp = pt.sigma_wx * std::sin(theta) + tau_across * std::cos(theta);
+                    joint.Tau_Par = tau_along;
+                    joint.f_w_Ed_Input = 0.0;
+                } else {
+                    joint.Sigma_Perp = joint.Tau_Perp = joint.Tau_Par = 0.0;
+                    joint.f_w_Ed_Input =
+                        std::sqrt(pt.sigma_wx * pt.sigma_wx + pt.tau_wy * pt.tau_wy + pt.tau_wz * pt.tau_wz);
+                }
+                const int result = Check_Welded_Lap_Joint(&joint, nullptr, 0, 0, "");
+                double U = joint.U_Max;
+                if (result != 0 || failed) {
+                    failed = true;
+                    if (U < Zero_Value) {
+                        U = -1.0;
+                    }
+                }
+                double& U_slot = rec.U_slot[slot];
+                if (U_slot > -Zero_Value && (U > U_slot || U < -Zero_Value)) {
+                    U_slot = U;
+                }
+                if (rec.U_max > -Zero_Value && (U > rec.U_max || U < -Zero_Value)) {
+                    rec.U_max = U;
+                    rec.gov_sigma_perp = joint.Sigma_Perp;
+                    rec.gov_tau_perp = joint.Tau_Perp;
+                    rec.gov_tau_par = joint.Tau_Par;
+                    rec.gov_sigma_1 = joint.Sigma_1_w_Ed;
+                    rec.gov_f_1wd = joint.f_1w_d;
+                    rec.gov_sigma_2 = joint.Sigma_2_w_Ed;
+                    rec.gov_f_2wd = joint.f_2w_d;
+                    rec.gov_F_wEd = joint.F_w_Ed;
+                    rec.gov_F_wRd = joint.F_w_Rd;
+                    rec.gov_sigma_wx = pt.sigma_wx;
+                    rec.gov_tau_wy = pt.tau_wy;
+                    rec.gov_tau_wz = pt.tau_wz;
+                }
+            }
+        }
+    }
+    return failed ? 1 : 0;
+}

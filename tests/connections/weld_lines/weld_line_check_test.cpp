@@ -1,0 +1,204 @@
+#include "connections/weld_lines/weld_line_check.h"
+#include "connections/weld_lines/weld_line_section.h"
+#include "sections/profiles/profile_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+#include <string>
+
+namespace {
+
+/// S235 plate of 20 mm, gamma_M2 1.25, full weld check without the constructive limits of the plates.
+WELD_LINE_CHECK Make_Record(int type, double h, double t_w, double b, double t_f)
+{
+    WELD_LINE_CHECK rec;
+    Init_Weld_Line_Check(&rec);
+    rec.gamma_M2 = 1.25;
+    Reset_and_Check_Steel_Material(&rec.plate.Material);
+    rec.plate.T = 20.0;
+    STEEL_PROFILE& p = rec.profile;
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = type;
+    p.h = h;
+    p.t_w = t_w;
+    p.b_o = p.b_u = b;
+    p.t_fo = p.t_fu = t_f;
+    p.rolled = 1;
+    Reset_and_Check_Steel_Material(&p.steel);
+    Check_Profile(&p, nullptr, 0, "");
+    Setup_Profile_Weld_Lines(&p, rec.length, rec.number);
+    for (double& l : rec.length) {
+        l = 0.0; // full lengths
+    }
+    rec.check_mode = Weld_Check_Full;
+    return rec;
+}
+
+TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
+{
+    // A_w = pi·100·5 = 1570.8 mm², sigma = 63.66 N/mm². Simplified: F_w,Ed = 318.3 N/mm against
+    // f_vw,d·a = 360/(sqrt3·0.8·1.25)·5 = 1039.2 N/mm. Directional: sigma_perp = tau_perp = 45.0,
+    // sqrt(45² + 3·45²) = 90.0 against f_u/(beta_w·gamma_M2) = 360.
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_ROUND_BAR, 100.0, 0.0, 0.0, 0.0);
+    rec.throat[0] = 5.0;
+    rec.N = 100e3;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, 0.306, 0.0005);
+    rec.directional_method = 1;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, 0.250, 0.0005);
+    EXPECT_NEAR(rec.gov_sigma_perp, 45.02, 0.01);
+}
+
+TEST(WeldLineCheck, AngleOnOuterFacesBendsAboutItsSkewAxes)
+{
+    // Two 100 mm lines meeting at the heel: I_y = I_z = 1041667 mm⁴, I_yz = -625000 mm⁴; the top of the vertical
+    // leg lies at y' = 25, z' = -75 from the weld centroid: sigma = 1e6·(-75·I_z + 25·(-I_yz))/D = -90.0 N/mm².
+    // Without I_yz it would be -72.0.
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_ANGLE, 100.0, 10.0, 100.0, 10.0);
+    rec.throat[0] = rec.throat[2] = 5.0;
+    rec.M_y = 1e6;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.gov_sigma_wx, -90.0, 0.05);
+}
+
+/// N, M_y and M_z about the profile's centroid from the linear sigma_w,x along every straight line.
+void Integrate(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, double* N, double* M_y, double* M_z)
+{
+    *N = *M_y = *M_z = 0.0;
+    for (const WELD_LINE& line : s.lines) {
+        if (!line.present) {
+            continue;
+        }
+        const WELD_POINT& p0 = line.points[0];
+        const WELD_POINT& p1 = line.points[1];
+        const double z0 = p0.Z - rec.profile.values.z_s, z1 = p1.Z - rec.profile.values.z_s;
+        const double s0 = p0.sigma_wx, s1 = p1.sigma_wx;
+        *N += line.A * (s0 + s1) / 2.0;
+        *M_y += line.A * ((s0 * z0 + s1 * z1) / 3.0 + (s0 * z1 + s1 * z0) / 6.0);
+        *M_z -= line.A * ((s0 * p0.y + s1 * p1.y) / 3.0 + (s0 * p1.y + s1 * p0.y) / 6.0);
+    }
+}
+
+struct PROFILE_CASE
+{
+    int type;
+    double h, t_w, b, t_f;
+};
+
+TEST(WeldLineCheck, StressesOfEveryProfileTypeIntegrateToTheForces)
+{
+    constexpr PROFILE_CASE cases[] = {
+        {PROFILE_FLAT, 200.0, 10.0, 0.0, 0.0}, {PROFILE_ANGLE, 150.0, 10.0, 100.0, 12.0},
+        {PROFILE_I, 300.0, 8.0, 150.0, 12.0},  {PROFILE_H, 280.0, 8.0, 280.0, 13.0},
+        {PROFILE_C, 200.0, 8.0, 75.0, 11.0},   {PROFILE_U, 200.0, 8.0, 75.0, 11.0},
+        {PROFILE_RHS, 200.0, 8.0, 100.0, 8.0}, {PROFILE_TEE, 120.0, 11.0, 120.0, 11.0},
+        {PROFILE_Z, 200.0, 8.0, 150.0, 10.0},  {PROFILE_HALF_I, 100.0, 6.0, 100.0, 8.5},
+    };
+    for (const PROFILE_CASE& c : cases) {
+        SCOPED_TRACE(c.type);
+        WELD_LINE_CHECK rec = Make_Record(c.type, c.h, c.t_w, c.b, c.t_f);
+        for (double& a : rec.throat) {
+            a = 4.0;
+        }
+        rec.skip_weld_checks = 1;
+        rec.skip_length_check = 1;
+        rec.check_mode = Weld_Check_Stresses_Only;
+        rec.N = 150e3;
+        rec.M_y = 20e6;
+        rec.M_z = -7e6;
+        LINE_SECTION s;
+        ASSERT_EQ(Build_Line_Section_Stresses(rec, nullptr, s), 0);
+        double N = 0.0, M_y = 0.0, M_z = 0.0;
+        Integrate(rec, s, &N, &M_y, &M_z);
+        EXPECT_NEAR(N, rec.N, 1.0);
+        EXPECT_NEAR(M_y, rec.M_y, 1e3);
+        EXPECT_NEAR(M_z, rec.M_z, 1e3);
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Read_All(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+        text += static_cast<char>(c);
+    }
+    return text;
+}
+
+TEST(WeldLineCheck, HollowSectionTorsionTakesTheThinnestSideAndNeedsAClosedRing)
+{
+    // Bredt: tau = M_x/(2·b·h·a_min) = 16e6/(2·100·200·4) = 100 N/mm², top side forwards, bottom side back.
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_RHS, 200.0, 8.0, 100.0, 8.0);
+    rec.throat[0] = 5.0;
+    rec.throat[1] = 4.0;
+    rec.throat[2] = 6.0;
+    rec.throat[3] = 5.0;
+    rec.skip_weld_checks = 1;
+    rec.check_mode = Weld_Check_Line_Mode;
+    rec.M_x = 16e6;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.slot_max_tau_wy[0], 100.0, 1e-6);
+    EXPECT_NEAR(rec.slot_max_tau_wy[3], -100.0, 1e-6);
+    EXPECT_NEAR(rec.slot_max_tau_wz[1], 100.0, 1e-6);
+
+    // An unwelded side opens the ring: the torsion is dropped, and the list says so even at detail 0.
+    rec.throat[3] = 0.0;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 0, 0, 0, 0), 0);
+    EXPECT_EQ(rec.slot_max_tau_wy[0], 0.0);
+    EXPECT_NE(Read_All(list).find("Torsionsmoment kann von dem Linienquerschnitt nicht"), std::string::npos);
+    std::fclose(list);
+}
+
+TEST(WeldLineCheck, FailuresReachTheCaller)
+{
+    // No weld at all.
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_I, 300.0, 8.0, 150.0, 12.0);
+    rec.N = 100e3;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 1);
+    EXPECT_EQ(rec.U_max, 0.0);
+
+    // V_y on an I section welded only along its web: the conventional method has no horizontal weld for it.
+    rec.throat[2] = rec.throat[6] = 4.0;
+    rec.skip_weld_checks = 1;
+    rec.V_y = 10e3;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 1);
+    EXPECT_EQ(rec.U_max, -1.0);
+
+    // Without V_y the web welds carry N; a contact share above 0.75 is clamped and stored back.
+    rec.V_y = 0.0;
+    rec.contact_share = 0.9;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_GT(rec.U_max, 0.0);
+    EXPECT_EQ(rec.contact_share, Max_Contact_Share);
+}
+
+TEST(WeldLineCheck, SlotTableOfAnISection)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_H, 280.0, 8.0, 280.0, 13.0);
+    double lengths[Weld_Slot_Count];
+    int numbers[Weld_Slot_Count];
+    EXPECT_EQ(Setup_Profile_Weld_Lines(&rec.profile, lengths, numbers), 12);
+    constexpr int expected[] = {1, 2, 4, 8, 6, 3, 5, 7, 9, 11, 10, 12};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(numbers[i], expected[i]) << i;
+    }
+    lengths[0] = 1000.0;
+    lengths[3] = 100.0;
+    Limit_Weld_Line_Lengths(&rec.profile, lengths);
+    EXPECT_EQ(lengths[0], 280.0);
+    EXPECT_EQ(lengths[3], 100.0);
+    rec.profile.type = PROFILE_BOX;
+    EXPECT_EQ(Setup_Profile_Weld_Lines(&rec.profile, lengths, numbers), -1);
+}
+
+} // namespace
