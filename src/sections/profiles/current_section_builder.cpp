@@ -348,6 +348,9 @@ int Build_Current_Section(const SECTION_PLACEMENT* placement, const SECTION_REQU
                           const SECTION_PARAMETERS* parameters, int axis_type, std::FILE* editor_source, std::FILE* log)
 {
     (void)editor_source;
+    // A change of the checks' axis type makes the cached section stale as well.
+    static const bool invalidator_installed = (Install_Section_Cache_Invalidator(Invalidate_Section_Cache), true);
+    (void)invalidator_installed;
     if (request == nullptr || parameters == nullptr) {
         Cur_Section_Axis_Type = Axis_None;
         return 1;

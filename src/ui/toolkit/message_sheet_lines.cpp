@@ -1,8 +1,11 @@
 #include "ui/toolkit/message_sheet_lines.h"
 
 #include "base/message_groups.h"
+#include "base/messages.h"
 #include "host/screen/colours.h"
 #include "report/text/collected_tables.h"
+#include "ui/widgets/widget_state.h"
+#include "ui/widgets/widget_text.h"
 
 #include <cctype>
 #include <cstdlib>
@@ -85,6 +88,46 @@ std::vector<SHEET_LINE_PIECE> Split_Marked_Up_Sheet_Line(const char* text)
         p = close + 2;
     }
     return pieces;
+}
+
+int Draw_Marked_Up_Sheet_Line(int x, int y, const char* text)
+{
+    const int start = x;
+    for (const SHEET_LINE_PIECE& piece : Split_Marked_Up_Sheet_Line(text)) {
+        switch (piece.Kind) {
+        case PIECE_PLAIN:
+            x += Add_Widget_Text(x, y, piece.Text.c_str(), nullptr);
+            break;
+        case PIECE_SHADOW:
+            x += Add_Widget_Shadow_Text(x, y, piece.Text.c_str(), nullptr);
+            break;
+        case PIECE_COLOUR: {
+            const int previous = Widget_Text_Colour();
+            Set_Widget_Text_Colour(piece.Colour);
+            x += Add_Widget_Text(x, y, piece.Text.c_str(), nullptr);
+            Set_Widget_Text_Colour(previous);
+            break;
+        }
+        }
+    }
+    return x - start;
+}
+
+void Draw_Message_Sheet_Line(const char* text)
+{
+    const SHEET_LINE_STYLE style = Sheet_Line_Style(text);
+    SHEET_LINE_POSITION position = Get_Sheet_Line_Position();
+    Set_Widget_Font(style.Font);
+    Draw_Marked_Up_Sheet_Line(position.x, position.y, style.Text.c_str());
+    position.y += style.Line_Step;
+    Set_Sheet_Line_Position(position);
+}
+
+void Install_Sheet_Message_Handlers()
+{
+    SHEET_MESSAGE_HANDLERS handlers;
+    handlers.draw_sheet_line = Draw_Message_Sheet_Line;
+    Set_Sheet_Message_Handlers(handlers);
 }
 
 void Set_Message_Page_Background(int colour)

@@ -35,6 +35,17 @@ struct SHEET_LINE_PIECE
 /// closing escape and the letter behind it are dropped. Marks of other codes draw nothing.
 std::vector<SHEET_LINE_PIECE> Split_Marked_Up_Sheet_Line(const char* text);
 
+/// Draws a marked-up line with the widget kit into the widget area selected, from (x, y);
+/// answers the width drawn.
+int Draw_Marked_Up_Sheet_Line(int x, int y, const char* text);
+/// Mode 4 of the message reporter: draws one formatted message at the sheet-line position
+/// and moves the position down by the line step.
+void Draw_Message_Sheet_Line(const char* text);
+/// Installs the sheet side of the message reporter (base/messages.h) at start-up: message
+/// lines of mode 4 are drawn with Draw_Message_Sheet_Line. The group page waits for the
+/// widget kit's page sheets; until then groups in mode 4 go to the message box.
+void Install_Sheet_Message_Handlers();
+
 /// The background of the message page; negative restores the default (255, 245, 220).
 void Set_Message_Page_Background(int colour);
 int Message_Page_Background();

@@ -9,6 +9,7 @@
 #include "host/sheets/message_box.h"
 #include "host/sheets/prop_sheet.h"
 #include "ui/toolkit/view_area.h"
+#include "ui/widgets/colour_lightness.h"
 
 #include <algorithm>
 #include <cmath>
@@ -62,15 +63,6 @@ void Redraw_if_Open()
     }
 }
 
-/// The bar colour lightened by a percentage toward white, for the strips of the bar.
-int Lightened(int colour, int percent)
-{
-    int r, g, b;
-    pxQCR(colour, &r, &g, &b);
-    const auto up = [percent](int c) { return std::min(255, c + (255 - c) * percent / 100); };
-    return Nearest_Color_Index(up(r), up(g), up(b));
-}
-
 void Frame_Box(int area, int x1, int y1, int x2, int y2, int colour)
 {
     Add_Line_to_View_Area(area, x1, y1, x2, y1, colour);
@@ -113,7 +105,7 @@ void Add_Counter(int area, int i, int W)
         return;
     }
     for (int k = 0; k < Bar_Strips; ++k) {
-        const int colour = k == 0 ? Window.Bar_Colour : Lightened(Window.Bar_Colour, 10 * k);
+        const int colour = k == 0 ? Window.Bar_Colour : Adjust_Colour_Lightness(Window.Bar_Colour, 10.0 * k);
         Add_Filled_Box_to_View_Area(area, 22, y + 9 + k, 22 + L, y + 20 - k, colour);
     }
 }

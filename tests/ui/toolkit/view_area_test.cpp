@@ -1,7 +1,10 @@
 // View areas driven by scripted mouse and keys: fields, switches, links, choices, the walk
 // from field to field, and the bookkeeping of slots, content size and scrolling.
 
+#include "base/messages.h"
 #include "host/screen/colours.h"
+#include "ui/toolkit/message_sheet_lines.h"
+#include "ui/widgets/widget_state.h"
 #include "view_area_fixture.h"
 
 #include <cstring>
@@ -225,6 +228,22 @@ TEST_F(VIEW_AREA_TEST, TwentySlotsThenMinusOneWhichEveryCallIgnores)
     EXPECT_EQ(View_Area_Background(-1), -1);
     Release_View_Area(7);
     EXPECT_EQ(Define_View_Area(0, 0, 10, 10, 0, 0), 7);
+}
+
+TEST_F(VIEW_AREA_TEST, AMessageLineInModeFourIsDrawnIntoTheWidgetAreaAndStepsDown)
+{
+    Select_Widget_Area(Area);
+    Set_Sheet_Line_Position(Sheet_Line_Start);
+    Draw_Message_Sheet_Line("^b^2Schraube ╬bM20╬r zu kurz\n");
+    EXPECT_EQ(Get_Widget_Font(), 4096 | 65536);
+    EXPECT_EQ(Get_Sheet_Line_Position().y, Sheet_Line_Start.y + 8);
+    int texts = 0;
+    for (const VIEW_AREA_ITEM& item : View_Area(Area)->Items) {
+        texts += item.Kind == VIEW_TEXT ? 1 : 0;
+    }
+    EXPECT_GE(texts, 3); // the plain parts and the shadowed "M20"
+    Draw_Message_Sheet_Line("Hinweis");
+    EXPECT_EQ(Get_Sheet_Line_Position().y, Sheet_Line_Start.y + 8 + 16);
 }
 
 } // namespace
