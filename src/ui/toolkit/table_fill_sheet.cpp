@@ -12,6 +12,7 @@ namespace {
 constexpr int Sheet_Width = 326, Sheet_Height = 238;
 constexpr int Title_Font = 11;
 constexpr int Label_Font = 4096, Note_Font = 4098;
+constexpr int Help_Button_X = 117, OK_Button_X = 215;
 
 enum FILL_CODE : int
 {
@@ -83,8 +84,9 @@ void Run_Fill_Column_Sheet()
     Add_Float_to_PS(x1 + 197, y1 + 133, width, column.Format.c_str(), &start, FILL_START);
     Add_Float_to_PS(x1 + 197, y1 + 165, width, column.Format.c_str(), &step, FILL_STEP);
     Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, FILL_BREAK, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Help_to_PS(x1 + 152, y1 + 210, 1, 0, 0, "TABELLENSPALTE");
-    const int ok = Add_Single_Button_to_PS(x1 + 285 - 80, y1 + 210, 1, FILL_OK, 0, SYMBOLIC_OK_RASTER, 0);
+    // Our buttons are wider than the symbols they stand for: three in a row across the sheet.
+    Add_Help_to_PS(x1 + Help_Button_X, y1 + 210, 1, 0, 0, "TABELLENSPALTE");
+    const int ok = Add_Single_Button_to_PS(x1 + OK_Button_X, y1 + 210, 1, FILL_OK, 0, SYMBOLIC_OK_RASTER, 0);
     Set_Windows_OK_Button(FILL_OK);
     Set_Windows_Break_Button(FILL_BREAK);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);

@@ -174,3 +174,44 @@ TEST_F(TABLE_TEST, AClickOutsideTheTableIsNotTheTables)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(TABLE_TEST, TheFillSheetFillsARangeOfRowsFromAStartValue)
+{
+    TABLE_EDITOR& table = Table_Editors[Table];
+    Cur_Table_Editor = &table;
+    Cur_Table_Column = &table.Columns.front();
+    const int x1 = NPIXEL_X / 2 - 163, y1 = NPIXEL_Y / 2 - 119;
+    Script_Click(x1 + 116, y1 + 73); // "Zeilenausschnitt"
+    Script_Click(x1 + 100, y1 + 101);
+    for (int i = 0; i < 6; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("2");
+    Script_Key(KEY_ENTER);
+    Script_Click(x1 + 210, y1 + 143);
+    for (int i = 0; i < 10; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("7,5");
+    Script_Key(KEY_ENTER);
+    Script_Key(KEY_ENTER); // OK
+    Run_Fill_Column_Sheet();
+    std::vector<POINT_ROW> rows = Rows();
+    EXPECT_DOUBLE_EQ(rows[0].X, 60);
+    EXPECT_DOUBLE_EQ(rows[1].X, 7.5);
+    EXPECT_DOUBLE_EQ(rows[2].X, 7.5); // increment 0
+    // A sheet left without OK changes nothing (the script's end acts as Esc).
+    Script_Click(x1 + 210, y1 + 143);
+    Script_Text("1");
+    Set_Input_Script_End_Action([] { Screenshot("table_fill_sheet"); });
+    Run_Fill_Column_Sheet();
+    Set_Input_Script_End_Action(nullptr);
+    rows = Rows();
+    EXPECT_DOUBLE_EQ(rows[1].X, 7.5);
+    Cur_Table_Editor = nullptr;
+    Cur_Table_Column = nullptr;
+}
+
+} // namespace

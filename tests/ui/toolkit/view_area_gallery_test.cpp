@@ -111,6 +111,22 @@ TEST_F(VIEW_AREA_TEST, EveryItemKindOnOnePage)
     EXPECT_EQ(Screen_Pixel(X(240) - 1, Y(90 - 9)), Nearest_Color_Index(255, 230, 150));
 }
 
+TEST_F(VIEW_AREA_TEST, AnOpenChoicePopup)
+{
+    static const CHOICE_ENTRY sizes[] = {{0, "M12"}, {0, "M16"}, {0, "M20"}, {0, "M24"}, {0, "M27"}, {0, "M30"}};
+    static int size = 2;
+    int active = 1;
+    Add_Text_to_View_Area(Area, 20, 40, "Schraubengröße", Font, BLACK_CI, 0);
+    Add_Choice_List_to_View_Area(Area, 140, 40, sizes, Font, 6, 6, &size, &active);
+    Refresh_View_Area(Area);
+    Script_Click(X(150), Y(36));
+    Script_Move(X(150), Y(40) + 5 + 13 * 4 + 6); // highlight "M27"
+    Set_Input_Script_End_Action([] { Screenshot("view_area_choice_popup"); });
+    EXPECT_EQ(Edit_Once(), 1);
+    Set_Input_Script_End_Action(nullptr);
+    EXPECT_EQ(size, 2); // closed without a choice
+}
+
 TEST_F(VIEW_AREA_TEST, TextBoxTypingDeletingAndLeaving)
 {
     static char text[64] = "abc\n";
