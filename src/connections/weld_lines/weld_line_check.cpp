@@ -3,6 +3,7 @@
 
 #include "connections/weld_lines/weld_line_check.h"
 
+#include "connections/weld_lines/editor_section_welds.h"
 #include "connections/weld_lines/weld_line_layout.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -213,7 +214,7 @@ int Check_Weld_Line_Section(WELD_LINE_CHECK* record, std::FILE* list, int detail
         rec.contact_share = Max_Contact_Share;
     }
     if (rec.profile.kind == PROFILE_EDITOR) {
-        return 1; // editor sections are checked point by point elsewhere
+        return Check_Editor_Section_Welds(record, list, detail, intermediate_results);
     }
     const int kept_no_end_welds = rec.no_end_welds;
     const int kept_skip_checks = rec.skip_weld_checks;

@@ -521,7 +521,6 @@ void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
     const TEXT_STYLE style = Style_of_Number(BODY_STYLE);
     const double line_height = Line_Height(style);
     const double pad = 0.15 * CM;
-    Ensure_Room(line_height + 2 * pad);
     std::string text = "L\x81"
                        "cke in der Druckliste";
     if (gap.Line > 0) {
@@ -530,6 +529,7 @@ void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
     text += ": " + gap.Reason;
     const LAYOUT_PTR layout = Make_Text_Layout(context_, "╬H" + text, style.Size_pt, false);
     pango_layout_set_width(layout.get(), int((Text_Width() - 2 * pad) * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     PangoAttrList* colour = pango_attr_list_copy(pango_layout_get_attributes(layout.get()));
     if (!colour) {
         colour = pango_attr_list_new();
@@ -539,10 +539,12 @@ void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
                                                      guint16(GAP_COLOUR.B * 65535)));
     pango_layout_set_attributes(layout.get(), colour);
     pango_attr_list_unref(colour);
+    // A long reason wraps inside the box; the box stays on one page.
+    Ensure_Room(pango_layout_get_line_count(layout.get()) * line_height + 2 * pad);
     const double top = y_;
     y_ += pad;
-    Add_Text(layout, 0, Text_Left() + pad, y_ + Baseline_Offset(style));
-    y_ += line_height + pad;
+    Set_Layout_Lines(layout, Text_Left() + pad, {nullptr, 0, 0, line_height, Baseline_Offset(style), false});
+    y_ += pad;
     const double left = Text_Left();
     const double right = Text_Left() + Text_Width();
     Add_Line(left, top, right, top, RULE_WIDTH_PT, GAP_COLOUR, true);

@@ -123,6 +123,10 @@ const std::vector<FIT_CASE> FIT_CASES = {
          std::string(20, 'y') + "\n#END_OF_TEXT\n",
      0,
      {"Zeile" + std::string(190, 'x') + "Ende" + std::string(20, 'y')}},
+    {"gap box in a narrow column",
+     "#SETMARGINS\n257 12 0\n#SHOWPARA\n0x1\n4\n-1\n x\n#END_OF_TEXT\n0x0\n-1\n",
+     0,
+     {UTF8(U"LückeinderDruckliste(Zeile3):Absatzkopf")}},
 };
 
 TEST(Line_Fit, Every_Line_Ends_Inside_The_Margin_And_Nothing_Is_Lost_Or_Overprinted)
