@@ -236,21 +236,37 @@ int Take_Short_Key(SCROLLABLE_VIEW_AREA& area)
     return 0;
 }
 
-/// Shows the pressed image of a bitmap button until the button is released.
-void Press_Bitmap_Button(VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
+/// The images of a bitmap button's strip, side by side.
+enum BUTTON_IMAGE : int
+{
+    IMAGE_INACTIVE = 0,
+    IMAGE_NORMAL = 1,
+    IMAGE_HOVER = 2,
+    IMAGE_PRESSED = 3,
+};
+
+/// Draws one image of a bitmap button, clipped to its area.
+void Draw_Button_Image(const SCROLLABLE_VIEW_AREA& area, const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o, int column)
 {
     const int width = item.X2 - item.X1, height = item.Y2 - item.Y1;
     int r, g, b;
     pxQCR(item.Number_B, &r, &g, &b);
-    const auto image = [&](int column) {
-        pxDrawPartialTransparentDIB(item.Text.c_str(), column * width, item.Number_A, column * width + width - 1,
-                                    item.Number_A + height - 1, o.Screen_X(item.X1), o.Screen_Y(item.Y1),
-                                    o.Screen_X(item.X2) - 1, o.Screen_Y(item.Y2) - 1, 201, -1, r, g, b);
-        pxFlsh();
-    };
-    image(3);
+    int cx1, cy1, cx2, cy2;
+    pxQVwp(&cx1, &cy1, &cx2, &cy2);
+    pxView(o.X, o.Y, o.X + area.X2 - area.X1, o.Y + area.Y2 - area.Y1);
+    pxDrawPartialTransparentDIB(item.Text.c_str(), column * width, item.Number_A, column * width + width - 1,
+                                item.Number_A + height - 1, o.Screen_X(item.X1), o.Screen_Y(item.Y1),
+                                o.Screen_X(item.X2) - 1, o.Screen_Y(item.Y2) - 1, 201, -1, r, g, b);
+    pxView(cx1, cy1, cx2, cy2);
+    pxFlsh();
+}
+
+/// Shows the pressed image of a bitmap button until the button is released.
+void Press_Bitmap_Button(const SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
+{
+    Draw_Button_Image(area, item, o, IMAGE_PRESSED);
     Wait_for_Release();
-    image(1);
+    Draw_Button_Image(area, item, o, IMAGE_NORMAL);
     if (item.Value) {
         *item.Value = item.Font;
     }
@@ -284,7 +300,7 @@ int Click(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>:
         }
         return 1;
     case VIEW_BITMAP_BUTTON:
-        Press_Bitmap_Button(item, o);
+        Press_Bitmap_Button(area, item, o);
         return 1;
     case VIEW_TEXT_BOX:
         Edit_Text_Box(item, o.Screen_X(item.X1), o.Screen_Y(item.Y1), o.Screen_X(item.X2), o.Screen_Y(item.Y2));
@@ -407,7 +423,13 @@ void Track_Mouse_in_View_Area(SCROLLABLE_VIEW_AREA& area)
         if (over != shown) {
             Show_Item_Comment(nullptr, 0);
             setMouseCursor(CURSOR_NORMAL);
+            if (shown && shown->Kind == VIEW_BITMAP_BUTTON) {
+                Draw_Button_Image(area, *shown, o, IMAGE_NORMAL);
+            }
             shown = over;
+            if (over && over->Kind == VIEW_BITMAP_BUTTON) {
+                Draw_Button_Image(area, *over, o, IMAGE_HOVER);
+            }
             if (over) {
                 setMouseCursor(over->Kind == VIEW_HOT_SPOT ? over->Number_A : over->Colour);
                 const std::string& comment = over->Kind == VIEW_HOT_SPOT ? over->Text : over->Second_Text;
@@ -421,6 +443,9 @@ void Track_Mouse_in_View_Area(SCROLLABLE_VIEW_AREA& area)
         }
     }
     Show_Item_Comment(nullptr, 0);
+    if (shown && shown->Kind == VIEW_BITMAP_BUTTON) {
+        Draw_Button_Image(area, *shown, o, IMAGE_NORMAL);
+    }
     setMouseCursor(CURSOR_NORMAL);
 }
 

@@ -1,6 +1,7 @@
 // The current section built from library and parametric profiles, its cache and its failures.
 
 #include "host/system/environment.h"
+#include "sections/profiles/closed_form_sections.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
@@ -14,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -194,6 +196,46 @@ TEST_F(CurrentSection, GivenSectionValuesGiveTwoStressPoints)
     EXPECT_NEAR(Cur_Section_Work.points[0].s_Mu, 1.0 / 400.0, 1e-6);
     EXPECT_NEAR(Cur_Section_Work.points[1].s_Mu, -1.0 / 500.0, 1e-6);
     EXPECT_EQ(Cur_Section_Work.points[0].t_Vv, 0.0);
+}
+
+TEST_F(CurrentSection, SolidBarsAreBuiltFromClosedForms)
+{
+    // A flat bar 20 x 1 cm (height p0, width p1): A = 20 cm², I_y = 20³ / 12 cm⁴, W_y = 66.67 cm³.
+    SECTION_REQUEST request;
+    request.shape = 11;
+    SECTION_PARAMETERS parameters;
+    parameters.p[0] = 20.0f;
+    parameters.p[1] = 1.0f;
+    ASSERT_EQ(Build_Current_Section(nullptr, &request, "    ", &parameters, Axis_y_z_Turned, nullptr, nullptr), 0);
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_Resultant_Shear_Principal);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, 20.0, 1e-5);
+    EXPECT_NEAR(Cur_VIRE_Section.values.I_u, 8000.0 / 12, 1e-3);
+    ASSERT_EQ(Cur_Section_Work.point_count, 4);
+    const SECTION_POINT& corner = Cur_Section_Work.points[0];
+    EXPECT_NEAR(corner.y, 0.5, 1e-6);
+    EXPECT_NEAR(corner.z, 10.0, 1e-6);
+    EXPECT_NEAR(corner.s_Mu, 1.0 / (8000.0 / 12 / 10), 1e-6);
+    EXPECT_NEAR(corner.t_Vv, 1.5 / 20.0, 1e-6); // 1.5 V / A
+    // A solid circle of 4 cm: I = pi d⁴ / 64.
+    request.shape = 12;
+    parameters.p[0] = 4.0f;
+    parameters.p[1] = 0.0f;
+    ASSERT_EQ(Build_Current_Section(nullptr, &request, "    ", &parameters, Axis_Principal, nullptr, nullptr), 0);
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_Resultant_Shear);
+    EXPECT_NEAR(Cur_VIRE_Section.values.I_u, std::numbers::pi * 256.0 / 64, 1e-3);
+}
+
+TEST(RectangleTorsion, SquareAndThinStrip)
+{
+    // St. Venant torsion of a rectangle: I_T = 0.1406 a⁴ for a square, c t³ / 3 (1 - 0.630 t / c) for a strip.
+    double I_T = 0.0;
+    const double W_t = Calc_Rectangle_Torsion(2.0, 2.0, &I_T);
+    EXPECT_NEAR(I_T, 0.1406 * 16.0, 0.001 * 16.0);
+    EXPECT_NEAR(W_t, 0.208 * 8.0, 0.001 * 8.0); // W_t = 0.208 a³
+    Calc_Rectangle_Torsion(100.0, 1.0, &I_T);
+    EXPECT_NEAR(I_T, 100.0 / 3 * (1.0 - 0.630 / 100), 0.01);
+    EXPECT_EQ(Calc_Rectangle_Torsion(0.0, 1.0, &I_T), 0.0);
+    EXPECT_EQ(I_T, 0.0);
 }
 
 } // namespace

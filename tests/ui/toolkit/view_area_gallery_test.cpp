@@ -111,6 +111,36 @@ TEST_F(VIEW_AREA_TEST, EveryItemKindOnOnePage)
     EXPECT_EQ(Screen_Pixel(X(240) - 1, Y(90 - 9)), Nearest_Color_Index(255, 230, 150));
 }
 
+TEST_F(VIEW_AREA_TEST, ABitmapButtonShowsItsHoverImageAndAPressWritesItsResult)
+{
+    const std::filesystem::path folder = test_support::Binary_Dir() / "screenshots";
+    std::filesystem::create_directories(folder);
+    static std::string strip;
+    strip = Write_Strip(folder);
+    static int result = 0;
+    int active = 1;
+    Add_Bitmap_Button_to_View_Area(Area, 100, 100, 40, 24, strip.c_str(), 0, WHITE_CI, 18, "Knopf", 5, &result,
+                                   &active);
+    Refresh_View_Area(Area);
+    const int centre_x = X(120), centre_y = Y(112);
+    const int normal = Screen_Pixel(centre_x, centre_y);
+    EXPECT_EQ(normal, Nearest_Color_Index(51, 115, 179)); // the strip's second image
+    // With the button up the area's hover loop runs: the hover image while the mouse rests.
+    M_XPOS = X(300);
+    M_YPOS = Y(300);
+    M_LEFT = 0;
+    Script_Move(centre_x, centre_y);
+    static int hover_pixel = 0;
+    Set_Input_Script_End_Action([] { hover_pixel = Screen_Pixel(X(120), Y(112)); });
+    Wait_in_View_Area(Area);
+    Set_Input_Script_End_Action(nullptr);
+    EXPECT_EQ(hover_pixel, Nearest_Color_Index(76, 153, 230)); // the third
+    EXPECT_EQ(Screen_Pixel(centre_x, centre_y), normal);       // normal again
+    Script_Click(centre_x, centre_y);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_EQ(result, 5);
+}
+
 TEST_F(VIEW_AREA_TEST, AnOpenChoicePopup)
 {
     static const CHOICE_ENTRY sizes[] = {{0, "M12"}, {0, "M16"}, {0, "M20"}, {0, "M24"}, {0, "M27"}, {0, "M30"}};
