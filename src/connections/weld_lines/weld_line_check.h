@@ -27,6 +27,8 @@ inline constexpr int Weld_Check_Full = 1;
 
 /// Largest share of the compressive stress that contact may carry.
 inline constexpr double Max_Contact_Share = 0.75;
+/// Throats at most this count as no weld, mm.
+inline constexpr double Not_Given_Throat = 0.1;
 
 struct WELD_LINE_CHECK
 {

@@ -13,7 +13,7 @@ void LAYOUT_ENGINE::Set_Captions(const std::vector<std::string>& lines, const TE
     for (const std::string& text : lines) {
         CHAR_STATE state;
         const STYLED_LINE line = Style_Line(text, state);
-        Set_Wrapped_Line(line, style, Text_Left(), Text_Width(), nullptr, Line_Height(style));
+        Set_Wrapped_Line(line, style, Text_Left(), Right_Limit(Text_Left()) - Text_Left(), nullptr, Line_Height(style));
     }
 }
 
@@ -75,10 +75,10 @@ void LAYOUT_ENGINE::Set_Table(const LIST_TABLE& table)
     }
     const double x = Text_Left();
     const auto set_row = [&](const STYLED_LINE& line, bool head_line) {
-        const double right = Set_Grid_Line(line, style, x, y_ + Baseline_Offset(style), head_line);
-        Set_Inline_Drawings(line, x, table_width, y_, line_height);
-        y_ += line_height;
-        Mark_Reached(right);
+        // A row too long even for the smallest style wraps, its continuation indented.
+        const double continuation =
+            std::min(x + TABLE_CONTINUATION_CHARS * Grid_Char_Width(style), x + table_width / 2);
+        Set_Grid_Line(line, style, {x, Right_Limit(x), continuation, table_width}, line_height, head_line);
     };
     const auto set_head = [&]() {
         for (size_t i = 0; i < head; ++i) {

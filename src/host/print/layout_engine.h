@@ -19,6 +19,12 @@ inline constexpr double MAX_LEFT_MARGIN_CM = TEXT_WIDTH_CM - MIN_TEXT_WIDTH_CM;
 inline constexpr double BLOCK_SPACE_BEFORE_CM = 0.3; // tables, pictures, diagrams
 inline constexpr double BLOCK_SPACE_AFTER_CM = 0.5;  // the writers move up by 0.5 cm where blocks follow closely
 inline constexpr double RULE_WIDTH_PT = 0.4;
+// A grid field may end this little beyond its limit (rounding of glyph extents).
+inline constexpr double FIT_TOLERANCE_PT = 0.01;
+// Continuation lines of a table row that does not fit start this many grid characters in.
+inline constexpr double TABLE_CONTINUATION_CHARS = 2;
+// Text set beside a block keeps this clear of the block's left edge.
+inline constexpr double SIDE_BLOCK_GAP_PT = 0.3 * POINTS_PER_CM;
 inline constexpr double HEAD_RULE_WIDTH_PT = 0.6;
 inline constexpr int BODY_STYLE = 4;
 inline constexpr int CAPTION_TITLE_STYLE = 5;
@@ -48,6 +54,37 @@ struct SLOT
 {
     int Page = 0;
     double Y = 0;
+    size_t First_Item = 0; // items of the page set after the position was stored
+};
+
+/// What was set between storing a position and going back to it: text set
+/// beside it afterwards must end before its left edge.
+struct SIDE_BLOCK
+{
+    int Page = -1;
+    double Left = 0;   // points from the left of the page
+    double Bottom = 0; // lowest writing position reached by the block
+};
+
+/// Where a grid line is set: its fields start at X on the grid, nothing may
+/// end beyond Right, and wrapped continuation lines start at Continuation_X.
+struct GRID_FRAME
+{
+    double X = 0;
+    double Right = 0;
+    double Continuation_X = 0;
+    double Drawing_Width = 0; // of the line's inline drawings, from X
+};
+
+/// How the lines of a wrapped layout are set.
+struct LINE_FRAME
+{
+    const STYLED_LINE* Drawings = nullptr; // the line whose inline drawings each printed line gets
+    double Drawing_X = 0;
+    double Drawing_Width = 0;
+    double Line_Height = 0;
+    double Baseline_Offset = 0;
+    bool Counts_Width = true; // the lines count for margins set from the widest line
 };
 
 /// Sets the blocks of a list one after the other; the state is the writing
@@ -71,6 +108,10 @@ class LAYOUT_ENGINE
         return std::max(MIN_TEXT_WIDTH_CM, TEXT_WIDTH_CM - margins_.Left_cm - margins_.Right_cm) * CM;
     }
     void Mark_Reached(double right_x);
+    /// The right end of text that starts at `x` on the current line: the
+    /// margin, or the left edge of a block set beside the line.
+    double Right_Limit(double x) const;
+    void Note_Side_Block(const SLOT& slot);
 
     // Blocks.
     void Apply(const DIRECTIVE& directive);
@@ -89,8 +130,12 @@ class LAYOUT_ENGINE
     void Set_Captions(const std::vector<std::string>& lines, const TEXT_STYLE& style);
     void Set_Wrapped_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double width,
                           const PARA_FORMAT* format, double line_height);
-    double Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double baseline,
-                         bool centre_fields = false);
+    void Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, const GRID_FRAME& frame, double line_height,
+                       bool centre_fields = false);
+    void Set_Grid_Rest(const STYLED_LINE& line, size_t first, size_t last, const TEXT_STYLE& style,
+                       const GRID_FRAME& frame, double start_x, double line_height);
+    void Set_Layout_Lines(const LAYOUT_PTR& layout, double x, const LINE_FRAME& frame);
+    double Run_Width(const STYLED_LINE& line, size_t first, size_t last, const TEXT_STYLE& style) const;
     void Set_Inline_Drawings(const STYLED_LINE& line, double x, double width, double top, double height);
     double Baseline_Offset(const TEXT_STYLE& style) const { return style.Size_pt * 1.02; }
     void Add_Text(const LAYOUT_PTR& layout, int line_index, double x, double baseline);
@@ -105,6 +150,7 @@ class LAYOUT_ENGINE
     MARGINS margins_;
     std::vector<MARGINS> margin_stack_;
     std::map<int, SLOT> slots_;
+    SIDE_BLOCK side_;
     bool keep_tables_ = true;
     std::string position_;
     int open_levels_ = 0;

@@ -44,6 +44,15 @@ bool Has_Tab(const STYLED_LINE& line)
     return std::any_of(line.Chars.begin(), line.Chars.end(), [](const STYLED_CHAR& c) { return c.UTF8 == "\t"; });
 }
 
+/// The end of the word that starts at `first`, at most `last`.
+size_t Word_End(const STYLED_LINE& line, size_t first, size_t last)
+{
+    while (first < last && !Is_Blank(line.Chars[first])) {
+        ++first;
+    }
+    return first;
+}
+
 /// A line whose columns are padded with blanks: two blanks in a row after its first printed character.
 bool Is_Padded(const STYLED_LINE& line)
 {
@@ -89,6 +98,27 @@ void LAYOUT_ENGINE::Mark_Reached(double right_x)
 {
     lowest_ = std::max(lowest_, y_);
     widest_cm_ = std::max(widest_cm_, (right_x - TEXT_LEFT_PT) / CM);
+}
+
+double LAYOUT_ENGINE::Right_Limit(double x) const
+{
+    const double margin = Text_Left() + Text_Width();
+    const bool beside = side_.Page == int(out_.Pages.size()) - 1 && y_ < side_.Bottom - 0.01 &&
+                        x + MIN_TEXT_WIDTH_CM * CM <= side_.Left - SIDE_BLOCK_GAP_PT;
+    return beside ? std::min(margin, side_.Left - SIDE_BLOCK_GAP_PT) : margin;
+}
+
+void LAYOUT_ENGINE::Note_Side_Block(const SLOT& slot)
+{
+    const std::vector<PAGE_ITEM>& items = Page().Items;
+    double left = PAGE_WIDTH_PT;
+    for (size_t i = slot.First_Item; i < items.size(); ++i) {
+        const PAGE_ITEM& item = items[i];
+        left = std::min(left, item.Kind == ITEM_KIND::Line ? std::min(item.X, item.X2) : item.X);
+    }
+    if (left < PAGE_WIDTH_PT) {
+        side_ = {slot.Page, left, std::max(y_, lowest_)};
+    }
 }
 
 void LAYOUT_ENGINE::Add_Text(const LAYOUT_PTR& layout, int line_index, double x, double baseline)
@@ -174,10 +204,11 @@ void LAYOUT_ENGINE::Apply(const DIRECTIVE& directive)
             y_ = std::clamp(std::max(y_, lowest_) + v[0] * CM, BODY_TOP_PT, BODY_BOTTOM_PT);
             lowest_ = y_;
         } else if (directive.Mode == YPOS_STORE) {
-            slots_[Clamped_Int(v[0])] = {int(out_.Pages.size()) - 1, y_};
+            slots_[Clamped_Int(v[0])] = {int(out_.Pages.size()) - 1, y_, Page().Items.size()};
         } else if (directive.Mode == YPOS_RESTORE) {
             const auto slot = slots_.find(Clamped_Int(v[0]));
             if (slot != slots_.end() && slot->second.Page == int(out_.Pages.size()) - 1) {
+                Note_Side_Block(slot->second);
                 lowest_ = std::max(lowest_, y_);
                 y_ = slot->second.Y;
             }
@@ -251,10 +282,11 @@ void LAYOUT_ENGINE::Set_Contents(const std::string& entry)
     out_.Bookmarks.push_back({0, title, int(out_.Pages.size()) - 1, y_});
     open_levels_ = 0;
     base_depth_ = 1;
+    // A long position title wraps at a blank within the text width.
     const LAYOUT_PTR layout = Make_Text_Layout(context_, Plain_Title(entry), CONTENTS_PT, true);
-    Add_Text(layout, 0, Text_Left(), y_ + CONTENTS_PT);
-    y_ += height;
-    Mark_Reached(Text_Left());
+    pango_layout_set_width(layout.get(), int(Text_Width() * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    Set_Layout_Lines(layout, Text_Left(), {nullptr, 0, 0, height, CONTENTS_PT, false});
 }
 
 PangoTabArray* LAYOUT_ENGINE::Make_Tabs(const PARA_FORMAT& format, const TEXT_STYLE& style, double indent,
@@ -313,13 +345,34 @@ void LAYOUT_ENGINE::Set_Inline_Drawings(const STYLED_LINE& line, double x, doubl
     }
 }
 
-double LAYOUT_ENGINE::Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double baseline,
-                                    bool centre_fields)
+double LAYOUT_ENGINE::Run_Width(const STYLED_LINE& line, size_t first, size_t last, const TEXT_STYLE& style) const
 {
+    const LAYOUT_PTR layout = Make_Layout(context_, line, first, last, style);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    return double(logical.width) / PANGO_SCALE;
+}
+
+void LAYOUT_ENGINE::Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& style, const GRID_FRAME& frame,
+                                  double line_height, bool centre_fields)
+{
+    // The fields stand on the grid until one does not fit; from there on they follow one another on
+    // continuation lines, each kept whole where a line holds it.
     const double cell = Grid_Char_Width(style);
     const size_t n = line.Chars.size();
-    double right = x;
-    double next_free = x;
+    bool on_grid = true;
+    bool row_empty = true;
+    double right = frame.X;
+    double next_free = frame.X;
+    const auto end_row = [&]() {
+        Set_Inline_Drawings(line, frame.X, frame.Drawing_Width, y_, line_height);
+        y_ += line_height;
+        Mark_Reached(right);
+        on_grid = false;
+        row_empty = true;
+        right = next_free = frame.Continuation_X;
+    };
+    Ensure_Room(line_height);
     size_t i = 0;
     while (i < n) {
         while (i < n && Is_Blank(line.Chars[i])) {
@@ -337,16 +390,77 @@ double LAYOUT_ENGINE::Set_Grid_Line(const STYLED_LINE& line, const TEXT_STYLE& s
         pango_layout_get_extents(layout.get(), nullptr, &logical);
         const double width = double(logical.width) / PANGO_SCALE;
         // Head texts are centred over their columns by the writers: keep their centres.
-        double field_x = centre_fields                    ? x + double(i + end) * cell / 2 - width / 2
-                         : Is_Numeric_Field(line, i, end) ? x + double(end) * cell - width
-                                                          : x + double(i) * cell;
+        double field_x = !on_grid                         ? next_free
+                         : centre_fields                  ? frame.X + double(i + end) * cell / 2 - width / 2
+                         : Is_Numeric_Field(line, i, end) ? frame.X + double(end) * cell - width
+                                                          : frame.X + double(i) * cell;
         field_x = std::max(field_x, next_free);
-        Add_Text(layout, 0, field_x, baseline);
-        next_free = field_x + width + 0.4 * cell;
+        if (field_x + width > frame.Right + FIT_TOLERANCE_PT) {
+            const double first_word = Run_Width(line, i, Word_End(line, i, end), style);
+            const bool fits_a_line = width <= frame.Right - frame.Continuation_X + FIT_TOLERANCE_PT;
+            if (!row_empty && (fits_a_line || field_x + first_word > frame.Right)) {
+                end_row();
+                Ensure_Room(line_height);
+                field_x = frame.Continuation_X;
+            }
+            if (field_x + width > frame.Right + FIT_TOLERANCE_PT) {
+                // Longer than a line: it wraps at its own blanks and the next field starts a new line. On a
+                // line of its own its first word moves left where that keeps the word whole.
+                if (row_empty) {
+                    field_x = std::min(field_x, std::max(frame.X, frame.Right - first_word));
+                }
+                Set_Grid_Rest(line, i, end, style, frame, field_x, line_height);
+                on_grid = false;
+                row_empty = true;
+                next_free = frame.Continuation_X;
+                i = end;
+                continue;
+            }
+        }
+        Add_Text(layout, 0, field_x, y_ + Baseline_Offset(style));
+        row_empty = false;
+        next_free = field_x + width + (on_grid ? 0.4 : 1.0) * cell;
         right = std::max(right, field_x + width);
         i = end;
     }
-    return right;
+    if (!row_empty || on_grid) {
+        end_row();
+    }
+}
+
+void LAYOUT_ENGINE::Set_Grid_Rest(const STYLED_LINE& line, size_t first, size_t last, const TEXT_STYLE& style,
+                                  const GRID_FRAME& frame, double start_x, double line_height)
+{
+    // One layout from the lower of the two starts; Pango's indent moves its first line (positive) or its
+    // further lines (negative) to the other.
+    const double origin = std::min(start_x, frame.Continuation_X);
+    const LAYOUT_PTR layout = Make_Layout(context_, line, first, last, style);
+    pango_layout_set_width(layout.get(), int(std::max(frame.Right - origin, 1.0) * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+    pango_layout_set_indent(layout.get(), int((start_x - frame.Continuation_X) * PANGO_SCALE));
+    Set_Layout_Lines(layout, origin, {&line, frame.X, frame.Drawing_Width, line_height, Baseline_Offset(style), true});
+}
+
+void LAYOUT_ENGINE::Set_Layout_Lines(const LAYOUT_PTR& layout, double x, const LINE_FRAME& frame)
+{
+    PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
+    int index = 0;
+    do {
+        PangoRectangle logical;
+        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
+        // Larger mark-up (title letters) in a line of a smaller style makes the line taller.
+        const double height = std::max(frame.Line_Height, double(logical.height) / PANGO_SCALE);
+        Ensure_Room(height);
+        const double line_x = x + double(logical.x) / PANGO_SCALE;
+        Add_Text(layout, index, line_x, y_ + frame.Baseline_Offset + (height - frame.Line_Height));
+        if (frame.Drawings) {
+            Set_Inline_Drawings(*frame.Drawings, frame.Drawing_X, frame.Drawing_Width, y_, height);
+        }
+        y_ += height;
+        Mark_Reached(frame.Counts_Width ? line_x + double(logical.width) / PANGO_SCALE : Text_Left());
+        ++index;
+    } while (pango_layout_iter_next_line(iter));
+    pango_layout_iter_free(iter);
 }
 
 void LAYOUT_ENGINE::Set_Wrapped_Line(const STYLED_LINE& line, const TEXT_STYLE& style, double x, double width,
@@ -364,20 +478,7 @@ void LAYOUT_ENGINE::Set_Wrapped_Line(const STYLED_LINE& line, const TEXT_STYLE& 
             pango_tab_array_free(tabs);
         }
     }
-    PangoLayoutIter* iter = pango_layout_get_iter(layout.get());
-    int index = 0;
-    do {
-        PangoRectangle logical;
-        pango_layout_iter_get_line_extents(iter, nullptr, &logical);
-        Ensure_Room(line_height);
-        const double line_x = x + double(logical.x) / PANGO_SCALE;
-        Add_Text(layout, index, line_x, y_ + Baseline_Offset(style));
-        Set_Inline_Drawings(line, x, width, y_, line_height);
-        y_ += line_height;
-        Mark_Reached(line_x + double(logical.width) / PANGO_SCALE);
-        ++index;
-    } while (pango_layout_iter_next_line(iter));
-    pango_layout_iter_free(iter);
+    Set_Layout_Lines(layout, x, {&line, x, width, line_height, Baseline_Offset(style), true});
 }
 
 void LAYOUT_ENGINE::Set_Paragraph(const PARAGRAPH& paragraph)
@@ -394,17 +495,17 @@ void LAYOUT_ENGINE::Set_Paragraph(const PARAGRAPH& paragraph)
                 Apply(para_line.Directive);
                 continue;
             }
-            const double indent = std::clamp(format.Left_Indent, 0.0, MAX_LEFT_MARGIN_CM) * CM;
+            // The indent leaves the least text width inside the margins.
+            const double indent =
+                std::max(0.0, std::min(format.Left_Indent * CM, Text_Width() - MIN_TEXT_WIDTH_CM * CM));
             const double x = Text_Left() + indent;
-            const double width = std::max(MIN_TEXT_WIDTH_CM * CM, Text_Width() - indent);
+            const double width = Right_Limit(x) - x;
             CHAR_STATE state; // codes end with their line: verdict words leave bold open
             const STYLED_LINE line = Style_Line(para_line.Text, state);
             if (!Has_Tab(line) && Is_Padded(line)) {
-                Ensure_Room(line_height);
-                const double right = Set_Grid_Line(line, style, x, y_ + Baseline_Offset(style));
-                Set_Inline_Drawings(line, x, width, y_, line_height);
-                y_ += line_height;
-                Mark_Reached(right);
+                const double second =
+                    std::max(0.0, std::min(format.Second_Indent * CM, width - MIN_TEXT_WIDTH_CM * CM));
+                Set_Grid_Line(line, style, {x, x + width, x + second, width}, line_height);
             } else {
                 Set_Wrapped_Line(line, style, x, width, &format, line_height);
             }
@@ -420,7 +521,6 @@ void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
     const TEXT_STYLE style = Style_of_Number(BODY_STYLE);
     const double line_height = Line_Height(style);
     const double pad = 0.15 * CM;
-    Ensure_Room(line_height + 2 * pad);
     std::string text = "L\x81"
                        "cke in der Druckliste";
     if (gap.Line > 0) {
@@ -429,6 +529,7 @@ void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
     text += ": " + gap.Reason;
     const LAYOUT_PTR layout = Make_Text_Layout(context_, "╬H" + text, style.Size_pt, false);
     pango_layout_set_width(layout.get(), int((Text_Width() - 2 * pad) * PANGO_SCALE));
+    pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
     PangoAttrList* colour = pango_attr_list_copy(pango_layout_get_attributes(layout.get()));
     if (!colour) {
         colour = pango_attr_list_new();
@@ -438,10 +539,12 @@ void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
                                                      guint16(GAP_COLOUR.B * 65535)));
     pango_layout_set_attributes(layout.get(), colour);
     pango_attr_list_unref(colour);
+    // A long reason wraps inside the box; the box stays on one page.
+    Ensure_Room(pango_layout_get_line_count(layout.get()) * line_height + 2 * pad);
     const double top = y_;
     y_ += pad;
-    Add_Text(layout, 0, Text_Left() + pad, y_ + Baseline_Offset(style));
-    y_ += line_height + pad;
+    Set_Layout_Lines(layout, Text_Left() + pad, {nullptr, 0, 0, line_height, Baseline_Offset(style), false});
+    y_ += pad;
     const double left = Text_Left();
     const double right = Text_Left() + Text_Width();
     Add_Line(left, top, right, top, RULE_WIDTH_PT, GAP_COLOUR, true);

@@ -68,7 +68,10 @@ void Draw_Frame(cairo_t* cr, const LAID_OUT_LIST& list, size_t page)
     cairo_set_line_width(cr, FRAME_RULE_PT);
     const std::string& position = list.Pages[page].Position_Line;
     if (!position.empty()) {
+        // The running head repeats the position title in full on its first page: here it is cut to the width.
         const LAYOUT_PTR layout = Make_Text_Layout(context.get(), std::string(Trim(position)), HEADER_PT, false);
+        pango_layout_set_width(layout.get(), int((right - TEXT_LEFT_PT) * PANGO_SCALE));
+        pango_layout_set_ellipsize(layout.get(), PANGO_ELLIPSIZE_END);
         cairo_move_to(cr, TEXT_LEFT_PT, HEADER_BASELINE_PT);
         pango_cairo_show_layout_line(cr, pango_layout_get_line_readonly(layout.get(), 0));
     }

@@ -5,6 +5,7 @@
 // and keeps the key of the last build, so that the many load combinations asking for the same section build it
 // only once. Lengths cm, stresses kN/cm² per kN or kNcm of internal force. Not re-entrant.
 
+#include "sections/checks/check_settings.h"
 #include "sections/profiles/section_descriptor.h"
 #include "sections/thin_walled/section_key.h"
 
@@ -15,19 +16,6 @@ inline constexpr int Section_Stations_per_Line = 11;
 inline constexpr int Section_Points_per_Line = 33; ///< centre, face 1 and face 2 of every station
 inline constexpr int Section_Station_Capacity = Section_Part_Capacity * Section_Stations_per_Line;
 inline constexpr int Section_Point_Capacity = Section_Part_Capacity * Section_Points_per_Line;
-
-/// How internal forces relate to the current section.
-enum SECTION_AXIS_TYPE : int
-{
-    Axis_None = 0,               ///< no valid current section: all forces and stresses 0
-    Axis_Principal = 1,          ///< forces about the principal axes
-    Axis_yz_Turned = 2,          ///< y-z forces turned into the principal axes
-    Axis_Unchanged = 3,          ///< forces used unchanged
-    Axis_yz_Corrected = 4,       ///< y-z forces with a correction for unsymmetric sections
-    Axis_Circular_Principal = 5, ///< resultants of a solid bar, from type 1
-    Axis_Circular_Turned = 6,    ///< resultants of a solid bar, from type 2
-    Axis_Circular_Resultant = 7,
-};
 
 /// Plate-part codes of the classification (EN 1993-1-1, Table 5.2).
 enum SECTION_PART_CODE : int
@@ -86,6 +74,13 @@ struct SECTION_POINT
     double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
 };
 
+/// Extremes of one result over the stress points, with the point indices.
+struct SECTION_EXTREMES
+{
+    double min = 0.0, max = 0.0, abs_max = 0.0;
+    int min_point = 0, max_point = 0, abs_max_point = 0;
+};
+
 struct CUR_SECTION_WORK
 {
     double alpha = 0.0; ///< principal angle, rad
@@ -99,6 +94,7 @@ struct CUR_SECTION_WORK
     SECTION_LINE_FLOWS lines[Section_Part_Capacity];
     SECTION_STATION stations[Section_Station_Capacity];
     SECTION_POINT points[Section_Point_Capacity];
+    SECTION_EXTREMES sigma, tau, sigma_v; ///< of the last Calc_Section_Point_Stresses
 };
 
 /// A shift (cm) and then a turn (rad) of the built section.
@@ -108,7 +104,7 @@ struct SECTION_PLACEMENT
 };
 
 extern CUR_SECTION_WORK Cur_Section_Work;
-/// SECTION_AXIS_TYPE of the section in force; Axis_None when there is no valid current section.
+/// SECTION_AXIS_TYPE (check_settings.h) of the section in force; Axis_None when there is no valid current section.
 extern int Cur_Section_Axis_Type;
 /// SECTION_VALUE_SOURCE bits; initially the four library bits.
 extern int Section_Value_Sources;

@@ -1,6 +1,7 @@
 // Build_Current_Section: request -> key -> (cache) -> geometry -> centring and placement -> given values ->
 // thin-walled analysis -> stress points of the current section.
 
+#include "sections/profiles/closed_form_sections.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_library.h"
@@ -111,6 +112,61 @@ void Fill_Given_Values(SECTION_KEY& key, const float p[])
     key.parameters[Key_W1_Neg] = static_cast<float>(-std::fabs(cm3_per_m3 * p[2]));
 }
 
+/// Closed-form values of a solid bar as key values; the axis types of beams become those of solid bars.
+void Fill_Closed_Form_Key(BUILD& build, int kind, float first, float second)
+{
+    const float in[2] = {first, second};
+    double v[Closed_Value_Count];
+    Calc_Closed_Form_Section_Values(kind, in, v, Closed_Value_Count);
+    float* k = build.key.parameters;
+    std::fill(k, k + Section_Key_Parameter_Count, 0.0f);
+    const auto put = [k](int key, double value) { k[key] = static_cast<float>(value); };
+    put(Key_A, v[Closed_A]);
+    put(Key_Iy, v[Closed_Iy]);
+    put(Key_W1_Pos, v[Closed_Wy_Pos]);
+    put(Key_W1_Neg, v[Closed_Wy_Neg]);
+    put(Key_Shear_z, v[Closed_Av_z]);
+    put(Key_Iz, v[Closed_Iz]);
+    put(Key_W2_Pos, v[Closed_Wz_Pos]);
+    put(Key_W2_Neg, v[Closed_Wz_Neg]);
+    put(Key_Shear_y, v[Closed_Av_y]);
+    put(Key_Wt, v[Closed_Wt]);
+    put(Key_IT, v[Closed_IT]);
+    put(Key_y_Min, v[Closed_y_Min]);
+    put(Key_y_Max, v[Closed_y_Max]);
+    put(Key_z_Min, -v[Closed_Top]);
+    put(Key_z_Max, v[Closed_Height] - v[Closed_Top]);
+    build.key.kind = Shape_Closed_Form;
+    build.key.number = 0;
+    if (build.axis_type == Axis_Principal) {
+        build.axis_type = Axis_Resultant_Shear;
+    } else if (build.axis_type == Axis_y_z_Turned) {
+        build.axis_type = Axis_Resultant_Shear_Principal;
+    }
+}
+
+/// A flat bar or round bar of the library by its closed form; 0 when the library does not know it.
+int Fill_Solid_Bar_Key(BUILD& build, int shape_class, std::FILE* log)
+{
+    float values[Library_Value_Count] = {};
+    char trailer[Library_Trailer_Size + 1] = {};
+    const int record = Look_Up_Section_Profile(build.key.name, values, trailer);
+    if (record <= 0 || trailer[0] == 'E') {
+        if (log != nullptr) {
+            std::fprintf(log, " %s\n", "Profil nicht bekannt.");
+        }
+        return 0;
+    }
+    if (shape_class == SHAPE_CLASS_ROUND_BAR) {
+        Fill_Closed_Form_Key(build, Closed_Circle, values[0], 0.0f);
+    } else if (build.turn == Turn_Mark) {
+        Fill_Closed_Form_Key(build, Closed_Rectangle, values[0], values[1]);
+    } else {
+        Fill_Closed_Form_Key(build, Closed_Rectangle, values[1], values[0]);
+    }
+    return 1;
+}
+
 /// Library values of the name; 1 when the library knows the profile.
 int Fill_Library_Values(SECTION_KEY& key, std::FILE* log)
 {
@@ -155,12 +211,17 @@ int Fill_Key(BUILD& build, const SECTION_REQUEST& request, const char* name, con
     if (request.library_record >= 1 || request.shape == Shape_Library) {
         const int shape_class = Get_Profile_Shape_Class(key.name);
         if (shape_class == SHAPE_CLASS_FLAT || shape_class == SHAPE_CLASS_ROUND_BAR) {
-            return 0; // closed forms of solid bars are not available here
+            return Fill_Solid_Bar_Key(build, shape_class, log);
         }
         return Fill_Library_Values(key, log);
     }
-    if (request.shape == Shape_Flat || request.shape == Shape_Round_Bar) {
-        return 0;
+    if (request.shape == Shape_Flat) {
+        Fill_Closed_Form_Key(build, Closed_Rectangle, parameters.p[1], parameters.p[0]);
+        return 1;
+    }
+    if (request.shape == Shape_Round_Bar) {
+        Fill_Closed_Form_Key(build, Closed_Circle, parameters.p[0], parameters.p[1]);
+        return 1;
     }
     Make_Standard_Shape_Key(request.shape, key.parameters, parameters.p, key.name, &build.turn);
     return 1;
@@ -171,9 +232,11 @@ double Reciprocal(double value)
     return value == 0.0 ? 0.0 : 1.0 / value;
 }
 
-/// Two stress points at the top and bottom fibre of directly given section values.
-void Store_Closed_Form_Values(const float k[])
+/// The section values of a closed form, and its stress points: the top and bottom fibre for beam axis types,
+/// the four corners of the bounding box for the others. (0 divisors give unit stresses of 0.)
+void Store_Closed_Form_Values(const SECTION_KEY& key, int axis_type)
 {
+    const float* k = key.parameters;
     VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
     v.A = k[Key_A];
     v.I_y0 = v.I_y = v.I_u = k[Key_Iy];
@@ -187,17 +250,59 @@ void Store_Closed_Form_Values(const float k[])
     const double smallest = std::min(k[Key_y_Max] - k[Key_y_Min], k[Key_z_Max] - k[Key_z_Min]);
     CUR_SECTION_WORK& work = Cur_Section_Work;
     work.station_count = 1;
-    work.point_count = 2;
-    const double z[2] = {k[Key_z_Max], k[Key_z_Min]};
-    const double W[2] = {k[Key_W1_Pos], k[Key_W1_Neg]};
-    for (int i = 0; i < 2; ++i) {
+    const bool corners = axis_type == Axis_Principal || axis_type == Axis_y_z_Turned ||
+                         axis_type == Axis_Resultant_Shear || axis_type == Axis_Resultant_Shear_Principal ||
+                         axis_type == Axis_Resultants;
+    const bool solid = axis_type >= Axis_Resultant_Shear;
+    if (corners) {
+        v.I_T = k[Key_IT];
+        v.W_v_pos = k[Key_W2_Pos];
+        v.W_v_neg = k[Key_W2_Neg];
+        v.y_min = k[Key_y_Min];
+        v.y_max = k[Key_y_Max];
+    }
+    work.point_count = corners ? 4 : 2;
+    for (int i = 0; i < work.point_count; ++i) {
+        const bool at_z_min = corners ? i >= 2 : i == 1;
+        const bool left = corners && i % 2 == 1;
         SECTION_POINT& point = work.points[i];
         point = SECTION_POINT{};
-        point.z = z[i];
+        point.y = corners ? (left ? k[Key_y_Min] : k[Key_y_Max]) : 0.0;
+        point.z = at_z_min ? k[Key_z_Min] : k[Key_z_Max];
         point.t = smallest;
         point.s_N = Reciprocal(k[Key_A]);
-        point.s_Mu = Reciprocal(W[i]);
-        point.t_Vv = Reciprocal(k[Key_Shear_z]);
+        point.s_Mu = Reciprocal(at_z_min ? k[Key_W1_Neg] : k[Key_W1_Pos]);
+        if (!corners) {
+            point.t_Vv = Reciprocal(k[Key_Shear_z]);
+            continue;
+        }
+        point.s_Mv = Reciprocal(left ? k[Key_W2_Neg] : k[Key_W2_Pos]);
+        // Solid bars: the mean shear stress 1.5 V / A of the rectangle.
+        point.t_Vu = solid ? 1.5 * Reciprocal(k[Key_A]) : Reciprocal(k[Key_Shear_y]);
+        point.t_Vv = solid ? 1.5 * Reciprocal(k[Key_A]) : Reciprocal(k[Key_Shear_z]);
+        point.t_T = Reciprocal(k[Key_Wt]);
+    }
+    if (key.own_values == 0) {
+        return;
+    }
+    // The placement moves and turns the centroid, the shear centre and the points.
+    const double dy = key.values[0], dz = key.values[1], c = std::cos(key.values[2]), s = std::sin(key.values[2]);
+    const auto place = [&](double& y, double& z) {
+        const double y1 = y + dy, z1 = z + dz;
+        y = c * y1 - s * z1;
+        z = s * y1 + c * z1;
+    };
+    place(v.y_s, v.z_s);
+    place(v.y_M, v.z_M);
+    v.y_min = v.z_min = HUGE_VAL;
+    v.y_max = v.z_max = -HUGE_VAL;
+    for (int i = 0; i < work.point_count; ++i) {
+        SECTION_POINT& point = work.points[i];
+        place(point.y, point.z);
+        v.y_min = std::min(v.y_min, point.y);
+        v.y_max = std::max(v.y_max, point.y);
+        v.z_min = std::min(v.z_min, point.z);
+        v.z_max = std::max(v.z_max, point.z);
     }
 }
 
@@ -313,7 +418,7 @@ int Build_Section_of_Key(BUILD& build)
 {
     const SECTION_KEY& key = build.key;
     if (key.kind == Shape_Closed_Form) {
-        Store_Closed_Form_Values(key.parameters);
+        Store_Closed_Form_Values(key, build.axis_type);
         return 0;
     }
     if (key.kind == Request_Editor_Shape) {
@@ -348,17 +453,20 @@ int Build_Current_Section(const SECTION_PLACEMENT* placement, const SECTION_REQU
                           const SECTION_PARAMETERS* parameters, int axis_type, std::FILE* editor_source, std::FILE* log)
 {
     (void)editor_source;
+    // A change of the checks' axis type makes the cached section stale as well.
+    static const bool invalidator_installed = (Install_Section_Cache_Invalidator(Invalidate_Section_Cache), true);
+    (void)invalidator_installed;
     if (request == nullptr || parameters == nullptr) {
         Cur_Section_Axis_Type = Axis_None;
         return 1;
     }
     BUILD build;
+    build.axis_type = axis_type;
     // The turn mark is the key's variable part, so that a turned profile never meets its unturned cache.
     build.key.data = reinterpret_cast<unsigned char*>(&build.turn);
     build.key.data_length = 1;
     Fill_Placement(build.key, placement);
     const int known = Fill_Key(build, *request, name, *parameters, log);
-    build.axis_type = axis_type;
     if (Compare_Section_Keys(&build.key, &Cached_Section_Descriptor) == 0) {
         if (Cur_Section_Axis_Type == Axis_None) {
             return 1;

@@ -99,7 +99,7 @@ SECTION_DESCRIPTOR* Build_Section_from_Profile(const STEEL_PROFILE* profile, int
     if (Describe_Profile(*profile) == 0) {
         return nullptr;
     }
-    if (Build_Current_Section_of_Descriptor(&Section_Library_Descriptor, Mid_Length, nullptr, Axis_yz_Turned) == 0) {
+    if (Build_Current_Section_of_Descriptor(&Section_Library_Descriptor, Mid_Length, nullptr, Axis_y_z_Turned) == 0) {
         return nullptr;
     }
     return &Section_Library_Descriptor;

@@ -6,6 +6,7 @@
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
 #include "report/pictures/picture_texts.h"
+#include "sections/sketch/corner_groups.h"
 #include "sections/sketch/profile_sketch.h"
 #include "sections/sketch/sketch_primitives.h"
 
@@ -22,47 +23,16 @@ constexpr double Smallest_Toe_Radius = 0.01;
 constexpr double Smallest_Plate = 0.001;
 /// Welded angles, channels and Z sections are marked when the weld throat exceeds this, mm.
 constexpr double Smallest_Weld_Throat = 0.1;
-constexpr int Corner_Inner_Points = 3;
 
-struct POINT
-{
-    double y, z;
-};
+using POINT = OUTLINE_POINT;
 
-/// Appends points to the outline arrays.
-class OUTLINE_WRITER
+constexpr int Sketch_Corner_Inner_Points = 3;
+
+/// The sketch's outline writer: corners of five points.
+class SKETCH_WRITER : public OUTLINE_WRITER
 {
   public:
-    OUTLINE_WRITER(double* y, double* z) : y_(y), z_(z) {}
-    void Add(double y, double z)
-    {
-        y_[n_] = y;
-        z_[n_] = z;
-        ++n_;
-    }
-    void Add(POINT p) { Add(p.y, p.z); }
-    /// A corner C with its faces along the unit directions u1 (start) and u2 (end), the start and end points at
-    /// distance r from C. Round: the three inner points lie on the quarter circle touching both faces at 22.5,
-    /// 45 and 67.5 degrees from the start; sharp: they are C itself.
-    void Corner(POINT c, POINT u1, POINT u2, double r, bool round)
-    {
-        const POINT a = {c.y + r * u1.y, c.z + r * u1.z};
-        const POINT b = {c.y + r * u2.y, c.z + r * u2.z};
-        Add(a);
-        if (round) {
-            // The centre lies opposite the corner: a + b - c.
-            const POINT m = {a.y + b.y - c.y, a.z + b.z - c.z};
-            for (int k = 1; k <= Corner_Inner_Points; ++k) {
-                const double t = k * Pi / 8;
-                Add(m.y + (a.y - m.y) * std::cos(t) + (b.y - m.y) * std::sin(t),
-                    m.z + (a.z - m.z) * std::cos(t) + (b.z - m.z) * std::sin(t));
-            }
-        } else {
-            for (int k = 1; k <= Corner_Inner_Points; ++k)
-                Add(c);
-        }
-        Add(b);
-    }
+    SKETCH_WRITER(double* y, double* z) : OUTLINE_WRITER(y, z, Sketch_Corner_Inner_Points) {}
     /// A web-flange corner: round on a rolled profile, sharp with the weld legs marked on a welded one.
     void Root(POINT c, POINT u1, POINT u2, double r, bool rolled) { Corner(c, u1, u2, r, rolled); }
     /// A flange tip: round with a toe radius, otherwise five copies of the tip.
@@ -73,15 +43,9 @@ class OUTLINE_WRITER
         else
             Corner(c, u1, u2, 0.0, false);
     }
-    int Count() const { return n_; }
-
-  private:
-    double* y_;
-    double* z_;
-    int n_ = 0;
 };
 
-constexpr POINT Up = {0, -1}, Down = {0, 1}, Left = {-1, 0}, Right = {1, 0};
+constexpr POINT Up = Outline_Up, Down = Outline_Down, Left = Outline_Left, Right = Outline_Right;
 
 void Mirror_Y(double y[], int n, double y0)
 {
@@ -107,7 +71,7 @@ void Complete_Symmetric(SKETCH_OUTLINE& o, int half, double y0)
 
 void Build_Flat(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f)
 {
-    OUTLINE_WRITER w(o.y.data(), o.z.data());
+    SKETCH_WRITER w(o.y.data(), o.z.data());
     w.Add(f.y0, f.z0);
     w.Add(f.y0, f.z0 + p.h);
     w.Add(f.y0 + p.t_w, f.z0 + p.h);
@@ -121,7 +85,7 @@ void Build_Flat(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f
 void Build_Angle(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SKETCH_CORNERS& r)
 {
     const double y0 = f.y0, z0 = f.z0;
-    OUTLINE_WRITER w(o.y.data(), o.z.data());
+    SKETCH_WRITER w(o.y.data(), o.z.data());
     w.Add(y0, z0 - p.b_o);
     w.Add(y0, z0);
     w.Add(y0 + p.h, z0);
@@ -139,7 +103,7 @@ void Build_I(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f, c
 {
     const double y0 = f.y0, z0 = f.z0;
     const bool rolled = p.rolled != 0;
-    OUTLINE_WRITER w(o.y.data(), o.z.data());
+    SKETCH_WRITER w(o.y.data(), o.z.data());
     w.Add(y0 - p.b_o / 2, z0);
     w.Toe({y0 - p.b_o / 2, z0 + p.t_fo}, Up, Right, r.r3);
     w.Root({y0 - p.t_w / 2, z0 + p.t_fo}, Left, Down, r.r1, rolled);
@@ -154,7 +118,7 @@ void Build_Channel(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME
 {
     const double y0 = f.y0, zt = f.z0 - p.h / 2, zb = f.z0 + p.h / 2;
     const bool rolled = p.rolled != 0;
-    OUTLINE_WRITER w(o.y.data(), o.z.data());
+    SKETCH_WRITER w(o.y.data(), o.z.data());
     w.Root({y0 + p.t_w, zt + p.t_fo}, Down, Right, r.r1, rolled);
     w.Toe({y0 + p.b_o, zt + p.t_fo}, Left, Up, r.r3);
     w.Add(y0 + p.b_o, zt);
@@ -169,7 +133,7 @@ void Build_Channel(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME
 }
 
 /// Four corner groups clockwise from the top right, on the rectangle y0 +- half_width, z from top to bottom.
-void Write_Rectangle(OUTLINE_WRITER& w, double y0, double half_width, double top, double bottom, double r)
+void Write_Rectangle(SKETCH_WRITER& w, double y0, double half_width, double top, double bottom, double r)
 {
     w.Corner({y0 + half_width, top}, Left, Down, r, true);
     w.Corner({y0 + half_width, bottom}, Up, Left, r, true);
@@ -180,14 +144,14 @@ void Write_Rectangle(OUTLINE_WRITER& w, double y0, double half_width, double top
 void Build_Rectangle(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SKETCH_CORNERS& r)
 {
     constexpr int Contour_Points = 20;
-    OUTLINE_WRITER outer(o.y.data(), o.z.data());
+    SKETCH_WRITER outer(o.y.data(), o.z.data());
     Write_Rectangle(outer, f.y0, p.b_o / 2, f.z0, f.z0 + p.h, r.r1);
     o.outer_edges = Contour_Points;
     if (f.options & Sketch_Solid_Rectangle) {
         o.n = Contour_Points;
         return;
     }
-    OUTLINE_WRITER inner(o.inner_y.data(), o.inner_z.data());
+    SKETCH_WRITER inner(o.inner_y.data(), o.inner_z.data());
     Write_Rectangle(inner, f.y0, p.b_o / 2 - p.t_w, f.z0 + p.t_fo, f.z0 + p.h - p.t_fo, r.r3);
     // One fill polygon: the outer contour, its first point again, then the inner contour backwards.
     outer.Add(o.y[0], o.z[0]);
@@ -204,7 +168,7 @@ void Build_Tee(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f,
 {
     const double y0 = f.y0, z0 = f.z0;
     const bool rolled = p.rolled != 0;
-    OUTLINE_WRITER w(o.y.data(), o.z.data());
+    SKETCH_WRITER w(o.y.data(), o.z.data());
     w.Add(y0 - p.b_o / 2, z0);
     w.Toe({y0 - p.b_o / 2, z0 + p.t_fo}, Up, Right, r.r3);
     w.Root({y0 - p.t_w / 2, z0 + p.t_fo}, Left, Down, r.r1, rolled);
@@ -223,7 +187,7 @@ void Build_Z(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f, c
 {
     const double y0 = f.y0, z0 = f.z0, t = p.t_fo;
     const bool rolled = p.rolled != 0;
-    OUTLINE_WRITER w(o.y.data(), o.z.data());
+    SKETCH_WRITER w(o.y.data(), o.z.data());
     w.Root({y0 - p.t_w / 2, z0 + t}, Down, Left, r.r1, rolled);
     w.Toe({y0 - p.b_o / 2, z0 + t}, Right, Up, r.r3);
     w.Add(y0 - p.b_o / 2, z0);
@@ -249,7 +213,7 @@ void Build_Box(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f)
 {
     constexpr int Half_Points = 6;
     const double y0 = f.y0, z0 = f.z0, e = Box_Web_Width(p);
-    OUTLINE_WRITER w(o.y.data(), o.z.data());
+    SKETCH_WRITER w(o.y.data(), o.z.data());
     w.Add(y0 - p.b_o / 2 - p.u_o, z0);
     w.Add(y0 - p.b_o / 2 - p.u_o, z0 + p.t_fo);
     w.Add(y0 - p.b_o / 2, z0 + p.t_fo);
@@ -259,7 +223,7 @@ void Build_Box(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f)
     for (int i = Half_Points - 1; i >= 0; --i)
         w.Add(2 * y0 - o.y[i], o.z[i]);
     o.outer_edges = w.Count();
-    OUTLINE_WRITER inner(o.inner_y.data(), o.inner_z.data());
+    SKETCH_WRITER inner(o.inner_y.data(), o.inner_z.data());
     inner.Add(y0 - p.b_o / 2 + e, z0 + p.t_fo);
     inner.Add(y0 + p.b_o / 2 - e, z0 + p.t_fo);
     inner.Add(y0 + p.b_u / 2 - e, z0 + p.h - p.t_fu);
@@ -277,7 +241,7 @@ void Build_Trough(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME&
 {
     const double y0 = f.y0, z0 = f.z0, phi = Get_Profile_Web_Inclination(&p);
     const double web = p.t_w / std::cos(phi);
-    OUTLINE_WRITER w(o.y.data(), o.z.data());
+    SKETCH_WRITER w(o.y.data(), o.z.data());
     w.Add(y0 - p.b_o / 2, z0);
     w.Add(y0 - p.b_u / 2, z0 + p.h);
     w.Add(y0 - p.b_u / 2 + web, z0 + p.h);

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -35,6 +36,16 @@ WELD_LINE_CHECK Make_Record(int type, double h, double t_w, double b, double t_f
     return rec;
 }
 
+std::string Read_All(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+        text += static_cast<char>(c);
+    }
+    return text;
+}
+
 TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
 {
     // A_w = pi·100·5 = 1570.8 mm², sigma = 63.66 N/mm². Simplified: F_w,Ed = 318.3 N/mm against
@@ -49,6 +60,16 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
     EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
     EXPECT_NEAR(rec.U_max, 0.250, 0.0005);
     EXPECT_NEAR(rec.gov_sigma_perp, 45.02, 0.01);
+
+    // Detail 0 writes only the result line.
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 0, 0, 0, 0), 0);
+    const std::string text = Read_All(list);
+    std::fclose(list);
+    EXPECT_NE(text.find("Max:  "), std::string::npos);
+    EXPECT_NE(text.find("= 0.250"), std::string::npos);
+    EXPECT_EQ(text.find("Ergebnis"), std::string::npos);
 }
 
 TEST(WeldLineCheck, AngleOnOuterFacesBendsAboutItsSkewAxes)
@@ -116,6 +137,144 @@ TEST(WeldLineCheck, StressesOfEveryProfileTypeIntegrateToTheForces)
         EXPECT_NEAR(M_y, rec.M_y, 1e3);
         EXPECT_NEAR(M_z, rec.M_z, 1e3);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(WeldLineCheck, HollowSectionTorsionTakesTheThinnestSideAndNeedsAClosedRing)
+{
+    // Bredt: tau = M_x/(2·b·h·a_min) = 16e6/(2·100·200·4) = 100 N/mm², top side forwards, bottom side back.
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_RHS, 200.0, 8.0, 100.0, 8.0);
+    rec.throat[0] = 5.0;
+    rec.throat[1] = 4.0;
+    rec.throat[2] = 6.0;
+    rec.throat[3] = 5.0;
+    rec.skip_weld_checks = 1;
+    rec.check_mode = Weld_Check_Line_Mode;
+    rec.M_x = 16e6;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.slot_max_tau_wy[0], 100.0, 1e-6);
+    EXPECT_NEAR(rec.slot_max_tau_wy[3], -100.0, 1e-6);
+    EXPECT_NEAR(rec.slot_max_tau_wz[1], 100.0, 1e-6);
+
+    // An unwelded side opens the ring: the torsion is dropped, and the list says so even at detail 0.
+    rec.throat[3] = 0.0;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 0, 0, 0, 0), 0);
+    EXPECT_EQ(rec.slot_max_tau_wy[0], 0.0);
+    EXPECT_NE(Read_All(list).find("Torsionsmoment kann von dem Linienquerschnitt nicht"), std::string::npos);
+    std::fclose(list);
+}
+
+TEST(WeldLineCheck, FailuresReachTheCaller)
+{
+    // No weld at all.
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_I, 300.0, 8.0, 150.0, 12.0);
+    rec.N = 100e3;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 1);
+    EXPECT_EQ(rec.U_max, 0.0);
+
+    // V_y on an I section welded only along its web: the conventional method has no horizontal weld for it.
+    rec.throat[2] = rec.throat[6] = 4.0;
+    rec.skip_weld_checks = 1;
+    rec.V_y = 10e3;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 1);
+    EXPECT_EQ(rec.U_max, -1.0);
+
+    // Without V_y the web welds carry N; a contact share above 0.75 is clamped and stored back.
+    rec.V_y = 0.0;
+    rec.contact_share = 0.9;
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_GT(rec.U_max, 0.0);
+    EXPECT_EQ(rec.contact_share, Max_Contact_Share);
+}
+
+TEST(WeldLineCheck, SlotTableOfAnISection)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_H, 280.0, 8.0, 280.0, 13.0);
+    double lengths[Weld_Slot_Count];
+    int numbers[Weld_Slot_Count];
+    EXPECT_EQ(Setup_Profile_Weld_Lines(&rec.profile, lengths, numbers), 12);
+    constexpr int expected[] = {1, 2, 4, 8, 6, 3, 5, 7, 9, 11, 10, 12};
+    for (int i = 0; i < 12; ++i) {
+        EXPECT_EQ(numbers[i], expected[i]) << i;
+    }
+    lengths[0] = 1000.0;
+    lengths[3] = 100.0;
+    Limit_Weld_Line_Lengths(&rec.profile, lengths);
+    EXPECT_EQ(lengths[0], 280.0);
+    EXPECT_EQ(lengths[3], 100.0);
+    rec.profile.type = PROFILE_BOX;
+    EXPECT_EQ(Setup_Profile_Weld_Lines(&rec.profile, lengths, numbers), -1);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WeldLineLayout, AllRoundAndSplitFlangeWelds)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_H, 280.0, 8.0, 280.0, 13.0);
+    rec.skip_weld_checks = 1;
+    rec.skip_length_check = 1;
+    rec.check_mode = Weld_Check_Stresses_Only;
+    rec.N = 100e3;
+    // All round: each plate element takes the throat of its first slot; slot 1's own 7 mm is not used.
+    rec.all_round = 1;
+    rec.throat[0] = 0.0;
+    rec.throat[1] = 7.0;
+    rec.throat[2] = 4.0;
+    rec.throat[3] = 6.0;
+    LINE_SECTION s;
+    ASSERT_EQ(Build_Line_Section_Stresses(rec, nullptr, s), 0);
+    EXPECT_FALSE(s.lines[0].present);
+    EXPECT_FALSE(s.lines[1].present);
+    EXPECT_EQ(s.lines[2].a, 4.0);
+    EXPECT_EQ(s.lines[6].a, 4.0);
+    EXPECT_EQ(s.lines[3].a, 6.0);
+    EXPECT_EQ(s.lines[7].a, 6.0);
+
+    // N/M-conform: the outer flange welds are halves meeting at the web axis, less a at the free end.
+    rec = Make_Record(PROFILE_H, 280.0, 8.0, 280.0, 13.0);
+    for (double& a : rec.throat) {
+        a = 5.0;
+    }
+    rec.skip_weld_checks = 1;
+    rec.ends_reduce_length = 1;
+    rec.shear_method = SHEAR_N_M_CONFORM;
+    rec.no_end_welds = 1; // the halves take the numbers of the flange tips
+    rec.number[12] = rec.number[8];
+    rec.number[13] = rec.number[9];
+    rec.check_mode = Weld_Check_Stresses_Only;
+    rec.N = 100e3;
+    s = LINE_SECTION{};
+    ASSERT_EQ(Build_Line_Section_Stresses(rec, nullptr, s), 0);
+    ASSERT_TRUE(s.lines[0].present && s.lines[12].present && s.lines[13].present);
+    EXPECT_DOUBLE_EQ(s.lines[0].l, 140.0 - 5.0);
+    EXPECT_DOUBLE_EQ(s.lines[12].l, 140.0 - 5.0);
+    EXPECT_NEAR(s.lines[0].points[0].y, s.lines[12].points[0].y, 1e-9);
+    // Every line then carries its share of N: N_i = A_i·N/A_w.
+    EXPECT_NEAR(s.lines[0].N, s.lines[0].A * 100e3 / s.A_w, 1e-6);
+}
+
+TEST(WeldLineLayout, FlatBarWithoutEndWeldsKeepsItsLongSides)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_FLAT, 200.0, 10.0, 0.0, 0.0);
+    for (double& a : rec.throat) {
+        a = 4.0;
+    }
+    rec.no_end_welds = 1;
+    rec.check_mode = Weld_Check_Stresses_Only;
+    rec.M_y = 10e6;
+    LINE_SECTION s;
+    ASSERT_EQ(Build_Line_Section_Stresses(rec, nullptr, s), 0);
+    EXPECT_FALSE(s.lines[0].present || s.lines[3].present);
+    EXPECT_TRUE(s.lines[1].present && s.lines[2].present);
+    // Two lines of 200 mm and 4 mm: I = 2·4·200³/12, sigma at the ends = M·100/I = ±187.5 N/mm².
+    EXPECT_NEAR(s.lines[1].points[1].sigma_wx, 187.5, 1e-6);
 }
 
 } // namespace

@@ -1,10 +1,12 @@
 // The current section built from library and parametric profiles, its cache and its failures.
 
 #include "host/system/environment.h"
+#include "sections/profiles/closed_form_sections.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_section.h"
+#include "sections/profiles/section_point_stresses.h"
 #include "sections/thin_walled/analysis_driver.h"
 #include "support/test_paths.h"
 
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -61,7 +64,7 @@ TEST_F(CurrentSection, LibraryAndWeldedProfilesGiveTheRecordsValues)
     for (const CASE& c : cases) {
         SCOPED_TRACE(c.profile->name);
         ASSERT_NE(Build_Section_from_Profile(c.profile, 0, 0), nullptr);
-        EXPECT_EQ(Cur_Section_Axis_Type, Axis_yz_Turned);
+        EXPECT_EQ(Cur_Section_Axis_Type, Axis_y_z_Turned);
         const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
         EXPECT_NEAR(v.A, c.profile->values.A / 100.0, 0.01 * c.A);
         EXPECT_NEAR(v.I_u, c.profile->values.I_y / 1e4, 0.01 * c.I_y);
@@ -86,7 +89,7 @@ TEST_F(CurrentSection, UnchangedProfileIsBuiltOnceUntilAnAnalysisReplacesIt)
     Cur_Section_Axis_Type = Axis_Principal;
     ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
     EXPECT_EQ(Cur_Section_Work.points[0].sigma, 123.0);
-    EXPECT_EQ(Cur_Section_Axis_Type, Axis_yz_Turned); // the new request's axis type
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_y_z_Turned); // the new request's axis type
     EXPECT_EQ(Calc_VIRE_Section(), VIRE_Analysed);
     EXPECT_EQ(Cached_Section_Descriptor.kind, Section_Key_Invalid);
     ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
@@ -99,7 +102,7 @@ TEST_F(CurrentSection, UnchangedProfileIsBuiltOnceUntilAnAnalysisReplacesIt)
     Section_Library_Descriptor.turned = 1;
     ASSERT_EQ(Resolve_Section_Descriptor(&Section_Library_Descriptor, 0.5, &request, &parameters, name), 1);
     Section_Library_Descriptor.turned = 0;
-    ASSERT_EQ(Build_Current_Section(nullptr, &request, name, &parameters, Axis_yz_Turned, nullptr, nullptr), 0);
+    ASSERT_EQ(Build_Current_Section(nullptr, &request, name, &parameters, Axis_y_z_Turned, nullptr, nullptr), 0);
     EXPECT_NEAR(Cur_VIRE_Section.values.I_u, I_v, 1e-3 * I_v);
     EXPECT_NEAR(Cur_VIRE_Section.values.I_v, I_u, 1e-3 * I_u);
 }
@@ -131,6 +134,28 @@ TEST_F(CurrentSection, StressPointsCarryTheUnitStressesOfIPE300)
     EXPECT_EQ(Cur_Section_Work.parts[0].code, Part_Outstand_Free_Start);
 }
 
+TEST_F(CurrentSection, LoadCaseStressesAndTheirExtremes)
+{
+    STEEL_PROFILE ipe;
+    Init_Profile(&ipe);
+    ASSERT_EQ(Set_Library_Profile(&ipe, "IPE300"), 0);
+    ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
+    // M_y = 1000 kNcm: sigma = M_y / W_el,y at the outer flange faces (published W_el,y = 557.1 cm³);
+    // V_z = 100 kN: tau = V_z S_y / (I_y t_w) at mid-web.
+    Calc_Section_Point_Stresses(0.0, 0.0, 100.0, 0.0, 1000.0, 0.0, 0.0, 0.0);
+    const CUR_SECTION_WORK& work = Cur_Section_Work;
+    EXPECT_NEAR(work.sigma.max, 1000.0 / 557.1, 0.005 * 1.795);
+    EXPECT_NEAR(work.sigma.min, -work.sigma.max, 1e-9);
+    EXPECT_NEAR(work.tau.abs_max, 100.0 * 314.2 / (8356.0 * 0.71), 0.01 * 5.3);
+    EXPECT_EQ(work.points[work.sigma.max_point].sigma, work.sigma.max);
+    const SECTION_POINT& top = work.points[work.sigma.min_point];
+    EXPECT_NEAR(std::fabs(top.z), 15.0, 1e-6);
+    // Without a valid section every stress is 0.
+    Cur_Section_Axis_Type = Axis_None;
+    Calc_Section_Point_Stresses(10.0, 5.0, 100.0, 3.0, 1000.0, 200.0, 0.0, 0.0);
+    EXPECT_EQ(work.sigma_v.abs_max, 0.0);
+}
+
 TEST_F(CurrentSection, UnknownLibraryProfileFailsAndSaysSo)
 {
     STEEL_PROFILE unknown;
@@ -147,9 +172,9 @@ TEST_F(CurrentSection, UnknownLibraryProfileFailsAndSaysSo)
     char log_text[200] = {};
     std::FILE* log = fmemopen(log_text, sizeof log_text - 1, "w");
     ASSERT_NE(log, nullptr);
-    EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_yz_Turned, nullptr, log), 1);
+    EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, log), 1);
     // The same request fails again at once, without a second message.
-    EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_yz_Turned, nullptr, log), 1);
+    EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, log), 1);
     std::fclose(log);
     EXPECT_EQ(std::string(log_text), " Profil nicht bekannt.\n");
     EXPECT_EQ(Cur_Section_Axis_Type, Axis_None);
@@ -164,13 +189,53 @@ TEST_F(CurrentSection, GivenSectionValuesGiveTwoStressPoints)
     parameters.p[1] = 1e-4f; // I = 10000 cm⁴
     parameters.p[2] = 5e-4f; // W = 500 cm³ (bottom)
     parameters.p[3] = 4e-4f; // W = 400 cm³ (top)
-    ASSERT_EQ(Build_Current_Section(nullptr, &request, "    ", &parameters, Axis_yz_Corrected, nullptr, nullptr), 0);
-    EXPECT_EQ(Cur_Section_Axis_Type, Axis_yz_Corrected);
+    ASSERT_EQ(Build_Current_Section(nullptr, &request, "    ", &parameters, Axis_y_z_Plane, nullptr, nullptr), 0);
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_y_z_Plane);
     ASSERT_EQ(Cur_Section_Work.point_count, 2);
     EXPECT_NEAR(Cur_Section_Work.points[0].s_N, 0.01, 1e-6);
     EXPECT_NEAR(Cur_Section_Work.points[0].s_Mu, 1.0 / 400.0, 1e-6);
     EXPECT_NEAR(Cur_Section_Work.points[1].s_Mu, -1.0 / 500.0, 1e-6);
     EXPECT_EQ(Cur_Section_Work.points[0].t_Vv, 0.0);
+}
+
+TEST_F(CurrentSection, SolidBarsAreBuiltFromClosedForms)
+{
+    // A flat bar 20 x 1 cm (height p0, width p1): A = 20 cm², I_y = 20³ / 12 cm⁴, W_y = 66.67 cm³.
+    SECTION_REQUEST request;
+    request.shape = 11;
+    SECTION_PARAMETERS parameters;
+    parameters.p[0] = 20.0f;
+    parameters.p[1] = 1.0f;
+    ASSERT_EQ(Build_Current_Section(nullptr, &request, "    ", &parameters, Axis_y_z_Turned, nullptr, nullptr), 0);
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_Resultant_Shear_Principal);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, 20.0, 1e-5);
+    EXPECT_NEAR(Cur_VIRE_Section.values.I_u, 8000.0 / 12, 1e-3);
+    ASSERT_EQ(Cur_Section_Work.point_count, 4);
+    const SECTION_POINT& corner = Cur_Section_Work.points[0];
+    EXPECT_NEAR(corner.y, 0.5, 1e-6);
+    EXPECT_NEAR(corner.z, 10.0, 1e-6);
+    EXPECT_NEAR(corner.s_Mu, 1.0 / (8000.0 / 12 / 10), 1e-6);
+    EXPECT_NEAR(corner.t_Vv, 1.5 / 20.0, 1e-6); // 1.5 V / A
+    // A solid circle of 4 cm: I = pi d⁴ / 64.
+    request.shape = 12;
+    parameters.p[0] = 4.0f;
+    parameters.p[1] = 0.0f;
+    ASSERT_EQ(Build_Current_Section(nullptr, &request, "    ", &parameters, Axis_Principal, nullptr, nullptr), 0);
+    EXPECT_EQ(Cur_Section_Axis_Type, Axis_Resultant_Shear);
+    EXPECT_NEAR(Cur_VIRE_Section.values.I_u, std::numbers::pi * 256.0 / 64, 1e-3);
+}
+
+TEST(RectangleTorsion, SquareAndThinStrip)
+{
+    // St. Venant torsion of a rectangle: I_T = 0.1406 a⁴ for a square, c t³ / 3 (1 - 0.630 t / c) for a strip.
+    double I_T = 0.0;
+    const double W_t = Calc_Rectangle_Torsion(2.0, 2.0, &I_T);
+    EXPECT_NEAR(I_T, 0.1406 * 16.0, 0.001 * 16.0);
+    EXPECT_NEAR(W_t, 0.208 * 8.0, 0.001 * 8.0); // W_t = 0.208 a³
+    Calc_Rectangle_Torsion(100.0, 1.0, &I_T);
+    EXPECT_NEAR(I_T, 100.0 / 3 * (1.0 - 0.630 / 100), 0.01);
+    EXPECT_EQ(Calc_Rectangle_Torsion(0.0, 1.0, &I_T), 0.0);
+    EXPECT_EQ(I_T, 0.0);
 }
 
 } // namespace

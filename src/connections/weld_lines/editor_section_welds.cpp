@@ -1,0 +1,199 @@
+// Point-wise weld check of editor sections.
+
+#include "connections/weld_lines/editor_section_welds.h"
+
+#include "connections/welds/welded_lap_joint_check.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "sections/profiles/current_section.h"
+#include "sections/profiles/profile_section.h"
+#include "sections/profiles/section_point_stresses.h"
+#include "standards/materials/partial_factors.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Tiny = 0.001;
+/// kN/cm² to N/mm², cm to mm.
+constexpr double Stress_to_N_mm2 = 10.0;
+constexpr double Length_to_mm = 10.0;
+
+bool Is_Unloaded(const WELD_LINE_CHECK& r)
+{
+    constexpr double Force_Limit = 0.01, Moment_Limit = 1e-4; // N, N·mm
+    return std::fabs(r.N) <= Force_Limit && std::fabs(r.M_y) <= Moment_Limit && std::fabs(r.M_z) <= Moment_Limit &&
+           std::fabs(r.V_y) <= Force_Limit && std::fabs(r.V_z) <= Force_Limit && std::fabs(r.M_x) <= Moment_Limit;
+}
+
+struct GOVERNING_POINT
+{
+    int number = 0;
+    double U = 0.0, a = 0.0, t2 = 0.0, sigma_w = 0.0;
+    bool failed = false;
+};
+
+/// A failed point governs for good; otherwise the larger U, and among equal ones the larger sigma_w.
+void Take_Governing(GOVERNING_POINT& best, int number, double U, double a, double t2, double sigma_w)
+{
+    if (best.failed) {
+        return;
+    }
+    const bool failed = U < -Tiny;
+    bool replace = failed || U > best.U - Tiny;
+    if (!failed && U > Tiny && std::fabs(U - best.U) < Tiny) {
+        replace = sigma_w > best.sigma_w + Tiny;
+    }
+    if (replace) {
+        best = {number, U, a, t2, sigma_w, failed};
+    }
+}
+
+int Error_End(WELD_LINE_CHECK& rec, std::FILE* list)
+{
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%sDie Spannungen können nicht berechnet werden %s\n", OLI_Line_Prefix,
+                       Get_Red_Alarm_Mark());
+    }
+    rec.U_max = -1.0;
+    return 1;
+}
+
+void Write_Result_Line(const WELD_LINE_CHECK& rec, const GOVERNING_POINT& best, std::FILE* list)
+{
+    Write_OLI_Text(list, "%s%sMaximale Ausnutzung╬r", OLI_Line_Prefix, "");
+    Write_OLI_Text(list, "  für  ╠╬\\w,Ed╬r = %.1lf N/mm²", best.sigma_w);
+    Write_OLI_Text(list, ",  t╬\\1╬r = %.1lf mm,  t╬\\2╬r = %.1lf mm", rec.plate.T, best.t2);
+    Write_OLI_Text(list, ",  a = %.1lf mm\n", best.a);
+}
+
+} // namespace
+
+int Check_Weld_Point_as_Lap_Joint(WELD_LINE_CHECK* record, const STEEL_MATERIAL* steel, std::FILE* list, double a,
+                                  double t2, double sigma_w, int detail)
+{
+    WELD_LINE_CHECK& rec = *record;
+    PARTIAL_FACTORS factors;
+    Reset_Partial_Factors(&factors);
+    factors.Gamma_M2 = rec.gamma_M2;
+    WELDED_LAP_JOINT joint;
+    Init_Welded_Lap_Joint(&joint);
+    joint.Partial_Factors = &factors;
+    joint.Weld.Kind = rec.weld_kind;
+    joint.Weld.Full_Penetration = rec.full_penetration;
+    joint.Weld.Full_Length = rec.ends_reduce_length == 0 ? 1 : 0;
+    joint.Weld.Opening_Angle = rec.opening_angle;
+    joint.Weld.Throat = a;
+    if (EC3_NAD_Version != 0 && rec.filler_strength > 0.01) {
+        joint.Weld.Use_Filler_Metal = 1;
+        joint.Weld.Filler_Strength_Given = 1;
+        joint.Weld.Filler_Strength = rec.filler_strength;
+    }
+    Copy_Plate(&rec.plate, &joint.Plate_1);
+    Copy_Steel_Material(steel, &joint.Plate_2.Material);
+    joint.Plate_2.T = t2;
+    joint.Verify_Loads = 1;
+    joint.Force_Input = WELD_STRESSES;
+    joint.Skip_Validation = rec.skip_weld_checks;
+    if (rec.directional_method != 0) {
+        joint.Options = WELD_DIRECTIONAL_METHOD | WELD_VALIDATED_BY_CALLER;
+        joint.Sigma_Perp = sigma_w; // the stress-point check itself always uses the simplified form
+    } else {
+        joint.Options = WELD_VALIDATED_BY_CALLER;
+        joint.f_w_Ed_Input = sigma_w;
+    }
+    const int result = Check_Welded_Lap_Joint(&joint, list, detail, 0, "w");
+    if (joint.U_Max > rec.U_max) {
+        rec.U_max = joint.U_Max;
+        if (rec.directional_method != 0) {
+            rec.gov_sigma_1 = joint.Sigma_1_w_Ed;
+            rec.gov_f_1wd = joint.f_1w_d;
+            rec.gov_sigma_2 = joint.Sigma_2_w_Ed;
+            rec.gov_f_2wd = joint.f_2w_d;
+        } else {
+            rec.gov_F_wEd = joint.F_w_Ed;
+            rec.gov_F_wRd = joint.F_w_Rd;
+        }
+    }
+    return result != 0 ? 1 : 0;
+}
+
+int Check_Weld_Stress_Point(WELD_LINE_CHECK* record, double a, double t2, double sigma_w, const STEEL_MATERIAL* steel,
+                            std::FILE* list, int detail)
+{
+    if (record == nullptr || sigma_w < Tiny || a < Tiny) {
+        return 0;
+    }
+    if (t2 < Tiny) {
+        return 1;
+    }
+    return Check_Weld_Point_as_Lap_Joint(record, steel, list, a, t2, sigma_w, detail);
+}
+
+int Check_Editor_Section_Welds(WELD_LINE_CHECK* record, std::FILE* list, int detail, int table)
+{
+    (void)table; // the point table is not written yet; detail 2 falls back to the result line
+    if (record == nullptr || record->profile.kind != PROFILE_EDITOR) {
+        return 0;
+    }
+    WELD_LINE_CHECK& rec = *record;
+    rec.U_max = 0.0;
+    rec.gov_sigma_1 = rec.gov_f_1wd = rec.gov_sigma_2 = rec.gov_f_2wd = rec.gov_F_wEd = rec.gov_F_wRd = 0.0;
+    if (Is_Unloaded(rec)) {
+        return 0;
+    }
+    rec.contact_share = std::fmin(rec.contact_share, Max_Contact_Share);
+    const bool full_butt = rec.weld_kind == WELD_BUTT && rec.full_penetration != 0;
+    if (!full_butt && rec.throat[0] <= Not_Given_Throat) {
+        return Error_End(rec, list); // a fillet weld of no throat carries nothing
+    }
+    if (Build_Section_from_Profile(&rec.profile, 1, 0) == nullptr) {
+        return Error_End(rec, list);
+    }
+    // Fillet and partial butt welds need every plate line at the thickness 2a; the thin-walled section offers no
+    // such rebuild yet, so only a fully penetrated butt weld (the plates' own thicknesses) can be tested.
+    const bool rebuild_failed = !full_butt;
+    if (Calc_Section_Point_Stresses(rec.N * 0.001, rec.V_y * 0.001, rec.V_z * 0.001, rec.M_x * 1e-4, rec.M_y * 1e-4,
+                                    rec.M_z * 1e-4, 0.0, 0.0) != 0) {
+        return Error_End(rec, list);
+    }
+    rec.directional_method = 0;
+    GOVERNING_POINT best;
+    for (int i = 0; i < Cur_Section_Work.point_count; ++i) {
+        const SECTION_POINT& p = Cur_Section_Work.points[i];
+        double sigma = Stress_to_N_mm2 * p.sigma;
+        const double tau = Stress_to_N_mm2 * p.tau;
+        if (sigma < 0.0) {
+            sigma *= 1.0 - rec.contact_share;
+        }
+        const double sigma_w = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        const double t2 = Length_to_mm * p.t;
+        const double a = full_butt ? t2 : t2 / 2.0;
+        if (sigma_w <= Tiny || t2 <= Tiny || a <= Tiny) {
+            continue;
+        }
+        rec.U_max = 0.0;
+        double U = -1.0;
+        if (Check_Weld_Point_as_Lap_Joint(&rec, &rec.profile.steel, nullptr, a, t2, sigma_w, 0) == 0) {
+            U = rec.U_max;
+        }
+        Take_Governing(best, i + 1, U, a, t2, sigma_w);
+    }
+    rec.U_max = best.U;
+    if (list != nullptr && detail >= 1 && !best.failed) {
+        Write_Result_Line(rec, best, list);
+        if (best.a > Tiny && best.sigma_w > Tiny && best.t2 > Tiny) {
+            Check_Weld_Point_as_Lap_Joint(&rec, &rec.profile.steel, list, best.a, best.t2, best.sigma_w, detail);
+            rec.U_max = best.U;
+        }
+    }
+    if (best.failed) {
+        rec.U_max = -1.0;
+        return 1;
+    }
+    if (rebuild_failed) {
+        return Error_End(rec, list);
+    }
+    return 0;
+}

@@ -1,0 +1,258 @@
+// The print-control sheet and the wrapping of the preliminary remarks.
+
+#include "ui/widgets/print_control_sheet.h"
+
+#include "host/screen/colours.h"
+#include "host/screen/input.h"
+#include "host/screen/screen.h"
+#include "host/sheets/prop_sheet.h"
+#include "host/system/current_object.h"
+#include "report/pictures/gui_colours.h"
+#include "report/print_options/remarks.h"
+#include "ui/toolkit/view_area.h"
+#include "ui/widgets/comment_sheet.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+/// Answers of the sheet.
+constexpr int Page_Code = 1;
+constexpr int OK_Code = 8;
+constexpr int Break_Code = 9;
+/// Half the sheet's size around its centre, px.
+constexpr int Half_Width = 185, Half_Height = 292;
+
+/// The application number of this program; its siblings show the same page.
+constexpr int This_Application = 164;
+
+// Page state while the sheet is open.
+VALUE_WORD Remarks_Button_Flag = 0;
+int Remarks_Line_Count = 0;
+int Detail_Combination_Choice = 0;
+double Detail_Combination_Number = 1; // kept from one opening to the next
+
+struct POSITION
+{
+    bool Set = false;
+    int X = 0, Y = 0;
+};
+POSITION Print_Control_Position;
+
+enum DETAIL_CHOICE : int
+{
+    DETAIL_NONE = 0,
+    DETAIL_GOVERNING = 1,
+    DETAIL_NUMBER = 2,
+};
+
+void Choice_from_Record(const OLI_PROPS& record)
+{
+    if (record.combination_detail < 0) {
+        Detail_Combination_Choice = DETAIL_NUMBER;
+        Detail_Combination_Number = -record.combination_detail;
+        return;
+    }
+    Detail_Combination_Choice = record.combination_detail == 0 ? DETAIL_NONE : DETAIL_GOVERNING;
+    if (Detail_Combination_Number < 0.1) {
+        Detail_Combination_Number = 1;
+    }
+}
+
+void Choice_to_Record(OLI_PROPS& record)
+{
+    record.combination_detail = Detail_Combination_Choice == DETAIL_GOVERNING ? 1
+                                : Detail_Combination_Choice == DETAIL_NUMBER
+                                    ? -static_cast<int>(Detail_Combination_Number + 0.1)
+                                    : 0;
+}
+
+void Clamp_Non_Negative(std::intptr_t value)
+{
+    double* number = reinterpret_cast<double*>(value);
+    *number = std::max(*number, 0.0);
+}
+
+void Clamp_at_Least_One(std::intptr_t value)
+{
+    double* number = reinterpret_cast<double*>(value);
+    *number = std::max(*number, 1.0);
+}
+
+void Clamp_Tolerance_Callback(std::intptr_t value)
+{
+    Clamp_Result_Tolerance(reinterpret_cast<double*>(value));
+}
+
+struct PAGE
+{
+    int Area = -1;
+    int Font = 0x1000, Heading = 0x11000, Black = 0;
+    int* Active = nullptr;
+
+    void Text(int x, int y, const char* text) const { Add_Text_to_View_Area(Area, x, y, text, Font, Black, 0); }
+    void Heading_Band(int y1, int y2, int text_y, const char* text) const
+    {
+        Add_Filled_Box_to_View_Area(Area, 10, y1, 340, y2, Nearest_Color_Index(203, 248, 235));
+        Add_Text_to_View_Area(Area, 35, text_y, text, Heading, Black, 0);
+    }
+    void Check(int y, const char* text, int* value) const
+    {
+        Add_Check_Box_to_View_Area(Area, 55, y, text, Font, Black, value, Active);
+    }
+    void Radio(int x, int y, const char* text, int own, int* selection) const
+    {
+        Add_Radio_Button_to_View_Area(Area, x, y, text, Font, Black, own, selection, Active);
+    }
+    void Number(int x, int y, double* value, const char* format, VIEW_CHANGE_FUNCTION clamp) const
+    {
+        Add_Float_Field_to_View_Area(Area, x, y, value, format, Font, Black, Active);
+        Set_Callback_of_Last_View_Item(Area, clamp);
+    }
+};
+
+/// The action button "Vorbemerkungen": a framed text whose click sets the button flag.
+void Add_Remarks_Button(const PAGE& page)
+{
+    const int x1 = 55, y1 = 33, x2 = 165, y2 = 52;
+    Add_Filled_Box_to_View_Area(page.Area, x1, y1, x2, y2, Nearest_Color_Index(255, 255, 255));
+    Add_Line_to_View_Area(page.Area, x1, y1, x2, y1, page.Black);
+    Add_Line_to_View_Area(page.Area, x2, y1, x2, y2, page.Black);
+    Add_Line_to_View_Area(page.Area, x2, y2, x1, y2, page.Black);
+    Add_Line_to_View_Area(page.Area, x1, y2, x1, y1, page.Black);
+    page.Text(x1 + 8, 47, "Vorbemerkungen");
+    Add_Hot_Spot_to_View_Area(page.Area, x1, y1, x2, y2, 1, &Remarks_Button_Flag);
+    Set_Hot_Spot_Style(page.Area, CURSOR_HAND);
+}
+
+} // namespace
+
+int Print_Remarks_Line_Count()
+{
+    return Remarks_Line_Count;
+}
+
+void Draw_Print_Control_Page(OLI_PROPS& record, int view_area)
+{
+    Clear_View_Area(view_area);
+    PAGE page;
+    page.Area = view_area;
+    page.Font = GUI_Colour_Table.font_normal;
+    page.Heading = GUI_Colour_Table.font_heading;
+    page.Black = GUI_Colour_Table.black;
+    page.Active = &GUI_Colour_Table.enabled;
+    const int application = CurOb_Application_Number();
+    const bool design_box =
+        application == This_Application || application == 166 || application == 180 || application <= 0;
+
+    page.Heading_Band(5, 25, 20, "Eingabeprotokoll");
+    Add_Filled_Box_to_View_Area(view_area, 30, 33, 50, 52, GUI_Colour_Table.light_yellow);
+    Add_Remarks_Button(page);
+    char lines[32];
+    std::snprintf(lines, sizeof lines, "(%d Zeilen)", Remarks_Line_Count);
+    page.Text(175, 47, lines);
+    page.Check(69, "Grafik", &record.graphics);
+    if (record.graphics) {
+        page.Text(95, 69, "im Maßstab  1 :");
+        page.Number(195, 69, &record.scale_denominator, "%5.1f", Clamp_Non_Negative);
+    }
+    page.Check(91, "Eingabeparameter", &record.input_params);
+    page.Check(113, "Materialsicherheitsbeiwerte", &record.safety_factors);
+    page.Check(135, "zusätzliche Informationen", &record.extra_info);
+    page.Check(157, "Parameter des nationalen Anhangs", &record.nad_params);
+    page.Check(179, "Vorschriften", &record.regulations);
+
+    page.Heading_Band(196, 216, 211, "Ergebnisse");
+    page.Radio(55, 238, "ausführlich", OLI_RESULTS_DETAILED, &record.result_detail);
+    page.Radio(55, 256, "standard", OLI_RESULTS_STANDARD, &record.result_detail);
+    page.Radio(55, 274, "minimal", OLI_RESULTS_MINIMAL, &record.result_detail);
+    page.Radio(55, 292, "tabellarisch", OLI_RESULTS_TABULAR, &record.result_detail);
+    const bool tabular = record.result_detail == OLI_RESULTS_TABULAR;
+    if (tabular) {
+        page.Radio(75, 310, "maßgebende Lastkombination detailliert", DETAIL_GOVERNING, &Detail_Combination_Choice);
+        page.Radio(75, 328, "Lastkombination detailliert: Nr.", DETAIL_NUMBER, &Detail_Combination_Choice);
+        if (Detail_Combination_Choice == DETAIL_NUMBER) {
+            page.Number(265, 328, &Detail_Combination_Number, "%4.0f", Clamp_at_Least_One);
+        }
+        page.Radio(75, 346, "keine detaillierte Ausgabe", DETAIL_NONE, &Detail_Combination_Choice);
+    }
+    const int g = tabular ? 364 : 310;
+    page.Radio(55, g, "maßgebende Lastkombination", OLI_RESULTS_GOVERNING_COMBINATION, &record.result_detail);
+    int y = g + 27;
+    if (design_box) {
+        page.Check(y, "optimierte Tabelle (FEM-Ergebnisse)", &record.design_values);
+        y += 22;
+    }
+    page.Check(y, "Zwischenergebnisse", &record.intermediate_results);
+    page.Check(y + 22, "Erläuterungsskizzen", &record.sketches);
+    page.Check(y + 44, "Abschnittsnummerierung unterdrücken", &record.suppress_numbering);
+    const int tolerance_y = y + 71;
+    page.Text(35, tolerance_y, "Toleranz im Endergebnis");
+    page.Number(190, tolerance_y, &record.tolerance_percent, "%4.1f", Clamp_Tolerance_Callback);
+    page.Text(235, tolerance_y, "%");
+    Refresh_View_Area(view_area);
+}
+
+int Edit_Print_Remarks(OLI_PROPS& record)
+{
+    int result = 0;
+    if (Remarks_Button_Flag != 0) {
+        Choice_to_Record(record);
+        std::string edited = record.remarks;
+        Edit_User_Comment(edited, "Vorbemerkungen");
+        // A text of a few characters is taken as none.
+        record.remarks = edited.size() > OLI_REMARKS_MINIMUM ? edited : std::string();
+        Choice_from_Record(record);
+        Remarks_Button_Flag = 0;
+        result = 1;
+    }
+    Remarks_Line_Count = Wrap_OLI_Remarks(record.remarks);
+    return result;
+}
+
+int Edit_Print_Control(OLI_PROPS& record)
+{
+    if (!Print_Control_Position.Set) {
+        Print_Control_Position = {true, NPIXEL_X / 2, NPIXEL_Y / 2};
+    }
+    int x1 = Print_Control_Position.X - Half_Width, y1 = Print_Control_Position.Y - Half_Height;
+    int x2 = Print_Control_Position.X + Half_Width - 1, y2 = Print_Control_Position.Y + Half_Height;
+    Check_Prop_Sheet_Frames(&x1, &y1, &x2, &y2);
+    Print_Control_Position.X = x1 + Half_Width;
+    Print_Control_Position.Y = y1 + Half_Height;
+
+    Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Ausdrucksteuerung", 10, 1);
+    const int break_button = Add_Single_Button_to_PS(x1 + 14, y2 - 29, 1, Break_Code, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Windows_Break_Button(Break_Code);
+    Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 29, 1, 0, 0, "ec301_ausdruck");
+    Add_Single_Button_to_PS(x2 - 40 - 60, y2 - 29, 1, OK_Code, 0, SYMBOLIC_OK_RASTER, 0);
+    const int area = Define_View_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
+    Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 45, 1, Page_Code);
+    Move_Mouse_Cursor_to_Button_of_PS(break_button, 0, 0);
+    Activate_Prop_Sheet();
+    int dx = 0, dy = 0;
+    Prop_Sheet_Displacement(&dx, &dy);
+
+    Choice_from_Record(record);
+    Edit_Print_Remarks(record);
+    for (;;) {
+        Draw_Print_Control_Page(record, area);
+        if (Edit_Print_Remarks(record)) {
+            Draw_Print_Control_Page(record, area);
+        }
+        const int code = Edit_Prop_Sheet();
+        if (code == Page_Code) {
+            Edit_View_Area(area);
+        } else if (code == OK_Code || code == Break_Code || code == Sheet_Escaped || code == No_Sheet) {
+            break;
+        }
+    }
+    Print_Control_Position.X += dx;
+    Print_Control_Position.Y += dy;
+    Prop_Sheet_Displacement(nullptr, nullptr);
+    Release_View_Area(area);
+    Undefine_Prop_Sheet();
+    Choice_to_Record(record);
+    return 0;
+}
