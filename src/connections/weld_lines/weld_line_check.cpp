@@ -80,7 +80,7 @@ void Move_Moments(const LINE_SECTION& s, LINE_FORCES& f)
 void Write_Failure(std::FILE* list, const char* text)
 {
     if (list != nullptr) {
-        Write_OLI_Text(list, "%s, %s\n", text, Get_Not_Ok_Mark());
+        Write_OLI_Text(list, "%s%s, %s\n", OLI_Line_Prefix, text, Get_Not_Ok_Mark());
     }
 }
 
@@ -119,9 +119,9 @@ void Drop_Untakeable_Torsion(LINE_SECTION& s, LINE_FORCES& f, std::FILE* list)
     if (std::fabs(f.M_x) >= Zero_Value && s.W_wt < Zero_Value) {
         if (list != nullptr) {
             Write_OLI_Text(list,
-                           "Das Torsionsmoment kann von dem Linienquerschnitt nicht aufgenommen werden  ê  "
+                           "%sDas Torsionsmoment kann von dem Linienquerschnitt nicht aufgenommen werden  ê  "
                            "%sM╬\\x,Ed╬r wird ignoriert !!%s\n",
-                           Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
+                           OLI_Line_Prefix, Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
         }
         f.M_x = 0.0;
         s.W_wt = 0.0;
@@ -170,7 +170,7 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, std::FILE* list, LINE_SECT
 
 namespace {
 
-int Run_Check(WELD_LINE_CHECK& rec, std::FILE* list)
+int Run_Check(WELD_LINE_CHECK& rec, std::FILE* list, int detail)
 {
     LINE_SECTION s;
     const int built = Build_Line_Section_Stresses(rec, list, s);
@@ -183,7 +183,9 @@ int Run_Check(WELD_LINE_CHECK& rec, std::FILE* list)
     if (rec.check_mode < Weld_Check_Full) {
         return 0;
     }
-    return Check_Weld_Points(rec, s);
+    const int result = Check_Weld_Points(rec, s);
+    Write_Weld_Line_Result(rec, s, list, detail);
+    return result;
 }
 
 } // namespace
@@ -201,7 +203,6 @@ int Init_Weld_Line_Check(WELD_LINE_CHECK* record)
 int Check_Weld_Line_Section(WELD_LINE_CHECK* record, std::FILE* list, int detail, int extra_info, int sketches,
                             int intermediate_results)
 {
-    (void)detail;
     (void)extra_info;
     (void)sketches;
     (void)intermediate_results;
@@ -222,7 +223,7 @@ int Check_Weld_Line_Section(WELD_LINE_CHECK* record, std::FILE* list, int detail
         rec.no_end_welds = 1;
         rec.skip_weld_checks = 1;
     }
-    const int result = Run_Check(rec, list);
+    const int result = Run_Check(rec, list, detail);
     if (result == 0) {
         rec.no_end_welds = kept_no_end_welds;
         rec.skip_weld_checks = kept_skip_checks;

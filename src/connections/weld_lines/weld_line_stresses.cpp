@@ -201,7 +201,8 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s)
             joint.Weld.Throat = line.a;
             joint.Weld.Length = 0.0;
             joint.Plate_2.T = line.t2;
-            for (const WELD_POINT& pt : line.points) {
+            for (int index = 0; index < Max_Line_Points; ++index) {
+                const WELD_POINT& pt = line.points[index];
                 if (pt.Z <= -Zero_Value || (std::fabs(pt.sigma_wx) <= Zero_Value &&
                                             std::fabs(pt.tau_wy) <= Zero_Value && std::fabs(pt.tau_wz) <= Zero_Value)) {
                     continue;
@@ -233,6 +234,8 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s)
                 }
                 if (rec.U_max > -Zero_Value && (U > rec.U_max || U < -Zero_Value)) {
                     rec.U_max = U;
+                    s.gov_slot = slot;
+                    s.gov_point = index;
                     rec.gov_sigma_perp = joint.Sigma_Perp;
                     rec.gov_tau_perp = joint.Tau_Perp;
                     rec.gov_tau_par = joint.Tau_Par;

@@ -36,6 +36,16 @@ WELD_LINE_CHECK Make_Record(int type, double h, double t_w, double b, double t_f
     return rec;
 }
 
+std::string Read_All(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
+        text += static_cast<char>(c);
+    }
+    return text;
+}
+
 TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
 {
     // A_w = pi·100·5 = 1570.8 mm², sigma = 63.66 N/mm². Simplified: F_w,Ed = 318.3 N/mm against
@@ -50,6 +60,16 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
     EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
     EXPECT_NEAR(rec.U_max, 0.250, 0.0005);
     EXPECT_NEAR(rec.gov_sigma_perp, 45.02, 0.01);
+
+    // Detail 0 writes only the result line.
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 0, 0, 0, 0), 0);
+    const std::string text = Read_All(list);
+    std::fclose(list);
+    EXPECT_NE(text.find("Max:  "), std::string::npos);
+    EXPECT_NE(text.find("= 0.250"), std::string::npos);
+    EXPECT_EQ(text.find("Ergebnis"), std::string::npos);
 }
 
 TEST(WeldLineCheck, AngleOnOuterFacesBendsAboutItsSkewAxes)
@@ -122,16 +142,6 @@ TEST(WeldLineCheck, StressesOfEveryProfileTypeIntegrateToTheForces)
 } // namespace
 
 namespace {
-
-std::string Read_All(std::FILE* file)
-{
-    std::string text;
-    std::rewind(file);
-    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file)) {
-        text += static_cast<char>(c);
-    }
-    return text;
-}
 
 TEST(WeldLineCheck, HollowSectionTorsionTakesTheThinnestSideAndNeedsAClosedRing)
 {

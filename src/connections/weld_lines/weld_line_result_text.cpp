@@ -1,0 +1,97 @@
+// The result block of the weld line check in the output list: the governing point with its stresses, the
+// governing condition of EN 1993-1-8 4.5.3 and the utilisation U_w with its verdict.
+
+#include "connections/weld_lines/weld_line_section.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Indent_cm = 0.3;
+constexpr double Space_cm = 0.3;
+
+bool Is_Round(int type)
+{
+    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
+}
+
+void Write_Governing_Point(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list, int detail)
+{
+    const WELD_POINT& pt = s.lines[s.gov_slot].points[s.gov_point];
+    if (Is_Round(rec.profile.type)) {
+        Write_OLI_Text(list, "%sPkt. %d: ", OLI_Line_Prefix, s.gov_point);
+    } else {
+        Write_OLI_Text(list, "%sNaht %d, ", OLI_Line_Prefix, rec.number[s.gov_slot]);
+        if (detail == 1) {
+            Write_OLI_Text(list, "╬t");
+        }
+        Write_OLI_Text(list, "Pkt. %d: ", s.gov_point);
+    }
+    if (std::fabs(pt.sigma_wx) > Zero_Value) {
+        Write_OLI_Text(list, "╬t╠╬\\w,x╬r = %.2lf N/mm²", pt.sigma_wx);
+    }
+    if (Is_Round(rec.profile.type)) {
+        Write_OLI_Text(list, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", pt.tau_wz);
+    } else {
+        if (std::fabs(pt.tau_wy) > Zero_Value) {
+            Write_OLI_Text(list, "╬tÍ╬\\w,y╬r = %.2lf N/mm²", pt.tau_wy);
+        }
+        if (std::fabs(pt.tau_wz) > Zero_Value) {
+            Write_OLI_Text(list, "╬tÍ╬\\w,z╬r = %.2lf N/mm²", pt.tau_wz);
+        }
+    }
+    Write_OLI_Text(list, "\n");
+}
+
+void Write_Condition(const WELD_LINE_CHECK& rec, std::FILE* list)
+{
+    const bool f1 = rec.gov_f_1wd > Zero_Value, f2 = rec.gov_f_2wd > Zero_Value;
+    if (f1) {
+        Write_OLI_Text(list, "╠╬\\1,w,Ed╬r = %.2lf N/mm²  %s  f╬\\1w,d╬r = %.2lf N/mm²", rec.gov_sigma_1,
+                       Get_Compare_Sign_LE(float(rec.gov_sigma_1), float(rec.gov_f_1wd)), rec.gov_f_1wd);
+        if (f2 && rec.gov_sigma_2 > Zero_Value) {
+            Write_OLI_Text(list, ",\n%s ╬t", OLI_Line_Prefix);
+        }
+    }
+    if (f2 && rec.gov_sigma_2 > Zero_Value) {
+        Write_OLI_Text(list, "╠╬\\2,w,Ed╬r = %.2lf N/mm²  %s  f╬\\2w,d╬r = %.2lf N/mm²", rec.gov_sigma_2,
+                       Get_Compare_Sign_LE(float(rec.gov_sigma_2), float(rec.gov_f_2wd)), rec.gov_f_2wd);
+    }
+    if (!f1 && !f2 && rec.gov_F_wRd > Zero_Value) {
+        Write_OLI_Text(list, "F╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m", rec.gov_F_wEd * 0.001,
+                       Get_Compare_Sign_LE(float(rec.gov_F_wEd), float(rec.gov_F_wRd)), rec.gov_F_wRd * 0.001);
+    }
+    if (f1 || f2 || rec.gov_F_wRd > Zero_Value) {
+        Write_OLI_Text(list, "  ê  ");
+    }
+}
+
+} // namespace
+
+void Write_Weld_Line_Result(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list, int detail)
+{
+    if (list == nullptr || rec.U_max <= Zero_Value || s.gov_slot < 0) {
+        return;
+    }
+    const double indent = Get_OLI_Left_Indent();
+    if (detail >= 2) {
+        Add_OLI_Vertical_Space(Space_cm);
+    }
+    if (detail >= 1) {
+        Write_OLI_Text(list, "%s╬HErgebnis:\n", OLI_Line_Prefix);
+        if (detail >= 2) {
+            Set_OLI_Left_Indent(indent + Indent_cm);
+        }
+        Write_Governing_Point(rec, s, list, detail);
+    }
+    Write_OLI_Text(list, "%sMax:  ╬t", OLI_Line_Prefix);
+    Write_Condition(rec, list);
+    Write_OLI_Text(list, "U╬\\w╬r = %.3lf  %s  1", rec.U_max, Get_Compare_Sign_LE(float(rec.U_max), 1.0f));
+    Write_OLI_Text(list, "  %s\n", rec.U_max > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+    if (detail >= 2) {
+        Set_OLI_Left_Indent(indent);
+        Add_OLI_Vertical_Space(Space_cm);
+    }
+}
