@@ -10,6 +10,7 @@
 #include "report/pictures/gui_colours.h"
 #include "report/print_options/remarks.h"
 #include "ui/toolkit/view_area.h"
+#include "ui/widgets/comment_sheet.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -197,8 +198,14 @@ int Edit_Print_Remarks(OLI_PROPS& record)
 {
     int result = 0;
     if (Remarks_Button_Flag != 0) {
-        // The remarks editor is not available yet: the button is taken back.
+        Choice_to_Record(record);
+        std::string edited = record.remarks;
+        Edit_User_Comment(edited, "Vorbemerkungen");
+        // A text of a few characters is taken as none.
+        record.remarks = edited.size() > OLI_REMARKS_MINIMUM ? edited : std::string();
+        Choice_from_Record(record);
         Remarks_Button_Flag = 0;
+        result = 1;
     }
     Remarks_Line_Count = Wrap_OLI_Remarks(record.remarks);
     return result;

@@ -4,6 +4,7 @@
 #include "host/sheets/prop_sheet.h"
 #include "report/pictures/host_colours.h"
 #include "support/test_paths.h"
+#include "ui/widgets/comment_sheet.h"
 #include "ui/widgets/print_control_sheet.h"
 
 #include <filesystem>
@@ -65,4 +66,38 @@ TEST_F(PRINT_CONTROL_TEST, ScreenshotOfTheTabularPage)
     Script_Move(Page_X + 200, Page_Y + 200);
     EXPECT_EQ(Edit_Print_Control(record), 0); // the script ends as by Esc: the changes stay
     EXPECT_EQ(Print_Remarks_Line_Count(), 2);
+}
+
+TEST_F(PRINT_CONTROL_TEST, RemarksButtonOpensTheCommentSheetAndBreakingOffKeepsTheRemarks)
+{
+    OLI_PROPS record;
+    record.remarks = "Alte Bemerkung\n";
+    Begin_Input_Script();
+    Script_Click(Page_X + 100, Page_Y + 42); // "Vorbemerkungen"
+    Script_Key(KEY_ESCAPE);                  // leaves the comment sheet
+    Script_Key(KEY_ESCAPE);                  // leaves the print-control sheet
+    EXPECT_EQ(Edit_Print_Control(record), 0);
+    EXPECT_EQ(record.remarks, "Alte Bemerkung\n");
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
+
+TEST(COMMENT_SHEET, BufferHoldsFourTimesTheTextAtLeast5000)
+{
+    EXPECT_EQ(Comment_Buffer_Capacity(std::string(2000, 'a')), 8000);
+    EXPECT_EQ(Comment_Buffer_Capacity("kurz"), 5000);
+}
+
+TEST_F(PRINT_CONTROL_TEST, ScreenshotOfTheCommentSheet)
+{
+    OLI_PROPS record;
+    record.remarks = "Vorbemerkung zur Position\n";
+    Begin_Input_Script();
+    Set_Input_Script_End_Action([] {
+        const std::filesystem::path folder = test_support::Binary_Dir() / "screenshots";
+        Write_Screen_PNG((folder / "comment_sheet.png").string().c_str());
+        EXPECT_EQ(Prop_Sheet_Depth(), 2);
+    });
+    Script_Click(Page_X + 100, Page_Y + 42);
+    EXPECT_EQ(Edit_Print_Control(record), 0);
+    EXPECT_EQ(record.remarks, "Vorbemerkung zur Position\n");
 }

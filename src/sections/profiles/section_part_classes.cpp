@@ -1,0 +1,265 @@
+#include "sections/profiles/section_part_classes.h"
+
+#include "sections/profiles/current_section.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr double N_per_mm2_per_kN_per_cm2 = 10.0;
+/// Compression below this fraction of f_y is no compression: the part is not classified.
+constexpr double Least_Compression = 1e-5;
+constexpr double Tension_Only_Psi = -1000.0;
+
+/// beta_1..3 of EN 1999-1-1, Table 6.2, by buckling class A/B and unwelded/welded.
+struct ALUMINIUM_BETA
+{
+    double outstand[3];
+    double internal[3];
+};
+constexpr ALUMINIUM_BETA Aluminium_Beta[4] = {
+    {{3.0, 4.5, 6.0}, {11.0, 16.0, 22.0}}, // class A, not welded
+    {{2.5, 4.0, 5.0}, {9.0, 13.0, 18.0}},  // class A, welded
+    {{3.5, 4.5, 5.0}, {13.0, 16.5, 18.0}}, // class B, not welded
+    {{3.0, 3.5, 4.0}, {10.0, 13.5, 15.0}}, // class B, welded
+};
+
+const ALUMINIUM_BETA& Beta_of(int flags)
+{
+    const int row = ((flags & Classify_Buckling_Class_B) != 0 ? 2 : 0) + ((flags & Classify_Welded) != 0 ? 1 : 0);
+    return Aluminium_Beta[row];
+}
+
+double Epsilon_of(const PLATE_ELEMENT_INPUT& in, int family)
+{
+    double e = (in.flags & Classify_Given_Epsilon) != 0 ? in.epsilon : 1.0;
+    if (in.f_y > 0.0) {
+        const double reference = family == Family_DIN_18800 ? 240.0 : (family == Family_EN_1999_1_1 ? 250.0 : 235.0);
+        e *= std::sqrt(reference / in.f_y);
+    }
+    if (in.E > 0.0) {
+        e *= std::sqrt(in.E / (family == Family_EN_1999_1_1 ? 70000.0 : 210000.0));
+    }
+    return e;
+}
+
+void Set_Limits(PLATE_ELEMENT_LIMITS& l, double l1, double l2, double l3)
+{
+    l.limit[0] = l1;
+    l.limit[1] = l2;
+    l.limit[2] = l3;
+}
+
+/// Outstand with its free edge carrying the largest compression (code 0) or the least (code 1).
+void Outstand_Limits(PLATE_ELEMENT_LIMITS& l, int code, int family, int flags)
+{
+    const double e = l.epsilon, e3 = l.epsilon_3, psi = l.psi, a = l.alpha;
+    const bool tip_in_tension = code == Part_Outstand_Free_End;
+    l.k_sigma = !tip_in_tension ? 0.57 - 0.21 * psi + 0.07 * psi * psi
+                : psi >= 0.0    ? 0.578 / (psi + 0.34)
+                                : 1.7 - 5.0 * psi + 17.1 * psi * psi;
+    if (family == Family_EN_1999_1_1) {
+        const double eta = tip_in_tension ? 0.7 + 0.3 * psi : 1.0;
+        const double* b = Beta_of(flags).outstand;
+        Set_Limits(l, b[0] * e / eta, b[1] * e / eta, b[2] * e / eta);
+    } else if (family == Family_DIN_18800) {
+        Set_Limits(l, 9.0 * e, 11.0 * e, 19.6876 * e3 * std::sqrt(l.k_sigma));
+    } else {
+        const double d = tip_in_tension ? a * std::sqrt(a) : a;
+        Set_Limits(l, 9.0 * e / d, 10.0 * e / d, 21.0 * e3 * std::sqrt(l.k_sigma));
+    }
+}
+
+void Internal_Limits(PLATE_ELEMENT_LIMITS& l, int family, bool newer, int flags)
+{
+    const double e = l.epsilon, e3 = l.epsilon_3, psi = l.psi, a = l.alpha;
+    l.k_sigma = psi > 0.0 ? 8.2 / (psi + 1.05) : 7.81 - 6.29 * psi + 9.78 * psi * psi;
+    if (family == Family_EN_1999_1_1) {
+        const double eta = 0.7 + 0.3 * psi;
+        const double* b = Beta_of(flags).internal;
+        Set_Limits(l, b[0] * e / eta, b[1] * e / eta, b[2] * e / eta);
+        return;
+    }
+    if (family == Family_DIN_18800) {
+        const double root = std::sqrt(l.k_sigma);
+        if (psi > 0.0) {
+            Set_Limits(l, 32.0 * e, 37.0 * e, (1.0 - 0.278 * psi - 0.025 * psi * psi) * 27.1367 * e3 * root);
+        } else {
+            Set_Limits(l, 32.0 * e / a, 37.0 * e / a, 27.1367 * e3 * root);
+        }
+        return;
+    }
+    const double class_3 =
+        newer ? 38.0 * e3 / (0.608 + 0.343 * psi + 0.049 * psi * psi) : 42.0 * e3 / (0.67 + 0.33 * psi);
+    if (psi <= 0.0 && a <= 0.5) {
+        Set_Limits(l, 72.0 * e, 83.0 * e, class_3);
+    } else if (newer) {
+        Set_Limits(l, 126.0 * e / (5.5 * a - 1.0), 188.0 * e / (6.53 * a - 1.0), class_3);
+    } else {
+        Set_Limits(l, 396.0 * e / (13.0 * a - 1.0), 456.0 * e / (13.0 * a - 1.0), class_3);
+    }
+}
+
+/// Walls of circular hollow sections: limits of d/t in multiples of epsilon².
+void Circular_Limits(PLATE_ELEMENT_LIMITS& l, int family, bool newer, int flags)
+{
+    const double e2 = l.epsilon * l.epsilon, e32 = l.epsilon_3 * l.epsilon_3, psi = l.psi;
+    l.k_sigma = 1.0;
+    if (family == Family_EN_1999_1_1) {
+        const double* b = Beta_of(flags).internal;
+        const auto square = [](double x) { return x * x / 9.0; };
+        Set_Limits(l, square(b[0] * l.epsilon), square(b[1] * l.epsilon), square(b[2] * l.epsilon_3));
+    } else if (family == Family_DIN_18800) {
+        Set_Limits(l, 50.0 * e2, 70.0 * e2, (90.0 - 10.0 * (psi + 1.0)) * e32);
+    } else {
+        Set_Limits(l, 50.0 * e2, 70.0 * e2, newer ? 2520.0 * e32 / (5.0 * psi + 23.0) : 90.0 * e32);
+    }
+}
+
+int Part_Data(const CUR_SECTION_WORK& work, int i, double* c_t, double* stress_start, double* stress_end)
+{
+    *c_t = 1.0;
+    *stress_start = *stress_end = 0.0;
+    if (i < 0 || i >= work.part_count || i >= Section_Part_Capacity) {
+        return Part_Unclassified;
+    }
+    const SECTION_PART& part = work.parts[i];
+    if (part.code == Part_Unclassified) {
+        return Part_Unclassified;
+    }
+    *c_t = std::max(1.0, part.c_t);
+    const auto stress_at = [&work](int point) {
+        return point >= 0 && point < work.point_count ? N_per_mm2_per_kN_per_cm2 * work.points[point].sigma : 0.0;
+    };
+    const double s1 = stress_at(part.first_point), s2 = stress_at(part.last_point);
+    // The end reductions exclude the corner zones: the stresses there are taken at the reduced ends.
+    *stress_start = s1 * (1.0 - part.red_start) + s2 * part.red_start;
+    *stress_end = s2 * (1.0 - part.red_end) + s1 * part.red_end;
+    return part.code;
+}
+
+} // namespace
+
+int Calc_Plate_Element_Limits(const PLATE_ELEMENT_INPUT* input, PLATE_ELEMENT_LIMITS* limits)
+{
+    if (input == nullptr || limits == nullptr) {
+        return 0;
+    }
+    PLATE_ELEMENT_LIMITS& l = *limits;
+    l = PLATE_ELEMENT_LIMITS{};
+    int code = input->part_code;
+    if (code == Part_Unclassified) {
+        l.k_sigma = 1.0;
+        return 1;
+    }
+    const int family = input->family & Family_Bits;
+    const bool newer = family == Family_EN_1993_1_1 && (input->family & Kind_EN_1993_2025) != 0;
+    // Compression positive; the outstand codes follow the more compressed end.
+    const double c1 = -input->stress_start, c2 = -input->stress_end;
+    const double sigma_max = std::max(c1, c2), sigma_2 = std::min(c1, c2);
+    if (c2 > c1 && (code == Part_Outstand_Free_Start || code == Part_Outstand_Free_End)) {
+        code = code == Part_Outstand_Free_Start ? Part_Outstand_Free_End : Part_Outstand_Free_Start;
+    }
+    if (sigma_max <= Least_Compression * input->f_y) {
+        l.alpha = 0.0;
+        l.psi = Tension_Only_Psi;
+        l.k_sigma = 1.0;
+        return 1;
+    }
+    l.epsilon = l.epsilon_3 = Epsilon_of(*input, family);
+    const bool reduced =
+        family == Family_DIN_18800 || (family == Family_EN_1993_1_1 && (input->flags & Classify_Reduced_Stress) != 0);
+    if (reduced && input->stress_limit > 0.0 && sigma_max < input->stress_limit) {
+        l.epsilon_3 = l.epsilon * std::sqrt(input->stress_limit / sigma_max);
+    }
+    l.psi = std::max(sigma_2 / sigma_max, -1.0);
+    l.alpha = l.psi >= 0.0 || (input->flags & Classify_Alpha_One) != 0 ? 1.0 : 1.0 / (1.0 - l.psi);
+    switch (code) {
+    case Part_Outstand_Free_Start:
+    case Part_Outstand_Free_End:
+        Outstand_Limits(l, code, family, input->flags);
+        break;
+    case Part_Internal:
+        Internal_Limits(l, family, newer, input->flags);
+        break;
+    case Part_Circular_Wall:
+        Circular_Limits(l, family, newer, input->flags);
+        break;
+    default:
+        l.k_sigma = 1.0;
+        break;
+    }
+    return 1;
+}
+
+int Get_Section_Part_Data(int part, double* c_t, double* stress_start, double* stress_end)
+{
+    double ct = 0.0, s1 = 0.0, s2 = 0.0;
+    const int code = Part_Data(Cur_Section_Work, part, &ct, &s1, &s2);
+    if (c_t != nullptr) {
+        *c_t = ct;
+    }
+    if (stress_start != nullptr) {
+        *stress_start = s1;
+    }
+    if (stress_end != nullptr) {
+        *stress_end = s2;
+    }
+    return code;
+}
+
+int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
+{
+    if (result != nullptr) {
+        *result = CLASSIFY_RESULT{};
+    }
+    if (input == nullptr || result == nullptr) {
+        return 0;
+    }
+    const CUR_SECTION_WORK& work = input->section != nullptr ? *input->section : Cur_Section_Work;
+    CLASSIFY_RESULT& r = *result;
+    for (int i = 0; i < work.part_count && i < Section_Part_Capacity; ++i) {
+        PLATE_ELEMENT_INPUT element;
+        double c_t = 0.0;
+        element.part_code = Part_Data(work, i, &c_t, &element.stress_start, &element.stress_end);
+        if (element.part_code == Part_Unclassified) {
+            continue;
+        }
+        element.family = input->family;
+        element.flags = input->flags;
+        element.f_y = input->f_y;
+        element.E = input->E;
+        element.stress_limit = input->stress_limit;
+        element.epsilon = input->epsilon;
+        PLATE_ELEMENT_LIMITS limits;
+        Calc_Plate_Element_Limits(&element, &limits);
+        const int code = element.part_code;
+        double* group = code == Part_Outstand_Free_Start || code == Part_Outstand_Free_End ? r.outstand
+                        : code == Part_Internal || code == Part_Circular_Wall              ? r.internal
+                                                                                           : nullptr;
+        if (group == nullptr) {
+            continue;
+        }
+        const double stored_c_t = std::max(0.0, work.parts[i].c_t);
+        double* epsilon_of_all[3] = {&r.epsilon_1, &r.epsilon_2, &r.epsilon_3};
+        for (int k = 0; k < 3; ++k) {
+            if (limits.limit[k] <= 0.0) {
+                continue;
+            }
+            const double ratio = stored_c_t / limits.limit[k];
+            if (ratio > group[k]) {
+                group[k] = ratio;
+                if (ratio > r.all[k]) {
+                    r.all[k] = ratio;
+                    *epsilon_of_all[k] = k < 2 ? limits.epsilon : limits.epsilon_3;
+                }
+            }
+        }
+        if ((input->flags & Classify_Reduced_Stress) != 0 && limits.epsilon_3 > 0.0 &&
+            limits.epsilon * group[2] / limits.epsilon_3 > 1.0) {
+            r.reduced_class_3 = std::max(r.reduced_class_3, group[2] * group[2]);
+        }
+    }
+    return 1;
+}

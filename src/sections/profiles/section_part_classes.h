@@ -1,0 +1,64 @@
+#pragma once
+// c/t limits of the plate parts of the current section for the cross-section classes 1 to 3 (EN 1993-1-1,
+// Table 5.2; DIN 18800-1, Tables 12 to 15; EN 1999-1-1, Table 6.2), and the largest ratio c/t ÷ limit per class
+// over the outstand and the internal parts. Stresses N/mm², tension positive; read after
+// Calc_Section_Point_Stresses.
+
+#include "sections/checks/check_kinds.h"
+
+struct CUR_SECTION_WORK;
+
+/// Option flags of the classification.
+enum CLASSIFY_OPTION : int
+{
+    Classify_Reduced_Stress = 0x1,      ///< EN 1993-1-1 5.5.2(9): class 3 limit for sigma_com below f_y / gamma_M0
+    Classify_Alpha_One = 0x2,           ///< alpha = 1 for classes 1 and 2 whatever the stress distribution
+    Classify_Given_Epsilon = 0x4,       ///< epsilon from CLASSIFY_INPUT::epsilon
+    Classify_Buckling_Class_B = 0x1000, ///< EN 1999-1-1 only
+    Classify_Welded = 0x2000,           ///< EN 1999-1-1 only
+};
+
+struct CLASSIFY_INPUT
+{
+    int family = Family_EN_1993_1_1; ///< CHECK_FAMILY; Kind_EN_1993_2025 selects the newer edition
+    int flags = 0;
+    double f_y = 235.0;                        ///< N/mm²; 0 or less: epsilon not scaled by f_y
+    double E = 210000.0;                       ///< N/mm²; 0 or less: no scaling by E
+    double stress_limit = 235.0;               ///< N/mm²; 0 or less: no reduced-stress rule
+    double epsilon = 1.0;                      ///< with Classify_Given_Epsilon
+    const CUR_SECTION_WORK* section = nullptr; ///< null: Cur_Section_Work
+};
+
+struct PLATE_ELEMENT_INPUT
+{
+    int family = Family_EN_1993_1_1;
+    int flags = 0;
+    int part_code = 0; ///< SECTION_PART_CODE
+    double f_y = 235.0, E = 210000.0, stress_limit = 235.0;
+    double stress_start = 0.0, stress_end = 0.0; ///< N/mm², tension positive
+    double epsilon = 1.0;
+};
+
+struct PLATE_ELEMENT_LIMITS
+{
+    double epsilon = 1.0, epsilon_3 = 1.0, alpha = 1.0, psi = 1.0, k_sigma = 0.0;
+    double limit[3] = {}; ///< c/t limits of classes 1, 2, 3
+};
+
+/// Largest ratios c/t ÷ limit; a ratio above 1 means the part exceeds that class.
+struct CLASSIFY_RESULT
+{
+    double outstand[3] = {}; ///< classes 1, 2, 3 over the outstand parts
+    double internal[3] = {}; ///< over internal parts and circular walls
+    double all[3] = {};
+    double reduced_class_3 = 0.0; ///< with Classify_Reduced_Stress: largest squared class-3 ratio beyond epsilon_3
+    double epsilon_1 = 0.0, epsilon_2 = 0.0, epsilon_3 = 0.0; ///< of the parts that gave all[0], all[1], all[2]
+};
+
+/// 1, or 0 when either record is missing (a given result is cleared even then).
+int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result);
+/// The part code of part i (Part_Unclassified outside the parts), its c/t (at least 1) and the normal stresses at
+/// its two ends in N/mm², moved inward by the part's end reductions.
+int Get_Section_Part_Data(int part, double* c_t, double* stress_start, double* stress_end);
+/// 1, or 0 without input.
+int Calc_Plate_Element_Limits(const PLATE_ELEMENT_INPUT* input, PLATE_ELEMENT_LIMITS* limits);
