@@ -1,6 +1,9 @@
 #include "connections/weld_lines/weld_line_check.h"
 #include "connections/weld_lines/weld_line_section.h"
+#include "host/system/environment.h"
 #include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_library.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,22 @@ TEST(WeldLineLayout, FlatBarWithoutEndWeldsKeepsItsLongSides)
     EXPECT_TRUE(s.lines[1].present && s.lines[2].present);
     // Two lines of 200 mm and 4 mm: I = 2·4·200³/12, sigma at the ends = M·100/I = ±187.5 N/mm².
     EXPECT_NEAR(s.lines[1].points[1].sigma_wx, 187.5, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WeldLineCheck, ExampleRecordRunsTheFullCheck)
+{
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    WELD_LINE_CHECK rec;
+    ASSERT_EQ(Fill_Weld_Line_Check_Example(&rec), 0);
+    ASSERT_NEAR(rec.profile.h, 390.0, 0.5);
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_GT(rec.U_max, 0.1);
+    EXPECT_LT(rec.U_max, 2.0);
 }
 
 } // namespace
