@@ -292,8 +292,13 @@ TEST(WeldLineCheck, ExampleRecordRunsTheFullCheck)
     ASSERT_EQ(Fill_Weld_Line_Check_Example(&rec), 0);
     ASSERT_NEAR(rec.profile.h, 390.0, 0.5);
     EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
-    EXPECT_GT(rec.U_max, 0.1);
-    EXPECT_LT(rec.U_max, 2.0);
+    // Hand check: A_w = 14440 mm², I_w,y = 422e6 mm⁴, I_w,z = 106.8e6 mm⁴; at the compressed flange tip
+    // sigma = -82.4 - 104.0 - 36.5 = -222.9 N/mm², tau_y = -180e3/10700 = -16.8 N/mm²; sigma_perp = tau_perp =
+    // -157.6, sqrt(157.6² + 3·(157.6² + 16.8²)) = 316.6 against 360/(0.8·1.25) = 360.
+    EXPECT_NEAR(rec.gov_sigma_wx, -222.9, 0.1);
+    EXPECT_NEAR(rec.gov_tau_wy, -16.8, 0.05);
+    EXPECT_NEAR(rec.gov_sigma_1, 316.6, 0.1);
+    EXPECT_NEAR(rec.U_max, 0.879, 0.001);
 }
 
 } // namespace
