@@ -153,8 +153,8 @@ void Dimension(double y1, double z1, double y2, double z2, int side = Text_Below
     Draw_OLI_Dimension(y1, z1, y2, z2, Dimension_Text_Height, side);
 }
 
-/// The dimension lines of the type; s is the scale (mm per cm) and d the dimension offset in mm.
-void Draw_Dimensions(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double s, double d, int options, int marks)
+/// The dimension lines of the type; d is the dimension offset in mm.
+void Draw_Dimensions(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d, int options, int marks)
 {
     const double y0 = f.y0, z0 = f.z0, h = p.h;
     const double bt = p.b_o, bb = p.b_u;
@@ -174,7 +174,8 @@ void Draw_Dimensions(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double s, do
     switch (p.type) {
     case PROFILE_FLAT:
         Dimension(y0 - 0.8 * d, z0, y0 - 0.8 * d, z0 + h);
-        Dimension(y0 + p.t_w, z0 + h - 0.4 * s, y0, z0 + h - 0.4 * s);
+        // Below the bar: inside a bar of a few millimetres the text would cover its outline.
+        Dimension(y0 + p.t_w, z0 + h + 0.4 * d, y0, z0 + h + 0.4 * d);
         break;
     case PROFILE_ROUND_BAR:
         Dimension(y0 - h / 2 - d, z0, y0 - h / 2 - d, z0 + h);
@@ -402,7 +403,7 @@ double Sketch_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int options, int 
         Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
         Mirror_Dimensions = Is_Mirrored(p, f);
         Mirror_Axis_Y = f.y0;
-        Draw_Dimensions(p, f, s, m.offset * s, options, marks);
+        Draw_Dimensions(p, f, m.offset * s, options, marks);
         Mirror_Dimensions = false;
     }
     if (marks >= Sketch_Axis_Cross_Named && marks <= Sketch_Centroid_Dot)
