@@ -8,7 +8,9 @@
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
 #include "report/pictures/picture_texts.h"
+#include "sections/sketch/editor_profile_sketch.h"
 #include "sections/sketch/profile_sketch_outline.h"
+#include "sections/sketch/sketch_marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -255,14 +257,6 @@ void Mark_Reference(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double& yr, d
         yr = f.y0 + p.values.y_s;
 }
 
-void Draw_Point_Mark(double y, double z, double scale, const char* name)
-{
-    const double d = Mark_Diameter * scale;
-    Fill_OLI_Circle(y, z, d);
-    Draw_OLI_Arc(y, z, d, 0, 360);
-    Draw_OLI_Text_Formatted(y + Mark_Text_Offset * scale, z, Text_Middle, Text_Left, "%s", name);
-}
-
 /// The axis cross at the centroid and the marks "S" and "M".
 void Draw_Marks(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double scale, int marks)
 {
@@ -289,7 +283,7 @@ void Draw_Marks(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double scale, int
         Fill_OLI_Circle(shown_sy, sz, Mark_Diameter * scale);
     Set_OLI_Fill_Pattern(Solid_Fill);
     Set_OLI_Fill_Colour_by_Palette(green);
-    Draw_Point_Mark(shown_sy, sz, scale, "S");
+    Draw_Sketch_Point_Mark(shown_sy, sz, scale, "S");
     if (std::fabs(p.values.y_M) > Smallest_Offset || std::fabs(p.values.z_M) > Smallest_Offset) {
         double my = sy - p.values.y_M;
         double mz = flipped_tee ? sz - p.values.z_M : sz + p.values.z_M;
@@ -298,7 +292,7 @@ void Draw_Marks(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double scale, int
             my = sy - p.values.z_M;
             mz = f.flip ? sz - p.values.y_M : sz + p.values.y_M;
         }
-        Draw_Point_Mark(mirrored(my), mz, scale, "M");
+        Draw_Sketch_Point_Mark(mirrored(my), mz, scale, "M");
     }
 }
 
@@ -311,6 +305,22 @@ double Begin_Automatic_Picture(std::FILE* list, EXTENT e, const SKETCH_MARGINS& 
     const double s = 1 / factor;
     Begin_OLI_Picture(list, -m.side * s, e.h + Top_Margin * s, e.w + m.side * s, -m.bottom * s, factor, factor, angle,
                       nullptr);
+    Write_Sketch_Picture_Opening();
+    return s;
+}
+
+} // namespace
+
+void Draw_Sketch_Point_Mark(double y, double z, double scale, const char* name)
+{
+    const double d = Mark_Diameter * scale;
+    Fill_OLI_Circle(y, z, d);
+    Draw_OLI_Arc(y, z, d, 0, 360);
+    Draw_OLI_Text_Formatted(y + Mark_Text_Offset * scale, z, Text_Middle, Text_Left, "%s", name);
+}
+
+void Write_Sketch_Picture_Opening()
+{
     Set_OLI_Extended_Records(1);
     Write_OLI_Picture_Record(" 8 %d\n", Dimension_Style);
     Write_OLI_Picture_Record(" 7 %d\n", Sketch_Text_Style);
@@ -318,17 +328,22 @@ double Begin_Automatic_Picture(std::FILE* list, EXTENT e, const SKETCH_MARGINS& 
     Write_OLI_Picture_Record(" 38 %d %s %d\n", 0, " ", 0);
     Set_OLI_Dimension_Mode(OLI_Dimension_Dots);
     Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
-    return s;
 }
 
-} // namespace
+void End_Sketch_Picture(std::FILE* list)
+{
+    Write_OLI_Picture_Record(" -1\n");
+    OLI_setYPositionCM(list, 1, -0.5f);
+}
 
 double Sketch_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int options, int marks, int dimensions)
 {
     if (!sketch || !sketch->profile)
         return sketch ? sketch->scale : 0.0;
     const STEEL_PROFILE& p = *sketch->profile;
-    if (p.kind == PROFILE_EDITOR || p.type <= PROFILE_DEFAULT || p.type >= Profile_Type_Count)
+    if (p.kind == PROFILE_EDITOR)
+        return Sketch_Editor_Profile(sketch, list, options, marks, dimensions);
+    if (p.type <= PROFILE_DEFAULT || p.type >= Profile_Type_Count)
         return sketch->scale;
     const SKETCH_MARGINS m = Margins_of(p, dimensions);
     const double angle = sketch->rotation * Pi / 180;
@@ -371,8 +386,7 @@ double Sketch_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int options, int 
         Draw_Marks(p, f, s, marks);
     Pop_OLI_Graphic_State();
     if (automatic) {
-        Write_OLI_Picture_Record(" -1\n");
-        OLI_setYPositionCM(list, 1, -0.5f);
+        End_Sketch_Picture(list);
     }
     return s;
 }

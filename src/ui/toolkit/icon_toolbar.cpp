@@ -212,6 +212,71 @@ int Follow_Button(ICON_TOOLBAR& t, const TOOLBAR_BUTTON& b)
     }
 }
 
+constexpr int Panel_Margin_X = 7, Panel_Margin_Y = 2;
+constexpr int Panel_Unroll_Steps = 4;
+constexpr double Panel_Unroll_Pause_s = 0.05;
+constexpr double Panel_Entry_Deadline_s = 1.0;
+
+/// The raised frame of a sub-toolbar panel.
+void Draw_Raised_Frame(int x1, int y1, int x2, int y2)
+{
+    pxFgc(GetNVOColor(-15));
+    pxLine(x1, y1, x2, y1);
+    pxLine(x1, y1, x1, y2);
+    pxFgc(GetNVOColor(-3));
+    pxLine(x1 + 1, y1 + 1, x2 - 1, y1 + 1);
+    pxLine(x1 + 1, y1 + 1, x1 + 1, y2 - 1);
+    pxFgc(GetNVOColor(-2));
+    pxLine(x1, y2, x2, y2);
+    pxLine(x2, y1, x2, y2);
+    pxFgc(Nearest_Color_Index(158, 158, 158));
+    pxLine(x1 + 1, y2 - 1, x2 - 1, y2 - 1);
+    pxLine(x2 - 1, y1 + 1, x2 - 1, y2 - 1);
+}
+
+/// Opens the sub-toolbar of a button as a panel that unrolls downward, tracks the mouse in
+/// it and closes when the mouse moves above the opening point, leaves the panel's x range,
+/// or the deadline passes before the mouse entered; answers a command taken there, or 0.
+int Run_Sub_Toolbar(ICON_TOOLBAR& sub)
+{
+    const int x1 = sub.X - Panel_Margin_X, y1 = sub.Y - Panel_Margin_Y;
+    const int x2 = sub.X2 + Panel_Margin_X, y2 = sub.Y2 + Panel_Margin_Y;
+    const int open_y = M_YPOS;
+    const int saved = Save_Screen_Rectangle(x1, y1, x2, y2);
+    for (int step = 1; step <= Panel_Unroll_Steps; ++step) {
+        const int bottom = y1 + (y2 - y1) * step / Panel_Unroll_Steps;
+        pxFgc(GetNVOColor(Host_Background_Colour));
+        pxRect(x1, y1, x2, bottom);
+        Draw_Raised_Frame(x1, y1, x2, bottom);
+        pxFlsh();
+        Wait_Seconds(Panel_Unroll_Pause_s);
+    }
+    Draw_Icon_Toolbar(sub);
+    Set_Timer_Deadline(Panel_Entry_Deadline_s);
+    bool entered = false;
+    int command = 0;
+    for (;;) {
+        const bool inside = M_XPOS >= x1 && M_XPOS <= x2 && M_YPOS >= y1 && M_YPOS <= y2;
+        if (inside && On_Toolbar(sub, M_XPOS, M_YPOS)) {
+            entered = true;
+            command = Track_Icon_Toolbar(sub);
+            if (command) {
+                break;
+            }
+        }
+        if (M_YPOS < open_y || M_XPOS < x1 || M_XPOS > x2 || (!entered && Deadline_Passed())) {
+            break;
+        }
+        if (GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_MOUSE_MOVE | EVENTS_TIMER | EVENTS_CLOSE, nullptr) ==
+            EVENTS_CLOSE) {
+            break;
+        }
+    }
+    Restore_Screen_Rectangle(saved);
+    pxFlsh();
+    return command;
+}
+
 } // namespace
 
 ICON_TOOLBAR Icon_Toolbar = Make_Main_Toolbar();
@@ -273,6 +338,16 @@ int Track_Icon_Toolbar(ICON_TOOLBAR& t)
                 hit = &b;
                 break;
             }
+        }
+        if (hit && hit->Enabled > 0 && hit->Sub_Toolbar) {
+            Draw_Toolbar_Button(t.X, t.Y, *hit, t, BUTTON_HOVER);
+            command = Run_Sub_Toolbar(*hit->Sub_Toolbar);
+            Draw_Toolbar_Button_Idle(t.X, t.Y, *hit, t);
+            pxFlsh();
+            if (command || !On_Toolbar(t, M_XPOS, M_YPOS) || Strictly_Inside(t, *hit, M_XPOS, M_YPOS)) {
+                break;
+            }
+            continue;
         }
         if (hit && hit->Enabled > 0) {
             const int answer = Follow_Button(t, *hit);

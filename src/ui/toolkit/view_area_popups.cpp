@@ -133,6 +133,35 @@ int Entry_under_Mouse(const POPUP& p, int mx, int my)
     return row < p.Shown ? p.First + row : -1;
 }
 
+bool On_Scroll_Bar(const POPUP& p, int mx, int my)
+{
+    return p.Scroll_Bar && mx > p.X2 - Scroll_Bar_Width && mx <= p.X2 && my >= p.Y1 && my <= p.Y2;
+}
+
+/// A press on the scroll bar: the arrows step one entry, repeated every 100 ms while held;
+/// the track pages; dragging moves the list with the mouse.
+void Scroll_by_Bar(POPUP& p, const VIEW_AREA_ITEM& item, int text_x)
+{
+    constexpr int Repeat_ms = 100;
+    const int top = p.Y1 + 16, bottom = p.Y2 - 16;
+    const int press_y = M_YPOS, first = p.First;
+    const int step = M_YPOS < top ? -1 : M_YPOS > bottom ? 1 : 0;
+    const auto scroll_to = [&p](int f) { p.First = std::clamp(f, 0, p.Count - p.Shown); };
+    while (M_LEFT) {
+        if (step != 0) {
+            scroll_to(p.First + step);
+        } else {
+            const int track = std::max(1, bottom - top);
+            scroll_to(first + (M_YPOS - press_y) * p.Count / track);
+        }
+        Draw_Choice_List(p, item, text_x);
+        INPUT_EVENT event;
+        if (Wait_Input_Event(&event, Repeat_ms) && (event.Kind == INPUT_SCRIPT_END || event.Kind == INPUT_CLOSE)) {
+            M_LEFT = 0;
+        }
+    }
+}
+
 } // namespace
 
 int Run_Choice_Popup(int X, int Y, VIEW_AREA_ITEM& item)
@@ -174,6 +203,8 @@ int Run_Choice_Popup(int X, int Y, VIEW_AREA_ITEM& item)
             if (entry >= 0) {
                 p.Highlight = entry;
             }
+        } else if (got == EVENTS_LEFT_BUTTON && M_LEFT && On_Scroll_Bar(p, M_XPOS, M_YPOS)) {
+            Scroll_by_Bar(p, item, X);
         } else if (got == EVENTS_LEFT_BUTTON && M_LEFT) {
             const int entry = Entry_under_Mouse(p, M_XPOS, M_YPOS);
             if (entry >= 0) {

@@ -74,6 +74,42 @@ TEST_F(TOOLBAR_TEST, TheToolbarAndItsTooltipNearTheScreenEdge)
     EXPECT_NE(Screen_Pixel(NPIXEL_X - 5, Button_Y() + 20 + 5), BLACK_CI);
 }
 
+TEST_F(TOOLBAR_TEST, ASubToolbarOpensBelowItsButtonAndAnswersItsCommand)
+{
+    static ICON_TOOLBAR sub;
+    sub = ICON_TOOLBAR{};
+    sub.X = 100;
+    sub.Y = 60;
+    sub.X2 = 150;
+    sub.Y2 = 100;
+    TOOLBAR_BUTTON choice = Icon_Toolbar.Buttons[0];
+    choice.Offset_X = 4;
+    choice.Offset_Y = 2;
+    choice.Command = 42;
+    choice.Tooltip = "Unterpunkt";
+    sub.Buttons = {choice};
+    sub.Button_Count = 1;
+    ICON_TOOLBAR main_bar;
+    main_bar.X = 100;
+    main_bar.Y = 10;
+    main_bar.X2 = 150;
+    main_bar.Y2 = 52;
+    TOOLBAR_BUTTON opener = Icon_Toolbar.Buttons[1];
+    opener.Offset_X = 4;
+    opener.Offset_Y = 2;
+    opener.Sub_Toolbar = &sub;
+    main_bar.Buttons = {opener};
+    main_bar.Button_Count = 1;
+    Draw_Icon_Toolbar(main_bar);
+    Script_Move(125, 50);
+    Script_Move(125, 80); // into the panel, onto the sub-button
+    Script_Press(125, 80);
+    Script_Release(125, 80);
+    M_XPOS = 125;
+    M_YPOS = 30;
+    EXPECT_EQ(Track_Icon_Toolbar(main_bar), 42);
+}
+
 TEST(SCREEN_SERVICES, PickTestAndTexts)
 {
     Set_Pick_Tolerance(3);

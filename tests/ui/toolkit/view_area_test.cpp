@@ -7,6 +7,7 @@
 #include "ui/widgets/widget_state.h"
 #include "view_area_fixture.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace {
@@ -114,6 +115,30 @@ TEST_F(VIEW_AREA_TEST, AChoiceListTakesTheEntryChosenWithTheKeys)
     Script_Key(KEY_ESCAPE);
     EXPECT_EQ(Edit_Once(), 1);
     EXPECT_EQ(grade, 3);
+}
+
+TEST_F(VIEW_AREA_TEST, ALongChoiceListScrollsByItsBarArrow)
+{
+    static CHOICE_ENTRY entries[60];
+    static char texts[60][8];
+    for (int i = 0; i < 60; ++i) {
+        std::snprintf(texts[i], sizeof texts[i], "LK %d", i + 1);
+        entries[i] = {0, texts[i]};
+    }
+    int chosen = 0, active = 1;
+    Add_Choice_List_to_View_Area(Area, 100, 40, entries, Font, 8, 60, &chosen, &active);
+    Refresh_View_Area(Area);
+    const int field_x = X(100), field_y = Y(40);
+    const int width = View_Area(Area)->Items.back().Number_A;
+    const int right = field_x - 7 + width + 32 + 15; // the list's right edge with its bar
+    const int list_top = field_y + 5;
+    const int shown = (NPIXEL_Y - field_y - 48) / 13;
+    const int list_bottom = list_top + 13 * shown + 6;
+    Script_Click(field_x + 10, field_y - 4);
+    Script_Click(right - 7, list_bottom - 8);    // the down arrow: one entry further
+    Script_Click(field_x + 5, list_top + 3 + 6); // the first entry shown
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_EQ(chosen, 1);
 }
 
 TEST_F(VIEW_AREA_TEST, CheckBoxesRadioButtonsAndTextFields)

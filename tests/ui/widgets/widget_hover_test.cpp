@@ -3,6 +3,7 @@
 #include "host/screen/colours.h"
 #include "host/screen/input.h"
 #include "ui/widgets/input_widgets.h"
+#include "ui/widgets/ready_buttons.h"
 #include "ui/widgets/widget_hover.h"
 #include "ui/widgets/widget_text.h"
 #include "widget_fixture.h"
@@ -103,4 +104,16 @@ TEST_F(WIDGET_TEST, WithoutASheetButtonsAndTooltipsAddNothing)
     Set_Widget_Tooltip("Hinweis", 0, 0);
     EXPECT_TRUE(Items().empty());
     EXPECT_EQ(Tooltip_Count(), 0);
+}
+
+TEST_F(WIDGET_TEST, ReadyMadeButtonsFollowTheirLabel)
+{
+    int result = 0;
+    const int label = Styled_Text_Width("Lastkollektive importieren aus", Get_Widget_Font());
+    EXPECT_EQ(Add_ASCII_Import_Button(10, 40, nullptr, 5, &result, 1), label + 54);
+    ASSERT_EQ(Last().Kind, VIEW_BITMAP_BUTTON);
+    EXPECT_EQ(Add_Delete_All_Loads_Button(10, 80, "alle löschen", 6, &result, 1),
+              Styled_Text_Width(".... alle Lastkollektive löschen", Get_Widget_Font()));
+    Select_Widget_Area(-1);
+    EXPECT_EQ(Add_Delete_All_Loads_Button(10, 80, "alle löschen", 6, &result, 1), -1);
 }

@@ -3,6 +3,7 @@
 #include "host/screen/colours.h"
 #include "host/screen/fonts.h"
 #include "ui/widgets/widget_text.h"
+#include "ui/widgets/wrapped_view_text.h"
 #include "widget_fixture.h"
 
 namespace {
@@ -104,4 +105,18 @@ TEST_F(WIDGET_TEST, AnAreaWithoutRegistryEntryHasNoOrigin)
     EXPECT_EQ(Widget_Area_Origin().X, 30);
     EXPECT_EQ(Widget_Area_Origin().Escape_Code, 5);
     EXPECT_EQ(Unregister_Widget_Area(), 0);
+}
+
+TEST_F(WIDGET_TEST, WrappedTextsBreakAtTheirLastFittingBlank)
+{
+    int y = 20;
+    Pop_RFont(FONT_BASE);
+    const int limit = Text_Width_in_Font("Stirnplatte mit", FONT_BASE) + 2;
+    Push_RFont();
+    Add_Wrapped_Text_to_View_Area(Area, 10, limit, &y, "Stirnplatte mit Schrauben\n\nEnde", FONT_BASE, 0, 15);
+    ASSERT_EQ(Count(VIEW_TEXT), 3); // the empty line adds no item but a step
+    EXPECT_EQ(y, 20 + 4 * 15);
+    EXPECT_EQ(Items().front().Text, "Stirnplatte mit ");
+    EXPECT_EQ(Last().Text, "Ende");
+    EXPECT_EQ(Last().Y1, 20 + 3 * 15);
 }
