@@ -79,6 +79,9 @@ int Setup_Profile_Weld_Lines(const STEEL_PROFILE* profile, double lengths[Weld_S
 /// Cuts every slot length of the type to the slot's full length; round types and null arrays are left alone.
 void Limit_Weld_Line_Lengths(const STEEL_PROFILE* profile, double lengths[Weld_Slot_Count]);
 
+/// An HE400A welded all round to a 24 mm plate under N, M_y, M_z, V_y, V_z; the result of the plate check.
+int Fill_Weld_Line_Check_Example(WELD_LINE_CHECK* record);
+
 /// Checks the welds of record for its forces. list null computes without text; detail 0 to 2; extra_info, sketches
 /// and intermediate_results are the caller's print options. 0 when the check ran to its end (whether fulfilled is
 /// U_max: above 1 not fulfilled), 1 when a constructive check, the distribution or a point check failed (U_max -1)

@@ -6,6 +6,7 @@
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/standard_shape_lines.h"
+#include "sections/profiles/standard_shape_values.h"
 #include "sections/thin_walled/analysis_driver.h"
 #include "sections/thin_walled/current_section_store.h"
 #include "sections/thin_walled/section_extents.h"
@@ -174,8 +175,9 @@ int Fill_Library_Values(SECTION_KEY& key, std::FILE* log)
     const SECTION_KEY& cached = Cached_Section_Descriptor;
     if (cached.kind == Shape_Library && cached.number == key.number &&
         std::memcmp(cached.name, key.name, sizeof key.name) == 0) {
+        // A cached area of 0 is the trace of a failed lookup (reported then): the request fails again.
         std::memcpy(key.parameters, cached.parameters, sizeof key.parameters);
-        return 1;
+        return key.parameters[Lib_A] > 0.0f ? 1 : 0;
     }
     float values[Library_Value_Count] = {};
     char trailer[Library_Trailer_Size + 1] = {};
@@ -398,6 +400,39 @@ void Give_Library_Values(const SECTION_KEY& key, char turn, double yc, double zc
     }
 }
 
+/// Closed-form values of a standard shape given to the analysis (bits 13 to 16 of Section_Value_Sources).
+void Give_Standard_Shape_Values(const SECTION_KEY& key)
+{
+    int flags = 0;
+    flags |= (Section_Value_Sources & Source_Shape_Values) != 0 ? Shape_Values_Section : 0;
+    flags |= (Section_Value_Sources & Source_Shape_Torsion) != 0 ? Shape_Values_Torsion : 0;
+    flags |= (Section_Value_Sources & Source_Shape_Warping) != 0 ? Shape_Values_Warping : 0;
+    flags |= (Section_Value_Sources & Source_Shape_Shear) != 0 ? Shape_Values_Shear : 0;
+    STANDARD_SHAPE_VALUES shape;
+    if (flags == 0 || Calc_Standard_Shape_Values(key.kind, key.parameters, flags, &shape) == 0) {
+        return;
+    }
+    VIRE_SECTION& section = Cur_VIRE_Section;
+    VIRE_SECTION_VALUES& v = section.values;
+    if ((shape.flags & Shape_Values_Section) != 0) {
+        v.A = shape.A;
+        v.y_s = shape.y_s;
+        v.z_s = shape.z_s;
+        v.alpha = shape.alpha;
+        v.I_u = shape.I_1;
+        v.I_v = shape.I_2;
+        v.W_u_pos = shape.W_1_pos;
+        v.W_u_neg = shape.W_1_neg;
+        v.W_v_pos = shape.W_2_pos;
+        v.W_v_neg = shape.W_2_neg;
+        section.flags |= VIRE_Flag_Values_Given;
+    }
+    if ((shape.flags & Shape_Values_Torsion) != 0) {
+        v.I_T = shape.I_T;
+        section.flags |= VIRE_Flag_Torsion_Given;
+    }
+}
+
 /// Given values follow the placement.
 void Place_Given_Values(const SECTION_KEY& key)
 {
@@ -434,6 +469,8 @@ int Build_Section_of_Key(BUILD& build)
     Place_Section(key);
     if (key.kind == Shape_Library && key.number >= 1) {
         Give_Library_Values(key, build.turn, (y_min + y_max) / 2, (z_min + z_max) / 2);
+    } else if (key.kind >= Shape_I) {
+        Give_Standard_Shape_Values(key);
     }
     Place_Given_Values(key);
     const int analysed = Analyse_VIRE_Section();

@@ -1,6 +1,9 @@
 #include "connections/weld_lines/weld_line_check.h"
 #include "connections/weld_lines/weld_line_section.h"
+#include "host/system/environment.h"
 #include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_library.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
@@ -275,6 +278,27 @@ TEST(WeldLineLayout, FlatBarWithoutEndWeldsKeepsItsLongSides)
     EXPECT_TRUE(s.lines[1].present && s.lines[2].present);
     // Two lines of 200 mm and 4 mm: I = 2·4·200³/12, sigma at the ends = M·100/I = ±187.5 N/mm².
     EXPECT_NEAR(s.lines[1].points[1].sigma_wx, 187.5, 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+TEST(WeldLineCheck, ExampleRecordRunsTheFullCheck)
+{
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    WELD_LINE_CHECK rec;
+    ASSERT_EQ(Fill_Weld_Line_Check_Example(&rec), 0);
+    ASSERT_NEAR(rec.profile.h, 390.0, 0.5);
+    EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    // Hand check: A_w = 14440 mm², I_w,y = 422e6 mm⁴, I_w,z = 106.8e6 mm⁴; at the compressed flange tip
+    // sigma = -82.4 - 104.0 - 36.5 = -222.9 N/mm², tau_y = -180e3/10700 = -16.8 N/mm²; sigma_perp = tau_perp =
+    // -157.6, sqrt(157.6² + 3·(157.6² + 16.8²)) = 316.6 against 360/(0.8·1.25) = 360.
+    EXPECT_NEAR(rec.gov_sigma_wx, -222.9, 0.1);
+    EXPECT_NEAR(rec.gov_tau_wy, -16.8, 0.05);
+    EXPECT_NEAR(rec.gov_sigma_1, 316.6, 0.1);
+    EXPECT_NEAR(rec.U_max, 0.879, 0.001);
 }
 
 } // namespace

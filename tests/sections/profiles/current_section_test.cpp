@@ -7,6 +7,7 @@
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_section.h"
 #include "sections/profiles/section_point_stresses.h"
+#include "sections/profiles/standard_shape_values.h"
 #include "sections/thin_walled/analysis_driver.h"
 #include "support/test_paths.h"
 
@@ -175,6 +176,10 @@ TEST_F(CurrentSection, UnknownLibraryProfileFailsAndSaysSo)
     EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, log), 1);
     // The same request fails again at once, without a second message.
     EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, log), 1);
+    // Placed elsewhere it is another request, and it fails on its own lookup rather than on cached zeros.
+    const SECTION_PLACEMENT shifted = {1.0, 0.0, 0.0};
+    EXPECT_EQ(Build_Current_Section(&shifted, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, nullptr),
+              1);
     std::fclose(log);
     EXPECT_EQ(std::string(log_text), " Profil nicht bekannt.\n");
     EXPECT_EQ(Cur_Section_Axis_Type, Axis_None);
@@ -236,6 +241,31 @@ TEST(RectangleTorsion, SquareAndThinStrip)
     EXPECT_NEAR(I_T, 100.0 / 3 * (1.0 - 0.630 / 100), 0.01);
     EXPECT_EQ(Calc_Rectangle_Torsion(0.0, 1.0, &I_T), 0.0);
     EXPECT_EQ(I_T, 0.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(StandardShapeValues, ClosedFormsOfIAndAngle)
+{
+    // I 30 x 15 x 0.71 x 1.07 cm without radii: A = 2·15·1.07 + 27.86·0.71, I_y = (15·30³ − 14.29·27.86³) / 12.
+    const float I[4] = {30.0f, 15.0f, 0.71f, 1.07f};
+    STANDARD_SHAPE_VALUES v;
+    ASSERT_EQ(Calc_Standard_Shape_Values(1, I, Shape_Values_Section | Shape_Values_Torsion, &v), 1);
+    EXPECT_NEAR(v.A, 2 * 15 * 1.07 + 27.86 * 0.71, 1e-4);
+    EXPECT_NEAR(v.I_1, (15 * 27000.0 - 14.29 * std::pow(27.86, 3)) / 12, 0.01);
+    EXPECT_NEAR(v.W_1_pos, v.I_1 / 15, 1e-6);
+    EXPECT_NEAR(v.W_1_neg, -v.I_1 / 15, 1e-6);
+    EXPECT_GT(v.I_T, (2 * 15 * std::pow(1.07, 3) + 27.86 * std::pow(0.71, 3)) / 3 * 0.9);
+    // An equal-leg angle: I_y = I_z, the principal axes at 45 degrees, I_1 + I_2 = I_y + I_z.
+    const float L[4] = {10.0f, 10.0f, 1.0f, 1.0f};
+    ASSERT_EQ(Calc_Standard_Shape_Values(5, L, Shape_Values_Section, &v), 1);
+    EXPECT_NEAR(std::fabs(v.alpha), std::numbers::pi / 4, 1e-9);
+    EXPECT_NEAR(v.A, 19.0, 1e-9);
+    // By hand, sharp corners: centroid 2.1316 cm from the outer faces, I_y = I_z = 266.33 − 19·2.1316² = 180.0 cm⁴.
+    EXPECT_NEAR(v.I_1 + v.I_2, 2 * 180.0, 0.05);
+    EXPECT_EQ(Calc_Standard_Shape_Values(11, L, Shape_Values_Section, &v), 0);
 }
 
 } // namespace
