@@ -43,6 +43,7 @@ constexpr double Mark_Diameter = 0.1;                                ///< cm
 constexpr double Mark_Text_Offset = 0.15;                            ///< cm
 constexpr double Named_Cross_Length = 0.5, Plain_Cross_Length = 1.0; ///< cm
 constexpr int Solid_Fill = 64;
+constexpr double Smallest_Stiffener_Thickness = 0.1; ///< mm
 constexpr int Text_Middle = 4, Text_Left = 3;
 /// Records of an automatic picture: dimension style, text style, width code and the solid dash pattern.
 constexpr int Dimension_Style = 6, Sketch_Text_Style = 9;
@@ -126,6 +127,9 @@ void Automatic_Anchor(const STEEL_PROFILE& p, const PROFILE_SKETCH& s, EXTENT e,
     default:
         break;
     }
+    // A mirrored channel or angle reaches from the anchor towards -y: anchor it at the box's far side.
+    if (s.mirror && (p.type == PROFILE_C || p.type == PROFILE_U || p.type == PROFILE_ANGLE))
+        y0 = e.w;
 }
 
 /// Types whose outline the mirror switch mirrors; their dimensions and marks follow the outline.
@@ -199,7 +203,8 @@ void Draw_Dimensions(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double s, do
         Dimension(y0 + bt / 2 + d, z0, y0 + bt / 2 + d, z0 + h);
         if (!(options & Sketch_Solid_Rectangle))
             Dimension(y0 - bt / 2 - d, z0 + p.t_fo, y0 - bt / 2 - d, z0 + h - p.t_fo);
-        Dimension(y0 + bt / 2, z0 + h / 2 + 0.5 * d, y0 - bt / 2, z0 + h / 2 + 0.5 * d);
+        // The outer width above the section: at mid-height its text would cover the centroid's mark.
+        Dimension(y0 + bt / 2, z0 - 0.4 * d, y0 - bt / 2, z0 - 0.4 * d);
         if (!(options & Sketch_Solid_Rectangle))
             Dimension(y0 + bt / 2 - p.t_w, z0 + h / 2 - 0.5 * d, y0 - bt / 2 + p.t_w, z0 + h / 2 - 0.5 * d);
         break;
@@ -309,6 +314,24 @@ double Begin_Automatic_Picture(std::FILE* list, EXTENT e, const SKETCH_MARGINS& 
     return s;
 }
 
+/// The web plates and stiffeners that the type takes: I sections need the stiffener plate at least 0.1 mm
+/// thick, tees and cut tees only the plates; other types take none.
+SKETCH_PLATES Attached_Plates(const STEEL_PROFILE& p, const PROFILE_SKETCH& s)
+{
+    SKETCH_PLATES plates{s.web_plate_count, s.web_plate,       s.web_plate_weld_kind,  s.web_plate_weld_size,
+                         s.stiffeners,      s.stiffener_plate, s.stiffener_corner_cut, s.stiffener_alignment};
+    const bool tee = p.type == PROFILE_TEE || p.type == PROFILE_HALF_I;
+    if (!Is_I_Family(p.type) && !tee)
+        return SKETCH_PLATES{};
+    if (!plates.web_plate)
+        plates.web_plate_count = 0;
+    const bool stiffener_given =
+        plates.stiffener_plate && (tee || plates.stiffener_plate->T >= Smallest_Stiffener_Thickness);
+    if (!stiffener_given)
+        plates.stiffeners = 0;
+    return plates;
+}
+
 } // namespace
 
 void Draw_Sketch_Point_Mark(double y, double z, double scale, const char* name)
@@ -374,7 +397,7 @@ double Sketch_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int options, int 
     }
 
     Push_OLI_Graphic_State();
-    Draw_Sketch_Section(p, f, r);
+    Draw_Sketch_Section(p, f, r, Attached_Plates(p, *sketch));
     if (dimensions) {
         Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
         Mirror_Dimensions = Is_Mirrored(p, f);

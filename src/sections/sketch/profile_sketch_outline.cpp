@@ -464,7 +464,8 @@ SKETCH_OUTLINE Build_Sketch_Outline(const STEEL_PROFILE& p, const SKETCH_FRAME& 
     return o;
 }
 
-void Draw_Sketch_Section(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SKETCH_CORNERS& r)
+void Draw_Sketch_Section(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SKETCH_CORNERS& r,
+                         const SKETCH_PLATES& plates)
 {
     if (p.type == PROFILE_ROUND_BAR || p.type == PROFILE_CHS) {
         Draw_Round_Section(p, f);
@@ -483,4 +484,6 @@ void Draw_Sketch_Section(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SK
     if (p.type == PROFILE_ANGLE && (f.options & Sketch_Number_Angle_Legs))
         Draw_Angle_Leg_Numbers(o);
     Draw_Welds(p, f, r);
+    Draw_Sketch_Stiffeners(p, f, r, plates);
+    Draw_Sketch_Web_Plates(p, f, r, plates);
 }

@@ -39,5 +39,26 @@ struct SKETCH_OUTLINE
 /// The outline of the types with a polygon outline (not the round bar and the tube), before the rotation.
 SKETCH_OUTLINE Build_Sketch_Outline(const STEEL_PROFILE& p, const SKETCH_FRAME& frame, const SKETCH_CORNERS& r);
 
-/// Draws the whole section of a type: fill, edges, leg numbers and weld marks.
-void Draw_Sketch_Section(const STEEL_PROFILE& p, const SKETCH_FRAME& frame, const SKETCH_CORNERS& r);
+/// The attached plates of a sketch, as Sketch_Profile passes them on (plates not owned).
+struct SKETCH_PLATES
+{
+    int web_plate_count = 0;
+    const STEEL_PLATE* web_plate = nullptr;
+    int web_plate_weld_kind = 0;
+    double web_plate_weld_size = 0.0;
+    int stiffeners = 0;
+    const STEEL_PLATE* stiffener_plate = nullptr;
+    double stiffener_corner_cut = 0.0;
+    int stiffener_alignment = 0;
+};
+
+/// Doubler plates on the web of I- and T-shaped sections with their welds, at the web between the root radii.
+void Draw_Sketch_Web_Plates(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SKETCH_CORNERS& r,
+                            const SKETCH_PLATES& plates);
+/// Transverse stiffeners on both sides of the web between the flanges, seen in the section.
+void Draw_Sketch_Stiffeners(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SKETCH_CORNERS& r,
+                            const SKETCH_PLATES& plates);
+
+/// Draws the whole section of a type: fill, edges, leg numbers, weld marks, stiffeners and web plates.
+void Draw_Sketch_Section(const STEEL_PROFILE& p, const SKETCH_FRAME& frame, const SKETCH_CORNERS& r,
+                         const SKETCH_PLATES& plates);

@@ -41,11 +41,66 @@ STEEL_PROFILE Parametric(int type, int rolled, double h, double t_w, double b, d
     return p;
 }
 
+void Add_Node(STEEL_PROFILE& p, int id, double y, double z, int polygon)
+{
+    PROFILE_NODE node;
+    node.id = id;
+    node.y = y;
+    node.z = z;
+    node.polygon = polygon;
+    p.nodes.push_back(node);
+}
+
+/// An editor section of polygons: a 200 by 300 plate with a hole of 100 by 100, an arc on its right edge.
+STEEL_PROFILE Editor_Plate_with_Hole()
+{
+    STEEL_PROFILE p;
+    p.kind = PROFILE_EDITOR;
+    p.object_type = 1;
+    const double outer[][2] = {{0, 0}, {-200, 0}, {-200, 300}, {0, 300}};
+    const double hole[][2] = {{-50, 100}, {-150, 100}, {-150, 200}, {-50, 200}};
+    for (int i = 0; i < 4; ++i)
+        Add_Node(p, i + 1, outer[i][0], outer[i][1], -1);
+    for (int i = 0; i < 4; ++i)
+        Add_Node(p, i + 5, hole[i][0], hole[i][1], 1);
+    p.nodes[3].sagitta = 0.1;
+    p.values.y_s = -100;
+    p.values.z_s = 150;
+    p.values.alpha = 20;
+    return p;
+}
+
+/// An editor section of three sheet lines: a channel 100 wide and 200 high, its web curved.
+STEEL_PROFILE Editor_Channel()
+{
+    STEEL_PROFILE p;
+    p.kind = PROFILE_EDITOR;
+    const double nodes[][2] = {{-100, 0}, {0, 0}, {0, 200}, {-100, 200}};
+    for (int i = 0; i < 4; ++i)
+        Add_Node(p, i + 1, nodes[i][0], nodes[i][1], 0);
+    for (int j = 0; j < 3; ++j) {
+        PROFILE_LINE line;
+        line.id = j + 1;
+        line.start_node = j + 1;
+        line.end_node = j + 2;
+        line.t_start = line.t_end = 8;
+        line.sagitta = j == 1 ? 15 : 0;
+        p.lines.push_back(line);
+    }
+    p.editor.width = 100;
+    p.editor.height = 200;
+    p.values.y_s = -30;
+    p.values.z_s = 100;
+    p.values.y_M = 40;
+    return p;
+}
+
 struct GALLERY_ITEM
 {
     std::string title;
     STEEL_PROFILE profile;
     int flip = 0, mirror = 0, options = 0;
+    bool plates = false; ///< web plates on both sides and stiffeners
 };
 
 std::vector<GALLERY_ITEM> Gallery()
@@ -54,6 +109,7 @@ std::vector<GALLERY_ITEM> Gallery()
     STEEL_PROFILE p;
     Set_Default_Profile_HE280A(&p);
     items.push_back({"HE280A", p});
+    items.push_back({"HE280A mit Stegblechen und Steifen", p, 0, 0, 0, true});
     Set_Default_Profile_IPE200(&p);
     items.push_back({"IPE200", p});
     Set_Default_Profile_L150x100x10(&p);
@@ -89,6 +145,8 @@ std::vector<GALLERY_ITEM> Gallery()
     STEEL_PROFILE trough = Parametric(PROFILE_TROUGH, 0, 200, 8, 150, 10);
     trough.b_u = 250;
     items.push_back({"Trapez", trough});
+    items.push_back({"Querschnittseditor: Blech mit Loch", Editor_Plate_with_Hole()});
+    items.push_back({"Querschnittseditor: Bleche", Editor_Channel()});
     return items;
 }
 
@@ -102,7 +160,8 @@ TEST(Profile_Sketch_Gallery, EveryTypeDrawsOnePictureWithMarksAndDimensions)
     std::FILE* list = std::fopen(path.c_str(), "wb");
     ASSERT_NE(list, nullptr);
     for (GALLERY_ITEM& item : Gallery()) {
-        Check_Profile(&item.profile, nullptr, 0, "");
+        if (item.profile.kind != PROFILE_EDITOR)
+            Check_Profile(&item.profile, nullptr, 0, "");
         Write_OLI_Text_Line(list, "%s", item.title.c_str());
         PROFILE_SKETCH sketch;
         Init_Profile_Sketch(&sketch);
@@ -112,6 +171,16 @@ TEST(Profile_Sketch_Gallery, EveryTypeDrawsOnePictureWithMarksAndDimensions)
         sketch.flip = item.flip;
         sketch.mirror = item.mirror;
         sketch.profile = &item.profile;
+        STEEL_PLATE web_plate, stiffener;
+        web_plate.T = 8;
+        stiffener.T = 10;
+        if (item.plates) {
+            sketch.web_plate_count = 2;
+            sketch.web_plate = &web_plate;
+            sketch.web_plate_weld_size = 4;
+            sketch.stiffeners = 1;
+            sketch.stiffener_plate = &stiffener;
+        }
         const double s = Sketch_Profile(&sketch, list, item.options, Sketch_Axis_Cross_Named, 1);
         EXPECT_GT(s, 0.0) << item.title;
     }

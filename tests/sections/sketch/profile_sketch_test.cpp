@@ -211,4 +211,60 @@ TEST_F(Profile_Sketch, MarksStandAtTheCentroidAndTheShearCentre)
     EXPECT_NE(r.find(" 9 131.500000 160.000000"), std::string::npos) << r;
 }
 
+TEST_F(Profile_Sketch, WebPlatesSitBetweenTheRootRadiiOrStandOffWhenLonger)
+{
+    profile_ = Rolled_I();
+    profile_.b_u = 200;
+    profile_.t_fu = 17;
+    profile_.r_u = 15;
+    profile_.values.d_w = 236;
+    STEEL_PLATE plate;
+    plate.T = 10;
+    plate.B = 150;
+    Begin(-500, 500, 500, -500);
+    sketch_.scale = 10;
+    sketch_.profile = &profile_;
+    sketch_.web_plate_count = 1;
+    sketch_.web_plate = &plate;
+    sketch_.web_plate_weld_size = 5;
+    Sketch_Profile(&sketch_, list_.Stream(), 0, 0, 0);
+    EXPECT_NE(Records().find(" 18 4 -5.500000 75.000000 -5.500000 225.000000 -15.500000 225.000000 -15.500000 "
+                             "75.000000 \n"),
+              std::string::npos)
+        << Records();
+    // The end welds: legs 5 sqrt 2 into the corner between web and plate end.
+    EXPECT_NE(Records().find(" 18 3 -5.500000 75.000000 -5.500000 67.928932 -12.571068 75.000000 \n"),
+              std::string::npos);
+
+    Mark();
+    plate.B = 260;
+    Sketch_Profile(&sketch_, list_.Stream(), 0, 0, 0);
+    EXPECT_NE(Records().find(" 18 4 -11.500000 20.000000 -11.500000 280.000000 -21.500000 280.000000"),
+              std::string::npos)
+        << Records();
+}
+
+TEST_F(Profile_Sketch, StiffenersFollowTheRootFilletOrTheWeld)
+{
+    profile_ = Rolled_I();
+    profile_.b_u = 200;
+    profile_.t_fu = 17;
+    profile_.r_u = 15;
+    STEEL_PLATE plate;
+    plate.T = 10;
+    Begin(-500, 500, 500, -500);
+    sketch_.scale = 10;
+    sketch_.profile = &profile_;
+    sketch_.stiffeners = 1;
+    sketch_.stiffener_plate = &plate;
+    sketch_.stiffener_corner_cut = -1;
+    sketch_.fill_colour = 5;
+    Sketch_Profile(&sketch_, list_.Stream(), 0, 0, 0);
+    const std::string r = Records();
+    // Width (200 - 11) / 2 = 94.5 from the web face; the top corner on the fillet from (-20.5, 17) to (-5.5, 32).
+    EXPECT_NE(r.find(" 18 12 -100.000000 17.000000 -20.500000 17.000000 "), std::string::npos) << r;
+    EXPECT_NE(r.find(" -5.500000 32.000000 -5.500000 268.000000 "), std::string::npos);
+    EXPECT_NE(r.find(" 18 12 100.000000 17.000000 20.500000 17.000000 "), std::string::npos);
+}
+
 } // namespace
