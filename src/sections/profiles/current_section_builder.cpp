@@ -175,8 +175,9 @@ int Fill_Library_Values(SECTION_KEY& key, std::FILE* log)
     const SECTION_KEY& cached = Cached_Section_Descriptor;
     if (cached.kind == Shape_Library && cached.number == key.number &&
         std::memcmp(cached.name, key.name, sizeof key.name) == 0) {
+        // A cached area of 0 is the trace of a failed lookup (reported then): the request fails again.
         std::memcpy(key.parameters, cached.parameters, sizeof key.parameters);
-        return 1;
+        return key.parameters[Lib_A] > 0.0f ? 1 : 0;
     }
     float values[Library_Value_Count] = {};
     char trailer[Library_Trailer_Size + 1] = {};

@@ -176,6 +176,10 @@ TEST_F(CurrentSection, UnknownLibraryProfileFailsAndSaysSo)
     EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, log), 1);
     // The same request fails again at once, without a second message.
     EXPECT_EQ(Build_Current_Section(nullptr, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, log), 1);
+    // Placed elsewhere it is another request, and it fails on its own lookup rather than on cached zeros.
+    const SECTION_PLACEMENT shifted = {1.0, 0.0, 0.0};
+    EXPECT_EQ(Build_Current_Section(&shifted, &request, "    IPE999", &parameters, Axis_y_z_Turned, nullptr, nullptr),
+              1);
     std::fclose(log);
     EXPECT_EQ(std::string(log_text), " Profil nicht bekannt.\n");
     EXPECT_EQ(Cur_Section_Axis_Type, Axis_None);
