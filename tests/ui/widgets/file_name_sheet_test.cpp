@@ -1,0 +1,44 @@
+// The file name sheet answered by scripted keys.
+
+#include "../../host/screen/screen_fixture.h"
+#include "host/sheets/prop_sheet.h"
+#include "ui/widgets/file_name_sheet.h"
+
+class FILE_NAME_SHEET_TEST : public SCREEN_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        SCREEN_TEST::SetUp();
+        Init_Prop_Sheets();
+    }
+    void TearDown() override
+    {
+        End_Input_Script();
+        Exit_Prop_Sheets();
+        SCREEN_TEST::TearDown();
+    }
+};
+
+TEST_F(FILE_NAME_SHEET_TEST, BreakingOffKeepsTheNameAndOKTakesTheEditedOne)
+{
+    char name[261] = "alt.dat";
+    Begin_Input_Script();
+    Script_Key(KEY_ESCAPE);
+    EXPECT_FALSE(Run_File_Name_Sheet(0, name, sizeof name));
+    EXPECT_STREQ(name, "alt.dat");
+    End_Input_Script();
+
+    Begin_Input_Script();
+    Script_Click(400 - 215 + 12 + 40, 300 - 62 + 59 + 5); // the name field
+    Script_Key(KEY_END);
+    for (int i = 0; i < 7; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("neu.dat");
+    Script_Key(KEY_ENTER);
+    Script_Click(400 - 215 + 394 - 60 + 30, 300 - 62 + 95 + 10); // OK
+    EXPECT_TRUE(Run_File_Name_Sheet(1, name, sizeof name));
+    EXPECT_STREQ(name, "neu.dat");
+    EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
