@@ -151,6 +151,8 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, std::FILE* list, LINE_SECT
         s.I_wz < Zero_Value && s.A_wy < Zero_Value) {
         return Line_Section_Empty; // no weld line at all
     }
+    s.A_wy_formed = s.A_wy;
+    s.A_wz_formed = s.A_wz;
     Drop_Untakeable_Torsion(s, f, list);
     Move_Moments(s, f);
     if (Distribute_Line_Forces(rec, f, s) != 0) {
@@ -174,6 +176,10 @@ int Run_Check(WELD_LINE_CHECK& rec, std::FILE* list, int detail)
 {
     LINE_SECTION s;
     const int built = Build_Line_Section_Stresses(rec, list, s);
+    if (built == Line_Section_Empty) {
+        return 1;
+    }
+    Write_Line_Section_Values(rec, s, list, detail);
     if (built != 0) {
         return 1;
     }

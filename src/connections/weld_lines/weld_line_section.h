@@ -56,8 +56,9 @@ struct LINE_SECTION
     double I_wy = 0.0, I_wz = 0.0, I_wyz = 0.0, W_wt = 0.0, a_min = 0.0;
     int main_count = 0;
     bool symmetric = false;
-    bool failed = false;               ///< a constructive check failed
-    int gov_slot = -1, gov_point = -1; ///< the governing point of the weld check
+    bool failed = false;                         ///< a constructive check failed
+    int gov_slot = -1, gov_point = -1;           ///< the governing point of the weld check
+    double A_wy_formed = 0.0, A_wz_formed = 0.0; ///< the shear areas as formed, before the shear step clears them
 };
 
 /// Forces of the check in kN and kNm.
@@ -89,6 +90,8 @@ int Distribute_Line_Forces(const WELD_LINE_CHECK& record, const LINE_FORCES& for
 void Compute_Point_Stresses(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, LINE_SECTION& section);
 /// Line mode: the extremes of the stresses per weld slot.
 void Store_Slot_Extremes(WELD_LINE_CHECK& record, const LINE_SECTION& section);
+/// The section values of the line cross-section in the output list (detail at least 1).
+void Write_Line_Section_Values(const WELD_LINE_CHECK& record, const LINE_SECTION& section, std::FILE* list, int detail);
 /// The result block of the weld check (the governing point and its utilisation), when U_max exceeds 0.001.
 void Write_Weld_Line_Result(const WELD_LINE_CHECK& record, const LINE_SECTION& section, std::FILE* list, int detail);
 /// Checks every loaded point with the welded lap-joint check; fills the results; 1 when a point check failed.

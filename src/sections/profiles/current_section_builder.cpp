@@ -24,25 +24,6 @@ constexpr int Shape_Closed_Form = -1;
 constexpr int Name_Length = Section_Key_Name_Size - 1;
 constexpr char Turn_Mark = '-';
 
-/// Index of the library values in the key (the profile library's order; lengths cm).
-enum LIBRARY_VALUE : int
-{
-    Lib_A = 4,
-    Lib_Top_Distance = 6,  ///< centroid below the top edge
-    Lib_Left_Distance = 7, ///< centroid right of the left edge
-    Lib_Tan_Alpha = 8,
-    Lib_I1 = 13,
-    Lib_W1_Neg = 14,
-    Lib_W1_Pos = 15,
-    Lib_Shear_1 = 17,
-    Lib_I2 = 18,
-    Lib_W2_Neg = 19,
-    Lib_W2_Pos = 20,
-    Lib_Shear_2 = 22,
-    Lib_IT = 23,
-    Lib_Iw = 24,
-};
-
 /// Closed-form key values of directly given section values.
 enum CLOSED_FORM_KEY : int
 {
@@ -177,7 +158,7 @@ int Fill_Library_Values(SECTION_KEY& key, std::FILE* log)
         std::memcmp(cached.name, key.name, sizeof key.name) == 0) {
         // A cached area of 0 is the trace of a failed lookup (reported then): the request fails again.
         std::memcpy(key.parameters, cached.parameters, sizeof key.parameters);
-        return key.parameters[Lib_A] > 0.0f ? 1 : 0;
+        return key.parameters[LIB_A] > 0.0f ? 1 : 0;
     }
     float values[Library_Value_Count] = {};
     char trailer[Library_Trailer_Size + 1] = {};
@@ -357,29 +338,26 @@ void Give_Library_Values(const SECTION_KEY& key, char turn, double yc, double zc
     VIRE_SECTION& section = Cur_VIRE_Section;
     VIRE_SECTION_VALUES& v = section.values;
     if ((Section_Value_Sources & Source_Library_Values) != 0) {
-        v.A = k[Lib_A];
-        v.y_s = -yc - k[Lib_Left_Distance];
-        v.z_s = -zc - k[Lib_Top_Distance];
-        v.alpha = std::atan(k[Lib_Tan_Alpha]);
-        v.I_u = k[Lib_I1];
-        v.I_v = k[Lib_I2];
-        v.W_u_pos = std::fabs(k[Lib_W1_Pos]);
-        v.W_u_neg = -std::fabs(k[Lib_W1_Neg]);
-        v.W_v_pos = std::fabs(k[Lib_W2_Pos]);
-        v.W_v_neg = -std::fabs(k[Lib_W2_Neg]);
+        v.A = k[LIB_A];
+        v.y_s = -yc - k[LIB_EY];
+        v.z_s = -zc - k[LIB_ZS_FROM_BOTTOM];
+        v.alpha = std::atan(k[LIB_TAN_ALPHA]);
+        v.I_u = k[LIB_IU];
+        v.I_v = k[LIB_IV];
+        v.W_u_pos = std::fabs(k[LIB_W1_POS]);
+        v.W_u_neg = -std::fabs(k[LIB_W1_NEG]);
+        v.W_v_pos = std::fabs(k[LIB_W2_POS]);
+        v.W_v_neg = -std::fabs(k[LIB_W2_NEG]);
         section.flags |= VIRE_Flag_Values_Given;
     }
-    if ((Section_Value_Sources & Source_Library_Shear) != 0 && k[Lib_Shear_1] > 0 && k[Lib_Shear_2] > 0) {
-        v.W_pl_u = k[Lib_Shear_1];
-        v.W_pl_v = k[Lib_Shear_2];
-        section.flags |= VIRE_Flag_Plastic_Given;
-    }
-    if ((Section_Value_Sources & Source_Library_Torsion) != 0 && k[Lib_IT] > 0) {
-        v.I_T = k[Lib_IT];
+    // The two shear values (Source_Library_Shear) are not handed on: the analysis reads its flag 0x10 as given
+    // plastic moduli, which they are not.
+    if ((Section_Value_Sources & Source_Library_Torsion) != 0 && k[LIB_IT] > 0) {
+        v.I_T = k[LIB_IT];
         section.flags |= VIRE_Flag_Torsion_Given;
     }
-    if ((Section_Value_Sources & Source_Library_Warping) != 0 && k[Lib_Iw] > 0) {
-        v.I_w = k[Lib_Iw];
+    if ((Section_Value_Sources & Source_Library_Warping) != 0 && k[LIB_IW] > 0) {
+        v.I_w = k[LIB_IW];
         section.flags |= VIRE_Flag_Warping_Given;
     }
     if (turn != Turn_Mark) {
@@ -394,9 +372,6 @@ void Give_Library_Values(const SECTION_KEY& key, char turn, double yc, double zc
         v.W_u_neg = -v.W_v_pos;
         v.W_v_pos = W_u_pos;
         v.W_v_neg = W_u_neg;
-    }
-    if ((section.flags & VIRE_Flag_Plastic_Given) != 0 && !(key.own_values != 0 && key.values[2] != 0.0)) {
-        std::swap(v.W_pl_u, v.W_pl_v);
     }
 }
 

@@ -123,13 +123,6 @@ void Draw_Message_Sheet_Line(const char* text)
     Set_Sheet_Line_Position(position);
 }
 
-void Install_Sheet_Message_Handlers()
-{
-    SHEET_MESSAGE_HANDLERS handlers;
-    handlers.draw_sheet_line = Draw_Message_Sheet_Line;
-    Set_Sheet_Message_Handlers(handlers);
-}
-
 void Set_Message_Page_Background(int colour)
 {
     Page_Background = colour;

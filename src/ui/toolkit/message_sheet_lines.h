@@ -42,9 +42,24 @@ int Draw_Marked_Up_Sheet_Line(int x, int y, const char* text);
 /// and moves the position down by the line step.
 void Draw_Message_Sheet_Line(const char* text);
 /// Installs the sheet side of the message reporter (base/messages.h) at start-up: message
-/// lines of mode 4 are drawn with Draw_Message_Sheet_Line. The group page waits for the
-/// widget kit's page sheets; until then groups in mode 4 go to the message box.
+/// lines of mode 4 are drawn with Draw_Message_Sheet_Line, groups in mode 4 are shown as a
+/// page (Show_Message_Group_Page).
 void Install_Sheet_Message_Handlers();
+
+/// The check box of the message page: its state, the caller's text (null: the default
+/// "Diesen Hinweis nicht nochmal anzeigen" when Message_Ask_Flag is set).
+extern int Message_Check_State;
+extern const char* Message_Check_Text;
+extern int Message_Ask_Flag;
+/// Shows message group index as a one-page sheet; answers the sheet's result.
+int Show_Message_Group_Page(int index);
+/// Draws the shown group into the page's view area (the page's draw callback).
+void Draw_Message_Group_Page(int area, int table);
+/// Shows the current group with the check box "Diesen Hinweis nicht nochmal anzeigen":
+/// 0 when the user ticked it, else 1 (also for a free group or while messages are off).
+int Show_Hint_Group();
+/// Shows the current group with a check box of that text: 1 when ticked, else 0.
+int Show_Message_Group_with_Check_Box(const char* check_text);
 
 /// The background of the message page; negative restores the default (255, 245, 220).
 void Set_Message_Page_Background(int colour);

@@ -85,6 +85,16 @@ TEST(WeldLineCheck, AngleOnOuterFacesBendsAboutItsSkewAxes)
     rec.M_y = 1e6;
     EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
     EXPECT_NEAR(rec.gov_sigma_wx, -90.0, 0.05);
+
+    // The listed section values: I_w,y = 104.17 cm⁴ and I_w,yz = -62.50 cm⁴.
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 1, 0, 0, 0), 0);
+    const std::string text = Read_All(list);
+    std::fclose(list);
+    EXPECT_NE(text.find("Querschnittswerte bezogen"), std::string::npos);
+    EXPECT_NE(text.find("= 104.17 cm"), std::string::npos);
+    EXPECT_NE(text.find("= -62.50 cm"), std::string::npos);
 }
 
 /// N, M_y and M_z about the profile's centroid from the linear sigma_w,x along every straight line.
