@@ -390,7 +390,7 @@ void Draw_Closed_Chain(const double y[], const double z[], int n, int colour, in
         Draw_OLI_Line_Coloured(y[i - 1], z[i - 1], y[i % n], z[i % n], colour, width);
 }
 
-/// Section fill: the fill colour with the profile pattern, a plain fill for colour 0 (black would hide the edges).
+/// Section fill: the fill colour with the profile pattern; colour 0 takes the plain pattern 0 instead.
 void Fill_Section(const SKETCH_FRAME& f, int n, const double y[], const double z[])
 {
     if (f.fill_colour < 0)
