@@ -1,7 +1,9 @@
 #include "report/fe_memory/work_array_pool.h"
 
 #include "host/system/environment.h"
+#include "host/system/memory_info.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -72,6 +74,20 @@ long long Largest_Block()
     long long good = 0;
     long long probe = FIRST_PROBE_BYTES;
     long long failing = 0;
+    // Start from what the system says is free, within the budget; without an answer from a small block.
+    const long long answer = Available_Extended_Memory();
+    if (answer > 0) {
+        const long long first = limited ? std::min(answer, Work_Array_Slots.Budget) : answer;
+        if (Can_Allocate(first)) {
+            if ((limited && first == Work_Array_Slots.Budget) || !Can_Allocate(first + PROBE_RESOLUTION_BYTES)) {
+                return first;
+            }
+            good = first;
+            probe = first * 2;
+        } else {
+            probe = std::max(first / 2, PROBE_RESOLUTION_BYTES);
+        }
+    }
     for (;;) {
         const long long size = limited && probe > Work_Array_Slots.Budget ? Work_Array_Slots.Budget : probe;
         if (!Can_Allocate(size)) {
