@@ -9,6 +9,8 @@
 #include "standards/annex/nad_record.h"
 #include "standards/materials/bolt_tables.h"
 
+#include "support/record_streams.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -18,38 +20,10 @@
 
 namespace connections_test {
 
-struct FILE_CLOSER
-{
-    void operator()(std::FILE* stream) const { std::fclose(stream); }
-};
-using STREAM = std::unique_ptr<std::FILE, FILE_CLOSER>;
-
-inline STREAM Stream_of(const std::string& bytes)
-{
-    STREAM stream(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), stream.get());
-    std::rewind(stream.get());
-    return stream;
-}
-
-inline std::string Contents_of(std::FILE* stream)
-{
-    std::fflush(stream);
-    std::rewind(stream);
-    std::string bytes;
-    for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) {
-        bytes += static_cast<char>(c);
-    }
-    return bytes;
-}
-
-template <typename RECORD>
-std::string Written(int (*writer)(std::FILE*, const RECORD*), const RECORD& record)
-{
-    STREAM stream(std::tmpfile());
-    EXPECT_EQ(writer(stream.get(), &record), 0);
-    return Contents_of(stream.get());
-}
+using test_support::Contents_of;
+using test_support::STREAM;
+using test_support::Stream_of;
+using test_support::Written;
 
 /// Every prefix of a record that ends between two of its words and lacks at least its last word.
 inline std::vector<std::string> Truncations_of(const std::string& record)

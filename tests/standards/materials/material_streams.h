@@ -1,9 +1,11 @@
 #pragma once
-// Streams over given bytes and an annex fixture for the material tests.
+// An annex fixture for the material tests, and the record streams of the test support.
 
 #include "report/text/text_records.h"
 #include "standards/annex/nad_ec3.h"
 #include "standards/annex/nad_record.h"
+
+#include "support/record_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -13,39 +15,10 @@
 
 namespace materials_test {
 
-struct FILE_CLOSER
-{
-    void operator()(std::FILE* stream) const { std::fclose(stream); }
-};
-using STREAM = std::unique_ptr<std::FILE, FILE_CLOSER>;
-
-inline STREAM Stream_of(const std::string& bytes)
-{
-    STREAM stream(std::tmpfile());
-    std::fwrite(bytes.data(), 1, bytes.size(), stream.get());
-    std::rewind(stream.get());
-    return stream;
-}
-
-inline std::string Contents_of(std::FILE* stream)
-{
-    std::fflush(stream);
-    std::rewind(stream);
-    std::string bytes;
-    for (int c = std::fgetc(stream); c != EOF; c = std::fgetc(stream)) {
-        bytes += static_cast<char>(c);
-    }
-    return bytes;
-}
-
-/// The text that a writer produces for a record.
-template <typename RECORD>
-std::string Written(int (*writer)(std::FILE*, const RECORD*), const RECORD& record)
-{
-    STREAM stream(std::tmpfile());
-    EXPECT_EQ(writer(stream.get(), &record), 0);
-    return Contents_of(stream.get());
-}
+using test_support::Contents_of;
+using test_support::STREAM;
+using test_support::Stream_of;
+using test_support::Written;
 
 /// The position where the last word of a text begins: every shorter prefix lacks a whole field.
 inline std::size_t Start_of_Last_Word(const std::string& text)
