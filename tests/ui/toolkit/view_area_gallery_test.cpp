@@ -13,6 +13,7 @@ constexpr int Font = 0x1000;
 
 /// A strip of four 40 by 24 images side by side (inactive, normal, hover, pressed) over two
 /// rows, written as a PNG: the bitmap buttons and picture choices of the page.
+/// Tests run side by side, so each writes its own strip file: a shared one could be read half written.
 std::string Write_Strip(const std::filesystem::path& folder)
 {
     constexpr int W = 40, H = 24;
@@ -33,7 +34,8 @@ std::string Write_Strip(const std::filesystem::path& folder)
         }
     }
     cairo_destroy(cr);
-    const std::string path = (folder / "strip.png").string();
+    const std::string test_name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+    const std::string path = (folder / ("strip_" + test_name + ".png")).string();
     cairo_surface_write_to_png(surface, path.c_str());
     cairo_surface_destroy(surface);
     return path;
