@@ -7,8 +7,9 @@
 //   key R G B           the colour of everything left undrawn: the colour that the program leaves out
 //   matte R G B         the colour that soft edges are laid on (the face the picture is shown on)
 //   define NAME ... end a block of drawing commands that cells may `use`
-//   cell X Y W H ... end
-//                       drawing commands in the cell's own pixels, its top left at (X, Y)
+//   cell X Y W H [key R G B] ... end
+//                       drawing commands in the cell's own pixels, its top left at (X, Y); a key of
+//                       its own fills what the cell leaves undrawn
 
 #include "host/screen/colours.h"
 #include "host/screen/drawing_text.h"
@@ -82,13 +83,20 @@ bool Draw_Artwork(const std::filesystem::path& source_path, const std::filesyste
             art.Blocks[name] = Read_Block(source);
         } else if (command == "cell" && cr) {
             double x = 0, y = 0, w = 0, h = 0;
-            words >> x >> y >> w >> h;
+            std::string own_key;
+            words >> x >> y >> w >> h >> own_key;
             std::istringstream block(Read_Block(source));
             cairo_save(cr);
             cairo_rectangle(cr, x, y, w, h);
             cairo_clip(cr);
             cairo_translate(cr, x, y);
             Run_Drawing_Text(cr, block, w, h, &art.Blocks);
+            if (own_key == "key") {
+                const int key = Read_Colour(words);
+                cairo_set_operator(cr, CAIRO_OPERATOR_DEST_OVER); // beneath what the cell drew
+                cairo_set_source_rgb(cr, (key >> 16) / 255.0, ((key >> 8) & 0xFF) / 255.0, (key & 0xFF) / 255.0);
+                cairo_paint(cr);
+            }
             cairo_restore(cr);
         } else {
             std::fprintf(stderr, "artwork: %s: unknown line \"%s\"\n", source_path.c_str(), line.c_str());
