@@ -43,10 +43,10 @@ double Without_Noise(double v, double noise)
 
 MEMBER_FORCES Remove_Noise(const MEMBER_FORCES& f)
 {
-    return MEMBER_FORCES{Without_Noise(f.N, Force_Noise),     Without_Noise(f.M_y, Moment_Noise),
-                         Without_Noise(f.M_z, Moment_Noise),  Without_Noise(f.V_y, Force_Noise),
-                         Without_Noise(f.V_z, Force_Noise),   Without_Noise(f.T, Moment_Noise),
-                         Without_Noise(f.M_w, Moment_Noise),  Without_Noise(f.B, Bimoment_Noise)};
+    return MEMBER_FORCES{Without_Noise(f.N, Force_Noise),    Without_Noise(f.M_y, Moment_Noise),
+                         Without_Noise(f.M_z, Moment_Noise), Without_Noise(f.V_y, Force_Noise),
+                         Without_Noise(f.V_z, Force_Noise),  Without_Noise(f.T, Moment_Noise),
+                         Without_Noise(f.M_w, Moment_Noise), Without_Noise(f.B, Bimoment_Noise)};
 }
 
 bool All_Zero(const MEMBER_FORCES& f)
@@ -83,7 +83,8 @@ void Drop_Warping(const STEEL_PROFILE& p, MEMBER_FORCES& f, std::FILE* list, int
     if (f.M_w == 0.0 && f.B == 0.0)
         return;
     if (list != nullptr && detail >= 1) {
-        const char* shape = p.type == PROFILE_CHS ? "Hohlprofil" : (p.type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl");
+        const char* shape =
+            p.type == PROFILE_CHS ? "Hohlprofil" : (p.type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl");
         Write_OLI_Text(list, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
                        OLI_Line_Prefix, shape);
     }
@@ -165,8 +166,7 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
 } // namespace
 
 int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& switches,
-                                   const MEMBER_FORCES& given, const STRESS_CHECK_OUT& out, std::FILE* list,
-                                   int detail)
+                                   const MEMBER_FORCES& given, const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
 {
     if (profile == nullptr)
         return 0;
@@ -180,8 +180,9 @@ int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_S
     const ADMISSION admission = Admit(*profile, switches.method);
     if (admission == Refuse_Editor || admission == Refuse_Plastic) {
         if (list != nullptr && detail >= 1)
-            Write_OLI_Text(list, admission == Refuse_Editor ? "%sK7-PRYM-Profil: Nachweis nicht möglich %s\n"
-                                                            : "%splastischer Nachweis für dieses Profil nicht möglich %s\n",
+            Write_OLI_Text(list,
+                           admission == Refuse_Editor ? "%sK7-PRYM-Profil: Nachweis nicht möglich %s\n"
+                                                      : "%splastischer Nachweis für dieses Profil nicht möglich %s\n",
                            OLI_Line_Prefix, Get_Red_Alarm_Mark());
         return 0;
     }

@@ -156,15 +156,16 @@ void Post_Process(STRESS_CHECK_RUN& run, const SECTION_DESCRIPTOR* descriptor)
     if (plastic) {
         TSV_SECTION_RESULT& t = r.Partial_Forces;
         if ((r.Final_Mask & Mask_Partial_Forces) != 0) {
-            for (double* u : {&t.U_tau, &t.U_tau_o, &t.U_tau_u, &t.U_tau_s, &t.U_MS, &t.U_MS_o, &t.U_MS_u, &t.U_N,
-                              &t.U_My, &t.U})
+            for (double* u :
+                 {&t.U_tau, &t.U_tau_o, &t.U_tau_u, &t.U_tau_s, &t.U_MS, &t.U_MS_o, &t.U_MS_u, &t.U_N, &t.U_My, &t.U})
                 *u = Snap(*u);
         } else if ((r.Final_Mask & Mask_Extended_Partial_Forces) != 0) {
             r.Extended.U_pl = Snap(r.Extended.U_pl);
         }
     } else {
-        const bool halved = descriptor->shape == Shape_Code_I && (std::fabs(20.0 * d[6] - 10.0 * d[1]) < Lever_Tolerance ||
-                                                                 std::fabs(20.0 * d[6] - 10.0 * d[0]) < Lever_Tolerance);
+        const bool halved =
+            descriptor->shape == Shape_Code_I && (std::fabs(20.0 * d[6] - 10.0 * d[1]) < Lever_Tolerance ||
+                                                  std::fabs(20.0 * d[6] - 10.0 * d[0]) < Lever_Tolerance);
         if (halved) {
             r.U_ct_internal *= 0.5;
             r.U_ct_outstand *= 0.5;
@@ -206,9 +207,9 @@ void Hand_Out(const STRESS_CHECK_RUN& run, const STRESS_CHECK_OUT& out)
 
 } // namespace
 
-int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descriptor,
-                                const STRESS_CHECK_OPTIONS& options, double gamma, int mode, int circular_tube,
-                                const MEMBER_FORCES& forces, const STRESS_CHECK_OUT& out, std::FILE* file, int detail)
+int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descriptor, const STRESS_CHECK_OPTIONS& options,
+                                double gamma, int mode, int circular_tube, const MEMBER_FORCES& forces,
+                                const STRESS_CHECK_OUT& out, std::FILE* file, int detail)
 {
     if (descriptor == nullptr)
         return 0;
@@ -221,7 +222,8 @@ int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descript
     p.Request.kind = Request_Unresolved;
     p.Request.shape = Request_Unresolved;
     p.Request.interaction = Request_Interaction_Preset;
-    p.Resolved = Resolve_Section_Descriptor(descriptor, Descriptor_Middle, &p.Request, &p.Parameters.Section, p.Name) != 0;
+    p.Resolved =
+        Resolve_Section_Descriptor(descriptor, Descriptor_Middle, &p.Request, &p.Parameters.Section, p.Name) != 0;
     STRESS_CHECK_RUN run;
     run.Method = options.Method;
     run.Mode = mode;

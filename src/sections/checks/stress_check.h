@@ -63,6 +63,6 @@ inline constexpr int Stress_Word_Not_Proved = 0x8000;
 extern int TSV_EX_Selected_Once;
 
 /// The result word of the main check (0 when no check was made).
-int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descriptor,
-                                const STRESS_CHECK_OPTIONS& options, double gamma, int mode, int circular_tube,
-                                const MEMBER_FORCES& forces, const STRESS_CHECK_OUT& out, std::FILE* file, int detail);
+int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descriptor, const STRESS_CHECK_OPTIONS& options,
+                                double gamma, int mode, int circular_tube, const MEMBER_FORCES& forces,
+                                const STRESS_CHECK_OUT& out, std::FILE* file, int detail);

@@ -5,10 +5,10 @@
 
 struct STRESS_CHECK_RUN
 {
-    int Method = 0;    ///< STRESS_CHECK_METHOD as chosen
+    int Method = 0; ///< STRESS_CHECK_METHOD as chosen
     int Mode = Stress_Mode_Check;
     int Circular_Tube = 0;
-    int Word = 0;      ///< result word of the main check
+    int Word = 0; ///< result word of the main check
     SECTION_CHECK_RESULT Result;
     SECTION_CHECK_OUTPUTS Out;
     MEMBER_FORCES Forces;

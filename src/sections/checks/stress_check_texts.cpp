@@ -109,7 +109,8 @@ void Write_Elastic_Texts(std::FILE* file, int detail, const STRESS_CHECK_RUN& ru
     const double sigma = Largest_Sigma(r), tau = Largest_Tau(r);
     const double sigma_v = To_N_mm2 * r.Points[Point_Sigma_v_Max].sigma_v;
     if (detail != 1 && with_sigma)
-        Write_OLI_Text(file, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
+        Write_OLI_Text(file,
+                       "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
                        sigma, Sign(sigma, f_d), f_d, r.U_sigma, Sign(r.U_sigma, 1.0), Mark(r.U_sigma));
     if (detail != 1 && with_tau)
         Write_OLI_Text(file, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tau,
@@ -231,8 +232,8 @@ void Write_Partial_Forces(std::FILE* file, int detail, const TSV_SECTION_RESULT&
                        OLI_Line_Prefix, To_N_mm2 * f, To_N_mm2 * tau_R);
         Write_Plate(file, {"Obergurt", "O", t.V_o, t.T_o, t.M_Sa_o, t.N_max_o, t.N_min_o, t.U_tau_o, t.U_MS_o, true}, f,
                     tau_R);
-        Write_Plate(file, {"Untergurt", "U", t.V_u, t.T_u, t.M_Sa_u, t.N_max_u, t.N_min_u, t.U_tau_u, t.U_MS_u, true}, f,
-                    tau_R);
+        Write_Plate(file, {"Untergurt", "U", t.V_u, t.T_u, t.M_Sa_u, t.N_max_u, t.N_min_u, t.U_tau_u, t.U_MS_u, true},
+                    f, tau_R);
         Write_Plate(file, {"Steg", "S", t.V_s, t.T_w, 0.0, t.N_max_s, t.N_min_s, t.U_tau_s, 0.0, false}, f, tau_R);
     }
     Write_Main_Bending(file, t);
@@ -356,7 +357,8 @@ void Write_Extended_Lines(std::FILE* file, const STRESS_CHECK_RUN& run)
         const VIRE_LINE* line = Find_VIRE_Line(id);
         if (line == nullptr || line->start_node == nullptr || line->end_node == nullptr)
             continue;
-        Write_OLI_Text(file, "%s  %d:  y╬\\a╬r = %.1lf mm,  z╬\\a╬r = %.1lf mm,  y╬\\e╬r = %.1lf mm,  z╬\\e╬r = %.1lf mm\n",
+        Write_OLI_Text(file,
+                       "%s  %d:  y╬\\a╬r = %.1lf mm,  z╬\\a╬r = %.1lf mm,  y╬\\e╬r = %.1lf mm,  z╬\\e╬r = %.1lf mm\n",
                        OLI_Line_Prefix, id, To_mm * line->start_node->y, To_mm * line->start_node->z,
                        To_mm * line->end_node->y, To_mm * line->end_node->z);
     }
@@ -389,8 +391,10 @@ void Write_Stress_Check_Report(std::FILE* file, int detail, const STRESS_CHECK_R
     }
     const SECTION_CHECK_RESULT& r = run.Result;
     if (!Has_Plastic_Results(run) && detail != 1)
-        Write_OLI_Text(file, "%selastische Spannungen: max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²,  max ╠╬\\v╬r = %.2lf N/mm²\n",
-                       OLI_Line_Prefix, Largest_Sigma(r), Largest_Tau(r), To_N_mm2 * r.Points[Point_Sigma_v_Max].sigma_v);
+        Write_OLI_Text(
+            file,
+            "%selastische Spannungen: max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²,  max ╠╬\\v╬r = %.2lf N/mm²\n",
+            OLI_Line_Prefix, Largest_Sigma(r), Largest_Tau(r), To_N_mm2 * r.Points[Point_Sigma_v_Max].sigma_v);
     Clear_OLI_Tabs();
     if ((r.Final_Mask & Mask_Partial_Forces) != 0)
         Write_Partial_Forces(file, detail, r.Partial_Forces);

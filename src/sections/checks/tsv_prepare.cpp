@@ -62,18 +62,24 @@ std::optional<PLATES> Plates_of_Library(int shape_class, const float* L, bool tu
     PLATES p;
     switch (shape_class) {
     case SHAPE_CLASS_DOUBLE_TEE:
-        return PLATES{TSV_Kind_Two_Flanges_and_Web, {0, -(h - t_f) / 2, b, t_f}, {0, (h - t_f) / 2, b, t_f},
+        return PLATES{TSV_Kind_Two_Flanges_and_Web,
+                      {0, -(h - t_f) / 2, b, t_f},
+                      {0, (h - t_f) / 2, b, t_f},
                       {0, 0, h - t_f, t_w}};
     case SHAPE_CLASS_TEE:
         return PLATES{TSV_Kind_Flange_and_Web, {0, (t_f - h) / 2, b, t_f}, {}, {0, t_f / 2, h - t_f, t_w}};
     case SHAPE_CLASS_CHANNEL:
-        return PLATES{TSV_Kind_Two_Flanges_and_Web, {0, -(h - t_f) / 2, b, t_f}, {0, (h - t_f) / 2, b, t_f},
+        return PLATES{TSV_Kind_Two_Flanges_and_Web,
+                      {0, -(h - t_f) / 2, b, t_f},
+                      {0, (h - t_f) / 2, b, t_f},
                       {(b - t_w) / 2, 0, h - 2 * t_f, t_w}};
     case SHAPE_CLASS_ANGLE:
         return PLATES{TSV_Kind_Flange_and_Web, {}, {0, (h - t_f) / 2, b, t_f}, {(b - t_w) / 2, -t_f / 2, h - t_f, t_w}};
     case SHAPE_CLASS_ZED: {
         const double q = (b - t_w / 2) / 2, w = (t_w + b) / 2;
-        return PLATES{TSV_Kind_Two_Flanges_and_Web, {q, -(h - t_f) / 2, w, t_f}, {-q, (h - t_f) / 2, w, t_f},
+        return PLATES{TSV_Kind_Two_Flanges_and_Web,
+                      {q, -(h - t_f) / 2, w, t_f},
+                      {-q, (h - t_f) / 2, w, t_f},
                       {0, 0, h - 2 * t_f, t_w}};
     }
     case SHAPE_CLASS_CHS:
@@ -99,21 +105,29 @@ std::optional<PLATES> Plates_of_Parameters(int shape_class, const float* p)
     PLATES r;
     switch (shape_class) {
     case SHAPE_CLASS_DOUBLE_TEE:
-        return PLATES{TSV_Kind_Two_Flanges_and_Web, {0, -(p[0] - p[3]) / 2, p[1], p[3]},
-                      {0, (p[0] - p[3]) / 2, p[1], p[3]}, {0, 0, p[0] - 2 * p[3], p[2]}};
+        return PLATES{TSV_Kind_Two_Flanges_and_Web,
+                      {0, -(p[0] - p[3]) / 2, p[1], p[3]},
+                      {0, (p[0] - p[3]) / 2, p[1], p[3]},
+                      {0, 0, p[0] - 2 * p[3], p[2]}};
     case SHAPE_CLASS_TEE:
-        return PLATES{TSV_Kind_Flange_and_Web, {0, (p[3] - p[0]) / 2, p[1], p[3]}, {},
-                      {0, p[3] / 2, p[0] - p[3], p[2]}};
+        return PLATES{
+            TSV_Kind_Flange_and_Web, {0, (p[3] - p[0]) / 2, p[1], p[3]}, {}, {0, p[3] / 2, p[0] - p[3], p[2]}};
     case SHAPE_CLASS_CHANNEL:
-        return PLATES{TSV_Kind_Two_Flanges_and_Web, {0, -(p[0] - p[3]) / 2, p[1], p[3]},
-                      {0, (p[0] - p[3]) / 2, p[1], p[3]}, {(p[1] - p[2]) / 2, 0, p[0] - 2 * p[3], p[2]}};
+        return PLATES{TSV_Kind_Two_Flanges_and_Web,
+                      {0, -(p[0] - p[3]) / 2, p[1], p[3]},
+                      {0, (p[0] - p[3]) / 2, p[1], p[3]},
+                      {(p[1] - p[2]) / 2, 0, p[0] - 2 * p[3], p[2]}};
     case SHAPE_CLASS_ANGLE:
-        return PLATES{TSV_Kind_Flange_and_Web, {}, {0, (p[0] - p[3]) / 2, p[1], p[3]},
+        return PLATES{TSV_Kind_Flange_and_Web,
+                      {},
+                      {0, (p[0] - p[3]) / 2, p[1], p[3]},
                       {(p[1] - p[2]) / 2, -p[3] / 2, p[0] - p[3], p[2]}};
     case SHAPE_CLASS_ZED: {
         const double q = (2 * p[1] - p[3]) / 4, w = (2 * p[1] - p[3]) / 2;
-        return PLATES{TSV_Kind_Two_Flanges_and_Web, {q, -(p[0] - p[3]) / 2, w, p[3]},
-                      {-q, (p[0] - p[3]) / 2, w, p[3]}, {0, 0, p[0] - 2 * p[3], p[2]}};
+        return PLATES{TSV_Kind_Two_Flanges_and_Web,
+                      {q, -(p[0] - p[3]) / 2, w, p[3]},
+                      {-q, (p[0] - p[3]) / 2, w, p[3]},
+                      {0, 0, p[0] - 2 * p[3], p[2]}};
     }
     case SHAPE_CLASS_CHS:
         r.kind = TSV_Kind_Tube;
@@ -128,8 +142,10 @@ std::optional<PLATES> Plates_of_Parameters(int shape_class, const float* p)
         r.web = {0, 0, p[0], (p[0] - p[2]) / 2};
         return r;
     case Unequal_Flanges_Class:
-        return PLATES{TSV_Kind_Two_Flanges_and_Web, {0, (p[1] - p[0]) / 2, p[4], p[1]},
-                      {0, (p[0] - p[2]) / 2, p[5], p[2]}, {0, (p[1] - p[2]) / 2, p[0] - p[2] - p[1], p[3]}};
+        return PLATES{TSV_Kind_Two_Flanges_and_Web,
+                      {0, (p[1] - p[0]) / 2, p[4], p[1]},
+                      {0, (p[0] - p[2]) / 2, p[5], p[2]},
+                      {0, (p[1] - p[2]) / 2, p[0] - p[2] - p[1], p[3]}};
     default:
         return std::nullopt;
     }
@@ -198,8 +214,8 @@ int Prepare_TSV_Section(int tag, const SECTION_REQUEST* request, const SECTION_P
     if (Build_Current_Section(nullptr, request, name, parameters, static_cast<int>(Axis_Principal_Build), nullptr,
                               nullptr) < 1) {
         const double t = cm_to_mm * Cur_VIRE_Section.values.t_max;
-        const double f_y =
-            N_per_mm2_to_kN_per_cm2 * Get_Steel_Grade_fy(Compose_Section_Grade_Id(nullptr, request->material & 0xFFFF), t);
+        const double f_y = N_per_mm2_to_kN_per_cm2 *
+                           Get_Steel_Grade_fy(Compose_Section_Grade_Id(nullptr, request->material & 0xFFFF), t);
         const double yield_pair[2] = {f_y, f_y};
         block[Block_Ratio_y] = Plastic_Moment_Ratio(*state, yield_pair, true);
         block[Block_Ratio_z] = Plastic_Moment_Ratio(*state, yield_pair, false);
