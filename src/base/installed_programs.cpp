@@ -25,3 +25,13 @@ int Test_Cross_Section_Editor_Installed()
     }
     return Editor_Installed;
 }
+
+int Has_Forces_Selection_Tool()
+{
+    const char* program_folder = NVOGetEnv("EXEC");
+    if (program_folder == nullptr) {
+        return 0;
+    }
+    const std::string tool = Resolve_Host_Path(std::string(program_folder) + "\\LastWahl.exe");
+    return ::access(tool.c_str(), X_OK) == 0 ? 1 : 0;
+}

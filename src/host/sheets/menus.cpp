@@ -237,3 +237,15 @@ int Menue_Manager(const MENU_ENTRY* menu)
     }
     return chosen;
 }
+
+int Get_UserSelected_SpecialCharacter()
+{
+    // The characters of structural texts that keyboards lack, and a line break for one-line fields.
+    static const char* const Characters[] = {
+        "°", "²", "³", "µ", "±", "×", "·", "Ø", "§", "½", "¼", "¾", "Zeilenumbruch"};
+    static const unsigned char Codes[] = {0xF8, 0xFD, 0xFC, 0xE6, 0xF1, 0x9E, 0xFA, 0x9D, 0xF5, 0xAB, 0xAC, 0xF3, 13};
+    static_assert(sizeof Characters / sizeof Characters[0] == sizeof Codes);
+    constexpr int Count = static_cast<int>(sizeof Codes);
+    const int chosen = Run_Choice_Popup(M_XPOS, M_YPOS, 0, Characters, Count, -1, Count);
+    return chosen < 0 ? 0 : Codes[chosen];
+}

@@ -17,3 +17,6 @@ int Menue_Manager(const MENU_ENTRY* menu);
 /// Shows a list of texts below (x, y) with `current` highlighted; answers the chosen index or
 /// -1. At most `rows` rows show at once; the wheel and the arrow keys scroll.
 int Run_Choice_Popup(int x, int y, int width, const char* const* entries, int count, int current, int rows);
+/// The host's special characters at the mouse: answers the chosen character in code page 850 (13 for a line
+/// break), or 0 when the user closed the list.
+int Get_UserSelected_SpecialCharacter();

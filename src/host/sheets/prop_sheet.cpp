@@ -592,3 +592,13 @@ void Draw_Funny_Line_to_PS(int x1, int y1, int x2, int y2)
     item->Y2 = y2;
     Draw_Loose(item, &loose);
 }
+
+void Draw_Prop_Sheet_Box(int x1, int y1, int x2, int y2)
+{
+    SHEET face;
+    face.X1 = x1;
+    face.Y1 = y1;
+    face.X2 = x2;
+    face.Y2 = y2;
+    Draw_Sheet_Frame(face);
+}

@@ -72,15 +72,6 @@ void Draw_Filled_Part(const PROGRESS_BAR& bar, int from, int to)
     }
 }
 
-/// The face and frame of a sheet under a framed bar.
-void Draw_Sheet_Box(int x1, int y1, int x2, int y2)
-{
-    pxFgc(look::Background);
-    pxRect(x1, y1, x2, y2);
-    pxFgc(look::Border);
-    pxFrame(x1, y1, x2, y2);
-}
-
 } // namespace
 
 int Open_Progress_Bar(int x, int y, int width, int framed)
@@ -93,7 +84,7 @@ int Open_Progress_Bar(int x, int y, int width, int framed)
         bar = PROGRESS_BAR{1, x, y, width, framed, 0, 0.0};
         if (framed) {
             Save_and_Clear_Screen_Rectangle(x - Frame_Margin, y - Frame_Margin, x + width + 2 * Frame_Margin, y + 28);
-            Draw_Sheet_Box(x - Frame_Margin, y - Frame_Margin, x + width + Frame_Margin, y + 18);
+            Draw_Prop_Sheet_Box(x - Frame_Margin, y - Frame_Margin, x + width + Frame_Margin, y + 18);
         }
         pxFgc(Empty_Colour());
         pxRect(x, y, x + width, y + Bar_Height);

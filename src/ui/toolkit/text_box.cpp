@@ -412,16 +412,14 @@ void Delete_Text_Box_Selection(TEXT_BOX_STATE& s)
 
 void Insert_Special_Character()
 {
-    // The characters of structural texts that keyboards lack, in code page 850.
-    static const char* const Characters[] = {"°", "²", "³", "µ", "±", "×", "·", "Ø", "§", "½", "¼", "¾"};
-    constexpr int Count = static_cast<int>(sizeof Characters / sizeof Characters[0]);
-    const int chosen = Run_Choice_Popup(M_XPOS, M_YPOS, 0, Characters, Count, -1, Count);
-    if (chosen < 0 || !Current_Text_Box) {
+    const int character = Get_UserSelected_SpecialCharacter();
+    if (character == 0 || !Current_Text_Box) {
         return;
     }
     TEXT_BOX_STATE& s = *Current_Text_Box;
     Delete_Text_Box_Selection(s);
-    Insert_Character(s, Characters[chosen][0]);
+    constexpr int Line_Break = 13;
+    Insert_Character(s, character == Line_Break ? '\n' : static_cast<char>(character));
 }
 
 const MENU_ENTRY Special_Character_Menu[] = {

@@ -325,6 +325,18 @@ TEST_F(SHEETS, MenusCallTheChosenEntryAndSkipDisabledOnes)
     EXPECT_EQ(Menu_Calls, 1);
 }
 
+TEST_F(SHEETS, TheSpecialCharactersComeInCodePage850OrAsALineBreak)
+{
+    Script_Key(KEY_DOWN);
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(), 0xF8); // the first entry, the degree sign
+    Script_Key(KEY_UP);
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(), 13); // from the top up to the last: the line break
+    Script_Key(KEY_ESCAPE);
+    EXPECT_EQ(Get_UserSelected_SpecialCharacter(), 0);
+}
+
 TEST_F(SHEETS, MessageBoxesOnTheScreenWaitForTheirAnswer)
 {
     const SCREEN_PIXELS before = Copy_Screen_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);

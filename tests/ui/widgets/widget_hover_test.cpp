@@ -2,11 +2,15 @@
 
 #include "host/screen/colours.h"
 #include "host/screen/input.h"
+#include "support/test_paths.h"
 #include "ui/widgets/input_widgets.h"
 #include "ui/widgets/ready_buttons.h"
 #include "ui/widgets/widget_hover.h"
 #include "ui/widgets/widget_text.h"
 #include "widget_fixture.h"
+
+#include <cstdlib>
+#include <filesystem>
 
 #include <string>
 
@@ -116,4 +120,25 @@ TEST_F(WIDGET_TEST, ReadyMadeButtonsFollowTheirLabel)
               Styled_Text_Width(".... alle Lastkollektive löschen", Get_Widget_Font()));
     Select_Widget_Area(-1);
     EXPECT_EQ(Add_Delete_All_Loads_Button(10, 80, "alle löschen", 6, &result, 1), -1);
+}
+
+TEST_F(WIDGET_TEST, TheForcesImportButtonIsLiveOnlyWithTheSelectionToolInstalled)
+{
+    const test_support::SCRATCH_DIR program_folder;
+    setenv("EXEC", program_folder.Path().c_str(), 1);
+    int result = 0;
+    Add_Forces_Import_Button(10, 40, nullptr, 7, &result, 1);
+    ASSERT_EQ(Last().Kind, VIEW_BITMAP_BUTTON);
+    EXPECT_EQ(*Last().Active, 0); // no tool in the folder
+
+    const std::string tool = program_folder.File("LastWahl.exe");
+    test_support::Write_File(tool, "#!/bin/sh\n");
+    std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+    const int width = Add_Forces_Import_Button(10, 40, nullptr, 7, &result, 1);
+    EXPECT_EQ(*Last().Active, 1);
+    EXPECT_EQ(Last().X1, 10 + width - 54 + 3); // the button follows "Programmen ..."
+    EXPECT_EQ(Last().Y1, 40 - 23);
+    Add_Forces_Import_Button(10, 40, nullptr, 7, &result, 0);
+    EXPECT_EQ(*Last().Active, 0); // the caller's flag wins
+    unsetenv("EXEC");
 }
