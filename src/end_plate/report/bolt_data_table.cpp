@@ -51,7 +51,7 @@ BOLT_COLUMNS Choose_Columns(const END_PLATE& joint, int mask)
     return c;
 }
 
-constexpr const char* Dimension_Titles[] = {"    d  ",     "    úd ",     "    A  ",     "    A╬\\s╬r ",
+constexpr const char* Dimension_Titles[] = {"    d  ",      "    úd ",      "    A  ",      "    A╬\\s╬r ",
                                             "    d╬\\ks╬r", "    d╬\\ke╬r", "    t╬\\k╬r ", "    t╬\\m╬r ",
                                             "    d╬\\p╬r ", "    t╬\\p╬r ", "    n╬\\p╬r "};
 constexpr const char* Dimension_Units[] = {"    mm ", "    mm ", "    mm²", "    mm²", "    mm ", "    mm ",

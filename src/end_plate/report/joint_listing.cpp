@@ -41,7 +41,7 @@ bool Is_Editor_Section(const END_PLATE& joint)
 int Shape_Index(const END_PLATE& joint)
 {
     return joint.Plate_Shape >= PLATE_RECTANGULAR && joint.Plate_Shape <= PLATE_POLYGONAL ? joint.Plate_Shape
-                                                                                         : PLATE_RECTANGULAR;
+                                                                                          : PLATE_RECTANGULAR;
 }
 
 void Write_Plate(const END_PLATE& joint, std::FILE* list, int extra_info)
@@ -50,7 +50,7 @@ void Write_Plate(const END_PLATE& joint, std::FILE* list, int extra_info)
     const int shape = Shape_Index(joint);
     Write_OLI_Text(list, "%s╬HVerbindung\n", OLI_Line_Prefix);
     Write_OLI_Text(list, "%sStirnplatte%s: ", OLI_Line_Prefix, Shape_Names[shape]);
-    const int* masks = joint.Uniform_Steel ? Plate_Mask_Uniform
+    const int* masks = joint.Uniform_Steel        ? Plate_Mask_Uniform
                        : Is_Editor_Section(joint) ? Plate_Mask_Editor
                                                   : Plate_Mask_Library;
     if (shape == PLATE_POLYGONAL) {
@@ -72,7 +72,7 @@ void Write_Beam(const END_PLATE& joint, std::FILE* list, int detail, int extra_i
     if (!Is_Editor_Section(joint) && joint.Profile_Mirrored && Is_Mirrorable(joint)) {
         Write_OLI_Text(list, "gespiegeltes ");
     }
-    const int flags = joint.Uniform_Steel       ? Profile_Flags_Uniform
+    const int flags = joint.Uniform_Steel        ? Profile_Flags_Uniform
                       : Is_Editor_Section(joint) ? Profile_Flags_Editor
                                                  : Profile_Flags_Library;
     // The report completes the profile's texts; the joint's profile itself stays as it is.
@@ -194,8 +194,7 @@ void Write_Welds(const END_PLATE& joint, std::FILE* list, int extra_info)
         Write_OLI_Text(list, "umlaufende ");
         Print_Weld_Description_Filtered(&joint.Weld, 0, 0, high_strength ? 1 : 0, list, extra_info, 3);
         if (!Is_Editor_Section(joint) && Has_Short_Weld_Pieces(joint.Profile) && joint.Neglect_Short_Welds) {
-            Write_OLI_Text(list, "%sumlaufende Schweißnaht: kurze Nahtstücke werden vernachlässigt\n",
-                           OLI_Line_Prefix);
+            Write_OLI_Text(list, "%sumlaufende Schweißnaht: kurze Nahtstücke werden vernachlässigt\n", OLI_Line_Prefix);
         }
     }
     if (joint.Contact_Fraction > 0.001) {

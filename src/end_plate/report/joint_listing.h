@@ -11,11 +11,11 @@ struct OUTLINE_POLYGON;
 /// Bits of the mask of Write_Bolt_Data_Table.
 enum BOLT_TABLE_MASK : int
 {
-    BOLT_TABLE_NO_HOLES = 0x1,            ///< without the hole columns
-    BOLT_TABLE_NO_COUNTERSINK = 0x2,      ///< without the countersink and the hole columns
-    BOLT_TABLE_NO_WRENCH = 0x10,          ///< without the wrench-size column
-    BOLT_TABLE_ELONGATION = 0x40,         ///< the elongation beside user strengths
-    BOLT_TABLE_OUTPUT_LIST = 0x45,        ///< what the output list of the joint shows
+    BOLT_TABLE_NO_HOLES = 0x1,       ///< without the hole columns
+    BOLT_TABLE_NO_COUNTERSINK = 0x2, ///< without the countersink and the hole columns
+    BOLT_TABLE_NO_WRENCH = 0x10,     ///< without the wrench-size column
+    BOLT_TABLE_ELONGATION = 0x40,    ///< the elongation beside user strengths
+    BOLT_TABLE_OUTPUT_LIST = 0x45,   ///< what the output list of the joint shows
 };
 
 /// The whole input echo of the joint; detail is the list's detail level, extra_info the print option.

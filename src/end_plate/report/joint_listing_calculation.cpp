@@ -91,8 +91,7 @@ void Write_Plastic_Plate(const END_PLATE& joint, std::FILE* list)
     const double f_yd = Plate_f_yd(joint);
     Write_OLI_Text(list, "%splastische Berechnung der Stirnplatte:\n", OLI_Line_Prefix);
     Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-    Write_OLI_Text(list,
-                   "plastische Grenzspannung f╬\\y,pl╬r = f╬\\y,f╬r%sf╬\\yd╬r = %.1lf N/mm², f╬\\y,f╬r = %.3lf, ",
+    Write_OLI_Text(list, "plastische Grenzspannung f╬\\y,pl╬r = f╬\\y,f╬r%sf╬\\yd╬r = %.1lf N/mm², f╬\\y,f╬r = %.3lf, ",
                    OLI_Times_Sign, joint.Plate_Utilisation_Factor * f_yd, joint.Plate_Utilisation_Factor);
     Write_OLI_Text(list, "f╬\\yd╬r = %.1lf N/mm²\n", f_yd);
     Write_OLI_Text(list, "%smaximale Randdehnung max ¥╬\\y,pl╬r = %.0fë", OLI_Line_Prefix, joint.Max_Edge_Strain);
@@ -133,8 +132,8 @@ void Write_Template_Preload(const END_PLATE& joint, std::FILE* list, bool plasti
         return;
     }
     Write_OLI_Text(list, "Vorspannkraft der Schrauben F╬\\p,C╬r = %.1lf kN", preload * N_to_kN);
-    const double limit = plastic ? joint.Template_Ft_Rd_Gamma * joint.Bolt_Utilisation_Factor
-                                 : joint.Template_Ft_Rd_Gamma;
+    const double limit =
+        plastic ? joint.Template_Ft_Rd_Gamma * joint.Bolt_Utilisation_Factor : joint.Template_Ft_Rd_Gamma;
     const char* limit_name = plastic ? "F╬\\t,f╬r" : "F╬\\t,Rk╬r";
     if (preload < limit - Preload_Present) {
         Write_OLI_Text(list, "  <  %s  %s╬r", limit_name, Get_Purple_Ok_Mark());
@@ -180,7 +179,8 @@ void Write_Bolt_Template(const END_PLATE& joint, std::FILE* list)
     if (plastic) {
         Write_Plastic_Template(joint, list);
     } else {
-        Write_OLI_Text(list, "Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r = %.1lf kN", joint.Template_Ft_Rd_Gamma * N_to_kN);
+        Write_OLI_Text(list, "Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r = %.1lf kN",
+                       joint.Template_Ft_Rd_Gamma * N_to_kN);
         Write_OLI_Text(list, ", ");
     }
     Write_Template_Preload(joint, list, plastic);
@@ -202,11 +202,12 @@ void Write_FE_Parameters(const END_PLATE& joint, std::FILE* list)
     Write_OLI_Text(list, "\n");
     Write_OLI_Text(list, "%srechnerischer Bettungsmodul der Stirnplatte c╬\\b╬r = %.1lf kN/cm·%s\n", OLI_Line_Prefix,
                    joint.Bedding_Modulus, joint.Bedding_Auto ? "" : " (benutzerdefiniert)");
-    Write_OLI_Text(list,
-                   "%sAnzahl / Größe der finiten Elemente je Richtung n╬\\x╬r / úx = %d / %.1lf mm, n╬\\y╬r / úy = %d / "
-                   "%.1lf mm%s\n",
-                   OLI_Line_Prefix, joint.Elements_X, joint.Element_Size_X, joint.Elements_Y, joint.Element_Size_Y,
-                   joint.Mesh_Auto ? "" : " (benutzerdefiniert)");
+    Write_OLI_Text(
+        list,
+        "%sAnzahl / Größe der finiten Elemente je Richtung n╬\\x╬r / úx = %d / %.1lf mm, n╬\\y╬r / úy = %d / "
+        "%.1lf mm%s\n",
+        OLI_Line_Prefix, joint.Elements_X, joint.Element_Size_X, joint.Elements_Y, joint.Element_Size_Y,
+        joint.Mesh_Auto ? "" : " (benutzerdefiniert)");
     Write_OLI_Text(list, "%smax. %d Iterationsschritte bei einer Toleranzgrenze von %.0lfë\n", OLI_Line_Prefix,
                    joint.Max_Iterations, joint.Tolerance * Fraction_to_Per_Mille);
 }

@@ -15,14 +15,14 @@ struct OUTPUT_LIST_RUN
     OUTPUT_LIST_RUN(END_PLATE& joint, std::FILE* list) : Joint(joint), List(list) {}
 
     END_PLATE& Joint;
-    std::FILE* List = nullptr;  ///< the output list, or null: calculate only
-    int Detail_Level = 1;       ///< handed to the checks: Result_Detail 0, 1, 2, else 1
-    int Abort_Number = 0;       ///< 1-based combination at which the user aborted; 0 when none
-    int First_Failed = -1;      ///< 0-based index of the first failed combination
-    std::string Failure_List;   ///< " Lk 2, Lk 5 ...", at most Failure_List_Capacity characters
+    std::FILE* List = nullptr;   ///< the output list, or null: calculate only
+    int Detail_Level = 1;        ///< handed to the checks: Result_Detail 0, 1, 2, else 1
+    int Abort_Number = 0;        ///< 1-based combination at which the user aborted; 0 when none
+    int First_Failed = -1;       ///< 0-based index of the first failed combination
+    std::string Failure_List;    ///< " Lk 2, Lk 5 ...", at most Failure_List_Capacity characters
     int Detail_Combination = -1; ///< the single combination of a detail pass, -1 in the first pass
-    int First_of_Run = 1;       ///< handed to every check: rebuild the result arrays
-    int Progress_Request = 1;   ///< handed to every check: open the FE progress display
+    int First_of_Run = 1;        ///< handed to every check: rebuild the result arrays
+    int Progress_Request = 1;    ///< handed to every check: open the FE progress display
 };
 
 /// Appends " Lk n" (after a comma) while it fits, then " ..." once; the text never exceeds the capacity.

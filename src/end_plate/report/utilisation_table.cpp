@@ -38,20 +38,18 @@ constexpr std::array<TABLE_COLUMN, 12> Columns = {{
     {&COMBINATION_RESULT::Plate, "   U╬\\p╬r   ", "U╬\\p╬r: Ausnutzung der Stirnplatte", GROUP_PLATE},
     {&COMBINATION_RESULT::Plate_Stress, "   U╬\\╠╬r   ", "U╬\\╠╬r: Ausnutzung der Stirnplatte aus Spannung",
      GROUP_PLATE},
-    {&COMBINATION_RESULT::Contact_Pressure, "   U╬\\bz╬r  ",
-     "U╬\\bz╬r: Ausnutzung der Stirnplatte aus Kontaktpressung", GROUP_PLATE},
-    {&COMBINATION_RESULT::Min_Plastic, "   U╬\\pl╬r  ", "U╬\\pl╬r: min. plast. Ausnutzung der Verbindung",
+    {&COMBINATION_RESULT::Contact_Pressure, "   U╬\\bz╬r  ", "U╬\\bz╬r: Ausnutzung der Stirnplatte aus Kontaktpressung",
      GROUP_PLATE},
-    {&COMBINATION_RESULT::Plastic_Bolt_Forces, "   U╬\\pl,s╬r",
-     "U╬\\pl,s╬r: plast. Ausnutzung der Schraubenzugkräfte", GROUP_PLATE},
+    {&COMBINATION_RESULT::Min_Plastic, "   U╬\\pl╬r  ", "U╬\\pl╬r: min. plast. Ausnutzung der Verbindung", GROUP_PLATE},
+    {&COMBINATION_RESULT::Plastic_Bolt_Forces, "   U╬\\pl,s╬r", "U╬\\pl,s╬r: plast. Ausnutzung der Schraubenzugkräfte",
+     GROUP_PLATE},
     {&COMBINATION_RESULT::Bolt_Strain, "   U╬\\wt,s╬r", "U╬\\wt,s╬r: Ausnutzung der Schrauben aus Dehnung",
      GROUP_BOLTS},
     {&COMBINATION_RESULT::Tension_Punching, "   U╬\\t,s╬r ", "U╬\\t,s╬r: Ausnutzung der Schrauben aus Zug",
      GROUP_BOLTS},
     {&COMBINATION_RESULT::Shear_Tension, "   U╬\\vt,s╬r", "U╬\\vt,s╬r: Ausnutzung der Schrauben aus Abscheren",
      GROUP_BOLTS},
-    {&COMBINATION_RESULT::Bearing, "   U╬\\b,s╬r ", "U╬\\b,s╬r: Ausnutzung der Schrauben aus Lochleibung",
-     GROUP_BOLTS},
+    {&COMBINATION_RESULT::Bearing, "   U╬\\b,s╬r ", "U╬\\b,s╬r: Ausnutzung der Schrauben aus Lochleibung", GROUP_BOLTS},
     {&COMBINATION_RESULT::Section, "   U╬\\q╬r   ", "U╬\\q╬r: Spannungsausnutzung des Trägers", GROUP_BEAM},
     {&COMBINATION_RESULT::Section_c_t, "   U╬\\c/t╬r ", "U╬\\ct╬r: c/t-Ausnutzung des Trägers", GROUP_BEAM},
     {&COMBINATION_RESULT::Welds, "   U╬\\w╬r   ", "U╬\\w╬r: Ausnutzung der Schweißnähte", GROUP_WELDS},
@@ -90,8 +88,7 @@ bool Shows(double u)
 
 double Load_Increase_Value(const END_PLATE& joint, int c)
 {
-    return c < static_cast<int>(joint.Load_Increase_Results.size()) ? joint.Load_Increase_Results[c].Utilisation
-                                                                    : 0.0;
+    return c < static_cast<int>(joint.Load_Increase_Results.size()) ? joint.Load_Increase_Results[c].Utilisation : 0.0;
 }
 
 TABLE_LAYOUT Plan_Table(const END_PLATE& joint)
