@@ -1,8 +1,10 @@
 #include "host/screen/pictures.h"
 
 #include "host/screen/drawing.h"
+#include "host/screen/drawing_text.h"
 #include "host/screen/screen.h"
 #include "host/screen/screen_internal.h"
+#include "host/system/host_path.h"
 
 #include <cairo.h>
 
@@ -10,14 +12,10 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <map>
 #include <memory>
-#include <numbers>
-#include <sstream>
+#include <vector>
 
 namespace {
-
-constexpr double Byte_Max = 255.0;
 
 bool Exists(const std::string& path)
 {
@@ -87,48 +85,7 @@ bool Draw_Drawing_Text(cairo_t* cr, const std::string& path, double x, double y,
     }
     cairo_save(cr);
     cairo_translate(cr, x, y);
-    cairo_new_path(cr);
-    std::string line;
-    while (std::getline(file, line)) {
-        std::istringstream words(line);
-        words.imbue(std::locale::classic());
-        std::string command;
-        if (!(words >> command) || command[0] == '#') {
-            continue;
-        }
-        double a = 0, b = 0, c = 0, d = 0, e = 0, f = 0;
-        if (command == "size") {
-            if (words >> a >> b && a > 0 && b > 0) {
-                cairo_scale(cr, w / a, h / b);
-            }
-        } else if (command == "colour") {
-            double alpha = Byte_Max;
-            words >> a >> b >> c;
-            if (!(words >> alpha)) {
-                alpha = Byte_Max;
-            }
-            cairo_set_source_rgba(cr, a / Byte_Max, b / Byte_Max, c / Byte_Max, alpha / Byte_Max);
-        } else if (command == "width" && words >> a) {
-            cairo_set_line_width(cr, a);
-        } else if (command == "move" && words >> a >> b) {
-            cairo_move_to(cr, a, b);
-        } else if (command == "line" && words >> a >> b) {
-            cairo_line_to(cr, a, b);
-        } else if (command == "curve" && words >> a >> b >> c >> d >> e >> f) {
-            cairo_curve_to(cr, a, b, c, d, e, f);
-        } else if (command == "close") {
-            cairo_close_path(cr);
-        } else if (command == "circle" && words >> a >> b >> c) {
-            cairo_new_sub_path(cr);
-            cairo_arc(cr, a, b, c, 0.0, 2.0 * std::numbers::pi);
-        } else if (command == "stroke") {
-            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-            cairo_stroke(cr);
-        } else if (command == "fill") {
-            cairo_fill(cr);
-        }
-    }
+    Run_Drawing_Text(cr, file, w, h);
     cairo_restore(cr);
     return true;
 }
@@ -151,17 +108,18 @@ std::string Find_Picture_File(const std::string& name)
     if (name[0] == '/') {
         return Exists(name) ? name : std::string();
     }
-    std::vector<std::string> candidates{name, name + ".sym"};
-    for (const std::string& candidate : candidates) {
-        if (const char* data = std::getenv("DATA"); data && *data) {
-            const std::string path = std::string(data) + "/pictures/" + candidate;
+    // Names come as the family's files write them: "NAD\\EuroFlags.bmp", in any case.
+    std::vector<std::string> folders;
+    if (const char* data = std::getenv("DATA"); data && *data) {
+        folders.push_back(std::string(data) + "/pictures/");
+    }
+    folders.push_back(std::string(SP_DATA_DIR) + "/pictures/"); // the build's own data when DATA is unset
+    for (const std::string& candidate : {name, name + ".sym"}) {
+        for (const std::string& folder : folders) {
+            const std::string path = Resolve_Host_Path(folder + candidate);
             if (Exists(path)) {
                 return path;
             }
-        }
-        const std::string source = std::string(SP_SOURCE_DIR) + "/data/pictures/" + candidate;
-        if (Exists(source)) {
-            return source;
         }
     }
     return {};

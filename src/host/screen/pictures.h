@@ -1,16 +1,10 @@
 #pragma once
 // Pictures on the screen: the program's own symbols, kept as editable drawing texts in
-// data/pictures (NAME.sym), and bitmap files (.bmp, .png).
+// data/pictures (NAME.sym, see drawing_text.h), and bitmap files (.bmp, .png), which the build
+// makes from the artwork sources in data/artwork.
 //
-// A drawing text has one command a line ('#' starts a comment):
-//   size W H                 the design box; the picture is scaled from it to the target
-//   colour R G B [A]         0 to 255 each; the alpha defaults to 255
-//   width W                  the line width in design units
-//   move X Y, line X Y, curve X1 Y1 X2 Y2 X3 Y3, close, circle X Y R
-//   stroke, fill             draw the path so far and start a new one
-//
-// Pictures are found by name: an absolute path as it is, else under DATA/pictures and
-// then in the source tree's data/pictures.
+// Pictures are found by name as the family's files write it (backslashes, any case): an
+// absolute path as it is, else under DATA/pictures and then in the build's data/pictures.
 
 #include <string>
 

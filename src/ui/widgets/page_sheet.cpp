@@ -63,8 +63,14 @@ struct LEVEL
 
 // A deque keeps each level's displacement ints in place while the host follows them.
 std::deque<LEVEL> Sheet_Stack;
-bool Sheet_Centre_Set = false;
-int Sheet_Centre_X = 0, Sheet_Centre_Y = 0;
+/// The screen point on which the next sheet is centred: first the screen centre, then where the user left the
+/// last one. The compact runner keeps its own.
+struct SHEET_CENTRE
+{
+    bool Set = false;
+    int X = 0, Y = 0;
+};
+SHEET_CENTRE Sheet_Centre, Compact_Sheet_Centre;
 int Mouse_to_Default_Button = 1;
 
 LEVEL* Innermost()
@@ -114,6 +120,18 @@ BANDS Measure_Bands(const LEVEL& level, int page_width)
     return b;
 }
 
+/// The level's rectangle of the given size on the centre, first the screen centre.
+void Centre_Level(LEVEL& level, SHEET_CENTRE& centre, int width, int height)
+{
+    if (!centre.Set) {
+        centre = {true, NPIXEL_X / 2, NPIXEL_Y / 2};
+    }
+    level.X1 = centre.X - width / 2;
+    level.X2 = level.X1 + width - 1;
+    level.Y1 = centre.Y - height / 2;
+    level.Y2 = level.Y1 + height - 1;
+}
+
 void Define_Sheet_Rectangle(LEVEL& level, const BANDS& b, int page_width)
 {
     const PAGE_SHEET& s = *level.Sheet;
@@ -137,15 +155,7 @@ void Define_Sheet_Rectangle(LEVEL& level, const BANDS& b, int page_width)
                                                            s.Bottom - b.Buttons - 30);
     const int width = s.Left + page_width + 2 * b.Margin + s.Right;
     const int height = page_height + b.Tab_Band + b.Margin + b.Title + s.Top + s.Bottom + b.Buttons;
-    if (!Sheet_Centre_Set) {
-        Sheet_Centre_X = NPIXEL_X / 2;
-        Sheet_Centre_Y = NPIXEL_Y / 2;
-        Sheet_Centre_Set = true;
-    }
-    level.X1 = Sheet_Centre_X - width / 2;
-    level.X2 = level.X1 + width - 1;
-    level.Y1 = Sheet_Centre_Y - height / 2;
-    level.Y2 = level.Y1 + height - 1;
+    Centre_Level(level, Sheet_Centre, width, height);
     Check_Prop_Sheet_Frames(&level.X1, &level.Y1, &level.X2, &level.Y2);
     Define_Prop_Sheet(level.X1, level.Y1, level.X2, level.Y2, 1, 1, s.Title, 0,
                       level.Count * 5 + s.Extra_Capacity + 100);
@@ -419,8 +429,9 @@ void Route_Answer(LEVEL& level, int answer)
 
 void Move_Sheet_Centre(const LEVEL& level)
 {
-    Sheet_Centre_X += level.Dx;
-    Sheet_Centre_Y += level.Dy;
+    SHEET_CENTRE& centre = level.Sheet ? Sheet_Centre : Compact_Sheet_Centre;
+    centre.X += level.Dx;
+    centre.Y += level.Dy;
 }
 
 enum LOOP_STEP
@@ -501,6 +512,207 @@ void Close(LEVEL& level)
 
 } // namespace
 
+// The compact runner: an older form with fixed buttons (cancel, help, OK), tabs for every page and no sheet
+// callbacks. Its levels stand in the same stack, without a PAGE_SHEET.
+namespace {
+
+constexpr int Compact_Answer_Cancel = 1;
+constexpr int Compact_Answer_Confirm = 2;
+constexpr int Compact_Capacity = 140;
+constexpr int Compact_Tab_Row = 30;
+/// The page each nesting depth showed last.
+std::vector<int> Compact_Last_Page;
+
+struct COMPACT_BANDS
+{
+    int Side = 7, Top = 35, Bottom = 30, Tab_Row = 0, Extra = 7;
+};
+
+COMPACT_BANDS Compact_Bands(int count)
+{
+    return count > 1 ? COMPACT_BANDS{10, 40, 35, Compact_Tab_Row, 40} : COMPACT_BANDS{};
+}
+
+void Add_Compact_Tabs(LEVEL& level, const COMPACT_BANDS& b, int width)
+{
+    const int top = level.Y1 + b.Top;
+    const int tab_width = (width + 2 * b.Side - level.Count + 1) / level.Count;
+    level.Register = Add_Register_to_PS(level.X1 + b.Side, top, level.X2 - b.Side, level.Y2 - b.Bottom, b.Tab_Row);
+    for (int j = 0; j < level.Count; ++j) {
+        const int x1 = level.X1 + b.Side + (tab_width + 1) * j;
+        const int x2 = j == level.Count - 1 ? level.X2 - b.Side : x1 + tab_width;
+        level.Slots[j].Member = Add_Member_to_Register(
+            level.Register, x1, x2, level.Pages[j].State != PAGE_DISABLED ? 1 : -1, SHEET_ANSWER_TAB + j);
+        Set_Register_Member_Text(level.Slots[j].Member, level.Pages[j].Tab_Title);
+    }
+}
+
+void Add_Compact_Pages(LEVEL& level, const COMPACT_BANDS& b, int content_height)
+{
+    const int inset = 2 * b.Side;
+    const int x1 = level.X1 + inset, x2 = level.X2 - inset;
+    const int y1 = level.Y1 + b.Top + b.Tab_Row, y2 = y1 + content_height;
+    for (int j = 0; j < level.Count; ++j) {
+        SHEET_PAGE& page = level.Pages[j];
+        PAGE_SLOT& slot = level.Slots[j];
+        if (page.Draw == nullptr) {
+            continue;
+        }
+        slot.Code = SHEET_ANSWER_PAGE + j;
+        slot.View_Area = Define_View_Area(x1, y1, x2, y2, page.Horizontal_Slider, page.Vertical_Slider);
+        Set_View_Area_Activity(slot.View_Area, 0);
+        slot.Escape = Add_Escape_Area_to_PS(x1, y1, x2 - (page.Vertical_Slider ? Slider_Width : 0),
+                                            y2 - (page.Horizontal_Slider ? Slider_Width : 0), 1, slot.Code);
+        Change_Activity_PS(slot.Escape, -1);
+        if (Widget_Area_Registry.Count < Widget_Area_Capacity) {
+            Register_Widget_Area(slot.Code, slot.View_Area, x1, y1, x2, y2, &level.Dx, &level.Dy);
+            slot.Registered = true;
+        }
+    }
+}
+
+void Add_Compact_Buttons(LEVEL& level, const COMPACT_BANDS& b, bool status, const char* help_topic)
+{
+    const int y = level.Y2 - Button_Offset_from_Bottom;
+    const int cancel =
+        Add_Single_Button_to_PS(level.X1 + b.Side - 3, y, 1, Compact_Answer_Cancel, 0, SYMBOLIC_BREAK_RASTER, 0);
+    Set_Comment_to_Button_PS(cancel, "abbrechen");
+    Set_Windows_Break_Button(Compact_Answer_Cancel);
+    const int help_x = status ? level.X1 + b.Side + 30 : (level.X1 + level.X2) / 2;
+    Set_Comment_to_Button_PS(Add_Help_to_PS(help_x, y, 1, 0, 0, help_topic ? help_topic : ""), "Hilfe");
+    const int ok = Add_Single_Button_to_PS(level.X2 - b.Side - 20 - OK_Button_Width, y, 1, Compact_Answer_Confirm, 0,
+                                           SYMBOLIC_OK_RASTER, 0);
+    Set_Comment_to_Button_PS(ok, "bestätigen");
+    Set_Windows_OK_Button(Compact_Answer_Confirm);
+    level.Default_Button = cancel;
+}
+
+void Lay_Out_Compact(LEVEL& level, int content_height, int content_width, const char* title, bool status,
+                     const char* help_topic)
+{
+    const COMPACT_BANDS b = Compact_Bands(level.Count);
+    const int width = std::min(content_width, level.Count > 1 ? NPIXEL_X - 50 : NPIXEL_X + 6 - 50);
+    const int height = std::min(content_height, NPIXEL_Y - b.Top - b.Bottom - b.Tab_Row - 45);
+    Centre_Level(level, Compact_Sheet_Centre, width + 4 * b.Side, height + b.Side + b.Top + b.Bottom + b.Extra);
+    Check_Prop_Sheet_Frames(&level.X1, &level.Y1, &level.X2, &level.Y2);
+    Define_Prop_Sheet(level.X1, level.Y1, level.X2, level.Y2, 1, 1, title ? title : "", 0, Compact_Capacity);
+    const std::size_t depth = static_cast<std::size_t>(Page_Sheet_Depth());
+    if (Compact_Last_Page.size() < depth) {
+        Compact_Last_Page.resize(depth, 0);
+    }
+    level.Current = level.Count > 1 ? std::clamp(Compact_Last_Page[depth - 1], 0, level.Count - 1) : 0;
+    if (level.Count > 1) {
+        Add_Compact_Tabs(level, b, width);
+        Set_Selected_Register_Member(level.Register, level.Slots[level.Current].Member);
+    }
+    Add_Compact_Pages(level, b, height);
+    Add_Compact_Buttons(level, b, status, help_topic);
+    for (int j = 0; j < level.Count; ++j) {
+        if (level.Pages[j].Init) {
+            level.Pages[j].Init(level.Slots[j].Table);
+        }
+    }
+    Move_Mouse_Cursor_to_Button_of_PS(level.Default_Button, 0, 0);
+    Activate_Prop_Sheet();
+    Prop_Sheet_Displacement(&level.Dx, &level.Dy);
+}
+
+/// Tabs follow the page states; a disabled current page gives way to the one before it.
+void Follow_Compact_Page_States(LEVEL& level)
+{
+    for (int j = 0; j < level.Count; ++j) {
+        if (level.Slots[j].Member) {
+            Change_Activity_PS(level.Slots[j].Member, level.Pages[j].State == PAGE_DISABLED ? -1 : 1);
+        }
+    }
+    if (level.Count > 1 && level.Pages[level.Current].State == PAGE_DISABLED) {
+        level.Current = level.Current == 0 ? 1 : level.Current - 1;
+        Set_Selected_Register_Member(level.Register, level.Slots[level.Current].Member);
+    }
+}
+
+LOOP_STEP Run_Compact_Pass(LEVEL& level)
+{
+    level.Cancel_Requested = level.Confirm_Requested = false;
+    Follow_Compact_Page_States(level);
+    if (level.Shown >= 0 && level.Shown != level.Current) {
+        Set_Page_Activity(level, level.Shown, 0);
+    }
+    Draw_Current_Page(level);
+    level.Shown = level.Current;
+    const int answer = Edit_Prop_Sheet();
+    if (answer == Compact_Answer_Cancel || answer == Sheet_Escaped || answer == No_Sheet) {
+        Move_Sheet_Centre(level);
+        level.Dx = level.Dy = 0;
+        return LOOP_CANCELLED;
+    }
+    if (answer == Compact_Answer_Confirm) {
+        Move_Sheet_Centre(level);
+        level.Dx = level.Dy = 0;
+        return Check_Sheet_Level(Page_Sheet_Depth()) ? LOOP_GO_ON : LOOP_CONFIRMED;
+    }
+    if (answer >= SHEET_ANSWER_TAB && answer < SHEET_ANSWER_TAB + level.Count &&
+        level.Pages[answer - SHEET_ANSWER_TAB].State != PAGE_DISABLED) {
+        level.Current = answer - SHEET_ANSWER_TAB;
+        Set_Selected_Register_Member(level.Register, level.Slots[level.Current].Member);
+    } else if (answer >= SHEET_ANSWER_PAGE && answer < SHEET_ANSWER_PAGE + level.Count) {
+        const PAGE_SLOT& slot = level.Slots[answer - SHEET_ANSWER_PAGE];
+        Select_Widget_Area(slot.View_Area);
+        Edit_View_Area(slot.View_Area);
+    }
+    if (level.Cancel_Requested) {
+        return LOOP_CANCELLED;
+    }
+    return level.Confirm_Requested && !Check_Sheet_Level(Page_Sheet_Depth()) ? LOOP_CONFIRMED : LOOP_GO_ON;
+}
+
+void Close_Compact(LEVEL& level)
+{
+    Release_Sheet_Level_Values(Page_Sheet_Depth(), false);
+    Compact_Last_Page[static_cast<std::size_t>(Page_Sheet_Depth()) - 1] = level.Current;
+    for (int j = 0; j < level.Count; ++j) {
+        const PAGE_SLOT& slot = level.Slots[j];
+        if (slot.View_Area < 0) {
+            continue;
+        }
+        Inquire_View_Area_Scroll(slot.View_Area, &level.Pages[j].Scroll_X, &level.Pages[j].Scroll_Y);
+        Release_View_Area(slot.View_Area);
+        if (slot.Registered) {
+            Unregister_Widget_Area();
+        }
+    }
+    Prop_Sheet_Displacement(nullptr, nullptr);
+    Undefine_Prop_Sheet();
+}
+
+} // namespace
+
+int Run_Compact_Page_Sheet(int content_height, int content_width, const char* title, int count, SHEET_PAGE* pages,
+                           void (*status)(char* text), const char* help_topic)
+{
+    Track_Widget_Hover();
+    if (pages == nullptr || count < 1) {
+        return 0;
+    }
+    LEVEL& level = Sheet_Stack.emplace_back();
+    level.Pages = pages;
+    level.Count = count;
+    level.Slots.resize(static_cast<std::size_t>(count));
+    Set_Sheet_Nesting_Depth(Page_Sheet_Depth());
+    Lay_Out_Compact(level, content_height, content_width, title, status != nullptr, help_topic);
+    LOOP_STEP step = LOOP_GO_ON;
+    while (step == LOOP_GO_ON) {
+        step = Run_Compact_Pass(level);
+    }
+    Close_Compact(level);
+    Sheet_Stack.pop_back();
+    Set_Sheet_Nesting_Depth(Page_Sheet_Depth());
+    if (LEVEL* outer = Innermost(); outer != nullptr && outer->Shown >= 0) {
+        Select_Widget_Area(outer->Slots[outer->Shown].View_Area);
+    }
+    return step == LOOP_CONFIRMED ? 1 : 0;
+}
+
 PAGE_SHEET* Init_Page_Sheet(PAGE_SHEET* sheet)
 {
     *sheet = PAGE_SHEET{};
@@ -569,7 +781,7 @@ void Select_Sheet_Page(int page)
     }
     const int old = level->Current;
     level->Current = page;
-    if (level->Sheet->Page_Change_Veto && level->Sheet->Page_Change_Veto(old, page)) {
+    if (level->Sheet && level->Sheet->Page_Change_Veto && level->Sheet->Page_Change_Veto(old, page)) {
         level->Current = old;
     }
     if (level->Register) {

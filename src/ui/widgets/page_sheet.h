@@ -93,6 +93,11 @@ void Init_Sheet_Pages(int count, SHEET_PAGE* pages);
 /// Runs the sheet: 1 confirmed, 0 cancelled (or fewer than one page).
 int Run_Page_Sheet(PAGE_SHEET* sheet, int count, SHEET_PAGE* pages);
 int Run_Single_Page_Sheet(PAGE_SHEET* sheet, SHEET_PAGE* page);
+/// The compact form: fixed cancel, help and OK buttons, a tab for every page, no sheet callbacks; the status
+/// callback only moves the help button beside the cancel button. Opens on the page that the last compact sheet of
+/// the same nesting depth showed. 1 confirmed, 0 cancelled.
+int Run_Compact_Page_Sheet(int content_height, int content_width, const char* title, int count, SHEET_PAGE* pages,
+                           void (*status)(char* text), const char* help_topic);
 
 // Inside a running sheet; they act on the innermost one.
 void Set_Page_State(int page, int state);

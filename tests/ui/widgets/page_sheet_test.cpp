@@ -173,3 +173,48 @@ TEST_F(PAGE_SHEET_TEST, NestedSheetCancelledKeepsTheOuterOpen)
     EXPECT_DOUBLE_EQ(Force, 25000);
     EXPECT_EQ(Widget_Hover_On(), 0);
 }
+
+namespace {
+
+char Drawn_Page = 0;
+void Draw_Page_A(int /*area*/, int /*table*/)
+{
+    Drawn_Page = 'A';
+    Add_Widget_Text(10, 20, "Seite A", nullptr);
+}
+void Draw_Page_B(int /*area*/, int /*table*/)
+{
+    Drawn_Page = 'B';
+    Add_Widget_Text(10, 20, "Seite B", nullptr);
+}
+
+} // namespace
+
+TEST_F(PAGE_SHEET_TEST, TheCompactSheetReopensOnItsLastPageAndAvoidsADisabledOne)
+{
+    SHEET_PAGE pages[2];
+    pages[0].Draw = Draw_Page_A;
+    pages[1].Draw = Draw_Page_B;
+    std::strcpy(pages[0].Tab_Title, "Platte");
+    std::strcpy(pages[1].Tab_Title, "Schrauben");
+    // Two pages of 300 x 120: the sheet is 340 x 245 on the screen centre, tabs 30 px high 40 px below its top.
+    constexpr int X1 = 400 - 340 / 2, Y1 = 300 - 245 / 2, X2 = X1 + 339, Y2 = Y1 + 244;
+    Begin_Input_Script();
+    Script_Click(X1 + 10 + 160 + 80, Y1 + 40 + 15);     // the second tab
+    Script_Click(X2 - 10 - 20 - 70 + 30, Y2 - 29 + 10); // OK
+    EXPECT_EQ(Run_Compact_Page_Sheet(120, 300, "Kompakt", 2, pages, nullptr, "HILFE"), 1);
+    EXPECT_EQ(Drawn_Page, 'B');
+
+    Drawn_Page = 0;
+    Begin_Input_Script();
+    Script_Key(KEY_ESCAPE);
+    EXPECT_EQ(Run_Compact_Page_Sheet(120, 300, "Kompakt", 2, pages, nullptr, "HILFE"), 0);
+    EXPECT_EQ(Drawn_Page, 'B'); // it opened where the last one was left
+
+    pages[1].State = PAGE_DISABLED;
+    Drawn_Page = 0;
+    Begin_Input_Script();
+    Script_Key(KEY_ESCAPE);
+    EXPECT_EQ(Run_Compact_Page_Sheet(120, 300, "Kompakt", 2, pages, nullptr, "HILFE"), 0);
+    EXPECT_EQ(Drawn_Page, 'A'); // the disabled page gives way to the one before it
+}
