@@ -3,6 +3,7 @@
 #include "base/base_path.h"
 #include "exchange/line_readers.h"
 #include "exchange/quoted_strings.h"
+#include "sections/profiles/editor_files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +19,7 @@ constexpr int Most_Extra_Values = 10;
 constexpr int Default_Object_Number = 1001;
 
 std::string Exchange_File_Path;
+std::string Exchange_File_Default;
 
 /// The read position: the section whose text is read and the offset of the next line, npos at the end.
 struct TEXT_CURSOR
@@ -111,7 +113,9 @@ void Set_Exchange_File_Path(const std::string& path)
 const std::string& Get_Exchange_File_Path()
 {
     if (Exchange_File_Path.empty())
-        Exchange_File_Path = std::string(Get_Base_Dir()) + "/" + Default_Exchange_File_Name;
+        // Beside the position under its whole prefix and number: positions of one folder never share it.
+        return Exchange_File_Default =
+                   std::string(Get_Base_Path()) + Get_Position_File_Suffix() + "_" + Default_Exchange_File_Name;
     return Exchange_File_Path;
 }
 

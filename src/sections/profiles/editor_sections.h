@@ -37,7 +37,8 @@ using EDITOR_SECTION_PTR = std::shared_ptr<EDITOR_SECTION>;
 /// The sections of the run in their numbered order.
 extern std::vector<EDITOR_SECTION_PTR> Editor_Sections;
 
-/// The exchange file's path, whole (paths may be long and hold blanks); "XPRT.TMP" beside the position until set.
+/// The exchange file's path, whole (paths may be long and hold blanks); until set, prefix + "_NN_XPRT.TMP" beside
+/// the position, so that positions of one folder never share it.
 void Set_Exchange_File_Path(const std::string& path);
 const std::string& Get_Exchange_File_Path();
 

@@ -9,6 +9,7 @@
 #include "sections/profiles/steel_profile.h"
 
 #include <string>
+#include <vector>
 
 inline constexpr const char* Profile_Library_File = "PROFIL";
 inline constexpr const char* Profile_Database_File = "ProfilData.bin";
@@ -66,6 +67,8 @@ void Copy_Library_Profile(LIBRARY_PROFILE_REF* ref, STEEL_PROFILE* profile);
 LIBRARY_PROFILE* Read_Library_Profile(const char* name);
 /// 1 when the database has the name; the target then holds its values and its name.
 int Copy_Database_to_Library_Profile(const char* name, LIBRARY_PROFILE* target);
+/// Every record of the library file in file order (loaded on first use; empty without the file).
+const std::vector<LIBRARY_RECORD>& Get_Library_Records();
 /// The database record whose name or alternative name equals the name without regard to case, or null.
 const DATABASE_PROFILE* Find_Database_Profile(const char* name);
 /// Number of whole records of a file of profiles.
