@@ -447,6 +447,17 @@ void setMouseCursor(int cursor)
     }
 }
 
+int msVisi(int state)
+{
+    static int current = 0;
+    const int previous = current;
+    current = state < 0 ? -1 : 0;
+    if (screen_internal::Window()) {
+        SDL_ShowCursor(current < 0 ? SDL_DISABLE : SDL_ENABLE);
+    }
+    return previous;
+}
+
 void Begin_Input_Script()
 {
     State.Scripted = true;

@@ -131,6 +131,8 @@ enum MOUSE_CURSOR : int
     CURSOR_HAND = 18,
 };
 void setMouseCursor(int cursor);
+/// Hides (-1) or shows (0) the mouse pointer; answers the previous state.
+int msVisi(int state);
 
 /// Scripted input for tests.
 void Begin_Input_Script();

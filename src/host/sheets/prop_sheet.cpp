@@ -16,6 +16,7 @@ const char* const SYMBOLIC_OK_RASTER = "symbol_ok";
 const char* const SYMBOLIC_BREAK_RASTER = "symbol_break";
 const char* const SYMBOLIC_MORE_RASTER = "symbol_more";
 const char* const SYMBOLIC_HELP_RASTER = "symbol_help";
+const char* const SYMBOLIC_EXIT_RASTER = "symbol_exit";
 
 int LAST_SHEET_EDIT_KEY = 0;
 
@@ -501,6 +502,37 @@ void Set_Comment_to_Button_PS(int item, const char* text)
 {
     if (ITEM* found = Find_Item(item); found && found->Kind != ITEM_HELP) {
         found->Comment = text ? text : "";
+    }
+}
+
+namespace {
+
+ITEM* Find_Button(int button)
+{
+    ITEM* found = Find_Item(button);
+    return found && (found->Kind == ITEM_BUTTON || found->Kind == ITEM_HELP) ? found : nullptr;
+}
+
+} // namespace
+
+void Reset_Button_Frame(int button)
+{
+    if (ITEM* found = Find_Button(button)) {
+        found->Frame = false;
+    }
+}
+
+void Change_Action_State_PS(int button, int state)
+{
+    if (ITEM* found = Find_Button(button)) {
+        found->Action_State = state != 0;
+    }
+}
+
+void Snap_Colored_Layout_of_Single_Button(int button)
+{
+    if (ITEM* found = Find_Button(button)) {
+        found->Coloured = true;
     }
 }
 

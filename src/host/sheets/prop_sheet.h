@@ -28,6 +28,8 @@ constexpr int No_Sheet = -1;
 
 /// Button pictures: the program's own symbols (data/pictures), each with its label.
 extern const char* const SYMBOLIC_OK_RASTER;
+/// The program's own exit picture: a figure leaving through a door.
+extern const char* const SYMBOLIC_EXIT_RASTER;
 extern const char* const SYMBOLIC_BREAK_RASTER;
 extern const char* const SYMBOLIC_MORE_RASTER;
 extern const char* const SYMBOLIC_HELP_RASTER;
@@ -97,6 +99,12 @@ int Add_Register_to_PS(int x1, int y1, int x2, int y2, int height);
 int Add_Member_to_Register(int reg, int x1, int x2, int active, int code);
 void Set_Register_Member_Text(int member, const char* text);
 void Set_Selected_Register_Member(int reg, int member);
+/// A button without frame and face: only its picture and text are drawn.
+void Reset_Button_Frame(int button);
+/// Action state 1 (the default) shows a button's focus and press; 0 keeps its look while it is used.
+void Change_Action_State_PS(int button, int state);
+/// A button on the coloured face of highlighted buttons.
+void Snap_Colored_Layout_of_Single_Button(int button);
 /// The tooltip of an item.
 void Set_Comment_to_Button_PS(int item, const char* text);
 /// The codes Enter and Esc answer.

@@ -29,10 +29,8 @@ struct BUTTON_SYMBOL
     const char* Label;
 };
 constexpr BUTTON_SYMBOL Button_Symbols[] = {
-    {"symbol_ok", "OK"},
-    {"symbol_break", "Abbruch"},
-    {"symbol_more", "Weiter"},
-    {"symbol_help", "Hilfe"},
+    {"symbol_ok", "OK"},      {"symbol_break", "Abbruch"}, {"symbol_more", "Weiter"},
+    {"symbol_help", "Hilfe"}, {"symbol_exit", "Beenden"},
 };
 
 bool Is_Symbol(const std::string& picture)
@@ -117,8 +115,14 @@ int Text_Colour(const ITEM& item)
 
 void Draw_Button(const SHEET& sheet, const ITEM& item)
 {
-    const bool focus = Focused(sheet, item);
-    Box(item.X1, item.Y1, item.X2, item.Y2, look::Face, focus ? look::Accent : look::Border, focus ? 2.0 : 1.0);
+    const bool focus = item.Action_State && Focused(sheet, item);
+    const int face = item.Coloured ? look::Accent_Light : look::Face;
+    if (item.Frame) {
+        Box(item.X1, item.Y1, item.X2, item.Y2, face, focus ? look::Accent : look::Border, focus ? 2.0 : 1.0);
+    } else if (item.Coloured) {
+        pxFgc(face);
+        pxRect(item.X1, item.Y1, item.X2, item.Y2);
+    }
     int x = item.X1 + Button_Padding;
     const int middle = (item.Y1 + item.Y2) / 2;
     if (Is_Symbol(item.Picture)) {

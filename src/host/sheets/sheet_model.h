@@ -72,7 +72,9 @@ struct ITEM
     void* Record = nullptr;
     int Scroll_X = 0, Scroll_Y = 0, Content_Width = 0, Content_Height = 0;
     int VSlider = 0, HSlider = 0;
-    bool Frame = true;
+    bool Frame = true;        ///< areas and buttons: drawn with frame (and buttons with face)
+    bool Action_State = true; ///< buttons: show focus and press
+    bool Coloured = false;    ///< buttons: the highlighted face
 };
 
 struct SHEET

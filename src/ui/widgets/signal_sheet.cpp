@@ -2,6 +2,7 @@
 
 #include "ui/widgets/signal_sheet.h"
 
+#include "base/screen_tools.h"
 #include "base/signals.h"
 #include "host/screen/colours.h"
 #include "host/screen/fonts.h"
@@ -60,7 +61,7 @@ int Run_Signal_Sheet(const char* type_text)
     Define_Prop_Sheet(cx - 149, cy - 95, cx + 149, cy + 94, 1, 0, "SIGNAL EMPFANGEN", 2, 0);
     Draw_Texts(cx, cy, type_text);
     Add_Single_Button_to_PS(cx + 56, cy + 55, 1, IGNORE_CODE, 0, SYMBOLIC_OK_RASTER, 0);
-    Add_Single_Button_to_PS(cx + 60, cy - 30, 1, END_CODE, 0, "Beenden", 0);
+    Style_Single_Button(Add_Single_Button_to_PS(cx + 40, cy - 30, 1, END_CODE, 0, SYMBOLIC_EXIT_RASTER, 0), 0, nullptr);
     Set_Windows_Break_Button(END_CODE);
     Set_Keys_to_End_Edit_PS(FIRST_KEY_CODE);
     Activate_Prop_Sheet();
