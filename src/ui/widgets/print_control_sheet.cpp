@@ -2,6 +2,8 @@
 
 #include "ui/widgets/print_control_sheet.h"
 
+#include "ui/widgets/small_widgets.h"
+
 #include "host/screen/colours.h"
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
@@ -112,20 +114,6 @@ struct PAGE
     }
 };
 
-/// The action button "Vorbemerkungen": a framed text whose click sets the button flag.
-void Add_Remarks_Button(const PAGE& page)
-{
-    const int x1 = 55, y1 = 33, x2 = 165, y2 = 52;
-    Add_Filled_Box_to_View_Area(page.Area, x1, y1, x2, y2, Nearest_Color_Index(255, 255, 255));
-    Add_Line_to_View_Area(page.Area, x1, y1, x2, y1, page.Black);
-    Add_Line_to_View_Area(page.Area, x2, y1, x2, y2, page.Black);
-    Add_Line_to_View_Area(page.Area, x2, y2, x1, y2, page.Black);
-    Add_Line_to_View_Area(page.Area, x1, y2, x1, y1, page.Black);
-    page.Text(x1 + 8, 47, "Vorbemerkungen");
-    Add_Hot_Spot_to_View_Area(page.Area, x1, y1, x2, y2, 1, &Remarks_Button_Flag);
-    Set_Hot_Spot_Style(page.Area, CURSOR_HAND);
-}
-
 } // namespace
 
 int Print_Remarks_Line_Count()
@@ -148,7 +136,7 @@ void Draw_Print_Control_Page(OLI_PROPS& record, int view_area)
 
     page.Heading_Band(5, 25, 20, "Eingabeprotokoll");
     Add_Filled_Box_to_View_Area(view_area, 30, 33, 50, 52, GUI_Colour_Table.light_yellow);
-    Add_Remarks_Button(page);
+    Add_Action_Button(page.Area, 55, 47, &Remarks_Button_Flag, "Vorbemerkungen", 0);
     char lines[32];
     std::snprintf(lines, sizeof lines, "(%d Zeilen)", Remarks_Line_Count);
     page.Text(175, 47, lines);
