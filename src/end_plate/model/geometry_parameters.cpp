@@ -257,7 +257,7 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
         Report_Preload(check);
     }
     if (fastener_failed) {
-        Report_Data_Error(check, "Schrauben", "Schrauben");
+        Report_Data_Error(check, "Schrauben", nullptr);
     }
     if (fitted && r.Thread_in_Shear_Plane == 1) {
         check.Error = 1;

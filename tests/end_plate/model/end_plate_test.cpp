@@ -1,6 +1,7 @@
 #include "end_plate_fixture.h"
 
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/model/end_plate_units.h"
 
 #include <cmath>
 
@@ -69,6 +70,23 @@ TEST_F(END_PLATE_RECORD, CopyOfABoltWithoutPositionKeepsTheDestinationsPlace)
     EXPECT_EQ(destination.Fastener.Size_Index, 7);
     Copy_End_Plate_Bolt(&source, &destination, 1);
     EXPECT_EQ(destination.X, 5.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(END_PLATE_UNITS, TheTemplateShowsKiloNewtonsOnTheSheet)
+{
+    END_PLATE joint;
+    joint.Template_Preload = 100000.0;
+    joint.Template_Spring_Stiffness = 500000.0;
+    Convert_End_Plate_to_Sheet_Units(&joint);
+    EXPECT_DOUBLE_EQ(joint.Template_Preload, 100.0);
+    EXPECT_DOUBLE_EQ(joint.Template_Spring_Stiffness, 5000.0);
+    Convert_End_Plate_from_Sheet_Units(&joint);
+    EXPECT_DOUBLE_EQ(joint.Template_Preload, 100000.0);
+    EXPECT_DOUBLE_EQ(joint.Template_Spring_Stiffness, 500000.0);
 }
 
 } // namespace
