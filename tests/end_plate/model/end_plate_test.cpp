@@ -32,6 +32,9 @@ TEST_F(END_PLATE_RECORD, DefaultJointIsFourM10BoltsUnderACentredSquareTube)
     EXPECT_NEAR(joint->Edge_Right, 20.0, 1e-9);
     EXPECT_NEAR(joint->Spacing_X[0], 80.0, 1e-9);
     EXPECT_EQ(joint->Plate_Outline.Count, 4);
+    // The automatic mesh: at least 20 elements each way, the sizes from the counts.
+    EXPECT_GE(joint->Elements_X, 20);
+    EXPECT_NEAR(joint->Element_Size_X * joint->Elements_X, 120.0, 1e-9);
     // M10 8.8: F_t,Rd = 0.9 · 800 · 58 / 1.25 = 33408 N (EN 1993-1-8 Table 3.4).
     EXPECT_NEAR(joint->Template_Ft_Rd_Gamma, 0.9 * 800.0 * 58.0 / 1.25, 1.0);
     ASSERT_EQ(joint->Combinations.size(), 1u);
