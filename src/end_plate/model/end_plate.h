@@ -310,14 +310,14 @@ struct END_PLATE
 
     int Combination_Count = 1; ///< at least 1
     int Loads_Unit = LOADS_KN_KNM;
-    std::vector<LOAD_COMBINATION> Combinations; ///< Combination_Count records
+    std::vector<LOAD_COMBINATION> Combinations = std::vector<LOAD_COMBINATION>(1); ///< Combination_Count records
     OLI_PROPS Print_Options;
 
     // Results of the last calculation.
     END_PLATE_FE_RESULTS FE_Results;
-    std::vector<COMBINATION_RESULT> Combination_Results;     ///< Combination_Count records
-    std::vector<LOAD_INCREASE_RESULT> Load_Increase_Results; ///< Combination_Count records
-    double Max_Utilisation = 0.0;                            ///< largest Total; -1 when a combination failed
+    std::vector<COMBINATION_RESULT> Combination_Results = std::vector<COMBINATION_RESULT>(1); ///< Combination_Count
+    std::vector<LOAD_INCREASE_RESULT> Load_Increase_Results = std::vector<LOAD_INCREASE_RESULT>(1); ///< the same
+    double Max_Utilisation = 0.0; ///< largest Total; -1 when a combination failed
     double Max_Load_Increase_Utilisation = 0.0;
     int Governing_Combination = -1;               ///< 1-based, -1 for none
     int Governing_Load_Increase_Combination = -1; ///< 1-based, -1 for none

@@ -163,7 +163,7 @@ int Write_Load_Combinations(std::FILE* file, END_PLATE* record)
     for (const LOAD_COMBINATION& c : record->Combinations) {
         // One word of 40 characters in the file: the name padded, its blanks written as '~'.
         char word[Load_Combination_Name_Length + 1] = {};
-        Copy_String_Bounded(word, c.Name, sizeof word);
+        std::memcpy(word, c.Name, strnlen(c.Name, Load_Combination_Name_Length));
         Pad_String(word, sizeof word);
         Blank_to_Tilde(word);
         if (!Write_Fields(file, " %s\n", word) ||
