@@ -3,7 +3,6 @@
 
 #include "sections/profiles/profile_editor_export.h"
 
-#include "base/base_path.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/profile_thin_walled_model.h"
@@ -121,7 +120,7 @@ int Get_Profile_Line_Entry(int i, EXCHANGE_LINE* line)
 
 std::string Get_Section_File_Path()
 {
-    return std::string(Get_Base_Path()) + Get_Position_File_Suffix() + ".XPR";
+    return Get_Editor_File_Prefix() + Get_Position_File_Suffix() + ".XPR";
 }
 
 int Write_Profile_as_Editor_Section(SECTION_DESCRIPTOR* descriptor, int material, int member,
