@@ -328,3 +328,31 @@ TEST_F(END_PLATE_PLACEMENT, BoltsInsideTheTubeAndOnTheWeld)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(END_PLATE_PLACEMENT, AnEditorSectionSitsOnThePlateByItsOutline)
+{
+    auto joint = Default_Joint();
+    STEEL_PROFILE& p = joint->Profile;
+    Init_Profile(&p);
+    p.kind = PROFILE_EDITOR;
+    p.object_type = 1;
+    const double corners[4][2] = {{0, 0}, {-80, 0}, {-80, 40}, {0, 40}};
+    for (int i = 0; i < 4; ++i) {
+        p.nodes.push_back(PROFILE_NODE{i + 1, corners[i][0], corners[i][1], 0.0, -1});
+    }
+    joint->Plate.B = 200.0;
+    joint->Plate.L = 100.0;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 0;
+    Check(*joint);
+    // The outline's centroid at the plate centre: the 80 × 40 box from (60, 30) to (140, 70).
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 100.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_Y, 50.0, 1e-6);
+    EXPECT_NEAR(joint->Corner_X, 60.0, 1e-6);
+    EXPECT_NEAR(joint->Corner_Y, 30.0, 1e-6);
+    EXPECT_EQ(joint->Weld_Layout, WELD_ALL_ROUND);
+}
+
+} // namespace
