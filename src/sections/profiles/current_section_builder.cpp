@@ -4,6 +4,7 @@
 #include "sections/profiles/closed_form_sections.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/current_section_editor.h"
+#include "sections/profiles/current_section_outline.h"
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_library.h"
@@ -467,7 +468,12 @@ int Build_Section_of_Key(BUILD& build)
         return Build_Editor_Section(build);
     }
     int standard = 0;
-    Build_Standard_Shape_Lines(key.number, key.name, key.parameters, &standard);
+    // A library profile of the database keeps its fillets and sloped flanges; others are standard shapes.
+    const bool outline = key.kind == Shape_Library && key.number >= 1 &&
+                         Add_Database_Outline_Lines(key.name, key.parameters[LIB_B], key.parameters[LIB_H]);
+    if (!outline) {
+        Build_Standard_Shape_Lines(key.number, key.name, key.parameters, &standard);
+    }
     std::memcpy(Cur_VIRE_Section.name, key.name, VIRE_Name_Size - 1); // the key name zero-filled, cut to 27
     Cur_VIRE_Section.name[VIRE_Name_Size - 1] = '\0';
     double y_min = 0, z_min = 0, y_max = 0, z_max = 0;

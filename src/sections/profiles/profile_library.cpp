@@ -274,6 +274,11 @@ const std::vector<LIBRARY_RECORD>& Get_Library_Records()
     return Files().library;
 }
 
+const std::vector<std::unique_ptr<DATABASE_PROFILE>>& Get_Database_Profiles()
+{
+    return Database();
+}
+
 const DATABASE_PROFILE* Find_Database_Profile(const char* name)
 {
     if (name == nullptr || *name == 0)

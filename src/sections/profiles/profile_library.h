@@ -8,6 +8,7 @@
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/steel_profile.h"
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -69,6 +70,8 @@ LIBRARY_PROFILE* Read_Library_Profile(const char* name);
 int Copy_Database_to_Library_Profile(const char* name, LIBRARY_PROFILE* target);
 /// Every record of the library file in file order (loaded on first use; empty without the file).
 const std::vector<LIBRARY_RECORD>& Get_Library_Records();
+/// Every record of the profile database in file order (loaded on first use; empty without the file).
+const std::vector<std::unique_ptr<DATABASE_PROFILE>>& Get_Database_Profiles();
 /// The database record whose name or alternative name equals the name without regard to case, or null.
 const DATABASE_PROFILE* Find_Database_Profile(const char* name);
 /// Number of whole records of a file of profiles.
