@@ -13,6 +13,7 @@
 #include "report/text/text_records.h"
 #include "report/text/wrapped_text.h"
 #include "sections/checks/check_settings.h"
+#include "sections/profiles/editor_files.h"
 #include "shell/command_line.h"
 #include "shell/output_list_driver.h"
 #include "shell/position_files.h"
@@ -52,6 +53,13 @@ int Run_Editor()
 }
 
 } // namespace
+
+void Init_Exchange_File_Names()
+{
+    const std::string suffix = Format_File_Id_Suffix(File_Id);
+    Set_Conversion_File_Extension((suffix + ".DVP").c_str());
+    Set_Editor_Input_File_Name((suffix + ".PYN").c_str());
+}
 
 void Quit_Program()
 {
@@ -93,6 +101,7 @@ int Run_Module(int argument_count, const char* const* arguments)
     Init_Host_Stdio_and_Wheel();
     Init_RFont();
     Install_Signal_Handler(Quit_Program);
+    Init_Exchange_File_Names();
     Set_Shared_Switches();
     Set_Section_Axis_Type(Section_Axes_y_z_to_Principal);
     Install_Common_Services();

@@ -19,5 +19,9 @@ int Run_Module(int argument_count, const char* const* arguments);
 /// The batch road: load, recalculate, write the output list, remove the working files. Exit_Batch_Finished.
 int Run_Batch_Road();
 
+/// Hands the names of the cross-section editor's working files beside the position ("_NN.DVP", "_NN.PYN") to the
+/// profiles. (The record's combinations and result arrays own their storage and start empty.)
+void Init_Exchange_File_Names();
+
 /// Ends the program from the signal sheet: closes sheets and screen, exit code 0. Does not return.
 [[noreturn]] void Quit_Program();

@@ -2,6 +2,7 @@
 
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
+#include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/load_combinations.h"
 #include "sections/profiles/steel_profile.h"
 #include "standards/annex/nad_position_data.h"
@@ -63,6 +64,7 @@ void Set_Fillet_Weld(END_PLATE& record, double throat)
 
 void Start_from_Defaults(END_PLATE& record, const char* profile)
 {
+    Single_Welds_Enabled = 1; // as start-up sets it
     Set_End_Plate_Defaults(&record);
     if (Set_Library_Profile(&record.Profile, profile) != 0) {
         std::fprintf(stderr, "example: the library has no profile %s\n", profile);
@@ -230,11 +232,17 @@ const std::vector<EXAMPLE_POSITION>& Example_Positions()
     return examples;
 }
 
+void Build_Example(const EXAMPLE_POSITION& example, END_PLATE& record)
+{
+    example.Build(record);
+    // As after every change on a page: the bolts are laid out and the derived values set before saving.
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
 std::string Write_Example_Data_File(const EXAMPLE_POSITION& example)
 {
     END_PLATE& record = Cur_End_Plate;
-    Single_Welds_Enabled = 1;
-    example.Build(record);
+    Build_Example(example, record);
     char* bytes = nullptr;
     std::size_t size = 0;
     std::FILE* file = open_memstream(&bytes, &size);

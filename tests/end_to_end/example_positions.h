@@ -19,6 +19,9 @@ struct EXAMPLE_POSITION
 /// The examples, the first one first: an IPE 300 with an extended end plate under several combinations.
 const std::vector<EXAMPLE_POSITION>& Example_Positions();
 
+/// The example's joint as the program holds it after the pages: built, then through the geometry check.
+void Build_Example(const EXAMPLE_POSITION& example, END_PLATE& record);
+
 /// The bytes of the example's data file: the record and the national annex section as the program saves them.
 std::string Write_Example_Data_File(const EXAMPLE_POSITION& example);
 
