@@ -4,6 +4,7 @@
 #include "end_plate/checks/plate_edges.h"
 #include "end_plate/checks/single_bolt_checks.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/report/result_summary.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
 #include "report/text/verdict_marks.h"
@@ -148,6 +149,63 @@ void Distribute_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c, GROUP_C
             b.T = b.T_y = b.T_z = 0.0;
             b.U_v = b.U_vt = b.U_max = Failed_Utilisation;
         }
+    }
+}
+
+void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list)
+{
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%s╬_Punktequerschnitt\n", p);
+    Write_OLI_Text(list, "%s╬Sy╬\\i╬r╬S,z╬\\i╬r╬S Koordinaten bezogen auf den Lasteinleitungspunkt (Trägerschwerpunkt)",
+                   p);
+    if (check.T) {
+        Write_OLI_Text(list, ", F╬\\t,i╬r╬S Zugkräfte");
+        if (check.S) {
+            Write_OLI_Text(list, ", f╬\\vt,i╬r╬S Wichtungsfaktoren");
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    constexpr double kilonewton = 0.001;
+    for (std::size_t i = 0; i < check.bolts.size(); ++i) {
+        const BOLT_CHECK_VALUES& b = check.bolts[i];
+        const int k = static_cast<int>(i) + 1;
+        Write_OLI_Text(list, "%sSchraube %d ╬ty╬\\%d╬r = %.1lf mm  ╬tz╬\\%d╬r = %.1lf mm", p, k, k, b.y, k, b.z);
+        if (check.T) {
+            Write_OLI_Text(list, "  ╬tF╬\\t,%d╬r = %.2lf kN", k, b.F_t * kilonewton);
+            if (check.S) {
+                Write_OLI_Text(list, "  ╬tf╬\\vt,%d╬r = %.3lf", k, b.Weight);
+            }
+        }
+        Write_OLI_Text(list, "\n");
+    }
+}
+
+/// The calculation of the point section: the group values with the first bolt, then each bolt's shear.
+void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c, const GROUP_CHECK& check,
+                              std::FILE* list, int detail)
+{
+    if (detail >= 2) {
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+    Write_OLI_Text(list, "%s╬_Berechnung des Punktequerschnitts\n", OLI_Line_Prefix);
+    Write_OLI_Text(list, "%s╬SSchubkräfte\n", OLI_Line_Prefix);
+    const int n = static_cast<int>(check.bolts.size());
+    std::vector<double> y(n), z(n), w(n);
+    for (int i = 0; i < n; ++i) {
+        y[i] = check.bolts[i].y;
+        z[i] = check.bolts[i].z;
+        w[i] = check.bolts[i].Weight;
+    }
+    const double alpha = joint.Rotation * std::numbers::pi / 180.0;
+    const double V_y = c.V_y * std::cos(alpha) - c.V_z * std::sin(alpha);
+    const double V_z = c.V_z * std::cos(alpha) + c.V_y * std::sin(alpha);
+    for (int i = 0; i < n; ++i) {
+        double T_y = 0.0, T_z = 0.0, uncarried = 0.0;
+        Calc_Point_Group_Forces(n, y.data(), z.data(), w.data(), V_y, V_z, c.M_x, 0.0, 0.0, i, POINT_GROUP_POLAR, &T_y,
+                                &T_z, &uncarried, list, i == 0 ? detail - 1 : 0);
+    }
+    if (detail >= 2) {
+        Add_OLI_Vertical_Space(Check_Block_Space);
     }
 }
 
@@ -366,6 +424,14 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
         return 0;
     }
     Open_Check_Section(list, "Schrauben");
+    constexpr double tabs[] = {12.0, 26.0, 40.0, 54.0, 68.0};
+    if (list != nullptr) {
+        Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, tabs, static_cast<int>(std::size(tabs)));
+    }
+    if (list != nullptr && detail >= 1) {
+        Write_Design_Values(joint, c, DESIGN_VALUES_SHEAR, c.F_t_Min, c.F_t_Max, list);
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
     COMBINATION_RESULT& r = joint.Combination_Results[index];
     const int n = std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts);
     if (n < 1) {
@@ -379,8 +445,15 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
     check.edges = Edges_of(joint);
     check.bolts.assign(n, BOLT_CHECK_VALUES{});
     Build_Point_Section(joint, index, check);
+    const bool intermediate = list != nullptr && detail >= 1 && joint.Print_Options.intermediate_results != 0;
+    if (intermediate) {
+        Write_Point_Section(check, list);
+    }
     if (check.S) {
         Distribute_Shear(joint, c, check);
+        if (intermediate) {
+            Write_Shear_Distribution(joint, c, check, list, detail);
+        }
     }
     for (int i = 0; i < n; ++i) {
         Check_One_Bolt(joint, i, check, list, detail);
