@@ -78,6 +78,15 @@ void Free_FE_Line_Loads(FE_LINE_LOADS& loads)
     loads = FE_LINE_LOADS{};
 }
 
+void Clear_FE_Line_Loads(FE_LINE_LOADS& loads)
+{
+    loads.Combination = 0;
+    for (auto* v : {&loads.Start_Intensity, &loads.End_Intensity, &loads.Start_Second, &loads.End_Second, &loads.Width,
+                    &loads.Strip_Flag}) {
+        std::fill(v->begin(), v->end(), 0.0);
+    }
+}
+
 int Clamp_FE_Element_Count(int n)
 {
     return std::clamp(n, Min_Element_Count, Max_Element_Count);

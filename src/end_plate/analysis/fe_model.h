@@ -140,6 +140,8 @@ double Calc_FE_Smoothing_Length(const FE_MODEL& model);
 void Init_FE_Line_Loads(FE_LINE_LOADS& loads, int n);
 void Size_FE_Line_Loads(FE_LINE_LOADS& loads, int n);
 void Free_FE_Line_Loads(FE_LINE_LOADS& loads);
+/// Zeroes every value and the combination number, keeping the size.
+void Clear_FE_Line_Loads(FE_LINE_LOADS& loads);
 
 /// Clamps an element count per direction to the solver's range 10 .. 200.
 int Clamp_FE_Element_Count(int n);

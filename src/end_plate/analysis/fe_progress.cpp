@@ -11,11 +11,11 @@ int FE_Progress_Window = 0;
 int Last_FE_Iteration = 0;
 int FE_Progress_Combination = 0;
 int FE_Progress_Combination_Count = 0;
+FE_ABORT_CALLBACK FE_Abort_Callback = nullptr;
 
 namespace {
 
 FE_PROGRESS_DRAWING Drawing;
-FE_ABORT_CALLBACK Abort_Callback = nullptr;
 
 constexpr int Busy_Animation_Centre = -1; ///< the busy animation at the screen centre
 
@@ -34,14 +34,14 @@ void Set_FE_Progress_Drawing(const FE_PROGRESS_DRAWING& drawing)
 
 FE_ABORT_CALLBACK Set_FE_Abort_Callback(FE_ABORT_CALLBACK f)
 {
-    const FE_ABORT_CALLBACK before = Abort_Callback;
-    Abort_Callback = f;
+    const FE_ABORT_CALLBACK before = FE_Abort_Callback;
+    FE_Abort_Callback = f;
     return before;
 }
 
 FE_ABORT_CALLBACK Get_FE_Abort_Callback()
 {
-    return Abort_Callback;
+    return FE_Abort_Callback;
 }
 
 double Calc_FE_Accuracy_Percent(double d, double tau)
@@ -55,24 +55,72 @@ int Calc_FE_Bar_Split(double d, double tau, int x0, int x1)
     return int((1.0 - c) * x0 + c * x1);
 }
 
+void Draw_FE_Progress_Window(int combination)
+{
+    if (Drawing.Show_Combination != nullptr) {
+        Drawing.Show_Combination(combination);
+    }
+    if (FE_Progress_Window != 0) {
+        Draw_FE_Progress_Counter(0);
+        Draw_FE_Progress_Percent(0.0f, 0.0f);
+        Draw_FE_Progress_Bar(1.0f, 0.0f);
+    }
+}
+
+void Draw_FE_Progress_Counter(int iteration)
+{
+    if (Drawing.Show_Iteration != nullptr) {
+        Drawing.Show_Iteration(iteration);
+    }
+    Last_FE_Iteration = iteration;
+}
+
+void Draw_FE_Progress_Percent(float d, float tau)
+{
+    if (Drawing.Show_Percent != nullptr) {
+        Drawing.Show_Percent(Calc_FE_Accuracy_Percent(d, tau));
+    }
+}
+
+void Draw_FE_Progress_Bar(float d, float tau)
+{
+    if (Drawing.Show_Bar != nullptr) {
+        Drawing.Show_Bar(Reached_Share(d, tau));
+    }
+}
+
+void Close_FE_Progress_Window()
+{
+    if (FE_Progress_Window != 0) {
+        if (Drawing.Close != nullptr) {
+            Drawing.Close();
+        }
+        FE_Progress_Window = 0;
+    }
+}
+
 void Note_FE_Iteration(int iteration)
 {
+    // The summary takes the count also when no window shows it.
     Last_FE_Iteration = iteration;
-    if (FE_Progress_Window != 0 && Drawing.Show_Iteration != nullptr) {
-        Drawing.Show_Iteration(iteration);
+    if (FE_Progress_Window != 0) {
+        Draw_FE_Progress_Counter(iteration);
     }
 }
 
 void Note_FE_Accuracy(float d, float tau)
 {
-    if (FE_Progress_Window != 0 && Drawing.Show_Accuracy != nullptr) {
-        Drawing.Show_Accuracy(Calc_FE_Accuracy_Percent(d, tau), Reached_Share(d, tau));
+    if (FE_Progress_Window != 0) {
+        Draw_FE_Progress_Percent(d, tau);
+    }
+    if (FE_Progress_Window != 0) {
+        Draw_FE_Progress_Bar(d, tau);
     }
 }
 
 int Poll_FE_Abort_Answer()
 {
-    return Abort_Callback != nullptr && Abort_Callback() != 0 ? -1 : 0;
+    return FE_Abort_Callback != nullptr && FE_Abort_Callback() != 0 ? -1 : 0;
 }
 
 void Install_FE_Progress_Callbacks()
@@ -104,19 +152,15 @@ void Advance_FE_Progress_Combination()
         return;
     }
     ++FE_Progress_Combination;
-    if (FE_Progress_Window == 0) {
-        return;
-    }
-    if (Drawing.Show_Combination != nullptr) {
-        Drawing.Show_Combination(FE_Progress_Combination);
-    }
-    if (Drawing.Show_Iteration != nullptr) {
-        Drawing.Show_Iteration(0);
+    if (FE_Progress_Window != 0) {
+        Draw_FE_Progress_Window(FE_Progress_Combination);
     }
     // Red for every combination but the last, whose pair (0, 0) gives a full green bar; the solver's first
     // accuracy report redraws it.
-    const double count = std::max(FE_Progress_Combination_Count, 1);
-    Note_FE_Accuracy(float(1.0 - FE_Progress_Combination / count), 0.0f);
+    if (FE_Progress_Window != 0) {
+        const double count = std::max(FE_Progress_Combination_Count, 1);
+        Draw_FE_Progress_Bar(float(1.0 - FE_Progress_Combination / count), 0.0f);
+    }
 }
 
 void Close_FE_Progress_Display()
@@ -126,10 +170,7 @@ void Close_FE_Progress_Display()
     }
     if (Busy_Thread_Mode == 1) {
         Stop_Busy_Animation();
-    } else if (Busy_Thread_Mode == 0 && FE_Progress_Window != 0) {
-        if (Drawing.Close != nullptr) {
-            Drawing.Close();
-        }
-        FE_Progress_Window = 0;
+    } else if (Busy_Thread_Mode == 0) {
+        Close_FE_Progress_Window();
     }
 }

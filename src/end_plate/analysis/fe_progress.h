@@ -11,12 +11,22 @@ extern int Busy_Thread_Mode;
 /// The drawing of the progress window, installed by the user interface. Every member may be null.
 struct FE_PROGRESS_DRAWING
 {
+    /// The window's fields, drawn only while it is open: the combination number (which also resets the others), the
+    /// iteration number (kept in Last_FE_Iteration), the percentage and the bar of an accuracy pair.
+    void Draw_FE_Progress_Window(int combination);
+    void Draw_FE_Progress_Counter(int iteration);
+    void Draw_FE_Progress_Percent(float d, float tau);
+    void Draw_FE_Progress_Bar(float d, float tau);
+    void Close_FE_Progress_Window();
+
     /// Opens the window for that many combinations and iterations; false when it could not be opened.
     bool (*Open)(int combinations, int max_iterations) = nullptr;
     void (*Show_Combination)(int combination) = nullptr;
     void (*Show_Iteration)(int iteration) = nullptr;
-    /// percent: 0 .. 100; green_share: 0 .. 1 of the bar drawn green from the left.
-    void (*Show_Accuracy)(double percent, double green_share) = nullptr;
+    /// 0 .. 100, shown as "%.1f%% von 100%%".
+    void (*Show_Percent)(double percent) = nullptr;
+    /// 0 .. 1: the share of the bar drawn green from the left, the rest red (Calc_FE_Bar_Split gives the pixel).
+    void (*Show_Bar)(double green_share) = nullptr;
     void (*Close)() = nullptr;
 };
 void Set_FE_Progress_Drawing(const FE_PROGRESS_DRAWING& drawing);
@@ -30,6 +40,7 @@ extern int FE_Progress_Combination_Count;
 
 /// An abort function: nonzero means "abort". Null never aborts.
 using FE_ABORT_CALLBACK = int (*)();
+extern FE_ABORT_CALLBACK FE_Abort_Callback;
 /// Installs f and returns the function installed before.
 FE_ABORT_CALLBACK Set_FE_Abort_Callback(FE_ABORT_CALLBACK f);
 FE_ABORT_CALLBACK Get_FE_Abort_Callback();
@@ -47,6 +58,14 @@ int Poll_FE_Abort_Answer();
 double Calc_FE_Accuracy_Percent(double d, double tau);
 /// The bar's split position between its left and right pixel, truncated: (1 - c)·x0 + c·x1 with c the reached share.
 int Calc_FE_Bar_Split(double d, double tau, int x0, int x1);
+
+/// The window's fields, drawn only while it is open: the combination number (which also resets the others), the
+/// iteration number (kept in Last_FE_Iteration), the percentage and the bar of an accuracy pair.
+void Draw_FE_Progress_Window(int combination);
+void Draw_FE_Progress_Counter(int iteration);
+void Draw_FE_Progress_Percent(float d, float tau);
+void Draw_FE_Progress_Bar(float d, float tau);
+void Close_FE_Progress_Window();
 
 /// Opens the window (no Batch_Mode, Busy_Thread_Mode 0) or the busy animation (Busy_Thread_Mode 1); sets
 /// Last_FE_Iteration to 0.

@@ -9,6 +9,7 @@
 #include "report/text/verdict_marks.h"
 #include "sections/checks/section_class_check.h"
 #include "sections/checks/standard_resistance.h"
+#include "sections/profiles/current_section.h"
 #include "sections/profiles/steel_profile.h"
 
 #include <algorithm>
@@ -141,6 +142,9 @@ bool Check_Section_c_t(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATIO
     forces.M_y = Kilonewton_Metre * f.M_y;
     forces.M_z = Kilonewton_Metre * f.M_z;
     double U = 0.0;
+    // The section values of a profile check rebuild the thin-walled model in place without telling the cache of
+    // the current section, which would then hand on another section's model: build it afresh.
+    Invalidate_Section_Cache();
     if (Check_Section_Class(&Prepared_Beam(joint), options, forces, &U, list, detail) != 0) {
         result.Section = Failed_Utilisation;
         return false;

@@ -63,7 +63,9 @@ void Report_Data_Error(GEOMETRY_CHECK& check, const char* list_text, const char*
     if (check.Output != nullptr) {
         Write_OLI_Data_Check_Error_Line(check.Output, Parenthesised(list_text).c_str());
     }
-    Show_Box(check, box_text);
+    if (box_text != nullptr) {
+        Show_Box(check, box_text);
+    }
 }
 
 void Report_Box_Error(GEOMETRY_CHECK& check, const char* box_text)

@@ -50,7 +50,7 @@ struct GEOMETRY_CHECK
 };
 
 // Reporting. Each sets Error or Warning; list lines only with an output, boxes only with Show.
-/// A data-check error line "(text)" and the box text.
+/// A data-check error line "(text)" and the box text (none for null).
 void Report_Data_Error(GEOMETRY_CHECK& check, const char* list_text, const char* box_text);
 /// A box alone (plate outline findings); an error.
 void Report_Box_Error(GEOMETRY_CHECK& check, const char* box_text);

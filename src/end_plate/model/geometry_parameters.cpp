@@ -4,6 +4,8 @@
 #include "end_plate/model/geometry_check_steps.h"
 
 #include "connections/weld_lines/weld_line_check.h"
+#include "end_plate/analysis/fe_model.h"
+#include "end_plate/analysis/mesh_size.h"
 #include "end_plate/model/bolt_values.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -41,9 +43,6 @@ constexpr double FE_Value_Standard = 100.0;
 constexpr int Hollow_Family = PROFILE_CHS;
 /// Tolerance of the preload against the tension resistance, N.
 constexpr double Preload_Tolerance = 0.1;
-/// Element counts of the mesh.
-constexpr int Least_Elements = 10;
-constexpr int Most_Elements = 200;
 
 /// γ of the bolts: the recalculation's copy, or before the first recalculation the factor it would take.
 double Bolt_Gamma(const END_PLATE& r)
@@ -257,7 +256,7 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
         Report_Preload(check);
     }
     if (fastener_failed) {
-        Report_Data_Error(check, "Schrauben", "Schrauben");
+        Report_Data_Error(check, "Schrauben", nullptr);
     }
     if (fitted && r.Thread_in_Shear_Plane == 1) {
         check.Error = 1;
@@ -272,9 +271,13 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
 void Check_Mesh(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
-    if (r.Mesh_Auto == 0) {
-        r.Elements_X = std::clamp(r.Elements_X, Least_Elements, Most_Elements);
-        r.Elements_Y = std::clamp(r.Elements_Y, Least_Elements, Most_Elements);
+    if (r.Mesh_Auto != 0) {
+        if (Check_FE_Mesh_Size(&r, check.Output, check.Show) != 0) {
+            check.Warning = 1;
+        }
+    } else {
+        r.Elements_X = Clamp_FE_Element_Count(r.Elements_X);
+        r.Elements_Y = Clamp_FE_Element_Count(r.Elements_Y);
     }
     r.Element_Size_X = r.Elements_X > 0 ? r.Plate.B / r.Elements_X : 0.0;
     r.Element_Size_Y = r.Elements_Y > 0 ? r.Plate.L / r.Elements_Y : 0.0;

@@ -6,6 +6,7 @@
 
 #include "geometry/polygon_offset.h"
 #include "geometry/polygon_tests.h"
+#include "sections/sketch/editor_outline_points.h"
 #include "sections/sketch/sketch_primitives.h"
 
 #include <algorithm>
@@ -57,20 +58,35 @@ int Contour_Mirror(const END_PLATE& record)
     return profile.type == PROFILE_Z && Single_Welds_Enabled != 0 ? 1 : 0;
 }
 
+/// The outer outline of an editor section (its first polygon) with the corner of its box at (0, 0).
+void Build_Editor_Contour(const STEEL_PROFILE& profile, WORK_POLYGON& contour)
+{
+    std::vector<double> y(Editor_Outline_Size), z(Editor_Outline_Size);
+    std::vector<int> polygon(Editor_Outline_Size);
+    const int count =
+        std::min(Get_Editor_Outline_Points(&profile, y.data(), z.data(), polygon.data(), nullptr), Editor_Outline_Size);
+    for (int i = 0; i < count && polygon[static_cast<std::size_t>(i)] == polygon[0]; ++i) {
+        contour.Add(y[static_cast<std::size_t>(i)], z[static_cast<std::size_t>(i)]);
+    }
+    if (contour.Count() == 0) {
+        return;
+    }
+    const double x0 = *std::min_element(contour.X.begin(), contour.X.end());
+    const double y0 = *std::min_element(contour.Y.begin(), contour.Y.end());
+    for (int i = 0; i < contour.Count(); ++i) {
+        contour.X[static_cast<std::size_t>(i)] -= x0;
+        contour.Y[static_cast<std::size_t>(i)] -= y0;
+    }
+}
+
 /// The contour of the profile with its reference point at (0, 0): plate x along the profile's y, plate y along z.
 void Build_Contour(const END_PLATE& record, int inner, WORK_POLYGON& contour)
 {
     contour.Clear();
     const STEEL_PROFILE& profile = record.Profile;
     if (profile.kind == PROFILE_EDITOR) {
-        // The outline nodes of an editor section, measured from the corner of its box (largest y, smallest z).
-        if (inner != 0) {
-            return;
-        }
-        for (const PROFILE_NODE& node : profile.nodes) {
-            if (node.polygon < 0) {
-                contour.Add(profile.editor.y_max - node.y, node.z - profile.editor.z_min);
-            }
+        if (inner == 0) {
+            Build_Editor_Contour(profile, contour);
         }
         return;
     }
@@ -114,14 +130,11 @@ PROFILE_POINTS Get_Profile_Points(const END_PLATE& record, const WORK_POLYGON& c
     points.Corner_Y = box.Y_Min;
     points.Middle_X = box.Middle_X();
     points.Middle_Y = box.Middle_Y();
-    const STEEL_PROFILE& profile = record.Profile;
-    if (profile.kind == PROFILE_EDITOR) {
-        points.Corner_X = 0.0;
-        points.Corner_Y = 0.0;
-        points.Middle_X = 0.5 * profile.editor.width;
-        points.Middle_Y = 0.5 * profile.editor.height;
-        points.Centroid_X = profile.editor.e_y;
-        points.Centroid_Y = profile.editor.e_z;
+    if (record.Profile.kind == PROFILE_EDITOR && contour.Count() < 3) {
+        // A section without an outline: its box from the editor's values, the centroid in its middle.
+        points.Corner_X = points.Corner_Y = 0.0;
+        points.Middle_X = points.Centroid_X = 0.5 * record.Profile.editor.width;
+        points.Middle_Y = points.Centroid_Y = 0.5 * record.Profile.editor.height;
         return points;
     }
     const POLYGON_AREA_CENTROID area = Calc_Polygon_Area_Centroid(contour.X, contour.Y);

@@ -226,8 +226,12 @@ void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
         }
         break;
     case Symbol_Record:
-        Draw_Symbol(cr_, Symbol_Name(record.Text), x0_, y0_, std::fabs(picture_.X2 - picture_.X1) * scale_,
-                    std::fabs(picture_.Y2 - picture_.Y1) * scale_);
+        if (const std::string name = Symbol_Name(record.Text); Is_Point_Symbol(name) && n.size() >= 2) {
+            Draw_Point_Symbol(cr_, name, X(n[0]), Y(n[1]), state_.Font_Size_pt);
+        } else {
+            Draw_Symbol(cr_, name, x0_, y0_, std::fabs(picture_.X2 - picture_.X1) * scale_,
+                        std::fabs(picture_.Y2 - picture_.Y1) * scale_);
+        }
         break;
     case Save_State_Record:
         saved_.push_back(state_);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cctype>
 #include <cmath>
 
 namespace print {
@@ -207,10 +208,40 @@ std::string Symbol_Name(std::string_view file_text)
     const size_t slash = file_text.find_last_of("\\/");
     std::string name(slash == std::string_view::npos ? file_text : file_text.substr(slash + 1));
     constexpr std::string_view EXTENSION = ".ocm";
-    if (name.size() > EXTENSION.size() && name.ends_with(EXTENSION)) {
-        name.resize(name.size() - EXTENSION.size());
+    if (name.size() > EXTENSION.size()) {
+        std::string tail = name.substr(name.size() - EXTENSION.size());
+        for (char& c : tail) {
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        }
+        if (tail == EXTENSION) {
+            name.resize(name.size() - EXTENSION.size());
+        }
     }
     return name;
+}
+
+bool Is_Point_Symbol(const std::string& name)
+{
+    return name == "DURCHM";
+}
+
+void Draw_Point_Symbol(cairo_t* cr, const std::string& name, double x, double y, double size)
+{
+    if (name != "DURCHM" || !(size > 0)) {
+        return;
+    }
+    // The diameter sign of reinforcement labels, in a square of the text size hanging from the point.
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_set_line_width(cr, std::max(0.08 * size, 0.3));
+    const double r = 0.3 * size, cx = x + 0.5 * size, cy = y + 0.55 * size;
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+    cairo_stroke(cr);
+    cairo_move_to(cr, cx - 1.35 * r, cy + 1.35 * r);
+    cairo_line_to(cr, cx + 1.35 * r, cy - 1.35 * r);
+    cairo_stroke(cr);
+    cairo_restore(cr);
 }
 
 void Draw_Symbol(cairo_t* cr, const std::string& name, double x, double y, double width, double height)

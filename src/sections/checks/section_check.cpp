@@ -112,7 +112,7 @@ void Store_Point(SECTION_CHECK_POINT& slot, int index)
     if (index < 0 || index >= w.point_count)
         return;
     const SECTION_POINT& pt = w.points[index];
-    slot = SECTION_CHECK_POINT{pt.y, pt.z, pt.sigma, pt.tau, pt.sigma_v};
+    slot = SECTION_CHECK_POINT{pt.y - w.y_s, pt.z - w.z_s, pt.sigma, pt.tau, pt.sigma_v};
 }
 
 void Evaluate_Points(SECTION_CHECK_RUN& run)

@@ -50,13 +50,20 @@ bool Has_Elastic_Results(const STRESS_CHECK_RUN& run)
     return (run.Result.Final_Mask & Elastic_Result_Bits) != 0;
 }
 
+/// A coordinate in mm without the sign of a rounding residue.
+double Shown_mm(double cm)
+{
+    const double mm = To_mm * cm;
+    return std::fabs(mm) < 0.05 ? 0.0 : mm;
+}
+
 void Write_Point(std::FILE* file, const char* label, const SECTION_CHECK_POINT& p, double tau_sign)
 {
     Write_OLI_Text(file,
                    "%s%s ╬tbei y = %.1lf mm, z = %.1lf mm: ╬t╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm², ╠╬\\v╬r = %.2lf "
                    "N/mm²\n",
-                   OLI_Line_Prefix, label, To_mm * p.y, To_mm * p.z, To_N_mm2 * p.sigma, tau_sign * To_N_mm2 * p.tau,
-                   To_N_mm2 * p.sigma_v);
+                   OLI_Line_Prefix, label, Shown_mm(p.y), Shown_mm(p.z), To_N_mm2 * p.sigma,
+                   tau_sign * To_N_mm2 * p.tau, To_N_mm2 * p.sigma_v);
 }
 
 void Write_Extreme_Points(std::FILE* file, const SECTION_CHECK_RESULT& r)

@@ -51,4 +51,45 @@ TEST(FeProgress, BatchRunKeepsTheIterationCountAndAsksTheAbortFunction)
     Batch_Mode = 0;
 }
 
+/// What an installed window was asked to show.
+struct SHOWN
+{
+    int Combination = -1, Iteration = -1, Closed = 0;
+    double Percent = -1.0, Bar = -1.0;
+};
+SHOWN Shown;
+
+TEST(FeProgress, OpenWindowShowsCombinationIterationAndAccuracyUntilClosed)
+{
+    FE_PROGRESS_DRAWING drawing;
+    drawing.Open = [](int, int) { return true; };
+    drawing.Show_Combination = [](int n) { Shown.Combination = n; };
+    drawing.Show_Iteration = [](int n) { Shown.Iteration = n; };
+    drawing.Show_Percent = [](double p) { Shown.Percent = p; };
+    drawing.Show_Bar = [](double b) { Shown.Bar = b; };
+    drawing.Close = [] { ++Shown.Closed; };
+    Set_FE_Progress_Drawing(drawing);
+    Install_FE_Progress_Callbacks();
+    FE_Progress_Combination = 0, FE_Progress_Combination_Count = 2;
+    Open_FE_Progress_Display(2, 100);
+    ASSERT_EQ(FE_Progress_Window, 1);
+    Advance_FE_Progress_Combination();
+    EXPECT_EQ(Shown.Combination, 1);
+    EXPECT_EQ(Shown.Iteration, 0);
+    EXPECT_EQ(Shown.Bar, 0.0); // red before the first report
+    Report_FE_Iteration(4);
+    Report_FE_Accuracy(0.01f, 0.005f);
+    EXPECT_EQ(Shown.Iteration, 4);
+    EXPECT_NEAR(Shown.Percent, 50.0, 1e-5);
+    EXPECT_NEAR(Shown.Bar, 0.5, 1e-7);
+    Advance_FE_Progress_Combination();
+    EXPECT_EQ(Shown.Bar, 1.0); // the last combination starts green
+    Close_FE_Progress_Display();
+    Close_FE_Progress_Display();
+    EXPECT_EQ(Shown.Closed, 1);
+    EXPECT_EQ(FE_Progress_Window, 0);
+    Set_FE_Progress_Drawing({});
+    Set_FE_Progress_Callbacks({});
+}
+
 } // namespace

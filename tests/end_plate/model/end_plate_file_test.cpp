@@ -102,7 +102,12 @@ TEST_F(END_PLATE_FILE, WritingAndReadingReproducesEveryStoredField)
     }
     auto varied = Varied_Joint(*this);
     END_PLATE read;
-    ASSERT_EQ(Read_Record_Text(Write_Record_Text(*varied), read), 0);
+    // Files that went through another system end their lines with CR LF.
+    std::string crlf;
+    for (const char c : Write_Record_Text(*varied)) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    ASSERT_EQ(Read_Record_Text(crlf, read), 0);
     EXPECT_STREQ(read.Combinations[0].Name, "Wind von links");
     EXPECT_EQ(read.Loads_Unit, LOADS_KN_KNCM);
     EXPECT_DOUBLE_EQ(read.Combinations[1].M_y, -3.5e7);

@@ -4,6 +4,7 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
+#include "sections/profiles/steel_profile.h"
 
 #include <cmath>
 #include <string>
@@ -252,6 +253,106 @@ TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)
     EXPECT_NEAR(joint->Bolt_Fire_Factor, 0.55 + 0.28 * (0.22 - 0.55), 1e-9);
     EXPECT_GT(joint->Fire_Factor_fy, 0.0);
     EXPECT_LT(joint->Fire_Factor_fy, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+using END_PLATE_PLACEMENT = END_PLATE_TEST;
+
+TEST_F(END_PLATE_PLACEMENT, TheProfileTurnsAboutItsFixedPoint)
+{
+    auto joint = Default_Joint();
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "IPE300"), 0);
+    joint->Plate.B = 400.0;
+    joint->Plate.L = 220.0;
+    joint->Bolts_X = 0;
+    joint->Bolts_Y = 0;
+    // Upright an IPE 300 (h 300, b 150) does not fit into a plate 220 mm high.
+    EXPECT_TRUE(Check(*joint).Has("Teile des Profils liegen außerhalb der Stirnplatte"));
+    joint->Rotation = 90.0;
+    const FINDINGS turned = Check(*joint);
+    EXPECT_EQ(turned.Result, 0) << turned.Boxes;
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 200.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_Y, 110.0, 1e-6);
+    // Counter-clockwise: the top flange, left of the centroid, spans y of the plate.
+    EXPECT_NEAR(joint->Corner_X, 200.0 - 150.0, 1e-6);
+    EXPECT_NEAR(joint->Corner_Y, 110.0 + 75.0, 1e-6);
+
+    // By its corner: the corner stays where it is given.
+    joint->Profile_Position = POSITION_CORNER;
+    joint->Corner_X = 60.0;
+    joint->Corner_Y = 200.0;
+    EXPECT_EQ(Check(*joint).Result, 0);
+    EXPECT_NEAR(joint->Corner_X, 60.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 60.0 + 150.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_Y, 200.0 - 75.0, 1e-6);
+}
+
+TEST_F(END_PLATE_PLACEMENT, AFlushPlateIsTheBoxOfTheTurnedProfile)
+{
+    auto joint = Default_Joint();
+    joint->Plate_Flush = 1;
+    joint->Rotation = 45.0;
+    joint->Bolts_X = 0;
+    Check(*joint);
+    // The outer box of a 60 mm square turned by 45°: 60 √2, less the rounded corners of the tube.
+    EXPECT_GT(joint->Plate.B, 60.0);
+    EXPECT_LT(joint->Plate.B, 60.0 * std::sqrt(2.0) + 1e-6);
+    EXPECT_NEAR(joint->Plate.B, joint->Plate.L, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 0.5 * joint->Plate.B, 1e-6);
+}
+
+TEST_F(END_PLATE_PLACEMENT, BoltsInsideTheTubeAndOnTheWeld)
+{
+    auto joint = Default_Joint();
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 1;
+    joint->Bolts[0].X = 60.0;
+    joint->Bolts[0].Y = 60.0;
+    const FINDINGS inside = Check(*joint);
+    EXPECT_EQ(inside.Result, 0);
+    EXPECT_TRUE(inside.Has("Schraube innerhalb des Hohlprofils"));
+
+    joint->Cut_Out = 1;
+    const FINDINGS opening = Check(*joint);
+    EXPECT_EQ(opening.Result, 1);
+    EXPECT_TRUE(opening.Has("Schraube liegt innerhalb der Öffnung"));
+
+    // A washer (d_p 20 mm for M10) 1 mm clear of the tube's face lies on the 4 mm fillet weld.
+    joint->Cut_Out = 0;
+    joint->Bolts[0].X = 30.0 - 11.0;
+    const FINDINGS weld = Check(*joint);
+    EXPECT_TRUE(weld.Has("Schraube auf der Kehlnaht")) << weld.List;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(END_PLATE_PLACEMENT, AnEditorSectionSitsOnThePlateByItsOutline)
+{
+    auto joint = Default_Joint();
+    STEEL_PROFILE& p = joint->Profile;
+    Init_Profile(&p);
+    p.kind = PROFILE_EDITOR;
+    p.object_type = 1;
+    const double corners[4][2] = {{0, 0}, {-80, 0}, {-80, 40}, {0, 40}};
+    for (int i = 0; i < 4; ++i) {
+        p.nodes.push_back(PROFILE_NODE{i + 1, corners[i][0], corners[i][1], 0.0, -1});
+    }
+    joint->Plate.B = 200.0;
+    joint->Plate.L = 100.0;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 0;
+    Check(*joint);
+    // The outline's centroid at the plate centre: the 80 × 40 box from (60, 30) to (140, 70).
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 100.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_Y, 50.0, 1e-6);
+    EXPECT_NEAR(joint->Corner_X, 60.0, 1e-6);
+    EXPECT_NEAR(joint->Corner_Y, 30.0, 1e-6);
+    EXPECT_EQ(joint->Weld_Layout, WELD_ALL_ROUND);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "end_plate_fixture.h"
 
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/model/end_plate_units.h"
 
 #include <cmath>
 
@@ -31,6 +32,9 @@ TEST_F(END_PLATE_RECORD, DefaultJointIsFourM10BoltsUnderACentredSquareTube)
     EXPECT_NEAR(joint->Edge_Right, 20.0, 1e-9);
     EXPECT_NEAR(joint->Spacing_X[0], 80.0, 1e-9);
     EXPECT_EQ(joint->Plate_Outline.Count, 4);
+    // The automatic mesh: at least 20 elements each way, the sizes from the counts.
+    EXPECT_GE(joint->Elements_X, 20);
+    EXPECT_NEAR(joint->Element_Size_X * joint->Elements_X, 120.0, 1e-9);
     // M10 8.8: F_t,Rd = 0.9 · 800 · 58 / 1.25 = 33408 N (EN 1993-1-8 Table 3.4).
     EXPECT_NEAR(joint->Template_Ft_Rd_Gamma, 0.9 * 800.0 * 58.0 / 1.25, 1.0);
     ASSERT_EQ(joint->Combinations.size(), 1u);
@@ -69,6 +73,23 @@ TEST_F(END_PLATE_RECORD, CopyOfABoltWithoutPositionKeepsTheDestinationsPlace)
     EXPECT_EQ(destination.Fastener.Size_Index, 7);
     Copy_End_Plate_Bolt(&source, &destination, 1);
     EXPECT_EQ(destination.X, 5.0);
+}
+
+} // namespace
+
+namespace {
+
+TEST(END_PLATE_UNITS, TheTemplateShowsKiloNewtonsOnTheSheet)
+{
+    END_PLATE joint;
+    joint.Template_Preload = 100000.0;
+    joint.Template_Spring_Stiffness = 500000.0;
+    Convert_End_Plate_to_Sheet_Units(&joint);
+    EXPECT_DOUBLE_EQ(joint.Template_Preload, 100.0);
+    EXPECT_DOUBLE_EQ(joint.Template_Spring_Stiffness, 5000.0);
+    Convert_End_Plate_from_Sheet_Units(&joint);
+    EXPECT_DOUBLE_EQ(joint.Template_Preload, 100000.0);
+    EXPECT_DOUBLE_EQ(joint.Template_Spring_Stiffness, 500000.0);
 }
 
 } // namespace
