@@ -9,6 +9,7 @@
 #include "end_plate/checks/plate_evaluation.h"
 #include "end_plate/checks/result_snapshot.h"
 #include "end_plate/checks/single_bolt_checks.h"
+#include "end_plate/fe_results/result_envelopes.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/abort_question.h"
 #include "end_plate/report/result_summary.h"
@@ -72,6 +73,15 @@ void Build_Result_Arrays(END_PLATE& joint)
     for (int i = 0; i < static_cast<int>(results.Bolt_Results.size()) && i < bolts; ++i) {
         results.Bolt_Results[i].X = Centimetre_per_Millimetre * joint.Bolts[i].X;
         results.Bolt_Results[i].Y = Centimetre_per_Millimetre * joint.Bolts[i].Y;
+    }
+    for (FE_NODE_RESULT& node : results.Node_Results) {
+        Update_Node_Result_Envelope(nullptr, &node.Envelope, nullptr, Plate_Envelope_Initialise);
+    }
+    for (FE_ELEMENT_RESULT& element : results.Element_Results) {
+        Update_Element_Result_Envelope(nullptr, &element.Envelope, nullptr, Plate_Envelope_Initialise);
+    }
+    for (BOLT_RESULT& bolt : results.Bolt_Results) {
+        Update_Bolt_Result_Envelope(nullptr, &bolt.Envelope, nullptr, Bolt_Envelope_Initialise);
     }
     const std::size_t n = static_cast<std::size_t>(std::max(joint.Combination_Count, 0));
     joint.Combination_Results.assign(n, COMBINATION_RESULT{});
@@ -146,11 +156,19 @@ void Store_Bolt_Utilisations(END_PLATE& joint, int index)
     const bool plastic_tension =
         joint.Plastic_Bolts != 0 && (joint.Min_Plastic_Utilisation != 0 || joint.Plastic_Bolt_Force_Utilisation != 0 ||
                                      joint.Min_Elastic_Tension != 0);
-    for (BOLT_VALUES& b : Combination_Bolt_Values(joint.FE_Results, index)) {
+    END_PLATE_FE_RESULTS& results = joint.FE_Results;
+    const std::span<BOLT_VALUES> bolts = Combination_Bolt_Values(results, index);
+    for (std::size_t i = 0; i < bolts.size(); ++i) {
+        BOLT_VALUES& b = bolts[i];
         const double U_tp = plastic_tension ? r.Tension_Punching : b.U_t;
         const bool failed = b.U_wt < Part_Failure_Threshold || b.U_t < Part_Failure_Threshold ||
                             b.U_vt < Part_Failure_Threshold || b.U_b < Part_Failure_Threshold;
         b.U_s = failed ? Failed_Utilisation : std::max({b.U_wt, b.U_vt, b.U_b, U_tp});
+        if (i < results.Bolt_Results.size()) {
+            BOLT_VALUES* envelope = &results.Bolt_Results[i].Envelope;
+            Update_Bolt_Result_Envelope(&b, envelope, nullptr, Bolt_Envelope_Force);
+            Update_Bolt_Result_Envelope(&b, envelope, nullptr, Bolt_Envelope_Utilisation);
+        }
     }
 }
 

@@ -1,7 +1,11 @@
 #include "end_plate/checks/plate_evaluation.h"
 
+#include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/checks/single_bolt_checks.h"
+#include "end_plate/fe_results/fe_result_output.h"
+#include "end_plate/fe_results/fe_result_tables.h"
+#include "end_plate/fe_results/result_envelopes.h"
 #include "end_plate/model/end_plate.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -213,6 +217,66 @@ void Judge_Plastic_Bolts(END_PLATE& joint, int index, COMBINATION_RESULT& r, std
     }
 }
 
+/// The envelopes over the combinations of every checked site of the evaluation kind.
+void Update_Plate_Envelopes(END_PLATE& joint, int index)
+{
+    END_PLATE_FE_RESULTS& results = joint.FE_Results;
+    if (joint.FE_Option_1 != 0) {
+        const std::span<FE_NODE_VALUES> values = Combination_Node_Values(results, index);
+        for (std::size_t i = 0; i < values.size() && i < results.Node_Results.size(); ++i) {
+            if ((values[i].Flags & FE_VALUES_NOT_CHECKED) == 0) {
+                Update_Node_Result_Envelope(&values[i], &results.Node_Results[i].Envelope, nullptr,
+                                            Plate_Envelope_Utilisation);
+            }
+        }
+        return;
+    }
+    const std::span<FE_ELEMENT_VALUES> values = Combination_Element_Values(results, index);
+    for (std::size_t i = 0; i < values.size() && i < results.Element_Results.size(); ++i) {
+        if ((values[i].Flags & FE_VALUES_NOT_CHECKED) == 0) {
+            Update_Element_Result_Envelope(&values[i], &results.Element_Results[i].Envelope, nullptr,
+                                           Plate_Envelope_Utilisation);
+        }
+    }
+}
+
+/// The result kinds of the plots (mask 0x1) or tables (mask 0x2) that are chosen and that this check fills.
+int FE_Output_Mask(const END_PLATE& joint, bool tables)
+{
+    int allowed = FE_OUT_DEFLECTION | FE_OUT_MOMENTS | FE_OUT_SHEAR_FORCES | FE_OUT_CONTACT_PRESSURE |
+                  FE_OUT_PRINCIPAL_MOMENTS | FE_OUT_PRINCIPAL_SHEAR;
+    if (tables) {
+        allowed |= FE_OUT_BOLT_FORCES | FE_OUT_HIDDEN_15;
+    }
+    if (joint.Check_Mode != CHECK_MODE_FE_ONLY && joint.Check_Plate_Stress != 0) {
+        allowed |= FE_OUT_UTILISATIONS;
+        if (joint.Plate_Check_Plastic == 0) {
+            allowed |= FE_OUT_STRESSES;
+        }
+        if (Is_Plastic_Analysis(joint) != 0) {
+            allowed |= FE_OUT_PLASTIC_EDGE_STRAIN | FE_OUT_PLASTIC_UTILISATION;
+        }
+    }
+    const int chosen = joint.FE_Output_Selected & (tables ? joint.FE_Output_Table : joint.FE_Output_Contour);
+    const int wanted = tables ? static_cast<int>(FE_Table_Wanted) : static_cast<int>(FE_Output_Wanted);
+    int mask = wanted | (chosen & allowed);
+    if (tables && joint.Print_Options.design_values != 0) {
+        mask |= FE_Table_Governing_Rows; // the optimised table of the FE results
+    }
+    return mask;
+}
+
+void Write_FE_Output(const END_PLATE& joint, int index, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < 1) {
+        return;
+    }
+    End_OLI_Paragraph(list);
+    Write_FE_Result_Output(index, 0, &joint, FE_Output_Mask(joint, false), list);
+    Write_End_Plate_Force_Tables(index, 0, &joint.FE_Results, FE_Output_Mask(joint, true), list, joint.FE_Option_1, 0,
+                                 joint.Print_Options.intermediate_results != 0 ? 1 : 0);
+}
+
 void Write_FE_Summary(const END_PLATE& joint, int index, std::FILE* list, int detail)
 {
     if (list == nullptr || detail < 1 || joint.Print_Options.intermediate_results == 0 ||
@@ -408,6 +472,8 @@ int Evaluate_Combination_Plate(END_PLATE& joint, int index, std::FILE* list, int
         r.Plate = Failed_Utilisation;
         Write_Check_Error_Line(list, "Stirnplatte: Fehler beim Spannungsnachweis !!", detail);
     }
+    Update_Plate_Envelopes(joint, index);
+    Write_FE_Output(joint, index, list, detail);
     Write_FE_Summary(joint, index, list, detail);
     if (joint.Plastic_Bolts != 0 && joint.Plastic_Bolt_Force_Utilisation != 0 && joint.Bolt_Count > 0) {
         r.Plastic_Bolt_Forces = Calc_Plastic_Bolt_Force_Utilisation(joint, index, r.Bolt_Strain, r.Plastic_Bolt_Forces);
