@@ -1,6 +1,7 @@
 // The whole output list of a joint: the verdict of an overloaded and of a lightly loaded joint, the scaled forces
 // of the detail pass, and the calculation without a list.
 
+#include "base/base_path.h"
 #include "end_plate/model/end_plate_fixture.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/output_list.h"
@@ -18,6 +19,19 @@ constexpr double kN = 1000.0;
 class OUTPUT_LIST : public END_PLATE_TEST
 {
   protected:
+    void SetUp() override
+    {
+        END_PLATE_TEST::SetUp();
+        // The FE analysis names its files after the position: each test its own, so that parallel runs do not
+        // read each other's results.
+        Set_Base_Path(scratch.File("POS").c_str());
+    }
+    void TearDown() override
+    {
+        Set_Base_Path("");
+        END_PLATE_TEST::TearDown();
+    }
+
     /// The default joint under one combination of the given tension N (kN) and moment M_y (kNm).
     std::unique_ptr<END_PLATE> Joint_under(double N_kN, double M_y_kNm)
     {
