@@ -209,6 +209,50 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
     }
 }
 
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, bool plastic, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf", p, k, k, shear.U_v);
+    const double u_t = shear.F_t_Rd > Negligible ? F_t / shear.F_t_Rd : 0.0;
+    if (u_t > 0.0) {
+        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / F╬\\t,Rd╬r = %.3lf", k, k, Snap_Utilisation(u_t));
+        if (plastic && u_t > 1.0 + Negligible) {
+            Write_OLI_Text(list, " > 1  ê  U╬\\t,%d╬r = 1", k);
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    if (shear.U_t > 0.0) {
+        Write_OLI_Text(list, "%sInteraktion: ╬tU╬\\vt,%d╬r = U╬\\v,%d╬r + U╬\\t,%d╬r/1.4 = %.3lf\n", p, k, k, k,
+                       shear.U_vt);
+    }
+}
+
+void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    if (bearing.U_bz > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung z: ╬tU╬\\bz,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
+                       bearing.U_bz);
+    }
+    if (bearing.U_by > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung y: ╬tU╬\\by,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
+                       bearing.U_by);
+    }
+    if (bearing.Failed == 0 && bearing.U_b > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r", p, k);
+        if (bearing.U_bz > Negligible && bearing.U_by > Negligible) {
+            Write_OLI_Text(list, " = (U╬\\by,%d╬r² + U╬\\bz,%d╬r²)╬/1/2╬r", k, k);
+        }
+        Write_OLI_Text(list, " = %.3lf\n", bearing.U_b);
+    }
+}
+
 void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE* list, int detail)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
@@ -225,6 +269,7 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
             b.U_v = shear.U_v;
             b.U_vt = shear.U_vt;
             b.U_t = shear.U_t;
+            Write_Shear_Lines(i + 1, shear, b.F_t, joint.Plastic_Bolts != 0, detail_list);
         }
     }
     if (check.S && (std::fabs(b.T_z) > Negligible || std::fabs(b.T_y) > Negligible)) {
@@ -235,6 +280,7 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
         b.U_by = bearing.U_by;
         b.U_bz = bearing.U_bz;
         b.U_b = bearing.U_b;
+        Write_Bearing_Lines(i + 1, bearing, detail_list);
         check.failed = check.failed || bearing.Failed != 0;
     }
     if (b.F_t > Negligible) {
@@ -243,6 +289,10 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
         const BOLT_TENSION_RESULT tension =
             Check_Bolt_Tension(bolt.Fastener, joint.Plate, check.settings, b.F_t, check.S, detail_list, detail);
         b.U_tp = tension.U_tp;
+        if (tension.Failed == 0) {
+            Write_OLI_Text(detail_list, "%sAusnutzung: ╬tU╬\\tp,%d╬r = F╬\\t,%d╬r / %s = %.3lf\n", OLI_Line_Prefix,
+                           i + 1, i + 1, joint.Plastic_Bolts != 0 ? "B╬\\p,Rd╬r" : "F╬\\tp,Rd╬r", b.U_tp);
+        }
         if (tension.Failed != 0) {
             check.failed = true;
             b.U_max = Failed_Utilisation;
@@ -322,12 +372,22 @@ void Add_Plastic_Contributions(END_PLATE& joint, int index, const GROUP_CHECK& c
     }
     if (min_plastic) {
         Write_OLI_Text(list, "die minimale plastische Ausnutzung der Verbindung U╬\\pl,min╬r = %.3lf", r.Min_Plastic);
-        Write_OLI_Text(list, bolt_forces ? "\n%ssowie " : (elastic ? " " : " \n%s"), p);
+        if (bolt_forces) {
+            Write_OLI_Text(list, "\n%ssowie ", p);
+        } else if (elastic) {
+            Write_OLI_Text(list, " ");
+        } else {
+            Write_OLI_Text(list, " \n%s", p);
+        }
     }
     if (bolt_forces) {
         Write_OLI_Text(list, "die plastische Ausnutzung der Schraubenzugkräfte U╬\\pl,s╬r = %.3lf",
                        r.Plastic_Bolt_Forces);
-        Write_OLI_Text(list, (elastic || min_plastic) ? " " : " \n%s", p);
+        if (elastic || min_plastic) {
+            Write_OLI_Text(list, " ");
+        } else {
+            Write_OLI_Text(list, " \n%s", p);
+        }
     }
     Write_OLI_Text(list, "enthalten.\n");
     Add_OLI_Vertical_Space(Check_Block_Space);
@@ -341,6 +401,30 @@ void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FIL
     const char* p = OLI_Line_Prefix;
     Write_OLI_Text(list, "%s╬_Nachweis der Schrauben\n", p);
     const bool elastic_column = joint.Plastic_Bolts != 0 && joint.Min_Elastic_Tension != 0 && check.T;
+    if (detail == 1) {
+        Write_OLI_Text(list, "%s╬S", p);
+        if (check.T) {
+            Write_OLI_Text(list, "U╬\\tp╬r╬S Ausnutzung aus %sDurchstanzen", joint.Plastic_Bolts != 0 ? "" : "Zug/");
+            if (check.S) {
+                Write_OLI_Text(list, ", U╬\\vt╬r╬S Ausnutzung aus Abscheren mit Zug");
+            }
+        } else if (check.S) {
+            Write_OLI_Text(list, "U╬\\v╬r╬S Ausnutzung aus Abscheren");
+        }
+        if (check.S) {
+            Write_OLI_Text(list, ", U╬\\b╬r╬S Ausnutzung aus Lochleibung");
+        }
+        Write_OLI_Text(list, ", U Ausnutzung der Schrauben");
+        if (elastic_column) {
+            if (check.S) {
+                Write_OLI_Text(list, "\n%s╬S", p);
+            } else {
+                Write_OLI_Text(list, ", ");
+            }
+            Write_OLI_Text(list, "U╬\\t╬r╬S elastische Zugausnutzung");
+        }
+        Write_OLI_Text(list, "\n");
+    }
     for (int i = 0; i < static_cast<int>(check.bolts.size()); ++i) {
         const BOLT_CHECK_VALUES& b = check.bolts[i];
         const int k = i + 1;
