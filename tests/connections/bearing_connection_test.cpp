@@ -6,6 +6,8 @@
 #include "connections/bolts/bearing_resistance.h"
 #include "connections/bolts/shear_connection.h"
 #include "connections/bolts/tension_connection.h"
+#include "host/system/environment.h"
+#include "support/test_paths.h"
 
 #include <algorithm>
 #include <cmath>
@@ -19,6 +21,8 @@ class BEARING_CONNECTION_TEST : public CONNECTION_TEST
     void SetUp() override
     {
         CONNECTION_TEST::SetUp();
+        // The default angle is a profile of the shipped library.
+        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
         Reset_Bearing_Connection_to_Defaults(&c);
         c.Use_Eurocode_Values = 0;
         c.Gamma_M2 = 1.25;
@@ -59,10 +63,15 @@ TEST_F(BEARING_CONNECTION_TEST, Edition_switches)
     EXPECT_EQ(c.Check_Angle, 0);
     EXPECT_EQ(c.Bearing_Deformation_Limit, 0);
 
-    // The later edition: an angle cannot be checked without its profile and is refused, not skipped.
+    // The later edition checks an angle, and refuses a profile that is not one.
     EC3_NAD_Version = 1;
     c.Check_Angle = 1;
-    EXPECT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 1);
+    EXPECT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    Set_Default_Profile_IPE200(&c.Angle);
+    STREAM list(std::tmpfile());
+    EXPECT_EQ(Validate_Bolted_Bearing_Connection(&c, list.get(), 0, 0), 1);
+    EXPECT_NE(Contents_of(list.get()).find("kein L-Profil"), std::string::npos);
+    Set_Default_Profile_L120x10(&c.Angle);
 
     // Block tearing without edge distances and spacing finds no valid mode: the resistance becomes 0.
     c.Check_Angle = 0;
@@ -90,6 +99,37 @@ TEST_F(BEARING_CONNECTION_TEST, Block_tearing_limits_the_field)
                                    V(0.5, 80.0 - 44.0 + 30.0, 127.0, 160.0), V(1.0, 60.0 + 80.0 - 44.0, 0.0, 0.0)});
     EXPECT_NEAR(c.Resistance, std::min(bearing, modes), 1e-6);
     EXPECT_LT(modes, bearing);
+}
+
+TEST_F(BEARING_CONNECTION_TEST, An_angle_connected_by_one_leg)
+{
+    EC3_NAD_Version = 1;
+    c.Check_Angle = 1;
+    c.Check_Block_Tearing = 0;
+    Set_Default_Profile_L100x10(&c.Angle);
+    c.Rows = 1;
+    c.E1 = 200.0, c.E2 = 45.0, c.P1 = 0.0;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(c.Bolts_per_Row, 1);
+    EXPECT_DOUBLE_EQ(c.Plate.T, 10.0);
+    c.Plate.Material.Fu = 360.0;
+    // One M20 in one leg of an L 100 x 10: d0 = 22, t = 10, f_u = 360, γ_M2 = 1.25, e2 = 45 mm. EN 1993-1-8
+    // (3.11): N_u,Rd = 2.0 (e2 − 0.5 d0) t f_u / γ_M2 = 2·34·10·360/1.25 = 195.84 kN; the bearing of the one
+    // bolt in a single lap (1.5 f_u d t / γ_M2 = 86.4 kN) governs.
+    STREAM list(std::tmpfile());
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, list.get(), 2), 0);
+    const std::string text = Contents_of(list.get());
+    EXPECT_NE(text.find("195.8"), std::string::npos) << text;
+    EXPECT_NEAR(c.Resistance, 86400.0, 0.5);
+    // The record keeps the angle.
+    const std::string record = Written(Write_Bolted_Bearing_Connection, c);
+    BOLTED_BEARING_CONNECTION read;
+    Init_Bolted_Bearing_Connection(&read);
+    STREAM stream = Stream_of(record);
+    ASSERT_EQ(Read_Bolted_Bearing_Connection(stream.get(), &read), 0);
+    EXPECT_EQ(read.Check_Angle, 1);
+    EXPECT_EQ(read.Angle.type, PROFILE_ANGLE);
+    EXPECT_DOUBLE_EQ(read.Angle.h, 100.0);
 }
 
 TEST_F(BEARING_CONNECTION_TEST, Record_survives_writing_and_reading)

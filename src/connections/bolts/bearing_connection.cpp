@@ -4,9 +4,11 @@
 #include "connections/bolts/block_tearing.h"
 #include "connections/bolts/bolted_lap_joint.h"
 #include "connections/bolts/resistance_conventions.h"
+#include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "sections/profiles/profile_check.h"
 #include "standards/materials/partial_factors_annex.h"
 #include "standards/materials/steel_material.h"
 
@@ -141,6 +143,75 @@ void Write_Block_Sums(const BOLTED_BEARING_CONNECTION& c, double minimum, std::F
     Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", c.Resistance * Kilo);
 }
 
+/// The connected leg's thickness, mm.
+double Leg_Thickness(const BOLTED_BEARING_CONNECTION& c)
+{
+    return c.Angle_Leg == 2 ? c.Angle.t_fo : c.Angle.t_w;
+}
+
+/// The angle branch of the validation; 1 when the angle cannot be checked.
+int Validate_Angle(BOLTED_BEARING_CONNECTION& c, std::FILE* list, int show_messages)
+{
+    c.Bolts_per_Row = 1;
+    c.Shear_Planes = 1;
+    c.P2 = 0.0;
+    if (c.Angle.type != PROFILE_ANGLE) {
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%sWinkelprofil: kein L-Profil %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+        }
+        if (show_messages != 0) {
+            PrintMessage("Winkelprofil: Für den einseitig angeschlossenen Winkel ist ein L-Profil zu wählen.");
+        }
+        return 1;
+    }
+    const int checked = Check_Profile(&c.Angle, list, 0, "Winkelprofil");
+    c.Angle_Leg = std::clamp(c.Angle_Leg, 1, 2);
+    c.Plate.T = Leg_Thickness(c);
+    Copy_Steel_Material(&c.Angle.steel, &c.Plate.Material);
+    return checked != 0 ? 1 : 0;
+}
+
+/// N_u,Rd of the angle connected by one leg (EN 1993-1-8 3.10.3) limits the bearing resistance.
+void Check_Angle_Leg(BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* list, int detail)
+{
+    const double t = Leg_Thickness(c);
+    double A_net = c.Angle.values.A - d0 * t;
+    // An unequal angle connected by its shorter leg: the outstanding part of the longer leg does not count.
+    if (c.Angle_Leg == 2 && c.Angle.b_o < c.Angle.h) {
+        A_net -= (c.Angle.h - c.Angle.b_o) * t;
+    }
+    if (A_net <= Given) {
+        return;
+    }
+    const bool text = list != nullptr && detail >= DETAIL_LINE;
+    if (text) {
+        Write_OLI_Text(list, "%s%sEinseitig angeschlossener Winkel unter Zugbeanspruchung\n", OLI_Line_Prefix,
+                       Header_Prefix(detail));
+        Write_OLI_Text(list, "%s╬Soder ein anderes unsymmetrisch angschlossenes Bauteil\n", OLI_Line_Prefix);
+        Write_OLI_Text(list, "%sAnschluss mit %d Schraube%s", OLI_Line_Prefix, c.Rows, c.Rows > 1 ? "n" : "");
+        Write_OLI_Text(list, "\n");
+    }
+    const STEEL_MATERIAL& m = c.Plate.Material;
+    const double N_u_Rd = Calc_Angle_One_Leg_Resistance(c.Rows, c.E1, c.P1, c.E2, d0, t, A_net, m.Fy, m.Fu, c.Gamma_M2,
+                                                        c.Check_Block_Tearing, text ? list : nullptr, detail);
+    if (N_u_Rd < Negative_Resistance) {
+        c.Resistance = -1.0;
+        return;
+    }
+    c.Resistance = std::min(c.Resistance, N_u_Rd);
+    if (list == nullptr) {
+        return;
+    }
+    if (detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%s%sGesamt\n", OLI_Line_Prefix, Header_Prefix(detail));
+        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+        Write_OLI_Text(list, "Lochleibungstragfähigkeit einschl. Winkelanschluss:  ");
+    } else {
+        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+    }
+    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", c.Resistance * Kilo);
+}
+
 } // namespace
 
 void Init_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection)
@@ -151,6 +222,7 @@ void Init_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection)
     *connection = BOLTED_BEARING_CONNECTION{};
     Reset_Fastener(&connection->Fastener);
     Reset_Plate(&connection->Plate);
+    Init_Profile(&connection->Angle);
 }
 
 void Reset_Bearing_Connection_Result(BOLTED_BEARING_CONNECTION* connection)
@@ -187,6 +259,7 @@ void Reset_Bearing_Connection_to_Defaults(BOLTED_BEARING_CONNECTION* connection)
     c.E2 = e2;
     c.P1 = p1;
     c.P2 = p2;
+    Set_Default_Profile_L120x10(&c.Angle);
     Refresh_Bearing_Connection_Factors(connection);
 }
 
@@ -204,8 +277,9 @@ int Validate_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, st
         c.Check_Angle = 0;
         c.Check_Block_Tearing = 0;
         c.Bearing_Deformation_Limit = 0;
-    } else if (c.Check_Angle != 0) {
-        // The angle connected by one leg needs its profile, which is not available here.
+    } else if (c.Check_Angle == 0) {
+        Copy_Steel_Material(&c.Plate.Material, &c.Angle.steel);
+    } else if (Validate_Angle(c, list, show_messages) != 0) {
         error = 1;
     }
     if (c.Rows > 2) {
@@ -280,6 +354,9 @@ int Check_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::
             Write_Block_Sums(c, minimum, list, detail);
         }
     }
+    if (c.Check_Angle != 0) {
+        Check_Angle_Leg(c, c.Fastener.D + c.Fastener.Clearance, list, detail);
+    }
     return Write_Verdict(c.Resistance, list);
 }
 
@@ -295,5 +372,6 @@ void Copy_Bolted_Bearing_Connection(const BOLTED_BEARING_CONNECTION* source, BOL
     *target = *source;
     Copy_Fastener(&source->Fastener, &target->Fastener);
     Copy_Plate(&source->Plate, &target->Plate);
+    Copy_Profile(&source->Angle, &target->Angle);
     target->Resistance = 0.0;
 }

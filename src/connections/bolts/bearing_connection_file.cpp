@@ -1,8 +1,9 @@
-// The text record of BOLTED_BEARING_CONNECTION (version 8, without the trailing angle profile).
+// The text record of BOLTED_BEARING_CONNECTION, version 8 with the angle profile at its end.
 
 #include "connections/bolts/bearing_connection.h"
 
 #include "host/sheets/message_box.h"
+#include "sections/profiles/profile_text_record.h"
 #include "standards/materials/record_fields.h"
 
 using materials_detail::Read_Double_Field;
@@ -48,7 +49,8 @@ int Write_Bolted_Bearing_Connection(std::FILE* stream, const BOLTED_BEARING_CONN
                          Write_Fields(stream, " %d %lf", c.Single_Row_Rule, c.Packing_Thickness) &&
                          Write_Fields(stream, " %d %d", c.Shear_Planes, c.Rows) &&
                          Write_Fields(stream, " %d %d %d %d %d\n", c.Bearing_Deformation_Limit, c.Check_Block_Tearing,
-                                      c.Check_Angle, c.Angle_Leg, c.Long_Joint);
+                                      c.Check_Angle, c.Angle_Leg, c.Long_Joint) &&
+                         Write_Profile(stream, &c.Angle) == 0;
     return written ? 0 : 1;
 }
 
@@ -103,7 +105,7 @@ int Read_Bolted_Bearing_Connection(std::FILE* stream, BOLTED_BEARING_CONNECTION*
     if (version >= 8 &&
         !(Read_Int_Field(stream, c.Bearing_Deformation_Limit) && Read_Int_Field(stream, c.Check_Block_Tearing) &&
           Read_Int_Field(stream, c.Check_Angle) && Read_Int_Field(stream, c.Angle_Leg, 0, Max_Angle_Leg) &&
-          Read_Int_Field(stream, c.Long_Joint))) {
+          Read_Int_Field(stream, c.Long_Joint) && Read_Profile(stream, &c.Angle) == 0)) {
         return 1;
     }
     return 0;

@@ -7,8 +7,11 @@
 #include "connections/bolts/tension_connection.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
+#include "sections/profiles/profile_report.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/material_texts.h"
+
+#include <cmath>
 
 namespace {
 
@@ -21,6 +24,8 @@ constexpr int Fastener_Mode_Shear = 2;
 constexpr int Fastener_Mode_Bearing = 5;
 /// Print_Plate mask: thickness and material.
 constexpr int Plate_Listing_Mask = 65;
+/// Legs of an angle differing by more than this (mm) make the connected leg worth naming.
+constexpr double Angle_Leg_Tolerance = 0.01;
 
 /// A heading line and its block, one indent step deeper.
 template <typename BODY>
@@ -137,7 +142,20 @@ void Print_Bolted_Bearing_Connection(const BOLTED_BEARING_CONNECTION* connection
     constexpr double no_pitch = 0.01;
     Indented_Block(list, "Verbindungsmittel:\n",
                    [&] { Print_Fastener(&c.Fastener, -1, Fastener_Mode_Bearing, list, detail); });
-    Indented_Block(list, "Anschlussblech:\n", [&] { Print_Plate(&c.Plate, list, Plate_Listing_Mask, detail, ""); });
+    Indented_Block(list, "Anschlussblech:\n", [&] {
+        if (c.Check_Angle == 0) {
+            Print_Plate(&c.Plate, list, Plate_Listing_Mask, detail, "");
+            return;
+        }
+        Indented_Block(list, "einseitig angeschlossener Winkel:\n", [&] {
+            STEEL_PROFILE angle;
+            Copy_Profile(&c.Angle, &angle);
+            Write_Profile_Report(&angle, list, 1, detail, 1);
+            if (std::fabs(c.Angle.h - c.Angle.b_o) > Angle_Leg_Tolerance) {
+                Write_OLI_Text(list, "%sAnschluss des Winkelschenkels %d\n", OLI_Line_Prefix, c.Angle_Leg);
+            }
+        });
+    });
     Write_OLI_Text(list, "%s%d-schnittige Verbindung", OLI_Line_Prefix, c.Shear_Planes);
     if (c.Packing_Thickness != 0.0) {
         Write_OLI_Text(list, " mit Futterblech, Blechdicke");

@@ -113,16 +113,11 @@ int Check_Conventional_Shear(const LINE_FORCES& f, LINE_SECTION& s, std::FILE* l
     return result;
 }
 
-/// Torsion that the open welds cannot take: reported whenever there is a list, then left out.
-void Drop_Untakeable_Torsion(LINE_SECTION& s, LINE_FORCES& f, std::FILE* list)
+/// Torsion that the open welds cannot take is left out; the report says so whenever there is a list.
+void Drop_Untakeable_Torsion(LINE_SECTION& s, LINE_FORCES& f)
 {
     if (std::fabs(f.M_x) >= Zero_Value && s.W_wt < Zero_Value) {
-        if (list != nullptr) {
-            Write_OLI_Text(list,
-                           "%sDas Torsionsmoment kann von dem Linienquerschnitt nicht aufgenommen werden  ê  "
-                           "%sM╬\\x,Ed╬r wird ignoriert !!%s\n",
-                           OLI_Line_Prefix, Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
-        }
+        s.torsion_dropped = true;
         f.M_x = 0.0;
         s.W_wt = 0.0;
     } else if (std::fabs(f.M_x) < Zero_Value) {
@@ -132,14 +127,15 @@ void Drop_Untakeable_Torsion(LINE_SECTION& s, LINE_FORCES& f, std::FILE* list)
 
 } // namespace
 
-int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, std::FILE* list, LINE_SECTION& s)
+int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report, LINE_SECTION& s)
 {
+    std::FILE* list = report.list;
     LINE_FORCES f = Get_Forces(rec);
     s.symmetric = Is_Symmetric_Case(rec, f);
     if (s.symmetric) {
         f.M_z = f.V_y = f.M_x = 0.0;
     }
-    Build_Weld_Lines(rec, f, s);
+    Build_Weld_Lines(rec, f, report, s);
     if (s.failed) {
         return Fail(rec);
     }
@@ -153,8 +149,12 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, std::FILE* list, LINE_SECT
     }
     s.A_wy_formed = s.A_wy;
     s.A_wz_formed = s.A_wz;
-    Drop_Untakeable_Torsion(s, f, list);
+    const double M_x_given = f.M_x;
+    Drop_Untakeable_Torsion(s, f);
     Move_Moments(s, f);
+    s.forces = f;
+    s.tau_T = s.W_wt > Zero_Value ? 1e6 * f.M_x / s.W_wt : 0.0;
+    Write_Weld_List_and_Design_Values(rec, s, report, M_x_given);
     if (Distribute_Line_Forces(rec, f, s) != 0) {
         Write_Failure(list, "Normalkraft/Momente können nicht aufgenommen werden");
         return Fail(rec);
@@ -172,25 +172,46 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, std::FILE* list, LINE_SECT
 
 namespace {
 
-int Run_Check(WELD_LINE_CHECK& rec, std::FILE* list, int detail)
+/// The space that ends the report of the weld line check.
+void End_Report(const WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report)
+{
+    if (report.list == nullptr) {
+        return;
+    }
+    constexpr double Space_cm = 0.3;
+    if (rec.check_mode < 0) {
+        Add_OLI_Vertical_Space(report.detail >= 1 && report.extra != 0 ? Space_cm : -Space_cm);
+    }
+    if (report.detail >= 1) {
+        Add_OLI_Vertical_Space(Space_cm);
+    }
+    End_OLI_Paragraph(report.list);
+}
+
+int Run_Check(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report)
 {
     LINE_SECTION s;
-    const int built = Build_Line_Section_Stresses(rec, list, s);
+    const int built = Build_Line_Section_Stresses(rec, report, s);
     if (built == Line_Section_Empty) {
-        return 1;
+        return Fail(rec); // no weld line at all: nothing carries the forces
     }
-    Write_Line_Section_Values(rec, s, list, detail);
+    Write_Line_Section_Values(rec, s, report.list, report.detail);
     if (built != 0) {
         return 1;
     }
     if (rec.check_mode < 0) {
         Store_Slot_Extremes(rec, s);
     }
+    Write_Line_Stress_Tables(rec, s, report);
     if (rec.check_mode < Weld_Check_Full) {
+        End_Report(rec, report);
         return 0;
     }
-    const int result = Check_Weld_Points(rec, s);
-    Write_Weld_Line_Result(rec, s, list, detail);
+    Write_Weld_Check_Heading(rec, s, report);
+    const int result = Check_Weld_Points(rec, s, report);
+    Clear_OLI_Tabs();
+    Write_Weld_Line_Result(rec, s, report.list, report.detail);
+    End_Report(rec, report);
     return result;
 }
 
@@ -209,9 +230,6 @@ int Init_Weld_Line_Check(WELD_LINE_CHECK* record)
 int Check_Weld_Line_Section(WELD_LINE_CHECK* record, std::FILE* list, int detail, int extra_info, int sketches,
                             int intermediate_results)
 {
-    (void)extra_info;
-    (void)sketches;
-    (void)intermediate_results;
     if (record == nullptr) {
         return 1;
     }
@@ -229,7 +247,13 @@ int Check_Weld_Line_Section(WELD_LINE_CHECK* record, std::FILE* list, int detail
         rec.no_end_welds = 1;
         rec.skip_weld_checks = 1;
     }
-    const int result = Run_Check(rec, list, detail);
+    WELD_LINE_REPORT report;
+    report.list = list;
+    report.detail = detail;
+    report.extra = extra_info;
+    report.sketches = sketches;
+    report.inter = intermediate_results;
+    const int result = Run_Check(rec, report);
     if (result == 0) {
         rec.no_end_welds = kept_no_end_welds;
         rec.skip_weld_checks = kept_skip_checks;

@@ -30,6 +30,16 @@ struct WELD_POINT
     double Z = Unused_Point_Z; ///< downwards from the top edge of the profile
     double sigma_wx = 0.0, tau_wy = 0.0, tau_wz = 0.0;
     bool contact = false; ///< reduced by compression contact
+    bool checked = false; ///< the point went through the weld check
+    bool failed = false;  ///< its weld check failed
+    double U = 0.0;       ///< its utilisation
+};
+
+/// Forces of the check in kN and kNm.
+struct LINE_FORCES
+{
+    double N = 0.0, M_y = 0.0, M_z = 0.0, V_y = 0.0, V_z = 0.0, M_x = 0.0;
+    double M_wy = 0.0, M_wz = 0.0; ///< moved to the centroid of the line cross-section
 };
 
 struct WELD_LINE
@@ -59,13 +69,9 @@ struct LINE_SECTION
     bool failed = false;                         ///< a constructive check failed
     int gov_slot = -1, gov_point = -1;           ///< the governing point of the weld check
     double A_wy_formed = 0.0, A_wz_formed = 0.0; ///< the shear areas as formed, before the shear step clears them
-};
-
-/// Forces of the check in kN and kNm.
-struct LINE_FORCES
-{
-    double N = 0.0, M_y = 0.0, M_z = 0.0, V_y = 0.0, V_z = 0.0, M_x = 0.0;
-    double M_wy = 0.0, M_wz = 0.0; ///< moved to the centroid of the line cross-section
+    LINE_FORCES forces;           ///< as checked: after the symmetric shortcut, the torsion drop and the moves
+    double tau_T = 0.0;           ///< torsional shear stress, N/mm²
+    bool torsion_dropped = false; ///< M_x could not be taken by the lines and was left out
 };
 
 /// Values at most this count as zero (kN, kNm, N/mm², mm², mm⁴).
@@ -77,11 +83,15 @@ inline constexpr double Not_Given_Length = 0.1;
 inline constexpr int Line_Section_Empty = 2;
 /// Lines, section values, distribution and point stresses of the record's welds (results cleared by the caller):
 /// 0, 1 when a constructive check or the distribution failed (U_max -1), Line_Section_Empty without any weld line.
-int Build_Line_Section_Stresses(WELD_LINE_CHECK& record, std::FILE* list, LINE_SECTION& section);
+struct WELD_LINE_REPORT;
+int Build_Line_Section_Stresses(WELD_LINE_CHECK& record, const WELD_LINE_REPORT& report, LINE_SECTION& section);
 
+struct WELD_LINE_REPORT;
 /// Places the weld lines of the profile type (with throats, lengths, constructive checks) and sums the section
 /// values. Sets section.failed when a constructive check fails.
-void Build_Weld_Lines(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, LINE_SECTION& section);
+/// The constructive checks are printed with the print option extra information.
+void Build_Weld_Lines(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, const WELD_LINE_REPORT& report,
+                      LINE_SECTION& section);
 /// Centroid, second moments about it, W_w,t of a closed ring and the edge clamp of the end points.
 void Complete_Section_Values(const WELD_LINE_CHECK& record, LINE_SECTION& section);
 /// Shares N, M and (methods 1, 2) V out to the lines with numbers 1 to 12; 0, or 1 when not in equilibrium.
@@ -94,5 +104,42 @@ void Store_Slot_Extremes(WELD_LINE_CHECK& record, const LINE_SECTION& section);
 void Write_Line_Section_Values(const WELD_LINE_CHECK& record, const LINE_SECTION& section, std::FILE* list, int detail);
 /// The result block of the weld check (the governing point and its utilisation), when U_max exceeds 0.001.
 void Write_Weld_Line_Result(const WELD_LINE_CHECK& record, const LINE_SECTION& section, std::FILE* list, int detail);
-/// Checks every loaded point with the welded lap-joint check; fills the results; 1 when a point check failed.
-int Check_Weld_Points(WELD_LINE_CHECK& record, LINE_SECTION& section);
+/// The printing switches of the report.
+struct WELD_LINE_REPORT
+{
+    std::FILE* list = nullptr;
+    int detail = 0;
+    int extra = 0;    ///< extra information
+    int sketches = 0; ///< the calculation-section picture
+    int inter = 0;    ///< intermediate results
+    bool Printing() const { return list != nullptr && detail >= 1; }
+};
+
+/// Checks every loaded point with the welded lap-joint check; fills the results and writes each point's check;
+/// 1 when a point check failed.
+int Check_Weld_Points(WELD_LINE_CHECK& record, LINE_SECTION& section, const WELD_LINE_REPORT& report);
+
+/// The symmetric case's partner of a mirror-image slot (5, 6, 7, 10, 11), else −1.
+int Get_Mirror_Partner(const LINE_SECTION& section, int slot);
+/// "Naht" or, in line mode, "Linie"; the plural "Nähte" or "Linien".
+const char* Weld_Element_Name(const WELD_LINE_CHECK& record);
+const char* Weld_Elements_Name(const WELD_LINE_CHECK& record);
+/// The weld list and the design values (printing only; the torsion note whenever there is a list).
+void Write_Weld_List_and_Design_Values(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                                       const WELD_LINE_REPORT& report, double M_x_given);
+/// The list of the welds with throat and length ("siehe" for a mirror-image weld); beside the picture each line
+/// starts with a tab.
+void Write_Weld_List(const WELD_LINE_CHECK& record, const LINE_SECTION& section, std::FILE* list, bool beside_picture);
+/// The calculation section: the profile sketch with its weld lines, end points and weld numbers, and the weld list
+/// beside or below it. false when the profile cannot be sketched (nothing written then).
+bool Write_Weld_Line_Picture(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                             const WELD_LINE_REPORT& report);
+/// The distribution, end points, stresses and extreme stresses of the line cross-section.
+void Write_Line_Stress_Tables(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                              const WELD_LINE_REPORT& report);
+/// The heading of the weld checks, and the text of one checked point.
+void Write_Weld_Check_Heading(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                              const WELD_LINE_REPORT& report);
+struct WELDED_LAP_JOINT;
+void Write_Point_Check(const WELD_LINE_CHECK& record, const LINE_SECTION& section, int slot, int index,
+                       const WELDED_LAP_JOINT& joint, double theta, const WELD_LINE_REPORT& report);

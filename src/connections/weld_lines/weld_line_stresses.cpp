@@ -180,7 +180,7 @@ void Store_Slot_Extremes(WELD_LINE_CHECK& rec, const LINE_SECTION& s)
     }
 }
 
-int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s)
+int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
     PARTIAL_FACTORS factors;
     WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
@@ -202,7 +202,7 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s)
             joint.Weld.Length = 0.0;
             joint.Plate_2.T = line.t2;
             for (int index = 0; index < Max_Line_Points; ++index) {
-                const WELD_POINT& pt = line.points[index];
+                WELD_POINT& pt = line.points[index];
                 if (pt.Z <= -Zero_Value || (std::fabs(pt.sigma_wx) <= Zero_Value &&
                                             std::fabs(pt.tau_wy) <= Zero_Value && std::fabs(pt.tau_wz) <= Zero_Value)) {
                     continue;
@@ -227,6 +227,12 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s)
                     if (U < Zero_Value) {
                         U = -1.0;
                     }
+                }
+                pt.checked = true;
+                pt.failed = result != 0;
+                pt.U = U;
+                if (report.list != nullptr) {
+                    Write_Point_Check(rec, s, slot, index, joint, theta, report);
                 }
                 double& U_slot = rec.U_slot[slot];
                 if (U_slot > -Zero_Value && (U > U_slot || U < -Zero_Value)) {

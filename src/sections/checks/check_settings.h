@@ -54,12 +54,12 @@ double Set_Aluminium_Interaction_C(double value);
 double Get_Aluminium_Interaction_C();
 
 struct LIMIT_STRESS_RESULT;
-struct VIRE_ELEMENT_TABLE;
+struct TSV_EX_LINE_TABLE;
 /// The results that the plastic methods keep while the keep-results switch is on.
 struct KEPT_CHECK_RESULTS
 {
     LIMIT_STRESS_RESULT* Limit_Stress_Result = nullptr; ///< strain iteration with plastic limit stresses
-    VIRE_ELEMENT_TABLE* Extended_Line_Table = nullptr;  ///< extended partial internal forces
+    TSV_EX_LINE_TABLE* Extended_Line_Table = nullptr;   ///< extended partial internal forces
 };
 int Set_Keep_Check_Results(int flag); ///< 0 or 1; returns the previous state
 int Get_Keep_Check_Results();

@@ -111,6 +111,11 @@ void Release_TSV_EX_Handle(TSV_EX_HANDLE* handle, void* user_data);
 /// Zeroes the result (U_pl = -1) and evaluates through the evaluator entry. 1 ok.
 int Calc_TSV_EX_Section(const TSV_FORCES* forces, const double* yield_pair, const TSV_FRAME* frame, TSV_RESULT* result,
                         TSV_EX_LINE_TABLE** holder);
+struct SECTION_METHOD_STATE;
+/// The same in the section's principal frame (angle, centroid, shear centre, length 100 cm), with the frame flags
+/// (TSV_FRAME_FLAG) from the low bits of the method state word.
+int Calc_TSV_EX_Section_Principal(const TSV_FORCES* forces, const double* yield_pair, const SECTION_METHOD_STATE* state,
+                                  TSV_RESULT* result, TSV_EX_LINE_TABLE** holder);
 /// The evaluator entry of the methods of partial internal forces: the handle of the current section for f_y,
 /// the default frame (principal angle, centroid, shear centre, length 100) when none is given, and the warping
 /// test I_T L^2 / 2400000 >= I_w that drops the bimoment equilibrium. 0 without a handle.

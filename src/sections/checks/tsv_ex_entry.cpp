@@ -2,6 +2,8 @@
 
 #include "sections/checks/tsv_ex.h"
 
+#include "sections/checks/section_method_state.h"
+
 #include "sections/thin_walled/evaluator_slot.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
@@ -42,4 +44,13 @@ int Call_TSV_EX_Evaluator(const TSV_FORCES* forces, const double* yield_pair, co
     }
     double pair[2] = {yield_pair[0], yield_pair[1]};
     return Call_VIRE_Evaluator(handle, &frame_copy, &forces_copy, pair, result, holder);
+}
+
+int Calc_TSV_EX_Section_Principal(const TSV_FORCES* forces, const double* yield_pair, const SECTION_METHOD_STATE* state,
+                                  TSV_RESULT* result, TSV_EX_LINE_TABLE** holder)
+{
+    constexpr int Frame_Flag_Bits = Frame_No_Bimoment | Frame_No_Iteration | Frame_Keep_Bimoment;
+    TSV_FRAME frame = Default_Frame();
+    frame.Flags = state != nullptr ? Get_Section_State_Word(*state) & Frame_Flag_Bits : 0;
+    return Calc_TSV_EX_Section(forces, yield_pair, &frame, result, holder);
 }

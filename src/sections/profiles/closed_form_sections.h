@@ -1,6 +1,8 @@
 #pragma once
-// Closed-form section values of solid rectangles and circles (cm, cm², cm⁴) and the St. Venant torsion of a
-// solid rectangle by its series solution.
+// Closed-form section values (cm, cm², cm⁴) of solid rectangles and circles, of two or three stacked plates and of
+// values given in metre units, and the St. Venant torsion of a solid rectangle by its series solution.
+
+#include <array>
 
 /// Positions in the output of Calc_Closed_Form_Section_Values.
 enum CLOSED_FORM_VALUE : int
@@ -26,12 +28,19 @@ enum CLOSED_FORM_VALUE : int
 /// Kinds of Calc_Closed_Form_Section_Values.
 enum CLOSED_FORM_KIND : int
 {
-    Closed_Rectangle = 1, ///< in0 width b (along y), in1 height h
-    Closed_Circle = 4,    ///< in0 outer diameter, in1 bore (0: solid)
+    Closed_Rectangle = 1,        ///< in0 width b (along y), in1 height h
+    Closed_Two_Plates = 2,       ///< top plate in0 wide, in3 high, on a plate in1 high, in2 wide
+    Closed_Three_Plates = 3,     ///< from the top: in0 x in1, in2 x in3, in4 x in5 (height x width)
+    Closed_Circle = 4,           ///< in0 outer diameter, in1 bore (0: solid)
+    Closed_Given_in_Metres = 99, ///< in0 A, in1 I_y, in2 I_z, in3 I_T, in4 width, in5 height, in9..in12 moduli
 };
 
-/// The first count values (at most Closed_Value_Count; the rest of a longer output zeroed) of the kind; an
-/// unknown kind gives zeros. Returns 0.
+/// The output of Calc_Closed_Form_Section_Values, indexed by CLOSED_FORM_VALUE.
+using CLOSED_FORM_VALUES = std::array<double, Closed_Value_Count>;
+
+/// The first count values (at most Closed_Value_Count; the rest of a longer output zeroed) of the kind; in holds
+/// at least 13 values for Closed_Given_in_Metres. Any other kind gives A = 1e4 in0 and the moduli 1e6 in3, 1e6 in2
+/// (m-based). Returns 0.
 int Calc_Closed_Form_Section_Values(int kind, const float in[], double out[], int count);
 
 /// Torsional section modulus W_t of a solid rectangle a x b; I_T through the third argument. 0 (and I_T 0)

@@ -132,6 +132,10 @@ int Build_Current_Section_without_Forces(const SECTION_REQUEST* request, const c
 /// Key values of a standard shape from the parameters; the name takes the shape's key name. The count copied.
 int Make_Standard_Shape_Key(int shape, float key_values[], const float parameters[], char key_name[], char* turn_mark);
 
+/// Builds the current section from a resolved request; an editor section (shape 99) is read from the editor input
+/// file. 1 built, 0 otherwise.
+int Build_Current_Section_of_Request(const SECTION_PLACEMENT* placement, const SECTION_REQUEST* request,
+                                     const SECTION_PARAMETERS* parameters, const char* name, int axis_type);
 /// Resolves the descriptor at x and builds the current section from it. 1 built, 0 otherwise.
 int Build_Current_Section_of_Descriptor(const SECTION_DESCRIPTOR* descriptor, double x,
                                         const SECTION_PLACEMENT* placement, int axis_type);

@@ -3,6 +3,9 @@
 
 #include "sections/profiles/closed_form_sections.h"
 #include "sections/profiles/current_section.h"
+#include "sections/profiles/current_section_editor.h"
+#include "sections/profiles/current_section_outline.h"
+#include "sections/profiles/editor_files.h"
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/standard_shape_lines.h"
@@ -51,6 +54,8 @@ struct BUILD
     SECTION_KEY key = Section_Key_Template;
     char turn = ' ';
     int axis_type = Axis_None;
+    std::FILE* editor_source = nullptr;
+    std::FILE* log = nullptr;
 };
 
 /// Copies the designation after the four leading characters, blanks removed at both ends, zero-filled.
@@ -423,6 +428,34 @@ void Place_Given_Values(const SECTION_KEY& key)
     v.z_s = s * y + c * z;
 }
 
+/// Analysis, results and, for sections that are not standard shapes, the part data.
+int Analyse_and_Store(bool standard)
+{
+    const int analysed = Analyse_VIRE_Section();
+    if (analysed > 0) {
+        return analysed;
+    }
+    const int stored = Store_VIRE_Results_in_Current_Section();
+    if (stored > 0) {
+        return stored;
+    }
+    return standard ? 0 : Store_VIRE_Line_Part_Codes();
+}
+
+/// An editor section from its block of the editor input file; not centred, but placed.
+int Build_Editor_Section(const BUILD& build)
+{
+    const int read = Add_Editor_Section_Lines(build.editor_source, build.key.name, build.log);
+    if (read != 0) {
+        return read;
+    }
+    if (Pack_VIRE_Section_Arrays() != 0) {
+        return VIRE_Packing_Cut;
+    }
+    Place_Section(build.key);
+    return Analyse_and_Store(false);
+}
+
 /// Geometry, values and analysis of a key that is not the cached one.
 int Build_Section_of_Key(BUILD& build)
 {
@@ -432,10 +465,15 @@ int Build_Section_of_Key(BUILD& build)
         return 0;
     }
     if (key.kind == Request_Editor_Shape) {
-        return Request_Editor_Shape; // the editor input is not read by this build
+        return Build_Editor_Section(build);
     }
     int standard = 0;
-    Build_Standard_Shape_Lines(key.number, key.name, key.parameters, &standard);
+    // A library profile of the database keeps its fillets and sloped flanges; others are standard shapes.
+    const bool outline = key.kind == Shape_Library && key.number >= 1 &&
+                         Add_Database_Outline_Lines(key.name, key.parameters[LIB_B], key.parameters[LIB_H]);
+    if (!outline) {
+        Build_Standard_Shape_Lines(key.number, key.name, key.parameters, &standard);
+    }
     std::memcpy(Cur_VIRE_Section.name, key.name, VIRE_Name_Size - 1); // the key name zero-filled, cut to 27
     Cur_VIRE_Section.name[VIRE_Name_Size - 1] = '\0';
     double y_min = 0, z_min = 0, y_max = 0, z_max = 0;
@@ -448,15 +486,7 @@ int Build_Section_of_Key(BUILD& build)
         Give_Standard_Shape_Values(key);
     }
     Place_Given_Values(key);
-    const int analysed = Analyse_VIRE_Section();
-    if (analysed > 0) {
-        return analysed;
-    }
-    const int stored = Store_VIRE_Results_in_Current_Section();
-    if (stored > 0) {
-        return stored;
-    }
-    return standard != 0 ? 0 : Store_VIRE_Line_Part_Codes();
+    return Analyse_and_Store(standard != 0);
 }
 
 } // namespace
@@ -464,7 +494,6 @@ int Build_Section_of_Key(BUILD& build)
 int Build_Current_Section(const SECTION_PLACEMENT* placement, const SECTION_REQUEST* request, const char* name,
                           const SECTION_PARAMETERS* parameters, int axis_type, std::FILE* editor_source, std::FILE* log)
 {
-    (void)editor_source;
     // A change of the checks' axis type makes the cached section stale as well.
     static const bool invalidator_installed = (Install_Section_Cache_Invalidator(Invalidate_Section_Cache), true);
     (void)invalidator_installed;
@@ -474,6 +503,8 @@ int Build_Current_Section(const SECTION_PLACEMENT* placement, const SECTION_REQU
     }
     BUILD build;
     build.axis_type = axis_type;
+    build.editor_source = editor_source;
+    build.log = log;
     // The turn mark is the key's variable part, so that a turned profile never meets its unturned cache.
     build.key.data = reinterpret_cast<unsigned char*>(&build.turn);
     build.key.data_length = 1;
@@ -518,5 +549,19 @@ int Build_Current_Section_of_Descriptor(const SECTION_DESCRIPTOR* descriptor, do
     if (Resolve_Section_Descriptor(descriptor, x, &request, &parameters, name) == 0) {
         return 0;
     }
-    return Build_Current_Section(placement, &request, name, &parameters, axis_type, nullptr, nullptr) == 0 ? 1 : 0;
+    return Build_Current_Section_of_Request(placement, &request, &parameters, name, axis_type);
+}
+
+int Build_Current_Section_of_Request(const SECTION_PLACEMENT* placement, const SECTION_REQUEST* request,
+                                     const SECTION_PARAMETERS* parameters, const char* name, int axis_type)
+{
+    if (request == nullptr) {
+        return 0;
+    }
+    std::FILE* source = request->shape == Request_Editor_Shape ? Open_Editor_Input_File("r") : nullptr;
+    const int result = Build_Current_Section(placement, request, name, parameters, axis_type, source, nullptr);
+    if (source != nullptr) {
+        std::fclose(source);
+    }
+    return result == 0 ? 1 : 0;
 }

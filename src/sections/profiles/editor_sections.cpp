@@ -1,8 +1,8 @@
 #include "sections/profiles/editor_sections.h"
 
-#include "base/base_path.h"
 #include "exchange/line_readers.h"
 #include "exchange/quoted_strings.h"
+#include "sections/profiles/editor_files.h"
 
 #include <algorithm>
 #include <cstring>
@@ -18,6 +18,7 @@ constexpr int Most_Extra_Values = 10;
 constexpr int Default_Object_Number = 1001;
 
 std::string Exchange_File_Path;
+std::string Exchange_File_Default;
 
 /// The read position: the section whose text is read and the offset of the next line, npos at the end.
 struct TEXT_CURSOR
@@ -25,7 +26,7 @@ struct TEXT_CURSOR
     const EDITOR_SECTION* section = nullptr;
     std::size_t offset = std::string::npos;
 };
-TEXT_CURSOR Cursor;
+TEXT_CURSOR Editor_Text_Cursor;
 
 void Clear_Section(EDITOR_SECTION* section)
 {
@@ -64,7 +65,7 @@ bool Write_Line(std::FILE* file, const char* format, auto... values)
     return std::fprintf(file, format, values...) >= 0;
 }
 
-bool Write_Source(std::FILE* file, const EXCHANGE_SOURCE& source)
+bool Write_Source(std::FILE* file, const EXCHANGE_SOURCE& source, bool simple)
 {
     const int object = source.object_number > 0 ? source.object_number : Default_Object_Number;
     char name[Editor_Section_Name_Length + 1];
@@ -80,6 +81,8 @@ bool Write_Source(std::FILE* file, const EXCHANGE_SOURCE& source)
     for (const EXCHANGE_LINE& l : source.lines)
         if (!Write_Line(file, "%d %d %d %.6lg\n", l.id, l.node_a, l.node_b, (l.t_a + l.t_b) * 0.5))
             return false;
+    if (simple)
+        return true;
     if (!Write_Line(file, "NEWLINES\n"))
         return false;
     for (const EXCHANGE_LINE& l : source.lines)
@@ -101,6 +104,8 @@ bool Write_Source(std::FILE* file, const EXCHANGE_SOURCE& source)
     return true;
 }
 
+EDITOR_SECTION_PTR Write_Exchange_File_Blocks(const EXCHANGE_SOURCE& source, const std::string& path, bool simple);
+
 } // namespace
 
 void Set_Exchange_File_Path(const std::string& path)
@@ -111,7 +116,9 @@ void Set_Exchange_File_Path(const std::string& path)
 const std::string& Get_Exchange_File_Path()
 {
     if (Exchange_File_Path.empty())
-        Exchange_File_Path = std::string(Get_Base_Dir()) + "/" + Default_Exchange_File_Name;
+        // Beside the position under its whole prefix and number: positions of one folder never share it.
+        return Exchange_File_Default =
+                   Get_Editor_File_Prefix() + Get_Position_File_Suffix() + "_" + Default_Exchange_File_Name;
     return Exchange_File_Path;
 }
 
@@ -218,18 +225,20 @@ int Find_Editor_Section_Block(const EDITOR_SECTION* section, const char* keyword
         std::istringstream in(section->text.substr(rest, end == std::string::npos ? std::string::npos : end - rest));
         in >> *count;
     }
-    Cursor = {section, Next_Line_Start(section->text, line)};
+    Editor_Text_Cursor = {section, Next_Line_Start(section->text, line)};
     return 1;
 }
 
 bool Next_Editor_Section_Line(std::string* line)
 {
-    if (Cursor.section == nullptr || Cursor.offset == std::string::npos || Cursor.offset >= Cursor.section->text.size())
+    if (Editor_Text_Cursor.section == nullptr || Editor_Text_Cursor.offset == std::string::npos ||
+        Editor_Text_Cursor.offset >= Editor_Text_Cursor.section->text.size())
         return false;
-    const std::string& text = Cursor.section->text;
-    const std::size_t end = text.find('\n', Cursor.offset);
-    *line = text.substr(Cursor.offset, end == std::string::npos ? std::string::npos : end - Cursor.offset);
-    Cursor.offset = Next_Line_Start(text, Cursor.offset);
+    const std::string& text = Editor_Text_Cursor.section->text;
+    const std::size_t end = text.find('\n', Editor_Text_Cursor.offset);
+    *line = text.substr(Editor_Text_Cursor.offset,
+                        end == std::string::npos ? std::string::npos : end - Editor_Text_Cursor.offset);
+    Editor_Text_Cursor.offset = Next_Line_Start(text, Editor_Text_Cursor.offset);
     return true;
 }
 
@@ -257,15 +266,60 @@ int Get_Editor_Section_Value(const EDITOR_SECTION* section, const char* key, dou
 
 EDITOR_SECTION_PTR Write_Exchange_File(const EXCHANGE_SOURCE& source, const std::string& path)
 {
+    return Write_Exchange_File_Blocks(source, path, false);
+}
+
+EDITOR_SECTION_PTR Write_Simple_Exchange_File(const EXCHANGE_SOURCE& source, const std::string& path)
+{
+    return Write_Exchange_File_Blocks(source, path, true);
+}
+
+int Get_Editor_Section_Kind(const EDITOR_SECTION* section)
+{
+    return section == nullptr ? EDITOR_SECTION_EMPTY : section->kind;
+}
+
+const char* Get_Editor_Section_Name(const EDITOR_SECTION* section)
+{
+    return section == nullptr ? nullptr : section->name;
+}
+
+int Set_Editor_Section_Name(EDITOR_SECTION* section, const char* name)
+{
+    if (section == nullptr || name == nullptr)
+        return 0;
+    std::snprintf(section->name, sizeof section->name, "%-24.24s", name);
+    std::string& text = section->text;
+    const std::size_t object = Find_Keyword_Line(text, "OBJECT");
+    if (object == std::string::npos)
+        return 0;
+    const std::size_t open = text.find(char(Quote_Open), object);
+    const std::size_t line_end = open == std::string::npos ? open : text.find('\n', open);
+    const std::size_t close = open == std::string::npos ? open : text.find(char(Quote_Close), open + 1);
+    if (close == std::string::npos || (line_end != std::string::npos && close > line_end) || close == open + 1)
+        return 0;
+    const std::size_t width = close - open - 1;
+    std::string field(name, strnlen(name, width));
+    field.resize(width, ' ');
+    text.replace(open + 1, width, field);
+    return 1;
+}
+
+namespace {
+
+EDITOR_SECTION_PTR Write_Exchange_File_Blocks(const EXCHANGE_SOURCE& source, const std::string& path, bool simple)
+{
     if (source.nodes.empty() || source.lines.empty())
         return nullptr;
     std::FILE* file = std::fopen(path.c_str(), "w");
     if (file == nullptr)
         return nullptr;
-    const bool written = Write_Source(file, source);
+    const bool written = Write_Source(file, source, simple);
     if (std::fclose(file) != 0 || !written)
         return nullptr;
     EDITOR_SECTION_PTR section = New_Editor_Section();
     Read_Exchange_Object(section.get(), path);
     return section;
 }
+
+} // namespace

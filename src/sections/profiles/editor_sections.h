@@ -37,7 +37,8 @@ using EDITOR_SECTION_PTR = std::shared_ptr<EDITOR_SECTION>;
 /// The sections of the run in their numbered order.
 extern std::vector<EDITOR_SECTION_PTR> Editor_Sections;
 
-/// The exchange file's path, whole (paths may be long and hold blanks); "XPRT.TMP" beside the position until set.
+/// The exchange file's path, whole (paths may be long and hold blanks); until set, prefix + "_NN_XPRT.TMP" beside
+/// the position, so that positions of one folder never share it.
 void Set_Exchange_File_Path(const std::string& path);
 const std::string& Get_Exchange_File_Path();
 
@@ -101,3 +102,12 @@ struct EXCHANGE_SOURCE
 /// Writes the exchange file at path (OBJECT, NODES, LINES, NEWLINES and the extra values) and appends the section
 /// read back from it; null without nodes or lines or when a write fails.
 EDITOR_SECTION_PTR Write_Exchange_File(const EXCHANGE_SOURCE& source, const std::string& path);
+/// As Write_Exchange_File with OBJECT, the name, NODES and LINES only (one thickness a line).
+EDITOR_SECTION_PTR Write_Simple_Exchange_File(const EXCHANGE_SOURCE& source, const std::string& path);
+
+/// The kind (EDITOR_SECTION_EMPTY for null) and the 24-character name (null for null).
+int Get_Editor_Section_Kind(const EDITOR_SECTION* section);
+const char* Get_Editor_Section_Name(const EDITOR_SECTION* section);
+/// Stores the name (24 characters, blank-padded) and writes it between the quote marks of the OBJECT block of the
+/// text, cut or padded to their width. 1 when the text was changed; 0 without an OBJECT block or marks on one line.
+int Set_Editor_Section_Name(EDITOR_SECTION* section, const char* name);

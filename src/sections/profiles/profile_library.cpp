@@ -3,6 +3,7 @@
 #include "host/system/environment.h"
 #include "host/system/host_path.h"
 #include "report/text/text_records.h"
+#include "sections/profiles/editor_files.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
 #include <algorithm>
@@ -254,6 +255,7 @@ int Init_Profile_Manager_Link(LIBRARY_PROFILE_REF* ref)
         Enable_Profile_Manager();
         State.manager_linked = Is_Profile_Manager_Installed();
         VIRE_Extended_Mode = 1;
+        Enable_Editor_Link();
     }
     if (ref != nullptr)
         *ref = LIBRARY_PROFILE_REF{};
@@ -263,6 +265,18 @@ int Init_Profile_Manager_Link(LIBRARY_PROFILE_REF* ref)
 void Reset_Profile_Library_State()
 {
     State = LIBRARY_STATE{};
+}
+
+const std::vector<LIBRARY_RECORD>& Get_Library_Records()
+{
+    if (!Files().library_loaded)
+        Load_Library();
+    return Files().library;
+}
+
+const std::vector<std::unique_ptr<DATABASE_PROFILE>>& Get_Database_Profiles()
+{
+    return Database();
 }
 
 const DATABASE_PROFILE* Find_Database_Profile(const char* name)

@@ -8,7 +8,9 @@
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/steel_profile.h"
 
+#include <memory>
 #include <string>
+#include <vector>
 
 inline constexpr const char* Profile_Library_File = "PROFIL";
 inline constexpr const char* Profile_Database_File = "ProfilData.bin";
@@ -66,6 +68,10 @@ void Copy_Library_Profile(LIBRARY_PROFILE_REF* ref, STEEL_PROFILE* profile);
 LIBRARY_PROFILE* Read_Library_Profile(const char* name);
 /// 1 when the database has the name; the target then holds its values and its name.
 int Copy_Database_to_Library_Profile(const char* name, LIBRARY_PROFILE* target);
+/// Every record of the library file in file order (loaded on first use; empty without the file).
+const std::vector<LIBRARY_RECORD>& Get_Library_Records();
+/// Every record of the profile database in file order (loaded on first use; empty without the file).
+const std::vector<std::unique_ptr<DATABASE_PROFILE>>& Get_Database_Profiles();
 /// The database record whose name or alternative name equals the name without regard to case, or null.
 const DATABASE_PROFILE* Find_Database_Profile(const char* name);
 /// Number of whole records of a file of profiles.

@@ -1,6 +1,7 @@
 #include "sections/profiles/profile_section.h"
 
 #include "sections/profiles/current_section.h"
+#include "sections/profiles/profile_editor_export.h"
 
 #include <cstring>
 #include <string>
@@ -62,7 +63,33 @@ int Parametric_Shape(const STEEL_PROFILE& p, SECTION_DIMENSIONS* g)
     }
 }
 
-int Describe_Profile(const STEEL_PROFILE& profile)
+/// The profile last described by its lines, so that an unchanged profile is not exported again for every check.
+struct EXPORTED_PROFILE
+{
+    bool valid = false;
+    STEEL_PROFILE profile;
+};
+EXPORTED_PROFILE Last_Exported;
+
+/// A parametric profile by its nodes and plate lines as an editor section; 1 described.
+int Describe_by_Lines(const STEEL_PROFILE& profile, SECTION_DESCRIPTOR* d)
+{
+    if (Last_Exported.valid && d->shape == Descriptor_Editor_Shape && d->editor_section != nullptr &&
+        Get_Editor_Section_Index(d->editor_section.get()) > 0 &&
+        Compare_Profiles(&Last_Exported.profile, &profile) == 1 && Last_Exported.profile.type == profile.type) {
+        return 1;
+    }
+    Last_Exported.valid = false;
+    d->name[0] = '\0';
+    if (Write_Profile_as_Editor_Section(d, Default_Material_Code, Profile_Member_Code, &profile) != 0) {
+        return 0;
+    }
+    Copy_Profile(&profile, &Last_Exported.profile);
+    Last_Exported.valid = true;
+    return 1;
+}
+
+int Describe_Profile(const STEEL_PROFILE& profile, bool by_lines)
 {
     SECTION_DESCRIPTOR* d = &Section_Library_Descriptor;
     if (profile.kind == PROFILE_LIBRARY) {
@@ -74,12 +101,15 @@ int Describe_Profile(const STEEL_PROFILE& profile)
     }
     if (profile.kind == PROFILE_PARAMETRIC) {
         SECTION_DIMENSIONS g;
-        const int shape = Parametric_Shape(profile, &g);
+        const int shape = by_lines ? -1 : Parametric_Shape(profile, &g);
         if (shape < 0) {
-            return 0;
+            return Describe_by_Lines(profile, d);
         }
         d->name[0] = '\0';
         return Set_Parametric_Section_Descriptor(d, Default_Material_Code, Profile_Member_Code, shape, 0, &g, &g);
+    }
+    if (profile.kind == PROFILE_EDITOR && profile.object_type == 0 && profile.editor_section != nullptr) {
+        return Set_Editor_Section_Descriptor(d, Default_Material_Code, Profile_Member_Code, profile.editor_section);
     }
     return 0;
 }
@@ -88,7 +118,7 @@ int Describe_Profile(const STEEL_PROFILE& profile)
 
 SECTION_DESCRIPTOR* Build_Section_from_Profile(const STEEL_PROFILE* profile, int thin_walled, int no_shape)
 {
-    if (profile == nullptr || thin_walled != 0 || no_shape != 0) {
+    if (profile == nullptr) {
         return nullptr;
     }
     Section_Value_Sources = Source_Profile_Default;
@@ -96,7 +126,7 @@ SECTION_DESCRIPTOR* Build_Section_from_Profile(const STEEL_PROFILE* profile, int
         Init_Section_Descriptor(&Section_Library_Descriptor);
         Section_Descriptor_Ready = 1;
     }
-    if (Describe_Profile(*profile) == 0) {
+    if (Describe_Profile(*profile, thin_walled != 0 || no_shape != 0) == 0) {
         return nullptr;
     }
     if (Build_Current_Section_of_Descriptor(&Section_Library_Descriptor, Mid_Length, nullptr, Axis_y_z_Turned) == 0) {

@@ -9,8 +9,8 @@
 extern SECTION_DESCRIPTOR Section_Library_Descriptor;
 extern int Section_Descriptor_Ready;
 
-/// Describes the profile (library designation or parametric shape) and builds the current section from it.
-/// The descriptor on success; null when the profile cannot be described here or the section cannot be built
-/// (an unknown library designation among them). thin_walled and no_shape ask for the node-and-line description
-/// of a parametric profile, which this build does not offer: null.
+/// Describes the profile (library designation, parametric shape, or its nodes and plate lines as an editor section)
+/// and builds the current section from it. The descriptor on success; null when the profile cannot be described
+/// (a thick-walled editor section, type 0) or the section cannot be built (an unknown library designation among
+/// them). thin_walled and no_shape describe a parametric profile by its lines also where a shape would serve.
 SECTION_DESCRIPTOR* Build_Section_from_Profile(const STEEL_PROFILE* profile, int thin_walled, int no_shape);

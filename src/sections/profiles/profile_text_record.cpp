@@ -2,6 +2,7 @@
 
 #include "host/sheets/message_box.h"
 #include "report/text/text_records.h"
+#include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
 
 #include <algorithm>
@@ -196,8 +197,11 @@ int Read_Profile(std::FILE* file, STEEL_PROFILE* profile)
         return 1;
     if (version >= Version_Butt_Welds && std::fscanf(file, "%d%d", &p.butt_weld_o, &p.butt_weld_u) != 2)
         return 1;
-    if (version >= Version_Editor_Section && p.kind == PROFILE_EDITOR && !Read_Editor_Part(file, version, p))
-        return 1;
+    if (version >= Version_Editor_Section && p.kind == PROFILE_EDITOR) {
+        if (!Read_Editor_Part(file, version, p))
+            return 1;
+        Attach_Position_Section_File(&p);
+    }
     if (version >= Version_Hot_Formed && std::fscanf(file, "%d", &p.hot_formed) != 1)
         return 1;
     if (version >= Version_Bottom_Radii)

@@ -87,3 +87,36 @@ void Get_Section_Descriptor_Dimensions(const SECTION_DESCRIPTOR* descriptor, SEC
 /// The inverse: the generic forms into the descriptor's shape.
 void Set_Section_Descriptor_Dimensions(SECTION_DESCRIPTOR* descriptor, const SECTION_DIMENSIONS* start,
                                        const SECTION_DIMENSIONS* end);
+
+/// Lets go of the attached editor section and returns it (null when none): the caller's pointer is then what keeps
+/// it, and the next purge of unheld sections removes it once that is gone.
+EDITOR_SECTION_PTR Release_Descriptor_Editor_Section(SECTION_DESCRIPTOR* descriptor);
+/// Haunched descriptors: the dimensions at relative positions a and b become the start and end dimensions (a is
+/// ignored when |a| <= 1e-6, b when |b - 1| <= 1e-6). Others stay. 1, or 0 without a descriptor.
+int Restrict_Section_Descriptor_Range(SECTION_DESCRIPTOR* descriptor, double a, double b);
+/// A copy of the source whose start and end dimensions are those at x (haunched) or the start ones. 1 done.
+int Evaluate_Section_Descriptor_at(SECTION_DESCRIPTOR* destination, const SECTION_DESCRIPTOR* source, double x);
+/// Changes the shape (0..12 parametric or library series, 999 editor section), carrying the dimensions over in
+/// the generic form. 1 done.
+int Change_Section_Descriptor_Shape(int shape, SECTION_DESCRIPTOR* descriptor);
+/// Flat bars (a library flat bar whose record is the library's, or shape 10): 1 with the two dimensions (cm) at
+/// x; else 0 and both 0.
+int Get_Flat_Bar_Dimensions(const SECTION_DESCRIPTOR* descriptor, double x, double* first, double* second);
+
+/// Text record: 1 written or read, 0 failed. The reader attaches the editor section of the stored number.
+int Write_Section_Descriptor(std::FILE* file, const SECTION_DESCRIPTOR* descriptor);
+int Read_Section_Descriptor(std::FILE* file, SECTION_DESCRIPTOR* descriptor);
+
+/// Purges unheld editor sections, then writes the conversion file and the editor input file. 1.
+int Save_Editor_Sections();
+/// Reads the conversion file back and rewrites the editor input file. 1.
+int Refresh_Editor_Input_File();
+/// Shape 999: runs the editor on a copy of the attached section and attaches the result when it differs (an
+/// identical listed section is shared). 1 for shape 999, else 0.
+int Edit_Descriptor_Editor_Section(SECTION_DESCRIPTOR* descriptor);
+/// Folds the section into a listed twin (same kind, name and text) and returns the one to keep.
+EDITOR_SECTION_PTR Merge_Duplicate_Editor_Section(EDITOR_SECTION_PTR section);
+
+/// List-search callbacks: 1 when the second (third) 32-bit integer of the record equals *key.
+int Match_Second_Int(const void* record, const void* key);
+int Match_Third_Int(const void* record, const void* key);

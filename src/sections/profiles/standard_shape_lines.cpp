@@ -17,6 +17,8 @@ constexpr int Root_Radius_Value = 25;
 /// A root radius below this is no radius: the corner allowance is the smaller thickness.
 constexpr double Least_Root_Radius = 0.01;
 constexpr int CHS_Node_Count = 16;
+/// Side of the arcs of the first half circle (the second half runs the other way round).
+constexpr double CHS_Arc_Side = -1.0;
 
 struct SHAPE_NODE
 {
@@ -29,6 +31,7 @@ struct SHAPE_LINE
     double t;
     int part_code;
     double c_t;
+    double sagitta = 0.0; ///< rise of a circular arc at mid-chord, signed along the line's left normal
 };
 
 struct SHAPE_LAYOUT
@@ -71,8 +74,17 @@ int Shape_of_Name(const char* name)
     if (c == 'R') {
         return Shape_CHS;
     }
+    if (Starts_With(name, "Q23")) {
+        return Shape_Open_Box;
+    }
+    if (Starts_With(name, "Q24")) {
+        return Shape_Lowered_Box;
+    }
     if (Starts_With(name, "Q22")) {
         return Shape_Unequal_I;
+    }
+    if (Starts_With(name, "Q31")) {
+        return Shape_Box;
     }
     return 0;
 }
@@ -164,12 +176,15 @@ SHAPE_LAYOUT Layout_CHS(double D, double t)
         const double phi = k * std::numbers::pi / 8;
         layout.nodes.push_back({-D / 2 - R * std::sin(phi), -D / 2 - R * std::cos(phi)});
     }
-    // Two half circles from node 9 (the bottom) back to node 1 (the top).
+    // Two half circles from node 9 (the bottom) back to node 1 (the top). Each line is the arc of the mid-line
+    // circle between its nodes: chords would leave the wall 0.6 % short in area and 2 % in second moment.
+    const double rise = R * (1 - std::cos(std::numbers::pi / CHS_Node_Count));
     for (int k = 9; k > 1; --k) {
-        layout.lines.push_back({k, k - 1, t, Part_Circular_Wall, D / t});
+        layout.lines.push_back({k, k - 1, t, Part_Circular_Wall, D / t, CHS_Arc_Side * rise});
     }
     for (int k = 9; k <= CHS_Node_Count; ++k) {
-        layout.lines.push_back({k, k == CHS_Node_Count ? 1 : k + 1, t, Part_Circular_Wall, D / t});
+        layout.lines.push_back(
+            {k, k == CHS_Node_Count ? 1 : k + 1, t, Part_Circular_Wall, D / t, -CHS_Arc_Side * rise});
     }
     return layout;
 }
@@ -192,6 +207,117 @@ SHAPE_LAYOUT Layout_Unequal_I(double h, double t1, double t2, double tw, double 
              {6, 5, t2, Part_Outstand_Free_Start, flange_2}}};
 }
 
+/// Smallest overhang or span of the box shapes, cm.
+constexpr double Least_Box_Length = 0.001;
+
+/// The dimensions of the box shapes (f4 bottom width B, f5 bottom thickness tb, f6 twice the web thickness, f7
+/// height H); the web thickness is half of f6.
+struct BOX_FRAME
+{
+    double B, tb, tw, H;
+    double z_bottom() const { return tb / 2 - H; }
+};
+
+BOX_FRAME Box_Frame(const float f[])
+{
+    return {f[4], f[5], f[6] / 2, f[7]};
+}
+
+/// Code 8: two webs at w from the edges of equal flanges.
+SHAPE_LAYOUT Layout_Box(const float f[])
+{
+    const BOX_FRAME k = Box_Frame(f);
+    const double tt = f[1], w = std::max({double(f[2]), Least_Box_Length, k.tw / 2});
+    const double zb = k.z_bottom(), zt = -tt / 2, B = k.B;
+    const double overhang_t = (w - k.tw / 2) / tt, between_t = (std::fabs(2 * (w - B / 2)) - k.tw) / tt;
+    const double overhang_b = (w - k.tw / 2) / k.tb, between_b = (std::fabs(2 * (w - B / 2)) - k.tw) / k.tb;
+    const double web = (k.H - tt - k.tb) / k.tw;
+    return {{{B / 2, zb},
+             {B / 2 - w, zb},
+             {w - B / 2, zb},
+             {-B / 2, zb},
+             {B / 2, zt},
+             {B / 2 - w, zt},
+             {w - B / 2, zt},
+             {-B / 2, zt}},
+            {{5, 6, tt, Part_Outstand_Free_Start, overhang_t},
+             {6, 7, tt, Part_Internal, between_t},
+             {6, 2, k.tw, Part_Internal, web},
+             {1, 2, k.tb, Part_Outstand_Free_Start, overhang_b},
+             {2, 3, k.tb, Part_Internal, between_b},
+             {8, 7, tt, Part_Outstand_Free_Start, overhang_t},
+             {7, 3, k.tw, Part_Internal, web},
+             {4, 3, k.tb, Part_Outstand_Free_Start, overhang_b}}};
+}
+
+/// Code 9: an open box whose webs carry two separate top plates of width a.
+SHAPE_LAYOUT Layout_Open_Box(const float f[])
+{
+    const BOX_FRAME k = Box_Frame(f);
+    const double tt = f[1];
+    const double w1 = std::max({double(f[2]), Least_Box_Length, k.tw / 2});
+    const double w2 = std::max({double(f[3]), Least_Box_Length, k.tw / 2});
+    double a = f[0];
+    if (a - w2 < k.tw / 2) {
+        a = w2 + k.tw / 2;
+    }
+    if (a - w2 < Least_Box_Length) {
+        a = w2 + Least_Box_Length;
+    }
+    const double zb = k.z_bottom(), zt = -tt / 2, B = k.B;
+    // Each plate is measured by its own thickness, from the web face to its free edge; the webs are internal parts.
+    const double outer_t = (w2 - k.tw / 2) / tt, inner_t = (a - w2 - k.tw / 2) / tt;
+    const double overhang_b = (w1 - k.tw / 2) / k.tb, between_b = (std::fabs(2 * (w1 - B / 2)) - k.tw) / k.tb;
+    const double web = (k.H - tt - k.tb) / k.tw;
+    return {{{B / 2, zb},
+             {B / 2 - w1, zb},
+             {w1 - B / 2, zb},
+             {-B / 2, zb},
+             {B / 2 - w1 + w2, zt},
+             {B / 2 - w1, zt},
+             {B / 2 - w1 + w2 - a, zt},
+             {a - B / 2 + w1 - w2, zt},
+             {w1 - B / 2, zt},
+             {w1 - B / 2 - w2, zt}},
+            {{5, 6, tt, Part_Outstand_Free_Start, outer_t},
+             {7, 6, tt, Part_Outstand_Free_Start, inner_t},
+             {6, 2, k.tw, Part_Internal, web},
+             {1, 2, k.tb, Part_Outstand_Free_Start, overhang_b},
+             {2, 3, k.tb, Part_Internal, between_b},
+             {10, 9, tt, Part_Outstand_Free_Start, outer_t},
+             {8, 9, tt, Part_Outstand_Free_Start, inner_t},
+             {9, 3, k.tw, Part_Internal, web},
+             {4, 3, k.tb, Part_Outstand_Free_Start, overhang_b}}};
+}
+
+/// Code 10: a box whose top plate of thickness t lies w2 below the tops of the webs.
+SHAPE_LAYOUT Layout_Lowered_Box(const float f[])
+{
+    const BOX_FRAME k = Box_Frame(f);
+    const double a = f[0], t = f[1];
+    const double w1 = std::max({double(f[2]), Least_Box_Length, k.tw / 2});
+    const double w2 = std::max({double(f[3]), Least_Box_Length, t / 2});
+    const double zb = k.z_bottom(), B = k.B;
+    const double web_top = (w2 - t / 2) / k.tw, web = ((k.H - k.tb) - (t / 2 + w2)) / k.tw;
+    const double overhang_b = (w1 - k.tw / 2) / k.tb;
+    return {{{B / 2, zb},
+             {B / 2 - w1, zb},
+             {w1 - B / 2, zb},
+             {-B / 2, zb},
+             {B / 2 - w1, -w2},
+             {w1 - B / 2, -w2},
+             {B / 2 - w1, 0},
+             {w1 - B / 2, 0}},
+            {{7, 5, k.tw, Part_Outstand_Free_Start, web_top},
+             {6, 5, t, Part_Internal, (a - k.tw) / t},
+             {5, 2, k.tw, Part_Internal, web},
+             {1, 2, k.tb, Part_Outstand_Free_Start, overhang_b},
+             {2, 3, k.tb, Part_Internal, (a - k.tw) / k.tb},
+             {8, 6, k.tw, Part_Outstand_Free_Start, web_top},
+             {6, 3, k.tw, Part_Internal, web},
+             {4, 3, k.tb, Part_Outstand_Free_Start, overhang_b}}};
+}
+
 SHAPE_LAYOUT Layout_of(int shape, int library_record, const float f[])
 {
     switch (shape) {
@@ -212,6 +338,12 @@ SHAPE_LAYOUT Layout_of(int shape, int library_record, const float f[])
         return Layout_CHS(f[0], f[2]);
     case Shape_Unequal_I:
         return Layout_Unequal_I(f[0], f[1], f[2], f[3], f[4], f[5]);
+    case Shape_Box:
+        return Layout_Box(f);
+    case Shape_Open_Box:
+        return Layout_Open_Box(f);
+    case Shape_Lowered_Box:
+        return Layout_Lowered_Box(f);
     default:
         return {};
     }
@@ -230,7 +362,8 @@ void Add_Layout(const SHAPE_LAYOUT& layout)
     }
     for (int l = 0; l < line_count; ++l) {
         const SHAPE_LINE& line = layout.lines[l];
-        Add_VIRE_Line_of_Thickness(l + 1, line.start, line.end, line.t);
+        const VIRE_LINE_PROPS props{line.t, line.t, line.sagitta, 0, 0, 0, 0, 0, 0};
+        Add_VIRE_Line(l + 1, Line_Plate, line.start, line.end, &props);
         section.packed_line_ids[l] = l + 1;
         section.packed_line_start[l] = line.start - 1;
         section.packed_line_end[l] = line.end - 1;

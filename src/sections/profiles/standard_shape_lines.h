@@ -12,6 +12,9 @@ enum STANDARD_SHAPE : int
     Shape_Angle = 5,
     Shape_Z = 6,
     Shape_CHS = 7,
+    Shape_Box = 8,          ///< "Q31": box with overhanging equal flanges
+    Shape_Open_Box = 9,     ///< "Q23": open box with two top plates
+    Shape_Lowered_Box = 10, ///< "Q24": box with a lowered top plate
     Shape_Flat = 11,
     Shape_Round_Bar = 12,
     Shape_Unequal_I = 13,
@@ -19,6 +22,7 @@ enum STANDARD_SHAPE : int
 };
 
 /// Adds the nodes and lines of the shape (dimension values f: f0..f3 h, b, t_w, t_f; f25 the root radius of a
-/// library I-section) to Cur_VIRE_Section, fills its packed copy and the part data of Cur_Section_Work.
-/// standard becomes 1 for a recognised shape; an unknown one adds nothing. Returns 0.
+/// library I-section; the box shapes f0..f7 as the section descriptor hands them) to Cur_VIRE_Section, fills its packed
+/// copy and the part data of Cur_Section_Work. standard becomes 1 for a recognised shape; an unknown one adds nothing.
+/// Returns 0.
 int Build_Standard_Shape_Lines(int library_record, const char* name, const float f[], int* standard);

@@ -78,8 +78,9 @@ struct TITLE
 {
     int Code;
     int Edition; ///< -1 any; else the EN 1993 edition or the concrete variant it needs
-    std::initializer_list<const char*> Lines;
-    std::initializer_list<const char*> German_Lines;
+    // Owned copies: an initializer_list member would point into arrays that die with the table's initialiser.
+    std::vector<const char*> Lines;
+    std::vector<const char*> German_Lines;
 };
 
 const std::vector<TITLE>& Titles()
@@ -383,10 +384,14 @@ int NAD_Document_Title(int code, const char* lines[NAD_Title_Line_Capacity])
             continue;
         }
         for (const char* line : title.Lines) {
-            lines[count++] = line;
+            if (count < NAD_Title_Line_Capacity) {
+                lines[count++] = line;
+            }
         }
-        for (const char* line : german ? title.German_Lines : std::initializer_list<const char*>{}) {
-            lines[count++] = line;
+        for (const char* line : title.German_Lines) {
+            if (german && count < NAD_Title_Line_Capacity) {
+                lines[count++] = line;
+            }
         }
         break;
     }

@@ -143,7 +143,7 @@ TEST(WeldLineCheck, StressesOfEveryProfileTypeIntegrateToTheForces)
         rec.M_y = 20e6;
         rec.M_z = -7e6;
         LINE_SECTION s;
-        ASSERT_EQ(Build_Line_Section_Stresses(rec, nullptr, s), 0);
+        ASSERT_EQ(Build_Line_Section_Stresses(rec, WELD_LINE_REPORT{}, s), 0);
         double N = 0.0, M_y = 0.0, M_z = 0.0;
         Integrate(rec, s, &N, &M_y, &M_z);
         EXPECT_NEAR(N, rec.N, 1.0);
@@ -184,11 +184,11 @@ TEST(WeldLineCheck, HollowSectionTorsionTakesTheThinnestSideAndNeedsAClosedRing)
 
 TEST(WeldLineCheck, FailuresReachTheCaller)
 {
-    // No weld at all.
+    // No weld at all: nothing carries the forces, a failure also for callers that read U only.
     WELD_LINE_CHECK rec = Make_Record(PROFILE_I, 300.0, 8.0, 150.0, 12.0);
     rec.N = 100e3;
     EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 1);
-    EXPECT_EQ(rec.U_max, 0.0);
+    EXPECT_EQ(rec.U_max, -1.0);
 
     // V_y on an I section welded only along its web: the conventional method has no horizontal weld for it.
     rec.throat[2] = rec.throat[6] = 4.0;
@@ -242,7 +242,7 @@ TEST(WeldLineLayout, AllRoundAndSplitFlangeWelds)
     rec.throat[2] = 4.0;
     rec.throat[3] = 6.0;
     LINE_SECTION s;
-    ASSERT_EQ(Build_Line_Section_Stresses(rec, nullptr, s), 0);
+    ASSERT_EQ(Build_Line_Section_Stresses(rec, WELD_LINE_REPORT{}, s), 0);
     EXPECT_FALSE(s.lines[0].present);
     EXPECT_FALSE(s.lines[1].present);
     EXPECT_EQ(s.lines[2].a, 4.0);
@@ -264,7 +264,7 @@ TEST(WeldLineLayout, AllRoundAndSplitFlangeWelds)
     rec.check_mode = Weld_Check_Stresses_Only;
     rec.N = 100e3;
     s = LINE_SECTION{};
-    ASSERT_EQ(Build_Line_Section_Stresses(rec, nullptr, s), 0);
+    ASSERT_EQ(Build_Line_Section_Stresses(rec, WELD_LINE_REPORT{}, s), 0);
     ASSERT_TRUE(s.lines[0].present && s.lines[12].present && s.lines[13].present);
     EXPECT_DOUBLE_EQ(s.lines[0].l, 140.0 - 5.0);
     EXPECT_DOUBLE_EQ(s.lines[12].l, 140.0 - 5.0);
@@ -283,7 +283,7 @@ TEST(WeldLineLayout, FlatBarWithoutEndWeldsKeepsItsLongSides)
     rec.check_mode = Weld_Check_Stresses_Only;
     rec.M_y = 10e6;
     LINE_SECTION s;
-    ASSERT_EQ(Build_Line_Section_Stresses(rec, nullptr, s), 0);
+    ASSERT_EQ(Build_Line_Section_Stresses(rec, WELD_LINE_REPORT{}, s), 0);
     EXPECT_FALSE(s.lines[0].present || s.lines[3].present);
     EXPECT_TRUE(s.lines[1].present && s.lines[2].present);
     // Two lines of 200 mm and 4 mm: I = 2·4·200³/12, sigma at the ends = M·100/I = ±187.5 N/mm².

@@ -230,6 +230,70 @@ TEST_F(CurrentSection, SolidBarsAreBuiltFromClosedForms)
     EXPECT_NEAR(Cur_VIRE_Section.values.I_u, std::numbers::pi * 256.0 / 64, 1e-3);
 }
 
+TEST_F(CurrentSection, BoxShapesAreBuiltFromTheirPlates)
+{
+    const struct CASE
+    {
+        const char* name;
+        int shape;
+        SECTION_DIMENSIONS g;
+        int lines;
+        double A; ///< cm², the plates' areas without overlaps
+    } cases[] = {
+        // Flanges 30 x 2 at 48 cm between their mid-lines, two webs 1 x 46 at 5 cm from the edges.
+        {"Q31", 7, {{50, 30, 1, 2, 0, 0, 5}}, 8, 2 * 60.0 + 2 * 46.0},
+        // Bottom flange 30 x 2, webs 1 x 36.5 at 5 cm from its edges, two top plates 10 x 1.5.
+        {"Q23", 8, {{40, 30, 1, 0, 30, 10, 5, 3, 2, 1.5}}, 9, 60.0 + 2 * 36.5 + 2 * 15.0},
+        // Bottom flange 30 x 2, webs 1 x 38 from the top edge, a top plate 1.5 thick 4 cm down between the webs.
+        {"Q24", 9, {{40, 30, 1, 0, 30, 0, 5, 4, 2, 1.5}}, 8, 60.0 + 2 * 38.0 + 19 * 1.5},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        SECTION_DESCRIPTOR d;
+        ASSERT_EQ(Set_Parametric_Section_Descriptor(&d, 5, 100, c.shape, 0, &c.g, &c.g), 1);
+        ASSERT_EQ(Build_Current_Section_of_Descriptor(&d, 0.5, nullptr, Axis_y_z_Turned), 1);
+        EXPECT_EQ(Cur_VIRE_Section.packed_line_count, c.lines);
+        EXPECT_NEAR(Cur_VIRE_Section.values.A, c.A, 1e-6 * c.A);
+        EXPECT_GT(Cur_Section_Work.point_count, 0);
+    }
+    // Q31: I_y = 2 (30·2³/12 + 60·24²) + 2·46³/12.
+    SECTION_DESCRIPTOR d;
+    const SECTION_DIMENSIONS q31{{50, 30, 1, 2, 0, 0, 5}};
+    Set_Parametric_Section_Descriptor(&d, 5, 100, 7, 0, &q31, &q31);
+    ASSERT_EQ(Build_Current_Section_of_Descriptor(&d, 0.5, nullptr, Axis_y_z_Turned), 1);
+    EXPECT_NEAR(Cur_VIRE_Section.values.I_y, 85382.667, 0.01);
+    EXPECT_EQ(Cur_Section_Work.parts[1].code, 2); // the top flange between the webs is an internal part
+    EXPECT_NEAR(Cur_Section_Work.parts[1].c_t, (20.0 - 1.0) / 2.0, 1e-6);
+}
+
+TEST(ClosedForms, StackedPlatesAndValuesInMetres)
+{
+    // A tee: top plate 20 x 2 on a stem 1 x 18. z_s = (18·11 + 40·1)/58 below the top; I_y by parallel axes.
+    const float tee[] = {20, 18, 1, 2};
+    CLOSED_FORM_VALUES v{};
+    Calc_Closed_Form_Section_Values(Closed_Two_Plates, tee, v.data(), Closed_Value_Count);
+    EXPECT_DOUBLE_EQ(v[Closed_A], 58.0);
+    EXPECT_NEAR(v[Closed_Top], 4.1034483, 1e-6);
+    EXPECT_NEAR(v[Closed_Iy], 1740.7126, 1e-3);
+    EXPECT_NEAR(v[Closed_Iz], (40.0 * 400.0 + 18.0) / 12.0, 1e-9);
+    EXPECT_NEAR(v[Closed_Wy_Neg], -1740.7126 / (20.0 - 4.1034483), 1e-3);
+    EXPECT_DOUBLE_EQ(v[Closed_Height], 20.0);
+    // An I 30 high from three plates: I_y = (15·30³ − 14.29·27.86³)/12.
+    const float i[] = {1.07f, 15, 27.86f, 0.71f, 1.07f, 15};
+    Calc_Closed_Form_Section_Values(Closed_Three_Plates, i, v.data(), Closed_Value_Count);
+    EXPECT_NEAR(v[Closed_Iy], (15 * 27000.0 - 14.29 * std::pow(27.86, 3)) / 12, 0.05);
+    EXPECT_NEAR(v[Closed_Top], 15.0, 1e-5);
+    // Values in metres: 0.01 m², I_y 1e-4 m⁴ with W+ 1e-3 m³ (10 cm to the top fibre), no W-: half the height.
+    float given[13] = {0.01f, 1e-4f, 2e-5f, 1e-6f, 0.2f, 0.3f};
+    given[9] = 1e-3f;
+    Calc_Closed_Form_Section_Values(Closed_Given_in_Metres, given, v.data(), Closed_Value_Count);
+    EXPECT_NEAR(v[Closed_A], 100.0, 1e-4);
+    EXPECT_NEAR(v[Closed_Top], 10.0, 1e-4);
+    EXPECT_NEAR(v[Closed_Wy_Neg], -10000.0 / 15.0, 1e-2);
+    EXPECT_NEAR(v[Closed_Av_z], 200.0 / 3.0, 1e-4);
+    EXPECT_DOUBLE_EQ(v[Closed_Wt], 0.0);
+}
+
 TEST(RectangleTorsion, SquareAndThinStrip)
 {
     // St. Venant torsion of a rectangle: I_T = 0.1406 a⁴ for a square, c t³ / 3 (1 - 0.630 t / c) for a strip.

@@ -99,4 +99,20 @@ TEST_F(EditorSections, ValuesAndHolders)
     EXPECT_EQ(Get_Editor_Section_Index(copy.get()), 2);
 }
 
+TEST_F(EditorSections, SimpleFileAndRenaming)
+{
+    const EDITOR_SECTION_PTR simple = Write_Simple_Exchange_File(Plate_Source(), scratch.File("simple.XPR"));
+    ASSERT_NE(simple, nullptr);
+    EXPECT_EQ(Get_Editor_Section_Kind(simple.get()), EDITOR_SECTION_THIN_WALLED);
+    EXPECT_EQ(Find_Editor_Section_Block(simple.get(), "LINES", nullptr), 1);
+    EXPECT_EQ(Find_Editor_Section_Block(simple.get(), "NEWLINES", nullptr), 0);
+    // A new name goes into the record and between the quote marks of the text, padded to their width.
+    ASSERT_EQ(Set_Editor_Section_Name(simple.get(), "Steg"), 1);
+    EXPECT_STREQ(Get_Editor_Section_Name(simple.get()), "Steg                    ");
+    EXPECT_NE(simple->text.find("\xaeSteg                    \xaf"), std::string::npos);
+    EDITOR_SECTION bare;
+    EXPECT_EQ(Set_Editor_Section_Name(&bare, "Steg"), 0);
+    EXPECT_EQ(Get_Editor_Section_Name(nullptr), nullptr);
+}
+
 } // namespace

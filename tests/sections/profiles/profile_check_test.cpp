@@ -1,9 +1,13 @@
 // Closed-form section values of parametric profiles against hand calculations, the normalisations and errors of
 // the check, and the text record.
 
+#include "base/base_path.h"
 #include "host/system/environment.h"
 #include "report/text/text_records.h"
+#include "sections/profiles/editor_files.h"
 #include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_editor_export.h"
+#include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_text_record.h"
 #include "support/test_paths.h"
@@ -226,19 +230,70 @@ TEST_F(ProfileTextRecord, AllKindsSurviveWritingAndReading)
     EXPECT_EQ(Compare_Profiles(&angle, &read_angle), 1);
     EXPECT_EQ(std::string(read_angle.name).substr(0, 17), std::string(angle.name) + " ");
 
+    // An editor section: the record holds its geometry, the position's section file re-attaches its text.
+    Set_Base_Path(scratch.File("POS").c_str());
+    Set_Editor_Input_File_Name("_01.PYN");
+    EXCHANGE_SOURCE source;
+    for (int i = 0; i < 5; ++i)
+        source.nodes.push_back({i + 1, 0.0, 1.0 * i});
+    for (int i = 0; i < 4; ++i) {
+        EXCHANGE_LINE line;
+        line.id = i + 1, line.node_a = i + 1, line.node_b = i + 2, line.t_a = line.t_b = 0.6;
+        source.lines.push_back(line);
+    }
     STEEL_PROFILE editor;
     Init_Profile(&editor);
     editor.kind = PROFILE_EDITOR;
-    for (int i = 0; i < 5; ++i)
-        editor.nodes.push_back({i + 1, 10.0 * i, 5.0 * i, 0.0, 0});
-    for (int i = 0; i < 3; ++i)
-        editor.lines.push_back({i + 1, i + 1, i + 2, 0, 6.0, 8.0, 0.0, 1.0, 2.0, 3.0, 4.0});
-    editor.editor.A = 1234.5;
-    editor.editor.U = 321.0;
+    editor.editor_section = Write_Exchange_File(source, Get_Section_File_Path());
+    ASSERT_NE(editor.editor_section, nullptr);
+    ASSERT_EQ(Import_Editor_Section_File(&editor, 0), 0);
     Check_Profile(&editor, nullptr, 0, "");
     const STEEL_PROFILE read_editor = Round_Trip(editor);
     EXPECT_EQ(Compare_Profiles(&editor, &read_editor), 1);
+    EXPECT_EQ(read_editor.lines.size(), 4u);
+    EXPECT_EQ(read_editor.editor_section->text, editor.editor_section->text);
+    // Without the section file the profile keeps its kind but loses its geometry.
+    std::remove(Get_Section_File_Path().c_str());
+    const STEEL_PROFILE lost = Round_Trip(editor);
+    EXPECT_EQ(lost.kind, PROFILE_EDITOR);
+    EXPECT_TRUE(lost.nodes.empty());
+    Editor_Sections.clear();
+    Set_Base_Path(nullptr);
+    Set_Editor_Input_File_Name(Default_Editor_Input_File_Name);
     Batch_Mode = 0;
+}
+
+TEST_F(ProfileTextRecord, EditorSectionImport)
+{
+    // Five lines of which two are not sheet lines, and a VALUES block whose corner (5, -3) cm becomes the origin.
+    const std::string text = "\nOBJECT\n1 13 14\n\xae" + std::string("plate", 5) + std::string(19, ' ') +
+                             "\xaf\nNODES 3\n1 0 0\n2 0 10\n3 5 10\nLINES 5\n1 1 2 1\n2 2 3 1\n3 1 3 1\n4 1 2 1\n"
+                             "5 2 3 1\nNEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n2 2 3 0 0 1 1 0 3 0 0 0 0 1 0 0 0\n"
+                             "3 1 3 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n4 1 2 0 0 1 1 0 7 0 0 0 0 1 0 0 0\n"
+                             "5 2 3 0 0 2 2 0.5 0 0.1 0 0 0 1 0 0 0\n -1\nVALUES\n.A__ 25\n.YMX 5\n.ZMN -3\n";
+    STEEL_PROFILE p;
+    Init_Profile(&p);
+    p.kind = PROFILE_EDITOR;
+    p.editor_section = std::make_shared<EDITOR_SECTION>();
+    p.editor_section->kind = 1;
+    p.editor_section->text = text;
+    ASSERT_EQ(Import_Editor_Section_File(&p, 0), 0);
+    EXPECT_EQ(p.object_type, 0);
+    EXPECT_EQ(p.object_number, 13);
+    ASSERT_EQ(p.lines.size(), 3u);
+    EXPECT_EQ(p.lines[2].id, 5);
+    EXPECT_DOUBLE_EQ(p.lines[2].t_start, 20.0);
+    EXPECT_DOUBLE_EQ(p.lines[2].sagitta, 5.0);
+    EXPECT_DOUBLE_EQ(p.lines[2].r_start_left, 1.0);
+    EXPECT_DOUBLE_EQ(p.editor.A, 2500.0);
+    EXPECT_DOUBLE_EQ(p.editor.width, 0.0); // without ".YMN"
+    EXPECT_DOUBLE_EQ(p.nodes[0].y, -50.0);
+    EXPECT_DOUBLE_EQ(p.nodes[0].z, 30.0);
+    // 10001 nodes are refused and the profile loses its section.
+    p.editor_section->text = "\nOBJECT\n1 1 1\nNODES 10001\n";
+    EXPECT_EQ(Import_Editor_Section_File(&p, 0), 1);
+    EXPECT_EQ(p.editor_section, nullptr);
+    EXPECT_TRUE(p.nodes.empty());
 }
 
 TEST_F(ProfileTextRecord, OlderVersionsLoad)

@@ -1,12 +1,15 @@
 // Section descriptors: library profiles by name, parametric shapes along a haunched member, editor sections.
 
 #include "host/system/environment.h"
+#include "sections/profiles/hollow_sections.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_series.h"
 #include "sections/profiles/section_descriptor.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -82,6 +85,101 @@ TEST_F(SectionDescriptor, EditorSectionIsNamedByItsNumberAndHeld)
     EXPECT_STREQ(name, "    #Q000001");
     Delete_Editor_Section(descriptor.editor_section);
     EXPECT_EQ(Resolve_Section_Descriptor(&descriptor, 0.5, &request, &parameters, name), 0);
+}
+
+TEST_F(SectionDescriptor, TextRecordReadsBackWhatWasWritten)
+{
+    SECTION_DESCRIPTOR haunched;
+    SECTION_DIMENSIONS start{{30, 15, 0.71, 1.07}}, end{{50, 15, 0.71, 1.07}};
+    ASSERT_EQ(Set_Parametric_Section_Descriptor(&haunched, 5, 100, 0, 1, &start, &end), 1);
+    std::FILE* file = std::tmpfile();
+    ASSERT_EQ(Write_Section_Descriptor(file, &haunched), 1);
+    std::rewind(file);
+    SECTION_DESCRIPTOR read;
+    ASSERT_EQ(Read_Section_Descriptor(file, &read), 1);
+    std::fclose(file);
+    EXPECT_EQ(read.shape, 0);
+    EXPECT_EQ(read.haunched, 1);
+    EXPECT_EQ(read.library_record, haunched.library_record);
+    EXPECT_DOUBLE_EQ(read.end[0], 50.0);
+    EXPECT_STREQ(read.name, "IPE300");
+    // A shape-999 record whose section number is not listed fails; a truncated record fails.
+    SECTION_DESCRIPTOR editor;
+    ASSERT_EQ(Set_Editor_Section_Descriptor(&editor, 5, 100, New_Editor_Section()), 1);
+    for (const bool truncate : {false, true}) {
+        file = std::tmpfile();
+        ASSERT_EQ(Write_Section_Descriptor(file, &editor), 1);
+        const long length = std::ftell(file);
+        Editor_Sections.clear();
+        std::rewind(file);
+        std::string text(static_cast<std::size_t>(length), '\0');
+        ASSERT_EQ(std::fread(text.data(), 1, text.size(), file), text.size());
+        std::fclose(file);
+        file = std::tmpfile();
+        std::fwrite(text.data(), 1, truncate ? text.size() / 2 : text.size(), file);
+        std::rewind(file);
+        EXPECT_EQ(Read_Section_Descriptor(file, &read), 0);
+        std::fclose(file);
+        editor.editor_section = New_Editor_Section();
+    }
+}
+
+TEST_F(SectionDescriptor, RangeEvaluationAndShapeChange)
+{
+    SECTION_DESCRIPTOR d;
+    SECTION_DIMENSIONS start{{30, 15, 0.71, 1.07}}, end{{50, 15, 0.71, 1.07}};
+    ASSERT_EQ(Set_Parametric_Section_Descriptor(&d, 5, 100, 0, 1, &start, &end), 1);
+    SECTION_DESCRIPTOR whole = d;
+    ASSERT_EQ(Restrict_Section_Descriptor_Range(&whole, 0.0, 1.0), 1);
+    EXPECT_DOUBLE_EQ(whole.start[0], 30.0);
+    EXPECT_DOUBLE_EQ(whole.end[0], 50.0);
+    SECTION_DESCRIPTOR half = d;
+    Restrict_Section_Descriptor_Range(&half, 0.5, 1.0);
+    EXPECT_DOUBLE_EQ(half.start[0], 40.0);
+    EXPECT_DOUBLE_EQ(half.end[0], 50.0);
+    SECTION_DESCRIPTOR at;
+    Evaluate_Section_Descriptor_at(&at, &d, 0.25);
+    EXPECT_DOUBLE_EQ(at.start[0], 35.0);
+    EXPECT_DOUBLE_EQ(at.end[0], 35.0);
+    // A circular hollow section is never haunched.
+    ASSERT_EQ(Change_Section_Descriptor_Shape(6, &d), 1);
+    EXPECT_EQ(d.haunched, 0);
+    EXPECT_EQ(d.shape, 6);
+    // A library descriptor's item is clamped to its series.
+    SECTION_DESCRIPTOR library;
+    Init_Section_Descriptor(&library);
+    library.item = 200;
+    ASSERT_EQ(Change_Section_Descriptor_Shape(0, &library), 1);
+    const std::vector<std::string>& series = Profile_Series_Table()[Series_I].names;
+    ASSERT_FALSE(series.empty());
+    EXPECT_EQ(library.item, int(series.size()) - 1);
+    EXPECT_EQ(std::string(library.name), series.back());
+    EXPECT_GT(library.library_record, 0);
+    double first = 0, second = 0;
+    EXPECT_EQ(Get_Flat_Bar_Dimensions(&library, 0.5, &first, &second), 0);
+}
+
+TEST_F(SectionDescriptor, HollowSectionNamesAndIndices)
+{
+    int diameter = 0, in_range = 0, wall = 0;
+    ASSERT_EQ(Parse_Hollow_Section_Name("R88.9X5.0", &diameter, &in_range, &wall), 1);
+    EXPECT_EQ(diameter, 25);
+    EXPECT_EQ(wall, 13);
+    EXPECT_EQ(in_range, 10);
+    EXPECT_STREQ(Hollow_Wall_Thicknesses()[wall], " 5.0");
+    char name[Hollow_Name_Size];
+    Find_Hollow_Section_Name(diameter, wall, name);
+    EXPECT_EQ(std::string(name).rfind("R88.9X5.0", 0), 0u);
+    Find_Hollow_Section_Name(diameter, 2, name); // below the diameter's range
+    EXPECT_STREQ(name, " ??? ");
+    EXPECT_EQ(Parse_Hollow_Section_Name("R88.9X99", &diameter, &in_range, &wall), 0);
+    EXPECT_EQ(diameter, 25);
+    EXPECT_EQ(wall, -1);
+    diameter = 99, wall = 0;
+    Clamp_Hollow_Section_Indices(&diameter, &wall, &in_range);
+    EXPECT_EQ(diameter, 54);
+    EXPECT_EQ(wall, 12);
+    EXPECT_EQ(in_range, 0);
 }
 
 } // namespace

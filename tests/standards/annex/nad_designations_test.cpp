@@ -54,6 +54,25 @@ TEST_F(NadTitles, GermanAnnexDocumentsOnlyUnderDeutschland)
     EXPECT_EQ(NAD_Document_Title(33, lines), 3);
 }
 
+TEST_F(NadTitles, EveryTitleLineOutlivesTheTableThatHoldsIt)
+{
+    // The lines are read long after the title table was built: each must still be a whole standard's title.
+    const char* lines[NAD_Title_Line_Capacity];
+    for (int code = 0; code <= 37; ++code) {
+        const int n = NAD_Document_Title(code, lines);
+        ASSERT_LE(n, NAD_Title_Line_Capacity);
+        for (int k = 0; k < n; ++k) {
+            ASSERT_NE(lines[k], nullptr);
+            const std::size_t length = std::strlen(lines[k]);
+            EXPECT_LT(length, 200u) << "code " << code << " line " << k;
+            EXPECT_TRUE(length == 0 || static_cast<unsigned char>(lines[k][0]) >= ' ')
+                << "code " << code << " line " << k;
+        }
+    }
+    EXPECT_EQ(NAD_Document_Title(12, lines), 5);
+    EXPECT_STREQ(lines[0], "EN 1993-1-1, Eurocode 3: Bemessung und Konstruktion von Stahlbauten -");
+}
+
 TEST(NadShippedFiles, GeneratedAnnexesEqualTheBuiltInValues)
 {
     const std::filesystem::path folder = test_support::Binary_Dir() / "data" / "NAD";

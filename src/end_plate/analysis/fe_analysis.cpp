@@ -1,0 +1,220 @@
+// The FE analysis of one load combination: building the plate model from the end-plate record and running it.
+
+#include "end_plate/analysis/fe_analysis.h"
+
+#include "end_plate/analysis/fe_progress.h"
+#include "end_plate/analysis/fe_result_copy.h"
+#include "end_plate/analysis/fe_result_files.h"
+#include "end_plate/analysis/line_loads.h"
+#include "end_plate/analysis/solver_front_end.h"
+#include "end_plate/model/end_plate.h"
+
+#include "base/messages.h"
+#include "report/text/text_records.h"
+#include "standards/materials/steel_grades.h"
+
+#include <algorithm>
+
+int FE_Position_File_Number = 0;
+
+namespace {
+
+constexpr double Mm_to_Cm = 0.1;
+/// N/mm² to kN/cm².
+constexpr double Stress_to_kN_per_cm2 = 0.1;
+constexpr double N_to_kN = 1e-3;
+/// A bolt's spring c_f in N/mm, doubled, gives the anchor's stiffness in kN/cm: the solver's anchor spring
+/// stands for the bolt between both plates of the splice, of which the model holds one.
+constexpr double Bolt_Spring_to_Anchor = 0.02;
+/// The bearing radius of a bolt head is half the mean of its across-flats and across-corners widths, cm.
+constexpr double Head_Width_to_Radius = 0.05;
+/// Anchors whose plastic reserve is below this force cannot yield in the model, kN.
+constexpr double Smallest_Plastic_Reserve = 0.01;
+
+/// Line-load nodes and lines the model is sized for, and the outline corners.
+constexpr int Model_Line_Nodes = 32;
+constexpr int Model_Lines = 32;
+constexpr int Model_Outline_Points = 64;
+
+/// The strips of every line load across its wall, the solver's line-load mode and the plastic strain factor.
+constexpr int Line_Load_Strips = 3;
+constexpr int Line_Load_Mode = 2;
+constexpr double Plastic_Strain_Limit_Factor = 1.5;
+/// With smoothing on, the pressures are smoothed over the moment length itself.
+constexpr double Pressure_Smoothing_Share = 1.0;
+
+void Set_Outline(const END_PLATE& ep, FE_MODEL& m)
+{
+    m.Outline_Kind = ep.Plate_Shape;
+    if (ep.Plate_Shape == PLATE_ROUND) {
+        m.Radius = 0.5 * Mm_to_Cm * ep.Plate.B;
+        m.Outline.clear();
+    } else if (ep.Plate_Shape == PLATE_POLYGONAL) {
+        const int n = std::clamp(ep.Plate_Outline.Count, 0, Model_Outline_Points);
+        m.Outline.resize(std::size_t(n));
+        for (int i = 0; i < n; ++i) {
+            m.Outline[std::size_t(i)] = {Mm_to_Cm * ep.Plate_Outline.Points[i].X,
+                                         Mm_to_Cm * ep.Plate_Outline.Points[i].Y};
+        }
+    } else {
+        m.Outline_Kind = FE_OUTLINE_RECTANGLE;
+        m.Outline.clear();
+    }
+}
+
+void Set_Smoothing(const END_PLATE& ep, FE_MODEL& m)
+{
+    if (ep.FE_Option_2 == 0) {
+        return;
+    }
+    m.Element_Smoothing = m.Node_Smoothing = 1;
+    m.Smoothing_C_w = 0.0;
+    m.Smoothing_C_p = Pressure_Smoothing_Share;
+    m.Smoothing_C_t = ep.FE_Factor;
+    m.Smoothing_Minimum = Mm_to_Cm * ep.FE_Length;
+}
+
+void Set_Plastic_Plate(const END_PLATE& ep, FE_MODEL& m)
+{
+    m.Plastic_Plate = Is_Plastic_Analysis(ep);
+    const double f_yd = ep.Gamma_Plate_Used > 0.0 ? Calc_Ratio(ep.Plate.Material.Fy, ep.Gamma_Plate_Used) : 0.0;
+    m.Plastic_Limit_Stress = Stress_to_kN_per_cm2 * f_yd * ep.Plate_Utilisation_Factor;
+    m.Plastic_Second_Limit = Stress_to_kN_per_cm2 * f_yd * ep.Plate_Strain_Factor;
+    m.Edge_Strain_Limit = ep.Max_Edge_Strain;
+    m.Smoothing_Factor = 1.0;
+    m.Strain_Limit_Factor = Plastic_Strain_Limit_Factor;
+}
+
+void Fill_Model(const END_PLATE& ep, FE_MODEL& m)
+{
+    Init_FE_Model(m, ep.Bolt_Count, Model_Line_Nodes, Model_Lines, Model_Outline_Points, {});
+    m.Analysis_Kind = FE_KIND_END_PLATE;
+    Set_Outline(ep, m);
+    m.Size_X = Mm_to_Cm * ep.Plate.B;
+    m.Size_Y = Mm_to_Cm * ep.Plate.L;
+    m.Thickness = Mm_to_Cm * ep.Plate.T;
+    m.Modulus = Stress_to_kN_per_cm2 * ep.Plate.Material.E;
+    m.Elements_X = ep.Elements_X, m.Elements_Y = ep.Elements_Y;
+    m.Max_Iterations = ep.Max_Iterations;
+    m.Tolerance = ep.Tolerance;
+    m.Bedding_Modulus = ep.Bedding_Modulus; // N/mm³ and kN/cm³ are the same number
+    Set_Smoothing(ep, m);
+    if (ep.Plastic_Bolts != 0) {
+        m.Anchor_Overload_Check = ep.Plastic_Bolt_Limit != 0 ? 1 : 0;
+        if (ep.Plastic_Bolt_Limit != 0) {
+            m.Anchor_Utilisation_Factor = ep.Bolt_Utilisation_Factor;
+        }
+    }
+    Set_Plastic_Plate(ep, m);
+    m.Refinement = Line_Load_Strips;
+    m.Line_Load_Mode = Line_Load_Mode;
+    m.Line_Load_Limit = ep.FE_Value;
+}
+
+/// One anchor per bolt; false when a plastic bolt has no reserve above its preload.
+bool Set_Anchors(const END_PLATE& ep, FE_MODEL& m)
+{
+    for (int i = 0; i < ep.Bolt_Count; ++i) {
+        const END_PLATE_BOLT& bolt = ep.Bolts[i];
+        FE_ANCHOR& a = m.Anchors[std::size_t(i)];
+        a.X = Mm_to_Cm * bolt.X, a.Y = Mm_to_Cm * bolt.Y;
+        a.Stiffness = Bolt_Spring_to_Anchor * bolt.Spring_Stiffness;
+        a.Moment_Restraint = 0.0;
+        a.Radius_X = a.Radius_Y = Head_Width_to_Radius * (bolt.Fastener.S + bolt.Fastener.E_corner) / 2.0;
+        a.Preload = N_to_kN * bolt.Preload;
+        if (ep.Plastic_Bolts != 0) {
+            // F_t,f = f_t,f · F_t,Rd less the preload the bolt already carries.
+            a.Plastic_Force = N_to_kN * ep.Bolt_Utilisation_Factor * bolt.Ft_Rd_Gamma - N_to_kN * bolt.Preload;
+            if (a.Plastic_Force < Smallest_Plastic_Reserve) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool Plate_Can_Be_Meshed(const FE_MODEL& m)
+{
+    constexpr double Smallest_Plate_Size = 0.1; // cm
+    return m.Size_X >= Smallest_Plate_Size && m.Size_Y >= Smallest_Plate_Size && m.Thickness >= Smallest_Plate_Size &&
+           m.Elements_X >= 1 && m.Elements_Y >= 1;
+}
+
+void Open_Run(const END_PLATE& ep, int combination)
+{
+    Disable_Messages();
+    Reset_FE_Mesh_Layout();
+    FE_Progress_Combination_Count = ep.Combination_Count;
+    FE_Progress_Combination = combination;
+    Install_FE_Progress_Callbacks();
+    Open_FE_Progress_Display(ep.Combination_Count, ep.Max_Iterations);
+}
+
+} // namespace
+
+int Is_Plastic_Analysis(const END_PLATE& end_plate)
+{
+    return end_plate.Check_Mode == CHECK_MODE_PLASTIC ? 1 : 0;
+}
+
+LINE_LOAD_SOURCE Make_Line_Load_Source(const END_PLATE& ep, int combination)
+{
+    LINE_LOAD_SOURCE s;
+    s.Profile = &ep.Profile;
+    s.X_0 = ep.Centroid_On_Plate_X, s.Y_0 = ep.Centroid_On_Plate_Y;
+    s.Alpha = ep.Rotation;
+    s.Mirror = ep.Profile_Mirrored != 0 && Single_Welds_Enabled != 0 ? 1 : 0;
+    s.Single_Welds = ep.Weld_Layout == WELD_SINGLE_FILLETS ? 1 : 0;
+    std::copy(ep.Single_Weld_A, ep.Single_Weld_A + Single_Weld_Count, s.Weld_Throats);
+    s.Cut_Out = ep.Cut_Out;
+    s.Cut_Out_Clearance = ep.Cut_Out_Inner_Distance;
+    for (int i = 0; i < std::clamp(ep.Cut_Out_Outline.Count, 0, Max_Outline_Corners); ++i) {
+        s.Cut_Out_Polygon.push_back({ep.Cut_Out_Outline.Points[i].X, ep.Cut_Out_Outline.Points[i].Y});
+    }
+    s.Moment_Reduction = ep.Moment_Reduction;
+    s.Reduction_Factors[0] = ep.Moment_Reduction_Factor_1;
+    s.Reduction_Factors[1] = ep.Moment_Reduction_Factor_2;
+    if (combination >= 0 && std::size_t(combination) < ep.Combinations.size()) {
+        const LOAD_COMBINATION& c = ep.Combinations[std::size_t(combination)];
+        s.N = c.N, s.M_y = c.M_y, s.M_z = c.M_z;
+    }
+    return s;
+}
+
+int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combination, std::FILE* output, int detail,
+                              int print, int* code_out)
+{
+    if (code_out != nullptr) {
+        *code_out = 0;
+    }
+    if (first != 0) {
+        Open_Run(ep, combination);
+    }
+    FE_MODEL model;
+    FE_LINE_LOADS loads;
+    Fill_Model(ep, model);
+    int result = FE_NOT_ANALYSED;
+    // A plate that cannot be meshed, a bolt without plastic reserve or a beam that gives no line loads is not
+    // analysed; its records say so, so that no check can pass on them.
+    if (Plate_Can_Be_Meshed(model) && Set_Anchors(ep, model) &&
+        Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, output, detail, print) ==
+            LINE_LOADS_BUILT) {
+        loads.Combination = 1;
+        Advance_FE_Progress_Combination();
+        double r[FE_Front_End_Result_Count] = {};
+        const int code = Solve_Plate_FE(FE_Position_File_Number, model, loads, 0.0, -1, r, 0, nullptr);
+        if (code_out != nullptr) {
+            *code_out = code;
+        }
+        result = Take_FE_Results(ep, combination, model, code, r);
+    } else {
+        Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_FAILED);
+    }
+    Free_FE_Model(model);
+    Free_FE_Line_Loads(loads);
+    Delete_FE_Files(FE_Position_File_Number);
+    if (last != 0) {
+        Close_FE_Progress_Display();
+    }
+    return result;
+}

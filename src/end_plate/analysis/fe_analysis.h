@@ -1,0 +1,35 @@
+#pragma once
+// The FE analysis of the end plate under one load combination: the plate model from the end-plate record (plate,
+// material, mesh, bedding, the bolts as tension-only anchors, the FE parameters), the line loads of the beam, the
+// solve, and the results copied into the record's FE result arrays (node, element and bolt values and the
+// combination summary). The checks then add their stresses and utilisations to the same records.
+
+#include <cstdio>
+
+struct END_PLATE;
+struct LINE_LOAD_SOURCE;
+
+/// The position's file number, the "_%2.2d" of the FE files beside the position; start-up sets it.
+extern int FE_Position_File_Number;
+
+/// 1 when the checks mode is the plastic one ("Schnittgrößenermittlung (FEM) und Tragfähigkeitsnachweise
+/// plastisch"), which also makes the plate plastic in the FE model.
+int Is_Plastic_Analysis(const END_PLATE& end_plate);
+
+enum FE_ANALYSIS_RESULT : int
+{
+    FE_ANALYSED = 0,
+    FE_NOT_ANALYSED = 1, ///< refused or failed: the combination's value records carry the failure flag
+    // negative: the user aborted the solve (the solver's code)
+};
+
+/// Analyses combination `combination` (0-based). `first` marks the first call of a run: it switches messages off,
+/// opens the progress display and lays the mesh into the node and element records; `last` closes the display.
+/// The record's result arrays must be sized for the clamped mesh, the combinations and the bolts. With an output
+/// list, `print` and `detail` >= 1 the line loads are described. code_out (may be null) receives the solver front
+/// end's code. Returns FE_ANALYSED, FE_NOT_ANALYSED, or the negative abort code.
+int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& end_plate, int combination, std::FILE* output, int detail,
+                              int print, int* code_out);
+
+/// The line-load source of a combination of the record.
+LINE_LOAD_SOURCE Make_Line_Load_Source(const END_PLATE& end_plate, int combination);

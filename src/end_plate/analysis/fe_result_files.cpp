@@ -1,0 +1,426 @@
+#include "end_plate/analysis/fe_result_files.h"
+
+#include "base/base_path.h"
+#include "base/messages.h"
+#include "exchange/line_readers.h"
+#include "plate_fe/model/file_slots.h"
+
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <limits>
+
+std::string FE_File_Base;
+FE_MESH_COUNTS FE_Mesh_Counts;
+FE_MESH FE_Mesh;
+std::vector<FE_ELEMENT_DATA> Raw_FE_Elements, Smoothed_FE_Elements;
+std::vector<FE_NODE_DATA> Raw_FE_Nodes, Smoothed_FE_Nodes;
+std::vector<FE_ANCHOR_DATA> FE_Anchors;
+FE_RESULT_EXTREMES FE_Result_Extremes;
+int FE_Results_Combination = -1;
+int FE_Results_Stale = 0;
+
+namespace {
+
+constexpr const char* Mesh_Extension = ".net";
+constexpr const char* Element_Extension = ".ele";
+constexpr const char* Node_Extension = ".kne";
+constexpr const char* Anchor_Extension = ".ane";
+constexpr const char* Model_Extension = ".fin";
+
+constexpr int Values_per_Element = 12;
+constexpr int Values_per_Node = 12;
+constexpr int Values_per_Anchor = 2;
+
+/// Bounds of the mesh file's counts: the solver meshes at most 200 x 200 elements of 4 nodes, 301 anchors and
+/// 40 load points on each of at most 100 line loads.
+constexpr int Max_Mesh_Nodes = 201 * 201;
+constexpr int Max_Mesh_Elements = 200 * 200;
+constexpr int Max_Nodes_per_Element = 10;
+constexpr int Max_Mesh_Anchors = 301;
+constexpr int Max_Mesh_Load_Nodes = 100 * 40;
+
+constexpr double Huge = 1e100;
+
+double Decode_Double(const unsigned char* bytes)
+{
+    std::uint64_t bits = 0;
+    for (int i = 7; i >= 0; --i) {
+        bits = (bits << 8) | bytes[i];
+    }
+    return std::bit_cast<double>(bits);
+}
+
+void Reset_Mesh(int nodes, int elements, int per_element, int anchors, int loads)
+{
+    FE_Mesh_Counts = {nodes, elements, per_element, anchors, loads};
+    FE_MESH& m = FE_Mesh;
+    m.Node_X.assign(std::size_t(nodes), 0.0);
+    m.Node_Y.assign(std::size_t(nodes), 0.0);
+    m.Element_Nodes.assign(std::size_t(elements) * std::size_t(per_element), 0);
+    m.Anchor_X.assign(std::size_t(anchors), 0.0);
+    m.Anchor_Y.assign(std::size_t(anchors), 0.0);
+    m.Load_X.assign(std::size_t(loads), 0.0);
+    m.Load_Y.assign(std::size_t(loads), 0.0);
+    m.Min_X = m.Min_Y = Huge;
+    m.Max_X = m.Max_Y = -Huge;
+}
+
+bool Read_Points(std::FILE* f, const char* keyword, std::vector<double>& x, std::vector<double>& y, bool extent)
+{
+    if (Find_Line_Starting_with(f, keyword, 0) == 0) {
+        return false;
+    }
+    for (std::size_t i = 0; i < x.size(); ++i) {
+        if (std::fscanf(f, "%lf %lf", &x[i], &y[i]) != 2) {
+            return false;
+        }
+        if (extent) {
+            FE_Mesh.Min_X = std::min(FE_Mesh.Min_X, x[i]);
+            FE_Mesh.Max_X = std::max(FE_Mesh.Max_X, x[i]);
+            FE_Mesh.Min_Y = std::min(FE_Mesh.Min_Y, y[i]);
+            FE_Mesh.Max_Y = std::max(FE_Mesh.Max_Y, y[i]);
+        }
+    }
+    return true;
+}
+
+bool Read_Element_Lists(std::FILE* f)
+{
+    if (Find_Line_Starting_with(f, "#ELEMENTVERZEICHNIS", 0) == 0) {
+        return false;
+    }
+    for (int& node : FE_Mesh.Element_Nodes) {
+        if (std::fscanf(f, "%d", &node) != 1 || node < 0 || node >= FE_Mesh_Counts.Nodes) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool Read_Mesh_Body(std::FILE* f)
+{
+    if (Find_Line_Starting_with(f, "#ANZAHL", 1) == 0) {
+        return false;
+    }
+    int nodes = 0, elements = 0, per_element = 0, anchors = 0, loads = 0;
+    double wx = 0.0, wy = 0.0;
+    if (std::fscanf(f, "%d %d %d %d %d %lf %lf", &nodes, &elements, &per_element, &anchors, &loads, &wx, &wy) != 7) {
+        return false;
+    }
+    const bool sound = nodes >= 0 && nodes <= Max_Mesh_Nodes && elements >= 0 && elements <= Max_Mesh_Elements &&
+                       per_element >= 1 && per_element <= Max_Nodes_per_Element && anchors >= 0 &&
+                       anchors <= Max_Mesh_Anchors && loads >= 0 && loads <= Max_Mesh_Load_Nodes;
+    if (!sound) {
+        return false;
+    }
+    Reset_Mesh(nodes, elements, per_element, anchors, loads);
+    FE_Mesh.Width_X = wx;
+    FE_Mesh.Width_Y = wy;
+    return Read_Points(f, "#KOORDINATEN", FE_Mesh.Node_X, FE_Mesh.Node_Y, true) && Read_Element_Lists(f) &&
+           Read_Points(f, "#ANKERKNOTEN", FE_Mesh.Anchor_X, FE_Mesh.Anchor_Y, false) &&
+           Read_Points(f, "#LASTKNOTEN", FE_Mesh.Load_X, FE_Mesh.Load_Y, false);
+}
+
+/// The three result files of a read, closed together.
+struct RESULT_SLOTS
+{
+    int Element = -1, Node = -1, Anchor = -1;
+    ~RESULT_SLOTS()
+    {
+        for (const int slot : {Element, Node, Anchor}) {
+            if (slot >= 0) {
+                Close_File_Slot(slot);
+            }
+        }
+    }
+};
+
+/// Reads count records of `values` doubles of block n into `out`; false on a short read.
+bool Read_Block(int slot, int n, int count, int values, std::vector<double>& out)
+{
+    const std::int64_t record = std::int64_t(values) * std::int64_t(sizeof(double));
+    const std::int64_t offset = std::int64_t(n) * std::int64_t(count) * record;
+    if (offset > std::numeric_limits<std::int32_t>::max() ||
+        Seek_File_Slot(slot, std::int32_t(offset), SEEK_FROM_START) != offset) {
+        return false;
+    }
+    const long bytes = long(std::int64_t(count) * record);
+    std::vector<unsigned char> buffer(static_cast<std::size_t>(bytes));
+    if (bytes > 0 && Read_File_Slot(slot, buffer.data(), bytes) != bytes) {
+        return false;
+    }
+    out.resize(std::size_t(count) * std::size_t(values));
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        out[i] = Decode_Double(&buffer[i * sizeof(double)]);
+    }
+    return true;
+}
+
+FE_ELEMENT_DATA Element_from_File(int index, const double* v)
+{
+    return {index, v[0], v[1], v[2], v[5], v[6], v[7], v[3], v[8], v[9], v[4], v[10], v[11]};
+}
+
+FE_NODE_DATA Node_from_File(int index, const double* v)
+{
+    return {index, v[1], v[2], v[3], v[4], v[5], v[0], v[6], v[7], v[8], v[9], v[10], v[11]};
+}
+
+template <class RECORD>
+RECORD Extreme_Start(double value, double RECORD::*field)
+{
+    RECORD r;
+    r.*field = value;
+    return r;
+}
+
+template <class RECORD>
+void Keep_Min(RECORD& kept, const RECORD& r, double RECORD::*field)
+{
+    if (kept.Index < 0 || r.*field < kept.*field) {
+        kept = r;
+    }
+}
+
+template <class RECORD>
+void Keep_Max(RECORD& kept, const RECORD& r, double RECORD::*field)
+{
+    if (kept.Index < 0 || r.*field > kept.*field) {
+        kept = r;
+    }
+}
+
+void Collect_Element_Extremes(const std::vector<FE_ELEMENT_DATA>& elements)
+{
+    FE_RESULT_EXTREMES& e = FE_Result_Extremes;
+    using R = FE_ELEMENT_DATA;
+    e.Min_M = Extreme_Start(Huge, &R::M), e.Max_M = Extreme_Start(-Huge, &R::M);
+    e.Min_Q = Extreme_Start(Huge, &R::Q), e.Max_Q = Extreme_Start(-Huge, &R::Q);
+    e.Min_B = Extreme_Start(Huge, &R::B), e.Max_B = Extreme_Start(-Huge, &R::B);
+    e.Min_W = Extreme_Start(Huge, &R::W), e.Max_W = Extreme_Start(-Huge, &R::W);
+    e.Sum_B = R{};
+    for (const R& r : elements) {
+        Keep_Min(e.Min_M, r, &R::M), Keep_Max(e.Max_M, r, &R::M);
+        Keep_Min(e.Min_Q, r, &R::Q), Keep_Max(e.Max_Q, r, &R::Q);
+        Keep_Min(e.Min_B, r, &R::B), Keep_Max(e.Max_B, r, &R::B);
+        Keep_Min(e.Min_W, r, &R::W), Keep_Max(e.Max_W, r, &R::W);
+        e.Sum_B.B += r.B;
+    }
+    e.Mean_B = R{};
+    e.Mean_B.B = elements.empty() ? 0.0 : e.Sum_B.B / double(elements.size());
+}
+
+void Collect_Node_Extremes(const std::vector<FE_NODE_DATA>& nodes)
+{
+    FE_RESULT_EXTREMES& e = FE_Result_Extremes;
+    using R = FE_NODE_DATA;
+    e.Node_Min_B = Extreme_Start(Huge, &R::B), e.Node_Max_B = Extreme_Start(-Huge, &R::B);
+    e.Node_Min_W = Extreme_Start(Huge, &R::W), e.Node_Max_W = Extreme_Start(-Huge, &R::W);
+    e.Node_Sum_B = R{};
+    for (const R& r : nodes) {
+        Keep_Min(e.Node_Min_B, r, &R::B), Keep_Max(e.Node_Max_B, r, &R::B);
+        Keep_Min(e.Node_Min_W, r, &R::W), Keep_Max(e.Node_Max_W, r, &R::W);
+        e.Node_Sum_B.B += r.B;
+    }
+    e.Node_Mean_B = R{};
+    e.Node_Mean_B.B = nodes.empty() ? 0.0 : e.Node_Sum_B.B / double(nodes.size());
+}
+
+void Collect_Anchor_Extremes(const std::vector<FE_ANCHOR_DATA>& anchors)
+{
+    FE_RESULT_EXTREMES& e = FE_Result_Extremes;
+    using R = FE_ANCHOR_DATA;
+    e.Min_Force = Extreme_Start(Huge, &R::Force), e.Max_Force = Extreme_Start(-Huge, &R::Force);
+    e.Min_Displacement = Extreme_Start(Huge, &R::Displacement);
+    e.Max_Displacement = Extreme_Start(-Huge, &R::Displacement);
+    e.Sum_Force = R{};
+    for (const R& r : anchors) {
+        Keep_Min(e.Min_Force, r, &R::Force), Keep_Max(e.Max_Force, r, &R::Force);
+        Keep_Min(e.Min_Displacement, r, &R::Displacement), Keep_Max(e.Max_Displacement, r, &R::Displacement);
+        e.Sum_Force.Force += r.Force;
+    }
+    e.Mean_Force = R{};
+    e.Mean_Force.Force = anchors.empty() ? 0.0 : e.Sum_Force.Force / double(anchors.size());
+}
+
+int Fail_Read(int code, const char* text, int n)
+{
+    Report_Error(0, text, n + 1);
+    FE_Results_Combination = -1;
+    return code;
+}
+
+bool Element_Smoothing_On()
+{
+    return Cur_FE_Model != nullptr && Cur_FE_Model->Element_Smoothing != 0;
+}
+
+bool Node_Smoothing_On()
+{
+    return Cur_FE_Model != nullptr && Cur_FE_Model->Node_Smoothing != 0;
+}
+
+int Read_Elements(int slot, int n)
+{
+    std::vector<double> v;
+    if (!Read_Block(slot, n, FE_Mesh_Counts.Elements, Values_per_Element, v)) {
+        return Fail_Read(FE_READ_ELEMENTS_SHORT,
+                         "beim Lesen der Elementergebnisse aus FEM-Berechnung für Lastkombination %d", n);
+    }
+    Raw_FE_Elements.resize(std::size_t(FE_Mesh_Counts.Elements));
+    for (int i = 0; i < FE_Mesh_Counts.Elements; ++i) {
+        Raw_FE_Elements[std::size_t(i)] = Element_from_File(i, &v[std::size_t(i) * Values_per_Element]);
+    }
+    if (Element_Smoothing_On()) {
+        Smooth_FE_Element_Data(*Cur_FE_Model, Raw_FE_Elements, Smoothed_FE_Elements);
+        Collect_Element_Extremes(Smoothed_FE_Elements);
+    } else {
+        Smoothed_FE_Elements = Raw_FE_Elements;
+        Collect_Element_Extremes(Raw_FE_Elements);
+    }
+    return FE_READ_OK;
+}
+
+int Read_Nodes(int slot, int n)
+{
+    std::vector<double> v;
+    if (!Read_Block(slot, n, FE_Mesh_Counts.Nodes, Values_per_Node, v)) {
+        return Fail_Read(FE_READ_NODES_SHORT,
+                         "beim Lesen der Knotenergbenisse aus FEM-Berechnung für Lastkombination %d", n);
+    }
+    Raw_FE_Nodes.resize(std::size_t(FE_Mesh_Counts.Nodes));
+    for (int i = 0; i < FE_Mesh_Counts.Nodes; ++i) {
+        Raw_FE_Nodes[std::size_t(i)] = Node_from_File(i, &v[std::size_t(i) * Values_per_Node]);
+    }
+    Collect_Node_Extremes(Raw_FE_Nodes);
+    if (Node_Smoothing_On()) {
+        Smooth_FE_Node_Data(*Cur_FE_Model, FE_Mesh, Raw_FE_Nodes, Smoothed_FE_Nodes);
+    } else {
+        Smoothed_FE_Nodes = Raw_FE_Nodes;
+    }
+    return FE_READ_OK;
+}
+
+int Read_Anchors(int slot, int n)
+{
+    std::vector<double> v;
+    if (!Read_Block(slot, n, FE_Mesh_Counts.Anchors, Values_per_Anchor, v)) {
+        return Fail_Read(FE_READ_ANCHORS_SHORT,
+                         "beim Lesen der Ankerergebnisse aus FEM-Berechnung für Lastkombination %d", n);
+    }
+    FE_Anchors.resize(std::size_t(FE_Mesh_Counts.Anchors));
+    for (int i = 0; i < FE_Mesh_Counts.Anchors; ++i) {
+        FE_Anchors[std::size_t(i)] = {i, v[std::size_t(i) * 2], v[std::size_t(i) * 2 + 1]};
+    }
+    Collect_Anchor_Extremes(FE_Anchors);
+    return FE_READ_OK;
+}
+
+bool Open_Results(RESULT_SLOTS& slots, int n)
+{
+    slots.Element = Open_File_Slot(FE_File_Base + Element_Extension, FILE_SLOT_READ);
+    if (slots.Element < 0) {
+        Fail_Read(FE_READ_UNOPENABLE, "Keine Elementergebnisse aus FEM-Berechnung für Lastkombination %d", n);
+        return false;
+    }
+    slots.Node = Open_File_Slot(FE_File_Base + Node_Extension, FILE_SLOT_READ);
+    if (slots.Node < 0) {
+        Fail_Read(FE_READ_UNOPENABLE, "Keine Knotenergebnisse aus FEM-Berechnung für Lastkombination %d", n);
+        return false;
+    }
+    slots.Anchor = Open_File_Slot(FE_File_Base + Anchor_Extension, FILE_SLOT_READ);
+    if (slots.Anchor < 0) {
+        Fail_Read(FE_READ_UNOPENABLE, "Keine Ankerergebnisse aus FEM-Berechnung für Lastkombination %d", n);
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int Read_FE_Mesh()
+{
+    std::FILE* f = std::fopen((FE_File_Base + Mesh_Extension).c_str(), "r");
+    if (f == nullptr) {
+        Report_Error(0, "Keine Netzinformation der FEM-Berechnung lesbar");
+        FE_Mesh_Counts = FE_MESH_COUNTS{};
+        return 1;
+    }
+    const bool read = Read_Mesh_Body(f);
+    std::fclose(f);
+    if (!read) {
+        FE_Mesh_Counts = FE_MESH_COUNTS{};
+        return 1;
+    }
+    return 0;
+}
+
+int Read_FE_Results(int n)
+{
+    if (FE_Results_Stale != 0) {
+        FE_Results_Stale = 0;
+        FE_Results_Combination = -1;
+        if (n == -1) {
+            return FE_READ_OK;
+        }
+    } else if (n == FE_Results_Combination) {
+        return FE_READ_OK;
+    }
+    if (n < 0) {
+        FE_Results_Combination = -1;
+        return FE_READ_UNOPENABLE;
+    }
+    if ((FE_Mesh_Counts.Nodes < 0 || n == 0) && Read_FE_Mesh() != 0) {
+        FE_Results_Combination = -1;
+        return FE_READ_UNOPENABLE;
+    }
+    RESULT_SLOTS slots;
+    if (!Open_Results(slots, n)) {
+        return FE_READ_UNOPENABLE;
+    }
+    if (const int code = Read_Elements(slots.Element, n); code != FE_READ_OK) {
+        return code;
+    }
+    if (const int code = Read_Nodes(slots.Node, n); code != FE_READ_OK) {
+        return code;
+    }
+    if (const int code = Read_Anchors(slots.Anchor, n); code != FE_READ_OK) {
+        return code;
+    }
+    FE_Results_Combination = n;
+    return FE_READ_OK;
+}
+
+std::string FE_File_Suffix(int file_number)
+{
+    if (file_number < 0) {
+        return {};
+    }
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "_%2.2d", file_number);
+    return suffix;
+}
+
+void Delete_FE_Files(int file_number)
+{
+    const std::string suffix = FE_File_Suffix(file_number);
+    for (const char* extension :
+         {Model_Extension, Mesh_Extension, Element_Extension, Node_Extension, Anchor_Extension}) {
+        const std::string name = suffix + extension;
+        if (Test_Base_File_Exists(name.c_str()) != 0) {
+            Remove_Base_File(name.c_str());
+        }
+    }
+}
+
+int Is_FE_Element_Valid(const FE_ELEMENT_DATA* record)
+{
+    return record == nullptr || record->Area_Weight >= FE_Material_Weight_Limit ? 1 : 0;
+}
+
+int Is_FE_Node_Valid(const FE_NODE_DATA* record)
+{
+    return record == nullptr || record->Weight >= FE_Material_Weight_Limit ? 1 : 0;
+}

@@ -1,0 +1,122 @@
+#pragma once
+// The mesh and result files that the plate solver leaves beside the model file, and the results of the one
+// combination held in memory. Every name is FE_File_Base followed by ".net" (mesh, text), ".ele" (12 doubles per
+// element), ".kne" (12 doubles per node) or ".ane" (2 doubles per anchor); the binary files hold little-endian
+// doubles, one block per combination. Units: cm, kN, kNcm/cm, kN/cm².
+//
+// The readers keep what they read in the module state below and report their failures with Report_Error (mode 0)
+// while messages are on; every count and index read from a file is checked before use.
+
+#include "end_plate/analysis/fe_model.h"
+
+#include <string>
+#include <vector>
+
+/// Path prefix of the FE files of the position: the base path and "_%2.2d" of the file number.
+extern std::string FE_File_Base;
+
+struct FE_MESH_COUNTS
+{
+    int Nodes = -1; ///< -1 while no mesh has been read
+    int Elements = 0;
+    int Nodes_per_Element = 0;
+    int Anchors = 0;
+    int Load_Nodes = 0;
+};
+
+struct FE_MESH
+{
+    std::vector<double> Node_X, Node_Y;
+    std::vector<int> Element_Nodes; ///< Nodes_per_Element entries per element, 0-based
+    std::vector<double> Anchor_X, Anchor_Y;
+    std::vector<double> Load_X, Load_Y;
+    double Width_X = 0.0, Width_Y = 0.0; ///< element widths
+    double Min_X = 1e100, Max_X = -1e100, Min_Y = 1e100, Max_Y = -1e100;
+};
+
+/// One plate element of one combination (the ".ele" values in this order: 0, 1, 2, 5, 6, 7, 3, 8, 9, 4, 10, 11).
+struct FE_ELEMENT_DATA
+{
+    int Index = -1;
+    double X = 0.0, Y = 0.0;
+    double M = 0.0; ///< larger principal moment magnitude
+    double M_x = 0.0, M_y = 0.0, M_xy = 0.0;
+    double Q = 0.0; ///< resultant shear force
+    double Q_x = 0.0, Q_y = 0.0;
+    double B = 0.0; ///< contact pressure
+    double W = 0.0; ///< deflection
+    double Area_Weight = 0.0;
+};
+
+/// One mesh node of one combination (the ".kne" values 1 to 5, 0, 6 to 11).
+struct FE_NODE_DATA
+{
+    int Index = -1;
+    double M_x = 0.0, M_y = 0.0, M_xy = 0.0;
+    double Q_x = 0.0, Q_y = 0.0;
+    double B = 0.0;
+    double W = 0.0;
+    double Sigma_z = 0.0; ///< load pressure
+    double Weight = 0.0;
+    double Eps_pl = 0.0, U_q_pl = 0.0, U_pl = 0.0;
+};
+
+struct FE_ANCHOR_DATA
+{
+    int Index = -1;
+    double Force = 0.0;        ///< kN, negative in tension
+    double Displacement = 0.0; ///< cm
+};
+
+/// Whole records of the extreme items of the combination held (index -1 and ±1e100 before the first).
+struct FE_RESULT_EXTREMES
+{
+    FE_ELEMENT_DATA Min_M, Max_M, Min_Q, Max_Q, Min_B, Max_B, Min_W, Max_W, Mean_B, Sum_B;
+    FE_NODE_DATA Node_Min_B, Node_Max_B, Node_Min_W, Node_Max_W, Node_Mean_B, Node_Sum_B;
+    FE_ANCHOR_DATA Min_Force, Max_Force, Min_Displacement, Max_Displacement, Mean_Force, Sum_Force;
+};
+
+extern FE_MESH_COUNTS FE_Mesh_Counts;
+extern FE_MESH FE_Mesh;
+extern std::vector<FE_ELEMENT_DATA> Raw_FE_Elements, Smoothed_FE_Elements;
+extern std::vector<FE_NODE_DATA> Raw_FE_Nodes, Smoothed_FE_Nodes;
+extern std::vector<FE_ANCHOR_DATA> FE_Anchors;
+extern FE_RESULT_EXTREMES FE_Result_Extremes;
+/// 0-based combination whose results are held; -1 none.
+extern int FE_Results_Combination;
+/// 1 when the solver has written new files since the last read.
+extern int FE_Results_Stale;
+
+enum FE_READ_RESULT : int
+{
+    FE_READ_OK = 0,
+    FE_READ_UNOPENABLE = 1,
+    FE_READ_ELEMENTS_SHORT = 2,
+    FE_READ_NODES_SHORT = 3,
+    FE_READ_ANCHORS_SHORT = 4,
+};
+
+/// Reads the mesh file: 0 when it was read completely and its counts and node numbers are sound, else 1 (no mesh
+/// is then held).
+int Read_FE_Mesh();
+/// Makes the results of the 0-based combination current (FE_READ_RESULT). Reads only when another combination is
+/// held or the files were rewritten; combination -1 after a new solve only clears the cache.
+int Read_FE_Results(int combination);
+/// Removes the five FE files of that position file number beside the position.
+void Delete_FE_Files(int file_number);
+/// The "_%2.2d" suffix of a file number, empty below 0.
+std::string FE_File_Suffix(int file_number);
+
+/// 1 when the record carries plate material (weight at least 1e-10).
+int Is_FE_Element_Valid(const FE_ELEMENT_DATA* record);
+int Is_FE_Node_Valid(const FE_NODE_DATA* record);
+
+/// Below this weight an element or node carries no plate material.
+inline constexpr double FE_Material_Weight_Limit = 1e-10;
+
+/// Smoothing of one combination's values with the Gaussian kernel of the model (smoothing length, c_p, plastic
+/// factor): raw in, smoothed out. Items without plate material keep their raw values.
+void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_DATA>& raw,
+                            std::vector<FE_ELEMENT_DATA>& smoothed);
+void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::vector<FE_NODE_DATA>& raw,
+                         std::vector<FE_NODE_DATA>& smoothed);

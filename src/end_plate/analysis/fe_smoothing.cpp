@@ -1,0 +1,208 @@
+// Smoothing of the FE results of one combination by a Gaussian kernel over the neighbouring elements or nodes. The
+// sharp peaks of moments and pressures at bolts and line loads are mesh artefacts; the plate carries them over a
+// length of the order of its thickness, the smoothing length s of Calc_FE_Smoothing_Length.
+//
+// The kernel vanishes beyond the reach R = d + 3σ, so only items in the cells within R are visited: the items are
+// binned by their centres into cells of the element size, which keeps the work linear in the number of items.
+
+#include "end_plate/analysis/fe_result_files.h"
+
+#include "plate_fe/model/area_weights.h"
+
+#include <cmath>
+
+namespace {
+
+/// Below this fraction of the element diagonal the smoothing length smooths nothing.
+constexpr double Negligible_Smoothing = 0.001;
+
+/// Items binned by their centres into cells of the element size.
+class CELL_BINS
+{
+  public:
+    CELL_BINS(const std::vector<double>& x, const std::vector<double>& y, double wx, double wy)
+        : x_(x), y_(y), wx_(wx), wy_(wy)
+    {
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            x0_ = std::min(x0_, x[i]), y0_ = std::min(y0_, y[i]);
+            x1_ = std::max(x1_, x[i]), y1_ = std::max(y1_, y[i]);
+        }
+        nx_ = x.empty() ? 0 : Cell(x1_, x0_, wx_) + 1;
+        ny_ = x.empty() ? 0 : Cell(y1_, y0_, wy_) + 1;
+        start_.assign(std::size_t(nx_) * std::size_t(ny_) + 1, 0);
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            ++start_[Bin(i) + 1];
+        }
+        for (std::size_t b = 1; b < start_.size(); ++b) {
+            start_[b] += start_[b - 1];
+        }
+        items_.resize(x.size());
+        std::vector<int> fill(start_.begin(), start_.end() - 1);
+        for (std::size_t i = 0; i < x.size(); ++i) {
+            items_[std::size_t(fill[Bin(i)]++)] = int(i);
+        }
+    }
+
+    /// Calls visit(j) for every item whose cell lies within the reach of item i's cell.
+    template <class VISIT>
+    void For_Neighbours(std::size_t i, double reach, VISIT&& visit) const
+    {
+        const int rx = int(std::ceil(reach / wx_)) + 1, ry = int(std::ceil(reach / wy_)) + 1;
+        const int cx = Cell(x_[i], x0_, wx_), cy = Cell(y_[i], y0_, wy_);
+        for (int bx = std::max(0, cx - rx); bx <= std::min(nx_ - 1, cx + rx); ++bx) {
+            for (int by = std::max(0, cy - ry); by <= std::min(ny_ - 1, cy + ry); ++by) {
+                const std::size_t b = std::size_t(bx) * std::size_t(ny_) + std::size_t(by);
+                for (int k = start_[b]; k < start_[b + 1]; ++k) {
+                    visit(items_[std::size_t(k)]);
+                }
+            }
+        }
+    }
+
+  private:
+    static int Cell(double v, double v0, double w) { return int(std::floor((v - v0) / w + 0.5)); }
+    std::size_t Bin(std::size_t i) const
+    {
+        return std::size_t(Cell(x_[i], x0_, wx_)) * std::size_t(ny_) + std::size_t(Cell(y_[i], y0_, wy_));
+    }
+
+    const std::vector<double>& x_;
+    const std::vector<double>& y_;
+    double wx_, wy_;
+    double x0_ = 1e100, y0_ = 1e100, x1_ = -1e100, y1_ = -1e100;
+    int nx_ = 0, ny_ = 0;
+    std::vector<int> start_, items_;
+};
+
+struct CELL_SIZE
+{
+    double Wx = 0.0, Wy = 0.0, Diagonal = 0.0;
+};
+
+CELL_SIZE Model_Cell(const FE_MODEL& model)
+{
+    CELL_SIZE c;
+    if (model.Elements_X > 0 && model.Elements_Y > 0) {
+        c.Wx = model.Size_X / Clamp_FE_Element_Count(model.Elements_X);
+        c.Wy = model.Size_Y / Clamp_FE_Element_Count(model.Elements_Y);
+    }
+    c.Diagonal = std::hypot(c.Wx, c.Wy);
+    return c;
+}
+
+/// The moment kernel width of the smoothing and, for the pressures, its share c_p.
+struct KERNEL_WIDTHS
+{
+    double Moment = 0.0, Pressure = 0.0;
+};
+
+KERNEL_WIDTHS Element_Kernel_Widths(const FE_MODEL& model, double s)
+{
+    if (model.Plastic_Plate == 0) {
+        return {s, s * model.Smoothing_C_p};
+    }
+    const double moment = s * model.Smoothing_Factor;
+    const double pressure = model.Smoothing_Factor > 0.0 ? model.Smoothing_C_p / model.Smoothing_Factor * moment
+                                                         : model.Smoothing_C_p * moment;
+    return {moment, pressure};
+}
+
+} // namespace
+
+void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_DATA>& raw,
+                            std::vector<FE_ELEMENT_DATA>& smoothed)
+{
+    smoothed = raw;
+    const CELL_SIZE cell = Model_Cell(model);
+    const double s = Calc_FE_Smoothing_Length(model);
+    if (raw.empty() || cell.Diagonal <= 0.0 || s < Negligible_Smoothing * cell.Diagonal) {
+        return;
+    }
+    const KERNEL_WIDTHS sigma = Element_Kernel_Widths(model, s);
+    const double reach = cell.Diagonal + 3.0 * sigma.Moment;
+    const bool plastic = model.Plastic_Plate != 0;
+    std::vector<double> x(raw.size()), y(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        x[i] = raw[i].X, y[i] = raw[i].Y;
+    }
+    const CELL_BINS bins(x, y, cell.Wx, cell.Wy);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i].Area_Weight < FE_Material_Weight_Limit) {
+            continue;
+        }
+        FE_ELEMENT_DATA sum{};
+        double weight_m = 0.0, weight_b = 0.0;
+        bins.For_Neighbours(i, reach, [&](int j) {
+            const FE_ELEMENT_DATA& r = raw[std::size_t(j)];
+            if (r.Area_Weight < FE_Material_Weight_Limit) {
+                return;
+            }
+            const double k = Calc_Gauss_Kernel_Weight(x[i], y[i], r.X, r.Y, cell.Wx, cell.Wy, sigma.Moment, reach);
+            const double kb = Calc_Gauss_Kernel_Weight(x[i], y[i], r.X, r.Y, cell.Wx, cell.Wy, sigma.Pressure, reach);
+            sum.M += k * r.M, sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
+            sum.Q += k * r.Q, sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
+            sum.B += kb * r.B;
+            weight_m += k, weight_b += kb;
+        });
+        FE_ELEMENT_DATA& out = smoothed[i];
+        // The raw value of i stays where no weight is positive, and for the shear forces of the plastic plate.
+        if (weight_m > 0.0) {
+            out.M = sum.M / weight_m, out.M_x = sum.M_x / weight_m;
+            out.M_y = sum.M_y / weight_m, out.M_xy = sum.M_xy / weight_m;
+            if (!plastic) {
+                out.Q = sum.Q / weight_m, out.Q_x = sum.Q_x / weight_m, out.Q_y = sum.Q_y / weight_m;
+            }
+        } else {
+            out.M = out.M_x = out.M_y = out.M_xy = 0.0;
+            if (!plastic) {
+                out.Q = out.Q_x = out.Q_y = 0.0;
+            }
+        }
+        out.B = weight_b > 0.0 ? sum.B / weight_b : 0.0;
+    }
+}
+
+void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::vector<FE_NODE_DATA>& raw,
+                         std::vector<FE_NODE_DATA>& smoothed)
+{
+    smoothed = raw;
+    const CELL_SIZE cell = Model_Cell(model);
+    const double s = Calc_FE_Smoothing_Length(model);
+    if (raw.empty() || raw.size() != mesh.Node_X.size() || cell.Diagonal <= 0.0 ||
+        s < Negligible_Smoothing * cell.Diagonal) {
+        return;
+    }
+    const bool plastic = model.Plastic_Plate != 0;
+    const double sigma = plastic ? s * model.Smoothing_Factor : s;
+    const double reach = cell.Diagonal + 3.0 * sigma;
+    const CELL_BINS bins(mesh.Node_X, mesh.Node_Y, cell.Wx, cell.Wy);
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        if (raw[i].Weight < FE_Material_Weight_Limit) {
+            continue;
+        }
+        FE_NODE_DATA sum{};
+        double weight = 0.0;
+        const double xi = mesh.Node_X[i], yi = mesh.Node_Y[i];
+        bins.For_Neighbours(i, reach, [&](int j) {
+            const FE_NODE_DATA& r = raw[std::size_t(j)];
+            if (r.Weight < FE_Material_Weight_Limit) {
+                return;
+            }
+            const double k = Calc_Gauss_Kernel_Weight(xi, yi, mesh.Node_X[std::size_t(j)], mesh.Node_Y[std::size_t(j)],
+                                                      cell.Wx, cell.Wy, sigma, reach);
+            sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
+            sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
+            sum.B += k * r.B, sum.Sigma_z += k * r.Sigma_z;
+            weight += k;
+        });
+        if (weight <= 0.0) {
+            continue;
+        }
+        FE_NODE_DATA& out = smoothed[i];
+        out.M_x = sum.M_x / weight, out.M_y = sum.M_y / weight, out.M_xy = sum.M_xy / weight;
+        out.B = sum.B / weight, out.Sigma_z = sum.Sigma_z / weight;
+        if (!plastic) {
+            out.Q_x = sum.Q_x / weight, out.Q_y = sum.Q_y / weight;
+        }
+    }
+}

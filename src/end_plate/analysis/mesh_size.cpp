@@ -1,0 +1,306 @@
+#include "end_plate/analysis/mesh_size.h"
+
+#include "end_plate/analysis/fe_analysis.h"
+#include "end_plate/analysis/fe_model.h"
+#include "end_plate/analysis/line_loads.h"
+#include "end_plate/model/end_plate.h"
+
+#include "geometry/polygon_tests.h"
+#include "geometry/segments.h"
+#include "host/sheets/message_box.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "sections/sketch/profile_contour.h"
+#include "sections/sketch/sketch_primitives.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+/// Elements per direction: at least this many, at most the solver's.
+constexpr int Least_Elements = 20;
+constexpr int Solver_Max_Elements = 200;
+/// Distances and sizes at or below this count as none, mm.
+constexpr double Negligible_Distance = 0.01;
+constexpr double Smallest_Element = 0.001;
+/// An element is a quarter of a clear distance, a sixth of the inside of a hollow profile, half a plate thickness.
+constexpr double Distance_Divisor = 4.0;
+constexpr double Opening_Corner_Divisor = 2.0;
+constexpr double Hollow_Inside_Divisor = 6.0;
+constexpr double Thickness_Multiple = 2.0;
+/// Inside widths of hollow profiles at or below this limit the mesh not, mm.
+constexpr double Least_Hollow_Inside = 0.1;
+constexpr double Least_Turn = 0.01; // degrees
+constexpr double Cm_to_Mm = 10.0;
+
+struct SEGMENT
+{
+    double X1, Y1, X2, Y2;
+};
+
+double Distance(double px, double py, const SEGMENT& s)
+{
+    return Calc_Point_Segment_Distance(s.X1, s.Y1, s.X2, s.Y2, px, py);
+}
+
+std::vector<SEGMENT> Closed_Edges(const OUTLINE_POLYGON& p)
+{
+    std::vector<SEGMENT> edges;
+    const int n = std::clamp(p.Count, 0, Max_Outline_Corners);
+    for (int i = 0; i < n; ++i) {
+        const OUTLINE_POINT& a = p.Points[i];
+        const OUTLINE_POINT& b = p.Points[(i + 1) % n];
+        edges.push_back({a.X, a.Y, b.X, b.Y});
+    }
+    return edges;
+}
+
+/// A minimum that ignores the negligible values once it holds a real one.
+class FILTERED_MINIMUM
+{
+  public:
+    void Take(double v)
+    {
+        if (value_ < Negligible_Distance) {
+            value_ = v;
+        } else if (v > Negligible_Distance && v < value_) {
+            value_ = v;
+        }
+    }
+    double Value() const { return value_; }
+
+  private:
+    double value_ = 0.0;
+};
+
+struct ELEMENT_SIZE
+{
+    double X, Y;
+    void Limit(double s) { X = std::min(X, s), Y = std::min(Y, s); }
+};
+
+ELEMENT_SIZE Bolt_Term(const END_PLATE& ep)
+{
+    ELEMENT_SIZE s{ep.Plate.B, ep.Plate.L};
+    for (int i = 0; i < ep.Bolt_Count; ++i) {
+        const END_PLATE_BOLT& a = ep.Bolts[i];
+        s.X = std::min({s.X, a.X, ep.Plate.B - a.X});
+        s.Y = std::min({s.Y, a.Y, ep.Plate.L - a.Y});
+        for (int j = i + 1; j < ep.Bolt_Count; ++j) {
+            const END_PLATE_BOLT& b = ep.Bolts[j];
+            const double clear = std::hypot(a.X - b.X, a.Y - b.Y) - (a.Fastener.D_p + b.Fastener.D_p) / 2.0;
+            s.Limit(clear);
+        }
+    }
+    return {s.X / Distance_Divisor, s.Y / Distance_Divisor};
+}
+
+double Bolts_to_Edges(const END_PLATE& ep, const std::vector<SEGMENT>& edges)
+{
+    double d = std::numeric_limits<double>::max();
+    for (int i = 0; i < ep.Bolt_Count; ++i) {
+        for (const SEGMENT& e : edges) {
+            d = std::min(d, Distance(ep.Bolts[i].X, ep.Bolts[i].Y, e));
+        }
+    }
+    return d;
+}
+
+/// The editor section's lines on the plate as the line loads lay them, mm.
+std::vector<SEGMENT> Placed_Editor_Lines(const END_PLATE& ep)
+{
+    PROFILE_LINES lines;
+    LINE_LOAD_SOURCE source = Make_Line_Load_Source(ep, -1);
+    std::vector<SEGMENT> placed;
+    if (Lay_Profile_Lines(source, lines) != LINE_LOADS_BUILT) {
+        return placed;
+    }
+    for (const PROFILE_LINES::LINE& l : lines.Lines) {
+        const FE_POINT& a = lines.Nodes[std::size_t(l.Start)];
+        const FE_POINT& b = lines.Nodes[std::size_t(l.End)];
+        placed.push_back({Cm_to_Mm * a.X, Cm_to_Mm * a.Y, Cm_to_Mm * b.X, Cm_to_Mm * b.Y});
+    }
+    return placed;
+}
+
+void Editor_Terms(const END_PLATE& ep, const std::vector<SEGMENT>& plate_edges, ELEMENT_SIZE& s)
+{
+    const STEEL_PROFILE& p = ep.Profile;
+    FILTERED_MINIMUM n;
+    for (const PROFILE_LINE& line : p.lines) {
+        const int a = Find_Profile_Node_Index(&p, line.start_node), b = Find_Profile_Node_Index(&p, line.end_node);
+        if (a >= 0 && b >= 0) {
+            const double length = std::hypot(p.nodes[std::size_t(a)].y - p.nodes[std::size_t(b)].y,
+                                             p.nodes[std::size_t(a)].z - p.nodes[std::size_t(b)].z);
+            if (length > Negligible_Distance) {
+                n.Take(length);
+            }
+        }
+        for (const double t : {line.t_start, line.t_end}) {
+            if (t > Negligible_Distance) {
+                n.Take(Thickness_Multiple * t);
+            }
+        }
+    }
+    s.Limit(n.Value());
+    const std::vector<SEGMENT> lines = Placed_Editor_Lines(ep);
+    FILTERED_MINIMUM corners;
+    for (const SEGMENT& e : plate_edges) {
+        for (const SEGMENT& l : lines) {
+            corners.Take(Distance(e.X1, e.Y1, l));
+        }
+    }
+    s.Limit(corners.Value() / Distance_Divisor);
+    const std::vector<SEGMENT> opening = ep.Cut_Out != 0 ? Closed_Edges(ep.Cut_Out_Outline) : std::vector<SEGMENT>{};
+    FILTERED_MINIMUM opening_corners;
+    for (const SEGMENT& e : opening) {
+        for (const SEGMENT& l : lines) {
+            opening_corners.Take(Distance(e.X1, e.Y1, l));
+        }
+    }
+    if (ep.Cut_Out != 0) {
+        s.Limit(opening_corners.Value() / Opening_Corner_Divisor);
+    }
+    FILTERED_MINIMUM bolts;
+    for (int i = 0; i < ep.Bolt_Count; ++i) {
+        for (const std::vector<SEGMENT>* set : {&plate_edges, &opening, &lines}) {
+            for (const SEGMENT& e : *set) {
+                bolts.Take(Distance(ep.Bolts[i].X, ep.Bolts[i].Y, e));
+            }
+        }
+    }
+    s.Limit(bolts.Value() / Distance_Divisor);
+}
+
+/// The profile's outline on the plate, placed as the geometry check places it: its area centroid at the
+/// profile's centroid on the plate, turned about it.
+std::vector<SEGMENT> Placed_Contour(const END_PLATE& ep)
+{
+    std::vector<double> y(Profile_Contour_Size), z(Profile_Contour_Size);
+    double oy = 0.0, oz = 0.0;
+    int count = 0;
+    const int type = ep.Profile.type;
+    const int mirror =
+        ep.Profile_Mirrored != 0 && (type == PROFILE_ANGLE || (type == PROFILE_Z && Single_Welds_Enabled != 0));
+    Build_Profile_Contour(&ep.Profile, 0, mirror, 0, &oy, &oz, 0.0, &count, y.data(), z.data(), nullptr, nullptr);
+    count = std::clamp(count, 0, Profile_Contour_Size);
+    y.resize(std::size_t(count)), z.resize(std::size_t(count));
+    std::vector<SEGMENT> edges;
+    if (count < 2) {
+        return edges;
+    }
+    const POLYGON_AREA_CENTROID c = Calc_Polygon_Area_Centroid(y, z);
+    Rotate_Points(c.Cx, c.Cy, y.data(), z.data(), count, ep.Rotation * std::numbers::pi / 180.0);
+    const double dx = ep.Centroid_On_Plate_X - c.Cx, dy = ep.Centroid_On_Plate_Y - c.Cy;
+    for (int i = 0; i < count; ++i) {
+        const int j = (i + 1) % count;
+        edges.push_back(
+            {y[std::size_t(i)] + dx, z[std::size_t(i)] + dy, y[std::size_t(j)] + dx, z[std::size_t(j)] + dy});
+    }
+    return edges;
+}
+
+bool Is_I_Like(int type)
+{
+    return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W ||
+           type == PROFILE_BOX;
+}
+
+void Type_Limits(const END_PLATE& ep, ELEMENT_SIZE& s)
+{
+    const STEEL_PROFILE& p = ep.Profile;
+    const int type = p.type;
+    if ((type >= PROFILE_ANGLE && type <= PROFILE_RHS) || (type >= PROFILE_S && type <= PROFILE_BOX)) {
+        s.Limit(Thickness_Multiple * p.t_fo);
+    }
+    if (type == PROFILE_FLAT || (type >= PROFILE_ANGLE && type <= PROFILE_BOX)) {
+        s.Limit(Thickness_Multiple * p.t_w);
+    }
+    if (Is_I_Like(type)) {
+        s.Limit(Thickness_Multiple * p.t_fu);
+    }
+    if (ep.Cut_Out == 0) {
+        return;
+    }
+    const double g = ep.Cut_Out_Inner_Distance;
+    if (type == PROFILE_RHS) {
+        const double w_c = std::min(p.h - 2.0 * g - p.t_fo - p.t_fu, p.b_o - 2.0 * g - 2.0 * p.t_w);
+        const double alpha = ep.Rotation * std::numbers::pi / 180.0;
+        // A turned grid needs finer elements to resolve the inside across its diagonal.
+        const double f = std::fabs(ep.Rotation) > Least_Turn
+                             ? std::max(std::fabs(std::cos(alpha)), std::fabs(std::sin(alpha)))
+                             : 1.0;
+        if (w_c > Least_Hollow_Inside) {
+            s.Limit(f * w_c / Hollow_Inside_Divisor);
+        }
+    } else if (type == PROFILE_CHS) {
+        const double w_c = p.h / 2.0 - p.t_w - g;
+        if (w_c > Least_Hollow_Inside) {
+            s.Limit(w_c / Hollow_Inside_Divisor);
+        }
+    }
+}
+
+bool Warn_Count(std::FILE* output, int box, const char* direction, int n)
+{
+    if (n <= Solver_Max_Elements) {
+        return false;
+    }
+    if (box != 0 && Batch_Mode == 0) {
+        PrintMessage("FEM: %s\nmax. Anzahl an finiten Elementen erreicht (%d > %d)\nDie Anzahl wird intern angepasst,"
+                     "\ndie Genauigkeit der Bererchnung kann nicht gewährleistet werden!",
+                     direction, n, Solver_Max_Elements);
+    }
+    if (output != nullptr) {
+        Write_OLI_Text(output, "%sFEM: %s, max. Anzahl an finiten Elementen erreicht (%d > %d)\n", OLI_Line_Prefix,
+                       direction, n, Solver_Max_Elements);
+        Write_OLI_Text(output,
+                       "%sDie Anzahl wird intern angepasst, die Genauigkeit der Bererchnung kann nicht gewährleistet "
+                       "werden %s\n",
+                       OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+        End_OLI_Paragraph(output);
+    }
+    return true;
+}
+
+} // namespace
+
+int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
+{
+    if (ep == nullptr || ep->Mesh_Auto == 0 || ep->Bolt_Count <= 0) {
+        return 0;
+    }
+    ELEMENT_SIZE s = Bolt_Term(*ep);
+    const std::vector<SEGMENT> plate_edges = Closed_Edges(ep->Plate_Outline);
+    if (!plate_edges.empty()) {
+        s.Limit(Bolts_to_Edges(*ep, plate_edges) / Distance_Divisor);
+    }
+    if (ep->Profile.kind == PROFILE_EDITOR) {
+        if (ep->Profile.lines.empty()) {
+            return 0;
+        }
+        Editor_Terms(*ep, plate_edges, s);
+    } else {
+        const std::vector<SEGMENT> contour = Placed_Contour(*ep);
+        if (!contour.empty()) {
+            s.Limit(Bolts_to_Edges(*ep, contour) / Distance_Divisor);
+        }
+        Type_Limits(*ep, s);
+    }
+    if (s.X < Smallest_Element || s.Y < Smallest_Element) {
+        return 0;
+    }
+    const int n_x = std::max(Least_Elements, int(std::floor(ep->Plate.B / s.X + 0.1)));
+    const int n_y = std::max(Least_Elements, int(std::floor(ep->Plate.L / s.Y + 0.1)));
+    ep->Elements_X = n_x, ep->Elements_Y = n_y;
+    ep->Element_Size_X = ep->Plate.B / n_x;
+    ep->Element_Size_Y = ep->Plate.L / n_y;
+    const bool x_over = Warn_Count(output, box, "x-Richtung", n_x);
+    const bool y_over = Warn_Count(output, box, "y-Richtung", n_y);
+    return x_over || y_over ? 1 : 0;
+}

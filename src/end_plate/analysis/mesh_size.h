@@ -1,0 +1,14 @@
+#pragma once
+// The automatic FE mesh of the end plate: a regular grid over the plate's width b and length l whose elements are
+// small against what the plate must resolve: the bolts' edge distances and clear washer spacings, the distances
+// between bolts, profile and plate edges, the profile's plate thicknesses and the opening of a hollow profile.
+
+#include <cstdio>
+
+struct END_PLATE;
+
+/// With Mesh_Auto on: chooses the element sizes, stores Elements_X, Elements_Y (at least 20 each) and
+/// Element_Size_X, Element_Size_Y, and warns (in the list, and in a box when `box` is set outside Batch_Mode) when a
+/// count exceeds the solver's 200. Returns 1 when a count exceeds 200 (stored all the same), else 0 (also when the
+/// switch is off or the geometry gives no size; the counts then stay).
+int Check_FE_Mesh_Size(END_PLATE* end_plate, std::FILE* output, int box);

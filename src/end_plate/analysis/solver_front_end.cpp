@@ -1,0 +1,249 @@
+#include "end_plate/analysis/solver_front_end.h"
+
+#include "end_plate/analysis/fe_result_files.h"
+#include "end_plate/analysis/fe_result_lookups.h"
+#include "end_plate/analysis/line_loads.h"
+
+#include "base/base_path.h"
+#include "base/messages.h"
+#include "base/rounding.h"
+#include "host/sheets/message_box.h"
+#include "plate_fe/model/fe_model.h"
+#include "plate_fe/solver/fem_pl.h"
+#include "report/text/collected_tables.h"
+#include "report/text/text_records.h"
+
+#include <algorithm>
+#include <cstdio>
+
+FE_MODEL Saved_FE_Model;
+std::string FE_Error_Text;
+
+namespace {
+
+/// Attempts of the end plate when the iteration limit is reached, and the growth of the tolerance between them.
+constexpr int Max_End_Plate_Attempts = 5;
+constexpr double Tolerance_Growth = 2.0;
+constexpr double Smallest_Relaxed_Tolerance = 0.002;
+/// The plastic plate is retried under a lower load.
+constexpr double Plastic_Load_Step = 0.9;
+/// Beyond this multiple of the given tolerance no retry is made.
+constexpr double End_Plate_Tolerance_Limit = 30.0;
+constexpr double Other_Tolerance_Limit = 10.0;
+/// The relaxation rule of other kinds: low utilisations allow a much coarser tolerance.
+constexpr double Low_Utilisation = 0.6, Middle_Utilisation = 0.8;
+constexpr double Low_Utilisation_Growth = 10.0, Middle_Utilisation_Growth = 5.0;
+/// A singular system on two anchors is solved again with this rotational restraint of both.
+constexpr int Restrained_Anchor_Count = 2;
+constexpr double Minimal_Anchor_Restraint = 1.0;
+
+struct REFINED_LOADS
+{
+    std::vector<FE_POINT> Nodes;
+    std::vector<FE_LINE_LOAD> Lines;
+    FE_LINE_LOADS Loads;
+};
+
+bool Within_Solver_Limits(const REFINED_LOADS& r)
+{
+    return int(r.Lines.size()) <= MAX_LINE_LOADS && int(r.Nodes.size()) <= MAX_LOAD_NODES;
+}
+
+/// The line loads in strips: an odd number of strips, fewer while the pieces exceed the solver's tables.
+bool Refine_within_Limits(FE_MODEL& model, const FE_LINE_LOADS& loads, REFINED_LOADS& refined)
+{
+    if (model.Refinement > 1) {
+        if (model.Refinement % 2 == 0) {
+            ++model.Refinement;
+        }
+        for (;;) {
+            Refine_FE_Line_Loads(model, loads, model.Refinement, refined.Nodes, refined.Lines, refined.Loads);
+            if (Within_Solver_Limits(refined)) {
+                return true;
+            }
+            if (model.Refinement <= 1) {
+                return false;
+            }
+            --model.Refinement;
+        }
+    }
+    refined.Nodes = model.Load_Nodes;
+    refined.Lines = model.Line_Loads;
+    refined.Loads = loads;
+    return Within_Solver_Limits(refined);
+}
+
+void Report(int message_mode, const std::string& text)
+{
+    if (message_mode < 0) {
+        Report_Error(0, "%s", text.c_str());
+    } else {
+        Collect_OLI_Table_Cell(message_mode, "%s", text.c_str());
+    }
+}
+
+/// Writes the model with the refined loads in place of its own.
+bool Write_Model(const std::string& path, const FE_MODEL& model, const REFINED_LOADS& refined, double tolerance,
+                 double load_factor)
+{
+    FE_MODEL solved = model;
+    solved.Load_Nodes = refined.Nodes;
+    solved.Line_Loads = refined.Lines;
+    std::FILE* f = std::fopen(path.c_str(), "w+");
+    if (f == nullptr) {
+        return false;
+    }
+    const int failed = Write_FE_Model_File(f, solved, refined.Loads, tolerance, load_factor);
+    return std::fclose(f) == 0 && failed == 0;
+}
+
+struct ATTEMPTS
+{
+    double Tolerance = 0.0, Load_Factor = 1.0;
+    int Number = 0, Counter = -1;
+    bool Rerun_Done = false;
+};
+
+/// The retry rule after the iteration limit: true when another attempt is to be made.
+bool Relax_after_Limit(const FE_MODEL& model, ATTEMPTS& a, double design_strength, int combination, int offset)
+{
+    const double tau_0 = model.Tolerance;
+    if (Round_to_Decimals(a.Tolerance - End_Plate_Tolerance_Limit * tau_0, 3) > 0.0) {
+        return false;
+    }
+    const double relaxed = std::max(a.Tolerance, Smallest_Relaxed_Tolerance);
+    if (model.Analysis_Kind == FE_KIND_END_PLATE) {
+        if (a.Number > Max_End_Plate_Attempts - 1) {
+            return false;
+        }
+        if (model.Plastic_Plate != 0) {
+            a.Load_Factor *= Plastic_Load_Step;
+        }
+        // The first retry repeats the solve with the same tolerance.
+        if (a.Number > 1) {
+            a.Tolerance = Tolerance_Growth * relaxed;
+        }
+        return true;
+    }
+    double stress = 0.0, u = 0.0;
+    FE_ELEMENT_DATA element;
+    Find_FE_Max_Comparison_Stress_Element(element, combination + offset - 1 + a.Counter, design_strength, &stress, &u);
+    if (u < Low_Utilisation) {
+        a.Tolerance = Low_Utilisation_Growth * relaxed;
+    } else if (u < Middle_Utilisation) {
+        a.Tolerance = Middle_Utilisation_Growth * relaxed;
+    } else if (Round_to_Decimals(a.Tolerance - Other_Tolerance_Limit * tau_0, 3) <= 0.0) {
+        a.Tolerance = Tolerance_Growth * relaxed;
+    } else {
+        return false;
+    }
+    return true;
+}
+
+/// A singular system held by two anchors only: once more with a minimal rotational restraint of the anchors.
+bool Restrain_Two_Anchors(FE_MODEL& model, ATTEMPTS& a)
+{
+    if (a.Rerun_Done || int(model.Anchors.size()) != Restrained_Anchor_Count) {
+        return false;
+    }
+    for (FE_ANCHOR& anchor : model.Anchors) {
+        anchor.Moment_Restraint = Minimal_Anchor_Restraint;
+    }
+    const char* text = "System instabil !\n2. Berechnung mit minimaler Momenteneinspannung durch Anker.";
+    if (Batch_Mode != 0) {
+        std::fprintf(stderr, "System instabil ! 2. Berechnung mit minimaler Momenteneinspannung durch Anker.\n");
+    } else {
+        PrintMessage("%s", text);
+    }
+    a.Rerun_Done = true;
+    return true;
+}
+
+int Fail(int code, int combination, int message_mode)
+{
+    FE_Error_Text = FE_Error_Code_Text(code);
+    char text[256];
+    std::snprintf(text, sizeof text, " Fehler bei der FE-Berechnung (LK %d):%s!", combination, FE_Error_Text.c_str());
+    Report(message_mode, text);
+    return code;
+}
+
+} // namespace
+
+const char* FE_Error_Code_Text(int code)
+{
+    switch (code) {
+    case FE_OUT_OF_MEMORY:
+        return " zu wenig Speicher";
+    case FE_SINGULAR:
+        return " Gleichungssystem singulaer";
+    case FE_ITERATION_LIMIT_REACHED:
+        return " maximale Iterationstiefe erreicht";
+    case FE_ANCHOR_MOMENT_TOO_HIGH:
+        return " Momentenbelastung fuer Anker zu hoch";
+    case FE_ANCHOR_OVERLOAD:
+        return " Belastung fuer plastische Berechnung der Anker zu hoch";
+    case FE_EDGE_STRAIN_TOO_HIGH:
+        return " Randdehnung fuer plastische Berechnung der Stirnplatte zu hoch";
+    case FE_LOAD_OUTSIDE_PLATE:
+        return " Profil oder Schrauben liegen nicht in der Stirnplatte";
+    default:
+        return " unbekannter Fehler";
+    }
+}
+
+int Solve_Plate_FE(int file_number, FE_MODEL& model, const FE_LINE_LOADS& loads, double design_strength,
+                   int message_mode, double* results, int combination_offset, int* attempt)
+{
+    // The readers smooth by the model solved; they read its copy, which outlives the caller's model.
+    Saved_FE_Model = model;
+    Cur_FE_Model = &Saved_FE_Model;
+    FE_File_Base = std::string(Get_Base_Path()) + FE_File_Suffix(file_number);
+    const std::string path = FE_File_Base + ".fin";
+    const int combination = loads.Combination;
+
+    REFINED_LOADS refined;
+    if (!Refine_within_Limits(model, loads, refined)) {
+        const bool lines = int(refined.Lines.size()) > MAX_LINE_LOADS;
+        FE_Error_Text = lines ? "  Fehler bei der FE-Berechnung: Zu viele Linienlasten!"
+                              : "  Fehler bei der FE-Berechnung: Zu viele Linienlastenknoten!";
+        Report(message_mode, FE_Error_Text);
+        return FE_TOO_MANY_LINE_LOADS;
+    }
+    ATTEMPTS a;
+    a.Tolerance = model.Tolerance;
+    for (;;) {
+        ++a.Number;
+        a.Counter = combination == 1 ? 0 : a.Counter + 1;
+        if (int(model.Anchors.size()) > MAX_ANCHORS) {
+            FE_Error_Text = "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten";
+            Report(message_mode, FE_Error_Text);
+            return FE_TOO_MANY_ANCHORS;
+        }
+        // An unwritable model file leaves the solver without input; it reports that as its own error code.
+        Write_Model(path, model, refined, a.Tolerance, a.Load_Factor);
+        int code = FE_OK;
+        FE_RESULT_SUMS sums{};
+        fem_pl(path, code, combination, sums);
+        if (code < 0) {
+            return code;
+        }
+        if (results != nullptr) {
+            std::copy(sums.begin(), sums.end(), results);
+            results[FE_Result_Tolerance] = a.Tolerance;
+        }
+        if (attempt != nullptr) {
+            *attempt = a.Counter;
+        }
+        if (code == FE_ITERATION_LIMIT_REACHED &&
+            Relax_after_Limit(model, a, design_strength, combination, combination_offset)) {
+            continue;
+        }
+        if (code == FE_SINGULAR && Restrain_Two_Anchors(model, a)) {
+            continue;
+        }
+        Read_FE_Mesh();
+        FE_Results_Stale = 1;
+        return code == FE_OK ? FE_OK : Fail(code, combination, message_mode);
+    }
+}

@@ -1,0 +1,19 @@
+#pragma once
+// The sections of the output list that the check of one load combination writes ("Stirnplatte", "Schrauben",
+// "Träger", "Schweißnähte", "Gesamt"), and their result lines. Nothing is written without a list.
+
+#include <cstdio>
+
+/// Opens a titled section: the paragraph ends, 3 cm are reserved, the heading goes out at OLI_Heading_Level, then
+/// 0.3 cm of space below a numbered heading, and the level rises by one.
+void Open_Check_Section(std::FILE* list, const char* title);
+/// Lowers the heading level again.
+void Close_Check_Section(std::FILE* list);
+/// " = %.3lf  <sign>  1  <ok or not ok>\n": the tail of every result line.
+void Write_Utilisation_Tail(std::FILE* list, double U);
+/// "╬H" on result lines from detail 1, else nothing.
+const char* Result_Line_Mark(int detail);
+/// A red bold error line: prefix, "╬H", red, the text, colour reset; 0.3 cm of space below from detail 1.
+void Write_Check_Error_Line(std::FILE* list, const char* text, int detail);
+/// The space between the blocks of a section.
+inline constexpr double Check_Block_Space = 0.3;

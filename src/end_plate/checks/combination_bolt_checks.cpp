@@ -1,0 +1,552 @@
+#include "end_plate/checks/combination_bolt_checks.h"
+
+#include "end_plate/checks/check_sections.h"
+#include "end_plate/checks/plate_edges.h"
+#include "end_plate/checks/single_bolt_checks.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/report/result_summary.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/point_group_forces.h"
+#include "report/text/verdict_marks.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+namespace {
+
+/// Forces (N), moments (N·mm) and weights at or below this are not present.
+constexpr double Negligible = 0.001;
+/// kN of the FE bolt values to N.
+constexpr double Newton_per_Kilonewton = 1000.0;
+/// EN 1993-1-8 Table 3.4: a bolt's shear share falls with its tension, F_t,Ed / (1.4 F_t,Rd).
+constexpr double Interaction_Divisor = 1.4;
+/// A pitch this large means that there is no other bolt.
+constexpr double No_Other_Bolt = 1e19;
+
+struct GROUP_CHECK
+{
+    bool S = false; ///< shear present
+    bool T = false; ///< bolt tension present
+    bool failed = false;
+    BOLT_CHECK_SETTINGS settings;
+    PLATE_EDGES edges;
+    std::vector<BOLT_CHECK_VALUES> bolts;
+    double min_U_t_s = 0.0;
+};
+
+BOLT_CHECK_SETTINGS Settings_of(const END_PLATE& joint)
+{
+    BOLT_CHECK_SETTINGS s;
+    s.Fire = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
+    s.Gamma_M2 = joint.Gamma_Bolt_Used;
+    // γ_M3 of the slip resistance; in the fire situation the joint's γ_M,fi.
+    s.Gamma_M3 = s.Fire != 0 ? joint.Gamma_Bolt_Used : joint.Partial_Factors.Gamma_M3;
+    s.Bolt_Fire_Factor = joint.Bolt_Fire_Factor;
+    s.Thread_in_Shear_Plane = joint.Thread_in_Shear_Plane_Used;
+    s.Plastic_Bolts = joint.Plastic_Bolts;
+    s.Extra_Info = joint.Print_Options.extra_info;
+    return s;
+}
+
+/// The plate outline and, for a section of the cross-section editor, the opening in it.
+PLATE_EDGES Edges_of(const END_PLATE& joint)
+{
+    PLATE_EDGES edges;
+    auto add = [&edges](const OUTLINE_POLYGON& polygon) {
+        std::vector<POINT_2D> corners;
+        for (int i = 0; i < std::clamp(polygon.Count, 0, Max_Outline_Corners); ++i) {
+            corners.push_back({polygon.Points[i].X, polygon.Points[i].Y});
+        }
+        edges.Outlines.push_back(std::move(corners));
+    };
+    constexpr int polygon_minimum = 3;
+    if (joint.Plate_Outline.Count >= polygon_minimum) {
+        add(joint.Plate_Outline);
+    } else {
+        Add_Rectangle_Edges(edges, joint.Plate.B, joint.Plate.L);
+    }
+    if (joint.Cut_Out != 0 && joint.Profile.kind == PROFILE_EDITOR && joint.Cut_Out_Outline.Count >= polygon_minimum) {
+        add(joint.Cut_Out_Outline);
+    }
+    return edges;
+}
+
+BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    double p = 1e20;
+    for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
+        if (j != i) {
+            p = std::min(p, std::hypot(joint.Bolts[j].X - bolt.X, joint.Bolts[j].Y - bolt.Y));
+        }
+    }
+    BOLT_BEARING_GEOMETRY g;
+    g.Edge_X = Calc_Edge_Distance_along_Axis(edges, bolt.X, bolt.Y, PLATE_AXIS_X);
+    g.Edge_Y = Calc_Edge_Distance_along_Axis(edges, bolt.X, bolt.Y, PLATE_AXIS_Y);
+    g.Pitch = p > No_Other_Bolt ? 0.0 : p; // a single bolt has no pitch; its edges still limit it
+    return g;
+}
+
+/// Coordinates relative to the load point, tension forces and the shear weights f_vt,i of the point section.
+void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
+{
+    const int n = static_cast<int>(check.bolts.size());
+    double area_sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const FASTENER& f = joint.Bolts[i].Fastener;
+        area_sum += joint.Thread_in_Shear_Plane_Used == 0 ? f.A : f.A_s;
+    }
+    for (int i = 0; i < n; ++i) {
+        const END_PLATE_BOLT& bolt = joint.Bolts[i];
+        BOLT_CHECK_VALUES& b = check.bolts[i];
+        b.y = joint.Centroid_On_Plate_X - bolt.X;
+        b.z = bolt.Y - joint.Centroid_On_Plate_Y;
+        const double A = joint.Thread_in_Shear_Plane_Used == 0 ? bolt.Fastener.A : bolt.Fastener.A_s;
+        b.Weight = area_sum > Negligible ? n * A / area_sum : 0.0;
+        if (check.T) {
+            const BOLT_VALUES* values = Get_Bolt_Values(joint.FE_Results, index, i);
+            b.F_t = values != nullptr ? Newton_per_Kilonewton * values->F_t : 0.0;
+        }
+        if (check.S && check.T && b.F_t > Negligible) {
+            const double ratio = bolt.Ft_Rd_Gamma > Negligible ? b.F_t / bolt.Ft_Rd_Gamma : 1.0;
+            b.Weight *= 1.0 - (joint.Plastic_Bolts != 0 ? ratio : ratio / Interaction_Divisor);
+        }
+        if (b.Weight < Negligible) {
+            b.Weight = 0.0;
+        }
+    }
+}
+
+/// The shear resultant of every bolt (3.12 and the elastic bolt-group method). Shear that the weighted group
+/// cannot carry, or a moment it cannot take, fails every bolt's shear check.
+void Distribute_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c, GROUP_CHECK& check)
+{
+    const int n = static_cast<int>(check.bolts.size());
+    const double alpha = joint.Rotation * std::numbers::pi / 180.0;
+    const double V_y = c.V_y * std::cos(alpha) - c.V_z * std::sin(alpha);
+    const double V_z = c.V_z * std::cos(alpha) + c.V_y * std::sin(alpha);
+    std::vector<double> y(n), z(n), w(n);
+    double weight_sum = 0.0;
+    for (int i = 0; i < n; ++i) {
+        y[i] = check.bolts[i].y;
+        z[i] = check.bolts[i].z;
+        w[i] = check.bolts[i].Weight;
+        weight_sum += w[i];
+    }
+    bool carried = weight_sum > Negligible;
+    for (int i = 0; i < n && carried; ++i) {
+        BOLT_CHECK_VALUES& b = check.bolts[i];
+        double uncarried = 0.0;
+        b.T = Calc_Point_Group_Forces(n, y.data(), z.data(), w.data(), V_y, V_z, c.M_x, 0.0, 0.0, i, POINT_GROUP_POLAR,
+                                      &b.T_y, &b.T_z, &uncarried, nullptr, 0);
+        carried = std::fabs(uncarried) <= Negligible && std::isfinite(b.T);
+    }
+    if (!carried) {
+        check.failed = true;
+        for (BOLT_CHECK_VALUES& b : check.bolts) {
+            b.T = b.T_y = b.T_z = 0.0;
+            b.U_v = b.U_vt = b.U_max = Failed_Utilisation;
+        }
+    }
+}
+
+void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list)
+{
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%s╬_Punktequerschnitt\n", p);
+    Write_OLI_Text(list, "%s╬Sy╬\\i╬r╬S,z╬\\i╬r╬S Koordinaten bezogen auf den Lasteinleitungspunkt (Trägerschwerpunkt)",
+                   p);
+    if (check.T) {
+        Write_OLI_Text(list, ", F╬\\t,i╬r╬S Zugkräfte");
+        if (check.S) {
+            Write_OLI_Text(list, ", f╬\\vt,i╬r╬S Wichtungsfaktoren");
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    constexpr double kilonewton = 0.001;
+    for (std::size_t i = 0; i < check.bolts.size(); ++i) {
+        const BOLT_CHECK_VALUES& b = check.bolts[i];
+        const int k = static_cast<int>(i) + 1;
+        Write_OLI_Text(list, "%sSchraube %d ╬ty╬\\%d╬r = %.1lf mm  ╬tz╬\\%d╬r = %.1lf mm", p, k, k, b.y, k, b.z);
+        if (check.T) {
+            Write_OLI_Text(list, "  ╬tF╬\\t,%d╬r = %.2lf kN", k, b.F_t * kilonewton);
+            if (check.S) {
+                Write_OLI_Text(list, "  ╬tf╬\\vt,%d╬r = %.3lf", k, b.Weight);
+            }
+        }
+        Write_OLI_Text(list, "\n");
+    }
+}
+
+/// The calculation of the point section: the group values with the first bolt, then each bolt's shear.
+void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c, const GROUP_CHECK& check,
+                              std::FILE* list, int detail)
+{
+    if (detail >= 2) {
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+    Write_OLI_Text(list, "%s╬_Berechnung des Punktequerschnitts\n", OLI_Line_Prefix);
+    Write_OLI_Text(list, "%s╬SSchubkräfte\n", OLI_Line_Prefix);
+    const int n = static_cast<int>(check.bolts.size());
+    std::vector<double> y(n), z(n), w(n);
+    for (int i = 0; i < n; ++i) {
+        y[i] = check.bolts[i].y;
+        z[i] = check.bolts[i].z;
+        w[i] = check.bolts[i].Weight;
+    }
+    const double alpha = joint.Rotation * std::numbers::pi / 180.0;
+    const double V_y = c.V_y * std::cos(alpha) - c.V_z * std::sin(alpha);
+    const double V_z = c.V_z * std::cos(alpha) + c.V_y * std::sin(alpha);
+    for (int i = 0; i < n; ++i) {
+        double T_y = 0.0, T_z = 0.0, uncarried = 0.0;
+        Calc_Point_Group_Forces(n, y.data(), z.data(), w.data(), V_y, V_z, c.M_x, 0.0, 0.0, i, POINT_GROUP_POLAR, &T_y,
+                                &T_z, &uncarried, list, i == 0 ? detail - 1 : 0);
+    }
+    if (detail >= 2) {
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+}
+
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, bool plastic, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf", p, k, k, shear.U_v);
+    const double u_t = shear.F_t_Rd > Negligible ? F_t / shear.F_t_Rd : 0.0;
+    if (u_t > 0.0) {
+        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / F╬\\t,Rd╬r = %.3lf", k, k, Snap_Utilisation(u_t));
+        if (plastic && u_t > 1.0 + Negligible) {
+            Write_OLI_Text(list, " > 1  ê  U╬\\t,%d╬r = 1", k);
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    if (shear.U_t > 0.0) {
+        Write_OLI_Text(list, "%sInteraktion: ╬tU╬\\vt,%d╬r = U╬\\v,%d╬r + U╬\\t,%d╬r/1.4 = %.3lf\n", p, k, k, k,
+                       shear.U_vt);
+    }
+}
+
+void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    if (bearing.U_bz > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung z: ╬tU╬\\bz,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
+                       bearing.U_bz);
+    }
+    if (bearing.U_by > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung y: ╬tU╬\\by,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
+                       bearing.U_by);
+    }
+    if (bearing.Failed == 0 && bearing.U_b > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r", p, k);
+        if (bearing.U_bz > Negligible && bearing.U_by > Negligible) {
+            Write_OLI_Text(list, " = (U╬\\by,%d╬r² + U╬\\bz,%d╬r²)╬/1/2╬r", k, k);
+        }
+        Write_OLI_Text(list, " = %.3lf\n", bearing.U_b);
+    }
+}
+
+void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE* list, int detail)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    BOLT_CHECK_VALUES& b = check.bolts[i];
+    std::FILE* detail_list = detail >= 2 ? list : nullptr;
+    if (check.S && b.T > Negligible) {
+        Write_OLI_Text(detail_list, "%sSchraube %d ╬SAbscheren%s\n", OLI_Line_Prefix, i + 1, check.T ? " mit Zug" : "");
+        const BOLT_SHEAR_RESULT shear =
+            Check_Bolt_Shear(bolt.Fastener, check.settings, b.T, b.F_t, check.T, detail_list, detail);
+        if (shear.Failed != 0) {
+            check.failed = true;
+            b.U_v = b.U_vt = b.U_max = Failed_Utilisation;
+        } else {
+            b.U_v = shear.U_v;
+            b.U_vt = shear.U_vt;
+            b.U_t = shear.U_t;
+            Write_Shear_Lines(i + 1, shear, b.F_t, joint.Plastic_Bolts != 0, detail_list);
+        }
+    }
+    if (check.S && (std::fabs(b.T_z) > Negligible || std::fabs(b.T_y) > Negligible)) {
+        Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
+        const BOLT_BEARING_RESULT bearing =
+            Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings, Bearing_Geometry(joint, check.edges, i),
+                               b.T_y, b.T_z, detail_list, detail);
+        b.U_by = bearing.U_by;
+        b.U_bz = bearing.U_bz;
+        b.U_b = bearing.U_b;
+        Write_Bearing_Lines(i + 1, bearing, detail_list);
+        check.failed = check.failed || bearing.Failed != 0;
+    }
+    if (b.F_t > Negligible) {
+        Write_OLI_Text(detail_list, "%sSchraube %d ╬S%sDurchstanzen\n", OLI_Line_Prefix, i + 1,
+                       joint.Plastic_Bolts != 0 ? "" : "Zug und ");
+        const BOLT_TENSION_RESULT tension =
+            Check_Bolt_Tension(bolt.Fastener, joint.Plate, check.settings, b.F_t, check.S, detail_list, detail);
+        b.U_tp = tension.U_tp;
+        if (tension.Failed == 0) {
+            Write_OLI_Text(detail_list, "%sAusnutzung: ╬tU╬\\tp,%d╬r = F╬\\t,%d╬r / %s = %.3lf\n", OLI_Line_Prefix,
+                           i + 1, i + 1, joint.Plastic_Bolts != 0 ? "B╬\\p,Rd╬r" : "F╬\\tp,Rd╬r", b.U_tp);
+        }
+        if (tension.Failed != 0) {
+            check.failed = true;
+            b.U_max = Failed_Utilisation;
+        }
+        if (joint.Plastic_Bolts != 0 && !check.S) {
+            b.U_t = tension.U_t;
+        }
+    }
+    for (const double u : {b.U_tp, b.U_v, b.U_vt, b.U_b}) {
+        b.U_max = Running_Maximum(b.U_max, u, Bolt_Failure_Threshold);
+    }
+}
+
+/// The bolts' values of the combination and the combination's maxima.
+void Store_Results(END_PLATE& joint, int index, GROUP_CHECK& check)
+{
+    COMBINATION_RESULT& r = joint.Combination_Results[index];
+    check.min_U_t_s = 0.0;
+    for (int i = 0; i < static_cast<int>(check.bolts.size()); ++i) {
+        const BOLT_CHECK_VALUES& b = check.bolts[i];
+        const double shear = check.T ? b.U_vt : b.U_v;
+        if (BOLT_VALUES* values = Get_Bolt_Values(joint.FE_Results, index, i)) {
+            values->U_t = b.U_tp;
+            if (check.S) {
+                values->U_vt = shear;
+            }
+            values->U_b = b.U_b;
+        }
+        r.Tension_Punching = Running_Maximum(r.Tension_Punching, b.U_tp, Bolt_Failure_Threshold);
+        r.Shear_Tension = Running_Maximum(r.Shear_Tension, shear, Bolt_Failure_Threshold);
+        r.Bearing = Running_Maximum(r.Bearing, b.U_b, Bolt_Failure_Threshold);
+        check.min_U_t_s = i == 0 ? b.U_t : std::min(check.min_U_t_s, b.U_t);
+    }
+    r.Bolts = r.Tension_Punching < Bolt_Failure_Threshold || r.Tension_Punching > 0.0 ? r.Tension_Punching : 0.0;
+    r.Bolts = Running_Maximum(r.Bolts, r.Shear_Tension, Bolt_Failure_Threshold);
+    r.Bolts = Running_Maximum(r.Bolts, r.Bearing, Bolt_Failure_Threshold);
+    if (check.failed) {
+        r.Bolts = Failed_Utilisation; // a check that was not possible never passes
+    }
+}
+
+/// With plastic bolts the utilisation of the bolts takes in the chosen plastic contributions.
+void Add_Plastic_Contributions(END_PLATE& joint, int index, const GROUP_CHECK& check, std::FILE* list, int detail)
+{
+    COMBINATION_RESULT& r = joint.Combination_Results[index];
+    if (joint.Plastic_Bolts == 0) {
+        return;
+    }
+    const bool elastic = joint.Min_Elastic_Tension != 0 && check.min_U_t_s > Negligible;
+    const bool min_plastic = joint.Min_Plastic_Utilisation != 0 && r.Min_Plastic > Negligible;
+    const bool bolt_forces = joint.Plastic_Bolt_Force_Utilisation != 0 && r.Plastic_Bolt_Forces > Negligible;
+    if (r.Bolts > Part_Failure_Threshold) {
+        if (elastic) {
+            r.Bolts = std::max(r.Bolts, check.min_U_t_s);
+        }
+        if (min_plastic) {
+            r.Bolts = std::max(r.Bolts, r.Min_Plastic);
+        }
+        if (bolt_forces) {
+            r.Bolts = std::max(r.Bolts, r.Plastic_Bolt_Forces);
+        }
+    }
+    if (list == nullptr || detail < 1 || !(elastic || min_plastic || bolt_forces)) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%sIn der Ausnutzung der Schrauben U╬\\max╬r ist ", p);
+    if (elastic) {
+        Write_OLI_Text(list, "die minimale elastische Zugausnutzung min U╬\\t,s╬r = %.3lf", check.min_U_t_s);
+        if (min_plastic && bolt_forces) {
+            Write_OLI_Text(list, ",\n%s", p);
+        } else if (min_plastic || bolt_forces) {
+            Write_OLI_Text(list, " sowie\n%s", p);
+        } else {
+            Write_OLI_Text(list, " ");
+        }
+    }
+    if (min_plastic) {
+        Write_OLI_Text(list, "die minimale plastische Ausnutzung der Verbindung U╬\\pl,min╬r = %.3lf", r.Min_Plastic);
+        if (bolt_forces) {
+            Write_OLI_Text(list, "\n%ssowie ", p);
+        } else if (elastic) {
+            Write_OLI_Text(list, " ");
+        } else {
+            Write_OLI_Text(list, " \n%s", p);
+        }
+    }
+    if (bolt_forces) {
+        Write_OLI_Text(list, "die plastische Ausnutzung der Schraubenzugkräfte U╬\\pl,s╬r = %.3lf",
+                       r.Plastic_Bolt_Forces);
+        if (elastic || min_plastic) {
+            Write_OLI_Text(list, " ");
+        } else {
+            Write_OLI_Text(list, " \n%s", p);
+        }
+    }
+    Write_OLI_Text(list, "enthalten.\n");
+    Add_OLI_Vertical_Space(Check_Block_Space);
+}
+
+void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < 1) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%s╬_Nachweis der Schrauben\n", p);
+    const bool elastic_column = joint.Plastic_Bolts != 0 && joint.Min_Elastic_Tension != 0 && check.T;
+    if (detail == 1) {
+        Write_OLI_Text(list, "%s╬S", p);
+        if (check.T) {
+            Write_OLI_Text(list, "U╬\\tp╬r╬S Ausnutzung aus %sDurchstanzen", joint.Plastic_Bolts != 0 ? "" : "Zug/");
+            if (check.S) {
+                Write_OLI_Text(list, ", U╬\\vt╬r╬S Ausnutzung aus Abscheren mit Zug");
+            }
+        } else if (check.S) {
+            Write_OLI_Text(list, "U╬\\v╬r╬S Ausnutzung aus Abscheren");
+        }
+        if (check.S) {
+            Write_OLI_Text(list, ", U╬\\b╬r╬S Ausnutzung aus Lochleibung");
+        }
+        Write_OLI_Text(list, ", U Ausnutzung der Schrauben");
+        if (elastic_column) {
+            if (check.S) {
+                Write_OLI_Text(list, "\n%s╬S", p);
+            } else {
+                Write_OLI_Text(list, ", ");
+            }
+            Write_OLI_Text(list, "U╬\\t╬r╬S elastische Zugausnutzung");
+        }
+        Write_OLI_Text(list, "\n");
+    }
+    for (int i = 0; i < static_cast<int>(check.bolts.size()); ++i) {
+        const BOLT_CHECK_VALUES& b = check.bolts[i];
+        const int k = i + 1;
+        Write_OLI_Text(list, "%sSchraube %d", p, k);
+        if (check.T) {
+            Write_OLI_Text(list, " ╬tU╬\\tp,%d╬r = %.3lf", k, b.U_tp);
+            if (check.S) {
+                Write_OLI_Text(list, " ╬tU╬\\vt,%d╬r = %.3lf ╬tU╬\\b,%d╬r = %.3lf", k, b.U_vt, k, b.U_b);
+            }
+        } else if (check.S) {
+            Write_OLI_Text(list, " ╬tU╬\\v,%d╬r = %.3lf ╬tU╬\\b,%d╬r = %.3lf", k, b.U_v, k, b.U_b);
+        }
+        Write_OLI_Text(list, " ╬tU╬\\%d╬r = %.3lf", k, b.U_max);
+        if (elastic_column) {
+            Write_OLI_Text(list, " ╬tU╬\\t,%d╬r = %.3lf", k, b.U_t);
+        }
+        Write_OLI_Text(list, "\n");
+    }
+}
+
+void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHECK& check, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const COMBINATION_RESULT& r = joint.Combination_Results[index];
+    const char* p = OLI_Line_Prefix;
+    if (detail >= 1) {
+        Write_OLI_Text(list, "%sGesamt:", p);
+        if (check.T) {
+            Write_OLI_Text(list, " ╬tU╬\\tp╬r = %.3lf", r.Tension_Punching);
+        }
+        if (check.S) {
+            Write_OLI_Text(list, " ╬tU╬\\vt╬r = %.3lf ╬tU╬\\b╬r = %.3lf", r.Shear_Tension, r.Bearing);
+        }
+        Write_OLI_Text(list, " ╬tU");
+        Write_Utilisation_Tail(list, r.Bolts);
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+}
+
+void Write_Result_Line(const END_PLATE& joint, int index, const GROUP_CHECK& check, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const COMBINATION_RESULT& r = joint.Combination_Results[index];
+    constexpr double result_tab = 40.0;
+    Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &result_tab, 1);
+    int governing = 0;
+    if (joint.Plastic_Bolts == 0) {
+        constexpr double same = 0.0001;
+        for (int i = 0; i < static_cast<int>(check.bolts.size()) && governing == 0; ++i) {
+            if (std::fabs(check.bolts[i].U_max - r.Bolts) < same) {
+                governing = i + 1;
+            }
+        }
+    }
+    if (governing > 0) {
+        Write_OLI_Text(list, "%s%sAusnutzung der Schrauben [Schraube %d]╬r  ╬tU╬\\max╬r", OLI_Line_Prefix,
+                       Result_Line_Mark(detail), governing);
+    } else {
+        Write_OLI_Text(list, "%s%sAusnutzung der Schrauben╬r  U╬\\max╬r", OLI_Line_Prefix, Result_Line_Mark(detail));
+    }
+    Write_Utilisation_Tail(list, r.Bolts);
+}
+
+} // namespace
+
+int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int detail)
+{
+    if (index < 0 || index >= static_cast<int>(joint.Combinations.size()) ||
+        index >= static_cast<int>(joint.Combination_Results.size())) {
+        return 1;
+    }
+    const LOAD_COMBINATION& c = joint.Combinations[index];
+    GROUP_CHECK check;
+    check.S = std::fabs(c.V_z) > Negligible || std::fabs(c.V_y) > Negligible || std::fabs(c.M_x) > Negligible;
+    check.T = c.F_t_Max > Negligible;
+    if (joint.Check_Mode == CHECK_MODE_FE_ONLY || joint.Check_Bolts == 0 || !(check.S || check.T)) {
+        return 0;
+    }
+    Open_Check_Section(list, "Schrauben");
+    constexpr double tabs[] = {12.0, 26.0, 40.0, 54.0, 68.0};
+    if (list != nullptr) {
+        Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, tabs, static_cast<int>(std::size(tabs)));
+    }
+    if (list != nullptr && detail >= 1) {
+        Write_Design_Values(joint, c, DESIGN_VALUES_SHEAR, c.F_t_Min, c.F_t_Max, list);
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+    COMBINATION_RESULT& r = joint.Combination_Results[index];
+    const int n = std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts);
+    if (n < 1) {
+        // Forces to carry and no bolt to carry them.
+        r.Bolts = Failed_Utilisation;
+        Write_OLI_Proof_Impossible_Line(list, "");
+        Close_Check_Section(list);
+        return 1;
+    }
+    check.settings = Settings_of(joint);
+    check.edges = Edges_of(joint);
+    check.bolts.assign(n, BOLT_CHECK_VALUES{});
+    Build_Point_Section(joint, index, check);
+    const bool intermediate = list != nullptr && detail >= 1 && joint.Print_Options.intermediate_results != 0;
+    if (intermediate) {
+        Write_Point_Section(check, list);
+    }
+    if (check.S) {
+        Distribute_Shear(joint, c, check);
+        if (intermediate) {
+            Write_Shear_Distribution(joint, c, check, list, detail);
+        }
+    }
+    for (int i = 0; i < n; ++i) {
+        Check_One_Bolt(joint, i, check, list, detail);
+    }
+    Store_Results(joint, index, check);
+    Write_Bolt_Lines(joint, check, list, detail);
+    Write_Combination_Lines(joint, index, check, list, detail);
+    Add_Plastic_Contributions(joint, index, check, list, detail);
+    Write_Result_Line(joint, index, check, list, detail);
+    Close_Check_Section(list);
+    return check.failed ? 1 : 0;
+}

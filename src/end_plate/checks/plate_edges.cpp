@@ -1,0 +1,74 @@
+#include "end_plate/checks/plate_edges.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+/// Ray parameters at or below this count as the start point itself (mm).
+constexpr double On_Start = 1e-9;
+
+/// The smallest positive parameter t at which the ray (x, y) + t (dx, dy) meets the segment, else No_Edge_Distance.
+double Ray_to_Segment(double x, double y, double dx, double dy, const POINT_2D& a, const POINT_2D& b)
+{
+    const double ex = b.X - a.X, ey = b.Y - a.Y;
+    const double denominator = dx * ey - dy * ex;
+    constexpr double parallel = 1e-12;
+    if (std::fabs(denominator) < parallel) {
+        return No_Edge_Distance;
+    }
+    const double ax = a.X - x, ay = a.Y - y;
+    const double t = (ax * ey - ay * ex) / denominator; // along the ray
+    const double s = (ax * dy - ay * dx) / denominator; // along the segment
+    if (t < On_Start || s < 0.0 || s > 1.0) {
+        return No_Edge_Distance;
+    }
+    return t;
+}
+
+double Ray_to_Circle(double x, double y, double dx, double dy, const EDGE_CIRCLE& c)
+{
+    const double fx = x - c.X, fy = y - c.Y;
+    const double b = fx * dx + fy * dy; // unit direction: t² + 2 b t + (|f|² - r²) = 0
+    const double q = fx * fx + fy * fy - c.R * c.R;
+    const double discriminant = b * b - q;
+    if (discriminant < 0.0) {
+        return No_Edge_Distance;
+    }
+    const double root = std::sqrt(discriminant);
+    for (const double t : {-b - root, -b + root}) {
+        if (t >= On_Start) {
+            return t;
+        }
+    }
+    return No_Edge_Distance;
+}
+
+double Ray_Distance(const PLATE_EDGES& edges, double x, double y, double dx, double dy)
+{
+    double nearest = No_Edge_Distance;
+    for (const std::vector<POINT_2D>& outline : edges.Outlines) {
+        const int n = static_cast<int>(outline.size());
+        for (int i = 0; i < n; ++i) {
+            nearest = std::min(nearest, Ray_to_Segment(x, y, dx, dy, outline[i], outline[Next_Index(i, n)]));
+        }
+    }
+    for (const EDGE_CIRCLE& circle : edges.Circles) {
+        nearest = std::min(nearest, Ray_to_Circle(x, y, dx, dy, circle));
+    }
+    return nearest;
+}
+
+} // namespace
+
+double Calc_Edge_Distance_along_Axis(const PLATE_EDGES& edges, double x, double y, int axis)
+{
+    const double dx = axis == PLATE_AXIS_X ? 1.0 : 0.0;
+    const double dy = axis == PLATE_AXIS_X ? 0.0 : 1.0;
+    return std::min(Ray_Distance(edges, x, y, dx, dy), Ray_Distance(edges, x, y, -dx, -dy));
+}
+
+void Add_Rectangle_Edges(PLATE_EDGES& edges, double b, double l)
+{
+    edges.Outlines.push_back({{0.0, 0.0}, {b, 0.0}, {b, l}, {0.0, l}});
+}

@@ -1,0 +1,484 @@
+#include "end_plate/checks/plate_evaluation.h"
+
+#include "end_plate/analysis/fe_analysis.h"
+#include "end_plate/checks/check_sections.h"
+#include "end_plate/checks/single_bolt_checks.h"
+#include "end_plate/fe_results/fe_result_output.h"
+#include "end_plate/fe_results/fe_result_tables.h"
+#include "end_plate/fe_results/result_envelopes.h"
+#include "end_plate/model/end_plate.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+#include "sections/checks/plate_strip.h"
+#include "standards/materials/steel_grades.h"
+#include "standards/materials/steel_material.h"
+
+#include <algorithm>
+#include <cmath>
+#include <span>
+
+namespace {
+
+constexpr double Negligible = 0.001;
+constexpr double Newton_per_Kilonewton = 1000.0;
+constexpr double Kilonewton_per_Newton = 0.001;
+/// Utilisations within this of a maximum name the governing site or bolt.
+constexpr double Same_Utilisation = 0.0001;
+/// Strip check: compression, tension, normal stresses of both signs, shear and equivalent stress.
+constexpr int Strip_Check_Mask = 0x31c;
+/// mm to cm of the strip thickness.
+constexpr double Centimetre_per_Millimetre = 0.1;
+/// σ = 4 m / t² of the fully plastic strip, with m in kNm/m = 1000 N·mm/mm.
+constexpr double Plastic_Moment_Factor = 4000.0;
+
+struct PLATE_STRENGTHS
+{
+    double f_yd = 0.0;
+    double tau_yd = 0.0;
+};
+
+PLATE_STRENGTHS Plate_Strengths(const END_PLATE& joint)
+{
+    double f_y = 0.0, f_u = 0.0;
+    Get_Range_Strengths(joint.Plate.Material, joint.Plate.T, &f_y, &f_u);
+    const double k = joint.Design_Situation != SITUATION_PERSISTENT ? joint.Fire_Factor_fy : 1.0;
+    if (joint.Gamma_Plate_Used < Negligible) {
+        return {}; // no partial factor: no design strength, so the plate check fails rather than passing
+    }
+    return {Calc_Ratio(k * f_y, joint.Gamma_Plate_Used), Calc_fy_over_gamma_sqrt3(k * f_y, joint.Gamma_Plate_Used)};
+}
+
+struct PLATE_STATE
+{
+    bool error = false;
+    bool strength_missing = false; // plastic method without f_yd: this and every following site stay unchecked
+};
+
+/// The elastic check of the unit-width strip at one site; false when the strip check was not possible.
+template <class VALUES>
+bool Check_Elastic_Site(const END_PLATE& joint, const PLATE_STRENGTHS& s, VALUES& v, bool element_site)
+{
+    PLATE_STRIP_CHECK strip;
+    strip.t = Centimetre_per_Millimetre * joint.Plate.T;
+    PLATE_STRIP_FORCES forces;
+    forces.v_x = v.Q_x;
+    forces.v_y = v.Q_y;
+    forces.m_x = v.M_xx;
+    forces.m_y = v.M_yy;
+    forces.m_xy = v.M_xy;
+    PLATE_STRIP_STRESSES stresses;
+    PLATE_STRIP_UTILISATIONS u;
+    const int mask = Strip_Check_Mask;
+    const PLATE_STRIP_LIMITS limits{s.f_yd, s.f_yd, s.tau_yd, s.f_yd};
+    bool ok = Calc_Plate_Strip_Stresses(&strip, &forces, &stresses) != 0;
+    ok = Calc_Plate_Strip_Utilisations(&mask, &limits, &stresses, &u) != 0 && ok;
+    // The strip's σ_v is the equivalent stress itself, not its square: no second root.
+    double U = s.f_yd > Negligible ? std::fabs(stresses.sigma_v) / s.f_yd : Failed_Utilisation;
+    if (U > Part_Failure_Threshold) {
+        U = std::max(U, 0.0);
+        U = Running_Maximum(U, u.U_normal, Part_Failure_Threshold);
+        U = Running_Maximum(U, u.U_tau, Part_Failure_Threshold);
+        if (element_site) {
+            U = Running_Maximum(U, u.U_v, Part_Failure_Threshold);
+        }
+    }
+    v.U_Sigma = Snap_Utilisation(U);
+    v.Sigma_x = stresses.sigma_abs_max;
+    v.Tau = stresses.tau_max;
+    v.Sigma_v = stresses.sigma_v;
+    return ok;
+}
+
+/// The plastic check of the strip: the von Mises stress of the fully plastic strip over f_yd.
+template <class VALUES>
+void Check_Plastic_Site(const END_PLATE& joint, const PLATE_STRENGTHS& s, VALUES& v)
+{
+    const double t = joint.Plate.T;
+    const double sigma_x = Plastic_Moment_Factor * v.M_xx / (t * t);
+    const double sigma_y = Plastic_Moment_Factor * v.M_yy / (t * t);
+    const double tau_xy = Plastic_Moment_Factor * v.M_xy / (t * t);
+    const double tau_xz = v.Q_x / t, tau_yz = v.Q_y / t;
+    const double sigma_v2 = sigma_x * sigma_x + sigma_y * sigma_y - sigma_x * sigma_y +
+                            3.0 * (tau_xy * tau_xy + tau_xz * tau_xz + tau_yz * tau_yz);
+    v.U_Sigma = sigma_v2 > Negligible ? Snap_Utilisation(std::sqrt(sigma_v2) / s.f_yd) : 0.0;
+    v.Sigma_x = v.Tau = v.Sigma_v = 0.0;
+}
+
+/// Plastic node utilisations of the FE analysis; elements have none.
+inline void Take_Plastic_Node_Values(const FE_ELEMENT_VALUES&, COMBINATION_RESULT&, double&) {}
+inline void Take_Plastic_Node_Values(const FE_NODE_VALUES& v, COMBINATION_RESULT& r, double& U_p)
+{
+    for (const double u : {v.U_q_pl, v.U_eps}) {
+        U_p = Running_Maximum(U_p, u, Part_Failure_Threshold);
+    }
+    r.Plate_Shear = Running_Maximum(r.Plate_Shear, v.U_q_pl, Part_Failure_Threshold);
+    r.Plate_Strain = Running_Maximum(r.Plate_Strain, v.U_eps, Part_Failure_Threshold);
+}
+
+template <class VALUES>
+void Check_Plate_Sites(const END_PLATE& joint, std::span<VALUES> sites, COMBINATION_RESULT& r, PLATE_STATE& state)
+{
+    const PLATE_STRENGTHS s = Plate_Strengths(joint);
+    constexpr bool element_site = std::is_same_v<VALUES, FE_ELEMENT_VALUES>;
+    for (VALUES& v : sites) {
+        if ((v.Flags & FE_VALUES_NOT_CHECKED) != 0) {
+            continue;
+        }
+        if (joint.Plate_Check_Plastic == 0) {
+            if (!Check_Elastic_Site(joint, s, v, element_site)) {
+                state.error = true;
+            }
+        } else if (state.strength_missing || s.f_yd <= Negligible) {
+            state.strength_missing = true;
+            state.error = true;
+            continue;
+        } else {
+            Check_Plastic_Site(joint, s, v);
+        }
+        r.Plate_Stress = Running_Maximum(r.Plate_Stress, v.U_Sigma, Part_Failure_Threshold);
+        if (joint.Check_Contact_Pressure != 0 && v.B_z > Negligible) {
+            v.U_bz = s.f_yd > Negligible ? Snap_Utilisation(v.B_z / s.f_yd) : Failed_Utilisation;
+            r.Contact_Pressure = Running_Maximum(r.Contact_Pressure, v.U_bz, Part_Failure_Threshold);
+        }
+    }
+    for (VALUES& v : sites) {
+        if ((v.Flags & FE_VALUES_NOT_CHECKED) != 0) {
+            continue;
+        }
+        double U_p = v.U_p; // starts at the FE analysis' own utilisation
+        U_p = Running_Maximum(U_p, v.U_Sigma, Part_Failure_Threshold);
+        U_p = Running_Maximum(U_p, v.U_bz, Part_Failure_Threshold);
+        Take_Plastic_Node_Values(v, r, U_p);
+        v.U_p = U_p;
+        r.Plate = Running_Maximum(r.Plate, U_p, Part_Failure_Threshold);
+    }
+    if (r.Plate <= Part_Failure_Threshold) {
+        state.error = true;
+    }
+}
+
+/// F_t extremes (N) into the combination and the running maximum of the bolts' strain utilisation.
+void Take_Bolt_Extremes(END_PLATE& joint, int index, COMBINATION_RESULT& r, PLATE_STATE& state)
+{
+    LOAD_COMBINATION& c = joint.Combinations[index];
+    const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
+    double F_min = 0.0, F_max = 0.0;
+    for (std::size_t i = 0; i < bolts.size(); ++i) {
+        F_min = i == 0 ? bolts[i].F_t : std::min(F_min, bolts[i].F_t);
+        F_max = i == 0 ? bolts[i].F_t : std::max(F_max, bolts[i].F_t);
+        r.Bolt_Strain = Running_Maximum(r.Bolt_Strain, bolts[i].U_wt, Part_Failure_Threshold);
+    }
+    r.Bolt_Strain = Snap_Utilisation(r.Bolt_Strain);
+    c.F_t_Min = Newton_per_Kilonewton * F_min;
+    c.F_t_Max = Newton_per_Kilonewton * F_max;
+    if (r.Bolt_Strain < Part_Failure_Threshold) {
+        state.error = true;
+    }
+}
+
+/// The plastic limit force F_t,f of a bolt, N.
+double Plastic_Limit_Force(const END_PLATE& joint, int i)
+{
+    return joint.Bolt_Utilisation_Factor * joint.Bolts[i].Ft_Rd_Gamma;
+}
+
+/// With plastic bolts: U_pl,min of the FE analysis and the case that every bolt reached its plastic limit.
+void Judge_Plastic_Bolts(END_PLATE& joint, int index, COMBINATION_RESULT& r, std::FILE* list, int detail)
+{
+    if (joint.Plastic_Bolts == 0) {
+        return;
+    }
+    const FE_COMBINATION_SUMMARY* summary = index < static_cast<int>(joint.FE_Results.FE_Combination_Results.size())
+                                                ? &joint.FE_Results.FE_Combination_Results[index]
+                                                : nullptr;
+    if (joint.Min_Plastic_Utilisation != 0 && summary != nullptr) {
+        r.Min_Plastic = summary->U_pl_Min;
+    }
+    const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
+    const int n = std::min(static_cast<int>(bolts.size()), std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts));
+    int plastified = 0;
+    for (int i = 0; i < n; ++i) {
+        if (bolts[i].F_t > Plastic_Limit_Force(joint, i) * Kilonewton_per_Newton - Negligible) {
+            ++plastified;
+        }
+    }
+    if (n > 0 && plastified == n) {
+        constexpr int all_plastic_error =
+            COMBINATION_ALL_BOLTS_PLASTIC | COMBINATION_PLATE_CHECK_IMPOSSIBLE | COMBINATION_FE_UNUSABLE;
+        r.Plate = Failed_Utilisation;
+        r.Error |= all_plastic_error | (joint.Check_Bolts != 0 ? COMBINATION_BOLT_CHECK_IMPOSSIBLE : 0);
+        joint.Combinations[index].F_t_Min = joint.Combinations[index].F_t_Max = 0.0;
+        if (detail >= 1) {
+            Write_Check_Error_Line(list, "FEM: Schrauben zu schwach, alle Schrauben plastiziert !!", detail);
+        }
+    }
+    if (r.Bolt_Strain > 1.0 + Negligible && detail >= 1) {
+        Write_Check_Error_Line(list, "FEM: Schrauben zu schwach, Ausnutzung aus Dehnung überschritten !!", detail);
+    }
+}
+
+/// The envelopes over the combinations of every checked site of the evaluation kind.
+void Update_Plate_Envelopes(END_PLATE& joint, int index)
+{
+    END_PLATE_FE_RESULTS& results = joint.FE_Results;
+    if (joint.FE_Option_1 != 0) {
+        const std::span<FE_NODE_VALUES> values = Combination_Node_Values(results, index);
+        for (std::size_t i = 0; i < values.size() && i < results.Node_Results.size(); ++i) {
+            if ((values[i].Flags & FE_VALUES_NOT_CHECKED) == 0) {
+                Update_Node_Result_Envelope(&values[i], &results.Node_Results[i].Envelope, nullptr,
+                                            Plate_Envelope_Utilisation);
+            }
+        }
+        return;
+    }
+    const std::span<FE_ELEMENT_VALUES> values = Combination_Element_Values(results, index);
+    for (std::size_t i = 0; i < values.size() && i < results.Element_Results.size(); ++i) {
+        if ((values[i].Flags & FE_VALUES_NOT_CHECKED) == 0) {
+            Update_Element_Result_Envelope(&values[i], &results.Element_Results[i].Envelope, nullptr,
+                                           Plate_Envelope_Utilisation);
+        }
+    }
+}
+
+/// The result kinds of the plots (mask 0x1) or tables (mask 0x2) that are chosen and that this check fills.
+int FE_Output_Mask(const END_PLATE& joint, bool tables)
+{
+    int allowed = FE_OUT_DEFLECTION | FE_OUT_MOMENTS | FE_OUT_SHEAR_FORCES | FE_OUT_CONTACT_PRESSURE |
+                  FE_OUT_PRINCIPAL_MOMENTS | FE_OUT_PRINCIPAL_SHEAR;
+    if (tables) {
+        allowed |= FE_OUT_BOLT_FORCES | FE_OUT_HIDDEN_15;
+    }
+    if (joint.Check_Mode != CHECK_MODE_FE_ONLY && joint.Check_Plate_Stress != 0) {
+        allowed |= FE_OUT_UTILISATIONS;
+        if (joint.Plate_Check_Plastic == 0) {
+            allowed |= FE_OUT_STRESSES;
+        }
+        if (Is_Plastic_Analysis(joint) != 0) {
+            allowed |= FE_OUT_PLASTIC_EDGE_STRAIN | FE_OUT_PLASTIC_UTILISATION;
+        }
+    }
+    const int chosen = joint.FE_Output_Selected & (tables ? joint.FE_Output_Table : joint.FE_Output_Contour);
+    const int wanted = tables ? static_cast<int>(FE_Table_Wanted) : static_cast<int>(FE_Output_Wanted);
+    int mask = wanted | (chosen & allowed);
+    if (tables && joint.Print_Options.design_values != 0) {
+        mask |= FE_Table_Governing_Rows; // the optimised table of the FE results
+    }
+    return mask;
+}
+
+void Write_FE_Output(const END_PLATE& joint, int index, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < 1) {
+        return;
+    }
+    End_OLI_Paragraph(list);
+    Write_FE_Result_Output(index, 0, &joint, FE_Output_Mask(joint, false), list);
+    Write_End_Plate_Force_Tables(index, 0, &joint.FE_Results, FE_Output_Mask(joint, true), list, joint.FE_Option_1, 0,
+                                 joint.Print_Options.intermediate_results != 0 ? 1 : 0);
+}
+
+void Write_FE_Summary(const END_PLATE& joint, int index, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < 1 || joint.Print_Options.intermediate_results == 0 ||
+        index >= static_cast<int>(joint.FE_Results.FE_Combination_Results.size())) {
+        return;
+    }
+    const FE_COMBINATION_SUMMARY& s = joint.FE_Results.FE_Combination_Results[index];
+    const char* p = OLI_Line_Prefix;
+    constexpr double per_mille = 1000.0, accuracy_shown = 0.0001;
+    Write_OLI_Text(list, "%s╬_FEM-Berechnung\n", p);
+    Write_OLI_Text(list, "%sAnzahl Iterationsschritte %d von %d", p, s.Iterations, joint.Max_Iterations);
+    if (s.Accuracy > accuracy_shown) {
+        Write_OLI_Text(list, ", Genauigkeit %.1lfë", s.Accuracy * per_mille);
+        if (s.Accuracy * per_mille > joint.Tolerance * per_mille + Negligible) {
+            Write_OLI_Text(list, " > %.0lfë %s", joint.Tolerance * per_mille, Get_Purple_Alarm_Mark());
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    const int n = std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts);
+    int preloaded = 0;
+    for (int i = 0; i < n; ++i) {
+        preloaded += joint.Bolts[i].Preload > Negligible ? 1 : 0;
+    }
+    bool line = false;
+    if (preloaded >= 1) {
+        Write_OLI_Text(list, "%s%d Schrauben vorgespannt", p, preloaded);
+        line = true;
+    } else if (joint.Plastic_Bolts != 0) {
+        Write_OLI_Text(list, "%skeine Schraube vorgespannt", p);
+        line = true;
+    }
+    if (joint.Plastic_Bolts != 0) {
+        const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
+        int q = 0;
+        for (int i = 0; i < std::min(n, static_cast<int>(bolts.size())); ++i) {
+            q += std::fabs(bolts[i].F_t - Plastic_Limit_Force(joint, i) * Kilonewton_per_Newton) < Negligible ? 1 : 0;
+        }
+        Write_OLI_Text(list, ", ");
+        if (q == 0) {
+            Write_OLI_Text(list, "keine Schraube plastiziert");
+        } else if (q < n) {
+            Write_OLI_Text(list, "%d Schraube%s plastiziert", q, q > 1 ? "n" : "");
+        } else {
+            Write_OLI_Text(list, "alle Schrauben plastiziert");
+        }
+    }
+    if (line) {
+        Write_OLI_Text(list, "\n");
+    }
+    Write_OLI_Text(list, "%sSumme der Kräfte aus äußeren Lasten %.1lf kN\n", p, s.External_Sum);
+    Write_OLI_Text(list, "%sSumme der Schraubenkräfte %.1lf kN\n", p, s.Bolt_Sum);
+    Write_OLI_Text(list, "%sSumme der Bettungsreaktionen %.1lf kN\n", p, s.Bedding_Sum);
+    constexpr double mm2_per_cm2_percent = 10000.0; // cm² over mm², in per cent
+    const double plate_area = joint.Plate.B * joint.Plate.L;
+    Write_OLI_Text(list, "%sPressungsfläche %.1lf cm²  =  %.2lf%% der Stirnplattenfläche\n", p, s.Contact_Area,
+                   plate_area > Negligible ? s.Contact_Area / plate_area * mm2_per_cm2_percent : 0.0);
+    Write_OLI_Text(list,
+                   "%sRotationsebene bzgl. des Profilschwerpunkts u╬\\z,m╬r = %.3lf mm, ┌╬\\y╬r = %.3lf°, "
+                   "┌╬\\z╬r = %.3lf°\n",
+                   p, s.U_z_m, s.Phi_y, s.Phi_z);
+    Write_OLI_Text(list, "%sRotationswinkel des Stirnplattenstoßes 2%s┌╬\\y╬r = %.3lf°, 2%s┌╬\\z╬r = %.3lf°\n", p,
+                   OLI_Times_Sign, 2.0 * s.Phi_y, OLI_Times_Sign, 2.0 * s.Phi_z);
+    if (s.U_pl_Min > Negligible) {
+        Write_OLI_Text(list, "%suntere Grenze der plastischen Ausnutzung der Verbindung U╬\\pl,min╬r = %.3lf\n", p,
+                       s.U_pl_Min);
+    }
+    Add_OLI_Vertical_Space(Check_Block_Space);
+}
+
+/// The 1-based number of the first site whose plate utilisation is the maximum (1 when none).
+template <class VALUES>
+int Governing_Site(std::span<const VALUES> sites, double plate)
+{
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        if (std::fabs(sites[i].U_p - plate) < Same_Utilisation) {
+            return static_cast<int>(i) + 1;
+        }
+    }
+    return 1;
+}
+
+void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const COMBINATION_RESULT& r = joint.Combination_Results[index];
+    const char* p = OLI_Line_Prefix;
+    const char* mark = Result_Line_Mark(detail);
+    bool written = false;
+    if (r.Plate > Negligible) {
+        const bool nodes = joint.FE_Option_1 != 0;
+        const int site = nodes ? Governing_Site(Combination_Node_Values(joint.FE_Results, index), r.Plate)
+                               : Governing_Site(Combination_Element_Values(joint.FE_Results, index), r.Plate);
+        Write_OLI_Text(list, "%s%sAusnutzung der Stirnplatte [%s %d]╬r  U╬\\max╬r", p, mark, nodes ? "Kno" : "Ele",
+                       site);
+        Write_Utilisation_Tail(list, r.Plate);
+        written = true;
+    }
+    if (r.Bolt_Strain > Negligible) {
+        const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
+        int bolt = 1;
+        for (std::size_t i = 0; i < bolts.size(); ++i) {
+            if (std::fabs(bolts[i].U_wt - r.Bolt_Strain) < Same_Utilisation) {
+                bolt = static_cast<int>(i) + 1;
+                break;
+            }
+        }
+        Write_OLI_Text(list, "%s%sAusnutzung der Schrauben aus Dehnung [Schraube %d]╬r  U╬\\s,max╬r", p, mark, bolt);
+        Write_Utilisation_Tail(list, r.Bolt_Strain);
+        written = true;
+    }
+    if (r.Min_Plastic > Negligible) {
+        Write_OLI_Text(list, "%s%sminimale plastische Ausnutzung der Verbindung╬r  U╬\\pl,min╬r", p, mark);
+        Write_Utilisation_Tail(list, r.Min_Plastic);
+        written = true;
+    }
+    if (r.Plastic_Bolt_Forces > Negligible) {
+        Write_OLI_Text(list, "%s%splastische Ausnutzung der Schraubenzugkräfte╬r  U╬\\pl,t,s╬r", p, mark);
+        Write_Utilisation_Tail(list, r.Plastic_Bolt_Forces);
+        written = true;
+    }
+    const auto& summaries = joint.FE_Results.FE_Combination_Results;
+    if (written && index < static_cast<int>(summaries.size())) {
+        constexpr double per_mille = 1000.0;
+        const double accuracy = summaries[index].Accuracy * per_mille, limit = joint.Tolerance * per_mille;
+        if (accuracy > limit + Negligible) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "FEM: Genauigkeitsgrenze bei der iterativen Berechnung überschritten (%.0lfë > %.0lfë)",
+                          accuracy, limit);
+            Write_OLI_Purple_Warning_Line(list, text);
+        }
+    }
+}
+
+} // namespace
+
+double Calc_Plastic_Bolt_Force_Utilisation(const END_PLATE& joint, int index, double bolt_strain, double current)
+{
+    const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
+    const int n = std::min(static_cast<int>(bolts.size()), std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts));
+    int below = 0;
+    double rho = -1.0; // unset
+    double S = 0.0, D = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const END_PLATE_BOLT& bolt = joint.Bolts[i];
+        const double R = Plastic_Limit_Force(joint, i);
+        const double F = Newton_per_Kilonewton * bolts[i].F_t;
+        const double w = bolts[i].W_t;
+        const bool below_limit = F < R - Negligible;
+        below += below_limit ? 1 : 0;
+        const bool preloaded = bolt.Preload > Negligible;
+        double C = 0.0;
+        if (w > Negligible) {
+            const double F_elastic = preloaded || !below_limit ? w * bolt.Spring_Stiffness : F;
+            if (R > Negligible) {
+                const double ratio = F_elastic / R;
+                rho = rho < 0.0 ? ratio : std::min(rho, ratio);
+            }
+            C = preloaded ? std::min(F_elastic, F) : F;
+        }
+        S += C;
+        if (bolt_strain <= Negligible) {
+            D += R;
+        } else {
+            const double C_strain = C / bolt_strain;
+            D += C_strain >= R ? R : std::max(C_strain, C);
+        }
+    }
+    double U = D > Negligible ? S / D : current;
+    if (below > 0 && rho > 1.0) {
+        rho = 1.0;
+    }
+    return rho > U ? rho : U;
+}
+
+int Evaluate_Combination_Plate(END_PLATE& joint, int index, std::FILE* list, int detail)
+{
+    COMBINATION_RESULT& r = joint.Combination_Results[index];
+    PLATE_STATE state;
+    Take_Bolt_Extremes(joint, index, r, state);
+    if (joint.Check_Mode != CHECK_MODE_FE_ONLY && joint.Check_Plate_Stress != 0) {
+        if (joint.FE_Option_1 != 0) {
+            Check_Plate_Sites(joint, Combination_Node_Values(joint.FE_Results, index), r, state);
+        } else {
+            Check_Plate_Sites(joint, Combination_Element_Values(joint.FE_Results, index), r, state);
+        }
+    }
+    Judge_Plastic_Bolts(joint, index, r, list, detail);
+    if (state.error) {
+        r.Error |= COMBINATION_FE_UNUSABLE | COMBINATION_PLATE_CHECK_IMPOSSIBLE;
+        r.Plate = Failed_Utilisation;
+        Write_Check_Error_Line(list, "Stirnplatte: Fehler beim Spannungsnachweis !!", detail);
+    }
+    Update_Plate_Envelopes(joint, index);
+    Write_FE_Output(joint, index, list, detail);
+    Write_FE_Summary(joint, index, list, detail);
+    if (joint.Plastic_Bolts != 0 && joint.Plastic_Bolt_Force_Utilisation != 0 && joint.Bolt_Count > 0) {
+        r.Plastic_Bolt_Forces = Calc_Plastic_Bolt_Force_Utilisation(joint, index, r.Bolt_Strain, r.Plastic_Bolt_Forces);
+    }
+    Write_Plate_Result_Lines(joint, index, list, detail);
+    Close_Check_Section(list);
+    return state.error ? 1 : 0;
+}

@@ -1,0 +1,217 @@
+#include "end_plate/checks/single_bolt_checks.h"
+
+#include "connections/bolts/bearing_connection.h"
+#include "connections/bolts/shear_connection.h"
+#include "connections/bolts/tension_connection.h"
+#include "report/text/verdict_marks.h"
+#include "standards/materials/steel_material.h"
+
+#include <cmath>
+
+namespace {
+
+/// Forces at or below this (N) are not present.
+constexpr double Negligible_Force = 0.001;
+/// Resistances at or below this (N) are no resistance.
+constexpr double No_Resistance = 0.001;
+/// EN 1993-1-8 Table 3.4: F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd) <= 1.
+constexpr double Interaction_Divisor = 1.4;
+
+/// The bolt as the connection checks see it: in the fire situation with user strengths reduced by k_b,θ.
+FASTENER Bolt_for_Check(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings)
+{
+    FASTENER copy;
+    Copy_Fastener(&bolt, &copy);
+    if (settings.Fire != 0) {
+        copy.User_Grade = 1;
+        copy.F_yb *= settings.Bolt_Fire_Factor;
+        copy.F_ub *= settings.Bolt_Fire_Factor;
+    }
+    return copy;
+}
+
+/// The end plate as the connection checks see it: in the fire situation its six strengths reduced by k_b,θ
+/// (EN 1993-1-2 D.1 reduces bearing and punching by the bolt factor), checked for its thickness.
+STEEL_PLATE Plate_for_Check(const STEEL_PLATE& plate, const BOLT_CHECK_SETTINGS& settings)
+{
+    STEEL_PLATE copy;
+    Copy_Plate(&plate, &copy);
+    if (settings.Fire != 0) {
+        STEEL_MATERIAL& m = copy.Material;
+        const double k = settings.Bolt_Fire_Factor;
+        m.Fy_Range1 *= k;
+        m.Fu_Range1 *= k;
+        m.Fy_Range2 *= k;
+        m.Fu_Range2 *= k;
+        m.Fy_Range3 *= k;
+        m.Fu_Range3 *= k;
+        m.User_Values = 1;
+        Check_Steel_Material(&m, copy.T, nullptr, 0, "");
+    }
+    return copy;
+}
+
+/// The list of the detailed connection texts: only from detail 2.
+std::FILE* Detail_List(std::FILE* list, int detail)
+{
+    return detail >= 2 ? list : nullptr;
+}
+
+/// One bearing direction: e1 along the force, e2 across it; |T| / F_b,Rd, or -1 when the check is not possible.
+double Check_Bearing_Direction(const BOLTED_BEARING_CONNECTION& setup, double e1, double e2, double pitch, double T,
+                               const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail, double* F_b_Rd)
+{
+    BOLTED_BEARING_CONNECTION connection = setup;
+    connection.E1 = e1;
+    connection.E2 = e2;
+    connection.P1 = pitch;
+    connection.P2 = pitch;
+    if (Validate_Bolted_Bearing_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
+        Write_OLI_Data_Check_Error_Line(list, "");
+        return Failed_Utilisation;
+    }
+    if (Check_Bolted_Bearing_Connection(&connection, Detail_List(list, detail), detail - 1) != 0 ||
+        connection.Resistance <= No_Resistance) {
+        Write_OLI_Calculation_Error_Line(list, "");
+        return Failed_Utilisation;
+    }
+    *F_b_Rd = connection.Resistance;
+    return Snap_Utilisation(std::fabs(T) / connection.Resistance);
+}
+
+} // namespace
+
+double Snap_Utilisation(double U)
+{
+    constexpr double snap_limit = 1.001;
+    return U > 1.0 && U < snap_limit ? 1.0 : U;
+}
+
+double Running_Maximum(double r, double u, double failure_threshold)
+{
+    if (r > Part_Failure_Threshold && (u > r || u < failure_threshold)) {
+        return u;
+    }
+    return r;
+}
+
+BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
+                                   bool has_tension, std::FILE* list, int detail)
+{
+    BOLT_SHEAR_RESULT result;
+    BOLTED_SHEAR_CONNECTION connection;
+    Init_Bolted_Shear_Connection(&connection);
+    connection.Use_Eurocode_Values = 0;
+    connection.Gamma_M2 = settings.Gamma_M2;
+    connection.Gamma_M3 = settings.Gamma_M3;
+    connection.Fastener = Bolt_for_Check(bolt, settings);
+    connection.Bolt_Count = 1;
+    connection.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
+    connection.Has_Tension = has_tension ? 1 : 0;
+    connection.F_t_Ed = F_t; // reduces the slip resistance (EN 1993-1-8 (3.8a))
+    if (Validate_Bolted_Shear_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
+        Write_OLI_Data_Check_Error_Line(list, "");
+        result.Failed = 1;
+    } else if (Check_Bolted_Shear_Connection(&connection, Detail_List(list, detail), detail - 1) != 0) {
+        Write_OLI_Calculation_Error_Line(list, "");
+        result.Failed = 1;
+    }
+    result.F_v_Rd = connection.Shear_Resistance;
+    result.F_t_Rd = connection.Tension_Resistance;
+    // A shear force without a shear resistance is a failure, not a utilisation of 0.
+    if (result.Failed == 0 && result.F_v_Rd <= No_Resistance) {
+        result.Failed = 1;
+    }
+    if (result.Failed != 0) {
+        result.U_v = result.U_vt = Failed_Utilisation;
+        return result;
+    }
+    result.U_v = Snap_Utilisation(T / result.F_v_Rd);
+    double u_t = result.F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / result.F_t_Rd) : 0.0;
+    if (settings.Plastic_Bolts != 0 && u_t > 1.0) {
+        u_t = 1.0; // the plastic FE model limits the bolt force; its tension is judged by punching alone
+    }
+    if (result.U_v > 0.0 && u_t > 0.0) {
+        result.U_t = u_t;
+        result.U_vt = Snap_Utilisation(result.U_v + u_t / Interaction_Divisor);
+    } else {
+        result.U_vt = result.U_v;
+    }
+    return result;
+}
+
+BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& plate,
+                                       const BOLT_CHECK_SETTINGS& settings, const BOLT_BEARING_GEOMETRY& geometry,
+                                       double T_y, double T_z, std::FILE* list, int detail)
+{
+    BOLTED_BEARING_CONNECTION setup;
+    Init_Bolted_Bearing_Connection(&setup);
+    setup.Use_Eurocode_Values = 0;
+    setup.Gamma_M2 = settings.Gamma_M2;
+    setup.Fastener = Bolt_for_Check(bolt, settings);
+    setup.Plate = Plate_for_Check(plate, settings);
+    setup.Rows = 1;
+    setup.Bolts_per_Row = 1;
+    setup.Packing_Thickness = 0.0;
+    setup.Single_Row_Rule = 0; // the end plate is not a single-lap joint
+    setup.Shear_Planes = 1;
+
+    BOLT_BEARING_RESULT result;
+    if (std::fabs(T_z) > Negligible_Force) {
+        result.U_bz = Check_Bearing_Direction(setup, geometry.Edge_Y, geometry.Edge_X, geometry.Pitch, T_z, settings,
+                                              list, detail, &result.F_b_Rd_z);
+    }
+    if (std::fabs(T_y) > Negligible_Force) {
+        result.U_by = Check_Bearing_Direction(setup, geometry.Edge_X, geometry.Edge_Y, geometry.Pitch, T_y, settings,
+                                              list, detail, &result.F_b_Rd_y);
+    }
+    if (result.U_bz < Part_Failure_Threshold || result.U_by < Part_Failure_Threshold) {
+        result.Failed = 1;
+        result.U_b = Failed_Utilisation;
+    } else if (result.U_bz > Negligible_Force || result.U_by > Negligible_Force) {
+        result.U_b = std::sqrt(result.U_bz * result.U_bz + result.U_by * result.U_by);
+    }
+    return result;
+}
+
+BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& plate,
+                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool with_shear,
+                                       std::FILE* list, int detail)
+{
+    BOLTED_TENSION_CONNECTION connection;
+    Init_Bolted_Tension_Connection(&connection);
+    connection.Use_Eurocode_Values = 0;
+    connection.Gamma_M2 = settings.Gamma_M2;
+    connection.Fastener = Bolt_for_Check(bolt, settings);
+    connection.Bolt_Count = 1;
+    connection.Plate = Plate_for_Check(plate, settings);
+    connection.Check_Punching = 1;
+    connection.Check_Tension = settings.Plastic_Bolts != 0 ? 0 : 1;
+
+    BOLT_TENSION_RESULT result;
+    if (Validate_Bolted_Tension_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
+        Write_OLI_Data_Check_Error_Line(list, "");
+        result.Failed = 1;
+    } else if (Check_Bolted_Tension_Connection(&connection, Detail_List(list, detail), detail - 1) != 0 ||
+               connection.Resistance <= No_Resistance) {
+        Write_OLI_Calculation_Error_Line(list, "");
+        result.Failed = 1;
+    }
+    if (result.Failed != 0) {
+        result.U_tp = Failed_Utilisation;
+    } else {
+        result.F_tp_Rd = connection.Resistance;
+        result.U_tp = Snap_Utilisation(F_t / connection.Resistance);
+    }
+    if (settings.Plastic_Bolts != 0 && !with_shear) {
+        // The elastic tension utilisation, quietly: tension of the bolt alone.
+        BOLTED_TENSION_CONNECTION elastic = connection;
+        elastic.Check_Tension = 1;
+        elastic.Check_Punching = 0;
+        elastic.Resistance = 0.0;
+        const bool ok =
+            Check_Bolted_Tension_Connection(&elastic, nullptr, 0) == 0 && elastic.Resistance > No_Resistance;
+        result.U_t = ok ? F_t / elastic.Resistance : Failed_Utilisation;
+    }
+    return result;
+}

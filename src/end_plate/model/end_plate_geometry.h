@@ -1,0 +1,19 @@
+#pragma once
+// The geometry check of an end-plate joint: makes the record consistent and reports what cannot be calculated.
+// It runs after every change — at the end of reading and of setting defaults, in every recalculation, after the
+// pages return, after an import, and at the head of the output list, where its findings become list lines.
+//
+// It checks the embedded records, places the profile on the plate, builds the plate outline and the generated
+// bolt arrangements, tests profile, bolts and openings against the plate, checks the bolt distances
+// (EN 1993-1-8 Table 3.3), sets the standard FE and plastic parameters, derives the bolt resistances, preloads and
+// spring stiffnesses, the fire reduction factors (EN 1993-1-2 Annex D) and the single fillet welds.
+
+#include <cstdio>
+
+struct END_PLATE;
+
+/// Returns 1 when the joint cannot be calculated as entered, else 0; warnings do not change the result. Every
+/// finding is reported and the check goes on, so that one call lists every problem. With an output list the
+/// findings become list lines; with show also host message boxes. detail > 0 asks the spacing check for detailed
+/// output and is handed to the fire validation.
+int Check_End_Plate_Geometry(END_PLATE* record, std::FILE* output, int detail, int show);

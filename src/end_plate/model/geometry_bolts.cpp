@@ -1,0 +1,335 @@
+// The bolts of the geometry check: the generated arrangements (regular rows and columns, a circle round the
+// centroid), the bolts against plate, profile, weld and opening, and their distances (EN 1993-1-8 Table 3.3).
+
+#include "end_plate/model/geometry_check_steps.h"
+
+#include "geometry/polygon_offset.h"
+#include "geometry/segments.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "standards/materials/fastener_resistance.h"
+#include "standards/materials/steel_grades.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numbers>
+
+namespace end_plate_geometry {
+
+namespace {
+
+/// mm: a spacing, radius or remaining edge below this counts as none.
+constexpr double Least_Length = 0.001;
+/// Throat above which the fillet weld is drawn round the profile, mm.
+constexpr double Least_Weld_Throat = 0.1;
+/// Vertical space before the spacing heading, cm.
+constexpr double Heading_Space = 0.3;
+/// EN 1993-1-8 Table 3.3: edge distances of at least 1.2 d0; the FE model also wants the washer on the plate.
+constexpr double Edge_Factor_FE = 1.2;
+
+int Used_Spacings(int count)
+{
+    return std::clamp(count - 1, 0, Max_Bolt_Spacings);
+}
+
+double Sum_Spacings(const double spacings[], int used)
+{
+    double sum = 0.0;
+    for (int i = 0; i < used; ++i) {
+        sum += spacings[i];
+    }
+    return sum;
+}
+
+/// Equal spacings over the length between the two edge distances; reports false when nothing remains.
+bool Distribute(double spacings[], int count, double length, double edge)
+{
+    const int used = Used_Spacings(count);
+    const double remaining = length - 2.0 * edge;
+    for (int i = 0; i < Max_Bolt_Spacings; ++i) {
+        spacings[i] = i < used ? remaining / used : 0.0;
+    }
+    return count < 2 || remaining >= Least_Length;
+}
+
+/// Spacings below the least length become 0; returns the far edge distance.
+double Far_Edge(double spacings[], int count, double length, double edge)
+{
+    const int used = Used_Spacings(count);
+    for (int i = 0; i < used; ++i) {
+        if (spacings[i] < Least_Length) {
+            spacings[i] = 0.0;
+        }
+    }
+    return length - edge - Sum_Spacings(spacings, used);
+}
+
+void Report_Too_Many_Bolts(GEOMETRY_CHECK& check, bool regular)
+{
+    char text[80];
+    if (regular) {
+        std::snprintf(text, sizeof text, "maximale Schraubenanzahl (%d) erreicht", Max_End_Plate_Bolts);
+    } else {
+        std::snprintf(text, sizeof text, "maximale Schraubenanzahl erreicht");
+    }
+    Report_Data_Error(check, "maximale Schraubenanzahl", text);
+}
+
+void Place_Regular_Bolts(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    const int nx = std::max(r.Bolts_X, 0);
+    const int ny = std::max(r.Bolts_Y, 0);
+    bool spacing_ok = true;
+    if (r.Distribute_Evenly != 0) {
+        r.Edge_Right = r.Edge_Left;
+        r.Edge_Bottom = r.Edge_Top;
+        spacing_ok =
+            Distribute(r.Spacing_X, nx, r.Plate.B, r.Edge_Left) && Distribute(r.Spacing_Y, ny, r.Plate.L, r.Edge_Top);
+    } else {
+        r.Edge_Right = Far_Edge(r.Spacing_X, nx, r.Plate.B, r.Edge_Left);
+        r.Edge_Bottom = Far_Edge(r.Spacing_Y, ny, r.Plate.L, r.Edge_Top);
+        spacing_ok = r.Edge_Right >= Least_Length && r.Edge_Bottom >= Least_Length;
+    }
+    if (!spacing_ok) {
+        Report_Data_Error(check, "Schraubenabstände", "Schraubenabstände zu gering");
+    }
+    const long long wanted = static_cast<long long>(nx) * ny;
+    int count = 0;
+    double y = r.Edge_Top;
+    for (int j = 0; j < ny && count < Max_End_Plate_Bolts; ++j) {
+        double x = r.Edge_Left;
+        for (int i = 0; i < nx && count < Max_End_Plate_Bolts; ++i) {
+            r.Bolts[count].X = x;
+            r.Bolts[count].Y = y;
+            ++count;
+            x += i < Max_Bolt_Spacings ? r.Spacing_X[i] : 0.0;
+        }
+        y += j < Max_Bolt_Spacings ? r.Spacing_Y[j] : 0.0;
+    }
+    r.Bolt_Count = count;
+    if (wanted > Max_End_Plate_Bolts) {
+        Report_Too_Many_Bolts(check, true);
+    }
+}
+
+void Place_Circle_Bolts(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    const int n = r.Circle_Bolt_Count;
+    if (n < 1 || r.Circle_Radius <= Least_Length) {
+        return;
+    }
+    const int count = std::min(n, Max_End_Plate_Bolts);
+    for (int i = 0; i < count; ++i) {
+        const double angle = 2.0 * std::numbers::pi * i / n;
+        r.Bolts[i].X = r.Centroid_On_Plate_X + r.Circle_Radius * std::sin(angle);
+        r.Bolts[i].Y = r.Centroid_On_Plate_Y + r.Circle_Radius * std::cos(angle);
+    }
+    r.Bolt_Count = count;
+    if (n > Max_End_Plate_Bolts) {
+        Report_Too_Many_Bolts(check, false);
+    }
+}
+
+/// Where a washer point lies against the profile.
+enum PROFILE_HIT : int
+{
+    HIT_NONE = 0,
+    HIT_PROFILE = 1,     ///< on the section (or on the wall of a hollow section)
+    HIT_OPENING = 2,     ///< inside the cut-out opening
+    HIT_INSIDE_TUBE = 3, ///< inside a hollow section that is not cut out
+};
+
+PROFILE_HIT Locate_against_Profile(const GEOMETRY_CHECK& check, double x, double y)
+{
+    const END_PLATE& r = check.Record;
+    if (r.Cut_Out != 0 && Is_Inside(check.Opening, x, y, 0.0) != 0) {
+        return HIT_OPENING;
+    }
+    if (Is_Inside(check.Profile, x, y, Point_Tolerance) == 0) {
+        return HIT_NONE;
+    }
+    if (check.Profile_Inner.Count() > 0 && Is_Inside(check.Profile_Inner, x, y, -Point_Tolerance) != 0) {
+        return r.Cut_Out != 0 ? HIT_NONE : HIT_INSIDE_TUBE;
+    }
+    return HIT_PROFILE;
+}
+
+void Report_Bolt_on_Profile(GEOMETRY_CHECK& check)
+{
+    const STEEL_PROFILE& profile = check.Record.Profile;
+    if (profile.kind == PROFILE_EDITOR) {
+        Report_Data_Error(check, "Schraube auf/in dem Profil", "Schraube auf/in dem Profil");
+    } else if (Is_Hollow_Profile(profile) != 0) {
+        Report_Data_Error(check, "Schraube auf dem Hohlprofil", "Schraube auf dem Hohlrofil");
+    } else {
+        Report_Data_Error(check, "Schraube auf dem Profil", "Schraube auf dem Profil");
+    }
+}
+
+bool Is_Weathering_Steel(const STEEL_MATERIAL& steel)
+{
+    char name[Steel_Grade_Name_Length + 1] = {};
+    Copy_String_Bounded(name, Get_Steel_Grade_Name(steel.User_Values, steel.Grade_Index), sizeof name);
+    Trim_Blanks(name);
+    return std::strcmp(name, "S235 W") == 0 || std::strcmp(name, "S355 W") == 0;
+}
+
+double Distance_to_Outline(const WORK_POLYGON& outline, double x, double y)
+{
+    double least = std::numeric_limits<double>::max();
+    const int n = outline.Count();
+    for (int k = 0; k < n; ++k) {
+        const int k2 = Next_Index(k, n);
+        least = std::min(least,
+                         Calc_Point_Segment_Distance(outline.X[k], outline.Y[k], outline.X[k2], outline.Y[k2], x, y));
+    }
+    return least;
+}
+
+double Distance_to_Other_Bolts(const END_PLATE& r, int i)
+{
+    double least = 0.0;
+    bool found = false;
+    for (int j = 0; j < r.Bolt_Count; ++j) {
+        if (j != i) {
+            const double d = std::hypot(r.Bolts[j].X - r.Bolts[i].X, r.Bolts[j].Y - r.Bolts[i].Y);
+            least = found ? std::min(least, d) : d;
+            found = true;
+        }
+    }
+    return least;
+}
+
+void Check_Spacing_Limits(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    std::FILE* out = check.Output;
+    const bool intermediate = r.Print_Options.intermediate_results != 0;
+    const int weathering = Is_Weathering_Steel(r.Plate.Material) ? 1 : 0;
+    int findings = 0;
+    for (int i = 0; i < r.Bolt_Count; ++i) {
+        if (i == 0 && out != nullptr && intermediate) {
+            Add_OLI_Vertical_Space(Heading_Space);
+            Write_OLI_Text(out, "%s╬_Minimale Abstände der Schrauben auf der Stirnplatte\n", OLI_Line_Prefix);
+        }
+        const double e = Distance_to_Outline(check.Plate, r.Bolts[i].X, r.Bolts[i].Y);
+        const double p = Distance_to_Other_Bolts(r, i);
+        char label[32];
+        std::snprintf(label, sizeof label, "Schraube %d:", i + 1);
+        findings |= Check_Fastener_Spacing(r.Bolts[i].Fastener, r.Plate.T, e, p, SPACING_ACROSS, weathering, label, out,
+                                           0, intermediate && check.Detail > 0 ? 1 : 0, 1);
+    }
+    if ((findings & SPACING_MAXIMUM_EXCEEDED) != 0 && out != nullptr && intermediate) {
+        Write_OLI_Text(out, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ",
+                       OLI_Line_Prefix);
+        Write_OLI_Text(out, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
+    }
+    if ((findings & SPACING_MINIMUM_MISSED) != 0) {
+        check.Error = 1;
+        if (out != nullptr) {
+            Write_OLI_Text(out, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
+                           OLI_Line_Prefix, Get_Red_Alarm_Mark());
+            Write_OLI_Text(out, "%sSchraubenabstände am Stirnblech überprüfen %s\n", OLI_Line_Prefix,
+                           Get_Red_Alarm_Mark());
+        }
+        Show_Box(check, "Schraubenabstände am Stirnblech überprüfen !");
+    }
+}
+
+/// The FE model needs the bolts clear of the free edge: max(1.2 d0, d_p / 2) over the bolts.
+void Check_FE_Edge_Distance(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    if (r.Bolt_Count < 1 || check.Plate.Count() < 3) {
+        return;
+    }
+    double least = std::numeric_limits<double>::max();
+    double required = 0.0;
+    for (int i = 0; i < r.Bolt_Count; ++i) {
+        const FASTENER& f = r.Bolts[i].Fastener;
+        least = std::min(least, Distance_to_Outline(check.Plate, r.Bolts[i].X, r.Bolts[i].Y));
+        required = std::max({required, Edge_Factor_FE * (f.D + f.Clearance), 0.5 * f.D_p});
+    }
+    if (required > least) {
+        check.Warning = 1;
+        if (check.Output != nullptr) {
+            Write_OLI_Text(check.Output,
+                           "%sFEM: Der Schraubenabstand vom freien Blechrand ist zu gering (min e = %.1lf mm < %.1lf "
+                           "mm).\n",
+                           OLI_Line_Prefix, least, required);
+            Write_OLI_Text(check.Output, "%sDie Genauigkeit der Ergebnisse kann nicht gewährleistet werden %s\n",
+                           OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+        }
+    }
+}
+
+} // namespace
+
+void Generate_Bolt_Arrangement(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    if (r.Bolt_Arrangement == BOLTS_CIRCLE) {
+        Place_Circle_Bolts(check);
+    } else if (r.Bolt_Arrangement == BOLTS_REGULAR) {
+        Place_Regular_Bolts(check);
+    }
+    r.Bolt_Count = std::clamp(r.Bolt_Count, 0, Max_End_Plate_Bolts);
+    for (int i = r.Bolt_Count; i < Max_End_Plate_Bolts; ++i) {
+        r.Bolts[i].X = 0.0;
+        r.Bolts[i].Y = 0.0;
+    }
+}
+
+void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    WORK_POLYGON weld = check.Profile;
+    const bool weld_check = r.Weld.Kind == WELD_FILLET && r.Weld.Throat > Least_Weld_Throat &&
+                            r.Profile.kind != PROFILE_EDITOR && weld.Count() >= 3 &&
+                            Offset_Polygon(weld.X, weld.Y, r.Weld.Throat) == 0;
+    bool outside_found = false;
+    for (int i = 0; i < r.Bolt_Count; ++i) {
+        double x[8], y[8];
+        Get_Washer_Points(r.Bolts[i], x, y);
+        bool outside = false, on_profile = false, in_opening = false, in_tube = false, on_weld = false;
+        for (int k = 0; k < 8; ++k) {
+            outside = outside || Is_Inside(check.Plate, x[k], y[k], Point_Tolerance) == 0;
+            const PROFILE_HIT hit = Locate_against_Profile(check, x[k], y[k]);
+            on_profile = on_profile || hit == HIT_PROFILE;
+            in_opening = in_opening || hit == HIT_OPENING;
+            in_tube = in_tube || hit == HIT_INSIDE_TUBE;
+            on_weld = on_weld || (weld_check && Is_Inside(weld, x[k], y[k], 0.0) != 0);
+        }
+        if (outside && !outside_found) {
+            outside_found = true;
+            Report_Data_Error(check, "Schraube außerhalb der Stirnplatte", "Schraube liegt außerhalb der Stirnplatte");
+        }
+        if (on_profile) {
+            Report_Bolt_on_Profile(check);
+        }
+        if (in_opening) {
+            Report_Data_Error(check, "Schraube innerhalb der Öffnung", "Schraube liegt innerhalb der Öffnung");
+        }
+        if (in_tube) {
+            Report_Purple_Warning(check, "Schraube innerhalb des Hohlprofils");
+        }
+        if (on_weld && !on_profile) {
+            Report_Purple_Warning(check, "Schraube auf der Kehlnaht");
+        }
+    }
+}
+
+void Check_Bolt_Distances(GEOMETRY_CHECK& check)
+{
+    if (check.Record.Check_Bolt_Spacing != 0) {
+        Check_Spacing_Limits(check);
+    }
+    Check_FE_Edge_Distance(check);
+}
+
+} // namespace end_plate_geometry

@@ -1,0 +1,161 @@
+// The first steps of the geometry check: switches that follow from the profile kind, the embedded records, and the
+// reduction factors of the fire situation.
+
+#include "end_plate/model/geometry_check_steps.h"
+
+#include "fire/fire_reductions.h"
+#include "fire/steel_heating.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+#include "sections/profiles/profile_check.h"
+#include "standards/materials/steel_grades.h"
+
+namespace end_plate_geometry {
+
+namespace {
+
+/// Check_Plate masks of the end plate.
+constexpr int Plate_Mask_Rectangular = PLATE_CHECK_LENGTH | PLATE_CHECK_WIDTH | PLATE_CHECK_THICKNESS;
+constexpr int Plate_Mask_Round = Plate_Mask_Rectangular | PLATE_CHECK_ROUND;
+/// The material bits, checked while the plate has a grade of its own.
+constexpr int Plate_Mask_Material = 0x07;
+/// Polygonal plates without a uniform grade: the material and the two dimensions the outline does not give.
+constexpr int Plate_Mask_Polygonal = 0x07;
+constexpr int Plate_Mask_Polygonal_Editor = 0x05;
+
+/// °C: the joint is never taken colder than the room (EN 1993-1-2, 4.2.5.1: the fire starts at 20 °C).
+constexpr double Least_Joint_Temperature = 20.0;
+/// A ratio above this takes the joint temperature from the section temperature.
+constexpr double Ratio_Given_Limit = -0.001;
+/// °C: butt welds keep the strength of the parent metal up to 700 °C (EN 1993-1-2, 4.2.5.1 and Annex D).
+constexpr double Butt_Weld_Temperature_Limit = 700.01;
+
+double Ratio_or_Zero(double a, double b)
+{
+    return b > 0.0 ? a / b : 0.0;
+}
+
+int Plate_Check_Mask(const END_PLATE& record)
+{
+    switch (record.Plate_Shape) {
+    case PLATE_POLYGONAL:
+        if (record.Uniform_Steel_Used != 0) {
+            return 0;
+        }
+        return record.Profile.kind == PROFILE_EDITOR ? Plate_Mask_Polygonal_Editor : Plate_Mask_Polygonal;
+    case PLATE_ROUND:
+        return Plate_Mask_Round | (record.Uniform_Steel_Used == 0 ? Plate_Mask_Material : 0);
+    default:
+        return Plate_Mask_Rectangular | (record.Uniform_Steel_Used == 0 ? Plate_Mask_Material : 0);
+    }
+}
+
+/// The fire record evaluated at the joint temperature; its own temperature and switch are put back afterwards.
+int Evaluate_Fire_at_Joint(FIRE_DESIGN& fire, double joint_temperature)
+{
+    const double temperature = fire.steel_temperature;
+    const int curve = fire.fire_curve;
+    fire.steel_temperature = joint_temperature;
+    fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    const int failed = Write_Steel_Temperature(&fire, nullptr, 0, 0);
+    fire.steel_temperature = temperature;
+    fire.fire_curve = curve;
+    return failed;
+}
+
+} // namespace
+
+void Apply_Profile_Switches(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    if (r.Profile.kind == PROFILE_EDITOR) {
+        r.Weld_Layout = WELD_ALL_ROUND;
+        if (r.Profile.nodes.empty() || r.Profile.lines.empty()) {
+            r.Plate_Flush = 0;
+        }
+        if (Single_Welds_Enabled != 0) {
+            r.Weld_Check_Simplified = 1;
+        } else {
+            r.Edition = EDITION_FIRST_GENERATION;
+            r.Contact_Fraction = 0.0;
+            r.Check_Welds = 0;
+        }
+    } else if (Single_Welds_Enabled == 0) {
+        r.Edition = EDITION_FIRST_GENERATION;
+        r.Weld_Layout = WELD_ALL_ROUND;
+        r.Contact_Fraction = 0.0;
+    }
+    if (r.Check_Mode == CHECK_MODE_PLASTIC) {
+        r.Plate_Check_Plastic = 1;
+    }
+    if (r.Plate_Shape == PLATE_POLYGONAL) {
+        r.Plate_Flush = 0;
+    }
+}
+
+void Check_Embedded_Records(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    if (Check_Plate(&r.Plate, check.Output, check.Show, Plate_Check_Mask(r), "") != 0) {
+        check.Error = 1;
+    }
+    if (Check_Profile(&r.Profile, check.Output, check.Show, "") != 0) {
+        check.Error = 1;
+    }
+    for (int i = 0; i < r.Bolt_Count && i < Max_End_Plate_Bolts; ++i) {
+        if (Check_Fastener(&r.Bolts[i].Fastener, check.Output, check.Show) != 0) {
+            check.Error = 1;
+        }
+    }
+    Copy_Profile(&r.Profile, &r.Fire.profile);
+}
+
+void Derive_Fire_Factors(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    if (r.Design_Situation != SITUATION_FIRE) {
+        return;
+    }
+    if (Is_High_Strength_Steel(r.Profile.steel.Fy) != 0 || Is_High_Strength_Steel(r.Plate.Material.Fy) != 0) {
+        check.Error = 1;
+        if (check.Output != nullptr) {
+            Write_OLI_Text(check.Output, "%sNachweis im Brandfall: hochfestes Material nicht möglich %s\n",
+                           OLI_Line_Prefix, Get_Not_Ok_Mark());
+        }
+        Show_Box(check, "Nachweis im Brandfall: hochfestes Material nicht möglich");
+        return;
+    }
+    if (Validate_Fire_Design(&r.Fire, check.Output, check.Detail, check.Show) != 0) {
+        check.Error = 1;
+        return;
+    }
+    FIRE_DESIGN& fire = r.Fire;
+    if (fire.fire_curve >= 0 && Write_Steel_Temperature(&fire, nullptr, 0, 0) != 0) {
+        check.Error = 1;
+    }
+    if (r.Joint_Temperature_Ratio > Ratio_Given_Limit) {
+        const double section_temperature = fire.steel_temperature;
+        double joint = r.Joint_Temperature_Ratio * section_temperature;
+        if (joint < Least_Joint_Temperature) {
+            joint = Least_Joint_Temperature;
+            r.Joint_Temperature_Ratio = Ratio_or_Zero(Least_Joint_Temperature, section_temperature);
+        }
+        r.Joint_Temperature = joint;
+    }
+    if (Evaluate_Fire_at_Joint(fire, r.Joint_Temperature) != 0) {
+        check.Error = 1;
+    }
+    const STEEL_MATERIAL& hot = fire.steel_at_temperature;
+    const STEEL_MATERIAL& cold = fire.profile.steel;
+    r.Fire_Factor_fy = Ratio_or_Zero(hot.Fy, cold.Fy);
+    r.Fire_Factor_fu = Ratio_or_Zero(hot.Fu, cold.Fu);
+    r.Fire_Factor_E = Ratio_or_Zero(hot.E, cold.E);
+    r.Bolt_Fire_Factor = Calc_Bolt_Strength_Factor_Fire(r.Joint_Temperature);
+    if (r.Weld.Kind == WELD_BUTT && r.Joint_Temperature < Butt_Weld_Temperature_Limit) {
+        r.Weld_Fire_Factor = r.Fire_Factor_fy;
+    } else {
+        r.Weld_Fire_Factor = Calc_Weld_Strength_Factor_Fire(r.Joint_Temperature);
+    }
+}
+
+} // namespace end_plate_geometry

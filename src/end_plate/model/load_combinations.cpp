@@ -1,0 +1,290 @@
+#include "end_plate/model/load_combinations.h"
+
+#include "end_plate/model/end_plate.h"
+#include "report/text/text_records.h"
+#include "standards/materials/record_fields.h"
+
+#include <algorithm>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+
+using materials_detail::Read_Double_Field;
+using materials_detail::Read_Int_Field;
+using materials_detail::Read_Word_Field;
+using materials_detail::Write_Fields;
+
+namespace {
+
+/// Two forces within this (N or N·mm) compare equal.
+constexpr double Force_Compare_Tolerance = 0.01;
+/// A force above this (N or N·mm) counts as a load.
+constexpr double Load_Threshold = 0.001;
+
+struct LOADS_UNIT_ROW
+{
+    double Force_Factor;
+    double Moment_Factor;
+    const char* Force_Unit;
+    const char* Moment_Unit;
+};
+constexpr LOADS_UNIT_ROW Loads_Units[Loads_Unit_Count] = {
+    {0.001, 1e-6, "kN", "kNm"},
+    {0.001, 1e-4, "kN", "kNcm"},
+    {1.0, 0.001, "N", "Nm"},
+};
+
+bool Is_Known_Unit(int loads_unit)
+{
+    return loads_unit >= 0 && loads_unit < Loads_Unit_Count;
+}
+
+/// Room for one word of the section: a name of 40 characters or a number.
+constexpr std::size_t Word_Size = 64;
+
+bool Parse_Number(const char* word, double& value)
+{
+    char* end = nullptr;
+    const double read = std::strtod(word, &end);
+    if (end == word || *end != '\0' || !std::isfinite(read)) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+/// A name word: at most 40 characters, '~' for blanks; the trailing blanks are dropped.
+bool Take_Name(const char* word, LOAD_COMBINATION& combination)
+{
+    if (std::strlen(word) > static_cast<std::size_t>(Load_Combination_Name_Length)) {
+        return false;
+    }
+    char name[Load_Combination_Name_Length + 1] = {};
+    std::memcpy(name, word, std::strlen(word));
+    Tilde_to_Blank(name);
+    Trim_Blanks(name);
+    std::memcpy(combination.Name, name, sizeof name);
+    return true;
+}
+
+/// The six forces; the first may already have been read.
+bool Read_Forces(std::FILE* file, LOAD_COMBINATION& c, const double* first)
+{
+    double* const forces[] = {&c.N, &c.V_z, &c.M_y, &c.V_y, &c.M_z, &c.M_x};
+    for (double* force : forces) {
+        if (first != nullptr) {
+            *force = *first;
+            first = nullptr;
+        } else if (!Read_Double_Field(file, *force)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The names and forces of count combinations. The program writes each name followed by its forces; a file that
+/// holds all names first and then all forces is read as well (a name is never a number, so the word after the
+/// first name tells the two apart).
+bool Read_Names_and_Forces(std::FILE* file, END_PLATE& record, int count)
+{
+    if (count < 1) {
+        return true;
+    }
+    char word[Word_Size] = {};
+    if (!Read_Word_Field(file, word, sizeof word) || !Take_Name(word, record.Combinations[0])) {
+        return false;
+    }
+    if (count == 1) {
+        return Read_Forces(file, record.Combinations[0], nullptr);
+    }
+    if (!Read_Word_Field(file, word, sizeof word)) {
+        return false;
+    }
+    double first = 0.0;
+    if (Parse_Number(word, first)) {
+        if (!Read_Forces(file, record.Combinations[0], &first)) {
+            return false;
+        }
+        for (int i = 1; i < count; ++i) {
+            LOAD_COMBINATION& c = record.Combinations[static_cast<std::size_t>(i)];
+            if (!Read_Word_Field(file, word, sizeof word) || !Take_Name(word, c) || !Read_Forces(file, c, nullptr)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (!Take_Name(word, record.Combinations[1])) {
+        return false;
+    }
+    for (int i = 2; i < count; ++i) {
+        if (!Read_Word_Field(file, word, sizeof word) ||
+            !Take_Name(word, record.Combinations[static_cast<std::size_t>(i)])) {
+            return false;
+        }
+    }
+    for (LOAD_COMBINATION& c : record.Combinations) {
+        if (!Read_Forces(file, c, nullptr)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
+double Get_Loads_Force_Factor(int loads_unit)
+{
+    return Is_Known_Unit(loads_unit) ? Loads_Units[loads_unit].Force_Factor : 1.0;
+}
+
+double Get_Loads_Moment_Factor(int loads_unit)
+{
+    return Is_Known_Unit(loads_unit) ? Loads_Units[loads_unit].Moment_Factor : 1.0;
+}
+
+const char* Get_Loads_Force_Unit(int loads_unit)
+{
+    return Is_Known_Unit(loads_unit) ? Loads_Units[loads_unit].Force_Unit : "";
+}
+
+const char* Get_Loads_Moment_Unit(int loads_unit)
+{
+    return Is_Known_Unit(loads_unit) ? Loads_Units[loads_unit].Moment_Unit : "";
+}
+
+int Alloc_Load_Combinations(END_PLATE* record, int n)
+{
+    if (record == nullptr) {
+        return n;
+    }
+    record->Loads_Unit = LOADS_KN_KNM;
+    record->Combination_Count = n > 1 ? n : 1;
+    const auto count = static_cast<std::size_t>(record->Combination_Count);
+    // Released first, so that the old and the new list never exist together.
+    std::vector<LOAD_COMBINATION>().swap(record->Combinations);
+    record->Combinations.assign(count, LOAD_COMBINATION{});
+    // The results belong to the combinations: a new list has none yet, and the arrays keep its length.
+    record->Combination_Results.assign(count, COMBINATION_RESULT{});
+    record->Load_Increase_Results.assign(count, LOAD_INCREASE_RESULT{});
+    return record->Combination_Count;
+}
+
+void Scale_Load_Combination(LOAD_COMBINATION* combination, double factor)
+{
+    if (combination == nullptr) {
+        return;
+    }
+    combination->N *= factor;
+    combination->V_z *= factor;
+    combination->M_y *= factor;
+    combination->V_y *= factor;
+    combination->M_z *= factor;
+    combination->M_x *= factor;
+}
+
+void Copy_Load_Combination(const LOAD_COMBINATION* source, LOAD_COMBINATION* destination)
+{
+    if (source != nullptr && destination != nullptr) {
+        *destination = *source;
+    }
+}
+
+void Copy_Load_Combinations(const END_PLATE* source, END_PLATE* destination)
+{
+    if (source == nullptr || destination == nullptr || source == destination) {
+        return;
+    }
+    Alloc_Load_Combinations(destination, source->Combination_Count);
+    const std::size_t count = std::min(source->Combinations.size(), destination->Combinations.size());
+    for (std::size_t i = 0; i < count; ++i) {
+        destination->Combinations[i] = source->Combinations[i];
+    }
+}
+
+int Compare_Load_Combination(const LOAD_COMBINATION* a, const LOAD_COMBINATION* b)
+{
+    if (a == nullptr || b == nullptr) {
+        return 0;
+    }
+    const double differences[] = {a->N - b->N,     a->V_z - b->V_z, a->M_y - b->M_y,
+                                  a->V_y - b->V_y, a->M_z - b->M_z, a->M_x - b->M_x};
+    for (const double difference : differences) {
+        // A small allowance for the binary representation keeps a difference of exactly 0.01 equal.
+        if (std::fabs(difference) > Force_Compare_Tolerance * (1.0 + 1e-9)) {
+            return 0;
+        }
+    }
+    return 1;
+}
+
+int Has_Load(const LOAD_COMBINATION& combination)
+{
+    const double forces[] = {combination.N,   combination.V_z, combination.M_y,
+                             combination.V_y, combination.M_z, combination.M_x};
+    for (const double force : forces) {
+        if (std::fabs(force) > Load_Threshold) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Check_Loads_Present(const END_PLATE* record)
+{
+    if (record == nullptr) {
+        return 0;
+    }
+    for (const LOAD_COMBINATION& combination : record->Combinations) {
+        if (Has_Load(combination) != 0) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Write_Load_Combinations(std::FILE* file, END_PLATE* record)
+{
+    if (file == nullptr || record == nullptr) {
+        return 1;
+    }
+    if (!Write_Fields(file, " %d\n", Load_Combinations_Version) ||
+        !Write_Fields(file, " %d %d\n", static_cast<int>(record->Combinations.size()), record->Loads_Unit)) {
+        return 1;
+    }
+    for (const LOAD_COMBINATION& c : record->Combinations) {
+        // One word of 40 characters in the file: the name padded, its blanks written as '~'.
+        char word[Load_Combination_Name_Length + 1] = {};
+        std::memcpy(word, c.Name, strnlen(c.Name, Load_Combination_Name_Length));
+        Pad_String(word, sizeof word);
+        Blank_to_Tilde(word);
+        if (!Write_Fields(file, " %s\n", word) ||
+            !Write_Fields(file, " %lf %lf %lf %lf %lf %lf\n", c.N, c.V_z, c.M_y, c.V_y, c.M_z, c.M_x)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Read_Load_Combinations(std::FILE* file, END_PLATE* record)
+{
+    if (file == nullptr || record == nullptr) {
+        return 1;
+    }
+    int version = 0;
+    if (!Read_Int_Field(file, version, 0, INT_MAX) || Check_Data_Version(version, Load_Combinations_Version, 0) == 0) {
+        return 1;
+    }
+    int count = 0;
+    if (!Read_Int_Field(file, count, INT_MIN, Max_Load_Combinations)) {
+        return 1;
+    }
+    Alloc_Load_Combinations(record, count);
+    int loads_unit = LOADS_KN_KNM;
+    if (version > 0 && !Read_Int_Field(file, loads_unit, 0, Loads_Unit_Count - 1)) {
+        return 1;
+    }
+    record->Loads_Unit = loads_unit;
+    return Read_Names_and_Forces(file, *record, count) ? 0 : 1;
+    return 0;
+}

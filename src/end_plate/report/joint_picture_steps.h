@@ -1,0 +1,33 @@
+#pragma once
+// The parts of the picture of the joint (joint_picture.h) and the frame they draw in.
+
+#include "end_plate/model/end_plate.h"
+
+#include <cstdio>
+
+/// The frame of one picture: plate coordinates (mm, y downward) moved by (X0, Y0) so that the plate lies centred
+/// in the drawing extents; D mm of the joint on one centimetre of paper.
+struct JOINT_PICTURE_FRAME
+{
+    double W = 0.0, H = 0.0;                                 ///< mm, drawing extents
+    double X0 = 0.0, Y0 = 0.0;                               ///< mm, drawing origin of the plate
+    double D = 1.0;                                          ///< mm per cm
+    double Left = 0.0, Bottom = 0.0, Top = 0.0, Right = 0.0; ///< cm, margins
+    bool Plot = false;                                       ///< the plot file is open
+    bool Round = false;                                      ///< round plate
+    bool Rows = false;                                       ///< bolts in rows and columns
+
+    double cm(double length) const { return length * D; }
+};
+
+void Draw_Joint_Plate(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
+void Draw_Joint_Cut_Out(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
+void Draw_Joint_Profile(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
+void Draw_Joint_Bolts(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
+void Draw_Joint_Dimensions(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
+void Draw_Joint_Rotation(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
+void Draw_Joint_Designations(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
+
+/// Mirroring of the profile outline: an angle turned over, a Z section mirrored.
+bool Is_Angle_Mirrored(const END_PLATE& joint);
+bool Is_Z_Mirrored(const END_PLATE& joint);

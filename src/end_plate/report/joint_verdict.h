@@ -1,0 +1,24 @@
+#pragma once
+// The final verdict of the joint's output list, decided apart from its printing: exactly one verdict, and the
+// positive one only when checks were made and every one of them held.
+
+/// The verdict printed under the result summary.
+enum JOINT_VERDICT : int
+{
+    VERDICT_NONE = 0,                     ///< nothing is printed (detail 0 and all held, or nothing was checked)
+    VERDICT_FULFILLED = 1,                ///< "Nachweis erbracht"
+    VERDICT_FULFILLED_WITH_TOLERANCE = 2, ///< "Nachweis erbracht" within the accepted excess of the print options
+    VERDICT_NOT_ENSURED = 3,              ///< "Tragfähigkeit nicht gewährleistet !!"
+};
+
+/// What the verdict is drawn from.
+struct VERDICT_FACTS
+{
+    bool Failed = false;            ///< a check failed or was impossible, or the results are unusable
+    double Judged = 0.0;            ///< the governing utilisation (overall maximum or load-increase maximum)
+    bool Checks_Made = false;       ///< the resistance checks ran (not only the FE analysis)
+    double Tolerance_Percent = 0.0; ///< accepted excess of the utilisation, per cent
+    int Detail = 0;                 ///< detail level of the summary; at 0 the positive verdict is not printed
+};
+
+JOINT_VERDICT Judge_Joint(const VERDICT_FACTS& facts);

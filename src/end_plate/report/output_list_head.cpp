@@ -1,0 +1,262 @@
+// The head of the joint's output list: title, remarks, the input echo, the notes on the methods and the joint
+// temperature of the fire situation.
+
+#include "end_plate/model/end_plate.h"
+#include "end_plate/report/joint_listing.h"
+#include "end_plate/report/joint_picture.h"
+#include "end_plate/report/output_list_steps.h"
+#include "fire/steel_heating.h"
+#include "host/print/list_directives.h"
+#include "report/pictures/palette.h"
+#include "report/print_options/remarks.h"
+#include "report/text/headings.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+#include "standards/annex/nad_designations.h"
+#include "standards/annex/nad_list.h"
+#include "standards/materials/material_texts.h"
+
+namespace {
+
+constexpr float Section_Reserve = 3.0f;
+/// Designation code of EN 1993-1-8.
+constexpr unsigned EN_1993_1_8 = 13;
+/// Rows of the material texts: with and without the modulus line (sections of the cross-section editor).
+constexpr int Steel_Rows_Library = 0x7;
+constexpr int Steel_Rows_Editor = 0x5;
+/// Rows of the partial factors: γ_M0 and γ_M2, and γ_M,fi in the fire situation.
+constexpr int Factor_Rows_Persistent = 0x7;
+constexpr int Factor_Rows_Fire = FACTOR_ROW_M_FI;
+/// A preload above this (N) makes the bolts preloaded.
+constexpr double Preload_Present = 0.001;
+constexpr double N_to_kN = 0.001;
+/// Options of the fastener text in the input echo: the elongation beside user strengths, and bits 0x1 and 0x4.
+constexpr int Fastener_Text_Options = 0x45;
+
+bool Is_Editor_Section(const END_PLATE& joint)
+{
+    return joint.Profile.kind == PROFILE_EDITOR;
+}
+
+bool Is_Preloaded(const END_PLATE& joint)
+{
+    for (int b = 0; b < joint.Bolt_Count && b < Max_End_Plate_Bolts; ++b) {
+        if (joint.Bolts[b].Preload > Preload_Present) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Write_Title(const END_PLATE& joint, std::FILE* list)
+{
+    Write_OLI_Text(list, "geschraubter Stirnplattenstoß");
+    Write_OLI_Text(list, "  ╬S%s, NA: %s", Standard_Designation(EN_1993_1_8, 1, 1), NAD_Display_Name());
+    Write_OLI_Text(list, "\n");
+    Add_OLI_Vertical_Space(0.3);
+    Write_OLI_Remarks(list, joint.Print_Options.remarks.c_str());
+}
+
+void Write_Bolt_Echo(const OUTPUT_LIST_RUN& run)
+{
+    const END_PLATE& joint = run.Joint;
+    std::FILE* list = run.List;
+    Write_OLI_Text(list, "%s╬HSchrauben\n", OLI_Line_Prefix);
+    if (Is_Preloaded(joint)) {
+        Write_OLI_Text(list, "%sDie Schrauben sind mit der Kraft F╬\\p,C╬r", OLI_Line_Prefix);
+        if (joint.Uniform_Bolts) {
+            Write_OLI_Text(list, " = %.1lf kN", joint.Bolts[0].Preload * N_to_kN);
+        }
+        Write_OLI_Text(list, " vorzuspannen %s\n", Get_Purple_Alarm_Mark());
+    }
+    if (joint.Uniform_Bolts || joint.Bolt_Arrangement != BOLTS_FREE) {
+        Print_Fastener(&joint.Bolt_Template, joint.Thread_in_Shear_Plane, Fastener_Text_Options, list,
+                       joint.Print_Options.extra_info);
+    } else {
+        Write_OLI_Text(list, "%s%s in der Scherfuge\n", OLI_Line_Prefix,
+                       joint.Thread_in_Shear_Plane == 1 ? "Gewinde" : "Schaft");
+        End_OLI_Paragraph(list);
+        Write_Bolt_Data_Table(joint, list, BOLT_TABLE_OUTPUT_LIST);
+    }
+}
+
+void Write_Input_Echo(const OUTPUT_LIST_RUN& run)
+{
+    const END_PLATE& joint = run.Joint;
+    std::FILE* list = run.List;
+    if (joint.Uniform_Steel) {
+        Write_OLI_Text(list, "%s╬HStahlsorte\n", OLI_Line_Prefix);
+        Print_Steel_Material_by_Thickness(&joint.Steel, list,
+                                          Is_Editor_Section(joint) ? Steel_Rows_Editor : Steel_Rows_Library,
+                                          joint.Print_Options.extra_info, "");
+    }
+    Write_Bolt_Echo(run);
+    Write_Joint_Listing(joint, list, run.Detail_Level, joint.Print_Options.extra_info);
+    Write_OLI_Text(list, "%s╬HSchnittgrößen╬r bezogen auf die Querschnittsachsen", OLI_Line_Prefix);
+    if (joint.Design_Situation == SITUATION_FIRE) {
+        Write_OLI_Text(list, " (Brandfall, außergewöhnliche Bemessungssituation)");
+    }
+    Write_OLI_Text(list, "\n");
+    Write_Load_Combination_Table(&run.Joint, list);
+}
+
+/// The note on the plastic bolts: which of the plastic utilisations are not taken into account.
+void Write_Plastic_Bolt_Note(const END_PLATE& joint, std::FILE* list)
+{
+    const bool min_plastic = joint.Min_Plastic_Utilisation != 0;
+    const bool bolt_forces = joint.Plastic_Bolt_Force_Utilisation != 0;
+    const bool elastic = joint.Min_Elastic_Tension != 0;
+    Write_OLI_Text(list, "%sBei plastischer Berechnung der Schrauben wird ", OLI_Line_Prefix);
+    if (elastic) {
+        Write_OLI_Text(list, "deren elastische Zugtragfähigkeit nachgewiesen");
+        if (min_plastic && bolt_forces) {
+            Write_OLI_Text(list, ".\n");
+            return;
+        }
+        Write_OLI_Text(list, " und\n%s", OLI_Line_Prefix);
+    }
+    if (!min_plastic) {
+        Write_OLI_Text(list, "die minimale plastische Ausnutzung der Verbindung");
+        if (!bolt_forces) {
+            Write_OLI_Text(list, " sowie");
+            if (elastic) {
+                Write_OLI_Text(list, " ");
+            } else {
+                Write_OLI_Text(list, "\n%s", OLI_Line_Prefix);
+            }
+            Write_OLI_Text(list, "die plastische Ausnutzung der Schraubenzugkräfte");
+        }
+        Write_OLI_Text(list, " nicht berücksichtigt.\n");
+    } else if (!bolt_forces) {
+        Write_OLI_Text(list, "die plastische Ausnutzung der Schraubenzugkräfte");
+        Write_OLI_Text(list, " nicht berücksichtigt.\n");
+    }
+}
+
+void Write_Joint_Temperature_Line(const OUTPUT_LIST_RUN& run)
+{
+    const END_PLATE& joint = run.Joint;
+    std::FILE* list = run.List;
+    const bool bold = run.Detail_Level >= 2;
+    const char* on = bold ? "╬H" : "";
+    const char* off = bold ? "╬r" : "";
+    Write_OLI_Text(list, "%s%sAnschlusstemperatur%s ", OLI_Line_Prefix, on, off);
+    if (joint.Joint_Temperature_Ratio < -0.001) {
+        Write_OLI_Text(list, "(Vorgabe) ");
+    }
+    Write_OLI_Text(list, "%s░%s", on, off);
+    if (run.Detail_Level >= 1 && joint.Joint_Temperature_Ratio > 0.001) {
+        if (bold) {
+            Write_OLI_Text(list, " = f╬\\░╬r%sT╬\\a╬r", OLI_Times_Sign);
+        }
+        Write_OLI_Text(list, " = %.3lf%s%.1lf°C", joint.Joint_Temperature_Ratio, OLI_Times_Sign,
+                       joint.Fire.steel_temperature);
+    }
+    Write_OLI_Text(list, " %s= %.1lf °C\n", on, joint.Joint_Temperature);
+    if (bold) {
+        Write_OLI_Text(list,
+                       "%sAbminderungsfaktoren der Tragfähigkeiten im Anschluss: Bleche k╬\\y,░╬r = %.3lf, "
+                       "k╬\\u,░╬r = %.3lf, k╬\\E,░╬r = %.3lf,\n",
+                       OLI_Line_Prefix, joint.Fire_Factor_fy, joint.Fire_Factor_fu, joint.Fire_Factor_E);
+        Write_OLI_Text(list, "%s  Schrauben k╬\\b,░╬r = %.3lf, Schweißnähte k╬\\w,░╬r = %.3lf\n", OLI_Line_Prefix,
+                       joint.Bolt_Fire_Factor, joint.Weld_Fire_Factor);
+    }
+    if (run.Detail_Level >= 1) {
+        Add_OLI_Vertical_Space(0.3);
+    }
+}
+
+} // namespace
+
+void Write_List_Head(OUTPUT_LIST_RUN& run)
+{
+    const END_PLATE& joint = run.Joint;
+    const OLI_PROPS& options = joint.Print_Options;
+    std::FILE* list = run.List;
+    OLI_setFlags(list, 0x380);
+    if (options.graphics || options.sketches) {
+        Init_Plot_Palette();
+    }
+    Write_Title(joint, list);
+    const bool echo = options.input_params || options.safety_factors;
+    if (echo) {
+        End_OLI_Paragraph(list);
+        OLI_reserveSpaceCM(list, Section_Reserve);
+        OLI_Heading_Level = 1;
+        Write_OLI_Heading_Styled(list, OLI_Heading_Level, OLI_BOOKMARK_ENTRY, "Eingabeprotokoll");
+        ++OLI_Heading_Level;
+        Add_OLI_Vertical_Space(0.3);
+    }
+    if (options.graphics) {
+        Write_Joint_Picture(joint, list);
+    }
+    if (options.input_params) {
+        Write_Input_Echo(run);
+    }
+    if (options.safety_factors) {
+        Write_OLI_Text(list, "%s╬HMaterialsicherheitsbeiwerte\n", OLI_Line_Prefix);
+        Print_Partial_Factors(&joint.Partial_Factors, list,
+                              joint.Design_Situation == SITUATION_FIRE ? Factor_Rows_Fire : Factor_Rows_Persistent);
+    }
+    if (echo) {
+        Add_OLI_Vertical_Space(0.3);
+        --OLI_Heading_Level;
+    }
+    End_OLI_Paragraph(list);
+}
+
+void Write_Method_Notes(const OUTPUT_LIST_RUN& run)
+{
+    const END_PLATE& joint = run.Joint;
+    std::FILE* list = run.List;
+    Write_OLI_Purple_Warning_Line(
+        list, "Lokale Beanspruchungen insbesondere des Trägers und der Schweißnähte werden nicht berücksichtigt");
+    if (!joint.Check_Contact_Pressure) {
+        Write_OLI_Text(list, "%sKontaktpressungen werden nicht überprüft %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+    }
+    if (joint.Check_Mode == CHECK_MODE_PLASTIC) {
+        if (!joint.Plastic_Bolt_Force_Utilisation) {
+            Write_OLI_Text(list, "%sDie plastische Ausnutzung der Schraubenzugkräfte wird", OLI_Line_Prefix);
+            Write_OLI_Text(list, " nicht berücksichtigt.\n");
+        }
+    } else if (joint.Plastic_Bolts &&
+               !(joint.Min_Plastic_Utilisation && joint.Plastic_Bolt_Force_Utilisation && !joint.Min_Elastic_Tension)) {
+        Write_Plastic_Bolt_Note(joint, list);
+    }
+    if (joint.Load_Increase) {
+        Write_OLI_Text(list, "%sDie Tragfähigkeit aus Laststeigerung wird zusätzlich ermittelt.\n", OLI_Line_Prefix);
+    }
+    if (Is_Editor_Section(joint)) {
+        Write_OLI_Text(list, "%sK7-PRYM-Querschnitte sind über ihre Mittellinien beschrieben.\n", OLI_Line_Prefix);
+        Write_OLI_Text(list, "%sRand- und Schraubenabstände sind daher separat zu überprüfen %s\n", OLI_Line_Prefix,
+                       Get_Purple_Alarm_Mark());
+    }
+    if (run.Detail_Level >= 1) {
+        Add_OLI_Vertical_Space(0.3);
+    }
+}
+
+void Write_Joint_Temperature(OUTPUT_LIST_RUN& run)
+{
+    END_PLATE& joint = run.Joint;
+    if (!run.List || joint.Design_Situation != SITUATION_FIRE) {
+        return;
+    }
+    if (run.Detail_Level >= 1) {
+        Write_OLI_Text(run.List, "%s╬HTemperatur im Anschluss\n", OLI_Line_Prefix);
+        FIRE_DESIGN& fire = joint.Fire;
+        if (fire.fire_curve != FIRE_TEMPERATURE_GIVEN) {
+            Write_OLI_Text(run.List, "%sQuerschnittstemperatur:\n", OLI_Line_Prefix);
+            Write_Steel_Temperature(&fire, run.List, run.Detail_Level, joint.Print_Options.sketches);
+            // The steel at the joint temperature for the checks; the record keeps its own curve and temperature.
+            const int curve = fire.fire_curve;
+            const double temperature = fire.steel_temperature;
+            fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+            fire.steel_temperature = joint.Joint_Temperature;
+            Write_Steel_Temperature(&fire, nullptr, 0, 0);
+            fire.fire_curve = curve;
+            fire.steel_temperature = temperature;
+        }
+    }
+    Write_Joint_Temperature_Line(run);
+}

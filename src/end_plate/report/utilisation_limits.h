@@ -1,0 +1,19 @@
+#pragma once
+// The thresholds by which the joint's output list reads the utilisations of its result records. A utilisation is
+// a fraction (1.0 = fully used); 0 means the check was not made and a negative value (stored as -1.0) that it was
+// not possible.
+
+/// Below this a utilisation is a failure code: the check could not be made.
+inline constexpr double Utilisation_Failure_Limit = -0.001;
+/// Above this a utilisation counts as present: the check was made.
+inline constexpr double Utilisation_Present_Limit = 0.001;
+/// Above this a utilisation is printed as exceeded (red); between 1.0 and this the checks snap to 1.0.
+inline constexpr double Utilisation_Exceeded_Limit = 1.001;
+/// Above this an overall utilisation counts as failed: the numbers are no longer meaningful.
+inline constexpr double Utilisation_Overflow_Limit = 999.999;
+
+/// 1 when the utilisation is a failure code.
+inline bool Is_Failed_Utilisation(double u)
+{
+    return u < Utilisation_Failure_Limit;
+}

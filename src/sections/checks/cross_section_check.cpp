@@ -1,0 +1,198 @@
+// The cross-section check driver: admission by method and profile, the closed form of flat and round bars, and
+// the thin-walled path with the grade confirmation and the class check.
+
+#include "sections/checks/cross_section_check.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "sections/checks/section_class_check.h"
+#include "sections/profiles/profile_section.h"
+#include "sections/profiles/profile_section_values.h"
+#include "sections/profiles/steel_profile.h"
+#include "standards/materials/aluminium_grades.h"
+#include "standards/materials/steel_grade_library.h"
+#include "standards/materials/steel_grades.h"
+
+namespace {
+
+constexpr double Force_Noise = 0.01;    // kN
+constexpr double Moment_Noise = 0.0001; // kNm
+constexpr double Bimoment_Noise = 1e-6; // kNm²
+constexpr double No_Force = 0.001;
+constexpr double Grade_Tolerance = 1.0; // N/mm² between the profile's f_y and the grade table's
+constexpr double Class_Check_Failed = -0.1;
+constexpr double Report_Space = 0.3; // cm
+
+enum ADMISSION : int
+{
+    Admit_Thin_Walled,
+    Admit_Thin_Walled_Warping_Note,
+    Admit_Closed_Form,
+    Refuse_Editor,
+    Refuse_Plastic,
+};
+
+double Without_Noise(double v, double noise)
+{
+    return std::fabs(v) < noise ? 0.0 : v;
+}
+
+MEMBER_FORCES Remove_Noise(const MEMBER_FORCES& f)
+{
+    return MEMBER_FORCES{Without_Noise(f.N, Force_Noise),    Without_Noise(f.M_y, Moment_Noise),
+                         Without_Noise(f.M_z, Moment_Noise), Without_Noise(f.V_y, Force_Noise),
+                         Without_Noise(f.V_z, Force_Noise),  Without_Noise(f.T, Moment_Noise),
+                         Without_Noise(f.M_w, Moment_Noise), Without_Noise(f.B, Bimoment_Noise)};
+}
+
+bool All_Zero(const MEMBER_FORCES& f)
+{
+    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T, f.M_w, f.B})
+        if (std::fabs(v) >= No_Force)
+            return false;
+    return true;
+}
+
+/// Which path the method takes for the profile (flat and round bars, hollow sections and editor sections apart).
+ADMISSION Admit(const STEEL_PROFILE& p, int method)
+{
+    if (p.kind == PROFILE_EDITOR)
+        return method == Stress_Method_Partial_Forces ? Refuse_Editor : Admit_Thin_Walled;
+    const bool bar = p.type == PROFILE_FLAT || p.type == PROFILE_ROUND_BAR;
+    if (method == Stress_Method_Elastic) {
+        if (bar)
+            return Admit_Closed_Form;
+        return p.type == PROFILE_CHS ? Admit_Thin_Walled_Warping_Note : Admit_Thin_Walled;
+    }
+    if (method == Stress_Method_Partial_Forces)
+        return p.type == PROFILE_FLAT || p.type == PROFILE_ROUND_BAR || p.type == PROFILE_CHS || p.type == PROFILE_RHS
+                   ? Refuse_Plastic
+                   : Admit_Thin_Walled;
+    if (bar && !(method == Stress_Method_Extended && p.type == PROFILE_FLAT))
+        return Refuse_Plastic;
+    return p.type == PROFILE_CHS || p.type == PROFILE_FLAT ? Admit_Thin_Walled_Warping_Note : Admit_Thin_Walled;
+}
+
+/// EN 1993-1-1, 6.2.7(7): the warping of hollow sections and bars is left out, with a note.
+void Drop_Warping(const STEEL_PROFILE& p, MEMBER_FORCES& f, std::FILE* list, int detail)
+{
+    if (f.M_w == 0.0 && f.B == 0.0)
+        return;
+    if (list != nullptr && detail >= 1) {
+        const char* shape =
+            p.type == PROFILE_CHS ? "Hohlprofil" : (p.type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl");
+        Write_OLI_Text(list, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
+                       OLI_Line_Prefix, shape);
+    }
+    f.M_w = 0.0;
+    f.B = 0.0;
+}
+
+void Set(double* p, double v)
+{
+    if (p != nullptr)
+        *p = v;
+}
+
+int Check_Closed_Form(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f,
+                      const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
+{
+    BAR_STRESS_RESULT r;
+    const int word = Check_Bar_Section_Stresses(profile, s.gamma_M, s.rule_switch, s.fire_switch, s.check_switch, f,
+                                                out.U_ct != nullptr, &r, list, detail);
+    Set(out.sigma_max, r.Sigma_max);
+    Set(out.sigma_min, r.Sigma_min);
+    Set(out.tau_max, r.Tau);
+    Set(out.sigma_v, r.Sigma_v);
+    Set(out.M_pl_N_Q, 0.0);
+    Set(out.U_sigma, r.U);
+    Set(out.U_ct, r.U_ct);
+    Set(out.U_max, std::fmax(std::fmax(r.U, r.U_ct), 0.0));
+    return word;
+}
+
+/// The f_y of the grade table for the material code; the section library checks with that value.
+double Reference_Strength(const STEEL_PROFILE& p)
+{
+    const int code = Get_Section_Material_Code(&p.steel);
+    if (p.steel.Kind == MATERIAL_STEEL)
+        return Get_Steel_Grade_fy(code, Get_Max_Profile_Thickness(&p));
+    return Get_Aluminium_Grade_f0(code);
+}
+
+int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f,
+                      const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
+{
+    STEEL_MATERIAL& steel = profile->steel;
+    if (EC3_NAD_Version != 0 && Is_High_Strength_Steel(steel.Fy) != 0 && steel.User_Values == 0) {
+        // The high-strength rule takes the profile's own strengths for its thickest plate, not the grade table's.
+        Check_Steel_Material(&steel, Get_Max_Profile_Thickness(profile), nullptr, 0, nullptr);
+        steel.User_Values = 1;
+    }
+    const SECTION_DESCRIPTOR* descriptor =
+        Build_Section_from_Profile(profile, s.method == Stress_Method_Elastic ? 1 : 0, 0);
+    if (descriptor == nullptr)
+        return 0;
+    if (std::fabs(Reference_Strength(*profile) - steel.Fy) > Grade_Tolerance)
+        return Cross_Section_Grade_Unsupported;
+    STRESS_CHECK_OPTIONS options;
+    options.Method = s.method;
+    const int material = steel.Kind == MATERIAL_STEEL ? Stress_Material_Steel : Stress_Material_Aluminium;
+    int word = Check_VIRE_Section_Stresses(material, descriptor, options, s.gamma_M, s.check_switch,
+                                           profile->type == PROFILE_CHS ? 1 : 0, f, out, list, detail);
+    if (s.method == Stress_Method_Limit_Stresses && profile->kind == PROFILE_EDITOR)
+        word |= Stress_Word_Plastic_Valid;
+    if (out.U_ct == nullptr)
+        return word;
+    if (list != nullptr && detail >= 2)
+        Add_OLI_Vertical_Space(Report_Space);
+    SECTION_CLASS_OPTIONS class_options;
+    class_options.gamma_M0 = s.gamma_M;
+    class_options.no_stress_rule = s.rule_switch;
+    class_options.allowed_class = s.method;
+    const SECTION_FORCES forces{f.N, f.V_y, f.V_z, f.T, f.M_y, f.M_z, f.M_w, f.B};
+    if (Check_Section_Class(profile, class_options, forces, out.U_ct, list, detail) != 0 ||
+        *out.U_ct < Class_Check_Failed)
+        word |= Stress_Word_Not_Proved;
+    else if (out.U_max != nullptr)
+        *out.U_max = std::fmax(*out.U_max, *out.U_ct);
+    return word;
+}
+
+} // namespace
+
+int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& switches,
+                                   const MEMBER_FORCES& given, const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
+{
+    if (profile == nullptr)
+        return 0;
+    MEMBER_FORCES f = Remove_Noise(given);
+    if (switches.check_switch != 0 && All_Zero(f)) {
+        if (list != nullptr && detail >= 1)
+            Write_OLI_Text(list, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
+                           Get_Purple_Alarm_Mark());
+        return 0;
+    }
+    const ADMISSION admission = Admit(*profile, switches.method);
+    if (admission == Refuse_Editor || admission == Refuse_Plastic) {
+        if (list != nullptr && detail >= 1)
+            Write_OLI_Text(list,
+                           admission == Refuse_Editor ? "%sK7-PRYM-Profil: Nachweis nicht möglich %s\n"
+                                                      : "%splastischer Nachweis für dieses Profil nicht möglich %s\n",
+                           OLI_Line_Prefix, Get_Red_Alarm_Mark());
+        return 0;
+    }
+    const bool bar = profile->type == PROFILE_FLAT || profile->type == PROFILE_ROUND_BAR;
+    if (admission == Admit_Thin_Walled_Warping_Note || (admission == Admit_Closed_Form && bar))
+        Drop_Warping(*profile, f, list, detail);
+    if (admission == Admit_Closed_Form)
+        return Check_Closed_Form(profile, switches, f, out, list, detail);
+    const int user_values = profile->steel.User_Values;
+    const int word = Check_Thin_Walled(profile, switches, f, out, list, detail);
+    profile->steel.User_Values = user_values;
+    return word;
+}

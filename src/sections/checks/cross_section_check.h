@@ -1,0 +1,30 @@
+#pragma once
+// The cross-section check of a member to EN 1993-1-1, 6.2 (EN 1999-1-1 for aluminium grades): flat and round bars
+// under the elastic method in closed form, every other admitted case on the thin-walled model, elastically or by
+// a plastic method, with the c/t check on request. Forces in kN, kNm and kNm² in the section's y-z axes.
+
+#include <cstdio>
+
+#include "sections/checks/bar_stress_check.h"
+#include "sections/checks/stress_check.h"
+
+struct STEEL_PROFILE;
+
+/// The switches of the check.
+struct CROSS_SECTION_SWITCHES
+{
+    double gamma_M = 1.0; ///< partial factor on f_y (γ_M0 in the persistent situation)
+    int rule_switch = 0;  ///< handed to the c/t and class checks
+    int fire_switch = 0;  ///< handed to the closed-form c/t check
+    int check_switch = 1; ///< all forces zero: nothing checked; the closed-form report shows f_yd
+    int method = Stress_Method_Elastic;
+};
+
+/// Bits of the result word besides those of Check_VIRE_Section_Stresses.
+inline constexpr int Cross_Section_Grade_Unsupported = 0x80000; ///< returned alone: nothing checked
+
+/// The result word: 0x100 checked, 0x4000 a plastic result is valid, 0x8000 the section cannot be proved, 0x80000
+/// the grade is not supported by the section library. The results go to out (U_ct given: the class check runs).
+int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& switches,
+                                   const MEMBER_FORCES& forces, const STRESS_CHECK_OUT& out, std::FILE* list,
+                                   int detail);

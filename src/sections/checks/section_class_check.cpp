@@ -1,0 +1,203 @@
+// The c/t check of the current thin-walled section of a profile and its report.
+
+#include "sections/checks/section_class_check.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "report/text/paragraph_writer.h"
+#include "report/text/point_group_forces.h"
+#include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "sections/profiles/profile_stress_extremes.h"
+#include "sections/profiles/section_part_classes.h"
+#include "sections/profiles/steel_profile.h"
+
+namespace {
+
+constexpr double Force_Noise = 0.01;    // kN
+constexpr double Moment_Noise = 0.0001; // kNm, kNm²
+constexpr double Warping_Noise = 1e-6;  // kNm
+constexpr double No_Force = 0.001;
+constexpr double Printed_Utilisation = 0.001;
+constexpr double Class_Tolerance = 1.001;    // a ratio up to 0.1 % above the limit still meets it
+constexpr double Default_Fire_Factor = 0.85; // EN 1993-1-2, 4.2.2: ε = 0.85·√(235/f_y)
+constexpr double Fire_Factor_Shown = 0.01;
+constexpr double Tab_Position = 10.0;
+
+double Without_Noise(double value, double noise)
+{
+    return std::fabs(value) < noise ? 0.0 : value;
+}
+
+SECTION_FORCES Remove_Noise(const SECTION_FORCES& f)
+{
+    SECTION_FORCES r;
+    r.N = Without_Noise(f.N, Force_Noise);
+    r.V_y = Without_Noise(f.V_y, Force_Noise);
+    r.V_z = Without_Noise(f.V_z, Force_Noise);
+    r.M_y = Without_Noise(f.M_y, Moment_Noise);
+    r.M_z = Without_Noise(f.M_z, Moment_Noise);
+    r.T_t = Without_Noise(f.T_t, Moment_Noise);
+    r.B = Without_Noise(f.B, Moment_Noise);
+    r.T_w = Without_Noise(f.T_w, Warping_Noise);
+    return r;
+}
+
+bool Has_Forces(const SECTION_FORCES& f)
+{
+    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B})
+        if (std::fabs(v) >= No_Force)
+            return true;
+    return false;
+}
+
+double Fire_Factor(const SECTION_CLASS_OPTIONS& options)
+{
+    if (options.fire == 0)
+        return 1.0;
+    return options.fire_factor < No_Force ? Default_Fire_Factor : options.fire_factor;
+}
+
+CLASSIFY_INPUT Make_Classify_Input(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS& options)
+{
+    CLASSIFY_INPUT in;
+    // The plate limits of the edition in force (EN 1993-1-1:2025 Table 7.3 differs from the 2005 Table 5.2).
+    in.family = Family_EN_1993_1_1 | (EC3_NAD_Version != 0 ? Kind_EN_1993_2025 : 0);
+    in.flags = (options.no_stress_rule == 0 ? Classify_Reduced_Stress : 0) | Classify_Given_Epsilon;
+    in.f_y = profile.steel.Fy;
+    in.E = profile.steel.E;
+    in.stress_limit = options.gamma_M0 > 0.0 ? profile.steel.Fy / options.gamma_M0 : profile.steel.Fy;
+    in.epsilon = Fire_Factor(options);
+    return in;
+}
+
+const char* Sign_LE_1(double u)
+{
+    return Get_Compare_Sign_LE(static_cast<float>(u), 1.0f);
+}
+
+const char* Mark_of(double u)
+{
+    return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+}
+
+void Write_Utilisation(std::FILE* file, double u)
+{
+    Write_OLI_Text(file, "Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r", u, Sign_LE_1(u), Mark_of(u));
+}
+
+void Write_Class_Line(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS& options, const SECTION_CLASS_RESULT& r,
+                      std::FILE* file)
+{
+    const int section_class = Get_Section_Class_of_Utilisations(r);
+    Write_OLI_Text(file, "%sQuerschnitt in Klasse %d", OLI_Line_Prefix, section_class);
+    if (section_class <= 3) {
+        Write_OLI_Text(file, ",  Materialbeiwert ");
+        if (options.fire == 0) {
+            Write_OLI_Text(file, "¥ = %.3lf", r.epsilon[section_class - 1]);
+        } else {
+            const double factor = Fire_Factor(options);
+            const double epsilon = Calc_Epsilon(profile.steel.Fy, profile.steel.E, file);
+            if (std::fabs(factor - 1.0) > Fire_Factor_Shown)
+                Write_OLI_Text(file, ",  Brandfall: %.2lf%s¥ = %.3lf", factor, OLI_Times_Sign, factor * epsilon);
+        }
+    }
+    Write_OLI_Text(file, "\n");
+}
+
+void Write_Part_Lines(const STEEL_PROFILE& profile, const SECTION_CLASS_RESULT& r, std::FILE* file)
+{
+    if (profile.type == PROFILE_CHS) {
+        Write_OLI_Text(file, "╬t");
+        return;
+    }
+    const int k = r.reference_class - 1;
+    const double outstand = r.outstand[k], internal = r.internal[k];
+    if (outstand > Printed_Utilisation) {
+        Write_OLI_Text(file, "╬teinseitig gestützt: ");
+        Write_Utilisation(file, outstand);
+        Write_OLI_Text(file, "\n");
+    }
+    if (internal > Printed_Utilisation) {
+        Write_OLI_Text(file, "╬tbeidseitig gestützt: ");
+        Write_Utilisation(file, internal);
+        Write_OLI_Text(file, "\n");
+    }
+    if (outstand > Printed_Utilisation && internal > Printed_Utilisation)
+        Write_OLI_Text(file, "╬tgesamt: ");
+}
+
+} // namespace
+
+int Get_Section_Class_of_Utilisations(const SECTION_CLASS_RESULT& r)
+{
+    const double U1 = r.all[0], U2 = r.all[1], U3 = r.all[2];
+    const bool class_1_met = U1 > 0.0 && U1 < Class_Tolerance;
+    const double u1 = class_1_met ? U1 : 0.0;
+    if (u1 < U2 && U2 < Class_Tolerance)
+        return U2 < U3 && U3 < Class_Tolerance ? 3 : 2;
+    if (u1 < U3 && U3 < Class_Tolerance)
+        return 3;
+    return class_1_met ? 1 : 4;
+}
+
+int Check_Section_Class(const STEEL_PROFILE* profile, const SECTION_CLASS_OPTIONS& options, const SECTION_FORCES& given,
+                        double* U, std::FILE* file, int detail)
+{
+    if (U != nullptr)
+        *U = 0.0;
+    const SECTION_FORCES f = Remove_Noise(given);
+    if (!Has_Forces(f)) {
+        if (file != nullptr && detail > 0)
+            Write_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
+                           Get_Purple_Alarm_Mark());
+        return 0;
+    }
+    if (profile == nullptr || Calc_Profile_Stress_Extremes(profile, f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B,
+                                                           nullptr, nullptr, nullptr, nullptr) != 0)
+        return 1;
+    const CLASSIFY_INPUT input = Make_Classify_Input(*profile, options);
+    CLASSIFY_RESULT parts;
+    if (Classify_Section_Parts(&input, &parts) == 0)
+        return 1;
+    SECTION_CLASS_RESULT r;
+    for (int k = 0; k < 3; ++k) {
+        r.all[k] = parts.all[k];
+        r.outstand[k] = parts.outstand[k];
+        r.internal[k] = parts.internal[k];
+    }
+    r.epsilon[0] = parts.epsilon_1;
+    r.epsilon[1] = parts.epsilon_2;
+    r.epsilon[2] = parts.epsilon_3;
+    r.reference_class = options.allowed_class < 1 ? 3 : 2;
+    r.U = r.all[r.reference_class - 1];
+    if (r.U <= Printed_Utilisation)
+        return 0;
+    if (U != nullptr)
+        *U = r.U;
+    if (file != nullptr)
+        Write_Section_Class_Check(*profile, options, r, file, detail);
+    return 0;
+}
+
+void Write_Section_Class_Check(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS& options,
+                               const SECTION_CLASS_RESULT& r, std::FILE* file, int detail)
+{
+    if (detail < 1) {
+        Write_OLI_Text(file, "%sU╬\\c/t╬r = %.3lf  %s  1  %s╬r\n", OLI_Line_Prefix, r.U, Sign_LE_1(r.U), Mark_of(r.U));
+        return;
+    }
+    const double tab = Tab_Position;
+    Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &tab, 1);
+    if (detail == 1) {
+        Write_OLI_Text(file, "%sc/t-Nachweis: ╬t", OLI_Line_Prefix);
+    } else {
+        Write_Class_Line(profile, options, r, file);
+        Write_OLI_Text(file, "%sc/t-Nachweis: ", OLI_Line_Prefix);
+        Write_Part_Lines(profile, r, file);
+    }
+    Write_Utilisation(file, r.U);
+    Write_OLI_Text(file, "  (bzgl. Querschnittsklasse %d)\n", r.reference_class);
+    Clear_OLI_Tabs();
+}

@@ -1,0 +1,413 @@
+// The report of the stress check on the thin-walled model: heading, stress ranges, extreme points, the elastic
+// check, the results of the partial internal forces and of the extended method, the c/t lines and the summary.
+
+#include <cmath>
+
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+#include "sections/checks/stress_check_steps.h"
+#include "sections/checks/tsv_ex.h"
+#include "sections/thin_walled/thin_walled_section.h"
+
+namespace {
+
+constexpr double To_N_mm2 = 10.0; // kN/cm² to N/mm²
+constexpr double To_mm = 10.0;
+constexpr double To_kNm = 0.01;
+constexpr double Shown = 0.001;
+constexpr double Heading_Shown = 0.01;
+constexpr double c_t_Shown = 0.01;
+constexpr int Heading_Items_per_Line = 4;
+
+const char* Sign(double a, double b)
+{
+    return Get_Compare_Sign_LE(static_cast<float>(a), static_cast<float>(b));
+}
+
+const char* Mark(double u)
+{
+    return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+}
+
+void One_Tab(double position)
+{
+    Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &position, 1);
+}
+
+void Two_Tabs(double first, double second)
+{
+    const double positions[2] = {first, second};
+    Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, positions, 2);
+}
+
+bool Has_Plastic_Results(const STRESS_CHECK_RUN& run)
+{
+    return (run.Result.Final_Mask & Plastic_Result_Bits) != 0;
+}
+
+bool Has_Elastic_Results(const STRESS_CHECK_RUN& run)
+{
+    return (run.Result.Final_Mask & Elastic_Result_Bits) != 0;
+}
+
+/// A coordinate in mm without the sign of a rounding residue.
+double Shown_mm(double cm)
+{
+    const double mm = To_mm * cm;
+    return std::fabs(mm) < 0.05 ? 0.0 : mm;
+}
+
+void Write_Point(std::FILE* file, const char* label, const SECTION_CHECK_POINT& p, double tau_sign)
+{
+    Write_OLI_Text(file,
+                   "%s%s ╬tbei y = %.1lf mm, z = %.1lf mm: ╬t╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm², ╠╬\\v╬r = %.2lf "
+                   "N/mm²\n",
+                   OLI_Line_Prefix, label, Shown_mm(p.y), Shown_mm(p.z), To_N_mm2 * p.sigma,
+                   tau_sign * To_N_mm2 * p.tau, To_N_mm2 * p.sigma_v);
+}
+
+void Write_Extreme_Points(std::FILE* file, const SECTION_CHECK_RESULT& r)
+{
+    const SECTION_CHECK_POINT* p = r.Points;
+    if (std::fabs(p[Point_Sigma_Max].sigma) > Shown)
+        Write_Point(file, "max ╠╬\\x╬r", p[Point_Sigma_Max], 1.0);
+    if (std::fabs(p[Point_Sigma_Min].sigma) > Shown)
+        Write_Point(file, "min ╠╬\\x╬r", p[Point_Sigma_Min], 1.0);
+    const double t_max = std::fabs(p[Point_Tau_Max].tau), t_min = std::fabs(p[Point_Tau_Min].tau);
+    if (t_max > t_min && t_max > Shown)
+        Write_Point(file, "max Í", p[Point_Tau_Max], 1.0);
+    else if (t_min > t_max && t_min > Shown)
+        Write_Point(file, "max Í", p[Point_Tau_Min], -1.0);
+    Write_Point(file, "max ╠╬\\v╬r", p[Point_Sigma_v_Max], 1.0);
+}
+
+double Largest_Sigma(const SECTION_CHECK_RESULT& r)
+{
+    return To_N_mm2 * std::fmax(std::fabs(r.Points[Point_Sigma_Max].sigma), std::fabs(r.Points[Point_Sigma_Min].sigma));
+}
+
+double Largest_Tau(const SECTION_CHECK_RESULT& r)
+{
+    return To_N_mm2 * std::fmax(std::fabs(r.Points[Point_Tau_Max].tau), std::fabs(r.Points[Point_Tau_Min].tau));
+}
+
+void Write_Elastic_Texts(std::FILE* file, int detail, const STRESS_CHECK_RUN& run, int descriptor_shape)
+{
+    const SECTION_CHECK_RESULT& r = run.Result;
+    const double indent = Get_OLI_Left_Indent();
+    Set_OLI_Left_Indent(indent + 0.3);
+    Two_Tabs(9.0, 35.0);
+    if (detail != 1 && descriptor_shape != 1 && descriptor_shape != 10)
+        Write_Extreme_Points(file, r);
+    Set_OLI_Left_Indent(indent);
+    const double f_d = To_N_mm2 * r.f_d, tau_Rd = To_N_mm2 * r.tau_Rd, sigma_v_Rd = To_N_mm2 * r.sigma_v_Rd;
+    const bool with_sigma = r.U_sigma > Shown, with_tau = r.U_tau > Shown;
+    if (detail != 1) {
+        Write_OLI_Text(file, "%szul. %s%sVergleichsspannung: ", OLI_Line_Prefix, with_sigma ? "Normal-, " : "",
+                       with_tau ? "Schub-, " : "");
+        if (with_sigma)
+            Write_OLI_Text(file, "╠╬\\x,Rd╬r = %.1lf N/mm²,  ", f_d);
+        if (with_tau)
+            Write_OLI_Text(file, "Í╬\\Rd╬r = %.1lf N/mm²,  ", tau_Rd);
+        Write_OLI_Text(file, "╠╬\\v,Rd╬r = %.1lf N/mm²\n", sigma_v_Rd);
+    }
+    One_Tab(8.0);
+    Write_OLI_Text(file, "%sNachweis: ", OLI_Line_Prefix);
+    const double sigma = Largest_Sigma(r), tau = Largest_Tau(r);
+    const double sigma_v = To_N_mm2 * r.Points[Point_Sigma_v_Max].sigma_v;
+    if (detail != 1 && with_sigma)
+        Write_OLI_Text(file,
+                       "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
+                       sigma, Sign(sigma, f_d), f_d, r.U_sigma, Sign(r.U_sigma, 1.0), Mark(r.U_sigma));
+    if (detail != 1 && with_tau)
+        Write_OLI_Text(file, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tau,
+                       Sign(tau, tau_Rd), tau_Rd, r.U_tau, Sign(r.U_tau, 1.0), Mark(r.U_tau));
+    const bool subscript = detail != 1 && (with_sigma || with_tau);
+    Write_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n",
+                   sigma_v, Sign(sigma_v, sigma_v_Rd), sigma_v_Rd, subscript ? "v" : "", r.U_v, Sign(r.U_v, 1.0),
+                   Mark(r.U_v));
+    if (subscript)
+        Write_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n", r.U_el, Sign(r.U_el, 1.0), Mark(r.U_el));
+    Clear_OLI_Tabs();
+}
+
+/// Items of one partial plate joined by ", ", with the line break of the table.
+struct PLATE_LINE
+{
+    std::FILE* File;
+    bool Any = false;
+    void Item(const char* text)
+    {
+        if (Any)
+            Write_OLI_Text(File, ", ");
+        Write_OLI_Text(File, "%s", text);
+        Any = true;
+    }
+    void Break()
+    {
+        if (Any)
+            Write_OLI_Text(File, "\n%s ╬t", OLI_Line_Prefix);
+        Any = false;
+    }
+};
+
+struct PLATE_VALUES
+{
+    const char* Title;
+    const char* Index;
+    double V, T_p, M_sigma, N_max, N_min, U_tau, U_sigma;
+    bool Flange;
+};
+
+void Write_Plate(std::FILE* file, const PLATE_VALUES& v, double sigma_Rd, double tau_Rd)
+{
+    const bool any = std::fabs(v.V) > Shown || std::fabs(v.T_p) > Shown || std::fabs(v.M_sigma) > Shown ||
+                     std::fabs(v.N_max) > Shown || std::fabs(v.N_min) > Shown;
+    if (!any)
+        return;
+    Write_OLI_Text(file, "%s%s: ╬t", OLI_Line_Prefix, v.Title);
+    char text[160];
+    PLATE_LINE line{file};
+    if (std::fabs(v.V) > Shown) {
+        std::snprintf(text, sizeof text, "Querkraft V╬\\%s╬r = %.2lf kN", v.Index, v.V);
+        line.Item(text);
+    }
+    if (std::fabs(v.T_p) > Shown) {
+        std::snprintf(text, sizeof text, "Torsion T╬\\p%s╬r = %.2lf kNm", v.Index, To_kNm * v.T_p);
+        line.Item(text);
+    }
+    if ((line.Any || !v.Flange) && v.U_tau > Shown) {
+        std::snprintf(text, sizeof text, "Schubspg. Í╬\\%s╬r = %.2lf N/mm²  ê  U╬\\Í,%s╬r = %.3lf", v.Index,
+                      To_N_mm2 * v.U_tau * tau_Rd, v.Index, v.U_tau);
+        line.Item(text);
+    }
+    if (v.Flange && std::fabs(v.M_sigma) > Shown) {
+        line.Break();
+        std::snprintf(text, sizeof text, "Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm", v.Index, To_kNm * v.M_sigma);
+        line.Item(text);
+        if (v.U_sigma > Shown)
+            std::snprintf(text, sizeof text, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", v.Index,
+                          To_N_mm2 * v.U_sigma * sigma_Rd, v.Index, v.U_sigma);
+        else
+            std::snprintf(text, sizeof text, "keine weitere Lastaufnahme möglich %s", Get_Red_Alarm_Mark());
+        line.Item(text);
+    }
+    if (std::fabs(v.N_max) > Shown || std::fabs(v.N_min) > Shown) {
+        line.Break();
+        std::snprintf(text, sizeof text, "Grenznormalkräfte N╬\\max,%s╬r = %.2lf kN, N╬\\min,%s╬r = %.2lf kN", v.Index,
+                      v.N_max, v.Index, v.N_min);
+        line.Item(text);
+    }
+    Write_OLI_Text(file, "\n");
+}
+
+void Write_Main_Bending(std::FILE* file, const TSV_SECTION_RESULT& t)
+{
+    if (std::fabs(t.N) <= Shown && std::fabs(t.M_y_s) <= Shown)
+        return;
+    Write_OLI_Text(file, "%sHauptbieg.: ╬t", OLI_Line_Prefix);
+    if (std::fabs(t.N) > Shown) {
+        Write_OLI_Text(file, "N = %.2lf kN", t.N);
+        if (std::fabs(t.N_max) > Shown || std::fabs(t.N_min) > Shown) {
+            Write_OLI_Text(file, ", Grenznormalkräfte N╬\\max╬r = %.2lf kN, N╬\\min╬r = %.2lf kN", t.N_max, t.N_min);
+            if (t.U_N > Shown)
+                Write_OLI_Text(file, "  ê  U╬\\N╬r = %.3lf", t.U_N);
+        }
+    }
+    if (std::fabs(t.M_y_s) > Shown) {
+        if (std::fabs(t.N) > Shown)
+            Write_OLI_Text(file, "\n ╬t");
+        Write_OLI_Text(file, "M╬\\y╬r = %.2lf kNm, ", To_kNm * t.M_y_s);
+        if (std::fabs(t.M_max_s) > Shown || std::fabs(t.M_min_s) > Shown) {
+            Write_OLI_Text(file, "Grenzmomente M╬\\y,max╬r = %.2lf kNm, M╬\\y,min╬r = %.2lf kNm", To_kNm * t.M_max_s,
+                           To_kNm * t.M_min_s);
+            if (t.U_My > Shown)
+                Write_OLI_Text(file, "  ê  U╬\\My╬r = %.3lf", t.U_My);
+        } else {
+            Write_OLI_Text(file, "keine weitere Lastaufnahme möglich %s", Get_Red_Alarm_Mark());
+        }
+    }
+    Write_OLI_Text(file, "\n");
+}
+
+void Write_Partial_Forces(std::FILE* file, int detail, const TSV_SECTION_RESULT& t)
+{
+    One_Tab(10.0);
+    if (detail >= 2) {
+        const double f = t.f_y, tau_R = t.tau_R;
+        Write_OLI_Text(file, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n",
+                       OLI_Line_Prefix, To_N_mm2 * f, To_N_mm2 * tau_R);
+        Write_Plate(file, {"Obergurt", "O", t.V_o, t.T_o, t.M_Sa_o, t.N_max_o, t.N_min_o, t.U_tau_o, t.U_MS_o, true}, f,
+                    tau_R);
+        Write_Plate(file, {"Untergurt", "U", t.V_u, t.T_u, t.M_Sa_u, t.N_max_u, t.N_min_u, t.U_tau_u, t.U_MS_u, true},
+                    f, tau_R);
+        Write_Plate(file, {"Steg", "S", t.V_s, t.T_w, 0.0, t.N_max_s, t.N_min_s, t.U_tau_s, 0.0, false}, f, tau_R);
+    }
+    Write_Main_Bending(file, t);
+    Write_OLI_Text(file, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", OLI_Line_Prefix, t.U,
+                   Sign(t.U, 1.0), Mark(t.U));
+    Clear_OLI_Tabs();
+}
+
+void Write_Extended(std::FILE* file, const STRESS_CHECK_RUN& run)
+{
+    const MEMBER_FORCES& f = run.Forces;
+    const TSV_FORCES forces{f.N, f.V_y, f.V_z, 100.0 * f.T, 100.0 * f.M_y, 100.0 * f.M_z, 100.0 * f.M_w, 10000.0 * f.B};
+    const std::string prefix = std::string(" ") + OLI_Line_Prefix;
+    const TSV_RESULT& e = run.Result.Extended;
+    Write_TSV_EX_Result(file, prefix.c_str(), &forces, &e, run.Lines);
+    if ((e.Flags & TSV_Result_Valid) != 0)
+        Write_OLI_Text(file, "%sNachweis: U╬\\pl╬r = %.3f  %s  1  %s\n", OLI_Line_Prefix, e.U_pl, Sign(e.U_pl, 1.0),
+                       Mark(e.U_pl));
+}
+
+void Write_c_t_Line(std::FILE* file, const char* support, double u)
+{
+    Write_OLI_Text(file, "╬t%sAusnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r\n", support, u, Sign(u, 1.0), Mark(u));
+}
+
+void Write_c_t(std::FILE* file, int detail, const STRESS_CHECK_RUN& run)
+{
+    const SECTION_CHECK_RESULT& r = run.Result;
+    const double two_sided = r.U_ct_internal, outstand = r.U_ct_outstand;
+    if (two_sided <= c_t_Shown && outstand <= c_t_Shown)
+        return;
+    One_Tab(10.0);
+    if (detail != 1)
+        Add_OLI_Vertical_Space(0.3);
+    Write_OLI_Text(file, "%sc/t-Verhältnis", OLI_Line_Prefix);
+    if ((run.Result.Status & Status_c_t) != 0 && r.Required_Class >= 0) {
+        Write_OLI_Text(file, " (bzgl. Querschnittsklasse %d):\n", r.Required_Class + 1);
+        One_Tab(2.0);
+    } else {
+        Write_OLI_Text(file, ": ");
+    }
+    if (outstand > c_t_Shown)
+        Write_c_t_Line(file, run.Circular_Tube != 0 ? "" : "einseitig gestützt: ", outstand);
+    if (two_sided > c_t_Shown) {
+        Write_c_t_Line(file, run.Circular_Tube != 0 ? "" : "beidseitig gestützt: ", two_sided);
+        if (outstand > c_t_Shown && detail != 1 && r.U_ct > c_t_Shown)
+            Write_c_t_Line(file, "gesamt: ", r.U_ct);
+    }
+    Clear_OLI_Tabs();
+}
+
+void Write_Summary(std::FILE* file, const STRESS_CHECK_RUN& run)
+{
+    const double u = run.U_sigma, u_ct = run.Result.U_ct;
+    if (u <= Shown && u_ct <= Shown)
+        return;
+    Write_OLI_Text(file, "%s", OLI_Line_Prefix);
+    if (u > Shown)
+        Write_OLI_Text(file, "U╬\\╠╬r = %.3lf  %s  1  %s╬r", u, Sign(u, 1.0), Mark(u));
+    if (u > Shown && u_ct > Shown)
+        Write_OLI_Text(file, ",  ");
+    if (u_ct > Shown)
+        Write_OLI_Text(file, "U╬\\c/t╬r = %.3lf  %s  1  %s╬r", u_ct, Sign(u_ct, 1.0), Mark(u_ct));
+    Write_OLI_Text(file, "\n");
+}
+
+} // namespace
+
+void Write_Stress_Check_Heading(std::FILE* file, const STRESS_CHECK_RUN& run)
+{
+    One_Tab(1.5);
+    Write_OLI_Text(file, "%s%slastische%s für  ", OLI_Line_Prefix, run.Method > 0 ? "p" : "e",
+                   run.Mode == Stress_Mode_Check ? "r Spannungsnachweis" : " Spannungen");
+    const MEMBER_FORCES& f = run.Forces;
+    struct ITEM
+    {
+        const char* Format;
+        const char* Axis;
+        double Value;
+    };
+    const ITEM items[] = {{"%sN = %.2lf kN", nullptr, f.N},          {"%sM╬\\%s╬r = %.2lf kNm", "y", f.M_y},
+                          {"%sV╬\\%s╬r = %.2lf kN", "z", f.V_z},     {"%sM╬\\%s╬r = %.2lf kNm", "z", f.M_z},
+                          {"%sV╬\\%s╬r = %.2lf kN", "y", f.V_y},     {"%sT╬\\t╬r = %.2lf kNm", nullptr, f.T},
+                          {"%sT╬\\ð╬r = %.2lf kNm", nullptr, f.M_w}, {"%sB = %.2lf kNm²", nullptr, f.B}};
+    const char* separator = "";
+    int count = 0;
+    for (const ITEM& item : items) {
+        if (std::fabs(item.Value) <= Heading_Shown)
+            continue;
+        if (count == Heading_Items_per_Line) {
+            Write_OLI_Text(file, "\n");
+            separator = "╬t";
+        }
+        if (item.Axis != nullptr)
+            Write_OLI_Text(file, item.Format, separator, item.Axis, item.Value);
+        else
+            Write_OLI_Text(file, item.Format, separator, item.Value);
+        separator = count + 1 == Heading_Items_per_Line ? "" : ", ";
+        if (count >= Heading_Items_per_Line)
+            separator = ", ";
+        ++count;
+    }
+    Write_OLI_Text(file, "\n");
+}
+
+void Write_Stress_Ranges(std::FILE* file, int detail, const double minimum[3], const double maximum[3])
+{
+    Write_OLI_Text(file, "%s╠╬\\x,min╬r = %.2lf N/mm²,  ╠╬\\x,max╬r = %.2lf N/mm²", OLI_Line_Prefix,
+                   To_N_mm2 * minimum[0], To_N_mm2 * maximum[0]);
+    Write_OLI_Text(file, ",  Í╬\\min╬r = %.2lf N/mm²,  Í╬\\max╬r = %.2lf N/mm²\n", To_N_mm2 * minimum[1],
+                   To_N_mm2 * maximum[1]);
+    if (detail != 1)
+        Write_OLI_Text(file, "%s╠╬\\v,max╬r = %.2lf N/mm²\n", OLI_Line_Prefix, To_N_mm2 * maximum[2]);
+}
+
+void Write_Extended_Lines(std::FILE* file, const STRESS_CHECK_RUN& run)
+{
+    Write_OLI_Text(file, "%sLinien des Querschnitts:\n", OLI_Line_Prefix);
+    for (int i = 0; i < run.Lines->Count && i < static_cast<int>(run.Lines->Rows.size()); ++i) {
+        const int id = run.Lines->Rows[i].Id;
+        const VIRE_LINE* line = Find_VIRE_Line(id);
+        if (line == nullptr || line->start_node == nullptr || line->end_node == nullptr)
+            continue;
+        Write_OLI_Text(file,
+                       "%s  %d:  y╬\\a╬r = %.1lf mm,  z╬\\a╬r = %.1lf mm,  y╬\\e╬r = %.1lf mm,  z╬\\e╬r = %.1lf mm\n",
+                       OLI_Line_Prefix, id, To_mm * line->start_node->y, To_mm * line->start_node->z,
+                       To_mm * line->end_node->y, To_mm * line->end_node->z);
+    }
+}
+
+void Write_Stress_Check_Report(std::FILE* file, int detail, const STRESS_CHECK_RUN& run)
+{
+    if ((run.Word & Stress_Word_Not_Proved) != 0) {
+        Write_OLI_Text(file, "%sDer Querschnitt kann nicht nachgewiesen werden %s\n", OLI_Line_Prefix,
+                       Get_Red_Alarm_Mark());
+        return;
+    }
+    if (run.Method > 0 && !Has_Plastic_Results(run)) {
+        Write_OLI_Text(file, "%sDer Querschnitt kann plastisch nicht nachgewiesen werden", OLI_Line_Prefix);
+        if (!Has_Elastic_Results(run)) {
+            Write_OLI_Text(file, "\n");
+            return;
+        }
+        Write_OLI_Text(file, " %s\n", Get_Red_Alarm_Mark());
+    }
+    if (run.Mode == Stress_Mode_Stresses_Only) {
+        if ((run.Word & Stress_Word_Plastic_Valid) != 0)
+            Write_OLI_Text(file, "%s%sM╬\\pl,N,Q╬r = %.2lf kNm\n", OLI_Line_Prefix,
+                           detail > 0 ? "plastisches Grenzmoment: " : "", run.Out.M_gr);
+        return;
+    }
+    if (detail <= 0) {
+        Write_Summary(file, run);
+        return;
+    }
+    const SECTION_CHECK_RESULT& r = run.Result;
+    if (!Has_Plastic_Results(run) && detail != 1)
+        Write_OLI_Text(
+            file,
+            "%selastische Spannungen: max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²,  max ╠╬\\v╬r = %.2lf N/mm²\n",
+            OLI_Line_Prefix, Largest_Sigma(r), Largest_Tau(r), To_N_mm2 * r.Points[Point_Sigma_v_Max].sigma_v);
+    Clear_OLI_Tabs();
+    if ((r.Final_Mask & Mask_Partial_Forces) != 0)
+        Write_Partial_Forces(file, detail, r.Partial_Forces);
+    else if ((r.Final_Mask & Mask_Extended_Partial_Forces) != 0)
+        Write_Extended(file, run);
+    else if (!Has_Plastic_Results(run))
+        Write_Elastic_Texts(file, detail, run, run.Descriptor_Shape);
+    Write_c_t(file, detail, run);
+}

@@ -1,0 +1,106 @@
+// The report of the weld line check: the moved moments, the weld list of the symmetric case and the point rows.
+
+#include "connections/weld_lines/weld_line_check.h"
+#include "connections/weld_lines/weld_line_section.h"
+#include "report/text/verdict_marks.h"
+#include "sections/profiles/profile_check.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+WELD_LINE_CHECK Make_Record(int type, double h, double t_w, double b, double t_f)
+{
+    WELD_LINE_CHECK rec;
+    Init_Weld_Line_Check(&rec);
+    rec.gamma_M2 = 1.25;
+    Reset_and_Check_Steel_Material(&rec.plate.Material);
+    rec.plate.T = 20.0;
+    STEEL_PROFILE& p = rec.profile;
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = type;
+    p.h = h, p.t_w = t_w;
+    p.b_o = p.b_u = b;
+    p.t_fo = p.t_fu = t_f;
+    p.rolled = 1;
+    Reset_and_Check_Steel_Material(&p.steel);
+    Check_Profile(&p, nullptr, 0, "");
+    Setup_Profile_Weld_Lines(&p, rec.length, rec.number);
+    for (double& l : rec.length)
+        l = 0.0;
+    rec.check_mode = Weld_Check_Full;
+    return rec;
+}
+
+std::string Report(WELD_LINE_CHECK& rec, int detail, int extra = 0, int sketches = 0)
+{
+    std::FILE* list = std::tmpfile();
+    Check_Weld_Line_Section(&rec, list, detail, extra, sketches, 0);
+    std::string text;
+    std::rewind(list);
+    for (int c = std::fgetc(list); c != EOF; c = std::fgetc(list))
+        text += static_cast<char>(c);
+    std::fclose(list);
+    return text;
+}
+
+TEST(WeldLineReport, MovedMomentsFollowTheSignOfTheBendingStress)
+{
+    // An angle welded on its outer faces: the weld centroid lies off the profile's, so N moves both moments.
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_ANGLE, 100.0, 10.0, 100.0, 10.0);
+    rec.throat[0] = rec.throat[1] = 5.0;
+    rec.N = 20e3;
+    rec.M_z = 1e6;
+    LINE_SECTION s;
+    WELD_LINE_CHECK probe = rec;
+    ASSERT_EQ(Build_Line_Section_Stresses(probe, WELD_LINE_REPORT{}, s), 0);
+    ASSERT_GT(std::abs(s.y_w), 1.0);
+    // With σ = −M_z·y/I_z, N acting at the profile's centroid adds N·y_w about the weld centroid.
+    const double M_wz = 1.0 + 20.0 * s.y_w * 0.001;
+    EXPECT_NEAR(s.forces.M_wz, M_wz, 1e-9);
+    char expected[96];
+    std::snprintf(expected, sizeof expected, "M╬\\w,z╬r = M╬\\z,Ed╬r + N╬\\Ed╬r%sy╬\\w╬r = %.2lf kNm", OLI_Times_Sign,
+                  M_wz);
+    const std::string text = Report(rec, 2);
+    EXPECT_NE(text.find(expected), std::string::npos) << text;
+    EXPECT_NE(text.find("╬HNachweis für Naht"), std::string::npos) << text;
+}
+
+TEST(WeldLineReport, SymmetricISectionListsTheMirrorWeldsOnce)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_I, 300.0, 8.0, 150.0, 12.0);
+    for (int slot : {0, 1, 5, 2, 6, 3, 4, 7})
+        rec.throat[slot] = 4.0;
+    rec.N = 100e3;
+    rec.M_y = 20e6;
+    const std::string text = Report(rec, 1, 1);
+    char mirror[32];
+    std::snprintf(mirror, sizeof mirror, "╬tsiehe Naht %d", rec.number[2]);
+    EXPECT_NE(text.find(mirror), std::string::npos) << text;
+    EXPECT_NE(text.find("Extremale Spannungen"), std::string::npos) << text;
+    EXPECT_NE(text.find("U╬\\w╬r = "), std::string::npos) << text;
+    EXPECT_EQ(text.find("y╬\\w╬r ="), std::string::npos) << text; // no y_w in the symmetric case
+    EXPECT_NE(text.find("Max:  "), std::string::npos) << text;
+}
+
+TEST(WeldLineReport, CalculationSectionPictureCarriesTheWeldList)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_RHS, 200.0, 8.0, 120.0, 8.0);
+    for (int slot = 0; slot < 4; ++slot)
+        rec.throat[slot] = 4.0;
+    rec.N = 50e3;
+    const std::string text = Report(rec, 1, 0, 1);
+    const size_t heading = text.find("╬HBerechnungsquerschnitt:");
+    ASSERT_NE(heading, std::string::npos) << text;
+    const size_t picture_end = text.find(" -1\n", heading);
+    ASSERT_NE(picture_end, std::string::npos) << text;
+    // Beside the picture every weld line starts with a tab.
+    char first[32];
+    std::snprintf(first, sizeof first, "╬tNaht %d: ╬ta╬\\w╬r = 4.0 mm", rec.number[0]);
+    EXPECT_NE(text.find(first, picture_end), std::string::npos) << text;
+}
+
+} // namespace

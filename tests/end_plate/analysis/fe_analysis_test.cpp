@@ -1,0 +1,152 @@
+// The FE analysis of one combination of an end-plate record: statics of the results in the record, the records
+// of failed analyses, and the mesh laid into the records.
+
+#include "end_plate/analysis/fe_analysis.h"
+
+#include "end_plate/analysis/fe_model.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_geometry.h"
+
+#include "base/base_path.h"
+#include "base/messages.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+namespace {
+
+class FeAnalysis : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        Set_Base_Path(dir.File("Pos 3").c_str());
+        FE_Position_File_Number = 2;
+        Default_Joint();
+    }
+    /// The default joint with a parametric square hollow section 60 x 4 centred on its 120 x 120 x 10 plate with
+    /// four bolts, on a 20 x 20 mesh.
+    void Default_Joint()
+    {
+        Set_End_Plate_Defaults(&ep);
+        STEEL_PROFILE& p = ep.Profile;
+        p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_RHS;
+        p.h = p.b_o = p.b_u = 60.0;
+        p.t_w = p.t_fo = p.t_fu = 4.0;
+        ep.Mesh_Auto = 0;
+        ep.Elements_X = ep.Elements_Y = 20;
+        Check_End_Plate_Geometry(&ep, nullptr, 0, 0);
+        p.values.y_s = -30.0, p.values.z_s = 30.0;
+    }
+    void TearDown() override
+    {
+        Set_Base_Path(nullptr);
+        Enable_Messages();
+    }
+    /// Two combinations; the result arrays for the clamped mesh.
+    void Load(double n_1, double m_y_2)
+    {
+        Alloc_Load_Combinations(&ep, 2);
+        ep.Combinations[0].N = n_1;
+        ep.Combinations[1].M_y = m_y_2;
+        Size_Results(Clamp_FE_Element_Count(ep.Elements_X), Clamp_FE_Element_Count(ep.Elements_Y));
+    }
+    void Size_Results(int nx, int ny)
+    {
+        ep.FE_Results.Result_Mesh_X = nx, ep.FE_Results.Result_Mesh_Y = ny;
+        Alloc_Result_Arrays(ep.FE_Results, ep.Combination_Count, ep.Bolt_Count);
+    }
+    int Flags_of(int combination) const
+    {
+        const auto nodes = Combination_Node_Values(ep.FE_Results, combination);
+        const auto bolts = Combination_Bolt_Values(ep.FE_Results, combination);
+        return nodes.empty() || bolts.empty() ? -1 : nodes[0].Flags | bolts[0].Flags;
+    }
+    test_support::SCRATCH_DIR dir;
+    END_PLATE ep;
+};
+
+TEST_F(FeAnalysis, BoltForcesLessBeddingCarryTheTension)
+{
+    Load(30e3, 2e6);
+    ASSERT_GT(ep.Bolt_Count, 0);
+    int code = -5;
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(1, 0, ep, 0, nullptr, 0, 0, &code), FE_ANALYSED);
+    EXPECT_EQ(code, 0);
+    double bolts = 0.0;
+    for (const BOLT_VALUES& b : Combination_Bolt_Values(ep.FE_Results, 0)) {
+        EXPECT_EQ(b.Flags, FE_VALUES_PRESENT);
+        bolts += b.F_t; // the preload included: it presses the plate onto the bedding
+    }
+    const FE_COMBINATION_SUMMARY& s = ep.FE_Results.FE_Combination_Results[0];
+    EXPECT_NEAR(bolts - s.Bedding_Sum, 30.0, 0.3);
+    EXPECT_NEAR(s.Bolt_Sum, bolts, 1e-6);
+    EXPECT_GT(s.Iterations, 0);
+    // Lifting under tension: the plate rises at the profile.
+    EXPECT_GT(s.U_z_m, 0.0);
+
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(0, 1, ep, 1, nullptr, 0, 0, &code), FE_ANALYSED);
+    const FE_COMBINATION_SUMMARY& bending = ep.FE_Results.FE_Combination_Results[1];
+    EXPECT_NEAR(bending.Bolt_Sum - bending.Bedding_Sum, 0.0, 0.3);
+    // The FE files of the position exist only during the analysis.
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 3_02.fin")));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 3_02.kne")));
+}
+
+TEST_F(FeAnalysis, MeshIsLaidIntoTheRecordsWithBoltAndLoadMarks)
+{
+    Load(30e3, 0.0);
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, nullptr), FE_ANALYSED);
+    const END_PLATE_FE_RESULTS& r = ep.FE_Results;
+    int near_anchor = 0, near_load = 0, corner_count = 0;
+    for (const FE_NODE_RESULT& n : r.Node_Results) {
+        near_anchor += n.Near_Anchor, near_load += n.Near_Load;
+        EXPECT_GE(n.Element_Count, 1);
+        EXPECT_LE(n.Element_Count, 4);
+        corner_count += n.Element_Count == 1;
+    }
+    EXPECT_EQ(corner_count, 4);
+    EXPECT_GE(near_anchor, ep.Bolt_Count);
+    EXPECT_GT(near_load, 0);
+    // A second run lays the same mesh again and keeps the counts.
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, nullptr), FE_ANALYSED);
+    EXPECT_EQ(r.Node_Results[0].Element_Count, 1);
+}
+
+TEST_F(FeAnalysis, RefusedOrUnfittingAnalysesFailAndSaySoInTheirRecords)
+{
+    Load(30e3, 0.0);
+    ep.Plate.T = 0.5; // under 1 mm: no plate to mesh
+    int code = -5;
+    EXPECT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, &code), FE_NOT_ANALYSED);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Flags_of(0), FE_VALUES_FAILED);
+
+    Default_Joint();
+    Load(30e3, 0.0);
+    Size_Results(Clamp_FE_Element_Count(ep.Elements_X) + 1, Clamp_FE_Element_Count(ep.Elements_Y));
+    EXPECT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, &code), FE_NOT_ANALYSED);
+    EXPECT_EQ(code, 0); // solved, but the mesh does not fit the records
+    EXPECT_EQ(Flags_of(0), FE_VALUES_FAILED);
+
+    ep.Profile.type = PROFILE_ROUND_BAR;
+    Size_Results(Clamp_FE_Element_Count(ep.Elements_X), Clamp_FE_Element_Count(ep.Elements_Y));
+    EXPECT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, &code), FE_NOT_ANALYSED);
+    EXPECT_EQ(Flags_of(0), FE_VALUES_FAILED);
+}
+
+TEST_F(FeAnalysis, PlasticBoltWithoutReserveAboveItsPreloadIsNotSolved)
+{
+    Load(30e3, 0.0);
+    ep.Plastic_Bolts = 1;
+    ep.Bolt_Utilisation_Factor = 0.9;
+    ep.Bolts[1].Preload = 0.9 * ep.Bolts[1].Ft_Rd_Gamma; // nothing left to yield
+    int code = -5;
+    EXPECT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, &code), FE_NOT_ANALYSED);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(Flags_of(0), FE_VALUES_FAILED);
+}
+
+} // namespace

@@ -1,0 +1,131 @@
+// Reading the solver's mesh and result files, and the smoothing of the values read.
+
+#include "end_plate/analysis/fe_result_files.h"
+#include "end_plate/analysis/fe_result_lookups.h"
+#include "end_plate/analysis/line_loads.h"
+#include "end_plate/analysis/solver_front_end.h"
+
+#include "base/base_path.h"
+#include "plate_fe/model/area_weights.h"
+#include "sections/profiles/steel_profile.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <random>
+
+namespace {
+
+/// A solved 200 x 400 x 20 mm plate under a flat bar in tension, held by two bolts.
+class FeResultFiles : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        Set_Base_Path(dir.File("Pos 9").c_str());
+        bar.type = PROFILE_FLAT;
+        bar.h = 200.0, bar.t_w = 20.0;
+        bar.values.y_s = -10.0, bar.values.z_s = 100.0;
+        Init_FE_Model(model, 2, 32, 32, 0, {});
+        model.Analysis_Kind = FE_KIND_END_PLATE;
+        model.Size_X = 20.0, model.Size_Y = 40.0, model.Thickness = 2.0, model.Modulus = 21000.0;
+        model.Elements_X = 10, model.Elements_Y = 20;
+        model.Bedding_Modulus = 1000.0;
+        model.Max_Iterations = 100, model.Tolerance = 0.005;
+        model.Anchors[0] = {10.0, 4.0, 10000.0, 0.0, 1.5, 1.5, -1.0, 0.0};
+        model.Anchors[1] = {10.0, 36.0, 10000.0, 0.0, 1.5, 1.5, -1.0, 0.0};
+        LINE_LOAD_SOURCE s;
+        s.Profile = &bar;
+        s.X_0 = 100.0, s.Y_0 = 200.0, s.N = 50e3;
+        ASSERT_EQ(Build_FE_Line_Loads(s, model, loads, nullptr, 0, 0), LINE_LOADS_BUILT);
+        ASSERT_EQ(Solve_Plate_FE(1, model, loads, 0.0, -1, nullptr, 0, nullptr), 0);
+    }
+    void TearDown() override
+    {
+        Delete_FE_Files(1);
+        Set_Base_Path(nullptr);
+        Cur_FE_Model = nullptr;
+    }
+    std::string File(const char* extension) const { return dir.File(std::string("Pos 9_01") + extension); }
+
+    test_support::SCRATCH_DIR dir;
+    STEEL_PROFILE bar;
+    FE_MODEL model;
+    FE_LINE_LOADS loads;
+};
+
+TEST_F(FeResultFiles, ResultsAreReadOnceUntilTheSolverWritesAgain)
+{
+    ASSERT_EQ(Read_FE_Results(0), FE_READ_OK);
+    EXPECT_EQ(FE_Mesh_Counts.Nodes, 11 * 21);
+    EXPECT_EQ(int(Raw_FE_Elements.size()), 200);
+    const double force = FE_Anchors[0].Force;
+    EXPECT_LT(force, 0.0); // the bolt pulls
+    // Held: a removed file is not read again.
+    std::filesystem::remove(File(".ane"));
+    EXPECT_EQ(Read_FE_Results(0), FE_READ_OK);
+    EXPECT_EQ(FE_Anchors[0].Force, force);
+    // A new solve makes the next read go to the files; combination -1 only clears the cache.
+    FE_Results_Stale = 1;
+    EXPECT_EQ(Read_FE_Results(-1), FE_READ_OK);
+    EXPECT_EQ(FE_Results_Combination, -1);
+    EXPECT_EQ(Read_FE_Results(0), FE_READ_UNOPENABLE);
+}
+
+TEST_F(FeResultFiles, ShortFilesAndBadMeshesAreErrorsNotValues)
+{
+    const auto size = std::filesystem::file_size(File(".kne"));
+    std::filesystem::resize_file(File(".kne"), size - 96);
+    FE_Results_Stale = 1;
+    EXPECT_EQ(Read_FE_Results(0), FE_READ_NODES_SHORT);
+    EXPECT_EQ(FE_Results_Combination, -1);
+    std::vector<FE_NODE_DATA> nodes;
+    EXPECT_EQ(Get_FE_Node_Data_Array(0, nodes, 0), 0); // nothing to copy by
+
+    // A node number beyond the nodes in the element list makes the mesh unreadable.
+    std::string text = test_support::Read_File(File(".net"));
+    const std::size_t at = text.find("#ELEMENTVERZEICHNIS");
+    text.replace(text.find('\n', at) + 1, 8, "   99999");
+    test_support::Write_File(File(".net"), text);
+    EXPECT_EQ(Read_FE_Mesh(), 1);
+    EXPECT_EQ(FE_Mesh_Counts.Nodes, -1);
+}
+
+TEST_F(FeResultFiles, SmoothingOverNeighbourCellsEqualsTheSearchOverAllPairs)
+{
+    std::mt19937 random(7);
+    std::uniform_real_distribution<double> value(-5.0, 5.0);
+    std::vector<FE_ELEMENT_DATA> raw(200);
+    std::vector<double> centres, pairs;
+    std::vector<int> flags;
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 20; ++j) {
+            FE_ELEMENT_DATA& r = raw[std::size_t(i * 20 + j)];
+            r.Index = i * 20 + j;
+            r.X = 1.0 + 2.0 * i, r.Y = 1.0 + 2.0 * j;
+            r.M = value(random), r.M_x = value(random), r.B = value(random);
+            r.Area_Weight = (i + j) % 7 == 0 ? 0.0 : 1.0; // some elements outside the plate
+            centres.insert(centres.end(), {r.X, r.Y});
+            pairs.insert(pairs.end(), {r.M, r.M_x});
+            flags.push_back(r.Area_Weight > 0.0 ? 1 : 0);
+        }
+    }
+    model.Element_Smoothing = 1;
+    model.Smoothing_C_w = 0.0;
+    model.Smoothing_C_t = 1.5; // s = 3 cm
+    std::vector<FE_ELEMENT_DATA> smoothed;
+    Smooth_FE_Element_Data(model, raw, smoothed);
+    Smooth_Element_Vectors_Gauss(3.0, 2.0, 2.0, centres, pairs, flags);
+    for (std::size_t e = 0; e < raw.size(); ++e) {
+        EXPECT_NEAR(smoothed[e].M, pairs[2 * e], 1e-12) << e;
+        EXPECT_NEAR(smoothed[e].M_x, pairs[2 * e + 1], 1e-12) << e;
+    }
+    // A smoothing length below a thousandth of the element diagonal changes nothing.
+    model.Smoothing_C_t = 1e-4;
+    Smooth_FE_Element_Data(model, raw, smoothed);
+    EXPECT_EQ(smoothed[5].M, raw[5].M);
+    EXPECT_EQ(smoothed[5].B, raw[5].B);
+}
+
+} // namespace

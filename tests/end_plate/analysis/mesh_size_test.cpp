@@ -1,0 +1,91 @@
+// The automatic FE mesh size of the end plate, against hand counts.
+
+#include "end_plate/analysis/mesh_size.h"
+
+#include "end_plate/model/end_plate.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// A 200 x 300 mm plate under an I section (flanges 10 mm, web 6 mm) with four bolts far from everything.
+void I_Joint(END_PLATE& ep)
+{
+    Reset_End_Plate(&ep);
+    ep.Mesh_Auto = 1;
+    ep.Plate.B = 200.0, ep.Plate.L = 300.0;
+    ep.Plate_Outline.Count = 4;
+    ep.Plate_Outline.Points[1] = {200.0, 0.0};
+    ep.Plate_Outline.Points[2] = {200.0, 300.0};
+    ep.Plate_Outline.Points[3] = {0.0, 300.0};
+    STEEL_PROFILE& p = ep.Profile;
+    p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_I;
+    p.h = 100.0, p.b_o = p.b_u = 40.0, p.t_fo = p.t_fu = 10.0, p.t_w = 6.0;
+    ep.Centroid_On_Plate_X = 100.0, ep.Centroid_On_Plate_Y = 150.0;
+    ep.Bolt_Count = 4;
+    const double at[4][2] = {{50.0, 50.0}, {150.0, 50.0}, {50.0, 250.0}, {150.0, 250.0}};
+    for (int i = 0; i < 4; ++i) {
+        ep.Bolts[i].X = at[i][0], ep.Bolts[i].Y = at[i][1];
+        ep.Bolts[i].Fastener.D_p = 20.0;
+    }
+}
+
+TEST(MeshSize, WebThicknessGovernsAndEachDirectionGetsAtLeastTwentyElements)
+{
+    END_PLATE ep;
+    I_Joint(ep);
+    EXPECT_EQ(Check_FE_Mesh_Size(&ep, nullptr, 0), 0);
+    EXPECT_EQ(ep.Elements_X, 20); // 200/12 = 16 is raised to 20
+    EXPECT_EQ(ep.Elements_Y, 25); // 300/12
+    EXPECT_DOUBLE_EQ(ep.Element_Size_X, 10.0);
+    EXPECT_DOUBLE_EQ(ep.Element_Size_Y, 12.0);
+}
+
+TEST(MeshSize, ClearWasherSpacingOfCloseBoltsGoverns)
+{
+    END_PLATE ep;
+    I_Joint(ep);
+    ep.Bolt_Count = 2;
+    ep.Bolts[0].X = 70.0, ep.Bolts[1].X = 130.0, ep.Bolts[0].Y = ep.Bolts[1].Y = 50.0;
+    ep.Bolts[0].Fastener.D_p = ep.Bolts[1].Fastener.D_p = 37.0;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    // c = 60 - 37 = 23 mm: elements of 23/4 = 5.75 mm.
+    EXPECT_EQ(ep.Elements_X, int(200.0 / 5.75 + 0.1));
+    EXPECT_EQ(ep.Elements_Y, int(300.0 / 5.75 + 0.1));
+}
+
+TEST(MeshSize, CountsBeyondTheSolverAreStoredAndReported)
+{
+    END_PLATE ep;
+    I_Joint(ep);
+    ep.Plate.B = 1000.0;
+    ep.Plate_Outline.Points[1].X = ep.Plate_Outline.Points[2].X = 1000.0;
+    ep.Profile.t_w = 2.0; // 4 mm elements
+    for (int i = 0; i < 4; ++i) {
+        ep.Bolts[i].X *= 5.0;
+    }
+    ep.Centroid_On_Plate_X = 500.0;
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&text, &size);
+    EXPECT_EQ(Check_FE_Mesh_Size(&ep, list, 1), 1);
+    std::fclose(list);
+    EXPECT_EQ(ep.Elements_X, 250);
+    EXPECT_NE(std::string(text, size).find("(250 > 200)"), std::string::npos);
+    std::free(text);
+}
+
+TEST(MeshSize, NoAutomaticSizeWithoutBoltsOrWithTheSwitchOff)
+{
+    END_PLATE ep;
+    I_Joint(ep);
+    ep.Elements_X = ep.Elements_Y = 33;
+    ep.Mesh_Auto = 0;
+    EXPECT_EQ(Check_FE_Mesh_Size(&ep, nullptr, 0), 0);
+    ep.Mesh_Auto = 1;
+    ep.Bolt_Count = 0;
+    EXPECT_EQ(Check_FE_Mesh_Size(&ep, nullptr, 0), 0);
+    EXPECT_EQ(ep.Elements_X, 33);
+}
+
+} // namespace

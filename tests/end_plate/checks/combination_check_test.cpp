@@ -1,0 +1,162 @@
+// The check of whole load combinations through the FE analysis of the plate: results recorded, combinations
+// without plate forces, failures, and the load-increase factor of a real joint.
+
+#include "end_plate/checks/combination_check.h"
+#include "end_plate/checks/load_increase.h"
+
+#include "base/base_path.h"
+#include "base/messages.h"
+#include "end_plate/analysis/fe_analysis.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_geometry.h"
+#include "host/system/environment.h"
+#include "report/text/text_records.h"
+#include "sections/profiles/profile_library.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace {
+
+class CombinationCheck : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        Batch_Mode = 1;
+        const std::string data = (test_support::Binary_Dir() / "data").string();
+        NVOSetEnv("DATA", data.c_str(), 1);
+        Reset_Profile_Library_State();
+        Set_Base_Path(Position_Folder().File("Pos 4").c_str());
+        FE_Position_File_Number = 3;
+        joint = std::make_unique<END_PLATE>();
+        END_PLATE& j = *joint;
+        Set_End_Plate_Defaults(&j);
+        STEEL_PROFILE& p = j.Profile;
+        p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_RHS;
+        p.h = p.b_o = p.b_u = 60.0;
+        p.t_w = p.t_fo = p.t_fu = 4.0;
+        j.Mesh_Auto = 0;
+        j.Elements_X = j.Elements_Y = 20;
+        j.Gamma_Plate_Used = 1.0;
+        j.Gamma_Bolt_Used = 1.25;
+        j.Thread_in_Shear_Plane_Used = 1;
+        j.Uniform_Bolts_Used = 1;
+        j.Uniform_Steel_Used = 1;
+        j.Section_Check_Plastic = 1;
+        j.Weld.Throat = 4.0;
+        j.Bolt_Template.Preloadable = 0; // no preload: a combination without N, M_y, M_z needs no FE analysis
+        Check_End_Plate_Geometry(&j, nullptr, 0, 0);
+        Alloc_Load_Combinations(&j, 3);
+        j.Combinations[0].N = 30e3;   // tension through the plate and the bolts
+        j.Combinations[1].V_z = 10e3; // shear only: no FE analysis
+        // combination 3 carries nothing
+    }
+    void TearDown() override
+    {
+        Enable_Messages();
+        Batch_Mode = 0;
+    }
+    static void TearDownTestSuite() { Set_Base_Path(nullptr); }
+    /// Checks every combination as the output list does, the first one building the result arrays.
+    int Check_All()
+    {
+        int first = 1, progress = 1, worst = 0;
+        for (int i = 0; i < joint->Combination_Count; ++i) {
+            const int last = i == joint->Combination_Count - 1 ? 1 : 0;
+            worst = std::max(worst, Check_Load_Combination(*joint, i, &first, &progress, last, last, nullptr, 1));
+        }
+        return worst;
+    }
+    /// One folder for the position of every test, as in one run of the program.
+    static test_support::SCRATCH_DIR& Position_Folder()
+    {
+        static test_support::SCRATCH_DIR folder;
+        return folder;
+    }
+    std::unique_ptr<END_PLATE> joint;
+};
+
+TEST_F(CombinationCheck, EveryCombinationGetsItsUtilisations)
+{
+    ASSERT_EQ(Check_All(), 0);
+    const COMBINATION_RESULT& tension = joint->Combination_Results[0];
+    EXPECT_EQ(tension.Error, 0);
+    EXPECT_GT(joint->Combinations[0].F_t_Max, 0.0);
+    EXPECT_GT(tension.Plate, 0.0);
+    EXPECT_GT(tension.Tension_Punching, 0.0);
+    EXPECT_GT(tension.Section, 0.0);
+    EXPECT_GT(tension.Welds, 0.0);
+    EXPECT_GE(tension.Total, std::max({tension.Plate, tension.Bolts, tension.Section, tension.Welds}) - 1e-12);
+    EXPECT_LT(tension.Total, 1.0);
+    // The bolts' own utilisations are stored with the combination.
+    for (const BOLT_VALUES& b : Combination_Bolt_Values(joint->FE_Results, 0)) {
+        EXPECT_GT(b.U_s, 0.0);
+    }
+
+    const COMBINATION_RESULT& shear = joint->Combination_Results[1];
+    EXPECT_DOUBLE_EQ(shear.Plate, 0.0); // no plate forces: no FE analysis
+    EXPECT_GT(shear.Shear_Tension, 0.0);
+    EXPECT_GT(shear.Bearing, 0.0);
+    EXPECT_DOUBLE_EQ(shear.Tension_Punching, 0.0);
+
+    const COMBINATION_RESULT& none = joint->Combination_Results[2];
+    EXPECT_DOUBLE_EQ(none.Total, 0.0);
+    EXPECT_DOUBLE_EQ(none.Bolts, 0.0);
+    EXPECT_DOUBLE_EQ(none.Section, 0.0);
+}
+
+TEST_F(CombinationCheck, OverloadedJointFailsEveryWayItShould)
+{
+    // Twenty times the tension: the plate, the bolts, the section and the welds are all over their limits.
+    joint->Combinations[0].N = 600e3;
+    Check_All();
+    const COMBINATION_RESULT& r = joint->Combination_Results[0];
+    for (const double u : {r.Total}) {
+        EXPECT_TRUE(u > 1.0 || u < 0.0) << u;
+    }
+    EXPECT_TRUE(r.Bolts > 1.0 || r.Bolts < 0.0) << r.Bolts;
+    EXPECT_GT(r.Section, 1.0);
+    EXPECT_GT(r.Welds, 1.0);
+
+    // Without bolts the shear cannot be carried: the check fails and the total is -1, not 0.
+    joint->Combinations[0].N = 0.0;
+    joint->Bolt_Count = 0;
+    joint->Template_Preload = 0.0;
+    int first = 1, progress = 0;
+    EXPECT_EQ(Check_Load_Combination(*joint, 1, &first, &progress, 0, 0, nullptr, 0), 1);
+    EXPECT_DOUBLE_EQ(joint->Combination_Results[1].Total, -1.0);
+}
+
+TEST_F(CombinationCheck, LoadIncreaseFactorBracketsTheLimit)
+{
+    // Elastic bolts: the utilisation grows with the load up to the limit (plastic bolts end in a jump, all of
+    // them plastified, for which the search rightly gives no factor).
+    joint->Plastic_Bolts = 0;
+    ASSERT_EQ(Check_All(), 0);
+    const LOAD_COMBINATION before = joint->Combinations[0];
+    int first = 0, progress = 0;
+    const int plain = Check_Load_Combination(*joint, 0, &first, &progress, 0, 0, nullptr, 0);
+    ASSERT_EQ(Find_Load_Increase_Factor(*joint, 0, plain), 0);
+    const LOAD_INCREASE_RESULT found = joint->Load_Increase_Results[0];
+    ASSERT_EQ(found.Found, 1);
+    ASSERT_GT(found.Factor, 1.0);
+    EXPECT_DOUBLE_EQ(found.Utilisation, 1.0 / found.Factor);
+    EXPECT_EQ(std::memcmp(&before, &joint->Combinations[0], sizeof before), 0); // forces back, bit for bit
+
+    // The factor found lies in the window, and a little more load breaks the limit.
+    double U = 0.0;
+    int status = 0;
+    ASSERT_EQ(Scale_and_Check_Combination(*joint, 0, &first, &progress, 0, 0, found.Factor, &U, &status), 0);
+    EXPECT_GE(U, 0.975);
+    EXPECT_LE(U, 1.0);
+    ASSERT_EQ(Scale_and_Check_Combination(*joint, 0, &first, &progress, 0, 0, 1.1 * found.Factor, &U, &status), 0);
+    EXPECT_GT(U, 1.0);
+    joint->Combinations[0] = before;
+}
+
+} // namespace

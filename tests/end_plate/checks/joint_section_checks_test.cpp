@@ -1,0 +1,120 @@
+#include "end_plate/checks/joint_section_checks.h"
+
+#include "end_plate/model/end_plate.h"
+#include "host/system/environment.h"
+#include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_library.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+class JointSectionChecks : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        const std::string data = (test_support::Binary_Dir() / "data").string();
+        NVOSetEnv("DATA", data.c_str(), 1);
+        Reset_Profile_Library_State();
+        joint = std::make_unique<END_PLATE>();
+        Reset_End_Plate(joint.get());
+        END_PLATE& j = *joint;
+        Reset_and_Check_Steel_Material(&j.Steel);
+        ASSERT_EQ(Set_Library_Profile(&j.Profile, "IPE300"), 0);
+        Copy_Steel_Material(&j.Steel, &j.Profile.steel);
+        Check_Profile(&j.Profile, nullptr, 0, "");
+        j.Plate.T = 20.0;
+        j.Plate.B = 200.0;
+        j.Plate.L = 440.0;
+        Copy_Steel_Material(&j.Steel, &j.Plate.Material);
+        Check_Steel_Material(&j.Plate.Material, j.Plate.T, nullptr, 0, "");
+        j.Gamma_Plate_Used = 1.0;
+        j.Gamma_Bolt_Used = 1.25;
+        j.Partial_Factors.Gamma_M0 = 1.0;
+        j.Section_Check_Plastic = 1;
+        j.Weld.Kind = WELD_FILLET;
+        j.Weld.Throat = 5.0;
+        j.Weld.Full_Length = 1;
+    }
+    void TearDown() override { Reset_Profile_Library_State(); }
+
+    std::unique_ptr<END_PLATE> joint;
+};
+
+// IPE 300 of S235 (W_pl,y 628.4 cm³, h 300, b 150, t_w 7.1, t_f 10.7, r 15 mm), γ_M0 = 1.0, under
+// M_y = 100 kNm and V_z = 100 kN (EN 1993-1-1):
+//   M_pl,y,Rd = 628.4 cm³ · 235 N/mm² = 147.67 kNm                                              (6.2.5)
+//   A_v,z = A - 2 b t_f + (t_w + 2 r) t_f = 5381 - 3210 + 37.1 · 10.7 = 2568 mm²,
+//   V_pl,z,Rd = 2568 · 235 / √3 = 348.4 kN; V/V_pl = 0.29 < 0.5: no reduction of M_pl       (6.2.6, 6.2.8)
+//   U = 100 / 147.67 = 0.677
+//   c/t for class 2: flange c = (150 - 7.1 - 2·15)/2 = 56.45, c/t = 5.28 < 10 ε: 0.528;
+//   web c = 300 - 2·10.7 - 2·15 = 248.6, c/t = 35.0 < 83 ε: 0.422                          (Table 5.2)
+TEST_F(JointSectionChecks, PlasticResistanceAndClassOfAnIPE300)
+{
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    c.V_z = 100.0e3;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Section, 100.0 / (628.4e3 * 235.0 / 1e6), 0.003);
+    EXPECT_NEAR(r.Section_c_t, 56.45 / 10.7 / 10.0, 0.01);
+
+    // Overloaded: twice the plastic moment is not ok, and shown as such.
+    c.M_y = 2.0 * 147.67e6;
+    ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_GT(r.Section, 1.9);
+
+    // No force: nothing to check.
+    COMBINATION_RESULT none;
+    EXPECT_EQ(Check_Beam_Section_at_Joint(*joint, LOAD_COMBINATION{}, none, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(none.Section, 0.0);
+    EXPECT_DOUBLE_EQ(none.Section_c_t, 0.0);
+}
+
+// The elastic check of the same IPE 300 under M_y = 100 kNm alone (EN 1993-1-1, 6.2.1(5)):
+// σ = M_y / W_el,y = 100·10⁶ / 557.1·10³ = 179.5 N/mm², U = σ / f_y = 0.764.
+TEST_F(JointSectionChecks, ElasticResistanceOfAnIPE300)
+{
+    joint->Section_Check_Plastic = 0;
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Section, 100.0e6 / 557.1e3 / 235.0, 0.01);
+}
+
+// All-round fillet welds a = 5 mm of the IPE 300 under M_y = 100 kNm, directional method (EN 1993-1-8, 4.5.3.2):
+// the weld lines at the flanges' outer faces (z = ±150 mm, l = 150), their inner faces (z = ±139.3 mm,
+// l = 2 · 56.45), the four flange tips (l = 10.7 about z = ±144.65) and both sides of the web (l = 248.6) give
+// I_w = 2·5·150·150² + 4·5·56.45·139.3² + 4·5·10.7·144.65² + 2·5·248.6³/12 = 72.9·10⁶ mm⁴, so
+// σ_w = 100·10⁶ / I_w · 150 = 206 N/mm² at the outer flange welds, σ⊥ = τ⊥ = σ_w/√2 and
+// √(σ⊥² + 3 τ⊥²) = 2 σ_w/√2 = 291 N/mm² against f_u/(β_w γ_M2) = 360/(0.8 · 1.25) = 360: U = 0.808.
+TEST_F(JointSectionChecks, WeldsOfAnIPE300)
+{
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    const double I_w = 2 * 5 * 150.0 * 150.0 * 150.0 + 4 * 5 * 56.45 * 139.3 * 139.3 + 4 * 5 * 10.7 * 144.65 * 144.65 +
+                       2 * 5 * std::pow(248.6, 3) / 12;
+    const double sigma_w = 100.0e6 / I_w * 150.0;
+    EXPECT_NEAR(r.Welds, std::sqrt(2.0) * sigma_w / 360.0, 0.005);
+
+    // Welds too thin for the moment: above 1, a result and not a failure.
+    joint->Weld.Throat = 2.0;
+    c.M_y = 150.0e6;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_GT(r.Welds, 1.0);
+
+    // A profile without weld lines cannot be checked: -1, never 0.
+    joint->Profile.type = PROFILE_DEFAULT;
+    EXPECT_NE(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_DOUBLE_EQ(r.Welds, -1.0);
+}
+
+} // namespace

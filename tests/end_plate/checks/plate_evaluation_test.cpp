@@ -1,0 +1,108 @@
+#include "end_plate/checks/plate_evaluation.h"
+
+#include "end_plate/model/end_plate.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+
+/// A 20 mm S235 plate (f_y 235 N/mm², γ_M0 1.0) with a mesh of one element (four nodes) and two bolts.
+std::unique_ptr<END_PLATE> Plate_with_Results()
+{
+    auto joint = std::make_unique<END_PLATE>();
+    Reset_End_Plate(joint.get());
+    END_PLATE& j = *joint;
+    j.Plate.T = 20.0;
+    j.Plate.B = 200.0;
+    j.Plate.L = 300.0;
+    Reset_and_Check_Steel_Material(&j.Plate.Material);
+    Check_Steel_Material(&j.Plate.Material, j.Plate.T, nullptr, 0, "");
+    j.Gamma_Plate_Used = 1.0;
+    j.Bolt_Count = 2;
+    j.FE_Results.Result_Mesh_X = 1;
+    j.FE_Results.Result_Mesh_Y = 1;
+    Alloc_Result_Arrays(j.FE_Results, 1, j.Bolt_Count);
+    for (FE_NODE_VALUES& v : Combination_Node_Values(j.FE_Results, 0)) {
+        v.Flags = FE_VALUES_PRESENT;
+    }
+    Get_Bolt_Values(j.FE_Results, 0, 0)->F_t = 80.0;
+    Get_Bolt_Values(j.FE_Results, 0, 1)->F_t = 20.0;
+    return joint;
+}
+
+// A unit strip under m_xx = 10 kNm/m in a 20 mm plate: elastic σ = 6 m / t² = 6 · 10000 / 400 = 150 N/mm²,
+// plastic σ = 4 m / t² = 100 N/mm²; over f_yd = 235 N/mm² that is 0.6383 and 0.4255.
+TEST(PlateEvaluation, StripStressesOfTheElasticAndThePlasticMethod)
+{
+    for (const int plastic : {0, 1}) {
+        const auto joint = Plate_with_Results();
+        joint->Plate_Check_Plastic = plastic;
+        Get_Node_Values(joint->FE_Results, 0, 2)->M_xx = 10.0;
+        ASSERT_EQ(Evaluate_Combination_Plate(*joint, 0, nullptr, 0), 0);
+        const double expected = (plastic != 0 ? 100.0 : 150.0) / 235.0;
+        const COMBINATION_RESULT& r = joint->Combination_Results[0];
+        EXPECT_NEAR(r.Plate_Stress, expected, 1e-4) << plastic;
+        EXPECT_NEAR(r.Plate, expected, 1e-4) << plastic;
+        EXPECT_NEAR(Get_Node_Values(joint->FE_Results, 0, 2)->U_p, expected, 1e-4);
+        EXPECT_DOUBLE_EQ(joint->Combinations[0].F_t_Max, 80000.0);
+        EXPECT_DOUBLE_EQ(joint->Combinations[0].F_t_Min, 20000.0);
+    }
+}
+
+TEST(PlateEvaluation, ContactPressureAndFailedSites)
+{
+    const auto joint = Plate_with_Results();
+    joint->Check_Contact_Pressure = 1;
+    Get_Node_Values(joint->FE_Results, 0, 1)->B_z = 47.0; // 47 / 235 = 0.2
+    Get_Node_Values(joint->FE_Results, 0, 3)->Flags |= FE_VALUES_NOT_CHECKED;
+    Get_Node_Values(joint->FE_Results, 0, 3)->B_z = 470.0; // not checked: no plate material here
+    ASSERT_EQ(Evaluate_Combination_Plate(*joint, 0, nullptr, 0), 0);
+    EXPECT_NEAR(joint->Combination_Results[0].Contact_Pressure, 0.2, 1e-9);
+
+    // Without a design strength the plastic plate check is not possible: the plate fails.
+    const auto no_strength = Plate_with_Results();
+    no_strength->Plate_Check_Plastic = 1;
+    no_strength->Gamma_Plate_Used = 0.0;
+    EXPECT_EQ(Evaluate_Combination_Plate(*no_strength, 0, nullptr, 0), 1);
+    EXPECT_DOUBLE_EQ(no_strength->Combination_Results[0].Plate, -1.0);
+    EXPECT_NE(no_strength->Combination_Results[0].Error & COMBINATION_PLATE_CHECK_IMPOSSIBLE, 0);
+}
+
+TEST(PlateEvaluation, PlasticBolts)
+{
+    // Both bolts at their plastic limit F_t,f = 0.95 · 100 kN: every bolt plastified, the plate check fails.
+    const auto all = Plate_with_Results();
+    all->Plastic_Bolts = 1;
+    all->Bolt_Utilisation_Factor = 0.95;
+    for (int i = 0; i < 2; ++i) {
+        all->Bolts[i].Ft_Rd_Gamma = 100000.0;
+        Get_Bolt_Values(all->FE_Results, 0, i)->F_t = 95.0;
+    }
+    Evaluate_Combination_Plate(*all, 0, nullptr, 0);
+    const COMBINATION_RESULT& r = all->Combination_Results[0];
+    EXPECT_DOUBLE_EQ(r.Plate, -1.0);
+    EXPECT_NE(r.Error & COMBINATION_ALL_BOLTS_PLASTIC, 0);
+    EXPECT_DOUBLE_EQ(all->Combinations[0].F_t_Max, 0.0);
+
+    // U_pl,s: a preloaded bolt at its limit (95 kN) with w_t = 1.5 mm and c = 200000 N/mm counts with
+    // min(300000, 95000) = 95000 N; the other, elastic, with its 38000 N: S / Σ F_t,f = 133000 / 190000 = 0.7,
+    // raised to the smallest elastic ratio w c / F_t,f = 0.4 / 0.95 only when that is larger.
+    const auto some = Plate_with_Results();
+    some->Plastic_Bolts = 1;
+    some->Bolt_Utilisation_Factor = 0.95;
+    for (int i = 0; i < 2; ++i) {
+        some->Bolts[i].Ft_Rd_Gamma = 100000.0;
+        some->Bolts[i].Spring_Stiffness = 200000.0;
+    }
+    some->Bolts[0].Preload = 50000.0;
+    Get_Bolt_Values(some->FE_Results, 0, 0)->F_t = 95.0;
+    Get_Bolt_Values(some->FE_Results, 0, 0)->W_t = 1.5;
+    Get_Bolt_Values(some->FE_Results, 0, 1)->F_t = 38.0;
+    Get_Bolt_Values(some->FE_Results, 0, 1)->W_t = 0.19;
+    EXPECT_NEAR(Calc_Plastic_Bolt_Force_Utilisation(*some, 0, 0.0, 0.0), 133000.0 / 190000.0, 1e-9);
+}
+
+} // namespace

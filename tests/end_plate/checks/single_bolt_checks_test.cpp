@@ -1,0 +1,137 @@
+#include "end_plate/checks/single_bolt_checks.h"
+
+#include "standards/materials/bolt_tables.h"
+#include "standards/materials/steel_material.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr double gamma_M2 = 1.25;
+
+FASTENER M20_10_9()
+{
+    FASTENER bolt;
+    Reset_Fastener(&bolt);
+    bolt.Size_Index = BOLT_M20;
+    bolt.Grade_Index = BOLT_CLASS_10_9;
+    Check_Fastener(&bolt, nullptr, 0);
+    return bolt;
+}
+
+/// The 20 mm end plate of S235 (f_y 235, f_u 360 N/mm², EN 1993-1-1 Table 3.1).
+STEEL_PLATE End_Plate()
+{
+    STEEL_PLATE plate;
+    Reset_Plate(&plate);
+    plate.T = 20.0;
+    plate.B = 200.0;
+    plate.L = 440.0;
+    Reset_and_Check_Steel_Material(&plate.Material);
+    Check_Steel_Material(&plate.Material, plate.T, nullptr, 0, "");
+    return plate;
+}
+
+BOLT_CHECK_SETTINGS Settings()
+{
+    BOLT_CHECK_SETTINGS settings;
+    settings.Gamma_M2 = gamma_M2;
+    settings.Gamma_M3 = 1.25;
+    settings.Thread_in_Shear_Plane = 1;
+    return settings;
+}
+
+// Hand calculation to EN 1993-1-8 for an M20 10.9 bolt (d 20, d0 22, A_s 244.8 mm², f_ub 1000 N/mm²) in a 20 mm
+// S235 end plate, γ_M2 = 1.25:
+//   F_t,Rd = k2 f_ub A_s / γ_M2 = 0.9 · 1000 · 244.8 / 1.25 = 176256 N                        (Table 3.4)
+//   B_p,Rd = 0.6 π d_m t_p f_u / γ_M2, d_m = (s + e)/2 of the head                          (Table 3.4)
+//   F_v,Rd = α_v f_ub A_s / γ_M2 = 0.5 · 1000 · 244.8 / 1.25 = 97920 N (thread in the shear plane)
+//   bearing with e1 = 40, e2 = 50, p = 100 mm: α_b = min(e1/(3 d0), f_ub/f_u, 1) = 40/66 = 0.6061,
+//   k1 = min(2.8 e2/d0 - 1.7, 2.5) = min(4.66, 2.5) = 2.5,
+//   F_b,Rd = k1 α_b f_u d t / γ_M2 = 2.5 · 0.6061 · 360 · 20 · 20 / 1.25 = 174545 N
+//   interaction U_vt = F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd)
+TEST(SingleBoltChecks, HandCalculationOfAnM20Bolt)
+{
+    const FASTENER bolt = M20_10_9();
+    const STEEL_PLATE plate = End_Plate();
+    const BOLT_CHECK_SETTINGS settings = Settings();
+    const double A_s = 244.8; // ISO 898-1 stress area of M20
+    ASSERT_NEAR(bolt.A_s, A_s, 0.05);
+    const double F_t_Rd = 0.9 * 1000.0 * A_s / gamma_M2;
+    const double d_m = (bolt.S + bolt.E_corner) / 2.0;
+    const double B_p_Rd = 0.6 * std::numbers::pi * d_m * 20.0 * 360.0 / gamma_M2;
+    const double F_v_Rd = 0.5 * 1000.0 * A_s / gamma_M2;
+    const double F_b_Rd = 2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / gamma_M2;
+
+    const double F_t = 120000.0;
+    const BOLT_TENSION_RESULT tension = Check_Bolt_Tension(bolt, plate, settings, F_t, true, nullptr, 0);
+    EXPECT_EQ(tension.Failed, 0);
+    EXPECT_NEAR(tension.F_tp_Rd, std::min(F_t_Rd, B_p_Rd), 1.0);
+    EXPECT_NEAR(tension.U_tp, F_t / std::min(F_t_Rd, B_p_Rd), 1e-4);
+
+    const double T = 30000.0;
+    const BOLT_SHEAR_RESULT shear = Check_Bolt_Shear(bolt, settings, T, F_t, true, nullptr, 0);
+    EXPECT_EQ(shear.Failed, 0);
+    EXPECT_NEAR(shear.F_v_Rd, F_v_Rd, 1.0);
+    EXPECT_NEAR(shear.F_t_Rd, F_t_Rd, 1.0);
+    EXPECT_NEAR(shear.U_v, T / F_v_Rd, 1e-4);
+    EXPECT_NEAR(shear.U_vt, T / F_v_Rd + F_t / (1.4 * F_t_Rd), 1e-4);
+
+    // Shear along the plate's y axis: e1 is the distance along y, e2 the one along x.
+    const BOLT_BEARING_GEOMETRY edges{50.0, 40.0, 100.0};
+    const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.0, T, nullptr, 0);
+    EXPECT_EQ(bearing.Failed, 0);
+    EXPECT_NEAR(bearing.F_b_Rd_z, F_b_Rd, 1.0);
+    EXPECT_NEAR(bearing.U_bz, T / F_b_Rd, 1e-4);
+    EXPECT_NEAR(bearing.U_b, T / F_b_Rd, 1e-4);
+    EXPECT_DOUBLE_EQ(bearing.U_by, 0.0);
+}
+
+TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
+{
+    const FASTENER bolt = M20_10_9();
+    const STEEL_PLATE plate = End_Plate();
+    BOLT_CHECK_SETTINGS settings = Settings();
+
+    // No partial factor: no resistance, and a shear force without resistance fails instead of passing.
+    settings.Gamma_M2 = 0.0;
+    const BOLT_SHEAR_RESULT shear = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
+    EXPECT_EQ(shear.Failed, 1);
+    EXPECT_DOUBLE_EQ(shear.U_v, -1.0);
+    const BOLT_TENSION_RESULT tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
+    EXPECT_EQ(tension.Failed, 1);
+    EXPECT_DOUBLE_EQ(tension.U_tp, -1.0);
+
+    // A slip-resistant bolt is checked with γ_M3 and its tension: a larger tension lowers F_s,Rd.
+    settings = Settings();
+    FASTENER slip = bolt;
+    slip.Preloadable = 1;
+    slip.Slip_Resistant = 1;
+    Check_Fastener(&slip, nullptr, 0);
+    const BOLT_SHEAR_RESULT loose = Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false, nullptr, 0);
+    const BOLT_SHEAR_RESULT pulled = Check_Bolt_Shear(slip, settings, 10000.0, 60000.0, true, nullptr, 0);
+    ASSERT_EQ(loose.Failed, 0);
+    ASSERT_EQ(pulled.Failed, 0);
+    EXPECT_GT(loose.F_v_Rd, pulled.F_v_Rd);
+    settings.Gamma_M3 = 0.0;
+    EXPECT_EQ(Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false, nullptr, 0).Failed, 1);
+}
+
+TEST(SingleBoltChecks, SnappingAndRunningMaxima)
+{
+    EXPECT_DOUBLE_EQ(Snap_Utilisation(1.0005), 1.0);
+    EXPECT_DOUBLE_EQ(Snap_Utilisation(1.001), 1.001);
+    EXPECT_DOUBLE_EQ(Snap_Utilisation(0.9995), 0.9995);
+    double r = 0.0;
+    r = Running_Maximum(r, 0.4, Part_Failure_Threshold);
+    r = Running_Maximum(r, 0.2, Part_Failure_Threshold);
+    EXPECT_DOUBLE_EQ(r, 0.4);
+    r = Running_Maximum(r, -1.0, Part_Failure_Threshold);
+    r = Running_Maximum(r, 3.0, Part_Failure_Threshold);
+    EXPECT_DOUBLE_EQ(r, -1.0); // once failed, a maximum stays failed
+}
+
+} // namespace

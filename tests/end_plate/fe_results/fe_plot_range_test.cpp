@@ -1,0 +1,46 @@
+#include "end_plate/fe_results/fe_plot_quantities.h"
+#include "end_plate/fe_results/fe_result_access.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct RANGE_CASE
+{
+    double min, max;
+    FE_RANGE_RULE rule;
+    double lower, upper;
+};
+
+// Ten classes: the width is a tenth of the range rounded with 5/9 to a step fitted to the range.
+const RANGE_CASE Cases[] = {
+    {-3.46, 12.3, FE_RANGE_RULE::General, -3.5, 12.5}, // width 1.6
+    {0.0, 10.4, FE_RANGE_RULE::General, 0.0, 10.0},    // width 1.0: the top class ends below the maximum
+    {1.0, 1.008, FE_RANGE_RULE::General, 0.0, 0.0},    // a range of 0.01 or less is not classed
+    {-12.0, 28.0, FE_RANGE_RULE::Zero_on_Boundary, -12.0, 28.0},
+    {-10.0, 30.0, FE_RANGE_RULE::Zero_on_Boundary, -12.0, 28.0}, // moved down so 0 is a class boundary
+    {-10.0, 30.0, FE_RANGE_RULE::General, -10.0, 30.0},
+    {0.002, 0.05, FE_RANGE_RULE::From_Zero, 0.0, 0.05},
+    {0.0, 0.005, FE_RANGE_RULE::From_Zero, 0.0, 0.0},
+    {0.2, 0.75, FE_RANGE_RULE::General, 0.2, 0.75}, // thousandths: width 0.055
+};
+
+TEST(FePlotRange, RoundsToTenClasses)
+{
+    for (const RANGE_CASE& c : Cases) {
+        const FE_PLOT_RANGE r = Calc_FE_Plot_Range(c.min, c.max, c.rule);
+        EXPECT_NEAR(r.lower, c.lower, 1e-9) << c.min << " .. " << c.max;
+        EXPECT_NEAR(r.upper, c.upper, 1e-9) << c.min << " .. " << c.max;
+    }
+}
+
+TEST(FePlotRange, EveryPictureCodeHasItsRecordSite)
+{
+    EXPECT_EQ(Find_FE_Plot_Quantity(FE_Plot_Node_q_y)->range_rule, FE_RANGE_RULE::Zero_on_Boundary);
+    EXPECT_EQ(Find_FE_Plot_Quantity(FE_Plot_Element_b_z)->site, FE_PLOT_SITE::Element);
+    EXPECT_EQ(Find_FE_Plot_Quantity(FE_Plot_Element_U_p)->value, Element_U_p);
+    EXPECT_EQ(Find_FE_Plot_Quantity(FE_Plot_Node_Xi_pl)->range_rule, FE_RANGE_RULE::From_Zero);
+    EXPECT_EQ(Find_FE_Plot_Quantity(12), nullptr);
+}
+
+} // namespace

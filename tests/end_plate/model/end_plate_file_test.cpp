@@ -1,0 +1,240 @@
+#include "end_plate_fixture.h"
+#include "record_text.h"
+
+#include "connections/welds/weld.h"
+#include "end_plate/model/end_plate_file.h"
+#include "end_plate/model/end_plate_geometry.h"
+#include "host/sheets/message_box_recorder.h"
+#include "report/print_options/print_options.h"
+#include "report/text/text_records.h"
+#include "sections/profiles/profile_text_record.h"
+
+#include <cstring>
+
+namespace {
+
+using end_plate_test::Read_Record_Text;
+using end_plate_test::Write_Record_Text;
+using end_plate_test::Write_to_Text;
+using END_PLATE_FILE = END_PLATE_TEST;
+
+std::string Shown(const MESSAGE_BOX_RECORDER& boxes)
+{
+    std::string all;
+    for (const std::string& line : boxes.Lines()) {
+        all += line + "\n";
+    }
+    return all;
+}
+
+/// A joint that sets most stored fields away from their defaults: free bolts of their own, a polygonal plate,
+/// named combinations, expert FE values.
+std::unique_ptr<END_PLATE> Varied_Joint(const END_PLATE_TEST& test)
+{
+    (void)test;
+    auto joint = std::make_unique<END_PLATE>();
+    Set_End_Plate_Defaults(joint.get());
+    END_PLATE& r = *joint;
+    r.Plate_Shape = PLATE_POLYGONAL;
+    r.Plate_Outline.Count = 5;
+    const OUTLINE_POINT corners[] = {{0, 0}, {160, 0}, {160, 140}, {80, 180}, {0, 140}};
+    std::copy(std::begin(corners), std::end(corners), r.Plate_Outline.Points);
+    r.Bolt_Arrangement = BOLTS_FREE;
+    r.Uniform_Bolts = 0;
+    r.Bolt_Count = 3;
+    const double positions[3][2] = {{25, 25}, {135, 25}, {80, 150}};
+    for (int i = 0; i < 3; ++i) {
+        r.Bolts[i].X = positions[i][0];
+        r.Bolts[i].Y = positions[i][1];
+        Copy_Fastener(&r.Bolt_Template, &r.Bolts[i].Fastener);
+        r.Bolts[i].Preload_Auto = 0;
+        r.Bolts[i].Preload = 1000.0 * (i + 1);
+    }
+    r.Profile_Position = POSITION_CORNER;
+    r.Corner_X = 50.0;
+    r.Corner_Y = 45.5;
+    r.Rotation = 12.5;
+    r.FE_Expert = 1;
+    r.Max_Iterations = 77;
+    r.Tolerance = 0.002;
+    r.Mesh_Auto = 0;
+    r.Elements_X = 24;
+    r.Elements_Y = 30;
+    r.Check_Mode = CHECK_MODE_PLASTIC;
+    r.Design_Situation = SITUATION_PERSISTENT;
+    r.Force_Factor = 1.35;
+    r.Weld_Layout = WELD_SINGLE_FILLETS;
+    r.Single_Weld_A[2] = 5.0;
+    r.Contact_Fraction = 0.25;
+    Alloc_Load_Combinations(&r, 3);
+    r.Loads_Unit = LOADS_KN_KNCM;
+    std::strcpy(r.Combinations[0].Name, "Wind von links");
+    r.Combinations[0].N = 125000.0;
+    r.Combinations[1].M_y = -3.5e7;
+    r.Combinations[2].M_x = 1.25e6;
+    return joint;
+}
+
+TEST_F(END_PLATE_FILE, MinusOneGivesTheDefaultJoint)
+{
+    END_PLATE read;
+    ASSERT_EQ(Read_Record_Text(" -1", read), 0);
+    const auto defaults = Default_Joint();
+    EXPECT_EQ(Write_Record_Text(read), Write_Record_Text(*defaults));
+    EXPECT_EQ(read.Bolt_Count, 4);
+}
+
+TEST_F(END_PLATE_FILE, WritingAndReadingReproducesEveryStoredField)
+{
+    for (const bool varied : {false, true}) {
+        auto joint = varied ? Varied_Joint(*this) : Default_Joint();
+        Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+        // The fire record's reader completes the record as its validation does.
+        Validate_Fire_Design(&joint->Fire, nullptr, 0, 0);
+        const std::string text = Write_Record_Text(*joint);
+        ASSERT_EQ(text.rfind(" 29\n", 0), 0u);
+        END_PLATE read;
+        ASSERT_EQ(Read_Record_Text(text, read), 0) << varied;
+        EXPECT_EQ(Write_Record_Text(read), text) << varied;
+        EXPECT_EQ(read.Bolt_Count, joint->Bolt_Count);
+        EXPECT_EQ(read.Combination_Count, joint->Combination_Count);
+        EXPECT_EQ(read.Combination_Results.size(), static_cast<std::size_t>(joint->Combination_Count));
+    }
+    auto varied = Varied_Joint(*this);
+    END_PLATE read;
+    // Files that went through another system end their lines with CR LF.
+    std::string crlf;
+    for (const char c : Write_Record_Text(*varied)) {
+        crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    }
+    ASSERT_EQ(Read_Record_Text(crlf, read), 0);
+    EXPECT_STREQ(read.Combinations[0].Name, "Wind von links");
+    EXPECT_EQ(read.Loads_Unit, LOADS_KN_KNCM);
+    EXPECT_DOUBLE_EQ(read.Combinations[1].M_y, -3.5e7);
+    EXPECT_EQ(read.Plate_Outline.Count, 5);
+    EXPECT_DOUBLE_EQ(read.Bolts[2].Preload, 3000.0);
+    EXPECT_EQ(read.Max_Iterations, 77);
+    EXPECT_DOUBLE_EQ(read.Force_Factor, 1.35);
+}
+
+TEST_F(END_PLATE_FILE, EveryPrefixIsRefusedWithoutHarm)
+{
+    auto joint = Varied_Joint(*this);
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    const std::string text = Write_Record_Text(*joint);
+    // The last value may be cut and still read; every shorter prefix lacks a value.
+    const std::size_t last_value = text.find_last_not_of(" \n", text.find_last_of("0123456789") - 1);
+    auto read = std::make_unique<END_PLATE>();
+    for (std::size_t length = 0; length < last_value; ++length) {
+        ASSERT_EQ(Read_Record_Text(text.substr(0, length), *read), 1) << length;
+        ASSERT_GE(read->Combination_Count, 1);
+        ASSERT_EQ(read->Combinations.size(), static_cast<std::size_t>(read->Combination_Count));
+        ASSERT_LE(read->Bolt_Count, Max_End_Plate_Bolts);
+    }
+}
+
+TEST_F(END_PLATE_FILE, DamagedBytesNeverOverrunTheRecord)
+{
+    auto joint = Varied_Joint(*this);
+    const std::string text = Write_Record_Text(*joint);
+    auto read = std::make_unique<END_PLATE>();
+    const char damages[] = {'x', '9', '-', '\0', '\xAE'};
+    for (std::size_t at = 0; at < text.size(); at += 7) {
+        for (const char damage : damages) {
+            std::string broken = text;
+            broken[at] = damage;
+            const int result = Read_Record_Text(broken, *read);
+            ASSERT_TRUE(result == 0 || result == 1) << at;
+            ASSERT_LE(read->Bolt_Count, Max_End_Plate_Bolts);
+            ASSERT_LE(read->Plate_Outline.Count, Max_Outline_Corners);
+            ASSERT_GE(read->Combination_Count, 1);
+        }
+    }
+}
+
+TEST_F(END_PLATE_FILE, CountsBeyondTheRecordAreRefused)
+{
+    auto joint = Default_Joint();
+    const std::string text = Write_Record_Text(*joint);
+    // Item 10: flush, arrangement, columns, rows, edges, bolt count.
+    const std::string layout = " 0 1 2 2 20.000000 20.000000 4\n";
+    const std::size_t at = text.find(layout);
+    ASSERT_NE(at, std::string::npos);
+    for (const char* bad : {" 0 1 21 2 20.000000 20.000000 4\n", " 0 1 2 2 20.000000 20.000000 201\n",
+                            " 0 1 2 -1 20.000000 20.000000 4\n", " 0 7 2 2 20.000000 20.000000 4\n"}) {
+        std::string broken = text;
+        broken.replace(at, layout.size(), bad);
+        END_PLATE read;
+        EXPECT_EQ(Read_Record_Text(broken, read), 1) << bad;
+    }
+}
+
+TEST_F(END_PLATE_FILE, ANewerVersionIsRefusedWithTheUsersMessage)
+{
+    MESSAGE_BOX_RECORDER boxes;
+    Batch_Mode = 0;
+    END_PLATE read;
+    EXPECT_EQ(Read_Record_Text(" 30\n", read), 1);
+    Data_Imported = 1;
+    EXPECT_EQ(Read_Record_Text(" 30\n", read), 1);
+    Data_Imported = 0;
+    Batch_Mode = 1;
+    const std::string shown = Shown(boxes);
+    EXPECT_NE(shown.find("Die Eingabedatei ist aktueller als die Programmversion"), std::string::npos);
+    EXPECT_NE(shown.find("Die Importdatei ist aktueller als die Programmversion"), std::string::npos);
+}
+
+/// A file of version 3: no template section (the one fastener follows the plate), no per-bolt records.
+std::string Version_3_Text(END_PLATE& source, const FASTENER& fastener)
+{
+    return Write_to_Text([&](std::FILE* f) {
+        std::fprintf(f, " 3\n 1 1 1 1 0 1 0 1\n");
+        Write_Partial_Factors(f, &source.Partial_Factors);
+        Write_Steel_Material(f, &source.Steel);
+        Write_Profile(f, &source.Profile);
+        Write_Weld(f, &source.Weld);
+        Write_Plate(f, &source.Plate);
+        Write_Fastener(f, &fastener);
+        std::fprintf(f, " 60.0 60.0 0.0 0\n 0 0 0 0 0.0 0.0 2\n\n\n 30.0 60.0\n 90.0 60.0\n");
+        std::fprintf(f, " 1 0.0 1 0.0 1 0 0\n 1 1 0 0 0 0\n 0 0 100 0 0 0.0 0.005\n 1 1 0.0 0.5 0\n");
+        Write_Load_Combinations(f, &source);
+        Write_OLI_Props(f, &source.Print_Options);
+        std::fprintf(f, " 0\n");
+    });
+}
+
+TEST_F(END_PLATE_FILE, AVersion3FileGivesEveryBoltItsOneFastener)
+{
+    auto source = Default_Joint();
+    FASTENER m16 = source->Bolt_Template;
+    m16.Size_Index = 5;
+    Check_Fastener(&m16, nullptr, 0);
+    ASSERT_NEAR(m16.D, 16.0, 1e-9);
+    END_PLATE read;
+    ASSERT_EQ(Read_Record_Text(Version_3_Text(*source, m16), read), 0);
+    EXPECT_NEAR(read.Bolt_Template.D, 16.0, 1e-9);
+    ASSERT_EQ(read.Bolt_Count, 2);
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_NEAR(read.Bolts[i].Fastener.D, 16.0, 1e-9);
+    }
+    // The centroid of item 9 places the profile (position 1 for old files).
+    EXPECT_EQ(read.Profile_Position, POSITION_CENTROID);
+    EXPECT_NEAR(read.Centroid_On_Plate_X, 60.0, 1e-6);
+    EXPECT_EQ(read.Edition, EDITION_FIRST_GENERATION);
+    EXPECT_EQ(read.Check_Contact_Pressure, 1);
+    EXPECT_EQ(read.FE_Output_Selected & 0x3200, 0x3200);
+    EXPECT_DOUBLE_EQ(read.Joint_Temperature_Ratio, 0.88);
+}
+
+TEST_F(END_PLATE_FILE, OldFilesShowTheBoltElongationHintOnce)
+{
+    auto source = Default_Joint();
+    MESSAGE_BOX_RECORDER boxes;
+    Batch_Mode = 0;
+    END_PLATE read;
+    ASSERT_EQ(Read_Record_Text(Version_3_Text(*source, source->Bolt_Template), read), 0);
+    Batch_Mode = 1;
+    EXPECT_NE(Shown(boxes).find("auf 25% der Bruchdehnung zu begrenzen"), std::string::npos);
+}
+
+} // namespace

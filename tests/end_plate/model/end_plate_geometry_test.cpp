@@ -1,0 +1,358 @@
+#include "end_plate_fixture.h"
+#include "record_text.h"
+
+#include "end_plate/model/end_plate_geometry.h"
+#include "host/sheets/message_box_recorder.h"
+#include "report/text/paragraph_writer.h"
+#include "sections/profiles/steel_profile.h"
+
+#include <cmath>
+#include <string>
+
+namespace {
+
+using end_plate_test::Write_to_Text;
+using END_PLATE_GEOMETRY = END_PLATE_TEST;
+
+/// The boxes of one check (shown) and its list text.
+struct FINDINGS
+{
+    int Result = 0;
+    std::string Boxes;
+    std::string List;
+    bool Has(const std::string& text) const
+    {
+        return Boxes.find(text) != std::string::npos || List.find(text) != std::string::npos;
+    }
+};
+
+FINDINGS Check(END_PLATE& joint)
+{
+    FINDINGS findings;
+    MESSAGE_BOX_RECORDER boxes;
+    findings.List = Write_to_Text([&](std::FILE* f) {
+        findings.Result = Check_End_Plate_Geometry(&joint, f, 0, 1);
+        End_OLI_Paragraph(f);
+    });
+    for (const std::string& line : boxes.Lines()) {
+        findings.Boxes += line + "\n";
+    }
+    return findings;
+}
+
+TEST_F(END_PLATE_GEOMETRY, TooManyRegularBoltsKeepTheFirst200InRowOrder)
+{
+    auto joint = Default_Joint();
+    joint->Plate.B = 800.0;
+    joint->Plate.L = 800.0;
+    joint->Bolts_X = 15;
+    joint->Bolts_Y = 14;
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 1);
+    EXPECT_TRUE(findings.Has("maximale Schraubenanzahl (200) erreicht"));
+    EXPECT_TRUE(findings.Has("(maximale Schraubenanzahl)"));
+    ASSERT_EQ(joint->Bolt_Count, 200);
+    // Row 14 (index 13) holds the last five bolts.
+    const double pitch_y = (800.0 - 40.0) / 13.0;
+    EXPECT_NEAR(joint->Bolts[195].Y, 20.0 + 13 * pitch_y, 1e-9);
+    EXPECT_NEAR(joint->Bolts[199].X, 20.0 + 4 * (760.0 / 14.0), 1e-9);
+    EXPECT_NEAR(joint->Bolts[194].Y, 20.0 + 12 * pitch_y, 1e-9);
+}
+
+TEST_F(END_PLATE_GEOMETRY, EvenlyDistributedColumnsShareTheWidth)
+{
+    auto joint = Default_Joint();
+    joint->Bolts_X = 3;
+    Check(*joint);
+    EXPECT_NEAR(joint->Spacing_X[0], 40.0, 1e-9);
+    EXPECT_NEAR(joint->Spacing_X[1], 40.0, 1e-9);
+    EXPECT_EQ(joint->Spacing_X[2], 0.0);
+    EXPECT_NEAR(joint->Edge_Right, 20.0, 1e-9);
+    EXPECT_EQ(joint->Bolt_Count, 6);
+}
+
+TEST_F(END_PLATE_GEOMETRY, SpacingsLongerThanThePlateAreRefused)
+{
+    auto joint = Default_Joint();
+    joint->Distribute_Evenly = 0;
+    joint->Spacing_X[0] = 110.0;
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 1);
+    EXPECT_TRUE(findings.Has("Schraubenabstände zu gering"));
+    EXPECT_NEAR(joint->Edge_Right, 120.0 - 20.0 - 110.0, 1e-9);
+}
+
+TEST_F(END_PLATE_GEOMETRY, ARoundPlateCentresAProfilePlacedByItsMiddle)
+{
+    auto joint = Default_Joint();
+    joint->Plate_Shape = PLATE_ROUND;
+    joint->Plate.B = 160.0;
+    joint->Profile_Position = POSITION_MIDDLE;
+    joint->Middle_X = 10.0;
+    joint->Middle_Y = 10.0;
+    joint->Bolts_X = 0;
+    joint->Bolt_Arrangement = BOLTS_CIRCLE;
+    joint->Circle_Bolt_Count = 4;
+    joint->Circle_Radius = 55.0;
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 0) << findings.List << findings.Boxes;
+    EXPECT_EQ(joint->Profile_Position, POSITION_CENTRED);
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 80.0, 1e-6);
+    EXPECT_EQ(joint->Plate_Outline.Count, 32);
+    EXPECT_NEAR(joint->Plate_Outline.Points[0].X, 160.0, 1e-9);
+    EXPECT_NEAR(joint->Plate_Outline.Points[0].Y, 80.0, 1e-9);
+    ASSERT_EQ(joint->Bolt_Count, 4);
+    // Bolt i at (x_s + r sin 2πi/n, y_s + r cos 2πi/n).
+    EXPECT_NEAR(joint->Bolts[0].Y, 80.0 + 55.0, 1e-9);
+    EXPECT_NEAR(joint->Bolts[1].X, 80.0 + 55.0, 1e-9);
+}
+
+TEST_F(END_PLATE_GEOMETRY, ImpossibleJointsAreRefusedWithTheirMessages)
+{
+    struct CASE
+    {
+        const char* name;
+        void (*change)(END_PLATE&);
+        const char* box;
+        const char* list;
+    };
+    const CASE cases[] = {
+        {"profile beside the plate",
+         [](END_PLATE& r) {
+             r.Profile_Position = POSITION_CENTROID;
+             r.Centroid_X = 110.0;
+             r.Centroid_Y = 60.0;
+         },
+         "Teile des Profils liegen außerhalb der Stirnplatte", "(Teile des Profils außerhalb der Stirnplatte)"},
+        {"bolt beyond the edge",
+         [](END_PLATE& r) {
+             r.Bolt_Arrangement = BOLTS_FREE;
+             r.Bolts[3].X = 118.0;
+         },
+         "Schraube liegt außerhalb der Stirnplatte", "(Schraube außerhalb der Stirnplatte)"},
+        {"bolt on the tube wall",
+         [](END_PLATE& r) {
+             r.Bolt_Arrangement = BOLTS_FREE;
+             r.Bolts[0].X = 31.0;
+             r.Bolts[0].Y = 60.0;
+         },
+         "Schraube auf dem Hohlrofil", "(Schraube auf dem Hohlprofil)"},
+        {"bolt spacing below 1.2 d0",
+         [](END_PLATE& r) {
+             r.Distribute_Evenly = 0;
+             r.Edge_Left = 12.0;
+             r.Spacing_X[0] = 96.0;
+         },
+         "Schraubenabstände am Stirnblech überprüfen !", "Schraubenabstände am Stirnblech überprüfen"},
+        {"fitted bolt with its thread in the shear plane", [](END_PLATE& r) { r.Bolt_Template.Fitted_Bolt = 1; },
+         "Bei Passschrauben liegt der Schaft in der Scherfuge !",
+         "Bei Passschrauben liegt der Schaft in der Scherfuge"},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Default_Joint();
+        c.change(*joint);
+        const FINDINGS findings = Check(*joint);
+        EXPECT_EQ(findings.Result, 1) << c.name;
+        EXPECT_NE(findings.Boxes.find(c.box), std::string::npos) << c.name << "\n" << findings.Boxes;
+        EXPECT_NE(findings.List.find(c.list), std::string::npos) << c.name << "\n" << findings.List;
+    }
+}
+
+TEST_F(END_PLATE_GEOMETRY, CoincidentAndCrossingCornersOfAPolygonalPlate)
+{
+    auto joint = Default_Joint();
+    joint->Plate_Shape = PLATE_POLYGONAL;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Plate_Outline.Count = 4;
+    const OUTLINE_POINT coincident[] = {{0, 0}, {120, 0}, {0.05, 0.05}, {0, 120}};
+    std::copy(std::begin(coincident), std::end(coincident), joint->Plate_Outline.Points);
+    EXPECT_TRUE(Check(*joint).Has("Blech: Knoten 1 und 3 liegen aufeinander"));
+
+    const OUTLINE_POINT bow_tie[] = {{0, 0}, {120, 0}, {0, 120}, {120, 120}};
+    std::copy(std::begin(bow_tie), std::end(bow_tie), joint->Plate_Outline.Points);
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 1);
+    EXPECT_TRUE(findings.Has("Blech: Kanten 2-3 und 4-1 sind parallel oder schneiden sich")) << findings.Boxes;
+}
+
+TEST_F(END_PLATE_GEOMETRY, APolygonalPlateIsShiftedToTheOriginWithItsBolts)
+{
+    auto joint = Default_Joint();
+    joint->Plate_Shape = PLATE_POLYGONAL;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Plate_Outline.Count = 4;
+    const OUTLINE_POINT square[] = {{10, 5}, {130, 5}, {130, 125}, {10, 125}};
+    std::copy(std::begin(square), std::end(square), joint->Plate_Outline.Points);
+    for (int i = 0; i < 4; ++i) {
+        joint->Bolts[i].X += 10.0;
+        joint->Bolts[i].Y += 5.0;
+    }
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 0) << findings.Boxes;
+    EXPECT_DOUBLE_EQ(joint->Plate.B, 120.0);
+    EXPECT_DOUBLE_EQ(joint->Plate_Outline.Points[0].X, 0.0);
+    EXPECT_DOUBLE_EQ(joint->Bolts[0].X, 20.0);
+    EXPECT_DOUBLE_EQ(joint->Bolts[0].Y, 20.0);
+}
+
+TEST_F(END_PLATE_GEOMETRY, PreloadMustStayBelowTheTensionResistance)
+{
+    auto joint = Default_Joint();
+    joint->Plastic_Bolts = 0;
+    joint->Template_Preload_Auto = 0;
+    Check(*joint);
+    const double ft_rd = joint->Template_Ft_Rd;
+    ASSERT_GT(ft_rd, 0.0);
+    joint->Template_Preload = ft_rd - 0.1;
+    EXPECT_EQ(Check(*joint).Result, 0);
+    joint->Template_Preload = ft_rd - 0.05;
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 1);
+    EXPECT_TRUE(findings.Has("Zugtragfähigkeit der Schrauben kleiner als deren Vorspannkraft !"));
+}
+
+TEST_F(END_PLATE_GEOMETRY, StandardFEParametersWithoutTheExpertSwitch)
+{
+    auto joint = Default_Joint();
+    joint->Max_Iterations = 400;
+    joint->FE_Length = 7.0;
+    Check(*joint);
+    EXPECT_EQ(joint->Max_Iterations, 50);
+    EXPECT_EQ(joint->FE_Length, 0.0);
+    EXPECT_EQ(joint->FE_Value, 50.0); // square hollow section
+    // Smoothing over 2.5 % of the mean plate side: c_t = 0.025 · √(120 · 120) / 10.
+    EXPECT_NEAR(joint->FE_Factor, 0.3, 1e-12);
+    // c_b = E / t of the plate steel.
+    EXPECT_NEAR(joint->Bedding_Modulus, 210000.0 / 10.0, 1e-9);
+    EXPECT_EQ(joint->Bolt_Utilisation_Factor, 0.95);
+    EXPECT_EQ(joint->Bolt_Strain_Factor, 0.25);
+    joint->FE_Expert = 1;
+    joint->Max_Iterations = 400;
+    Check(*joint);
+    EXPECT_EQ(joint->Max_Iterations, 400);
+}
+
+TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    joint->Fire.steel_temperature = 10.0;
+    joint->Joint_Temperature_Ratio = 0.88;
+    Check(*joint);
+    EXPECT_NEAR(joint->Joint_Temperature, 20.0, 1e-9);
+    EXPECT_NEAR(joint->Joint_Temperature_Ratio, 2.0, 1e-9);
+    EXPECT_NEAR(joint->Bolt_Fire_Factor, 1.0, 1e-9);
+
+    // 600 °C in the section, 0.88 · 600 = 528 °C at the joint: k_b,θ between 0.55 (500 °C) and 0.22 (600 °C),
+    // EN 1993-1-2 Table D.1.
+    joint->Fire.steel_temperature = 600.0;
+    joint->Joint_Temperature_Ratio = 0.88;
+    Check(*joint);
+    EXPECT_NEAR(joint->Joint_Temperature, 528.0, 1e-9);
+    EXPECT_NEAR(joint->Bolt_Fire_Factor, 0.55 + 0.28 * (0.22 - 0.55), 1e-9);
+    EXPECT_GT(joint->Fire_Factor_fy, 0.0);
+    EXPECT_LT(joint->Fire_Factor_fy, 1.0);
+}
+
+} // namespace
+
+namespace {
+
+using END_PLATE_PLACEMENT = END_PLATE_TEST;
+
+TEST_F(END_PLATE_PLACEMENT, TheProfileTurnsAboutItsFixedPoint)
+{
+    auto joint = Default_Joint();
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "IPE300"), 0);
+    joint->Plate.B = 400.0;
+    joint->Plate.L = 220.0;
+    joint->Bolts_X = 0;
+    joint->Bolts_Y = 0;
+    // Upright an IPE 300 (h 300, b 150) does not fit into a plate 220 mm high.
+    EXPECT_TRUE(Check(*joint).Has("Teile des Profils liegen außerhalb der Stirnplatte"));
+    joint->Rotation = 90.0;
+    const FINDINGS turned = Check(*joint);
+    EXPECT_EQ(turned.Result, 0) << turned.Boxes;
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 200.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_Y, 110.0, 1e-6);
+    // Counter-clockwise: the top flange, left of the centroid, spans y of the plate.
+    EXPECT_NEAR(joint->Corner_X, 200.0 - 150.0, 1e-6);
+    EXPECT_NEAR(joint->Corner_Y, 110.0 + 75.0, 1e-6);
+
+    // By its corner: the corner stays where it is given.
+    joint->Profile_Position = POSITION_CORNER;
+    joint->Corner_X = 60.0;
+    joint->Corner_Y = 200.0;
+    EXPECT_EQ(Check(*joint).Result, 0);
+    EXPECT_NEAR(joint->Corner_X, 60.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 60.0 + 150.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_Y, 200.0 - 75.0, 1e-6);
+}
+
+TEST_F(END_PLATE_PLACEMENT, AFlushPlateIsTheBoxOfTheTurnedProfile)
+{
+    auto joint = Default_Joint();
+    joint->Plate_Flush = 1;
+    joint->Rotation = 45.0;
+    joint->Bolts_X = 0;
+    Check(*joint);
+    // The outer box of a 60 mm square turned by 45°: 60 √2, less the rounded corners of the tube.
+    EXPECT_GT(joint->Plate.B, 60.0);
+    EXPECT_LT(joint->Plate.B, 60.0 * std::sqrt(2.0) + 1e-6);
+    EXPECT_NEAR(joint->Plate.B, joint->Plate.L, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 0.5 * joint->Plate.B, 1e-6);
+}
+
+TEST_F(END_PLATE_PLACEMENT, BoltsInsideTheTubeAndOnTheWeld)
+{
+    auto joint = Default_Joint();
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 1;
+    joint->Bolts[0].X = 60.0;
+    joint->Bolts[0].Y = 60.0;
+    const FINDINGS inside = Check(*joint);
+    EXPECT_EQ(inside.Result, 0);
+    EXPECT_TRUE(inside.Has("Schraube innerhalb des Hohlprofils"));
+
+    joint->Cut_Out = 1;
+    const FINDINGS opening = Check(*joint);
+    EXPECT_EQ(opening.Result, 1);
+    EXPECT_TRUE(opening.Has("Schraube liegt innerhalb der Öffnung"));
+
+    // A washer (d_p 20 mm for M10) 1 mm clear of the tube's face lies on the 4 mm fillet weld.
+    joint->Cut_Out = 0;
+    joint->Bolts[0].X = 30.0 - 11.0;
+    const FINDINGS weld = Check(*joint);
+    EXPECT_TRUE(weld.Has("Schraube auf der Kehlnaht")) << weld.List;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(END_PLATE_PLACEMENT, AnEditorSectionSitsOnThePlateByItsOutline)
+{
+    auto joint = Default_Joint();
+    STEEL_PROFILE& p = joint->Profile;
+    Init_Profile(&p);
+    p.kind = PROFILE_EDITOR;
+    p.object_type = 1;
+    const double corners[4][2] = {{0, 0}, {-80, 0}, {-80, 40}, {0, 40}};
+    for (int i = 0; i < 4; ++i) {
+        p.nodes.push_back(PROFILE_NODE{i + 1, corners[i][0], corners[i][1], 0.0, -1});
+    }
+    joint->Plate.B = 200.0;
+    joint->Plate.L = 100.0;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 0;
+    Check(*joint);
+    // The outline's centroid at the plate centre: the 80 × 40 box from (60, 30) to (140, 70).
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 100.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_Y, 50.0, 1e-6);
+    EXPECT_NEAR(joint->Corner_X, 60.0, 1e-6);
+    EXPECT_NEAR(joint->Corner_Y, 30.0, 1e-6);
+    EXPECT_EQ(joint->Weld_Layout, WELD_ALL_ROUND);
+}
+
+} // namespace

@@ -1,0 +1,79 @@
+// The input echo of the joint as it stands in the list file.
+
+#include "end_plate/model/end_plate_fixture.h"
+#include "end_plate/report/joint_listing.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+class JOINT_LISTING : public END_PLATE_TEST
+{
+  protected:
+    std::string List_Text(const std::function<void(std::FILE*)>& write)
+    {
+        const std::string path = scratch.File("listing.oli");
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        write(file);
+        std::fclose(file);
+        return test_support::Read_File(path);
+    }
+};
+
+TEST_F(JOINT_LISTING, Default_Joint_Names_Plate_Beam_Bolts_and_Method)
+{
+    auto joint = Default_Joint();
+    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("╬HVerbindung"), std::string::npos);
+    EXPECT_NE(text.find("Stirnplatte (rechteckig): "), std::string::npos);
+    EXPECT_NE(text.find("Träger: "), std::string::npos);
+    EXPECT_NE(text.find("QR 60"), std::string::npos);
+    EXPECT_NE(text.find("Trägerprofil mittig auf der Stirnplatte"), std::string::npos);
+    EXPECT_NE(text.find("x╬\\s╬r = 60.0 mm, y╬\\s╬r = 60.0 mm"), std::string::npos);
+    EXPECT_NE(text.find("gleichmäßige Anordnung der Schrauben, 2 vertikale und 2 horizontale Reihen"),
+              std::string::npos);
+    EXPECT_NE(text.find("Randabstände oben, unten e╬\\o╬r = e╬\\u╬r = 20.0 mm,  Schraubenabstände p╬\\y╬r = 80.0 mm"),
+              std::string::npos);
+    EXPECT_NE(text.find("Schnittgrößenermittlung (FEM) und Tragfähigkeitsnachweise"), std::string::npos);
+    EXPECT_NE(text.find("Nachweis der Schrauben, die Abstände werden überprüft"), std::string::npos);
+    // A regular arrangement lists its coordinates only with the extra information.
+    EXPECT_EQ(text.find("Koordinaten der Schraubenachsen"), std::string::npos);
+    EXPECT_NE(List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 1); }).find("x╬\\4╬r = 100.0 mm"),
+              std::string::npos);
+}
+
+TEST_F(JOINT_LISTING, Free_Bolts_of_Their_Own_Get_the_Value_and_Data_Tables)
+{
+    auto joint = Default_Joint();
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Uniform_Bolts = 0;
+    joint->Uniform_Bolts_Used = 0;
+    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("c╬\\f╬r: Federsteifigkeit der Schraube (FEM)"), std::string::npos);
+    EXPECT_NE(text.find("\n 4   "), std::string::npos);
+
+    // Without user strengths or sizes the data table has the columns FK, TP, Senk and Schlüss only.
+    const std::string table =
+        List_Text([&](std::FILE* f) { Write_Bolt_Data_Table(*joint, f, BOLT_TABLE_OUTPUT_LIST); });
+    EXPECT_NE(table.find("        FK     TP    Senk Schlüss\n"), std::string::npos);
+    EXPECT_NE(table.find(" 1       8.8   M10   nein   groß \n"), std::string::npos);
+    EXPECT_EQ(table.find("Lochsp"), std::string::npos);
+}
+
+TEST_F(JOINT_LISTING, Point_Table_Lists_the_Corners)
+{
+    OUTLINE_POLYGON polygon;
+    EXPECT_TRUE(List_Text([&](std::FILE* f) { Write_Point_Table(polygon, "p", f); }).empty());
+    polygon.Count = 3;
+    polygon.Points[1] = {120.0, 0.0};
+    polygon.Points[2] = {60.0, 95.5};
+    const std::string text = List_Text([&](std::FILE* f) { Write_Point_Table(polygon, "of", f); });
+    EXPECT_NE(text.find("x╬\\of ╬r"), std::string::npos);
+    EXPECT_NE(text.find("\n 3      60.0   95.5"), std::string::npos);
+}
+
+} // namespace

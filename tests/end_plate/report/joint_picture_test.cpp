@@ -1,0 +1,87 @@
+// The picture of the joint as its records stand in the list, and the plot file written beside it.
+
+#include "end_plate/model/end_plate_fixture.h"
+#include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/report/joint_picture.h"
+#include "report/pictures/palette.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+class JOINT_PICTURE : public END_PLATE_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        END_PLATE_TEST::SetUp();
+        Init_Plot_Palette();
+        Joint_Plot_File_Name.clear();
+    }
+    void TearDown() override
+    {
+        Joint_Plot_File_Name.clear();
+        END_PLATE_TEST::TearDown();
+    }
+    std::string Picture_of(const END_PLATE& joint)
+    {
+        const std::string path = scratch.File("picture.oli");
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        Write_Joint_Picture(joint, file);
+        std::fclose(file);
+        return test_support::Read_File(path);
+    }
+};
+
+TEST_F(JOINT_PICTURE, Default_Joint_with_Designations_and_Plot_File)
+{
+    auto joint = Default_Joint();
+    Joint_Plot_File_Name = scratch.File("POS10001.SPF");
+    const std::string text = Picture_of(*joint);
+    EXPECT_EQ(text.rfind("#SHOWGRAFIC", 0), text.find("#SHOWGRAFIC"));
+    EXPECT_NE(text.find("«Bl120x120x10"), std::string::npos);
+    EXPECT_NE(text.find("«QR 60 x 60 x 4.0(w)"), std::string::npos);
+    EXPECT_NE(text.find("«Schrauben M10,8.8»"), std::string::npos);
+    // An automatic scale writes no scale text, and no rotation is drawn.
+    EXPECT_EQ(text.find("Maßstab"), std::string::npos);
+    EXPECT_EQ(text.rfind(" -1\n"), text.size() - 4);
+    const std::string plot = test_support::Read_File(scratch.File("POS10001.SPF"));
+    EXPECT_EQ(plot.rfind("velk-Blattbox (1.0)A", 0), 0u);
+    EXPECT_NE(plot.find("*EOI"), std::string::npos);
+}
+
+TEST_F(JOINT_PICTURE, Given_Scale_Rotation_and_Plate_Shapes)
+{
+    auto joint = Default_Joint();
+    joint->Print_Options.scale_denominator = 10.0;
+    joint->Rotation = 30.0;
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    std::string text = Picture_of(*joint);
+    EXPECT_NE(text.find("Maßstab 1:10.0"), std::string::npos);
+    EXPECT_NE(text.find("«30.0»"), std::string::npos);
+
+    joint->Rotation = 0.05;
+    text = Picture_of(*joint);
+    EXPECT_EQ(text.find("«0.1»"), std::string::npos);
+
+    // A polygonal plate carries no plate designation.
+    joint->Rotation = 0.0;
+    joint->Plate_Shape = PLATE_POLYGONAL;
+    joint->Plate_Outline.Count = 4;
+    joint->Plate_Outline.Points[1] = {120.0, 0.0};
+    joint->Plate_Outline.Points[2] = {120.0, 120.0};
+    joint->Plate_Outline.Points[3] = {0.0, 120.0};
+    EXPECT_EQ(Picture_of(*joint).find("Bl120"), std::string::npos);
+}
+
+TEST_F(JOINT_PICTURE, A_Plate_without_Bolts_Has_an_Empty_Bolt_Group)
+{
+    auto joint = Default_Joint();
+    joint->Bolt_Count = 0;
+    EXPECT_NE(Picture_of(*joint).find(" 7 10\n 7 9\n"), std::string::npos);
+}
+
+} // namespace

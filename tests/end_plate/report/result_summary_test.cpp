@@ -1,0 +1,158 @@
+// The verdict, the overall maximum and the failure list of the joint's output list: a failure is never erased,
+// only one verdict is given, and the positive one only when checks were made and held.
+
+#include "end_plate/model/end_plate.h"
+#include "end_plate/report/joint_verdict.h"
+#include "end_plate/report/output_list_steps.h"
+#include "end_plate/report/result_summary.h"
+#include "end_plate/report/summary_scan.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+struct VERDICT_CASE
+{
+    const char* What;
+    VERDICT_FACTS Facts;
+    JOINT_VERDICT Expected;
+};
+
+TEST(Joint_Verdict, One_Verdict_and_the_Positive_One_Only_When_Checks_Held)
+{
+    const VERDICT_CASE cases[] = {
+        {"all held", {false, 0.734, true, 0.0, 1}, VERDICT_FULFILLED},
+        {"all held, minimal detail", {false, 0.734, true, 0.0, 0}, VERDICT_NONE},
+        {"exactly 1", {false, 1.0, true, 0.0, 1}, VERDICT_FULFILLED},
+        {"overloaded", {false, 1.5, true, 0.0, 1}, VERDICT_NOT_ENSURED},
+        {"overloaded, minimal detail", {false, 1.5, true, 0.0, 0}, VERDICT_NOT_ENSURED},
+        {"within the accepted 3 %", {false, 1.02, true, 3.0, 1}, VERDICT_FULFILLED_WITH_TOLERANCE},
+        {"beyond the accepted 1 %", {false, 1.02, true, 1.0, 1}, VERDICT_NOT_ENSURED},
+        // A failed check with a small maximum elsewhere: the negative verdict alone, never both.
+        {"failed with U 0.5", {true, 0.5, true, 0.0, 1}, VERDICT_NOT_ENSURED},
+        {"failed with U 0", {true, 0.0, true, 0.0, 1}, VERDICT_NOT_ENSURED},
+        {"failed within the tolerance", {true, 1.02, true, 3.0, 1}, VERDICT_NOT_ENSURED},
+        {"impossible check", {false, -1.0, true, 0.0, 1}, VERDICT_NOT_ENSURED},
+        // Nothing was checked: no proof.
+        {"nothing checked", {false, 0.0, true, 0.0, 1}, VERDICT_NONE},
+        {"FE analysis only", {false, 0.6, false, 0.0, 1}, VERDICT_NONE},
+    };
+    for (const VERDICT_CASE& c : cases) {
+        EXPECT_EQ(Judge_Joint(c.Facts), c.Expected) << c.What;
+    }
+}
+
+class OVERALL_MAXIMUM : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        joint = std::make_unique<END_PLATE>();
+        Set_Count(3);
+    }
+    void Set_Count(int n)
+    {
+        joint->Combination_Count = n;
+        joint->Combinations.assign(n, LOAD_COMBINATION{});
+        joint->Combination_Results.assign(n, COMBINATION_RESULT{});
+        joint->Load_Increase_Results.assign(n, LOAD_INCREASE_RESULT{});
+    }
+    std::unique_ptr<END_PLATE> joint;
+};
+
+TEST_F(OVERALL_MAXIMUM, Takes_the_Largest_Part_and_the_c_t_Utilisation)
+{
+    joint->Combination_Results[0].Plate = 0.5;
+    joint->Combination_Results[1].Bolts = 0.9;
+    joint->Combination_Results[1].Welds = 0.4;
+    joint->Combination_Results[2].Section = 0.6;
+    joint->Combination_Results[2].Section_c_t = 0.95;
+    Find_Overall_Maximum(*joint);
+    EXPECT_DOUBLE_EQ(joint->Max_Utilisation, 0.95);
+    EXPECT_EQ(joint->Governing_Combination, 3);
+    EXPECT_DOUBLE_EQ(joint->Combination_Results[1].Total, 0.9);
+    EXPECT_DOUBLE_EQ(joint->Combination_Results[2].Total, 0.95);
+    EXPECT_EQ(joint->Results_Error, 0);
+}
+
+TEST_F(OVERALL_MAXIMUM, A_Failed_Combination_Keeps_the_Maximum_Failed)
+{
+    joint->Combination_Results[0].Plate = 0.5;
+    joint->Combination_Results[1].Plate = -1.0;
+    joint->Combination_Results[2].Plate = 0.7;
+    Find_Overall_Maximum(*joint);
+    EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0);
+    EXPECT_EQ(joint->Governing_Combination, 2);
+    EXPECT_EQ(joint->Results_Error, 1);
+}
+
+TEST_F(OVERALL_MAXIMUM, Never_Erases_a_Failure_Found_Before)
+{
+    // The driver set Results_Error for combination 2, whose check failed in a way the parts do not show.
+    joint->Combination_Results[0].Plate = 0.5;
+    joint->Combination_Results[1].Total = -1.0;
+    joint->Results_Error = 1;
+    Find_Overall_Maximum(*joint);
+    EXPECT_EQ(joint->Results_Error, 1);
+    EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0);
+    EXPECT_EQ(joint->Governing_Combination, 2);
+    EXPECT_DOUBLE_EQ(joint->Combination_Results[1].Total, -1.0);
+}
+
+TEST_F(OVERALL_MAXIMUM, An_Error_Bit_Fails_the_Combination)
+{
+    joint->Combination_Results[0].Plate = 0.5;
+    joint->Combination_Results[2].Error = COMBINATION_BOLT_CHECK_IMPOSSIBLE;
+    Find_Overall_Maximum(*joint);
+    EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0);
+    EXPECT_EQ(joint->Governing_Combination, 3);
+    EXPECT_EQ(joint->Results_Error, 1);
+}
+
+TEST_F(OVERALL_MAXIMUM, Load_Increase_Maximum_Stops_at_a_Failed_Search)
+{
+    joint->Load_Increase = 1;
+    joint->Load_Increase_Results[0].Utilisation = 0.4;
+    joint->Load_Increase_Results[1].Utilisation = -1.0;
+    joint->Load_Increase_Results[2].Utilisation = 0.9;
+    Find_Load_Increase_Maximum(*joint);
+    EXPECT_DOUBLE_EQ(joint->Max_Load_Increase_Utilisation, -1.0);
+    EXPECT_EQ(joint->Governing_Load_Increase_Combination, 2);
+    joint->Load_Increase = 0;
+    Find_Load_Increase_Maximum(*joint);
+    EXPECT_DOUBLE_EQ(joint->Max_Load_Increase_Utilisation, 0.0);
+    EXPECT_EQ(joint->Governing_Load_Increase_Combination, -1);
+}
+
+TEST(Failure_List, Stays_within_Its_Room_and_Ends_with_One_Ellipsis)
+{
+    std::string list;
+    for (int number = 1; number <= 120; ++number) {
+        Append_to_Failure_List(list, number);
+        ASSERT_LE(list.size(), Failure_List_Capacity) << "after Lk " << number;
+    }
+    EXPECT_EQ(list.rfind(" ..."), list.size() - 4);
+    EXPECT_EQ(list.find(" ..."), list.rfind(" ..."));
+    EXPECT_EQ(list.substr(0, 12), " Lk 1, Lk 2,");
+
+    // Three-digit numbers from the start: the same bound.
+    std::string long_numbers;
+    for (int number = 995; number <= 1010; ++number) {
+        Append_to_Failure_List(long_numbers, number);
+    }
+    EXPECT_LE(long_numbers.size(), Failure_List_Capacity);
+    EXPECT_EQ(long_numbers.rfind(" ..."), long_numbers.size() - 4);
+}
+
+TEST(Failure_List, Short_Lists_Stay_Whole)
+{
+    std::string list;
+    Append_to_Failure_List(list, 2);
+    Append_to_Failure_List(list, 5);
+    EXPECT_EQ(list, " Lk 2, Lk 5");
+}
+
+} // namespace

@@ -1,0 +1,108 @@
+// The utilisation table and the design-value line as they stand in the list file.
+
+#include "end_plate/model/end_plate.h"
+#include "end_plate/report/result_summary.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+/// What a writer puts into a list file.
+std::string List_Text(const std::function<void(std::FILE*)>& write)
+{
+    test_support::SCRATCH_DIR scratch;
+    const std::string path = scratch.File("list.oli");
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    write(file);
+    std::fclose(file);
+    return test_support::Read_File(path);
+}
+
+std::unique_ptr<END_PLATE> Joint_with(int n)
+{
+    auto joint = std::make_unique<END_PLATE>();
+    joint->Combination_Count = n;
+    joint->Combinations.assign(n, LOAD_COMBINATION{});
+    joint->Combination_Results.assign(n, COMBINATION_RESULT{});
+    joint->Load_Increase_Results.assign(n, LOAD_INCREASE_RESULT{});
+    return joint;
+}
+
+TEST(Utilisation_Table, Shows_Failures_and_Marks_the_Maximum)
+{
+    auto joint = Joint_with(3);
+    joint->Combination_Results[0] = COMBINATION_RESULT{};
+    joint->Combination_Results[0].Plate = 0.62;
+    joint->Combination_Results[0].Bolts = 0.41;
+    joint->Combination_Results[0].Tension_Punching = 0.41;
+    joint->Combination_Results[0].Total = 0.62;
+    joint->Combination_Results[1].Plate = 1.2;
+    joint->Combination_Results[1].Tension_Punching = 0.8;
+    joint->Combination_Results[1].Total = 1.2;
+    joint->Combination_Results[2].Welds = -1.0;
+    joint->Combination_Results[2].Total = -1.0;
+    const std::string text = List_Text([&](std::FILE* f) { Write_Utilisation_Table(*joint, f); });
+
+    EXPECT_NE(text.find("╬HAusnutzungen"), std::string::npos);
+    // The failed welds and the failed total show as "Fehler", not as a dash.
+    EXPECT_NE(text.find(" 3   "), std::string::npos);
+    const std::string row_3 = text.substr(text.find("\n 3   "));
+    EXPECT_NE(row_3.find("Fehler"), std::string::npos);
+    EXPECT_NE(text.find("U╬\\w╬r: Ausnutzung der Schweißnähte"), std::string::npos);
+    // The largest total is starred and exceeded.
+    EXPECT_NE(text.find("  1.200╬H*╬r"), std::string::npos);
+    // Four columns and three rows: the table stays on one page.
+    EXPECT_EQ(text.find(" 0 0 0 0 0 0 0 2"), std::string::npos);
+}
+
+TEST(Utilisation_Table, A_Long_Table_May_Break)
+{
+    auto joint = Joint_with(25);
+    for (COMBINATION_RESULT& r : joint->Combination_Results) {
+        r.Plate = 0.5;
+        r.Total = 0.5;
+    }
+    const std::string text = List_Text([&](std::FILE* f) { Write_Utilisation_Table(*joint, f); });
+    EXPECT_NE(text.find("1 1 -1 -1 8 0 0 0 0 0 0 0 2"), std::string::npos);
+    // A single group column is dropped: the total says the same.
+    EXPECT_EQ(text.find("U╬\\p╬r"), std::string::npos);
+}
+
+TEST(Utilisation_Table, Nothing_without_Values)
+{
+    auto joint = Joint_with(2);
+    EXPECT_TRUE(List_Text([&](std::FILE* f) { Write_Utilisation_Table(*joint, f); }).empty());
+}
+
+TEST(Design_Values, Lists_the_Present_Forces_in_kN_and_kNm)
+{
+    auto joint = Joint_with(1);
+    LOAD_COMBINATION c;
+    c.M_y = 12.0e6;
+    EXPECT_NE(List_Text([&](std::FILE* f) {
+                  Write_Design_Values(*joint, c, DESIGN_VALUES_ALL, 0.0, 0.0, f);
+              }).find("Bemessungsgrößen: M╬\\y╬r = 12.00 kNm\n"),
+              std::string::npos);
+
+    // Five items: the fifth goes on a second line; the plate kind drops the shear forces.
+    c.N = 100.0e3;
+    c.V_z = 50.0e3;
+    c.M_x = 1.0e6;
+    const std::string all =
+        List_Text([&](std::FILE* f) { Write_Design_Values(*joint, c, DESIGN_VALUES_ALL, 1.5e3, 80.0e3, f); });
+    EXPECT_NE(all.find("min F╬\\t╬r = 1.50 kN, max F╬\\t╬r = 80.00 kN, N = 100.00 kN, M╬\\y╬r = 12.00 kNm, \n"),
+              std::string::npos);
+    EXPECT_NE(all.find("V╬\\z╬r = 50.00 kN, M╬\\x╬r = 1.00 kNm\n"), std::string::npos);
+    const std::string plate =
+        List_Text([&](std::FILE* f) { Write_Design_Values(*joint, c, DESIGN_VALUES_PLATE, 0.0, 0.0, f); });
+    EXPECT_EQ(plate.find("V╬\\z╬r"), std::string::npos);
+    EXPECT_NE(plate.find("N = 100.00 kN, M╬\\y╬r = 12.00 kNm\n"), std::string::npos);
+}
+
+} // namespace

@@ -1,0 +1,119 @@
+// The cross-section check driver on the welded I 400 x 200 (t_f 20, t_w 10, S235): W_el,y = 1639.7 cm³,
+// N_pl = 2726 kN, M_pl,y = 433.3 kNm.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "host/system/environment.h"
+#include "sections/checks/cross_section_check.h"
+#include "sections/profiles/current_section.h"
+#include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_library.h"
+#include "sections/profiles/steel_profile.h"
+#include "sections/thin_walled/thin_walled_section.h"
+#include "support/test_paths.h"
+
+namespace {
+
+class CrossSectionCheck : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+        Reset_Profile_Library_State();
+        Init_Profile_Manager_Link(nullptr);
+        Invalidate_Section_Cache();
+        Init_Profile(&profile);
+        profile.kind = PROFILE_PARAMETRIC;
+        profile.type = PROFILE_I;
+        profile.h = 400.0, profile.t_w = 10.0;
+        profile.b_o = profile.b_u = 200.0;
+        profile.t_fo = profile.t_fu = 20.0;
+        profile.a_o = profile.a_u = 0.0;
+        ASSERT_EQ(Check_Profile(&profile, nullptr, 0, nullptr), 0);
+        out.U_max = &U_max, out.U_sigma = &U, out.sigma_max = &sigma_max, out.sigma_min = &sigma_min;
+        out.M_pl_N_Q = &M_pl;
+    }
+    void TearDown() override { VIRE_Extended_Mode = 0; }
+
+    int Check(int method, const MEMBER_FORCES& f, std::FILE* list = nullptr, int detail = 0)
+    {
+        CROSS_SECTION_SWITCHES s;
+        s.method = method;
+        return Check_Cross_Section_Resistance(&profile, s, f, out, list, detail);
+    }
+
+    STEEL_PROFILE profile;
+    STRESS_CHECK_OUT out;
+    double U_max = 0.0, U = 0.0, sigma_max = 0.0, sigma_min = 0.0, M_pl = 0.0;
+};
+
+std::string Read_All(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+TEST_F(CrossSectionCheck, ElasticMethodChecksTheEquivalentStress)
+{
+    MEMBER_FORCES f;
+    f.M_y = 100.0;
+    std::FILE* list = std::tmpfile();
+    const int word = Check(Stress_Method_Elastic, f, list, 2);
+    const std::string text = Read_All(list);
+    EXPECT_NE(word & Stress_Word_Checked, 0) << std::hex << word;
+    // σ = 100 kNm / 1639.7 cm³ = 60.99 N/mm², U = σ_v/f_yd = 60.99/235.
+    EXPECT_NEAR(sigma_max, 60.99, 0.05);
+    EXPECT_NEAR(sigma_min, -60.99, 0.05);
+    EXPECT_NEAR(U, 60.99 / 235.0, 1e-3);
+    EXPECT_NEAR(U_max, U, 1e-12);
+    EXPECT_NE(text.find("elastischer Spannungsnachweis für  M╬\\y╬r = 100.00 kNm"), std::string::npos) << text;
+    EXPECT_NE(text.find("╠╬\\v,Rd╬r = 235.0 N/mm²"), std::string::npos) << text;
+}
+
+TEST_F(CrossSectionCheck, ExtendedMethodFindsThePlasticResistance)
+{
+    VIRE_Extended_Mode = 1;
+    MEMBER_FORCES f;
+    f.N = -1363.0;
+    f.M_y = 256.5;
+    std::FILE* list = std::tmpfile();
+    const int word = Check(Stress_Method_Extended, f, list, 1);
+    const std::string text = Read_All(list);
+    EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word;
+    // EN 1993-1-1 (6.36) at n = 0.5 gives 256.5 kNm; the plastic load factor lands within 0.5 %.
+    EXPECT_NEAR(U, 1.0, 0.0051);
+    EXPECT_NEAR(M_pl, 256.5, 0.005 * 256.5 + 0.1);
+    EXPECT_NE(text.find("plastischer Spannungsnachweis für  N = -1363.00 kN, M╬\\y╬r = 256.50 kNm"), std::string::npos)
+        << text;
+}
+
+TEST_F(CrossSectionCheck, RefusalsAndUnsupportedGrades)
+{
+    MEMBER_FORCES f;
+    f.M_y = 100.0;
+    // The method of partial internal forces does not take hollow sections.
+    STEEL_PROFILE box = profile;
+    box.type = PROFILE_RHS;
+    std::FILE* list = std::tmpfile();
+    CROSS_SECTION_SWITCHES s;
+    s.method = Stress_Method_Partial_Forces;
+    EXPECT_EQ(Check_Cross_Section_Resistance(&box, s, f, out, list, 1), 0);
+    EXPECT_NE(Read_All(list).find("plastischer Nachweis für dieses Profil nicht möglich"), std::string::npos);
+    // A stored f_y 1.5 N/mm² off the grade table is not checked.
+    profile.steel.Fy += 1.5;
+    EXPECT_EQ(Check(Stress_Method_Elastic, f), Cross_Section_Grade_Unsupported);
+    // No forces: nothing to check.
+    list = std::tmpfile();
+    EXPECT_EQ(Check(Stress_Method_Elastic, MEMBER_FORCES{}, list, 1), 0);
+    EXPECT_NE(Read_All(list).find("Schnittgrößen = 0: Nachweis nicht erforderlich"), std::string::npos);
+}
+
+} // namespace

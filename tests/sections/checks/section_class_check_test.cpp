@@ -1,0 +1,151 @@
+// The c/t check of the current thin-walled section against hand values of EN 1993-1-1, Table 5.2.
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+#include "host/system/environment.h"
+#include "report/text/text_records.h"
+#include "sections/checks/section_class_check.h"
+#include "sections/profiles/current_section.h"
+#include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_library.h"
+#include "sections/profiles/steel_profile.h"
+#include "support/test_paths.h"
+
+namespace {
+
+class SectionClassCheck : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+        Reset_Profile_Library_State();
+        Init_Profile_Manager_Link(nullptr);
+        Invalidate_Section_Cache();
+    }
+    void TearDown() override { EC3_NAD_Version = Saved_Edition; }
+    int Saved_Edition = EC3_NAD_Version;
+};
+
+STEEL_PROFILE Welded_I(double h, double t_w, double b, double t_f)
+{
+    STEEL_PROFILE p;
+    Init_Profile(&p);
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = PROFILE_I;
+    p.h = h, p.t_w = t_w;
+    p.b_o = p.b_u = b;
+    p.t_fo = p.t_fu = t_f;
+    p.a_o = p.a_u = 0.0; // no weld corners: the web's c is h − 2·t_f
+    Check_Profile(&p, nullptr, 0, nullptr);
+    p.steel.Fy = 235.0;
+    p.steel.E = 210000.0;
+    return p;
+}
+
+std::string Read_All(std::FILE* file)
+{
+    std::string text;
+    std::rewind(file);
+    for (int c = std::fgetc(file); c != EOF; c = std::fgetc(file))
+        text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+/// Runs the check with a list at detail 2 and returns its text.
+std::string Checked_Text(const STEEL_PROFILE& p, const SECTION_CLASS_OPTIONS& o, const SECTION_FORCES& f, double* U)
+{
+    std::FILE* list = std::tmpfile();
+    EXPECT_EQ(Check_Section_Class(&p, o, f, U, list, 2), 0);
+    return Read_All(list);
+}
+
+TEST_F(SectionClassCheck, RolledIPE300InBendingIsClass1)
+{
+    STEEL_PROFILE ipe;
+    Init_Profile(&ipe);
+    ASSERT_EQ(Set_Library_Profile(&ipe, "IPE300"), 0);
+    ipe.steel.Fy = 235.0;
+    ipe.steel.E = 210000.0;
+    SECTION_CLASS_OPTIONS o;
+    o.allowed_class = 1; // plastic method: class 2
+    SECTION_FORCES f;
+    f.M_y = 100.0;
+    double U = 0.0;
+    const std::string text = Checked_Text(ipe, o, f, &U);
+    // Flange c = (150 − 7.1)/2 − 15 = 56.45 mm, c/t = 5.28 ≤ 9ε; web c = 248.6 mm, c/t = 35.0 ≤ 72ε.
+    // Against class 2: max(5.28/10, 35.0/83) = 0.528.
+    EXPECT_NEAR(U, 0.528, 0.01);
+    EXPECT_NE(text.find("Querschnitt in Klasse 1"), std::string::npos) << text;
+    EXPECT_NE(text.find("(bzgl. Querschnittsklasse 2)"), std::string::npos) << text;
+}
+
+TEST_F(SectionClassCheck, SlenderWeldedWebInCompressionIsClass4)
+{
+    const STEEL_PROFILE p = Welded_I(1000.0, 6.0, 300.0, 20.0);
+    SECTION_CLASS_OPTIONS o;
+    o.no_stress_rule = 1;
+    SECTION_FORCES f;
+    f.N = -500.0; // kN, compression
+    double U = 0.0;
+    const std::string text = Checked_Text(p, o, f, &U);
+    // Web c/t = (960 − 12)/6 = 158 against 42ε of class 3 in uniform compression: U = 3.76.
+    EXPECT_NEAR(U, 158.0 / 42.0, 0.01);
+    EXPECT_NE(text.find("Querschnitt in Klasse 4"), std::string::npos) << text;
+    EXPECT_NE(text.find("nicht ok"), std::string::npos) << text;
+}
+
+TEST_F(SectionClassCheck, TheLimitsOfTheEditionInForceApply)
+{
+    // The section library takes c = h − 2·t_f − 2·min(t_w, t_f) for the web of a welded I: c/t = 240/6 = 40 in
+    // uniform compression, class 3 below 42ε (2005), class 4 above 38ε (2025).
+    const STEEL_PROFILE p = Welded_I(292.0, 6.0, 200.0, 20.0);
+    SECTION_CLASS_OPTIONS o;
+    o.no_stress_rule = 1;
+    SECTION_FORCES f;
+    f.N = -100.0;
+    double U = 0.0;
+    EC3_NAD_Version = 0;
+    std::string text = Checked_Text(p, o, f, &U);
+    EXPECT_NEAR(U, 40.0 / 42.0, 0.01);
+    EXPECT_NE(text.find("Querschnitt in Klasse 3"), std::string::npos) << text;
+    EC3_NAD_Version = 1;
+    text = Checked_Text(p, o, f, &U);
+    EXPECT_NEAR(U, 40.0 / 38.0, 0.01);
+    EXPECT_NE(text.find("Querschnitt in Klasse 4"), std::string::npos) << text;
+}
+
+TEST_F(SectionClassCheck, ForcesBelowTheirNoiseNeedNoCheck)
+{
+    const STEEL_PROFILE p = Welded_I(400.0, 10.0, 200.0, 20.0);
+    SECTION_FORCES f;
+    f.N = 0.005;
+    f.M_y = 0.00005;
+    double U = 7.0;
+    const std::string text = Checked_Text(p, SECTION_CLASS_OPTIONS{}, f, &U);
+    EXPECT_EQ(U, 0.0);
+    EXPECT_NE(text.find("Schnittgrößen = 0: Nachweis nicht erforderlich"), std::string::npos) << text;
+}
+
+TEST(SectionClassOfUtilisations, LowestClassWhoseLimitsAllPartsMeet)
+{
+    struct CASE
+    {
+        double U1, U2, U3;
+        int Expected;
+    };
+    const CASE cases[] = {
+        {0.9, 0.8, 0.6, 1}, {1.0005, 0.9, 0.7, 1}, {1.2, 0.95, 0.8, 2}, {1.5, 1.2, 0.9, 3}, {2.0, 1.8, 1.2, 4},
+    };
+    for (const CASE& c : cases) {
+        SECTION_CLASS_RESULT r;
+        r.all[0] = c.U1, r.all[1] = c.U2, r.all[2] = c.U3;
+        EXPECT_EQ(Get_Section_Class_of_Utilisations(r), c.Expected) << c.U1 << " " << c.U2 << " " << c.U3;
+    }
+}
+
+} // namespace
