@@ -124,6 +124,13 @@ const char* Weld_Elements_Name(const WELD_LINE_CHECK& record);
 /// The weld list and the design values (printing only; the torsion note whenever there is a list).
 void Write_Weld_List_and_Design_Values(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
                                        const WELD_LINE_REPORT& report, double M_x_given);
+/// The list of the welds with throat and length ("siehe" for a mirror-image weld); beside the picture each line
+/// starts with a tab.
+void Write_Weld_List(const WELD_LINE_CHECK& record, const LINE_SECTION& section, std::FILE* list, bool beside_picture);
+/// The calculation section: the profile sketch with its weld lines, end points and weld numbers, and the weld list
+/// beside or below it. false when the profile cannot be sketched (nothing written then).
+bool Write_Weld_Line_Picture(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                             const WELD_LINE_REPORT& report);
 /// The distribution, end points, stresses and extreme stresses of the line cross-section.
 void Write_Line_Stress_Tables(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
                               const WELD_LINE_REPORT& report);

@@ -17,6 +17,7 @@ const char* const SYMBOLIC_BREAK_RASTER = "symbol_break";
 const char* const SYMBOLIC_MORE_RASTER = "symbol_more";
 const char* const SYMBOLIC_HELP_RASTER = "symbol_help";
 const char* const SYMBOLIC_EXIT_RASTER = "symbol_exit";
+const char* const SYMBOLIC_VISUAL_CHECK_RASTER = "symbol_visual_check";
 
 int LAST_SHEET_EDIT_KEY = 0;
 

@@ -30,6 +30,8 @@ constexpr int No_Sheet = -1;
 extern const char* const SYMBOLIC_OK_RASTER;
 /// The program's own exit picture: a figure leaving through a door.
 extern const char* const SYMBOLIC_EXIT_RASTER;
+/// An eye: the button of a visual check.
+extern const char* const SYMBOLIC_VISUAL_CHECK_RASTER;
 extern const char* const SYMBOLIC_BREAK_RASTER;
 extern const char* const SYMBOLIC_MORE_RASTER;
 extern const char* const SYMBOLIC_HELP_RASTER;
