@@ -88,7 +88,9 @@ struct INDENT
     }
 };
 
-void Write_Weld_List(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list)
+} // namespace
+
+void Write_Weld_List(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list, bool beside_picture)
 {
     const char* element = Weld_Element_Name(rec);
     For_Numbered_Slots(rec, s, [&](int slot) {
@@ -96,7 +98,7 @@ void Write_Weld_List(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FIL
         if (!Used(line.points[0])) {
             return;
         }
-        Write_OLI_Text(list, "%s%s %d: ", OLI_Line_Prefix, element, rec.number[slot]);
+        Write_OLI_Text(list, beside_picture ? "%s╬t%s %d: " : "%s%s %d: ", OLI_Line_Prefix, element, rec.number[slot]);
         const int partner = Get_Mirror_Partner(s, slot);
         if (partner >= 0) {
             Write_OLI_Text(list, "╬tsiehe %s %d", element, rec.number[partner]);
@@ -106,6 +108,8 @@ void Write_Weld_List(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FIL
         Write_OLI_Text(list, "\n");
     });
 }
+
+namespace {
 
 void Write_Torsion_Note(std::FILE* list)
 {
@@ -500,12 +504,16 @@ void Write_Weld_List_and_Design_Values(const WELD_LINE_CHECK& rec, const LINE_SE
     if (report.detail >= 2) {
         Add_OLI_Vertical_Space(Space_cm);
     }
+    if (report.sketches != 0 && Write_Weld_Line_Picture(rec, s, report)) {
+        Write_Design_Values(rec, s, report, M_x_given);
+        return;
+    }
     const double tabs[2] = {1.5, 4.0};
     Set_OLI_Tabs(OLI_UNIT_CODE_1, nullptr, tabs, 2);
     Write_OLI_Text(list, "%s╬H%s:\n", OLI_Line_Prefix, rec.check_mode < 0 ? "Querschnittslinien" : "Schweißnähte");
     {
         const INDENT indent(report.detail != 1);
-        Write_Weld_List(rec, s, list);
+        Write_Weld_List(rec, s, list, false);
     }
     Clear_OLI_Tabs();
     if (report.detail != 1) {

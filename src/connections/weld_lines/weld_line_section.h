@@ -86,9 +86,12 @@ inline constexpr int Line_Section_Empty = 2;
 struct WELD_LINE_REPORT;
 int Build_Line_Section_Stresses(WELD_LINE_CHECK& record, const WELD_LINE_REPORT& report, LINE_SECTION& section);
 
+struct WELD_LINE_REPORT;
 /// Places the weld lines of the profile type (with throats, lengths, constructive checks) and sums the section
 /// values. Sets section.failed when a constructive check fails.
-void Build_Weld_Lines(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, LINE_SECTION& section);
+/// The constructive checks are printed with the print option extra information.
+void Build_Weld_Lines(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, const WELD_LINE_REPORT& report,
+                      LINE_SECTION& section);
 /// Centroid, second moments about it, W_w,t of a closed ring and the edge clamp of the end points.
 void Complete_Section_Values(const WELD_LINE_CHECK& record, LINE_SECTION& section);
 /// Shares N, M and (methods 1, 2) V out to the lines with numbers 1 to 12; 0, or 1 when not in equilibrium.
@@ -124,6 +127,13 @@ const char* Weld_Elements_Name(const WELD_LINE_CHECK& record);
 /// The weld list and the design values (printing only; the torsion note whenever there is a list).
 void Write_Weld_List_and_Design_Values(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
                                        const WELD_LINE_REPORT& report, double M_x_given);
+/// The list of the welds with throat and length ("siehe" for a mirror-image weld); beside the picture each line
+/// starts with a tab.
+void Write_Weld_List(const WELD_LINE_CHECK& record, const LINE_SECTION& section, std::FILE* list, bool beside_picture);
+/// The calculation section: the profile sketch with its weld lines, end points and weld numbers, and the weld list
+/// beside or below it. false when the profile cannot be sketched (nothing written then).
+bool Write_Weld_Line_Picture(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                             const WELD_LINE_REPORT& report);
 /// The distribution, end points, stresses and extreme stresses of the line cross-section.
 void Write_Line_Stress_Tables(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
                               const WELD_LINE_REPORT& report);

@@ -143,6 +143,7 @@ bool Plate_Can_Be_Meshed(const FE_MODEL& m)
 void Open_Run(const END_PLATE& ep, int combination)
 {
     Disable_Messages();
+    Reset_FE_Mesh_Layout();
     FE_Progress_Combination_Count = ep.Combination_Count;
     FE_Progress_Combination = combination;
     Install_FE_Progress_Callbacks();
@@ -205,7 +206,7 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
         if (code_out != nullptr) {
             *code_out = code;
         }
-        result = Take_FE_Results(first != 0, ep, combination, model, code, r);
+        result = Take_FE_Results(ep, combination, model, code, r);
     } else {
         Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_FAILED);
     }

@@ -117,7 +117,7 @@ struct FE_LINE_LOADS
     int Count() const { return int(Width.size()); }
 };
 
-/// The model being solved; set by Solve_Plate_FE, cleared by Free_FE_Model.
+/// The model being solved (its copy Saved_FE_Model); set by Solve_Plate_FE, cleared by Free_FE_Model.
 extern FE_MODEL* Cur_FE_Model;
 
 /// Every default, then Size_FE_Model with the counts.

@@ -12,6 +12,9 @@
 namespace {
 
 constexpr int Element_Corners = 4;
+
+/// The mesh of the run is in the node and element records.
+bool Mesh_Laid = false;
 /// An anchor or load node this close (in element widths, in x and in y) marks a mesh node as near it.
 constexpr double Near_Node_Share = 0.99;
 /// A regular mesh holds no node in more than four elements.
@@ -255,6 +258,11 @@ bool Plastic_Bolts_Hold(const END_PLATE& ep, int code, const double* res, FE_COM
 
 } // namespace
 
+void Reset_FE_Mesh_Layout()
+{
+    Mesh_Laid = false;
+}
+
 void Mark_FE_Combination(END_PLATE_FE_RESULTS& results, int combination, int flag)
 {
     for (FE_NODE_VALUES& v : Combination_Node_Values(results, combination)) {
@@ -268,7 +276,7 @@ void Mark_FE_Combination(END_PLATE_FE_RESULTS& results, int combination, int fla
     }
 }
 
-int Take_FE_Results(bool first, END_PLATE& ep, int combination, const FE_MODEL& model, int code, const double* results)
+int Take_FE_Results(END_PLATE& ep, int combination, const FE_MODEL& model, int code, const double* results)
 {
     END_PLATE_FE_RESULTS& r = ep.FE_Results;
     if (code < 0) {
@@ -279,10 +287,13 @@ int Take_FE_Results(bool first, END_PLATE& ep, int combination, const FE_MODEL& 
     if (summary != nullptr) {
         *summary = FE_COMBINATION_SUMMARY{};
     }
-    // The mesh is laid once a run (the plate does not change between its combinations); a mesh that does not fit
-    // the records, unreadable values or a count mismatch leave no values, and the combination fails.
-    const bool laid = !first || Lay_Mesh(r, model);
-    const bool copied = laid && code == FE_OK && Copy_Nodes(ep, combination) && Copy_Elements(r, combination) &&
+    // The mesh is laid once a run, as soon as the solver has written one: the plate does not change between the
+    // combinations. A mesh that does not fit the records, unreadable values or a count mismatch leave no values,
+    // and the combination fails.
+    if (!Mesh_Laid) {
+        Mesh_Laid = Lay_Mesh(r, model);
+    }
+    const bool copied = Mesh_Laid && code == FE_OK && Copy_Nodes(ep, combination) && Copy_Elements(r, combination) &&
                         Copy_Bolts(ep, combination);
     if (copied && summary != nullptr) {
         Fill_Summary(ep, results, *summary);

@@ -11,8 +11,11 @@ struct END_PLATE;
 /// Sets the flag word of every node, element and bolt value record of the combination.
 void Mark_FE_Combination(END_PLATE_FE_RESULTS& results, int combination, int flag);
 
-/// Takes the results of a solve with front-end code `code` and its 14 result values: on the first combination of a
-/// run it lays the mesh into the node and element records; with code 0 it copies the values and the summary.
+/// Forgets the mesh laid into the records: the next results lay it again. The first combination of a run calls it.
+void Reset_FE_Mesh_Layout();
+
+/// Takes the results of a solve with front-end code `code` and its 14 result values: once a run (from its first
+/// combination on, as soon as a mesh file exists) it lays the mesh into the node and element records; with code 0
+/// it copies the values and the summary.
 /// Returns 0 (analysed), 1 (failed: the records carry FE_VALUES_FAILED) or the negative abort code (FE_VALUES_ABORTED).
-int Take_FE_Results(bool first, END_PLATE& end_plate, int combination, const FE_MODEL& model, int code,
-                    const double* results);
+int Take_FE_Results(END_PLATE& end_plate, int combination, const FE_MODEL& model, int code, const double* results);

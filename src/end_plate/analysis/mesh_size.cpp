@@ -263,6 +263,7 @@ bool Warn_Count(std::FILE* output, int box, const char* direction, int n)
                        "%sDie Anzahl wird intern angepasst, die Genauigkeit der Bererchnung kann nicht gewährleistet "
                        "werden %s\n",
                        OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+        End_OLI_Paragraph(output);
     }
     return true;
 }

@@ -195,8 +195,9 @@ const char* FE_Error_Code_Text(int code)
 int Solve_Plate_FE(int file_number, FE_MODEL& model, const FE_LINE_LOADS& loads, double design_strength,
                    int message_mode, double* results, int combination_offset, int* attempt)
 {
-    Cur_FE_Model = &model;
+    // The readers smooth by the model solved; they read its copy, which outlives the caller's model.
     Saved_FE_Model = model;
+    Cur_FE_Model = &Saved_FE_Model;
     FE_File_Base = std::string(Get_Base_Path()) + FE_File_Suffix(file_number);
     const std::string path = FE_File_Base + ".fin";
     const int combination = loads.Combination;

@@ -18,7 +18,7 @@ enum FE_FRONT_END_CODE : int
     FE_TOO_MANY_ANCHORS = 1002,
 };
 
-/// Every model solved is copied here.
+/// Every model solved is copied here; Cur_FE_Model points at it.
 extern FE_MODEL Saved_FE_Model;
 /// The text of the last error code.
 extern std::string FE_Error_Text;

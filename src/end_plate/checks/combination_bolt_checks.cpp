@@ -4,6 +4,7 @@
 #include "end_plate/checks/plate_edges.h"
 #include "end_plate/checks/single_bolt_checks.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/report/result_summary.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
 #include "report/text/verdict_marks.h"
@@ -151,6 +152,107 @@ void Distribute_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c, GROUP_C
     }
 }
 
+void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list)
+{
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%s╬_Punktequerschnitt\n", p);
+    Write_OLI_Text(list, "%s╬Sy╬\\i╬r╬S,z╬\\i╬r╬S Koordinaten bezogen auf den Lasteinleitungspunkt (Trägerschwerpunkt)",
+                   p);
+    if (check.T) {
+        Write_OLI_Text(list, ", F╬\\t,i╬r╬S Zugkräfte");
+        if (check.S) {
+            Write_OLI_Text(list, ", f╬\\vt,i╬r╬S Wichtungsfaktoren");
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    constexpr double kilonewton = 0.001;
+    for (std::size_t i = 0; i < check.bolts.size(); ++i) {
+        const BOLT_CHECK_VALUES& b = check.bolts[i];
+        const int k = static_cast<int>(i) + 1;
+        Write_OLI_Text(list, "%sSchraube %d ╬ty╬\\%d╬r = %.1lf mm  ╬tz╬\\%d╬r = %.1lf mm", p, k, k, b.y, k, b.z);
+        if (check.T) {
+            Write_OLI_Text(list, "  ╬tF╬\\t,%d╬r = %.2lf kN", k, b.F_t * kilonewton);
+            if (check.S) {
+                Write_OLI_Text(list, "  ╬tf╬\\vt,%d╬r = %.3lf", k, b.Weight);
+            }
+        }
+        Write_OLI_Text(list, "\n");
+    }
+}
+
+/// The calculation of the point section: the group values with the first bolt, then each bolt's shear.
+void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c, const GROUP_CHECK& check,
+                              std::FILE* list, int detail)
+{
+    if (detail >= 2) {
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+    Write_OLI_Text(list, "%s╬_Berechnung des Punktequerschnitts\n", OLI_Line_Prefix);
+    Write_OLI_Text(list, "%s╬SSchubkräfte\n", OLI_Line_Prefix);
+    const int n = static_cast<int>(check.bolts.size());
+    std::vector<double> y(n), z(n), w(n);
+    for (int i = 0; i < n; ++i) {
+        y[i] = check.bolts[i].y;
+        z[i] = check.bolts[i].z;
+        w[i] = check.bolts[i].Weight;
+    }
+    const double alpha = joint.Rotation * std::numbers::pi / 180.0;
+    const double V_y = c.V_y * std::cos(alpha) - c.V_z * std::sin(alpha);
+    const double V_z = c.V_z * std::cos(alpha) + c.V_y * std::sin(alpha);
+    for (int i = 0; i < n; ++i) {
+        double T_y = 0.0, T_z = 0.0, uncarried = 0.0;
+        Calc_Point_Group_Forces(n, y.data(), z.data(), w.data(), V_y, V_z, c.M_x, 0.0, 0.0, i, POINT_GROUP_POLAR, &T_y,
+                                &T_z, &uncarried, list, i == 0 ? detail - 1 : 0);
+    }
+    if (detail >= 2) {
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+}
+
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, bool plastic, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf", p, k, k, shear.U_v);
+    const double u_t = shear.F_t_Rd > Negligible ? F_t / shear.F_t_Rd : 0.0;
+    if (u_t > 0.0) {
+        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / F╬\\t,Rd╬r = %.3lf", k, k, Snap_Utilisation(u_t));
+        if (plastic && u_t > 1.0 + Negligible) {
+            Write_OLI_Text(list, " > 1  ê  U╬\\t,%d╬r = 1", k);
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    if (shear.U_t > 0.0) {
+        Write_OLI_Text(list, "%sInteraktion: ╬tU╬\\vt,%d╬r = U╬\\v,%d╬r + U╬\\t,%d╬r/1.4 = %.3lf\n", p, k, k, k,
+                       shear.U_vt);
+    }
+}
+
+void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    if (bearing.U_bz > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung z: ╬tU╬\\bz,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
+                       bearing.U_bz);
+    }
+    if (bearing.U_by > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung y: ╬tU╬\\by,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
+                       bearing.U_by);
+    }
+    if (bearing.Failed == 0 && bearing.U_b > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r", p, k);
+        if (bearing.U_bz > Negligible && bearing.U_by > Negligible) {
+            Write_OLI_Text(list, " = (U╬\\by,%d╬r² + U╬\\bz,%d╬r²)╬/1/2╬r", k, k);
+        }
+        Write_OLI_Text(list, " = %.3lf\n", bearing.U_b);
+    }
+}
+
 void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE* list, int detail)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
@@ -167,6 +269,7 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
             b.U_v = shear.U_v;
             b.U_vt = shear.U_vt;
             b.U_t = shear.U_t;
+            Write_Shear_Lines(i + 1, shear, b.F_t, joint.Plastic_Bolts != 0, detail_list);
         }
     }
     if (check.S && (std::fabs(b.T_z) > Negligible || std::fabs(b.T_y) > Negligible)) {
@@ -177,6 +280,7 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
         b.U_by = bearing.U_by;
         b.U_bz = bearing.U_bz;
         b.U_b = bearing.U_b;
+        Write_Bearing_Lines(i + 1, bearing, detail_list);
         check.failed = check.failed || bearing.Failed != 0;
     }
     if (b.F_t > Negligible) {
@@ -185,6 +289,10 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
         const BOLT_TENSION_RESULT tension =
             Check_Bolt_Tension(bolt.Fastener, joint.Plate, check.settings, b.F_t, check.S, detail_list, detail);
         b.U_tp = tension.U_tp;
+        if (tension.Failed == 0) {
+            Write_OLI_Text(detail_list, "%sAusnutzung: ╬tU╬\\tp,%d╬r = F╬\\t,%d╬r / %s = %.3lf\n", OLI_Line_Prefix,
+                           i + 1, i + 1, joint.Plastic_Bolts != 0 ? "B╬\\p,Rd╬r" : "F╬\\tp,Rd╬r", b.U_tp);
+        }
         if (tension.Failed != 0) {
             check.failed = true;
             b.U_max = Failed_Utilisation;
@@ -264,12 +372,22 @@ void Add_Plastic_Contributions(END_PLATE& joint, int index, const GROUP_CHECK& c
     }
     if (min_plastic) {
         Write_OLI_Text(list, "die minimale plastische Ausnutzung der Verbindung U╬\\pl,min╬r = %.3lf", r.Min_Plastic);
-        Write_OLI_Text(list, bolt_forces ? "\n%ssowie " : (elastic ? " " : " \n%s"), p);
+        if (bolt_forces) {
+            Write_OLI_Text(list, "\n%ssowie ", p);
+        } else if (elastic) {
+            Write_OLI_Text(list, " ");
+        } else {
+            Write_OLI_Text(list, " \n%s", p);
+        }
     }
     if (bolt_forces) {
         Write_OLI_Text(list, "die plastische Ausnutzung der Schraubenzugkräfte U╬\\pl,s╬r = %.3lf",
                        r.Plastic_Bolt_Forces);
-        Write_OLI_Text(list, (elastic || min_plastic) ? " " : " \n%s", p);
+        if (elastic || min_plastic) {
+            Write_OLI_Text(list, " ");
+        } else {
+            Write_OLI_Text(list, " \n%s", p);
+        }
     }
     Write_OLI_Text(list, "enthalten.\n");
     Add_OLI_Vertical_Space(Check_Block_Space);
@@ -283,6 +401,30 @@ void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FIL
     const char* p = OLI_Line_Prefix;
     Write_OLI_Text(list, "%s╬_Nachweis der Schrauben\n", p);
     const bool elastic_column = joint.Plastic_Bolts != 0 && joint.Min_Elastic_Tension != 0 && check.T;
+    if (detail == 1) {
+        Write_OLI_Text(list, "%s╬S", p);
+        if (check.T) {
+            Write_OLI_Text(list, "U╬\\tp╬r╬S Ausnutzung aus %sDurchstanzen", joint.Plastic_Bolts != 0 ? "" : "Zug/");
+            if (check.S) {
+                Write_OLI_Text(list, ", U╬\\vt╬r╬S Ausnutzung aus Abscheren mit Zug");
+            }
+        } else if (check.S) {
+            Write_OLI_Text(list, "U╬\\v╬r╬S Ausnutzung aus Abscheren");
+        }
+        if (check.S) {
+            Write_OLI_Text(list, ", U╬\\b╬r╬S Ausnutzung aus Lochleibung");
+        }
+        Write_OLI_Text(list, ", U Ausnutzung der Schrauben");
+        if (elastic_column) {
+            if (check.S) {
+                Write_OLI_Text(list, "\n%s╬S", p);
+            } else {
+                Write_OLI_Text(list, ", ");
+            }
+            Write_OLI_Text(list, "U╬\\t╬r╬S elastische Zugausnutzung");
+        }
+        Write_OLI_Text(list, "\n");
+    }
     for (int i = 0; i < static_cast<int>(check.bolts.size()); ++i) {
         const BOLT_CHECK_VALUES& b = check.bolts[i];
         const int k = i + 1;
@@ -366,6 +508,14 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
         return 0;
     }
     Open_Check_Section(list, "Schrauben");
+    constexpr double tabs[] = {12.0, 26.0, 40.0, 54.0, 68.0};
+    if (list != nullptr) {
+        Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, tabs, static_cast<int>(std::size(tabs)));
+    }
+    if (list != nullptr && detail >= 1) {
+        Write_Design_Values(joint, c, DESIGN_VALUES_SHEAR, c.F_t_Min, c.F_t_Max, list);
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
     COMBINATION_RESULT& r = joint.Combination_Results[index];
     const int n = std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts);
     if (n < 1) {
@@ -379,8 +529,15 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
     check.edges = Edges_of(joint);
     check.bolts.assign(n, BOLT_CHECK_VALUES{});
     Build_Point_Section(joint, index, check);
+    const bool intermediate = list != nullptr && detail >= 1 && joint.Print_Options.intermediate_results != 0;
+    if (intermediate) {
+        Write_Point_Section(check, list);
+    }
     if (check.S) {
         Distribute_Shear(joint, c, check);
+        if (intermediate) {
+            Write_Shear_Distribution(joint, c, check, list, detail);
+        }
     }
     for (int i = 0; i < n; ++i) {
         Check_One_Bolt(joint, i, check, list, detail);

@@ -7,6 +7,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "sections/checks/cross_section_check.h"
 #include "sections/checks/section_class_check.h"
 #include "sections/checks/standard_resistance.h"
 #include "sections/profiles/current_section.h"
@@ -93,15 +94,66 @@ const STEEL_PROFILE& Prepared_Beam(const END_PLATE& joint)
     return prepared;
 }
 
-/// The resistance of the section (EN 1993-1-1, 6.2). The closed formulas of the standard shapes serve the plastic
-/// check; a section they do not cover, and the elastic check, need the check of the thin-walled section, which
-/// this program does not have: such a check is reported as not possible and fails.
+/// The general check on the thin-walled section (EN 1993-1-1, 6.2.1 elastic, 6.2.2 to 6.2.10 plastic). A plastic
+/// check that cannot be proved falls back to the elastic check of the same forces.
+bool Check_General_Resistance(const END_PLATE& joint, const STEEL_PROFILE& beam, const JOINT_FORCES& f, int method,
+                              COMBINATION_RESULT& result, std::FILE* list, int detail)
+{
+    CROSS_SECTION_SWITCHES switches;
+    switches.gamma_M = joint.Gamma_Plate_Used;
+    switches.fire_switch = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
+    switches.check_switch = 1;
+    const MEMBER_FORCES forces{Kilo * f.N,
+                               Kilonewton_Metre * f.M_y,
+                               Kilonewton_Metre * f.M_z,
+                               Kilo * f.V_y,
+                               Kilo * f.V_z,
+                               Kilonewton_Metre * f.M_x,
+                               0.0,
+                               0.0};
+    for (;;) {
+        switches.method = method;
+        STEEL_PROFILE copy;
+        Copy_Profile(&beam, &copy);
+        double U = 0.0;
+        STRESS_CHECK_OUT out;
+        out.U_max = &U;
+        const int word = Check_Cross_Section_Resistance(&copy, switches, forces, out, list, std::min(detail, 1));
+        if ((word & Stress_Word_Checked) == 0) {
+            Write_OLI_Text(list,
+                           (word & Cross_Section_Grade_Unsupported) != 0
+                               ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
+                               : "%sDer Nachweis kann nicht geführt werden %s\n",
+                           OLI_Line_Prefix, Get_Red_Alarm_Mark());
+            result.Section = Failed_Utilisation;
+            return false;
+        }
+        if ((word & Stress_Word_Not_Proved) != 0) {
+            result.Section = Failed_Utilisation;
+            return false;
+        }
+        if (method == Stress_Method_Elastic || (word & Stress_Word_Plastic_Valid) != 0) {
+            result.Section = Snap_Utilisation(U);
+            return result.Section >= Part_Failure_Threshold;
+        }
+        Write_OLI_Text(list, "%sDer Querschnitt ist plastisch nicht nachweisbar %s\n", OLI_Line_Prefix,
+                       Get_Red_Alarm_Mark());
+        if (list != nullptr && detail >= 2) {
+            Add_OLI_Vertical_Space(Check_Block_Space);
+        }
+        method = Stress_Method_Elastic;
+    }
+}
+
+/// The resistance of the section (EN 1993-1-1, 6.2): the closed formulas of the standard shapes for the plastic
+/// check where they apply, else the check on the thin-walled section.
 bool Check_Section_Resistance(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATION_RESULT& result,
                               std::FILE* list, int detail)
 {
     const int level = std::min(detail, 1);
     const int fire = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
     const STEEL_PROFILE& beam = Prepared_Beam(joint);
+    const bool plastic = joint.Section_Check_Plastic == 1;
     const bool standard = Single_Welds_Enabled > 0 && joint.Section_Check_Plastic > 0 &&
                           (joint.Profile.kind == PROFILE_PARAMETRIC || joint.Profile.kind == PROFILE_LIBRARY);
     if (standard) {
@@ -117,9 +169,9 @@ bool Check_Section_Resistance(const END_PLATE& joint, const JOINT_FORCES& f, COM
         }
         Write_OLI_Text(list, "%sNachweis mit TSV:\n", OLI_Line_Prefix);
     }
-    Write_OLI_Text(list, "%sDer Nachweis kann nicht geführt werden %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-    result.Section = Failed_Utilisation;
-    return false;
+    Invalidate_Section_Cache(); // see Check_Section_c_t
+    return Check_General_Resistance(joint, beam, f, plastic ? Stress_Method_Extended : Stress_Method_Elastic, result,
+                                    list, detail);
 }
 
 /// The c/t check (EN 1993-1-1, 5.5): class 2 for the plastic, class 3 for the elastic check.

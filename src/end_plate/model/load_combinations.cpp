@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 using materials_detail::Read_Double_Field;
@@ -37,6 +38,97 @@ constexpr LOADS_UNIT_ROW Loads_Units[Loads_Unit_Count] = {
 bool Is_Known_Unit(int loads_unit)
 {
     return loads_unit >= 0 && loads_unit < Loads_Unit_Count;
+}
+
+/// Room for one word of the section: a name of 40 characters or a number.
+constexpr std::size_t Word_Size = 64;
+
+bool Parse_Number(const char* word, double& value)
+{
+    char* end = nullptr;
+    const double read = std::strtod(word, &end);
+    if (end == word || *end != '\0' || !std::isfinite(read)) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+/// A name word: at most 40 characters, '~' for blanks; the trailing blanks are dropped.
+bool Take_Name(const char* word, LOAD_COMBINATION& combination)
+{
+    if (std::strlen(word) > static_cast<std::size_t>(Load_Combination_Name_Length)) {
+        return false;
+    }
+    char name[Load_Combination_Name_Length + 1] = {};
+    std::memcpy(name, word, std::strlen(word));
+    Tilde_to_Blank(name);
+    Trim_Blanks(name);
+    std::memcpy(combination.Name, name, sizeof name);
+    return true;
+}
+
+/// The six forces; the first may already have been read.
+bool Read_Forces(std::FILE* file, LOAD_COMBINATION& c, const double* first)
+{
+    double* const forces[] = {&c.N, &c.V_z, &c.M_y, &c.V_y, &c.M_z, &c.M_x};
+    for (double* force : forces) {
+        if (first != nullptr) {
+            *force = *first;
+            first = nullptr;
+        } else if (!Read_Double_Field(file, *force)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The names and forces of count combinations. The program writes each name followed by its forces; a file that
+/// holds all names first and then all forces is read as well (a name is never a number, so the word after the
+/// first name tells the two apart).
+bool Read_Names_and_Forces(std::FILE* file, END_PLATE& record, int count)
+{
+    if (count < 1) {
+        return true;
+    }
+    char word[Word_Size] = {};
+    if (!Read_Word_Field(file, word, sizeof word) || !Take_Name(word, record.Combinations[0])) {
+        return false;
+    }
+    if (count == 1) {
+        return Read_Forces(file, record.Combinations[0], nullptr);
+    }
+    if (!Read_Word_Field(file, word, sizeof word)) {
+        return false;
+    }
+    double first = 0.0;
+    if (Parse_Number(word, first)) {
+        if (!Read_Forces(file, record.Combinations[0], &first)) {
+            return false;
+        }
+        for (int i = 1; i < count; ++i) {
+            LOAD_COMBINATION& c = record.Combinations[static_cast<std::size_t>(i)];
+            if (!Read_Word_Field(file, word, sizeof word) || !Take_Name(word, c) || !Read_Forces(file, c, nullptr)) {
+                return false;
+            }
+        }
+        return true;
+    }
+    if (!Take_Name(word, record.Combinations[1])) {
+        return false;
+    }
+    for (int i = 2; i < count; ++i) {
+        if (!Read_Word_Field(file, word, sizeof word) ||
+            !Take_Name(word, record.Combinations[static_cast<std::size_t>(i)])) {
+            return false;
+        }
+    }
+    for (LOAD_COMBINATION& c : record.Combinations) {
+        if (!Read_Forces(file, c, nullptr)) {
+            return false;
+        }
+    }
+    return true;
 }
 
 } // namespace
@@ -193,21 +285,6 @@ int Read_Load_Combinations(std::FILE* file, END_PLATE* record)
         return 1;
     }
     record->Loads_Unit = loads_unit;
-    for (int i = 0; i < count; ++i) {
-        LOAD_COMBINATION& c = record->Combinations[static_cast<std::size_t>(i)];
-        char word[Load_Combination_Name_Length + 1] = {};
-        if (!Read_Word_Field(file, word, sizeof word)) {
-            return 1;
-        }
-        Tilde_to_Blank(word);
-        Trim_Blanks(word);
-        std::memcpy(c.Name, word, sizeof word);
-        double* const forces[] = {&c.N, &c.V_z, &c.M_y, &c.V_y, &c.M_z, &c.M_x};
-        for (double* force : forces) {
-            if (!Read_Double_Field(file, *force)) {
-                return 1;
-            }
-        }
-    }
+    return Read_Names_and_Forces(file, *record, count) ? 0 : 1;
     return 0;
 }

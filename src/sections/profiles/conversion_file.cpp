@@ -1,7 +1,6 @@
 // The conversion file: every listed section's kind, text size, name and whole exchange text, in list order, so that
 // a later run restores the list and with it the section numbers that descriptors and the editor input file use.
 
-#include "base/base_path.h"
 #include "exchange/line_readers.h"
 #include "exchange/quoted_strings.h"
 #include "host/sheets/message_box.h"
@@ -13,7 +12,7 @@
 
 namespace {
 
-char Extension[Editor_Setting_Length + 1] = ".DVP";
+char Conversion_File_Extension[Editor_Setting_Length + 1] = ".DVP";
 
 std::string Folder_of(const std::string& path)
 {
@@ -73,18 +72,18 @@ const char* Set_Conversion_File_Extension(const char* extension)
     if (extension == nullptr) {
         return nullptr;
     }
-    std::snprintf(Extension, sizeof Extension, "%s", extension);
-    return Extension;
+    std::snprintf(Conversion_File_Extension, sizeof Conversion_File_Extension, "%s", extension);
+    return Conversion_File_Extension;
 }
 
 const char* Get_Conversion_File_Extension()
 {
-    return Extension;
+    return Conversion_File_Extension;
 }
 
 std::string Get_Conversion_File_Path(int n)
 {
-    return std::string(Get_Base_Path()) + (n >= 0 ? std::to_string(n) : std::string()) + Extension;
+    return Get_Editor_File_Prefix() + (n >= 0 ? std::to_string(n) : std::string()) + Conversion_File_Extension;
 }
 
 int Write_Conversion_File(int n)
@@ -129,10 +128,10 @@ int Read_Conversion_File(int n)
 
 void Remove_Numbered_Conversion_Files()
 {
-    const std::string prefix = Get_Base_Path();
+    const std::string prefix = Get_Editor_File_Prefix();
     const std::string folder = Folder_of(prefix);
-    const std::string own = prefix.substr(folder.size()) + Extension;
-    const std::string pattern = prefix + "*" + Extension;
+    const std::string own = prefix.substr(folder.size()) + Conversion_File_Extension;
+    const std::string pattern = prefix + "*" + Conversion_File_Extension;
     DOS_FIND_RECORD record{};
     for (int found = DOSFindFirstFile(pattern.c_str(), &record); found == FIND_FOUND; found = DOSFindNext(&record)) {
         if (record.Name != nullptr && own != record.Name) {

@@ -24,6 +24,11 @@ const char* Get_Editor_Input_File_Name();
 const char* Get_Conversion_File_Extension();
 const char* Get_Editor_Caller_Name();
 
+/// The prefix of the editor's files: the position's whole prefix; without a position one of this process in the
+/// temporary folder.
+std::string Get_Editor_File_Prefix();
+/// The editor input file: prefix + its setting.
+std::string Get_Editor_Input_File_Path();
 /// The position's file suffix "_NN" as start-up hands it with the editor input file name; empty before.
 std::string Get_Position_File_Suffix();
 
@@ -35,7 +40,7 @@ int Is_Section_Editor_Installed();
 /// 0 while the link is off; else whether the editor is installed, tested once for the run.
 int Is_Editor_Link_Active();
 
-/// The editor input file (prefix + setting) opened with the fopen mode; null when it cannot be opened.
+/// The editor input file opened with the fopen mode; null when it cannot be opened.
 std::FILE* Open_Editor_Input_File(const char* mode);
 /// Writes one block per listed section. 0 written; 1 when the file cannot be created (a message box says so) or a
 /// write fails.
@@ -43,7 +48,7 @@ int Write_Editor_Input_File();
 /// Writes the blocks of all listed sections to an open file; false when a write fails. For the file above and tests.
 bool Write_Editor_Input_Blocks(std::FILE* file, bool extended);
 
-/// The conversion file's path: the whole prefix, the number n when n >= 0, the extension.
+/// The conversion file's path: the editor file prefix, the number n when n >= 0, the extension.
 std::string Get_Conversion_File_Path(int n);
 /// Removes the file of number n and writes all listed sections to it; an empty list leaves no file. 0 done, 1 when
 /// the file cannot be created (a message box says so) or a write fails.

@@ -10,13 +10,18 @@
 #include "sections/thin_walled/thin_walled_section.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <numbers>
+#include <string>
+
+#include <unistd.h>
 
 namespace {
 
-char Input_File_Name[Editor_Setting_Length + 1] = "PRYM.EIN";
-char Caller_Name[Editor_Setting_Length + 1] = "K7-MUNT";
+char Editor_Input_File_Name[Editor_Setting_Length + 1] = "PRYM.EIN";
+char Editor_Caller_Name[Editor_Setting_Length + 1] = "K7-MUNT";
 
 int Editor_Link_Enabled = 0;
 int Editor_Installed_Cache = -1; ///< -1 not yet tested
@@ -204,6 +209,17 @@ bool Write_Thick_Walled(std::FILE* file, const EDITOR_SECTION* section)
     return true;
 }
 
+/// The files that the editor functions may have left under the prefix of this process.
+void Remove_Process_Files()
+{
+    const std::string prefix = Get_Editor_File_Prefix();
+    for (const std::string& name :
+         {std::string(Editor_Input_File_Name), std::string(Get_Conversion_File_Extension()),
+          Get_Position_File_Suffix() + ".XPR", Get_Position_File_Suffix() + "_" + Default_Exchange_File_Name}) {
+        std::remove((prefix + name).c_str());
+    }
+}
+
 std::string Editor_Folder_Path()
 {
     const char* exec = NVOGetEnv("EXEC");
@@ -214,22 +230,22 @@ std::string Editor_Folder_Path()
 
 const char* Set_Editor_Input_File_Name(const char* name)
 {
-    return Store_Setting(Input_File_Name, name);
+    return Store_Setting(Editor_Input_File_Name, name);
 }
 
 const char* Set_Editor_Caller_Name(const char* name)
 {
-    return Store_Setting(Caller_Name, name);
+    return Store_Setting(Editor_Caller_Name, name);
 }
 
 const char* Get_Editor_Input_File_Name()
 {
-    return Input_File_Name;
+    return Editor_Input_File_Name;
 }
 
 const char* Get_Editor_Caller_Name()
 {
-    return Caller_Name;
+    return Editor_Caller_Name;
 }
 
 void Enable_Editor_Link()
@@ -263,7 +279,7 @@ int Is_Editor_Link_Active()
 
 std::FILE* Open_Editor_Input_File(const char* mode)
 {
-    return Open_Base_File(Input_File_Name, mode);
+    return std::fopen(Get_Editor_Input_File_Path().c_str(), mode);
 }
 
 bool Write_Editor_Input_Blocks(std::FILE* file, bool extended)
@@ -303,17 +319,39 @@ int Write_Editor_Input_File()
     return std::fclose(file) == 0 && written ? 0 : 1;
 }
 
+std::string Get_Editor_File_Prefix()
+{
+    const std::string prefix = Get_Base_Path();
+    if (!prefix.empty()) {
+        return prefix;
+    }
+    // No position (tests, tools): a prefix of this process in the temporary folder, never the working folder that
+    // other processes share; its files go when the process ends.
+    static const std::string process_prefix = [] {
+        std::error_code error;
+        const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+        std::atexit(Remove_Process_Files);
+        return (error ? std::filesystem::path(".") : folder).string() + "/sp_editor_" + std::to_string(::getpid());
+    }();
+    return process_prefix;
+}
+
+std::string Get_Editor_Input_File_Path()
+{
+    return Get_Editor_File_Prefix() + Editor_Input_File_Name;
+}
+
 std::string Get_Position_File_Suffix()
 {
     // Start-up names the editor input file "_NN.PYN" after the position's file number.
-    const std::string input = Input_File_Name;
+    const std::string input = Editor_Input_File_Name;
     const std::size_t dot = input.rfind('.');
     return input.starts_with("_") && dot != std::string::npos ? input.substr(0, dot) : std::string();
 }
 
 void Remove_Editor_Working_Files()
 {
-    Remove_Base_File(Input_File_Name);
+    std::remove(Get_Editor_Input_File_Path().c_str());
     const std::string conversion = Get_Conversion_File_Path(-1);
     std::remove(conversion.c_str());
 }

@@ -1,6 +1,5 @@
 #include "sections/profiles/editor_sections.h"
 
-#include "base/base_path.h"
 #include "exchange/line_readers.h"
 #include "exchange/quoted_strings.h"
 #include "sections/profiles/editor_files.h"
@@ -119,7 +118,7 @@ const std::string& Get_Exchange_File_Path()
     if (Exchange_File_Path.empty())
         // Beside the position under its whole prefix and number: positions of one folder never share it.
         return Exchange_File_Default =
-                   std::string(Get_Base_Path()) + Get_Position_File_Suffix() + "_" + Default_Exchange_File_Name;
+                   Get_Editor_File_Prefix() + Get_Position_File_Suffix() + "_" + Default_Exchange_File_Name;
     return Exchange_File_Path;
 }
 

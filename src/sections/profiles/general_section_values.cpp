@@ -3,6 +3,7 @@
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_thin_walled_model.h"
 #include "sections/thin_walled/analysis_driver.h"
+#include "sections/thin_walled/plastic_moduli.h"
 
 #include <algorithm>
 #include <cmath>
@@ -128,6 +129,26 @@ void Store_Analysed_Values(const STEEL_PROFILE& p, int mirror, PROFILE_VALUES& v
         *value = Zero_if_Small(*value);
 }
 
+/// W_pl,y and W_pl,z: from the parts list of the plain standard shape (exact with its fillets), else from the limit
+/// states of the analysed section about y and z. False when those cannot be found.
+bool Store_Plastic_Moduli(STEEL_PROFILE& p, bool plain)
+{
+    PROFILE_VALUES& v = p.values;
+    if (plain) {
+        Calc_Profile_Plastic_Moduli(&p, &v.W_pl_y, &v.W_pl_z);
+    } else {
+        constexpr double mm3_per_cm3 = 1000.0;
+        VIRE_PLASTIC_ROWS rows;
+        if (Calc_VIRE_Plastic_Moduli(&rows) == 0 || rows.row[0].W < 0.0 || rows.row[1].W < 0.0)
+            return false;
+        v.W_pl_y = rows.row[0].W * mm3_per_cm3;
+        v.W_pl_z = rows.row[1].W * mm3_per_cm3;
+    }
+    v.W_pl_y = Zero_if_Small(v.W_pl_y);
+    v.W_pl_z = Zero_if_Small(v.W_pl_z);
+    return true;
+}
+
 } // namespace
 
 void Set_Plastic_Moduli_Flag(int flag)
@@ -142,32 +163,45 @@ int Get_Plastic_Moduli_Flag()
 
 int Calc_General_Section_Values(STEEL_PROFILE* profile, int mirror)
 {
+    return Calc_General_Section_Values(profile, nullptr, nullptr, mirror, 0, nullptr);
+}
+
+int Calc_General_Section_Values(STEEL_PROFILE* profile, const STIFFENER_SET* stiffeners, const OPENING_SET* openings,
+                                int mirror, int point_count, PROFILE_STRESS_POINT* points)
+{
     if (profile == nullptr || profile->kind == PROFILE_EDITOR)
         return 1;
     STEEL_PROFILE& p = *profile;
     PROFILE_VALUES& v = p.values;
+    if (points == nullptr)
+        point_count = 0;
     Clear_General_Values(v);
-    Build_VIRE_Model_of_Profile(&p, mirror);
+    Build_VIRE_Model_of_Profile(&p, stiffeners, openings, mirror, point_count, points);
     const int status = Calc_VIRE_Section();
     const double longer = std::max(p.h, p.t_w), shorter = std::min(p.h, p.t_w);
-    if (p.type == PROFILE_FLAT && shorter > 0.0 && longer / shorter < Compact_Flat_Bar_Ratio) {
+    const bool plain = stiffeners == nullptr && openings == nullptr;
+    bool closed_form = false;
+    if (p.type == PROFILE_FLAT && plain && shorter > 0.0 && longer / shorter < Compact_Flat_Bar_Ratio) {
         Set_Flat_Bar_Values(p, v);
-        return status;
-    }
-    if (p.type == PROFILE_ROUND_BAR) {
+        closed_form = true;
+    } else if (p.type == PROFILE_ROUND_BAR) {
         Set_Round_Bar_Values(p, v);
-        return status;
+        closed_form = true;
     }
-    if (Cur_VIRE_Section.values.A < Small)
-        return 1;
-    if (status != 0)
+    if (closed_form && point_count == 0)
         return status;
-    Store_Analysed_Values(p, mirror, v);
-    if (Plastic_Moduli_Flag != 0) {
-        // The thin-walled section offers no plastic analysis yet: the parts list of the standard shape gives them.
-        Calc_Profile_Plastic_Moduli(&p, &v.W_pl_y, &v.W_pl_z);
-        v.W_pl_y = Zero_if_Small(v.W_pl_y);
-        v.W_pl_z = Zero_if_Small(v.W_pl_z);
+    int result = 0;
+    if (Cur_VIRE_Section.values.A < Small) {
+        result = 1;
+    } else if (status != 0) {
+        result = status;
+    } else {
+        Store_Analysed_Values(p, mirror, v);
+        if (Plastic_Moduli_Flag != 0 && !Store_Plastic_Moduli(p, plain))
+            result = 1;
     }
-    return 0;
+    for (int i = 0; i < point_count; ++i)
+        if (points[i].id >= 0 && points[i].line_id == 0)
+            return 1; // a point in an opening or off the plates
+    return result;
 }

@@ -3,7 +3,7 @@
 
 #include "sections/profiles/profile_editor_export.h"
 
-#include "base/base_path.h"
+#include "sections/profiles/current_section.h"
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/profile_thin_walled_model.h"
 
@@ -20,234 +20,39 @@ double Profile_Line_Scale = 1.0;
 namespace {
 
 constexpr double cm_per_mm = 0.1;
-/// A flange exists when its width and thickness both exceed this (mm).
-constexpr double Least_Flange = 0.001;
-constexpr int Circle_Node_Count = 32;
 constexpr const char* Export_Section_Name = "VIRE_QImport";
 constexpr int Export_Object_Number = 14;
 constexpr double Least_Principal_Angle = 0.001; ///< rad
 constexpr double cm4_per_mm4 = 1e-4;
 
-/// The layout being built, mm: nodes numbered from 1, lines from 1.
-struct LAYOUT
+/// The thin-walled model of the profile (nodes on the plate mid-lines, sheet lines with their fillet radii, cm)
+/// copied into the tables; false for a type without a model or one that does not fit them.
+bool Lay_Out(const STEEL_PROFILE& p, int* node_count, int* line_count)
 {
-    int node_count = 0;
-    int line_count = 0;
-
-    int Node(double y, double z)
-    {
-        if (node_count < Profile_Table_Capacity) {
-            Profile_Node_Table[node_count] = {node_count + 1, cm_per_mm * y, cm_per_mm * z};
-        }
-        return ++node_count;
-    }
-
-    void Line(int a, int b, double t, double r1 = 0, double r2 = 0, double r3 = 0, double r4 = 0)
-    {
-        VIRE_LINE_PROPS props{t, t, 0.0, 0.0, 0.0, r1, r2, r3, r4};
-        Set_Profile_Line_Entry(++line_count, a, b, &props);
-    }
-};
-
-struct CORNERS
-{
-    double c1 = 0, c2 = 0, c3 = 0, c4 = 0; ///< top, bottom, top toe, bottom toe
-};
-
-bool Has(double width, double thickness)
-{
-    return width > Least_Flange && thickness > Least_Flange;
-}
-
-void Circle(LAYOUT& m, double R, double t)
-{
-    for (int k = 1; k <= Circle_Node_Count; ++k) {
-        const double phi = (k - 1) * std::numbers::pi / 16.0;
-        m.Node(R * std::sin(phi), R * std::cos(phi));
-    }
-    for (int k = 1; k <= Circle_Node_Count; ++k) {
-        m.Line(k, k % Circle_Node_Count + 1, t);
-    }
-}
-
-void Angle(LAYOUT& m, const STEEL_PROFILE& p, const CORNERS& c)
-{
-    const double y_web = (p.b_o - p.t_w) / 2, z_leg = p.h - p.t_fo / 2;
-    const int top = m.Node(y_web, 0.0);
-    if (Has(p.b_o, p.t_fo)) {
-        const int toe = m.Node(-p.b_o / 2, z_leg);
-        const int heel = m.Node(y_web, z_leg);
-        m.Line(toe, heel, p.t_fo, 0, c.c4, 0, c.c1);
-        m.Line(top, heel, p.t_w, c.c3, 0, c.c1, 0);
-        return;
-    }
-    m.Line(top, m.Node(y_web, z_leg), p.t_w, c.c3, 0, c.c1, 0);
-}
-
-void Double_Tee(LAYOUT& m, const STEEL_PROFILE& p, const CORNERS& c)
-{
-    const double z_o = p.t_fo / 2, z_u = p.h - p.t_fu / 2;
-    const bool top = Has(p.b_o, p.t_fo), bottom = Has(p.b_u, p.t_fu);
-    int web_top = 0, web_bottom = 0;
-    if (top) {
-        const int right = m.Node(p.b_o / 2, z_o);
-        web_top = m.Node(0, z_o);
-        const int left = m.Node(-p.b_o / 2, z_o);
-        m.Line(right, web_top, p.t_fo, 0, c.c3, 0, c.c1);
-        m.Line(left, web_top, p.t_fo, c.c3, 0, c.c1, 0);
-    } else {
-        web_top = m.Node(0, z_o);
-    }
-    if (bottom) {
-        const int right = m.Node(p.b_u / 2, z_u);
-        web_bottom = m.Node(0, z_u);
-        const int left = m.Node(-p.b_u / 2, z_u);
-        m.Line(right, web_bottom, p.t_fu, c.c4, 0, c.c2, 0);
-        m.Line(left, web_bottom, p.t_fu, 0, c.c4, 0, c.c2);
-    } else {
-        web_bottom = m.Node(0, z_u);
-    }
-    m.Line(web_top, web_bottom, p.t_w, c.c1, c.c1, c.c2, c.c2);
-}
-
-void Channel(LAYOUT& m, const STEEL_PROFILE& p, const CORNERS& c)
-{
-    const double y_web = (p.b_o - p.t_w) / 2, z_o = p.t_fo / 2, z_u = p.h - p.t_fo / 2;
-    if (!Has(p.b_o, p.t_fo)) {
-        m.Line(m.Node(y_web, z_o), m.Node(y_web, z_u), p.t_w, c.c1, 0, c.c1, 0);
-        return;
-    }
-    const int n1 = m.Node(-p.b_o / 2, z_o), n2 = m.Node(y_web, z_o);
-    const int n3 = m.Node(-p.b_o / 2, z_u), n4 = m.Node(y_web, z_u);
-    m.Line(n1, n2, p.t_fo, c.c3, 0, c.c1, 0);
-    m.Line(n3, n4, p.t_fo, 0, c.c3, 0, c.c1);
-    m.Line(n2, n4, p.t_w, c.c1, 0, c.c1, 0);
-}
-
-void Hollow_Rectangle(LAYOUT& m, const STEEL_PROFILE& p, const CORNERS& c)
-{
-    const double y = (p.b_o - p.t_w) / 2, z_o = p.t_fo / 2, z_u = p.h - p.t_fo / 2;
-    const int n1 = m.Node(y, z_o), n2 = m.Node(-y, z_o), n3 = m.Node(y, z_u), n4 = m.Node(-y, z_u);
-    m.Line(n1, n2, p.t_fo, c.c1, c.c3, c.c1, c.c3);
-    m.Line(n3, n4, p.t_fo, c.c3, c.c1, c.c3, c.c1);
-    m.Line(n1, n3, p.t_w, c.c3, c.c1, c.c3, c.c1);
-    m.Line(n2, n4, p.t_w, c.c1, c.c3, c.c1, c.c3);
-}
-
-void Tee(LAYOUT& m, const STEEL_PROFILE& p, const CORNERS& c)
-{
-    const double z_o = p.t_fo / 2;
-    if (!Has(p.b_o, p.t_fo)) {
-        m.Line(m.Node(0, z_o), m.Node(0, p.h), p.t_w, c.c1, c.c1, 0, 0);
-        return;
-    }
-    const int n1 = m.Node(p.b_o / 2, z_o), n2 = m.Node(0, z_o), n3 = m.Node(-p.b_o / 2, z_o), n4 = m.Node(0, p.h);
-    m.Line(n1, n2, p.t_fo, 0, c.c3, 0, c.c1);
-    m.Line(n2, n3, p.t_fo, 0, c.c1, 0, c.c3);
-    m.Line(n2, n4, p.t_w, c.c1, c.c1, 0, 0);
-}
-
-void Zed(LAYOUT& m, const STEEL_PROFILE& p, const CORNERS& c)
-{
-    const double z_o = p.t_fo / 2, z_u = p.h - p.t_fo / 2;
-    if (!Has(p.b_o, p.t_fo)) {
-        m.Line(m.Node(0, z_o), m.Node(0, z_u), p.t_w, 0, c.c1, c.c1, 0);
-        return;
-    }
-    const int n1 = m.Node(p.b_o / 2, z_o), n2 = m.Node(0, z_o), n3 = m.Node(-p.b_o / 2, z_u), n4 = m.Node(0, z_u);
-    m.Line(n1, n2, p.t_fo, 0, c.c3, 0, c.c1);
-    m.Line(n3, n4, p.t_fo, 0, c.c3, 0, c.c1);
-    m.Line(n2, n4, p.t_w, 0, c.c1, c.c1, 0);
-}
-
-/// Welded box: two webs, flanges with or without overhangs beyond the webs.
-void Box(LAYOUT& m, const STEEL_PROFILE& p)
-{
-    const double w_o = (p.b_o - p.t_w) / 2, w_u = (p.b_u - p.t_w) / 2;
-    const double e_o = p.b_o / 2 + p.u_o, e_u = p.b_u / 2 + p.u_u, z_o = p.t_fo / 2, z_u = p.h - p.t_fu / 2;
-    const auto flange = [&m](double w, double e, double z, double t, bool overhang, int* right_web, int* left_web) {
-        if (overhang) {
-            const int n1 = m.Node(e, z);
-            *right_web = m.Node(w, z);
-            *left_web = m.Node(-w, z);
-            const int n4 = m.Node(-e, z);
-            m.Line(n1, *right_web, t);
-            m.Line(*right_web, *left_web, t);
-            m.Line(*left_web, n4, t);
-            return;
-        }
-        *right_web = m.Node(w, z);
-        *left_web = m.Node(-w, z);
-        m.Line(*right_web, *left_web, t);
-    };
-    int top_right = 0, top_left = 0, bottom_right = 0, bottom_left = 0;
-    flange(w_o, e_o, z_o, p.t_fo, p.u_o > Least_Flange, &top_right, &top_left);
-    flange(w_u, e_u, z_u, p.t_fu, p.u_u > Least_Flange, &bottom_right, &bottom_left);
-    m.Line(top_right, bottom_right, p.t_w);
-    m.Line(top_left, bottom_left, p.t_w);
-}
-
-/// Trough: a top plate and two inclined webs down to the bottom edge.
-void Trough(LAYOUT& m, const STEEL_PROFILE& p)
-{
-    double alpha = 0, t_h = 0, offset = 0, half_base = 0;
-    Get_Section_Type_Dimensions(&p, 0.0, &alpha, &t_h, &offset, &half_base);
-    const int n1 = m.Node((p.b_u - t_h) / 2, p.h), n2 = m.Node(-(p.b_u - t_h) / 2, p.h);
-    // The top plate's mid-line lies half its thickness below the top edge, as in every other layout here.
-    const int n3 = m.Node(offset - half_base, p.t_fo / 2), n4 = m.Node(half_base - offset, p.t_fo / 2);
-    m.Line(n2, n3, p.t_w);
-    m.Line(n3, n4, p.t_fo);
-    m.Line(n4, n1, p.t_w);
-}
-
-/// Fills the tables; false for a type without a layout.
-bool Lay_Out(const STEEL_PROFILE& p, LAYOUT& m)
-{
-    CORNERS c;
-    Get_Profile_Corner_Sizes(&p, &c.c1, &c.c2, &c.c3, &c.c4);
-    switch (p.type) {
-    case PROFILE_FLAT:
-        m.Line(m.Node(0, 0), m.Node(0, p.h), p.t_w);
-        return true;
-    case PROFILE_ROUND_BAR:
-        Circle(m, p.h / 4, p.h / 2);
-        return true;
-    case PROFILE_CHS:
-        Circle(m, (p.h - p.t_w) / 2, p.t_w);
-        return true;
-    case PROFILE_ANGLE:
-        Angle(m, p, c);
-        return true;
-    case PROFILE_I:
-    case PROFILE_H:
-    case PROFILE_DIL:
-    case PROFILE_S:
-    case PROFILE_W:
-        Double_Tee(m, p, c);
-        return true;
-    case PROFILE_C:
-    case PROFILE_U:
-        Channel(m, p, c);
-        return true;
-    case PROFILE_RHS:
-        Hollow_Rectangle(m, p, c);
-        return true;
-    case PROFILE_TEE:
-    case PROFILE_HALF_I:
-        Tee(m, p, c);
-        return true;
-    case PROFILE_Z:
-        Zed(m, p, c);
-        return true;
-    case PROFILE_BOX:
-        Box(m, p);
-        return true;
-    case PROFILE_TROUGH:
-        Trough(m, p);
-        return true;
-    default:
+    Build_VIRE_Model_of_Profile(&p, 0);
+    // The model replaced the current thin-walled section behind the builder's back.
+    Invalidate_Section_Cache();
+    int node_ids[Profile_Table_Capacity], line_ids[Profile_Table_Capacity], kinds[Profile_Table_Capacity];
+    int starts[Profile_Table_Capacity], ends[Profile_Table_Capacity];
+    double y[Profile_Table_Capacity], z[Profile_Table_Capacity];
+    VIRE_LINE_PROPS props[Profile_Table_Capacity];
+    *node_count = Get_VIRE_Node_Arrays(node_ids, y, z, Profile_Table_Capacity);
+    *line_count = Get_VIRE_Line_Arrays(line_ids, kinds, starts, ends, props, Profile_Table_Capacity);
+    if (*node_count <= 0 || *line_count <= 0) {
         return false;
     }
+    for (int i = 0; i < *node_count; ++i) {
+        Profile_Node_Table[i] = {node_ids[i], y[i], z[i]};
+    }
+    for (int i = 0; i < *line_count; ++i) {
+        const VIRE_LINE_PROPS& q = props[i];
+        EXCHANGE_LINE& line = Profile_Line_Table[i];
+        line = EXCHANGE_LINE{};
+        line.id = line_ids[i], line.node_a = starts[i], line.node_b = ends[i];
+        line.t_a = q.t_start, line.t_b = q.t_end, line.sagitta = q.sagitta;
+        line.r1 = q.r_start_left, line.r2 = q.r_start_right, line.r3 = q.r_end_left, line.r4 = q.r_end_right;
+    }
+    return true;
 }
 
 /// The VALUES block: principal second moments (cm⁴) and angle (rad) of the checked profile.
@@ -315,7 +120,7 @@ int Get_Profile_Line_Entry(int i, EXCHANGE_LINE* line)
 
 std::string Get_Section_File_Path()
 {
-    return std::string(Get_Base_Path()) + Get_Position_File_Suffix() + ".XPR";
+    return Get_Editor_File_Prefix() + Get_Position_File_Suffix() + ".XPR";
 }
 
 int Write_Profile_as_Editor_Section(SECTION_DESCRIPTOR* descriptor, int material, int member,
@@ -329,16 +134,15 @@ int Write_Profile_as_Editor_Section(SECTION_DESCRIPTOR* descriptor, int material
         Profile_Node_Table[i] = {i + 1, 0.0, 0.0};
         Profile_Line_Table[i] = EXCHANGE_LINE{};
     }
-    LAYOUT layout;
-    if (!Lay_Out(*profile, layout) || layout.node_count > Profile_Table_Capacity ||
-        layout.line_count > Profile_Table_Capacity) {
+    int node_count = 0, line_count = 0;
+    if (!Lay_Out(*profile, &node_count, &line_count)) {
         return 1;
     }
     EXCHANGE_SOURCE source;
     source.name = Export_Section_Name;
     source.object_number = Export_Object_Number;
-    source.nodes.assign(Profile_Node_Table, Profile_Node_Table + layout.node_count);
-    source.lines.assign(Profile_Line_Table, Profile_Line_Table + layout.line_count);
+    source.nodes.assign(Profile_Node_Table, Profile_Node_Table + node_count);
+    source.lines.assign(Profile_Line_Table, Profile_Line_Table + line_count);
     // Written beside the section file and put in its place only when complete.
     const std::string section_path = Get_Section_File_Path();
     const std::string& exchange = Get_Exchange_File_Path();

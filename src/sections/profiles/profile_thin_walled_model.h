@@ -5,11 +5,24 @@
 // width of C, U and L shapes, the centre of hollow and round shapes), z runs down from the top edge.
 
 #include "sections/profiles/steel_profile.h"
+#include "sections/profiles/stiffened_profile.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
 /// Resets Cur_VIRE_Section and builds the model of the profile; an editor section (kind 2) and type 0 build
 /// nothing. Mirror 1 turns an angle over (its first leg to −y). The caller then runs Calc_VIRE_Section.
 void Build_VIRE_Model_of_Profile(const STEEL_PROFILE* profile, int mirror);
+/// The same with the stiffeners and openings of the three plate groups (either may be null; they act on flat bars,
+/// I-sections and boxes, openings also on rectangular hollow sections) and stress points, each of which receives
+/// the id of the plate line it lies on (0: none, such as a point in an opening).
+void Build_VIRE_Model_of_Profile(const STEEL_PROFILE* profile, const STIFFENER_SET* stiffeners,
+                                 const OPENING_SET* openings, int mirror, int point_count,
+                                 PROFILE_STRESS_POINT* points);
+/// Adds one stiffener standing on the plate node at (y0, z0) of a plate of thickness t_p: pointing d = ±1 from a
+/// vertical plate (orientation 0, the stiffener lies along y) or a horizontal one (orientation 1). Two-leg
+/// stiffeners stand on the plate node and the node made before it. Advances both ids; the props' thicknesses and
+/// radii are 0 on return.
+void Add_Stiffener_to_Model(VIRE_LINE_PROPS* props, const STEEL_PROFILE* stiffener, int* next_node, double t_p,
+                            int* next_line, int plate_node, double y0, double z0, int d, int orientation);
 /// Add_VIRE_Line of a straight plate line with the props given in mm.
 VIRE_LINE* Add_Profile_Line(int line_id, int start_id, int end_id, const VIRE_LINE_PROPS& props_mm);
 

@@ -35,10 +35,10 @@ WELD_LINE_CHECK Make_Record(int type, double h, double t_w, double b, double t_f
     return rec;
 }
 
-std::string Report(WELD_LINE_CHECK& rec, int detail, int extra = 0)
+std::string Report(WELD_LINE_CHECK& rec, int detail, int extra = 0, int sketches = 0)
 {
     std::FILE* list = std::tmpfile();
-    Check_Weld_Line_Section(&rec, list, detail, extra, 0, 0);
+    Check_Weld_Line_Section(&rec, list, detail, extra, sketches, 0);
     std::string text;
     std::rewind(list);
     for (int c = std::fgetc(list); c != EOF; c = std::fgetc(list))
@@ -84,6 +84,23 @@ TEST(WeldLineReport, SymmetricISectionListsTheMirrorWeldsOnce)
     EXPECT_NE(text.find("U╬\\w╬r = "), std::string::npos) << text;
     EXPECT_EQ(text.find("y╬\\w╬r ="), std::string::npos) << text; // no y_w in the symmetric case
     EXPECT_NE(text.find("Max:  "), std::string::npos) << text;
+}
+
+TEST(WeldLineReport, CalculationSectionPictureCarriesTheWeldList)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_RHS, 200.0, 8.0, 120.0, 8.0);
+    for (int slot = 0; slot < 4; ++slot)
+        rec.throat[slot] = 4.0;
+    rec.N = 50e3;
+    const std::string text = Report(rec, 1, 0, 1);
+    const size_t heading = text.find("╬HBerechnungsquerschnitt:");
+    ASSERT_NE(heading, std::string::npos) << text;
+    const size_t picture_end = text.find(" -1\n", heading);
+    ASSERT_NE(picture_end, std::string::npos) << text;
+    // Beside the picture every weld line starts with a tab.
+    char first[32];
+    std::snprintf(first, sizeof first, "╬tNaht %d: ╬ta╬\\w╬r = 4.0 mm", rec.number[0]);
+    EXPECT_NE(text.find(first, picture_end), std::string::npos) << text;
 }
 
 } // namespace

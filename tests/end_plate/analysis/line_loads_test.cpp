@@ -253,4 +253,38 @@ TEST(LineLoads, HollowSectionsOpenThePlateInsideTheirWalls)
     EXPECT_NEAR(b.Model.Hole_X2, 0.1 * 90.0 * (1.0 - 0.0048152733), 1e-9);
 }
 
+TEST(LineLoads, OutputListStatesTheMethodAndEveryLinesStressesAndIntensities)
+{
+    STEEL_PROFILE p = I_300();
+    LINE_LOAD_SOURCE s = Source(p, -100e3, 0.0, 0.0);
+    s.Single_Welds = 1;
+    const double throats[Single_Weld_Count] = {4.0, 4.0, 3.0, 5.0, 5.0, 0.0, 3.0};
+    std::copy(std::begin(throats), std::end(throats), s.Weld_Throats);
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&text, &size);
+    FE_MODEL model;
+    FE_LINE_LOADS loads;
+    ASSERT_EQ(Build_FE_Line_Loads(s, model, loads, list, 2, 1), LINE_LOADS_BUILT);
+    std::fclose(list);
+    const std::string out(text, size);
+    std::free(text);
+    EXPECT_NE(out.find("Blechstärken durch die zugehörigen Kehlnahtdicken ersetzt"), std::string::npos);
+    EXPECT_NE(out.find("Lin.  3:"), std::string::npos);
+    // The web's welds, 6 mm together, carry the stress at its start: σ = q / 0.6 cm.
+    char stress[64], intensity[64];
+    std::snprintf(stress, sizeof stress, "= %.2lf N/mm²", 10.0 * loads.Start_Intensity[2] / 0.6);
+    std::snprintf(intensity, sizeof intensity, "= %.2lf kN/m", 100.0 * loads.Start_Intensity[2]);
+    EXPECT_NE(out.find(stress), std::string::npos);
+    EXPECT_NE(out.find(intensity), std::string::npos);
+    EXPECT_NEAR(10.0 * loads.Start_Intensity[2] / 0.6, 10.0 * loads.Start_Intensity[0] / 0.8, 1e-9); // same height
+
+    // Without the print switch nothing is written.
+    list = open_memstream(&text, &size);
+    Build_FE_Line_Loads(s, model, loads, list, 2, 0);
+    std::fclose(list);
+    EXPECT_EQ(size, 0u);
+    std::free(text);
+}
+
 } // namespace

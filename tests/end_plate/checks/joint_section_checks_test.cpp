@@ -76,6 +76,18 @@ TEST_F(JointSectionChecks, PlasticResistanceAndClassOfAnIPE300)
     EXPECT_DOUBLE_EQ(none.Section_c_t, 0.0);
 }
 
+// The elastic check of the same IPE 300 under M_y = 100 kNm alone (EN 1993-1-1, 6.2.1(5)):
+// σ = M_y / W_el,y = 100·10⁶ / 557.1·10³ = 179.5 N/mm², U = σ / f_y = 0.764.
+TEST_F(JointSectionChecks, ElasticResistanceOfAnIPE300)
+{
+    joint->Section_Check_Plastic = 0;
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Section, 100.0e6 / 557.1e3 / 235.0, 0.01);
+}
+
 // All-round fillet welds a = 5 mm of the IPE 300 under M_y = 100 kNm, directional method (EN 1993-1-8, 4.5.3.2):
 // the weld lines at the flanges' outer faces (z = ±150 mm, l = 150), their inner faces (z = ±139.3 mm,
 // l = 2 · 56.45), the four flange tips (l = 10.7 about z = ±144.65) and both sides of the web (l = 248.6) give

@@ -59,6 +59,7 @@ TEST_F(LOAD_COMBINATIONS, SectionsOfEveryVersionAndTheirLimits)
         {" 1\n 1 3\n ab\n 1 2 3 4 5 6\n", 1, 1, LOADS_KN_KNM}, // no such unit
         {" 1\n 10001 0\n", 1, 1, LOADS_KN_KNM},                // more than a file may hold
         {" 1\n 2 0\n ab\n 1 2 3 4 5 6\n", 1, 2, LOADS_KN_KNM}, // the second combination is missing
+        {" 1\n 2 0\n ab\n cd\n 1 2 3 4 5 6\n 7 8 9 10 11 12\n", 0, 2, LOADS_KN_KNM}, // all names first
     };
     for (const CASE& c : cases) {
         END_PLATE read;
@@ -69,6 +70,12 @@ TEST_F(LOAD_COMBINATIONS, SectionsOfEveryVersionAndTheirLimits)
             EXPECT_EQ(read.Loads_Unit, c.unit) << c.text;
         }
     }
+    END_PLATE names_first;
+    ASSERT_EQ(Read_Section(" 1\n 3 0\n a\n b~c\n d\n 1 2 3 4 5 6\n 7 8 9 10 11 12\n 13 14 15 16 17 18\n", names_first),
+              0);
+    EXPECT_STREQ(names_first.Combinations[1].Name, "b c");
+    EXPECT_DOUBLE_EQ(names_first.Combinations[1].N, 7.0);
+    EXPECT_DOUBLE_EQ(names_first.Combinations[2].M_x, 18.0);
     END_PLATE read;
     EXPECT_EQ(Read_Section(" 1\n 1 0\n " + long_name + "\n 1 2 3 4 5 6\n", read), 1);
     EXPECT_EQ(Read_Section(" 1\n 1 0\n " + std::string(40, 'a') + "\n 1 2 3 4 5 6\n", read), 0);

@@ -4,6 +4,7 @@
 #include "host/system/environment.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_section.h"
 #include "sections/thin_walled/section_extents.h"
 #include "support/test_paths.h"
 
@@ -95,6 +96,23 @@ TEST_F(LibrarySections, EveryProfileOfTheLibraryFileBuildsWithItsRecordsValues)
         ++built;
     }
     EXPECT_GT(built, 1000);
+}
+
+TEST_F(LibrarySections, TheProgramsOwnProfilesBuild)
+{
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    Init_Profile_Manager_Link(nullptr);
+    Section_Value_Sources = Source_Profile_Default;
+    for (const char* name : {"QR 60 x 60 x 4.0(w)", "R 88.9 x 5.0(w)", "HE280A", "HE280M", "HE400A", "IPE200", "IPE300",
+                             "\xab IPE200", "L 150 X 100 X 10", "L 150 X 90 X 12", "L 120 X 10", "L 100 X 10"}) {
+        SCOPED_TRACE(name);
+        STEEL_PROFILE profile;
+        Init_Profile(&profile);
+        ASSERT_EQ(Set_Library_Profile(&profile, name), 0);
+        ASSERT_NE(Build_Section_from_Profile(&profile, 0, 0), nullptr);
+        EXPECT_NEAR(Cur_VIRE_Section.values.A, profile.values.A / 100.0, 1e-4 * profile.values.A / 100.0);
+    }
 }
 
 } // namespace

@@ -1,0 +1,242 @@
+#include "shell/position_files.h"
+
+#include "base/base_path.h"
+#include "base/file_copy.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_file.h"
+#include "host/sheets/message_box.h"
+#include "host/system/code_page.h"
+#include "host/system/host_path.h"
+#include "report/text/text_records.h"
+#include "shell/command_line.h"
+#include "shell/program_state.h"
+#include "shell/unit_drivers.h"
+#include "standards/annex/nad_position_data.h"
+
+#include <cstdio>
+
+namespace {
+
+/// What became of a file's backup at the last load; restoring depends on it.
+enum class BACKUP_STATE
+{
+    None,      ///< nothing loaded since the last restore: restoring does nothing
+    Absent,    ///< the file did not exist: restoring removes what the edit wrote
+    Backed_Up, ///< the backup holds the file as loaded: restoring puts it back
+    Kept,      ///< the file existed but has no backup: restoring keeps it as it is
+};
+
+struct BACKED_UP_FILE
+{
+    std::string (*Name)();
+    std::string (*Backup_Name)();
+    BACKUP_STATE State = BACKUP_STATE::None;
+};
+
+BACKED_UP_FILE Exchange_File{Exchange_File_Name, Exchange_Backup_Name};
+BACKED_UP_FILE Import_Log{Import_Log_Name, Import_Log_Backup_Name};
+
+/// A path of the position as the user reads it in a message (the file system's UTF-8 in code page 850).
+std::string Path_for_Message(const std::string& name)
+{
+    const char* path = Make_Base_Path(name.c_str());
+    return Convert_UTF8_to_CP850(path ? path : (Get_Base_Path() + name).c_str());
+}
+
+void Back_Up(BACKED_UP_FILE& file)
+{
+    const std::string name = file.Name();
+    if (!Test_Base_File_Exists(name.c_str())) {
+        file.State = BACKUP_STATE::Absent;
+        return;
+    }
+    if (Copy_Base_File(name.c_str(), file.Backup_Name().c_str(), 0)) {
+        file.State = BACKUP_STATE::Backed_Up;
+        return;
+    }
+    file.State = BACKUP_STATE::Kept;
+    Init_Message();
+    Set_Message_Title("Warnung");
+    Fill_Message(("Die Sicherungskopie von " + Path_for_Message(name) + " kann nicht angelegt werden.").c_str());
+    Fill_Message("Beim Beenden ohne Speichern bleibt die Datei, wie sie dann ist.");
+    Draw_Message();
+}
+
+/// A new position makes no backups; a file that is there all the same is never removed at the end.
+void Note_without_Backup(BACKED_UP_FILE& file)
+{
+    file.State = Test_Base_File_Exists(file.Name().c_str()) ? BACKUP_STATE::Kept : BACKUP_STATE::Absent;
+}
+
+void Restore(const BACKED_UP_FILE& file)
+{
+    const std::string name = file.Name();
+    switch (file.State) {
+    case BACKUP_STATE::Absent:
+        Remove_Base_File(name.c_str());
+        break;
+    case BACKUP_STATE::Backed_Up:
+        // Renaming over the file replaces it in one step: it is never missing in between.
+        Rename_Base_File(file.Backup_Name().c_str(), name.c_str());
+        break;
+    case BACKUP_STATE::None:
+    case BACKUP_STATE::Kept:
+        break;
+    }
+}
+
+void Show_Read_Error_and_Set_Defaults()
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Daten können nicht gelesen werden!");
+    Fill_Message("Der Datenzustand wird auf");
+    Fill_Message("voreingestellte Werte gesetzt!");
+    Draw_Message();
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+}
+
+void Tell_Batch_Read_Error()
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message(("Die Daten können nicht gelesen werden: " + Path_for_Message(Data_File_Name)).c_str());
+    Draw_Message();
+}
+
+void Tell_Save_Failed()
+{
+    Init_Message();
+    Set_Message_Title("Schreibfehler");
+    Fill_Message(("Die Daten können nicht gesichert werden: " + Path_for_Message(Data_File_Name)).c_str());
+    Fill_Message("Die Datei enthält weiter den zuletzt gesicherten Stand.");
+    Draw_Message();
+}
+
+/// The national annex section behind the record: the old form activates the annex it names.
+void Read_Annex_Section(std::FILE* file)
+{
+    if (Read_Old_NAD_of_Data(file)) {
+        Set_NAD_of_Data(Old_NAD_Name());
+    } else {
+        Read_NAD_of_Data(file);
+    }
+}
+
+/// The record in calculation units and its annex into the open file; 0 written, else 1.
+int Write_Position(std::FILE* file)
+{
+    Convert_Position_from_Sheet_Units(&Cur_End_Plate);
+    const int record_failed = Write_End_Plate_Record(file, &Cur_End_Plate);
+    const int annex_failed = record_failed ? 1 : Save_NAD_with_Data(file, 0);
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+    return (record_failed || annex_failed) ? 1 : 0;
+}
+
+} // namespace
+
+std::string Get_File_Id_Suffix()
+{
+    return Format_File_Id_Suffix(File_Id);
+}
+
+std::string Exchange_File_Name()
+{
+    return Get_File_Id_Suffix() + ".XPR";
+}
+
+std::string Import_Log_Name()
+{
+    return Get_File_Id_Suffix() + ".EXP";
+}
+
+std::string Exchange_Backup_Name()
+{
+    return Get_File_Id_Suffix() + "_TMP.XPR";
+}
+
+std::string Import_Log_Backup_Name()
+{
+    return Get_File_Id_Suffix() + "_TMP.EXP";
+}
+
+LOAD_RESULT Load_Position_Data()
+{
+    Data_Imported = 0;
+    std::FILE* file = Open_Base_File(Data_File_Name.c_str(), "r");
+    if (file == nullptr && !Test_Base_File_Exists(Data_File_Name.c_str()) &&
+        Make_Base_Path(Data_File_Name.c_str()) != nullptr) {
+        Reset_End_Plate(&Cur_End_Plate);
+        Note_without_Backup(Exchange_File);
+        Note_without_Backup(Import_Log);
+        if (!Batch_Mode) {
+            Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+        }
+        return LOAD_RESULT::New_Position;
+    }
+    // A file that exists but cannot be opened (or a path that is too long) is a read error, never a new position:
+    // saving the default joint would replace the user's data.
+    const bool read_failed = file == nullptr || Read_End_Plate_Record(file, &Cur_End_Plate) != 0;
+    Back_Up(Exchange_File);
+    Back_Up(Import_Log);
+    if (read_failed && Batch_Mode) {
+        if (file != nullptr) {
+            std::fclose(file);
+        }
+        Tell_Batch_Read_Error();
+        return LOAD_RESULT::Read_Error;
+    }
+    if (read_failed) {
+        Show_Read_Error_and_Set_Defaults();
+    }
+    if (file != nullptr) {
+        Read_Annex_Section(file);
+        std::fclose(file);
+    }
+    if (!Batch_Mode) {
+        Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+    }
+    return read_failed ? LOAD_RESULT::Defaults_Set : LOAD_RESULT::Loaded;
+}
+
+int Save_Position_Data(int notify)
+{
+    const char* composed = Make_Base_Path(Data_File_Name.c_str());
+    const std::string target = composed ? Resolve_Host_Path(composed) : std::string();
+    const std::string beside = target.empty() ? std::string() : Create_File_Beside(target.c_str());
+    std::FILE* file = beside.empty() ? nullptr : std::fopen(beside.c_str(), "w");
+    bool saved = false;
+    if (file != nullptr) {
+        const int write_failed = Write_Position(file);
+        const bool flushed = std::fflush(file) == 0 && std::ferror(file) == 0;
+        const bool closed = std::fclose(file) == 0;
+        saved = write_failed == 0 && flushed && closed && Replace_File_by_Written(beside.c_str(), target.c_str());
+    }
+    if (!saved) {
+        if (!beside.empty()) {
+            std::remove(beside.c_str());
+        }
+        Tell_Save_Failed();
+        return 1;
+    }
+    if (notify == 1) {
+        PrintMessage("Der aktuelle Datenzustand wurde temporär gesichert.");
+    }
+    return 0;
+}
+
+void Restore_Exchange_Backups()
+{
+    Restore(Exchange_File);
+    Restore(Import_Log);
+    Exchange_File.State = BACKUP_STATE::None;
+    Import_Log.State = BACKUP_STATE::None;
+}
+
+void Remove_Temp_Files()
+{
+    Remove_Base_File(Exchange_Backup_Name().c_str());
+    Remove_Base_File((Get_File_Id_Suffix() + ".DVP").c_str());
+    Remove_Base_File((Get_File_Id_Suffix() + ".PYN").c_str());
+    Remove_Base_File(Import_Log_Backup_Name().c_str());
+}

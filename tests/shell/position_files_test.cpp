@@ -1,0 +1,182 @@
+// The position's files: loading a data file or a new position, an unreadable file in both roads, the atomic save and
+// its failure, and the backups of the exchange file and the import log that ending without saving puts back.
+
+#include "support/test_paths.h"
+
+#include "end_plate/model/end_plate.h"
+#include "host/sheets/message_box_recorder.h"
+#include "host/system/environment.h"
+#include "report/text/text_records.h"
+#include "shell/command_line.h"
+#include "shell/position_files.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <filesystem>
+#include <string>
+#include <sys/resource.h>
+
+namespace {
+
+using test_support::Read_File;
+using test_support::SCRATCH_DIR;
+using test_support::Write_File;
+
+/// A position "Stoß 7" with file number 3 in a scratch folder whose name holds a blank; batch or interactive.
+struct POSITION_FOLDER
+{
+    SCRATCH_DIR Scratch;
+    std::string Key = Scratch.File("Sto\xC3\x9F 7");
+
+    explicit POSITION_FOLDER(bool batch)
+    {
+        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").c_str(), 1);
+        NVOSetEnv("DRAM", Scratch.Path().c_str(), 1);
+        const std::string arguments[] = {"stirnplatte", Key, "1", "3", "3", batch ? "-refresh" : ""};
+        const char* pointers[] = {arguments[0].c_str(), arguments[1].c_str(), arguments[2].c_str(),
+                                  arguments[3].c_str(), arguments[4].c_str(), arguments[5].c_str()};
+        Apply_Command_Line(Parse_Command_Line(6, pointers));
+    }
+    ~POSITION_FOLDER() { Batch_Mode = 0; }
+
+    std::string Path(const char* suffix) const { return Key + suffix; }
+
+    /// The files beside the position (the user's annex folder, which DRAM names here, is no file).
+    int Count_Files() const
+    {
+        int files = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(Scratch.Path())) {
+            files += entry.is_regular_file() ? 1 : 0;
+        }
+        return files;
+    }
+};
+
+/// Lets a test make writes fail: files cannot grow beyond the limit while it lives.
+struct FILE_SIZE_LIMIT
+{
+    rlimit Previous{};
+    void (*Previous_Handler)(int) = nullptr;
+
+    explicit FILE_SIZE_LIMIT(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &Previous);
+        Previous_Handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = Previous;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FILE_SIZE_LIMIT()
+    {
+        setrlimit(RLIMIT_FSIZE, &Previous);
+        std::signal(SIGXFSZ, Previous_Handler);
+    }
+};
+
+TEST(POSITION_FILES, ANewPositionHoldsTheResetJointAndMakesNoBackups)
+{
+    POSITION_FOLDER folder(true);
+    Write_File(folder.Path("_03.XPR"), "section");
+    Cur_End_Plate.Bolt_Count = 7;
+    EXPECT_EQ(Load_Position_Data(), LOAD_RESULT::New_Position);
+    EXPECT_EQ(Cur_End_Plate.Bolt_Count, 0);
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("_03_TMP.XPR")));
+    // An exchange file that was there before a new position is never removed at the end.
+    Restore_Exchange_Backups();
+    EXPECT_EQ(Read_File(folder.Path("_03.XPR")), "section");
+}
+
+TEST(POSITION_FILES, SavedDataLoadsBackAndReplacesTheFileWhole)
+{
+    POSITION_FOLDER folder(true);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    Cur_End_Plate.Plate.T = 17.5;
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    const std::string saved = Read_File(folder.Path("_03.INP"));
+    EXPECT_NE(saved.find("ACTIV_NADNAME"), std::string::npos);
+    Reset_End_Plate(&Cur_End_Plate);
+    EXPECT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+    EXPECT_DOUBLE_EQ(Cur_End_Plate.Plate.T, 17.5);
+    // Nothing is left beside the data file.
+    EXPECT_EQ(folder.Count_Files(), 1);
+}
+
+TEST(POSITION_FILES, AFailedSaveIsReportedAndKeepsThePreviousFile)
+{
+    POSITION_FOLDER folder(true);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    const std::string previous = Read_File(folder.Path("_03.INP"));
+    Cur_End_Plate.Plate.T = 25.0;
+    MESSAGE_BOX_RECORDER recorder;
+    {
+        const FILE_SIZE_LIMIT limit(previous.size() / 2);
+        EXPECT_EQ(Save_Position_Data(1), 1);
+    }
+    EXPECT_EQ(Read_File(folder.Path("_03.INP")), previous);
+    ASSERT_EQ(recorder.Lines().size(), 1u); // the failure, and no "temporär gesichert"
+    EXPECT_NE(recorder.Lines()[0].find("nicht gesichert werden"), std::string::npos);
+    EXPECT_EQ(folder.Count_Files(), 1);
+}
+
+TEST(POSITION_FILES, AnUnreadableDataFileEndsTheBatchAndGivesDefaultsInteractively)
+{
+    for (const bool batch : {true, false}) {
+        POSITION_FOLDER folder(batch);
+        Write_File(folder.Path("_03.INP"), " 29\n 1 x\n");
+        Write_File(folder.Path("_03.EXP"), "log");
+        MESSAGE_BOX_RECORDER recorder;
+        const LOAD_RESULT result = Load_Position_Data();
+        EXPECT_EQ(result, batch ? LOAD_RESULT::Read_Error : LOAD_RESULT::Defaults_Set);
+        ASSERT_EQ(recorder.Lines().size(), 1u);
+        EXPECT_NE(recorder.Lines()[0].find("nicht gelesen werden"), std::string::npos) << recorder.Lines()[0];
+        // The backups are made in both roads before the road ends.
+        EXPECT_EQ(Read_File(folder.Path("_03_TMP.EXP")), "log");
+        if (!batch) {
+            EXPECT_EQ(Cur_End_Plate.Bolt_Count, 4) << "the default joint";
+        }
+        Remove_Temp_Files();
+    }
+}
+
+TEST(POSITION_FILES, EndingWithoutSavingPutsTheExchangeFilesBack)
+{
+    POSITION_FOLDER folder(true);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    Write_File(folder.Path("_03.XPR"), "section as loaded");
+    ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+    // The edit rewrites the exchange file and writes an import log that did not exist at the load.
+    Write_File(folder.Path("_03.XPR"), "section edited");
+    Write_File(folder.Path("_03.EXP"), "import log");
+    Restore_Exchange_Backups();
+    EXPECT_EQ(Read_File(folder.Path("_03.XPR")), "section as loaded");
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("_03.EXP")));
+    Write_File(folder.Path("_03.DVP"), "conversion");
+    Write_File(folder.Path("_03.PYN"), "editor input");
+    Remove_Temp_Files();
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("_03_TMP.XPR")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("_03.DVP")));
+    EXPECT_FALSE(std::filesystem::exists(folder.Path("_03.PYN")));
+    EXPECT_TRUE(std::filesystem::exists(folder.Path("_03.INP")));
+}
+
+TEST(POSITION_FILES, AnExchangeFileWithoutBackupIsKept)
+{
+    POSITION_FOLDER folder(true);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    Write_File(folder.Path("_03.XPR"), "section as loaded");
+    // The backup cannot be written where a folder of its name stands.
+    std::filesystem::create_directory(folder.Path("_03_TMP.XPR"));
+    MESSAGE_BOX_RECORDER recorder;
+    ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+    ASSERT_EQ(recorder.Lines().size(), 1u);
+    EXPECT_NE(recorder.Lines()[0].find("Sicherungskopie"), std::string::npos);
+    Write_File(folder.Path("_03.XPR"), "section edited");
+    Restore_Exchange_Backups();
+    EXPECT_EQ(Read_File(folder.Path("_03.XPR")), "section edited");
+}
+
+} // namespace
