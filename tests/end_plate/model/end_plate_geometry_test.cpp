@@ -32,6 +32,8 @@ FINDINGS Check(END_PLATE& joint)
     MESSAGE_BOX_RECORDER boxes;
     findings.List = Write_to_Text([&](std::FILE* f) {
         findings.Result = Check_End_Plate_Geometry(&joint, f, 0, 1);
+        // A paragraph of its own takes the space that the findings leave for the next one.
+        Write_OLI_Text(f, "%s", "");
         End_OLI_Paragraph(f);
     });
     for (const std::string& line : boxes.Lines()) {
@@ -353,6 +355,36 @@ TEST_F(END_PLATE_PLACEMENT, AnEditorSectionSitsOnThePlateByItsOutline)
     EXPECT_NEAR(joint->Corner_X, 60.0, 1e-6);
     EXPECT_NEAR(joint->Corner_Y, 30.0, 1e-6);
     EXPECT_EQ(joint->Weld_Layout, WELD_ALL_ROUND);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(END_PLATE_GEOMETRY, AddedBoltsAreTestedWithTheirWashersAtOnce)
+{
+    auto joint = Default_Joint();
+    // A third column in the middle puts the M10 washers (d_p 20 mm) of the new bolts onto the tube at x = 60.
+    joint->Bolts_X = 3;
+    joint->Edge_Top = 25.0;
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 1);
+    EXPECT_TRUE(findings.Has("Schraube auf dem Hohlrofil")) << findings.Boxes;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(END_PLATE_GEOMETRY, TheFEModelWarnsOfBoltsNearTheFreeEdge)
+{
+    auto joint = Default_Joint();
+    joint->Check_Bolt_Spacing = 0;
+    joint->Edge_Left = 12.0;
+    const FINDINGS findings = Check(*joint);
+    // M10 in a normal hole: d0 = 11 mm, 1.2 d0 = 13.2 mm > d_p / 2 = 10 mm (EN 1993-1-8 Table 3.3).
+    EXPECT_TRUE(findings.Has("(min e = 12.0 mm < 13.2 mm)")) << findings.List;
+    EXPECT_EQ(findings.Result, 0);
 }
 
 } // namespace
