@@ -4,6 +4,9 @@
 
 #include "connections/weld_lines/weld_line_layout.h"
 #include "connections/welds/weld_check.h"
+#include "host/print/list_directives.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,11 +36,46 @@ WELD Make_Check_Weld(const WELD_LINE_CHECK& rec, double a)
     return weld;
 }
 
+/// Where the constructive checks are printed: the list when they are shown (print option extra information).
+struct CHECK_PRINT
+{
+    std::FILE* list = nullptr; ///< null: computed only
+    int detail = 0;
+    int extra = 0;
+};
+
+constexpr double Check_Text_Indent_cm = 1.3; ///< the check texts stand beside the weld's label
+constexpr int Label_Position_Slot = 8;
+
+CHECK_PRINT Constructive_Print(const WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report)
+{
+    CHECK_PRINT print;
+    const bool nothing = rec.skip_weld_checks != 0 && rec.skip_length_check != 0 && rec.all_round == 0;
+    if (report.list != nullptr && report.extra != 0 && !nothing) {
+        print.list = report.list;
+        print.detail = report.detail;
+        print.extra = report.extra;
+    }
+    return print;
+}
+
+/// The label of a weld as a line of its own in the left margin; the position of the list stays where it was, so
+/// that the check texts start beside it.
+void Write_Margin_Label(std::FILE* list, const char* label)
+{
+    End_OLI_Paragraph(list);
+    OLI_storeYPosition(list, Label_Position_Slot);
+    Write_OLI_Text(list, "%s%s\n", OLI_Line_Prefix, label);
+    End_OLI_Paragraph(list);
+    OLI_restoreYPosition(list, Label_Position_Slot);
+}
+
 /// Check_Weld for one line; true when it passes.
-bool Passes_Weld_Check(const WELD_LINE_CHECK& rec, double a, double t2, int sides, int hollow, const char* label)
+bool Passes_Weld_Check(const WELD_LINE_CHECK& rec, double a, double t2, int sides, int hollow, const char* label,
+                       const CHECK_PRINT& print)
 {
     WELD weld = Make_Check_Weld(rec, a);
-    return Check_Weld(&weld, rec.plate.T, t2, sides, hollow, nullptr, 0, label, 0) == 0;
+    return Check_Weld(&weld, rec.plate.T, t2, sides, hollow, print.list, 0, label, print.extra) == 0;
 }
 
 void Add_To_Sums(const WELD_LINE& line, bool line_mode, LINE_SECTION& s)
@@ -111,7 +149,7 @@ void Place_Points(const SLOT_RULE& r, double l, const LINE_SECTION& s, const STE
     line.z = (Z0 + Z1) / 2.0 - p.values.z_s;
 }
 
-void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, LINE_SECTION& s)
+void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, const CHECK_PRINT& shown, LINE_SECTION& s)
 {
     const bool line_mode = rec.check_mode < 0;
     const double a = rec.all_round ? rec.throat[r.throat_slot] : rec.throat[r.value_slot];
@@ -123,19 +161,38 @@ void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, LINE_SECTION& s)
     double l = Line_Length(rec, r);
     const bool checks = !r.tip && (!rec.all_round || r.checked_all_round);
     const bool length_rules = !r.tip && (!rec.all_round || r.length_rules_all_round);
-    if (checks && rec.skip_weld_checks == 0) {
-        const bool pass =
-            Passes_Weld_Check(rec, a, r.t2, r.hollow ? Weld_Both_Sides : Weld_One_Side, r.hollow ? 1 : 0, label);
-        if (!pass) {
-            s.failed = true;
-            return;
-        }
+    // The mirror-image faces of the symmetric case are checked without text.
+    const bool mirror = Get_Mirror_Partner(s, r.slot) >= 0;
+    const CHECK_PRINT print = mirror ? CHECK_PRINT{} : shown;
+    const bool beside = print.list != nullptr && checks && rec.skip_weld_checks == 0;
+    const double indent = Get_OLI_Left_Indent();
+    if (beside) {
+        Write_Margin_Label(print.list, label);
+        Set_OLI_Left_Indent(indent + Check_Text_Indent_cm);
     }
-    if (length_rules && rec.weld_kind == WELD_FILLET && rec.ends_reduce_length != 0) {
+    const char* check_label = beside ? "" : label;
+    bool failed = false;
+    if (checks && rec.skip_weld_checks == 0) {
+        failed = !Passes_Weld_Check(rec, a, r.t2, r.hollow ? Weld_Both_Sides : Weld_One_Side, r.hollow ? 1 : 0,
+                                    check_label, print);
+    }
+    if (!failed && length_rules && rec.weld_kind == WELD_FILLET && rec.ends_reduce_length != 0) {
         l -= r.half_line ? a : 2.0 * a;
     }
-    if (length_rules && rec.skip_length_check == 0 &&
-        Check_Effective_Weld_Length(rec.weld_kind, rec.full_penetration, a, l, nullptr, label, 0) != 0) {
+    bool too_short = false;
+    if (!failed && length_rules && rec.skip_length_check == 0) {
+        std::FILE* length_list = print.detail >= 1 ? print.list : nullptr;
+        too_short = Check_Effective_Weld_Length(rec.weld_kind, rec.full_penetration, a, l, length_list, check_label,
+                                                print.extra) != 0;
+    }
+    if (beside) {
+        Set_OLI_Left_Indent(indent);
+    }
+    if (failed) {
+        s.failed = true;
+        return;
+    }
+    if (too_short) {
         return;
     }
     if (l <= Zero_Value) {
@@ -164,7 +221,7 @@ void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, LINE_SECTION& s)
 
 /// The circular weld of a round bar (type 2) or a tube (type 9): section values in closed form, end points at the
 /// extremes of the resultant moment (0, 1) and of the resultant shear (2, 3).
-void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LINE_SECTION& s)
+void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const CHECK_PRINT& print, LINE_SECTION& s)
 {
     const STEEL_PROFILE& p = rec.profile;
     const bool tube = p.type == PROFILE_CHS;
@@ -174,7 +231,7 @@ void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LINE_SECTION& 
     }
     if (rec.skip_weld_checks == 0) {
         const char* label = rec.check_mode < 0 ? "Linie 1: " : "Naht 1: ";
-        if (!Passes_Weld_Check(rec, a, tube ? p.t_w : p.h, Weld_Both_Sides, tube ? 1 : 0, label)) {
+        if (!Passes_Weld_Check(rec, a, tube ? p.t_w : p.h, Weld_Both_Sides, tube ? 1 : 0, label, print)) {
             s.failed = true;
             return;
         }
@@ -223,14 +280,24 @@ void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LINE_SECTION& 
 
 } // namespace
 
-void Build_Weld_Lines(const WELD_LINE_CHECK& rec, const LINE_FORCES& forces, LINE_SECTION& section)
+void Build_Weld_Lines(const WELD_LINE_CHECK& rec, const LINE_FORCES& forces, const WELD_LINE_REPORT& report,
+                      LINE_SECTION& section)
 {
-    if (Is_Round(rec.profile.type)) {
-        Build_Ring(rec, forces, section);
-        return;
+    const CHECK_PRINT print = Constructive_Print(rec, report);
+    const bool heading = print.list != nullptr && print.detail >= 1 &&
+                         !(rec.skip_weld_checks != 0 && (rec.all_round != 0 || rec.skip_length_check != 0));
+    if (heading) {
+        Write_OLI_Text(print.list, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", OLI_Line_Prefix);
     }
-    for (const SLOT_RULE& rule : Get_Slot_Rules(rec)) {
-        Build_Slot(rec, rule, section);
+    if (Is_Round(rec.profile.type)) {
+        Build_Ring(rec, forces, print, section);
+    } else {
+        for (const SLOT_RULE& rule : Get_Slot_Rules(rec)) {
+            Build_Slot(rec, rule, print, section);
+        }
+    }
+    if (section.failed && report.list != nullptr) {
+        Add_OLI_Vertical_Space(0.3);
     }
     // The first moments become the centroid in Complete_Section_Values.
 }

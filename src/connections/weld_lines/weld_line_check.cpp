@@ -135,7 +135,7 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& re
     if (s.symmetric) {
         f.M_z = f.V_y = f.M_x = 0.0;
     }
-    Build_Weld_Lines(rec, f, s);
+    Build_Weld_Lines(rec, f, report, s);
     if (s.failed) {
         return Fail(rec);
     }

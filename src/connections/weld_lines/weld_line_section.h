@@ -86,9 +86,12 @@ inline constexpr int Line_Section_Empty = 2;
 struct WELD_LINE_REPORT;
 int Build_Line_Section_Stresses(WELD_LINE_CHECK& record, const WELD_LINE_REPORT& report, LINE_SECTION& section);
 
+struct WELD_LINE_REPORT;
 /// Places the weld lines of the profile type (with throats, lengths, constructive checks) and sums the section
 /// values. Sets section.failed when a constructive check fails.
-void Build_Weld_Lines(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, LINE_SECTION& section);
+/// The constructive checks are printed with the print option extra information.
+void Build_Weld_Lines(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, const WELD_LINE_REPORT& report,
+                      LINE_SECTION& section);
 /// Centroid, second moments about it, W_w,t of a closed ring and the edge clamp of the end points.
 void Complete_Section_Values(const WELD_LINE_CHECK& record, LINE_SECTION& section);
 /// Shares N, M and (methods 1, 2) V out to the lines with numbers 1 to 12; 0, or 1 when not in equilibrium.

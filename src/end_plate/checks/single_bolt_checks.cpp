@@ -4,7 +4,6 @@
 #include "connections/bolts/shear_connection.h"
 #include "connections/bolts/tension_connection.h"
 #include "report/text/verdict_marks.h"
-#include "standards/materials/steel_material.h"
 
 #include <cmath>
 
@@ -17,37 +16,25 @@ constexpr double No_Resistance = 0.001;
 /// EN 1993-1-8 Table 3.4: F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd) <= 1.
 constexpr double Interaction_Divisor = 1.4;
 
-/// The bolt as the connection checks see it: in the fire situation with user strengths reduced by k_b,θ.
-FASTENER Bolt_for_Check(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings)
+/// EN 1993-1-2, D.1: in the fire situation every resistance of the bolt, its bearing and punching included, is the
+/// cold one (with γ_M,fi in place of γ_M2) times k_b,θ. Scaling the resistance keeps the cold rules: reduced
+/// strengths would move the bolt to a weaker class with other factors (α_v 0.6 instead of 0.5 for a 10.9 bolt).
+double Fire_Factor(const BOLT_CHECK_SETTINGS& settings)
+{
+    return settings.Fire != 0 ? settings.Bolt_Fire_Factor : 1.0;
+}
+
+FASTENER Bolt_for_Check(const FASTENER& bolt)
 {
     FASTENER copy;
     Copy_Fastener(&bolt, &copy);
-    if (settings.Fire != 0) {
-        copy.User_Grade = 1;
-        copy.F_yb *= settings.Bolt_Fire_Factor;
-        copy.F_ub *= settings.Bolt_Fire_Factor;
-    }
     return copy;
 }
 
-/// The end plate as the connection checks see it: in the fire situation its six strengths reduced by k_b,θ
-/// (EN 1993-1-2 D.1 reduces bearing and punching by the bolt factor), checked for its thickness.
-STEEL_PLATE Plate_for_Check(const STEEL_PLATE& plate, const BOLT_CHECK_SETTINGS& settings)
+STEEL_PLATE Plate_for_Check(const STEEL_PLATE& plate)
 {
     STEEL_PLATE copy;
     Copy_Plate(&plate, &copy);
-    if (settings.Fire != 0) {
-        STEEL_MATERIAL& m = copy.Material;
-        const double k = settings.Bolt_Fire_Factor;
-        m.Fy_Range1 *= k;
-        m.Fu_Range1 *= k;
-        m.Fy_Range2 *= k;
-        m.Fu_Range2 *= k;
-        m.Fy_Range3 *= k;
-        m.Fu_Range3 *= k;
-        m.User_Values = 1;
-        Check_Steel_Material(&m, copy.T, nullptr, 0, "");
-    }
     return copy;
 }
 
@@ -75,8 +62,11 @@ double Check_Bearing_Direction(const BOLTED_BEARING_CONNECTION& setup, double e1
         Write_OLI_Calculation_Error_Line(list, "");
         return Failed_Utilisation;
     }
-    *F_b_Rd = connection.Resistance;
-    return Snap_Utilisation(std::fabs(T) / connection.Resistance);
+    *F_b_Rd = Fire_Factor(settings) * connection.Resistance;
+    if (*F_b_Rd <= No_Resistance) {
+        return Failed_Utilisation;
+    }
+    return Snap_Utilisation(std::fabs(T) / *F_b_Rd);
 }
 
 } // namespace
@@ -104,7 +94,7 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
     connection.Use_Eurocode_Values = 0;
     connection.Gamma_M2 = settings.Gamma_M2;
     connection.Gamma_M3 = settings.Gamma_M3;
-    connection.Fastener = Bolt_for_Check(bolt, settings);
+    connection.Fastener = Bolt_for_Check(bolt);
     connection.Bolt_Count = 1;
     connection.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
     connection.Has_Tension = has_tension ? 1 : 0;
@@ -116,8 +106,8 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
         Write_OLI_Calculation_Error_Line(list, "");
         result.Failed = 1;
     }
-    result.F_v_Rd = connection.Shear_Resistance;
-    result.F_t_Rd = connection.Tension_Resistance;
+    result.F_v_Rd = Fire_Factor(settings) * connection.Shear_Resistance;
+    result.F_t_Rd = Fire_Factor(settings) * connection.Tension_Resistance;
     // A shear force without a shear resistance is a failure, not a utilisation of 0.
     if (result.Failed == 0 && result.F_v_Rd <= No_Resistance) {
         result.Failed = 1;
@@ -148,8 +138,8 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     Init_Bolted_Bearing_Connection(&setup);
     setup.Use_Eurocode_Values = 0;
     setup.Gamma_M2 = settings.Gamma_M2;
-    setup.Fastener = Bolt_for_Check(bolt, settings);
-    setup.Plate = Plate_for_Check(plate, settings);
+    setup.Fastener = Bolt_for_Check(bolt);
+    setup.Plate = Plate_for_Check(plate);
     setup.Rows = 1;
     setup.Bolts_per_Row = 1;
     setup.Packing_Thickness = 0.0;
@@ -182,9 +172,9 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     Init_Bolted_Tension_Connection(&connection);
     connection.Use_Eurocode_Values = 0;
     connection.Gamma_M2 = settings.Gamma_M2;
-    connection.Fastener = Bolt_for_Check(bolt, settings);
+    connection.Fastener = Bolt_for_Check(bolt);
     connection.Bolt_Count = 1;
-    connection.Plate = Plate_for_Check(plate, settings);
+    connection.Plate = Plate_for_Check(plate);
     connection.Check_Punching = 1;
     connection.Check_Tension = settings.Plastic_Bolts != 0 ? 0 : 1;
 
@@ -197,11 +187,14 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
         Write_OLI_Calculation_Error_Line(list, "");
         result.Failed = 1;
     }
+    result.F_tp_Rd = Fire_Factor(settings) * connection.Resistance;
+    if (result.Failed == 0 && result.F_tp_Rd <= No_Resistance) {
+        result.Failed = 1;
+    }
     if (result.Failed != 0) {
         result.U_tp = Failed_Utilisation;
     } else {
-        result.F_tp_Rd = connection.Resistance;
-        result.U_tp = Snap_Utilisation(F_t / connection.Resistance);
+        result.U_tp = Snap_Utilisation(F_t / result.F_tp_Rd);
     }
     if (settings.Plastic_Bolts != 0 && !with_shear) {
         // The elastic tension utilisation, quietly: tension of the bolt alone.
@@ -211,7 +204,8 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
         elastic.Resistance = 0.0;
         const bool ok =
             Check_Bolted_Tension_Connection(&elastic, nullptr, 0) == 0 && elastic.Resistance > No_Resistance;
-        result.U_t = ok ? F_t / elastic.Resistance : Failed_Utilisation;
+        const double F_t_Rd = Fire_Factor(settings) * elastic.Resistance;
+        result.U_t = ok && F_t_Rd > No_Resistance ? F_t / F_t_Rd : Failed_Utilisation;
     }
     return result;
 }

@@ -17,7 +17,7 @@ struct BOLT_CHECK_SETTINGS
 {
     double Gamma_M2 = 0.0; ///< the joint's γ_M2 (γ_M,fi in the fire situation)
     double Gamma_M3 = 0.0; ///< γ_M3 of the slip resistance (category C)
-    int Fire = 0;          ///< the fire situation: bolt and plate strengths times Bolt_Fire_Factor (EN 1993-1-2 D.1)
+    int Fire = 0;          ///< the fire situation: every resistance times Bolt_Fire_Factor (EN 1993-1-2, D.1)
     double Bolt_Fire_Factor = 1.0;
     int Thread_in_Shear_Plane = 0;
     int Plastic_Bolts = 0; ///< the bolt's tension is limited by the plastic FE model: punching only, u_t <= 1

@@ -39,6 +39,11 @@ char* FE_Plot_Caption(FE_PLOT_DESCRIPTOR& descriptor, int line)
     return const_cast<char*>(Caption_Line(descriptor, line));
 }
 
+const char* FE_Plot_Caption(const FE_PLOT_DESCRIPTOR& descriptor, int line)
+{
+    return Caption_Line(descriptor, line);
+}
+
 bool Has_FE_Plot_Captions(const FE_PLOT_DESCRIPTOR& descriptor, int first)
 {
     for (int line = first; line < first + OLI_Caption_Rows; ++line)

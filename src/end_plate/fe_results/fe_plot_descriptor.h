@@ -56,6 +56,7 @@ FE_PLOT_DESCRIPTOR* Init_FE_Plot_Descriptor(FE_PLOT_DESCRIPTOR* descriptor);
 
 /// Caption line 1 to 6 (null for another number) and the test whether any of lines first to first + 2 is set.
 char* FE_Plot_Caption(FE_PLOT_DESCRIPTOR& descriptor, int line);
+const char* FE_Plot_Caption(const FE_PLOT_DESCRIPTOR& descriptor, int line);
 bool Has_FE_Plot_Captions(const FE_PLOT_DESCRIPTOR& descriptor, int first);
 /// Empties all six lines.
 void Clear_FE_Plot_Captions(FE_PLOT_DESCRIPTOR& descriptor);

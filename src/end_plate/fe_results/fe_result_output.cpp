@@ -63,8 +63,19 @@ class PICTURE_ROW
   private:
     void Plot(int code)
     {
+        Begin_Row_on_Its_Page();
         Write_FE_Result_Plot(file_, d_, plate_.FE_Results, code, plate_);
         Place_FE_Result_Plot(file_, d_.width, FE_Plot_Page_Width);
+    }
+
+    /// A row starts where its first picture fits: the picture's own reserve would otherwise start a new page after
+    /// the row's height was stored, and the pictures beside it could not return to it.
+    void Begin_Row_on_Its_Page()
+    {
+        if (Row_Offset != 0.0 || Fit_FE_Plot_Box(d_, plate_.FE_Results) <= 0.0)
+            return;
+        OLI_reserveSpaceCM(file_, float(Get_FE_Plot_Reserve(d_)));
+        OLI_storeYPosition(file_, Row_Slot);
     }
 
     std::FILE* file_;

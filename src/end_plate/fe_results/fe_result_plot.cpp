@@ -198,6 +198,16 @@ double Bound_or_Data(double bound, double data, bool lower)
 
 } // namespace
 
+double Fit_FE_Plot_Box(FE_PLOT_DESCRIPTOR& descriptor, const END_PLATE_FE_RESULTS& results)
+{
+    return Has_Complete_Mesh(results) ? Fit_Picture_Box(descriptor, Mesh_Extent(results.Node_Results)) : 0.0;
+}
+
+double Get_FE_Plot_Reserve(const FE_PLOT_DESCRIPTOR& descriptor)
+{
+    return descriptor.height + Reserve_Extra;
+}
+
 void Write_FE_Result_Plot(std::FILE* file, FE_PLOT_DESCRIPTOR& descriptor, const END_PLATE_FE_RESULTS& results,
                           int code, const END_PLATE& plate)
 {
@@ -211,7 +221,7 @@ void Write_FE_Result_Plot(std::FILE* file, FE_PLOT_DESCRIPTOR& descriptor, const
     if (s <= 0.0)
         return;
     const double w = descriptor.width, h = descriptor.height;
-    OLI_reserveSpaceCM(file, float(h + Reserve_Extra));
+    OLI_reserveSpaceCM(file, float(Get_FE_Plot_Reserve(descriptor)));
     if (Has_FE_Plot_Captions(descriptor, 1)) {
         Write_FE_Plot_Caption_Block(file, descriptor, 1);
         OLI_setYPositionCM(file, print::YPOS_MOVE, float(Caption_Gap_Above));

@@ -20,6 +20,12 @@
 void Write_FE_Result_Plot(std::FILE* file, FE_PLOT_DESCRIPTOR& descriptor, const END_PLATE_FE_RESULTS& results,
                           int code, const END_PLATE& plate);
 
+/// Fits the descriptor's box to the plate's proportions as Write_FE_Result_Plot does; answers model cm per picture
+/// cm, 0 when nothing would be drawn.
+double Fit_FE_Plot_Box(FE_PLOT_DESCRIPTOR& descriptor, const END_PLATE_FE_RESULTS& results);
+/// The room a picture of the descriptor keeps on the page, with its captions, cm.
+double Get_FE_Plot_Reserve(const FE_PLOT_DESCRIPTOR& descriptor);
+
 /// The profile, plate outline, bolts, mask and cut-out over the cells of an open picture; s is model cm per
 /// picture cm.
 void Sketch_End_Plate_over_Plot(std::FILE* file, const END_PLATE& plate, double s);

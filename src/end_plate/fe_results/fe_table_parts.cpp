@@ -6,16 +6,26 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
+#include <cmath>
+
 namespace fe_tables {
 
 namespace {
 
 constexpr unsigned Breaking_Tables = 640;
 constexpr unsigned Tables_Kept_Together = 896;
-constexpr double Space_after_Table = -0.5; // cm
-constexpr double Space_after_Legend = 0.3; // cm
+constexpr double Space_after_Table = -0.5;   // cm
+constexpr double Space_after_Legend = 0.3;   // cm
+constexpr double Space_before_Heading = 0.3; // cm, apart from the captions of a picture above
 constexpr int Legend_Items_per_Line = 4;
 constexpr int Page_Column_Option = 2;
+
+/// A value that prints as zero at the given decimals, without the sign of a tiny negative value ("-0.00").
+double Without_Negative_Zero(double v, int decimals)
+{
+    const double half_step = 0.5 * std::pow(10.0, -decimals);
+    return std::fabs(v) < half_step ? 0.0 : v;
+}
 
 } // namespace
 
@@ -23,16 +33,18 @@ void Write_Cell(std::FILE* file, CELL cell, double min, double max, double v)
 {
     switch (cell) {
     case CELL::Plain_2:
+        v = Without_Negative_Zero(v, 2);
         Write_OLI_Extreme_Cell_2(file, v - 1.0, v + 1.0, v);
         break;
     case CELL::Plain_3:
+        v = Without_Negative_Zero(v, 3);
         Write_OLI_Extreme_Cell_3(file, v - 1.0, v + 1.0, v);
         break;
     case CELL::Extreme_2:
-        Write_OLI_Extreme_Cell_2(file, min, max, v);
+        Write_OLI_Extreme_Cell_2(file, min, max, Without_Negative_Zero(v, 2));
         break;
     case CELL::Extreme_3:
-        Write_OLI_Extreme_Cell_3(file, min, max, v);
+        Write_OLI_Extreme_Cell_3(file, min, max, Without_Negative_Zero(v, 3));
         break;
     case CELL::Utilisation:
         Write_OLI_Utilisation_Cell(file, max, v);
@@ -60,6 +72,7 @@ void End_Table_Block(std::FILE* file)
 
 void Write_Table_Heading(std::FILE* file, const char* text)
 {
+    Add_OLI_Vertical_Space(Space_before_Heading);
     Write_OLI_Text(file, "%s╬H%s\n", OLI_Line_Prefix, text);
     End_OLI_Paragraph(file);
 }

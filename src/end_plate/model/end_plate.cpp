@@ -24,8 +24,6 @@ constexpr const char* Default_Profile_Name = "QR 60 x 60 x 4.0(w)";
 /// mm, edge distances of the default bolt rows and columns.
 constexpr double Default_Edge_Distance = 20.0;
 constexpr int Default_Bolt_Rows = 2;
-/// Joint temperature over section temperature of a new position.
-constexpr double Default_Joint_Temperature_Ratio = 0.88;
 
 void Reset_Bolt_Template(END_PLATE& record)
 {

@@ -30,6 +30,8 @@ inline constexpr int Max_Outline_Corners = 64;
 inline constexpr int Max_Bolt_Spacings = 20; ///< columns or rows of a regular arrangement
 inline constexpr int Max_Single_Welds = 20;  ///< single fillet welds w1 .. w20
 inline constexpr int Single_Weld_Number_Size = 21;
+/// Joint temperature over section temperature of a new position (and of files without fire data).
+inline constexpr double Default_Joint_Temperature_Ratio = 0.88;
 /// Version of the data file that this program writes.
 inline constexpr int End_Plate_Data_Version = 29;
 

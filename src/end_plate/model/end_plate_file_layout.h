@@ -21,6 +21,7 @@ inline constexpr int Preload_Auto = 10;     ///< Preload_Auto, Template_Preload_
 inline constexpr int Reference_Points = 11; ///< Corner_X .. Middle_Y
 inline constexpr int Thread = 12;           ///< Thread_in_Shear_Plane
 inline constexpr int Plastic_Auto = 13;     ///< Plastic_Bolts_Auto, one skipped bolt value
+inline constexpr int Stress_Output = 14;    ///< the elastic stresses among the FE output sets
 inline constexpr int Load_Increase = 15;
 inline constexpr int Utilisation_Options = 16; ///< the three plastic utilisation switches
 inline constexpr int Contact_Pressure = 17;

@@ -28,6 +28,8 @@ constexpr double Bolt_Elongation_Limit_Percent = 25.0;
 constexpr int Output_Utilisation_Bits = FE_OUT_UTILISATIONS | FE_OUT_HIDDEN_13;
 constexpr int Contour_Utilisation_Bits = FE_OUT_UTILISATIONS;
 constexpr int Output_Stress_Bits = FE_OUT_STRESSES;
+/// c_t of the files before version 7.
+constexpr double Older_FE_Factor = 0.5;
 
 /// Reads values one by one; the first failure makes every later read a no-op and the record reader's result 1.
 struct FIELD_READER
@@ -313,10 +315,11 @@ void Read_Closing_Options(FIELD_READER& in, END_PLATE& r)
     }
 }
 
-/// Carries the values of an older file forward, in this order.
+/// Carries the values of an older file forward, in this order. Each test names the first version that no longer
+/// needs the fix-up.
 void Apply_Fix_Ups(END_PLATE& r, int v)
 {
-    if (v <= 4 && r.Profile_Position == POSITION_CENTRED) {
+    if (v < V::Centroid && r.Profile_Position == POSITION_CENTRED) {
         r.Profile_Position = POSITION_CENTROID;
     }
     if (v < V::Centroid) {
@@ -325,10 +328,10 @@ void Apply_Fix_Ups(END_PLATE& r, int v)
         r.Centroid_X = r.Centroid_On_Plate_X;
         r.Centroid_Y = r.Centroid_On_Plate_Y;
     }
-    if (v <= 6) {
-        r.FE_Factor = 0.5;
+    if (v < V::Plastic_Bolts) {
+        r.FE_Factor = Older_FE_Factor;
     }
-    if (v <= 10) {
+    if (v < V::Reference_Points) {
         if (r.Profile_Position == POSITION_CORNER) {
             r.Corner_X = r.Centroid_X;
             r.Corner_Y = r.Centroid_Y;
@@ -337,34 +340,34 @@ void Apply_Fix_Ups(END_PLATE& r, int v)
         r.FE_Output_Table |= Output_Utilisation_Bits;
         r.FE_Output_Contour |= Contour_Utilisation_Bits;
     }
-    if (v <= 13) {
+    if (v < V::Stress_Output) {
         r.FE_Output_Selected |= Output_Stress_Bits;
         r.FE_Output_Table |= Output_Stress_Bits;
     }
-    if (v <= 25) {
+    if (v < V::Cut_Out_Circle) {
         r.Cut_Out_Shape = CUT_OUT_POLYGONAL;
     }
-    if (v <= 23) {
+    if (v < V::Fire) {
         Set_Fire_Design_Defaults(&r.Fire);
-        r.Joint_Temperature_Ratio = 0.88;
+        r.Joint_Temperature_Ratio = Default_Joint_Temperature_Ratio;
     }
-    if (v <= 3) {
+    if (v < V::Bolt_Fasteners) {
         Copy_Fastener(&r.Bolts[0].Fastener, &r.Bolt_Template);
     }
-    if (v <= 5) {
+    if (v < V::Bolt_Springs) {
         r.Template_Spring_Auto = r.Bolts[0].Spring_Auto;
         r.Template_Spring_Stiffness = r.Bolts[0].Spring_Stiffness;
     }
-    if (v >= 6 && r.Force_Factor < Least_Force_Factor) {
+    if (v >= V::Bolt_Springs && r.Force_Factor < Least_Force_Factor) {
         r.Force_Factor = 1.0;
     }
-    if (v >= 13 && r.Plastic_Bolts_Auto == 0) {
+    if (v >= V::Plastic_Auto && r.Plastic_Bolts_Auto == 0) {
         r.FE_Expert = 1;
     }
-    if (v <= 16) {
+    if (v < V::Contact_Pressure) {
         r.Check_Contact_Pressure = 1;
     }
-    if (v <= 27) {
+    if (v < V::Single_Welds) {
         r.Edition = EDITION_FIRST_GENERATION;
     } else {
         if (Single_Welds_Enabled == 0) {

@@ -82,7 +82,7 @@ LAYOUT Make_Layout(const char* text, int length, int flags)
     const std::size_t size = !text        ? 0
                              : length < 0 ? std::strlen(text)
                                           : strnlen(text, static_cast<std::size_t>(length));
-    const std::string utf8 = Convert_CP850_to_UTF8(std::string_view(text ? text : "", size));
+    const std::string utf8 = Convert_Family_Text_to_UTF8(std::string_view(text ? text : "", size));
     pango_layout_set_text(layout.get(), utf8.data(), static_cast<int>(utf8.size()));
     return layout;
 }

@@ -5,6 +5,58 @@
 
 namespace {
 
+struct SYMBOL_BYTE
+{
+    unsigned char Byte;
+    char32_t Code_Point;
+};
+
+/// Bytes that the family's texts use for the symbols of engineering texts in place of their code page 850
+/// letter. The letters they replace (box drawing, a few accented capitals) do not occur in the German texts;
+/// umlauts and sharp s keep their code page 850 bytes.
+constexpr std::array<SYMBOL_BYTE, 40> FAMILY_SYMBOLS = {{
+    {0x86, U'\u2225'}, // parallel to
+    {0x87, U'\u22A5'}, // perpendicular to
+    {0x88, U'\u21D2'}, // implies (notes behind a failed check)
+    {0x89, U'\u2030'}, // per mille
+    {0x8C, U'\u00D8'}, // diameter
+    {0xA2, U'\u03C7'}, // chi
+    {0xA3, U'\u0394'}, // Delta
+    {0xA5, U'\u03A6'}, // Phi
+    {0xB0, U'\u03B8'}, // theta
+    {0xB2, U'\u03A3'}, // Sigma (sum rows of tables)
+    {0xB8, U'\u03C8'}, // psi
+    {0xBA, U'\u03B1'}, // alpha
+    {0xBB, U'\u03B2'}, // beta
+    {0xBC, U'\u03C7'}, // chi
+    {0xBD, U'\u03C6'}, // phi
+    {0xBE, U'\u03B5'}, // epsilon
+    {0xC0, U'\u03B3'}, // gamma
+    {0xC1, U'\u03B7'}, // eta
+    {0xC5, U'\u03BB'}, // lambda
+    {0xC6, U'\u03BC'}, // mu
+    {0xC7, U'\u03BD'}, // nu
+    {0xC9, U'\u03C0'}, // pi
+    {0xCA, U'\u21BB'}, // twist
+    {0xCB, U'\u03C1'}, // rho
+    {0xCC, U'\u03C3'}, // sigma
+    {0xD0, U'\u03C9'}, // omega
+    {0xD1, U'\u03BE'}, // xi
+    {0xD2, U'\u03C8'}, // psi
+    {0xD3, U'\u03B6'}, // zeta
+    {0xD5, U'\u03BA'}, // kappa
+    {0xD6, U'\u03C4'}, // tau
+    {0xDA, U'\u03B8'}, // theta
+    {0xE0, U'\u03B1'}, // alpha
+    {0xEC, U'\u221E'}, // infinity
+    {0xF2, U'\u2265'}, // greater or equal
+    {0xF3, U'\u2264'}, // less or equal
+    {0xF7, U'\u2248'}, // approximately equal
+    {0xF8, U'\u00B0'}, // degree
+    {0xFA, U'\u00B3'}, // cubed
+    {0xFD, U'\u00B2'}, // squared
+}};
+
 constexpr unsigned char First_Upper_Byte = 0x80;
 
 /// Unicode code points of the bytes 0x80 to 0xFF of code page 850.
@@ -104,6 +156,26 @@ std::string Convert_CP850_to_UTF8(std::string_view text)
     out.reserve(text.size() + text.size() / 2);
     for (const char byte : text) {
         Append_UTF8(out, CP850_Code_Point(static_cast<unsigned char>(byte)));
+    }
+    return out;
+}
+
+char32_t Family_Text_Code_Point(unsigned char byte)
+{
+    for (const SYMBOL_BYTE& symbol : FAMILY_SYMBOLS) {
+        if (symbol.Byte == byte) {
+            return symbol.Code_Point;
+        }
+    }
+    return CP850_Code_Point(byte);
+}
+
+std::string Convert_Family_Text_to_UTF8(std::string_view text)
+{
+    std::string out;
+    out.reserve(text.size() + text.size() / 2);
+    for (const char byte : text) {
+        Append_UTF8(out, Family_Text_Code_Point(static_cast<unsigned char>(byte)));
     }
     return out;
 }

@@ -120,6 +120,25 @@ TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
     EXPECT_EQ(Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false, nullptr, 0).Failed, 1);
 }
 
+// In the fire situation the bolt and the plate take k_b,θ (EN 1993-1-2, D.1): with k_b,θ = 0.5 every resistance
+// of the bolt halves.
+TEST(SingleBoltChecks, FireReducesTheResistancesByTheBoltFactor)
+{
+    const FASTENER bolt = M20_10_9();
+    const STEEL_PLATE plate = End_Plate();
+    BOLT_CHECK_SETTINGS settings = Settings();
+    const BOLT_SHEAR_RESULT cold = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
+    const BOLT_TENSION_RESULT cold_tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
+    settings.Fire = 1;
+    settings.Bolt_Fire_Factor = 0.5;
+    const BOLT_SHEAR_RESULT hot = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
+    const BOLT_TENSION_RESULT hot_tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
+    ASSERT_EQ(hot.Failed, 0);
+    EXPECT_NEAR(hot.F_v_Rd, 0.5 * cold.F_v_Rd, 1.0);
+    EXPECT_NEAR(hot_tension.F_tp_Rd, 0.5 * cold_tension.F_tp_Rd, 1.0);
+    EXPECT_NEAR(hot.U_v, 2.0 * cold.U_v, 1e-4);
+}
+
 TEST(SingleBoltChecks, SnappingAndRunningMaxima)
 {
     EXPECT_DOUBLE_EQ(Snap_Utilisation(1.0005), 1.0);

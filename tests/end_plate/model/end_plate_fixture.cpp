@@ -1,6 +1,7 @@
 #include "end_plate_fixture.h"
 
 #include "host/system/environment.h"
+#include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_library.h"
 
@@ -17,6 +18,7 @@ void END_PLATE_TEST::SetUp()
 void END_PLATE_TEST::TearDown()
 {
     Reset_Profile_Library_State();
+    Reset_OLI_Para_Format();
 }
 
 std::unique_ptr<END_PLATE> END_PLATE_TEST::Default_Joint() const

@@ -32,6 +32,8 @@ FINDINGS Check(END_PLATE& joint)
     MESSAGE_BOX_RECORDER boxes;
     findings.List = Write_to_Text([&](std::FILE* f) {
         findings.Result = Check_End_Plate_Geometry(&joint, f, 0, 1);
+        // A paragraph of its own takes the space that the findings leave for the next one.
+        Write_OLI_Text(f, "%s", "");
         End_OLI_Paragraph(f);
     });
     for (const std::string& line : boxes.Lines()) {

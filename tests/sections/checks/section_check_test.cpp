@@ -111,4 +111,44 @@ TEST_F(SectionCheck, ExtendedPartialForcesReachThePlasticResistances)
     }
 }
 
+TEST_F(SectionCheck, FlexuralBucklingOfTheWeldedColumn)
+{
+    // EN 1993-1-1 6.3.1.2, L_cr = 5 m about both axes, N = −1000 kN. λ_1 = π·√(210000/235) = 93.91.
+    // z: I_z = 2669.7 cm⁴, i_z = 4.797 cm, λ̄ = 1.110, curve c (α 0.49): Φ = 1.339, χ = 0.479, U = 0.766.
+    // y: i_y = 16.81 cm, λ̄ = 0.317, curve b (α 0.34): χ = 0.958, U = 0.383.
+    parameters.Options[Option_Method] = Both_Halves(Method_Elastic);
+    parameters.Options[Option_Extra] = Both_Halves(Extra_Buckling_In_Plane | Extra_Buckling_Out_of_Plane);
+    parameters.L_in = parameters.L_out = 5.0;
+    SECTION_FORCES f;
+    f.N = -1000.0;
+    SECTION_CHECK_RESULT r;
+    const int status = Check(f, &r);
+    EXPECT_EQ(status & (Status_Buckling_In_Plane | Status_Buckling_Out_of_Plane),
+              Status_Buckling_In_Plane | Status_Buckling_Out_of_Plane)
+        << std::hex << status;
+    EXPECT_NEAR(r.U_b, 0.766, 0.002);
+    // Tension needs no buckling check.
+    f.N = 1000.0;
+    Check(f, &r);
+    EXPECT_EQ(r.U_b, 0.0);
+}
+
+TEST_F(SectionCheck, SectionGivenByItsValuesGetsTheExtremeFibreStresses)
+{
+    request.shape = -1;
+    parameters.A = 0.01;     // m²
+    parameters.W_top = 1e-3; // m³
+    parameters.W_bottom = 2e-3;
+    parameters.Options[Option_Stress] = Both_Halves(Stress_Option_Extreme_Fibre);
+    SECTION_FORCES f;
+    f.N = 100.0;  // kN: 10 MN/m²
+    f.M_y = 20.0; // kNm: 20 MN/m² at the top, 10 MN/m² at the bottom
+    const int status = Check_Section(nullptr, f, request, name, parameters, 1.0, &out, 0, 0, SECTION_BUILD_PASS{});
+    EXPECT_EQ(status, Status_Given_Values_Stress) << std::hex << status;
+    EXPECT_NEAR(out.sigma_1, -10.0, 1e-9);
+    EXPECT_NEAR(out.sigma_2, 20.0, 1e-9);
+    // DIN 18800 (no kind record) against f_y = 235 of the default grade.
+    EXPECT_NEAR(out.U, 20.0 / 235.0, 1e-9);
+}
+
 } // namespace

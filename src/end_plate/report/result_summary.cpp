@@ -1,0 +1,281 @@
+// The result summary "Endergebnis": the maximum of every check group over all combinations, the overall line, the
+// load-increase line and the verdict.
+
+#include "end_plate/report/result_summary.h"
+#include "end_plate/fe_results/fe_result_tables.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/report/joint_verdict.h"
+#include "end_plate/report/summary_scan.h"
+#include "end_plate/report/utilisation_limits.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
+
+#include <cstdio>
+
+namespace {
+
+/// Tab stop of the maximum lines, in characters.
+constexpr double Summary_Tab_Stop = 42.0;
+/// Vertical space around the verdict, cm.
+constexpr double Verdict_Space = 0.3;
+
+/// Table selections of the FE result tables (bits of Write_End_Plate_Force_Tables).
+constexpr int Force_Tables_FE_Only = 0x000E;
+constexpr int Force_Tables_Plate = 0x100E;
+constexpr int Force_Tables_Plate_and_Bolts = 0x300E;
+constexpr int Force_Tables_Optimised = 0x4000;
+
+/// One group of the summary: which utilisation it scans and how it names itself.
+struct SUMMARY_GROUP
+{
+    const char* Subject;       ///< "der Stirnplatte" in "Maximale Ausnutzung der Stirnplatte"
+    const char* Error_Subject; ///< the subject of the error line
+    const char* Symbol;        ///< "U╬\\p╬r"
+    int Error_Bits;            ///< bits of COMBINATION_RESULT::Error that make the group fail
+    double COMBINATION_RESULT::*First;
+    double COMBINATION_RESULT::*Second; ///< a second value of the same combination, or null
+};
+
+constexpr SUMMARY_GROUP Plate_Group = {"der Stirnplatte",       "der Stirnplatte",          "U╬\\p╬r",
+                                       COMBINATION_FE_UNUSABLE, &COMBINATION_RESULT::Plate, nullptr};
+constexpr SUMMARY_GROUP Bolt_Strain_Group = {
+    "der Schrauben aus Dehnung", "der Schrauben (Dehnung)",        "U╬\\wt,s╬r",
+    COMBINATION_FE_UNUSABLE,     &COMBINATION_RESULT::Bolt_Strain, nullptr};
+constexpr SUMMARY_GROUP Bolts_Group = {
+    "der Schrauben", "der Schrauben", "U╬\\s╬r", COMBINATION_BOLT_CHECK_IMPOSSIBLE, &COMBINATION_RESULT::Bolts,
+    nullptr};
+constexpr SUMMARY_GROUP Beam_Group = {"des Trägers",
+                                      "des Trägers",
+                                      "(U╬\\q╬r,U╬\\ct╬r)",
+                                      0,
+                                      &COMBINATION_RESULT::Section,
+                                      &COMBINATION_RESULT::Section_c_t};
+constexpr SUMMARY_GROUP Welds_Group = {
+    "der Schweißnähte", "der Schweißnähte", "U╬\\w╬r", 0, &COMBINATION_RESULT::Welds, nullptr};
+
+void Set_Summary_Tab()
+{
+    const double position = Summary_Tab_Stop;
+    Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &position, 1);
+}
+
+/// "= 0.734  ≤  1  ok" behind a maximum.
+void Write_Maximum_Tail(std::FILE* list, double maximum)
+{
+    const char* mark = maximum <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+    Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", maximum, Get_Compare_Sign_LE(static_cast<float>(maximum), 1.0f),
+                   mark);
+}
+
+/// The extra lines of a failed plate: why the FE results of the combination are unusable.
+void Write_Plate_Failure_Reasons(std::FILE* list, int error, int number)
+{
+    if (error & COMBINATION_EDGE_STRAIN_EXCEEDED) {
+        Write_OLI_Text(list,
+                       "%sMaximale Randdehnung der Stirnplatte bei der plastischen Berechnung überschritten [Lk %d] "
+                       "!!\n",
+                       OLI_Line_Prefix, number);
+    }
+    if (error & COMBINATION_OUTSIDE_PLATE) {
+        Write_OLI_Text(list, "%sProfil oder Schrauben liegen nicht in der Stirnplatte [Lk %d] !!\n", OLI_Line_Prefix,
+                       number);
+    }
+}
+
+/// Scans one group over all combinations. A combination whose check of this group failed (its error bits, or a
+/// failure code in the value) gets the error line and ends the group without a maximum line: a failure is shown,
+/// never folded into a maximum.
+void Summarise_Group(END_PLATE& joint, const SUMMARY_GROUP& group, std::FILE* list)
+{
+    double maximum = 0.0;
+    int governing = -1;
+    const int n = Summary_Combination_Count(joint);
+    for (int c = 0; c < n; ++c) {
+        const COMBINATION_RESULT& r = joint.Combination_Results[c];
+        const double first = r.*group.First;
+        const double second = group.Second ? r.*group.Second : 0.0;
+        if ((r.Error & group.Error_Bits) || Is_Failed_Utilisation(first) || Is_Failed_Utilisation(second)) {
+            char text[96];
+            std::snprintf(text, sizeof text, "%s [Lk %d]", group.Error_Subject, c + 1);
+            Write_OLI_Calculation_Error_Line(list, text);
+            if (&group == &Plate_Group) {
+                Write_Plate_Failure_Reasons(list, r.Error, c + 1);
+            }
+            joint.Results_Error = 1;
+            return;
+        }
+        for (double u : {first, second}) {
+            if (u > maximum) {
+                maximum = u;
+                governing = c + 1;
+            }
+        }
+    }
+    if (maximum > Utilisation_Present_Limit) {
+        Write_OLI_Text(list, "%sMaximale Ausnutzung %s [Lk %d]╬r ╬tmax %s", OLI_Line_Prefix, group.Subject, governing,
+                       group.Symbol);
+        Write_Maximum_Tail(list, maximum);
+    }
+}
+
+/// The FE result tables of all combinations, written ahead of the plate's maximum.
+void Write_Joint_Force_Tables(const END_PLATE& joint, std::FILE* list)
+{
+    int flags = Force_Tables_Plate;
+    if (joint.Check_Mode == CHECK_MODE_FE_ONLY) {
+        flags = Force_Tables_FE_Only;
+    } else if (joint.Check_Bolts) {
+        flags = Force_Tables_Plate_and_Bolts;
+    }
+    if (joint.Print_Options.design_values) {
+        flags |= Force_Tables_Optimised;
+    }
+    const bool plastic_bolts =
+        joint.Check_Mode != CHECK_MODE_FE_ONLY && joint.Check_Bolts && joint.Plastic_Bolts &&
+        (joint.Min_Elastic_Tension || joint.Min_Plastic_Utilisation || joint.Plastic_Bolt_Force_Utilisation);
+    End_OLI_Paragraph(list);
+    Write_End_Plate_Force_Tables(-1, joint.Combination_Count, &joint.FE_Results, flags, list, joint.FE_Option_1,
+                                 plastic_bolts ? 1 : 0, joint.Print_Options.intermediate_results);
+    Set_Summary_Tab();
+}
+
+/// The purple warning when the FE iteration of some combination ended above its tolerance.
+void Warn_FE_Accuracy(const END_PLATE& joint, std::FILE* list)
+{
+    const double limit = joint.Tolerance * 1000.0 + 0.001;
+    for (const FE_COMBINATION_SUMMARY& s : joint.FE_Results.FE_Combination_Results) {
+        if (s.Accuracy * 1000.0 > limit) {
+            Write_OLI_Purple_Warning_Line(list, "FEM: Genauigkeitsgrenze bei der iterativen Berechnung überschritten");
+            return;
+        }
+    }
+}
+
+void Summarise_Groups(END_PLATE& joint, std::FILE* list)
+{
+    if (joint.Check_Plate_Stress) {
+        if (!joint.Load_Increase) {
+            Write_Joint_Force_Tables(joint, list);
+        }
+        Summarise_Group(joint, Plate_Group, list);
+        Warn_FE_Accuracy(joint, list);
+    }
+    Summarise_Group(joint, Bolt_Strain_Group, list);
+    if (joint.Check_Bolts) {
+        Summarise_Group(joint, Bolts_Group, list);
+    }
+    if (joint.Check_Section) {
+        Summarise_Group(joint, Beam_Group, list);
+    }
+    if (joint.Check_Welds) {
+        Summarise_Group(joint, Welds_Group, list);
+    }
+}
+
+bool Bolt_Elongation_Exceeded(const END_PLATE& joint)
+{
+    const int n = Summary_Combination_Count(joint);
+    for (int c = 0; c < n; ++c) {
+        const double u = joint.Combination_Results[c].Bolt_Strain;
+        if (Is_Failed_Utilisation(u) || u > Utilisation_Exceeded_Limit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// "[Lk 3] " when more than one combination exists and one governs.
+void Write_Governing_Number(const END_PLATE& joint, std::FILE* list, int governing)
+{
+    if (joint.Combination_Count > 1 && governing > 0) {
+        Write_OLI_Text(list, "[Lk %d] ", governing);
+    }
+}
+
+void Write_Overall_Line(const END_PLATE& joint, std::FILE* list, int detail)
+{
+    Write_OLI_Text(list, "%s╬HMaximale Ausnutzung ", OLI_Line_Prefix);
+    Write_Governing_Number(joint, list, joint.Governing_Combination);
+    Write_OLI_Text(list, "%smax U = %.3lf  %s  1  %s\n", detail >= 1 ? "╬t" : "", joint.Max_Utilisation,
+                   Get_Compare_Sign_LE(static_cast<float>(joint.Max_Utilisation), 1.0f),
+                   joint.Max_Utilisation <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+}
+
+void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detail)
+{
+    const double u = joint.Max_Load_Increase_Utilisation;
+    Write_OLI_Text(list, "%s╬HMaximale Ausnutzung aus Laststeigerung ", OLI_Line_Prefix);
+    Write_Governing_Number(joint, list, joint.Governing_Load_Increase_Combination);
+    Write_OLI_Text(list, "%smax U╬\\f╬r╬H = %.3lf  %s  1  %s\n", detail >= 1 ? "╬t" : "", u,
+                   Get_Compare_Sign_LE(static_cast<float>(u), 1.0f), u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+}
+
+void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* list)
+{
+    switch (verdict) {
+    case VERDICT_NONE:
+        return;
+    case VERDICT_FULFILLED:
+        Add_OLI_Vertical_Space(Verdict_Space);
+        Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text());
+        return;
+    case VERDICT_FULFILLED_WITH_TOLERANCE:
+        Add_OLI_Vertical_Space(Verdict_Space);
+        Write_OLI_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
+                       tolerance_percent);
+        return;
+    case VERDICT_NOT_ENSURED:
+        Add_OLI_Vertical_Space(Verdict_Space);
+        Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Capacity_Not_Ensured_Text());
+        return;
+    }
+}
+
+/// The printed part after the scans: the overall and load-increase lines, the verdict and the notes.
+void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
+{
+    const bool failed = joint.Results_Error != 0 || Is_Failed_Utilisation(joint.Max_Utilisation) ||
+                        joint.Max_Utilisation > Utilisation_Overflow_Limit;
+    double judged = 0.0;
+    if (!failed && joint.Max_Utilisation > Utilisation_Present_Limit) {
+        Write_Overall_Line(joint, list, detail);
+        judged = joint.Max_Utilisation;
+    }
+    if (joint.Max_Load_Increase_Utilisation > Utilisation_Present_Limit) {
+        Write_Load_Increase_Line(joint, list, detail);
+        judged = std::max(judged, joint.Max_Load_Increase_Utilisation);
+    }
+    VERDICT_FACTS facts;
+    facts.Failed = failed;
+    facts.Judged = judged;
+    facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY;
+    facts.Tolerance_Percent = joint.Print_Options.tolerance_percent;
+    facts.Detail = detail;
+    Write_Verdict(Judge_Joint(facts), facts.Tolerance_Percent, list);
+    if (Bolt_Elongation_Exceeded(joint)) {
+        Write_OLI_Red_Message_Line(list, "zul. Schraubendehnung überschritten: Versagen der Schraube, System instabil");
+    }
+    Write_OLI_EC3_Condition_Note(list);
+}
+
+} // namespace
+
+void Write_Result_Summary(END_PLATE& joint, std::FILE* list)
+{
+    int detail = joint.Print_Options.result_detail;
+    if (detail >= OLI_RESULTS_TABULAR) {
+        detail = OLI_RESULTS_STANDARD;
+    }
+    if (list) {
+        Set_Summary_Tab();
+        if (detail >= 1) {
+            Summarise_Groups(joint, list);
+        }
+    }
+    Find_Overall_Maximum(joint);
+    Find_Load_Increase_Maximum(joint);
+    if (!list) {
+        return;
+    }
+    Write_Summary_Lines(joint, list, detail);
+}

@@ -1,0 +1,124 @@
+// The whole output list of a joint: the verdict of an overloaded and of a lightly loaded joint, the scaled forces
+// of the detail pass, and the calculation without a list.
+
+#include "base/base_path.h"
+#include "end_plate/model/end_plate_fixture.h"
+#include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/report/output_list.h"
+#include "standards/materials/partial_factors_annex.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+constexpr double kN = 1000.0;
+
+class OUTPUT_LIST : public END_PLATE_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        END_PLATE_TEST::SetUp();
+        // The FE analysis names its files after the position: each test its own, so that parallel runs do not
+        // read each other's results.
+        Set_Base_Path(scratch.File("POS").c_str());
+    }
+    void TearDown() override
+    {
+        Set_Base_Path("");
+        END_PLATE_TEST::TearDown();
+    }
+
+    /// The default joint under one combination of the given tension N (kN) and moment M_y (kNm).
+    std::unique_ptr<END_PLATE> Joint_under(double N_kN, double M_y_kNm)
+    {
+        auto joint = Default_Joint();
+        joint->Combinations[0].N = N_kN * kN;
+        joint->Combinations[0].M_y = M_y_kNm * kN * kN;
+        joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
+        Recalculate(*joint);
+        return joint;
+    }
+    /// What the recalculation before every list does to the record: the annex factors and the copies in use,
+    /// then the geometry check.
+    static void Recalculate(END_PLATE& joint)
+    {
+        Set_Partial_Factors_from_NAD(&joint.Partial_Factors);
+        joint.Design_Situation_Used = joint.Design_Situation;
+        joint.Gamma_Plate_Used = joint.Partial_Factors.Gamma_M0;
+        joint.Gamma_Bolt_Used = joint.Partial_Factors.Gamma_M2;
+        joint.Uniform_Steel_Used = joint.Uniform_Steel;
+        joint.Uniform_Bolts_Used = joint.Uniform_Bolts;
+        joint.Thread_in_Shear_Plane_Used = joint.Thread_in_Shear_Plane;
+        Check_End_Plate_Geometry(&joint, nullptr, 0, 0);
+    }
+    std::string List_of(END_PLATE& joint)
+    {
+        const std::string path = scratch.File("joint.oli");
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        Write_End_Plate_Output_List(&joint, file);
+        std::fclose(file);
+        return test_support::Read_File(path);
+    }
+};
+
+TEST_F(OUTPUT_LIST, An_Overloaded_Joint_Gets_Only_the_Negative_Verdict)
+{
+    // 4 M10 8.8 carry at most 4 · 0.9 · 800 · 58 / 1.25 = 134 kN in tension (EN 1993-1-8 Table 3.4); 400 kN is
+    // three times that.
+    auto joint = Joint_under(400.0, 0.0);
+    const std::string text = List_of(*joint);
+    EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_TRUE(joint->Results_Error != 0 || joint->Max_Utilisation > 1.0);
+
+    // Without a list the same results.
+    auto silent = Joint_under(400.0, 0.0);
+    Write_End_Plate_Output_List(silent.get(), nullptr);
+    EXPECT_EQ(silent->Results_Error, joint->Results_Error);
+    EXPECT_DOUBLE_EQ(silent->Max_Utilisation, joint->Max_Utilisation);
+    EXPECT_EQ(silent->Governing_Combination, joint->Governing_Combination);
+}
+
+TEST_F(OUTPUT_LIST, A_Lightly_Loaded_Joint_Is_Proven)
+{
+    // 10 kN on four preloaded M10 8.8, far below their 134 kN in tension. The beam's own check is not part of
+    // what this test is about.
+    auto joint = Joint_under(10.0, 0.0);
+    joint->Check_Section = 0;
+    const std::string text = List_of(*joint);
+    EXPECT_EQ(joint->Results_Error, 0);
+    EXPECT_GT(joint->Max_Utilisation, 0.0);
+    EXPECT_LE(joint->Max_Utilisation, 1.0);
+    EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_NE(text.find("Endergebnis"), std::string::npos);
+}
+
+TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
+{
+    auto joint = Joint_under(10.0, 0.0);
+    joint->Check_Section = 0;
+    joint->Force_Factor = 1.5;
+    joint->Print_Options.result_detail = OLI_RESULTS_TABULAR;
+    joint->Print_Options.combination_detail = 1;
+    const std::string text = List_of(*joint);
+    EXPECT_DOUBLE_EQ(joint->Combinations[0].N, 10.0 * kN);
+    EXPECT_NE(text.find("Lk 1 (maßgebend)"), std::string::npos);
+    // The detailed combination shows the factorised forces, as the table does.
+    EXPECT_NE(text.find("N = 15.00 kN"), std::string::npos);
+    EXPECT_EQ(text.find("N = 10.00 kN"), std::string::npos);
+}
+
+TEST_F(OUTPUT_LIST, No_Load_No_Checks)
+{
+    auto joint = Joint_under(0.0, 0.0);
+    const std::string text = List_of(*joint);
+    EXPECT_NE(text.find("keine Belastung vorhanden"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+}
+
+} // namespace
