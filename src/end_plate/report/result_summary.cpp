@@ -14,8 +14,9 @@
 
 namespace {
 
-/// Tab stop of the maximum lines, in characters.
-constexpr double Summary_Tab_Stop = 42.0;
+/// Tab stop of the maximum lines, in characters: behind the longest subject, "Maximale Ausnutzung der Schrauben aus
+/// Dehnung [Lk 100]", so that no value line wraps.
+constexpr double Summary_Tab_Stop = 56.0;
 /// Vertical space around the verdict, cm.
 constexpr double Verdict_Space = 0.3;
 
