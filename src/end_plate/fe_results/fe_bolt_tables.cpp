@@ -56,7 +56,7 @@ std::vector<BOLT_ROW> Combination_Rows(const END_PLATE_FE_RESULTS& r, int c)
     std::vector<BOLT_ROW> rows;
     for (int b = 0; b < Bolt_Count(r); ++b) {
         const BOLT_VALUES* v = Get_Bolt_Values(r, c, b);
-        if (v != nullptr && Has_Values(*v))
+        if (v != nullptr && Has_FE_Values(*v))
             rows.push_back({b, r.Bolt_Results[size_t(b)].X, r.Bolt_Results[size_t(b)].Y, v});
     }
     return rows;
@@ -67,7 +67,7 @@ std::vector<BOLT_ROW> Envelope_Rows(const END_PLATE_FE_RESULTS& r)
     std::vector<BOLT_ROW> rows;
     for (int b = 0; b < Bolt_Count(r); ++b) {
         const BOLT_RESULT& bolt = r.Bolt_Results[size_t(b)];
-        if (Has_Values(bolt.Envelope))
+        if (Has_FE_Values(bolt.Envelope))
             rows.push_back({b, bolt.X, bolt.Y, &bolt.Envelope});
     }
     return rows;

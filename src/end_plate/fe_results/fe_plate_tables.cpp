@@ -216,7 +216,7 @@ ROWS<ACCESS> Active_Rows(const END_PLATE_FE_RESULTS& r, int c)
     ROWS<ACCESS> rows;
     for (int k = 0; k < ACCESS::Count(r); ++k) {
         const auto* v = ACCESS::Values(r, c, k);
-        if (v != nullptr && Is_Active(*v))
+        if (v != nullptr && Is_FE_Record_Active(*v))
             rows.push_back({k, ACCESS::X(r, k), ACCESS::Y(r, k), v});
     }
     return rows;
@@ -228,7 +228,7 @@ ROWS<ACCESS> Envelope_Rows(const END_PLATE_FE_RESULTS& r)
 {
     ROWS<ACCESS> rows;
     for (int k = 0; k < ACCESS::Count(r); ++k)
-        if (Has_Values(ACCESS::Envelope(r, k)))
+        if (Has_FE_Values(ACCESS::Envelope(r, k)))
             rows.push_back({k, ACCESS::X(r, k), ACCESS::Y(r, k), &ACCESS::Envelope(r, k)});
     return rows;
 }

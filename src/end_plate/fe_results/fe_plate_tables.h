@@ -20,19 +20,4 @@ void Write_Plate_Table(std::FILE* file, const END_PLATE_FE_RESULTS& results, int
 void Write_Envelope_Plate_Table(std::FILE* file, const END_PLATE_FE_RESULTS& results, int count,
                                 const PLATE_TABLE_REQUEST& request);
 
-/// True when the record holds the values of an analysed combination: its flag word says "present", possibly
-/// with "no plate material" added. An envelope that no combination entered holds none.
-template <class VALUES>
-bool Has_Values(const VALUES& record)
-{
-    return (record.Flags & ~FE_VALUES_NOT_CHECKED) == FE_VALUES_PRESENT;
-}
-
-/// Active in a combination: values present and plate material there.
-template <class VALUES>
-bool Is_Active(const VALUES& record)
-{
-    return Has_Values(record) && (record.Flags & FE_VALUES_NOT_CHECKED) == 0;
-}
-
 } // namespace fe_tables

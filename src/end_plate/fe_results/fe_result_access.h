@@ -95,5 +95,20 @@ bool Is_FE_Record_Without_Plate(const VALUES& record)
     return (record.Flags & FE_VALUES_NOT_CHECKED) != 0;
 }
 
+/// True when the record holds the values of an analysed combination: its flag word says "present", possibly with
+/// "no plate material" added. A failed or aborted analysis, and an envelope that no combination entered, hold none.
+template <class VALUES>
+bool Has_FE_Values(const VALUES& record)
+{
+    return (record.Flags & ~FE_VALUES_NOT_CHECKED) == FE_VALUES_PRESENT;
+}
+
+/// Values present and plate material there.
+template <class VALUES>
+bool Is_FE_Record_Active(const VALUES& record)
+{
+    return Has_FE_Values(record) && !Is_FE_Record_Without_Plate(record);
+}
+
 /// Corners of a plate element.
 inline constexpr int FE_Element_Corners = 4;

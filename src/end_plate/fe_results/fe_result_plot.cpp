@@ -46,7 +46,7 @@ void Node_Values(NODE_FIELD& f, const END_PLATE_FE_RESULTS& results, int value, 
     for (int k = 0; k < results.Node_Result_Count; ++k) {
         const FE_NODE_VALUES* v = Get_Node_Values(results, c, k);
         f.value[size_t(k)] = v != nullptr ? Get_FE_Value(*v, value) : 0.0;
-        f.valid[size_t(k)] = v != nullptr && !Is_FE_Record_Without_Plate(*v);
+        f.valid[size_t(k)] = v != nullptr && Is_FE_Record_Active(*v);
     }
 }
 
@@ -59,7 +59,7 @@ void Element_Values(NODE_FIELD& f, const END_PLATE_FE_RESULTS& results, int valu
     const int n = results.Node_Result_Count;
     for (int e = 0; e < results.Element_Result_Count; ++e) {
         const FE_ELEMENT_VALUES* v = Get_Element_Values(results, c, e);
-        if (v == nullptr)
+        if (v == nullptr || !Has_FE_Values(*v))
             continue;
         for (const int k : results.Element_Results[size_t(e)].Nodes) {
             if (k < 0 || k >= n)

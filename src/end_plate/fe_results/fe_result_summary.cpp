@@ -20,13 +20,13 @@ struct EXTREMES
 };
 
 /// The item's largest value over the descriptor's combinations, as the picture shows it; false when a combination
-/// holds no record of it.
+/// holds no values of it.
 template <class GET>
 bool Value_over(GET get, int item, int value, const FE_PLOT_SPAN& span, double& v)
 {
     for (int c = span.first; c < span.first + span.count; ++c) {
         const auto* record = get(c, item);
-        if (record == nullptr)
+        if (record == nullptr || !Has_FE_Values(*record))
             return false;
         const double x = Get_FE_Value(*record, value);
         v = c == span.first ? x : std::max(v, x);

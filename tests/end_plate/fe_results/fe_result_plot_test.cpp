@@ -120,6 +120,19 @@ TEST_F(FeResultPlot, SummaryWritesTheCaptionsOfTheQuantity)
     EXPECT_EQ(d.upper, 0.0);
 }
 
+TEST_F(FeResultPlot, AFailedAnalysisShowsNoValues)
+{
+    END_PLATE_FE_RESULTS r = Make_Results(2, 2, 5.0, 1, 0);
+    for (FE_NODE_VALUES& v : Combination_Node_Values(r, 0))
+        v.Flags = FE_VALUES_FAILED;
+    auto plate = Make_Plate(100, 100);
+    FE_PLOT_DESCRIPTOR d = Standard_Box();
+    Write_FE_Result_Summary(d, r, FE_Plot_Node_u_z);
+    EXPECT_FALSE(Has_FE_Plot_Captions(d, 1));
+    Write_FE_Result_Plot(list.File(), d, r, FE_Plot_Node_u_z, *plate);
+    EXPECT_EQ(Count_of(list.Take(), "\n 74 "), 0);
+}
+
 TEST_F(FeResultPlot, ARoundBarGetsNoSketchButAFinishedPicture)
 {
     END_PLATE_FE_RESULTS r = Make_Results(2, 2, 5.0, 1, 0);
