@@ -1,6 +1,7 @@
 #include "base/signals.h"
 
 #include "host/sheets/message_box.h"
+#include "host/sheets/prop_sheet.h"
 
 #include <atomic>
 #include <csignal>
@@ -138,6 +139,8 @@ void Install_Signal_Handler(void (*exit_function)())
     }
     Signal_State.pending.store(0);
     Signal_State.exit_function = exit_function;
+    // A signal that arrives while a sheet waits is answered from the sheets' event loop.
+    Put_Signal_Response_to_Event_Loop(Signal_Pending, Show_Signal_Sheet);
 }
 
 void Handle_Signal(int signal_number, int signal_code)

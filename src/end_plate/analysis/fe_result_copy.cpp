@@ -85,7 +85,6 @@ bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_MODEL& model)
         return false;
     }
     std::vector<FE_NODE_RESULT>& nodes = r.Node_Results;
-    nodes.resize(std::size_t(r.Node_Result_Count));
     Mark_Near(nodes, ax, ay, t_x, t_y, &FE_NODE_RESULT::Near_Anchor);
     Mark_Near(nodes, lx, ly, t_x, t_y, &FE_NODE_RESULT::Near_Load);
 

@@ -8,6 +8,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
 #include "standards/materials/steel_grades.h"
 
@@ -27,8 +28,6 @@ constexpr double Least_Length = 0.001;
 constexpr double Least_Weld_Throat = 0.1;
 /// Vertical space before the spacing heading, cm.
 constexpr double Heading_Space = 0.3;
-/// EN 1993-1-8 Table 3.3: edge distances of at least 1.2 d0; the FE model also wants the washer on the plate.
-constexpr double Edge_Factor_FE = 1.2;
 
 int Used_Spacings(int count)
 {
@@ -253,7 +252,7 @@ void Check_FE_Edge_Distance(GEOMETRY_CHECK& check)
     for (int i = 0; i < r.Bolt_Count; ++i) {
         const FASTENER& f = r.Bolts[i].Fastener;
         least = std::min(least, Distance_to_Outline(check.Plate, r.Bolts[i].X, r.Bolts[i].Y));
-        required = std::max({required, Edge_Factor_FE * (f.D + f.Clearance), 0.5 * f.D_p});
+        required = std::max({required, Get_Min_Distance_1_2d0(f), 0.5 * f.D_p});
     }
     if (required > least) {
         check.Warning = 1;
@@ -279,6 +278,12 @@ void Generate_Bolt_Arrangement(GEOMETRY_CHECK& check)
         Place_Regular_Bolts(check);
     }
     r.Bolt_Count = std::clamp(r.Bolt_Count, 0, Max_End_Plate_Bolts);
+    if (r.Uniform_Bolts != 0 || r.Bolt_Arrangement != BOLTS_FREE) {
+        // The washers of bolts just added are tested against plate and profile in this same check.
+        for (int i = 0; i < r.Bolt_Count; ++i) {
+            Copy_Fastener(&r.Bolt_Template, &r.Bolts[i].Fastener);
+        }
+    }
     for (int i = r.Bolt_Count; i < Max_End_Plate_Bolts; ++i) {
         r.Bolts[i].X = 0.0;
         r.Bolts[i].Y = 0.0;

@@ -14,8 +14,9 @@
 
 namespace {
 
-/// Tab stop of the maximum lines, in characters.
-constexpr double Summary_Tab_Stop = 42.0;
+/// Tab stop of the maximum lines, in characters: behind the longest subject, "Maximale Ausnutzung der Schrauben aus
+/// Dehnung [Lk 100]", so that no value line wraps.
+constexpr double Summary_Tab_Stop = 56.0;
 /// Vertical space around the verdict, cm.
 constexpr double Verdict_Space = 0.3;
 
@@ -244,6 +245,12 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
     if (joint.Max_Load_Increase_Utilisation > Utilisation_Present_Limit) {
         Write_Load_Increase_Line(joint, list, detail);
         judged = std::max(judged, joint.Max_Load_Increase_Utilisation);
+    }
+    if (joint.Load_Increase && Is_Failed_Utilisation(joint.Max_Load_Increase_Utilisation)) {
+        // The search gave up: the reserve of the joint is unknown, which the list must say.
+        char text[64];
+        std::snprintf(text, sizeof text, "der Laststeigerung [Lk %d]", joint.Governing_Load_Increase_Combination);
+        Write_OLI_Calculation_Error_Line(list, text);
     }
     VERDICT_FACTS facts;
     facts.Failed = failed;

@@ -34,7 +34,19 @@ void pxQCR(int colour, int* r, int* g, int* b)
     }
 }
 
-int GetNVOColor(int /*which*/)
+int GetNVOColor(int which)
 {
-    return look::Background;
+    // The host's system colours: the faces of sheets and windows, and the texts of items and tab titles.
+    constexpr int Disabled_Text = -6, Normal_Text = -9;
+    if (which >= 0) {
+        return which; // a colour of the palette is its own device colour
+    }
+    switch (which) {
+    case Disabled_Text:
+        return look::Text_Inactive;
+    case Normal_Text:
+        return look::Text;
+    default:
+        return look::Background;
+    }
 }

@@ -16,8 +16,9 @@ void pxQCR(int colour, int* r, int* g, int* b);
 
 /// Which host colour GetNVOColor answers.
 constexpr int Host_Background_Colour = -1;
-/// A host colour: Host_Background_Colour gives the background of sheets and windows; any
-/// other value gives it too.
+/// A host colour: a colour of 0 or more is its own device colour; the system colours -6 and -9
+/// give the texts of inactive and of normal items; any other negative code (-1, -21, ...) the
+/// background of sheets and windows.
 int GetNVOColor(int which);
 
 /// The quiet palette of the sheets, shared by the screen and sheet layers.

@@ -9,10 +9,13 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <locale>
 #include <memory>
+#include <sstream>
 #include <vector>
 
 namespace {
@@ -74,6 +77,15 @@ SURFACE Load_Bitmap(const std::string& path, int key_colour)
     cairo_surface_mark_dirty(image.get());
     SDL_FreeSurface(loaded);
     return image;
+}
+
+/// Drawing texts: the program's symbols (.sym) and drawing files (.rpc, in any case).
+bool Is_Drawing_Text(const std::string& path)
+{
+    std::string extension = path.size() > 4 ? path.substr(path.size() - 4) : std::string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == ".sym" || extension == ".rpc";
 }
 
 /// Runs the commands of a drawing text, scaled from its design box into the rectangle.
@@ -141,7 +153,7 @@ int Draw_Picture(const std::string& name, int x1, int y1, int x2, int y2)
     cairo_save(cr);
     Clip_to_View(cr);
     bool drawn = false;
-    if (path.ends_with(".sym")) {
+    if (Is_Drawing_Text(path)) {
         drawn = Draw_Drawing_Text(cr, path, x, y, w, h);
     } else if (SURFACE image = Load_Bitmap(path, -1)) {
         cairo_translate(cr, x, y);
@@ -206,4 +218,26 @@ int pxDrawDIB(const char* file, int x, int y)
 int pxDrawTransparentDIB(const char* file, int x, int y, int r, int g, int b)
 {
     return pxDrawPartialTransparentDIB(file, 0, 0, -1, -1, x, y, -1, -1, 0, 0, r, g, b);
+}
+
+int Draw_RPC_File(const char* file, int x, int y)
+{
+    const std::string path = Find_Picture_File(file ? file : "");
+    if (path.empty()) {
+        return 0;
+    }
+    std::ifstream text(path);
+    double width = 0, height = 0;
+    for (std::string line; std::getline(text, line);) {
+        std::istringstream words(line);
+        words.imbue(std::locale::classic());
+        std::string command;
+        if (words >> command && command == "size" && words >> width >> height) {
+            break;
+        }
+    }
+    if (!(width > 0) || !(height > 0)) {
+        return 0;
+    }
+    return Draw_Picture(path, x, y, x + static_cast<int>(width) - 1, y + static_cast<int>(height) - 1);
 }

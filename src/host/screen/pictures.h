@@ -22,3 +22,6 @@ int pxDrawPartialTransparentDIB(const char* file, int sx1, int sy1, int sx2, int
 int pxDrawDIB(const char* file, int x, int y);
 /// A whole bitmap leaving out the colour (r, g, b).
 int pxDrawTransparentDIB(const char* file, int x, int y, int r, int g, int b);
+/// A drawing file (a drawing text, see drawing_text.h) at (x, y) in the pixel size of its design box; answers 1
+/// when found and drawn.
+int Draw_RPC_File(const char* file, int x, int y);

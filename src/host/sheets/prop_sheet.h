@@ -54,6 +54,10 @@ int Check_Prop_Sheet_Frames(int* x1, int* y1, int* x2, int* y2);
 void Activate_Prop_Sheet();
 /// Runs the innermost sheet until the user ends; answers the code (see above).
 int Edit_Prop_Sheet();
+/// Handles the events that are waiting without waiting for more: the code of an item that ended the edit, or -1.
+int Quick_Check_Prop_Sheet();
+/// Lets the sheets' event loop run `respond` whenever `pending` answers nonzero (a signal arrived).
+void Put_Signal_Response_to_Event_Loop(int (*pending)(), void (*respond)());
 /// Binds two ints that follow the innermost sheet's moves (the total since its definition);
 /// null unbinds.
 void Prop_Sheet_Displacement(int* dx, int* dy);

@@ -426,7 +426,87 @@ const ITEM* Tooltip_Item(SHEET& sheet, int x, int y)
     return item && !item->Comment.empty() && item->Kind != ITEM_HELP ? item : nullptr;
 }
 
+/// One event on the innermost sheet: what the item under it does.
+OUTCOME Dispatch_Event(SHEET& sheet, const INPUT_EVENT& event)
+{
+    OUTCOME outcome;
+    const bool outside = event.X < sheet.X1 || event.X > sheet.X2 || event.Y < sheet.Y1 || event.Y > sheet.Y2;
+    switch (event.Kind) {
+    case INPUT_BUTTON_DOWN:
+        if (outside && sheet.Click_Outside_Code != 0) {
+            outcome = End_With(sheet.Click_Outside_Code);
+        } else if (event.Button == MOUSE_LEFT) {
+            outcome = Press(sheet, event);
+        }
+        break;
+    case INPUT_WHEEL:
+        outcome = Wheel(sheet, event);
+        break;
+    case INPUT_KEY:
+        outcome = Key(sheet, event);
+        break;
+    case INPUT_MOUSE_MOVE:
+        outcome = Move(sheet, event);
+        break;
+    case INPUT_SCRIPT_END:
+        // A test's script is used up: end as the user would by Esc.
+        outcome = End_With(sheet.Has_Break ? sheet.Break_Code : Sheet_Escaped);
+        break;
+    default:
+        break;
+    }
+    Run_Event_Function();
+    return outcome;
+}
+
 } // namespace
+
+namespace {
+
+/// The response to a pending signal, run from the sheets' event loop.
+struct SIGNAL_RESPONSE
+{
+    int (*Pending)() = nullptr;
+    void (*Respond)() = nullptr;
+} Signal_Response;
+/// How often a waiting sheet looks for a pending signal.
+constexpr int Signal_Poll_ms = 250;
+
+void Answer_Pending_Signal()
+{
+    if (Signal_Response.Pending && Signal_Response.Respond && Signal_Response.Pending()) {
+        Signal_Response.Respond();
+    }
+}
+
+} // namespace
+
+void Put_Signal_Response_to_Event_Loop(int (*pending)(), void (*respond)())
+{
+    Signal_Response = {pending, respond};
+}
+
+int Quick_Check_Prop_Sheet()
+{
+    SHEET* sheet = Innermost();
+    if (!sheet) {
+        return No_Sheet;
+    }
+    if (!sheet->Drawn) {
+        Activate_Prop_Sheet();
+    }
+    INPUT_EVENT event;
+    while (Wait_Input_Event(&event, 0)) {
+        if (event.Kind == INPUT_SCRIPT_END) {
+            return -1; // nothing more will come
+        }
+        const OUTCOME outcome = Dispatch_Event(*Innermost(), event);
+        if (outcome.Ends) {
+            return outcome.Code;
+        }
+    }
+    return -1;
+}
 
 int Edit_Prop_Sheet()
 {
@@ -442,7 +522,11 @@ int Edit_Prop_Sheet()
     for (;;) {
         INPUT_EVENT event;
         const bool tooltip_due = hovered && tooltip == 0;
-        const int timeout = tooltip_due ? Tooltip_Delay_ms : Has_Idle_Function() ? Sheet_Idle_Period_ms : -1;
+        Answer_Pending_Signal();
+        int timeout = tooltip_due ? Tooltip_Delay_ms : Has_Idle_Function() ? Sheet_Idle_Period_ms : -1;
+        if (Signal_Response.Pending && (timeout < 0 || timeout > Signal_Poll_ms)) {
+            timeout = Signal_Poll_ms;
+        }
         if (!Wait_Input_Event(&event, timeout)) {
             if (tooltip_due) {
                 tooltip = Show_Tooltip(M_XPOS, M_YPOS, hovered->Comment);
@@ -455,33 +539,7 @@ int Edit_Prop_Sheet()
             Hide_Tooltip(tooltip);
             tooltip = 0;
         }
-        OUTCOME outcome;
-        const bool outside = event.X < sheet->X1 || event.X > sheet->X2 || event.Y < sheet->Y1 || event.Y > sheet->Y2;
-        switch (event.Kind) {
-        case INPUT_BUTTON_DOWN:
-            if (outside && sheet->Click_Outside_Code != 0) {
-                outcome = End_With(sheet->Click_Outside_Code);
-            } else if (event.Button == MOUSE_LEFT) {
-                outcome = Press(*sheet, event);
-            }
-            break;
-        case INPUT_WHEEL:
-            outcome = Wheel(*sheet, event);
-            break;
-        case INPUT_KEY:
-            outcome = Key(*sheet, event);
-            break;
-        case INPUT_MOUSE_MOVE:
-            outcome = Move(*sheet, event);
-            break;
-        case INPUT_SCRIPT_END:
-            // A test's script is used up: end as the user would by Esc.
-            outcome = End_With(sheet->Has_Break ? sheet->Break_Code : Sheet_Escaped);
-            break;
-        default:
-            break;
-        }
-        Run_Event_Function();
+        const OUTCOME outcome = Dispatch_Event(*sheet, event);
         if (outcome.Ends) {
             return outcome.Code;
         }

@@ -358,3 +358,33 @@ TEST_F(END_PLATE_PLACEMENT, AnEditorSectionSitsOnThePlateByItsOutline)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(END_PLATE_GEOMETRY, AddedBoltsAreTestedWithTheirWashersAtOnce)
+{
+    auto joint = Default_Joint();
+    // A third column in the middle puts the M10 washers (d_p 20 mm) of the new bolts onto the tube at x = 60.
+    joint->Bolts_X = 3;
+    joint->Edge_Top = 25.0;
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 1);
+    EXPECT_TRUE(findings.Has("Schraube auf dem Hohlrofil")) << findings.Boxes;
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(END_PLATE_GEOMETRY, TheFEModelWarnsOfBoltsNearTheFreeEdge)
+{
+    auto joint = Default_Joint();
+    joint->Check_Bolt_Spacing = 0;
+    joint->Edge_Left = 12.0;
+    const FINDINGS findings = Check(*joint);
+    // M10 in a normal hole: d0 = 11 mm, 1.2 d0 = 13.2 mm > d_p / 2 = 10 mm (EN 1993-1-8 Table 3.3).
+    EXPECT_TRUE(findings.Has("(min e = 12.0 mm < 13.2 mm)")) << findings.List;
+    EXPECT_EQ(findings.Result, 0);
+}
+
+} // namespace

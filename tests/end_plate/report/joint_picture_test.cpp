@@ -41,7 +41,8 @@ TEST_F(JOINT_PICTURE, Default_Joint_with_Designations_and_Plot_File)
     auto joint = Default_Joint();
     Joint_Plot_File_Name = scratch.File("POS10001.SPF");
     const std::string text = Picture_of(*joint);
-    EXPECT_EQ(text.rfind("#SHOWGRAFIC", 0), text.find("#SHOWGRAFIC"));
+    ASSERT_NE(text.find("#SHOWGRAFIC"), std::string::npos);
+    EXPECT_EQ(text.find("#SHOWGRAFIC"), text.rfind("#SHOWGRAFIC"));
     EXPECT_NE(text.find("«Bl120x120x10"), std::string::npos);
     EXPECT_NE(text.find("«QR 60 x 60 x 4.0(w)"), std::string::npos);
     EXPECT_NE(text.find("«Schrauben M10,8.8»"), std::string::npos);

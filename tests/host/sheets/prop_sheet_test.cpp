@@ -377,3 +377,33 @@ TEST(SHEETS_WITHOUT_SCREEN, EditAndMessagesNeverWait)
 }
 
 } // namespace
+
+namespace {
+
+int Pending_Signal = 0;
+int Responses = 0;
+
+} // namespace
+
+TEST_F(SHEETS, QuickCheckAnswersWithoutWaitingAndAPendingSignalIsAnsweredFromTheLoop)
+{
+    Define_Prop_Sheet(300, 200, 500, 300, 1, 0, "Signal", 0, 10);
+    Add_Single_Button_to_PS(320, 250, 1, 7, 0, SYMBOLIC_OK_RASTER, 0);
+    Activate_Prop_Sheet();
+    End_Input_Script();
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), -1); // nothing waits
+    Begin_Input_Script();
+    Script_Click(330, 260);
+    EXPECT_EQ(Quick_Check_Prop_Sheet(), 7);
+    Put_Signal_Response_to_Event_Loop([] { return Pending_Signal; },
+                                      [] {
+                                          Pending_Signal = 0;
+                                          ++Responses;
+                                      });
+    Pending_Signal = 1;
+    Script_Click(330, 260);
+    EXPECT_EQ(Edit_Prop_Sheet(), 7);
+    EXPECT_EQ(Responses, 1);
+    Put_Signal_Response_to_Event_Loop(nullptr, nullptr);
+    Undefine_Prop_Sheet();
+}

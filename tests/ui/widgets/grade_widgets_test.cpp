@@ -106,3 +106,38 @@ TEST_F(SCREEN_TEST, TheFreeDefinitionSheetsForLooking)
     EXPECT_TRUE(std::filesystem::exists(concrete_shot));
     Exit_Prop_Sheets();
 }
+
+#include "ui/widgets/bar_area_sheet.h"
+
+TEST_F(SCREEN_TEST, TheBarAreaSheetAddsTheCountedBarsAndKeepsTheCounts)
+{
+    Init_Prop_Sheets();
+    // The sheet of 218 x 330 px on the screen centre: rows 25 px apart from 52 px below its top, fields at 82 px.
+    constexpr int X1 = 400 - 109, Y1 = 300 - 165;
+    const auto set_count = [](int row, const char* count) {
+        Script_Click(X1 + 72, Y1 + 52 + 25 * row - 5);
+        for (int i = 0; i < 3; ++i) {
+            Script_Key(KEY_BACKSPACE);
+        }
+        Script_Text(count);
+        Script_Key(KEY_ENTER);
+    };
+    set_count(3, "3"); // 12 mm
+    set_count(6, "2"); // 20 mm
+    static std::string shot;
+    shot = (test_support::Binary_Dir() / "screenshots" / "bar_area_sheet.png").string();
+    Script_Move(X1 + 150, Y1 + 200);
+    Set_Input_Script_End_Action([] { Write_Screen_PNG(shot.c_str()); });
+    EXPECT_EQ(Run_Bar_Area_Sheet(), -1); // the script's end breaks off: a picture of the filled sheet
+    Set_Input_Script_End_Action(nullptr);
+    Begin_Input_Script();
+    Script_Click(X1 + 217 - 95 + 30, Y1 + 329 - 32 + 10);
+    EXPECT_NEAR(Run_Bar_Area_Sheet(), 0.000967, 1e-9);
+    Begin_Input_Script();
+    Script_Click(X1 + 217 - 95 + 30, Y1 + 329 - 32 + 10);
+    EXPECT_NEAR(Run_Bar_Area_Sheet(), 0.000967, 1e-9); // the counts stayed
+    Begin_Input_Script();
+    Script_Key(KEY_ESCAPE);
+    EXPECT_EQ(Run_Bar_Area_Sheet(), -1);
+    Exit_Prop_Sheets();
+}
