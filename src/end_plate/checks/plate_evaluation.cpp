@@ -1,14 +1,10 @@
 #include "end_plate/checks/plate_evaluation.h"
+#include "end_plate/checks/plate_evaluation_steps.h"
 
-#include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/checks/single_bolt_checks.h"
-#include "end_plate/fe_results/fe_result_output.h"
-#include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/fe_results/result_envelopes.h"
 #include "end_plate/model/end_plate.h"
-#include "report/text/paragraph_writer.h"
-#include "report/text/verdict_marks.h"
 #include "sections/checks/plate_strip.h"
 #include "standards/materials/steel_grades.h"
 #include "standards/materials/steel_material.h"
@@ -22,8 +18,6 @@ namespace {
 constexpr double Negligible = 0.001;
 constexpr double Newton_per_Kilonewton = 1000.0;
 constexpr double Kilonewton_per_Newton = 0.001;
-/// Utilisations within this of a maximum name the governing site or bolt.
-constexpr double Same_Utilisation = 0.0001;
 /// Strip check: compression, tension, normal stresses of both signs, shear and equivalent stress.
 constexpr int Strip_Check_Mask = 0x31c;
 /// mm to cm of the strip thickness.
@@ -176,12 +170,6 @@ void Take_Bolt_Extremes(END_PLATE& joint, int index, COMBINATION_RESULT& r, PLAT
     }
 }
 
-/// The plastic limit force F_t,f of a bolt, N.
-double Plastic_Limit_Force(const END_PLATE& joint, int i)
-{
-    return joint.Bolt_Utilisation_Factor * joint.Bolts[i].Ft_Rd_Gamma;
-}
-
 /// With plastic bolts: U_pl,min of the FE analysis and the case that every bolt reached its plastic limit.
 void Judge_Plastic_Bolts(END_PLATE& joint, int index, COMBINATION_RESULT& r, std::FILE* list, int detail)
 {
@@ -240,180 +228,13 @@ void Update_Plate_Envelopes(END_PLATE& joint, int index)
     }
 }
 
-/// The result kinds of the plots (mask 0x1) or tables (mask 0x2) that are chosen and that this check fills.
-int FE_Output_Mask(const END_PLATE& joint, bool tables)
-{
-    int allowed = FE_OUT_DEFLECTION | FE_OUT_MOMENTS | FE_OUT_SHEAR_FORCES | FE_OUT_CONTACT_PRESSURE |
-                  FE_OUT_PRINCIPAL_MOMENTS | FE_OUT_PRINCIPAL_SHEAR;
-    if (tables) {
-        allowed |= FE_OUT_BOLT_FORCES | FE_OUT_HIDDEN_15;
-    }
-    if (joint.Check_Mode != CHECK_MODE_FE_ONLY && joint.Check_Plate_Stress != 0) {
-        allowed |= FE_OUT_UTILISATIONS;
-        if (joint.Plate_Check_Plastic == 0) {
-            allowed |= FE_OUT_STRESSES;
-        }
-        if (Is_Plastic_Analysis(joint) != 0) {
-            allowed |= FE_OUT_PLASTIC_EDGE_STRAIN | FE_OUT_PLASTIC_UTILISATION;
-        }
-    }
-    const int chosen = joint.FE_Output_Selected & (tables ? joint.FE_Output_Table : joint.FE_Output_Contour);
-    const int wanted = tables ? static_cast<int>(FE_Table_Wanted) : static_cast<int>(FE_Output_Wanted);
-    int mask = wanted | (chosen & allowed);
-    if (tables && joint.Print_Options.design_values != 0) {
-        mask |= FE_Table_Governing_Rows; // the optimised table of the FE results
-    }
-    return mask;
-}
-
-void Write_FE_Output(const END_PLATE& joint, int index, std::FILE* list, int detail)
-{
-    if (list == nullptr || detail < 1) {
-        return;
-    }
-    End_OLI_Paragraph(list);
-    Write_FE_Result_Output(index, 0, &joint, FE_Output_Mask(joint, false), list);
-    Write_End_Plate_Force_Tables(index, 0, &joint.FE_Results, FE_Output_Mask(joint, true), list, joint.FE_Option_1, 0,
-                                 joint.Print_Options.intermediate_results != 0 ? 1 : 0);
-}
-
-void Write_FE_Summary(const END_PLATE& joint, int index, std::FILE* list, int detail)
-{
-    if (list == nullptr || detail < 1 || joint.Print_Options.intermediate_results == 0 ||
-        index >= static_cast<int>(joint.FE_Results.FE_Combination_Results.size())) {
-        return;
-    }
-    const FE_COMBINATION_SUMMARY& s = joint.FE_Results.FE_Combination_Results[index];
-    const char* p = OLI_Line_Prefix;
-    constexpr double per_mille = 1000.0, accuracy_shown = 0.0001;
-    Write_OLI_Text(list, "%s╬_FEM-Berechnung\n", p);
-    Write_OLI_Text(list, "%sAnzahl Iterationsschritte %d von %d", p, s.Iterations, joint.Max_Iterations);
-    if (s.Accuracy > accuracy_shown) {
-        Write_OLI_Text(list, ", Genauigkeit %.1lfë", s.Accuracy * per_mille);
-        if (s.Accuracy * per_mille > joint.Tolerance * per_mille + Negligible) {
-            Write_OLI_Text(list, " > %.0lfë %s", joint.Tolerance * per_mille, Get_Purple_Alarm_Mark());
-        }
-    }
-    Write_OLI_Text(list, "\n");
-    const int n = std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts);
-    int preloaded = 0;
-    for (int i = 0; i < n; ++i) {
-        preloaded += joint.Bolts[i].Preload > Negligible ? 1 : 0;
-    }
-    bool line = false;
-    if (preloaded >= 1) {
-        Write_OLI_Text(list, "%s%d Schrauben vorgespannt", p, preloaded);
-        line = true;
-    } else if (joint.Plastic_Bolts != 0) {
-        Write_OLI_Text(list, "%skeine Schraube vorgespannt", p);
-        line = true;
-    }
-    if (joint.Plastic_Bolts != 0) {
-        const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
-        int q = 0;
-        for (int i = 0; i < std::min(n, static_cast<int>(bolts.size())); ++i) {
-            q += std::fabs(bolts[i].F_t - Plastic_Limit_Force(joint, i) * Kilonewton_per_Newton) < Negligible ? 1 : 0;
-        }
-        Write_OLI_Text(list, ", ");
-        if (q == 0) {
-            Write_OLI_Text(list, "keine Schraube plastiziert");
-        } else if (q < n) {
-            Write_OLI_Text(list, "%d Schraube%s plastiziert", q, q > 1 ? "n" : "");
-        } else {
-            Write_OLI_Text(list, "alle Schrauben plastiziert");
-        }
-    }
-    if (line) {
-        Write_OLI_Text(list, "\n");
-    }
-    Write_OLI_Text(list, "%sSumme der Kräfte aus äußeren Lasten %.1lf kN\n", p, s.External_Sum);
-    Write_OLI_Text(list, "%sSumme der Schraubenkräfte %.1lf kN\n", p, s.Bolt_Sum);
-    Write_OLI_Text(list, "%sSumme der Bettungsreaktionen %.1lf kN\n", p, s.Bedding_Sum);
-    constexpr double mm2_per_cm2_percent = 10000.0; // cm² over mm², in per cent
-    const double plate_area = joint.Plate.B * joint.Plate.L;
-    Write_OLI_Text(list, "%sPressungsfläche %.1lf cm²  =  %.2lf%% der Stirnplattenfläche\n", p, s.Contact_Area,
-                   plate_area > Negligible ? s.Contact_Area / plate_area * mm2_per_cm2_percent : 0.0);
-    Write_OLI_Text(list,
-                   "%sRotationsebene bzgl. des Profilschwerpunkts u╬\\z,m╬r = %.3lf mm, ┌╬\\y╬r = %.3lf°, "
-                   "┌╬\\z╬r = %.3lf°\n",
-                   p, s.U_z_m, s.Phi_y, s.Phi_z);
-    Write_OLI_Text(list, "%sRotationswinkel des Stirnplattenstoßes 2%s┌╬\\y╬r = %.3lf°, 2%s┌╬\\z╬r = %.3lf°\n", p,
-                   OLI_Times_Sign, 2.0 * s.Phi_y, OLI_Times_Sign, 2.0 * s.Phi_z);
-    if (s.U_pl_Min > Negligible) {
-        Write_OLI_Text(list, "%suntere Grenze der plastischen Ausnutzung der Verbindung U╬\\pl,min╬r = %.3lf\n", p,
-                       s.U_pl_Min);
-    }
-    Add_OLI_Vertical_Space(Check_Block_Space);
-}
-
-/// The 1-based number of the first site whose plate utilisation is the maximum (1 when none).
-template <class VALUES>
-int Governing_Site(std::span<const VALUES> sites, double plate)
-{
-    for (std::size_t i = 0; i < sites.size(); ++i) {
-        if (std::fabs(sites[i].U_p - plate) < Same_Utilisation) {
-            return static_cast<int>(i) + 1;
-        }
-    }
-    return 1;
-}
-
-void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list, int detail)
-{
-    if (list == nullptr) {
-        return;
-    }
-    const COMBINATION_RESULT& r = joint.Combination_Results[index];
-    const char* p = OLI_Line_Prefix;
-    const char* mark = Result_Line_Mark(detail);
-    bool written = false;
-    if (r.Plate > Negligible) {
-        const bool nodes = joint.FE_Option_1 != 0;
-        const int site = nodes ? Governing_Site(Combination_Node_Values(joint.FE_Results, index), r.Plate)
-                               : Governing_Site(Combination_Element_Values(joint.FE_Results, index), r.Plate);
-        Write_OLI_Text(list, "%s%sAusnutzung der Stirnplatte [%s %d]╬r  U╬\\max╬r", p, mark, nodes ? "Kno" : "Ele",
-                       site);
-        Write_Utilisation_Tail(list, r.Plate);
-        written = true;
-    }
-    if (r.Bolt_Strain > Negligible) {
-        const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
-        int bolt = 1;
-        for (std::size_t i = 0; i < bolts.size(); ++i) {
-            if (std::fabs(bolts[i].U_wt - r.Bolt_Strain) < Same_Utilisation) {
-                bolt = static_cast<int>(i) + 1;
-                break;
-            }
-        }
-        Write_OLI_Text(list, "%s%sAusnutzung der Schrauben aus Dehnung [Schraube %d]╬r  U╬\\s,max╬r", p, mark, bolt);
-        Write_Utilisation_Tail(list, r.Bolt_Strain);
-        written = true;
-    }
-    if (r.Min_Plastic > Negligible) {
-        Write_OLI_Text(list, "%s%sminimale plastische Ausnutzung der Verbindung╬r  U╬\\pl,min╬r", p, mark);
-        Write_Utilisation_Tail(list, r.Min_Plastic);
-        written = true;
-    }
-    if (r.Plastic_Bolt_Forces > Negligible) {
-        Write_OLI_Text(list, "%s%splastische Ausnutzung der Schraubenzugkräfte╬r  U╬\\pl,t,s╬r", p, mark);
-        Write_Utilisation_Tail(list, r.Plastic_Bolt_Forces);
-        written = true;
-    }
-    const auto& summaries = joint.FE_Results.FE_Combination_Results;
-    if (written && index < static_cast<int>(summaries.size())) {
-        constexpr double per_mille = 1000.0;
-        const double accuracy = summaries[index].Accuracy * per_mille, limit = joint.Tolerance * per_mille;
-        if (accuracy > limit + Negligible) {
-            char text[160];
-            std::snprintf(text, sizeof text,
-                          "FEM: Genauigkeitsgrenze bei der iterativen Berechnung überschritten (%.0lfë > %.0lfë)",
-                          accuracy, limit);
-            Write_OLI_Purple_Warning_Line(list, text);
-        }
-    }
-}
-
 } // namespace
+
+/// The plastic limit force F_t,f of a bolt, N.
+double Plastic_Limit_Force(const END_PLATE& joint, int i)
+{
+    return joint.Bolt_Utilisation_Factor * joint.Bolts[i].Ft_Rd_Gamma;
+}
 
 double Calc_Plastic_Bolt_Force_Utilisation(const END_PLATE& joint, int index, double bolt_strain, double current)
 {

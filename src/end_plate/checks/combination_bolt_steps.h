@@ -1,0 +1,48 @@
+#pragma once
+// The working state of the bolt checks of one combination, shared by the checks and their list texts.
+
+#include "end_plate/checks/combination_bolt_checks.h"
+#include "end_plate/checks/plate_edges.h"
+#include "end_plate/checks/single_bolt_checks.h"
+
+#include <cstdio>
+#include <vector>
+
+struct COMBINATION_RESULT;
+struct LOAD_COMBINATION;
+
+struct GROUP_CHECK
+{
+    bool S = false; ///< shear present
+    bool T = false; ///< bolt tension present
+    bool failed = false;
+    BOLT_CHECK_SETTINGS settings;
+    PLATE_EDGES edges;
+    std::vector<BOLT_CHECK_VALUES> bolts;
+    double min_U_t_s = 0.0;
+};
+
+/// V_y and V_z turned into the section's axes by the profile's rotation on the plate.
+struct ROTATED_SHEAR
+{
+    double V_y = 0.0, V_z = 0.0;
+};
+ROTATED_SHEAR Rotate_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c);
+
+/// The plastic contributions that enter the bolts' utilisation.
+struct PLASTIC_PARTS
+{
+    bool Elastic = false, Min_Plastic = false, Bolt_Forces = false;
+};
+
+// The list texts, from the results.
+void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list);
+void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c, const GROUP_CHECK& check,
+                              std::FILE* list, int detail);
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, bool plastic, std::FILE* list);
+void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list);
+void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list, int detail);
+void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHECK& check, std::FILE* list, int detail);
+void Write_Plastic_Contributions(const COMBINATION_RESULT& r, double min_U_t_s, const PLASTIC_PARTS& parts,
+                                 std::FILE* list);
+void Write_Result_Line(const END_PLATE& joint, int index, const GROUP_CHECK& check, std::FILE* list, int detail);

@@ -1,0 +1,252 @@
+#include "end_plate/checks/combination_bolt_steps.h"
+
+#include "end_plate/checks/check_sections.h"
+#include "end_plate/model/end_plate.h"
+#include "report/text/paragraph_writer.h"
+#include "report/text/point_group_forces.h"
+#include "report/text/verdict_marks.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Negligible = 0.001;
+
+} // namespace
+
+void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list)
+{
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%s╬_Punktequerschnitt\n", p);
+    Write_OLI_Text(list, "%s╬Sy╬\\i╬r╬S,z╬\\i╬r╬S Koordinaten bezogen auf den Lasteinleitungspunkt (Trägerschwerpunkt)",
+                   p);
+    if (check.T) {
+        Write_OLI_Text(list, ", F╬\\t,i╬r╬S Zugkräfte");
+        if (check.S) {
+            Write_OLI_Text(list, ", f╬\\vt,i╬r╬S Wichtungsfaktoren");
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    constexpr double kilonewton = 0.001;
+    for (std::size_t i = 0; i < check.bolts.size(); ++i) {
+        const BOLT_CHECK_VALUES& b = check.bolts[i];
+        const int k = static_cast<int>(i) + 1;
+        Write_OLI_Text(list, "%sSchraube %d ╬ty╬\\%d╬r = %.1lf mm  ╬tz╬\\%d╬r = %.1lf mm", p, k, k, b.y, k, b.z);
+        if (check.T) {
+            Write_OLI_Text(list, "  ╬tF╬\\t,%d╬r = %.2lf kN", k, b.F_t * kilonewton);
+            if (check.S) {
+                Write_OLI_Text(list, "  ╬tf╬\\vt,%d╬r = %.3lf", k, b.Weight);
+            }
+        }
+        Write_OLI_Text(list, "\n");
+    }
+}
+
+/// The calculation of the point section: the group values with the first bolt, then each bolt's shear.
+void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c, const GROUP_CHECK& check,
+                              std::FILE* list, int detail)
+{
+    if (detail >= 2) {
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+    Write_OLI_Text(list, "%s╬_Berechnung des Punktequerschnitts\n", OLI_Line_Prefix);
+    Write_OLI_Text(list, "%s╬SSchubkräfte\n", OLI_Line_Prefix);
+    const int n = static_cast<int>(check.bolts.size());
+    std::vector<double> y(n), z(n), w(n);
+    for (int i = 0; i < n; ++i) {
+        y[i] = check.bolts[i].y;
+        z[i] = check.bolts[i].z;
+        w[i] = check.bolts[i].Weight;
+    }
+    const ROTATED_SHEAR V = Rotate_Shear(joint, c);
+    for (int i = 0; i < n; ++i) {
+        double T_y = 0.0, T_z = 0.0, uncarried = 0.0;
+        Calc_Point_Group_Forces(n, y.data(), z.data(), w.data(), V.V_y, V.V_z, c.M_x, 0.0, 0.0, i, POINT_GROUP_POLAR,
+                                &T_y, &T_z, &uncarried, list, i == 0 ? detail - 1 : 0);
+    }
+    if (detail >= 2) {
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+}
+
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, bool plastic, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf", p, k, k, shear.U_v);
+    const double u_t = shear.F_t_Rd > Negligible ? F_t / shear.F_t_Rd : 0.0;
+    if (u_t > 0.0) {
+        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / F╬\\t,Rd╬r = %.3lf", k, k, Snap_Utilisation(u_t));
+        if (plastic && u_t > 1.0 + Negligible) {
+            Write_OLI_Text(list, " > 1  ê  U╬\\t,%d╬r = 1", k);
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    if (shear.U_t > 0.0) {
+        Write_OLI_Text(list, "%sInteraktion: ╬tU╬\\vt,%d╬r = U╬\\v,%d╬r + U╬\\t,%d╬r/1.4 = %.3lf\n", p, k, k, k,
+                       shear.U_vt);
+    }
+}
+
+void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    if (bearing.U_bz > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung z: ╬tU╬\\bz,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
+                       bearing.U_bz);
+    }
+    if (bearing.U_by > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung y: ╬tU╬\\by,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
+                       bearing.U_by);
+    }
+    if (bearing.Failed == 0 && bearing.U_b > Negligible) {
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r", p, k);
+        if (bearing.U_bz > Negligible && bearing.U_by > Negligible) {
+            Write_OLI_Text(list, " = (U╬\\by,%d╬r² + U╬\\bz,%d╬r²)╬/1/2╬r", k, k);
+        }
+        Write_OLI_Text(list, " = %.3lf\n", bearing.U_b);
+    }
+}
+
+void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < 1) {
+        return;
+    }
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%s╬_Nachweis der Schrauben\n", p);
+    const bool elastic_column = joint.Plastic_Bolts != 0 && joint.Min_Elastic_Tension != 0 && check.T;
+    if (detail == 1) {
+        Write_OLI_Text(list, "%s╬S", p);
+        if (check.T) {
+            Write_OLI_Text(list, "U╬\\tp╬r╬S Ausnutzung aus %sDurchstanzen", joint.Plastic_Bolts != 0 ? "" : "Zug/");
+            if (check.S) {
+                Write_OLI_Text(list, ", U╬\\vt╬r╬S Ausnutzung aus Abscheren mit Zug");
+            }
+        } else if (check.S) {
+            Write_OLI_Text(list, "U╬\\v╬r╬S Ausnutzung aus Abscheren");
+        }
+        if (check.S) {
+            Write_OLI_Text(list, ", U╬\\b╬r╬S Ausnutzung aus Lochleibung");
+        }
+        Write_OLI_Text(list, ", U Ausnutzung der Schrauben");
+        if (elastic_column) {
+            if (check.S) {
+                Write_OLI_Text(list, "\n%s╬S", p);
+            } else {
+                Write_OLI_Text(list, ", ");
+            }
+            Write_OLI_Text(list, "U╬\\t╬r╬S elastische Zugausnutzung");
+        }
+        Write_OLI_Text(list, "\n");
+    }
+    for (int i = 0; i < static_cast<int>(check.bolts.size()); ++i) {
+        const BOLT_CHECK_VALUES& b = check.bolts[i];
+        const int k = i + 1;
+        Write_OLI_Text(list, "%sSchraube %d", p, k);
+        if (check.T) {
+            Write_OLI_Text(list, " ╬tU╬\\tp,%d╬r = %.3lf", k, b.U_tp);
+            if (check.S) {
+                Write_OLI_Text(list, " ╬tU╬\\vt,%d╬r = %.3lf ╬tU╬\\b,%d╬r = %.3lf", k, b.U_vt, k, b.U_b);
+            }
+        } else if (check.S) {
+            Write_OLI_Text(list, " ╬tU╬\\v,%d╬r = %.3lf ╬tU╬\\b,%d╬r = %.3lf", k, b.U_v, k, b.U_b);
+        }
+        Write_OLI_Text(list, " ╬tU╬\\%d╬r = %.3lf", k, b.U_max);
+        if (elastic_column) {
+            Write_OLI_Text(list, " ╬tU╬\\t,%d╬r = %.3lf", k, b.U_t);
+        }
+        Write_OLI_Text(list, "\n");
+    }
+}
+
+void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHECK& check, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const COMBINATION_RESULT& r = joint.Combination_Results[index];
+    const char* p = OLI_Line_Prefix;
+    if (detail >= 1) {
+        Write_OLI_Text(list, "%sGesamt:", p);
+        if (check.T) {
+            Write_OLI_Text(list, " ╬tU╬\\tp╬r = %.3lf", r.Tension_Punching);
+        }
+        if (check.S) {
+            Write_OLI_Text(list, " ╬tU╬\\vt╬r = %.3lf ╬tU╬\\b╬r = %.3lf", r.Shear_Tension, r.Bearing);
+        }
+        Write_OLI_Text(list, " ╬tU");
+        Write_Utilisation_Tail(list, r.Bolts);
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    }
+}
+
+void Write_Plastic_Contributions(const COMBINATION_RESULT& r, double min_U_t_s, const PLASTIC_PARTS& parts,
+                                 std::FILE* list)
+{
+    const bool elastic = parts.Elastic, min_plastic = parts.Min_Plastic, bolt_forces = parts.Bolt_Forces;
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%sIn der Ausnutzung der Schrauben U╬\\max╬r ist ", p);
+    if (elastic) {
+        Write_OLI_Text(list, "die minimale elastische Zugausnutzung min U╬\\t,s╬r = %.3lf", min_U_t_s);
+        if (min_plastic && bolt_forces) {
+            Write_OLI_Text(list, ",\n%s", p);
+        } else if (min_plastic || bolt_forces) {
+            Write_OLI_Text(list, " sowie\n%s", p);
+        } else {
+            Write_OLI_Text(list, " ");
+        }
+    }
+    if (min_plastic) {
+        Write_OLI_Text(list, "die minimale plastische Ausnutzung der Verbindung U╬\\pl,min╬r = %.3lf", r.Min_Plastic);
+        if (bolt_forces) {
+            Write_OLI_Text(list, "\n%ssowie ", p);
+        } else if (elastic) {
+            Write_OLI_Text(list, " ");
+        } else {
+            Write_OLI_Text(list, " \n%s", p);
+        }
+    }
+    if (bolt_forces) {
+        Write_OLI_Text(list, "die plastische Ausnutzung der Schraubenzugkräfte U╬\\pl,s╬r = %.3lf",
+                       r.Plastic_Bolt_Forces);
+        if (elastic || min_plastic) {
+            Write_OLI_Text(list, " ");
+        } else {
+            Write_OLI_Text(list, " \n%s", p);
+        }
+    }
+    Write_OLI_Text(list, "enthalten.\n");
+    Add_OLI_Vertical_Space(Check_Block_Space);
+}
+
+void Write_Result_Line(const END_PLATE& joint, int index, const GROUP_CHECK& check, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const COMBINATION_RESULT& r = joint.Combination_Results[index];
+    constexpr double result_tab = 40.0;
+    Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &result_tab, 1);
+    int governing = 0;
+    if (joint.Plastic_Bolts == 0) {
+        constexpr double same = 0.0001;
+        for (int i = 0; i < static_cast<int>(check.bolts.size()) && governing == 0; ++i) {
+            if (std::fabs(check.bolts[i].U_max - r.Bolts) < same) {
+                governing = i + 1;
+            }
+        }
+    }
+    if (governing > 0) {
+        Write_OLI_Text(list, "%s%sAusnutzung der Schrauben [Schraube %d]╬r  ╬tU╬\\max╬r", OLI_Line_Prefix,
+                       Result_Line_Mark(detail), governing);
+    } else {
+        Write_OLI_Text(list, "%s%sAusnutzung der Schrauben╬r  U╬\\max╬r", OLI_Line_Prefix, Result_Line_Mark(detail));
+    }
+    Write_Utilisation_Tail(list, r.Bolts);
+}

@@ -1,0 +1,45 @@
+#include "end_plate/checks/joint_section_steps.h"
+
+#include "end_plate/model/end_plate.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double Negligible = 0.001;
+
+} // namespace
+
+JOINT_FORCES Forces_of(const END_PLATE& joint, const LOAD_COMBINATION& c)
+{
+    JOINT_FORCES f{c.N, c.V_z, c.M_y, c.V_y, c.M_z, c.M_x};
+    if (joint.Design_Situation != SITUATION_PERSISTENT) {
+        const double kappa = joint.Fire.kappa_1 * joint.Fire.kappa_2;
+        if (kappa < 1.0) {
+            f.M_y *= kappa;
+            f.M_z *= kappa;
+        }
+    }
+    return f;
+}
+
+bool Has_Force(const JOINT_FORCES& f)
+{
+    for (const double x : {f.N, f.V_z, f.M_y, f.V_y, f.M_z, f.M_x}) {
+        if (std::fabs(x) > Negligible) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Scale_Strengths(STEEL_MATERIAL& m, double k)
+{
+    m.Fy_Range1 *= k;
+    m.Fu_Range1 *= k;
+    m.Fy_Range2 *= k;
+    m.Fu_Range2 *= k;
+    m.Fy_Range3 *= k;
+    m.Fu_Range3 *= k;
+    m.User_Values = 1;
+}
