@@ -2,6 +2,7 @@
 
 #include "base/base_path.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/report/output_list.h"
 #include "host/sheets/message_box.h"
 #include "host/system/code_page.h"
 #include "host/viewer/quick_view.h"
@@ -18,15 +19,35 @@ namespace {
 
 constexpr int Continue_List = 1; ///< no page break before the contents block
 
-/// The joint's output list is not part of the program yet: nothing is calculated, no list is written, and the
-/// batch road says so on stderr.
-int Write_List_with_Reserve(double)
+void Tell_List_Not_Written()
 {
+    if (!Batch_Mode) {
+        return;
+    }
+    const char* path = Make_Base_Path(Output_List_File_Name.c_str());
     Init_Message();
-    Set_Message_Title("Ausgabeliste");
-    Fill_Message("Die Ausgabeliste der Stirnplatte ist in diesem Programmstand noch nicht enthalten.");
+    Set_Message_Title("Schreibfehler");
+    Fill_Message(
+        ("Die Ausgabeliste kann nicht geschrieben werden: " + Convert_UTF8_to_CP850(path ? path : "")).c_str());
     Draw_Message();
-    return 1;
+}
+
+/// Opens the list, calculates and writes it, closes it. 0 written, 1 not.
+int Write_List_with_Reserve(double reserve_cm)
+{
+    Convert_Position_from_Sheet_Units(&Cur_End_Plate);
+    std::FILE* list = Open_OLI_File(Position_Number.c_str(), Position_Title.c_str(), Continue_List, reserve_cm,
+                                    Cur_End_Plate.Print_Options.suppress_numbering);
+    int failed = 1;
+    if (list != nullptr) {
+        Write_End_Plate_Output_List(&Cur_End_Plate, list);
+        failed = Close_OLI_File(list);
+    }
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+    if (failed) {
+        Tell_List_Not_Written();
+    }
+    return failed;
 }
 
 void Set_Governing_List_Options(OLI_PROPS& options)

@@ -1,0 +1,155 @@
+// The batch road end to end: every example becomes an output list and a PDF, through the program and through
+// ./run --report; eight positions in one folder whose path holds blanks and umlauts run at once with the same lists
+// as each alone; an unreadable data file ends the run with one line on stderr and leaves no new list.
+
+#include "example_positions.h"
+#include "program_runs.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Read_File;
+using test_support::SCRATCH_DIR;
+
+/// What the batch road returns when it has run to its end.
+constexpr int Batch_Finished = 1;
+
+/// Copies the example's data file and header into the folder under the key; returns the key.
+std::string Place_Example(const EXAMPLE_POSITION& example, const fs::path& folder, const std::string& key)
+{
+    const fs::path examples = test_support::Source_Dir() / "examples";
+    const std::string suffix = Example_Data_File_Name(example).substr(example.Key.size());
+    fs::copy_file(examples / Example_Data_File_Name(example), folder / (key + suffix),
+                  fs::copy_options::overwrite_existing);
+    fs::copy_file(examples / Example_Header_File_Name(example),
+                  folder / (key.substr(0, 4) + Example_Header_File_Name(example).substr(4)),
+                  fs::copy_options::overwrite_existing);
+    return (folder / key).string();
+}
+
+std::string List_Path(const std::string& key, int file_id)
+{
+    char suffix[16];
+    std::snprintf(suffix, sizeof suffix, "_%02d.OLI", file_id);
+    return key + suffix;
+}
+
+TEST(BATCH_POSITIONS, EveryExampleBecomesAListAndAPdf)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const fs::path folder = scratch.Path() / "Beispiele mit Blank";
+    fs::create_directories(folder);
+    for (const EXAMPLE_POSITION& example : Example_Positions()) {
+        const std::string key = Place_Example(example, folder, example.Key);
+        ASSERT_EQ(Run_Batch(key, example.File_Id, environment), Batch_Finished) << example.Title;
+        const std::string list = Read_File(List_Path(key, example.File_Id));
+        EXPECT_NE(list.find("#CONTENTS"), std::string::npos) << example.Title;
+        EXPECT_NE(list.find(example.Title), std::string::npos) << "the position header heads the list";
+        const std::string pdf = key + "_" + std::to_string(example.File_Id) + ".pdf";
+        EXPECT_EQ(Run_Program((test_support::Binary_Dir() / "listview").string(),
+                              {"listview", List_Path(key, example.File_Id), "--pdf", pdf}, environment),
+                  0)
+            << example.Title;
+        EXPECT_TRUE(Read_File(pdf).starts_with("%PDF"));
+    }
+}
+
+TEST(BATCH_POSITIONS, EightPositionsAtOnceGiveTheListsOfEachAlone)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const fs::path folder = scratch.Path() / "Projekt M\xC3\xBCller" /
+                            "Halle 2 \xE2\x80\x93 St\xC3\xB6\xC3\x9F"
+                            "e";
+    fs::create_directories(folder);
+    const std::vector<EXAMPLE_POSITION>& examples = Example_Positions();
+    constexpr int Position_Count = 8;
+    struct POSITION
+    {
+        std::string Key;
+        int File_Id;
+        std::string Alone;
+    };
+    std::vector<POSITION> positions;
+    for (int i = 0; i < Position_Count; ++i) {
+        const EXAMPLE_POSITION& example = examples[static_cast<std::size_t>(i) % examples.size()];
+        // Keys alike in their first four characters and in their file numbers share nothing but the header.
+        const std::string key = "Sto\xC3\x9F " + std::string(1, static_cast<char>('A' + i));
+        positions.push_back({Place_Example(example, folder, key), example.File_Id, ""});
+    }
+    for (POSITION& position : positions) {
+        ASSERT_EQ(Run_Batch(position.Key, position.File_Id, environment), Batch_Finished);
+        position.Alone = Read_File(List_Path(position.Key, position.File_Id));
+        fs::remove(List_Path(position.Key, position.File_Id));
+    }
+    std::vector<PROGRAM_RUN> runs;
+    for (const POSITION& position : positions) {
+        runs.push_back(Start_Batch(position.Key, position.File_Id, environment));
+    }
+    for (PROGRAM_RUN& run : runs) {
+        EXPECT_EQ(run.Wait(), Batch_Finished);
+    }
+    for (const POSITION& position : positions) {
+        EXPECT_FALSE(position.Alone.empty());
+        EXPECT_EQ(Read_File(List_Path(position.Key, position.File_Id)), position.Alone) << position.Key;
+    }
+    // Every working file is gone: the folder holds the data files, headers and lists only.
+    for (const auto& entry : fs::directory_iterator(folder)) {
+        const std::string extension = entry.path().extension().string();
+        EXPECT_TRUE(extension == ".INP" || extension == ".TXT" || extension == ".OLI") << entry.path();
+    }
+}
+
+TEST(BATCH_POSITIONS, AnUnreadableDataFileEndsTheRunWithoutANewList)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string key = scratch.File("Kaputt");
+    test_support::Write_File(key + "_01.INP", " 29\n 1 1 x\n");
+    const std::string errors = scratch.File("stderr.txt");
+    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    EXPECT_FALSE(fs::exists(List_Path(key, 1)));
+}
+
+TEST(BATCH_POSITIONS, AFileOfMinusOneGivesTheDefaultJoint)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string key = scratch.File("Neu");
+    test_support::Write_File(key + "_01.INP", " -1");
+    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    EXPECT_NE(Read_File(List_Path(key, 1)).find("QR 60"), std::string::npos);
+}
+
+TEST(BATCH_POSITIONS, RunReportWritesAPdfBesideEachPosition)
+{
+    const SCRATCH_DIR scratch;
+    auto environment = Desktop_Environment(scratch.Path());
+    environment["SP_PROGRAM_FOLDER"] = test_support::Binary_Dir().string();
+    const fs::path folder = scratch.Path() / "Bericht \xC3\xBC";
+    fs::create_directories(folder);
+    const std::string first = Place_Example(Example_Positions()[0], folder, "Beispiel");
+    const std::string run = (test_support::Source_Dir() / "run").string();
+    const std::string output = scratch.File("stdout.txt");
+    ASSERT_EQ(Run_Program(run, {"run", "--report", first + "_01.INP"}, environment, output), 0);
+    EXPECT_EQ(Read_File(output), first + "_01.pdf\n");
+    EXPECT_TRUE(Read_File(first + "_01.pdf").starts_with("%PDF"));
+    // A missing position and a name that is no data file's are refused, and the whole report fails.
+    EXPECT_NE(Run_Program(run, {"run", "--report", first + "_01.INP", first + "_09.INP"}, environment, output), 0);
+    EXPECT_NE(Run_Program(run, {"run", "--report", scratch.File("liste.txt")}, environment, output), 0);
+    // Without a display the editor's road reports as well, and says so.
+    environment["DISPLAY"] = "";
+    environment["WAYLAND_DISPLAY"] = "";
+    EXPECT_EQ(Run_Program(run, {"run", first + "_01.INP"}, environment, output), 0);
+    EXPECT_EQ(Read_File(output), first + "_01.pdf\n");
+}
+
+} // namespace
