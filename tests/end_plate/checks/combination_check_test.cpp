@@ -110,6 +110,20 @@ TEST_F(CombinationCheck, EveryCombinationGetsItsUtilisations)
     EXPECT_DOUBLE_EQ(none.Section, 0.0);
 }
 
+TEST_F(CombinationCheck, NewShearForceKeepsThePlateResults)
+{
+    ASSERT_EQ(Check_All(), 0);
+    const COMBINATION_RESULT before = joint->Combination_Results[0];
+    // A new shear force leaves the plate model unchanged (its FE results are taken from the snapshot); the bolts
+    // are checked anew.
+    joint->Combinations[0].V_z = 15e3;
+    ASSERT_EQ(Check_All(), 0);
+    const COMBINATION_RESULT& after = joint->Combination_Results[0];
+    EXPECT_DOUBLE_EQ(after.Plate, before.Plate);
+    EXPECT_DOUBLE_EQ(after.Tension_Punching, before.Tension_Punching);
+    EXPECT_GT(after.Shear_Tension, before.Shear_Tension);
+}
+
 TEST_F(CombinationCheck, OverloadedJointFailsEveryWayItShould)
 {
     // Twenty times the tension: the plate, the bolts, the section and the welds are all over their limits.
