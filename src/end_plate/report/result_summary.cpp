@@ -246,6 +246,12 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
         Write_Load_Increase_Line(joint, list, detail);
         judged = std::max(judged, joint.Max_Load_Increase_Utilisation);
     }
+    if (joint.Load_Increase && Is_Failed_Utilisation(joint.Max_Load_Increase_Utilisation)) {
+        // The search gave up: the reserve of the joint is unknown, which the list must say.
+        char text[64];
+        std::snprintf(text, sizeof text, "der Laststeigerung [Lk %d]", joint.Governing_Load_Increase_Combination);
+        Write_OLI_Calculation_Error_Line(list, text);
+    }
     VERDICT_FACTS facts;
     facts.Failed = failed;
     facts.Judged = judged;

@@ -121,6 +121,33 @@ TEST_F(FeResultFiles, SmoothingOverNeighbourCellsEqualsTheSearchOverAllPairs)
         EXPECT_NEAR(smoothed[e].M, pairs[2 * e], 1e-12) << e;
         EXPECT_NEAR(smoothed[e].M_x, pairs[2 * e + 1], 1e-12) << e;
     }
+    // The nodes alike: each node stands for a cell of the element size about it.
+    FE_MESH mesh;
+    std::vector<FE_NODE_DATA> nodes;
+    centres.clear(), pairs.clear(), flags.clear();
+    for (int i = 0; i <= 10; ++i) {
+        for (int j = 0; j <= 20; ++j) {
+            FE_NODE_DATA n;
+            n.Index = int(nodes.size());
+            n.M_x = value(random), n.B = value(random), n.W = value(random);
+            n.Weight = (i * j) % 5 == 1 ? 0.0 : 1.0;
+            nodes.push_back(n);
+            mesh.Node_X.push_back(2.0 * i), mesh.Node_Y.push_back(2.0 * j);
+            centres.insert(centres.end(), {2.0 * i, 2.0 * j});
+            pairs.insert(pairs.end(), {n.M_x, n.B});
+            flags.push_back(n.Weight > 0.0 ? 1 : 0);
+        }
+    }
+    model.Node_Smoothing = 1;
+    std::vector<FE_NODE_DATA> smoothed_nodes;
+    Smooth_FE_Node_Data(model, mesh, nodes, smoothed_nodes);
+    Smooth_Element_Vectors_Gauss(3.0, 2.0, 2.0, centres, pairs, flags);
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        EXPECT_NEAR(smoothed_nodes[k].M_x, pairs[2 * k], 1e-12) << k;
+        EXPECT_NEAR(smoothed_nodes[k].B, pairs[2 * k + 1], 1e-12) << k;
+        EXPECT_EQ(smoothed_nodes[k].W, nodes[k].W); // deflections are kept
+    }
+
     // A smoothing length below a thousandth of the element diagonal changes nothing.
     model.Smoothing_C_t = 1e-4;
     Smooth_FE_Element_Data(model, raw, smoothed);

@@ -222,15 +222,15 @@ TEST(LineLoads, TubeIsLaidAs32LinesAndRefinedInto96)
     EXPECT_EQ(lines.size(), 96u);
     EXPECT_EQ(nodes.size(), 192u);
     // Each strip carries a third; only the middle one the width and the strip flag.
-    double total = 0.0, original = 0.0;
+    double total = 0.0, unrefined = 0.0;
     for (int i = 0; i < refined.Count(); ++i) {
         total += refined.Start_Intensity[std::size_t(i)];
         EXPECT_EQ(refined.Strip_Flag[std::size_t(i)], i % 3 == 1 ? 1.0 : 0.0);
     }
     for (const double q : b.Loads.Start_Intensity) {
-        original += q;
+        unrefined += q;
     }
-    EXPECT_NEAR(total, original, 1e-12);
+    EXPECT_NEAR(total, unrefined, 1e-12);
 }
 
 TEST(LineLoads, HollowSectionsOpenThePlateInsideTheirWalls)

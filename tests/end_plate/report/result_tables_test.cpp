@@ -106,3 +106,58 @@ TEST(Design_Values, Lists_the_Present_Forces_in_kN_and_kNm)
 }
 
 } // namespace
+
+namespace {
+
+TEST(Result_Summary, Prints_the_Maximum_and_One_Verdict)
+{
+    auto joint = Joint_with(2);
+    joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
+    joint->Check_Plate_Stress = 0;
+    joint->Combination_Results[0].Bolts = 0.8;
+    joint->Combination_Results[1].Bolts = 1.3;
+    std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+    EXPECT_NE(text.find("Maximale Ausnutzung der Schrauben [Lk 2]"), std::string::npos);
+    EXPECT_NE(text.find("max U = 1.300"), std::string::npos);
+    EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(joint->Results_Error, 0);
+    EXPECT_EQ(joint->Governing_Combination, 2);
+
+    joint->Combination_Results[1].Bolts = 0.9;
+    joint->Combination_Results[1].Total = 0.0;
+    text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+    EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+}
+
+TEST(Result_Summary, A_Failed_Weld_Check_Is_Shown_and_Kept)
+{
+    auto joint = Joint_with(2);
+    joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
+    joint->Check_Plate_Stress = 0;
+    joint->Combination_Results[0].Bolts = 0.5;
+    joint->Combination_Results[1].Bolts = 0.5;
+    joint->Combination_Results[1].Welds = -1.0;
+    const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+    EXPECT_NE(text.find("der Schweißnähte [Lk 2]"), std::string::npos);
+    EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(joint->Results_Error, 1);
+    EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0);
+}
+
+TEST(Result_Summary, A_Load_Increase_That_Gave_Up_Is_Named)
+{
+    auto joint = Joint_with(2);
+    joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
+    joint->Check_Plate_Stress = 0;
+    joint->Load_Increase = 1;
+    joint->Combination_Results[0].Bolts = 0.5;
+    joint->Load_Increase_Results[0].Utilisation = 0.5;
+    joint->Load_Increase_Results[1].Utilisation = -1.0;
+    const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+    EXPECT_NE(text.find("der Laststeigerung [Lk 2]"), std::string::npos);
+}
+
+} // namespace
