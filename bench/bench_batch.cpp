@@ -5,6 +5,7 @@
 //   OPENBLAS_NUM_THREADS=1 build/bench/bench_bench_batch
 
 #include "base/base_path.h"
+#include "end_plate/checks/result_snapshot.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
 #include "end_plate/model/load_combinations.h"
@@ -26,8 +27,8 @@
 
 namespace {
 
-/// The first example's combinations, repeated with a growing factor until there are `count`, so that no two
-/// combinations are alike. Recompute_FE as in a fresh process: no results are taken from an earlier iteration.
+/// The first example's combinations, repeated with a falling factor until there are `count`, so that no two
+/// combinations are alike.
 void Write_Position(const std::string& key, int count)
 {
     Apply_Command_Line(
@@ -42,7 +43,6 @@ void Write_Position(const std::string& key, int count)
         Copy_Load_Combination(&pattern[i % pattern.size()], &combination);
         Scale_Load_Combination(&combination, 1.0 - 0.002 * i);
     }
-    Cur_End_Plate.Recompute_FE = 1;
     Save_Position_Data(0);
 }
 
@@ -61,6 +61,10 @@ void Batch_Road(benchmark::State& state)
     const std::string key = (folder / "Bench").string();
     Write_Position(key, count);
     for (auto _ : state) {
+        // As in a fresh process: no FE results are kept from an earlier iteration.
+        state.PauseTiming();
+        Reset_End_Plate(&Saved_End_Plate);
+        state.ResumeTiming();
         Load_Position_Data();
         Recalculate_Position();
         Write_Output_List();

@@ -128,8 +128,8 @@ void Build_HEB200_Flush_Biaxial(END_PLATE& record)
     Set_Regular_Bolts(record, 50.0, {100.0}, 50.0, {100.0});
     Set_Fillet_Weld(record, 6.0);
     Set_Combinations(record, {
-                                 {"LK 1: My + Mz", 0.0, 30.0, 25.0, 10.0, 8.0, 0.0},
-                                 {"LK 2: N + My + Mz", 80.0, 20.0, 18.0, 15.0, 10.0, 0.0},
+                                 {"LK 1: My + Mz", 0.0, 30.0, 14.0, 10.0, 5.0, 0.0},
+                                 {"LK 2: N + My + Mz", 40.0, 20.0, 10.0, 15.0, 6.0, 0.0},
                              });
 }
 
@@ -151,46 +151,51 @@ void Build_Tube_Round_Plate_Preloaded(END_PLATE& record)
     record.Circle_Radius = 125.0;
     Set_Fillet_Weld(record, 6.0);
     Set_Combinations(record, {
-                                 {"LK 1: Zug + Biegung", 250.0, 40.0, 35.0, 0.0, 0.0, 5.0},
-                                 {"LK 2: Biegung + Torsion", 0.0, 30.0, 45.0, 20.0, 10.0, 12.0},
+                                 {"LK 1: Zug + Biegung", 250.0, 40.0, 25.0, 0.0, 0.0, 4.0},
+                                 {"LK 2: Biegung + Torsion", 0.0, 30.0, 30.0, 20.0, 8.0, 6.0},
                              });
 }
 
-/// IPE 240 in S235 with an end plate 160 × 340 × 15 mm, FE analysis and checks plastic, plastic bolts.
+/// IPE 240 in S235 with an end plate 160 × 380 × 15 mm and eight M16 10.9, FE analysis and checks plastic,
+/// plastic bolts.
 void Build_IPE240_Plastic(END_PLATE& record)
 {
     Start_from_Defaults(record, "IPE 240");
     Set_Steel(record, Grade_S235);
     record.Plate.T = 15.0;
     record.Plate.B = 160.0;
-    record.Plate.L = 340.0;
+    record.Plate.L = 380.0;
     Set_Bolts(record, BOLT_M16, BOLT_CLASS_10_9);
-    Set_Regular_Bolts(record, 40.0, {80.0}, 35.0, {70.0, 130.0, 70.0});
+    Set_Regular_Bolts(record, 40.0, {80.0}, 35.0, {80.0, 150.0, 80.0});
     Set_Fillet_Weld(record, 5.0);
     record.Check_Mode = CHECK_MODE_PLASTIC;
     record.Plastic_Bolts = 1;
     Set_Combinations(record, {
-                                 {"LK 1: Biegung", 0.0, 70.0, 75.0, 0.0, 0.0, 0.0},
-                                 {"LK 2: Biegung + Zug", 60.0, 50.0, 60.0, 0.0, 0.0, 0.0},
+                                 {"LK 1: Biegung", 0.0, 60.0, 50.0, 0.0, 0.0, 0.0},
+                                 {"LK 2: Biegung + Zug", 40.0, 40.0, 40.0, 0.0, 0.0, 0.0},
                              });
 }
 
-/// HEA 240 in S235 with an end plate 240 × 330 × 20 mm and eight M20 8.8 in the fire situation: the member
-/// temperature after 30 minutes of the standard fire, the joint at 0.88 of it (EN 1993-1-2 D.3).
+/// HEA 240 in S235 with an end plate 240 × 370 × 20 mm and eight M20 8.8 in the fire situation: the member
+/// temperature after 30 minutes of the standard fire behind a box cladding of boards 25 mm thick, the joint at 0.88
+/// of it (EN 1993-1-2 D.3).
 void Build_HEA240_Fire(END_PLATE& record)
 {
     Start_from_Defaults(record, "HEA 240");
     Set_Steel(record, Grade_S235);
     record.Plate.T = 20.0;
     record.Plate.B = 240.0;
-    record.Plate.L = 330.0;
+    record.Plate.L = 370.0;
     Set_Bolts(record, BOLT_M20, BOLT_CLASS_8_8);
-    Set_Regular_Bolts(record, 50.0, {140.0}, 40.0, {70.0, 110.0, 70.0});
+    Set_Regular_Bolts(record, 50.0, {140.0}, 35.0, {80.0, 140.0, 80.0});
     Set_Fillet_Weld(record, 6.0);
     record.Design_Situation = SITUATION_FIRE;
     Copy_Profile(&record.Profile, &record.Fire.profile);
     record.Fire.fire_curve = FIRE_CURVE_STANDARD;
     record.Fire.fire_duration = 30.0 * 60.0;
+    record.Fire.protection = PROTECTION_BOX;
+    record.Fire.protection_material = PROTECTION_MATERIAL_BOARDS;
+    record.Fire.protection_thickness = 25.0;
     record.Joint_Temperature_Ratio = 0.88;
     Set_Combinations(record, {
                                  {"LK fi,1: Biegung", 0.0, 35.0, 30.0, 0.0, 0.0, 0.0},

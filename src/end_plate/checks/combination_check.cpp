@@ -166,7 +166,8 @@ void Store_Bolt_Utilisations(END_PLATE& joint, int index)
         b.U_s = failed ? Failed_Utilisation : std::max({b.U_wt, b.U_vt, b.U_b, U_tp});
         if (i < results.Bolt_Results.size()) {
             BOLT_VALUES* envelope = &results.Bolt_Results[i].Envelope;
-            Update_Bolt_Result_Envelope(&b, envelope, nullptr, Bolt_Envelope_Force);
+            // By utilisation alone: an update by force first would let a later combination with more force and less
+            // utilisation replace the governing one, which the envelope's utilisation rule never brings back.
             Update_Bolt_Result_Envelope(&b, envelope, nullptr, Bolt_Envelope_Utilisation);
         }
     }

@@ -84,6 +84,7 @@ bool Has_Input_Error(OUTPUT_LIST_RUN& run)
         Add_OLI_Vertical_Space(0.3);
     }
     joint.Results_Error = 1;
+    joint.Max_Utilisation = -1.0;
     return true;
 }
 

@@ -209,14 +209,24 @@ bool Write_Thick_Walled(std::FILE* file, const EDITOR_SECTION* section)
     return true;
 }
 
-/// The files that the editor functions may have left under the prefix of this process.
+/// The prefix of this process when there is no position; built once and never destroyed, so that the exit handler
+/// can still read it.
+const std::string* Process_Prefix = nullptr;
+
+/// The files that the editor functions may have left under the prefix of this process: every file of the
+/// temporary folder whose name begins with it. Reads no other static, since it runs while the program ends.
 void Remove_Process_Files()
 {
-    const std::string prefix = Get_Editor_File_Prefix();
-    for (const std::string& name :
-         {std::string(Editor_Input_File_Name), std::string(Get_Conversion_File_Extension()),
-          Get_Position_File_Suffix() + ".XPR", Get_Position_File_Suffix() + "_" + Default_Exchange_File_Name}) {
-        std::remove((prefix + name).c_str());
+    if (Process_Prefix == nullptr) {
+        return;
+    }
+    const std::filesystem::path prefix(*Process_Prefix);
+    const std::string stem = prefix.filename().string();
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(prefix.parent_path(), error)) {
+        if (entry.path().filename().string().rfind(stem, 0) == 0) {
+            std::filesystem::remove(entry.path(), error);
+        }
     }
 }
 
@@ -327,13 +337,14 @@ std::string Get_Editor_File_Prefix()
     }
     // No position (tests, tools): a prefix of this process in the temporary folder, never the working folder that
     // other processes share; its files go when the process ends.
-    static const std::string process_prefix = [] {
+    if (Process_Prefix == nullptr) {
         std::error_code error;
         const std::filesystem::path folder = std::filesystem::temp_directory_path(error);
+        Process_Prefix = new std::string((error ? std::filesystem::path(".") : folder).string() + "/sp_editor_" +
+                                         std::to_string(::getpid()));
         std::atexit(Remove_Process_Files);
-        return (error ? std::filesystem::path(".") : folder).string() + "/sp_editor_" + std::to_string(::getpid());
-    }();
-    return process_prefix;
+    }
+    return *Process_Prefix;
 }
 
 std::string Get_Editor_Input_File_Path()

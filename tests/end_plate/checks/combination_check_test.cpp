@@ -110,6 +110,20 @@ TEST_F(CombinationCheck, EveryCombinationGetsItsUtilisations)
     EXPECT_DOUBLE_EQ(none.Section, 0.0);
 }
 
+TEST_F(CombinationCheck, NewShearForceKeepsThePlateResults)
+{
+    ASSERT_EQ(Check_All(), 0);
+    const COMBINATION_RESULT before = joint->Combination_Results[0];
+    // A new shear force leaves the plate model unchanged (its FE results are taken from the snapshot); the bolts
+    // are checked anew.
+    joint->Combinations[0].V_z = 15e3;
+    ASSERT_EQ(Check_All(), 0);
+    const COMBINATION_RESULT& after = joint->Combination_Results[0];
+    EXPECT_DOUBLE_EQ(after.Plate, before.Plate);
+    EXPECT_DOUBLE_EQ(after.Tension_Punching, before.Tension_Punching);
+    EXPECT_GT(after.Shear_Tension, before.Shear_Tension);
+}
+
 TEST_F(CombinationCheck, OverloadedJointFailsEveryWayItShould)
 {
     // Twenty times the tension: the plate, the bolts, the section and the welds are all over their limits.
@@ -160,3 +174,22 @@ TEST_F(CombinationCheck, LoadIncreaseFactorBracketsTheLimit)
 }
 
 } // namespace
+
+TEST_F(CombinationCheck, TheBoltEnvelopeKeepsTheGoverningUtilisationNotTheLargestForce)
+{
+    // The first combination: little tension and much shear, so the bolts' utilisation is high; the second: more
+    // tension and no shear, so more force but a lower utilisation.
+    joint->Combinations[0].N = 10e3;
+    joint->Combinations[0].V_z = 60e3;
+    joint->Combinations[1].N = 30e3;
+    joint->Combinations[1].V_z = 0.0;
+    Check_All();
+    const std::span<const BOLT_VALUES> first = Combination_Bolt_Values(joint->FE_Results, 0);
+    const std::span<const BOLT_VALUES> second = Combination_Bolt_Values(joint->FE_Results, 1);
+    ASSERT_FALSE(first.empty());
+    ASSERT_GT(second[0].F_t, first[0].F_t);
+    ASSERT_GT(first[0].U_s, second[0].U_s);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        EXPECT_DOUBLE_EQ(joint->FE_Results.Bolt_Results[i].Envelope.U_s, std::max(first[i].U_s, second[i].U_s)) << i;
+    }
+}

@@ -37,6 +37,12 @@ TEST_F(END_PLATE_RECORD, DefaultJointIsFourM10BoltsUnderACentredSquareTube)
     EXPECT_NEAR(joint->Element_Size_X * joint->Elements_X, 120.0, 1e-9);
     // M10 8.8: F_t,Rd = 0.9 · 800 · 58 / 1.25 = 33408 N (EN 1993-1-8 Table 3.4).
     EXPECT_NEAR(joint->Template_Ft_Rd_Gamma, 0.9 * 800.0 * 58.0 / 1.25, 1.0);
+    // Spring E A_s / L_b, L_b = grip 2 t + two washers + half of head and nut (EN 1993-1-8 Table 6.11):
+    // 20 + 2 · 2 + (6.4 + 9.5) / 2 = 31.95 mm.
+    EXPECT_NEAR(joint->Template_Spring_Stiffness, 210000.0 * 58.0 / 31.95, 1.0);
+    // The preloadable set: F_p,C* = 0.7 f_yb A_s = 0.7 · 640 · 58.
+    EXPECT_NEAR(joint->Template_Preload, 0.7 * 640.0 * 58.0, 1e-6);
+    EXPECT_NEAR(joint->Bolts[3].Preload, joint->Template_Preload, 1e-9);
     ASSERT_EQ(joint->Combinations.size(), 1u);
     EXPECT_EQ(joint->Combination_Results.size(), 1u);
     EXPECT_EQ(joint->Load_Increase_Results.size(), 1u);

@@ -5,6 +5,10 @@
 #include "end_plate/model/end_plate_fixture.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/output_list.h"
+#include "host/screen/input.h"
+#include "host/screen/screen.h"
+#include "host/sheets/message_box_recorder.h"
+#include "report/text/text_records.h"
 #include "standards/materials/partial_factors_annex.h"
 
 #include <gtest/gtest.h>
@@ -119,6 +123,43 @@ TEST_F(OUTPUT_LIST, No_Load_No_Checks)
     const std::string text = List_of(*joint);
     EXPECT_NE(text.find("keine Belastung vorhanden"), std::string::npos);
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+class OUTPUT_LIST_ON_SCREEN : public OUTPUT_LIST
+{
+  protected:
+    static void SetUpTestSuite() { ASSERT_EQ(Init_Grafik_Mode_Sized(320, 240), 1) << Screen_Open_Error(); }
+    static void TearDownTestSuite() { Exit_Grafik_Mode(); }
+    void SetUp() override
+    {
+        OUTPUT_LIST::SetUp();
+        Begin_Input_Script();
+        Batch_Mode = 0;
+    }
+    void TearDown() override
+    {
+        Batch_Mode = 1;
+        End_Input_Script();
+        OUTPUT_LIST::TearDown();
+    }
+};
+
+TEST_F(OUTPUT_LIST_ON_SCREEN, A_User_Abort_Leaves_the_Results_Unusable)
+{
+    auto joint = Joint_under(10.0, 0.0);
+    MESSAGE_BOX_RECORDER recorder;
+    recorder.Queue_Answer(ANSWER_YES);
+    Script_Key(KEY_ESCAPE);
+    const std::string text = List_of(*joint);
+    EXPECT_NE(text.find("Programmabbruch durch den Anwender"), std::string::npos);
+    EXPECT_EQ(text.find("Endergebnis"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(joint->Results_Error, 1);
+    EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0);
 }
 
 } // namespace
