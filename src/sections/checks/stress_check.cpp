@@ -10,6 +10,7 @@
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "sections/checks/check_settings.h"
+#include "sections/checks/plo_limit_stresses.h"
 #include "sections/checks/stress_check_steps.h"
 #include "sections/checks/tsv_ex.h"
 #include "sections/checks/tsv_prepare.h"
@@ -82,7 +83,10 @@ int Choose_Method(int material, const STRESS_CHECK_OPTIONS& o, PREPARED& p)
         if (m == Code_Partial_Forces) {
             m = Prepare_TSV_Section(1, &p.Request, &p.Parameters.Section, &p.Parameters.Method, p.Name, 0);
         } else if (m == Code_Limit_Stresses) {
-            refused = Code_Elastic; // the strain iteration of limit stresses is not part of this build
+            const PLO_CHECK_OPTIONS plo{option_word, PLO_Default_Accuracy, Stress_Check_PLO_Parameter,
+                                        PLO_Default_Hardening, PLO_Default_Search_Target};
+            const int r = Set_PLO_Check_Options(&plo, &p.Request, &p.Parameters.Method, p.Name);
+            refused = r != Code_Limit_Stresses ? r : 0;
         } else if (m == Code_Extended) {
             const int r = Prepare_TSV_EX_Method(&option_word, &p.Request, &p.Parameters.Method, p.Name);
             refused = r != Code_Extended ? r : 0;

@@ -2,6 +2,8 @@
 
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/profile_editor_export.h"
+#include "sections/profiles/profile_section_values.h"
+#include "standards/materials/steel_grade_library.h"
 
 #include <cstring>
 #include <string>
@@ -14,8 +16,11 @@ namespace {
 constexpr double cm_per_mm = 0.1;
 /// Member code the profile module hands to the descriptor.
 constexpr int Profile_Member_Code = 100;
-/// Material code of the descriptor's default, handed on unchanged.
-constexpr int Default_Material_Code = 5;
+/// Ids of the user grades that carry a profile's own steel values.
+constexpr int User_Grade_Id_Base = 0x18000, User_DIN_Grade_Id_Base = 0x8000;
+constexpr int First_User_Grade = 101, First_User_DIN_Grade = 100;
+constexpr int Low_Word = 0xFFFF;
+constexpr double Alpha_T_Unit = 1e-5; ///< the material keeps 1.2 for 1.2e-5 1/K
 constexpr double Mid_Length = 0.5;
 
 /// Descriptor shapes of the parametric profile types.
@@ -72,16 +77,17 @@ struct EXPORTED_PROFILE
 EXPORTED_PROFILE Last_Exported;
 
 /// A parametric profile by its nodes and plate lines as an editor section; 1 described.
-int Describe_by_Lines(const STEEL_PROFILE& profile, SECTION_DESCRIPTOR* d)
+int Describe_by_Lines(const STEEL_PROFILE& profile, SECTION_DESCRIPTOR* d, int code)
 {
     if (Last_Exported.valid && d->shape == Descriptor_Editor_Shape && d->editor_section != nullptr &&
         Get_Editor_Section_Index(d->editor_section.get()) > 0 &&
         Compare_Profiles(&Last_Exported.profile, &profile) == 1 && Last_Exported.profile.type == profile.type) {
+        d->material = code;
         return 1;
     }
     Last_Exported.valid = false;
     d->name[0] = '\0';
-    if (Write_Profile_as_Editor_Section(d, Default_Material_Code, Profile_Member_Code, &profile) != 0) {
+    if (Write_Profile_as_Editor_Section(d, code, Profile_Member_Code, &profile) != 0) {
         return 0;
     }
     Copy_Profile(&profile, &Last_Exported.profile);
@@ -89,7 +95,7 @@ int Describe_by_Lines(const STEEL_PROFILE& profile, SECTION_DESCRIPTOR* d)
     return 1;
 }
 
-int Describe_Profile(const STEEL_PROFILE& profile, bool by_lines)
+int Describe_Profile(const STEEL_PROFILE& profile, bool by_lines, int code)
 {
     SECTION_DESCRIPTOR* d = &Section_Library_Descriptor;
     if (profile.kind == PROFILE_LIBRARY) {
@@ -97,21 +103,53 @@ int Describe_Profile(const STEEL_PROFILE& profile, bool by_lines)
         const auto first = name.find_first_not_of(' ');
         const auto last = name.find_last_not_of(' ');
         name = first == std::string::npos ? std::string() : name.substr(first, last - first + 1);
-        return Set_Named_Section_Descriptor(d, Default_Material_Code, Profile_Member_Code, name.c_str());
+        return Set_Named_Section_Descriptor(d, code, Profile_Member_Code, name.c_str());
     }
     if (profile.kind == PROFILE_PARAMETRIC) {
         SECTION_DIMENSIONS g;
         const int shape = by_lines ? -1 : Parametric_Shape(profile, &g);
         if (shape < 0) {
-            return Describe_by_Lines(profile, d);
+            return Describe_by_Lines(profile, d, code);
         }
         d->name[0] = '\0';
-        return Set_Parametric_Section_Descriptor(d, Default_Material_Code, Profile_Member_Code, shape, 0, &g, &g);
+        return Set_Parametric_Section_Descriptor(d, code, Profile_Member_Code, shape, 0, &g, &g);
     }
     if (profile.kind == PROFILE_EDITOR && profile.object_type == 0 && profile.editor_section != nullptr) {
-        return Set_Editor_Section_Descriptor(d, Default_Material_Code, Profile_Member_Code, profile.editor_section);
+        return Set_Editor_Section_Descriptor(d, code, Profile_Member_Code, profile.editor_section);
     }
     return 0;
+}
+
+/// A profile's steel given by values becomes a user grade of the section library, so that the checks take its
+/// strengths and not those of a grade of the list.
+void Register_User_Grade(const STEEL_MATERIAL& steel)
+{
+    const bool by_values = steel.Kind == MATERIAL_STEEL ? Steel_Given_by_Values(steel) : steel.User_Values != 0;
+    if (!by_values ||
+        (steel.Kind != MATERIAL_STEEL && steel.Kind != MATERIAL_STEEL_DIN && steel.Kind != MATERIAL_ALUMINIUM)) {
+        return;
+    }
+    STEEL_GRADE row;
+    if (steel.Kind == MATERIAL_STEEL_DIN) {
+        if (Section_User_Grade_Id_2 < 0) {
+            Section_User_Grade_Id_2 = First_User_DIN_Grade;
+            row.Id = User_DIN_Grade_Id_Base | First_User_DIN_Grade;
+            row.Name = "frei", row.T_Limit = 40, row.T_Max = 80;
+        } else {
+            row = Get_Steel_Grade(User_DIN_Grade_Id_Base | (Section_User_Grade_Id_2 & Low_Word));
+        }
+    } else if (steel.Kind == MATERIAL_STEEL && Section_User_Grade_Id < 0) {
+        Section_User_Grade_Id = First_User_Grade;
+        row.Id = User_Grade_Id_Base | First_User_Grade;
+        row.Name = "frei", row.T_Limit = 40, row.T_Max = 80;
+    } else {
+        row = Get_Steel_Grade(User_Grade_Id_Base | (Section_User_Grade_Id & Low_Word));
+    }
+    row.E = steel.E, row.G = steel.G, row.Nu = steel.Nu, row.Alpha_T = steel.Alpha_T * Alpha_T_Unit;
+    row.Fy = row.Fy_Thick = steel.Fy;
+    row.Fu = steel.Fu;
+    row.Alpha_w = steel.Beta_w;
+    Add_User_Steel_Grade(row);
 }
 
 } // namespace
@@ -121,12 +159,14 @@ SECTION_DESCRIPTOR* Build_Section_from_Profile(const STEEL_PROFILE* profile, int
     if (profile == nullptr) {
         return nullptr;
     }
+    Register_User_Grade(profile->steel);
     Section_Value_Sources = Source_Profile_Default;
     if (Section_Descriptor_Ready == 0) {
         Init_Section_Descriptor(&Section_Library_Descriptor);
         Section_Descriptor_Ready = 1;
     }
-    if (Describe_Profile(*profile, thin_walled != 0 || no_shape != 0) == 0) {
+    const int code = Get_Section_Material_Code(&profile->steel);
+    if (Describe_Profile(*profile, thin_walled != 0 || no_shape != 0, code) == 0) {
         return nullptr;
     }
     if (Build_Current_Section_of_Descriptor(&Section_Library_Descriptor, Mid_Length, nullptr, Axis_y_z_Turned) == 0) {

@@ -13,12 +13,12 @@ constexpr int Low_Word = 0xFFFF;
 /// The grade index after the 48 names of the list: a grade given by values.
 constexpr int Values_Grade_Index = 48;
 
-bool Given_by_Values(const STEEL_MATERIAL& material)
+} // namespace
+
+bool Steel_Given_by_Values(const STEEL_MATERIAL& material)
 {
     return material.User_Values != 0 || material.Grade_Index == Values_Grade_Index - Steel_Grade_Groups.Stainless_Count;
 }
-
-} // namespace
 
 int Get_Section_Material_Code(const STEEL_MATERIAL* material)
 {
@@ -26,7 +26,7 @@ int Get_Section_Material_Code(const STEEL_MATERIAL* material)
         return Section_Material_None;
     switch (material->Kind) {
     case MATERIAL_STEEL: {
-        if (Given_by_Values(*material))
+        if (Steel_Given_by_Values(*material))
             return Section_Material_User_Steel | (Section_User_Grade_Id & Low_Word);
         const int id = Steel_Grade_to_Library_Id(material->Grade_Index);
         return id < 0 ? Section_Material_None : Section_Material_Table_Base + (id & Low_Word);

@@ -17,6 +17,8 @@ extern int Section_User_Grade_Id_2;
 
 /// The library's material code of the steel grade, -1 when it has none.
 int Get_Section_Material_Code(const STEEL_MATERIAL* material);
+/// A structural steel whose strengths are the user's values rather than a grade of the list.
+bool Steel_Given_by_Values(const STEEL_MATERIAL& material);
 /// Area less n holes of diameter d through a plate of thickness t, mm². An angle with unequal legs counts as one
 /// with two equal legs: its short leg (leg_flag set: the second) is taken for both.
 double Calc_Net_Profile_Area(const STEEL_PROFILE* profile, int leg_flag, int n, double d, double t);

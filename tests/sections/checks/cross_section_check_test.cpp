@@ -13,6 +13,7 @@
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
 #include "sections/thin_walled/thin_walled_section.h"
+#include "standards/materials/steel_grades.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -114,6 +115,48 @@ TEST_F(CrossSectionCheck, RefusalsAndUnsupportedGrades)
     list = std::tmpfile();
     EXPECT_EQ(Check(Stress_Method_Elastic, MEMBER_FORCES{}, list, 1), 0);
     EXPECT_NE(Read_All(list).find("Schnittgrößen = 0: Nachweis nicht erforderlich"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CrossSectionCheck, TheSectionIsCheckedWithTheProfilesOwnGrade)
+{
+    // S355 (list index 2): the limit of the equivalent stress is 355 N/mm², not the 235 of a default grade.
+    profile.steel.Grade_Index = 2;
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    ASSERT_DOUBLE_EQ(profile.steel.Fy, 355.0);
+    MEMBER_FORCES f;
+    f.M_y = 100.0;
+    std::FILE* list = std::tmpfile();
+    const int word = Check(Stress_Method_Elastic, f, list, 2);
+    EXPECT_NE(word & Stress_Word_Checked, 0) << std::hex << word;
+    EXPECT_NEAR(U, 60.99 / 355.0, 1e-3);
+    EXPECT_NE(Read_All(list).find("╠╬\\v,Rd╬r = 355.0 N/mm²"), std::string::npos);
+    // Back to S235 (index 0): the next check takes 235 again.
+    profile.steel.Grade_Index = 0;
+    Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr);
+    Check(Stress_Method_Elastic, f);
+    EXPECT_NEAR(U, 60.99 / 235.0, 1e-3);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CrossSectionCheck, LibraryHProfilesAreFoundUnderTheirCheckedName)
+{
+    // The profile check writes "HEB 200" as "HE 200B"; the section is still found and checked.
+    for (const char* name : {"HEB 200", "HEA 240", "IPE 300"}) {
+        ASSERT_EQ(Set_Library_Profile(&profile, name), 0) << name;
+        ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+        MEMBER_FORCES f;
+        f.N = -100.0;
+        f.M_y = 50.0;
+        EXPECT_NE(Check(Stress_Method_Elastic, f) & Stress_Word_Checked, 0) << name << " as " << profile.name;
+        EXPECT_GT(U, 0.0) << name;
+    }
 }
 
 } // namespace
