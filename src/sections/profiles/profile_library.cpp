@@ -443,7 +443,10 @@ int Search_Profil_File(char* name, std::FILE* file, long record_count, float val
     return int(lo + 1);
 }
 
-int Look_Up_Section_Profile(const char* name, float values[Library_Value_Count], char trailer[Library_Trailer_Size + 1])
+namespace {
+
+int Look_Up_Section_Profile_Named(const char* name, float values[Library_Value_Count],
+                                  char trailer[Library_Trailer_Size + 1])
 {
     if (name == nullptr)
         return 0;
@@ -483,6 +486,21 @@ int Look_Up_Section_Profile(const char* name, float values[Library_Value_Count],
     std::memcpy(State.section_cache_trailer, trailer, sizeof State.section_cache_trailer);
     State.section_cache_result = result;
     return result;
+}
+
+} // namespace
+
+int Look_Up_Section_Profile(const char* name, float values[Library_Value_Count], char trailer[Library_Trailer_Size + 1])
+{
+    const int result = Look_Up_Section_Profile_Named(name, values, trailer);
+    if (result > 0 || name == nullptr || std::strchr(name, ' ') == nullptr) {
+        return result;
+    }
+    // The profile check writes HE names as "HE 200B" (from "HEB 200"); the library and the database spell them
+    // without the blank.
+    std::string compact(name);
+    compact.erase(std::remove(compact.begin(), compact.end(), ' '), compact.end());
+    return compact.empty() ? result : Look_Up_Section_Profile_Named(compact.c_str(), values, trailer);
 }
 
 int Get_Profile_Shape_Class(const char* name)

@@ -142,3 +142,21 @@ TEST_F(CrossSectionCheck, TheSectionIsCheckedWithTheProfilesOwnGrade)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CrossSectionCheck, LibraryHProfilesAreFoundUnderTheirCheckedName)
+{
+    // The profile check writes "HEB 200" as "HE 200B"; the section is still found and checked.
+    for (const char* name : {"HEB 200", "HEA 240", "IPE 300"}) {
+        ASSERT_EQ(Set_Library_Profile(&profile, name), 0) << name;
+        ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+        MEMBER_FORCES f;
+        f.N = -100.0;
+        f.M_y = 50.0;
+        EXPECT_NE(Check(Stress_Method_Elastic, f) & Stress_Word_Checked, 0) << name << " as " << profile.name;
+        EXPECT_GT(U, 0.0) << name;
+    }
+}
+
+} // namespace
