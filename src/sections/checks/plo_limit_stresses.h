@@ -182,5 +182,19 @@ int Set_PLO_Check_Options(const PLO_CHECK_OPTIONS* options, const SECTION_REQUES
                           const char* name);
 
 void Free_PLO_Line_Table(PLO_LINE_TABLE* table);
+
+/// What the main check keeps of the method for the report of the stress check: the result, its line table and
+/// the forces it was computed for.
+struct LIMIT_STRESS_RESULT
+{
+    PLO_RESULT Result;
+    PLO_LINE_TABLE* Table = nullptr;
+    TSV_FORCES Forces;
+};
+/// Frees the kept record with its table (null is ignored).
+void Free_Limit_Stress_Result(LIMIT_STRESS_RESULT* kept);
+/// The texts of the stress check on the kept result: with detail >= 2 the neutral axis and the limit strains and
+/// stresses of the section (N/mm²), with detail > 0 the load factors and the verdict U_pl <= 1.
+void Write_PLO_Check_Texts(std::FILE* file, int detail, const LIMIT_STRESS_RESULT& kept);
 /// The row with that line id and its index, or null (index -1).
 const PLO_LINE_ROW* Find_PLO_Line_Row(const PLO_LINE_TABLE* table, int id, int* index);

@@ -80,10 +80,12 @@ PLO_MATERIAL Limit_Stress_Material(const SECTION_CHECK_RUN& run)
 void Run_Limit_Stresses(SECTION_CHECK_RUN& run, const TSV_FORCES& forces)
 {
     const PLO_MATERIAL material = Limit_Stress_Material(run);
+    KEPT_CHECK_RESULTS* kept = Get_Kept_Check_Results();
+    const bool keep = kept != nullptr || run.Text.File != nullptr;
     PLO_RESULT result;
     PLO_LINE_TABLE* table = nullptr;
-    const int ok = Calc_PLO_Section_Check_Frame(&forces, &material, &run.Parameters->Method, &result,
-                                                run.Text.File != nullptr ? &table : nullptr);
+    const int ok =
+        Calc_PLO_Section_Check_Frame(&forces, &material, &run.Parameters->Method, &result, keep ? &table : nullptr);
     if (ok == 0 || (result.Flags & PLO_Valid) == 0) {
         Free_PLO_Line_Table(table);
         Fail_Method(run, Mask_Limit_Stresses);
@@ -93,7 +95,12 @@ void Run_Limit_Stresses(SECTION_CHECK_RUN& run, const TSV_FORCES& forces)
     }
     if (run.Text.File != nullptr)
         Write_PLO_Result(run.Text.File, OLI_Line_Prefix, &forces, &result, table);
-    Free_PLO_Line_Table(table);
+    if (kept != nullptr) {
+        Free_Limit_Stress_Result(kept->Limit_Stress_Result);
+        kept->Limit_Stress_Result = new LIMIT_STRESS_RESULT{result, table, forces};
+    } else {
+        Free_PLO_Line_Table(table);
+    }
     Report_Overflow(result.U_pl);
     Accept_Utilisation(run, result.U_pl, result.Limit_Forces.M_y);
 }

@@ -257,6 +257,11 @@ int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descript
         Run_Outline_Stresses(run, p, file, detail);
     KEPT_CHECK_RESULTS* kept = Get_Kept_Check_Results();
     run.Lines = kept != nullptr ? kept->Extended_Line_Table : nullptr;
+    if (options.Method == Stress_Method_Limit_Stresses && kept != nullptr && kept->Limit_Stress_Result != nullptr) {
+        if (mode == Stress_Mode_Stresses_Only)
+            kept->Limit_Stress_Result->Result.Flags &= ~PLO_Valid;
+        Write_PLO_Check_Texts(file, detail, *kept->Limit_Stress_Result);
+    }
     if (options.Method == Stress_Method_Extended && run.Lines != nullptr && file != nullptr && detail >= 2)
         Write_Extended_Lines(file, run);
     if (mode == Stress_Mode_Stresses_Only) {
@@ -270,6 +275,8 @@ int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descript
     if (kept != nullptr) {
         Free_TSV_EX_Line_Table(kept->Extended_Line_Table);
         kept->Extended_Line_Table = nullptr;
+        Free_Limit_Stress_Result(kept->Limit_Stress_Result);
+        kept->Limit_Stress_Result = nullptr;
     }
     Set_Keep_Check_Results(kept_before);
     if (options.Method > Stress_Method_Elastic && (run.Word & Stress_Word_Plastic_Valid) == 0 &&
