@@ -6,10 +6,18 @@
 #include "program_runs.h"
 #include "support/test_paths.h"
 
+#include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_file.h"
+#include "end_plate/model/load_combinations.h"
+#include "host/system/environment.h"
+#include "standards/annex/nad_position_data.h"
+
 #include <gtest/gtest.h>
 
+#include <csignal>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -39,6 +47,23 @@ std::string List_Path(const std::string& key, int file_id)
     char suffix[16];
     std::snprintf(suffix, sizeof suffix, "_%02d.OLI", file_id);
     return key + suffix;
+}
+
+/// Writes the first example, changed by `change`, as the position KEY_01.INP through the program's own writer.
+void Write_Changed_First_Example(const std::string& key, const std::map<std::string, std::string>& environment,
+                                 void (*change)(END_PLATE& record))
+{
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    static END_PLATE record;
+    Build_Example(Example_Positions()[0], record);
+    change(record);
+    std::FILE* file = std::fopen((key + "_01.INP").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Write_End_Plate_Record(file, &record), 0);
+    EXPECT_EQ(Save_NAD_with_Data(file, 0), 0);
+    std::fclose(file);
 }
 
 TEST(BATCH_POSITIONS, EveryExampleBecomesAListAndAPdf)
@@ -127,6 +152,42 @@ TEST(BATCH_POSITIONS, AFileOfMinusOneGivesTheDefaultJoint)
     test_support::Write_File(key + "_01.INP", " -1");
     ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
     EXPECT_NE(Read_File(List_Path(key, 1)).find("QR 60"), std::string::npos);
+}
+
+TEST(BATCH_POSITIONS, AnOverloadedJointGetsOnlyTheNegativeVerdict)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string key = scratch.File("Zu viel");
+    Write_Changed_First_Example(key, environment, [](END_PLATE& record) { record.Force_Factor = 3.0; });
+    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    const std::string list = Read_File(List_Path(key, 1));
+    EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+}
+
+TEST(BATCH_POSITIONS, AnInterruptEndsARunWithCodeZeroAndNoWorkingFiles)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string key = scratch.File("Viele");
+    // Two hundred combinations take many seconds: the interrupt comes long before the end.
+    Write_Changed_First_Example(key, environment, [](END_PLATE& record) {
+        const std::vector<LOAD_COMBINATION> pattern = record.Combinations;
+        constexpr int Count = 200;
+        Alloc_Load_Combinations(&record, Count);
+        for (int i = 0; i < Count; ++i) {
+            Copy_Load_Combination(&pattern[static_cast<std::size_t>(i) % pattern.size()], &record.Combinations[i]);
+        }
+    });
+    PROGRAM_RUN run = Start_Batch(key, 1, environment);
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+    ::kill(run.Process, SIGINT);
+    EXPECT_EQ(run.Wait(), 0);
+    for (const auto& entry : fs::directory_iterator(scratch.Path())) {
+        const std::string extension = entry.path().extension().string();
+        EXPECT_TRUE(!entry.is_regular_file() || extension == ".INP" || extension == ".OLI") << entry.path();
+    }
 }
 
 TEST(BATCH_POSITIONS, RunReportWritesAPdfBesideEachPosition)

@@ -144,7 +144,10 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
     const int material = steel.Kind == MATERIAL_STEEL ? Stress_Material_Steel : Stress_Material_Aluminium;
     int word = Check_VIRE_Section_Stresses(material, descriptor, options, s.gamma_M, s.check_switch,
                                            profile->type == PROFILE_CHS ? 1 : 0, f, out, list, detail);
-    if (s.method == Stress_Method_Limit_Stresses && profile->kind == PROFILE_EDITOR)
+    // An editor section under plastic limit stresses counts as verified by what was checked, elastic or
+    // plastic; a check that did not run is never marked valid, so the caller falls back to the elastic method.
+    if (s.method == Stress_Method_Limit_Stresses && profile->kind == PROFILE_EDITOR &&
+        (word & Stress_Word_Checked) != 0)
         word |= Stress_Word_Plastic_Valid;
     if (out.U_ct == nullptr)
         return word;

@@ -8,6 +8,7 @@
 
 #include "report/text/verdict_marks.h"
 #include "sections/checks/check_settings.h"
+#include "sections/checks/plo_limit_stresses.h"
 #include "sections/checks/section_check_steps.h"
 #include "sections/checks/tsv_ex.h"
 #include "sections/profiles/current_section.h"
@@ -43,6 +44,7 @@ void Clear_Kept_Results()
         return;
     Free_TSV_EX_Line_Table(kept->Extended_Line_Table);
     kept->Extended_Line_Table = nullptr;
+    Free_Limit_Stress_Result(kept->Limit_Stress_Result);
     kept->Limit_Stress_Result = nullptr;
 }
 

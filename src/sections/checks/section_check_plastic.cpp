@@ -7,6 +7,7 @@
 #include "report/text/verdict_marks.h"
 #include "sections/checks/buckling_curve.h"
 #include "sections/checks/check_settings.h"
+#include "sections/checks/plo_limit_stresses.h"
 #include "sections/checks/section_check_steps.h"
 #include "sections/checks/tsv_ex.h"
 #include "sections/profiles/current_section.h"
@@ -60,12 +61,48 @@ void Report_Overflow(double U_pl)
         std::printf("  pl: U > 0.99e6\n");
 }
 
-/// The strain iteration of plastic limit stresses is not part of this build: the section goes to the elastic check.
-void Run_Limit_Stresses(SECTION_CHECK_RUN& run)
+/// The material of the strain iteration: the grade's strengths and modulus (MN/m²) in kN/cm², the limit strain,
+/// hardening and target utilisation from the method block that the preparation filled.
+PLO_MATERIAL Limit_Stress_Material(const SECTION_CHECK_RUN& run)
 {
-    Fail_Method(run, Mask_Limit_Stresses);
+    const float* block = run.Parameters->Method.Block;
+    PLO_MATERIAL m;
+    m.f_yk = MN_to_kN_cm2 * run.f_y;
+    m.f_yd = MN_to_kN_cm2 * run.f_d;
+    m.E = MN_to_kN_cm2 * run.E;
+    m.eps_u = block[PLO_Block_eps_u];
+    m.k_h = block[PLO_Block_k_h];
+    m.Search_Target = block[PLO_Block_Search_Target] > 0.0f ? block[PLO_Block_Search_Target] : 1.0;
+    return m;
+}
+
+/// Plastic limit stresses by the strain iteration; a failure leaves the section to the elastic check.
+void Run_Limit_Stresses(SECTION_CHECK_RUN& run, const TSV_FORCES& forces)
+{
+    const PLO_MATERIAL material = Limit_Stress_Material(run);
+    KEPT_CHECK_RESULTS* kept = Get_Kept_Check_Results();
+    const bool keep = kept != nullptr || run.Text.File != nullptr;
+    PLO_RESULT result;
+    PLO_LINE_TABLE* table = nullptr;
+    const int ok =
+        Calc_PLO_Section_Check_Frame(&forces, &material, &run.Parameters->Method, &result, keep ? &table : nullptr);
+    if (ok == 0 || (result.Flags & PLO_Valid) == 0) {
+        Free_PLO_Line_Table(table);
+        Fail_Method(run, Mask_Limit_Stresses);
+        if (run.Text.File != nullptr)
+            Write_Plastic_Method_Failure_Text(run.Text, Mask_Limit_Stresses);
+        return;
+    }
     if (run.Text.File != nullptr)
-        Write_Plastic_Method_Failure_Text(run.Text, Mask_Limit_Stresses);
+        Write_PLO_Result(run.Text.File, OLI_Line_Prefix, &forces, &result, table);
+    if (kept != nullptr) {
+        Free_Limit_Stress_Result(kept->Limit_Stress_Result);
+        kept->Limit_Stress_Result = new LIMIT_STRESS_RESULT{result, table, forces};
+    } else {
+        Free_PLO_Line_Table(table);
+    }
+    Report_Overflow(result.U_pl);
+    Accept_Utilisation(run, result.U_pl, result.Limit_Forces.M_y);
 }
 
 void Run_Extended_Partial_Forces(SECTION_CHECK_RUN& run, const TSV_FORCES& forces, const double yield_pair[2])
@@ -134,7 +171,7 @@ void Run_Plastic_Methods(SECTION_CHECK_RUN& run)
     const TSV_FORCES forces = Method_Forces(run);
     const double yield_pair[2] = {MN_to_kN_cm2 * run.f_y, MN_to_kN_cm2 * run.f_d};
     if ((run.Mask & Mask_Limit_Stresses) != 0)
-        Run_Limit_Stresses(run);
+        Run_Limit_Stresses(run, forces);
     if ((run.Mask & Mask_Extended_Partial_Forces) != 0)
         Run_Extended_Partial_Forces(run, forces, yield_pair);
     if ((run.Mask & Mask_Partial_Forces) != 0)

@@ -10,6 +10,7 @@
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "sections/checks/check_settings.h"
+#include "sections/checks/plo_limit_stresses.h"
 #include "sections/checks/stress_check_steps.h"
 #include "sections/checks/tsv_ex.h"
 #include "sections/checks/tsv_prepare.h"
@@ -82,7 +83,10 @@ int Choose_Method(int material, const STRESS_CHECK_OPTIONS& o, PREPARED& p)
         if (m == Code_Partial_Forces) {
             m = Prepare_TSV_Section(1, &p.Request, &p.Parameters.Section, &p.Parameters.Method, p.Name, 0);
         } else if (m == Code_Limit_Stresses) {
-            refused = Code_Elastic; // the strain iteration of limit stresses is not part of this build
+            const PLO_CHECK_OPTIONS plo{option_word, PLO_Default_Accuracy, Stress_Check_PLO_Parameter,
+                                        PLO_Default_Hardening, PLO_Default_Search_Target};
+            const int r = Set_PLO_Check_Options(&plo, &p.Request, &p.Parameters.Method, p.Name);
+            refused = r != Code_Limit_Stresses ? r : 0;
         } else if (m == Code_Extended) {
             const int r = Prepare_TSV_EX_Method(&option_word, &p.Request, &p.Parameters.Method, p.Name);
             refused = r != Code_Extended ? r : 0;
@@ -253,6 +257,11 @@ int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descript
         Run_Outline_Stresses(run, p, file, detail);
     KEPT_CHECK_RESULTS* kept = Get_Kept_Check_Results();
     run.Lines = kept != nullptr ? kept->Extended_Line_Table : nullptr;
+    if (options.Method == Stress_Method_Limit_Stresses && kept != nullptr && kept->Limit_Stress_Result != nullptr) {
+        if (mode == Stress_Mode_Stresses_Only)
+            kept->Limit_Stress_Result->Result.Flags &= ~PLO_Valid;
+        Write_PLO_Check_Texts(file, detail, *kept->Limit_Stress_Result);
+    }
     if (options.Method == Stress_Method_Extended && run.Lines != nullptr && file != nullptr && detail >= 2)
         Write_Extended_Lines(file, run);
     if (mode == Stress_Mode_Stresses_Only) {
@@ -266,6 +275,8 @@ int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descript
     if (kept != nullptr) {
         Free_TSV_EX_Line_Table(kept->Extended_Line_Table);
         kept->Extended_Line_Table = nullptr;
+        Free_Limit_Stress_Result(kept->Limit_Stress_Result);
+        kept->Limit_Stress_Result = nullptr;
     }
     Set_Keep_Check_Results(kept_before);
     if (options.Method > Stress_Method_Elastic && (run.Word & Stress_Word_Plastic_Valid) == 0 &&

@@ -17,6 +17,9 @@ LIBRARY_PROFILE Cur_Library_Profile;
 
 namespace {
 
+/// The sibling editor's model program, in its folder under the program folder.
+constexpr const char* Editor_Model_Program = "K7-PRYM\\PRYMModel.exe";
+
 constexpr int Unknown = -1;
 constexpr int Longest_Library_Key = 15;
 constexpr int Section_Cache_Name_Size = 37;
@@ -272,6 +275,48 @@ const std::vector<LIBRARY_RECORD>& Get_Library_Records()
     if (!Files().library_loaded)
         Load_Library();
     return Files().library;
+}
+
+int Read_Database_Profile_Record(std::FILE* file, DATABASE_PROFILE* record)
+{
+    if (file == nullptr || record == nullptr)
+        return 0;
+    std::array<std::uint8_t, Database_Record_Size> bytes{};
+    DATABASE_PROFILE decoded;
+    while (std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size()) {
+        if (Decode_Database_Profile(bytes, &decoded)) {
+            *record = decoded;
+            return 1;
+        }
+    }
+    return 0;
+}
+
+std::unique_ptr<DATABASE_PROFILE> Search_Database_Profile(const char* name)
+{
+    if (name == nullptr || *name == 0)
+        return nullptr;
+    std::FILE* file = std::fopen(Data_File_Path(Profile_Database_File).c_str(), "rb");
+    if (file == nullptr)
+        return nullptr;
+    auto record = std::make_unique<DATABASE_PROFILE>();
+    bool found = false;
+    while (!found && Read_Database_Profile_Record(file, record.get()) == 1)
+        found = (!record->name.empty() && Equal_without_Case(record->name, name)) ||
+                (!record->alternative_name.empty() && Equal_without_Case(record->alternative_name, name));
+    std::fclose(file);
+    return found ? std::move(record) : nullptr;
+}
+
+int Is_Editor_Model_Program_Installed()
+{
+    static int installed = Unknown;
+    if (installed == Unknown) {
+        const char* exec = NVOGetEnv("EXEC");
+        installed =
+            exec != nullptr && File_Exists(Resolve_Host_Path(std::string(exec) + "\\" + Editor_Model_Program)) ? 1 : 0;
+    }
+    return installed;
 }
 
 const std::vector<std::unique_ptr<DATABASE_PROFILE>>& Get_Database_Profiles()

@@ -8,6 +8,7 @@
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/steel_profile.h"
 
+#include <cstdio>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +75,13 @@ const std::vector<LIBRARY_RECORD>& Get_Library_Records();
 const std::vector<std::unique_ptr<DATABASE_PROFILE>>& Get_Database_Profiles();
 /// The database record whose name or alternative name equals the name without regard to case, or null.
 const DATABASE_PROFILE* Find_Database_Profile(const char* name);
+/// A new copy of the database record of that name (or alternative name), read from the file; null when the file
+/// cannot be opened or no record matches.
+std::unique_ptr<DATABASE_PROFILE> Search_Database_Profile(const char* name);
+/// The next whole record of the database file: 1, or 0 at its end or on a short read (the record unchanged).
+int Read_Database_Profile_Record(std::FILE* file, DATABASE_PROFILE* record);
+/// 1 when the sibling editor's model program is installed under the program folder; tested once a run.
+int Is_Editor_Model_Program_Installed();
 /// Number of whole records of a file of profiles.
 long Count_Profile_File_Records(std::FILE* file, int record_size);
 /// Bisection in the open library file over its first record_count records (at most those the file holds): the

@@ -363,3 +363,82 @@ bool Fit_Four_Arc_Ellipse(double A, double B, double* x_out, double* z_out)
     *z_out = last.z;
     return true;
 }
+
+namespace {
+
+/// Values of a parametric builder: straight lines, no radii, no slope.
+SHAPE_VALUES Plain(double h, double b, double t_w, double t_f)
+{
+    return {h, b, t_w, t_f, 0.0, 0.0, 0.0, 0.0, 0.0, 0};
+}
+
+} // namespace
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Flat(double h, double t)
+{
+    auto m = New_Sheet_Line_Model(2, 1);
+    Node(*m, 0, t / 2.0, 0.0), Node(*m, 1, t / 2.0, h);
+    Line(*m, 0, 0, 1, t, t, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    return m;
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Angle(double h, double b, double t2, double t1)
+{
+    // As "L": the leg along z of thickness t1, the leg along y of thickness t2.
+    auto m = New_Sheet_Line_Model(3, 2);
+    Node(*m, 0, b - t1 / 2.0, 0.0), Node(*m, 1, b - t1 / 2.0, h - t2 / 2.0), Node(*m, 2, 0.0, h - t2 / 2.0);
+    Line(*m, 0, 0, 1, t1, t1, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 1, 1, 2, t2, t2, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    return m;
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Channel(double h, double b, double t_f, double t_w)
+{
+    return Channel(Plain(h, b, t_w, t_f));
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Tee(double h, double b, double t_f, double t_w)
+{
+    return Tee(Plain(h, b, t_w, t_f));
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Zed(double h, double b, double t_f, double t_w)
+{
+    return Zed(Plain(h, b, t_w, t_f));
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_I(double h, double b_o, double b_u, double t_fo, double t_fu,
+                                                           double t_w)
+{
+    // As "D": the wider flange sets the overall width, the narrower one is centred on it.
+    const double b = std::max(b_o, b_u), c = b / 2.0;
+    auto m = New_Sheet_Line_Model(6, 5);
+    Node(*m, 0, c + b_u / 2.0, t_fu / 2.0), Node(*m, 1, c, t_fu / 2.0), Node(*m, 2, c - b_u / 2.0, t_fu / 2.0);
+    Node(*m, 3, c + b_o / 2.0, h - t_fo / 2.0), Node(*m, 4, c, h - t_fo / 2.0),
+        Node(*m, 5, c - b_o / 2.0, h - t_fo / 2.0);
+    Line(*m, 0, 0, 1, t_fu, t_fu, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 1, 2, 1, t_fu, t_fu, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 2, 1, 4, t_w, t_w, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 3, 3, 4, t_fo, t_fo, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 4, 5, 4, t_fo, t_fo, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    return m;
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Box(double h, double b, double t_f, double t_w)
+{
+    auto m = New_Sheet_Line_Model(4, 4);
+    Node(*m, 0, b - t_w / 2.0, t_f / 2.0), Node(*m, 1, t_w / 2.0, t_f / 2.0);
+    Node(*m, 2, b - t_w / 2.0, h - t_f / 2.0), Node(*m, 3, t_w / 2.0, h - t_f / 2.0);
+    Line(*m, 0, 1, 0, t_f, t_f, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 1, 0, 2, t_w, t_w, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 2, 1, 3, t_w, t_w, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 3, 3, 2, t_f, t_f, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    return m;
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Tube(double d1, double d2, double t)
+{
+    // A circle as "K" when both diameters agree, else the four-arc ellipse as "E".
+    SHAPE_VALUES v = Plain(d1, d2, t, t);
+    return d1 == d2 ? Circular_Hollow(v) : Elliptical_Hollow(v);
+}

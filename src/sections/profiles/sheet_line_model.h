@@ -43,6 +43,16 @@ int Set_Sheet_Line(SHEET_LINE_MODEL* model, int i, int a, int b, double sagitta,
 void Calc_Sheet_Line_Outlines(SHEET_LINE_MODEL* model);
 /// The model of a database profile by its shape letter; null for a null record or a letter without a model.
 std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_of_Profile(const DATABASE_PROFILE* profile);
+/// Parametric models of the same form: straight lines, no radii (mm or any one length unit).
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Flat(double h, double t);
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Angle(double h, double b, double t2, double t1);
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Channel(double h, double b, double t_f, double t_w);
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Tee(double h, double b, double t_f, double t_w);
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Zed(double h, double b, double t_f, double t_w);
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_I(double h, double b_o, double b_u, double t_fo, double t_fu,
+                                                           double t_w);
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Box(double h, double b, double t_f, double t_w);
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Tube(double d1, double d2, double t);
 
 /// Four circular arcs through an ellipse with semi-axes A (along z) and B (along y): the joint point (x, z) and
 /// the rises B − x and A − z; false when the iteration does not settle.

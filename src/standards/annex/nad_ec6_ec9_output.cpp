@@ -24,8 +24,9 @@ constexpr unsigned Table_Flags = 896;
 constexpr float Heading_Reserve_CM = 6.0f;
 constexpr float Table_Gap_CM = -0.5f;
 
-/// EN 1996 groups: 0 the ultimate and serviceability rows, 1 the accidental and seismic rows.
-void Select_EC6_Groups(bool& main_rows, bool& accidental_rows)
+} // namespace
+
+void Select_NAD_EC6_Output_Groups(bool& main_rows, bool& accidental_rows)
 {
     if (NAD_Groups_Explicit() != 0) {
         main_rows = NAD_Rule_Shown(Eurocode_6, 0) != 0;
@@ -39,8 +40,6 @@ void Select_EC6_Groups(bool& main_rows, bool& accidental_rows)
         accidental_rows = accidental_rows || application == program;
     }
 }
-
-} // namespace
 
 void Select_NAD_EC9_Output_Groups()
 {
@@ -62,7 +61,7 @@ void Print_NAD_EC6_Parameters(std::FILE* file)
     }
     bool main_rows = false;
     bool accidental_rows = false;
-    Select_EC6_Groups(main_rows, accidental_rows);
+    Select_NAD_EC6_Output_Groups(main_rows, accidental_rows);
     OLI_setFlags(file, Table_Flags);
     OLI_reserveSpaceCM(file, Heading_Reserve_CM);
     const std::string annex = Current_NAD_Name();

@@ -12,6 +12,10 @@ struct NAD_EC9_OUTPUT_GROUPS
 };
 extern NAD_EC9_OUTPUT_GROUPS NAD_EC9_Output_Groups;
 
+/// The two EN 1996 groups from the running program: the ultimate-limit-state and
+/// serviceability rows, and the accidental and seismic rows.
+void Select_NAD_EC6_Output_Groups(bool& main_rows, bool& accidental_rows);
+
 /// Sets the three EN 1999 groups from the running program.
 void Select_NAD_EC9_Output_Groups();
 

@@ -174,6 +174,22 @@ TEST_F(ProfileLibrary, LibraryFileLookups)
     std::fclose(file);
 }
 
+TEST_F(ProfileLibrary, TheDatabaseFileIsSearchedRecordByRecord)
+{
+    const std::unique_ptr<DATABASE_PROFILE> found = Search_Database_Profile("HEB 200");
+    ASSERT_NE(found, nullptr);
+    EXPECT_EQ(found->name, Find_Database_Profile("HEB 200")->name); // by its alternative name too
+    EXPECT_EQ(Search_Database_Profile("kein Profil"), nullptr);
+    std::FILE* file = std::fopen(scratch.File("short.bin").c_str(), "wb+");
+    std::fputs("zu kurz", file);
+    std::rewind(file);
+    DATABASE_PROFILE record;
+    record.name = "vorher";
+    EXPECT_EQ(Read_Database_Profile_Record(file, &record), 0);
+    EXPECT_EQ(record.name, "vorher"); // a short read leaves the record
+    std::fclose(file);
+}
+
 TEST_F(ProfileLibrary, ShortOrMissingFilesGiveNotFound)
 {
     std::ofstream(scratch.File(Profile_Library_File), std::ios::binary) << std::string(200, 'X');

@@ -70,3 +70,29 @@ TEST(FourArcEllipse, JointLiesOnTheEllipse)
 }
 
 } // namespace
+
+TEST_F(SheetLineModel, ParametricModelsHaveTheirOwnExtentsAndAreas)
+{
+    // Plate areas of the centre-line models (straight lines, no radii), against their closed forms.
+    struct CASE
+    {
+        const char* shape;
+        std::unique_ptr<SHEET_LINE_MODEL> model;
+        double width, height, area;
+    };
+    CASE cases[] = {
+        {"flat", Build_Sheet_Line_Model_Flat(10.0, 1.0), 1.0, 10.0, 10.0},
+        {"angle", Build_Sheet_Line_Model_Angle(10.0, 8.0, 1.0, 1.0), 8.0, 10.0, 10.0 + 8.0 - 1.0},
+        {"I unequal", Build_Sheet_Line_Model_I(20.0, 10.0, 16.0, 1.0, 1.5, 0.8), 16.0, 20.0,
+         10.0 * 1.0 + 16.0 * 1.5 + 0.8 * (20.0 - 1.0 - 1.5)}, // the web between the flanges
+        {"box", Build_Sheet_Line_Model_Box(20.0, 10.0, 1.0, 1.0), 10.0, 20.0, 2 * 9.0 * 1.0 + 2 * 19.0 * 1.0},
+        {"tube", Build_Sheet_Line_Model_Tube(10.0, 10.0, 0.5), 10.0, 10.0, M_PI * 9.5 * 0.5},
+    };
+    for (CASE& c : cases) {
+        ASSERT_NE(c.model, nullptr) << c.shape;
+        Calc_Sheet_Line_Outlines(c.model.get());
+        EXPECT_NEAR(c.model->y_max - c.model->y_min, c.width, 0.01) << c.shape;
+        EXPECT_NEAR(c.model->z_max - c.model->z_min, c.height, 0.01) << c.shape;
+        EXPECT_NEAR(Cur_VIRE_Section.values.A, c.area, 0.02 * c.area) << c.shape;
+    }
+}
