@@ -116,6 +116,29 @@ TEST_F(PlasticLimitStresses, WeldedISectionUnderNormalForceAndBending)
     Free_PLO_Line_Table(table);
 }
 
+/// Shear with bending on the I section: the shear level is the fixed point λ = f_σ(λ) within the tolerance, and
+/// the shear lowers the factor of bending alone. The web's shear utilisation at the limit stays below 1. EN 1993-1-1,
+/// 6.2.8(5) with A_v = h_w t_w: f M = f_y (W_pl - ρ h_w² t_w / 4), ρ = (2 f V / V_pl - 1)², gives f = 1.339.
+TEST_F(PlasticLimitStresses, ShearLevelIsTheFixedPoint)
+{
+    ASSERT_TRUE(plastic_test::Build_Welded_I(40.0, 20.0, 1.0, 2.0));
+    const double f_bending = Calc({.M_y = 30000.0}).f_pl;
+    EXPECT_NEAR(f_bending, 43334.0 / 30000.0, 0.005 * f_bending);
+    PLO_LINE_TABLE* table = nullptr;
+    const PLO_RESULT r = Calc({.V_z = 300.0, .M_y = 30000.0}, &table);
+    EXPECT_EQ(r.Flags & (PLO_No_Shear | PLO_No_Normal_Part | PLO_Not_Iterated), 0);
+    EXPECT_LT(r.f_pl, f_bending);
+    EXPECT_NEAR(r.f_pl, 1.339, 0.01 * 1.339);
+    EXPECT_NEAR(r.f_sigma, r.f_tau, 0.002 * r.f_tau);
+    EXPECT_NEAR(r.Limit_Forces.V_z, 300.0 * r.f_tau, 1e-9);
+    ASSERT_NE(table, nullptr);
+    double u_max = 0.0;
+    for (int i = 0; i < table->Count; ++i)
+        u_max = std::fmax(u_max, table->Rows[static_cast<std::size_t>(i)].Shear.U_tau);
+    EXPECT_LT(r.f_tau * u_max, 1.0);
+    Free_PLO_Line_Table(table);
+}
+
 /// Shear alone: no normal part, f_τ,pl = V_pl / V. No load at all: the engine is not asked.
 TEST_F(PlasticLimitStresses, ShearAloneAndNoLoad)
 {
