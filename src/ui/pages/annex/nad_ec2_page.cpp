@@ -27,9 +27,8 @@ constexpr int Pair_Left_X = 76;
 constexpr int Pair_Right_X = 136;
 constexpr int Right_Field_X = 141;
 constexpr int Coefficient_X = 121;
-/// The picture of a form choice in the explanation column.
-constexpr int Picture_Left = 206;
-constexpr int Picture_Right = 380;
+/// The space a picture of a form choice reaches above its first row's text line.
+constexpr int Picture_Above = 10;
 /// Under the German rules, the fire factors k and k_m are 1.0 (DIN EN 1992-1-2/NA).
 constexpr double German_Fire_Factor = 1.0;
 
@@ -51,6 +50,16 @@ bool On(NAD_EC2_GROUP group)
 int Row(int area, int y, int height, const char* clause, const char* symbol, const char* explanation, int font)
 {
     return Add_NAD_EC2_Sheet_Row(area, y, height, clause, symbol, explanation, font);
+}
+
+/// The picture of the two forms of a parameter beside its two rows, the first at y; white is
+/// left out. The pictures are 36 pixels high with their lines on the rows' text lines.
+void Add_Form_Picture(int area, const char* picture, int y)
+{
+    constexpr int height = 36, above = 10;
+    constexpr int left = 206, right = 380;
+    Add_Picture_to_View_Area(area, picture, left, y - above, right, y - above + height - 1,
+                             Nearest_RGB_Color(255, 255, 255));
 }
 
 /// The rows of one page build.
@@ -123,8 +132,7 @@ struct EC2_ROWS
             Add_Annex_Field(Area, Annex_Field_X, second, x, format, active);
         }
         if (picture) {
-            Add_Picture_to_View_Area(Area, picture, Picture_Left, top - 5, Picture_Right, y,
-                                     Nearest_RGB_Color(255, 255, 255));
+            Add_Form_Picture(Area, picture, top);
         }
         return y;
     }
@@ -145,10 +153,9 @@ struct EC2_ROWS
 /// A row that holds only the picture of a form choice in the explanation column.
 int Add_Picture_Row(const EC2_ROWS& rows, int y, const char* picture)
 {
-    constexpr int height = 2 * Field_Row;
-    const int top = y;
-    y = Row(rows.Area, y + 5, height, "", "", "", ANNEX_FONT_TEXT);
-    Add_Picture_to_View_Area(rows.Area, picture, Picture_Left, top, Picture_Right, y, Nearest_RGB_Color(255, 255, 255));
+    const int top = y + Picture_Above;
+    y = Row(rows.Area, top, 2 * Field_Row, "", "", "", ANNEX_FONT_TEXT);
+    Add_Form_Picture(rows.Area, picture, top);
     return y;
 }
 
@@ -528,8 +535,7 @@ int Add_Fire_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
                                   &b.Lambda_c_Choice, &Edit_Flag);
     rows.Text_at(Annex_Parameter_X, interpolation, "   x    ");
     rows.Text_at(Annex_Parameter_X + 30, interpolation, "(Funktion wird ignoriert)", ANNEX_FONT_SMALL);
-    Add_Picture_to_View_Area(rows.Area, "NAD\\NAD_Func4.bmp", Picture_Left, limit - 5, Picture_Right, y,
-                             Nearest_RGB_Color(255, 255, 255));
+    Add_Form_Picture(rows.Area, "NAD\\NAD_Func4.bmp", limit);
     y = rows.Group(y, "6.1", {"Hochfester Beton"});
     const int high = y;
     y = rows.Parameter(y, "(5)", "Klasse", "", nullptr, nullptr, {"Beton-Klasse für hochfesten Beton"});
