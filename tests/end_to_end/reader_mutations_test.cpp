@@ -8,6 +8,7 @@
 //
 // The CI run feeds a few hundred inputs per reader; SP_MUTATIONS=100000 raises the count for a manual run.
 
+#include "base/base_path.h"
 #include "base/control_word_files.h"
 #include "base/counted_memory.h"
 #include "base/data_set_files.h"
@@ -17,8 +18,12 @@
 #include "host/print/list_reader.h"
 #include "host/print/plot_file.h"
 #include "host/sheets/message_box_recorder.h"
+#include "host/system/environment.h"
+#include "sections/profiles/editor_files.h"
 #include "sections/profiles/editor_sections.h"
+#include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_editor_import.h"
+#include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
 #include "standards/annex/nad_files.h"
 #include "standards/annex/nad_record.h"
@@ -33,9 +38,12 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <span>
 #include <string>
 #include <thread>
 #include <vector>
@@ -623,6 +631,136 @@ TEST(Reader_Mutations, Section_Editor_Exchange)
             return Editor_Profile_Fault(p);
         });
     }
+}
+
+// The conversion file, which keeps the exchange texts of the listed editor sections between runs.
+
+TEST(Reader_Mutations, Editor_Conversion_File)
+{
+    constexpr int File_Number = 7;
+    test_support::SCRATCH_DIR scratch;
+    Set_Base_Path(scratch.File("POS").c_str());
+    const std::string name = "\xae" + std::string("Blech") + std::string(19, ' ') + "\xaf";
+    for (const char* text : {"\nOBJECT\n1 13 14\n", "\nOBJECT\n2 14 15\nNEWPOLYS 1\n1 2\n1 0 0 0 0\n2 1 1 0 0\n"}) {
+        EDITOR_SECTION_PTR section = New_Editor_Section();
+        section->kind = text[9] == '1' ? EDITOR_SECTION_THIN_WALLED : EDITOR_SECTION_THICK_WALLED;
+        std::memcpy(section->name, "Blech mit Loch          ", Editor_Section_Name_Length);
+        section->text = std::string(text) + name + "\n";
+    }
+    ASSERT_EQ(Write_Conversion_File(File_Number), 0);
+    const std::string path = Get_Conversion_File_Path(File_Number);
+    const std::string sample = test_support::Read_File(path);
+    ASSERT_EQ(Read_Conversion_File(File_Number), 2);
+    Run_Mutations("conversion file", sample, 0xC0F7, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(path, bytes);
+        const int count = Read_Conversion_File(File_Number);
+        if (count != Count_Editor_Sections()) {
+            return "the count read differs from the list";
+        }
+        for (int i = 1; i <= count; ++i) {
+            const EDITOR_SECTION_PTR section = Get_Editor_Section_by_Index(i);
+            const int kind = Get_Editor_Section_Kind(section.get());
+            if (kind < EDITOR_SECTION_EMPTY || kind > EDITOR_SECTION_THICK_WALLED) {
+                return "section kind " + std::to_string(kind);
+            }
+            if (section->text.size() > bytes.size()) {
+                return "a text longer than the file";
+            }
+        }
+        return {};
+    });
+    Editor_Sections.clear();
+    Set_Base_Path(nullptr);
+}
+
+// The shipped profile library and profile database: records of fixed size, here the first records of each file.
+
+/// Sets a variable of the environment for its lifetime and puts back what was there.
+class SET_VARIABLE
+{
+  public:
+    SET_VARIABLE(const char* name, const std::string& value) : name_(name)
+    {
+        const char* before = NVOGetEnv(name);
+        had_ = before != nullptr;
+        before_ = had_ ? before : "";
+        NVOSetEnv(name, value.c_str(), 1);
+    }
+    ~SET_VARIABLE()
+    {
+        if (had_) {
+            NVOSetEnv(name_, before_.c_str(), 1);
+        } else {
+            NVOUnsetEnv(name_);
+        }
+    }
+    SET_VARIABLE(const SET_VARIABLE&) = delete;
+    SET_VARIABLE& operator=(const SET_VARIABLE&) = delete;
+
+  private:
+    const char* name_;
+    bool had_ = false;
+    std::string before_;
+};
+
+bool Finite_Floats(const float* values, int count)
+{
+    for (int i = 0; i < count; ++i) {
+        if (!std::isfinite(values[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
+TEST(Reader_Mutations, Profile_Library_and_Database)
+{
+    constexpr std::size_t Sample_Records = 24;
+    const std::filesystem::path shipped = test_support::Binary_Dir() / "data";
+    const std::string library =
+        test_support::Read_File(shipped / Profile_Library_File).substr(0, Sample_Records * Library_Record_Size);
+    const std::string database =
+        test_support::Read_File(shipped / Profile_Database_File).substr(0, Sample_Records * Database_Record_Size);
+    ASSERT_EQ(library.size(), Sample_Records * Library_Record_Size);
+    ASSERT_EQ(database.size(), Sample_Records * Database_Record_Size);
+    test_support::SCRATCH_DIR scratch;
+    const SET_VARIABLE data("DATA", scratch.Path().string());
+    const SET_VARIABLE exec("EXEC", scratch.Path().string());
+    // The name of a library record in the sample, looked up through the file itself.
+    const std::string first_name = Decode_Library_Name(
+        std::span<const std::uint8_t>(reinterpret_cast<const std::uint8_t*>(library.data()), Library_Name_Size));
+
+    Run_Mutations("profile library", library, 0x9F0F11, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(scratch.Path() / Profile_Library_File, bytes);
+        Reset_Profile_Library_State();
+        for (const LIBRARY_RECORD& record : Get_Library_Records()) {
+            if (!Finite_Floats(record.values.data(), Library_Value_Count)) {
+                return "a library record with a value that is not finite";
+            }
+        }
+        std::FILE* file = std::fopen((scratch.Path() / Profile_Library_File).c_str(), "rb");
+        float values[Library_Value_Count];
+        char trailer[Library_Trailer_Size + 1];
+        std::string name = first_name;
+        const int found = Search_Profil_File(name.data(), file, Sample_Records, values, trailer);
+        std::fclose(file);
+        if (found > 0 && !Finite_Floats(values, Library_Value_Count)) {
+            return "a profile found in the file with a value that is not finite";
+        }
+        return {};
+    });
+    std::remove((scratch.Path() / Profile_Library_File).c_str());
+    Run_Mutations("profile database", database, 0xDA7AB, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(scratch.Path() / Profile_Database_File, bytes);
+        Reset_Profile_Library_State();
+        for (const auto& profile : Get_Database_Profiles()) {
+            if (!Finite_Floats(profile->values, Database_Value_Count)) {
+                return "a database record with a value that is not finite";
+            }
+        }
+        return {};
+    });
+    Reset_Profile_Library_State();
 }
 
 // Output lists and plot files of the typesetter.
