@@ -3,6 +3,7 @@
 #include "connections/weld_lines/editor_section_welds.h"
 
 #include "connections/welds/welded_lap_joint_check.h"
+#include "host/print/list_directives.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
@@ -12,6 +13,7 @@
 #include "standards/materials/partial_factors.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -19,6 +21,11 @@ constexpr double Tiny = 0.001;
 /// kN/cm² to N/mm², cm to mm.
 constexpr double Stress_to_N_mm2 = 10.0;
 constexpr double Length_to_mm = 10.0;
+constexpr double mm_to_cm = 0.1;
+constexpr double Percent = 100.0;
+/// Layout flags around the point table: keep it with its heading, then back to the report's paragraphs.
+constexpr unsigned Table_Flags = 640, After_Table_Flags = 896;
+constexpr int Legend_Style = 3, Text_Style = 4;
 
 bool Is_Unloaded(const WELD_LINE_CHECK& r)
 {
@@ -60,12 +67,96 @@ int Error_End(WELD_LINE_CHECK& rec, std::FILE* list)
     return 1;
 }
 
-void Write_Result_Line(const WELD_LINE_CHECK& rec, const GOVERNING_POINT& best, std::FILE* list)
+/// One tested stress point of the table.
+struct POINT_ROW
 {
-    Write_OLI_Text(list, "%s%sMaximale Ausnutzung╬r", OLI_Line_Prefix, "");
+    int number;
+    double y, z, sigma, tau, sigma_w, t2, a, U; ///< mm, N/mm²; U -1 for a failed check
+};
+
+void Write_Table_Utilisation(std::FILE* list, double U)
+{
+    constexpr double Zero = 1e-4, Over = 1.001;
+    if (U > Zero) {
+        std::fputs(" ", list);
+        if (U > Over)
+            std::fputs(Get_Red_Colour_Markup(), list);
+        if (std::fabs(1.0 - U) < Zero)
+            std::fprintf(list, "╬u%7.3lf╬r", U);
+        else
+            std::fprintf(list, "%7.3lf", U);
+        if (U > Over)
+            std::fputs(Get_Colour_Reset_Markup(), list);
+    } else if (U >= -Zero) {
+        std::fputs("   ---  ", list);
+    } else {
+        std::fprintf(list, "%s  Fehler%s", Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
+    }
+}
+
+/// The heading, the table of every tested point and its legend.
+void Write_Point_Table(const WELD_LINE_CHECK& rec, const std::vector<POINT_ROW>& rows, bool full_butt, double max_a,
+                       double max_t2, std::FILE* list)
+{
+    End_OLI_Paragraph(list);
+    OLI_reserveSpaceCM(list, 3.0f);
+    OLI_setYPositionCM(list, 1, 0.3f);
+    Write_OLI_Text(list, "%sAusnutzung je Berechnungspunkt", OLI_Line_Prefix);
+    const bool share = rec.contact_share > 0.01;
+    if (share || rec.no_end_welds != 0) {
+        Write_OLI_Text(list, "\n%s╬S", OLI_Line_Prefix);
+        if (share)
+            Write_OLI_Text(list, "%.0lf%% Abtrag der Spannungen über Druckkontakt", rec.contact_share * Percent);
+        if (!full_butt && rec.no_end_welds != 0) {
+            if (share)
+                Write_OLI_Text(list, ",  ");
+            Write_OLI_Text(list, "Nahtdicke proportional zur Blechdicke (max a = %.1lf mm / max t╬\\2╬r╬S = %.1lf mm)",
+                           max_a, max_t2);
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    End_OLI_Paragraph(list);
+    OLI_setFlags(list, Table_Flags);
+    std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5", list);
+    std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
+    std::fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 21.0, 37.0, 53.0);
+    std::fputs(" Pkt      y╬\\p╬r      z╬\\p╬r     ╠╬\\x╬r      Í       ╠╬\\w╬r       t╬\\2╬r ", list);
+    std::fputs("    U╬\\w╬r  \n", list);
+    std::fputs("          mm      mm    N/mm²   N/mm²   N/mm²     mm ", list);
+    std::fputs("    -   \n", list);
+    for (const POINT_ROW& r : rows) {
+        std::fprintf(list, " %-4d%8.1lf%8.1lf%8.1lf%8.1lf%8.1lf", r.number, r.y, r.z, r.sigma, r.tau, r.sigma_w);
+        std::fprintf(list, "%8.1lf", r.t2);
+        if (r.a > Tiny && r.t2 > Tiny)
+            Write_Table_Utilisation(list, r.U);
+        std::fputs("\n", list);
+    }
+    std::fputs("#END_OF_TEXT\n", list);
+    OLI_setYPositionCM(list, 1, -0.5f);
+    OLI_setFlags(list, After_Table_Flags);
+    Set_OLI_Text_Style(Legend_Style);
+    Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+    Write_OLI_Text(list,
+                   "Pkt: Berechnungspunkt;  y╬\\p╬r,z╬\\p╬r: Punktkoordinaten;  ╠╬\\x╬r,Í: Querschnittsspannungen;  "
+                   "╠╬\\w╬r: Schweißnahtspannung\n");
+    Write_OLI_Text(list, full_butt ? "t╬\\2╬r: Blechdicke" : "t╬\\2╬r: Blechdicke = doppelte Nahtdicke");
+    Write_OLI_Text(list, ";  U╬\\w╬r: Schweißnahtausnutzung\n");
+    Set_OLI_Text_Style(Text_Style);
+    Add_OLI_Vertical_Space(0.3);
+}
+
+/// "für σ_w,Ed = …, t1 = …, t2 = …, a = …" after the heading of the maximum.
+void Write_Result_Tail(const WELD_LINE_CHECK& rec, const GOVERNING_POINT& best, std::FILE* list)
+{
     Write_OLI_Text(list, "  für  ╠╬\\w,Ed╬r = %.1lf N/mm²", best.sigma_w);
     Write_OLI_Text(list, ",  t╬\\1╬r = %.1lf mm,  t╬\\2╬r = %.1lf mm", rec.plate.T, best.t2);
     Write_OLI_Text(list, ",  a = %.1lf mm\n", best.a);
+}
+
+void Write_Result_Line(const WELD_LINE_CHECK& rec, const GOVERNING_POINT& best, std::FILE* list)
+{
+    Write_OLI_Text(list, "%s%sMaximale Ausnutzung╬r", OLI_Line_Prefix, "");
+    Write_Result_Tail(rec, best, list);
 }
 
 } // namespace
@@ -133,7 +224,6 @@ int Check_Weld_Stress_Point(WELD_LINE_CHECK* record, double a, double t2, double
 
 int Check_Editor_Section_Welds(WELD_LINE_CHECK* record, std::FILE* list, int detail, int table)
 {
-    (void)table; // the point table is not written yet; detail 2 falls back to the result line
     if (record == nullptr || record->profile.kind != PROFILE_EDITOR) {
         return 0;
     }
@@ -151,15 +241,22 @@ int Check_Editor_Section_Welds(WELD_LINE_CHECK* record, std::FILE* list, int det
     if (Build_Section_from_Profile(&rec.profile, 1, 0) == nullptr) {
         return Error_End(rec, list);
     }
-    // Fillet and partial butt welds need every plate line at the thickness 2a; the thin-walled section offers no
-    // such rebuild yet, so only a fully penetrated butt weld (the plates' own thicknesses) can be tested.
-    const bool rebuild_failed = !full_butt;
+    // Fillet and partial butt welds: every plate line becomes a weld of throat a, a line of thickness 2a; with no
+    // welds across the plate ends the throats follow the plate thicknesses, the thickest taking a.
+    double max_t2 = 0.0;
+    bool rebuild_failed = false;
+    if (!full_butt) {
+        rebuild_failed =
+            Rebuild_Section_with_Uniform_Thickness(2.0 * rec.throat[0] * mm_to_cm, rec.no_end_welds, &max_t2) != 0;
+        max_t2 *= Length_to_mm;
+    }
     if (Calc_Section_Point_Stresses(rec.N * 0.001, rec.V_y * 0.001, rec.V_z * 0.001, rec.M_x * 1e-4, rec.M_y * 1e-4,
                                     rec.M_z * 1e-4, 0.0, 0.0) != 0) {
         return Error_End(rec, list);
     }
     rec.directional_method = 0;
     GOVERNING_POINT best;
+    std::vector<POINT_ROW> rows;
     for (int i = 0; i < Cur_Section_Work.point_count; ++i) {
         const SECTION_POINT& p = Cur_Section_Work.points[i];
         double sigma = Stress_to_N_mm2 * p.sigma;
@@ -179,10 +276,21 @@ int Check_Editor_Section_Welds(WELD_LINE_CHECK* record, std::FILE* list, int det
             U = rec.U_max;
         }
         Take_Governing(best, i + 1, U, a, t2, sigma_w);
+        rows.push_back({i + 1, Length_to_mm * p.y, Length_to_mm * p.z, sigma, tau, sigma_w, t2, a, U});
     }
     rec.U_max = best.U;
+    const bool with_table = list != nullptr && detail >= 2 && table != 0;
+    if (with_table) {
+        Write_Point_Table(rec, rows, full_butt, rec.throat[0], max_t2, list);
+    }
     if (list != nullptr && detail >= 1 && !best.failed) {
-        Write_Result_Line(rec, best, list);
+        if (with_table) {
+            Write_OLI_Text(list, "%s%sMaximale Ausnutzung╬r", OLI_Line_Prefix, "╬H");
+            Write_OLI_Text(list, " [Pkt. %d]", best.number);
+            Write_Result_Tail(rec, best, list);
+        } else {
+            Write_Result_Line(rec, best, list);
+        }
         if (best.a > Tiny && best.sigma_w > Tiny && best.t2 > Tiny) {
             Check_Weld_Point_as_Lap_Joint(&rec, &rec.profile.steel, list, best.a, best.t2, best.sigma_w, detail);
             rec.U_max = best.U;

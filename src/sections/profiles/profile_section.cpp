@@ -3,8 +3,13 @@
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/profile_editor_export.h"
 #include "sections/profiles/profile_section_values.h"
+#include "sections/thin_walled/analysis_driver.h"
+#include "sections/thin_walled/current_section_store.h"
+#include "sections/thin_walled/thin_walled_section.h"
 #include "standards/materials/steel_grade_library.h"
 
+#include <algorithm>
+#include <array>
 #include <cstring>
 #include <string>
 
@@ -22,6 +27,8 @@ constexpr int First_User_Grade = 101, First_User_DIN_Grade = 100;
 constexpr int Low_Word = 0xFFFF;
 constexpr double Alpha_T_Unit = 1e-5; ///< the material keeps 1.2 for 1.2e-5 1/K
 constexpr double Mid_Length = 0.5;
+constexpr int Rebuild_Capacity = 100;          ///< nodes and lines a rebuilt section may hold
+constexpr double Min_Rebuild_Thickness = 0.01; ///< cm
 
 /// Descriptor shapes of the parametric profile types.
 enum DESCRIPTOR_SHAPE : int
@@ -173,4 +180,59 @@ SECTION_DESCRIPTOR* Build_Section_from_Profile(const STEEL_PROFILE* profile, int
         return nullptr;
     }
     return &Section_Library_Descriptor;
+}
+
+int Rebuild_Section_with_Uniform_Thickness(double t, int proportional, double* t_max)
+{
+    if (t_max != nullptr) {
+        *t_max = 0.0;
+    }
+    if (t < Min_Rebuild_Thickness) {
+        return 0;
+    }
+    std::array<int, Rebuild_Capacity> node_ids{}, line_ids{}, kinds{}, starts{}, ends{};
+    std::array<double, Rebuild_Capacity> y{}, z{};
+    std::array<VIRE_LINE_PROPS, Rebuild_Capacity> props{};
+    const int nodes = Get_VIRE_Node_Arrays(node_ids.data(), y.data(), z.data(), Rebuild_Capacity);
+    const int lines =
+        Get_VIRE_Line_Arrays(line_ids.data(), kinds.data(), starts.data(), ends.data(), props.data(), Rebuild_Capacity);
+    if (nodes < 0 || lines < 0) {
+        return 1;
+    }
+    double factor = 1.0;
+    if (proportional != 0) {
+        double largest = 0.0;
+        for (int i = 0; i < lines; ++i) {
+            largest = std::max(largest, (props[i].t_start + props[i].t_end) / 2.0);
+        }
+        if (t_max != nullptr) {
+            *t_max = largest;
+        }
+        if (!(largest > 0.0)) {
+            return 1; // no line carries a thickness to scale
+        }
+        factor = t / largest;
+    }
+    for (int i = 0; i < lines; ++i) {
+        VIRE_LINE_PROPS& p = props[i];
+        if (proportional != 0) {
+            p.t_start *= factor, p.t_end *= factor;
+        } else {
+            p.t_start = p.t_end = t;
+        }
+        p.r_start_left = p.r_start_right = p.r_end_left = p.r_end_right = 0.0;
+    }
+    Reset_VIRE_Section();
+    Reset_Current_Section();
+    for (int i = 0; i < nodes; ++i) {
+        Add_VIRE_Node(node_ids[i], y[i], z[i]);
+    }
+    for (int i = 0; i < lines; ++i) {
+        Add_VIRE_Line(line_ids[i], kinds[i], starts[i], ends[i], &props[i]);
+    }
+    Pack_VIRE_Section_Arrays();
+    const int analysis = Calc_VIRE_Section();
+    Cur_Section_Axis_Type = Axis_y_z_Turned;
+    const int stored = Store_VIRE_Results_in_Current_Section();
+    return analysis > 0 || stored > 0 ? 1 : 0;
 }

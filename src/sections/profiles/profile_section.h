@@ -14,3 +14,9 @@ extern int Section_Descriptor_Ready;
 /// (a thick-walled editor section, type 0) or the section cannot be built (an unknown library designation among
 /// them). thin_walled and no_shape describe a parametric profile by its lines also where a shape would serve.
 SECTION_DESCRIPTOR* Build_Section_from_Profile(const STEEL_PROFILE* profile, int thin_walled, int no_shape);
+
+/// Gives every line of the current thin-walled section the thickness t (cm) and no fillets, or with `proportional`
+/// scales all lines so that the thickest by mean thickness becomes t; that largest mean thickness goes to t_max
+/// (0 otherwise). The section is analysed and stored as the current section again. 0, also for t below 0.01 (nothing
+/// changed); 1 when it holds more than 100 nodes or lines or cannot be calculated.
+int Rebuild_Section_with_Uniform_Thickness(double t, int proportional, double* t_max);

@@ -9,6 +9,8 @@
 #include "sections/profiles/profile_editor_export.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_section.h"
+#include "sections/thin_walled/analysis_driver.h"
+#include "sections/thin_walled/thin_walled_section.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -244,3 +246,48 @@ TEST_F(ProfileEditorSection, EditorInputFileCarriesNodesLinesAndExtendedLines)
 }
 
 } // namespace
+
+TEST_F(ProfileEditorSection, ASectionRebuiltWithOneThicknessKeepsItsGeometry)
+{
+    // A tee: flange 10 cm at t 2.0 cm, web 20 cm at t 0.5 cm from the flange's mid-line. The outline model
+    // leaves out the web within the flange: A = 10 t_f + (20 − t_f/2) t_w.
+
+    Reset_VIRE_Section();
+    Add_VIRE_Node(1, 0.0, 0.0), Add_VIRE_Node(2, 5.0, 0.0), Add_VIRE_Node(3, 10.0, 0.0);
+    Add_VIRE_Node(4, 5.0, 20.0);
+    const VIRE_LINE_PROPS flange{2.0, 2.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    const VIRE_LINE_PROPS web{0.5, 0.5, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0};
+    Add_VIRE_Line(1, Line_Plate, 1, 2, &flange), Add_VIRE_Line(2, Line_Plate, 2, 3, &flange);
+    Add_VIRE_Line(3, Line_Plate, 2, 4, &web);
+    ASSERT_EQ(Calc_VIRE_Section(), VIRE_Analysed);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, 10.0 * 2.0 + 19.0 * 0.5, 1e-9);
+
+    // Proportional to 1 cm: the flange becomes 1.0, the web 0.25; the thickest before was 2.0 cm.
+    double t_max = -1.0;
+    ASSERT_EQ(Rebuild_Section_with_Uniform_Thickness(1.0, 1, &t_max), 0);
+    EXPECT_DOUBLE_EQ(t_max, 2.0);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, 10.0 * 1.0 + 19.5 * 0.25, 1e-9);
+    int ids[4], kinds[4], a[4], b[4];
+    VIRE_LINE_PROPS props[4];
+    ASSERT_EQ(Get_VIRE_Line_Arrays(ids, kinds, a, b, props, 4), 3);
+    EXPECT_EQ(ids[2], 3);
+    EXPECT_EQ(a[2], 2);
+    EXPECT_EQ(b[2], 4);
+    EXPECT_DOUBLE_EQ(props[2].t_end, 0.25);
+    EXPECT_GT(Cur_Section_Work.point_count, 0);
+
+    // One thickness for every line; t_max stays 0. A thickness below 0.01 cm changes nothing.
+    ASSERT_EQ(Rebuild_Section_with_Uniform_Thickness(0.8, 0, &t_max), 0);
+    EXPECT_EQ(t_max, 0.0);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, 10.0 * 0.8 + 19.6 * 0.8, 1e-9);
+    EXPECT_EQ(Rebuild_Section_with_Uniform_Thickness(0.005, 0, nullptr), 0);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, 10.0 * 0.8 + 19.6 * 0.8, 1e-9);
+
+    // More than 100 lines cannot be rebuilt.
+    Reset_VIRE_Section();
+    for (int i = 0; i <= 101; ++i)
+        Add_VIRE_Node(i, i, 0.0);
+    for (int i = 0; i < 101; ++i)
+        Add_VIRE_Line_of_Thickness(i, i, i + 1, 1.0);
+    EXPECT_EQ(Rebuild_Section_with_Uniform_Thickness(1.0, 0, nullptr), 1);
+}
