@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
@@ -58,7 +59,8 @@ struct GROUP_READER
     bool finished = false;
 };
 
-/// Reads the leading number of a token, a comma taken as the decimal point, in single precision.
+/// Reads the leading number of a token, a comma taken as the decimal point, in single precision. A number that is
+/// not finite in single precision ("nan", "inf", 1e39) is no number: no force or length can be one.
 bool Read_Token_Number(std::string token, double& value)
 {
     for (char& c : token) {
@@ -68,7 +70,7 @@ bool Read_Token_Number(std::string token, double& value)
     }
     char* end = nullptr;
     const float number = std::strtof(token.c_str(), &end);
-    if (end == token.c_str()) {
+    if (end == token.c_str() || !std::isfinite(number)) {
         return false;
     }
     value = number;

@@ -42,7 +42,15 @@ int Skip_to_Value(std::FILE* stream)
 bool Read_Double(double& value)
 {
     std::FILE* stream = Data_Set_State.read_file;
-    return stream != nullptr && Skip_to_Value(stream) != EOF && std::fscanf(stream, "%lf", &value) == 1;
+    // "nan" and "inf" scan as numbers; a stored value or version never is one (a NaN version would pass every
+    // version test).
+    double read = 0.0;
+    if (stream == nullptr || Skip_to_Value(stream) == EOF || std::fscanf(stream, "%lf", &read) != 1 ||
+        !std::isfinite(read)) {
+        return false;
+    }
+    value = read;
+    return true;
 }
 
 bool Read_Int(int& value)

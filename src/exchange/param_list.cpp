@@ -6,6 +6,7 @@
 #include "exchange/quoted_strings.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -180,8 +181,8 @@ int Read_Param_List(std::FILE* stream, std::int32_t int_count, std::int32_t real
     }
     for (std::int32_t i = 0; i < reals_on_stream; ++i) {
         double value = 0.0;
-        if (std::fscanf(stream, " %lf", &value) != 1) {
-            return 0;
+        if (std::fscanf(stream, " %lf", &value) != 1 || !std::isfinite(value)) {
+            return 0; // "nan" and "inf" scan as numbers but are no value of an exchanged object
         }
         if (i < list->Real_Count) {
             list->Reals[i] = value;

@@ -137,7 +137,16 @@ void Run_Outline_Stresses(const STRESS_CHECK_RUN& run, const PREPARED& p, std::F
     DWQBTRI* triangulation = Build_VIRE_Outline_Triangulation(1, 0.0, 0.0, s, 0.0, 2, 0.0, 0.0, &Distribution_Options);
     if (triangulation == nullptr)
         return;
-    if ((run.Result.Final_Mask & Plastic_Result_Bits) == 0) {
+    const KEPT_CHECK_RESULTS* kept = Get_Kept_Check_Results();
+    const LIMIT_STRESS_RESULT* limit = kept != nullptr ? kept->Limit_Stress_Result : nullptr;
+    if (run.Method == Stress_Method_Limit_Stresses && limit != nullptr && limit->Table != nullptr) {
+        // The stresses of the plastic limit state, shown as the elastic ones are.
+        double minimum[3] = {}, maximum[3] = {};
+        const int ok = Calc_VIRE_OUTLINE_TRIANGULATION_NODE_PLO_Result_MinMax(
+            triangulation, &limit->Result, limit->Table, nullptr, nullptr, minimum, maximum);
+        if (ok != 0 && run.Mode == Stress_Mode_Stresses_Only && file != nullptr && detail > 0)
+            Write_Stress_Ranges(file, detail, minimum, maximum);
+    } else if ((run.Result.Final_Mask & Plastic_Result_Bits) == 0) {
         const VIRE_FORCES forces = Outline_Forces(run.Forces);
         double minimum[3] = {}, maximum[3] = {};
         const int ok = Calc_VIRE_OUTLINE_TRIANGULATION_NODE_Stresses(triangulation, &forces, minimum, maximum);

@@ -31,7 +31,8 @@ long Bytes_Left(std::FILE* file)
     return end > here ? end - here : 0;
 }
 
-/// The section c of the open file, appended to the list; false when its marker or header is missing.
+/// The section c of the open file, appended to the list; false when its marker or header is missing or its kind is
+/// none of the section kinds.
 bool Read_Section(std::FILE* file, int c)
 {
     char marker[32];
@@ -39,6 +40,7 @@ bool Read_Section(std::FILE* file, int c)
     int kind = 0, size = 0;
     char name[Quoted_String_Buffer_Size] = {};
     if (Find_Line_Starting_with(file, marker, 0) != 1 || std::fscanf(file, "%d%d", &kind, &size) != 2 ||
+        kind < EDITOR_SECTION_EMPTY || kind > EDITOR_SECTION_THICK_WALLED ||
         Read_Quoted_String(file, name) != Editor_Section_Name_Length) {
         return false;
     }

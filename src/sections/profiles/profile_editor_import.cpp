@@ -5,6 +5,8 @@
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/profile_editor_export.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -65,6 +67,35 @@ std::string Next_Line()
 {
     std::string line;
     return Next_Editor_Section_Line(&line) ? line : std::string();
+}
+
+/// Drops up to count lines of a polygon that is not imported; stops at the end of the text, so that a count from a
+/// damaged file cannot keep the import busy.
+void Skip_Lines(int count)
+{
+    std::string line;
+    for (int i = 0; i < count && Next_Editor_Section_Line(&line); ++i) {
+    }
+}
+
+/// False when a coordinate, thickness or section value read is not finite ("nan", "inf", 1e999 in the file).
+bool Geometry_Is_Finite(const STEEL_PROFILE& p)
+{
+    const auto finite = [](std::initializer_list<double> values) {
+        return std::all_of(values.begin(), values.end(), [](double v) { return std::isfinite(v); });
+    };
+    const EDITOR_VALUES& e = p.editor;
+    return std::all_of(p.nodes.begin(), p.nodes.end(),
+                       [&](const PROFILE_NODE& n) {
+                           return finite({n.y, n.z, n.sagitta});
+                       }) &&
+           std::all_of(p.lines.begin(), p.lines.end(),
+                       [&](const PROFILE_LINE& l) {
+                           return finite({l.t_start, l.t_end, l.sagitta, l.r_start_left, l.r_start_right, l.r_end_left,
+                                          l.r_end_right});
+                       }) &&
+           finite({e.A, e.U, e.e_y, e.e_z, e.y_M, e.z_M, e.I_1, e.I_2, e.alpha, e.I_T, e.C_M, e.width, e.height,
+                   e.y_max, e.z_min});
 }
 
 /// Thin-walled: nodes, then the sheet lines of NEWLINES (or, without that block, the mean-thickness LINES).
@@ -153,9 +184,7 @@ int Import_Thick_Walled(STEEL_PROFILE& p, const EDITOR_SECTION* s, int show)
                 return Fail(p, show, Failure_Too_Many_Nodes);
             }
         }
-        for (int i = 0; i < count; ++i) {
-            Next_Line();
-        }
+        Skip_Lines(count);
     }
     if (points == 0) {
         return 0;
@@ -170,11 +199,12 @@ int Import_Thick_Walled(STEEL_PROFILE& p, const EDITOR_SECTION* s, int show)
         }
         const bool kept = type == Polygon_Hole || type == Polygon_Outline;
         const int polygon = type == Polygon_Outline ? -++outlines : (kept ? ++holes : 0);
+        if (!kept) {
+            Skip_Lines(count);
+            continue;
+        }
         for (int i = 0; i < count; ++i) {
             const std::string line = Next_Line();
-            if (!kept) {
-                continue;
-            }
             PROFILE_NODE node;
             int unused = 0;
             std::sscanf(line.c_str(), "%d%lf%lf%lf%d", &node.id, &node.y, &node.z, &node.sagitta, &unused);
@@ -243,8 +273,8 @@ int Import_Editor_Section_File(STEEL_PROFILE* profile, int show_messages)
     }
     int type = 0;
     if (Find_Editor_Section_Block(s, "OBJECT", nullptr) == 0 ||
-        std::sscanf(Next_Line().c_str(), "%d%d%d", &type, &p.object_number, &p.object_flag) != 3) {
-        return Fail(p, 0, Failure_Silent);
+        std::sscanf(Next_Line().c_str(), "%d%d%d", &type, &p.object_number, &p.object_flag) != 3 || type < 1) {
+        return Fail(p, 0, Failure_Silent); // object types count from 1 (thin-walled)
     }
     p.object_type = type - 1; // 0 thin-walled, otherwise thick-walled
     const int result =
@@ -253,6 +283,9 @@ int Import_Editor_Section_File(STEEL_PROFILE* profile, int show_messages)
         return result;
     }
     Import_Values(p, s);
+    if (!Geometry_Is_Finite(p)) {
+        return Fail(p, show_messages, Failure_General);
+    }
     return 0;
 }
 

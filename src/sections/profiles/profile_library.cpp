@@ -107,6 +107,12 @@ LOADED_FILES& Files()
     return *State.files;
 }
 
+/// A record of a damaged file may hold NaN or infinity; such a record is taken for missing, never for a profile.
+bool All_Finite(const float* values, int count)
+{
+    return std::all_of(values, values + count, [](float v) { return std::isfinite(v); });
+}
+
 void Load_Library()
 {
     LOADED_FILES& files = Files();
@@ -115,8 +121,11 @@ void Load_Library()
     if (file == nullptr)
         return;
     std::array<std::uint8_t, Library_Record_Size> bytes{};
-    while (std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size())
-        files.library.push_back(Decode_Library_Record(bytes));
+    while (std::fread(bytes.data(), 1, bytes.size(), file) == bytes.size()) {
+        LIBRARY_RECORD record = Decode_Library_Record(bytes);
+        if (All_Finite(record.values.data(), Library_Value_Count))
+            files.library.push_back(std::move(record));
+    }
     std::fclose(file);
 }
 
@@ -130,7 +139,8 @@ void Decode_Database_Values(std::span<const std::uint8_t, Database_Record_Size> 
         profile->values[LIB_B] = 2.0f * profile->values[LIB_B] - profile->values[LIB_TW];
 }
 
-/// Decodes one database record; false for a record whose lengths do not fit its name bytes.
+/// Decodes one database record; false for a record whose lengths do not fit its name bytes or whose values are not
+/// all finite.
 bool Decode_Database_Profile(std::span<const std::uint8_t, Database_Record_Size> bytes, DATABASE_PROFILE* profile)
 {
     DATABASE_RECORD record;
@@ -145,7 +155,7 @@ bool Decode_Database_Profile(std::span<const std::uint8_t, Database_Record_Size>
     profile->flags_3_5 = (record.flags >> 3) & 7;
     profile->flags_0_2 = record.flags & 7;
     Decode_Database_Values(bytes, profile);
-    return true;
+    return All_Finite(profile->values, Database_Value_Count);
 }
 
 void Load_Database()
@@ -482,6 +492,8 @@ int Search_Profil_File(char* name, std::FILE* file, long record_count, float val
         std::fread(bytes.data(), 1, bytes.size(), file) != bytes.size())
         return 0;
     const LIBRARY_RECORD record = Decode_Library_Record(bytes);
+    if (!All_Finite(record.values.data(), Library_Value_Count))
+        return 0;
     std::copy(record.values.begin(), record.values.end(), values);
     std::memcpy(trailer, record.trailer.data(), Library_Trailer_Size);
     trailer[Library_Trailer_Size] = 0;

@@ -69,7 +69,8 @@ void Copy_Library_Profile(LIBRARY_PROFILE_REF* ref, STEEL_PROFILE* profile);
 LIBRARY_PROFILE* Read_Library_Profile(const char* name);
 /// 1 when the database has the name; the target then holds its values and its name.
 int Copy_Database_to_Library_Profile(const char* name, LIBRARY_PROFILE* target);
-/// Every record of the library file in file order (loaded on first use; empty without the file).
+/// Every record of the library file in file order (loaded on first use; empty without the file). Here and below, a
+/// record with a value that is not finite counts as missing.
 const std::vector<LIBRARY_RECORD>& Get_Library_Records();
 /// Every record of the profile database in file order (loaded on first use; empty without the file).
 const std::vector<std::unique_ptr<DATABASE_PROFILE>>& Get_Database_Profiles();

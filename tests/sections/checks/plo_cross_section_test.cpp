@@ -92,6 +92,24 @@ TEST_F(LimitStressMethod, ReportsTheLimitState)
     EXPECT_NE(text.find("Nachweis: U╬\\pl╬r = 0.98"), std::string::npos) << text;
 }
 
+/// Stresses only: the limit stresses of the outline are shown and no verdict is given.
+TEST_F(LimitStressMethod, StressesOnlyShowTheLimitStresses)
+{
+    CROSS_SECTION_SWITCHES s;
+    s.method = Stress_Method_Limit_Stresses;
+    s.check_switch = Stress_Mode_Stresses_Only;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    Check_Cross_Section_Resistance(&profile, s, {.N = -1363.0, .M_y = 256.5}, out, list, 1);
+    std::string text;
+    std::rewind(list);
+    for (int c = std::fgetc(list); c != EOF; c = std::fgetc(list))
+        text.push_back(static_cast<char>(c));
+    std::fclose(list);
+    EXPECT_NE(text.find("╠╬\\x,min╬r = -235.00 N/mm²"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Nachweis: U"), std::string::npos) << text;
+}
+
 /// Without the extended mode the section has no material model: the method refuses, says so, and the result is not
 /// marked plastically valid, so that the caller checks the section elastically.
 TEST_F(LimitStressMethod, RefusesWithoutMaterialModelAndForBars)
