@@ -224,6 +224,9 @@ bool LIST_READER::Read_Picture()
             break;
         }
         std::optional<PICTURE_RECORD> record = Parse_Picture_Record(trimmed);
+        if (record) {
+            Read_Polygon_Point_Lines(*record);
+        }
         if (record && !Has_Its_Points(*record)) {
             record.reset();
         }
@@ -236,6 +239,29 @@ bool LIST_READER::Read_Picture()
     store();
     error_ = "Bild ohne Ende (Datei abgeschnitten?)";
     return false;
+}
+
+void LIST_READER::Read_Polygon_Point_Lines(PICTURE_RECORD& record)
+{
+    // The outlines of sections write a polygon's count alone and then one " y z" line per point.
+    constexpr int POLYGON = 18;
+    if (record.Code != POLYGON || record.Numbers.size() != 1 || !(record.Numbers[0] >= 1) ||
+        record.Numbers[0] > double(cursor_.Remaining())) {
+        return;
+    }
+    const size_t wanted = 1 + 2 * size_t(record.Numbers[0]);
+    while (record.Numbers.size() < wanted) {
+        const std::optional<std::string_view> line = Read_Line();
+        if (!line) {
+            return;
+        }
+        const std::optional<std::vector<double>> point = Parse_Numbers(Trim(*line));
+        if (!point || point->size() != 2) {
+            cursor_.Back();
+            return;
+        }
+        record.Numbers.insert(record.Numbers.end(), point->begin(), point->end());
+    }
 }
 
 bool LIST_READER::Read_XY_Plot()

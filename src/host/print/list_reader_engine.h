@@ -27,6 +27,8 @@ class LIST_READER
     bool Read_Paragraph();
     bool Read_Table();
     bool Read_Picture();
+    /// Gathers the points of a polygon record that gave only its count from the lines that follow it.
+    void Read_Polygon_Point_Lines(PICTURE_RECORD& record);
     bool Read_XY_Plot();
     std::optional<DIRECTIVE> Read_Directive(std::string_view keyword);
 

@@ -35,7 +35,8 @@
 //   14    " 14 degrees 0"                        text angle: (Text_Angle - Picture_Angle) in degrees
 //   16    " 16 v"                                a size value of composite drawings
 //   18    " 18 n" then " x y" per point, then " " LF (LF alone for circles and rings)
-//                                                filled polygon of n points
+//                                                filled polygon of n points; section outlines write
+//                                                the count alone and one " x y" a line
 //   20    " 20  n"                               fill pattern 0..64 (two blanks); 0 = plain white
 //   23    " 23 a b"                              composite drawings
 //   24    " 24  xa ya xb yb"                     filled rectangle (two blanks), see Fill_OLI_Rectangle

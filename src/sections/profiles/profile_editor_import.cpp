@@ -273,8 +273,8 @@ int Import_Editor_Section_File(STEEL_PROFILE* profile, int show_messages)
     }
     int type = 0;
     if (Find_Editor_Section_Block(s, "OBJECT", nullptr) == 0 ||
-        std::sscanf(Next_Line().c_str(), "%d%d%d", &type, &p.object_number, &p.object_flag) != 3) {
-        return Fail(p, 0, Failure_Silent);
+        std::sscanf(Next_Line().c_str(), "%d%d%d", &type, &p.object_number, &p.object_flag) != 3 || type < 1) {
+        return Fail(p, 0, Failure_Silent); // object types count from 1 (thin-walled)
     }
     p.object_type = type - 1; // 0 thin-walled, otherwise thick-walled
     const int result =

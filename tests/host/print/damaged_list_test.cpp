@@ -143,3 +143,23 @@ TEST(Damaged_Plot, Cut_And_Garbage_Plot_Files_Read_Safely)
 }
 
 } // namespace
+
+TEST(Picture_Records, A_Polygon_May_Give_One_Point_A_Line)
+{
+    // The section outlines write " 18 n" alone and then one " y z" line per point; the records after them are
+    // read as records again. A count beyond the lines that follow stays a gap.
+    const std::string list = "#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 5\n 18 3\n 0 0\n 4 0\n 0 4\n"
+                             "1 0 0 4 0\n -1\n";
+    const print::LIST_READ_RESULT read = print::Read_List(list);
+    ASSERT_EQ(read.Status, print::LIST_READ_STATUS::Ok);
+    ASSERT_EQ(read.Document.Pictures.size(), 1u);
+    const std::vector<print::PICTURE_RECORD>& records = read.Document.Pictures[0].Records;
+    ASSERT_EQ(records.size(), 2u);
+    EXPECT_EQ(records[0].Code, 18);
+    EXPECT_EQ(records[0].Numbers, (std::vector<double>{3, 0, 0, 4, 0, 0, 4}));
+    EXPECT_EQ(records[1].Code, 1);
+
+    int gaps = 0;
+    Set_and_Draw("#SHOWGRAFIC\n0 0 0\n0 0 0\n-1\n0 5 0 5\n 18 3\n 0 0\n 4 0\n -1\n", &gaps);
+    EXPECT_EQ(gaps, 1);
+}
