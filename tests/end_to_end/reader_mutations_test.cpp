@@ -610,6 +610,8 @@ TEST(Reader_Mutations, Section_Editor_Exchange)
     const std::string thick = "\nOBJECT\n2 14 15\n" + name +
                               "\nNEWPOLYS 2\n1 4\n1 0 0 0 0\n2 10 0 0 0\n3 10 20 0.5 0\n4 0 20 0 0\n"
                               "0 3\n5 2 2 0 0\n6 4 2 0 0\n7 3 4 0 0\nVALUES\n.A__ 197\n.YMX 10\n.ZMN 0\n";
+    test_support::SCRATCH_DIR scratch;
+    const std::string exchange_path = scratch.File("POS_01.XPR");
     struct SAMPLE
     {
         const char* Name;
@@ -619,6 +621,14 @@ TEST(Reader_Mutations, Section_Editor_Exchange)
     for (const SAMPLE& sample :
          {SAMPLE{"thin-walled editor section", 1, thin}, SAMPLE{"thick-walled editor section", 2, thick}}) {
         Run_Mutations(sample.Name, sample.Text, 0xED170 + sample.Kind, [&](const std::string& bytes) -> std::string {
+            // The editor's answer: the exchange file it leaves behind.
+            test_support::Write_File(exchange_path, bytes);
+            EDITOR_SECTION answer;
+            Read_Exchange_Object(&answer, exchange_path);
+            if (answer.kind < EDITOR_SECTION_EMPTY || answer.kind > EDITOR_SECTION_THICK_WALLED) {
+                return "exchange file of section kind " + std::to_string(answer.kind);
+            }
+            // Its text imported into a profile.
             STEEL_PROFILE p;
             Init_Profile(&p);
             p.kind = PROFILE_EDITOR;

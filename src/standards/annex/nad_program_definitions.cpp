@@ -207,6 +207,21 @@ int NAD_Groups_Explicit()
     return definition == nullptr ? 1 : definition->Explicit_Groups;
 }
 
+int Selected_Program_Definition()
+{
+    return Selected_Definition() ? Program_Definitions.Selected_Index : -1;
+}
+
+void Set_NAD_Display_Options(int index)
+{
+    DEFINITIONS& d = Program_Definitions;
+    const bool selected = index >= 0 && index < static_cast<int>(d.Entries.size());
+    d.Selected = selected;
+    d.Selected_Index = selected ? index : 0;
+    d.Selected_Application = selected ? d.Entries[index].Application_Number : 0;
+    d.Show_All_Rules = selected ? 0 : 1;
+}
+
 int NAD_Show_All_Rules()
 {
     return Program_Definitions.Show_All_Rules;

@@ -48,6 +48,13 @@ int NAD_Groups_Explicit();
 /// 1 when every rule is shown (no program selected).
 int NAD_Show_All_Rules();
 
+/// The display options: the index of the definition the pages and outputs are optimised
+/// for, or -1 when every rule is shown.
+int Selected_Program_Definition();
+/// Optimises the display for definition `index` (its application number becomes the
+/// selected one), or shows every rule for an index outside the definitions.
+void Set_NAD_Display_Options(int index);
+
 /// The definitions read (read only) and their count.
 const PROGRAM_DEFINITION* Program_Definition(int index);
 int Program_Definition_Count();
