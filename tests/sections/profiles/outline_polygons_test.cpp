@@ -221,6 +221,30 @@ TEST(OutlinePolygons, ProfileModelsGiveClosedOrientedLoopsOfTheirArea)
     }
 }
 
+TEST(OutlinePolygons, FilletsApproachTheirAreaByMode)
+{
+    // A tee of flange 15 x 1 and web 19 x 0.8 (below the flange) with fillets r = 1 at both web corners: the two
+    // fillets add 2 (1 - pi/4) r^2. Chords cut the concave fillets and add a little; arc edges are exact.
+    const double r = 1.0, area = 15.0 * 1.0 + 19.0 * 0.8 + 2.0 * (1.0 - std::numbers::pi / 4.0) * r * r;
+    auto tee = New_Sheet_Line_Model(4, 3);
+    Set_Sheet_Line_Node(tee.get(), 0, -7.5, 0.0);
+    Set_Sheet_Line_Node(tee.get(), 1, 0.0, 0.0);
+    Set_Sheet_Line_Node(tee.get(), 2, 7.5, 0.0);
+    Set_Sheet_Line_Node(tee.get(), 3, 0.0, 19.5);
+    Set_Sheet_Line(tee.get(), 0, 0, 1, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0, r, 0.0, 0.0);
+    Set_Sheet_Line(tee.get(), 1, 2, 1, 0.0, 1.0, 1.0, 0.0, 0.0, 0.0, 0.0, 0.0, r);
+    Set_Sheet_Line(tee.get(), 2, 1, 3, 0.0, 0.8, 0.8, 0.0, 0.0, r, 0.0, r, 0.0);
+    const struct
+    {
+        int mode;
+        double tolerance;
+    } modes[] = {{Mode_Standard, 5e-3}, {Mode_Finer_Arcs, 1e-4}, {Mode_Quadratic, 1e-9}};
+    for (const auto& m : modes) {
+        ASSERT_EQ(Build_Outline_Polygons(tee.get(), m.mode), 1) << m.mode;
+        EXPECT_NEAR(Outline_Polygon_Set.total_area, area, m.tolerance * area) << m.mode;
+    }
+}
+
 TEST(OutlinePolygons, TubeInQuadraticModeKeepsArcEdges)
 {
     const double d = 20.0, t = 1.0;
