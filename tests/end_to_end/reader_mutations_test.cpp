@@ -25,6 +25,7 @@
 #include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
+#include "standards/annex/nad_ec1.h"
 #include "standards/annex/nad_files.h"
 #include "standards/annex/nad_record.h"
 #include "support/test_paths.h"
@@ -43,6 +44,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <string>
 #include <thread>
@@ -331,6 +333,34 @@ std::string Written(const std::function<void(std::FILE*)>& writer)
     return text;
 }
 
+/// Sets a variable of the environment for its lifetime and puts back what was there.
+class SET_VARIABLE
+{
+  public:
+    SET_VARIABLE(const char* name, const std::string& value) : name_(name)
+    {
+        const char* before = NVOGetEnv(name);
+        had_ = before != nullptr;
+        before_ = had_ ? before : "";
+        NVOSetEnv(name, value.c_str(), 1);
+    }
+    ~SET_VARIABLE()
+    {
+        if (had_) {
+            NVOSetEnv(name_, before_.c_str(), 1);
+        } else {
+            NVOUnsetEnv(name_);
+        }
+    }
+    SET_VARIABLE(const SET_VARIABLE&) = delete;
+    SET_VARIABLE& operator=(const SET_VARIABLE&) = delete;
+
+  private:
+    const char* name_;
+    bool had_ = false;
+    std::string before_;
+};
+
 bool Finite(std::initializer_list<double> values)
 {
     for (const double v : values) {
@@ -411,6 +441,58 @@ TEST(Reader_Mutations, National_Annex_File)
             return "the name is not terminated";
         }
         return {};
+    });
+}
+
+// The EN 1991 tables of the annexes: their definitions file and an entry of values.
+
+std::string EC1_Fault(const NAD_EC1& block)
+{
+    for (const std::optional<NAD_EC1_TABLE>& table : block.Tables) {
+        if (!table) {
+            continue;
+        }
+        if (table->Columns < 0 || table->Columns > EC1_Max_Columns || table->Rows < 0 || table->Rows > EC1_Max_Rows ||
+            table->Values.size() != static_cast<std::size_t>(table->Columns) * static_cast<std::size_t>(table->Rows)) {
+            return "a table of " + std::to_string(table->Columns) + " x " + std::to_string(table->Rows);
+        }
+        for (const double value : table->Values) {
+            if (!std::isfinite(value)) {
+                return "a table value is not finite";
+            }
+        }
+    }
+    return {};
+}
+
+TEST(Reader_Mutations, Annex_Action_Tables)
+{
+    const std::string definitions = "#TAB3\nSchnee\nZone\n 10 20 0 0\n 60 80 0 0\n 3 2 sk\n"
+                                    "#TAB9\nWind\nZone\n 0 0 0 0\n 5 5 0 0\n 2 2 qp\n";
+    const std::string values = "~DATA\n1 4 5\n~TAB3\nZone 1\n 0.1 0.2 0.3\n 0.4 0.5 0.6\n~TAB9\nWindzone 2\n"
+                               " 0.39 0.5\n 0.65 0.85\n~TAB99\n 10 0 1 2 3 4 5 6 7 8 9\n#NAD\n";
+    test_support::SCRATCH_DIR scratch;
+    std::filesystem::create_directories(scratch.Path() / "NAD");
+    const SET_VARIABLE data("DATA", scratch.Path().string());
+    const std::filesystem::path definitions_path = scratch.Path() / "NAD" / "KLIM-Tabs.def";
+    test_support::Write_File(definitions_path, definitions);
+    NAD_EC1 defined;
+    ASSERT_EQ(Read_NAD_EC1_Table_Definitions(&defined), 2);
+    Run_Mutations("action table values", values, 0xEC1, [&](const std::string& bytes) -> std::string {
+        NAD_EC1 block = defined;
+        std::string input = bytes;
+        Read_NAD_EC1_Values(Stream_of(input).get(), &block);
+        return EC1_Fault(block);
+    });
+    Run_Mutations("action table definitions", definitions, 0xEC1DEF, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(definitions_path, bytes);
+        NAD_EC1 block;
+        Read_NAD_EC1_Table_Definitions(&block);
+        // The values of the annex into whatever was defined, and written back as the annex editor does.
+        std::string entry = values;
+        Read_NAD_EC1_Values(Stream_of(entry).get(), &block);
+        Written([&](std::FILE* f) { Write_NAD_EC1_Values(f, &block); });
+        return EC1_Fault(block);
     });
 }
 
@@ -610,6 +692,8 @@ TEST(Reader_Mutations, Section_Editor_Exchange)
     const std::string thick = "\nOBJECT\n2 14 15\n" + name +
                               "\nNEWPOLYS 2\n1 4\n1 0 0 0 0\n2 10 0 0 0\n3 10 20 0.5 0\n4 0 20 0 0\n"
                               "0 3\n5 2 2 0 0\n6 4 2 0 0\n7 3 4 0 0\nVALUES\n.A__ 197\n.YMX 10\n.ZMN 0\n";
+    test_support::SCRATCH_DIR scratch;
+    const std::string exchange_path = scratch.File("POS_01.XPR");
     struct SAMPLE
     {
         const char* Name;
@@ -619,6 +703,14 @@ TEST(Reader_Mutations, Section_Editor_Exchange)
     for (const SAMPLE& sample :
          {SAMPLE{"thin-walled editor section", 1, thin}, SAMPLE{"thick-walled editor section", 2, thick}}) {
         Run_Mutations(sample.Name, sample.Text, 0xED170 + sample.Kind, [&](const std::string& bytes) -> std::string {
+            // The editor's answer: the exchange file it leaves behind.
+            test_support::Write_File(exchange_path, bytes);
+            EDITOR_SECTION answer;
+            Read_Exchange_Object(&answer, exchange_path);
+            if (answer.kind < EDITOR_SECTION_EMPTY || answer.kind > EDITOR_SECTION_THICK_WALLED) {
+                return "exchange file of section kind " + std::to_string(answer.kind);
+            }
+            // Its text imported into a profile.
             STEEL_PROFILE p;
             Init_Profile(&p);
             p.kind = PROFILE_EDITOR;
@@ -674,34 +766,6 @@ TEST(Reader_Mutations, Editor_Conversion_File)
 }
 
 // The shipped profile library and profile database: records of fixed size, here the first records of each file.
-
-/// Sets a variable of the environment for its lifetime and puts back what was there.
-class SET_VARIABLE
-{
-  public:
-    SET_VARIABLE(const char* name, const std::string& value) : name_(name)
-    {
-        const char* before = NVOGetEnv(name);
-        had_ = before != nullptr;
-        before_ = had_ ? before : "";
-        NVOSetEnv(name, value.c_str(), 1);
-    }
-    ~SET_VARIABLE()
-    {
-        if (had_) {
-            NVOSetEnv(name_, before_.c_str(), 1);
-        } else {
-            NVOUnsetEnv(name_);
-        }
-    }
-    SET_VARIABLE(const SET_VARIABLE&) = delete;
-    SET_VARIABLE& operator=(const SET_VARIABLE&) = delete;
-
-  private:
-    const char* name_;
-    bool had_ = false;
-    std::string before_;
-};
 
 bool Finite_Floats(const float* values, int count)
 {

@@ -202,6 +202,7 @@ void Read_Exchange_Object(EDITOR_SECTION* section, const std::string& path)
     char name[Quoted_String_Buffer_Size] = {};
     const bool header = Find_Line_Starting_with(file, "OBJECT", 0) == 1 &&
                         std::fscanf(file, "%d%d%d", &kind, &first, &second) == 3 &&
+                        (kind == EDITOR_SECTION_THIN_WALLED || kind == EDITOR_SECTION_THICK_WALLED) &&
                         Read_Quoted_String(file, name) == Editor_Section_Name_Length;
     std::fclose(file);
     std::string text;

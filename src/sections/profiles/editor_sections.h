@@ -62,7 +62,8 @@ void Clear_Editor_Section_Used_Flags();
 void Mark_Editor_Section_Used(EDITOR_SECTION* section);
 
 /// Fills the section from the exchange file at path: the OBJECT block's three numbers and its quoted name of 24
-/// characters, then the whole file as text. Anything missing leaves the section empty (kind 0, no name, no text).
+/// characters, then the whole file as text. Anything missing, or a kind that is neither thin- nor thick-walled, leaves
+/// the section empty (kind 0, no name, no text).
 void Read_Exchange_Object(EDITOR_SECTION* section, const std::string& path);
 
 /// Searches the text for the first line (after a line feed) that begins with the keyword; with count, reads one

@@ -8,6 +8,7 @@
 #include "standards/annex/nad_text_writer.h"
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
@@ -75,9 +76,15 @@ bool Read_Definition(std::FILE* stream, NAD_EC1_TABLE& table)
     if (!Read_Ints(stream, table.Layout_1, EC1_Layout_Size) || !Read_Ints(stream, table.Layout_2, EC1_Layout_Size)) {
         return false;
     }
-    // The second line gives a position pair; keep it as width and height.
-    table.Layout_2[0] -= table.Layout_1[0];
-    table.Layout_2[1] -= table.Layout_1[1];
+    // The second line gives a position pair; keep it as width and height (a pair whose difference overflows is a
+    // damaged definition).
+    const long long width = static_cast<long long>(table.Layout_2[0]) - table.Layout_1[0];
+    const long long height = static_cast<long long>(table.Layout_2[1]) - table.Layout_1[1];
+    if (width < INT_MIN || width > INT_MAX || height < INT_MIN || height > INT_MAX) {
+        return false;
+    }
+    table.Layout_2[0] = static_cast<int>(width);
+    table.Layout_2[1] = static_cast<int>(height);
     char word[Word_Limit + 1] = {};
     if (!Read_Ints(stream, &table.Columns, 1) || !Read_Ints(stream, &table.Rows, 1) ||
         Scan_NAD_Word(stream, word, sizeof(word)) != 1) {
@@ -160,6 +167,12 @@ int Read_NAD_EC1_Table_Definitions(NAD_EC1* block)
         }
         NAD_EC1_TABLE table;
         const bool complete = Read_Definition(stream, table);
+        if (!complete) {
+            // The incomplete table keeps its titles, but no grid: the writer and the pages walk Columns x Rows
+            // of its values, which were never sized.
+            table.Columns = table.Rows = 0;
+            table.Values.clear();
+        }
         block->Tables[n - 1] = std::move(table);
         if (!complete) {
             break;

@@ -18,7 +18,7 @@ class ANNEX_PAGE_TEST : public SCREEN_TEST
 {
   protected:
     static constexpr int Area_Code = 100;
-    static constexpr int Left = 10, Top = 5, Right = 410, Bottom = 595;
+    static constexpr int Left = 10, Top = 5, Right = 460, Bottom = 595;
 
     int Area = -1;
 
