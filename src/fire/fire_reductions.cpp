@@ -4,6 +4,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/steel_grades.h"
 
 #include <algorithm>
 #include <cmath>
@@ -155,4 +156,10 @@ double Get_Fire_Factor_0_02()
 {
     constexpr double Effective_Yield_Strain = 0.02;
     return Effective_Yield_Strain;
+}
+
+double Get_Grade_Max_Thickness_m(int user, int grade)
+{
+    constexpr double Strain_per_Per_Mille = 0.001;
+    return Get_Steel_Elongation(user, grade, 1) * Strain_per_Per_Mille;
 }

@@ -62,3 +62,5 @@ double Calc_Fire_Buckling_Reduction(double phi, double lambda);
 double Divide_or_Zero(double a, double b);
 /// 0.02: the strain of the effective yield strength (EN 1993-1-2, 3.2.1).
 double Get_Fire_Factor_0_02();
+/// The elongation at fracture of a plate steel as a strain (Get_Steel_Elongation of a thick plate, per mille, × 0.001).
+double Get_Grade_Max_Thickness_m(int user, int grade);

@@ -76,4 +76,5 @@ TEST(FireReductions, BucklingFunctions)
     EXPECT_NEAR(Calc_Fire_Buckling_Reduction(1.325, 1.0), 1.0 / (1.325 + std::sqrt(1.325 * 1.325 - 1.0)), 1e-12);
     EXPECT_EQ(Calc_Fire_Buckling_Reduction(0.0, 1.0), 0.0);
     EXPECT_EQ(Divide_or_Zero(1.0, 0.0), 0.0);
+    EXPECT_DOUBLE_EQ(Get_Grade_Max_Thickness_m(0, 0), 0.12); // 120 per mille for every plate steel
 }
