@@ -87,6 +87,11 @@ TEST(EditorSectionWelds, FilletWeldsAreTestedOnTheSectionOfDoubleTheirThroat)
     std::fclose(list);
     const std::string written(text, size);
     std::free(text);
+    if (std::FILE* look = std::fopen((test_support::Binary_Dir() / "screenshots" / "editor_section_welds.OLI").c_str(),
+                                     "wb")) { // for a look by eye: build/listview FILE --pdf OUT
+        std::fwrite(written.data(), 1, written.size(), look);
+        std::fclose(look);
+    }
     EXPECT_EQ(result, 0) << written;
     // EN 1993-1-8 (4.4), S235: f_vw,d = 360 / (√3 · 0.8 · 1.25) = 207.8 N/mm².
     EXPECT_NEAR(rec.U_max, 50.0 / (360.0 / (std::sqrt(3.0) * 0.8 * 1.25)), 0.001);
