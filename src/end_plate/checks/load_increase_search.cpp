@@ -1,5 +1,7 @@
 #include "end_plate/checks/load_increase_search.h"
 
+#include "geometry/brent_root.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -158,70 +160,25 @@ PHASE Run_Refinement_Phase(SEARCH& search)
     constexpr double relative_tolerance = 2e-12;
     constexpr double absolute_tolerance = 5e-13;
     const double g_limit = Load_Increase_Window_High - Load_Increase_Target;
-    double a = search.lower.f, g_a = search.lower.U - Load_Increase_Target;
-    double b = search.upper.f, g_b = search.upper.U - Load_Increase_Target;
-    double c = b, g_c = g_b;
-    double d = 0.0, e = 0.0;
+    BRENT_BRACKET s = Start_Brent_Bracket(search.lower.f, search.lower.U - Load_Increase_Target, search.upper.f,
+                                          search.upper.U - Load_Increase_Target);
     for (int evaluation = 0; evaluation < Load_Increase_Phase_Trials; ++evaluation) {
-        if ((g_b > 0.0 && g_c > 0.0) || (g_b < 0.0 && g_c < 0.0)) {
-            c = a;
-            g_c = g_a;
-            d = e = b - a;
-        }
-        if (std::fabs(g_c) < std::fabs(g_b)) {
-            a = b;
-            b = c;
-            c = a;
-            g_a = g_b;
-            g_b = g_c;
-            g_c = g_a;
-        }
-        if (std::fabs(g_b) <= Load_Increase_Half_Width) {
-            if (g_b > g_limit) {
+        const double xm = Order_Brent_Bracket(s);
+        if (std::fabs(s.fb) <= Load_Increase_Half_Width) {
+            if (s.fb > g_limit) {
                 return PHASE_BRACKETING;
             }
-            return b > 0.0 ? Accept(search, b) : Give_Up(search, 0);
+            return s.b > 0.0 ? Accept(search, s.b) : Give_Up(search, 0);
         }
-        const double tol1 = relative_tolerance * std::fabs(b) + absolute_tolerance;
-        const double xm = 0.5 * (c - b);
+        const double tol1 = relative_tolerance * std::fabs(s.b) + absolute_tolerance;
         if (std::fabs(xm) <= tol1) {
             return PHASE_BRACKETING;
         }
-        if (std::fabs(e) >= tol1 && std::fabs(g_a) > std::fabs(g_b)) {
-            const double s = g_b / g_a;
-            double P = 0.0, Q = 0.0;
-            if (a == c) {
-                P = 2.0 * xm * s; // secant step
-                Q = 1.0 - s;
-            } else {
-                const double q = g_a / g_c; // inverse quadratic interpolation
-                const double r = g_b / g_c;
-                P = s * (2.0 * xm * q * (q - r) - (b - a) * (r - 1.0));
-                Q = (q - 1.0) * (r - 1.0) * (s - 1.0);
-            }
-            if (P > 0.0) {
-                Q = -Q;
-            }
-            P = std::fabs(P);
-            if (2.0 * P < std::min(3.0 * xm * Q - std::fabs(tol1 * Q), std::fabs(e * Q))) {
-                e = d;
-                d = P / Q;
-            } else {
-                d = xm; // bisection
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
-        a = b;
-        g_a = g_b;
-        b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
-        const LOAD_INCREASE_TRIAL result = search.check(b);
+        const LOAD_INCREASE_TRIAL result = search.check(Next_Brent_Argument(s, tol1));
         if (result.Abort < 0) {
             return Give_Up(search, result.Abort);
         }
-        g_b = result.Utilisation - Load_Increase_Target;
+        s.fb = result.Utilisation - Load_Increase_Target;
     }
     return PHASE_BRACKETING;
 }

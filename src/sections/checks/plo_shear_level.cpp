@@ -9,6 +9,7 @@
 #include <cmath>
 #include <utility>
 
+#include "geometry/brent_root.h"
 #include "sections/checks/plo_steps.h"
 
 namespace {
@@ -105,60 +106,18 @@ void Accept(const POINT& p, PLO_SHEAR_LEVEL& out)
 bool Find_Root(SOLVER& solver, POINT lo, POINT hi, double tol, PLO_SHEAR_LEVEL& out)
 {
     const double x_tol = Argument_Share * tol;
-    double a = lo.lambda, fa = lo.g, b = hi.lambda, fb = hi.g;
-    double c = a, fc = fa, d = b - a, e = d;
+    BRENT_BRACKET s = Start_Brent_Bracket(lo.lambda, lo.g, hi.lambda, hi.g);
     POINT point;
     for (int i = 0; i < Brent_Iterations; ++i) {
-        if ((fb > 0.0) == (fc > 0.0)) {
-            c = a;
-            fc = fa;
-            d = e = b - a;
-        }
-        if (std::fabs(fc) < std::fabs(fb)) {
-            a = b;
-            b = c;
-            c = a;
-            fa = fb;
-            fb = fc;
-            fc = fa;
-        }
-        const double tol1 = 2.0 * Machine_Term * std::fabs(b) + 0.5 * x_tol;
-        const double xm = 0.5 * (c - b);
+        const double xm = Order_Brent_Bracket(s);
+        const double tol1 = 2.0 * Machine_Term * std::fabs(s.b) + 0.5 * x_tol;
         if (std::fabs(xm) <= tol1)
             break; // the interval has collapsed onto a bracket
-        if (std::fabs(e) >= tol1 && std::fabs(fa) > std::fabs(fb)) {
-            // Inverse quadratic interpolation, or the secant when only two points are distinct.
-            const double s = fb / fa;
-            double p, q;
-            if (a == c) {
-                p = 2.0 * xm * s;
-                q = 1.0 - s;
-            } else {
-                const double qa = fa / fc, r = fb / fc;
-                p = s * (2.0 * xm * qa * (qa - r) - (b - a) * (r - 1.0));
-                q = (qa - 1.0) * (r - 1.0) * (s - 1.0);
-            }
-            if (p > 0.0)
-                q = -q;
-            p = std::fabs(p);
-            if (2.0 * p < std::fmin(3.0 * xm * q - std::fabs(tol1 * q), std::fabs(e * q))) {
-                e = d;
-                d = p / q;
-            } else {
-                d = xm;
-                e = d;
-            }
-        } else {
-            d = xm;
-            e = d;
-        }
-        a = b;
-        fa = fb;
-        b += std::fabs(d) > tol1 ? d : std::copysign(tol1, xm);
+        const double b = Next_Brent_Argument(s, tol1);
         if (!solver.Narrow(b, lo, hi, point))
             return false;
-        fb = point.g;
-        if (std::fabs(fb) <= tol) {
+        s.fb = point.g;
+        if (std::fabs(s.fb) <= tol) {
             Accept(point, out);
             return true;
         }

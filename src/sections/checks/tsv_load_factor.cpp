@@ -4,6 +4,8 @@
 
 #include "sections/checks/tsv_partial_forces.h"
 
+#include "geometry/brent_root.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -143,62 +145,20 @@ class LOAD_SEARCH
     /// Brent's method on g = U - 0.9975; true when it ends in the band.
     bool Brent(POINT lower, POINT upper)
     {
-        double a = lower.lambda, b = upper.lambda, fa = lower.U - Band_Centre, fb = upper.U - Band_Centre;
-        double c = b, fc = fb, d = b - a, e = d;
+        BRENT_BRACKET s = Start_Brent_Bracket(lower.lambda, lower.U - Band_Centre, upper.lambda, upper.U - Band_Centre);
         for (int i = 0; i < Trial_Limit; ++i) {
-            if ((fb > 0 && fc > 0) || (fb < 0 && fc < 0)) {
-                c = a;
-                fc = fa;
-                e = d = b - a;
-            }
-            if (std::fabs(fc) < std::fabs(fb)) {
-                a = b;
-                b = c;
-                c = a;
-                fa = fb;
-                fb = fc;
-                fc = fa;
-            }
-            const double tol = Relative_Root_Tolerance * std::fabs(b) + Absolute_Root_Tolerance;
-            const double xm = 0.5 * (c - b);
-            if (std::fabs(xm) <= tol || fb == 0.0) {
+            const double xm = Order_Brent_Bracket(s);
+            const double tol = Relative_Root_Tolerance * std::fabs(s.b) + Absolute_Root_Tolerance;
+            if (std::fabs(xm) <= tol || s.fb == 0.0) {
                 return false;
             }
-            if (std::fabs(e) >= tol && std::fabs(fa) > std::fabs(fb)) {
-                double p, q;
-                const double s = fb / fa;
-                if (a == c) {
-                    p = 2 * xm * s; // secant
-                    q = 1 - s;
-                } else {
-                    const double qa = fa / fc, r = fb / fc; // inverse quadratic interpolation
-                    p = s * (2 * xm * qa * (qa - r) - (b - a) * (r - 1));
-                    q = (qa - 1) * (r - 1) * (s - 1);
-                }
-                if (p > 0) {
-                    q = -q;
-                }
-                p = std::fabs(p);
-                if (2 * p < std::min(3 * xm * q - std::fabs(tol * q), std::fabs(e * q))) {
-                    e = d;
-                    d = p / q;
-                } else {
-                    d = xm; // bisection
-                    e = d;
-                }
-            } else {
-                d = xm;
-                e = d;
-            }
-            a = b;
-            fa = fb;
-            b += std::fabs(d) > tol ? d : std::copysign(tol, xm);
+            const double b = Next_Brent_Argument(s, tol);
             const TRIAL t = Trial(b);
             if (!t.ok || !t.complete) {
                 return false;
             }
-            fb = t.U - Band_Centre;
-            if (std::fabs(fb) <= Band_Half_Width) {
+            s.fb = t.U - Band_Centre;
+            if (std::fabs(s.fb) <= Band_Half_Width) {
                 if (In_Band(t.U)) {
                     Answer = b;
                     return true;
