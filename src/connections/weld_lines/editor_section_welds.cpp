@@ -26,6 +26,13 @@ constexpr double Percent = 100.0;
 /// Layout flags around the point table: keep it with its heading, then back to the report's paragraphs.
 constexpr unsigned Table_Flags = 640, After_Table_Flags = 896;
 constexpr int Legend_Style = 3, Text_Style = 4;
+/// Layout of the point table: room kept for its head, the gaps before and after it and the space before the
+/// governing point (cm); its five column ends in characters; the last option word of its head.
+constexpr float Table_Reserve = 3.0f, Gap_Before_Table = 0.3f, Gap_After_Table = -0.5f;
+constexpr double Space_Before_Maximum = 0.3;
+constexpr double Column_Ends[] = {4.4, 4.6, 21.0, 37.0, 53.0};
+constexpr int Table_Head_Option = 2;
+constexpr double Least_Contact_Share = 0.01;
 
 bool Is_Unloaded(const WELD_LINE_CHECK& r)
 {
@@ -99,10 +106,10 @@ void Write_Point_Table(const WELD_LINE_CHECK& rec, const std::vector<POINT_ROW>&
                        double max_t2, std::FILE* list)
 {
     End_OLI_Paragraph(list);
-    OLI_reserveSpaceCM(list, 3.0f);
-    OLI_setYPositionCM(list, 1, 0.3f);
+    OLI_reserveSpaceCM(list, Table_Reserve);
+    OLI_setYPositionCM(list, print::YPOS_MOVE, Gap_Before_Table);
     Write_OLI_Text(list, "%sAusnutzung je Berechnungspunkt", OLI_Line_Prefix);
-    const bool share = rec.contact_share > 0.01;
+    const bool share = rec.contact_share > Least_Contact_Share;
     if (share || rec.no_end_welds != 0) {
         Write_OLI_Text(list, "\n%s╬S", OLI_Line_Prefix);
         if (share)
@@ -118,8 +125,9 @@ void Write_Point_Table(const WELD_LINE_CHECK& rec, const std::vector<POINT_ROW>&
     End_OLI_Paragraph(list);
     OLI_setFlags(list, Table_Flags);
     std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5", list);
-    std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
-    std::fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf\n", 21.0, 37.0, 53.0);
+    std::fprintf(list, " 0 0 0 0 0 0 0 %d", Table_Head_Option);
+    std::fprintf(list, "\n%.1lf %.1lf %.1lf %.1lf %.1lf\n", Column_Ends[0], Column_Ends[1], Column_Ends[2],
+                 Column_Ends[3], Column_Ends[4]);
     std::fputs(" Pkt      y╬\\p╬r      z╬\\p╬r     ╠╬\\x╬r      Í       ╠╬\\w╬r       t╬\\2╬r ", list);
     std::fputs("    U╬\\w╬r  \n", list);
     std::fputs("          mm      mm    N/mm²   N/mm²   N/mm²     mm ", list);
@@ -132,7 +140,7 @@ void Write_Point_Table(const WELD_LINE_CHECK& rec, const std::vector<POINT_ROW>&
         std::fputs("\n", list);
     }
     std::fputs("#END_OF_TEXT\n", list);
-    OLI_setYPositionCM(list, 1, -0.5f);
+    OLI_setYPositionCM(list, print::YPOS_MOVE, Gap_After_Table);
     OLI_setFlags(list, After_Table_Flags);
     Set_OLI_Text_Style(Legend_Style);
     Write_OLI_Text(list, "%s", OLI_Line_Prefix);
@@ -142,7 +150,7 @@ void Write_Point_Table(const WELD_LINE_CHECK& rec, const std::vector<POINT_ROW>&
     Write_OLI_Text(list, full_butt ? "t╬\\2╬r: Blechdicke" : "t╬\\2╬r: Blechdicke = doppelte Nahtdicke");
     Write_OLI_Text(list, ";  U╬\\w╬r: Schweißnahtausnutzung\n");
     Set_OLI_Text_Style(Text_Style);
-    Add_OLI_Vertical_Space(0.3);
+    Add_OLI_Vertical_Space(Space_Before_Maximum);
 }
 
 /// "für σ_w,Ed = …, t1 = …, t2 = …, a = …" after the heading of the maximum.

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <vector>
 
 SHEET_LINE_SCREEN_STYLE Sheet_Line_Screen_Style = {Nearest_RGB_Color(129, 157, 186), 0, 1,
@@ -18,6 +19,8 @@ namespace {
 constexpr int Polygon_Fill_Pattern = 33; ///< the solid fill of the colour-group polygons
 constexpr int Ruler_Margin = 20;         ///< pixels between the drawing and its rulers
 constexpr int Round_Bar_Points = 60;     ///< one point every 6 degrees
+/// The host's ruler calls take a colour mode and a viewport kind that this drawing passes as the host expects them.
+constexpr int Ruler_Colour_Mode = 4, Ruler_Viewport_Kind = 17;
 
 /// The fit of a bounding box into a box: the smaller of the two scales.
 double Fit_Scale(double box_width, double box_height, double width, double height)
@@ -47,8 +50,9 @@ bool Has_Extent(const SHEET_LINE_MODEL& model)
 void Draw_Rulers(int x1, int y1, int x2, int y2)
 {
     Set_Lineal_Type(RULER_TOP | RULER_BOTTOM | RULER_LEFT | RULER_RIGHT);
-    Set_Lineal_Color(Sheet_Line_Screen_Style.ruler_colour_1, Sheet_Line_Screen_Style.ruler_colour_2, 4);
-    Set_Lineal_Viewport(17, x1 - Ruler_Margin, y1 - Ruler_Margin, x2 + Ruler_Margin, y2 + Ruler_Margin);
+    Set_Lineal_Color(Sheet_Line_Screen_Style.ruler_colour_1, Sheet_Line_Screen_Style.ruler_colour_2, Ruler_Colour_Mode);
+    Set_Lineal_Viewport(Ruler_Viewport_Kind, x1 - Ruler_Margin, y1 - Ruler_Margin, x2 + Ruler_Margin,
+                        y2 + Ruler_Margin);
     Set_Lineal_Transform(Ruler_Pixel_to_World_X, Ruler_World_to_Pixel_X, Ruler_Pixel_to_World_Y,
                          Ruler_World_to_Pixel_Y);
     Draw_Lineal();
@@ -58,7 +62,7 @@ void Draw_Rulers(int x1, int y1, int x2, int y2)
 void Round_Bar_Outline(double d, std::vector<double>& y, std::vector<double>& z)
 {
     for (int k = 0; k < Round_Bar_Points; ++k) {
-        const double a = k * 6.0 * 0.017453292519943295;
+        const double a = 2.0 * std::numbers::pi * k / Round_Bar_Points;
         y.push_back(d / 2.0 + d / 2.0 * std::cos(a));
         z.push_back(d / 2.0 + d / 2.0 * std::sin(a));
     }
