@@ -2,8 +2,6 @@
 
 #include "ui/widgets/print_control_sheet.h"
 
-#include "ui/widgets/small_widgets.h"
-
 #include "host/screen/colours.h"
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
@@ -13,6 +11,7 @@
 #include "report/print_options/remarks.h"
 #include "ui/toolkit/view_area.h"
 #include "ui/widgets/comment_sheet.h"
+#include "ui/widgets/small_widgets.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,12 +67,6 @@ void Choice_to_Record(OLI_PROPS& record)
                                 : Detail_Combination_Choice == DETAIL_NUMBER
                                     ? -static_cast<int>(Detail_Combination_Number + 0.1)
                                     : 0;
-}
-
-void Clamp_Non_Negative(std::intptr_t value)
-{
-    double* number = reinterpret_cast<double*>(value);
-    *number = std::max(*number, 0.0);
 }
 
 void Clamp_at_Least_One(std::intptr_t value)
