@@ -2,6 +2,8 @@
 
 #include "ui/widgets/print_control_sheet.h"
 
+#include "ui/widgets/small_widgets.h"
+
 #include "host/screen/colours.h"
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
@@ -11,7 +13,7 @@
 #include "report/print_options/remarks.h"
 #include "ui/toolkit/view_area.h"
 #include "ui/widgets/comment_sheet.h"
-#include "ui/widgets/small_widgets.h"
+#include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
 #include <cstdio>

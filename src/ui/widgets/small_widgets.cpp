@@ -4,7 +4,6 @@
 #include "host/screen/fonts.h"
 #include "host/screen/input.h"
 
-#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -57,10 +56,4 @@ void Add_Up_Down_Button(int area, int x, int y, VALUE_WORD* target)
     constexpr VALUE_WORD Up = 1, Down = 2;
     Add_Hot_Spot_to_View_Area(area, x, y - 12, x + 15, y - 3, Up, target);
     Add_Hot_Spot_to_View_Area(area, x, y - 3, x + 15, y + 5, Down, target);
-}
-
-void Clamp_Non_Negative(std::intptr_t value)
-{
-    double* number = reinterpret_cast<double*>(value);
-    *number = std::max(*number, 0.0);
 }

@@ -13,7 +13,3 @@ void Add_Action_Button(int area, int x, int y, VALUE_WORD* target, const char* t
 void Add_Work_Button(int area, int x, int y, VALUE_WORD* target, const char* text);
 /// Up and down arrows at (x, y - 12)-(x + 15, y + 5): a click on the upper half writes 1, on the lower half 2.
 void Add_Up_Down_Button(int area, int x, int y, VALUE_WORD* target);
-
-/// Change callback of number fields that take no negative value: a value below 0 becomes 0 (the field's double
-/// arrives as its address).
-void Clamp_Non_Negative(std::intptr_t value);

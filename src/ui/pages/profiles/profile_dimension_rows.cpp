@@ -4,7 +4,7 @@
 
 #include "host/screen/fonts.h"
 #include "ui/pages/profiles/profile_sheet_parts.h"
-#include "ui/widgets/small_widgets.h"
+#include "ui/widgets/field_callbacks.h"
 
 namespace {
 
