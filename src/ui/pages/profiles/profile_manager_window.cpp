@@ -8,6 +8,7 @@
 #include "report/pictures/palette.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/sheet_line_drawing.h"
+#include "sections/profiles/sheet_line_model.h"
 #include "ui/pages/profiles/profile_manager_run.h"
 #include "ui/toolkit/view_area.h"
 
@@ -16,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
 namespace {
 
@@ -36,8 +38,9 @@ constexpr int Row_Height = 18;
 constexpr int Text_Font = 0x1000;
 constexpr int Heading_Font = 0x11000;
 constexpr int Filter_Capacity = 24;
-/// The drawing of the profile chosen, pixels inside the details area; the rulers take 20 pixels around it.
-constexpr int Drawing_Top = 200, Drawing_Inset = 24;
+/// The drawing of the profile chosen, pixels inside the details area below its values: the rulers stand 20 pixels
+/// off the drawing and are 16 pixels wide.
+constexpr int Drawing_Gap = 12, Drawing_Inset = 40;
 
 /// A value shown in the details: its label, library index, the factor from the database unit and the unit.
 struct DETAIL_ROW
@@ -167,11 +170,24 @@ void Fill_List(WINDOW& w)
     Refresh_View_Area(w.list);
 }
 
+/// The profile fitted into the rectangle and centred in it, with its rulers around it.
 void Draw_Chosen_Profile(int x1, int y1, int x2, int y2, void* user_data)
 {
     const auto* record = static_cast<const DATABASE_PROFILE*>(user_data);
-    Draw_Database_Profile(record->name.c_str(), x1 + Drawing_Inset, y1 + Drawing_Inset, x2 - Drawing_Inset,
-                          y2 - Drawing_Inset);
+    x1 += Drawing_Inset, y1 += Drawing_Inset, x2 -= Drawing_Inset, y2 -= Drawing_Inset;
+    const std::unique_ptr<SHEET_LINE_MODEL> model = Build_Sheet_Line_Model_of_Profile(record);
+    if (model == nullptr) {
+        Draw_Database_Profile(record->name.c_str(), x1, y1, x2, y2); // round bars have no sheet lines
+        return;
+    }
+    Calc_Sheet_Line_Outlines(model.get());
+    const double width = model->y_max - model->y_min, height = model->z_max - model->z_min;
+    if (width > 0.0 && height > 0.0) {
+        const double scale = std::min((x2 - x1) / width, (y2 - y1) / height);
+        const int spare_x = static_cast<int>((x2 - x1) - scale * width) / 2;
+        const int spare_y = static_cast<int>((y2 - y1) - scale * height) / 2;
+        Draw_Sheet_Line_Model(model.get(), x1 + spare_x, y1 + spare_y, x2 - spare_x, y2 - spare_y);
+    }
 }
 
 void Fill_Details(WINDOW& w)
@@ -198,14 +214,23 @@ void Fill_Details(WINDOW& w)
     }
     int width = 0, height = 0;
     View_Area_Visible_Size(w.details, &width, &height);
-    Add_Drawing_Callback_to_View_Area(w.details, 0, std::max(y, Drawing_Top) - Drawing_Inset + 8, width - 1, height - 1,
+    Add_Drawing_Callback_to_View_Area(w.details, 0, y + Drawing_Gap, width - 1, height - 1,
                                       const_cast<DATABASE_PROFILE*>(w.chosen), Draw_Chosen_Profile);
     Refresh_View_Area(w.details);
+}
+
+/// The name filter back to its full width of blanks behind the text, so that the next edit may type as much.
+void Pad_Filter(WINDOW& w)
+{
+    const std::size_t length = std::strlen(w.filter);
+    std::memset(w.filter + length, ' ', Filter_Capacity - length);
+    w.filter[Filter_Capacity] = '\0';
 }
 
 /// The family and filter in force: the list of their profiles; the profile chosen stays when it is among them.
 void Update_List(WINDOW& w)
 {
+    Pad_Filter(w);
     if (w.families.empty()) {
         w.profiles.clear();
     } else {
@@ -316,6 +341,10 @@ std::vector<const DATABASE_PROFILE*> Family_Profiles(const std::string& family, 
             profiles.push_back(record.get());
         }
     }
+    // The database is sorted by name ("IPE600" before "IPE80"); a family reads by size.
+    std::stable_sort(profiles.begin(), profiles.end(), [](const DATABASE_PROFILE* a, const DATABASE_PROFILE* b) {
+        return a->values[LIB_H] < b->values[LIB_H];
+    });
     return profiles;
 }
 

@@ -11,6 +11,7 @@
 #include "host/system/process.h"
 #include "sections/profiles/profile_library.h"
 #include "support/test_paths.h"
+#include "temp_folder_guard.h"
 
 #include <filesystem>
 #include <string>
@@ -50,13 +51,12 @@ class PROFILE_MANAGER_WINDOW_TEST : public SCREEN_TEST
     static constexpr int Controls_X = Window_X + 12, Controls_Y = Window_Y + 34;
     static constexpr int List_X = Controls_X, List_Y = Controls_Y + 62 + 8;
 
-    test_support::SCRATCH_DIR temp;
+    TEMP_FOLDER temp;
 
     void SetUp() override
     {
         SCREEN_TEST::SetUp();
         NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
-        NVOSetEnv("TEMP", temp.Path().string().c_str(), 1);
         Reset_Profile_Library_State();
         Init_Prop_Sheets();
     }
@@ -81,6 +81,10 @@ TEST_F(PROFILE_MANAGER_WINDOW_TEST, AProfileFoundByFamilyAndNameIsAnswered)
     const char* const arguments[] = {"Stabkat", "TRANSFER", "DEFAULT=IPE200", "FILTER=DLURKTZ"};
     // The default's family (IPE) is shown; "300" in the name filter leaves one row, which is taken.
     Script_Click(Controls_X + 110 + 6, Controls_Y + 48 - 4);
+    Script_Key(KEY_END);
+    for (int i = 0; i < 24; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
     Script_Text("300");
     Script_Key(KEY_ENTER);
     Script_Click(List_X + 20, List_Y + 18 - 5);
@@ -105,7 +109,7 @@ TEST_F(PROFILE_MANAGER_WINDOW_TEST, AManagerAlreadyOpenIsNotStartedAgain)
     std::filesystem::permissions(program, std::filesystem::perms::owner_all);
     NVOSetEnv("EXEC", exec.Path().string().c_str(), 1);
     const char* const arguments[] = {program.c_str(), nullptr};
-    NVOSpawnv(SPAWN_NO_WAIT, program.c_str(), arguments);
+    const std::intptr_t running = NVOSpawnv(SPAWN_NO_WAIT, program.c_str(), arguments);
     NVOSleep(200);
 
     MESSAGE_BOX_RECORDER messages;
@@ -113,6 +117,9 @@ TEST_F(PROFILE_MANAGER_WINDOW_TEST, AManagerAlreadyOpenIsNotStartedAgain)
     ASSERT_EQ(messages.Messages().size(), 1U);
     EXPECT_EQ(messages.Messages()[0].Box.Lines.at(0), "Der Profilmanager ist bereits aktiv.");
     EXPECT_EQ(test_support::Read_File(temp.Path() / "starts"), "started\n"); // only the first start
+    while (!CheckNVOProcess(running)) {
+        NVOSleep(50);
+    }
 }
 
 } // namespace

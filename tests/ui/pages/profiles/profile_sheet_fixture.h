@@ -7,6 +7,7 @@
 #include "host/sheets/message_box_recorder.h"
 #include "host/system/environment.h"
 #include "sections/profiles/profile_library.h"
+#include "temp_folder_guard.h"
 #include "ui/pages/profiles/profile_sheet.h"
 
 #include <filesystem>
@@ -22,7 +23,7 @@ class PROFILE_SHEET_TEST : public ANNEX_PAGE_TEST
     static constexpr int Row_Step = 22, Radio_Step = 18;
 
     test_support::SCRATCH_DIR exec;
-    test_support::SCRATCH_DIR temp;
+    TEMP_FOLDER temp;
     std::optional<MESSAGE_BOX_RECORDER> messages;
     STEEL_PROFILE profile;
 
@@ -35,7 +36,6 @@ class PROFILE_SHEET_TEST : public ANNEX_PAGE_TEST
         ANNEX_PAGE_TEST::SetUp();
         Use_Data_Folder((test_support::Binary_Dir() / "data").string());
         NVOSetEnv("EXEC", exec.Path().string().c_str(), 1);
-        NVOSetEnv("TEMP", temp.Path().string().c_str(), 1);
         messages.emplace();
     }
     void TearDown() override
@@ -91,7 +91,7 @@ class PROFILE_SHEET_TEST : public ANNEX_PAGE_TEST
     /// One scripted action handled, then the page rebuilt.
     void Handle_and_Build()
     {
-        Edit_Once();
+        EXPECT_NE(Edit_Once(), 0) << "the scripted action changed nothing";
         Build();
     }
 

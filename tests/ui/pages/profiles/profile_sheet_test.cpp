@@ -3,6 +3,8 @@
 
 #include "profile_sheet_fixture.h"
 
+#include "host/screen/colours.h"
+
 #include <cstring>
 
 namespace {
@@ -153,7 +155,7 @@ TEST_F(PROFILE_SHEET_TEST, ADisabledBlockIsGreyAndTakesNoInput)
         }
     }
     Click_Switch(*Find_Text("Profil aus Profilmanager", VIEW_RADIO_BUTTON));
-    Handle_and_Build();
+    EXPECT_EQ(Edit_Once(), 0);
     EXPECT_EQ(profile.kind, PROFILE_PARAMETRIC);
 }
 
