@@ -10,9 +10,9 @@
 #include "ui/pages/end_plate/end_plate_tables.h"
 #include "ui/toolkit/table_editor.h"
 #include "ui/toolkit/view_area.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
 #include "ui/widgets/fragments/fragment_pen.h"
-#include "ui/widgets/value_clamps.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -112,8 +112,8 @@ void Build_Content(int area, int width, const END_PLATE& r, END_PLATE_BOLT& copy
     Add_Fastener_Fields(&copy.Fastener, area, 10, &y, 22, 18, width, 1, FASTENER_FIELDS_END_PLATE, 1);
     y += 5;
     pen.Text(10, y, "Ersatzfeder der Schrauben (FE-Berechnung):", GUI_Colour_Table.black);
-    const auto automatic = [&](int* value, const char* label, const char* symbol, const char* index, double* number_value,
-                               const char* unit) {
+    const auto automatic = [&](int* value, const char* label, const char* symbol, const char* index,
+                               double* number_value, const char* unit) {
         y += 22;
         pen.Check_Box(30, y, "automatisch", value, flag);
         y += 22;
@@ -198,8 +198,7 @@ void Edit_Clicked_Bolt(END_PLATE* record)
             Fastener_to_Sheet_Units(&copy.Fastener);
             Update_Computed_Values(r, copy);
         }
-    } while (code != CODE_BREAK && code != CODE_OK && code != CODE_REMOVE && code != Sheet_Escaped &&
-             code != No_Sheet);
+    } while (code != CODE_BREAK && code != CODE_OK && code != CODE_REMOVE && code != Sheet_Escaped && code != No_Sheet);
     int dx = 0, dy = 0;
     Prop_Sheet_Displacement(&dx, &dy);
     Bolt_Sheet_Centre.X += dx;

@@ -32,7 +32,6 @@ constexpr double Least_Distance = 0.001;
 /// Library grades of weathering steel (S235 W, S355 W), EN 1993-1-8 Table 3.3.
 constexpr int Weathering_Grades[] = {12, 13};
 
-
 void Set_Symbols(int table)
 {
     Set_Table_Symbol_Position(table, TABLE_ROW_NUMBER, -3, 10);
@@ -88,8 +87,14 @@ void Close_Table(int* handle, END_PLATE* record, void (*store)(int, END_PLATE*))
     *handle = -1;
 }
 
-void Store_Plate_Outline(int table, END_PLATE* record) { Store_Outline_Table(table, record, OUTLINE_PLATE); }
-void Store_Cut_Out_Outline(int table, END_PLATE* record) { Store_Outline_Table(table, record, OUTLINE_CUT_OUT); }
+void Store_Plate_Outline(int table, END_PLATE* record)
+{
+    Store_Outline_Table(table, record, OUTLINE_PLATE);
+}
+void Store_Cut_Out_Outline(int table, END_PLATE* record)
+{
+    Store_Outline_Table(table, record, OUTLINE_CUT_OUT);
+}
 
 /// The distances that the spacing rules look at for one bolt.
 struct BOLT_DISTANCES
@@ -166,8 +171,8 @@ int Check_Bolt_Layout(const END_PLATE* record, int mode)
         return 0;
     }
     const int nearest = r.Plate.Material.Nearest_Grade;
-    const bool weathering = std::find(std::begin(Weathering_Grades), std::end(Weathering_Grades), nearest) !=
-                            std::end(Weathering_Grades);
+    const bool weathering =
+        std::find(std::begin(Weathering_Grades), std::end(Weathering_Grades), nearest) != std::end(Weathering_Grades);
     const int count = std::min(r.Bolt_Count, Max_End_Plate_Bolts);
     if (mode >= 0) {
         return mode < count && Violates(r, mode, mode, weathering) ? 1 : 0;
@@ -248,9 +253,18 @@ void Store_Outline_Table(int table, END_PLATE* record, int which)
     polygon.Count = n;
 }
 
-void Close_Bolt_Table(END_PLATE* record) { Close_Table(&Bolt_Table, record, Store_Bolt_Table); }
-void Close_Plate_Polygon_Table(END_PLATE* record) { Close_Table(&Outline_Table, record, Store_Plate_Outline); }
-void Close_Cutout_Polygon_Table(END_PLATE* record) { Close_Table(&Cut_Out_Table, record, Store_Cut_Out_Outline); }
+void Close_Bolt_Table(END_PLATE* record)
+{
+    Close_Table(&Bolt_Table, record, Store_Bolt_Table);
+}
+void Close_Plate_Polygon_Table(END_PLATE* record)
+{
+    Close_Table(&Outline_Table, record, Store_Plate_Outline);
+}
+void Close_Cutout_Polygon_Table(END_PLATE* record)
+{
+    Close_Table(&Cut_Out_Table, record, Store_Cut_Out_Outline);
+}
 
 int Handle_Bolt_Table_Event()
 {
@@ -258,5 +272,11 @@ int Handle_Bolt_Table_Event()
     return answer == TABLE_HANDLED ? -1 : answer;
 }
 
-int Handle_Plate_Polygon_Table_Event() { return Edit_Table(Outline_Table); }
-int Handle_Cutout_Polygon_Table_Event() { return Edit_Table(Cut_Out_Table); }
+int Handle_Plate_Polygon_Table_Event()
+{
+    return Edit_Table(Outline_Table);
+}
+int Handle_Cutout_Polygon_Table_Event()
+{
+    return Edit_Table(Cut_Out_Table);
+}

@@ -12,11 +12,11 @@
 #include "ui/pages/end_plate/exchange_requests.h"
 #include "ui/pages/end_plate/page_parts.h"
 #include "ui/pages/end_plate/sheet_values.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
 #include "ui/widgets/fragments/material_fragments.h"
 #include "ui/widgets/fragments/weld_fragment.h"
 #include "ui/widgets/small_widgets.h"
-#include "ui/widgets/value_clamps.h"
 
 #include <algorithm>
 #include <cstdio>

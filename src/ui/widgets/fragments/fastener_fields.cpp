@@ -9,7 +9,7 @@
 #include "ui/widgets/fragments/fastener_fragment.h"
 #include "ui/widgets/fragments/fastener_fragment_parts.h"
 #include "ui/widgets/fragments/material_fragments.h"
-#include "ui/widgets/value_clamps.h"
+#include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
 #include <array>

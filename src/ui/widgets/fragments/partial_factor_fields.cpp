@@ -5,7 +5,7 @@
 #include "standards/materials/partial_factors.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/fragments/material_fragments.h"
-#include "ui/widgets/value_clamps.h"
+#include "ui/widgets/field_callbacks.h"
 
 #include <string>
 

@@ -4,7 +4,7 @@
 #include "standards/materials/steel_plate.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/fragments/material_fragments.h"
-#include "ui/widgets/value_clamps.h"
+#include "ui/widgets/field_callbacks.h"
 
 #include <string>
 

@@ -9,7 +9,7 @@
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/fragments/list_picks.h"
 #include "ui/widgets/fragments/material_fragments.h"
-#include "ui/widgets/value_clamps.h"
+#include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "report/pictures/gui_colours.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/fragments/weld_fragment.h"
-#include "ui/widgets/value_clamps.h"
+#include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
 #include <cmath>
