@@ -6,10 +6,10 @@
 #include "standards/annex/nad_record.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
 #include "ui/widgets/fragments/fastener_fragment_parts.h"
 #include "ui/widgets/fragments/material_fragments.h"
-#include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
 #include <array>

@@ -3,9 +3,9 @@
 #include "host/system/current_object.h"
 #include "report/pictures/gui_colours.h"
 #include "standards/materials/partial_factors.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/fragments/material_fragments.h"
-#include "ui/widgets/field_callbacks.h"
 
 #include <string>
 

@@ -2,9 +2,9 @@
 
 #include "report/pictures/gui_colours.h"
 #include "standards/materials/steel_plate.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/fragments/material_fragments.h"
-#include "ui/widgets/field_callbacks.h"
 
 #include <string>
 

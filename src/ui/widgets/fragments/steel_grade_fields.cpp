@@ -6,10 +6,10 @@
 #include "standards/materials/aluminium_grades.h"
 #include "standards/materials/steel_grades.h"
 #include "standards/materials/steel_material.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/fragments/list_picks.h"
 #include "ui/widgets/fragments/material_fragments.h"
-#include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
 #include <array>

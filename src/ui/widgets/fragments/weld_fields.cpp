@@ -3,9 +3,9 @@
 #include "connections/welds/weld.h"
 #include "connections/welds/weld_check.h"
 #include "report/pictures/gui_colours.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/fragments/weld_fragment.h"
-#include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -276,7 +276,8 @@ void Add_Weld_Fields(WELD* weld, int area, int x, int* y, int line_height, int g
              gap,
              compact ? 1 : mask,
              compact,
-             index != nullptr ? index : "", COLUMNS{}};
+             index != nullptr ? index : "",
+             COLUMNS{}};
     if (compact) {
         l.C = {-25, 0, 65};
     } else if (weld->Kind == WELD_PLUG) {
