@@ -67,11 +67,16 @@ void Outline_Numbers(const PLATE_SCREEN& screen, const OUTLINE_POLYGON& polygon)
     }
 }
 
-void Draw_Plate(const END_PLATE& r, const PLATE_SCREEN& screen)
+/// The plate's fill colour, -1 when its steel fails its check (the plate is then drawn as an outline).
+int Plate_Fill(const END_PLATE& r)
 {
     STEEL_MATERIAL steel = r.Plate.Material;
-    const bool steel_ok = Check_Steel_Material(&steel, r.Plate.T, nullptr, 0, "") == 0;
-    const int fill = steel_ok ? GUI_Colour_Table.lavender_grey : -1;
+    return Check_Steel_Material(&steel, r.Plate.T, nullptr, 0, "") == 0 ? GUI_Colour_Table.lavender_grey : -1;
+}
+
+void Draw_Plate(const END_PLATE& r, const PLATE_SCREEN& screen, int fill)
+{
+    const bool steel_ok = fill >= 0;
     const int B = Px(r.Plate.B, screen.S), L = Px(r.Plate.L, screen.S);
     switch (r.Plate_Shape) {
     case PLATE_ROUND: {
@@ -281,7 +286,8 @@ void Draw_End_Plate_Item(int x1, int y1, int x2, int y2, void* record)
     PLATE_SCREEN screen{B <= x2 - x1 ? (x1 + x2) / 2 - Px(0.5 * r.Plate.B, s) : x1,
                         L <= y2 - y1 ? (y1 + y2) / 2 - Px(0.5 * r.Plate.L, s) : y1, s};
     Background_Rectangle(x1, y1, x2, y2);
-    Draw_Plate(r, screen);
+    const int plate_fill = Plate_Fill(r);
+    Draw_Plate(r, screen, plate_fill);
     if (r.Draw_FE_Mesh) {
         Draw_Mesh(r, screen);
     }
@@ -291,7 +297,7 @@ void Draw_End_Plate_Item(int x1, int y1, int x2, int y2, void* record)
     if (r.Profile.kind == PROFILE_EDITOR) {
         Draw_Editor_Cut_Out(r, screen);
     }
-    Draw_Section(r, screen);
+    Draw_Section(r, screen, plate_fill);
     if (r.Draw_Centroid) {
         Draw_Centroid_Marks(r, screen, x2, y2);
     }

@@ -130,7 +130,7 @@ PROFILE_EXTENT Profile_Contour_Extent(const END_PLATE& r)
     return {*y_max - *y_min, *z_max - *z_min};
 }
 
-void Draw_Section(const END_PLATE& r, const PLATE_SCREEN& screen)
+void Draw_Section(const END_PLATE& r, const PLATE_SCREEN& screen, int plate_fill)
 {
     if (r.Profile.kind == PROFILE_EDITOR) {
         Draw_Editor_Section(r, screen);
@@ -152,7 +152,7 @@ void Draw_Section(const END_PLATE& r, const PLATE_SCREEN& screen)
         const CONTOUR inner = Contour_of(r, 1);
         if (inner.Y.size() >= 3) {
             const std::vector<SCREEN_POINT> points = Placed(inner, centroid.Cx, centroid.Cy, centre, screen.S);
-            Draw_Screen_Points(points, GUI_Colour_Table.lavender_grey, BLACK_CI);
+            Draw_Screen_Points(points, plate_fill >= 0 ? plate_fill : GetNVOColor(-21), BLACK_CI);
             Draw_Cut_Out_of_Hollow_Section(r, points);
         }
     }

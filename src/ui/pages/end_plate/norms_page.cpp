@@ -274,7 +274,7 @@ int Checks(NORMS_PAGE& p, int y)
     const bool a = p.Editable && r.Check_Mode > CHECK_MODE_FE_ONLY;
     const auto checked = [&](bool active) { return p.When(active); };
     const auto method = [&](int* value, int* flag) {
-        pen.Text(x + 40, y, "Verfahren", pen.Or_Grey(GUI_Colour_Table.black));
+        pen.Text(x + 20, y, "Verfahren", pen.Or_Grey(GUI_Colour_Table.black));
         pen.Radio(x + 110, y, "elastisch", 0, value, flag);
         pen.Radio(x + 200, y, "plastisch", 1, value, flag);
         y += p.Half;
@@ -301,7 +301,7 @@ int Checks(NORMS_PAGE& p, int y)
         y += p.Half;
     }
     if (Single_Welds_Enabled > 0) {
-        pen.Text(x + 40, y, "Verfahren", pen.Label());
+        pen.Text(x + 20, y, "Verfahren", pen.Label());
         pen.Radio(x + 110, y, "richtungsbezogen", 0, &r.Weld_Check_Simplified, welds);
         pen.Radio(x + 250, y, "vereinfacht", 1, &r.Weld_Check_Simplified, welds);
         y += p.Half;
