@@ -133,10 +133,12 @@ TEST_F(PROFILE_SHEET_TEST, AnyTypeOrOneTypeOnly)
 TEST_F(PROFILE_SHEET_TEST, WithOneValueForBothFlangesTheBottomFollowsTheTop)
 {
     unsymmetric = 0;
+    flags = PROFILE_SHEET_STEEL_GRADE | 4; // the end-plate page's: with the grade and its E
     Set_Default_Profile_HE280A(&profile);
     profile.kind = PROFILE_PARAMETRIC;
     Build();
     Screenshot("profile_sheet_parametric");
+    EXPECT_NE(Find_Text("Stahlsorte"), nullptr);
     EXPECT_NE(Find_Text("Flanschbreite"), nullptr);
     EXPECT_EQ(Find_Text("Flanschbreite unten"), nullptr);
     Type_into_Field(*Find_Field(&profile.b_o), "240");
