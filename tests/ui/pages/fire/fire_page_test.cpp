@@ -28,6 +28,7 @@ class FIRE_PAGE_TEST : public ANNEX_PAGE_TEST
     {
         ANNEX_PAGE_TEST::SetUp();
         Init_GUI_Colours();
+        Get_NAD_Rules_Flag(); // the run's first look chooses an annex; replaced by the recommended values
         Set_NAD_Record_Recommended(&Cur_NAD);
         Set_Current_Object(CURRENT_OBJECT{});
         STEEL_PROFILE profile;
