@@ -1,5 +1,6 @@
 #include "ui/pages/end_plate/page_parts.h"
 
+#include "host/screen/fonts.h"
 #include "report/pictures/gui_colours.h"
 #include "sections/profiles/steel_profile.h"
 
@@ -17,6 +18,12 @@ void Add_Value_Row(const FRAGMENT_PEN& pen, const VALUE_ROW_PLACE& place, int y,
     if (unit != nullptr && unit[0] != 0) {
         pen.Text(place.Unit_X, y, unit, pen.Unit());
     }
+}
+
+int Label_Width(const char* text, int n, int font)
+{
+    pxSFnt(font);
+    return Text_Width_of_Chars(text, n);
 }
 
 void Add_Grey_Line(int area, int x1, int x2, int y)
