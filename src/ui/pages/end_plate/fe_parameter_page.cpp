@@ -43,6 +43,16 @@ struct FE_PAGE
     int X, Xm, W, Row, Half;
     bool Editable;
     int* Flag(bool active) const { return Take_Enable_Flag(active); }
+    /// A field while the user gives the value, else the computed value in blue.
+    void Given_or_Computed(bool given, int field_x, int y, double* value, const char* format,
+                           VIEW_CHANGE_FUNCTION clamp) const
+    {
+        if (given) {
+            Pen.Number(X + field_x, y, value, format, Flag(true), clamp, GUI_Colour_Table.black);
+        } else {
+            Add_Read_Only_Number(Pen, X + field_x, y, *value, format, GUI_Colour_Table.blue);
+        }
+    }
     /// "automatisch" with its value field: greyed and blue while automatic.
     void Automatic(int y, int* automatic, const char* label, int label_x, const char* symbol, int symbol_x,
                    const char* index, int index_dx, double* value, const char* format, int field_x, const char* unit,
@@ -52,8 +62,7 @@ struct FE_PAGE
         const bool given = Editable && *automatic == 0;
         Pen.Text(X + label_x, y, label, Pen.Label());
         Pen.Symbol(X + symbol_x, y, symbol, index, index_dx);
-        Pen.Number(X + field_x, y, value, format, Flag(given), clamp,
-                   given ? GUI_Colour_Table.black : GUI_Colour_Table.blue);
+        Given_or_Computed(given, field_x, y, value, format, clamp);
         if (unit != nullptr) {
             Pen.Text(X + 345, y, unit, Pen.Unit());
         }
@@ -101,8 +110,7 @@ int Expert_Parameters(FE_PAGE& p, int y)
         const bool given = p.Editable && !r.Plastic_Bolts_Auto;
         pen.Text(p.X + 120, y, "Dehnungsfaktor", pen.Label());
         pen.Symbol(p.X + 252, y, "f", "t,\xBE", 6);
-        pen.Number(p.X + 282, y, &r.Bolt_Strain_Factor, "%6.3f", p.Flag(given), Clamp_Zero_to_One,
-                   given ? GUI_Colour_Table.black : GUI_Colour_Table.blue);
+        p.Given_or_Computed(given, 282, y, &r.Bolt_Strain_Factor, "%6.3f", Clamp_Zero_to_One);
         y += p.Row;
     }
     if (r.Check_Mode == CHECK_MODE_PLASTIC) {
@@ -115,8 +123,7 @@ int Expert_Parameters(FE_PAGE& p, int y)
         pen.Text(p.X + 120, y, "max. Randdehnung", pen.Label());
         pen.Text(p.X + 244, y, "max \xBE", pen.Label());
         pen.Note(p.X + 278, y + 2, "y,pl", pen.Label());
-        pen.Number(p.X + 305, y, &r.Max_Edge_Strain, "%3.0f", p.Flag(given), Clamp_Non_Negative,
-                   given ? GUI_Colour_Table.black : GUI_Colour_Table.blue);
+        p.Given_or_Computed(given, 305, y, &r.Max_Edge_Strain, "%3.0f", Clamp_Non_Negative);
         pen.Text(p.X + 345, y, "\x89", pen.Unit());
         y += p.Row;
     }
@@ -133,10 +140,9 @@ int Expert_Parameters(FE_PAGE& p, int y)
             pen.Text(p.X + 120, y, "Anzahl / Größe", pen.Label());
         }
         pen.Symbol(p.X + 220, y, "n", axis);
-        pen.Number(p.X + 250, y, count, "%3.0f", p.Flag(given), Clamp_at_Least_One,
-                   given ? GUI_Colour_Table.black : GUI_Colour_Table.blue);
+        p.Given_or_Computed(given, 250, y, count, "%3.0f", Clamp_at_Least_One);
         pen.Text(p.X + 300, y, size_symbol, pen.Label());
-        pen.Number(p.X + 330, y, size, "%6.1f", p.Flag(false), nullptr, GUI_Colour_Table.blue);
+        Add_Read_Only_Number(pen, p.X + 330, y, *size, "%6.1f", GUI_Colour_Table.blue);
         pen.Text(p.X + 395, y, "mm", pen.Unit());
         y += p.Row;
     };

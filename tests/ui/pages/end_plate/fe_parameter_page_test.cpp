@@ -13,7 +13,7 @@ TEST_F(FE_PAGE, WithoutTheExpertSwitchOnlySpringsOutputAndAPlainDrawingAreShown)
     Record.FE_Expert = 0;
     Build(Build_FE_Parameter_Sheet);
     Screenshot("fe_page");
-    EXPECT_NE(Find_Number(&Record.Template_Spring_Stiffness), nullptr);
+    EXPECT_NE(Find_Switch(&Record.Template_Spring_Auto, VIEW_CHECK_BOX), nullptr);
     EXPECT_EQ(Find_Number(&Record.Bedding_Modulus), nullptr);
     EXPECT_EQ(Record.Draw_FE_Mesh, 0);
     Record.FE_Expert = 1;
