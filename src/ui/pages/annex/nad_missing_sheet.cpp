@@ -50,8 +50,10 @@ void Fill_Area(int area, const char* requested, const char* current, int* choose
     line(131, "umgeschaltet. Wenn Sie dies");
     line(147, "nicht wünschen, wählen Sie");
     line(163, "bitte ein anderes NAD aus.");
-    Add_Bitmap_Button_to_View_Area(area, 173, 124, 40, 41, Button_Strip, Choose_Source_X, View_Area_Background(area),
-                                   Hand_Cursor, "Anwendungs-\ndokument\nauswählen", 1, choose, &active);
+    // Left out is the strip's ground.
+    Add_Bitmap_Button_to_View_Area(area, 173, 124, 40, 41, Button_Strip, Choose_Source_X,
+                                   Nearest_RGB_Color(212, 208, 200), Hand_Cursor, "Anwendungs-\ndokument\nauswählen", 1,
+                                   choose, &active);
     Refresh_View_Area(area);
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text_stream.h"
 #include "host/screen/colours.h"
+#include "host/screen/fonts.h"
 #include "host/system/current_object.h"
 #include "report/pictures/palette.h"
 #include "report/text/text_records.h"
@@ -47,9 +48,9 @@ constexpr int Library_Heading_Space = 5;
 constexpr int Heading_Box_Height = 14;
 constexpr const char* Manager_Picture = "bmp_t\\Prof_ManagerS.bmp";
 constexpr const char* Manager_Button = "bmp_t\\but_options.bmp";
+/// The family's mark "K7-" (white left out) and where the editor's source line puts it, its name and its button.
 constexpr const char* Editor_Mark = "VuzK7.bmp";
-/// The desktop's own sheet colour, left out of the editor's mark.
-constexpr int Host_Sheet_Colour = -21;
+constexpr int Editor_Mark_Column = 80, Editor_Mark_Width = 21, Editor_Box_Column = 135;
 
 PROFILE_SHEET_SLOT& Current_Slot()
 {
@@ -90,15 +91,22 @@ void Add_Source_Buttons(PROFILE_BLOCK& b)
     radio("Profil aus Profilmanager", PROFILE_LIBRARY);
     b.y += b.radio_step;
     radio("parametrisiertes Stahlprofil", PROFILE_PARAMETRIC);
-    if (Editor_Offered()) {
+    // A profile that already is an editor section keeps its source in view, also where the editor is missing.
+    int source_end = b.x + Editor_Box_Column;
+    if (Editor_Offered() || p.kind == PROFILE_EDITOR) {
         b.y += b.radio_step;
-        radio("Profil aus K7-PRYM", PROFILE_EDITOR);
-        Add_Picture_to_View_Area(b.area, Editor_Mark, b.x + 80, b.y - 12, b.x + 135, b.y + 2,
-                                 GetNVOColor(Host_Sheet_Colour));
+        // "Profil aus K7-PRYM" with the family's blue mark for "K7-".
+        radio("Profil aus", PROFILE_EDITOR);
+        Add_Picture_to_View_Area(b.area, Editor_Mark, b.x + Editor_Mark_Column, b.y - 12, b.x + Editor_Mark_Column + 55,
+                                 b.y + 2, Nearest_RGB_Color(255, 255, 255));
+        const int name_x = b.x + Editor_Mark_Column + Editor_Mark_Width;
+        Add_Text(b, name_x - b.x, b.y, "PRYM");
+        source_end = std::max(source_end, name_x + Text_Width_in_Font("PRYM", Profile_Text_Style) + 4);
     }
     if (p.kind == PROFILE_EDITOR) {
-        Add_Filled_Box_to_View_Area(b.area, b.x + 135, b.y - 14, b.x + 155, b.y + 5, Nearest_RGB_Color(255, 255, 196));
-        Add_Action_Button(b.area, b.x + 160, b.y, &Editor_Call_Request, "K7-PRYM aufrufen", 0);
+        Add_Filled_Box_to_View_Area(b.area, source_end, b.y - 14, source_end + 20, b.y + 5,
+                                    Nearest_RGB_Color(255, 255, 196));
+        Add_Action_Button(b.area, source_end + 25, b.y, &Editor_Call_Request, "K7-PRYM aufrufen", 0);
         if (b.application == APPLICATION_180) {
             Add_Text(b, 180, b.y, "Typ:");
             Add_Radio_Button_to_View_Area(b.area, b.x + 240, b.y, "dünnwandig", Profile_Text_Style, b.text_colour, 0,

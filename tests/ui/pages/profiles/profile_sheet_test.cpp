@@ -3,7 +3,9 @@
 
 #include "profile_sheet_fixture.h"
 
+#include "base/base_path.h"
 #include "host/screen/colours.h"
+#include "sections/profiles/editor_files.h"
 
 #include <cstring>
 
@@ -157,6 +159,53 @@ TEST_F(PROFILE_SHEET_TEST, ADisabledBlockIsGreyAndTakesNoInput)
     Click_Switch(*Find_Text("Profil aus Profilmanager", VIEW_RADIO_BUTTON));
     EXPECT_EQ(Edit_Once(), 0);
     EXPECT_EQ(profile.kind, PROFILE_PARAMETRIC);
+}
+
+} // namespace
+
+namespace {
+
+/// An editor section of two sheet lines, the second an arc of 0.5 cm sagitta, as the cross-section editor saves it.
+const std::string Edited_Section = "\nOBJECT\n1 13 14\n\xae" + std::string("Blech", 5) + std::string(19, ' ') +
+                                   "\xaf\nNODES 3\n1 0 0\n2 0 10\n3 5 10\nLINES 2\n1 1 2 1\n2 2 3 1\n"
+                                   "NEWLINES\n1 1 2 0 0 1 1 0 0 0 0 0 0 1 0 0 0\n2 2 3 0 0 1 1 0.5 0 0 0 0 0 1 0 0 0\n"
+                                   " -1\nVALUES\n.A__ 15\n.YMX 5\n.ZMN 0\n";
+
+TEST_F(PROFILE_SHEET_TEST, AnEditorSectionWithArcsIsImportedStraightWithTwoNotes)
+{
+    const std::filesystem::path editor = exec.Path() / "K7-PRYM" / "P.EXE";
+    std::filesystem::create_directories(editor.parent_path());
+    test_support::Write_File(temp.Path() / "edited", Edited_Section);
+    test_support::Write_File(editor,
+                             "#!/bin/sh\nprintf '%s\\n' \"$3\" > \"$TEMP/arguments\"\ncp \"$TEMP/edited\" \"$2\"\n");
+    std::filesystem::permissions(editor, std::filesystem::perms::owner_all);
+    Set_Base_Path(temp.File("POS").c_str());
+    Set_Editor_Input_File_Name("_01.PYN");
+
+    Init_Profile(&profile);
+    profile.kind = PROFILE_EDITOR;
+    Build();
+    Screenshot("profile_sheet_editor");
+    Click_Item(*Find_Text("K7-PRYM aufrufen"), 4, -4);
+    Handle_and_Build();
+
+    EXPECT_EQ(Manager_Arguments().at(0).substr(0, 6), "K7-EC3"); // the caller's name
+    ASSERT_EQ(profile.lines.size(), 2U);
+    EXPECT_EQ(profile.lines[1].sagitta, 0.0);
+    std::vector<std::string> notes;
+    for (const RECORDED_MESSAGE& message : messages->Messages()) {
+        if (message.Call == MESSAGE_DRAWN) {
+            notes.push_back(message.Box.Lines.at(0));
+        }
+    }
+    ASSERT_EQ(notes.size(), 2U);
+    EXPECT_EQ(notes[0], "K7-PRYM-Querschnitt: Es können keine Kreisbögen importiert werden, der Stich wird ignoriert.");
+    EXPECT_TRUE(notes[1].starts_with("K7-PRYM-Querschnitt: Manuelle Kontrolle der Elementierung"));
+    EXPECT_TRUE(std::filesystem::exists(temp.File("POS_01.PYN"))); // the editor input file for the analysis
+
+    Editor_Sections.clear();
+    Set_Base_Path(nullptr);
+    Set_Editor_Input_File_Name(Default_Editor_Input_File_Name);
 }
 
 } // namespace

@@ -29,6 +29,7 @@ class TEMP_FOLDER
     TEMP_FOLDER& operator=(const TEMP_FOLDER&) = delete;
 
     const std::filesystem::path& Path() const { return folder_.Path(); }
+    std::string File(const std::string& name) const { return folder_.File(name); }
 
   private:
     test_support::SCRATCH_DIR folder_;
