@@ -20,6 +20,9 @@
 #include "host/print/plot_file.h"
 #include "host/sheets/message_box_recorder.h"
 #include "host/system/environment.h"
+#include "sections/mesh/mesh_generator.h"
+#include "sections/mesh/mesh_model.h"
+#include "sections/mesh/region_reader.h"
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/library_records.h"
@@ -33,6 +36,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -826,6 +830,58 @@ TEST(Reader_Mutations, Profile_Library_and_Database)
         return {};
     });
     Reset_Profile_Library_State();
+}
+
+// The mesh generator's region file: a square with a round hole (two arcs) and a second area with an inner line.
+
+std::string Region_Fault()
+{
+    for (const mesh::LINE& line : mesh::Net_Lines) {
+        if (line.start == nullptr || line.end == nullptr || !std::isfinite(line.length) || !(line.length > 0.0)) {
+            return "a line without both points or of no length";
+        }
+        if (line.circle != nullptr &&
+            (line.circle->point_count < 3 || !Finite({line.circle->radius, line.circle->cx, line.circle->cy}))) {
+            return "an arc without points";
+        }
+    }
+    for (const mesh::AREA& area : mesh::Net_Areas) {
+        if (area.outer == nullptr || area.outer->line.empty()) {
+            return "an area without outer contour";
+        }
+    }
+    return {};
+}
+
+TEST(Reader_Mutations, Mesh_Region_File)
+{
+    const std::string sample = "POINTS 8\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 5 3\n6 5 7\n7 20 0\n8 20 10\n"
+                               "LINES 10\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0.5\n6 5 4 0.5\n7 1 6 0\n"
+                               "8 6 7 0\n9 7 2 0\n10 1 7 0\n"
+                               "AREAS 2\n1 4 1 0 0 0\n0 0 1 0 2 0 3 0\n2 4 0 5 0\n"
+                               "2 4 0 0 1 0\n6 0 7 0 8 0 1 1\n9\n";
+    test_support::SCRATCH_DIR scratch;
+    const std::string path = scratch.File("region.net");
+    test_support::Write_File(path, sample);
+    ASSERT_EQ(mesh::Generate_Net(path.c_str(), 1.0, 0), mesh::Net_Written);
+    Run_Mutations("mesh region", sample, 0x3E5A, [&](const std::string& bytes) -> std::string {
+        std::string copy = bytes;
+        STREAM stream = Stream_of(copy);
+        mesh::Free_Net();
+        const int status = mesh::Read_Net_Region(stream.get());
+        std::string fault = status == mesh::Region_Read_Ok ? Region_Fault() : std::string();
+        // What the reader takes within the sample's box, the generator meshes or refuses (a region stretched far
+        // beyond it may need a million elements: that takes its time and proves nothing more).
+        const bool in_box = std::all_of(mesh::Net_Points.begin(), mesh::Net_Points.end(), [](const mesh::POINT& p) {
+            return p.x >= 0.0 && p.x <= 20.0 && p.y >= 0.0 && p.y <= 10.0;
+        });
+        mesh::Free_Net();
+        if (fault.empty() && status == mesh::Region_Read_Ok && in_box) {
+            test_support::Write_File(path, bytes);
+            mesh::Generate_Net(path.c_str(), 1.0, 0);
+        }
+        return fault;
+    });
 }
 
 // Output lists and plot files of the typesetter.

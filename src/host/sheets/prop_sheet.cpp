@@ -18,6 +18,7 @@ const char* const SYMBOLIC_MORE_RASTER = "symbol_more";
 const char* const SYMBOLIC_HELP_RASTER = "symbol_help";
 const char* const SYMBOLIC_EXIT_RASTER = "symbol_exit";
 const char* const SYMBOLIC_VISUAL_CHECK_RASTER = "symbol_visual_check";
+const char* const SYMBOLIC_REMOVE_RASTER = "symbol_remove";
 
 int LAST_SHEET_EDIT_KEY = 0;
 

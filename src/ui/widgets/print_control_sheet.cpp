@@ -71,12 +71,6 @@ void Choice_to_Record(OLI_PROPS& record)
                                     : 0;
 }
 
-void Clamp_at_Least_One(std::intptr_t value)
-{
-    double* number = reinterpret_cast<double*>(value);
-    *number = std::max(*number, 1.0);
-}
-
 void Clamp_Tolerance_Callback(std::intptr_t value)
 {
     Clamp_Result_Tolerance(reinterpret_cast<double*>(value));

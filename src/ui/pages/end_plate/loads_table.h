@@ -12,7 +12,6 @@
 #include "ui/toolkit/view_area.h"
 
 #include <array>
-#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -47,15 +46,13 @@ struct COMPONENT_FORCE_SETS
     std::string Control_Point;  ///< the first info text of the first set, empty when none
     std::vector<std::array<double, 6>> Sets;
 };
-/// The shell's services of the loads tab: running the component and forces selection tools (answers the number of
-/// sets, 0 on a break or an empty choice), and opening or removing the position's forces import log (as
-/// Open_Forces_Export_File: remove 1 deletes it and answers null; else opened for appending).
+/// The shell's service of the loads tab: runs the component selection tool and the forces selection tool and hands
+/// back at most max_sets sets; answers their number, 0 on a break or an empty choice.
 struct LOADS_IMPORT_SERVICES
 {
     int (*Import_from_Component)(int max_sets, COMPONENT_FORCE_SETS* sets) = nullptr;
-    std::FILE* (*Open_Import_Log)(int remove) = nullptr;
 };
-/// Installed by the shell at start-up; without a service the action does nothing (the table stays).
+/// Installed by the shell at start-up; without it the component import leaves the table as it is.
 void Set_Loads_Import_Services(const LOADS_IMPORT_SERVICES& services);
 
 /// Builds the table from the record's combinations at (x, *y): the unit picture, then the table 70 px lower.
