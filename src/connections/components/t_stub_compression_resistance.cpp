@@ -351,10 +351,11 @@ int Calc_T_Stub_Compression_Resistance(T_STUB_COMPRESSION* record, std::FILE* li
                 list, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm\n",
                 OLI_Line_Prefix, r.l_eff, r.b_eff);
         } else {
-            Write_OLI_Text(list,
-                           "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r%s = %.1lf mm,  b╬\\eff╬r = "
-                           "c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = %.1lf mm\n",
-                           OLI_Line_Prefix, sides ? " = b╬\\s╬r+2╬/.╬rc╬\\3╬r" : "", r.l_eff, r.b_eff);
+            Write_OLI_Text(list, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r", OLI_Line_Prefix);
+            if (sides) {
+                Write_OLI_Text(list, " = b╬\\s╬r+2%sc╬\\3╬r", x);
+            }
+            Write_OLI_Text(list, " = %.1lf mm,  b╬\\eff╬r = c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = %.1lf mm\n", r.l_eff, r.b_eff);
             const double A_c0 = r.l_eff * r.b_eff;
             Write_OLI_Text(
                 list,
