@@ -12,6 +12,7 @@
 #include "base/control_word_files.h"
 #include "base/counted_memory.h"
 #include "base/data_set_files.h"
+#include "connections/components/t_stub.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_file.h"
 #include "end_plate/model/end_plate.h"
@@ -1009,6 +1010,43 @@ TEST(Reader_Mutations, Plot_File)
         for (const auto& [number, point] : d.Points) {
             if (!Finite({point.X, point.Y})) {
                 return "point not finite";
+            }
+        }
+        return {};
+    });
+}
+
+TEST(Reader_Mutations, T_Stub_Record)
+{
+    T_STUB sample_record;
+    Reset_T_Stub(&sample_record);
+    sample_record.bolts_per_row = 2;
+    sample_record.rows = 3;
+    sample_record.e = 50.0;
+    sample_record.m = 40.0;
+    sample_record.p = 80.0;
+    sample_record.t_bp = 8.0;
+    sample_record.F_t_Ed[0] = sample_record.F_t_Ed[1] = sample_record.F_t_Ed[2] = 1e5;
+    Reset_Fastener_to_Defaults(&sample_record.fastener);
+    const std::string sample = Written([&](std::FILE* stream) { Write_T_Stub(stream, &sample_record); });
+    auto record = std::make_unique<T_STUB>();
+    Run_Mutations("T-stub record", sample, 0x75C0B, [&](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        Reset_T_Stub(record.get());
+        if (Read_T_Stub(Stream_of(input).get(), record.get()) != 0) {
+            return {};
+        }
+        const T_STUB& t = *record;
+        if (t.rows < 1 || t.rows > T_Stub_Max_Rows) {
+            return "row count " + std::to_string(t.rows);
+        }
+        if (!Finite({t.e, t.p, t.m, t.m2, t.e1, t.m1, t.w_ext, t.b_p, t.w, t.l_f, t.a_st, t.leff_1, t.leff_2, t.t_bp,
+                     t.t_2, t.t_w, t.l_stub_ratio, t.flange.T, t.stub.T})) {
+            return "a T-stub value is not finite";
+        }
+        for (int row = 0; row < t.rows; ++row) {
+            if (!std::isfinite(t.F_t_Ed[row])) {
+                return "design force not finite";
             }
         }
         return {};
