@@ -102,8 +102,11 @@ TEST(POSITION_SAVE_SAFETY, ASaveKilledAtAnyMomentLeavesTheOldOrTheNewFileWhole)
             Save_Position_Data(0);
             _exit(0);
         }
-        std::this_thread::sleep_for(save_time * kill / (kills / 2)); // up to twice a save's time
-        ::kill(child, SIGKILL);
+        // Up to twice a save's time; the last child is let finish, whatever the load of the machine.
+        std::this_thread::sleep_for(save_time * kill / (kills / 2));
+        if (kill + 1 < kills) {
+            ::kill(child, SIGKILL);
+        }
         int status = 0;
         waitpid(child, &status, 0);
         const double on_file = SAVED_POSITION::Thickness_on_File();

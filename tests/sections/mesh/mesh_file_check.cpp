@@ -165,6 +165,12 @@ void Write_Mesh_Picture(const MESH_FILE& mesh, const std::string& path, int size
     for (const auto& n : mesh.nodes) {
         x0 = std::min(x0, n.x), x1 = std::max(x1, n.x), y0 = std::min(y0, n.y), y1 = std::max(y1, n.y);
     }
+    Write_Mesh_Picture(mesh, path, size, x0, y0, x1, y1);
+}
+
+void Write_Mesh_Picture(const MESH_FILE& mesh, const std::string& path, int size, double x0, double y0, double x1,
+                        double y1)
+{
     const double margin = 10.0;
     const double scale = (size - 2 * margin) / std::max(x1 - x0, y1 - y0);
     const int w = static_cast<int>((x1 - x0) * scale + 2 * margin) + 1;
@@ -173,6 +179,8 @@ void Write_Mesh_Picture(const MESH_FILE& mesh, const std::string& path, int size
     cairo_t* cr = cairo_create(surface);
     cairo_set_source_rgb(cr, 1, 1, 1);
     cairo_paint(cr);
+    cairo_rectangle(cr, 0, 0, w, h);
+    cairo_clip(cr);
     cairo_set_line_width(cr, 0.7);
     for (const auto& e : mesh.elements) {
         for (int k = 0; k < 3; ++k) {

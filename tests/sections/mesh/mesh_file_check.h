@@ -47,5 +47,8 @@ double Polygon_Area_of_Nodes_on_Circle(const MESH_FILE& mesh, double cx, double 
 
 /// Writes the mesh as a PNG of about size pixels (for a look by eye).
 void Write_Mesh_Picture(const MESH_FILE& mesh, const std::string& path, int size);
+/// The same, of the window (x0, y0)-(x1, y1) only.
+void Write_Mesh_Picture(const MESH_FILE& mesh, const std::string& path, int size, double x0, double y0, double x1,
+                        double y1);
 
 } // namespace mesh_test
