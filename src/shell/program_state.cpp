@@ -6,6 +6,3 @@ int Position_Id = 0;
 std::string Data_File_Name;
 std::string Plot_File_Name;
 std::string Program_Directory;
-int Program_Variant_Level = 0;
-int Program_Variant_Flag_1 = 0;
-int Program_Variant_Flag_2 = 0;

@@ -4,6 +4,8 @@
 //
 // Start-up fills these once (Apply_Command_Line of shell/command_line.h); everything else only reads them.
 
+#include "exchange/family_switches.h"
+
 #include <string>
 
 /// The longest component key kept, in characters: the path limit of the position's files.
@@ -24,8 +26,6 @@ extern std::string Plot_File_Name;
 /// The value of "EXEC", the program folder, kept whole.
 extern std::string Program_Directory;
 
-/// Switches of code shared with sibling programs. This module fixes them at start-up to the values below (with
-/// Single_Welds_Enabled of the end-plate record, 1); the joint and weld code tests them.
-extern int Program_Variant_Level;  ///< 2 for this module
-extern int Program_Variant_Flag_1; ///< 1 for this module
-extern int Program_Variant_Flag_2; ///< 1 for this module
+/// Switches of code shared with sibling programs (Program_Variant_Level, Program_Variant_Flag_1 and _2): see
+/// exchange/family_switches.h. This module fixes them at start-up (with Single_Welds_Enabled of the end-plate
+/// record, 1); the joint and weld code tests them.

@@ -12,13 +12,19 @@
 #include "base/control_word_files.h"
 #include "base/counted_memory.h"
 #include "base/data_set_files.h"
+#include "connections/joint/joint_defaults.h"
+#include "connections/joint/joint_file.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
 #include "exchange/export_objects.h"
+#include "exchange/family_switches.h"
 #include "host/print/list_reader.h"
 #include "host/print/plot_file.h"
 #include "host/sheets/message_box_recorder.h"
 #include "host/system/environment.h"
+#include "sections/mesh/mesh_generator.h"
+#include "sections/mesh/mesh_model.h"
+#include "sections/mesh/region_reader.h"
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/library_records.h"
@@ -32,6 +38,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
@@ -417,6 +424,85 @@ TEST(Reader_Mutations, Position_Data_File)
             return End_Plate_Fault(*record);
         });
     }
+}
+
+// The joint record of the sibling beam-to-column program.
+
+std::string Joint_Side_Fault(const JOINT_SIDE& s)
+{
+    if (s.Bolt_Row_Count < 0 || s.Bolt_Row_Count > Joint_Max_Bolt_Rows || s.Bolts_per_Row < 0 || s.Bolts_per_Row > 4) {
+        return "bolt rows out of range";
+    }
+    if (s.Connection_Kind < CONNECTION_WELDED || s.Connection_Kind > CONNECTION_SPLICE_PLATES || s.Slip_Class < 0 ||
+        s.Slip_Class >= Joint_Slip_Class_Count) {
+        return "a kind or index out of range";
+    }
+    for (int i = 0; i < s.Bolt_Row_Count; ++i) {
+        if (!Finite({s.Row_Pitch[i]}) || s.Row_Flag[i] < ROW_OUTER_PAIR || s.Row_Flag[i] > ROW_NO_BOLTS) {
+            return "row " + std::to_string(i + 1) + " out of range";
+        }
+    }
+    if (!Finite({s.Beam_Inclination, s.Haunch_Angle, s.Haunch_Length, s.End_Plate.T, s.End_Plate_Overhang_Top,
+                 s.First_Row_Distance, s.Bolt_Edge_Distance, s.Beam_Profile.h})) {
+        return "a side value is not finite";
+    }
+    return {};
+}
+
+std::string Joint_Fault(const JOINT& j)
+{
+    const JOINT_GEOMETRY& g = j.Geometry;
+    if (g.Joint_Kind < JOINT_BEAM_TO_COLUMN || g.Joint_Kind > JOINT_COLUMN_HEAD || g.Side_Selection < JOINT_SIDES_0 ||
+        g.Side_Selection > JOINT_SIDES_BOTH) {
+        return "joint kind or side selection out of range";
+    }
+    if (g.Strap_Bolt_Rows < 0 || g.Strap_Bolt_Rows > Joint_Max_Bolt_Rows) {
+        return "strap rows out of range";
+    }
+    const JOINT_LOAD_LIST& loads = j.Load_List;
+    if (loads.Count < 1 || loads.Count > Joint_Load_Case_Limit) {
+        return "load case count " + std::to_string(loads.Count);
+    }
+    for (const auto& cases : loads.Cases) {
+        if (cases.size() != static_cast<std::size_t>(loads.Count)) {
+            return "a load-case list does not hold the counted cases";
+        }
+        for (const JOINT_LOAD_CASE& c : cases) {
+            if (strnlen(c.Name, sizeof c.Name) > Joint_Load_Case_Name_Length) {
+                return "load-case name too long";
+            }
+        }
+    }
+    for (const JOINT_SIDE& side : g.Side) {
+        const std::string fault = Joint_Side_Fault(side);
+        if (!fault.empty()) {
+            return fault;
+        }
+    }
+    return {};
+}
+
+TEST(Reader_Mutations, Joint_Record)
+{
+    const int level = Program_Variant_Level, flag = Program_Variant_Flag_2;
+    Program_Variant_Level = 2;
+    Program_Variant_Flag_2 = 1;
+    auto joint = std::make_unique<JOINT>();
+    Init_Joint(joint.get());
+    joint->Geometry.Side_Selection = JOINT_SIDES_BOTH;
+    joint->Geometry.Side[1].Bolt_Row_Count = 4;
+    joint->Geometry.Strap_Bolt_Rows = 3;
+    Alloc_Joint_Load_Cases(&joint->Load_List, 3, LOAD_VARIANT_AXIS_INTERSECTION);
+    const std::string sample = Written([&](std::FILE* file) { Write_Joint_Record(file, joint.get()); });
+    Run_Mutations("joint record", sample, 0x70147, [&](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        if (Read_Joint_Record(Stream_of(input).get(), joint.get()) != JOINT_READ_OK) {
+            return {};
+        }
+        return Joint_Fault(*joint);
+    });
+    Program_Variant_Level = level;
+    Program_Variant_Flag_2 = flag;
 }
 
 // The national annex file.
@@ -825,6 +911,58 @@ TEST(Reader_Mutations, Profile_Library_and_Database)
         return {};
     });
     Reset_Profile_Library_State();
+}
+
+// The mesh generator's region file: a square with a round hole (two arcs) and a second area with an inner line.
+
+std::string Region_Fault()
+{
+    for (const mesh::LINE& line : mesh::Net_Lines) {
+        if (line.start == nullptr || line.end == nullptr || !std::isfinite(line.length) || !(line.length > 0.0)) {
+            return "a line without both points or of no length";
+        }
+        if (line.circle != nullptr &&
+            (line.circle->point_count < 3 || !Finite({line.circle->radius, line.circle->cx, line.circle->cy}))) {
+            return "an arc without points";
+        }
+    }
+    for (const mesh::AREA& area : mesh::Net_Areas) {
+        if (area.outer == nullptr || area.outer->line.empty()) {
+            return "an area without outer contour";
+        }
+    }
+    return {};
+}
+
+TEST(Reader_Mutations, Mesh_Region_File)
+{
+    const std::string sample = "POINTS 8\n1 0 0\n2 10 0\n3 10 10\n4 0 10\n5 5 3\n6 5 7\n7 20 0\n8 20 10\n"
+                               "LINES 10\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n5 4 5 0.5\n6 5 4 0.5\n7 1 6 0\n"
+                               "8 6 7 0\n9 7 2 0\n10 1 7 0\n"
+                               "AREAS 2\n1 4 1 0 0 0\n0 0 1 0 2 0 3 0\n2 4 0 5 0\n"
+                               "2 4 0 0 1 0\n6 0 7 0 8 0 1 1\n9\n";
+    test_support::SCRATCH_DIR scratch;
+    const std::string path = scratch.File("region.net");
+    test_support::Write_File(path, sample);
+    ASSERT_EQ(mesh::Generate_Net(path.c_str(), 1.0, 0), mesh::Net_Written);
+    Run_Mutations("mesh region", sample, 0x3E5A, [&](const std::string& bytes) -> std::string {
+        std::string copy = bytes;
+        STREAM stream = Stream_of(copy);
+        mesh::Free_Net();
+        const int status = mesh::Read_Net_Region(stream.get());
+        std::string fault = status == mesh::Region_Read_Ok ? Region_Fault() : std::string();
+        // What the reader takes within the sample's box, the generator meshes or refuses (a region stretched far
+        // beyond it may need a million elements: that takes its time and proves nothing more).
+        const bool in_box = std::all_of(mesh::Net_Points.begin(), mesh::Net_Points.end(), [](const mesh::POINT& p) {
+            return p.x >= 0.0 && p.x <= 20.0 && p.y >= 0.0 && p.y <= 10.0;
+        });
+        mesh::Free_Net();
+        if (fault.empty() && status == mesh::Region_Read_Ok && in_box) {
+            test_support::Write_File(path, bytes);
+            mesh::Generate_Net(path.c_str(), 1.0, 0);
+        }
+        return fault;
+    });
 }
 
 // Output lists and plot files of the typesetter.

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <thread>
 
 int NPIXEL_X = 0;
@@ -31,6 +32,11 @@ std::atomic<bool> Changed{false};
 /// The space a window may take on the first display, less a margin for the desktop's panels.
 void Fit_to_Display(int* width, int* height)
 {
+    // The dummy driver has no desktop to fit: its window is the frame buffer of tests and screenshots.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::string_view(driver) == "dummy") {
+        return;
+    }
     SDL_Rect usable;
     if (SDL_GetDisplayUsableBounds(0, &usable) != 0 || usable.w <= 0 || usable.h <= 0) {
         return;

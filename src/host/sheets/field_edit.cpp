@@ -1,5 +1,7 @@
 #include "host/sheets/field_edit.h"
 
+#include "host/sheets/message_box.h"
+
 #include "host/screen/colours.h"
 #include "host/screen/drawing.h"
 #include "host/screen/fonts.h"
@@ -176,6 +178,13 @@ bool Read_Number(std::string text, double* value)
     return true;
 }
 
+std::string Trimmed(const char* text)
+{
+    std::string trimmed = text;
+    trimmed.erase(0, trimmed.find_first_not_of(' '));
+    return trimmed;
+}
+
 int Format_Width(const char* format)
 {
     // The field width of a printf format such as "%8.2f"; 10 when it names none.
@@ -209,8 +218,14 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
     edit.Limit = Number_Limit;
     const int key = Run(edit);
     double number = 0;
-    if (key != KEY_ESCAPE && Read_Number(edit.Text, &number)) {
-        *value = number;
+    if (key != KEY_ESCAPE) {
+        if (Read_Number(edit.Text, &number)) {
+            *value = number;
+        } else {
+            // Say why the value stays, so that a typing slip is not taken for an accepted input.
+            PrintMessage("Die Eingabe \"%s\" ist keine Zahl.\nDer bisherige Wert %s bleibt erhalten.",
+                         edit.Text.c_str(), Trimmed(text).c_str());
+        }
     }
     return LAST_SHEET_EDIT_KEY = key;
 }

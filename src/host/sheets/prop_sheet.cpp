@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 const char* const SYMBOLIC_OK_RASTER = "symbol_ok";
 const char* const SYMBOLIC_BREAK_RASTER = "symbol_break";
@@ -18,6 +19,7 @@ const char* const SYMBOLIC_MORE_RASTER = "symbol_more";
 const char* const SYMBOLIC_HELP_RASTER = "symbol_help";
 const char* const SYMBOLIC_EXIT_RASTER = "symbol_exit";
 const char* const SYMBOLIC_VISUAL_CHECK_RASTER = "symbol_visual_check";
+const char* const SYMBOLIC_REMOVE_RASTER = "symbol_remove";
 
 int LAST_SHEET_EDIT_KEY = 0;
 
@@ -41,11 +43,11 @@ SHEET* Innermost()
 
 ITEM* Find_Item(int handle, SHEET** owner)
 {
-    for (auto sheet = Sheets().rbegin(); sheet != Sheets().rend(); ++sheet) {
-        for (ITEM& item : sheet->Items) {
+    for (SHEET& sheet : std::views::reverse(Sheets())) {
+        for (ITEM& item : sheet.Items) {
             if (item.Handle == handle) {
                 if (owner) {
-                    *owner = &*sheet;
+                    *owner = &sheet;
                 }
                 return &item;
             }

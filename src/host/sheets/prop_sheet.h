@@ -35,6 +35,8 @@ extern const char* const SYMBOLIC_VISUAL_CHECK_RASTER;
 extern const char* const SYMBOLIC_BREAK_RASTER;
 extern const char* const SYMBOLIC_MORE_RASTER;
 extern const char* const SYMBOLIC_HELP_RASTER;
+/// A waste bin: the button that removes the edited item.
+extern const char* const SYMBOLIC_REMOVE_RASTER;
 
 /// Prepares the sheets (after Init_Grafik_Mode) and installs the screen message boxes.
 int Init_Prop_Sheets();

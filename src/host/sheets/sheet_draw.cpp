@@ -30,7 +30,7 @@ struct BUTTON_SYMBOL
 };
 constexpr BUTTON_SYMBOL Button_Symbols[] = {
     {"symbol_ok", "OK"},      {"symbol_break", "Abbruch"}, {"symbol_more", "Weiter"},
-    {"symbol_help", "Hilfe"}, {"symbol_exit", "Beenden"},
+    {"symbol_help", "Hilfe"}, {"symbol_exit", "Beenden"},  {"symbol_remove", "Entfernen"},
 };
 
 bool Is_Symbol(const std::string& picture)

@@ -31,6 +31,8 @@ constexpr unsigned Version_Variable_Count = 10;
 constexpr unsigned Version_Max = 99;
 constexpr std::size_t Version_Text_Limit = 2;
 
+MISSING_NAD_SHEET Missing_NAD_Sheet = nullptr;
+
 void Warn_Annex_Missing(const std::string& requested)
 {
     Init_Message();
@@ -105,8 +107,16 @@ int Set_NAD_of_Data(const char* name)
     if (local || requested == Current_NAD_Name()) {
         return 0;
     }
+    if (Missing_NAD_Sheet != nullptr) {
+        return Missing_NAD_Sheet(requested.c_str(), Current_NAD_Name());
+    }
     Warn_Annex_Missing(requested);
     return 0;
+}
+
+void Install_Missing_NAD_Sheet(MISSING_NAD_SHEET sheet)
+{
+    Missing_NAD_Sheet = sheet;
 }
 
 int Read_Old_NAD_of_Data(std::FILE* stream)

@@ -18,10 +18,17 @@ int Save_NAD_with_Data(std::FILE* stream, int unused);
 int Read_NAD_of_Data(std::FILE* stream);
 
 /// Activates the named annex. Null: "Deutschland", the activation's result. When the
-/// annex no longer exists "Deutschland" is activated and the "Warnung" message says so
-/// (without a screen a line on stderr); returns 0 then, as for an annex taken as named.
+/// annex no longer exists "Deutschland" is activated and the warning says so: the installed
+/// MISSING_NAD_SHEET, whose answer is returned, or else the "Warnung" message box (without a
+/// screen a line on stderr) and 0, as for an annex taken as named.
 /// "lokale Definitionen" stands for "Deutschland" and gives no warning.
 int Set_NAD_of_Data(const char* name);
+
+/// The warning that a position's annex is missing and `current` serves instead, on a sheet from
+/// which the user may choose another annex; answers the activation's result after such a choice,
+/// else 0. The user interface installs it when it opens the screen; null removes it.
+using MISSING_NAD_SHEET = int (*)(const char* requested, const char* current);
+void Install_Missing_NAD_Sheet(MISSING_NAD_SHEET sheet);
 
 /// 1 when the data file holds an old annex section (which is then read), else 0.
 int Read_Old_NAD_of_Data(std::FILE* stream);

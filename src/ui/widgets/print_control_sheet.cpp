@@ -13,6 +13,7 @@
 #include "report/print_options/remarks.h"
 #include "ui/toolkit/view_area.h"
 #include "ui/widgets/comment_sheet.h"
+#include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -68,18 +69,6 @@ void Choice_to_Record(OLI_PROPS& record)
                                 : Detail_Combination_Choice == DETAIL_NUMBER
                                     ? -static_cast<int>(Detail_Combination_Number + 0.1)
                                     : 0;
-}
-
-void Clamp_Non_Negative(std::intptr_t value)
-{
-    double* number = reinterpret_cast<double*>(value);
-    *number = std::max(*number, 0.0);
-}
-
-void Clamp_at_Least_One(std::intptr_t value)
-{
-    double* number = reinterpret_cast<double*>(value);
-    *number = std::max(*number, 1.0);
 }
 
 void Clamp_Tolerance_Callback(std::intptr_t value)

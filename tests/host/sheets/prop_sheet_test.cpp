@@ -77,7 +77,8 @@ TEST_F(SHEETS, UnreadableOrEscapedInputLeavesTheNumber)
     Activate_Prop_Sheet();
     Script_Click(230, 160);
     Script_Text("abc");
-    Script_Key(KEY_TAB); // ends the edit, the text is no number
+    Script_Key(KEY_TAB);   // ends the edit, the text is no number:
+    Script_Key(KEY_ENTER); // the message saying so is acknowledged
     Script_Click(230, 160);
     Script_Text("9");
     Script_Key(KEY_ESCAPE); // the edit is dropped; the sheet goes on

@@ -1,0 +1,114 @@
+// Export and import of the position's own record between positions ("K7-EC3NO#export.dat" in TEMP).
+
+#include "shell/exchange/exchange.h"
+
+#include "base/data_set_backups.h"
+#include "base/file_copy.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_file.h"
+#include "end_plate/model/end_plate_geometry.h"
+#include "host/sheets/message_box.h"
+#include "report/text/text_records.h"
+#include "shell/exchange/exchange_files.h"
+#include "shell/unit_drivers.h"
+#include "standards/annex/nad_position_data.h"
+
+#include <memory>
+
+using namespace exchange_detail;
+
+namespace {
+
+bool Write_Own_Export(std::FILE* file)
+{
+    return Write_End_Plate_Record(file, &Cur_End_Plate) == 0 && Save_NAD_with_Data(file, 0) == 0;
+}
+
+/// The annex section behind the record: the old form names its annex, the new one carries it.
+void Read_Annex_Section(std::FILE* file)
+{
+    if (Read_Old_NAD_of_Data(file)) {
+        Set_NAD_of_Data(Old_NAD_Name());
+    } else {
+        Read_NAD_of_Data(file);
+    }
+}
+
+void Tell_Unreadable()
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Daten können nicht gelesen werden!");
+    Fill_Message("Der bisherige Datenzustand bleibt erhalten.");
+    Draw_Message();
+}
+
+} // namespace
+
+int Export_Own_Data()
+{
+    const std::string target = Get_Exchange_Temp_Path(Own_Export_Name);
+    if (target.empty()) {
+        Tell_Export_Failed(nullptr);
+        return EXCHANGE_FAILED;
+    }
+    if (!Export_Section_File(Get_Exchange_Temp_Path(Own_Export_Section_Name))) {
+        Tell_Export_Failed("Die Querschnittsdatei kann nicht kopiert werden.");
+        return EXCHANGE_FAILED;
+    }
+    EXPORT_FILE file;
+    if (!Open_Export_File(target, file)) {
+        Tell_Export_Failed("Fehler bei der Dateiöffnung");
+        return EXCHANGE_FAILED;
+    }
+    Convert_Position_from_Sheet_Units(&Cur_End_Plate);
+    const bool written = Write_Own_Export(file.Stream);
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+    if (!Finish_Export_File(file, written)) {
+        Tell_Export_Failed("Fehler beim Schreiben der Exportdatei");
+        return EXCHANGE_FAILED;
+    }
+    Tell("Die Daten wurden erfolgreich exportiert.");
+    return EXCHANGE_DONE;
+}
+
+int Import_Own_Data()
+{
+    const std::string source = Get_Exchange_Temp_Path(Own_Export_Name);
+    if (source.empty()) {
+        Tell_Import_Failed(nullptr);
+        return EXCHANGE_FAILED;
+    }
+    std::FILE* file = std::fopen(source.c_str(), "r");
+    if (file == nullptr) {
+        Tell_Import_Failed("Fehler bei der Dateiöffnung");
+        return EXCHANGE_FAILED;
+    }
+    // Read into a record of its own: a file that cannot be read leaves the position as it is.
+    auto imported = std::make_unique<END_PLATE>();
+    Reset_End_Plate(imported.get());
+    Data_Imported = 1;
+    const bool read = Read_End_Plate_Record(file, imported.get()) == 0;
+    if (!read) {
+        std::fclose(file);
+        Tell_Unreadable();
+        return EXCHANGE_FAILED;
+    }
+    // Only now the section file of the export replaces the position's: the record read refers to it.
+    const std::string section = Get_Exchange_Temp_Path(Own_Export_Section_Name);
+    const std::string position_section = Position_Section_File();
+    if (Data_File_Exists(section.c_str()) != 0 && !position_section.empty() &&
+        Copy_File_Replacing(section.c_str(), position_section.c_str(), 0) == 0) {
+        std::fclose(file);
+        Tell_Import_Failed("Die Querschnittsdatei kann nicht kopiert werden.");
+        return EXCHANGE_FAILED;
+    }
+    Read_Annex_Section(file);
+    std::fclose(file);
+    Convert_Position_from_Sheet_Units(&Cur_End_Plate);
+    Cur_End_Plate = std::move(*imported);
+    Check_End_Plate_Geometry(&Cur_End_Plate, nullptr, 0, 0);
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+    Tell("Die Daten wurden erfolgreich importiert.");
+    return EXCHANGE_DONE;
+}

@@ -1,0 +1,282 @@
+// The bolt, plate-outline and cut-out tables of the end-plate page and the spacing marks of the bolts.
+
+#include "ui/pages/end_plate/end_plate_tables.h"
+
+#include "end_plate/model/end_plate.h"
+#include "report/pictures/gui_colours.h"
+#include "standards/materials/fastener_resistance.h"
+#include "ui/toolkit/table_editor.h"
+#include "ui/widgets/fragments/fragment_pen.h"
+#include "ui/widgets/small_widgets.h"
+
+#include <algorithm>
+#include <cmath>
+
+int Bolt_Table = -1;
+int Outline_Table = -1;
+int Cut_Out_Table = -1;
+VALUE_WORD Bolt_Clicked[200] = {};
+BOLT_TABLE_PLACE Bolt_Table_Place;
+
+namespace {
+
+constexpr int Row_Height = 22;
+constexpr int Field_Y = 15; ///< baseline of a row's fields below its top
+constexpr int X_Field = 47, Y_Field = 121, Bolt_Button = 215;
+int Bolt_Row_Active = 1;
+int Outline_Row_Active = 1;
+
+constexpr double Same_Line = 0.1;     ///< mm: bolts closer than this in y share a row (in x a column)
+constexpr double No_Neighbour = 1e20; ///< mm
+constexpr double Least_Distance = 0.001;
+/// Library grades of weathering steel (S235 W, S355 W), EN 1993-1-8 Table 3.3.
+constexpr int Weathering_Grades[] = {12, 13};
+
+void Set_Symbols(int table)
+{
+    Set_Table_Symbol_Position(table, TABLE_ROW_NUMBER, -3, 10);
+    Set_Table_Symbol_Position(table, TABLE_DELETE, 0, -2);
+    Set_Table_Symbol_Position(table, TABLE_DUPLICATE, 19, -2);
+    Set_Table_Symbol_Position(table, TABLE_APPEND, 3, -2);
+}
+
+int Draw_Bolt_Row(int mode, int area, int x, int y, void* data)
+{
+    if (mode != Table_Row_Add_Items) {
+        return 0;
+    }
+    auto* row = static_cast<BOLT_TABLE_ROW*>(data);
+    const int colour = row->Marked ? GUI_Colour_Table.red : GUI_Colour_Table.black;
+    Add_Float_Field_to_View_Area(area, x + X_Field, y + Field_Y, &row->X, "%7.1f", Font_Normal(), colour,
+                                 &Bolt_Row_Active);
+    Add_Float_Field_to_View_Area(area, x + Y_Field, y + Field_Y, &row->Y, "%7.1f", Font_Normal(), colour,
+                                 &Bolt_Row_Active);
+    if (row->Initialised && row->Index >= 0 && row->Index < Max_End_Plate_Bolts) {
+        Add_Action_Button(area, x + Bolt_Button, y + Field_Y, &Bolt_Clicked[row->Index], nullptr, 1);
+    }
+    return 0;
+}
+
+int Draw_Outline_Row(int mode, int area, int x, int y, void* data)
+{
+    if (mode != Table_Row_Add_Items) {
+        return 0;
+    }
+    auto* row = static_cast<OUTLINE_TABLE_ROW*>(data);
+    Add_Float_Field_to_View_Area(area, x + X_Field, y + Field_Y, &row->X, "%7.1f", Font_Normal(),
+                                 GUI_Colour_Table.black, &Outline_Row_Active);
+    Add_Float_Field_to_View_Area(area, x + Y_Field, y + Field_Y, &row->Y, "%7.1f", Font_Normal(),
+                                 GUI_Colour_Table.black, &Outline_Row_Active);
+    return 0;
+}
+
+OUTLINE_POLYGON& Outline_of(END_PLATE* record, int which)
+{
+    return which == OUTLINE_PLATE ? record->Plate_Outline : record->Cut_Out_Outline;
+}
+
+void Close_Table(int* handle, END_PLATE* record, void (*store)(int, END_PLATE*))
+{
+    if (*handle < 0) {
+        return;
+    }
+    if (record != nullptr) {
+        store(*handle, record);
+    }
+    Delete_Table(*handle);
+    *handle = -1;
+}
+
+void Store_Plate_Outline(int table, END_PLATE* record)
+{
+    Store_Outline_Table(table, record, OUTLINE_PLATE);
+}
+void Store_Cut_Out_Outline(int table, END_PLATE* record)
+{
+    Store_Outline_Table(table, record, OUTLINE_CUT_OUT);
+}
+
+/// The distances that the spacing rules look at for one bolt.
+struct BOLT_DISTANCES
+{
+    double E_x = 0.0, E_y = 0.0;
+    double P_Row = 0.0, P_Column = 0.0, P_Min = 0.0;
+};
+
+BOLT_DISTANCES Distances_of(const END_PLATE& r, int i)
+{
+    const END_PLATE_BOLT& bolt = r.Bolts[i];
+    BOLT_DISTANCES d;
+    d.E_x = std::min(bolt.X, r.Plate.B - bolt.X);
+    d.E_y = std::min(bolt.Y, r.Plate.L - bolt.Y);
+    if (r.Bolt_Count < 2) {
+        return d;
+    }
+    d.P_Row = d.P_Column = d.P_Min = No_Neighbour;
+    for (int j = 0; j < r.Bolt_Count; ++j) {
+        if (j == i) {
+            continue;
+        }
+        const double dx = std::fabs(r.Bolts[j].X - bolt.X), dy = std::fabs(r.Bolts[j].Y - bolt.Y);
+        if (dy < Same_Line) {
+            d.P_Row = std::min(d.P_Row, dx);
+        }
+        if (dx < Same_Line) {
+            d.P_Column = std::min(d.P_Column, dy);
+        }
+        d.P_Min = std::min(d.P_Min, std::hypot(dx, dy));
+    }
+    return d;
+}
+
+bool Violates(const END_PLATE& r, int i, int mode, bool weathering)
+{
+    const BOLT_DISTANCES d = Distances_of(r, i);
+    double e = 0.0, p = 0.0;
+    int direction = SPACING_ALONG;
+    switch (mode) {
+    case LAYOUT_EDGE_X:
+        e = d.E_x;
+        direction = SPACING_ACROSS;
+        break;
+    case LAYOUT_EDGE_Y:
+        e = d.E_y;
+        break;
+    case LAYOUT_PITCH_X:
+        p = d.P_Row;
+        direction = SPACING_ACROSS;
+        break;
+    case LAYOUT_PITCH_Y:
+        p = d.P_Column;
+        break;
+    default:
+        e = d.E_y <= d.E_x ? d.E_y : d.E_x;
+        p = d.P_Min;
+        break;
+    }
+    if (e <= Least_Distance && p <= Least_Distance) {
+        return false;
+    }
+    const int answer = Check_Fastener_Spacing(r.Bolts[i].Fastener, r.Plate.T, e, p, direction, weathering ? 1 : 0, "",
+                                              nullptr, 0, 0, 1);
+    return (answer & SPACING_MINIMUM_MISSED) != 0;
+}
+
+} // namespace
+
+int Check_Bolt_Layout(const END_PLATE* record, int mode)
+{
+    const END_PLATE& r = *record;
+    if (r.Bolt_Count < 1 || !r.Check_Bolt_Spacing) {
+        return 0;
+    }
+    const int nearest = r.Plate.Material.Nearest_Grade;
+    const bool weathering =
+        std::find(std::begin(Weathering_Grades), std::end(Weathering_Grades), nearest) != std::end(Weathering_Grades);
+    const int count = std::min(r.Bolt_Count, Max_End_Plate_Bolts);
+    if (mode >= 0) {
+        return mode < count && Violates(r, mode, mode, weathering) ? 1 : 0;
+    }
+    for (int i = 0; i < count; ++i) {
+        if (Violates(r, i, mode, weathering)) {
+            return 1;
+        }
+    }
+    return 0;
+}
+
+int Build_Bolt_Table(int area, int y, int x1, int x2, END_PLATE* record)
+{
+    const int table = Create_Table(area, y, x1, x2, Row_Height, sizeof(BOLT_TABLE_ROW), Draw_Bolt_Row);
+    if (table < 0) {
+        return table;
+    }
+    const BOLT_TABLE_ROW fresh{};
+    Set_Table_New_Row(table, &fresh);
+    Set_Symbols(table);
+    for (int i = 0; i < std::clamp(record->Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
+        const BOLT_TABLE_ROW row{record->Bolts[i].X, record->Bolts[i].Y, i, 1, Check_Bolt_Layout(record, i)};
+        Append_Table_Row(table, &row);
+    }
+    return table;
+}
+
+void Store_Bolt_Table(int table, END_PLATE* record)
+{
+    const int n = std::min(Table_Row_Count(table), Max_End_Plate_Bolts);
+    int k = 0;
+    for (void* data = First_Table_Row(table); data != nullptr && k < n; data = Next_Table_Row(table), ++k) {
+        auto* row = static_cast<BOLT_TABLE_ROW*>(data);
+        END_PLATE_BOLT& bolt = record->Bolts[k];
+        // A row appended in the table takes the fastener and FE data of the bolt before it.
+        if (!row->Initialised) {
+            if (k == 0) {
+                Reset_End_Plate_Bolt(&bolt);
+            } else {
+                Copy_End_Plate_Bolt(&record->Bolts[k - 1], &bolt, 0);
+            }
+            row->Initialised = 1;
+        }
+        row->Index = k;
+        bolt.X = row->X;
+        bolt.Y = row->Y;
+    }
+    record->Bolt_Count = n;
+}
+
+int Build_Outline_Table(int area, int y, int x1, int x2, END_PLATE* record, int which)
+{
+    const int table = Create_Table(area, y, x1, x2, Row_Height, sizeof(OUTLINE_TABLE_ROW), Draw_Outline_Row);
+    if (table < 0) {
+        return table;
+    }
+    const OUTLINE_TABLE_ROW fresh{};
+    Set_Table_New_Row(table, &fresh);
+    Set_Symbols(table);
+    const OUTLINE_POLYGON& polygon = Outline_of(record, which);
+    for (int i = 0; i < std::clamp(polygon.Count, 0, Max_Outline_Corners); ++i) {
+        const OUTLINE_TABLE_ROW row{polygon.Points[i].X, polygon.Points[i].Y, i + 1};
+        Append_Table_Row(table, &row);
+    }
+    return table;
+}
+
+void Store_Outline_Table(int table, END_PLATE* record, int which)
+{
+    OUTLINE_POLYGON& polygon = Outline_of(record, which);
+    const int n = std::min(Table_Row_Count(table), Max_Outline_Corners);
+    int k = 0;
+    for (void* data = First_Table_Row(table); data != nullptr && k < n; data = Next_Table_Row(table), ++k) {
+        const auto* row = static_cast<const OUTLINE_TABLE_ROW*>(data);
+        polygon.Points[k] = {row->X, row->Y};
+    }
+    polygon.Count = n;
+}
+
+void Close_Bolt_Table(END_PLATE* record)
+{
+    Close_Table(&Bolt_Table, record, Store_Bolt_Table);
+}
+void Close_Plate_Polygon_Table(END_PLATE* record)
+{
+    Close_Table(&Outline_Table, record, Store_Plate_Outline);
+}
+void Close_Cutout_Polygon_Table(END_PLATE* record)
+{
+    Close_Table(&Cut_Out_Table, record, Store_Cut_Out_Outline);
+}
+
+int Handle_Bolt_Table_Event()
+{
+    const int answer = Edit_Table(Bolt_Table);
+    return answer == TABLE_HANDLED ? -1 : answer;
+}
+
+int Handle_Plate_Polygon_Table_Event()
+{
+    return Edit_Table(Outline_Table);
+}
+int Handle_Cutout_Polygon_Table_Event()
+{
+    return Edit_Table(Cut_Out_Table);
+}

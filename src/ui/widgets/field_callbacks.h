@@ -1,0 +1,14 @@
+#pragma once
+// Change callbacks of number fields that keep a value within its physical range. The value passed is the address
+// of the field's double (VIEW_CHANGE_FUNCTION); each corrects the double in place.
+
+#include <cstdint>
+
+/// A value below 0 becomes 0 (lengths, thicknesses, durations, section factors).
+void Clamp_Non_Negative(std::intptr_t field);
+/// A value below 1 becomes 1 (counts, tolerances in per mille).
+void Clamp_at_Least_One(std::intptr_t field);
+/// Below 0 becomes 0, above 1 becomes 1 (factors and ratios).
+void Clamp_Zero_to_One(std::intptr_t field);
+/// A negative value becomes its absolute value.
+void Make_Absolute(std::intptr_t field);

@@ -1,0 +1,125 @@
+// The program folder's profile manager under scripted input: a profile found by family and name goes into the
+// answer file, a cancelled window writes none; and the run from the profile block when it is already open.
+
+#include "ui/pages/profiles/profile_manager_run.h"
+#include "ui/pages/profiles/profile_manager_window.h"
+
+#include "../../../host/screen/screen_fixture.h"
+#include "host/sheets/message_box_recorder.h"
+#include "host/sheets/prop_sheet.h"
+#include "host/system/environment.h"
+#include "host/system/process.h"
+#include "sections/profiles/profile_library.h"
+#include "support/test_paths.h"
+#include "temp_folder_guard.h"
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+TEST(ProfileManagerWindow, FamiliesOfProfileNames)
+{
+    const struct
+    {
+        const char* name;
+        const char* family;
+    } cases[] = {
+        {"IPE300", "IPE"},
+        {"HE280A", "HEA"},
+        {"HE300M", "HEM"},
+        {"L 150 X 100 X 10", "L ungleichschenklig"},
+        {"L 120 X 10", "L gleichschenklig"},
+        {"QR 60 x 60 x 4.0(w)", "QR (w)"},
+        {"R 88.9 x 5.0(k)", "R (k)"},
+        {"\xAB HE200B", "\xAB HEB"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Profile_Family_of(c.name), c.family) << c.name;
+    }
+    const char* const arguments[] = {"Stabkat", "TRANSFER", "DEFAULT=HE~280~A", "FILTER=DU"};
+    const PROFILE_MANAGER_REQUEST request = Parse_Profile_Manager_Arguments(arguments);
+    EXPECT_TRUE(request.transfer);
+    EXPECT_EQ(request.default_name, "HE 280 A");
+    EXPECT_EQ(request.filter, "DU");
+}
+
+class PROFILE_MANAGER_WINDOW_TEST : public SCREEN_TEST
+{
+  protected:
+    static constexpr int Window_X = (Width - 640) / 2, Window_Y = (Height - 460) / 2;
+    static constexpr int Controls_X = Window_X + 12, Controls_Y = Window_Y + 34;
+    static constexpr int List_X = Controls_X, List_Y = Controls_Y + 62 + 8;
+
+    TEMP_FOLDER temp;
+
+    void SetUp() override
+    {
+        SCREEN_TEST::SetUp();
+        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+        Reset_Profile_Library_State();
+        Init_Prop_Sheets();
+    }
+    void TearDown() override
+    {
+        Set_Input_Script_End_Action(nullptr);
+        Exit_Prop_Sheets();
+        Reset_Profile_Library_State();
+        SCREEN_TEST::TearDown();
+    }
+    std::filesystem::path Answer() const { return temp.Path() / "PROFIL"; }
+    static void Screenshot()
+    {
+        const std::filesystem::path folder = test_support::Binary_Dir() / "screenshots";
+        std::filesystem::create_directories(folder);
+        Write_Screen_PNG((folder / "profile_manager_window.png").string().c_str());
+    }
+};
+
+TEST_F(PROFILE_MANAGER_WINDOW_TEST, AProfileFoundByFamilyAndNameIsAnswered)
+{
+    const char* const arguments[] = {"Stabkat", "TRANSFER", "DEFAULT=IPE200", "FILTER=DLURKTZ"};
+    // The default's family (IPE) is shown; "300" in the name filter leaves one row, which is taken.
+    Script_Click(Controls_X + 110 + 6, Controls_Y + 48 - 4);
+    Script_Key(KEY_END);
+    for (int i = 0; i < 24; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("300");
+    Script_Key(KEY_ENTER);
+    Script_Click(List_X + 20, List_Y + 18 - 5);
+    Script_Click(Window_X + 639 - 12 - 92 + 30, Window_Y + 459 - 36 + 10);
+    EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CHOSEN);
+    EXPECT_EQ(test_support::Read_File(Answer()), "IPE300\n");
+}
+
+TEST_F(PROFILE_MANAGER_WINDOW_TEST, ACancelledWindowWritesNoAnswer)
+{
+    const char* const arguments[] = {"Stabkat", "TRANSFER", "DEFAULT=HE280A"};
+    Set_Input_Script_End_Action(Screenshot); // the default chosen: its values and its drawing
+    EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CANCELLED);
+    EXPECT_FALSE(std::filesystem::exists(Answer()));
+}
+
+TEST_F(PROFILE_MANAGER_WINDOW_TEST, AManagerAlreadyOpenIsNotStartedAgain)
+{
+    test_support::SCRATCH_DIR exec;
+    const std::filesystem::path program = exec.Path() / "Stabkat";
+    test_support::Write_File(program, "#!/bin/sh\necho started >> \"$TEMP/starts\"\nsleep 1\n");
+    std::filesystem::permissions(program, std::filesystem::perms::owner_all);
+    NVOSetEnv("EXEC", exec.Path().string().c_str(), 1);
+    const char* const arguments[] = {program.c_str(), nullptr};
+    const std::intptr_t running = NVOSpawnv(SPAWN_NO_WAIT, program.c_str(), arguments);
+    NVOSleep(200);
+
+    MESSAGE_BOX_RECORDER messages;
+    EXPECT_EQ(Run_Profile_Manager(1), nullptr);
+    ASSERT_EQ(messages.Messages().size(), 1U);
+    EXPECT_EQ(messages.Messages()[0].Box.Lines.at(0), "Der Profilmanager ist bereits aktiv.");
+    EXPECT_EQ(test_support::Read_File(temp.Path() / "starts"), "started\n"); // only the first start
+    while (!CheckNVOProcess(running)) {
+        NVOSleep(50);
+    }
+}
+
+} // namespace
