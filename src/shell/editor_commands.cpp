@@ -2,12 +2,12 @@
 
 #include "base/base_path.h"
 #include "end_plate/model/end_plate.h"
-#include "end_plate/model/end_plate_units.h"
 #include "end_plate/report/output_list.h"
 #include "host/sheets/help_view.h"
 #include "host/sheets/message_box.h"
 #include "host/viewer/quick_view.h"
 #include "report/text/list_file.h"
+#include "shell/exchange/exchange.h"
 #include "shell/main_sheet.h"
 #include "shell/output_list_driver.h"
 #include "shell/position_files.h"
@@ -20,6 +20,7 @@
 #include "ui/pages/annex/nad_selection_sheet.h"
 #include "ui/pages/editor/host_tools.h"
 #include "ui/pages/editor/shell_dialogs.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
 #include "ui/toolkit/icon_toolbar.h"
 #include "ui/widgets/print_control_sheet.h"
 
@@ -169,9 +170,10 @@ bool Run_Toolbar_Command(int command, EDITOR_SESSION& session)
 
 void Recalculate_after_Change()
 {
-    Convert_End_Plate_from_Sheet_Units(&Cur_End_Plate);
+    Run_Exchange_Requests();
+    Convert_Record_from_Sheet_Units(&Cur_End_Plate);
     Recalculate_Position();
-    Convert_End_Plate_to_Sheet_Units(&Cur_End_Plate);
+    Convert_Record_to_Sheet_Units(&Cur_End_Plate);
 }
 
 void Calculate_All_Combinations()
@@ -181,7 +183,12 @@ void Calculate_All_Combinations()
     Convert_Position_to_Sheet_Units(&Cur_End_Plate);
 }
 
-bool Page_Tables_Take_Event(int /*tab*/)
+bool Page_Tables_Take_Event(int tab)
 {
-    return false;
+    if (tab != TAB_END_PLATE) {
+        return false;
+    }
+    // The bolt and outline handlers answer above 0 when they took the event, the cut-out handler anything but 0.
+    return Handle_Bolt_Table_Event() > 0 || Handle_Plate_Polygon_Table_Event() > 0 ||
+           Handle_Cutout_Polygon_Table_Event() != 0;
 }

@@ -28,6 +28,12 @@ TAB_PAGE_BUILDER Tab_Page_Builder(int tab);
 /// the recalculation (all input pages but the loads table, which holds its own rows).
 bool Tab_Rebuilt_after_Change(int tab);
 
+/// The input tabs: standards and options (with the program's title), the end plate, the FE parameters. The last two
+/// first store the open tables and check the joint's geometry, so that the page draws the joint as it stands.
+void Draw_Tab_Norms(int area, int dx, int dy, int w);
+void Draw_Tab_End_Plate(int area, int dx, int dy, int w);
+void Draw_Tab_FE_Parameters(int area, int dx, int dy, int w);
+
 /// The results tab: every combination with its utilisation and bar, the groups of checks and the total; opens the
 /// list of the governing combination when its button was clicked.
 void Draw_Tab_Results(int area, int dx, int dy, int w);
