@@ -347,7 +347,7 @@ int Blanks_to_Marker(char* text)
         return 0;
     }
     if (text[0] == '\0') {
-        std::strcpy(text, Empty_Text_Marker);
+        std::memcpy(text, Empty_Text_Marker, std::strlen(Empty_Text_Marker) + 1);
         return static_cast<int>(std::strlen(text));
     }
     int length = 0;

@@ -74,7 +74,7 @@ int Write_Typed_Value(const void* place, char type)
         if (strnlen(static_cast<const char*>(place), text.size()) > Data_Word_Limit) {
             return Data_Read_Failed;
         }
-        std::strcpy(text.data(), static_cast<const char*>(place));
+        std::memcpy(text.data(), place, strnlen(static_cast<const char*>(place), Data_Word_Limit));
         Blanks_to_Marker(text.data());
         return Is_Writable_Word(text.data()) ? Written(std::fprintf(stream, " %s ", text.data())) : Data_Read_Failed;
     }

@@ -147,6 +147,7 @@ void Append_Floating(std::string& out, const CONVERSION_SPEC& spec, T value)
 void Append_Signed(std::string& out, const CONVERSION_SPEC& spec, va_list& arguments)
 {
     const std::string text = Spec_Text(spec, true);
+    // NOLINTNEXTLINE(bugprone-branch-clone): long and the size types are one type on LP64 only
     if (spec.length == "l") {
         Append_Formatted(out, text, va_arg(arguments, long));
     } else if (spec.length == "ll" || spec.length == "q") {
@@ -163,6 +164,7 @@ void Append_Signed(std::string& out, const CONVERSION_SPEC& spec, va_list& argum
 void Append_Unsigned(std::string& out, const CONVERSION_SPEC& spec, va_list& arguments)
 {
     const std::string text = Spec_Text(spec, true);
+    // NOLINTNEXTLINE(bugprone-branch-clone): long and the size types are one type on LP64 only
     if (spec.length == "l") {
         Append_Formatted(out, text, va_arg(arguments, unsigned long));
     } else if (spec.length == "ll" || spec.length == "q") {

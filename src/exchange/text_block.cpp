@@ -68,7 +68,7 @@ char* Read_Text_Block(std::FILE* stream)
     std::replace(text.begin(), text.end(), Stored_Line_Feed, '\n');
     char* result = Allocate_Text(static_cast<std::size_t>(length) + 1);
     if (result != nullptr) {
-        std::memcpy(result, text.data(), text.size());
+        std::memcpy(result, text.c_str(), text.size() + 1);
     }
     return result;
 }

@@ -98,10 +98,11 @@ int Read_Fire_Design(std::FILE* file, FIRE_DESIGN* record)
         Read_Doubles(file, {&r.kappa_1, &r.kappa_2, &r.given_emissivity});
     if (!ok || r.fire_duration < 0.0 || r.fire_duration > Fire_Duration_Limit)
         return 1;
-    if (version == Version_without_Surface_Kind)
+    if (version == Version_without_Surface_Kind) {
         r.surface_kind = SURFACE_GIVEN; // its stored emissivity 0 stands for 0.7
-    else if (!Read_Int(file, r.surface_kind))
+    } else if (!Read_Int(file, r.surface_kind)) {
         return 1;
+    }
     Validate_Fire_Design(&r, nullptr, 0, 0);
     return 0;
 }

@@ -55,10 +55,11 @@ void Write_Surface(const FIRE_DESIGN& d, std::FILE* list)
         Write_OLI_Text(list, " von Edelstahl");
         break;
     case SURFACE_GIVEN:
-        if (d.given_emissivity < Fire_Emissivity_Threshold)
+        if (d.given_emissivity < Fire_Emissivity_Threshold) {
             Write_OLI_Text(list, " ¥╬\\m╬r = 0.7 (unbehandelter Stahl)");
-        else
+        } else {
             Write_OLI_Text(list, " ¥╬\\m╬r = %.2lf", d.given_emissivity);
+        }
         break;
     default:
         break;
@@ -74,10 +75,11 @@ void Write_Exposure(const FIRE_DESIGN& d, std::FILE* list)
     const bool protected_member = d.protection > 0;
     if (standard && !Is_Convex_Fire_Profile_Type(d.profile.type) && !perimeter_given) {
         const char* side = Shadow_Side(d.shadow_bits);
-        if (side != nullptr)
+        if (side != nullptr) {
             Write_OLI_Text(list, "%sAbschattung des Profils durch Wand/Decke %s\n", OLI_Line_Prefix, side);
-        else
+        } else {
             Write_OLI_Text(list, "%sProfil allseitig beflammt\n", OLI_Line_Prefix);
+        }
     }
     if (standard && !perimeter_given)
         return;
@@ -96,13 +98,14 @@ void Write_Exposure(const FIRE_DESIGN& d, std::FILE* list)
 void Write_Protection(const FIRE_DESIGN& d, std::FILE* list)
 {
     Write_OLI_Text(list, "%sWärmedämmschutz", OLI_Line_Prefix);
-    if (d.protection_material == PROTECTION_MATERIAL_PLASTER)
+    if (d.protection_material == PROTECTION_MATERIAL_PLASTER) {
         Write_OLI_Text(list, " durch Putzbekleidung n. EC 3-1-2, Anhang AA");
-    else if (d.protection_material == PROTECTION_MATERIAL_BOARDS)
+    } else if (d.protection_material == PROTECTION_MATERIAL_BOARDS) {
         Write_OLI_Text(list, " durch Plattenbekleidung n. EC 3-1-2, Anhang AA");
-    else if (d.protection_material == PROTECTION_MATERIAL_GIVEN && d.material_name[0] != '\0' &&
-             d.material_name[1] != '\0')
+    } else if (d.protection_material == PROTECTION_MATERIAL_GIVEN && d.material_name[0] != '\0' &&
+               d.material_name[1] != '\0') {
         Write_OLI_Text(list, " durch %s", d.material_name);
+    }
     Write_OLI_Text(list, ":\n");
     Write_OLI_Text(list,
                    "%sWärmeleitfähigkeit ┼╬\\p╬r = %.2lf W/(m%sK),  spezifische Wärmekapazität c╬\\p╬r = %.0lf "
@@ -116,14 +119,15 @@ void Write_Protection(const FIRE_DESIGN& d, std::FILE* list)
 
 void Write_Unprotected_Shadow(const FIRE_DESIGN& d, std::FILE* list)
 {
-    if (d.given_shadow_factor >= Least_Given_Shadow_Factor)
+    if (d.given_shadow_factor >= Least_Given_Shadow_Factor) {
         Write_OLI_Text(list,
                        "%sKorrekturfaktor zur Berücksichtigung von Abschattungseffekten durch das Profil selbst "
                        "k╬\\sh╬r = %.3lf\n",
                        OLI_Line_Prefix, d.given_shadow_factor);
-    else if (d.given_box_surface > Least_Given_Box_Surface)
+    } else if (d.given_box_surface > Least_Given_Box_Surface) {
         Write_OLI_Text(list, "%sdem Feuer ausgesetzte Oberfläche des umschließenden Kastens A╬\\b╬r = %.1lf mm²/mm\n",
                        OLI_Line_Prefix, d.given_box_surface);
+    }
 }
 
 } // namespace
@@ -144,15 +148,17 @@ int Write_Fire_Parameters(const FIRE_DESIGN* design, std::FILE* list, int detail
         const bool protected_member = d.protection > 0;
         if (!protected_member)
             Write_Surface(d, list);
-        if (d.given_section_factor > Least_Given_Section_Factor)
+        if (d.given_section_factor > Least_Given_Section_Factor) {
             Write_OLI_Text(list, "%sProfilfaktor A╬\\%s╬r/V = %.1lf 1/m\n", OLI_Line_Prefix,
                            protected_member ? "p" : "m", d.given_section_factor * Per_Metre);
-        else
+        } else {
             Write_Exposure(d, list);
-        if (protected_member)
+        }
+        if (protected_member) {
             Write_Protection(d, list);
-        else
+        } else {
             Write_Unprotected_Shadow(d, list);
+        }
     }
     int result = Write_OLI_Text(list, "%sBrandschutznachweis auf Traglastebene\n", OLI_Line_Prefix);
     if (detail >= 2 && density != 0) {

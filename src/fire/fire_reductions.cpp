@@ -46,9 +46,10 @@ void Write_Critical_Temperature_Line(std::FILE* list, int detail, double theta, 
         return;
     Write_OLI_Text(list, "%skritische Temperatur ", OLI_Line_Prefix);
     Write_OLI_Text(list, "T╬\\a,cr╬r");
-    if (detail != 1)
+    if (detail != 1) {
         Write_OLI_Text(list, " = 39.19 %s ln[1/(0.9674 %s ã╬\\0╬r╬/3.833╬r) - 1] + 482", OLI_Times_Sign,
                        OLI_Times_Sign);
+    }
     Write_OLI_Text(list, " = %.1lf°C", theta);
     if (detail != 1)
         Write_OLI_Text(list, "  mit  ã╬\\0╬r = %.3lf", mu_0);

@@ -121,15 +121,17 @@ double Calc_Section_Factor_Unprotected(const STEEL_HEATING* record, int shadow_b
     double A_m = exposed_perimeter;
     if (!Uses_Handed_Perimeter(*record, shadow_bits, A_m)) {
         A_m = Calc_Fire_Exposed_Perimeter(record, shadow_bits, PERIMETER_CONTOUR);
-        if (list != nullptr && detail >= 2)
+        if (list != nullptr && detail >= 2) {
             Write_OLI_Text(list, "%sbrandbeanspruchte Oberfläche des Querschnitts A╬\\m╬r = %.1lf mm²/mm\n",
                            OLI_Line_Prefix, A_m);
+        }
     }
     const double A = Section_Area(*record);
     const double factor = A > Least_Area ? A_m / A : 0.0;
-    if (list != nullptr && detail >= 1)
+    if (list != nullptr && detail >= 1) {
         Write_OLI_Text(list, "%sProfilfaktor des ungeschützen Bauteils A╬\\m╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m\n",
                        OLI_Line_Prefix, A_m, A, OLI_Times_Sign, factor * Per_Metre);
+    }
     return factor;
 }
 
@@ -155,23 +157,26 @@ double Calc_Shadow_Factor(const STEEL_HEATING* record, std::FILE* list, int deta
     double A_b = r.given_box_surface;
     if (A_b < Least_Given_Box_Surface) {
         A_b = Calc_Fire_Exposed_Perimeter(record, r.shadow_bits, PERIMETER_BOX);
-        if (list != nullptr && detail >= 2)
+        if (list != nullptr && detail >= 2) {
             Write_OLI_Text(list,
                            "%sbrandbeanspruchte innenseitige Oberfläche des umschließenden Kastens A╬\\b╬r = %.1lf "
                            "mm²/mm\n",
                            OLI_Line_Prefix, A_b);
+        }
     }
     const double A = Section_Area(r);
     double A_b_V = A > Least_Area ? A_b / A : 0.0;
-    if (list != nullptr && detail >= 1)
+    if (list != nullptr && detail >= 1) {
         Write_OLI_Text(list, "%sProfilfaktor für den umschließenden Kasten A╬\\b╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m",
                        OLI_Line_Prefix, A_b, A, OLI_Times_Sign, A_b_V * Per_Metre);
+    }
     const bool raised = A_b_V < Least_Unprotected_Section_Factor;
     if (raised) {
         A_b_V = Least_Unprotected_Section_Factor;
-        if (list != nullptr && detail >= 1)
+        if (list != nullptr && detail >= 1) {
             Write_OLI_Text(list, " < %.3lf  ê  A╬\\b╬r/V = %.3lf\n", Least_Unprotected_Section_Factor,
                            Least_Unprotected_Section_Factor);
+        }
     }
     double k_sh = A_b_V / A_m_V; // EN 1993-1-2 (4.26b)
     if (list != nullptr && detail >= 1) {
@@ -206,18 +211,20 @@ double Calc_Section_Factor_Protected(const STEEL_HEATING* record, std::FILE* lis
     if (computed) {
         A_p = Calc_Fire_Exposed_Perimeter(record, r.shadow_bits,
                                           r.protection == PROTECTION_BOX ? PERIMETER_BOX : PERIMETER_CONTOUR);
-        if (list != nullptr && detail >= 2)
+        if (list != nullptr && detail >= 2) {
             Write_OLI_Text(list,
                            r.protection == PROTECTION_BOX
                                ? "%sinnere Abwicklung der brandbeanspruchten Kastenverkleidung A╬\\p╬r = %.1lf mm²/mm\n"
                                : "%sinnere Abwicklung der brandbeanspruchten profilfolgenden Verkleidung A╬\\p╬r = "
                                  "%.1lf mm²/mm\n",
                            OLI_Line_Prefix, A_p);
+        }
     }
     const double A = Section_Area(r);
     const double factor = A > Least_Area ? A_p / A : 0.0;
-    if (list != nullptr && detail >= 1)
+    if (list != nullptr && detail >= 1) {
         Write_OLI_Text(list, "%sProfilfaktor des geschützten Bauteils A╬\\p╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m\n",
                        OLI_Line_Prefix, A_p, A, OLI_Times_Sign, factor * Per_Metre);
+    }
     return factor;
 }

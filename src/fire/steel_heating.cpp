@@ -45,10 +45,11 @@ void Fill_Heat_Steps(const STEEL_HEATING& r, bool stainless, std::FILE* list, in
         double factor = Calc_Section_Factor_Unprotected(&r, r.shadow_bits, list, r.exposed_perimeter, detail);
         if (r.profile.values.A > Least_Area && factor < Least_Unprotected_Section_Factor) {
             // EN 1993-1-2, 4.2.5.1(5): A_m/V is not taken below 10 1/m, so a massive section heats too.
-            if (list != nullptr)
+            if (list != nullptr) {
                 Write_OLI_Text(list, "%sA╬\\m╬r/V = %.1lf 1/m < %.1lf 1/m  ê  A╬\\m╬r/V = %.1lf 1/m\n", OLI_Line_Prefix,
                                factor * Per_Metre, Least_Unprotected_Section_Factor * Per_Metre,
                                Least_Unprotected_Section_Factor * Per_Metre);
+            }
             factor = Least_Unprotected_Section_Factor;
         }
         in.section_factor = factor;

@@ -12,9 +12,13 @@
 #include "base/control_word_files.h"
 #include "base/counted_memory.h"
 #include "base/data_set_files.h"
+#include "connections/components/t_stub.h"
+#include "connections/joint/joint_defaults.h"
+#include "connections/joint/joint_file.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
 #include "exchange/export_objects.h"
+#include "exchange/family_switches.h"
 #include "host/print/list_reader.h"
 #include "host/print/plot_file.h"
 #include "host/sheets/message_box_recorder.h"
@@ -421,6 +425,85 @@ TEST(Reader_Mutations, Position_Data_File)
             return End_Plate_Fault(*record);
         });
     }
+}
+
+// The joint record of the sibling beam-to-column program.
+
+std::string Joint_Side_Fault(const JOINT_SIDE& s)
+{
+    if (s.Bolt_Row_Count < 0 || s.Bolt_Row_Count > Joint_Max_Bolt_Rows || s.Bolts_per_Row < 0 || s.Bolts_per_Row > 4) {
+        return "bolt rows out of range";
+    }
+    if (s.Connection_Kind < CONNECTION_WELDED || s.Connection_Kind > CONNECTION_SPLICE_PLATES || s.Slip_Class < 0 ||
+        s.Slip_Class >= Joint_Slip_Class_Count) {
+        return "a kind or index out of range";
+    }
+    for (int i = 0; i < s.Bolt_Row_Count; ++i) {
+        if (!Finite({s.Row_Pitch[i]}) || s.Row_Flag[i] < ROW_OUTER_PAIR || s.Row_Flag[i] > ROW_NO_BOLTS) {
+            return "row " + std::to_string(i + 1) + " out of range";
+        }
+    }
+    if (!Finite({s.Beam_Inclination, s.Haunch_Angle, s.Haunch_Length, s.End_Plate.T, s.End_Plate_Overhang_Top,
+                 s.First_Row_Distance, s.Bolt_Edge_Distance, s.Beam_Profile.h})) {
+        return "a side value is not finite";
+    }
+    return {};
+}
+
+std::string Joint_Fault(const JOINT& j)
+{
+    const JOINT_GEOMETRY& g = j.Geometry;
+    if (g.Joint_Kind < JOINT_BEAM_TO_COLUMN || g.Joint_Kind > JOINT_COLUMN_HEAD || g.Side_Selection < JOINT_SIDES_0 ||
+        g.Side_Selection > JOINT_SIDES_BOTH) {
+        return "joint kind or side selection out of range";
+    }
+    if (g.Strap_Bolt_Rows < 0 || g.Strap_Bolt_Rows > Joint_Max_Bolt_Rows) {
+        return "strap rows out of range";
+    }
+    const JOINT_LOAD_LIST& loads = j.Load_List;
+    if (loads.Count < 1 || loads.Count > Joint_Load_Case_Limit) {
+        return "load case count " + std::to_string(loads.Count);
+    }
+    for (const auto& cases : loads.Cases) {
+        if (cases.size() != static_cast<std::size_t>(loads.Count)) {
+            return "a load-case list does not hold the counted cases";
+        }
+        for (const JOINT_LOAD_CASE& c : cases) {
+            if (strnlen(c.Name, sizeof c.Name) > Joint_Load_Case_Name_Length) {
+                return "load-case name too long";
+            }
+        }
+    }
+    for (const JOINT_SIDE& side : g.Side) {
+        const std::string fault = Joint_Side_Fault(side);
+        if (!fault.empty()) {
+            return fault;
+        }
+    }
+    return {};
+}
+
+TEST(Reader_Mutations, Joint_Record)
+{
+    const int level = Program_Variant_Level, flag = Program_Variant_Flag_2;
+    Program_Variant_Level = 2;
+    Program_Variant_Flag_2 = 1;
+    auto joint = std::make_unique<JOINT>();
+    Init_Joint(joint.get());
+    joint->Geometry.Side_Selection = JOINT_SIDES_BOTH;
+    joint->Geometry.Side[1].Bolt_Row_Count = 4;
+    joint->Geometry.Strap_Bolt_Rows = 3;
+    Alloc_Joint_Load_Cases(&joint->Load_List, 3, LOAD_VARIANT_AXIS_INTERSECTION);
+    const std::string sample = Written([&](std::FILE* file) { Write_Joint_Record(file, joint.get()); });
+    Run_Mutations("joint record", sample, 0x70147, [&](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        if (Read_Joint_Record(Stream_of(input).get(), joint.get()) != JOINT_READ_OK) {
+            return {};
+        }
+        return Joint_Fault(*joint);
+    });
+    Program_Variant_Level = level;
+    Program_Variant_Flag_2 = flag;
 }
 
 // The national annex file.
@@ -927,6 +1010,43 @@ TEST(Reader_Mutations, Plot_File)
         for (const auto& [number, point] : d.Points) {
             if (!Finite({point.X, point.Y})) {
                 return "point not finite";
+            }
+        }
+        return {};
+    });
+}
+
+TEST(Reader_Mutations, T_Stub_Record)
+{
+    T_STUB sample_record;
+    Reset_T_Stub(&sample_record);
+    sample_record.bolts_per_row = 2;
+    sample_record.rows = 3;
+    sample_record.e = 50.0;
+    sample_record.m = 40.0;
+    sample_record.p = 80.0;
+    sample_record.t_bp = 8.0;
+    sample_record.F_t_Ed[0] = sample_record.F_t_Ed[1] = sample_record.F_t_Ed[2] = 1e5;
+    Reset_Fastener_to_Defaults(&sample_record.fastener);
+    const std::string sample = Written([&](std::FILE* stream) { Write_T_Stub(stream, &sample_record); });
+    auto record = std::make_unique<T_STUB>();
+    Run_Mutations("T-stub record", sample, 0x75C0B, [&](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        Reset_T_Stub(record.get());
+        if (Read_T_Stub(Stream_of(input).get(), record.get()) != 0) {
+            return {};
+        }
+        const T_STUB& t = *record;
+        if (t.rows < 1 || t.rows > T_Stub_Max_Rows) {
+            return "row count " + std::to_string(t.rows);
+        }
+        if (!Finite({t.e, t.p, t.m, t.m2, t.e1, t.m1, t.w_ext, t.b_p, t.w, t.l_f, t.a_st, t.leff_1, t.leff_2, t.t_bp,
+                     t.t_2, t.t_w, t.l_stub_ratio, t.flange.T, t.stub.T})) {
+            return "a T-stub value is not finite";
+        }
+        for (int row = 0; row < t.rows; ++row) {
+            if (!std::isfinite(t.F_t_Ed[row])) {
+                return "design force not finite";
             }
         }
         return {};

@@ -420,7 +420,7 @@ void Set_Joint_Geometry_Defaults(JOINT_GEOMETRY* geometry)
     }
     JOINT_GEOMETRY& g = *geometry;
     Init_Joint_Geometry(geometry);
-    Reset_Joint_Column(geometry);
+    Reset_Joint_Column(&g);
     Set_Default_Profile_HE280A(&g.Column_Profile);
     for (JOINT_SIDE& side : g.Side) {
         Set_Default_Side(g, side);

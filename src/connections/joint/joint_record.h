@@ -117,11 +117,9 @@ struct SPLICE_PLATE_SET
     double Middle_Pitch_2 = 0.0;    ///< working value: w2, middle pitch across the force
 };
 
-/// One beam side of a joint: the beam part (up to Beam_Diagonal_Angle) and the connection part (from
-/// Connection_Kind on).
-struct JOINT_SIDE
+/// The beam part of a joint side: the beam with its haunch, reinforcements and the splice inside the beam.
+struct JOINT_BEAM_PART
 {
-    // Beam part.
     STEEL_PROFILE Beam_Profile;
     double Beam_Inclination = 0.0;        ///< α_b against the horizontal
     double Haunch_Angle = 0.0;            ///< α_v against the horizontal
@@ -164,8 +162,11 @@ struct JOINT_SIDE
     STEEL_PROFILE Equivalent_Profile;     ///< working value: the beam as the checks see it
     double Beam_Stiffener_Distance = 0.0; ///< working value: between the beam's stiffeners
     double Beam_Diagonal_Angle = 0.0;     ///< working value: α_d of the beam's diagonal stiffener, degrees
+};
 
-    // Connection part.
+/// The connection part of a joint side: how the beam is joined, with welds, bolts, plates and the bolt layout.
+struct JOINT_CONNECTION_PART
+{
     int Connection_Kind = CONNECTION_WELDED;
     WELD Weld_Flange_1; ///< at the upper flange
     WELD Weld_Web;
@@ -229,16 +230,13 @@ struct JOINT_SIDE
     int Side_Work_Flag = 0;                ///< working value of the data check
 };
 
-/// The geometry block of a joint: kind, column, sides, plates, strap, splice plates and the check options.
-struct JOINT_GEOMETRY
-{
-    int Joint_Kind = JOINT_BEAM_TO_COLUMN;
-    int Geometry_State = 0; ///< not stored
-    int Side_Selection = JOINT_SIDES_0;
-    double Beam_Height_Offset = 0.0; ///< between the two beams of a two-sided joint
-    int Joint_Variant = 1;           ///< frame corners 1 to 3, column heads 1 and 2
+/// One beam side of a joint: its beam part and its connection part.
+struct JOINT_SIDE : JOINT_BEAM_PART, JOINT_CONNECTION_PART
+{};
 
-    // Column block.
+/// The column of a joint with its supplementary web plates and stiffeners.
+struct JOINT_COLUMN_BLOCK
+{
     STEEL_PROFILE Column_Profile;
     int Column_Web_Plate_Count = 0;     ///< supplementary web plates: 0, 1, 2
     STEEL_PLATE Column_Web_Plate;       ///< its length is the mean length l_s
@@ -266,6 +264,16 @@ struct JOINT_GEOMETRY
     double Column_Diagonal_Width = 0.0;        ///< working value
     double Column_Diagonal_Length = 0.0;       ///< working value
     double Column_Web_Plate_Mean_Length = 0.0; ///< working value: l_s as the data check found it
+};
+
+/// The geometry block of a joint: kind, column, sides, plates, strap, splice plates and the check options.
+struct JOINT_GEOMETRY : JOINT_COLUMN_BLOCK
+{
+    int Joint_Kind = JOINT_BEAM_TO_COLUMN;
+    int Geometry_State = 0; ///< not stored
+    int Side_Selection = JOINT_SIDES_0;
+    double Beam_Height_Offset = 0.0; ///< between the two beams of a two-sided joint
+    int Joint_Variant = 1;           ///< frame corners 1 to 3, column heads 1 and 2
 
     JOINT_SIDE Side[2]; ///< side 0 is the right-hand joint of a two-sided joint
 
@@ -384,4 +392,4 @@ void Reset_Joint_Side(JOINT_SIDE* side);
 /// the working values up to the diagonal angle). Null: nothing.
 void Reset_Joint_Beam(JOINT_SIDE* side);
 /// Resets the column block (profile, web plate, stiffeners, welds, working values). Null: nothing.
-void Reset_Joint_Column(JOINT_GEOMETRY* geometry);
+void Reset_Joint_Column(JOINT_COLUMN_BLOCK* column);

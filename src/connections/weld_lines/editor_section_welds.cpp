@@ -88,10 +88,11 @@ void Write_Table_Utilisation(std::FILE* list, double U)
         std::fputs(" ", list);
         if (U > Over)
             std::fputs(Get_Red_Colour_Markup(), list);
-        if (std::fabs(1.0 - U) < Zero)
+        if (std::fabs(1.0 - U) < Zero) {
             std::fprintf(list, "╬u%7.3lf╬r", U);
-        else
+        } else {
             std::fprintf(list, "%7.3lf", U);
+        }
         if (U > Over)
             std::fputs(Get_Colour_Reset_Markup(), list);
     } else if (U >= -Zero) {

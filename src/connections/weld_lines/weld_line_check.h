@@ -82,6 +82,10 @@ void Limit_Weld_Line_Lengths(const STEEL_PROFILE* profile, double lengths[Weld_S
 /// An HE400A welded all round to a 24 mm plate under N, M_y, M_z, V_y, V_z; the result of the plate check.
 int Fill_Weld_Line_Check_Example(WELD_LINE_CHECK* record);
 
+/// Where a profile sketch (Sketch_Profile) is anchored in a picture whose box runs from (0, 0) to the width and
+/// the height of the profile as drawn (mm): the sketches of the weld check and of the welded connection agree.
+void Get_Profile_Sketch_Anchor(const STEEL_PROFILE& profile, double width, double& y0, double& z0);
+
 /// Checks the welds of record for its forces. list null computes without text; detail 0 to 2; extra_info, sketches
 /// and intermediate_results are the caller's print options. 0 when the check ran to its end (whether fulfilled is
 /// U_max: above 1 not fulfilled), 1 when a constructive check, the distribution or a point check failed (U_max -1)

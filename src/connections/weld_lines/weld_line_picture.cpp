@@ -194,6 +194,13 @@ void Draw_Picture(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FRAME
 
 } // namespace
 
+void Get_Profile_Sketch_Anchor(const STEEL_PROFILE& profile, double width, double& y0, double& z0)
+{
+    FRAME f;
+    f.W = width;
+    Sketch_Anchor(profile, f, y0, z0);
+}
+
 bool Write_Weld_Line_Picture(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
     std::FILE* list = report.list;

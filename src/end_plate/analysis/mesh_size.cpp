@@ -66,9 +66,7 @@ class FILTERED_MINIMUM
   public:
     void Take(double v)
     {
-        if (value_ < Negligible_Distance) {
-            value_ = v;
-        } else if (v > Negligible_Distance && v < value_) {
+        if (value_ < Negligible_Distance || (v > Negligible_Distance && v < value_)) {
             value_ = v;
         }
     }

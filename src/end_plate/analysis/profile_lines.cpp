@@ -89,7 +89,7 @@ void Tube_Lines(const STEEL_PROFILE& p, double y_s, double z_s, LOCAL_LINES& l)
     const double r_m = (p.h - p.t_w) / 2.0;
     const double c_u = y_s + p.h / 2.0, c_v = p.h / 2.0 - z_s;
     for (int i = 0; i < Tube_Segments; ++i) {
-        const double phi = i * std::numbers::pi / (Tube_Segments / 2);
+        const double phi = 2.0 * std::numbers::pi * i / Tube_Segments;
         l.Nodes.push_back({c_u - r_m * std::sin(phi), c_v + r_m * std::cos(phi)});
         l.Line(i, (i + 1) % Tube_Segments, p.t_w);
     }

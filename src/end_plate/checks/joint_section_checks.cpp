@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr double Negligible = 0.001;
 /// N to kN and N·mm to kNm for the checks that take those units.
 constexpr double Kilo = 0.001;
 constexpr double Kilonewton_Metre = 1e-6;

@@ -37,12 +37,13 @@ struct BOLT_SURVEY
     explicit BOLT_SURVEY(const std::vector<BOLT_ROW>& rows)
     {
         std::fill(std::begin(max), std::end(max), -Survey_Start);
-        for (const BOLT_ROW& row : rows)
+        for (const BOLT_ROW& row : rows) {
             for (int v = 0; v < Bolt_Value_Count; ++v) {
                 const double x = Get_FE_Value(*row.values, v);
                 present[v] = present[v] || std::fabs(x) > Presence_Limit;
                 max[v] = std::max(max[v], x);
             }
+        }
     }
 };
 
@@ -97,10 +98,11 @@ BOLT_COLUMNS Shown_Columns(const BOLT_SURVEY& s, int flags)
 /// U_wt beside a U_s column: plain, in red emphasis above 1.
 void Write_Strain_Utilisation_beside_U_s(std::FILE* file, double u)
 {
-    if (u > 1.0)
+    if (u > 1.0) {
         Print_OLI_Record(file, "%s╬H%7.3lf ╬r%s", Get_Red_Colour_Markup(), u, Get_Colour_Reset_Markup());
-    else
+    } else {
         Print_OLI_Record(file, "%7.3lf ", u);
+    }
 }
 
 void Write_Combination_Row(std::FILE* file, const BOLT_ROW& row, const BOLT_COLUMNS& shown, const BOLT_SURVEY& s)

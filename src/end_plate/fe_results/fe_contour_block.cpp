@@ -144,12 +144,13 @@ std::vector<std::vector<int>> Elements_around_Nodes()
 {
     std::vector<std::vector<int>> around(size_t(std::max(FE_Mesh_Counts.Nodes, 0)));
     const int per = FE_Mesh_Counts.Nodes_per_Element;
-    for (int e = 0; e < FE_Mesh_Counts.Elements; ++e)
+    for (int e = 0; e < FE_Mesh_Counts.Elements; ++e) {
         for (int i = 0; i < per; ++i) {
             const int k = FE_Mesh.Element_Nodes[size_t(e * per + i)];
             if (k >= 0 && k < int(around.size()))
                 around[size_t(k)].push_back(e);
         }
+    }
     return around;
 }
 
@@ -176,10 +177,11 @@ std::vector<double> Node_Values(const CONTOUR_SOURCE& s, const FE_PLOT_DESCRIPTO
     const std::vector<std::vector<int>> around =
         s.source == SOURCE::Element ? Elements_around_Nodes() : std::vector<std::vector<int>>{};
     for (int k = 0; k < count; ++k) {
-        if (s.source == SOURCE::Node)
+        if (s.source == SOURCE::Node) {
             v[size_t(k)] = k < int(nodes.size()) ? Node_Value(k, s) : 0.0;
-        else
+        } else {
             v[size_t(k)] = Mean_around_Node(around[size_t(k)], s, d, Cur_FE_Model->Thickness);
+        }
         v[size_t(k)] *= factor;
     }
     return v;
@@ -218,9 +220,10 @@ void Write_Caption_Group(std::FILE* file, const FE_PLOT_DESCRIPTOR& d, int first
     for (int i = 0; i < OLI_Caption_Rows; ++i)
         lines[i] = FE_Plot_Caption(d, first + i);
     Print_OLI_Record(file, " %d %d %d\n", lines[0][0] != '\0', lines[1][0] != '\0', lines[2][0] != '\0');
-    for (const char* line : lines)
+    for (const char* line : lines) {
         if (line[0] != '\0')
             Print_OLI_Record(file, " %s\n", line);
+    }
 }
 
 struct BOX
@@ -250,32 +253,39 @@ void Write_Lines(std::FILE* file, const BOX& b, const FE_PLOT_DESCRIPTOR& d)
     Write_Line(file, b, b.x_max, b.y_max, b.x_min, b.y_max);
     Write_Line(file, b, b.x_min, b.y_max, b.x_min, b.y_min);
     const int load_nodes = int(model.Load_Nodes.size());
-    for (const FE_LINE_LOAD& l : model.Line_Loads)
-        if (l.Start >= 0 && l.Start < load_nodes && l.End >= 0 && l.End < load_nodes)
+    for (const FE_LINE_LOAD& l : model.Line_Loads) {
+        if (l.Start >= 0 && l.Start < load_nodes && l.End >= 0 && l.End < load_nodes) {
             Write_Line(file, b, model.Load_Nodes[size_t(l.Start)].X, model.Load_Nodes[size_t(l.Start)].Y,
                        model.Load_Nodes[size_t(l.End)].X, model.Load_Nodes[size_t(l.End)].Y);
+        }
+    }
     for (const FE_ANCHOR& a : model.Anchors) {
         Write_Line(file, b, a.X - a.Radius_X / 2, a.Y, a.X + a.Radius_X / 2, a.Y);
         Write_Line(file, b, a.X, a.Y - a.Radius_Y / 2, a.X, a.Y + a.Radius_Y / 2);
     }
     const int per = FE_Mesh_Counts.Nodes_per_Element;
-    if ((d.marker_flags & FE_Marker_Element_Edges) != 0)
-        for (int e = 0; e < FE_Mesh_Counts.Elements; ++e)
+    if ((d.marker_flags & FE_Marker_Element_Edges) != 0) {
+        for (int e = 0; e < FE_Mesh_Counts.Elements; ++e) {
             for (int i = 0; i < per; ++i) {
                 const int a = FE_Mesh.Element_Nodes[size_t(e * per + i)];
                 const int c = FE_Mesh.Element_Nodes[size_t(e * per + (i + 1) % per)];
                 Write_Line(file, b, FE_Mesh.Node_X[size_t(a)], FE_Mesh.Node_Y[size_t(a)], FE_Mesh.Node_X[size_t(c)],
                            FE_Mesh.Node_Y[size_t(c)]);
             }
-    if ((d.marker_flags & FE_Marker_Anchors) != 0)
+        }
+    }
+    if ((d.marker_flags & FE_Marker_Anchors) != 0) {
         for (const FE_ANCHOR& a : model.Anchors)
             Write_Cross(file, b, a.X, a.Y, Anchor_Mark);
-    if ((d.marker_flags & FE_Marker_Load_Nodes) != 0)
+    }
+    if ((d.marker_flags & FE_Marker_Load_Nodes) != 0) {
         for (const FE_POINT& p : model.Load_Nodes)
             Write_Cross(file, b, p.X, p.Y, Load_Node_Mark);
-    if (d.x1 != nullptr && d.y1 != nullptr && d.x2 != nullptr && d.y2 != nullptr)
+    }
+    if (d.x1 != nullptr && d.y1 != nullptr && d.x2 != nullptr && d.y2 != nullptr) {
         for (int i = 0; i < d.extra_line_count; ++i)
             Write_Line(file, b, d.x1[i], d.y1[i], d.x2[i], d.y2[i], false);
+    }
 }
 
 } // namespace
@@ -293,11 +303,12 @@ double Write_FE_Contour_Block(std::FILE* file, const FE_PLOT_DESCRIPTOR& descrip
             return -1.0;
         }
         const std::vector<double> v = Node_Values(source, descriptor, factor);
-        if (values.empty())
+        if (values.empty()) {
             values = v;
-        else
+        } else {
             for (size_t k = 0; k < v.size() && k < values.size(); ++k)
                 values[k] = std::max(values[k], v[k]);
+        }
     }
     const int count = FE_Mesh_Counts.Nodes;
     if (count <= 0 || values.size() != size_t(count))

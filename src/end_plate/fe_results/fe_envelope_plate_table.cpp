@@ -68,11 +68,12 @@ void Write_Envelope_Table(std::FILE* file, const END_PLATE_FE_RESULTS& r, int co
 void Write_Envelope_Plate_Table(std::FILE* file, const END_PLATE_FE_RESULTS& results, int count,
                                 const PLATE_TABLE_REQUEST& request)
 {
-    if (request.at_nodes)
+    if (request.at_nodes) {
         Write_Envelope_Table<NODE_ACCESS>(file, results, count, request, Envelope_Node_Columns, Node_Form, Node_U_p);
-    else
+    } else {
         Write_Envelope_Table<ELEMENT_ACCESS>(file, results, count, request, Envelope_Element_Columns, Element_Form,
                                              Element_U_p);
+    }
 }
 
 } // namespace fe_tables

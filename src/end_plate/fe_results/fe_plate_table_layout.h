@@ -237,9 +237,10 @@ template <class ACCESS>
 ROWS<ACCESS> Envelope_Rows(const END_PLATE_FE_RESULTS& r)
 {
     ROWS<ACCESS> rows;
-    for (int k = 0; k < ACCESS::Count(r); ++k)
+    for (int k = 0; k < ACCESS::Count(r); ++k) {
         if (Has_FE_Values(ACCESS::Envelope(r, k)))
             rows.push_back({k, ACCESS::X(r, k), ACCESS::Y(r, k), &ACCESS::Envelope(r, k)});
+    }
     return rows;
 }
 
@@ -247,13 +248,14 @@ template <class VALUES>
 SURVEY Survey_of(const std::vector<ROW<VALUES>>& rows)
 {
     SURVEY s;
-    for (const ROW<VALUES>& row : rows)
+    for (const ROW<VALUES>& row : rows) {
         for (int v = 0; v < FE_Value_Count(row.values); ++v) {
             const double x = Get_FE_Value(*row.values, v);
             s.present[size_t(v)] = s.present[size_t(v)] || std::fabs(x) > Presence_Limit;
             s.min[size_t(v)] = std::min(s.min[size_t(v)], x);
             s.max[size_t(v)] = std::max(s.max[size_t(v)], x);
         }
+    }
     return s;
 }
 

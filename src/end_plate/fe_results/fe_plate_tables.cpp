@@ -23,9 +23,10 @@ void Lower_Small_Minimum(SURVEY& s, int value)
 std::vector<const PLATE_COLUMN*> Shown_Columns(const SITE& site, const SURVEY& s, const PLATE_TABLE_REQUEST& q)
 {
     std::vector<const PLATE_COLUMN*> shown;
-    for (const PLATE_COLUMN& c : site.columns)
+    for (const PLATE_COLUMN& c : site.columns) {
         if ((q.flags & c.bit) != 0 && s.present[size_t(c.value)] && (!c.intermediate_only || q.intermediate))
             shown.push_back(&c);
+    }
     return shown;
 }
 
@@ -62,13 +63,15 @@ std::vector<ROW<VALUES>> Governing_Rows(const std::vector<ROW<VALUES>>& rows, co
             marks.push_back({value, m.max, tolerance});
     }
     std::vector<ROW<VALUES>> listed;
-    for (const ROW<VALUES>& row : rows)
-        for (OPEN_MARK& mark : marks)
+    for (const ROW<VALUES>& row : rows) {
+        for (OPEN_MARK& mark : marks) {
             if (!mark.taken && std::fabs(Get_FE_Value(*row.values, mark.value) - mark.at) < mark.tolerance) {
                 mark.taken = true;
                 listed.push_back(row);
                 break;
             }
+        }
+    }
     return listed;
 }
 
@@ -77,9 +80,10 @@ std::vector<ROW<VALUES>> Governing_Rows(const std::vector<ROW<VALUES>>& rows, co
 std::vector<double> Boundaries(bool at_nodes, const std::vector<const PLATE_COLUMN*>& shown)
 {
     std::array<int, Group_Count> k{};
-    for (const PLATE_COLUMN* c : shown)
+    for (const PLATE_COLUMN* c : shown) {
         if (c->group != No_Group)
             ++k[size_t(c->group)];
+    }
     if (!at_nodes) {
         const double start = 18.5;
         return {4.5, 18.4, 18.6, start + 9 * k[0], start + 9 * (k[0] + k[1]), start + 9 * (k[0] + k[1] + k[2])};
@@ -118,10 +122,12 @@ const char* Plate_Table_Title(const SITE& site, const std::vector<const PLATE_CO
 std::vector<const char*> Shown_Symbols(const std::vector<const PLATE_COLUMN*>& shown, std::initializer_list<int> values)
 {
     std::vector<const char*> symbols;
-    for (const int v : values)
-        for (const PLATE_COLUMN* c : shown)
+    for (const int v : values) {
+        for (const PLATE_COLUMN* c : shown) {
             if (c->value == v)
                 symbols.push_back(c->symbol);
+        }
+    }
     return symbols;
 }
 
@@ -187,10 +193,11 @@ void Write_Combination_Table(std::FILE* file, const END_PLATE_FE_RESULTS& r, int
     if (q.at_nodes)
         Write_Table_Heading(file, title);
     Begin_Table_Layout(file);
-    if (q.at_nodes)
+    if (q.at_nodes) {
         Print_OLI_Record(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 9");
-    else
+    } else {
         Print_OLI_Record(file, "#SHOWTABLE\n0 1 0\n ╬H%s\n1 1 -1 -1 6", title);
+    }
     const bool one_column =
         governing && int(rows.size()) <= Most_Governing_Rows && Value_Column_Count(shown) + 3 <= Widest_Single_Column;
     if (!one_column)
@@ -199,10 +206,11 @@ void Write_Combination_Table(std::FILE* file, const END_PLATE_FE_RESULTS& r, int
     Write_Head_Rows(file, form, shown);
     Write_Rows(file, form, rows, shown, s, site.u_p);
     End_Table_Block(file);
-    if (q.at_nodes)
+    if (q.at_nodes) {
         Write_Node_Legend(file, shown);
-    else
+    } else {
         Write_Element_Legend(file, shown);
+    }
 }
 
 } // namespace
@@ -210,10 +218,11 @@ void Write_Combination_Table(std::FILE* file, const END_PLATE_FE_RESULTS& r, int
 void Write_Plate_Table(std::FILE* file, const END_PLATE_FE_RESULTS& results, int combination,
                        const PLATE_TABLE_REQUEST& request)
 {
-    if (request.at_nodes)
+    if (request.at_nodes) {
         Write_Combination_Table<NODE_ACCESS>(file, results, combination, request, Node_Site, Node_Form);
-    else
+    } else {
         Write_Combination_Table<ELEMENT_ACCESS>(file, results, combination, request, Element_Site, Element_Form);
+    }
 }
 
 } // namespace fe_tables

@@ -46,9 +46,10 @@ const char* FE_Plot_Caption(const FE_PLOT_DESCRIPTOR& descriptor, int line)
 
 bool Has_FE_Plot_Captions(const FE_PLOT_DESCRIPTOR& descriptor, int first)
 {
-    for (int line = first; line < first + OLI_Caption_Rows; ++line)
+    for (int line = first; line < first + OLI_Caption_Rows; ++line) {
         if (Is_Set(Caption_Line(descriptor, line)))
             return true;
+    }
     return false;
 }
 
@@ -65,8 +66,9 @@ void Write_FE_Plot_Caption_Block(std::FILE* file, const FE_PLOT_DESCRIPTOR& desc
     for (int line = first; line < first + OLI_Caption_Rows; ++line)
         Print_OLI_Record(file, line == first ? "%d" : " %d", Is_Set(Caption_Line(descriptor, line)) ? 1 : 0);
     Print_OLI_Record(file, "\n");
-    for (int line = first; line < first + OLI_Caption_Rows; ++line)
+    for (int line = first; line < first + OLI_Caption_Rows; ++line) {
         if (Is_Set(Caption_Line(descriptor, line)))
             Print_OLI_Record(file, " %s\n", Caption_Line(descriptor, line));
+    }
     Print_OLI_Record(file, "0 0 -1 -1\n#END_OF_TEXT\n");
 }

@@ -190,9 +190,10 @@ void Mask_outside_Plate(const END_PLATE& plate)
     const double b = plate.Plate.B, l = plate.Plate.L, m = Mask_Margin;
     POLYGON_POINTS mask{{-m, b + m, b + m, -m, -m}, {-m, -m, l + m, l + m, -m}};
     int nearest = 0;
-    for (int i = 1; i < n; ++i)
+    for (int i = 1; i < n; ++i) {
         if (std::hypot(outline.x[i] + m, outline.y[i] + m) < std::hypot(outline.x[nearest] + m, outline.y[nearest] + m))
             nearest = i;
+    }
     for (int i = 0; i <= n; ++i) {
         const int k = ((nearest - i) % n + n) % n;
         mask.x.push_back(outline.x[size_t(k)]);
@@ -258,12 +259,13 @@ void Sketch_Cut_Out(std::FILE* file, const END_PLATE& plate, double s)
     if (plate.Cut_Out == 0)
         return;
     Write_OLI_Picture_Record(" 22 %d\n", Mask_Group);
-    if (plate.Profile.kind == PROFILE_EDITOR)
+    if (plate.Profile.kind == PROFILE_EDITOR) {
         Sketch_Editor_Cut_Out(plate);
-    else if (plate.Profile.type == PROFILE_RHS)
+    } else if (plate.Profile.type == PROFILE_RHS) {
         Sketch_Box_Cut_Out(file, plate, s);
-    else if (plate.Profile.type == PROFILE_CHS)
+    } else if (plate.Profile.type == PROFILE_CHS) {
         Sketch_Tube_Cut_Out(file, plate, s);
+    }
 }
 
 } // namespace

@@ -87,9 +87,10 @@ double Round_5_9(double x, const ROUNDING& r)
 
 const FE_PLOT_QUANTITY* Find_FE_Plot_Quantity(int code)
 {
-    for (const FE_PLOT_QUANTITY& q : Quantities)
+    for (const FE_PLOT_QUANTITY& q : Quantities) {
         if (q.code == code)
             return &q;
+    }
     return nullptr;
 }
 

@@ -109,9 +109,10 @@ void Write_Combination_Pictures(PICTURE_ROW& row, const END_PLATE& plate, int fl
         row.Picture(FE_Plot_Node_u_z, FE_Plot_Element_u_z);
     if (Has(flags, FE_Output_Contact_Pressure))
         row.Picture(FE_Plot_Node_b_z, FE_Plot_Element_b_z);
-    if (Has(flags, FE_Output_Stresses))
+    if (Has(flags, FE_Output_Stresses)) {
         for (const int code : {FE_Plot_Node_Sigma_x, FE_Plot_Node_Tau, FE_Plot_Node_Sigma_z, FE_Plot_Node_Sigma_v})
             row.Node_Picture(code);
+    }
     if (Has(flags, FE_Output_Moments)) {
         row.Picture(FE_Plot_Node_m_xx, FE_Plot_Element_m_xx);
         row.Picture(FE_Plot_Node_m_yy, FE_Plot_Element_m_yy);
@@ -187,10 +188,11 @@ void Write_FE_Result_Output(int index, int count, const END_PLATE* plate, int fl
     OLI_storeYPosition(file, Row_Slot);
     Row_Offset = 0.0;
     PICTURE_ROW row(file, *plate, d);
-    if (maximum)
+    if (maximum) {
         Write_Maximum_Pictures(row, *plate, flags, count);
-    else
+    } else {
         Write_Combination_Pictures(row, *plate, flags);
+    }
     OLI_setYPositionCM(file, print::YPOS_BELOW_LOWEST, 0.0f);
     OLI_setMarginsCM(file, 1, 0.0f, 0.0f);
 }

@@ -96,10 +96,11 @@ NODE_FIELD Collect_Node_Field(const FE_PLOT_DESCRIPTOR& d, const END_PLATE_FE_RE
     const FE_PLOT_SPAN span = Get_FE_Plot_Span(d);
     NODE_FIELD one = f;
     for (int c = span.first; c < span.first + span.count; ++c) {
-        if (q->site == FE_PLOT_SITE::Node)
+        if (q->site == FE_PLOT_SITE::Node) {
             Node_Values(one, results, q->value, c);
-        else
+        } else {
             Element_Values(one, results, q->value, c);
+        }
         for (size_t k = 0; k < n; ++k)
             f.value[k] = c == span.first ? one.value[k] : std::max(f.value[k], one.value[k]);
         f.valid = one.valid; // those of the last combination

@@ -52,11 +52,12 @@ EXTREMES Extremes_of(const END_PLATE_FE_RESULTS& results, const FE_PLOT_QUANTITY
 
 void Write_Extremes_Caption(char* line, const FE_PLOT_QUANTITY& q, const EXTREMES& e)
 {
-    if (q.form == FE_CAPTION_FORM::Max_Only)
+    if (q.form == FE_CAPTION_FORM::Max_Only) {
         std::snprintf(line, OLI_Caption_Size, "max %s = %.*lf%s", q.symbol, q.decimals, e.max, q.unit);
-    else
+    } else {
         std::snprintf(line, OLI_Caption_Size, "min %s = %.*lf%s, max %s = %.*lf%s", q.symbol, q.decimals, e.min, q.unit,
                       q.symbol, q.decimals, e.max, q.unit);
+    }
 }
 
 void Write_Captions(FE_PLOT_DESCRIPTOR& d, const FE_PLOT_QUANTITY& q, const EXTREMES& e)

@@ -61,7 +61,7 @@ bool Take_Name(const char* word, LOAD_COMBINATION& combination)
         return false;
     }
     char name[Load_Combination_Name_Length + 1] = {};
-    std::memcpy(name, word, std::strlen(word));
+    std::memcpy(name, word, std::strlen(word) + 1);
     Tilde_to_Blank(name);
     Trim_Blanks(name);
     std::memcpy(combination.Name, name, sizeof name);

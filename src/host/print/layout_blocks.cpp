@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 namespace print::layout {
 
@@ -136,8 +137,8 @@ void LAYOUT_ENGINE::Set_Picture(int index)
     Page().Items.push_back(std::move(item));
     y_ += height;
     Mark_Reached(Text_Left() + (width_cm + std::max(legend_cm, overhang.Right)) * scale * CM);
-    for (size_t group = 0; group < picture.Captions_Below.size(); ++group) {
-        Set_Captions(picture.Captions_Below[group], Style_of_Number(3));
+    for (const auto& captions : picture.Captions_Below) {
+        Set_Captions(captions, Style_of_Number(3));
     }
     y_ += BLOCK_SPACE_AFTER_CM * CM;
 }

@@ -41,10 +41,11 @@ enum RECORD_CODE : int
     Contour_Cell_Record = 74,
 };
 
-// Alignment code of aligned texts: 192 + vertical bit + horizontal bit (+ 256 turned by 90 degrees).
+// Alignment code of aligned texts: 192 + vertical bit + horizontal bit (+ 256 turned by 90 degrees). Bottom (8) and
+// left (1) are where a text stands anyway: they shift nothing.
 constexpr int ALIGN_BASE = 192;
-constexpr int ALIGN_BOTTOM = 8, ALIGN_MIDDLE = 16, ALIGN_TOP = 32;
-constexpr int ALIGN_LEFT = 1, ALIGN_CENTRE = 2, ALIGN_RIGHT = 4;
+constexpr int ALIGN_MIDDLE = 16, ALIGN_TOP = 32;
+constexpr int ALIGN_CENTRE = 2, ALIGN_RIGHT = 4;
 constexpr int ALIGN_TURNED = 256;
 
 constexpr double NODE_SYMBOL_RADIUS_PT = 1.6;

@@ -69,7 +69,11 @@ void Hatch(cairo_t* cr, const GRAPHIC_STATE& state, const HATCH& hatch)
     for (int family = 0; family < (hatch.Crossed ? 2 : 1); ++family) {
         const double angle = (hatch.Angle_deg + 90.0 * family) * M_PI / 180.0;
         const double ux = std::cos(angle), uy = -std::sin(angle);
-        for (double offset = -reach; offset <= reach; offset += spacing) {
+        // Offsets counted, not summed: no drift over thousands of lines.
+        const double count = std::floor(2 * reach / spacing); // at most the line limit, or NaN for an endless area
+        const int lines = std::isfinite(count) ? static_cast<int>(count) : -1;
+        for (int line = 0; line <= lines; ++line) {
+            const double offset = -reach + line * spacing;
             const double px = cx - uy * offset, py = cy + ux * offset;
             cairo_move_to(cr, px - ux * reach, py - uy * reach);
             cairo_line_to(cr, px + ux * reach, py + uy * reach);

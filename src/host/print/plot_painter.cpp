@@ -138,7 +138,10 @@ struct PLOT_PAINTER
             const double angle = (filling.Angle_deg + 90.0 * family) * M_PI / 180;
             const double ux = std::cos(angle), uy = -std::sin(angle);
             cairo_new_path(Cr);
-            for (double offset = -reach; offset <= reach; offset += spacing) {
+            const double count = std::floor(2 * reach / spacing); // at most the line limit, or NaN for an endless area
+            const int lines = std::isfinite(count) ? static_cast<int>(count) : -1;
+            for (int line = 0; line <= lines; ++line) {
+                const double offset = -reach + line * spacing;
                 const double px = cx - uy * offset, py = cy + ux * offset;
                 cairo_move_to(Cr, px - ux * reach, py - uy * reach);
                 cairo_line_to(Cr, px + ux * reach, py + uy * reach);

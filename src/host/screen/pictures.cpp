@@ -128,7 +128,7 @@ std::string Find_Picture_File(const std::string& name)
     folders.push_back(std::string(SP_DATA_DIR) + "/pictures/"); // the build's own data when DATA is unset
     for (const std::string& candidate : {name, name + ".sym"}) {
         for (const std::string& folder : folders) {
-            const std::string path = Resolve_Host_Path(folder + candidate);
+            std::string path = Resolve_Host_Path(folder + candidate);
             if (Exists(path)) {
                 return path;
             }

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <ranges>
 
 const char* const SYMBOLIC_OK_RASTER = "symbol_ok";
 const char* const SYMBOLIC_BREAK_RASTER = "symbol_break";
@@ -42,11 +43,11 @@ SHEET* Innermost()
 
 ITEM* Find_Item(int handle, SHEET** owner)
 {
-    for (auto sheet = Sheets().rbegin(); sheet != Sheets().rend(); ++sheet) {
-        for (ITEM& item : sheet->Items) {
+    for (SHEET& sheet : std::views::reverse(Sheets())) {
+        for (ITEM& item : sheet.Items) {
             if (item.Handle == handle) {
                 if (owner) {
-                    *owner = &*sheet;
+                    *owner = &sheet;
                 }
                 return &item;
             }

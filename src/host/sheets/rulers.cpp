@@ -114,7 +114,7 @@ void Set_Lineal_Transform(RULER_TRANSFORM screen_to_world_x, RULER_TRANSFORM wor
 void Draw_Lineal()
 {
     SCREEN_LOCK lock(Screen_Mutex());
-    const RULER_STATE& s = State;
+    const RULER_STATE s = State; // a copy: the drawing reads one consistent state
     Pop_RFont(FONT_SMALL);
     const auto horizontal = [&](int edge_y, int direction) {
         if (!s.To_World_X || !s.To_Screen_X) {

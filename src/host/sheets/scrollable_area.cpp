@@ -41,7 +41,10 @@ int Add_Slider(int area, ITEM_KIND kind, int activity)
         slider->X2 = x2;
         slider->Y2 = y2;
     }
-    owner = Area(area);
+    owner = Area(area); // the new item may have moved the sheet's items
+    if (!owner) {
+        return 0;
+    }
     (kind == ITEM_VSLIDER ? owner->VSlider : owner->HSlider) = slider->Handle;
     return slider->Handle;
 }

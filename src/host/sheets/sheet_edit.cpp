@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <ranges>
 
 using namespace sheets;
 
@@ -38,11 +39,10 @@ int Index_of(const SHEET& sheet, const ITEM& item)
 /// The topmost active item under the mouse; later items lie over earlier ones.
 ITEM* Hit(SHEET& sheet, int x, int y)
 {
-    for (auto item = sheet.Items.rbegin(); item != sheet.Items.rend(); ++item) {
-        if (item->Activity == ACTIVE && Inside(*item, x, y) && item->Kind != ITEM_LABEL &&
-            item->Kind != ITEM_DECOR_FRAME && item->Kind != ITEM_DECOR_TEXT && item->Kind != ITEM_DECOR_LINE &&
-            item->Kind != ITEM_REGISTER) {
-            return &*item;
+    for (ITEM& item : std::views::reverse(sheet.Items)) {
+        if (item.Activity == ACTIVE && Inside(item, x, y) && item.Kind != ITEM_LABEL && item.Kind != ITEM_DECOR_FRAME &&
+            item.Kind != ITEM_DECOR_TEXT && item.Kind != ITEM_DECOR_LINE && item.Kind != ITEM_REGISTER) {
+            return &item;
         }
     }
     return nullptr;
@@ -410,10 +410,9 @@ OUTCOME Key(SHEET& sheet, const INPUT_EVENT& event)
 
 OUTCOME Move(SHEET& sheet, const INPUT_EVENT& event)
 {
-    for (auto item = sheet.Items.rbegin(); item != sheet.Items.rend(); ++item) {
-        if (item->Kind == ITEM_ESCAPE && item->Mouse_Move && item->Activity == ACTIVE &&
-            Inside(*item, event.X, event.Y)) {
-            return End_With(item->Code);
+    for (const ITEM& item : std::views::reverse(sheet.Items)) {
+        if (item.Kind == ITEM_ESCAPE && item.Mouse_Move && item.Activity == ACTIVE && Inside(item, event.X, event.Y)) {
+            return End_With(item.Code);
         }
     }
     return Go_On;

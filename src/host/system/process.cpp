@@ -16,8 +16,6 @@
 #include <thread>
 #include <unistd.h>
 
-extern char** environ;
-
 namespace {
 
 /// A program started without waiting, until it is seen to have ended.
@@ -96,7 +94,7 @@ std::string Find_on_Search_Path(const std::string& name)
             end = folders.size();
         }
         const std::string_view folder = folders.substr(start, end - start);
-        const std::string candidate = (folder.empty() ? std::string(".") : std::string(folder)) + "/" + name;
+        std::string candidate = (folder.empty() ? std::string(".") : std::string(folder)) + "/" + name;
         if (Is_Executable(candidate)) {
             return candidate;
         }
@@ -149,13 +147,12 @@ std::string Find_Host_Program(std::string_view program)
     if (program.empty()) {
         return {};
     }
-    const std::string resolved = Resolve_Host_Path(program);
+    std::string resolved = Resolve_Host_Path(program);
     if (Is_Executable(resolved)) {
         return resolved;
     }
     if (Ends_with_Exe(resolved)) {
-        const std::string stripped =
-            Resolve_Host_Path(program.substr(0, program.size() - Windows_Program_Suffix.size()));
+        std::string stripped = Resolve_Host_Path(program.substr(0, program.size() - Windows_Program_Suffix.size()));
         if (Is_Executable(stripped)) {
             return stripped;
         }
@@ -178,6 +175,7 @@ std::intptr_t Spawn_Program(const SPAWN_REQUEST& request)
         arguments.push_back(request.Program);
     }
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) {
         argv.push_back(argument.data());
     }

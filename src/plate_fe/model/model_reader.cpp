@@ -58,6 +58,7 @@ class RECORD_READER
     {
         values.assign(std::size_t(count), T{});
         std::vector<FIELD> fields;
+        fields.reserve(values.size());
         for (T& v : values) {
             fields.emplace_back(&v);
         }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <ranges>
 
 namespace {
 
@@ -158,10 +159,10 @@ std::vector<int> Combine_Level_Structures(const NODE_GRAPH& g, const DIAMETER& d
         std::swap(components[i], components[smallest]);
     }
     scratch.assign(std::size_t(depth), 0);
-    for (auto c = components.rbegin(); c != components.rend(); ++c) {
+    for (const auto& component : std::views::reverse(components)) {
         auto widest_with = [&](bool use_v) {
             std::fill(scratch.begin(), scratch.end(), 0);
-            for (const int node : *c) {
+            for (const int node : component) {
                 ++scratch[use_v ? depth - 1 - from_v[node] : from_u[node]];
             }
             int widest = 0;
@@ -173,7 +174,7 @@ std::vector<int> Combine_Level_Structures(const NODE_GRAPH& g, const DIAMETER& d
         const int with_u = widest_with(false);
         const int with_v = widest_with(true);
         const bool use_v = with_v < with_u || (with_v == with_u && width_v < width_u);
-        for (const int node : *c) {
+        for (const int node : component) {
             level[node] = use_v ? depth - 1 - from_v[node] : from_u[node];
             ++widths[level[node]];
         }

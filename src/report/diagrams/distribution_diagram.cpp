@@ -117,18 +117,19 @@ void Draw_Ticks(const VALUE_RANGE& r, const BAND_FRAME& f, double h)
     const double label_y = f.Top + Tick_Half + Label_Gap + 0.4 * h;
     if (r.Kind == RANGE_CROSSING) {
         Draw_OLI_Text_Boxed_Centred(f.Zero, label_y, "0");
-        for (double v = -t; v >= r.Min; v -= t) {
-            Draw_Tick(f.Zero + v * f.Scale, f.Top, label_y, format, v);
+        for (int i = 1; - i * t >= r.Min; ++i) {
+            Draw_Tick(f.Zero - i * t * f.Scale, f.Top, label_y, format, -i * t);
         }
-        for (double v = t; v <= r.Max; v += t) {
-            Draw_Tick(f.Zero + v * f.Scale, f.Top, label_y, format, v);
+        for (int i = 1; i * t <= r.Max; ++i) {
+            Draw_Tick(f.Zero + i * t * f.Scale, f.Top, label_y, format, i * t);
         }
     } else if (r.Negative) {
-        for (double v = -t; v >= r.Min; v -= t) {
-            Draw_Tick(f.Right + (v - r.Max) * f.Scale, f.Top, label_y, format, v);
+        for (int i = 1; - i * t >= r.Min; ++i) {
+            Draw_Tick(f.Right + (-i * t - r.Max) * f.Scale, f.Top, label_y, format, -i * t);
         }
     } else if (r.Max >= t) {
-        for (double v = t; v <= r.Max; v += t) {
+        for (int i = 1; i * t <= r.Max; ++i) {
+            const double v = i * t;
             if (v > r.Min) {
                 Draw_Tick(f.Left + (v - r.Min) * f.Scale, f.Top, label_y, format, v);
             }

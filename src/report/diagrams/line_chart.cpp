@@ -74,11 +74,11 @@ void Draw_Tick(const TICK_PLACE& t, const char* format, double value, bool grid)
 template <typename DRAW>
 void For_Each_Tick(double step, double minimum, double maximum, DRAW draw)
 {
-    for (double v = -step; v > minimum; v -= step) {
-        draw(v);
+    for (int i = 1; - i * step > minimum; ++i) {
+        draw(-i * step);
     }
-    for (double v = step; v < maximum; v += step) {
-        draw(v);
+    for (int i = 1; i * step < maximum; ++i) {
+        draw(i * step);
     }
 }
 

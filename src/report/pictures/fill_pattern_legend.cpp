@@ -38,7 +38,8 @@ void Write_OLI_Fill_Pattern_Legend(FILE* stream)
     Begin_OLI_Picture(stream, 0, Legend_Height, Legend_Width, 0, 1, 1, 0, nullptr);
     for (int pattern = 0; pattern <= OLI_Fill_Pattern_Last; ++pattern) {
         const double x = (pattern % Cells_per_Row) * Cell_Width;
-        const double y = (pattern / Cells_per_Row) * Cell_Height;
+        const int row = pattern / Cells_per_Row;
+        const double y = row * Cell_Height;
         Draw_Pattern_Cell(pattern, x, y);
     }
     Write_OLI_Picture_Record(" -1\n");

@@ -57,22 +57,25 @@ BAR_TEXT Bar_Text(int count, double size, double spacing)
     const bool whole = std::fabs(m0 - m) < 0.01;
     BAR_TEXT bar{"", ""};
     if (count >= 1 && spacing > Spacing_Given) {
-        if (whole)
+        if (whole) {
             std::snprintf(bar.text, sizeof bar.text, "%dî%d/%.0lf", count, m0, spacing);
-        else
+        } else {
             std::snprintf(bar.text, sizeof bar.text, "%dî%.1lf/%.1lf", count, m, spacing);
+        }
         bar.box = whole ? "    " : "     ";
     } else if (count >= 1) {
-        if (whole)
+        if (whole) {
             std::snprintf(bar.text, sizeof bar.text, "%dî%d", count, m0);
-        else
+        } else {
             std::snprintf(bar.text, sizeof bar.text, "%dî%.1lf", count, m);
+        }
         bar.box = whole ? "   " : "    ";
     } else if (spacing > Spacing_Given) {
-        if (whole)
+        if (whole) {
             std::snprintf(bar.text, sizeof bar.text, "î%d/%.0lf", m0, spacing);
-        else
+        } else {
             std::snprintf(bar.text, sizeof bar.text, "î%.1lf/%.1lf", m, spacing);
+        }
         bar.box = whole ? "   " : "    ";
     }
     return bar;
@@ -157,9 +160,10 @@ void Draw_OLI_Regular_Polygon(double x, double y, double outer_radius, double in
         Write_Line_Width(Outline_Width);
         for (int i = 0; i < n; ++i)
             Draw_OLI_Line(outer.x[i], outer.y[i], outer.x[(i + 1) % n], outer.y[(i + 1) % n]);
-        if (ring)
+        if (ring) {
             for (int i = 0; i < n; ++i)
                 Draw_OLI_Line(inner.x[i], inner.y[i], inner.x[(i + 1) % n], inner.y[(i + 1) % n]);
+        }
     }
     Pop_OLI_Graphic_State();
 }

@@ -246,10 +246,11 @@ double Draw_OLI_Dimension_Scaled(int side, double x1, double y1, double x2, doub
     if (factor > 0) {
         // Values are shown to halves: a raised 5 for a half, rounded up from three quarters.
         const double fraction = value - whole;
-        if (fraction >= 0.74999)
+        if (fraction >= 0.74999) {
             whole = Round_to_Decimals(value, 0);
-        else if (fraction >= 0.25)
+        } else if (fraction >= 0.25) {
             superscript = "5";
+        }
     } else {
         whole = std::trunc(value);
         superscript = Format_Number("%.0lf", 10 * (value - whole));

@@ -55,9 +55,10 @@ constexpr double Mark_Size = 0.3;
 void Write_Caption_Rows(const char (&rows)[OLI_Caption_Rows][OLI_Caption_Size])
 {
     Write_OLI_Picture_Record(" %d %d %d\n", rows[0][0] != '\0', rows[1][0] != '\0', rows[2][0] != '\0');
-    for (const auto& row : rows)
+    for (const auto& row : rows) {
         if (row[0] != '\0')
             Write_OLI_Picture_Record(" %.*s\n", OLI_Caption_Size, row);
+    }
 }
 
 /// Replaces a turned window by the extent of its four turned corners, keeping each axis's direction.
@@ -94,10 +95,11 @@ void Set_Orientation(double x1, double y1, double x2, double y2)
         }
     } else {
         Orientation_X = OLI_X_Backward;
-        if (y1 < y2)
+        if (y1 < y2) {
             Angle_Sign = -1.0;
-        else
+        } else {
             Flip_Side = 1;
+        }
     }
 }
 

@@ -151,8 +151,9 @@ void Draw_OLI_Arc(double cx, double cy, double d, double start, double sweep)
     const double r = d / 2;
     Open_Plot_Group();
     const std::vector<double> angles = Arc_Chord_Angles(start, sweep);
-    for (size_t i = 0; i + 1 < angles.size(); ++i)
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
         Draw_OLI_Line(cx + r * std::cos(angles[i]), cy + r * std::sin(angles[i]), cx + r * std::cos(angles[i + 1]),
                       cy + r * std::sin(angles[i + 1]));
+    }
     Close_Plot_Group();
 }

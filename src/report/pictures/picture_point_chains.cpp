@@ -43,10 +43,11 @@ void Release_Points(PTR_ARRAY& array)
 double Draw_in_Unit(const char* unit, const DIMENSION_POINT& a, const DIMENSION_POINT& b, double height, double factor,
                     int side)
 {
-    if (unit && std::strcmp(unit, "cm") == 0)
+    if (unit && std::strcmp(unit, "cm") == 0) {
         return std::fabs(factor) < Smallest_Factor
                    ? 0.0
                    : Draw_OLI_Dimension_Scaled(side, a.x, a.y, b.x, b.y, height, factor);
+    }
     if (unit && std::strcmp(unit, "mm") == 0)
         return Draw_OLI_Dimension(a.x, a.y, b.x, b.y, height, side);
     return Draw_OLI_Dimension_cm(a.x, a.y, b.x, b.y, height);

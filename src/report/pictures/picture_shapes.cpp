@@ -189,9 +189,10 @@ void Draw_OLI_Arc_Offset(double cx, double cy, double d, double start, double sw
     const double r = d / 2;
     Open_Plot_Group();
     const std::vector<double> angles = Arc_Chord_Angles(start, sweep);
-    for (size_t i = 0; i + 1 < angles.size(); ++i)
+    for (size_t i = 0; i + 1 < angles.size(); ++i) {
         Draw_OLI_Line_Offset(r * std::cos(angles[i]), r * std::sin(angles[i]), r * std::cos(angles[i + 1]),
                              r * std::sin(angles[i + 1]), cx, cy);
+    }
     Close_Plot_Group();
 }
 

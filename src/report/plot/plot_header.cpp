@@ -98,9 +98,10 @@ void Write_Colours(PLOT_WRITER& out, const std::array<const char*, Plot_Colour_C
 
 void Write_Pens(PLOT_WRITER& out)
 {
-    for (int i = 0; i <= Plot_Colour_Count; ++i)
+    for (int i = 0; i <= Plot_Colour_Count; ++i) {
         for (int j = 0; j < Plot_Pens_per_Colour; ++j)
             out.Print(" %d  %s %d\n", Plot_Pens_per_Colour * i + j, Pen_Widths[j], i);
+    }
 }
 
 void Write_Fillings(PLOT_WRITER& out)

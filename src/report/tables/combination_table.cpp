@@ -90,9 +90,14 @@ std::string Build_OLI_Combination_Text(const OLI_COMBINATION_TABLE& record, int 
         }
         group.pop_back();
         if (!unit) {
-            group = Format_Report_String("%.2f╬/.╬r", c.Factors[i]) + (names.size() > 1 ? "(" + group + ")" : group);
+            std::string factored = Format_Report_String("%.2f╬/.╬r", c.Factors[i]);
+            factored += names.size() > 1 ? "(" + group + ")" : group;
+            group = std::move(factored);
         }
-        text += (text.empty() ? "" : "+") + group;
+        if (!text.empty()) {
+            text += '+';
+        }
+        text += group;
     }
     if (text.size() > OLI_COMBINATION_TEXT_LIMIT) {
         text.resize(OLI_COMBINATION_TEXT_LIMIT);

@@ -125,7 +125,7 @@ void Add_OLI_Legend_Entry(const char* symbol, const char* format, ...)
 {
     va_list arguments;
     va_start(arguments, format);
-    const std::string explanation = Vformat_Report_String(format ? format : "", arguments);
+    const std::string explanation = format ? Vformat_Report_String(format, arguments) : std::string();
     va_end(arguments);
     Store_Entry(symbol ? symbol : "", explanation);
 }

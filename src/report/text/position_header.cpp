@@ -137,7 +137,7 @@ int Read_Quoted_Text(std::FILE* file, char* buffer)
     if (std::fscanf(file, " «%100[^»]»", text) != 1) {
         return 1;
     }
-    std::strcpy(buffer, text);
+    std::snprintf(buffer, QUOTED_TEXT_LIMIT + 1, "%s", text);
     return 0;
 }
 

@@ -119,9 +119,9 @@ BAR_STRESS_RESULT Calc_Bar_Stresses(const STEEL_PROFILE& p, const MEMBER_FORCES&
     const bool round = p.type == PROFILE_ROUND_BAR;
     const double sigma_N = A > 0.0 ? kN_to_N * f.N / A : 0.0;
     double sigma_M = 0.0;
-    if (round)
+    if (round) {
         sigma_M = p.values.I_y > 0.0 ? kNm_to_Nmm * std::hypot(f.M_y, f.M_z) / p.values.I_y * p.h / 2.0 : 0.0;
-    else {
+    } else {
         if (p.values.I_y > 0.0)
             sigma_M += kNm_to_Nmm * std::fabs(f.M_y) / p.values.I_y * p.h / 2.0;
         if (p.values.I_z > 0.0)

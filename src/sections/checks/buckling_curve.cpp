@@ -113,9 +113,9 @@ int Transform_Forces_to_Section_Axes(SECTION_FORCES* forces, double angle, int a
         f.V_z = std::hypot(f.V_y, f.V_z);
         f.V_y = 0.0;
         f.T_t = std::fabs(f.T_t);
-        if (axis_type == Axis_Resultant_Shear_Principal)
+        if (axis_type == Axis_Resultant_Shear_Principal) {
             Rotate(f.M_y, f.M_z, c, s);
-        else if (axis_type == Axis_Resultants) {
+        } else if (axis_type == Axis_Resultants) {
             f.M_y = std::hypot(f.M_y, f.M_z);
             f.M_z = 0.0;
         }

@@ -106,12 +106,13 @@ int Classify_Section_Check_Kind(const CHECK_DATA* check)
     if (check == nullptr)
         return 0;
     int word = Family_DIN_18800;
-    for (const KIND_ROW& row : Kind_Table)
+    for (const KIND_ROW& row : Kind_Table) {
         if (row.Kind == check->Kind) {
             word = row.Family;
             if (row.Plastic_Always || (row.Plastic_by_Option && Option_at(*check, 1) != 0))
                 word |= Kind_Plastic;
         }
+    }
     if (check->Option_Count > 1 && Option_at(*check, 2) != 0)
         word |= Kind_Option_2;
     if (check->Option_Count > 2 && Option_at(*check, 3) != 0)
@@ -179,11 +180,11 @@ int Get_Section_Check_Mask(const SECTION_CHECK_KIND* kind, const SECTION_MASK_IN
 
     const int method_bit = mask & Method_Bits;
     if (method_bit != 0) {
-        if (!Method_Applicable(method_bit, section, spatial))
+        if (!Method_Applicable(method_bit, section, spatial)) {
             mask = (mask & ~Method_Bits) | elastic;
-        else if (method_bit == Mask_Analytic)
+        } else if (method_bit == Mask_Analytic) {
             mask &= ~(elastic | Mask_Partial_Forces);
-        else {
+        } else {
             mask &= ~elastic;
             if ((extra & Extra_No_Plastic_Moment_Limit) != 0)
                 mask |= Mask_No_Plastic_Moment_Limit;

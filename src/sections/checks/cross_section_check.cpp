@@ -51,9 +51,10 @@ MEMBER_FORCES Remove_Noise(const MEMBER_FORCES& f)
 
 bool All_Zero(const MEMBER_FORCES& f)
 {
-    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T, f.M_w, f.B})
+    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T, f.M_w, f.B}) {
         if (std::fabs(v) >= No_Force)
             return false;
+    }
     return true;
 }
 
@@ -68,10 +69,11 @@ ADMISSION Admit(const STEEL_PROFILE& p, int method)
             return Admit_Closed_Form;
         return p.type == PROFILE_CHS ? Admit_Thin_Walled_Warping_Note : Admit_Thin_Walled;
     }
-    if (method == Stress_Method_Partial_Forces)
+    if (method == Stress_Method_Partial_Forces) {
         return p.type == PROFILE_FLAT || p.type == PROFILE_ROUND_BAR || p.type == PROFILE_CHS || p.type == PROFILE_RHS
                    ? Refuse_Plastic
                    : Admit_Thin_Walled;
+    }
     if (bar && !(method == Stress_Method_Extended && p.type == PROFILE_FLAT))
         return Refuse_Plastic;
     return p.type == PROFILE_CHS || p.type == PROFILE_FLAT ? Admit_Thin_Walled_Warping_Note : Admit_Thin_Walled;
@@ -159,10 +161,11 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
     class_options.allowed_class = s.method;
     const SECTION_FORCES forces{f.N, f.V_y, f.V_z, f.T, f.M_y, f.M_z, f.M_w, f.B};
     if (Check_Section_Class(profile, class_options, forces, out.U_ct, list, detail) != 0 ||
-        *out.U_ct < Class_Check_Failed)
+        *out.U_ct < Class_Check_Failed) {
         word |= Stress_Word_Not_Proved;
-    else if (out.U_max != nullptr)
+    } else if (out.U_max != nullptr) {
         *out.U_max = std::fmax(*out.U_max, *out.U_ct);
+    }
     return word;
 }
 
@@ -175,18 +178,20 @@ int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_S
         return 0;
     MEMBER_FORCES f = Remove_Noise(given);
     if (switches.check_switch != 0 && All_Zero(f)) {
-        if (list != nullptr && detail >= 1)
+        if (list != nullptr && detail >= 1) {
             Write_OLI_Text(list, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
                            Get_Purple_Alarm_Mark());
+        }
         return 0;
     }
     const ADMISSION admission = Admit(*profile, switches.method);
     if (admission == Refuse_Editor || admission == Refuse_Plastic) {
-        if (list != nullptr && detail >= 1)
+        if (list != nullptr && detail >= 1) {
             Write_OLI_Text(list,
                            admission == Refuse_Editor ? "%sK7-PRYM-Profil: Nachweis nicht möglich %s\n"
                                                       : "%splastischer Nachweis für dieses Profil nicht möglich %s\n",
                            OLI_Line_Prefix, Get_Red_Alarm_Mark());
+        }
         return 0;
     }
     const bool bar = profile->type == PROFILE_FLAT || profile->type == PROFILE_ROUND_BAR;

@@ -69,7 +69,7 @@ struct LP_RESULT
     std::vector<LP_ELEMENT_RESULT> Elements;
 };
 
-struct _lprec;
+struct _lprec; // NOLINT(bugprone-reserved-identifier): the linear-program solver's own record
 
 /// A built program and its solver state.
 struct LP_MODEL

@@ -150,9 +150,10 @@ bool Evaluate_Parts(const STEEL_PROFILE& profile, const STRESS_FIELD& field, PRO
     const int type = profile.type;
     if (Is_I_Family(type) || type == PROFILE_C || type == PROFILE_U || type == PROFILE_HALF_I || type == PROFILE_TEE) {
         out.Top = Pair_of_Outstands(field, Top_Flange_1(g), Top_Flange_2(g), g.t_w / 2.0 + g.c1);
-        if (Is_I_Family(type))
+        if (Is_I_Family(type)) {
             out.Bottom = Pair_of_Outstands(field, {-g.b_b / 2.0, g.h - g.t_fb / 2.0 - g.z_s},
                                            {g.b_b / 2.0, g.h - g.t_fb / 2.0 - g.z_s}, g.t_w / 2.0 + g.c2);
+        }
         out.Web = type == PROFILE_TEE ? Single_Outstand(field, Web_Bottom(g), Web_Top(g))
                                       : Internal_Part(field, Web_Top(g), Web_Bottom(g));
         return true;
@@ -205,9 +206,9 @@ PROFILE_PART_STRESSES Circular_Part_Stresses(const STEEL_PROFILE& p, double N, d
     const double sigma_N = A != 0.0 ? -N / A : 0.0;
     const double I = p.values.I_y;
     const double M = std::hypot(M_y, M_z);
-    if (I == 0.0)
+    if (I == 0.0) {
         out.Web = Uniform(sigma_N);
-    else {
+    } else {
         const double s_max = sigma_N + M * (p.h / 2.0) / I;
         const double s_min = sigma_N - M * (p.h / 2.0) / I;
         out.Web = s_min == s_max ? Uniform(s_min) : PART_STRESS{s_min / (s_min - s_max), s_min};
@@ -224,12 +225,13 @@ bool Plastic_Web_Alpha(const STEEL_PROFILE& p, double N, double M_z, double& alp
     const double P = p.values.d_w * p.t_w * p.steel.Fy; // N: plastic normal force of the clear web
     if (P <= Force_Threshold)
         return false;
-    if (N > P - Compression_Threshold)
+    if (N > P - Compression_Threshold) {
         alpha = 1.0;
-    else if (N < Compression_Threshold - P)
+    } else if (N < Compression_Threshold - P) {
         alpha = 0.0;
-    else
+    } else {
         alpha = (1.0 + N / P) / 2.0;
+    }
     return true;
 }
 

@@ -83,10 +83,11 @@ void Set_Steel_Internal_Limits(PLATE_CLASSIFICATION& c)
     }
     const double b3 = Internal_Beta3_by_Psi(c.Psi);
     if (a > 0.5) {
-        if (e1)
+        if (e1) {
             Set_Limits(c, 126.0 / (5.5 * a - 1.0), 188.0 / (6.53 * a - 1.0), b3);
-        else
+        } else {
             Set_Limits(c, 396.0 / (13.0 * a - 1.0), 456.0 / (13.0 * a - 1.0), b3);
+        }
     } else
         Set_Limits(c, 36.0 / a, 41.5 / a, b3);
     c.Load_Word = Load_Combined;
@@ -94,12 +95,13 @@ void Set_Steel_Internal_Limits(PLATE_CLASSIFICATION& c)
 
 void Set_Circular_Hollow_Limits(PLATE_CLASSIFICATION& c)
 {
-    if (!Edition_1() || c.Alpha > Alpha_Whole_Compressed)
+    if (!Edition_1() || c.Alpha > Alpha_Whole_Compressed) {
         Set_Limits(c, 50, 70, 90);
-    else if (c.Alpha > Alpha_Bending_Low && c.Alpha < Alpha_Bending_High)
+    } else if (c.Alpha > Alpha_Bending_Low && c.Alpha < Alpha_Bending_High) {
         Set_Limits(c, 50, 70, 140);
-    else
+    } else {
         Set_Limits(c, 50, 70, 2520.0 / (5.0 * c.Psi + 23.0));
+    }
 }
 
 void Set_Aluminium_Limits(PLATE_CLASSIFICATION& c, const STEEL_MATERIAL& material, int unwelded)
@@ -142,12 +144,13 @@ void Set_Limits_by_Kind(PLATE_CLASSIFICATION& c, const STEEL_MATERIAL& material,
     default:
         break;
     }
-    if (c.Aluminium)
+    if (c.Aluminium) {
         Set_Aluminium_Limits(c, material, unwelded);
-    else if (c.Kind == Plate_Outstand)
+    } else if (c.Kind == Plate_Outstand) {
         Set_Steel_Outstand_Limits(c);
-    else
+    } else {
         Set_Steel_Internal_Limits(c);
+    }
 }
 
 /// EN 1993-1-1, 5.5.2(9): an element stressed below the yield strength may take a higher class-3 limit.
@@ -204,10 +207,11 @@ PLATE_CLASSIFICATION Calc_Plate_Classification(const STEEL_MATERIAL& material, i
     c.Kind = kind >= Plate_Internal && kind <= Plate_Angle ? kind : Plate_Internal;
     c.Aluminium = material.Kind == MATERIAL_ALUMINIUM;
     const double f_y = material.Fy;
-    if (c.Aluminium)
+    if (c.Aluminium) {
         c.Epsilon = f_y < Ratio_Threshold ? 0.0 : std::sqrt(Aluminium_Epsilon_Base / f_y);
-    else
+    } else {
         c.Epsilon = Calc_Epsilon(f_y, material.E, nullptr);
+    }
     c.r = c.Epsilon > 0.0 ? c_t / c.Epsilon : 0.0;
     if (c.r < Ratio_Threshold)
         return c;

@@ -45,14 +45,15 @@ std::string Format_Load_Word(const PLATE_CLASSIFICATION& c)
     if (c.Load_Word == nullptr)
         return {};
     char text[128];
-    if (c.Load_Word_Has_k_sigma)
+    if (c.Load_Word_Has_k_sigma) {
         std::snprintf(text, sizeof text, "%s (Ê = %.2lf, k╬\\╠╬r = %.2lf)", c.Load_Word, c.Psi, c.k_sigma);
-    else if (c.Load_Word_Has_Eta)
+    } else if (c.Load_Word_Has_Eta) {
         std::snprintf(text, sizeof text, "%s (Ê = %.2lf, ┴ = %.2lf)", c.Load_Word, c.Psi, c.Eta);
-    else if (std::strcmp(c.Load_Word, "Druck+Biegung") == 0)
+    } else if (std::strcmp(c.Load_Word, "Druck+Biegung") == 0) {
         std::snprintf(text, sizeof text, "%s (Ê = %.2lf)", c.Load_Word, c.Psi);
-    else
+    } else {
         std::snprintf(text, sizeof text, "%s", c.Load_Word);
+    }
     return text;
 }
 

@@ -44,23 +44,25 @@ int Classify_Stiffener(double a, double b, const STEEL_MATERIAL* material, doubl
                        std::FILE* file, int detail)
 {
     int plate_class = 0;
-    if (a >= Size_Threshold && b >= Size_Threshold)
+    if (a >= Size_Threshold && b >= Size_Threshold) {
         plate_class = Classify_Plate_Element(material, Plate_Outstand, 1, a / b, 1.0, force / (a * b), gamma_M0, 0,
                                              nullptr, nullptr, 0, nullptr);
+    }
     if (file == nullptr)
         return plate_class > Highest_Allowed_Class ? 1 : 0;
     if (detail > 0) {
         Write_OLI_Text(file, "%sVoraussetzung: Steifen nicht beulgefährdet:", OLI_Line_Prefix);
-        if (detail == 1)
+        if (detail == 1) {
             Write_OLI_Text(file, "  ");
-        else
+        } else {
             Write_OLI_Text(file, "\n%s", OLI_Line_Prefix);
+        }
         Write_OLI_Text(file, ",  Q-Klasse %d", plate_class);
     } else
         Write_OLI_Text(file, "%sQ-Klasse der Steifen %d", OLI_Line_Prefix, plate_class);
-    if (plate_class <= Highest_Allowed_Class)
+    if (plate_class <= Highest_Allowed_Class) {
         Write_OLI_Text(file, " ¾ %d  %s", Highest_Allowed_Class, Get_Purple_Ok_Mark());
-    else {
+    } else {
         Write_OLI_Text(file, " %s╬H>╬r%s ", Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
         Write_OLI_Text(file, "%d  %s", Highest_Allowed_Class, Get_Not_Ok_Mark());
     }

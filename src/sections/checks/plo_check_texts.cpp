@@ -52,9 +52,10 @@ void Write_Limit_State(std::FILE* f, int detail, const LIMIT_STRESS_RESULT& kept
             Write_Range(f, "Grenznormalspannungen des Querschnitts (plast.):", Sigma, "min", "max", lo[Stress_Sigma],
                         hi[Stress_Sigma]);
         }
-        if ((r.Flags & PLO_No_Shear) == 0)
+        if ((r.Flags & PLO_No_Shear) == 0) {
             Write_Range(f, "Grenzschubspannungen des Querschnitts (plast.):", Tau, "min", "max", lo[Stress_Tau],
                         hi[Stress_Tau]);
+        }
         Write_Range(f, "Grenzvergleichsspannungen des Querschnitts (plast.):", Sigma, "V,min", "V,max",
                     lo[Stress_Sigma_v], hi[Stress_Sigma_v]);
     }
@@ -72,21 +73,24 @@ void Write_Factor(std::FILE* f, const char* text, const char* symbol, double fac
 void Write_Load_Factors(std::FILE* f, const LIMIT_STRESS_RESULT& kept)
 {
     const PLO_RESULT& r = kept.Result;
-    if ((r.Flags & PLO_No_Shear) == 0)
+    if ((r.Flags & PLO_No_Shear) == 0) {
         Write_Factor(f,
                      (r.Flags & PLO_No_Normal_Part) != 0 ? "max. Lastfaktor der Schubspannungen (plast.)"
                                                          : "Lastfaktor der Schubspannungen (plast.)",
                      Tau, r.f_tau);
+    }
     if ((r.Flags & PLO_No_Normal_Part) == 0)
         Write_Factor(f, "max. Lastfaktor der Normalspannungen (plast.)", Sigma, r.f_sigma);
     const bool dropped = (r.Flags & PLO_Bimoment_Dropped) != 0, not_iterated = (r.Flags & PLO_Not_Iterated) != 0;
-    if (dropped)
+    if (dropped) {
         Write_OLI_Text(f, "%sVerwölbungsungleichgewicht: %sB = %.3f kNm╬/2╬r\n", OLI_Line_Prefix, Delta,
                        (kept.Forces.B * r.f_sigma - r.Limit_Forces.B) * kNcm2_to_kNm2);
+    }
     Write_OLI_Text(f, "%sNachweis", OLI_Line_Prefix);
-    if (dropped || not_iterated)
+    if (dropped || not_iterated) {
         Write_OLI_Text(f, ": Ausnutzung (%s%s%s)", dropped ? "ohne Verwölbungsgleichgewicht" : "",
                        dropped && not_iterated ? ", " : "", not_iterated ? "ohne Iteration der Schubausnutzung" : "");
+    }
     const bool fulfilled = r.U_pl >= 0.0 && r.U_pl <= 1.0;
     Write_OLI_Text(f, ": U╬\\pl╬r = %.3f  %s  1  %s\n", r.U_pl, Get_Compare_Sign_LE(static_cast<float>(r.U_pl), 1.0f),
                    fulfilled ? Get_Ok_Mark() : Get_Not_Ok_Mark());

@@ -45,10 +45,11 @@ void Store_Option_Value(XMASQUE_SECTION* section, double value)
 {
     STRAIN_PLANE_OPTIONS options{};
     Get_Strain_Plane_Options(section, &options);
-    if (value > 0.0)
+    if (value > 0.0) {
         options.flags |= Option_Extra_Stiffness;
-    else
+    } else {
         options.flags &= ~Option_Extra_Stiffness;
+    }
     options.factor = value;
     Set_Strain_Plane_Options(section, &options);
 }

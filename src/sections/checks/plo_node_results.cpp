@@ -119,9 +119,10 @@ int Calc_VIRE_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQBTRI_NODE* node, XM
     }
     if (strain != nullptr)
         *strain = eps;
-    if (stresses != nullptr)
+    if (stresses != nullptr) {
         for (int i = 0; i < Stress_Count; ++i)
             stresses[i] = s[i];
+    }
     return ok ? 1 : 0;
 }
 

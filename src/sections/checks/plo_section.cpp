@@ -196,10 +196,11 @@ int Run_Method(RUN& run, const TSV_FORCES& given, PLO_RESULT& result, PLO_LINE_T
     result.f_tau = level.f_tau;
     result.f_sigma = level.Limit.load_factor;
     result.f_pl = std::fmin(result.f_tau, result.f_sigma);
-    if ((level.Flags & PLO_Not_Iterated) != 0)
+    if ((level.Flags & PLO_Not_Iterated) != 0) {
         result.U_pl = Combined_Utilisation(result.f_tau, result.f_sigma);
-    else
+    } else {
         result.U_pl = result.f_pl > 0.0 ? 1.0 / result.f_pl : PLO_Unbounded;
+    }
     if ((result.Flags & PLO_No_Normal_Part) == 0) {
         result.Limit_Plane = To_PLO_Strain_State(level.Limit.plane);
         double axis[3] = {};

@@ -103,10 +103,11 @@ void Write_Stresses(std::FILE* f, const char* p, const PLO_RESULT& r, const PLO_
 
 void Write_Normal_Factor(std::FILE* f, const char* p, const PLO_RESULT& r)
 {
-    if ((r.Flags & PLO_No_Normal_Part) != 0)
+    if ((r.Flags & PLO_No_Normal_Part) != 0) {
         Write_OLI_Text(f, "%sKeine Normalspannungen vorhanden.\n", p);
-    else
+    } else {
         Write_OLI_Text(f, "%smax. Lastfaktor der Normalspannungen (plast.): f╬\\%s,pl╬r = %.3f\n", p, Sigma, r.f_sigma);
+    }
 }
 
 void Write_Load_Factors(std::FILE* f, const char* p, const TSV_FORCES& forces, const PLO_RESULT& r)
@@ -120,9 +121,10 @@ void Write_Load_Factors(std::FILE* f, const char* p, const TSV_FORCES& forces, c
     }
     Write_Normal_Factor(f, p, r);
     const bool dropped = (r.Flags & PLO_Bimoment_Dropped) != 0, not_iterated = (r.Flags & PLO_Not_Iterated) != 0;
-    if (dropped)
+    if (dropped) {
         Write_OLI_Text(f, "%sVerwölbungsungleichgewicht:  %sB = %.3f kNm╬/2╬r\n", p, Delta,
                        (forces.B * r.f_sigma - r.Limit_Forces.B) * kNcm2_to_kNm2);
+    }
     Write_OLI_Text(f, "%sAusnutzung", p);
     if (dropped || not_iterated) {
         Write_OLI_Text(f, " (%s%s%s)", dropped ? "ohne Verwölbungsgleichgewicht" : "",

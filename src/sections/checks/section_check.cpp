@@ -232,10 +232,11 @@ void Finish(SECTION_CHECK_RUN& run)
 void Raise_Check_Level(SECTION_CHECK_RUN& run, double U_pl)
 {
     int level = 0;
-    if (U_pl <= Plastic_Limit)
+    if (U_pl <= Plastic_Limit) {
         level = run.sigma_v_max > Stress_Excess * run.f_d ? 1 : 0;
-    else
+    } else {
         level = (run.Flags & Check_Flag_Plastic_Plastic) != 0 ? 2 : 1;
+    }
     if (level > run.Level)
         run.Level = level;
 }

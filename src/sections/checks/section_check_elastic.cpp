@@ -33,9 +33,10 @@ bool Spatial_Local_Plastification(const SECTION_CHECK_RUN& run)
 {
     const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
     const double W_y[2] = {v.W_u_pos, v.W_u_neg}, W_z[2] = {v.W_v_pos, v.W_v_neg};
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         if (W_y[i] == 0.0 || W_z[i] == 0.0)
             return true;
+    }
     const double limit = Local_Plastic_Stress * run.f_d;
     const double sigma_N = v.A > 0.0 ? 10.0 * run.Forces.N / v.A : 0.0;
     for (int i = 0; i < 2; ++i) {
@@ -62,10 +63,11 @@ double Equivalent_Design_Stress(SECTION_CHECK_RUN& run, double tau_Rd, double* U
     if ((run.Mask & Mask_Local_Plastification) != 0) {
         const bool allowed =
             run.Spatial ? Spatial_Local_Plastification(run) : run.sigma_abs <= Local_Plastic_Stress * run.f_d;
-        if (allowed)
+        if (allowed) {
             sigma_v_Rd = Local_Plastic_Factor * run.f_d;
-        else
+        } else {
             run.Mask &= ~Mask_Local_Plastification;
+        }
     }
     if (run.Family == Family_EN_1999_1_1)
         sigma_v_Rd *= std::sqrt(Get_Aluminium_Interaction_C());
@@ -159,9 +161,10 @@ void Run_c_t_Check(SECTION_CHECK_RUN& run)
     r.U_ct_outstand = run.Out.U_ct_outstand;
     r.Required_Class = 2 - run.Level;
     r.U_ct = std::fmax(r.U_ct_internal, r.U_ct_outstand);
-    if (run.Text.File != nullptr)
+    if (run.Text.File != nullptr) {
         Write_c_t_Text(run.Text, run.Level, (in.family & Kind_EN_1993_2025) != 0, epsilons[index], r.U_ct_internal,
                        r.U_ct_outstand);
+    }
 }
 
 namespace {

@@ -212,12 +212,13 @@ void Write_Section_Values(std::FILE* f, bool spatial)
     }
     Write_OLI_Text(f, "A = %.1f cm╬/2╬r,  I╬\\m╬r = %.1f cm╬/4╬r,  I╬\\n╬r = %.1f cm╬/4╬r,  I╬\\mn╬r = %.1f cm╬/4╬r\n",
                    v.A, v.I_y, v.I_z, v.I_yz);
-    if (std::fabs(v.alpha) > Small_Angle)
+    if (std::fabs(v.alpha) > Small_Angle) {
         Write_OLI_Text(
             f,
             " %sQuerschnittswerte (Hauptachsen):  I╬\\%s╬r = %.1f cm╬/4╬r,  I╬\\%s╬r = %.1f cm╬/4╬r,  %s = %.2f "
             "°\n",
             OLI_Line_Prefix, "u", v.I_u, "v", v.I_v, Alpha, v.alpha * Degrees);
+    }
     Write_OLI_Text(f, " %sQuerschnittswerte (Torsion):  I╬\\T╬r = %.2f cm╬/4╬r,  I╬\\w╬r = %.2f cm╬/6╬r\n",
                    OLI_Line_Prefix, v.I_T, v.I_w);
 }
@@ -239,17 +240,19 @@ void Write_Geometry(const SECTION_CHECK_KIND* kind, const CHECK_CONTEXT& c, bool
     } else if (c.Request.value_count > 0) {
         const bool turned = c.Name[0] == '-';
         Write_OLI_Text(f, "Profil %s", Shown_Name(c.Name).c_str());
-        if (!spatial)
+        if (!spatial) {
             Write_OLI_Text(f, ", Biegung um die %s-Achse", turned ? "z" : "y");
-        else if (turned)
+        } else if (turned) {
             Write_OLI_Text(f, " (90° gedreht)");
+        }
         Write_OLI_Text(f, "\n");
     } else {
         const int code = c.Request.shape;
-        if (spatial)
+        if (spatial) {
             Write_OLI_Text(f, "Querschnitts-Typ S%d", Spatial_Shape_Number(code));
-        else
+        } else {
             Write_OLI_Text(f, "Querschnitts-Typ %d", Plane_Shape_Number(code));
+        }
         Write_OLI_Text(f, ":  %s\n %sQuerschnittsgeometrie:  ", Shape_Name(code), OLI_Line_Prefix);
         Write_Dimensions(f, code, p.Section.p);
         Write_OLI_Text(f, "\n");
@@ -312,11 +315,12 @@ void Write_Plate_Data(std::FILE* f, const SECTION_CHECK_PARAMETERS& p)
     const char* prefix = OLI_Line_Prefix;
     switch (kind) {
     case Partial_Kind_Round:
-        if (b[11] < 1e-5 * b[10] || b[11] * 2 >= b[10])
+        if (b[11] < 1e-5 * b[10] || b[11] * 2 >= b[10]) {
             Write_OLI_Text(f, " %sRundstahl-Querschnitt:  d = %.2f cm\n", prefix, b[10]);
-        else
+        } else {
             Write_OLI_Text(f, " %sKreisring-Querschnitt:  d╬\\a╬r = %.2f cm,  d╬\\i╬r = %.2f cm\n", prefix, b[10],
                            b[10] - 2 * b[11]);
+        }
         return;
     case Partial_Kind_Flat:
         Write_OLI_Text(f, " %sFlachstahl-Querschnitt:  h = %.2f cm,  b = %.2f cm\n", prefix, b[10], b[11]);
@@ -332,14 +336,16 @@ void Write_Plate_Data(std::FILE* f, const SECTION_CHECK_PARAMETERS& p)
     }
     Write_OLI_Text(f, " %s%d-Blech Querschnitt, Bezugspunkt ist Mittelpunkt Steg, Hauptachsendrehwinkel %s = %.2f °:\n",
                    prefix, kind, Alpha, Cur_VIRE_Section.values.alpha * Degrees);
-    if (b[8] > 0 && b[9] > 0)
+    if (b[8] > 0 && b[9] > 0) {
         Write_OLI_Text(f, " %s b╬\\o╬r = %.2f cm,  t╬\\o╬r = %.2f cm,  y╬\\o╬r = %.2f cm,  z╬\\o╬r = %.2f cm\n", prefix,
                        b[8], b[9], b[2], b[3]);
+    }
     if (b[10] > 0 && b[11] > 0)
         Write_OLI_Text(f, " %s h╬\\s╬r = %.2f cm,  t╬\\s╬r = %.2f cm\n", prefix, b[10], b[11]);
-    if (b[12] > 0 && b[13] > 0)
+    if (b[12] > 0 && b[13] > 0) {
         Write_OLI_Text(f, " %s b╬\\u╬r = %.2f cm,  t╬\\u╬r = %.2f cm,  y╬\\u╬r = %.2f cm,  z╬\\u╬r = %.2f cm\n", prefix,
                        b[12], b[13], b[6], b[7]);
+    }
 }
 
 double Check_Gamma(const CHECK_DATA* check)
@@ -374,14 +380,15 @@ void Write_Components(std::FILE* f, int mask)
 
 void Write_Elastic_Line(std::FILE* f, int family, double gamma, int mask)
 {
-    if (family == Family_EN_1993_1_1)
+    if (family == Family_EN_1993_1_1) {
         Write_OLI_Text(f, " %sElastischer Nachweis (EN 1993-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f", OLI_Line_Prefix, Gamma,
                        gamma);
-    else if (family == Family_EN_1999_1_1)
+    } else if (family == Family_EN_1999_1_1) {
         Write_OLI_Text(f, " %sElastischer Nachweis (EN 1999-1-1 6.2.1(5)):  %s╬\\M╬r = %.2f,  C = %.2f",
                        OLI_Line_Prefix, Gamma, gamma, Get_Aluminium_Interaction_C());
-    else
+    } else {
         Write_OLI_Text(f, " %sElastischer Nachweis (El. 747):  %s╬\\M╬r = %.2f", OLI_Line_Prefix, Gamma, gamma);
+    }
     Write_Components(f, mask);
 }
 
@@ -434,16 +441,18 @@ void Write_Section_Check_Input_Text(const SECTION_CHECK_KIND* kind, int check_id
         Write_OLI_Text(f, ",  f╬\\y,k╬r = %.0f MN/m╬/2╬r\n", f_y);
     }
     Write_Geometry(kind, c, spatial);
-    if ((mask & Mask_Analytic) != 0)
+    if ((mask & Mask_Analytic) != 0) {
         Write_Interaction_Values(f, c, 1.0);
-    else if ((mask & Mask_Partial_Forces) != 0)
+    } else if ((mask & Mask_Partial_Forces) != 0) {
         Write_Plate_Data(f, c.Parameters);
-    if (spatial)
+    }
+    if (spatial) {
         Write_OLI_Text(f, " %sPlastische Formbeiwerte:  %s╬\\pl,%s╬r = %.3f,  %s╬\\pl,%s╬r = %.3f\n", OLI_Line_Prefix,
                        Alpha, "y", c.Parameters.alpha_pl_y, Alpha, "z", c.Parameters.alpha_pl_z);
-    else
+    } else {
         Write_OLI_Text(f, " %sPlastischer Formbeiwert:  %s╬\\pl╬r = %.3f\n", OLI_Line_Prefix, Alpha,
                        c.Parameters.alpha_pl_y);
+    }
 }
 
 void Write_Section_Check_Method_Text(int check_id, const CHECK_DATA* check, bool spatial)
@@ -475,10 +484,11 @@ void Write_Section_Check_Method_Text(int check_id, const CHECK_DATA* check, bool
         } else if ((mask & (Mask_Limit_Stresses | Mask_Extended_Partial_Forces | Mask_Partial_Forces)) != 0) {
             if ((mask & Mask_Limit_Stresses) != 0) {
                 Write_OLI_Text(f, " %sPlastischer Querschnittsnachweis: Dehnungsiteration", OLI_Line_Prefix);
-                if ((c.Parameters.Method.State_Word & 0x2) != 0)
+                if ((c.Parameters.Method.State_Word & 0x2) != 0) {
                     Write_OLI_Text(f, ", ohne Iteration der Schubausnutzung");
-                else
+                } else {
                     Write_OLI_Text(f, ", Iteration der Schubausnutzung (tol = %.3g)", c.Parameters.Iteration_Tolerance);
+                }
             } else if ((mask & Mask_Extended_Partial_Forces) != 0) {
                 Write_OLI_Text(f, " %sPlastischer Querschnittsnachweis: erweitertes Teilschnittgrößenverfahren",
                                OLI_Line_Prefix);
@@ -490,11 +500,12 @@ void Write_Section_Check_Method_Text(int check_id, const CHECK_DATA* check, bool
         } else {
             Write_Elastic_Line(f, family, gamma, mask);
         }
-        if ((mask & (Mask_Local_Plastification | Mask_Equivalent_When_Both_High | Mask_Simplified_Stresses)) != 0)
+        if ((mask & (Mask_Local_Plastification | Mask_Equivalent_When_Both_High | Mask_Simplified_Stresses)) != 0) {
             Write_OLI_Text(f, "\n %sÖrtlich begrenzte Plastizierung nach %s", OLI_Line_Prefix,
                            (mask & Mask_Local_Plastification) != 0
                                ? "El. 749"
                                : ((mask & Mask_Simplified_Stresses) != 0 ? "El. 750" : "El. 747"));
+        }
         Write_OLI_Text(f, " %s%sGrenzwerte grenz (%s)\n", OLI_Line_Prefix, (mask & Mask_c_t) != 0 ? "" : "keine ",
                        labels.c_t);
     }
@@ -512,10 +523,11 @@ void Write_Section_Check_Method_Text(int check_id, const CHECK_DATA* check, bool
     for (const auto& d : directions) {
         if ((mask & d.bit) == 0)
             continue;
-        if (spatial)
+        if (spatial) {
             Write_OLI_Text(f, " %sKnicken um die %s-Achse", OLI_Line_Prefix, d.axis);
-        else
+        } else {
             Write_OLI_Text(f, " %sKnicken %s", OLI_Line_Prefix, d.plane);
+        }
         Write_OLI_Text(f, ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm\n", "ß", d.beta, d.L * To_cm,
                        d.beta * d.L * To_cm);
     }

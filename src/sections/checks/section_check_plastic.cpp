@@ -156,10 +156,11 @@ void Run_Partial_Forces(SECTION_CHECK_RUN& run, TSV_FORCES forces, const double 
     Fail_Method(run, Mask_Partial_Forces);
     if (run.Text.File == nullptr)
         return;
-    if (ok == 0)
+    if (ok == 0) {
         Write_Plastic_Method_Failure_Text(run.Text, Mask_Partial_Forces);
-    else
+    } else {
         Write_Partial_Forces_Failure_Text(run.Text, result.Flags, Get_State_Section_Kind(p.Method.State_Word));
+    }
 }
 
 } // namespace

@@ -27,9 +27,10 @@ void Write_Check_Forces_Text(const SECTION_CHECK_TEXT_CONTEXT& c, const SECTION_
         "%sSchnittkräfte:  N = %.2f kN,  %s╬\\┴╬r = %.2f kN,  %s╬\\Ë╬r = %.2f kN\n%sMomente:  T = %.3f kNm,  "
         "M╬\\┴╬r = %.2f kNm,  M╬\\Ë╬r = %.2f kNm\n",
         OLI_Line_Prefix, f.N, l.Shear, f.V_y, l.Shear, f.V_z, OLI_Line_Prefix, f.T_t + f.T_w, f.M_y, f.M_z);
-    if (f.T_w != 0.0 || f.B != 0.0)
+    if (f.T_w != 0.0 || f.B != 0.0) {
         Write_OLI_Text(c.File, "%sWölbkrafttorsion:  %s = %.3f kNm,  %s = %.3f kNm,  %s = %.3f kNm╬/2╬r\n",
                        OLI_Line_Prefix, l.Torsion_St_Venant, f.T_t, l.Torsion_Warping, f.T_w, l.Bimoment, f.B);
+    }
 }
 
 void Write_Given_Values_Stress_Text(const SECTION_CHECK_TEXT_CONTEXT& c, double sigma_top, double sigma_bottom,
@@ -81,12 +82,13 @@ void Write_Interaction_Error_Text(const SECTION_CHECK_TEXT_CONTEXT& c, int code,
 
 void Write_Plastic_Method_Failure_Text(const SECTION_CHECK_TEXT_CONTEXT& c, int method_bit)
 {
-    if (method_bit == Mask_Limit_Stresses)
+    if (method_bit == Mask_Limit_Stresses) {
         Write_OLI_Text(c.File, "%s╬bUnbekannter Fehler╬r im Verfahren der Dehnungsiteration !!!\n", OLI_Line_Prefix);
-    else if (method_bit == Mask_Extended_Partial_Forces)
+    } else if (method_bit == Mask_Extended_Partial_Forces) {
         Write_OLI_Text(c.File, "%s╬bUnbekannter Fehler╬r im Teilschnittgrößen-Verfahren !!!\n", OLI_Line_Prefix);
-    else
+    } else {
         Write_OLI_Text(c.File, "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", OLI_Line_Prefix);
+    }
 }
 
 void Write_Partial_Forces_Failure_Text(const SECTION_CHECK_TEXT_CONTEXT& c, int flags, int section_kind)
@@ -94,28 +96,29 @@ void Write_Partial_Forces_Failure_Text(const SECTION_CHECK_TEXT_CONTEXT& c, int 
     const char* p = OLI_Line_Prefix;
     const bool solid =
         section_kind == TSV_Kind_Tube || section_kind == TSV_Kind_Solid_Circle || section_kind == TSV_Kind_Rectangle;
-    if ((flags & TSV_Partial_Forces) == 0)
+    if ((flags & TSV_Partial_Forces) == 0) {
         Write_OLI_Text(c.File, "%s╬bDer Querschnitt kann nicht nachgewiesen werden !!!╬r\n", p);
-    else if ((flags & TSV_Stage_Shear) == 0)
+    } else if ((flags & TSV_Stage_Shear) == 0) {
         Write_OLI_Text(c.File, "%s╬bDie Schubspannungen können vom Querschnitt nicht aufgenommen werden !!!╬r\n", p);
-    else if ((flags & TSV_Stage_Flanges) == 0 && solid)
+    } else if ((flags & TSV_Stage_Flanges) == 0 && solid) {
         Write_OLI_Text(c.File,
                        "%s╬bDie Biegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n", p);
-    else if ((flags & TSV_Stage_Flanges) == 0)
+    } else if ((flags & TSV_Stage_Flanges) == 0) {
         Write_OLI_Text(
             c.File, "%s╬bDie Gurtbiegemomente können vom Querschnitt (mit Schub) nicht aufgenommen werden !!!╬r\n", p);
-    else if ((flags & TSV_Stage_Normal_Force) == 0)
+    } else if ((flags & TSV_Stage_Normal_Force) == 0) {
         Write_OLI_Text(c.File,
                        "%s╬bDie Normalkraft kann vom Querschnitt (mit Schub und Gurtbiegung) nicht aufgenommen werden "
                        "!!!╬r\n",
                        p);
-    else if ((flags & TSV_Stage_Bending) == 0)
+    } else if ((flags & TSV_Stage_Bending) == 0) {
         Write_OLI_Text(c.File,
                        "%s╬bDas y-Moment kann vom Querschnitt (mit Schub, Gurtbiegung und Normalkraft) nicht "
                        "aufgenommen werden !!!╬r\n",
                        p);
-    else
+    } else {
         Write_OLI_Text(c.File, "%s╬bUnbekannter Fehler╬r in Teilschnittgrößenverfahren !!!\n", p);
+    }
     Write_OLI_Text(c.File, "%s╬bDer Nachweis wird elastisch geführt !!!\n", p);
 }
 
@@ -135,11 +138,12 @@ void Write_Elastic_Check_Line(const SECTION_CHECK_TEXT_CONTEXT& c, int mask, dou
         separator = ",  ";
     }
     if ((mask & Mask_Equivalent_Stress) != 0) {
-        if ((mask & Mask_Equivalent_When_Both_High) != 0)
+        if ((mask & Mask_Equivalent_When_Both_High) != 0) {
             Write_OLI_Text(c.File, "  (El. 747)");
-        else
+        } else {
             Write_OLI_Text(c.File, "%s%s╬\\v╬r/%s╬\\vR,d╬r = %.1f/%.1f = %.3f", separator, "╠", "╠", sigma_v,
                            sigma_v_Rd, r.U_v);
+        }
     }
     if ((mask & Mask_Local_Plastification) != 0)
         Write_OLI_Text(c.File, "  (El. 749)");
@@ -173,12 +177,13 @@ void Write_No_Buckling_Text(const SECTION_CHECK_TEXT_CONTEXT& c, double N)
 
 void Write_Buckling_Text(const SECTION_CHECK_TEXT_CONTEXT& c, const BUCKLING_DIRECTION& d, bool spatial)
 {
-    if (spatial)
+    if (spatial) {
         Write_OLI_Text(c.File, "%sKnicken um die %s-Achse", OLI_Line_Prefix, d.Axis);
-    else if (d.Direction == 0)
+    } else if (d.Direction == 0) {
         Write_OLI_Text(c.File, "%sKnicken in der Ebene", OLI_Line_Prefix);
-    else
+    } else {
         Write_OLI_Text(c.File, "%sKnicken aus der Ebene heraus", OLI_Line_Prefix);
+    }
     Write_OLI_Text(c.File, ":  L╬\\cr╬r = %s * L = %.2f * %.0f cm = %.0f cm,  %s╬\\quer╬r = %.3f, %s[%s] = %.2f\n", "ß",
                    d.beta, d.L, d.L_cr, "lambda", d.lambda_bar, "║", d.Curve, d.alpha);
     Write_OLI_Text(c.File,

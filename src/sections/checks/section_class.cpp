@@ -207,12 +207,13 @@ int Classify_Profile_Section(const STEEL_PROFILE* profile, double N, double M_y,
     }
 
     PROFILE_PART_STRESSES stresses;
-    if (profile->type != PROFILE_Z)
+    if (profile->type != PROFILE_Z) {
         Calc_Profile_Part_Stresses(profile, &stresses.Top.Alpha, &stresses.Bottom.Alpha, N, M_y, M_z,
                                    &stresses.Web.Alpha, &stresses.Top.Sigma, &stresses.Bottom.Sigma,
                                    &stresses.Web.Sigma, detail >= 2 ? file : nullptr);
-    else
+    } else {
         stresses.Top = stresses.Bottom = stresses.Web = PART_STRESS{1.0, 0.0}; // no stress analysis
+    }
 
     const auto stress_of = [&](PART_OUTPUT output) {
         return output == Output_Top ? stresses.Top : output == Output_Bottom ? stresses.Bottom : stresses.Web;

@@ -46,9 +46,10 @@ SECTION_FORCES Remove_Noise(const SECTION_FORCES& f)
 
 bool Has_Forces(const SECTION_FORCES& f)
 {
-    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B})
+    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B}) {
         if (std::fabs(v) >= No_Force)
             return true;
+    }
     return false;
 }
 
@@ -149,9 +150,10 @@ int Check_Section_Class(const STEEL_PROFILE* profile, const SECTION_CLASS_OPTION
         *U = 0.0;
     const SECTION_FORCES f = Remove_Noise(given);
     if (!Has_Forces(f)) {
-        if (file != nullptr && detail > 0)
+        if (file != nullptr && detail > 0) {
             Write_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
                            Get_Purple_Alarm_Mark());
+        }
         return 0;
     }
     if (profile == nullptr || Calc_Profile_Stress_Extremes(profile, f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T_t, f.T_w, f.B,

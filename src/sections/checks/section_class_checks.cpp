@@ -114,17 +114,19 @@ int Check_Web_Shear_Buckling(double h_p, double t_p, double f_y, double E, std::
     if (file == nullptr)
         return buckles ? 1 : 0;
     Write_OLI_Text(file, "%sSchubbeulen: h╬\\p╬r/t╬\\p╬r = %.2lf", OLI_Line_Prefix, ratio);
-    if (buckles)
+    if (buckles) {
         Write_OLI_Text(file, " %s╬H>╬r%s ", Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
-    else
+    } else {
         Write_OLI_Text(file, " ¾ ");
+    }
     Write_OLI_Text(file, "72%s¥/┴ = %.2lf", OLI_Times_Sign, limit);
     if (detail > 1)
         Write_OLI_Text(file, ",  h╬\\p╬r = %.1lf mm,  t╬\\p╬r = %.1lf mm", h_p, t_p);
-    if (buckles)
+    if (buckles) {
         Write_OLI_Text(file, "  ê  genauer Nachweis erforderlich %s", Get_Red_Alarm_Mark());
-    else
+    } else {
         Write_OLI_Text(file, "  %s", Get_Purple_Ok_Mark());
+    }
     Write_OLI_Text(file, "\n");
     return buckles ? 1 : 0;
 }

@@ -49,10 +49,11 @@ OUTCOME Type_1(double N, double V, const INTERACTION_SHAPE_VALUES& s)
         e.M_red = o.v / 0.9; // U of this refusal
         return e;
     }
-    if (o.n <= 0.1)
+    if (o.n <= 0.1) {
         o.M_red = o.v <= 0.33 ? M_pl : M_pl * (1.0 - 0.37 * o.v) / 0.88;
-    else
+    } else {
         o.M_red = o.v <= 0.33 ? M_pl * (1.0 - o.n) / 0.9 : 1.25 * M_pl * (1.0 - 0.89 * o.n - 0.33 * o.v);
+    }
     return o;
 }
 
@@ -76,12 +77,13 @@ OUTCOME Type_2(double N, double M, double V, const INTERACTION_SHAPE_VALUES& s)
     const double w = A_w / A;
     const double M_0 = s.p3 * N_pl;
     const double n = o.n;
-    if (n >= 1.0 - 2.0 * b)
+    if (n >= 1.0 - 2.0 * b) {
         o.M_red = M_0 * (1.0 - n) * (w / 2.0 + a);
-    else if (n > 2.0 * a - 1.0)
+    } else if (n > 2.0 * a - 1.0) {
         o.M_red = M_0 * ((1.0 - 2.0 * b - n) * (n - 1.0 + 2.0 * b) / (4.0 * w) + (w / 2.0 + a) * (1.0 - n));
-    else
+    } else {
         o.M_red = M_0 * (b + w / 2.0) * (1.0 + n);
+    }
     o.n = std::fabs(o.n);
     return o;
 }

@@ -15,7 +15,6 @@ constexpr double Utilisation_Band = 1.001;
 constexpr double Tau_Equality = 0.01;  // N/mm²
 constexpr double Shear_Fraction = 0.5; // EN 1993-1-1, 6.2.8(2): no reduction up to half the shear resistance
 constexpr double Pi = 3.14159265358979323846;
-constexpr double Sqrt_3 = 1.7320508075688772;
 
 bool Is_I_Family(int type)
 {
@@ -82,23 +81,25 @@ void Reduce_Shear_for_Torsion(STANDARD_RESISTANCE_CHECK& c, const STEEL_PROFILE&
     const double T = std::fabs(c.Forces.T);
     const auto root_of = [](double ratio) { return ratio > 1.0 ? 0.0 : std::sqrt(1.0 - ratio); };
     if (Present_Force(c.Forces.V_z)) {
-        if (c.Type == PROFILE_RHS || c.Type == PROFILE_CHS)
+        if (c.Type == PROFILE_RHS || c.Type == PROFILE_CHS) {
             c.f_T_z = std::max(0.0, 1.0 - c.U_T);
-        else if (c.Type == PROFILE_FLAT)
+        } else if (c.Type == PROFILE_FLAT) {
             c.f_T_z = c.U_T > 1.0 ? 0.0 : std::sqrt(1.0 - c.U_T);
-        else
+        } else {
             c.f_T_z = root_of(T / (p.values.I_T / p.t_w) / (1.25 * c.Tau_Rd));
+        }
         c.V_z_Rd.Value = c.f_T_z * c.V_pl_z;
         c.V_z_Rd.Label += "T,";
     }
     if (Present_Force(c.Forces.V_y)) {
         const double ratio = c.Tau_t / c.Tau_Rd;
-        if (c.Type == PROFILE_RHS)
+        if (c.Type == PROFILE_RHS) {
             c.f_T_y = std::max(0.0, 1.0 - ratio);
-        else if (c.Type == PROFILE_FLAT)
+        } else if (c.Type == PROFILE_FLAT) {
             c.f_T_y = root_of(ratio);
-        else
+        } else {
             c.f_T_y = root_of(T / (p.values.I_T / std::max(p.t_fo, p.t_fu)) / c.Tau_Rd);
+        }
         c.V_y_Rd.Value = c.f_T_y * c.V_pl_y;
         c.V_y_Rd.Label += "T,";
     }
@@ -118,9 +119,9 @@ bool Check_Torsion(STANDARD_RESISTANCE_CHECK& c, const STEEL_PROFILE& p)
     c.U = std::max(c.U, c.U_T);
     if (c.U_T > 1.0)
         return false;
-    if (Present_Force(c.Forces.V_y) || Present_Force(c.Forces.V_z))
+    if (Present_Force(c.Forces.V_y) || Present_Force(c.Forces.V_z)) {
         Reduce_Shear_for_Torsion(c, p);
-    else if (Present_Force(c.Forces.N) || Present_Moment(c.Forces.M_y) || Present_Moment(c.Forces.M_z)) {
+    } else if (Present_Force(c.Forces.N) || Present_Moment(c.Forces.M_y) || Present_Moment(c.Forces.M_z)) {
         // EN 1993-1-1, 6.2.7(6): the torsion lowers the yield strength left for N and M.
         const double ratio = c.Tau_t / c.Tau_Rd;
         c.Rho_y = c.Rho_z = 1.0 - std::sqrt(std::max(0.0, 1.0 - ratio * ratio));
@@ -164,12 +165,13 @@ void Split_Area(const STEEL_PROFILE& p, double& A_w, double& A_f)
         A_f = p.b_o * p.t_fo + p.b_u * p.t_fu;
         A_w = A - A_f;
     } else if (p.type == PROFILE_FLAT) {
-        if (p.h >= 5.0 * p.t_w)
+        if (p.h >= 5.0 * p.t_w) {
             A_w = A;
-        else if (5.0 * p.h <= p.t_w)
+        } else if (5.0 * p.h <= p.t_w) {
             A_w = 0.0;
-        else
+        } else {
             A_w = 0.2 * (p.h / p.t_w) * A;
+        }
         A_f = A - A_w;
     } else {
         A_w = p.values.A_vz;
@@ -188,9 +190,9 @@ bool Check_Axial(STANDARD_RESISTANCE_CHECK& c, const STEEL_PROFILE& p)
     const double f_d = c.f_y / c.Gamma;
     if (Rho_Present(c.Rho_y) || Rho_Present(c.Rho_z)) {
         // EN 1993-1-1, 6.2.10: the reduced yield strength (1 − ρ)·f_y on the shear area.
-        if (c.Type == PROFILE_CHS)
+        if (c.Type == PROFILE_CHS) {
             c.N_Rd.Value = (1.0 - c.Rho_z) * c.A * f_d;
-        else {
+        } else {
             double A_w = 0.0, A_f = 0.0;
             Split_Area(p, A_w, A_f);
             c.A_V = c.A;
@@ -224,9 +226,9 @@ void Reduce_Bending_for_Shear(STANDARD_RESISTANCE_CHECK& c, const STEEL_PROFILE&
     c.Bending_with_Shear = Rho_Present(c.Rho_z) || Rho_Present(c.Rho_y);
     if (Rho_Present(c.Rho_z)) {
         double W_V_y = 0.0;
-        if (c.Type == PROFILE_CHS || c.Type == PROFILE_FLAT)
+        if (c.Type == PROFILE_CHS || c.Type == PROFILE_FLAT) {
             W_V_y = (1.0 - c.Rho_z) * W_pl_y;
-        else {
+        } else {
             // EN 1993-1-1, 6.2.8(5): the reduced yield strength acts on the web part of W_pl,y.
             const double z_s = p.values.z_s;
             const double W_f = (z_s - p.t_fo / 2.0) * p.t_fo * p.b_o + (p.h - z_s - p.t_fu / 2.0) * p.t_fu * p.b_u;
@@ -253,9 +255,9 @@ void Reduce_Bending_for_Axial(STANDARD_RESISTANCE_CHECK& c, const STEEL_PROFILE&
     c.Bending_with_Axial = true;
     const bool m_y = Present_Moment(c.Forces.M_y);
     const bool m_z = Present_Moment(c.Forces.M_z);
-    if (c.Type == PROFILE_FLAT)
+    if (c.Type == PROFILE_FLAT) {
         c.f_N_y = c.f_N_z = n * n > 1.0 ? 0.0 : 1.0 - n * n;
-    else if (c.Type == PROFILE_CHS) {
+    } else if (c.Type == PROFILE_CHS) {
         const double power = std::pow(n, 1.7);
         c.f_N_y = power > 1.0 ? 0.0 : 1.0 - power;
     } else {
@@ -276,9 +278,9 @@ void Reduce_Bending_for_Axial(STANDARD_RESISTANCE_CHECK& c, const STEEL_PROFILE&
             if (i_family) {
                 const double A_w = (1.0 - c.Rho_y) * h_w * p.t_w;
                 const double N_c_lim = A_w * f_d;
-                if (N <= N_c_lim + Resistance_Threshold || n <= c.a + Resistance_Threshold)
+                if (N <= N_c_lim + Resistance_Threshold || n <= c.a + Resistance_Threshold) {
                     c.f_N_z = 1.0;
-                else {
+                } else {
                     const double x = (n - c.a) / (1.0 - c.a);
                     c.f_N_z = x * x > 1.0 ? 0.0 : 1.0 - x * x;
                 }
@@ -330,10 +332,11 @@ void Check_Bending(STANDARD_RESISTANCE_CHECK& c)
         c.Term_y = term(c.Forces.M_y, c.M_y_Rd.Value, c.Exponent_y);
         c.Term_z = term(c.Forces.M_z, c.M_z_Rd.Value, c.Exponent_z);
         c.U_M = c.Term_y + c.Term_z;
-    } else if (m_y)
+    } else if (m_y) {
         c.U_M = Ratio_or_1000(c.Forces.M_y, c.M_y_Rd.Value);
-    else
+    } else {
         c.U_M = Ratio_or_1000(c.Forces.M_z, c.M_z_Rd.Value);
+    }
     c.U_M = Band(c.U_M);
     c.U = std::max(c.U, c.U_M);
 }

@@ -48,9 +48,10 @@ void Zero_Small_Forces(STANDARD_SECTION_FORCES& f)
 
 bool All_Zero(const STANDARD_SECTION_FORCES& f)
 {
-    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T, f.M_w, f.B})
+    for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T, f.M_w, f.B}) {
         if (std::fabs(v) >= Zero_Force)
             return false;
+    }
     return true;
 }
 
@@ -82,10 +83,11 @@ void Write_Refusal(std::FILE* file, int detail, const char* format, bool with_cl
 {
     if (file == nullptr || detail < 1)
         return;
-    if (with_clause)
+    if (with_clause) {
         Write_OLI_Text(file, format, OLI_Line_Prefix, Clause(), Get_Red_Alarm_Mark());
-    else
+    } else {
         Write_OLI_Text(file, "%sK7-PRYM-Profil: Berechnung nicht möglich %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+    }
 }
 
 void Write_Resultant_Line(std::FILE* file, const STANDARD_SECTION_FORCES& original, double V, double M)
@@ -130,9 +132,10 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
                                       double T, double M_w, double B, double* U_max, double* U, double* U_ct,
                                       std::FILE* file, int detail)
 {
-    for (double* out : {U_max, U, U_ct})
+    for (double* out : {U_max, U, U_ct}) {
         if (out != nullptr)
             *out = 0.0;
+    }
     if (profile == nullptr || gamma <= 0.0)
         return Standard_Not_Applicable;
     STANDARD_RESISTANCE_CHECK c;
@@ -141,9 +144,10 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
     STANDARD_SECTION_FORCES& f = c.Forces;
 
     if (check_switch != 0 && All_Zero(f)) {
-        if (file != nullptr && detail >= 1)
+        if (file != nullptr && detail >= 1) {
             Write_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
                            Get_Purple_Alarm_Mark());
+        }
         return Standard_Checked;
     }
     if (const char* refusal = Refusal_of(*profile)) {
@@ -193,16 +197,18 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
     }
     const bool warping = std::fabs(f.M_w) > 100.0 || std::fabs(f.B) > 1000.0;
     if (warping && (type == PROFILE_CHS || type == PROFILE_FLAT)) {
-        if (header)
+        if (header) {
             Write_OLI_Text(file,
                            type == PROFILE_CHS
                                ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, %s nicht berücksichtigt.\n"
                                : "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, %s nicht berücksichtigt.\n",
                            OLI_Line_Prefix, Warping_Clause());
+        }
     } else if (f.M_w != 0.0 || f.B != 0.0) {
-        if (header)
+        if (header) {
             Write_OLI_Text(file, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, %s nicht möglich %s\n", OLI_Line_Prefix,
                            Clause(), Get_Red_Alarm_Mark());
+        }
         return Standard_Not_Applicable;
     }
 

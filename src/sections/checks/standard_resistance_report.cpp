@@ -88,14 +88,16 @@ void Write_Shear_with_Torsion(std::FILE* file, const STANDARD_RESISTANCE_CHECK& 
     if (detail < 1 || !c.Torsion_Checked || !c.Shear_Checked)
         return;
     Write_Heading(file, detail, "Querkraft und Torsion");
-    if (std::fabs(c.Forces.V_z) > Present_Force)
+    if (std::fabs(c.Forces.V_z) > Present_Force) {
         Write_OLI_Text(
             file, "%sAbminderung V╬\\z╬r:  f╬\\T,z╬r = %.3lf  ê  V╬\\%sz,Rd╬r = V╬\\pl,z,Rd╬r%sf╬\\T,z╬r = %.2lf kN\n",
             OLI_Line_Prefix, c.f_T_z, c.V_z_Rd.Label.c_str(), OLI_Times_Sign, c.V_z_Rd.Value * kN);
-    if (std::fabs(c.Forces.V_y) > Present_Force)
+    }
+    if (std::fabs(c.Forces.V_y) > Present_Force) {
         Write_OLI_Text(
             file, "%sAbminderung V╬\\y╬r:  f╬\\T,y╬r = %.3lf  ê  V╬\\%sy,Rd╬r = V╬\\pl,y,Rd╬r%sf╬\\T,y╬r = %.2lf kN\n",
             OLI_Line_Prefix, c.f_T_y, c.V_y_Rd.Label.c_str(), OLI_Times_Sign, c.V_y_Rd.Value * kN);
+    }
 }
 
 void Write_Shear(std::FILE* file, const STANDARD_RESISTANCE_CHECK& c, int detail)
@@ -122,11 +124,12 @@ void Write_Rho_Line(std::FILE* file, const char* part, const char* axis, const L
                    0.5, OLI_Times_Sign, V_Rd.Label.c_str(), axis, half * kN,
                    Get_Compare_Sign_LE(static_cast<float>(std::fabs(V)), static_cast<float>(half)), axis,
                    std::fabs(V) * kN);
-    if (rho <= Print_Threshold)
+    if (rho <= Print_Threshold) {
         Write_OLI_Text(file, ":  ╦╬\\%s╬r = %.0lf  (keine Abminderung)\n", axis, 0.0);
-    else
+    } else {
         Write_OLI_Text(file, ":  ╦╬\\%s╬r = (|V╬\\%s,Ed╬r|/(%.1lf%sV╬\\%s%s,Rd╬r) - 1)² = %.3lf\n", axis, axis, 0.5,
                        OLI_Times_Sign, V_Rd.Label.c_str(), axis, rho);
+    }
 }
 
 void Write_Reduction_Factors(std::FILE* file, const STANDARD_RESISTANCE_CHECK& c, int detail)
@@ -140,10 +143,11 @@ void Write_Reduction_Factors(std::FILE* file, const STANDARD_RESISTANCE_CHECK& c
             Write_Rho_Line(file, i_family ? "Steg:  " : "z-Ri:  ", "z", c.V_z_Rd, c.Forces.V_z, c.Rho_z);
         if (std::fabs(c.Forces.V_y) > Present_Force)
             Write_Rho_Line(file, i_family ? "Flansche:  " : "y-Ri:  ", "y", c.V_y_Rd, c.Forces.V_y, c.Rho_y);
-    } else if (c.Torsion_Checked && (c.Rho_y > 0.0 || c.Rho_z > 0.0))
+    } else if (c.Torsion_Checked && (c.Rho_y > 0.0 || c.Rho_z > 0.0)) {
         Write_OLI_Text(file,
                        "%sAbminderungsfaktoren:  ╦╬\\y╬r = ╦╬\\z╬r = 1 - (1-(Í╬\\t,Ed╬r/Í╬\\Rd╬r)²)╬/1/2╬r = %.3lf\n",
                        OLI_Line_Prefix, c.Rho_z);
+    }
 }
 
 void Write_Axial(std::FILE* file, const STANDARD_RESISTANCE_CHECK& c, int detail)
@@ -172,12 +176,14 @@ void Write_Bending_Reductions(std::FILE* file, const STANDARD_RESISTANCE_CHECK& 
     const bool m_z = std::fabs(c.Forces.M_z) > Present_Moment;
     if (c.Bending_with_Shear) {
         Write_OLI_Text(file, "%s╬_Biegung und Querkraft%s\n", OLI_Line_Prefix, c.Torsion_Checked ? "/Torsion" : "");
-        if (m_y && c.M_y_Rd.Label.find("V,") != std::string::npos)
+        if (m_y && c.M_y_Rd.Label.find("V,") != std::string::npos) {
             Write_OLI_Text(file, "%s  ê  M╬\\%sy,Rd╬r = %.2lf kNm\n", OLI_Line_Prefix, c.M_y_Rd.Label.c_str(),
                            c.M_y_Rd.Value * kNm);
-        if (m_z && c.M_z_Rd.Label.find("V,") != std::string::npos)
+        }
+        if (m_z && c.M_z_Rd.Label.find("V,") != std::string::npos) {
             Write_OLI_Text(file, "%s  ê  M╬\\%sz,Rd╬r = %.2lf kNm\n", OLI_Line_Prefix, c.M_z_Rd.Label.c_str(),
                            c.M_z_Rd.Value * kNm);
+        }
     }
     if (!c.Bending_with_Axial)
         return;
@@ -224,10 +230,11 @@ void Write_Bending(std::FILE* file, const STANDARD_RESISTANCE_CHECK& c, int deta
         }
         return;
     }
-    if (m_y)
+    if (m_y) {
         Write_OLI_Text(file, "|M╬\\y,Ed╬r|/M╬\\%sy,Rd╬r", c.M_y_Rd.Label.c_str());
-    else
+    } else {
         Write_OLI_Text(file, "|M╬\\z,Ed╬r|/M╬\\%sz,Rd╬r", c.M_z_Rd.Label.c_str());
+    }
     Write_Verdict_Tail(file, c.U_M);
 }
 
@@ -275,25 +282,31 @@ void Write_Standard_Section_Resistances(std::FILE* file, const STANDARD_RESISTAN
     if (f.N != 0.0)
         Write_OLI_Text(file, "%sN╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kN", line.Next(), x, g, c.N_pl * kN);
     if (c.Type == PROFILE_CHS) {
-        if (f.M_y != 0.0)
+        if (f.M_y != 0.0) {
             Write_OLI_Text(file, "%sM╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", line.Next(), x, g,
                            c.M_pl_y * kNm);
-        if (f.V_z != 0.0)
+        }
+        if (f.V_z != 0.0) {
             Write_OLI_Text(file, "%sV╬\\pl,Rd╬r = A╬\\v╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", line.Next(), x, x,
                            g, c.V_pl_z * kN);
+        }
     } else {
-        if (f.M_y != 0.0)
+        if (f.M_y != 0.0) {
             Write_OLI_Text(file, "%sM╬\\pl,y,Rd╬r = W╬\\pl,y╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", line.Next(), x, g,
                            c.M_pl_y * kNm);
-        if (f.V_z != 0.0)
+        }
+        if (f.V_z != 0.0) {
             Write_OLI_Text(file, "%sV╬\\pl,z,Rd╬r = A╬\\vz╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", line.Next(), x,
                            x, g, c.V_pl_z * kN);
-        if (f.M_z != 0.0)
+        }
+        if (f.M_z != 0.0) {
             Write_OLI_Text(file, "%sM╬\\pl,z,Rd╬r = W╬\\pl,z╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", line.Next(), x, g,
                            c.M_pl_z * kNm);
-        if (f.V_y != 0.0)
+        }
+        if (f.V_y != 0.0) {
             Write_OLI_Text(file, "%sV╬\\pl,y,Rd╬r = A╬\\vy╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", line.Next(), x,
                            x, g, c.V_pl_y * kN);
+        }
     }
     Write_OLI_Text(file, "\n");
 }

@@ -245,9 +245,10 @@ int Check_VIRE_Section_Stresses(int material, const SECTION_DESCRIPTOR* descript
     run.c_t_Asked = out.U_ct != nullptr;
     run.Descriptor_Shape = descriptor->shape;
     if (p.Resolved && Choose_Method(material, options, p) == 0) {
-        if (file != nullptr)
+        if (file != nullptr) {
             Write_OLI_Text(file, "%sDer Querschnitt kann mit diesem Verfahren nicht nachgewiesen werden %s\n",
                            OLI_Line_Prefix, Get_Red_Alarm_Mark());
+        }
         Set_Keep_Check_Results(kept_before);
         return 0;
     }

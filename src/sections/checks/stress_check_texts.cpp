@@ -74,10 +74,11 @@ void Write_Extreme_Points(std::FILE* file, const SECTION_CHECK_RESULT& r)
     if (std::fabs(p[Point_Sigma_Min].sigma) > Shown)
         Write_Point(file, "min ╠╬\\x╬r", p[Point_Sigma_Min], 1.0);
     const double t_max = std::fabs(p[Point_Tau_Max].tau), t_min = std::fabs(p[Point_Tau_Min].tau);
-    if (t_max > t_min && t_max > Shown)
+    if (t_max > t_min && t_max > Shown) {
         Write_Point(file, "max Í", p[Point_Tau_Max], 1.0);
-    else if (t_min > t_max && t_min > Shown)
+    } else if (t_min > t_max && t_min > Shown) {
         Write_Point(file, "max Í", p[Point_Tau_Min], -1.0);
+    }
     Write_Point(file, "max ╠╬\\v╬r", p[Point_Sigma_v_Max], 1.0);
 }
 
@@ -115,13 +116,15 @@ void Write_Elastic_Texts(std::FILE* file, int detail, const STRESS_CHECK_RUN& ru
     Write_OLI_Text(file, "%sNachweis: ", OLI_Line_Prefix);
     const double sigma = Largest_Sigma(r), tau = Largest_Tau(r);
     const double sigma_v = To_N_mm2 * r.Points[Point_Sigma_v_Max].sigma_v;
-    if (detail != 1 && with_sigma)
+    if (detail != 1 && with_sigma) {
         Write_OLI_Text(file,
                        "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
                        sigma, Sign(sigma, f_d), f_d, r.U_sigma, Sign(r.U_sigma, 1.0), Mark(r.U_sigma));
-    if (detail != 1 && with_tau)
+    }
+    if (detail != 1 && with_tau) {
         Write_OLI_Text(file, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tau,
                        Sign(tau, tau_Rd), tau_Rd, r.U_tau, Sign(r.U_tau, 1.0), Mark(r.U_tau));
+    }
     const bool subscript = detail != 1 && (with_sigma || with_tau);
     Write_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n",
                    sigma_v, Sign(sigma_v, sigma_v_Rd), sigma_v_Rd, subscript ? "v" : "", r.U_v, Sign(r.U_v, 1.0),
@@ -185,11 +188,12 @@ void Write_Plate(std::FILE* file, const PLATE_VALUES& v, double sigma_Rd, double
         line.Break();
         std::snprintf(text, sizeof text, "Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm", v.Index, To_kNm * v.M_sigma);
         line.Item(text);
-        if (v.U_sigma > Shown)
+        if (v.U_sigma > Shown) {
             std::snprintf(text, sizeof text, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", v.Index,
                           To_N_mm2 * v.U_sigma * sigma_Rd, v.Index, v.U_sigma);
-        else
+        } else {
             std::snprintf(text, sizeof text, "keine weitere Lastaufnahme möglich %s", Get_Red_Alarm_Mark());
+        }
         line.Item(text);
     }
     if (std::fabs(v.N_max) > Shown || std::fabs(v.N_min) > Shown) {
@@ -256,9 +260,10 @@ void Write_Extended(std::FILE* file, const STRESS_CHECK_RUN& run)
     const std::string prefix = std::string(" ") + OLI_Line_Prefix;
     const TSV_RESULT& e = run.Result.Extended;
     Write_TSV_EX_Result(file, prefix.c_str(), &forces, &e, run.Lines);
-    if ((e.Flags & TSV_Result_Valid) != 0)
+    if ((e.Flags & TSV_Result_Valid) != 0) {
         Write_OLI_Text(file, "%sNachweis: U╬\\pl╬r = %.3f  %s  1  %s\n", OLI_Line_Prefix, e.U_pl, Sign(e.U_pl, 1.0),
                        Mark(e.U_pl));
+    }
 }
 
 void Write_c_t_Line(std::FILE* file, const char* support, double u)
@@ -334,10 +339,11 @@ void Write_Stress_Check_Heading(std::FILE* file, const STRESS_CHECK_RUN& run)
             Write_OLI_Text(file, "\n");
             separator = "╬t";
         }
-        if (item.Axis != nullptr)
+        if (item.Axis != nullptr) {
             Write_OLI_Text(file, item.Format, separator, item.Axis, item.Value);
-        else
+        } else {
             Write_OLI_Text(file, item.Format, separator, item.Value);
+        }
         separator = count + 1 == Heading_Items_per_Line ? "" : ", ";
         if (count >= Heading_Items_per_Line)
             separator = ", ";
@@ -387,9 +393,10 @@ void Write_Stress_Check_Report(std::FILE* file, int detail, const STRESS_CHECK_R
         Write_OLI_Text(file, " %s\n", Get_Red_Alarm_Mark());
     }
     if (run.Mode == Stress_Mode_Stresses_Only) {
-        if ((run.Word & Stress_Word_Plastic_Valid) != 0)
+        if ((run.Word & Stress_Word_Plastic_Valid) != 0) {
             Write_OLI_Text(file, "%s%sM╬\\pl,N,Q╬r = %.2lf kNm\n", OLI_Line_Prefix,
                            detail > 0 ? "plastisches Grenzmoment: " : "", run.Out.M_gr);
+        }
         return;
     }
     if (detail <= 0) {
@@ -397,17 +404,19 @@ void Write_Stress_Check_Report(std::FILE* file, int detail, const STRESS_CHECK_R
         return;
     }
     const SECTION_CHECK_RESULT& r = run.Result;
-    if (!Has_Plastic_Results(run) && detail != 1)
+    if (!Has_Plastic_Results(run) && detail != 1) {
         Write_OLI_Text(
             file,
             "%selastische Spannungen: max |╠╬\\x╬r| = %.2lf N/mm²,  max Í = %.2lf N/mm²,  max ╠╬\\v╬r = %.2lf N/mm²\n",
             OLI_Line_Prefix, Largest_Sigma(r), Largest_Tau(r), To_N_mm2 * r.Points[Point_Sigma_v_Max].sigma_v);
+    }
     Clear_OLI_Tabs();
-    if ((r.Final_Mask & Mask_Partial_Forces) != 0)
+    if ((r.Final_Mask & Mask_Partial_Forces) != 0) {
         Write_Partial_Forces(file, detail, r.Partial_Forces);
-    else if ((r.Final_Mask & Mask_Extended_Partial_Forces) != 0)
+    } else if ((r.Final_Mask & Mask_Extended_Partial_Forces) != 0) {
         Write_Extended(file, run);
-    else if (!Has_Plastic_Results(run))
+    } else if (!Has_Plastic_Results(run)) {
         Write_Elastic_Texts(file, detail, run, run.Descriptor_Shape);
+    }
     Write_c_t(file, detail, run);
 }

@@ -52,7 +52,7 @@ int Make_Standard_Shape_Key(int shape, float key_values[], const float parameter
         key_values[2] = parameters[2];
         key_values[3] = parameters[3];
         std::memset(key_name, 0, Section_Key_Name_Size);
-        std::strcpy(key_name, "Z-Querschnitt  ");
+        std::snprintf(key_name, Section_Key_Name_Size, "%s", "Z-Querschnitt  ");
         return Default_Count;
     }
     int count = Default_Count;
@@ -60,7 +60,7 @@ int Make_Standard_Shape_Key(int shape, float key_values[], const float parameter
         if (rule.shape == shape) {
             count = rule.count;
             std::memset(key_name, 0, Section_Key_Name_Size);
-            std::strcpy(key_name, rule.name);
+            std::snprintf(key_name, Section_Key_Name_Size, "%s", rule.name);
             break;
         }
     }

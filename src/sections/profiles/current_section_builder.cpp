@@ -73,7 +73,7 @@ void Fill_Key_Name(char key_name[], const char* name)
     while (length > 0 && first[length - 1] == ' ') {
         --length;
     }
-    std::memcpy(key_name, first, length);
+    std::memcpy(key_name, first, length); // NOLINT(bugprone-not-null-terminated-result): zeroed above
 }
 
 void Fill_Placement(SECTION_KEY& key, const SECTION_PLACEMENT* placement)

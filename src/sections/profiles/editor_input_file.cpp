@@ -10,6 +10,7 @@
 #include "sections/thin_walled/thin_walled_section.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -51,9 +52,13 @@ const char* Store_Setting(char* setting, const char* value)
     return setting;
 }
 
-bool Put(std::FILE* file, const char* format, auto... values)
+__attribute__((format(printf, 2, 3))) bool Put(std::FILE* file, const char* format, ...)
 {
-    return std::fprintf(file, format, values...) >= 0;
+    va_list values;
+    va_start(values, format);
+    const bool written = std::vfprintf(file, format, values) >= 0;
+    va_end(values);
+    return written;
 }
 
 /// The next entry line of the block being read; an entry missing from a short block reads as zeros, so that the
@@ -331,7 +336,7 @@ int Write_Editor_Input_File()
 
 std::string Get_Editor_File_Prefix()
 {
-    const std::string prefix = Get_Base_Path();
+    std::string prefix = Get_Base_Path();
     if (!prefix.empty()) {
         return prefix;
     }

@@ -5,6 +5,7 @@
 #include "sections/profiles/editor_files.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -48,9 +49,10 @@ bool Read_Whole_File(const std::string& path, std::string* text)
 std::size_t Find_Keyword_Line(const std::string& text, const char* keyword, std::size_t from = 0)
 {
     const std::size_t length = std::strlen(keyword);
-    for (std::size_t at = text.find('\n', from); at != std::string::npos; at = text.find('\n', at + 1))
+    for (std::size_t at = text.find('\n', from); at != std::string::npos; at = text.find('\n', at + 1)) {
         if (text.compare(at + 1, length, keyword) == 0)
             return at + 1;
+    }
     return std::string::npos;
 }
 
@@ -60,9 +62,13 @@ std::size_t Next_Line_Start(const std::string& text, std::size_t line)
     return end == std::string::npos || end + 1 >= text.size() ? std::string::npos : end + 1;
 }
 
-bool Write_Line(std::FILE* file, const char* format, auto... values)
+__attribute__((format(printf, 2, 3))) bool Write_Line(std::FILE* file, const char* format, ...)
 {
-    return std::fprintf(file, format, values...) >= 0;
+    va_list values;
+    va_start(values, format);
+    const bool written = std::vfprintf(file, format, values) >= 0;
+    va_end(values);
+    return written;
 }
 
 bool Write_Source(std::FILE* file, const EXCHANGE_SOURCE& source, bool simple)
@@ -73,31 +79,35 @@ bool Write_Source(std::FILE* file, const EXCHANGE_SOURCE& source, bool simple)
     if (!Write_Line(file, "\nOBJECT\n%d %d %d\n", 1, object - 1, object) || Write_Quoted_String(file, name) != 0 ||
         !Write_Line(file, "\nNODES %d\n", int(source.nodes.size())))
         return false;
-    for (const EXCHANGE_NODE& n : source.nodes)
+    for (const EXCHANGE_NODE& n : source.nodes) {
         if (!Write_Line(file, "%d %.6lg %.6lg\n", n.id, n.y, n.z))
             return false;
+    }
     if (!Write_Line(file, "LINES %d\n", int(source.lines.size())))
         return false;
-    for (const EXCHANGE_LINE& l : source.lines)
+    for (const EXCHANGE_LINE& l : source.lines) {
         if (!Write_Line(file, "%d %d %d %.6lg\n", l.id, l.node_a, l.node_b, (l.t_a + l.t_b) * 0.5))
             return false;
+    }
     if (simple)
         return true;
     if (!Write_Line(file, "NEWLINES\n"))
         return false;
-    for (const EXCHANGE_LINE& l : source.lines)
+    for (const EXCHANGE_LINE& l : source.lines) {
         if (!Write_Line(file, "%d %d %d 0 0 %.6lg %.6lg %.6lg %d %.6lg %.6lg %.6lg %.6lg 1 %.6lg %.6lg 0\n", l.id,
                         l.node_a, l.node_b, l.t_a, l.t_b, l.sagitta, l.type, l.r1, l.r2, l.r3, l.r4, l.angle_1,
                         l.angle_2))
             return false;
+    }
     if (!Write_Line(file, " -1\n"))
         return false;
     if (source.with_values) {
         if (!Write_Line(file, "%d", source.value_count))
             return false;
-        for (int i = 0; i < std::min(source.value_count, Most_Extra_Values); ++i)
+        for (int i = 0; i < std::min(source.value_count, Most_Extra_Values); ++i) {
             if (!Write_Line(file, " %.6lg", source.values[i]))
                 return false;
+        }
         if (!Write_Line(file, "\n"))
             return false;
     }
@@ -115,10 +125,11 @@ void Set_Exchange_File_Path(const std::string& path)
 
 const std::string& Get_Exchange_File_Path()
 {
-    if (Exchange_File_Path.empty())
+    if (Exchange_File_Path.empty()) {
         // Beside the position under its whole prefix and number: positions of one folder never share it.
         return Exchange_File_Default =
                    Get_Editor_File_Prefix() + Get_Position_File_Suffix() + "_" + Default_Exchange_File_Name;
+    }
     return Exchange_File_Path;
 }
 
@@ -172,9 +183,10 @@ EDITOR_SECTION_PTR Get_Editor_Section_by_Index(int i)
 
 int Get_Editor_Section_Index(const EDITOR_SECTION* section)
 {
-    for (std::size_t i = 0; i < Editor_Sections.size(); ++i)
+    for (std::size_t i = 0; i < Editor_Sections.size(); ++i) {
         if (Editor_Sections[i].get() == section)
             return int(i) + 1;
+    }
     return 0;
 }
 

@@ -200,8 +200,9 @@ int Calc_General_Section_Values(STEEL_PROFILE* profile, const STIFFENER_SET* sti
         if (Plastic_Moduli_Flag != 0 && !Store_Plastic_Moduli(p, plain))
             result = 1;
     }
-    for (int i = 0; i < point_count; ++i)
+    for (int i = 0; i < point_count; ++i) {
         if (points[i].id >= 0 && points[i].line_id == 0)
             return 1; // a point in an opening or off the plates
+    }
     return result;
 }

@@ -121,10 +121,11 @@ CHAIN Walk_Loop(const SHEET_LINE_MODEL& model, std::vector<CHAIN>& lists, int st
         if (next < 0 || next >= list_count || (next != start && lists[next].empty()))
             break;
         if (next == start) {
-            if (Squared_Distance(loop.front(), loop.back()) < Join_Squared_Distance)
+            if (Squared_Distance(loop.front(), loop.back()) < Join_Squared_Distance) {
                 loop.back() = OUTLINE_POINT{loop.front().y, loop.front().z, loop.back().arc};
-            else
+            } else {
                 loop.push_back(loop.front());
+            }
             return loop;
         }
         CHAIN& piece = lists[next];
@@ -140,9 +141,10 @@ CHAIN Walk_Loop(const SHEET_LINE_MODEL& model, std::vector<CHAIN>& lists, int st
 CHAIN Without_Duplicates(const CHAIN& chain)
 {
     CHAIN out;
-    for (const OUTLINE_POINT& p : chain)
+    for (const OUTLINE_POINT& p : chain) {
         if (out.empty() || Squared_Distance(out.back(), p) >= Duplicate_Squared_Distance)
             out.push_back(p);
+    }
     if (out.size() > 1 && !chain.empty())
         out.back() = OUTLINE_POINT{out.front().y, out.front().z, out.back().arc};
     return out;
@@ -202,9 +204,10 @@ int Merge_Work_Polygons(const SHEET_LINE_MODEL& model)
     if (lists.size() != 2 * model.lines.size())
         return 0;
     std::vector<CHAIN> loops;
-    for (int s = 0; s + 1 < int(lists.size()); ++s)
+    for (int s = 0; s + 1 < int(lists.size()); ++s) {
         if (!lists[s].empty())
             loops.push_back(Walk_Loop(model, lists, s));
+    }
     set.loops.clear();
     for (CHAIN& chain : loops) {
         OUTLINE_LOOP loop;

@@ -137,9 +137,10 @@ int Write_Member_Surface_Model(SHEET_LINE_MODEL* model, FILE* file, int colour, 
     const auto& set = Outline_Polygon_Set;
     if (file == nullptr || start == nullptr || end == nullptr || set.polygons.empty())
         return 0;
-    for (const OUTLINE_POLYGON& polygon : set.polygons)
+    for (const OUTLINE_POLYGON& polygon : set.polygons) {
         for (int index : polygon.loops)
             Write_Side_Faces(file, set.loops[index], colour, start, end, frame);
+    }
     for (const OUTLINE_POLYGON& polygon : set.polygons)
         Write_End_Face(file, polygon, colour, start, -1.0, frame);
     for (const OUTLINE_POLYGON& polygon : set.polygons)

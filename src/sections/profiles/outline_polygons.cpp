@@ -97,9 +97,10 @@ std::vector<OUTLINE_POINT> Straightened_Loop(const std::vector<OUTLINE_POINT>& p
 int Count_Distinct_Points(const std::vector<OUTLINE_POINT>& points)
 {
     int count = 0;
-    for (std::size_t k = 0; k + 1 < points.size(); ++k)
+    for (std::size_t k = 0; k + 1 < points.size(); ++k) {
         if (points[k].y != points[k + 1].y || points[k].z != points[k + 1].z)
             ++count;
+    }
     return count;
 }
 
@@ -169,11 +170,12 @@ int Form_Outline_Polygons()
     auto& set = Set();
     set.polygons.clear();
     set.total_area = 0.0;
-    for (std::size_t i = 0; i < set.loops.size(); ++i)
+    for (std::size_t i = 0; i < set.loops.size(); ++i) {
         if (set.loops[i].area > 0.0) {
             set.polygons.push_back({0, set.loops[i].area, {int(i)}});
             set.total_area += set.loops[i].area;
         }
+    }
     for (OUTLINE_POLYGON& polygon : set.polygons) {
         const OUTLINE_LOOP& outer = set.loops[polygon.loops.front()];
         for (std::size_t i = 0; i < set.loops.size(); ++i) {
@@ -196,7 +198,7 @@ void Update_Outline_Bounding_Box()
 {
     auto& set = Set();
     bool first = true;
-    for (const OUTLINE_LOOP& loop : set.loops)
+    for (const OUTLINE_LOOP& loop : set.loops) {
         for (const OUTLINE_POINT& p : loop.points) {
             if (first) {
                 set.y_min = set.y_max = p.y;
@@ -206,6 +208,7 @@ void Update_Outline_Bounding_Box()
             set.y_min = std::min(set.y_min, p.y), set.y_max = std::max(set.y_max, p.y);
             set.z_min = std::min(set.z_min, p.z), set.z_max = std::max(set.z_max, p.z);
         }
+    }
 }
 
 int Begin_Outline_Input(int loop_count, int mode)

@@ -216,9 +216,10 @@ double Web_Depth(const STEEL_PROFILE& p, double c_o, double c_u, double e_o)
     case PROFILE_Z:
         return p.h - 2.0 * c_o - 2.0 * p.t_fo;
     case PROFILE_RHS:
-        if (EC3_NAD_Version == 0)
+        if (EC3_NAD_Version == 0) {
             return (p.steel.Kind == MATERIAL_ALUMINIUM && p.rolled != 0 && c_o > 0.1) ? p.h - 2.0 * p.t_fo
                                                                                       : p.h - 2.0 * p.t_fo - 2.0 * e_o;
+        }
         return (p.rolled != 0 && c_o > 0.1) ? p.h - 3.0 * p.t_fo : p.h - 2.0 * p.t_fo - 2.0 * e_o;
     case PROFILE_CHS:
         return p.h - 2.0 * p.t_w;
@@ -253,7 +254,6 @@ double Perimeter(const STEEL_PROFILE& p, double c_o, double c_u, double e_o, dou
         return 2.0 * (p.h + p.b_o) - 4.0 * k * c_o;
     case PROFILE_TEE:
     case PROFILE_HALF_I:
-        return 2.0 * (p.h + p.b_o) - 2.0 * k * (e_o + c_o);
     case PROFILE_Z:
         return 2.0 * (p.h + p.b_o) - 2.0 * k * (e_o + c_o);
     case PROFILE_BOX:
@@ -449,16 +449,17 @@ void Calc_Shear_Areas(STEEL_PROFILE& p, double e_o, double e_u)
     PROFILE_VALUES& v = p.values;
     v.A_vz = Calc_Profile_Shear_Area(&p);
     const auto spandrel = [](double r) { return Spandrel_Factor * r * r; };
-    if (p.type == PROFILE_FLAT || p.type == PROFILE_ROUND_BAR)
+    if (p.type == PROFILE_FLAT || p.type == PROFILE_ROUND_BAR) {
         v.A_vy = v.A;
-    else if (p.type == PROFILE_CHS)
+    } else if (p.type == PROFILE_CHS) {
         v.A_vy = 2.0 / Pi * v.A;
-    else if (Is_I_Type(p.type))
+    } else if (Is_I_Type(p.type)) {
         v.A_vy = p.b_o * p.t_fo + p.b_u * p.t_fu - 2.0 * (spandrel(e_o) + spandrel(e_u));
-    else if (p.type == PROFILE_Z)
+    } else if (p.type == PROFILE_Z) {
         v.A_vy = (p.b_o + p.t_w) * p.t_fo - 2.0 * spandrel(e_o);
-    else
+    } else {
         v.A_vy = v.A - v.A_vz;
+    }
 }
 
 /// Values of an editor section as the editor delivered them; 1 when it has none that fit.

@@ -105,9 +105,10 @@ double Calc_Profile_Flange_Width(const STEEL_PROFILE* profile, int top)
     case PROFILE_U:
         return p.b_o - p.t_w - (e_o + c_o);
     case PROFILE_RHS:
-        if (EC3_NAD_Version == 0)
+        if (EC3_NAD_Version == 0) {
             return (p.steel.Kind == MATERIAL_ALUMINIUM && p.rolled != 0 && c_o > 0.1) ? p.b_o - 2.0 * p.t_w
                                                                                       : p.b_o - 2.0 * p.t_w - 2.0 * e_o;
+        }
         return (p.rolled != 0 && c_o > 0.1) ? p.b_o - 3.0 * p.t_w : p.b_o - 2.0 * p.t_w - 2.0 * e_o;
     case PROFILE_TEE:
     case PROFILE_Z:
@@ -128,9 +129,10 @@ double Calc_Profile_Flange_Width(const STEEL_PROFILE* profile, int top)
 
 void Calc_Trapezoid_Values(double* area, double* I, double* e, double h, double b, double c, double* I_sym)
 {
-    for (double* out : {area, I, e, I_sym})
+    for (double* out : {area, I, e, I_sym}) {
         if (out != nullptr)
             *out = 0.0;
+    }
     if (b < Small || h < Small || c < b - Small)
         return;
     double a = h * b, i = b * h * h * h / 12.0, centroid = h / 2.0;
@@ -191,12 +193,14 @@ void Normalize_HE_Profile_Name(char* name)
         work[length - 1] >= 'A')
         return;
     std::string rebuilt = "HE";
-    for (std::size_t i = 2; i < length; ++i)
+    for (std::size_t i = 2; i < length; ++i) {
         if (work[i] < 'A')
             rebuilt += work[i];
-    for (std::size_t i = 2; i < length; ++i)
+    }
+    for (std::size_t i = 2; i < length; ++i) {
         if (work[i] >= 'A')
             rebuilt += work[i];
+    }
     if (rebuilt.size() == length)
         std::memcpy(name, rebuilt.data(), length);
 }

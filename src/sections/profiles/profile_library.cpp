@@ -81,9 +81,10 @@ bool Equal_without_Case(const std::string& a, const char* b)
     const std::size_t length = std::strlen(b);
     if (a.size() != length)
         return false;
-    for (std::size_t i = 0; i < length; ++i)
+    for (std::size_t i = 0; i < length; ++i) {
         if (Upper(a[i]) != Upper(b[i]))
             return false;
+    }
     return true;
 }
 
@@ -221,7 +222,7 @@ void Database_to_Library_Form(const DATABASE_PROFILE& profile, float values[Libr
 void Set_Not_Found(float values[Library_Value_Count], char trailer[Library_Trailer_Size + 1])
 {
     std::fill(values, values + Library_Value_Count, 0.0f);
-    std::strcpy(trailer, "ERR");
+    std::snprintf(trailer, Library_Trailer_Size + 1, "%s", "ERR");
 }
 
 std::string Read_Record_Name(std::FILE* file, long index)
@@ -311,9 +312,10 @@ std::unique_ptr<DATABASE_PROFILE> Search_Database_Profile(const char* name)
         return nullptr;
     auto record = std::make_unique<DATABASE_PROFILE>();
     bool found = false;
-    while (!found && Read_Database_Profile_Record(file, record.get()) == 1)
+    while (!found && Read_Database_Profile_Record(file, record.get()) == 1) {
         found = (!record->name.empty() && Equal_without_Case(record->name, name)) ||
                 (!record->alternative_name.empty() && Equal_without_Case(record->alternative_name, name));
+    }
     std::fclose(file);
     return found ? std::move(record) : nullptr;
 }
@@ -346,10 +348,11 @@ const DATABASE_PROFILE* Find_Database_Profile(const char* name)
                          [](const auto& record, const std::string& k) { return Upper_Text(record->name) < k; });
     if (hit != records.end() && Equal_without_Case((*hit)->name, name))
         return hit->get();
-    for (const auto& record : records)
+    for (const auto& record : records) {
         if ((!record->name.empty() && Equal_without_Case(record->name, name)) ||
             (!record->alternative_name.empty() && Equal_without_Case(record->alternative_name, name)))
             return record.get();
+    }
     return nullptr;
 }
 
@@ -398,10 +401,11 @@ void Look_Up_Library_Profile(LIBRARY_PROFILE_REF* ref, const char* name)
     if (ref->library != nullptr) {
         // The name that was found, in its stored spelling: a prefix or a different letter case does not survive.
         std::string found = Trimmed(ref->library->name, Library_Profile_Name_Size - 1);
-        if (ref->database != nullptr)
+        if (ref->database != nullptr) {
             found = Equal_without_Case(ref->database->name, trimmed.c_str()) || ref->database->alternative_name.empty()
                         ? ref->database->name
                         : ref->database->alternative_name;
+        }
         Copy_Name(ref->name, sizeof ref->name, found);
     }
     Pad_String(ref->name, Profile_Name_Size);
@@ -480,10 +484,11 @@ int Search_Profil_File(char* name, std::FILE* file, long record_count, float val
     long lo = 0, hi = count; // bisection over [lo, hi): at most log2(count) + 1 reads
     while (lo < hi) {
         const long mid = lo + (hi - lo) / 2;
-        if (Compare_Library_Names(key, Read_Record_Name(file, mid)) > 0)
+        if (Compare_Library_Names(key, Read_Record_Name(file, mid)) > 0) {
             lo = mid + 1;
-        else
+        } else {
             hi = mid;
+        }
     }
     if (lo >= count || Upper_Text(Read_Record_Name(file, lo)) != key)
         return 0;
@@ -521,7 +526,7 @@ int Look_Up_Section_Profile_Named(const char* name, float values[Library_Value_C
             Set_Not_Found(values, trailer);
         } else {
             Database_to_Library_Form(*record, values);
-            std::strcpy(trailer, "0   ");
+            std::snprintf(trailer, Library_Trailer_Size + 1, "%s", "0   ");
             result = Section_Profile_in_Database;
         }
     } else {

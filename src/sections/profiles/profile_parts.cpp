@@ -32,9 +32,10 @@ void Add_Rectangle(PROFILE_PARTS* parts, double p_left, double z_top, double wid
 /// A spandrel of radius r whose corner lies at (p, z); dp, dz (±1) point from the corner to its centroid.
 void Add_Spandrel(PROFILE_PARTS* parts, double r, double sign, double p, double z, double dp, double dz)
 {
-    if (r > 0.0)
+    if (r > 0.0) {
         parts->spandrels.push_back(
             {sign * Spandrel_Factor * r * r, p + dp * Spandrel_Centroid * r, z + dz * Spandrel_Centroid * r});
+    }
 }
 
 constexpr double Added = 1.0, Removed = -1.0;
@@ -81,12 +82,13 @@ void Build_Hollow_Rectangle(const STEEL_PROFILE& p, const CORNERS& c, PROFILE_PA
     Add_Rectangle(parts, 0.0, p.h - p.t_fo, p.b_o, p.t_fo);
     Add_Rectangle(parts, 0.0, p.t_fo, p.t_w, p.h - 2.0 * p.t_fo);
     Add_Rectangle(parts, p.b_o - p.t_w, p.t_fo, p.t_w, p.h - 2.0 * p.t_fo);
-    for (const double side_p : {0.0, 1.0})
+    for (const double side_p : {0.0, 1.0}) {
         for (const double side_z : {0.0, 1.0}) {
             const double dp = side_p == 0.0 ? 1.0 : -1.0, dz = side_z == 0.0 ? 1.0 : -1.0;
             Add_Spandrel(parts, c.c_o, Removed, side_p * p.b_o, side_z * p.h, dp, dz);
             Add_Spandrel(parts, c.e_o, Added, side_p * p.b_o + dp * p.t_w, side_z * p.h + dz * p.t_fo, dp, dz);
         }
+    }
 }
 
 void Build_Tee(const STEEL_PROFILE& p, const CORNERS& c, PROFILE_PARTS* parts)

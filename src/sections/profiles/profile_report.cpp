@@ -73,21 +73,24 @@ void Write_I_Welds(std::FILE* f, const STEEL_PROFILE& p)
 {
     const bool same = p.butt_weld_o == p.butt_weld_u && Equal(p.a_o, p.a_u);
     if (same) {
-        if (p.butt_weld_o != 0)
+        if (p.butt_weld_o != 0) {
             Write_OLI_Text(f, "durchgeschweißt");
-        else
+        } else {
             Write_OLI_Text(f, "Kehlnaht a = %.1lf mm", p.a_o);
+        }
         return;
     }
-    if (p.butt_weld_o != 0)
+    if (p.butt_weld_o != 0) {
         Write_OLI_Text(f, "oben durchgeschweißt");
-    else
+    } else {
         Write_OLI_Text(f, "oben Kehlnaht a╬\\o╬r = %.1lf mm", p.a_o);
+    }
     Write_OLI_Text(f, ", ");
-    if (p.butt_weld_u != 0)
+    if (p.butt_weld_u != 0) {
         Write_OLI_Text(f, "unten durchgeschweißt");
-    else
+    } else {
         Write_OLI_Text(f, "unten Kehlnaht a╬\\u╬r = %.1lf mm", p.a_u);
+    }
 }
 
 void Write_I_Details(std::FILE* f, const STEEL_PROFILE& p, bool equal_flanges)
@@ -96,23 +99,26 @@ void Write_I_Details(std::FILE* f, const STEEL_PROFILE& p, bool equal_flanges)
         Write_OLI_Text(f, ", gewalzt");
         const bool r_written = Shown(p.r_o) || Shown(p.r_u);
         if (r_written) {
-            if (Equal(p.r_o, p.r_u))
+            if (Equal(p.r_o, p.r_u)) {
                 Write_OLI_Text(f, " mit r = %.1lf mm", p.r_o);
-            else
+            } else {
                 Write_OLI_Text(f, " mit r╬\\o╬r = %.1lf mm, r╬\\u╬r = %.1lf mm", p.r_o, p.r_u);
+            }
         }
         if (Shown(p.r2_o) || Shown(p.r2_u)) {
             Write_OLI_Text(f, r_written ? "," : "");
-            if (Equal(p.r2_o, p.r2_u))
+            if (Equal(p.r2_o, p.r2_u)) {
                 Write_OLI_Text(f, " r╬\\2╬r = %.1lf mm", p.r2_o);
-            else
+            } else {
                 Write_OLI_Text(f, " r╬\\2o╬r = %.1lf mm, r╬\\2u╬r = %.1lf mm", p.r2_o, p.r2_u);
+            }
         }
     } else if (Shown(p.a_o) || Shown(p.a_u)) {
-        if (equal_flanges)
+        if (equal_flanges) {
             Write_OLI_Text(f, "\n%s", P());
-        else
+        } else {
             Write_OLI_Text(f, ", ");
+        }
         Write_I_Welds(f, p);
     }
     Write_OLI_Text(f, "\n");
@@ -135,25 +141,28 @@ void Write_Channel_Details(std::FILE* f, const STEEL_PROFILE& p)
 
 void Write_Hollow_Details(std::FILE* f, const STEEL_PROFILE& p)
 {
-    if (p.rolled != 0)
+    if (p.rolled != 0) {
         Write_Rolled_Radii(f, p.r_o, p.r2_o);
-    else
+    } else {
         Write_OLI_Text(f, ", durchgeschweißt");
-    if (p.rolled != 0 && Shown(p.r_o) && Shown(p.r2_o))
+    }
+    if (p.rolled != 0 && Shown(p.r_o) && Shown(p.r2_o)) {
         Write_OLI_Text(f, "\n%s", P());
-    else
+    } else {
         Write_OLI_Text(f, ", ");
+    }
     Write_OLI_Text(f, "%sgefertigt\n", Forming(p));
 }
 
 void Write_Tee_or_Zed_Details(std::FILE* f, const STEEL_PROFILE& p)
 {
-    if (p.rolled != 0)
+    if (p.rolled != 0) {
         Write_Rolled_Radii(f, p.r_o, p.r2_o);
-    else if (p.type != PROFILE_Z && p.butt_weld_o == 0)
+    } else if (p.type != PROFILE_Z && p.butt_weld_o == 0) {
         Write_OLI_Text(f, ", Kehlnaht a = %.1lf mm", p.a_o);
-    else
+    } else {
         Write_OLI_Text(f, ", durchgeschweißt");
+    }
     Write_OLI_Text(f, "\n");
 }
 
@@ -175,19 +184,21 @@ bool Write_Short_Dimensions(std::FILE* f, const STEEL_PROFILE& p, int with_value
         Write_OLI_Text(f, "d = %.1lf mm\n", p.h);
         return false;
     case PROFILE_ANGLE:
-        if (Equal(p.t_w, p.t_fo))
+        if (Equal(p.t_w, p.t_fo)) {
             Write_OLI_Text(f, "l╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, t = %.1lf mm\n", p.h, p.b_o, p.t_w);
-        else
+        } else {
             Write_OLI_Text(f, "l╬\\1╬r = %.1lf mm, t╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, t╬\\2╬r = %.1lf mm\n", p.h,
                            p.t_w, p.b_o, p.t_fo);
+        }
         return false;
     case PROFILE_C:
     case PROFILE_U:
         Write_OLI_Text(f, "h = %.1lf mm, ", p.h);
-        if (Equal(p.t_fo, p.t_w))
+        if (Equal(p.t_fo, p.t_w)) {
             Write_OLI_Text(f, "l = %.1lf mm, t = %.1lf mm", p.b_o, p.t_w);
-        else
+        } else {
             Write_OLI_Text(f, "t╬\\w╬r = %.1lf mm, l = %.1lf mm, t╬\\f╬r = %.1lf mm", p.t_w, p.b_o, p.t_fo);
+        }
         Write_Channel_Details(f, p);
         return false;
     case PROFILE_RHS:
@@ -207,42 +218,47 @@ bool Write_Short_Dimensions(std::FILE* f, const STEEL_PROFILE& p, int with_value
     case PROFILE_Z: {
         const double b_f = (p.b_o + p.t_w) * 0.5;
         Write_OLI_Text(f, "h = %.1lf mm, ", p.h);
-        if (Equal(p.t_fo, p.t_w))
+        if (Equal(p.t_fo, p.t_w)) {
             Write_OLI_Text(f, "b = %.1lf mm (b╬\\f╬r = %.1lf mm), t = %.1lf mm", p.b_o, b_f, p.t_w);
-        else
+        } else {
             Write_OLI_Text(f, "t╬\\w╬r = %.1lf mm, b = %.1lf mm (b╬\\f╬r = %.1lf mm), t╬\\f╬r = %.1lf mm", p.t_w, p.b_o,
                            b_f, p.t_fo);
+        }
         Write_Tee_or_Zed_Details(f, p);
         return false;
     }
     case PROFILE_BOX:
         Write_OLI_Text(f, "h = %.1lf mm, t╬\\w╬r = %.1lf mm (2x), ", p.h, p.t_w);
-        if (Equal(p.b_o, p.b_u))
+        if (Equal(p.b_o, p.b_u)) {
             Write_OLI_Text(f, "b╬\\f╬r = %.1lf mm", p.b_o);
-        else
+        } else {
             Write_OLI_Text(f, "b╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm", p.b_o, p.b_u);
-        if (Equal(p.t_fo, p.t_fu) && Equal(p.u_o, p.u_u))
+        }
+        if (Equal(p.t_fo, p.t_fu) && Equal(p.u_o, p.u_u)) {
             Write_OLI_Text(f, ", b╬\\ü╬r = %.1lf mm, t╬\\f╬r = %.1lf mm\n", p.u_o, p.t_fo);
-        else
+        } else {
             Write_OLI_Text(f,
                            "\n%sb╬\\üo╬r = %.1lf mm, t╬\\fo╬r = %.1lf mm, b╬\\üu╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm\n",
                            P(), p.u_o, p.t_fo, p.u_u, p.t_fu);
+        }
         return false;
     case PROFILE_TROUGH:
         Write_OLI_Text(f, "h = %.1lf mm, ", p.h);
-        if (Equal(p.t_fo, p.t_w))
+        if (Equal(p.t_fo, p.t_w)) {
             Write_OLI_Text(f, "b╬\\f╬r = %.1lf mm, t = %.1lf mm", p.b_o, p.t_w);
-        else
+        } else {
             Write_OLI_Text(f, "t╬\\w╬r = %.1lf mm, b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p.t_w, p.b_o, p.t_fo);
+        }
         Write_OLI_Text(f, ", b = %.1lf mm\n", p.b_u);
         return false;
     default:
         Write_OLI_Text(f, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, ", p.h, p.t_w);
-        if (equal_flanges)
+        if (equal_flanges) {
             Write_OLI_Text(f, "b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p.b_o, p.t_fo);
-        else
+        } else {
             Write_OLI_Text(f, "b╬\\fo╬r = %.1lf mm, t╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm",
                            p.b_o, p.t_fo, p.b_u, p.t_fu);
+        }
         Write_I_Details(f, p, equal_flanges);
         return false;
     }
@@ -259,24 +275,26 @@ void Write_Long_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
         Write_OLI_Text(f, "%sDurchmesser d = %.1lf mm\n", P(), p.h);
         return;
     case PROFILE_ANGLE:
-        if (Equal(p.t_w, p.t_fo))
+        if (Equal(p.t_w, p.t_fo)) {
             Write_OLI_Text(f, "%sSchenkellängen l╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, Schenkeldicke t = %.1lf mm\n",
                            P(), p.h, p.b_o, p.t_w);
-        else
+        } else {
             Write_OLI_Text(f,
                            "%sSchenkellänge 1 l╬\\1╬r = %.1lf mm, Schenkeldicke 1 t╬\\1╬r = %.1lf mm\n"
                            "%sSchenkellänge 2 l╬\\2╬r = %.1lf mm, Schenkeldicke 2 t╬\\2╬r = %.1lf mm\n",
                            P(), p.h, p.t_w, P(), p.b_o, p.t_fo);
+        }
         return;
     case PROFILE_C:
     case PROFILE_U:
         Write_OLI_Text(f, "%sProfilhöhe h = %.1lf mm, ", P(), p.h);
-        if (Equal(p.t_fo, p.t_w))
+        if (Equal(p.t_fo, p.t_w)) {
             Write_OLI_Text(f, "Schenkellängen l = %.1lf mm, Profildicke t = %.1lf mm", p.b_o, p.t_w);
-        else
+        } else {
             Write_OLI_Text(
                 f, "Stegdicke t╬\\w╬r = %.1lf mm\n%sSchenkellängen l = %.1lf mm, Schenkeldicken t╬\\f╬r = %.1lf mm",
                 p.t_w, P(), p.b_o, p.t_fo);
+        }
         Write_Channel_Details(f, p);
         return;
     case PROFILE_RHS:
@@ -301,55 +319,60 @@ void Write_Long_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
     case PROFILE_Z: {
         const double b_f = (p.b_o + p.t_w) * 0.5;
         Write_OLI_Text(f, "%sProfilhöhe h = %.1lf mm, ", P(), p.h);
-        if (Equal(p.t_fo, p.t_w))
+        if (Equal(p.t_fo, p.t_w)) {
             Write_OLI_Text(
                 f, "Profilbreite b = %.1lf mm (Flanschbreite b╬\\f╬r = %.1lf mm), Flansch-, Stegdicke t = %.1lf mm",
                 p.b_o, b_f, p.t_w);
-        else
+        } else {
             Write_OLI_Text(
                 f,
                 "Stegdicke t╬\\w╬r = %.1lf mm\n%sProfilbreite b = %.1lf mm (Flanschbreite b╬\\f╬r = %.1lf mm), "
                 "Flanschdicke t╬\\f╬r = %.1lf mm",
                 p.t_w, P(), p.b_o, b_f, p.t_fo);
+        }
         Write_Tee_or_Zed_Details(f, p);
         return;
     }
     case PROFILE_BOX:
         Write_OLI_Text(f, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm, ", P(), p.h, p.t_w);
-        if (Equal(p.b_o, p.b_u))
+        if (Equal(p.b_o, p.b_u)) {
             Write_OLI_Text(f, "Flanschbreite b╬\\f╬r = %.1lf mm", p.b_o);
-        else
+        } else {
             Write_OLI_Text(f, "Flanschbreiten b╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm", p.b_o, p.b_u);
+        }
         Write_OLI_Text(f, "\n%s", P());
-        if (Equal(p.t_fo, p.t_fu) && Equal(p.u_o, p.u_u))
+        if (Equal(p.t_fo, p.t_fu) && Equal(p.u_o, p.u_u)) {
             Write_OLI_Text(f, "Überstand b╬\\ü╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm", p.u_o, p.t_fo);
-        else
+        } else {
             Write_OLI_Text(f,
                            "Flanschdicken t╬\\fo╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm, Überstande b╬\\üo╬r = %.1lf mm, "
                            "b╬\\üu╬r = %.1lf mm",
                            p.t_fo, p.t_fu, p.u_o, p.u_u);
+        }
         Write_OLI_Text(f, "\n");
         return;
     case PROFILE_TROUGH:
         Write_OLI_Text(f, "%sProfilhöhe h = %.1lf mm, ", P(), p.h);
-        if (Equal(p.t_fo, p.t_w))
+        if (Equal(p.t_fo, p.t_w)) {
             Write_OLI_Text(f, "Flanschbreite b╬\\f╬r = %.1lf mm, Profildicke t = %.1lf mm", p.b_o, p.t_w);
-        else
+        } else {
             Write_OLI_Text(
                 f, "Stegdicke t╬\\w╬r = %.1lf mm\n%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm",
                 p.t_w, P(), p.b_o, p.t_fo);
+        }
         Write_OLI_Text(f, ", Fußbreite b = %.1lf mm\n", p.b_u);
         return;
     default:
         Write_OLI_Text(f, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n", P(), p.h, p.t_w);
-        if (equal_flanges)
+        if (equal_flanges) {
             Write_OLI_Text(f, "%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm", P(), p.b_o,
                            p.t_fo);
-        else
+        } else {
             Write_OLI_Text(f,
                            "%sFlanschbreite oben b╬\\fo╬r = %.1lf mm, Flanschdicke oben t╬\\fo╬r = %.1lf mm\n"
                            "%sFlanschbreite unten b╬\\fu╬r = %.1lf mm, Flanschdicke unten t╬\\fu╬r = %.1lf mm",
                            P(), p.b_o, p.t_fo, P(), p.b_u, p.t_fu);
+        }
         Write_I_Details(f, p, equal_flanges);
         return;
     }
@@ -368,10 +391,11 @@ void Write_Rolled_or_Welded_Line(std::FILE* f, const STEEL_PROFILE& p)
             Write_OLI_Text(f, " r = %.1lf mm", p.r_o);
         if (second) {
             Write_OLI_Text(f, Shown(p.r_o) ? "," : "");
-            if (p.type == PROFILE_ANGLE)
+            if (p.type == PROFILE_ANGLE) {
                 Write_OLI_Text(f, " r╬\\2,1╬r = %.1lf mm, r╬\\2,2╬r = %.1lf mm", p.r2_o, p.r2_u);
-            else
+            } else {
                 Write_OLI_Text(f, " r╬\\2╬r = %.1lf mm", p.r2_o);
+            }
         }
         Write_OLI_Text(f, "\n");
         return;
@@ -381,10 +405,11 @@ void Write_Rolled_or_Welded_Line(std::FILE* f, const STEEL_PROFILE& p)
     Write_OLI_Text(f, "%sgeschweißtes Profil", P());
     if (Is_I_Type(p.type)) {
         if (p.butt_weld_o == p.butt_weld_u && Equal(p.a_o, p.a_u)) {
-            if (p.butt_weld_o != 0)
+            if (p.butt_weld_o != 0) {
                 Write_OLI_Text(f, ", durchgeschweißt");
-            else
+            } else {
                 Write_OLI_Text(f, ", Kehlnahtdicke a = %.1lf mm", p.a_o);
+            }
         } else {
             Write_OLI_Text(f, ": ");
             Write_I_Welds(f, p);
@@ -455,20 +480,22 @@ void Write_Clear_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
         return;
     case PROFILE_BOX:
         Write_OLI_Text(f, "%slichte Profilhöhe d╬\\w╬r = %.1lf mm, ", P(), v.d_w);
-        if (equal)
+        if (equal) {
             Write_OLI_Text(f, "lichte Flanschbreite c╬\\f╬r = %.1lf mm\n", v.c_fo);
-        else
+        } else {
             Write_OLI_Text(f, "lichte Flanschbreiten c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm\n", v.c_fo, v.c_fu);
+        }
         return;
     default:
         Write_OLI_Text(f, "%sSteghöhe ohne Ausrundung/Schweißnaht d╬\\w╬r = %.1lf mm\n", P(), v.d_w);
         if (p.type == PROFILE_RHS) {
-            if (equal)
+            if (equal) {
                 Write_OLI_Text(f, "%sFlanschbreite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm\n", P(), v.c_fo);
-            else
+            } else {
                 Write_OLI_Text(
                     f, "%sFlanschbreiten ohne Ausrundung/Schweißnaht c╬\\fo╬r = %.1lf mm, c╬\\fu╬r = %.1lf mm\n", P(),
                     v.c_fo, v.c_fu);
+            }
         } else if (equal) {
             Write_OLI_Text(f, "%sBreite einer Flanschseite ohne Ausrundung/Schweißnaht c╬\\f╬r = %.1lf mm\n", P(),
                            v.c_fo);
@@ -508,11 +535,12 @@ void Write_Long_Values(std::FILE* f, const STEEL_PROFILE& p)
 {
     const PROFILE_VALUES& v = p.values;
     Write_Clear_Dimensions(f, p);
-    if (p.type == PROFILE_ANGLE || p.type == PROFILE_C || p.type == PROFILE_U)
+    if (p.type == PROFILE_ANGLE || p.type == PROFILE_C || p.type == PROFILE_U) {
         Write_OLI_Text(f, "%sSchwerpunktabstand von links oben y╬\\s╬r = %.1lf mm, z╬\\s╬r = %.1lf mm\n", P(), v.y_s,
                        v.z_s);
-    else
+    } else {
         Write_OLI_Text(f, "%sSchwerpunktabstand von oben z╬\\s╬r = %.1lf mm\n", P(), v.z_s);
+    }
     if (std::fabs(v.y_M) > 0.01 || std::fabs(v.z_M) > 0.01)
         Write_Shear_Centre_Line(f, v);
     Write_Area_Line(f, v);
@@ -523,14 +551,16 @@ void Write_Long_Values(std::FILE* f, const STEEL_PROFILE& p)
     if (std::fabs(v.alpha) > 0.01)
         Write_Principal_Line(f, v);
     Write_OLI_Text(f, "\n");
-    if (v.W_pl_y * to_cm3 > 0.001 || v.W_pl_z * to_cm3 > 0.001)
+    if (v.W_pl_y * to_cm3 > 0.001 || v.W_pl_z * to_cm3 > 0.001) {
         Write_OLI_Text(f, "%splastische Widerstandsmomente W╬\\pl,y╬r = %.2lf cm·, W╬\\pl,z╬r = %.2lf cm·\n", P(),
                        v.W_pl_y * to_cm3, v.W_pl_z * to_cm3);
-    if (v.W_ep_y * to_cm3 > 0.001 || v.W_ep_z * to_cm3 > 0.001)
+    }
+    if (v.W_ep_y * to_cm3 > 0.001 || v.W_ep_z * to_cm3 > 0.001) {
         Write_OLI_Text(f,
                        "%selastisch-plastische Widerstandsmomente (für semi-kompakte Querschnitte der Klasse 3) "
                        "W╬\\ep,y╬r = %.2lf cm·, W╬\\ep,z╬r = %.2lf cm·\n",
                        P(), v.W_ep_y * to_cm3, v.W_ep_z * to_cm3);
+    }
     Write_OLI_Text(f, "%swirksame Schubflächen A╬\\vy╬r = %.2lf cm², A╬\\vz╬r = %.2lf cm²\n", P(), v.A_vy * to_cm2,
                    v.A_vz * to_cm2);
     Write_Torsion_Lines(f, v);
@@ -591,16 +621,18 @@ void Write_Point_Table(std::FILE* f, const STEEL_PROFILE& p)
     for (const PROFILE_NODE& n : p.nodes) {
         Print_OLI_Record(f, " %-4d %7.1lf %7.1lf", n.id, n.y, n.z);
         if (has_s) {
-            if (std::fabs(n.sagitta) < Small_Value)
+            if (std::fabs(n.sagitta) < Small_Value) {
                 Print_OLI_Record(f, "        ");
-            else
+            } else {
                 Print_OLI_Record(f, " %7.3lf", n.sagitta);
+            }
         }
         if (has_nr) {
-            if (n.polygon < 0)
+            if (n.polygon < 0) {
                 Print_OLI_Record(f, "    ");
-            else
+            } else {
                 Print_OLI_Record(f, "  %2d", n.polygon);
+            }
         }
         Print_OLI_Record(f, "\n");
     }
@@ -648,12 +680,13 @@ void Write_Editor_Report(STEEL_PROFILE& p, std::FILE* f, int long_form, int with
         Write_Principal_Line(f, v);
     Write_OLI_Text(f, "\n");
     if (shear_areas) {
-        if (std::fabs(v.alpha) > 0.01)
+        if (std::fabs(v.alpha) > 0.01) {
             Write_OLI_Text(f, "%swirksame Schubflächen A╬\\v┴╬r = %.2lf cm², A╬\\vË╬r = %.2lf cm²\n", P(),
                            v.A_vy * to_cm2, v.A_vz * to_cm2);
-        else
+        } else {
             Write_OLI_Text(f, "%swirksame Schubflächen A╬\\vy╬r = %.2lf cm², A╬\\vz╬r = %.2lf cm²\n", P(),
                            v.A_vy * to_cm2, v.A_vz * to_cm2);
+        }
     }
     Write_Torsion_Lines(f, v);
 }
@@ -672,10 +705,11 @@ void Write_Profile_Report(STEEL_PROFILE* profile, std::FILE* file, int long_form
         return;
     STEEL_PROFILE& p = *profile;
     if (p.kind == PROFILE_EDITOR) {
-        if (Check_Profile(&p, nullptr, 0, "") != 0)
+        if (Check_Profile(&p, nullptr, 0, "") != 0) {
             Write_OLI_Data_Check_Error_Line(file, "des Profils");
-        else
+        } else {
             Write_Editor_Report(p, file, long_form, with_values);
+        }
         Write_Steel(p, file, with_values, flags);
         return;
     }
@@ -718,10 +752,11 @@ void Write_Profile_Report(STEEL_PROFILE* profile, std::FILE* file, int long_form
         Set_Plastic_Moduli_Flag(1);
         Check_Profile(&p, nullptr, 0, "");
         Set_Plastic_Moduli_Flag(0);
-        if (long_form == 0)
+        if (long_form == 0) {
             Write_Short_Values(file, p);
-        else
+        } else {
             Write_Long_Values(file, p);
+        }
     }
     Write_Steel(p, file, with_values, flags);
     Set_OLI_Left_Indent(Get_OLI_Left_Indent() - Report_Indent);
@@ -760,9 +795,10 @@ void Write_Editor_Profile_Tables(const PROFILE_NODE* nodes, int node_count, cons
     Write_OLI_List_Item(file, item++, 3, varying ? "d╬\\a╬r,d╬\\e╬r: Blechdicke am Anfang,Ende" : "d: Blechdicke");
     if (sagittas)
         Write_OLI_List_Item(file, item++, 3, "s: bezogener Stich (bei Kreisbögen)");
-    if (radii)
+    if (radii) {
         Write_OLI_List_Item(file, item++, 3,
                             "r╬\\al╬r,r╬\\ar╬r,r╬\\el╬r,r╬\\er╬r: Ausrundungsradien am Anfang,Ende links,rechts");
+    }
     End_Legend(file);
     const int k = (varying ? 1 : 0) + (sagittas ? 1 : 0);
     Print_OLI_Record(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 %d", radii ? 5 : 4);
@@ -785,14 +821,16 @@ void Write_Editor_Profile_Tables(const PROFILE_NODE* nodes, int node_count, cons
         if (varying)
             Print_OLI_Record(file, " %7.2lf", l.t_end);
         if (sagittas) {
-            if (std::fabs(l.sagitta) < Small_Value)
+            if (std::fabs(l.sagitta) < Small_Value) {
                 Print_OLI_Record(file, "        ");
-            else
+            } else {
                 Print_OLI_Record(file, " %7.3lf", l.sagitta);
+            }
         }
-        if (radii)
+        if (radii) {
             Print_OLI_Record(file, " %7.2lf %7.2lf %7.2lf %7.2lf", l.r_start_left, l.r_start_right, l.r_end_left,
                              l.r_end_right);
+        }
         Print_OLI_Record(file, "\n");
     }
     End_Table(file);

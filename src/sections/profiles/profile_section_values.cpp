@@ -60,10 +60,11 @@ double Calc_Net_Profile_Area(const STEEL_PROFILE* profile, int leg_flag, int n, 
         if (second_shorter || first_shorter) {
             STEEL_PROFILE equal_legs;
             Copy_Profile(profile, &equal_legs);
-            if (second_shorter)
+            if (second_shorter) {
                 equal_legs.h = equal_legs.b_o, equal_legs.t_w = equal_legs.t_fo;
-            else
+            } else {
                 equal_legs.b_o = equal_legs.h, equal_legs.t_fo = equal_legs.t_w;
+            }
             Check_Profile(&equal_legs, nullptr, 0, "");
             area = equal_legs.values.A;
         }

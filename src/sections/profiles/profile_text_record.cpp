@@ -64,9 +64,10 @@ bool Write_Editor_Part(std::FILE* file, const STEEL_PROFILE& p)
     const EDITOR_VALUES& e = p.editor;
     const double values[] = {e.A,     e.e_y, e.e_z, e.y_M,   e.z_M,    e.I_1,   e.I_2,
                              e.alpha, e.I_T, e.C_M, e.width, e.height, e.y_max, e.z_min};
-    for (const double value : values)
+    for (const double value : values) {
         if (!Ok(std::fprintf(file, " %lf", value)))
             return false;
+    }
     return Ok(std::fprintf(file, " %lf\n", e.U));
 }
 
@@ -101,9 +102,10 @@ bool Read_Editor_Part(std::FILE* file, int version, STEEL_PROFILE& p)
     EDITOR_VALUES& e = p.editor;
     double* values[] = {&e.A,     &e.e_y, &e.e_z, &e.y_M,   &e.z_M,    &e.I_1,   &e.I_2,
                         &e.alpha, &e.I_T, &e.C_M, &e.width, &e.height, &e.y_max, &e.z_min};
-    for (double* value : values)
+    for (double* value : values) {
         if (std::fscanf(file, "%lf", value) != 1)
             return false;
+    }
     return version < Version_Perimeter || std::fscanf(file, "%lf", &e.U) == 1;
 }
 
@@ -182,10 +184,11 @@ int Read_Profile(std::FILE* file, STEEL_PROFILE* profile)
     if (Read_Steel_Material(file, &p.steel) != 0)
         return 1;
     if (version < Version_Renumbered_Types) {
-        if (p.kind == PROFILE_LIBRARY)
+        if (p.kind == PROFILE_LIBRARY) {
             Set_Library_Profile(&p, p.name);
-        else if (p.type >= PROFILE_ROUND_BAR)
+        } else if (p.type >= PROFILE_ROUND_BAR) {
             ++p.type;
+        }
     }
     if (version >= Version_Toe_Radius && std::fscanf(file, "%lf", &p.r2_o) != 1)
         return 1;

@@ -347,7 +347,7 @@ void Build_Circle(MODEL_BUILDER& m, double radius, double t)
     int first = 0;
     std::vector<std::pair<double, double>> at;
     for (int k = 0; k < Circle_Node_Count; ++k) {
-        const double angle = k * Pi / (Circle_Node_Count / 2);
+        const double angle = 2.0 * Pi * k / Circle_Node_Count;
         at.emplace_back(radius * std::sin(angle), radius * std::cos(angle));
         const int node = m.Node(at.back().first, at.back().second);
         if (k == 0)

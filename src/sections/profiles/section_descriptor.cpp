@@ -248,10 +248,11 @@ void Set_Section_Descriptor_Dimensions(SECTION_DESCRIPTOR* descriptor, const SEC
         return;
     const bool parametric = descriptor->parametric != 0;
     Shape_of_Generic(descriptor->shape, parametric, *start, descriptor->start);
-    if (descriptor->haunched != 0 && end != nullptr && descriptor->shape != Shape_CHS)
+    if (descriptor->haunched != 0 && end != nullptr && descriptor->shape != Shape_CHS) {
         Shape_of_Generic(descriptor->shape, parametric, *end, descriptor->end);
-    else
+    } else {
         std::copy(std::begin(descriptor->start), std::end(descriptor->start), descriptor->end);
+    }
 }
 
 int Resolve_Section_Descriptor(const SECTION_DESCRIPTOR* descriptor, double x, SECTION_REQUEST* request,
@@ -260,9 +261,10 @@ int Resolve_Section_Descriptor(const SECTION_DESCRIPTOR* descriptor, double x, S
     if (descriptor == nullptr || request == nullptr || parameters == nullptr || name == nullptr)
         return 0;
     double d[Descriptor_Dimension_Count];
-    for (int i = 0; i < Descriptor_Dimension_Count; ++i)
+    for (int i = 0; i < Descriptor_Dimension_Count; ++i) {
         d[i] = descriptor->haunched != 0 ? (1.0 - x) * descriptor->start[i] + x * descriptor->end[i]
                                          : descriptor->start[i];
+    }
     request->material = descriptor->material;
     request->zero = 0;
     request->library_record = 0;

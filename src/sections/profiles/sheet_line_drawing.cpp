@@ -35,9 +35,10 @@ bool Is_Own_Edge(const SHEET_LINE_MODEL& model, const SHEET_LINE& line, std::siz
         const SHEET_NODE& node = model.nodes[std::size_t(n)];
         if (node.connections < 2)
             continue;
-        for (const std::size_t p : {j, k})
+        for (const std::size_t p : {j, k}) {
             if (line.outline_y[p] == node.y && line.outline_z[p] == node.z)
                 return false;
+        }
     }
     return true;
 }
@@ -169,9 +170,10 @@ int Plot_Sheet_Line_Model(std::FILE* file, SHEET_LINE_MODEL* model, double x1, d
         std::fprintf(file, " 61\n 50 %d %d %d\n 60\n", s.line_r, s.line_g, s.line_b);
         for (std::size_t j = 0; j < n; ++j) {
             const std::size_t k = (j + 1) % n;
-            if (Is_Own_Edge(*model, line, j, k))
+            if (Is_Own_Edge(*model, line, j, k)) {
                 Write_Edge(file, X(line.outline_y[j]), Y(line.outline_z[j]), X(line.outline_y[k]),
                            Y(line.outline_z[k]));
+            }
         }
     }
     return int(model->lines.size());

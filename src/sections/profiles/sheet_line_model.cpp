@@ -262,9 +262,10 @@ void Calc_Sheet_Line_Outlines(SHEET_LINE_MODEL* model)
         return;
     Release_VIRE_Nodes_and_Lines();
     Cur_VIRE_Section.flags |= VIRE_Flag_Outline_Model; // outlines come from the outline model only
-    for (std::size_t i = 0; i < model->nodes.size(); ++i)
+    for (std::size_t i = 0; i < model->nodes.size(); ++i) {
         if (model->nodes[i].connections != 0)
             Add_VIRE_Node(int(i), model->nodes[i].y, model->nodes[i].z);
+    }
     for (std::size_t i = 0; i < model->lines.size(); ++i) {
         const SHEET_LINE& l = model->lines[i];
         const VIRE_LINE_PROPS props = {

@@ -99,9 +99,10 @@ bool Compare_Editor_Fields(const STEEL_PROFILE& a, const STEEL_PROFILE& b)
                             e.alpha, e.I_T, e.C_M, e.width, e.height, e.y_max, e.z_min};
     const double second[] = {f.A,     f.U,   f.e_y, f.e_z,   f.y_M,    f.z_M,   f.I_1,  f.I_2,
                              f.alpha, f.I_T, f.C_M, f.width, f.height, f.y_max, f.z_min};
-    for (int i = 0; i < Editor_Value_Count; ++i)
+    for (int i = 0; i < Editor_Value_Count; ++i) {
         if (!Near(first[i], second[i]))
             return false;
+    }
     return true;
 }
 
@@ -236,9 +237,10 @@ int Find_Profile_Node_Index(const STEEL_PROFILE* profile, int id)
 {
     if (profile == nullptr)
         return -1;
-    for (std::size_t i = 0; i < profile->nodes.size(); ++i)
+    for (std::size_t i = 0; i < profile->nodes.size(); ++i) {
         if (profile->nodes[i].id == id)
             return int(i);
+    }
     return -1;
 }
 
@@ -320,12 +322,13 @@ void Complete_Symmetric_Profile(STEEL_PROFILE* profile)
     if (Is_I_Type(p.type) || p.type == PROFILE_BOX) {
         p.b_u = p.b_o;
         p.t_fu = p.t_fo;
-        if (p.type == PROFILE_BOX)
+        if (p.type == PROFILE_BOX) {
             p.u_u = p.u_o;
-        else if (p.rolled != 0)
+        } else if (p.rolled != 0) {
             p.r_u = p.r_o, p.r2_u = p.r2_o;
-        else
+        } else {
             p.a_u = p.a_o;
+        }
     } else if (p.type == PROFILE_ANGLE || p.type == PROFILE_TROUGH) {
         p.t_fo = p.t_fu = p.t_w;
         if (p.type == PROFILE_ANGLE && p.rolled != 0)
@@ -362,12 +365,13 @@ int Match_Profile_Type_to_Name(const char* name, int* type)
     };
     switch (Get_Descriptor_Shape_of_Profile_Name(name)) {
     case Shape_Double_Tee:
-        if (*type == PROFILE_DEFAULT)
+        if (*type == PROFILE_DEFAULT) {
             *type = first == 'H'   ? PROFILE_H
                     : first == 'D' ? PROFILE_DIL
                     : first == 'S' ? PROFILE_S
                     : first == 'W' ? PROFILE_W
                                    : PROFILE_I;
+        }
         return Is_I_Type(*type) ? 1 : 0;
     case Shape_RHS:
         return fits_single(PROFILE_RHS);

@@ -73,7 +73,7 @@ struct PROFILE_STRESS_POINT
     double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
 };
 
-struct STIFFENED_PROFILE
+struct STIFFENED_PROFILE // NOLINT(bugprone-reserved-identifier): the analyser names an array initialiser "__i0"
 {
     STEEL_PROFILE profile;
     STIFFENER_SET stiffeners[Plate_Group_Count];

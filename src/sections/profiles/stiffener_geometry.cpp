@@ -36,18 +36,20 @@ void Calc_Trapezoid_Geometry(const STEEL_PROFILE* profile, double* alpha, double
 void Get_Trapezoid_Geometry(const STEEL_PROFILE* profile, double L, double* alpha, double* t_h, double* offset,
                             double* half_base)
 {
-    for (double* out : {alpha, t_h, offset, half_base})
+    for (double* out : {alpha, t_h, offset, half_base}) {
         if (out != nullptr)
             *out = 0.0;
+    }
     Calc_Trapezoid_Geometry(profile, alpha, t_h, L, offset, half_base);
 }
 
 void Get_Section_Type_Dimensions(const STEEL_PROFILE* profile, double L, double* alpha, double* t_h, double* offset,
                                  double* half_leg_distance)
 {
-    for (double* out : {alpha, t_h, offset, half_leg_distance})
+    for (double* out : {alpha, t_h, offset, half_leg_distance}) {
         if (out != nullptr)
             *out = 0.0;
+    }
     if (profile == nullptr)
         return;
     if (Is_Channel(profile->type)) {

@@ -45,17 +45,19 @@ const USER_PROFILE* Find_by_Name(const char* name)
     if (name == nullptr)
         return nullptr;
     const std::string key = Key_of(name);
-    for (const USER_PROFILE& entry : User_Profile_List)
+    for (const USER_PROFILE& entry : User_Profile_List) {
         if (entry.name == key)
             return &entry;
+    }
     return nullptr;
 }
 
 bool In_Series(int series, std::initializer_list<std::pair<int, int>> ranges)
 {
-    for (const auto& [first, last] : ranges)
+    for (const auto& [first, last] : ranges) {
         if (series >= first && series <= last)
             return true;
+    }
     return false;
 }
 
@@ -177,9 +179,10 @@ void Register_User_Profile_by_Ref(int* id, const char* name, int length)
 
 void Get_User_Profile_by_Name_by_Ref(int* id, float* values, int* count, int* shape_class, const char* name, int length)
 {
-    if (id != nullptr)
+    if (id != nullptr) {
         *id =
             Get_User_Profile_by_Name(Text_of(name, length).c_str(), values, count != nullptr ? *count : 0, shape_class);
+    }
 }
 
 void Get_User_Profile_by_Id_by_Ref(int* id_out, const int* id, float* values, int* count, int* shape_class, char* name,
@@ -191,7 +194,7 @@ void Get_User_Profile_by_Id_by_Ref(int* id_out, const int* id, float* values, in
     *id_out = Get_User_Profile_by_Id(*id, found, sizeof found, values, count != nullptr ? *count : 0, shape_class);
     if (name != nullptr && length > 0 && *id_out != 0) {
         const std::size_t used = std::min<std::size_t>(std::strlen(found), std::size_t(length));
-        std::memcpy(name, found, used);
+        std::memcpy(name, found, used); // NOLINT(bugprone-not-null-terminated-result): a blank-padded field
         std::memset(name + used, ' ', std::size_t(length) - used);
     }
 }

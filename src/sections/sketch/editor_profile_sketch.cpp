@@ -76,9 +76,10 @@ void Draw_Number(double y, double z, int number, int colour, double scale)
 
 void Draw_Point_Numbers(const PLACED& p, double scale)
 {
-    for (size_t i = 0; i < p.y.size(); ++i)
+    for (size_t i = 0; i < p.y.size(); ++i) {
         if (p.id[i] > 0)
             Draw_Number(p.y[i], p.z[i], p.id[i], Plot_Palette_Slots.colour_blue, scale);
+    }
 }
 
 /// A sheet line with both nodes found.
@@ -187,10 +188,11 @@ POLYGON_SET Split_Polygons(const double y[], const double z[], const int polygon
             hole = number;
             set.holes.emplace_back();
         }
-        if (number < 0 && number == solid)
+        if (number < 0 && number == solid) {
             Add_Point(set.solids.back(), f, y[i], z[i], id[i]);
-        else if (number > 0 && number == hole)
+        } else if (number > 0 && number == hole) {
             Add_Point(set.holes.back(), f, y[i], z[i], id[i]);
+        }
     }
     for (PLACED& s : set.solids)
         Turn(f, s);
@@ -221,9 +223,10 @@ void Draw_Polygon_Section(const POLYGON_SET& set, const EDITOR_FRAME& f, int opt
     Set_OLI_Fill_Colour_by_Palette(f.line_colour);
     for (const PLACED& s : set.solids)
         Draw_Edges(s, f);
-    if (!(options & Sketch_No_Inner_Outline))
+    if (!(options & Sketch_No_Inner_Outline)) {
         for (const PLACED& h : set.holes)
             Draw_Edges(h, f);
+    }
 }
 
 void Draw_Hole_Numbers(const POLYGON_SET& set, double scale)
@@ -232,12 +235,13 @@ void Draw_Hole_Numbers(const POLYGON_SET& set, double scale)
         const PLACED& h = set.holes[k];
         double sy = 0, sz = 0;
         int numbered = 0;
-        for (size_t i = 0; i < h.y.size(); ++i)
+        for (size_t i = 0; i < h.y.size(); ++i) {
             if (h.id[i] > 0) {
                 sy += h.y[i];
                 sz += h.z[i];
                 ++numbered;
             }
+        }
         if (numbered > 0)
             Draw_Number(sy / numbered, sz / numbered, static_cast<int>(k) + 1, Plot_Palette_Slots.colour_brown, scale);
     }
@@ -331,9 +335,10 @@ double Sketch_Editor_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int option
     PLACED nodes;
     POLYGON_SET polygons;
     if (sheet_lines) {
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
             if (polygon[i] == 0)
                 Add_Point(nodes, f, y[i], z[i], id[i]);
+        }
         Turn(f, nodes);
         Draw_Sheet_Section(p, nodes, f, options, dimensions);
     } else {

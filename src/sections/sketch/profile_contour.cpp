@@ -30,10 +30,11 @@ class CONTOUR_WRITER : public OUTLINE_WRITER
     void Root(POINT c, POINT u1, POINT u2, double r, bool rolled) { Corner(c, u1, u2, r, rolled); }
     void Toe(POINT c, POINT u1, POINT u2, double r)
     {
-        if (r > Smallest_Toe_Radius)
+        if (r > Smallest_Toe_Radius) {
             Corner(c, u1, u2, r, true);
-        else
+        } else {
             Repeat(c, Sharp_Tip_Points);
+        }
     }
 };
 
@@ -138,10 +139,11 @@ void Rounded_Rectangle(CONTOUR& c, double y1, double z1, double y2, double z2, d
 
 void Rectangle(CONTOUR& c, const STEEL_PROFILE& p, const CORNERS& r, double y0, double z0, int inner)
 {
-    if (inner)
+    if (inner) {
         Rounded_Rectangle(c, y0 + p.t_w, z0 + p.t_fo, y0 + p.b_o - p.t_w, z0 + p.h - p.t_fo, r.r3);
-    else
+    } else {
         Rounded_Rectangle(c, y0, z0, y0 + p.b_o, z0 + p.h, r.r1);
+    }
     c.pivot = {y0 + p.b_o / 2, z0};
 }
 
@@ -195,9 +197,10 @@ void Z_Shape(CONTOUR& c, const STEEL_PROFILE& p, const CORNERS& r, double y0, do
     w.Add(yc - p.t_w / 2, z0 + p.h);
     c.n = w.Count();
     c.pivot = {yc, z0};
-    if (mirror)
+    if (mirror) {
         for (int i = 0; i < c.n; ++i)
             c.y[i] = 2 * yc - c.y[i];
+    }
 }
 
 void Box(CONTOUR& c, const STEEL_PROFILE& p, double y0, double z0, int inner)

@@ -249,18 +249,19 @@ void Mark_Reference(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double& yr, d
 {
     yr = f.y0;
     zr = f.z0;
-    if (p.type == PROFILE_ROUND_BAR || p.type == PROFILE_CHS)
+    if (p.type == PROFILE_ROUND_BAR || p.type == PROFILE_CHS) {
         yr = f.y0 - p.h / 2;
-    else if (Is_I_Family(p.type) || p.type == PROFILE_TROUGH)
+    } else if (Is_I_Family(p.type) || p.type == PROFILE_TROUGH) {
         yr = f.y0 - std::max(p.b_o, p.b_u) / 2;
-    else if (p.type == PROFILE_BOX)
+    } else if (p.type == PROFILE_BOX) {
         yr = f.y0 - Box_Width(p) / 2;
-    else if (p.type == PROFILE_RHS || p.type == PROFILE_TEE || p.type == PROFILE_HALF_I)
+    } else if (p.type == PROFILE_RHS || p.type == PROFILE_TEE || p.type == PROFILE_HALF_I) {
         yr = f.y0 - p.b_o / 2;
-    else if (p.type == PROFILE_C || p.type == PROFILE_U)
+    } else if (p.type == PROFILE_C || p.type == PROFILE_U) {
         zr = f.z0 - p.h / 2;
-    else if (p.type == PROFILE_Z)
+    } else if (p.type == PROFILE_Z) {
         yr = f.y0 + p.values.y_s;
+    }
 }
 
 /// The axis cross at the centroid and the marks "S" and "M".
@@ -281,12 +282,13 @@ void Draw_Marks(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double scale, int
     }
     const auto mirrored = [&](double y) { return Is_Mirrored(p, f) ? 2 * f.y0 - y : y; };
     const double shown_sy = mirrored(sy);
-    if (marks == Sketch_Axis_Cross_Named)
+    if (marks == Sketch_Axis_Cross_Named) {
         Draw_OLI_Label_Box(shown_sy, sz, angle ? "y" : "z", angle ? "z" : "y", Named_Cross_Length, Pi / 2);
-    else if (marks == Sketch_Axis_Cross_Plain)
+    } else if (marks == Sketch_Axis_Cross_Plain) {
         Draw_OLI_Label_Box(shown_sy, sz, "", "", Plain_Cross_Length, Pi / 2);
-    else
+    } else {
         Fill_OLI_Circle(shown_sy, sz, Mark_Diameter * scale);
+    }
     Set_OLI_Fill_Pattern(Solid_Fill);
     Set_OLI_Fill_Colour_by_Palette(green);
     Draw_Sketch_Point_Mark(shown_sy, sz, scale, "S");

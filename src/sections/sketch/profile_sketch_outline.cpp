@@ -38,10 +38,11 @@ class SKETCH_WRITER : public OUTLINE_WRITER
     /// A flange tip: round with a toe radius, otherwise five copies of the tip.
     void Toe(POINT c, POINT u1, POINT u2, double r)
     {
-        if (r > Smallest_Toe_Radius)
+        if (r > Smallest_Toe_Radius) {
             Corner(c, u1, u2, r, true);
-        else
+        } else {
             Corner(c, u1, u2, 0.0, false);
+        }
     }
 };
 
@@ -408,10 +409,11 @@ void Draw_Round_Section(const STEEL_PROFILE& p, const SKETCH_FRAME& f)
     if (f.fill_colour >= 0) {
         Set_OLI_Fill_Colour_by_Palette(f.fill_colour);
         Set_OLI_Fill_Pattern(f.fill_colour == 0 ? OLI_Fill_Pattern_Plain : Plot_Palette_Slots.pattern_d);
-        if (tube)
+        if (tube) {
             Fill_OLI_Ring(cy, cz, p.h, p.h - 2 * p.t_w);
-        else
+        } else {
             Fill_OLI_Circle(cy, cz, p.h);
+        }
     }
     Set_OLI_Fill_Colour_by_Palette(f.line_colour);
     Write_OLI_Picture_Record(" 4 %d\n", f.line_width);
@@ -425,9 +427,9 @@ void Draw_Round_Section(const STEEL_PROFILE& p, const SKETCH_FRAME& f)
 SKETCH_OUTLINE Build_Sketch_Outline(const STEEL_PROFILE& p, const SKETCH_FRAME& frame, const SKETCH_CORNERS& r)
 {
     SKETCH_OUTLINE o;
-    if (Match_Profile_Family(PROFILE_I, p.type))
+    if (Match_Profile_Family(PROFILE_I, p.type)) {
         Build_I(o, p, frame, r);
-    else {
+    } else {
         switch (p.type) {
         case PROFILE_FLAT:
             Build_Flat(o, p, frame);

@@ -89,9 +89,10 @@ void Draw_One_Web_Plate(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const WEB
     const double face = f.y0 - p.t_w / 2 - w.move;
     double y[] = {face, face, face - w.t, face - w.t};
     double z[] = {w.z_start, w.z_start + w.length, w.z_start + w.length, w.z_start};
-    if (mirrored)
+    if (mirrored) {
         for (double& v : y)
             v = 2 * f.y0 - v;
+    }
     Rotate_Points(f.y0, f.z0, y, z, 4, f.angle);
     Fill_Plate(f, 4, y, z, Plot_Palette_Slots.colour_light_grey);
     Draw_Grey_Edges(4, y, z);
@@ -158,9 +159,9 @@ void Draw_Sketch_Stiffeners(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const
     const STEEL_PLATE& plate = *plates.stiffener_plate;
     const double cut = plates.stiffener_corner_cut;
     double snip_top = cut, snip_bottom = cut;
-    if (cut < -0.001)
+    if (cut < -0.001) {
         snip_top = snip_bottom = 0;
-    else if (cut < Smallest_Plate_Size) {
+    } else if (cut < Smallest_Plate_Size) {
         snip_top = Default_Snip_Factor * r.r1;
         snip_bottom = Default_Snip_Factor * r.r2;
     }
@@ -198,9 +199,10 @@ void Draw_Sketch_Stiffeners(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const
     }
     for (const bool mirrored : {false, true}) {
         std::array<double, Stiffener_Points> sy = y, sz = z;
-        if (mirrored)
+        if (mirrored) {
             for (double& v : sy)
                 v = 2 * f.y0 - v;
+        }
         Rotate_Points(f.y0, f.z0, sy.data(), sz.data(), Stiffener_Points, f.angle);
         Fill_Plate(f, Stiffener_Points, sy.data(), sz.data(), Plot_Palette_Slots.colour_pale_grey);
         Draw_Grey_Edges(Stiffener_Points, sy.data(), sz.data());

@@ -60,16 +60,17 @@ void Limit_Plane_Residuals(int n, const double* x, double* fvec, double* fjac, i
     const int m = n; // components of the direction: 3 without, 4 with group strains
     const STRAIN_PLANE plane = Plane_from_Variables(x, n);
     const FORCE_VECTOR* basis[3] = {&st.basis_1, &st.basis_2, &st.basis_3};
+    const int directions = std::min(n - 1, 3); // the residuals along the basis; the last one is the ratio
     auto dot = [m](const FORCE_VECTOR& a, const FORCE_VECTOR& b) {
         return a.N * b.N + a.My * b.My + a.Mz * b.Mz + (m > 3 ? a.B * b.B : 0.0);
     };
     if (flag == Residual_Values) {
         Count_Residual_Evaluation();
-        FORCE_VECTOR R;
+        FORCE_VECTOR R{};
         Integrate_Strain_Plane_Forces(st.section, &plane, st.group_factor, &R);
         double length = 0.0;
         const FORCE_VECTOR r = Unit_Resultant(Move_to_Reference(R), m, plane.eps0, length);
-        for (int k = 0; k < n - 1; ++k) {
+        for (int k = 0; k < directions; ++k) {
             fvec[k] = dot(*basis[k], r);
         }
         fvec[n - 1] = Ratio_Residual(n, x);
@@ -79,7 +80,7 @@ void Limit_Plane_Residuals(int n, const double* x, double* fvec, double* fjac, i
         return;
     }
     Count_Jacobian_Evaluation();
-    SECTION_RESPONSE response;
+    SECTION_RESPONSE response{};
     const bool ok = Integrate_Strain_Plane_Response(st.section, &plane, st.group_factor, &response) != 0;
     double length = 0.0;
     const FORCE_VECTOR r = Unit_Resultant(Move_to_Reference(response.forces), m, plane.eps0, length);
@@ -87,7 +88,7 @@ void Limit_Plane_Residuals(int n, const double* x, double* fvec, double* fjac, i
         const FORCE_VECTOR T = Move_to_Reference({response.tangent[j][Force_N], response.tangent[j][Force_My],
                                                   response.tangent[j][Force_Mz], response.tangent[j][Force_B]});
         const double sign = j == 0 ? -1.0 : 1.0; // x1 = -eps0
-        for (int k = 0; k < n - 1; ++k) {
+        for (int k = 0; k < directions; ++k) {
             const double b_r = dot(*basis[k], r);
             const double d = ok && length > 0.0 ? (dot(*basis[k], T) - b_r * dot(r, T)) / length : 0.0;
             fjac[k + j * ldfjac] = sign * d;

@@ -188,9 +188,9 @@ void Build_Residual_Basis(const FORCE_VECTOR* F)
     const int fallback[3] = {left_out == Force_N ? Force_My : Force_N,
                              left_out == Force_N || left_out == Force_My ? Force_Mz : Force_My,
                              left_out == Force_B ? Force_Mz : Force_B};
-    FORCE_VECTOR basis[3];
+    FORCE_VECTOR basis[3] = {};
     int k = 0;
-    for (int i = Force_N; i <= Force_B; ++i) {
+    for (int i = Force_N; i <= Force_B && k < 3; ++i) {
         if (i == left_out) {
             continue;
         }

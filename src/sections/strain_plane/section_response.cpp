@@ -81,8 +81,8 @@ void Turn_Response(SECTION_RESPONSE& r, double angle)
     const double c = std::cos(angle);
     const double s = std::sin(angle);
     Turn_Pair(r.forces.My, r.forces.Mz, c, s);
-    for (int col = 0; col < Force_Components; ++col) {
-        Turn_Pair(r.tangent[col][Force_My], r.tangent[col][Force_Mz], c, s);
+    for (auto& column : r.tangent) {
+        Turn_Pair(column[Force_My], column[Force_Mz], c, s);
     }
     for (int row = 0; row < Force_Components; ++row) {
         Turn_Pair(r.tangent[Variable_Kappa_Y][row], r.tangent[Variable_Kappa_Z][row], c, s);

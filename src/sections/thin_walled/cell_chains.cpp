@@ -51,7 +51,7 @@ std::vector<int> Ancestors(int record)
 std::vector<VIRE_CELL_LINK> Close_Cell(int e, int v, int u)
 {
     const std::vector<VIRE_TREE_NODE>& tree = VIRE_Cell_Chains.tree;
-    const auto node = [&](int r) { return tree[static_cast<std::size_t>(r)].node; };
+    const auto node = [&tree](int r) { return tree[static_cast<std::size_t>(r)].node; };
     const std::vector<int> up_u = Ancestors(u);
     std::vector<int> down_e;
     int common = No_Parent;
@@ -66,6 +66,10 @@ std::vector<VIRE_CELL_LINK> Close_Cell(int e, int v, int u)
         std::reverse(down_e.begin(), down_e.end());
     } else {
         common = v; // v is the root without partners: the tree path from u leads back to it
+    }
+    if (common == No_Parent) { // only a broken tree has two branches without a common root
+        Print_VIRE_Message("Chaos: keine gemeinsame Wurzel der Zelle!\n");
+        return {};
     }
     std::vector<VIRE_CELL_LINK> chain;
     int from = common;

@@ -20,10 +20,10 @@ struct VIRE_CELL_LINK
 /// A node of the spanning tree, in the order the search reaches it.
 struct VIRE_TREE_NODE
 {
-    VIRE_NODE* node;
+    VIRE_NODE* node = nullptr;
     std::vector<int> partners; ///< [0] the parent (none for the root), then the nodes whose lines closed a cell here
     std::vector<int> children;
-    int stack; ///< the shear walk's position in the partners, from the last to the first
+    int stack = 0; ///< the shear walk's position in the partners, from the last to the first
 };
 
 /// The spanning tree and the cells of the last search.

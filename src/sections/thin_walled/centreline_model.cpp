@@ -61,6 +61,9 @@ bool Is_Connected()
     for (VIRE_LINE* line = VIRE_State.line_head; line != nullptr; line = line->next) {
         line->element = 0;
     }
+    if (VIRE_State.node_head == nullptr) {
+        return false; // a model without nodes holds no section
+    }
     VIRE_State.node_head->packed_index = 1;
     bool progress = true;
     while (progress) {

@@ -101,7 +101,7 @@ void Add_Sub_Items(VIRE_ELEMENT_ITEM& e, const VIRE_LINE* line)
     if (!Is_Arc_Geometry(g) || g.n_seg <= 1) {
         return;
     }
-    const int n = static_cast<int>(std::fabs(g.phi) * Pieces_per_Half_Angle + 0.5);
+    const int n = static_cast<int>(std::lround(std::fabs(g.phi) * Pieces_per_Half_Angle));
     if (n <= 1) {
         return;
     }

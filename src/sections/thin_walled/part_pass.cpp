@@ -119,7 +119,7 @@ int Calc_VIRE_Line_Static_Moments(VIRE_SIDE_ENTRY* entry, void* pass)
 {
     VIRE_LINE* L = entry != nullptr ? entry->line : nullptr;
     VIRE_RESULT_ITEM* item = Get_VIRE_Line_Item(L);
-    if (item == nullptr || L->start_node == nullptr || L->end_node == nullptr) {
+    if (L == nullptr || item == nullptr || L->start_node == nullptr || L->end_node == nullptr) {
         return 1;
     }
     const VIRE_PART_VALUES& part = Pass_of(pass).part;

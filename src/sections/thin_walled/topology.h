@@ -23,10 +23,10 @@ constexpr int Face_Start_Left = Side_Walk_Left | Side_Sense_Left | Side_Code_Lef
 constexpr int Face_Start_Right = Side_Walk_Right | Side_Sense_Right | Side_Code_Right; // 0x16
 
 /// Builds the winged-edge fields of all lines; returns the number of parts.
-int _Winged_Edge_Structure();
+int _Winged_Edge_Structure(); // NOLINT(bugprone-reserved-identifier): the name the family's modules use
 /// Walks one face from the start line with the start flags (Face_Start_Left or Face_Start_Right) and marks
 /// its start side as a cell (positive enclosed area, some lines bordering it on one side only) or an outline.
-void _Winged_Edge_Outline(VIRE_LINE* start, int start_flags);
+void _Winged_Edge_Outline(VIRE_LINE* start, int start_flags); // NOLINT(bugprone-reserved-identifier): as above
 /// Order of two lines by their direction leaving the node set for the sort: -1, 0, 1.
 int Compare_Line_Directions_at_Node(const VIRE_LINE* a, const VIRE_LINE* b);
 

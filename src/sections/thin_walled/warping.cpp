@@ -313,7 +313,8 @@ int Calc_Line_Warping_Integrals(VIRE_SIDE_ENTRY* entry, void* walk_record)
 {
     VIRE_LINE* L = entry != nullptr ? entry->line : nullptr;
     VIRE_RESULT_ITEM* item = Get_VIRE_Line_Item(L);
-    if (item == nullptr || walk_record == nullptr || L->start_node == nullptr || L->end_node == nullptr) {
+    if (L == nullptr || item == nullptr || walk_record == nullptr || L->start_node == nullptr ||
+        L->end_node == nullptr) {
         return 1;
     }
     VIRE_WARPING_WALK& walk = *static_cast<VIRE_WARPING_WALK*>(walk_record);

@@ -15,7 +15,7 @@ constexpr int Entry_Done = 0x100000;
 void Calc_VIRE_Warping();
 
 /// Makes the line ordinates of one part agree at its nodes, following its side entries.
-void _Calc_Part_Warping(VIRE_RESULT_ITEM* group);
+void _Calc_Part_Warping(VIRE_RESULT_ITEM* group); // NOLINT(bugprone-reserved-identifier): the family's name
 
 /// Shift record of Shift_Line_Warping.
 struct VIRE_WARPING_SHIFT

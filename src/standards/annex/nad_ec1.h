@@ -45,7 +45,7 @@ struct NAD_EC1_TABLE
     std::vector<double> Values;         ///< row by row: column k of row j at k + j * Columns
 };
 
-struct NAD_EC1
+struct NAD_EC1 // NOLINT(bugprone-reserved-identifier): the analyser names an array initialiser "__i0"
 {
     int Kind = 0;
     int Data_1 = 0;

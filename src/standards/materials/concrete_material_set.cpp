@@ -94,7 +94,8 @@ void Normalise_Concrete(MATERIAL_SET& s, CONCRETE_ENTRY& e)
         if (e.Class_Index > Concrete_User_Class) {
             e.Class_Index = Concrete_C20_25;
             make_normal();
-        } else if (e.Density > Normal_Density || s.Variant_Flag != 0 || s.EN1992_2_Flag != 0) {
+        } else if (e.Density > Normal_Density || s.Variant_Flag != 0 ||
+                   s.EN1992_2_Flag != 0) { // NOLINT(bugprone-branch-clone): normal by rule here, by density below
             make_normal();
         } else if (e.Density < Lightweight_Min_Density) {
             e.Lightweight = 1;

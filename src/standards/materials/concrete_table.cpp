@@ -16,7 +16,6 @@ constexpr const char* Rho = "╦";
 constexpr const char* Gamma = "└";
 constexpr const char* Beta = "╗";
 constexpr const char* Greater_Equal = "‗";
-constexpr const char* Alpha = "║";
 
 /// The position slot of the table's start, and the column of the steel table (cm, characters).
 constexpr int Start_Slot = 8;

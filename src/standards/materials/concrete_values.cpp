@@ -456,6 +456,7 @@ void Get_Concrete_Partial_Factors(int code, double f_ck, int situation, double* 
     double gs = gamma_s != nullptr ? *gamma_s : 1.0;
     constexpr int Block_Persistent = 0;
     constexpr int Block_Accidental = 3;
+    // NOLINTNEXTLINE(bugprone-branch-clone): the old code and an unphysical strength are two cases of factor 1
     if (code == CONCRETE_DIN1045_1988) {
         gc = gs = 1.0;
     } else if (code == CONCRETE_EN1992 || code == CONCRETE_EN1992_2) {

@@ -45,7 +45,7 @@ void Set_Partial_Factors_from_NAD(PARTIAL_FACTORS* record)
         return;
     }
     const auto targets = Annex_Factors(*record);
-    double factors[Annex_Block_Factor_Count];
+    double factors[Annex_Block_Factor_Count] = {};
     for (std::size_t i = 0; i < targets.size(); ++i) {
         factors[i] = *targets[i];
     }

@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <ranges>
 #include <vector>
 
 namespace {
@@ -866,8 +867,8 @@ int Check_All_Sheet_Levels()
         return 0;
     }
     Release_Sheet_Level_Values(Page_Sheet_Depth(), true);
-    for (auto level = Sheet_Stack.rbegin(); level != Sheet_Stack.rend(); ++level) {
-        if (const int answer = Run_Checks(*level)) {
+    for (auto& level : std::views::reverse(Sheet_Stack)) {
+        if (const int answer = Run_Checks(level)) {
             return answer;
         }
     }

@@ -5,6 +5,7 @@
 #include "end_plate/model/end_plate.h"
 #include "host/screen/screen.h"
 #include "host/sheets/prop_sheet.h"
+#include "host/sheets/sheet_model.h"
 #include "report/pictures/gui_colours.h"
 #include "standards/materials/fastener_resistance.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
@@ -120,9 +121,9 @@ void Build_Content(int area, int width, const END_PLATE& r, END_PLATE_BOLT& copy
         const bool given = *value == 0;
         const int colour = given ? GUI_Colour_Table.black : GUI_Colour_Table.blue;
         pen.Text(30, y, label, colour);
-        pen.Symbol(115, y, symbol, index);
-        pen.Number(135, y, number_value, "%10.1f", Take_Enable_Flag(given), Clamp_Non_Negative, colour);
-        pen.Text(230, y, unit, pen.Unit());
+        pen.Symbol(140, y, symbol, index);
+        pen.Number(170, y, number_value, "%10.1f", Take_Enable_Flag(given), Clamp_Non_Negative, colour);
+        pen.Text(265, y, unit, pen.Unit());
     };
     automatic(&copy.Spring_Auto, "Federsteifigkeit", "c", "f", &copy.Spring_Stiffness, "kN/cm");
     automatic(&copy.Preload_Auto, "Vorspannkraft", "F", "p,C", &copy.Preload, "kN");
@@ -172,9 +173,12 @@ void Edit_Clicked_Bolt(END_PLATE* record)
     char title[32];
     std::snprintf(title, sizeof title, "Schraube %d", i + 1);
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, title, 12, 1);
+    // Break at the left, OK at the right, remove in the middle; the buttons carry their labels, so the right one
+    // stands its width inside the edge.
+    const int button_width = sheets::Button_Width(SYMBOLIC_OK_RASTER, "OK");
     const int break_button = Add_Single_Button_to_PS(x1 + 30, y2 - 28, 1, CODE_BREAK, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(x2 - 50, y2 - 28, 1, CODE_OK, 0, SYMBOLIC_OK_RASTER, 0);
-    Add_Single_Button_to_PS((x1 + x2) / 2 - 10, y2 - 28, 1, CODE_REMOVE, 0, SYMBOLIC_REMOVE_RASTER, 0);
+    Add_Single_Button_to_PS(x2 - 20 - button_width, y2 - 28, 1, CODE_OK, 0, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS((x1 + x2 - button_width) / 2, y2 - 28, 1, CODE_REMOVE, 0, SYMBOLIC_REMOVE_RASTER, 0);
     Set_Windows_OK_Button(CODE_OK);
     Set_Windows_Break_Button(CODE_BREAK);
     Move_Mouse_Cursor_to_Button_of_PS(break_button, 0, 0);

@@ -297,7 +297,7 @@ void Draw_End_Plate_Item(int x1, int y1, int x2, int y2, void* record)
     if (r.Profile.kind == PROFILE_EDITOR) {
         Draw_Editor_Cut_Out(r, screen);
     }
-    Draw_Section(r, screen, plate_fill);
+    Draw_Section(r, screen);
     if (r.Draw_Centroid) {
         Draw_Centroid_Marks(r, screen, x2, y2);
     }

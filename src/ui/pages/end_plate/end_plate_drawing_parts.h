@@ -31,6 +31,5 @@ struct PROFILE_EXTENT
     double X = 0.0, Y = 0.0;
 };
 PROFILE_EXTENT Profile_Contour_Extent(const END_PLATE& record);
-/// The beam's section at its place on the plate; the inside of a hollow section shows the plate's fill (-1: the
-/// background, where the plate is not filled).
-void Draw_Section(const END_PLATE& record, const PLATE_SCREEN& screen, int plate_fill);
+/// The beam's section at its place on the plate; the plate shows through the inside of a hollow section.
+void Draw_Section(const END_PLATE& record, const PLATE_SCREEN& screen);

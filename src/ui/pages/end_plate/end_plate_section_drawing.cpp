@@ -105,13 +105,34 @@ void Draw_Editor_Section(const END_PLATE& r, const PLATE_SCREEN& screen)
     }
 }
 
-/// The hollow inside of a rectangular or circular hollow section cut out of the plate.
-void Draw_Cut_Out_of_Hollow_Section(const END_PLATE& r, const std::vector<SCREEN_POINT>& inner)
+double Signed_Area(const std::vector<SCREEN_POINT>& points)
 {
-    if (!r.Cut_Out || inner.empty()) {
-        return;
+    double area = 0.0;
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const SCREEN_POINT& a = points[i];
+        const SCREEN_POINT& b = points[(i + 1) % points.size()];
+        area += static_cast<double>(a.X) * b.Y - static_cast<double>(b.X) * a.Y;
     }
-    Draw_Screen_Points(inner, GetNVOColor(-21), BLACK_CI);
+    return area / 2.0;
+}
+
+/// The wall of a hollow section as one ring, so that the plate (and its mesh) shows through the inside; a plate
+/// cut out inside the section shows the background there.
+void Draw_Hollow_Section(const END_PLATE& r, const std::vector<SCREEN_POINT>& outer, std::vector<SCREEN_POINT> inner)
+{
+    if ((Signed_Area(outer) > 0.0) == (Signed_Area(inner) > 0.0)) {
+        std::reverse(inner.begin(), inner.end());
+    }
+    if (r.Cut_Out) {
+        Draw_Screen_Points(inner, GetNVOColor(-21), -1);
+    }
+    std::vector<SCREEN_POINT> ring = outer;
+    ring.push_back(outer.front());
+    ring.insert(ring.end(), inner.begin(), inner.end());
+    ring.push_back(inner.front());
+    Draw_Screen_Points(ring, GUI_Colour_Table.light_violet, -1);
+    Draw_Screen_Points(outer, -1, BLACK_CI);
+    Draw_Screen_Points(inner, -1, BLACK_CI);
 }
 
 } // namespace
@@ -130,7 +151,7 @@ PROFILE_EXTENT Profile_Contour_Extent(const END_PLATE& r)
     return {*y_max - *y_min, *z_max - *z_min};
 }
 
-void Draw_Section(const END_PLATE& r, const PLATE_SCREEN& screen, int plate_fill)
+void Draw_Section(const END_PLATE& r, const PLATE_SCREEN& screen)
 {
     if (r.Profile.kind == PROFILE_EDITOR) {
         Draw_Editor_Section(r, screen);
@@ -145,15 +166,12 @@ void Draw_Section(const END_PLATE& r, const PLATE_SCREEN& screen, int plate_fill
     }
     const POLYGON_AREA_CENTROID centroid = Calc_Polygon_Area_Centroid(outer.Y, outer.Z);
     const SCREEN_POINT centre = screen.Point(r.Centroid_On_Plate_X, r.Centroid_On_Plate_Y);
-    Draw_Screen_Points(Placed(outer, centroid.Cx, centroid.Cy, centre, screen.S), GUI_Colour_Table.light_violet,
-                       BLACK_CI);
+    const std::vector<SCREEN_POINT> outline = Placed(outer, centroid.Cx, centroid.Cy, centre, screen.S);
     const bool hollow = r.Profile.type == PROFILE_RHS || r.Profile.type == PROFILE_CHS;
-    if (hollow) {
-        const CONTOUR inner = Contour_of(r, 1);
-        if (inner.Y.size() >= 3) {
-            const std::vector<SCREEN_POINT> points = Placed(inner, centroid.Cx, centroid.Cy, centre, screen.S);
-            Draw_Screen_Points(points, plate_fill >= 0 ? plate_fill : GetNVOColor(-21), BLACK_CI);
-            Draw_Cut_Out_of_Hollow_Section(r, points);
-        }
+    const CONTOUR inner = hollow ? Contour_of(r, 1) : CONTOUR{};
+    if (inner.Y.size() >= 3) {
+        Draw_Hollow_Section(r, outline, Placed(inner, centroid.Cx, centroid.Cy, centre, screen.S));
+    } else {
+        Draw_Screen_Points(outline, GUI_Colour_Table.light_violet, BLACK_CI);
     }
 }

@@ -1,9 +1,11 @@
 #include "ui/pages/end_plate/page_parts.h"
 
+#include "host/screen/fonts.h"
 #include "report/pictures/gui_colours.h"
 #include "sections/profiles/steel_profile.h"
 
 #include <algorithm>
+#include <cstdio>
 
 void Add_Value_Row(const FRAGMENT_PEN& pen, const VALUE_ROW_PLACE& place, int y, const char* label, const char* symbol,
                    const char* index, double* value, const char* format, const char* unit, int* flag,
@@ -17,6 +19,20 @@ void Add_Value_Row(const FRAGMENT_PEN& pen, const VALUE_ROW_PLACE& place, int y,
     if (unit != nullptr && unit[0] != 0) {
         pen.Text(place.Unit_X, y, unit, pen.Unit());
     }
+}
+
+int Label_Width(const char* text, int n, int font)
+{
+    pxSFnt(font);
+    return Text_Width_of_Chars(text, n);
+}
+
+void Add_Read_Only_Number(const FRAGMENT_PEN& pen, int x, int y, double value, const char* format, int colour)
+{
+    constexpr int Field_Inset = 4; ///< px, where a field's text starts
+    char text[40];
+    std::snprintf(text, sizeof text, format, value);
+    pen.Text(x + Field_Inset, y, text, pen.Or_Grey(colour));
 }
 
 void Add_Grey_Line(int area, int x1, int x2, int y)

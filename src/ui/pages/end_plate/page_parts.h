@@ -15,6 +15,10 @@ struct VALUE_ROW_PLACE
 void Add_Value_Row(const FRAGMENT_PEN& pen, const VALUE_ROW_PLACE& place, int y, const char* label, const char* symbol,
                    const char* index, double* value, const char* format, const char* unit, int* flag,
                    VIEW_CHANGE_FUNCTION clamp, int colour);
+/// The width in px of the first n characters of a text in a page font.
+int Label_Width(const char* text, int n, int font);
+/// A value the page shows but does not edit (computed by the geometry check or automatic), as a text in its colour.
+void Add_Read_Only_Number(const FRAGMENT_PEN& pen, int x, int y, double value, const char* format, int colour);
 /// A grey line across.
 void Add_Grey_Line(int area, int x1, int x2, int y);
 /// Flat bar, round bar, rectangular or circular hollow section: no short welds to neglect.

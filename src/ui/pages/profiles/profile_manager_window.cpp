@@ -262,6 +262,7 @@ void Define_Window(WINDOW& w, int x, int y)
 {
     const int right = x + Window_Width - 1, bottom = y + Window_Height - 1;
     Define_Prop_Sheet(x, y, right, bottom, 1, 0, Profile_Manager_Title, 0, 1);
+    Set_Windows_OK_Button(CODE_TAKE);
     Set_Windows_Break_Button(CODE_CANCEL);
     const int top = y + 34, lower = bottom - Button_Band, split = x + Column_Split;
     w.controls = Define_View_Area(x + Margin, top, split, top + Controls_Height, 0, 0);

@@ -10,6 +10,7 @@
 #include "sections/profiles/profile_library.h"
 #include "ui/pages/profiles/profile_manager_run.h"
 #include "ui/pages/profiles/profile_sheet_parts.h"
+#include "ui/widgets/fragments/material_fragments.h"
 #include "ui/widgets/small_widgets.h"
 #include "ui/widgets/widget_state.h"
 
@@ -248,12 +249,22 @@ void Add_Parametric_Block(PROFILE_BLOCK& b, const char* extra_text)
     Add_Parametric_Rows(b);
 }
 
+/// The steel grade of the member below the block; a parametric block first leaves the room of a field row.
+void Add_Steel_Grade_Rows(PROFILE_BLOCK& b, int steel_layout, int flags)
+{
+    constexpr int Steel_Grade_Mode = 0x40;
+    if (b.profile->kind == PROFILE_PARAMETRIC) {
+        b.y += b.row_step - b.radio_step;
+    }
+    Add_Steel_Grade_Fields(&b.profile->steel, b.area, b.x, &b.y, b.row_step, b.radio_step, steel_layout,
+                           b.enabled ? 1 : 0, b.text_colour, Steel_Grade_Mode + (flags & PROFILE_SHEET_GRADE_MODE));
+}
+
 } // namespace
 
-void Edit_Profile_Sheet(STEEL_PROFILE* profile, int area, int x, int* y, int row_step, int radio_step,
-                        [[maybe_unused]] int steel_layout, int enabled, const int* allowed_types,
-                        [[maybe_unused]] int flags, [[maybe_unused]] int reserved, int unsymmetric, int name_width,
-                        int layout, const char* extra_text)
+void Edit_Profile_Sheet(STEEL_PROFILE* profile, int area, int x, int* y, int row_step, int radio_step, int steel_layout,
+                        int enabled, const int* allowed_types, int flags, [[maybe_unused]] int reserved,
+                        int unsymmetric, int name_width, int layout, const char* extra_text)
 {
     if (profile == nullptr || y == nullptr) {
         return;
@@ -289,6 +300,9 @@ void Edit_Profile_Sheet(STEEL_PROFILE* profile, int area, int x, int* y, int row
     default:
         Add_Parametric_Block(b, extra_text);
         break;
+    }
+    if (flags & PROFILE_SHEET_STEEL_GRADE) {
+        Add_Steel_Grade_Rows(b, steel_layout, flags);
     }
     Check_Profile(profile, nullptr, 0, "");
     ++Profile_Sheet_Slot;

@@ -29,6 +29,7 @@ class PROFILE_SHEET_TEST : public ANNEX_PAGE_TEST
 
     int enabled = 1;
     int unsymmetric = 1;
+    int flags = 0;
     const int* allowed = End_Plate_Types;
 
     void SetUp() override
@@ -83,7 +84,7 @@ class PROFILE_SHEET_TEST : public ANNEX_PAGE_TEST
         Reset_Widget_States();
         Set_Profile_Sheet_Slot(0);
         int y = 30;
-        Edit_Profile_Sheet(&profile, Area, 10, &y, Row_Step, Radio_Step, 0, enabled, allowed, 0, 0, unsymmetric, 26,
+        Edit_Profile_Sheet(&profile, Area, 10, &y, Row_Step, Radio_Step, 0, enabled, allowed, flags, 0, unsymmetric, 26,
                            Profile_Sheet_Layout_Beside, nullptr);
         Refresh_View_Area(Area);
         return y;

@@ -92,6 +92,19 @@ TEST_F(PROFILE_SHEET_TEST, ALibraryNameTakesTheFirstAllowedTypeItFits)
     EXPECT_TRUE(messages->Messages().empty());
 }
 
+TEST_F(PROFILE_SHEET_TEST, ARefusedLibraryNameIsReportedOnceNotAtEveryRebuild)
+{
+    constexpr int angles_only[] = {3, -1};
+    allowed = angles_only;
+    Set_Library_Profile(&profile, "IPE200");
+    Build();
+    Build();
+    ASSERT_EQ(messages->Messages().size(), 1U);
+    EXPECT_TRUE(Message_Has("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."));
+    EXPECT_TRUE(Message_Has(" 'L' "));
+    EXPECT_NE(Find_Text("L-Profil"), nullptr);
+}
+
 TEST_F(PROFILE_SHEET_TEST, AParametricTypeOutsideTheListIsReplacedAfterAMessage)
 {
     Init_Profile(&profile);
@@ -106,13 +119,39 @@ TEST_F(PROFILE_SHEET_TEST, AParametricTypeOutsideTheListIsReplacedAfterAMessage)
     EXPECT_TRUE(Message_Has(" 'I'  'L'  'H'  'C'  'D'  'Rechteckrohr'  'Kreisrohr'  'S'  'T'  'U'  'W'  'Z'  'I/2' "));
 }
 
+TEST_F(PROFILE_SHEET_TEST, AnyTypeOrOneTypeOnly)
+{
+    Init_Profile(&profile);
+    profile.kind = PROFILE_PARAMETRIC;
+    profile.type = PROFILE_Z;
+    // 0 allows every type: the list is offered and the zed is kept without a message.
+    constexpr int any[] = {0, -1};
+    allowed = any;
+    Build();
+    EXPECT_NE(Find_Text("Profilklasse"), nullptr);
+    EXPECT_EQ(profile.type, PROFILE_Z);
+    EXPECT_TRUE(messages->Messages().empty());
+    // One type only: no list; the type is forced and named in its heading.
+    constexpr int hollow_only[] = {8, -1};
+    allowed = hollow_only;
+    Build();
+    EXPECT_EQ(Find_Text("Profilklasse"), nullptr);
+    EXPECT_EQ(profile.type, PROFILE_RHS);
+    EXPECT_NE(Find_Text("Rechteckhohlprofil"), nullptr);
+    EXPECT_NE(Find_Text("warmgefertigt", VIEW_RADIO_BUTTON), nullptr);
+    EXPECT_TRUE(messages->Messages().empty());
+    Screenshot("profile_sheet_single_type");
+}
+
 TEST_F(PROFILE_SHEET_TEST, WithOneValueForBothFlangesTheBottomFollowsTheTop)
 {
     unsymmetric = 0;
+    flags = PROFILE_SHEET_STEEL_GRADE | 4; // the end-plate page's: with the grade and its E
     Set_Default_Profile_HE280A(&profile);
     profile.kind = PROFILE_PARAMETRIC;
     Build();
     Screenshot("profile_sheet_parametric");
+    EXPECT_NE(Find_Text("Stahlsorte"), nullptr);
     EXPECT_NE(Find_Text("Flanschbreite"), nullptr);
     EXPECT_EQ(Find_Text("Flanschbreite unten"), nullptr);
     Type_into_Field(*Find_Field(&profile.b_o), "240");

@@ -1,0 +1,105 @@
+// Import of a beam-to-column joint or splice of the family's joint program ("K7-EC3GW#export.dat" in TEMP).
+
+#include "shell/exchange/exchange.h"
+
+#include "connections/joint/joint_defaults.h"
+#include "connections/joint/joint_file.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_geometry.h"
+#include "host/sheets/message_box.h"
+#include "report/text/text_records.h"
+#include "shell/exchange/exchange_files.h"
+#include "shell/exchange/joint_mapping.h"
+#include "shell/unit_drivers.h"
+
+#include <memory>
+
+using namespace exchange_detail;
+
+namespace {
+
+void Tell_Refused(int refusal)
+{
+    Init_Message();
+    Fill_Message("Die Daten konnten nicht importiert werden.");
+    switch (refusal) {
+    case JOINT_NO_END_PLATE:
+        Fill_Message("Der exportierte Anschluss ist keine Stirnplattenverbindung.");
+        break;
+    case JOINT_LOAD_VARIANT:
+        Fill_Message("Die Schnittgrößen senkrecht zur Anschlussebene können nicht übernommen werden.");
+        Fill_Message("Bitte exportieren Sie die Schnittgrößen an der Anschlussfläche in Richtung der Systemachsen.");
+        break;
+    default:
+        Fill_Message("Die Schraubenreihen des Anschlusses passen nicht auf die Stirnplatte.");
+        break;
+    }
+    Fill_Message("Der bisherige Datenzustand bleibt erhalten.");
+    Draw_Message();
+}
+
+void Tell_Unreadable()
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message("Die Daten können nicht gelesen werden!");
+    Draw_Message();
+}
+
+/// Reads the joint; false when it cannot be read (the user is told).
+bool Read_Joint(const std::string& path, JOINT& joint)
+{
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr) {
+        Tell_Import_Failed("Fehler bei der Dateiöffnung");
+        return false;
+    }
+    Data_Imported = 1;
+    Init_Joint(&joint);
+    const int read = Read_Joint_Record(file, &joint);
+    std::fclose(file);
+    if (read == JOINT_READ_ERROR) {
+        Tell_Unreadable();
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int Import_Beam_Column_Joint()
+{
+    const std::string source = Get_Exchange_Temp_Path(Joint_Import_Name);
+    if (source.empty()) {
+        Tell_Import_Failed(nullptr);
+        return EXCHANGE_FAILED;
+    }
+    auto joint = std::make_unique<JOINT>();
+    if (!Read_Joint(source, *joint)) {
+        return EXCHANGE_FAILED;
+    }
+    bool two_sided = false;
+    const int side = Choose_Joint_Side(*joint, &two_sided);
+    const int refusal = Check_Joint_Importable(*joint, side);
+    if (refusal != JOINT_IMPORTABLE) {
+        Tell_Refused(refusal);
+        return EXCHANGE_FAILED;
+    }
+    if (two_sided) {
+        PrintMessage("Es wurde eine beidseitige Träger-Stützen-Verbindung exportiert.\nIn diesem Programm wird der "
+                     "rechtsseitige Anschluss als Trägerstoß berechnet!");
+    }
+    // The side is mapped into a copy, so that the position changes only as a whole.
+    Convert_Position_from_Sheet_Units(&Cur_End_Plate);
+    auto record = std::make_unique<END_PLATE>(Cur_End_Plate);
+    std::vector<std::string> notes;
+    Map_Joint_to_End_Plate(*joint, side, *record, notes);
+    for (const std::string& note : notes) {
+        PrintMessage("%s", note.c_str());
+    }
+    Cur_End_Plate = std::move(*record);
+    Check_End_Plate_Geometry(&Cur_End_Plate, nullptr, 0, 1);
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+    Tell("Die Daten wurden erfolgreich importiert.");
+    return EXCHANGE_DONE;
+}

@@ -1,0 +1,157 @@
+// The calculation and output list of a welded connection against hand values of EN 1993-1-8, 4.5.3.
+
+#include "../connection_fixtures.h"
+
+#include "support/test_paths.h"
+
+#include "connections/welds/weld_connection.h"
+#include "connections/welds/weld_connection_checks.h"
+#include "connections/welds/weld_connection_output.h"
+#include "report/text/list_file.h"
+#include "sections/profiles/profile_check.h"
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace connections_test {
+namespace {
+
+using WELD_CONNECTION_OUTPUT = CONNECTION_TEST;
+
+/// A flat bar 200 × 20 mm of S235 welded all round with 5 mm fillet welds of full length to a 30 mm plate.
+WELD_CONNECTION Flat_Bar_Connection(int directional)
+{
+    WELD_CONNECTION c;
+    Set_Weld_Connection_Defaults(&c);
+    STEEL_PROFILE& p = c.geometry.profile;
+    Init_Profile(&p);
+    p.type = PROFILE_FLAT;
+    p.h = 200.0;
+    p.t_w = 20.0;
+    Reset_and_Check_Steel_Material(&p.steel);
+    Check_Profile(&p, nullptr, 0, "");
+    c.geometry.plate.T = 30.0;
+    c.geometry.all_round = 1;
+    c.geometry.full_length = 1;
+    c.geometry.a_w1 = c.geometry.a_w2 = c.geometry.a_wfu = 5.0;
+    c.weld_method = directional;
+    c.print_options.result_detail = 2;
+    Alloc_Weld_Load_Cases(&c, 2);
+    std::strcpy(c.load_cases[0].name, "Zug");
+    c.load_cases[0].N = 300e3;
+    c.load_cases[1].N = 150e3; // half the load: half the utilisations
+    return c;
+}
+
+TEST_F(WELD_CONNECTION_OUTPUT, A_flat_bar_in_tension_by_hand)
+{
+    // Weld area A_w = (2·200 + 2·20) mm · 5 mm = 2200 mm², σ_w = 300 kN / A_w = 136.4 N/mm².
+    const double sigma_w = 300e3 / 2200.0;
+    // Simplified method (4.5.3.3): f_vw,d = f_u / (√3 β_w γ_M2) = 360 / (√3 · 0.8 · 1.25) = 207.8 N/mm².
+    const double f_vwd = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+    // Directional method (4.5.3.2): σ⊥ = τ⊥ = σ_w/√2, (σ⊥² + 3τ⊥²)^½ = 2 σ_w/√2 against f_u/(β_w γ_M2) = 360.
+    const double directional = 2.0 * sigma_w / std::sqrt(2.0) / 360.0;
+    // The bar itself: σ = 300 kN / 4000 mm² = 75 N/mm² against f_y/γ_M0 = 235.
+    const double section = 75.0 / 235.0;
+    struct CASE
+    {
+        int directional;
+        double U_welds;
+    };
+    for (const CASE& k : {CASE{0, sigma_w / f_vwd}, CASE{1, directional}}) {
+        WELD_CONNECTION c = Flat_Bar_Connection(k.directional);
+        Write_Weld_Connection_Output_List(&c, nullptr);
+        ASSERT_EQ(c.error, 0);
+        ASSERT_EQ(c.results.size(), 2U);
+        EXPECT_NEAR(c.results[0].U_welds, k.U_welds, 0.002) << k.directional;
+        EXPECT_NEAR(c.results[0].U_section, section, 0.002);
+        EXPECT_NEAR(c.results[1].U_welds, k.U_welds / 2.0, 0.002);
+        EXPECT_EQ(c.governing_case, 1);
+        EXPECT_NEAR(c.max_utilisation, std::max(section, k.U_welds), 0.002);
+    }
+}
+
+std::string Read_Text(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+TEST_F(WELD_CONNECTION_OUTPUT, The_output_list_of_five_cases)
+{
+    WELD_CONNECTION c = Flat_Bar_Connection(1);
+    Alloc_Weld_Load_Cases(&c, 5);
+    for (int i = 0; i < 5; ++i) {
+        std::snprintf(c.load_cases[static_cast<std::size_t>(i)].name, Weld_Load_Case_Name_Size, "Lastfall %d", i + 1);
+        c.load_cases[static_cast<std::size_t>(i)].N = 60e3 * (i + 1);
+        c.load_cases[static_cast<std::size_t>(i)].M_x = i == 4 ? 0.5e6 : 0.0;
+    }
+    c.print_options.extra_info = 1;
+    c.print_options.tolerance_percent = 3.0;
+    const std::string path = (test_support::Binary_Dir() / "screenshots" / "weld_connection.OLI").string();
+    std::filesystem::create_directories(test_support::Binary_Dir() / "screenshots");
+    std::FILE* list = std::fopen(path.c_str(), "wb"); // for a look by eye: build/listview FILE --pdf OUT
+    ASSERT_NE(list, nullptr);
+    Write_Weld_Connection_Output_List(&c, list);
+    std::fclose(list);
+    const std::string text = Read_Text(path);
+    EXPECT_NE(text.find("#SHOWTABLE"), std::string::npos); // five cases: the forces as a table
+    EXPECT_NE(text.find("Endergebnis"), std::string::npos);
+    EXPECT_NE(text.find("schweissnaht_0"), std::string::npos); // the torsion of case 5 shows the M_x symbol
+    EXPECT_EQ(c.governing_case, 5);
+}
+
+TEST_F(WELD_CONNECTION_OUTPUT, Unloaded_connections_are_not_checked)
+{
+    WELD_CONNECTION c = Flat_Bar_Connection(1);
+    Alloc_Weld_Load_Cases(&c, 3);
+    test_support::SCRATCH_DIR scratch;
+    const std::string path = scratch.File("leer.OLI");
+    std::FILE* list = std::fopen(path.c_str(), "w");
+    ASSERT_NE(list, nullptr);
+    Write_Weld_Connection_Output_List(&c, list);
+    std::fclose(list);
+    const std::string text = Read_Text(path);
+    EXPECT_NE(text.find("keine Belastung vorhanden"), std::string::npos);
+    EXPECT_EQ(text.find("Endergebnis"), std::string::npos);
+    EXPECT_EQ(c.governing_case, -1);
+}
+
+TEST_F(WELD_CONNECTION_OUTPUT, Split_flange_welds_are_each_half_the_weld)
+{
+    // N/M-conform shear: the outer flange welds of an I-section split into 1 and 21, 8 and 28, each half as long.
+    WELD_CONNECTION c;
+    Set_Weld_Connection_Defaults(&c);
+    STEEL_PROFILE& p = c.geometry.profile;
+    Init_Profile(&p);
+    p.type = PROFILE_I;
+    p.h = 300.0;
+    p.b_o = p.b_u = 150.0;
+    p.t_w = 7.1;
+    p.t_fo = p.t_fu = 10.7;
+    p.a_o = p.a_u = 4.0;
+    Check_Profile(&p, nullptr, 0, "");
+    c.geometry.all_round = 0;
+    c.geometry.shear_distribution = SHEAR_N_M_CONFORM;
+    c.geometry.slot_count = Setup_Profile_Weld_Lines(&p, c.geometry.lengths, c.geometry.numbers);
+    std::fill(std::begin(c.geometry.throats), std::end(c.geometry.throats), 4.0);
+    WELD_CONNECTION_RESULT r;
+    r.M_y = 50e6;
+    WELD_LINE_CHECK record;
+    Fill_Weld_Line_Check_of_Case(c, r, record);
+    EXPECT_EQ(record.number[12], 21);
+    EXPECT_EQ(record.number[13], 28);
+    EXPECT_DOUBLE_EQ(record.length[0], 75.0);
+    // The weld line check halves the split slot's length itself.
+    EXPECT_DOUBLE_EQ(record.length[12], 150.0);
+    EXPECT_DOUBLE_EQ(record.throat[12], 4.0);
+    EXPECT_DOUBLE_EQ(record.throat[13], 4.0);
+}
+
+} // namespace
+} // namespace connections_test

@@ -1,0 +1,123 @@
+// The end-plate page on the default joint: what the plate shape and the position mode offer, the regular bolt
+// rows, the free bolt table and a bolt opened from the drawing.
+
+#include "host/sheets/sheet_model.h"
+#include "page_fixture.h"
+#include "standards/materials/bolt_tables.h"
+#include "ui/pages/end_plate/end_plate_pages.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
+
+namespace {
+
+class END_PLATE_PAGE : public END_PLATE_PAGE_TEST
+{
+  protected:
+    void TearDown() override
+    {
+        Close_Bolt_Table(nullptr);
+        Close_Plate_Polygon_Table(nullptr);
+        Close_Cutout_Polygon_Table(nullptr);
+        END_PLATE_PAGE_TEST::TearDown();
+    }
+    void Build_Page() { Build(Build_End_Plate_Sheet); }
+    /// The main loop's order: the page's tables first, then the area.
+    int Edit_Page_Once()
+    {
+        EXPECT_EQ(Edit_Prop_Sheet(), Area_Code);
+        for (int (*handler)() :
+             {Handle_Bolt_Table_Event, Handle_Plate_Polygon_Table_Event, Handle_Cutout_Polygon_Table_Event}) {
+            if (const int answer = handler(); answer != 0) {
+                return answer;
+            }
+        }
+        return Edit_View_Area(Area);
+    }
+};
+
+TEST_F(END_PLATE_PAGE, TheShapeDecidesThePositionModesAndFlushGreysThePositions)
+{
+    Build_Page();
+    Screenshot("end_plate_page");
+    EXPECT_NE(Find_Text("Profilpunkt oben links bei", VIEW_RADIO_BUTTON), nullptr);
+    EXPECT_NE(Find_Switch(&Record.Plate_Flush, VIEW_CHECK_BOX), nullptr);
+    Record.Profile_Position = POSITION_CENTROID;
+    Record.Plate_Flush = 1;
+    Build_Page();
+    EXPECT_FALSE(Is_Active(Find_Number(&Record.Centroid_X)));
+    Record.Plate_Flush = 0;
+    Build_Page();
+    EXPECT_TRUE(Is_Active(Find_Number(&Record.Centroid_X)));
+    EXPECT_FALSE(Is_Active(Find_Number(&Record.Corner_X)));
+
+    Record.Plate_Shape = PLATE_ROUND;
+    Build_Page();
+    EXPECT_EQ(Find_Text("Profilpunkt oben links bei", VIEW_RADIO_BUTTON), nullptr);
+    EXPECT_EQ(Find_Text("Profilpunkt mittig bei", VIEW_RADIO_BUTTON), nullptr);
+    EXPECT_NE(Find_Text("Durchmesser"), nullptr);
+    Record.Plate_Shape = PLATE_POLYGONAL;
+    Build_Page();
+    Screenshot("end_plate_page_polygonal");
+    EXPECT_EQ(Find_Switch(&Record.Plate_Flush, VIEW_CHECK_BOX), nullptr);
+    EXPECT_GE(Outline_Table, 0);
+}
+
+TEST_F(END_PLATE_PAGE, RegularRowsShowOneSpacingLessThanBoltsAndCarryTheLastSpacingOn)
+{
+    Record.Bolt_Arrangement = BOLTS_REGULAR;
+    Record.Distribute_Evenly = 0;
+    Sheet_Bolts_X = 1.0;
+    Build_Page();
+    EXPECT_EQ(Find_Number(&Record.Spacing_X[0]), nullptr);
+    Sheet_Bolts_X = 20.0;
+    Build_Page();
+    EXPECT_NE(Find_Number(&Record.Spacing_X[18]), nullptr);
+    EXPECT_EQ(Find_Number(&Record.Spacing_X[19]), nullptr);
+    Sheet_Bolts_X = 3.0;
+    Record.Spacing_X[0] = 60.0;
+    Record.Spacing_X[1] = 0.0;
+    Build_Page();
+    EXPECT_DOUBLE_EQ(Record.Spacing_X[1], 60.0);
+    Type_into(&Sheet_Bolts_X, "25"); // held at 20
+    EXPECT_EQ(Edit_Page_Once(), 1);
+    EXPECT_DOUBLE_EQ(Sheet_Bolts_X, 20.0);
+}
+
+TEST_F(END_PLATE_PAGE, AFreeBoltTypedInTheTableAndEditedFromTheDrawingKeepsItsSize)
+{
+    Record.Bolt_Arrangement = BOLTS_FREE;
+    Record.Uniform_Bolts = Record.Uniform_Bolts_Used = 0;
+    Commit();
+    Build_Page();
+    Screenshot("end_plate_page_free");
+    ASSERT_GE(Bolt_Table, 0);
+    ASSERT_EQ(Table_Row_Count(Bolt_Table), Record.Bolt_Count);
+    double* x = &static_cast<BOLT_TABLE_ROW*>(First_Table_Row(Bolt_Table))->X;
+    Type_into(x, "25");
+    EXPECT_EQ(Edit_Page_Once(), -1);
+    Build_Page();
+    EXPECT_DOUBLE_EQ(Record.Bolts[0].X, 25.0);
+
+    // Bolt 2 opened from the drawing and the sheet broken off: nothing changes.
+    const int size = Record.Bolts[1].Fastener.Size_Index;
+    Bolt_Clicked[1] = 1;
+    Set_Input_Script_End_Action([] { Screenshot("bolt_sheet"); });
+    Build_Page(); // the sheet opens; the used-up script breaks it off after the screenshot
+    Set_Input_Script_End_Action(nullptr);
+    EXPECT_EQ(Bolt_Clicked[1], 0);
+    EXPECT_EQ(Record.Bolts[1].Fastener.Size_Index, size);
+    // Removed from its sheet: the bolts behind move up with their sizes.
+    const int count = Record.Bolt_Count;
+    const int third_size = Record.Bolts[2].Fastener.Size_Index;
+    const double third_x = Record.Bolts[2].X;
+    // The sheet of 390 × 615 px stands at the screen's centre; "Entfernen" at the middle of its bottom.
+    const int x1 = NPIXEL_X / 2 - 195, x2 = x1 + 389, y2 = NPIXEL_Y / 2 - 307 + 614;
+    Script_Click((x1 + x2 - sheets::Button_Width(SYMBOLIC_OK_RASTER, "OK")) / 2 + 12, y2 - 28 + 10);
+    Bolt_Clicked[1] = 1;
+    Build_Page();
+    EXPECT_EQ(Record.Bolt_Count, count - 1);
+    EXPECT_EQ(Record.Bolts[1].Fastener.Size_Index, third_size);
+    EXPECT_DOUBLE_EQ(Record.Bolts[1].X, third_x);
+    EXPECT_EQ(Table_Row_Count(Bolt_Table), count - 1);
+}
+
+} // namespace
