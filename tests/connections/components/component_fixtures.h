@@ -30,6 +30,18 @@ inline STEEL_PLATE S235_Plate(double t, double l)
     return plate;
 }
 
+/// A preloadable M20 10.9 bolt with the tensile stress area of the published design examples, A_s = 245 mm² (the
+/// bolt table holds 244.8 mm²).
+inline FASTENER Example_M20_Bolt()
+{
+    FASTENER bolt;
+    Reset_Fastener_to_Defaults(&bolt);
+    bolt.User_Size = 1;
+    bolt.A_s = 245.0;
+    Check_Fastener(&bolt, nullptr, 0);
+    return bolt;
+}
+
 /// An individual inner row of a column flange: m 40, e 50, t_f 15 mm, S235, two preloadable M20 10.9 bolts.
 inline T_STUB Column_Flange_Row(const PARTIAL_FACTORS* factors)
 {
@@ -42,7 +54,7 @@ inline T_STUB Column_Flange_Row(const PARTIAL_FACTORS* factors)
     t.m = 40.0;
     t.e = 50.0;
     t.flange = S235_Plate(15.0, 200.0);
-    Reset_Fastener_to_Defaults(&t.fastener);
+    t.fastener = Example_M20_Bolt();
     Set_T_Stub_Links(&t, 0, 0, factors);
     t.e_min = t.e;
     t.m_check = t.m;

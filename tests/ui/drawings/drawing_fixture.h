@@ -50,6 +50,17 @@ class DRAWING_TEST : public SCREEN_TEST
         }
         return count;
     }
+    /// Pixels near the colour inside the rectangle (smoothed texts and lines).
+    static int Count_Near_Colour(int colour, int x1, int y1, int x2, int y2)
+    {
+        int count = 0;
+        for (int y = y1; y <= y2; ++y) {
+            for (int x = x1; x <= x2; ++x) {
+                count += Near_Colour(x, y, colour);
+            }
+        }
+        return count;
+    }
     /// Pixels other than white inside the rectangle.
     static int Count_Inked(int x1, int y1, int x2, int y2)
     {

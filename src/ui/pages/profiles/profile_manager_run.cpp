@@ -23,9 +23,9 @@
 
 namespace {
 
-std::optional<std::string> Manager_Default;
-std::optional<std::string> Manager_Filter;
-char Manager_Answer[Profile_Manager_Answer_Size + 1] = {};
+std::optional<std::string> Profile_Manager_Default;
+std::optional<std::string> Profile_Manager_Filter;
+char Profile_Manager_Answer[Profile_Manager_Answer_Size + 1] = {};
 
 /// Probes for the manager's window before the wait gives up on its appearance, 100 ms apart.
 constexpr int Appearance_Probes = 30;
@@ -78,11 +78,11 @@ void Tell_Already_Open()
 std::vector<std::string> Manager_Arguments(const std::string& program, bool installed)
 {
     std::vector<std::string> arguments = {program, "TRANSFER"};
-    if (installed && Manager_Default) {
-        arguments.push_back("DEFAULT=" + *Manager_Default);
+    if (installed && Profile_Manager_Default) {
+        arguments.push_back("DEFAULT=" + *Profile_Manager_Default);
     }
-    if (installed && Manager_Filter) {
-        arguments.push_back("FILTER=" + *Manager_Filter);
+    if (installed && Profile_Manager_Filter) {
+        arguments.push_back("FILTER=" + *Profile_Manager_Filter);
     }
     return arguments;
 }
@@ -146,8 +146,8 @@ const char* Read_Answer(const std::string& path)
         return nullptr;
     }
     line[std::strcspn(line, "\r\n")] = '\0';
-    std::snprintf(Manager_Answer, sizeof Manager_Answer, "%s", Copy_Trimmed_to_Static(line));
-    return Manager_Answer[0] != '\0' ? Manager_Answer : nullptr;
+    std::snprintf(Profile_Manager_Answer, sizeof Profile_Manager_Answer, "%s", Copy_Trimmed_to_Static(line));
+    return Profile_Manager_Answer[0] != '\0' ? Profile_Manager_Answer : nullptr;
 }
 
 } // namespace
@@ -155,17 +155,17 @@ const char* Read_Answer(const std::string& path)
 void Set_Profile_Manager_Default(const char* name)
 {
     if (name == nullptr) {
-        Manager_Default.reset();
+        Profile_Manager_Default.reset();
         return;
     }
     std::string text = name;
     std::replace(text.begin(), text.end(), ' ', '~');
-    Manager_Default = text;
+    Profile_Manager_Default = text;
 }
 
 void Set_Profile_Manager_Filter(const char* letters)
 {
-    Manager_Filter = letters == nullptr ? std::nullopt : std::optional<std::string>(letters);
+    Profile_Manager_Filter = letters == nullptr ? std::nullopt : std::optional<std::string>(letters);
 }
 
 const char* Run_Profile_Manager(int wait)

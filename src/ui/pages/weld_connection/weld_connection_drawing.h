@@ -30,21 +30,22 @@ struct WELD_DRAWING_STATE
     double scale = 0.0;       ///< pixels per mm; 0 until a scale was set
     int butt_weld_colour = 0; ///< 1: welds in brown (butt welds), else blue
     int weld_mode = WELD_MODE_SINGLE;
-    int standard_switch = 0;     ///< 1 when the connection's standard is not EN 1993 (DIN 18800)
+    int standard_switch = 0;     ///< 1 unless the connection is designed to DIN 18800 (standard 1)
     int check_length = 0;        ///< 1 when the connection tests its weld lengths
     int check_thickness = 0;     ///< 1 when it tests its weld throats
     double contact_share = 0.0;  ///< compression carried by contact, per cent
     STEEL_PROFILE saved_profile; ///< the connection's profile as first seen in the run
     int saved_profile_taken = 0;
     int redistribute_request = 0; ///< the sheet's "Vorbelegung:" button
+    int show_axes = 1;            ///< the member's axes; shown by this module's variant of the shared code
     int export_request = 0;       ///< the sheet's "Daten exportieren" button
     int import_request = 0;       ///< the sheet's "Daten importieren" button
 };
 extern WELD_DRAWING_STATE Weld_Drawing_State;
 
-/// Takes the switches of the connection into the drawing state (and, once a run, a checked copy of its profile);
-/// answers the weld mode.
-int Prepare_Weld_Connection_Drawing(const WELD_CONNECTION* connection);
+/// Takes the switches of the connection into the drawing state and, once a run, checks its profile (completing
+/// its section values) and keeps a copy; answers the weld mode. Nothing for null (WELD_MODE_SINGLE).
+int Prepare_Weld_Connection_Drawing(WELD_CONNECTION* connection);
 /// Stores margin and box and fits the profile into the box: scale = min(box width / W, box height / H) of the
 /// profile's extent W x H in mm, drawn size rounded; scale 0 for type 0, types above 17 and extents below 1 mm.
 void Set_Weld_Drawing_Scale(int margin, int box_width, int box_height, const WELD_CONNECTION_GEOMETRY* geometry);

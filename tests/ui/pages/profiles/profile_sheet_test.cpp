@@ -92,6 +92,19 @@ TEST_F(PROFILE_SHEET_TEST, ALibraryNameTakesTheFirstAllowedTypeItFits)
     EXPECT_TRUE(messages->Messages().empty());
 }
 
+TEST_F(PROFILE_SHEET_TEST, ARefusedLibraryNameIsReportedOnceNotAtEveryRebuild)
+{
+    constexpr int angles_only[] = {3, -1};
+    allowed = angles_only;
+    Set_Library_Profile(&profile, "IPE200");
+    Build();
+    Build();
+    ASSERT_EQ(messages->Messages().size(), 1U);
+    EXPECT_TRUE(Message_Has("Gewählter Profiltyp ist in der Bibliothek nicht vorhanden."));
+    EXPECT_TRUE(Message_Has(" 'L' "));
+    EXPECT_NE(Find_Text("L-Profil"), nullptr);
+}
+
 TEST_F(PROFILE_SHEET_TEST, AParametricTypeOutsideTheListIsReplacedAfterAMessage)
 {
     Init_Profile(&profile);
