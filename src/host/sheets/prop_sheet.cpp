@@ -581,7 +581,12 @@ void Change_Activity_PS(int item, int activity)
         return;
     }
     constexpr int Shown = 2;
-    found->Activity = activity == Shown ? ACTIVE : activity > 0 ? ACTIVE : activity < 0 ? INACTIVE : HIDDEN;
+    const auto wanted = activity == Shown ? ACTIVE : activity > 0 ? ACTIVE : activity < 0 ? INACTIVE : HIDDEN;
+    // Only a change is drawn: a view area is refreshed after every edit and asks for its state each time.
+    if (found->Activity == wanted) {
+        return;
+    }
+    found->Activity = wanted;
     if (sheet->Drawn) {
         Draw_Items(*sheet, false);
     }
