@@ -15,6 +15,7 @@
 #include "connections/components/t_stub.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_file.h"
+#include "connections/welds/weld_connection.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
 #include "exchange/export_objects.h"
@@ -32,6 +33,8 @@
 #include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
+#include "shell/exchange/imported_forces.h"
+#include "shell/exchange/joint_mapping.h"
 #include "standards/annex/nad_ec1.h"
 #include "standards/annex/nad_files.h"
 #include "standards/annex/nad_record.h"
@@ -504,6 +507,139 @@ TEST(Reader_Mutations, Joint_Record)
     });
     Program_Variant_Level = level;
     Program_Variant_Flag_2 = flag;
+}
+
+// A joint that the reader accepts becomes an end-plate splice without any index leaving its table.
+
+TEST(Reader_Mutations, Joint_Import_Mapping)
+{
+    const int level = Program_Variant_Level, flag = Program_Variant_Flag_2;
+    Program_Variant_Level = 2;
+    Program_Variant_Flag_2 = 1;
+    auto joint = std::make_unique<JOINT>();
+    Init_Joint(joint.get());
+    joint->Geometry.Side[0].Bolts_per_Row = 4;
+    joint->Geometry.Side[0].Row_Bolt_Count[1] = 2;
+    Alloc_Joint_Load_Cases(&joint->Load_List, 2, LOAD_VARIANT_FACE_SYSTEM_AXES);
+    const std::string sample = Written([&](std::FILE* file) { Write_Joint_Record(file, joint.get()); });
+    auto record = std::make_unique<END_PLATE>();
+    Run_Mutations("joint import", sample, 0x1A7E5, [&](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        Init_Joint(joint.get());
+        if (Read_Joint_Record(Stream_of(input).get(), joint.get()) == JOINT_READ_ERROR) {
+            return {};
+        }
+        bool two_sided = false;
+        const int side = Choose_Joint_Side(*joint, &two_sided);
+        if (Check_Joint_Importable(*joint, side) != JOINT_IMPORTABLE) {
+            return {};
+        }
+        Set_End_Plate_Defaults(record.get());
+        std::vector<std::string> notes;
+        Map_Joint_to_End_Plate(*joint, side, *record, notes);
+        if (record->Combination_Count != std::max(joint->Load_List.Count, 1)) {
+            return "combination count " + std::to_string(record->Combination_Count);
+        }
+        return End_Plate_Fault(*record);
+    });
+    Program_Variant_Level = level;
+    Program_Variant_Flag_2 = flag;
+}
+
+// The welded connection record, also the export file of the connection program.
+
+std::string Weld_Connection_Fault(const WELD_CONNECTION& c)
+{
+    if (c.load_case_count < 1 || c.load_case_count > Max_Weld_Load_Cases ||
+        c.load_cases.size() != static_cast<std::size_t>(c.load_case_count) ||
+        c.results.size() != static_cast<std::size_t>(c.load_case_count)) {
+        return "load case count " + std::to_string(c.load_case_count);
+    }
+    const WELD_CONNECTION_GEOMETRY& g = c.geometry;
+    if (g.slot_count < 0 || g.slot_count > Weld_Slot_Count || g.weld_kind < 0 ||
+        g.weld_kind >= Connection_Weld_Kind_Count || g.filler_class < 0 || g.filler_class >= Filler_Class_Count) {
+        return "a count or index out of range";
+    }
+    for (const WELD_LOAD_CASE& lc : c.load_cases) {
+        if (strnlen(lc.name, sizeof lc.name) >= sizeof lc.name ||
+            !Finite({lc.N, lc.M_y, lc.M_z, lc.V_y, lc.V_z, lc.M_x})) {
+            return "a load case is not sound";
+        }
+    }
+    for (int i = 0; i < Weld_Slot_Count; ++i) {
+        if (!Finite({g.throats[i], g.lengths[i]})) {
+            return "slot " + std::to_string(i) + " is not finite";
+        }
+    }
+    return Finite({g.a_w1, g.a_w2, g.a_wfu, g.contact_share, g.f_u_FM, c.material_factor}) ? std::string()
+                                                                                           : "a value is not finite";
+}
+
+TEST(Reader_Mutations, Weld_Connection)
+{
+    WELD_CONNECTION connection;
+    Set_Weld_Connection_Defaults(&connection);
+    Alloc_Weld_Load_Cases(&connection, 3);
+    std::strcpy(connection.load_cases[1].name, "Wind von links");
+    connection.load_cases[1].N = 120e3;
+    connection.load_cases[2].M_y = 45e6;
+    connection.geometry.all_round = 0;
+    const std::string sample = Written([&](std::FILE* file) { Write_Weld_Connection(file, &connection); });
+    Run_Mutations("weld connection", sample, 0x3E1D, [&](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        if (Read_Weld_Connection(Stream_of(input).get(), &connection) == Weld_Connection_Read_Error) {
+            return {};
+        }
+        return Weld_Connection_Fault(connection);
+    });
+}
+
+// The answer of the forces selection tool.
+
+std::string Imported_Forces_Fault(int count)
+{
+    if (count != Get_Imported_Force_Count() || count > Max_Imported_Force_Sets) {
+        return "set count " + std::to_string(count);
+    }
+    const int m = Get_Imported_Values_per_Set();
+    if (count > 0 && (m < 1 || m > Max_Values_per_Set)) {
+        return "values per set " + std::to_string(m);
+    }
+    std::vector<float> values(static_cast<std::size_t>(Max_Values_per_Set));
+    for (int i = 0; i < count; ++i) {
+        if (Get_Imported_Force_Values(i, values.data()) != 1) {
+            return "set " + std::to_string(i) + " cannot be read back";
+        }
+        for (int k = 0; k < m; ++k) {
+            if (!std::isfinite(values[static_cast<std::size_t>(k)])) {
+                return "set " + std::to_string(i) + " holds a value that is not finite";
+            }
+        }
+        if (!std::isfinite(Get_Imported_Force_Factor(i))) {
+            return "a factor is not finite";
+        }
+    }
+    return {};
+}
+
+TEST(Reader_Mutations, Forces_Selection_Answer)
+{
+    std::string sample = "V:2\r\n3 6\r\n";
+    for (int k = 0; k < 3; ++k) {
+        sample += "1.5 -2.25 3e2 0 12.5 -7\r\n" + std::to_string(k + 1) + " 1.35 \xAELK " + std::to_string(k + 1) +
+                  "\xAF \xAE\xAF\r\n";
+    }
+    sample += "3 Info\r\n";
+    for (int k = 0; k < 3; ++k) {
+        sample += "\xAEStab 4\xAF \xAEx = 2.5 m\xAF \xAE\xAF \xAE\xAF \xAE\xAF\r\n";
+    }
+    Run_Mutations("forces selection answer", sample, 0x1A57, [](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        const int count = Read_Forces_Selection_Answer(Stream_of(input).get(), Max_Imported_Force_Sets);
+        const std::string fault = Imported_Forces_Fault(count);
+        Free_Imported_Forces();
+        return fault;
+    });
 }
 
 // The national annex file.

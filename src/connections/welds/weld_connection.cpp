@@ -3,6 +3,7 @@
 #include "connections/welds/weld_connection.h"
 
 #include "connections/welds/weld_connection_geometry.h"
+#include "exchange/family_switches.h"
 #include "standards/materials/partial_factors_annex.h"
 
 namespace {
@@ -82,8 +83,8 @@ void Set_Weld_Connection_Defaults(WELD_CONNECTION* connection)
     Init_Weld_Connection(connection);
     WELD_CONNECTION& c = *connection;
     c.material_factor = Default_Material_Factor;
-    // This program starts its connections with the first EN 1993 edition; the sheet offers the other.
-    c.edition = 0;
+    // The end-plate program (flag 1) starts its connections with the first EN 1993 edition.
+    c.edition = Program_Variant_Flag_1 > 1 ? 1 : 0;
     c.partial_factors.Use_Eurocode_Values = 1;
     Set_Partial_Factors_from_NAD(&c.partial_factors);
     c.section_check = 1;

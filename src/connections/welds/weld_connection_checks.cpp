@@ -2,6 +2,7 @@
 
 #include "connections/welds/weld_connection_checks.h"
 
+#include "exchange/family_switches.h"
 #include "host/print/list_directives.h"
 #include "report/text/headings.h"
 #include "report/text/paragraph_writer.h"
@@ -194,14 +195,14 @@ double All_Round_Throat(const WELD_CONNECTION_GEOMETRY& g, int type, int slot)
     case PROFILE_C:
     case PROFILE_U:
     case PROFILE_Z:
-        return In(slot, {0, 1, 3, 4, 8, 9}) ? g.a_w2 : g.a_w1;
+        return Program_Variant_Flag_1 != 0 && In(slot, {0, 1, 3, 4, 8, 9}) ? g.a_w2 : g.a_w1;
     case PROFILE_TEE:
     case PROFILE_HALF_I:
         return In(slot, {0, 1, 5, 8, 10, Split_Top_Slot}) ? g.a_w2 : g.a_w1;
     case PROFILE_RHS:
         return In(slot, {0, 3}) ? g.a_w2 : g.a_w1;
     case PROFILE_ANGLE:
-        return In(slot, {0, 1, 8}) ? g.a_w2 : g.a_w1;
+        return Program_Variant_Flag_1 != 0 && In(slot, {0, 1, 8}) ? g.a_w2 : g.a_w1;
     default:
         return g.a_w1;
     }
@@ -292,7 +293,8 @@ int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNEC
     const double gamma = c.standard == WELD_STANDARD_DIN18800 ? c.material_factor : c.partial_factors.Gamma_M0;
     const bool standard_shape =
         c.geometry.profile.kind == PROFILE_PARAMETRIC || c.geometry.profile.kind == PROFILE_LIBRARY;
-    if (c.section_method == 1 && standard_shape) {
+    // With the family's variant 1 the plastic method of the standard shapes is their closed form first.
+    if (c.section_method == 1 && standard_shape && Program_Variant_Flag_1 != 0) {
         // The closed formulas of the standard shapes, without text (EN 1993-1-1, 6.2.1 (7) and 6.2.8 to 6.2.10).
         STEEL_PROFILE profile;
         Copy_Profile(&c.geometry.profile, &profile);

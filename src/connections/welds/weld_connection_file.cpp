@@ -4,6 +4,7 @@
 #include "connections/welds/weld_connection.h"
 
 #include "connections/welds/weld.h"
+#include "exchange/family_switches.h"
 #include "host/sheets/message_box.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_text_record.h"
@@ -163,6 +164,9 @@ int Read_Weld_Connection(std::FILE* file, WELD_CONNECTION* connection)
     if (version >= Edition_Version) {
         if (!Read_Int_Field(file, c.edition, 0, 1)) {
             return Weld_Connection_Read_Error;
+        }
+        if (Program_Variant_Flag_1 == 0) {
+            c.edition = 0;
         }
         Set_EC3_NAD_Version(c.edition != 0 ? 1 : 0);
     }

@@ -3,6 +3,7 @@
 #include "connections/welds/weld_connection_geometry.h"
 
 #include "connections/welds/weld.h"
+#include "exchange/family_switches.h"
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -250,9 +251,15 @@ int Check_Weld_Connection_Geometry(WELD_CONNECTION_GEOMETRY* geometry, std::FILE
         return 1;
     }
     WELD_CONNECTION_GEOMETRY& g = *geometry;
-    // This program runs with the family's variant in which editor sections of plain steel are weld-tested point by
-    // point; sections of other materials cannot be.
-    if (g.profile.kind == PROFILE_EDITOR && g.common_steel.Kind != MATERIAL_STEEL) {
+    // Below variant 1 butt welds are always fully penetrated and editor sections are not weld-tested; from it on
+    // editor sections of plain steel are tested point by point, sections of other materials cannot be.
+    if (Program_Variant_Flag_1 < 1 && Is_Butt(g)) {
+        g.full_penetration = 1;
+    }
+    const bool refused = Program_Variant_Flag_1 < 1
+                             ? g.profile.kind == PROFILE_EDITOR
+                             : g.profile.kind == PROFILE_EDITOR && g.common_steel.Kind != MATERIAL_STEEL;
+    if (refused) {
         Refuse_Editor_Section(list, show_box);
         return 1;
     }

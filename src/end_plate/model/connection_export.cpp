@@ -2,6 +2,8 @@
 
 #include "end_plate/model/connection_export.h"
 
+#include "exchange/family_switches.h"
+
 #include <algorithm>
 
 namespace {
@@ -53,6 +55,9 @@ int Map_to_Connection_Export(const END_PLATE* record, WELD_CONNECTION* connectio
         return 1;
     }
     const END_PLATE& e = *record;
+    if (e.Profile.kind == PROFILE_EDITOR && Program_Variant_Flag_1 == 0) {
+        return 1; // the connection program of variant 0 cannot take editor sections
+    }
     WELD_CONNECTION& c = *connection;
     c.standard = WELD_STANDARD_EC3;
     c.material_factor = 0.0;

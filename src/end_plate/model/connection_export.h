@@ -10,5 +10,5 @@
 /// the weld slots of the profile, per-slot throats of the single welds or one throat all round, the load cases when
 /// the connection holds as many as the record has combinations, and the print options. The caller resets the
 /// connection (Init_Weld_Connection) and allocates its load cases (Alloc_Weld_Load_Cases) first. 0, or 1 for a null
-/// argument.
+/// argument or an editor section under the family's variant 0.
 int Map_to_Connection_Export(const END_PLATE* record, WELD_CONNECTION* connection);

@@ -160,7 +160,9 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int movable, co
     sheet.Y1 = std::min(y1, y2);
     sheet.X2 = std::max(x1, x2);
     sheet.Y2 = std::max(y1, y2);
-    sheet.Frame = frame != 0 && !Take_No_Frame_Flag();
+    // The flag belongs to this sheet whether or not it asks for a frame: it must not pass to the next one.
+    const bool no_frame = Take_No_Frame_Flag();
+    sheet.Frame = frame != 0 && !no_frame;
     sheet.Movable = movable != 0;
     sheet.Title = title ? title : "";
     Sheets().push_back(std::move(sheet));
@@ -581,7 +583,12 @@ void Change_Activity_PS(int item, int activity)
         return;
     }
     constexpr int Shown = 2;
-    found->Activity = activity == Shown ? ACTIVE : activity > 0 ? ACTIVE : activity < 0 ? INACTIVE : HIDDEN;
+    const auto wanted = activity == Shown ? ACTIVE : activity > 0 ? ACTIVE : activity < 0 ? INACTIVE : HIDDEN;
+    // Only a change is drawn: a view area is refreshed after every edit and asks for its state each time.
+    if (found->Activity == wanted) {
+        return;
+    }
+    found->Activity = wanted;
     if (sheet->Drawn) {
         Draw_Items(*sheet, false);
     }

@@ -6,6 +6,7 @@
 #include "exchange/export_objects.h"
 
 #include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace {
@@ -42,12 +43,12 @@ bool Read_Set(std::FILE* answer, int values_per_set, IMPORTED_FORCE_SET& set)
 {
     set.values.assign(static_cast<std::size_t>(values_per_set), 0.0F);
     for (float& value : set.values) {
-        if (std::fscanf(answer, "%f", &value) != 1) {
+        if (std::fscanf(answer, "%f", &value) != 1 || !std::isfinite(value)) {
             return false;
         }
     }
-    return std::fscanf(answer, "%d%f", &set.id, &set.factor) == 2 && Read_Text(answer, set.name) &&
-           Read_Text(answer, set.text);
+    return std::fscanf(answer, "%d%f", &set.id, &set.factor) == 2 && std::isfinite(set.factor) &&
+           Read_Text(answer, set.name) && Read_Text(answer, set.text);
 }
 
 bool Read_Sets(std::FILE* answer, int count, int values_per_set)

@@ -7,6 +7,7 @@
 #include "connections/welds/weld_connection.h"
 #include "connections/welds/weld_connection_checks.h"
 #include "connections/welds/weld_connection_output.h"
+#include "exchange/family_switches.h"
 #include "report/text/list_file.h"
 #include "sections/profiles/profile_check.h"
 
@@ -19,7 +20,21 @@
 namespace connections_test {
 namespace {
 
-using WELD_CONNECTION_OUTPUT = CONNECTION_TEST;
+/// The family switch as this program's start-up sets it.
+class WELD_CONNECTION_OUTPUT : public CONNECTION_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        CONNECTION_TEST::SetUp();
+        Program_Variant_Flag_1 = 1;
+    }
+    void TearDown() override
+    {
+        Program_Variant_Flag_1 = 0;
+        CONNECTION_TEST::TearDown();
+    }
+};
 
 /// A flat bar 200 × 20 mm of S235 welded all round with 5 mm fillet welds of full length to a 30 mm plate.
 WELD_CONNECTION Flat_Bar_Connection(int directional)

@@ -4,6 +4,7 @@
 
 #include "connections/welds/weld_connection.h"
 #include "connections/welds/weld_connection_geometry.h"
+#include "exchange/family_switches.h"
 #include "sections/profiles/profile_check.h"
 
 #include <cstring>
@@ -11,7 +12,21 @@
 namespace connections_test {
 namespace {
 
-using WELD_CONNECTION_RECORD = CONNECTION_TEST;
+/// The family switch as this program's start-up sets it.
+class WELD_CONNECTION_RECORD : public CONNECTION_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        CONNECTION_TEST::SetUp();
+        Program_Variant_Flag_1 = 1;
+    }
+    void TearDown() override
+    {
+        Program_Variant_Flag_1 = 0;
+        CONNECTION_TEST::TearDown();
+    }
+};
 
 WELD_CONNECTION Connection_with_Cases()
 {
@@ -222,6 +237,9 @@ TEST_F(WELD_CONNECTION_RECORD, Editor_sections_of_other_materials_are_refused)
     EXPECT_EQ(Check_Weld_Connection_Geometry(&g, nullptr, 0), 1);
     g.common_steel.Kind = MATERIAL_STEEL;
     EXPECT_EQ(Check_Weld_Connection_Geometry(&g, nullptr, 0), 0);
+    // Below the family's variant 1 no editor section is weld-tested.
+    Program_Variant_Flag_1 = 0;
+    EXPECT_EQ(Check_Weld_Connection_Geometry(&g, nullptr, 0), 1);
 }
 
 } // namespace

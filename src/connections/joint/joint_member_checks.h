@@ -1,0 +1,21 @@
+#pragma once
+// Checks of the members of a joint that the data check runs before it looks at the connections.
+
+#include "sections/profiles/steel_profile.h"
+
+#include <cstdio>
+#include <span>
+
+/// Family codes of the profile family test (those of Match_Profile_Family).
+enum JOINT_PROFILE_FAMILY : int
+{
+    FAMILY_FLAT_BARS = 1,
+    FAMILY_ANGLES = 3,
+    FAMILY_I_SECTIONS = 4,
+};
+
+/// 1 when the profile belongs to none of the families, else 0 (and the profile is completed by Check_Profile).
+/// Editor sections and profiles without a type pass. The message "<label>Es sind nur ... zugelassen!" goes into
+/// `list` when given and into a box with `show`.
+int Check_Joint_Profile_Family(STEEL_PROFILE* profile, std::span<const int> families, std::FILE* list, int show,
+                               const char* label);

@@ -1,0 +1,117 @@
+// The input listing and the load-case tables of a joint in an output list. SP_KEEP_LIST=<path> keeps the list for a
+// look through build/listview.
+
+#include "joint_fixture.h"
+
+#include "base/base_path.h"
+#include "connections/joint/joint_listing.h"
+#include "connections/joint/joint_materials.h"
+#include "report/text/list_file.h"
+#include "report/text/paragraph_writer.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+namespace joint_test {
+namespace {
+
+using JOINT_LISTING = JOINT_TEST;
+
+/// A two-sided joint with column web plates and stiffeners, a haunched beam and four bolts a row on side 1.
+JOINT Listed_Joint()
+{
+    JOINT joint;
+    Init_Joint(&joint);
+    JOINT_GEOMETRY& g = joint.Geometry;
+    g.Side_Selection = JOINT_SIDES_BOTH;
+    g.Column_Web_Plate_Count = 1;
+    g.Column_Web_Plate.T = 10.0;
+    g.Column_Web_Plate_Weld = 5.0;
+    g.Column_Stiffener_Count = 1;
+    g.Column_Stiffener.T = 12.0;
+    g.Column_Stiffener_Distance = 250.0;
+    JOINT_SIDE& right = g.Side[0];
+    right.Beam_Haunched = 1;
+    right.Haunch_Angle = 10.0;
+    right.Haunch_Length = 1000.0;
+    right.Last_Row_Distance = 50.0;
+    JOINT_SIDE& left = g.Side[1];
+    left.Bolts_per_Row = 4;
+    left.Bolt_Row_Count = 2;
+    left.Row_Pitch[0] = 180.0;
+    left.Row_Bolt_Count[0] = 4;
+    left.Row_Bolt_Count[1] = 2;
+    left.Row_Flag[1] = ROW_OUTER_PAIR;
+    left.Inner_Bolt_Distance = 60.0;
+    Update_Joint_Materials(&joint);
+    return joint;
+}
+
+std::string Listing_of(const std::function<void(std::FILE*)>& write)
+{
+    test_support::SCRATCH_DIR scratch;
+    End_OLI_Paragraph(nullptr);
+    Set_Base_Path(scratch.File("JOINT").c_str());
+    Output_List_File_Name = "_01.OLI";
+    std::FILE* list = Open_OLI_File("12", "Anschluss", 1, 6.0, 0);
+    EXPECT_NE(list, nullptr);
+    if (list == nullptr) {
+        return {};
+    }
+    write(list);
+    End_OLI_Paragraph(list);
+    EXPECT_EQ(Close_OLI_File(list), 0);
+    const std::string text = test_support::Read_File(scratch.File("JOINT_01.OLI"));
+    if (const char* keep = std::getenv("SP_KEEP_LIST")) {
+        test_support::Write_File(keep, text);
+    }
+    return text;
+}
+
+TEST_F(JOINT_LISTING, A_two_sided_joint_lists_column_both_sides_and_their_bolts)
+{
+    JOINT joint = Listed_Joint();
+    Alloc_Joint_Load_Cases(&joint.Load_List, 6, LOAD_VARIANT_FACE_SYSTEM_AXES);
+    for (int i = 0; i < 6; ++i) {
+        joint.Load_List.Cases[0][i].Value[LOAD_GROUP_BEAM_0 + LOAD_M] = -1.0e6 * (100 + 10 * i);
+        joint.Load_List.Cases[0][i].Value[LOAD_GROUP_BEAM_1 + LOAD_V] = 1.0e3 * (50 + i);
+    }
+    int failed = -1;
+    const std::string text = Listing_of([&](std::FILE* list) {
+        failed = Write_Joint_Input_Listing(&joint.Geometry, list, 0);
+        Write_Joint_Load_Case_Tables(&joint, list, 1);
+    });
+    EXPECT_EQ(failed, 0);
+    for (const char* expected :
+         {"Parameter der Stütze", "Verstärkung des Profils durch 1 Stegblech",
+          "Zweiseitiger Träger-Stützenanschluss, rechts", "Zweiseitiger Träger-Stützenanschluss, links",
+          "Voutenhöhe im Anschluss", "= 176.3 mm", "geschraubter Stirnblechanschluss", "Reihe 2: 2 Außenschrauben",
+          "p╬\\1-2╬r = 180.0 mm", "Schnittgrößen im Anschnitt der Verbindung bezogen auf die Systemachsen",
+          "#SHOWTABLE"}) {
+        EXPECT_NE(text.find(expected), std::string::npos) << expected;
+    }
+    // A beam-to-column joint has no frame-corner head plate.
+    EXPECT_EQ(text.find("Kopfplatte"), std::string::npos);
+}
+
+TEST_F(JOINT_LISTING, Four_load_cases_print_as_lines_and_a_zero_only_case_prints_nothing)
+{
+    JOINT joint = Listed_Joint();
+    joint.Geometry.Side_Selection = JOINT_SIDES_0;
+    Alloc_Joint_Load_Cases(&joint.Load_List, 4, LOAD_VARIANT_AXIS_INTERSECTION);
+    joint.Load_List.Cases[1][2].Value[LOAD_GROUP_BEAM_0 + LOAD_N] = 12345.0;
+    std::snprintf(joint.Load_List.Cases[1][2].Name, Joint_Load_Case_Name_Size, "Schnee");
+    const std::string lines = Listing_of([&](std::FILE* list) { Write_Joint_Load_Case_Tables(&joint, list, 1); });
+    EXPECT_EQ(lines.find("#SHOWTABLE"), std::string::npos);
+    EXPECT_NE(lines.find("N╬\\j,b,Ed╬r = 12.35 kN"), std::string::npos);
+    EXPECT_NE(lines.find("Lk 3"), std::string::npos);
+
+    Alloc_Joint_Load_Cases(&joint.Load_List, 1, LOAD_VARIANT_AXIS_INTERSECTION);
+    const std::string none = Listing_of([&](std::FILE* list) { Write_Joint_Load_Case_Tables(&joint, list, 1); });
+    EXPECT_EQ(none.find("Schnittgrößen"), std::string::npos);
+}
+
+} // namespace
+} // namespace joint_test
