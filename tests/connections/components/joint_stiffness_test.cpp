@@ -13,6 +13,7 @@
 
 #include "component_fixtures.h"
 #include "report/text/paragraph_writer.h"
+#include "support/test_paths.h"
 
 #include <cmath>
 #include <memory>
@@ -144,8 +145,13 @@ TEST_F(JOINT_STIFFNESS, Rotational_Stiffness)
     // M_j,Ed = M_j,Rd: μ = (1.5)^2.7 = 2.99 (EN 1993-1-8 6.3.1 (6)).
     EXPECT_NEAR(results[0].S_j_Rd, S_j_ini / std::pow(1.5, 2.7), 1e-6 * S_j_ini);
     EXPECT_NEAR(results[0].Rotation, 100e6 / results[0].S_j_Rd, 1e-12);
-    EXPECT_NE(Contents_of(list.get()).find("Anfangsrotationssteifigkeit"), std::string::npos)
-        << Contents_of(list.get());
+    const std::string text = Contents_of(list.get());
+    EXPECT_NE(text.find("Anfangsrotationssteifigkeit"), std::string::npos) << text;
+    if (std::FILE* look = std::fopen((test_support::Binary_Dir() / "screenshots" / "joint_stiffness.OLI").c_str(),
+                                     "wb")) { // for a look by eye: build/listview FILE --pdf OUT
+        std::fwrite(text.data(), 1, text.size(), look);
+        std::fclose(look);
+    }
 
     // Up to 2/3 M_j,Rd the stiffness is the initial one; equal moments on both sides leave k_1 out.
     results[0].M_Ed = 2.0 / 3.0 * 100e6;
