@@ -15,6 +15,7 @@
 #include "sections/checks/check_settings.h"
 #include "sections/profiles/editor_files.h"
 #include "shell/command_line.h"
+#include "shell/main_sheet.h"
 #include "shell/output_list_driver.h"
 #include "shell/position_files.h"
 #include "shell/program_state.h"
@@ -43,13 +44,6 @@ void Install_Common_Services()
 {
     Install_EC3_NAD_Version_Listener(Follow_EC3_NAD_Version);
     Install_OLI_Text_Measure(Sheet_Text_Width);
-}
-
-/// The editor of the position is not part of this program yet; the desktop learns that nothing was saved.
-int Run_Editor()
-{
-    PrintMessage("Der Editor ist noch nicht verfügbar; \"-refresh\" rechnet die Position ohne Bildschirm neu.");
-    return Exit_Not_Saved;
 }
 
 } // namespace

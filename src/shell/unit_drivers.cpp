@@ -9,6 +9,9 @@
 #include "standards/materials/fastener.h"
 #include "standards/materials/partial_factors_annex.h"
 #include "standards/materials/steel_material.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
+#include "ui/pages/end_plate/sheet_values.h"
+#include "ui/widgets/fragments/fastener_fragment.h"
 
 namespace {
 
@@ -48,21 +51,48 @@ void Apply_Uniform_Bolts(END_PLATE& record)
     record.Thread_in_Shear_Plane_Used = record.Thread_in_Shear_Plane;
 }
 
+/// The open tables of the pages hold rows that the record does not have yet: they are stored into it and closed.
+void Close_Page_Tables(END_PLATE* record)
+{
+    Close_Bolt_Table(record);
+    Close_Plate_Polygon_Table(record);
+    Close_Cutout_Polygon_Table(record);
+}
+
 } // namespace
+
+void Convert_Record_from_Sheet_Units(END_PLATE* record)
+{
+    if (Batch_Mode || record == nullptr) {
+        return;
+    }
+    Fastener_from_Sheet_Units(&record->Bolt_Template);
+    Convert_Joint_from_Sheet_Units(record);
+    Convert_End_Plate_from_Sheet_Units(record);
+}
+
+void Convert_Record_to_Sheet_Units(END_PLATE* record)
+{
+    if (Batch_Mode || record == nullptr) {
+        return;
+    }
+    Fastener_to_Sheet_Units(&record->Bolt_Template);
+    Convert_Joint_to_Sheet_Units(record);
+    Convert_End_Plate_to_Sheet_Units(record);
+}
 
 int Convert_Position_from_Sheet_Units(END_PLATE* record)
 {
+    Convert_Record_from_Sheet_Units(record);
     if (!Batch_Mode) {
-        Convert_End_Plate_from_Sheet_Units(record);
+        Close_Page_Tables(record);
     }
     return Check_Loads_Present(record);
 }
 
 void Convert_Position_to_Sheet_Units(END_PLATE* record)
 {
-    if (!Batch_Mode) {
-        Convert_End_Plate_to_Sheet_Units(record);
-    }
+    Convert_Record_to_Sheet_Units(record);
 }
 
 void Recalculate_Position()

@@ -6,6 +6,11 @@
 
 struct END_PLATE;
 
+/// The whole record into calculation units and back (interactively): the template fastener, the geometry part of
+/// the pages and the template's spring and preload. Always in pairs.
+void Convert_Record_from_Sheet_Units(END_PLATE* record);
+void Convert_Record_to_Sheet_Units(END_PLATE* record);
+
 /// Into calculation units (interactively), then closes the open table editors of the pages into the record.
 /// Returns Check_Loads_Present of the record: 1 when some combination carries a load.
 int Convert_Position_from_Sheet_Units(END_PLATE* record);

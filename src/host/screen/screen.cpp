@@ -84,8 +84,10 @@ void Present_Now()
     SCREEN_LOCK lock(Screen_Mutex());
     cairo_surface_flush(State.Surface);
     SDL_Surface* source =
+        // The frame buffer is Cairo's RGB24, whose top byte is undefined: read as alpha it would let the window's
+        // old contents show through wherever a fill left it 0, so the copy ignores it.
         SDL_CreateRGBSurfaceWithFormatFrom(cairo_image_surface_get_data(State.Surface), NPIXEL_X, NPIXEL_Y, 32,
-                                           cairo_image_surface_get_stride(State.Surface), SDL_PIXELFORMAT_ARGB8888);
+                                           cairo_image_surface_get_stride(State.Surface), SDL_PIXELFORMAT_RGB888);
     if (source) {
         SDL_BlitSurface(source, nullptr, target, nullptr);
         SDL_FreeSurface(source);
@@ -95,17 +97,37 @@ void Present_Now()
 
 } // namespace screen_internal
 
+namespace {
+
+/// SDL's dummy driver counts as no display.
+bool Dummy_Display()
+{
+    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+    if (driver && SDL_strcasecmp(driver, "dummy") == 0) {
+        State.Error = "Es ist keine Anzeige vorhanden (SDL_VIDEODRIVER=dummy).";
+        return true;
+    }
+    return false;
+}
+
+} // namespace
+
 int Init_Grafik_Mode()
 {
     if (State.Window) {
         return 1;
     }
-    const char* driver = SDL_getenv("SDL_VIDEODRIVER");
-    if (driver && SDL_strcasecmp(driver, "dummy") == 0) {
-        State.Error = "Es ist keine Anzeige vorhanden (SDL_VIDEODRIVER=dummy).";
-        return 0;
+    return Dummy_Display() ? 0 : Init_Grafik_Mode_Sized(Default_Screen_Width, Default_Screen_Height);
+}
+
+int Init_Grafik_Mode_Full_Display()
+{
+    if (State.Window) {
+        return 1;
     }
-    return Init_Grafik_Mode_Sized(Default_Screen_Width, Default_Screen_Height);
+    // Larger than any display: the window is cut to the space the display offers.
+    constexpr int Unlimited = 1 << 15;
+    return Dummy_Display() ? 0 : Init_Grafik_Mode_Sized(Unlimited, Unlimited);
 }
 
 int Init_Grafik_Mode_Sized(int width, int height)

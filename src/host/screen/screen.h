@@ -27,6 +27,9 @@ constexpr int Default_Screen_Height = 860;
 /// run without one never waits for input nobody can give. A second call while open does
 /// nothing and answers 1.
 int Init_Grafik_Mode();
+/// As Init_Grafik_Mode, with the window as large as the display offers (less the desktop's margin): the editor's
+/// full-screen sheet.
+int Init_Grafik_Mode_Full_Display();
 /// Opens with a given size on any driver, the dummy one included (tests and screenshots).
 int Init_Grafik_Mode_Sized(int width, int height);
 /// Closes the window; drawing afterwards goes nowhere.

@@ -11,6 +11,8 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -43,6 +45,29 @@ void Draw_Help_Text(int /*scroll_x*/, int scroll_y, int x1, int y1, int x2, int 
         pxText(x1 + Margin / 2, baseline, topic.Lines[i].c_str(), static_cast<int>(topic.Lines[i].size()));
     }
     Push_RFont();
+}
+
+/// Breaks the lines of a topic at blanks so that each fits the text's width in the base font; a word longer than
+/// the width keeps a line of its own.
+void Wrap_Help_Lines(HELP_TOPIC& topic, int width)
+{
+    std::vector<std::string> wrapped;
+    for (const std::string& line : topic.Lines) {
+        std::string rest = line;
+        while (Text_Width_in_Font(rest, FONT_BASE) > width) {
+            std::size_t cut = rest.size();
+            do {
+                cut = rest.rfind(' ', cut - 1);
+            } while (cut != std::string::npos && cut > 0 && Text_Width_in_Font(rest.substr(0, cut), FONT_BASE) > width);
+            if (cut == std::string::npos || cut == 0) {
+                break;
+            }
+            wrapped.push_back(rest.substr(0, cut));
+            rest.erase(0, cut + 1);
+        }
+        wrapped.push_back(rest);
+    }
+    topic.Lines = std::move(wrapped);
 }
 
 } // namespace
@@ -118,6 +143,7 @@ int Helpview(const char* topic)
     const int area = Add_Scrollable_Area_to_PS(x1 + Margin, y1 + sheets::Title_Height + Margin, x2 - Margin,
                                                button_y - Margin, 1, 0, 10, 10, Draw_Help_Text, &help, 1);
     Add_VSlider_to_Scrollable_Area(area, 5, 10, 1, 0);
+    Wrap_Help_Lines(help, x2 - x1 + 1 - 3 * Margin - sheets::Slider_Width);
     Resize_Origin_of_Scrollable_Area_PS(area, 0, Margin + static_cast<int>(help.Lines.size()) * Line_Height);
     const int width = sheets::Button_Width(SYMBOLIC_OK_RASTER, "OK");
     Add_Single_Button_to_PS(x2 - Margin - width + 1, button_y, 1, CODE_CLOSE, 0, SYMBOLIC_OK_RASTER, 0);

@@ -160,7 +160,9 @@ int Define_Prop_Sheet(int x1, int y1, int x2, int y2, int frame, int movable, co
     sheet.Y1 = std::min(y1, y2);
     sheet.X2 = std::max(x1, x2);
     sheet.Y2 = std::max(y1, y2);
-    sheet.Frame = frame != 0 && !Take_No_Frame_Flag();
+    // The flag belongs to this sheet whether or not it asks for a frame: it must not pass to the next one.
+    const bool no_frame = Take_No_Frame_Flag();
+    sheet.Frame = frame != 0 && !no_frame;
     sheet.Movable = movable != 0;
     sheet.Title = title ? title : "";
     Sheets().push_back(std::move(sheet));

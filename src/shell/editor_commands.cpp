@@ -1,0 +1,194 @@
+#include "shell/editor_commands.h"
+
+#include "base/base_path.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/report/output_list.h"
+#include "host/sheets/help_view.h"
+#include "host/sheets/message_box.h"
+#include "host/viewer/quick_view.h"
+#include "report/text/list_file.h"
+#include "shell/exchange/exchange.h"
+#include "shell/main_sheet.h"
+#include "shell/output_list_driver.h"
+#include "shell/position_files.h"
+#include "shell/print_question.h"
+#include "shell/program_state.h"
+#include "shell/start_up.h"
+#include "shell/tab_pages.h"
+#include "shell/unit_drivers.h"
+#include "standards/materials/partial_factors_annex.h"
+#include "ui/pages/annex/nad_selection_sheet.h"
+#include "ui/pages/editor/host_tools.h"
+#include "ui/pages/editor/shell_dialogs.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
+#include "ui/toolkit/icon_toolbar.h"
+#include "ui/widgets/print_control_sheet.h"
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+void Tell_List_Not_Written()
+{
+    Init_Message();
+    Set_Message_Title("Ausgabeliste");
+    Fill_Message("Die Ausgabeliste konnte nicht geschrieben werden.");
+    Fill_Message("Es wird keine ältere Liste an ihrer Stelle gezeigt.");
+    Draw_Message();
+}
+
+/// Writes the list; tells the user when it could not be written, so that no older list is taken for it.
+bool Write_Fresh_Output_List()
+{
+    if (Write_Output_List() != 0) {
+        Tell_List_Not_Written();
+        return false;
+    }
+    return true;
+}
+
+std::string Output_List_Path()
+{
+    char path[Base_Path_Limit + 1];
+    Build_Base_Path(path, Output_List_File_Name.c_str(), sizeof path);
+    return path;
+}
+
+void Show_List(bool on_paper)
+{
+    if (Ask_Before_Printing_Many == 1 && Confirm_Print_of_Many_Combinations() == 0) {
+        return;
+    }
+    if (!Write_Fresh_Output_List()) {
+        return;
+    }
+    const std::string path = Output_List_Path();
+    if (on_paper) {
+        Quick_OLI_Print(Component_Key.c_str(), path.c_str());
+    } else {
+        Quick_OLI_View(Component_Key.c_str(), path.c_str());
+    }
+}
+
+void Plot()
+{
+    if (Write_Fresh_Output_List()) {
+        Run_Plan_Editing(Component_Key.c_str(), nullptr);
+    }
+}
+
+void Save_Temporarily(EDITOR_SESSION& session)
+{
+    constexpr int Notify = 1;
+    if (Save_Position_Data(Notify) == 0) {
+        session.Temporarily_Saved = 1;
+    }
+}
+
+/// "speichern und beenden": the list and the data file; a failure is reported and the edit goes on.
+bool Save_and_End(EDITOR_SESSION& session)
+{
+    if (!Write_Fresh_Output_List()) {
+        return true;
+    }
+    constexpr int Silent = 0;
+    if (Save_Position_Data(Silent) != 0) {
+        return true;
+    }
+    session.Result = Exit_Saved;
+    return false;
+}
+
+/// "beenden ohne zu speichern": after a temporary save the list is written anew from the data saved then; the
+/// exchange files go back to their state at load.
+bool End_without_Saving(EDITOR_SESSION& session)
+{
+    if (session.Temporarily_Saved) {
+        Load_Position_Data();
+        Recalculate_after_Change();
+        Write_Output_List();
+    }
+    Restore_Exchange_Backups();
+    session.Result = session.Temporarily_Saved ? Exit_Saved : Exit_Not_Saved;
+    return false;
+}
+
+bool End_Edit(EDITOR_SESSION& session)
+{
+    switch (Run_End_of_Edit_Dialog()) {
+    case END_EDIT_SAVE:
+        return Save_and_End(session);
+    case END_EDIT_WITHOUT_SAVE:
+        return End_without_Saving(session);
+    default:
+        return true;
+    }
+}
+
+} // namespace
+
+const char* Tab_Help_Topic(int tab)
+{
+    static char topic[24];
+    std::snprintf(topic, sizeof topic, "ec314_register%d", tab >= First_Tab && tab <= Last_Tab ? tab : First_Tab);
+    return topic;
+}
+
+bool Run_Toolbar_Command(int command, EDITOR_SESSION& session)
+{
+    switch (command) {
+    case COMMAND_PRINT_SETTINGS:
+        Edit_Print_Control(Cur_End_Plate.Print_Options);
+        break;
+    case COMMAND_PREVIEW:
+        Show_List(false);
+        break;
+    case COMMAND_PRINT:
+        Show_List(true);
+        break;
+    case COMMAND_PLOT:
+        Plot();
+        break;
+    case COMMAND_SAVE:
+        Save_Temporarily(session);
+        break;
+    case COMMAND_HELP:
+        Helpview(Tab_Help_Topic(Current_Tab));
+        break;
+    case COMMAND_END:
+        return End_Edit(session);
+    case COMMAND_NATIONAL_ANNEX:
+        Choose_NAD();
+        Set_Partial_Factors_from_NAD(&Cur_End_Plate.Partial_Factors);
+        break;
+    default:
+        break;
+    }
+    return true;
+}
+
+void Recalculate_after_Change()
+{
+    Run_Exchange_Requests();
+    Convert_Record_from_Sheet_Units(&Cur_End_Plate);
+    Recalculate_Position();
+    Convert_Record_to_Sheet_Units(&Cur_End_Plate);
+}
+
+void Calculate_All_Combinations()
+{
+    Convert_Position_from_Sheet_Units(&Cur_End_Plate);
+    Write_End_Plate_Output_List(&Cur_End_Plate, nullptr);
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+}
+
+bool Page_Tables_Take_Event(int tab)
+{
+    if (tab != TAB_END_PLATE) {
+        return false;
+    }
+    // The bolt and outline handlers answer above 0 when they took the event, the cut-out handler anything but 0.
+    return Handle_Bolt_Table_Event() > 0 || Handle_Plate_Polygon_Table_Event() > 0 ||
+           Handle_Cutout_Polygon_Table_Event() != 0;
+}

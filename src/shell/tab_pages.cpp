@@ -1,0 +1,129 @@
+#include "shell/tab_pages.h"
+
+#include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_geometry.h"
+#include "report/pictures/gui_colours.h"
+#include "report/pictures/palette.h"
+#include "report/text/module_identity.h"
+#include "shell/output_list_driver.h"
+#include "shell/unit_drivers.h"
+#include "ui/pages/editor/results_page.h"
+#include "ui/pages/end_plate/end_plate_pages.h"
+#include "ui/pages/profiles/profile_sheet.h"
+#include "ui/toolkit/view_area.h"
+#include "ui/widgets/fragments/fastener_fragment.h"
+#include "ui/widgets/fragments/material_fragments.h"
+
+#include <cstdio>
+
+namespace {
+
+// Every page starts 10 px in from the sheet's left and 20 px below its top, with rows of 22 and texts of 18 px.
+constexpr int Page_Left = 10;
+constexpr int Page_Top = 20;
+constexpr int Row_Step = 22;
+constexpr int Half_Step = 18;
+constexpr int Page_Width_Reserve = 40;
+constexpr int Editable = 1;
+
+/// The list-cache slots of the sheet fragments that a page uses.
+struct FRAGMENT_SLOTS
+{
+    int Profile, Steel_Grade, Fastener;
+};
+
+/// Brings the record up to date for a page that draws the joint: the open tables are stored, the geometry is checked
+/// in calculation units.
+void Commit_Record()
+{
+    Convert_Position_from_Sheet_Units(&Cur_End_Plate);
+    Check_End_Plate_Geometry(&Cur_End_Plate, nullptr, 0, 0);
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+}
+
+void Set_Fragment_Slots(const FRAGMENT_SLOTS& slots)
+{
+    Set_Profile_Sheet_Slot(slots.Profile);
+    Set_Steel_Grade_Fields_Slot(slots.Steel_Grade);
+    Set_Fastener_Fields_Slot(slots.Fastener);
+}
+
+using PAGE_FUNCTION = void (*)(END_PLATE* record, int area, int x, int* y, int row, int half, int w, int editable);
+
+void Build_Input_Page(PAGE_FUNCTION page, int area, int dx, int dy, int w, int top)
+{
+    int y = dy + top;
+    page(&Cur_End_Plate, area, dx + Page_Left, &y, Row_Step, Half_Step, w - dx - Page_Width_Reserve, Editable);
+}
+
+} // namespace
+
+void Draw_Tab_Norms(int area, int dx, int dy, int w)
+{
+    Reset_Widget_States();
+    Set_Fragment_Slots({0, 0, 0});
+    // The program's title in the top right corner; the page starts 5 px lower to leave it room.
+    constexpr int Title_Right = 95, Title_Top = 10, Title_Room = 5;
+    char suffix[8] = {};
+    Get_Application_Suffix(suffix);
+    char title[24];
+    std::snprintf(title, sizeof title, "K7-EC3%s", suffix);
+    const GUI_COLOUR_TABLE& look = GUI_Colour_Table;
+    Add_Text_to_View_Area(area, w - Title_Right, dy + Title_Top, title, look.font_small, look.grey, 0);
+    Build_Input_Page(Build_Norms_Sheet, area, dx, dy, w, Page_Top + Title_Room);
+}
+
+void Draw_Tab_End_Plate(int area, int dx, int dy, int w)
+{
+    Commit_Record();
+    Reset_Widget_States();
+    Set_Fragment_Slots({0, 0, 1});
+    Build_Input_Page(Build_End_Plate_Sheet, area, dx, dy, w, Page_Top);
+}
+
+void Draw_Tab_FE_Parameters(int area, int dx, int dy, int w)
+{
+    Commit_Record();
+    Reset_Widget_States();
+    Set_Fragment_Slots({2, 2, 1});
+    Build_Input_Page(Build_FE_Parameter_Sheet, area, dx, dy, w, Page_Top);
+}
+
+void Draw_Tab_Results(int area, int /*dx*/, int /*dy*/, int /*w*/)
+{
+    Build_Results_Page(Cur_End_Plate, area);
+    if (Show_Governing_Request == 1) {
+        Show_Governing_Combination_List();
+    }
+    Show_Governing_Request = 0;
+}
+
+const char* Get_Forces_Import_Caption()
+{
+    static char caption[160];
+    std::snprintf(
+        caption, sizeof caption, "%s",
+        "Schnittgrößenimport aus\nK7-TOLA² (2D-Rahmen)\nK7-MUNT² (3D-Stabtragwerk)\nK7-VERDO (Durchlaufträger)");
+    return caption;
+}
+
+TAB_PAGE_BUILDER Tab_Page_Builder(int tab)
+{
+    switch (tab) {
+    case TAB_NORMS:
+        return Draw_Tab_Norms;
+    case TAB_END_PLATE:
+        return Draw_Tab_End_Plate;
+    case TAB_FE_PARAMETERS:
+        return Draw_Tab_FE_Parameters;
+    case TAB_RESULTS:
+        return Draw_Tab_Results;
+    default:
+        return nullptr;
+    }
+}
+
+bool Tab_Rebuilt_after_Change(int tab)
+{
+    return tab != TAB_LOADS && tab != TAB_RESULTS && Tab_Page_Builder(tab) != nullptr;
+}

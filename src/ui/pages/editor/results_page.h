@@ -1,0 +1,25 @@
+#pragma once
+// The results tab: the utilisation of every load combination with its bar, the groups of checks below each
+// combination, the total and the warning line when the joint does not hold. Drawn entirely from the result part of
+// the record, as the last calculation left it.
+
+#include "ui/toolkit/view_area.h"
+
+struct END_PLATE;
+
+/// More combinations than this are listed by their totals alone, in the lighter style.
+inline constexpr int Results_Rows_Detail_Limit = 10000;
+
+/// Set by the button of the governing (or first failed) combination, consumed by the next build of the tab.
+extern VALUE_WORD Show_Governing_Request;
+
+/// The utilisation shown at the top: the smaller of the check and the load-increase maximum, or the larger one when
+/// the smaller is available (above -0.1).
+double Headline_Utilisation(const END_PLATE& record);
+
+/// 1 when the joint does not hold within the print options' tolerance: a failed or impossible check, a maximum above
+/// 1 + tolerance, or unusable results.
+int Joint_Not_Assured(const END_PLATE& record);
+
+/// Fills the view area with the results of the record (in any units; only utilisations are read).
+void Build_Results_Page(const END_PLATE& record, int area);

@@ -1,0 +1,111 @@
+// The editor's main loop on SDL's dummy driver, driven by scripted input: it opens on a copy of the first example,
+// calculates when the results tab is chosen, and ends through the toolbar's "Ende".
+
+#include "../host/screen/screen_fixture.h"
+#include "support/test_paths.h"
+
+#include "host/system/environment.h"
+#include "shell/command_line.h"
+#include "shell/main_sheet.h"
+#include "shell/start_up.h"
+#include "shell/tab_pages.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MAIN_SHEET : public SCREEN_TEST
+{
+  protected:
+    std::string Kept_Temp = NVOGetEnv("TEMP") ? NVOGetEnv("TEMP") : "";
+    test_support::SCRATCH_DIR Scratch;
+    std::string Key;
+
+    /// The main sheet needs room for its tabs beside the toolbar; the dummy display gives at most 984 x 728.
+    static void SetUpTestSuite() { ASSERT_EQ(Init_Grafik_Mode_Sized(1280, 800), 1) << Screen_Open_Error(); }
+
+    void SetUp() override
+    {
+        SCREEN_TEST::SetUp();
+        const fs::path examples = test_support::Source_Dir() / "examples";
+        Key = (Scratch.Path() / "Beispiel").string();
+        fs::copy_file(examples / "Beispiel_01.INP", Key + "_01.INP");
+        fs::copy_file(examples / "Beis_01.TXT", Scratch.Path() / "Beis_01.TXT");
+        fs::create_directories(Scratch.Path() / "temp");
+        NVOSetEnv("EXEC", test_support::Binary_Dir().c_str(), 1);
+        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").c_str(), 1);
+        NVOSetEnv("TEMP", (Scratch.Path() / "temp").c_str(), 1);
+        NVOSetEnv("DRAM", Scratch.Path().c_str(), 1);
+        const char* arguments[] = {"stirnplatte", Key.c_str(), "1", "1", "1"};
+        Apply_Command_Line(Parse_Command_Line(5, arguments));
+        Current_Tab = TAB_NORMS;
+    }
+    void TearDown() override
+    {
+        // The scratch folders find their place through TEMP too.
+        if (Kept_Temp.empty()) {
+            NVOUnsetEnv("TEMP");
+        } else {
+            NVOSetEnv("TEMP", Kept_Temp.c_str(), 1);
+        }
+        SCREEN_TEST::TearDown();
+    }
+};
+
+/// Window pixels: the results tab in the register and "Ende" in the toolbar.
+constexpr int Results_Tab_X = 4 + 6 * 71 + 35, Tab_Y = 30;
+int End_Button_X()
+{
+    return NPIXEL_X - 30;
+}
+constexpr int Toolbar_Y = 21;
+
+/// Ends the edit through "Ende": the mouse leaves the toolbar, so that it reports the command, then the dialog's
+/// second radio button "beenden ohne zu speichern" (or none) and OK.
+void Script_End_of_Edit(bool save)
+{
+    Script_Click(End_Button_X(), Toolbar_Y);
+    Script_Move(NPIXEL_X / 2, NPIXEL_Y - 40);
+    if (!save) {
+        Script_Click(NPIXEL_X / 2 - 130 + 10 + 45, NPIXEL_Y / 2 - 77 + 40 + 51);
+    }
+    Script_Key(KEY_ENTER);
+}
+
+// The calculation that the results tab starts reads the keyboard for Esc and drops what else waits, as a user's
+// clicks during a calculation are dropped; so the script goes on only once the page has been shown.
+bool Save_at_End = false;
+void Look_and_End()
+{
+    const fs::path folder = test_support::Binary_Dir() / "screenshots" / "main_sheet";
+    fs::create_directories(folder);
+    Write_Screen_PNG((folder / "results.png").string().c_str());
+    Script_End_of_Edit(Save_at_End);
+}
+
+TEST_F(MAIN_SHEET, EndsWithoutSavingAndLeavesTheDataFileAsItWas)
+{
+    const std::string before = test_support::Read_File(Key + "_01.INP");
+    Script_Click(Results_Tab_X, Tab_Y);
+    Save_at_End = false;
+    Set_Input_Script_End_Action(Look_and_End);
+    EXPECT_EQ(Run_Main_Sheet(), Exit_Not_Saved);
+    EXPECT_EQ(test_support::Read_File(Key + "_01.INP"), before);
+    EXPECT_FALSE(fs::exists(Key + "_01.OLI"));
+}
+
+TEST_F(MAIN_SHEET, SavingWritesTheDataFileAndTheList)
+{
+    Script_Click(Results_Tab_X, Tab_Y);
+    Save_at_End = true;
+    Set_Input_Script_End_Action(Look_and_End);
+    EXPECT_EQ(Run_Main_Sheet(), Exit_Saved);
+    EXPECT_TRUE(fs::exists(Key + "_01.OLI"));
+}
+
+} // namespace

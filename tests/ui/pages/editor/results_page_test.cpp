@@ -1,0 +1,138 @@
+// The results tab, read back from the items it lays into the view area: which rows it shows, where its one button
+// stands, and when it warns that the joint does not hold.
+
+#include "../../toolkit/view_area_fixture.h"
+#include "end_plate/model/end_plate.h"
+#include "ui/pages/editor/results_page.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+class RESULTS_PAGE : public VIEW_AREA_TEST
+{
+  protected:
+    END_PLATE Record;
+
+    void Set_Combinations(int n, double total)
+    {
+        Record.Combination_Count = n;
+        Record.Combination_Results.assign(n, COMBINATION_RESULT{});
+        Record.Load_Increase_Results.assign(n, LOAD_INCREASE_RESULT{});
+        for (COMBINATION_RESULT& result : Record.Combination_Results) {
+            result.Total = total;
+        }
+        Record.Max_Utilisation = total;
+    }
+
+    std::list<VIEW_AREA_ITEM>& Items() { return Scrollable_View_Areas[Area].Items; }
+
+    const VIEW_AREA_ITEM* Text(const std::string& text)
+    {
+        for (const VIEW_AREA_ITEM& item : Items()) {
+            if (item.Kind == VIEW_TEXT && item.Text == text) {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+    int Count_Texts(const std::string& text)
+    {
+        int n = 0;
+        for (const VIEW_AREA_ITEM& item : Items()) {
+            n += item.Kind == VIEW_TEXT && item.Text == text;
+        }
+        return n;
+    }
+};
+
+TEST_F(RESULTS_PAGE, ShowsGroupsAboveOnePercentAndTheirSubRowsOnlyBelowAShownMainRow)
+{
+    Set_Combinations(1, 0.8);
+    COMBINATION_RESULT& result = Record.Combination_Results[0];
+    result.Plate = 0.8;
+    result.Plate_Stress = 0.7;
+    result.Contact_Pressure = 0.005; // below 1 %: hidden
+    result.Bolts = 0.004;            // hidden, and so are its sub-rows
+    result.Bearing = 0.6;
+    result.Welds = -0.5; // not possible: shown with the red bar and no percentage
+    Build_Results_Page(Record, Area);
+    EXPECT_NE(Text("Stirnplatte"), nullptr);
+    EXPECT_NE(Text("Spannung"), nullptr);
+    EXPECT_EQ(Text("Kontaktpressung"), nullptr);
+    EXPECT_EQ(Text("Schrauben"), nullptr);
+    EXPECT_EQ(Text("Lochleibung"), nullptr);
+    ASSERT_NE(Text("Schweißnähte"), nullptr);
+    const int welds_y = Text("Schweißnähte")->Y1;
+    EXPECT_EQ(Text("Spannung")->Y1 - Text("Stirnplatte")->Y1, 17);
+    for (const VIEW_AREA_ITEM& item : Items()) {
+        if (item.Kind == VIEW_TEXT && item.Y1 == welds_y) {
+            EXPECT_EQ(item.Text.find('%'), std::string::npos) << "a percentage on the impossible row";
+        }
+    }
+    EXPECT_EQ(Count_Texts("xxxxxxxxxxxx"), 1);
+    EXPECT_NE(Text("80%"), nullptr);
+    EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+}
+
+TEST_F(RESULTS_PAGE, TheButtonStandsAtTheFirstFailedRowBeforeTheGoverningOne)
+{
+    Set_Combinations(3, 0.5);
+    Record.Combination_Results[1].Total = -1.0;
+    Record.Combination_Results[2].Total = 0.9;
+    Record.Max_Utilisation = 0.9;
+    Build_Results_Page(Record, Area);
+    ASSERT_NE(Text("nicht ok, Lk anzeigen"), nullptr);
+    EXPECT_EQ(Text("maßgeb. Lk anzeigen"), nullptr);
+    EXPECT_EQ(Text("nicht ok, Lk anzeigen")->Y1, Text("Lastkombination 2")->Y1);
+
+    Record.Combination_Results[1].Total = 0.4;
+    Build_Results_Page(Record, Area);
+    ASSERT_NE(Text("maßgeb. Lk anzeigen"), nullptr);
+    EXPECT_EQ(Text("maßgeb. Lk anzeigen")->Y1, Text("Lastkombination 3")->Y1);
+}
+
+TEST_F(RESULTS_PAGE, WarnsBeyondTheToleranceOfThePrintOptions)
+{
+    Set_Combinations(1, 1.04);
+    Record.Print_Options.tolerance_percent = 5.0;
+    EXPECT_EQ(Joint_Not_Assured(Record), 0);
+    Build_Results_Page(Record, Area);
+    EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+    Set_Combinations(1, 1.06);
+    Record.Print_Options.tolerance_percent = 5.0;
+    EXPECT_EQ(Joint_Not_Assured(Record), 1);
+    Build_Results_Page(Record, Area);
+    EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+    Set_Combinations(1, 0.5);
+    Record.Results_Error = 1;
+    Build_Results_Page(Record, Area);
+    EXPECT_EQ(Count_Texts("XXXXXX"), 2); // headline and total
+}
+
+TEST_F(RESULTS_PAGE, ManyCombinationsShowOnlyTheirTotalsInTheLighterStyle)
+{
+    Set_Combinations(Results_Rows_Detail_Limit + 1, 0.5);
+    for (COMBINATION_RESULT& result : Record.Combination_Results) {
+        result.Plate = 0.5;
+    }
+    Build_Results_Page(Record, Area);
+    EXPECT_EQ(Text("Stirnplatte"), nullptr);
+    const VIEW_AREA_ITEM* last = Text("Lastkombination 10001");
+    ASSERT_NE(last, nullptr);
+    EXPECT_EQ(last->X2, TEXT_PLAIN);
+    EXPECT_EQ(Text("Lastkombination 1")->X2, TEXT_PLAIN);
+}
+
+TEST_F(RESULTS_PAGE, TheHeadlineTakesTheLargerMaximumOnceBothAreAvailable)
+{
+    Record.Max_Utilisation = 0.6;
+    Record.Max_Load_Increase_Utilisation = 0.8;
+    EXPECT_DOUBLE_EQ(Headline_Utilisation(Record), 0.8);
+    Record.Max_Load_Increase_Utilisation = -1.0;
+    EXPECT_DOUBLE_EQ(Headline_Utilisation(Record), -1.0);
+}
+
+} // namespace
