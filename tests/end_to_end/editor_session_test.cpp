@@ -153,10 +153,6 @@ TEST_F(EDITOR_SESSION, EveryTabOfANewPositionAtTwoScreenSizes)
         for (int position = 0; position < 7; ++position) {
             editor.Click(Tab_X(position), Tab_Y);
             display.Screenshot(Screenshot_Path("tab" + std::to_string(position + 1), size));
-            if (position == 1) {
-                // A new position's beam is a flat bar, which the joint cannot take: the page says so once.
-                editor.Key("Return");
-            }
         }
         for (const auto& [name, offset] : {std::pair{"print_settings", PRINT_SETTINGS_BUTTON},
                                            std::pair{"annex", ANNEX_BUTTON}, std::pair{"help", HELP_BUTTON}}) {

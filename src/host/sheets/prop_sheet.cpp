@@ -583,7 +583,12 @@ void Change_Activity_PS(int item, int activity)
         return;
     }
     constexpr int Shown = 2;
-    found->Activity = activity == Shown ? ACTIVE : activity > 0 ? ACTIVE : activity < 0 ? INACTIVE : HIDDEN;
+    const int wanted = activity == Shown ? ACTIVE : activity > 0 ? ACTIVE : activity < 0 ? INACTIVE : HIDDEN;
+    // A page's areas and sliders are set active before every build: only a change needs the sheet drawn again.
+    if (found->Activity == wanted) {
+        return;
+    }
+    found->Activity = wanted;
     if (sheet->Drawn) {
         Draw_Items(*sheet, false);
     }
