@@ -3,6 +3,7 @@
 
 #include "connections/joint/joint_defaults.h"
 
+#include "connections/joint/joint_data_check.h"
 #include "connections/joint/splice_plates.h"
 #include "exchange/family_switches.h"
 #include "host/system/current_object.h"
@@ -268,6 +269,7 @@ void Set_Default_Side(JOINT_GEOMETRY& g, JOINT_SIDE& side)
     Reset_Joint_Beam(&side);
     Set_Default_Profile_HE280A(&side.Beam_Profile);
     Set_Default_Profile_Half_IPE200(&side.Haunch_Profile);
+    Check_Joint_Beam(&side, 0, 0, 0, nullptr, nullptr, 0, 0);
     side.Connection_Kind = CONNECTION_END_PLATE;
     Reset_Weld_to_Defaults(&side.Weld_Flange_1);
     Reset_Weld_to_Defaults(&side.Weld_Web);
@@ -422,6 +424,7 @@ void Set_Joint_Geometry_Defaults(JOINT_GEOMETRY* geometry)
     Init_Joint_Geometry(geometry);
     Reset_Joint_Column(&g);
     Set_Default_Profile_HE280A(&g.Column_Profile);
+    Check_Profile(&g.Column_Profile, nullptr, 0, "");
     for (JOINT_SIDE& side : g.Side) {
         Set_Default_Side(g, side);
     }
@@ -434,4 +437,5 @@ void Set_Joint_Geometry_Defaults(JOINT_GEOMETRY* geometry)
     g.Auto_Bolt_Groups = 1;
     g.Rows_Individually = 1;
     Set_Joint_Geometry_by_Application(geometry);
+    Check_Joint_Data(geometry, 0, nullptr, 0, 0);
 }

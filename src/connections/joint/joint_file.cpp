@@ -4,6 +4,7 @@
 
 #include "connections/joint/joint_file.h"
 
+#include "connections/joint/joint_data_check.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_file_rules.h"
 #include "connections/joint/joint_text_fields.h"
@@ -869,6 +870,6 @@ int Read_Joint_Record(std::FILE* file, JOINT* joint)
     // A joint is only used once its data check has normalised it; a damaged record never gets that far.
     const int frame_corner_just_read =
         j.Geometry.Joint_Kind == JOINT_FRAME_CORNER && j.Geometry.Joint_Variant == 2 ? 1 : 0;
-    (void)frame_corner_just_read;
+    Check_Joint_Data(&j.Geometry, frame_corner_just_read, nullptr, 0, 0);
     return JOINT_READ_OK;
 }

@@ -583,8 +583,8 @@ void Change_Activity_PS(int item, int activity)
         return;
     }
     constexpr int Shown = 2;
-    const int wanted = activity == Shown ? ACTIVE : activity > 0 ? ACTIVE : activity < 0 ? INACTIVE : HIDDEN;
-    // A page's areas and sliders are set active before every build: only a change needs the sheet drawn again.
+    const auto wanted = activity == Shown ? ACTIVE : activity > 0 ? ACTIVE : activity < 0 ? INACTIVE : HIDDEN;
+    // Only a change is drawn: a view area is refreshed after every edit and asks for its state each time.
     if (found->Activity == wanted) {
         return;
     }

@@ -90,6 +90,9 @@ void Resize_Origin_of_Scrollable_Area_PS(int area, int content_width, int conten
 void Set_Scrollable_Area_PS(int area, int scroll_x, int scroll_y)
 {
     if (ITEM* item = Area(area)) {
+        if (item->Scroll_X == scroll_x && item->Scroll_Y == scroll_y) {
+            return;
+        }
         item->Scroll_X = scroll_x;
         item->Scroll_Y = scroll_y;
         Redraw_Scrollable_Area_PS(area);

@@ -22,6 +22,8 @@ struct CURRENT_AREA
 extern CURRENT_AREA Net_Current;
 
 void Set_Current_Area(AREA& area);
+/// Set_Current_Area and Init_Search_Grid.
+void Init_Search_Grid_for_Area(AREA& area);
 /// Cells of the smallest element size of the area's grid (at most 256 a direction, at least one).
 void Init_Search_Grid();
 /// The search cell of a point.
@@ -41,6 +43,8 @@ PLYNOD* Add_Front_Node(POINT* start_point, LINE* line, AREA* area, double x, dou
 
 /// Twice the signed area of the loop through the front node (the shoelace sum).
 double Front_Loop_Shoelace(const PLYNOD& first);
+/// Whether the loop through the front node encloses area (its shoelace sum above 1e-6).
+bool Is_Front_Loop_Positive(const PLYNOD& first);
 
 /// Meshes the current area. 1 when it stopped because Net_Fatal was set, 0 otherwise. Net_Fatal is also set when
 /// the front does not close within its bounds (passes, elements, conflict restarts).

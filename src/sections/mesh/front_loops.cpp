@@ -196,7 +196,7 @@ bool Split_Self_Touch(PLYNOD* p, LOOP_TABLE& loops)
             continue;
         }
         Exchange_Successors(p, q);
-        if (Front_Loop_Shoelace(*p) > Min_Loop_Shoelace && Front_Loop_Shoelace(*q) > Min_Loop_Shoelace) {
+        if (Is_Front_Loop_Positive(*p) && Is_Front_Loop_Positive(*q)) {
             Store_Loop(loops, q);
             return true;
         }
@@ -240,6 +240,12 @@ void Set_Current_Area(AREA& area)
     Net_Current.x_max = area.outer->x_max;
     Net_Current.y_min = area.outer->y_min;
     Net_Current.y_max = area.outer->y_max;
+}
+
+void Init_Search_Grid_for_Area(AREA& area)
+{
+    Set_Current_Area(area);
+    Init_Search_Grid();
 }
 
 void Init_Search_Grid()
@@ -322,6 +328,11 @@ double Front_Loop_Shoelace(const PLYNOD& first)
         p = q;
     } while (p != &first);
     return sum;
+}
+
+bool Is_Front_Loop_Positive(const PLYNOD& first)
+{
+    return Front_Loop_Shoelace(first) > Min_Loop_Shoelace;
 }
 
 void Build_Front(AREA& area)

@@ -81,11 +81,16 @@ bool Is_Strictly_Left(const PLYNOD& from, const PLYNOD& to, const PLYNOD& p)
     return Cross(to.x - from.x, to.y - from.y, p.x - from.x, p.y - from.y) > 0.0;
 }
 
-/// The signed distance of (x, y) to the left of the line from (x1, y1) to (x2, y2); 0 for a line of no length.
-double Left_Distance(double x1, double y1, double x2, double y2, double x, double y)
+/// Whether (x, y) lies left of the line from (x1, y1) to (x2, y2) or within 0.01·h to its right; a line of no
+/// length has every point on it.
+bool Left_Hand_Node(double x1, double y1, double x2, double y2, double x, double y, double h)
 {
     const double l = std::hypot(x2 - x1, y2 - y1);
-    return l > 0.0 ? Cross(x2 - x1, y2 - y1, x - x1, y - y1) / l : 0.0;
+    const double distance = l > 0.0 ? Cross(x2 - x1, y2 - y1, x - x1, y - y1) / l : 0.0;
+    if (Net_Trace_Level > 1) {
+        std::printf("Left_Hand_Node: h=%f\n", h);
+    }
+    return distance >= -Inside_Tolerance * h;
 }
 
 bool Same_Node(const PLYNOD* p, const PLYNOD* q)
@@ -276,7 +281,8 @@ PLYNOD* Choose_Conflict_Node(const PLYNOD* u, const PLYNOD* w)
     return best;
 }
 
-bool Segments_Cut(double x1, double y1, double x2, double y2, const PLYNOD& u, const PLYNOD& w)
+/// Whether the segment (x1, y1)-(x2, y2) crosses the front edge u-w, both parameters within −0.01 … 1.01.
+bool Cuts_Front_Edge(double x1, double y1, double x2, double y2, const PLYNOD& u, const PLYNOD& w)
 {
     const double ex = x2 - x1, ey = y2 - y1;
     const double fx = w.x - u.x, fy = w.y - u.y;
@@ -295,14 +301,12 @@ bool Segments_Cut(double x1, double y1, double x2, double y2, const PLYNOD& u, c
 PLYNOD* Find_Conflict()
 {
     const FRONT_EDGE& e = Edge;
-    const double tolerance = -Inside_Tolerance * e.h;
     for (PLYNOD* c : e.conflict) {
         if (Same_Node(c, e.knopt)) {
             continue;
         }
-        const double d1 = Left_Distance(e.b->x, e.b->y, e.test_x, e.test_y, c->x, c->y);
-        const double d2 = Left_Distance(e.test_x, e.test_y, e.a->x, e.a->y, c->x, c->y);
-        if (d1 >= tolerance && d2 >= tolerance) {
+        if (Left_Hand_Node(e.b->x, e.b->y, e.test_x, e.test_y, c->x, c->y, e.h) &&
+            Left_Hand_Node(e.test_x, e.test_y, e.a->x, e.a->y, c->x, c->y, e.h)) {
             return c;
         }
     }
@@ -311,7 +315,7 @@ PLYNOD* Find_Conflict()
             continue;
         }
         for (const PLYNOD* w : {u->ply_next, u->ply_prev}) {
-            if (!Same_Node(w, e.knopt) && Segments_Cut(e.b->x, e.b->y, e.test_x, e.test_y, *u, *w)) {
+            if (!Same_Node(w, e.knopt) && Cuts_Front_Edge(e.b->x, e.b->y, e.test_x, e.test_y, *u, *w)) {
                 return Choose_Conflict_Node(u, w);
             }
         }

@@ -56,7 +56,17 @@ void Calc_Edge_Polygon(EDGE& edge)
     }
 }
 
-void Get_Line_Point(const LINE& line, double d, double* x, double* y)
+void Calc_Area_Polygons(AREA& area)
+{
+    Calc_Edge_Polygon(*area.outer);
+    area.net_area = area.outer->area;
+    for (EDGE& hole : area.holes) {
+        Calc_Edge_Polygon(hole);
+        area.net_area += hole.area;
+    }
+}
+
+void Get_Arc_Point(const LINE& line, double d, double* x, double* y)
 {
     d = std::clamp(d, 0.0, line.length);
     const POINT& a = *line.start;
@@ -75,18 +85,22 @@ void Get_Line_Point(const LINE& line, double d, double* x, double* y)
 
 void Get_Line_Normal(const LINE& line, double x, double y, double* nx, double* ny)
 {
-    if (line.circle == nullptr) {
-        const double length = std::hypot(line.end->x - line.start->x, line.end->y - line.start->y);
-        const double l = length > 0.0 ? length : 1.0;
-        *nx = (line.start->y - line.end->y) / l;
-        *ny = (line.end->x - line.start->x) / l;
+    if (line.circle != nullptr) {
+        Get_Arc_Normal(*line.circle, x, y, nx, ny);
         return;
     }
+    const double length = std::hypot(line.end->x - line.start->x, line.end->y - line.start->y);
+    const double l = length > 0.0 ? length : 1.0;
+    *nx = (line.start->y - line.end->y) / l;
+    *ny = (line.end->x - line.start->x) / l;
+}
+
+void Get_Arc_Normal(const CIRCLE& arc, double x, double y, double* nx, double* ny)
+{
     // Walking clockwise about the centre, the left side faces away from it.
-    const CIRCLE& c = *line.circle;
-    const double sign = c.clockwise ? 1.0 : -1.0;
-    *nx = sign * (x - c.cx) / c.radius;
-    *ny = sign * (y - c.cy) / c.radius;
+    const double sign = arc.clockwise ? 1.0 : -1.0;
+    *nx = sign * (x - arc.cx) / arc.radius;
+    *ny = sign * (y - arc.cy) / arc.radius;
 }
 
 void Init_Line_Size_Vector(LINE& line)
@@ -133,7 +147,7 @@ void Discretise_Net_Line(LINE& line)
         node->number = Net_Node_Counter++;
         node->line = &line;
         const double d = positions[k] * scale;
-        Get_Line_Point(line, d, &node->x, &node->y);
+        Get_Arc_Point(line, d, &node->x, &node->y);
         line.fixnode.push_back({node->number, d, node});
     }
     line.fixnode.push_back({line.end->node_number, length, line.end->node});

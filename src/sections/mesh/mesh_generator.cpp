@@ -52,12 +52,7 @@ void Prepare_Size_Fields()
 {
     Net_Total_Area = 0.0;
     for (AREA& area : Net_Areas) {
-        Calc_Edge_Polygon(*area.outer);
-        area.net_area = area.outer->area;
-        for (EDGE& hole : area.holes) {
-            Calc_Edge_Polygon(hole);
-            area.net_area += hole.area;
-        }
+        Calc_Area_Polygons(area);
         Init_Size_Grid(area);
         Mark_Area_Use(area);
         Net_Total_Area += area.net_area;
@@ -100,10 +95,9 @@ void Discretise_Boundaries()
 
 void Mesh_Area(AREA& area)
 {
-    Set_Current_Area(area);
     area.first_node = -1;
     area.first_element = -1;
-    Init_Search_Grid();
+    Init_Search_Grid_for_Area(area);
     Build_Front(area);
     Advance_Front();
     if (Net_Fatal != 0) {
@@ -133,7 +127,6 @@ int Mesh_Net_Region()
     Prepare_Size_Fields();
     Discretise_Boundaries();
     Net_Front.clear();
-    Net_Element_Count = 0;
     for (AREA& area : Net_Areas) {
         if (Net_Fatal != 0) {
             break;

@@ -38,13 +38,19 @@ struct FILE_CLOSER
 };
 using FILE_HANDLE = std::unique_ptr<std::FILE, FILE_CLOSER>;
 
+/// The polygon points of the arc from a ring point to the next, both ends included.
+struct SECTION_ARC
+{
+    std::vector<double> y, z;
+};
+
 struct SECTION_POLYGON_POINT
 {
     int number = 0;
     int index = 0; ///< position in the "POINTS" block written
     double y = 0.0, z = 0.0;
-    double bulge = 0.0;               ///< of the arc to the next point of the ring, 0 straight
-    std::vector<double> arc_y, arc_z; ///< the arc's points from this point to the next, both ends included
+    double bulge = 0.0; ///< of the arc to the next point of the ring, 0 straight
+    SECTION_ARC arc;    ///< empty for a straight edge
 };
 
 struct SECTION_POLYGON
@@ -137,18 +143,18 @@ bool Calc_Arc_Points(SECTION_POLYGON_POINT& p1, const SECTION_POLYGON_POINT& p2)
     const double step = (s > 0.0 ? -1.0 : 1.0) * angle / (k + 1);
     // A chord of angle Δ at the radius scaled by (1 + Δ/sin Δ)/2 cuts off as much as it adds.
     const double scale = 0.5 * (1.0 + step / std::sin(step));
-    p1.arc_y = {p1.y};
-    p1.arc_z = {p1.z};
+    p1.arc.y = {p1.y};
+    p1.arc.z = {p1.z};
     double u = (p1.y - cy) * scale, v = (p1.z - cz) * scale;
     for (int i = 0; i < k; ++i) {
         const double turned = u * std::cos(step) - v * std::sin(step);
         v = u * std::sin(step) + v * std::cos(step);
         u = turned;
-        p1.arc_y.push_back(cy + u);
-        p1.arc_z.push_back(cz + v);
+        p1.arc.y.push_back(cy + u);
+        p1.arc.z.push_back(cz + v);
     }
-    p1.arc_y.push_back(p2.y);
-    p1.arc_z.push_back(p2.z);
+    p1.arc.y.push_back(p2.y);
+    p1.arc.z.push_back(p2.z);
     return true;
 }
 
@@ -156,12 +162,12 @@ bool Calc_Arc_Points(SECTION_POLYGON_POINT& p1, const SECTION_POLYGON_POINT& p2)
 void Collect_Polygon_Points(const SECTION_POLYGON& polygon, std::vector<double>* y, std::vector<double>* z)
 {
     for (const auto& p : polygon.points) {
-        if (p.arc_y.empty()) {
+        if (p.arc.y.empty()) {
             y->push_back(p.y);
             z->push_back(p.z);
         } else {
-            y->insert(y->end(), p.arc_y.begin(), p.arc_y.end() - 1);
-            z->insert(z->end(), p.arc_z.begin(), p.arc_z.end() - 1);
+            y->insert(y->end(), p.arc.y.begin(), p.arc.y.end() - 1);
+            z->insert(z->end(), p.arc.z.begin(), p.arc.z.end() - 1);
         }
     }
 }

@@ -156,15 +156,42 @@ void Imprint_Net_Size(DMATRIX& g, double x, double y, double value)
     }
 }
 
+void Imprint_Line_Size(DMATRIX& grid, const LINE& line)
+{
+    for (int k = 0; k < DVECTOR::Count; ++k) {
+        double x = 0.0, y = 0.0;
+        Get_Arc_Point(line, k * line.size.step, &x, &y);
+        Imprint_Net_Size(grid, x, y, line.size.vector[static_cast<std::size_t>(k)]);
+    }
+}
+
+void Update_Line_Size_Vector(const DMATRIX& grid, LINE& line)
+{
+    for (int k = 0; k < DVECTOR::Count; ++k) {
+        double x = 0.0, y = 0.0;
+        Get_Arc_Point(line, k * line.size.step, &x, &y);
+        double& v = line.size.vector[static_cast<std::size_t>(k)];
+        v = std::min(v, Get_Net_Size(grid, x, y));
+    }
+}
+
+void Imprint_Point_to_Line(DMATRIX& grid, const POINT& p, const LINE& line)
+{
+    For_Each_Segment(line, [&](double x1, double y1, double x2, double y2, int k) {
+        Imprint_Point_to_Segment(grid, p, x1, y1, x2, y2, k);
+    });
+}
+
+void Imprint_Point_to_Point(DMATRIX& grid, const POINT& p, const POINT& q)
+{
+    const double half = 0.5 * std::hypot(p.x - q.x, p.y - q.y);
+    Imprint_Net_Size(grid, p.x, p.y, half);
+    Imprint_Net_Size(grid, q.x, q.y, half);
+}
+
 void Imprint_Line_Sizes(AREA& area)
 {
-    For_Each_Area_Line(area, true, [&](LINE& line, int, bool) {
-        for (int k = 0; k < DVECTOR::Count; ++k) {
-            double x = 0.0, y = 0.0;
-            Get_Line_Point(line, k * line.size.step, &x, &y);
-            Imprint_Net_Size(area.grid, x, y, line.size.vector[static_cast<std::size_t>(k)]);
-        }
-    });
+    For_Each_Area_Line(area, true, [&](LINE& line, int, bool) { Imprint_Line_Size(area.grid, line); });
 }
 
 void Imprint_Thickness(AREA& area)
@@ -172,7 +199,7 @@ void Imprint_Thickness(AREA& area)
     For_Each_Area_Line(area, true, [&](LINE& line, int direction, bool inner) {
         for (int k = First_Ray_Sample; k <= Last_Ray_Sample; ++k) {
             double x = 0.0, y = 0.0, nx = 0.0, ny = 0.0;
-            Get_Line_Point(line, k * line.size.step, &x, &y);
+            Get_Arc_Point(line, k * line.size.step, &x, &y);
             Get_Line_Normal(line, x, y, &nx, &ny);
             if (direction == Against_Line) {
                 nx = -nx;
@@ -191,12 +218,9 @@ void Imprint_Vertex_Line_Distances(AREA& area)
     For_Each_Area_Line(area, true, [&](LINE& line, int, bool) {
         for (const POINT* p : {line.start, line.end}) {
             For_Each_Area_Line(area, true, [&](LINE& other, int, bool) {
-                if (other.start == p || other.end == p) {
-                    return;
+                if (other.start != p && other.end != p) {
+                    Imprint_Point_to_Line(area.grid, *p, other);
                 }
-                For_Each_Segment(other, [&](double x1, double y1, double x2, double y2, int k) {
-                    Imprint_Point_to_Segment(area.grid, *p, x1, y1, x2, y2, k);
-                });
             });
         }
     });
@@ -209,9 +233,7 @@ void Imprint_Vertex_Distances(AREA& area)
             For_Each_Area_Line(area, true, [&](LINE& other, int, bool) {
                 for (const POINT* q : {other.start, other.end}) {
                     if (q != p) {
-                        const double half = 0.5 * std::hypot(p->x - q->x, p->y - q->y);
-                        Imprint_Net_Size(area.grid, p->x, p->y, half);
-                        Imprint_Net_Size(area.grid, q->x, q->y, half);
+                        Imprint_Point_to_Point(area.grid, *p, *q);
                     }
                 }
             });
@@ -243,14 +265,7 @@ void Grade_Size_Grid(AREA& area)
 
 void Update_Line_Size_Vectors(AREA& area)
 {
-    For_Each_Area_Line(area, true, [&](LINE& line, int, bool) {
-        for (int k = 0; k < DVECTOR::Count; ++k) {
-            double x = 0.0, y = 0.0;
-            Get_Line_Point(line, k * line.size.step, &x, &y);
-            double& v = line.size.vector[static_cast<std::size_t>(k)];
-            v = std::min(v, Get_Net_Size(area.grid, x, y));
-        }
-    });
+    For_Each_Area_Line(area, true, [&](LINE& line, int, bool) { Update_Line_Size_Vector(area.grid, line); });
 }
 
 } // namespace mesh

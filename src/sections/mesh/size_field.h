@@ -21,6 +21,8 @@ constexpr double Min_Imprinted_Size = 0.1;
 /// The contour polygon (for each line the far end in the contour's direction, for an arc its points but the near
 /// end), its signed area and bounding box.
 void Calc_Edge_Polygon(EDGE& edge);
+/// The polygons of the outer contour and the holes, and the net area: outer area plus the (negative) hole areas.
+void Calc_Area_Polygons(AREA& area);
 /// The area's grid over the bounding box of its outer contour: h0 = 0.05·diagonal at about three nodes per h0.
 void Init_Size_Grid(AREA& area);
 /// Counts the use of every contour and inner line and of their end points.
@@ -29,6 +31,13 @@ void Mark_Area_Use(AREA& area);
 double Get_Net_Size(const DMATRIX& grid, double x, double y);
 /// Lowers the grid nodes near a point to the value (at least Min_Imprinted_Size).
 void Imprint_Net_Size(DMATRIX& grid, double x, double y, double value);
+
+/// The single-line and single-point forms of the passes: a line's samples into the grid, the grid into a line's
+/// samples, half the distances from a point to a line's segments and to another point.
+void Imprint_Line_Size(DMATRIX& grid, const LINE& line);
+void Update_Line_Size_Vector(const DMATRIX& grid, LINE& line);
+void Imprint_Point_to_Line(DMATRIX& grid, const POINT& p, const LINE& line);
+void Imprint_Point_to_Point(DMATRIX& grid, const POINT& p, const POINT& q);
 
 /// The six passes over an area.
 void Imprint_Line_Sizes(AREA& area);
@@ -43,9 +52,11 @@ void Init_Line_Size_Vector(LINE& line);
 /// The size vector read linearly at a distance from the line's start.
 double Get_Line_Size(const LINE& line, double d);
 /// The point at a distance from the line's start (arc length for arcs), the distance limited to the line.
-void Get_Line_Point(const LINE& line, double d, double* x, double* y);
-/// The unit left normal of the line at a point on it.
+void Get_Arc_Point(const LINE& line, double d, double* x, double* y);
+/// The unit left normal of the line at a point on it (for an arc, Get_Arc_Normal).
 void Get_Line_Normal(const LINE& line, double x, double y, double* nx, double* ny);
+/// The unit left normal of an arc at a point: away from the centre for a clockwise arc, towards it otherwise.
+void Get_Arc_Normal(const CIRCLE& arc, double x, double y, double* nx, double* ny);
 /// Fills the line's fixnode: its start point, new nodes at the positions of the size walk, its end point.
 /// Net_Fatal when the walk does not end.
 void Discretise_Net_Line(LINE& line);

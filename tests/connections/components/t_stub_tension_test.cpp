@@ -6,12 +6,15 @@
 // mode 1 4M/m = 294.1 kN, mode 2 (2M + nΣF_t,Rd)/(m + n) = 261.4 kN, mode 3 ΣF_t,Rd = 352.8 kN.
 
 #include "connections/components/effective_lengths.h"
+#include "connections/components/t_stub_check.h"
 #include "connections/components/t_stub_tension.h"
 
 #include "component_fixtures.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 namespace components_test {
@@ -133,6 +136,47 @@ TEST_F(T_STUB_TENSION, Refusals_Give_No_Proof)
     stop.F_T_Rd = 7.0;
     EXPECT_EQ(Calc_T_Stub_Tension_Resistance(&stop, nullptr, 0, 1), T_STUB_NOT_VERIFIED);
     EXPECT_DOUBLE_EQ(stop.F_T_Rd, 7.0);
+}
+
+/// Four bolts per row by the textbook method with given lengths Σl_eff = 300 mm, w = 60 mm: n_1 = w, n = 50 mm,
+/// n_2 = 50 mm; mode 1 4M/m, mode 2 (2M + (n_1+n_2)·0.25·ΣF_t,Rd·(3.6 − 1.6 n_1/(n_1+n_2)))/(m + n_1 + n_2),
+/// mode 3 0.9 ΣF_t,Rd.
+TEST_F(T_STUB_TENSION, Four_Bolts_by_the_Textbook_Method)
+{
+    T_STUB t = Column_Flange_Row(&factors);
+    t.bolts_per_row = 4;
+    t.w = 60.0;
+    t.given_lengths = 1;
+    t.leff_1 = t.leff_2 = 300.0;
+    t.flange.L = 400.0;
+    Calc_T_Stub_Tension_Resistance(&t, nullptr, 0, 0);
+    ASSERT_EQ(t.result_flags, 0);
+    const double M = 0.25 * 300.0 * 15.0 * 15.0 * 235.0;
+    const double sum = 4.0 * F_t_Rd;
+    const double mode_1 = 4.0 * M / 40.0;
+    const double mode_2 = (2.0 * M + 110.0 * 0.25 * sum * (3.6 - 1.6 * 60.0 / 110.0)) / 150.0;
+    const double mode_3 = 0.9 * sum;
+    EXPECT_NEAR(t.F_T_Rd, std::min({mode_1, mode_2, mode_3}), 1e-6);
+    EXPECT_EQ(t.component, T_STUB_END_PLATE); // given lengths of four bolts stand for an end plate
+
+    // The thesis method without a distance to the flange (m_2 = 0) has no flange part: its terms count 0, and a
+    // T-stub left without resistance is never verified.
+    for (const int procedure : {T_STUB_PROCEDURE_STANDARD, T_STUB_PROCEDURE_ALTERNATIVE}) {
+        T_STUB thesis = t;
+        thesis.four_bolt_method = FOUR_BOLT_THESIS;
+        thesis.procedure = procedure;
+        thesis.inner_row = 1;
+        thesis.beside_stiffener = 1;
+        thesis.m2 = 0.0;
+        thesis.stub = S235_Plate(12.0, 200.0);
+        thesis.loads_given = 1;
+        thesis.F_t_Ed[0] = 10e3;
+        T_STUB checked = thesis;
+        ASSERT_EQ(Check_T_Stub(&checked, nullptr, 0, 1), 0) << procedure;
+        Calc_T_Stub_Tension_Resistance(&thesis, nullptr, 0, 0);
+        EXPECT_TRUE(std::isfinite(thesis.F_T_Rd)) << procedure;
+        EXPECT_EQ(thesis.result_flags, T_STUB_NOT_VERIFIED) << procedure;
+    }
 }
 
 } // namespace

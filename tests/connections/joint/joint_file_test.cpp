@@ -3,6 +3,7 @@
 
 #include "joint_fixture.h"
 
+#include "connections/joint/joint_data_check.h"
 #include "connections/joint/joint_file.h"
 #include "connections/joint/joint_file_rules.h"
 #include "connections/joint/splice_plates.h"
@@ -124,9 +125,12 @@ TEST_F(JOINT_FILE, Every_kind_and_side_survives_writing_and_reading)
     };
     for (const CASE& c : cases) {
         Play_Application(c.application);
-        // The record as the program holds it: its application rules have been applied.
+        // The record as the program holds it: its application rules have run, and its data check twice (the check
+        // mirrors the used side of a frame corner before it completes it, so a second run copies the completed side).
         JOINT joint = Filled_Joint(c.kind, c.selection, c.variant);
         Set_Joint_Options_by_Application(&joint);
+        Check_Joint_Data(&joint.Geometry, 0, nullptr, 0, 0);
+        Check_Joint_Data(&joint.Geometry, 0, nullptr, 0, 0);
         const std::string text = Written(joint);
         JOINT read;
         ASSERT_EQ(Read(text, read), JOINT_READ_OK) << c.kind << " " << c.selection;

@@ -162,10 +162,10 @@ TEST(MeshGenerator, ArcsFollowTheirBulge)
         EXPECT_EQ(a.clockwise, c.bulge > 0.0);
         // The arc's middle lies at the sagitta from the chord: left (y > 0) for a positive bulge.
         double x = 0.0, y = 0.0;
-        Get_Line_Point(line, 0.5 * line.length, &x, &y);
+        Get_Arc_Point(line, 0.5 * line.length, &x, &y);
         EXPECT_NEAR(x, 2.0, 1e-9) << c.bulge;
         EXPECT_NEAR(y, c.middle_y, 1e-9) << c.bulge;
-        Get_Line_Point(line, line.length, &x, &y);
+        Get_Arc_Point(line, line.length, &x, &y);
         EXPECT_NEAR(std::hypot(x - 4.0, y), 0.0, 1e-9) << c.bulge;
     }
     Free_Net();

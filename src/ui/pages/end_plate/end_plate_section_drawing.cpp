@@ -11,6 +11,7 @@
 #include "report/pictures/palette.h"
 #include "sections/sketch/profile_contour.h"
 #include "sections/sketch/sketch_primitives.h"
+#include "ui/drawings/profile_in_box.h"
 #include "ui/pages/end_plate/end_plate_drawing_parts.h"
 #include "ui/toolkit/screen_symbols.h"
 
@@ -68,6 +69,8 @@ void Draw_Editor_Section(const END_PLATE& r, const PLATE_SCREEN& screen)
 {
     const STEEL_PROFILE& p = r.Profile;
     const SCREEN_POINT ref = screen.Point(r.Corner_X, r.Corner_Y);
+    // The section's walls with their thicknesses from the reference point (a box of no size: nothing is cleared).
+    Draw_Profile_in_Box(ref.X, ref.Y, ref.X, ref.Y, screen.S, &p, r.Draw_Centroid, r.Rotation);
     const double turn = r.Rotation * Degrees;
     std::vector<double> y, z;
     for (const PROFILE_NODE& node : p.nodes) {

@@ -1,6 +1,7 @@
 #include "ui/pages/end_plate/sheet_values.h"
 
 #include "end_plate/model/end_plate.h"
+#include "ui/pages/fire/fire_page.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
 
 #include <algorithm>
@@ -109,6 +110,18 @@ void Bolts_from_Sheet_Units(END_PLATE* record)
     }
 }
 
+void Fire_to_Sheet_Copy(const END_PLATE* record)
+{
+    Copy_Fire_Design(&record->Fire, &Fire_Sheet_Copy);
+    Fill_Fire_Sheet_from_Record(&Fire_Sheet_Copy);
+}
+
+void Fire_from_Sheet_Copy(END_PLATE* record)
+{
+    Store_Fire_Sheet_in_Record(&Fire_Sheet_Copy);
+    Copy_Fire_Design(&Fire_Sheet_Copy, &record->Fire);
+}
+
 } // namespace
 
 int FE_Output_Bolt_Force_Index()
@@ -132,6 +145,7 @@ void Convert_Joint_to_Sheet_Units(END_PLATE* record)
     Refresh_Element_Sizes(record);
     Sheet_Max_Iterations = record->Max_Iterations;
     record->Tolerance *= Fraction_to_Per_Mille;
+    Fire_to_Sheet_Copy(record);
     if (record->Joint_Temperature_Ratio >= 0.0) {
         Sheet_Joint_Temperature_Ratio = record->Joint_Temperature_Ratio;
         Sheet_Ratio_Applies = 1;
@@ -157,6 +171,7 @@ void Convert_Joint_from_Sheet_Units(END_PLATE* record)
     record->Max_Iterations = Count_of(Sheet_Max_Iterations);
     record->Tolerance /= Fraction_to_Per_Mille;
     record->Joint_Temperature_Ratio = Sheet_Ratio_Applies ? Sheet_Joint_Temperature_Ratio : Temperature_Given;
+    Fire_from_Sheet_Copy(record);
     Boxes_to_Bits(record);
     record->Contact_Fraction = Sheet_Contact_Percent / Fraction_to_Percent;
 }

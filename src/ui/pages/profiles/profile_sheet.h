@@ -63,3 +63,10 @@ void Show_Profile_Type_Message(int count, const int* types, int mode, const char
 
 /// Forgets the slots, requests and messages of the run, as a new run would (a changed DATA folder; tests).
 void Reset_Profile_Sheet_State();
+
+/// Keeps the position's section file in step with the profile: when the profile changed since the last call (the
+/// steel grade alone does not count) or force is nonzero, the file is rewritten for its kind (a library profile by
+/// its name, a parametric one as sheet lines, an editor section as the editor saved it) and the external section
+/// analysis runs on it; a profile that gives no file removes the file and its result file. Nothing of this program
+/// calls it.
+void Update_Profile_Exchange_File(STEEL_PROFILE* profile, int force);

@@ -422,7 +422,7 @@ void Draw_Weld_Connection_Picture(int x1, int y1, int x2, int y2, void* user_dat
         view.outline_colour = GUI_Colour_Table.black;
         // The axes would sit among the numbers of the single welds (a symmetric section's centroid lies level
         // with the middle of its web welds): they are shown with the all-round weld only.
-        view.show_axes = d.show_axes && g.all_round;
+        view.show_axes = d.variant_flag && g.all_round;
         view.profile = &profile;
         Draw_Profile_on_Screen(&view, VIEW_NUMBER_ANGLE_LEGS);
         if (g.all_round) {

@@ -9,6 +9,7 @@
 //     Add_Drawing_Callback_to_View_Area(area, x, y, x + u, y + u, &connection.geometry, Draw_Weld_Connection_Picture);
 
 #include "sections/profiles/steel_profile.h"
+#include "ui/toolkit/view_area.h"
 
 struct WELD_CONNECTION;
 struct WELD_CONNECTION_GEOMETRY;
@@ -36,10 +37,12 @@ struct WELD_DRAWING_STATE
     double contact_share = 0.0;  ///< compression carried by contact, per cent
     STEEL_PROFILE saved_profile; ///< the connection's profile as first seen in the run
     int saved_profile_taken = 0;
-    int redistribute_request = 0; ///< the sheet's "Vorbelegung:" button
-    int show_axes = 1;            ///< the member's axes; shown by this module's variant of the shared code
-    int export_request = 0;       ///< the sheet's "Daten exportieren" button
-    int import_request = 0;       ///< the sheet's "Daten importieren" button
+    VALUE_WORD redistribute_request = 0; ///< the sheet's "Vorbelegung:" button
+    /// The family's shared-code switch, 1 in this module: the picture's axes (with the all-round weld), the EC3
+    /// edition and the filler metal on the sheet, and full penetration only by choice.
+    int variant_flag = 1;
+    VALUE_WORD export_request = 0; ///< the sheet's "Daten exportieren" button
+    VALUE_WORD import_request = 0; ///< the sheet's "Daten importieren" button
 };
 extern WELD_DRAWING_STATE Weld_Drawing_State;
 

@@ -1,0 +1,82 @@
+// The fire page: the joint temperature, and the fire data of the beam through the fire page of the fire design.
+
+#include "end_plate/model/end_plate.h"
+#include "fire/steel_heating.h"
+#include "report/pictures/gui_colours.h"
+#include "report/pictures/palette.h"
+#include "ui/pages/end_plate/end_plate_pages.h"
+#include "ui/pages/end_plate/page_parts.h"
+#include "ui/pages/end_plate/sheet_values.h"
+#include "ui/pages/fire/fire_page.h"
+#include "ui/widgets/field_callbacks.h"
+
+namespace {
+
+void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, int* flag)
+{
+    pen.Text(x, y, "Anschlusstemperatur", pen.Label());
+    Add_Text_to_View_Area(pen.Area, x + 235, y, "\xB0 =", Font_Normal(), pen.Label(), Align_Right_End);
+    if (Sheet_Ratio_Applies) {
+        pen.Number(x + 250, y, &Sheet_Joint_Temperature_Ratio, "%6.3f", flag, Clamp_Zero_to_One,
+                   GUI_Colour_Table.black);
+        pen.Text(x + 315, y - 4, ".", pen.Label());
+        pen.Text(x + 325, y, "T   =", pen.Label());
+        pen.Note(x + 333, y + 2, "a", pen.Label());
+        Add_Read_Only_Number(pen, x + 365, y, r.Joint_Temperature, "%6.1f", GUI_Colour_Table.blue);
+        pen.Text(x + 430, y,
+                 "\xF8"
+                 "C",
+                 pen.Unit());
+    } else {
+        pen.Number(x + 250, y, &r.Joint_Temperature, "%6.1f", flag, Clamp_at_Least_20, GUI_Colour_Table.black);
+        pen.Text(x + 315, y,
+                 "\xF8"
+                 "C",
+                 pen.Unit());
+    }
+}
+
+} // namespace
+
+void Build_Fire_Sheet(END_PLATE* record, int area, int x, int* y, int row, int half, int w, int editable)
+{
+    END_PLATE& r = *record;
+    Reset_Widget_States();
+    const FRAGMENT_PEN pen = FRAGMENT_PEN::For(area, editable, GUI_Colour_Table.black);
+    int* flag = Take_Enable_Flag(editable != 0);
+    int yy = *y;
+    pen.Heading(x, yy, "Parameter für die Nachweise im Brandfall", GUI_Colour_Table.black);
+    if (r.Design_Situation == SITUATION_PERSISTENT) {
+        pen.Heading(x + 300, yy, "aktuell nicht aktiviert", GUI_Colour_Table.red);
+    }
+    yy += row;
+    pen.Check_Box(x + 20, yy,
+                  "vereinfachte Berechnung der Anschlusstemperatur aus der Querschnittstemperatur des Trägers",
+                  &Sheet_Ratio_Applies, flag);
+    yy += row;
+    Joint_Temperature_Row(pen, r, x, yy, flag);
+    yy += row + 5;
+    pen.Heading(x, yy, "Träger", GUI_Colour_Table.black);
+    yy += row;
+    Build_Fire_Page(&Fire_Sheet_Copy, area, x, &yy, row, half, w, editable);
+    // The copy goes into the record at once, so that the section temperature shown is the current one.
+    Store_Fire_Sheet_in_Record(&Fire_Sheet_Copy);
+    Copy_Fire_Design(&Fire_Sheet_Copy, &r.Fire);
+    Write_Steel_Temperature(&r.Fire, nullptr, 0, 0);
+    if (r.Fire.fire_curve >= 0) {
+        yy += 5;
+        const int blue = GUI_Colour_Table.blue;
+        pen.Text(x, yy, "Querschnittstemperatur", blue);
+        pen.Text(x + 220, yy, "T", blue);
+        pen.Note(x + 228, yy + 2, "a", blue);
+        Add_Read_Only_Number(pen, x + 250, yy, r.Fire.steel_temperature, "%6.1f", blue);
+        pen.Text(x + 315, yy,
+                 "\xF8"
+                 "C",
+                 blue);
+        yy += row;
+    }
+    Copy_Fire_Design(&r.Fire, &Fire_Sheet_Copy);
+    Fill_Fire_Sheet_from_Record(&Fire_Sheet_Copy);
+    *y = yy;
+}

@@ -1,0 +1,142 @@
+// The joint data check: normalisation by joint kind and level, the end plate's length and last-row distance, the
+// equivalent profile of an inclined beam, and the errors it reports.
+
+#include "joint_fixture.h"
+
+#include "connections/joint/joint_data_check.h"
+
+#include <cmath>
+
+namespace joint_test {
+namespace {
+
+using JOINT_DATA_CHECK = JOINT_TEST;
+
+/// A new joint of this program (end plate 20 × 280, overhangs 80 and 20 on an HE 280 A) with the rows given.
+JOINT_GEOMETRY End_Plate_Joint(int rows, double first, std::initializer_list<double> pitches)
+{
+    JOINT joint;
+    Init_Joint(&joint);
+    JOINT_GEOMETRY g = joint.Geometry;
+    JOINT_SIDE& s = g.Side[0];
+    s.Bolt_Row_Count = rows;
+    s.First_Row_Distance = first;
+    int i = 0;
+    for (const double p : pitches) {
+        s.Row_Pitch[i++] = p;
+    }
+    return g;
+}
+
+TEST_F(JOINT_DATA_CHECK, The_last_row_distance_is_what_the_rows_leave_of_the_end_plate)
+{
+    JOINT_GEOMETRY g = End_Plate_Joint(4, 50.0, {100.0, 100.0, 100.0});
+    const double h = g.Side[0].Beam_Profile.h; // 270 mm: the plate is 80 + 270 + 20 = 370 mm long
+    EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(g.Side[0].End_Plate.L, 80.0 + h + 20.0);
+    EXPECT_DOUBLE_EQ(g.Side[0].Last_Row_Distance, 80.0 + h + 20.0 - 350.0);
+
+    JOINT_GEOMETRY outside = End_Plate_Joint(4, 50.0, {150.0, 150.0, 100.0});
+    EXPECT_EQ(Check_Joint_Data(&outside, 0, nullptr, 0, 0), 1);
+    EXPECT_LT(outside.Side[0].Last_Row_Distance, 0.0);
+
+    JOINT_GEOMETRY filled = End_Plate_Joint(3, 50.0, {90.0, 0.0});
+    Check_Joint_Data(&filled, 0, nullptr, 0, 0);
+    EXPECT_EQ(filled.Side[0].Row_Pitch[1], 90.0);
+}
+
+TEST_F(JOINT_DATA_CHECK, Four_bolts_a_row_are_only_for_beam_splices)
+{
+    JOINT_GEOMETRY g = End_Plate_Joint(2, 50.0, {100.0});
+    g.Side[0].Bolts_per_Row = 4;
+    EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 1);
+    g.Joint_Kind = JOINT_BEAM_SPLICE;
+    EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 0);
+}
+
+TEST_F(JOINT_DATA_CHECK, Angles_ratios_and_counts_are_clamped_into_their_ranges)
+{
+    JOINT_GEOMETRY g = End_Plate_Joint(2, 50.0, {100.0});
+    g.Side[0].Beam_Inclination = 75.0;
+    g.Side[0].Contact_Percentage = 0.8;
+    g.L_Stub_Fraction = 0.3;
+    g.Column_Stiffener_Count = 2;
+    g.Column_Stiffener.T = 2.5;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(g.Side[0].Beam_Inclination, 70.0);
+    EXPECT_EQ(g.Side[0].Contact_Percentage, 0.75);
+    EXPECT_EQ(g.L_Stub_Fraction, 0.5);
+    EXPECT_EQ(g.Column_Stiffener_Count, 1);
+    g.Column_Stiffener.T = 2.0;
+    g.L_Stub_Fraction = 0.95;
+    g.Side[0].Connection_Kind = CONNECTION_WELDED;
+    g.Side[0].Contact_Percentage = 0.8;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(g.Column_Stiffener_Count, 0);
+    EXPECT_EQ(g.L_Stub_Fraction, 0.9);
+    EXPECT_EQ(g.Side[0].Contact_Percentage, 0.8);
+}
+
+TEST_F(JOINT_DATA_CHECK, An_inclined_beam_is_seen_higher_by_the_cosine_and_a_haunch_adds_its_height)
+{
+    JOINT_GEOMETRY g = End_Plate_Joint(2, 50.0, {100.0});
+    JOINT_SIDE& s = g.Side[0];
+    const double h = s.Beam_Profile.h;
+    s.Beam_Inclination = 30.0;
+    s.Haunch_Angle = 30.0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(s.Beam_Inclined, 1);
+    EXPECT_EQ(s.Beam_Haunched, 0);
+    EXPECT_NEAR(s.Equivalent_Profile.h, h / std::cos(M_PI / 6.0), 1e-9);
+    EXPECT_NEAR(s.End_Plate.L, 80.0 + 20.0 + h / std::cos(M_PI / 6.0), 1e-9);
+
+    s.Beam_Inclination = 0.0;
+    s.Haunch_Angle = 10.0;
+    s.Haunch_Length = 1000.0; // 1000 · tan 10° = 176.327 mm of haunch below the beam
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(s.Beam_Haunched, 1);
+    EXPECT_NEAR(s.Equivalent_Profile.h, h + 176.327, 0.001);
+    EXPECT_NEAR(s.Effective_Inclination, 5.0, 1e-12);
+
+    s.Haunch_Angle = -5.0; // a haunch against the beam is removed
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(s.Beam_Haunched, 0);
+    EXPECT_EQ(s.Haunch_Angle, s.Beam_Inclination);
+}
+
+TEST_F(JOINT_DATA_CHECK, A_packing_plate_without_size_is_four_bolt_diameters_square)
+{
+    JOINT_GEOMETRY g = End_Plate_Joint(2, 50.0, {100.0});
+    g.Side[0].Packing_Plate.B = g.Side[0].Packing_Plate.L = 0.0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(g.Side[0].Packing_Plate.B, 80.0); // M20
+    EXPECT_EQ(g.Side[0].Packing_Plate.L, 80.0);
+}
+
+TEST_F(JOINT_DATA_CHECK, A_cover_plate_splice_limits_its_gap_and_centres_the_web_plates)
+{
+    Play_Application(APPLICATION_SPLICE_PLATES);
+    JOINT joint;
+    Init_Joint(&joint);
+    JOINT_GEOMETRY& g = joint.Geometry;
+    g.Splice_Gap = 25.0;
+    g.Equal_Beam_Tops = 0;
+    g.Splice_Height_Offset = 30.0;
+    g.Web_Splice_Plate_Position = 1;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(g.Splice_Gap, 20.0);
+    EXPECT_EQ(g.Web_Splice_Plate_Offset, 15.0);
+
+    g.Splice_Top_Flange.Outer_Plate_Used = g.Splice_Web.Outer_Plate_Used = 0;
+    g.Splice_Bottom_Flange.Outer_Plate_Used = 0;
+    EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 1);
+}
+
+TEST_F(JOINT_DATA_CHECK, A_null_geometry_is_no_error)
+{
+    EXPECT_EQ(Check_Joint_Data(nullptr, 0, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Joint_Beam(nullptr, 0, 0, 0, nullptr, nullptr, 0, 0), 0);
+}
+
+} // namespace
+} // namespace joint_test

@@ -1,0 +1,41 @@
+// The fire page: the joint temperature given or as a ratio of the section's, and the beam's fire data stored at
+// every build.
+
+#include "page_fixture.h"
+#include "ui/pages/end_plate/end_plate_pages.h"
+
+namespace {
+
+class FIRE_SHEET : public END_PLATE_PAGE_TEST
+{};
+
+TEST_F(FIRE_SHEET, TheNormalSituationIsNotedAndThePageStaysEditable)
+{
+    Record.Design_Situation = SITUATION_PERSISTENT;
+    Build(Build_Fire_Sheet);
+    Screenshot("fire_page");
+    EXPECT_NE(Find_Text("aktuell nicht aktiviert"), nullptr);
+    EXPECT_TRUE(Is_Active(Find_Switch(&Sheet_Ratio_Applies, VIEW_CHECK_BOX)));
+    EXPECT_NE(Find_Text("Querschnittstemperatur"), nullptr);
+    EXPECT_GT(Record.Fire.steel_temperature, 100.0); // 30 min of the standard fire
+}
+
+TEST_F(FIRE_SHEET, AGivenJointTemperatureIsAtLeastTwentyDegreesAndTheRatioAtMostOne)
+{
+    Sheet_Ratio_Applies = 1;
+    Build(Build_Fire_Sheet);
+    Type_into(&Sheet_Joint_Temperature_Ratio, "1,3");
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_DOUBLE_EQ(Sheet_Joint_Temperature_Ratio, 1.0);
+    Click(Find_Switch(&Sheet_Ratio_Applies, VIEW_CHECK_BOX));
+    EXPECT_EQ(Edit_Once(), 1);
+    Build(Build_Fire_Sheet);
+    Type_into(&Record.Joint_Temperature, "10");
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_DOUBLE_EQ(Record.Joint_Temperature, 20.0);
+    From_Sheet_Units();
+    EXPECT_DOUBLE_EQ(Record.Joint_Temperature_Ratio, -1.0);
+    EXPECT_DOUBLE_EQ(Record.Joint_Temperature, 20.0);
+}
+
+} // namespace
