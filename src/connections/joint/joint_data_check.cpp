@@ -5,6 +5,7 @@
 
 #include "connections/joint/joint_copies.h"
 #include "connections/joint/joint_defaults.h"
+#include "connections/joint/joint_detailing_checks.h"
 #include "connections/joint/joint_member_checks.h"
 #include "connections/joint/joint_side_check.h"
 #include "exchange/family_switches.h"
@@ -53,8 +54,7 @@ bool Side_Used(const JOINT_GEOMETRY& g, int side)
 
 bool Negligible(double t)
 {
-    constexpr double tolerance = 0.001, limit = 2.5;
-    return t > tolerance && t < limit - tolerance;
+    return Is_Negligible_Thickness(t) == 1;
 }
 
 void Clamp_Inclination(JOINT_SIDE& s, double low, double high)
