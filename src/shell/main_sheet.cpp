@@ -39,7 +39,8 @@ enum MAIN_SHEET_CODE : int
 constexpr int Sheet_Margin = 2;
 constexpr int Sheet_Margin_Far = 10;
 constexpr int Register_Left = 4, Register_Top = 6, Register_Edge = 6, Register_Height = 50;
-constexpr int Tab_Width = 70;
+// Wide enough for each label in the bold face of the selected tab.
+constexpr int Tab_Width = 84;
 constexpr int Toolbar_Width = 350;
 constexpr int Toolbar_Right = 6;
 constexpr int Page_Left = 9, Page_Top = 55;

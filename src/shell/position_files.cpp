@@ -166,7 +166,13 @@ LOAD_RESULT Load_Position_Data()
     std::FILE* file = Open_Base_File(Data_File_Name.c_str(), "r");
     if (file == nullptr && !Test_Base_File_Exists(Data_File_Name.c_str()) &&
         Make_Base_Path(Data_File_Name.c_str()) != nullptr) {
-        Reset_End_Plate(&Cur_End_Plate);
+        // The editor opens a new position on the default joint, which every page can draw and calculate; the batch
+        // road has nothing to calculate and keeps the reset record.
+        if (Batch_Mode) {
+            Reset_End_Plate(&Cur_End_Plate);
+        } else {
+            Set_End_Plate_Defaults(&Cur_End_Plate);
+        }
         Note_without_Backup(Exchange_File);
         Note_without_Backup(Import_Log);
         if (!Batch_Mode) {

@@ -12,14 +12,14 @@
 enum class LOAD_RESULT
 {
     Loaded,       ///< the record was read from the data file
-    New_Position, ///< no data file: the record holds the reset values
+    New_Position, ///< no data file: the editor's record holds the default joint, the batch road's the reset values
     Defaults_Set, ///< interactive: the file could not be read; the user was told and the defaults were set
     Read_Error,   ///< batch: the file could not be read; one line on stderr, the caller ends the run with code 1
 };
 
-/// Fills Cur_End_Plate from the data file, or resets it for a new position; makes the backups of the exchange file
-/// and the import log; activates the national annex stored with the data. Interactively the record is then in sheet
-/// units, in batch mode in calculation units. Data_Imported becomes 0.
+/// Fills Cur_End_Plate from the data file, or for a new position with the default joint (batch: the reset record);
+/// makes the backups of the exchange file and the import log; activates the national annex stored with the data.
+/// Interactively the record is then in sheet units, in batch mode in calculation units. Data_Imported becomes 0.
 LOAD_RESULT Load_Position_Data();
 
 /// Writes Cur_End_Plate and its national annex into the data file (in calculation units; the record is converted

@@ -89,6 +89,20 @@ void Draw_Tab_FE_Parameters(int area, int dx, int dy, int w)
     Build_Input_Page(Build_FE_Parameter_Sheet, area, dx, dy, w, Page_Top);
 }
 
+void Draw_Tab_Fire(int area, int dx, int dy, int w)
+{
+    Commit_Record();
+    Reset_Widget_States();
+    Build_Input_Page(Build_Fire_Sheet, area, dx, dy, w, Page_Top);
+}
+
+void Draw_Tab_Single_Welds(int area, int dx, int dy, int w)
+{
+    Commit_Record();
+    Reset_Widget_States();
+    Build_Input_Page(Build_Single_Welds_Sheet, area, dx, dy, w, Page_Top);
+}
+
 void Draw_Tab_Results(int area, int /*dx*/, int /*dy*/, int /*w*/)
 {
     Build_Results_Page(Cur_End_Plate, area);
@@ -118,6 +132,10 @@ TAB_PAGE_BUILDER Tab_Page_Builder(int tab)
         return Draw_Tab_FE_Parameters;
     case TAB_RESULTS:
         return Draw_Tab_Results;
+    case TAB_FIRE:
+        return Draw_Tab_Fire;
+    case TAB_SINGLE_WELDS:
+        return Single_Welds_Enabled ? Draw_Tab_Single_Welds : nullptr;
     default:
         return nullptr;
     }

@@ -33,6 +33,9 @@ bool Tab_Rebuilt_after_Change(int tab);
 void Draw_Tab_Norms(int area, int dx, int dy, int w);
 void Draw_Tab_End_Plate(int area, int dx, int dy, int w);
 void Draw_Tab_FE_Parameters(int area, int dx, int dy, int w);
+/// The fire tab and the single fillet welds (the latter only while Single_Welds_Enabled), both after the commit.
+void Draw_Tab_Fire(int area, int dx, int dy, int w);
+void Draw_Tab_Single_Welds(int area, int dx, int dy, int w);
 
 /// The results tab: every combination with its utilisation and bar, the groups of checks and the total; opens the
 /// list of the governing combination when its button was clicked.

@@ -11,6 +11,8 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -26,17 +28,34 @@ struct SCREEN_SIZE
 };
 
 /// Window pixels of the main sheet: the register's tabs in display order and the toolbar's "Ende".
-constexpr int Tab_Width = 71, Tab_Left = 4, Tab_Y = 30;
+constexpr int Tab_Width = 85, Tab_Left = 4, Tab_Y = 30;
 int Tab_X(int display_position)
 {
     return Tab_Left + Tab_Width * display_position + Tab_Width / 2;
 }
 constexpr int Display_Position_of_Results = 6;
+/// The toolbar's buttons stand at these offsets from its left edge, the screen's width less 356; each is 42 px wide.
+enum TOOLBAR_OFFSET : int
+{
+    ANNEX_BUTTON = -10,
+    PRINT_SETTINGS_BUTTON = 45,
+    PREVIEW_BUTTON = 90,
+    PRINT_BUTTON = 135,
+    SAVE_BUTTON = 225,
+    HELP_BUTTON = 270,
+    END_BUTTON = 305,
+};
+int Toolbar_X(int width, TOOLBAR_OFFSET offset)
+{
+    return width - 356 + offset + 21;
+}
 int End_Button_X(int width)
 {
-    return width - 30;
+    return Toolbar_X(width, END_BUTTON);
 }
 constexpr int Toolbar_Y = 21;
+/// The throat "wirksame Nahtdicke a" of the all-round weld on the standards tab.
+constexpr int Weld_Field_X = 233, Weld_Field_Y = 407;
 
 /// The end-of-edit dialog in the middle of the window: its second radio button, "beenden ohne zu speichern".
 int Without_Saving_X(int width)
@@ -46,6 +65,25 @@ int Without_Saving_X(int width)
 int Without_Saving_Y(int height)
 {
     return height / 2 - 77 + 40 + 51;
+}
+
+/// The lines of a list that state a utilisation ("U = ..."), in their order.
+std::vector<std::string> Utilisation_Lines(const std::string& list)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t end = list.find('\n', start);
+        if (end == std::string::npos) {
+            end = list.size();
+        }
+        const std::string line = list.substr(start, end - start);
+        if (line.find("U = ") != std::string::npos) {
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
 }
 
 class EDITOR_SESSION : public ::testing::Test
@@ -99,6 +137,84 @@ TEST_F(EDITOR_SESSION, EndingWithoutSavingLeavesTheFilesAsTheyWere)
     EXPECT_EQ(editor.Wait_for_End(30s), 0) << "the editor did not end without saving";
     EXPECT_EQ(test_support::Read_File(Data_File), before);
     EXPECT_FALSE(fs::exists(Key + "_01.OLI"));
+}
+
+TEST_F(EDITOR_SESSION, EveryTabOfANewPositionAtTwoScreenSizes)
+{
+    const std::string key = (Scratch.Path() / "Neue").string();
+    test_support::Write_File(Scratch.Path() / "Neue_01.TXT", "\n1\nNeuer Sto\xE1\n");
+    for (const SCREEN_SIZE size : {SCREEN_SIZE{1280, 800}, SCREEN_SIZE{1920, 1080}}) {
+        const fs::path frames = Scratch.Path() / ("frames" + std::to_string(size.Width));
+        fs::create_directories(frames);
+        EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+        ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+        EDITOR_RUN editor = Start_Editor(display, key, 1, Environment);
+        ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+        for (int position = 0; position < 7; ++position) {
+            editor.Click(Tab_X(position), Tab_Y);
+            display.Screenshot(Screenshot_Path("tab" + std::to_string(position + 1), size));
+        }
+        for (const auto& [name, offset] : {std::pair{"print_settings", PRINT_SETTINGS_BUTTON},
+                                           std::pair{"annex", ANNEX_BUTTON}, std::pair{"help", HELP_BUTTON}}) {
+            editor.Click(Toolbar_X(size.Width, offset), Toolbar_Y);
+            editor.Click(size.Width / 2, size.Height - 10); // off the toolbar, so that it reports the command
+            display.Screenshot(Screenshot_Path(name, size));
+            editor.Key("Escape");
+        }
+        editor.Click(End_Button_X(size.Width), Toolbar_Y);
+        editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height));
+        editor.Key("Return");
+        EXPECT_EQ(editor.Wait_for_End(30s), 0);
+        EXPECT_FALSE(fs::exists(key + "_01.INP")) << "a new position ended without saving leaves no file";
+    }
+}
+
+TEST_F(EDITOR_SESSION, PreviewPrintSaveAndTheBatchRoadFindsTheSameUtilisations)
+{
+    const SCREEN_SIZE size{1280, 800};
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    // The utilisations of the example as it stands, from the batch road on an untouched copy.
+    const std::string pristine = (Scratch.Path() / "Unberuehrt").string();
+    fs::copy_file(Data_File, pristine + "_01.INP");
+    ASSERT_EQ(Run_Batch(pristine, File_Id, Environment), 1);
+    const std::vector<std::string> expected = Utilisation_Lines(test_support::Read_File(pristine + "_01.OLI"));
+
+    EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    // Nonsense in the weld's throat field: the field says so and keeps its value.
+    editor.Click(Weld_Field_X, Weld_Field_Y);
+    editor.Type("x7y");
+    editor.Key("Return");
+    display.Screenshot(Screenshot_Path("nonsense_in_a_field", size));
+    editor.Key("Return");
+    editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
+    display.Screenshot(Screenshot_Path("results", size));
+
+    editor.Click(Toolbar_X(size.Width, PREVIEW_BUTTON), Toolbar_Y);
+    editor.Click(size.Width / 2, size.Height - 10);
+    display.Screenshot(Screenshot_Path("preview", size));
+    editor.Key("Escape");
+    editor.Click(Toolbar_X(size.Width, PRINT_BUTTON), Toolbar_Y);
+    editor.Click(size.Width / 2, size.Height - 10);
+    display.Screenshot(Screenshot_Path("print", size));
+    editor.Key("Return");
+    EXPECT_TRUE(fs::exists(Key + "_01.pdf")) << "printing writes the list's PDF beside it";
+
+    editor.Click(End_Button_X(size.Width), Toolbar_Y);
+    editor.Click(size.Width / 2, size.Height - 10);
+    editor.Key("Return"); // "speichern und beenden" is selected
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    const std::string editor_list = test_support::Read_File(Key + "_01.OLI");
+    ASSERT_FALSE(editor_list.empty());
+
+    EXPECT_EQ(Run_Batch(Key, File_Id, Environment), 1);
+    const std::string batch_list = test_support::Read_File(Key + "_01.OLI");
+    EXPECT_EQ(Utilisation_Lines(batch_list), Utilisation_Lines(editor_list));
+    EXPECT_EQ(Utilisation_Lines(batch_list), expected) << "the edit lost or changed a value";
+    EXPECT_FALSE(expected.empty());
 }
 
 } // namespace

@@ -58,7 +58,7 @@ class MAIN_SHEET : public SCREEN_TEST
 };
 
 /// Window pixels: the results tab in the register and "Ende" in the toolbar.
-constexpr int Results_Tab_X = 4 + 6 * 71 + 35, Tab_Y = 30;
+constexpr int Results_Tab_X = 4 + 6 * 85 + 42, Tab_Y = 30;
 int End_Button_X()
 {
     return NPIXEL_X - 30;

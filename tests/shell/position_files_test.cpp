@@ -9,6 +9,7 @@
 #include "report/text/text_records.h"
 #include "shell/command_line.h"
 #include "shell/position_files.h"
+#include "shell/unit_drivers.h"
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,16 @@ TEST(POSITION_FILES, ANewPositionHoldsTheResetJointAndMakesNoBackups)
     // An exchange file that was there before a new position is never removed at the end.
     Restore_Exchange_Backups();
     EXPECT_EQ(Read_File(folder.Path("_03.XPR")), "section");
+}
+
+TEST(POSITION_FILES, TheEditorOpensANewPositionOnTheDefaultJoint)
+{
+    POSITION_FOLDER folder(false);
+    Cur_End_Plate.Bolt_Count = 7;
+    EXPECT_EQ(Load_Position_Data(), LOAD_RESULT::New_Position);
+    EXPECT_EQ(Cur_End_Plate.Bolt_Count, 4); // the default joint's four bolts
+    EXPECT_FALSE(std::filesystem::exists(folder.Key + "_03.INP")) << "nothing is written before the user saves";
+    Convert_Position_from_Sheet_Units(&Cur_End_Plate);
 }
 
 TEST(POSITION_FILES, SavedDataLoadsBackAndReplacesTheFileWhole)

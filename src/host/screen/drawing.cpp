@@ -252,10 +252,20 @@ void pxRect(int x1, int y1, int x2, int y2)
         return;
     }
     const PIXELS pixels = Begin_Pixels();
-    for (int y = y1; y <= y2; ++y) {
-        std::uint32_t* row = pixels.Row(y);
-        for (int x = x1; x <= x2; ++x) {
-            row[x] = State.Mode == DRAW_XOR ? row[x] ^ Xor_Bits() : static_cast<std::uint32_t>(State.Foreground);
+    const std::size_t width = static_cast<std::size_t>(x2 - x1 + 1);
+    if (State.Mode == DRAW_XOR) {
+        const std::uint32_t bits = Xor_Bits();
+        for (int y = y1; y <= y2; ++y) {
+            std::uint32_t* row = pixels.Row(y);
+            for (int x = x1; x <= x2; ++x) {
+                row[x] ^= bits;
+            }
+        }
+    } else {
+        // A page's background is a million pixels: whole rows at a time.
+        const auto colour = static_cast<std::uint32_t>(State.Foreground);
+        for (int y = y1; y <= y2; ++y) {
+            std::fill_n(pixels.Row(y) + x1, width, colour);
         }
     }
     End_Pixels();
