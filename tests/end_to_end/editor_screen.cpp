@@ -217,6 +217,18 @@ void EDITOR_RUN::Key(const std::string& key) const
     std::this_thread::sleep_for(500ms);
 }
 
+void EDITOR_RUN::Set_Field(int x, int y, const std::string& value) const
+{
+    // Without a window manager the keyboard stays with a closed tool's window until it is given back.
+    Display->Xdotool({"windowfocus", "--sync", Window});
+    Click(x, y);
+    constexpr int Longest_Field = 12;
+    Display->Xdotool({"key", "--repeat", std::to_string(Longest_Field), "End"});
+    Display->Xdotool({"key", "--repeat", std::to_string(Longest_Field), "BackSpace"});
+    Type(value);
+    Key("Return");
+}
+
 int EDITOR_RUN::Wait_for_End(std::chrono::milliseconds limit)
 {
     const int code = Wait_Limited(Run.Process, limit);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -54,6 +55,12 @@ int End_Button_X(int width)
     return Toolbar_X(width, END_BUTTON);
 }
 constexpr int Toolbar_Y = 21;
+/// The end-plate tab's button that opens the profile manager.
+constexpr int Profile_Manager_Button_X = 288, Profile_Manager_Button_Y = 197;
+/// The end-plate tab's plate thickness t_p, width b_p and length l_p.
+constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92, Plate_Width_Y = 114, Plate_Length_Y = 136;
+/// The regular bolt arrangement's edge distances e_links and e_oben on the end-plate tab.
+constexpr int Bolt_Edge_Left_X = 521, Bolt_Edge_Top_X = 641, Bolt_Edge_Y = 225;
 /// The throat "wirksame Nahtdicke a" of the all-round weld on the standards tab.
 constexpr int Weld_Field_X = 233, Weld_Field_Y = 407;
 
@@ -215,6 +222,52 @@ TEST_F(EDITOR_SESSION, PreviewPrintSaveAndTheBatchRoadFindsTheSameUtilisations)
     EXPECT_EQ(Utilisation_Lines(batch_list), Utilisation_Lines(editor_list));
     EXPECT_EQ(Utilisation_Lines(batch_list), expected) << "the edit lost or changed a value";
     EXPECT_FALSE(expected.empty());
+}
+
+TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
+{
+    const SCREEN_SIZE size{1280, 800};
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    const std::string key = (Scratch.Path() / "Neue").string();
+    test_support::Write_File(Scratch.Path() / "Neue_01.TXT", "\n1\nNeuer Sto\xE1\n");
+    EDITOR_RUN editor = Start_Editor(display, key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(1), Tab_Y);
+    // The profile manager's own window, in screen pixels: the family list, the family IPE, the IPE300 in its list.
+    editor.Click(Profile_Manager_Button_X, Profile_Manager_Button_Y);
+    std::this_thread::sleep_for(1500ms);
+    display.Screenshot(Screenshot_Path("profile_manager", size));
+    for (const auto& [x, y] : {std::pair{535, 240}, std::pair{473, 296}, std::pair{381, 472}}) {
+        display.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+        std::this_thread::sleep_for(600ms);
+    }
+    display.Screenshot(Screenshot_Path("profile_manager_ipe", size));
+    display.Xdotool({"mousemove", "920", "625", "click", "1"});
+    std::this_thread::sleep_for(2000ms);
+    // A plate of 200 x 460 x 20 mm, which the beam's 300 mm fit on.
+    for (const auto& [y, value] :
+         {std::pair{Plate_Thickness_Y, "20"}, std::pair{Plate_Width_Y, "200"}, std::pair{Plate_Length_Y, "460"}}) {
+        editor.Set_Field(Plate_Field_X, y, value);
+    }
+    // The bolts 50 mm from the side edges and 40 mm from the top and bottom edges.
+    editor.Set_Field(Bolt_Edge_Left_X, Bolt_Edge_Y, "50");
+    editor.Set_Field(Bolt_Edge_Top_X, Bolt_Edge_Y, "40");
+    display.Screenshot(Screenshot_Path("new_joint", size));
+    editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
+    std::this_thread::sleep_for(2000ms);
+    display.Screenshot(Screenshot_Path("new_joint_results", size));
+    editor.Click(End_Button_X(size.Width), Toolbar_Y);
+    editor.Click(size.Width / 2, size.Height - 10);
+    editor.Key("Return");
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    const std::string data = test_support::Read_File(key + "_01.INP");
+    EXPECT_NE(data.find("IPE300"), std::string::npos) << "the profile chosen is saved";
+    const std::vector<std::string> editor_lines = Utilisation_Lines(test_support::Read_File(key + "_01.OLI"));
+    EXPECT_EQ(Run_Batch(key, 1, Environment), 1);
+    EXPECT_EQ(Utilisation_Lines(test_support::Read_File(key + "_01.OLI")), editor_lines);
 }
 
 } // namespace
