@@ -14,6 +14,7 @@
 #include "ui/pages/end_plate/end_plate_drawing.h"
 #include "ui/pages/end_plate/end_plate_pages.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
+#include "ui/pages/end_plate/loads_table.h"
 #include "ui/pages/end_plate/sheet_values.h"
 #include "ui/toolkit/view_area.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
@@ -149,6 +150,29 @@ void End_Plate_Tab_Parts(benchmark::State& state)
     Close_Bolt_Table(&r);
 }
 
+/// The loads tab with 10,000 combinations: the table stored, built anew and drawn, as after an edit of one row.
+void Loads_Tab_10000(benchmark::State& state)
+{
+    const int area = Screen().Area;
+    static END_PLATE r;
+    Set_End_Plate_Defaults(&r);
+    Alloc_Load_Combinations(&r, 10000);
+    for (int c = 0; c < r.Combination_Count; ++c) {
+        r.Combinations[std::size_t(c)].N = 1000.0 * c;
+        r.Combinations[std::size_t(c)].M_y = 1e6 + c;
+    }
+    for (auto _ : state) {
+        Clear_View_Area(area);
+        Reset_Widget_States();
+        int y = 60;
+        Build_Loads_Sheet(&r, area, 30, &y);
+        Handle_Loads_Table_Event();
+        Refresh_View_Area(area);
+    }
+    Close_Loads_Table(&r);
+}
+
+BENCHMARK(Loads_Tab_10000)->Unit(benchmark::kMillisecond);
 BENCHMARK(End_Plate_Tab_Parts)->Arg(0)->Arg(1)->Arg(2)->Arg(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Standards_Tab)->Unit(benchmark::kMillisecond);
 BENCHMARK(End_Plate_Tab)->Unit(benchmark::kMillisecond);

@@ -12,6 +12,7 @@
 #include "host/system/code_page.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 
 namespace {
@@ -53,7 +54,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: %s EXPORT_FILE A B C D [N TEXT...]\n", argv[0]);
         return 1;
     }
-    if (Init_Grafik_Mode() != 0) {
+    // A window only on a display somebody looks at; otherwise the answer would wait for a click nobody can give.
+    const bool display = std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+    if (display && Init_Grafik_Mode() != 0) {
         Tell_in_Window();
     } else {
         Tell_on_Console();

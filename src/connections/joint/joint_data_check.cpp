@@ -3,6 +3,7 @@
 
 #include "connections/joint/joint_data_check.h"
 
+#include "connections/joint/joint_bolt_spacing.h"
 #include "connections/joint/joint_copies.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_detailing_checks.h"
@@ -359,5 +360,6 @@ int Check_Joint_Data(JOINT_GEOMETRY* geometry, int just_read, std::FILE* list, i
             failed |= joint_detail::Check_Joint_Side(g, side, just_read, list, detail, show);
         }
     }
+    failed |= joint_detail::Check_Joint_Bolt_Spacing(g, list, detail, show);
     return failed;
 }

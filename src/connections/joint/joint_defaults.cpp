@@ -4,6 +4,7 @@
 #include "connections/joint/joint_defaults.h"
 
 #include "connections/joint/joint_data_check.h"
+#include "connections/joint/joint_member_checks.h"
 #include "connections/joint/splice_plates.h"
 #include "exchange/family_switches.h"
 #include "host/system/current_object.h"
@@ -424,7 +425,7 @@ void Set_Joint_Geometry_Defaults(JOINT_GEOMETRY* geometry)
     Init_Joint_Geometry(geometry);
     Reset_Joint_Column(&g);
     Set_Default_Profile_HE280A(&g.Column_Profile);
-    Check_Profile(&g.Column_Profile, nullptr, 0, "");
+    Check_Joint_Column(&g, 0, nullptr, 0, 0);
     for (JOINT_SIDE& side : g.Side) {
         Set_Default_Side(g, side);
     }

@@ -19,3 +19,9 @@ enum JOINT_PROFILE_FAMILY : int
 /// `list` when given and into a box with `show`.
 int Check_Joint_Profile_Family(STEEL_PROFILE* profile, std::span<const int> families, std::FILE* list, int show,
                                const char* label);
+
+struct JOINT_COLUMN_BLOCK;
+/// The column of a joint with its stiffeners and web plates: cuts stiffeners to the clear web height, raises weld
+/// throats below 3 mm to 3 mm (EN 1993-1-8 4.5.2), fits the web plate to the web and checks it (EN 1993-1-8
+/// 6.2.6.1). 1 when the profile, a plate or the web plate rules failed; null: 0.
+int Check_Joint_Column(JOINT_COLUMN_BLOCK* column, int weld_from_thickness, std::FILE* list, int detail, int show);

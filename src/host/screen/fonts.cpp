@@ -11,6 +11,7 @@
 #include <cstring>
 #include <memory>
 #include <numbers>
+#include <unordered_map>
 #include <vector>
 
 int RFONT_HEIGHT = 16;
@@ -101,9 +102,15 @@ int Baseline(PangoLayout* layout)
 
 int Line_Height(int flags)
 {
+    // A font's line height never changes during the run, and every font selection asks for it.
+    static std::unordered_map<int, int> heights;
+    if (const auto known = heights.find(flags); known != heights.end()) {
+        return known->second;
+    }
     LAYOUT layout = Make_Layout("Xg", -1, flags);
     PangoRectangle logical;
     pango_layout_get_pixel_extents(layout.get(), nullptr, &logical);
+    heights.emplace(flags, logical.height);
     return logical.height;
 }
 

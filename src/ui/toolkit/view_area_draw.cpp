@@ -353,6 +353,31 @@ void Draw_View_Item(SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, const VIEW
     }
 }
 
+/// Whether an item may show between the content rows top and bottom. Items at a point (texts, switches, fields,
+/// lists) reach at most a row above and below it; items over a rectangle are tested by it; the rest is always drawn.
+static bool May_Show(const VIEW_AREA_ITEM& item, int top, int bottom)
+{
+    constexpr int Row_Reach = 40; ///< px above and below the point of a text or field
+    switch (item.Kind) {
+    case VIEW_TEXT:
+    case VIEW_CHECK_BOX:
+    case VIEW_RADIO_BUTTON:
+    case VIEW_LINK_TEXT:
+    case VIEW_FLOAT_FIELD:
+    case VIEW_TEXT_FIELD:
+    case VIEW_CHOICE_LIST:
+        return item.Y1 + Row_Reach >= top && item.Y1 - Row_Reach <= bottom;
+    case VIEW_LINE:
+    case VIEW_PICTURE:
+    case VIEW_DRAWING:
+    case VIEW_FILLED_BOX:
+    case VIEW_HOT_SPOT:
+        return std::max(item.Y1, item.Y2) >= top && std::min(item.Y1, item.Y2) <= bottom;
+    default:
+        return true;
+    }
+}
+
 void Draw_View_Area_Items(SCROLLABLE_VIEW_AREA& area, int scroll_x, int scroll_y)
 {
     SCREEN_LOCK lock(Screen_Mutex());
@@ -376,8 +401,12 @@ void Draw_View_Area_Items(SCROLLABLE_VIEW_AREA& area, int scroll_x, int scroll_y
     pxFgc(area.Background);
     pxRect(ox, oy, x2, y2);
     const VIEW_ORIGIN origin{ox, oy, scroll_x, scroll_y};
+    // Only what can show is drawn: a table of many thousand rows costs no more than its visible rows.
+    const int top = scroll_y, bottom = scroll_y + (y2 - oy);
     for (VIEW_AREA_ITEM& item : area.Items) {
-        Draw_View_Item(area, item, origin);
+        if (May_Show(item, top, bottom)) {
+            Draw_View_Item(area, item, origin);
+        }
     }
     pxBuff(buffer);
     pxFlsh();

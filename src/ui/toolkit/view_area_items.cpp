@@ -6,8 +6,10 @@
 #include "ui/toolkit/view_area_internal.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstring>
+#include <unordered_map>
 
 namespace {
 
@@ -44,11 +46,34 @@ void Grow_Text(SCROLLABLE_VIEW_AREA& area, int x, int y, int text_width)
     Grow_Height(area, y);
 }
 
-int Width_in_Font(const char* text, int font)
+/// The laid-out width of a text in a font, where the text's place depends on it (right-aligned texts).
+int Exact_Width_in_Font(const char* text, int font)
 {
     Pop_RFont(font);
     const int width = pxQTxX(text ? text : "", -1);
     Push_RFont();
+    return width;
+}
+
+/// The width of a text for the area's content size: the sum of its characters' widths in the font, each measured
+/// once a run. Kerning is left out (a pixel or two); a page of many thousand fields then costs no text layout.
+int Width_in_Font(const char* text, int font)
+{
+    static std::unordered_map<int, std::array<int, 256>> widths;
+    auto [entry, added] = widths.try_emplace(font);
+    std::array<int, 256>& of_char = entry->second;
+    if (added) {
+        Pop_RFont(font);
+        for (int c = 0; c < 256; ++c) {
+            const char one[2] = {static_cast<char>(c), 0};
+            of_char[c] = c == 0 ? 0 : pxQTxX(one, 1);
+        }
+        Push_RFont();
+    }
+    int width = 0;
+    for (const char* p = text ? text : ""; *p != 0; ++p) {
+        width += of_char[static_cast<unsigned char>(*p)];
+    }
     return width;
 }
 
@@ -106,8 +131,10 @@ void Add_Text_to_View_Area(int area_index, int x, int y, const char* text, int f
                : (font & VIEW_FONT_LIGHT_SHADOW) ? TEXT_LIGHT_SHADOW
                : (font & VIEW_FONT_BOLD)         ? TEXT_BOLD
                                                  : TEXT_PLAIN;
-    const int width = Width_in_Font(item->Text.c_str(), item->Font);
-    item->X1 = align == Align_Right_End ? x - width : x;
+    const bool right = align == Align_Right_End;
+    const int width =
+        right ? Exact_Width_in_Font(item->Text.c_str(), item->Font) : Width_in_Font(item->Text.c_str(), item->Font);
+    item->X1 = right ? x - width : x;
     item->Y1 = y;
     Grow_Text(area, item->X1, y, width);
 }

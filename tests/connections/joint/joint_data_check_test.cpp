@@ -6,6 +6,7 @@
 #include "connections/joint/joint_data_check.h"
 
 #include <cmath>
+#include <string>
 
 namespace joint_test {
 namespace {
@@ -30,11 +31,11 @@ JOINT_GEOMETRY End_Plate_Joint(int rows, double first, std::initializer_list<dou
 
 TEST_F(JOINT_DATA_CHECK, The_last_row_distance_is_what_the_rows_leave_of_the_end_plate)
 {
-    JOINT_GEOMETRY g = End_Plate_Joint(4, 50.0, {100.0, 100.0, 100.0});
+    JOINT_GEOMETRY g = End_Plate_Joint(4, 50.0, {90.0, 90.0, 90.0});
     const double h = g.Side[0].Beam_Profile.h; // 270 mm: the plate is 80 + 270 + 20 = 370 mm long
     EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 0);
     EXPECT_DOUBLE_EQ(g.Side[0].End_Plate.L, 80.0 + h + 20.0);
-    EXPECT_DOUBLE_EQ(g.Side[0].Last_Row_Distance, 80.0 + h + 20.0 - 350.0);
+    EXPECT_DOUBLE_EQ(g.Side[0].Last_Row_Distance, 80.0 + h + 20.0 - 320.0);
 
     JOINT_GEOMETRY outside = End_Plate_Joint(4, 50.0, {150.0, 150.0, 100.0});
     EXPECT_EQ(Check_Joint_Data(&outside, 0, nullptr, 0, 0), 1);
@@ -130,6 +131,27 @@ TEST_F(JOINT_DATA_CHECK, A_cover_plate_splice_limits_its_gap_and_centres_the_web
     g.Splice_Top_Flange.Outer_Plate_Used = g.Splice_Web.Outer_Plate_Used = 0;
     g.Splice_Bottom_Flange.Outer_Plate_Used = 0;
     EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 1);
+}
+
+TEST_F(JOINT_DATA_CHECK, Bolts_that_do_not_fit_beside_the_column_flange_are_an_error)
+{
+    // b_p = 200, e2 = 30 at a column flange 140 wide: e'2 = (140 + 60 − 200) / 2 = 0.
+    JOINT_GEOMETRY g = End_Plate_Joint(2, 50.0, {150.0});
+    g.Side[0].End_Plate.B = 200.0;
+    g.Side[0].Bolt_Edge_Distance = 30.0;
+    g.Column_Profile.b_o = g.Column_Profile.b_u = 140.0;
+    STREAM stream(std::tmpfile());
+    EXPECT_EQ(Check_Joint_Data(&g, 0, stream.get(), 0, 0), 1);
+    EXPECT_NE(Contents_of(stream.get()).find("e'╬\\2╬r = 0.0 mm"), std::string::npos);
+    // Reporting the minimum distances only is no error; without the check nothing is tested.
+    g.Bolt_Spacing_Check = 2;
+    EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 0);
+    g.Bolt_Spacing_Check = 0;
+    g.Side[0].First_Row_Distance = 5.0;
+    EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 0);
+    g.Bolt_Spacing_Check = 1;
+    g.Column_Profile.b_o = g.Column_Profile.b_u = 280.0;
+    EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 1); // e1 = 5 mm < 1.2 d0 (EN 1993-1-8 Table 3.3)
 }
 
 TEST_F(JOINT_DATA_CHECK, A_null_geometry_is_no_error)

@@ -6,6 +6,7 @@
 #include "base/base_path.h"
 #include "connections/joint/joint_listing.h"
 #include "connections/joint/joint_materials.h"
+#include "connections/joint/splice_plates.h"
 #include "report/text/list_file.h"
 #include "report/text/paragraph_writer.h"
 
@@ -111,6 +112,29 @@ TEST_F(JOINT_LISTING, Four_load_cases_print_as_lines_and_a_zero_only_case_prints
     Alloc_Joint_Load_Cases(&joint.Load_List, 1, LOAD_VARIANT_AXIS_INTERSECTION);
     const std::string none = Listing_of([&](std::FILE* list) { Write_Joint_Load_Case_Tables(&joint, list, 1); });
     EXPECT_EQ(none.find("Schnittgrößen"), std::string::npos);
+}
+
+TEST_F(JOINT_LISTING, The_splice_utilisation_table_stars_the_largest_joint_utilisation)
+{
+    Play_Application(APPLICATION_SPLICE_PLATES);
+    JOINT joint;
+    Init_Joint(&joint);
+    Alloc_Joint_Load_Cases(&joint.Load_List, 3, LOAD_VARIANT_AXIS_INTERSECTION);
+    joint.Case_Results.resize(3);
+    joint.Case_Results[0].Plate_Utilisation = 0.45;
+    joint.Case_Results[0].Joint_Utilisation = 0.62;
+    joint.Case_Results[1].Plate_Utilisation = 0.81;
+    joint.Case_Results[1].Joint_Utilisation = 0.93;
+    joint.Case_Results[2].Method_Not_Applicable = 1;
+    JOINT none = joint;
+    none.Case_Results.clear(); // this program computes none: no table
+    EXPECT_EQ(Listing_of([&](std::FILE* list) { Write_Splice_Utilisation_Table(&none, list); }).find("Ausnutzungen"),
+              std::string::npos);
+    const std::string text = Listing_of([&](std::FILE* list) { Write_Splice_Utilisation_Table(&joint, list); });
+    EXPECT_NE(text.find("  0.930╬H*╬r"), std::string::npos);
+    EXPECT_EQ(text.find("  0.620╬H*╬r"), std::string::npos);
+    EXPECT_NE(text.find("Verfahren nicht anwendbar"), std::string::npos);
+    EXPECT_NE(text.find("U╬\\l╬r: Ausnutzung der Laschen"), std::string::npos);
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <numbers>
@@ -171,21 +172,17 @@ TEST(MeshGenerator, ArcsFollowTheirBulge)
     Free_Net();
 }
 
-TEST(MeshGenerator, SizeGridOfASquareStaysAtItsStartingSize)
+/// Reads a one-area region and runs the six size passes on it.
+AREA& Size_Field_of(const std::string& region)
 {
-    // Side 10: h0 = 0.05·√200; nx = trunc(30/h0) = 42. Line samples (5), corner distances (5) and thickness (5)
-    // all lie above h0, so the grid keeps h0 everywhere.
-    const std::string region = "POINTS 4\n1 0 0\n2 10 0\n3 10 10\n4 0 10\nLINES 4\n1 0 1 0\n2 1 2 0\n3 2 3 0\n"
-                               "4 3 0 0\nAREAS 1\n1 4 0 0 0 0\n0 0 1 0 2 0 3 0\n";
-    std::FILE* file = fmemopen(const_cast<char*>(region.data()), region.size(), "r");
-    ASSERT_NE(file, nullptr);
+    std::string bytes = region;
+    std::FILE* file = fmemopen(bytes.data(), bytes.size(), "r");
     Free_Net();
-    ASSERT_EQ(Read_Net_Region(file), Region_Read_Ok);
+    EXPECT_EQ(Read_Net_Region(file), Region_Read_Ok);
     std::fclose(file);
     Net_Size_Factor = 1.0;
-    AREA& area = Net_Areas[0];
-    Calc_Edge_Polygon(*area.outer);
-    EXPECT_DOUBLE_EQ(area.outer->area, 100.0);
+    AREA& area = Net_Areas.at(0);
+    Calc_Area_Polygons(area);
     Init_Size_Grid(area);
     Mark_Area_Use(area);
     for (LINE& line : Net_Lines) {
@@ -197,16 +194,46 @@ TEST(MeshGenerator, SizeGridOfASquareStaysAtItsStartingSize)
     Imprint_Vertex_Distances(area);
     Grade_Size_Grid(area);
     Update_Line_Size_Vectors(area);
-    const double h0 = 0.05 * std::sqrt(200.0);
-    EXPECT_EQ(area.grid.nx, 42);
-    EXPECT_EQ(area.grid.ny, 42);
-    for (double v : area.grid.matrix) {
-        ASSERT_DOUBLE_EQ(v, h0);
+    return area;
+}
+
+std::string Rectangle_Region(double w, double h)
+{
+    return "POINTS 4\n1 0 0\n2 " + std::to_string(w) + " 0\n3 " + std::to_string(w) + " " + std::to_string(h) +
+           "\n4 0 " + std::to_string(h) + "\nLINES 4\n1 0 1 0\n2 1 2 0\n3 2 3 0\n4 3 0 0\n" +
+           "AREAS 1\n1 4 0 0 0 0\n0 0 1 0 2 0 3 0\n";
+}
+
+TEST(MeshGenerator, SizeFieldsOfASquareAndAStrip)
+{
+    // Square of side 10: h0 = 0.05·√200; nx = trunc(30/h0) = 42. Line samples (5), corner distances (5) and
+    // thickness (5) all lie above h0, so the grid keeps h0 everywhere: the starting value bounds the size.
+    {
+        AREA& area = Size_Field_of(Rectangle_Region(10.0, 10.0));
+        const double h0 = 0.05 * std::sqrt(200.0);
+        EXPECT_DOUBLE_EQ(area.net_area, 100.0);
+        EXPECT_EQ(area.grid.nx, 42);
+        EXPECT_EQ(area.grid.ny, 42);
+        for (double v : area.grid.matrix) {
+            ASSERT_DOUBLE_EQ(v, h0);
+        }
+        EXPECT_NEAR(Get_Net_Size(area.grid, 3.3, 7.1), h0, 1e-12);
+        for (const LINE& line : Net_Lines) {
+            EXPECT_EQ(line.use_count, 1);
+            EXPECT_NEAR(Get_Line_Size(line, 4.0), h0, 1e-12);
+        }
     }
-    EXPECT_NEAR(Get_Net_Size(area.grid, 3.3, 7.1), h0, 1e-12);
-    for (const LINE& line : Net_Lines) {
-        EXPECT_EQ(line.use_count, 1);
-        EXPECT_NEAR(Get_Line_Size(line, 4.0), h0, 1e-12);
+    // Strip 20 x 1 (h0 = 0.05·√401 ≈ 1.0): the thickness rays (and the corner distances) imprint half the
+    // thickness, 0.5, at the samples of the long sides; the nodes between the samples, up to about a unit away,
+    // are graded at 0.2 per unit above them.
+    {
+        AREA& area = Size_Field_of(Rectangle_Region(20.0, 1.0));
+        const auto [low, high] = std::minmax_element(area.grid.matrix.begin(), area.grid.matrix.end());
+        EXPECT_DOUBLE_EQ(*low, 0.5);
+        EXPECT_LE(*high, 0.5 + Net_Size_Gradient * 1.05);
+        for (const double d : {2.0, 10.0, 17.0}) {
+            EXPECT_LE(Get_Line_Size(Net_Lines[0], d), 0.5 + Net_Size_Gradient * 1.05) << d;
+        }
     }
     Free_Net();
 }

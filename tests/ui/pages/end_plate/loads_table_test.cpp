@@ -1,0 +1,184 @@
+// The loads table: shown in the record's display unit and stored back in N and N·mm, the component import merged
+// into leading empty rows and logged, the text-file import of a '#S' group, and clearing.
+
+#include "base/base_path.h"
+#include "base/file_sheet.h"
+#include "end_plate/analysis/fe_analysis.h"
+#include "host/sheets/message_box_recorder.h"
+#include "page_fixture.h"
+#include "ui/pages/end_plate/loads_table.h"
+
+#include <cstring>
+
+namespace {
+
+class LOADS_TABLE : public END_PLATE_PAGE_TEST
+{
+  protected:
+    test_support::SCRATCH_DIR Folder;
+    static inline std::string File_to_Choose;
+    static inline COMPONENT_FORCE_SETS Component;
+
+    void SetUp() override
+    {
+        END_PLATE_PAGE_TEST::SetUp();
+        Set_Base_Path(Folder.File("Pos").c_str());
+        FE_Position_File_Number = 1;
+        Set_Loads_Import_Services({[](int, COMPONENT_FORCE_SETS* sets) {
+            *sets = Component;
+            return static_cast<int>(sets->Sets.size());
+        }});
+        Set_File_Sheet([](int, char* name, std::size_t capacity) {
+            std::snprintf(name, capacity, "%s", File_to_Choose.c_str());
+            return true;
+        });
+    }
+    void TearDown() override
+    {
+        Close_Loads_Table(&Record);
+        Set_File_Sheet(nullptr);
+        Set_Loads_Import_Services({});
+        END_PLATE_PAGE_TEST::TearDown();
+    }
+    /// The loads tab as the shell builds it.
+    void Build_Tab()
+    {
+        Clear_View_Area(Area);
+        Reset_Widget_States();
+        int y = 60;
+        Build_Loads_Sheet(&Record, Area, 30, &y);
+        Handle_Loads_Table_Event();
+        Refresh_View_Area(Area);
+    }
+    std::vector<LOADS_TABLE_ROW> Rows() const
+    {
+        std::vector<LOADS_TABLE_ROW> rows;
+        for (void* row = First_Table_Row(Loads_Table); row; row = Next_Table_Row(Loads_Table)) {
+            rows.push_back(*static_cast<LOADS_TABLE_ROW*>(row));
+        }
+        return rows;
+    }
+    /// A request of the tab's buttons, answered by the question sheet's OK (Enter: the mouse stands on OK).
+    int Request(VALUE_WORD* request)
+    {
+        *request = 1;
+        Script_Key(KEY_ENTER);
+        return Import_Internal_Forces();
+    }
+    void Set_Combinations(int n)
+    {
+        Alloc_Load_Combinations(&Record, n);
+        Record.Combination_Results.assign(n, COMBINATION_RESULT{});
+        Record.Load_Increase_Results.assign(n, LOAD_INCREASE_RESULT{});
+    }
+};
+
+TEST_F(LOADS_TABLE, TheDisplayUnitChangesTheNumbersShownNotTheNumbersStored)
+{
+    Set_Combinations(1);
+    Record.Combinations[0].N = 1500.0;  // N
+    Record.Combinations[0].M_y = 2e6;   // N·mm
+    Record.Combinations[0].V_z = -25e3; // N
+    Record.Loads_Unit = LOADS_N_NM;
+    Build_Tab();
+    Screenshot("loads_page");
+    ASSERT_EQ(Rows().size(), 1u);
+    EXPECT_DOUBLE_EQ(Rows()[0].N, 1500.0);
+    EXPECT_DOUBLE_EQ(Rows()[0].M_y, 2000.0);
+    Record.Loads_Unit = LOADS_KN_KNCM;
+    Build_Tab();
+    EXPECT_DOUBLE_EQ(Rows()[0].N, 1.5);
+    EXPECT_DOUBLE_EQ(Rows()[0].M_y, 200.0);
+    EXPECT_DOUBLE_EQ(Rows()[0].V_z, -25.0);
+    Type_into(&static_cast<LOADS_TABLE_ROW*>(First_Table_Row(Loads_Table))->M_z, "12,5");
+    EXPECT_EQ(Edit_Prop_Sheet(), Area_Code);
+    EXPECT_EQ(Import_Internal_Forces(), -1);
+    Close_Loads_Table(&Record);
+    EXPECT_DOUBLE_EQ(Record.Combinations[0].N, 1500.0);
+    EXPECT_DOUBLE_EQ(Record.Combinations[0].M_y, 2e6);
+    EXPECT_DOUBLE_EQ(Record.Combinations[0].M_z, 12.5e4); // 12.5 kNcm
+}
+
+TEST_F(LOADS_TABLE, AClearedTableStoresOneBlankCombinationAndRemovesTheLog)
+{
+    Set_Combinations(3);
+    test_support::Write_File(Folder.Path() / "Pos_01.EXP", "NVO-Export-Bauteil: Rahmen\n");
+    Build_Tab();
+    Loads_Table_Clear_Request = 1;
+    EXPECT_EQ(Import_Internal_Forces(), -1);
+    EXPECT_EQ(Table_Row_Count(Loads_Table), 0);
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "Pos_01.EXP"));
+    Close_Loads_Table(&Record);
+    ASSERT_EQ(Record.Combination_Count, 1);
+    EXPECT_EQ(Record.Combination_Results.size(), 1u);
+    EXPECT_DOUBLE_EQ(Record.Combinations[0].N, 0.0);
+    EXPECT_EQ(std::string(Record.Combinations[0].Name).find_first_not_of(' '), std::string::npos);
+}
+
+TEST_F(LOADS_TABLE, AComponentImportFillsTheLeadingEmptyRowsAppendsTheRestAndIsLogged)
+{
+    Component = {"Rahmen Achse 3", "Berechnung", "Stiel oben", {}};
+    for (int i = 1; i <= 3; ++i) {
+        Component.Sets.push_back({1.0 * i, 2.0, 3.0, 4.0, 5.0 * i, 6.0}); // N, V_y, V_z, M_x, M_y, M_z
+    }
+    Set_Combinations(2);
+    Record.Loads_Unit = LOADS_KN_KNM;
+    Build_Tab();
+    EXPECT_EQ(Request(&Forces_Component_Import_Request), -1);
+    std::vector<LOADS_TABLE_ROW> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(std::string(rows[0].Name).substr(0, 11), "Import Lk 1");
+    EXPECT_DOUBLE_EQ(rows[2].N, 3.0);
+    EXPECT_DOUBLE_EQ(rows[2].M_y, 15.0);
+    EXPECT_DOUBLE_EQ(rows[2].V_z, 3.0);
+    EXPECT_DOUBLE_EQ(rows[2].M_z, 6.0);
+    EXPECT_DOUBLE_EQ(rows[2].V_y, 2.0);
+    EXPECT_DOUBLE_EQ(rows[2].M_x, 4.0);
+    const std::string log = test_support::Read_File(Folder.Path() / "Pos_01.EXP");
+    EXPECT_NE(log.find("NVO-Export-Bauteil: Rahmen Achse 3 (letzte Aktion: Berechnung)\n"), std::string::npos);
+    EXPECT_NE(log.find("Kontrollpunkt: Stiel oben\n"), std::string::npos);
+    EXPECT_NE(log.find("Import erfolgreich: "), std::string::npos);
+
+    // A first row that holds a force keeps it: the three sets go behind the existing rows.
+    Close_Loads_Table(&Record);
+    Set_Combinations(2);
+    Record.Combinations[0].N = 5000.0;
+    Build_Tab();
+    EXPECT_EQ(Request(&Forces_Component_Import_Request), -1);
+    rows = Rows();
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_DOUBLE_EQ(rows[0].N, 5.0);
+    EXPECT_DOUBLE_EQ(rows[1].N, 0.0);
+    EXPECT_DOUBLE_EQ(rows[4].N, 3.0);
+}
+
+TEST_F(LOADS_TABLE, ATextFileGroupIsAppendedAsReadInTheTableOrder)
+{
+    File_to_Choose = Folder.File("forces.txt");
+    test_support::Write_File(File_to_Choose,
+                             "#K comment 9 9 9\n#S\n1 2 3\n4 5 6 LK7\n1,5;2;3;4;5;6\n#E\n7 7 7 7 7 7\n");
+    Set_Combinations(1);
+    Record.Loads_Unit = LOADS_KN_KNCM;
+    Build_Tab();
+    EXPECT_EQ(Request(&Forces_File_Import_Request), -1);
+    const std::vector<LOADS_TABLE_ROW> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(std::string(rows[1].Name).substr(0, 4), "LK7 ");
+    EXPECT_EQ(std::strlen(rows[1].Name), 40u);
+    const double expected[6] = {1, 2, 3, 4, 5, 6};
+    const double read[6] = {rows[1].N, rows[1].M_y, rows[1].V_z, rows[1].M_z, rows[1].V_y, rows[1].M_x};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(read[i], expected[i]);
+    }
+    EXPECT_DOUBLE_EQ(rows[2].N, 1.5);
+
+    // A file without a '#S' group says so and leaves the table as it is.
+    test_support::Write_File(File_to_Choose, "#K\n1 2 3 4 5 6\n");
+    MESSAGE_BOX_RECORDER messages;
+    EXPECT_EQ(Request(&Forces_File_Import_Request), -1);
+    EXPECT_EQ(Table_Row_Count(Loads_Table), 3);
+    ASSERT_EQ(messages.Lines().size(), 1u);
+    EXPECT_NE(messages.Lines()[0].find("keine Schnittgr"), std::string::npos);
+}
+
+} // namespace
