@@ -34,7 +34,7 @@ int Tab_X(int display_position)
 {
     return Tab_Left + Tab_Width * display_position + Tab_Width / 2;
 }
-constexpr int Display_Position_of_Results = 6;
+constexpr int Display_Position_of_Loads = 5, Display_Position_of_Results = 6;
 /// The toolbar's buttons stand at these offsets from its left edge, the screen's width less 356; each is 42 px wide.
 enum TOOLBAR_OFFSET : int
 {
@@ -61,6 +61,10 @@ constexpr int Profile_Manager_Button_X = 288, Profile_Manager_Button_Y = 197;
 constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92, Plate_Width_Y = 114, Plate_Length_Y = 136;
 /// The regular bolt arrangement's edge distances e_links and e_oben on the end-plate tab.
 constexpr int Bolt_Edge_Left_X = 521, Bolt_Edge_Top_X = 641, Bolt_Edge_Y = 225;
+/// The loads table: its first row, the cells of N, M_y and V_z, and the button of a new row below the last one.
+constexpr int Loads_First_Row_Y = 220, Loads_Row_Height = 22;
+constexpr int Loads_N_X = 150, Loads_M_y_X = 232, Loads_V_z_X = 314;
+constexpr int Loads_New_Row_X = 72, Loads_New_Row_Y = 238;
 /// The throat "wirksame Nahtdicke a" of the all-round weld on the standards tab.
 constexpr int Weld_Field_X = 233, Weld_Field_Y = 407;
 
@@ -256,6 +260,20 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     editor.Set_Field(Bolt_Edge_Left_X, Bolt_Edge_Y, "50");
     editor.Set_Field(Bolt_Edge_Top_X, Bolt_Edge_Y, "40");
     display.Screenshot(Screenshot_Path("new_joint", size));
+    // Two combinations typed into the loads table: N, M_y and V_z in kN and kNm, one row each.
+    editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
+    editor.Set_Field(Loads_N_X, Loads_First_Row_Y, "10");
+    editor.Set_Field(Loads_M_y_X, Loads_First_Row_Y, "80");
+    editor.Set_Field(Loads_V_z_X, Loads_First_Row_Y, "60");
+    // The first click after an edit of the table ends that edit; the second one reaches the button or the cell.
+    editor.Click(Loads_New_Row_X, Loads_New_Row_Y);
+    editor.Click(Loads_New_Row_X, Loads_New_Row_Y);
+    display.Screenshot(Screenshot_Path("new_joint_loads_row", size));
+    editor.Click(Loads_N_X, Loads_First_Row_Y + Loads_Row_Height);
+    editor.Set_Field(Loads_N_X, Loads_First_Row_Y + Loads_Row_Height, "-20");
+    editor.Set_Field(Loads_M_y_X, Loads_First_Row_Y + Loads_Row_Height, "100");
+    editor.Set_Field(Loads_V_z_X, Loads_First_Row_Y + Loads_Row_Height, "40");
+    display.Screenshot(Screenshot_Path("new_joint_loads", size));
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
     std::this_thread::sleep_for(2000ms);
     display.Screenshot(Screenshot_Path("new_joint_results", size));
