@@ -13,6 +13,7 @@
 #include "base/counted_memory.h"
 #include "base/data_set_files.h"
 #include "connections/components/t_stub.h"
+#include "connections/joint/joint_data_check.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_file.h"
 #include "connections/welds/weld_connection.h"
@@ -531,6 +532,7 @@ TEST(Reader_Mutations, Joint_Import_Mapping)
         }
         bool two_sided = false;
         const int side = Choose_Joint_Side(*joint, &two_sided);
+        Check_Joint_Data(&joint->Geometry, 0, nullptr, 0, 0);
         if (Check_Joint_Importable(*joint, side) != JOINT_IMPORTABLE) {
             return {};
         }

@@ -4,6 +4,7 @@
 #include "connections/joint/joint_data_check.h"
 
 #include "connections/joint/joint_bolt_spacing.h"
+#include "connections/joint/joint_column_positions.h"
 #include "connections/joint/joint_copies.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_detailing_checks.h"
@@ -359,6 +360,9 @@ int Check_Joint_Data(JOINT_GEOMETRY* geometry, int just_read, std::FILE* list, i
         if (Side_Used(g, side)) {
             failed |= joint_detail::Check_Joint_Side(g, side, just_read, list, detail, show);
         }
+    }
+    if (Has_Column(g)) {
+        joint_detail::Settle_Column_Positions(g, list, detail);
     }
     failed |= joint_detail::Check_Joint_Bolt_Spacing(g, list, detail, show);
     return failed;

@@ -162,3 +162,68 @@ TEST_F(JOINT_DATA_CHECK, A_null_geometry_is_no_error)
 
 } // namespace
 } // namespace joint_test
+
+namespace joint_test {
+namespace {
+
+/// A beam-to-column joint of two welded I-beams 400 × 200 × 10 / 16 on an HE 280 A column with stiffeners.
+JOINT_GEOMETRY Stiffened_Joint(int selection, double delta)
+{
+    JOINT joint;
+    Init_Joint(&joint);
+    JOINT_GEOMETRY g = joint.Geometry;
+    g.Side_Selection = selection;
+    g.Beam_Height_Offset = delta;
+    g.Column_Stiffener_Count = 1;
+    g.Column_Stiffener.T = 12.0;
+    for (JOINT_SIDE& s : g.Side) {
+        STEEL_PROFILE& b = s.Beam_Profile;
+        Init_Profile(&b);
+        b.type = PROFILE_I;
+        b.h = 400.0;
+        b.t_w = 10.0;
+        b.b_o = b.b_u = 200.0;
+        b.t_fo = b.t_fu = 16.0;
+        b.a_o = b.a_u = 5.0;
+        Reset_and_Check_Steel_Material(&b.steel);
+        s.End_Plate_Overhang_Top = s.End_Plate_Overhang_Bottom = 0.0;
+        s.Bolt_Row_Count = 2;
+        s.First_Row_Distance = 60.0;
+        s.Row_Pitch[0] = 280.0;
+    }
+    return g;
+}
+
+using JOINT_COLUMN_POSITIONS = JOINT_TEST;
+
+TEST_F(JOINT_COLUMN_POSITIONS, The_column_stiffeners_lie_at_the_flange_centres)
+{
+    JOINT_GEOMETRY one = Stiffened_Joint(JOINT_SIDES_0, 0.0);
+    Check_Joint_Data(&one, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(one.Column_Stiffener_Distance, 400.0 - 16.0);
+
+    JOINT_GEOMETRY flush = Stiffened_Joint(JOINT_SIDES_0, 0.0);
+    flush.Side[0].End_Plate_Overhang_Top = -10.0; // the flange line moves to (16 + 10) / 2 = 13
+    Check_Joint_Data(&flush, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(flush.Column_Stiffener_Distance, 400.0 - 8.0 - 13.0);
+
+    JOINT_GEOMETRY two = Stiffened_Joint(JOINT_SIDES_BOTH, 0.0);
+    Check_Joint_Data(&two, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(two.Column_Stiffener_Distance, 400.0 - 16.0);
+    JOINT_GEOMETRY offset = Stiffened_Joint(JOINT_SIDES_BOTH, 100.0);
+    Check_Joint_Data(&offset, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(offset.Column_Stiffener_Distance, 400.0 - 16.0 + 100.0);
+}
+
+TEST_F(JOINT_COLUMN_POSITIONS, An_intermediate_stiffener_keeps_three_thicknesses_from_the_stiffener_lines)
+{
+    JOINT_GEOMETRY g = Stiffened_Joint(JOINT_SIDES_0, 0.0);
+    g.Side[0].Intermediate_Stiffener = 1;
+    g.Side[0].Intermediate_Stiffener_Distance = 20.0;
+    g.Side[0].Intermediate_Stiffener_Value_3 = 10.0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(g.Side[0].Intermediate_Stiffener_Distance, 30.0);
+}
+
+} // namespace
+} // namespace joint_test
