@@ -202,7 +202,7 @@ bool EDITOR_RUN::Wait_for_Window()
 void EDITOR_RUN::Click(int x, int y) const
 {
     Display->Xdotool({"mousemove", "--window", Window, std::to_string(x), std::to_string(y), "click", "1"});
-    std::this_thread::sleep_for(600ms);
+    std::this_thread::sleep_for(900ms);
 }
 
 void EDITOR_RUN::Type(const std::string& utf8_text) const

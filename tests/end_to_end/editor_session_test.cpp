@@ -78,6 +78,20 @@ int Without_Saving_Y(int height)
     return height / 2 - 77 + 40 + 51;
 }
 
+/// Polls the condition for up to 30 s.
+template <typename CONDITION>
+bool Wait_Until(CONDITION condition)
+{
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
+}
+
 /// The lines of a list that state a utilisation ("U = ..."), in their order.
 std::vector<std::string> Utilisation_Lines(const std::string& list)
 {
@@ -139,7 +153,9 @@ TEST_F(EDITOR_SESSION, EndingWithoutSavingLeavesTheFilesAsTheyWere)
     EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
     ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
     display.Screenshot(Screenshot_Path("first_page", size));
+    // Clicks during a calculation are dropped, as the calculation reads the keyboard for Esc: wait for its end.
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
+    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("results", size));
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
     display.Screenshot(Screenshot_Path("end_dialog", size));
@@ -201,18 +217,25 @@ TEST_F(EDITOR_SESSION, PreviewPrintSaveAndTheBatchRoadFindsTheSameUtilisations)
     editor.Key("Return");
     display.Screenshot(Screenshot_Path("nonsense_in_a_field", size));
     editor.Key("Return");
+    // Clicks during a calculation are dropped, as the calculation reads the keyboard for Esc: wait for its end.
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
+    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("results", size));
 
+    // The list is calculated and typeset before the viewer shows it: a busy machine takes its time.
     editor.Click(Toolbar_X(size.Width, PREVIEW_BUTTON), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
+    ASSERT_TRUE(Wait_Until([&] { return fs::exists(Key + "_01.OLI"); })) << "the preview writes the list";
+    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("preview", size));
     editor.Key("Escape");
+    std::this_thread::sleep_for(1s);
     editor.Click(Toolbar_X(size.Width, PRINT_BUTTON), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
+    EXPECT_TRUE(Wait_Until([&] { return fs::exists(Key + "_01.pdf"); })) << "printing writes the list's PDF";
+    std::this_thread::sleep_for(1s);
     display.Screenshot(Screenshot_Path("print", size));
     editor.Key("Return");
-    EXPECT_TRUE(fs::exists(Key + "_01.pdf")) << "printing writes the list's PDF beside it";
 
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
@@ -275,7 +298,7 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     editor.Set_Field(Loads_V_z_X, Loads_First_Row_Y + Loads_Row_Height, "40");
     display.Screenshot(Screenshot_Path("new_joint_loads", size));
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
-    std::this_thread::sleep_for(2000ms);
+    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("new_joint_results", size));
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
