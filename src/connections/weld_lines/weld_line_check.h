@@ -86,6 +86,10 @@ int Fill_Weld_Line_Check_Example(WELD_LINE_CHECK* record);
 /// the height of the profile as drawn (mm): the sketches of the weld check and of the welded connection agree.
 void Get_Profile_Sketch_Anchor(const STEEL_PROFILE& profile, double width, double& y0, double& z0);
 
+/// Draws the weld lines of the record's slots (with their end points and weld numbers) into the picture that is
+/// open, whose profile sketch was anchored by Get_Profile_Sketch_Anchor at mm_per_cm.
+void Draw_Weld_Lines_of_Record(const WELD_LINE_CHECK& record, double mm_per_cm);
+
 /// Checks the welds of record for its forces. list null computes without text; detail 0 to 2; extra_info, sketches
 /// and intermediate_results are the caller's print options. 0 when the check ran to its end (whether fulfilled is
 /// U_max: above 1 not fulfilled), 1 when a constructive check, the distribution or a point check failed (U_max -1)

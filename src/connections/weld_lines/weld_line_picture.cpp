@@ -194,6 +194,24 @@ void Draw_Picture(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FRAME
 
 } // namespace
 
+void Draw_Weld_Lines_of_Record(const WELD_LINE_CHECK& record, double mm_per_cm)
+{
+    FRAME f = Frame_of(record.profile);
+    if (f.u <= Zero_Value || mm_per_cm <= Zero_Value) {
+        return;
+    }
+    f.u = mm_per_cm;
+    LINE_SECTION section;
+    const WELD_LINE_REPORT silent;
+    Build_Weld_Lines(record, LINE_FORCES{}, silent, section);
+    Complete_Section_Values(record, section);
+    Push_OLI_Graphic_State();
+    Set_OLI_Fill_Pattern(Solid_Fill);
+    Write_OLI_Picture_Record(" 7 %d\n", Weld_Text_Style);
+    Draw_Line_Welds(record, section, f);
+    Pop_OLI_Graphic_State();
+}
+
 void Get_Profile_Sketch_Anchor(const STEEL_PROFILE& profile, double width, double& y0, double& z0)
 {
     FRAME f;

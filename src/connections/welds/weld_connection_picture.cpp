@@ -2,6 +2,7 @@
 
 #include "connections/welds/weld_connection_picture.h"
 
+#include "connections/welds/weld_connection_checks.h"
 #include "geometry/drawing_scale.h"
 #include "host/print/list_directives.h"
 #include "report/pictures/palette.h"
@@ -120,6 +121,11 @@ void Write_Weld_Connection_Picture(const WELD_CONNECTION& connection, std::FILE*
             g.weld_kind != CONNECTION_FILLET_WELD ? Plot_Palette_Slots.colour_brown : Plot_Palette_Slots.colour_blue;
         weld.line_width = static_cast<int>(g.a_w1 + 0.01);
         Sketch_Profile(&weld, list, Sketch_No_Inner_Outline, Sketch_No_Marks, 0);
+    } else if (p.kind != PROFILE_EDITOR) {
+        // Single welds: each slot with its weld number along its edge, as the weld check places it.
+        WELD_LINE_CHECK record;
+        Fill_Weld_Line_Check_of_Case(connection, WELD_CONNECTION_RESULT{}, record);
+        Draw_Weld_Lines_of_Record(record, 1.0 / s);
     }
     Pop_OLI_Graphic_State();
     Write_OLI_Picture_Record(" -1\n");

@@ -26,7 +26,7 @@ struct IMPORTED_FORCES
     std::vector<int> cut_set_counts;
 };
 
-IMPORTED_FORCES Imported;
+IMPORTED_FORCES Imported_Force_Sets;
 
 /// One quoted text; false when the opening byte is missing. An empty text stays empty (no text).
 bool Read_Text(std::FILE* answer, std::string& text)
@@ -59,9 +59,9 @@ bool Read_Sets(std::FILE* answer, int count, int values_per_set)
             return false;
         }
     }
-    Imported.sets = std::move(sets);
-    Imported.values_per_set = values_per_set;
-    Imported.valid = true;
+    Imported_Force_Sets.sets = std::move(sets);
+    Imported_Force_Sets.values_per_set = values_per_set;
+    Imported_Force_Sets.valid = true;
     return true;
 }
 
@@ -70,10 +70,10 @@ bool Read_Sets(std::FILE* answer, int count, int values_per_set)
 void Read_Info(std::FILE* answer)
 {
     int count = 0;
-    if (std::fscanf(answer, "%d Info", &count) != 1 || count != static_cast<int>(Imported.sets.size())) {
+    if (std::fscanf(answer, "%d Info", &count) != 1 || count != static_cast<int>(Imported_Force_Sets.sets.size())) {
         return;
     }
-    for (IMPORTED_FORCE_SET& set : Imported.sets) {
+    for (IMPORTED_FORCE_SET& set : Imported_Force_Sets.sets) {
         for (std::string& info : set.info) {
             if (!Read_Text(answer, info)) {
                 return;
@@ -84,10 +84,10 @@ void Read_Info(std::FILE* answer)
 
 const IMPORTED_FORCE_SET* Set_at(int i)
 {
-    if (!Imported.valid || i < 0 || i >= static_cast<int>(Imported.sets.size())) {
+    if (!Imported_Force_Sets.valid || i < 0 || i >= static_cast<int>(Imported_Force_Sets.sets.size())) {
         return nullptr;
     }
-    return &Imported.sets[static_cast<std::size_t>(i)];
+    return &Imported_Force_Sets.sets[static_cast<std::size_t>(i)];
 }
 
 const char* Text_or_Null(const std::string* text)
@@ -152,24 +152,24 @@ int Read_Multi_Cut_Answer(std::FILE* answer, int cuts, int max_sets)
         Free_Imported_Forces();
         return 0;
     }
-    Imported.cuts = std::move(objects);
-    Imported.cut_set_counts = std::move(counts);
-    return static_cast<int>(Imported.sets.size());
+    Imported_Force_Sets.cuts = std::move(objects);
+    Imported_Force_Sets.cut_set_counts = std::move(counts);
+    return static_cast<int>(Imported_Force_Sets.sets.size());
 }
 
 int Imported_Forces_Valid()
 {
-    return Imported.valid ? 1 : 0;
+    return Imported_Force_Sets.valid ? 1 : 0;
 }
 
 int Get_Imported_Force_Count()
 {
-    return Imported.valid ? static_cast<int>(Imported.sets.size()) : 0;
+    return Imported_Force_Sets.valid ? static_cast<int>(Imported_Force_Sets.sets.size()) : 0;
 }
 
 int Get_Imported_Values_per_Set()
 {
-    return Imported.valid ? Imported.values_per_set : 0;
+    return Imported_Force_Sets.valid ? Imported_Force_Sets.values_per_set : 0;
 }
 
 int Get_Imported_Force_Values(int i, float* buffer)
@@ -229,21 +229,21 @@ const char* Get_Imported_Force_Info_5(int i)
 
 const NVO_EXPORT_OBJECT* Get_Multi_Cut_Object(int i)
 {
-    if (!Imported.valid || i < 0 || i >= static_cast<int>(Imported.cuts.size())) {
+    if (!Imported_Force_Sets.valid || i < 0 || i >= static_cast<int>(Imported_Force_Sets.cuts.size())) {
         return nullptr;
     }
-    return Imported.cuts[static_cast<std::size_t>(i)].get();
+    return Imported_Force_Sets.cuts[static_cast<std::size_t>(i)].get();
 }
 
 int Get_Multi_Cut_Set_Count(int i)
 {
-    if (!Imported.valid || i < 0 || i >= static_cast<int>(Imported.cut_set_counts.size())) {
+    if (!Imported_Force_Sets.valid || i < 0 || i >= static_cast<int>(Imported_Force_Sets.cut_set_counts.size())) {
         return 0;
     }
-    return Imported.cut_set_counts[static_cast<std::size_t>(i)];
+    return Imported_Force_Sets.cut_set_counts[static_cast<std::size_t>(i)];
 }
 
 void Free_Imported_Forces()
 {
-    Imported = IMPORTED_FORCES{};
+    Imported_Force_Sets = IMPORTED_FORCES{};
 }

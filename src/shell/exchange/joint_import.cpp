@@ -2,6 +2,7 @@
 
 #include "shell/exchange/exchange.h"
 
+#include "connections/joint/joint_data_check.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_file.h"
 #include "end_plate/model/end_plate.h"
@@ -80,6 +81,9 @@ int Import_Beam_Column_Joint()
     }
     bool two_sided = false;
     const int side = Choose_Joint_Side(*joint, &two_sided);
+    // The reader checked the joint already; the second, silent check completes the working values of the sides
+    // (the check is not idempotent, and the joint program exports after both).
+    Check_Joint_Data(&joint->Geometry, 0, nullptr, 0, 0);
     const int refusal = Check_Joint_Importable(*joint, side);
     if (refusal != JOINT_IMPORTABLE) {
         Tell_Refused(refusal);

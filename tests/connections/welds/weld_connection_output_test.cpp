@@ -121,6 +121,39 @@ TEST_F(WELD_CONNECTION_OUTPUT, The_output_list_of_five_cases)
     EXPECT_EQ(c.governing_case, 5);
 }
 
+TEST_F(WELD_CONNECTION_OUTPUT, Single_welds_of_an_I_section)
+{
+    // An I 300 × 150 with single fillet welds of 4 mm at its flanges and 3 mm at its web under M_y = 60 kNm.
+    WELD_CONNECTION c;
+    Set_Weld_Connection_Defaults(&c);
+    STEEL_PROFILE& p = c.geometry.profile;
+    Init_Profile(&p);
+    p.type = PROFILE_I;
+    p.h = 300.0;
+    p.b_o = p.b_u = 150.0;
+    p.t_w = 7.1;
+    p.t_fo = p.t_fu = 10.7;
+    p.a_o = p.a_u = 4.0;
+    Reset_and_Check_Steel_Material(&p.steel);
+    Check_Profile(&p, nullptr, 0, "");
+    c.geometry.all_round = 0;
+    c.geometry.slot_count = Setup_Profile_Weld_Lines(&p, c.geometry.lengths, c.geometry.numbers);
+    std::fill(std::begin(c.geometry.throats), std::end(c.geometry.throats), 4.0);
+    c.geometry.throats[2] = c.geometry.throats[6] = 3.0;
+    c.print_options.result_detail = 1;
+    Alloc_Weld_Load_Cases(&c, 1);
+    c.load_cases[0].M_y = 60e6;
+    const std::string path = (test_support::Binary_Dir() / "screenshots" / "weld_connection_single.OLI").string();
+    std::filesystem::create_directories(test_support::Binary_Dir() / "screenshots");
+    std::FILE* list = std::fopen(path.c_str(), "wb"); // for a look by eye: build/listview FILE --pdf OUT
+    ASSERT_NE(list, nullptr);
+    Write_Weld_Connection_Output_List(&c, list);
+    std::fclose(list);
+    EXPECT_EQ(c.error, 0);
+    EXPECT_GT(c.results[0].U_welds, 0.1);
+    EXPECT_NE(Read_Text(path).find("Schweißnähte als Kehlnaht"), std::string::npos);
+}
+
 TEST_F(WELD_CONNECTION_OUTPUT, Unloaded_connections_are_not_checked)
 {
     WELD_CONNECTION c = Flat_Bar_Connection(1);

@@ -139,8 +139,16 @@ void Mask_Outside_and_Outline(const END_PLATE& r, const PLATE_SCREEN& screen)
                 nearest = i;
             }
         }
+        // The outline runs against the outer rectangle, so that the polygon is a ring and leaves the plate.
+        double area = 0.0;
+        for (int i = 0; i < outline.Count; ++i) {
+            const OUTLINE_POINT& a = outline.Points[i];
+            const OUTLINE_POINT& b = outline.Points[(i + 1) % outline.Count];
+            area += a.X * b.Y - b.X * a.Y;
+        }
+        const int step = area > 0.0 ? 1 : -1; // the outer rectangle above runs with negative area
         for (int k = 0; k <= outline.Count; ++k) {
-            const int i = ((nearest - k) % outline.Count + outline.Count) % outline.Count;
+            const int i = ((nearest + step * k) % outline.Count + outline.Count) % outline.Count;
             mask.push_back(screen.Point(outline.Points[i].X, outline.Points[i].Y));
         }
         Draw_Screen_Points(mask, GetNVOColor(-21), -1);

@@ -187,7 +187,7 @@ void Merge_Component_Sets(const COMPONENT_FORCE_SETS& sets, int unit)
     }
 }
 
-void Draw_Component_Info(int area, int x, int* y, void* data)
+void Draw_Component_Import_Info(int area, int x, int* y, void* data)
 {
     static constexpr INFO_LINE Lines[] = {
         {"Es werden die im Träger wirkenden Schnittgrößen", false, false},
@@ -204,7 +204,7 @@ void Draw_Component_Info(int area, int x, int* y, void* data)
     Draw_Info_Lines(area, x, y, *info, Lines, static_cast<int>(std::size(Lines)));
 }
 
-void Draw_File_Info(int area, int x, int* y, void* data)
+void Draw_File_Import_Info(int area, int x, int* y, void* data)
 {
     static constexpr INFO_LINE Lines[] = {
         {"Es werden die im Träger wirkenden Schnittgrößen", false, false},
@@ -229,7 +229,7 @@ void Import_from_Component()
 {
     IMPORT_INFO info;
     if (Services.Import_from_Component == nullptr ||
-        Run_Query_Dialog(QUERY_OK_FIRST, 330, 140, nullptr, &info, Draw_Component_Info) != 1) {
+        Run_Query_Dialog(QUERY_OK_FIRST, 330, 140, nullptr, &info, Draw_Component_Import_Info) != 1) {
         return;
     }
     COMPONENT_FORCE_SETS sets;
@@ -253,7 +253,7 @@ void Import_from_Component()
 void Import_from_Text_File()
 {
     IMPORT_INFO info;
-    if (Run_Query_Dialog(QUERY_OK_FIRST, 390, 210, nullptr, &info, Draw_File_Info) != 1) {
+    if (Run_Query_Dialog(QUERY_OK_FIRST, 390, 210, nullptr, &info, Draw_File_Import_Info) != 1) {
         return;
     }
     std::vector<double> values(static_cast<std::size_t>(Max_Loads_Table_Rows) * Forces_per_Combination);

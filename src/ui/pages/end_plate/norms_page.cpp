@@ -12,6 +12,7 @@
 #include "ui/pages/end_plate/exchange_requests.h"
 #include "ui/pages/end_plate/page_parts.h"
 #include "ui/pages/end_plate/sheet_values.h"
+#include "ui/pages/profiles/profile_sheet.h"
 #include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
 #include "ui/widgets/fragments/material_fragments.h"
@@ -175,6 +176,9 @@ int Steel_and_Welds(NORMS_PAGE& p, int y)
             y += p.Half - p.Row;
         }
         pen.Radio(p.X + 20, y, "Einzel-Kehlnähte", WELD_SINGLE_FILLETS, &r.Weld_Layout, always, p.Font(!around));
+        if (Is_Editor_Profile_Allowed() == 1) {
+            pen.Note(p.X + 130, y, "nicht K7-PRYM-Profile", GUI_Colour_Table.brown_1);
+        }
         y += p.Row;
     }
     if (r.Check_Welds) {

@@ -330,3 +330,49 @@ void Add_Steel_Grade_Fields_by_Thickness(STEEL_MATERIAL* material, int area, int
     Add_Steel_Grade_Fields(material, area, x, y, line_height, gap, unused, active, label_colour, mask);
     By_Thickness = previous;
 }
+
+namespace {
+
+constexpr int Concrete_Grade_Count = 20;
+CHOICE_ENTRY Concrete_Entries[Concrete_Grade_Count];
+
+void Build_Concrete_List()
+{
+    static bool built = false;
+    if (built) {
+        return;
+    }
+    // The old DIN grades first, in leader grey, then the classes of EN 1992-1-1 Table 3.1.
+    static const char* const Names[Concrete_Grade_Count] = {" B15",    " B25",    " B35",    " B45",     " B55",
+                                                            " C12/15", " C16/20", " C20/25", " C25/30",  " C30/37",
+                                                            " C35/45", " C40/50", " C45/55", " C50/60",  " C55/67",
+                                                            " C60/75", " C70/85", " C80/95", " C90/105", " C100/115"};
+    constexpr int Old_Grades = 5;
+    for (int i = 0; i < Concrete_Grade_Count; ++i) {
+        Concrete_Entries[i] = {i < Old_Grades ? GUI_Colour_Table.grey : GUI_Colour_Table.black, Names[i]};
+    }
+    built = true;
+}
+
+} // namespace
+
+void Add_Concrete_Grade_Fields(STEEL_MATERIAL* material, int area, int x, int* y, int label_width, int line_height,
+                               int unused, int active)
+{
+    (void)unused;
+    Build_Concrete_List();
+    const FRAGMENT_PEN pen = FRAGMENT_PEN::For(area, active, GUI_Colour_Table.black);
+    STEEL_MATERIAL& m = *material;
+    pen.Text(x, *y, "Betongüte", pen.Label());
+    Add_Choice_List_to_View_Area(area, x + label_width, *y, Concrete_Entries, Font_Normal(), 7, Concrete_Grade_Count,
+                                 &m.Grade_Index, Take_Enable_Flag(active != 0 && m.User_Values != 1));
+    pen.Check_Box(x + label_width + 130, *y, "Vorgabe", &m.User_Values, Take_Enable_Flag(active != 0));
+    if (m.User_Values == 1) {
+        *y += line_height;
+        pen.Text(x + 20, *y, "char. Druckfestigkeit", pen.Label());
+        pen.Symbol(x + Symbol_X, *y, "f", "ck", 6);
+        pen.Number(x + Field_X, *y, &m.Fy, "%6.1f", Take_Enable_Flag(active != 0), Clamp_Non_Negative, pen.Label());
+        pen.Text(x + Unit_X, *y, "N/mm²", pen.Unit());
+    }
+    *y += line_height;
+}

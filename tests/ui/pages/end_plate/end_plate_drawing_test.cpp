@@ -52,6 +52,22 @@ TEST_F(END_PLATE_DRAWING, PlateSectionAndBoltsArePaintedAndAFailedSteelLeavesThe
     EXPECT_EQ(Draw_and_Count(400, 300, GUI_Colour_Table.lavender_grey), 0);
 }
 
+TEST_F(END_PLATE_DRAWING, APolygonalPlateIsFilledInsideItsOutlineWhicheverWayTheOutlineRuns)
+{
+    Record.Plate_Shape = PLATE_POLYGONAL;
+    for (const bool backwards : {false, true}) {
+        const OUTLINE_POINT corners[4] = {{0, 0}, {120, 0}, {120, 120}, {0, 60}};
+        Record.Plate_Outline.Count = 4;
+        for (int i = 0; i < 4; ++i) {
+            Record.Plate_Outline.Points[i] = corners[backwards ? 3 - i : i];
+        }
+        // 400 × 300 px for 120 × 120 mm: 2.5 px/mm; the trapezoid covers three quarters of the 300 × 300 px square.
+        const int plate = Draw_and_Count(400, 300, GUI_Colour_Table.lavender_grey);
+        EXPECT_GT(plate, 300 * 300 * 3 / 4 - 20000) << backwards;
+        EXPECT_LT(plate, 300 * 300 * 3 / 4) << backwards;
+    }
+}
+
 TEST_F(END_PLATE_DRAWING, TheDrawingLeavesTheRecordInSheetUnits)
 {
     const double spring = Record.Bolts[0].Spring_Stiffness, tolerance = Record.Tolerance;
