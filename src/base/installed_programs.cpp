@@ -1,5 +1,7 @@
 #include "base/installed_programs.h"
 
+#include "host/system/process.h"
+
 #include "host/system/environment.h"
 #include "host/system/host_path.h"
 
@@ -32,6 +34,6 @@ int Has_Forces_Selection_Tool()
     if (program_folder == nullptr) {
         return 0;
     }
-    const std::string tool = Resolve_Host_Path(std::string(program_folder) + "\\LastWahl.exe");
-    return ::access(tool.c_str(), X_OK) == 0 ? 1 : 0;
+    // Found as the start would find it: the family's name with ".exe", or the program folder's "LastWahl".
+    return Find_Host_Program(std::string(program_folder) + "\\LastWahl.exe").empty() ? 0 : 1;
 }

@@ -21,6 +21,7 @@
 #include "ui/pages/editor/host_tools.h"
 #include "ui/pages/editor/shell_dialogs.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
+#include "ui/pages/end_plate/loads_table.h"
 #include "ui/toolkit/icon_toolbar.h"
 #include "ui/widgets/print_control_sheet.h"
 
@@ -185,6 +186,9 @@ void Calculate_All_Combinations()
 
 bool Page_Tables_Take_Event(int tab)
 {
+    if (tab == TAB_LOADS) {
+        return Import_Internal_Forces() != 0;
+    }
     if (tab != TAB_END_PLATE) {
         return false;
     }

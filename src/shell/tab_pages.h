@@ -37,6 +37,10 @@ void Draw_Tab_FE_Parameters(int area, int dx, int dy, int w);
 void Draw_Tab_Fire(int area, int dx, int dy, int w);
 void Draw_Tab_Single_Welds(int area, int dx, int dy, int w);
 
+/// The loads tab: the unit of the forces, the import buttons (only clearing without the forces selection tool) and
+/// the loads table.
+void Draw_Tab_Loads(int area, int dx, int dy, int w);
+
 /// The results tab: every combination with its utilisation and bar, the groups of checks and the total; opens the
 /// list of the governing combination when its button was clicked.
 void Draw_Tab_Results(int area, int dx, int dy, int w);

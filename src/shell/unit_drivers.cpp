@@ -10,6 +10,7 @@
 #include "standards/materials/partial_factors_annex.h"
 #include "standards/materials/steel_material.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
+#include "ui/pages/end_plate/loads_table.h"
 #include "ui/pages/end_plate/sheet_values.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
 
@@ -54,6 +55,7 @@ void Apply_Uniform_Bolts(END_PLATE& record)
 /// The open tables of the pages hold rows that the record does not have yet: they are stored into it and closed.
 void Close_Page_Tables(END_PLATE* record)
 {
+    Close_Loads_Table(record);
     Close_Bolt_Table(record);
     Close_Plate_Polygon_Table(record);
     Close_Cutout_Polygon_Table(record);

@@ -202,7 +202,7 @@ bool EDITOR_RUN::Wait_for_Window()
 void EDITOR_RUN::Click(int x, int y) const
 {
     Display->Xdotool({"mousemove", "--window", Window, std::to_string(x), std::to_string(y), "click", "1"});
-    std::this_thread::sleep_for(600ms);
+    std::this_thread::sleep_for(900ms);
 }
 
 void EDITOR_RUN::Type(const std::string& utf8_text) const
@@ -215,6 +215,18 @@ void EDITOR_RUN::Key(const std::string& key) const
 {
     Display->Xdotool({"key", key});
     std::this_thread::sleep_for(500ms);
+}
+
+void EDITOR_RUN::Set_Field(int x, int y, const std::string& value) const
+{
+    // Without a window manager the keyboard stays with a closed tool's window until it is given back.
+    Display->Xdotool({"windowfocus", "--sync", Window});
+    Click(x, y);
+    constexpr int Longest_Field = 12;
+    Display->Xdotool({"key", "--repeat", std::to_string(Longest_Field), "End"});
+    Display->Xdotool({"key", "--repeat", std::to_string(Longest_Field), "BackSpace"});
+    Type(value);
+    Key("Return");
 }
 
 int EDITOR_RUN::Wait_for_End(std::chrono::milliseconds limit)

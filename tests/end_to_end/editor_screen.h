@@ -54,6 +54,8 @@ struct EDITOR_RUN
     /// Text typed into the focused field, and named keys ("Return", "Escape", "Tab").
     void Type(const std::string& utf8_text) const;
     void Key(const std::string& key) const;
+    /// A number field's value replaced: a click into it, its text erased, the value typed and Return.
+    void Set_Field(int x, int y, const std::string& value) const;
     /// The exit code within the limit, or -1 (the editor is then killed).
     int Wait_for_End(std::chrono::milliseconds limit);
 };

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -33,7 +34,7 @@ int Tab_X(int display_position)
 {
     return Tab_Left + Tab_Width * display_position + Tab_Width / 2;
 }
-constexpr int Display_Position_of_Results = 6;
+constexpr int Display_Position_of_Loads = 5, Display_Position_of_Results = 6;
 /// The toolbar's buttons stand at these offsets from its left edge, the screen's width less 356; each is 42 px wide.
 enum TOOLBAR_OFFSET : int
 {
@@ -54,6 +55,16 @@ int End_Button_X(int width)
     return Toolbar_X(width, END_BUTTON);
 }
 constexpr int Toolbar_Y = 21;
+/// The end-plate tab's button that opens the profile manager.
+constexpr int Profile_Manager_Button_X = 288, Profile_Manager_Button_Y = 197;
+/// The end-plate tab's plate thickness t_p, width b_p and length l_p.
+constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92, Plate_Width_Y = 114, Plate_Length_Y = 136;
+/// The regular bolt arrangement's edge distances e_links and e_oben on the end-plate tab.
+constexpr int Bolt_Edge_Left_X = 521, Bolt_Edge_Top_X = 641, Bolt_Edge_Y = 225;
+/// The loads table: its first row, the cells of N, M_y and V_z, and the button of a new row below the last one.
+constexpr int Loads_First_Row_Y = 220, Loads_Row_Height = 22;
+constexpr int Loads_N_X = 150, Loads_M_y_X = 232, Loads_V_z_X = 314;
+constexpr int Loads_New_Row_X = 72, Loads_New_Row_Y = 238;
 /// The throat "wirksame Nahtdicke a" of the all-round weld on the standards tab.
 constexpr int Weld_Field_X = 233, Weld_Field_Y = 407;
 
@@ -65,6 +76,20 @@ int Without_Saving_X(int width)
 int Without_Saving_Y(int height)
 {
     return height / 2 - 77 + 40 + 51;
+}
+
+/// Polls the condition for up to 30 s.
+template <typename CONDITION>
+bool Wait_Until(CONDITION condition)
+{
+    const auto end = std::chrono::steady_clock::now() + 30s;
+    while (std::chrono::steady_clock::now() < end) {
+        if (condition()) {
+            return true;
+        }
+        std::this_thread::sleep_for(100ms);
+    }
+    return false;
 }
 
 /// The lines of a list that state a utilisation ("U = ..."), in their order.
@@ -128,7 +153,9 @@ TEST_F(EDITOR_SESSION, EndingWithoutSavingLeavesTheFilesAsTheyWere)
     EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
     ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
     display.Screenshot(Screenshot_Path("first_page", size));
+    // Clicks during a calculation are dropped, as the calculation reads the keyboard for Esc: wait for its end.
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
+    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("results", size));
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
     display.Screenshot(Screenshot_Path("end_dialog", size));
@@ -190,18 +217,25 @@ TEST_F(EDITOR_SESSION, PreviewPrintSaveAndTheBatchRoadFindsTheSameUtilisations)
     editor.Key("Return");
     display.Screenshot(Screenshot_Path("nonsense_in_a_field", size));
     editor.Key("Return");
+    // Clicks during a calculation are dropped, as the calculation reads the keyboard for Esc: wait for its end.
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
+    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("results", size));
 
+    // The list is calculated and typeset before the viewer shows it: a busy machine takes its time.
     editor.Click(Toolbar_X(size.Width, PREVIEW_BUTTON), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
+    ASSERT_TRUE(Wait_Until([&] { return fs::exists(Key + "_01.OLI"); })) << "the preview writes the list";
+    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("preview", size));
     editor.Key("Escape");
+    std::this_thread::sleep_for(1s);
     editor.Click(Toolbar_X(size.Width, PRINT_BUTTON), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
+    EXPECT_TRUE(Wait_Until([&] { return fs::exists(Key + "_01.pdf"); })) << "printing writes the list's PDF";
+    std::this_thread::sleep_for(1s);
     display.Screenshot(Screenshot_Path("print", size));
     editor.Key("Return");
-    EXPECT_TRUE(fs::exists(Key + "_01.pdf")) << "printing writes the list's PDF beside it";
 
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
@@ -215,6 +249,66 @@ TEST_F(EDITOR_SESSION, PreviewPrintSaveAndTheBatchRoadFindsTheSameUtilisations)
     EXPECT_EQ(Utilisation_Lines(batch_list), Utilisation_Lines(editor_list));
     EXPECT_EQ(Utilisation_Lines(batch_list), expected) << "the edit lost or changed a value";
     EXPECT_FALSE(expected.empty());
+}
+
+TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
+{
+    const SCREEN_SIZE size{1280, 800};
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    const std::string key = (Scratch.Path() / "Neue").string();
+    test_support::Write_File(Scratch.Path() / "Neue_01.TXT", "\n1\nNeuer Sto\xE1\n");
+    EDITOR_RUN editor = Start_Editor(display, key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(1), Tab_Y);
+    // The profile manager's own window, in screen pixels: the family list, the family IPE, the IPE300 in its list.
+    editor.Click(Profile_Manager_Button_X, Profile_Manager_Button_Y);
+    std::this_thread::sleep_for(1500ms);
+    display.Screenshot(Screenshot_Path("profile_manager", size));
+    for (const auto& [x, y] : {std::pair{535, 240}, std::pair{473, 296}, std::pair{381, 472}}) {
+        display.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+        std::this_thread::sleep_for(600ms);
+    }
+    display.Screenshot(Screenshot_Path("profile_manager_ipe", size));
+    display.Xdotool({"mousemove", "920", "625", "click", "1"});
+    std::this_thread::sleep_for(2000ms);
+    // A plate of 200 x 460 x 20 mm, which the beam's 300 mm fit on.
+    for (const auto& [y, value] :
+         {std::pair{Plate_Thickness_Y, "20"}, std::pair{Plate_Width_Y, "200"}, std::pair{Plate_Length_Y, "460"}}) {
+        editor.Set_Field(Plate_Field_X, y, value);
+    }
+    // The bolts 50 mm from the side edges and 40 mm from the top and bottom edges.
+    editor.Set_Field(Bolt_Edge_Left_X, Bolt_Edge_Y, "50");
+    editor.Set_Field(Bolt_Edge_Top_X, Bolt_Edge_Y, "40");
+    display.Screenshot(Screenshot_Path("new_joint", size));
+    // Two combinations typed into the loads table: N, M_y and V_z in kN and kNm, one row each.
+    editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
+    editor.Set_Field(Loads_N_X, Loads_First_Row_Y, "10");
+    editor.Set_Field(Loads_M_y_X, Loads_First_Row_Y, "80");
+    editor.Set_Field(Loads_V_z_X, Loads_First_Row_Y, "60");
+    // The first click after an edit of the table ends that edit; the second one reaches the button or the cell.
+    editor.Click(Loads_New_Row_X, Loads_New_Row_Y);
+    editor.Click(Loads_New_Row_X, Loads_New_Row_Y);
+    display.Screenshot(Screenshot_Path("new_joint_loads_row", size));
+    editor.Click(Loads_N_X, Loads_First_Row_Y + Loads_Row_Height);
+    editor.Set_Field(Loads_N_X, Loads_First_Row_Y + Loads_Row_Height, "-20");
+    editor.Set_Field(Loads_M_y_X, Loads_First_Row_Y + Loads_Row_Height, "100");
+    editor.Set_Field(Loads_V_z_X, Loads_First_Row_Y + Loads_Row_Height, "40");
+    display.Screenshot(Screenshot_Path("new_joint_loads", size));
+    editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
+    std::this_thread::sleep_for(3s);
+    display.Screenshot(Screenshot_Path("new_joint_results", size));
+    editor.Click(End_Button_X(size.Width), Toolbar_Y);
+    editor.Click(size.Width / 2, size.Height - 10);
+    editor.Key("Return");
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    const std::string data = test_support::Read_File(key + "_01.INP");
+    EXPECT_NE(data.find("IPE300"), std::string::npos) << "the profile chosen is saved";
+    const std::vector<std::string> editor_lines = Utilisation_Lines(test_support::Read_File(key + "_01.OLI"));
+    EXPECT_EQ(Run_Batch(key, 1, Environment), 1);
+    EXPECT_EQ(Utilisation_Lines(test_support::Read_File(key + "_01.OLI")), editor_lines);
 }
 
 } // namespace

@@ -17,27 +17,44 @@
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_file.h"
 #include "connections/welds/weld_connection.h"
+#include "end_plate/analysis/fe_result_files.h"
+#include "end_plate/analysis/line_loads.h"
+#include "end_plate/analysis/solver_front_end.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
 #include "exchange/export_objects.h"
 #include "exchange/family_switches.h"
 #include "host/print/list_reader.h"
 #include "host/print/plot_file.h"
+#include "host/print/table_files.h"
 #include "host/sheets/message_box_recorder.h"
+#include "host/system/current_object.h"
 #include "host/system/environment.h"
+#include "plate_fe/model/area_weights.h"
+#include "plate_fe/model/fe_model.h"
+#include "program_runs.h"
+#include "report/text/picture_file_records.h"
+#include "report/text/position_header.h"
 #include "sections/mesh/mesh_generator.h"
 #include "sections/mesh/mesh_model.h"
 #include "sections/mesh/region_reader.h"
+#include "sections/mesh/section_fe_exchange.h"
+#include "sections/profiles/current_section.h"
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
+#include "sections/thin_walled/thin_walled_section.h"
 #include "shell/exchange/imported_forces.h"
 #include "shell/exchange/joint_mapping.h"
 #include "standards/annex/nad_ec1.h"
 #include "standards/annex/nad_files.h"
+#include "standards/annex/nad_list.h"
+#include "standards/annex/nad_old_list.h"
+#include "standards/annex/nad_position_data.h"
+#include "standards/annex/nad_program_definitions.h"
 #include "standards/annex/nad_record.h"
 #include "support/test_paths.h"
 
@@ -270,6 +287,13 @@ class HANG_WATCHDOG
 std::string Printable(const std::string& bytes)
 {
     constexpr std::size_t Shown_Bytes = 600;
+    // A binary record says nothing as text: its size and the seed find it again.
+    const auto unprintable = std::count_if(bytes.begin(), bytes.end(), [](char c) {
+        return c != '\n' && c != '\r' && (static_cast<unsigned char>(c) < ' ' || static_cast<unsigned char>(c) >= 0x7F);
+    });
+    if (std::size_t(unprintable) * 4 > bytes.size()) {
+        return "(" + std::to_string(bytes.size()) + " bytes of binary records)";
+    }
     std::string text;
     for (std::size_t i = 0; i < bytes.size() && i < Shown_Bytes; ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
@@ -644,6 +668,40 @@ TEST(Reader_Mutations, Forces_Selection_Answer)
     });
 }
 
+// The multi-cut answer: the cuts as exchange objects, then the sets with the six forces of every cut.
+
+TEST(Reader_Mutations, Multi_Cut_Answer)
+{
+    constexpr int Cuts = 2;
+    std::string sample = "MULTICUT " + std::to_string(Cuts) + "\r\n";
+    for (int cut = 0; cut < Cuts; ++cut) {
+        NVO_EXPORT_OBJECT* object = Create_Export_Object(NVOExportObject_Cut, 4, 0, "Schnitt", 1, nullptr);
+        ASSERT_NE(object, nullptr);
+        const double reals[4] = {0.0, 1.5 * cut, 2.5, 3.5};
+        Set_Param_List_Values(&object->Values, nullptr, nullptr, 0, nullptr, reals, nullptr, 4, nullptr, nullptr,
+                              nullptr, 0, nullptr);
+        sample += Written([&](std::FILE* f) { Write_Export_Object(f, object); });
+        Free_Export_Object(object);
+    }
+    sample += "RESULTS\r\n3 3\r\n";
+    for (int k = 0; k < 3; ++k) {
+        sample += "1.5 -2.25 3e2 0 12.5 -7 2 4 6 8 10 -12\r\n" + std::to_string(k + 1) + " 1.35 \xAELK " +
+                  std::to_string(k + 1) + "\xAF \xAE\xAF\r\n";
+    }
+    Run_Mutations("multi-cut answer", sample, 0x3C07, [](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        const int count = Read_Multi_Cut_Answer(Stream_of(input).get(), Cuts, Max_Imported_Force_Sets);
+        std::string fault = Imported_Forces_Fault(count);
+        for (int i = 0; fault.empty() && i < Cuts && count > 0; ++i) {
+            if (Get_Multi_Cut_Object(i) == nullptr || Get_Multi_Cut_Set_Count(i) < 0) {
+                fault = "cut " + std::to_string(i) + " missing";
+            }
+        }
+        Free_Imported_Forces();
+        return fault;
+    });
+}
+
 // The national annex file.
 
 TEST(Reader_Mutations, National_Annex_File)
@@ -719,6 +777,268 @@ TEST(Reader_Mutations, Annex_Action_Tables)
         Written([&](std::FILE* f) { Write_NAD_EC1_Values(f, &block); });
         return EC1_Fault(block);
     });
+}
+
+// The annex list: the user annexes in the user folder, read for their id and name and then activated whole; the
+// old annex list of earlier versions; and the program definitions of the family in the program folder.
+
+/// The user, data and program folders of the annex readers in a scratch folder, with fresh annex state.
+class ANNEX_FOLDERS
+{
+  public:
+    ANNEX_FOLDERS()
+        : dram_("DRAM", (scratch_.Path() / "dram").string()), data_("DATA", (scratch_.Path() / "data").string()),
+          exec_("EXEC", (scratch_.Path() / "exec").string())
+    {
+        std::filesystem::create_directories(Dram() / "NADS");
+        std::filesystem::create_directories(scratch_.Path() / "data" / "NAD");
+        std::filesystem::create_directories(Exec());
+        Reset();
+    }
+    ~ANNEX_FOLDERS() { Reset(); }
+    ANNEX_FOLDERS(const ANNEX_FOLDERS&) = delete;
+    ANNEX_FOLDERS& operator=(const ANNEX_FOLDERS&) = delete;
+
+    static void Reset()
+    {
+        Reset_NAD_State();
+        Reset_Old_NAD_List();
+        Reset_Program_Definitions();
+    }
+    std::filesystem::path Dram() const { return scratch_.Path() / "dram"; }
+    std::filesystem::path Exec() const { return scratch_.Path() / "exec"; }
+
+  private:
+    test_support::SCRATCH_DIR scratch_;
+    SET_VARIABLE dram_, data_, exec_;
+};
+
+std::string Active_Annex_Fault()
+{
+    const NAD_EC3_1& ec3 = Get_NAD_EC3()->Part_1;
+    if (!Finite({ec3.Gamma_M0, ec3.Gamma_M1, ec3.Gamma_M2, ec3.Gamma_M_fi})) {
+        return "a partial factor of the active annex is not finite";
+    }
+    if (NAD_List_Count() < 2 || NAD_List_Count() > NAD_List_Capacity) {
+        return "annex list of " + std::to_string(NAD_List_Count()) + " entries";
+    }
+    if (std::strlen(NAD_Display_Name()) >= NAD_Display_Name_Capacity) {
+        return "a display name beyond its room";
+    }
+    return {};
+}
+
+TEST(Reader_Mutations, Annex_List_and_Activation)
+{
+    const ANNEX_FOLDERS folders;
+    NAD_PARAMETERS record;
+    Set_NAD_Record_Recommended(&record);
+    record.Id = 5;
+    std::snprintf(record.Name, sizeof record.Name, "%s", "Testland");
+    record.EC3.Part_1.Gamma_M1 = 1.05;
+    const std::filesystem::path path = folders.Dram() / "NADS" / "1.NAD";
+    ASSERT_EQ(Write_NAD_File_to_Path(path.string(), &record), 1);
+    const std::string sample = test_support::Read_File(path);
+    Run_Mutations("annex list", sample, 0xA11E8, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(path, bytes);
+        ANNEX_FOLDERS::Reset();
+        Load_NAD_List();
+        const NAD_LIST_ENTRY* user = NAD_List_Entry(2);
+        Set_Current_NAD_Name(user != nullptr ? user->Name.c_str() : "Testland");
+        Activate_NAD();
+        return Active_Annex_Fault();
+    });
+}
+
+std::string Old_Entry_Fault(const OLD_NAD_ENTRY& entry)
+{
+    if (entry.Name.size() > Old_NAD_Name_Limit && entry.Origin == OLD_ORIGIN_LIST_FILE) {
+        return "an old entry's name beyond its limit";
+    }
+    for (const auto& situation : entry.Load_Factors.Gamma) {
+        for (const OLD_GAMMA_PAIR& pair : situation) {
+            if (!Finite({pair.Sup, pair.Inf})) {
+                return "an old load factor is not finite";
+            }
+        }
+    }
+    for (const OLD_PSI_TRIPLE& psi : entry.Load_Factors.Psi) {
+        if (!Finite({psi.Psi_0, psi.Psi_1, psi.Psi_2})) {
+            return "an old combination factor is not finite";
+        }
+    }
+    return Finite({entry.EC3.Part_1.Gamma_M0, entry.EC3.Part_1.Gamma_M1}) ? std::string()
+                                                                          : "an old partial factor is not finite";
+}
+
+TEST(Reader_Mutations, Old_Annex_List_and_Old_Position_Section)
+{
+    const ANNEX_FOLDERS folders;
+    const std::string blocks =
+        " EC3 Parameter\n 1\n EC3-1 Parameter\n 0 1.0 1.1 1.25\n EC3-8 Parameter\n 1 1.25 1 1 1 1.1 1.1\n";
+    std::string factors = " Lastfaktoren 1\n";
+    for (int i = 0; i < 28; ++i) {
+        factors += " 1.35 1.0\n";
+    }
+    for (int i = 0; i < 12; ++i) {
+        factors += " 0.7 0.5 0.3\n";
+    }
+    const std::string list = "#NAD\n 18 \xAE"
+                             "Deutschland\xAF\n" +
+                             blocks + factors + "#NAD\n 3 \xAE" + "Drittland\xAF\n" + blocks;
+    const std::filesystem::path path = folders.Dram() / "NADs-EC2.DEF";
+    Run_Mutations("old annex list", list, 0x01DA, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(path, bytes);
+        ANNEX_FOLDERS::Reset();
+        const OLD_NAD_ENTRY* current = Load_Old_NAD_List();
+        if (current == nullptr) {
+            return "no current old entry";
+        }
+        // The old section of a position, matched against the list just read.
+        std::string section = "RECORDS\nACTIV_NAD_EC2\n" + bytes.substr(bytes.find('\n') + 1);
+        STREAM stream = Stream_of(section);
+        if (Read_Old_NAD_of_Data(stream.get()) == 1) {
+            Set_NAD_of_Data(Old_NAD_Name());
+        }
+        return Old_Entry_Fault(*Load_Old_NAD_List());
+    });
+    // The one-time conversion of the old list into user annexes, which are then read as the list.
+    std::filesystem::remove_all(folders.Dram() / "NADS");
+    Run_Mutations("old annex conversion", list, 0xC0DE, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(path, bytes);
+        ANNEX_FOLDERS::Reset();
+        std::filesystem::remove_all(folders.Dram() / "NADS");
+        const int written = Safeguard_Proper_Version();
+        Load_NAD_List();
+        if (written < 0 || NAD_List_Count() > 2 + written) {
+            return "the conversion wrote " + std::to_string(written) + " annexes and the list holds " +
+                   std::to_string(NAD_List_Count());
+        }
+        return Active_Annex_Fault();
+    });
+}
+
+TEST(Reader_Mutations, Program_Definitions)
+{
+    const ANNEX_FOLDERS folders;
+    std::filesystem::create_directories(folders.Exec() / "stahl");
+    const std::filesystem::path path = folders.Exec() / "stahl" / "APP164.DEF";
+    const std::string sample = "#NADS-1\n 1 0 0 111 0 0 0 0 0 0\n#NAME\n\xAEStirnplatte\xAF\n#SERVICE\n\xAE"
+                               "Anschluss\xAF\n#GROUP\nskipped line\n\xAEStahlbau\xAF\n";
+    CURRENT_OBJECT object;
+    object.Application_Number = 164;
+    Set_Current_Object(object);
+    Run_Mutations("program definitions", sample, 0xDEF, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(path, bytes);
+        ANNEX_FOLDERS::Reset();
+        Scan_Program_Definitions();
+        if (Program_Definition_Count() < 0 || Program_Definition_Count() > 1) {
+            return "definitions read: " + std::to_string(Program_Definition_Count());
+        }
+        // Every rule of every Eurocode is asked for, as the annex pages do.
+        for (int eurocode = -1; eurocode <= Eurocode_Count; ++eurocode) {
+            for (int item = -1; item < 300; ++item) {
+                NAD_Rule_Shown(eurocode, item);
+            }
+        }
+        return {};
+    });
+    Set_Current_Object(CURRENT_OBJECT{});
+}
+
+// The annex section that follows the record in a position data file, and the batch road over files that fail to
+// load: such a file ends the run without a list, so no verdict (least of all "Nachweis erbracht") is printed.
+
+TEST(Reader_Mutations, Position_Annex_Section)
+{
+    const ANNEX_FOLDERS folders;
+    const std::string sample = test_support::Read_File(test_support::Source_Dir() / "examples" / "Beispiel_01.INP");
+    auto record = std::make_unique<END_PLATE>();
+    Run_Mutations("position annex section", sample, 0xA5EC, [&](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        STREAM stream = Stream_of(input);
+        if (Read_End_Plate_Record(stream.get(), record.get()) != 0) {
+            return {};
+        }
+        ANNEX_FOLDERS::Reset();
+        if (Read_Old_NAD_of_Data(stream.get()) != 0) {
+            Set_NAD_of_Data(Old_NAD_Name());
+        } else {
+            Read_NAD_of_Data(stream.get());
+        }
+        return Active_Annex_Fault();
+    });
+}
+
+TEST(Reader_Mutations, Batch_Road_over_Files_That_Fail_to_Load)
+{
+    constexpr int Batch_Finished = 1;
+    // Each run starts the program: a handful in the CI run, more with the budget of a long run.
+    const long runs = 4 + Mutation_Budget() / 2000;
+    const test_support::SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string sample = test_support::Read_File(test_support::Source_Dir() / "examples" / "Beispiel_01.INP");
+    const std::string key = scratch.File("Pos kaputt");
+    const std::string list = key + "_01.OLI";
+    auto record = std::make_unique<END_PLATE>();
+    MUTATION_RANDOM random(0xBA7C4);
+    const auto numbers = Number_Spans(sample);
+    long tried = 0;
+    for (long input = 0; tried < runs && input < 1000 * runs; ++input) {
+        // Cuts and mutants in turn; only those the reader refuses go to the program.
+        std::string bytes =
+            input % 2 == 0 ? sample.substr(0, random.Below(sample.size())) : Mutant(sample, numbers, random);
+        std::string copy = bytes;
+        if (Read_End_Plate_Record(Stream_of(copy).get(), record.get()) == 0) {
+            continue;
+        }
+        ++tried;
+        test_support::Write_File(key + "_01.INP", bytes);
+        std::filesystem::remove(list);
+        EXPECT_EQ(Run_Batch(key, 1, environment), Batch_Finished) << "input " << input << "\n" << Printable(bytes);
+        EXPECT_FALSE(std::filesystem::exists(list)) << "input " << input << "\n" << Printable(bytes);
+        // The file the user gave is left as it was.
+        EXPECT_EQ(test_support::Read_File(key + "_01.INP"), bytes) << "input " << input;
+    }
+    EXPECT_EQ(tried, runs);
+}
+
+// The editor input file: the thin-walled block that the current-section builder reads for an editor section.
+
+TEST(Reader_Mutations, Editor_Input_File)
+{
+    const SET_VARIABLE data("DATA", (test_support::Binary_Dir() / "data").string());
+    test_support::SCRATCH_DIR scratch;
+    Reset_Profile_Library_State();
+    Set_Base_Path(scratch.File("POS 7").c_str());
+    Set_Editor_Input_File_Name("_03.PYN");
+    Invalidate_Section_Cache();
+    // A plate 1 x 4 cm of five nodes on one line and a flange line across its end, with the extended part.
+    const std::string sample = "\n#Q000001\n 1 1 /\n 'plate' /\n 6 /\n 1 0.0 0.0 /\n 2 0.0 1.0 /\n 3 0.0 2.0 /\n"
+                               " 4 0.0 3.0 /\n 5 0.0 4.0 /\n 6 2.0 4.0 /\n 5 /\n 1 1 2 1.0 /\n 2 2 3 1.0 /\n"
+                               " 3 3 4 1.0 /\n 4 4 5 1.0 /\n 5 5 6 0.8 /\n 2 /\n 1 1 1 2 1.0 1.2 0 0 0 0 0 0 0 /\n"
+                               " 1 5 5 6 0.8 0.8 0.1 0 0 0.2 0 0 0 /\n 4 0.25 /\n";
+    const std::string path = Make_Base_Path(Get_Editor_Input_File_Name());
+    SECTION_REQUEST request;
+    request.shape = Request_Editor_Shape;
+    SECTION_PARAMETERS parameters;
+    const char* name = "    #Q000001";
+    test_support::Write_File(path, sample);
+    ASSERT_EQ(Build_Current_Section_of_Request(nullptr, &request, &parameters, name, Axis_y_z_Turned), 1);
+    Run_Mutations("editor input file", sample, 0xED1, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(path, bytes);
+        Invalidate_Section_Cache();
+        if (Build_Current_Section_of_Request(nullptr, &request, &parameters, name, Axis_y_z_Turned) != 1) {
+            return {};
+        }
+        const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+        if (!Finite({v.A, v.I_T, v.I_w, v.y_M, v.z_M})) {
+            return "a section value is not finite";
+        }
+        return {};
+    });
+    Invalidate_Section_Cache();
+    Set_Base_Path(nullptr);
 }
 
 // Exchange objects with values, a comment and a data part.
@@ -1104,6 +1424,35 @@ TEST(Reader_Mutations, Mesh_Region_File)
     });
 }
 
+// The section FE tool's answer, converted into the result file beside the exchange file, and the section values
+// that the conversion takes from the exchange file.
+
+TEST(Reader_Mutations, Section_FE_Tool_Answer)
+{
+    test_support::SCRATCH_DIR scratch;
+    const SET_VARIABLE temp("TEMP", scratch.Path().string());
+    const std::string exchange = scratch.File("POS_01.XPR");
+    const std::string answer = "PARAMS 2\nIT 1.25\nIW 3.5\nNODES 2\n1 2 1 1 2 3 4 5 6 7 8 9 10 11 12 13 14 15 16\n"
+                               "2 0 -3 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0\nELEMENTS 1\n1 1 2 3 1\n";
+    Run_Mutations("section FE tool answer", answer, 0x5EC7, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(mesh::Section_FE_File(mesh::Reference_Mesh_File), bytes);
+        mesh::Convert_Section_FE_Results(exchange.c_str());
+        return {};
+    });
+    const std::string values = "VALUES\n.EY_ 0.5\n.EZ_ -1.25\n.I11 2\n.I22 4\n.ALF 0.1\n\n";
+    Run_Mutations("section values", values, 0x5EC8, [](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        mesh::Section_Values = mesh::SECTION_VALUES{};
+        mesh::Read_Section_Values(Stream_of(input).get());
+        const mesh::SECTION_VALUES& v = mesh::Section_Values;
+        if (v.valid != 0 && !Finite({v.y_s, v.z_s, v.i_1, v.i_2, v.sin_alpha, v.cos_alpha})) {
+            return "valid section values that are not finite";
+        }
+        return {};
+    });
+    mesh::Section_Values = mesh::SECTION_VALUES{};
+}
+
 // Output lists and plot files of the typesetter.
 
 TEST(Reader_Mutations, Output_List)
@@ -1116,6 +1465,56 @@ TEST(Reader_Mutations, Output_List)
     Run_Mutations("output list", sample, 0x115E, [](const std::string& bytes) -> std::string {
         const print::LIST_READ_RESULT read = print::Read_List(bytes);
         (void)read;
+        return {};
+    });
+}
+
+// The small files beside the lists: the position header, a table read back from a list for the table viewer, and
+// the picture information that the picture tool answers.
+
+TEST(Reader_Mutations, Position_Header_Table_and_Picture_Info)
+{
+    test_support::SCRATCH_DIR scratch;
+    const std::string path = scratch.File("Beis_01.TXT");
+    Run_Mutations("position header", "Kopf der Position\r\n12a\r\nStirnplattenstoss IPE 300\r\n", 0x4EAD,
+                  [&](const std::string& bytes) -> std::string {
+                      test_support::Write_File(path, bytes);
+                      Read_Position_Header_File(path.c_str());
+                      if (Position_Number.size() > POSITION_NUMBER_LIMIT ||
+                          Position_Title.size() > POSITION_TITLE_LIMIT) {
+                          return "a number or title beyond its limit";
+                      }
+                      return {};
+                  });
+    const std::string table = "#SHOWTABLE\n0 0 0\n2 1 -1 -1 20 30\n Spalte 1\n Spalte 2\n 1,5\n 2,5\n#END_OF_TEXT\n";
+    Run_Mutations("list table", table, 0x7AB1E, [](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        OLI_TABLE* read = readOLITableFromFILE(Stream_of(input).get());
+        std::string fault;
+        if (read != nullptr) {
+            for (const double end : read->Table.Column_Ends) {
+                if (!std::isfinite(end)) {
+                    fault = "a column end is not finite";
+                }
+            }
+            if (read->Table.Head_Line_Count < 0) {
+                fault = "negative head lines";
+            }
+        }
+        deleteOLITable(read);
+        return fault;
+    });
+    OLI_PICTURE_INFO info;
+    std::snprintf(info.Name, sizeof info.Name, "%s", "Stirnplatte");
+    info.Value_1 = 1200, info.Value_2 = 800, info.Real_1 = 10.16, info.Real_2 = 6.77;
+    const std::string picture = Written([&](std::FILE* f) { Write_OLI_Picture_Info(f, &info); });
+    Run_Mutations("picture info", picture, 0xB11D, [](const std::string& bytes) -> std::string {
+        std::string input = bytes;
+        OLI_PICTURE_INFO read;
+        Read_OLI_Picture_Info(Stream_of(input).get(), &read);
+        if (strnlen(read.Name, sizeof read.Name) >= sizeof read.Name) {
+            return "the picture name is not terminated";
+        }
         return {};
     });
 }
@@ -1189,6 +1588,192 @@ TEST(Reader_Mutations, T_Stub_Record)
         }
         return {};
     });
+}
+
+// The plate solver's files: its model file, and the mesh and result files that the end-plate analysis reads back.
+// A small solved plate gives the samples; each file is mutated while the others stay as the solver left them.
+
+class FE_FILES
+{
+  public:
+    FE_FILES()
+    {
+        Set_Base_Path(scratch_.File("Pos 9").c_str());
+        bar_.type = PROFILE_FLAT;
+        bar_.h = 200.0, bar_.t_w = 20.0;
+        bar_.values.y_s = -10.0, bar_.values.z_s = 100.0;
+        Init_FE_Model(model_, 2, 32, 32, 0, {});
+        model_.Analysis_Kind = FE_KIND_END_PLATE;
+        model_.Size_X = 20.0, model_.Size_Y = 40.0, model_.Thickness = 2.0, model_.Modulus = 21000.0;
+        model_.Elements_X = 10, model_.Elements_Y = 20;
+        model_.Bedding_Modulus = 1000.0;
+        model_.Max_Iterations = 100, model_.Tolerance = 0.005;
+        model_.Anchors[0] = {10.0, 4.0, 10000.0, 0.0, 1.5, 1.5, -1.0, 0.0};
+        model_.Anchors[1] = {10.0, 36.0, 10000.0, 0.0, 1.5, 1.5, -1.0, 0.0};
+        LINE_LOAD_SOURCE s;
+        s.Profile = &bar_;
+        s.X_0 = 100.0, s.Y_0 = 200.0, s.N = 50e3;
+        solved_ = Build_FE_Line_Loads(s, model_, loads_, nullptr, 0, 0) == LINE_LOADS_BUILT &&
+                  Solve_Plate_FE(1, model_, loads_, 0.0, -1, nullptr, 0, nullptr) == 0;
+    }
+    ~FE_FILES()
+    {
+        Delete_FE_Files(1);
+        Set_Base_Path(nullptr);
+        Cur_FE_Model = nullptr;
+    }
+    FE_FILES(const FE_FILES&) = delete;
+    FE_FILES& operator=(const FE_FILES&) = delete;
+
+    bool Solved() const { return solved_; }
+    std::string File(const char* extension) const { return scratch_.File(std::string("Pos 9_01") + extension); }
+
+  private:
+    test_support::SCRATCH_DIR scratch_;
+    STEEL_PROFILE bar_;
+    FE_MODEL model_;
+    FE_LINE_LOADS loads_;
+    bool solved_ = false;
+};
+
+std::string Shape_Fault(const SHAPE_LIST& shape)
+{
+    if (shape.Count < 0) {
+        return "a shape block of negative count";
+    }
+    for (const double value : shape.Reals) {
+        if (!std::isfinite(value)) {
+            return "a shape value is not finite";
+        }
+    }
+    return {};
+}
+
+std::string FE_Model_Fault(const FE_MODEL_FILE& m)
+{
+    if (m.Ndx < MIN_ELEMENTS_PER_DIRECTION || m.Ndx > MAX_ELEMENTS_PER_DIRECTION ||
+        m.Ndy < MIN_ELEMENTS_PER_DIRECTION || m.Ndy > MAX_ELEMENTS_PER_DIRECTION) {
+        return "element counts beyond their limits";
+    }
+    if (m.Line_Loads.size() > MAX_LINE_LOADS || m.Load_Nodes.size() > MAX_LOAD_NODES ||
+        m.Anchors.size() > MAX_ANCHORS) {
+        return "a table beyond its limit";
+    }
+    if (!Finite({m.Lx, m.Ly, m.Thickness, m.E, m.Bedding, m.Tolerance, m.Relaxation, m.F_y, m.Smoothing}) ||
+        !(m.Lx > 0.0 && m.Ly > 0.0 && m.Thickness > 0.0 && m.E > 0.0)) {
+        return "a plate value is not finite or not positive";
+    }
+    for (const LINE_LOAD& line : m.Line_Loads) {
+        if (line.Start_Node < 0 || line.End_Node < 0 || line.Start_Node >= int(m.Load_Nodes.size()) ||
+            line.End_Node >= int(m.Load_Nodes.size()) || !Finite({line.Q_Start, line.Q_End, line.Thickness})) {
+            return "a line load off its nodes";
+        }
+    }
+    for (const ANCHOR_INPUT& a : m.Anchors) {
+        if (!Finite({a.X, a.Y, a.Stiffness, a.Capacity, a.Preload})) {
+            return "an anchor value is not finite";
+        }
+    }
+    std::string fault = Shape_Fault(m.Outline);
+    return fault.empty() ? Shape_Fault(m.Cutout) : fault;
+}
+
+TEST(Reader_Mutations, FE_Model_File)
+{
+    const FE_FILES files;
+    ASSERT_TRUE(files.Solved());
+    const std::string path = files.File(".fin");
+    const std::string sample = test_support::Read_File(path);
+    FE_MODEL_FILE model;
+    ASSERT_EQ(Read_FE_Model_File(path, model), MODEL_READ_OK);
+    Run_Mutations("FE model file", sample, 0xF1E0, [&](const std::string& bytes) -> std::string {
+        test_support::Write_File(path, bytes);
+        if (Read_FE_Model_File(path, model) != MODEL_READ_OK) {
+            return {};
+        }
+        const std::string fault = FE_Model_Fault(model);
+        if (!fault.empty()) {
+            return fault;
+        }
+        // The area weights of one element, as the solver builds its stiffness from them: the shape blocks of a
+        // file are used with whatever counts they bring.
+        const double weight =
+            Integrate_inside_Outline(0.0, 0.0, model.Lx / model.Ndx, model.Ly / model.Ndy, model.Cutout, model.Outline);
+        return std::isfinite(weight) ? std::string() : "an area weight that is not finite";
+    });
+}
+
+std::string FE_Mesh_Fault()
+{
+    const FE_MESH_COUNTS& n = FE_Mesh_Counts;
+    const FE_MESH& m = FE_Mesh;
+    if (n.Nodes < 0 || m.Node_X.size() != std::size_t(n.Nodes) || m.Node_Y.size() != std::size_t(n.Nodes) ||
+        m.Element_Nodes.size() != std::size_t(n.Elements) * std::size_t(n.Nodes_per_Element) ||
+        m.Anchor_X.size() != std::size_t(n.Anchors)) {
+        return "the mesh tables do not hold their counts";
+    }
+    for (const int node : m.Element_Nodes) {
+        if (node < 0 || node >= n.Nodes) {
+            return "an element refers to node " + std::to_string(node);
+        }
+    }
+    for (const auto* values : {&m.Node_X, &m.Node_Y, &m.Anchor_X, &m.Anchor_Y, &m.Load_X, &m.Load_Y}) {
+        for (const double v : *values) {
+            if (!std::isfinite(v)) {
+                return "a mesh coordinate is not finite";
+            }
+        }
+    }
+    return Finite({m.Width_X, m.Width_Y}) ? std::string() : "an element width is not finite";
+}
+
+std::string FE_Result_Fault()
+{
+    if (Raw_FE_Elements.size() != std::size_t(FE_Mesh_Counts.Elements) ||
+        Raw_FE_Nodes.size() != std::size_t(FE_Mesh_Counts.Nodes) ||
+        FE_Anchors.size() != std::size_t(FE_Mesh_Counts.Anchors)) {
+        return "results that do not match the mesh";
+    }
+    for (const FE_ELEMENT_DATA& e : Raw_FE_Elements) {
+        if (!Finite({e.X, e.Y, e.M, e.M_x, e.M_y, e.M_xy, e.Q, e.Q_x, e.Q_y, e.B, e.W, e.Area_Weight})) {
+            return "element " + std::to_string(e.Index) + " holds a value that is not finite";
+        }
+    }
+    for (const FE_NODE_DATA& node : Raw_FE_Nodes) {
+        if (!Finite({node.M_x, node.M_y, node.Q_x, node.B, node.W, node.Weight, node.U_pl})) {
+            return "node " + std::to_string(node.Index) + " holds a value that is not finite";
+        }
+    }
+    for (const FE_ANCHOR_DATA& a : FE_Anchors) {
+        if (!Finite({a.Force, a.Displacement})) {
+            return "anchor " + std::to_string(a.Index) + " holds a value that is not finite";
+        }
+    }
+    return {};
+}
+
+TEST(Reader_Mutations, FE_Mesh_and_Result_Files)
+{
+    const FE_FILES files;
+    ASSERT_TRUE(files.Solved());
+    for (const char* extension : {".net", ".ele", ".kne", ".ane"}) {
+        const std::string path = files.File(extension);
+        const std::string sample = test_support::Read_File(path);
+        FE_Results_Stale = 1;
+        ASSERT_EQ(Read_FE_Results(0), FE_READ_OK) << extension;
+        Run_Mutations(extension, sample, 0xFE5 + sample.size(), [&](const std::string& bytes) -> std::string {
+            test_support::Write_File(path, bytes);
+            FE_Results_Stale = 1;
+            const int read = Read_FE_Results(0);
+            if (FE_Mesh_Counts.Nodes >= 0) {
+                if (std::string fault = FE_Mesh_Fault(); !fault.empty()) {
+                    return fault;
+                }
+            }
+            return read == FE_READ_OK ? FE_Result_Fault() : std::string();
+        });
+        test_support::Write_File(path, sample);
+    }
 }
 
 } // namespace

@@ -35,8 +35,9 @@ void Write_Hole_Line(const FASTENER& f, double k_s, int n, std::FILE* list)
     Write_OLI_Text(list, "%sAnzahl Reibflächen n = %d\n", OLI_Line_Prefix, n);
 }
 
-/// F_p,C = 0.7 f_ub A_s, or the given preload when it is smaller.
-double Preload_Used(const FASTENER& f, std::FILE* list, int detail)
+} // namespace
+
+double Calc_Slip_Preload(const FASTENER& f, std::FILE* list, int detail)
 {
     std::FILE* text = detail >= DETAIL_LINE ? list : nullptr;
     const double computed = Calc_Preload_Fp_C(f.F_ub, f.A_s, 0.0, nullptr, detail);
@@ -48,8 +49,6 @@ double Preload_Used(const FASTENER& f, std::FILE* list, int detail)
     }
     return Calc_Preload_Fp_C(f.F_ub, f.A_s, 0.0, text, detail);
 }
-
-} // namespace
 
 int Calc_Slip_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
@@ -82,7 +81,7 @@ int Calc_Slip_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
     if (list != nullptr && detail >= DETAIL_LINE) {
         Write_OLI_Text(list, "%sVorspannkraft ", OLI_Line_Prefix);
     }
-    const double F_p_C = Preload_Used(f, list, detail);
+    const double F_p_C = Calc_Slip_Preload(f, list, detail);
     j.Results.F_p_C = F_p_C;
     const bool tension = f.Kind == FASTENER_BOLT && j.F_t_Ed > Zero_Resistance && j.Tension_Category >= CATEGORY_A;
     const bool text = list != nullptr && detail >= DETAIL_LINE;

@@ -10,3 +10,8 @@
 /// the bolt is not slip-resistant, when γ_M3 is missing (below 0.001) or when F_s,Rd is below -0.001 N; a rivet
 /// returns 0 at once.
 int Calc_Slip_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail);
+
+/// The preload of a slip resistance (N): F_p,C = 0.7 f_ub A_s (EN 1993-1-8 (3.7)), or the fastener's given preload
+/// when it is smaller; a lower preload is what the bolt actually carries. Writes "F_p,C = ..." without prefix or line
+/// end at detail 1 and above.
+double Calc_Slip_Preload(const FASTENER& fastener, std::FILE* list, int detail);

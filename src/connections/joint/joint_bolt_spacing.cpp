@@ -4,6 +4,7 @@
 #include "connections/joint/joint_bolt_spacing.h"
 
 #include "connections/joint/joint_listing_text.h"
+#include "connections/joint/splice_plates.h"
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -135,6 +136,20 @@ int Check_End_Plate(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE* out
     return failed | Summarise(g, run.found, out, show);
 }
 
+/// The three sets of a cover-plate splice; a bottom set equal to the top one is tested through the top one.
+int Check_Cover_Plate_Spacing(const JOINT_GEOMETRY& g, std::FILE* out, int detail, int show)
+{
+    const STEEL_PROFILE* left = &g.Side[0].Beam_Profile;
+    const STEEL_PROFILE* right = &g.Side[1].Beam_Profile;
+    int failed = Check_Splice_Bolt_Spacing(&g.Splice_Top_Flange, left, right, SPLICE_TOP_FLANGE, out, show, detail);
+    failed |= Check_Splice_Bolt_Spacing(&g.Splice_Web, left, right, SPLICE_WEB, out, show, detail);
+    if (Compare_Splice_Plate_Sets(&g.Splice_Top_Flange, &g.Splice_Bottom_Flange) != 1) {
+        failed |=
+            Check_Splice_Bolt_Spacing(&g.Splice_Bottom_Flange, left, right, SPLICE_BOTTOM_FLANGE, out, show, detail);
+    }
+    return failed;
+}
+
 } // namespace
 
 int Check_Joint_Bolt_Spacing(const JOINT_GEOMETRY& g, std::FILE* out, int detail, int show)
@@ -142,6 +157,9 @@ int Check_Joint_Bolt_Spacing(const JOINT_GEOMETRY& g, std::FILE* out, int detail
     if (g.Bolt_Spacing_Check <= 0 || (g.Joint_Kind == JOINT_FRAME_CORNER && g.Joint_Variant == 2) ||
         g.Joint_Kind == JOINT_COLUMN_HEAD) {
         return 0;
+    }
+    if (g.Joint_Kind == JOINT_BEAM_SPLICE && g.Side[0].Connection_Kind == CONNECTION_SPLICE_PLATES) {
+        return Check_Cover_Plate_Spacing(g, out, detail, show);
     }
     int failed = 0;
     for (int side = 0; side < 2; ++side) {

@@ -10,6 +10,7 @@
 #include "connections/joint/joint_detailing_checks.h"
 #include "connections/joint/joint_member_checks.h"
 #include "connections/joint/joint_side_check.h"
+#include "connections/joint/splice_plates.h"
 #include "exchange/family_switches.h"
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
@@ -315,6 +316,15 @@ int Check_Cover_Plate_Splice(JOINT_GEOMETRY& g, std::FILE* out, int show)
     }
     g.Splice_Gap = std::min(g.Splice_Gap, Max_Splice_Gap);
     g.Bolt_Spacing_Check = std::min(g.Bolt_Spacing_Check, 1);
+    const STEEL_PROFILE* left = &g.Side[0].Beam_Profile;
+    const STEEL_PROFILE* right = &g.Side[1].Beam_Profile;
+    const bool flange_plates = g.Splice_Top_Flange.Outer_Plate_Used || g.Splice_Bottom_Flange.Outer_Plate_Used;
+    failed |= Check_Splice_Plate_Set(&g.Splice_Top_Flange, left, right, dz, 0.0, g.Splice_Gap, SPLICE_TOP_FLANGE, out,
+                                     show, 0, "Gurtlasche oben: ");
+    failed |= Check_Splice_Plate_Set(&g.Splice_Web, left, right, dz, g.Web_Splice_Plate_Offset, g.Splice_Gap,
+                                     SPLICE_WEB, out, show, 0, flange_plates ? "Steglasche: " : "Lasche: ");
+    failed |= Check_Splice_Plate_Set(&g.Splice_Bottom_Flange, left, right, dz, 0.0, g.Splice_Gap, SPLICE_BOTTOM_FLANGE,
+                                     out, show, 0, "Gurtlasche unten: ");
     if (flat_bar) {
         g.Compression_by_Contact = 0;
     }

@@ -35,3 +35,12 @@ int Read_Splice_Plate_Set(std::FILE* file, SPLICE_PLATE_SET* set, int geometry_v
 struct JOINT;
 /// The utilisation table of a splice-plate joint from JOINT::Case_Results; nothing without a list or results.
 void Write_Splice_Utilisation_Table(const JOINT* joint, std::FILE* list);
+
+/// The plates of a set against the beams (widths, positions, the derived distances e11, e22, w1, w2 and the face
+/// offsets); either profile may be null (no geometric test). 1 on an error.
+int Check_Splice_Plate_Set(SPLICE_PLATE_SET* set, const STEEL_PROFILE* left, const STEEL_PROFILE* right, double dz,
+                           double d, double gap, int position, std::FILE* list, int show, int detail,
+                           const char* label);
+/// The bolt groups of a set against EN 1993-1-8 Table 3.3 and the distances that must be given. 1 on an error.
+int Check_Splice_Bolt_Spacing(const SPLICE_PLATE_SET* set, const STEEL_PROFILE* left, const STEEL_PROFILE* right,
+                              int position, std::FILE* list, int show, int detail);

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <bit>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -73,7 +74,8 @@ bool Read_Points(std::FILE* f, const char* keyword, std::vector<double>& x, std:
         return false;
     }
     for (std::size_t i = 0; i < x.size(); ++i) {
-        if (std::fscanf(f, "%lf %lf", &x[i], &y[i]) != 2) {
+        // fscanf takes "nan" and "inf": a point that is not finite would slip past every extreme and check.
+        if (std::fscanf(f, "%lf %lf", &x[i], &y[i]) != 2 || !std::isfinite(x[i]) || !std::isfinite(y[i])) {
             return false;
         }
         if (extent) {
@@ -106,7 +108,8 @@ bool Read_Mesh_Body(std::FILE* f)
     }
     int nodes = 0, elements = 0, per_element = 0, anchors = 0, loads = 0;
     double wx = 0.0, wy = 0.0;
-    if (std::fscanf(f, "%d %d %d %d %d %lf %lf", &nodes, &elements, &per_element, &anchors, &loads, &wx, &wy) != 7) {
+    if (std::fscanf(f, "%d %d %d %d %d %lf %lf", &nodes, &elements, &per_element, &anchors, &loads, &wx, &wy) != 7 ||
+        !std::isfinite(wx) || !std::isfinite(wy)) {
         return false;
     }
     const bool sound = nodes >= 0 && nodes <= Max_Mesh_Nodes && elements >= 0 && elements <= Max_Mesh_Elements &&
@@ -137,7 +140,8 @@ struct RESULT_SLOTS
     }
 };
 
-/// Reads count records of `values` doubles of block n into `out`; false on a short read.
+/// Reads count records of `values` doubles of block n into `out`; false on a short read or a value that is not
+/// finite.
 bool Read_Block(int slot, int n, int count, int values, std::vector<double>& out)
 {
     const std::int64_t record = std::int64_t(values) * std::int64_t(sizeof(double));
@@ -154,6 +158,10 @@ bool Read_Block(int slot, int n, int count, int values, std::vector<double>& out
     out.resize(std::size_t(count) * std::size_t(values));
     for (std::size_t i = 0; i < out.size(); ++i) {
         out[i] = Decode_Double(&buffer[i * sizeof(double)]);
+        // A damaged record may decode to NaN, which compares false with every limit: never take it as a result.
+        if (!std::isfinite(out[i])) {
+            return false;
+        }
     }
     return true;
 }

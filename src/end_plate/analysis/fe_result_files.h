@@ -96,10 +96,11 @@ enum FE_READ_RESULT : int
     FE_READ_ANCHORS_SHORT = 4,
 };
 
-/// Reads the mesh file: 0 when it was read completely and its counts and node numbers are sound, else 1 (no mesh
-/// is then held).
+/// Reads the mesh file: 0 when it was read completely and its counts, node numbers and coordinates are sound (all
+/// finite), else 1 (no mesh is then held).
 int Read_FE_Mesh();
-/// Makes the results of the 0-based combination current (FE_READ_RESULT). Reads only when another combination is
+/// Makes the results of the 0-based combination current (FE_READ_RESULT; a record that is cut short or holds a value
+/// that is not finite gives the code of its file). Reads only when another combination is
 /// held or the files were rewritten; combination -1 after a new solve only clears the cache.
 int Read_FE_Results(int combination);
 /// Removes the five FE files of that position file number beside the position.

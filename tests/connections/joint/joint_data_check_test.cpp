@@ -4,6 +4,7 @@
 #include "joint_fixture.h"
 
 #include "connections/joint/joint_data_check.h"
+#include "connections/joint/splice_plates.h"
 
 #include <cmath>
 #include <string>
@@ -223,6 +224,55 @@ TEST_F(JOINT_COLUMN_POSITIONS, An_intermediate_stiffener_keeps_three_thicknesses
     g.Side[0].Intermediate_Stiffener_Value_3 = 10.0;
     Check_Joint_Data(&g, 0, nullptr, 0, 0);
     EXPECT_DOUBLE_EQ(g.Side[0].Intermediate_Stiffener_Distance, 30.0);
+}
+
+} // namespace
+} // namespace joint_test
+
+namespace joint_test {
+namespace {
+
+using SPLICE_PLATE_CHECKS = JOINT_TEST;
+
+TEST_F(SPLICE_PLATE_CHECKS, A_web_plate_may_be_as_wide_as_the_room_between_the_flanges)
+{
+    Play_Application(APPLICATION_SPLICE_PLATES);
+    JOINT joint;
+    Init_Joint(&joint);
+    JOINT_GEOMETRY& g = joint.Geometry;
+    const STEEL_PROFILE& beam = g.Side[0].Beam_Profile;
+    double c_top = 0.0, c_bottom = 0.0;
+    Get_Profile_Corner_Sizes(&beam, &c_top, &c_bottom, nullptr, nullptr);
+    const double room = beam.h - beam.t_fo - beam.t_fu - c_top - c_bottom;
+    SPLICE_PLATE_SET web = g.Splice_Web;
+    web.Outer_Plate.B = room;
+    EXPECT_EQ(Check_Splice_Plate_Set(&web, &beam, &beam, 0.0, 0.0, 10.0, SPLICE_WEB, nullptr, 0, 0, "Steglasche: "), 0);
+    EXPECT_DOUBLE_EQ(web.Left_Bolts.End_Distance_2, (400.0 - 10.0) / 2.0 - (2 * 60.0 + 30.0));
+    web.Outer_Plate.B = room + 0.002;
+    EXPECT_EQ(Check_Splice_Plate_Set(&web, &beam, &beam, 0.0, 0.0, 10.0, SPLICE_WEB, nullptr, 0, 0, "Steglasche: "), 1);
+
+    SPLICE_PLATE_SET empty = g.Splice_Web;
+    empty.Left_Bolts.Rows = 0;
+    empty.Middle_Pitch_1 = 99.0;
+    EXPECT_EQ(Check_Splice_Plate_Set(&empty, &beam, &beam, 0.0, 0.0, 10.0, SPLICE_WEB, nullptr, 0, 0, ""), 0);
+    EXPECT_EQ(empty.Middle_Pitch_1, 0.0);
+}
+
+TEST_F(SPLICE_PLATE_CHECKS, Equal_bolt_groups_are_tested_once_and_a_missing_distance_is_an_error)
+{
+    Play_Application(APPLICATION_SPLICE_PLATES);
+    JOINT joint;
+    Init_Joint(&joint);
+    JOINT_GEOMETRY& g = joint.Geometry;
+    const STEEL_PROFILE& beam = g.Side[0].Beam_Profile;
+    STREAM stream(std::tmpfile());
+    Check_Splice_Bolt_Spacing(&g.Splice_Web, &beam, &beam, SPLICE_WEB, stream.get(), 0, 1);
+    const std::string text = Contents_of(stream.get());
+    EXPECT_NE(text.find("Schraubenabstände am Steg"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Träger: "), std::string::npos);
+    SPLICE_PLATE_SET missing = g.Splice_Web;
+    missing.Right_Bolts.Edge_Distance = 0.0;
+    EXPECT_EQ(Check_Splice_Bolt_Spacing(&missing, &beam, &beam, SPLICE_WEB, nullptr, 0, 0), 1);
 }
 
 } // namespace

@@ -12,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <filesystem>
+#include <limits>
 #include <random>
 
 namespace {
@@ -90,6 +92,23 @@ TEST_F(FeResultFiles, ShortFilesAndBadMeshesAreErrorsNotValues)
     test_support::Write_File(File(".net"), text);
     EXPECT_EQ(Read_FE_Mesh(), 1);
     EXPECT_EQ(FE_Mesh_Counts.Nodes, -1);
+}
+
+TEST_F(FeResultFiles, ValuesThatAreNotFiniteAreErrorsNotValues)
+{
+    // NaN compares false with every limit, so a damaged record must not become a result.
+    std::string elements = test_support::Read_File(File(".ele"));
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    std::memcpy(&elements[elements.size() / 2 / sizeof(double) * sizeof(double)], &nan, sizeof nan);
+    test_support::Write_File(File(".ele"), elements);
+    FE_Results_Stale = 1;
+    EXPECT_EQ(Read_FE_Results(0), FE_READ_ELEMENTS_SHORT);
+
+    std::string text = test_support::Read_File(File(".net"));
+    const std::size_t at = text.find("#KOORDINATEN");
+    text.replace(text.find('\n', at) + 1, 3, "nan");
+    test_support::Write_File(File(".net"), text);
+    EXPECT_EQ(Read_FE_Mesh(), 1);
 }
 
 TEST_F(FeResultFiles, SmoothingOverNeighbourCellsEqualsTheSearchOverAllPairs)

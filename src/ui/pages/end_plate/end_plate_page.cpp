@@ -377,6 +377,12 @@ int Drawing_and_Hot_Spots(PLATE_PAGE& p, int y0)
 
 void Build_End_Plate_Sheet(END_PLATE* record, int area, int x, int* y, int row, int half, int w, int editable)
 {
+    // A bolt clicked in the drawing opens its sheet before the page is laid out, so that the page (and its bolt
+    // table) shows the bolts as the sheet left them; items laid before it would point into a table it rebuilds.
+    if (record->Bolt_Arrangement == BOLTS_FREE) {
+        Close_Bolt_Table(record);
+        Edit_Clicked_Bolt(record);
+    }
     PLATE_PAGE p{*record,      FRAGMENT_PEN::For(area, editable, GUI_Colour_Table.black), x, x + w / 3, w, row, half,
                  editable != 0};
     const int top = *y;
@@ -386,7 +392,4 @@ void Build_End_Plate_Sheet(END_PLATE* record, int area, int x, int* y, int row, 
     const int bolt_end = Bolt_Column(p, top, plate_end);
     const int drawing_end = Drawing_and_Hot_Spots(p, top);
     *y = std::max({plate_end + row, drawing_end, bolt_end});
-    if (record->Bolt_Arrangement == BOLTS_FREE) {
-        Edit_Clicked_Bolt(record);
-    }
 }

@@ -23,7 +23,8 @@ void Build_Norms_Sheet(END_PLATE* record, int area, int x, int* y, int row, int 
 
 /// The joint's geometry: plate shape and material, beam profile and its position and rotation, the bolt
 /// arrangement (circular, regular, or free bolts in a table), a cut-out of an editor section, and a large drawing
-/// in which a click on a free bolt opens its bolt sheet (end_plate_tables.h) as the last step of the build.
+/// in which a click on a free bolt opens its bolt sheet (end_plate_tables.h) on the next build, before the page is
+/// laid out anew.
 void Build_End_Plate_Sheet(END_PLATE* record, int area, int x, int* y, int row, int half, int w, int editable);
 
 /// Parameters of the FE analysis: springs and preload of the bolt template, the expert parameters, the FE results

@@ -1,0 +1,66 @@
+#pragma once
+// The pattern every proof of the lap-joint and pin checks follows: a title, the resistance (written by its own
+// function), then without design forces only the resistance, with them the utilisation U = action/resistance with
+// its marks, the largest utilisation and the failure bits.
+
+#include "connections/bolts/bolted_lap_joint.h"
+
+#include <cstdio>
+
+/// Result_Flags bits of the lap-joint and pin checks.
+inline constexpr int LAP_FAILED = 0x1;
+inline constexpr int LAP_SHEAR_SIDE = 0x2 | LAP_FAILED;
+inline constexpr int LAP_TENSION_SIDE = 0x4 | LAP_FAILED;
+inline constexpr int LAP_BOTH_SIDES = LAP_SHEAR_SIDE | LAP_TENSION_SIDE;
+inline constexpr int LAP_PIN_BENDING = 0x80 | LAP_FAILED;
+inline constexpr int LAP_BEARING = 0x100 | LAP_FAILED;
+inline constexpr int LAP_PIN_GEOMETRY = 0x200 | LAP_FAILED;
+inline constexpr int LAP_PUNCHING = 0x400 | LAP_FAILED;
+inline constexpr int LAP_THREAD_ENGAGEMENT = 0x20000 | LAP_FAILED;
+/// U_max after an error: the utilisation cannot be determined.
+inline constexpr double Undetermined_Utilisation = -1.0;
+
+/// Where a proof runs: the joint, the list (may be null) and the detail level.
+struct LAP_CHECK_RUN
+{
+    BOLTED_LAP_JOINT& J;
+    std::FILE* List;
+    int Detail;
+};
+
+/// Writes a proof title by the detail level: underlined at 1 and above (standalone proofs bold from 2 on, with the
+/// body indented until End_Lap_Proof), "title: " at 0 so that the resistance continues the line, "title\n" below 0.
+/// note is written after the title at level 1 and above (may be null). Returns the indent to restore.
+double Begin_Lap_Proof(const LAP_CHECK_RUN& run, const char* title, bool standalone, const char* note);
+void End_Lap_Proof(double indent);
+
+/// Units and number formats of a utilisation line.
+enum LAP_LINE_FORM : int
+{
+    LINE_FORCE = 0,      ///< action %.1lf kN, resistance %.2lf kN
+    LINE_FORCE_FINE = 1, ///< action %.2lf kN, resistance %.3lf kN
+    LINE_STRESS = 2,     ///< N/mm², %.1lf and %.2lf
+    LINE_MOMENT = 3,     ///< values in N m, shown %.2lf and %.3lf kNm
+};
+
+/// The symbols of one proof's lines, e.g. "F╬\\v,Ed╬r" and "F╬\\v,Rd╬r"; half appends "/2" to the action symbol.
+struct LAP_PROOF_LINE
+{
+    const char* Action;
+    const char* Resistance;
+    bool Half = false;
+    bool Has_Error_Line = true;
+    int Form = LINE_FORCE;
+};
+
+/// Judges one proof: error code e of the resistance function, resistance R and action A (N), the bits it sets.
+/// Without Has_Loads only errors set bits and level 0 writes the resistance. With loads an error or a resistance
+/// below 0.001 N under an action above 0.001 N leaves U_max undetermined and sets the bits: a load that nothing
+/// carries is never proved. Otherwise U = A/R (between 1 and 1.001 taken as 1) is written and kept when largest.
+/// Returns U, or -1 when none was formed.
+double Judge_Lap_Proof(const LAP_CHECK_RUN& run, const LAP_PROOF_LINE& line, int e, double R, double A, int bits);
+
+/// U between 1 and 1.001 is taken as exactly 1.
+double Round_Utilisation(double U);
+/// Keeps U as the largest utilisation unless an error has left it undetermined; true when it was raised.
+bool Keep_Utilisation(BOLTED_LAP_JOINT& joint, double U);
