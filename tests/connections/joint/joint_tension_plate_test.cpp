@@ -13,7 +13,7 @@ namespace {
 
 using JOINT_TENSION_PLATE = JOINT_TEST;
 
-/// A frame corner of variant 1 whose beam (flanges 12 mm) is welded to the column (HE 280 A, flanges 13 mm) with
+/// A frame corner of variant 1 whose beam (400 × 200 × 10 / 12) is welded to the column (HE 280 A, flanges 13 mm) with
 /// a tension plate of 20 mm.
 JOINT_GEOMETRY Welded_Frame_Corner(double a_flange)
 {
@@ -28,7 +28,15 @@ JOINT_GEOMETRY Welded_Frame_Corner(double a_flange)
     g.Tension_Plate_Weld_Web = 5.0;
     JOINT_SIDE& s = g.Side[0];
     s.Connection_Kind = CONNECTION_WELDED;
-    s.Beam_Profile.t_fo = s.Beam_Profile.t_fu = 12.0;
+    STEEL_PROFILE& b = s.Beam_Profile;
+    Init_Profile(&b);
+    b.type = PROFILE_I;
+    b.h = 400.0;
+    b.t_w = 10.0;
+    b.b_o = b.b_u = 200.0;
+    b.t_fo = b.t_fu = 12.0;
+    b.a_o = b.a_u = 5.0;
+    Reset_and_Check_Steel_Material(&b.steel);
     return g;
 }
 
@@ -102,19 +110,20 @@ TEST_F(JOINT_TENSION_PLATE, A_frame_corner_places_its_column_stiffeners_and_diag
     JOINT_GEOMETRY g = Welded_Frame_Corner(5.0);
     JOINT_SIDE& s = g.Side[0];
     s.Connection_Kind = CONNECTION_END_PLATE;
-    s.Beam_Profile.h = 400.0;
     s.Beam_Profile.t_fo = s.Beam_Profile.t_fu = 16.0;
     s.End_Plate_Overhang_Top = s.End_Plate_Overhang_Bottom = 0.0;
     g.Column_Stiffener_Count = 2;
     g.Column_Stiffener.T = 12.0;
     g.Column_Diagonal_Stiffener.T = 12.0;
     Check_Joint_Data(&g, 0, nullptr, 0, 0);
-    EXPECT_DOUBLE_EQ(g.Column_Stiffener_Distance, 384.0);
+    // The rows lie below the flush top, so the upper line runs at the centre of the 12 mm stiffener that carries the
+    // T-stub: d_st = (392 − 8) + 8 − 12 / 2 = 386 mm.
+    EXPECT_DOUBLE_EQ(g.Column_Stiffener_Distance, 386.0);
     ASSERT_EQ(g.Column_Diagonal_Active, 1);
-    // y = d_st − t_st / 2 − t_st / 2 = 372 mm over the clear column web h_w = h − 2 t_f.
+    // y = d_st − t_st / 2 − t_st / 2 = 374 mm over the clear column web h_w = h − 2 t_f.
     const double h_w = g.Column_Profile.h - g.Column_Profile.t_fo - g.Column_Profile.t_fu;
-    EXPECT_NEAR(g.Column_Diagonal_Angle, std::atan(372.0 / h_w) * 180.0 / M_PI, 1e-9);
-    EXPECT_NEAR(g.Column_Diagonal_Length, std::hypot(372.0, h_w), 1e-9);
+    EXPECT_NEAR(g.Column_Diagonal_Angle, std::atan(374.0 / h_w) * 180.0 / M_PI, 1e-9);
+    EXPECT_NEAR(g.Column_Diagonal_Length, std::hypot(374.0, h_w), 1e-9);
 }
 
 } // namespace
