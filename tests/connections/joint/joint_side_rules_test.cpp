@@ -168,3 +168,54 @@ TEST_F(JOINT_SIDE_RULES, A_flange_angle_needs_a_width_and_a_gap_below_its_leg_th
 
 } // namespace
 } // namespace joint_test
+
+namespace joint_test {
+namespace {
+
+using JOINT_BEAM_MEMBER = JOINT_TEST;
+
+TEST_F(JOINT_BEAM_MEMBER, Beam_stiffeners_are_cut_to_the_clear_web_and_their_welds_raised_to_three_millimetres)
+{
+    JOINT_GEOMETRY g = Splice(CONNECTION_END_PLATE, 400.0, 220.0);
+    JOINT_SIDE& s = g.Side[0];
+    s.Beam_Stiffener_Kind = BEAM_STIFFENER_TRANSVERSE;
+    s.Beam_Stiffener.T = 10.0;
+    s.Beam_Stiffener.L = 500.0; // longer than h_w = 400 − 2 × 16 = 368 mm
+    s.Beam_Stiffener_Weld_Flange = 2.0;
+    s.Beam_Stiffener_Weld_Web = 14.0;
+    const std::string text = Checked(g);
+    EXPECT_DOUBLE_EQ(s.Beam_Stiffener.L, 368.0);
+    EXPECT_EQ(s.Beam_Stiffener_Full_Height, 1);
+    EXPECT_DOUBLE_EQ(s.Beam_Stiffener_Weld_Flange, 3.0);
+    EXPECT_DOUBLE_EQ(s.Beam_Stiffener_Weld_Web, 10.0); // limited to the stiffener
+    EXPECT_TRUE(Has(text, "Trägerrippe: wirksame Nahtdicke a╬\\st,f╬r < 3.0 mm")) << text;
+
+    // Too short for its two cut-outs: gone, and (unlike the column) not counted as full height.
+    s.Beam_Stiffener.L = 30.0;
+    s.Beam_Stiffener_Cutout = 20.0;
+    Checked(g);
+    EXPECT_DOUBLE_EQ(s.Beam_Stiffener.L, 0.0);
+    EXPECT_EQ(s.Beam_Stiffener_Full_Height, 0);
+}
+
+TEST_F(JOINT_BEAM_MEMBER, The_rows_of_a_splice_inside_the_beam_must_lie_on_its_end_plate)
+{
+    JOINT_GEOMETRY g = Splice(CONNECTION_END_PLATE, 400.0, 220.0);
+    g.Joint_Kind = JOINT_BEAM_TO_COLUMN;
+    JOINT_SIDE& s = g.Side[0];
+    s.Beam_Splice_End_Plate.T = 20.0;
+    s.Beam_Splice_Top_Distance = 50.0;
+    s.Beam_Splice_Pitch = 300.0;
+    STREAM stream(std::tmpfile());
+    JOINT_SIDE probe = s;
+    probe.Beam_Splice = 1;
+    EXPECT_EQ(Check_Joint_Beam(&probe, 1, 0, 0, &g.Column_Profile, stream.get(), 0, 0), 0);
+    EXPECT_DOUBLE_EQ(probe.Beam_Splice_End_Plate.B, 200.0);
+    EXPECT_DOUBLE_EQ(probe.Beam_Splice_End_Plate.L, 400.0);
+    probe.Beam_Splice_Pitch = 350.0 - 0.0005; // e_o + p = h − 0.0005
+    EXPECT_EQ(Check_Joint_Beam(&probe, 1, 0, 0, &g.Column_Profile, stream.get(), 0, 0), 1);
+    EXPECT_TRUE(Has(Contents_of(stream.get()), "Eine Schraubenreihe befindet sich außerhalb des Stirnblechs!"));
+}
+
+} // namespace
+} // namespace joint_test
