@@ -95,5 +95,21 @@ TEST_F(JOINT_BOLT_DISTANCES, Flange_angles_need_room_for_their_nuts)
     EXPECT_TRUE(Has(Checked(g), "Flanschwinkel: Abstände nicht ausführbar"));
 }
 
+TEST_F(JOINT_BOLT_DISTANCES, Flanges_closer_than_their_thickness_leave_no_room_for_a_row)
+{
+    // A beam 30 mm high with 16 mm flanges: the flange centres lie 30 − 16 = 14 mm apart, less than t_f.
+    JOINT_GEOMETRY g = End_Plate_Joint(0.0, 10.0, 0.0);
+    g.Side[0].Beam_Profile.h = 30.0;
+    g.Side[0].Bolt_Row_Count = 1;
+    int failed = 0;
+    const std::string text = Checked(g, &failed);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(Has(text, "Abstand zwischen den Steifen (Flansche) p╬\\st,1-2╬r = 14.0 mm ¾ t╬\\st╬r = 16.0 mm"))
+        << text;
+    // The regular joint has 400 − 16 = 384 mm between its flanges.
+    JOINT_GEOMETRY regular = End_Plate_Joint(0.0, 60.0, 280.0);
+    EXPECT_FALSE(Has(Checked(regular), "Abstand zwischen den Steifen"));
+}
+
 } // namespace
 } // namespace joint_test
