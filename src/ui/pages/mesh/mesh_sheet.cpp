@@ -91,7 +91,7 @@ void Progress_Op(double fraction)
 
 void Show_Area_Op(const mesh::AREA& area)
 {
-    Show_Net(area);
+    mesh_screen::Show_Net(area); // qualified: mesh::Show_Net is found by argument lookup
 }
 
 void Close_Op()
