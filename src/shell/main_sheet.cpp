@@ -13,6 +13,7 @@
 #include "report/pictures/host_colours.h"
 #include "report/text/position_header.h"
 #include "shell/editor_commands.h"
+#include "shell/exchange/exchange.h"
 #include "shell/position_files.h"
 #include "shell/start_up.h"
 #include "shell/tab_pages.h"
@@ -102,6 +103,7 @@ void Prepare_Screen()
     Init_Helpview(CurOb_Privat_Datapath(), Help_File_Name);
     Init_GUI_Colours();
     Install_FE_Progress_Display();
+    Install_Exchange_Services();
 }
 
 void Add_Register()

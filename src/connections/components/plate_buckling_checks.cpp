@@ -17,9 +17,6 @@
 #include <numbers>
 
 using components_detail::INDENTED_BLOCK;
-using components_detail::To_cm2;
-using components_detail::To_kN;
-using components_detail::To_kNm;
 
 namespace {
 

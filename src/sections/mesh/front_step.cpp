@@ -441,7 +441,8 @@ int Advance_Front()
     double made = 0.0;
     while (!Net_Front.empty() && Net_Fatal == 0) {
         bool handled = false;
-        for (std::size_t i = 0; i < Net_Front.size(); ++i) {
+        // By index: a step adds nodes to the front while it is walked.
+        for (std::size_t i = 0; i < Net_Front.size(); ++i) { // NOLINT(modernize-loop-convert)
             PLYNOD* knt = Net_Front[i].get();
             if (!Is_on_Front(*knt)) {
                 continue;

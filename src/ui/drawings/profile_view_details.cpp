@@ -340,8 +340,8 @@ void Draw_Screen_Web_Plates(const PROFILE_FRAME& f)
             int tx[3], ty[3];
             Weld_Triangle(m.x, m.y, leg, m.start, m.opening, tx, ty);
             if (mirrored) {
-                for (int k = 0; k < 3; ++k) {
-                    tx[k] = 2 * f.X0 - tx[k];
+                for (int& x : tx) {
+                    x = 2 * f.X0 - x;
                 }
             }
             Rotate_Screen_Points(f.X0, f.Y0, tx, ty, 3, f.a);

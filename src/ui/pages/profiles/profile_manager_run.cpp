@@ -54,7 +54,7 @@ std::string Path_in(const char* variable, const char* file)
 /// naming one folder): that file is neither read as an answer nor removed.
 std::string Answer_File_Path()
 {
-    const std::string answer = Path_in("TEMP", Profile_Manager_Answer_File);
+    std::string answer = Path_in("TEMP", Profile_Manager_Answer_File);
     if (answer.empty()) {
         return {};
     }

@@ -101,7 +101,7 @@ std::string Answer_Path()
     if (temp == nullptr || *temp == '\0') {
         return {};
     }
-    const std::string answer = Resolve_Host_Path(std::string(temp) + "\\" + Profile_Manager_Answer_File);
+    std::string answer = Resolve_Host_Path(std::string(temp) + "\\" + Profile_Manager_Answer_File);
     if (const char* data = NVOGetEnv("DATA")) {
         std::error_code error;
         const std::string library = Resolve_Host_Path(std::string(data) + "\\" + Profile_Library_File);

@@ -1,0 +1,363 @@
+// The batch road over the options of the joint: every variant of option_variants.h is written by the program's
+// own writer, recalculated by the program, and must end in exactly one verdict (or a clear input error) with a
+// list that typesets. CI runs the short sample; SP_OPTION_RUNS=all runs the whole cross product.
+//
+// Then the symmetry of the calculation: a joint mirrored about its vertical axis, or turned by 180 degrees in its
+// plane, with its forces transformed alike, keeps every utilisation.
+
+#include "option_variants.h"
+#include "program_runs.h"
+#include "support/test_paths.h"
+
+#include "base/base_path.h"
+#include "end_plate/checks/result_snapshot.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_file.h"
+#include "end_plate/model/load_combinations.h"
+#include "end_plate/report/output_list.h"
+#include "host/system/environment.h"
+#include "shell/unit_drivers.h"
+#include "standards/annex/nad_position_data.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+namespace fs = std::filesystem;
+using test_support::Read_File;
+using test_support::SCRATCH_DIR;
+
+/// What the batch road returns when it has run to its end.
+constexpr int Batch_Finished = 1;
+/// Batch runs at once: each is one process with one solver thread.
+constexpr std::size_t Parallel_Runs = 4;
+
+const char* const Positive_Verdict = "Nachweis erbracht";
+const char* const Negative_Verdict = "Tragfähigkeit nicht gewährleistet";
+const char* const Input_Error = "Fehler in den Eingabedaten";
+
+/// The desktop's folders, and a sanitizer finding in a child ends it by a signal: its default exit code 1 would
+/// read as a finished batch run.
+std::map<std::string, std::string> Run_Environment(const fs::path& scratch)
+{
+    auto environment = Desktop_Environment(scratch);
+    for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+        const char* given = std::getenv(name);
+        environment[name] = std::string(given != nullptr ? given : "") + ":abort_on_error=1";
+    }
+    return environment;
+}
+
+std::size_t Count(const std::string& text, const std::string& word)
+{
+    std::size_t count = 0;
+    for (std::size_t at = text.find(word); at != std::string::npos; at = text.find(word, at + word.size())) {
+        ++count;
+    }
+    return count;
+}
+
+/// One position of a run: its variant, key and what became of it.
+struct POSITION
+{
+    OPTION_VARIANT Variant;
+    std::string Key;
+    int Batch_Exit = -2;
+    int Listview_Exit = -2;
+};
+
+std::string List_Path(const std::string& key)
+{
+    return key + "_01.OLI";
+}
+std::string Pdf_Path(const std::string& key)
+{
+    return key + "_01.pdf";
+}
+
+/// Writes the variant as KEY_01.INP with the annex section behind it, and its position header.
+void Write_Position(const POSITION& position, long number)
+{
+    static END_PLATE record;
+    Reset_End_Plate(&record);
+    Build_Variant(position.Variant, record);
+    std::FILE* file = std::fopen((position.Key + "_01.INP").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Write_End_Plate_Record(file, &record), 0);
+    EXPECT_EQ(Save_NAD_with_Data(file, 0), 0);
+    std::fclose(file);
+    // The header is named by the key's first four characters, which here are the whole key.
+    test_support::Write_File(position.Key + "_01.TXT",
+                             std::to_string(number) + ":Variante " + std::to_string(number) + "\n");
+}
+
+/// Runs the group at once through the batch road, then typesets each list.
+void Run_Group(std::vector<POSITION>& group, const std::map<std::string, std::string>& environment)
+{
+    std::vector<PROGRAM_RUN> runs;
+    for (const POSITION& position : group) {
+        runs.push_back(Start_Batch(position.Key, 1, environment));
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        group[i].Batch_Exit = runs[i].Wait();
+    }
+    runs.clear();
+    const std::string listview = (test_support::Binary_Dir() / "listview").string();
+    for (const POSITION& position : group) {
+        runs.push_back(Start_Program(listview, {"listview", List_Path(position.Key), "--pdf", Pdf_Path(position.Key)},
+                                     environment));
+    }
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        group[i].Listview_Exit = runs[i].Wait();
+    }
+}
+
+/// Exactly one verdict, or a clear input error and no positive one; a list that typesets.
+void Expect_One_Outcome(const POSITION& position)
+{
+    const std::string name = Variant_Name(position.Variant);
+    ASSERT_EQ(position.Batch_Exit, Batch_Finished) << name;
+    const std::string list = Read_File(List_Path(position.Key));
+    ASSERT_FALSE(list.empty()) << name;
+    const std::size_t positive = Count(list, Positive_Verdict);
+    const std::size_t negative = Count(list, Negative_Verdict);
+    const bool input_error = Count(list, Input_Error) > 0;
+    EXPECT_LE(positive + negative, 1u) << name;
+    if (input_error) {
+        EXPECT_EQ(positive, 0u) << name;
+    } else if (Variant_Can_Be_Proven(position.Variant)) {
+        EXPECT_EQ(positive + negative, 1u) << name;
+    } else {
+        EXPECT_EQ(positive, 0u) << name << ": no checks or no summary, and yet proven";
+    }
+    std::printf("%6ld %-110s %s\n", Number_of_Variant(position.Variant), name.c_str(),
+                input_error ? "Eingabefehler"
+                : positive  ? "Nachweis erbracht"
+                : negative  ? "nicht gewährleistet"
+                            : "ohne Urteil");
+    EXPECT_EQ(position.Listview_Exit, 0) << name;
+    EXPECT_TRUE(Read_File(Pdf_Path(position.Key)).starts_with("%PDF")) << name;
+}
+
+/// With SP_OPTION_KEEP naming a folder, the list and the PDF of the run are copied there to be looked at.
+void Keep_List_and_Pdf(const POSITION& position)
+{
+    const char* keep = std::getenv("SP_OPTION_KEEP");
+    if (keep == nullptr || *keep == '\0') {
+        return;
+    }
+    const std::string name = fs::path(position.Key).parent_path().filename().string();
+    fs::copy_file(List_Path(position.Key), fs::path(keep) / (name + ".OLI"), fs::copy_options::overwrite_existing);
+    fs::copy_file(Pdf_Path(position.Key), fs::path(keep) / (name + ".pdf"), fs::copy_options::overwrite_existing);
+}
+
+/// The short sample; with SP_OPTION_RUNS=all the whole cross product, with a list of variant numbers ("17,230")
+/// those variants, as the outcome lines name them.
+std::vector<OPTION_VARIANT> Variants_to_Run()
+{
+    const char* selection = std::getenv("SP_OPTION_RUNS");
+    if (selection == nullptr || *selection == '\0') {
+        return Sample_Variants();
+    }
+    std::vector<OPTION_VARIANT> variants;
+    if (std::string(selection) == "all") {
+        for (long n = 0; n < Variant_Count(); ++n) {
+            variants.push_back(Variant_Number(n));
+        }
+        return variants;
+    }
+    for (const char* at = selection; *at != '\0';) {
+        char* end = nullptr;
+        const long n = std::strtol(at, &end, 10);
+        if (end == at || n < 0 || n >= Variant_Count()) {
+            ADD_FAILURE() << "SP_OPTION_RUNS: no variant at " << at;
+            break;
+        }
+        variants.push_back(Variant_Number(n));
+        at = *end == ',' ? end + 1 : end;
+    }
+    return variants;
+}
+
+TEST(OPTION_RUNS, EveryVariantEndsInOneVerdictAndItsListTypesets)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    const auto variants = Variants_to_Run();
+    for (std::size_t first = 0; first < variants.size(); first += Parallel_Runs) {
+        std::vector<POSITION> group;
+        for (std::size_t i = first; i < std::min(variants.size(), first + Parallel_Runs); ++i) {
+            const long number = Number_of_Variant(variants[i]);
+            const fs::path folder = scratch.Path() / ("Variante " + std::to_string(number));
+            fs::create_directories(folder);
+            group.push_back({variants[i], (folder / "Vari").string()});
+            Write_Position(group.back(), number);
+        }
+        Run_Group(group, environment);
+        for (const POSITION& position : group) {
+            Expect_One_Outcome(position);
+            Keep_List_and_Pdf(position);
+            fs::remove_all(fs::path(position.Key).parent_path());
+        }
+    }
+}
+
+// ---- Mirroring and turning ----
+
+constexpr double kN = 1000.0; // N
+constexpr double kNm = 1.0e6; // N·mm
+
+/// An IPE 300 off the plate's centre on a plate with one corner cut, bolts in no symmetric pattern, under forces in
+/// all six components: nothing about it is symmetric, so mirroring and turning change every coordinate.
+void Build_Asymmetric_Joint(END_PLATE& record)
+{
+    OPTION_VARIANT variant; // IPE 300 rows, elastic, cold, first edition, minimal list, all-round fillet weld
+    variant.Value[AXIS_CHECK] = 1;
+    Build_Variant(variant, record);
+    record.Plate.B = 260.0;
+    record.Plate.L = 460.0;
+    record.Profile_Position = POSITION_CENTROID;
+    record.Centroid_X = 120.0; // flanges from x = 45 to 195, y = 80 to 380
+    record.Centroid_Y = 230.0;
+    record.Plate_Shape = PLATE_POLYGONAL;
+    record.Plate_Outline.Count = 5;
+    const OUTLINE_POINT outline[] = {{0.0, 0.0}, {260.0, 0.0}, {260.0, 460.0}, {40.0, 460.0}, {0.0, 420.0}};
+    std::copy(std::begin(outline), std::end(outline), record.Plate_Outline.Points);
+    record.Bolt_Arrangement = BOLTS_FREE;
+    const OUTLINE_POINT bolts[] = {{70.0, 40.0},   {170.0, 40.0}, {225.0, 40.0}, {70.0, 130.0},
+                                   {170.0, 130.0}, {70.0, 420.0}, {170.0, 420.0}};
+    record.Bolt_Count = 0;
+    for (const OUTLINE_POINT& p : bolts) {
+        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
+        Reset_End_Plate_Bolt(&bolt);
+        bolt.X = p.X;
+        bolt.Y = p.Y;
+    }
+    Alloc_Load_Combinations(&record, 2);
+    record.Combinations[0] = {};
+    LOAD_COMBINATION& first = record.Combinations[0];
+    first.N = 50.0 * kN, first.V_z = 60.0 * kN, first.M_y = 80.0 * kNm;
+    first.V_y = 15.0 * kN, first.M_z = 6.0 * kNm, first.M_x = 3.0 * kNm;
+    LOAD_COMBINATION& second = record.Combinations[1];
+    second.N = -120.0 * kN, second.V_z = -40.0 * kN, second.M_y = -60.0 * kNm;
+    second.V_y = -10.0 * kN, second.M_z = 4.0 * kNm, second.M_x = -2.0 * kNm;
+}
+
+/// x to B - x for the profile, the bolts and the outline (whose corners then run the other way round). The
+/// forces of a reflection in the vertical plane through the beam axis: V_y and the moments about the vertical
+/// and the beam axis change sign (a moment is an axial vector).
+void Mirror(END_PLATE& record)
+{
+    const double b = record.Plate.B;
+    record.Centroid_X = b - record.Centroid_X;
+    for (int i = 0; i < record.Bolt_Count; ++i) {
+        record.Bolts[i].X = b - record.Bolts[i].X;
+    }
+    OUTLINE_POLYGON& outline = record.Plate_Outline;
+    for (int i = 0; i < outline.Count; ++i) {
+        outline.Points[i].X = b - outline.Points[i].X;
+    }
+    std::reverse(outline.Points, outline.Points + outline.Count);
+    for (LOAD_COMBINATION& c : record.Combinations) {
+        c.V_y = -c.V_y, c.M_z = -c.M_z, c.M_x = -c.M_x;
+    }
+}
+
+/// (x, y) to (B - x, L - y); the forces and moments in the plate's plane change sign, N and M_x stay.
+void Turn(END_PLATE& record)
+{
+    const double b = record.Plate.B;
+    const double l = record.Plate.L;
+    record.Centroid_X = b - record.Centroid_X;
+    record.Centroid_Y = l - record.Centroid_Y;
+    for (int i = 0; i < record.Bolt_Count; ++i) {
+        record.Bolts[i].X = b - record.Bolts[i].X;
+        record.Bolts[i].Y = l - record.Bolts[i].Y;
+    }
+    OUTLINE_POLYGON& outline = record.Plate_Outline;
+    for (int i = 0; i < outline.Count; ++i) {
+        outline.Points[i].X = b - outline.Points[i].X;
+        outline.Points[i].Y = l - outline.Points[i].Y;
+    }
+    for (LOAD_COMBINATION& c : record.Combinations) {
+        c.V_y = -c.V_y, c.V_z = -c.V_z, c.M_y = -c.M_y, c.M_z = -c.M_z;
+    }
+}
+
+/// The program's recalculation and the silent list: the results of every combination.
+std::vector<COMBINATION_RESULT> Results_of(const END_PLATE& joint)
+{
+    Cur_End_Plate = joint;
+    Reset_End_Plate(&Saved_End_Plate); // nothing reused from the joint before
+    Recalculate_Position();
+    Write_End_Plate_Output_List(&Cur_End_Plate, nullptr);
+    EXPECT_EQ(Cur_End_Plate.Results_Error, 0);
+    return Cur_End_Plate.Combination_Results;
+}
+
+/// Every utilisation of the result record, by name.
+std::vector<std::pair<const char*, double>> Utilisations(const COMBINATION_RESULT& r)
+{
+    return {{"Stirnplatte", r.Plate},       {"Spannung", r.Plate_Stress}, {"Kontaktpressung", r.Contact_Pressure},
+            {"Querkraft", r.Plate_Shear},   {"Schrauben", r.Bolts},       {"Zug/Durchstanzen", r.Tension_Punching},
+            {"Abscheren", r.Shear_Tension}, {"Lochleibung", r.Bearing},   {"Querschnitt", r.Section},
+            {"c/t", r.Section_c_t},         {"Schweißnähte", r.Welds},    {"gesamt", r.Total}};
+}
+
+/// Utilisations agree to 1e-6 of full use: far below the two decimals that the list prints, far above the round-off
+/// of a mesh laid out in mirror image.
+constexpr double Symmetry_Tolerance = 1.0e-6;
+
+TEST(OPTION_RUNS, AMirroredOrTurnedJointKeepsItsUtilisations)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("SYM").c_str());
+    auto joint = std::make_unique<END_PLATE>();
+    Build_Asymmetric_Joint(*joint);
+    const std::vector<COMBINATION_RESULT> original = Results_of(*joint);
+    ASSERT_EQ(original.size(), 2u);
+    struct TRANSFORM
+    {
+        const char* Kind;
+        void (*Apply)(END_PLATE& record);
+    };
+    for (const TRANSFORM& transform : {TRANSFORM{"gespiegelt", Mirror}, TRANSFORM{"gedreht", Turn}}) {
+        const char* const kind = transform.Kind;
+        auto changed = std::make_unique<END_PLATE>(*joint);
+        transform.Apply(*changed);
+        const std::vector<COMBINATION_RESULT> results = Results_of(*changed);
+        ASSERT_EQ(results.size(), original.size());
+        double largest = 0.0;
+        for (std::size_t c = 0; c < original.size(); ++c) {
+            EXPECT_GT(original[c].Total, 0.05) << "combination " << c + 1 << " is checked";
+            const auto expected = Utilisations(original[c]);
+            const auto got = Utilisations(results[c]);
+            for (std::size_t u = 0; u < expected.size(); ++u) {
+                EXPECT_NEAR(got[u].second, expected[u].second, Symmetry_Tolerance)
+                    << kind << ", combination " << c + 1 << ": " << expected[u].first;
+                largest = std::max(largest, std::fabs(got[u].second - expected[u].second));
+            }
+        }
+        std::printf("%s: largest difference of a utilisation %.3g\n", kind, largest);
+    }
+    Set_Base_Path("");
+}
+
+} // namespace
