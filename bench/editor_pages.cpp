@@ -1,12 +1,14 @@
 // Speed of the editor's pages: one change and its redraw on each input tab (the recalculation after the change, the
 // page built anew and drawn) against one combination's check of the first example. A page should take under a
-// tenth of that check, or under 30 ms. The counter "of_check" is the page's time over the check's. Run on one
+// tenth of that check, or under 30 ms. The counter "of_check" is the page's time over the check's. The loads tab is
+// also built with 10,000 combinations, the most its table takes. Run on one
 // thread, without a display:
 //   SDL_VIDEODRIVER=dummy OPENBLAS_NUM_THREADS=1 build/bench/bench_editor_pages
 
 #include "base/base_path.h"
 #include "end_plate/checks/combination_check.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/load_combinations.h"
 #include "host/screen/screen.h"
 #include "host/sheets/prop_sheet.h"
 #include "host/system/environment.h"
@@ -118,6 +120,27 @@ void Change_and_Redraw(benchmark::State& state)
     state.counters["of_check"] = total / check;
 }
 
+/// The loads tab stays usable with the largest table: its build and redraw with 10,000 combinations.
+void Loads_Tab_with_Many_Rows(benchmark::State& state)
+{
+    EDITOR_FIXTURE& fixture = Fixture();
+    END_PLATE& record = Cur_End_Plate;
+    Convert_Position_from_Sheet_Units(&record);
+    const int rows = int(state.range(0));
+    Alloc_Load_Combinations(&record, rows);
+    for (int c = 0; c < rows; ++c) {
+        record.Combinations[std::size_t(c)].M_y = 1e6 * (c % 100);
+    }
+    Convert_Position_to_Sheet_Units(&record);
+    for (auto _ : state) {
+        Clear_View_Area(fixture.Area);
+        Draw_Tab_Loads(fixture.Area, 0, 0, NPIXEL_X - 1);
+    }
+    Convert_Position_from_Sheet_Units(&record);
+    Alloc_Load_Combinations(&record, 1);
+    Convert_Position_to_Sheet_Units(&record);
+}
+
 } // namespace
 
 BENCHMARK(Change_and_Redraw)
@@ -128,3 +151,4 @@ BENCHMARK(Change_and_Redraw)
     ->Arg(TAB_FIRE)
     ->Arg(TAB_SINGLE_WELDS)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(Loads_Tab_with_Many_Rows)->Arg(10000)->Unit(benchmark::kMillisecond);

@@ -140,7 +140,7 @@ void Expect_One_Outcome(const POSITION& position)
     } else {
         EXPECT_EQ(positive, 0u) << name << ": no checks or no summary, and yet proven";
     }
-    std::printf("%-110s %s\n", name.c_str(),
+    std::printf("%6ld %-110s %s\n", Number_of_Variant(position.Variant), name.c_str(),
                 input_error ? "Eingabefehler"
                 : positive  ? "Nachweis erbracht"
                 : negative  ? "nicht gewährleistet"
@@ -149,19 +149,42 @@ void Expect_One_Outcome(const POSITION& position)
     EXPECT_TRUE(Read_File(Pdf_Path(position.Key)).starts_with("%PDF")) << name;
 }
 
-std::vector<std::pair<long, OPTION_VARIANT>> Variants_to_Run()
+/// With SP_OPTION_KEEP naming a folder, the list and the PDF of the run are copied there to be looked at.
+void Keep_List_and_Pdf(const POSITION& position)
 {
-    std::vector<std::pair<long, OPTION_VARIANT>> variants;
+    const char* keep = std::getenv("SP_OPTION_KEEP");
+    if (keep == nullptr || *keep == '\0') {
+        return;
+    }
+    const std::string name = fs::path(position.Key).parent_path().filename().string();
+    fs::copy_file(List_Path(position.Key), fs::path(keep) / (name + ".OLI"), fs::copy_options::overwrite_existing);
+    fs::copy_file(Pdf_Path(position.Key), fs::path(keep) / (name + ".pdf"), fs::copy_options::overwrite_existing);
+}
+
+/// The short sample; with SP_OPTION_RUNS=all the whole cross product, with a list of variant numbers ("17,230")
+/// those variants, as the outcome lines name them.
+std::vector<OPTION_VARIANT> Variants_to_Run()
+{
     const char* selection = std::getenv("SP_OPTION_RUNS");
-    if (selection != nullptr && std::string(selection) == "all") {
+    if (selection == nullptr || *selection == '\0') {
+        return Sample_Variants();
+    }
+    std::vector<OPTION_VARIANT> variants;
+    if (std::string(selection) == "all") {
         for (long n = 0; n < Variant_Count(); ++n) {
-            variants.emplace_back(n, Variant_Number(n));
+            variants.push_back(Variant_Number(n));
         }
         return variants;
     }
-    long n = 0;
-    for (const OPTION_VARIANT& variant : Sample_Variants()) {
-        variants.emplace_back(n++, variant);
+    for (const char* at = selection; *at != '\0';) {
+        char* end = nullptr;
+        const long n = std::strtol(at, &end, 10);
+        if (end == at || n < 0 || n >= Variant_Count()) {
+            ADD_FAILURE() << "SP_OPTION_RUNS: no variant at " << at;
+            break;
+        }
+        variants.push_back(Variant_Number(n));
+        at = *end == ',' ? end + 1 : end;
     }
     return variants;
 }
@@ -177,14 +200,16 @@ TEST(OPTION_RUNS, EveryVariantEndsInOneVerdictAndItsListTypesets)
     for (std::size_t first = 0; first < variants.size(); first += Parallel_Runs) {
         std::vector<POSITION> group;
         for (std::size_t i = first; i < std::min(variants.size(), first + Parallel_Runs); ++i) {
-            const fs::path folder = scratch.Path() / ("Variante " + std::to_string(variants[i].first));
+            const long number = Number_of_Variant(variants[i]);
+            const fs::path folder = scratch.Path() / ("Variante " + std::to_string(number));
             fs::create_directories(folder);
-            group.push_back({variants[i].second, (folder / "Vari").string()});
-            Write_Position(group.back(), variants[i].first);
+            group.push_back({variants[i], (folder / "Vari").string()});
+            Write_Position(group.back(), number);
         }
         Run_Group(group, environment);
         for (const POSITION& position : group) {
             Expect_One_Outcome(position);
+            Keep_List_and_Pdf(position);
             fs::remove_all(fs::path(position.Key).parent_path());
         }
     }

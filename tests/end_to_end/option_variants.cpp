@@ -376,6 +376,15 @@ OPTION_VARIANT Variant_Number(long number)
     return variant;
 }
 
+long Number_of_Variant(const OPTION_VARIANT& variant)
+{
+    long number = 0;
+    for (int axis = 0; axis < AXIS_COUNT; ++axis) {
+        number = number * static_cast<long>(Option_Values(static_cast<OPTION_AXIS>(axis)).size()) + variant.Value[axis];
+    }
+    return number;
+}
+
 std::vector<OPTION_VARIANT> Sample_Variants()
 {
     std::size_t longest = 0;

@@ -38,8 +38,9 @@ struct OPTION_VARIANT
 
 /// Number of points of the cross product.
 long Variant_Count();
-/// The variant of a number in [0, Variant_Count()).
+/// The variant of a number in [0, Variant_Count()), and the number of a variant.
 OPTION_VARIANT Variant_Number(long number);
+long Number_of_Variant(const OPTION_VARIANT& variant);
 /// The short list: as many variants as the longest axis has values; variant i takes value i modulo the axis's
 /// count on each axis (the edition every second pair), so every value of every axis is run at least once.
 std::vector<OPTION_VARIANT> Sample_Variants();

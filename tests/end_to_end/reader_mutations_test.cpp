@@ -425,6 +425,10 @@ std::string End_Plate_Fault(const END_PLATE& r)
                  r.Contact_Fraction, r.Max_Edge_Strain})) {
         return "a plate or layout value is not finite";
     }
+    const STEEL_PROFILE& beam = r.Profile;
+    if (!Finite({beam.h, beam.t_w, beam.b_o, beam.t_fo, beam.b_u, beam.t_fu, beam.r_o, beam.r_u})) {
+        return "a beam dimension is not finite";
+    }
     for (int i = 0; i < r.Bolt_Count; ++i) {
         if (!Finite({r.Bolts[i].X, r.Bolts[i].Y, r.Bolts[i].Preload, r.Bolts[i].Spring_Stiffness})) {
             return "bolt " + std::to_string(i + 1) + " is not finite";
@@ -471,9 +475,16 @@ std::string Joint_Side_Fault(const JOINT_SIDE& s)
             return "row " + std::to_string(i + 1) + " out of range";
         }
     }
-    if (!Finite({s.Beam_Inclination, s.Haunch_Angle, s.Haunch_Length, s.End_Plate.T, s.End_Plate_Overhang_Top,
-                 s.First_Row_Distance, s.Bolt_Edge_Distance, s.Beam_Profile.h})) {
-        return "a side value is not finite";
+    const std::pair<const char*, double> values[] = {
+        {"beam inclination", s.Beam_Inclination},     {"haunch angle", s.Haunch_Angle},
+        {"haunch length", s.Haunch_Length},           {"end plate thickness", s.End_Plate.T},
+        {"top overhang", s.End_Plate_Overhang_Top},   {"first row distance", s.First_Row_Distance},
+        {"bolt edge distance", s.Bolt_Edge_Distance}, {"beam height", s.Beam_Profile.h},
+    };
+    for (const auto& [name, value] : values) {
+        if (!std::isfinite(value)) {
+            return std::string("the side's ") + name + " is not finite";
+        }
     }
     return {};
 }

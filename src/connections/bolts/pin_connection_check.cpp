@@ -14,6 +14,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -76,16 +77,16 @@ double Section(const PIN_RUN& p, const char* title)
     return indent;
 }
 
-/// A geometric requirement: value >= limit (or <= for maxima) within 0.01 mm.
-bool Requirement(const PIN_RUN& p, const char* label, double value, double limit, bool maximum)
+/// A geometric requirement: value >= limit (or <= for maxima) within 0.01 mm. The sign reads from value to limit.
+bool Requirement(const PIN_RUN& p, const char* label, double value, const char* limit_label, double limit, bool maximum)
 {
     const bool met = maximum ? value <= limit + Geometry_Tolerance : value >= limit - Geometry_Tolerance;
     const double shown = std::fabs(value - limit) < Geometry_Tolerance ? limit : value;
     if (p.Run.List != nullptr) {
         const char* sign =
-            maximum ? Get_Compare_Sign_GE(float(limit), float(shown)) : Get_Compare_Sign_LE(float(limit), float(shown));
-        Write_OLI_Text(p.Run.List, "%s%s = %.1lf mm  %s  %.1lf mm  %s\n", OLI_Line_Prefix, label, shown, sign, limit,
-                       met ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+            maximum ? Get_Compare_Sign_LE(float(shown), float(limit)) : Get_Compare_Sign_GE(float(shown), float(limit));
+        Write_OLI_Text(p.Run.List, "%s%s = %.1lf mm  %s  %s = %.1lf mm  %s\n", OLI_Line_Prefix, label, shown, sign,
+                       limit_label, limit, met ? Get_Ok_Mark() : Get_Not_Ok_Mark());
     }
     return met;
 }
@@ -118,7 +119,9 @@ bool Eye_Bar_Geometry(const PIN_RUN& p, int bar)
                 "2/3%sd╬\\0╬r = %.1lf mm\n",
                 OLI_Line_Prefix, x, x, x, x, a_min);
         }
-        met = Requirement(p, "a = e╬\\1╬r-0.5·d╬\\0╬r", e1 - d0 / 2.0, a_min, false) && met;
+        met = Requirement(p, (std::string("a = e╬\\1╬r-0.5") + OLI_Times_Sign + "d╬\\0╬r").c_str(), e1 - d0 / 2.0,
+                          "a╬\\min╬r", a_min, false) &&
+              met;
         if (list != nullptr && detail >= DETAIL_LINE) {
             Write_OLI_Text(
                 list,
@@ -126,7 +129,9 @@ bool Eye_Bar_Geometry(const PIN_RUN& p, int bar)
                 "+ d╬\\0╬r/3 = %.1lf mm\n",
                 OLI_Line_Prefix, x, x, x, c_min);
         }
-        met = Requirement(p, "c = e╬\\2╬r-0.5·d╬\\0╬r", e2 - d0 / 2.0, c_min, false) && met;
+        met = Requirement(p, (std::string("c = e╬\\2╬r-0.5") + OLI_Times_Sign + "d╬\\0╬r").c_str(), e2 - d0 / 2.0,
+                          "c╬\\min╬r", c_min, false) &&
+              met;
         return met;
     }
     const double t_min = f_y > 0.0 ? 0.7 * std::sqrt(F * gamma_M0 / f_y) : 0.0;
@@ -139,22 +144,27 @@ bool Eye_Bar_Geometry(const PIN_RUN& p, int bar)
         Write_OLI_Text(list, "%sMinimale Blechdicke t╬\\min╬r = 0.7%s(F╬\\Ed╬r%s└╬\\M0╬r/f╬\\y╬r)╬/1/2╬r = %.1lf mm\n",
                        OLI_Line_Prefix, x, x, t_min);
     }
-    met = Requirement(p, "t", t, t_min, false) && met;
+    met = Requirement(p, "t", t, "t╬\\min╬r", t_min, false) && met;
     if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%s%st = %.1lf mm\n", OLI_Line_Prefix, x,
-                       second ? "2·" : "", d0_max);
+        if (second) {
+            Write_OLI_Text(list, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%s2%st = %.1lf mm\n", OLI_Line_Prefix, x,
+                           x, d0_max);
+        } else {
+            Write_OLI_Text(list, "%sMaximaler Lochdurchmesser d╬\\0,max╬r = 2.5%st = %.1lf mm\n", OLI_Line_Prefix, x,
+                           d0_max);
+        }
     }
-    met = Requirement(p, "d╬\\0╬r", d0, d0_max, true) && met;
+    met = Requirement(p, "d╬\\0╬r", d0, "d╬\\0,max╬r", d0_max, true) && met;
     if (second && p.Bar_1) {
         if (list != nullptr) {
             Write_OLI_Text(list, "%sKontrolle der Abstände s. Augenstab 1\n", OLI_Line_Prefix);
         }
         return met;
     }
-    met = Requirement(p, "e╬\\1╬r", e1, 1.6 * d0, false) && met;
-    met = Requirement(p, "c = e╬\\2╬r-d╬\\0╬r/2", e2 - d0 / 2.0, 0.75 * d0, false) && met;
-    met = Requirement(p, "e╬\\1╬r-e╬\\2╬r", e1 - e2, 0.3 * d0, false) && met;
-    met = Requirement(p, "e╬\\2╬r", e2, 1.25 * d0, false) && met;
+    met = Requirement(p, "e╬\\1╬r", e1, "min e╬\\1╬r", 1.6 * d0, false) && met;
+    met = Requirement(p, "c = e╬\\2╬r-d╬\\0╬r/2", e2 - d0 / 2.0, "min c", 0.75 * d0, false) && met;
+    met = Requirement(p, "e╬\\1╬r-e╬\\2╬r", e1 - e2, "min (e╬\\1╬r-e╬\\2╬r)", 0.3 * d0, false) && met;
+    met = Requirement(p, "e╬\\2╬r", e2, "min e╬\\2╬r", 1.25 * d0, false) && met;
     return met;
 }
 

@@ -26,6 +26,10 @@ constexpr double Rotation_Line = 0.8;
 constexpr double Rotation_Arc_Radius = 1.6;
 constexpr double Rotation_Text_Distance = 0.8;
 constexpr double Designation_Inset = 0.1;
+/// The names of plate and profile stand inside the plate's corners, clear of its outline: the plate's above its
+/// bottom edge, the profile's below its top edge (y grows downward on the picture).
+constexpr int Plate_Name_Vertical = OLI_Text_Bottom;
+constexpr int Profile_Name_Vertical = OLI_Text_Top;
 constexpr double Page_Left = 1.0;
 /// A rotation above this (degrees) is drawn.
 constexpr double Rotation_Drawn = 0.1;
@@ -167,19 +171,19 @@ void Draw_Joint_Designations(const END_PLATE& joint, const JOINT_PICTURE_FRAME& 
     const double right = f.X0 + plate.B - inset;
     if (joint.Plate_Shape == PLATE_RECTANGULAR) {
         if (plate_grade) {
-            Draw_OLI_Text_Formatted(right, f.Y0 + plate.L - inset, OLI_Text_Top, OLI_Text_Right,
+            Draw_OLI_Text_Formatted(right, f.Y0 + plate.L - inset, Plate_Name_Vertical, OLI_Text_Right,
                                     "Bl%.0lfx%.0lfx%.0lf,%s", plate.L, plate.B, plate.T, Grade_of(plate.Material));
         } else {
-            Draw_OLI_Text_Formatted(right, f.Y0 + plate.L - inset, OLI_Text_Top, OLI_Text_Right, "Bl%.0lfx%.0lfx%.0lf",
-                                    plate.L, plate.B, plate.T);
+            Draw_OLI_Text_Formatted(right, f.Y0 + plate.L - inset, Plate_Name_Vertical, OLI_Text_Right,
+                                    "Bl%.0lfx%.0lfx%.0lf", plate.L, plate.B, plate.T);
         }
     } else if (joint.Plate_Shape == PLATE_ROUND) {
         if (plate_grade) {
-            Draw_OLI_Text_Formatted(right, f.Y0 + plate.L - inset, OLI_Text_Top, OLI_Text_Right, "Blî%.0lfx%.0lf,%s",
-                                    plate.B, plate.T, Grade_of(plate.Material));
+            Draw_OLI_Text_Formatted(right, f.Y0 + plate.L - inset, Plate_Name_Vertical, OLI_Text_Right,
+                                    "Blî%.0lfx%.0lf,%s", plate.B, plate.T, Grade_of(plate.Material));
         } else {
-            Draw_OLI_Text_Formatted(right, f.Y0 + plate.L - inset, OLI_Text_Top, OLI_Text_Right, "Blî%.0lfx%.0lf",
-                                    plate.B, plate.T);
+            Draw_OLI_Text_Formatted(right, f.Y0 + plate.L - inset, Plate_Name_Vertical, OLI_Text_Right,
+                                    "Blî%.0lfx%.0lf", plate.B, plate.T);
         }
     }
     const STEEL_PROFILE& profile = joint.Profile;
@@ -188,8 +192,8 @@ void Draw_Joint_Designations(const END_PLATE& joint, const JOINT_PICTURE_FRAME& 
         std::snprintf(name, sizeof name, "%s", profile.name);
         Trim_Blanks(name);
         const bool grade = !joint.Uniform_Steel_Used && !profile.steel.User_Values;
-        Draw_OLI_Text_Formatted(right, f.Y0 + inset, OLI_Text_Bottom, OLI_Text_Right, "%s%s%s", name, grade ? "," : "",
-                                grade ? Grade_of(profile.steel) : "");
+        Draw_OLI_Text_Formatted(right, f.Y0 + inset, Profile_Name_Vertical, OLI_Text_Right, "%s%s%s", name,
+                                grade ? "," : "", grade ? Grade_of(profile.steel) : "");
     }
     const double below = f.H + f.cm(f.Bottom);
     if (joint.Uniform_Steel && !joint.Steel.User_Values) {

@@ -6,6 +6,7 @@
 #include "sections/mesh/mesh_model.h"
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 namespace mesh {
@@ -132,7 +133,9 @@ int Read_Area_Record(std::FILE* file, AREA* area)
     if (const int status = Read_Contour(file, m, area->outer.get()); status != Region_Read_Ok) {
         return status;
     }
-    for (int i = 0; i < h + t; ++i) {
+    // Holes and the contours that follow them, counted wide: two counts from a file may sum beyond an int.
+    const std::int64_t contours = std::int64_t(h) + std::int64_t(t);
+    for (std::int64_t i = 0; i < contours; ++i) {
         int k = 0;
         if (!Read_Count(file, &k)) {
             return Region_Damaged;

@@ -18,6 +18,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <numbers>
 
 namespace {
@@ -442,6 +443,15 @@ int Analyse_and_Store(bool standard)
     return standard ? 0 : Store_VIRE_Line_Part_Codes();
 }
 
+/// Whether the values that the checks divide by and compare with are all finite.
+bool Finite_Section_Values(const VIRE_SECTION_VALUES& v)
+{
+    const double values[] = {v.A,      v.y_s,     v.z_s,     v.I_y,     v.I_z,     v.I_yz,  v.I_T,  v.I_u,
+                             v.I_v,    v.W_u_pos, v.W_u_neg, v.W_v_pos, v.W_v_neg, v.y_M,   v.z_M,  v.I_w,
+                             v.W_pl_u, v.W_pl_v,  v.y_min,   v.y_max,   v.z_min,   v.z_max, v.t_max};
+    return std::all_of(std::begin(values), std::end(values), [](double x) { return std::isfinite(x); });
+}
+
 /// An editor section from its block of the editor input file; not centred, but placed.
 int Build_Editor_Section(const BUILD& build)
 {
@@ -453,7 +463,12 @@ int Build_Editor_Section(const BUILD& build)
         return VIRE_Packing_Cut;
     }
     Place_Section(build.key);
-    return Analyse_and_Store(false);
+    const int analysed = Analyse_and_Store(false);
+    if (analysed == 0 && !Finite_Section_Values(Cur_VIRE_Section.values)) {
+        // Coordinates of a finite but absurd size overflow the second moments: the block is as good as broken.
+        return Editor_Section_Read_Failed;
+    }
+    return analysed;
 }
 
 /// Geometry, values and analysis of a key that is not the cached one.

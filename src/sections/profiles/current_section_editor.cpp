@@ -5,7 +5,9 @@
 #include "sections/thin_walled/thin_walled_section.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 #include <vector>
 
 namespace {
@@ -83,7 +85,9 @@ bool Read_Nodes_and_Lines(std::FILE* source, EDITOR_BLOCK* block, std::FILE* log
     }
     for (int i = 0; i < count; ++i) {
         EDITOR_NODE node;
-        if (!Read_Record(source, line) || std::sscanf(line, " %d%lf%lf", &node.id, &node.y, &node.z) != 3) {
+        // sscanf takes "nan" and "inf": such a node is a broken record, not a section.
+        if (!Read_Record(source, line) || std::sscanf(line, " %d%lf%lf", &node.id, &node.y, &node.z) != 3 ||
+            !std::isfinite(node.y) || !std::isfinite(node.z)) {
             return false;
         }
         block->nodes.push_back(node);
@@ -99,7 +103,7 @@ bool Read_Nodes_and_Lines(std::FILE* source, EDITOR_BLOCK* block, std::FILE* log
         EDITOR_LINE entry;
         double t = 0.0;
         if (!Read_Record(source, line) ||
-            std::sscanf(line, " %d%d%d%lf", &entry.id, &entry.start, &entry.end, &t) != 4 ||
+            std::sscanf(line, " %d%d%d%lf", &entry.id, &entry.start, &entry.end, &t) != 4 || !std::isfinite(t) ||
             !Has_Node(*block, entry.start) || !Has_Node(*block, entry.end)) {
             return false;
         }
@@ -124,7 +128,8 @@ bool Read_Extended_Part(std::FILE* source, EDITOR_BLOCK* block)
         double v[9] = {};
         if (!Read_Record(source, line, Extended_Line_Size) ||
             std::sscanf(line, " %d %d %d %d %lf %lf %lf %lf %lf %lf %lf %lf %lf", &kind, &id, &a, &b, &v[0], &v[1],
-                        &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]) != 13) {
+                        &v[2], &v[3], &v[4], &v[5], &v[6], &v[7], &v[8]) != 13 ||
+            !std::all_of(std::begin(v), std::end(v), [](double x) { return std::isfinite(x); })) {
             return false;
         }
         block->lines[i].kind = kind;
@@ -137,7 +142,7 @@ bool Read_Extended_Part(std::FILE* source, EDITOR_BLOCK* block)
     }
     const int read = std::sscanf(line, " %d %lf %lf %lf %lf %lf %lf %lf %lf", &flags, &x[0], &x[1], &x[2], &x[3], &x[4],
                                  &x[5], &x[6], &x[7]);
-    if (read < 1) {
+    if (read < 1 || !std::all_of(x, x + std::max(read - 1, 0), [](double value) { return std::isfinite(value); })) {
         return false;
     }
     VIRE_SECTION_VALUES& values = Cur_VIRE_Section.values;

@@ -6,7 +6,9 @@
 #include "sections/profiles/profile_library.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <iterator>
 
 int Manager_Available_Note_Shown = 0;
 int Manager_Missing_Note_Shown = 0;
@@ -158,10 +160,34 @@ int Write_Profile(std::FILE* file, const STEEL_PROFILE* profile)
     return 0;
 }
 
-int Read_Profile(std::FILE* file, STEEL_PROFILE* profile)
+namespace {
+
+/// fscanf takes "nan" and "inf" for a dimension; a section built from them would compare false with every limit.
+bool Finite_Dimensions(const STEEL_PROFILE& p)
 {
-    if (file == nullptr || profile == nullptr)
-        return 1;
+    const double dimensions[] = {p.h,   p.t_w, p.b_o,  p.t_fo, p.b_u, p.t_fu, p.r_o,
+                                 p.a_o, p.a_u, p.r2_o, p.u_o,  p.u_u, p.r_u,  p.r2_u};
+    const auto finite = [](double v) { return std::isfinite(v); };
+    if (!std::all_of(std::begin(dimensions), std::end(dimensions), finite)) {
+        return false;
+    }
+    for (const PROFILE_NODE& node : p.nodes) {
+        if (!finite(node.y) || !finite(node.z) || !finite(node.sagitta)) {
+            return false;
+        }
+    }
+    for (const PROFILE_LINE& line : p.lines) {
+        const double values[] = {line.t_start,       line.t_end,      line.sagitta,    line.r_start_left,
+                                 line.r_start_right, line.r_end_left, line.r_end_right};
+        if (!std::all_of(std::begin(values), std::end(values), finite)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+int Read_Profile_Fields(std::FILE* file, STEEL_PROFILE* profile)
+{
     STEEL_PROFILE& p = *profile;
     Init_Profile(&p);
     int version = 0;
@@ -212,4 +238,14 @@ int Read_Profile(std::FILE* file, STEEL_PROFILE* profile)
     p.r_u = p.r_o;
     p.r2_u = p.r2_o;
     return 0;
+}
+
+} // namespace
+
+int Read_Profile(std::FILE* file, STEEL_PROFILE* profile)
+{
+    if (file == nullptr || profile == nullptr) {
+        return 1;
+    }
+    return Read_Profile_Fields(file, profile) == 0 && Finite_Dimensions(*profile) ? 0 : 1;
 }

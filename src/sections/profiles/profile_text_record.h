@@ -16,5 +16,6 @@ extern int Manager_Missing_Note_Shown;
 
 /// 0 on success, 1 on the first failed write or for a null file or profile.
 int Write_Profile(std::FILE* file, const STEEL_PROFILE* profile);
-/// 0 on success, 1 on the first failed read, a refused version, a count out of range, or a null argument.
+/// 0 on success, 1 on the first failed read, a refused version, a count out of range, a dimension or editor-section
+/// value that is not finite, or a null argument.
 int Read_Profile(std::FILE* file, STEEL_PROFILE* profile);

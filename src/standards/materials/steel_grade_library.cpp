@@ -176,7 +176,8 @@ int Find_User_Grade(int number)
 const STEEL_GRADE* Find_Steel_Grade(int id)
 {
     if (Is_User_Id(id)) {
-        const int position = Find_User_Grade(id & ~User_Steel_Grade_Bit);
+        // By its number, as Add_User_Steel_Grade stores it: the set bits above the row must not take part.
+        const int position = Find_User_Grade(id & ~User_Steel_Grade_Bit & Row_Mask);
         return position >= 0 ? &User_Grades()[std::size_t(position)] : nullptr;
     }
     const int row = id & Row_Mask;

@@ -263,6 +263,8 @@ TEST(MeshGenerator, DamagedRegionsFailAndStayAsTheyWere)
         {"arc without chord", "POINTS 2\n1 0 0\n2 0 0\nLINES 1\n1 0 1 0.5\nAREAS 1\n1 1 0 0 0 0\n0 0\n"},
         {"count without number", "POINTS\n1 0 0\n"},
         {"coordinate not finite", "POINTS 3\n1 0 0\n2 inf 0\n3 0 1\n"},
+        {"hole and contour counts beyond an int", "POINTS 3\n1 0 0\n2 1 0\n3 0 1\nLINES 3\n1 0 1 0\n2 1 2 0\n"
+                                                  "3 2 0 0\nAREAS 1\n1 3 1 2147483647 0 0\n0 0 1 0 2 0\n"},
     };
     test_support::SCRATCH_DIR scratch;
     const std::string path = scratch.File("region.net");

@@ -321,6 +321,13 @@ TEST_F(ProfileTextRecord, OlderVersionsLoad)
     // A negative or huge node count is refused instead of allocated.
     Read_Text(" 11\n 2 0 0 0 0 0 0 0 0 0 0 0\n x\n" + Steel_Text() + " 0 0\n 0 0 0 0\n 0 -5 0 0 0\n", &result);
     EXPECT_EQ(result, 1);
+    // A dimension that is not finite would slip past every check of the section: the record is refused.
+    for (const char* height : {"nan", "inf", "-inf"}) {
+        Read_Text(std::string(" 10\n 0 4 ") + height + " 8 150 10 150 10 1 15 0 0\n I~\n" + Steel_Text() +
+                      " 4.5 0\n 0 0 0 0\n 0\n",
+                  &result);
+        EXPECT_EQ(result, 1) << height;
+    }
     Batch_Mode = 0;
 }
 

@@ -164,6 +164,30 @@ void Write_Input_Block(const std::string& path, int nodes, int missing_node)
     std::fclose(file);
 }
 
+TEST_F(ProfileEditorSection, TheBuilderRefusesEditorBlocksWithValuesThatAreNotFinite)
+{
+    // "inf" and "nan" read as numbers, and a finite coordinate of absurd size overflows the second moments: each
+    // would give section values that compare false with every limit.
+    const std::string path = Make_Base_Path(Get_Editor_Input_File_Name());
+    SECTION_REQUEST request;
+    request.shape = Request_Editor_Shape;
+    SECTION_PARAMETERS parameters;
+    const char* name = "    #Q000001";
+    const auto block = [](const char* z, const char* t) {
+        return std::string("\n#Q000001\n 1 0 /\n 'plate' /\n 3 /\n 1 0 0 /\n 2 0 1 /\n 3 0 ") + z + " /\n 2 /\n" +
+               " 1 1 2 1.0 /\n 2 2 3 " + t + " /\n";
+    };
+    test_support::Write_File(path, block("2", "1.0"));
+    ASSERT_EQ(Build_Current_Section_of_Request(nullptr, &request, &parameters, name, Axis_y_z_Turned), 1);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, 2.0, 1e-9);
+    for (const auto& [z, t] : {std::pair{"nan", "1.0"}, std::pair{"2", "inf"}, std::pair{"1e308", "1.0"}}) {
+        Invalidate_Section_Cache();
+        test_support::Write_File(path, block(z, t));
+        EXPECT_EQ(Build_Current_Section_of_Request(nullptr, &request, &parameters, name, Axis_y_z_Turned), 0)
+            << z << " " << t;
+    }
+}
+
 TEST_F(ProfileEditorSection, TheBuilderRefusesBrokenEditorBlocks)
 {
     const std::string path = Make_Base_Path(Get_Editor_Input_File_Name());

@@ -1,0 +1,133 @@
+// The pin connection check (EN 1993-1-8 3.13, Tables 3.9 and 3.10) against hand calculations: a pin of d = 30 mm in
+// 31 mm holes, f_yp = 300 and f_up = 500 N/mm², eye bar 1 of 10 mm between two 10 mm plates of S235, F_Ed = 100 kN.
+
+#include "connections/bolts/bolted_lap_joint_check.h"
+#include "connections/bolts/lap_joint_proof.h"
+#include "connections/bolts/pin_connection_check.h"
+#include "report/text/paragraph_writer.h"
+
+#include "connections/connection_fixtures.h"
+#include "support/test_paths.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace connections_test {
+namespace {
+
+class PIN_CONNECTION : public CONNECTION_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        CONNECTION_TEST::SetUp();
+        factors.Gamma_M6_ser = 1.0;
+        joint.Fastener.Kind = FASTENER_PIN;
+        joint.Fastener.Plate = Plate(31.0, 300.0, 500.0); // d0 = 31 mm
+        joint.Fastener.Plate.B = 30.0;                    // d = 30 mm
+        joint.Shear_Planes = 2;
+        joint.Plate_1 = Plate(10.0);
+        joint.Plate_2 = Plate(10.0);
+        joint.F_v_Ed = 100000.0;
+        joint.Has_Loads = 1;
+    }
+    std::string Check(int detail)
+    {
+        joint.Result_Flags = 0;
+        joint.Results = LAP_JOINT_RESULTS{};
+        STREAM list(std::tmpfile());
+        Check_Pin_Connection(&joint, &governing, list.get(), detail);
+        End_OLI_Paragraph(list.get());
+        return Contents_of(list.get());
+    }
+    int governing = -2;
+    // Table 3.10: F_v,Rd = 0.6 A f_up / γ_M2, F_b,Rd = 1.5 t d f_y / γ_M0, M_Rd = 1.5 W_el f_yp / γ_M0.
+    const double F_v_Rd = 0.6 * std::numbers::pi * 225.0 * 500.0 / 1.25;
+    const double F_b_Rd = 1.5 * 10.0 * 30.0 * 235.0;
+    const double W_el = std::numbers::pi * 27000.0 / 32.0;
+    const double M_Rd = 1.5 * 300.0 * W_el * 0.001; // N m
+};
+
+TEST_F(PIN_CONNECTION, Earlier_edition_with_one_pin_model)
+{
+    const std::string text = Check(2);
+    const LAP_JOINT_RESULTS& r = joint.Results;
+    EXPECT_NEAR(r.F_v_Rd, F_v_Rd, 1e-6);
+    EXPECT_NEAR(r.F_b_Rd, F_b_Rd, 1e-6);
+    EXPECT_NEAR(r.M_Rd, M_Rd, 1e-6);
+    // M_Ed = F (t1 + 4 Δt + 2 t2)/8 = 375 N m; each plane carries F/2.
+    const double U_bending = (50000.0 / F_v_Rd) * (50000.0 / F_v_Rd) + (375.0 / M_Rd) * (375.0 / M_Rd);
+    EXPECT_NEAR(r.U_Shear_Bending, U_bending, 1e-12);
+    EXPECT_NEAR(r.U_max, 100000.0 / F_b_Rd, 1e-12) << text;
+    EXPECT_EQ(governing, 0);
+    EXPECT_EQ(joint.Result_Flags, 0);
+
+    // A 10.9 bolt as pin: 0.9 f_yp W_el; an 8.8 bolt 0.9 f_yp W_pl with W_pl = 16/(3π) W_el.
+    joint.Options = LAP_PIN_IS_BOLT;
+    joint.Fastener.Grade_Index = BOLT_CLASS_10_9;
+    Check(0);
+    EXPECT_NEAR(joint.Results.M_Rd, 0.9 * 300.0 * W_el * 0.001, 1e-6);
+    joint.Fastener.Grade_Index = BOLT_CLASS_8_8;
+    Check(0);
+    EXPECT_NEAR(joint.Results.M_Rd, 0.9 * 300.0 * W_el * 16.0 / (3.0 * std::numbers::pi) * 0.001, 1e-6);
+
+    // Not a pin: nothing at all.
+    joint.Fastener.Kind = FASTENER_BOLT;
+    EXPECT_EQ(Check(2), "");
+    EXPECT_EQ(governing, -1);
+}
+
+TEST_F(PIN_CONNECTION, Later_edition_passes_its_four_situations)
+{
+    EC3_NAD_Version = 1;
+    joint.Fastener.Replaceable = 1;
+    joint.F_v_Ed_ser = 70000.0;
+    const std::string text = Check(2);
+    if (std::FILE* look = std::fopen((test_support::Binary_Dir() / "screenshots" / "pin_connection.OLI").c_str(),
+                                     "wb")) { // for a look by eye: build/listview FILE --pdf OUT
+        std::fwrite(text.data(), 1, text.size(), look);
+        std::fclose(look);
+    }
+    std::size_t at = 0;
+    for (const char* title : {"1: Symmetrische", "2: Symmetrische", "3: Asymmetrische", "4: Asymmetrische"}) {
+        at = text.find(title, at);
+        ASSERT_NE(at, std::string::npos) << title << text;
+    }
+    // Situation 2 gives the shear of one plane, F_Ed/2: it is not halved again.
+    EXPECT_NE(text.find("F╬\\v,Ed╬r = 50.0 kN"), std::string::npos) << text;
+    EXPECT_EQ(text.find("F╬\\v,Ed╬r = 25.0 kN"), std::string::npos);
+    // The replaceable pin governs by its serviceability bearing F_b,Rd,ser = 0.6 t d f_y / γ_M6,ser.
+    EXPECT_NEAR(joint.Results.U_max, 70000.0 / (0.6 * 10.0 * 30.0 * 235.0), 1e-12);
+    EXPECT_EQ(governing, 0);
+}
+
+TEST_F(PIN_CONNECTION, Refusals_and_geometry)
+{
+    // A pin without shear resistance does not carry its load: no utilisation, failure.
+    joint.Fastener.Plate.Material.Fu = 0.0;
+    std::string text = Check(1);
+    EXPECT_EQ(joint.Results.U_max, Undetermined_Utilisation);
+    EXPECT_NE(joint.Result_Flags & LAP_FAILED, 0);
+    EXPECT_NE(text.find("Nachweis wird nicht geführt"), std::string::npos);
+
+    // Table 3.9 option B: t_min = 0.7 √(F γ_M0 / f_y) = 14.4 mm > 10 mm is missed; eye bar 2 refers to eye bar 1.
+    joint.Fastener.Plate.Material.Fu = 500.0;
+    joint.Eye_Bar_Geometry = 2;
+    joint.E1_1 = 60.0;
+    joint.E2_1 = 40.0;
+    text = Check(2);
+    EXPECT_EQ(joint.Result_Flags & LAP_PIN_GEOMETRY, LAP_PIN_GEOMETRY);
+    EXPECT_NE(text.find("Kontrolle der Abstände s. Augenstab 1"), std::string::npos) << text;
+    // Through the lap-joint check the summary names the unmet requirement.
+    joint.Plate_1 = joint.Plate_2 = Plate(15.0);
+    joint.E1_1 = 40.0; // 1.6 d0 = 49.6 mm is missed
+    joint.Write_Summary = 1;
+    STREAM list(std::tmpfile());
+    EXPECT_EQ(Check_Bolted_Lap_Joint(&joint, list.get(), 1), 1);
+    End_OLI_Paragraph(list.get());
+    text = Contents_of(list.get());
+    EXPECT_NE(text.find("Voraussetzungen nicht erfüllt (Geometrie)"), std::string::npos) << text;
+}
+
+} // namespace
+} // namespace connections_test
