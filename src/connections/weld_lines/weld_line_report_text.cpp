@@ -69,25 +69,6 @@ double Tab_Base(int detail)
     return (Get_OLI_Left_Indent() + (detail >= 2 ? Indent_cm : 0.0)) / Tab_Step_cm;
 }
 
-/// A left indent of 0.3 cm more while it lives.
-struct INDENT
-{
-    double saved;
-    bool active;
-    explicit INDENT(bool on) : saved(Get_OLI_Left_Indent()), active(on)
-    {
-        if (active) {
-            Set_OLI_Left_Indent(saved + Indent_cm);
-        }
-    }
-    ~INDENT()
-    {
-        if (active) {
-            Set_OLI_Left_Indent(saved);
-        }
-    }
-};
-
 } // namespace
 
 void Write_Weld_List(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list, bool beside_picture)
@@ -123,7 +104,7 @@ void Write_Design_Values(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, cons
 {
     std::FILE* list = report.list;
     Write_OLI_Text(list, "%s╬HBemessungsgrößen bezogen auf den Schwerpunkt des Profils:\n", OLI_Line_Prefix);
-    const INDENT indent(report.detail != 1);
+    const OLI_INDENT indent(Indent_cm, report.detail != 1);
     const LINE_FORCES& f = s.forces;
     struct ITEM
     {
@@ -158,7 +139,7 @@ void Write_Distribution(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const
     std::FILE* list = report.list;
     Add_OLI_Vertical_Space(Space_cm);
     Write_OLI_Text(list, "%s╬HSchnittgrößenverteilung:\n", OLI_Line_Prefix);
-    const INDENT indent(report.detail != 1);
+    const OLI_INDENT indent(Indent_cm, report.detail != 1);
     Set_Character_Tabs(Tab_Base(report.detail), {7, 21, 35, 49, 63, 77});
     const char* element = Weld_Element_Name(rec);
     For_Numbered_Slots(rec, s, [&](int slot) {
@@ -197,7 +178,7 @@ void Write_End_Points(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const W
     Set_Character_Tabs((Get_OLI_Left_Indent() + Indent_cm) / Tab_Step_cm, {7, 13, 27});
     Add_OLI_Vertical_Space(Space_cm);
     Write_OLI_Text(list, "%s╬HEndpunkte der %s:\n", OLI_Line_Prefix, Weld_Elements_Name(rec));
-    const INDENT indent(true);
+    const OLI_INDENT indent(Indent_cm, true);
     For_Numbered_Slots(rec, s, [&](int slot) {
         if (Get_Mirror_Partner(s, slot) >= 0) {
             return;
@@ -289,7 +270,7 @@ void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
                            Weld_Elements_Name(rec));
         }
     }
-    const INDENT indent(detailed);
+    const OLI_INDENT indent(Indent_cm, detailed);
     Write_Moved_Moments(s.forces, list);
     const char* element = Weld_Element_Name(rec);
     For_Numbered_Slots(rec, s, [&](int slot) {
@@ -370,7 +351,7 @@ void Write_Point_Check_Block(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, 
     } else {
         Write_OLI_Text(list, "%s╬HNachweis für Naht %d, Pkt. %d:\n", OLI_Line_Prefix, rec.number[slot], index);
     }
-    const INDENT indent(true);
+    const OLI_INDENT indent(Indent_cm, true);
     const double tau_across = line.across_is_z ? pt.tau_wz : pt.tau_wy;
     Write_OLI_Text(list, "%sSpannungen auf der wirksamen Nahtfläche (║ = %.0lf°", OLI_Line_Prefix,
                    theta * 180.0 / std::numbers::pi);
@@ -512,7 +493,7 @@ void Write_Weld_List_and_Design_Values(const WELD_LINE_CHECK& rec, const LINE_SE
     Set_OLI_Tabs(OLI_UNIT_CODE_1, nullptr, tabs, 2);
     Write_OLI_Text(list, "%s╬H%s:\n", OLI_Line_Prefix, rec.check_mode < 0 ? "Querschnittslinien" : "Schweißnähte");
     {
-        const INDENT indent(report.detail != 1);
+        const OLI_INDENT indent(Indent_cm, report.detail != 1);
         Write_Weld_List(rec, s, list, false);
     }
     Clear_OLI_Tabs();

@@ -110,6 +110,30 @@ int Get_OLI_Text_Style();
 void Add_OLI_Vertical_Space(double cm);
 void Set_OLI_Left_Indent(double cm);
 double Get_OLI_Left_Indent();
+
+/// Raises the left indent by `cm` for its lifetime (when `active`), then restores the indent it found.
+class OLI_INDENT
+{
+  public:
+    explicit OLI_INDENT(double cm, bool active = true) : saved_(Get_OLI_Left_Indent()), active_(active)
+    {
+        if (active_) {
+            Set_OLI_Left_Indent(saved_ + cm);
+        }
+    }
+    ~OLI_INDENT()
+    {
+        if (active_) {
+            Set_OLI_Left_Indent(saved_);
+        }
+    }
+    OLI_INDENT(const OLI_INDENT&) = delete;
+    OLI_INDENT& operator=(const OLI_INDENT&) = delete;
+
+  private:
+    double saved_;
+    bool active_;
+};
 void Set_OLI_Second_Indent(double cm);
 double Get_OLI_Second_Indent();
 void Set_OLI_Line_Spacing(double factor);

@@ -23,18 +23,6 @@ constexpr double HV_F_ub = 700.1;
 constexpr double kN = 0.001;
 constexpr double cm2 = 0.01;
 
-class INDENTED
-{
-  public:
-    INDENTED() : previous_(Get_OLI_Left_Indent()) { Set_OLI_Left_Indent(previous_ + Block_Indent); }
-    ~INDENTED() { Set_OLI_Left_Indent(previous_); }
-    INDENTED(const INDENTED&) = delete;
-    INDENTED& operator=(const INDENTED&) = delete;
-
-  private:
-    double previous_;
-};
-
 const char* Kind_Name(const FASTENER& f)
 {
     switch (f.Kind) {
@@ -66,7 +54,7 @@ void Write_Elongation_Line(const FASTENER& f, std::FILE* list)
 
 void Write_Strength_Lines(std::FILE* list, const char* index, double fy, double fu)
 {
-    INDENTED indented;
+    const OLI_INDENT indented(Block_Indent);
     Write_OLI_Text(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²\n", OLI_Line_Prefix, index, fy);
     Write_OLI_Text(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", OLI_Line_Prefix, index, fu);
 }
@@ -139,7 +127,7 @@ bool Print_Bolt_Strength(const FASTENER& f, std::FILE* list, int options, int de
         return false;
     }
     Write_OLI_Text(list, "\n%s%s", OLI_Line_Prefix, f.User_Grade != 0 ? "Festigkeiten:\n" : "Rechenparameter:\n");
-    INDENTED indented;
+    const OLI_INDENT indented(Block_Indent);
     Write_OLI_Text(list, "%schar. Streckgrenze f╬\\yb╬r = %.1lf N/mm²\n", OLI_Line_Prefix, f.F_yb);
     Write_OLI_Text(list, "%schar. Zugfestigkeit f╬\\ub╬r = %.1lf N/mm²\n", OLI_Line_Prefix, f.F_ub);
     const bool elongation_kind = f.Kind == FASTENER_BOLT || f.Kind == FASTENER_ANCHOR;
@@ -178,7 +166,7 @@ bool Print_Anchor_Material(const FASTENER& f, std::FILE* list, int options, int 
         return false;
     }
     Write_OLI_Text(list, "\n%sRechenparameter:\n", OLI_Line_Prefix);
-    INDENTED indented;
+    const OLI_INDENT indented(Block_Indent);
     Write_OLI_Text(list, "%schar. Streckgrenze f╬\\yb╬r = %.1lf N/mm²\n", OLI_Line_Prefix, f.F_yb);
     Write_OLI_Text(list, "%schar. Zugfestigkeit f╬\\ub╬r = %.1lf N/mm²\n", OLI_Line_Prefix, f.F_ub);
     if (options & FASTENER_PRINT_ELONGATION) {
@@ -300,7 +288,7 @@ void Print_Hole_Line(const FASTENER& f, std::FILE* list, int detail)
 void Print_Dimensions(const FASTENER& f, std::FILE* list)
 {
     Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, f.User_Size != 0 ? "Abmessungen:\n" : "Rechenparameter:\n");
-    INDENTED indented;
+    const OLI_INDENT indented(Block_Indent);
     const char* p = OLI_Line_Prefix;
     Write_OLI_Text(list, "%sSchaftdurchmesser d = %.1lf mm,", p, f.D);
     Write_OLI_Text(list, "  Nennlochspiel úd = %.1lf mm  ê  Lochdurchmesser d╬\\0╬r = %.1lf mm\n", f.Clearance,

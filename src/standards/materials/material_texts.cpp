@@ -15,19 +15,6 @@ namespace {
 /// Value lines of a block are indented by this much (cm).
 constexpr double Block_Indent = 0.3;
 
-/// Raises the left indent for its lifetime.
-class INDENTED
-{
-  public:
-    INDENTED() : previous_(Get_OLI_Left_Indent()) { Set_OLI_Left_Indent(previous_ + Block_Indent); }
-    ~INDENTED() { Set_OLI_Left_Indent(previous_); }
-    INDENTED(const INDENTED&) = delete;
-    INDENTED& operator=(const INDENTED&) = delete;
-
-  private:
-    double previous_;
-};
-
 struct FACTOR_LINE
 {
     int Rows;
@@ -119,7 +106,7 @@ void Print_Alloy(const STEEL_MATERIAL& m, std::FILE* list, int rows, int detail,
             return;
         }
     }
-    INDENTED indented;
+    const OLI_INDENT indented(Block_Indent);
     Write_OLI_Text(list, "%schar. Wert der 0,2%%-Dehngrenze f╬\\o╬r = %.1lf N/mm²\n", OLI_Line_Prefix, m.Fy);
     Write_OLI_Text(list, "%schar. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²\n", OLI_Line_Prefix, index, m.Fu);
     if (rows & MATERIAL_ROW_E) {
@@ -193,7 +180,7 @@ void Print_Steel_Material(const STEEL_MATERIAL* material, std::FILE* list, int r
     if (m.User_Values == 0 && detail == 0) {
         return;
     }
-    INDENTED indented;
+    const OLI_INDENT indented(Block_Indent);
     Write_OLI_Text(list, "%schar. Streckgrenze f╬\\y%s╬r = %.1lf N/mm²", OLI_Line_Prefix, x, m.Fy);
     Write_OLI_Text(list, ", char. Zugfestigkeit f╬\\u%s╬r = %.1lf N/mm²", x, m.Fu);
     Write_OLI_Text(list, "%s\n", High_Strength_User_Steel(m) ? " (hochfester Stahl)" : "");
@@ -228,7 +215,7 @@ void Print_Steel_Material_by_Thickness(const STEEL_MATERIAL* material, std::FILE
         return;
     }
     Write_Steel_Heading(m, list, detail);
-    INDENTED indented;
+    const OLI_INDENT indented(Block_Indent);
     if (Is_Carbon_Group_Grade(m.Grade_Index) || Is_Q_Group_Grade(m.Grade_Index)) {
         const RANGE_STRENGTHS r = Range_Strengths_of(m);
         Write_OLI_Text(list, "%schar. Streckgrenze f╬\\y%s,t¾40mm╬r = %.1lf N/mm², ", OLI_Line_Prefix, x, r.Fy[0]);
