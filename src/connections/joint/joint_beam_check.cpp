@@ -4,6 +4,7 @@
 #include "connections/joint/joint_data_check.h"
 
 #include "connections/joint/joint_geometry_functions.h"
+#include "connections/joint/joint_member_checks.h"
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -23,6 +24,9 @@ constexpr double Haunch_Angle_Limit = 45.001; ///< EN 1993-1-8 6.2.6.7: haunch s
 constexpr double Condition_Tolerance = 0.001;
 constexpr double Half_Sqrt_2 = 0.7071067811865475;
 constexpr double Sqrt_2 = 1.4142135623730951;
+/// A row closer than this to the splice plate's lower edge lies outside it (mm).
+constexpr double Row_Tolerance = 0.001;
+constexpr int Splice_Plate_Mask = PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH | PLATE_CHECK_LENGTH | PLATE_CHECK_MATERIAL;
 
 bool Is_I_Section(const STEEL_PROFILE& p)
 {
@@ -193,13 +197,32 @@ void Build_Equivalent_Profile(JOINT_SIDE& s, int column_as_beam, std::FILE* out,
     Check_Profile(&e, out, show, "Träger: ");
 }
 
+/// The end plate of a bolted splice inside the beam: as wide as the wider flange and as high as the beam; its two
+/// rows must lie on it.
+int Check_Beam_Splice_Plate(JOINT_SIDE& s, std::FILE* out, int show)
+{
+    const STEEL_PROFILE& b = s.Beam_Profile;
+    STEEL_PLATE& plate = s.Beam_Splice_End_Plate;
+    plate.B = std::max(b.b_o, b.b_u);
+    plate.L = b.h;
+    int failed = Check_Plate(&plate, out, show, Splice_Plate_Mask, "Stirnblech im Träger: ") != 0 ? 1 : 0;
+    if (b.h - Row_Tolerance < s.Beam_Splice_Top_Distance + s.Beam_Splice_Pitch) {
+        if (out != nullptr) {
+            Write_OLI_Text(out, "%sEine Schraubenreihe befindet sich außerhalb des Stirnblechs!\n", OLI_Line_Prefix);
+        }
+        if (show) {
+            PrintMessage("Schraubenreihe außerhalb des Stirnblechs!");
+        }
+        failed = 1;
+    }
+    return failed;
+}
+
 } // namespace
 
 int Check_Joint_Beam(JOINT_SIDE* side, int weld_from_thickness, int column_as_beam_2, int column_as_beam_3,
                      const STEEL_PROFILE* column, std::FILE* list, int detail, int show)
 {
-    (void)weld_from_thickness;
-    (void)detail;
     if (side == nullptr) {
         return 0;
     }
@@ -233,7 +256,31 @@ int Check_Joint_Beam(JOINT_SIDE* side, int weld_from_thickness, int column_as_be
         s.Beam_Profile = saved;
     }
     s.Beam_Stiffener_Full_Height = 0;
+    s.Beam_Diagonal_Angle = 0.0;
+    STIFFENED_MEMBER stiffened{s.Beam_Profile,
+                               s.Beam_Stiffener_Kind,
+                               s.Beam_Stiffener,
+                               s.Beam_Diagonal_Stiffener,
+                               s.Beam_Stiffener_Cutout,
+                               s.Beam_Stiffener_Weld_Flange,
+                               s.Beam_Stiffener_Weld_Web,
+                               s.Beam_Diagonal_Weld_Flange,
+                               s.Beam_Diagonal_Weld_Web,
+                               nullptr,
+                               s.Beam_Stiffener_Full_Height,
+                               s.Beam_Web_Plate_Count,
+                               s.Beam_Web_Plate,
+                               s.Beam_Web_Plate_Weld,
+                               s.Beam_Single_Web_Plate,
+                               true};
+    if (s.Beam_Stiffener_Kind > 0) {
+        failed |= Check_Member_Stiffeners(stiffened, list, show);
+    }
     s.Beam_Single_Web_Plate = 1;
+    failed |= Check_Member_Web_Plate(stiffened, weld_from_thickness, list, detail, show);
+    if (s.Beam_Splice) {
+        failed |= Check_Beam_Splice_Plate(s, list, show);
+    }
     const bool one_flange_or_plain = !s.Haunch_Both_Flanges || !s.Beam_Haunched;
     s.Effective_Inclination = one_flange_or_plain && std::fabs(s.Haunch_Angle - s.Beam_Inclination) > Angle_Tolerance &&
                                       s.Haunch_Length > Length_Given

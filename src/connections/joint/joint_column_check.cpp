@@ -46,74 +46,21 @@ bool Raise_Throat(double& a, const char* symbol, const char* label, std::FILE* o
     return true;
 }
 
-void Settle_Stiffener_Weld(double& a, double t, const char* symbol, std::FILE* out)
+void Settle_Stiffener_Weld(double& a, double t, const char* symbol, const char* label, std::FILE* out)
 {
-    if (!Raise_Throat(a, symbol, "Stegsteifen: ", out) && Program_Variant_Level > 1) {
+    if (!Raise_Throat(a, symbol, label, out) && Program_Variant_Level > 1) {
         a = std::min(a, t);
     }
 }
 
-int Check_Stiffeners(JOINT_COLUMN_BLOCK& c, std::FILE* out, int show)
+/// Fits width and length of the stored web plate: cleared where the check derives them, fitted to the straight
+/// web d.
+void Fit_Web_Plate(STIFFENED_MEMBER& m, const STEEL_PLATE& copy, int& weld_from_thickness, std::FILE* out)
 {
-    const STEEL_PROFILE& p = c.Column_Profile;
-    const double h_w = p.h - p.t_fo - p.t_fu;
-    const double cut = c.Column_Stiffener_Cutout;
-    STEEL_PLATE& st = c.Column_Stiffener;
-    if (st.L <= Length_Given) {
-        c.Column_Stiffener_Full_Height = 1;
-    } else {
-        if (st.L > h_w + Tolerance - cut) {
-            st.L = h_w;
-        }
-        if (st.L < 2.0 * cut) {
-            st.L = 0.0;
-            c.Column_Stiffener_Full_Height = 1;
-        } else {
-            c.Column_Stiffener_Full_Height = st.L > h_w - Length_Given ? 1 : 0;
-        }
-    }
-    const double outstand = Calc_Outstand_Width(&p);
-    if (st.B > Length_Given) {
-        if (outstand < st.B + Tolerance - cut) {
-            st.B = outstand;
-        }
-        if (st.B < 2.0 * cut) {
-            st.B = 0.0;
-        }
-    }
-    int failed = Check_Plate(&st, out, show, Plate_Thickness_and_Steel, "Stegsteifen: ");
-    Settle_Stiffener_Weld(c.Column_Stiffener_Weld_Flange, st.T, "st,f", out);
-    Settle_Stiffener_Weld(c.Column_Stiffener_Weld_Web, st.T, "st,w", out);
-    if (c.Column_Stiffener_Count != 2) {
-        return failed;
-    }
-    STEEL_PLATE& dg = c.Column_Diagonal_Stiffener;
-    Copy_Steel_Material(&st.Material, &dg.Material);
-    if (dg.B > Length_Given && dg.B > outstand) {
-        dg.B = outstand;
-        if (show) {
-            PrintMessage("Stütze: Breite der Diagonalsteife geändert\n");
-        }
-    }
-    if (Program_Variant_Level <= 1) {
-        c.Column_Diagonal_Type = 0;
-        c.Column_Diagonal_Weld_Flange = c.Column_Stiffener_Weld_Flange;
-        c.Column_Diagonal_Weld_Web = c.Column_Stiffener_Weld_Web;
-    } else {
-        Settle_Stiffener_Weld(c.Column_Diagonal_Weld_Flange, dg.T, "dg,f", out);
-        Settle_Stiffener_Weld(c.Column_Diagonal_Weld_Web, dg.T, "dg,w", out);
-    }
-    failed |= Check_Plate(&dg, out, show, Plate_Thickness_and_Steel, "Diagonalsteifen: ");
-    return failed;
-}
-
-/// Width and length of the stored web plate: cleared where the check derives them, fitted to the straight web d.
-void Fit_Web_Plate(JOINT_COLUMN_BLOCK& c, const STEEL_PLATE& copy, int& weld_from_thickness, std::FILE* out)
-{
-    const STEEL_PROFILE& p = c.Column_Profile;
-    STEEL_PLATE& plate = c.Column_Web_Plate;
-    const bool stiffened = c.Column_Stiffener_Count > 0;
-    double& a_s = c.Column_Web_Plate_Weld;
+    const STEEL_PROFILE& p = m.Profile;
+    STEEL_PLATE& plate = m.Web_Plate;
+    const bool stiffened = m.Stiffener_Count > 0;
+    double& a_s = m.Web_Plate_Weld;
     if (Program_Variant_Level <= 1) {
         plate.B = 0.0;
         if (weld_from_thickness && a_s > Tolerance && plate.T < Length_Given) {
@@ -141,13 +88,13 @@ void Fit_Web_Plate(JOINT_COLUMN_BLOCK& c, const STEEL_PLATE& copy, int& weld_fro
     if (plate.B > d + Tolerance) {
         if (!stiffened) {
             plate.B = d;
-        } else if (!c.Column_Stiffener_Full_Height) {
+        } else if (!m.Full_Height) {
             plate.B = d;
             plate.L = 0.0;
         } else {
             // A plate over the full clear height is split at the stiffeners into two plates.
-            c.Single_Web_Plate = 0;
-            c.Column_Web_Plate_Count = 2;
+            m.Single_Web_Plate = 0;
+            m.Web_Plate_Count = 2;
             plate.B = h_w;
             plate.L = 0.0;
         }
@@ -159,7 +106,113 @@ void Fit_Web_Plate(JOINT_COLUMN_BLOCK& c, const STEEL_PLATE& copy, int& weld_fro
     }
 }
 
+STIFFENED_MEMBER Column_Member(JOINT_COLUMN_BLOCK& c)
+{
+    return STIFFENED_MEMBER{c.Column_Profile,
+                            c.Column_Stiffener_Count,
+                            c.Column_Stiffener,
+                            c.Column_Diagonal_Stiffener,
+                            c.Column_Stiffener_Cutout,
+                            c.Column_Stiffener_Weld_Flange,
+                            c.Column_Stiffener_Weld_Web,
+                            c.Column_Diagonal_Weld_Flange,
+                            c.Column_Diagonal_Weld_Web,
+                            &c.Column_Diagonal_Type,
+                            c.Column_Stiffener_Full_Height,
+                            c.Column_Web_Plate_Count,
+                            c.Column_Web_Plate,
+                            c.Column_Web_Plate_Weld,
+                            c.Single_Web_Plate,
+                            false};
+}
+
 } // namespace
+
+int Check_Member_Stiffeners(STIFFENED_MEMBER& m, std::FILE* out, int show)
+{
+    const STEEL_PROFILE& p = m.Profile;
+    const double h_w = p.h - p.t_fo - p.t_fu;
+    const double cut = m.Cutout;
+    STEEL_PLATE& st = m.Stiffener;
+    if (st.L <= Length_Given) {
+        m.Full_Height = 1;
+    } else {
+        if (st.L > h_w + Tolerance - cut) {
+            st.L = h_w;
+        }
+        if (st.L < 2.0 * cut) {
+            st.L = 0.0;
+            m.Full_Height = m.Beam ? 0 : 1;
+        } else {
+            m.Full_Height = st.L > h_w - Length_Given ? 1 : 0;
+        }
+    }
+    const double outstand = Calc_Outstand_Width(&p);
+    if (st.B > Length_Given) {
+        if (outstand < st.B + Tolerance - cut) {
+            st.B = outstand;
+        }
+        if (st.B < 2.0 * cut) {
+            st.B = 0.0;
+        }
+    }
+    const char* label = m.Beam ? "Trägerrippe: " : "Stegsteifen: ";
+    int failed = Check_Plate(&st, out, show, Plate_Thickness_and_Steel, label);
+    Settle_Stiffener_Weld(m.Weld_Flange, st.T, "st,f", label, out);
+    Settle_Stiffener_Weld(m.Weld_Web, st.T, "st,w", label, out);
+    if (m.Stiffener_Count != 2) {
+        return failed;
+    }
+    STEEL_PLATE& dg = m.Diagonal;
+    Copy_Steel_Material(&st.Material, &dg.Material);
+    if (dg.B > Length_Given && dg.B > outstand) {
+        dg.B = outstand;
+        if (show) {
+            PrintMessage("%s", m.Beam ? "Träger: Breite der Diagonalsteife geändert\n"
+                                      : "Stütze: Breite der Diagonalsteife geändert\n");
+        }
+    }
+    if (!m.Beam && Program_Variant_Level <= 1) {
+        if (m.Diagonal_Type != nullptr) {
+            *m.Diagonal_Type = 0;
+        }
+        m.Diagonal_Weld_Flange = m.Weld_Flange;
+        m.Diagonal_Weld_Web = m.Weld_Web;
+    } else {
+        const auto settle = [&](double& a, const char* symbol) {
+            if (!Raise_Throat(a, symbol, "Stegsteifen: ", out)) {
+                a = std::min(a, dg.T);
+            }
+        };
+        settle(m.Diagonal_Weld_Flange, "dg,f");
+        settle(m.Diagonal_Weld_Web, "dg,w");
+    }
+    failed |= Check_Plate(&dg, out, show, Plate_Thickness_and_Steel,
+                          m.Beam ? "Diagonalsteifen (Träger): " : "Diagonalsteifen: ");
+    return failed;
+}
+
+int Check_Member_Web_Plate(STIFFENED_MEMBER& m, int weld_from_thickness, std::FILE* list, int detail, int show)
+{
+    if (m.Web_Plate_Count <= 0) {
+        return 0;
+    }
+    const STEEL_PROFILE& p = m.Profile;
+    STEEL_PLATE copy = m.Web_Plate;
+    if (copy.T < Length_Given) {
+        copy.T = p.t_w;
+    }
+    Copy_Steel_Material_for_Thickness(&p.steel, &m.Web_Plate.Material, copy.T);
+    copy.Material = m.Web_Plate.Material;
+    Fit_Web_Plate(m, copy, weld_from_thickness, list);
+    if (copy.B < Length_Given) {
+        copy.B = Calc_Clear_Web_Height(p, m.Web_Plate_Weld, m.Web_Plate.T);
+    }
+    int failed = Check_Plate(&copy, list, show, Plate_Thickness_Width, "Stegblech: ") != 0 ? 1 : 0;
+    failed |= Check_Web_Plate_Dimensions(copy, m.Web_Plate_Weld, p.t_w, p.values.d_w, p.h - p.t_fo - p.t_fu, &p.steel,
+                                         weld_from_thickness, list, detail > Detail_with_Plate_Lines);
+    return failed;
+}
 
 int Check_Joint_Column(JOINT_COLUMN_BLOCK* column, int weld_from_thickness, std::FILE* list, int detail, int show)
 {
@@ -169,13 +222,14 @@ int Check_Joint_Column(JOINT_COLUMN_BLOCK* column, int weld_from_thickness, std:
     JOINT_COLUMN_BLOCK& c = *column;
     STEEL_PROFILE& p = c.Column_Profile;
     int failed = Check_Profile(&p, list, show, "Stütze: ") != 0 ? 1 : 0;
+    STIFFENED_MEMBER member = Column_Member(c);
     if (Is_I_Shaped(p.type)) {
         c.Column_Stiffener_Full_Height = 0;
         c.Column_Diagonal_Width = c.Column_Diagonal_Length = 0.0;
         c.Column_Diagonal_Active = 0;
         c.Column_Diagonal_Angle = 0.0;
         if (c.Column_Stiffener_Count > 0) {
-            failed |= Check_Stiffeners(c, list, show);
+            failed |= Check_Member_Stiffeners(member, list, show);
         }
     } else {
         c.Column_Stiffener_Option = 0;
@@ -183,23 +237,9 @@ int Check_Joint_Column(JOINT_COLUMN_BLOCK* column, int weld_from_thickness, std:
         c.Column_Stiffener_Count = c.Column_Web_Plate_Count = 0;
         c.Column_Stiffener_Full_Height = c.Column_Diagonal_Active = 0;
         c.Column_Diagonal_Angle = 0.0;
+        member.Stiffener_Count = 0;
     }
     c.Single_Web_Plate = 1;
-    if (c.Column_Web_Plate_Count <= 0) {
-        return failed;
-    }
-    STEEL_PLATE copy = c.Column_Web_Plate;
-    if (copy.T < Length_Given) {
-        copy.T = p.t_w;
-    }
-    Copy_Steel_Material_for_Thickness(&p.steel, &c.Column_Web_Plate.Material, copy.T);
-    copy.Material = c.Column_Web_Plate.Material;
-    Fit_Web_Plate(c, copy, weld_from_thickness, list);
-    if (copy.B < Length_Given) {
-        copy.B = Calc_Clear_Web_Height(p, c.Column_Web_Plate_Weld, c.Column_Web_Plate.T);
-    }
-    failed |= Check_Plate(&copy, list, show, Plate_Thickness_Width, "Stegblech: ") != 0 ? 1 : 0;
-    failed |= Check_Web_Plate_Dimensions(copy, c.Column_Web_Plate_Weld, p.t_w, p.values.d_w, p.h - p.t_fo - p.t_fu,
-                                         &p.steel, weld_from_thickness, list, detail > Detail_with_Plate_Lines);
+    failed |= Check_Member_Web_Plate(member, weld_from_thickness, list, detail, show);
     return failed;
 }

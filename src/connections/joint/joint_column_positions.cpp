@@ -3,6 +3,7 @@
 
 #include "connections/joint/joint_column_positions.h"
 
+#include "connections/joint/joint_corner_positions.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_geometry_functions.h"
 #include "report/text/paragraph_writer.h"
@@ -59,12 +60,54 @@ void Middle_Lines(JOINT_GEOMETRY& g, double z_o0, double z_u0, double z_o1, doub
     }
 }
 
+struct FLANGE_LINES
+{
+    double Upper = 0.0;
+    double Lower = 0.0;
+};
+
+/// Column heads of variant 1: an end plate under an inclined (haunched) beam moves the lines by t_p tan α; an
+/// effective head plate puts the upper line at the column flange of the head's slope.
+FLANGE_LINES Column_Head_Lines(const JOINT_GEOMETRY& g, int side, FLANGE_LINES lines)
+{
+    const JOINT_SIDE& s = g.Side[side];
+    const bool end_plate = s.Connection_Kind == CONNECTION_END_PLATE;
+    if (end_plate) {
+        const double t_p = s.End_Plate.T;
+        const double alpha_b = s.Beam_Inclination * Degrees_to_Radians;
+        const double alpha_v = s.Beam_Haunched ? s.Haunch_Angle * Degrees_to_Radians : alpha_b;
+        if (s.Beam_Inclined) {
+            lines.Upper += t_p * std::tan(alpha_b);
+        }
+        if (s.Beam_Inclined || s.Beam_Haunched) {
+            lines.Lower += t_p * std::tan(alpha_v);
+        }
+    }
+    if (g.Head_Plate_Effective) {
+        const double alpha_c = Calc_Column_Head_Angle(g, 0);
+        const double x = end_plate && s.End_Plate_Overhang_Top > 0.0 ? -s.End_Plate_Overhang_Top : 0.0;
+        lines.Upper =
+            side == 0 ? std::tan(alpha_c) * g.Column_Profile.t_fu + x : std::tan(-alpha_c) * g.Column_Profile.t_fo + x;
+    }
+    return lines;
+}
+
+FLANGE_LINES Side_Lines(const JOINT_GEOMETRY& g, int side)
+{
+    FLANGE_LINES lines{Upper_Flange_Line(g.Side[side]), Lower_Flange_Line(g.Side[side])};
+    if (g.Joint_Kind == JOINT_COLUMN_HEAD && g.Joint_Variant == 1) {
+        lines = Column_Head_Lines(g, side, lines);
+    }
+    return lines;
+}
+
 void Stiffener_Lines_from_Flanges(JOINT_GEOMETRY& g)
 {
     const double delta = g.Beam_Height_Offset;
     const bool used_0 = Side_Used(g, 0), used_1 = Side_Used(g, 1);
-    const double z_o0 = Upper_Flange_Line(g.Side[0]), z_u0 = Lower_Flange_Line(g.Side[0]);
-    const double z_o1 = delta + Upper_Flange_Line(g.Side[1]), z_u1 = delta + Lower_Flange_Line(g.Side[1]);
+    const FLANGE_LINES side_0 = Side_Lines(g, 0), side_1 = Side_Lines(g, 1);
+    const double z_o0 = side_0.Upper, z_u0 = side_0.Lower;
+    const double z_o1 = delta + side_1.Upper, z_u1 = delta + side_1.Lower;
     if (used_0 && used_1) {
         const double top = std::min(z_o0, z_o1), bottom = std::max(z_u0, z_u1);
         g.Column_Stiffener_Distance = bottom - top;
@@ -116,24 +159,6 @@ void Web_Plate_Length(JOINT_GEOMETRY& g, std::FILE* out, int detail)
     }
 }
 
-/// Beam-to-column joints and column heads: the beam stiffeners lie at the column flange centres.
-void Beam_Stiffener_Distances(JOINT_GEOMETRY& g)
-{
-    if (g.Joint_Kind != JOINT_BEAM_TO_COLUMN && g.Joint_Kind != JOINT_COLUMN_HEAD) {
-        return;
-    }
-    const STEEL_PROFILE& c = g.Column_Profile;
-    for (int side = 0; side < 2; ++side) {
-        if (!Side_Used(g, side)) {
-            continue;
-        }
-        JOINT_SIDE& s = g.Side[side];
-        const double t_a = side == 0 ? c.t_fo : c.t_fu, t_b = side == 0 ? c.t_fu : c.t_fo;
-        const double cos_b = s.Beam_Inclined ? std::cos(s.Beam_Inclination * Degrees_to_Radians) : 1.0;
-        s.Beam_Stiffener_Distance = c.h - t_b / 2.0 - t_a / (2.0 * cos_b);
-    }
-}
-
 } // namespace
 
 double Upper_Flange_Line(const JOINT_SIDE& s)
@@ -151,14 +176,25 @@ void Settle_Column_Positions(JOINT_GEOMETRY& g, std::FILE* out, int detail)
     g.Column_Diagonal_Active = 0;
     g.Column_Stiffener_Distance = 0.0;
     g.Column_Middle_Stiffener_1 = g.Column_Middle_Stiffener_2 = 0.0;
+    const int kind = g.Side[0].Connection_Kind;
+    if (g.Joint_Kind == JOINT_FRAME_CORNER && g.Joint_Variant == 1 && g.Column_Stiffener_Count == 2 &&
+        (kind == CONNECTION_WELDED || kind == CONNECTION_END_PLATE)) {
+        g.Column_Diagonal_Active = 1;
+    }
     const bool by_flanges =
         g.Joint_Kind == JOINT_BEAM_TO_COLUMN || (g.Joint_Kind == JOINT_COLUMN_HEAD && g.Joint_Variant == 1);
     if (by_flanges) {
         Stiffener_Lines_from_Flanges(g);
+    } else if (g.Joint_Kind == JOINT_FRAME_CORNER && g.Joint_Variant == 1) {
+        Settle_Frame_Corner_Stiffener_Lines(g);
     }
     Intermediate_Stiffener_Distances(g);
     Web_Plate_Length(g, out, detail);
-    Beam_Stiffener_Distances(g);
+    for (int side = 0; side < 2; ++side) {
+        if (Side_Used(g, side)) {
+            Settle_Beam_Stiffener_Distance(g, side);
+        }
+    }
 }
 
 } // namespace joint_detail

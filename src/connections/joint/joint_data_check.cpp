@@ -10,6 +10,7 @@
 #include "connections/joint/joint_detailing_checks.h"
 #include "connections/joint/joint_member_checks.h"
 #include "connections/joint/joint_side_check.h"
+#include "connections/joint/joint_tension_plate.h"
 #include "connections/joint/splice_plates.h"
 #include "exchange/family_switches.h"
 #include "host/sheets/message_box.h"
@@ -36,6 +37,8 @@ constexpr double Max_L_Stub_Fraction = 0.9;
 /// The largest gap of a splice (mm).
 constexpr double Max_Splice_Gap = 20.0;
 constexpr double Length_Given = 0.1;
+/// The space before the side sections once an error was reported (cm).
+constexpr double Section_Space_cm = 0.3;
 constexpr int I_Sections[] = {FAMILY_I_SECTIONS};
 constexpr int I_Sections_and_Flat_Bars[] = {FAMILY_I_SECTIONS, FAMILY_FLAT_BARS};
 constexpr int Flat_Bars[] = {FAMILY_FLAT_BARS};
@@ -366,12 +369,21 @@ int Check_Joint_Data(JOINT_GEOMETRY* geometry, int just_read, std::FILE* list, i
     } else if (Has_Column(g)) {
         failed |= Check_Joint_Profile_Family(&g.Column_Profile, I_Sections, list, show, "Stützenprofil: ");
     }
+    if (Has_Column(g)) {
+        failed |= Check_Joint_Column(&g, g.Web_Plate_Weld_from_Thickness, list, detail, show);
+        joint_detail::Settle_Column_Ends(g);
+        if (failed && list != nullptr) {
+            Add_OLI_Vertical_Space(Section_Space_cm);
+        }
+        failed |= joint_detail::Check_Tension_Plate(g, list, show);
+    }
     for (int side = 0; side < 2; ++side) {
         if (Side_Used(g, side)) {
             failed |= joint_detail::Check_Joint_Side(g, side, just_read, list, detail, show);
         }
     }
     if (Has_Column(g)) {
+        failed |= joint_detail::Check_Strap_Bolts(g, list, show);
         joint_detail::Settle_Column_Positions(g, list, detail);
     }
     failed |= joint_detail::Check_Joint_Bolt_Spacing(g, list, detail, show);

@@ -7,6 +7,7 @@
 #include "connections/joint/joint_data_check.h"
 #include "connections/joint/joint_listing_text.h"
 #include "connections/joint/joint_member_checks.h"
+#include "connections/joint/joint_side_rules.h"
 #include "connections/welds/weld_check.h"
 #include "exchange/family_switches.h"
 #include "host/sheets/message_box.h"
@@ -162,6 +163,13 @@ void Settle_Row_Tables(JOINT_SIDE& s)
     }
 }
 
+void Check_Three_Welds(JOINT_SIDE& s)
+{
+    for (WELD* w : {&s.Weld_Flange_1, &s.Weld_Web, &s.Weld_Flange_2}) {
+        Check_Weld(w, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
+    }
+}
+
 /// Fillet welds at right angles unless the beam meets the plate inclined or haunched; a weld as thick as its plate
 /// is a full-penetration butt weld.
 void Settle_Welds(const JOINT_GEOMETRY& g, JOINT_SIDE& s)
@@ -173,6 +181,10 @@ void Settle_Welds(const JOINT_GEOMETRY& g, JOINT_SIDE& s)
         w->Full_Penetration = 0;
     }
     if (s.Connection_Kind == CONNECTION_FLANGE_ANGLES || s.Connection_Kind == CONNECTION_SPLICE_PLATES) {
+        return;
+    }
+    if (Settle_Splice_Welds(g, s)) {
+        Check_Three_Welds(s);
         return;
     }
     const STEEL_PROFILE& b = s.Beam_Profile;
@@ -213,9 +225,7 @@ void Settle_Welds(const JOINT_GEOMETRY& g, JOINT_SIDE& s)
         (g.Joint_Variant == 1 || g.Joint_Variant == 2)) {
         s.Weld_Flange_1.Throat = 0.0;
     }
-    for (WELD* w : {&s.Weld_Flange_1, &s.Weld_Web, &s.Weld_Flange_2}) {
-        Check_Weld(w, 0.0, 0.0, 0, 0, nullptr, 0, "", 0);
-    }
+    Check_Three_Welds(s);
 }
 
 void Settle_Packing_Plate(JOINT_SIDE& s)
@@ -302,6 +312,7 @@ int Check_Joint_Side(JOINT_GEOMETRY& g, int side, int just_read, std::FILE* out,
     }
     if (s.Connection_Kind == CONNECTION_FLANGE_ANGLES) {
         s.Effective_Inclination = s.Haunch_Angle = s.Beam_Inclination = 0.0;
+        failed |= Check_Flange_Angle_Size(s, out, show);
     }
     const bool keeps_both_flanges =
         g.Joint_Kind == JOINT_BEAM_TO_COLUMN || (g.Joint_Kind == JOINT_COLUMN_HEAD && g.Joint_Variant == 2);
@@ -315,16 +326,35 @@ int Check_Joint_Side(JOINT_GEOMETRY& g, int side, int just_read, std::FILE* out,
     if (cover && side == 0) {
         failed |= Check_Joint_Beam(&g.Side[1], g.Web_Plate_Weld_from_Thickness, 0, 0, nullptr, out, detail, show);
     }
+    const STEEL_PROFILE& eq = s.Equivalent_Profile;
+    const double haunch_limit = std::max({eq.b_o, eq.b_u, Facing_Column_Flange_Width(g, side)});
+    if (s.Connection_Kind == CONNECTION_WELDED) {
+        Settle_Intermediate_Plate(g, s);
+        if (s.Beam_Haunched) {
+            failed |= Check_Haunch_Width(s, haunch_limit, out, show);
+        }
+    }
     if (s.Connection_Kind == CONNECTION_END_PLATE) {
         Settle_End_Plate_Length(g, s, just_read);
         Settle_Row_Counts(g, s);
         failed |= Check_End_Plate_Rows(g, s, out, show);
-        // The bolts stay clear of the beam web and its weld (EN 1993-1-8 Table 3.3, edge distance e2).
-        s.Bolt_Edge_Distance =
-            std::min(s.Bolt_Edge_Distance, (s.End_Plate.B - (s.Beam_Profile.t_w + s.Fastener.D_p)) / 2.0);
+        if (s.Beam_Haunched) {
+            failed |= Check_Haunch_Width(s, std::max(haunch_limit, s.End_Plate.B), out, show);
+        }
+    }
+    if (s.Connection_Kind == CONNECTION_FLANGE_ANGLES) {
+        failed |= Check_Angle_Rows(s, out, show);
     }
     if (s.Connection_Kind != CONNECTION_WELDED) {
         Settle_Row_Tables(s);
+    }
+    int note = 0;
+    failed |= Check_Ribs(s, out, show, &note);
+    if (s.Connection_Kind == CONNECTION_END_PLATE) {
+        // The bolts stay clear of the beam web and its weld (EN 1993-1-8 Table 3.3, edge distance e2).
+        s.Bolt_Edge_Distance =
+            std::min(s.Bolt_Edge_Distance, (s.End_Plate.B - (s.Beam_Profile.t_w + s.Fastener.D_p)) / 2.0);
+        failed |= Check_Separation_Layer(s, out, show);
     }
     Settle_Welds(g, s);
     Settle_Packing_Plate(s);
@@ -334,7 +364,7 @@ int Check_Joint_Side(JOINT_GEOMETRY& g, int side, int just_read, std::FILE* out,
     }
     Settle_Layer_Preload(s);
     if (two_sided && out != nullptr && detail > 0) {
-        if (!failed) {
+        if (!failed && !note) {
             Write_OLI_Text(out, "%s%s\n", OLI_Line_Prefix, Get_Purple_Ok_Mark());
         }
         Set_OLI_Left_Indent(indent);

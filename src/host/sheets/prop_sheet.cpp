@@ -68,6 +68,14 @@ ITEM* New_Item(ITEM_KIND kind)
     return &item;
 }
 
+void Set_Item_Box(ITEM& item, int x1, int y1, int x2, int y2)
+{
+    item.X1 = std::min(x1, x2);
+    item.Y1 = std::min(y1, y2);
+    item.X2 = std::max(x1, x2);
+    item.Y2 = std::max(y1, y2);
+}
+
 bool Take_No_Frame_Flag()
 {
     const bool flag = No_Frame_Next;
@@ -293,10 +301,7 @@ int Add_Escape_Area_to_PS(int x1, int y1, int x2, int y2, int active, int code)
     if (!item) {
         return 0;
     }
-    item->X1 = std::min(x1, x2);
-    item->Y1 = std::min(y1, y2);
-    item->X2 = std::max(x1, x2);
-    item->Y2 = std::max(y1, y2);
+    Set_Item_Box(*item, x1, y1, x2, y2);
     item->Code = code;
     item->Activity = active ? ACTIVE : INACTIVE;
     return item->Handle;
@@ -431,10 +436,7 @@ int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int* index, int code)
     if (!item) {
         return 0;
     }
-    item->X1 = std::min(x1, x2);
-    item->Y1 = std::min(y1, y2);
-    item->X2 = std::max(x1, x2);
-    item->Y2 = std::max(y1, y2);
+    Set_Item_Box(*item, x1, y1, x2, y2);
     item->Int_Value = index;
     item->Code = code;
     return item->Handle;
@@ -454,10 +456,7 @@ int Add_Register_to_PS(int x1, int y1, int x2, int y2, int height)
     if (!item) {
         return 0;
     }
-    item->X1 = std::min(x1, x2);
-    item->Y1 = std::min(y1, y2);
-    item->X2 = std::max(x1, x2);
-    item->Y2 = std::max(y1, y2);
+    Set_Item_Box(*item, x1, y1, x2, y2);
     // The tabs take at most `height` pixels; they are drawn as tall as a button.
     item->Style = std::clamp(height, Button_Height, Register_Tab_Height_px);
     return item->Handle;
@@ -605,10 +604,7 @@ void Draw_Funny_Area_to_PS(int style, int x1, int y1, int x2, int y2, int /*unus
     ITEM loose;
     ITEM* item = Decoration(ITEM_DECOR_FRAME, &loose);
     item->Style = style;
-    item->X1 = std::min(x1, x2);
-    item->Y1 = std::min(y1, y2);
-    item->X2 = std::max(x1, x2);
-    item->Y2 = std::max(y1, y2);
+    Set_Item_Box(*item, x1, y1, x2, y2);
     Draw_Loose(item, &loose);
 }
 

@@ -58,10 +58,7 @@ int Add_Scrollable_Area_to_PS(int x1, int y1, int x2, int y2, int frame, int /*u
     if (!item) {
         return 0;
     }
-    item->X1 = std::min(x1, x2);
-    item->Y1 = std::min(y1, y2);
-    item->X2 = std::max(x1, x2);
-    item->Y2 = std::max(y1, y2);
+    Set_Item_Box(*item, x1, y1, x2, y2);
     item->Frame = frame != 0;
     item->Draw = draw;
     item->Record = record;
@@ -117,10 +114,7 @@ void Reshape_Scrollable_Area_PS(int area, int x1, int y1, int x2, int y2, int /*
     if (!item) {
         return;
     }
-    item->X1 = std::min(x1, x2);
-    item->Y1 = std::min(y1, y2);
-    item->X2 = std::max(x1, x2);
-    item->Y2 = std::max(y1, y2);
+    Set_Item_Box(*item, x1, y1, x2, y2);
     for (const int handle : {item->VSlider, item->HSlider}) {
         if (ITEM* slider = Find_Item(handle)) {
             const bool vertical = slider->Kind == ITEM_VSLIDER;

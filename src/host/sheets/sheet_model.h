@@ -105,6 +105,8 @@ SHEET* Innermost();
 ITEM* Find_Item(int handle, SHEET** owner = nullptr);
 /// A new item on the innermost sheet (null when none is defined).
 ITEM* New_Item(ITEM_KIND kind);
+/// Sets the item's rectangle from two opposite corners given in any order.
+void Set_Item_Box(ITEM& item, int x1, int y1, int x2, int y2);
 
 /// Height of the title strip and size of the drop shadow in pixels.
 constexpr int Title_Height = 24;

@@ -80,7 +80,7 @@ double Reduced_Strength(const PLATE_MATERIAL& m, double rho)
 }
 
 /// Curvature operator at a point: kappa = B_T u (3 x 12), with the Jacobian factor.
-bool Point_Operator(const ELEMENT_XY& xy, const FIELD_TRANSFORM& t, double xi, double eta, std::array<double, 36>& bt,
+bool Point_Operator(const ELEMENT_XY& xy, const FIELD_TRANSFORM& t, double xi, double eta, CURVATURE_OPERATOR& bt,
                     double& det_j)
 {
     FIELD_GRADIENTS g;
@@ -88,23 +88,11 @@ bool Point_Operator(const ELEMENT_XY& xy, const FIELD_TRANSFORM& t, double xi, d
         return false;
     }
     det_j = g.Det_J;
-    for (int c = 0; c < ELEMENT_DOFS; ++c) {
-        double kx = 0.0, ky = 0.0, kxy = 0.0;
-        for (int a = 0; a < ROTATION_FIELD_NODES; ++a) {
-            const double bx = t[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a];
-            const double by = t[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a + 1];
-            kx += g.D_x[a] * bx;
-            ky += g.D_y[a] * by;
-            kxy += g.D_y[a] * bx + g.D_x[a] * by;
-        }
-        bt[3 * c] = kx;
-        bt[3 * c + 1] = ky;
-        bt[3 * c + 2] = kxy;
-    }
+    Calc_Curvature_Operator(g, t, bt);
     return true;
 }
 
-CURVATURE_VALUES Curvature_Values(const std::array<double, 36>& bt, const ELEMENT_VECTOR& u)
+CURVATURE_VALUES Curvature_Values(const CURVATURE_OPERATOR& bt, const ELEMENT_VECTOR& u)
 {
     CURVATURE_VALUES c{};
     for (int k = 0; k < ELEMENT_DOFS; ++k) {
@@ -141,7 +129,7 @@ bool Curvatures_at(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, const std::arr
         return false;
     }
     for (std::size_t k = 0; k < points.size(); ++k) {
-        std::array<double, 36> bt{};
+        CURVATURE_OPERATOR bt{};
         double det_j = 0.0;
         if (!Point_Operator(xy, t, points[k].Xi, points[k].Eta, bt, det_j)) {
             return false;
@@ -248,7 +236,7 @@ namespace {
 /// Curvature operators B T (3 x 12) and Jacobian determinants at the stiffness points.
 struct POINT_OPERATORS
 {
-    std::array<std::array<double, 36>, 4> Bt{};
+    std::array<CURVATURE_OPERATOR, 4> Bt{};
     std::array<double, 4> Det_J{};
 };
 
@@ -270,7 +258,7 @@ void Sum_Tangent_Correction(const POINT_OPERATORS& ops, const POINT_TANGENTS& ta
         if (Is_Zero(tangents[p])) {
             continue; // not plastic: no correction
         }
-        const std::array<double, 36>& bt = ops.Bt[p];
+        const CURVATURE_OPERATOR& bt = ops.Bt[p];
         const std::array<double, 6>& c = tangents[p];
         const double cm[3][3] = {{c[0], c[1], c[3]}, {c[1], c[2], c[4]}, {c[3], c[4], c[5]}};
         const double factor = STIFFNESS_POINTS[p].Weight * ops.Det_J[p] * share;
@@ -295,7 +283,7 @@ void Sum_Moment_Correction_Forces(const POINT_OPERATORS& ops, const POINT_MOMENT
         if (Is_Zero(dm)) {
             continue;
         }
-        const std::array<double, 36>& bt = ops.Bt[p];
+        const CURVATURE_OPERATOR& bt = ops.Bt[p];
         const double factor = STIFFNESS_POINTS[p].Weight * ops.Det_J[p] * share;
         for (int j = 0; j < ELEMENT_DOFS; ++j) {
             f[j] -= factor * (bt[3 * j] * dm[0] + bt[3 * j + 1] * dm[1] + bt[3 * j + 2] * dm[2]);

@@ -123,25 +123,6 @@ int Deflection_Transform(const ELEMENT_XY& xy, FIELD_TRANSFORM& t)
     return ELEMENT_OK;
 }
 
-/// Curvature operator kappa = B beta at a point, mapped to the element dofs: B T (3 x 12).
-void Curvature_Operator(const FIELD_GRADIENTS& g, const FIELD_TRANSFORM& t, std::array<double, 36>& bt)
-{
-    bt.fill(0.0);
-    for (int c = 0; c < ELEMENT_DOFS; ++c) {
-        double kx = 0.0, ky = 0.0, kxy = 0.0;
-        for (int a = 0; a < ROTATION_FIELD_NODES; ++a) {
-            const double bx = t[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a];
-            const double by = t[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a + 1];
-            kx += g.D_x[a] * bx;
-            ky += g.D_y[a] * by;
-            kxy += g.D_y[a] * bx + g.D_x[a] * by;
-        }
-        bt[3 * c] = kx;
-        bt[3 * c + 1] = ky;
-        bt[3 * c + 2] = kxy;
-    }
-}
-
 double Bending_Stiffness(const PLATE_MATERIAL& m)
 {
     return m.E * m.Thickness * m.Thickness * m.Thickness / (12.0 * (1.0 - m.Nu * m.Nu));
@@ -175,6 +156,24 @@ int Calc_Field_Gradients(const ELEMENT_XY& xy, double xi, double eta, FIELD_GRAD
         g.D_y[a] = global[2 * a + 1];
     }
     return ELEMENT_OK;
+}
+
+void Calc_Curvature_Operator(const FIELD_GRADIENTS& g, const FIELD_TRANSFORM& t, CURVATURE_OPERATOR& bt)
+{
+    bt.fill(0.0);
+    for (int c = 0; c < ELEMENT_DOFS; ++c) {
+        double kx = 0.0, ky = 0.0, kxy = 0.0;
+        for (int a = 0; a < ROTATION_FIELD_NODES; ++a) {
+            const double bx = t[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a];
+            const double by = t[std::size_t(c) * ROTATION_FIELD_VALUES + 2 * a + 1];
+            kx += g.D_x[a] * bx;
+            ky += g.D_y[a] * by;
+            kxy += g.D_y[a] * bx + g.D_x[a] * by;
+        }
+        bt[3 * c] = kx;
+        bt[3 * c + 1] = ky;
+        bt[3 * c + 2] = kxy;
+    }
 }
 
 int Build_Plate_Field_Transform(int type, const ELEMENT_XY& xy, int mode, FIELD_TRANSFORM& t)
@@ -216,8 +215,8 @@ int Calc_Plate_Element_Stiffness(int type, const ELEMENT_XY& xy, const PLATE_MAT
         if (const int error = Calc_Field_Gradients(xy, p.Xi, p.Eta, g); error != ELEMENT_OK) {
             return error;
         }
-        std::array<double, 36> bt{};
-        Curvature_Operator(g, t, bt);
+        CURVATURE_OPERATOR bt{};
+        Calc_Curvature_Operator(g, t, bt);
         const double factor = p.Weight * g.Det_J;
         for (int j = 0; j < ELEMENT_DOFS; ++j) {
             double cb[3];
@@ -254,8 +253,8 @@ int Calc_Plate_Element_Resultants(int type, const ELEMENT_XY& xy, const PLATE_MA
         if (const int error = Calc_Field_Gradients(xy, CORNER_XI[corner], CORNER_ETA[corner], g); error != ELEMENT_OK) {
             return error;
         }
-        std::array<double, 36> bt{};
-        Curvature_Operator(g, t, bt);
+        CURVATURE_OPERATOR bt{};
+        Calc_Curvature_Operator(g, t, bt);
         double kx = 0.0, ky = 0.0, kxy = 0.0;
         for (int c = 0; c < ELEMENT_DOFS; ++c) {
             kx += bt[3 * c] * u[c];

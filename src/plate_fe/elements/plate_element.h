@@ -101,6 +101,11 @@ struct FIELD_GRADIENTS
 };
 int Calc_Field_Gradients(const ELEMENT_XY& xy, double xi, double eta, FIELD_GRADIENTS& g);
 
+/// Curvatures (kappa_x, kappa_y, kappa_xy) per element dof at one point, dof by dof.
+using CURVATURE_OPERATOR = std::array<double, 3 * ELEMENT_DOFS>;
+/// The curvature operator kappa = B beta at a point, mapped to the element dofs: B T.
+void Calc_Curvature_Operator(const FIELD_GRADIENTS& g, const FIELD_TRANSFORM& t, CURVATURE_OPERATOR& bt);
+
 /// Reference points of the stiffness rule (2 x 2 Gauss, node order) and the corners.
 struct REFERENCE_POINT
 {

@@ -264,9 +264,105 @@ bool Write_Short_Dimensions(std::FILE* f, const STEEL_PROFILE& p, int with_value
     }
 }
 
-void Write_Long_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
+/// Leg lengths and thicknesses of an angle.
+void Write_Long_Angle(std::FILE* f, const STEEL_PROFILE& p)
+{
+    if (Equal(p.t_w, p.t_fo)) {
+        Write_OLI_Text(f, "%sSchenkellängen l╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, Schenkeldicke t = %.1lf mm\n", P(),
+                       p.h, p.b_o, p.t_w);
+    } else {
+        Write_OLI_Text(f,
+                       "%sSchenkellänge 1 l╬\\1╬r = %.1lf mm, Schenkeldicke 1 t╬\\1╬r = %.1lf mm\n"
+                       "%sSchenkellänge 2 l╬\\2╬r = %.1lf mm, Schenkeldicke 2 t╬\\2╬r = %.1lf mm\n",
+                       P(), p.h, p.t_w, P(), p.b_o, p.t_fo);
+    }
+}
+
+/// Height, leg lengths and thicknesses of a channel (C or U).
+void Write_Long_Channel(std::FILE* f, const STEEL_PROFILE& p)
+{
+    Write_OLI_Text(f, "%sProfilhöhe h = %.1lf mm, ", P(), p.h);
+    if (Equal(p.t_fo, p.t_w)) {
+        Write_OLI_Text(f, "Schenkellängen l = %.1lf mm, Profildicke t = %.1lf mm", p.b_o, p.t_w);
+    } else {
+        Write_OLI_Text(f,
+                       "Stegdicke t╬\\w╬r = %.1lf mm\n%sSchenkellängen l = %.1lf mm, Schenkeldicken t╬\\f╬r = %.1lf mm",
+                       p.t_w, P(), p.b_o, p.t_fo);
+    }
+    Write_Channel_Details(f, p);
+}
+
+/// Height, width and thicknesses of a Z section; the flange width b_f is taken to the web centre.
+void Write_Long_Zed(std::FILE* f, const STEEL_PROFILE& p)
+{
+    const double b_f = (p.b_o + p.t_w) * 0.5;
+    Write_OLI_Text(f, "%sProfilhöhe h = %.1lf mm, ", P(), p.h);
+    if (Equal(p.t_fo, p.t_w)) {
+        Write_OLI_Text(f,
+                       "Profilbreite b = %.1lf mm (Flanschbreite b╬\\f╬r = %.1lf mm), Flansch-, Stegdicke t = %.1lf mm",
+                       p.b_o, b_f, p.t_w);
+    } else {
+        Write_OLI_Text(f,
+                       "Stegdicke t╬\\w╬r = %.1lf mm\n%sProfilbreite b = %.1lf mm (Flanschbreite b╬\\f╬r = %.1lf mm), "
+                       "Flanschdicke t╬\\f╬r = %.1lf mm",
+                       p.t_w, P(), p.b_o, b_f, p.t_fo);
+    }
+    Write_Tee_or_Zed_Details(f, p);
+}
+
+/// Height, flange widths, thicknesses and overhangs of a box.
+void Write_Long_Box(std::FILE* f, const STEEL_PROFILE& p)
+{
+    Write_OLI_Text(f, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm, ", P(), p.h, p.t_w);
+    if (Equal(p.b_o, p.b_u)) {
+        Write_OLI_Text(f, "Flanschbreite b╬\\f╬r = %.1lf mm", p.b_o);
+    } else {
+        Write_OLI_Text(f, "Flanschbreiten b╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm", p.b_o, p.b_u);
+    }
+    Write_OLI_Text(f, "\n%s", P());
+    if (Equal(p.t_fo, p.t_fu) && Equal(p.u_o, p.u_u)) {
+        Write_OLI_Text(f, "Überstand b╬\\ü╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm", p.u_o, p.t_fo);
+    } else {
+        Write_OLI_Text(f,
+                       "Flanschdicken t╬\\fo╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm, Überstande b╬\\üo╬r = %.1lf mm, "
+                       "b╬\\üu╬r = %.1lf mm",
+                       p.t_fo, p.t_fu, p.u_o, p.u_u);
+    }
+    Write_OLI_Text(f, "\n");
+}
+
+/// Height, flange and foot widths and thicknesses of a trough.
+void Write_Long_Trough(std::FILE* f, const STEEL_PROFILE& p)
+{
+    Write_OLI_Text(f, "%sProfilhöhe h = %.1lf mm, ", P(), p.h);
+    if (Equal(p.t_fo, p.t_w)) {
+        Write_OLI_Text(f, "Flanschbreite b╬\\f╬r = %.1lf mm, Profildicke t = %.1lf mm", p.b_o, p.t_w);
+    } else {
+        Write_OLI_Text(
+            f, "Stegdicke t╬\\w╬r = %.1lf mm\n%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm",
+            p.t_w, P(), p.b_o, p.t_fo);
+    }
+    Write_OLI_Text(f, ", Fußbreite b = %.1lf mm\n", p.b_u);
+}
+
+/// Height, web and flange dimensions of an I section (the upper and lower flange apart when they differ).
+void Write_Long_I(std::FILE* f, const STEEL_PROFILE& p)
 {
     const bool equal_flanges = Equal(p.b_o, p.b_u) && Equal(p.t_fo, p.t_fu);
+    Write_OLI_Text(f, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n", P(), p.h, p.t_w);
+    if (equal_flanges) {
+        Write_OLI_Text(f, "%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm", P(), p.b_o, p.t_fo);
+    } else {
+        Write_OLI_Text(f,
+                       "%sFlanschbreite oben b╬\\fo╬r = %.1lf mm, Flanschdicke oben t╬\\fo╬r = %.1lf mm\n"
+                       "%sFlanschbreite unten b╬\\fu╬r = %.1lf mm, Flanschdicke unten t╬\\fu╬r = %.1lf mm",
+                       P(), p.b_o, p.t_fo, P(), p.b_u, p.t_fu);
+    }
+    Write_I_Details(f, p, equal_flanges);
+}
+
+void Write_Long_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
+{
     switch (p.type) {
     case PROFILE_FLAT:
         Write_OLI_Text(f, "%sHöhe h = %.1lf mm, Dicke t = %.1lf mm\n", P(), p.h, p.t_w);
@@ -275,27 +371,11 @@ void Write_Long_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
         Write_OLI_Text(f, "%sDurchmesser d = %.1lf mm\n", P(), p.h);
         return;
     case PROFILE_ANGLE:
-        if (Equal(p.t_w, p.t_fo)) {
-            Write_OLI_Text(f, "%sSchenkellängen l╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, Schenkeldicke t = %.1lf mm\n",
-                           P(), p.h, p.b_o, p.t_w);
-        } else {
-            Write_OLI_Text(f,
-                           "%sSchenkellänge 1 l╬\\1╬r = %.1lf mm, Schenkeldicke 1 t╬\\1╬r = %.1lf mm\n"
-                           "%sSchenkellänge 2 l╬\\2╬r = %.1lf mm, Schenkeldicke 2 t╬\\2╬r = %.1lf mm\n",
-                           P(), p.h, p.t_w, P(), p.b_o, p.t_fo);
-        }
+        Write_Long_Angle(f, p);
         return;
     case PROFILE_C:
     case PROFILE_U:
-        Write_OLI_Text(f, "%sProfilhöhe h = %.1lf mm, ", P(), p.h);
-        if (Equal(p.t_fo, p.t_w)) {
-            Write_OLI_Text(f, "Schenkellängen l = %.1lf mm, Profildicke t = %.1lf mm", p.b_o, p.t_w);
-        } else {
-            Write_OLI_Text(
-                f, "Stegdicke t╬\\w╬r = %.1lf mm\n%sSchenkellängen l = %.1lf mm, Schenkeldicken t╬\\f╬r = %.1lf mm",
-                p.t_w, P(), p.b_o, p.t_fo);
-        }
-        Write_Channel_Details(f, p);
+        Write_Long_Channel(f, p);
         return;
     case PROFILE_RHS:
         Write_OLI_Text(f,
@@ -316,64 +396,17 @@ void Write_Long_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
                        P(), p.h, p.t_w, P(), p.b_o, p.t_fo);
         Write_Tee_or_Zed_Details(f, p);
         return;
-    case PROFILE_Z: {
-        const double b_f = (p.b_o + p.t_w) * 0.5;
-        Write_OLI_Text(f, "%sProfilhöhe h = %.1lf mm, ", P(), p.h);
-        if (Equal(p.t_fo, p.t_w)) {
-            Write_OLI_Text(
-                f, "Profilbreite b = %.1lf mm (Flanschbreite b╬\\f╬r = %.1lf mm), Flansch-, Stegdicke t = %.1lf mm",
-                p.b_o, b_f, p.t_w);
-        } else {
-            Write_OLI_Text(
-                f,
-                "Stegdicke t╬\\w╬r = %.1lf mm\n%sProfilbreite b = %.1lf mm (Flanschbreite b╬\\f╬r = %.1lf mm), "
-                "Flanschdicke t╬\\f╬r = %.1lf mm",
-                p.t_w, P(), p.b_o, b_f, p.t_fo);
-        }
-        Write_Tee_or_Zed_Details(f, p);
+    case PROFILE_Z:
+        Write_Long_Zed(f, p);
         return;
-    }
     case PROFILE_BOX:
-        Write_OLI_Text(f, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm, ", P(), p.h, p.t_w);
-        if (Equal(p.b_o, p.b_u)) {
-            Write_OLI_Text(f, "Flanschbreite b╬\\f╬r = %.1lf mm", p.b_o);
-        } else {
-            Write_OLI_Text(f, "Flanschbreiten b╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm", p.b_o, p.b_u);
-        }
-        Write_OLI_Text(f, "\n%s", P());
-        if (Equal(p.t_fo, p.t_fu) && Equal(p.u_o, p.u_u)) {
-            Write_OLI_Text(f, "Überstand b╬\\ü╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm", p.u_o, p.t_fo);
-        } else {
-            Write_OLI_Text(f,
-                           "Flanschdicken t╬\\fo╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm, Überstande b╬\\üo╬r = %.1lf mm, "
-                           "b╬\\üu╬r = %.1lf mm",
-                           p.t_fo, p.t_fu, p.u_o, p.u_u);
-        }
-        Write_OLI_Text(f, "\n");
+        Write_Long_Box(f, p);
         return;
     case PROFILE_TROUGH:
-        Write_OLI_Text(f, "%sProfilhöhe h = %.1lf mm, ", P(), p.h);
-        if (Equal(p.t_fo, p.t_w)) {
-            Write_OLI_Text(f, "Flanschbreite b╬\\f╬r = %.1lf mm, Profildicke t = %.1lf mm", p.b_o, p.t_w);
-        } else {
-            Write_OLI_Text(
-                f, "Stegdicke t╬\\w╬r = %.1lf mm\n%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm",
-                p.t_w, P(), p.b_o, p.t_fo);
-        }
-        Write_OLI_Text(f, ", Fußbreite b = %.1lf mm\n", p.b_u);
+        Write_Long_Trough(f, p);
         return;
     default:
-        Write_OLI_Text(f, "%sGesamthöhe h = %.1lf mm, Stegdicke t╬\\w╬r = %.1lf mm\n", P(), p.h, p.t_w);
-        if (equal_flanges) {
-            Write_OLI_Text(f, "%sFlanschbreite b╬\\f╬r = %.1lf mm, Flanschdicke t╬\\f╬r = %.1lf mm", P(), p.b_o,
-                           p.t_fo);
-        } else {
-            Write_OLI_Text(f,
-                           "%sFlanschbreite oben b╬\\fo╬r = %.1lf mm, Flanschdicke oben t╬\\fo╬r = %.1lf mm\n"
-                           "%sFlanschbreite unten b╬\\fu╬r = %.1lf mm, Flanschdicke unten t╬\\fu╬r = %.1lf mm",
-                           P(), p.b_o, p.t_fo, P(), p.b_u, p.t_fu);
-        }
-        Write_I_Details(f, p, equal_flanges);
+        Write_Long_I(f, p);
         return;
     }
 }

@@ -29,6 +29,11 @@ constexpr float Text_Width_CM = 17.0f;
 constexpr float Bridge_Right_Column_CM = 9.0f;
 /// The slot of the height at which a pair of tables starts.
 constexpr int Pair_Slot = 4;
+/// Room kept on the page before a table starts, cm: its height, so that no table breaks.
+constexpr float Second_Pair_Reserve_CM = 5.0f;
+constexpr float Building_Combination_Reserve_CM = 8.0f;
+constexpr float Road_and_Foot_Reserve_CM = 11.0f;
+constexpr float Rail_Combination_Reserve_CM = 12.0f;
 
 enum EC0_SITUATION : int
 {
@@ -219,6 +224,26 @@ void Below_Pair(std::FILE* file)
     OLI_setMarginsCM(file, Full_Width, 0, 0);
 }
 
+/// The partial factors of the four situations: persistent beside accidental, then seismic
+/// beside serviceability, each pair starting at one height.
+void Print_Gamma_Table_Pairs(std::FILE* file, const NAD_EC0& b,
+                             void (*print_table)(std::FILE*, const NAD_EC0&, int situation), float right_column_cm)
+{
+    OLI_setYPositionCM(file, Relative_Move, Table_Gap_CM);
+    OLI_storeYPosition(file, Pair_Slot);
+    OLI_setMarginsCM(file, Full_Width, 0, 0);
+    print_table(file, b, PERSISTENT);
+    To_Right_Column(file, right_column_cm);
+    print_table(file, b, ACCIDENTAL);
+    Below_Pair(file);
+    OLI_reserveSpaceCM(file, Second_Pair_Reserve_CM);
+    OLI_storeYPosition(file, Pair_Slot);
+    print_table(file, b, SEISMIC);
+    To_Right_Column(file, right_column_cm);
+    print_table(file, b, SERVICEABILITY);
+    Below_Pair(file);
+}
+
 void Print_Building_Combination(std::FILE* file, const NAD_EC0& b)
 {
     Print_OLI_Record(file, "#SHOWTABLE\n0 1 1\n ╬HKombinationsbeiwerte\n");
@@ -239,20 +264,8 @@ void Print_Buildings(std::FILE* file, const NAD_EC0& b)
     OLI_setFlags(file, Table_Flags);
     OLI_reserveSpaceCM(file, Heading_Reserve_CM);
     Print_Title(file, "Lastfaktoren (Hochbau) des nationalen Anhangs");
-    OLI_setYPositionCM(file, Relative_Move, Table_Gap_CM);
-    OLI_storeYPosition(file, Pair_Slot);
-    OLI_setMarginsCM(file, Full_Width, 0, 0);
-    Print_Building_Gamma_Table(file, b, PERSISTENT);
-    To_Right_Column(file, Building_Right_Column_CM);
-    Print_Building_Gamma_Table(file, b, ACCIDENTAL);
-    Below_Pair(file);
-    OLI_reserveSpaceCM(file, 5);
-    OLI_storeYPosition(file, Pair_Slot);
-    Print_Building_Gamma_Table(file, b, SEISMIC);
-    To_Right_Column(file, Building_Right_Column_CM);
-    Print_Building_Gamma_Table(file, b, SERVICEABILITY);
-    Below_Pair(file);
-    OLI_reserveSpaceCM(file, 8);
+    Print_Gamma_Table_Pairs(file, b, Print_Building_Gamma_Table, Building_Right_Column_CM);
+    OLI_reserveSpaceCM(file, Building_Combination_Reserve_CM);
     Print_Building_Combination(file, b);
     Print_OLI_Record(file, "#SHOWTABLE\n0 0 0\n0 0 -1 -1\n");
     Print_OLI_Record(file, " ╬HAnmerkung:╬r Flüssigkeitsdruck/Maschinenlasten, Zwang sowie Baugrundsetzungen, sonstige "
@@ -320,21 +333,9 @@ void Print_Bridges(std::FILE* file, const NAD_EC0& b)
         Print_OLI_Record(file, "#SHOWTABLE\n1 0 0\n Nationale Anhänge zu den Eurocodes\n0 0 -1 -1\n#END_OF_TEXT\n");
     }
     Print_Title(file, "Lastfaktoren (Brückenbau) des nationalen Anhangs");
-    OLI_setYPositionCM(file, Relative_Move, Table_Gap_CM);
-    OLI_storeYPosition(file, Pair_Slot);
-    OLI_setMarginsCM(file, Full_Width, 0, 0);
-    Print_Bridge_Gamma_Table(file, b, PERSISTENT);
-    To_Right_Column(file, Bridge_Right_Column_CM);
-    Print_Bridge_Gamma_Table(file, b, ACCIDENTAL);
-    Below_Pair(file);
-    OLI_reserveSpaceCM(file, 5);
-    OLI_storeYPosition(file, Pair_Slot);
-    Print_Bridge_Gamma_Table(file, b, SEISMIC);
-    To_Right_Column(file, Bridge_Right_Column_CM);
-    Print_Bridge_Gamma_Table(file, b, SERVICEABILITY);
-    Below_Pair(file);
+    Print_Gamma_Table_Pairs(file, b, Print_Bridge_Gamma_Table, Bridge_Right_Column_CM);
     // Room first: a height stored before a page break cannot be returned to.
-    OLI_reserveSpaceCM(file, 11);
+    OLI_reserveSpaceCM(file, Road_and_Foot_Reserve_CM);
     OLI_storeYPosition(file, Pair_Slot);
     // The road and footbridge tables end where the railway table starts beside them.
     OLI_setMarginsCM(file, Full_Width, 0, Text_Width_CM - Bridge_Right_Column_CM);
@@ -343,7 +344,7 @@ void Print_Bridges(std::FILE* file, const NAD_EC0& b)
     Print_Psi_Table(file, "Kombinationsbeiwerte Fußgängerbrücken", "1 0 -1 -1 3\n 34 40 46\n", 33, Foot_Rows,
                     b.Foot_Psi, EC0_Foot_Rows, 37);
     To_Right_Column(file, Bridge_Right_Column_CM);
-    OLI_reserveSpaceCM(file, 12);
+    OLI_reserveSpaceCM(file, Rail_Combination_Reserve_CM);
     Print_Rail_Combination(file, b);
     Print_Track_Factors(file, b);
     OLI_setMarginsCM(file, Full_Width, 0, 0);

@@ -7,6 +7,7 @@
 #include "host/screen/pictures.h"
 #include "host/screen/screen.h"
 #include "host/system/timer.h"
+#include "ui/toolkit/note_box.h"
 #include "ui/toolkit/screen_services.h"
 
 #include <algorithm>
@@ -22,6 +23,8 @@ constexpr int Transparent = 192; // r = g = b of the strip's transparent grey
 /// The timer wakes the tracking loop so that a resting mouse shows its tooltip; a tenth of a
 /// second is quick to the eye and keeps the loop idle in between.
 constexpr int Tracking_Timer_ms = 100;
+/// A tooltip keeps 4 px clear of the screen edge.
+constexpr int Tooltip_Screen_Margin = 4;
 
 TOOLBAR_BUTTON Main_Button(int offset_x, int source_x, int command, const char* tooltip)
 {
@@ -113,12 +116,6 @@ bool On_Toolbar(const ICON_TOOLBAR& t, int mx, int my)
     return mx >= t.X && mx <= t.X2 && my >= t.Y && my <= t.Y2;
 }
 
-void Wait_for_Release()
-{
-    while (M_LEFT && GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_CLOSE, nullptr) != EVENTS_CLOSE) {
-    }
-}
-
 struct TOOLTIP
 {
     int Saved = 0;
@@ -136,39 +133,7 @@ void Hide_Tooltip()
 void Show_Tooltip(const std::string& text)
 {
     Hide_Tooltip();
-    Pop_RFont(FONT_BASE);
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t end = text.find('\n', start);
-        lines.push_back(text.substr(start, end == std::string::npos ? std::string::npos : end - start));
-        if (end == std::string::npos) {
-            break;
-        }
-        start = end + 1;
-    }
-    int widest = 0;
-    for (const std::string& line : lines) {
-        widest = std::max(widest, pxQTxX(line.c_str(), static_cast<int>(line.size())));
-    }
-    const int w = widest + 10, h = static_cast<int>(lines.size()) * RFONT_HEIGHT + 5;
-    int x = M_XPOS, y = M_YPOS + 20;
-    if (x + w >= NPIXEL_X - 4) {
-        x = NPIXEL_X - 5 - w;
-    }
-    if (y + h >= NPIXEL_Y - 4) {
-        y = NPIXEL_Y - 5 - h;
-    }
-    Tooltip.Saved = Save_Screen_Rectangle(x, y, x + w, y + h);
-    pxFgc(WHITE_CI);
-    pxRect(x, y, x + w, y + h);
-    pxFgc(BLACK_CI);
-    pxFrame(x, y, x + w, y + h);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        pxText(x + 5, y + static_cast<int>(n + 1) * RFONT_HEIGHT, lines[n].c_str(), static_cast<int>(lines[n].size()));
-    }
-    Push_RFont();
-    pxFlsh();
+    Tooltip.Saved = Show_Note_Box_at_Mouse(text, Tooltip_Screen_Margin);
 }
 
 /// Follows the mouse on one enabled button: the tooltip when it rests, the command when
@@ -186,7 +151,7 @@ int Follow_Button(ICON_TOOLBAR& t, const TOOLBAR_BUTTON& b)
             Hide_Tooltip();
             Draw_Toolbar_Button(x, y, b, t, BUTTON_PRESSED);
             pxFlsh();
-            Wait_for_Release();
+            Wait_for_Left_Button_Up();
             Draw_Toolbar_Button_Idle(x, y, b, t);
             pxFlsh();
             return b.Command;
@@ -329,7 +294,7 @@ int Track_Icon_Toolbar(ICON_TOOLBAR& t)
     int command = 0;
     for (bool tracking = true; tracking;) {
         if (!On_Toolbar(t, M_XPOS, M_YPOS)) {
-            Wait_for_Release();
+            Wait_for_Left_Button_Up();
             break;
         }
         const TOOLBAR_BUTTON* hit = nullptr;
@@ -359,7 +324,7 @@ int Track_Icon_Toolbar(ICON_TOOLBAR& t)
         }
         if (M_LEFT) {
             // A press between the buttons or on a disabled one takes no command.
-            Wait_for_Release();
+            Wait_for_Left_Button_Up();
             break;
         }
         if (GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_MOUSE_MOVE | EVENTS_TIMER | EVENTS_CLOSE, nullptr) ==

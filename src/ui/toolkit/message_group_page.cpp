@@ -6,6 +6,7 @@
 #include "host/screen/colours.h"
 #include "host/screen/input.h"
 #include "ui/toolkit/message_sheet_lines.h"
+#include "ui/toolkit/screen_services.h"
 #include "ui/toolkit/view_area.h"
 #include "ui/widgets/input_widgets.h"
 #include "ui/widgets/page_sheet.h"
@@ -37,12 +38,6 @@ SHEET_PAGE Page;
 bool Wants_Check_Box()
 {
     return Message_Ask_Flag || Message_Check_Text;
-}
-
-void Wait_for_Left_Button_Up()
-{
-    while (M_LEFT && GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_CLOSE, nullptr) != EVENTS_CLOSE) {
-    }
 }
 
 } // namespace

@@ -324,6 +324,12 @@ int Question_Marks_to_Blanks(char* text)
     return static_cast<int>(std::strlen(text));
 }
 
+void Wait_for_Left_Button_Up()
+{
+    while (M_LEFT && GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_CLOSE, nullptr) != EVENTS_CLOSE) {
+    }
+}
+
 int Sign_Plus_Minus(double x)
 {
     return x >= 0 ? 1 : -1;

@@ -58,6 +58,10 @@ void Draw_Framed_Area(int x1, int y1, int x2, int y2, const char* text, int alig
 /// Replace every blank by '?' or every '?' by a blank, in place; answer the length.
 int Blanks_to_Question_Marks(char* text);
 int Question_Marks_to_Blanks(char* text);
+/// Takes the mouse events until the left button is up or the window closes (after a click
+/// that has done its work, so that the release reaches nobody else).
+void Wait_for_Left_Button_Up();
+
 /// 1 for x >= 0, else -1.
 int Sign_Plus_Minus(double x);
 

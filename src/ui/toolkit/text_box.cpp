@@ -8,6 +8,7 @@
 #include "host/screen/input.h"
 #include "host/sheets/menus.h"
 #include "host/system/process.h"
+#include "ui/toolkit/screen_services.h"
 #include "ui/toolkit/view_area.h"
 
 #include <algorithm>
@@ -439,8 +440,7 @@ void Edit_Text_Box(VIEW_AREA_ITEM& item, int x1, int y1, int x2, int y2)
     Draw_Text_Box_Caret(s);
     Draw_Text_Box_Gauges(s);
     pxFlsh();
-    while (M_LEFT && GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_CLOSE, nullptr) != EVENTS_CLOSE) {
-    }
+    Wait_for_Left_Button_Up();
     for (bool editing = true; editing;) {
         const int got =
             GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_RIGHT_BUTTON | EVENTS_WHEEL | EVENTS_KEY | EVENTS_CLOSE, nullptr);

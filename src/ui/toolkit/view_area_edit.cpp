@@ -10,6 +10,7 @@
 #include "host/sheets/field_edit.h"
 #include "host/sheets/prop_sheet.h"
 #include "host/sheets/scrollable_area.h"
+#include "ui/toolkit/note_box.h"
 #include "ui/toolkit/text_box.h"
 #include "ui/toolkit/view_area.h"
 #include "ui/toolkit/view_area_internal.h"
@@ -26,6 +27,8 @@ struct COMMENT_BOX
     int Saved = 0;
     bool Shown = false;
 } Comment_Box;
+/// An item comment keeps 8 px clear of the screen edge.
+constexpr int Comment_Screen_Margin = 8;
 
 bool Is_Field(const VIEW_AREA_ITEM& item)
 {
@@ -459,37 +462,6 @@ void Show_Item_Comment(const char* text, int show)
     if (!show || !text) {
         return;
     }
-    Pop_RFont(FONT_BASE);
-    std::vector<std::string> lines;
-    for (const char* start = text;;) {
-        const char* end = std::strchr(start, '\n');
-        lines.emplace_back(start, end ? static_cast<std::size_t>(end - start) : std::strlen(start));
-        if (!end) {
-            break;
-        }
-        start = end + 1;
-    }
-    int widest = 0;
-    for (const std::string& line : lines) {
-        widest = std::max(widest, pxQTxX(line.c_str(), static_cast<int>(line.size())));
-    }
-    const int w = widest + 10, h = static_cast<int>(lines.size()) * RFONT_HEIGHT + 5;
-    int x = M_XPOS, y = M_YPOS + 20;
-    if (x + w >= NPIXEL_X - 8) {
-        x = NPIXEL_X - 9 - w;
-    }
-    if (y + h >= NPIXEL_Y - 8) {
-        y = NPIXEL_Y - 9 - h;
-    }
-    Comment_Box.Saved = Save_Screen_Rectangle(x, y, x + w, y + h);
+    Comment_Box.Saved = Show_Note_Box_at_Mouse(text, Comment_Screen_Margin);
     Comment_Box.Shown = Comment_Box.Saved > 0;
-    pxFgc(WHITE_CI);
-    pxRect(x, y, x + w, y + h);
-    pxFgc(BLACK_CI);
-    pxFrame(x, y, x + w, y + h);
-    for (std::size_t n = 0; n < lines.size(); ++n) {
-        pxText(x + 5, y + static_cast<int>(n + 1) * RFONT_HEIGHT, lines[n].c_str(), static_cast<int>(lines[n].size()));
-    }
-    Push_RFont();
-    pxFlsh();
 }

@@ -98,6 +98,26 @@ VIEW_AREA_ITEM* Append(int area_index, VIEW_ITEM_KIND kind)
     return &item;
 }
 
+/// Appends an item that spans the box from (x1, y1) to (x2, y2).
+VIEW_AREA_ITEM* Append_Box(int area_index, VIEW_ITEM_KIND kind, int x1, int y1, int x2, int y2)
+{
+    VIEW_AREA_ITEM* item = Append(area_index, kind);
+    if (item) {
+        item->X1 = x1;
+        item->Y1 = y1;
+        item->X2 = x2;
+        item->Y2 = y2;
+    }
+    return item;
+}
+
+/// Grows the content size to hold both corners of an item's box.
+void Grow_Box(SCROLLABLE_VIEW_AREA& area, const VIEW_AREA_ITEM& item)
+{
+    Grow_Point(area, item.X1, item.Y1);
+    Grow_Point(area, item.X2, item.Y2);
+}
+
 VIEW_AREA_ITEM* Last_of_Kind(int area_index, VIEW_ITEM_KIND kind)
 {
     SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
@@ -141,50 +161,35 @@ void Add_Text_to_View_Area(int area_index, int x, int y, const char* text, int f
 
 void Add_Line_to_View_Area(int area_index, int x1, int y1, int x2, int y2, int colour)
 {
-    VIEW_AREA_ITEM* item = Append(area_index, VIEW_LINE);
+    VIEW_AREA_ITEM* item = Append_Box(area_index, VIEW_LINE, x1, y1, x2, y2);
     if (!item) {
         return;
     }
-    item->X1 = x1;
-    item->Y1 = y1;
-    item->X2 = x2;
-    item->Y2 = y2;
     item->Colour = colour;
-    Grow_Point(*View_Area(area_index), x1, y1);
-    Grow_Point(*View_Area(area_index), x2, y2);
+    Grow_Box(*View_Area(area_index), *item);
 }
 
 void Add_Picture_to_View_Area(int area_index, const char* file, int x1, int y1, int x2, int y2, int colour)
 {
-    VIEW_AREA_ITEM* item = Append(area_index, VIEW_PICTURE);
+    VIEW_AREA_ITEM* item = Append_Box(area_index, VIEW_PICTURE, x1, y1, x2, y2);
     if (!item) {
         return;
     }
     item->Text = file ? file : "";
-    item->X1 = x1;
-    item->Y1 = y1;
-    item->X2 = x2;
-    item->Y2 = y2;
     item->Colour = colour;
-    Grow_Point(*View_Area(area_index), x1, y1);
-    Grow_Point(*View_Area(area_index), x2, y2);
+    Grow_Box(*View_Area(area_index), *item);
 }
 
 void Add_Drawing_Callback_to_View_Area(int area_index, int x1, int y1, int x2, int y2, void* user_data,
                                        VIEW_DRAW_FUNCTION function)
 {
-    VIEW_AREA_ITEM* item = Append(area_index, VIEW_DRAWING);
+    VIEW_AREA_ITEM* item = Append_Box(area_index, VIEW_DRAWING, x1, y1, x2, y2);
     if (!item) {
         return;
     }
-    item->X1 = x1;
-    item->Y1 = y1;
-    item->X2 = x2;
-    item->Y2 = y2;
     item->Draw = function;
     item->User_Data = user_data;
-    Grow_Point(*View_Area(area_index), x1, y1);
-    Grow_Point(*View_Area(area_index), x2, y2);
+    Grow_Box(*View_Area(area_index), *item);
 }
 
 void Add_Pattern_to_View_Area(int area_index, int x, int y, const VIEW_PATTERN_RECORD* pattern, int colour)
@@ -202,8 +207,7 @@ void Add_Pattern_to_View_Area(int area_index, int x, int y, const VIEW_PATTERN_R
     item->Y1 = y;
     item->X2 = x + pattern->Width - 1;
     item->Y2 = y + pattern->Height - 1;
-    Grow_Point(*View_Area(area_index), item->X1, item->Y1);
-    Grow_Point(*View_Area(area_index), item->X2, item->Y2);
+    Grow_Box(*View_Area(area_index), *item);
 }
 
 void Add_Rotated_Text_to_View_Area(int area_index, int x, int y, const char* text, int font, int colour, int angle)
@@ -307,14 +311,10 @@ void Add_Float_Field_to_View_Area(int area_index, int x, int y, double* value, c
 
 void Add_Filled_Box_to_View_Area(int area_index, int x1, int y1, int x2, int y2, int colour)
 {
-    VIEW_AREA_ITEM* item = Append(area_index, VIEW_FILLED_BOX);
+    VIEW_AREA_ITEM* item = Append_Box(area_index, VIEW_FILLED_BOX, x1, y1, x2, y2);
     if (!item) {
         return;
     }
-    item->X1 = x1;
-    item->Y1 = y1;
-    item->X2 = x2;
-    item->Y2 = y2;
     item->Colour = colour;
     SCROLLABLE_VIEW_AREA& area = *View_Area(area_index);
     area.Content_Width = std::max({area.Content_Width, x1, x2});
@@ -323,14 +323,10 @@ void Add_Filled_Box_to_View_Area(int area_index, int x1, int y1, int x2, int y2,
 
 void Add_Hot_Spot_to_View_Area(int area_index, int x1, int y1, int x2, int y2, VALUE_WORD value, VALUE_WORD* target)
 {
-    VIEW_AREA_ITEM* item = Append(area_index, VIEW_HOT_SPOT);
+    VIEW_AREA_ITEM* item = Append_Box(area_index, VIEW_HOT_SPOT, x1, y1, x2, y2);
     if (!item) {
         return;
     }
-    item->X1 = x1;
-    item->Y1 = y1;
-    item->X2 = x2;
-    item->Y2 = y2;
     item->Word = value;
     item->Target = target;
     // The height grows by the top edge only, as the pages place hot spots over texts.
@@ -346,18 +342,13 @@ void Add_View_Marker(int area_index, int number)
 
 void Add_Tree_Image_to_View_Area(int area_index, const TREE_IMAGE* image, int x1, int y1, int x2, int y2, int colour)
 {
-    VIEW_AREA_ITEM* item = Append(area_index, VIEW_TREE_IMAGE);
+    VIEW_AREA_ITEM* item = Append_Box(area_index, VIEW_TREE_IMAGE, x1, y1, x2, y2);
     if (!item) {
         return;
     }
     item->Image = image;
-    item->X1 = x1;
-    item->Y1 = y1;
-    item->X2 = x2;
-    item->Y2 = y2;
     item->Colour = colour;
-    Grow_Point(*View_Area(area_index), x1, y1);
-    Grow_Point(*View_Area(area_index), x2, y2);
+    Grow_Box(*View_Area(area_index), *item);
 }
 
 void Add_Text_Field_to_View_Area(int area_index, int x, int y, char* buffer, int font, int colour, int* active)
@@ -469,14 +460,10 @@ void Add_Text_Box_to_View_Area(int area_index, int x1, int y1, int x2, int y2, c
     if (!buffer) {
         return;
     }
-    VIEW_AREA_ITEM* item = Append(area_index, VIEW_TEXT_BOX);
+    VIEW_AREA_ITEM* item = Append_Box(area_index, VIEW_TEXT_BOX, x1, y1, x2, y2);
     if (!item) {
         return;
     }
-    item->X1 = x1;
-    item->Y1 = y1;
-    item->X2 = x2;
-    item->Y2 = y2;
     item->Buffer = buffer;
     item->Colour = text_colour;
     item->Number_A = frame;

@@ -6,6 +6,7 @@
 #include "host/screen/input.h"
 #include "host/screen/pictures.h"
 #include "host/screen/screen.h"
+#include "ui/toolkit/screen_services.h"
 #include "ui/toolkit/view_area.h"
 #include "ui/toolkit/view_area_internal.h"
 
@@ -210,8 +211,7 @@ int Run_Choice_Popup(int X, int Y, VIEW_AREA_ITEM& item)
             if (entry >= 0) {
                 *item.Value = entry;
             }
-            while (M_LEFT && GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_CLOSE, nullptr) != EVENTS_CLOSE) {
-            }
+            Wait_for_Left_Button_Up();
             open = false;
         } else if (got == EVENTS_CLOSE) {
             open = false;
@@ -312,8 +312,7 @@ int Run_Picture_Popup(int area_top, int area_bottom, int X, int Y, VIEW_AREA_ITE
             if (entry >= 0) {
                 *item.Value = entry;
             }
-            while (M_LEFT && GetNVOMessage(EVENTS_LEFT_BUTTON | EVENTS_CLOSE, nullptr) != EVENTS_CLOSE) {
-            }
+            Wait_for_Left_Button_Up();
             open = false;
         } else if (got == EVENTS_CLOSE) {
             open = false;

@@ -311,6 +311,21 @@ TEST_F(LAP_JOINT_CHECK, Listing_and_check_typeset)
         std::fwrite(text.data(), 1, text.size(), look);
         std::fclose(look);
     }
+    // An anchor with p1 = 0 notes the member width without the p1 term.
+    joint.Fastener.Kind = FASTENER_ANCHOR;
+    joint.Fastener.Thread_Length = 100.0;
+    Reset_Concrete_C20_25(&joint.Plate_2);
+    joint.Plate_2.T = 200.0;
+    joint.P2 = 80.0;
+    Validate_Bolted_Lap_Joint(&joint, nullptr, 0);
+    STREAM anchor(std::tmpfile());
+    Print_Bolted_Lap_Joint(&joint, anchor.get(), 1);
+    End_OLI_Paragraph(anchor.get());
+    const std::string anchor_text = Contents_of(anchor.get());
+    EXPECT_TRUE(Contains(anchor_text, "úe = 300.0 mm, Länge > 3")) << anchor_text;
+    EXPECT_TRUE(Contains(anchor_text, "p╬\\2╬r = 380.0 mm"));
+    EXPECT_TRUE(Contains(anchor_text, "Betonquerschnitt mit"));
+
     // A pin without forces gets no proofs section.
     joint.Fastener.Kind = FASTENER_PIN;
     joint.Has_Loads = 0;

@@ -1,0 +1,115 @@
+// The bolt distances of the joint data check: the T-stub model's second row, the washers against the welds, the
+// flanges across the end plate and the room of flange-angle bolts.
+
+#include "joint_fixture.h"
+
+#include "connections/joint/joint_data_check.h"
+
+#include <string>
+
+namespace joint_test {
+namespace {
+
+using JOINT_BOLT_DISTANCES = JOINT_TEST;
+
+/// A one-sided beam-to-column joint of a welded I-beam 400 × 200 × 10 / 16 with an end plate 20 × 200.
+JOINT_GEOMETRY End_Plate_Joint(double top_overhang, double first_row, double pitch)
+{
+    JOINT joint;
+    Init_Joint(&joint);
+    JOINT_GEOMETRY g = joint.Geometry;
+    JOINT_SIDE& s = g.Side[0];
+    s.Connection_Kind = CONNECTION_END_PLATE;
+    STEEL_PROFILE& b = s.Beam_Profile;
+    Init_Profile(&b);
+    b.type = PROFILE_I;
+    b.h = 400.0;
+    b.t_w = 10.0;
+    b.b_o = b.b_u = 200.0;
+    b.t_fo = b.t_fu = 16.0;
+    b.a_o = b.a_u = 5.0;
+    Reset_and_Check_Steel_Material(&b.steel);
+    s.End_Plate.T = 20.0;
+    s.End_Plate.B = 200.0;
+    s.End_Plate_Overhang_Top = top_overhang;
+    s.End_Plate_Overhang_Bottom = 0.0;
+    s.Bolt_Row_Count = 2;
+    s.First_Row_Distance = first_row;
+    s.Row_Pitch[0] = pitch;
+    g.Bolt_Spacing_Check = 1;
+    return g;
+}
+
+std::string Checked(JOINT_GEOMETRY& g, int* result = nullptr)
+{
+    STREAM stream(std::tmpfile());
+    const int failed = Check_Joint_Data(&g, 0, stream.get(), 0, 0);
+    if (result != nullptr) {
+        *result = failed;
+    }
+    return Contents_of(stream.get());
+}
+
+bool Has(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
+
+TEST_F(JOINT_BOLT_DISTANCES, The_t_stub_model_wants_the_second_row_within_twice_the_overhang_row_distance)
+{
+    Program_Variant_Level = 1; // the note runs at level 2 only with the L-stub option
+    // The first row 30 mm above the flange (h_p,o − e_o = 80 − 50); the second row y = (p − t_f) − x below it.
+    JOINT_GEOMETRY far = End_Plate_Joint(80.0, 50.0, 16.0 + 30.0 + 70.0);
+    const std::string text = Checked(far);
+    EXPECT_TRUE(Has(text, "T-Stummel-Modell: Abstand der zweiten Schraubenreihe zum Flansch 70.0 mm >> 30.0 mm."))
+        << text;
+    JOINT_GEOMETRY near = End_Plate_Joint(80.0, 50.0, 16.0 + 30.0 + 50.0);
+    EXPECT_FALSE(Has(Checked(near), "T-Stummel-Modell"));
+}
+
+TEST_F(JOINT_BOLT_DISTANCES, A_washer_on_the_flange_weld_is_reported_but_no_error)
+{
+    // Row 1 at 20 mm below a flush top: e_fl,o = 20 − (16 + 0 + 5√2 + d_w/2) < 0.
+    JOINT_GEOMETRY g = End_Plate_Joint(0.0, 20.0, 300.0);
+    g.Side[0].Weld_Flange_1.Throat = 5.0;
+    g.Bolt_Spacing_Check = 0; // only the weld distance speaks, not Table 3.3
+    std::string text = Checked(g);
+    EXPECT_FALSE(Has(text, "Schraubenabstände zu den Schweißnähten überprüfen"));
+    g.Bolt_Spacing_Check = 1;
+    text = Checked(g);
+    EXPECT_TRUE(Has(text, "Schraubenabstände zu den Schweißnähten überprüfen (úe╬\\fl,o╬r = ")) << text;
+}
+
+TEST_F(JOINT_BOLT_DISTANCES, Flange_angles_need_room_for_their_nuts)
+{
+    JOINT_GEOMETRY g = End_Plate_Joint(0.0, 50.0, 300.0);
+    JOINT_SIDE& s = g.Side[0];
+    s.Connection_Kind = CONNECTION_FLANGE_ANGLES;
+    s.Flange_Angle_Length = 200.0;
+    s.Bolt_Edge_Distance = 5.0; // e2 below half the washer
+    int failed = 0;
+    const std::string text = Checked(g, &failed);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(Has(text, "Flanschwinkel: Abstände überprüfen")) << text;
+    g.Bolt_Spacing_Check = 2; // minimum distances reported only
+    EXPECT_TRUE(Has(Checked(g), "Flanschwinkel: Abstände nicht ausführbar"));
+}
+
+TEST_F(JOINT_BOLT_DISTANCES, Flanges_closer_than_their_thickness_leave_no_room_for_a_row)
+{
+    // A beam 30 mm high with 16 mm flanges: the flange centres lie 30 − 16 = 14 mm apart, less than t_f.
+    JOINT_GEOMETRY g = End_Plate_Joint(0.0, 10.0, 0.0);
+    g.Side[0].Beam_Profile.h = 30.0;
+    g.Side[0].Bolt_Row_Count = 1;
+    int failed = 0;
+    const std::string text = Checked(g, &failed);
+    EXPECT_EQ(failed, 1);
+    EXPECT_TRUE(Has(text, "Abstand zwischen den Steifen (Flansche) p╬\\st,1-2╬r = 14.0 mm ¾ t╬\\st╬r = 16.0 mm"))
+        << text;
+    // The regular joint has 400 − 16 = 384 mm between its flanges.
+    JOINT_GEOMETRY regular = End_Plate_Joint(0.0, 60.0, 280.0);
+    EXPECT_FALSE(Has(Checked(regular), "Abstand zwischen den Steifen"));
+}
+
+} // namespace
+} // namespace joint_test
