@@ -1,12 +1,21 @@
-// Seeded mutations of valid files, fed to every reader of files that come from outside: the position data file,
-// the national annex file, exchange objects, control-word and data-set files, output lists and plot files.
+// Seeded mutations of valid files, fed to every reader of files that come from outside: the position data file and
+// its annex section, the joint record and its import, the welded connection, the forces selection tool's answers,
+// the national annex files, annex lists and program definitions, the section editor's exchange, conversion and
+// input files, the profile library and database, the mesh region file and the section FE tool's answer, the plate
+// solver's model, mesh and result files, output lists, their tables, plot files and picture records, exchange
+// objects, control-word and data-set files.
 //
 // Each sample is a file the program writes (or a shipped example); the driver cuts it at every length, then feeds
 // it mutated: flipped, inserted, deleted and repeated bytes, numbers replaced by huge, negative, NaN and infinite
-// ones. A reader must not crash (the sanitizer build watches), must not hang (a watchdog stops the run and names the
-// input), and whatever it reports as read must hold finite values within their ranges.
+// ones, CR before LF. A reader must not crash (the sanitizer build watches), must not hang (a watchdog stops the run
+// and names the input), and whatever it reports as read must hold finite values within their ranges; a position
+// that fails to load ends the batch run without a list, so without a verdict.
 //
-// The CI run feeds a few hundred inputs per reader; SP_MUTATIONS=100000 raises the count for a manual run.
+// The CI run feeds a few hundred inputs per reader. SP_MUTATIONS=100000 feeds each reader 100,000 mutants and every
+// cut; run each test in a process of its own, with TMPDIR on a memory file system (the annex writers sync every
+// file), e.g. under the sanitizer build:
+//   tests/test_end_to_end --gtest_list_tests --gtest_filter='Reader_Mutations.*' | sed -n 's/^  //p' |
+//       SP_MUTATIONS=100000 TMPDIR=/dev/shm xargs -P 6 -I{} tests/test_end_to_end --gtest_filter=Reader_Mutations.{}
 
 #include "base/base_path.h"
 #include "base/control_word_files.h"
@@ -163,6 +172,7 @@ enum MUTATION_KIND : int
     MUTATE_REPEAT_BLOCK,
     MUTATE_REPLACE_NUMBER,
     MUTATE_TRUNCATE,
+    MUTATE_CRLF,
     MUTATION_KIND_COUNT
 };
 
@@ -211,6 +221,12 @@ void Apply_Mutation(std::string& text, const std::vector<std::pair<std::size_t, 
             if (start < text.size()) {
                 text.replace(start, length, Hostile_Numbers[random.Below(std::size(Hostile_Numbers))]);
             }
+        }
+        break;
+    case MUTATE_CRLF:
+        // Every line end as CR LF, the form of files written on the desktop's other platform.
+        for (std::size_t i = text.find('\n'); i != std::string::npos; i = text.find('\n', i + 2)) {
+            text.insert(i, 1, '\r');
         }
         break;
     case MUTATE_TRUNCATE:
