@@ -192,7 +192,7 @@ bool Page_Tables_Take_Event(int tab)
     if (tab != TAB_END_PLATE) {
         return false;
     }
-    // The bolt and outline handlers answer above 0 when they took the event, the cut-out handler anything but 0.
-    return Handle_Bolt_Table_Event() > 0 || Handle_Plate_Polygon_Table_Event() > 0 ||
+    // Each handler answers 0 when the event was not in its table (the bolt handler -1 for a field it edited).
+    return Handle_Bolt_Table_Event() != 0 || Handle_Plate_Polygon_Table_Event() != 0 ||
            Handle_Cutout_Polygon_Table_Event() != 0;
 }

@@ -18,6 +18,7 @@
 #include "shell/start_up.h"
 #include "shell/tab_pages.h"
 #include "shell/unit_drivers.h"
+#include "ui/pages/annex/nad_missing_sheet.h"
 #include "ui/pages/editor/fe_progress_display.h"
 #include "ui/toolkit/icon_toolbar.h"
 #include "ui/toolkit/view_area.h"
@@ -234,6 +235,7 @@ void Leave_Main_Sheet()
 int Run_Main_Sheet()
 {
     Init_Prop_Sheets();
+    Install_NAD_Annex_Sheets(); // a lost annex of the position is answered on the screen, with a choice of another
     Prepare_Screen();
     Load_Position_Data();
     Recalculate_after_Change();
@@ -243,6 +245,7 @@ int Run_Main_Sheet()
     while (Run_Main_Loop_Turn(session)) {
     }
     Leave_Main_Sheet();
+    Remove_NAD_Annex_Sheets();
     Exit_Prop_Sheets();
     return session.Result;
 }

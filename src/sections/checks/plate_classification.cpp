@@ -38,11 +38,12 @@ void Set_Limits(PLATE_CLASSIFICATION& c, double b1, double b2, double b3)
     c.Beta[2] = b3;
 }
 
-/// β3 of an internal steel element under compression and bending, by ψ (EN 1993-1-1, Table 5.2).
+/// β3 of an internal steel element under compression and bending, by ψ (EN 1993-1-1, Table 5.2). For ψ > −1 the
+/// table's 42/(0.67 + 0.33ψ), not the unrounded 126/(2 + ψ), which lies up to 2 % above it, on the unsafe side.
 double Internal_Beta3_by_Psi(double psi)
 {
     if (psi > -1.0)
-        return Edition_1() ? 38.0 / (0.608 + 0.343 * psi + 0.049 * psi * psi) : 126.0 / (2.0 + psi);
+        return Edition_1() ? 38.0 / (0.608 + 0.343 * psi + 0.049 * psi * psi) : 42.0 / (0.67 + 0.33 * psi);
     return Edition_1() ? 60.5 * (1.0 - psi) : 62.0 * (1.0 - psi) * std::sqrt(-psi);
 }
 

@@ -7,29 +7,33 @@
 
 namespace {
 
-double& Edited(std::intptr_t field)
+/// Applies the correction to the field's double; a field without a value (a null address) is left alone.
+template <typename CORRECTION>
+void Correct(std::intptr_t field, CORRECTION correction)
 {
-    return *reinterpret_cast<double*>(field);
+    if (auto* value = reinterpret_cast<double*>(field)) {
+        *value = correction(*value);
+    }
 }
 
 } // namespace
 
 void Clamp_Non_Negative(std::intptr_t field)
 {
-    Edited(field) = std::max(Edited(field), 0.0);
+    Correct(field, [](double v) { return std::max(v, 0.0); });
 }
 
 void Clamp_at_Least_One(std::intptr_t field)
 {
-    Edited(field) = std::max(Edited(field), 1.0);
+    Correct(field, [](double v) { return std::max(v, 1.0); });
 }
 
 void Clamp_Zero_to_One(std::intptr_t field)
 {
-    Edited(field) = std::clamp(Edited(field), 0.0, 1.0);
+    Correct(field, [](double v) { return std::clamp(v, 0.0, 1.0); });
 }
 
 void Make_Absolute(std::intptr_t field)
 {
-    Edited(field) = std::fabs(Edited(field));
+    Correct(field, [](double v) { return std::fabs(v); });
 }

@@ -10,5 +10,5 @@ void Clamp_Non_Negative(std::intptr_t field);
 void Clamp_at_Least_One(std::intptr_t field);
 /// Below 0 becomes 0, above 1 becomes 1 (factors and ratios).
 void Clamp_Zero_to_One(std::intptr_t field);
-/// A negative value becomes its absolute value.
+/// A negative value becomes its absolute value. Each leaves a null address alone.
 void Make_Absolute(std::intptr_t field);

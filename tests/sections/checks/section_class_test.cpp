@@ -57,7 +57,9 @@ TEST(Plate_Classification, Steel_Limits_of_Table_5_2)
     // Combined compression and bending of an internal element: α = 0.52, ψ = 1 − 1/0.52.
     const PLATE_CLASSIFICATION combined = Calc_Plate_Classification(s235, Plate_Internal, 1, 50.0, 0.52, 0, 1, 0);
     EXPECT_NEAR(combined.Beta[0], 396.0 / (13.0 * 0.52 - 1.0), 1e-12);
-    EXPECT_NEAR(combined.Beta[2], 126.0 / (2.0 + (1.0 - 1.0 / 0.52)), 1e-12);
+    // EN 1993-1-1 Table 5.2: 42ε/(0.67 + 0.33ψ), here ψ = 1 − 1/0.52 = −0.923: 114.9ε from the table's rounded
+    // coefficients, where 126/(2 + ψ) would give the less safe 117.0ε.
+    EXPECT_NEAR(combined.Beta[2], 42.0 / (0.67 + 0.33 * (1.0 - 1.0 / 0.52)), 1e-12);
 
     // Outstand with the free edge in tension: α√α limits and kσ = 1.7 − 5ψ + 17.1ψ².
     const PLATE_CLASSIFICATION tension_tip = Calc_Plate_Classification(s235, Plate_Outstand, 1, 5.0, -0.6, 0, 1, 0);

@@ -2,9 +2,9 @@
 // utilisation bar, the code-page conversions and the answer of the component selection tool.
 
 #include "support/test_paths.h"
-#include "ui/pages/editor/field_clamps.h"
 #include "ui/pages/editor/host_tools.h"
 #include "ui/pages/editor/utilisation_bar.h"
+#include "ui/widgets/field_callbacks.h"
 
 #include <gtest/gtest.h>
 
