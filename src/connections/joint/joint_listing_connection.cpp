@@ -210,8 +210,8 @@ void List_Row_Ranges(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE* ou
         const char* what = tension ? "unter Zugbelastung" : "zur Querkraftübertragung";
         if (count == 1) {
             Write_OLI_Text(out, prefix, OLI_Line_Prefix);
-            Write_OLI_Text(out, tension ? "1 Schraubenreihe %s %s (Reihe %d)\n" : "1 Schraubenreihe %s %s (Reihe %d)\n",
-                           tension ? edge : what, tension ? what : edge, first);
+            Write_OLI_Text(out, "1 Schraubenreihe %s %s (Reihe %d)\n", tension ? edge : what, tension ? what : edge,
+                           first);
         } else {
             Write_OLI_Text(out, prefix, OLI_Line_Prefix);
             Write_OLI_Text(out, "%d Schraubenreihen %s %s (Reihen %d-%d)\n", count, tension ? edge : what,

@@ -267,7 +267,8 @@ struct JOINT_COLUMN_BLOCK
 };
 
 /// The geometry block of a joint: kind, column, sides, plates, strap, splice plates and the check options.
-struct JOINT_GEOMETRY : JOINT_COLUMN_BLOCK
+struct JOINT_GEOMETRY
+    : JOINT_COLUMN_BLOCK // NOLINT(bugprone-reserved-identifier): the analyser names an array initialiser "__i0"
 {
     int Joint_Kind = JOINT_BEAM_TO_COLUMN;
     int Geometry_State = 0; ///< not stored

@@ -282,9 +282,7 @@ int Check_Rows_in_Overhangs(const JOINT_SIDE& s, std::FILE* out, int show)
 void Settle_Layer_Preload(JOINT_SIDE& s)
 {
     constexpr double N_to_kN = 0.001;
-    if (!s.Fastener.Preloadable) {
-        s.Separation_Layer_Preload = 0.0;
-    } else if (s.Fastener.F_pC <= 0.0 && s.Separation_Layer_Preload < 0.0) {
+    if (!s.Fastener.Preloadable || (s.Fastener.F_pC <= 0.0 && s.Separation_Layer_Preload < 0.0)) {
         s.Separation_Layer_Preload = 0.0;
     } else if (s.Fastener.F_pC > 0.0) {
         s.Separation_Layer_Preload = Calc_Preload_Fp_C(s.Fastener.F_ub, s.Fastener.A_s, 0.0, nullptr, 0) * N_to_kN;

@@ -99,6 +99,7 @@ void Draw_Editor_Section(const END_PLATE& r, const PLATE_SCREEN& screen)
             Rotate_Points(0.0, 0.0, ry.data(), rz.data(), 4, -turn);
         }
         std::vector<SCREEN_POINT> frame;
+        frame.reserve(4);
         for (int i = 0; i < 4; ++i) {
             frame.push_back({ref.X - Round_to_Int(ry[i] * screen.S), ref.Y + Round_to_Int(rz[i] * screen.S)});
         }
