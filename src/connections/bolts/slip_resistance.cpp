@@ -37,6 +37,21 @@ void Write_Hole_Line(const FASTENER& f, double k_s, int n, std::FILE* list)
 
 } // namespace
 
+int Slip_Check_Refusal(const BOLTED_LAP_JOINT* joint, std::FILE* list)
+{
+    if (joint == nullptr || joint->Factors == nullptr) {
+        return 1;
+    }
+    if (joint->Fastener.Kind == FASTENER_RIVET) {
+        return 0;
+    }
+    if (joint->Fastener.Slip_Resistant == 0) {
+        Write_OLI_Red_Message_Line(list, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
+        return 1;
+    }
+    return Slip_Check_Goes_On;
+}
+
 double Calc_Slip_Preload(const FASTENER& f, std::FILE* list, int detail)
 {
     std::FILE* text = detail >= DETAIL_LINE ? list : nullptr;
@@ -52,18 +67,11 @@ double Calc_Slip_Preload(const FASTENER& f, std::FILE* list, int detail)
 
 int Calc_Slip_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
-    if (joint == nullptr || joint->Factors == nullptr) {
-        return 1;
+    if (const int refused = Slip_Check_Refusal(joint, list); refused != Slip_Check_Goes_On) {
+        return refused;
     }
     BOLTED_LAP_JOINT& j = *joint;
     const FASTENER& f = j.Fastener;
-    if (f.Kind == FASTENER_RIVET) {
-        return 0;
-    }
-    if (f.Slip_Resistant == 0) {
-        Write_OLI_Red_Message_Line(list, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
-        return 1;
-    }
     const double gamma_M3 = j.Factors->Gamma_M3;
     constexpr double min_gamma = 0.001;
     if (gamma_M3 < min_gamma) {

@@ -11,6 +11,12 @@
 /// returns 0 at once.
 int Calc_Slip_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail);
 
+/// The refusals that the slip resistances at both limit states share: Slip_Check_Goes_On when the resistance is to
+/// be calculated, else their answer: 0 for a rivet (no slip check), 1 without joint or factors and for a bolt that is
+/// not slip-resistant (said in the list).
+constexpr int Slip_Check_Goes_On = -1;
+int Slip_Check_Refusal(const BOLTED_LAP_JOINT* joint, std::FILE* list);
+
 /// The preload of a slip resistance (N): F_p,C = 0.7 f_ub A_s (EN 1993-1-8 (3.7)), or the fastener's given preload
 /// when it is smaller; a lower preload is what the bolt actually carries. Writes "F_p,C = ..." without prefix or line
 /// end at detail 1 and above.

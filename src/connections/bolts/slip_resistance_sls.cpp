@@ -38,18 +38,11 @@ void Write_Inputs(const FASTENER& f, double k_s, int n, std::FILE* list)
 
 int Calc_Slip_Resistance_SLS(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
-    if (joint == nullptr || joint->Factors == nullptr) {
-        return 1;
+    if (const int refused = Slip_Check_Refusal(joint, list); refused != Slip_Check_Goes_On) {
+        return refused;
     }
     BOLTED_LAP_JOINT& j = *joint;
     const FASTENER& f = j.Fastener;
-    if (f.Kind == FASTENER_RIVET) {
-        return 0;
-    }
-    if (f.Slip_Resistant == 0) {
-        Write_OLI_Red_Message_Line(list, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
-        return 1;
-    }
     const double gamma = j.Factors->Gamma_M3_ser;
     constexpr double min_gamma = 0.001;
     if (gamma < min_gamma) {
