@@ -144,7 +144,11 @@ int Find_VIRE_Cells()
     for (const VIRE_NODE* N = VIRE_State.node_head; N != nullptr; N = N->next) {
         ++nodes;
     }
-    if (static_cast<int>(c.tree.size()) < nodes) {
+    // A cell that could not be closed (a broken tree) would carry no shear flow: the section fails as one that is
+    // not connected does, instead of being analysed without that cell.
+    const bool cell_missing =
+        std::any_of(c.cells.begin(), c.cells.end(), [](const auto& chain) { return chain.empty(); });
+    if (static_cast<int>(c.tree.size()) < nodes || cell_missing) {
         c.cell_count = -1;
         return 0;
     }
