@@ -55,6 +55,22 @@ constexpr int Limit_Row_Step = 20;
 /// Where the pictures leave room for a switch: its mark lies left of this x.
 constexpr int Switch_in_Picture_X = 38;
 
+/// A place in a picture's own pixels: a field's left edge or a switch's x, and the text line.
+struct PICTURE_SPOT
+{
+    int X, Y;
+};
+/// The places the pictures keep free for the fields and switches laid over them.
+constexpr PICTURE_SPOT Gamma_Solid_Spot = {294, 42}, Gamma_Glulam_Spot = {294, 62}, Gamma_Accidental_Spot = {294, 90};
+constexpr PICTURE_SPOT Gamma_Fire_Spot = {306, 48};
+constexpr PICTURE_SPOT Table_NA1_Switch_Spot = {Switch_in_Picture_X, 62};
+constexpr PICTURE_SPOT Crack_Values_Switch_Spot = {Switch_in_Picture_X, 57},
+                       Crack_Rule_Switch_Spot = {Switch_in_Picture_X, 125};
+constexpr PICTURE_SPOT K_cr_Solid_Spot = {290, 77}, K_cr_Other_Spot = {290, 97};
+constexpr PICTURE_SPOT K_shape_Factor_Spot = {108, 84}, K_shape_Max_Spot = {268, 84};
+constexpr PICTURE_SPOT Characteristic_Switch_Spot = {Switch_in_Picture_X, 62};
+constexpr PICTURE_SPOT Quasi_Permanent_Switch_Spot = {Switch_in_Picture_X, 104};
+
 /// The block and the edit flag of the page shown, for the crack-factor check box.
 struct PAGE_STATE
 {
@@ -100,6 +116,11 @@ void Add_Field(int area, int picture_top, int x, int y, double* value, const cha
     Add_Annex_Field(area, Picture_X + x, picture_top + y, value, format, Annex_Active(Page.Editable && active));
 }
 
+void Add_Field(int area, int picture_top, PICTURE_SPOT spot, double* value, const char* format, bool active)
+{
+    Add_Field(area, picture_top, spot.X, spot.Y, value, format, active);
+}
+
 /// A section head at y; answers the y of its first line, or 0 when it is folded.
 int Open_Section(int area, int y, const char* title, NAD_EC5_SECTION section)
 {
@@ -114,13 +135,12 @@ int Add_Materials(int area, int y, NAD_EC5& block)
     if (!top) {
         return y + Annex_Section_Step;
     }
-    constexpr int field_x = 294;
     const int fire_top = Add_Picture(area, top, EC5_PICTURE_MATERIALS);
-    Add_Field(area, top, field_x, 42, &block.Gamma_M_Solid, Factor_Format, true);
-    Add_Field(area, top, field_x, 62, &block.Gamma_M_Glulam, Factor_Format, true);
-    Add_Field(area, top, field_x, 90, &block.Gamma_M_Accidental, Factor_Format, true);
+    Add_Field(area, top, Gamma_Solid_Spot, &block.Gamma_M_Solid, Factor_Format, true);
+    Add_Field(area, top, Gamma_Glulam_Spot, &block.Gamma_M_Glulam, Factor_Format, true);
+    Add_Field(area, top, Gamma_Accidental_Spot, &block.Gamma_M_Accidental, Factor_Format, true);
     const int end = Add_Picture(area, fire_top, EC5_PICTURE_FIRE);
-    Add_Field(area, fire_top, 306, 48, &block.Gamma_M_Fire, Factor_Format, true);
+    Add_Field(area, fire_top, Gamma_Fire_Spot, &block.Gamma_M_Fire, Factor_Format, true);
     return end + Section_Gap - After_Picture;
 }
 
@@ -140,9 +160,8 @@ int Add_Modification(int area, int y, NAD_EC5& block)
     }
     top = Add_Intro(area, below, "nach DIN EN 1995-1-1-NA (Deutschland) Tab. NA.1 Index (b):");
     const int end = Add_Picture(area, top, EC5_PICTURE_TABLE_NA1);
-    constexpr int switch_y = 62;
-    Add_Check_Box_to_View_Area(area, Picture_X + Switch_in_Picture_X, top + switch_y, "", ANNEX_FONT_TEXT, Black(),
-                               &block.Table_NA1_Index_b, Annex_Active(Page.Editable));
+    Add_Check_Box_to_View_Area(area, Picture_X + Table_NA1_Switch_Spot.X, top + Table_NA1_Switch_Spot.Y, "",
+                               ANNEX_FONT_TEXT, Black(), &block.Table_NA1_Index_b, Annex_Active(Page.Editable));
     return end + Section_Gap - After_Picture;
 }
 
@@ -185,13 +204,13 @@ int Add_Crack_Factor(int area, int y, NAD_EC5& block)
     }
     const int end = Add_Picture(area, top, EC5_PICTURE_CRACK);
     int* active = Annex_Active(Page.Editable);
-    Add_Radio_Button_to_View_Area(area, Picture_X + Switch_in_Picture_X, top + 57, "", ANNEX_FONT_TEXT, Black(),
-                                  EC5_CRACK_BLOCK_VALUES, &block.Crack_Method, active);
-    Add_Radio_Button_to_View_Area(area, Picture_X + Switch_in_Picture_X, top + 125, "", ANNEX_FONT_TEXT, Black(),
-                                  EC5_CRACK_GERMAN_RULE, &block.Crack_Method, active);
+    Add_Radio_Button_to_View_Area(area, Picture_X + Crack_Values_Switch_Spot.X, top + Crack_Values_Switch_Spot.Y, "",
+                                  ANNEX_FONT_TEXT, Black(), EC5_CRACK_BLOCK_VALUES, &block.Crack_Method, active);
+    Add_Radio_Button_to_View_Area(area, Picture_X + Crack_Rule_Switch_Spot.X, top + Crack_Rule_Switch_Spot.Y, "",
+                                  ANNEX_FONT_TEXT, Black(), EC5_CRACK_GERMAN_RULE, &block.Crack_Method, active);
     const bool values_apply = block.Crack_Method == EC5_CRACK_BLOCK_VALUES;
-    Add_Field(area, top, 290, 77, &block.K_cr_Solid, Factor_Format, values_apply);
-    Add_Field(area, top, 290, 97, &block.K_cr_Other, Factor_Format, values_apply);
+    Add_Field(area, top, K_cr_Solid_Spot, &block.K_cr_Solid, Factor_Format, values_apply);
+    Add_Field(area, top, K_cr_Other_Spot, &block.K_cr_Other, Factor_Format, values_apply);
     return end + Section_Gap - After_Picture;
 }
 
@@ -202,9 +221,8 @@ int Add_Torsion(int area, int y, NAD_EC5& block)
         return y + Annex_Section_Step;
     }
     const int end = Add_Picture(area, top, EC5_PICTURE_TORSION);
-    constexpr int row = 84;
-    Add_Field(area, top, 108, row, &block.K_shape_Factor, Factor_Format, true);
-    Add_Field(area, top, 268, row, &block.K_shape_Max, Factor_Format, true);
+    Add_Field(area, top, K_shape_Factor_Spot, &block.K_shape_Factor, Factor_Format, true);
+    Add_Field(area, top, K_shape_Max_Spot, &block.K_shape_Max, Factor_Format, true);
     return end + Section_Gap - After_Picture;
 }
 
@@ -216,10 +234,12 @@ int Add_Net_Deflection(int area, int y, NAD_EC5& block)
     }
     const int end = Add_Picture(area, top, EC5_PICTURE_NET_DEFLECTION);
     int* active = Annex_Active(Page.Editable);
-    Add_Radio_Button_to_View_Area(area, Picture_X + Switch_in_Picture_X, top + 62, "", ANNEX_FONT_TEXT, Black(),
-                                  EC5_CHARACTERISTIC, &block.Net_Deflection_Combination, active);
-    Add_Radio_Button_to_View_Area(area, Picture_X + Switch_in_Picture_X, top + 104, "", ANNEX_FONT_TEXT, Black(),
-                                  EC5_QUASI_PERMANENT, &block.Net_Deflection_Combination, active);
+    Add_Radio_Button_to_View_Area(area, Picture_X + Characteristic_Switch_Spot.X, top + Characteristic_Switch_Spot.Y,
+                                  "", ANNEX_FONT_TEXT, Black(), EC5_CHARACTERISTIC, &block.Net_Deflection_Combination,
+                                  active);
+    Add_Radio_Button_to_View_Area(area, Picture_X + Quasi_Permanent_Switch_Spot.X, top + Quasi_Permanent_Switch_Spot.Y,
+                                  "", ANNEX_FONT_TEXT, Black(), EC5_QUASI_PERMANENT, &block.Net_Deflection_Combination,
+                                  active);
     return end + Section_Gap - After_Picture;
 }
 
