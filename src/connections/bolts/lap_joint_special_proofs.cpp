@@ -71,10 +71,7 @@ void Check_Resin_Bearing(const LAP_CHECK_RUN& run)
     BOLTED_LAP_JOINT& j = run.J;
     const FASTENER& f = j.Fastener;
     std::FILE* list = run.List;
-    const double outer = Get_OLI_Left_Indent();
-    if (list != nullptr && run.Detail >= DETAIL_INPUTS) {
-        Set_OLI_Left_Indent(outer + Indent_Step);
-    }
+    const OLI_INDENT outer(Indent_Step, list != nullptr && run.Detail >= DETAIL_INPUTS);
     const double indent = Begin_Lap_Proof(run, "Lochleibung des Injektionsharzes", false, nullptr);
     const RESIN_BEARING r = Calc_Resin_Bearing(j);
     j.Results.F_b_Rd_resin = r.F;
@@ -115,7 +112,6 @@ void Check_Resin_Bearing(const LAP_CHECK_RUN& run)
     Judge_Lap_Proof(run, {"F╬\\v,Ed╬r", "F╬\\b,Rd,resin╬r"}, r.F < Negative_Resistance ? 1 : 0, r.F, j.F_v_Ed,
                     LAP_BEARING);
     End_Lap_Proof(indent);
-    Set_OLI_Left_Indent(outer);
 }
 
 void Check_Anchor_Pry_Out(const LAP_CHECK_RUN& run)
