@@ -14,7 +14,7 @@ namespace {
 
 constexpr double Indent_Step = 0.3; ///< cm
 constexpr double Tolerance = 0.001;
-constexpr double Pry_Out_k8 = 1.0;     ///< the lower k8 of EN 1992-4 (7.39c), on the safe side for every h_ef
+constexpr double Pry_Out_k8 = 1.0;     ///< the lower value of k8 (EN 1992-4), on the safe side for every h_ef
 constexpr double Combined_Limit = 1.2; ///< EN 1992-4 (7.55): (N/N_Rd + V/V_Rd)/1.2 <= 1
 constexpr int Double_Shear = 2;
 
@@ -52,7 +52,7 @@ RESIN_BEARING Calc_Resin_Bearing(const BOLTED_LAP_JOINT& joint)
         r.Beta = ratio <= 1.0 ? 4.0 / 3.0 : 5.0 / 3.0 - ratio / 3.0;
     }
     if (EC3_NAD_Version == 1) {
-        // Long injection bolts: the bearing length is limited to 3 d (EN 1993-1-8:2024 5.7.2).
+        // Long injection bolts: the later edition limits the bearing length of the resin to 3 d.
         r.L_b = Calc_Bolt_Elongation_Length(f, joint.Shear_Planes * t2 + t1, nullptr, 0);
         if (r.L_b > 3.0 * d + Tolerance && 3.0 * d < r.t_b) {
             r.t_b = 3.0 * d;
