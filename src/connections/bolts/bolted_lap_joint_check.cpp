@@ -283,7 +283,7 @@ void Tension_Category_Proofs(const LAP_CHECK_RUN& run)
     }
 }
 
-/// EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1; anchors with a head EN 1992-4 (7.54).
+/// EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1; anchors with a head the squares of EN 1992-4.
 void Interaction_Shear_Tension(const LAP_CHECK_RUN& run)
 {
     BOLTED_LAP_JOINT& j = run.J;
@@ -303,7 +303,7 @@ void Interaction_Shear_Tension(const LAP_CHECK_RUN& run)
     const char* V = Double_Shear_Joint(j) ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r";
     std::FILE* list = run.List;
     if (headed && j.Has_Packing != 0 && j.Packing_Thickness > Tolerance + 0.5 * f.D) {
-        // EN 1992-4 7.2.3.1(3): shear with lever arm is checked through the steel shear resistance alone.
+        // Shear with a lever arm (EN 1992-4) is checked through the steel shear resistance alone.
         if (list != nullptr) {
             Write_OLI_Text(list, "%sQuerlast mit Hebelarm: Nachweis nicht erforderlich\n", OLI_Line_Prefix);
         }
@@ -485,6 +485,8 @@ int Check_Bolted_Lap_Joint(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
     if (Validate_Bolted_Lap_Joint(&j, list, 0) != 0) {
         j.Result_Flags |= LAP_FAILED;
         j.Results.U_max = Undetermined_Utilisation;
+    } else if (Refuse_Negative_Design_Forces(run)) {
+        // The error line stands for the proofs.
     } else if (j.Fastener.Kind == FASTENER_PIN) {
         Check_Pin_Connection(&j, &governing, list, detail);
     } else {

@@ -128,6 +128,10 @@ TEST_F(LAP_JOINT_CHECK, Categories_rivets_and_anchors_are_validated)
     joint.Slip_Class = 4;
     Validate_Bolted_Lap_Joint(&joint, nullptr, 0);
     EXPECT_EQ(joint.Slip_Class, 4);
+    // No class at all takes the smallest slip factor, class D with μ = 0.2, not class A with 0.5.
+    joint.Slip_Class = -1;
+    Validate_Bolted_Lap_Joint(&joint, nullptr, 0);
+    EXPECT_EQ(joint.Slip_Class, 3);
     EC3_NAD_Version = 0;
 
     // EN 1993-1-8 3.6.1(10): no single rivet in a single-lap joint.
@@ -203,6 +207,19 @@ TEST_F(LAP_JOINT_CHECK, A_load_without_resistance_is_never_proved)
     const std::string refused = Check_Text(1);
     EXPECT_EQ(last_result, 1);
     EXPECT_TRUE(Contains(refused, "nicht ermittelbar")) << refused;
+
+    // A negative tension would lower the interaction: 120/150.8 − 100/(1.4 · 176.4) = 0.39 would pass, where the
+    // magnitude gives 1.20. Such forces are refused.
+    joint.Fastener = Bolt(BOLT_M20, BOLT_CLASS_10_9);
+    joint.E1_1 = joint.E1_2 = 50.0;
+    joint.Check_Bearing = 1;
+    joint.F_v_Ed = 120000.0;
+    joint.F_t_Ed = -100000.0;
+    const std::string negative = Check_Text(1);
+    EXPECT_EQ(last_result, 1);
+    EXPECT_EQ(joint.Results.U_max, Undetermined_Utilisation);
+    EXPECT_TRUE(Contains(negative, "Bemessungswert der Einwirkung < 0")) << negative;
+    EXPECT_TRUE(Contains(negative, "nicht gewährleistet")) << negative;
 }
 
 TEST_F(LAP_JOINT_CHECK, M12_rule_and_interaction)

@@ -37,8 +37,6 @@ constexpr int Steel_Mask = PLATE_FIELDS_MATERIAL | PLATE_FIELDS_BETA_W | PLATE_F
 constexpr int Steel_Mask_Editor = PLATE_FIELDS_MATERIAL | PLATE_FIELDS_E;
 
 CHOICE_ENTRY Edition_Entries[2];
-CHOICE_ENTRY Filler_Entries[Filler_Metal_Count];
-char Filler_Names[Filler_Metal_Count][8];
 
 void Build_Name_Lists()
 {
@@ -48,10 +46,6 @@ void Build_Name_Lists()
     }
     Edition_Entries[0] = {GUI_Colour_Table.black, "EC 3 - Ausgabe 2010"};
     Edition_Entries[1] = {GUI_Colour_Table.black, "EC 3 - Ausgabe 2025"};
-    for (int i = 0; i < Filler_Metal_Count; ++i) {
-        std::snprintf(Filler_Names[i], sizeof Filler_Names[i], "%s", Get_Filler_Metal_Name(i));
-        Filler_Entries[i] = {GUI_Colour_Table.black, Filler_Names[i]};
-    }
     built = true;
 }
 
@@ -189,8 +183,9 @@ int Steel_and_Welds(NORMS_PAGE& p, int y)
         WELD& w = r.Weld;
         pen.Check_Box(p.X + 20, y, "Schweißzusatzwerkstoff bei hochfesten Blechen", &w.Use_Filler_Metal, flag);
         if (w.Use_Filler_Metal) {
-            Add_Choice_List_to_View_Area(pen.Area, p.X + 320, y, Filler_Entries, Font_Normal(), 4, Filler_Metal_Count,
-                                         &w.Filler_Metal, p.When(p.Editable && !w.Filler_Strength_Given));
+            Add_Choice_List_to_View_Area(pen.Area, p.X + 320, y, Filler_Metal_Choice_Entries(), Font_Normal(), 4,
+                                         Filler_Metal_Count, &w.Filler_Metal,
+                                         p.When(p.Editable && !w.Filler_Strength_Given));
             pen.Check_Box(p.X + 410, y, "Vorgabe", &w.Filler_Strength_Given, flag);
         }
         y += p.Row;
