@@ -283,7 +283,7 @@ void Tension_Category_Proofs(const LAP_CHECK_RUN& run)
     }
 }
 
-/// EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1; anchors with a head EN 1992-4 (7.54).
+/// EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1; anchors with a head the squares of EN 1992-4.
 void Interaction_Shear_Tension(const LAP_CHECK_RUN& run)
 {
     BOLTED_LAP_JOINT& j = run.J;
