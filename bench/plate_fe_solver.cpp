@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
                         std::size_t uplo_length);
@@ -151,6 +152,70 @@ void Whole_Run_Bench(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 
+/// How soon Esc stops a running analysis, against one iteration. The worst moment is just after the solver has
+/// asked: the key is taken as pressed at the first poll of the second iteration (that poll still answers no, as if
+/// the key came a moment later), and the time from there to the end of the run is set against the shortest time
+/// between two iterations of the same run left to finish; the counters are the medians over the repetitions. The
+/// counter "of_iteration" must stay at or below 1.
+void Abort_Latency_Bench(benchmark::State& state)
+{
+    openblas_set_num_threads(1);
+    const bool plastic = state.range(0) != 0;
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "plate_fe_abort_bench";
+    std::filesystem::create_directories(folder);
+    const std::string name = (folder / "Bench_01.fin").string();
+    std::ofstream(name) << End_Plate_Model(plastic);
+    using CLOCK = std::chrono::steady_clock;
+    constexpr int Pressed_in_Iteration = 2;
+    std::vector<CLOCK::time_point> started; // of each iteration
+    bool armed = false, pressed = false;
+    CLOCK::time_point pressed_at{};
+    Set_FE_Progress_Callbacks({[&](int) { started.push_back(CLOCK::now()); },
+                               {},
+                               [&] {
+                                   if (pressed) {
+                                       return true;
+                                   }
+                                   if (armed && int(started.size()) >= Pressed_in_Iteration) {
+                                       pressed = true;
+                                       pressed_at = CLOCK::now();
+                                   }
+                                   return false;
+                               }});
+    std::vector<double> ratios, latencies, iteration_times;
+    int iterations = 0, aborted_code = 0;
+    for (auto _ : state) {
+        FE_RESULT_SUMS sums{};
+        int code = 0;
+        started.clear();
+        armed = pressed = false;
+        fem_pl(name, code, 1, sums);
+        iterations = int(started.size());
+        double shortest = 1e30;
+        for (std::size_t i = 1; i < started.size(); ++i) {
+            shortest = std::min(shortest, std::chrono::duration<double>(started[i] - started[i - 1]).count());
+        }
+        started.clear();
+        armed = true;
+        fem_pl(name, aborted_code, 1, sums);
+        const double latency = std::chrono::duration<double>(CLOCK::now() - pressed_at).count();
+        latencies.push_back(latency);
+        iteration_times.push_back(shortest);
+        ratios.push_back(latency / shortest);
+    }
+    Set_FE_Progress_Callbacks({});
+    const auto median = [](std::vector<double> v) {
+        std::sort(v.begin(), v.end());
+        return v.empty() ? 0.0 : v[v.size() / 2];
+    };
+    state.counters["iterations"] = iterations;
+    state.counters["aborted_code"] = aborted_code;
+    state.counters["iteration_ms"] = 1e3 * median(iteration_times);
+    state.counters["latency_ms"] = 1e3 * median(latencies);
+    state.counters["of_iteration"] = median(ratios);
+    std::filesystem::remove_all(folder);
+}
+
 /// Both factorisations of the same matrix in turn, so that a busy machine slows both alike;
 /// the counter is the ratio of their fastest times.
 void Skyline_to_Dpbtrf_Ratio(benchmark::State& state)
@@ -194,3 +259,4 @@ BENCHMARK(Dpbtrf_Bench)->Args({30, 60})->Args({100, 100})->Args({200, 200})->Uni
 BENCHMARK(Factorize_by_Columns_Bench)->Args({30, 60})->Args({100, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(Factorize_Skyline_Bench)->Args({50, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(Whole_Run_Bench)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Abort_Latency_Bench)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);
