@@ -470,6 +470,37 @@ void Run_Proofs(const LAP_CHECK_RUN& run)
     }
 }
 
+/// A design force that no proof of the chosen categories takes up (no shear category, no tension category, or an
+/// injection bolt, which gets no tension proofs) is left unchecked: such a joint gets no positive verdict, since a
+/// connection must be shown to resist every action on it (EN 1993-1-8 3.4.1).
+void Refuse_Unchecked_Forces(const LAP_CHECK_RUN& run)
+{
+    BOLTED_LAP_JOINT& j = run.J;
+    if (j.Has_Loads == 0) {
+        return;
+    }
+    const bool shear_proofs =
+        j.Shear_Category == CATEGORY_A || j.Shear_Category == CATEGORY_B || j.Shear_Category == CATEGORY_C;
+    const bool tension_proofs = j.Fastener.Kind != FASTENER_INJECTION_BOLT &&
+                                (j.Tension_Category == CATEGORY_D || j.Tension_Category == CATEGORY_E);
+    const bool shear_unchecked = j.F_v_Ed > Tolerance && !shear_proofs;
+    const bool tension_unchecked = j.F_t_Ed > Tolerance && !tension_proofs;
+    if (!shear_unchecked && !tension_unchecked) {
+        return;
+    }
+    if (run.List != nullptr) {
+        if (shear_unchecked) {
+            Write_OLI_Text(run.List, "%s╬HFehler╬r: für F╬\\v,Ed╬r wird kein Nachweis geführt %s\n", OLI_Line_Prefix,
+                           Get_Red_Alarm_Mark());
+        }
+        if (tension_unchecked) {
+            Write_OLI_Text(run.List, "%s╬HFehler╬r: für F╬\\t,Ed╬r wird kein Nachweis geführt %s\n", OLI_Line_Prefix,
+                           Get_Red_Alarm_Mark());
+        }
+    }
+    j.Result_Flags |= LAP_FAILED;
+}
+
 } // namespace
 
 int Check_Bolted_Lap_Joint(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
@@ -491,6 +522,7 @@ int Check_Bolted_Lap_Joint(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
         Check_Pin_Connection(&j, &governing, list, detail);
     } else {
         Run_Proofs(run);
+        Refuse_Unchecked_Forces(run);
     }
     if (j.Has_Loads != 0 && j.Write_Summary != 0 && list != nullptr) {
         Write_Summary(run, governing);

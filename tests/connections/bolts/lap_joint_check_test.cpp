@@ -222,6 +222,36 @@ TEST_F(LAP_JOINT_CHECK, A_load_without_resistance_is_never_proved)
     EXPECT_TRUE(Contains(negative, "nicht gewährleistet")) << negative;
 }
 
+TEST_F(LAP_JOINT_CHECK, A_force_that_no_category_checks_fails)
+{
+    // 30 kN shear and 20 kN tension on one M20 10.9 are far below its resistances; they pass only when a category
+    // proves each of them.
+    struct CASE
+    {
+        int Shear_Category, Tension_Category;
+        const char* Unchecked; ///< the force named in the error line, or null for a pass
+    };
+    const CASE cases[] = {
+        {CATEGORY_A, CATEGORY_D, nullptr},
+        {CATEGORY_NONE, CATEGORY_D, "v,Ed╬r wird kein Nachweis geführt"},
+        {CATEGORY_A, CATEGORY_NONE, "t,Ed╬r wird kein Nachweis geführt"},
+    };
+    joint.Has_Loads = 1;
+    joint.Write_Summary = 1;
+    joint.F_v_Ed = 30000.0;
+    joint.F_t_Ed = 20000.0;
+    for (const CASE& c : cases) {
+        joint.Shear_Category = c.Shear_Category;
+        joint.Tension_Category = c.Tension_Category;
+        const std::string text = Check_Text(1);
+        EXPECT_EQ(last_result, c.Unchecked == nullptr ? 0 : 1) << text;
+        EXPECT_EQ(Contains(text, "Nachweis erbracht"), c.Unchecked == nullptr) << text;
+        if (c.Unchecked != nullptr) {
+            EXPECT_TRUE(Contains(text, c.Unchecked)) << text;
+        }
+    }
+}
+
 TEST_F(LAP_JOINT_CHECK, M12_rule_and_interaction)
 {
     // EN 1993-1-8 3.6.1(5): an M12 bolt in a 2 mm hole must have F_v,Rd < F_b,Rd; a 4 mm plate 2 bears less.
@@ -270,15 +300,24 @@ TEST_F(LAP_JOINT_CHECK, Injection_bolts_and_anchors)
     r = Calc_Resin_Bearing(joint);
     EXPECT_EQ(r.Beta, 1.0);
     EXPECT_EQ(r.t_b, 20.0); // min(2 t2, 1.5 d)
-    // An injection bolt gets no tension proofs whatever its tension category.
+    // An injection bolt gets no tension proofs whatever its tension category, so a tension force on it is left
+    // unchecked and the joint fails; in shear alone it passes.
     joint.Plate_1 = Plate(10.0);
     joint.Plate_2 = Plate(20.0);
     joint.Has_Loads = 1;
     joint.F_v_Ed = 40000.0;
     joint.F_t_Ed = 10000.0;
-    EXPECT_EQ(Check_Bolted_Lap_Joint(&joint, nullptr, 0), 0);
+    joint.Write_Summary = 1;
+    std::string text = Check_Text(0);
+    EXPECT_EQ(last_result, 1) << text;
+    EXPECT_TRUE(Contains(text, "t,Ed╬r wird kein Nachweis geführt")) << text;
     EXPECT_NEAR(joint.Results.F_b_Rd_resin, 48000.0, 1e-6);
     EXPECT_EQ(joint.Results.F_t_Rd, 0.0);
+    joint.F_t_Ed = 0.0;
+    text = Check_Text(0);
+    EXPECT_EQ(last_result, 0) << text;
+    EXPECT_FALSE(Contains(text, "kein Nachweis")) << text;
+    joint.Write_Summary = 0;
 
     // A headed anchor, h_ef = 100 mm in C20/25 (γ_c = 1.5): N_Rk,c = 8.9 √20 · 100^1.5, V_Rd,cp = N_Rd,c.
     joint.Fastener = Bolt(BOLT_M20, BOLT_CLASS_8_8);
@@ -294,7 +333,7 @@ TEST_F(LAP_JOINT_CHECK, Injection_bolts_and_anchors)
     joint.F_v_Ed = 10000.0;
     joint.F_t_Ed = 10000.0;
     joint.Write_Summary = 1;
-    const std::string text = Check_Text(2);
+    text = Check_Text(2);
     const double N_Rd_c = 8.9 * std::sqrt(20.0) * 1000.0 / 1.5;
     EXPECT_NEAR(joint.Results.N_Rd_c, N_Rd_c, 1e-6) << text;
     EXPECT_NEAR(joint.Results.V_Rd_cp, N_Rd_c, 1e-6);
