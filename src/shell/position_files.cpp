@@ -113,16 +113,6 @@ void Tell_Save_Failed()
     Draw_Message();
 }
 
-/// The national annex section behind the record: the old form activates the annex it names.
-void Read_Annex_Section(std::FILE* file)
-{
-    if (Read_Old_NAD_of_Data(file)) {
-        Set_NAD_of_Data(Old_NAD_Name());
-    } else {
-        Read_NAD_of_Data(file);
-    }
-}
-
 /// The record in calculation units and its annex into the open file; 0 written, else 1.
 int Write_Position(std::FILE* file)
 {
@@ -196,7 +186,7 @@ LOAD_RESULT Load_Position_Data()
         Show_Read_Error_and_Set_Defaults();
     }
     if (file != nullptr) {
-        Read_Annex_Section(file);
+        Read_NAD_Section_of_Data(file);
         std::fclose(file);
     }
     if (!Batch_Mode) {

@@ -16,6 +16,7 @@
 #include "end_plate/model/load_combinations.h"
 #include "end_plate/report/output_list.h"
 #include "host/system/environment.h"
+#include "sections/profiles/editor_sections.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_position_data.h"
 
@@ -96,6 +97,10 @@ void Write_Position(const POSITION& position, long number)
     EXPECT_EQ(Write_End_Plate_Record(file, &record), 0);
     EXPECT_EQ(Save_NAD_with_Data(file, 0), 0);
     std::fclose(file);
+    if (record.Profile.kind == PROFILE_EDITOR && record.Profile.editor_section != nullptr) {
+        // An editor section comes back from the position's section file beside it.
+        test_support::Write_File(position.Key + "_01.XPR", record.Profile.editor_section->text);
+    }
     // The header is named by the key's first four characters, which here are the whole key.
     test_support::Write_File(position.Key + "_01.TXT",
                              std::to_string(number) + ":Variante " + std::to_string(number) + "\n");

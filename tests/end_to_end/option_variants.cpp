@@ -5,6 +5,8 @@
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/load_combinations.h"
+#include "sections/profiles/editor_sections.h"
+#include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/steel_profile.h"
 #include "standards/materials/bolt_tables.h"
 
@@ -13,6 +15,7 @@
 #include <cstdlib>
 #include <initializer_list>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -200,6 +203,71 @@ void Joint_Single_Bolt(END_PLATE& record)
     Combinations(record, {{20.0, 5.0, 0.5, 0.0, 0.0, 0.0}});
 }
 
+/// A welded I from the cross-section editor, thin-walled: its three plates on their mid-lines (h_m = h - t_f apart)
+/// and the section values of that mid-line model. Lengths mm.
+struct EDITOR_I
+{
+    double h, b, t_f, t_w;
+};
+
+/// The exchange file of the section as the editor writes it: cm, cm², cm⁴, cm⁶; y counted to the left from the
+/// right edge, z down from the top face. The nodes run along the top flange, then along the bottom one the same
+/// way, as the section is drawn: their polygon crosses itself.
+std::string Editor_I_Exchange_Text(const EDITOR_I& s)
+{
+    constexpr double cm = 0.1; // per mm
+    const double h_m = s.h - s.t_f;
+    const double A = 2.0 * s.b * s.t_f + h_m * s.t_w;
+    const double I_1 =
+        2.0 * (s.b * s.t_f * s.t_f * s.t_f / 12.0 + s.b * s.t_f * h_m * h_m / 4.0) + s.t_w * h_m * h_m * h_m / 12.0;
+    const double I_2 = 2.0 * s.t_f * s.b * s.b * s.b / 12.0 + h_m * s.t_w * s.t_w * s.t_w / 12.0;
+    const double I_T = (2.0 * s.b * s.t_f * s.t_f * s.t_f + h_m * s.t_w * s.t_w * s.t_w) / 3.0;
+    const double I_w = s.t_f * s.b * s.b * s.b / 12.0 * h_m * h_m / 2.0;
+    const double U = 2.0 * s.h + 4.0 * s.b - 2.0 * s.t_w;
+    const double top = cm * s.t_f / 2.0, bottom = cm * (s.h - s.t_f / 2.0);
+    const double half = -cm * s.b / 2.0, left = -cm * s.b;
+    char text[2048];
+    std::snprintf(text, sizeof text,
+                  "\nOBJECT\n1 1000 1001\n\xae%-24.24s\xaf\n"
+                  "NODES 6\n1 0 %.4f\n2 %.4f %.4f\n3 %.4f %.4f\n4 0 %.4f\n5 %.4f %.4f\n6 %.4f %.4f\n"
+                  "LINES 5\n1 1 2 %.4f\n2 2 3 %.4f\n3 2 5 %.4f\n4 4 5 %.4f\n5 5 6 %.4f\n"
+                  "VALUES\n.A__ %.6g\n.U__ %.6g\n.EY_ %.6g\n.EZ_ %.6g\n.I11 %.6g\n.I22 %.6g\n.ALF 0\n"
+                  ".IT_ %.6g\n.CM_ %.6g\n.YM_ %.6g\n.ZM_ %.6g\n.YMX 0\n.YMN %.6g\n.ZMX %.6g\n.ZMN 0\n",
+                  "Schweißprofil I 300", top, half, top, left, top, bottom, half, bottom, left, bottom, cm * s.t_f,
+                  cm * s.t_f, cm * s.t_w, cm * s.t_f, cm * s.t_f, cm * cm * A, cm * U, half, cm * s.h / 2.0, 1e-4 * I_1,
+                  1e-4 * I_2, 1e-4 * I_T, 1e-6 * I_w, half, cm * s.h / 2.0, left, cm * s.h);
+    return text;
+}
+
+/// The IPE 300 joint with the section replaced by an editor section of the same main dimensions, on a plate of
+/// 200 × 560: the profile centred covers x = 25 to 175 and y = 130 to 430. Two rows of two M20 sit above it, at
+/// y = 40 and 105, and two below, at 455 and 520: the washers (d_p 37 mm) stay 6.5 mm clear of the flanges. No
+/// bolt between the flanges, where it would lie within the polygon of the section's nodes.
+void Joint_Editor_Section(END_PLATE& record)
+{
+    From_Example(record, Example_IPE300_Extended);
+    STEEL_PROFILE& p = record.Profile;
+    const STEEL_MATERIAL steel = p.steel;
+    Init_Profile(&p);
+    p.kind = PROFILE_EDITOR;
+    p.steel = steel;
+    p.editor_section = New_Editor_Section();
+    p.editor_section->kind = EDITOR_SECTION_THIN_WALLED;
+    p.editor_section->text = Editor_I_Exchange_Text({300.0, 150.0, 10.7, 7.1});
+    if (Import_Editor_Section_File(&p, 0) != 0) {
+        std::fprintf(stderr, "option variants: the editor section does not import\n");
+        std::abort();
+    }
+    record.Plate.L = 560.0;
+    Regular_Bolts(record, 50.0, {100.0}, 40.0, {65.0, 350.0, 65.0});
+    // The walls on their mid-lines load the plate along lines: six tenths of the example's forces keep the
+    // elastic check of the plate below full use.
+    constexpr double Load_Share = 0.6;
+    for (LOAD_COMBINATION& c : record.Combinations) {
+        Scale_Load_Combination(&c, Load_Share);
+    }
+}
+
 const std::vector<OPTION_VALUE> Joints = {
     {"IPE 300 Reihen", Joint_IPE300_Rows},
     {"HEB 200 bündig", Joint_HEB200_Flush},
@@ -210,6 +278,7 @@ const std::vector<OPTION_VALUE> Joints = {
     {"IPE 240 Polygon", Joint_IPE240_Polygon},
     {"IPE 300 freie Schrauben", Joint_IPE300_Free_Bolts},
     {"Einzelschraube", Joint_Single_Bolt},
+    {"Editor-Querschnitt I", Joint_Editor_Section},
 };
 
 // ---- Check modes ----
@@ -262,6 +331,11 @@ void Fire_On(END_PLATE& record)
     record.Fire.protection_material = PROTECTION_MATERIAL_BOARDS;
     record.Fire.protection_thickness = 25.0;
     record.Joint_Temperature_Ratio = 0.88;
+    const STEEL_PROFILE& p = record.Profile;
+    if (p.kind == PROFILE_EDITOR) {
+        // The program knows no outline of an editor section to clad: the user gives the box's inner perimeter.
+        record.Fire.given_exposed_perimeter = 2.0 * (p.editor.width + p.editor.height); // mm²/mm
+    }
 }
 
 const std::vector<OPTION_VALUE> Fire = {

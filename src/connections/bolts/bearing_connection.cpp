@@ -3,6 +3,7 @@
 #include "connections/bolts/bearing_resistance.h"
 #include "connections/bolts/block_tearing.h"
 #include "connections/bolts/bolted_lap_joint.h"
+#include "connections/bolts/connection_verdict.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
@@ -17,29 +18,11 @@
 
 namespace {
 
-constexpr int Annex_Gamma_M2 = 2;
 constexpr double Given = 0.01; ///< mm
 
 const char* Header_Prefix(int detail)
 {
     return detail == DETAIL_LINE ? "╬_" : "╬H";
-}
-
-int Write_Verdict(double resistance, std::FILE* list)
-{
-    if (resistance < Negative_Resistance) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%s╬HWiderstand < 0 %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-        }
-        return 1;
-    }
-    if (resistance >= Zero_Resistance) {
-        return 0;
-    }
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_Purple_Alarm_Mark());
-    }
-    return 1;
 }
 
 /// The bearing resistances of every bolt, row by row; false when a bolt failed.
@@ -124,6 +107,18 @@ double Block_Tearing(const BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* l
     return any ? minimum : 0.0;
 }
 
+/// The bearing resistance limited by a further failure: its heading "Gesamt" from detail 1 on, and the minimum.
+void Write_Total(const BOLTED_BEARING_CONNECTION& c, const char* including, const char* limit, std::FILE* list,
+                 int detail)
+{
+    Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+    if (detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%sGesamt\n", Header_Prefix(detail));
+        Write_OLI_Text(list, "%sLochleibungstragfähigkeit einschl. %s:  ", OLI_Line_Prefix, including);
+    }
+    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, %s) = %.1lf kN\n", limit, c.Resistance * Kilo);
+}
+
 void Write_Block_Sums(const BOLTED_BEARING_CONNECTION& c, double minimum, std::FILE* list, int detail)
 {
     if (c.E2 > Given) {
@@ -133,14 +128,7 @@ void Write_Block_Sums(const BOLTED_BEARING_CONNECTION& c, double minimum, std::F
         }
         Write_OLI_Text(list, "min V╬\\eff,Rd╬r = %.1lf kN\n", minimum * Kilo);
     }
-    if (detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%s%sGesamt\n", OLI_Line_Prefix, Header_Prefix(detail));
-        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-        Write_OLI_Text(list, "Lochleibungstragfähigkeit einschl. Blockversagen:  ");
-    } else {
-        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-    }
-    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", c.Resistance * Kilo);
+    Write_Total(c, "Blockversagen", "min V╬\\eff,Rd╬r", list, detail);
 }
 
 /// The connected leg's thickness, mm.
@@ -202,14 +190,7 @@ void Check_Angle_Leg(BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* list, i
     if (list == nullptr) {
         return;
     }
-    if (detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%s%sGesamt\n", OLI_Line_Prefix, Header_Prefix(detail));
-        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-        Write_OLI_Text(list, "Lochleibungstragfähigkeit einschl. Winkelanschluss:  ");
-    } else {
-        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-    }
-    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", c.Resistance * Kilo);
+    Write_Total(c, "Winkelanschluss", "N╬\\u,Rd╬r", list, detail);
 }
 
 } // namespace
@@ -237,9 +218,7 @@ void Refresh_Bearing_Connection_Factors(BOLTED_BEARING_CONNECTION* connection)
     if (connection == nullptr || connection->Use_Eurocode_Values == 0) {
         return;
     }
-    double factors[Annex_Block_Factor_Count] = {};
-    Get_Partial_Factors_from_NAD(FACTORS_FROM_EN1993, factors);
-    connection->Gamma_M2 = factors[Annex_Gamma_M2];
+    connection->Gamma_M2 = Get_EN1993_Partial_Factors().Gamma_M2;
 }
 
 void Reset_Bearing_Connection_to_Defaults(BOLTED_BEARING_CONNECTION* connection)
@@ -326,7 +305,7 @@ int Check_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::
     const int bearing_detail = detail == DETAIL_LINE ? DETAIL_LINE : detail;
     if (!Sum_Bearing(c, joint, list, bearing_detail)) {
         if (c.Resistance < Zero_Resistance) {
-            Write_Verdict(c.Resistance, list);
+            Write_Connection_Verdict(c.Resistance, list);
         }
         return 1;
     }
@@ -357,7 +336,7 @@ int Check_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::
     if (c.Check_Angle != 0) {
         Check_Angle_Leg(c, c.Fastener.D + c.Fastener.Clearance, list, detail);
     }
-    return Write_Verdict(c.Resistance, list);
+    return Write_Connection_Verdict(c.Resistance, list);
 }
 
 void Copy_Bolted_Bearing_Connection(const BOLTED_BEARING_CONNECTION* source, BOLTED_BEARING_CONNECTION* target)

@@ -283,7 +283,7 @@ void Tension_Category_Proofs(const LAP_CHECK_RUN& run)
     }
 }
 
-/// EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1; anchors with a head EN 1992-4 (7.54).
+/// EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1; anchors with a head the squares of EN 1992-4.
 void Interaction_Shear_Tension(const LAP_CHECK_RUN& run)
 {
     BOLTED_LAP_JOINT& j = run.J;
@@ -303,7 +303,7 @@ void Interaction_Shear_Tension(const LAP_CHECK_RUN& run)
     const char* V = Double_Shear_Joint(j) ? "(F╬\\v,Ed╬r/2)" : "F╬\\v,Ed╬r";
     std::FILE* list = run.List;
     if (headed && j.Has_Packing != 0 && j.Packing_Thickness > Tolerance + 0.5 * f.D) {
-        // EN 1992-4 7.2.3.1(3): shear with lever arm is checked through the steel shear resistance alone.
+        // Shear with a lever arm (EN 1992-4) is checked through the steel shear resistance alone.
         if (list != nullptr) {
             Write_OLI_Text(list, "%sQuerlast mit Hebelarm: Nachweis nicht erforderlich\n", OLI_Line_Prefix);
         }
@@ -470,6 +470,37 @@ void Run_Proofs(const LAP_CHECK_RUN& run)
     }
 }
 
+/// A design force that no proof of the chosen categories takes up (no shear category, no tension category, or an
+/// injection bolt, which gets no tension proofs) is left unchecked: such a joint gets no positive verdict, since a
+/// connection must be shown to resist every action on it (EN 1993-1-8 3.4.1).
+void Refuse_Unchecked_Forces(const LAP_CHECK_RUN& run)
+{
+    BOLTED_LAP_JOINT& j = run.J;
+    if (j.Has_Loads == 0) {
+        return;
+    }
+    const bool shear_proofs =
+        j.Shear_Category == CATEGORY_A || j.Shear_Category == CATEGORY_B || j.Shear_Category == CATEGORY_C;
+    const bool tension_proofs = j.Fastener.Kind != FASTENER_INJECTION_BOLT &&
+                                (j.Tension_Category == CATEGORY_D || j.Tension_Category == CATEGORY_E);
+    const bool shear_unchecked = j.F_v_Ed > Tolerance && !shear_proofs;
+    const bool tension_unchecked = j.F_t_Ed > Tolerance && !tension_proofs;
+    if (!shear_unchecked && !tension_unchecked) {
+        return;
+    }
+    if (run.List != nullptr) {
+        if (shear_unchecked) {
+            Write_OLI_Text(run.List, "%s╬HFehler╬r: für F╬\\v,Ed╬r wird kein Nachweis geführt %s\n", OLI_Line_Prefix,
+                           Get_Red_Alarm_Mark());
+        }
+        if (tension_unchecked) {
+            Write_OLI_Text(run.List, "%s╬HFehler╬r: für F╬\\t,Ed╬r wird kein Nachweis geführt %s\n", OLI_Line_Prefix,
+                           Get_Red_Alarm_Mark());
+        }
+    }
+    j.Result_Flags |= LAP_FAILED;
+}
+
 } // namespace
 
 int Check_Bolted_Lap_Joint(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
@@ -485,10 +516,13 @@ int Check_Bolted_Lap_Joint(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
     if (Validate_Bolted_Lap_Joint(&j, list, 0) != 0) {
         j.Result_Flags |= LAP_FAILED;
         j.Results.U_max = Undetermined_Utilisation;
+    } else if (Refuse_Negative_Design_Forces(run)) {
+        // The error line stands for the proofs.
     } else if (j.Fastener.Kind == FASTENER_PIN) {
         Check_Pin_Connection(&j, &governing, list, detail);
     } else {
         Run_Proofs(run);
+        Refuse_Unchecked_Forces(run);
     }
     if (j.Has_Loads != 0 && j.Write_Summary != 0 && list != nullptr) {
         Write_Summary(run, governing);

@@ -19,6 +19,7 @@ constexpr double Concrete_Cover = 30.0; ///< mm below the anchor's end: h_min = 
 constexpr double Vertical_Space = 0.3;  ///< cm
 constexpr int Highest_Slip_Class_Earlier = 3;
 constexpr int Highest_Slip_Class_Later = 4;
+constexpr int Slip_Class_D = 3;
 constexpr int Max_Table_Class = BOLT_CLASS_STAINLESS_80;
 
 struct CONTEXT
@@ -29,12 +30,14 @@ struct CONTEXT
     int Error = 0;
 };
 
-/// An error: its line (with the red mark at its end) and its message box.
-void Refuse(CONTEXT& c, const char* line, const char* box)
+/// An error: its line (with the red mark at its end unless unmarked) and its message box.
+void Refuse(CONTEXT& c, const char* line, const char* box, bool marked = true)
 {
     c.Error = 1;
-    if (c.List != nullptr) {
+    if (c.List != nullptr && marked) {
         Write_OLI_Text(c.List, "%s%s %s\n", OLI_Line_Prefix, line, Get_Red_Alarm_Mark());
+    } else if (c.List != nullptr) {
+        Write_OLI_Text(c.List, "%s%s\n", OLI_Line_Prefix, line);
     }
     if (c.Show != 0) {
         PrintMessage("%s", box);
@@ -185,16 +188,18 @@ void Check_Categories(CONTEXT& c)
     }
     if (EC3_NAD_Version == 0) {
         j.Slip_Class = std::clamp(j.Slip_Class, 0, Highest_Slip_Class_Earlier);
+    } else if (j.Slip_Class < 0) {
+        // No class of the table: take class D, whose slip factor μ = 0.2 is the smallest.
+        j.Slip_Class = Slip_Class_D;
     } else {
-        // Below 0 the class table has no entry either: the lowest class is the safe reading.
-        j.Slip_Class = std::clamp(j.Slip_Class, 0, Highest_Slip_Class_Later);
+        j.Slip_Class = std::min(j.Slip_Class, Highest_Slip_Class_Later);
     }
 }
 
 void Check_Thicknesses(CONTEXT& c, const char* box)
 {
     if (c.J.Plate_1.T < Min_Thickness || c.J.Plate_2.T < Min_Thickness) {
-        Refuse(c, box, box);
+        Refuse(c, box, box, false);
     }
 }
 
@@ -208,10 +213,10 @@ void Check_Anchor_Parts(CONTEXT& c)
     Set_Concrete_Values_by_Class(&j.Plate_2);
     const double t1 = j.Plate_1.T, t2 = j.Plate_2.T;
     if (t1 < Min_Thickness) {
-        Refuse(c, "Fehler in der Stahlplattendicke", "Fehler in der Stahlplattendicke");
+        Refuse(c, "Fehler in der Stahlplattendicke", "Fehler in der Stahlplattendicke", false);
     }
     if (t2 < Min_Thickness) {
-        Refuse(c, "Fehler in der Dicke des Betonquerschnitts", "Fehler in der Dicke des Betonquerschnitts");
+        Refuse(c, "Fehler in der Dicke des Betonquerschnitts", "Fehler in der Dicke des Betonquerschnitts", false);
     }
     if (t1 < Min_Thickness || t2 < Min_Thickness || c.Error != 0) {
         return;

@@ -32,10 +32,8 @@ template <typename BODY>
 void Indented_Block(std::FILE* list, const char* heading, BODY body)
 {
     Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, heading);
-    const double indent = Get_OLI_Left_Indent();
-    Set_OLI_Left_Indent(indent + Indent_Step);
+    const OLI_INDENT indented(Indent_Step);
     body();
-    Set_OLI_Left_Indent(indent);
 }
 
 void Write_Factor_Origin(std::FILE* list, int use_eurocode_values)

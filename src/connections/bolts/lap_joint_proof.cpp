@@ -4,6 +4,8 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
+#include <initializer_list>
+
 namespace {
 
 constexpr double Indent_Step = 0.3;         ///< cm
@@ -115,7 +117,9 @@ double Judge_Lap_Proof(const LAP_CHECK_RUN& run, const LAP_PROOF_LINE& line, int
         if (list != nullptr && line.Has_Error_Line) {
             Write_OLI_Text(list, "%s╬HFehler╬r: %s < 0 %s\n", OLI_Line_Prefix, line.Resistance, Get_Red_Alarm_Mark());
         }
-        j.Results.U_max = Undetermined_Utilisation;
+        if (!line.Error_Keeps_U_max) {
+            j.Results.U_max = Undetermined_Utilisation;
+        }
         j.Result_Flags |= bits;
         return -1.0;
     }
@@ -137,4 +141,27 @@ double Judge_Lap_Proof(const LAP_CHECK_RUN& run, const LAP_PROOF_LINE& line, int
     }
     Keep_Utilisation(j, U);
     return U;
+}
+
+bool Refuse_Negative_Design_Forces(const LAP_CHECK_RUN& run)
+{
+    BOLTED_LAP_JOINT& j = run.J;
+    if (j.Has_Loads == 0) {
+        return false;
+    }
+    const double given_moment = (j.Options & LAP_PIN_GIVEN_MOMENT) != 0 ? j.Given_M_Ed : 0.0;
+    bool negative = given_moment < Negative_Resistance;
+    for (const double F : {j.F_v_Ed, j.F_v_Ed_ser, j.Sum_F_v_Ed, j.F_t_Ed, j.F_t_Ed_ser, j.V_eff_Ed, j.N_Ed}) {
+        negative = negative || F < Negative_Resistance;
+    }
+    if (!negative) {
+        return false;
+    }
+    if (run.List != nullptr) {
+        Write_OLI_Text(run.List, "%s╬HFehler╬r: Bemessungswert der Einwirkung < 0 %s\n", OLI_Line_Prefix,
+                       Get_Red_Alarm_Mark());
+    }
+    j.Result_Flags |= LAP_FAILED;
+    j.Results.U_max = Undetermined_Utilisation;
+    return true;
 }

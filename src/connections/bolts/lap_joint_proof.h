@@ -51,6 +51,8 @@ struct LAP_PROOF_LINE
     bool Half = false;
     bool Has_Error_Line = true;
     int Form = LINE_FORCE;
+    /// An error of the resistance sets the bits and leaves U_max as it is.
+    bool Error_Keeps_U_max = false;
 };
 
 /// Judges one proof: error code e of the resistance function, resistance R and action A (N), the bits it sets.
@@ -64,3 +66,8 @@ double Judge_Lap_Proof(const LAP_CHECK_RUN& run, const LAP_PROOF_LINE& line, int
 double Round_Utilisation(double U);
 /// Keeps U as the largest utilisation unless an error has left it undetermined; true when it was raised.
 bool Keep_Utilisation(BOLTED_LAP_JOINT& joint, double U);
+
+/// With design forces, refuses a joint whose forces (or the given pin moment) are negative: the proofs compare
+/// actions above zero and would pass such a load unchecked. Writes the error line, sets LAP_FAILED and leaves U_max
+/// undetermined; true when refused.
+bool Refuse_Negative_Design_Forces(const LAP_CHECK_RUN& run);

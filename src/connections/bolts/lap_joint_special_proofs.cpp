@@ -14,8 +14,8 @@ namespace {
 
 constexpr double Indent_Step = 0.3; ///< cm
 constexpr double Tolerance = 0.001;
-constexpr double Pry_Out_k8 = 1.0;     ///< the lower k8 of EN 1992-4 (7.39c), on the safe side for every h_ef
-constexpr double Combined_Limit = 1.2; ///< EN 1992-4 (7.55): (N/N_Rd + V/V_Rd)/1.2 <= 1
+constexpr double Pry_Out_k8 = 1.0;     ///< the lower value of k8 (EN 1992-4), on the safe side for every h_ef
+constexpr double Combined_Limit = 1.2; ///< EN 1992-4: (N/N_Rd + V/V_Rd)/1.2 <= 1
 constexpr int Double_Shear = 2;
 
 double Shear_per_Plane(const BOLTED_LAP_JOINT& j)
@@ -38,9 +38,11 @@ RESIN_BEARING Calc_Resin_Bearing(const BOLTED_LAP_JOINT& joint)
 {
     const FASTENER& f = joint.Fastener;
     RESIN_BEARING r;
-    // EN 1993-1-8 3.6.2(3): k_t = 1.0 at serviceability (category B), 1.2 at the ultimate limit state.
+    // EN 1993-1-8 3.6.2: k_t = 1.0 at serviceability (category B), 1.2 at the ultimate limit state.
     r.k_t = joint.Shear_Category == CATEGORY_B ? 1.0 : 1.2;
-    r.k_s = f.Hole_Type == HOLE_OVERSIZE ? std::max(1.0 - 0.1 * (f.Hole_Extra - Nominal_Clearance(f)), 0.0) : 1.0;
+    r.k_s = f.Hole_Type == HOLE_OVERSIZE ? 1.0 - 0.1 * (f.Hole_Extra - Nominal_Clearance(f)) : 1.0;
+    r.k_s_Negative = r.k_s < 0.0;
+    r.k_s = std::max(r.k_s, 0.0);
     const double t1 = joint.Plate_1.T, t2 = joint.Plate_2.T, d = f.D;
     const double ratio = t2 > 0.0 ? t1 / t2 : 0.0;
     // EN 1993-1-8 Table 3.5: β and t_b,resin by the ratio of the plate thicknesses.
@@ -52,7 +54,7 @@ RESIN_BEARING Calc_Resin_Bearing(const BOLTED_LAP_JOINT& joint)
         r.Beta = ratio <= 1.0 ? 4.0 / 3.0 : 5.0 / 3.0 - ratio / 3.0;
     }
     if (EC3_NAD_Version == 1) {
-        // Long injection bolts: the bearing length is limited to 3 d (EN 1993-1-8:2024 5.7.2).
+        // Long injection bolts: the later edition limits the bearing length of the resin to 3 d.
         r.L_b = Calc_Bolt_Elongation_Length(f, joint.Shear_Planes * t2 + t1, nullptr, 0);
         if (r.L_b > 3.0 * d + Tolerance && 3.0 * d < r.t_b) {
             r.t_b = 3.0 * d;
@@ -69,10 +71,7 @@ void Check_Resin_Bearing(const LAP_CHECK_RUN& run)
     BOLTED_LAP_JOINT& j = run.J;
     const FASTENER& f = j.Fastener;
     std::FILE* list = run.List;
-    const double outer = Get_OLI_Left_Indent();
-    if (list != nullptr && run.Detail >= DETAIL_INPUTS) {
-        Set_OLI_Left_Indent(outer + Indent_Step);
-    }
+    const OLI_INDENT outer(Indent_Step, list != nullptr && run.Detail >= DETAIL_INPUTS);
     const double indent = Begin_Lap_Proof(run, "Lochleibung des Injektionsharzes", false, nullptr);
     const RESIN_BEARING r = Calc_Resin_Bearing(j);
     j.Results.F_b_Rd_resin = r.F;
@@ -83,6 +82,9 @@ void Check_Resin_Bearing(const LAP_CHECK_RUN& run)
             Write_OLI_Text(list, "  ê  Beiwert k╬\\s╬r = 1-0.1%s(úd╬\\groß╬r-úd) = %.3lf", OLI_Times_Sign, r.k_s);
         } else {
             Write_OLI_Text(list, "  ê  Beiwert k╬\\s╬r = %.1lf", r.k_s);
+        }
+        if (r.k_s_Negative) {
+            Write_OLI_Text(list, " < 0  ê  ks = 0");
         }
         Write_OLI_Text(list, "\n");
         Write_OLI_Text(list, "%sBeiwerte für t╬\\1╬r/t╬\\2╬r = %.2lf:  ╗ = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n",
@@ -110,7 +112,6 @@ void Check_Resin_Bearing(const LAP_CHECK_RUN& run)
     Judge_Lap_Proof(run, {"F╬\\v,Ed╬r", "F╬\\b,Rd,resin╬r"}, r.F < Negative_Resistance ? 1 : 0, r.F, j.F_v_Ed,
                     LAP_BEARING);
     End_Lap_Proof(indent);
-    Set_OLI_Left_Indent(outer);
 }
 
 void Check_Anchor_Pry_Out(const LAP_CHECK_RUN& run)
@@ -188,7 +189,7 @@ void Check_Anchor_Concrete_Interaction(const LAP_CHECK_RUN& run)
     }
     const double r_N = j.F_t_Ed / r.N_Rd_c;
     const double r_V = Shear_per_Plane(j) / r.V_Rd_cp;
-    // EN 1992-4 (7.54) and (7.55): either form may be used, the smaller governs.
+    // EN 1992-4: either form may be used, the smaller governs.
     const double U1 = Round_Utilisation(r_V * std::sqrt(std::max(r_V, 0.0)) + r_N * std::sqrt(std::max(r_N, 0.0)));
     const double U2 = Round_Utilisation((r_N + r_V) / Combined_Limit);
     double U = U1;

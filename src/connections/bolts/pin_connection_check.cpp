@@ -41,14 +41,29 @@ bool Is_Bolt(const BOLTED_LAP_JOINT& j)
     return (j.Options & LAP_PIN_IS_BOLT) != 0;
 }
 
-/// k_v of the earlier edition: its pin model gives the whole force, shared by two planes (a bolt as pin keeps 1.0).
-/// The situations of the later edition already give the shear of one plane.
-double Shear_Factor(const BOLTED_LAP_JOINT& j)
+/// k_v, the share of a shear force V that one shear plane carries. The pin model of the earlier edition and a given
+/// moment with V = F_Ed give the whole force, shared by the two planes; the situations of the later edition already
+/// give the shear of one plane. A bolt as pin keeps 1.0.
+double Shear_Factor(const BOLTED_LAP_JOINT& j, bool per_plane)
 {
-    if (EC3_NAD_Version == 1 || Is_Bolt(j)) {
+    if (per_plane || Is_Bolt(j)) {
         return 1.0;
     }
     return 0.5;
+}
+
+/// Whether the pin model of the pass gives the shear of one plane.
+bool Model_Shear_per_Plane()
+{
+    return EC3_NAD_Version == 1;
+}
+
+/// The compact list (level 0) writes a zero action in place of a check line.
+void Zero_Action_Line(const PIN_RUN& p, const char* text)
+{
+    if (p.Run.List != nullptr && p.Run.Detail == DETAIL_COMPUTE && p.Run.J.Has_Loads != 0) {
+        Write_OLI_Text(p.Run.List, "%s%s = 0\n", OLI_Line_Prefix, text);
+    }
 }
 
 /// A check line of the pass; the governing situation follows the raise of U_max.
@@ -84,11 +99,26 @@ bool Requirement(const PIN_RUN& p, const char* label, double value, const char* 
     const double shown = std::fabs(value - limit) < Geometry_Tolerance ? limit : value;
     if (p.Run.List != nullptr) {
         const char* sign =
-            maximum ? Get_Compare_Sign_LE(float(shown), float(limit)) : Get_Compare_Sign_GE(float(shown), float(limit));
+            maximum ? Get_Compare_Sign_GE(float(shown), float(limit)) : Get_Compare_Sign_LE(float(shown), float(limit));
         Write_OLI_Text(p.Run.List, "%s%s = %.1lf mm  %s  %s = %.1lf mm  %s\n", OLI_Line_Prefix, label, shown, sign,
                        limit_label, limit, met ? Get_Ok_Mark() : Get_Not_Ok_Mark());
     }
     return met;
+}
+
+/// The minimum distances of option B (EN 1993-1-8 Table 3.9); eye bar 2 writes them as one run of text.
+void Write_Distance_Minima(std::FILE* list, bool second, double d0)
+{
+    const char* x = OLI_Times_Sign;
+    Write_OLI_Text(list, "%sMinimale Abstände:\n", OLI_Line_Prefix);
+    Write_OLI_Text(list, "%smin e╬\\1╬r = 1.6%sd╬\\0╬r = %.1lf mm, ", OLI_Line_Prefix, x, 1.6 * d0);
+    Write_OLI_Text(list, second ? "min c = 0.75%sd╬\\0╬r = %.1lf mm, " : "min c = 0.75%sd╬\\0╬r = %.1lf mm\n", x,
+                   0.75 * d0);
+    Write_OLI_Text(list,
+                   second ? "%s  min (e╬\\1╬r-e╬\\2╬r) = 0.3%sd╬\\0╬r = %.1lf mm, "
+                          : "%smin (e╬\\1╬r-e╬\\2╬r) = 0.3%sd╬\\0╬r = %.1lf mm, ",
+                   OLI_Line_Prefix, x, 0.3 * d0);
+    Write_OLI_Text(list, "min e╬\\2╬r = 0.5%s2.5%sd╬\\0╬r = %.1lf mm\n", x, x, 1.25 * d0);
 }
 
 /// EN 1993-1-8 Table 3.9 for one eye bar (2: the outer pair, each with half the force).
@@ -107,10 +137,12 @@ bool Eye_Bar_Geometry(const PIN_RUN& p, int bar)
         const double base = t * f_y > 0.0 ? F * gamma_M0 / (2.0 * t * f_y) : 0.0;
         const double a_min = base + 2.0 * d0 / 3.0, c_min = base + d0 / 3.0;
         if (list != nullptr && detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(
-                list,
-                "%sMöglichkeit A:  Vorgabe von t = t╬\\%d╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, F╬\\Ed╬r%s = %.2lf kN\n",
-                OLI_Line_Prefix, bar, t, d0, second ? "/2" : "", F * Kilo);
+            Write_OLI_Text(list,
+                           second ? "%sMöglichkeit A:  Vorgabe von t = t╬\\2╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, "
+                                    "F╬\\Ed╬r/2 = %.1lf kN\n"
+                                  : "%sMöglichkeit A:  Vorgabe von t = t╬\\1╬r = %.1lf mm, d╬\\0╬r = %.1lf mm, "
+                                    "F╬\\Ed╬r = %.2lf kN\n",
+                           OLI_Line_Prefix, t, d0, F * Kilo);
         }
         if (list != nullptr && detail >= DETAIL_LINE) {
             Write_OLI_Text(
@@ -161,6 +193,9 @@ bool Eye_Bar_Geometry(const PIN_RUN& p, int bar)
         }
         return met;
     }
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_Distance_Minima(list, second, d0);
+    }
     met = Requirement(p, "e╬\\1╬r", e1, "min e╬\\1╬r", 1.6 * d0, false) && met;
     met = Requirement(p, "c = e╬\\2╬r-d╬\\0╬r/2", e2 - d0 / 2.0, "min c", 0.75 * d0, false) && met;
     met = Requirement(p, "e╬\\1╬r-e╬\\2╬r", e1 - e2, "min (e╬\\1╬r-e╬\\2╬r)", 0.3 * d0, false) && met;
@@ -210,14 +245,18 @@ void Section_Shear(PIN_RUN& p)
     const double indent = Section(p, "Abscheren");
     double V = 0.0;
     Calc_Pin_Moment_and_Shear(j, p.Pass, 0, nullptr, &V, p.Run.List, p.Run.Detail);
-    const double F_v_Ed = Shear_Factor(j) * V;
+    const double F_v_Ed = Shear_Factor(j, Model_Shear_per_Plane()) * V;
     if (F_v_Ed > Tolerance || j.Has_Loads == 0) {
         const int e = Calc_Shear_Resistance_per_Plane(&j, p.Run.List, p.Run.Detail);
         Judge(p, {"F╬\\v,Ed╬r", "F╬\\v,Rd╬r"}, e, j.Results.F_v_Rd, F_v_Ed, LAP_SHEAR_SIDE);
+    } else {
+        Zero_Action_Line(p, "Scherkraft F╬\\v,Ed╬r");
     }
     End_Lap_Proof(indent);
 }
 
+/// The serviceability bearing of a replaceable pin on one eye bar: F_b,Rd,ser and the contact stress σ_h,Ed against
+/// f_h,Rd (EN 1993-1-8 Table 3.10, (3.13), (3.14)).
 void Serviceability_Bearing(PIN_RUN& p, int bar, double F_ser)
 {
     BOLTED_LAP_JOINT& j = p.Run.J;
@@ -226,22 +265,25 @@ void Serviceability_Bearing(PIN_RUN& p, int bar, double F_ser)
         const int e = Calc_Pin_Bearing_Resistance_SLS(&j, p.Run.List, p.Run.Detail, bar);
         Judge(p, {"F╬\\b,Ed,ser╬r", "F╬\\b,Rd,ser╬r"}, e, second ? j.Results.F_b_Rd_ser_2 : j.Results.F_b_Rd_ser, F_ser,
               LAP_BEARING);
+    } else {
+        Zero_Action_Line(p, second ? "F╬\\b,Ed,ser╬r" : "Scherkraft F╬\\b,Ed,ser╬r");
     }
+    bool stress_known = true;
     if (j.Has_Loads != 0 && Calc_Pin_Bearing_Stress(&j, p.Run.List, p.Run.Detail, bar) != 0) {
         if (p.Run.List != nullptr) {
             Write_OLI_Text(p.Run.List, "%s╬HFehler╬r: ╠╬\\h,Ed╬r < 0 %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
         }
         j.Result_Flags |= LAP_BEARING;
+        stress_known = false;
     }
     const int e = Calc_Pin_Bearing_Stress_Limit(&j, p.Run.List, p.Run.Detail, bar);
     const double sigma = second ? j.Results.Sigma_h_Ed_2 : j.Results.Sigma_h_Ed;
     const double limit = second ? j.Results.f_h_Rd_2 : j.Results.f_h_Rd;
-    if (j.Has_Loads != 0 && sigma >= 0.0) {
+    if (stress_known || e != 0) {
+        // An unknown stress has no utilisation; a failed limit is still reported.
         LAP_PROOF_LINE line{"╠╬\\h,Ed╬r", "f╬\\h,Rd╬r"};
         line.Form = LINE_STRESS;
         Judge(p, line, e, limit, sigma, LAP_BEARING);
-    } else if (e != 0) {
-        j.Result_Flags |= LAP_BEARING;
     }
 }
 
@@ -264,6 +306,8 @@ void Section_Bearing(PIN_RUN& p)
         if (j.F_v_Ed > Tolerance || j.Has_Loads == 0) {
             const int e = Calc_Bearing_Resistance(&j, list, detail, LAP_PLATE_1);
             Judge(p, {"F╬\\b,Ed╬r", "F╬\\b,Rd╬r"}, e, j.Results.F_b_Rd, j.F_v_Ed, LAP_BEARING);
+        } else {
+            Zero_Action_Line(p, "Scherkraft F╬\\b,Ed╬r");
         }
         if (replaceable) {
             if (list != nullptr && detail >= DETAIL_LINE) {
@@ -281,6 +325,8 @@ void Section_Bearing(PIN_RUN& p)
         if (F > Tolerance || j.Has_Loads == 0) {
             const int e = Calc_Bearing_Resistance(&j, list, detail, LAP_PLATE_2);
             Judge(p, {"F╬\\b,Ed╬r", "F╬\\b,Rd╬r"}, e, j.Results.F_b_Rd_2, F, LAP_BEARING);
+        } else {
+            Zero_Action_Line(p, "F╬\\b,Ed╬r");
         }
         if (replaceable) {
             Serviceability_Bearing(p, PIN_EYE_BAR_2, Calc_Eye_Bar_2_Bearing_Force(j, 1, list, detail));
@@ -374,6 +420,8 @@ void Section_Bending(PIN_RUN& p)
         LAP_PROOF_LINE line{"M╬\\Ed╬r", "M╬\\Rd╬r"};
         line.Form = LINE_MOMENT;
         Judge(p, line, M_Rd < Negative_Resistance ? 1 : 0, M_Rd, M_Ed, LAP_PIN_BENDING);
+    } else {
+        Zero_Action_Line(p, "M╬\\Ed╬r");
     }
     if (j.Fastener.Replaceable != 0) {
         const double M_ser = Pass_Moment(p, 1, true);
@@ -398,7 +446,11 @@ void Section_Bending(PIN_RUN& p)
             }
             LAP_PROOF_LINE line{"M╬\\Ed,ser╬r", "M╬\\Rd,ser╬r"};
             line.Form = LINE_MOMENT;
+            // A failed serviceability moment fails the check through its bits; the largest utilisation stands.
+            line.Error_Keeps_U_max = true;
             Judge(p, line, M_Rd_ser < Negative_Resistance ? 1 : 0, M_Rd_ser, M_ser, LAP_PIN_BENDING);
+        } else {
+            Zero_Action_Line(p, "M╬\\Ed,ser╬r");
         }
     }
     End_Lap_Proof(indent);
@@ -422,11 +474,12 @@ void Section_Tension(PIN_RUN& p)
 double Pass_Shear(const PIN_RUN& p)
 {
     const BOLTED_LAP_JOINT& j = p.Run.J;
-    double V = j.F_v_Ed;
-    if ((j.Options & LAP_PIN_GIVEN_MOMENT) == 0) {
-        Calc_Pin_Moment_and_Shear(j, p.Pass, 0, nullptr, &V, nullptr, 0);
+    if ((j.Options & LAP_PIN_GIVEN_MOMENT) != 0) {
+        return Shear_Factor(j, false) * j.F_v_Ed;
     }
-    return Shear_Factor(j) * V;
+    double V = 0.0;
+    Calc_Pin_Moment_and_Shear(j, p.Pass, 0, nullptr, &V, nullptr, 0);
+    return Shear_Factor(j, Model_Shear_per_Plane()) * V;
 }
 
 void Section_Interactions(PIN_RUN& p)
@@ -510,6 +563,9 @@ void Check_Pin_Connection(BOLTED_LAP_JOINT* joint, int* governing_situation, std
     PIN_RUN p{{j, list, detail}, 0, governing_situation};
     p.Bar_1 = (j.Options & LAP_PLATE_1_UNCHECKED) == 0;
     p.Bar_2 = (j.Options & LAP_PLATE_2_UNCHECKED) == 0;
+    if (Refuse_Negative_Design_Forces(p.Run)) {
+        return;
+    }
     Check_Geometry(p);
     if (EC3_NAD_Version != 1) {
         Run_Pass(p);

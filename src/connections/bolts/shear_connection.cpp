@@ -1,6 +1,7 @@
 #include "connections/bolts/shear_connection.h"
 
 #include "connections/bolts/bolted_lap_joint.h"
+#include "connections/bolts/connection_verdict.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "connections/bolts/shear_resistance.h"
 #include "connections/bolts/slip_resistance.h"
@@ -15,9 +16,6 @@
 
 namespace {
 
-constexpr int Annex_Gamma_M2 = 2;
-constexpr int Annex_Gamma_M3 = 3;
-
 bool Threads_in_Plane(const BOLTED_SHEAR_CONNECTION& c)
 {
     return (c.Thread_Options & SHEAR_THREADS_IN_PLANE) != 0;
@@ -29,16 +27,6 @@ void Prepare_Joint(const BOLTED_SHEAR_CONNECTION& c, PARTIAL_FACTORS& factors, B
     Init_Bolted_Lap_Joint(&joint);
     joint.Factors = &factors;
     Copy_Fastener(&c.Fastener, &joint.Fastener);
-}
-
-int Write_Verdict(double resistance, std::FILE* list)
-{
-    if (list != nullptr && resistance < Negative_Resistance) {
-        Write_OLI_Text(list, "%s╬HWiderstand < 0 %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-    } else if (list != nullptr && resistance < Zero_Resistance) {
-        Write_OLI_Text(list, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_Purple_Alarm_Mark());
-    }
-    return resistance < Zero_Resistance ? 1 : 0;
 }
 
 void Write_Group_Line(const BOLTED_SHEAR_CONNECTION& c, bool slip, std::FILE* list, int detail)
@@ -113,7 +101,7 @@ int Check_Shear_Part(BOLTED_SHEAR_CONNECTION& c, std::FILE* list, int detail, bo
     if (list != nullptr) {
         Write_Group_Line(c, slip, list, detail);
     }
-    return Write_Verdict(c.Shear_Resistance, list);
+    return Write_Connection_Verdict(c.Shear_Resistance, list);
 }
 
 int Check_Tension_Part(BOLTED_SHEAR_CONNECTION& c, std::FILE* list, int detail)
@@ -142,7 +130,7 @@ int Check_Tension_Part(BOLTED_SHEAR_CONNECTION& c, std::FILE* list, int detail)
         Write_OLI_Text(list, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
                        OLI_Line_Prefix, n, n, OLI_Times_Sign, c.Tension_Resistance * Kilo);
     }
-    return Write_Verdict(c.Tension_Resistance, list);
+    return Write_Connection_Verdict(c.Tension_Resistance, list);
 }
 
 } // namespace
@@ -169,10 +157,9 @@ void Refresh_Shear_Connection_Factors(BOLTED_SHEAR_CONNECTION* connection)
     if (connection == nullptr || connection->Use_Eurocode_Values == 0) {
         return;
     }
-    double factors[Annex_Block_Factor_Count] = {};
-    Get_Partial_Factors_from_NAD(FACTORS_FROM_EN1993, factors);
-    connection->Gamma_M2 = factors[Annex_Gamma_M2];
-    connection->Gamma_M3 = factors[Annex_Gamma_M3];
+    const PARTIAL_FACTORS factors = Get_EN1993_Partial_Factors();
+    connection->Gamma_M2 = factors.Gamma_M2;
+    connection->Gamma_M3 = factors.Gamma_M3;
 }
 
 void Reset_Shear_Connection_to_Defaults(BOLTED_SHEAR_CONNECTION* connection)

@@ -1,6 +1,7 @@
 #include "connections/bolts/tension_connection.h"
 
 #include "connections/bolts/bolted_lap_joint.h"
+#include "connections/bolts/connection_verdict.h"
 #include "connections/bolts/punching_resistance.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "connections/bolts/tension_resistance.h"
@@ -13,8 +14,6 @@
 
 namespace {
 
-constexpr int Annex_Gamma_M2 = 2;
-constexpr int Annex_Gamma_M7 = 7;
 constexpr double Default_Plate_Thickness = 20.0; ///< mm
 
 enum class TENSION_CHECKS
@@ -84,23 +83,6 @@ void Write_Resistance_Text(const BOLTED_TENSION_CONNECTION& c, TENSION_CHECKS ch
     }
 }
 
-int Write_Verdict(double resistance, std::FILE* list)
-{
-    if (resistance < Negative_Resistance) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%s╬HWiderstand < 0 %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-        }
-        return 1;
-    }
-    if (resistance >= Zero_Resistance) {
-        return 0;
-    }
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_Purple_Alarm_Mark());
-    }
-    return 1;
-}
-
 } // namespace
 
 void Init_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection)
@@ -125,10 +107,9 @@ void Refresh_Tension_Connection_Factors(BOLTED_TENSION_CONNECTION* connection)
     if (connection == nullptr || connection->Use_Eurocode_Values == 0) {
         return;
     }
-    double factors[Annex_Block_Factor_Count] = {};
-    Get_Partial_Factors_from_NAD(FACTORS_FROM_EN1993, factors);
-    connection->Gamma_M2 = factors[Annex_Gamma_M2];
-    connection->Gamma_M7 = factors[Annex_Gamma_M7];
+    const PARTIAL_FACTORS factors = Get_EN1993_Partial_Factors();
+    connection->Gamma_M2 = factors.Gamma_M2;
+    connection->Gamma_M7 = factors.Gamma_M7;
 }
 
 void Reset_Tension_Connection_to_Defaults(BOLTED_TENSION_CONNECTION* connection)
@@ -184,10 +165,10 @@ int Check_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, std::
         if (c.Check_Punching != 0) {
             Calc_Punching_Resistance(&joint, list, detail);
         }
-        return Write_Verdict(c.Resistance, list);
+        return Write_Connection_Verdict(c.Resistance, list);
     }
     if (c.Check_Punching != 0 && Calc_Punching_Resistance(&joint, list, detail) != 0) {
-        return Write_Verdict(c.Resistance, list);
+        return Write_Connection_Verdict(c.Resistance, list);
     }
     const TENSION_CHECKS checks = Checks_of(c);
     double single = 0.0;
@@ -207,7 +188,7 @@ int Check_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, std::
         return c.Resistance < Zero_Resistance ? 1 : 0;
     }
     Write_Resistance_Text(c, checks, list, detail);
-    return Write_Verdict(c.Resistance, list);
+    return Write_Connection_Verdict(c.Resistance, list);
 }
 
 void Copy_Bolted_Tension_Connection(const BOLTED_TENSION_CONNECTION* source, BOLTED_TENSION_CONNECTION* target)

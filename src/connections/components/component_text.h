@@ -16,27 +16,10 @@ inline constexpr double To_kNm = 1e-6;
 inline constexpr double To_cm2 = 0.01;
 
 /// Raises the left indent of the list by Indent_Step while it lives (when active) and puts back what was there.
-class INDENTED_BLOCK
+class INDENTED_BLOCK : OLI_INDENT
 {
   public:
-    explicit INDENTED_BLOCK(bool active) : active_(active), indent_(Get_OLI_Left_Indent())
-    {
-        if (active_) {
-            Set_OLI_Left_Indent(indent_ + Indent_Step);
-        }
-    }
-    ~INDENTED_BLOCK()
-    {
-        if (active_) {
-            Set_OLI_Left_Indent(indent_);
-        }
-    }
-    INDENTED_BLOCK(const INDENTED_BLOCK&) = delete;
-    INDENTED_BLOCK& operator=(const INDENTED_BLOCK&) = delete;
-
-  private:
-    bool active_;
-    double indent_;
+    explicit INDENTED_BLOCK(bool active) : OLI_INDENT(Indent_Step, active) {}
 };
 
 /// True when a text of this detail level goes into the list.

@@ -145,73 +145,6 @@ void Column_Individual_End_Beside(T_STUB_ROW& r, std::FILE* list, int detail, bo
     }
 }
 
-void Column_Individual(T_STUB_ROW& r, std::FILE* list, int detail, bool e1_given, int edition)
-{
-    const char* x = OLI_Times_Sign;
-    if (r.beside_stiffener != 0 && r.inner != 0) {
-        Write_Case_Label(list, detail, "%sinnere Schraubenreihe neben einer Steife\n",
-                         "%säußere Schraubenreihe neben einer Quersteife\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        if (Find_Alpha(r, list, detail, r.m2)) {
-            Individual_Inner_Beside(r, list, detail);
-        }
-    } else if (r.beside_stiffener != 0) {
-        Write_Case_Label(list, detail, "%säußere Schraubenreihe neben einer Steife\n",
-                         e1_given ? "%sSchraubenreihe am Ende der Stütze neben einer Quersteife\n"
-                                  : "%säußere Schraubenreihe neben einer Quersteife\n",
-                         edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Column_Individual_End_Beside(r, list, detail, e1_given, edition);
-    } else if (r.inner != 0) {
-        Write_Case_Label(list, detail, "%s(andere) innere Schraubenreihe\n", "%s(äußere oder) innere Schraubenreihe\n",
-                         edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Individual_Inner(r, list, detail);
-    } else if (e1_given) {
-        Write_Case_Label(list, detail, "%s(andere) äußere Schraubenreihe\n", "%sSchraubenreihe am Ende der Stütze\n",
-                         edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Individual_End_with_e1(r, list, detail);
-    } else {
-        Write_Case_Label(list, detail, "%s(andere) äußere Schraubenreihe\n", "%säußere (oder innere) Schraubenreihe\n",
-                         edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        r.leff_cp_a = 2.0 * Pi * r.m;
-        r.leff_nc_a = 4.0 * r.m + 1.25 * r.e;
-        Write_Formula(list, detail, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm  (e╬\\1╬r = ý)\n", x, x, r.leff_cp_a);
-        Write_Formula(list, detail, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm  (e╬\\1╬r = ý)\n", x, x, r.leff_nc_a);
-    }
-}
-
-void Column_Group(T_STUB_ROW& r, std::FILE* list, int detail, bool e1_given, int edition)
-{
-    if (r.beside_stiffener != 0 && r.inner != 0) {
-        Write_Case_Label(list, detail, "%sinnere Schraubenreihe neben einer Steife\n",
-                         "%säußere Schraubenreihe neben einer Quersteife\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        if (Find_Alpha(r, list, detail, r.m2)) {
-            Group_Inner_Beside(r, list, detail);
-        }
-    } else if (r.beside_stiffener != 0) {
-        Write_Case_Label(list, detail, "%säußere Schraubenreihe neben einer Steife\n",
-                         "%säußere Schraubenreihe neben einer Steife\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Not_Relevant_End_Beside(r, list, detail);
-    } else if (r.inner != 0) {
-        Write_Case_Label(list, detail, "%s(andere) innere Schraubenreihe\n", "%sinnere Schraubenreihe\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Group_Inner(r, list, detail);
-    } else if (e1_given) {
-        Write_Case_Label(list, detail, "%säußere Schraubenreihe\n", "%sSchraubenreihe am Ende der Stütze\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Group_End_with_e1(r, list, detail);
-    } else {
-        Write_Case_Label(list, detail, "%s(andere) äußere Schraubenreihe\n", "%säußere Schraubenreihe\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Group_End_Open(r, list, detail, "  (e╬\\1╬r = ý)");
-    }
-}
-
 // ---- End plate --------------------------------------------------------------------------------------------------
 
 void Write_Extension_Data(const T_STUB_ROW& r, std::FILE* list, int detail, double w, bool w_given)
@@ -282,77 +215,199 @@ void Extension_Row(T_STUB_ROW& r, std::FILE* list, int detail, int edition)
     }
 }
 
-void End_Plate_Individual(T_STUB_ROW& r, std::FILE* list, int detail, bool e1_given, int edition)
+// ---- Both components --------------------------------------------------------------------------------------------
+
+/// The parts of the joint with their own rows in Tables 6.4 to 6.6.
+enum class COMPONENT : int
+{
+    Column_Flange = 0,
+    End_Plate = 1,
+};
+
+/// The cases of a row, in the order the tables tell them apart. An end row beside the stiffener is told by whether
+/// it also has a free end nearby, which only the label of the single row of a column flange depends on.
+enum ROW_CASE : int
+{
+    Row_Inner_Beside,
+    Row_End_Beside_Free,
+    Row_End_Beside_Open,
+    Row_Inner,
+    Row_End_Free,
+    Row_End_Open,
+    Row_Case_Count,
+};
+
+ROW_CASE Case_of(const T_STUB_ROW& r, bool e1_given)
+{
+    if (r.beside_stiffener != 0) {
+        if (r.inner != 0) {
+            return Row_Inner_Beside;
+        }
+        return e1_given ? Row_End_Beside_Free : Row_End_Beside_Open;
+    }
+    if (r.inner != 0) {
+        return Row_Inner;
+    }
+    return e1_given ? Row_End_Free : Row_End_Open;
+}
+
+/// The label of a case before (edition 0) and since the 2005 edition (edition 1).
+struct CASE_LABEL
+{
+    const char* Edition_0;
+    const char* Edition_1;
+};
+
+/// The labels by component, arrangement (group, single row) and case. The extension row of a single row of an end
+/// plate writes its own label (Extension_Row).
+constexpr CASE_LABEL Case_Labels[2][2][Row_Case_Count]{
+    {
+        // Column flange, group.
+        {
+            {"%sinnere Schraubenreihe neben einer Steife\n", "%säußere Schraubenreihe neben einer Quersteife\n"},
+            {"%säußere Schraubenreihe neben einer Steife\n", "%säußere Schraubenreihe neben einer Steife\n"},
+            {"%säußere Schraubenreihe neben einer Steife\n", "%säußere Schraubenreihe neben einer Steife\n"},
+            {"%s(andere) innere Schraubenreihe\n", "%sinnere Schraubenreihe\n"},
+            {"%säußere Schraubenreihe\n", "%sSchraubenreihe am Ende der Stütze\n"},
+            {"%s(andere) äußere Schraubenreihe\n", "%säußere Schraubenreihe\n"},
+        },
+        // Column flange, single row.
+        {
+            {"%sinnere Schraubenreihe neben einer Steife\n", "%säußere Schraubenreihe neben einer Quersteife\n"},
+            {"%säußere Schraubenreihe neben einer Steife\n",
+             "%sSchraubenreihe am Ende der Stütze neben einer Quersteife\n"},
+            {"%säußere Schraubenreihe neben einer Steife\n", "%säußere Schraubenreihe neben einer Quersteife\n"},
+            {"%s(andere) innere Schraubenreihe\n", "%s(äußere oder) innere Schraubenreihe\n"},
+            {"%s(andere) äußere Schraubenreihe\n", "%sSchraubenreihe am Ende der Stütze\n"},
+            {"%s(andere) äußere Schraubenreihe\n", "%säußere (oder innere) Schraubenreihe\n"},
+        },
+    },
+    {
+        // End plate, group.
+        {
+            {"%sinnere Schraubenreihe neben dem Trägerzugflansch\n",
+             "%säußere Schraubenreihe zwischen den Trägerflanschen\n"},
+            {"%säußere Schraubenreihe neben dem Trägerzugflansch\n",
+             "%säußere Schraubenreihe neben dem Trägerzugflansch\n"},
+            {"%säußere Schraubenreihe neben dem Trägerzugflansch\n",
+             "%säußere Schraubenreihe neben dem Trägerzugflansch\n"},
+            {"%s(andere) innere Schraubenreihe\n", "%sinnere Schraubenreihe\n"},
+            {"%sSchraubenreihe am freien Rand\n", "%sSchraubenreihe am freien Rand\n"},
+            {"%s(andere) äußere Schraubenreihe\n", "%sinnere Schraubenreihe\n"},
+        },
+        // End plate, single row.
+        {
+            {"%sinnere Schraubenreihe neben dem Trägerzugflansch\n",
+             "%säußere Schraubenreihe zwischen den Trägerflanschen\n"},
+            {nullptr, nullptr},
+            {nullptr, nullptr},
+            {"%s(andere) innere Schraubenreihe\n", "%sinnere Schraubenreihe zwischen den Trägerflanschen\n"},
+            {"%sSchraubenreihe am freien Rand\n", "%sSchraubenreihe am freien Rand\n"},
+            {"%s(andere) äußere Schraubenreihe\n", "%sinnere Schraubenreihe zwischen den Trägerflanschen\n"},
+        },
+    },
+};
+
+/// The note of a column-flange end row that has no free end nearby.
+constexpr const char* Infinite_e1_Note = "  (e╬\\1╬r = ý)";
+
+/// The end row far from a free end, on its own: 2πm and 4m + 1.25e.
+void Individual_End_Open(T_STUB_ROW& r, std::FILE* list, int detail, COMPONENT component)
 {
     const char* x = OLI_Times_Sign;
-    if (r.beside_stiffener != 0 && r.inner == 0) {
-        Extension_Row(r, list, detail, edition);
-        return;
-    }
-    if (r.beside_stiffener != 0) {
-        Write_Case_Label(list, detail, "%sinnere Schraubenreihe neben dem Trägerzugflansch\n",
-                         "%säußere Schraubenreihe zwischen den Trägerflanschen\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        if (Find_Alpha(r, list, detail, r.m2)) {
-            Individual_Inner_Beside(r, list, detail);
-        }
-    } else if (r.inner != 0) {
-        Write_Case_Label(list, detail, "%s(andere) innere Schraubenreihe\n",
-                         "%sinnere Schraubenreihe zwischen den Trägerflanschen\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Individual_Inner(r, list, detail);
-    } else if (e1_given) {
-        Write_Case_Label(list, detail, "%sSchraubenreihe am freien Rand\n", "%sSchraubenreihe am freien Rand\n",
-                         edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Individual_End_with_e1(r, list, detail);
+    r.leff_cp_a = 2.0 * Pi * r.m;
+    r.leff_nc_a = 4.0 * r.m + 1.25 * r.e;
+    if (component == COMPONENT::Column_Flange) {
+        Write_Formula(list, detail, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm%s\n", x, x, r.leff_cp_a, Infinite_e1_Note);
+        Write_Formula(list, detail, "%sl╬\\eff,nc,a╬r = 4%sm+1.25%se = %.1lf mm%s\n", x, x, r.leff_nc_a,
+                      Infinite_e1_Note);
     } else {
-        Write_Case_Label(list, detail, "%s(andere) äußere Schraubenreihe\n",
-                         "%sinnere Schraubenreihe zwischen den Trägerflanschen\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        r.leff_cp_a = 2.0 * Pi * r.m;
-        r.leff_nc_a = 4.0 * r.m + 1.25 * r.e;
         Write_Formula(list, detail, "%sl╬\\eff,cp,a╬r = 2%s╔%sm = %.1lf mm\n", x, x, r.leff_cp_a);
         Write_Formula(list, detail, "%sl╬\\eff,nc,a╬r = 4%sm + 1.25%se = %.1lf mm\n", x, x, r.leff_nc_a);
     }
 }
 
-void End_Plate_Group(T_STUB_ROW& r, std::FILE* list, int detail, bool e1_given, int edition)
+/// The end row of an end-plate group far from a free end. EN 1993-1-8:2005 Table 6.6 treats it as an inner row of
+/// the group; the edition before gave πm + p and 2m + 0.625e + 0.5p.
+void End_Plate_Group_End_Open(T_STUB_ROW& r, std::FILE* list, int detail, int edition)
 {
-    if (r.beside_stiffener != 0 && r.inner != 0) {
-        Write_Case_Label(list, detail, "%sinnere Schraubenreihe neben dem Trägerzugflansch\n",
-                         "%säußere Schraubenreihe zwischen den Trägerflanschen\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        if (Find_Alpha(r, list, detail, r.m2)) {
-            Group_Inner_Beside(r, list, detail);
-        }
-    } else if (r.beside_stiffener != 0) {
-        Write_Case_Label(list, detail, "%säußere Schraubenreihe neben dem Trägerzugflansch\n",
-                         "%säußere Schraubenreihe neben dem Trägerzugflansch\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Not_Relevant_End_Beside(r, list, detail);
-    } else if (r.inner != 0) {
-        Write_Case_Label(list, detail, "%s(andere) innere Schraubenreihe\n", "%sinnere Schraubenreihe\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Group_Inner(r, list, detail);
-    } else if (e1_given) {
-        Write_Case_Label(list, detail, "%sSchraubenreihe am freien Rand\n", "%sSchraubenreihe am freien Rand\n",
-                         edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        Group_End_with_e1(r, list, detail);
-    } else {
-        Write_Case_Label(list, detail, "%s(andere) äußere Schraubenreihe\n", "%sinnere Schraubenreihe\n", edition);
-        const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-        if (edition != 0) {
-            // EN 1993-1-8:2005 Table 6.6 treats an end row far from a free end as an inner row of the group.
-            r.leff_cp_a = 2.0 * r.p;
-            r.leff_nc_a = r.p;
-            Write_Formula(list, detail, "%sl╬\\eff,cp,a╬r = 2%sp = %.1lf mm\n", OLI_Times_Sign, r.leff_cp_a);
-            Write_Formula(list, detail, "%sl╬\\eff,nc,a╬r = p = %.1lf mm\n", r.leff_nc_a);
-        } else {
-            Group_End_Open(r, list, detail, "");
-        }
+    if (edition == 0) {
+        Group_End_Open(r, list, detail, "");
+        return;
     }
+    r.leff_cp_a = 2.0 * r.p;
+    r.leff_nc_a = r.p;
+    Write_Formula(list, detail, "%sl╬\\eff,cp,a╬r = 2%sp = %.1lf mm\n", OLI_Times_Sign, r.leff_cp_a);
+    Write_Formula(list, detail, "%sl╬\\eff,nc,a╬r = p = %.1lf mm\n", r.leff_nc_a);
+}
+
+/// The lengths of a row by its case, single or in a group. The extension row of an end plate has its own heading
+/// and data lines.
+void Row_Lengths(T_STUB_ROW& r, std::FILE* list, int detail, bool e1_given, int edition, COMPONENT component)
+{
+    const bool single = r.individual != 0;
+    const ROW_CASE row_case = Case_of(r, e1_given);
+    const bool end_beside = row_case == Row_End_Beside_Free || row_case == Row_End_Beside_Open;
+    if (component == COMPONENT::End_Plate && single && end_beside) {
+        Extension_Row(r, list, detail, edition);
+        return;
+    }
+    const CASE_LABEL& label = Case_Labels[static_cast<int>(component)][single ? 1 : 0][row_case];
+    Write_Case_Label(list, detail, label.Edition_0, label.Edition_1, edition);
+    const INDENTED_BLOCK block(components_detail::Writes(list, detail, DETAIL_INPUTS));
+    switch (row_case) {
+    case Row_Inner_Beside:
+        if (Find_Alpha(r, list, detail, r.m2)) {
+            if (single) {
+                Individual_Inner_Beside(r, list, detail);
+            } else {
+                Group_Inner_Beside(r, list, detail);
+            }
+        }
+        break;
+    case Row_End_Beside_Free:
+    case Row_End_Beside_Open:
+        if (single) {
+            Column_Individual_End_Beside(r, list, detail, e1_given, edition);
+        } else {
+            Not_Relevant_End_Beside(r, list, detail);
+        }
+        break;
+    case Row_Inner:
+        if (single) {
+            Individual_Inner(r, list, detail);
+        } else {
+            Group_Inner(r, list, detail);
+        }
+        break;
+    case Row_End_Free:
+        if (single) {
+            Individual_End_with_e1(r, list, detail);
+        } else {
+            Group_End_with_e1(r, list, detail);
+        }
+        break;
+    case Row_End_Open:
+    case Row_Case_Count:
+        if (single) {
+            Individual_End_Open(r, list, detail, component);
+        } else if (component == COMPONENT::Column_Flange) {
+            Group_End_Open(r, list, detail, Infinite_e1_Note);
+        } else {
+            End_Plate_Group_End_Open(r, list, detail, edition);
+        }
+        break;
+    }
+}
+
+/// Clears the row's results and writes its lengths by the row's flags and the annex edition.
+void Calc_Eff_Lengths(T_STUB_ROW* row, std::FILE* list, int detail, COMPONENT component)
+{
+    if (row == nullptr) {
+        return;
+    }
+    Clear_T_Stub_Row_Results(row);
+    Row_Lengths(*row, list, detail, row->e1 > E1_Not_Given, EC3_NAD_Version, component);
 }
 
 } // namespace
@@ -371,28 +426,10 @@ void Clear_T_Stub_Row_Results(T_STUB_ROW* row)
 
 void Calc_Eff_Lengths_Column_Flange(T_STUB_ROW* row, std::FILE* list, int detail)
 {
-    if (row == nullptr) {
-        return;
-    }
-    Clear_T_Stub_Row_Results(row);
-    const bool e1_given = row->e1 > E1_Not_Given;
-    if (row->individual != 0) {
-        Column_Individual(*row, list, detail, e1_given, EC3_NAD_Version);
-    } else {
-        Column_Group(*row, list, detail, e1_given, EC3_NAD_Version);
-    }
+    Calc_Eff_Lengths(row, list, detail, COMPONENT::Column_Flange);
 }
 
 void Calc_Eff_Lengths_End_Plate(T_STUB_ROW* row, std::FILE* list, int detail)
 {
-    if (row == nullptr) {
-        return;
-    }
-    Clear_T_Stub_Row_Results(row);
-    const bool e1_given = row->e1 > E1_Not_Given;
-    if (row->individual != 0) {
-        End_Plate_Individual(*row, list, detail, e1_given, EC3_NAD_Version);
-    } else {
-        End_Plate_Group(*row, list, detail, e1_given, EC3_NAD_Version);
-    }
+    Calc_Eff_Lengths(row, list, detail, COMPONENT::End_Plate);
 }

@@ -102,16 +102,20 @@ std::array<bool, Force_Column_Count> List_Columns(const WELD_CONNECTION& c, cons
     return used;
 }
 
-void Write_Symbol_Beside(std::FILE* list, bool torsion, double height)
+/// The symbol of the weld forces right of a table, `left_cm` from the margin.
+void Write_Symbol_Beside(std::FILE* list, bool torsion, float left_cm, double height_cm)
 {
-    constexpr float Symbol_Left_cm = 14.0F;
     constexpr double Symbol_Width_cm = 3.5;
     OLI_storeYPosition(list, 1);
-    OLI_setMarginsCM(list, 1, Symbol_Left_cm, 0.0F);
-    Write_OLI_Symbol_Picture(list, torsion ? "schweissnaht_0" : "schweissnaht_1", Symbol_Width_cm, height);
+    OLI_setMarginsCM(list, 1, left_cm, 0.0F);
+    Write_OLI_Symbol_Picture(list, torsion ? "schweissnaht_0" : "schweissnaht_1", Symbol_Width_cm, height_cm);
     OLI_restoreYPosition(list, 1);
     OLI_setMarginsCM(list, 1, 0.0F, 0.0F);
 }
+constexpr float List_Symbol_Left_cm = 14.0F;
+constexpr double List_Symbol_Height_cm = 2.5;
+constexpr float Result_Symbol_Left_cm = 14.5F;
+constexpr double Result_Symbol_Height_cm = 3.5;
 
 void Write_List_Table(const WELD_CONNECTION& c, const LOADS_DISPLAY& d,
                       const std::array<bool, Force_Column_Count>& used, std::FILE* list)
@@ -204,7 +208,7 @@ void Write_Weld_Load_Case_List(const WELD_CONNECTION* connection, std::FILE* lis
     const auto used = List_Columns(c, d);
     if (c.print_options.sketches != 0) {
         End_OLI_Paragraph(list);
-        Write_Symbol_Beside(list, used[COLUMN_M_X], 2.5);
+        Write_Symbol_Beside(list, used[COLUMN_M_X], List_Symbol_Left_cm, List_Symbol_Height_cm);
     }
     Write_OLI_Text(list, "%s╬HSchnittgrößen╬r bezogen auf die Querschnittsachsen\n", OLI_Line_Prefix);
     if (c.load_case_count > Max_Line_Cases) {
@@ -252,6 +256,159 @@ void Write_Utilisation_Cell(std::FILE* list, double U, double maximum, int colum
                  Get_Colour_Reset_Markup());
 }
 
+/// The columns of the result table: a force column when a case shows it, a utilisation column when a case has one.
+struct RESULT_COLUMNS
+{
+    std::array<bool, Force_Column_Count> forces{};
+    std::array<bool, Utilisation_Column_Count> utilisations{};
+    int force_count = 0;
+    int section_count = 0; ///< the section's stress and c/t columns in use
+    int weld_count = 0;
+};
+
+RESULT_COLUMNS Result_Columns(const WELD_CONNECTION& c, const LOADS_DISPLAY& d, int cases)
+{
+    RESULT_COLUMNS shown;
+    for (int i = 0; i < cases; ++i) {
+        const WELD_CONNECTION_RESULT& r = c.results[static_cast<std::size_t>(i)];
+        for (int k = 0; k < Force_Column_Count; ++k) {
+            shown.forces[static_cast<std::size_t>(k)] |=
+                std::fabs(Value_of(r, k) * Factor_of(d, k)) > Shown_Utilisation;
+        }
+        for (int k = 0; k < Utilisation_Column_Count; ++k) {
+            shown.utilisations[static_cast<std::size_t>(k)] |= Utilisation_of(r, k) > Shown_Utilisation;
+        }
+    }
+    for (const bool u : shown.forces) {
+        shown.force_count += u ? 1 : 0;
+    }
+    shown.section_count = (shown.utilisations[COLUMN_SECTION] ? 1 : 0) + (shown.utilisations[COLUMN_C_T] ? 1 : 0);
+    shown.weld_count = shown.utilisations[COLUMN_WELDS] ? 1 : 0;
+    return shown;
+}
+
+/// The caption and the column ends of the result table (characters, see the printf widths of the rows).
+void Write_Result_Table_Start(std::FILE* list, const RESULT_COLUMNS& shown, int cases)
+{
+    constexpr double Force_Column_Chars = 10.0;
+    constexpr double Utilisation_Column_Chars = 8.0;
+    constexpr unsigned Table_Flags = 640; // the table may break where the page ends
+    constexpr int Many_Cases = 20;
+    constexpr int Repeated_Head_Lines = 2; // over each further page of a long table
+    const int nF = shown.force_count, nU = shown.section_count, nW = shown.weld_count;
+    const double p1 = Force_Column_Chars * nF + 4.5, p2 = p1 + Utilisation_Column_Chars * nU,
+                 p3 = Utilisation_Column_Chars * (nU + nW) + Force_Column_Chars * nF + 4.4, p4 = p3 + 0.2;
+    OLI_setFlags(list, Table_Flags);
+    const bool any_utilisation = nU + nW > 0;
+    std::fprintf(list, "#SHOWTABLE\n0 1 0\n ╬H%s%s%s\n", nF > 0 ? "Schnittgrößen" : "",
+                 nF > 0 && any_utilisation ? " und " : "", any_utilisation ? "Ausnutzungen" : "");
+    std::fprintf(list, "1 1 -1 -1 6");
+    if (cases > Many_Cases) {
+        std::fprintf(list, " 0 0 0 0 0 0 0 %d", Repeated_Head_Lines);
+    }
+    if (cases > 0) {
+        std::fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf\n", p1, p2, p3, p4);
+    } else {
+        std::fprintf(list, "\n4.4 4.6 4.5 4.5 4.4 4.6\n");
+    }
+}
+
+/// The head line of the symbols and the line of the units.
+void Write_Result_Table_Head(std::FILE* list, const RESULT_COLUMNS& shown, const LOADS_DISPLAY& d)
+{
+    constexpr const char* Force_Heads[Force_Column_Count] = {"      N╬\\Ed╬r ", "     M╬\\y,Ed╬r", "     V╬\\z,Ed╬r",
+                                                             "     M╬\\z,Ed╬r", "     V╬\\y,Ed╬r", "     M╬\\x,Ed╬r"};
+    constexpr const char* Utilisation_Heads[Utilisation_Column_Count] = {"   U╬\\╠╬r   ", "   U╬\\c/t╬r ",
+                                                                         "   U╬\\w╬r   "};
+    std::fprintf(list, " Lk  ");
+    for (int k = 0; k < Force_Column_Count; ++k) {
+        if (shown.forces[static_cast<std::size_t>(k)]) {
+            std::fprintf(list, "%s", Force_Heads[k]);
+        }
+    }
+    for (int k = 0; k < Utilisation_Column_Count; ++k) {
+        if (shown.utilisations[static_cast<std::size_t>(k)]) {
+            std::fprintf(list, "%s", Utilisation_Heads[k]);
+        }
+    }
+    std::fprintf(list, "\n --  ");
+    for (int k = 0; k < Force_Column_Count; ++k) {
+        if (shown.forces[static_cast<std::size_t>(k)]) {
+            std::fprintf(list, "     %4s ", Is_Moment(k) ? d.moment_table : d.force_table);
+        }
+    }
+    for (int k = 0; k < Utilisation_Column_Count; ++k) {
+        if (shown.utilisations[static_cast<std::size_t>(k)]) {
+            std::fprintf(list, "        ");
+        }
+    }
+    std::fprintf(list, "\n");
+}
+
+void Write_Result_Row(std::FILE* list, const WELD_CONNECTION& c, const LOADS_DISPLAY& d, const RESULT_COLUMNS& shown,
+                      int i)
+{
+    constexpr double kN_per_N = 0.001, kNm_per_Nmm = 1e-6;
+    const WELD_CONNECTION_RESULT& r = c.results[static_cast<std::size_t>(i)];
+    std::fprintf(list, " %-4d", i + 1);
+    for (int k = 0; k < Force_Column_Count; ++k) {
+        if (!shown.forces[static_cast<std::size_t>(k)]) {
+            continue;
+        }
+        // Zero is judged in kN and kNm, whatever the unit shown.
+        const double in_kilo = Value_of(r, k) * (Is_Moment(k) ? kNm_per_Nmm : kN_per_N);
+        if (std::fabs(in_kilo) <= Shown_Utilisation) {
+            std::fprintf(list, "     ---  ");
+        } else {
+            std::fprintf(list, "%9.2lf ", Value_of(r, k) * Factor_of(d, k));
+        }
+    }
+    for (int k = 0; k < Utilisation_Column_Count; ++k) {
+        if (shown.utilisations[static_cast<std::size_t>(k)]) {
+            Write_Utilisation_Cell(list, Utilisation_of(r, k), c.max_utilisation, k);
+        }
+    }
+    const std::string name = i < static_cast<int>(c.load_cases.size())
+                                 ? Trimmed_Name(c.load_cases[static_cast<std::size_t>(i)].name)
+                                 : std::string();
+    if (!name.empty()) {
+        std::fprintf(list, "  %s", name.c_str());
+    }
+    std::fprintf(list, "\n");
+}
+
+/// What the symbols and the marks of the table mean, below it.
+void Write_Result_Legend(std::FILE* list, const RESULT_COLUMNS& shown)
+{
+    constexpr int Items_per_Line = 3;
+    OLI_setYPositionCM(list, 1, -0.5F);
+    Set_OLI_Text_Style(3);
+    Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+    int item = 0;
+    if (shown.force_count > 0) {
+        std::string symbols;
+        for (int k = 0; k < Force_Column_Count; ++k) {
+            if (shown.forces[static_cast<std::size_t>(k)]) {
+                symbols += (symbols.empty() ? "" : ",") + std::string(Column_Symbols[k]);
+            }
+        }
+        Write_OLI_List_Item(list, 0, Items_per_Line, (symbols + ": Schnittgrößen").c_str());
+        item = Items_per_Line; // the utilisations begin a line of their own
+    }
+    constexpr const char* Legends[Utilisation_Column_Count] = {"U╬\\╠╬r: Spannungsausnutzung des Querschnitts",
+                                                               "U╬\\c/t╬r: c/t-Ausnutzung des Querschnitts",
+                                                               "U╬\\w╬r: Spannungsausnutzung der Schweißnähte"};
+    for (int k = 0; k < Utilisation_Column_Count; ++k) {
+        if (shown.utilisations[static_cast<std::size_t>(k)]) {
+            Write_OLI_List_Item(list, item++, Items_per_Line, Legends[k]);
+        }
+    }
+    Write_OLI_Text(list, "\n");
+    Write_OLI_Text(list, "╬H*╬r) maximale Ausnutzung\n");
+    Set_OLI_Text_Style(4);
+    Add_OLI_Vertical_Space(0.3);
+}
+
 } // namespace
 
 void Write_Weld_Connection_Result_Table(const WELD_CONNECTION* connection, std::FILE* list)
@@ -262,127 +419,15 @@ void Write_Weld_Connection_Result_Table(const WELD_CONNECTION* connection, std::
     const WELD_CONNECTION& c = *connection;
     const LOADS_DISPLAY d = Display_of(c.loads_unit);
     const int cases = std::min<int>(c.load_case_count, static_cast<int>(c.results.size()));
-    std::array<bool, Force_Column_Count> forces{};
-    std::array<bool, Utilisation_Column_Count> utilisations{};
-    for (int i = 0; i < cases; ++i) {
-        const WELD_CONNECTION_RESULT& r = c.results[static_cast<std::size_t>(i)];
-        for (int k = 0; k < Force_Column_Count; ++k) {
-            forces[static_cast<std::size_t>(k)] |= std::fabs(Value_of(r, k) * Factor_of(d, k)) > Shown_Utilisation;
-        }
-        for (int k = 0; k < Utilisation_Column_Count; ++k) {
-            utilisations[static_cast<std::size_t>(k)] |= Utilisation_of(r, k) > Shown_Utilisation;
-        }
-    }
-    int nF = 0;
-    for (const bool u : forces) {
-        nF += u ? 1 : 0;
-    }
-    const int nU = (utilisations[COLUMN_SECTION] ? 1 : 0) + (utilisations[COLUMN_C_T] ? 1 : 0);
-    const int nW = utilisations[COLUMN_WELDS] ? 1 : 0;
-    const double p1 = 10.0 * nF + 4.5, p2 = p1 + 8.0 * nU, p3 = 8.0 * (nU + nW) + 10.0 * nF + 4.4, p4 = p3 + 0.2;
+    const RESULT_COLUMNS shown = Result_Columns(c, d, cases);
     if (c.print_options.sketches != 0) {
-        constexpr float Symbol_Left_cm = 14.5F;
-        OLI_storeYPosition(list, 1);
-        OLI_setMarginsCM(list, 1, Symbol_Left_cm, 0.0F);
-        Write_OLI_Symbol_Picture(list, forces[COLUMN_M_X] ? "schweissnaht_0" : "schweissnaht_1", 3.5, 3.5);
-        OLI_restoreYPosition(list, 1);
-        OLI_setMarginsCM(list, 1, 0.0F, 0.0F);
+        Write_Symbol_Beside(list, shown.forces[COLUMN_M_X], Result_Symbol_Left_cm, Result_Symbol_Height_cm);
     }
-    constexpr unsigned Table_Flags = 640;
-    constexpr int Many_Cases = 20;
-    OLI_setFlags(list, Table_Flags);
-    const bool any_utilisation = nU + nW > 0;
-    std::fprintf(list, "#SHOWTABLE\n0 1 0\n ╬H%s%s%s\n", nF > 0 ? "Schnittgrößen" : "",
-                 nF > 0 && any_utilisation ? " und " : "", any_utilisation ? "Ausnutzungen" : "");
-    std::fprintf(list, "1 1 -1 -1 6");
-    if (cases > Many_Cases) {
-        std::fprintf(list, " 0 0 0 0 0 0 0 %d", 2);
-    }
-    if (cases > 0) {
-        std::fprintf(list, "\n4.4 4.6 %.1lf %.1lf %.1lf %.1lf\n", p1, p2, p3, p4);
-    } else {
-        std::fprintf(list, "\n4.4 4.6 4.5 4.5 4.4 4.6\n");
-    }
-    constexpr const char* Force_Heads[Force_Column_Count] = {"      N╬\\Ed╬r ", "     M╬\\y,Ed╬r", "     V╬\\z,Ed╬r",
-                                                             "     M╬\\z,Ed╬r", "     V╬\\y,Ed╬r", "     M╬\\x,Ed╬r"};
-    constexpr const char* Utilisation_Heads[Utilisation_Column_Count] = {"   U╬\\╠╬r   ", "   U╬\\c/t╬r ",
-                                                                         "   U╬\\w╬r   "};
-    std::fprintf(list, " Lk  ");
-    for (int k = 0; k < Force_Column_Count; ++k) {
-        if (forces[static_cast<std::size_t>(k)]) {
-            std::fprintf(list, "%s", Force_Heads[k]);
-        }
-    }
-    for (int k = 0; k < Utilisation_Column_Count; ++k) {
-        if (utilisations[static_cast<std::size_t>(k)]) {
-            std::fprintf(list, "%s", Utilisation_Heads[k]);
-        }
-    }
-    std::fprintf(list, "\n --  ");
-    for (int k = 0; k < Force_Column_Count; ++k) {
-        if (forces[static_cast<std::size_t>(k)]) {
-            std::fprintf(list, "     %4s ", Is_Moment(k) ? d.moment_table : d.force_table);
-        }
-    }
-    for (int k = 0; k < Utilisation_Column_Count; ++k) {
-        if (utilisations[static_cast<std::size_t>(k)]) {
-            std::fprintf(list, "        ");
-        }
-    }
-    std::fprintf(list, "\n");
+    Write_Result_Table_Start(list, shown, cases);
+    Write_Result_Table_Head(list, shown, d);
     for (int i = 0; i < cases; ++i) {
-        const WELD_CONNECTION_RESULT& r = c.results[static_cast<std::size_t>(i)];
-        std::fprintf(list, " %-4d", i + 1);
-        for (int k = 0; k < Force_Column_Count; ++k) {
-            if (!forces[static_cast<std::size_t>(k)]) {
-                continue;
-            }
-            // Zero is judged in kN and kNm, whatever the unit shown.
-            const double in_kilo = Value_of(r, k) * (Is_Moment(k) ? 1e-6 : 0.001);
-            if (std::fabs(in_kilo) <= Shown_Utilisation) {
-                std::fprintf(list, "     ---  ");
-            } else {
-                std::fprintf(list, "%9.2lf ", Value_of(r, k) * Factor_of(d, k));
-            }
-        }
-        for (int k = 0; k < Utilisation_Column_Count; ++k) {
-            if (utilisations[static_cast<std::size_t>(k)]) {
-                Write_Utilisation_Cell(list, Utilisation_of(r, k), c.max_utilisation, k);
-            }
-        }
-        const std::string name = i < static_cast<int>(c.load_cases.size())
-                                     ? Trimmed_Name(c.load_cases[static_cast<std::size_t>(i)].name)
-                                     : std::string();
-        if (!name.empty()) {
-            std::fprintf(list, "  %s", name.c_str());
-        }
-        std::fprintf(list, "\n");
+        Write_Result_Row(list, c, d, shown, i);
     }
     std::fprintf(list, "#END_OF_TEXT\n");
-    OLI_setYPositionCM(list, 1, -0.5F);
-    Set_OLI_Text_Style(3);
-    Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-    int item = 0;
-    if (nF > 0) {
-        std::string symbols;
-        for (int k = 0; k < Force_Column_Count; ++k) {
-            if (forces[static_cast<std::size_t>(k)]) {
-                symbols += (symbols.empty() ? "" : ",") + std::string(Column_Symbols[k]);
-            }
-        }
-        Write_OLI_List_Item(list, 0, 3, (symbols + ": Schnittgrößen").c_str());
-        item = 3;
-    }
-    constexpr const char* Legends[Utilisation_Column_Count] = {"U╬\\╠╬r: Spannungsausnutzung des Querschnitts",
-                                                               "U╬\\c/t╬r: c/t-Ausnutzung des Querschnitts",
-                                                               "U╬\\w╬r: Spannungsausnutzung der Schweißnähte"};
-    for (int k = 0; k < Utilisation_Column_Count; ++k) {
-        if (utilisations[static_cast<std::size_t>(k)]) {
-            Write_OLI_List_Item(list, item++, 3, Legends[k]);
-        }
-    }
-    Write_OLI_Text(list, "\n");
-    Write_OLI_Text(list, "╬H*╬r) maximale Ausnutzung\n");
-    Set_OLI_Text_Style(4);
-    Add_OLI_Vertical_Space(0.3);
+    Write_Result_Legend(list, shown);
 }

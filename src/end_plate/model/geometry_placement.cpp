@@ -58,7 +58,16 @@ int Contour_Mirror(const END_PLATE& record)
     return profile.type == PROFILE_Z && Single_Welds_Enabled != 0 ? 1 : 0;
 }
 
-/// The outer outline of an editor section (its first polygon) with the corner of its box at (0, 0).
+/// True when the editor delivered the section's values: its area, centroid and box. The import then measures the
+/// nodes from the corner of that box (largest y, smallest z).
+bool Has_Editor_Values(const STEEL_PROFILE& profile)
+{
+    const EDITOR_VALUES& e = profile.editor;
+    return profile.kind == PROFILE_EDITOR && e.A > 0.0 && e.width > 0.0 && e.height > 0.0;
+}
+
+/// The outer outline of an editor section (its first polygon) in the frame of the section's box, whose corner is
+/// (0, 0). Without the editor's values the outline's own box stands in for it.
 void Build_Editor_Contour(const STEEL_PROFILE& profile, WORK_POLYGON& contour)
 {
     std::vector<double> y(Editor_Outline_Size), z(Editor_Outline_Size);
@@ -68,7 +77,8 @@ void Build_Editor_Contour(const STEEL_PROFILE& profile, WORK_POLYGON& contour)
     for (int i = 0; i < count && polygon[static_cast<std::size_t>(i)] == polygon[0]; ++i) {
         contour.Add(y[static_cast<std::size_t>(i)], z[static_cast<std::size_t>(i)]);
     }
-    if (contour.Count() == 0) {
+    if (contour.Count() == 0 || Has_Editor_Values(profile)) {
+        // The nodes of a thin-walled section lie on the plate mid-lines, half a thickness inside the box.
         return;
     }
     const double x0 = *std::min_element(contour.X.begin(), contour.X.end());
@@ -135,6 +145,17 @@ PROFILE_POINTS Get_Profile_Points(const END_PLATE& record, const WORK_POLYGON& c
         points.Corner_X = points.Corner_Y = 0.0;
         points.Middle_X = points.Centroid_X = 0.5 * record.Profile.editor.width;
         points.Middle_Y = points.Centroid_Y = 0.5 * record.Profile.editor.height;
+        return points;
+    }
+    if (Has_Editor_Values(record.Profile)) {
+        // The section's own centroid and box. The node polygon of a thin-walled section only joins its mid-lines:
+        // it may cross itself and enclose no area, so its centroid would say nothing.
+        const EDITOR_VALUES& e = record.Profile.editor;
+        points.Corner_X = points.Corner_Y = 0.0;
+        points.Middle_X = 0.5 * e.width;
+        points.Middle_Y = 0.5 * e.height;
+        points.Centroid_X = -e.e_y; // y counted to the left from the corner
+        points.Centroid_Y = e.e_z;
         return points;
     }
     const POLYGON_AREA_CENTROID area = Calc_Polygon_Area_Centroid(contour.X, contour.Y);

@@ -146,107 +146,167 @@ void Limit_Moments(const LIMIT_MOMENT_INPUT& in, double& M_min, double& M_max)
     M_max = *std::max_element(highs.begin(), highs.end());
 }
 
-void Calc_Plate_Sections(const TSV_FORCES& given, double f_y, const TSV_SECTION& s, TSV_SECTION_RESULT& r)
+/// The plates of a flange-and-web section and their values about the reference point y_0, z_0.
+struct PLATE_SECTION
 {
-    const PLATE_VALUES top = Plate_Values(s.Top, s), bottom = Plate_Values(s.Bottom, s), web = Plate_Values(s.Web, s);
-    r.Flags |=
-        (top.Present ? TSV_Top_Flange : 0) | (bottom.Present ? TSV_Bottom_Flange : 0) | (web.Present ? TSV_Web : 0);
+    PLATE_VALUES top, bottom, web;
+    double c_yz = 0;             ///< product term of the flanges that moves the bimoment to the reference point
+    double y_bar = 0, z_bar = 0; ///< centroid of the plates
+    double I_T = 0;              ///< sum of the plates' torsion constants
+};
+
+PLATE_SECTION Plate_Section(const TSV_SECTION& s)
+{
+    PLATE_SECTION p;
+    p.top = Plate_Values(s.Top, s);
+    p.bottom = Plate_Values(s.Bottom, s);
+    p.web = Plate_Values(s.Web, s);
+    const PLATE_VALUES &top = p.top, &bottom = p.bottom, &web = p.web;
     const double A = top.A + bottom.A + web.A;
-    const double c_yz = A != 0.0 ? (top.A * top.e_y * (s.z_0 - s.Top.z) - bottom.A * bottom.e_y * bottom.e_z) / A : 0.0;
-    const double y_bar = A != 0.0 ? (top.A * top.e_y + bottom.A * bottom.e_y + web.A * web.e_y) / A : 0.0;
-    const double z_bar = A != 0.0 ? (top.A * top.e_z + bottom.A * bottom.e_z + web.A * web.e_z) / A : 0.0;
-    const double I_T = top.I_T + bottom.I_T + web.I_T;
-    const TSV_FORCES F = Turn_to_Principal(given, s.Alpha);
-    if (!web.Present || !(top.Present || bottom.Present)) {
-        return;
-    }
-    r.Flags |= TSV_Partial_Forces;
-    // Forces of the plates.
+    p.c_yz = A != 0.0 ? (top.A * top.e_y * (s.z_0 - s.Top.z) - bottom.A * bottom.e_y * bottom.e_z) / A : 0.0;
+    p.y_bar = A != 0.0 ? (top.A * top.e_y + bottom.A * bottom.e_y + web.A * web.e_y) / A : 0.0;
+    p.z_bar = A != 0.0 ? (top.A * top.e_z + bottom.A * bottom.e_z + web.A * web.e_z) / A : 0.0;
+    p.I_T = top.I_T + bottom.I_T + web.I_T;
+    return p;
+}
+
+/// The forces of the plates: the normal force and main moment for the web, the flange shear and flange bending
+/// from V_y, M_z and the warping torsion (bimoment), and the St. Venant torsion by the plates' torsion constants.
+void Share_Plate_Forces(const TSV_FORCES& F, const TSV_SECTION& s, const PLATE_SECTION& p, TSV_SECTION_RESULT& r)
+{
     r.N = F.N;
-    r.M = F.M_y + z_bar * F.N;
+    r.M = F.M_y + p.z_bar * F.N;
     r.M_y_s = F.M_y;
-    const double M_z_c = F.M_z - y_bar * F.N;
-    if (!top.Present) {
+    const double M_z_c = F.M_z - p.y_bar * F.N;
+    if (!p.top.Present) {
         r.V_u = F.V_y;
         r.M_Sa_u = M_z_c;
-    } else if (!bottom.Present) {
+    } else if (!p.bottom.Present) {
         r.V_o = F.V_y;
         r.M_Sa_o = M_z_c;
     } else if (const double d = s.Bottom.z - s.Top.z; d != 0.0) {
         const double T_0 = F.T_w + F.V_z * (s.y_M - s.y_0) - F.V_y * (s.z_M - s.z_0);
-        const double B_0 = F.B + c_yz * F.N + F.M_y * (s.y_M - s.y_0) + F.M_z * (s.z_M - s.z_0);
-        r.V_o = (bottom.e_z * F.V_y + T_0) / d;
-        r.V_u = -(top.e_z * F.V_y + T_0) / d;
-        r.M_Sa_o = (bottom.e_z * M_z_c - B_0) / d;
-        r.M_Sa_u = (B_0 - top.e_z * M_z_c) / d;
+        const double B_0 = F.B + p.c_yz * F.N + F.M_y * (s.y_M - s.y_0) + F.M_z * (s.z_M - s.z_0);
+        r.V_o = (p.bottom.e_z * F.V_y + T_0) / d;
+        r.V_u = -(p.top.e_z * F.V_y + T_0) / d;
+        r.M_Sa_o = (p.bottom.e_z * M_z_c - B_0) / d;
+        r.M_Sa_u = (B_0 - p.top.e_z * M_z_c) / d;
     }
     r.V_s = F.V_z;
-    if (I_T > 0.0) {
-        r.T_o = F.T_p * top.I_T / I_T;
-        r.T_u = F.T_p * bottom.I_T / I_T;
-        r.T_w = F.T_p * web.I_T / I_T;
+    if (p.I_T > 0.0) {
+        r.T_o = F.T_p * p.top.I_T / p.I_T;
+        r.T_u = F.T_p * p.bottom.I_T / p.I_T;
+        r.T_w = F.T_p * p.web.I_T / p.I_T;
     }
-    // Shear: utilisations and reduction factors of the yield strength (von Mises).
-    auto shear = [&](const PLATE_VALUES& v, const TSV_PLATE& p, double V, double T) {
-        if (!v.Present || f_y == 0.0) {
-            return 0.0;
-        }
-        return Plate_Shear_Stress(V, T, p.b, p.t, v.A) * std::numbers::sqrt3 / f_y;
-    };
-    r.U_tau_o = shear(top, s.Top, r.V_o, r.T_o);
-    r.U_tau_u = shear(bottom, s.Bottom, r.V_u, r.T_u);
-    r.U_tau_s = shear(web, s.Web, r.V_s, r.T_w);
+}
+
+/// Utilisation of a plate in shear, tau / (f_y / sqrt 3) (von Mises).
+double Plate_Shear_Utilisation(const PLATE_VALUES& v, const TSV_PLATE& p, double V, double T, double f_y)
+{
+    if (!v.Present || f_y == 0.0) {
+        return 0.0;
+    }
+    return Plate_Shear_Stress(V, T, p.b, p.t, v.A) * std::numbers::sqrt3 / f_y;
+}
+
+/// Shear of the plates and the reduction factors rho = sqrt(1 - U_tau²) of their yield strength; false when a plate
+/// fails in shear.
+bool Check_Plate_Shear(double f_y, const TSV_SECTION& s, const PLATE_SECTION& p, TSV_SECTION_RESULT& r)
+{
+    r.U_tau_o = Plate_Shear_Utilisation(p.top, s.Top, r.V_o, r.T_o, f_y);
+    r.U_tau_u = Plate_Shear_Utilisation(p.bottom, s.Bottom, r.V_u, r.T_u, f_y);
+    r.U_tau_s = Plate_Shear_Utilisation(p.web, s.Web, r.V_s, r.T_w, f_y);
     r.U_tau = std::max({r.U_tau_o, r.U_tau_u, r.U_tau_s});
     if (r.U_tau > 1.0) {
-        return;
+        return false;
     }
     r.rho_o = std::sqrt(1 - r.U_tau_o * r.U_tau_o);
     r.rho_u = std::sqrt(1 - r.U_tau_u * r.U_tau_u);
     r.rho_s = std::sqrt(1 - r.U_tau_s * r.U_tau_s);
     r.Flags |= TSV_Stage_Shear;
-    // Flange bending and the limits of the flanges' normal forces.
-    const double N_pl_s = web.A * f_y * r.rho_s;
-    auto flange = [&](const PLATE_VALUES& v, const TSV_PLATE& p, double rho, double M_Sa, double& U_MS, double& N_min,
-                      double& N_max) {
-        U_MS = 0.0;
-        N_min = N_max = 0.0;
-        if (!v.Present) {
-            return;
-        }
-        const double c = p.b != 0.0 ? 2 * v.e_y / p.b : 0.0;
-        const double N_pl = v.A * f_y * rho, M_pl = p.b * N_pl / 4;
-        const double m = M_pl != 0.0 ? M_Sa / M_pl : 0.0;
-        U_MS = std::fabs(m) / (1 + c * c);
-        if (U_MS <= 1.0) {
-            Flange_Limits(c, m, N_pl, N_min, N_max);
-        }
-    };
-    flange(top, s.Top, r.rho_o, r.M_Sa_o, r.U_MS_o, r.N_min_o, r.N_max_o);
-    flange(bottom, s.Bottom, r.rho_u, r.M_Sa_u, r.U_MS_u, r.N_min_u, r.N_max_u);
+    return true;
+}
+
+/// A flange under its own bending M_Sa: its utilisation and, when it holds, the limits of its normal force.
+void Flange_Bending(const PLATE_VALUES& v, const TSV_PLATE& p, double f_y, double rho, double M_Sa, double& U_MS,
+                    double& N_min, double& N_max)
+{
+    U_MS = 0.0;
+    N_min = N_max = 0.0;
+    if (!v.Present) {
+        return;
+    }
+    const double c = p.b != 0.0 ? 2 * v.e_y / p.b : 0.0;
+    const double N_pl = v.A * f_y * rho, M_pl = p.b * N_pl / 4;
+    const double m = M_pl != 0.0 ? M_Sa / M_pl : 0.0;
+    U_MS = std::fabs(m) / (1 + c * c);
+    if (U_MS <= 1.0) {
+        Flange_Limits(c, m, N_pl, N_min, N_max);
+    }
+}
+
+/// Bending of both flanges and the limits of the plates' normal forces; false when a flange fails.
+bool Check_Flange_Bending(double f_y, double N_pl_s, const TSV_SECTION& s, const PLATE_SECTION& p,
+                          TSV_SECTION_RESULT& r)
+{
+    Flange_Bending(p.top, s.Top, f_y, r.rho_o, r.M_Sa_o, r.U_MS_o, r.N_min_o, r.N_max_o);
+    Flange_Bending(p.bottom, s.Bottom, f_y, r.rho_u, r.M_Sa_u, r.U_MS_u, r.N_min_u, r.N_max_u);
     r.N_min_s = -N_pl_s;
     r.N_max_s = N_pl_s;
     r.U_MS = std::max(r.U_MS_o, r.U_MS_u);
     if (r.U_MS > 1.0) {
-        return;
+        return false;
     }
     r.Flags |= TSV_Stage_Flanges;
-    // Normal force.
+    return true;
+}
+
+/// The normal force against the sum of the plates' limits, measured from the middle of the range; false when it fails.
+bool Check_Normal_Force(double N, double N_pl_s, TSV_SECTION_RESULT& r)
+{
     r.N_min = r.N_min_o + r.N_min_u - N_pl_s;
     r.N_max = r.N_max_o + r.N_max_u + N_pl_s;
     const double N_0 = (r.N_min_o + r.N_min_u + r.N_max_o + r.N_max_u) / 2;
-    r.U_N = Ratio_Utilisation(r.N_min - N_0, F.N - N_0, r.N_max - N_0);
-    if (r.U_N > 1.0) {
-        return;
-    }
-    // Main bending.
-    const LIMIT_MOMENT_INPUT in{F.N, N_pl_s, s.Web.b, top.e_z, bottom.e_z, r.N_min_o, r.N_max_o, r.N_min_u, r.N_max_u};
+    r.U_N = Ratio_Utilisation(r.N_min - N_0, N - N_0, r.N_max - N_0);
+    return !(r.U_N > 1.0);
+}
+
+/// The main moment against the limit moments at the normal force, and the utilisation of the whole section.
+void Check_Main_Bending(const TSV_FORCES& F, double N_pl_s, const TSV_SECTION& s, const PLATE_SECTION& p,
+                        TSV_SECTION_RESULT& r)
+{
+    const LIMIT_MOMENT_INPUT in{F.N,       N_pl_s,    s.Web.b,   p.top.e_z, p.bottom.e_z,
+                                r.N_min_o, r.N_max_o, r.N_min_u, r.N_max_u};
     Limit_Moments(in, r.M_min, r.M_max);
-    r.M_min_s = r.M_min - z_bar * F.N;
-    r.M_max_s = r.M_max - z_bar * F.N;
+    r.M_min_s = r.M_min - p.z_bar * F.N;
+    r.M_max_s = r.M_max - p.z_bar * F.N;
     const double M_0 = (r.M_min_s + r.M_max_s) / 2;
     r.U_My = Ratio_Utilisation(r.M_min_s - M_0, r.M_y_s - M_0, r.M_max_s - M_0);
     r.U = std::max({r.U_N, r.U_My, r.U_MS, r.U_tau});
     r.Flags |= TSV_Complete | TSV_Partial_Forces | TSV_Stages;
+}
+
+/// Plastic resistance of a section of flanges and a web by partial internal forces, in stages: shear, flange
+/// bending, normal force, main bending. A stage that fails ends the check with the stages before it.
+void Calc_Plate_Sections(const TSV_FORCES& given, double f_y, const TSV_SECTION& s, TSV_SECTION_RESULT& r)
+{
+    const PLATE_SECTION p = Plate_Section(s);
+    r.Flags |= (p.top.Present ? TSV_Top_Flange : 0) | (p.bottom.Present ? TSV_Bottom_Flange : 0) |
+               (p.web.Present ? TSV_Web : 0);
+    if (!p.web.Present || !(p.top.Present || p.bottom.Present)) {
+        return;
+    }
+    r.Flags |= TSV_Partial_Forces;
+    const TSV_FORCES F = Turn_to_Principal(given, s.Alpha);
+    Share_Plate_Forces(F, s, p, r);
+    if (!Check_Plate_Shear(f_y, s, p, r)) {
+        return;
+    }
+    const double N_pl_s = p.web.A * f_y * r.rho_s;
+    if (!Check_Flange_Bending(f_y, N_pl_s, s, p, r) || !Check_Normal_Force(F.N, N_pl_s, r)) {
+        return;
+    }
+    Check_Main_Bending(F, N_pl_s, s, p, r);
 }
 
 void Calc_Circle(const TSV_FORCES& given, double f_y, const TSV_SECTION& s, TSV_SECTION_RESULT& r)

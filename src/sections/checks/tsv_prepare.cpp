@@ -16,27 +16,6 @@
 
 namespace {
 
-/// Floats of the method block.
-enum TSV_BLOCK_INDEX : int
-{
-    Block_y_0 = 0,
-    Block_z_0 = 1,
-    Block_Top_y = 2,
-    Block_Top_z = 3,
-    Block_Web_y = 4,
-    Block_Web_z = 5,
-    Block_Bottom_y = 6,
-    Block_Bottom_z = 7,
-    Block_Top_b = 8,
-    Block_Top_t = 9,
-    Block_Web_h = 10,
-    Block_Web_t = 11,
-    Block_Bottom_b = 12,
-    Block_Bottom_t = 13,
-    Block_Ratio_y = 14,
-    Block_Ratio_z = 15,
-};
-
 constexpr int Unequal_Flanges_Class = 13;
 constexpr int Parameter_Lead = 0; ///< the shape's dimensions start at the first parameter of the builder
 constexpr char Turned_Mark = '-';
@@ -177,11 +156,11 @@ void Write_Block(const PLATES& plates, float* block)
         block[b] = static_cast<float>(p.b);
         block[t] = static_cast<float>(p.t);
     };
-    put(Block_Top_y, Block_Top_z, Block_Top_b, Block_Top_t, plates.top);
-    put(Block_Bottom_y, Block_Bottom_z, Block_Bottom_b, Block_Bottom_t, plates.bottom);
-    put(Block_Web_y, Block_Web_z, Block_Web_h, Block_Web_t, plates.web);
-    block[Block_y_0] = block[Block_Web_y];
-    block[Block_z_0] = block[Block_Web_z];
+    put(TSV_Block_Top_y, TSV_Block_Top_z, TSV_Block_Top_b, TSV_Block_Top_t, plates.top);
+    put(TSV_Block_Bottom_y, TSV_Block_Bottom_z, TSV_Block_Bottom_b, TSV_Block_Bottom_t, plates.bottom);
+    put(TSV_Block_Web_y, TSV_Block_Web_z, TSV_Block_Web_h, TSV_Block_Web_t, plates.web);
+    block[TSV_Block_y_0] = block[TSV_Block_Web_y];
+    block[TSV_Block_z_0] = block[TSV_Block_Web_z];
 }
 
 /// M_pl/M_el of one axis: the load factor of the moment that first yields the extreme fibre.
@@ -217,8 +196,8 @@ int Prepare_TSV_Section(int tag, const SECTION_REQUEST* request, const SECTION_P
         const double f_y = N_per_mm2_to_kN_per_cm2 *
                            Get_Steel_Grade_fy(Compose_Section_Grade_Id(nullptr, request->material & 0xFFFF), t);
         const double yield_pair[2] = {f_y, f_y};
-        block[Block_Ratio_y] = Plastic_Moment_Ratio(*state, yield_pair, true);
-        block[Block_Ratio_z] = Plastic_Moment_Ratio(*state, yield_pair, false);
+        block[TSV_Block_Ratio_y] = Plastic_Moment_Ratio(*state, yield_pair, true);
+        block[TSV_Block_Ratio_z] = Plastic_Moment_Ratio(*state, yield_pair, false);
     }
     return TSV_Prepared;
 }

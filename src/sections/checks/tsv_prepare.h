@@ -10,6 +10,28 @@
 inline constexpr int TSV_Prepared = 3;
 inline constexpr int TSV_Not_Prepared = 2; ///< the elastic method
 
+/// Floats of the method block that the preparation fills: the origin, the partial plates (position, width and
+/// thickness, cm) and the ratios of the plastic to the elastic moments.
+enum TSV_BLOCK_INDEX : int
+{
+    TSV_Block_y_0 = 0,
+    TSV_Block_z_0 = 1,
+    TSV_Block_Top_y = 2,
+    TSV_Block_Top_z = 3,
+    TSV_Block_Web_y = 4,
+    TSV_Block_Web_z = 5,
+    TSV_Block_Bottom_y = 6,
+    TSV_Block_Bottom_z = 7,
+    TSV_Block_Top_b = 8,
+    TSV_Block_Top_t = 9,
+    TSV_Block_Web_h = 10,
+    TSV_Block_Web_t = 11,
+    TSV_Block_Bottom_b = 12,
+    TSV_Block_Bottom_t = 13,
+    TSV_Block_Ratio_y = 14,
+    TSV_Block_Ratio_z = 15,
+};
+
 /// Flag bits of variants that no caller of this program uses.
 inline constexpr int TSV_Variant_Turned = 0x1;
 inline constexpr int TSV_Variant_Rolled_Plates = 0x2;

@@ -3,30 +3,8 @@
 
 #include "sections/checks/section_method_state.h"
 #include "sections/checks/tsv_partial_forces.h"
+#include "sections/checks/tsv_prepare.h"
 #include "sections/thin_walled/thin_walled_section.h"
-
-namespace {
-
-/// Floats of the method block (cm).
-enum TSV_DATA_BLOCK : int
-{
-    Block_y_0 = 0,
-    Block_z_0 = 1,
-    Block_Top_y = 2,
-    Block_Top_z = 3,
-    Block_Web_y = 4,
-    Block_Web_z = 5,
-    Block_Bottom_y = 6,
-    Block_Bottom_z = 7,
-    Block_Top_b = 8,
-    Block_Top_t = 9,
-    Block_Web_h = 10,
-    Block_Web_t = 11,
-    Block_Bottom_b = 12,
-    Block_Bottom_t = 13,
-};
-
-} // namespace
 
 TSV_SECTION Make_TSV_Section(const SECTION_METHOD_STATE& state)
 {
@@ -40,11 +18,11 @@ TSV_SECTION Make_TSV_Section(const SECTION_METHOD_STATE& state)
     s.z_S = v.z_s;
     s.y_M = v.y_M;
     s.z_M = v.z_M;
-    s.y_0 = f[Block_y_0];
-    s.z_0 = f[Block_z_0];
-    s.Top = {f[Block_Top_y], f[Block_Top_z], f[Block_Top_b], f[Block_Top_t]};
-    s.Bottom = {f[Block_Bottom_y], f[Block_Bottom_z], f[Block_Bottom_b], f[Block_Bottom_t]};
-    s.Web = {f[Block_Web_y], f[Block_Web_z], f[Block_Web_h], f[Block_Web_t]};
+    s.y_0 = f[TSV_Block_y_0];
+    s.z_0 = f[TSV_Block_z_0];
+    s.Top = {f[TSV_Block_Top_y], f[TSV_Block_Top_z], f[TSV_Block_Top_b], f[TSV_Block_Top_t]};
+    s.Bottom = {f[TSV_Block_Bottom_y], f[TSV_Block_Bottom_z], f[TSV_Block_Bottom_b], f[TSV_Block_Bottom_t]};
+    s.Web = {f[TSV_Block_Web_y], f[TSV_Block_Web_z], f[TSV_Block_Web_h], f[TSV_Block_Web_t]};
     return s;
 }
 

@@ -373,6 +373,69 @@ SHAPE_VALUES Plain(double h, double b, double t_w, double t_f)
     return {h, b, t_w, t_f, 0.0, 0.0, 0.0, 0.0, 0.0, 0};
 }
 
+/// An overhang of this or less is none: the flange ends at the web (the box profile's own threshold).
+constexpr double Least_Overhang = 0.001;
+
+double Overhang_or_None(double u)
+{
+    return u > Least_Overhang ? u : 0.0;
+}
+
+/// Fills a parametric model in the order of its nodes and lines; every line is straight, of constant thickness.
+class PLAIN_MODEL_WRITER
+{
+  public:
+    explicit PLAIN_MODEL_WRITER(MODEL& m) : m_(m) {}
+    int Node(double y, double z)
+    {
+        Set_Sheet_Line_Node(&m_, nodes_, y, z);
+        return nodes_++;
+    }
+    void Line(int a, int b, double t) { Set_Sheet_Line(&m_, lines_++, a, b, 0.0, t, t, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0); }
+    /// A flange overhang from the web node to its tip at y_tip, when the overhang is not none.
+    void Overhang(int web, double y_tip, double u, double t)
+    {
+        if (u > 0.0)
+            Line(web, Node(y_tip, m_.nodes[web].z), t);
+    }
+
+  private:
+    MODEL& m_;
+    int nodes_ = 0, lines_ = 0;
+};
+
+/// A welded box as the box profile holds it: b_o and b_u over the outer faces of the two webs, u_o and u_u the
+/// flange overhangs beyond those faces, t_w the web thickness; o the top flange.
+struct BOX_DIMENSIONS
+{
+    double h, b_o, b_u, t_fo, t_fu, t_w, u_o, u_u;
+};
+
+/// The centre lines of the box profile's own model, moved so that the section starts at y = 0 and z = 0: the webs
+/// from ±(b_o − t_w)/2 at the top flange to ±(b_u − t_w)/2 at the bottom one, the overhangs out to ±(b/2 + u).
+/// Nodes and lines 0 to 3 are those of the plain box; each overhanging flange adds two nodes and two lines.
+std::unique_ptr<MODEL> Box_with_Overhangs(const BOX_DIMENSIONS& d)
+{
+    const double u_o = Overhang_or_None(d.u_o), u_u = Overhang_or_None(d.u_u);
+    const int tips = (u_o > 0.0 ? 2 : 0) + (u_u > 0.0 ? 2 : 0);
+    auto m = New_Sheet_Line_Model(4 + tips, 4 + tips);
+    const double c = std::max(d.b_o + 2.0 * u_o, d.b_u + 2.0 * u_u) / 2.0;
+    const double z_t = d.t_fo / 2.0, z_b = d.h - d.t_fu / 2.0;
+    const double w_t = (d.b_o - d.t_w) / 2.0, w_b = (d.b_u - d.t_w) / 2.0;
+    PLAIN_MODEL_WRITER w(*m);
+    const int top_right = w.Node(c + w_t, z_t), top_left = w.Node(c - w_t, z_t);
+    const int bottom_right = w.Node(c + w_b, z_b), bottom_left = w.Node(c - w_b, z_b);
+    w.Line(top_left, top_right, d.t_fo);
+    w.Line(top_right, bottom_right, d.t_w);
+    w.Line(top_left, bottom_left, d.t_w);
+    w.Line(bottom_left, bottom_right, d.t_fu);
+    w.Overhang(top_right, c + d.b_o / 2.0 + u_o, u_o, d.t_fo);
+    w.Overhang(top_left, c - d.b_o / 2.0 - u_o, u_o, d.t_fo);
+    w.Overhang(bottom_right, c + d.b_u / 2.0 + u_u, u_u, d.t_fu);
+    w.Overhang(bottom_left, c - d.b_u / 2.0 - u_u, u_u, d.t_fu);
+    return m;
+}
+
 } // namespace
 
 std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Flat(double h, double t)
@@ -414,26 +477,60 @@ std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_I(double h, double b_o,
     // As "D": the wider flange sets the overall width, the narrower one is centred on it.
     const double b = std::max(b_o, b_u), c = b / 2.0;
     auto m = New_Sheet_Line_Model(6, 5);
-    Node(*m, 0, c + b_u / 2.0, t_fu / 2.0), Node(*m, 1, c, t_fu / 2.0), Node(*m, 2, c - b_u / 2.0, t_fu / 2.0);
-    Node(*m, 3, c + b_o / 2.0, h - t_fo / 2.0), Node(*m, 4, c, h - t_fo / 2.0),
-        Node(*m, 5, c - b_o / 2.0, h - t_fo / 2.0);
-    Line(*m, 0, 0, 1, t_fu, t_fu, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    Line(*m, 1, 2, 1, t_fu, t_fu, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    // z runs downward: the top flange (o) first.
+    Node(*m, 0, c + b_o / 2.0, t_fo / 2.0), Node(*m, 1, c, t_fo / 2.0), Node(*m, 2, c - b_o / 2.0, t_fo / 2.0);
+    Node(*m, 3, c + b_u / 2.0, h - t_fu / 2.0), Node(*m, 4, c, h - t_fu / 2.0),
+        Node(*m, 5, c - b_u / 2.0, h - t_fu / 2.0);
+    Line(*m, 0, 0, 1, t_fo, t_fo, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 1, 2, 1, t_fo, t_fo, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
     Line(*m, 2, 1, 4, t_w, t_w, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    Line(*m, 3, 3, 4, t_fo, t_fo, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    Line(*m, 4, 5, 4, t_fo, t_fo, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 3, 3, 4, t_fu, t_fu, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    Line(*m, 4, 5, 4, t_fu, t_fu, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
     return m;
 }
 
 std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Box(double h, double b, double t_f, double t_w)
 {
-    auto m = New_Sheet_Line_Model(4, 4);
-    Node(*m, 0, b - t_w / 2.0, t_f / 2.0), Node(*m, 1, t_w / 2.0, t_f / 2.0);
-    Node(*m, 2, b - t_w / 2.0, h - t_f / 2.0), Node(*m, 3, t_w / 2.0, h - t_f / 2.0);
-    Line(*m, 0, 1, 0, t_f, t_f, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    Line(*m, 1, 0, 2, t_w, t_w, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    Line(*m, 2, 1, 3, t_w, t_w, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
-    Line(*m, 3, 3, 2, t_f, t_f, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0);
+    return Box_with_Overhangs({h, b, b, t_f, t_f, t_w, 0.0, 0.0});
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Box_Overhang(double h, double b, double t_f, double t_w,
+                                                                      double u)
+{
+    return Box_with_Overhangs({h, b, b, t_f, t_f, t_w, u, u});
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Box_Two_Overhangs(double h, double b_o, double b_u,
+                                                                           double t_fo, double t_fu, double t_w,
+                                                                           double u_o, double u_u)
+{
+    return Box_with_Overhangs({h, b_o, b_u, t_fo, t_fu, t_w, u_o, u_u});
+}
+
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Trough(double h, double b_o, double b_u, double t_f,
+                                                                double t_w, double u_o, double u_u)
+{
+    // The centre lines of the trough profile's own model: the inclined webs of thickness t_w (horizontal width
+    // t_w / cos alpha) end at the bottom edge, where the outer faces lie b_u apart, and meet the top plate's centre
+    // line. Bottom flanges of the web sheet's thickness move the web ends up to their own centre line.
+    const double u_o_ = Overhang_or_None(u_o), u_u_ = Overhang_or_None(u_u);
+    const double alpha = std::fabs(b_u - b_o) > Least_Overhang && h > 0.0 ? std::atan((b_u - b_o) / 2.0 / h) : 0.0;
+    const double c = std::max(b_o + 2.0 * u_o_, b_u + 2.0 * u_u_) / 2.0;
+    const double z_t = t_f / 2.0, z_foot = u_u_ > 0.0 ? h - t_w / 2.0 : h;
+    const double y_edge = (b_u - t_w / std::cos(alpha)) / 2.0; // web centre at the bottom edge
+    const double y_foot = y_edge - (h - z_foot) * std::tan(alpha), y_top = y_edge - (h - z_t) * std::tan(alpha);
+    const int tips = (u_o_ > 0.0 ? 2 : 0) + (u_u_ > 0.0 ? 2 : 0);
+    auto m = New_Sheet_Line_Model(4 + tips, 3 + tips);
+    PLAIN_MODEL_WRITER w(*m);
+    const int foot_right = w.Node(c + y_foot, z_foot), foot_left = w.Node(c - y_foot, z_foot);
+    const int top_left = w.Node(c - y_top, z_t), top_right = w.Node(c + y_top, z_t);
+    w.Line(foot_left, top_left, t_w);
+    w.Line(top_left, top_right, t_f);
+    w.Line(top_right, foot_right, t_w);
+    w.Overhang(top_right, c + b_o / 2.0 + u_o_, u_o_, t_f);
+    w.Overhang(top_left, c - b_o / 2.0 - u_o_, u_o_, t_f);
+    w.Overhang(foot_right, c + b_u / 2.0 + u_u_, u_u_, t_w);
+    w.Overhang(foot_left, c - b_u / 2.0 - u_u_, u_u_, t_w);
     return m;
 }
 

@@ -52,6 +52,21 @@ std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Zed(double h, double b,
 std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_I(double h, double b_o, double b_u, double t_fo, double t_fu,
                                                            double t_w);
 std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Box(double h, double b, double t_f, double t_w);
+/// Welded boxes with flange overhangs, named as the box profile: b (b_o top, b_u bottom) over the outer faces of the
+/// webs, u (u_o, u_u) the overhang beyond them. Nodes and lines 0 to 3 are those of Build_Sheet_Line_Model_Box
+/// (the webs run from the top to the bottom flange, sloping when b_o and b_u differ); a flange whose overhang
+/// exceeds 0.001 adds its two tips and two lines, so 4, 6 or 8 nodes and lines.
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Box_Overhang(double h, double b, double t_f, double t_w,
+                                                                      double u);
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Box_Two_Overhangs(double h, double b_o, double b_u,
+                                                                           double t_fo, double t_fu, double t_w,
+                                                                           double u_o, double u_u);
+/// An open trough, named as the trough profile: the top plate of thickness t_f and width b_o, two inclined webs of
+/// t_w whose outer faces lie b_u apart at the bottom edge h, open at the bottom; u_o the top plate's overhang beyond
+/// the webs, u_u bottom flanges of thickness t_w out beyond the webs' feet. 4 nodes and 3 lines, and two nodes and
+/// two lines more for each overhang above 0.001.
+std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Trough(double h, double b_o, double b_u, double t_f,
+                                                                double t_w, double u_o, double u_u);
 std::unique_ptr<SHEET_LINE_MODEL> Build_Sheet_Line_Model_Tube(double d1, double d2, double t);
 
 /// Four circular arcs through an ellipse with semi-axes A (along z) and B (along y): the joint point (x, z) and

@@ -140,6 +140,95 @@ void Draw_Nut(double angle, int fill_colour, double y, double z, double m, doubl
     Pop_OLI_Graphic_State();
 }
 
+void Draw_Bolt_Tip(double angle, int fill_colour, double y, double z, double d, double length, int colour_switch)
+{
+    const double c = 0.15 * d;
+    double py[] = {y, y + length - c, y + length, y + length, y + length - c, y};
+    double pz[] = {z - d / 2, z - d / 2, z - d / 2 + c, z + d / 2 - c, z + d / 2, z + d / 2};
+    Rotate_Six_Points(py, pz, y, z, angle);
+    const int line = colour_switch >= 0 ? Plot_Palette_Slots.colour_black : fill_colour;
+    Push_OLI_Graphic_State();
+    Fill_and_Chain(6, py, pz, fill_colour, OLI_Fill_Pattern_Plain, line);
+    Pop_OLI_Graphic_State();
+}
+
+/// Lengths of the head seen from the side, as parts of its height.
+struct HEAD_FORM
+{
+    double middle, chamfer;
+};
+constexpr HEAD_FORM Head_Form = {0.8, 0.2};
+constexpr HEAD_FORM Head_Form_Rotated = {0.8, 0.4};
+/// Nut: the middle and the chamfer at each face, as parts of its height.
+constexpr double Nut_Middle = 0.7, Nut_Chamfer = 0.15;
+
+/// The point at the distance s along the bolt axis.
+void Axis_Point(const BOLTED_PLATE_PACK& p, double s, double angle, double* y, double* z)
+{
+    double py[] = {p.y + s}, pz[] = {p.z};
+    Rotate_Single_Point(py, pz, p.y, p.z, angle);
+    *y = py[0];
+    *z = pz[0];
+}
+
+/// The rectangle from s1 to s2 along the axis, of the width across it: corners at s1, s2, s2, s1.
+struct AXIS_RECTANGLE
+{
+    double y[4], z[4];
+};
+
+AXIS_RECTANGLE Axis_Rectangle(const BOLTED_PLATE_PACK& p, double s1, double s2, double width, double angle)
+{
+    AXIS_RECTANGLE r = {{p.y + s1, p.y + s2, p.y + s2, p.y + s1},
+                        {p.z - width / 2, p.z - width / 2, p.z + width / 2, p.z + width / 2}};
+    Rotate_Four_Points(r.y, r.z, p.y, p.z, angle);
+    return r;
+}
+
+void Sketch_Bolted_Plates(const BOLTED_PLATE_PACK& p, double angle, HEAD_FORM head)
+{
+    const bool drawing_colours = p.colour_switch >= 0;
+    const int line = drawing_colours ? Plot_Palette_Slots.colour_black : p.fill_colour;
+    const int washer_fill = drawing_colours ? Plot_Palette_Slots.colour_brown : p.fill_colour;
+    const double t = p.washer_thickness, nut_face = p.grip + t;
+    Push_OLI_Graphic_State();
+    if (p.grip > Smallest_Radius && p.pack_width > Smallest_Radius) {
+        // Cut plates: the band filled with the section's pattern, its two faces drawn; the cut ends stay open.
+        AXIS_RECTANGLE band = Axis_Rectangle(p, 0.0, p.grip, p.pack_width, angle);
+        Fill_and_Chain(4, band.y, band.z, p.fill_colour, p.fill_pattern, -1);
+        if (line >= 0) {
+            Set_OLI_Fill_Colour_by_Palette(line);
+            Draw_OLI_Line(band.y[0], band.z[0], band.y[3], band.z[3]);
+            Draw_OLI_Line(band.y[1], band.z[1], band.y[2], band.z[2]);
+        }
+    }
+    if (t > Smallest_Radius && p.washer_width > Smallest_Radius) {
+        for (const double s : {-t, p.grip}) {
+            AXIS_RECTANGLE washer = Axis_Rectangle(p, s, s + t, p.washer_width, angle);
+            Fill_and_Chain(4, washer.y, washer.z, washer_fill, Solid_Fill, line);
+        }
+    }
+    double y = 0.0, z = 0.0;
+    const double k = p.head_height;
+    if (k > Smallest_Radius && p.head_width > Smallest_Radius) {
+        // Drawn from the free face, where the chamfer lies, towards the washer.
+        Axis_Point(p, -t - (head.middle + head.chamfer) * k, angle, &y, &z);
+        Sketch_Nut_Side_View_Rotated(angle, p.fill_colour, y, z, head.middle * k, 0.0, head.chamfer * k, p.head_width,
+                                     p.colour_switch);
+    }
+    const double m = p.nut_height;
+    if (m > Smallest_Radius && p.nut_width > Smallest_Radius) {
+        Axis_Point(p, nut_face, angle, &y, &z);
+        Sketch_Nut_Side_View_Rotated(angle, p.fill_colour, y, z, Nut_Middle * m, Nut_Chamfer * m, Nut_Chamfer * m,
+                                     p.nut_width, p.colour_switch);
+    }
+    if (p.tip_length > Smallest_Radius && p.bolt_diameter > Smallest_Radius) {
+        Axis_Point(p, nut_face + m, angle, &y, &z);
+        Draw_Bolt_Tip(angle, p.fill_colour, y, z, p.bolt_diameter, p.tip_length, p.colour_switch);
+    }
+    Pop_OLI_Graphic_State();
+}
+
 } // namespace
 
 int Format_Integer_Text(char* buffer, int value)
@@ -283,12 +372,17 @@ void Sketch_Nut_Side_View_Rotated(double angle, int fill_colour, double y, doubl
 
 void Sketch_Bolt_Tip(int direction, int fill_colour, double y, double z, double d, double length, int colour_switch)
 {
-    const double c = 0.15 * d;
-    double py[] = {y, y + length - c, y + length, y + length, y + length - c, y};
-    double pz[] = {z - d / 2, z - d / 2, z - d / 2 + c, z + d / 2 - c, z + d / 2, z + d / 2};
-    Rotate_Six_Points(py, pz, y, z, Direction_Angle(direction));
-    const int line = colour_switch >= 0 ? Plot_Palette_Slots.colour_black : fill_colour;
-    Push_OLI_Graphic_State();
-    Fill_and_Chain(6, py, pz, fill_colour, OLI_Fill_Pattern_Plain, line);
-    Pop_OLI_Graphic_State();
+    Draw_Bolt_Tip(Direction_Angle(direction), fill_colour, y, z, d, length, colour_switch);
+}
+
+void Sketch_Bolt_Assembly(const BOLTED_PLATE_PACK& pack, int direction)
+{
+    if (direction < 0 || direction > 3)
+        return;
+    Sketch_Bolted_Plates(pack, Direction_Angle(direction), Head_Form);
+}
+
+void Sketch_Bolted_Plates_Rotated(const BOLTED_PLATE_PACK& pack, double angle)
+{
+    Sketch_Bolted_Plates(pack, angle, Head_Form_Rotated);
 }

@@ -4,6 +4,23 @@
 // the conventions of sketch_primitives.h: model coordinates, palette indices, fill patterns, width codes, and a
 // saved graphic state around each drawer. Directions 0..3 turn a figure by 0, 90, 180 and 270 degrees.
 
+/// A bolted plate pack in section, described in its direction-0 frame: the bolt axis runs through (y, z) along +y
+/// from the head to the nut. Lengths in model units (mm).
+struct BOLTED_PLATE_PACK
+{
+    double y = 0.0, z = 0.0; ///< the bolt axis at the head-side face of the plate pack
+    double grip = 0.0;       ///< plate pack thickness: the nut-side face lies at y + grip
+    double pack_width = 0.0; ///< extent of the plates drawn across the axis, centred on it
+    double bolt_diameter = 0.0;
+    double washer_thickness = 0.0, washer_width = 0.0; ///< one washer under the head, one under the nut
+    double head_height = 0.0, head_width = 0.0;        ///< head size along the axis and its width across
+    double nut_height = 0.0, nut_width = 0.0;
+    double tip_length = 0.0; ///< the bolt end standing out of the nut
+    int fill_colour = -1;    ///< plates in fill_pattern, head, nut and bolt end in the plain pattern; -1 no fill
+    int fill_pattern = 0;    ///< of the plates
+    int colour_switch = 0;   ///< >= 0: outlines in the drawing colour, washers solid brown; else both in fill_colour
+};
+
 /// Writes the value with "%d"; answers the length written.
 int Format_Integer_Text(char* buffer, int value);
 
@@ -48,3 +65,11 @@ void Sketch_Nut_Side_View_Rotated(double angle, int fill_colour, double y, doubl
                                   double d, int colour_switch);
 /// The bolt end standing out of the nut: length from the point, chamfer 0.15 d.
 void Sketch_Bolt_Tip(int direction, int fill_colour, double y, double z, double d, double length, int colour_switch);
+/// A bolted plate pack in section along direction 0..3 (another direction draws nothing): the plates as a filled
+/// band with their two faces drawn, a washer at each face when thicker than 0.1, the head (middle 0.8 and a
+/// chamfer 0.2 of its height at the free face), the nut (middle 0.7 and chamfers 0.15 of its height) and the bolt
+/// end. Each part of a size of 0.1 or less is left out.
+void Sketch_Bolt_Assembly(const BOLTED_PLATE_PACK& pack, int direction);
+/// The same turned by the angle (radians) about (y, z); here the head takes a middle 0.8 and a chamfer 0.4 of its
+/// height, 1.2 head heights in all.
+void Sketch_Bolted_Plates_Rotated(const BOLTED_PLATE_PACK& pack, double angle);

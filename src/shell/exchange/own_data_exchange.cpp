@@ -24,16 +24,6 @@ bool Write_Own_Export(std::FILE* file)
     return Write_End_Plate_Record(file, &Cur_End_Plate) == 0 && Save_NAD_with_Data(file, 0) == 0;
 }
 
-/// The annex section behind the record: the old form names its annex, the new one carries it.
-void Read_Annex_Section(std::FILE* file)
-{
-    if (Read_Old_NAD_of_Data(file)) {
-        Set_NAD_of_Data(Old_NAD_Name());
-    } else {
-        Read_NAD_of_Data(file);
-    }
-}
-
 void Tell_Unreadable()
 {
     Init_Message();
@@ -103,7 +93,7 @@ int Import_Own_Data()
         Tell_Import_Failed("Die Querschnittsdatei kann nicht kopiert werden.");
         return EXCHANGE_FAILED;
     }
-    Read_Annex_Section(file);
+    Read_NAD_Section_of_Data(file);
     std::fclose(file);
     Convert_Position_from_Sheet_Units(&Cur_End_Plate);
     Cur_End_Plate = std::move(*imported);

@@ -63,40 +63,105 @@ void Set_Form_Choices(NAD_EC2& block, int k2_k4_form)
     block.Lambda_lim_Form = EC2_FORM_FORMULA;
 }
 
+/// The single values that both built-in sets give, side by side: the recommended values of EN 1992-1-1, -1-2 and
+/// -2, and the German concrete standards (DIN 1045-1 and the DIN-Fachberichte).
+struct EC2_SET_VALUE
+{
+    double NAD_EC2::*Field;
+    double Recommended;
+    double German;
+};
+constexpr EC2_SET_VALUE Set_Values_by_Field[] = {
+    {&NAD_EC2::Gamma_c_ser, 1.0, 1.0},
+    {&NAD_EC2::Gamma_s_ser, 1.0, 1.0},
+    {&NAD_EC2::Delta_c_dev, 1.0, 1.5},
+    {&NAD_EC2::Delta_c_dur_st, 0.0, 0.0},
+    {&NAD_EC2::Delta_c_dur_add, 0.0, 0.0},
+    {&NAD_EC2::Alpha_cc, 1.0, 0.85},
+    {&NAD_EC2::Alpha_ct, 1.0, 1.0},
+    {&NAD_EC2::Alpha_cc_pl, 0.8, 0.85},
+    {&NAD_EC2::Alpha_ct_pl, 0.8, 1.0},
+    {&NAD_EC2::Alpha_lcc, 0.85, 0.75},
+    {&NAD_EC2::Alpha_lct, 0.85, 1.0},
+    {&NAD_EC2::Gamma_cE, 1.2, 1.5},
+    {&NAD_EC2::As_min_Beams, 0.26, 1.0},
+    {&NAD_EC2::As_min_Columns, 0.10, 0.15},
+    {&NAD_EC2::As_vmin_Walls, 0.002, 0.0015},
+    {&NAD_EC2::As_min_Beams_Lower, 0.0013, 0.0},
+    {&NAD_EC2::As_min_Columns_Lower, 0.002, 0.0},
+    {&NAD_EC2::K1_Redistribution, 0.44, 0.64},
+    {&NAD_EC2::K2_Redistribution, 1.25, 0.8},
+    {&NAD_EC2::K3_Redistribution, 0.54, 0.72},
+    {&NAD_EC2::K4_Redistribution, 1.25, 0.8},
+    {&NAD_EC2::K5_Redistribution, 0.7, 0.7},
+    {&NAD_EC2::K6_Redistribution, 0.8, 0.85},
+    {&NAD_EC2::Redistribution_Reserve, 0.7, 0.8},
+    {&NAD_EC2::C_Rd_c, 0.18, 0.15},
+    {&NAD_EC2::V_min, 0.0525, 0.0},
+    {&NAD_EC2::K1_Shear, 0.15, 0.12},
+    {&NAD_EC2::Nu_Shear, 0.6, 0.75},
+    {&NAD_EC2::Nu_Torsion, 0.6, 0.75},
+    {&NAD_EC2::C_lRd_c, 0.15, 0.15},
+    {&NAD_EC2::V_l_min, 0.042, 0.0},
+    {&NAD_EC2::K_l1, 0.15, 0.12},
+    {&NAD_EC2::Nu_l_Shear, 0.5, 0.75},
+    {&NAD_EC2::Nu_l_Torsion, 0.5, 0.75},
+    {&NAD_EC2::Cot_Theta_Min, 1.0, 0.5773503},
+    {&NAD_EC2::Cot_Theta_Max, 2.5, 3.0},
+    {&NAD_EC2::Nu_1, 0.6, 0.75},
+    {&NAD_EC2::Nu_1l, 0.5, 0.75},
+    {&NAD_EC2::Alpha_cw, 1.0, 1.0},
+    {&NAD_EC2::K_Flanges, 0.4, 0.0},
+    {&NAD_EC2::Rho_w_min, 0.08, 0.16},
+    {&NAD_EC2::Cot_Theta_f_Tension, 1.0, 1.0},
+    {&NAD_EC2::Cot_Theta_f_Compression, 1.2, 1.2},
+    {&NAD_EC2::K_p, 1.5, 1.0},
+    {&NAD_EC2::K3_Cracks, 3.4, 0.0},
+    {&NAD_EC2::K4_Cracks, 0.425, 0.2777777777777778},
+    {&NAD_EC2::K1_Fatigue, 0.85, 1.0},
+    {&NAD_EC2::Gamma_F_fat, 1.0, 1.0},
+    {&NAD_EC2::K1_Bar_Spacing, 1.0, 1.0},
+    {&NAD_EC2::Beta_1, 0.15, 0.25},
+    {&NAD_EC2::Beta_2, 0.25, 0.25},
+    {&NAD_EC2::Theta_0_Denominator, 200.0, 200.0},
+    {&NAD_EC2::Gamma_M_fi, 1.0, 1.0},
+    {&NAD_EC2::Lambda_c_Interpolation, 0.5, 0.0},
+    {&NAD_EC2::K_High_Strength_Columns, 1.1, 1.0},
+    {&NAD_EC2::K_m, 0.95, 1.0},
+    {&NAD_EC2::Lambda_lim, 10.78, 16.0},
+    {&NAD_EC2::K1_Fatigue_Bridges, 0.85, 1.0},
+};
+
+enum class EC2_SET
+{
+    Recommended,
+    German,
+};
+
+void Set_Single_Values(NAD_EC2& b, EC2_SET set)
+{
+    for (const EC2_SET_VALUE& row : Set_Values_by_Field) {
+        b.*row.Field = set == EC2_SET::Recommended ? row.Recommended : row.German;
+    }
+}
+
 /// The recommended values of EN 1992-1-1, -1-2 and -2.
 void Recommended_Set(NAD_EC2& b)
 {
+    Set_Single_Values(b, EC2_SET::Recommended);
     Set_Values(b.C_min_dur, {0, 1.0, 1.5, 2.5, 2.5, 3.0, 3.5, 4.0, 4.5, 3.5, 4.0, 4.5});
     std::fill(std::begin(b.Delta_c_dur_gamma), std::end(b.Delta_c_dur_gamma), 0.0);
     Set_Values(b.Gamma_c, {1.5, 1.5, 1.5, 1.2});
     Set_Values(b.Gamma_s, {1.15, 1.15, 1.15, 1.0});
-    b.Gamma_c_ser = 1.0, b.Gamma_s_ser = 1.0;
-    b.Delta_c_dev = 1.0, b.Delta_c_dur_st = 0, b.Delta_c_dur_add = 0;
-    b.Alpha_cc = 1.0, b.Alpha_ct = 1.0, b.Alpha_cc_pl = 0.8, b.Alpha_ct_pl = 0.8;
-    b.Alpha_lcc = 0.85, b.Alpha_lct = 0.85, b.Gamma_cE = 1.2;
-    b.As_min_Beams = 0.26, b.As_min_Columns = 0.10, b.As_vmin_Walls = 0.002;
-    b.As_min_Beams_Lower = 0.0013, b.As_min_Columns_Lower = 0.002;
-    b.K1_Redistribution = 0.44, b.K2_Redistribution = 1.25, b.K3_Redistribution = 0.54;
-    b.K4_Redistribution = 1.25, b.K5_Redistribution = 0.7, b.K6_Redistribution = 0.8;
-    b.Redistribution_Reserve = 0.7;
-    b.C_Rd_c = 0.18, b.V_min = 0.0525, b.K1_Shear = 0.15, b.Nu_Shear = 0.6, b.Nu_Torsion = 0.6;
-    b.C_lRd_c = 0.15, b.V_l_min = 0.042, b.K_l1 = 0.15, b.Nu_l_Shear = 0.5, b.Nu_l_Torsion = 0.5;
-    b.Cot_Theta_Min = 1.0, b.Cot_Theta_Max = 2.5, b.Nu_1 = 0.6, b.Nu_1l = 0.5, b.Alpha_cw = 1.0;
-    b.K_Flanges = 0.4;
     Set_Values(b.Joint_c, {0.5, 0.4, 0.2, 0.05});
     Set_Values(b.Joint_mu, {0.9, 0.7, 0.6, 0.5});
     std::fill(std::begin(b.Joint_nu), std::end(b.Joint_nu), b.Nu_Shear);
-    b.Rho_w_min = 0.08, b.Cot_Theta_f_Tension = 1.0, b.Cot_Theta_f_Compression = 1.2, b.K_p = 1.5;
-    b.K3_Cracks = 3.4, b.K4_Cracks = 0.425, b.K1_Fatigue = 0.85, b.Gamma_F_fat = 1.0;
     Set_Values(b.K_System, {1.0, 1.3, 1.5, 1.2, 0.4});
-    b.K1_Bar_Spacing = 1.0, b.Beta_1 = 0.15, b.Beta_2 = 0.25, b.Theta_0_Denominator = 200;
-    b.Gamma_M_fi = 1.0, b.Lambda_c_Interpolation = 0.5, b.K_High_Strength_Columns = 1.1, b.K_m = 0.95;
-    b.Lambda_lim = 10.78;
     Set_Values(b.Gamma_c_Bridges, {1.5, 1.5, 1.5, 1.2});
     Set_Values(b.Gamma_s_Bridges, {1.15, 1.15, 1.15, 1.0});
     b.Alpha_cc_Bridges = 0.85, b.Alpha_ct_Bridges = 1.0, b.C_Rd_c_Bridges = 0.18, b.V_min_Bridges = 0.0525;
     b.K1_Bridges = 0.15, b.Cot_Theta_Min_Bridges = 1.0, b.Cot_Theta_Max_Bridges = 2.5, b.Alpha_cw_Bridges = 1.0;
-    b.Nu_1_Bridges = 0.6, b.K1_Fatigue_Bridges = 0.85;
+    b.Nu_1_Bridges = 0.6;
     Set_Values(b.Stress_Limit_K, {0.6, 0.45, 0.8, 1.0, 0.65});
     b.As_min_Columns_Bridges = 0.10, b.As_min_Columns_Lower_Bridges = 0.002;
     Set_Values(b.R_sup, {1.05, 1.10});
@@ -110,29 +175,12 @@ void Recommended_Set(NAD_EC2& b)
 /// The set of the German concrete standards (DIN 1045-1 and the DIN-Fachberichte).
 void Other_Codes_Set(NAD_EC2& b)
 {
+    Set_Single_Values(b, EC2_SET::German);
     Set_Values(b.C_min_dur, {0, 0, 1.0, 2.0, 2.0, 2.5, 4.0, 4.0, 4.0, 4.0, 4.0, 4.0});
     Set_Values(b.Delta_c_dur_gamma, {0, 0, 0, 0, 0, 0, 1.0, 0.5, 0, 1.0, 0.5, 0});
     Set_Values(b.Gamma_c, {1.5, 1.5, 1.5, 1.3});
     Set_Values(b.Gamma_s, {1.15, 1.15, 1.15, 1.0});
-    b.Gamma_c_ser = 1.0, b.Gamma_s_ser = 1.0;
-    b.Delta_c_dev = 1.5, b.Delta_c_dur_st = 0, b.Delta_c_dur_add = 0;
-    b.Alpha_cc = 0.85, b.Alpha_ct = 1.0, b.Alpha_cc_pl = 0.85, b.Alpha_ct_pl = 1.0;
-    b.Alpha_lcc = 0.75, b.Alpha_lct = 1.0, b.Gamma_cE = 1.5;
-    b.As_min_Beams = 1.0, b.As_min_Columns = 0.15, b.As_vmin_Walls = 0.0015;
-    b.As_min_Beams_Lower = 0, b.As_min_Columns_Lower = 0;
-    b.K1_Redistribution = 0.64, b.K2_Redistribution = 0.8, b.K3_Redistribution = 0.72;
-    b.K4_Redistribution = 0.8, b.K5_Redistribution = 0.7, b.K6_Redistribution = 0.85;
-    b.Redistribution_Reserve = 0.8;
-    b.C_Rd_c = 0.15, b.V_min = 0, b.K1_Shear = 0.12, b.Nu_Shear = 0.75, b.Nu_Torsion = 0.75;
-    b.C_lRd_c = 0.15, b.V_l_min = 0, b.K_l1 = 0.12, b.Nu_l_Shear = 0.75, b.Nu_l_Torsion = 0.75;
-    b.Cot_Theta_Min = 0.5773503, b.Cot_Theta_Max = 3.0, b.Nu_1 = 0.75, b.Nu_1l = 0.75, b.Alpha_cw = 1.0;
-    b.K_Flanges = 0;
-    b.Rho_w_min = 0.16, b.Cot_Theta_f_Tension = 1.0, b.Cot_Theta_f_Compression = 1.2, b.K_p = 1.0;
-    b.K3_Cracks = 0, b.K4_Cracks = 0.2777777777777778, b.K1_Fatigue = 1.0, b.Gamma_F_fat = 1.0;
     Set_Values(b.K_System, {1.0, 0.8, 0.6, 0.7, 2.4});
-    b.K1_Bar_Spacing = 1.0, b.Beta_1 = 0.25, b.Beta_2 = 0.25, b.Theta_0_Denominator = 200;
-    b.Gamma_M_fi = 1.0, b.Lambda_c_Interpolation = 0, b.K_High_Strength_Columns = 1.0, b.K_m = 1.0;
-    b.Lambda_lim = 16.0;
     Set_Values(b.Gamma_c_Bridges, {1.5, 1.5, 1.5, 1.3});
     Set_Values(b.Gamma_s_Bridges, {1.15, 1.15, 1.15, 1.0});
     Set_Form_Choices(b, EC2_FORM_VALUE);
@@ -155,7 +203,6 @@ void Other_Codes_Set(NAD_EC2& b)
     b.As_min_Columns_Form_Bridges = b.As_min_Columns_Form;
     b.V_min_Form_Bridges = b.V_min_Form;
     b.Nu_1_Form_Bridges = b.Nu_1_Form;
-    b.K1_Fatigue_Bridges = 1.0;
 }
 
 /// Every value that takes part in comparison and copy, through two visitors.

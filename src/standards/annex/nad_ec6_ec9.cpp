@@ -5,6 +5,8 @@
 #include "standards/annex/nad_scan.h"
 #include "standards/annex/nad_text_writer.h"
 
+#include <array>
+
 namespace {
 
 /// The versions that introduced further EN 1999 values.
@@ -27,6 +29,19 @@ void EC9_Reals(const NAD_EC9& block, double (&values)[EC9_Real_Count])
         values[i] = reals[i];
     }
 }
+
+/// The factors of NAD_EC6 in the order of the file, for reading and comparison.
+template <typename BLOCK>
+auto EC6_Factors(BLOCK& block)
+{
+    return std::array{&block.Gamma_M_Persistent, &block.Gamma_M_Accidental, &block.Gamma_M_Earthquake,
+                      &block.Gamma_M_Serviceability};
+}
+
+/// The built-in EN 1996 sets: rules flag, then γM for the persistent, accidental and seismic situations and the
+/// serviceability limit state.
+constexpr NAD_EC6 EC6_Recommended{0, 1.5, 1.5, 1.5, 1.0};
+constexpr NAD_EC6 EC6_German{1, 1.5, 1.3, 1.2, 1.0};
 
 /// The EN 1999 joints group of version 2: γMw, γMs,ser, γMs,ult, γMa, γMp,ser.
 bool Read_EC9_Joints(std::FILE* stream, NAD_EC9& block)
@@ -68,26 +83,16 @@ bool Read_EC9_Values(std::FILE* stream, NAD_EC9& block, int version)
 
 void Set_NAD_EC6_Recommended(NAD_EC6* block)
 {
-    if (block == nullptr) {
-        return;
+    if (block != nullptr) {
+        *block = EC6_Recommended;
     }
-    block->Rules_Flag = 0;
-    block->Gamma_M_Persistent = 1.5;
-    block->Gamma_M_Accidental = 1.5;
-    block->Gamma_M_Earthquake = 1.5;
-    block->Gamma_M_Serviceability = 1.0;
 }
 
 void Set_NAD_EC6_German(NAD_EC6* block)
 {
-    if (block == nullptr) {
-        return;
+    if (block != nullptr) {
+        *block = EC6_German;
     }
-    block->Rules_Flag = 1;
-    block->Gamma_M_Persistent = 1.5;
-    block->Gamma_M_Accidental = 1.3;
-    block->Gamma_M_Earthquake = 1.2;
-    block->Gamma_M_Serviceability = 1.0;
 }
 
 void Set_NAD_EC9_Recommended(NAD_EC9* block)
@@ -170,10 +175,9 @@ int Read_NAD_EC6_Block(std::FILE* stream, NAD_EC6* block)
     if (!Scan_NAD_Int(stream, &version) || !Scan_NAD_Int(stream, &block->Rules_Flag) || version <= 0) {
         return 1;
     }
-    double* const factors[] = {&block->Gamma_M_Persistent, &block->Gamma_M_Accidental, &block->Gamma_M_Earthquake,
-                               &block->Gamma_M_Serviceability};
-    constexpr int count = sizeof(factors) / sizeof(factors[0]);
-    return Scan_NAD_Doubles(stream, factors, count) == count ? 0 : 1;
+    const auto factors = EC6_Factors(*block);
+    constexpr int count = static_cast<int>(factors.size());
+    return Scan_NAD_Doubles(stream, factors.data(), count) == count ? 0 : 1;
 }
 
 int Read_NAD_EC9_Block(std::FILE* stream, NAD_EC9* block)
@@ -198,11 +202,14 @@ int Equal_NAD_EC6(const NAD_EC6* a, const NAD_EC6* b)
     if (a == nullptr || b == nullptr || a->Rules_Flag != b->Rules_Flag) {
         return 0;
     }
-    const double first[] = {a->Gamma_M_Persistent, a->Gamma_M_Accidental, a->Gamma_M_Earthquake,
-                            a->Gamma_M_Serviceability};
-    const double second[] = {b->Gamma_M_Persistent, b->Gamma_M_Accidental, b->Gamma_M_Earthquake,
-                             b->Gamma_M_Serviceability};
-    return Same_NAD_Values(first, second, sizeof(first) / sizeof(first[0])) ? 1 : 0;
+    const auto first = EC6_Factors(*a);
+    const auto second = EC6_Factors(*b);
+    for (std::size_t i = 0; i < first.size(); ++i) {
+        if (!Same_NAD_Value(*first[i], *second[i])) {
+            return 0;
+        }
+    }
+    return 1;
 }
 
 int Equal_NAD_EC9(const NAD_EC9* a, const NAD_EC9* b)

@@ -133,6 +133,14 @@ const char* Old_NAD_Name()
     return Current_Old_NAD_Name();
 }
 
+int Read_NAD_Section_of_Data(std::FILE* stream)
+{
+    if (Read_Old_NAD_of_Data(stream) != 0) {
+        return Set_NAD_of_Data(Old_NAD_Name());
+    }
+    return Read_NAD_of_Data(stream);
+}
+
 void Init_NAD() {}
 
 int Set_NAD_Version_Env(unsigned eurocode, unsigned version)

@@ -3,8 +3,7 @@
 // position's records in its data file, the old section "ACTIV_NAD_EC2", the host variables
 // "NVO_EC<n>_NAD_Version" and the Eurocode groups the program uses.
 //
-// Loading a position: Read_Old_NAD_of_Data on the open file; when it returns 1,
-// Set_NAD_of_Data with Old_NAD_Name; otherwise Read_NAD_of_Data on the same file.
+// Loading a position: Read_NAD_Section_of_Data on the open file behind its records.
 // Saving: Save_NAD_with_Data behind the records.
 
 #include <cstdio>
@@ -35,6 +34,11 @@ int Read_Old_NAD_of_Data(std::FILE* stream);
 
 /// The name of the annex found in the old section, or "*** unbekannt ***".
 const char* Old_NAD_Name();
+
+/// The annex section behind a position's records, in either form: an old section activates the annex it
+/// names (Read_Old_NAD_of_Data, then Set_NAD_of_Data with Old_NAD_Name), else Read_NAD_of_Data on the
+/// same file. Returns what the activation returns.
+int Read_NAD_Section_of_Data(std::FILE* stream);
 
 /// Start-up hook; nothing to do.
 void Init_NAD();

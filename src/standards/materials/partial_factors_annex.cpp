@@ -59,6 +59,16 @@ void Set_Partial_Factors_from_NAD(PARTIAL_FACTORS* record)
     record->Gamma_Mu = block != nullptr ? block->Part_8.Gamma_Mu : 0.0;
 }
 
+PARTIAL_FACTORS Get_EN1993_Partial_Factors()
+{
+    PARTIAL_FACTORS record;
+    Reset_Partial_Factors(&record);
+    record.Use_Eurocode_Values = 1;
+    record.Annex_Source = FACTORS_FROM_EN1993;
+    Set_Partial_Factors_from_NAD(&record);
+    return record;
+}
+
 double Get_Gamma_M_ser_from_NAD()
 {
     const NAD_EC3* block = Get_NAD_EC3();

@@ -19,6 +19,9 @@ NAD_FACTOR_BLOCK Get_Partial_Factors_from_NAD(int source, double factors[Annex_B
 /// With Use_Eurocode_Values set: the nine factors of Annex_Source (any other source sets them to 0), then
 /// Gamma_M_ser, Gamma_M_fi and Gamma_Mu of the EN 1993 block (0 without one). Nothing for null or user values.
 void Set_Partial_Factors_from_NAD(PARTIAL_FACTORS* record);
+/// A record with the factors of the EN 1993 block, as Set_Partial_Factors_from_NAD fills it (all 0 without a block):
+/// what a single check takes when it uses the annex's values.
+PARTIAL_FACTORS Get_EN1993_Partial_Factors();
 /// γ_M,ser and γ_M,fi of the EN 1993 block, 0 without a block.
 double Get_Gamma_M_ser_from_NAD();
 double Get_Gamma_M_fi_from_NAD();

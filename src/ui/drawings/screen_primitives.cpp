@@ -7,6 +7,7 @@
 #include "report/pictures/palette.h"
 #include "ui/toolkit/screen_symbols.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -86,6 +87,93 @@ void Regular_Corners(int cx, int cy, int r, int n, int x[], int y[])
         const double phi = 2 * Pi * k / n;
         x[k] = cx + Round_to_Int(r * std::sin(phi));
         y[k] = cy + Round_to_Int(r * std::cos(phi));
+    }
+}
+
+/// Corners of the side view of a bolt head or nut and of a thread end.
+constexpr int Head_Points = 8;
+constexpr int Tip_Points = 6;
+
+bool Is_Direction(int direction)
+{
+    return direction >= 0 && direction <= 3;
+}
+
+double Direction_Angle(int direction)
+{
+    return direction * Pi / 2;
+}
+
+/// The opposite direction, kept within [0, 2 pi) for angles there so that quarter turns stay exact.
+double Reversed_Angle(double angle)
+{
+    return angle >= Pi ? angle - Pi : angle + Pi;
+}
+
+void Draw_Tip(int x, int y, int d, int length, double angle, int fill, int width, int colour)
+{
+    const int half = d / 2, c = Round_to_Int(3.0 * d / 20.0);
+    int xs[Tip_Points] = {x, x + length - c, x + length, x + length, x + length - c, x};
+    int ys[Tip_Points] = {y - half, y - half, y - half + c, y + half - c, y + half, y + half};
+    Rotate_Screen_Points(x, y, xs, ys, Tip_Points, angle);
+    Draw_Six_Point_Polygon_on_Screen(xs, ys, fill, width, colour);
+}
+
+/// The point at the distance s along the axis of the pack.
+void Axis_Point(const SCREEN_BOLT_ASSEMBLY& p, int s, double angle, int* x, int* y)
+{
+    *x = p.x + s;
+    *y = p.y;
+    Rotate_Screen_Point(p.x, p.y, x, y, angle);
+}
+
+/// The rectangle from s1 to s2 along the axis, of the width across it (integer half), turned with the pack.
+struct AXIS_RECTANGLE
+{
+    int x[4], y[4];
+};
+
+AXIS_RECTANGLE Axis_Rectangle(const SCREEN_BOLT_ASSEMBLY& p, int s1, int s2, int width, double angle)
+{
+    const int half = width / 2;
+    AXIS_RECTANGLE r = {{p.x + s1, p.x + s2, p.x + s2, p.x + s1}, {p.y - half, p.y - half, p.y + half, p.y + half}};
+    Rotate_Four_Screen_Points(p.x, p.y, r.x, r.y, angle);
+    return r;
+}
+
+void Draw_Plate_Pack(const SCREEN_BOLT_ASSEMBLY& p, double angle)
+{
+    const AXIS_RECTANGLE band = Axis_Rectangle(p, 0, p.grip, p.pack_width, angle);
+    Draw_Four_Point_Polygon_on_Screen(band.x, band.y, p.plate_fill, -1, -1);
+    Draw_Profile_Line_on_Screen(band.x[0], band.y[0], band.x[3], band.y[3], p.colour, p.width);
+    Draw_Profile_Line_on_Screen(band.x[1], band.y[1], band.x[2], band.y[2], p.colour, p.width);
+}
+
+void Draw_Bolt_Assembly(const SCREEN_BOLT_ASSEMBLY& p, double angle)
+{
+    const int t = p.washer_thickness, nut_face = p.grip + t;
+    if (p.grip > 0 && p.pack_width > 0) {
+        Draw_Plate_Pack(p, angle);
+    }
+    if (t >= 1 && p.washer_width > 0) {
+        for (const int s : {-t, p.grip}) {
+            const AXIS_RECTANGLE washer = Axis_Rectangle(p, s, s + t, p.washer_width, angle);
+            Draw_Four_Point_Polygon_on_Screen(washer.x, washer.y, p.washer_fill, p.width, p.colour);
+        }
+    }
+    int x = 0, y = 0;
+    if (p.head_height > 0 && p.head_width > 0) {
+        Axis_Point(p, -t, angle, &x, &y);
+        Draw_Bolt_Head_Rotated_on_Screen(x, y, p.head_width, p.head_height, Reversed_Angle(angle), p.bolt_fill, p.width,
+                                         p.colour);
+    }
+    if (p.nut_height > 0 && p.nut_width > 0) {
+        Axis_Point(p, nut_face, angle, &x, &y);
+        Draw_Bolt_Head_Rotated_on_Screen(x, y, p.nut_width, p.nut_height, angle, p.bolt_fill, p.width, p.colour);
+    }
+    if (p.tip_length > 0 && p.bolt_diameter > 0) {
+        Axis_Point(p, nut_face + std::max(p.nut_height, 0), angle, &x, &y);
+        Draw_Tip(x, y, p.bolt_diameter, p.tip_length, angle, p.bolt_fill, p.width, p.colour);
     }
 }
 
@@ -292,4 +380,40 @@ void Draw_Bolt_Outlines_on_Screen(int cx, int cy, int r_dashed, int r_hexagon, i
     Draw_Circle_16_on_Screen(cx, cy, r_circle, -1, width, colour);
     Draw_Hexagon_on_Screen(cx, cy, r_hexagon, -1, width, colour);
     Draw_Circle_16_on_Screen(cx, cy, r_dashed, -1, width, colour);
+}
+
+void Draw_Bolt_Head_on_Screen(int x, int y, int w, int h, int direction, int fill, int width, int colour)
+{
+    if (Is_Direction(direction)) {
+        Draw_Bolt_Head_Rotated_on_Screen(x, y, w, h, Direction_Angle(direction), fill, width, colour);
+    }
+}
+
+void Draw_Bolt_Head_Rotated_on_Screen(int x, int y, int w, int h, double angle, int fill, int width, int colour)
+{
+    const int half = w / 2, c = Round_to_Int(w / 12.0);
+    int xs[Head_Points] = {x, x + h - c, x + h, x + h, x + h - c, x, x, x};
+    int ys[Head_Points] = {y - half, y - half, y - half + c, y + half - c,
+                           y + half, y + half, y + half - c, y - half + c};
+    Rotate_Screen_Points(x, y, xs, ys, Head_Points, angle);
+    Draw_Profile_Polygon_on_Screen(Head_Points, xs, ys, fill, width, colour);
+}
+
+void Draw_Bolt_Tip_on_Screen(int x, int y, int d, int length, int direction, int fill, int width, int colour)
+{
+    if (Is_Direction(direction)) {
+        Draw_Tip(x, y, d, length, Direction_Angle(direction), fill, width, colour);
+    }
+}
+
+void Draw_Bolt_Assembly_on_Screen(const SCREEN_BOLT_ASSEMBLY& pack, int direction)
+{
+    if (Is_Direction(direction)) {
+        Draw_Bolt_Assembly(pack, Direction_Angle(direction));
+    }
+}
+
+void Draw_Bolt_Assembly_Rotated_on_Screen(const SCREEN_BOLT_ASSEMBLY& pack, double angle)
+{
+    Draw_Bolt_Assembly(pack, angle);
 }

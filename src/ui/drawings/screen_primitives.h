@@ -50,7 +50,7 @@ void Draw_Rectangle_on_Screen(int x1, int y1, int x2, int y2, int fill, int widt
 /// draws both grey and leaves out the washer.
 void Draw_Bolt_Circles_on_Screen(int cx, int cy, int r_dashed, int r_hexagon, int r_circle, int fill, int colour);
 
-// Further shapes of the same family, for drawings of slotted holes and plate bands.
+// Further shapes of the same family, for drawings of slotted holes, plate bands and bolted plate packs.
 
 /// The band of the width (dx, dy) along the segment (x1, y1)-(x2, y2), with integer halves.
 void Draw_Band_on_Screen(int x1, int y1, int x2, int y2, int dx, int dy, int fill, int width, int colour);
@@ -63,3 +63,38 @@ void Draw_Slot_on_Screen(int cx, int cy, int r, int length, double angle_degrees
 void Get_Screen_Arc_Points(int cx, int cy, int rx, int ry, int x[], int y[], int first_step, int m, int direction);
 /// The three outlines of Draw_Bolt_Circles_on_Screen without fill, the washer solid.
 void Draw_Bolt_Outlines_on_Screen(int cx, int cy, int r_dashed, int r_hexagon, int r_circle, int width, int colour);
+
+/// The side view of a hexagon bolt head or nut of width w across the axis and height h along it, from its bearing
+/// face on the axis at (x, y): eight points, the two corners of the free face chamfered by w/12 both ways (the
+/// bearing face keeps two points of its chamfers of length 0). Direction 0..3 points the head right, up, left or
+/// down from (x, y); any other direction draws nothing. The rotated form turns it by the angle (radians).
+void Draw_Bolt_Head_on_Screen(int x, int y, int w, int h, int direction, int fill, int width, int colour);
+void Draw_Bolt_Head_Rotated_on_Screen(int x, int y, int w, int h, double angle, int fill, int width, int colour);
+/// The thread end of a bolt beyond its nut, from the nut's free face on the axis at (x, y): six points, width d,
+/// the two far corners chamfered by 3 d / 20; direction as Draw_Bolt_Head_on_Screen.
+void Draw_Bolt_Tip_on_Screen(int x, int y, int d, int length, int direction, int fill, int width, int colour);
+
+/// A bolted plate pack in section in pixels, described for direction 0: the bolt axis runs through (x, y) to the
+/// right, from the head to the nut.
+struct SCREEN_BOLT_ASSEMBLY
+{
+    int x = 0, y = 0;   ///< the bolt axis at the head-side face of the plates
+    int grip = 0;       ///< plate pack thickness: the nut-side face lies at x + grip
+    int pack_width = 0; ///< extent of the plates drawn across the axis, centred on it
+    int bolt_diameter = 0;
+    int washer_thickness = 0, washer_width = 0; ///< one washer under the head, one under the nut
+    int head_height = 0, head_width = 0;
+    int nut_height = 0, nut_width = 0;
+    int tip_length = 0;  ///< the thread end beyond the nut
+    int plate_fill = -1; ///< colours as for every primitive here: -1 no fill
+    int bolt_fill = -1;  ///< head, nut and thread end
+    int washer_fill = -1;
+    int width = 1, colour = -1; ///< every outline and the two plate faces
+};
+
+/// The plates as a filled band with their two faces drawn (the cut ends stay open), a washer at each face when it
+/// is at least one pixel thick, head and nut as side views with their chamfers away from the plates and the
+/// thread end beyond the nut; a part with a size of 0 or less is left out. Direction as Draw_Bolt_Head_on_Screen;
+/// the rotated form turns the whole pack about (x, y) by the angle (radians).
+void Draw_Bolt_Assembly_on_Screen(const SCREEN_BOLT_ASSEMBLY& pack, int direction);
+void Draw_Bolt_Assembly_Rotated_on_Screen(const SCREEN_BOLT_ASSEMBLY& pack, double angle);

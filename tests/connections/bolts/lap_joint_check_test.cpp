@@ -128,6 +128,10 @@ TEST_F(LAP_JOINT_CHECK, Categories_rivets_and_anchors_are_validated)
     joint.Slip_Class = 4;
     Validate_Bolted_Lap_Joint(&joint, nullptr, 0);
     EXPECT_EQ(joint.Slip_Class, 4);
+    // No class at all takes the smallest slip factor, class D with μ = 0.2, not class A with 0.5.
+    joint.Slip_Class = -1;
+    Validate_Bolted_Lap_Joint(&joint, nullptr, 0);
+    EXPECT_EQ(joint.Slip_Class, 3);
     EC3_NAD_Version = 0;
 
     // EN 1993-1-8 3.6.1(10): no single rivet in a single-lap joint.
@@ -203,6 +207,49 @@ TEST_F(LAP_JOINT_CHECK, A_load_without_resistance_is_never_proved)
     const std::string refused = Check_Text(1);
     EXPECT_EQ(last_result, 1);
     EXPECT_TRUE(Contains(refused, "nicht ermittelbar")) << refused;
+
+    // A negative tension would lower the interaction: 120/150.8 − 100/(1.4 · 176.4) = 0.39 would pass, where the
+    // magnitude gives 1.20. Such forces are refused.
+    joint.Fastener = Bolt(BOLT_M20, BOLT_CLASS_10_9);
+    joint.E1_1 = joint.E1_2 = 50.0;
+    joint.Check_Bearing = 1;
+    joint.F_v_Ed = 120000.0;
+    joint.F_t_Ed = -100000.0;
+    const std::string negative = Check_Text(1);
+    EXPECT_EQ(last_result, 1);
+    EXPECT_EQ(joint.Results.U_max, Undetermined_Utilisation);
+    EXPECT_TRUE(Contains(negative, "Bemessungswert der Einwirkung < 0")) << negative;
+    EXPECT_TRUE(Contains(negative, "nicht gewährleistet")) << negative;
+}
+
+TEST_F(LAP_JOINT_CHECK, A_force_that_no_category_checks_fails)
+{
+    // 30 kN shear and 20 kN tension on one M20 10.9 are far below its resistances; they pass only when a category
+    // proves each of them.
+    struct CASE
+    {
+        int Shear_Category, Tension_Category;
+        const char* Unchecked; ///< the force named in the error line, or null for a pass
+    };
+    const CASE cases[] = {
+        {CATEGORY_A, CATEGORY_D, nullptr},
+        {CATEGORY_NONE, CATEGORY_D, "v,Ed╬r wird kein Nachweis geführt"},
+        {CATEGORY_A, CATEGORY_NONE, "t,Ed╬r wird kein Nachweis geführt"},
+    };
+    joint.Has_Loads = 1;
+    joint.Write_Summary = 1;
+    joint.F_v_Ed = 30000.0;
+    joint.F_t_Ed = 20000.0;
+    for (const CASE& c : cases) {
+        joint.Shear_Category = c.Shear_Category;
+        joint.Tension_Category = c.Tension_Category;
+        const std::string text = Check_Text(1);
+        EXPECT_EQ(last_result, c.Unchecked == nullptr ? 0 : 1) << text;
+        EXPECT_EQ(Contains(text, "Nachweis erbracht"), c.Unchecked == nullptr) << text;
+        if (c.Unchecked != nullptr) {
+            EXPECT_TRUE(Contains(text, c.Unchecked)) << text;
+        }
+    }
 }
 
 TEST_F(LAP_JOINT_CHECK, M12_rule_and_interaction)
@@ -253,15 +300,24 @@ TEST_F(LAP_JOINT_CHECK, Injection_bolts_and_anchors)
     r = Calc_Resin_Bearing(joint);
     EXPECT_EQ(r.Beta, 1.0);
     EXPECT_EQ(r.t_b, 20.0); // min(2 t2, 1.5 d)
-    // An injection bolt gets no tension proofs whatever its tension category.
+    // An injection bolt gets no tension proofs whatever its tension category, so a tension force on it is left
+    // unchecked and the joint fails; in shear alone it passes.
     joint.Plate_1 = Plate(10.0);
     joint.Plate_2 = Plate(20.0);
     joint.Has_Loads = 1;
     joint.F_v_Ed = 40000.0;
     joint.F_t_Ed = 10000.0;
-    EXPECT_EQ(Check_Bolted_Lap_Joint(&joint, nullptr, 0), 0);
+    joint.Write_Summary = 1;
+    std::string text = Check_Text(0);
+    EXPECT_EQ(last_result, 1) << text;
+    EXPECT_TRUE(Contains(text, "t,Ed╬r wird kein Nachweis geführt")) << text;
     EXPECT_NEAR(joint.Results.F_b_Rd_resin, 48000.0, 1e-6);
     EXPECT_EQ(joint.Results.F_t_Rd, 0.0);
+    joint.F_t_Ed = 0.0;
+    text = Check_Text(0);
+    EXPECT_EQ(last_result, 0) << text;
+    EXPECT_FALSE(Contains(text, "kein Nachweis")) << text;
+    joint.Write_Summary = 0;
 
     // A headed anchor, h_ef = 100 mm in C20/25 (γ_c = 1.5): N_Rk,c = 8.9 √20 · 100^1.5, V_Rd,cp = N_Rd,c.
     joint.Fastener = Bolt(BOLT_M20, BOLT_CLASS_8_8);
@@ -277,7 +333,7 @@ TEST_F(LAP_JOINT_CHECK, Injection_bolts_and_anchors)
     joint.F_v_Ed = 10000.0;
     joint.F_t_Ed = 10000.0;
     joint.Write_Summary = 1;
-    const std::string text = Check_Text(2);
+    text = Check_Text(2);
     const double N_Rd_c = 8.9 * std::sqrt(20.0) * 1000.0 / 1.5;
     EXPECT_NEAR(joint.Results.N_Rd_c, N_Rd_c, 1e-6) << text;
     EXPECT_NEAR(joint.Results.V_Rd_cp, N_Rd_c, 1e-6);

@@ -129,5 +129,79 @@ TEST_F(PIN_CONNECTION, Refusals_and_geometry)
     EXPECT_NE(text.find("Voraussetzungen nicht erfüllt (Geometrie)"), std::string::npos) << text;
 }
 
+TEST_F(PIN_CONNECTION, Serviceability_resistances_with_their_partial_factor)
+{
+    // EN 1993-1-8 3.13.2 with γ_M6,ser = 1.1, F_Ed,ser = 30 kN: M_Rd,ser = 0.8 W_el f_yp = 0.8 · 2650.72 · 300 / 1.1,
+    // f_h,Rd = 2.5 · 235 / 1.1, F_b,Rd,ser = 0.6 · 10 · 30 · 235 / 1.1.
+    factors.Gamma_M6_ser = 1.1;
+    joint.Fastener.Replaceable = 1;
+    joint.F_v_Ed_ser = 30000.0;
+    Check(1);
+    const LAP_JOINT_RESULTS& r = joint.Results;
+    EXPECT_NEAR(r.M_Rd_ser, 578.339, 1e-3); // N m
+    EXPECT_NEAR(r.f_h_Rd, 534.091, 1e-3);
+    EXPECT_NEAR(r.F_b_Rd_ser, 38454.5, 0.1);
+    EXPECT_NEAR(r.F_b_Rd_ser_2, 38454.5, 0.1);
+    EXPECT_EQ(joint.Result_Flags, 0);
+}
+
+TEST_F(PIN_CONNECTION, Given_moment_shares_the_shear_on_two_planes)
+{
+    // With the moment given (300 N m) the shear of the interaction is the whole F_Ed = 100 kN on two planes, also
+    // under the later edition: (50 / 169.646)² + (300 / 1192.82)² = 0.1501.
+    joint.Options = LAP_PIN_GIVEN_MOMENT;
+    joint.Given_M_Ed = 300.0;
+    for (const int edition : {0, 1}) {
+        EC3_NAD_Version = edition;
+        Check(0);
+        EXPECT_NEAR(joint.Results.U_Shear_Bending, 0.150121, 1e-6) << edition;
+    }
+}
+
+TEST_F(PIN_CONNECTION, Compact_list_and_option_B_texts)
+{
+    // Level 0 of the later edition: the first situation has no shear and says so.
+    EC3_NAD_Version = 1;
+    std::string text = Check(0);
+    EXPECT_NE(text.find("Scherkraft F╬\\v,Ed╬r = 0\n"), std::string::npos) << text;
+    // Option B with eye bar 1 excluded: eye bar 2 checks the distances itself; e1 0.005 mm short of 1.6 d0 = 49.6 mm
+    // passes and shows the limit.
+    EC3_NAD_Version = 0;
+    joint.Options = LAP_PLATE_1_UNCHECKED;
+    joint.Plate_2 = Plate(15.0);
+    joint.Eye_Bar_Geometry = 2;
+    joint.E1_1 = 49.595;
+    joint.E2_1 = 40.0;
+    text = Check(1);
+    EXPECT_EQ(joint.Result_Flags & LAP_PIN_GEOMETRY, 0) << text;
+    EXPECT_NE(text.find("min c = 0.75"), std::string::npos) << text;
+    EXPECT_NE(text.find("e╬\\1╬r = 49.6 mm  ¾  min e╬\\1╬r = 49.6 mm"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Kontrolle der Abstände"), std::string::npos);
+}
+
+TEST_F(PIN_CONNECTION, Negative_forces_are_refused)
+{
+    struct CASE
+    {
+        double BOLTED_LAP_JOINT::*Force;
+        int Options;
+    };
+    for (const CASE c : {CASE{&BOLTED_LAP_JOINT::F_v_Ed, 0}, CASE{&BOLTED_LAP_JOINT::F_t_Ed, 0},
+                         CASE{&BOLTED_LAP_JOINT::Given_M_Ed, LAP_PIN_GIVEN_MOMENT}}) {
+        SCOPED_TRACE(c.Options);
+        joint.F_v_Ed = 100000.0;
+        joint.Options = c.Options;
+        joint.*c.Force = -50000.0;
+        joint.Write_Summary = 1;
+        STREAM list(std::tmpfile());
+        EXPECT_EQ(Check_Bolted_Lap_Joint(&joint, list.get(), 1), 1);
+        End_OLI_Paragraph(list.get());
+        const std::string text = Contents_of(list.get());
+        EXPECT_EQ(joint.Results.U_max, Undetermined_Utilisation);
+        EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos) << text;
+        joint.*c.Force = 0.0;
+    }
+}
+
 } // namespace
 } // namespace connections_test

@@ -4,9 +4,11 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
+#include "sections/profiles/editor_sections.h"
 #include "sections/profiles/steel_profile.h"
 
 #include <cmath>
+#include <memory>
 #include <string>
 
 namespace {
@@ -355,6 +357,55 @@ TEST_F(END_PLATE_PLACEMENT, AnEditorSectionSitsOnThePlateByItsOutline)
     EXPECT_NEAR(joint->Corner_X, 60.0, 1e-6);
     EXPECT_NEAR(joint->Corner_Y, 30.0, 1e-6);
     EXPECT_EQ(joint->Weld_Layout, WELD_ALL_ROUND);
+}
+
+TEST_F(END_PLATE_PLACEMENT, AThinWalledEditorSectionSitsByItsOwnCentroid)
+{
+    // An I 300 × 150 × 8 / 10 drawn in the editor as it is read: the top flange from left to right, then the bottom
+    // one. Its nodes lie on the mid-lines (z = 5 and 295), and their polygon crosses itself and encloses no area.
+    auto joint = Default_Joint();
+    STEEL_PROFILE& p = joint->Profile;
+    Init_Profile(&p);
+    p.kind = PROFILE_EDITOR;
+    p.object_type = 0;
+    p.editor_section = std::make_shared<EDITOR_SECTION>();
+    const double nodes[6][2] = {{0, 5}, {-75, 5}, {-150, 5}, {0, 295}, {-75, 295}, {-150, 295}};
+    for (int i = 0; i < 6; ++i) {
+        p.nodes.push_back(PROFILE_NODE{i + 1, nodes[i][0], nodes[i][1], 0.0, 0});
+    }
+    p.lines = {{1, 1, 2, 0, 10.0, 10.0},
+               {2, 2, 3, 0, 10.0, 10.0},
+               {3, 2, 5, 0, 8.0, 8.0},
+               {4, 4, 5, 0, 10.0, 10.0},
+               {5, 5, 6, 0, 10.0, 10.0}};
+    p.editor.A = 2 * 150.0 * 10.0 + 290.0 * 8.0;
+    p.editor.I_1 = 8.0e7, p.editor.I_2 = 5.6e6;
+    p.editor.e_y = -75.0, p.editor.e_z = 150.0;
+    p.editor.width = 150.0, p.editor.height = 300.0;
+    joint->Plate.B = 200.0;
+    joint->Plate.L = 400.0;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 4;
+    // M10 (washer 20 mm) 20 mm from the plate's ends, 30 mm clear of the flanges from y = 50 to 350.
+    const double bolts[4][2] = {{50, 20}, {150, 20}, {50, 380}, {150, 380}};
+    for (int i = 0; i < 4; ++i) {
+        joint->Bolts[i].X = bolts[i][0];
+        joint->Bolts[i].Y = bolts[i][1];
+    }
+    const FINDINGS clear = Check(*joint);
+    EXPECT_EQ(clear.Result, 0) << clear.Boxes;
+    EXPECT_NEAR(joint->Centroid_On_Plate_X, 100.0, 1e-6);
+    EXPECT_NEAR(joint->Centroid_On_Plate_Y, 200.0, 1e-6);
+    // The corner of the section's box, not of its mid-lines.
+    EXPECT_NEAR(joint->Corner_X, 25.0, 1e-6);
+    EXPECT_NEAR(joint->Corner_Y, 50.0, 1e-6);
+
+    // A bolt on the top flange.
+    joint->Bolts[0].X = 100.0;
+    joint->Bolts[0].Y = 55.0;
+    const FINDINGS on_flange = Check(*joint);
+    EXPECT_EQ(on_flange.Result, 1);
+    EXPECT_TRUE(on_flange.Has("Schraube auf/in dem Profil")) << on_flange.Boxes;
 }
 
 } // namespace

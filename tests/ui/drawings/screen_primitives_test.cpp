@@ -125,4 +125,129 @@ TEST_F(SCREEN_PRIMITIVES, AllPrimitivesOnOnePicture)
     EXPECT_GT(Count_Colour(fill, 0, 0, Width - 1, Height - 1), 1000);
 }
 
+/// A pixel offset from a bolt's axis point in the direction-0 frame, turned like the drawing by a quarter turns:
+/// counter-clockwise as seen, (dx, dy) -> (dy, -dx) for each.
+struct OFFSET
+{
+    int dx, dy;
+};
+
+OFFSET Turned(OFFSET o, int quarter_turns)
+{
+    for (int k = 0; k < quarter_turns; ++k) {
+        o = {o.dy, -o.dx};
+    }
+    return o;
+}
+
+TEST_F(SCREEN_PRIMITIVES, BoltHeadAndTipChamferTheirFreeCornersInEveryDirection)
+{
+    // Head 24 wide and 12 high: chamfers of 2 at the free face x + 12; tip 20 wide, 10 long: chamfers of 3.
+    struct PIXEL
+    {
+        OFFSET at;
+        bool inked;
+    };
+    const PIXEL head[] = {{{6, 0}, true},    {{1, -11}, true}, {{1, 11}, true},  {{12, 0}, true}, {{12, -12}, false},
+                          {{12, 12}, false}, {{-1, 0}, false}, {{13, 0}, false}, {{6, 13}, false}};
+    const PIXEL tip[] = {{{5, 0}, true}, {{0, -10}, true}, {{10, 0}, true}, {{10, -10}, false}, {{10, 10}, false}};
+    for (int direction = 0; direction < 4; ++direction) {
+        Clear_Screen();
+        Draw_Bolt_Head_on_Screen(200, 100, 24, 12, direction, 0xFF0000, -1, -1);
+        Draw_Bolt_Tip_on_Screen(400, 100, 20, 10, direction, 0xFF0000, -1, -1);
+        for (const PIXEL& p : head) {
+            const OFFSET o = Turned(p.at, direction);
+            EXPECT_EQ(Screen_Pixel(200 + o.dx, 100 + o.dy) == 0xFF0000, p.inked)
+                << "head, direction " << direction << " at " << p.at.dx << ", " << p.at.dy;
+        }
+        for (const PIXEL& p : tip) {
+            const OFFSET o = Turned(p.at, direction);
+            EXPECT_EQ(Screen_Pixel(400 + o.dx, 100 + o.dy) == 0xFF0000, p.inked)
+                << "tip, direction " << direction << " at " << p.at.dx << ", " << p.at.dy;
+        }
+    }
+    Clear_Screen();
+    pxFgc(0x123456);
+    Draw_Bolt_Head_on_Screen(200, 100, 24, 12, 4, 0xFF0000, 1, 0);
+    Draw_Bolt_Tip_on_Screen(400, 100, 20, 10, -1, 0xFF0000, 1, 0);
+    EXPECT_EQ(Count_Inked(0, 0, Width - 1, Height - 1), 0);
+    EXPECT_EQ(pxQFgc(), 0x123456);
+}
+
+/// An M16 set through 20 pixels of plates, seen in section.
+SCREEN_BOLT_ASSEMBLY Bolt_Pack(int x, int y)
+{
+    SCREEN_BOLT_ASSEMBLY p;
+    p.x = x, p.y = y;
+    p.grip = 20, p.pack_width = 80, p.bolt_diameter = 16;
+    p.washer_thickness = 4, p.washer_width = 30;
+    p.head_height = 12, p.head_width = 28, p.nut_height = 14, p.nut_width = 28;
+    p.tip_length = 8;
+    p.plate_fill = GUI_Colour_Table.light_violet;
+    p.bolt_fill = GUI_Colour_Table.grey;
+    p.washer_fill = GUI_Colour_Table.brown_1;
+    p.width = 1, p.colour = GUI_Colour_Table.black;
+    return p;
+}
+
+TEST_F(SCREEN_PRIMITIVES, BoltAssemblyPartsLieAlongTheAxisAndTurnWithIt)
+{
+    // Along the axis from the head-side plate face: head -16..-4, washers -4..0 and 20..24, plates 0..20,
+    // nut 24..38, thread end 38..46.
+    const GUI_COLOUR_TABLE& c = GUI_Colour_Table;
+    struct PIXEL
+    {
+        OFFSET at;
+        int colour;
+    };
+    const PIXEL pixels[] = {
+        {{10, 0}, c.light_violet}, {{10, 30}, c.light_violet}, {{10, -40}, c.light_violet}, // plates, open cut ends
+        {{0, 30}, c.black},        {{20, -30}, c.black},                                    // the two faces
+        {{-2, 10}, c.brown_1},     {{22, -10}, c.brown_1},                                  // washers
+        {{-10, 0}, c.grey},        {{31, 0}, c.grey},          {{42, 0}, c.grey},           // head, nut, end
+        {{-18, 0}, White},         {{48, 0}, White},           {{10, 42}, White},
+    };
+    for (int direction = 0; direction < 5; ++direction) {
+        Clear_Screen();
+        // Direction 4 is the rotated form at a full turn less a hair: the same picture.
+        if (direction < 4) {
+            Draw_Bolt_Assembly_on_Screen(Bolt_Pack(400, 300), direction);
+        } else {
+            Draw_Bolt_Assembly_Rotated_on_Screen(Bolt_Pack(400, 300), 2 * Pi - 0.0005);
+        }
+        for (const PIXEL& p : pixels) {
+            const OFFSET o = Turned(p.at, direction % 4);
+            EXPECT_TRUE(Near_Colour(400 + o.dx, 300 + o.dy, p.colour))
+                << "direction " << direction << " at " << p.at.dx << ", " << p.at.dy << ": " << std::hex
+                << Screen_Pixel(400 + o.dx, 300 + o.dy);
+        }
+    }
+    Clear_Screen();
+    pxFgc(0x123456);
+    Draw_Bolt_Assembly_on_Screen(Bolt_Pack(400, 300), 4);
+    EXPECT_EQ(Count_Inked(0, 0, Width - 1, Height - 1), 0);
+    // Washers under one pixel are left out.
+    SCREEN_BOLT_ASSEMBLY thin = Bolt_Pack(400, 300);
+    thin.washer_thickness = 0;
+    Draw_Bolt_Assembly_on_Screen(thin, 0);
+    EXPECT_EQ(Count_Colour(c.brown_1, 0, 0, Width - 1, Height - 1), 0);
+    EXPECT_EQ(pxQFgc(), 0x123456);
+}
+
+TEST_F(SCREEN_PRIMITIVES, BoltAssembliesOnOnePicture)
+{
+    for (int direction = 0; direction < 4; ++direction) {
+        Draw_Bolt_Assembly_on_Screen(Bolt_Pack(80 + 140 * direction, 120), direction);
+    }
+    Draw_Bolt_Assembly_Rotated_on_Screen(Bolt_Pack(660, 120), Pi / 6);
+    const int fill = GUI_Colour_Table.pale_grey, black = GUI_Colour_Table.black;
+    for (int direction = 0; direction < 4; ++direction) {
+        Draw_Bolt_Head_on_Screen(80 + 140 * direction, 300, 40, 24, direction, fill, 1, black);
+        Draw_Bolt_Tip_on_Screen(80 + 140 * direction, 400, 24, 16, direction, fill, 1, black);
+    }
+    Draw_Bolt_Head_Rotated_on_Screen(660, 300, 40, 24, Pi / 6, fill, 1, black);
+    Screenshot("screen_bolt_assemblies");
+    EXPECT_GT(Count_Colour(GUI_Colour_Table.light_violet, 0, 0, Width - 1, Height - 1), 5 * 1000);
+}
+
 } // namespace

@@ -19,25 +19,9 @@ constexpr double Right_Angle = 90.0;    ///< degrees
 constexpr double Least_Fillet_Angle = 60.0, Greatest_Fillet_Angle = 120.0; ///< EN 1993-1-8 4.3.2.1
 constexpr double Angle_Tolerance = 0.01;
 
-CHOICE_ENTRY Filler_Entries[Filler_Metal_Count];
-char Filler_Names[Filler_Metal_Count][8];
-bool Filler_List_Built = false;
-
 double& Edited(std::intptr_t value)
 {
     return *reinterpret_cast<double*>(value);
-}
-
-void Build_Filler_List()
-{
-    if (Filler_List_Built) {
-        return;
-    }
-    for (int i = 0; i < Filler_Metal_Count; ++i) {
-        std::snprintf(Filler_Names[i], sizeof Filler_Names[i], "%s", Get_Filler_Metal_Name(i));
-        Filler_Entries[i] = {GUI_Colour_Table.black, Filler_Names[i]};
-    }
-    Filler_List_Built = true;
 }
 
 struct COLUMNS
@@ -213,11 +197,11 @@ void Filler_Rows(LAYOUT& l, int* flag)
     if (!(l.Mask == 0 || l.Has(WELD_FIELDS_FILLER)) || !l.Fillet_or_Butt()) {
         return;
     }
-    Build_Filler_List();
     l.Pen.Check_Box(l.X + 20, l.Y, "Schweißzusatzwerkstoff bei hochfesten Blechen", &w.Use_Filler_Metal, flag);
     if (w.Use_Filler_Metal) {
-        Add_Choice_List_to_View_Area(l.Pen.Area, l.X + 320, l.Y, Filler_Entries, Font_Normal(), 4, Filler_Metal_Count,
-                                     &w.Filler_Metal, Take_Enable_Flag(l.Pen.Active != 0 && !w.Filler_Strength_Given));
+        Add_Choice_List_to_View_Area(l.Pen.Area, l.X + 320, l.Y, Filler_Metal_Choice_Entries(), Font_Normal(), 4,
+                                     Filler_Metal_Count, &w.Filler_Metal,
+                                     Take_Enable_Flag(l.Pen.Active != 0 && !w.Filler_Strength_Given));
         l.Pen.Check_Box(l.X + 410, l.Y, "Vorgabe", &w.Filler_Strength_Given, flag);
     }
     l.Y += l.Line;
@@ -232,6 +216,21 @@ void Filler_Rows(LAYOUT& l, int* flag)
 }
 
 } // namespace
+
+CHOICE_ENTRY* Filler_Metal_Choice_Entries()
+{
+    static char names[Filler_Metal_Count][8];
+    static CHOICE_ENTRY entries[Filler_Metal_Count];
+    static bool built = false;
+    if (!built) {
+        for (int i = 0; i < Filler_Metal_Count; ++i) {
+            std::snprintf(names[i], sizeof names[i], "%s", Get_Filler_Metal_Name(i));
+            entries[i] = {GUI_Colour_Table.black, names[i]};
+        }
+        built = true;
+    }
+    return entries;
+}
 
 void Make_Weld_Value_Absolute(std::intptr_t value)
 {

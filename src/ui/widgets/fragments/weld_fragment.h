@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+struct CHOICE_ENTRY;
 struct WELD;
 
 enum WELD_FIELDS_MASK : int
@@ -25,6 +26,9 @@ void Add_Weld_Fields(WELD* weld, int area, int x, int* y, int line_height, int g
                      const char* index);
 /// Check_Weld alone, without plates, output or messages; 0 when valid.
 int Check_Weld_Quietly(WELD* weld);
+
+/// The filler metals for high-strength plates as choice-list entries (Filler_Metal_Count of them, built once).
+CHOICE_ENTRY* Filler_Metal_Choice_Entries();
 
 /// Number-field callbacks of the weld rows (the value is the address of the double).
 void Make_Weld_Value_Absolute(std::intptr_t value);
