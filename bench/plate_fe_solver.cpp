@@ -20,6 +20,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <vector>
 
 extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
@@ -96,11 +97,12 @@ void Factorize_by_Columns_Bench(benchmark::State& state)
     }
 }
 
-/// An end plate of 50 x 100 elements: two rows of bolts, the profile's walls as line loads.
-std::string End_Plate_Model(bool plastic)
+/// An end plate of 25 x 50 cm, meshed 50 x 100 unless said otherwise: two rows of bolts, the profile's walls as
+/// line loads.
+std::string End_Plate_Model(bool plastic, int nx = 50, int ny = 100)
 {
     std::string s;
-    s += " 2 /\n 25.0 50.0 2.0 50 100 /\n 21000.0 /\n 3 6 /\n";
+    s += " 2 /\n 25.0 50.0 2.0 " + std::to_string(nx) + " " + std::to_string(ny) + " /\n 21000.0 /\n 3 6 /\n";
     s += " 4.0 40.0 /\n 21.0 40.0 /\n 4.0 10.0 /\n 21.0 10.0 /\n 12.5 10.0 /\n 12.5 40.0 /\n";
     s += " 0 1.0 /\n 10.0 0.0 0.0 /\n 0.0 /\n 0.0 /\n";
     s += " 0 1 -2.0 -2.0 0.0 0.0 1.5 1.0 /\n 2 3 3.0 3.0 0.0 0.0 1.5 1.0 /\n 4 5 0.2 -0.5 0.0 0.0 1.0 1.0 /\n";
@@ -154,9 +156,9 @@ void Whole_Run_Bench(benchmark::State& state)
 
 /// How soon Esc stops a running analysis, against one iteration. The worst moment is just after the solver has
 /// asked: the key is taken as pressed at the first poll of the second iteration (that poll still answers no, as if
-/// the key came a moment later), and the time from there to the end of the run is set against the shortest time
-/// between two iterations of the same run left to finish; the counters are the medians over the repetitions. The
-/// counter "of_iteration" must stay at or below 1.
+/// the key came a moment later). "of_iteration" is the time from there to the poll that answers yes, over the time
+/// of the second iteration of the same run left to finish, and must stay below 1; "return_ms" is
+/// what the solver then takes to put its run away. The counters are the medians over the repetitions.
 void Abort_Latency_Bench(benchmark::State& state)
 {
     openblas_set_num_threads(1);
@@ -168,12 +170,16 @@ void Abort_Latency_Bench(benchmark::State& state)
     using CLOCK = std::chrono::steady_clock;
     constexpr int Pressed_in_Iteration = 2;
     std::vector<CLOCK::time_point> started; // of each iteration
-    bool armed = false, pressed = false;
-    CLOCK::time_point pressed_at{};
+    bool armed = false, pressed = false, stopped = false;
+    CLOCK::time_point pressed_at{}, stopped_at{};
     Set_FE_Progress_Callbacks({[&](int) { started.push_back(CLOCK::now()); },
                                {},
                                [&] {
                                    if (pressed) {
+                                       if (!stopped) {
+                                           stopped = true;
+                                           stopped_at = CLOCK::now();
+                                       }
                                        return true;
                                    }
                                    if (armed && int(started.size()) >= Pressed_in_Iteration) {
@@ -182,26 +188,29 @@ void Abort_Latency_Bench(benchmark::State& state)
                                    }
                                    return false;
                                }});
-    std::vector<double> ratios, latencies, iteration_times;
+    const auto seconds = [](CLOCK::duration d) { return std::chrono::duration<double>(d).count(); };
+    std::vector<double> ratios, latencies, returns, iteration_times;
     int iterations = 0, aborted_code = 0;
     for (auto _ : state) {
         FE_RESULT_SUMS sums{};
         int code = 0;
         started.clear();
-        armed = pressed = false;
+        armed = pressed = stopped = false;
         fem_pl(name, code, 1, sums);
         iterations = int(started.size());
-        double shortest = 1e30;
-        for (std::size_t i = 1; i < started.size(); ++i) {
-            shortest = std::min(shortest, std::chrono::duration<double>(started[i] - started[i - 1]).count());
+        if (iterations <= Pressed_in_Iteration) {
+            state.SkipWithError("the run ends before the key is pressed");
+            break;
         }
+        const double iteration_time = seconds(started[Pressed_in_Iteration] - started[Pressed_in_Iteration - 1]);
         started.clear();
         armed = true;
         fem_pl(name, aborted_code, 1, sums);
-        const double latency = std::chrono::duration<double>(CLOCK::now() - pressed_at).count();
-        latencies.push_back(latency);
-        iteration_times.push_back(shortest);
-        ratios.push_back(latency / shortest);
+        const CLOCK::time_point returned_at = CLOCK::now();
+        latencies.push_back(seconds(stopped_at - pressed_at));
+        returns.push_back(seconds(returned_at - stopped_at));
+        iteration_times.push_back(iteration_time);
+        ratios.push_back(latencies.back() / iteration_time);
     }
     Set_FE_Progress_Callbacks({});
     const auto median = [](std::vector<double> v) {
@@ -212,7 +221,33 @@ void Abort_Latency_Bench(benchmark::State& state)
     state.counters["aborted_code"] = aborted_code;
     state.counters["iteration_ms"] = 1e3 * median(iteration_times);
     state.counters["latency_ms"] = 1e3 * median(latencies);
+    state.counters["return_ms"] = 1e3 * median(returns);
     state.counters["of_iteration"] = median(ratios);
+    std::filesystem::remove_all(folder);
+}
+
+/// Peak memory of one elastic run of an NX x NY mesh against the stored matrix of that mesh: the process's peak
+/// resident set, so run each mesh in a process of its own (one filter a call).
+void Peak_Memory_Bench(benchmark::State& state)
+{
+    openblas_set_num_threads(1);
+    const int nx = int(state.range(0)), ny = int(state.range(1));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "plate_fe_memory_bench";
+    std::filesystem::create_directories(folder);
+    const std::string name = (folder / "Bench_01.fin").string();
+    std::ofstream(name) << End_Plate_Model(false, nx, ny);
+    int code = 0;
+    for (auto _ : state) {
+        FE_RESULT_SUMS sums{};
+        fem_pl(name, code, 1, sums);
+    }
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    constexpr double Bytes_per_kB = 1024.0; // ru_maxrss is counted in kB on Linux
+    state.counters["code"] = code;
+    state.counters["peak_MB"] = double(usage.ru_maxrss) * Bytes_per_kB / 1e6;
+    // Built after the run, and smaller than the run's matrix and its copy: it leaves the peak as it is.
+    state.counters["matrix_MB"] = double(Plate_Matrix(nx, ny).Stored_Count()) * sizeof(double) / 1e6;
     std::filesystem::remove_all(folder);
 }
 
@@ -259,4 +294,5 @@ BENCHMARK(Dpbtrf_Bench)->Args({30, 60})->Args({100, 100})->Args({200, 200})->Uni
 BENCHMARK(Factorize_by_Columns_Bench)->Args({30, 60})->Args({100, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(Factorize_Skyline_Bench)->Args({50, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(Whole_Run_Bench)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(Peak_Memory_Bench)->Args({10, 10})->Args({200, 200})->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(Abort_Latency_Bench)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -54,13 +54,16 @@ struct GROUP_READER
     int capacity;
     char* labels;
     int label_length;
+    CONTROL_WORD_REPORT& report;
     int row = 0;    // complete rows
     int in_row = 0; // numbers of the current row
+    int line = 0;   // lines read, the current one included
     bool finished = false;
 };
 
-/// Reads the leading number of a token, a comma taken as the decimal point, in single precision. A number that is
-/// not finite in single precision ("nan", "inf", 1e39) is no number: no force or length can be one.
+/// Reads a token as a number, a comma taken as the decimal point, in single precision. A token with anything behind
+/// its number ("3x", "1,5,2") is no number, nor is one that is not finite in single precision ("nan", "inf", 1e39):
+/// no force or length can be one.
 bool Read_Token_Number(std::string token, double& value)
 {
     for (char& c : token) {
@@ -70,10 +73,28 @@ bool Read_Token_Number(std::string token, double& value)
     }
     char* end = nullptr;
     const float number = std::strtof(token.c_str(), &end);
-    if (end == token.c_str() || !std::isfinite(number)) {
+    if (end == token.c_str() || *end != '\0' || !std::isfinite(number)) {
         return false;
     }
     value = number;
+    return true;
+}
+
+/// True for a text of numbers only, such as the values that a row of too many numbers leaves behind its last.
+bool Numbers_Only(const std::string& text)
+{
+    std::size_t at = text.find_first_not_of(Token_Separators);
+    if (at == std::string::npos) {
+        return false;
+    }
+    for (; at != std::string::npos; at = text.find_first_not_of(Token_Separators, at)) {
+        const std::size_t end = std::min(text.find_first_of(Token_Separators, at), text.size());
+        double value = 0;
+        if (!Read_Token_Number(text.substr(at, end - at), value)) {
+            return false;
+        }
+        at = end;
+    }
     return true;
 }
 
@@ -83,6 +104,16 @@ void Store_Label(GROUP_READER& reader, const std::string& line, std::size_t from
     const std::string label = start == std::string::npos ? std::string() : line.substr(start);
     char* destination = reader.labels + static_cast<std::size_t>(reader.row) * reader.label_length;
     std::snprintf(destination, static_cast<std::size_t>(reader.label_length), "%s", label.c_str());
+    if (reader.report.Numeric_Label_Line == 0 && Numbers_Only(label)) {
+        reader.report.Numeric_Label_Line = reader.line;
+    }
+}
+
+void Finish(GROUP_READER& reader, CONTROL_WORD_END end)
+{
+    reader.finished = true;
+    reader.report.End = end;
+    reader.report.Line = reader.line;
 }
 
 /// A row is complete: store its label, move on, and finish when the next row would not fit.
@@ -94,7 +125,7 @@ void Complete_Row(GROUP_READER& reader, const std::string& line, std::size_t beh
     ++reader.row;
     reader.in_row = 0;
     if (static_cast<long>(reader.row) * reader.stride + reader.n > reader.capacity) {
-        reader.finished = true;
+        Finish(reader, CONTROL_WORD_FULL);
     }
 }
 
@@ -106,7 +137,8 @@ void Parse_Data_Line(GROUP_READER& reader, const std::string& line)
         const std::size_t end = std::min(line.find_first_of(Token_Separators, at), line.size());
         double value = 0;
         if (!Read_Token_Number(line.substr(at, end - at), value)) {
-            reader.finished = true;
+            Finish(reader, CONTROL_WORD_NOT_A_NUMBER);
+            reader.report.Token = line.substr(at, end - at);
             return;
         }
         reader.values[static_cast<std::size_t>(reader.row) * reader.stride + reader.in_row] = value;
@@ -123,8 +155,11 @@ void Parse_Data_Line(GROUP_READER& reader, const std::string& line)
 } // namespace
 
 int Read_Control_Word_Group(std::FILE* stream, double* values, int n, int stride, int capacity, char* labels,
-                            int label_length, char letter, int* rows)
+                            int label_length, char letter, int* rows, CONTROL_WORD_REPORT* report)
 {
+    CONTROL_WORD_REPORT unused;
+    CONTROL_WORD_REPORT& told = report != nullptr ? *report : unused;
+    told = CONTROL_WORD_REPORT{};
     if (stream == nullptr || values == nullptr || rows == nullptr || n < 1 || n > Control_Word_Row_Limit) {
         return 0;
     }
@@ -132,7 +167,7 @@ int Read_Control_Word_Group(std::FILE* stream, double* values, int n, int stride
         *rows = 0;
         return 0;
     }
-    GROUP_READER reader{values, n, stride, capacity, labels, label_length};
+    GROUP_READER reader{values, n, stride, capacity, labels, label_length, told};
     char current = '\0';
     bool in_any_group = false;
     bool delivered = false;
@@ -140,7 +175,12 @@ int Read_Control_Word_Group(std::FILE* stream, double* values, int n, int stride
     while (!reader.finished) {
         const long line_start = std::ftell(stream);
         const LINE_READ read = Read_Line(stream, line, Control_Word_Line_Limit);
-        if (read != LINE_READ_OK) {
+        if (read == LINE_READ_END) {
+            break;
+        }
+        ++reader.line;
+        if (read == LINE_READ_TOO_LONG) {
+            Finish(reader, CONTROL_WORD_LONG_LINE);
             break;
         }
         if (!line.empty() && line[0] == Control_Mark) {
@@ -158,12 +198,15 @@ int Read_Control_Word_Group(std::FILE* stream, double* values, int n, int stride
         delivered = true;
         Parse_Data_Line(reader, line);
     }
+    if (reader.report.End == CONTROL_WORD_COMPLETE) {
+        reader.report.Unfinished_Row = reader.in_row;
+    }
     *rows = reader.row;
     return reader.row > 0 ? 1 : 0;
 }
 
 int Import_Control_Word_File(double* values, int* rows, int n, int stride, int max_rows, char* labels, int label_length,
-                             char letter)
+                             char letter, CONTROL_WORD_REPORT* report)
 {
     std::FILE* stream = Open_File_by_Sheet(File_Sheet_Read);
     if (stream == nullptr) {
@@ -172,7 +215,7 @@ int Import_Control_Word_File(double* values, int* rows, int n, int stride, int m
     const long capacity = static_cast<long>(n) * max_rows;
     const int result = capacity > 0 && capacity <= INT32_MAX
                            ? Read_Control_Word_Group(stream, values, n, stride, static_cast<int>(capacity), labels,
-                                                     label_length, letter, rows)
+                                                     label_length, letter, rows, report)
                            : 0;
     std::fclose(stream);
     return result;

@@ -8,7 +8,8 @@
 // A line that begins with '#' starts the group of the letter right behind it (case counts; the rest of the line is
 // ignored). Other lines belong to the group of the last control line; lines before the first belong to none. Data
 // lines hold tokens separated by any number of blanks and semicolons; a comma is the decimal point; each token is read
-// in single precision from its leading number. A row is n numbers and may run over several lines. Without labels the
+// in single precision and must be a number as a whole ("3x" is none). A row is n numbers and may run over several
+// lines. Without labels the
 // next row may follow on the same line; with labels the rest of the line behind a row's last number (leading blanks
 // and semicolons skipped) is its label, and the next row starts on the next line. Empty lines are allowed.
 //
@@ -18,22 +19,40 @@
 
 #include <cstddef>
 #include <cstdio>
+#include <string>
 
 constexpr std::size_t Control_Word_Line_Limit = 255;
 /// The most numbers in one row.
 constexpr int Control_Word_Row_Limit = 20;
 
+/// How a group reading ended, for a caller that must not take the first part of a file for the whole of it.
+enum CONTROL_WORD_END : int
+{
+    CONTROL_WORD_COMPLETE,     ///< at a control line behind the group, or at the end of the file
+    CONTROL_WORD_NOT_A_NUMBER, ///< at a token that is no number
+    CONTROL_WORD_LONG_LINE,    ///< at a line longer than Control_Word_Line_Limit
+    CONTROL_WORD_FULL,         ///< the room for rows was full
+};
+struct CONTROL_WORD_REPORT
+{
+    CONTROL_WORD_END End = CONTROL_WORD_COMPLETE;
+    int Line = 0;               ///< line (from 1, counted from where the reading began) at which it ended early
+    std::string Token;          ///< the token that is no number
+    int Unfinished_Row = 0;     ///< numbers of a last row that the group left incomplete (dropped)
+    int Numeric_Label_Line = 0; ///< first line whose label is numbers only: more numbers than a row holds; 0 none
+};
+
 /// Reads the rows of the first group with the letter from the current position and stores their number in rows.
 /// A control line behind the group is left unread for the next call. 1 when at least one row was read, else 0; with
 /// n of 0 or above Control_Word_Row_Limit or a null stream 0 without storing anything; with n above capacity (the
-/// number of doubles in values) 0 rows.
+/// number of doubles in values) 0 rows. A report, when given, says how the reading ended.
 int Read_Control_Word_Group(std::FILE* stream, double* values, int n, int stride, int capacity, char* labels,
-                            int label_length, char letter, int* rows);
+                            int label_length, char letter, int* rows, CONTROL_WORD_REPORT* report = nullptr);
 
 /// Lets the user choose a file (Open_File_by_Sheet for reading) and reads the group from its start with room for
 /// max_rows rows. 1 and nothing stored when no file was chosen; else the reader's result.
 int Import_Control_Word_File(double* values, int* rows, int n, int stride, int max_rows, char* labels, int label_length,
-                             char letter);
+                             char letter, CONTROL_WORD_REPORT* report = nullptr);
 
 /// Reads the group without labels and hands value k of each row to column k (n of 1 to 3 columns); the reader's
 /// result.

@@ -134,6 +134,7 @@ void Check_Beam_Flange_Edge(const JOINT_SIDE& s, std::FILE* out, BOLT_DISTANCE_F
         return;
     }
     found.No_Ok_Line = 1;
+    found.Beyond_Beam_Flange = 1;
     if (out != nullptr) {
         Write_OLI_Text(out,
                        "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = "

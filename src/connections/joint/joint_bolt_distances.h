@@ -10,14 +10,16 @@
 namespace joint_detail {
 
 /// The findings of one side: an error counts into the data check; a note without ok line suppresses the side's
-/// ok mark.
+/// ok mark; bolts beyond the beam flange leave the distances to its welds without meaning.
 struct BOLT_DISTANCE_FINDINGS
 {
     int Error = 0;
     int No_Ok_Line = 0;
+    int Beyond_Beam_Flange = 0;
 };
 
-/// The bolt axis against the beam flange edges (two bolts a row); a negative distance is a note.
+/// The bolt axis against the beam flange edges (two bolts a row); a negative distance is a note, and the weld
+/// distances are then not looked at.
 void Check_Beam_Flange_Edge(const JOINT_SIDE& s, std::FILE* out, BOLT_DISTANCE_FINDINGS& found);
 /// The room between the bolts and the column web (with its web plates); a note.
 void Check_Column_Web_Room(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE* out, BOLT_DISTANCE_FINDINGS& found);

@@ -131,7 +131,7 @@ int Check_End_Plate(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE* out
         Check_Column_Web_Room(g, s, out, distances);
     }
     Write_T_Stub_Notes(g, s, out);
-    if (!distances.No_Ok_Line) {
+    if (!distances.Beyond_Beam_Flange) {
         Check_Weld_Distances(s, out, show);
     }
     *no_ok_line = distances.No_Ok_Line;

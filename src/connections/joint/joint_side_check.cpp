@@ -114,6 +114,28 @@ void Settle_Row_Counts(const JOINT_GEOMETRY& g, JOINT_SIDE& s)
     }
 }
 
+/// At the family's simplest level, rows of four bolts in a beam splice count in tension only beside the flanges
+/// (unless the method for any number of rows is chosen): one row at each flange, two where a row lies in the
+/// plate's overhang, and the plate has at least that many rows.
+void Limit_Four_Bolt_Tension_Rows(const JOINT_GEOMETRY& g, JOINT_SIDE& s)
+{
+    constexpr int Method_with_All_Rows = 2;
+    if (s.Bolts_per_Row != 4 || g.Joint_Kind != JOINT_BEAM_SPLICE || Program_Variant_Level != 0 ||
+        g.Four_Bolt_Row_Method == Method_with_All_Rows) {
+        return;
+    }
+    const int top = s.End_Plate_Overhang_Top <= s.First_Row_Distance + Value_Given ? 1 : 2;
+    const int bottom = s.End_Plate_Overhang_Bottom <= s.Last_Row_Distance + Value_Given ? 1 : 2;
+    if (g.Rows_Individually) {
+        s.Tension_Rows_Top = top;
+        s.Tension_Rows_Bottom = bottom;
+    } else {
+        s.Tension_Rows_Top = std::min(s.Tension_Rows_Top, top);
+        s.Tension_Rows_Bottom = std::min(s.Tension_Rows_Bottom, bottom);
+    }
+    s.Bolt_Row_Count = std::max({s.Bolt_Row_Count, s.Tension_Rows_Top, s.Tension_Rows_Bottom});
+}
+
 int Check_End_Plate_Rows(const JOINT_GEOMETRY& g, JOINT_SIDE& s, std::FILE* out, int show)
 {
     const int n = std::clamp(s.Bolt_Row_Count, 0, Joint_Max_Bolt_Rows);
@@ -132,6 +154,7 @@ int Check_End_Plate_Rows(const JOINT_GEOMETRY& g, JOINT_SIDE& s, std::FILE* out,
                          "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden",
                          "4 Schrauben je Reihe können nur für einen geschraubten Stirnblechstoß nachgewiesen werden!");
     }
+    Limit_Four_Bolt_Tension_Rows(g, s);
     return failed;
 }
 

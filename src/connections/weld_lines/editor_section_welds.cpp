@@ -22,6 +22,9 @@ constexpr double Tiny = 0.001;
 constexpr double Stress_to_N_mm2 = 10.0;
 constexpr double Length_to_mm = 10.0;
 constexpr double mm_to_cm = 0.1;
+/// The forces come in N and N·mm; the section's stresses take kN and kNcm.
+constexpr double kN_per_N = 0.001;
+constexpr double kNcm_per_Nmm = 1e-4;
 constexpr double Percent = 100.0;
 /// Layout flags around the point table: keep it with its heading, then back to the report's paragraphs.
 constexpr unsigned Table_Flags = 640, After_Table_Flags = 896;
@@ -231,6 +234,57 @@ int Check_Weld_Stress_Point(WELD_LINE_CHECK* record, double a, double t2, double
     return Check_Weld_Point_as_Lap_Joint(record, steel, list, a, t2, sigma_w, detail);
 }
 
+namespace {
+
+/// Each stress point of the section as a weld of the plate thickness t2 there: the von Mises stress
+/// sigma_w = (sigma² + 3 tau²)^1/2 on throat a (t2 for a full butt weld, t2/2 for a fillet pair), compression reduced
+/// by the share carried by contact. Answers the rows of the point table and finds the governing point.
+std::vector<POINT_ROW> Check_Stress_Points(WELD_LINE_CHECK& rec, bool full_butt, GOVERNING_POINT& best)
+{
+    std::vector<POINT_ROW> rows;
+    for (int i = 0; i < Cur_Section_Work.point_count; ++i) {
+        const SECTION_POINT& p = Cur_Section_Work.points[i];
+        double sigma = Stress_to_N_mm2 * p.sigma;
+        const double tau = Stress_to_N_mm2 * p.tau;
+        if (sigma < 0.0) {
+            sigma *= 1.0 - rec.contact_share;
+        }
+        const double sigma_w = std::sqrt(sigma * sigma + 3.0 * tau * tau);
+        const double t2 = Length_to_mm * p.t;
+        const double a = full_butt ? t2 : t2 / 2.0;
+        if (sigma_w <= Tiny || t2 <= Tiny || a <= Tiny) {
+            continue;
+        }
+        rec.U_max = 0.0;
+        double U = -1.0;
+        if (Check_Weld_Point_as_Lap_Joint(&rec, &rec.profile.steel, nullptr, a, t2, sigma_w, 0) == 0) {
+            U = rec.U_max;
+        }
+        Take_Governing(best, i + 1, U, a, t2, sigma_w);
+        rows.push_back({i + 1, Length_to_mm * p.y, Length_to_mm * p.z, sigma, tau, sigma_w, t2, a, U});
+    }
+    return rows;
+}
+
+/// The governing point's result, and its check written out in full.
+void Write_Governing_Point(WELD_LINE_CHECK& rec, const GOVERNING_POINT& best, bool with_table, std::FILE* list,
+                           int detail)
+{
+    if (with_table) {
+        Write_OLI_Text(list, "%s%sMaximale Ausnutzung╬r", OLI_Line_Prefix, "╬H");
+        Write_OLI_Text(list, " [Pkt. %d]", best.number);
+        Write_Result_Tail(rec, best, list);
+    } else {
+        Write_Result_Line(rec, best, list);
+    }
+    if (best.a > Tiny && best.sigma_w > Tiny && best.t2 > Tiny) {
+        Check_Weld_Point_as_Lap_Joint(&rec, &rec.profile.steel, list, best.a, best.t2, best.sigma_w, detail);
+        rec.U_max = best.U;
+    }
+}
+
+} // namespace
+
 int Check_Editor_Section_Welds(WELD_LINE_CHECK* record, std::FILE* list, int detail, int table)
 {
     if (record == nullptr || record->profile.kind != PROFILE_EDITOR) {
@@ -259,51 +313,20 @@ int Check_Editor_Section_Welds(WELD_LINE_CHECK* record, std::FILE* list, int det
             Rebuild_Section_with_Uniform_Thickness(2.0 * rec.throat[0] * mm_to_cm, rec.no_end_welds, &max_t2) != 0;
         max_t2 *= Length_to_mm;
     }
-    if (Calc_Section_Point_Stresses(rec.N * 0.001, rec.V_y * 0.001, rec.V_z * 0.001, rec.M_x * 1e-4, rec.M_y * 1e-4,
-                                    rec.M_z * 1e-4, 0.0, 0.0) != 0) {
+    if (Calc_Section_Point_Stresses(rec.N * kN_per_N, rec.V_y * kN_per_N, rec.V_z * kN_per_N, rec.M_x * kNcm_per_Nmm,
+                                    rec.M_y * kNcm_per_Nmm, rec.M_z * kNcm_per_Nmm, 0.0, 0.0) != 0) {
         return Error_End(rec, list);
     }
     rec.directional_method = 0;
     GOVERNING_POINT best;
-    std::vector<POINT_ROW> rows;
-    for (int i = 0; i < Cur_Section_Work.point_count; ++i) {
-        const SECTION_POINT& p = Cur_Section_Work.points[i];
-        double sigma = Stress_to_N_mm2 * p.sigma;
-        const double tau = Stress_to_N_mm2 * p.tau;
-        if (sigma < 0.0) {
-            sigma *= 1.0 - rec.contact_share;
-        }
-        const double sigma_w = std::sqrt(sigma * sigma + 3.0 * tau * tau);
-        const double t2 = Length_to_mm * p.t;
-        const double a = full_butt ? t2 : t2 / 2.0;
-        if (sigma_w <= Tiny || t2 <= Tiny || a <= Tiny) {
-            continue;
-        }
-        rec.U_max = 0.0;
-        double U = -1.0;
-        if (Check_Weld_Point_as_Lap_Joint(&rec, &rec.profile.steel, nullptr, a, t2, sigma_w, 0) == 0) {
-            U = rec.U_max;
-        }
-        Take_Governing(best, i + 1, U, a, t2, sigma_w);
-        rows.push_back({i + 1, Length_to_mm * p.y, Length_to_mm * p.z, sigma, tau, sigma_w, t2, a, U});
-    }
+    const std::vector<POINT_ROW> rows = Check_Stress_Points(rec, full_butt, best);
     rec.U_max = best.U;
     const bool with_table = list != nullptr && detail >= 2 && table != 0;
     if (with_table) {
         Write_Point_Table(rec, rows, full_butt, rec.throat[0], max_t2, list);
     }
     if (list != nullptr && detail >= 1 && !best.failed) {
-        if (with_table) {
-            Write_OLI_Text(list, "%s%sMaximale Ausnutzung╬r", OLI_Line_Prefix, "╬H");
-            Write_OLI_Text(list, " [Pkt. %d]", best.number);
-            Write_Result_Tail(rec, best, list);
-        } else {
-            Write_Result_Line(rec, best, list);
-        }
-        if (best.a > Tiny && best.sigma_w > Tiny && best.t2 > Tiny) {
-            Check_Weld_Point_as_Lap_Joint(&rec, &rec.profile.steel, list, best.a, best.t2, best.sigma_w, detail);
-            rec.U_max = best.U;
-        }
+        Write_Governing_Point(rec, best, with_table, list, detail);
     }
     if (best.failed) {
         rec.U_max = -1.0;

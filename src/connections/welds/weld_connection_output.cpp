@@ -478,14 +478,9 @@ void Copy_Results_Back(WELD_CONNECTION& c)
     c.results = Working.results;
 }
 
-} // namespace
-
-void Write_Weld_Connection_Output_List(WELD_CONNECTION* connection, std::FILE* list)
+/// The working copy of the connection, made ready for the checks; answers the host's application number.
+int Prepare_Working_Copy(WELD_CONNECTION& c)
 {
-    if (connection == nullptr) {
-        return;
-    }
-    WELD_CONNECTION& c = *connection;
     Set_EC3_NAD_Version(c.standard == WELD_STANDARD_EC3 && c.edition != 0 ? 1 : 0);
     Set_Partial_Factors_from_NAD(&c.partial_factors);
     Check_Weld_Connection_Geometry(&c.geometry, nullptr, 0);
@@ -500,6 +495,96 @@ void Write_Weld_Connection_Output_List(WELD_CONNECTION* connection, std::FILE* l
     for (int i = 0; i < Working.load_case_count; ++i) {
         Working.nonzero_cases += Is_Weld_Load_Case_Nonzero(&Working, i);
     }
+    return application;
+}
+
+enum class ADMISSION
+{
+    Admitted,
+    Refused,  ///< bad input or a profile without checks
+    Unloaded, ///< no case carries a load
+};
+
+/// Whether the cases can be checked; the list says why not.
+ADMISSION Admit_Cases(std::FILE* list)
+{
+    if (Check_Weld_Connection_Geometry(&Working.geometry, list, Batch_Mode == 0 ? 1 : 0) != 0) {
+        if (list != nullptr) {
+            Add_OLI_Vertical_Space(Block_Space);
+            Write_OLI_Text(list, "%s╬HFehler in den Eingabedaten %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+            Add_OLI_Vertical_Space(Block_Space);
+        }
+        Working.error = 1;
+        return ADMISSION::Refused;
+    }
+    if (Working.standard == WELD_STANDARD_DIN18800 && Working.geometry.profile.type == PROFILE_Z) {
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%sProfil nicht implementiert  ê  Nachweise werden nicht geführt %s\n",
+                           OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+        }
+        return ADMISSION::Refused;
+    }
+    if (Working.nonzero_cases == 0) {
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", OLI_Line_Prefix,
+                           Get_Purple_Alarm_Mark());
+        }
+        return ADMISSION::Unloaded;
+    }
+    return ADMISSION::Admitted;
+}
+
+/// Checks every case; the list shows each one unless the options ask for a table or a single case.
+void Check_All_Cases(const OLI_PROPS& p, std::FILE* list, int detail)
+{
+    const bool print_cases =
+        p.result_detail != Result_Table && p.result_detail != Result_Governing && p.result_detail != Result_Chosen;
+    for (int i = 0; i < Working.load_case_count; ++i) {
+        if (!Check_Case(i, print_cases ? list : nullptr, detail, "")) {
+            Working.error = 1;
+        }
+    }
+    Find_Maximum(Working);
+}
+
+/// The result table, the final result and the closing sections, then the case chosen to be shown in full.
+void Write_List_End(const OLI_PROPS& p, bool calculated, std::FILE* list, int detail)
+{
+    if (p.result_detail == Result_Table) {
+        End_OLI_Paragraph(list);
+        OLI_reserveSpaceCM(list, Heading_Room);
+        Write_OLI_Heading_Styled(list, 1, 0, "Ergebnistabelle");
+        Write_Weld_Connection_Result_Table(&Working, list);
+    }
+    if (Working.nonzero_cases > 0) {
+        Write_Final_Result(Working, list, detail);
+    }
+    Write_Closing_Sections(Working, list);
+    const int chosen = calculated ? Detailed_Case(Working) : -1;
+    if (chosen >= 0) {
+        constexpr int Chosen_Case_Detail = 2, Governing_Case_Detail = 1;
+        End_OLI_Paragraph(list);
+        OLI_reserveSpaceCM(list, Heading_Room);
+        OLI_Heading_Level = 1;
+        const bool governing = p.result_detail == Result_Governing && p.combination_detail >= 1;
+        Check_Case(chosen, list, p.result_detail == Result_Chosen ? Chosen_Case_Detail : Governing_Case_Detail,
+                   governing ? " (maßgebend)" : "");
+        Add_OLI_Vertical_Space(Block_Space);
+        Write_OLI_EC3_Condition_Note(list);
+    }
+    End_OLI_Paragraph(list);
+    Reset_OLI_Para_Format();
+}
+
+} // namespace
+
+void Write_Weld_Connection_Output_List(WELD_CONNECTION* connection, std::FILE* list)
+{
+    if (connection == nullptr) {
+        return;
+    }
+    WELD_CONNECTION& c = *connection;
+    const int application = Prepare_Working_Copy(c);
     const OLI_PROPS& p = Working.print_options;
     const int detail = Check_Detail(p);
     if (list != nullptr) {
@@ -509,65 +594,17 @@ void Write_Weld_Connection_Output_List(WELD_CONNECTION* connection, std::FILE* l
         }
         Write_Input_Protocol(Working, list, detail);
     }
-    bool calculate = true;
-    if (Check_Weld_Connection_Geometry(&Working.geometry, list, Batch_Mode == 0 ? 1 : 0) != 0) {
-        if (list != nullptr) {
-            Add_OLI_Vertical_Space(Block_Space);
-            Write_OLI_Text(list, "%s╬HFehler in den Eingabedaten %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-            Add_OLI_Vertical_Space(Block_Space);
-        }
-        Working.error = 1;
-        calculate = false;
-    } else if (Working.standard == WELD_STANDARD_DIN18800 && Working.geometry.profile.type == PROFILE_Z) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%sProfil nicht implementiert  ê  Nachweise werden nicht geführt %s\n",
-                           OLI_Line_Prefix, Get_Purple_Alarm_Mark());
-        }
-        calculate = false;
-    } else if (Working.nonzero_cases == 0) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%skeine Belastung vorhanden  ê  Nachweise werden nicht geführt %s\n", OLI_Line_Prefix,
-                           Get_Purple_Alarm_Mark());
-        }
-        calculate = false;
-        if (application == Application_Without_Title) {
-            Copy_Results_Back(c);
-            return;
-        }
+    const ADMISSION admission = Admit_Cases(list);
+    if (admission == ADMISSION::Unloaded && application == Application_Without_Title) {
+        Copy_Results_Back(c);
+        return;
     }
+    const bool calculate = admission == ADMISSION::Admitted;
     if (calculate) {
-        const bool print_cases =
-            p.result_detail != Result_Table && p.result_detail != Result_Governing && p.result_detail != Result_Chosen;
-        for (int i = 0; i < Working.load_case_count; ++i) {
-            if (!Check_Case(i, print_cases ? list : nullptr, detail, "")) {
-                Working.error = 1;
-            }
-        }
-        Find_Maximum(Working);
+        Check_All_Cases(p, list, detail);
     }
     if (list != nullptr) {
-        if (p.result_detail == Result_Table) {
-            End_OLI_Paragraph(list);
-            OLI_reserveSpaceCM(list, Heading_Room);
-            Write_OLI_Heading_Styled(list, 1, 0, "Ergebnistabelle");
-            Write_Weld_Connection_Result_Table(&Working, list);
-        }
-        if (Working.nonzero_cases > 0) {
-            Write_Final_Result(Working, list, detail);
-        }
-        Write_Closing_Sections(Working, list);
-        const int chosen = calculate ? Detailed_Case(Working) : -1;
-        if (chosen >= 0) {
-            End_OLI_Paragraph(list);
-            OLI_reserveSpaceCM(list, Heading_Room);
-            OLI_Heading_Level = 1;
-            const bool governing = p.result_detail == Result_Governing && p.combination_detail >= 1;
-            Check_Case(chosen, list, p.result_detail == Result_Chosen ? 2 : 1, governing ? " (maßgebend)" : "");
-            Add_OLI_Vertical_Space(Block_Space);
-            Write_OLI_EC3_Condition_Note(list);
-        }
-        End_OLI_Paragraph(list);
-        Reset_OLI_Para_Format();
+        Write_List_End(p, calculate, list, detail);
     }
     Copy_Results_Back(c);
 }

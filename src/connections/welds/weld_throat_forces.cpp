@@ -231,31 +231,32 @@ struct LINE_FORCES
     double Theta = 0.0;                             ///< degrees of the decomposition
 };
 
-void Write_Throat_Force_Texts(const WELDED_LAP_JOINT& j, const WELD_LOAD_TERMS& terms, const LINE_FORCES& f,
-                              std::FILE* list, int detail)
+/// The forces on the throat area in one line (the print detail of one line a check).
+void Write_Throat_Force_Line(const WELDED_LAP_JOINT& j, std::FILE* list)
 {
-    const bool shear_only = terms.Case == LOAD_CASE::Shear_Only;
-    if (detail == DETAIL_LINE) {
-        const double values[] = {j.F_Sigma_Perp, j.F_Tau_Perp, j.F_Tau_Par};
-        if (std::fabs(values[0]) <= Tolerance && std::fabs(values[1]) <= Tolerance &&
-            std::fabs(values[2]) <= Tolerance) {
-            return;
-        }
-        Write_OLI_Text(list, "%sKräfte auf der wirksamen Nahtfläche: ", OLI_Line_Prefix);
-        bool first = true;
-        const char* symbols[] = {"F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/m", "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m",
-                                 "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m"};
-        const char* indices[] = {OLI_Perpendicular_Sign, OLI_Perpendicular_Sign, OLI_Parallel_Sign};
-        for (int i = 0; i < 3; ++i) {
-            if (std::fabs(values[i]) > Tolerance) {
-                Write_OLI_Text(list, "%s", first ? "" : ", ");
-                Write_OLI_Text(list, symbols[i], indices[i], values[i] * Kilo);
-                first = false;
-            }
-        }
-        Write_OLI_Text(list, "\n");
+    constexpr int Components = 3;
+    const double values[Components] = {j.F_Sigma_Perp, j.F_Tau_Perp, j.F_Tau_Par};
+    if (std::fabs(values[0]) <= Tolerance && std::fabs(values[1]) <= Tolerance && std::fabs(values[2]) <= Tolerance) {
         return;
     }
+    Write_OLI_Text(list, "%sKräfte auf der wirksamen Nahtfläche: ", OLI_Line_Prefix);
+    bool first = true;
+    const char* symbols[Components] = {"F╬\\Ed╬r(╠╬\\%s╬r) = %.2lf kN/m", "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m",
+                                       "F╬\\Ed╬r(Í╬\\%s╬r) = %.2lf kN/m"};
+    const char* indices[Components] = {OLI_Perpendicular_Sign, OLI_Perpendicular_Sign, OLI_Parallel_Sign};
+    for (int i = 0; i < Components; ++i) {
+        if (std::fabs(values[i]) > Tolerance) {
+            Write_OLI_Text(list, "%s", first ? "" : ", ");
+            Write_OLI_Text(list, symbols[i], indices[i], values[i] * Kilo);
+            first = false;
+        }
+    }
+    Write_OLI_Text(list, "\n");
+}
+
+/// The largest line forces at the root of the weld (or on its face), from the loads.
+void Write_Root_Forces(const WELDED_LAP_JOINT& j, const WELD_LOAD_TERMS& terms, const LINE_FORCES& f, std::FILE* list)
+{
     if (terms.Case == LOAD_CASE::Shared_Pair || terms.Case == LOAD_CASE::One_of_Pair) {
         Write_Share_Line(j, terms, list);
     }
@@ -289,6 +290,13 @@ void Write_Throat_Force_Texts(const WELDED_LAP_JOINT& j, const WELD_LOAD_TERMS& 
         Write_OLI_Text(list, "%sF╬\\V%s,Ed╬r = V╬\\%s,Ed╬r / l╬\\eff╬r = %.2lf kN/m\n", OLI_Line_Prefix,
                        OLI_Perpendicular_Sign, OLI_Perpendicular_Sign, f.F_Vs_l);
     }
+}
+
+/// The line forces turned onto the throat area by the angle theta of the decomposition (EN 1993-1-8 4.5.3.2).
+void Write_Throat_Components(const WELDED_LAP_JOINT& j, const WELD_LOAD_TERMS& terms, const LINE_FORCES& f,
+                             std::FILE* list)
+{
+    const bool shear_only = terms.Case == LOAD_CASE::Shear_Only;
     const char* s = OLI_Perpendicular_Sign;
     const char* p = OLI_Parallel_Sign;
     if (shear_only) {
@@ -327,6 +335,17 @@ void Write_Throat_Force_Texts(const WELDED_LAP_JOINT& j, const WELD_LOAD_TERMS& 
     } else {
         Write_OLI_Text(list, "%sF╬\\Ed╬r(Í╬\\%s╬r) = 0\n", OLI_Line_Prefix, p);
     }
+}
+
+void Write_Throat_Force_Texts(const WELDED_LAP_JOINT& j, const WELD_LOAD_TERMS& terms, const LINE_FORCES& f,
+                              std::FILE* list, int detail)
+{
+    if (detail == DETAIL_LINE) {
+        Write_Throat_Force_Line(j, list);
+        return;
+    }
+    Write_Root_Forces(j, terms, f, list);
+    Write_Throat_Components(j, terms, f, list);
 }
 
 /// The thickness-zero failure line of the stress and force conversions.
@@ -400,6 +419,81 @@ void Write_Stress_Terms(const WELDED_LAP_JOINT& j, std::FILE* list, int detail)
     } else {
         Write_OLI_Text(list, " Í╬\\%s╬r = 0\n", p);
     }
+}
+
+/// A given force per length of weld; its stress f_w,Ed = F_w,Ed / a.
+int Take_Given_Line_Force(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
+{
+    constexpr double given_length = 0.1; // mm
+    const double a = j.Weld.Throat;
+    if (a < Tolerance && j.F_w_Ed_Input > Tolerance) {
+        Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht wirksam");
+        j.F_w_Ed = 0.0;
+        return 1;
+    }
+    j.F_w_Ed = j.F_w_Ed_Input;
+    j.f_w_Ed_Input = a >= Tolerance ? Kilo * j.F_w_Ed / a : 0.0;
+    if (list != nullptr && detail >= DETAIL_LINE && j.Weld.Length > given_length) {
+        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+        Write_OLI_Text(list, detail == DETAIL_LINE ? "Nahtkraft "
+                                                   : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden "
+                                                     "Kraft ");
+        Write_OLI_Text(list, "F╬\\w,Ed╬r = %.2lf kN/m\n", j.F_w_Ed * Kilo);
+    }
+    return 0;
+}
+
+/// A given stress on the throat area; its force per length F_w,Ed = f_w,Ed a.
+int Take_Given_Stress(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
+{
+    const double a = j.Weld.Throat;
+    if (a < Tolerance && j.f_w_Ed_Input > Tolerance) {
+        Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht ermittelbar");
+        j.F_w_Ed = 0.0;
+        return 1;
+    }
+    j.F_w_Ed = Millimetres_per_Metre * j.f_w_Ed_Input * a;
+    j.F_w_Ed_Input = j.F_w_Ed;
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        if (detail == DETAIL_LINE) {
+            Write_OLI_Text(list, "%sresultierende Nahtkraft ", OLI_Line_Prefix);
+        } else {
+            Write_OLI_Text(list, "%s%s%s", OLI_Line_Prefix, Resultant_Heading, OLI_Line_Prefix);
+        }
+        Write_OLI_Text(list, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", OLI_Times_Sign);
+        Write_OLI_Text(list, " = %.2lf kN/m\n", j.F_w_Ed * Kilo);
+    }
+    return 0;
+}
+
+void Write_Resultant_Formula(const WELDED_LAP_JOINT& j, bool shear_only, double F, std::FILE* list, int detail)
+{
+    if (detail == DETAIL_LINE) {
+        Write_OLI_Text(list, "%sresultierende Nahtkraft: ", OLI_Line_Prefix);
+    } else {
+        Write_OLI_Text(list, "%s%s%s", OLI_Line_Prefix, Resultant_Heading, OLI_Line_Prefix);
+    }
+    const char* s = OLI_Perpendicular_Sign;
+    const char* p = OLI_Parallel_Sign;
+    if (shear_only) {
+        Write_OLI_Text(list, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", s, p);
+    } else {
+        Write_OLI_Text(list, "F╬\\w,Ed╬r = (");
+        bool first = true;
+        if (std::fabs(j.F_Sigma_Perp) > Tolerance) {
+            Write_OLI_Text(list, "F╬\\Ed╬r(╠╬\\%s╬r)²", s);
+            first = false;
+        }
+        if (std::fabs(j.F_Tau_Perp) > Tolerance) {
+            Write_OLI_Text(list, "%sF╬\\Ed╬r(Í╬\\%s╬r)²", first ? "" : " + ", s);
+            first = false;
+        }
+        if (std::fabs(j.F_Tau_Par) > Tolerance) {
+            Write_OLI_Text(list, "%sF╬\\Ed╬r(Í╬\\%s╬r)²", first ? "" : " + ", p);
+        }
+        Write_OLI_Text(list, ")╬/1/2╬r");
+    }
+    Write_OLI_Text(list, " = %.2lf kN/m\n", F);
 }
 
 } // namespace
@@ -482,80 +576,24 @@ int Calc_Weld_Resultant_Force(WELDED_LAP_JOINT* joint, std::FILE* list, int deta
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    const double a = j.Weld.Throat;
-    const bool text = list != nullptr && detail >= DETAIL_LINE;
     if (j.Force_Input == WELD_LINE_FORCES) {
-        if (a < Tolerance && j.F_w_Ed_Input > Tolerance) {
-            Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht wirksam");
-            j.F_w_Ed = 0.0;
-            return 1;
-        }
-        j.F_w_Ed = j.F_w_Ed_Input;
-        j.f_w_Ed_Input = a >= Tolerance ? Kilo * j.F_w_Ed / a : 0.0;
-        constexpr double given_length = 0.1;
-        if (text && j.Weld.Length > given_length) {
-            Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-            Write_OLI_Text(list, detail == DETAIL_LINE ? "Nahtkraft "
-                                                       : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden "
-                                                         "Kraft ");
-            Write_OLI_Text(list, "F╬\\w,Ed╬r = %.2lf kN/m\n", j.F_w_Ed * Kilo);
-        }
-        return 0;
+        return Take_Given_Line_Force(j, list, detail);
     }
     if (j.Force_Input == WELD_STRESSES) {
-        if (a < Tolerance && j.f_w_Ed_Input > Tolerance) {
-            Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht ermittelbar");
-            j.F_w_Ed = 0.0;
-            return 1;
-        }
-        j.F_w_Ed = Millimetres_per_Metre * j.f_w_Ed_Input * a;
-        j.F_w_Ed_Input = j.F_w_Ed;
-        if (text) {
-            if (detail == DETAIL_LINE) {
-                Write_OLI_Text(list, "%sresultierende Nahtkraft ", OLI_Line_Prefix);
-            } else {
-                Write_OLI_Text(list, "%s%s%s", OLI_Line_Prefix, Resultant_Heading, OLI_Line_Prefix);
-            }
-            Write_OLI_Text(list, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", OLI_Times_Sign);
-            Write_OLI_Text(list, " = %.2lf kN/m\n", j.F_w_Ed * Kilo);
-        }
-        return 0;
+        return Take_Given_Stress(j, list, detail);
     }
     if (Calc_Weld_Throat_Forces(&j, list, detail) != 0) {
         j.F_w_Ed = 0.0;
         return 1;
     }
+    // F_w,Ed = (F(sigma_perp)² + F(tau_perp)² + F(tau_par)²)^1/2; slot and plug welds carry shear only.
     const bool shear_only = j.Weld.Kind == WELD_SLOT || j.Weld.Kind == WELD_PLUG;
     const double sigma = shear_only ? 0.0 : j.F_Sigma_Perp;
     const double F = Kilo * std::sqrt(j.F_Tau_Par * j.F_Tau_Par + sigma * sigma + j.F_Tau_Perp * j.F_Tau_Perp);
-    if (text) {
-        if (detail == DETAIL_LINE) {
-            Write_OLI_Text(list, "%sresultierende Nahtkraft: ", OLI_Line_Prefix);
-        } else {
-            Write_OLI_Text(list, "%s%s%s", OLI_Line_Prefix, Resultant_Heading, OLI_Line_Prefix);
-        }
-        const char* s = OLI_Perpendicular_Sign;
-        const char* p = OLI_Parallel_Sign;
-        if (shear_only) {
-            Write_OLI_Text(list, "F╬\\w,Ed╬r = (F╬\\Ed╬r(Í╬\\%s╬r)² + F╬\\Ed╬r(Í╬\\%s╬r)²)╬/1/2╬r", s, p);
-        } else {
-            Write_OLI_Text(list, "F╬\\w,Ed╬r = (");
-            bool first = true;
-            if (std::fabs(j.F_Sigma_Perp) > Tolerance) {
-                Write_OLI_Text(list, "F╬\\Ed╬r(╠╬\\%s╬r)²", s);
-                first = false;
-            }
-            if (std::fabs(j.F_Tau_Perp) > Tolerance) {
-                Write_OLI_Text(list, "%sF╬\\Ed╬r(Í╬\\%s╬r)²", first ? "" : " + ", s);
-                first = false;
-            }
-            if (std::fabs(j.F_Tau_Par) > Tolerance) {
-                Write_OLI_Text(list, "%sF╬\\Ed╬r(Í╬\\%s╬r)²", first ? "" : " + ", p);
-            }
-            Write_OLI_Text(list, ")╬/1/2╬r");
-        }
-        Write_OLI_Text(list, " = %.2lf kN/m\n", F);
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_Resultant_Formula(j, shear_only, F, list, detail);
     }
+    const double a = j.Weld.Throat;
     if (a < Tolerance && F > Tolerance) {
         Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht ermittelbar");
         j.F_w_Ed = 0.0;

@@ -167,6 +167,93 @@ int Check_Plug(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_l
     return 0;
 }
 
+/// The opening angle of the packing welds: of two welds on an inclined plate the smaller one governs.
+double Packing_Weld_Angle(const WELDED_LAP_JOINT& j, std::FILE* list, int detail)
+{
+    const double theta = j.Weld.Opening_Angle;
+    double theta_p = theta;
+    if (j.Weld_Side == WELD_BOTH_SIDES && theta > Right_Angle) {
+        theta_p = 180.0 - theta;
+    }
+    if (list != nullptr && detail > DETAIL_LINE && std::fabs(theta_p - Right_Angle) > Tolerance) {
+        Write_OLI_Text(list, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", OLI_Line_Prefix, theta_p);
+    }
+    return theta_p;
+}
+
+/// The throat the load needs, a U_max, and at least 3 mm (EN 1993-1-8 4.5.2(2)).
+double Throat_for_Load(const WELDED_LAP_JOINT& j, std::FILE* list)
+{
+    constexpr double min_throat = 3.0; // mm
+    const double a = j.Weld.Throat;
+    double a_erf = a;
+    if (j.U_Max >= Tolerance) {
+        a_erf = a * j.U_Max;
+        if (list != nullptr) {
+            Write_OLI_Text(list,
+                           "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  U╬\\max╬r = %.3lf\n",
+                           OLI_Line_Prefix, OLI_Times_Sign, a_erf, j.U_Max);
+        }
+    } else if (list != nullptr) {
+        Write_OLI_Text(list, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", OLI_Line_Prefix, a_erf);
+    }
+    if (a_erf < min_throat - Tolerance) {
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n",
+                           OLI_Line_Prefix, a_erf, min_throat, min_throat);
+        }
+        a_erf = min_throat;
+    }
+    return a_erf;
+}
+
+/// A packing at least as thick as the weld's leg a_1 is welded on its own; a thinner one adds its thickness to the
+/// leg of the weld through it.
+void Write_Packing_Welds(std::FILE* list, int detail, bool separate, double a_erf, double a1, double required)
+{
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list,
+                       separate ? "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n"
+                                : "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n",
+                       OLI_Line_Prefix);
+    }
+    Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, detail == DETAIL_LINE ? "" : "  ");
+    if (separate) {
+        Write_OLI_Text(list,
+                       "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x "
+                       "a╬\\erf╬r = 2 x %.1lf mm.\n",
+                       a_erf);
+    } else {
+        Write_OLI_Text(list,
+                       "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = %.1lf mm,  "
+                       "a╬\\1╬r = %.1lf mm\n",
+                       OLI_Times_Sign, required, a1);
+    }
+}
+
+/// The given throat against the required one; a shortfall is an error of the joint.
+void Compare_Required_Throat(WELDED_LAP_JOINT& j, std::FILE* list)
+{
+    constexpr double ratio_band = 1.001;
+    const double a = j.Weld.Throat;
+    const double ratio = a > Tolerance ? j.Required_Throat / a : Weld_Undetermined_Utilisation;
+    const bool ok = ratio <= 1.0 || ratio < ratio_band;
+    if (!ok) {
+        j.Result_Flags |= WELD_RESULT_ERROR;
+    }
+    if (list == nullptr) {
+        return;
+    }
+    Write_OLI_Text(list, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", OLI_Line_Prefix, a,
+                   Get_Compare_Sign_LE(float(a), float(j.Required_Throat)), j.Required_Throat);
+    if (!ok) {
+        Write_OLI_Text(list, "  %s", Get_Not_Ok_Mark());
+    } else if ((j.Options & WELD_NO_MARKS) == 0) {
+        Write_OLI_Text(list, "  %s", Get_Ok_Mark());
+    }
+    Write_OLI_Text(list, "\n");
+}
+
 /// Welding with a packing plate (EN 1993-1-8 4.11): the throat needed to carry the load through the packing.
 void Check_Packing_Plate(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
 {
@@ -175,93 +262,26 @@ void Check_Packing_Plate(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
     }
     const INDENT_BLOCK indent(list != nullptr);
     j.Required_Throat = 0.0;
-    const double a = j.Weld.Throat, t_p = j.Packing_Thickness, theta = j.Weld.Opening_Angle;
-    double theta_p = theta;
-    if (j.Weld_Side == WELD_BOTH_SIDES && theta > Right_Angle) {
-        theta_p = 180.0 - theta;
-    }
-    const bool text = list != nullptr;
-    if (text && detail > DETAIL_LINE && std::fabs(theta_p - Right_Angle) > Tolerance) {
-        Write_OLI_Text(list, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", OLI_Line_Prefix, theta_p);
-    }
+    const double theta_p = Packing_Weld_Angle(j, list, detail);
     const double c = std::cos(theta_p / 2.0 * std::numbers::pi / 180.0);
-    double a_erf = a;
-    if (j.U_Max >= Tolerance) {
-        a_erf = a * j.U_Max;
-        if (text) {
-            Write_OLI_Text(list,
-                           "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  U╬\\max╬r = %.3lf\n",
-                           OLI_Line_Prefix, OLI_Times_Sign, a_erf, j.U_Max);
-        }
-    } else if (text) {
-        Write_OLI_Text(list, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", OLI_Line_Prefix, a_erf);
-    }
-    constexpr double min_throat = 3.0;
-    if (a_erf < min_throat - Tolerance) {
-        if (text) {
-            Write_OLI_Text(list, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n",
-                           OLI_Line_Prefix, a_erf, min_throat, min_throat);
-        }
-        a_erf = min_throat;
-    }
+    const double a_erf = Throat_for_Load(j, list);
     const double a1 = c > 0.0 ? a_erf / c : a_erf;
-    if (text) {
+    if (list != nullptr) {
         Write_OLI_Text(list,
                        "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = %.1lf mm,  "
                        "cos(┌/2) = %.3lf\n",
                        OLI_Line_Prefix, a1, c);
     }
-    const bool separate = t_p >= a1 - Tolerance;
-    if (separate) {
-        j.Required_Throat = a_erf;
-        if (text) {
-            if (detail >= DETAIL_INPUTS) {
-                Write_OLI_Text(list, "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n",
-                               OLI_Line_Prefix);
-            }
-            Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, detail == DETAIL_LINE ? "" : "  ");
-            Write_OLI_Text(list,
-                           "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x "
-                           "a╬\\erf╬r = 2 x %.1lf mm.\n",
-                           a_erf);
-        }
-    } else {
-        j.Required_Throat = (a1 + t_p) * c;
-        if (text) {
-            if (detail >= DETAIL_INPUTS) {
-                Write_OLI_Text(list, "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n",
-                               OLI_Line_Prefix);
-            }
-            Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, detail == DETAIL_LINE ? "" : "  ");
-            Write_OLI_Text(list,
-                           "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = %.1lf mm,  "
-                           "a╬\\1╬r = %.1lf mm\n",
-                           OLI_Times_Sign, j.Required_Throat, a1);
-        }
+    const bool separate = j.Packing_Thickness >= a1 - Tolerance;
+    j.Required_Throat = separate ? a_erf : (a1 + j.Packing_Thickness) * c;
+    if (list != nullptr) {
+        Write_Packing_Welds(list, detail, separate, a_erf, a1, j.Required_Throat);
     }
     if (j.Verify_Loads != 0) {
-        constexpr double ratio_band = 1.001;
-        const double ratio = a > Tolerance ? j.Required_Throat / a : Weld_Undetermined_Utilisation;
-        const bool ok = ratio <= 1.0 || ratio < ratio_band;
-        if (!ok) {
-            j.Result_Flags |= WELD_RESULT_ERROR;
-        }
-        if (text) {
-            Write_OLI_Text(list, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", OLI_Line_Prefix, a,
-                           Get_Compare_Sign_LE(float(a), float(j.Required_Throat)), j.Required_Throat);
-            if (!ok) {
-                Write_OLI_Text(list, "  %s", Get_Not_Ok_Mark());
-            } else if ((j.Options & WELD_NO_MARKS) == 0) {
-                Write_OLI_Text(list, "  %s", Get_Ok_Mark());
-            }
-            Write_OLI_Text(list, "\n");
-        }
-    } else if (text && detail < DETAIL_LINE) {
-        if (separate) {
-            Write_OLI_Text(list, "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n", OLI_Line_Prefix, j.Required_Throat);
-        } else {
-            Write_OLI_Text(list, "%sa╬\\erf╬r = %.1lf mm\n", OLI_Line_Prefix, j.Required_Throat);
-        }
+        Compare_Required_Throat(j, list);
+    } else if (list != nullptr && detail < DETAIL_LINE) {
+        Write_OLI_Text(list, separate ? "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n" : "%sa╬\\erf╬r = %.1lf mm\n",
+                       OLI_Line_Prefix, j.Required_Throat);
     }
 }
 

@@ -115,6 +115,9 @@ class LAYOUT_ENGINE
 
     // Blocks.
     void Apply(const DIRECTIVE& directive);
+    void Apply_Y_Position(const DIRECTIVE& directive);
+    void Apply_Margins(const DIRECTIVE& directive);
+    void Apply_Bookmark(const DIRECTIVE& directive);
     void Set_Contents(const std::string& entry);
     void Set_Paragraph(const PARAGRAPH& paragraph);
     void Set_Table(const LIST_TABLE& table);

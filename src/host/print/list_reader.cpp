@@ -25,6 +25,18 @@ constexpr unsigned END_CONTINUES = 0x4;
 constexpr unsigned END_SPACE = 0x1000;
 // Limits on counts read from a list; beyond them the block counts as damaged.
 constexpr size_t MAX_TABS = 100;
+// A flag word read as a number is taken as an unsigned 32-bit word.
+constexpr double MAX_FLAG_WORD = 4294967295.0;
+// The number that closes a paragraph header and a paragraph end.
+constexpr double END_OF_RECORD = -1;
+
+void Add_Directive_Line(PARAGRAPH& paragraph, DIRECTIVE directive)
+{
+    PARA_LINE directive_line;
+    directive_line.Is_Directive = true;
+    directive_line.Directive = std::move(directive);
+    paragraph.Segments.back().Lines.push_back(std::move(directive_line));
+}
 
 LENGTH_UNIT Unit_of_Code(double code)
 {
@@ -202,7 +214,7 @@ std::optional<DIRECTIVE> LIST_READER::Read_Directive(std::string_view keyword)
         directive.Kind = DIRECTIVE_KIND::Reset_Max_Margin;
     } else if (keyword == "#SETFLAGS") {
         const std::optional<std::vector<double>> numbers = Read_Numbers(1);
-        ok = numbers.has_value() && (*numbers)[0] >= 0 && (*numbers)[0] <= 4294967295.0;
+        ok = numbers.has_value() && (*numbers)[0] >= 0 && (*numbers)[0] <= MAX_FLAG_WORD;
         directive.Kind = DIRECTIVE_KIND::Flags;
         directive.Mode = ok ? int(unsigned((*numbers)[0])) : 0;
         if (ok && cursor_.Peek() && Trim(*cursor_.Peek()).empty()) {
@@ -261,7 +273,7 @@ std::optional<PARA_FORMAT> LIST_READER::Read_Para_Header()
 {
     PARA_FORMAT format;
     const std::optional<std::vector<double>> flag_word = Read_Numbers(1);
-    if (!flag_word || (*flag_word)[0] < 0 || (*flag_word)[0] > 4294967295.0) {
+    if (!flag_word || (*flag_word)[0] < 0 || (*flag_word)[0] > MAX_FLAG_WORD) {
         error_ = "Absatzkopf unlesbar";
         return std::nullopt;
     }
@@ -315,7 +327,7 @@ std::optional<PARA_FORMAT> LIST_READER::Read_Para_Header()
         return fail();
     }
     const std::optional<std::vector<double>> end = Read_Numbers(1);
-    if (!end || (*end)[0] != -1) {
+    if (!end || (*end)[0] != END_OF_RECORD) {
         return fail();
     }
     return format;
@@ -323,105 +335,110 @@ std::optional<PARA_FORMAT> LIST_READER::Read_Para_Header()
 
 bool LIST_READER::Read_Paragraph()
 {
-    PARAGRAPH paragraph;
-    std::optional<PARA_FORMAT> format = Read_Para_Header();
+    const std::optional<PARA_FORMAT> format = Read_Para_Header();
     if (!format) {
         return false;
     }
+    PARAGRAPH paragraph;
     paragraph.Segments.push_back({*format, {}, 0});
-    const auto store = [&]() {
-        document_.Blocks.push_back({BLOCK_KIND::Paragraph, int(document_.Paragraphs.size())});
-        document_.Paragraphs.push_back(std::move(paragraph));
-    };
-    while (true) {
-        const std::optional<std::string_view> line = Read_Line();
-        if (!line) {
-            store();
-            error_ = "Absatz ohne Ende (Datei abgeschnitten?)";
-            return false;
-        }
-        const std::string_view word = First_Word(*line);
-        PARA_SEGMENT& segment = paragraph.Segments.back();
-        if (word == "#END_OF_TEXT" && !line->starts_with(' ')) {
-            const std::optional<std::vector<double>> end_flags = Read_Numbers(1);
-            if (!end_flags) {
-                store();
-                error_ = "Absatzende unlesbar";
-                return false;
-            }
-            const unsigned flags = unsigned(std::clamp((*end_flags)[0], 0.0, 4294967295.0));
-            if (flags & END_SPACE) {
-                const std::optional<std::vector<double>> space = Read_Numbers(2);
-                if (!space) {
-                    store();
-                    error_ = "Absatzende unlesbar";
-                    return false;
-                }
-                segment.Space_After = (*space)[1];
-            }
-            if (!(flags & END_CONTINUES)) {
-                const std::optional<std::vector<double>> end = Read_Numbers(1);
-                store();
-                if (!end || (*end)[0] != -1) {
-                    error_ = "Absatzende unlesbar";
-                    return false;
-                }
-                return true;
-            }
-            format = Read_Para_Header();
-            if (!format) {
-                store();
-                return false;
-            }
-            paragraph.Segments.push_back({*format, {}, 0});
-            continue;
-        }
-        if (word == "#NEWPAGE") {
-            PARA_LINE directive_line;
-            directive_line.Is_Directive = true;
-            directive_line.Directive.Kind = DIRECTIVE_KIND::New_Page;
-            segment.Lines.push_back(std::move(directive_line));
-            continue;
-        }
-        if (!line->starts_with(' ') && Is_Directive_Keyword(word)) {
-            std::optional<DIRECTIVE> directive = Read_Directive(word);
-            if (!directive) {
-                store();
-                error_ = "Steueranweisung " + std::string(word) + " im Absatz unvollst\x84ndig";
-                return false;
-            }
-            PARA_LINE directive_line;
-            directive_line.Is_Directive = true;
-            directive_line.Directive = std::move(*directive);
-            segment.Lines.push_back(std::move(directive_line));
-            continue;
-        }
-        if (!line->starts_with(' ') && Is_Block_Keyword(word)) {
-            cursor_.Back(); // a block began: this paragraph lost its end
-            store();
-            error_ = "Absatz ohne Ende";
-            return false;
-        }
-        // A directive written while the line was open ends that line.
-        const size_t hash = line->rfind('#');
-        const bool ends_in_directive = hash != std::string_view::npos && hash > 0 &&
-                                       Is_Directive_Keyword(line->substr(hash)) && line->substr(hash) != "#NEWPAGE";
-        PARA_LINE text_line;
-        text_line.Text = Without_Leading_Blank(ends_in_directive ? line->substr(0, hash) : *line);
-        segment.Lines.push_back(std::move(text_line));
-        if (ends_in_directive) {
-            std::optional<DIRECTIVE> directive = Read_Directive(line->substr(hash));
-            if (!directive) {
-                store();
-                error_ = "Steueranweisung im Absatz unvollst\x84ndig";
-                return false;
-            }
-            PARA_LINE directive_line;
-            directive_line.Is_Directive = true;
-            directive_line.Directive = std::move(*directive);
-            paragraph.Segments.back().Lines.push_back(std::move(directive_line));
-        }
+    PARAGRAPH_STEP step = PARAGRAPH_STEP::Goes_On;
+    while (step == PARAGRAPH_STEP::Goes_On) {
+        step = Read_Paragraph_Line(paragraph);
     }
+    // A damaged paragraph keeps the lines read before the damage.
+    document_.Blocks.push_back({BLOCK_KIND::Paragraph, int(document_.Paragraphs.size())});
+    document_.Paragraphs.push_back(std::move(paragraph));
+    return step == PARAGRAPH_STEP::Ended;
+}
+
+LIST_READER::PARAGRAPH_STEP LIST_READER::Read_Paragraph_Line(PARAGRAPH& paragraph)
+{
+    const std::optional<std::string_view> line = Read_Line();
+    if (!line) {
+        error_ = "Absatz ohne Ende (Datei abgeschnitten?)";
+        return PARAGRAPH_STEP::Damaged;
+    }
+    const std::string_view word = First_Word(*line);
+    // Keywords count only at the start of a line; a text line begins with a blank.
+    const bool at_line_start = !line->starts_with(' ');
+    if (word == "#END_OF_TEXT" && at_line_start) {
+        return Read_Segment_End(paragraph);
+    }
+    if (word == "#NEWPAGE") {
+        DIRECTIVE new_page;
+        new_page.Kind = DIRECTIVE_KIND::New_Page;
+        Add_Directive_Line(paragraph, std::move(new_page));
+        return PARAGRAPH_STEP::Goes_On;
+    }
+    if (at_line_start && Is_Directive_Keyword(word)) {
+        std::optional<DIRECTIVE> directive = Read_Directive(word);
+        if (!directive) {
+            error_ = "Steueranweisung " + std::string(word) + " im Absatz unvollst\x84ndig";
+            return PARAGRAPH_STEP::Damaged;
+        }
+        Add_Directive_Line(paragraph, std::move(*directive));
+        return PARAGRAPH_STEP::Goes_On;
+    }
+    if (at_line_start && Is_Block_Keyword(word)) {
+        cursor_.Back(); // a block began: this paragraph lost its end
+        error_ = "Absatz ohne Ende";
+        return PARAGRAPH_STEP::Damaged;
+    }
+    return Read_Text_Line(paragraph, *line);
+}
+
+LIST_READER::PARAGRAPH_STEP LIST_READER::Read_Segment_End(PARAGRAPH& paragraph)
+{
+    const std::optional<std::vector<double>> end_flags = Read_Numbers(1);
+    if (!end_flags) {
+        error_ = "Absatzende unlesbar";
+        return PARAGRAPH_STEP::Damaged;
+    }
+    const unsigned flags = unsigned(std::clamp((*end_flags)[0], 0.0, MAX_FLAG_WORD));
+    if (flags & END_SPACE) {
+        const std::optional<std::vector<double>> space = Read_Numbers(2);
+        if (!space) {
+            error_ = "Absatzende unlesbar";
+            return PARAGRAPH_STEP::Damaged;
+        }
+        paragraph.Segments.back().Space_After = (*space)[1];
+    }
+    if (!(flags & END_CONTINUES)) {
+        const std::optional<std::vector<double>> end = Read_Numbers(1);
+        if (!end || (*end)[0] != END_OF_RECORD) {
+            error_ = "Absatzende unlesbar";
+            return PARAGRAPH_STEP::Damaged;
+        }
+        return PARAGRAPH_STEP::Ended;
+    }
+    // The paragraph goes on in a format of its own.
+    const std::optional<PARA_FORMAT> format = Read_Para_Header();
+    if (!format) {
+        return PARAGRAPH_STEP::Damaged;
+    }
+    paragraph.Segments.push_back({*format, {}, 0});
+    return PARAGRAPH_STEP::Goes_On;
+}
+
+LIST_READER::PARAGRAPH_STEP LIST_READER::Read_Text_Line(PARAGRAPH& paragraph, std::string_view line)
+{
+    // A directive written while the line was open ends that line.
+    const size_t hash = line.rfind('#');
+    const bool ends_in_directive = hash != std::string_view::npos && hash > 0 &&
+                                   Is_Directive_Keyword(line.substr(hash)) && line.substr(hash) != "#NEWPAGE";
+    PARA_LINE text_line;
+    text_line.Text = Without_Leading_Blank(ends_in_directive ? line.substr(0, hash) : line);
+    paragraph.Segments.back().Lines.push_back(std::move(text_line));
+    if (!ends_in_directive) {
+        return PARAGRAPH_STEP::Goes_On;
+    }
+    std::optional<DIRECTIVE> directive = Read_Directive(line.substr(hash));
+    if (!directive) {
+        error_ = "Steueranweisung im Absatz unvollst\x84ndig";
+        return PARAGRAPH_STEP::Damaged;
+    }
+    Add_Directive_Line(paragraph, std::move(*directive));
+    return PARAGRAPH_STEP::Goes_On;
 }
 
 } // namespace print::reading

@@ -23,8 +23,20 @@ class LIST_READER
     LIST_READ_RESULT Read();
 
   private:
+    /// How reading a paragraph goes on after one of its lines; Damaged leaves the reason in error_.
+    enum class PARAGRAPH_STEP
+    {
+        Goes_On,
+        Ended,
+        Damaged,
+    };
+
     void Read_Block(std::string_view keyword_line);
     bool Read_Paragraph();
+    PARAGRAPH_STEP Read_Paragraph_Line(PARAGRAPH& paragraph);
+    /// The end record of a paragraph: it ends the paragraph or opens its next format.
+    PARAGRAPH_STEP Read_Segment_End(PARAGRAPH& paragraph);
+    PARAGRAPH_STEP Read_Text_Line(PARAGRAPH& paragraph, std::string_view line);
     bool Read_Table();
     bool Read_Picture();
     /// Gathers the points of a polygon record that gave only its count from the lines that follow it.
@@ -47,7 +59,6 @@ class LIST_READER
     std::string error_;
 };
 
-/// Block keywords that start a block at the beginning of a line.
 /// Block keywords that start a block at the beginning of a line.
 bool Is_Block_Keyword(std::string_view word);
 std::string_view First_Word(std::string_view line);

@@ -192,44 +192,11 @@ void LAYOUT_ENGINE::Apply(const DIRECTIVE& directive)
         }
         break;
     case DIRECTIVE_KIND::Y_Position:
-        if (!std::isfinite(v[0])) {
-            break;
-        }
-        if (directive.Mode == YPOS_MOVE || directive.Mode == YPOS_MOVE_LONG) {
-            y_ = std::max(BODY_TOP_PT, y_ + v[0] * CM);
-            if (y_ > BODY_BOTTOM_PT) {
-                New_Page();
-            }
-        } else if (directive.Mode == YPOS_BELOW_LOWEST) {
-            y_ = std::clamp(std::max(y_, lowest_) + v[0] * CM, BODY_TOP_PT, BODY_BOTTOM_PT);
-            lowest_ = y_;
-        } else if (directive.Mode == YPOS_STORE) {
-            slots_[Clamped_Int(v[0])] = {int(out_.Pages.size()) - 1, y_, Page().Items.size()};
-        } else if (directive.Mode == YPOS_RESTORE) {
-            const auto slot = slots_.find(Clamped_Int(v[0]));
-            if (slot != slots_.end() && slot->second.Page == int(out_.Pages.size()) - 1) {
-                Note_Side_Block(slot->second);
-                lowest_ = std::max(lowest_, y_);
-                y_ = slot->second.Y;
-            }
-        }
+        Apply_Y_Position(directive);
         break;
-    case DIRECTIVE_KIND::Margins: {
-        double left = v[0];
-        double right = v[1];
-        if (directive.Mode & MARGINS_CHARS) {
-            left = v[0] + v[1] * BODY_CHAR_WIDTH_CM;
-            right = v[2] + v[3] * BODY_CHAR_WIDTH_CM;
-            if (directive.Mode & MARGINS_FROM_WIDEST) {
-                left += widest_cm_;
-            }
-        }
-        if (std::isfinite(left) && std::isfinite(right)) {
-            margins_.Left_cm = std::clamp(left, 0.0, MAX_LEFT_MARGIN_CM);
-            margins_.Right_cm = std::clamp(right, 0.0, TEXT_WIDTH_CM - margins_.Left_cm - MIN_TEXT_WIDTH_CM);
-        }
+    case DIRECTIVE_KIND::Margins:
+        Apply_Margins(directive);
         break;
-    }
     case DIRECTIVE_KIND::Push_Margins:
         margin_stack_.push_back(margins_);
         break;
@@ -248,21 +215,70 @@ void LAYOUT_ENGINE::Apply(const DIRECTIVE& directive)
             keep_tables_ = (unsigned(directive.Mode) & FLAG_KEEP_TABLES) != 0;
         }
         break;
-    case DIRECTIVE_KIND::Bookmark: {
-        const std::string title = List_Text_to_UTF8(Plain_Title(directive.Text));
-        if (directive.Mode == BOOKMARK_CLOSE_LEVEL) {
-            open_levels_ = std::max(0, open_levels_ - 1);
-        } else if ((directive.Mode == BOOKMARK_OPEN_LEVEL || directive.Mode == BOOKMARK_ENTRY) && !title.empty()) {
-            out_.Bookmarks.push_back({base_depth_ + open_levels_, title, int(out_.Pages.size()) - 1, y_});
-            if (directive.Mode == BOOKMARK_OPEN_LEVEL) {
-                ++open_levels_;
-            }
-        }
+    case DIRECTIVE_KIND::Bookmark:
+        Apply_Bookmark(directive);
         break;
-    }
     case DIRECTIVE_KIND::Layout:
     case DIRECTIVE_KIND::Conversion:
         break;
+    }
+}
+
+void LAYOUT_ENGINE::Apply_Y_Position(const DIRECTIVE& directive)
+{
+    const double value = directive.Values[0]; // cm to move, or the number of a stored place
+    if (!std::isfinite(value)) {
+        return;
+    }
+    if (directive.Mode == YPOS_MOVE || directive.Mode == YPOS_MOVE_LONG) {
+        y_ = std::max(BODY_TOP_PT, y_ + value * CM);
+        if (y_ > BODY_BOTTOM_PT) {
+            New_Page();
+        }
+    } else if (directive.Mode == YPOS_BELOW_LOWEST) {
+        y_ = std::clamp(std::max(y_, lowest_) + value * CM, BODY_TOP_PT, BODY_BOTTOM_PT);
+        lowest_ = y_;
+    } else if (directive.Mode == YPOS_STORE) {
+        slots_[Clamped_Int(value)] = {int(out_.Pages.size()) - 1, y_, Page().Items.size()};
+    } else if (directive.Mode == YPOS_RESTORE) {
+        // A stored place counts only on its own page.
+        const auto slot = slots_.find(Clamped_Int(value));
+        if (slot != slots_.end() && slot->second.Page == int(out_.Pages.size()) - 1) {
+            Note_Side_Block(slot->second);
+            lowest_ = std::max(lowest_, y_);
+            y_ = slot->second.Y;
+        }
+    }
+}
+
+void LAYOUT_ENGINE::Apply_Margins(const DIRECTIVE& directive)
+{
+    const std::array<double, 4>& v = directive.Values;
+    double left = v[0];
+    double right = v[1];
+    if (directive.Mode & MARGINS_CHARS) {
+        left = v[0] + v[1] * BODY_CHAR_WIDTH_CM;
+        right = v[2] + v[3] * BODY_CHAR_WIDTH_CM;
+        if (directive.Mode & MARGINS_FROM_WIDEST) {
+            left += widest_cm_;
+        }
+    }
+    if (std::isfinite(left) && std::isfinite(right)) {
+        margins_.Left_cm = std::clamp(left, 0.0, MAX_LEFT_MARGIN_CM);
+        margins_.Right_cm = std::clamp(right, 0.0, TEXT_WIDTH_CM - margins_.Left_cm - MIN_TEXT_WIDTH_CM);
+    }
+}
+
+void LAYOUT_ENGINE::Apply_Bookmark(const DIRECTIVE& directive)
+{
+    const std::string title = List_Text_to_UTF8(Plain_Title(directive.Text));
+    if (directive.Mode == BOOKMARK_CLOSE_LEVEL) {
+        open_levels_ = std::max(0, open_levels_ - 1);
+    } else if ((directive.Mode == BOOKMARK_OPEN_LEVEL || directive.Mode == BOOKMARK_ENTRY) && !title.empty()) {
+        out_.Bookmarks.push_back({base_depth_ + open_levels_, title, int(out_.Pages.size()) - 1, y_});
+        if (directive.Mode == BOOKMARK_OPEN_LEVEL) {
+            ++open_levels_;
+        }
     }
 }
 

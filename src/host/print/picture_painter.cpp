@@ -1,5 +1,6 @@
 #include "host/print/picture_painter.h"
 
+#include "host/print/picture_records.h"
 #include "host/print/picture_state.h"
 #include "host/print/styled_text.h"
 #include "host/print/symbol_drawings.h"
@@ -12,35 +13,6 @@
 namespace print {
 namespace {
 
-// Record codes of a picture (see docs/formats.md).
-enum RECORD_CODE : int
-{
-    Line_Record = 1,
-    Text_Record = 2,
-    Angled_Text_Record = 3,
-    Line_Width_Number = 4,
-    Line_Width_cm = 6,
-    Text_Style_Record = 7,
-    Aligned_Text_Record = 9,
-    Aligned_Angled_Text_Record = 10,
-    Text_Size_Record = 12,
-    Text_Height_Record = 13,
-    Text_Angle_Record = 14,
-    Polygon_Record = 18,
-    Fill_Pattern_Record = 20,
-    Rectangle_Record = 24,
-    Symbol_Record = 27,
-    Save_State_Record = 30,
-    Restore_State_Record = 31,
-    Node_Symbol_Record = 34,
-    Dash_Record = 38,
-    Fill_Colour_Record = 50,
-    Line_Colour_Record = 51,
-    Group_Colour_Record = 62,
-    Contour_Range_Record = 72,
-    Contour_Cell_Record = 74,
-};
-
 // Alignment code of aligned texts: 192 + vertical bit + horizontal bit (+ 256 turned by 90 degrees). Bottom (8) and
 // left (1) are where a text stands anyway: they shift nothing.
 constexpr int ALIGN_BASE = 192;
@@ -51,6 +23,25 @@ constexpr int ALIGN_TURNED = 256;
 constexpr double NODE_SYMBOL_RADIUS_PT = 1.6;
 constexpr int CELL_SUBDIVISIONS = 4; // bilinear sub-cells of a contour cell per side
 constexpr size_t MAX_POLYGON_POINTS = 100000;
+
+// An aligned text: its point twice (x y x y), then the alignment code; it stands at the first point.
+constexpr size_t ALIGNED_TEXT_NUMBERS = 5;
+constexpr size_t ALIGNMENT_NUMBER = 4;
+
+// Corners of a contour cell: x, y and value of each of its four corners in turn.
+constexpr size_t CONTOUR_CORNER_NUMBERS = 3;
+constexpr size_t CONTOUR_CELL_NUMBERS = 4 * CONTOUR_CORNER_NUMBERS;
+constexpr int CORNER_X = 0, CORNER_Y = 1, CORNER_VALUE = 2;
+constexpr double CONTOUR_SEAM_WIDTH_PT = 0.3;
+
+// The legend of the contour classes, right of the picture.
+constexpr double LEGEND_GAP_PT = 0.4 * POINTS_PER_CM;
+constexpr double LEGEND_BOX_HEIGHT_PT = 0.45 * POINTS_PER_CM; // at most: a low picture gets lower boxes
+constexpr double LEGEND_BOX_WIDTH_PT = 0.5 * POINTS_PER_CM;
+constexpr double LEGEND_LABEL_OFFSET_PT = 0.6 * POINTS_PER_CM;
+constexpr double LEGEND_FRAME_WIDTH_PT = 0.4;
+constexpr double LEGEND_FRAME_GREY = 0.3;
+constexpr double LEGEND_FONT_PT = 6.5;
 
 class PICTURE_PAINTER
 {
@@ -72,6 +63,13 @@ class PICTURE_PAINTER
                                          std::fabs(picture_.Y2 - picture_.Y1) * scale_);
     }
     void Record(const PICTURE_RECORD& record);
+    bool Apply_Painter_Record(const PICTURE_RECORD& record);
+    void Draw_Record(const PICTURE_RECORD& record);
+    void Aligned_Text(const PICTURE_RECORD& record);
+    void Polygon(const std::vector<double>& n);
+    void Rectangle(const std::vector<double>& n);
+    void Symbol(const PICTURE_RECORD& record);
+    void Node_Symbol(const std::vector<double>& n);
     void Stroke_Line(double x1, double y1, double x2, double y2);
     void Fill_Current_Path();
     void Text(const PICTURE_RECORD& record, int alignment, double angle_deg);
@@ -151,6 +149,39 @@ void PICTURE_PAINTER::Text(const PICTURE_RECORD& record, int alignment, double a
 
 void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
 {
+    if (Apply_Style_Record(state_, record, scale_) || Apply_Painter_Record(record)) {
+        return;
+    }
+    Draw_Record(record);
+}
+
+bool PICTURE_PAINTER::Apply_Painter_Record(const PICTURE_RECORD& record)
+{
+    const std::vector<double>& n = record.Numbers;
+    switch (record.Code) {
+    case Save_State_Record:
+        saved_.push_back(state_);
+        return true;
+    case Restore_State_Record:
+        if (!saved_.empty()) {
+            state_ = saved_.back();
+            saved_.pop_back();
+        }
+        return true;
+    case Contour_Range_Record:
+        if (n.size() >= 2 && std::isfinite(n[0]) && std::isfinite(n[1])) {
+            lower_ = n[0];
+            upper_ = n[1];
+            has_range_ = true;
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PICTURE_PAINTER::Draw_Record(const PICTURE_RECORD& record)
+{
     const std::vector<double>& n = record.Numbers;
     switch (record.Code) {
     case Line_Record:
@@ -166,115 +197,19 @@ void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
         break;
     case Aligned_Text_Record:
     case Aligned_Angled_Text_Record:
-        if (n.size() >= 5) {
-            PICTURE_RECORD at = record;
-            at.Numbers = {n[0], n[1]};
-            Text(at, Clamped_Int(n[4]), record.Code == Aligned_Angled_Text_Record ? state_.Text_Angle_deg : 0);
-        }
+        Aligned_Text(record);
         break;
-    case Line_Width_Number:
-        if (!n.empty()) {
-            state_.Line_Width_pt = Line_Width_of_Number(Clamped_Int(n[0]));
-        }
-        break;
-    case Line_Width_cm:
-        if (!n.empty() && std::isfinite(n[0])) {
-            state_.Line_Width_pt = std::clamp(n[0] * POINTS_PER_CM, 0.1, 10.0);
-        }
-        break;
-    case Text_Style_Record:
-        if (!n.empty()) {
-            const TEXT_STYLE style = Style_of_Number(Clamped_Int(n[0]));
-            state_.Font_Size_pt = style.Size_pt;
-            state_.Bold = style.Bold;
-        }
-        break;
-    case Text_Size_Record:
-    case Text_Height_Record:
-        if (!n.empty()) {
-            state_.Font_Size_pt = Font_Size_of_Text_Height(n[0] * scale_);
-        }
-        break;
-    case Text_Angle_Record:
-        if (!n.empty() && std::isfinite(n[0])) {
-            state_.Text_Angle_deg = n[0];
-        }
-        break;
-    case Polygon_Record: {
-        const size_t count = n.empty() ? 0 : size_t(std::clamp(n[0], 0.0, double(MAX_POLYGON_POINTS)));
-        if (count < 3 || n.size() < 1 + 2 * count) {
-            break;
-        }
-        cairo_new_path(cr_);
-        for (size_t i = 0; i < count; ++i) {
-            cairo_line_to(cr_, X(n[1 + 2 * i]), Y(n[2 + 2 * i]));
-        }
-        cairo_close_path(cr_);
-        Fill_Current_Path();
-        break;
-    }
-    case Fill_Pattern_Record:
-        if (!n.empty()) {
-            state_.Fill_Pattern = Clamped_Int(n[0]);
-        }
+    case Polygon_Record:
+        Polygon(n);
         break;
     case Rectangle_Record:
-        if (n.size() >= 4) {
-            cairo_new_path(cr_);
-            cairo_rectangle(cr_, std::min(X(n[0]), X(n[2])), std::min(Y(n[1]), Y(n[3])), std::fabs(X(n[2]) - X(n[0])),
-                            std::fabs(Y(n[3]) - Y(n[1])));
-            Fill_Current_Path();
-        }
+        Rectangle(n);
         break;
     case Symbol_Record:
-        if (const std::string name = Symbol_Name(record.Text); Is_Point_Symbol(name) && n.size() >= 2) {
-            Draw_Point_Symbol(cr_, name, X(n[0]), Y(n[1]), state_.Font_Size_pt);
-        } else {
-            Draw_Symbol(cr_, name, x0_, y0_, std::fabs(picture_.X2 - picture_.X1) * scale_,
-                        std::fabs(picture_.Y2 - picture_.Y1) * scale_);
-        }
-        break;
-    case Save_State_Record:
-        saved_.push_back(state_);
-        break;
-    case Restore_State_Record:
-        if (!saved_.empty()) {
-            state_ = saved_.back();
-            saved_.pop_back();
-        }
+        Symbol(record);
         break;
     case Node_Symbol_Record:
-        if (n.size() >= 2) {
-            cairo_save(cr_);
-            Set_Line_Source(cr_, state_);
-            cairo_new_path(cr_);
-            cairo_arc(cr_, X(n[0]), Y(n[1]), NODE_SYMBOL_RADIUS_PT, 0, 2 * M_PI);
-            cairo_stroke(cr_);
-            cairo_restore(cr_);
-        }
-        break;
-    case Dash_Record:
-        Set_Dash(state_, n);
-        break;
-    case Fill_Colour_Record:
-    case Line_Colour_Record:
-        if (n.size() >= 3) {
-            const RGB colour = {std::clamp(n[0], 0.0, 255.0) / 255, std::clamp(n[1], 0.0, 255.0) / 255,
-                                std::clamp(n[2], 0.0, 255.0) / 255};
-            (record.Code == Fill_Colour_Record ? state_.Fill_Colour : state_.Line_Colour) = colour;
-        }
-        break;
-    case Group_Colour_Record:
-        if (!n.empty()) {
-            state_.Fill_Colour = Unpack_Colour(int(std::clamp(n[0], 0.0, 16777215.0)));
-        }
-        break;
-    case Contour_Range_Record:
-        if (n.size() >= 2 && std::isfinite(n[0]) && std::isfinite(n[1])) {
-            lower_ = n[0];
-            upper_ = n[1];
-            has_range_ = true;
-        }
+        Node_Symbol(n);
         break;
     case Contour_Cell_Record:
         Contour_Cell(n);
@@ -284,32 +219,94 @@ void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
     }
 }
 
+void PICTURE_PAINTER::Aligned_Text(const PICTURE_RECORD& record)
+{
+    const std::vector<double>& n = record.Numbers;
+    if (n.size() < ALIGNED_TEXT_NUMBERS) {
+        return;
+    }
+    PICTURE_RECORD at = record;
+    at.Numbers = {n[0], n[1]};
+    Text(at, Clamped_Int(n[ALIGNMENT_NUMBER]), record.Code == Aligned_Angled_Text_Record ? state_.Text_Angle_deg : 0);
+}
+
+void PICTURE_PAINTER::Polygon(const std::vector<double>& n)
+{
+    // Numbers: the point count, then x and y of each point.
+    const size_t count = n.empty() ? 0 : size_t(std::clamp(n[0], 0.0, double(MAX_POLYGON_POINTS)));
+    if (count < 3 || n.size() < 1 + 2 * count) {
+        return;
+    }
+    cairo_new_path(cr_);
+    for (size_t i = 0; i < count; ++i) {
+        cairo_line_to(cr_, X(n[1 + 2 * i]), Y(n[2 + 2 * i]));
+    }
+    cairo_close_path(cr_);
+    Fill_Current_Path();
+}
+
+void PICTURE_PAINTER::Rectangle(const std::vector<double>& n)
+{
+    if (n.size() < 4) {
+        return;
+    }
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, std::min(X(n[0]), X(n[2])), std::min(Y(n[1]), Y(n[3])), std::fabs(X(n[2]) - X(n[0])),
+                    std::fabs(Y(n[3]) - Y(n[1])));
+    Fill_Current_Path();
+}
+
+void PICTURE_PAINTER::Symbol(const PICTURE_RECORD& record)
+{
+    const std::vector<double>& n = record.Numbers;
+    // A point symbol stands at its point; any other symbol fills the whole picture window.
+    if (const std::string name = Symbol_Name(record.Text); Is_Point_Symbol(name) && n.size() >= 2) {
+        Draw_Point_Symbol(cr_, name, X(n[0]), Y(n[1]), state_.Font_Size_pt);
+    } else {
+        Draw_Symbol(cr_, name, x0_, y0_, std::fabs(picture_.X2 - picture_.X1) * scale_,
+                    std::fabs(picture_.Y2 - picture_.Y1) * scale_);
+    }
+}
+
+void PICTURE_PAINTER::Node_Symbol(const std::vector<double>& n)
+{
+    if (n.size() < 2) {
+        return;
+    }
+    cairo_save(cr_);
+    Set_Line_Source(cr_, state_);
+    cairo_new_path(cr_);
+    cairo_arc(cr_, X(n[0]), Y(n[1]), NODE_SYMBOL_RADIUS_PT, 0, 2 * M_PI);
+    cairo_stroke(cr_);
+    cairo_restore(cr_);
+}
+
 void PICTURE_PAINTER::Contour_Cell(const std::vector<double>& n)
 {
-    if (n.size() < 12) {
+    if (n.size() < CONTOUR_CELL_NUMBERS) {
         return;
     }
     // Corners in order; values interpolated bilinearly over the cell.
-    const auto corner = [&](int i, int part) { return n[size_t(3 * i + part)]; };
+    const auto corner = [&](int i, int part) { return n[CONTOUR_CORNER_NUMBERS * size_t(i) + size_t(part)]; };
     const int k = CELL_SUBDIVISIONS;
     const auto point = [&](double u, double v, int part) {
         return (1 - u) * (1 - v) * corner(0, part) + u * (1 - v) * corner(1, part) + u * v * corner(2, part) +
                (1 - u) * v * corner(3, part);
     };
     cairo_save(cr_);
-    cairo_set_line_width(cr_, 0.3);
+    cairo_set_line_width(cr_, CONTOUR_SEAM_WIDTH_PT);
     for (int i = 0; i < k; ++i) {
         for (int j = 0; j < k; ++j) {
             const double u0 = double(i) / k, u1 = double(i + 1) / k;
             const double v0 = double(j) / k, v1 = double(j + 1) / k;
-            const double value = point((u0 + u1) / 2, (v0 + v1) / 2, 2);
+            const double value = point((u0 + u1) / 2, (v0 + v1) / 2, CORNER_VALUE);
             const RGB colour = Contour_Class_Colour(Contour_Class(value, lower_, upper_));
             cairo_set_source_rgb(cr_, colour.R, colour.G, colour.B);
             cairo_new_path(cr_);
-            cairo_move_to(cr_, X(point(u0, v0, 0)), Y(point(u0, v0, 1)));
-            cairo_line_to(cr_, X(point(u1, v0, 0)), Y(point(u1, v0, 1)));
-            cairo_line_to(cr_, X(point(u1, v1, 0)), Y(point(u1, v1, 1)));
-            cairo_line_to(cr_, X(point(u0, v1, 0)), Y(point(u0, v1, 1)));
+            cairo_move_to(cr_, X(point(u0, v0, CORNER_X)), Y(point(u0, v0, CORNER_Y)));
+            cairo_line_to(cr_, X(point(u1, v0, CORNER_X)), Y(point(u1, v0, CORNER_Y)));
+            cairo_line_to(cr_, X(point(u1, v1, CORNER_X)), Y(point(u1, v1, CORNER_Y)));
+            cairo_line_to(cr_, X(point(u0, v1, CORNER_X)), Y(point(u0, v1, CORNER_Y)));
             cairo_close_path(cr_);
             cairo_fill_preserve(cr_);
             cairo_stroke(cr_); // closes the hairline seams between neighbouring cells
@@ -322,29 +319,29 @@ void PICTURE_PAINTER::Legend()
 {
     const double width = std::fabs(picture_.X2 - picture_.X1) * scale_;
     const double height = std::fabs(picture_.Y2 - picture_.Y1) * scale_;
-    const double box = std::min(0.45 * POINTS_PER_CM, height / (CONTOUR_CLASSES + 1));
-    const double left = x0_ + width + 0.4 * POINTS_PER_CM;
+    const double box = std::min(LEGEND_BOX_HEIGHT_PT, height / (CONTOUR_CLASSES + 1));
+    const double left = x0_ + width + LEGEND_GAP_PT;
     const double top = y0_ + (height - box * CONTOUR_CLASSES) / 2;
     cairo_save(cr_);
-    cairo_set_line_width(cr_, 0.4);
+    cairo_set_line_width(cr_, LEGEND_FRAME_WIDTH_PT);
     for (int c = 0; c < CONTOUR_CLASSES; ++c) {
         // Highest class on top, as values read upwards.
         const int cls = CONTOUR_CLASSES - 1 - c;
         const RGB colour = Contour_Class_Colour(cls);
-        cairo_rectangle(cr_, left, top + c * box, 0.5 * POINTS_PER_CM, box);
+        cairo_rectangle(cr_, left, top + c * box, LEGEND_BOX_WIDTH_PT, box);
         cairo_set_source_rgb(cr_, colour.R, colour.G, colour.B);
         cairo_fill_preserve(cr_);
-        cairo_set_source_rgb(cr_, 0.3, 0.3, 0.3);
+        cairo_set_source_rgb(cr_, LEGEND_FRAME_GREY, LEGEND_FRAME_GREY, LEGEND_FRAME_GREY);
         cairo_stroke(cr_);
     }
     const double step = (upper_ - lower_) / CONTOUR_CLASSES;
     for (int c = 0; c <= CONTOUR_CLASSES; ++c) {
         char label[64];
         std::snprintf(label, sizeof label, "%.3g", upper_ - step * c);
-        const LAYOUT_PTR layout = Make_Text_Layout(context_.get(), label, 6.5, false);
+        const LAYOUT_PTR layout = Make_Text_Layout(context_.get(), label, LEGEND_FONT_PT, false);
         PangoRectangle logical;
         pango_layout_get_extents(layout.get(), nullptr, &logical);
-        cairo_move_to(cr_, left + 0.6 * POINTS_PER_CM, top + c * box - double(logical.height) / PANGO_SCALE / 2);
+        cairo_move_to(cr_, left + LEGEND_LABEL_OFFSET_PT, top + c * box - double(logical.height) / PANGO_SCALE / 2);
         cairo_set_source_rgb(cr_, 0, 0, 0);
         pango_cairo_show_layout(cr_, layout.get());
     }

@@ -1,6 +1,8 @@
 #include "host/print/picture_state.h"
 
 #include "host/print/picture_painter.h"
+#include "host/print/picture_records.h"
+#include "host/print/text_lines.h"
 
 #include <algorithm>
 #include <array>
@@ -82,6 +84,20 @@ void Hatch(cairo_t* cr, const GRAPHIC_STATE& state, const HATCH& hatch)
     }
     cairo_restore(cr);
     cairo_new_path(cr);
+}
+
+// A width in cm from a damaged file stays between a hairline and a bar that still leaves the drawing readable.
+constexpr double MIN_LINE_WIDTH_PT = 0.1;
+constexpr double MAX_LINE_WIDTH_PT = 10.0;
+
+constexpr double COLOUR_COMPONENT_MAX = 255.0;          // colour records give red, green and blue from 0 to 255
+constexpr double PACKED_COLOUR_MAX = 256.0 * 65536 - 1; // white, packed as red + 256 green + 65536 blue
+
+RGB Colour_of_Components(const std::vector<double>& n)
+{
+    return {std::clamp(n[0], 0.0, COLOUR_COMPONENT_MAX) / COLOUR_COMPONENT_MAX,
+            std::clamp(n[1], 0.0, COLOUR_COMPONENT_MAX) / COLOUR_COMPONENT_MAX,
+            std::clamp(n[2], 0.0, COLOUR_COMPONENT_MAX) / COLOUR_COMPONENT_MAX};
 }
 
 } // namespace
@@ -168,6 +184,62 @@ int Contour_Class(double value, double lower, double upper)
 RGB Contour_Class_Colour(int value_class)
 {
     return CLASS_COLOURS[size_t(std::clamp(value_class, 0, CONTOUR_CLASSES - 1))];
+}
+
+bool Apply_Style_Record(GRAPHIC_STATE& state, const PICTURE_RECORD& record, double scale)
+{
+    const std::vector<double>& n = record.Numbers;
+    switch (record.Code) {
+    case Line_Width_Number:
+        if (!n.empty()) {
+            state.Line_Width_pt = Line_Width_of_Number(Clamped_Int(n[0]));
+        }
+        return true;
+    case Line_Width_cm:
+        if (!n.empty() && std::isfinite(n[0])) {
+            state.Line_Width_pt = std::clamp(n[0] * POINTS_PER_CM, MIN_LINE_WIDTH_PT, MAX_LINE_WIDTH_PT);
+        }
+        return true;
+    case Text_Style_Record:
+        if (!n.empty()) {
+            const TEXT_STYLE style = Style_of_Number(Clamped_Int(n[0]));
+            state.Font_Size_pt = style.Size_pt;
+            state.Bold = style.Bold;
+        }
+        return true;
+    case Text_Size_Record:
+    case Text_Height_Record:
+        if (!n.empty()) {
+            state.Font_Size_pt = Font_Size_of_Text_Height(n[0] * scale);
+        }
+        return true;
+    case Text_Angle_Record:
+        if (!n.empty() && std::isfinite(n[0])) {
+            state.Text_Angle_deg = n[0];
+        }
+        return true;
+    case Fill_Pattern_Record:
+        if (!n.empty()) {
+            state.Fill_Pattern = Clamped_Int(n[0]);
+        }
+        return true;
+    case Dash_Record:
+        Set_Dash(state, n);
+        return true;
+    case Fill_Colour_Record:
+    case Line_Colour_Record:
+        if (n.size() >= 3) {
+            (record.Code == Fill_Colour_Record ? state.Fill_Colour : state.Line_Colour) = Colour_of_Components(n);
+        }
+        return true;
+    case Group_Colour_Record:
+        if (!n.empty()) {
+            state.Fill_Colour = Unpack_Colour(int(std::clamp(n[0], 0.0, PACKED_COLOUR_MAX)));
+        }
+        return true;
+    default:
+        return false;
+    }
 }
 
 } // namespace print

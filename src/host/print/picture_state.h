@@ -2,6 +2,7 @@
 // The graphic state of a picture (line, fill, text) and the looks the list
 // gives to line width numbers, fill patterns and contour classes.
 
+#include "host/print/list_model.h"
 #include "host/print/styled_text.h"
 
 #include <cairo.h>
@@ -49,5 +50,10 @@ RGB Unpack_Colour(int packed);
 int Contour_Class(double value, double lower, double upper);
 /// The colour of a class: blue for the lowest, over green and yellow to red.
 RGB Contour_Class_Colour(int value_class);
+
+/// Takes a record that only changes how the records after it look (line width,
+/// text style, size and angle, fill pattern, dash, colours) into the state; false
+/// for any other record. `scale` is points per picture unit, for text heights.
+bool Apply_Style_Record(GRAPHIC_STATE& state, const PICTURE_RECORD& record, double scale);
 
 } // namespace print

@@ -21,6 +21,9 @@ constexpr int Margin = 8;
 constexpr int Toolbar_Height = 34;
 constexpr int Bookmark_Width = 250;
 constexpr int Line_Step = 40;
+constexpr int Bookmark_Max_Depth = 6; ///< deeper bookmarks stand at this indent
+constexpr int Bookmark_Indent = 3;    ///< blanks per level
+constexpr int Shadow_Offset = 3;
 constexpr int Desk_Colour = 0xCDD3D9;
 /// A zoom of 100 % shows a point as large as a 96 dpi screen does.
 constexpr double Screen_Pixels_per_Point = 96.0 / 72.0;
@@ -44,6 +47,7 @@ struct VIEWER
     int Area = 0;
     int View_Width = 0, View_Height = 0;
     int Status_X1 = 0, Status_Y1 = 0, Status_X2 = 0, Status_Y2 = 0;
+    int Chosen_Bookmark = -1; ///< the list's answer, from 0
 };
 
 int Page_Pixels_Height(const VIEWER& viewer)
@@ -101,7 +105,8 @@ void Draw_Pages(int scroll_x, int scroll_y, int x1, int y1, int x2, int y2, void
             continue;
         }
         pxFgc(look::Shadow);
-        pxRect(left + 3, top + 3, left + width + 2, top + height + 2);
+        pxRect(left + Shadow_Offset, top + Shadow_Offset, left + width + Shadow_Offset - 1,
+               top + height + Shadow_Offset - 1);
         pxFgc(WHITE_CI);
         pxRect(left, top, left + width - 1, top + height - 1);
         cairo_save(cr);
@@ -221,6 +226,111 @@ int Add_Text_Button(int x, int y, const char* text, int code)
     return x + sheets::Button_Width(text, text) + Margin;
 }
 
+/// The row of buttons over the pages, with the status text between them and the close button on the right.
+void Add_Toolbar(VIEWER& viewer)
+{
+    const int bar_y = sheets::Title_Height + Margin / 2;
+    int x = Margin;
+    x = Add_Text_Button(x, bar_y, "-", CODE_ZOOM_OUT);
+    x = Add_Text_Button(x, bar_y, "+", CODE_ZOOM_IN);
+    x = Add_Text_Button(x, bar_y, "Seitenbreite", CODE_FIT_WIDTH);
+    x = Add_Text_Button(x, bar_y, "Ganze Seite", CODE_FIT_PAGE);
+    if (viewer.Document->Print) {
+        x = Add_Text_Button(x, bar_y, "PDF schreiben", CODE_PRINT);
+    }
+    const char* const close = "Schlie\xE1"
+                              "en";
+    const int close_width = sheets::Button_Width(close, close);
+    Add_Single_Button_to_PS(NPIXEL_X - Margin - close_width, bar_y, 1, CODE_CLOSE, 0, close, 0);
+    viewer.Status_X1 = x + Margin;
+    viewer.Status_Y1 = bar_y;
+    viewer.Status_X2 = NPIXEL_X - 2 * Margin - close_width;
+    viewer.Status_Y2 = bar_y + sheets::Button_Height - 1;
+}
+
+/// The list of bookmarks left of the pages, when the document has any; answers where the pages begin.
+int Add_Bookmark_List(VIEWER& viewer, int top)
+{
+    const std::vector<VIEWER_BOOKMARK>& bookmarks = viewer.Document->Bookmarks;
+    if (bookmarks.empty()) {
+        return Margin;
+    }
+    const int list = Add_Stringlist_to_PS(Margin, top, Margin + Bookmark_Width - 1, NPIXEL_Y - Margin,
+                                          &viewer.Chosen_Bookmark, CODE_BOOKMARK);
+    for (const VIEWER_BOOKMARK& bookmark : bookmarks) {
+        const int depth = std::clamp(bookmark.Depth, 0, Bookmark_Max_Depth);
+        const std::string indent(static_cast<std::size_t>(depth * Bookmark_Indent), ' ');
+        Fill_Stringlist_of_PS(0, list, (indent + bookmark.Title).c_str());
+    }
+    return Margin + Bookmark_Width + Margin;
+}
+
+/// The scrolled pages with their sliders, at the zoom that fits the page width.
+void Add_Page_Area(VIEWER& viewer, int area_left, int top)
+{
+    viewer.Area = Add_Scrollable_Area_to_PS(area_left, top, NPIXEL_X - Margin, NPIXEL_Y - Margin, 1, 0, 10, 10,
+                                            Draw_Pages, &viewer, 1);
+    // Width and step of a slider are the sheets' own; the numbers only keep the call's form.
+    Add_VSlider_to_Scrollable_Area(viewer.Area, 5, 10, 1, 0);
+    Add_HSlider_to_Scrollable_Area(viewer.Area, 5, 10, 1, 0);
+    viewer.View_Width = NPIXEL_X - Margin - area_left - sheets::Slider_Width;
+    viewer.View_Height = NPIXEL_Y - Margin - top - sheets::Slider_Width;
+    viewer.Zoom = std::clamp(Fit_Width(viewer), Viewer_Zoom_Min, Viewer_Zoom_Max);
+    Resize_Content(viewer);
+}
+
+void Show_Print_Answer(const std::string& said)
+{
+    Init_Message();
+    Set_Message_Title("PDF");
+    Fill_Message(said.c_str());
+    Draw_Message();
+}
+
+void Jump_to_Chosen_Bookmark(VIEWER& viewer)
+{
+    const std::vector<VIEWER_BOOKMARK>& bookmarks = viewer.Document->Bookmarks;
+    if (viewer.Chosen_Bookmark >= 0 && viewer.Chosen_Bookmark < static_cast<int>(bookmarks.size())) {
+        const VIEWER_BOOKMARK& bookmark = bookmarks[static_cast<std::size_t>(viewer.Chosen_Bookmark)];
+        Jump_to(viewer, bookmark.Page, bookmark.Y_pt);
+    }
+    Redraw_Prop_Sheet();
+}
+
+/// Does what the code of the ended edit asks; false when the user closed the viewer.
+bool Answer(VIEWER& viewer, int code)
+{
+    switch (code) {
+    case CODE_CLOSE:
+        return false;
+    case CODE_ZOOM_OUT:
+        Set_Zoom(viewer, viewer.Zoom / Viewer_Zoom_Step);
+        break;
+    case CODE_ZOOM_IN:
+        Set_Zoom(viewer, viewer.Zoom * Viewer_Zoom_Step);
+        break;
+    case CODE_FIT_WIDTH:
+        Set_Zoom(viewer, Fit_Width(viewer));
+        break;
+    case CODE_FIT_PAGE:
+        Set_Zoom(viewer, Fit_Page(viewer));
+        Jump_to(viewer, Current_Page(viewer), 0);
+        break;
+    case CODE_PRINT:
+        Show_Print_Answer(viewer.Document->Print());
+        break;
+    case CODE_BOOKMARK:
+        Jump_to_Chosen_Bookmark(viewer);
+        break;
+    default:
+        if (code > CODE_KEY) {
+            Key(viewer, code - CODE_KEY);
+        }
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 int Viewer_Page_Top(const VIEWER_DOCUMENT& document, int page, double zoom)
@@ -238,91 +348,15 @@ int Run_Page_Viewer(const VIEWER_DOCUMENT& document)
     VIEWER viewer;
     viewer.Document = &document;
     Define_Prop_Sheet(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1, 1, 0, document.Title.c_str(), 0, 1);
-    const int bar_y = sheets::Title_Height + Margin / 2;
-    int x = Margin;
-    x = Add_Text_Button(x, bar_y, "-", CODE_ZOOM_OUT);
-    x = Add_Text_Button(x, bar_y, "+", CODE_ZOOM_IN);
-    x = Add_Text_Button(x, bar_y, "Seitenbreite", CODE_FIT_WIDTH);
-    x = Add_Text_Button(x, bar_y, "Ganze Seite", CODE_FIT_PAGE);
-    if (document.Print) {
-        x = Add_Text_Button(x, bar_y, "PDF schreiben", CODE_PRINT);
-    }
-    const int close_width = sheets::Button_Width("Schlie\xE1"
-                                                 "en",
-                                                 "Schlie\xE1"
-                                                 "en");
-    Add_Single_Button_to_PS(NPIXEL_X - Margin - close_width, bar_y, 1, CODE_CLOSE, 0,
-                            "Schlie\xE1"
-                            "en",
-                            0);
-    viewer.Status_X1 = x + Margin;
-    viewer.Status_Y1 = bar_y;
-    viewer.Status_X2 = NPIXEL_X - 2 * Margin - close_width;
-    viewer.Status_Y2 = bar_y + sheets::Button_Height - 1;
-
+    Add_Toolbar(viewer);
     const int top = sheets::Title_Height + Toolbar_Height + Margin / 2;
-    int area_left = Margin;
-    int chosen_bookmark = -1;
-    if (!document.Bookmarks.empty()) {
-        const int list = Add_Stringlist_to_PS(Margin, top, Margin + Bookmark_Width - 1, NPIXEL_Y - Margin,
-                                              &chosen_bookmark, CODE_BOOKMARK);
-        for (const VIEWER_BOOKMARK& bookmark : document.Bookmarks) {
-            const std::string indent(static_cast<std::size_t>(std::clamp(bookmark.Depth, 0, 6)) * 3, ' ');
-            Fill_Stringlist_of_PS(0, list, (indent + bookmark.Title).c_str());
-        }
-        area_left += Bookmark_Width + Margin;
-    }
-    viewer.Area = Add_Scrollable_Area_to_PS(area_left, top, NPIXEL_X - Margin, NPIXEL_Y - Margin, 1, 0, 10, 10,
-                                            Draw_Pages, &viewer, 1);
-    Add_VSlider_to_Scrollable_Area(viewer.Area, 5, 10, 1, 0);
-    Add_HSlider_to_Scrollable_Area(viewer.Area, 5, 10, 1, 0);
-    viewer.View_Width = NPIXEL_X - Margin - area_left - sheets::Slider_Width;
-    viewer.View_Height = NPIXEL_Y - Margin - top - sheets::Slider_Width;
-    viewer.Zoom = std::clamp(Fit_Width(viewer), Viewer_Zoom_Min, Viewer_Zoom_Max);
-    Resize_Content(viewer);
+    const int area_left = Add_Bookmark_List(viewer, top);
+    Add_Page_Area(viewer, area_left, top);
     Set_Windows_Break_Button(CODE_CLOSE);
     Set_Keys_to_End_Edit_PS(CODE_KEY);
     Activate_Prop_Sheet();
     for (bool open = true; open;) {
-        const int code = Edit_Prop_Sheet();
-        switch (code) {
-        case CODE_CLOSE:
-            open = false;
-            break;
-        case CODE_ZOOM_OUT:
-            Set_Zoom(viewer, viewer.Zoom / Viewer_Zoom_Step);
-            break;
-        case CODE_ZOOM_IN:
-            Set_Zoom(viewer, viewer.Zoom * Viewer_Zoom_Step);
-            break;
-        case CODE_FIT_WIDTH:
-            Set_Zoom(viewer, Fit_Width(viewer));
-            break;
-        case CODE_FIT_PAGE:
-            Set_Zoom(viewer, Fit_Page(viewer));
-            Jump_to(viewer, Current_Page(viewer), 0);
-            break;
-        case CODE_PRINT: {
-            const std::string said = document.Print();
-            Init_Message();
-            Set_Message_Title("PDF");
-            Fill_Message(said.c_str());
-            Draw_Message();
-            break;
-        }
-        case CODE_BOOKMARK:
-            if (chosen_bookmark >= 0 && chosen_bookmark < static_cast<int>(document.Bookmarks.size())) {
-                const VIEWER_BOOKMARK& bookmark = document.Bookmarks[static_cast<std::size_t>(chosen_bookmark)];
-                Jump_to(viewer, bookmark.Page, bookmark.Y_pt);
-            }
-            Redraw_Prop_Sheet();
-            break;
-        default:
-            if (code > CODE_KEY) {
-                Key(viewer, code - CODE_KEY);
-            }
-            break;
-        }
+        open = Answer(viewer, Edit_Prop_Sheet());
     }
     Undefine_Prop_Sheet();
     return 1;

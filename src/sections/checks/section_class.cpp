@@ -170,6 +170,87 @@ bool Uniform_Compression(double alpha)
     return std::fabs(std::fabs(alpha) - Alpha_Uniform_Compression) < Uniform_Tolerance;
 }
 
+/// The stress distribution (alpha, sigma) over the plates; a Z section has no stress analysis and counts as in
+/// compression throughout.
+PROFILE_PART_STRESSES Part_Stresses(const STEEL_PROFILE& profile, double N, double M_y, double M_z, std::FILE* file,
+                                    int detail)
+{
+    PROFILE_PART_STRESSES stresses;
+    if (profile.type != PROFILE_Z) {
+        Calc_Profile_Part_Stresses(&profile, &stresses.Top.Alpha, &stresses.Bottom.Alpha, N, M_y, M_z,
+                                   &stresses.Web.Alpha, &stresses.Top.Sigma, &stresses.Bottom.Sigma,
+                                   &stresses.Web.Sigma, detail >= 2 ? file : nullptr);
+    } else {
+        stresses.Top = stresses.Bottom = stresses.Web = PART_STRESS{1.0, 0.0};
+    }
+    return stresses;
+}
+
+PART_STRESS Stress_of(const PROFILE_PART_STRESSES& stresses, PART_OUTPUT output)
+{
+    return output == Output_Top ? stresses.Top : output == Output_Bottom ? stresses.Bottom : stresses.Web;
+}
+
+/// EN 1993-1-1, Table 5.2 (sheet 3): an angle in compression above class 2 is checked as a whole, by the two
+/// conditions h/t and (b + h)/2t. False when its legs are classified one by one.
+bool Classify_Angle_as_Whole(const CONTEXT& ctx, const PROFILE_PART_STRESSES& stresses, SECTION_PART_CLASSES& classes,
+                             double& u_max)
+{
+    const STEEL_PROFILE& profile = *ctx.Profile;
+    const CONTEXT silent{&profile, ctx.Material, ctx.Gamma_M0, ctx.k, nullptr, 0};
+    const PART_RESULT leg_2 =
+        Classify_Part(silent, nullptr, Ratio_of(profile, Ratio_Top_Flange), Plate_Outstand, stresses.Top);
+    const PART_RESULT leg_1 =
+        Classify_Part(silent, nullptr, Ratio_of(profile, Ratio_Web), Plate_Outstand, stresses.Web);
+    if (!((leg_2.Class > 2 || leg_1.Class > 2) && Uniform_Compression(stresses.Top.Alpha) &&
+          Uniform_Compression(stresses.Web.Alpha))) {
+        return false;
+    }
+    if (ctx.File != nullptr)
+        Write_OLI_Text(ctx.File, "%sL-Profil auf Druck beansprucht für Querschnittsklasse > 2:\n", OLI_Line_Prefix);
+    const double b_t = profile.t_fo > 0.0 ? profile.b_o / profile.t_fo : 0.0;
+    const double h_t = profile.t_w > 0.0 ? profile.h / profile.t_w : 0.0;
+    const PART_RESULT c1 = Classify_Part(ctx, "Bedingung 1", std::max(b_t, h_t), Plate_Angle_Leg, stresses.Top);
+    const PART_RESULT c2 = Classify_Part(ctx, "Bedingung 2", (h_t + b_t) / 2.0, Plate_Angle, stresses.Web);
+    classes.Top = c1.Class;
+    classes.Web = c2.Class;
+    u_max = std::max({0.0, c1.Utilisation, c2.Utilisation});
+    return true;
+}
+
+/// The flange overhang of a box girder beyond its web is an outstand, with the stress of its flange.
+void Classify_Box_Overhang(const CONTEXT& ctx, const PART_SPEC& part, const PART_STRESS& stress, int& target,
+                           double& u_max)
+{
+    const STEEL_PROFILE& profile = *ctx.Profile;
+    const bool top = part.Output == Output_Top;
+    const double width = top ? profile.u_o : profile.u_u;
+    const double t_f = top ? profile.t_fo : profile.t_fu;
+    if (width <= Width_Threshold || t_f <= 0.0)
+        return;
+    const PART_RESULT overhang = Classify_Part(ctx, top ? "Überstand oben" : "Überstand unten", width / t_f,
+                                               Plate_Outstand, {1.0, stress.Sigma});
+    target = std::max(target, overhang.Class);
+    u_max = std::max(u_max, overhang.Utilisation);
+}
+
+/// Each plate of the type by its c/t; a part's class is the highest of its plates.
+void Classify_Parts(const CONTEXT& ctx, const std::vector<PART_SPEC>& parts, const PROFILE_PART_STRESSES& stresses,
+                    SECTION_PART_CLASSES& classes, double& u_max)
+{
+    const STEEL_PROFILE& profile = *ctx.Profile;
+    int* targets[] = {&classes.Top, &classes.Bottom, &classes.Web};
+    for (const PART_SPEC& part : parts) {
+        const PART_RESULT result =
+            Classify_Part(ctx, part.Label, Ratio_of(profile, part.Ratio), part.Kind, Stress_of(stresses, part.Output));
+        int& target = *targets[part.Output];
+        target = std::max(target, result.Class);
+        u_max = std::max(u_max, result.Utilisation);
+        if (profile.type == PROFILE_BOX && part.Output != Output_Web && result.Class > 0)
+            Classify_Box_Overhang(ctx, part, Stress_of(stresses, part.Output), target, u_max);
+    }
+}
+
 } // namespace
 
 int Classify_Profile_Section(const STEEL_PROFILE* profile, double N, double M_y, double M_z, double gamma_M0,
@@ -205,62 +286,10 @@ int Classify_Profile_Section(const STEEL_PROFILE* profile, double N, double M_y,
         classes.Web = 1;
         return finish(1);
     }
-
-    PROFILE_PART_STRESSES stresses;
-    if (profile->type != PROFILE_Z) {
-        Calc_Profile_Part_Stresses(profile, &stresses.Top.Alpha, &stresses.Bottom.Alpha, N, M_y, M_z,
-                                   &stresses.Web.Alpha, &stresses.Top.Sigma, &stresses.Bottom.Sigma,
-                                   &stresses.Web.Sigma, detail >= 2 ? file : nullptr);
-    } else {
-        stresses.Top = stresses.Bottom = stresses.Web = PART_STRESS{1.0, 0.0}; // no stress analysis
-    }
-
-    const auto stress_of = [&](PART_OUTPUT output) {
-        return output == Output_Top ? stresses.Top : output == Output_Bottom ? stresses.Bottom : stresses.Web;
-    };
-    std::vector<PART_SPEC> parts = Parts_of(profile->type);
-    int* targets[] = {&classes.Top, &classes.Bottom, &classes.Web};
-
-    if (profile->type == PROFILE_ANGLE) {
-        // EN 1993-1-1, Table 5.2 (sheet 3): an angle in compression above class 2 is checked as a whole.
-        const PART_RESULT leg_2 = Classify_Part({profile, ctx.Material, ctx.Gamma_M0, ctx.k, nullptr, 0}, nullptr,
-                                                Ratio_of(*profile, Ratio_Top_Flange), Plate_Outstand, stresses.Top);
-        const PART_RESULT leg_1 = Classify_Part({profile, ctx.Material, ctx.Gamma_M0, ctx.k, nullptr, 0}, nullptr,
-                                                Ratio_of(*profile, Ratio_Web), Plate_Outstand, stresses.Web);
-        if ((leg_2.Class > 2 || leg_1.Class > 2) && Uniform_Compression(stresses.Top.Alpha) &&
-            Uniform_Compression(stresses.Web.Alpha)) {
-            if (file != nullptr)
-                Write_OLI_Text(file, "%sL-Profil auf Druck beansprucht für Querschnittsklasse > 2:\n", OLI_Line_Prefix);
-            const double b_t = profile->t_fo > 0.0 ? profile->b_o / profile->t_fo : 0.0;
-            const double h_t = profile->t_w > 0.0 ? profile->h / profile->t_w : 0.0;
-            const PART_RESULT c1 = Classify_Part(ctx, "Bedingung 1", std::max(b_t, h_t), Plate_Angle_Leg, stresses.Top);
-            const PART_RESULT c2 = Classify_Part(ctx, "Bedingung 2", (h_t + b_t) / 2.0, Plate_Angle, stresses.Web);
-            classes.Top = c1.Class;
-            classes.Web = c2.Class;
-            u_max = std::max({0.0, c1.Utilisation, c2.Utilisation});
-            parts.clear();
-        }
-    }
-
-    for (const PART_SPEC& part : parts) {
-        const PART_RESULT result =
-            Classify_Part(ctx, part.Label, Ratio_of(*profile, part.Ratio), part.Kind, stress_of(part.Output));
-        int& target = *targets[part.Output];
-        target = std::max(target, result.Class);
-        u_max = std::max(u_max, result.Utilisation);
-        if (profile->type != PROFILE_BOX || part.Output == Output_Web || result.Class <= 0)
-            continue;
-        // The flange overhang of a box girder beyond its web is an outstand.
-        const bool top = part.Output == Output_Top;
-        const double width = top ? profile->u_o : profile->u_u;
-        const double t_f = top ? profile->t_fo : profile->t_fu;
-        if (width <= Width_Threshold || t_f <= 0.0)
-            continue;
-        const PART_RESULT overhang = Classify_Part(ctx, top ? "Überstand oben" : "Überstand unten", width / t_f,
-                                                   Plate_Outstand, {1.0, stress_of(part.Output).Sigma});
-        target = std::max(target, overhang.Class);
-        u_max = std::max(u_max, overhang.Utilisation);
-    }
+    const PROFILE_PART_STRESSES stresses = Part_Stresses(*profile, N, M_y, M_z, file, detail);
+    const bool as_whole = profile->type == PROFILE_ANGLE && Classify_Angle_as_Whole(ctx, stresses, classes, u_max);
+    if (!as_whole)
+        Classify_Parts(ctx, Parts_of(profile->type), stresses, classes, u_max);
 
     const int section_class = std::max({classes.Top, classes.Bottom, classes.Web});
     if (u_max > 1.0 && u_max < Utilisation_Band)

@@ -17,8 +17,15 @@
 namespace {
 
 constexpr double Zero_Force = 0.001;
-constexpr double Flange_Difference = 0.1; // a non-I section with flanges differing by more than 10 % is refused
-constexpr double Vertical_Space = 0.3;    // cm
+// Forces below these are noise of the load combination and count as zero (N, N·mm, N·mm²).
+constexpr double Small_Force_N = 10.0;
+constexpr double Small_Moment_Nmm = 100.0;
+constexpr double Small_Bimoment_Nmm2 = 1000.0;
+constexpr double Shown_Class_Utilisation = 0.001; // a c/t check below this wrote no text that needs room after it
+constexpr double Flange_Difference = 0.1;         // a non-I section with flanges differing by more than 10 % is refused
+constexpr double Vertical_Space = 0.3;            // cm
+constexpr double kN_per_N = 0.001;
+constexpr double kNm_per_Nmm = 1e-6;
 
 const char* Clause()
 {
@@ -36,14 +43,14 @@ void Zero_Small_Forces(STANDARD_SECTION_FORCES& f)
         if (std::fabs(value) < limit)
             value = 0.0;
     };
-    cut(f.N, 10.0);
-    cut(f.M_y, 100.0);
-    cut(f.M_z, 100.0);
-    cut(f.V_y, 10.0);
-    cut(f.V_z, 10.0);
-    cut(f.T, 100.0);
-    cut(f.M_w, 100.0);
-    cut(f.B, 1000.0);
+    cut(f.N, Small_Force_N);
+    cut(f.M_y, Small_Moment_Nmm);
+    cut(f.M_z, Small_Moment_Nmm);
+    cut(f.V_y, Small_Force_N);
+    cut(f.V_z, Small_Force_N);
+    cut(f.T, Small_Moment_Nmm);
+    cut(f.M_w, Small_Moment_Nmm);
+    cut(f.B, Small_Bimoment_Nmm2);
 }
 
 bool All_Zero(const STANDARD_SECTION_FORCES& f)
@@ -98,11 +105,11 @@ void Write_Resultant_Line(std::FILE* file, const STANDARD_SECTION_FORCES& origin
         return;
     Write_OLI_Text(file, "%sKreis-Hohlprofil:  ", OLI_Line_Prefix);
     if (both_v)
-        Write_OLI_Text(file, "V = (V╬\\y╬r²+V╬\\z╬r²)╬/1/2╬r = %.2lf kN", V * 0.001);
+        Write_OLI_Text(file, "V = (V╬\\y╬r²+V╬\\z╬r²)╬/1/2╬r = %.2lf kN", V * kN_per_N);
     if (both_v && both_m)
         Write_OLI_Text(file, ",  ");
     if (both_m)
-        Write_OLI_Text(file, "M = (M╬\\y╬r²+M╬\\z╬r²)╬/1/2╬r = %.2lf kNm", M * 1e-6);
+        Write_OLI_Text(file, "M = (M╬\\y╬r²+M╬\\z╬r²)╬/1/2╬r = %.2lf kNm", M * kNm_per_Nmm);
     Write_OLI_Text(file, "\n");
 }
 
@@ -125,6 +132,86 @@ void Fill_Plastic_Resistances(STEEL_PROFILE& p, double gamma, STANDARD_RESISTANC
     c.V_pl_z = c.V_z_Rd.Value = p.values.A_vz * c.Tau_Rd;
 }
 
+/// What the check writes to: the list, and whether it writes its texts at all (detail 1 and more).
+struct CHECK_LIST
+{
+    std::FILE* file = nullptr;
+    int detail = 0;
+    bool header = false;
+};
+
+/// The c/t utilisation of the section's plates (EN 1993-1-1, 5.5), not for flat bars.
+void Check_Plate_Slenderness(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
+                             int fire_switch, const CHECK_LIST& out, double* U_max, double* U_ct)
+{
+    *U_ct = Calc_Profile_Class_Utilisation(&profile, Method_Elastic_Plastic, -f.N, -f.M_y, -f.M_z, gamma, rule_switch,
+                                           fire_switch, out.file, out.detail);
+    if (U_max != nullptr)
+        *U_max = std::max(*U_max, *U_ct);
+    if (out.file != nullptr && out.detail >= 2 && *U_ct > Shown_Class_Utilisation)
+        Add_OLI_Vertical_Space(Vertical_Space);
+}
+
+/// A tube takes the resultants V = (V_y² + V_z²)^1/2 and M = (M_y² + M_z²)^1/2 about one axis.
+void Take_Tube_Resultants(STANDARD_SECTION_FORCES& f, const CHECK_LIST& out)
+{
+    const STANDARD_SECTION_FORCES original = f;
+    const double V_res = std::hypot(f.V_y, f.V_z);
+    const double M_res = std::hypot(f.M_y, f.M_z);
+    if (out.header)
+        Write_Resultant_Line(out.file, original, V_res, M_res);
+    f.V_z = V_res;
+    f.M_y = M_res;
+    f.V_y = 0.0;
+    f.M_z = 0.0;
+}
+
+/// An I section is admitted when its class allows the elastic-plastic check and its web does not buckle in shear
+/// (EN 1993-1-1, 6.2.6(6)).
+bool Admit_I_Section(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
+                     const CHECK_LIST& out)
+{
+    std::FILE* text = out.header ? out.file : nullptr;
+    if (f.N != 0.0 || f.M_y != 0.0 || f.M_z != 0.0) {
+        if (Check_Profile_Class_for_Method(&profile, Method_Elastic_Plastic, -f.N, -f.M_y, -f.M_z, gamma, rule_switch,
+                                           0, text, out.detail) != 0) {
+            if (out.header)
+                Write_OLI_Text(out.file, "%sNachweis nicht möglich %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+            return false;
+        }
+    }
+    if (std::fabs(f.V_y) > Small_Force_N || std::fabs(f.V_z) > Small_Force_N) {
+        const double h_w = profile.h - profile.t_fo - profile.t_fu;
+        if (Check_Web_Shear_Buckling(h_w, profile.t_w, profile.steel.Fy, profile.steel.E, text, out.detail) != 0)
+            return false;
+    }
+    return true;
+}
+
+/// Warping torsion (EN 1993-1-1, 6.2.7(7)): left out for tubes and flat bars with a note, refused for the others.
+bool Admit_Warping(int type, const STANDARD_SECTION_FORCES& f, const CHECK_LIST& out)
+{
+    const bool warping = std::fabs(f.M_w) > Small_Moment_Nmm || std::fabs(f.B) > Small_Bimoment_Nmm2;
+    if (warping && (type == PROFILE_CHS || type == PROFILE_FLAT)) {
+        if (out.header) {
+            Write_OLI_Text(out.file,
+                           type == PROFILE_CHS
+                               ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, %s nicht berücksichtigt.\n"
+                               : "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, %s nicht berücksichtigt.\n",
+                           OLI_Line_Prefix, Warping_Clause());
+        }
+        return true;
+    }
+    if (f.M_w != 0.0 || f.B != 0.0) {
+        if (out.header) {
+            Write_OLI_Text(out.file, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, %s nicht möglich %s\n",
+                           OLI_Line_Prefix, Clause(), Get_Red_Alarm_Mark());
+        }
+        return false;
+    }
+    return true;
+}
+
 } // namespace
 
 int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int rule_switch, int fire_switch,
@@ -142,9 +229,10 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
     c.Forces = {N, M_y, M_z, V_y, V_z, T, M_w, B};
     Zero_Small_Forces(c.Forces);
     STANDARD_SECTION_FORCES& f = c.Forces;
+    const CHECK_LIST out{file, detail, file != nullptr && detail >= 1};
 
     if (check_switch != 0 && All_Zero(f)) {
-        if (file != nullptr && detail >= 1) {
+        if (out.header) {
             Write_OLI_Text(file, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
                            Get_Purple_Alarm_Mark());
         }
@@ -154,68 +242,23 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
         Write_Refusal(file, detail, refusal, profile->kind != PROFILE_EDITOR);
         return Standard_Not_Applicable;
     }
-
     const int type = profile->type;
-    if (check_switch != 0 && U_ct != nullptr && type != PROFILE_FLAT) {
-        *U_ct = Calc_Profile_Class_Utilisation(profile, Method_Elastic_Plastic, -f.N, -f.M_y, -f.M_z, gamma,
-                                               rule_switch, fire_switch, file, detail);
-        if (U_max != nullptr)
-            *U_max = std::max(*U_max, *U_ct);
-        if (file != nullptr && detail >= 2 && *U_ct > 0.001)
-            Add_OLI_Vertical_Space(Vertical_Space);
-    }
-
-    const bool header = file != nullptr && detail >= 1;
-    if (type == PROFILE_CHS) {
-        const STANDARD_SECTION_FORCES original = f;
-        const double V_res = std::hypot(f.V_y, f.V_z);
-        const double M_res = std::hypot(f.M_y, f.M_z);
-        if (header)
-            Write_Resultant_Line(file, original, V_res, M_res);
-        f.V_z = V_res;
-        f.M_y = M_res;
-        f.V_y = 0.0;
-        f.M_z = 0.0;
-    }
+    if (check_switch != 0 && U_ct != nullptr && type != PROFILE_FLAT)
+        Check_Plate_Slenderness(*profile, f, gamma, rule_switch, fire_switch, out, U_max, U_ct);
+    if (type == PROFILE_CHS)
+        Take_Tube_Resultants(f, out);
     c.Type = type;
-    if (header)
+    if (out.header)
         Write_Standard_Section_Header(file, c);
-
-    std::FILE* text = header ? file : nullptr;
-    if (Is_I_Family(type) && (f.N != 0.0 || f.M_y != 0.0 || f.M_z != 0.0)) {
-        if (Check_Profile_Class_for_Method(profile, Method_Elastic_Plastic, -f.N, -f.M_y, -f.M_z, gamma, rule_switch, 0,
-                                           text, detail) != 0) {
-            if (header)
-                Write_OLI_Text(file, "%sNachweis nicht möglich %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-            return Standard_Not_Applicable;
-        }
-    }
-    if (Is_I_Family(type) && (std::fabs(f.V_y) > 10.0 || std::fabs(f.V_z) > 10.0)) {
-        const double h_w = profile->h - profile->t_fo - profile->t_fu;
-        if (Check_Web_Shear_Buckling(h_w, profile->t_w, profile->steel.Fy, profile->steel.E, text, detail) != 0)
-            return Standard_Not_Applicable;
-    }
-    const bool warping = std::fabs(f.M_w) > 100.0 || std::fabs(f.B) > 1000.0;
-    if (warping && (type == PROFILE_CHS || type == PROFILE_FLAT)) {
-        if (header) {
-            Write_OLI_Text(file,
-                           type == PROFILE_CHS
-                               ? "%sHohlprofil: Wölbkrafttorsion wird nach EC 3-1-1, %s nicht berücksichtigt.\n"
-                               : "%sFlachstahl: Wölbkrafttorsion wird nach EC 3-1-1, %s nicht berücksichtigt.\n",
-                           OLI_Line_Prefix, Warping_Clause());
-        }
-    } else if (f.M_w != 0.0 || f.B != 0.0) {
-        if (header) {
-            Write_OLI_Text(file, "%sWölbkrafttorsion: Nachweis nach EC 3-1-1, %s nicht möglich %s\n", OLI_Line_Prefix,
-                           Clause(), Get_Red_Alarm_Mark());
-        }
+    if (Is_I_Family(type) && !Admit_I_Section(*profile, f, gamma, rule_switch, out))
         return Standard_Not_Applicable;
-    }
+    if (!Admit_Warping(type, f, out))
+        return Standard_Not_Applicable;
 
     Fill_Plastic_Resistances(*profile, gamma, c);
     if (c.f_y <= 0.0)
         return Standard_Not_Applicable; // no yield strength: no resistance to check against
-    if (header)
+    if (out.header)
         Write_Standard_Section_Resistances(file, c, fire_switch);
     if (check_switch == 0)
         return Standard_Checked;

@@ -182,6 +182,108 @@ void Write_Value_Line(std::FILE* file, const EDITOR_SECTION* section, const char
     }
 }
 
+/// The picture of the line model beside its tables: its size (cm), the scale f from section cm to picture cm, its
+/// window and where the tables begin.
+struct LINE_PICTURE
+{
+    double f = 0, width = 0, height = 0, table_margin = 0;
+    WINDOW window{};
+};
+
+/// Sizes the picture to the section with a margin; false for a section without extent.
+bool Place_Line_Picture(const std::vector<NODE>& nodes, const std::vector<LINE>& lines, LINE_PICTURE& picture)
+{
+    double y_min = nodes[0].y, y_max = y_min, z_min = nodes[0].z, z_max = z_min, t_max = 0.0;
+    for (const NODE& node : nodes) {
+        y_min = std::min(y_min, node.y), y_max = std::max(y_max, node.y);
+        z_min = std::min(z_min, node.z), z_max = std::max(z_max, node.z);
+    }
+    for (const LINE& line : lines) {
+        t_max = std::max(t_max, line.t);
+    }
+    const double W = y_max - y_min + t_max, H = z_max - z_min + t_max;
+    // The margin m that makes (W + m)(H + m) = 1.5 W H.
+    const double m = std::sqrt((W + H) * (W + H) / 4.0 + W * H / 2.0) - (W + H) / 2.0;
+    const double Wp = W + m, Hp = H + m;
+    if (!(Wp > 0.0) || !(Hp > 0.0)) {
+        return false;
+    }
+    const bool wide = Wp / Hp > Wide_Ratio;
+    picture.width = wide ? Wide_Width_cm : High_Height_cm * Wp / Hp;
+    picture.height = wide ? Wide_Width_cm * Hp / Wp : High_Height_cm;
+    picture.table_margin = wide ? Wide_Table_Margin_cm : picture.width + Table_Gap_cm;
+    // The records are written in cm of the picture (the list viewer takes the window as the picture's size): f
+    // turns section cm into picture cm, the offsets of the labels are picture cm too.
+    picture.f = picture.width / Wp;
+    const double cy = picture.f * (y_min + y_max) / 2.0, cz = picture.f * (z_min + z_max) / 2.0;
+    picture.window = {cy + picture.width / 2.0, cy - picture.width / 2.0, cz + picture.height / 2.0,
+                      cz - picture.height / 2.0};
+    return true;
+}
+
+/// The plates as filled polygons (fill pattern 11).
+void Write_Plate_Fills(std::FILE* file, const std::vector<LINE>& lines, double f)
+{
+    std::fprintf(file, "20 11\n");
+    for (const LINE& line : lines) {
+        if (Has_Length(line)) {
+            const auto c = Plate_Corners(line, f);
+            std::fprintf(file, "18 4 %.3f %.3f  %.3f %.3f  %.3f %.3f  %.3f %.3f\n", c[0], c[1], c[2], c[3], c[4], c[5],
+                         c[6], c[7]);
+        }
+    }
+}
+
+/// The outline of each plate in a hairline, its centre line and its number at the middle.
+void Write_Plate_Lines(std::FILE* file, const std::vector<LINE>& lines, double f)
+{
+    constexpr int Plate_Corner_Count = 4;
+    std::fprintf(file, " 7 3\n 20 0\n 21 1\n 23 1 0\n");
+    for (const LINE& line : lines) {
+        if (!Has_Length(line)) {
+            continue;
+        }
+        const auto c = Plate_Corners(line, f);
+        std::fprintf(file, " 6 0.01\n");
+        for (int e = 0; e < Plate_Corner_Count; ++e) {
+            const int g = (e + 1) % Plate_Corner_Count;
+            std::fprintf(file, " 1 %f %f %f %f\n", c[2 * e], c[2 * e + 1], c[2 * g], c[2 * g + 1]);
+        }
+        const double ay = f * line.a->y, az = f * line.a->z, by = f * line.b->y, bz = f * line.b->z;
+        std::fprintf(file, " 6 0.03\n 1 %f %f %f %f\n 4 1\n", ay, az, by, bz);
+        std::fprintf(file, " 9 %f %f %f %f %d \xAE%d \xAF\n", (ay + by) / 2.0, (az + bz) / 2.0, 0.0, 0.0, Text_Code,
+                     line.id);
+    }
+}
+
+constexpr double Label_Offset_y = 0.2, Label_Offset_z = 0.1, Centroid_Offset_y = 0.3; ///< picture cm
+
+void Write_Node_Marks(std::FILE* file, const std::vector<NODE>& nodes, double f)
+{
+    std::fprintf(file, " 7 2\n");
+    for (const NODE& node : nodes) {
+        const double y = f * node.y, z = f * node.z;
+        std::fprintf(file, " 34 %f %f %d\n", y, z, Node_Symbol_Word);
+        std::fprintf(file, " 9 %f %f %f %f %d \xAE %d  \xAF\n", y - Label_Offset_y, z - Label_Offset_z, 0.0, 0.0,
+                     Text_Code, node.id);
+    }
+}
+
+/// The axes m and n of the editor at the centroid S, when the section gives it.
+void Write_Centroid_Axes(std::FILE* file, const EDITOR_SECTION* section, double f, const WINDOW& w)
+{
+    constexpr double Axis_Length = 1.0; ///< picture cm
+    double e_y = 0.0, e_z = 0.0;
+    if (Get_Editor_Section_Value(section, ".EY_", &e_y) == 0 || Get_Editor_Section_Value(section, ".EZ_", &e_z) == 0) {
+        return;
+    }
+    const double y = f * e_y, z = f * e_z;
+    Write_Axis_Arrow(file, y, z, y + Axis_Length, z, "m", w);
+    Write_Axis_Arrow(file, y, z, y, z + Axis_Length, "n", w);
+    std::fprintf(file, " 34 %f %f %d\n", y, z, Node_Symbol_Word);
+    std::fprintf(file, " 9 %f %f %f %f %d \xAES\xAF\n", y - Centroid_Offset_y, z - Label_Offset_z, 0.0, 0.0, Text_Code);
+}
+
 } // namespace
 
 int Set_Editor_Picture_Factor(int value)
@@ -197,30 +299,10 @@ void Print_Editor_Section_Line_Model(std::FILE* file, const EDITOR_SECTION* sect
     if (file == nullptr || section == nullptr || !Read_Line_Model(section, nodes, lines)) {
         return;
     }
-    double y_min = nodes[0].y, y_max = y_min, z_min = nodes[0].z, z_max = z_min, t_max = 0.0;
-    for (const NODE& node : nodes) {
-        y_min = std::min(y_min, node.y), y_max = std::max(y_max, node.y);
-        z_min = std::min(z_min, node.z), z_max = std::max(z_max, node.z);
-    }
-    for (const LINE& line : lines) {
-        t_max = std::max(t_max, line.t);
-    }
-    const double W = y_max - y_min + t_max, H = z_max - z_min + t_max;
-    // The margin m that makes (W + m)(H + m) = 1.5 W H.
-    const double m = std::sqrt((W + H) * (W + H) / 4.0 + W * H / 2.0) - (W + H) / 2.0;
-    const double Wp = W + m, Hp = H + m;
-    if (!(Wp > 0.0) || !(Hp > 0.0)) {
+    LINE_PICTURE picture;
+    if (!Place_Line_Picture(nodes, lines, picture)) {
         return;
     }
-    const bool wide = Wp / Hp > Wide_Ratio;
-    const double width = wide ? Wide_Width_cm : High_Height_cm * Wp / Hp;
-    const double height = wide ? Wide_Width_cm * Hp / Wp : High_Height_cm;
-    const double table_margin = wide ? Wide_Table_Margin_cm : width + Table_Gap_cm;
-    // The records are written in cm of the picture (the list viewer takes the window as the picture's size): f
-    // turns section cm into picture cm, the offsets of the labels are picture cm too.
-    const double f = width / Wp;
-    const double cy = f * (y_min + y_max) / 2.0, cz = f * (z_min + z_max) / 2.0;
-    const WINDOW w{cy + width / 2.0, cy - width / 2.0, cz + height / 2.0, cz - height / 2.0};
     std::fprintf(file, "#SETFLAGS\n %d\n\n#SETYPOS\n%d 1\n#SHOWGRAFIC\n", Picture_Flags, Y_Before_Picture);
     if ((flags & EDITOR_PRINT_NO_HEADING) != 0) {
         std::fprintf(file, "0 0 0\n");
@@ -228,50 +310,15 @@ void Print_Editor_Section_Line_Model(std::FILE* file, const EDITOR_SECTION* sect
         std::fprintf(file, "1 0 1\n");
         Write_Heading_Lines(file, section, true);
     }
-    std::fprintf(file, "0 0 0\n%d\n%f %f %f %f\n", static_cast<int>(Editor_Picture_Factor * width * height), w.y1, w.y2,
-                 w.z1, w.z2);
-    std::fprintf(file, "20 11\n");
-    for (const LINE& line : lines) {
-        if (Has_Length(line)) {
-            const auto c = Plate_Corners(line, f);
-            std::fprintf(file, "18 4 %.3f %.3f  %.3f %.3f  %.3f %.3f  %.3f %.3f\n", c[0], c[1], c[2], c[3], c[4], c[5],
-                         c[6], c[7]);
-        }
-    }
-    std::fprintf(file, " 7 3\n 20 0\n 21 1\n 23 1 0\n");
-    for (const LINE& line : lines) {
-        if (!Has_Length(line)) {
-            continue;
-        }
-        const auto c = Plate_Corners(line, f);
-        std::fprintf(file, " 6 0.01\n");
-        for (int e = 0; e < 4; ++e) {
-            const int g = (e + 1) % 4;
-            std::fprintf(file, " 1 %f %f %f %f\n", c[2 * e], c[2 * e + 1], c[2 * g], c[2 * g + 1]);
-        }
-        const double ay = f * line.a->y, az = f * line.a->z, by = f * line.b->y, bz = f * line.b->z;
-        std::fprintf(file, " 6 0.03\n 1 %f %f %f %f\n 4 1\n", ay, az, by, bz);
-        std::fprintf(file, " 9 %f %f %f %f %d \xAE%d \xAF\n", (ay + by) / 2.0, (az + bz) / 2.0, 0.0, 0.0, Text_Code,
-                     line.id);
-    }
-    std::fprintf(file, " 7 2\n");
-    constexpr double Label_Offset_y = 0.2, Label_Offset_z = 0.1, Centroid_Offset_y = 0.3; ///< picture cm
-    for (const NODE& node : nodes) {
-        const double y = f * node.y, z = f * node.z;
-        std::fprintf(file, " 34 %f %f %d\n", y, z, Node_Symbol_Word);
-        std::fprintf(file, " 9 %f %f %f %f %d \xAE %d  \xAF\n", y - Label_Offset_y, z - Label_Offset_z, 0.0, 0.0,
-                     Text_Code, node.id);
-    }
-    double e_y = 0.0, e_z = 0.0;
-    if (Get_Editor_Section_Value(section, ".EY_", &e_y) != 0 && Get_Editor_Section_Value(section, ".EZ_", &e_z) != 0) {
-        const double y = f * e_y, z = f * e_z;
-        Write_Axis_Arrow(file, y, z, y + 1.0, z, "m", w);
-        Write_Axis_Arrow(file, y, z, y, z + 1.0, "n", w);
-        std::fprintf(file, " 34 %f %f %d\n", y, z, Node_Symbol_Word);
-        std::fprintf(file, " 9 %f %f %f %f %d \xAES\xAF\n", y - Centroid_Offset_y, z - Label_Offset_z, 0.0, 0.0,
-                     Text_Code);
-    }
-    std::fprintf(file, "-1\n\n#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n", Margin_Mode, table_margin, Y_After_Picture);
+    const WINDOW& w = picture.window;
+    std::fprintf(file, "0 0 0\n%d\n%f %f %f %f\n",
+                 static_cast<int>(Editor_Picture_Factor * picture.width * picture.height), w.y1, w.y2, w.z1, w.z2);
+    Write_Plate_Fills(file, lines, picture.f);
+    Write_Plate_Lines(file, lines, picture.f);
+    Write_Node_Marks(file, nodes, picture.f);
+    Write_Centroid_Axes(file, section, picture.f, w);
+    std::fprintf(file, "-1\n\n#SETMARGINS\n%d %f 0\n#SETYPOS\n%d 1\n", Margin_Mode, picture.table_margin,
+                 Y_After_Picture);
     if ((flags & EDITOR_PRINT_NO_HEADING) == 0) {
         std::fprintf(file, "#SETYPOS\n%d 1.0\n", Y_Heading_Gap);
     }

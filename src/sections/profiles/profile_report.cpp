@@ -166,11 +166,87 @@ void Write_Tee_or_Zed_Details(std::FILE* f, const STEEL_PROFILE& p)
     Write_OLI_Text(f, "\n");
 }
 
+void Write_Angle_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
+{
+    if (Equal(p.t_w, p.t_fo)) {
+        Write_OLI_Text(f, "l╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, t = %.1lf mm\n", p.h, p.b_o, p.t_w);
+    } else {
+        Write_OLI_Text(f, "l╬\\1╬r = %.1lf mm, t╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, t╬\\2╬r = %.1lf mm\n", p.h,
+                       p.t_w, p.b_o, p.t_fo);
+    }
+}
+
+void Write_Channel_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
+{
+    Write_OLI_Text(f, "h = %.1lf mm, ", p.h);
+    if (Equal(p.t_fo, p.t_w)) {
+        Write_OLI_Text(f, "l = %.1lf mm, t = %.1lf mm", p.b_o, p.t_w);
+    } else {
+        Write_OLI_Text(f, "t╬\\w╬r = %.1lf mm, l = %.1lf mm, t╬\\f╬r = %.1lf mm", p.t_w, p.b_o, p.t_fo);
+    }
+    Write_Channel_Details(f, p);
+}
+
+/// A Z section also gives the flange width b_f to the middle of the web.
+void Write_Z_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
+{
+    const double b_f = (p.b_o + p.t_w) * 0.5;
+    Write_OLI_Text(f, "h = %.1lf mm, ", p.h);
+    if (Equal(p.t_fo, p.t_w)) {
+        Write_OLI_Text(f, "b = %.1lf mm (b╬\\f╬r = %.1lf mm), t = %.1lf mm", p.b_o, b_f, p.t_w);
+    } else {
+        Write_OLI_Text(f, "t╬\\w╬r = %.1lf mm, b = %.1lf mm (b╬\\f╬r = %.1lf mm), t╬\\f╬r = %.1lf mm", p.t_w, p.b_o,
+                       b_f, p.t_fo);
+    }
+    Write_Tee_or_Zed_Details(f, p);
+}
+
+/// A box of two webs, with the flanges' overhangs b_ü beyond them.
+void Write_Box_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
+{
+    Write_OLI_Text(f, "h = %.1lf mm, t╬\\w╬r = %.1lf mm (2x), ", p.h, p.t_w);
+    if (Equal(p.b_o, p.b_u)) {
+        Write_OLI_Text(f, "b╬\\f╬r = %.1lf mm", p.b_o);
+    } else {
+        Write_OLI_Text(f, "b╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm", p.b_o, p.b_u);
+    }
+    if (Equal(p.t_fo, p.t_fu) && Equal(p.u_o, p.u_u)) {
+        Write_OLI_Text(f, ", b╬\\ü╬r = %.1lf mm, t╬\\f╬r = %.1lf mm\n", p.u_o, p.t_fo);
+    } else {
+        Write_OLI_Text(f, "\n%sb╬\\üo╬r = %.1lf mm, t╬\\fo╬r = %.1lf mm, b╬\\üu╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm\n",
+                       P(), p.u_o, p.t_fo, p.u_u, p.t_fu);
+    }
+}
+
+void Write_Trough_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
+{
+    Write_OLI_Text(f, "h = %.1lf mm, ", p.h);
+    if (Equal(p.t_fo, p.t_w)) {
+        Write_OLI_Text(f, "b╬\\f╬r = %.1lf mm, t = %.1lf mm", p.b_o, p.t_w);
+    } else {
+        Write_OLI_Text(f, "t╬\\w╬r = %.1lf mm, b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p.t_w, p.b_o, p.t_fo);
+    }
+    Write_OLI_Text(f, ", b = %.1lf mm\n", p.b_u);
+}
+
+/// The I sections and every type without a text of its own.
+void Write_I_Dimensions(std::FILE* f, const STEEL_PROFILE& p)
+{
+    const bool equal_flanges = Equal(p.b_o, p.b_u) && Equal(p.t_fo, p.t_fu);
+    Write_OLI_Text(f, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, ", p.h, p.t_w);
+    if (equal_flanges) {
+        Write_OLI_Text(f, "b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p.b_o, p.t_fo);
+    } else {
+        Write_OLI_Text(f, "b╬\\fo╬r = %.1lf mm, t╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm", p.b_o,
+                       p.t_fo, p.b_u, p.t_fu);
+    }
+    Write_I_Details(f, p, equal_flanges);
+}
+
 /// Short dimension text; true when the steel text continues the line (flat bar without values).
 bool Write_Short_Dimensions(std::FILE* f, const STEEL_PROFILE& p, int with_values, int flags)
 {
     Write_OLI_Text(f, "%s", P());
-    const bool equal_flanges = Equal(p.b_o, p.b_u) && Equal(p.t_fo, p.t_fu);
     switch (p.type) {
     case PROFILE_FLAT:
         Write_OLI_Text(f, "h = %.1lf mm, t = %.1lf mm", p.h, p.t_w);
@@ -184,22 +260,11 @@ bool Write_Short_Dimensions(std::FILE* f, const STEEL_PROFILE& p, int with_value
         Write_OLI_Text(f, "d = %.1lf mm\n", p.h);
         return false;
     case PROFILE_ANGLE:
-        if (Equal(p.t_w, p.t_fo)) {
-            Write_OLI_Text(f, "l╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, t = %.1lf mm\n", p.h, p.b_o, p.t_w);
-        } else {
-            Write_OLI_Text(f, "l╬\\1╬r = %.1lf mm, t╬\\1╬r = %.1lf mm, l╬\\2╬r = %.1lf mm, t╬\\2╬r = %.1lf mm\n", p.h,
-                           p.t_w, p.b_o, p.t_fo);
-        }
+        Write_Angle_Dimensions(f, p);
         return false;
     case PROFILE_C:
     case PROFILE_U:
-        Write_OLI_Text(f, "h = %.1lf mm, ", p.h);
-        if (Equal(p.t_fo, p.t_w)) {
-            Write_OLI_Text(f, "l = %.1lf mm, t = %.1lf mm", p.b_o, p.t_w);
-        } else {
-            Write_OLI_Text(f, "t╬\\w╬r = %.1lf mm, l = %.1lf mm, t╬\\f╬r = %.1lf mm", p.t_w, p.b_o, p.t_fo);
-        }
-        Write_Channel_Details(f, p);
+        Write_Channel_Dimensions(f, p);
         return false;
     case PROFILE_RHS:
         Write_OLI_Text(f, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, b = %.1lf mm, t╬\\f╬r = %.1lf mm", p.h, p.t_w, p.b_o,
@@ -215,51 +280,17 @@ bool Write_Short_Dimensions(std::FILE* f, const STEEL_PROFILE& p, int with_value
                        p.t_fo);
         Write_Tee_or_Zed_Details(f, p);
         return false;
-    case PROFILE_Z: {
-        const double b_f = (p.b_o + p.t_w) * 0.5;
-        Write_OLI_Text(f, "h = %.1lf mm, ", p.h);
-        if (Equal(p.t_fo, p.t_w)) {
-            Write_OLI_Text(f, "b = %.1lf mm (b╬\\f╬r = %.1lf mm), t = %.1lf mm", p.b_o, b_f, p.t_w);
-        } else {
-            Write_OLI_Text(f, "t╬\\w╬r = %.1lf mm, b = %.1lf mm (b╬\\f╬r = %.1lf mm), t╬\\f╬r = %.1lf mm", p.t_w, p.b_o,
-                           b_f, p.t_fo);
-        }
-        Write_Tee_or_Zed_Details(f, p);
+    case PROFILE_Z:
+        Write_Z_Dimensions(f, p);
         return false;
-    }
     case PROFILE_BOX:
-        Write_OLI_Text(f, "h = %.1lf mm, t╬\\w╬r = %.1lf mm (2x), ", p.h, p.t_w);
-        if (Equal(p.b_o, p.b_u)) {
-            Write_OLI_Text(f, "b╬\\f╬r = %.1lf mm", p.b_o);
-        } else {
-            Write_OLI_Text(f, "b╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm", p.b_o, p.b_u);
-        }
-        if (Equal(p.t_fo, p.t_fu) && Equal(p.u_o, p.u_u)) {
-            Write_OLI_Text(f, ", b╬\\ü╬r = %.1lf mm, t╬\\f╬r = %.1lf mm\n", p.u_o, p.t_fo);
-        } else {
-            Write_OLI_Text(f,
-                           "\n%sb╬\\üo╬r = %.1lf mm, t╬\\fo╬r = %.1lf mm, b╬\\üu╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm\n",
-                           P(), p.u_o, p.t_fo, p.u_u, p.t_fu);
-        }
+        Write_Box_Dimensions(f, p);
         return false;
     case PROFILE_TROUGH:
-        Write_OLI_Text(f, "h = %.1lf mm, ", p.h);
-        if (Equal(p.t_fo, p.t_w)) {
-            Write_OLI_Text(f, "b╬\\f╬r = %.1lf mm, t = %.1lf mm", p.b_o, p.t_w);
-        } else {
-            Write_OLI_Text(f, "t╬\\w╬r = %.1lf mm, b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p.t_w, p.b_o, p.t_fo);
-        }
-        Write_OLI_Text(f, ", b = %.1lf mm\n", p.b_u);
+        Write_Trough_Dimensions(f, p);
         return false;
     default:
-        Write_OLI_Text(f, "h = %.1lf mm, t╬\\w╬r = %.1lf mm, ", p.h, p.t_w);
-        if (equal_flanges) {
-            Write_OLI_Text(f, "b╬\\f╬r = %.1lf mm, t╬\\f╬r = %.1lf mm", p.b_o, p.t_fo);
-        } else {
-            Write_OLI_Text(f, "b╬\\fo╬r = %.1lf mm, t╬\\fo╬r = %.1lf mm, b╬\\fu╬r = %.1lf mm, t╬\\fu╬r = %.1lf mm",
-                           p.b_o, p.t_fo, p.b_u, p.t_fu);
-        }
-        Write_I_Details(f, p, equal_flanges);
+        Write_I_Dimensions(f, p);
         return false;
     }
 }

@@ -274,6 +274,95 @@ void Draw_Editor_Marks(const STEEL_PROFILE& p, const EDITOR_FRAME& f, int marks)
         Draw_Sketch_Point_Mark(sy - p.values.y_M, sz + p.values.z_M, f.scale, "M");
 }
 
+/// The room of the picture around the section, cm on paper: more with dimension lines, which stand `offset` off it.
+struct SKETCH_ROOM
+{
+    double margin, offset, room;
+};
+
+SKETCH_ROOM Sketch_Room(bool dimensions)
+{
+    return dimensions ? SKETCH_ROOM{1.0, 0.3, 0.6} : SKETCH_ROOM{0.4, 0, 0};
+}
+
+/// Width and height of the section (mm) from the editor's frame or its outline points; false when there is nothing
+/// to draw.
+bool Editor_Extent(const STEEL_PROFILE& p, bool sheet_lines, const double* y, const double* z, int n, double& w,
+                   double& h)
+{
+    w = h = 0;
+    if (sheet_lines) {
+        if (p.lines.empty())
+            return false;
+        w = p.editor.width;
+        h = p.editor.height;
+    } else {
+        if (!p.lines.empty() || n < 1)
+            return false;
+        for (int i = 0; i < n; ++i) {
+            w = std::max(w, y[i]);
+            h = std::max(h, z[i]);
+        }
+    }
+    return !(w < 1 || h < 1);
+}
+
+/// Where and how the section is drawn: at the caller's origin and scale, or, without a scale, in a picture of its
+/// own at a scale that fits the room; false when it needs a picture of its own and there is no list.
+bool Place_Editor_Frame(const PROFILE_SKETCH& sketch, std::FILE* list, int marks, int dimensions, double w, double h,
+                        EDITOR_FRAME& f, bool& automatic)
+{
+    const SKETCH_ROOM room = Sketch_Room(dimensions != 0);
+    f.fill_colour = sketch.fill_colour;
+    f.fill_pattern = f.fill_colour == 0 ? OLI_Fill_Pattern_Plain : Plot_Palette_Slots.pattern_d;
+    f.line_width = sketch.line_width;
+    f.line_colour = sketch.line_colour;
+    const double angle = sketch.rotation * Pi / 180;
+    double s = sketch.scale;
+    automatic = s < Smallest_Scale;
+    if (!automatic) {
+        f.y0 = sketch.origin_y;
+        f.z0 = sketch.origin_z;
+        f.angle = (marks > 0 || dimensions) ? 0 : angle;
+    } else {
+        if (!list)
+            return false;
+        const double factor = Choose_Drawing_Scale(w, h, Room_Width - room.room,
+                                                   (Sketch_Picture_Height - Room_Height_Allowance) - room.room, true);
+        s = 1 / factor;
+        Begin_OLI_Picture(list, -room.margin * s, h + Top_Margin * s, w + Top_Margin * s, -room.margin * s, factor,
+                          factor, angle, nullptr);
+        Write_Sketch_Picture_Opening();
+    }
+    if (std::fabs(f.angle) <= Angle_Tolerance)
+        f.angle = 0;
+    f.scale = s;
+    return true;
+}
+
+/// The numbers of the points and holes with the editor's axes, unless the sketch shows its own, and the overall
+/// width and height.
+void Draw_Editor_Dimensions(const EDITOR_FRAME& f, const PLACED& nodes, const POLYGON_SET& polygons, int options,
+                            double w, double h)
+{
+    const double s = f.scale, offset = Sketch_Room(true).offset;
+    if (!(options & Sketch_Editor_Axes)) {
+        Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_blue);
+        Draw_OLI_Label_Box(f.y0, f.z0, "zp", "yp", Named_Cross_Length, Pi / 2);
+        Draw_Point_Numbers(nodes, s);
+        for (const PLACED& solid : polygons.solids)
+            Draw_Point_Numbers(solid, s);
+        if (!(options & Sketch_No_Inner_Outline)) {
+            for (const PLACED& hole : polygons.holes)
+                Draw_Point_Numbers(hole, s);
+            Draw_Hole_Numbers(polygons, s);
+        }
+    }
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
+    Draw_OLI_Dimension(f.y0 - offset * s, f.z0, f.y0 - offset * s, f.z0 + h, Dimension_Text_Height, Text_Below_First);
+    Draw_OLI_Dimension(f.y0 + w, f.z0 - offset * s, f.y0, f.z0 - offset * s, Dimension_Text_Height, Text_Below_First);
+}
+
 } // namespace
 
 double Sketch_Editor_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int options, int marks, int dimensions)
@@ -281,7 +370,6 @@ double Sketch_Editor_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int option
     if (!sketch || !sketch->profile || sketch->profile->kind != PROFILE_EDITOR)
         return sketch ? sketch->scale : 0.0;
     const STEEL_PROFILE& p = *sketch->profile;
-    const double margin = dimensions ? 1.0 : 0.4, offset = dimensions ? 0.3 : 0, room = dimensions ? 0.6 : 0;
     const bool sheet_lines = p.object_type == 0;
 
     static std::vector<double> y(Editor_Outline_Size), z(Editor_Outline_Size);
@@ -289,47 +377,12 @@ double Sketch_Editor_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int option
     std::fill(id.begin(), id.end(), 0);
     const int n = Get_Editor_Outline_Points(&p, y.data(), z.data(), polygon.data(), id.data());
     double w = 0, h = 0;
-    if (sheet_lines) {
-        if (p.lines.empty())
-            return sketch->scale;
-        w = p.editor.width;
-        h = p.editor.height;
-    } else {
-        if (!p.lines.empty() || n < 1)
-            return sketch->scale;
-        for (int i = 0; i < n; ++i) {
-            w = std::max(w, y[i]);
-            h = std::max(h, z[i]);
-        }
-    }
-    if (w < 1 || h < 1)
+    if (!Editor_Extent(p, sheet_lines, y.data(), z.data(), n, w, h))
         return sketch->scale;
-
     EDITOR_FRAME f;
-    f.fill_colour = sketch->fill_colour;
-    f.fill_pattern = f.fill_colour == 0 ? OLI_Fill_Pattern_Plain : Plot_Palette_Slots.pattern_d;
-    f.line_width = sketch->line_width;
-    f.line_colour = sketch->line_colour;
-    const double angle = sketch->rotation * Pi / 180;
-    double s = sketch->scale;
-    const bool automatic = s < Smallest_Scale;
-    if (!automatic) {
-        f.y0 = sketch->origin_y;
-        f.z0 = sketch->origin_z;
-        f.angle = (marks > 0 || dimensions) ? 0 : angle;
-    } else {
-        if (!list)
-            return sketch->scale;
-        const double factor =
-            Choose_Drawing_Scale(w, h, Room_Width - room, (Sketch_Picture_Height - Room_Height_Allowance) - room, true);
-        s = 1 / factor;
-        Begin_OLI_Picture(list, -margin * s, h + Top_Margin * s, w + Top_Margin * s, -margin * s, factor, factor, angle,
-                          nullptr);
-        Write_Sketch_Picture_Opening();
-    }
-    if (std::fabs(f.angle) <= Angle_Tolerance)
-        f.angle = 0;
-    f.scale = s;
+    bool automatic = false;
+    if (!Place_Editor_Frame(*sketch, list, marks, dimensions, w, h, f, automatic))
+        return sketch->scale;
 
     Push_OLI_Graphic_State();
     PLACED nodes;
@@ -345,29 +398,12 @@ double Sketch_Editor_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int option
         polygons = Split_Polygons(y.data(), z.data(), polygon.data(), id.data(), n, f);
         Draw_Polygon_Section(polygons, f, options);
     }
-    if (dimensions) {
-        if (!(options & Sketch_Editor_Axes)) {
-            Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_blue);
-            Draw_OLI_Label_Box(f.y0, f.z0, "zp", "yp", Named_Cross_Length, Pi / 2);
-            Draw_Point_Numbers(nodes, s);
-            for (const PLACED& solid : polygons.solids)
-                Draw_Point_Numbers(solid, s);
-            if (!(options & Sketch_No_Inner_Outline)) {
-                for (const PLACED& hole : polygons.holes)
-                    Draw_Point_Numbers(hole, s);
-                Draw_Hole_Numbers(polygons, s);
-            }
-        }
-        Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
-        Draw_OLI_Dimension(f.y0 - offset * s, f.z0, f.y0 - offset * s, f.z0 + h, Dimension_Text_Height,
-                           Text_Below_First);
-        Draw_OLI_Dimension(f.y0 + w, f.z0 - offset * s, f.y0, f.z0 - offset * s, Dimension_Text_Height,
-                           Text_Below_First);
-    }
+    if (dimensions)
+        Draw_Editor_Dimensions(f, nodes, polygons, options, w, h);
     if (marks >= Sketch_Axis_Cross_Named && marks <= Sketch_Centroid_Dot)
         Draw_Editor_Marks(p, f, marks);
     Pop_OLI_Graphic_State();
     if (automatic)
         End_Sketch_Picture(list);
-    return s;
+    return f.scale;
 }

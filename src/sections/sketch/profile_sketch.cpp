@@ -153,61 +153,109 @@ void Dimension(double y1, double z1, double y2, double z2, int side = Text_Below
     Draw_OLI_Dimension(y1, z1, y2, z2, Dimension_Text_Height, side);
 }
 
-/// The dimension lines of the type; d is the dimension offset in mm.
-void Draw_Dimensions(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d, int options, int marks)
+// Dimension lines stand off the section by shares of the dimension offset d: those beside it further, those over a
+// flange nearer.
+constexpr double Side_Offset = 0.8;
+constexpr double Flange_Offset = 0.4;
+
+void Dimension_I_or_Trough(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d)
 {
     const double y0 = f.y0, z0 = f.z0, h = p.h;
     const double bt = p.b_o, bb = p.b_u;
+    const double w = std::max(bt, bb);
+    Dimension(y0 - w / 2 - Side_Offset * d, z0, y0 - w / 2 - Side_Offset * d, z0 + h);
+    if (p.type == PROFILE_TROUGH) {
+        Dimension(y0 + bt / 2, z0 - Side_Offset * d, y0 - bt / 2, z0 - Side_Offset * d);
+        Dimension(y0 + bb / 2, z0 + h - Side_Offset * d, y0 - bb / 2, z0 + h - Side_Offset * d);
+        return;
+    }
+    Dimension(y0 + bt / 2, z0 - Flange_Offset * d, y0 - bt / 2, z0 - Flange_Offset * d);
+    if (std::fabs(bb - bt) > Same_Width)
+        Dimension(y0 + bb / 2, z0 + h - p.t_fu - Flange_Offset * d, y0 - bb / 2, z0 + h - p.t_fu - Flange_Offset * d);
+}
+
+void Dimension_Angle(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d)
+{
+    const double y0 = f.y0, z0 = f.z0, h = p.h, bt = p.b_o;
+    if (!f.flip) {
+        Dimension(y0 - Side_Offset * d, z0 - bt, y0 - Side_Offset * d, z0);
+        // Above the free end of leg b, outside the section like the other horizontal dimensions.
+        Dimension(y0 + h, z0 - bt - Side_Offset * d, y0, z0 - bt - Side_Offset * d);
+    } else {
+        Dimension(y0 + h + Side_Offset * d, z0, y0 + h + Side_Offset * d, z0 + bt);
+        Dimension(y0 + h, z0 + bt + Side_Offset * d, y0, z0 + bt + Side_Offset * d);
+    }
+}
+
+/// The height stands clear of the shear centre's mark when the sketch shows it.
+void Dimension_Channel(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d, int marks)
+{
+    const double y0 = f.y0, z0 = f.z0, h = p.h;
+    double yd = y0 - Side_Offset * d;
+    if (marks != 0 && std::fabs(p.values.y_M) > Smallest_Offset)
+        yd -= p.values.y_M + p.values.y_s;
+    Dimension(yd, z0 - h / 2, yd, z0 + h / 2);
+    const double zt = z0 - h / 2 + p.t_fo + Side_Offset * d;
+    Dimension(y0 + p.b_o, zt, y0, zt);
+}
+
+void Dimension_Rectangular_Tube(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d, int options)
+{
+    const double y0 = f.y0, z0 = f.z0, h = p.h, bt = p.b_o;
+    const bool hollow = !(options & Sketch_Solid_Rectangle);
+    Dimension(y0 + bt / 2 + d, z0, y0 + bt / 2 + d, z0 + h);
+    if (hollow)
+        Dimension(y0 - bt / 2 - d, z0 + p.t_fo, y0 - bt / 2 - d, z0 + h - p.t_fo);
+    // The outer width above the section: at mid-height its text would cover the centroid's mark.
+    Dimension(y0 + bt / 2, z0 - Flange_Offset * d, y0 - bt / 2, z0 - Flange_Offset * d);
+    if (hollow)
+        Dimension(y0 + bt / 2 - p.t_w, z0 + h / 2 - 0.5 * d, y0 - bt / 2 + p.t_w, z0 + h / 2 - 0.5 * d);
+}
+
+/// A box: the overall height, and over each flange its overhang, the width between and the other overhang.
+void Dimension_Box(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d)
+{
+    const double y0 = f.y0, z0 = f.z0, h = p.h;
+    const double bt = p.b_o, bb = p.b_u;
+    const double w = Box_Width(p);
+    Dimension(y0 - w / 2 - Side_Offset * d, z0, y0 - w / 2 - Side_Offset * d, z0 + h);
+    const auto row = [&](double b, double o, double z) {
+        Dimension(y0 + b / 2 + o, z, y0 + b / 2, z);
+        Dimension(y0 + b / 2, z, y0 - b / 2, z);
+        Dimension(y0 - b / 2, z, y0 - b / 2 - o, z, Text_Beyond_Second);
+    };
+    const double z1 = z0 - Flange_Offset * d;
+    row(bt, p.u_o, z1);
+    if (std::fabs(bb - bt) > Same_Width || std::fabs(p.u_u - p.u_o) > Same_Width)
+        row(bb, p.u_u, z1 + h - p.t_fu);
+}
+
+/// The dimension lines of the type; d is the dimension offset in mm.
+void Draw_Dimensions(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d, int options, int marks)
+{
+    const double y0 = f.y0, z0 = f.z0, h = p.h, bt = p.b_o;
     if (Is_I_Family(p.type) || p.type == PROFILE_TROUGH) {
-        const double w = std::max(bt, bb);
-        Dimension(y0 - w / 2 - 0.8 * d, z0, y0 - w / 2 - 0.8 * d, z0 + h);
-        if (p.type == PROFILE_TROUGH) {
-            Dimension(y0 + bt / 2, z0 - 0.8 * d, y0 - bt / 2, z0 - 0.8 * d);
-            Dimension(y0 + bb / 2, z0 + h - 0.8 * d, y0 - bb / 2, z0 + h - 0.8 * d);
-            return;
-        }
-        Dimension(y0 + bt / 2, z0 - 0.4 * d, y0 - bt / 2, z0 - 0.4 * d);
-        if (std::fabs(bb - bt) > Same_Width)
-            Dimension(y0 + bb / 2, z0 + h - p.t_fu - 0.4 * d, y0 - bb / 2, z0 + h - p.t_fu - 0.4 * d);
+        Dimension_I_or_Trough(p, f, d);
         return;
     }
     switch (p.type) {
     case PROFILE_FLAT:
-        Dimension(y0 - 0.8 * d, z0, y0 - 0.8 * d, z0 + h);
+        Dimension(y0 - Side_Offset * d, z0, y0 - Side_Offset * d, z0 + h);
         // Below the bar: inside a bar of a few millimetres the text would cover its outline.
-        Dimension(y0 + p.t_w, z0 + h + 0.4 * d, y0, z0 + h + 0.4 * d);
+        Dimension(y0 + p.t_w, z0 + h + Flange_Offset * d, y0, z0 + h + Flange_Offset * d);
         break;
     case PROFILE_ROUND_BAR:
         Dimension(y0 - h / 2 - d, z0, y0 - h / 2 - d, z0 + h);
         break;
     case PROFILE_ANGLE:
-        if (!f.flip) {
-            Dimension(y0 - 0.8 * d, z0 - bt, y0 - 0.8 * d, z0);
-            // Above the free end of leg b, outside the section like the other horizontal dimensions.
-            Dimension(y0 + h, z0 - bt - 0.8 * d, y0, z0 - bt - 0.8 * d);
-        } else {
-            Dimension(y0 + h + 0.8 * d, z0, y0 + h + 0.8 * d, z0 + bt);
-            Dimension(y0 + h, z0 + bt + 0.8 * d, y0, z0 + bt + 0.8 * d);
-        }
+        Dimension_Angle(p, f, d);
         break;
     case PROFILE_C:
-    case PROFILE_U: {
-        double yd = y0 - 0.8 * d;
-        if (marks != 0 && std::fabs(p.values.y_M) > Smallest_Offset)
-            yd -= p.values.y_M + p.values.y_s;
-        Dimension(yd, z0 - h / 2, yd, z0 + h / 2);
-        const double zt = z0 - h / 2 + p.t_fo + 0.8 * d;
-        Dimension(y0 + bt, zt, y0, zt);
+    case PROFILE_U:
+        Dimension_Channel(p, f, d, marks);
         break;
-    }
     case PROFILE_RHS:
-        Dimension(y0 + bt / 2 + d, z0, y0 + bt / 2 + d, z0 + h);
-        if (!(options & Sketch_Solid_Rectangle))
-            Dimension(y0 - bt / 2 - d, z0 + p.t_fo, y0 - bt / 2 - d, z0 + h - p.t_fo);
-        // The outer width above the section: at mid-height its text would cover the centroid's mark.
-        Dimension(y0 + bt / 2, z0 - 0.4 * d, y0 - bt / 2, z0 - 0.4 * d);
-        if (!(options & Sketch_Solid_Rectangle))
-            Dimension(y0 + bt / 2 - p.t_w, z0 + h / 2 - 0.5 * d, y0 - bt / 2 + p.t_w, z0 + h / 2 - 0.5 * d);
+        Dimension_Rectangular_Tube(p, f, d, options);
         break;
     case PROFILE_CHS:
         Dimension(y0 + h / 2 + d, z0, y0 + h / 2 + d, z0 + h);
@@ -216,29 +264,18 @@ void Draw_Dimensions(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d, in
     case PROFILE_TEE:
     case PROFILE_HALF_I: {
         const double top = f.flip ? z0 - h : z0;
-        Dimension(y0 - bt / 2 - 0.8 * d, top, y0 - bt / 2 - 0.8 * d, top + h);
-        Dimension(y0 + bt / 2, top - 0.8 * d, y0 - bt / 2, top - 0.8 * d);
+        Dimension(y0 - bt / 2 - Side_Offset * d, top, y0 - bt / 2 - Side_Offset * d, top + h);
+        Dimension(y0 + bt / 2, top - Side_Offset * d, y0 - bt / 2, top - Side_Offset * d);
         break;
     }
     case PROFILE_Z:
-        Dimension(y0 - bt / 2 - 0.8 * d, z0, y0 - bt / 2 - 0.8 * d, z0 + h);
+        Dimension(y0 - bt / 2 - Side_Offset * d, z0, y0 - bt / 2 - Side_Offset * d, z0 + h);
         // Above the top flange: below it the text would stand on the flange.
-        Dimension(y0 + bt / 2, z0 - 0.4 * d, y0 - bt / 2, z0 - 0.4 * d);
+        Dimension(y0 + bt / 2, z0 - Flange_Offset * d, y0 - bt / 2, z0 - Flange_Offset * d);
         break;
-    case PROFILE_BOX: {
-        const double w = Box_Width(p);
-        Dimension(y0 - w / 2 - 0.8 * d, z0, y0 - w / 2 - 0.8 * d, z0 + h);
-        const auto row = [&](double b, double o, double z) {
-            Dimension(y0 + b / 2 + o, z, y0 + b / 2, z);
-            Dimension(y0 + b / 2, z, y0 - b / 2, z);
-            Dimension(y0 - b / 2, z, y0 - b / 2 - o, z, Text_Beyond_Second);
-        };
-        const double z1 = z0 - 0.4 * d;
-        row(bt, p.u_o, z1);
-        if (std::fabs(bb - bt) > Same_Width || std::fabs(p.u_u - p.u_o) > Same_Width)
-            row(bb, p.u_u, z1 + h - p.t_fu);
+    case PROFILE_BOX:
+        Dimension_Box(p, f, d);
         break;
-    }
     default:
         break;
     }

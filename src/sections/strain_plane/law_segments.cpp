@@ -248,100 +248,129 @@ void Build_General(LAW_BUILDER& b, const MATERIAL_LAW& law, bool compression_onl
     }
 }
 
+/// The shape of a law point-symmetric about 0: the elastic line up to el, a circular transition of exponent n to
+/// the strength R at es, R up to ez, then falling (or staying, when flat) to the ultimate strain eu.
+struct SYMMETRIC_SHAPE
+{
+    double eu = 0, ez = 0, el = 0, es = 0;
+    double R = 0; ///< the strength
+    double P = 0; ///< the stress at the end of the elastic line
+    double t = 0; ///< the slope of the elastic line
+    double n = 0; ///< the exponent of the transition
+    bool flat = false;
+    double curve_amplitude = 0, curve_scale = 0;
+};
+
+/// A negative exponent of the law lowers the strengths by its amount (down to zero).
+SYMMETRIC_SHAPE Symmetric_Shape(const MATERIAL_LAW& law, bool flat)
+{
+    constexpr double Min_Transition_Exponent = 2.01;
+    SYMMETRIC_SHAPE s;
+    s.flat = flat;
+    s.eu = std::abs(law.epsu);
+    s.ez = std::abs(law.epsZ);
+    s.el = law.steigung > 0.0 ? law.betaZ / law.steigung : 0.0;
+    s.R = law.betaZ;
+    s.es = s.el;
+    s.n = Min_Transition_Exponent;
+    if (law.betaD > law.betaZ) {
+        s.R = law.betaD;
+        if (law.epsD > s.el) {
+            s.es = law.epsD;
+            s.n = std::max(Min_Transition_Exponent, (law.epsD - s.el) * law.steigung / (law.betaD - law.betaZ));
+        }
+    }
+    s.P = law.betaZ;
+    s.t = law.steigung;
+    if (law.exponent < 0.0) {
+        if (s.R + law.exponent <= 0.0) {
+            s.R = s.P = s.t = 0.0;
+        } else {
+            s.P = std::max(0.0, law.betaZ + law.exponent);
+            s.R += law.exponent;
+            s.t = s.el > 0.0 ? s.P / s.el : 0.0;
+        }
+    }
+    s.curve_amplitude = (s.R - s.P) * (s.n - 1.0) / (s.n - 2.0);
+    s.curve_scale = s.es > s.el ? std::sqrt(s.n * (s.n - 2.0)) / ((s.es - s.el) * (s.n - 1.0)) : 1.0;
+    return s;
+}
+
+// The pieces of each half: side -1 builds the compression half, +1 the mirrored tension half. A null piece is a
+// range that an earlier piece already covers.
+
+void Make_Symmetric_Beyond(const SYMMETRIC_SHAPE& s, EXTRA_STIFFNESS extra, STRESS_STRAIN_SEGMENT* p, double side)
+{
+    if (p == nullptr) {
+        return;
+    }
+    const double sigma0 = s.flat ? side * s.R : 0.0;
+    if (extra.present) {
+        Make_Linear(*p, side * s.eu, sigma0, extra.k);
+    } else {
+        p->from = side * s.eu;
+        Make_Constant(*p, sigma0);
+    }
+}
+
+void Make_Symmetric_Falling(const SYMMETRIC_SHAPE& s, STRESS_STRAIN_SEGMENT* p, double side)
+{
+    if (p == nullptr) {
+        return;
+    }
+    if (s.flat) {
+        Make_Constant(*p, side * s.R);
+    } else {
+        Make_Linear(*p, side * s.eu, 0.0, s.R / (s.ez - s.eu));
+    }
+}
+
+void Make_Symmetric_Strength(const SYMMETRIC_SHAPE& s, STRESS_STRAIN_SEGMENT* p, double side)
+{
+    if (p != nullptr) {
+        Make_Constant(*p, side * s.R);
+    }
+}
+
+void Make_Symmetric_Transition(const SYMMETRIC_SHAPE& s, STRESS_STRAIN_SEGMENT* p, double side)
+{
+    if (p == nullptr) {
+        return;
+    }
+    p->kind = Curve_Circle;
+    p->from = side * s.es;
+    p->sigma0 = side * s.R;
+    p->sigma1 = -side * s.curve_amplitude;
+    p->scale = -side * s.curve_scale;
+    p->exponent = s.n;
+}
+
 /// Curve functions 5 and 6: a law point-symmetric about 0 with a circular transition from the
 /// elastic line to the strength.
 void Build_Symmetric(LAW_BUILDER& b, const MATERIAL_LAW& law, int fkt, EXTRA_STIFFNESS extra)
 {
-    constexpr double Min_Transition_Exponent = 2.01;
-    const double eu = std::abs(law.epsu);
-    const double ez = std::abs(law.epsZ);
-    const double el = law.steigung > 0.0 ? law.betaZ / law.steigung : 0.0;
-    double R = law.betaZ;
-    double es = el;
-    double n = Min_Transition_Exponent;
-    if (law.betaD > law.betaZ) {
-        R = law.betaD;
-        if (law.epsD > el) {
-            es = law.epsD;
-            n = std::max(Min_Transition_Exponent, (law.epsD - el) * law.steigung / (law.betaD - law.betaZ));
-        }
-    }
-    double P = law.betaZ;
-    double t = law.steigung;
-    if (law.exponent < 0.0) {
-        if (R + law.exponent <= 0.0) {
-            R = P = t = 0.0;
-        } else {
-            P = std::max(0.0, law.betaZ + law.exponent);
-            R += law.exponent;
-            t = el > 0.0 ? P / el : 0.0;
-        }
-    }
-    const bool flat = fkt == Fkt_Symmetric_Flat;
-    const double curve_amplitude = (R - P) * (n - 1.0) / (n - 2.0);
-    const double curve_scale = es > el ? std::sqrt(n * (n - 2.0)) / ((es - el) * (n - 1.0)) : 1.0;
-
+    const SYMMETRIC_SHAPE s = Symmetric_Shape(law, fkt == Fkt_Symmetric_Flat);
     double reached = -No_Strain_Limit;
-    auto add = [&](double to) -> STRESS_STRAIN_SEGMENT* {
+    const auto add = [&](double to) -> STRESS_STRAIN_SEGMENT* {
         if (to <= reached) {
             return nullptr;
         }
         reached = to;
         return &b.Append(to);
     };
-    // side = -1 builds the compression half, +1 the mirrored tension half.
-    auto beyond = [&](STRESS_STRAIN_SEGMENT* p, double side) {
-        if (p == nullptr) {
-            return;
-        }
-        const double sigma0 = flat ? side * R : 0.0;
-        if (extra.present) {
-            Make_Linear(*p, side * eu, sigma0, extra.k);
-        } else {
-            p->from = side * eu;
-            Make_Constant(*p, sigma0);
-        }
-    };
-    auto falling = [&](STRESS_STRAIN_SEGMENT* p, double side) {
-        if (p == nullptr) {
-            return;
-        }
-        if (flat) {
-            Make_Constant(*p, side * R);
-        } else {
-            Make_Linear(*p, side * eu, 0.0, R / (ez - eu));
-        }
-    };
-    auto constant = [&](STRESS_STRAIN_SEGMENT* p, double side) {
-        if (p != nullptr) {
-            Make_Constant(*p, side * R);
-        }
-    };
-    auto transition = [&](STRESS_STRAIN_SEGMENT* p, double side) {
-        if (p == nullptr) {
-            return;
-        }
-        p->kind = Curve_Circle;
-        p->from = side * es;
-        p->sigma0 = side * R;
-        p->sigma1 = -side * curve_amplitude;
-        p->scale = -side * curve_scale;
-        p->exponent = n;
-    };
-
-    if (eu < No_Strain_Limit) {
-        beyond(add(-eu), -1.0);
+    if (s.eu < No_Strain_Limit) {
+        Make_Symmetric_Beyond(s, extra, add(-s.eu), -1.0);
     }
-    falling(add(-ez), -1.0);
-    constant(add(-es), -1.0);
-    transition(add(-el), -1.0);
-    if (STRESS_STRAIN_SEGMENT* p = add(el); p != nullptr) {
-        Make_Linear(*p, 0.0, 0.0, t);
+    Make_Symmetric_Falling(s, add(-s.ez), -1.0);
+    Make_Symmetric_Strength(s, add(-s.es), -1.0);
+    Make_Symmetric_Transition(s, add(-s.el), -1.0);
+    if (STRESS_STRAIN_SEGMENT* p = add(s.el); p != nullptr) {
+        Make_Linear(*p, 0.0, 0.0, s.t);
     }
-    transition(add(es), 1.0);
-    constant(add(ez), 1.0);
-    falling(add(eu), 1.0);
-    beyond(add(No_Strain_Limit), 1.0);
+    Make_Symmetric_Transition(s, add(s.es), 1.0);
+    Make_Symmetric_Strength(s, add(s.ez), 1.0);
+    Make_Symmetric_Falling(s, add(s.eu), 1.0);
+    Make_Symmetric_Beyond(s, extra, add(No_Strain_Limit), 1.0);
 }
 
 void Set_Tangent_Jumps(LAW_BUILDER& b)

@@ -224,6 +224,28 @@ void Design_Residuals(int n, const double* x, double* fvec, double* fjac, int ld
     }
 }
 
+namespace {
+
+/// Where the regula falsi stalls, plane and factor are solved together from the interpolated start; true with the
+/// result when that converged.
+bool Try_Simultaneous_Solve(XMASQUE_SECTION* section, const FORCE_VECTOR& F, const DESIGN_PARAMETERS& parameters,
+                            const EQUILIBRIUM_OPTIONS* options, const STRAIN_PLANE& start, double x, int& iterations,
+                            REINFORCEMENT_DESIGN_RESULT& result)
+{
+    REINFORCEMENT_DESIGN_RESULT simultaneous;
+    const int solved = Simultaneous_Solve(section, F, parameters, options, start, x, simultaneous);
+    iterations += simultaneous.limit.iterations;
+    if (solved == 0) {
+        return false;
+    }
+    simultaneous.design_status = Design_Found;
+    simultaneous.limit.iterations = iterations;
+    result = simultaneous;
+    return true;
+}
+
+} // namespace
+
 int Search_Required_Group_Factor(XMASQUE_SECTION* section, const FORCE_VECTOR* F, const DESIGN_PARAMETERS* parameters,
                                  const EQUILIBRIUM_OPTIONS* options, REINFORCEMENT_DESIGN_RESULT* result)
 {
@@ -274,15 +296,7 @@ int Search_Required_Group_Factor(XMASQUE_SECTION* section, const FORCE_VECTOR* F
         const double x_n = t * b.x + (1.0 - t) * a.x;
         const STRAIN_PLANE start = Interpolate(a.limit.plane, b.limit.plane, t);
         if (std::abs(a.g - g_prev) < switch_threshold) {
-            REINFORCEMENT_DESIGN_RESULT simultaneous;
-            DESIGN_PARAMETERS d = *parameters;
-            d.gamma = gamma_given;
-            const int solved = Simultaneous_Solve(section, *F, d, options, start, x_n, simultaneous);
-            iterations += simultaneous.limit.iterations;
-            if (solved != 0) {
-                simultaneous.design_status = Design_Found;
-                simultaneous.limit.iterations = iterations;
-                *result = simultaneous;
+            if (Try_Simultaneous_Solve(section, *F, *parameters, options, start, x_n, iterations, *result)) {
                 return 1;
             }
             switch_threshold /= 2.0;

@@ -37,6 +37,7 @@ inline constexpr const char* Joint_Import_Name = "K7-EC3GW#export.dat";
 inline constexpr const char* Connection_Export_Name = "K7-EC3KA#export.dat";
 inline constexpr const char* Connection_Export_Section_Name = "K7-EC3KA#export.XPR";
 
-/// Installs the services that the pages of the editor ask of the shell (the forces import of the loads tab).
+/// Installs the services that the pages of the editor ask of the shell (the forces import of the loads tab from a
+/// component, and the file name sheet of its text-file import).
 /// Start-up calls it once before the first page is built.
 void Install_Exchange_Services();

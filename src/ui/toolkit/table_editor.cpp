@@ -437,7 +437,7 @@ int Edit_Table(int table)
         const int top = oy - sy + t->Y - (t->Columns.empty() ? 0 : Column_Header_Height);
         const int bottom = oy - sy + t->Y + rows * t->Row_Height;
         if (M_XPOS < ox + t->X1 - sx || M_XPOS > ox + t->X2 - sx || M_YPOS < top || M_YPOS > bottom) {
-            Wait_for_Left_Release();
+            // The press belongs to the page around the table: left down, it reaches the view area's item.
             return TABLE_UNTOUCHED;
         }
         LAST_SHEET_EDIT_KEY = 0;

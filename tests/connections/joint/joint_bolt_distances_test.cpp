@@ -80,6 +80,47 @@ TEST_F(JOINT_BOLT_DISTANCES, A_washer_on_the_flange_weld_is_reported_but_no_erro
     EXPECT_TRUE(Has(text, "Schraubenabstände zu den Schweißnähten überprüfen (úe╬\\fl,o╬r = ")) << text;
 }
 
+TEST_F(JOINT_BOLT_DISTANCES, The_washers_keep_clear_of_the_web_weld_between_the_flanges)
+{
+    // e_w = (b_p − t_w) / 2 − e2 − (d_w / 2 + a_w √2) − w2 (four bolts a row) with b_p = 200, t_w = 10, the washer of
+    // an M20 d_w = 37 and a_w = 5: (200 − 10) / 2 − 18.5 − 7.0711 = 69.4289 less e2 and w2.
+    struct CASE
+    {
+        const char* what;
+        int kind, bolts;
+        double e2, w2, first_row, top_overhang, a_w;
+        const char* expected; // nullptr: no weld line
+    };
+    const CASE cases[] = {
+        {"room left", JOINT_BEAM_TO_COLUMN, 2, 60.0, 0.0, 60.0, 0.0, 5.0, nullptr},
+        // The bolts also crowd the column web (e_wc < 0): that note must not hide this one.
+        {"two bolts", JOINT_BEAM_TO_COLUMN, 2, 75.0, 0.0, 60.0, 0.0, 5.0, "úe╬\\w╬r = -5.6 mm ¾ 0"},
+        {"four bolts", JOINT_BEAM_SPLICE, 4, 40.0, 40.0, 60.0, 0.0, 5.0, "úe╬\\w╬r = -10.6 mm ¾ 0"},
+        {"a butt weld has no leg", JOINT_BEAM_TO_COLUMN, 2, 75.0, 0.0, 60.0, 0.0, 10.0, nullptr},
+        {"no row between the flanges", JOINT_BEAM_TO_COLUMN, 2, 75.0, 0.0, 30.0, 80.0, 5.0, nullptr},
+    };
+    for (const CASE& c : cases) {
+        JOINT_GEOMETRY g = End_Plate_Joint(c.top_overhang, c.first_row, 280.0);
+        g.Joint_Kind = c.kind;
+        JOINT_SIDE& s = g.Side[0];
+        s.Bolts_per_Row = c.bolts;
+        s.Bolt_Edge_Distance = c.e2;
+        s.Inner_Bolt_Distance = c.w2;
+        s.Weld_Flange_1.Throat = s.Weld_Flange_2.Throat = 5.0;
+        s.Weld_Web.Throat = c.a_w;
+        if (c.top_overhang > 0.0) {
+            s.Bolt_Row_Count = 1;
+        }
+        const std::string text = Checked(g);
+        ASSERT_EQ(s.Fastener.D_p, 37.0) << c.what;
+        if (c.expected == nullptr) {
+            EXPECT_FALSE(Has(text, "úe╬\\w╬r")) << c.what << "\n" << text;
+        } else {
+            EXPECT_TRUE(Has(text, c.expected)) << c.what << "\n" << text;
+        }
+    }
+}
+
 TEST_F(JOINT_BOLT_DISTANCES, Flange_angles_need_room_for_their_nuts)
 {
     JOINT_GEOMETRY g = End_Plate_Joint(0.0, 50.0, 300.0);

@@ -5,6 +5,7 @@
 
 #include "connections/joint/joint_data_check.h"
 #include "connections/joint/splice_plates.h"
+#include "host/sheets/message_box_recorder.h"
 
 #include <cmath>
 #include <string>
@@ -54,6 +55,52 @@ TEST_F(JOINT_DATA_CHECK, Four_bolts_a_row_are_only_for_beam_splices)
     EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 1);
     g.Joint_Kind = JOINT_BEAM_SPLICE;
     EXPECT_EQ(Check_Joint_Data(&g, 0, nullptr, 0, 0), 0);
+}
+
+TEST_F(JOINT_DATA_CHECK, The_simplest_level_counts_four_bolt_rows_in_tension_beside_the_flanges_only)
+{
+    // Rows at 50, 140, 230, 320 on a plate of 80 + 270 + 20 = 370 mm: the first row lies in the upper overhang
+    // (h_p,o = 80 > e_o = 50), the last one 50 mm above the lower edge, above the lower overhang of 20 mm.
+    struct CASE
+    {
+        const char* what;
+        int level, method, individually, rows, top, bottom;
+        int expected_top, expected_bottom, expected_rows;
+    };
+    const CASE cases[] = {
+        {"limited: two rows at the overhang, one at the flush flange", 0, 0, 0, 4, 3, 3, 2, 1, 4},
+        {"limited only, never raised", 0, 1, 0, 4, 1, 1, 1, 1, 4},
+        {"rows taken one by one are set to the limits", 0, 0, 1, 4, 1, 3, 2, 1, 4},
+        {"the plate gets at least the two rows at the overhang", 0, 0, 1, 1, 1, 1, 2, 1, 2},
+        {"the method for any number of rows keeps them", 0, 2, 0, 4, 3, 3, 3, 3, 4},
+        {"this program's level keeps them", 2, 0, 0, 4, 3, 3, 3, 3, 4},
+    };
+    for (const CASE& c : cases) {
+        Program_Variant_Level = c.level;
+        JOINT_GEOMETRY g = End_Plate_Joint(c.rows, 50.0, {90.0, 90.0, 90.0});
+        g.Joint_Kind = JOINT_BEAM_SPLICE;
+        g.Four_Bolt_Row_Method = c.method;
+        g.Rows_Individually = c.individually;
+        g.Auto_Bolt_Groups = 0;
+        JOINT_SIDE& s = g.Side[0];
+        s.Bolts_per_Row = 4;
+        s.Tension_Rows_Top = c.top;
+        s.Tension_Rows_Bottom = c.bottom;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        EXPECT_EQ(s.Tension_Rows_Top, c.expected_top) << c.what;
+        EXPECT_EQ(s.Tension_Rows_Bottom, c.expected_bottom) << c.what;
+        EXPECT_EQ(s.Bolt_Row_Count, c.expected_rows) << c.what;
+    }
+    // Rows of two bolts are not limited.
+    Program_Variant_Level = 0;
+    JOINT_GEOMETRY two = End_Plate_Joint(4, 50.0, {90.0, 90.0, 90.0});
+    two.Joint_Kind = JOINT_BEAM_SPLICE;
+    two.Four_Bolt_Row_Method = 0;
+    two.Rows_Individually = two.Auto_Bolt_Groups = 0;
+    two.Side[0].Tension_Rows_Top = two.Side[0].Tension_Rows_Bottom = 3;
+    Check_Joint_Data(&two, 0, nullptr, 0, 0);
+    EXPECT_EQ(two.Side[0].Tension_Rows_Top, 3);
+    EXPECT_EQ(two.Side[0].Tension_Rows_Bottom, 3);
 }
 
 TEST_F(JOINT_DATA_CHECK, Angles_ratios_and_counts_are_clamped_into_their_ranges)
@@ -216,6 +263,45 @@ TEST_F(JOINT_COLUMN_POSITIONS, The_column_stiffeners_lie_at_the_flange_centres)
     EXPECT_DOUBLE_EQ(offset.Column_Stiffener_Distance, 400.0 - 16.0 + 100.0);
 }
 
+TEST_F(JOINT_COLUMN_POSITIONS, A_column_head_moves_the_flange_lines_by_the_end_plate_and_the_head_plate)
+{
+    // Beams 400 × 200 × 10 / 16 on both sides of an HE 280 A head (h_c = 270, t_f = 13), end plates 20 mm thick.
+    struct CASE
+    {
+        const char* what;
+        double alpha_0, delta, top_overhang_0;
+        int head_plate;
+        double d_st;
+    };
+    // Side 0 inclined by 10°: its flanges are 16 / cos 10° thick, its height 400 / cos 10°, and the end plate
+    // shifts both of its lines by t_p tan 10° = 3.52654 mm: z_o = 8.12341 + 3.52654, z_u = 406.17064 − 8.12341 +
+    // 3.52654. Side 1 lies Δ lower: z_o = Δ + 8, z_u = Δ + 392.
+    // With the head plate the upper line of side 0 is tan α_c · t_f,c − h_p,o and that of side 1
+    // Δ − tan α_c · t_f,c, with tan α_c = (Δ + h_p,o) / h_c.
+    const CASE cases[] = {
+        {"lower line of the inclined side governs", 10.0, 0.0, 0.0, 0, 401.5737714733813 - 8.0},
+        {"upper line of the inclined side governs", 10.0, 10.0, 0.0, 0, 402.0 - 11.649952509255261},
+        {"head plate", 0.0, 100.0, 0.0, 1, 492.0 - 100.0 / 270.0 * 13.0},
+        {"head plate over an overhang", 0.0, 100.0, 30.0, 1, 492.0 - (130.0 / 270.0 * 13.0 - 30.0)},
+    };
+    for (const CASE& c : cases) {
+        JOINT_GEOMETRY g = Stiffened_Joint(JOINT_SIDES_BOTH, c.delta);
+        g.Joint_Kind = JOINT_COLUMN_HEAD;
+        g.Joint_Variant = 1;
+        ASSERT_NEAR(g.Column_Profile.h, 270.0, 1e-6);
+        ASSERT_NEAR(g.Column_Profile.t_fo, 13.0, 1e-6);
+        ASSERT_NEAR(g.Column_Profile.t_fu, 13.0, 1e-6);
+        g.Side[0].Beam_Inclination = g.Side[0].Haunch_Angle = c.alpha_0;
+        g.Side[0].End_Plate_Overhang_Top = c.top_overhang_0;
+        g.Head_Plate_Effective = c.head_plate;
+        g.Tension_Plate_Thickness = c.head_plate ? 20.0 : 0.0;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        ASSERT_EQ(g.Side[0].End_Plate.T, 20.0);
+        EXPECT_EQ(g.Head_Plate_Effective, c.head_plate) << c.what;
+        EXPECT_NEAR(g.Column_Stiffener_Distance, c.d_st, 1e-5) << c.what;
+    }
+}
+
 TEST_F(JOINT_COLUMN_POSITIONS, An_intermediate_stiffener_keeps_three_thicknesses_from_the_stiffener_lines)
 {
     JOINT_GEOMETRY g = Stiffened_Joint(JOINT_SIDES_0, 0.0);
@@ -256,6 +342,45 @@ TEST_F(SPLICE_PLATE_CHECKS, A_web_plate_may_be_as_wide_as_the_room_between_the_f
     empty.Middle_Pitch_1 = 99.0;
     EXPECT_EQ(Check_Splice_Plate_Set(&empty, &beam, &beam, 0.0, 0.0, 10.0, SPLICE_WEB, nullptr, 0, 0, ""), 0);
     EXPECT_EQ(empty.Middle_Pitch_1, 0.0);
+}
+
+TEST_F(SPLICE_PLATE_CHECKS, The_spacing_summary_notes_an_exceeded_maximum_and_refuses_a_missed_minimum)
+{
+    Play_Application(APPLICATION_SPLICE_PLATES);
+    JOINT joint;
+    Init_Joint(&joint);
+    const STEEL_PROFILE& beam = joint.Geometry.Side[0].Beam_Profile;
+    ASSERT_NEAR(beam.t_w, 8.0, 1e-6); // HE 280 A
+    // Two rows of one bolt in each beam under an 8 mm web plate: t_min = 8, p1 ≤ min(14 t, 200) = 112 and
+    // p1 ≥ 2.2 d0 (39.6 for M16, 48.4 for M20); e1 = e2 = 40 lie within 1.2 d0 and 4 t + 40 = 72.
+    SPLICE_PLATE_SET set = joint.Geometry.Splice_Web;
+    set.Outer_Plate.T = 8.0;
+    set.Middle_Pitch_1 = set.Middle_Pitch_2 = 0.0;
+    SPLICE_BOLT_GROUP& bolts = set.Left_Bolts;
+    ASSERT_LE(bolts.Fastener.D, 20.0);
+    bolts.Rows = 2;
+    bolts.Bolts_per_Row = 1;
+    bolts.End_Distance = bolts.Edge_Distance = 40.0;
+    bolts.Cross_Pitch = bolts.End_Distance_2 = bolts.Edge_Distance_2 = 0.0;
+    struct CASE
+    {
+        double pitch;
+        int result;
+        bool maximum, minimum;
+    };
+    for (const CASE& c : {CASE{60.0, 0, false, false}, CASE{150.0, 0, true, false}, CASE{30.0, 1, false, true}}) {
+        bolts.Pitch = c.pitch;
+        Copy_Splice_Bolt_Group(&bolts, &set.Right_Bolts);
+        MESSAGE_BOX_RECORDER messages;
+        STREAM stream(std::tmpfile());
+        EXPECT_EQ(Check_Splice_Bolt_Spacing(&set, &beam, &beam, SPLICE_WEB, stream.get(), 1, 1), c.result) << c.pitch;
+        const std::string text = Contents_of(stream.get());
+        EXPECT_EQ(text.find("Maximale Rand- und Lochabstände sollten") != std::string::npos, c.maximum) << text;
+        EXPECT_EQ(text.find("Minimale Rand- und Lochabstände müssen") != std::string::npos, c.minimum) << text;
+        EXPECT_EQ(text.find("Schraubenabstände überprüfen") != std::string::npos, c.minimum) << text;
+        const bool box = !messages.Lines().empty() && messages.Lines().back() == "Schraubenabstände überprüfen !";
+        EXPECT_EQ(box, c.minimum) << c.pitch;
+    }
 }
 
 TEST_F(SPLICE_PLATE_CHECKS, Equal_bolt_groups_are_tested_once_and_a_missing_distance_is_an_error)

@@ -74,6 +74,51 @@ TEST_F(JOINT_TENSION_PLATE, A_fitted_strap_bolt_has_its_shank_in_the_shear_plane
     EXPECT_NE(Contents_of(stream.get()).find("Bei Passschrauben liegt der Schaft in der Scherfuge"), std::string::npos);
 }
 
+TEST_F(JOINT_TENSION_PLATE, The_strap_bolts_keep_the_minimum_distances_and_are_told_of_the_maximum)
+{
+    // M20 (d0 = 22) between the strap (t_z = 20) and the beam flange (12): t_min = 12, so e ≥ 1.2 d0 = 26.4 and
+    // e ≤ 4 t + 40 = 88, p1 ≥ 2.2 d0 = 48.4, p2 ≥ 2.4 d0 = 52.8 and p ≤ min(14 t, 200) = 168 (EN 1993-1-8 Table 3.3).
+    // The strap is as wide as the beam flange, 200 mm.
+    struct CASE
+    {
+        const char* what;
+        double edge, end, pitch;
+        bool minimum, maximum;
+    };
+    const CASE cases[] = {
+        {"every distance within its limits", 50.0, 40.0, 70.0, false, false},
+        {"edge distance below 1.2 d0", 20.0, 40.0, 70.0, true, false},
+        {"end distance below 1.2 d0", 50.0, 25.0, 70.0, true, false},
+        {"pitch above 14 t", 50.0, 40.0, 180.0, false, true},
+    };
+    for (const CASE& c : cases) {
+        JOINT_GEOMETRY g = Welded_Frame_Corner(5.0);
+        g.Side[0].Connection_Kind = CONNECTION_END_PLATE;
+        g.Tension_Strap = 1;
+        g.Tension_Plate_Thickness = 20.0;
+        g.Strap_Fastener = g.Side[0].Fastener;
+        g.Strap_Edge_Distance = c.edge;
+        g.Strap_End_Distance = c.end;
+        g.Strap_Bolt_Rows = 2;
+        g.Strap_Row_Pitch[0] = c.pitch;
+        g.Bolt_Spacing_Check = 1;
+        STREAM stream(std::tmpfile());
+        Check_Joint_Data(&g, 0, stream.get(), 0, 0);
+        ASSERT_EQ(g.Strap_Fastener.D, 20.0);
+        EXPECT_DOUBLE_EQ(g.Strap_Width, 200.0) << c.what;
+        const std::string text = Contents_of(stream.get());
+        const std::size_t strap = text.find("Schraubenabstände an der Zuglasche");
+        ASSERT_NE(strap, std::string::npos) << c.what << "\n" << text;
+        const std::string summary = text.substr(strap);
+        EXPECT_EQ(summary.find("Minimale Rand- und Lochabstände müssen immer eingehalten werden") != std::string::npos,
+                  c.minimum)
+            << c.what << "\n"
+            << summary;
+        EXPECT_EQ(summary.find("Schraubenabstände am Stirnblech überprüfen") != std::string::npos, c.minimum) << c.what;
+        EXPECT_EQ(summary.find("Maximale Rand- und Lochabstände sollten") != std::string::npos, c.maximum) << c.what;
+    }
+}
+
 TEST_F(JOINT_TENSION_PLATE, The_column_end_distance_follows_the_connection_kind)
 {
     struct CASE

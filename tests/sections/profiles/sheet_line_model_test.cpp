@@ -181,8 +181,14 @@ void Expect_Same_Centre_Lines(const SHEET_LINE_MODEL& m, const STEEL_PROFILE& p,
     }
 }
 
-TEST(SheetLineBuilders, BoxAndTroughFollowTheirProfileTypes)
+TEST(SheetLineBuilders, BoxTroughAndUnequalIFollowTheirProfileTypes)
 {
+    // z runs downward in both: the top flange (o) lies at t_fo / 2.
+    STEEL_PROFILE i;
+    Init_Profile(&i);
+    i.type = PROFILE_I;
+    i.h = 400, i.t_w = 10, i.b_o = 250, i.t_fo = 20, i.b_u = 180, i.t_fu = 15;
+    Expect_Same_Centre_Lines(*Build_Sheet_Line_Model_I(400, 250, 180, 20, 15, 10), i, "I");
     STEEL_PROFILE box;
     Init_Profile(&box);
     box.type = PROFILE_BOX;

@@ -304,11 +304,13 @@ int Add_C_Rd_c(const EC2_ROWS& rows, int y, const char* paragraph, const char* s
     return y;
 }
 
-int Add_Shear_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
+constexpr LINES Without_Links = {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"};
+constexpr LINES With_Links = {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"};
+
+/// EN 1992-1-1, 6.2.2 and 6.3.2(4): members without shear reinforcement, and the strength reduction for torsion.
+int Add_Shear_without_Links_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
 {
-    static constexpr LINES without_links = {"Querkraftbemesung, Bauteile ohne", "erforderliche Querkraftbewehrung"};
-    static constexpr LINES with_links = {"Querkraftbemesung, Bauteile mit", "erforderlicher Querkraftbewehrung"};
-    y = rows.Group(y, "6.2.2", without_links);
+    y = rows.Group(y, "6.2.2", Without_Links);
     if (On(EC2_GROUP_BUILDINGS)) {
         y = Add_C_Rd_c(rows, y, "(1)", "Rd,c", &b.C_Rd_c, {"Beiwerte zur Ermittlung des", "Querkraftwiderstandes"});
         y = rows.Form_Choice(y, "", "v", "min", &b.V_min_Form, &b.V_min, F64, "NAD\\NAD_Func2a.bmp");
@@ -322,85 +324,130 @@ int Add_Shear_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
         // The torsion value itself is the annex's; only the form is the shear row's.
         Add_Annex_Field(rows.Area, Annex_Field_X, y - Field_Row, &b.Nu_Torsion, F53, &Edit_Flag);
     }
-    if (On(EC2_GROUP_LIGHTWEIGHT_SHEAR)) {
-        y = rows.Group(y, "11.6.1", without_links);
-        y = Add_C_Rd_c(rows, y, "(1)", "lRd,c", &b.C_lRd_c,
-                       {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
-        y = rows.Form_Choice(y, "", "v", "l,min", &b.V_l_min_Form, &b.V_l_min, F64, "NAD\\NAD_Func2c.bmp");
-        y = rows.Parameter(y, "", "k", "l1", &b.K_l1, F52, {});
-        y = rows.Parameter(y, "(2)", "", "", nullptr, nullptr,
-                           {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"});
-        y = rows.Form_Choice(y, "", "Ã", "l", &b.Nu_l_Form, &b.Nu_l_Shear, F53, "NAD\\NAD_Func2d.bmp");
-        if (On(EC2_GROUP_LIGHTWEIGHT_TORSION)) {
-            y = rows.Parameter(y, "", "", "", nullptr, nullptr,
-                               {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"});
-            y = rows.Form_Choice(y, "", "Ã", "l", &b.Nu_l_Form, &b.Nu_l_Torsion, F53, "NAD\\NAD_Func2d.bmp",
-                                 &Display_Only);
-            Add_Annex_Field(rows.Area, Annex_Field_X, y - Field_Row, &b.Nu_l_Torsion, F53, &Edit_Flag);
+    return y;
+}
+
+/// EN 1992-1-1, 11.6.1: lightweight concrete members without shear reinforcement.
+int Add_Lightweight_Shear_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
+{
+    y = rows.Group(y, "11.6.1", Without_Links);
+    y = Add_C_Rd_c(rows, y, "(1)", "lRd,c", &b.C_lRd_c,
+                   {"Beiwerte zur Ermittlung des Quer-", "kraftwiderstandes bei Leichtbeton"});
+    y = rows.Form_Choice(y, "", "v", "l,min", &b.V_l_min_Form, &b.V_l_min, F64, "NAD\\NAD_Func2c.bmp");
+    y = rows.Parameter(y, "", "k", "l1", &b.K_l1, F52, {});
+    y = rows.Parameter(y, "(2)", "", "", nullptr, nullptr,
+                       {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Querkraft"});
+    y = rows.Form_Choice(y, "", "Ã", "l", &b.Nu_l_Form, &b.Nu_l_Shear, F53, "NAD\\NAD_Func2d.bmp");
+    if (On(EC2_GROUP_LIGHTWEIGHT_TORSION)) {
+        y = rows.Parameter(y, "", "", "", nullptr, nullptr,
+                           {"Festigkeitsabminderungsbeiwert", "bei Leichtbeton für Torsion"});
+        y = rows.Form_Choice(y, "", "Ã", "l", &b.Nu_l_Form, &b.Nu_l_Torsion, F53, "NAD\\NAD_Func2d.bmp", &Display_Only);
+        Add_Annex_Field(rows.Area, Annex_Field_X, y - Field_Row, &b.Nu_l_Torsion, F53, &Edit_Flag);
+    }
+    return y;
+}
+
+/// EN 1992-1-1, 12.6.3: plain concrete; the German annex sets k_p itself.
+int Add_Plain_Shear_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
+{
+    y = rows.Group(y, "12.6.3", {"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"});
+    const int top = y;
+    y = rows.Parameter(y, "(2)", "k", "p", b.Rules_Flag ? nullptr : &b.K_p, F52,
+                       {"Beiwert für die Bemessungs-", "spannung"}, &Edit_Flag, Coefficient_X);
+    if (b.Rules_Flag) {
+        rows.Text_at(Coefficient_X, top, "s. NA-DE");
+    }
+    return y;
+}
+
+/// EN 1992-1-1, 6.2.3: members with shear reinforcement, the limits of the strut angle and the maximum resistance.
+int Add_Shear_with_Links_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
+{
+    constexpr int cot_field_x = 142;
+    y = rows.Group(y, "6.2.3", With_Links);
+    y = rows.Parameter(y, "(2)", "", "", nullptr, nullptr, {"Grenzen für die Druckstrebenneigung"});
+    y = rows.Parameter(y, "", "min  cot ░", "", &b.Cot_Theta_Min, F52, {"untere Grenze"}, &Edit_Flag, cot_field_x);
+    y = rows.Parameter(y, "", "max cot ░", "", &b.Cot_Theta_Max, F52, {"obere Grenze"}, &Edit_Flag, cot_field_x);
+    y = rows.Parameter(y, "(3)", "", "", nullptr, nullptr,
+                       {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"});
+    y = rows.Parameter(y, "", "Ó", "cw", &b.Alpha_cw, F52,
+                       {"Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"});
+    const int top = y;
+    y = rows.Form_Choice(y, "", "Ã", "1", &b.Nu_1_Form, &b.Nu_1, F53, nullptr);
+    rows.Explain(top, {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"});
+    return Add_Picture_Row(rows, y, "NAD\\NAD_Func7a.bmp");
+}
+
+/// EN 1992-1-1, 11.6.2: lightweight concrete members with shear reinforcement.
+int Add_Lightweight_Links_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
+{
+    y = rows.Group(y, "11.6.2", With_Links);
+    const int top = y;
+    y = rows.Form_Choice(y, "(1)", "Ã", "1l", &b.Nu_1l_Form, &b.Nu_1l, F53, nullptr);
+    rows.Explain(top, {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"});
+    return Add_Picture_Row(rows, y, "NAD\\NAD_Func7b.bmp");
+}
+
+/// EN 1992-1-1, 6.2.4: shear between web and flanges.
+int Add_Flange_Shear_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
+{
+    y = rows.Group(y, "6.2.4", {"Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)"});
+    y = rows.Parameter(y, "(4)", "cot ░", "fz", &b.Cot_Theta_f_Tension, F52, {"Druckstrebenneigung für Zuggurte"});
+    y = rows.Parameter(y, "", "cot ░", "fd", &b.Cot_Theta_f_Compression, F52, {"Druckstrebenneigung für Druckgurte"});
+    return rows.Parameter(y, "(6)", "k", "", &b.K_Flanges, F52,
+                          {"Beiwert für die aufnehmbare Zug-", "spannung ohne Anschlussbewehrung"});
+}
+
+/// EN 1992-1-1, 6.2.5: shear at the interface between concretes cast at different times; c, mu and nu of each
+/// surface category.
+int Add_Joint_Shear_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
+{
+    constexpr int Joint_Columns = 3;
+    constexpr int heads_x[Joint_Columns] = {67, 115, 163};
+    constexpr int fields_x[Joint_Columns] = {62, 110, 158};
+    const int black = Annex_Page_Colours().Black;
+    y = rows.Group(y, "6.2.5", {"Schubkraftübertragung in Fugen"});
+    const int top = y;
+    y = rows.Parameter(y, "(1)", "", "", nullptr, nullptr,
+                       {"Rauhigkeitsbeiwerte c, ã und Ã", "in Abhängigkeit von der", "Oberflächenkategorie"});
+    const char* heads[Joint_Columns] = {"c", "ã", "Ã"};
+    for (int i = 0; i < Joint_Columns; ++i) {
+        rows.Text_at(heads_x[i] + 8, top + Line, heads[i]);
+    }
+    rows.Rule(top + Line + 5, heads_x[0], heads_x[2] + 34);
+    for (int i = 0; i < EC2_Joint_Surfaces; ++i) {
+        const int row_y = y;
+        y = Row(rows.Area, y, Field_Row, "", "", "", ANNEX_FONT_TEXT);
+        double* values[Joint_Columns] = {&b.Joint_c[i], &b.Joint_mu[i], &b.Joint_nu[i]};
+        for (int k = 0; k < Joint_Columns; ++k) {
+            Add_Annex_Field(rows.Area, fields_x[k], row_y, values[k], F42, &Edit_Flag);
         }
+        Add_Text_to_View_Area(rows.Area, Annex_Explanation_X, row_y, b.Joint_Surface_Names[i], ANNEX_FONT_SMALL, black,
+                              0);
+    }
+    return y;
+}
+
+int Add_Shear_Rows(const EC2_ROWS& rows, int y, NAD_EC2& b)
+{
+    y = Add_Shear_without_Links_Rows(rows, y, b);
+    if (On(EC2_GROUP_LIGHTWEIGHT_SHEAR)) {
+        y = Add_Lightweight_Shear_Rows(rows, y, b);
     }
     if (On(EC2_GROUP_PLAIN_SHEAR)) {
-        y = rows.Group(y, "12.6.3", {"Querkraftbemesung, Bauteile aus", "unbewehrtem Beton"});
-        const int top = y;
-        y = rows.Parameter(y, "(2)", "k", "p", b.Rules_Flag ? nullptr : &b.K_p, F52,
-                           {"Beiwert für die Bemessungs-", "spannung"}, &Edit_Flag, Coefficient_X);
-        if (b.Rules_Flag) {
-            rows.Text_at(Coefficient_X, top, "s. NA-DE");
-        }
+        y = Add_Plain_Shear_Rows(rows, y, b);
     }
     if (On(EC2_GROUP_BUILDINGS)) {
-        constexpr int cot_field_x = 142;
-        y = rows.Group(y, "6.2.3", with_links);
-        y = rows.Parameter(y, "(2)", "", "", nullptr, nullptr, {"Grenzen für die Druckstrebenneigung"});
-        y = rows.Parameter(y, "", "min  cot ░", "", &b.Cot_Theta_Min, F52, {"untere Grenze"}, &Edit_Flag, cot_field_x);
-        y = rows.Parameter(y, "", "max cot ░", "", &b.Cot_Theta_Max, F52, {"obere Grenze"}, &Edit_Flag, cot_field_x);
-        y = rows.Parameter(y, "(3)", "", "", nullptr, nullptr,
-                           {"Beiwerte zur Ermittlung der maximalen", "Querkrafttragfähigkeit"});
-        y = rows.Parameter(y, "", "Ó", "cw", &b.Alpha_cw, F52,
-                           {"Beiwert zur Berücksichtigung des", "Spannungszustands im Druckgurt"});
-        const int top = y;
-        y = rows.Form_Choice(y, "", "Ã", "1", &b.Nu_1_Form, &b.Nu_1, F53, nullptr);
-        rows.Explain(top, {"Festigkeitsabminderungsbeiwert für", "unter Querkraft gerissenem Beton"});
-        y = Add_Picture_Row(rows, y, "NAD\\NAD_Func7a.bmp");
+        y = Add_Shear_with_Links_Rows(rows, y, b);
     }
     if (On(EC2_GROUP_LIGHTWEIGHT_SHEAR)) {
-        y = rows.Group(y, "11.6.2", with_links);
-        const int top = y;
-        y = rows.Form_Choice(y, "(1)", "Ã", "1l", &b.Nu_1l_Form, &b.Nu_1l, F53, nullptr);
-        rows.Explain(top, {"Festigkeitsabminderungsbeiwert für", "unter Querkraft geriss. Leichtbeton"});
-        y = Add_Picture_Row(rows, y, "NAD\\NAD_Func7b.bmp");
+        y = Add_Lightweight_Links_Rows(rows, y, b);
     }
     if (On(EC2_GROUP_FLANGES)) {
-        y = rows.Group(y, "6.2.4", {"Schubkräfte zwischen Balkensteg", "und Gurten (Plattenbalken, Doppel-T)"});
-        y = rows.Parameter(y, "(4)", "cot ░", "fz", &b.Cot_Theta_f_Tension, F52, {"Druckstrebenneigung für Zuggurte"});
-        y = rows.Parameter(y, "", "cot ░", "fd", &b.Cot_Theta_f_Compression, F52,
-                           {"Druckstrebenneigung für Druckgurte"});
-        y = rows.Parameter(y, "(6)", "k", "", &b.K_Flanges, F52,
-                           {"Beiwert für die aufnehmbare Zug-", "spannung ohne Anschlussbewehrung"});
+        y = Add_Flange_Shear_Rows(rows, y, b);
     }
     if (On(EC2_GROUP_JOINTS)) {
-        constexpr int heads_x[] = {67, 115, 163};
-        constexpr int fields_x[] = {62, 110, 158};
-        const int black = Annex_Page_Colours().Black;
-        y = rows.Group(y, "6.2.5", {"Schubkraftübertragung in Fugen"});
-        const int top = y;
-        y = rows.Parameter(y, "(1)", "", "", nullptr, nullptr,
-                           {"Rauhigkeitsbeiwerte c, ã und Ã", "in Abhängigkeit von der", "Oberflächenkategorie"});
-        const char* heads[] = {"c", "ã", "Ã"};
-        for (int i = 0; i < 3; ++i) {
-            rows.Text_at(heads_x[i] + 8, top + Line, heads[i]);
-        }
-        rows.Rule(top + Line + 5, heads_x[0], heads_x[2] + 34);
-        for (int i = 0; i < EC2_Joint_Surfaces; ++i) {
-            const int row_y = y;
-            y = Row(rows.Area, y, Field_Row, "", "", "", ANNEX_FONT_TEXT);
-            double* values[] = {&b.Joint_c[i], &b.Joint_mu[i], &b.Joint_nu[i]};
-            for (int k = 0; k < 3; ++k) {
-                Add_Annex_Field(rows.Area, fields_x[k], row_y, values[k], F42, &Edit_Flag);
-            }
-            Add_Text_to_View_Area(rows.Area, Annex_Explanation_X, row_y, b.Joint_Surface_Names[i], ANNEX_FONT_SMALL,
-                                  black, 0);
-        }
+        y = Add_Joint_Shear_Rows(rows, y, b);
     }
     return y;
 }

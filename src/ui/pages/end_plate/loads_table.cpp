@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstring>
 #include <ctime>
+#include <string>
 
 VALUE_WORD Forces_Component_Import_Request = 0;
 VALUE_WORD Forces_File_Import_Request = 0;
@@ -250,6 +251,28 @@ void Import_from_Component()
     Merge_Component_Sets(sets, Loads_Table_Place.Unit);
 }
 
+/// Why a file is not taken: a group that ends early or holds a row of too many or too few values would give a
+/// table that is only a part of the file, or one with wrong numbers. Empty when the whole group was read.
+std::string Refusal(const CONTROL_WORD_REPORT& report)
+{
+    constexpr int Token_Shown = 20;
+    char why[160] = "";
+    if (report.End == CONTROL_WORD_NOT_A_NUMBER) {
+        std::snprintf(why, sizeof why, "Zeile %d: \"%.*s\" ist keine Zahl.", report.Line, Token_Shown,
+                      report.Token.c_str());
+    } else if (report.End == CONTROL_WORD_LONG_LINE) {
+        std::snprintf(why, sizeof why, "Zeile %d ist länger als %d Zeichen.", report.Line,
+                      static_cast<int>(Control_Word_Line_Limit));
+    } else if (report.Numeric_Label_Line > 0) {
+        std::snprintf(why, sizeof why, "Zeile %d: mehr als %d Werte in einer Kombination.", report.Numeric_Label_Line,
+                      Forces_per_Combination);
+    } else if (report.Unfinished_Row > 0) {
+        std::snprintf(why, sizeof why, "Die letzte Kombination hat nur %d von %d Werten.", report.Unfinished_Row,
+                      Forces_per_Combination);
+    }
+    return why;
+}
+
 void Import_from_Text_File()
 {
     IMPORT_INFO info;
@@ -259,8 +282,14 @@ void Import_from_Text_File()
     std::vector<double> values(static_cast<std::size_t>(Max_Loads_Table_Rows) * Forces_per_Combination);
     std::vector<char> names(static_cast<std::size_t>(Max_Loads_Table_Rows) * Name_Room);
     int k = 0;
+    CONTROL_WORD_REPORT report;
     Import_Control_Word_File(values.data(), &k, Forces_per_Combination, Forces_per_Combination, Max_Loads_Table_Rows,
-                             names.data(), Name_Room, 'S');
+                             names.data(), Name_Room, 'S', &report);
+    if (const std::string why = Refusal(report); !why.empty()) {
+        PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\n%s\nBitte überprüfen Sie die Datei.",
+                     why.c_str());
+        return;
+    }
     k = std::clamp(k, 0, Max_Loads_Table_Rows);
     if (k == 0) {
         PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat.");

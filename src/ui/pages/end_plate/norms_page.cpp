@@ -252,95 +252,154 @@ int Drawing(NORMS_PAGE& p, int y)
     return bottom;
 }
 
-int Checks(NORMS_PAGE& p, int y)
+// The column of the checks: options, their sub-options and the radio buttons of a method, pixels from its left.
+constexpr int Option_X = 20;
+constexpr int Sub_Option_X = 40;
+constexpr int Method_First_X = 110;
+constexpr int Method_Second_X = 200;
+constexpr int Rule_End_X = 250; ///< the grey line between the groups of checks
+constexpr int Rule_Above = 8;   ///< the line stands this far above the next row
+
+void Add_Group_Rule(const NORMS_PAGE& p, int y)
+{
+    Add_Grey_Line(p.Pen.Area, p.X2 + Option_X, p.X2 + Rule_End_X, y - Rule_Above);
+}
+
+/// The three modes: the FE analysis alone, with the elastic checks, or plastic.
+int Add_Check_Modes(NORMS_PAGE& p, int y)
+{
+    END_PLATE& r = p.R;
+    const FRAGMENT_PEN& pen = p.Pen;
+    const int x = p.X2 + Option_X;
+    int* editable = p.When(p.Editable);
+    pen.Radio(x, y, "nur Schnittgrößenermittlung (FEM) elastisch", CHECK_MODE_FE_ONLY, &r.Check_Mode, editable);
+    y += p.Half;
+    pen.Radio(x, y, "Schnittgrößenermittlung (FEM) elastisch und Tragfähigkeitsnachweise", CHECK_MODE_ELASTIC,
+              &r.Check_Mode, editable);
+    y += p.Half;
+    pen.Radio(x, y, "Schnittgrößenermittlung (FEM) und Tragfähigkeitsnachweise plastisch", CHECK_MODE_PLASTIC,
+              &r.Check_Mode, editable);
+    y += p.Half;
+    Add_Group_Rule(p, y);
+    return y - Rule_Above + p.Row;
+}
+
+/// "Verfahren" elastic or plastic of a check.
+int Add_Method(const NORMS_PAGE& p, int y, int* value, int* flag)
+{
+    const FRAGMENT_PEN& pen = p.Pen;
+    pen.Text(p.X2 + Option_X, y, "Verfahren", pen.Or_Grey(GUI_Colour_Table.black));
+    pen.Radio(p.X2 + Method_First_X, y, "elastisch", 0, value, flag);
+    pen.Radio(p.X2 + Method_Second_X, y, "plastisch", 1, value, flag);
+    return y + p.Half;
+}
+
+/// The stress check of the plate with its contact pressures, and the section check of the beam.
+int Add_Plate_and_Section_Checks(NORMS_PAGE& p, int y, bool checks)
+{
+    END_PLATE& r = p.R;
+    const FRAGMENT_PEN& pen = p.Pen;
+    pen.Check_Box(p.X2 + Option_X, y, "Spannungsnachweis der Stirnplatte", &r.Check_Plate_Stress, p.When(checks));
+    y += p.Half;
+    if (r.Check_Mode < CHECK_MODE_PLASTIC) {
+        y = Add_Method(p, y, &r.Plate_Check_Plastic, p.When(checks && r.Check_Plate_Stress));
+    }
+    pen.Check_Box(p.X2 + Sub_Option_X, y, "Nachweis der Kontaktpressungen", &r.Check_Contact_Pressure,
+                  p.When(checks && r.Check_Plate_Stress));
+    y += p.Row;
+    pen.Check_Box(p.X2 + Option_X, y, "Querschnittsnachweis des Trägers", &r.Check_Section, p.When(checks));
+    y += p.Half;
+    y = Add_Method(p, y, &r.Section_Check_Plastic, p.When(checks && r.Check_Section));
+    Add_Group_Rule(p, y);
+    return y + p.Half;
+}
+
+/// The weld check and its method; with single welds the methods share one row.
+int Add_Weld_Checks(NORMS_PAGE& p, int y, bool checks)
+{
+    constexpr int All_Round_Option_X = 180;
+    constexpr int Simplified_X = 250;
+    END_PLATE& r = p.R;
+    const FRAGMENT_PEN& pen = p.Pen;
+    const int x = p.X2;
+    pen.Check_Box(x + Option_X, y, "Nachweis der Schweißnähte", &r.Check_Welds, p.When(checks));
+    y += p.Half;
+    int* welds = p.When(checks && r.Check_Welds);
+    if (Single_Welds_Enabled == 0 && !Is_Solid_or_Hollow_Profile(r.Profile.type)) {
+        pen.Text(x + Sub_Option_X, y, "umlaufende Kehlnaht:", pen.Label());
+        pen.Check_Box(x + All_Round_Option_X, y, "kurze Nähte vernachlässigen", &r.Neglect_Short_Welds, welds);
+        y += p.Half;
+    }
+    if (Single_Welds_Enabled > 0) {
+        pen.Text(x + Option_X, y, "Verfahren", pen.Label());
+        pen.Radio(x + Method_First_X, y, "richtungsbezogen", 0, &r.Weld_Check_Simplified, welds);
+        pen.Radio(x + Simplified_X, y, "vereinfacht", 1, &r.Weld_Check_Simplified, welds);
+        y += p.Half;
+    } else {
+        pen.Radio(x + Sub_Option_X, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &r.Weld_Check_Simplified,
+                  welds);
+        y += p.Half;
+        pen.Radio(x + Sub_Option_X, y, "Nachweis mit dem vereinfachten Verfahren", 1, &r.Weld_Check_Simplified, welds);
+        y += p.Half;
+    }
+    Add_Group_Rule(p, y);
+    return y + p.Half;
+}
+
+int Add_Bolt_Checks(NORMS_PAGE& p, int y, bool checks)
+{
+    END_PLATE& r = p.R;
+    const FRAGMENT_PEN& pen = p.Pen;
+    pen.Check_Box(p.X2 + Option_X, y, "Nachweis der Schrauben", &r.Check_Bolts, p.When(checks));
+    y += p.Half;
+    pen.Check_Box(p.X2 + Sub_Option_X, y, "Schraubenabstände überprüfen", &r.Check_Bolt_Spacing,
+                  p.When(checks && r.Check_Bolts));
+    y += p.Half;
+    Add_Group_Rule(p, y);
+    return y + p.Half;
+}
+
+/// The load increase and the plastic bolts with their limits.
+int Add_Resistance_Options(NORMS_PAGE& p, int y)
 {
     END_PLATE& r = p.R;
     const FRAGMENT_PEN& pen = p.Pen;
     const int x = p.X2;
-    pen.Heading(x, y, "Nachweise", GUI_Colour_Table.black);
-    int* editable = p.When(p.Editable);
-    y += p.Row;
-    pen.Radio(x + 20, y, "nur Schnittgrößenermittlung (FEM) elastisch", CHECK_MODE_FE_ONLY, &r.Check_Mode, editable);
-    y += p.Half;
-    pen.Radio(x + 20, y, "Schnittgrößenermittlung (FEM) elastisch und Tragfähigkeitsnachweise", CHECK_MODE_ELASTIC,
-              &r.Check_Mode, editable);
-    y += p.Half;
-    pen.Radio(x + 20, y, "Schnittgrößenermittlung (FEM) und Tragfähigkeitsnachweise plastisch", CHECK_MODE_PLASTIC,
-              &r.Check_Mode, editable);
-    y += p.Half - 8;
-    Add_Grey_Line(pen.Area, x + 20, x + 250, y);
-    y += p.Row;
-    const bool a = p.Editable && r.Check_Mode > CHECK_MODE_FE_ONLY;
-    const auto checked = [&](bool active) { return p.When(active); };
-    const auto method = [&](int* value, int* flag) {
-        pen.Text(x + 20, y, "Verfahren", pen.Or_Grey(GUI_Colour_Table.black));
-        pen.Radio(x + 110, y, "elastisch", 0, value, flag);
-        pen.Radio(x + 200, y, "plastisch", 1, value, flag);
-        y += p.Half;
-    };
-    pen.Check_Box(x + 20, y, "Spannungsnachweis der Stirnplatte", &r.Check_Plate_Stress, checked(a));
-    y += p.Half;
-    if (r.Check_Mode < CHECK_MODE_PLASTIC) {
-        method(&r.Plate_Check_Plastic, checked(a && r.Check_Plate_Stress));
-    }
-    pen.Check_Box(x + 40, y, "Nachweis der Kontaktpressungen", &r.Check_Contact_Pressure,
-                  checked(a && r.Check_Plate_Stress));
-    y += p.Row;
-    pen.Check_Box(x + 20, y, "Querschnittsnachweis des Trägers", &r.Check_Section, checked(a));
-    y += p.Half;
-    method(&r.Section_Check_Plastic, checked(a && r.Check_Section));
-    Add_Grey_Line(pen.Area, x + 20, x + 250, y - 8);
-    y += p.Half;
-    pen.Check_Box(x + 20, y, "Nachweis der Schweißnähte", &r.Check_Welds, checked(a));
-    y += p.Half;
-    int* welds = checked(a && r.Check_Welds);
-    if (Single_Welds_Enabled == 0 && !Is_Solid_or_Hollow_Profile(r.Profile.type)) {
-        pen.Text(x + 40, y, "umlaufende Kehlnaht:", pen.Label());
-        pen.Check_Box(x + 180, y, "kurze Nähte vernachlässigen", &r.Neglect_Short_Welds, welds);
-        y += p.Half;
-    }
-    if (Single_Welds_Enabled > 0) {
-        pen.Text(x + 20, y, "Verfahren", pen.Label());
-        pen.Radio(x + 110, y, "richtungsbezogen", 0, &r.Weld_Check_Simplified, welds);
-        pen.Radio(x + 250, y, "vereinfacht", 1, &r.Weld_Check_Simplified, welds);
-        y += p.Half;
-    } else {
-        pen.Radio(x + 40, y, "Nachweis mit dem richtungsbezogenen Verfahren", 0, &r.Weld_Check_Simplified, welds);
-        y += p.Half;
-        pen.Radio(x + 40, y, "Nachweis mit dem vereinfachten Verfahren", 1, &r.Weld_Check_Simplified, welds);
-        y += p.Half;
-    }
-    Add_Grey_Line(pen.Area, x + 20, x + 250, y - 8);
-    y += p.Half;
-    pen.Check_Box(x + 20, y, "Nachweis der Schrauben", &r.Check_Bolts, checked(a));
-    y += p.Half;
-    pen.Check_Box(x + 40, y, "Schraubenabstände überprüfen", &r.Check_Bolt_Spacing, checked(a && r.Check_Bolts));
-    y += p.Half;
-    Add_Grey_Line(pen.Area, x + 20, x + 250, y - 8);
-    y += p.Half;
     // With the plastic plate the load increase is part of the method: the box stays black but cannot be clicked.
     if (r.Check_Mode == CHECK_MODE_PLASTIC) {
-        pen.Check_Box(x + 20, y, "", &r.Load_Increase, checked(false));
-        pen.Text(x + 20, y, "Gesamttragfähigkeit aus Laststeigerung (zeitintensiv!)", GUI_Colour_Table.black);
+        pen.Check_Box(x + Option_X, y, "", &r.Load_Increase, p.When(false));
+        pen.Text(x + Option_X, y, "Gesamttragfähigkeit aus Laststeigerung (zeitintensiv!)", GUI_Colour_Table.black);
     } else {
-        pen.Check_Box(x + 20, y, "Gesamttragfähigkeit aus Laststeigerung (zeitintensiv!)", &r.Load_Increase,
-                      checked(p.Editable));
+        pen.Check_Box(x + Option_X, y, "Gesamttragfähigkeit aus Laststeigerung (zeitintensiv!)", &r.Load_Increase,
+                      p.When(p.Editable));
     }
     r.Force_Factor = 1.0;
     y += p.Half;
-    pen.Check_Box(x + 20, y, "Schrauben plastisch berechnen", &r.Plastic_Bolts, checked(p.Editable));
+    pen.Check_Box(x + Option_X, y, "Schrauben plastisch berechnen", &r.Plastic_Bolts, p.When(p.Editable));
     y += p.Half;
     const bool plastic = p.Editable && r.Plastic_Bolts && !r.Load_Increase;
-    pen.Check_Box(x + 40, y, "plastische Ausnutzung der Schraubenzugkräfte berücksichtigen",
-                  &r.Plastic_Bolt_Force_Utilisation, checked(plastic));
+    pen.Check_Box(x + Sub_Option_X, y, "plastische Ausnutzung der Schraubenzugkräfte berücksichtigen",
+                  &r.Plastic_Bolt_Force_Utilisation, p.When(plastic));
     y += p.Half;
     const bool minima = plastic && r.Check_Mode > CHECK_MODE_FE_ONLY && r.Check_Bolts;
-    pen.Check_Box(x + 40, y, "minimale plastische Ausnutzung der Verbindung berücksichtigen",
-                  &r.Min_Plastic_Utilisation, checked(minima));
+    pen.Check_Box(x + Sub_Option_X, y, "minimale plastische Ausnutzung der Verbindung berücksichtigen",
+                  &r.Min_Plastic_Utilisation, p.When(minima));
     y += p.Half;
-    pen.Check_Box(x + 40, y, "minimale elastische Zugtragfähigkeit berücksichtigen", &r.Min_Elastic_Tension,
-                  checked(minima));
+    pen.Check_Box(x + Sub_Option_X, y, "minimale elastische Zugtragfähigkeit berücksichtigen", &r.Min_Elastic_Tension,
+                  p.When(minima));
     return y + p.Row;
+}
+
+int Checks(NORMS_PAGE& p, int y)
+{
+    p.Pen.Heading(p.X2, y, "Nachweise", GUI_Colour_Table.black);
+    y = Add_Check_Modes(p, y + p.Row);
+    // Beyond the FE analysis alone, the checks can be chosen.
+    const bool checks = p.Editable && p.R.Check_Mode > CHECK_MODE_FE_ONLY;
+    y = Add_Plate_and_Section_Checks(p, y, checks);
+    y = Add_Weld_Checks(p, y, checks);
+    y = Add_Bolt_Checks(p, y, checks);
+    return Add_Resistance_Options(p, y);
 }
 
 } // namespace

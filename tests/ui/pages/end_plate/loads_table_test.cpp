@@ -181,4 +181,74 @@ TEST_F(LOADS_TABLE, ATextFileGroupIsAppendedAsReadInTheTableOrder)
     EXPECT_NE(messages.Lines()[0].find("keine Schnittgr"), std::string::npos);
 }
 
+TEST_F(LOADS_TABLE, DecimalCommasAndCrlfLineEndsAreReadInTheTabsUnitAndStoredInNewtonAndMillimetre)
+{
+    File_to_Choose = Folder.File("Schnittgrößen.txt");
+    test_support::Write_File(File_to_Choose, "#Kommentar aus der Tabellenkalkulation\r\n"
+                                             "#S\r\n"
+                                             "-12,5; 3,25; 0,5; -7,75; 1,5; -0,25; LK 1\r\n"
+                                             "100;-200,5\r\n"
+                                             "0 0 0 0\r\n");
+    Set_Combinations(1);
+    Record.Combinations[0].N = -1000.0;
+    Record.Loads_Unit = LOADS_KN_KNCM;
+    Build_Tab();
+    EXPECT_EQ(Request(&Forces_File_Import_Request), -1);
+    const std::vector<LOADS_TABLE_ROW> rows = Rows();
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_DOUBLE_EQ(rows[1].N, -12.5);
+    EXPECT_DOUBLE_EQ(rows[1].M_x, -0.25);
+    EXPECT_EQ(std::string(rows[1].Name), "LK 1" + std::string(36, ' ')) << "no carriage return in the name";
+    EXPECT_EQ(std::string(rows[2].Name), std::string(40, ' '));
+
+    // The tab's unit kN and kNcm: forces × 1000 to N, moments × 1e4 to N·mm, signs as written.
+    Close_Loads_Table(&Record);
+    ASSERT_EQ(Record.Combination_Count, 3);
+    EXPECT_DOUBLE_EQ(Record.Combinations[0].N, -1000.0);
+    const LOAD_COMBINATION& first = Record.Combinations[1];
+    const double stored[6] = {first.N, first.M_y, first.V_z, first.M_z, first.V_y, first.M_x};
+    const double expected[6] = {-12.5e3, 3.25e4, 0.5e3, -7.75e4, 1.5e3, -0.25e4};
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_DOUBLE_EQ(stored[i], expected[i]) << i;
+    }
+    EXPECT_DOUBLE_EQ(Record.Combinations[2].N, 100e3);
+    EXPECT_DOUBLE_EQ(Record.Combinations[2].M_y, -200.5e4);
+}
+
+TEST_F(LOADS_TABLE, AFaultyFileLeavesTheTableAsItIsAndSaysWhy)
+{
+    struct CASE
+    {
+        const char* what;
+        const char* file;
+        const char* message;
+    };
+    const CASE cases[] = {
+        {"a letter in a number", "#S\r\n1 2 3 4 5 6 LK 1\r\n1 2 3o0 4 5 6 LK 2\r\n",
+         "Zeile 3: \"3o0\" ist keine Zahl."},
+        {"a decimal comma too many", "#S\r\n1,5,2 2 3 4 5 6\r\n", "Zeile 2: \"1,5,2\" ist keine Zahl."},
+        {"seven values in a row", "#S\r\n1 2 3 4 5 6 LK 1\r\n1 2 3 4 5 6 7\r\n",
+         "Zeile 3: mehr als 6 Werte in einer Kombination."},
+        {"two combinations in one line", "#S\r\n1 2 3 4 5 6 1 2 3 4 5 6\r\n",
+         "Zeile 2: mehr als 6 Werte in einer Kombination."},
+        {"a combination cut short", "#S\r\n1 2 3 4 5 6\r\n1 2 3 4 5\r\n#E\r\n",
+         "Die letzte Kombination hat nur 5 von 6 Werten."},
+        {"an empty file", "", "Es wurden keine Schnittgrößenkombinationen eingelesen."},
+    };
+    File_to_Choose = Folder.File("lasten.txt");
+    Set_Combinations(2);
+    Record.Combinations[1].M_y = 5e6;
+    Build_Tab();
+    for (const CASE& c : cases) {
+        test_support::Write_File(File_to_Choose, c.file);
+        MESSAGE_BOX_RECORDER messages;
+        EXPECT_EQ(Request(&Forces_File_Import_Request), -1) << c.what;
+        EXPECT_EQ(Table_Row_Count(Loads_Table), 2) << c.what;
+        ASSERT_EQ(messages.Lines().size(), 1u) << c.what;
+        EXPECT_NE(messages.Lines()[0].find(c.message), std::string::npos) << c.what << ": " << messages.Lines()[0];
+    }
+    Close_Loads_Table(&Record);
+    EXPECT_DOUBLE_EQ(Record.Combinations[1].M_y, 5e6);
+}
+
 } // namespace
