@@ -107,6 +107,18 @@ double Block_Tearing(const BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* l
     return any ? minimum : 0.0;
 }
 
+/// The bearing resistance limited by a further failure: its heading "Gesamt" from detail 1 on, and the minimum.
+void Write_Total(const BOLTED_BEARING_CONNECTION& c, const char* including, const char* limit, std::FILE* list,
+                 int detail)
+{
+    Write_OLI_Text(list, "%s", OLI_Line_Prefix);
+    if (detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%sGesamt\n", Header_Prefix(detail));
+        Write_OLI_Text(list, "%sLochleibungstragfähigkeit einschl. %s:  ", OLI_Line_Prefix, including);
+    }
+    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, %s) = %.1lf kN\n", limit, c.Resistance * Kilo);
+}
+
 void Write_Block_Sums(const BOLTED_BEARING_CONNECTION& c, double minimum, std::FILE* list, int detail)
 {
     if (c.E2 > Given) {
@@ -116,14 +128,7 @@ void Write_Block_Sums(const BOLTED_BEARING_CONNECTION& c, double minimum, std::F
         }
         Write_OLI_Text(list, "min V╬\\eff,Rd╬r = %.1lf kN\n", minimum * Kilo);
     }
-    if (detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%s%sGesamt\n", OLI_Line_Prefix, Header_Prefix(detail));
-        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-        Write_OLI_Text(list, "Lochleibungstragfähigkeit einschl. Blockversagen:  ");
-    } else {
-        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-    }
-    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = %.1lf kN\n", c.Resistance * Kilo);
+    Write_Total(c, "Blockversagen", "min V╬\\eff,Rd╬r", list, detail);
 }
 
 /// The connected leg's thickness, mm.
@@ -185,14 +190,7 @@ void Check_Angle_Leg(BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* list, i
     if (list == nullptr) {
         return;
     }
-    if (detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%s%sGesamt\n", OLI_Line_Prefix, Header_Prefix(detail));
-        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-        Write_OLI_Text(list, "Lochleibungstragfähigkeit einschl. Winkelanschluss:  ");
-    } else {
-        Write_OLI_Text(list, "%s", OLI_Line_Prefix);
-    }
-    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, N╬\\u,Rd╬r) = %.1lf kN\n", c.Resistance * Kilo);
+    Write_Total(c, "Winkelanschluss", "N╬\\u,Rd╬r", list, detail);
 }
 
 } // namespace

@@ -86,6 +86,18 @@ CANDIDATE Candidate(double value, std::string line)
     return {value, true, value > 0.0, std::move(line)};
 }
 
+/// α of the inner row beside the stiffener, whose distance to the flange edge is that of the inner bolt axis
+/// (w2 + w3); false (and α's own note in the list) when none is found.
+bool Find_Alpha(T_STUB_ROW& r, const FOUR_BOLT_TERMS& t, std::FILE* list, int detail)
+{
+    if (list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n", OLI_Line_Prefix,
+                       t.w2 + t.w3);
+    }
+    r.alpha = Calc_Alpha_Stiffened_Flange(list, detail, t.m, t.w2 + t.w3, t.m2);
+    return r.alpha >= Alpha_Missing;
+}
+
 // ---- Rows in a group and single rows away from the flange (textbook only) -------------------------------------
 
 void Group_Inner(T_STUB_ROW& r, const FOUR_BOLT_TERMS& t, std::FILE* list, int detail, bool beside)
@@ -110,12 +122,7 @@ void Group_Inner(T_STUB_ROW& r, const FOUR_BOLT_TERMS& t, std::FILE* list, int d
     }
     Write_Formula(list, detail, "%sandere innere Schraubenreihe neben einer Steife\n");
     const INDENTED_BLOCK block(list != nullptr && detail >= DETAIL_INPUTS);
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n", OLI_Line_Prefix,
-                       t.w2 + t.w3);
-    }
-    r.alpha = Calc_Alpha_Stiffened_Flange(list, detail, t.m, t.w2 + t.w3, t.m2);
-    if (r.alpha < Alpha_Missing) {
+    if (!Find_Alpha(r, t, list, detail)) {
         return;
     }
     r.leff_cp_si = Least_Candidate(cp, 2, "cp,si", "cp", list, detail);
@@ -246,12 +253,7 @@ void Inner_Beside(T_STUB_ROW& r, const FOUR_BOLT_TERMS& t, int method, std::FILE
     if (!distances) {
         return;
     }
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sAbstand der inneren Schraubenachse vom Flanschrand e = %.1lf mm\n", OLI_Line_Prefix,
-                       t.w2 + t.w3);
-    }
-    r.alpha = Calc_Alpha_Stiffened_Flange(list, detail, t.m, t.w2 + t.w3, t.m2);
-    if (r.alpha < Alpha_Missing) {
+    if (!Find_Alpha(r, t, list, detail)) {
         return;
     }
     if (method == FOUR_BOLT_TEXTBOOK) {

@@ -108,15 +108,18 @@ void Plastic_Moment_Pair(const TENSION_STATE& s, const STEEL_PLATE& plate, bool 
     const char* f_name = ultimate ? (stiffener ? "u,st" : "u") : (stiffener ? "y,st" : "y");
     const char* g_name = ultimate ? "M2" : "M0";
     constexpr double same_length = 0.1; // mm: equal lengths give one line for both modes
+    const auto write_inputs = [&] {
+        if (s.detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(s.list, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf", t_name, t,
+                           f_name, f, g_name, gamma);
+        }
+    };
     if (std::fabs(s.leff_1 - s.leff_2) >= same_length) {
         Write_OLI_Text(
             s.list,
             "%sfür Modus 1:  M╬\\pl,%s1,Rd╬r = (0.25%s▓l╬\\eff,1╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm",
             OLI_Line_Prefix, st, x, x, t_name, x, f_name, g_name, M_1 * To_kNm);
-        if (s.detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(s.list, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf", t_name, t,
-                           f_name, f, g_name, gamma);
-        }
+        write_inputs();
         Write_OLI_Text(s.list,
                        "\n%sfür Modus 2:  M╬\\pl,%s2,Rd╬r = (0.25%s▓l╬\\eff,2╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = "
                        "%.2lf kNm\n",
@@ -126,10 +129,7 @@ void Plastic_Moment_Pair(const TENSION_STATE& s, const STEEL_PLATE& plate, bool 
             s.list,
             "%sfür Modus 1+2:  M╬\\pl,%sRd╬r = (0.25%s▓l╬\\eff╬r%st╬\\%s╬r╬/2╬r%sf╬\\%s╬r) / └╬\\%s╬r = %.2lf kNm",
             OLI_Line_Prefix, st, x, x, t_name, x, f_name, g_name, M_1 * To_kNm);
-        if (s.detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(s.list, ",  t╬\\%s╬r = %.1lf mm,  f╬\\%s╬r = %.1lf N/mm²,  └╬\\%s╬r = %.2lf", t_name, t,
-                           f_name, f, g_name, gamma);
-        }
+        write_inputs();
         Write_OLI_Text(s.list, "\n");
     }
 }

@@ -33,13 +33,8 @@ void Tell_Exported(const WELD_CONNECTION& connection)
 
 int Export_to_Connection_Program()
 {
-    const std::string target = Get_Exchange_Temp_Path(Connection_Export_Name);
+    const std::string target = Prepare_Export(Connection_Export_Name, Connection_Export_Section_Name);
     if (target.empty()) {
-        Tell_Export_Failed(nullptr);
-        return EXCHANGE_FAILED;
-    }
-    if (!Export_Section_File(Get_Exchange_Temp_Path(Connection_Export_Section_Name))) {
-        Tell_Export_Failed("Die Querschnittsdatei kann nicht kopiert werden.");
         return EXCHANGE_FAILED;
     }
     Convert_Position_from_Sheet_Units(&Cur_End_Plate);
@@ -52,15 +47,10 @@ int Export_to_Connection_Program()
         Tell_Export_Failed(nullptr);
         return EXCHANGE_FAILED;
     }
-    EXPORT_FILE file;
-    if (!Open_Export_File(target, file)) {
-        Tell_Export_Failed("Fehler bei der Dateiöffnung");
-        return EXCHANGE_FAILED;
-    }
-    const bool written =
-        Write_Weld_Connection(file.Stream, connection.get()) == 0 && Save_NAD_with_Data(file.Stream, 0) == 0;
-    if (!Finish_Export_File(file, written)) {
-        Tell_Export_Failed("Fehler beim Schreiben der Exportdatei");
+    const bool exported = Write_Export_File(target, [&](std::FILE* stream) {
+        return Write_Weld_Connection(stream, connection.get()) == 0 && Save_NAD_with_Data(stream, 0) == 0;
+    });
+    if (!exported) {
         return EXCHANGE_FAILED;
     }
     Tell_Exported(*connection);

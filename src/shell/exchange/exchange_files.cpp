@@ -85,6 +85,20 @@ bool Export_Section_File(const std::string& target)
     return Copy_File_Replacing(source.c_str(), target.c_str(), 0) != 0;
 }
 
+std::string Prepare_Export(const char* name, const char* section_name)
+{
+    const std::string target = Get_Exchange_Temp_Path(name);
+    if (target.empty()) {
+        Tell_Export_Failed(nullptr);
+        return std::string();
+    }
+    if (!Export_Section_File(Get_Exchange_Temp_Path(section_name))) {
+        Tell_Export_Failed("Die Querschnittsdatei kann nicht kopiert werden.");
+        return std::string();
+    }
+    return target;
+}
+
 } // namespace exchange_detail
 
 std::string Get_Exchange_Temp_Path(const char* name)

@@ -31,4 +31,25 @@ std::string Position_Section_File();
 /// failed.
 bool Export_Section_File(const std::string& target);
 
+/// The path of an export named `name` in TEMP, after the position's section file went beside it under
+/// `section_name`; the empty text, with the failure told, when there is no such path or the copy failed.
+std::string Prepare_Export(const char* name, const char* section_name);
+
+/// Writes an export through write(stream), true when written, beside the target and renames it over the target.
+/// False, with the failure told, when the file cannot be opened or written; the target is then as it was.
+template <typename WRITE>
+bool Write_Export_File(const std::string& target, WRITE write)
+{
+    EXPORT_FILE file;
+    if (!Open_Export_File(target, file)) {
+        Tell_Export_Failed("Fehler bei der Dateiöffnung");
+        return false;
+    }
+    if (!Finish_Export_File(file, write(file.Stream))) {
+        Tell_Export_Failed("Fehler beim Schreiben der Exportdatei");
+        return false;
+    }
+    return true;
+}
+
 } // namespace exchange_detail

@@ -37,25 +37,17 @@ void Tell_Unreadable()
 
 int Export_Own_Data()
 {
-    const std::string target = Get_Exchange_Temp_Path(Own_Export_Name);
+    const std::string target = Prepare_Export(Own_Export_Name, Own_Export_Section_Name);
     if (target.empty()) {
-        Tell_Export_Failed(nullptr);
         return EXCHANGE_FAILED;
     }
-    if (!Export_Section_File(Get_Exchange_Temp_Path(Own_Export_Section_Name))) {
-        Tell_Export_Failed("Die Querschnittsdatei kann nicht kopiert werden.");
-        return EXCHANGE_FAILED;
-    }
-    EXPORT_FILE file;
-    if (!Open_Export_File(target, file)) {
-        Tell_Export_Failed("Fehler bei der Dateiöffnung");
-        return EXCHANGE_FAILED;
-    }
-    Convert_Position_from_Sheet_Units(&Cur_End_Plate);
-    const bool written = Write_Own_Export(file.Stream);
-    Convert_Position_to_Sheet_Units(&Cur_End_Plate);
-    if (!Finish_Export_File(file, written)) {
-        Tell_Export_Failed("Fehler beim Schreiben der Exportdatei");
+    const bool exported = Write_Export_File(target, [](std::FILE* stream) {
+        Convert_Position_from_Sheet_Units(&Cur_End_Plate);
+        const bool written = Write_Own_Export(stream);
+        Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+        return written;
+    });
+    if (!exported) {
         return EXCHANGE_FAILED;
     }
     Tell("Die Daten wurden erfolgreich exportiert.");

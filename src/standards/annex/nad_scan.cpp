@@ -69,51 +69,59 @@ void Seek_to(std::FILE* stream, long offset)
     }
 }
 
-} // namespace
-
-int Scan_NAD_Int(std::FILE* stream, int* value)
+/// One number token read and converted by parse(token, value) into the value and the count of characters it took
+/// (0: not a number of that kind). The stream then stands behind the characters taken; where it was when the token
+/// is no such number. 1 read, else 0.
+template <typename VALUE, typename PARSE>
+int Scan_Number(std::FILE* stream, VALUE* value, PARSE parse)
 {
     std::array<char, Scan_Token_Limit + 1> token{};
     long origin = -1;
     long start = -1;
+    VALUE parsed{};
     if (!Read_Number_Token(stream, token, origin, start)) {
         Seek_to(stream, origin);
         return 0;
     }
-    char* end = nullptr;
-    errno = 0;
-    const long long parsed = std::strtoll(token.data(), &end, 10);
-    if (end == token.data() || errno == ERANGE || parsed < INT_MIN || parsed > INT_MAX) {
+    const long taken = parse(token.data(), parsed);
+    if (taken == 0) {
         Seek_to(stream, origin);
         return 0;
     }
-    Seek_to(stream, start + (end - token.data()));
-    if (value != nullptr) {
-        *value = static_cast<int>(parsed);
-    }
-    return 1;
-}
-
-int Scan_NAD_Double(std::FILE* stream, double* value)
-{
-    std::array<char, Scan_Token_Limit + 1> token{};
-    long origin = -1;
-    long start = -1;
-    if (!Read_Number_Token(stream, token, origin, start)) {
-        Seek_to(stream, origin);
-        return 0;
-    }
-    char* end = nullptr;
-    const double parsed = std::strtod(token.data(), &end);
-    if (end == token.data() || !std::isfinite(parsed)) {
-        Seek_to(stream, origin);
-        return 0;
-    }
-    Seek_to(stream, start + (end - token.data()));
+    Seek_to(stream, start + taken);
     if (value != nullptr) {
         *value = parsed;
     }
     return 1;
+}
+
+} // namespace
+
+int Scan_NAD_Int(std::FILE* stream, int* value)
+{
+    return Scan_Number(stream, value, [](const char* token, int& parsed) -> long {
+        char* end = nullptr;
+        errno = 0;
+        const long long number = std::strtoll(token, &end, 10);
+        if (end == token || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
+            return 0;
+        }
+        parsed = static_cast<int>(number);
+        return end - token;
+    });
+}
+
+int Scan_NAD_Double(std::FILE* stream, double* value)
+{
+    return Scan_Number(stream, value, [](const char* token, double& parsed) -> long {
+        char* end = nullptr;
+        const double number = std::strtod(token, &end);
+        if (end == token || !std::isfinite(number)) {
+            return 0;
+        }
+        parsed = number;
+        return end - token;
+    });
 }
 
 int Scan_NAD_Doubles(std::FILE* stream, double* const* values, int n)

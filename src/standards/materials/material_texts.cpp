@@ -115,6 +115,25 @@ void Print_Alloy(const STEEL_MATERIAL& m, std::FILE* list, int rows, int detail,
     Write_OLI_Text(list, "%sBeulklasse %c\n", OLI_Line_Prefix, 'A' + (m.Buckling_Class_B != 0 ? 1 : 0));
 }
 
+/// The start of a material's block: the heading of a steel, after which its values follow (true); an aluminium alloy
+/// as a whole, and nothing for another kind or without material or list (false).
+bool Begin_Steel_Block(const STEEL_MATERIAL* material, std::FILE* list, int rows, int detail, const char* index)
+{
+    if (material == nullptr || list == nullptr) {
+        return false;
+    }
+    const STEEL_MATERIAL& m = *material;
+    if (m.Kind == MATERIAL_ALUMINIUM) {
+        Print_Alloy(m, list, rows, detail, index);
+        return false;
+    }
+    if (m.Kind != MATERIAL_STEEL && m.Kind != MATERIAL_STEEL_DIN) {
+        return false;
+    }
+    Write_Steel_Heading(m, list, detail);
+    return true;
+}
+
 /// The range strengths of a grade: f_y and f_u for t <= 40, t <= 80 and t > 80 mm.
 struct RANGE_STRENGTHS
 {
@@ -164,19 +183,11 @@ void Print_Partial_Factors(const PARTIAL_FACTORS* factors, std::FILE* list, int 
 
 void Print_Steel_Material(const STEEL_MATERIAL* material, std::FILE* list, int rows, int detail, const char* index)
 {
-    if (material == nullptr || list == nullptr) {
+    const char* x = index != nullptr ? index : "";
+    if (!Begin_Steel_Block(material, list, rows, detail, x)) {
         return;
     }
     const STEEL_MATERIAL& m = *material;
-    const char* x = index != nullptr ? index : "";
-    if (m.Kind == MATERIAL_ALUMINIUM) {
-        Print_Alloy(m, list, rows, detail, x);
-        return;
-    }
-    if (m.Kind != MATERIAL_STEEL && m.Kind != MATERIAL_STEEL_DIN) {
-        return;
-    }
-    Write_Steel_Heading(m, list, detail);
     if (m.User_Values == 0 && detail == 0) {
         return;
     }
@@ -202,19 +213,11 @@ void Print_Steel_Material_Guarded(const STEEL_MATERIAL* material, std::FILE* lis
 void Print_Steel_Material_by_Thickness(const STEEL_MATERIAL* material, std::FILE* list, int rows, int detail,
                                        const char* index)
 {
-    if (material == nullptr || list == nullptr) {
+    const char* x = index != nullptr ? index : "";
+    if (!Begin_Steel_Block(material, list, rows, detail, x)) {
         return;
     }
     const STEEL_MATERIAL& m = *material;
-    const char* x = index != nullptr ? index : "";
-    if (m.Kind == MATERIAL_ALUMINIUM) {
-        Print_Steel_Material(material, list, rows, detail, index);
-        return;
-    }
-    if (m.Kind != MATERIAL_STEEL && m.Kind != MATERIAL_STEEL_DIN) {
-        return;
-    }
-    Write_Steel_Heading(m, list, detail);
     const OLI_INDENT indented(Block_Indent);
     if (Is_Carbon_Group_Grade(m.Grade_Index) || Is_Q_Group_Grade(m.Grade_Index)) {
         const RANGE_STRENGTHS r = Range_Strengths_of(m);
