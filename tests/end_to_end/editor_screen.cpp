@@ -168,6 +168,20 @@ int EDITOR_DISPLAY::Pixel(int x, int y) const
     return static_cast<int>(image.Pixels[std::size_t(y) * image.Width + x]);
 }
 
+std::uint64_t EDITOR_DISPLAY::Digest() const
+{
+    SCREEN_IMAGE image;
+    if (!Read_Screen(frame_buffer_, &image)) {
+        return 0;
+    }
+    // FNV-1a over the pixels.
+    std::uint64_t digest = 14695981039346656037ull;
+    for (const std::uint32_t pixel : image.Pixels) {
+        digest = (digest ^ pixel) * 1099511628211ull;
+    }
+    return digest;
+}
+
 int EDITOR_DISPLAY::Xdotool(const std::vector<std::string>& arguments) const
 {
     std::vector<std::string> all = {"xdotool"};
@@ -176,45 +190,169 @@ int EDITOR_DISPLAY::Xdotool(const std::vector<std::string>& arguments) const
     return Wait_Limited(run.Process, 20000ms);
 }
 
-bool EDITOR_RUN::Wait_for_Window()
+std::string EDITOR_DISPLAY::Find_Window(const std::string& name_pattern) const
 {
-    const auto end = std::chrono::steady_clock::now() + 30s;
+    const std::filesystem::path found =
+        std::filesystem::temp_directory_path() / ("editor_window_" + std::to_string(::getpid()));
+    PROGRAM_RUN search = Start_Program(Find_Tool("xdotool"), {"xdotool", "search", "--name", name_pattern},
+                                       {{"DISPLAY", display_}}, found.string());
+    std::string window;
+    if (Wait_Limited(search.Process, 10000ms) == 0) {
+        std::ifstream in(found);
+        std::getline(in, window);
+    }
+    std::filesystem::remove(found);
+    return window;
+}
+
+bool EDITOR_DISPLAY::Wait_for_Window(const std::string& name_pattern, bool shown, std::chrono::milliseconds limit) const
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
     while (std::chrono::steady_clock::now() < end) {
-        const std::filesystem::path found =
-            std::filesystem::temp_directory_path() / ("editor_window_" + std::to_string(::getpid()));
-        PROGRAM_RUN search = Start_Program("/usr/bin/xdotool", {"xdotool", "search", "--name", "^Position"},
-                                           {{"DISPLAY", Display->Display()}}, found.string());
-        if (Wait_Limited(search.Process, 10000ms) == 0) {
-            std::ifstream in(found);
-            std::getline(in, Window);
-            std::filesystem::remove(found);
-            if (!Window.empty()) {
-                // The sheet is drawn after the window appears: give it a moment.
-                std::this_thread::sleep_for(1500ms);
-                return true;
-            }
+        if (Find_Window(name_pattern).empty() != shown) {
+            return true;
         }
-        std::this_thread::sleep_for(200ms);
+        std::this_thread::sleep_for(100ms);
     }
     return false;
 }
 
+namespace {
+
+/// The screen has stayed unchanged this long: the program drawing it is done.
+constexpr auto Screen_Rest = 300ms;
+
+} // namespace
+
+bool EDITOR_DISPLAY::Wait_for_Still(std::chrono::milliseconds limit) const
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto still_since = start;
+    std::uint64_t last = Digest();
+    while (std::chrono::steady_clock::now() - start < limit) {
+        std::this_thread::sleep_for(30ms);
+        const std::uint64_t digest = Digest();
+        const auto now = std::chrono::steady_clock::now();
+        if (digest != last) {
+            last = digest;
+            still_since = now;
+        } else if (now - still_since >= Screen_Rest) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void EDITOR_DISPLAY::Click(int x, int y) const
+{
+    const std::uint64_t before = Digest();
+    Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
+    Wait_for_Change(before);
+}
+
+bool EDITOR_DISPLAY::Wait_for_Change(std::uint64_t before, std::chrono::milliseconds limit) const
+{
+    constexpr auto Rest = Screen_Rest;
+    const auto start = std::chrono::steady_clock::now();
+    auto still_since = start;
+    std::uint64_t last = before;
+    bool changed = false;
+    while (std::chrono::steady_clock::now() - start < limit) {
+        std::this_thread::sleep_for(30ms);
+        const std::uint64_t digest = Digest();
+        const auto now = std::chrono::steady_clock::now();
+        if (digest != last) {
+            changed = true;
+            last = digest;
+            still_since = now;
+        } else if (changed && now - still_since >= Rest) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool EDITOR_RUN::Wait_for_Window()
+{
+    if (!Display->Wait_for_Window("^Position")) {
+        return false;
+    }
+    Window = Display->Find_Window("^Position");
+    // The sheet is drawn after the window appears, once the position is loaded and calculated.
+    return !Window.empty() && Wait_until_Idle(0);
+}
+
+namespace {
+
+/// The state letter of a process: the third field of /proc/PID/stat, behind the name in brackets (S sleeping in a
+/// wait, R running, Z ended and not yet waited for); 0 when there is no such process.
+char Process_State(int process)
+{
+    std::ifstream in("/proc/" + std::to_string(process) + "/stat");
+    std::string stat;
+    std::getline(in, stat);
+    const std::size_t name_end = stat.rfind(')');
+    return name_end != std::string::npos && name_end + 2 < stat.size() ? stat[name_end + 2] : '\0';
+}
+
+} // namespace
+
+bool EDITOR_RUN::Waiting() const
+{
+    return Process_State(Run.Process) == 'S';
+}
+
+bool EDITOR_RUN::Ended() const
+{
+    const char state = Process_State(Run.Process);
+    return state == 'Z' || state == '\0';
+}
+
+bool EDITOR_RUN::Wait_until_Idle(std::uint64_t before, std::chrono::milliseconds limit) const
+{
+    // A change that has not come within this while is not coming (a click on nothing).
+    constexpr auto Change_Due = 1500ms;
+    // The editor has waited, with the screen still, this long: what it was sent is answered.
+    constexpr auto Rest = Screen_Rest;
+    constexpr auto Poll = 30ms;
+    const auto start = std::chrono::steady_clock::now();
+    auto resting_since = start;
+    std::uint64_t last = Display->Digest();
+    bool changed = last != before;
+    while (std::chrono::steady_clock::now() - start < limit && !Ended()) {
+        std::this_thread::sleep_for(Poll);
+        const auto now = std::chrono::steady_clock::now();
+        const std::uint64_t digest = Display->Digest();
+        changed = changed || digest != before || now - start >= Change_Due;
+        if (digest != last || !Waiting()) {
+            last = digest;
+            resting_since = now;
+        } else if (changed && now - resting_since >= Rest) {
+            return true;
+        }
+    }
+    return Ended(); // an editor that has ended has answered all it will
+}
+
 void EDITOR_RUN::Click(int x, int y) const
 {
+    const std::uint64_t before = Display->Digest();
     Display->Xdotool({"mousemove", "--window", Window, std::to_string(x), std::to_string(y), "click", "1"});
-    std::this_thread::sleep_for(900ms);
+    Wait_until_Idle(before);
 }
 
 void EDITOR_RUN::Type(const std::string& utf8_text) const
 {
-    Display->Xdotool({"type", "--delay", "40", utf8_text});
-    std::this_thread::sleep_for(300ms);
+    const std::uint64_t before = Display->Digest();
+    Display->Xdotool({"type", "--delay", "40", "--", utf8_text}); // "--": a text such as "-20" is no option
+    Wait_until_Idle(before);
 }
 
 void EDITOR_RUN::Key(const std::string& key) const
 {
+    const std::uint64_t before = Display->Digest();
     Display->Xdotool({"key", key});
-    std::this_thread::sleep_for(500ms);
+    Wait_until_Idle(before);
 }
 
 void EDITOR_RUN::Set_Field(int x, int y, const std::string& value) const

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -68,6 +69,24 @@ constexpr int Loads_New_Row_X = 72, Loads_New_Row_Y = 238;
 /// The throat "wirksame Nahtdicke a" of the all-round weld on the standards tab.
 constexpr int Weld_Field_X = 233, Weld_Field_Y = 407;
 
+/// The standards tab's switch "einheitliche Schrauben" in its right half; the end-plate tab's "frei" of the bolt
+/// arrangement and the button of the third row of the free bolts' table, both in the tab's second third. The pages
+/// place these parts by the window's width: the offsets are those of a width of 1280.
+constexpr int Layout_Width = 1280;
+int Uniform_Bolts_X(int width)
+{
+    return 646 + (width - Layout_Width) / 2;
+}
+int Free_Bolts_X(int width)
+{
+    return 465 + (width - Layout_Width) / 3;
+}
+int Third_Bolt_Button_X(int width)
+{
+    return 648 + (width - Layout_Width) / 3;
+}
+constexpr int Uniform_Bolts_Y = 224, Free_Bolts_Y = 352, Third_Bolt_Button_Y = 258;
+
 /// The end-of-edit dialog in the middle of the window: its second radio button, "beenden ohne zu speichern".
 int Without_Saving_X(int width)
 {
@@ -109,6 +128,36 @@ std::vector<std::string> Utilisation_Lines(const std::string& list)
         start = end + 1;
     }
     return lines;
+}
+
+/// A data file whose combinations are those of `data` repeated up to `count`, every one of them printed in full
+/// (the print option "result detail" 1 in place of the tabular 3).
+std::string With_Many_Combinations(const std::string& data, int count)
+{
+    const std::string table_head = "\n 4 0\n", options = "\n 1 0 1 1 3 ";
+    const std::size_t head = data.find(table_head), print = data.find(options);
+    if (head == std::string::npos || print == std::string::npos) {
+        return {};
+    }
+    // The four combinations of the first example: a name line and a line of six forces each.
+    std::size_t end = head + table_head.size();
+    for (int line = 0; line < 8; ++line) {
+        end = data.find('\n', end) + 1;
+    }
+    const std::string four = data.substr(head + table_head.size(), end - head - table_head.size());
+    std::vector<std::string> lines;
+    for (std::size_t at = 0; at < four.size();) {
+        const std::size_t next = four.find('\n', at) + 1;
+        lines.push_back(four.substr(at, next - at));
+        at = next;
+    }
+    std::string table = "\n " + std::to_string(count) + " 0\n";
+    for (int k = 0; k < count; ++k) {
+        table += lines[2 * (k % 4)] + lines[2 * (k % 4) + 1];
+    }
+    std::string result = data.substr(0, head) + table + data.substr(end);
+    result.replace(result.find(options), options.size(), "\n 1 0 1 1 1 ");
+    return result;
 }
 
 class EDITOR_SESSION : public ::testing::Test
@@ -153,9 +202,9 @@ TEST_F(EDITOR_SESSION, EndingWithoutSavingLeavesTheFilesAsTheyWere)
     EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
     ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
     display.Screenshot(Screenshot_Path("first_page", size));
-    // Clicks during a calculation are dropped, as the calculation reads the keyboard for Esc: wait for its end.
+    // Clicks during a calculation are dropped, as the calculation reads the keyboard for Esc: the click returns once
+    // the results are calculated and shown.
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
-    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("results", size));
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
     display.Screenshot(Screenshot_Path("end_dialog", size));
@@ -217,23 +266,20 @@ TEST_F(EDITOR_SESSION, PreviewPrintSaveAndTheBatchRoadFindsTheSameUtilisations)
     editor.Key("Return");
     display.Screenshot(Screenshot_Path("nonsense_in_a_field", size));
     editor.Key("Return");
-    // Clicks during a calculation are dropped, as the calculation reads the keyboard for Esc: wait for its end.
+    // Clicks during a calculation are dropped, as the calculation reads the keyboard for Esc: the click returns once
+    // the results are calculated and shown.
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
-    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("results", size));
 
     // The list is calculated and typeset before the viewer shows it: a busy machine takes its time.
     editor.Click(Toolbar_X(size.Width, PREVIEW_BUTTON), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
     ASSERT_TRUE(Wait_Until([&] { return fs::exists(Key + "_01.OLI"); })) << "the preview writes the list";
-    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("preview", size));
     editor.Key("Escape");
-    std::this_thread::sleep_for(1s);
     editor.Click(Toolbar_X(size.Width, PRINT_BUTTON), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
     EXPECT_TRUE(Wait_Until([&] { return fs::exists(Key + "_01.pdf"); })) << "printing writes the list's PDF";
-    std::this_thread::sleep_for(1s);
     display.Screenshot(Screenshot_Path("print", size));
     editor.Key("Return");
 
@@ -265,15 +311,18 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     editor.Click(Tab_X(1), Tab_Y);
     // The profile manager's own window, in screen pixels: the family list, the family IPE, the IPE300 in its list.
     editor.Click(Profile_Manager_Button_X, Profile_Manager_Button_Y);
-    std::this_thread::sleep_for(1500ms);
+    const std::string manager = "^NVO - Profilmanager";
+    ASSERT_TRUE(display.Wait_for_Window(manager)) << "the profile manager did not open";
+    display.Wait_for_Still();
     display.Screenshot(Screenshot_Path("profile_manager", size));
     for (const auto& [x, y] : {std::pair{535, 240}, std::pair{473, 296}, std::pair{381, 472}}) {
-        display.Xdotool({"mousemove", std::to_string(x), std::to_string(y), "click", "1"});
-        std::this_thread::sleep_for(600ms);
+        display.Click(x, y);
     }
     display.Screenshot(Screenshot_Path("profile_manager_ipe", size));
+    const std::uint64_t before_choice = display.Digest();
     display.Xdotool({"mousemove", "920", "625", "click", "1"});
-    std::this_thread::sleep_for(2000ms);
+    ASSERT_TRUE(display.Wait_for_Window(manager, false)) << "the profile manager did not close";
+    editor.Wait_until_Idle(before_choice);
     // A plate of 200 x 460 x 20 mm, which the beam's 300 mm fit on.
     for (const auto& [y, value] :
          {std::pair{Plate_Thickness_Y, "20"}, std::pair{Plate_Width_Y, "200"}, std::pair{Plate_Length_Y, "460"}}) {
@@ -286,19 +335,17 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     // Two combinations typed into the loads table: N, M_y and V_z in kN and kNm, one row each.
     editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
     editor.Set_Field(Loads_N_X, Loads_First_Row_Y, "10");
-    editor.Set_Field(Loads_M_y_X, Loads_First_Row_Y, "80");
-    editor.Set_Field(Loads_V_z_X, Loads_First_Row_Y, "60");
-    // The first click after an edit of the table ends that edit; the second one reaches the button or the cell.
-    editor.Click(Loads_New_Row_X, Loads_New_Row_Y);
+    editor.Set_Field(Loads_M_y_X, Loads_First_Row_Y, "20");
+    editor.Set_Field(Loads_V_z_X, Loads_First_Row_Y, "30");
+    // Each click ends the edit that Return opened in the next cell and reaches what it was aimed at: the button of
+    // a new row, then the cells of that row.
     editor.Click(Loads_New_Row_X, Loads_New_Row_Y);
     display.Screenshot(Screenshot_Path("new_joint_loads_row", size));
-    editor.Click(Loads_N_X, Loads_First_Row_Y + Loads_Row_Height);
     editor.Set_Field(Loads_N_X, Loads_First_Row_Y + Loads_Row_Height, "-20");
-    editor.Set_Field(Loads_M_y_X, Loads_First_Row_Y + Loads_Row_Height, "100");
-    editor.Set_Field(Loads_V_z_X, Loads_First_Row_Y + Loads_Row_Height, "40");
+    editor.Set_Field(Loads_M_y_X, Loads_First_Row_Y + Loads_Row_Height, "30");
+    editor.Set_Field(Loads_V_z_X, Loads_First_Row_Y + Loads_Row_Height, "20");
     display.Screenshot(Screenshot_Path("new_joint_loads", size));
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
-    std::this_thread::sleep_for(3s);
     display.Screenshot(Screenshot_Path("new_joint_results", size));
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
@@ -306,9 +353,89 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
     const std::string data = test_support::Read_File(key + "_01.INP");
     EXPECT_NE(data.find("IPE300"), std::string::npos) << "the profile chosen is saved";
+    // Both rows are stored in N and N·mm: N, V_z, M_y, then M_z, V_y, M_x.
+    EXPECT_NE(data.find("\n 2 0\n"), std::string::npos) << "two combinations are saved";
+    EXPECT_NE(data.find("10000.000000 30000.000000 20000000.000000"), std::string::npos);
+    EXPECT_NE(data.find("-20000.000000 20000.000000 30000000.000000"), std::string::npos);
     const std::vector<std::string> editor_lines = Utilisation_Lines(test_support::Read_File(key + "_01.OLI"));
+    EXPECT_FALSE(editor_lines.empty()) << "the two combinations are checked to the end";
     EXPECT_EQ(Run_Batch(key, 1, Environment), 1);
     EXPECT_EQ(Utilisation_Lines(test_support::Read_File(key + "_01.OLI")), editor_lines);
+}
+
+// A position of 400 combinations, each printed in full: the bolt sheet and the question before so long a list, then
+// Esc during the list's calculation, answered yes, stops it at once with the abort line in the list.
+TEST_F(EDITOR_SESSION, EscStopsALongCalculationAndTheBoltSheetAndTheQuestionAtTwoScreenSizes)
+{
+    constexpr int Combinations = 400;
+    const std::string many = With_Many_Combinations(test_support::Read_File(Data_File), Combinations);
+    ASSERT_FALSE(many.empty()) << "the first example's combinations were not found";
+    const std::string key = (Scratch.Path() / "Viele").string();
+    const fs::path list = key + "_01.OLI";
+    fs::copy_file(test_support::Source_Dir() / "examples" / "Beis_01.TXT", Scratch.Path() / "Viel_01.TXT");
+    for (const SCREEN_SIZE size : {SCREEN_SIZE{1280, 800}, SCREEN_SIZE{1920, 1080}}) {
+        test_support::Write_File(key + "_01.INP", many);
+        fs::remove(list);
+        const fs::path frames = Scratch.Path() / ("frames" + std::to_string(size.Width));
+        fs::create_directories(frames);
+        EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+        ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+        EDITOR_RUN editor = Start_Editor(display, key, 1, Environment);
+        ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+
+        // Each bolt its own fastener, the bolts free, and the third one's sheet.
+        editor.Click(Tab_X(0), Tab_Y);
+        editor.Click(Uniform_Bolts_X(size.Width), Uniform_Bolts_Y);
+        editor.Click(Tab_X(1), Tab_Y);
+        editor.Click(Free_Bolts_X(size.Width), Free_Bolts_Y);
+        editor.Click(Third_Bolt_Button_X(size.Width), Third_Bolt_Button_Y);
+        display.Screenshot(Screenshot_Path("bolt_sheet", size));
+        editor.Key("Escape");
+
+        editor.Click(Toolbar_X(size.Width, PREVIEW_BUTTON), Toolbar_Y);
+        editor.Click(size.Width / 2, size.Height - 10);
+        display.Screenshot(Screenshot_Path("many_combinations", size));
+        display.Xdotool({"key", "Return"}); // "OK": the list is calculated
+        const auto list_begun = [&] {
+            for (const fs::directory_entry& entry : fs::directory_iterator(Scratch.Path())) {
+                if (entry.path().filename().string().starts_with("Viele_01.OLI.")) {
+                    return true; // written beside the list, renamed at its end
+                }
+            }
+            return false;
+        };
+        ASSERT_TRUE(Wait_Until(list_begun)) << "the list's calculation did not begin";
+        // Esc, and "Ja" to the question: the focus goes from "Nein" to "Ja".
+        const auto escape = std::chrono::steady_clock::now();
+        display.Xdotool({"key", "Escape", "Tab", "Return"});
+        const auto aborted = [&] {
+            return test_support::Read_File(list).find("***** Programmabbruch durch den Anwender *****") !=
+                   std::string::npos;
+        };
+        while (!aborted() && std::chrono::steady_clock::now() - escape < 60s) {
+            std::this_thread::sleep_for(10ms);
+        }
+        const auto stop =
+            std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - escape);
+        ASSERT_TRUE(aborted()) << "the list does not say that the calculation was stopped";
+        std::printf("%dx%d: from Esc to the list with the abort line %lld ms\n", size.Width, size.Height,
+                    static_cast<long long>(stop.count()));
+        EXPECT_LT(stop, 5s) << "the calculation of one combination takes a tenth of a second";
+        const std::string written = test_support::Read_File(list);
+        std::size_t headings = 0;
+        for (std::size_t at = written.find("Lk "); at != std::string::npos; at = written.find("Lk ", at + 1)) {
+            ++headings;
+        }
+        EXPECT_LT(headings, std::size_t(Combinations)) << "the list went on after Esc";
+        editor.Wait_until_Idle(0);
+        display.Screenshot(Screenshot_Path("aborted_list", size));
+        editor.Key("Escape");
+        editor.Click(End_Button_X(size.Width), Toolbar_Y);
+        editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height));
+        editor.Key("Return");
+        EXPECT_EQ(editor.Wait_for_End(30s), 0);
+        EXPECT_EQ(test_support::Read_File(key + "_01.INP"), many) << "ending without saving keeps the file";
+    }
 }
 
 } // namespace

@@ -340,6 +340,11 @@ int Wait_Input_Event(INPUT_EVENT* event, int timeout_ms)
 
 void Unget_Input_Event(const INPUT_EVENT& event)
 {
+    // The event has not happened yet for whoever waits next: a press given back leaves its button up until it is
+    // taken again, so that a wait for the release does not swallow it.
+    if (event.Kind == INPUT_BUTTON_DOWN || event.Kind == INPUT_BUTTON_UP) {
+        (event.Button == MOUSE_LEFT ? M_LEFT : M_RIGHT) = event.Kind == INPUT_BUTTON_DOWN ? 0 : 1;
+    }
     State.Pending.push_front(event);
 }
 

@@ -199,104 +199,165 @@ void Drag_Sheet(SHEET& sheet, int start_x, int start_y)
     }
 }
 
+/// A press on no item: the title strip of a movable sheet drags it.
+OUTCOME Press_off_Items(SHEET& sheet, const INPUT_EVENT& event)
+{
+    const bool on_title = sheet.Frame && !sheet.Title.empty() && event.X >= sheet.X1 && event.X <= sheet.X2 &&
+                          event.Y >= sheet.Y1 && event.Y <= sheet.Y1 + Title_Height;
+    if (on_title && sheet.Movable) {
+        Drag_Sheet(sheet, event.X, event.Y);
+    }
+    return Go_On;
+}
+
+/// A button acts on release over it, so that the user can still slide off.
+OUTCOME Press_Button(SHEET& sheet, ITEM& item)
+{
+    Set_Focus(sheet, Index_of(sheet, item));
+    INPUT_EVENT up;
+    do {
+        Wait_Input_Event(&up, -1);
+    } while (up.Kind != INPUT_BUTTON_UP && up.Kind != INPUT_SCRIPT_END);
+    if (up.Kind == INPUT_SCRIPT_END || !Inside(item, up.X, up.Y)) {
+        return Go_On;
+    }
+    if (item.Kind == ITEM_HELP) {
+        Open_Help(item.Comment);
+        return Go_On;
+    }
+    return End_With(item.Code);
+}
+
+/// A number field's stepper: the upper half counts up, the lower half down.
+OUTCOME Press_Stepper(SHEET& sheet, ITEM& item, const INPUT_EVENT& event)
+{
+    Step_Float(item, event.Y < (item.Y1 + item.Y2) / 2 ? 1 : -1);
+    Draw_Item(sheet, item);
+    pxFlsh();
+    return End_With(item.Code);
+}
+
+/// A number or text field opens for editing; the field may be gone afterwards (a callback rebuilt the sheet).
+OUTCOME Press_Field(SHEET& sheet, ITEM& item)
+{
+    const int handle = item.Handle;
+    const int key = Edit_Field(sheet, item);
+    ITEM* edited = Find_Item(handle);
+    return edited ? After_Field_Edit(sheet, *edited, key) : Go_On;
+}
+
+OUTCOME Toggle_Check_Box(SHEET& sheet, ITEM& item)
+{
+    if (item.Int_Value) {
+        *item.Int_Value = *item.Int_Value ? 0 : 1;
+    }
+    Set_Focus(sheet, Index_of(sheet, item));
+    return End_With(item.Code);
+}
+
+/// A radio button takes its own value; the whole group is drawn again.
+OUTCOME Choose_Radio_Button(SHEET& sheet, ITEM& item)
+{
+    if (item.Int_Value) {
+        *item.Int_Value = item.Own_Value;
+    }
+    Set_Focus(sheet, Index_of(sheet, item));
+    Draw_Items(sheet, false);
+    pxFlsh();
+    return End_With(item.Code);
+}
+
+/// A choice field's list drops below it; leaving it without a choice changes nothing.
+OUTCOME Choose_from_Popup(SHEET& sheet, ITEM& item)
+{
+    Set_Focus(sheet, Index_of(sheet, item));
+    std::vector<const char*> texts;
+    for (const std::string& entry : item.Entries) {
+        texts.push_back(entry.c_str());
+    }
+    constexpr int Popup_Rows = 12;
+    const int chosen =
+        Run_Choice_Popup(item.X1, item.Y2 + 1, item.X2 - item.X1 + 1, texts.data(), static_cast<int>(texts.size()),
+                         item.Int_Value ? *item.Int_Value : -1, Popup_Rows);
+    if (chosen < 0 || !item.Int_Value) {
+        return Go_On;
+    }
+    *item.Int_Value = chosen;
+    Draw_Item(sheet, item);
+    pxFlsh();
+    return End_With(item.Code);
+}
+
+/// A string list takes the row under the press.
+OUTCOME Choose_List_Row(SHEET& sheet, ITEM& item, const INPUT_EVENT& event)
+{
+    const int row = (event.Y - item.Y1 - 2) / List_Row_Height + item.First_Row;
+    if (row < 0 || row >= static_cast<int>(item.Entries.size()) || !item.Int_Value) {
+        return Go_On;
+    }
+    *item.Int_Value = row;
+    Set_Focus(sheet, Index_of(sheet, item));
+    return End_With(item.Code);
+}
+
+OUTCOME Select_Register_Member(SHEET& sheet, ITEM& item)
+{
+    if (ITEM* reg = Find_Item(item.Parent)) {
+        reg->Selected = item.Handle;
+    }
+    Draw_Items(sheet, false);
+    pxFlsh();
+    return End_With(item.Code);
+}
+
+/// A press on a scrollable area goes to the escape area laid under it: its code hands the press to the area's own
+/// editing (the main sheet's page, a dialog's view area). Without one the area keeps it.
+OUTCOME Press_on_Area(SHEET& sheet, const INPUT_EVENT& event)
+{
+    for (const ITEM& item : std::views::reverse(sheet.Items)) {
+        if (item.Kind == ITEM_ESCAPE && item.Activity == ACTIVE && Inside(item, event.X, event.Y)) {
+            return End_With(item.Code);
+        }
+    }
+    return Go_On;
+}
+
+/// A left press: what the item under it does.
 OUTCOME Press(SHEET& sheet, const INPUT_EVENT& event)
 {
     ITEM* item = Hit(sheet, event.X, event.Y);
     if (!item) {
-        const bool on_title = sheet.Frame && !sheet.Title.empty() && event.X >= sheet.X1 && event.X <= sheet.X2 &&
-                              event.Y >= sheet.Y1 && event.Y <= sheet.Y1 + Title_Height;
-        if (on_title && sheet.Movable) {
-            Drag_Sheet(sheet, event.X, event.Y);
-        }
-        return Go_On;
+        return Press_off_Items(sheet, event);
     }
     switch (item->Kind) {
     case ITEM_ESCAPE:
         return End_With(item->Code);
     case ITEM_BUTTON:
-    case ITEM_HELP: {
-        // A button acts on release over it, so that the user can still slide off.
-        Set_Focus(sheet, Index_of(sheet, *item));
-        INPUT_EVENT up;
-        do {
-            Wait_Input_Event(&up, -1);
-        } while (up.Kind != INPUT_BUTTON_UP && up.Kind != INPUT_SCRIPT_END);
-        if (up.Kind == INPUT_SCRIPT_END || !Inside(*item, up.X, up.Y)) {
-            return Go_On;
-        }
-        if (item->Kind == ITEM_HELP) {
-            Open_Help(item->Comment);
-            return Go_On;
-        }
-        return End_With(item->Code);
-    }
+    case ITEM_HELP:
+        return Press_Button(sheet, *item);
     case ITEM_FLOAT:
         if (item->Stepper && event.X > item->X2 - Stepper_Width_px) {
-            Step_Float(*item, event.Y < (item->Y1 + item->Y2) / 2 ? 1 : -1);
-            Draw_Item(sheet, *item);
-            pxFlsh();
-            return End_With(item->Code);
+            return Press_Stepper(sheet, *item, event);
         }
-        [[fallthrough]];
-    case ITEM_TEXT: {
-        const int code_item = item->Handle;
-        const int key = Edit_Field(sheet, *item);
-        ITEM* edited = Find_Item(code_item);
-        return edited ? After_Field_Edit(sheet, *edited, key) : Go_On;
-    }
+        return Press_Field(sheet, *item);
+    case ITEM_TEXT:
+        return Press_Field(sheet, *item);
     case ITEM_CHECK:
-        if (item->Int_Value) {
-            *item->Int_Value = *item->Int_Value ? 0 : 1;
-        }
-        Set_Focus(sheet, Index_of(sheet, *item));
-        return End_With(item->Code);
+        return Toggle_Check_Box(sheet, *item);
     case ITEM_RADIO:
-        if (item->Int_Value) {
-            *item->Int_Value = item->Own_Value;
-        }
-        Set_Focus(sheet, Index_of(sheet, *item));
-        Draw_Items(sheet, false);
-        pxFlsh();
-        return End_With(item->Code);
-    case ITEM_CHOICE: {
-        Set_Focus(sheet, Index_of(sheet, *item));
-        std::vector<const char*> texts;
-        for (const std::string& entry : item->Entries) {
-            texts.push_back(entry.c_str());
-        }
-        constexpr int Popup_Rows = 12;
-        const int chosen =
-            Run_Choice_Popup(item->X1, item->Y2 + 1, item->X2 - item->X1 + 1, texts.data(),
-                             static_cast<int>(texts.size()), item->Int_Value ? *item->Int_Value : -1, Popup_Rows);
-        if (chosen < 0 || !item->Int_Value) {
-            return Go_On;
-        }
-        *item->Int_Value = chosen;
-        Draw_Item(sheet, *item);
-        pxFlsh();
-        return End_With(item->Code);
-    }
-    case ITEM_STRINGLIST: {
-        const int row = (event.Y - item->Y1 - 2) / List_Row_Height + item->First_Row;
-        if (row < 0 || row >= static_cast<int>(item->Entries.size()) || !item->Int_Value) {
-            return Go_On;
-        }
-        *item->Int_Value = row;
-        Set_Focus(sheet, Index_of(sheet, *item));
-        return End_With(item->Code);
-    }
-    case ITEM_MEMBER: {
-        if (ITEM* reg = Find_Item(item->Parent)) {
-            reg->Selected = item->Handle;
-        }
-        Draw_Items(sheet, false);
-        pxFlsh();
-        return End_With(item->Code);
-    }
+        return Choose_Radio_Button(sheet, *item);
+    case ITEM_CHOICE:
+        return Choose_from_Popup(sheet, *item);
+    case ITEM_STRINGLIST:
+        return Choose_List_Row(sheet, *item, event);
+    case ITEM_MEMBER:
+        return Select_Register_Member(sheet, *item);
     case ITEM_VSLIDER:
     case ITEM_HSLIDER:
         Drag_Slider(*item, event.X, event.Y);
         return Go_On;
+    case ITEM_AREA:
+        return Press_on_Area(sheet, event);
     default:
         return Go_On;
     }
@@ -388,10 +449,7 @@ OUTCOME Key(SHEET& sheet, const INPUT_EVENT& event)
             Replace_Next_Edit();
             Unget_Input_Event(event);
         }
-        const int handle = focus->Handle;
-        const int key = Edit_Field(sheet, *focus);
-        ITEM* edited = Find_Item(handle);
-        return edited ? After_Field_Edit(sheet, *edited, key) : Go_On;
+        return Press_Field(sheet, *focus);
     }
     if (event.Key == KEY_ENTER && sheet.Has_OK) {
         return End_With(sheet.OK_Code);

@@ -429,7 +429,7 @@ int Edit_Table(int table)
             return TABLE_UNTOUCHED;
         }
     }
-    for (;;) {
+    for (bool moved_by_key = false;; moved_by_key = true) {
         int ox, oy, sx, sy;
         View_Area_Screen_Origin(t->Area, &ox, &oy);
         Inquire_View_Area_Scroll(t->Area, &sx, &sy);
@@ -437,7 +437,11 @@ int Edit_Table(int table)
         const int top = oy - sy + t->Y - (t->Columns.empty() ? 0 : Column_Header_Height);
         const int bottom = oy - sy + t->Y + rows * t->Row_Height;
         if (M_XPOS < ox + t->X1 - sx || M_XPOS > ox + t->X2 - sx || M_YPOS < top || M_YPOS > bottom) {
-            // The press belongs to the page around the table: left down, it reaches the view area's item.
+            // The user's press stays held for the page's next table or its view area; a press the table made up
+            // for Up or Down is nobody else's.
+            if (moved_by_key) {
+                Wait_for_Left_Release();
+            }
             return TABLE_UNTOUCHED;
         }
         LAST_SHEET_EDIT_KEY = 0;

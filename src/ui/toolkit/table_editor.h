@@ -105,7 +105,9 @@ void Add_Table_Column(int table, int x, int y, int spare, int flags, const char*
 void Move_Table(int table, int y, int x1);
 /// Adds the table's items to its view area (cleared before, refreshed after by the caller).
 void Draw_Table(int table);
-/// Handles a click in the table's area (TABLE_EDIT_RESULT).
+/// Handles a click in the table's area (TABLE_EDIT_RESULT). With the button up it first waits in the area's hover
+/// loop. A press outside the table answers TABLE_UNTOUCHED with the button still held, so that the caller passes
+/// it on (to another table or the view area).
 int Edit_Table(int table);
 void Delete_Table(int table);
 void Delete_Tables_of_Area(int area);

@@ -162,7 +162,12 @@ int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item)
     default:
         break;
     }
-    Init_Mouse_Position(X, Y - 8);
+    // A number or text edit that a click elsewhere ended leaves the pointer where the user clicked: that click is
+    // answered next.
+    const bool ended_by_click = answer == 0 && (item.Kind == VIEW_FLOAT_FIELD || item.Kind == VIEW_TEXT_FIELD);
+    if (!ended_by_click) {
+        Init_Mouse_Position(X, Y - 8);
+    }
     return answer;
 }
 

@@ -294,6 +294,21 @@ TEST_F(SHEETS, AScrollableAreaScrollsByWheelAndSliderWithinItsContent)
     Undefine_Prop_Sheet();
 }
 
+// The main sheet lays its page's view area over an escape area: a press that reaches the sheet's loop without a move
+// before it (a click given back by a field edit) still answers the escape code, so that the page takes it.
+TEST_F(SHEETS, APressOnAScrollableAreaAnswersTheEscapeAreaUnderIt)
+{
+    AREA_RECORD record;
+    Define_Dialog("Seite");
+    Add_Escape_Area_to_PS(120, 140, 400, 300, 1, 99);
+    Add_Scrollable_Area_to_PS(120, 140, 400, 300, 1, 0, 10, 10, Draw_Rows, &record, 1);
+    Activate_Prop_Sheet();
+    Script_Press(200, 200);
+    Script_Release(200, 200);
+    EXPECT_EQ(Edit_Prop_Sheet(), 99);
+    Undefine_Prop_Sheet();
+}
+
 int Menu_Calls = 0;
 void Count_Menu_Call()
 {

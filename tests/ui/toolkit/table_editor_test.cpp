@@ -141,6 +141,52 @@ TEST_F(TABLE_TEST, AFieldEditEndedWithDownMovesToTheRowBelow)
     EXPECT_DOUBLE_EQ(rows[1].Y, -100);
 }
 
+// A click into another cell while one is edited takes the typed value and opens the clicked cell, as the page's
+// loop answers the click again; a press outside the table stays held for the page's view area.
+TEST_F(TABLE_TEST, AClickEndingAnEditOpensTheCellClickedAndOneOutsideGoesToThePage)
+{
+    const auto erase = [] {
+        for (int i = 0; i < 8; ++i) {
+            Script_Key(KEY_BACKSPACE);
+        }
+    };
+    Script_Click(X(Table_X1 + Field_X + 10), Y(Table_Y + Field_Y_Offset - 4));
+    erase();
+    Script_Text("10");
+    Script_Click(X(Table_X1 + Field_X + 10), Y(Table_Y + Row_Height + Field_Y_Offset - 4));
+    erase();
+    Script_Text("20");
+    Script_Key(KEY_ENTER);
+    Script_Key(KEY_ESCAPE); // the walk of Enter went on to the next field: leave it alone
+    EXPECT_EQ(Edit_Table_Once(), TABLE_HANDLED);
+    Rebuild();
+    EXPECT_EQ(Edit_Table_Once(), TABLE_HANDLED);
+    std::vector<POINT_ROW> rows = Rows();
+    EXPECT_DOUBLE_EQ(rows[0].X, 10);
+    EXPECT_DOUBLE_EQ(rows[1].X, 20);
+    EXPECT_DOUBLE_EQ(rows[1].Y, -100);
+
+    // A field of the page beside the table, clicked while a cell is edited.
+    double beside = 1;
+    constexpr int Beside_X = Table_X2 + 60, Beside_Y = Table_Y + Field_Y_Offset;
+    Clear_View_Area(Area);
+    Draw_Table(Table);
+    Add_Float_Field_to_View_Area(Area, Beside_X, Beside_Y, &beside, "%8.1f", 0x1000, BLACK_CI, nullptr);
+    Refresh_View_Area(Area);
+    Script_Click(X(Table_X1 + Field_X + 10), Y(Table_Y + 2 * Row_Height + Field_Y_Offset - 4));
+    erase();
+    Script_Text("30");
+    Script_Click(X(Beside_X + 10), Y(Beside_Y - 4));
+    erase();
+    Script_Text("5");
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Edit_Table_Once(), TABLE_HANDLED);
+    EXPECT_EQ(Edit_Table_Once(), TABLE_UNTOUCHED);
+    EXPECT_EQ(Edit_View_Area(Area), 1);
+    EXPECT_DOUBLE_EQ(Rows()[2].X, 30);
+    EXPECT_DOUBLE_EQ(beside, 5);
+}
+
 TEST_F(TABLE_TEST, SortingExchangesRowDataAndFillingFollowsTheRowNumbers)
 {
     TABLE_EDITOR& table = Table_Editors[Table];
