@@ -4,5 +4,4 @@ std::string Component_Key;
 int File_Id = 0;
 int Position_Id = 0;
 std::string Data_File_Name;
-std::string Plot_File_Name;
 std::string Program_Directory;

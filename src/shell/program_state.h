@@ -21,8 +21,6 @@ extern int Position_Id;
 
 /// "_NN.INP": the data file, relative to the key.
 extern std::string Data_File_Name;
-/// key + "NNNN.SPF" of the position id: the plot file, a whole path.
-extern std::string Plot_File_Name;
 /// The value of "EXEC", the program folder, kept whole.
 extern std::string Program_Directory;
 

@@ -126,10 +126,11 @@ TEST(BATCH_POSITIONS, EightPositionsAtOnceGiveTheListsOfEachAlone)
         EXPECT_FALSE(position.Alone.empty());
         EXPECT_EQ(Read_File(List_Path(position.Key, position.File_Id)), position.Alone) << position.Key;
     }
-    // Every working file is gone: the folder holds the data files, headers and lists only.
+    // Every working file is gone: the folder holds the data files, headers, lists and plot files only.
     for (const auto& entry : fs::directory_iterator(folder)) {
         const std::string extension = entry.path().extension().string();
-        EXPECT_TRUE(extension == ".INP" || extension == ".TXT" || extension == ".OLI") << entry.path();
+        EXPECT_TRUE(extension == ".INP" || extension == ".TXT" || extension == ".OLI" || extension == ".SPF")
+            << entry.path();
     }
 }
 
@@ -186,7 +187,8 @@ TEST(BATCH_POSITIONS, AnInterruptEndsARunWithCodeZeroAndNoWorkingFiles)
     EXPECT_EQ(run.Wait(), 0);
     for (const auto& entry : fs::directory_iterator(scratch.Path())) {
         const std::string extension = entry.path().extension().string();
-        EXPECT_TRUE(!entry.is_regular_file() || extension == ".INP" || extension == ".OLI") << entry.path();
+        EXPECT_TRUE(!entry.is_regular_file() || extension == ".INP" || extension == ".OLI" || extension == ".SPF")
+            << entry.path();
     }
 }
 

@@ -10,7 +10,9 @@
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
 #include "report/pictures/picture_texts.h"
+#include "report/plot/plot_file.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/position_header.h"
 #include "sections/sketch/editor_profile_sketch.h"
 #include "sections/sketch/profile_sketch.h"
 
@@ -60,6 +62,24 @@ EXTENT Extent_of(const STEEL_PROFILE& p)
     }
 }
 
+/// The position's plot file, when there is one and it opens: it receives the same picture.
+bool Open_Connection_Plot(double x1, double y1, double x2, double y2, double s)
+{
+    if (Plot_File_Name.empty()) {
+        return false;
+    }
+    std::FILE* plot = std::fopen(Plot_File_Name.c_str(), "w");
+    if (plot == nullptr) {
+        return false;
+    }
+    if (Open_Plot_File(plot, x1, y1, x2, y2, s, 0.0, "%s: %s", Position_Number.c_str(), Position_Title.c_str()) !=
+        PLOT_FILE_OK) {
+        std::fclose(plot);
+        return false;
+    }
+    return true;
+}
+
 PROFILE_SKETCH Sketch_of(const STEEL_PROFILE& p, double width, double s)
 {
     PROFILE_SKETCH sketch;
@@ -98,11 +118,25 @@ void Write_Weld_Connection_Picture(const WELD_CONNECTION& connection, std::FILE*
     Begin_OLI_Picture(list, -m, e.height + m, e.width + m, -m, s, s, 0.0, nullptr);
     Set_OLI_Extended_Records(1);
     Push_OLI_Graphic_State();
+    const bool plot = Open_Connection_Plot(-m, e.height + m, e.width + m, -m, s);
     Write_OLI_Picture_Record(" 8 %d\n", 6);
     Write_OLI_Picture_Record(" 7 %d\n", 9);
     Write_OLI_Picture_Record(" 4 %d\n", 1);
     Write_OLI_Picture_Record(" 38 %d %s %d\n", 0, " ", 0);
     Set_OLI_Dimension_Mode(Connection_Dimension_Mode);
+    if (plot) {
+        Set_Plot_Font(0);
+        Set_Plot_Layer(0);
+        Set_Plot_Line_Type(0);
+        Set_Plot_Pen(0);
+        Set_Plot_Filling(-1);
+    }
+    // The frame in the picture's background, so that the plot has the same paper as the list.
+    const double frame = Frame_cm / s;
+    Set_OLI_Fill_Pattern(Plot_Palette_Slots.fill_pattern);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.fill_colour);
+    Fill_OLI_Rectangle(-frame, -frame, e.width + frame, e.height + frame);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
     if (fixed) {
         Draw_OLI_Text_Formatted(-Frame_cm / s, -Scale_Text_cm / s, OLI_Text_Middle, OLI_Text_Left, "Maßstab 1:%.1lf",
                                 denominator);
@@ -129,5 +163,8 @@ void Write_Weld_Connection_Picture(const WELD_CONNECTION& connection, std::FILE*
     }
     Pop_OLI_Graphic_State();
     Write_OLI_Picture_Record(" -1\n");
+    if (plot) {
+        Close_Plot_File();
+    }
     OLI_setYPositionCM(list, 1, -0.5F);
 }

@@ -20,8 +20,6 @@
 #include <cstdio>
 #include <vector>
 
-std::string Joint_Plot_File_Name;
-
 namespace {
 
 /// Room of the picture on the page, cm; a non-round plate keeps 0.6 cm for its dimensions, bolts in rows another
@@ -105,8 +103,8 @@ void Begin_Picture(const END_PLATE& joint, std::FILE* list, JOINT_PICTURE_FRAME&
     Begin_OLI_Picture(list, x1, y_top, x2, y_bottom, factor, factor, 0.0, nullptr);
     Set_OLI_Extended_Records(1);
     Push_OLI_Graphic_State();
-    if (!Joint_Plot_File_Name.empty()) {
-        if (std::FILE* plot = std::fopen(Joint_Plot_File_Name.c_str(), "w")) {
+    if (!Plot_File_Name.empty()) {
+        if (std::FILE* plot = std::fopen(Plot_File_Name.c_str(), "w")) {
             f.Plot = Open_Plot_File(plot, x1, y_top, x2, y_bottom, factor, 0.0, "%s: %s", Position_Number.c_str(),
                                     Position_Title.c_str()) == PLOT_FILE_OK;
             if (!f.Plot) {

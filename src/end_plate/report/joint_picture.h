@@ -9,10 +9,6 @@
 
 struct END_PLATE;
 
-/// The plot file of the position ("%s%04d.SPF" from the component key and the position id), set by start-up. An
-/// empty name writes no plot file.
-extern std::string Joint_Plot_File_Name;
-
 /// Draws the picture into the list and the plot file; nothing without a list, and no picture when neither plate
 /// nor profile has an extent.
 void Write_Joint_Picture(const END_PLATE& joint, std::FILE* list);

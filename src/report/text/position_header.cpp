@@ -10,6 +10,7 @@
 std::string Position_Number;
 std::string Position_Title;
 std::string Position_Text_File_Name;
+std::string Plot_File_Name;
 
 namespace {
 

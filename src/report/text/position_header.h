@@ -13,6 +13,9 @@ inline constexpr std::size_t POSITION_TITLE_LIMIT = 50;
 /// The position's number (at most 6 characters) and title (at most 50); empty until read.
 extern std::string Position_Number;
 extern std::string Position_Title;
+/// The position's plot file, the component key and "%04d.SPF" of the position id, a whole path; start-up builds it.
+/// The pictures of the output lists write it when it is not empty.
+extern std::string Plot_File_Name;
 /// The header file's name behind the key's first four characters, "_%02d.TXT" with the file number; start-up builds
 /// it.
 extern std::string Position_Text_File_Name;

@@ -9,6 +9,7 @@
 #include "connections/welds/weld_connection_output.h"
 #include "exchange/family_switches.h"
 #include "report/text/list_file.h"
+#include "report/text/position_header.h"
 #include "sections/profiles/profile_check.h"
 
 #include <cmath>
@@ -147,11 +148,18 @@ TEST_F(WELD_CONNECTION_OUTPUT, Single_welds_of_an_I_section)
     std::filesystem::create_directories(test_support::Binary_Dir() / "screenshots");
     std::FILE* list = std::fopen(path.c_str(), "wb"); // for a look by eye: build/listview FILE --pdf OUT
     ASSERT_NE(list, nullptr);
+    // The picture goes to the position's plot file as well.
+    Plot_File_Name = (test_support::Binary_Dir() / "screenshots" / "weld_connection_single.SPF").string();
+    std::filesystem::remove(Plot_File_Name);
     Write_Weld_Connection_Output_List(&c, list);
     std::fclose(list);
+    const std::string plot = Read_Text(Plot_File_Name);
+    Plot_File_Name.clear();
     EXPECT_EQ(c.error, 0);
     EXPECT_GT(c.results[0].U_welds, 0.1);
     EXPECT_NE(Read_Text(path).find("Schweißnähte als Kehlnaht"), std::string::npos);
+    EXPECT_NE(plot.find("*ENTITIES"), std::string::npos) << plot;
+    EXPECT_NE(plot.find("*EOI"), std::string::npos) << plot;
 }
 
 TEST_F(WELD_CONNECTION_OUTPUT, Unloaded_connections_are_not_checked)

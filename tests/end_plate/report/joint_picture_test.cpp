@@ -4,6 +4,7 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/joint_picture.h"
 #include "report/pictures/palette.h"
+#include "report/text/position_header.h"
 
 #include <gtest/gtest.h>
 
@@ -19,11 +20,11 @@ class JOINT_PICTURE : public END_PLATE_TEST
     {
         END_PLATE_TEST::SetUp();
         Init_Plot_Palette();
-        Joint_Plot_File_Name.clear();
+        Plot_File_Name.clear();
     }
     void TearDown() override
     {
-        Joint_Plot_File_Name.clear();
+        Plot_File_Name.clear();
         END_PLATE_TEST::TearDown();
     }
     std::string Picture_of(const END_PLATE& joint)
@@ -39,7 +40,7 @@ class JOINT_PICTURE : public END_PLATE_TEST
 TEST_F(JOINT_PICTURE, Default_Joint_with_Designations_and_Plot_File)
 {
     auto joint = Default_Joint();
-    Joint_Plot_File_Name = scratch.File("POS10001.SPF");
+    Plot_File_Name = scratch.File("POS10001.SPF");
     const std::string text = Picture_of(*joint);
     ASSERT_NE(text.find("#SHOWGRAFIC"), std::string::npos);
     EXPECT_EQ(text.find("#SHOWGRAFIC"), text.rfind("#SHOWGRAFIC"));
