@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -84,10 +85,16 @@ struct FIELD_TEXTS
 FIELD_TEXTS& Field_Texts(const std::string& format)
 {
     static std::unordered_map<std::string, FIELD_TEXTS> of_format;
+    // A table's fields mostly share one format: compared, it needs no hashing.
+    static std::pair<const std::string, FIELD_TEXTS>* last = nullptr;
+    if (last && last->first == format) {
+        return last->second;
+    }
     auto [entry, added] = of_format.try_emplace(format);
     if (added) {
         entry->second.Shown_Length = static_cast<int>(Format_Field_Value(format, 0.0).size());
     }
+    last = &*entry;
     return entry->second;
 }
 
@@ -143,7 +150,14 @@ VIEW_AREA_ITEM* Append(int area_index, VIEW_ITEM_KIND kind)
     if (!area) {
         return nullptr;
     }
-    VIEW_AREA_ITEM& item = area->Items.emplace_back();
+    if (area->Spare_Items.empty()) {
+        area->Items.emplace_back();
+    } else {
+        area->Items.splice(area->Items.end(), area->Spare_Items, area->Spare_Items.begin());
+        std::destroy_at(&area->Items.back());
+        std::construct_at(&area->Items.back());
+    }
+    VIEW_AREA_ITEM& item = area->Items.back();
     item.Kind = kind;
     return &item;
 }

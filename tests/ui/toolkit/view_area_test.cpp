@@ -241,6 +241,32 @@ TEST_F(VIEW_AREA_TEST, RebuiltPagesPlaceAndSizeEachItemByItsOwnTextAndValue)
     }
 }
 
+TEST_F(VIEW_AREA_TEST, TheItemsOfAClearedPageComeBackAsNewOnes)
+{
+    // A cleared area keeps its items for the next build: what a reused item held before must be gone.
+    SCROLLABLE_VIEW_AREA& area = *View_Area(Area);
+    double value = 1.5;
+    char buffer[16] = "Text";
+    Add_Float_Field_to_View_Area(Area, 10, 20, &value, "%8.3f", Font, BLACK_CI, nullptr);
+    Set_Callback_of_Last_View_Item(Area, [](std::intptr_t) {});
+    Set_Field_Empty_Text(Area, "leer");
+    Add_Text_Box_to_View_Area(Area, 10, 40, 200, 60, buffer, 15, BLACK_CI, WHITE_CI, 1, nullptr);
+    Clear_View_Area(Area);
+    Clear_View_Area(Area); // pages clear twice before they build
+    Add_Text_to_View_Area(Area, 10, 20, "eins", Font, BLACK_CI, 0);
+    Add_Text_to_View_Area(Area, 10, 40, "zwei", Font, BLACK_CI, 0);
+    ASSERT_EQ(area.Items.size(), 2u);
+    for (const VIEW_AREA_ITEM& item : area.Items) {
+        EXPECT_EQ(item.Kind, VIEW_TEXT);
+        EXPECT_EQ(item.Number, nullptr);
+        EXPECT_EQ(item.Buffer, nullptr);
+        EXPECT_EQ(item.Change, nullptr);
+        EXPECT_FALSE(item.Has_Second_Text);
+        EXPECT_EQ(item.Text_Box, nullptr);
+    }
+    EXPECT_EQ(area.Items.back().Text, "zwei");
+}
+
 TEST_F(VIEW_AREA_TEST, SlotsScrollPositionAndFractions)
 {
     for (int i = 0; i < 300; i += 20) {
