@@ -77,13 +77,14 @@ void Write_Inputs(const SLIP_LIMIT_STATE& state, const FASTENER& f, double k_s, 
     Write_OLI_Text(list, "%sAnzahl Reibflächen n = %d\n", OLI_Line_Prefix, n);
 }
 
-/// The formula of F_s,Rd after the preload; the tension shown is the ultimate one at both limit states.
+/// The formula of F_s,Rd after the preload, with the tension of the same limit state that the formula uses
+/// (at serviceability F_t,Ed,ser, so that the line can be checked by hand).
 void Write_Resistance(const SLIP_LIMIT_STATE& state, const BOLTED_LAP_JOINT& j, bool tension, double F_s_Rd,
                       std::FILE* list, int detail)
 {
     const char* x = OLI_Times_Sign;
     if (tension) {
-        Write_OLI_Text(list, ",  Zugkraft F╬\\t,Ed╬r = %.1lf kN\n", j.F_t_Ed * Kilo);
+        Write_OLI_Text(list, ",  Zugkraft %s = %.1lf kN\n", state.Tension_Name, j.*state.F_t_Ed * Kilo);
         Write_OLI_Text(list, "%sGleitwiderstand im %s (kombinierte Scher- und Zugbeanspr.)%s\n", OLI_Line_Prefix,
                        state.State, Detail_Colon(detail));
         Write_OLI_Text(list, "%s  %s = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%s%s)) / %s = %.2lf kN", OLI_Line_Prefix,

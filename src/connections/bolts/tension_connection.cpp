@@ -200,16 +200,8 @@ void Copy_Bolted_Tension_Connection(const BOLTED_TENSION_CONNECTION* source, BOL
     if (source == nullptr) {
         return;
     }
-    const BOLTED_TENSION_CONNECTION& s = *source;
-    BOLTED_TENSION_CONNECTION& t = *target;
-    t.Use_Eurocode_Values = s.Use_Eurocode_Values;
-    t.Gamma_M2 = s.Gamma_M2;
-    t.Gamma_M7 = s.Gamma_M7;
-    Copy_Fastener(&s.Fastener, &t.Fastener);
-    t.Bolt_Count = s.Bolt_Count;
-    Copy_Plate(&s.Plate, &t.Plate);
-    t.Tension_Rupture = s.Tension_Rupture;
-    t.Check_Tension = s.Check_Tension;
-    t.Check_Punching = s.Check_Punching;
-    t.Category = s.Category;
+    *target = *source;
+    Copy_Fastener(&source->Fastener, &target->Fastener);
+    Copy_Plate(&source->Plate, &target->Plate);
+    target->Resistance = 0.0;
 }

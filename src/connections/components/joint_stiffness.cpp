@@ -89,6 +89,100 @@ int Tension_Rows(const JOINT_GEOMETRY& g, const JOINT_SIDE_RESULT& r)
     return n < 0 ? 0 : (n > Joint_Max_Bolt_Rows ? Joint_Max_Bolt_Rows : n);
 }
 
+void Write_Row_Heading(const JOINT_SIDE& s, const JOINT_SIDE_RESULT& r, int row, std::FILE* list)
+{
+    Write_OLI_Text(list, "%swirksamer Steifigkeitskoeffizient für Schraubenreihe %d", OLI_Line_Prefix, row + 1);
+    if (s.Bolts_per_Row == 4) {
+        Write_OLI_Text(list, " ╬S(%d Schrauben)╬r", r.Row_Bolt_Count[row]);
+    }
+    Write_OLI_Text(list, ":\n");
+}
+
+/// The coefficients of a tension row (EN 1993-1-8 Table 6.11): k_3, k_4 of the column, k_5, k_10 and k_15 of a
+/// separation layer; rigid where the joint has no such component. Each formed one is kept for the summary line.
+struct ROW_COEFFICIENTS
+{
+    static constexpr int Most = 5;
+    double k_3 = Rigid_Stiffness;
+    double k_4 = Rigid_Stiffness;
+    double k_5 = Rigid_Stiffness;
+    double k_10 = Rigid_Stiffness;
+    double k_15 = Rigid_Stiffness;
+    int numbers[Most] = {};
+    double values[Most] = {};
+    int count = 0;
+    bool Any_Missing() const { return Missing(k_3) || Missing(k_4) || Missing(k_5) || Missing(k_10) || Missing(k_15); }
+};
+
+ROW_COEFFICIENTS Row_Coefficients(const JOINT_GEOMETRY& geometry, int side, int row, const JOINT_SIDE_RESULT& r,
+                                  std::FILE* list, int detail, bool text)
+{
+    const bool splice = geometry.Joint_Kind == JOINT_BEAM_SPLICE;
+    const bool layer = geometry.Side[side].Separation_Layer != SEPARATION_LAYER_NONE;
+    const int component_detail = text ? detail - 1 : 0;
+    ROW_COEFFICIENTS k;
+    const auto coefficient = [&](int component) {
+        const double value =
+            Calc_Stiffness_Coefficient(geometry, side, row, component, &r, text ? list : nullptr, component_detail);
+        k.numbers[k.count] = component;
+        k.values[k.count] = value;
+        ++k.count;
+        return value;
+    };
+    if (!splice) {
+        k.k_3 = coefficient(COMPONENT_COLUMN_WEB_TENSION);
+        k.k_4 = coefficient(COMPONENT_COLUMN_FLANGE_BENDING);
+    }
+    k.k_5 = coefficient(COMPONENT_END_PLATE_BENDING);
+    k.k_10 = coefficient(COMPONENT_BOLTS_TENSION);
+    if (layer) {
+        k.k_15 = coefficient(COMPONENT_SEPARATION_LAYER);
+    }
+    return k;
+}
+
+/// Σ(1/k_i) of the row with its line; missing is set when a needed coefficient cannot be formed.
+double Row_Flexibility(const JOINT_GEOMETRY& geometry, int side, int row, const JOINT_SIDE_RESULT& r,
+                       const ROW_COEFFICIENTS& k, std::FILE* list, bool text, bool& missing)
+{
+    double sum = 0.0;
+    if (geometry.Joint_Kind == JOINT_BEAM_SPLICE) {
+        sum = Splice_Row_Sum(geometry, side, row, r, k.k_5, k.k_10, list, text, missing);
+    } else {
+        sum = Flexibility(k.k_3) + Flexibility(k.k_4) + Flexibility(k.k_5) + Flexibility(k.k_10);
+        if (text) {
+            Write_OLI_Text(list, "%s▓(1/k╬\\i,%d╬r) = 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r", OLI_Line_Prefix,
+                           row + 1);
+        }
+    }
+    if (geometry.Side[side].Separation_Layer != SEPARATION_LAYER_NONE) {
+        sum += Flexibility(k.k_15);
+        if (text) {
+            Write_OLI_Text(list, " + 1/k╬\\15╬r");
+        }
+    }
+    return sum;
+}
+
+/// k_eff,r = 1 / Σ(1/k_i,r) (EN 1993-1-8 6.3.3.1 (2)); rigid when the sum vanishes.
+double Effective_Stiffness(int row, double sum, std::FILE* list, bool text)
+{
+    if (text) {
+        Write_OLI_Text(list, " = %.3lf", sum);
+    }
+    if (sum > Min_Sum) {
+        const double k_eff = 1.0 / sum;
+        if (text) {
+            Write_OLI_Text(list, "  ê  k╬\\eff,%d╬r = 1 / ▓(1/k╬\\i,%d╬r) = %.3lf mm\n", row + 1, row + 1, k_eff);
+        }
+        return k_eff;
+    }
+    if (text) {
+        Write_OLI_Text(list, "  ê  k╬\\eff,%d╬r = 1 / ▓(1/k╬\\i,%d╬r) = ý\n", row + 1, row + 1);
+    }
+    return Rigid_Stiffness;
+}
+
 } // namespace
 
 double Calc_Effective_Row_Stiffness(const JOINT_GEOMETRY& geometry, int side, int row, const JOINT_SIDE_RESULT* result,
@@ -110,72 +204,22 @@ double Calc_Effective_Row_Stiffness(const JOINT_GEOMETRY& geometry, int side, in
         return 0.0;
     }
     if (text) {
-        Write_OLI_Text(list, "%swirksamer Steifigkeitskoeffizient für Schraubenreihe %d", OLI_Line_Prefix, row + 1);
-        if (s.Bolts_per_Row == 4) {
-            Write_OLI_Text(list, " ╬S(%d Schrauben)╬r", r.Row_Bolt_Count[row]);
-        }
-        Write_OLI_Text(list, ":\n");
+        Write_Row_Heading(s, r, row, list);
     }
     const INDENTED_BLOCK block(text);
-    const bool splice = geometry.Joint_Kind == JOINT_BEAM_SPLICE;
-    const bool layer = s.Separation_Layer != SEPARATION_LAYER_NONE;
-    const int component_detail = text ? detail - 1 : 0;
-    int numbers[5] = {};
-    double values[5] = {};
-    int count = 0;
-    const auto coefficient = [&](int component) {
-        const double k =
-            Calc_Stiffness_Coefficient(geometry, side, row, component, &r, text ? list : nullptr, component_detail);
-        numbers[count] = component;
-        values[count] = k;
-        ++count;
-        return k;
-    };
-    const double k_3 = splice ? Rigid_Stiffness : coefficient(COMPONENT_COLUMN_WEB_TENSION);
-    const double k_4 = splice ? Rigid_Stiffness : coefficient(COMPONENT_COLUMN_FLANGE_BENDING);
-    const double k_5 = coefficient(COMPONENT_END_PLATE_BENDING);
-    const double k_10 = coefficient(COMPONENT_BOLTS_TENSION);
-    const double k_15 = layer ? coefficient(COMPONENT_SEPARATION_LAYER) : Rigid_Stiffness;
+    const ROW_COEFFICIENTS k = Row_Coefficients(geometry, side, row, r, list, detail, text);
     if (list != nullptr && detail == DETAIL_LINE) {
-        Write_Coefficient_Line(list, row, numbers, values, count);
+        Write_Coefficient_Line(list, row, k.numbers, k.values, k.count);
     }
-    bool missing = Missing(k_3) || Missing(k_4) || Missing(k_5) || Missing(k_10) || Missing(k_15);
-    double sum = 0.0;
-    if (splice) {
-        sum = Splice_Row_Sum(geometry, side, row, r, k_5, k_10, list, text, missing);
-    } else {
-        sum = Flexibility(k_3) + Flexibility(k_4) + Flexibility(k_5) + Flexibility(k_10);
-        if (text) {
-            Write_OLI_Text(list, "%s▓(1/k╬\\i,%d╬r) = 1/k╬\\3╬r + 1/k╬\\4╬r + 1/k╬\\5╬r + 1/k╬\\10╬r", OLI_Line_Prefix,
-                           row + 1);
-        }
-    }
-    if (layer) {
-        sum += Flexibility(k_15);
-        if (text) {
-            Write_OLI_Text(list, " + 1/k╬\\15╬r");
-        }
-    }
+    bool missing = k.Any_Missing();
+    const double sum = Row_Flexibility(geometry, side, row, r, k, list, text, missing);
     if (missing) {
         if (text) {
             Write_OLI_Text(list, "  ê  k╬\\eff,%d╬r = ???\n", row + 1);
         }
         return Stiffness_Error;
     }
-    if (text) {
-        Write_OLI_Text(list, " = %.3lf", sum);
-    }
-    if (sum > Min_Sum) {
-        const double k_eff = 1.0 / sum;
-        if (text) {
-            Write_OLI_Text(list, "  ê  k╬\\eff,%d╬r = 1 / ▓(1/k╬\\i,%d╬r) = %.3lf mm\n", row + 1, row + 1, k_eff);
-        }
-        return k_eff;
-    }
-    if (text) {
-        Write_OLI_Text(list, "  ê  k╬\\eff,%d╬r = 1 / ▓(1/k╬\\i,%d╬r) = ý\n", row + 1, row + 1);
-    }
-    return Rigid_Stiffness;
+    return Effective_Stiffness(row, sum, list, text);
 }
 
 double Calc_Equivalent_Lever_Arm(const JOINT_GEOMETRY& geometry, int side, const JOINT_SIDE_RESULT* result,

@@ -133,30 +133,35 @@ SUM Sum_of_Flexibilities(const JOINT& joint, int side, const JOINT_SIDE_RESULT& 
 /// μ of EN 1993-1-8 6.3.1 (6): 1 up to 2/3 M_j,Rd, (1.5 M_j,Ed/M_j,Rd)^ψ above (edition 1 splices: the constant).
 double Stiffness_Ratio(const JOINT& joint, int side, double M_j_Ed, double M_j_Rd, std::FILE* list)
 {
+    constexpr double elastic_share = 2.0 / 3.0; // M_j,Ed up to 2/3 M_j,Rd keeps S_j,ini (6.3.1 (6))
+    constexpr double psi_end_plate = 2.7;       // ψ of EN 1993-1-8 Table 6.8: welded and bolted end plates
+    constexpr double psi_cleats = 3.1;          // ψ of Table 6.8: bolted angle flange cleats
+    constexpr double eta_end_plate = 3.0;       // η of EN 1993-1-8 Table 5.2 for splices: end plates
+    constexpr double eta_cleats = 3.5;          // η of Table 5.2 for splices: flange cleats
     const JOINT_GEOMETRY& g = joint.Geometry;
     const bool cleats = g.Side[side].Connection_Kind == CONNECTION_FLANGE_ANGLES;
-    if (M_j_Ed <= 2.0 / 3.0 * M_j_Rd + Min_Value) {
+    if (M_j_Ed <= elastic_share * M_j_Rd + Min_Value) {
         if (list != nullptr) {
             Write_OLI_Text(list, "%s|M╬\\j,Ed╬r| = %.2lf kNm  ¾  2/3 M╬\\j,Rd╬r = %.2lf kNm  ê  ã = %.0lf\n",
-                           OLI_Line_Prefix, M_j_Ed * To_kNm, 2.0 / 3.0 * M_j_Rd * To_kNm, 1.0);
+                           OLI_Line_Prefix, M_j_Ed * To_kNm, elastic_share * M_j_Rd * To_kNm, 1.0);
         }
         return 1.0;
     }
     if (EC3_NAD_Version == 0 || g.Joint_Kind != JOINT_BEAM_SPLICE) {
-        const double psi = cleats ? 3.1 : 2.7;
+        const double psi = cleats ? psi_cleats : psi_end_plate;
         const double mu = std::pow(1.5 * M_j_Ed / M_j_Rd, psi);
         if (list != nullptr) {
             Write_OLI_Text(list,
                            "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.2lf kNm  ê  ã = ((1.5%sM╬\\j,Ed╬r) / "
                            "M╬\\j,Rd╬r)╬/©╬r = %.3lf,  © = %.1lf\n",
-                           OLI_Line_Prefix, M_j_Ed * To_kNm, 2.0 / 3.0 * M_j_Rd * To_kNm, OLI_Times_Sign, mu, psi);
+                           OLI_Line_Prefix, M_j_Ed * To_kNm, elastic_share * M_j_Rd * To_kNm, OLI_Times_Sign, mu, psi);
         }
         return mu;
     }
-    const double mu = cleats ? 3.5 : 3.0;
+    const double mu = cleats ? eta_cleats : eta_end_plate;
     if (list != nullptr) {
         Write_OLI_Text(list, "%s|M╬\\j,Ed╬r| = %.2lf kNm  >  2/3 M╬\\j,Rd╬r = %.2lf kNm  ê  ã = %.1lf\n",
-                       OLI_Line_Prefix, M_j_Ed * To_kNm, 2.0 / 3.0 * M_j_Rd * To_kNm, mu);
+                       OLI_Line_Prefix, M_j_Ed * To_kNm, elastic_share * M_j_Rd * To_kNm, mu);
     }
     return mu;
 }
@@ -197,6 +202,134 @@ void Normal_Force_Note(const JOINT& joint, const JOINT_SIDE_RESULT& r, double M_
     }
 }
 
+/// The stiffness is formed for joints in bending without a thermal separation layer; else a note.
+bool Stiffness_Determined(const JOINT_SIDE& s, const JOINT_SIDE_RESULT& r, std::FILE* list)
+{
+    if (r.Not_in_Bending != 0) {
+        if (list != nullptr) {
+            Write_OLI_Text(list,
+                           "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen ermittelt %s\n",
+                           OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+        }
+        return false;
+    }
+    if (s.Separation_Layer != SEPARATION_LAYER_NONE) {
+        if (list != nullptr) {
+            Write_OLI_Text(
+                list,
+                "%sDie Rotationssteifigkeit wird bei Anordnung einer thermischen Trennschicht nicht ermittelt %s\n",
+                OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+        }
+        return false;
+    }
+    return true;
+}
+
+struct DESIGN_FORCES
+{
+    double M_j_Ed = 0.0;                  ///< Nmm, about the centre of compression
+    double N_b_Ed = 0.0;                  ///< N, along the beam
+    bool about_compression_point = false; ///< the user's moment is already about it
+    bool web_panel = false;               ///< the column web panel in shear takes part (k_1)
+};
+
+DESIGN_FORCES Design_Forces(const JOINT& joint, int side, const JOINT_SIDE_RESULT* results)
+{
+    const JOINT_SIDE_RESULT& r = results[side];
+    const JOINT_GEOMETRY& g = joint.Geometry;
+    const JOINT_SIDE& s = g.Side[side];
+    const bool without_normal = joint.Load_List.Variant == Load_Variant_Without_Normal;
+    const double alpha = r.Beam_Inclination * Degrees;
+    double c = 0.0;
+    Calc_Lever_Arm(g, side, &r, nullptr, &c, nullptr, 0);
+    if (s.Connection_Kind == CONNECTION_END_PLATE) {
+        c -= s.End_Plate.T * std::tan(alpha);
+    }
+    DESIGN_FORCES f;
+    f.about_compression_point = g.Geometry_Option_7 == 1;
+    const double N_Ed = without_normal ? 0.0 : r.N_Ed;
+    f.M_j_Ed = f.about_compression_point ? std::fabs(r.M_Ed) : std::fabs(r.M_Ed - c * N_Ed);
+    if (f.M_j_Ed < Moment_Zero) {
+        f.M_j_Ed = 0.0;
+    }
+    f.N_b_Ed = without_normal ? 0.0 : std::fabs(r.N_Ed * std::cos(alpha) + r.V_Ed * std::sin(alpha));
+    // The web panel of the column deforms only when the moments of the two sides differ.
+    const double M_other = without_normal ? 0.0 : results[1 - side].M_Ed;
+    f.web_panel = std::fabs(r.M_Ed - M_other) > Min_Value && Is_Component_Active(r, COMPONENT_COLUMN_WEB_SHEAR) != 0;
+    return f;
+}
+
+/// S_j,ini = E z² / Σ(1/k_i) (EN 1993-1-8 6.3.1 (4)); rigid when every component is.
+double Initial_Stiffness(const JOINT& joint, int side, const JOINT_SIDE_RESULT& r, double sum, double z,
+                         std::FILE* list, int detail)
+{
+    const bool text = list != nullptr && detail >= DETAIL_LINE;
+    const char* x = OLI_Times_Sign;
+    if (sum < Min_Value) {
+        if (text) {
+            Write_OLI_Text(list, "%sS╬\\j,Rd╬r = S╬\\j,ini╬r = (E%sz²) / (ã %s ▓(1/k╬\\i╬r)) = ý,  ▓(1/k╬\\i╬r) = 0\n",
+                           OLI_Line_Prefix, x, x);
+        }
+        return Rigid_Stiffness;
+    }
+    const double S_j_ini = r.E * z * z / sum;
+    if (text) {
+        const bool end_plate = joint.Geometry.Side[side].Connection_Kind == CONNECTION_END_PLATE;
+        const int rows = Get_Tension_Row_Count(joint.Geometry, &r);
+        Write_OLI_Text(list, "%sAnfangsrotationssteifigkeit: S╬\\j,ini╬r = (E%sz²) / ▓(1/k╬\\i╬r) = %.1lf kNm/rad",
+                       OLI_Line_Prefix, x, S_j_ini * To_kNm);
+        Write_OLI_Text(list, end_plate && rows > 1 ? ",  z = z╬\\eq╬r = %.1lf mm" : ",  z = %.1lf mm", z);
+        if (detail == DETAIL_LINE) {
+            Write_OLI_Text(list, ",  ▓(1/k╬\\i╬r) = %.3lf mm╬/-1╬r", sum);
+        }
+        Write_OLI_Text(list, "\n");
+    }
+    return S_j_ini;
+}
+
+struct DESIGN_STIFFNESS
+{
+    double S_j_Rd = 0.0;   ///< Nmm/rad
+    double rotation = 0.0; ///< rad
+};
+
+/// S_j = S_j,ini / μ for the design moment and the rotation φ_j,Ed = M_j,Ed / S_j; none without M_j,Rd.
+DESIGN_STIFFNESS Design_Stiffness(const JOINT& joint, int side, const JOINT_SIDE_RESULT& r, const DESIGN_FORCES& f,
+                                  double S_j_ini, std::FILE* list, int detail)
+{
+    constexpr double moment_shown = 0.1;  // Nmm
+    constexpr double min_rotation = 1e-8; // rad
+    const bool text = list != nullptr && detail >= DETAIL_LINE;
+    DESIGN_STIFFNESS d;
+    if (r.M_j_Rd < Min_Value) {
+        if (list != nullptr) {
+            const bool mnv = joint.Geometry.Side[side].Connection_Kind == CONNECTION_END_PLATE &&
+                             joint.Geometry.Interaction_Method == MNV_Interaction;
+            Write_OLI_Text(list, "%s%sM╬\\j,Rd╬r = 0  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n",
+                           OLI_Line_Prefix, mnv ? "MNV-Interaktion: " : "", Get_Purple_Alarm_Mark());
+        }
+        return d;
+    }
+    Normal_Force_Note(joint, r, f.M_j_Ed, f.N_b_Ed, f.about_compression_point, text ? list : nullptr, detail);
+    if (f.M_j_Ed <= moment_shown) {
+        return d;
+    }
+    const double mu = Stiffness_Ratio(joint, side, f.M_j_Ed, r.M_j_Rd, text ? list : nullptr);
+    d.S_j_Rd = S_j_ini / mu;
+    if (text) {
+        Write_OLI_Text(list, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n", OLI_Line_Prefix,
+                       d.S_j_Rd * To_kNm);
+    }
+    if (f.M_j_Ed / d.S_j_Rd > min_rotation) {
+        d.rotation = f.M_j_Ed / d.S_j_Rd;
+        if (text) {
+            Write_OLI_Text(list, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n", OLI_Line_Prefix,
+                           d.rotation / Degrees);
+        }
+    }
+    return d;
+}
+
 } // namespace
 
 int Calc_Rotational_Stiffness(const JOINT& joint, int side, JOINT_SIDE_RESULT* results, std::FILE* list, int detail)
@@ -206,49 +339,15 @@ int Calc_Rotational_Stiffness(const JOINT& joint, int side, JOINT_SIDE_RESULT* r
     }
     JOINT_SIDE_RESULT& r = results[side];
     const JOINT_GEOMETRY& g = joint.Geometry;
-    const JOINT_SIDE& s = g.Side[side];
+    if (!Stiffness_Determined(g.Side[side], r, list)) {
+        return 0;
+    }
     const bool text = list != nullptr && detail >= DETAIL_LINE;
-    if (r.Not_in_Bending != 0) {
-        if (list != nullptr) {
-            Write_OLI_Text(list,
-                           "%sDie Rotationssteifigkeit wird nur für biegebeanspruchte Verbindungen ermittelt %s\n",
-                           OLI_Line_Prefix, Get_Purple_Alarm_Mark());
-        }
-        return 0;
-    }
-    if (s.Separation_Layer != SEPARATION_LAYER_NONE) {
-        if (list != nullptr) {
-            Write_OLI_Text(
-                list,
-                "%sDie Rotationssteifigkeit wird bei Anordnung einer thermischen Trennschicht nicht ermittelt %s\n",
-                OLI_Line_Prefix, Get_Purple_Alarm_Mark());
-        }
-        return 0;
-    }
-    // The design moment about the centre of compression.
-    const bool end_plate = s.Connection_Kind == CONNECTION_END_PLATE;
-    const bool without_normal = joint.Load_List.Variant == Load_Variant_Without_Normal;
-    const double alpha = r.Beam_Inclination * Degrees;
-    double c = 0.0;
-    Calc_Lever_Arm(g, side, &r, nullptr, &c, nullptr, 0);
-    if (end_plate) {
-        c -= s.End_Plate.T * std::tan(alpha);
-    }
-    const bool about_compression_point = g.Geometry_Option_7 == 1;
-    const double N_Ed = without_normal ? 0.0 : r.N_Ed;
-    double M_j_Ed = about_compression_point ? std::fabs(r.M_Ed) : std::fabs(r.M_Ed - c * N_Ed);
-    if (M_j_Ed < Moment_Zero) {
-        M_j_Ed = 0.0;
-    }
-    const double N_b_Ed = without_normal ? 0.0 : std::fabs(r.N_Ed * std::cos(alpha) + r.V_Ed * std::sin(alpha));
-    // The web panel of the column deforms only when the moments of the two sides differ.
-    const double M_other = without_normal ? 0.0 : results[1 - side].M_Ed;
-    const bool web_panel =
-        std::fabs(r.M_Ed - M_other) > Min_Value && Is_Component_Active(r, COMPONENT_COLUMN_WEB_SHEAR) != 0;
+    const DESIGN_FORCES forces = Design_Forces(joint, side, results);
     if (list != nullptr && detail > DETAIL_LINE) {
         Write_OLI_Text(list, "%s╬HSteifigkeitskoeffizienten\n", OLI_Line_Prefix);
     }
-    const SUM sum = Sum_of_Flexibilities(joint, side, r, web_panel, list, detail);
+    const SUM sum = Sum_of_Flexibilities(joint, side, r, forces.web_panel, list, detail);
     if (sum.failed) {
         Write_OLI_Calculation_Error_Line(list, "der Steifigkeitskoeffizienten");
         return 1;
@@ -258,64 +357,18 @@ int Calc_Rotational_Stiffness(const JOINT& joint, int side, JOINT_SIDE_RESULT* r
                        OLI_Line_Prefix, sum.text.c_str(), sum.value);
         Write_OLI_Text(list, "%s╬HRotationssteifigkeit\n", OLI_Line_Prefix);
     }
-    const double z = end_plate ? Calc_Equivalent_Lever_Arm(g, side, &r, nullptr, 0)
-                               : Calc_Lever_Arm(g, side, &r, nullptr, nullptr, nullptr, 0);
+    const double z = g.Side[side].Connection_Kind == CONNECTION_END_PLATE
+                         ? Calc_Equivalent_Lever_Arm(g, side, &r, nullptr, 0)
+                         : Calc_Lever_Arm(g, side, &r, nullptr, nullptr, nullptr, 0);
     if (z <= Min_Value) {
         Write_OLI_Calculation_Error_Line(list, "der Rotationssteifigkeit");
         return 1;
     }
     const INDENTED_BLOCK block(text);
-    const char* x = OLI_Times_Sign;
-    const int rows = Get_Tension_Row_Count(g, &r);
-    double S_j_ini = Rigid_Stiffness;
-    if (sum.value < Min_Value) {
-        if (text) {
-            Write_OLI_Text(list, "%sS╬\\j,Rd╬r = S╬\\j,ini╬r = (E%sz²) / (ã %s ▓(1/k╬\\i╬r)) = ý,  ▓(1/k╬\\i╬r) = 0\n",
-                           OLI_Line_Prefix, x, x);
-        }
-    } else {
-        S_j_ini = r.E * z * z / sum.value;
-        if (text) {
-            Write_OLI_Text(list, "%sAnfangsrotationssteifigkeit: S╬\\j,ini╬r = (E%sz²) / ▓(1/k╬\\i╬r) = %.1lf kNm/rad",
-                           OLI_Line_Prefix, x, S_j_ini * To_kNm);
-            Write_OLI_Text(list, end_plate && rows > 1 ? ",  z = z╬\\eq╬r = %.1lf mm" : ",  z = %.1lf mm", z);
-            if (detail == DETAIL_LINE) {
-                Write_OLI_Text(list, ",  ▓(1/k╬\\i╬r) = %.3lf mm╬/-1╬r", sum.value);
-            }
-            Write_OLI_Text(list, "\n");
-        }
-    }
-    double S_j_Rd = 0.0;
-    double rotation = 0.0;
-    if (r.M_j_Rd < Min_Value) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%s%sM╬\\j,Rd╬r = 0  ê  Rotationssteifigkeit und Verdrehung nicht ermittelbar %s\n",
-                           OLI_Line_Prefix,
-                           end_plate && g.Interaction_Method == MNV_Interaction ? "MNV-Interaktion: " : "",
-                           Get_Purple_Alarm_Mark());
-        }
-    } else {
-        Normal_Force_Note(joint, r, M_j_Ed, N_b_Ed, about_compression_point, text ? list : nullptr, detail);
-        constexpr double moment_shown = 0.1; // Nmm
-        if (M_j_Ed > moment_shown) {
-            const double mu = Stiffness_Ratio(joint, side, M_j_Ed, r.M_j_Rd, text ? list : nullptr);
-            S_j_Rd = S_j_ini / mu;
-            if (text) {
-                Write_OLI_Text(list, "%sRotationssteifigkeit: S╬\\j,Rd╬r = S╬\\j,ini╬r / ã = %.1lf kNm/rad\n",
-                               OLI_Line_Prefix, S_j_Rd * To_kNm);
-            }
-            constexpr double min_rotation = 1e-8;
-            if (M_j_Ed / S_j_Rd > min_rotation) {
-                rotation = M_j_Ed / S_j_Rd;
-                if (text) {
-                    Write_OLI_Text(list, "%sVerdrehung: ┌╬\\j,Ed╬r = M╬\\j,Ed╬r / S╬\\j,Rd╬r = %.3lf°\n",
-                                   OLI_Line_Prefix, rotation / Degrees);
-                }
-            }
-        }
-    }
+    const double S_j_ini = Initial_Stiffness(joint, side, r, sum.value, z, list, detail);
+    const DESIGN_STIFFNESS design = Design_Stiffness(joint, side, r, forces, S_j_ini, list, detail);
     r.S_j_ini = S_j_ini;
-    r.S_j_Rd = S_j_Rd;
-    r.Rotation = rotation;
+    r.S_j_Rd = design.S_j_Rd;
+    r.Rotation = design.rotation;
     return 0;
 }

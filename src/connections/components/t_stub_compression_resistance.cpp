@@ -23,6 +23,7 @@ constexpr double Foot_Plate_c2 = 0.1;     ///< mm: a smaller c2 means foot-plate
 constexpr double Min_Geometry = 1.0;      ///< mm
 constexpr double Min_f_ck = 5.0;          ///< N/mm²
 constexpr double Max_Spread_Factor = 9.0; ///< A_c1/A_c0 <= 9, so that √(A_c1/A_c0) <= 3 (EN 1992-1-1 6.7)
+constexpr double Max_Spread_Root = 3.0;   ///< √(A_c1/A_c0) <= 3 (EN 1992-1-1 6.7 (2))
 constexpr double Min_Value = 0.001;
 
 bool Foot_Plate(const T_STUB_COMPRESSION& r)
@@ -75,10 +76,11 @@ double Bearing_Width(const T_STUB_COMPRESSION& r, double f_jd, double gamma_M0)
 
 struct SPREAD
 {
-    double s = 3.0;     ///< √(A_c1/A_c0), at most 3
-    double ratio = 0.0; ///< A_c1/A_c0
+    double s = Max_Spread_Root; ///< √(A_c1/A_c0), at most 3
+    double ratio = 0.0;         ///< A_c1/A_c0
     int evaluations = 0;
     bool converged = false;
+    bool given = false; ///< the user's A_c1/A_c0, not iterated
     double A_c0 = 0.0, A_c1 = 0.0;
 };
 
@@ -107,7 +109,7 @@ SPREAD Iterate_Spread(const T_STUB_COMPRESSION& r, double f_cd, double gamma_M0)
             return sp;
         }
         previous = sp.ratio;
-        sp.s = sp.ratio <= Max_Spread_Factor ? std::sqrt(sp.ratio) : 3.0;
+        sp.s = sp.ratio <= Max_Spread_Factor ? std::sqrt(sp.ratio) : Max_Spread_Root;
     }
     sp.evaluations = max_evaluations;
     return sp;
@@ -197,6 +199,148 @@ void Check_Design_Force(T_STUB_COMPRESSION& r, std::FILE* list, int detail)
     Verdict(r, list, detail);
 }
 
+/// Without partial factors or with refused input: no resistance, and with a design force the failed verdict.
+int Refuse_Input(T_STUB_COMPRESSION& r, std::FILE* list, int detail)
+{
+    r.error_flags |= T_STUB_COMPRESSION_NOT_VERIFIED;
+    r.U = -1.0;
+    if (r.loads_given != 0 && r.F_c_Ed > Min_Value) {
+        Verdict(r, list, detail);
+    }
+    return T_STUB_COMPRESSION_NOT_VERIFIED;
+}
+
+/// f_cd with its line.
+double Concrete_Strength(const T_STUB_COMPRESSION& r, std::FILE* list, int detail)
+{
+    double alpha_cc = 0.0;
+    double gamma_c = 0.0;
+    const double f_cd = Design_Concrete_Strength(r, alpha_cc, gamma_c);
+    if (list == nullptr || detail < DETAIL_LINE) {
+        return f_cd;
+    }
+    const bool inputs = detail >= DETAIL_INPUTS;
+    Write_OLI_Text(list, "%sBemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r", OLI_Line_Prefix);
+    if (inputs) {
+        Write_OLI_Text(list, " = ║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r", OLI_Times_Sign);
+    }
+    Write_OLI_Text(list, " = %.2lf N/mm²", f_cd);
+    if (inputs) {
+        Write_OLI_Text(list, ",  ║╬\\c╬r = %.2lf,  └╬\\c╬r = %.1lf", alpha_cc, gamma_c);
+    }
+    Write_OLI_Text(list, "\n");
+    return f_cd;
+}
+
+/// √(A_c1/A_c0) from the user's ratio or iterated; an iteration that does not settle leaves F_c,Rd = -1.
+SPREAD Spreading_Factor(T_STUB_COMPRESSION& r, double f_cd, double gamma_M0, std::FILE* list, int detail)
+{
+    if (r.spread_factor >= Min_Value) {
+        SPREAD sp;
+        sp.given = true;
+        sp.ratio = r.spread_factor;
+        sp.s = std::min(Max_Spread_Root, std::sqrt(r.spread_factor));
+        return sp;
+    }
+    SPREAD sp = Iterate_Spread(r, f_cd, gamma_M0);
+    if (sp.converged) {
+        Write_Spread(list, detail, sp);
+    } else {
+        r.F_c_Rd = -1.0;
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r nicht ermittelbar %s\n",
+                           OLI_Line_Prefix, Get_Red_Alarm_Mark());
+        }
+    }
+    return sp;
+}
+
+/// The lines of f_jd (EN 1993-1-8 6.2.5 (7)) and of c_max.
+void Write_Bearing_Strength(const T_STUB_COMPRESSION& r, const SPREAD& sp, double f_jd, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < DETAIL_LINE) {
+        return;
+    }
+    const char* x = OLI_Times_Sign;
+    Write_OLI_Text(
+        list,
+        "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = ╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r "
+        "= %.2lf N/mm²",
+        OLI_Line_Prefix, x, x, f_jd);
+    if (sp.given) {
+        Write_OLI_Text(list, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf\n", sp.s);
+    } else if (sp.ratio > Max_Spread_Factor) {
+        Write_OLI_Text(list,
+                       "\n%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf\n",
+                       OLI_Line_Prefix, std::sqrt(sp.ratio), ">", Max_Spread_Root);
+    } else {
+        Write_OLI_Text(list, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3\n", sp.s);
+    }
+    Write_OLI_Text(list,
+                   "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r = %.1lf mm",
+                   OLI_Line_Prefix, Foot_Plate(r) ? "p" : "f", x, x, x, r.c_max);
+    Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²\n", r.plate.Material.Fy);
+}
+
+/// l_eff and b_eff of the bearing area: the projections c_1, c_2 and, on a wider plate, c_3 beside the stub, each
+/// limited to c_max (EN 1993-1-8 6.2.5 (4), Figure 6.4). True when the plate projects beside the stub.
+bool Bearing_Area(T_STUB_COMPRESSION& r, std::FILE* list, int detail)
+{
+    constexpr double wider_plate = 0.2; // mm: a narrower overhang counts as none
+    const double c1 = Limit_Projection(list, detail, "1", "", r.c1, r.c_max);
+    const double c2 = Foot_Plate(r) ? Limit_Projection(list, detail, "2", " = l╬\\p╬r-t╬\\s╬r-c╬\\1╬r",
+                                                       r.plate.L - r.t_s - r.c1, r.c_max)
+                                    : Limit_Projection(list, detail, "2", "", r.c2, r.c_max);
+    const double b_s = Stub_Width(r);
+    double c3 = 0.0;
+    const bool sides = r.plate.B - b_s > wider_plate;
+    if (sides) {
+        c3 = Limit_Projection(list, detail, "3", " = 0.5 (b╬\\p╬r - b╬\\s╬r)", 0.5 * (r.plate.B - b_s), r.c_max);
+    }
+    r.l_eff = b_s + 2.0 * c3;
+    r.b_eff = c1 + r.t_s + c2;
+    return sides;
+}
+
+/// The line of l_eff and b_eff; in more detail their terms and, for information, the concentrated resistance
+/// F_Rd,u of EN 1992-1-1 6.7 (2).
+void Write_Bearing_Area(const T_STUB_COMPRESSION& r, bool sides, double f_cd, double s, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < DETAIL_LINE) {
+        return;
+    }
+    if (detail == DETAIL_LINE) {
+        Write_OLI_Text(list,
+                       "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm\n",
+                       OLI_Line_Prefix, r.l_eff, r.b_eff);
+        return;
+    }
+    const char* x = OLI_Times_Sign;
+    Write_OLI_Text(list, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r", OLI_Line_Prefix);
+    if (sides) {
+        Write_OLI_Text(list, " = b╬\\s╬r+2%sc╬\\3╬r", x);
+    }
+    Write_OLI_Text(list, " = %.1lf mm,  b╬\\eff╬r = c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = %.1lf mm\n", r.l_eff, r.b_eff);
+    const double A_c0 = r.l_eff * r.b_eff;
+    Write_OLI_Text(
+        list,
+        "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = A╬\\c0╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r "
+        "= %.2lf kN  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²\n",
+        OLI_Line_Prefix, x, x, A_c0 * f_cd * s * To_kN, x, A_c0 * components_detail::To_cm2);
+}
+
+void Write_Resistance(const T_STUB_COMPRESSION& r, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < DETAIL_LINE) {
+        return;
+    }
+    Write_OLI_Text(list, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r", OLI_Line_Prefix);
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r", OLI_Times_Sign, OLI_Times_Sign);
+    }
+    Write_OLI_Text(list, " = %.2lf kN\n", r.F_c_Rd * To_kN);
+}
+
 } // namespace
 
 int Check_T_Stub_Compression(T_STUB_COMPRESSION* record, std::FILE* list, int show_messages, int label)
@@ -264,116 +408,25 @@ int Calc_T_Stub_Compression_Resistance(T_STUB_COMPRESSION* record, std::FILE* li
     r.error_flags = 0;
     r.F_c_Rd = r.c_max = r.U = 0.0;
     if (r.partial_factors == nullptr || Check_T_Stub_Compression(&r, list, 0, 0) != 0) {
-        r.error_flags |= T_STUB_COMPRESSION_NOT_VERIFIED;
-        r.U = -1.0;
-        if (r.loads_given != 0 && r.F_c_Ed > Min_Value) {
-            Verdict(r, list, detail);
-        }
-        return T_STUB_COMPRESSION_NOT_VERIFIED;
+        return Refuse_Input(r, list, detail);
     }
     const bool text = list != nullptr && detail >= DETAIL_LINE;
-    const bool inputs = list != nullptr && detail >= DETAIL_INPUTS;
-    const char* x = OLI_Times_Sign;
     const double gamma_M0 = r.partial_factors->Gamma_M0;
     if (text) {
         Write_OLI_Text(list, "%s╬HGrenzdruckkraft des T-Stummelflanschs\n", OLI_Line_Prefix);
     }
     const INDENTED_BLOCK block(text);
-    double alpha_cc = 0.0;
-    double gamma_c = 0.0;
-    const double f_cd = Design_Concrete_Strength(r, alpha_cc, gamma_c);
-    if (text) {
-        Write_OLI_Text(list, "%sBemessungswert der zul. Betondruckfestigkeit f╬\\cd╬r", OLI_Line_Prefix);
-        if (inputs) {
-            Write_OLI_Text(list, " = ║╬\\c╬r%sf╬\\ck╬r/└╬\\c╬r", x);
-        }
-        Write_OLI_Text(list, " = %.2lf N/mm²", f_cd);
-        if (inputs) {
-            Write_OLI_Text(list, ",  ║╬\\c╬r = %.2lf,  └╬\\c╬r = %.1lf", alpha_cc, gamma_c);
-        }
-        Write_OLI_Text(list, "\n");
-    }
-    const bool given = r.spread_factor >= Min_Value;
-    SPREAD sp;
-    if (given) {
-        sp.ratio = r.spread_factor;
-        sp.s = std::min(3.0, std::sqrt(r.spread_factor));
-    } else {
-        sp = Iterate_Spread(r, f_cd, gamma_M0);
-        if (sp.converged) {
-            Write_Spread(list, detail, sp);
-        } else {
-            r.F_c_Rd = -1.0;
-            if (list != nullptr) {
-                Write_OLI_Text(list, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r nicht ermittelbar %s\n",
-                               OLI_Line_Prefix, Get_Red_Alarm_Mark());
-            }
-        }
-    }
+    const double f_cd = Concrete_Strength(r, list, detail);
+    const SPREAD sp = Spreading_Factor(r, f_cd, gamma_M0, list, detail);
     const double f_jd = r.beta_j * sp.s * f_cd;
     r.c_max = Bearing_Width(r, f_jd, gamma_M0);
-    if (text) {
-        Write_OLI_Text(
-            list,
-            "%sBemessungswert der Beton-/Mörtelfestigkeit f╬\\jd╬r = ╗╬\\j╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r "
-            "= %.2lf N/mm²",
-            OLI_Line_Prefix, x, x, f_jd);
-        if (given) {
-            Write_OLI_Text(list, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf\n", sp.s);
-        } else if (sp.ratio > Max_Spread_Factor) {
-            Write_OLI_Text(list,
-                           "\n%s  mit (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf %s 3  ê  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.0lf\n",
-                           OLI_Line_Prefix, std::sqrt(sp.ratio), ">", 3.0);
-        } else {
-            Write_OLI_Text(list, ",  (A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r = %.3lf < 3\n", sp.s);
-        }
-        Write_OLI_Text(
-            list, "%szul. Ausbreitungsmaß c╬\\max╬r = t╬\\%s╬r%s(f╬\\y╬r/(3%sf╬\\jd╬r%s└╬\\M0╬r)╬/1/2╬r = %.1lf mm",
-            OLI_Line_Prefix, Foot_Plate(r) ? "p" : "f", x, x, x, r.c_max);
-        Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²\n", r.plate.Material.Fy);
-    }
-    const double c1 = Limit_Projection(list, detail, "1", "", r.c1, r.c_max);
-    const double c2 = Foot_Plate(r) ? Limit_Projection(list, detail, "2", " = l╬\\p╬r-t╬\\s╬r-c╬\\1╬r",
-                                                       r.plate.L - r.t_s - r.c1, r.c_max)
-                                    : Limit_Projection(list, detail, "2", "", r.c2, r.c_max);
-    const double b_s = Stub_Width(r);
-    double c3 = 0.0;
-    constexpr double wider_plate = 0.2; // mm
-    const bool sides = r.plate.B - b_s > wider_plate;
-    if (sides) {
-        c3 = Limit_Projection(list, detail, "3", " = 0.5 (b╬\\p╬r - b╬\\s╬r)", 0.5 * (r.plate.B - b_s), r.c_max);
-    }
-    r.l_eff = b_s + 2.0 * c3;
-    r.b_eff = c1 + r.t_s + c2;
-    if (text) {
-        if (detail == DETAIL_LINE) {
-            Write_OLI_Text(
-                list, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r = %.1lf mm,  b╬\\eff╬r = %.1lf mm\n",
-                OLI_Line_Prefix, r.l_eff, r.b_eff);
-        } else {
-            Write_OLI_Text(list, "%swirksame Länge/Breite des T-Stummelflanschs l╬\\eff╬r", OLI_Line_Prefix);
-            if (sides) {
-                Write_OLI_Text(list, " = b╬\\s╬r+2%sc╬\\3╬r", x);
-            }
-            Write_OLI_Text(list, " = %.1lf mm,  b╬\\eff╬r = c╬\\1╬r+t╬\\s╬r+c╬\\2╬r = %.1lf mm\n", r.l_eff, r.b_eff);
-            const double A_c0 = r.l_eff * r.b_eff;
-            Write_OLI_Text(
-                list,
-                "%sZur Info: aufnehmbare Teilflächenlast F╬\\Rd,u╬r = A╬\\c0╬r%sf╬\\cd╬r%s(A╬\\c1╬r/A╬\\c0╬r)╬/1/2╬r "
-                "= %.2lf kN  mit  A╬\\c0╬r = l╬\\eff╬r%sb╬\\eff╬r = %.1lf cm²\n",
-                OLI_Line_Prefix, x, x, A_c0 * f_cd * sp.s * To_kN, x, A_c0 * components_detail::To_cm2);
-        }
-    }
+    Write_Bearing_Strength(r, sp, f_jd, list, detail);
+    const bool sides = Bearing_Area(r, list, detail);
+    Write_Bearing_Area(r, sides, f_cd, sp.s, list, detail);
     if (r.F_c_Rd >= 0.0) {
-        r.F_c_Rd = f_jd * r.l_eff * r.b_eff;
+        r.F_c_Rd = f_jd * r.l_eff * r.b_eff; // EN 1993-1-8 6.2.5 (3): F_c,Rd = f_jd b_eff l_eff
     }
-    if (text) {
-        Write_OLI_Text(list, "%sDrucktragfähigkeit des T-Stummelflanschs F╬\\c,Rd╬r", OLI_Line_Prefix);
-        if (inputs) {
-            Write_OLI_Text(list, " = f╬\\jd╬r%sb╬\\eff╬r%sl╬\\eff╬r", x, x);
-        }
-        Write_OLI_Text(list, " = %.2lf kN\n", r.F_c_Rd * To_kN);
-    }
+    Write_Resistance(r, list, detail);
     Check_Design_Force(r, list, detail);
     return r.error_flags & T_STUB_COMPRESSION_NOT_VERIFIED;
 }

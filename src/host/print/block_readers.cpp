@@ -174,7 +174,7 @@ bool LIST_READER::Read_Picture()
     double kind = (*kind_line)[0];
     unsigned flags = 0;
     if (kind == PICTURE_FLAGGED_HEAD && kind_line->size() >= 3) {
-        flags = unsigned(std::clamp((*kind_line)[1], 0.0, 4294967295.0));
+        flags = unsigned(std::clamp((*kind_line)[1], 0.0, MAX_FLAG_WORD));
         kind = (*kind_line)[2];
     }
     if ((flags & PICTURE_SECOND_WINDOW) && !Read_Numbers(4)) {

@@ -25,8 +25,10 @@ constexpr unsigned END_CONTINUES = 0x4;
 constexpr unsigned END_SPACE = 0x1000;
 // Limits on counts read from a list; beyond them the block counts as damaged.
 constexpr size_t MAX_TABS = 100;
-// A flag word read as a number is taken as an unsigned 32-bit word.
-constexpr double MAX_FLAG_WORD = 4294967295.0;
+// A damaged style number stays convertible to int; unknown styles fall back to the body style.
+constexpr double MIN_STYLE = -1.0, MAX_STYLE = 100.0;
+// A damaged line spacing factor can neither stack the lines on one another nor push them off the page.
+constexpr double MIN_LINE_SPACING = 0.1, MAX_LINE_SPACING = 10.0;
 // The number that closes a paragraph header and a paragraph end.
 constexpr double END_OF_RECORD = -1;
 
@@ -290,7 +292,7 @@ std::optional<PARA_FORMAT> LIST_READER::Read_Para_Header()
     if (!style) {
         return fail();
     }
-    format.Style = int(std::clamp((*style)[0], -1.0, 100.0));
+    format.Style = int(std::clamp((*style)[0], MIN_STYLE, MAX_STYLE));
     if (flags & HEADER_SPACE) {
         const std::optional<std::vector<double>> space = Read_Numbers(2);
         if (!space) {
@@ -314,7 +316,7 @@ std::optional<PARA_FORMAT> LIST_READER::Read_Para_Header()
         if (!spacing) {
             return fail();
         }
-        format.Line_Spacing = std::clamp((*spacing)[0], 0.1, 10.0);
+        format.Line_Spacing = std::clamp((*spacing)[0], MIN_LINE_SPACING, MAX_LINE_SPACING);
     }
     if (flags & HEADER_OFFSET) {
         const std::optional<std::vector<double>> offset = Read_Numbers(2);

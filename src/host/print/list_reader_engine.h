@@ -14,6 +14,9 @@
 
 namespace print::reading {
 
+/// A flag word read as a number is taken as an unsigned 32-bit word.
+inline constexpr double MAX_FLAG_WORD = 4294967295.0;
+
 /// Reads the blocks of a list in order; a damaged block becomes a gap and
 /// reading goes on at the next block keyword.
 class LIST_READER

@@ -205,30 +205,33 @@ void Other_Codes_Set(NAD_EC2& b)
     b.Nu_1_Form_Bridges = b.Nu_1_Form;
 }
 
-/// Every value that takes part in comparison and copy, through two visitors.
-template <typename BLOCK, typename REAL, typename INT>
-void Visit_Compared_Values(BLOCK& b, REAL real, INT integer)
+/// Each value of an array of the block, in order.
+template <typename ARRAY, typename REAL>
+void Visit_Each(ARRAY& array, REAL real)
 {
-    auto reals = [&](auto& array) {
-        for (auto& value : array) {
-            real(value);
-        }
-    };
-    integer(b.Rules_Flag);
-    reals(b.C_min_dur), reals(b.Delta_c_dur_gamma), reals(b.Gamma_c), reals(b.Gamma_s);
-    for (auto* value : {&b.Gamma_c_ser,
-                        &b.Gamma_s_ser,
-                        &b.Delta_c_dev,
-                        &b.Delta_c_dur_st,
-                        &b.Delta_c_dur_add,
-                        &b.Alpha_cc,
-                        &b.Alpha_ct,
-                        &b.Alpha_cc_pl,
-                        &b.Alpha_ct_pl,
-                        &b.Alpha_lcc,
-                        &b.Alpha_lct,
-                        &b.Gamma_cE,
-                        &b.As_min_Beams,
+    for (auto& value : array) {
+        real(value);
+    }
+}
+
+/// The concrete cover, the partial factors and the strength coefficients.
+template <typename BLOCK, typename REAL>
+void Visit_Cover_and_Safety_Values(BLOCK& b, REAL real)
+{
+    Visit_Each(b.C_min_dur, real), Visit_Each(b.Delta_c_dur_gamma, real), Visit_Each(b.Gamma_c, real);
+    Visit_Each(b.Gamma_s, real);
+    for (auto* value :
+         {&b.Gamma_c_ser, &b.Gamma_s_ser, &b.Delta_c_dev, &b.Delta_c_dur_st, &b.Delta_c_dur_add, &b.Alpha_cc,
+          &b.Alpha_ct, &b.Alpha_cc_pl, &b.Alpha_ct_pl, &b.Alpha_lcc, &b.Alpha_lct, &b.Gamma_cE}) {
+        real(*value);
+    }
+}
+
+/// Minimum reinforcement, redistribution, shear, torsion, cracking, fatigue, fire and column values of buildings.
+template <typename BLOCK, typename REAL>
+void Visit_Member_Values(BLOCK& b, REAL real)
+{
+    for (auto* value : {&b.As_min_Beams,
                         &b.As_min_Columns,
                         &b.As_vmin_Walls,
                         &b.As_min_Beams_Lower,
@@ -272,23 +275,36 @@ void Visit_Compared_Values(BLOCK& b, REAL real, INT integer)
                         &b.Lambda_c_Interpolation,
                         &b.K_High_Strength_Columns,
                         &b.K_m,
-                        &b.Lambda_lim,
-                        &b.Alpha_cc_Bridges,
-                        &b.Alpha_ct_Bridges,
-                        &b.C_Rd_c_Bridges,
-                        &b.V_min_Bridges,
-                        &b.K1_Bridges,
-                        &b.Cot_Theta_Min_Bridges,
-                        &b.Cot_Theta_Max_Bridges,
-                        &b.Alpha_cw_Bridges,
-                        &b.Nu_1_Bridges,
-                        &b.K1_Fatigue_Bridges,
-                        &b.As_min_Columns_Bridges,
-                        &b.As_min_Columns_Lower_Bridges}) {
+                        &b.Lambda_lim}) {
         real(*value);
     }
-    reals(b.Joint_c), reals(b.Joint_mu), reals(b.Joint_nu), reals(b.K_System), reals(b.Gamma_c_Bridges);
-    reals(b.Gamma_s_Bridges), reals(b.Stress_Limit_K), reals(b.R_sup), reals(b.R_inf);
+}
+
+/// The values of bridges (EN 1992-2) that differ from those of buildings.
+template <typename BLOCK, typename REAL>
+void Visit_Bridge_Values(BLOCK& b, REAL real)
+{
+    for (auto* value : {&b.Alpha_cc_Bridges, &b.Alpha_ct_Bridges, &b.C_Rd_c_Bridges, &b.V_min_Bridges, &b.K1_Bridges,
+                        &b.Cot_Theta_Min_Bridges, &b.Cot_Theta_Max_Bridges, &b.Alpha_cw_Bridges, &b.Nu_1_Bridges,
+                        &b.K1_Fatigue_Bridges, &b.As_min_Columns_Bridges, &b.As_min_Columns_Lower_Bridges}) {
+        real(*value);
+    }
+}
+
+/// The tables: joint surfaces (EN 1992-1-1 6.2.5), the system factors K (Table 7.4N), the partial factors of
+/// bridges, the stress limits k_1 to k_5 (7.2) and r_sup, r_inf of prestress (5.10.9).
+template <typename BLOCK, typename REAL>
+void Visit_Table_Values(BLOCK& b, REAL real)
+{
+    Visit_Each(b.Joint_c, real), Visit_Each(b.Joint_mu, real), Visit_Each(b.Joint_nu, real);
+    Visit_Each(b.K_System, real), Visit_Each(b.Gamma_c_Bridges, real), Visit_Each(b.Gamma_s_Bridges, real);
+    Visit_Each(b.Stress_Limit_K, real), Visit_Each(b.R_sup, real), Visit_Each(b.R_inf, real);
+}
+
+/// The choices between a formula and a value, and the selectors.
+template <typename BLOCK, typename INT>
+void Visit_Form_Choices(BLOCK& b, INT integer)
+{
     for (auto* value : {&b.As_min_Beams_Form,
                         &b.As_min_Columns_Form,
                         &b.As_vmin_Walls_Form,
@@ -311,6 +327,18 @@ void Visit_Compared_Values(BLOCK& b, REAL real, INT integer)
                         &b.Reserve_Selector}) {
         integer(*value);
     }
+}
+
+/// Every value that takes part in comparison and copy, through two visitors.
+template <typename BLOCK, typename REAL, typename INT>
+void Visit_Compared_Values(BLOCK& b, REAL real, INT integer)
+{
+    integer(b.Rules_Flag);
+    Visit_Cover_and_Safety_Values(b, real);
+    Visit_Member_Values(b, real);
+    Visit_Bridge_Values(b, real);
+    Visit_Table_Values(b, real);
+    Visit_Form_Choices(b, integer);
 }
 
 /// Counts an int outside [low, high] and, with repair, replaces it.

@@ -70,6 +70,97 @@ bool Near(double a, double b)
     return std::fabs(a - b) <= Compare_Tolerance;
 }
 
+/// The fields of the first record version; version 0 counted the sizes from M12.
+bool Read_First_Fields(std::FILE* stream, FASTENER& f, int version)
+{
+    const int size_count = version < Version_Sizes_from_M5 ? Version0_Size_Count : Bolt_Size_Count;
+    const FIELD first_fields[] = {
+        Int_Field(f.Kind, 0, Fastener_Kind_Count - 1),
+        Int_Field(f.Grade_Index, 0, Bolt_Class_Count - 1),
+        Int_Field(f.Slip_Resistant),
+        Int_Field(f.Hole_Type, 0, Fastener_Hole_Type_Count - 1),
+        Real_Field(f.T_ks),
+        Int_Field(f.Preloadable),
+        Int_Field(f.Fitted_Bolt),
+        Int_Field(f.Size_Index, 0, size_count - 1),
+        Int_Field(f.User_Grade),
+        Int_Field(f.User_Size),
+        Real_Field(f.F_yb),
+        Real_Field(f.F_ub),
+        Real_Field(f.D),
+        Real_Field(f.Clearance),
+        Real_Field(f.Plate.T),
+        Real_Field(f.A),
+        Real_Field(f.A_s),
+        Real_Field(f.S),
+        Real_Field(f.E_corner),
+        Real_Field(f.T_p),
+        Real_Field(f.D_p),
+        Real_Field(f.T_k),
+        Real_Field(f.T_m),
+        Real_Field(f.Plate.L),
+        Real_Field(f.Hole_Extra),
+        Real_Field(f.Plate.B),
+        Int_Field(f.Replaceable),
+        Int_Field(f.Material_Index, 0),
+    };
+    if (!Read_Fields(stream, first_fields)) {
+        return false;
+    }
+    if (version < Version_Sizes_from_M5) {
+        f.Size_Index += Version0_Size_Offset;
+    }
+    return true;
+}
+
+/// The groups of fields that later versions added, each read from its version on.
+bool Read_Later_Fields(std::FILE* stream, FASTENER& f, int version)
+{
+    constexpr int most_washer_sides = 2; // under the head and under the nut
+    struct LATER_FIELDS
+    {
+        int Version;
+        std::span<const FIELD> Fields;
+    };
+    const FIELD countersunk[] = {Int_Field(f.Countersunk), Real_Field(f.T_ms), Real_Field(f.D_ks)};
+    const FIELD elongation[] = {Real_Field(f.Elongation)};
+    const FIELD preload[] = {Real_Field(f.F_pC)};
+    const FIELD washers[] = {Int_Field(f.Washer_Sides, 0, most_washer_sides)};
+    const FIELD threaded[] = {Int_Field(f.Threaded_Hole), Real_Field(f.Thread_Length)};
+    const FIELD clearance[] = {Int_Field(f.Clearance_2mm)};
+    const LATER_FIELDS later[] = {
+        {Version_Countersunk, countersunk}, {Version_Elongation, elongation},  {Version_Preload, preload},
+        {Version_Washer_Sides, washers},    {Version_Threaded_Hole, threaded}, {Version_Clearance_2mm, clearance},
+    };
+    for (const LATER_FIELDS& group : later) {
+        if (version >= group.Version && !Read_Fields(stream, group.Fields)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// The anchor plate of a head-plate anchor and its test mark; older records get the defaults.
+bool Read_Anchor_Fields(std::FILE* stream, FASTENER& f, int version)
+{
+    if (version >= Version_Anchor_Plate) {
+        const FIELD anchor_plate[] = {Int_Field(f.Anchor_Head_Plate), Real_Field(f.Anchor_Plate_Diameter),
+                                      Real_Field(f.Anchor_Plate_Thickness)};
+        if (!Read_Fields(stream, anchor_plate)) {
+            return false;
+        }
+    } else {
+        f.Anchor_Head_Plate = 0;
+        f.Anchor_Plate_Diameter = Default_Anchor_Plate_Diameter;
+        f.Anchor_Plate_Thickness = Default_Anchor_Plate_Thickness;
+    }
+    if (version >= Version_Anchor_Tested) {
+        return Read_Int_Field(stream, f.Anchor_Tested);
+    }
+    f.Anchor_Tested = 0;
+    return true;
+}
+
 } // namespace
 
 void Reset_Fastener(FASTENER* fastener)
@@ -162,83 +253,8 @@ int Read_Fastener(std::FILE* stream, FASTENER* fastener)
     }
     FASTENER& f = *fastener;
     int version = 0;
-    if (!Read_Record_Version(stream, version, Fastener_Version)) {
-        return 1;
-    }
-    const int size_count = version < Version_Sizes_from_M5 ? Version0_Size_Count : Bolt_Size_Count;
-    const FIELD first_fields[] = {
-        Int_Field(f.Kind, 0, Fastener_Kind_Count - 1),
-        Int_Field(f.Grade_Index, 0, Bolt_Class_Count - 1),
-        Int_Field(f.Slip_Resistant),
-        Int_Field(f.Hole_Type, 0, Fastener_Hole_Type_Count - 1),
-        Real_Field(f.T_ks),
-        Int_Field(f.Preloadable),
-        Int_Field(f.Fitted_Bolt),
-        Int_Field(f.Size_Index, 0, size_count - 1),
-        Int_Field(f.User_Grade),
-        Int_Field(f.User_Size),
-        Real_Field(f.F_yb),
-        Real_Field(f.F_ub),
-        Real_Field(f.D),
-        Real_Field(f.Clearance),
-        Real_Field(f.Plate.T),
-        Real_Field(f.A),
-        Real_Field(f.A_s),
-        Real_Field(f.S),
-        Real_Field(f.E_corner),
-        Real_Field(f.T_p),
-        Real_Field(f.D_p),
-        Real_Field(f.T_k),
-        Real_Field(f.T_m),
-        Real_Field(f.Plate.L),
-        Real_Field(f.Hole_Extra),
-        Real_Field(f.Plate.B),
-        Int_Field(f.Replaceable),
-        Int_Field(f.Material_Index, 0),
-    };
-    if (!Read_Fields(stream, first_fields)) {
-        return 1;
-    }
-    if (version < Version_Sizes_from_M5) {
-        f.Size_Index += Version0_Size_Offset;
-    }
-    struct LATER_FIELDS
-    {
-        int Version;
-        std::span<const FIELD> Fields;
-    };
-    const FIELD countersunk[] = {Int_Field(f.Countersunk), Real_Field(f.T_ms), Real_Field(f.D_ks)};
-    const FIELD elongation[] = {Real_Field(f.Elongation)};
-    const FIELD preload[] = {Real_Field(f.F_pC)};
-    const FIELD washers[] = {Int_Field(f.Washer_Sides, 0, 2)};
-    const FIELD threaded[] = {Int_Field(f.Threaded_Hole), Real_Field(f.Thread_Length)};
-    const FIELD clearance[] = {Int_Field(f.Clearance_2mm)};
-    const LATER_FIELDS later[] = {
-        {Version_Countersunk, countersunk}, {Version_Elongation, elongation},  {Version_Preload, preload},
-        {Version_Washer_Sides, washers},    {Version_Threaded_Hole, threaded}, {Version_Clearance_2mm, clearance},
-    };
-    for (const LATER_FIELDS& group : later) {
-        if (version >= group.Version && !Read_Fields(stream, group.Fields)) {
-            return 1;
-        }
-    }
-    if (Read_Steel_Material(stream, &f.Plate.Material) != 0) {
-        return 1;
-    }
-    if (version >= Version_Anchor_Plate) {
-        const FIELD anchor_plate[] = {Int_Field(f.Anchor_Head_Plate), Real_Field(f.Anchor_Plate_Diameter),
-                                      Real_Field(f.Anchor_Plate_Thickness)};
-        if (!Read_Fields(stream, anchor_plate)) {
-            return 1;
-        }
-    } else {
-        f.Anchor_Head_Plate = 0;
-        f.Anchor_Plate_Diameter = Default_Anchor_Plate_Diameter;
-        f.Anchor_Plate_Thickness = Default_Anchor_Plate_Thickness;
-    }
-    if (version >= Version_Anchor_Tested) {
-        return Read_Int_Field(stream, f.Anchor_Tested) ? 0 : 1;
-    }
-    f.Anchor_Tested = 0;
-    return 0;
+    const bool ok = Read_Record_Version(stream, version, Fastener_Version) && Read_First_Fields(stream, f, version) &&
+                    Read_Later_Fields(stream, f, version) && Read_Steel_Material(stream, &f.Plate.Material) == 0 &&
+                    Read_Anchor_Fields(stream, f, version);
+    return ok ? 0 : 1;
 }

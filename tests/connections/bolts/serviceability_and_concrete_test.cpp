@@ -37,7 +37,8 @@ TEST_F(SERVICEABILITY_AND_CONCRETE, Slip_at_serviceability)
     EXPECT_NEAR(joint.Results.F_p_C, F_p_C, 1e-6);
     EXPECT_NEAR(joint.Results.F_s_Rd_ser, 0.76 * 0.4 * F_p_C / 1.1, 1e-6);
 
-    // A smaller given preload is what the bolt carries; the serviceability tension reduces it, the text shows F_t,Ed.
+    // A smaller given preload is what the bolt carries; the serviceability tension reduces it, and the text shows
+    // that tension, not the ultimate one.
     joint.Fastener.F_pC = 100000.0;
     joint.F_t_Ed = 70000.0;
     joint.F_t_Ed_ser = 50000.0;
@@ -45,7 +46,9 @@ TEST_F(SERVICEABILITY_AND_CONCRETE, Slip_at_serviceability)
     EXPECT_EQ(Calc_Slip_Resistance_SLS(&joint, list.get(), 1), 0);
     EXPECT_EQ(joint.Results.F_p_C, 100000.0);
     EXPECT_NEAR(joint.Results.F_s_Rd_ser, 0.76 * 0.4 * (100000.0 - 40000.0) / 1.1, 1e-6);
-    EXPECT_TRUE(Contains(Contents_of(list.get()), "Zugkraft F╬\\t,Ed╬r = 70.0 kN"));
+    const std::string text = Contents_of(list.get());
+    EXPECT_TRUE(Contains(text, "Zugkraft F╬\\t,Ed,ser╬r = 50.0 kN")) << text;
+    EXPECT_FALSE(Contains(text, "70.0 kN")) << text;
 
     // Injection bolts and joints without tension category ignore the tension.
     joint.Tension_Category = CATEGORY_NONE;
