@@ -9,7 +9,8 @@
 #include "ui/toolkit/view_area.h"
 
 #include <algorithm>
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <cstring>
 
 TABLE_EDITOR Table_Editors[Table_Editor_Slots];
@@ -105,6 +106,15 @@ bool At_Maximum(const TABLE_EDITOR& t)
 int Grey_232()
 {
     return Nearest_Color_Index(232, 232, 232);
+}
+
+/// "17:", the number shown left of a row.
+std::array<char, 16> Row_Number_Text(int number)
+{
+    std::array<char, 16> text{};
+    char* end = std::to_chars(text.data(), text.data() + text.size() - 2, number).ptr;
+    *end = ':';
+    return text;
 }
 
 /// Adds a symbol picture and, unless greyed, a hot spot over it.
@@ -376,11 +386,12 @@ void Draw_Table(int table)
         return;
     }
     const int area = t->Area;
+    const int row_colour = Grey_232(), number_colour = Nearest_Color_Index(130, 130, 130);
     int row_y = t->Y;
     int number = 1;
     for (TABLE_ROW_NODE& row : t->Rows) {
         Add_Filled_Box_to_View_Area(area, t->X1, number == 1 ? row_y - First_Row_Top_Extra : row_y, t->X2,
-                                    row_y + t->Row_Height, Grey_232());
+                                    row_y + t->Row_Height, row_colour);
         if (t->Row_Callback) {
             t->Row_Callback(Table_Row_Add_Items, area, t->X1, row_y, row.Data.data());
         }
@@ -395,10 +406,8 @@ void Draw_Table(int table)
                        row_y + t->Duplicate.Dy, node, full ? nullptr : &t->Duplicate_Target, "Zeile duplizieren");
         }
         if (t->Row_Number.Enabled) {
-            char text[16];
-            std::snprintf(text, sizeof text, "%d:", number);
-            Add_Text_to_View_Area(area, t->X1 + t->Row_Number.Dx, row_y + t->Row_Number.Dy, text, Row_Number_Font,
-                                  Nearest_Color_Index(130, 130, 130), Align_Right_End);
+            Add_Text_to_View_Area(area, t->X1 + t->Row_Number.Dx, row_y + t->Row_Number.Dy,
+                                  Row_Number_Text(number).data(), Row_Number_Font, number_colour, Align_Right_End);
         }
         row_y += t->Row_Height;
         ++number;

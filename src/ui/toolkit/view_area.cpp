@@ -174,7 +174,11 @@ void Clear_View_Area(int area_index)
     if (area->Active != 0 && On_Sheet(*area)) {
         Inquire_Scrollable_Area_PS(area->Handle, &area->Scroll_X, &area->Scroll_Y);
     }
-    area->Items.clear();
+    // The pages clear an area more than once before they build: the spare items of an empty area stay.
+    if (!area->Items.empty()) {
+        area->Spare_Items.clear();
+        area->Spare_Items.splice(area->Spare_Items.end(), area->Items);
+    }
     area->Content_Width = 0;
     area->Content_Height = 0;
 }
@@ -186,6 +190,7 @@ void Release_View_Area(int area_index)
         return;
     }
     Clear_View_Area(area_index);
+    area->Spare_Items.clear();
     area->Handle = View_Area_Free;
     area->Active = 0;
 }

@@ -160,6 +160,10 @@ struct SCROLLABLE_VIEW_AREA
     int* Enter_Target = nullptr;
     int* F1_Target = nullptr;
     std::list<VIEW_AREA_ITEM> Items;
+    /// The items of the build before, taken again by the next build: a page of many thousand items is cleared and
+    /// built anew after every change, and allocating and freeing each item was a fifth of that time. Holds at most
+    /// one build's items beyond the ones in use; emptied when the area is released.
+    std::list<VIEW_AREA_ITEM> Spare_Items;
 };
 
 extern SCROLLABLE_VIEW_AREA Scrollable_View_Areas[View_Area_Slots];

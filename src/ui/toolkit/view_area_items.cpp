@@ -7,8 +7,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
+#include <memory>
+#include <string>
 #include <unordered_map>
 
 namespace {
@@ -46,13 +50,66 @@ void Grow_Text(SCROLLABLE_VIEW_AREA& area, int x, int y, int text_width)
     Grow_Height(area, y);
 }
 
-/// The laid-out width of a text in a font, where the text's place depends on it (right-aligned texts).
+/// How many texts or values a store below keeps per font or format before it starts afresh: more than the rows of
+/// the longest table, so that rebuilding it finds all of them.
+constexpr std::size_t Store_Limit = 1 << 17;
+
+/// The laid-out width of a text in a font, where the text's place depends on it (right-aligned texts). The fonts and
+/// their sizes are fixed for the run, so Pango's answer for a text never changes: it is kept, and the row numbers of
+/// a table of thousands of rows are laid out once, not on every build of the page.
 int Exact_Width_in_Font(const char* text, int font)
 {
-    Pop_RFont(font);
-    const int width = pxQTxX(text ? text : "", -1);
-    Push_RFont();
+    static std::unordered_map<int, std::unordered_map<std::string, int>> widths;
+    std::unordered_map<std::string, int>& of_text = widths[font];
+    std::string key = text ? text : "";
+    if (const auto known = of_text.find(key); known != of_text.end()) {
+        return known->second;
+    }
+    if (of_text.size() >= Store_Limit) {
+        of_text.clear();
+    }
+    const int width = Text_Width_in_Font(key, font);
+    of_text.emplace(std::move(key), width);
     return width;
+}
+
+/// What number fields of one format showed: a page rebuilt after a change shows mostly the values it showed before,
+/// and formatting every field anew was the dearest step of a long table. The texts are what snprintf wrote for the
+/// value's bits (0.0 and -0.0 apart).
+struct FIELD_TEXTS
+{
+    int Shown_Length = 0; ///< the length of the format applied to 0.0
+    std::unordered_map<std::uint64_t, std::string> Of_Value;
+};
+
+FIELD_TEXTS& Field_Texts(const std::string& format)
+{
+    static std::unordered_map<std::string, FIELD_TEXTS> of_format;
+    // A table's fields mostly share one format: compared, it needs no hashing.
+    static std::pair<const std::string, FIELD_TEXTS>* last = nullptr;
+    if (last && last->first == format) {
+        return last->second;
+    }
+    auto [entry, added] = of_format.try_emplace(format);
+    if (added) {
+        entry->second.Shown_Length = static_cast<int>(Format_Field_Value(format, 0.0).size());
+    }
+    last = &*entry;
+    return entry->second;
+}
+
+/// The text of a value in the format of the store, valid until the next call.
+const std::string& Field_Text(FIELD_TEXTS& texts, const std::string& format, double value)
+{
+    const auto bits = std::bit_cast<std::uint64_t>(value);
+    auto known = texts.Of_Value.find(bits);
+    if (known == texts.Of_Value.end()) {
+        if (texts.Of_Value.size() >= Store_Limit) {
+            texts.Of_Value.clear();
+        }
+        known = texts.Of_Value.emplace(bits, Format_Field_Value(format, value)).first;
+    }
+    return known->second;
 }
 
 /// The width of a text for the area's content size: the sum of its characters' widths in the font, each measured
@@ -93,7 +150,14 @@ VIEW_AREA_ITEM* Append(int area_index, VIEW_ITEM_KIND kind)
     if (!area) {
         return nullptr;
     }
-    VIEW_AREA_ITEM& item = area->Items.emplace_back();
+    if (area->Spare_Items.empty()) {
+        area->Items.emplace_back();
+    } else {
+        area->Items.splice(area->Items.end(), area->Spare_Items, area->Spare_Items.begin());
+        std::destroy_at(&area->Items.back());
+        std::construct_at(&area->Items.back());
+    }
+    VIEW_AREA_ITEM& item = area->Items.back();
     item.Kind = kind;
     return &item;
 }
@@ -305,8 +369,9 @@ void Add_Float_Field_to_View_Area(int area_index, int x, int y, double* value, c
     item->Y1 = y;
     item->X2 = Bold_Flag(font);
     item->Active = active;
-    item->Number_A = static_cast<int>(Format_Field_Value(item->Text, 0.0).size());
-    Grow_Text(*View_Area(area_index), x, y, Width_in_Font(Format_Field_Value(item->Text, *value).c_str(), item->Font));
+    FIELD_TEXTS& texts = Field_Texts(item->Text);
+    item->Number_A = texts.Shown_Length;
+    Grow_Text(*View_Area(area_index), x, y, Width_in_Font(Field_Text(texts, item->Text, *value).c_str(), item->Font));
 }
 
 void Add_Filled_Box_to_View_Area(int area_index, int x1, int y1, int x2, int y2, int colour)

@@ -207,6 +207,66 @@ TEST_F(VIEW_AREA_TEST, ContentGrowsByTheRulesOfEachKind)
     EXPECT_EQ(area.Items.back().Number_A, 0);
 }
 
+TEST_F(VIEW_AREA_TEST, RebuiltPagesPlaceAndSizeEachItemByItsOwnTextAndValue)
+{
+    // Texts' widths and fields' texts are kept from one build of a page to the next: a rebuilt item must still be
+    // placed by its own text and grow the content by its own value, not by what stood there before.
+    SCROLLABLE_VIEW_AREA& area = *View_Area(Area);
+    for (const char* text : {"9:", "10000:", "9:"}) {
+        Clear_View_Area(Area);
+        Add_Text_to_View_Area(Area, 300, 40, text, Font, BLACK_CI, Align_Right_End);
+        EXPECT_EQ(area.Items.back().X1, 300 - Text_Width_in_Font(text, Font)) << text;
+    }
+    struct FIELD
+    {
+        const char* Format;
+        double Value;
+        const char* Shown;
+    };
+    const FIELD fields[] = {
+        {"%9.2f", 1.0, "     1.00"},  {"%9.2f", 1234567890.0, "1234567890.00"},
+        {"%9.2f", 1.0, "     1.00"},  {"%12.3f", 1.0, "       1.000"},
+        {"%9.2f", -0.0, "    -0.00"}, {"%.0f", 0.0, "0"},
+    };
+    constexpr int X_Field = 10, Margin = 10;
+    for (const FIELD& field : fields) {
+        Clear_View_Area(Area);
+        double value = field.Value;
+        Add_Float_Field_to_View_Area(Area, X_Field, 40, &value, field.Format, FONT_FIXED, BLACK_CI, nullptr);
+        char zero[64];
+        std::snprintf(zero, sizeof zero, field.Format, 0.0);
+        EXPECT_EQ(area.Items.back().Number_A, int(std::strlen(zero))) << field.Format; // the shown length
+        EXPECT_EQ(area.Content_Width, X_Field + Fixed_Char_Width * int(std::strlen(field.Shown)) + Margin)
+            << field.Format << " " << field.Value;
+    }
+}
+
+TEST_F(VIEW_AREA_TEST, TheItemsOfAClearedPageComeBackAsNewOnes)
+{
+    // A cleared area keeps its items for the next build: what a reused item held before must be gone.
+    SCROLLABLE_VIEW_AREA& area = *View_Area(Area);
+    double value = 1.5;
+    char buffer[16] = "Text";
+    Add_Float_Field_to_View_Area(Area, 10, 20, &value, "%8.3f", Font, BLACK_CI, nullptr);
+    Set_Callback_of_Last_View_Item(Area, [](std::intptr_t) {});
+    Set_Field_Empty_Text(Area, "leer");
+    Add_Text_Box_to_View_Area(Area, 10, 40, 200, 60, buffer, 15, BLACK_CI, WHITE_CI, 1, nullptr);
+    Clear_View_Area(Area);
+    Clear_View_Area(Area); // pages clear twice before they build
+    Add_Text_to_View_Area(Area, 10, 20, "eins", Font, BLACK_CI, 0);
+    Add_Text_to_View_Area(Area, 10, 40, "zwei", Font, BLACK_CI, 0);
+    ASSERT_EQ(area.Items.size(), 2u);
+    for (const VIEW_AREA_ITEM& item : area.Items) {
+        EXPECT_EQ(item.Kind, VIEW_TEXT);
+        EXPECT_EQ(item.Number, nullptr);
+        EXPECT_EQ(item.Buffer, nullptr);
+        EXPECT_EQ(item.Change, nullptr);
+        EXPECT_FALSE(item.Has_Second_Text);
+        EXPECT_EQ(item.Text_Box, nullptr);
+    }
+    EXPECT_EQ(area.Items.back().Text, "zwei");
+}
+
 TEST_F(VIEW_AREA_TEST, SlotsScrollPositionAndFractions)
 {
     for (int i = 0; i < 300; i += 20) {
