@@ -267,8 +267,9 @@ struct JOINT_COLUMN_BLOCK
 };
 
 /// The geometry block of a joint: kind, column, sides, plates, strap, splice plates and the check options.
-struct JOINT_GEOMETRY
-    : JOINT_COLUMN_BLOCK // NOLINT(bugprone-reserved-identifier): the analyser names an array initialiser "__i0"
+// The analyser names an array initialiser of the base "__i0" and reports it as ours.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
+struct JOINT_GEOMETRY : JOINT_COLUMN_BLOCK
 {
     int Joint_Kind = JOINT_BEAM_TO_COLUMN;
     int Geometry_State = 0; ///< not stored

@@ -87,7 +87,7 @@ bool Export_Section_File(const std::string& target)
 
 std::string Prepare_Export(const char* name, const char* section_name)
 {
-    const std::string target = Get_Exchange_Temp_Path(name);
+    std::string target = Get_Exchange_Temp_Path(name);
     if (target.empty()) {
         Tell_Export_Failed(nullptr);
         return std::string();
