@@ -10,9 +10,9 @@
 inline constexpr int TSV_Prepared = 3;
 inline constexpr int TSV_Not_Prepared = 2; ///< the elastic method
 
-/// Floats of the method block that the preparation fills: the origin, the partial plates (position, width and
-/// thickness, cm) and the ratios of the plastic to the elastic moments.
-enum TSV_BLOCK_INDEX : int
+/// The method block, 16 floats of the section parameters that the preparation fills, by index: the origin, the
+/// partial plates (position, width and thickness, cm) and the ratios of the plastic to the elastic moments.
+enum TSV_DATA_BLOCK : int
 {
     TSV_Block_y_0 = 0,
     TSV_Block_z_0 = 1,
