@@ -184,6 +184,9 @@ class EDITOR_SESSION : public ::testing::Test
                (name + "_" + std::to_string(size.Width) + "x" + std::to_string(size.Height) + ".png");
     }
 
+    /// Nonsense in a field, the results tab, preview, print, save and end; then the batch road on the saved file.
+    void Run_Preview_Print_and_Save(const SCREEN_SIZE& size, const std::vector<std::string>& expected);
+
     test_support::SCRATCH_DIR Scratch;
     std::string Key;
     int File_Id = 0;
@@ -238,6 +241,7 @@ TEST_F(EDITOR_SESSION, EveryTabOfANewPositionAtTwoScreenSizes)
             editor.Key("Escape");
         }
         editor.Click(End_Button_X(size.Width), Toolbar_Y);
+        display.Screenshot(Screenshot_Path("end_dialog", size));
         editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height));
         editor.Key("Return");
         EXPECT_EQ(editor.Wait_for_End(30s), 0);
@@ -247,16 +251,27 @@ TEST_F(EDITOR_SESSION, EveryTabOfANewPositionAtTwoScreenSizes)
 
 TEST_F(EDITOR_SESSION, PreviewPrintSaveAndTheBatchRoadFindsTheSameUtilisations)
 {
-    const SCREEN_SIZE size{1280, 800};
-    const fs::path frames = Scratch.Path() / "frames";
-    fs::create_directories(frames);
-    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
-    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
     // The utilisations of the example as it stands, from the batch road on an untouched copy.
     const std::string pristine = (Scratch.Path() / "Unberuehrt").string();
     fs::copy_file(Data_File, pristine + "_01.INP");
     ASSERT_EQ(Run_Batch(pristine, File_Id, Environment), 1);
     const std::vector<std::string> expected = Utilisation_Lines(test_support::Read_File(pristine + "_01.OLI"));
+    EXPECT_FALSE(expected.empty());
+    // The same session at both screen sizes; the second starts from what the first saved.
+    for (const SCREEN_SIZE size : {SCREEN_SIZE{1280, 800}, SCREEN_SIZE{1920, 1080}}) {
+        SCOPED_TRACE(size.Width);
+        Run_Preview_Print_and_Save(size, expected);
+    }
+}
+
+void EDITOR_SESSION::Run_Preview_Print_and_Save(const SCREEN_SIZE& size, const std::vector<std::string>& expected)
+{
+    fs::remove(Key + "_01.OLI");
+    fs::remove(Key + "_01.pdf");
+    const fs::path frames = Scratch.Path() / ("frames" + std::to_string(size.Width));
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
 
     EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
     ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
@@ -294,7 +309,6 @@ TEST_F(EDITOR_SESSION, PreviewPrintSaveAndTheBatchRoadFindsTheSameUtilisations)
     const std::string batch_list = test_support::Read_File(Key + "_01.OLI");
     EXPECT_EQ(Utilisation_Lines(batch_list), Utilisation_Lines(editor_list));
     EXPECT_EQ(Utilisation_Lines(batch_list), expected) << "the edit lost or changed a value";
-    EXPECT_FALSE(expected.empty());
 }
 
 TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
