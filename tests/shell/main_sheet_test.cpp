@@ -1,7 +1,7 @@
 // The editor's main loop on SDL's dummy driver, driven by scripted input: it opens on a copy of the first example,
 // calculates when the results tab is chosen, and ends through the toolbar's "Ende".
 
-#include "../host/screen/screen_fixture.h"
+#include "example_position_fixture.h"
 #include "support/test_paths.h"
 
 #include "host/system/environment.h"
@@ -19,41 +19,13 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class MAIN_SHEET : public SCREEN_TEST
+class MAIN_SHEET : public EXAMPLE_POSITION_TEST
 {
   protected:
-    std::string Kept_Temp = NVOGetEnv("TEMP") ? NVOGetEnv("TEMP") : "";
-    test_support::SCRATCH_DIR Scratch;
-    std::string Key;
-
-    /// The main sheet needs room for its tabs beside the toolbar; the dummy display gives at most 984 x 728.
-    static void SetUpTestSuite() { ASSERT_EQ(Init_Grafik_Mode_Sized(1280, 800), 1) << Screen_Open_Error(); }
-
     void SetUp() override
     {
-        SCREEN_TEST::SetUp();
-        const fs::path examples = test_support::Source_Dir() / "examples";
-        Key = (Scratch.Path() / "Beispiel").string();
-        fs::copy_file(examples / "Beispiel_01.INP", Key + "_01.INP");
-        fs::copy_file(examples / "Beis_01.TXT", Scratch.Path() / "Beis_01.TXT");
-        fs::create_directories(Scratch.Path() / "temp");
-        NVOSetEnv("EXEC", test_support::Binary_Dir().c_str(), 1);
-        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").c_str(), 1);
-        NVOSetEnv("TEMP", (Scratch.Path() / "temp").c_str(), 1);
-        NVOSetEnv("DRAM", Scratch.Path().c_str(), 1);
-        const char* arguments[] = {"stirnplatte", Key.c_str(), "1", "1", "1"};
-        Apply_Command_Line(Parse_Command_Line(5, arguments));
+        EXAMPLE_POSITION_TEST::SetUp();
         Current_Tab = TAB_NORMS;
-    }
-    void TearDown() override
-    {
-        // The scratch folders find their place through TEMP too.
-        if (Kept_Temp.empty()) {
-            NVOUnsetEnv("TEMP");
-        } else {
-            NVOSetEnv("TEMP", Kept_Temp.c_str(), 1);
-        }
-        SCREEN_TEST::TearDown();
     }
 };
 

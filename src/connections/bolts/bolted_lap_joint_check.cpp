@@ -120,22 +120,44 @@ void Proof_Bearing(const LAP_CHECK_RUN& run)
     }
 }
 
-void Proof_Slip_SLS(const LAP_CHECK_RUN& run)
+/// A proof whose resistance comes from one resistance function and is judged against one design force.
+struct RESISTANCE_PROOF
+{
+    const char* Title; ///< null: no title
+    int (*Resistance_Function)(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail);
+    LAP_PROOF_LINE Line;
+    double LAP_JOINT_RESULTS::*Resistance;
+    double BOLTED_LAP_JOINT::*Action;
+    int Bits;
+};
+
+void Run_Resistance_Proof(const LAP_CHECK_RUN& run, const RESISTANCE_PROOF& proof)
 {
     BOLTED_LAP_JOINT& j = run.J;
-    const double indent = Begin_Lap_Proof(run, "Gleiten", false, nullptr);
-    const int e = Calc_Slip_Resistance_SLS(&j, run.List, run.Detail);
-    Judge_Lap_Proof(run, {"F╬\\v,Ed,ser╬r", "F╬\\s,Rd,ser╬r"}, e, j.Results.F_s_Rd_ser, j.F_v_Ed_ser, LAP_SHEAR_SIDE);
+    const double indent = Begin_Lap_Proof(run, proof.Title, false, nullptr);
+    const int e = proof.Resistance_Function(&j, run.List, run.Detail);
+    Judge_Lap_Proof(run, proof.Line, e, j.Results.*proof.Resistance, j.*proof.Action, proof.Bits);
     End_Lap_Proof(indent);
+}
+
+void Proof_Slip_SLS(const LAP_CHECK_RUN& run)
+{
+    Run_Resistance_Proof(run, {"Gleiten",
+                               Calc_Slip_Resistance_SLS,
+                               {"F╬\\v,Ed,ser╬r", "F╬\\s,Rd,ser╬r"},
+                               &LAP_JOINT_RESULTS::F_s_Rd_ser,
+                               &BOLTED_LAP_JOINT::F_v_Ed_ser,
+                               LAP_SHEAR_SIDE});
 }
 
 void Proof_Slip(const LAP_CHECK_RUN& run)
 {
-    BOLTED_LAP_JOINT& j = run.J;
-    const double indent = Begin_Lap_Proof(run, "Gleiten", false, nullptr);
-    const int e = Calc_Slip_Resistance(&j, run.List, run.Detail);
-    Judge_Lap_Proof(run, {"F╬\\v,Ed╬r", "F╬\\s,Rd╬r"}, e, j.Results.F_s_Rd, j.F_v_Ed, LAP_SHEAR_SIDE);
-    End_Lap_Proof(indent);
+    Run_Resistance_Proof(run, {"Gleiten",
+                               Calc_Slip_Resistance,
+                               {"F╬\\v,Ed╬r", "F╬\\s,Rd╬r"},
+                               &LAP_JOINT_RESULTS::F_s_Rd,
+                               &BOLTED_LAP_JOINT::F_v_Ed,
+                               LAP_SHEAR_SIDE});
 }
 
 /// EN 1993-1-8 Table 3.2, category C: N_net,Rd = A_net f_y / γ_M0 along the critical tear line.
@@ -244,21 +266,23 @@ void M12_Rule(const LAP_CHECK_RUN& run)
 
 void Proof_Tension(const LAP_CHECK_RUN& run)
 {
-    BOLTED_LAP_JOINT& j = run.J;
-    const bool rivet = j.Fastener.Kind == FASTENER_RIVET;
-    const double indent = Begin_Lap_Proof(run, rivet ? nullptr : "Zugversagen", false, nullptr);
-    const int e = Calc_Tension_Resistance_with_Pullout(&j, run.List, run.Detail);
-    Judge_Lap_Proof(run, {"F╬\\t,Ed╬r", "F╬\\t,Rd╬r"}, e, j.Results.F_t_Rd, j.F_t_Ed, LAP_TENSION_SIDE);
-    End_Lap_Proof(indent);
+    const bool rivet = run.J.Fastener.Kind == FASTENER_RIVET;
+    Run_Resistance_Proof(run, {rivet ? nullptr : "Zugversagen",
+                               Calc_Tension_Resistance_with_Pullout,
+                               {"F╬\\t,Ed╬r", "F╬\\t,Rd╬r"},
+                               &LAP_JOINT_RESULTS::F_t_Rd,
+                               &BOLTED_LAP_JOINT::F_t_Ed,
+                               LAP_TENSION_SIDE});
 }
 
 void Proof_Punching(const LAP_CHECK_RUN& run)
 {
-    BOLTED_LAP_JOINT& j = run.J;
-    const double indent = Begin_Lap_Proof(run, "Durchstanzen", false, nullptr);
-    const int e = Calc_Punching_Resistance(&j, run.List, run.Detail);
-    Judge_Lap_Proof(run, {"F╬\\t,Ed╬r", "B╬\\p,Rd╬r"}, e, j.Results.B_p_Rd, j.F_t_Ed, LAP_PUNCHING);
-    End_Lap_Proof(indent);
+    Run_Resistance_Proof(run, {"Durchstanzen",
+                               Calc_Punching_Resistance,
+                               {"F╬\\t,Ed╬r", "B╬\\p,Rd╬r"},
+                               &LAP_JOINT_RESULTS::B_p_Rd,
+                               &BOLTED_LAP_JOINT::F_t_Ed,
+                               LAP_PUNCHING});
 }
 
 void Tension_Category_Proofs(const LAP_CHECK_RUN& run)

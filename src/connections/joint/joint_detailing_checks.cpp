@@ -3,6 +3,7 @@
 
 #include "connections/joint/joint_detailing_checks.h"
 
+#include "base/text_format.h"
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
@@ -12,7 +13,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdarg>
 #include <string>
 
 namespace {
@@ -69,27 +69,16 @@ struct RULE_WRITER
     }
 };
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
-{
-    char text[400];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    return text;
-}
-
 std::string Width_against_Web_Height(double b_s, double h_wc)
 {
-    return Format("%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r = %.1lf mm", OLI_Line_Prefix, b_s,
-                  Get_Compare_Sign_GE(static_cast<float>(b_s), static_cast<float>(h_wc)), h_wc);
+    return Format_Report_String("%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r = %.1lf mm", OLI_Line_Prefix, b_s,
+                                Get_Compare_Sign_GE(static_cast<float>(b_s), static_cast<float>(h_wc)), h_wc);
 }
 
 std::string Thickness_against_Web(double t_s, double t_wc)
 {
-    return Format("%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", OLI_Line_Prefix, t_s,
-                  Get_Compare_Sign_LE(static_cast<float>(t_s), static_cast<float>(t_wc)), t_wc);
+    return Format_Report_String("%sStegblechdicke t╬\\s╬r = %.1lf mm %s Stegdicke t╬\\wc╬r = %.1lf mm", OLI_Line_Prefix,
+                                t_s, Get_Compare_Sign_LE(static_cast<float>(t_s), static_cast<float>(t_wc)), t_wc);
 }
 
 void Steel_Grade_Rule(const RULE_WRITER& w, double fy_s, double fu_s, double fy_c, double fu_c)
@@ -104,8 +93,8 @@ void Steel_Grade_Rule(const RULE_WRITER& w, double fy_s, double fu_s, double fy_
         fu_s = fu_c;
     }
     const bool weaker = fy_s < fy_c || fu_s < fu_c;
-    const std::string line =
-        Format("%sStahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil", OLI_Line_Prefix, weaker ? "<" : "\xF2");
+    const std::string line = Format_Report_String("%sStahlfestigkeit Stegblech %s Stahlfestigkeit Stützenprofil",
+                                                  OLI_Line_Prefix, weaker ? "<" : "\xF2");
     if (w.list == nullptr) {
         return;
     }
@@ -181,17 +170,19 @@ int Check_Web_Plate_Dimensions(const STEEL_PLATE& plate, double a_s, double t_wc
             if (t_s > limit - Dimension_Tolerance && t_s < limit + Dimension_Tolerance) {
                 t_s = limit;
             }
-            w.Condition(
-                t_s < limit,
-                Format("%sStegblechdicke t╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r/(40%s¥) = %.2lf mm,  h╬\\wc╬r = %.1lf "
-                       "mm,  ¥ = %.2lf",
-                       OLI_Line_Prefix, t_s, Get_Compare_Sign_LE(static_cast<float>(t_s), static_cast<float>(limit)),
-                       OLI_Times_Sign, limit, h_wc, eps));
+            w.Condition(t_s < limit,
+                        Format_Report_String(
+                            "%sStegblechdicke t╬\\s╬r = %.1lf mm  %s  h╬\\wc╬r/(40%s¥) = %.2lf mm,  h╬\\wc╬r = %.1lf "
+                            "mm,  ¥ = %.2lf",
+                            OLI_Line_Prefix, t_s,
+                            Get_Compare_Sign_LE(static_cast<float>(t_s), static_cast<float>(limit)), OLI_Times_Sign,
+                            limit, h_wc, eps));
         }
         if (b_s > Length_Given && d_c > Dimension_Tolerance) {
-            w.Condition(b_s < d_c - Dimension_Tolerance,
-                        Format("%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  d╬\\c╬r = %.1lf mm", OLI_Line_Prefix, b_s,
-                               Get_Compare_Sign_LE(static_cast<float>(b_s), static_cast<float>(d_c)), d_c));
+            w.Condition(
+                b_s < d_c - Dimension_Tolerance,
+                Format_Report_String("%sStegblechbreite b╬\\s╬r = %.1lf mm  %s  d╬\\c╬r = %.1lf mm", OLI_Line_Prefix,
+                                     b_s, Get_Compare_Sign_LE(static_cast<float>(b_s), static_cast<float>(d_c)), d_c));
         }
         if (b_s > Length_Given && h_wc > Dimension_Tolerance) {
             w.Error(too_wide, Width_against_Web_Height(b_s, h_wc));
@@ -202,27 +193,30 @@ int Check_Web_Plate_Dimensions(const STEEL_PLATE& plate, double a_s, double t_wc
         }
         if (b_s > Length_Given) {
             const double limit = Width_Factor * eps * (t_s <= Length_Given ? t_wc : t_s);
-            w.Condition(b_s > limit + Dimension_Tolerance,
-                        Format("%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm,  ¥ = %.2lf",
-                               OLI_Line_Prefix, b_s,
-                               Get_Compare_Sign_GE(static_cast<float>(b_s), static_cast<float>(limit)), OLI_Times_Sign,
-                               OLI_Times_Sign, limit, eps));
+            w.Condition(
+                b_s > limit + Dimension_Tolerance,
+                Format_Report_String("%sStegblechbreite b╬\\s╬r = %.1lf mm %s 40%s¥%st╬\\s╬r = %.2lf mm,  ¥ = %.2lf",
+                                     OLI_Line_Prefix, b_s,
+                                     Get_Compare_Sign_GE(static_cast<float>(b_s), static_cast<float>(limit)),
+                                     OLI_Times_Sign, OLI_Times_Sign, limit, eps));
         }
         if (b_s > Length_Given && h_wc > Dimension_Tolerance) {
             w.Error(too_wide, Width_against_Web_Height(b_s, h_wc));
         }
         if (b_s > Length_Given && a_s > Position_Tolerance) {
             const double limit = d_c - Two_Sqrt_2 * a_s;
-            w.Condition(b_s < limit - Dimension_Tolerance,
-                        Format("%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm",
-                               OLI_Line_Prefix, b_s,
-                               Get_Compare_Sign_LE(static_cast<float>(b_s), static_cast<float>(limit)), OLI_Times_Sign,
-                               OLI_Times_Sign, limit));
+            w.Condition(
+                b_s < limit - Dimension_Tolerance,
+                Format_Report_String("%sStegblechbreite b╬\\s╬r = %.1lf mm %s d╬\\c╬r-2%sa╬\\s╬r%s2╬/1/2╬r = %.1lf mm",
+                                     OLI_Line_Prefix, b_s,
+                                     Get_Compare_Sign_LE(static_cast<float>(b_s), static_cast<float>(limit)),
+                                     OLI_Times_Sign, OLI_Times_Sign, limit));
         } else if (b_s > Length_Given && b_s < d_c - Dimension_Tolerance) {
             const RULE_WRITER failing_only{list, marks, 0};
-            failing_only.Condition(true, Format("%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den "
-                                                "Ausrundungen d╬\\c╬r = %.1lf mm",
-                                                OLI_Line_Prefix, b_s, "<", d_c));
+            failing_only.Condition(
+                true, Format_Report_String("%sStegblechbreite b╬\\s╬r = %.1lf mm %s Stützensteghöhe zwischen den "
+                                           "Ausrundungen d╬\\c╬r = %.1lf mm",
+                                           OLI_Line_Prefix, b_s, "<", d_c));
         }
     }
     if (too_wide) {

@@ -3,6 +3,7 @@
 
 #include "connections/joint/splice_plates.h"
 
+#include "base/text_format.h"
 #include "connections/joint/joint_listing_text.h"
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
@@ -11,7 +12,6 @@
 #include "standards/materials/fastener_resistance.h"
 
 #include <algorithm>
-#include <cstdarg>
 #include <string>
 
 namespace {
@@ -53,17 +53,6 @@ int Red(std::FILE* out, int show, const std::string& line, const std::string& bo
     return 1;
 }
 
-std::string Format(const char* format, ...) __attribute__((format(printf, 1, 2)));
-std::string Format(const char* format, ...)
-{
-    char text[300];
-    va_list arguments;
-    va_start(arguments, format);
-    std::vsnprintf(text, sizeof text, format, arguments);
-    va_end(arguments);
-    return text;
-}
-
 int Check_Web_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PROFILE* R, double dz, double d,
                   std::FILE* out, int show, const char* label, bool corners)
 {
@@ -81,9 +70,10 @@ int Check_Web_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PRO
     const double A = std::min(above_L, above_R), B = std::min(below_L, below_R);
     const double b_o = set.Outer_Plate.B;
     if (b_o > A + B + Tolerance) {
-        failed |= Red(out, show,
-                      Format("%sBreite der %sasche %.1lf mm > max b = %.1lf mm", OLI_Line_Prefix, word, b_o, A + B),
-                      Format("%sasche zu breit !", word));
+        failed |= Red(
+            out, show,
+            Format_Report_String("%sBreite der %sasche %.1lf mm > max b = %.1lf mm", OLI_Line_Prefix, word, b_o, A + B),
+            Format_Report_String("%sasche zu breit !", word));
     }
     SPLICE_BOLT_GROUP* groups[] = {&set.Left_Bolts, &set.Right_Bolts};
     for (SPLICE_BOLT_GROUP* g : groups) {
@@ -91,12 +81,13 @@ int Check_Web_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PRO
     }
     const double top = b_o / 2.0 - d, bottom = b_o / 2.0 + d;
     if (above_L + Tolerance < top || above_R + Tolerance < top) {
-        Red(out, show, Format("%s%sasche zu weit oben (úz = %.1lf mm)", OLI_Line_Prefix, word, A - top),
-            Format("%sasche zu weit oben !", word));
+        Red(out, show, Format_Report_String("%s%sasche zu weit oben (úz = %.1lf mm)", OLI_Line_Prefix, word, A - top),
+            Format_Report_String("%sasche zu weit oben !", word));
     }
     if (below_L + Tolerance < bottom || below_R + Tolerance < bottom) {
-        Red(out, show, Format("%s%sasche zu weit unten (úz = %.1lf mm)", OLI_Line_Prefix, word, B - bottom),
-            Format("%sasche zu weit unten !", word));
+        Red(out, show,
+            Format_Report_String("%s%sasche zu weit unten (úz = %.1lf mm)", OLI_Line_Prefix, word, B - bottom),
+            Format_Report_String("%sasche zu weit unten !", word));
     }
     set.Outer_Face_Offset = (L->t_w - R->t_w) / 2.0;
     return failed;
@@ -112,10 +103,10 @@ int Check_Flange_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_
     if (profiles) {
         const double limit = top ? std::min(L->b_o, R->b_o) : std::min(L->b_u, R->b_u);
         if (b_o > limit + Tolerance) {
-            failed |= Red(
-                out, show,
-                Format("%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm", OLI_Line_Prefix, label, b_o, limit),
-                Format("%sAußenlasche zu breit !", label));
+            failed |= Red(out, show,
+                          Format_Report_String("%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm",
+                                               OLI_Line_Prefix, label, b_o, limit),
+                          Format_Report_String("%sAußenlasche zu breit !", label));
         }
     }
     const SPLICE_BOLT_GROUP& gl = set.Left_Bolts;
@@ -139,9 +130,9 @@ int Check_Flange_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_
         const double limit = (b_o - L->t_w) / 2.0 - (top ? l.c_top : l.c_bottom);
         if (set.Inner_Plate.B > limit + Tolerance) {
             failed |= Red(out, show,
-                          Format("%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm", OLI_Line_Prefix, label,
-                                 set.Inner_Plate.B, limit),
-                          Format("%sInnenlasche zu breit !", label));
+                          Format_Report_String("%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm",
+                                               OLI_Line_Prefix, label, set.Inner_Plate.B, limit),
+                          Format_Report_String("%sInnenlasche zu breit !", label));
         }
     }
     for (SPLICE_BOLT_GROUP* g : {&set.Left_Bolts, &set.Right_Bolts}) {

@@ -2,7 +2,7 @@
 // selection tool has no components to offer, so the tab shows its text-file import; the button, the question
 // sheet and the file name sheet are answered by scripted input as a user answers them.
 
-#include "../../host/screen/screen_fixture.h"
+#include "../example_position_fixture.h"
 #include "support/test_paths.h"
 
 #include "end_plate/model/end_plate.h"
@@ -138,30 +138,12 @@ void Next_Steps()
     }
 }
 
-class FORCES_TEXT_IMPORT : public SCREEN_TEST
+class FORCES_TEXT_IMPORT : public EXAMPLE_POSITION_TEST
 {
   protected:
-    std::string Kept_Temp = NVOGetEnv("TEMP") ? NVOGetEnv("TEMP") : "";
-    test_support::SCRATCH_DIR Scratch;
-    std::string Key;
-
-    static void SetUpTestSuite() { ASSERT_EQ(Init_Grafik_Mode_Sized(1280, 800), 1) << Screen_Open_Error(); }
-
     void SetUp() override
     {
-        SCREEN_TEST::SetUp();
-        const fs::path examples = test_support::Source_Dir() / "examples";
-        Key = (Scratch.Path() / "Beispiel").string();
-        fs::copy_file(examples / "Beispiel_01.INP", Key + "_01.INP");
-        fs::copy_file(examples / "Beis_01.TXT", Scratch.Path() / "Beis_01.TXT");
-        fs::create_directories(Scratch.Path() / "temp");
-        // The program folder holds the forces selection tool's stand-in.
-        NVOSetEnv("EXEC", test_support::Binary_Dir().c_str(), 1);
-        NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").c_str(), 1);
-        NVOSetEnv("TEMP", (Scratch.Path() / "temp").c_str(), 1);
-        NVOSetEnv("DRAM", Scratch.Path().c_str(), 1);
-        const char* arguments[] = {"stirnplatte", Key.c_str(), "1", "1", "1"};
-        Apply_Command_Line(Parse_Command_Line(5, arguments));
+        EXAMPLE_POSITION_TEST::SetUp();
         Current_Tab = TAB_LOADS;
         Walk = RUN{};
         Walk.File = Scratch.File("Schnittgrößen aus der Tabellenkalkulation.txt");
@@ -170,12 +152,7 @@ class FORCES_TEXT_IMPORT : public SCREEN_TEST
     void TearDown() override
     {
         Set_Input_Script_End_Action(nullptr);
-        if (Kept_Temp.empty()) {
-            NVOUnsetEnv("TEMP");
-        } else {
-            NVOSetEnv("TEMP", Kept_Temp.c_str(), 1);
-        }
-        SCREEN_TEST::TearDown();
+        EXAMPLE_POSITION_TEST::TearDown();
     }
 };
 
