@@ -40,21 +40,6 @@ JOINT_GEOMETRY End_Plate_Joint(double top_overhang, double first_row, double pit
     return g;
 }
 
-std::string Checked(JOINT_GEOMETRY& g, int* result = nullptr)
-{
-    STREAM stream(std::tmpfile());
-    const int failed = Check_Joint_Data(&g, 0, stream.get(), 0, 0);
-    if (result != nullptr) {
-        *result = failed;
-    }
-    return Contents_of(stream.get());
-}
-
-bool Has(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST_F(JOINT_BOLT_DISTANCES, The_t_stub_model_wants_the_second_row_within_twice_the_overhang_row_distance)
 {
     Program_Variant_Level = 1; // the note runs at level 2 only with the L-stub option

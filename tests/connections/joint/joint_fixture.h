@@ -2,6 +2,7 @@
 // The run of the joint tests: this module's family switches (level 2, flag 2 set), application 164, the
 // recommended annex, no message boxes. Tests that play a sibling program set its application number and level.
 
+#include "connections/joint/joint_data_check.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_record.h"
 #include "exchange/family_switches.h"
@@ -17,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 namespace joint_test {
@@ -60,5 +62,21 @@ class JOINT_TEST : public ::testing::Test
         Set_Current_Object(object);
     }
 };
+
+/// The joint data check's list text of a joint (detail 0, no messages); *result takes its answer when given.
+inline std::string Checked(JOINT_GEOMETRY& g, int* result = nullptr)
+{
+    STREAM stream(std::tmpfile());
+    const int failed = Check_Joint_Data(&g, 0, stream.get(), 0, 0);
+    if (result != nullptr) {
+        *result = failed;
+    }
+    return Contents_of(stream.get());
+}
+
+inline bool Has(const std::string& text, const char* part)
+{
+    return text.find(part) != std::string::npos;
+}
 
 } // namespace joint_test

@@ -39,21 +39,6 @@ JOINT_GEOMETRY Splice(int connection, double h, double b_p)
     return g;
 }
 
-std::string Checked(JOINT_GEOMETRY& g, int* result = nullptr)
-{
-    STREAM stream(std::tmpfile());
-    const int failed = Check_Joint_Data(&g, 0, stream.get(), 0, 0);
-    if (result != nullptr) {
-        *result = failed;
-    }
-    return Contents_of(stream.get());
-}
-
-bool Has(const std::string& text, const char* part)
-{
-    return text.find(part) != std::string::npos;
-}
-
 TEST_F(JOINT_SIDE_RULES, A_separation_layer_is_one_sheet_wide_and_may_be_laid_in_pieces_along)
 {
     // l_e = l_p − 2 ü_e and b_e = b_p − 2 ü_e with ü_e = 10 mm.
