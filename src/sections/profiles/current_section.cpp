@@ -1,5 +1,7 @@
 #include "sections/profiles/current_section.h"
 
+#include "sections/profiles/section_descriptor.h"
+
 #include <cstring>
 
 CUR_SECTION_WORK Cur_Section_Work;
@@ -19,6 +21,18 @@ void Invalidate_Section_Cache()
 {
     Cached_Section_Descriptor.kind = Section_Key_Invalid;
 }
+
+namespace {
+
+/// The corners of the shape belong to its identity: the same dimensions with other radii are another section.
+void Copy_Shape_Corners(float key_values[], const float parameters[])
+{
+    for (int i = Parameter_Root_Top; i <= Parameter_Rolled_Corners; ++i) {
+        key_values[i] = parameters[i];
+    }
+}
+
+} // namespace
 
 int Make_Standard_Shape_Key(int shape, float key_values[], const float parameters[], char key_name[], char* turn_mark)
 {
@@ -51,6 +65,7 @@ int Make_Standard_Shape_Key(int shape, float key_values[], const float parameter
         key_values[1] = 2 * parameters[1] - parameters[2];
         key_values[2] = parameters[2];
         key_values[3] = parameters[3];
+        Copy_Shape_Corners(key_values, parameters);
         std::memset(key_name, 0, Section_Key_Name_Size);
         std::snprintf(key_name, Section_Key_Name_Size, "%s", "Z-Querschnitt  ");
         return Default_Count;
@@ -67,6 +82,7 @@ int Make_Standard_Shape_Key(int shape, float key_values[], const float parameter
     for (int i = 0; i < count; ++i) {
         key_values[i] = parameters[i];
     }
+    Copy_Shape_Corners(key_values, parameters);
     if (shape == Turned_I_Shape && turn_mark != nullptr) {
         *turn_mark = '-';
     }

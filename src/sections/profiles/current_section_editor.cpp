@@ -191,7 +191,9 @@ bool Read_Block(std::FILE* source, EDITOR_BLOCK* block, std::FILE* log)
     if (!Read_Nodes_and_Lines(source, block, log)) {
         return false;
     }
-    return block->extended < 1 || Is_Editor_Link_Active() == 0 || Read_Extended_Part(source, block);
+    // The extended lines carry the fillet radii and both end thicknesses: without them the section would be built
+    // with sharp corners, whether the editor is linked or not.
+    return block->extended < 1 || Read_Extended_Part(source, block);
 }
 
 } // namespace

@@ -330,7 +330,9 @@ int Write_Editor_Input_File()
         Draw_Message();
         return 1;
     }
-    const bool written = Write_Editor_Input_Blocks(file, Is_Section_Editor_Installed() != 0);
+    // The line data with thicknesses at both ends, fillet radii and arcs describe the section that the checks
+    // build, with or without the editor installed.
+    const bool written = Write_Editor_Input_Blocks(file, true);
     return std::fclose(file) == 0 && written ? 0 : 1;
 }
 

@@ -178,7 +178,7 @@ void Limit_Weld_Throat(double& a, int butt_weld, double t_w, double t_f, std::FI
 
 void Limit_Weld_Throats(STEEL_PROFILE& p, std::FILE* file, const char* label)
 {
-    const bool welded_type = p.type >= PROFILE_ANGLE && p.type <= PROFILE_Z && p.type != PROFILE_CHS;
+    const bool welded_type = p.type >= PROFILE_ANGLE && p.type <= PROFILE_HALF_I && p.type != PROFILE_CHS;
     if (p.rolled != 0 || !welded_type)
         return;
     Limit_Weld_Throat(p.a_o, p.butt_weld_o, p.t_w, p.t_fo, file, label,

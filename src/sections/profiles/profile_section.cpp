@@ -75,6 +75,22 @@ int Parametric_Shape(const STEEL_PROFILE& p, SECTION_DIMENSIONS* g)
     }
 }
 
+/// The corners of a parametric profile as its shape has them (cm): the corner sizes of the record, the bottom
+/// corners of a channel or a zed being those of the top, as the record's own values take them.
+SHAPE_CORNERS Shape_Corners(const STEEL_PROFILE& p)
+{
+    double top = 0.0, bottom = 0.0, top_toe = 0.0, bottom_toe = 0.0;
+    Get_Profile_Corner_Sizes(&p, &top, &bottom, &top_toe, &bottom_toe);
+    if (p.type == PROFILE_C || p.type == PROFILE_U || p.type == PROFILE_Z) {
+        bottom = top, bottom_toe = top_toe;
+    }
+    SHAPE_CORNERS c;
+    c.root_top = cm_per_mm * top, c.root_bottom = cm_per_mm * bottom;
+    c.toe_top = cm_per_mm * top_toe, c.toe_bottom = cm_per_mm * bottom_toe;
+    c.rolled = p.rolled != 0 ? 1 : 0;
+    return c;
+}
+
 /// The profile last described by its lines, so that an unchanged profile is not exported again for every check.
 struct EXPORTED_PROFILE
 {
@@ -119,7 +135,11 @@ int Describe_Profile(const STEEL_PROFILE& profile, bool by_lines, int code)
             return Describe_by_Lines(profile, d, code);
         }
         d->name[0] = '\0';
-        return Set_Parametric_Section_Descriptor(d, code, Profile_Member_Code, shape, 0, &g, &g);
+        if (Set_Parametric_Section_Descriptor(d, code, Profile_Member_Code, shape, 0, &g, &g) == 0) {
+            return 0;
+        }
+        d->corners = Shape_Corners(profile);
+        return 1;
     }
     if (profile.kind == PROFILE_EDITOR && profile.object_type == 0 && profile.editor_section != nullptr) {
         return Set_Editor_Section_Descriptor(d, code, Profile_Member_Code, profile.editor_section);

@@ -288,5 +288,11 @@ int Resolve_Section_Descriptor(const SECTION_DESCRIPTOR* descriptor, double x, S
         return 0;
     request->shape = Request_Shape_of[descriptor->shape];
     Shape_Parameters(descriptor->shape, d, parameters->p);
+    const SHAPE_CORNERS& c = descriptor->corners;
+    parameters->p[Parameter_Root_Top] = float(c.root_top);
+    parameters->p[Parameter_Root_Bottom] = float(c.root_bottom);
+    parameters->p[Parameter_Toe_Top] = float(c.toe_top);
+    parameters->p[Parameter_Toe_Bottom] = float(c.toe_bottom);
+    parameters->p[Parameter_Rolled_Corners] = float(c.rolled);
     return 1;
 }

@@ -17,6 +17,26 @@ inline constexpr int Request_Editor_Shape = 99;
 inline constexpr int Section_Parameter_Count = 36;
 inline constexpr int Section_Parameter_Caller_Count = 20;
 
+/// The corners of a parametric shape (cm), which EN 1993-1-1, Table 5.2 measures the clear widths c from: the root
+/// size at the top and at the bottom flange (the root radius of a rolled shape, the weld leg a·√2 of a welded one, 0
+/// at a plain face) and the toe radii at the flange tips. Fillets of a rolled shape also belong to its area.
+struct SHAPE_CORNERS
+{
+    double root_top = 0.0, root_bottom = 0.0;
+    double toe_top = 0.0, toe_bottom = 0.0;
+    int rolled = 0; ///< 1: the corners are fillets of the material; 0: weld legs, which only shorten c
+};
+
+/// Slots of the corners among the builder's parameters p0..p35 (the shapes use p0..p7).
+enum SHAPE_CORNER_PARAMETER : int
+{
+    Parameter_Root_Top = 30,
+    Parameter_Root_Bottom = 31,
+    Parameter_Toe_Top = 32,
+    Parameter_Toe_Bottom = 33,
+    Parameter_Rolled_Corners = 34,
+};
+
 struct SECTION_DESCRIPTOR
 {
     int shape = 0;            ///< 0 library profile; 0..12 parametric shape (parametric flag 1); 999 editor section
@@ -36,6 +56,7 @@ struct SECTION_DESCRIPTOR
     double start[Descriptor_Dimension_Count] = {};
     double end[Descriptor_Dimension_Count] = {};
     char name[Descriptor_Name_Size] = "IPE300";
+    SHAPE_CORNERS corners;             ///< parametric shapes: their corners, handed to the builder with the dimensions
     EDITOR_SECTION_PTR editor_section; ///< shape 999: the section, held while attached
 };
 

@@ -1,7 +1,9 @@
 #include "sections/profiles/standard_shape_lines.h"
 
 #include "sections/profiles/current_section.h"
+#include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/section_descriptor.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
 #include <algorithm>
@@ -12,9 +14,7 @@
 
 namespace {
 
-/// Index of the root radius among the library values.
-constexpr int Root_Radius_Value = 25;
-/// A root radius below this is no radius: the corner allowance is the smaller thickness.
+/// A root radius below this is no radius: c runs to the face.
 constexpr double Least_Root_Radius = 0.01;
 constexpr int CHS_Node_Count = 16;
 /// Side of the arcs of the first half circle (the second half runs the other way round).
@@ -102,44 +102,49 @@ int Select_Shape(int library_record, const char* name)
     return Shape_of_Name(name);
 }
 
-SHAPE_LAYOUT Layout_I(double h, double b, double tw, double tf, double r)
+/// The allowances at the top and the bottom web-to-flange corners (cm), by which EN 1993-1-1, Table 5.2 shortens
+/// the clear widths c beyond the face of the plate they meet: the root radius of a rolled shape, the weld leg a·√2
+/// of a welded one, 0 where there is neither.
+struct CORNER_ALLOWANCE
 {
-    const double s = r > Least_Root_Radius ? r : std::min(tw, tf);
-    const double flange = (b / 2 - tw / 2 - s) / tf;
-    const double web = (h - 2 * tf - 2 * s) / tw;
+    double top = 0.0, bottom = 0.0;
+};
+
+SHAPE_LAYOUT Layout_I(double h, double b, double tw, double tf, CORNER_ALLOWANCE s)
+{
+    const double top = (b / 2 - tw / 2 - s.top) / tf, bottom = (b / 2 - tw / 2 - s.bottom) / tf;
+    const double web = (h - 2 * tf - s.top - s.bottom) / tw;
     return {{{0, tf / 2 - h}, {-b / 2, tf / 2 - h}, {-b, tf / 2 - h}, {0, -tf / 2}, {-b / 2, -tf / 2}, {-b, -tf / 2}},
-            {{1, 2, tf, Part_Outstand_Free_Start, flange},
-             {3, 2, tf, Part_Outstand_Free_Start, flange},
+            {{1, 2, tf, Part_Outstand_Free_Start, top},
+             {3, 2, tf, Part_Outstand_Free_Start, top},
              {2, 5, tw, Part_Internal, web},
-             {4, 5, tf, Part_Outstand_Free_Start, flange},
-             {6, 5, tf, Part_Outstand_Free_Start, flange}}};
+             {4, 5, tf, Part_Outstand_Free_Start, bottom},
+             {6, 5, tf, Part_Outstand_Free_Start, bottom}}};
 }
 
-SHAPE_LAYOUT Layout_T(double h, double b, double tw, double tf)
+SHAPE_LAYOUT Layout_T(double h, double b, double tw, double tf, CORNER_ALLOWANCE s)
 {
-    const double s = std::min(tw, tf);
-    const double flange = ((b - tw) / 2 - s) / tf;
+    const double flange = ((b - tw) / 2 - s.top) / tf;
     return {{{0, tf / 2 - h}, {-b / 2, tf / 2 - h}, {-b, tf / 2 - h}, {-b / 2, 0}},
             {{1, 2, tf, Part_Outstand_Free_Start, flange},
              {3, 2, tf, Part_Outstand_Free_Start, flange},
-             {4, 2, tw, Part_Outstand_Free_Start, (h - tf - s) / tw}}};
+             {4, 2, tw, Part_Outstand_Free_Start, (h - tf - s.top) / tw}}};
 }
 
-SHAPE_LAYOUT Layout_Channel(double h, double b, double tw, double tf)
+/// b is the flange width over the web: the flange's c runs from its tip to the web face and the corner.
+SHAPE_LAYOUT Layout_Channel(double h, double b, double tw, double tf, CORNER_ALLOWANCE s)
 {
-    const double s = std::min(tw, tf);
-    const double flange = (b - tw / 2 - s) / tf;
     return {{{-b, tf / 2 - h}, {-tw / 2, tf / 2 - h}, {-tw / 2, -tf / 2}, {-b, -tf / 2}},
-            {{1, 2, tf, Part_Outstand_Free_Start, flange},
-             {2, 3, tw, Part_Internal, (h - 2 * tf - 2 * s) / tw},
-             {3, 4, tf, Part_Outstand_Free_End, flange}}};
+            {{1, 2, tf, Part_Outstand_Free_Start, (b - tw - s.top) / tf},
+             {2, 3, tw, Part_Internal, (h - 2 * tf - s.top - s.bottom) / tw},
+             {3, 4, tf, Part_Outstand_Free_End, (b - tw - s.bottom) / tf}}};
 }
 
-SHAPE_LAYOUT Layout_RHS(double h, double b, double tw, double tf)
+/// s is the inner corner radius: the walls' c is their flat width inside.
+SHAPE_LAYOUT Layout_RHS(double h, double b, double tw, double tf, CORNER_ALLOWANCE s)
 {
-    const double s = std::min(tw, tf);
-    const double across = (b - 2 * tw - 2 * s) / tf;
-    const double side = (h - 2 * tf - 2 * s) / tw;
+    const double across = (b - 2 * tw - 2 * s.top) / tf;
+    const double side = (h - 2 * tf - 2 * s.top) / tw;
     return {{{-tw / 2, -tf / 2}, {tw / 2 - b, -tf / 2}, {-tw / 2, tf / 2 - h}, {tw / 2 - b, tf / 2 - h}},
             {{1, 2, tf, Part_Internal, across},
              {2, 4, tw, Part_Internal, side},
@@ -147,25 +152,24 @@ SHAPE_LAYOUT Layout_RHS(double h, double b, double tw, double tf)
              {3, 1, tw, Part_Internal, side}}};
 }
 
-SHAPE_LAYOUT Layout_Angle(double h, double b, double t1, double t2_given)
+/// Each leg's c runs from its tip to the face of the other leg and the root corner.
+SHAPE_LAYOUT Layout_Angle(double h, double b, double t1, double t2_given, CORNER_ALLOWANCE s)
 {
     constexpr double Least_Leg_Thickness = 0.01;
     const bool given = std::fabs(t2_given) >= Least_Leg_Thickness;
     const double t2 = given ? t2_given : t1;
-    const double s = given ? std::min(t1, t2) : t1;
     return {{{-t1 / 2, -h}, {-t1 / 2, -t2 / 2}, {-b, -t2 / 2}},
-            {{1, 2, t1, Part_Outstand_Free_Start, (h - s - t2 / 2) / t1},
-             {3, 2, t2, Part_Outstand_Free_Start, (b - t1 / 2 - s) / t2}}};
+            {{1, 2, t1, Part_Outstand_Free_Start, (h - t2 - s.top) / t1},
+             {3, 2, t2, Part_Outstand_Free_Start, (b - t1 - s.top) / t2}}};
 }
 
-SHAPE_LAYOUT Layout_Z(double h, double b, double tw, double tf)
+SHAPE_LAYOUT Layout_Z(double h, double b, double tw, double tf, CORNER_ALLOWANCE s)
 {
-    const double s = std::min(tw, tf);
-    const double flange = ((b - tw) / 2 - s) / tf;
+    const double top = ((b - tw) / 2 - s.top) / tf, bottom = ((b - tw) / 2 - s.bottom) / tf;
     return {{{0, tf / 2 - h}, {-b / 2, tf / 2 - h}, {-b / 2, -tf / 2}, {-b, -tf / 2}},
-            {{1, 2, tf, Part_Outstand_Free_Start, flange},
-             {2, 3, tw, Part_Internal, (h - 2 * tf - 2 * s) / tw},
-             {4, 3, tf, Part_Outstand_Free_Start, flange}}};
+            {{1, 2, tf, Part_Outstand_Free_Start, top},
+             {2, 3, tw, Part_Internal, (h - 2 * tf - s.top - s.bottom) / tw},
+             {4, 3, tf, Part_Outstand_Free_Start, bottom}}};
 }
 
 SHAPE_LAYOUT Layout_CHS(double D, double t)
@@ -189,11 +193,11 @@ SHAPE_LAYOUT Layout_CHS(double D, double t)
     return layout;
 }
 
-SHAPE_LAYOUT Layout_Unequal_I(double h, double t1, double t2, double tw, double b1, double b2)
+SHAPE_LAYOUT Layout_Unequal_I(double h, double t1, double t2, double tw, double b1, double b2, CORNER_ALLOWANCE s)
 {
-    const double flange_1 = (b1 / 2 - tw / 2 - std::min(tw, t1)) / t1;
-    const double flange_2 = (b2 / 2 - tw / 2 - std::min(tw, t2)) / t2;
-    const double web = (h - 2 * std::min({tw, t1, t2}) - t1 - t2) / tw;
+    const double flange_1 = (b1 / 2 - tw / 2 - s.top) / t1;
+    const double flange_2 = (b2 / 2 - tw / 2 - s.bottom) / t2;
+    const double web = (h - t1 - t2 - s.top - s.bottom) / tw;
     return {{{b1 / 2, t1 / 2 - h},
              {0, t1 / 2 - h},
              {-b1 / 2, t1 / 2 - h},
@@ -318,26 +322,42 @@ SHAPE_LAYOUT Layout_Lowered_Box(const float f[])
              {4, 3, k.tb, Part_Outstand_Free_Start, overhang_b}}};
 }
 
+/// The corner allowances of the shape: a library profile's root radius (its inner corner radius for a hollow
+/// section), or the corners that a parametric shape was given with.
+CORNER_ALLOWANCE Corner_Allowance(int shape, int library_record, const float f[])
+{
+    if (library_record >= 1) {
+        const double r = shape == Shape_RHS ? f[LIB_R2] : f[LIB_R1];
+        const double s = r > Least_Root_Radius ? r : 0.0;
+        return {s, s};
+    }
+    if (shape == Shape_RHS) {
+        return {f[Parameter_Toe_Top], f[Parameter_Toe_Top]};
+    }
+    return {f[Parameter_Root_Top], f[Parameter_Root_Bottom]};
+}
+
 SHAPE_LAYOUT Layout_of(int shape, int library_record, const float f[])
 {
+    const CORNER_ALLOWANCE s = Corner_Allowance(shape, library_record, f);
     switch (shape) {
     case Shape_I:
     case Shape_I_Turned:
-        return Layout_I(f[0], f[1], f[2], f[3], library_record >= 1 ? f[Root_Radius_Value] : 0.0);
+        return Layout_I(f[0], f[1], f[2], f[3], s);
     case Shape_T:
-        return Layout_T(f[0], f[1], f[2], f[3]);
+        return Layout_T(f[0], f[1], f[2], f[3], s);
     case Shape_Channel:
-        return Layout_Channel(f[0], f[1], f[2], f[3]);
+        return Layout_Channel(f[0], f[1], f[2], f[3], s);
     case Shape_RHS:
-        return Layout_RHS(f[0], f[1], f[2], f[3]);
+        return Layout_RHS(f[0], f[1], f[2], f[3], s);
     case Shape_Angle:
-        return Layout_Angle(f[0], f[1], f[2], f[3]);
+        return Layout_Angle(f[0], f[1], f[2], f[3], s);
     case Shape_Z:
-        return Layout_Z(f[0], f[1], f[2], f[3]);
+        return Layout_Z(f[0], f[1], f[2], f[3], s);
     case Shape_CHS:
         return Layout_CHS(f[0], f[2]);
     case Shape_Unequal_I:
-        return Layout_Unequal_I(f[0], f[1], f[2], f[3], f[4], f[5]);
+        return Layout_Unequal_I(f[0], f[1], f[2], f[3], f[4], f[5], s);
     case Shape_Box:
         return Layout_Box(f);
     case Shape_Open_Box:

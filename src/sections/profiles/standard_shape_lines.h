@@ -21,8 +21,8 @@ enum STANDARD_SHAPE : int
     Shape_I_Turned = 14,
 };
 
-/// Adds the nodes and lines of the shape (dimension values f: f0..f3 h, b, t_w, t_f; f25 the root radius of a
-/// library I-section; the box shapes f0..f7 as the section descriptor hands them) to Cur_VIRE_Section, fills its packed
-/// copy and the part data of Cur_Section_Work. standard becomes 1 for a recognised shape; an unknown one adds nothing.
-/// Returns 0.
+/// Adds the nodes and lines of the shape (dimension values f: f0..f3 h, b, t_w, t_f; the box shapes f0..f7 as the
+/// section descriptor hands them; a library profile's values with its root radii, a parametric shape's corners in
+/// the slots of SHAPE_CORNER_PARAMETER) to Cur_VIRE_Section, fills its packed copy and the part data of
+/// Cur_Section_Work. standard becomes 1 for a recognised shape; an unknown one adds nothing. Returns 0.
 int Build_Standard_Shape_Lines(int library_record, const char* name, const float f[], int* standard);

@@ -1,9 +1,11 @@
 #include "sections/profiles/standard_shape_values.h"
 
+#include "sections/profiles/section_descriptor.h"
 #include "sections/profiles/standard_shape_lines.h"
 
 #include <algorithm>
 #include <cmath>
+#include <initializer_list>
 #include <numbers>
 #include <vector>
 
@@ -23,9 +25,28 @@ struct CORNER
     double y, z;
 };
 
+/// The spandrel of a rounded corner: (1 − π/4)·r² with its centroid 0.22337·r from both faces, added in a
+/// re-entrant corner (root fillet) and removed from a convex one (toe rounding).
+struct SPANDREL
+{
+    double area; ///< signed
+    double y, z;
+};
+
+constexpr double Spandrel_Area_Factor = 1.0 - std::numbers::pi / 4;
+constexpr double Spandrel_Centroid_Factor = 0.22337;
+
+/// The spandrel of radius r at the corner (y, z); dy, dz (±1) point from the corner into the spandrel.
+SPANDREL Spandrel(double r, double y, double z, double dy, double dz, double sign)
+{
+    const double k = Spandrel_Centroid_Factor * r;
+    return {sign * Spandrel_Area_Factor * r * r, y + dy * k, z + dz * k};
+}
+
 /// Section values of plates in the frame of the bounding box b x h; corners given for unsymmetric shapes.
-void Compose(const std::vector<PLATE>& plates, double b, double h, const std::vector<CORNER>& corners,
-             STANDARD_SHAPE_VALUES& v)
+/// The spandrels' own second moments are neglected: they enter by their parallel-axis terms.
+void Compose(const std::vector<PLATE>& plates, const std::vector<SPANDREL>& spandrels, double b, double h,
+             const std::vector<CORNER>& corners, STANDARD_SHAPE_VALUES& v)
 {
     double A = 0, Sy = 0, Sz = 0, Iyy = 0, Izz = 0, Iyz = 0;
     for (const PLATE& p : plates) {
@@ -36,6 +57,14 @@ void Compose(const std::vector<PLATE>& plates, double b, double h, const std::ve
         Iyy += a * p.h * p.h / 12 + a * p.z * p.z;
         Izz += a * p.b * p.b / 12 + a * p.y * p.y;
         Iyz += a * p.y * p.z;
+    }
+    for (const SPANDREL& p : spandrels) {
+        A += p.area;
+        Sy += p.area * p.y;
+        Sz += p.area * p.z;
+        Iyy += p.area * p.z * p.z;
+        Izz += p.area * p.y * p.y;
+        Iyz += p.area * p.y * p.z;
     }
     v.A = A;
     v.y_s = A > 0 ? Sy / A : 0.0;
@@ -77,20 +106,65 @@ void Compose(const std::vector<PLATE>& plates, double b, double h, const std::ve
     v.W_2_neg = modulus(v.I_2, eta_min);
 }
 
-void Open_Shape_Values(int code, double h, double b, double tw, double tf, STANDARD_SHAPE_VALUES& v)
+/// The fillets of a rolled shape (f: corners in the slots of SHAPE_CORNER_PARAMETER); none for a welded one, whose
+/// weld legs only shorten the clear widths.
+struct FILLETS
 {
+    double root_top = 0, root_bottom = 0, toe_top = 0, toe_bottom = 0;
+};
+
+FILLETS Fillets_of(const float f[])
+{
+    if (f[Parameter_Rolled_Corners] == 0.0f) {
+        return {};
+    }
+    return {f[Parameter_Root_Top], f[Parameter_Root_Bottom], f[Parameter_Toe_Top], f[Parameter_Toe_Bottom]};
+}
+
+/// Root fillets beside a web of thickness tw centred at y_w, under a top flange and over a bottom flange ending
+/// at z_top and z_bottom, on the sides listed (−1 left, +1 right); toes at the flange tips y_tip of those sides.
+void Add_Flange_Corners(std::vector<SPANDREL>& s, const FILLETS& f, double y_w, double tw, double z_top,
+                        double z_bottom, std::initializer_list<double> top_sides,
+                        std::initializer_list<double> bottom_sides, double half_b_top, double half_b_bottom)
+{
+    for (const double side : top_sides) {
+        s.push_back(Spandrel(f.root_top, y_w + side * tw / 2, z_top, side, 1, 1));
+        s.push_back(Spandrel(f.toe_top, y_w + side * half_b_top, z_top, -side, -1, -1));
+    }
+    for (const double side : bottom_sides) {
+        s.push_back(Spandrel(f.root_bottom, y_w + side * tw / 2, z_bottom, side, -1, 1));
+        s.push_back(Spandrel(f.toe_bottom, y_w + side * half_b_bottom, z_bottom, -side, 1, -1));
+    }
+}
+
+/// Plates in the frame of the bounding box (z downward: the top flange at −h/2).
+void Open_Shape_Values(int code, const float f[], STANDARD_SHAPE_VALUES& v)
+{
+    const double h = f[0], b = f[1], tw = f[2], tf = f[3];
+    const FILLETS r = Fillets_of(f);
+    std::vector<SPANDREL> s;
     switch (code) {
     case Shape_I:
-        Compose({{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2}, {tw, h - 2 * tf, 0, 0}}, b, h, {}, v);
+        Add_Flange_Corners(s, r, 0, tw, -h / 2 + tf, h / 2 - tf, {-1, 1}, {-1, 1}, b / 2, b / 2);
+        Compose({{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2}, {tw, h - 2 * tf, 0, 0}}, s, b, h, {}, v);
         break;
     case Shape_T:
-        Compose({{b, tf, 0, -(h - tf) / 2}, {tw, h - tf, 0, tf / 2}}, b, h, {}, v);
+        Add_Flange_Corners(s, r, 0, tw, -h / 2 + tf, 0, {-1, 1}, {}, b / 2, 0);
+        Compose({{b, tf, 0, -(h - tf) / 2}, {tw, h - tf, 0, tf / 2}}, s, b, h, {}, v);
         break;
     case Shape_Channel:
-        Compose({{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2}, {tw, h - 2 * tf, (b - tw) / 2, 0}}, b, h, {}, v);
+        // The web on the right (y = (b − tw)/2), the flanges reaching left to −b/2.
+        Add_Flange_Corners(s, r, (b - tw) / 2, tw, -h / 2 + tf, h / 2 - tf, {-1}, {-1}, b - tw / 2, b - tw / 2);
+        Compose({{b, tf, 0, -(h - tf) / 2}, {b, tf, 0, (h - tf) / 2}, {tw, h - 2 * tf, (b - tw) / 2, 0}}, s, b, h, {},
+                v);
         break;
     case Shape_Angle:
-        Compose({{tw, h, (b - tw) / 2, 0}, {b - tw, tf, -tw / 2, (h - tf) / 2}}, b, h,
+        // The vertical leg on the right, the horizontal leg at the bottom: the root in the inner corner, the toes at
+        // the inner edges of the two tips.
+        s.push_back(Spandrel(r.root_top, b / 2 - tw, h / 2 - tf, -1, -1, 1));
+        s.push_back(Spandrel(r.toe_top, b / 2 - tw, -h / 2, 1, 1, -1));
+        s.push_back(Spandrel(r.toe_bottom, -b / 2, h / 2 - tf, 1, 1, -1));
+        Compose({{tw, h, (b - tw) / 2, 0}, {b - tw, tf, -tw / 2, (h - tf) / 2}}, s, b, h,
                 {{b / 2, -h / 2},
                  {b / 2, h / 2},
                  {-b / 2, h / 2},
@@ -100,9 +174,11 @@ void Open_Shape_Values(int code, double h, double b, double tw, double tf, STAND
                 v);
         break;
     case Shape_Z: {
+        // The top flange reaches right to b/2, the bottom flange left to −b/2.
         const double bf = (b + tw) / 2;
+        Add_Flange_Corners(s, r, 0, tw, -h / 2 + tf, h / 2 - tf, {1}, {-1}, b / 2, b / 2);
         Compose({{bf, tf, (b - tw) / 4, -(h - tf) / 2}, {bf, tf, -(b - tw) / 4, (h - tf) / 2}, {tw, h - 2 * tf, 0, 0}},
-                b, h,
+                s, b, h,
                 {{b / 2, -h / 2},
                  {b / 2, -h / 2 + tf},
                  {tw / 2, -h / 2 + tf},
@@ -144,22 +220,16 @@ void CHS_Values(float D, float t, STANDARD_SHAPE_VALUES& v)
     v.width = v.height = D;
 }
 
-void Unequal_I_Values(double h, double t1, double t2, double tw, double b1, double b2, STANDARD_SHAPE_VALUES& v)
+/// Flange 1 (b1 × t1) on top, flange 2 (b2 × t2) at the bottom.
+void Unequal_I_Values(const float f[], STANDARD_SHAPE_VALUES& v)
 {
-    const double A1 = b1 * t1, A2 = b2 * t2, hw = h - t1 - t2, Aw = tw * hw;
-    const double z1 = -(h - t1) / 2, z2 = (h - t2) / 2, zw = (t1 - t2) / 2;
-    v.A = A1 + A2 + Aw;
-    v.z_s = v.A > 0 ? (A1 * z1 + A2 * z2 + Aw * zw) / v.A : 0.0;
-    v.I_1 = A1 * z1 * z1 + A2 * z2 * z2 + Aw * zw * zw + (hw * hw * Aw + t2 * t2 * A2 + t1 * t1 * A1) / 12 -
-            v.A * v.z_s * v.z_s;
-    v.I_2 = (tw * tw * Aw + b2 * b2 * A2 + b1 * b1 * A1) / 12;
-    v.W_1_pos = v.I_1 / (h / 2 - v.z_s);
-    v.W_1_neg = v.I_1 / (-h / 2 - v.z_s);
+    const double h = f[0], t1 = f[1], t2 = f[2], tw = f[3], b1 = f[4], b2 = f[5];
+    const FILLETS r = Fillets_of(f);
+    std::vector<SPANDREL> s;
+    Add_Flange_Corners(s, r, 0, tw, -h / 2 + t1, h / 2 - t2, {-1, 1}, {-1, 1}, b1 / 2, b2 / 2);
     const double b = std::max(b1, b2);
-    v.W_2_pos = b > 0 ? v.I_2 / (b / 2) : 0.0;
-    v.W_2_neg = -v.W_2_pos;
-    v.width = b;
-    v.height = h;
+    Compose({{b1, t1, 0, -(h - t1) / 2}, {b2, t2, 0, (h - t2) / 2}, {tw, h - t1 - t2, 0, (t1 - t2) / 2}}, s, b, h, {},
+            v);
 }
 
 /// Junction term alpha D⁴ of two plates meeting (fillet-free welded or rolled corner).
@@ -228,9 +298,9 @@ int Calc_Standard_Shape_Values(int code, const float f[], int flags, STANDARD_SH
         } else if (code == Shape_CHS) {
             CHS_Values(f[0], f[2], v);
         } else if (code == Shape_Unequal_I) {
-            Unequal_I_Values(f[0], f[1], f[2], f[3], f[4], f[5], v);
+            Unequal_I_Values(f, v);
         } else {
-            Open_Shape_Values(code, f[0], f[1], f[2], f[3], v);
+            Open_Shape_Values(code, f, v);
         }
         v.flags |= Shape_Values_Section;
     }

@@ -19,6 +19,7 @@ struct STANDARD_SHAPE_VALUES
     double shear_1 = 0.0, shear_2 = 0.0, I_w = 0.0;
 };
 
-/// The values of shape code 1 to 7 or 13 from its dimension values f (standard_shape_lines.h), in a frame with
+/// The values of shape code 1 to 7 or 13 from its Section_Parameter_Count dimension values f (standard_shape_lines.h;
+/// the fillets of a rolled shape from the corner slots, section_descriptor.h), in a frame with
 /// the origin at the centre of the bounding box. 1 when the code is handled, else 0 (also for missing records).
 int Calc_Standard_Shape_Values(int code, const float f[], int flags, STANDARD_SHAPE_VALUES* out);

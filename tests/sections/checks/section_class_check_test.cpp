@@ -93,17 +93,18 @@ TEST_F(SectionClassCheck, SlenderWeldedWebInCompressionIsClass4)
     f.N = -500.0; // kN, compression
     double U = 0.0;
     const std::string text = Checked_Text(p, o, f, &U);
-    // Web c/t = (960 − 12)/6 = 158 against 42ε of class 3 in uniform compression: U = 3.76.
-    EXPECT_NEAR(U, 158.0 / 42.0, 0.01);
+    // Table 5.2 measures the web's c between the flange faces where there is no weld: c/t = 960/6 = 160 against
+    // 42ε of class 3 in uniform compression: U = 3.81.
+    EXPECT_NEAR(U, 160.0 / 42.0, 0.01);
     EXPECT_NE(text.find("Querschnitt in Klasse 4"), std::string::npos) << text;
     EXPECT_NE(text.find("nicht ok"), std::string::npos) << text;
 }
 
 TEST_F(SectionClassCheck, TheLimitsOfTheEditionInForceApply)
 {
-    // The section library takes c = h − 2·t_f − 2·min(t_w, t_f) for the web of a welded I: c/t = 240/6 = 40 in
-    // uniform compression, class 3 below 42ε (2005), class 4 above 38ε (2025).
-    const STEEL_PROFILE p = Welded_I(292.0, 6.0, 200.0, 20.0);
+    // Web of a welded I without weld corners, c = h − 2·t_f (Table 5.2): c/t = 240/6 = 40 in uniform compression,
+    // class 3 below 42ε (2005), class 4 above 38ε (2025).
+    const STEEL_PROFILE p = Welded_I(280.0, 6.0, 200.0, 20.0);
     SECTION_CLASS_OPTIONS o;
     o.no_stress_rule = 1;
     SECTION_FORCES f;

@@ -79,6 +79,76 @@ TEST_F(CurrentSection, LibraryAndWeldedProfilesGiveTheRecordsValues)
     }
 }
 
+/// A parametric profile with equal flanges and the corners given: rolled radii r (toe radii 0) or weld throats a.
+STEEL_PROFILE Parametric(int type, double h, double t_w, double b, double t_f, int rolled, double r, double a)
+{
+    STEEL_PROFILE p;
+    Init_Profile(&p);
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = type;
+    p.h = h, p.t_w = t_w;
+    p.b_o = p.b_u = b;
+    p.t_fo = p.t_fu = t_f;
+    p.rolled = rolled;
+    p.r_o = p.r_u = r;
+    p.a_o = p.a_u = a;
+    Check_Profile(&p, nullptr, 0, nullptr);
+    return p;
+}
+
+TEST_F(CurrentSection, ParametricShapesMeasureCAsTable52Does)
+{
+    // EN 1993-1-1, Table 5.2: c runs to the end of the root radius, to the weld toe a·√2 from the face, or to the
+    // face where there is neither. Parts: I flanges 0, 1, 3, 4 and web 2; channel flange 0, web 1; tee flange 0,
+    // stem 2; zed flange 0, web 1.
+    const double leg_5 = 5.0 * std::numbers::sqrt2;
+    struct CASE
+    {
+        const char* what;
+        STEEL_PROFILE profile;
+        int part;
+        double c_t;
+    };
+    const CASE cases[] = {
+        {"welded I, no throat, flange", Parametric(PROFILE_I, 300, 10, 198, 7, 0, 0, 0), 0, (198 - 10) / 2.0 / 7},
+        {"welded I, no throat, web", Parametric(PROFILE_I, 300, 10, 198, 7, 0, 0, 0), 2, (300 - 14) / 10.0},
+        {"welded I, a = 5, flange", Parametric(PROFILE_I, 300, 10, 198, 7, 0, 0, 5), 3, (94 - leg_5) / 7},
+        {"welded I, a = 5, web", Parametric(PROFILE_I, 300, 10, 198, 7, 0, 0, 5), 2, (286 - 2 * leg_5) / 10},
+        {"rolled I, r = 15, flange", Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 1, 15, 0), 1, 56.45 / 10.7},
+        {"rolled I, r = 15, web", Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 1, 15, 0), 2, 248.6 / 7.1},
+        {"rolled channel, flange", Parametric(PROFILE_U, 200, 8.5, 75, 11.5, 1, 11.5, 0), 0, (75 - 8.5 - 11.5) / 11.5},
+        {"rolled channel, web", Parametric(PROFILE_U, 200, 8.5, 75, 11.5, 1, 11.5, 0), 1, (200 - 23 - 23) / 8.5},
+        {"welded tee, a = 4, stem", Parametric(PROFILE_TEE, 150, 8, 120, 12, 0, 0, 4), 2,
+         (150 - 12 - 4 * 1.41421356) / 8},
+        {"welded zed, no throat, flange", Parametric(PROFILE_Z, 200, 6, 146, 8, 0, 0, 0), 0, (146 - 6) / 2.0 / 8},
+    };
+    for (const CASE& c : cases) {
+        Invalidate_Section_Cache();
+        ASSERT_NE(Build_Section_from_Profile(&c.profile, 0, 0), nullptr) << c.what;
+        EXPECT_NEAR(Cur_Section_Work.parts[c.part].c_t, c.c_t, 1e-3) << c.what;
+    }
+}
+
+TEST_F(CurrentSection, ParametricProfilesKeepTheirFillets)
+{
+    // I 300 x 150 x 7.1 x 10.7, r = 15: A = 2·150·10.7 + 278.6·7.1 + 4·(1 − π/4)·15² = 5381.2 mm².
+    const STEEL_PROFILE ipe = Parametric(PROFILE_I, 300, 7.1, 150, 10.7, 1, 15, 0);
+    ASSERT_NE(Build_Section_from_Profile(&ipe, 0, 0), nullptr);
+    const double spandrel = 1 - std::numbers::pi / 4;
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, (2 * 150 * 10.7 + 278.6 * 7.1 + 4 * spandrel * 225) / 100, 1e-3);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, ipe.values.A / 100, 1e-3);
+    EXPECT_NEAR(Cur_VIRE_Section.values.I_u, ipe.values.I_y / 1e4, 0.05);
+    // RHS 200 x 100 x 8, outer radius 12, inner radius 4: A = 2·(100·8 + 184·8) − 4·(1 − π/4)·(12² − 4²) = 4434.1 mm²,
+    // and the walls' c is their flat width inside: 100 − 2·8 − 2·4 = 76 mm.
+    STEEL_PROFILE rhs = Parametric(PROFILE_RHS, 200, 8, 100, 8, 1, 12, 0);
+    rhs.r2_o = rhs.r2_u = 4;
+    Check_Profile(&rhs, nullptr, 0, nullptr);
+    Invalidate_Section_Cache();
+    ASSERT_NE(Build_Section_from_Profile(&rhs, 0, 0), nullptr);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, (2 * (800 + 184 * 8) - 4 * spandrel * (144 - 16)) / 100, 1e-3);
+    EXPECT_NEAR(Cur_Section_Work.parts[0].c_t, 76.0 / 8, 1e-3);
+}
+
 TEST_F(CurrentSection, UnchangedProfileIsBuiltOnceUntilAnAnalysisReplacesIt)
 {
     STEEL_PROFILE ipe;
@@ -314,7 +384,7 @@ namespace {
 TEST(StandardShapeValues, ClosedFormsOfIAndAngle)
 {
     // I 30 x 15 x 0.71 x 1.07 cm without radii: A = 2·15·1.07 + 27.86·0.71, I_y = (15·30³ − 14.29·27.86³) / 12.
-    const float I[4] = {30.0f, 15.0f, 0.71f, 1.07f};
+    float I[Section_Parameter_Count] = {30.0f, 15.0f, 0.71f, 1.07f};
     STANDARD_SHAPE_VALUES v;
     ASSERT_EQ(Calc_Standard_Shape_Values(1, I, Shape_Values_Section | Shape_Values_Torsion, &v), 1);
     EXPECT_NEAR(v.A, 2 * 15 * 1.07 + 27.86 * 0.71, 1e-4);
@@ -323,7 +393,7 @@ TEST(StandardShapeValues, ClosedFormsOfIAndAngle)
     EXPECT_NEAR(v.W_1_neg, -v.I_1 / 15, 1e-6);
     EXPECT_GT(v.I_T, (2 * 15 * std::pow(1.07, 3) + 27.86 * std::pow(0.71, 3)) / 3 * 0.9);
     // An equal-leg angle: I_y = I_z, the principal axes at 45 degrees, I_1 + I_2 = I_y + I_z.
-    const float L[4] = {10.0f, 10.0f, 1.0f, 1.0f};
+    float L[Section_Parameter_Count] = {10.0f, 10.0f, 1.0f, 1.0f};
     ASSERT_EQ(Calc_Standard_Shape_Values(5, L, Shape_Values_Section, &v), 1);
     EXPECT_NEAR(std::fabs(v.alpha), std::numbers::pi / 4, 1e-9);
     EXPECT_NEAR(v.A, 19.0, 1e-9);

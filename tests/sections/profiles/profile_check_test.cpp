@@ -100,6 +100,13 @@ TEST(ProfileCheck, NormalisationsAndErrors)
     EXPECT_EQ(Check_Profile(&thin_weld, nullptr, 0, ""), 0);
     EXPECT_DOUBLE_EQ(thin_weld.a_o, 3.0);
     EXPECT_DOUBLE_EQ(thin_weld.a_u, 8.0);
+    // Every welded shape from the angle to the half I (not the tube) limits its throats, the half I included.
+    for (const int type : {PROFILE_ANGLE, PROFILE_C, PROFILE_RHS, PROFILE_TEE, PROFILE_Z, PROFILE_HALF_I}) {
+        STEEL_PROFILE welded = Parametric(type, 300.0, 8.0, 150.0, 10.0);
+        welded.a_o = 2.0;
+        EXPECT_EQ(Check_Profile(&welded, nullptr, 0, ""), 0) << type;
+        EXPECT_DOUBLE_EQ(welded.a_o, 3.0) << type;
+    }
 
     STEEL_PROFILE channel = Parametric(PROFILE_U, 20.0, 5.0, 50.0, 10.0);
     EXPECT_EQ(Check_Profile(&channel, nullptr, 0, ""), 0);
