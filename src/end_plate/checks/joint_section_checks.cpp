@@ -50,9 +50,10 @@ const STEEL_PROFILE& Prepared_Beam(const END_PLATE& joint)
 }
 
 /// The general check on the thin-walled section (EN 1993-1-1, 6.2.1 elastic, 6.2.2 to 6.2.10 plastic). A plastic
-/// check that cannot be proved falls back to the elastic check of the same forces.
+/// check that cannot be proved (a section above class 2 among them) falls back to the elastic check of the same
+/// forces; elastic tells which of the two gave the result.
 bool Check_General_Resistance(const END_PLATE& joint, const STEEL_PROFILE& beam, const JOINT_FORCES& f, int method,
-                              COMBINATION_RESULT& result, std::FILE* list, int detail)
+                              COMBINATION_RESULT& result, std::FILE* list, int detail, bool& elastic)
 {
     CROSS_SECTION_SWITCHES switches;
     switches.gamma_M = joint.Gamma_Plate_Used;
@@ -88,6 +89,7 @@ bool Check_General_Resistance(const END_PLATE& joint, const STEEL_PROFILE& beam,
             return false;
         }
         if (method == Stress_Method_Elastic || (word & Stress_Word_Plastic_Valid) != 0) {
+            elastic = method == Stress_Method_Elastic;
             result.Section = Snap_Utilisation(U);
             return result.Section >= Part_Failure_Threshold;
         }
@@ -103,8 +105,9 @@ bool Check_General_Resistance(const END_PLATE& joint, const STEEL_PROFILE& beam,
 /// The resistance of the section (EN 1993-1-1, 6.2): the closed formulas of the standard shapes for the plastic
 /// check where they apply, else the check on the thin-walled section.
 bool Check_Section_Resistance(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATION_RESULT& result,
-                              std::FILE* list, int detail)
+                              std::FILE* list, int detail, bool& elastic)
 {
+    elastic = joint.Section_Check_Plastic != 1;
     const int level = std::min(detail, 1);
     const int fire = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
     const STEEL_PROFILE& beam = Prepared_Beam(joint);
@@ -126,12 +129,12 @@ bool Check_Section_Resistance(const END_PLATE& joint, const JOINT_FORCES& f, COM
     }
     Invalidate_Section_Cache(); // see Check_Section_c_t
     return Check_General_Resistance(joint, beam, f, plastic ? Stress_Method_Extended : Stress_Method_Elastic, result,
-                                    list, detail);
+                                    list, detail, elastic);
 }
 
 /// The c/t check (EN 1993-1-1, 5.5): class 2 for the plastic, class 3 for the elastic check.
 bool Check_Section_c_t(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATION_RESULT& result, std::FILE* list,
-                       int detail)
+                       int detail, bool elastic)
 {
     if (list != nullptr && detail >= 2) {
         Add_OLI_Vertical_Space(Check_Block_Space);
@@ -140,7 +143,7 @@ bool Check_Section_c_t(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATIO
     options.gamma_M0 = joint.Partial_Factors.Gamma_M0;
     options.fire = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
     options.fire_factor = options.fire != 0 ? Fire_Epsilon_Factor : 1.0;
-    options.allowed_class = joint.Section_Check_Plastic == 1 ? 1 : 0;
+    options.allowed_class = elastic ? 0 : 1;
     SECTION_FORCES forces;
     forces.N = Kilo * f.N;
     forces.V_y = Kilo * f.V_y;
@@ -172,8 +175,9 @@ int Check_Beam_Section_at_Joint(const END_PLATE& joint, const LOAD_COMBINATION& 
         }
         return 0;
     }
-    bool ok = Check_Section_Resistance(joint, f, result, list, detail);
-    ok = Check_Section_c_t(joint, f, result, list, detail) && ok;
+    bool elastic = true;
+    bool ok = Check_Section_Resistance(joint, f, result, list, detail, elastic);
+    ok = Check_Section_c_t(joint, f, result, list, detail, elastic) && ok;
     if (list != nullptr && detail >= 1) {
         Add_OLI_Vertical_Space(Check_Block_Space);
     }

@@ -25,7 +25,8 @@ constexpr double Bimoment_Noise = 1e-6; // kNm²
 constexpr double No_Force = 0.001;
 constexpr double Grade_Tolerance = 1.0; // N/mm² between the profile's f_y and the grade table's
 constexpr double Class_Check_Failed = -0.1;
-constexpr double Report_Space = 0.3; // cm
+constexpr double Class_Limit_Met = 1.001; // a c/t utilisation up to this meets the class (as the class check rounds)
+constexpr double Report_Space = 0.3;      // cm
 
 enum ADMISSION : int
 {
@@ -126,9 +127,39 @@ double Reference_Strength(const STEEL_PROFILE& p)
     return Get_Aluminium_Grade_f0(code);
 }
 
+/// EN 1993-1-1, 5.5 and 6.2: a plastic resistance needs a section of class 1 or 2. The class of the section under
+/// these forces (c/t of its parts, classes 1 and 2 by the plastic stress distribution); 0 when not classified.
+int Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f)
+{
+    SECTION_CLASS_OPTIONS options;
+    options.gamma_M0 = s.gamma_M;
+    options.no_stress_rule = s.rule_switch;
+    const SECTION_FORCES forces{f.N, f.V_y, f.V_z, f.T, f.M_y, f.M_z, f.M_w, f.B};
+    double U_2 = 0.0, U_3 = 0.0;
+    options.allowed_class = 1;
+    if (Check_Section_Class(&profile, options, forces, &U_2, nullptr, 0) != 0)
+        return 0;
+    if (U_2 <= Class_Limit_Met)
+        return 2;
+    options.allowed_class = 0;
+    Check_Section_Class(&profile, options, forces, &U_3, nullptr, 0);
+    return U_3 <= Class_Limit_Met ? 3 : 4;
+}
+
 int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f,
                       const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
 {
+    if (s.method != Stress_Method_Elastic) {
+        const int section_class = Section_Class_under(*profile, s, f);
+        if (section_class > 2) {
+            // Checked, but not plastically: the caller proves the section elastically (class 3) or not at all.
+            if (list != nullptr && detail >= 1) {
+                Write_OLI_Text(list, "%sQuerschnittsklasse %d > 2: kein plastischer Nachweis %s\n", OLI_Line_Prefix,
+                               section_class, Get_Red_Alarm_Mark());
+            }
+            return Stress_Word_Checked;
+        }
+    }
     STEEL_MATERIAL& steel = profile->steel;
     if (EC3_NAD_Version != 0 && Is_High_Strength_Steel(steel.Fy) != 0 && steel.User_Values == 0) {
         // The high-strength rule takes the profile's own strengths for its thickest plate, not the grade table's.

@@ -12,6 +12,9 @@
 
 namespace {
 
+/// A plastic compressed fraction below this counts as this: the web is then as good as in tension.
+constexpr double Least_Plastic_Alpha = 0.01;
+
 constexpr double Force_Threshold = 0.1; // N, Nmm
 constexpr double Compression_Threshold = 0.001;
 constexpr double Outstand_Fraction_Threshold = 0.01;
@@ -217,12 +220,28 @@ PROFILE_PART_STRESSES Circular_Part_Stresses(const STEEL_PROFILE& p, double N, d
     return out;
 }
 
-/// EN 1993-1-1:2025: plastic α of a doubly symmetric I web under N and M_y, from the plastic neutral axis.
+/// The webs that a section symmetric about its y axis bends about: one for the I shapes and the channels, two for
+/// the hollow sections; 0 for shapes whose plastic neutral axis is not found by a web alone.
+int Webs_about_y(const STEEL_PROFILE& p)
+{
+    if (Is_I_Family(p.type))
+        return p.symmetric != 0 ? 1 : 0;
+    if (p.type == PROFILE_C || p.type == PROFILE_U)
+        return 1;
+    if (p.type == PROFILE_RHS || p.type == PROFILE_BOX)
+        return p.symmetric != 0 ? 2 : 0;
+    return 0;
+}
+
+/// EN 1993-1-1, Table 5.2: the compressed fraction α of the web under the plastic stress distribution, which sets
+/// the limits of classes 1 and 2 in every edition: the neutral axis of the yielded section lies in the clear web,
+/// α = (1 + N/(n·c·t_w·f_y))/2 for n webs under N (compression positive) and M_y.
 bool Plastic_Web_Alpha(const STEEL_PROFILE& p, double N, double M_z, double& alpha)
 {
-    if (EC3_NAD_Version != 1 || !Is_I_Family(p.type) || p.symmetric == 0 || std::fabs(M_z) >= Force_Threshold)
+    const int webs = Webs_about_y(p);
+    if (webs == 0 || std::fabs(M_z) >= Force_Threshold)
         return false;
-    const double P = p.values.d_w * p.t_w * p.steel.Fy; // N: plastic normal force of the clear web
+    const double P = webs * p.values.d_w * p.t_w * p.steel.Fy; // N: plastic normal force of the clear webs
     if (P <= Force_Threshold)
         return false;
     if (N > P - Compression_Threshold) {
@@ -285,8 +304,8 @@ PROFILE_PART_STRESSES Calc_Part_Stress_Distribution(const STEEL_PROFILE& profile
     out.Elastic_Table_Used = Evaluate_Parts(profile, field, out);
     Turn_to_Compression_Positive(out);
     double alpha = 0.0;
-    if (Plastic_Web_Alpha(profile, N, M_z, alpha))
-        out.Web.Alpha = alpha;
+    if (out.Web.Alpha > 0.0 && Plastic_Web_Alpha(profile, N, M_z, alpha))
+        out.Web.Plastic_Alpha = std::max(alpha, Least_Plastic_Alpha);
     return out;
 }
 
@@ -303,7 +322,7 @@ void Calc_Profile_Part_Stresses(const STEEL_PROFILE* profile, double* alpha_top,
     };
     set(alpha_top, out.Top.Alpha);
     set(alpha_bottom, out.Bottom.Alpha);
-    set(alpha_web, out.Web.Alpha);
+    set(alpha_web, out.Web.Plastic_Alpha > 0.0 ? out.Web.Plastic_Alpha : out.Web.Alpha);
     set(sigma_top, out.Top.Sigma);
     set(sigma_bottom, out.Bottom.Sigma);
     set(sigma_web, out.Web.Sigma);

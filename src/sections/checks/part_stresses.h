@@ -15,6 +15,9 @@ struct PART_STRESS
 {
     double Alpha = 0.0;
     double Sigma = 0.0; ///< N/mm², compression positive
+    /// The compressed fraction under the plastic stress distribution, for the limits of classes 1 and 2
+    /// (EN 1993-1-1, Table 5.2); 0 when not determined: Alpha serves all three classes.
+    double Plastic_Alpha = 0.0;
 };
 
 struct PROFILE_PART_STRESSES
@@ -28,7 +31,8 @@ struct PROFILE_PART_STRESSES
 /// N positive for compression, M_y and M_z in Nmm.
 PROFILE_PART_STRESSES Calc_Part_Stress_Distribution(const STEEL_PROFILE& profile, double N, double M_y, double M_z);
 
-/// The same through out-arguments (the top and bottom ones may be null); writes the note on the elastic α to file.
+/// The same through out-arguments (the top and bottom ones may be null; the web's α is the plastic one where it was
+/// determined); writes the note on the elastic α to file.
 void Calc_Profile_Part_Stresses(const STEEL_PROFILE* profile, double* alpha_top, double* alpha_bottom, double N,
                                 double M_y, double M_z, double* alpha_web, double* sigma_top, double* sigma_bottom,
                                 double* sigma_web, std::FILE* file);

@@ -238,6 +238,45 @@ PLATE_CLASSIFICATION Calc_Plate_Classification(const STEEL_MATERIAL& material, i
     return c;
 }
 
+PLATE_CLASSIFICATION Calc_Plate_Classification_Plastic(const STEEL_MATERIAL& material, int kind, int unwelded,
+                                                       double c_t, double alpha, double alpha_plastic, double sigma_com,
+                                                       double gamma_M0, int utilisation_class)
+{
+    PLATE_CLASSIFICATION c =
+        Calc_Plate_Classification(material, kind, unwelded, c_t, alpha, sigma_com, gamma_M0, utilisation_class);
+    const bool plate = c.Kind == Plate_Internal || c.Kind == Plate_Outstand;
+    if (c.Class == 0 || c.Aluminium || !plate || alpha_plastic <= 0.0)
+        return c;
+    // The free edge of an outstand stays where the elastic distribution puts it.
+    const double signed_plastic = c.Free_Edge_in_Tension ? -alpha_plastic : alpha_plastic;
+    const PLATE_CLASSIFICATION p = Calc_Plate_Classification(material, kind, unwelded, c_t, signed_plastic, sigma_com,
+                                                             gamma_M0, utilisation_class);
+    if (p.Class == 0)
+        return c;
+    c.Beta[0] = p.Beta[0];
+    c.Beta[1] = p.Beta[1];
+    c.Class = Class_of(c);
+    c.Utilisation = Utilisation_of(c, utilisation_class);
+    return c;
+}
+
+int Classify_Plate_Element_Plastic(const STEEL_MATERIAL* material, int kind, int unwelded, double c_t, double alpha,
+                                   double alpha_plastic, double sigma_com, double gamma_M0, int utilisation_class,
+                                   double* utilisation, std::FILE* file, int detail, const char* label)
+{
+    if (utilisation != nullptr)
+        *utilisation = 0.0;
+    if (material == nullptr)
+        return 0;
+    const PLATE_CLASSIFICATION c = Calc_Plate_Classification_Plastic(
+        *material, kind, unwelded, c_t, alpha, alpha_plastic, sigma_com, gamma_M0, utilisation_class);
+    if (utilisation != nullptr)
+        *utilisation = c.Utilisation;
+    if (c.Class > 0 && file != nullptr && detail > 0)
+        Write_Plate_Classification(file, c, unwelded, utilisation_class, detail, label);
+    return c.Class;
+}
+
 int Classify_Plate_Element(const STEEL_MATERIAL* material, int kind, int unwelded, double c_t, double alpha,
                            double sigma_com, double gamma_M0, int utilisation_class, double* utilisation,
                            std::FILE* file, int detail, const char* label)

@@ -57,6 +57,13 @@ struct PLATE_CLASSIFICATION
 PLATE_CLASSIFICATION Calc_Plate_Classification(const STEEL_MATERIAL& material, int kind, int unwelded, double c_t,
                                                double alpha, double sigma_com, double gamma_M0, int utilisation_class);
 
+/// EN 1993-1-1, Table 5.2: the limits of classes 1 and 2 from the compressed fraction of the plastic stress
+/// distribution (alpha_plastic), that of class 3 from the elastic one (alpha, as Calc_Plate_Classification takes it).
+/// Aluminium and the circular, angle and leg kinds keep the elastic α for all classes.
+PLATE_CLASSIFICATION Calc_Plate_Classification_Plastic(const STEEL_MATERIAL& material, int kind, int unwelded,
+                                                       double c_t, double alpha, double alpha_plastic, double sigma_com,
+                                                       double gamma_M0, int utilisation_class);
+
 /// The report text: detail 0 nothing, 1 one line, 2 and above the full text. Label may be null.
 void Write_Plate_Classification(std::FILE* file, const PLATE_CLASSIFICATION& result, int unwelded,
                                 int utilisation_class, int detail, const char* label);
@@ -65,6 +72,11 @@ void Write_Plate_Classification(std::FILE* file, const PLATE_CLASSIFICATION& res
 int Classify_Plate_Element(const STEEL_MATERIAL* material, int kind, int unwelded, double c_t, double alpha,
                            double sigma_com, double gamma_M0, int utilisation_class, double* utilisation,
                            std::FILE* file, int detail, const char* label);
+
+/// As Classify_Plate_Element, classes 1 and 2 by the plastic compressed fraction (Calc_Plate_Classification_Plastic).
+int Classify_Plate_Element_Plastic(const STEEL_MATERIAL* material, int kind, int unwelded, double c_t, double alpha,
+                                   double alpha_plastic, double sigma_com, double gamma_M0, int utilisation_class,
+                                   double* utilisation, std::FILE* file, int detail, const char* label);
 
 /// A single rolled plate b × t under the compressive force F (N) in uniform compression; 0 when b or t < 0.001.
 int Classify_Plate_by_Size(int kind, double b, double t, const STEEL_MATERIAL* material, double force, double gamma_M0,

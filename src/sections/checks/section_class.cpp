@@ -120,8 +120,9 @@ struct CONTEXT
 PART_RESULT Classify_Part(const CONTEXT& ctx, const char* label, double c_t, int kind, PART_STRESS stress)
 {
     PART_RESULT result;
-    result.Class = Classify_Plate_Element(&ctx.Material, kind, ctx.Profile->rolled, c_t, stress.Alpha, stress.Sigma,
-                                          ctx.Gamma_M0, ctx.k, &result.Utilisation, ctx.File, ctx.Detail, label);
+    result.Class = Classify_Plate_Element_Plastic(&ctx.Material, kind, ctx.Profile->rolled, c_t, stress.Alpha,
+                                                  stress.Plastic_Alpha, stress.Sigma, ctx.Gamma_M0, ctx.k,
+                                                  &result.Utilisation, ctx.File, ctx.Detail, label);
     result.Wrote = ctx.File != nullptr && ctx.Detail > 0 && result.Class > 0;
     if (result.Wrote)
         Write_OLI_Text(ctx.File, "\n");
@@ -177,9 +178,9 @@ PROFILE_PART_STRESSES Part_Stresses(const STEEL_PROFILE& profile, double N, doub
 {
     PROFILE_PART_STRESSES stresses;
     if (profile.type != PROFILE_Z) {
-        Calc_Profile_Part_Stresses(&profile, &stresses.Top.Alpha, &stresses.Bottom.Alpha, N, M_y, M_z,
-                                   &stresses.Web.Alpha, &stresses.Top.Sigma, &stresses.Bottom.Sigma,
-                                   &stresses.Web.Sigma, detail >= 2 ? file : nullptr);
+        stresses = Calc_Part_Stress_Distribution(profile, N, M_y, M_z);
+        if (stresses.Elastic_Table_Used && file != nullptr && detail >= 2)
+            Write_OLI_Text(file, "%sDer Beiwert ║ wird elastisch ermittelt.\n", OLI_Line_Prefix);
     } else {
         stresses.Top = stresses.Bottom = stresses.Web = PART_STRESS{1.0, 0.0};
     }

@@ -535,10 +535,11 @@ int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char*
         rc_o = rc_u = re_o = re_u = 0.0;
     v.U = Perimeter(p, rc_o, rc_u, re_o, re_u);
     Calc_Shear_Areas(p, p.rolled != 0 ? e_o : 0.0, p.rolled != 0 ? e_u : 0.0);
-    p.symmetric = (std::fabs(p.t_fo - p.t_fu) < 0.01 && std::fabs(p.b_o - p.b_u) < 0.01 &&
-                   std::fabs(p.a_o - p.a_u) < 0.01 && std::fabs(p.r_o - p.r_u) < 0.01)
-                      ? 1
-                      : 0;
+    // The corners of the flanges count by what the profile has: root radii when rolled, weld throats when welded
+    // (a radius left in the record of a welded profile, or a throat in that of a rolled one, has no part in it).
+    const bool corners_equal = p.rolled != 0 ? std::fabs(p.r_o - p.r_u) < 0.01
+                                             : std::fabs(p.a_o - p.a_u) < 0.01 && p.butt_weld_o == p.butt_weld_u;
+    p.symmetric = (std::fabs(p.t_fo - p.t_fu) < 0.01 && std::fabs(p.b_o - p.b_u) < 0.01 && corners_equal) ? 1 : 0;
     if (p.kind == PROFILE_PARAMETRIC)
         Calc_Parametric_General_Values(p);
     Take_Thin_Walled_Values(p);

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -92,7 +93,7 @@ void Internal_Limits(PLATE_ELEMENT_LIMITS& l, int family, bool newer, int flags)
     }
     const double class_3 =
         newer ? 38.0 * e3 / (0.608 + 0.343 * psi + 0.049 * psi * psi) : 42.0 * e3 / (0.67 + 0.33 * psi);
-    if (psi <= 0.0 && a <= 0.5) {
+    if (a <= 0.5) {
         Set_Limits(l, 72.0 * e, 83.0 * e, class_3);
     } else if (newer) {
         Set_Limits(l, 126.0 * e / (5.5 * a - 1.0), 188.0 * e / (6.53 * a - 1.0), class_3);
@@ -115,6 +116,161 @@ void Circular_Limits(PLATE_ELEMENT_LIMITS& l, int family, bool newer, int flags)
     } else {
         Set_Limits(l, 50.0 * e2, 70.0 * e2, newer ? 2520.0 * e32 / (5.0 * psi + 23.0) : 90.0 * e32);
     }
+}
+
+/// A plastic compressed fraction below this is taken as this, so that the outstand limits 9ε/α stay finite.
+constexpr double Least_Plastic_Alpha = 0.01;
+constexpr int Bisection_Steps = 60;
+
+/// The plastic stress distribution of EN 1993-1-1, Table 5.2 for the limits of classes 1 and 2: the section fully
+/// yielded in compression beyond a neutral line parallel to the elastic one, placed so that the yielded section
+/// carries the axial force of the elastic stresses. s is the distance towards the more compressed side (cm).
+struct PLASTIC_NEUTRAL_LINE
+{
+    bool valid = false;
+    double y_0 = 0.0, z_0 = 0.0; ///< reference point of s
+    double n_y = 0.0, n_z = 0.0; ///< unit direction of growing compression
+    double d = 0.0;              ///< s of the neutral line
+    double s(double y, double z) const { return (y - y_0) * n_y + (z - z_0) * n_z; }
+};
+
+/// One piece of a plate line between two stations: its area and the s at its two ends.
+struct STRIP
+{
+    double area, s_1, s_2;
+};
+
+double Compressed_Area(const std::vector<STRIP>& strips, double d)
+{
+    double area = 0.0;
+    for (const STRIP& strip : strips) {
+        const double low = std::min(strip.s_1, strip.s_2), high = std::max(strip.s_1, strip.s_2);
+        if (high <= d) {
+            continue;
+        }
+        area += high - low > 0.0 ? strip.area * std::min(1.0, (high - std::max(low, d)) / (high - low)) : strip.area;
+    }
+    return area;
+}
+
+/// The neutral line from the stresses at the station centres of every plate line (kN/cm², tension positive) and
+/// the design yield strength f (N/mm²); not valid when the section has no gradient of stress or no lines.
+PLASTIC_NEUTRAL_LINE Plastic_Neutral_Line(const CUR_SECTION_WORK& work, double f)
+{
+    PLASTIC_NEUTRAL_LINE line;
+    const int lines = std::min(work.point_count / Section_Points_per_Line, Section_Part_Capacity);
+    if (lines < 1 || f <= 0.0) {
+        return line;
+    }
+    const auto centre = [&work](int l, int k) -> const SECTION_POINT& {
+        return work.points[Section_Points_per_Line * l + 3 * k];
+    };
+    constexpr int Last_Station = Section_Stations_per_Line - 1;
+    // Weighted least squares of the linear stress field over the station areas.
+    double A = 0.0, Sy = 0.0, Sz = 0.0, Ss = 0.0, N = 0.0;
+    std::vector<double> weights;
+    for (int l = 0; l < lines; ++l) {
+        const double length =
+            std::hypot(centre(l, Last_Station).y - centre(l, 0).y, centre(l, Last_Station).z - centre(l, 0).z);
+        for (int k = 0; k <= Last_Station; ++k) {
+            const SECTION_POINT& p = centre(l, k);
+            const double w = p.t * length / Last_Station * (k == 0 || k == Last_Station ? 0.5 : 1.0);
+            weights.push_back(w);
+            A += w, Sy += w * p.y, Sz += w * p.z, Ss += w * p.sigma;
+            N -= w * p.sigma;
+        }
+    }
+    if (A <= 0.0) {
+        return line;
+    }
+    line.y_0 = Sy / A, line.z_0 = Sz / A;
+    const double mean = Ss / A;
+    // The axial force that the stresses carry: their mean over the lines (the value at the lines' centroid of a
+    // linear field) times the area of the section values, which the unit stress of N gives.
+    const double unit_N = work.points[0].s_N;
+    N = unit_N > 0.0 ? -mean / unit_N : N;
+    double Syy = 0.0, Syz = 0.0, Szz = 0.0, Sys = 0.0, Szs = 0.0;
+    for (int l = 0, i = 0; l < lines; ++l) {
+        for (int k = 0; k <= Last_Station; ++k, ++i) {
+            const SECTION_POINT& p = centre(l, k);
+            const double y = p.y - line.y_0, z = p.z - line.z_0, w = weights[i];
+            Syy += w * y * y, Syz += w * y * z, Szz += w * z * z;
+            Sys += w * y * (p.sigma - mean), Szs += w * z * (p.sigma - mean);
+        }
+    }
+    double b = 0.0, c = 0.0;
+    const double det = Syy * Szz - Syz * Syz;
+    if (std::fabs(det) > 1e-9 * (Syy * Szz + 1e-30)) {
+        b = (Sys * Szz - Szs * Syz) / det;
+        c = (Szs * Syy - Sys * Syz) / det;
+    } else if (Syy >= Szz && Syy > 0.0) {
+        b = Sys / Syy; // all lines on one straight line along y
+    } else if (Szz > 0.0) {
+        c = Szs / Szz;
+    }
+    const double gradient = std::hypot(b, c);
+    const double extent = std::sqrt((Syy + Szz) / A);
+    if (gradient * extent <= Least_Compression * std::max(std::fabs(mean), f / N_per_mm2_per_kN_per_cm2)) {
+        return line;
+    }
+    line.n_y = -b / gradient, line.n_z = -c / gradient;
+    std::vector<STRIP> strips;
+    double s_min = HUGE_VAL, s_max = -HUGE_VAL;
+    for (int l = 0; l < lines; ++l) {
+        for (int k = 0; k < Last_Station; ++k) {
+            const SECTION_POINT& p = centre(l, k);
+            const SECTION_POINT& q = centre(l, k + 1);
+            const double s_1 = line.s(p.y, p.z), s_2 = line.s(q.y, q.z);
+            const double length = std::hypot(q.y - p.y, q.z - p.z);
+            strips.push_back({length * (p.t + q.t) / 2, s_1, s_2});
+            s_min = std::min({s_min, s_1, s_2}), s_max = std::max({s_max, s_1, s_2});
+        }
+    }
+    // f (A_c − (A − A_c)) = N_c: the compressed area that carries the axial force.
+    const double f_d = f / N_per_mm2_per_kN_per_cm2;
+    const double target = (A + N / f_d) / 2.0;
+    double low = s_min, high = s_max;
+    if (target >= A) {
+        high = low; // the whole section in compression
+    } else if (target <= 0.0) {
+        low = high; // none of it
+    } else {
+        for (int step = 0; step < Bisection_Steps; ++step) {
+            const double mid = (low + high) / 2.0;
+            (Compressed_Area(strips, mid) > target ? low : high) = mid;
+        }
+    }
+    line.d = (low + high) / 2.0;
+    line.valid = true;
+    return line;
+}
+
+/// The compressed fraction of the clear width c of part i under the plastic distribution. c lies between the
+/// part's ends (moved inward as its stresses are): at the free edge of an outstand, centred on an internal part.
+double Plastic_Alpha_of_Part(const CUR_SECTION_WORK& work, int i, const PLASTIC_NEUTRAL_LINE& line)
+{
+    const SECTION_PART& part = work.parts[i];
+    const auto at = [&work](int point) { return work.points[std::clamp(point, 0, work.point_count - 1)]; };
+    const SECTION_POINT& p = at(part.first_point);
+    const SECTION_POINT& q = at(part.last_point);
+    const double y_1 = p.y * (1.0 - part.red_start) + q.y * part.red_start;
+    const double z_1 = p.z * (1.0 - part.red_start) + q.z * part.red_start;
+    const double y_2 = q.y * (1.0 - part.red_end) + p.y * part.red_end;
+    const double z_2 = q.z * (1.0 - part.red_end) + p.z * part.red_end;
+    const double length = std::hypot(y_2 - y_1, z_2 - z_1);
+    const double c = std::max(0.0, part.c_t) * (p.t + q.t) / 2.0;
+    const double share = length > 0.0 ? std::min(1.0, c / length) : 1.0;
+    double u_1 = (1.0 - share) / 2.0, u_2 = 1.0 - u_1;
+    if (part.code == Part_Outstand_Free_Start) {
+        u_1 = 0.0, u_2 = share;
+    } else if (part.code == Part_Outstand_Free_End) {
+        u_1 = 1.0 - share, u_2 = 1.0;
+    }
+    const double s_start = line.s(y_1, z_1), s_end = line.s(y_2, z_2);
+    const double s_1 = s_start + u_1 * (s_end - s_start), s_2 = s_start + u_2 * (s_end - s_start);
+    const double low = std::min(s_1, s_2), high = std::max(s_1, s_2);
+    const double alpha = high - low > 0.0 ? (high - line.d) / (high - low) : (high > line.d ? 1.0 : 0.0);
+    return std::clamp(alpha, Least_Plastic_Alpha, 1.0);
 }
 
 int Part_Data(const CUR_SECTION_WORK& work, int i, double* c_t, double* stress_start, double* stress_end)
@@ -175,6 +331,9 @@ int Calc_Plate_Element_Limits(const PLATE_ELEMENT_INPUT* input, PLATE_ELEMENT_LI
     }
     l.psi = std::max(sigma_2 / sigma_max, -1.0);
     l.alpha = l.psi >= 0.0 || (input->flags & Classify_Alpha_One) != 0 ? 1.0 : 1.0 / (1.0 - l.psi);
+    if (family == Family_EN_1993_1_1 && input->plastic_alpha >= 0.0 && (input->flags & Classify_Alpha_One) == 0) {
+        l.alpha = std::clamp(input->plastic_alpha, Least_Plastic_Alpha, 1.0);
+    }
     switch (code) {
     case Part_Outstand_Free_Start:
     case Part_Outstand_Free_End:
@@ -219,6 +378,10 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
     }
     const CUR_SECTION_WORK& work = input->section != nullptr ? *input->section : Cur_Section_Work;
     CLASSIFY_RESULT& r = *result;
+    const bool plastic = (input->family & Family_Bits) == Family_EN_1993_1_1;
+    const PLASTIC_NEUTRAL_LINE neutral =
+        plastic ? Plastic_Neutral_Line(work, input->stress_limit > 0.0 ? input->stress_limit : input->f_y)
+                : PLASTIC_NEUTRAL_LINE{};
     for (int i = 0; i < work.part_count && i < Section_Part_Capacity; ++i) {
         PLATE_ELEMENT_INPUT element;
         double c_t = 0.0;
@@ -232,6 +395,9 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
         element.E = input->E;
         element.stress_limit = input->stress_limit;
         element.epsilon = input->epsilon;
+        if (neutral.valid && element.part_code != Part_Circular_Wall) {
+            element.plastic_alpha = Plastic_Alpha_of_Part(work, i, neutral);
+        }
         PLATE_ELEMENT_LIMITS limits;
         Calc_Plate_Element_Limits(&element, &limits);
         const int code = element.part_code;

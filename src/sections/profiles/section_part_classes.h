@@ -37,6 +37,9 @@ struct PLATE_ELEMENT_INPUT
     double f_y = 235.0, E = 210000.0, stress_limit = 235.0;
     double stress_start = 0.0, stress_end = 0.0; ///< N/mm², tension positive
     double epsilon = 1.0;
+    /// EN 1993-1-1: the compressed fraction of the part under the plastic stress distribution, which sets the
+    /// limits of classes 1 and 2 (Table 5.2); below 0 not given: the elastic 1/(1 − ψ).
+    double plastic_alpha = -1.0;
 };
 
 struct PLATE_ELEMENT_LIMITS
@@ -55,7 +58,9 @@ struct CLASSIFY_RESULT
     double epsilon_1 = 0.0, epsilon_2 = 0.0, epsilon_3 = 0.0; ///< of the parts that gave all[0], all[1], all[2]
 };
 
-/// 1, or 0 when either record is missing (a given result is cleared even then).
+/// 1, or 0 when either record is missing (a given result is cleared even then). Under EN 1993-1-1 the limits of
+/// classes 1 and 2 take the compressed fraction α of each part from the plastic stress distribution of the section
+/// under the same axial force, those of class 3 the elastic stress ratio ψ (Table 5.2).
 int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result);
 /// The part code of part i (Part_Unclassified outside the parts), its c/t (at least 1) and the normal stresses at
 /// its two ends in N/mm², moved inward by the part's end reductions.

@@ -62,6 +62,34 @@ std::string Read_All(std::FILE* file)
     return text;
 }
 
+TEST_F(CrossSectionCheck, APlasticMethodNeedsAClassTwoSection)
+{
+    // Welded I 240 × 120 × 3.7 / 10 with 3 mm welds, S235, N = 93 kN compression, M_y = 68 kNm: the web's c/t
+    // 57.17 exceeds the class-2 limit 456ε/(13α − 1) = 51.89 of the plastic α = 0.753 (Table 5.2), so the plastic
+    // resistance is not admitted; the same section in bending alone (α = 0.5, 83ε) is.
+    Init_Profile(&profile);
+    profile.kind = PROFILE_PARAMETRIC;
+    profile.type = PROFILE_I;
+    profile.h = 240.0, profile.t_w = 3.7;
+    profile.b_o = profile.b_u = 120.0;
+    profile.t_fo = profile.t_fu = 10.0;
+    profile.a_o = profile.a_u = 3.0;
+    ASSERT_EQ(Check_Profile(&profile, nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.N = -93.0;
+    f.M_y = 68.0;
+    std::FILE* list = std::tmpfile();
+    int word = Check(Stress_Method_Extended, f, list, 1);
+    const std::string text = Read_All(list);
+    EXPECT_NE(word & Stress_Word_Checked, 0) << std::hex << word;
+    EXPECT_EQ(word & Stress_Word_Plastic_Valid, 0) << std::hex << word;
+    EXPECT_NE(text.find("Querschnittsklasse 3 > 2: kein plastischer Nachweis"), std::string::npos) << text;
+    f.N = 0.0;
+    f.M_y = 40.0;
+    word = Check(Stress_Method_Extended, f);
+    EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word;
+}
+
 TEST_F(CrossSectionCheck, ElasticMethodChecksTheEquivalentStress)
 {
     MEMBER_FORCES f;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -118,6 +119,39 @@ TEST_F(SectionClassCheck, TheLimitsOfTheEditionInForceApply)
     text = Checked_Text(p, o, f, &U);
     EXPECT_NEAR(U, 40.0 / 38.0, 0.01);
     EXPECT_NE(text.find("Querschnitt in Klasse 4"), std::string::npos) << text;
+}
+
+TEST_F(SectionClassCheck, ClassesOneAndTwoTakeThePlasticStressDistribution)
+{
+    // Welded I 240 × 120 × 3.7 / 10, a = 2 raised to 3 mm, S235: web c = 240 − 20 − 2·3·√2 = 211.51 mm,
+    // c/t = 57.17. Under N = 93 kN compression and M_y = 68 kNm the plastic neutral axis lies
+    // N/(2·t_w·f_y) = 53.48 mm off the middle of the web: α = 0.5 + 53.48/211.51 = 0.7529 (Table 5.2).
+    // Class 2: 2005 456ε/(13α − 1) = 51.89, U = 1.102; 2025 188ε/(6.53α − 1) = 48.00, U = 1.191. The elastic
+    // α = 1/(1 − ψ) ≈ 0.57 would have let the web pass as class 2.
+    STEEL_PROFILE p = Welded_I(240.0, 3.7, 120.0, 10.0);
+    p.a_o = p.a_u = 2.0;
+    Check_Profile(&p, nullptr, 0, nullptr);
+    p.steel.Fy = 235.0;
+    p.steel.E = 210000.0;
+    SECTION_CLASS_OPTIONS o;
+    o.no_stress_rule = 1;
+    o.allowed_class = 1;
+    SECTION_FORCES f;
+    f.N = -93.0;
+    f.M_y = 68.0;
+    const double c_t = (220.0 - 6.0 * std::sqrt(2.0)) / 3.7;
+    const double alpha = 0.5 + 93000.0 / (2 * 3.7 * 235.0) / (220.0 - 6.0 * std::sqrt(2.0));
+    double U = 0.0;
+    EC3_NAD_Version = 0;
+    Checked_Text(p, o, f, &U);
+    EXPECT_NEAR(U, c_t / (456.0 / (13 * alpha - 1)), 0.005);
+    EC3_NAD_Version = 1;
+    Checked_Text(p, o, f, &U);
+    EXPECT_NEAR(U, c_t / (188.0 / (6.53 * alpha - 1)), 0.005);
+    // Pure bending: α = 0.5, the web against 83ε: U = 57.17/83 = 0.689.
+    f.N = 0.0;
+    Checked_Text(p, o, f, &U);
+    EXPECT_NEAR(U, c_t / 83.0, 0.005);
 }
 
 TEST_F(SectionClassCheck, ForcesBelowTheirNoiseNeedNoCheck)

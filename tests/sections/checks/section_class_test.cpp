@@ -194,21 +194,49 @@ TEST(Part_Stresses, I_Section_under_N_M_y_and_M_z)
     EXPECT_EQ(s.Web.Sigma, 100.0);
 }
 
-TEST(Part_Stresses, Newer_Edition_Plastic_Web_Alpha_Keeps_Elastic_Flanges)
+TEST(Part_Stresses, Plastic_Web_Alpha_in_Both_Editions_Keeps_Elastic_Flanges)
 {
-    const EDITION_GUARD edition(1);
-    STEEL_PROFILE p = IPE_300(235.0);
-    ASSERT_NE(p.symmetric, 0);
-    // Pure bending: the plastic neutral axis halves the web; the compressed flange stays in uniform compression
-    // with its elastic stress, the tension flange is not compressed.
-    const PROFILE_PART_STRESSES s = Calc_Part_Stress_Distribution(p, 0.0, 1.0e8, 0.0);
-    EXPECT_NEAR(s.Web.Alpha, 0.5, 1e-12);
-    EXPECT_EQ(s.Bottom.Alpha, Alpha_Uniform_Compression);
-    EXPECT_GT(s.Bottom.Sigma, 100.0);
-    EXPECT_EQ(s.Top.Alpha, 0.0);
-    // Web under N = half its plastic force: α = 0.75.
-    const double P = p.values.d_w * p.t_w * 235.0;
-    EXPECT_NEAR(Calc_Part_Stress_Distribution(p, 0.5 * P, 1.0e6, 0.0).Web.Alpha, 0.75, 1e-12);
+    for (const int e : {0, 1}) {
+        const EDITION_GUARD edition(e);
+        STEEL_PROFILE p = IPE_300(235.0);
+        ASSERT_NE(p.symmetric, 0);
+        // Pure bending: the plastic neutral axis halves the web; the compressed flange stays in uniform
+        // compression with its elastic stress, the tension flange is not compressed.
+        const PROFILE_PART_STRESSES s = Calc_Part_Stress_Distribution(p, 0.0, 1.0e8, 0.0);
+        EXPECT_NEAR(s.Web.Plastic_Alpha, 0.5, 1e-12);
+        EXPECT_EQ(s.Bottom.Alpha, Alpha_Uniform_Compression);
+        EXPECT_GT(s.Bottom.Sigma, 100.0);
+        EXPECT_EQ(s.Top.Alpha, 0.0);
+        // Web under N = half its plastic force: α = (1 + 0.5)/2 = 0.75, the elastic α stays for class 3.
+        const double P = p.values.d_w * p.t_w * 235.0;
+        const PROFILE_PART_STRESSES n = Calc_Part_Stress_Distribution(p, 0.5 * P, 1.0e6, 0.0);
+        EXPECT_NEAR(n.Web.Plastic_Alpha, 0.75, 1e-12);
+        EXPECT_GT(n.Web.Alpha, 1.0); // whole web compressed elastically under this small moment
+    }
+}
+
+TEST(Section_Class, Welded_I_Web_in_Compression_and_Bending_Is_Class_3)
+{
+    // Welded I 240 × 120 × 3.7 / 10 with 3 mm welds, S235: web c = 220 − 2·3·√2 = 211.51 mm, c/t = 57.17.
+    // N = 93 kN, M_y = 68 kNm: plastic α = (1 + 93000/(211.51·3.7·235))/2 = 0.7529 (Table 5.2), class 2 limit
+    // 456/(13α − 1) = 51.89 (2005) < 57.17: class 3. The elastic α ≈ 0.57 would have given 71.
+    const EDITION_GUARD edition(0);
+    STEEL_PROFILE p;
+    Init_Profile(&p);
+    p.type = PROFILE_I;
+    p.h = 240.0, p.t_w = 3.7, p.b_o = p.b_u = 120.0, p.t_fo = p.t_fu = 10.0;
+    p.a_o = p.a_u = 3.0;
+    Check_Profile(&p, nullptr, 0, nullptr);
+    p.steel.Fy = 235.0;
+    p.steel.E = 210000.0;
+    int top = 0, bottom = 0, web = 0;
+    double U = 0.0;
+    const int section_class =
+        Classify_Profile_Section(&p, 93000.0, 68.0e6, 0.0, 1.0, 1, 0, &top, &bottom, &web, 2, &U, nullptr, 0, "");
+    EXPECT_EQ(web, 3);
+    EXPECT_EQ(section_class, 3);
+    const double alpha = (1 + 93000.0 / (211.515 * 3.7 * 235.0)) / 2;
+    EXPECT_NEAR(U, 211.515 / 3.7 / (456.0 / (13 * alpha - 1)), 0.005);
 }
 
 TEST(Section_Class, Web_Shear_Buckling_Limit)

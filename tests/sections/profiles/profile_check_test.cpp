@@ -100,6 +100,20 @@ TEST(ProfileCheck, NormalisationsAndErrors)
     EXPECT_EQ(Check_Profile(&thin_weld, nullptr, 0, ""), 0);
     EXPECT_DOUBLE_EQ(thin_weld.a_o, 3.0);
     EXPECT_DOUBLE_EQ(thin_weld.a_u, 8.0);
+    // A welded profile is symmetric by its welds, a rolled one by its radii, whatever else the record holds.
+    STEEL_PROFILE welded_i = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 10.0);
+    welded_i.a_o = welded_i.a_u = 4.0;
+    welded_i.r_u = 15.0;
+    EXPECT_EQ(Check_Profile(&welded_i, nullptr, 0, ""), 0);
+    EXPECT_EQ(welded_i.symmetric, 1);
+    welded_i.a_u = 5.0;
+    Check_Profile(&welded_i, nullptr, 0, "");
+    EXPECT_EQ(welded_i.symmetric, 0);
+    STEEL_PROFILE rolled_i = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 10.0, 1);
+    rolled_i.r_o = rolled_i.r_u = 15.0;
+    rolled_i.a_u = 4.0;
+    Check_Profile(&rolled_i, nullptr, 0, "");
+    EXPECT_EQ(rolled_i.symmetric, 1);
     // Every welded shape from the angle to the half I (not the tube) limits its throats, the half I included.
     for (const int type : {PROFILE_ANGLE, PROFILE_C, PROFILE_RHS, PROFILE_TEE, PROFILE_Z, PROFILE_HALF_I}) {
         STEEL_PROFILE welded = Parametric(type, 300.0, 8.0, 150.0, 10.0);
