@@ -193,6 +193,7 @@ int Check_Welds_at_Joint(const END_PLATE& joint, const LOAD_COMBINATION& combina
     const JOINT_FORCES f = Forces_of(joint, combination);
     static WELD_LINE_CHECK rec; // large; one check at a time
     Set_Up_Weld_Check(joint, f, rec);
+    Write_Mirrored_Beam_Note(joint, list);
     const OLI_PROPS& print = joint.Print_Options;
     const int checked =
         Check_Weld_Line_Section(&rec, list, full_detail, print.extra_info, print.sketches, print.intermediate_results);
