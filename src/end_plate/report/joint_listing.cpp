@@ -192,7 +192,10 @@ void Write_Welds(const END_PLATE& joint, std::FILE* list, int extra_info)
         }
     } else {
         Write_OLI_Text(list, "umlaufende ");
-        Print_Weld_Description_Filtered(&joint.Weld, 0, 0, high_strength ? 1 : 0, list, extra_info, 3);
+        // The weld runs round the profile: its lengths are those of the weld lines, not the record's l_w.
+        WELD shown = joint.Weld;
+        shown.Length = 0.0;
+        Print_Weld_Description_Filtered(&shown, 0, 0, high_strength ? 1 : 0, list, extra_info, 3);
         if (!Is_Editor_Section(joint) && Has_Short_Weld_Pieces(joint.Profile) && joint.Neglect_Short_Welds) {
             Write_OLI_Text(list, "%sumlaufende Schweißnaht: kurze Nahtstücke werden vernachlässigt\n", OLI_Line_Prefix);
         }
