@@ -4,6 +4,7 @@
 
 #include "connections/bolts/shear_connection.h"
 #include "connections/bolts/tension_connection.h"
+#include "report/text/verdict_marks.h"
 
 namespace connections_test {
 namespace {
@@ -232,6 +233,39 @@ TEST_F(BOLTED_RECORDS, Shear_connection)
     c.Gamma_M3 = 1.25;
     EXPECT_EQ(Check_Bolted_Shear_Connection(&c, nullptr, 0), 0);
     EXPECT_NEAR(c.Shear_Resistance, 0.5 * 0.7 * 1000.0 * c.Fastener.A_s / 1.25, 1e-6);
+}
+
+// The group line gives the product that makes the group value. Slip (EN 1993-1-8 (3.6)): F_s,Rd = k_s·n·μ·F_p,C/γ_M3
+// holds both friction surfaces already, so two bolts with two surfaces give ΣF_v,Rd = 2·F_s,Rd; shear counts each
+// plane, ΣF_v,Rd = 2·2·F_v,Rd.
+TEST_F(BOLTED_RECORDS, Shear_connection_group_line)
+{
+    BOLTED_SHEAR_CONNECTION c;
+    Reset_Shear_Connection_to_Defaults(&c);
+    c.Use_Eurocode_Values = 0;
+    c.Gamma_M2 = 1.25;
+    c.Gamma_M3 = 1.25;
+    c.Fastener.Slip_Resistant = 1;
+    ASSERT_EQ(Validate_Bolted_Shear_Connection(&c, nullptr, 0, 0), 0);
+    c.Shear_Planes = 2;
+    c.Bolt_Count = 2;
+    STREAM list(std::tmpfile());
+    ASSERT_EQ(Check_Bolted_Shear_Connection(&c, list.get(), 1), 0);
+    const double F_s = 1.0 * 2 * 0.5 * 0.7 * 1000.0 * c.Fastener.A_s / 1.25; // k_s n μ F_p,C / γ_M3
+    EXPECT_NEAR(c.Shear_Resistance, 2 * F_s, 1e-6);
+    char expected[160];
+    std::snprintf(expected, sizeof expected, "▓F╬\\v,Rd╬r = 2%sF╬\\s,Rd╬r = %.2lf kN\n", OLI_Times_Sign,
+                  2 * F_s * 0.001);
+    EXPECT_NE(Contents_of(list.get()).find(expected), std::string::npos) << Contents_of(list.get());
+
+    c.Fastener.Slip_Resistant = 0;
+    c.Thread_Options = SHEAR_THREADS_IN_PLANE;
+    ASSERT_EQ(Validate_Bolted_Shear_Connection(&c, nullptr, 0, 0), 0);
+    STREAM shear(std::tmpfile());
+    ASSERT_EQ(Check_Bolted_Shear_Connection(&c, shear.get(), 1), 0);
+    std::snprintf(expected, sizeof expected, "▓F╬\\v,Rd╬r = 2%s2%sF╬\\v,Rd╬r = %.2lf kN\n", OLI_Times_Sign,
+                  OLI_Times_Sign, c.Shear_Resistance * 0.001);
+    EXPECT_NE(Contents_of(shear.get()).find(expected), std::string::npos) << Contents_of(shear.get());
 }
 
 TEST_F(BOLTED_RECORDS, Shear_connection_record)

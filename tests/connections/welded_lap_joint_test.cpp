@@ -336,6 +336,31 @@ TEST_F(WELDED_LAP_JOINT_TEST, Listing_and_verdict)
     EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
 }
 
+// "Verdict only" calculates and prints only the verdict. V_p,Ed = 5000 kN on the pair of 4 mm welds, l = 100 mm,
+// simplified method (EN 1993-1-8, 4.5.3.3): each weld takes F_w,Ed = 2500 kN / 100 mm = 25 000 kN/m against
+// F_w,Rd = f_vw,d·a = 510/√3/(0.9·1.25)·4 = 1046.9 kN/m: U = 23.88, not a pass.
+TEST_F(WELDED_LAP_JOINT_TEST, Verdict_only_still_calculates)
+{
+    weld.Force_Input = WELD_INTERNAL_FORCES;
+    weld.V_p_Ed = 5000.0e3;
+    weld.Print_Verdict = 1;
+    weld.Options = WELD_VERDICT_ONLY;
+    STREAM list(std::tmpfile());
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, list.get(), 1, 0, "w"), 0);
+    EXPECT_NEAR(weld.U_Max, 25000.0 / (4.0 * 510.0 / std::sqrt(3.0) / (0.9 * 1.25)), 0.01);
+    const std::string text = Contents_of(list.get());
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(text.find("F╬\\w,Rd╬r"), std::string::npos) << "no calculation in the list";
+
+    // The same weld under 50 kN passes: U = 0.239.
+    weld.V_p_Ed = 50.0e3;
+    STREAM passing(std::tmpfile());
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, passing.get(), 1, 0, "w"), 0);
+    EXPECT_NEAR(weld.U_Max, 250.0 / (4.0 * 510.0 / std::sqrt(3.0) / (0.9 * 1.25)), 0.001);
+    EXPECT_NE(Contents_of(passing.get()).find("Nachweis erbracht"), std::string::npos);
+}
+
 TEST_F(WELDED_LAP_JOINT_TEST, Copy_leaves_the_check_switches)
 {
     weld.Effective_Length = 50.0;

@@ -17,6 +17,7 @@
 #include "end_plate/report/output_list.h"
 #include "host/system/environment.h"
 #include "sections/profiles/editor_sections.h"
+#include "sections/profiles/steel_profile.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_position_data.h"
 
@@ -302,6 +303,87 @@ void Turn(END_PLATE& record)
     }
 }
 
+/// A joint with another beam in place of the IPE 300, lower on the plate and under a tenth of the forces (the beams
+/// are lighter).
+struct BEAM_CASE
+{
+    const char* Name;
+    void (*Set)(STEEL_PROFILE& p);
+    /// How the beam's mirror image is made: the beam is symmetric about its vertical axis, its mirror switch
+    /// gives it, or (a channel, symmetric about its horizontal axis) the beam turned by 180 degrees gives it.
+    enum
+    {
+        SYMMETRIC,
+        MIRROR_SWITCH,
+        TURNED
+    } Mirror;
+};
+
+void Set_Library(STEEL_PROFILE& p, const char* name)
+{
+    ASSERT_EQ(Set_Library_Profile(&p, name), 0) << name;
+}
+
+const BEAM_CASE Beam_Cases[] = {
+    {"L 150x100x10", [](STEEL_PROFILE& p) { Set_Library(p, "L 150x100x10"); }, BEAM_CASE::MIRROR_SWITCH},
+    {"T 140", [](STEEL_PROFILE& p) { Set_Library(p, "T 140"); }, BEAM_CASE::SYMMETRIC},
+    {"UPE 200", [](STEEL_PROFILE& p) { Set_Library(p, "UPE 200"); }, BEAM_CASE::TURNED},
+    {"Z 200 x 80 x 8 / 10",
+     [](STEEL_PROFILE& p) {
+         Init_Profile(&p);
+         p.kind = PROFILE_PARAMETRIC;
+         p.type = PROFILE_Z;
+         p.h = 200.0, p.t_w = 8.0, p.b_o = p.b_u = 80.0, p.t_fo = p.t_fu = 10.0;
+     },
+     BEAM_CASE::MIRROR_SWITCH},
+    {"Flachstahl 200 x 20",
+     [](STEEL_PROFILE& p) {
+         Init_Profile(&p);
+         p.kind = PROFILE_PARAMETRIC;
+         p.type = PROFILE_FLAT;
+         p.h = 200.0, p.t_w = 20.0;
+     },
+     BEAM_CASE::SYMMETRIC},
+};
+
+void Build_Beam_Joint(const BEAM_CASE& beam, END_PLATE& record)
+{
+    Build_Asymmetric_Joint(record);
+    const STEEL_MATERIAL steel = record.Profile.steel;
+    beam.Set(record.Profile);
+    record.Profile.steel = steel;
+    record.Centroid_Y = 275.0; // beams up to 200 mm high, clear of the bolt rows at y = 130 and 420
+    for (LOAD_COMBINATION& c : record.Combinations) {
+        for (double* f : {&c.N, &c.V_z, &c.M_y, &c.V_y, &c.M_z, &c.M_x}) {
+            *f *= 0.1;
+        }
+    }
+}
+
+/// The mirror image of a joint with another beam: the plate and bolts as Mirror does, the beam by its own kind.
+void Mirror_Beam_Joint(const BEAM_CASE& beam, END_PLATE& record)
+{
+    Mirror(record);
+    if (beam.Mirror == BEAM_CASE::MIRROR_SWITCH) {
+        record.Profile_Mirrored = !record.Profile_Mirrored;
+    } else if (beam.Mirror == BEAM_CASE::TURNED) {
+        // The channel turned by 180 degrees about the beam axis: the mirrored forces in its turned axes.
+        record.Rotation += 180.0;
+        for (LOAD_COMBINATION& c : record.Combinations) {
+            c.V_y = -c.V_y, c.V_z = -c.V_z, c.M_y = -c.M_y, c.M_z = -c.M_z;
+        }
+    }
+}
+
+/// (x, y) to (B - x, L - y) with the beam turned with the plate: the forces in the beam's axes stay.
+void Turn_Beam_Joint(const BEAM_CASE&, END_PLATE& record)
+{
+    const std::vector<LOAD_COMBINATION> forces = record.Combinations;
+    Turn(record);
+    record.Combinations = forces;
+    record.Rotation += 180.0;
+}
+
 /// The program's recalculation and the silent list: the results of every combination.
 std::vector<COMBINATION_RESULT> Results_of(const END_PLATE& joint)
 {
@@ -326,6 +408,38 @@ std::vector<std::pair<const char*, double>> Utilisations(const COMBINATION_RESUL
 /// of a mesh laid out in mirror image.
 constexpr double Symmetry_Tolerance = 1.0e-6;
 
+struct TRANSFORM
+{
+    const char* Kind;
+    void (*Apply)(END_PLATE& record);
+};
+
+/// Every utilisation of every combination of the joint, and of each transformed joint, agree.
+void Expect_Same_Utilisations(const char* beam, const END_PLATE& joint, std::initializer_list<TRANSFORM> transforms)
+{
+    const std::vector<COMBINATION_RESULT> original = Results_of(joint);
+    ASSERT_EQ(original.size(), 2u);
+    for (const TRANSFORM& transform : transforms) {
+        const char* const kind = transform.Kind;
+        auto changed = std::make_unique<END_PLATE>(joint);
+        transform.Apply(*changed);
+        const std::vector<COMBINATION_RESULT> results = Results_of(*changed);
+        ASSERT_EQ(results.size(), original.size());
+        double largest = 0.0;
+        for (std::size_t c = 0; c < original.size(); ++c) {
+            EXPECT_GT(original[c].Total, 0.05) << beam << ": combination " << c + 1 << " is checked";
+            const auto expected = Utilisations(original[c]);
+            const auto got = Utilisations(results[c]);
+            for (std::size_t u = 0; u < expected.size(); ++u) {
+                EXPECT_NEAR(got[u].second, expected[u].second, Symmetry_Tolerance)
+                    << beam << " " << kind << ", combination " << c + 1 << ": " << expected[u].first;
+                largest = std::max(largest, std::fabs(got[u].second - expected[u].second));
+            }
+        }
+        std::printf("%s %s: largest difference of a utilisation %.3g\n", beam, kind, largest);
+    }
+}
+
 TEST(OPTION_RUNS, AMirroredOrTurnedJointKeepsItsUtilisations)
 {
     const SCRATCH_DIR scratch;
@@ -336,31 +450,28 @@ TEST(OPTION_RUNS, AMirroredOrTurnedJointKeepsItsUtilisations)
     Set_Base_Path(scratch.File("SYM").c_str());
     auto joint = std::make_unique<END_PLATE>();
     Build_Asymmetric_Joint(*joint);
-    const std::vector<COMBINATION_RESULT> original = Results_of(*joint);
-    ASSERT_EQ(original.size(), 2u);
-    struct TRANSFORM
-    {
-        const char* Kind;
-        void (*Apply)(END_PLATE& record);
-    };
-    for (const TRANSFORM& transform : {TRANSFORM{"gespiegelt", Mirror}, TRANSFORM{"gedreht", Turn}}) {
-        const char* const kind = transform.Kind;
-        auto changed = std::make_unique<END_PLATE>(*joint);
-        transform.Apply(*changed);
-        const std::vector<COMBINATION_RESULT> results = Results_of(*changed);
-        ASSERT_EQ(results.size(), original.size());
-        double largest = 0.0;
-        for (std::size_t c = 0; c < original.size(); ++c) {
-            EXPECT_GT(original[c].Total, 0.05) << "combination " << c + 1 << " is checked";
-            const auto expected = Utilisations(original[c]);
-            const auto got = Utilisations(results[c]);
-            for (std::size_t u = 0; u < expected.size(); ++u) {
-                EXPECT_NEAR(got[u].second, expected[u].second, Symmetry_Tolerance)
-                    << kind << ", combination " << c + 1 << ": " << expected[u].first;
-                largest = std::max(largest, std::fabs(got[u].second - expected[u].second));
-            }
-        }
-        std::printf("%s: largest difference of a utilisation %.3g\n", kind, largest);
+    Expect_Same_Utilisations("IPE 300", *joint, {{"gespiegelt", Mirror}, {"gedreht", Turn}});
+    Set_Base_Path("");
+}
+
+// The same for beams that are not symmetric about both axes: the angle and the Z section mirrored by their switch,
+// the channel by a half turn; every check of the report sees the one physical joint.
+TEST(OPTION_RUNS, AMirroredOrTurnedJointOfEveryBeamTypeKeepsItsUtilisations)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("SYM").c_str());
+    for (const BEAM_CASE& beam : Beam_Cases) {
+        auto joint = std::make_unique<END_PLATE>();
+        Build_Beam_Joint(beam, *joint);
+        static const BEAM_CASE* current = nullptr;
+        current = &beam;
+        Expect_Same_Utilisations(beam.Name, *joint,
+                                 {{"gespiegelt", [](END_PLATE& r) { Mirror_Beam_Joint(*current, r); }},
+                                  {"gedreht", [](END_PLATE& r) { Turn_Beam_Joint(*current, r); }}});
     }
     Set_Base_Path("");
 }

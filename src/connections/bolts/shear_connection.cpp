@@ -44,7 +44,8 @@ void Write_Group_Line(const BOLTED_SHEAR_CONNECTION& c, bool slip, std::FILE* li
     } else {
         return;
     }
-    if (m >= 2) {
+    // F_s,Rd holds the friction surfaces already (k_s·n·μ·F_p,C/γ_M3, EN 1993-1-8 (3.6)); F_v,Rd is per shear plane.
+    if (m >= 2 && !slip) {
         Write_OLI_Text(list, "%d%s", m, OLI_Times_Sign);
     }
     Write_OLI_Text(list, "F╬\\%s,Rd╬r = %.2lf kN\n", slip ? "s" : "v", c.Shear_Resistance * Kilo);

@@ -113,15 +113,44 @@ int Check_Conventional_Shear(const LINE_FORCES& f, LINE_SECTION& s, std::FILE* l
     return result;
 }
 
-/// Torsion that the open welds cannot take is left out; the report says so whenever there is a list.
-void Drop_Untakeable_Torsion(LINE_SECTION& s, LINE_FORCES& f)
+/// The round bar, the tube, the flat bar and the rectangular hollow section add the torsion of their weld ring to
+/// the point stresses themselves, with its sense of rotation.
+bool Ring_Adds_Torsion(int type)
 {
-    if (std::fabs(f.M_x) >= Zero_Value && s.W_wt < Zero_Value) {
+    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS || type == PROFILE_FLAT || type == PROFILE_RHS;
+}
+
+/// M_x on every other weld pattern. A ring round the section (W_w,t from Bredt) gives each weld the shear
+/// τ_w,T = M_x / W_w,t; welds that do not close round it are open thin strips in St Venant torsion,
+/// I_w,t = Σ l·a³/3 and τ_w,T = M_x·a / I_w,t at the faces of each throat. The check adds τ_w,T to the shear along
+/// the weld where it is largest. Welds that take no torsion at all fail the check: M_x is never left out.
+void Take_Torsion(const WELD_LINE_CHECK& rec, LINE_SECTION& s, const LINE_FORCES& f)
+{
+    if (std::fabs(f.M_x) < Zero_Value) {
+        s.W_wt = 0.0;
+        return;
+    }
+    if (s.W_wt > Zero_Value) {
+        if (!Ring_Adds_Torsion(rec.profile.type)) {
+            for (WELD_LINE& line : s.lines) {
+                line.tau_T = line.present ? std::fabs(1e6 * f.M_x / s.W_wt) : 0.0;
+            }
+        }
+        return;
+    }
+    double I_t = 0.0;
+    for (const WELD_LINE& line : s.lines) {
+        if (line.present) {
+            I_t += line.l * line.a * line.a * line.a / 3.0;
+        }
+    }
+    if (I_t < Zero_Value) {
         s.torsion_dropped = true;
-        f.M_x = 0.0;
-        s.W_wt = 0.0;
-    } else if (std::fabs(f.M_x) < Zero_Value) {
-        s.W_wt = 0.0;
+        return;
+    }
+    s.I_wt = I_t;
+    for (WELD_LINE& line : s.lines) {
+        line.tau_T = line.present ? std::fabs(1e6 * f.M_x) * line.a / I_t : 0.0;
     }
 }
 
@@ -150,11 +179,14 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& re
     s.A_wy_formed = s.A_wy;
     s.A_wz_formed = s.A_wz;
     const double M_x_given = f.M_x;
-    Drop_Untakeable_Torsion(s, f);
+    Take_Torsion(rec, s, f);
     Move_Moments(s, f);
     s.forces = f;
     s.tau_T = s.W_wt > Zero_Value ? 1e6 * f.M_x / s.W_wt : 0.0;
     Write_Weld_List_and_Design_Values(rec, s, report, M_x_given);
+    if (s.torsion_dropped) {
+        return Fail(rec); // an acting M_x that no weld takes is never left unchecked
+    }
     if (Distribute_Line_Forces(rec, f, s) != 0) {
         Write_Failure(list, "Normalkraft/Momente können nicht aufgenommen werden");
         return Fail(rec);

@@ -94,10 +94,8 @@ namespace {
 
 void Write_Torsion_Note(std::FILE* list)
 {
-    Write_OLI_Text(list,
-                   "%sDas Torsionsmoment kann von dem Linienquerschnitt nicht aufgenommen werden  ê  %sM╬\\x,Ed╬r wird "
-                   "ignoriert !!%s\n",
-                   OLI_Line_Prefix, Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
+    Write_OLI_Text(list, "%sDas Torsionsmoment kann von dem Linienquerschnitt nicht aufgenommen werden %s\n",
+                   OLI_Line_Prefix, Get_Red_Alarm_Mark());
 }
 
 void Write_Design_Values(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report, double M_x)
@@ -127,6 +125,11 @@ void Write_Design_Values(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, cons
     if (std::fabs(M_x) > Zero_Value) {
         if (s.torsion_dropped) {
             Write_Torsion_Note(list);
+        } else if (s.I_wt > Zero_Value) {
+            Write_OLI_Text(list,
+                           "%sTorsion: Nähte als offene dünnwandige Streifen nach St. Venant,  Í╬\\w,T╬r = "
+                           "M╬\\x,Ed╬r%sa / I╬\\w,t╬r,  I╬\\w,t╬r = ▓l%sa╬/3╬r/3 = %.2lf cm╬/4╬r\n",
+                           OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, s.I_wt * 1e-4);
         } else if (rec.all_round == 0) {
             Write_OLI_Purple_Warning_Line(
                 list, "Das Torsionswiderstandsmoments W╬\\t,w╬r wird für ein geschlossenes Hohlprofil ermittelt");
@@ -213,10 +216,11 @@ void Write_Moved_Moments(const LINE_FORCES& f, std::FILE* list)
     }
 }
 
-void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_POINT& pt, std::FILE* list)
+void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE& line, const WELD_POINT& pt,
+                     std::FILE* list)
 {
     const LINE_FORCES& f = s.forces;
-    const bool torsion = std::fabs(s.tau_T) > Zero_Value;
+    const bool torsion = std::fabs(s.tau_T) > Zero_Value || s.I_wt > Zero_Value;
     const char* V = torsion ? "V" : "";
     const bool sigma_column =
         std::fabs(f.N) > Zero_Value || std::fabs(f.M_wy) > Zero_Value || std::fabs(f.M_wz) > Zero_Value;
@@ -245,7 +249,8 @@ void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WE
             Write_OLI_Text(list, "╬t ");
         }
         if (torsion) {
-            Write_OLI_Text(list, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", s.tau_T);
+            // the stress that the check adds along this weld, or the ring's that the shear above holds already
+            Write_OLI_Text(list, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", line.tau_T > Zero_Value ? line.tau_T : s.tau_T);
         }
     }
     if (pt.contact) {
@@ -290,7 +295,7 @@ void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
                 continue;
             }
             Write_OLI_Text(list, "╬tPkt. %d: ", i);
-            Write_Point_Row(rec, s, pt, list);
+            Write_Point_Row(rec, s, s.lines[slot], pt, list);
         }
     });
 }
@@ -374,19 +379,29 @@ void Write_Point_Check_Block(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, 
                 list, "%sÍ╬\\%s╬r = ╠╬\\w╬r%ssin(║)%s = %.1lf N/mm²\n", OLI_Line_Prefix, OLI_Perpendicular_Sign, times,
                 tau_across != 0.0 ? (std::string(" + Í╬\\w╬r") + times + "cos(║)").c_str() : "", joint.Tau_Perp);
         }
-        if (joint.Tau_Par != 0.0) {
+        if (joint.Tau_Par != 0.0 && line.tau_T > Zero_Value) {
+            Write_OLI_Text(list, "%sÍ╬\\%s╬r = |Í╬\\w,%s╬r| + Í╬\\w,T╬r = %.1lf N/mm²\n", OLI_Line_Prefix,
+                           OLI_Parallel_Sign, Along_Index(line), std::fabs(joint.Tau_Par));
+        } else if (joint.Tau_Par != 0.0) {
             Write_OLI_Text(list, "%sÍ╬\\%s╬r = Í╬\\w,%s╬r = %.1lf N/mm²\n", OLI_Line_Prefix, OLI_Parallel_Sign,
                            Along_Index(line), joint.Tau_Par);
         }
     } else {
-        if (pt.tau_wy == 0.0 && pt.tau_wz == 0.0) {
+        // with torsion the shear along the weld is |τ_w| + τ_w,T
+        const bool torsion = line.tau_T > Zero_Value;
+        const bool along_y = !line.across_is_z;
+        if (pt.tau_wy == 0.0 && pt.tau_wz == 0.0 && !torsion) {
             Write_OLI_Text(list, "%s╠╬\\w,Ed╬r = ╠╬\\w,x╬r", OLI_Line_Prefix);
         } else {
             Write_OLI_Text(list, "%s╠╬\\w,Ed╬r = (╠╬\\w,x╬r²", OLI_Line_Prefix);
-            if (pt.tau_wy != 0.0) {
+            if (torsion && along_y) {
+                Write_OLI_Text(list, " + (|Í╬\\w,y╬r| + Í╬\\w,T╬r)²");
+            } else if (pt.tau_wy != 0.0) {
                 Write_OLI_Text(list, " + Í╬\\w,y╬r²");
             }
-            if (pt.tau_wz != 0.0) {
+            if (torsion && !along_y) {
+                Write_OLI_Text(list, " + (|Í╬\\w,z╬r| + Í╬\\w,T╬r)²");
+            } else if (pt.tau_wz != 0.0) {
                 Write_OLI_Text(list, " + Í╬\\w,z╬r²");
             }
             Write_OLI_Text(list, ")╬/1/2╬r");
@@ -555,6 +570,12 @@ void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
     }
     if (report.detail == 1 && std::fabs(s.tau_T) > Zero_Value) {
         Write_OLI_Text(list, "%saus Torsion:  Í╬\\w,T╬r = %.2lf N/mm²\n", OLI_Line_Prefix, s.tau_T);
+    } else if (report.detail == 1 && s.I_wt > Zero_Value) {
+        double largest = 0.0;
+        for (const WELD_LINE& line : s.lines) {
+            largest = std::max(largest, line.tau_T);
+        }
+        Write_OLI_Text(list, "%saus Torsion:  max Í╬\\w,T╬r = %.2lf N/mm²\n", OLI_Line_Prefix, largest);
     }
     if (report.detail == 1) {
         // The rows of the compact check share the columns of the stress table.

@@ -56,6 +56,9 @@ struct WELD_LINE
     double A = 0.0, I_y0 = 0.0, I_z0 = 0.0, I_yz0 = 0.0;
     std::array<WELD_POINT, Max_Line_Points> points;
     double N = 0.0, M_y = 0.0, M_z = 0.0, V_y = 0.0, V_z = 0.0; ///< line forces, N and N·mm
+    /// N/mm², the torsional shear stress along the line that the check adds to the shear along it (welds of an open
+    /// profile: a ring round the profile, or the welds as open thin strips); 0 where the ring adds it itself
+    double tau_T = 0.0;
 };
 
 struct LINE_SECTION
@@ -70,7 +73,8 @@ struct LINE_SECTION
     int gov_slot = -1, gov_point = -1;           ///< the governing point of the weld check
     double A_wy_formed = 0.0, A_wz_formed = 0.0; ///< the shear areas as formed, before the shear step clears them
     LINE_FORCES forces;           ///< as checked: after the symmetric shortcut, the torsion drop and the moves
-    double tau_T = 0.0;           ///< torsional shear stress, N/mm²
+    double tau_T = 0.0;           ///< torsional shear stress of the closed ring, N/mm²
+    double I_wt = 0.0;            ///< mm⁴, St Venant constant of the welds as open thin strips, Σ l·a³/3
     bool torsion_dropped = false; ///< M_x could not be taken by the lines and was left out
 };
 

@@ -67,7 +67,7 @@ void Write_Line_Section_Values(const WELD_LINE_CHECK& rec, const LINE_SECTION& s
         }
         Write_OLI_Text(list, "▓l╬\\w╬r = %.1lf cm\n", s.sum_l * mm_to_cm);
     }
-    if (s.I_wy > Zero_Value || s.I_wz > Zero_Value || s.W_wt > Zero_Value) {
+    if (s.I_wy > Zero_Value || s.I_wz > Zero_Value || s.W_wt > Zero_Value || s.I_wt > Zero_Value) {
         Write_OLI_Text(list, "%s", OLI_Line_Prefix);
         if (s.I_wy > Zero_Value) {
             Write_OLI_Text(list, "I╬\\w,y╬r = %.2lf cm╬/4╬r,  ", s.I_wy * mm4_to_cm4);
@@ -80,6 +80,9 @@ void Write_Line_Section_Values(const WELD_LINE_CHECK& rec, const LINE_SECTION& s
         }
         if (s.W_wt > Zero_Value) {
             Write_OLI_Text(list, "W╬\\w,t╬r = %.2lf cm·,  ", s.W_wt * mm3_to_cm3);
+        }
+        if (s.I_wt > Zero_Value) {
+            Write_OLI_Text(list, "I╬\\w,t╬r = %.2lf cm╬/4╬r,  ", s.I_wt * mm4_to_cm4);
         }
         if (!s.symmetric) {
             Write_OLI_Text(list, "úy╬\\w╬r = %.1lf mm,  ", Printed_Offset(s.y_w));

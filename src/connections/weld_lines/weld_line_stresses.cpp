@@ -48,7 +48,7 @@ void Add_Torsion(int type, int slot, double tau_T, WELD_POINT& pt)
         return;
     }
     if (type != PROFILE_FLAT && type != PROFILE_RHS) {
-        return; // open sections: shown, not checked
+        return; // the other types take the torsion per line in the check (WELD_LINE::tau_T)
     }
     // One sense of rotation round the ring: top, right, bottom, left.
     switch (slot) {
@@ -89,6 +89,23 @@ struct EXTREMES
     }
     static double Max_or_Zero(double v) { return v < -Extreme_Limit ? 0.0 : v; }
 };
+
+/// The shear stresses of a point with the line's torsional shear added along the line, on the side where the
+/// shear along it is largest.
+struct WELD_POINT_SHEAR
+{
+    double tau_wy, tau_wz;
+};
+
+WELD_POINT_SHEAR With_Torsion(const WELD_LINE& line, const WELD_POINT& pt)
+{
+    WELD_POINT_SHEAR shear{pt.tau_wy, pt.tau_wz};
+    if (line.tau_T > Zero_Value) {
+        double& along = line.across_is_z ? shear.tau_wy : shear.tau_wz;
+        along += along < 0.0 ? -line.tau_T : line.tau_T;
+    }
+    return shear;
+}
 
 WELDED_LAP_JOINT Make_Joint(const WELD_LINE_CHECK& rec, PARTIAL_FACTORS* factors)
 {
@@ -169,7 +186,12 @@ void Store_Slot_Extremes(WELD_LINE_CHECK& rec, const LINE_SECTION& s)
         if (s.lines[slot].present) {
             for (const WELD_POINT& pt : s.lines[slot].points) {
                 if (pt.Z > -Zero_Value) {
-                    e.Take(pt);
+                    // the extremes of the shear that the weld check sees, torsion along the line included
+                    WELD_POINT with_torsion = pt;
+                    const WELD_POINT_SHEAR shear = With_Torsion(s.lines[slot], pt);
+                    with_torsion.tau_wy = shear.tau_wy;
+                    with_torsion.tau_wz = shear.tau_wz;
+                    e.Take(with_torsion);
                 }
             }
         }
@@ -203,22 +225,24 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
             joint.Plate_2.T = line.t2;
             for (int index = 0; index < Max_Line_Points; ++index) {
                 WELD_POINT& pt = line.points[index];
-                if (pt.Z <= -Zero_Value || (std::fabs(pt.sigma_wx) <= Zero_Value &&
-                                            std::fabs(pt.tau_wy) <= Zero_Value && std::fabs(pt.tau_wz) <= Zero_Value)) {
+                if (pt.Z <= -Zero_Value ||
+                    (std::fabs(pt.sigma_wx) <= Zero_Value && std::fabs(pt.tau_wy) <= Zero_Value &&
+                     std::fabs(pt.tau_wz) <= Zero_Value && line.tau_T <= Zero_Value)) {
                     continue;
                 }
+                const WELD_POINT_SHEAR shear = With_Torsion(line, pt);
                 Clear_Welded_Lap_Joint_Results(joint);
                 if (rec.directional_method != 0) {
-                    const double tau_across = line.across_is_z ? pt.tau_wz : pt.tau_wy;
-                    const double tau_along = line.across_is_z ? pt.tau_wy : pt.tau_wz;
+                    const double tau_across = line.across_is_z ? shear.tau_wz : shear.tau_wy;
+                    const double tau_along = line.across_is_z ? shear.tau_wy : shear.tau_wz;
                     joint.Sigma_Perp = pt.sigma_wx * std::cos(theta) - tau_across * std::sin(theta);
                     joint.Tau_Perp = pt.sigma_wx * std::sin(theta) + tau_across * std::cos(theta);
                     joint.Tau_Par = tau_along;
                     joint.f_w_Ed_Input = 0.0;
                 } else {
                     joint.Sigma_Perp = joint.Tau_Perp = joint.Tau_Par = 0.0;
-                    joint.f_w_Ed_Input =
-                        std::sqrt(pt.sigma_wx * pt.sigma_wx + pt.tau_wy * pt.tau_wy + pt.tau_wz * pt.tau_wz);
+                    joint.f_w_Ed_Input = std::sqrt(pt.sigma_wx * pt.sigma_wx + shear.tau_wy * shear.tau_wy +
+                                                   shear.tau_wz * shear.tau_wz);
                 }
                 const int result = Check_Welded_Lap_Joint(&joint, nullptr, 0, 0, "");
                 double U = joint.U_Max;
@@ -252,8 +276,8 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
                     rec.gov_F_wEd = joint.F_w_Ed;
                     rec.gov_F_wRd = joint.F_w_Rd;
                     rec.gov_sigma_wx = pt.sigma_wx;
-                    rec.gov_tau_wy = pt.tau_wy;
-                    rec.gov_tau_wz = pt.tau_wz;
+                    rec.gov_tau_wy = shear.tau_wy;
+                    rec.gov_tau_wz = shear.tau_wz;
                 }
             }
         }

@@ -12,7 +12,7 @@
 /// Bits of WELDED_LAP_JOINT::Options.
 inline constexpr int WELD_VALIDATED_BY_CALLER = 0x4; ///< the validation skips Check_Weld, Check_Plate, l_eff rules
 inline constexpr int WELD_DIRECTIONAL_METHOD = 0x8;  ///< EN 1993-1-8 4.5.3.2, else the simplified method 4.5.3.3
-inline constexpr int WELD_VERDICT_ONLY = 0x10;       ///< no calculation, only the final verdict
+inline constexpr int WELD_VERDICT_ONLY = 0x10;       ///< the calculation kept out of the list, only the verdict
 inline constexpr int WELD_ECCENTRICITY = 0x20;       ///< eccentricity stresses of a one-sided weld
 inline constexpr int WELD_NO_MARKS = 0x40;           ///< utilisation lines without ok marks
 

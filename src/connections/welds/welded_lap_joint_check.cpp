@@ -323,36 +323,34 @@ int Check_Welded_Lap_Joint(WELDED_LAP_JOINT* joint, std::FILE* list, int detail,
     const char* label = u_label != nullptr ? u_label : "";
     j.Result_Flags = 0;
     Clear_Welded_Lap_Joint_Results(j);
+    // "Verdict only" still validates and calculates: it only keeps both out of the list.
+    std::FILE* const steps = (j.Options & WELD_VERDICT_ONLY) != 0 ? nullptr : list;
     const bool known_kind = j.Weld.Kind >= WELD_FILLET && j.Weld.Kind < Weld_Kind_Count;
     const bool invalid =
         !known_kind || (j.Skip_Validation == 0 &&
-                        Validate_Welded_Lap_Joint(&j, list, show_messages, detail > DETAIL_LINE ? 1 : 0) != 0);
+                        Validate_Welded_Lap_Joint(&j, steps, show_messages, detail > DETAIL_LINE ? 1 : 0) != 0);
     if (invalid) {
         j.Result_Flags |= WELD_RESULT_ERROR;
         j.U_Max = Weld_Failed_Utilisation;
         Write_Verdict(j, list, detail);
         return 1;
     }
-    if ((j.Options & WELD_VERDICT_ONLY) != 0) {
-        Write_Verdict(j, list, detail);
-        return 0;
-    }
     int failed = 0;
     switch (j.Weld.Kind) {
     case WELD_FILLET:
-        failed = Check_Fillet(j, list, detail, label);
+        failed = Check_Fillet(j, steps, detail, label);
         break;
     case WELD_SLOT:
-        if (list != nullptr && detail > DETAIL_LINE) {
-            Write_OLI_Text(list, "%s╬HTragfähigkeit einer Schlitznaht\n", OLI_Line_Prefix);
+        if (steps != nullptr && detail > DETAIL_LINE) {
+            Write_OLI_Text(steps, "%s╬HTragfähigkeit einer Schlitznaht\n", OLI_Line_Prefix);
         }
-        failed = Check_Weld_Resistance(&j, list, detail, label);
+        failed = Check_Weld_Resistance(&j, steps, detail, label);
         break;
     case WELD_BUTT:
-        failed = Check_Butt(j, list, detail, label);
+        failed = Check_Butt(j, steps, detail, label);
         break;
     default:
-        failed = Check_Plug(j, list, detail, label);
+        failed = Check_Plug(j, steps, detail, label);
         break;
     }
     if (failed != 0) {
@@ -362,7 +360,7 @@ int Check_Welded_Lap_Joint(WELDED_LAP_JOINT* joint, std::FILE* list, int detail,
         return 1;
     }
     if (j.Weld.Kind == WELD_FILLET && j.Packing_Plate != 0) {
-        Check_Packing_Plate(j, list, detail);
+        Check_Packing_Plate(j, steps, detail);
     }
     Write_Verdict(j, list, detail);
     return 0;

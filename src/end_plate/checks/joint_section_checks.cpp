@@ -175,6 +175,7 @@ int Check_Beam_Section_at_Joint(const END_PLATE& joint, const LOAD_COMBINATION& 
         }
         return 0;
     }
+    Write_Mirrored_Beam_Note(joint, list);
     bool elastic = true;
     bool ok = Check_Section_Resistance(joint, f, result, list, detail, elastic);
     ok = Check_Section_c_t(joint, f, result, list, detail, elastic) && ok;

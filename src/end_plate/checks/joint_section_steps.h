@@ -2,17 +2,24 @@
 // What the section and the weld checks at the joint share: the forces of a combination and the fire reduction of
 // a material's strengths.
 
+#include <cstdio>
+
 struct END_PLATE;
 struct LOAD_COMBINATION;
 struct STEEL_MATERIAL;
 
 /// The six forces of a combination (N, N·mm); in the fire situation M_y and M_z times κ1·κ2 of the member's fire
-/// data when that product is below 1 (EN 1993-1-2, 4.2.3.3).
+/// data when that product is below 1 (EN 1993-1-2, 4.2.3.3). For a mirrored beam (Is_Beam_Mirrored) the forces
+/// that the section as defined carries: V_y, M_z and M_x reversed.
 struct JOINT_FORCES
 {
     double N = 0.0, V_z = 0.0, M_y = 0.0, V_y = 0.0, M_z = 0.0, M_x = 0.0;
 };
 JOINT_FORCES Forces_of(const END_PLATE& joint, const LOAD_COMBINATION& c);
+/// True when the beam lies mirrored on the plate as the FE lays it: an angle or a Z section with the mirror switch.
+bool Is_Beam_Mirrored(const END_PLATE& joint);
+/// The list line that says so, for the section and the weld check; nothing for a beam that is not mirrored.
+void Write_Mirrored_Beam_Note(const END_PLATE& joint, std::FILE* list);
 /// True when a force exceeds 0.001 in magnitude.
 bool Has_Force(const JOINT_FORCES& f);
 /// The six range strengths times k, as user values.

@@ -121,8 +121,8 @@ void Enter_Weld_Lines(const END_PLATE& joint, WELD_LINE_CHECK& rec)
     const int n = Setup_Profile_Weld_Lines(&p, lengths, numbers);
     for (int i = 0; i < std::clamp(n, 0, Weld_Slot_Count); ++i) {
         if (joint.Weld_Layout != WELD_ALL_ROUND) {
-            const int w = numbers[i];
-            throats[i] = w >= 1 && w <= Max_Single_Welds ? joint.Single_Weld_A[w - 1] : 0.0;
+            // the throat typed for the weld of this line, kept per weld line as the page and the FE keep it
+            throats[i] = i < Max_Single_Welds ? joint.Single_Weld_A[i] : 0.0;
         } else {
             throats[i] = joint.Weld.Throat;
         }
@@ -193,6 +193,7 @@ int Check_Welds_at_Joint(const END_PLATE& joint, const LOAD_COMBINATION& combina
     const JOINT_FORCES f = Forces_of(joint, combination);
     static WELD_LINE_CHECK rec; // large; one check at a time
     Set_Up_Weld_Check(joint, f, rec);
+    Write_Mirrored_Beam_Note(joint, list);
     const OLI_PROPS& print = joint.Print_Options;
     const int checked =
         Check_Weld_Line_Section(&rec, list, full_detail, print.extra_info, print.sketches, print.intermediate_results);

@@ -12,9 +12,8 @@ void Map_Single_Welds(const END_PLATE& e, WELD_CONNECTION_GEOMETRY& g)
 {
     g.all_round = 0;
     for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
-        // the throats of the single welds are kept per weld number w1 .. w20
-        const int w = g.numbers[slot];
-        g.throats[slot] = w >= 1 && w <= Max_Single_Welds ? e.Single_Weld_A[w - 1] : 0.0;
+        // the throats of the single welds are kept per weld line
+        g.throats[slot] = slot < Max_Single_Welds ? e.Single_Weld_A[slot] : 0.0;
     }
     g.skip_length_check = Single_Welds_Enabled != 0 ? 1 : 0;
 }

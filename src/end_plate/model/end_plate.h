@@ -225,8 +225,8 @@ struct END_PLATE
     WELD Weld;                                            ///< the all-round weld between profile and plate
     int Single_Weld_Count = 0;                            ///< derived: entries of Single_Weld_Number in use
     int Single_Weld_Number[Single_Weld_Number_Size] = {}; ///< derived: weld number w (1..20) of each weld line
-    double Single_Weld_A[Max_Single_Welds] = {};          ///< mm, throat of single fillet weld w1 .. w20
-    int Neglect_Short_Welds = 0;                          ///< "kurze Nähte vernachlässigen"
+    double Single_Weld_A[Max_Single_Welds] = {}; ///< mm, throat of the weld of each weld line, as Single_Weld_Number
+    int Neglect_Short_Welds = 0;                 ///< "kurze Nähte vernachlässigen"
     double Contact_Fraction = 0.0; ///< 0..1, share of the compression carried by contact; sheet unit percent
 
     int Plate_Shape = PLATE_RECTANGULAR;

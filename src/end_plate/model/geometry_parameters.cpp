@@ -304,10 +304,9 @@ bool Set_Single_Welds(GEOMETRY_CHECK& check)
         r.Single_Weld_Number[i] = numbers[i];
     }
     if (r.Weld_Layout == WELD_ALL_ROUND) {
-        for (int i = 0; i < r.Single_Weld_Count; ++i) {
-            const int w = r.Single_Weld_Number[i];
-            if (w >= 1 && w <= Max_Single_Welds) {
-                r.Single_Weld_A[w - 1] = r.Weld.Throat;
+        for (int i = 0; i < std::min(r.Single_Weld_Count, Max_Single_Welds); ++i) {
+            if (r.Single_Weld_Number[i] != 0) {
+                r.Single_Weld_A[i] = r.Weld.Throat;
             }
         }
     } else if (r.Profile.kind != PROFILE_EDITOR) {

@@ -134,15 +134,15 @@ bool Uses_High_Strength_Filler(const END_PLATE& joint)
            (Is_High_Strength_Steel(joint.Plate.Material.Fy) || Is_High_Strength_Steel(joint.Profile.steel.Fy));
 }
 
-/// The throats a_w1 .. a_w20 of the single fillet welds in the order of their numbers.
+/// The throats a_w1 .. a_w20 of the single fillet welds in the order of their numbers; each is kept with its line.
 void Write_Single_Weld_Throats(const END_PLATE& joint, std::FILE* list)
 {
     Write_OLI_Text(list, "Kehlnaht (voll ausgeführt): ");
     int written = 0;
-    const int lines = std::min(joint.Single_Weld_Count, Single_Weld_Number_Size);
+    const int lines = std::min(joint.Single_Weld_Count, Max_Single_Welds);
     for (int w = 1; w <= Max_Single_Welds; ++w) {
         for (int k = 0; k < lines; ++k) {
-            const double a = joint.Single_Weld_A[w - 1];
+            const double a = joint.Single_Weld_A[k];
             if (joint.Single_Weld_Number[k] != w || a <= Throat_Present) {
                 continue;
             }
@@ -192,7 +192,10 @@ void Write_Welds(const END_PLATE& joint, std::FILE* list, int extra_info)
         }
     } else {
         Write_OLI_Text(list, "umlaufende ");
-        Print_Weld_Description_Filtered(&joint.Weld, 0, 0, high_strength ? 1 : 0, list, extra_info, 3);
+        // The weld runs round the profile: its lengths are those of the weld lines, not the record's l_w.
+        WELD shown = joint.Weld;
+        shown.Length = 0.0;
+        Print_Weld_Description_Filtered(&shown, 0, 0, high_strength ? 1 : 0, list, extra_info, 3);
         if (!Is_Editor_Section(joint) && Has_Short_Weld_Pieces(joint.Profile) && joint.Neglect_Short_Welds) {
             Write_OLI_Text(list, "%sumlaufende Schweißnaht: kurze Nahtstücke werden vernachlässigt\n", OLI_Line_Prefix);
         }

@@ -172,14 +172,43 @@ TEST(WeldLineCheck, HollowSectionTorsionTakesTheThinnestSideAndNeedsAClosedRing)
     EXPECT_NEAR(rec.slot_max_tau_wy[3], -100.0, 1e-6);
     EXPECT_NEAR(rec.slot_max_tau_wz[1], 100.0, 1e-6);
 
-    // An unwelded side opens the ring: the torsion is dropped, and the list says so even at detail 0.
+    // An unwelded side opens the ring: the three welds (80 mm each) take the torsion as open thin strips,
+    // I_w,t = 80·(5³ + 4³ + 6³)/3 = 10800 mm⁴, τ_w,T = M_x·a/I_w,t = 16e6·5/10800 = 7407 N/mm² in the top weld.
     rec.throat[3] = 0.0;
+    rec.length[0] = rec.length[1] = rec.length[2] = 80.0;
     std::FILE* list = std::tmpfile();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 0, 0, 0, 0), 0);
-    EXPECT_EQ(rec.slot_max_tau_wy[0], 0.0);
-    EXPECT_NE(Read_All(list).find("Torsionsmoment kann von dem Linienquerschnitt nicht"), std::string::npos);
+    EXPECT_NEAR(rec.slot_max_tau_wy[0], 16e6 * 5.0 / 10800.0, 0.01);
+    EXPECT_NEAR(rec.slot_max_tau_wz[2], 16e6 * 6.0 / 10800.0, 0.01);
+    EXPECT_EQ(Read_All(list).find("Torsionsmoment kann von dem Linienquerschnitt nicht"), std::string::npos);
     std::fclose(list);
+}
+
+// M_x on welds that do not close round the section is checked, never dropped: an I section welded along its
+// web only (two welds a = 4 mm, l = 200 mm) under M_x = 0.2 kNm, as open thin strips in St Venant torsion:
+// I_w,t = 2·200·4³/3 = 8533 mm⁴, τ_w,T = M_x·a/I_w,t = 0.2e6·4/8533 = 93.75 N/mm² along the welds.
+// Directional method (EN 1993-1-8, 4.5.3.2(6)): √(3·τ∥²) = 162.4 N/mm² against 360/(0.8·1.25) = 360: U = 0.451.
+// Simplified method (4.5.3.3): F_w,Ed = τ·a = 375 N/mm against f_vw,d·a = 360/√3/(0.8·1.25)·4 = 831.4 N/mm.
+TEST(WeldLineCheck, TorsionOnOpenWeldsIsCheckedAsThinStrips)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_I, 300.0, 8.0, 150.0, 12.0);
+    rec.throat[2] = rec.throat[6] = 4.0;
+    rec.length[2] = rec.length[6] = 200.0;
+    rec.skip_weld_checks = 1;
+    rec.directional_method = 1;
+    rec.M_x = 0.2e6;
+    const double tau = 0.2e6 * 4.0 / (2.0 * 200.0 * 64.0 / 3.0);
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, std::sqrt(3.0) * tau / 360.0, 1e-3);
+    rec.directional_method = 0;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, tau * 4.0 / (360.0 / std::sqrt(3.0) / (0.8 * 1.25) * 4.0), 1e-3);
+    // Together with V_z = 100 kN (τ_w,z = 100e3/(2·4·200) = 62.5 N/mm² along the web): 62.5 + 93.75 on one face.
+    rec.directional_method = 1;
+    rec.V_z = 100e3;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, std::sqrt(3.0) * (62.5 + tau) / 360.0, 1e-3);
 }
 
 TEST(WeldLineCheck, FailuresReachTheCaller)

@@ -117,4 +117,16 @@ TEST_F(JointSectionChecks, WeldsOfAnIPE300)
     EXPECT_DOUBLE_EQ(r.Welds, -1.0);
 }
 
+// M_x on the all-round welds of the IPE 300 (a = 5 mm) is checked, not only shown: the welds close round the
+// section, A = 53.81 cm², so Bredt gives τ_w,T = M_x/(2·A·a) = 5·10⁶/(2·5381·5) = 92.9 N/mm² along every weld,
+// and the directional method √(3·τ∥²) = 160.9 N/mm² against 360/(0.8·1.25) = 360: U = 0.447.
+TEST_F(JointSectionChecks, TorsionOnTheWeldsOfAnIPE300IsChecked)
+{
+    LOAD_COMBINATION c;
+    c.M_x = 5.0e6;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Welds, std::sqrt(3.0) * 5.0e6 / (2.0 * 5381.0 * 5.0) / 360.0, 0.003);
+}
+
 } // namespace

@@ -24,6 +24,20 @@ class JOINT_LISTING : public END_PLATE_TEST
     }
 };
 
+// The all-round weld follows the profile's outline: the list gives its throat, not the record's weld length,
+// which no check uses.
+TEST_F(JOINT_LISTING, The_All_Round_Weld_Shows_No_Length_It_Does_Not_Use)
+{
+    auto joint = Default_Joint();
+    joint->Check_Welds = 1;
+    joint->Weld_Layout = WELD_ALL_ROUND;
+    joint->Weld.Throat = 4.0;
+    joint->Weld.Length = 130.0;
+    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("Träger-Stirnplatte: umlaufende Kehlnaht, Nahtdicke a = 4.0 mm\n"), std::string::npos);
+    EXPECT_EQ(text.find("Nahtlänge"), std::string::npos);
+}
+
 TEST_F(JOINT_LISTING, Default_Joint_Names_Plate_Beam_Bolts_and_Method)
 {
     auto joint = Default_Joint();

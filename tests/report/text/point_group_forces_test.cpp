@@ -96,6 +96,24 @@ TEST(Point_Group, Derivation_Lines)
               "#END_OF_TEXT\n0x0\n-1\n");
 }
 
+// With weights the printed sums are the ones the forces follow: four bolts of the square with weights 1, 1 (top) and
+// 0.91, 0.91 (bottom) give A' = Σ f_vt,i = 3.82 (not the count 4); the centroid stays on the line of V_z, so
+// V_z = 100 kN puts 100·1/3.82 = 26.18 kN on bolt 1.
+TEST(Point_Group, Weighted_Sums_Are_Printed_As_Used)
+{
+    const double w[] = {1.0, 1.0, 0.91, 0.91};
+    LIST_CAPTURE list;
+    double T_y, T_z;
+    Calc_Point_Group_Forces(4, Square_Y, Square_Z, w, 0, 1e5, 0, 0, 0, 0, POINT_GROUP_POLAR, &T_y, &T_z, nullptr,
+                            list.File(), 1);
+    End_OLI_Paragraph(list.File());
+    EXPECT_NE(list.Text().find(" Querschnittsfläche  A' = \xB2"
+                               "f╬\\vt,i╬r = 3.82,"),
+              std::string::npos)
+        << list.Text();
+    EXPECT_NEAR(T_z, 1e5 / 3.82, 1e-6);
+}
+
 TEST(Epsilon, Factor_And_Text)
 {
     LIST_CAPTURE list;
