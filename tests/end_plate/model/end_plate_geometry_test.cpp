@@ -4,6 +4,7 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/steel_profile.h"
 
@@ -160,6 +161,68 @@ TEST_F(END_PLATE_GEOMETRY, ImpossibleJointsAreRefusedWithTheirMessages)
         EXPECT_NE(findings.Boxes.find(c.box), std::string::npos) << c.name << "\n" << findings.Boxes;
         EXPECT_NE(findings.List.find(c.list), std::string::npos) << c.name << "\n" << findings.List;
     }
+}
+
+TEST_F(END_PLATE_GEOMETRY, BoltsOnOneSpotAreAnInputErrorThatNamesThePair)
+{
+    // The default joint: four M10 bolts, d0 = 10 + 1 = 11 mm, so p2 >= 2.4 d0 = 26.4 mm (EN 1993-1-8 Table 3.3).
+    // A spacing of 0 was read as "no pitch" and let the doubled bolts count twice.
+    struct CASE
+    {
+        const char* name;
+        void (*change)(END_PLATE&);
+        const char* pair;
+    };
+    const CASE cases[] = {
+        {"free layout, last bolt doubled",
+         [](END_PLATE& r) {
+             r.Bolt_Arrangement = BOLTS_FREE;
+             r.Bolt_Count = 5;
+             r.Bolts[4] = r.Bolts[3];
+         },
+         "Schraube 4 und 5: ╬tp╬\\2╬r = 0.0 mm < 2.4"},
+        {"free layout, a fifth bolt 12 mm beside the fourth",
+         [](END_PLATE& r) {
+             r.Bolt_Arrangement = BOLTS_FREE;
+             r.Bolt_Count = 5;
+             r.Bolts[4] = r.Bolts[3];
+             r.Bolts[4].X -= 8.5; // diagonally, clear of the tube: p = 8.5 sqrt(2) = 12.0 mm
+             r.Bolts[4].Y += 8.5;
+         },
+         "Schraube 4 und 5: ╬tp╬\\2╬r = 12.0 mm < 2.4"},
+        {"regular layout with a column spacing of 0",
+         [](END_PLATE& r) {
+             r.Distribute_Evenly = 0;
+             r.Spacing_X[0] = 0.0;
+             r.Spacing_Y[0] = 80.0;
+         },
+         "Schraube 1 und 2: ╬tp╬\\2╬r = 0.0 mm < 2.4"},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Default_Joint();
+        c.change(*joint);
+        const FINDINGS findings = Check(*joint);
+        EXPECT_EQ(findings.Result, 1) << c.name;
+        const std::string pair = std::string(c.pair) + OLI_Times_Sign + "d╬\\0╬r = 26.4 mm";
+        EXPECT_NE(findings.List.find(pair), std::string::npos) << c.name << "\n" << findings.List;
+        EXPECT_TRUE(findings.Has("Schraubenabstände am Stirnblech überprüfen !")) << c.name;
+    }
+
+    // Without the spacing rules the holes of two bolts on one spot still overlap: centres closer than d0.
+    auto joint = Default_Joint();
+    cases[0].change(*joint);
+    joint->Check_Bolt_Spacing = 0;
+    FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 1);
+    EXPECT_NE(findings.List.find("Schraube 4 und 5: ╬tp╬\\2╬r = 0.0 mm < d╬\\0╬r = 11.0 mm, die Löcher überschneiden "
+                                 "sich"),
+              std::string::npos)
+        << findings.List;
+    // 12 mm apart: too close for Table 3.3, but the holes are clear of each other.
+    joint->Bolts[4].X -= 8.5;
+    joint->Bolts[4].Y += 8.5;
+    findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 0) << findings.List;
 }
 
 TEST_F(END_PLATE_GEOMETRY, CoincidentAndCrossingCornersOfAPolygonalPlate)
