@@ -102,11 +102,12 @@ void Check_Plastic_Site(const END_PLATE& joint, const PLATE_STRENGTHS& s, VALUES
 inline void Take_Plastic_Node_Values(const FE_ELEMENT_VALUES&, COMBINATION_RESULT&, double&) {}
 inline void Take_Plastic_Node_Values(const FE_NODE_VALUES& v, COMBINATION_RESULT& r, double& U_p)
 {
-    for (const double u : {v.U_q_pl, v.U_eps}) {
+    const double U_shear = Snap_Utilisation(v.U_q_pl), U_strain = Snap_Utilisation(v.U_eps);
+    for (const double u : {U_shear, U_strain}) {
         U_p = Running_Maximum(U_p, u, Part_Failure_Threshold);
     }
-    r.Plate_Shear = Running_Maximum(r.Plate_Shear, v.U_q_pl, Part_Failure_Threshold);
-    r.Plate_Strain = Running_Maximum(r.Plate_Strain, v.U_eps, Part_Failure_Threshold);
+    r.Plate_Shear = Running_Maximum(r.Plate_Shear, U_shear, Part_Failure_Threshold);
+    r.Plate_Strain = Running_Maximum(r.Plate_Strain, U_strain, Part_Failure_Threshold);
 }
 
 template <class VALUES>
@@ -139,7 +140,7 @@ void Check_Plate_Sites(const END_PLATE& joint, std::span<VALUES> sites, COMBINAT
         if ((v.Flags & FE_VALUES_NOT_CHECKED) != 0) {
             continue;
         }
-        double U_p = v.U_p; // starts at the FE analysis' own utilisation
+        double U_p = Snap_Utilisation(v.U_p); // starts at the FE analysis' own utilisation
         U_p = Running_Maximum(U_p, v.U_Sigma, Part_Failure_Threshold);
         U_p = Running_Maximum(U_p, v.U_bz, Part_Failure_Threshold);
         Take_Plastic_Node_Values(v, r, U_p);
@@ -180,7 +181,7 @@ void Judge_Plastic_Bolts(END_PLATE& joint, int index, COMBINATION_RESULT& r, std
                                                 ? &joint.FE_Results.FE_Combination_Results[index]
                                                 : nullptr;
     if (joint.Min_Plastic_Utilisation != 0 && summary != nullptr) {
-        r.Min_Plastic = summary->U_pl_Min;
+        r.Min_Plastic = Snap_Utilisation(summary->U_pl_Min);
     }
     const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
     const int n = std::min(static_cast<int>(bolts.size()), std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts));
@@ -297,7 +298,8 @@ int Evaluate_Combination_Plate(END_PLATE& joint, int index, std::FILE* list, int
     Write_FE_Output(joint, index, list, detail);
     Write_FE_Summary(joint, index, list, detail);
     if (joint.Plastic_Bolts != 0 && joint.Plastic_Bolt_Force_Utilisation != 0 && joint.Bolt_Count > 0) {
-        r.Plastic_Bolt_Forces = Calc_Plastic_Bolt_Force_Utilisation(joint, index, r.Bolt_Strain, r.Plastic_Bolt_Forces);
+        r.Plastic_Bolt_Forces =
+            Snap_Utilisation(Calc_Plastic_Bolt_Force_Utilisation(joint, index, r.Bolt_Strain, r.Plastic_Bolt_Forces));
     }
     Write_Plate_Result_Lines(joint, index, list, detail);
     Close_Check_Section(list);

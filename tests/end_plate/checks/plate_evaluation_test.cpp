@@ -1,11 +1,16 @@
 #include "end_plate/checks/plate_evaluation.h"
 
+#include "end_plate/checks/check_sections.h"
 #include "end_plate/model/end_plate.h"
+#include "report/text/verdict_marks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -103,6 +108,46 @@ TEST(PlateEvaluation, PlasticBolts)
     Get_Bolt_Values(some->FE_Results, 0, 1)->F_t = 38.0;
     Get_Bolt_Values(some->FE_Results, 0, 1)->W_t = 0.19;
     EXPECT_NEAR(Calc_Plastic_Bolt_Force_Utilisation(*some, 0, 0.0, 0.0), 133000.0 / 190000.0, 1e-9);
+}
+
+TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOneValue)
+{
+    // Bolt 1 preloaded, a little past its limit: F_t = 95.2 kN, w_t c = 1.5 · 200000 = 300 kN, so C = 95.2 kN;
+    // bolt 2 elastic below its limit: C = F_t = 94.9 kN. U_pl,s = (95.2 + 94.9) / (2 · 95) = 1.000526, which is
+    // stored as 1.0 (part utilisations between 1.0 and 1.001): sign, mark and verdict then read "1.000 ≤ 1 ok".
+    const auto joint = Plate_with_Results();
+    joint->Plastic_Bolts = 1;
+    joint->Plastic_Bolt_Force_Utilisation = 1;
+    joint->Bolt_Utilisation_Factor = 0.95;
+    for (int i = 0; i < 2; ++i) {
+        joint->Bolts[i].Ft_Rd_Gamma = 100000.0;
+        joint->Bolts[i].Spring_Stiffness = 200000.0;
+    }
+    joint->Bolts[0].Preload = 50000.0;
+    Get_Bolt_Values(joint->FE_Results, 0, 0)->F_t = 95.2;
+    Get_Bolt_Values(joint->FE_Results, 0, 0)->W_t = 1.5;
+    Get_Bolt_Values(joint->FE_Results, 0, 1)->F_t = 94.9;
+    Get_Bolt_Values(joint->FE_Results, 0, 1)->W_t = 0.4745;
+    ASSERT_NEAR(Calc_Plastic_Bolt_Force_Utilisation(*joint, 0, 0.0, 0.0), 190100.0 / 190000.0, 1e-9);
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    Evaluate_Combination_Plate(*joint, 0, list, 0);
+    std::fclose(list);
+    const std::string text(bytes, size);
+    std::free(bytes);
+    EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Plastic_Bolt_Forces, 1.0);
+    const std::string line =
+        std::string("U╬\\pl,t,s╬r = 1.000  ") + Get_Compare_Sign_LE(1.0f, 1.0f) + "  1  " + Get_Ok_Mark();
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+
+    // A value a hair above 1 that was not snapped reads ">" beside "nicht ok", never "≤".
+    bytes = nullptr;
+    list = open_memstream(&bytes, &size);
+    Write_Utilisation_Tail(list, 1.0 + 1e-9);
+    std::fclose(list);
+    EXPECT_NE(std::string(bytes, size).find(std::string("= 1.000  >  1  ") + Get_Not_Ok_Mark()), std::string::npos);
+    std::free(bytes);
 }
 
 } // namespace
