@@ -237,43 +237,53 @@ double Plastic_Limit_Force(const END_PLATE& joint, int i)
     return joint.Bolt_Utilisation_Factor * joint.Bolts[i].Ft_Rd_Gamma;
 }
 
-double Calc_Plastic_Bolt_Force_Utilisation(const END_PLATE& joint, int index, double bolt_strain, double current)
+PLASTIC_BOLT_FORCE_TERMS Calc_Plastic_Bolt_Force_Terms(const END_PLATE& joint, int index, double bolt_strain,
+                                                       double current)
 {
     const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
     const int n = std::min(static_cast<int>(bolts.size()), std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts));
+    PLASTIC_BOLT_FORCE_TERMS t;
+    t.Bolt_Strain = bolt_strain;
     int below = 0;
-    double rho = -1.0; // unset
-    double S = 0.0, D = 0.0;
     for (int i = 0; i < n; ++i) {
         const END_PLATE_BOLT& bolt = joint.Bolts[i];
-        const double R = Plastic_Limit_Force(joint, i);
-        const double F = Newton_per_Kilonewton * bolts[i].F_t;
-        const double w = bolts[i].W_t;
-        const bool below_limit = F < R - Negligible;
+        PLASTIC_BOLT_TERM b;
+        b.R = Plastic_Limit_Force(joint, i);
+        b.F = Newton_per_Kilonewton * bolts[i].F_t;
+        b.w = bolts[i].W_t;
+        const bool below_limit = b.F < b.R - Negligible;
         below += below_limit ? 1 : 0;
         const bool preloaded = bolt.Preload > Negligible;
-        double C = 0.0;
-        if (w > Negligible) {
-            const double F_elastic = preloaded || !below_limit ? w * bolt.Spring_Stiffness : F;
-            if (R > Negligible) {
-                const double ratio = F_elastic / R;
-                rho = rho < 0.0 ? ratio : std::min(rho, ratio);
+        b.Elongated = b.w > Negligible;
+        if (b.Elongated) {
+            const double F_elastic = preloaded || !below_limit ? b.w * bolt.Spring_Stiffness : b.F;
+            if (b.R > Negligible) {
+                const double ratio = F_elastic / b.R;
+                t.Rho = t.Rho < 0.0 ? ratio : std::min(t.Rho, ratio);
             }
-            C = preloaded ? std::min(F_elastic, F) : F;
+            b.C = preloaded ? std::min(F_elastic, b.F) : b.F;
         }
-        S += C;
         if (bolt_strain <= Negligible) {
-            D += R;
+            b.D = b.R;
         } else {
-            const double C_strain = C / bolt_strain;
-            D += C_strain >= R ? R : std::max(C_strain, C);
+            const double C_strain = b.C / bolt_strain;
+            b.D = C_strain >= b.R ? b.R : std::max(C_strain, b.C);
         }
+        t.S += b.C;
+        t.Sum_D += b.D;
+        t.Bolts.push_back(b);
     }
-    double U = D > Negligible ? S / D : current;
-    if (below > 0 && rho > 1.0) {
-        rho = 1.0;
+    t.U = t.Sum_D > Negligible ? t.S / t.Sum_D : current;
+    if (below > 0 && t.Rho > 1.0) {
+        t.Rho = 1.0;
     }
-    return rho > U ? rho : U;
+    t.U = t.Rho > t.U ? t.Rho : t.U;
+    return t;
+}
+
+double Calc_Plastic_Bolt_Force_Utilisation(const END_PLATE& joint, int index, double bolt_strain, double current)
+{
+    return Calc_Plastic_Bolt_Force_Terms(joint, index, bolt_strain, current).U;
 }
 
 int Evaluate_Combination_Plate(END_PLATE& joint, int index, std::FILE* list, int detail)
@@ -298,8 +308,12 @@ int Evaluate_Combination_Plate(END_PLATE& joint, int index, std::FILE* list, int
     Write_FE_Output(joint, index, list, detail);
     Write_FE_Summary(joint, index, list, detail);
     if (joint.Plastic_Bolts != 0 && joint.Plastic_Bolt_Force_Utilisation != 0 && joint.Bolt_Count > 0) {
-        r.Plastic_Bolt_Forces =
-            Snap_Utilisation(Calc_Plastic_Bolt_Force_Utilisation(joint, index, r.Bolt_Strain, r.Plastic_Bolt_Forces));
+        const PLASTIC_BOLT_FORCE_TERMS terms =
+            Calc_Plastic_Bolt_Force_Terms(joint, index, r.Bolt_Strain, r.Plastic_Bolt_Forces);
+        r.Plastic_Bolt_Forces = Snap_Utilisation(terms.U);
+        if (list != nullptr && detail >= 2) {
+            Write_Plastic_Bolt_Force_Terms(terms, list);
+        }
     }
     Write_Plate_Result_Lines(joint, index, list, detail);
     Close_Check_Section(list);
