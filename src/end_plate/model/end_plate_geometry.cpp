@@ -176,6 +176,7 @@ int Check_End_Plate_Geometry(END_PLATE* record, std::FILE* output, int detail, i
     Make_Options_Consistent(check);
     Set_Stainless_Bolt_Elongation(check);
     Set_FE_Parameters(check);
+    Check_Partial_Factors_in_Use(check);
     Derive_Template_Bolt(check);
     Derive_Bolts_in_Use(check);
     Check_Mesh(check);

@@ -278,6 +278,35 @@ TEST_F(END_PLATE_GEOMETRY, PreloadMustStayBelowTheTensionResistance)
     EXPECT_TRUE(findings.Has("Zugtragfähigkeit der Schrauben kleiner als deren Vorspannkraft !"));
 }
 
+TEST_F(END_PLATE_GEOMETRY, APartialFactorOfZeroIsNamedAsTheReason)
+{
+    // γ_M2 = 0 made every bolt resistance 0, and the list blamed the preload (25.98 kN of the M10 8.8 above
+    // 0.95 · 0 kN). The factor itself is the input error.
+    struct CASE
+    {
+        int situation;
+        double PARTIAL_FACTORS::*factor;
+        const char* named;
+    };
+    const CASE cases[] = {
+        {SITUATION_PERSISTENT, &PARTIAL_FACTORS::Gamma_M2, "└╬\\M2╬r = 0.000 ungültig (muss größer als 0 sein)"},
+        {SITUATION_PERSISTENT, &PARTIAL_FACTORS::Gamma_M0, "└╬\\M0╬r = 0.000 ungültig (muss größer als 0 sein)"},
+        {SITUATION_FIRE, &PARTIAL_FACTORS::Gamma_M_fi, "└╬\\M,fi╬r = 0.000 ungültig (muss größer als 0 sein)"},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Default_Joint();
+        joint->Design_Situation = c.situation;
+        joint->Partial_Factors.Use_Eurocode_Values = 0;
+        joint->Partial_Factors.*c.factor = 0.0;
+        joint->Gamma_Bolt_Used = joint->Gamma_Plate_Used = 0.0; // as the recalculation takes them from the record
+        const FINDINGS findings = Check(*joint);
+        EXPECT_EQ(findings.Result, 1) << c.named;
+        EXPECT_NE(findings.List.find(std::string("Teilsicherheitsbeiwert ") + c.named), std::string::npos)
+            << findings.List;
+        EXPECT_FALSE(findings.Has("Vorspannkraft")) << c.named;
+    }
+}
+
 TEST_F(END_PLATE_GEOMETRY, StandardFEParametersWithoutTheExpertSwitch)
 {
     auto joint = Default_Joint();
