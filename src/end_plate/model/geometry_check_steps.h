@@ -53,8 +53,6 @@ struct GEOMETRY_CHECK
 // Reporting. Each sets Error or Warning; list lines only with an output, boxes only with Show.
 /// A data-check error line "(text)" and the box text (none for null).
 void Report_Data_Error(GEOMETRY_CHECK& check, const char* list_text, const char* box_text);
-/// A box alone (plate outline findings); an error.
-void Report_Box_Error(GEOMETRY_CHECK& check, const char* box_text);
 /// A purple warning line.
 void Report_Purple_Warning(GEOMETRY_CHECK& check, const char* text);
 /// Shows a box when Show is set.

@@ -233,13 +233,16 @@ TEST_F(END_PLATE_GEOMETRY, CoincidentAndCrossingCornersOfAPolygonalPlate)
     joint->Plate_Outline.Count = 4;
     const OUTLINE_POINT coincident[] = {{0, 0}, {120, 0}, {0.05, 0.05}, {0, 120}};
     std::copy(std::begin(coincident), std::end(coincident), joint->Plate_Outline.Points);
-    EXPECT_TRUE(Check(*joint).Has("Blech: Knoten 1 und 3 liegen aufeinander"));
+    EXPECT_NE(Check(*joint).List.find("(Blech: Knoten 1 und 3 liegen aufeinander)"), std::string::npos);
 
     const OUTLINE_POINT bow_tie[] = {{0, 0}, {120, 0}, {0, 120}, {120, 120}};
     std::copy(std::begin(bow_tie), std::end(bow_tie), joint->Plate_Outline.Points);
     const FINDINGS findings = Check(*joint);
     EXPECT_EQ(findings.Result, 1);
-    EXPECT_TRUE(findings.Has("Blech: Kanten 2-3 und 4-1 sind parallel oder schneiden sich")) << findings.Boxes;
+    EXPECT_NE(findings.Boxes.find("Blech: Kanten 2-3 und 4-1 sind parallel oder schneiden sich"), std::string::npos);
+    // The list names the reason as well, not only the box that a batch run never shows.
+    EXPECT_NE(findings.List.find("(Blech: Kanten 2-3 und 4-1 sind parallel oder schneiden sich)"), std::string::npos)
+        << findings.List;
 }
 
 TEST_F(END_PLATE_GEOMETRY, APolygonalPlateIsShiftedToTheOriginWithItsBolts)
