@@ -8,6 +8,8 @@
 #include "connections/bolts/shear_resistance.h"
 #include "connections/bolts/slip_resistance.h"
 #include "connections/bolts/tension_resistance.h"
+#include "standards/materials/bolt_tables.h"
+#include "standards/materials/fastener.h"
 
 #include <cmath>
 #include <numbers>
@@ -149,6 +151,42 @@ TEST_F(BOLT_RESISTANCES, Punching_under_the_head)
     joint.Fastener.Threaded_Hole = 1;
     EXPECT_EQ(Calc_Punching_Resistance(&joint, nullptr, 0), 0);
     EXPECT_EQ(joint.Results.B_p_Rd, -5.0);
+}
+
+TEST_F(BOLT_RESISTANCES, Punching_diameter_of_the_small_normal_sets)
+{
+    // B_p,Rd = 0.6 π d_m t_p f_u / γ_M2, t_p = 20 mm, f_u = 360 N/mm², γ_M2 = 1.25 (EN 1993-1-8 Table 3.4).
+    // Heads of product grade B (ISO 4014): M10 s = 16, e = 17.59 mm, d_m = 16.795 mm, B_p,Rd = 182.35 kN;
+    // M12 s = 18, e = 19.85 mm, d_m = 18.925 mm, B_p,Rd = 205.48 kN. The corner widths of s = 17 and 19 mm
+    // (18.72, 20.88 mm) gave 188.48 and 211.07 kN, 3.4 and 2.7 % too much.
+    struct CASE
+    {
+        int size;
+        double e, B_kN;
+    };
+    for (const CASE c : {CASE{BOLT_M10, 17.59, 182.35}, CASE{BOLT_M12, 19.85, 205.48}}) {
+        joint.Fastener = Bolt(c.size, BOLT_CLASS_8_8);
+        joint.Fastener.Preloadable = 0;
+        Check_Fastener(&joint.Fastener, nullptr, 0);
+        EXPECT_DOUBLE_EQ(joint.Fastener.E_corner, c.e) << c.size;
+        EXPECT_EQ(Calc_Punching_Resistance(&joint, nullptr, 0), 0);
+        EXPECT_NEAR(joint.Results.B_p_Rd * 0.001, c.B_kN, 0.005) << c.size;
+    }
+    // No width across corners, from the tables or given, is taken above the hexagon's 2 s / √3.
+    for (int size = 0; size < Bolt_Size_Count; ++size) {
+        for (int high = 0; high < 2; ++high) {
+            const double s = Get_Bolt_Width_Across_Flats(size, 0.0, high);
+            EXPECT_LE(Get_Bolt_Width_Across_Corners(size, 0.0, high), 2.0 * s / std::sqrt(3.0) + 1e-9) << size;
+        }
+    }
+    // A given M10 head s = 16 mm, e = 20 mm: e = 2 · 16 / √3 = 18.475 mm, d_m = 17.238 mm, B_p,Rd = 187.15 kN.
+    joint.Fastener.User_Size = 1;
+    joint.Fastener.S = 16.0;
+    joint.Fastener.E_corner = 20.0;
+    EXPECT_EQ(Calc_Punching_Resistance(&joint, nullptr, 0), 0);
+    EXPECT_NEAR(joint.Results.B_p_Rd * 0.001, 187.15, 0.005);
+    Check_Fastener(&joint.Fastener, nullptr, 0);
+    EXPECT_NEAR(joint.Fastener.E_corner, 18.475, 0.0005);
 }
 
 TEST_F(BOLT_RESISTANCES, Slip_resistance)

@@ -4,6 +4,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/bolt_tables.h"
 
 #include <algorithm>
 #include <numbers>
@@ -43,7 +44,7 @@ int Calc_Punching_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detai
     const STEEL_PLATE& plate = Punched_Plate(j);
     const double t_p = plate.T, f_u = plate.Material.Fu;
     const double gamma_M2 = j.Factors->Gamma_M2;
-    double d_m = (f.S + f.E_corner) / 2.0;
+    double d_m = (f.S + Limit_Width_Across_Corners(f.S, f.E_corner)) / 2.0;
     const bool countersunk_later = f.Countersunk != 0 && EC3_NAD_Version != 0;
     double d0 = 0.0;
     double B = 0.0;

@@ -27,9 +27,17 @@ void Close_Check_Section(std::FILE* list)
     }
 }
 
+const char* Utilisation_Compare_Sign(double U)
+{
+    if (U < 1.0) {
+        return "<";
+    }
+    return U > 1.0 ? ">" : Get_Compare_Sign_LE(1.0f, 1.0f);
+}
+
 void Write_Utilisation_Tail(std::FILE* list, double U)
 {
-    Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", U, Get_Compare_Sign_LE(static_cast<float>(U), 1.0f),
+    Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", U, Utilisation_Compare_Sign(U),
                    U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
 }
 

@@ -11,6 +11,9 @@ void Open_Check_Section(std::FILE* list, const char* title);
 void Close_Check_Section(std::FILE* list);
 /// " = %.3lf  <sign>  1  <ok or not ok>\n": the tail of every result line.
 void Write_Utilisation_Tail(std::FILE* list, double U);
+/// "<", "≤" or ">" of U against 1, compared as the double that the ok mark and the verdict judge (a float would
+/// round 1.0000001 to 1 and print "≤" beside "nicht ok").
+const char* Utilisation_Compare_Sign(double U);
 /// "╬H" on result lines from detail 1, else nothing.
 const char* Result_Line_Mark(int detail);
 /// A red bold error line: prefix, "╬H", red, the text, colour reset; 0.3 cm of space below from detail 1.

@@ -156,7 +156,7 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
             b.U_v = shear.U_v;
             b.U_vt = shear.U_vt;
             b.U_t = shear.U_t;
-            Write_Shear_Lines(i + 1, shear, b.F_t, joint.Plastic_Bolts != 0, detail_list);
+            Write_Shear_Lines(i + 1, shear, b.F_t, check.settings, detail_list);
         }
     }
     if (check.S && (std::fabs(b.T_z) > Negligible || std::fabs(b.T_y) > Negligible)) {
@@ -167,7 +167,7 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
         b.U_by = bearing.U_by;
         b.U_bz = bearing.U_bz;
         b.U_b = bearing.U_b;
-        Write_Bearing_Lines(i + 1, bearing, detail_list);
+        Write_Bearing_Lines(i + 1, bearing, check.settings, detail_list);
         check.failed = check.failed || bearing.Failed != 0;
     }
     if (b.F_t > Negligible) {
@@ -176,10 +176,7 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
         const BOLT_TENSION_RESULT tension =
             Check_Bolt_Tension(bolt.Fastener, joint.Plate, check.settings, b.F_t, check.S, detail_list, detail);
         b.U_tp = tension.U_tp;
-        if (tension.Failed == 0) {
-            Write_OLI_Text(detail_list, "%sAusnutzung: ╬tU╬\\tp,%d╬r = F╬\\t,%d╬r / %s = %.3lf\n", OLI_Line_Prefix,
-                           i + 1, i + 1, joint.Plastic_Bolts != 0 ? "B╬\\p,Rd╬r" : "F╬\\tp,Rd╬r", b.U_tp);
-        }
+        Write_Tension_Lines(i + 1, tension, b.U_tp, check.settings, detail_list);
         if (tension.Failed != 0) {
             check.failed = true;
             b.U_max = Failed_Utilisation;

@@ -39,8 +39,14 @@ struct PLASTIC_PARTS
 void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list);
 void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c, const GROUP_CHECK& check,
                               std::FILE* list, int detail);
-void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, bool plastic, std::FILE* list);
-void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list);
+/// The utilisation lines of the detailed checks; in the fire situation each is preceded by the reduced resistance it
+/// divides by (EN 1993-1-2, D.1: k_b,θ times the resistance that the connection text printed).
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
+                       std::FILE* list);
+void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings,
+                         std::FILE* list);
+void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp, const BOLT_CHECK_SETTINGS& settings,
+                         std::FILE* list);
 void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list, int detail);
 void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHECK& check, std::FILE* list, int detail);
 void Write_Plastic_Contributions(const COMBINATION_RESULT& r, double min_U_t_s, const PLASTIC_PARTS& parts,

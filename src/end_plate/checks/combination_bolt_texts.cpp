@@ -11,6 +11,27 @@
 namespace {
 
 constexpr double Negligible = 0.001;
+constexpr double Kilonewton = 0.001;
+
+/// The symbol of a resistance: the cold one, or in the fire situation its counterpart at temperature (subscript t,
+/// EN 1993-1-2, D.1).
+const char* Symbol(const BOLT_CHECK_SETTINGS& settings, const char* cold, const char* fire)
+{
+    return settings.Fire != 0 ? fire : cold;
+}
+
+/// "Brandfall: F_v,t,Rd = k_b,θ·117.50 kN = 112.80 kN,  k_b,θ = 0.960": the resistance the utilisation divides by,
+/// from the one the connection text printed (formed with γ_M,fi).
+void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings, const char* direction,
+                           const char* symbol, double reduced)
+{
+    const double k = settings.Bolt_Fire_Factor;
+    if (settings.Fire == 0 || k <= 0.0) {
+        return;
+    }
+    Write_OLI_Text(list, "%sBrandfall%s: %s = k╬\\b,░╬r%s%.2lf kN = %.2lf kN,  k╬\\b,░╬r = %.3lf\n", OLI_Line_Prefix,
+                   direction, symbol, OLI_Times_Sign, reduced / k * Kilonewton, reduced * Kilonewton, k);
+}
 
 } // namespace
 
@@ -69,17 +90,24 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
     }
 }
 
-void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, bool plastic, std::FILE* list)
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
+                       std::FILE* list)
 {
     if (list == nullptr) {
         return;
     }
     const char* p = OLI_Line_Prefix;
-    Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / F╬\\v,Rd╬r = %.3lf", p, k, k, shear.U_v);
+    const char* F_v = Symbol(settings, "F╬\\v,Rd╬r", "F╬\\v,t,Rd╬r");
+    const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
     const double u_t = shear.F_t_Rd > Negligible ? F_t / shear.F_t_Rd : 0.0;
+    Write_Fire_Resistance(list, settings, "", F_v, shear.F_v_Rd);
     if (u_t > 0.0) {
-        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / F╬\\t,Rd╬r = %.3lf", k, k, Snap_Utilisation(u_t));
-        if (plastic && u_t > 1.0 + Negligible) {
+        Write_Fire_Resistance(list, settings, "", F_t_Rd, shear.F_t_Rd);
+    }
+    Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / %s = %.3lf", p, k, k, F_v, shear.U_v);
+    if (u_t > 0.0) {
+        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.3lf", k, k, F_t_Rd, Snap_Utilisation(u_t));
+        if (settings.Plastic_Bolts != 0 && u_t > 1.0 + Negligible) {
             Write_OLI_Text(list, " > 1  ê  U╬\\t,%d╬r = 1", k);
         }
     }
@@ -90,19 +118,21 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, bool p
     }
 }
 
-void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list)
+void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings,
+                         std::FILE* list)
 {
     if (list == nullptr) {
         return;
     }
     const char* p = OLI_Line_Prefix;
+    const char* F_b = Symbol(settings, "F╬\\b,Rd╬r", "F╬\\b,t,Rd╬r");
     if (bearing.U_bz > Negligible) {
-        Write_OLI_Text(list, "%sAusnutzung z: ╬tU╬\\bz,%d╬r = T╬\\z,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
-                       bearing.U_bz);
+        Write_Fire_Resistance(list, settings, " z", F_b, bearing.F_b_Rd_z);
+        Write_OLI_Text(list, "%sAusnutzung z: ╬tU╬\\bz,%d╬r = T╬\\z,%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_bz);
     }
     if (bearing.U_by > Negligible) {
-        Write_OLI_Text(list, "%sAusnutzung y: ╬tU╬\\by,%d╬r = T╬\\y,%d╬r / F╬\\b,Rd╬r = %.3lf\n", p, k, k,
-                       bearing.U_by);
+        Write_Fire_Resistance(list, settings, " y", F_b, bearing.F_b_Rd_y);
+        Write_OLI_Text(list, "%sAusnutzung y: ╬tU╬\\by,%d╬r = T╬\\y,%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_by);
     }
     if (bearing.Failed == 0 && bearing.U_b > Negligible) {
         Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r", p, k);
@@ -111,6 +141,18 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* l
         }
         Write_OLI_Text(list, " = %.3lf\n", bearing.U_b);
     }
+}
+
+void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp, const BOLT_CHECK_SETTINGS& settings,
+                         std::FILE* list)
+{
+    if (list == nullptr || tension.Failed != 0) {
+        return;
+    }
+    const char* F_tp = settings.Plastic_Bolts != 0 ? Symbol(settings, "B╬\\p,Rd╬r", "B╬\\p,t,Rd╬r")
+                                                   : Symbol(settings, "F╬\\tp,Rd╬r", "F╬\\tp,t,Rd╬r");
+    Write_Fire_Resistance(list, settings, "", F_tp, tension.F_tp_Rd);
+    Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\tp,%d╬r = F╬\\t,%d╬r / %s = %.3lf\n", OLI_Line_Prefix, k, k, F_tp, U_tp);
 }
 
 void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list, int detail)

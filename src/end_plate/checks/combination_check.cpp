@@ -118,6 +118,16 @@ bool Carries_Force(const LOAD_COMBINATION& c)
     return c.F_t_Max > Negligible;
 }
 
+/// No bolt tension in the combination: the FE analysis failed or did not run. Without this, the extremes and the
+/// bolt forces of an earlier analysis of the same combination (kept in the record and its file) would be checked.
+void Clear_Bolt_Tension(END_PLATE& joint, int index)
+{
+    for (BOLT_VALUES& bolt : Combination_Bolt_Values(joint.FE_Results, index)) {
+        bolt.F_t = 0.0;
+    }
+    joint.Combinations[index].F_t_Min = joint.Combinations[index].F_t_Max = 0.0;
+}
+
 /// The FE analysis failed: its reasons as list lines, no bolt tension, the plate and bolt checks not possible.
 void Record_Failed_Analysis(END_PLATE& joint, int index, int solver_code, std::FILE* list, int detail)
 {
@@ -137,10 +147,7 @@ void Record_Failed_Analysis(END_PLATE& joint, int index, int solver_code, std::F
                            overloaded ? "plastische Tragfähigkeit der Schrauben überschritten !!"
                                       : "Schraubenkräfte nicht ermittelbar !!",
                            detail);
-    for (BOLT_VALUES& bolt : Combination_Bolt_Values(joint.FE_Results, index)) {
-        bolt.F_t = 0.0;
-    }
-    joint.Combinations[index].F_t_Min = joint.Combinations[index].F_t_Max = 0.0;
+    Clear_Bolt_Tension(joint, index);
     r.Error |= COMBINATION_FE_UNUSABLE;
     if (joint.Check_Mode != CHECK_MODE_FE_ONLY) {
         r.Error |= (joint.Check_Plate_Stress != 0 ? COMBINATION_PLATE_CHECK_IMPOSSIBLE : 0) |
@@ -299,8 +306,11 @@ int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* 
         if (take_snapshot != 0) {
             Renew_Snapshot(joint);
         }
-    } else if (take_snapshot != 0) {
-        Renew_Snapshot(joint);
+    } else {
+        Clear_Bolt_Tension(joint, index);
+        if (take_snapshot != 0) {
+            Renew_Snapshot(joint);
+        }
     }
     if (check_bolts && Check_Combination_Bolts(joint, index, list, detail) != 0) {
         failed = true;

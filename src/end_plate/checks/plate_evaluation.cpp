@@ -102,11 +102,12 @@ void Check_Plastic_Site(const END_PLATE& joint, const PLATE_STRENGTHS& s, VALUES
 inline void Take_Plastic_Node_Values(const FE_ELEMENT_VALUES&, COMBINATION_RESULT&, double&) {}
 inline void Take_Plastic_Node_Values(const FE_NODE_VALUES& v, COMBINATION_RESULT& r, double& U_p)
 {
-    for (const double u : {v.U_q_pl, v.U_eps}) {
+    const double U_shear = Snap_Utilisation(v.U_q_pl), U_strain = Snap_Utilisation(v.U_eps);
+    for (const double u : {U_shear, U_strain}) {
         U_p = Running_Maximum(U_p, u, Part_Failure_Threshold);
     }
-    r.Plate_Shear = Running_Maximum(r.Plate_Shear, v.U_q_pl, Part_Failure_Threshold);
-    r.Plate_Strain = Running_Maximum(r.Plate_Strain, v.U_eps, Part_Failure_Threshold);
+    r.Plate_Shear = Running_Maximum(r.Plate_Shear, U_shear, Part_Failure_Threshold);
+    r.Plate_Strain = Running_Maximum(r.Plate_Strain, U_strain, Part_Failure_Threshold);
 }
 
 template <class VALUES>
@@ -139,7 +140,7 @@ void Check_Plate_Sites(const END_PLATE& joint, std::span<VALUES> sites, COMBINAT
         if ((v.Flags & FE_VALUES_NOT_CHECKED) != 0) {
             continue;
         }
-        double U_p = v.U_p; // starts at the FE analysis' own utilisation
+        double U_p = Snap_Utilisation(v.U_p); // starts at the FE analysis' own utilisation
         U_p = Running_Maximum(U_p, v.U_Sigma, Part_Failure_Threshold);
         U_p = Running_Maximum(U_p, v.U_bz, Part_Failure_Threshold);
         Take_Plastic_Node_Values(v, r, U_p);
@@ -180,7 +181,7 @@ void Judge_Plastic_Bolts(END_PLATE& joint, int index, COMBINATION_RESULT& r, std
                                                 ? &joint.FE_Results.FE_Combination_Results[index]
                                                 : nullptr;
     if (joint.Min_Plastic_Utilisation != 0 && summary != nullptr) {
-        r.Min_Plastic = summary->U_pl_Min;
+        r.Min_Plastic = Snap_Utilisation(summary->U_pl_Min);
     }
     const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
     const int n = std::min(static_cast<int>(bolts.size()), std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts));
@@ -236,43 +237,53 @@ double Plastic_Limit_Force(const END_PLATE& joint, int i)
     return joint.Bolt_Utilisation_Factor * joint.Bolts[i].Ft_Rd_Gamma;
 }
 
-double Calc_Plastic_Bolt_Force_Utilisation(const END_PLATE& joint, int index, double bolt_strain, double current)
+PLASTIC_BOLT_FORCE_TERMS Calc_Plastic_Bolt_Force_Terms(const END_PLATE& joint, int index, double bolt_strain,
+                                                       double current)
 {
     const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
     const int n = std::min(static_cast<int>(bolts.size()), std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts));
+    PLASTIC_BOLT_FORCE_TERMS t;
+    t.Bolt_Strain = bolt_strain;
     int below = 0;
-    double rho = -1.0; // unset
-    double S = 0.0, D = 0.0;
     for (int i = 0; i < n; ++i) {
         const END_PLATE_BOLT& bolt = joint.Bolts[i];
-        const double R = Plastic_Limit_Force(joint, i);
-        const double F = Newton_per_Kilonewton * bolts[i].F_t;
-        const double w = bolts[i].W_t;
-        const bool below_limit = F < R - Negligible;
+        PLASTIC_BOLT_TERM b;
+        b.R = Plastic_Limit_Force(joint, i);
+        b.F = Newton_per_Kilonewton * bolts[i].F_t;
+        b.w = bolts[i].W_t;
+        const bool below_limit = b.F < b.R - Negligible;
         below += below_limit ? 1 : 0;
         const bool preloaded = bolt.Preload > Negligible;
-        double C = 0.0;
-        if (w > Negligible) {
-            const double F_elastic = preloaded || !below_limit ? w * bolt.Spring_Stiffness : F;
-            if (R > Negligible) {
-                const double ratio = F_elastic / R;
-                rho = rho < 0.0 ? ratio : std::min(rho, ratio);
+        b.Elongated = b.w > Negligible;
+        if (b.Elongated) {
+            const double F_elastic = preloaded || !below_limit ? b.w * bolt.Spring_Stiffness : b.F;
+            if (b.R > Negligible) {
+                const double ratio = F_elastic / b.R;
+                t.Rho = t.Rho < 0.0 ? ratio : std::min(t.Rho, ratio);
             }
-            C = preloaded ? std::min(F_elastic, F) : F;
+            b.C = preloaded ? std::min(F_elastic, b.F) : b.F;
         }
-        S += C;
         if (bolt_strain <= Negligible) {
-            D += R;
+            b.D = b.R;
         } else {
-            const double C_strain = C / bolt_strain;
-            D += C_strain >= R ? R : std::max(C_strain, C);
+            const double C_strain = b.C / bolt_strain;
+            b.D = C_strain >= b.R ? b.R : std::max(C_strain, b.C);
         }
+        t.S += b.C;
+        t.Sum_D += b.D;
+        t.Bolts.push_back(b);
     }
-    double U = D > Negligible ? S / D : current;
-    if (below > 0 && rho > 1.0) {
-        rho = 1.0;
+    t.U = t.Sum_D > Negligible ? t.S / t.Sum_D : current;
+    if (below > 0 && t.Rho > 1.0) {
+        t.Rho = 1.0;
     }
-    return rho > U ? rho : U;
+    t.U = t.Rho > t.U ? t.Rho : t.U;
+    return t;
+}
+
+double Calc_Plastic_Bolt_Force_Utilisation(const END_PLATE& joint, int index, double bolt_strain, double current)
+{
+    return Calc_Plastic_Bolt_Force_Terms(joint, index, bolt_strain, current).U;
 }
 
 int Evaluate_Combination_Plate(END_PLATE& joint, int index, std::FILE* list, int detail)
@@ -297,7 +308,12 @@ int Evaluate_Combination_Plate(END_PLATE& joint, int index, std::FILE* list, int
     Write_FE_Output(joint, index, list, detail);
     Write_FE_Summary(joint, index, list, detail);
     if (joint.Plastic_Bolts != 0 && joint.Plastic_Bolt_Force_Utilisation != 0 && joint.Bolt_Count > 0) {
-        r.Plastic_Bolt_Forces = Calc_Plastic_Bolt_Force_Utilisation(joint, index, r.Bolt_Strain, r.Plastic_Bolt_Forces);
+        const PLASTIC_BOLT_FORCE_TERMS terms =
+            Calc_Plastic_Bolt_Force_Terms(joint, index, r.Bolt_Strain, r.Plastic_Bolt_Forces);
+        r.Plastic_Bolt_Forces = Snap_Utilisation(terms.U);
+        if (list != nullptr && detail >= 2) {
+            Write_Plastic_Bolt_Force_Terms(terms, list);
+        }
     }
     Write_Plate_Result_Lines(joint, index, list, detail);
     Close_Check_Section(list);

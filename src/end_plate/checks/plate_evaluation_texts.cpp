@@ -2,6 +2,7 @@
 
 #include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/checks/check_sections.h"
+#include "end_plate/checks/plate_evaluation.h"
 #include "end_plate/fe_results/fe_result_output.h"
 #include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/model/end_plate.h"
@@ -192,4 +193,34 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
             Write_OLI_Purple_Warning_Line(list, text);
         }
     }
+}
+
+void Write_Plastic_Bolt_Force_Terms(const PLASTIC_BOLT_FORCE_TERMS& t, std::FILE* list)
+{
+    constexpr double kN = 0.001;
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(list, "%s╬_Plastische Ausnutzung der Schraubenzugkräfte\n", p);
+    Write_OLI_Text(list, "%s╬SC╬r╬S elastischer Anteil der Schraubenkraft, D╬r╬S Anteil der Grenzkraft F╬\\t,f╬r╬S", p);
+    if (t.Bolt_Strain > Negligible) {
+        Write_OLI_Text(list,
+                       ": F╬\\t,f╬r╬S, wenn C/U╬\\s,max╬r╬S ‗ F╬\\t,f╬r╬S, sonst max(C/U╬\\s,max╬r╬S, C), "
+                       "U╬\\s,max╬r╬S = %.4lf",
+                       t.Bolt_Strain);
+    }
+    Write_OLI_Text(list, "\n");
+    for (std::size_t i = 0; i < t.Bolts.size(); ++i) {
+        const PLASTIC_BOLT_TERM& b = t.Bolts[i];
+        const int k = static_cast<int>(i) + 1;
+        Write_OLI_Text(list, "%sSchraube %d ╬tF╬\\t,%d╬r = %.2lf kN ╬tw╬\\t,%d╬r = %.4lf mm ╬tC╬\\%d╬r = %.2lf kN", p,
+                       k, k, b.F * kN, k, b.w, k, b.C * kN);
+        Write_OLI_Text(list, " ╬tD╬\\%d╬r = %.2lf kN%s\n", k, b.D * kN,
+                       b.Elongated ? "" : "  (w╬\\t╬r ¾ 0.001 mm: C = 0)");
+    }
+    Write_OLI_Text(list, "%sU╬\\pl,s╬r = Summe C / Summe D = %.2lf kN / %.2lf kN = %.3lf", p, t.S * kN, t.Sum_D * kN,
+                   t.Sum_D > Negligible ? t.S / t.Sum_D : 0.0);
+    if (t.Rho >= 0.0 && t.Rho >= t.U) {
+        Write_OLI_Text(list, ", kleinstes elastisches Verhältnis F╬\\t,el╬r/F╬\\t,f╬r = %.3lf maßgebend", t.Rho);
+    }
+    Write_OLI_Text(list, "\n");
+    Add_OLI_Vertical_Space(Check_Block_Space);
 }

@@ -205,7 +205,7 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
         const bool ok =
             Check_Bolted_Tension_Connection(&elastic, nullptr, 0) == 0 && elastic.Resistance > No_Resistance;
         const double F_t_Rd = Fire_Factor(settings) * elastic.Resistance;
-        result.U_t = ok && F_t_Rd > No_Resistance ? F_t / F_t_Rd : Failed_Utilisation;
+        result.U_t = ok && F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / F_t_Rd) : Failed_Utilisation;
     }
     return result;
 }

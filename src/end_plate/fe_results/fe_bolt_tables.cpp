@@ -197,7 +197,7 @@ void Write_Envelope_Bolt_Table(std::FILE* file, const END_PLATE_FE_RESULTS& resu
     Write_Boundary_Line(file, plastic_bolts ? std::vector<double>{4.5, 18.4, 18.6, 36.5, 52.5, 52.5}
                                             : std::vector<double>{4.5, 18.4, 18.6, 27.5, 51.5, 51.5});
     Print_OLI_Record(file, "%s%s%s%s%s%s%s%s\n", "     ", "    x  ", "    y  ", "     F╬\\t╬r  ",
-                     plastic_bolts ? "   U╬\\wt╬r  " : "   U╬\\t╬r   ", "   U╬\\vt╬r  ", "   U╬\\b╬r   ",
+                     plastic_bolts ? "   U╬\\wt╬r  " : "   U╬\\tp╬r  ", "   U╬\\vt╬r  ", "   U╬\\b╬r   ",
                      "   U╬\\s╬r   ");
     Print_OLI_Record(file, "%s%s%s%s%s%s%s%s\n", "     ", "    mm ", "    mm ", "     kN  ", "        ", "        ",
                      "        ", "        ");
@@ -214,7 +214,7 @@ void Write_Envelope_Bolt_Table(std::FILE* file, const END_PLATE_FE_RESULTS& resu
     LEGEND legend(file);
     legend.Item("x,y: Schraubenkoordinaten");
     legend.Item("F╬\\t╬r: Schraubenkraft");
-    legend.Item(plastic_bolts ? "U╬\\wt╬r: Ausnutzung aus Dehnung" : "U╬\\t╬r: Ausnutzung aus Zug");
+    legend.Item(plastic_bolts ? "U╬\\wt╬r: Ausnutzung aus Dehnung" : "U╬\\tp╬r: Ausnutzung aus Zug/Durchstanzen");
     legend.Item("U╬\\vt╬r: Ausnutzung aus Abscheren");
     legend.Item("U╬\\b╬r: Ausnutzung aus Lochleibung");
     legend.Item("U╬\\s╬r: Ausnutzung der Schrauben");

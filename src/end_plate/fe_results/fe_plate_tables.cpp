@@ -35,6 +35,12 @@ bool Is_Shown(const std::vector<const PLATE_COLUMN*>& shown, int value)
     return std::any_of(shown.begin(), shown.end(), [value](const PLATE_COLUMN* c) { return c->value == value; });
 }
 
+/// ε_pl and Ð_pl: their cells are never underlined, yet the governing rows keep the row of each one's maximum.
+bool Lists_Its_Maximum(int value, const SITE& site)
+{
+    return &site == &Node_Site && (value == Node_Epsilon_pl || value == Node_Xi_pl);
+}
+
 /// The governing rows: for each shown column in the test order the first row at each of its marks.
 template <class VALUES>
 std::vector<ROW<VALUES>> Governing_Rows(const std::vector<ROW<VALUES>>& rows, const SITE& site,
@@ -61,6 +67,8 @@ std::vector<ROW<VALUES>> Governing_Rows(const std::vector<ROW<VALUES>>& rows, co
             marks.push_back({value, m.min, tolerance});
         if (c.marks != None)
             marks.push_back({value, m.max, tolerance});
+        else if (Lists_Its_Maximum(value, site))
+            marks.push_back({value, s.max[size_t(value)], tolerance}); // cells plain, but its largest row is listed
     }
     std::vector<ROW<VALUES>> listed;
     for (const ROW<VALUES>& row : rows) {

@@ -68,12 +68,6 @@ void Report_Data_Error(GEOMETRY_CHECK& check, const char* list_text, const char*
     }
 }
 
-void Report_Box_Error(GEOMETRY_CHECK& check, const char* box_text)
-{
-    check.Error = 1;
-    Show_Box(check, box_text);
-}
-
 void Report_Purple_Warning(GEOMETRY_CHECK& check, const char* text)
 {
     check.Warning = 1;
@@ -96,7 +90,7 @@ void Check_Polygon_Edges(GEOMETRY_CHECK& check, const WORK_POLYGON& polygon)
                 char text[120];
                 std::snprintf(text, sizeof text, "Blech: Kanten %d-%d und %d-%d sind parallel oder schneiden sich",
                               i + 1, Next_Index(i, n) + 1, j + 1, Next_Index(j, n) + 1);
-                Report_Box_Error(check, text);
+                Report_Data_Error(check, text, text);
             }
         }
     }
@@ -106,7 +100,7 @@ void Check_Polygon_Edges(GEOMETRY_CHECK& check, const WORK_POLYGON& polygon)
                 std::fabs(polygon.Y[i] - polygon.Y[j]) < Coincidence_Tolerance) {
                 char text[80];
                 std::snprintf(text, sizeof text, "Blech: Knoten %d und %d liegen aufeinander", i + 1, j + 1);
-                Report_Box_Error(check, text);
+                Report_Data_Error(check, text, text);
             }
         }
     }
@@ -176,6 +170,7 @@ int Check_End_Plate_Geometry(END_PLATE* record, std::FILE* output, int detail, i
     Make_Options_Consistent(check);
     Set_Stainless_Bolt_Elongation(check);
     Set_FE_Parameters(check);
+    Check_Partial_Factors_in_Use(check);
     Derive_Template_Bolt(check);
     Derive_Bolts_in_Use(check);
     Check_Mesh(check);

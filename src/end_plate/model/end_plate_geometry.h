@@ -17,3 +17,12 @@ struct END_PLATE;
 /// findings become list lines; with show also host message boxes. detail > 0 asks the spacing check for detailed
 /// output and is handed to the fire validation.
 int Check_End_Plate_Geometry(END_PLATE* record, std::FILE* output, int detail, int show);
+
+/// The bolt in use nearest to bolt i (from 0) and its centre distance in mm; Index -1 when there is no other bolt.
+/// Of equally near bolts the lowest-numbered.
+struct NEAREST_BOLT
+{
+    int Index = -1;
+    double Distance = 0.0;
+};
+NEAREST_BOLT Find_Nearest_Bolt(const END_PLATE& record, int i);

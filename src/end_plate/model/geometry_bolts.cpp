@@ -1,6 +1,7 @@
 // The bolts of the geometry check: the generated arrangements (regular rows and columns, a circle round the
 // centroid), the bolts against plate, profile, weld and opening, and their distances (EN 1993-1-8 Table 3.3).
 
+#include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/geometry_check_steps.h"
 
 #include "geometry/polygon_offset.h"
@@ -190,18 +191,37 @@ double Distance_to_Outline(const WORK_POLYGON& outline, double x, double y)
     return least;
 }
 
-double Distance_to_Other_Bolts(const END_PLATE& r, int i)
+/// A pair of bolts too close is named once: by the lower-numbered bolt, or by the higher one when the lower one has a
+/// nearer neighbour of its own.
+bool Is_First_of_Pair(const END_PLATE& r, int i, int j)
 {
-    double least = 0.0;
+    return i < j || Find_Nearest_Bolt(r, j).Index != i;
+}
+
+/// Without the spacing rules two bolts still cannot share a hole: centres closer than d0 are an input error.
+void Check_Overlapping_Holes(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
     bool found = false;
-    for (int j = 0; j < r.Bolt_Count; ++j) {
-        if (j != i) {
-            const double d = std::hypot(r.Bolts[j].X - r.Bolts[i].X, r.Bolts[j].Y - r.Bolts[i].Y);
-            least = found ? std::min(least, d) : d;
-            found = true;
+    for (int i = 0; i < r.Bolt_Count; ++i) {
+        const FASTENER& f = r.Bolts[i].Fastener;
+        const NEAREST_BOLT nearest = Find_Nearest_Bolt(r, i);
+        if (nearest.Index < 0 || Is_Bolt_Pitch_Too_Small(f, nearest.Distance, SPACING_ACROSS, 0) == 0) {
+            continue;
+        }
+        found = true;
+        if (Is_First_of_Pair(r, i, nearest.Index)) {
+            Write_Bolt_Pair_Too_Close(check.Output, f, i + 1, nearest.Index + 1, nearest.Distance, SPACING_ACROSS, 0);
         }
     }
-    return least;
+    if (found) {
+        check.Error = 1;
+        if (check.Output != nullptr) {
+            Write_OLI_Text(check.Output, "%sSchraubenabstände am Stirnblech überprüfen %s\n", OLI_Line_Prefix,
+                           Get_Red_Alarm_Mark());
+        }
+        Show_Box(check, "Schraubenabstände am Stirnblech überprüfen !");
+    }
 }
 
 void Check_Spacing_Limits(GEOMETRY_CHECK& check)
@@ -216,12 +236,24 @@ void Check_Spacing_Limits(GEOMETRY_CHECK& check)
             Add_OLI_Vertical_Space(Heading_Space);
             Write_OLI_Text(out, "%s╬_Minimale Abstände der Schrauben auf der Stirnplatte\n", OLI_Line_Prefix);
         }
+        const FASTENER& f = r.Bolts[i].Fastener;
         const double e = Distance_to_Outline(check.Plate, r.Bolts[i].X, r.Bolts[i].Y);
-        const double p = Distance_to_Other_Bolts(r, i);
+        const NEAREST_BOLT nearest = Find_Nearest_Bolt(r, i);
+        const bool too_close =
+            nearest.Index >= 0 && Is_Bolt_Pitch_Too_Small(f, nearest.Distance, SPACING_ACROSS, 1) != 0;
         char label[32];
         std::snprintf(label, sizeof label, "Schraube %d:", i + 1);
-        findings |= Check_Fastener_Spacing(r.Bolts[i].Fastener, r.Plate.T, e, p, SPACING_ACROSS, weathering, label, out,
-                                           0, intermediate && check.Detail > 0 ? 1 : 0, 1);
+        // A pitch below the minimum names both bolts; the spacing check reads a pitch of 0 as none, so a bolt on
+        // the same spot as another is judged here.
+        const double p = too_close || nearest.Index < 0 ? 0.0 : nearest.Distance;
+        findings |= Check_Fastener_Spacing(f, r.Plate.T, e, p, SPACING_ACROSS, weathering, label, out, 0,
+                                           intermediate && check.Detail > 0 ? 1 : 0, 1);
+        if (too_close) {
+            findings |= SPACING_MINIMUM_MISSED;
+            if (Is_First_of_Pair(r, i, nearest.Index)) {
+                Write_Bolt_Pair_Too_Close(out, f, i + 1, nearest.Index + 1, nearest.Distance, SPACING_ACROSS, 1);
+            }
+        }
     }
     if ((findings & SPACING_MAXIMUM_EXCEEDED) != 0 && out != nullptr && intermediate) {
         Write_OLI_Text(out, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ",
@@ -333,8 +365,25 @@ void Check_Bolt_Distances(GEOMETRY_CHECK& check)
 {
     if (check.Record.Check_Bolt_Spacing != 0) {
         Check_Spacing_Limits(check);
+    } else {
+        Check_Overlapping_Holes(check);
     }
     Check_FE_Edge_Distance(check);
 }
 
 } // namespace end_plate_geometry
+
+NEAREST_BOLT Find_Nearest_Bolt(const END_PLATE& r, int i)
+{
+    NEAREST_BOLT nearest;
+    for (int j = 0; j < r.Bolt_Count; ++j) {
+        if (j == i) {
+            continue;
+        }
+        const double d = std::hypot(r.Bolts[j].X - r.Bolts[i].X, r.Bolts[j].Y - r.Bolts[i].Y);
+        if (nearest.Index < 0 || d < nearest.Distance) {
+            nearest = {j, d};
+        }
+    }
+    return nearest;
+}

@@ -43,17 +43,16 @@ struct GEOMETRY_CHECK
     int Error = 0;   ///< the joint cannot be calculated as entered
     int Warning = 0; ///< a finding that does not stop the calculation
 
-    WORK_POLYGON Plate;         ///< the plate outline
-    WORK_POLYGON Profile;       ///< the placed profile contour
-    WORK_POLYGON Profile_Inner; ///< inner contour of a placed hollow section (empty for other types)
-    WORK_POLYGON Opening;       ///< the cut-out: the editor section's opening or the hollow section's inside
+    WORK_POLYGON Plate;               ///< the plate outline
+    WORK_POLYGON Profile;             ///< the placed profile contour
+    WORK_POLYGON Profile_Inner;       ///< inner contour of a placed hollow section (empty for other types)
+    WORK_POLYGON Opening;             ///< the cut-out: the editor section's opening or the hollow section's inside
+    bool Bolt_Factor_Invalid = false; ///< γ of the bolts is no factor: their resistances are 0 for that reason
 };
 
 // Reporting. Each sets Error or Warning; list lines only with an output, boxes only with Show.
 /// A data-check error line "(text)" and the box text (none for null).
 void Report_Data_Error(GEOMETRY_CHECK& check, const char* list_text, const char* box_text);
-/// A box alone (plate outline findings); an error.
-void Report_Box_Error(GEOMETRY_CHECK& check, const char* box_text);
 /// A purple warning line.
 void Report_Purple_Warning(GEOMETRY_CHECK& check, const char* text);
 /// Shows a box when Show is set.
@@ -72,6 +71,8 @@ void Check_Bolt_Distances(GEOMETRY_CHECK& check);
 void Make_Options_Consistent(GEOMETRY_CHECK& check);
 void Set_Stainless_Bolt_Elongation(GEOMETRY_CHECK& check);
 void Set_FE_Parameters(GEOMETRY_CHECK& check);
+/// Every partial factor that the checks divide by must be a factor: γ_M0 and γ_M2, in the fire situation γ_M,fi.
+void Check_Partial_Factors_in_Use(GEOMETRY_CHECK& check);
 void Derive_Template_Bolt(GEOMETRY_CHECK& check);
 void Derive_Bolts_in_Use(GEOMETRY_CHECK& check);
 void Check_Mesh(GEOMETRY_CHECK& check);

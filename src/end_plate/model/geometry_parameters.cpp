@@ -15,6 +15,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <span>
 
 namespace end_plate_geometry {
 
@@ -43,6 +45,8 @@ constexpr double FE_Value_Standard = 100.0;
 constexpr int Hollow_Family = PROFILE_CHS;
 /// Tolerance of the preload against the tension resistance, N.
 constexpr double Preload_Tolerance = 0.1;
+/// Below this a partial factor is none: the resistances divided by it would be 0 or infinite.
+constexpr double Least_Partial_Factor = 0.001;
 
 /// γ of the bolts: the recalculation's copy, or before the first recalculation the factor it would take.
 double Bolt_Gamma(const END_PLATE& r)
@@ -198,6 +202,39 @@ void Set_FE_Parameters(GEOMETRY_CHECK& check)
     }
 }
 
+void Check_Partial_Factors_in_Use(GEOMETRY_CHECK& check)
+{
+    const END_PLATE& r = check.Record;
+    const PARTIAL_FACTORS& g = r.Partial_Factors;
+    struct FACTOR
+    {
+        const char* List_Name; ///< with the list's mark-up
+        const char* Box_Name;
+        double Value;
+        bool Bolts; ///< the factor of the bolt resistances
+    };
+    const FACTOR persistent[] = {{"└╬\\M0╬r", "└M0", g.Gamma_M0, false}, {"└╬\\M2╬r", "└M2", g.Gamma_M2, true}};
+    const FACTOR fire[] = {{"└╬\\M,fi╬r", "└M,fi", g.Gamma_M_fi, true}};
+    const std::span<const FACTOR> factors =
+        In_Fire(r) ? std::span<const FACTOR>(fire) : std::span<const FACTOR>(persistent);
+    for (const FACTOR& f : factors) {
+        if (f.Value >= Least_Partial_Factor) {
+            continue;
+        }
+        check.Error = 1;
+        check.Bolt_Factor_Invalid = check.Bolt_Factor_Invalid || f.Bolts;
+        if (check.Output != nullptr) {
+            char text[OLI_TEXT_LIMIT];
+            std::snprintf(text, sizeof text, "Teilsicherheitsbeiwert %s = %.3lf ungültig (muss größer als 0 sein)",
+                          f.List_Name, f.Value);
+            Write_OLI_Red_Message_Line(check.Output, text);
+        }
+        char box[96];
+        std::snprintf(box, sizeof box, "Teilsicherheitsbeiwert %s = %.3lf ungültig !", f.Box_Name, f.Value);
+        Show_Box(check, box);
+    }
+}
+
 void Derive_Template_Bolt(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
@@ -252,7 +289,8 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
         preload_high = preload_high || Preload_too_High(r, bolt.Preload, bolt.Ft_Rd, bolt.Ft_Rd_Gamma);
         fitted = fitted || bolt.Fastener.Fitted_Bolt != 0;
     }
-    if (preload_high) {
+    // Without a factor of the bolts every resistance is 0: the factor is the reason, not the preload.
+    if (preload_high && !check.Bolt_Factor_Invalid) {
         Report_Preload(check);
     }
     if (fastener_failed) {

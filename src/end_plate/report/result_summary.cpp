@@ -2,6 +2,8 @@
 // load-increase line and the verdict.
 
 #include "end_plate/report/result_summary.h"
+
+#include "end_plate/checks/check_sections.h"
 #include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/joint_verdict.h"
@@ -64,8 +66,7 @@ void Set_Summary_Tab()
 void Write_Maximum_Tail(std::FILE* list, double maximum)
 {
     const char* mark = maximum <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
-    Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", maximum, Get_Compare_Sign_LE(static_cast<float>(maximum), 1.0f),
-                   mark);
+    Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", maximum, Utilisation_Compare_Sign(maximum), mark);
 }
 
 /// The extra lines of a failed plate: why the FE results of the combination are unusable.
@@ -198,7 +199,7 @@ void Write_Overall_Line(const END_PLATE& joint, std::FILE* list, int detail)
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Combination);
     Write_OLI_Text(list, "%smax U = %.3lf  %s  1  %s\n", detail >= 1 ? "╬t" : "", joint.Max_Utilisation,
-                   Get_Compare_Sign_LE(static_cast<float>(joint.Max_Utilisation), 1.0f),
+                   Utilisation_Compare_Sign(joint.Max_Utilisation),
                    joint.Max_Utilisation <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
 }
 
@@ -208,7 +209,7 @@ void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detai
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung aus Laststeigerung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Load_Increase_Combination);
     Write_OLI_Text(list, "%smax U╬\\f╬r╬H = %.3lf  %s  1  %s\n", detail >= 1 ? "╬t" : "", u,
-                   Get_Compare_Sign_LE(static_cast<float>(u), 1.0f), u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+                   Utilisation_Compare_Sign(u), u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
 }
 
 void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* list)

@@ -45,8 +45,8 @@ constexpr std::array<TABLE_COLUMN, 12> Columns = {{
      GROUP_PLATE},
     {&COMBINATION_RESULT::Bolt_Strain, "   U╬\\wt,s╬r", "U╬\\wt,s╬r: Ausnutzung der Schrauben aus Dehnung",
      GROUP_BOLTS},
-    {&COMBINATION_RESULT::Tension_Punching, "   U╬\\t,s╬r ", "U╬\\t,s╬r: Ausnutzung der Schrauben aus Zug",
-     GROUP_BOLTS},
+    {&COMBINATION_RESULT::Tension_Punching, "   U╬\\tp,s╬r",
+     "U╬\\tp,s╬r: Ausnutzung der Schrauben aus Zug/Durchstanzen", GROUP_BOLTS},
     {&COMBINATION_RESULT::Shear_Tension, "   U╬\\vt,s╬r", "U╬\\vt,s╬r: Ausnutzung der Schrauben aus Abscheren",
      GROUP_BOLTS},
     {&COMBINATION_RESULT::Bearing, "   U╬\\b,s╬r ", "U╬\\b,s╬r: Ausnutzung der Schrauben aus Lochleibung", GROUP_BOLTS},
@@ -54,6 +54,9 @@ constexpr std::array<TABLE_COLUMN, 12> Columns = {{
     {&COMBINATION_RESULT::Section_c_t, "   U╬\\c/t╬r ", "U╬\\ct╬r: c/t-Ausnutzung des Trägers", GROUP_BEAM},
     {&COMBINATION_RESULT::Welds, "   U╬\\w╬r   ", "U╬\\w╬r: Ausnutzung der Schweißnähte", GROUP_WELDS},
 }};
+
+/// With plastic bolts the FE model limits the bolt force and U_tp is F_t / B_p,Rd: punching alone.
+constexpr const char* Plastic_Tension_Legend = "U╬\\tp,s╬r: Ausnutzung der Schrauben aus Durchstanzen";
 
 constexpr const char* Total_Symbol = "   U    ";
 constexpr const char* Total_Legend = "U: Gesamtausnutzung";
@@ -209,7 +212,16 @@ void Write_Table_Row(std::FILE* list, const END_PLATE& joint, const TABLE_LAYOUT
     std::fprintf(list, "\n");
 }
 
-void Write_Table_Legend(std::FILE* list, const TABLE_LAYOUT& t)
+/// The legend of a column, saying what its value holds for this joint.
+const char* Legend_of(const END_PLATE& joint, std::size_t k)
+{
+    if (Columns[k].Field == &COMBINATION_RESULT::Tension_Punching && joint.Plastic_Bolts != 0) {
+        return Plastic_Tension_Legend;
+    }
+    return Columns[k].Legend;
+}
+
+void Write_Table_Legend(std::FILE* list, const END_PLATE& joint, const TABLE_LAYOUT& t)
 {
     std::fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
@@ -220,7 +232,7 @@ void Write_Table_Legend(std::FILE* list, const TABLE_LAYOUT& t)
     int item = 0;
     for (std::size_t k = 0; k < Columns.size(); ++k) {
         if (t.Present[k]) {
-            Write_OLI_List_Item(list, item++, Items_per_Line, Columns[k].Legend);
+            Write_OLI_List_Item(list, item++, Items_per_Line, Legend_of(joint, k));
         }
     }
     Write_OLI_List_Item(list, item++, Items_per_Line, Total_Legend);
@@ -249,5 +261,5 @@ void Write_Utilisation_Table(const END_PLATE& joint, std::FILE* list)
     for (int c = 0; c < n; ++c) {
         Write_Table_Row(list, joint, t, c);
     }
-    Write_Table_Legend(list, t);
+    Write_Table_Legend(list, joint, t);
 }

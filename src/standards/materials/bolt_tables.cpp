@@ -2,6 +2,7 @@
 
 #include "standards/materials/fastener.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
 #include <numbers>
@@ -25,13 +26,14 @@ constexpr std::array<BOLT_SIZE_ROW, Bolt_Size_Count> Size_Rows = {{
     {18, 192.5, 2, 4, 6, 27},
 }};
 
-/// Normal sets.
+/// Normal sets. The widths across corners are the least of product grade B (ISO 4014) for the widths across flats
+/// beside them; M10 and M12 once carried those of the wider heads s = 17 and 19 mm, above the hexagon's 2 s / √3.
 constexpr std::array<BOLT_SET_ROW, Bolt_Size_Count> Normal_Sets = {{
     {8, 8.63, 1, 10, 3.5, 5.6},
     {10, 10.89, 1.6, 12, 4, 6.1},
     {13, 14.2, 1.6, 16, 5.3, 7.9},
-    {16, 18.72, 2, 20, 6.4, 9.5},
-    {18, 20.88, 2.5, 24, 7.5, 12.2},
+    {16, 17.59, 2, 20, 6.4, 9.5},
+    {18, 19.85, 2.5, 24, 7.5, 12.2},
     {24, 26.17, 3, 30, 10, 15.9},
     {30, 32.95, 3, 37, 12.5, 19},
     {34, 35.72, 3, 39, 14, 20.2},
@@ -48,7 +50,7 @@ constexpr std::array<BOLT_SET_ROW, Bolt_Size_Count> High_Strength_Sets = {{
     {8, 8.63, 1, 10, 3.5, 5.6},
     {10, 10.89, 1.6, 12, 4, 6.1},
     {13, 14.2, 1.6, 16, 5.3, 7.9},
-    {16, 18.72, 2, 20, 6.4, 9.5},
+    {16, 17.59, 2, 20, 6.4, 9.5},
     {22, 23.91, 3, 24, 7.5, 10.8},
     {27, 29.56, 4, 30, 10, 14.8},
     {32, 35.03, 4, 37, 12.5, 18},
@@ -251,7 +253,18 @@ double Get_Bolt_Width_Across_Flats(int size, double default_value, int high_stre
 
 double Get_Bolt_Width_Across_Corners(int size, double default_value, int high_strength)
 {
-    return Set_Value(size, default_value, high_strength, &BOLT_SET_ROW::E);
+    if (!Is_Standard_Bolt_Size(size)) {
+        return default_value;
+    }
+    const BOLT_SET_ROW& row = Get_Bolt_Set_Row(size, high_strength);
+    return Limit_Width_Across_Corners(row.S, row.E);
+}
+
+double Limit_Width_Across_Corners(double s, double e)
+{
+    // A regular hexagon of width s across flats is 2 s / √3 across its corners; no real head is wider.
+    const double hexagon = 2.0 * s / std::numbers::sqrt3;
+    return s > 0.0 ? std::min(e, hexagon) : e;
 }
 
 double Get_Washer_Thickness(int size, double default_value, int high_strength)

@@ -123,6 +123,8 @@ double Get_Bolt_Stress_Area(int size, double default_value);
 /// The high-strength set when the flag is set and the size is M12 or larger, else the normal set.
 double Get_Bolt_Width_Across_Flats(int size, double default_value, int high_strength);
 double Get_Bolt_Width_Across_Corners(int size, double default_value, int high_strength);
+/// e, but at most 2 s / √3, the width across the corners of a regular hexagon of width s across flats (mm).
+double Limit_Width_Across_Corners(double s, double e);
 double Get_Washer_Thickness(int size, double default_value, int high_strength);
 double Get_Washer_Diameter(int size, double default_value, int high_strength);
 double Get_Bolt_Head_Height(int size, double default_value, int high_strength);

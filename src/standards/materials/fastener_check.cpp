@@ -261,6 +261,9 @@ void Fill_Dimensions(FASTENER& f)
         f.T_k = Get_Bolt_Head_Height(size, f.T_k, high);
         f.T_m = Get_Nut_Height(size, f.T_m, high);
     }
+    // Given dimensions too: a head or nut wider across its corners than its hexagon allows would enlarge the
+    // punching diameter d_m = (s + e) / 2 of EN 1993-1-8 Table 3.4.
+    f.E_corner = Limit_Width_Across_Corners(f.S, f.E_corner);
     f.Washer_Sides = 1;
     if (f.Kind == FASTENER_ANCHOR) {
         f.Washer_Sides = 2;

@@ -357,3 +357,35 @@ int Check_Fastener_Spacing(const FASTENER& f, double t, double e, double p, int 
     }
     return result;
 }
+
+double Get_Least_Bolt_Pitch(const FASTENER& fastener, int direction, int full_rules)
+{
+    const double d0 = Get_Fastener_Hole_Diameter(fastener);
+    if (full_rules == 0) {
+        return d0;
+    }
+    return (direction == SPACING_ALONG ? Pitch_Factor_Along : Pitch_Factor_Across) * d0;
+}
+
+int Is_Bolt_Pitch_Too_Small(const FASTENER& fastener, double p, int direction, int full_rules)
+{
+    return p < Get_Least_Bolt_Pitch(fastener, direction, full_rules) - Tolerance ? 1 : 0;
+}
+
+void Write_Bolt_Pair_Too_Close(std::FILE* list, const FASTENER& fastener, int first, int second, double p,
+                               int direction, int full_rules)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const double least = Get_Least_Bolt_Pitch(fastener, direction, full_rules);
+    Write_OLI_Text(list, "%sSchraube %d und %d: ╬tp╬\\%s╬r = %.1lf mm < ", OLI_Line_Prefix, first, second,
+                   direction == SPACING_ALONG ? "1" : "2", p);
+    if (full_rules != 0) {
+        Write_OLI_Text(list, "%.1lf%sd╬\\0╬r = %.1lf mm",
+                       direction == SPACING_ALONG ? Pitch_Factor_Along : Pitch_Factor_Across, OLI_Times_Sign, least);
+    } else {
+        Write_OLI_Text(list, "d╬\\0╬r = %.1lf mm, die Löcher überschneiden sich", least);
+    }
+    Write_OLI_Text(list, "  %s\n", Get_Red_Alarm_Mark());
+}

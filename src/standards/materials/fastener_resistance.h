@@ -33,3 +33,14 @@ inline constexpr int SPACING_ALONG = 1;  ///< e1, p1
 /// empty label only the prefix. Bit SPACING_MINIMUM_MISSED plus SPACING_MAXIMUM_EXCEEDED (only with max_check).
 int Check_Fastener_Spacing(const FASTENER& fastener, double t, double e, double p, int direction, int weathering,
                            const char* label, std::FILE* list, int show_messages, int print_all, int max_check);
+
+/// The least pitch to a neighbouring bolt in mm: with full_rules the minimum of EN 1993-1-8 Table 3.3 (p1 = 2.2 d0
+/// along the force, p2 = 2.4 d0 across it), without them d0, below which the two holes overlap.
+double Get_Least_Bolt_Pitch(const FASTENER& fastener, int direction, int full_rules);
+/// 1 when a neighbouring bolt at the distance p (mm; 0 for a bolt on the same spot) stands closer than
+/// Get_Least_Bolt_Pitch. Unlike Check_Fastener_Spacing, a pitch of 0 here is a neighbour, not a missing value.
+int Is_Bolt_Pitch_Too_Small(const FASTENER& fastener, double p, int direction, int full_rules);
+/// Writes the pair line "Schraube i und j: p = ... < 2.4·d0 = ..." (numbers from 1) of two bolts closer than
+/// Get_Least_Bolt_Pitch, with the red alarm mark.
+void Write_Bolt_Pair_Too_Close(std::FILE* list, const FASTENER& fastener, int first, int second, double p,
+                               int direction, int full_rules);

@@ -1,12 +1,16 @@
 #include "end_plate/checks/combination_bolt_checks.h"
 
 #include "end_plate/model/end_plate.h"
+#include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -148,6 +152,50 @@ TEST(CombinationBoltChecks, SingleBoltBearsWithItsRealEdges)
     ASSERT_EQ(Check_Combination_Bolts(*joint, 0, nullptr, 0), 0);
     const double F_b_Rd = 2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / gamma_M2;
     EXPECT_NEAR(joint->Combination_Results[0].Bearing, 30000.0 / F_b_Rd, 1e-4);
+}
+
+/// The list text of the bolt checks of combination 1 at the given detail.
+std::string Bolt_Check_Text(END_PLATE& joint, int detail)
+{
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    Check_Combination_Bolts(joint, 0, list, detail);
+    std::fclose(list);
+    std::string text(bytes, size);
+    std::free(bytes);
+    return text;
+}
+
+TEST(CombinationBoltChecks, InFireTheTextsShowTheReducedResistancesTheUtilisationsUse)
+{
+    // M20 10.9 at 700 °C: k_b,θ = 0.100 (EN 1993-1-2 Table D.1), γ_M,fi = 1.0 (D.1: F_t,t,Rd = k_b,θ F_t,Rd
+    // γ_M2/γ_M,fi). Cold with γ = 1.0: F_t = 0.9 · 1000 · 244.8 = 220.32 kN, F_v = 0.5 · 1000 · 244.8 = 122.40 kN.
+    // Hot: 22.03 and 12.24 kN. Bolt 1 carries F_t = 16.5 kN: U_tp = 16.5 / 22.032 = 0.749 (not 16.5 / 220.32).
+    const auto joint = Extended_End_Plate(30000.0, 16500.0, 10000.0);
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Bolt_Fire_Factor = 0.100;
+    joint->Gamma_Bolt_Used = 1.0;
+    for (int i = 0; i < joint->Bolt_Count; ++i) {
+        joint->Bolts[i].Ft_Rd_Gamma = 0.100 * 220320.0;
+    }
+    const std::string text = Bolt_Check_Text(*joint, 2);
+    const std::string k = std::string("k╬\\b,░╬r") + OLI_Times_Sign;
+    for (const std::string& line :
+         {"Brandfall: F╬\\tp,t,Rd╬r = " + k + "220.32 kN = 22.03 kN,  k╬\\b,░╬r = 0.100",
+          std::string("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,t,Rd╬r = 0.749"),
+          "Brandfall: F╬\\v,t,Rd╬r = " + k + "122.40 kN = 12.24 kN",
+          "Brandfall: F╬\\t,t,Rd╬r = " + k + "220.32 kN = 22.03 kN",
+          std::string("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,t,Rd╬r = 0.749"), std::string("Brandfall z: F╬\\b,t,Rd╬r = ")}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    EXPECT_NEAR(joint->Combination_Results[0].Tension_Punching, 16500.0 / 22032.0, 1e-4);
+
+    // Cold, the lines keep their symbols and carry no fire line.
+    joint->Design_Situation = SITUATION_PERSISTENT;
+    const std::string cold = Bolt_Check_Text(*joint, 2);
+    EXPECT_EQ(cold.find("Brandfall"), std::string::npos);
+    EXPECT_NE(cold.find("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,Rd╬r = "), std::string::npos);
 }
 
 } // namespace

@@ -17,8 +17,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -122,6 +125,32 @@ TEST_F(CombinationCheck, NewShearForceKeepsThePlateResults)
     EXPECT_DOUBLE_EQ(after.Plate, before.Plate);
     EXPECT_DOUBLE_EQ(after.Tension_Punching, before.Tension_Punching);
     EXPECT_GT(after.Shear_Tension, before.Shear_Tension);
+}
+
+TEST_F(CombinationCheck, ACombinationWithoutPlateForcesKeepsNoBoltTensionOfAnEarlierRun)
+{
+    // Combination 1 first carries N = 30 kN and V_z; then N is set to 0. Without N, M_y, M_z and preload no FE
+    // analysis runs, so no bolt carries tension: the extremes of the first run must not be checked or printed.
+    joint->Combinations[0].V_z = 10e3;
+    ASSERT_EQ(Check_All(), 0);
+    ASSERT_GT(joint->Combinations[0].F_t_Max, 0.0);
+    joint->Combinations[0].N = 0.0;
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    int first = 0, progress = 0;
+    ASSERT_EQ(Check_Load_Combination(*joint, 0, &first, &progress, 0, 0, list, 1), 0);
+    std::fclose(list);
+    const std::string text(bytes, size);
+    std::free(bytes);
+    EXPECT_DOUBLE_EQ(joint->Combinations[0].F_t_Min, 0.0);
+    EXPECT_DOUBLE_EQ(joint->Combinations[0].F_t_Max, 0.0);
+    EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Tension_Punching, 0.0);
+    EXPECT_GT(joint->Combination_Results[0].Shear_Tension, 0.0);
+    EXPECT_EQ(text.find("max F"), std::string::npos) << text;
+    for (const BOLT_VALUES& b : Combination_Bolt_Values(joint->FE_Results, 0)) {
+        EXPECT_DOUBLE_EQ(b.F_t, 0.0);
+    }
 }
 
 TEST_F(CombinationCheck, OverloadedJointFailsEveryWayItShould)

@@ -1,11 +1,16 @@
 #include "end_plate/checks/plate_evaluation.h"
 
+#include "end_plate/checks/check_sections.h"
 #include "end_plate/model/end_plate.h"
+#include "report/text/verdict_marks.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -103,6 +108,93 @@ TEST(PlateEvaluation, PlasticBolts)
     Get_Bolt_Values(some->FE_Results, 0, 1)->F_t = 38.0;
     Get_Bolt_Values(some->FE_Results, 0, 1)->W_t = 0.19;
     EXPECT_NEAR(Calc_Plastic_Bolt_Force_Utilisation(*some, 0, 0.0, 0.0), 133000.0 / 190000.0, 1e-9);
+}
+
+TEST(PlateEvaluation, TheFullListShowsTheTermsOfThePlasticBoltForceUtilisation)
+{
+    // Bolt 1 at its limit F_t,f = 95 kN but with w_t = 0.0009 mm (no elongation): C_1 = 0. Bolt 2 elastic, 38 kN,
+    // w_t = 0.19 mm: C_2 = 38 kN. Without bolt strain D = F_t,f for both: S / Σ D = 38 / 190 = 0.200, raised to the
+    // smallest elastic ratio 38 / 95 = 0.400 (bolt 1 has none). With U_s,max = 0.5, D_1 = max(0/0.5, 0) = 0 and
+    // D_2 = 38/0.5 = 76 kN < 95 kN: 38 / 76 = 0.500.
+    const auto joint = Plate_with_Results();
+    joint->Plastic_Bolts = 1;
+    joint->Plastic_Bolt_Force_Utilisation = 1;
+    joint->Bolt_Utilisation_Factor = 0.95;
+    for (int i = 0; i < 2; ++i) {
+        joint->Bolts[i].Ft_Rd_Gamma = 100000.0;
+        joint->Bolts[i].Spring_Stiffness = 200000.0;
+    }
+    Get_Bolt_Values(joint->FE_Results, 0, 0)->F_t = 95.0;
+    Get_Bolt_Values(joint->FE_Results, 0, 0)->W_t = 0.0009;
+    Get_Bolt_Values(joint->FE_Results, 0, 1)->F_t = 38.0;
+    Get_Bolt_Values(joint->FE_Results, 0, 1)->W_t = 0.19;
+    const PLASTIC_BOLT_FORCE_TERMS terms = Calc_Plastic_Bolt_Force_Terms(*joint, 0, 0.0, 0.0);
+    EXPECT_NEAR(terms.S, 38000.0, 1e-9);
+    EXPECT_NEAR(terms.Sum_D, 190000.0, 1e-9);
+    EXPECT_NEAR(terms.U, 0.4, 1e-12);
+    const PLASTIC_BOLT_FORCE_TERMS strained = Calc_Plastic_Bolt_Force_Terms(*joint, 0, 0.5, 0.0);
+    EXPECT_NEAR(strained.Sum_D, 76000.0, 1e-9);
+    EXPECT_NEAR(strained.U, 0.5, 1e-12);
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    Evaluate_Combination_Plate(*joint, 0, list, 2);
+    std::fclose(list);
+    const std::string text(bytes, size);
+    std::free(bytes);
+    for (const char* line :
+         {"Schraube 1 ╬tF╬\\t,1╬r = 95.00 kN ╬tw╬\\t,1╬r = 0.0009 mm ╬tC╬\\1╬r = 0.00 kN ╬tD╬\\1╬r = 95.00 kN",
+          "Schraube 2 ╬tF╬\\t,2╬r = 38.00 kN ╬tw╬\\t,2╬r = 0.1900 mm ╬tC╬\\2╬r = 38.00 kN ╬tD╬\\2╬r = 95.00 kN",
+          "U╬\\pl,s╬r = Summe C / Summe D = 38.00 kN / 190.00 kN = 0.200, kleinstes elastisches Verhältnis"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    // Below the full list the terms are not printed.
+    bytes = nullptr;
+    list = open_memstream(&bytes, &size);
+    Evaluate_Combination_Plate(*joint, 0, list, 1);
+    std::fclose(list);
+    EXPECT_EQ(std::string(bytes, size).find("Summe C"), std::string::npos);
+    std::free(bytes);
+}
+
+TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOneValue)
+{
+    // Bolt 1 preloaded, a little past its limit: F_t = 95.2 kN, w_t c = 1.5 · 200000 = 300 kN, so C = 95.2 kN;
+    // bolt 2 elastic below its limit: C = F_t = 94.9 kN. U_pl,s = (95.2 + 94.9) / (2 · 95) = 1.000526, which is
+    // stored as 1.0 (part utilisations between 1.0 and 1.001): sign, mark and verdict then read "1.000 ≤ 1 ok".
+    const auto joint = Plate_with_Results();
+    joint->Plastic_Bolts = 1;
+    joint->Plastic_Bolt_Force_Utilisation = 1;
+    joint->Bolt_Utilisation_Factor = 0.95;
+    for (int i = 0; i < 2; ++i) {
+        joint->Bolts[i].Ft_Rd_Gamma = 100000.0;
+        joint->Bolts[i].Spring_Stiffness = 200000.0;
+    }
+    joint->Bolts[0].Preload = 50000.0;
+    Get_Bolt_Values(joint->FE_Results, 0, 0)->F_t = 95.2;
+    Get_Bolt_Values(joint->FE_Results, 0, 0)->W_t = 1.5;
+    Get_Bolt_Values(joint->FE_Results, 0, 1)->F_t = 94.9;
+    Get_Bolt_Values(joint->FE_Results, 0, 1)->W_t = 0.4745;
+    ASSERT_NEAR(Calc_Plastic_Bolt_Force_Utilisation(*joint, 0, 0.0, 0.0), 190100.0 / 190000.0, 1e-9);
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    Evaluate_Combination_Plate(*joint, 0, list, 0);
+    std::fclose(list);
+    const std::string text(bytes, size);
+    std::free(bytes);
+    EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Plastic_Bolt_Forces, 1.0);
+    const std::string line =
+        std::string("U╬\\pl,t,s╬r = 1.000  ") + Get_Compare_Sign_LE(1.0f, 1.0f) + "  1  " + Get_Ok_Mark();
+    EXPECT_NE(text.find(line), std::string::npos) << text;
+
+    // A value a hair above 1 that was not snapped reads ">" beside "nicht ok", never "≤".
+    bytes = nullptr;
+    list = open_memstream(&bytes, &size);
+    Write_Utilisation_Tail(list, 1.0 + 1e-9);
+    std::fclose(list);
+    EXPECT_NE(std::string(bytes, size).find(std::string("= 1.000  >  1  ") + Get_Not_Ok_Mark()), std::string::npos);
+    std::free(bytes);
 }
 
 } // namespace

@@ -92,6 +92,29 @@ TEST_F(FeResultTables, GoverningRowsTakeEachMarkOnce)
     EXPECT_EQ(Count_of(text, " 0 0 0 0 0 0 0 2"), 0); // few rows, few columns: one page column
 }
 
+TEST_F(FeResultTables, GoverningRowsKeepTheLargestPlasticStrainAndSectionUtilisation)
+{
+    // m_xx puts its minimum on node 1 and its maximum on node 2; the largest ε_pl lies at node 4 and the largest
+    // Ð_pl at node 3. The compact table must list all four, though the plastic cells are never underlined.
+    END_PLATE_FE_RESULTS r = Make_Results(1, 1, 5.0, 1, 0);
+    std::span<FE_NODE_VALUES> v = Combination_Node_Values(r, 0);
+    const double m_xx[] = {1.0, 9.0, 2.0, 2.0};
+    const double eps_pl[] = {0.5, 1.0, 0.5, 12.5};
+    const double xi_pl[] = {0.2, 0.3, 0.95, 0.4};
+    for (int k = 0; k < 4; ++k) {
+        v[size_t(k)].M_xx = m_xx[k];
+        v[size_t(k)].Eps_pl = eps_pl[k];
+        v[size_t(k)].U_pl = xi_pl[k];
+    }
+    const int flags = Per_Combination | FE_Table_Moments | FE_Table_Plastic_Strain | FE_Table_Plastic_Section |
+                      FE_Table_Governing_Rows;
+    const std::string text = Tables(r, flags);
+    for (const char* row : {"\n 1     ", "\n 2     ", "\n 3     ", "\n 4     "}) {
+        EXPECT_NE(text.find(row), std::string::npos) << row << text;
+    }
+    EXPECT_EQ(text.find("╬u  12.500╬r"), std::string::npos); // the cell itself stays plain
+}
+
 TEST_F(FeResultTables, LongOrWideTablesMayBreakIntoPageColumns)
 {
     struct CASE

@@ -4,6 +4,7 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/verdict_marks.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/steel_profile.h"
 
@@ -162,6 +163,68 @@ TEST_F(END_PLATE_GEOMETRY, ImpossibleJointsAreRefusedWithTheirMessages)
     }
 }
 
+TEST_F(END_PLATE_GEOMETRY, BoltsOnOneSpotAreAnInputErrorThatNamesThePair)
+{
+    // The default joint: four M10 bolts, d0 = 10 + 1 = 11 mm, so p2 >= 2.4 d0 = 26.4 mm (EN 1993-1-8 Table 3.3).
+    // A spacing of 0 was read as "no pitch" and let the doubled bolts count twice.
+    struct CASE
+    {
+        const char* name;
+        void (*change)(END_PLATE&);
+        const char* pair;
+    };
+    const CASE cases[] = {
+        {"free layout, last bolt doubled",
+         [](END_PLATE& r) {
+             r.Bolt_Arrangement = BOLTS_FREE;
+             r.Bolt_Count = 5;
+             r.Bolts[4] = r.Bolts[3];
+         },
+         "Schraube 4 und 5: ╬tp╬\\2╬r = 0.0 mm < 2.4"},
+        {"free layout, a fifth bolt 12 mm beside the fourth",
+         [](END_PLATE& r) {
+             r.Bolt_Arrangement = BOLTS_FREE;
+             r.Bolt_Count = 5;
+             r.Bolts[4] = r.Bolts[3];
+             r.Bolts[4].X -= 8.5; // diagonally, clear of the tube: p = 8.5 sqrt(2) = 12.0 mm
+             r.Bolts[4].Y += 8.5;
+         },
+         "Schraube 4 und 5: ╬tp╬\\2╬r = 12.0 mm < 2.4"},
+        {"regular layout with a column spacing of 0",
+         [](END_PLATE& r) {
+             r.Distribute_Evenly = 0;
+             r.Spacing_X[0] = 0.0;
+             r.Spacing_Y[0] = 80.0;
+         },
+         "Schraube 1 und 2: ╬tp╬\\2╬r = 0.0 mm < 2.4"},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Default_Joint();
+        c.change(*joint);
+        const FINDINGS findings = Check(*joint);
+        EXPECT_EQ(findings.Result, 1) << c.name;
+        const std::string pair = std::string(c.pair) + OLI_Times_Sign + "d╬\\0╬r = 26.4 mm";
+        EXPECT_NE(findings.List.find(pair), std::string::npos) << c.name << "\n" << findings.List;
+        EXPECT_TRUE(findings.Has("Schraubenabstände am Stirnblech überprüfen !")) << c.name;
+    }
+
+    // Without the spacing rules the holes of two bolts on one spot still overlap: centres closer than d0.
+    auto joint = Default_Joint();
+    cases[0].change(*joint);
+    joint->Check_Bolt_Spacing = 0;
+    FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 1);
+    EXPECT_NE(findings.List.find("Schraube 4 und 5: ╬tp╬\\2╬r = 0.0 mm < d╬\\0╬r = 11.0 mm, die Löcher überschneiden "
+                                 "sich"),
+              std::string::npos)
+        << findings.List;
+    // 12 mm apart: too close for Table 3.3, but the holes are clear of each other.
+    joint->Bolts[4].X -= 8.5;
+    joint->Bolts[4].Y += 8.5;
+    findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 0) << findings.List;
+}
+
 TEST_F(END_PLATE_GEOMETRY, CoincidentAndCrossingCornersOfAPolygonalPlate)
 {
     auto joint = Default_Joint();
@@ -170,13 +233,16 @@ TEST_F(END_PLATE_GEOMETRY, CoincidentAndCrossingCornersOfAPolygonalPlate)
     joint->Plate_Outline.Count = 4;
     const OUTLINE_POINT coincident[] = {{0, 0}, {120, 0}, {0.05, 0.05}, {0, 120}};
     std::copy(std::begin(coincident), std::end(coincident), joint->Plate_Outline.Points);
-    EXPECT_TRUE(Check(*joint).Has("Blech: Knoten 1 und 3 liegen aufeinander"));
+    EXPECT_NE(Check(*joint).List.find("(Blech: Knoten 1 und 3 liegen aufeinander)"), std::string::npos);
 
     const OUTLINE_POINT bow_tie[] = {{0, 0}, {120, 0}, {0, 120}, {120, 120}};
     std::copy(std::begin(bow_tie), std::end(bow_tie), joint->Plate_Outline.Points);
     const FINDINGS findings = Check(*joint);
     EXPECT_EQ(findings.Result, 1);
-    EXPECT_TRUE(findings.Has("Blech: Kanten 2-3 und 4-1 sind parallel oder schneiden sich")) << findings.Boxes;
+    EXPECT_NE(findings.Boxes.find("Blech: Kanten 2-3 und 4-1 sind parallel oder schneiden sich"), std::string::npos);
+    // The list names the reason as well, not only the box that a batch run never shows.
+    EXPECT_NE(findings.List.find("(Blech: Kanten 2-3 und 4-1 sind parallel oder schneiden sich)"), std::string::npos)
+        << findings.List;
 }
 
 TEST_F(END_PLATE_GEOMETRY, APolygonalPlateIsShiftedToTheOriginWithItsBolts)
@@ -213,6 +279,35 @@ TEST_F(END_PLATE_GEOMETRY, PreloadMustStayBelowTheTensionResistance)
     const FINDINGS findings = Check(*joint);
     EXPECT_EQ(findings.Result, 1);
     EXPECT_TRUE(findings.Has("Zugtragfähigkeit der Schrauben kleiner als deren Vorspannkraft !"));
+}
+
+TEST_F(END_PLATE_GEOMETRY, APartialFactorOfZeroIsNamedAsTheReason)
+{
+    // γ_M2 = 0 made every bolt resistance 0, and the list blamed the preload (25.98 kN of the M10 8.8 above
+    // 0.95 · 0 kN). The factor itself is the input error.
+    struct CASE
+    {
+        int situation;
+        double PARTIAL_FACTORS::*factor;
+        const char* named;
+    };
+    const CASE cases[] = {
+        {SITUATION_PERSISTENT, &PARTIAL_FACTORS::Gamma_M2, "└╬\\M2╬r = 0.000 ungültig (muss größer als 0 sein)"},
+        {SITUATION_PERSISTENT, &PARTIAL_FACTORS::Gamma_M0, "└╬\\M0╬r = 0.000 ungültig (muss größer als 0 sein)"},
+        {SITUATION_FIRE, &PARTIAL_FACTORS::Gamma_M_fi, "└╬\\M,fi╬r = 0.000 ungültig (muss größer als 0 sein)"},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Default_Joint();
+        joint->Design_Situation = c.situation;
+        joint->Partial_Factors.Use_Eurocode_Values = 0;
+        joint->Partial_Factors.*c.factor = 0.0;
+        joint->Gamma_Bolt_Used = joint->Gamma_Plate_Used = 0.0; // as the recalculation takes them from the record
+        const FINDINGS findings = Check(*joint);
+        EXPECT_EQ(findings.Result, 1) << c.named;
+        EXPECT_NE(findings.List.find(std::string("Teilsicherheitsbeiwert ") + c.named), std::string::npos)
+            << findings.List;
+        EXPECT_FALSE(findings.Has("Vorspannkraft")) << c.named;
+    }
 }
 
 TEST_F(END_PLATE_GEOMETRY, StandardFEParametersWithoutTheExpertSwitch)

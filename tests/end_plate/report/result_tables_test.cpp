@@ -61,6 +61,28 @@ TEST(Utilisation_Table, Shows_Failures_and_Marks_the_Maximum)
     EXPECT_EQ(text.find(" 0 0 0 0 0 0 0 2"), std::string::npos);
 }
 
+TEST(Utilisation_Table, The_Tension_Column_Says_What_It_Holds)
+{
+    // The column holds U_tp of the bolt checks: F_t / min(F_t,Rd, B_p,Rd), and with plastic bolts F_t / B_p,Rd
+    // (the FE model limits the bolt force). Its legend said "aus Zug" in both cases.
+    auto joint = Joint_with(1);
+    COMBINATION_RESULT& r = joint->Combination_Results[0];
+    r.Plate = 0.62;
+    r.Tension_Punching = 0.339;
+    r.Bolts = r.Total = 0.62;
+    for (const int plastic : {0, 1}) {
+        joint->Plastic_Bolts = plastic;
+        const std::string text = List_Text([&](std::FILE* f) { Write_Utilisation_Table(*joint, f); });
+        EXPECT_NE(text.find("   U╬\\tp,s╬r"), std::string::npos) << text;
+        EXPECT_NE(text.find(plastic != 0 ? "U╬\\tp,s╬r: Ausnutzung der Schrauben aus Durchstanzen"
+                                         : "U╬\\tp,s╬r: Ausnutzung der Schrauben aus Zug/Durchstanzen"),
+                  std::string::npos)
+            << text;
+        EXPECT_EQ(text.find("aus Zug\n"), std::string::npos);
+        EXPECT_EQ(text.find("U╬\\t,s╬r"), std::string::npos);
+    }
+}
+
 TEST(Utilisation_Table, A_Long_Table_May_Break)
 {
     auto joint = Joint_with(25);

@@ -96,11 +96,12 @@ void Store_Cut_Out_Outline(int table, END_PLATE* record)
     Store_Outline_Table(table, record, OUTLINE_CUT_OUT);
 }
 
-/// The distances that the spacing rules look at for one bolt.
+/// The distances that the spacing rules look at for one bolt; a pitch is No_Neighbour when there is no bolt in
+/// that row, column or anywhere else.
 struct BOLT_DISTANCES
 {
     double E_x = 0.0, E_y = 0.0;
-    double P_Row = 0.0, P_Column = 0.0, P_Min = 0.0;
+    double P_Row = No_Neighbour, P_Column = No_Neighbour, P_Min = No_Neighbour;
 };
 
 BOLT_DISTANCES Distances_of(const END_PLATE& r, int i)
@@ -109,10 +110,6 @@ BOLT_DISTANCES Distances_of(const END_PLATE& r, int i)
     BOLT_DISTANCES d;
     d.E_x = std::min(bolt.X, r.Plate.B - bolt.X);
     d.E_y = std::min(bolt.Y, r.Plate.L - bolt.Y);
-    if (r.Bolt_Count < 2) {
-        return d;
-    }
-    d.P_Row = d.P_Column = d.P_Min = No_Neighbour;
     for (int j = 0; j < r.Bolt_Count; ++j) {
         if (j == i) {
             continue;
@@ -129,22 +126,23 @@ BOLT_DISTANCES Distances_of(const END_PLATE& r, int i)
     return d;
 }
 
-bool Violates(const END_PLATE& r, int i, int mode, bool weathering)
+/// full_rules: the spacing rules of EN 1993-1-8 Table 3.3 are on; without them only bolts whose holes overlap are
+/// marked. The pitch to any bolt is judged across the force (2.4 d0), as the geometry check of the list does.
+bool Violates(const END_PLATE& r, int i, int mode, bool weathering, bool full_rules)
 {
     const BOLT_DISTANCES d = Distances_of(r, i);
-    double e = 0.0, p = 0.0;
-    int direction = SPACING_ALONG;
+    double e = 0.0, p = No_Neighbour;
+    int direction = SPACING_ACROSS;
     switch (mode) {
     case LAYOUT_EDGE_X:
         e = d.E_x;
-        direction = SPACING_ACROSS;
         break;
     case LAYOUT_EDGE_Y:
         e = d.E_y;
+        direction = SPACING_ALONG;
         break;
     case LAYOUT_PITCH_X:
         p = d.P_Row;
-        direction = SPACING_ACROSS;
         break;
     case LAYOUT_PITCH_Y:
         p = d.P_Column;
@@ -154,11 +152,16 @@ bool Violates(const END_PLATE& r, int i, int mode, bool weathering)
         p = d.P_Min;
         break;
     }
-    if (e <= Least_Distance && p <= Least_Distance) {
+    const FASTENER& f = r.Bolts[i].Fastener;
+    // A pitch of 0 is a second bolt on the same spot, which the spacing check would read as no pitch at all.
+    if (p < No_Neighbour && Is_Bolt_Pitch_Too_Small(f, p, direction, full_rules ? 1 : 0) != 0) {
+        return true;
+    }
+    if (!full_rules || e <= Least_Distance) {
         return false;
     }
-    const int answer = Check_Fastener_Spacing(r.Bolts[i].Fastener, r.Plate.T, e, p, direction, weathering ? 1 : 0, "",
-                                              nullptr, 0, 0, 1);
+    const int answer =
+        Check_Fastener_Spacing(f, r.Plate.T, e, 0.0, direction, weathering ? 1 : 0, "", nullptr, 0, 0, 1);
     return (answer & SPACING_MINIMUM_MISSED) != 0;
 }
 
@@ -167,18 +170,19 @@ bool Violates(const END_PLATE& r, int i, int mode, bool weathering)
 int Check_Bolt_Layout(const END_PLATE* record, int mode)
 {
     const END_PLATE& r = *record;
-    if (r.Bolt_Count < 1 || !r.Check_Bolt_Spacing) {
+    if (r.Bolt_Count < 1) {
         return 0;
     }
+    const bool full_rules = r.Check_Bolt_Spacing != 0;
     const int nearest = r.Plate.Material.Nearest_Grade;
     const bool weathering =
         std::find(std::begin(Weathering_Grades), std::end(Weathering_Grades), nearest) != std::end(Weathering_Grades);
     const int count = std::min(r.Bolt_Count, Max_End_Plate_Bolts);
     if (mode >= 0) {
-        return mode < count && Violates(r, mode, mode, weathering) ? 1 : 0;
+        return mode < count && Violates(r, mode, mode, weathering, full_rules) ? 1 : 0;
     }
     for (int i = 0; i < count; ++i) {
-        if (Violates(r, i, mode, weathering)) {
+        if (Violates(r, i, mode, weathering, full_rules)) {
             return 1;
         }
     }

@@ -82,8 +82,9 @@ enum BOLT_LAYOUT_MODE : int
     LAYOUT_PITCH_X = -3, ///< pitch within a row
     LAYOUT_PITCH_Y = -4, ///< pitch within a column
 };
-/// 1 when an examined bolt violates the spacing rules of EN 1993-1-8, Table 3.3 (Check_Fastener_Spacing), else 0;
-/// 0 while Check_Bolt_Spacing is off or there is no bolt.
+/// 1 when an examined bolt violates the spacing rules of EN 1993-1-8, Table 3.3 (Check_Fastener_Spacing; a bolt on
+/// the same spot as another included), else 0. While Check_Bolt_Spacing is off only bolts whose holes overlap
+/// another's count; 0 when there is no bolt.
 int Check_Bolt_Layout(const END_PLATE* record, int mode);
 
 /// The modal bolt sheet "Schraube n" for the first clicked bolt: position, fastener, FE spring and preload of a

@@ -108,6 +108,32 @@ TEST_F(BOLT_TABLE, BoltsTooCloseToTheEdgeAreMarkedOnlyWhileSpacingsAreChecked)
     EXPECT_EQ(Check_Bolt_Layout(&Record, LAYOUT_EDGE_X), 0);
 }
 
+TEST_F(BOLT_TABLE, ADuplicatedRowMarksBothBoltsWithOrWithoutTheSpacingRules)
+{
+    for (int i = 0; i < 3; ++i) {
+        Record.Bolts[i].X = 30.0 + 60.0 * i; // 60 mm > 2.4 d0 = 52.8 mm of the M20
+        Check_Fastener(&Record.Bolts[i].Fastener, nullptr, 0);
+    }
+    Open();
+    EXPECT_EQ(static_cast<BOLT_TABLE_ROW*>(First_Table_Row(Bolt_Table))->Marked, 0);
+    EXPECT_EQ(Click_Symbol(19 + 8, 1), TABLE_ROWS_CHANGED); // duplicate the M16 of row 2
+    Close_Bolt_Table(&Record);
+    ASSERT_EQ(Record.Bolt_Count, 4);
+    ASSERT_DOUBLE_EQ(Record.Bolts[1].X, Record.Bolts[2].X);
+    EXPECT_EQ(Check_Bolt_Layout(&Record, 0), 0);
+    EXPECT_EQ(Check_Bolt_Layout(&Record, 1), 1);
+    EXPECT_EQ(Check_Bolt_Layout(&Record, 2), 1);
+    EXPECT_EQ(Check_Bolt_Layout(&Record, LAYOUT_PITCH_X), 1);
+    Open();
+    const auto* row = static_cast<BOLT_TABLE_ROW*>(First_Table_Row(Bolt_Table));
+    row = static_cast<BOLT_TABLE_ROW*>(Next_Table_Row(Bolt_Table));
+    EXPECT_EQ(row->Marked, 1);
+    // Holes on one spot overlap whatever the spacing switch says.
+    Record.Check_Bolt_Spacing = 0;
+    EXPECT_EQ(Check_Bolt_Layout(&Record, 1), 1);
+    EXPECT_EQ(Check_Bolt_Layout(&Record, 0), 0);
+}
+
 TEST_F(BOLT_TABLE, AnOutlineTableTakesNoSixtyFifthCorner)
 {
     Record.Plate_Outline.Count = Max_Outline_Corners;
