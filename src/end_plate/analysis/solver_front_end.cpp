@@ -195,6 +195,8 @@ const char* FE_Error_Code_Text(int code)
         return " Ergebnisdateien nicht schreibbar";
     case FE_NO_ITERATIONS:
         return " keine Iteration zugelassen";
+    case FE_EQUILIBRIUM_LOST:
+        return " Gleichgewicht nicht erreicht, Belastung nicht aufnehmbar";
     default:
         return " unbekannter Fehler";
     }

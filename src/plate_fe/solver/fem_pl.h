@@ -18,7 +18,7 @@
 #include <array>
 #include <string>
 
-/// Error codes of a run. 3, 4 and 13 still write every result; the others write none.
+/// Error codes of a run. 3, 4, 13 and 35 still write every result; the others write none.
 enum FE_ERROR_CODE
 {
     FE_ABORTED = -1,
@@ -36,6 +36,8 @@ enum FE_ERROR_CODE
     FE_RESULT_WRITE_FAILED = 33,    ///< a result, mesh or scratch file could not be written:
                                     ///< " Ergebnisdateien nicht schreibbar"
     FE_NO_ITERATIONS = 34,          ///< the iteration limit of the model is below 1: " keine Iteration zugelassen"
+    FE_EQUILIBRIUM_LOST = 35,       ///< bedding and anchors do not balance the load (results still written):
+                                    ///< " Gleichgewicht nicht erreicht, Belastung nicht aufnehmbar"
 };
 
 /// The result sums of a run (all 0 until the model has been read).

@@ -141,17 +141,12 @@ TEST_F(SolverFrontEnd, EverySolverCodeHasItsOwnText)
     EXPECT_EQ(Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, nullptr, 0, nullptr), FE_NO_ITERATIONS);
     EXPECT_EQ(FE_Error_Text, " keine Iteration zugelassen");
 
-    const int codes[] = {FE_OUT_OF_MEMORY,
-                         FE_SINGULAR,
-                         FE_ITERATION_LIMIT_REACHED,
-                         FE_ANCHOR_MOMENT_TOO_HIGH,
-                         FE_ANCHOR_OVERLOAD,
-                         FE_EDGE_STRAIN_TOO_HIGH,
-                         FE_LOAD_OUTSIDE_PLATE,
-                         FE_MODEL_FILE_UNREADABLE,
-                         FE_MODEL_FILE_MALFORMED,
-                         FE_RESULT_WRITE_FAILED,
-                         FE_NO_ITERATIONS};
+    const int codes[] = {FE_OUT_OF_MEMORY,           FE_SINGULAR,
+                         FE_ITERATION_LIMIT_REACHED, FE_ANCHOR_MOMENT_TOO_HIGH,
+                         FE_ANCHOR_OVERLOAD,         FE_EDGE_STRAIN_TOO_HIGH,
+                         FE_LOAD_OUTSIDE_PLATE,      FE_MODEL_FILE_UNREADABLE,
+                         FE_MODEL_FILE_MALFORMED,    FE_RESULT_WRITE_FAILED,
+                         FE_NO_ITERATIONS,           FE_EQUILIBRIUM_LOST};
     const std::string unknown = FE_Error_Code_Text(99);
     EXPECT_EQ(unknown, " unbekannter Fehler");
     std::set<std::string> texts;
