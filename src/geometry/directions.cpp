@@ -18,15 +18,15 @@ constexpr double Degrees_per_Radian = 180.0 / Pi;
 constexpr int Angle_Decimals_Radians = 4;
 constexpr int Angle_Decimals_Degrees = 3;
 
-/// a plus whole turns until Round_to_Decimals(a, decimals) is not negative. Far negative values are brought near zero
-/// in one step first, so the loop ends for every finite value.
+/// a plus whole turns until Round_to_Decimals(a, decimals) is not negative. Far negative values are brought within a
+/// turn of zero first (exactly, by std::fmod), so the loop ends for every finite value.
 double Raise_by_Turns(double a, double turn, int decimals)
 {
     if (!std::isfinite(a)) {
         return a;
     }
     if (a < -turn) {
-        a += turn * std::floor(-a / turn);
+        a = std::fmod(a, turn);
     }
     while (Round_to_Decimals(a, decimals) < 0.0) {
         a += turn;
@@ -105,6 +105,18 @@ double Calc_Mean_Angle_Radians(double a, double b)
 double Normalize_Angle_Positive(double a)
 {
     return Raise_by_Turns(a, 2.0 * Pi, Angle_Decimals_Radians);
+}
+
+double Reduce_by_Turns(double a, double turn)
+{
+    if (!std::isfinite(a)) {
+        return a;
+    }
+    double r = std::fmod(a, turn);
+    if (r < 0.0) {
+        r += turn;
+    }
+    return r < turn ? r : 0.0; // r + turn may round up to a whole turn
 }
 
 void Calc_Point_along_Line(double x1, double y1, double x2, double y2, double d, bool from_second, double& x, double& y)

@@ -28,6 +28,11 @@ double Calc_Mean_Angle_Radians(double a, double b);
 /// a plus whole turns until it is not negative at 4 decimals. A value that is not finite is returned as it is.
 double Normalize_Angle_Positive(double a);
 
+/// a less whole turns, in [0, turn). std::fmod is exact for every finite value, where adding one turn after another
+/// never ends once a turn is below the spacing of the doubles near a (from about 1e16 turns on). A value that is not
+/// finite is returned as it is.
+double Reduce_by_Turns(double a, double turn);
+
 /// 2b - a, the mirror image of a at b.
 inline double Mirror_Value(double a, double b)
 {

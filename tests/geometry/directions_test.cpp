@@ -83,6 +83,37 @@ TEST(Mean_Angles, Shorter_Arc)
     EXPECT_EQ(Mirror_Value(3, 5), 7.0);
 }
 
+TEST(Angle_Reduction, Whole_Turns_Go_in_One_Step_Even_for_Huge_Angles)
+{
+    struct CASE
+    {
+        double a, turn, reduced;
+    };
+    for (const CASE& c : {CASE{-Pi / 2, 2 * Pi, 3 * Pi / 2}, CASE{7.0, 2 * Pi, 7.0 - 2 * Pi}, CASE{-720.0, 360.0, 0.0},
+                          CASE{725.0, 360.0, 5.0}, CASE{-1.0, 360.0, 359.0}, CASE{0.0, 360.0, 0.0}}) {
+        EXPECT_NEAR(Reduce_by_Turns(c.a, c.turn), c.reduced, 1e-12) << c.a;
+    }
+    // Beyond about 1e16 a turn is below the spacing of the doubles: adding turns one by one never ends. In degrees
+    // the exact remainders follow from integer arithmetic on the doubles' values (-1e20 = -100000000000000000000,
+    // -1e308 = -2^971 · m with m odd: remainders 80 and 64; 1e13 + 0.5 leaves 280.5).
+    for (const CASE& c : {CASE{-1e20, 360.0, 80.0}, CASE{-1e308, 360.0, 64.0}, CASE{1e13 + 0.5, 360.0, 280.5}}) {
+        EXPECT_EQ(Reduce_by_Turns(c.a, c.turn), c.reduced) << c.a;
+    }
+    for (const double a : {1e300, -1e300, -1.7e306}) {
+        const double r = Reduce_by_Turns(a, 2 * Pi);
+        EXPECT_GE(r, 0.0) << a;
+        EXPECT_LT(r, 2 * Pi) << a;
+    }
+    // Normalize_Angle_Positive raises negative angles only.
+    for (const double a : {-1e300, -1.7e306, -1e20}) {
+        const double r = Normalize_Angle_Positive(a);
+        EXPECT_GE(r, 0.0) << a;
+        EXPECT_LT(r, 2 * Pi) << a;
+    }
+    EXPECT_TRUE(std::isinf(Reduce_by_Turns(-INFINITY, 2 * Pi)));
+    EXPECT_TRUE(std::isnan(Reduce_by_Turns(NAN, 2 * Pi)));
+}
+
 TEST(Points_along_Lines, Distances_from_Either_End)
 {
     double x = 0;

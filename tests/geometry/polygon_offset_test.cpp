@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -103,6 +104,112 @@ TEST(Offset_Polygon, Repeated_Points_Move_with_their_Corner)
     OUTLINE straight{{0, 0.5, 1, 1, 0}, {0, 0, 0, 1, 1}};
     ASSERT_EQ(Offset_Polygon(straight.X, straight.Y, 0.1), 0);
     Expect_Points(straight, {{-0.1, 0.5, 1.1, 1.1, -0.1}, {-0.1, -0.1, -0.1, 1.1, 1.1}});
+}
+
+/// Crossing-number test of a point against a closed outline.
+bool Inside(const OUTLINE& o, double px, double py)
+{
+    bool inside = false;
+    const std::size_t n = o.X.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        if ((o.Y[i] > py) != (o.Y[j] > py) && px < o.X[j] + (py - o.Y[j]) * (o.X[i] - o.X[j]) / (o.Y[i] - o.Y[j])) {
+            inside = !inside;
+        }
+    }
+    return inside;
+}
+
+/// The distance of a point from the closed outline.
+double Boundary_Distance(const OUTLINE& o, double px, double py)
+{
+    double best = INFINITY;
+    const std::size_t n = o.X.size();
+    for (std::size_t i = 0, j = n - 1; i < n; j = i++) {
+        const double ex = o.X[i] - o.X[j], ey = o.Y[i] - o.Y[j];
+        const double t = std::clamp(((px - o.X[j]) * ex + (py - o.Y[j]) * ey) / (ex * ex + ey * ey), 0.0, 1.0);
+        best = std::min(best, std::hypot(px - o.X[j] - t * ex, py - o.Y[j] - t * ey));
+    }
+    return best;
+}
+
+/// A quarter arc of radius r about (cx, cy) from angle a0 to a0 ± 90 degrees, in `steps` chords, appended.
+void Add_Arc(OUTLINE& o, double cx, double cy, double r, double a0, double sweep, int steps)
+{
+    for (int k = 0; k <= steps; ++k) {
+        const double a = a0 + sweep * k / steps;
+        o.X.push_back(cx + r * std::cos(a));
+        o.Y.push_back(cy + r * std::sin(a));
+    }
+}
+
+/// Grid points of [x0, x1] x [y0, y1] that `wrong` names, skipping those within `band` of distance `d` from the
+/// original outline, where the discretisation and rounding decide.
+template <class WRONG>
+int Count_Wrong_Points(const OUTLINE& original, double d, double band, double x0, double x1, double y0, double y1,
+                       WRONG wrong)
+{
+    int count = 0;
+    constexpr double step = 0.5;
+    for (double px = x0; px <= x1; px += step) {
+        for (double py = y0; py <= y1; py += step) {
+            const double distance = Boundary_Distance(original, px, py);
+            if (std::fabs(distance - std::fabs(d)) > band && wrong(px, py, distance)) {
+                ++count;
+            }
+        }
+    }
+    return count;
+}
+
+TEST(Offset_Polygon, Arcs_Smaller_than_the_Distance_Vanish_Instead_of_Folding)
+{
+    constexpr double half_pi = std::numbers::pi / 2;
+    // A 100 x 60 rectangle with corners rounded to r = 5 (eight chords a quarter), counter-clockwise.
+    OUTLINE rounded;
+    Add_Arc(rounded, 95, 5, 5, -half_pi, half_pi, 8);
+    Add_Arc(rounded, 95, 55, 5, 0, half_pi, 8);
+    Add_Arc(rounded, 5, 55, 5, half_pi, half_pi, 8);
+    Add_Arc(rounded, 5, 5, 5, std::numbers::pi, half_pi, 8);
+    // Inward by 15 > r: the exact offset is the set of inside points at least 15 from the outline, here the sharp
+    // rectangle [15, 85] x [15, 45]; every point of an arc goes to the corner of its quadrant.
+    OUTLINE inner = rounded;
+    ASSERT_EQ(Offset_Polygon(inner.X, inner.Y, -15.0), 0);
+    for (std::size_t i = 0; i < inner.X.size(); ++i) {
+        EXPECT_NEAR(inner.X[i], rounded.X[i] > 50 ? 85.0 : 15.0, 1e-9) << "point " << i;
+        EXPECT_NEAR(inner.Y[i], rounded.Y[i] > 30 ? 45.0 : 15.0, 1e-9) << "point " << i;
+    }
+    EXPECT_EQ(Count_Wrong_Points(rounded, 15.0, 0.01, -5, 105, -5, 65,
+                                 [&](double px, double py, double distance) {
+                                     const bool exact = Inside(rounded, px, py) && distance >= 15.0;
+                                     return Inside(inner, px, py) != exact;
+                                 }),
+              0);
+    // Inward by less than r the arcs stay arcs about the same centres.
+    OUTLINE slight = rounded;
+    ASSERT_EQ(Offset_Polygon(slight.X, slight.Y, -2.0), 0);
+    // The vertices of the chords lie on the circle of radius 5 - 2 / cos(pi / 32): the chords move by 2.
+    EXPECT_NEAR(std::hypot(slight.X[4] - 95, slight.Y[4] - 5), 5.0 - 2.0 / std::cos(std::numbers::pi / 32), 1e-9);
+
+    // An L whose inner corner has a concave fillet of r = 5 about (25, 25), clockwise.
+    OUTLINE fillet{{0, 0, 20}, {0, 60, 60}};
+    Add_Arc(fillet, 25, 25, 5, std::numbers::pi, half_pi, 8);
+    for (const auto& [px, py] : {std::pair{60.0, 20.0}, {60.0, 0.0}}) {
+        fillet.X.push_back(px), fillet.Y.push_back(py);
+    }
+    // Outward by 7 > r: the fillet vanishes and the shifted walls meet at (27, 27). Every point within 7 of the L is
+    // inside the result (the mitred outer corners hold more, by design).
+    OUTLINE outer = fillet;
+    ASSERT_EQ(Offset_Polygon(outer.X, outer.Y, 7.0), 0);
+    for (std::size_t i = 3; i <= 11; ++i) {
+        EXPECT_NEAR(outer.X[i], 27.0, 1e-9) << "point " << i;
+        EXPECT_NEAR(outer.Y[i], 27.0, 1e-9) << "point " << i;
+    }
+    EXPECT_EQ(Count_Wrong_Points(fillet, 7.0, 0.01, -10, 70, -10, 70,
+                                 [&](double px, double py, double distance) {
+                                     const bool exact = Inside(fillet, px, py) || distance <= 7.0;
+                                     return exact && !Inside(outer, px, py);
+                                 }),
+              0);
 }
 
 TEST(Offset_Polygon, Degenerate_Outlines_Stay_Unchanged)

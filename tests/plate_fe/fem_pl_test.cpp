@@ -385,3 +385,28 @@ TEST(FemPl, AYieldedAnchorHoldsNoMoreThanItsCapacity)
 }
 
 } // namespace
+
+namespace {
+
+TEST(FemPl, ALimitPressureBelowTheLoadLosesEquilibriumAndFails)
+{
+    // 0.02 kN/cm² on 20 x 20 cm = 8 kN; the bedding may press at most 0.01 kN/cm², 4 kN over the whole plate, and
+    // nothing else holds the plate: no state carries the load.
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model;
+    model.Area_Load = 0.02;
+    model.Bedding = 2.0;
+    model.Limit_Pressure = 0.01;
+    const RUN_OUTCOME r = Run_Model(dir, model);
+    EXPECT_EQ(r.Code, FE_EQUILIBRIUM_LOST);
+    EXPECT_LE(r.Sums[SUM_BEDDING_FORCE], 0.01 * 400.0 + 1e-6); // the sums show what the bedding could carry
+
+    // A limit above the load leaves the settlement of the unlimited bedding: 0.02 / 2 = 0.01 cm.
+    model.Limit_Pressure = 0.03;
+    const RUN_OUTCOME sound = Run_Model(dir, model);
+    ASSERT_EQ(sound.Code, FE_OK);
+    EXPECT_NEAR(sound.Nodes[60 * NODE_VALUES + NODE_W], 0.01, 1e-6);
+    EXPECT_NEAR(sound.Sums[SUM_BEDDING_FORCE], sound.Sums[SUM_LOAD], 1e-6);
+}
+
+} // namespace

@@ -97,7 +97,12 @@ TEST(ModelReader, ElementCountLimitsByKind)
         Get_FE_Element_Count_Limits(limits, c.Kind);
         EXPECT_EQ(limits.Minimum, c.Minimum) << c.Kind;
         EXPECT_EQ(limits.Maximum, c.Maximum) << c.Kind;
+        ELEMENT_COUNT_LIMITS by_value{1, 999};
+        Get_FE_Element_Count_Limits_by_Value(&by_value, c.Kind);
+        EXPECT_EQ(by_value.Minimum, c.Minimum) << c.Kind;
+        EXPECT_EQ(by_value.Maximum, c.Maximum) << c.Kind;
     }
+    Get_FE_Element_Count_Limits_by_Value(nullptr, ELEMENT_LIMITS_END_PLATE); // ignored
 }
 
 } // namespace

@@ -85,6 +85,16 @@ void Set_Plastic_Plate(const END_PLATE& ep, FE_MODEL& m)
     m.Strain_Limit_Factor = Plastic_Strain_Limit_Factor;
 }
 
+/// E of the plate in the design situation, N/mm². In fire the plate is a part of the joint and takes k_E,θ at the
+/// joint temperature (EN 1993-1-2, Table 3.1 and D.3), as the bedding and the bolt springs of the geometry check do:
+/// only when every stiffness of the model is reduced alike do the bolt forces, prying included, stay those of the
+/// linear-elastic plate; a plate kept at 210000 N/mm² on softened bolts and bedding loses its prying forces.
+double Plate_Modulus_in_Situation(const END_PLATE& ep)
+{
+    const double k_E = ep.Design_Situation == SITUATION_FIRE ? ep.Fire_Factor_E : 1.0;
+    return k_E * ep.Plate.Material.E;
+}
+
 void Fill_Model(const END_PLATE& ep, FE_MODEL& m)
 {
     Init_FE_Model(m, ep.Bolt_Count, Model_Line_Nodes, Model_Lines, Model_Outline_Points, {});
@@ -93,7 +103,7 @@ void Fill_Model(const END_PLATE& ep, FE_MODEL& m)
     m.Size_X = Mm_to_Cm * ep.Plate.B;
     m.Size_Y = Mm_to_Cm * ep.Plate.L;
     m.Thickness = Mm_to_Cm * ep.Plate.T;
-    m.Modulus = Stress_to_kN_per_cm2 * ep.Plate.Material.E;
+    m.Modulus = Stress_to_kN_per_cm2 * Plate_Modulus_in_Situation(ep);
     m.Elements_X = ep.Elements_X, m.Elements_Y = ep.Elements_Y;
     m.Max_Iterations = ep.Max_Iterations;
     m.Tolerance = ep.Tolerance;

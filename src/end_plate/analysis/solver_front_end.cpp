@@ -187,6 +187,16 @@ const char* FE_Error_Code_Text(int code)
         return " Randdehnung fuer plastische Berechnung der Stirnplatte zu hoch";
     case FE_LOAD_OUTSIDE_PLATE:
         return " Profil oder Schrauben liegen nicht in der Stirnplatte";
+    case FE_MODEL_FILE_UNREADABLE:
+        return " Modelldatei nicht lesbar";
+    case FE_MODEL_FILE_MALFORMED:
+        return " Modelldatei fehlerhaft oder zu gross";
+    case FE_RESULT_WRITE_FAILED:
+        return " Ergebnisdateien nicht schreibbar";
+    case FE_NO_ITERATIONS:
+        return " keine Iteration zugelassen";
+    case FE_EQUILIBRIUM_LOST:
+        return " Gleichgewicht nicht erreicht, Belastung nicht aufnehmbar";
     default:
         return " unbekannter Fehler";
     }

@@ -182,6 +182,10 @@ struct LOAD_INCREASE_RESULT
     int Found = 0;            ///< 1 when the search gave a result
 };
 
+/// The profile's rotation on the plate stays within one turn either way: the geometry check drops whole turns, and
+/// the data file reader refuses a rotation beyond it.
+inline constexpr double Rotation_Limit_Degrees = 360.0;
+
 struct END_PLATE
 {
     int Edition = EDITION_FIRST_GENERATION;
@@ -218,7 +222,7 @@ struct END_PLATE
     double Centroid_X = 0.0, Centroid_Y = 0.0; ///< mm, x_i, y_i ("Profilschwerpunkt bei")
     double Corner_X = 0.0, Corner_Y = 0.0;     ///< mm, x_p, y_p ("Profilpunkt oben links bei")
     double Middle_X = 0.0, Middle_Y = 0.0;     ///< mm, x_m, y_m ("Profilpunkt mittig bei")
-    double Rotation = 0.0;                     ///< degrees, α_i, counter-clockwise
+    double Rotation = 0.0;                     ///< degrees, α_i, counter-clockwise, within ±Rotation_Limit_Degrees
     int Profile_Mirrored = 0;                  ///< "L-Profil gespiegelt" / "Z-Profil gespiegelt"
 
     int Weld_Layout = WELD_ALL_ROUND;

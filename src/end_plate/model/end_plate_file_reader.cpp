@@ -44,6 +44,11 @@ struct FIELD_READER
         Ok = Ok && materials_detail::Read_Int_Field(File, value, minimum, maximum);
     }
     void Real(double& value) { Ok = Ok && materials_detail::Read_Double_Field(File, value); }
+    void Real(double& value, double minimum, double maximum)
+    {
+        Real(value);
+        Ok = Ok && value >= minimum && value <= maximum;
+    }
     void Skip_Real()
     {
         double ignored = 0.0;
@@ -97,7 +102,7 @@ void Read_Bolt_Layout(FIELD_READER& in, END_PLATE& r)
 {
     in.Real(r.Centroid_On_Plate_X);
     in.Real(r.Centroid_On_Plate_Y);
-    in.Real(r.Rotation);
+    in.Real(r.Rotation, -Rotation_Limit_Degrees, Rotation_Limit_Degrees);
     in.Int(r.Profile_Mirrored);
     in.Int(r.Plate_Flush);
     in.Int(r.Bolt_Arrangement, BOLTS_FREE, BOLTS_CIRCLE);

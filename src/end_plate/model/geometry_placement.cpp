@@ -278,6 +278,9 @@ void Prepare_Plate_Outline(GEOMETRY_CHECK& check)
 void Place_Profile(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
+    if (std::fabs(r.Rotation) > Rotation_Limit_Degrees) {
+        r.Rotation = std::fmod(r.Rotation, Rotation_Limit_Degrees); // whole turns change nothing
+    }
     Build_Contour(r, 0, check.Profile);
     if (Is_Hollow_Profile(r.Profile) != 0) {
         Build_Contour(r, 1, check.Profile_Inner);

@@ -32,8 +32,11 @@ struct ELEMENT_COUNT_LIMITS
 };
 
 /// The element counts per direction that the end-plate analysis allows: kind 1 sets the minimum
-/// to 10 and keeps the maximum, kind 2 sets 10 to 200, any other kind changes nothing.
-void Get_FE_Element_Count_Limits(ELEMENT_COUNT_LIMITS& limits, int kind);
+/// to 10 and keeps the maximum, kind 2 sets 10 to 200, any other kind changes nothing. The kind comes by reference,
+/// as every argument of the solver's callbacks.
+void Get_FE_Element_Count_Limits(ELEMENT_COUNT_LIMITS& limits, const int& kind);
+/// The same with the kind passed by value; a null record is ignored.
+void Get_FE_Element_Count_Limits_by_Value(ELEMENT_COUNT_LIMITS* limits, int kind);
 
 enum MODEL_KIND
 {

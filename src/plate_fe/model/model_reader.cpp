@@ -250,13 +250,20 @@ MODEL_READ_RESULT Read_FE_Model_File(const std::string& path, FE_MODEL_FILE& mod
     return Read_Records(reader, model);
 }
 
-void Get_FE_Element_Count_Limits(ELEMENT_COUNT_LIMITS& limits, int kind)
+void Get_FE_Element_Count_Limits(ELEMENT_COUNT_LIMITS& limits, const int& kind)
 {
     if (kind == ELEMENT_LIMITS_MINIMUM_ONLY || kind == ELEMENT_LIMITS_END_PLATE) {
         limits.Minimum = MIN_ELEMENTS_PER_DIRECTION;
     }
     if (kind == ELEMENT_LIMITS_END_PLATE) {
         limits.Maximum = MAX_ELEMENTS_PER_DIRECTION;
+    }
+}
+
+void Get_FE_Element_Count_Limits_by_Value(ELEMENT_COUNT_LIMITS* limits, int kind)
+{
+    if (limits != nullptr) {
+        Get_FE_Element_Count_Limits(*limits, kind);
     }
 }
 

@@ -260,6 +260,7 @@ void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT
     Close_Scratch_File(run);
     error_code = code;
     const bool results_written = code == FE_OK || code == FE_ITERATION_LIMIT_REACHED ||
-                                 code == FE_ANCHOR_MOMENT_TOO_HIGH || code == FE_EDGE_STRAIN_TOO_HIGH;
+                                 code == FE_ANCHOR_MOMENT_TOO_HIGH || code == FE_EDGE_STRAIN_TOO_HIGH ||
+                                 code == FE_EQUILIBRIUM_LOST;
     sums = results_written ? run.Sums : FE_RESULT_SUMS{};
 }

@@ -18,7 +18,7 @@
 #include <array>
 #include <string>
 
-/// Error codes of a run. 3, 4 and 13 still write every result; the others write none.
+/// Error codes of a run. 3, 4, 13 and 35 still write every result; the others write none.
 enum FE_ERROR_CODE
 {
     FE_ABORTED = -1,
@@ -30,10 +30,14 @@ enum FE_ERROR_CODE
     FE_ANCHOR_OVERLOAD = 11,        ///< " Belastung fuer plastische Berechnung der Anker zu hoch"
     FE_EDGE_STRAIN_TOO_HIGH = 13,   ///< " Randdehnung fuer plastische Berechnung der Stirnplatte zu hoch"
     FE_LOAD_OUTSIDE_PLATE = 21,     ///< " Profil oder Schrauben liegen nicht in der Stirnplatte"
-    FE_MODEL_FILE_UNREADABLE = 31,  ///< the model file cannot be opened or read
-    FE_MODEL_FILE_MALFORMED = 32,   ///< a record does not parse, or counts beyond the tables
-    FE_RESULT_WRITE_FAILED = 33,    ///< a result, mesh or scratch file could not be written
-    FE_NO_ITERATIONS = 34,          ///< the iteration limit of the model is below 1
+    FE_MODEL_FILE_UNREADABLE = 31,  ///< the model file cannot be opened or read: " Modelldatei nicht lesbar"
+    FE_MODEL_FILE_MALFORMED = 32,   ///< a record does not parse, or counts beyond the tables:
+                                    ///< " Modelldatei fehlerhaft oder zu gross"
+    FE_RESULT_WRITE_FAILED = 33,    ///< a result, mesh or scratch file could not be written:
+                                    ///< " Ergebnisdateien nicht schreibbar"
+    FE_NO_ITERATIONS = 34,          ///< the iteration limit of the model is below 1: " keine Iteration zugelassen"
+    FE_EQUILIBRIUM_LOST = 35,       ///< bedding and anchors do not balance the load (results still written):
+                                    ///< " Gleichgewicht nicht erreicht, Belastung nicht aufnehmbar"
 };
 
 /// The result sums of a run (all 0 until the model has been read).

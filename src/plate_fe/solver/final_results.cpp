@@ -116,6 +116,30 @@ void Spread_Anchor_Forces(FE_RUN& run)
     }
 }
 
+/// The supports carry the load: bedding and anchors balance the vertical load on the plate's active nodes (the
+/// preloads included; a load on a node outside the plate acts on nothing). Sound runs stay far within this share
+/// of the largest of the three forces; a bedding whose limit pressure lies below the load, with nothing else to hold
+/// the plate, lets the deflection run away while the tolerance, relative to the deflection, still passes.
+constexpr double EQUILIBRIUM_TOLERANCE = 0.05;
+/// Below this force (kN) there is nothing to balance.
+constexpr double NEGLIGIBLE_FORCE = 1e-9;
+
+bool In_Equilibrium(const FE_RUN& run, double bedding, double anchors)
+{
+    if (run.Model.Kind == MODEL_LINEAR) {
+        return true; // one direct solution: the anchors' reactions balance the load by construction
+    }
+    double load = 0.0;
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        const int dof = run.Dof(n, W_DOF);
+        if (run.Dof_Equation[dof] != NO_EQUATION) {
+            load += run.Load[dof];
+        }
+    }
+    const double largest = std::max({std::fabs(load), std::fabs(bedding), std::fabs(anchors)});
+    return largest <= NEGLIGIBLE_FORCE || std::fabs(load - bedding - anchors) <= EQUILIBRIUM_TOLERANCE * largest;
+}
+
 } // namespace
 
 void Calc_Final_Results(FE_RUN& run)
@@ -172,5 +196,8 @@ void Calc_Final_Results(FE_RUN& run)
             s[SUM_SHEAR_UTILISATION] = std::max(s[SUM_SHEAR_UTILISATION], p.Shear_Utilisation);
             s[SUM_PLASTIC_DEPTH] = std::max(s[SUM_PLASTIC_DEPTH], p.Plastic_Depth);
         }
+    }
+    if (run.Error == FE_OK && !In_Equilibrium(run, bedding_sums.N, anchor_sums.N)) {
+        run.Error = FE_EQUILIBRIUM_LOST;
     }
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <ranges>
 
 namespace {
@@ -227,7 +228,69 @@ void Number_by_Levels(const NODE_GRAPH& g, const std::vector<int>& level, std::s
     }
 }
 
-std::vector<int> Number_Graph_GPS(const NODE_GRAPH& g)
+/// Numbers a component level by level, one node at a time by the Cuthill-McKee or King rule (see LEVEL_RULE).
+void Number_by_Levels_One_at_a_Time(const NODE_GRAPH& g, const std::vector<int>& level, std::span<const int> component,
+                                    std::vector<int>& numbering, std::vector<int>& order, int& counter, int rule)
+{
+    int depth = 0;
+    for (const int node : component) {
+        depth = std::max(depth, level[node] + 1);
+    }
+    std::vector<std::vector<int>> levels(depth);
+    std::vector<int> sorted(component.begin(), component.end());
+    std::sort(sorted.begin(), sorted.end());
+    for (const int node : sorted) {
+        levels[level[node]].push_back(node);
+    }
+    constexpr int None = std::numeric_limits<int>::max();
+    for (int l = 0; l < depth && !levels[l].empty(); ++l) {
+        std::vector<int>& nodes = levels[l];
+        Sort_by_Degree(g, nodes);
+        for (std::size_t remaining = nodes.size(); remaining > 0; --remaining) {
+            int chosen = -1, chosen_key = None, first_unnumbered = -1;
+            for (const int node : nodes) {
+                if (numbering[node] >= 0) {
+                    continue;
+                }
+                if (first_unnumbered < 0) {
+                    first_unnumbered = node;
+                }
+                int earliest = None, unnumbered = 0;
+                for (const int next : g.Of(node)) {
+                    if (numbering[next] >= 0) {
+                        earliest = std::min(earliest, numbering[next]);
+                    } else {
+                        ++unnumbered;
+                    }
+                }
+                if (earliest == None) {
+                    continue; // not next to a numbered node
+                }
+                const int key = rule == LEVEL_RULE_KING ? unnumbered : earliest;
+                if (key < chosen_key) { // strictly: the earlier of equal keys stays
+                    chosen = node, chosen_key = key;
+                }
+            }
+            if (chosen < 0) {
+                chosen = first_unnumbered;
+            }
+            numbering[chosen] = counter++;
+            order.push_back(chosen);
+        }
+    }
+}
+
+void Number_Component(const NODE_GRAPH& g, const std::vector<int>& level, std::span<const int> component,
+                      std::vector<int>& numbering, std::vector<int>& order, int& counter, int rule)
+{
+    if (rule == LEVEL_RULE_CUTHILL_MCKEE || rule == LEVEL_RULE_KING) {
+        Number_by_Levels_One_at_a_Time(g, level, component, numbering, order, counter, rule);
+    } else {
+        Number_by_Levels(g, level, component, numbering, order, counter);
+    }
+}
+
+std::vector<int> Number_Graph(const NODE_GRAPH& g, int rule)
 {
     const int n = g.Node_Count();
     std::vector<int> numbering(n, -1), level_of(n, -1), order, scratch;
@@ -252,7 +315,7 @@ std::vector<int> Number_Graph_GPS(const NODE_GRAPH& g)
                 component.push_back(i);
             }
         }
-        Number_by_Levels(g, level, component, numbering, order, counter);
+        Number_Component(g, level, component, numbering, order, counter, rule);
     }
     for (int i = 0; i < n; ++i) {
         if (numbering[i] < 0) {
@@ -264,10 +327,78 @@ std::vector<int> Number_Graph_GPS(const NODE_GRAPH& g)
 
 } // namespace
 
+std::vector<int> Number_Levels(const NODE_GRAPH& graph, std::span<const int> level, int rule)
+{
+    const int n = graph.Node_Count();
+    std::vector<int> numbering(n, -1), order, component;
+    const std::vector<int> levels(level.begin(), level.end());
+    for (int i = 0; i < n; ++i) {
+        if (levels[i] >= 0) {
+            component.push_back(i);
+        }
+    }
+    int counter = 0;
+    Number_Component(graph, levels, component, numbering, order, counter, rule);
+    return numbering;
+}
+
+std::vector<int> Number_Graph_by_Levels(const NODE_GRAPH& graph, int rule)
+{
+    return Number_Graph(graph, rule);
+}
+
+ADJACENCY_SLOTS Start_Adjacency_Slots(int n, int capacity)
+{
+    ADJACENCY_SLOTS slots;
+    slots.Lists.assign(std::size_t(std::max(capacity, 0)), 0);
+    slots.Start.assign(std::size_t(n) + 1, 0);
+    slots.Free.assign(std::size_t(n), 0);
+    return slots;
+}
+
+bool Resize_Adjacency_Slots(ADJACENCY_SLOTS& slots, int extra)
+{
+    const int n = slots.Node_Count();
+    if (extra < 0 || slots.Entries + static_cast<long long>(n) * extra > static_cast<long long>(slots.Lists.size())) {
+        return false;
+    }
+    std::vector<int> lists(slots.Lists.size(), 0);
+    int at = 0;
+    for (int i = 0; i < n; ++i) {
+        const int used = slots.Used(i);
+        std::copy_n(slots.Lists.begin() + slots.Start[i], used, lists.begin() + at);
+        slots.Start[i] = at;
+        slots.Free[i] = extra;
+        at += used + extra;
+    }
+    slots.Start[n] = at;
+    slots.Lists = std::move(lists);
+    return true;
+}
+
+bool Add_Adjacency_Entry(ADJACENCY_SLOTS& slots, int a, int b)
+{
+    const auto first = slots.Lists.begin() + slots.Start[a];
+    if (std::find(first, first + slots.Used(a), b) != first + slots.Used(a)) {
+        return true;
+    }
+    if (slots.Free[a] == 0) {
+        const int n = slots.Node_Count();
+        const int share = (int(slots.Lists.size()) - slots.Entries) / n;
+        if (share == 0 || !Resize_Adjacency_Slots(slots, share)) {
+            return false;
+        }
+    }
+    slots.Lists[std::size_t(slots.Start[a] + slots.Used(a))] = b;
+    --slots.Free[a];
+    ++slots.Entries;
+    return true;
+}
+
 NODE_GRAPH Build_Node_Adjacency(std::span<const std::array<int, 4>> elements, std::span<const int> compact,
                                 int node_count)
 {
-    std::vector<std::vector<int>> lists(node_count);
+    ADJACENCY_SLOTS slots = Start_Adjacency_Slots(node_count, Adjacency_Entries_per_Node * node_count);
     for (const auto& e : elements) {
         if (compact[e[0]] < 1 || compact[e[1]] < 1 || compact[e[2]] < 1 || compact[e[3]] < 1) {
             continue;
@@ -275,18 +406,17 @@ NODE_GRAPH Build_Node_Adjacency(std::span<const std::array<int, 4>> elements, st
         for (const int a : e) {
             for (const int b : e) {
                 if (a != b) {
-                    lists[compact[a] - 1].push_back(compact[b] - 1);
+                    Add_Adjacency_Entry(slots, compact[a] - 1, compact[b] - 1);
                 }
             }
         }
     }
+    Resize_Adjacency_Slots(slots, 0);
     NODE_GRAPH g;
-    g.Start.assign(node_count + 1, 0);
+    g.Start = slots.Start;
+    g.Neighbours.assign(slots.Lists.begin(), slots.Lists.begin() + slots.Entries);
     for (int i = 0; i < node_count; ++i) {
-        std::sort(lists[i].begin(), lists[i].end());
-        lists[i].erase(std::unique(lists[i].begin(), lists[i].end()), lists[i].end());
-        g.Start[i + 1] = g.Start[i] + int(lists[i].size());
-        g.Neighbours.insert(g.Neighbours.end(), lists[i].begin(), lists[i].end());
+        std::sort(g.Neighbours.begin() + g.Start[i], g.Neighbours.begin() + g.Start[i + 1]);
     }
     return g;
 }
@@ -319,7 +449,7 @@ BEST_NUMBERING Select_Best_Numbering(const NODE_GRAPH& graph, int criterion)
         const NUMBERING_MEASURES m = Calc_Bandwidth_and_Profile(graph, numbering, reversed);
         return criterion == COMPARE_PROFILES ? m.Profile : static_cast<long long>(m.Bandwidth);
     };
-    std::vector<int> fresh = Number_Graph_GPS(graph);
+    std::vector<int> fresh = Number_Graph(graph, LEVEL_RULE_GPS);
     const struct
     {
         std::span<const int> Numbering;

@@ -1,6 +1,7 @@
 #include "report/diagrams/arrows.h"
 
 #include "base/rounding.h"
+#include "geometry/directions.h"
 #include "geometry/point_transforms.h"
 #include "report/pictures/picture_frame.h"
 #include "report/pictures/picture_lines.h"
@@ -112,8 +113,8 @@ void Draw_OLI_Arrow_at_Point(double x, double y, double angle, double L, double 
 void Draw_OLI_Labelled_Arrow(double x, double y, double angle, double L, double hl, double hw, int style,
                              double text_height, const char* text)
 {
-    while (angle < 0) {
-        angle += 2 * Pi;
+    if (angle < 0) {
+        angle = Reduce_by_Turns(angle, 2 * Pi);
     }
     Push_OLI_Graphic_State();
     const ARROW_POINTS p = Place_Arrow(x, y, angle, L, hl, hw);

@@ -24,8 +24,6 @@ int Dimension_Text_Alternating = 1;
 
 namespace {
 
-constexpr double Full_Turn = 2 * std::numbers::pi;
-
 /// Line width number and plot pen and font of dimension lines.
 constexpr int Dimension_Line_Width = 1;
 constexpr int Dimension_Plot_Pen = 1;
@@ -200,9 +198,7 @@ double Draw_OLI_Dimension_Line(double x1, double y1, double x2, double y2, doubl
     if (!(Dimension_Mode & OLI_Dimension_No_Second_Mark))
         Draw_End(p2.x, p2.y, a, h);
 
-    Text_Angle = (Flip_Side == 1 ? a + std::numbers::pi : a) * Angle_Sign;
-    while (Text_Angle > Full_Turn)
-        Text_Angle -= Full_Turn;
+    Set_OLI_Text_Angle(Flip_Side == 1 ? a + std::numbers::pi : a);
     Set_Plot_Font(Dimension_Plot_Font);
     Write_OLI_Picture_Record(" 13 %lf\n", Text_Height_per_Tick * h);
     Write_OLI_Picture_Record(" 8 %d\n", Dimension_Style);

@@ -4,6 +4,7 @@
 #include "report/pictures/picture_frame.h"
 #include "base/rounding.h"
 #include "base/text_format.h"
+#include "geometry/directions.h"
 #include "geometry/point_transforms.h"
 #include "report/plot/plot_file.h"
 #include "report/text/list_file.h"
@@ -251,8 +252,11 @@ void Set_OLI_Text_Angle(double radians)
 {
     constexpr double Full_Turn = 2.0 * std::numbers::pi;
     Text_Angle = radians * Angle_Sign;
-    while (Text_Angle > Full_Turn)
-        Text_Angle -= Full_Turn;
+    if (Text_Angle > Full_Turn) {
+        // Less whole turns into (0, 2 pi], in one step: subtracting turns one by one never ends for huge angles.
+        const double reduced = Reduce_by_Turns(Text_Angle, Full_Turn);
+        Text_Angle = reduced > 0.0 ? reduced : Full_Turn;
+    }
 }
 
 double Get_OLI_Text_Angle()

@@ -2,6 +2,7 @@
 
 #include "report/pictures/picture_points.h"
 #include "base/rounding.h"
+#include "geometry/directions.h"
 
 #include <cmath>
 #include <numbers>
@@ -88,15 +89,23 @@ void Write_OLI_Ring_Points(OLI_TURNED_POINT centre, double r)
     }
 }
 
+void Raise_Arc_Angles(double& a0, double& a1)
+{
+    constexpr double Full_Turn = 2.0 * std::numbers::pi;
+    if (a0 < 0) {
+        a0 = Reduce_by_Turns(a0, Full_Turn);
+    }
+    if (a1 < a0) {
+        a1 = a0 + Reduce_by_Turns(a1 - a0, Full_Turn);
+    }
+}
+
 std::vector<double> Arc_Chord_Angles(double start_degrees, double sweep_degrees)
 {
     double a0 = start_degrees * Degree;
     double a1 = a0 + sweep_degrees * Degree;
     const double step = sweep_degrees <= 180.0 ? Fine_Chord_Step : Coarse_Chord_Step;
-    while (a0 < 0)
-        a0 += 2.0 * std::numbers::pi;
-    while (a1 < a0)
-        a1 += 2.0 * std::numbers::pi;
+    Raise_Arc_Angles(a0, a1);
     // The chord points lie on the fixed grid of multiples of the step, not on steps from the start.
     std::vector<double> angles = {a0};
     for (int k = 0;; ++k) {

@@ -34,5 +34,9 @@ void Write_OLI_Circle_Record(OLI_TURNED_POINT centre, double rx, double ry);
 /// The 33 points k pi/16, k = 0..32, of a ring's circle of radius r (model units).
 void Write_OLI_Ring_Points(OLI_TURNED_POINT centre, double r);
 
+/// The angles (radians) of an arc drawn counter-clockwise from a0 to a1: a negative a0 raised by whole turns into
+/// [0, 2 pi), and a1 raised by whole turns to at least a0. Each in one step, so that any finite angle ends.
+void Raise_Arc_Angles(double& a0, double& a1);
+
 /// The chord end angles of an arc (radians): the start, the grid points inside it, the end.
 std::vector<double> Arc_Chord_Angles(double start_degrees, double sweep_degrees);

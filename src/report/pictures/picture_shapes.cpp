@@ -201,10 +201,7 @@ void Fill_OLI_Sector(double cx, double cy, double d, double start, double sweep)
     const double r = d / 2;
     double a0 = start * Degree;
     double a1 = a0 + sweep * Degree;
-    while (a0 < 0)
-        a0 += 2.0 * std::numbers::pi;
-    while (a1 < a0)
-        a1 += 2.0 * std::numbers::pi;
+    Raise_Arc_Angles(a0, a1);
     POINTS points;
     points.Add(cx, cy);
     points.Add(cx + r * std::cos(a0), cy + r * std::sin(a0));

@@ -29,15 +29,15 @@ VIRE_MATERIAL_PARAMS Material_Params(const PLO_MATERIAL& m)
     return VIRE_MATERIAL_PARAMS{m.f_yd, m.E, m.eps_u, m.k_h, m.Option_Value};
 }
 
-/// The bilinear steel law of a line with the yield strength reduced for its shear utilisation h (von Mises).
-MATERIAL_LAW Reduced_Law(const PLO_MATERIAL& m, double h)
+/// The bilinear steel law of a line with the yield strength reduced for its shear utilisation h (von Mises); false
+/// when the reduced strength leaves the hardening no elastic range below it.
+bool Reduced_Law(const PLO_MATERIAL& m, double h, MATERIAL_LAW& law)
 {
     const double eps_u = m.eps_u > 0.0 ? m.eps_u : Default_Limit_Strain;
     const double f_y = kN_per_cm2_to_N_per_mm2 * m.f_yd;
     const double hardening = m.k_h * f_y * Per_Mille / eps_u;
-    MATERIAL_LAW law{};
-    Make_Bilinear_Material_Law(kN_per_cm2_to_N_per_mm2 * m.E, std::sqrt(1.0 - h * h) * f_y, eps_u, hardening, &law);
-    return law;
+    return Make_Bilinear_Material_Law(kN_per_cm2_to_N_per_mm2 * m.E, std::sqrt(1.0 - h * h) * f_y, eps_u, hardening,
+                                      &law) != 0;
 }
 
 /// The engine's options of the section carry the material's option value.
@@ -70,7 +70,10 @@ XMASQUE_SECTION* Get_VIRE_PLO_TSG_Querschnitt(const PLO_MATERIAL& material, cons
             continue;
         }
         const double h = std::clamp(lambda * row.U_tau, 0.0, Largest_Shear_Share);
-        const MATERIAL_LAW law = Reduced_Law(material, h);
+        MATERIAL_LAW law{};
+        if (!Reduced_Law(material, h, law)) {
+            return nullptr; // no sound law for this shear level: the section cannot be evaluated
+        }
         if (Set_XMASQUE_Stress_Strain_Law(section, line, &law) == 0)
             return section;
     }

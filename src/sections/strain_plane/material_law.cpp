@@ -51,6 +51,11 @@ int Make_Bilinear_Material_Law(double E, double f_y, double eps_u, double harden
     } else if (hardening >= 0.0) {
         slope = hardening;
     }
+    // The hardening branch reaches f at eps_u; when it alone already rises to f (E_h eps_u >= f) there is no elastic
+    // range: the knee would lie at or below zero strain and the law would turn over. Such a law is refused.
+    if (f - eps_u * slope <= 0.0) {
+        return 0;
+    }
     const double knee = (f - eps_u * slope) / (E - slope);
     out->betaD = out->betaZ = E * knee;
     out->epsD = -knee;

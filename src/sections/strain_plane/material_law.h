@@ -7,7 +7,8 @@
 
 /// Elastic - linearly hardening law, equal in tension and compression, reaching 1000 f_y exactly at
 /// the limit strain. E and f_y in N/mm², eps_u in mm/m (150 when not positive), hardening slope in
-/// N/mm² (cut to 0 ... 0.9999 E). Returns 0 for a null out.
+/// N/mm² (cut to 0 ... 0.9999 E). Returns 0 for a null out, and 0 with out cleared when the hardening slope times
+/// the limit strain reaches 1000 f_y (no elastic range: the knee would not be positive); else 1.
 int Make_Bilinear_Material_Law(double E, double f_y, double eps_u, double hardening, MATERIAL_LAW* out);
 
 /// The normalised curve f_c(u, n) of kind c and its slope df_c/du. Curves 3 to 6 are capped at 1

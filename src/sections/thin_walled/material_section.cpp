@@ -157,8 +157,9 @@ XMASQUE_SECTION* Get_VIRE_Material_Section(const VIRE_MATERIAL_PARAMS* params)
     const double eps_u = params->eps_u > 0.0 ? params->eps_u : Default_Limit_Strain;
     const double f_y = params->f_y * To_N_per_mm2;
     MATERIAL_LAW law{};
-    Make_Bilinear_Material_Law(params->E * To_N_per_mm2, f_y, eps_u, f_y * 1000.0 / eps_u * params->k_h, &law);
-    if (Build_VIRE_Material_Section(&law) == 0 || slot.section == nullptr || slot.invalid) {
+    if (Make_Bilinear_Material_Law(params->E * To_N_per_mm2, f_y, eps_u, f_y * 1000.0 / eps_u * params->k_h, &law) ==
+            0 ||
+        Build_VIRE_Material_Section(&law) == 0 || slot.section == nullptr || slot.invalid) {
         return nullptr;
     }
     STRAIN_PLANE_OPTIONS options{};

@@ -1,5 +1,6 @@
 #include "ui/toolkit/screen_symbols.h"
 
+#include "geometry/directions.h"
 #include "host/screen/colours.h"
 #include "host/screen/drawing.h"
 #include "host/screen/fonts.h"
@@ -178,6 +179,9 @@ void Draw_Screen_Arrow(int x, int y, int length, const char* label, double phi)
 void Draw_Screen_Arrow_Head(int x, int y, double phi)
 {
     int sign = 1;
+    if (phi > Pi / 2) {
+        phi = Pi / 2 + Reduce_by_Turns(phi - Pi / 2, 2 * Pi); // whole turns leave the sign as it is
+    }
     while (phi > Pi / 2) {
         phi -= Pi;
         sign = -sign;
@@ -189,6 +193,9 @@ void Draw_Screen_Arrow_Head(int x, int y, double phi)
 
 void Draw_Screen_Centred_Arrow(int x, int y, int length, int head_at_first_end, const char* label, double phi)
 {
+    if (phi > Pi / 2 + 0.001) {
+        phi = Pi / 2 + 0.001 + Reduce_by_Turns(phi - Pi / 2 - 0.001, 2 * Pi); // whole turns keep the head's end
+    }
     while (phi > Pi / 2 + 0.001) {
         phi -= Pi;
         head_at_first_end = !head_at_first_end;

@@ -13,7 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
+#include <vector>
 
 namespace {
 
@@ -147,6 +149,52 @@ TEST_F(FeAnalysis, PlasticBoltWithoutReserveAboveItsPreloadIsNotSolved)
     EXPECT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, &code), FE_NOT_ANALYSED);
     EXPECT_EQ(code, 0);
     EXPECT_EQ(Flags_of(0), FE_VALUES_FAILED);
+}
+
+/// Bolt forces of combination 0, kN.
+std::vector<double> Bolt_Forces(const END_PLATE& ep)
+{
+    std::vector<double> forces;
+    for (const BOLT_VALUES& b : Combination_Bolt_Values(ep.FE_Results, 0)) {
+        forces.push_back(b.F_t);
+    }
+    return forces;
+}
+
+TEST_F(FeAnalysis, FireSoftensEveryStiffnessAlikeAndLeavesTheBoltForces)
+{
+    // A thin plate under tension pries: the bolt forces depend on how stiff the plate is against bolts and bedding.
+    ep.Plate.T = 6.0;
+    // Elastic bolts: the yield force of a plastic bolt falls with k_b,θ, which is a strength and not a stiffness.
+    ep.Plastic_Bolts = 0;
+    Check_End_Plate_Geometry(&ep, nullptr, 0, 0);
+    ep.Profile.values.y_s = -30.0, ep.Profile.values.z_s = 30.0;
+    Load(40e3, 0.0);
+    int code = -5;
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, &code), FE_ANALYSED) << code;
+    const std::vector<double> cold = Bolt_Forces(ep);
+    const double cold_bedding = ep.FE_Results.FE_Combination_Results[0].Bedding_Sum;
+    ASSERT_GT(cold_bedding, 1.0); // prying forces press the plate's edges onto the bedding
+
+    // The joint at 500 °C: k_E,θ = 0.60 (EN 1993-1-2, Table 3.1) for the plate, the bolts and the bedding. Scaling
+    // every stiffness of a linear-elastic model by one factor leaves its forces as they were; contact and the
+    // tension-only bolts follow the same forces, so the bolt forces must be the cold ones.
+    ep.Design_Situation = SITUATION_FIRE;
+    Copy_Profile(&ep.Profile, &ep.Fire.profile);
+    ep.Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    ep.Fire.steel_temperature = 500.0;
+    ep.Joint_Temperature_Ratio = 1.0;
+    Check_End_Plate_Geometry(&ep, nullptr, 0, 0);
+    ep.Profile.values.y_s = -30.0, ep.Profile.values.z_s = 30.0;
+    ASSERT_NEAR(ep.Fire_Factor_E, 0.60, 1e-9);
+    Load(40e3, 0.0);
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, &code), FE_ANALYSED) << code;
+    const std::vector<double> hot = Bolt_Forces(ep);
+    ASSERT_EQ(hot.size(), cold.size());
+    for (std::size_t i = 0; i < cold.size(); ++i) {
+        EXPECT_NEAR(hot[i], cold[i], 0.005 * std::abs(cold[i])) << "bolt " << i + 1;
+    }
+    EXPECT_NEAR(ep.FE_Results.FE_Combination_Results[0].Bedding_Sum, cold_bedding, 0.01 * cold_bedding);
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include "end_plate/analysis/solver_front_end.h"
 
 #include "base/base_path.h"
+#include "plate_fe/solver/fem_pl.h"
 #include "sections/profiles/steel_profile.h"
 #include "support/test_paths.h"
 
@@ -15,6 +16,7 @@
 #include <cmath>
 #include <fstream>
 #include <numeric>
+#include <set>
 #include <sstream>
 
 namespace {
@@ -129,6 +131,30 @@ TEST_F(SolverFrontEnd, LineLoadStripsStayWithinTheSolverTables)
     c.Model.Refinement = 3;
     Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, nullptr, 0, nullptr);
     EXPECT_EQ(c.Model.Refinement, 2);
+}
+
+TEST_F(SolverFrontEnd, EverySolverCodeHasItsOwnText)
+{
+    // A model that allows no iteration stops in the solver with code 34; its message names the cause.
+    PLATE_CASE c(100e3, 0.0, 10);
+    c.Model.Max_Iterations = 0;
+    EXPECT_EQ(Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, nullptr, 0, nullptr), FE_NO_ITERATIONS);
+    EXPECT_EQ(FE_Error_Text, " keine Iteration zugelassen");
+
+    const int codes[] = {FE_OUT_OF_MEMORY,           FE_SINGULAR,
+                         FE_ITERATION_LIMIT_REACHED, FE_ANCHOR_MOMENT_TOO_HIGH,
+                         FE_ANCHOR_OVERLOAD,         FE_EDGE_STRAIN_TOO_HIGH,
+                         FE_LOAD_OUTSIDE_PLATE,      FE_MODEL_FILE_UNREADABLE,
+                         FE_MODEL_FILE_MALFORMED,    FE_RESULT_WRITE_FAILED,
+                         FE_NO_ITERATIONS,           FE_EQUILIBRIUM_LOST};
+    const std::string unknown = FE_Error_Code_Text(99);
+    EXPECT_EQ(unknown, " unbekannter Fehler");
+    std::set<std::string> texts;
+    for (const int code : codes) {
+        const std::string text = FE_Error_Code_Text(code);
+        EXPECT_NE(text, unknown) << code;
+        EXPECT_TRUE(texts.insert(text).second) << code << " repeats a text";
+    }
 }
 
 TEST_F(SolverFrontEnd, TooManyAnchorsAreRefusedBeforeTheSolver)

@@ -9,6 +9,7 @@
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_text_record.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -167,6 +168,35 @@ TEST_F(END_PLATE_FILE, CountsBeyondTheRecordAreRefused)
         END_PLATE read;
         EXPECT_EQ(Read_Record_Text(broken, read), 1) << bad;
     }
+}
+
+TEST_F(END_PLATE_FILE, RotationsBeyondOneTurnAreRefused)
+{
+    auto joint = Default_Joint();
+    joint->Rotation = 123.25;
+    const std::string text = Write_Record_Text(*joint);
+    const std::string written = " 123.250000";
+    const std::size_t at = text.find(written);
+    ASSERT_NE(at, std::string::npos);
+    struct CASE
+    {
+        const char* Rotation;
+        int Result;
+    };
+    for (const CASE& c :
+         {CASE{" 1e308", 1}, CASE{" -1e13", 1}, CASE{" 360.5", 1}, CASE{" 360.0", 0}, CASE{" -359.0", 0}}) {
+        std::string changed = text;
+        changed.replace(at, written.size(), c.Rotation);
+        END_PLATE read;
+        EXPECT_EQ(Read_Record_Text(changed, read), c.Result) << c.Rotation;
+    }
+    // What the program writes it reads again: the geometry check drops whole turns (725° turns like 5°).
+    joint->Rotation = 725.0;
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(joint->Rotation, 5.0);
+    joint->Rotation = -1e308;
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    EXPECT_LE(std::fabs(joint->Rotation), Rotation_Limit_Degrees);
 }
 
 TEST_F(END_PLATE_FILE, ANewerVersionIsRefusedWithTheUsersMessage)

@@ -2,6 +2,7 @@
 
 #include "host/sheets/message_box_recorder.h"
 #include "report/pictures/picture_frame.h"
+#include "report/pictures/picture_points.h"
 #include "report/plot/plot_file.h"
 
 #include "picture_capture.h"
@@ -11,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -92,6 +94,29 @@ TEST_F(Picture_Frame, Text_Angle_Takes_The_Angle_Sign_And_Drops_Full_Turns)
     Begin(0, 10, 10, 0); // Angle_Sign -1
     Set_OLI_Text_Angle(-1.0);
     EXPECT_DOUBLE_EQ(Get_OLI_Text_Angle(), 1.0);
+    Set_OLI_Text_Angle(-4 * std::numbers::pi);
+    EXPECT_NEAR(Get_OLI_Text_Angle(), 2 * std::numbers::pi, 1e-12); // whole turns leave a full turn, not 0
+
+    // A huge angle from a file drops its turns in one step.
+    Begin(0, 0, 10, 10);
+    Set_OLI_Text_Angle(1e300);
+    EXPECT_GT(Get_OLI_Text_Angle(), 0.0);
+    EXPECT_LE(Get_OLI_Text_Angle(), 2 * std::numbers::pi);
+}
+
+TEST(Arc_Angles, Huge_Start_Angles_Reduce_and_the_End_Follows)
+{
+    double a0 = -3 * std::numbers::pi / 2, a1 = -5 * std::numbers::pi / 2;
+    Raise_Arc_Angles(a0, a1);
+    EXPECT_NEAR(a0, std::numbers::pi / 2, 1e-12);
+    EXPECT_NEAR(a1, 3 * std::numbers::pi / 2, 1e-12); // counter-clockwise from a0: three quarters further
+
+    // A rotation of -1e308 degrees (-1.7e306 rad): the start lies within one turn, the end at or after it.
+    const std::vector<double> angles = Arc_Chord_Angles(-1e308, 90.0);
+    ASSERT_GE(angles.size(), 2u);
+    EXPECT_GE(angles.front(), 0.0);
+    EXPECT_LT(angles.front(), 2 * std::numbers::pi);
+    EXPECT_GE(angles.back(), angles.front());
 }
 
 TEST_F(Picture_Frame, Fill_Pattern_Is_Plain_While_Colour_Output_Is_Off)

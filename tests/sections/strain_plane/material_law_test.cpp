@@ -33,8 +33,9 @@ TEST(MaterialLaw, BilinearSteel)
     EXPECT_EQ(law.betaZ, law.betaD);
     EXPECT_EQ(law.exponent, 1.0);
 
-    Make_Bilinear_Material_Law(210000.0, 355.0, 0.0, 300000.0, &law);
-    EXPECT_NEAR(law.steigung, 209979.0, 1e-9);
+    // A hardening slope above E is cut to 0.9999 E (here E = 5000, stiffened so that the knee lies at 100 mm/m).
+    EXPECT_EQ(Make_Bilinear_Material_Law(1000.0, 500.0, 100.0, 300000.0, &law), 1);
+    EXPECT_NEAR(law.steigung, 4999.5, 1e-9);
     Make_Bilinear_Material_Law(210000.0, 355.0, 0.0, -5.0, &law);
     EXPECT_EQ(law.steigung, 0.0);
     // A yield strain beyond the limit strain stiffens E so that the knee lies at the limit.
@@ -47,6 +48,28 @@ TEST(MaterialLaw, BilinearSteel)
     EXPECT_NEAR(Stress(line.compiled, 20.0), 235000.0, 1e-6);
     EXPECT_NEAR(Stress(line.compiled, -20.0), -235000.0, 1e-6);
     EXPECT_EQ(line.compiled.segment_count, 5);
+}
+
+TEST(MaterialLaw, BilinearSteelWithoutElasticRangeIsRefused)
+{
+    // f = 355000 kN/m² at eps_u = 150 mm/m. The knee (f - eps_u E_h) / (E - E_h) must stay positive:
+    // E_h = 2000 gives 55000 / 208000 = 0.264423 mm/m; E_h = 355000 / 150 puts it at 0, E_h = 3000 at
+    // -95000 / 207000 = -0.459 mm/m, where the law would turn over. A slope cut to 0.9999 E (300000 with
+    // E = 210000) rises far beyond f.
+    struct CASE
+    {
+        double hardening;
+        int result;
+        double knee;
+    };
+    for (const CASE& c : {CASE{2000.0, 1, 55000.0 / 208000.0}, CASE{355000.0 / 150.0, 0, 0.0}, CASE{3000.0, 0, 0.0},
+                          CASE{300000.0, 0, 0.0}}) {
+        MATERIAL_LAW law;
+        law.betaD = -1.0;
+        EXPECT_EQ(Make_Bilinear_Material_Law(210000.0, 355.0, 150.0, c.hardening, &law), c.result) << c.hardening;
+        EXPECT_NEAR(law.epsZ, c.knee, 1e-12) << c.hardening;
+        EXPECT_GE(law.betaD, 0.0) << c.hardening; // a refused law is left cleared
+    }
 }
 
 TEST(MaterialLaw, CurvesAndTheirCaps)
