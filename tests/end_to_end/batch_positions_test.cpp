@@ -167,6 +167,22 @@ TEST(BATCH_POSITIONS, AnOverloadedJointGetsOnlyTheNegativeVerdict)
     EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
 }
 
+TEST(BATCH_POSITIONS, AStoredToleranceBeyondTenPercentPassesNoOverloadedJoint)
+{
+    // The print-control sheet accepts 0 to 10 %; a file with 500 % would let every utilisation below 6 pass.
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string key = scratch.File("Toleranz");
+    Write_Changed_First_Example(key, environment, [](END_PLATE& record) {
+        record.Force_Factor = 1.5;
+        record.Print_Options.tolerance_percent = 500.0;
+    });
+    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    const std::string list = Read_File(List_Path(key, 1));
+    EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+}
+
 TEST(BATCH_POSITIONS, AnInterruptEndsARunWithCodeZeroAndNoWorkingFiles)
 {
     const SCRATCH_DIR scratch;

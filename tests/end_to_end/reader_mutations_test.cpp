@@ -423,10 +423,35 @@ bool Finite(std::initializer_list<double> values)
     return true;
 }
 
+/// Print options outside what the print-control sheet allows.
+std::string Print_Options_Fault(const OLI_PROPS& p)
+{
+    if (!(p.tolerance_percent >= 0.0 && p.tolerance_percent <= 10.0)) {
+        return "tolerance " + std::to_string(p.tolerance_percent);
+    }
+    if (!(std::isfinite(p.scale_denominator) && p.scale_denominator >= 0.0)) {
+        return "scale denominator not finite or negative";
+    }
+    if (p.result_detail < OLI_RESULTS_MINIMAL || p.result_detail > OLI_RESULTS_GOVERNING_COMBINATION ||
+        p.combination_detail > 1) {
+        return "a result detail out of range";
+    }
+    for (const int flag : {p.graphics, p.extra_info, p.safety_factors, p.input_params, p.nad_params, p.regulations,
+                           p.design_values, p.intermediate_results, p.sketches, p.suppress_numbering}) {
+        if (flag != 0 && flag != 1) {
+            return "a print switch is neither on nor off";
+        }
+    }
+    return {};
+}
+
 // The position data file.
 
 std::string End_Plate_Fault(const END_PLATE& r)
 {
+    if (const std::string fault = Print_Options_Fault(r.Print_Options); !fault.empty()) {
+        return fault;
+    }
     if (r.Bolt_Count < 0 || r.Bolt_Count > Max_End_Plate_Bolts) {
         return "bolt count " + std::to_string(r.Bolt_Count);
     }
@@ -507,6 +532,9 @@ std::string Joint_Side_Fault(const JOINT_SIDE& s)
 
 std::string Joint_Fault(const JOINT& j)
 {
+    if (const std::string fault = Print_Options_Fault(j.Print_Options); !fault.empty()) {
+        return fault;
+    }
     const JOINT_GEOMETRY& g = j.Geometry;
     if (g.Joint_Kind < JOINT_BEAM_TO_COLUMN || g.Joint_Kind > JOINT_COLUMN_HEAD || g.Side_Selection < JOINT_SIDES_0 ||
         g.Side_Selection > JOINT_SIDES_BOTH) {
@@ -607,6 +635,9 @@ std::string Weld_Connection_Fault(const WELD_CONNECTION& c)
         c.load_cases.size() != static_cast<std::size_t>(c.load_case_count) ||
         c.results.size() != static_cast<std::size_t>(c.load_case_count)) {
         return "load case count " + std::to_string(c.load_case_count);
+    }
+    if (const std::string fault = Print_Options_Fault(c.print_options); !fault.empty()) {
+        return fault;
     }
     const WELD_CONNECTION_GEOMETRY& g = c.geometry;
     if (g.slot_count < 0 || g.slot_count > Weld_Slot_Count || g.weld_kind < 0 ||
