@@ -772,7 +772,7 @@ TEST(Reader_Mutations, National_Annex_File)
         NAD_PARAMETERS read;
         Set_NAD_Record_Recommended(&read);
         if (Read_NAD_File(Stream_of(input).get(), &read) != 1) {
-            return {};
+            return Last_NAD_Read_Error().empty() ? "refused without a reason" : std::string();
         }
         const NAD_EC3_1& ec3 = read.EC3.Part_1;
         if (!Finite({ec3.Gamma_M0, ec3.Gamma_M1, ec3.Gamma_M2, read.EC9.Gamma_M1, read.EC6.Gamma_M_Persistent})) {

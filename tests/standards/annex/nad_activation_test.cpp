@@ -5,6 +5,7 @@
 #include "nad_environment.h"
 #include "nad_stream.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -130,6 +131,41 @@ TEST_F(NadActivation, DamagedUserAnnexKeepsRecommendedValues)
     EXPECT_STREQ(Current_NAD_Name(), "Kaputt");
     EXPECT_EQ(Cur_NAD.Id, NAD_ID_RECOMMENDED);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.0);
+    // The failure is kept with its reason until another annex is activated.
+    ASSERT_NE(NAD_Load_Failure(), nullptr);
+    EXPECT_EQ(NAD_Load_Failure()->Name, "Kaputt");
+    EXPECT_NE(NAD_Load_Failure()->Reason.find("#EC3"), std::string::npos) << NAD_Load_Failure()->Reason;
+    Choose("Deutschland");
+    EXPECT_EQ(NAD_Load_Failure(), nullptr);
+}
+
+TEST_F(NadActivation, SoundEndsOfAnnexFilesAreRead)
+{
+    Ship_Builtin_Annexes();
+    // The last number of the file without a line end.
+    Write_User_Annex(1, "Ohne Zeilenende", 1.3);
+    const std::string whole = test_support::Read_File(Dram() / "NADS" / "1.NAD");
+    ASSERT_EQ(whole.back(), '\n');
+    Write_File(Dram() / "NADS" / "1.NAD", whole.substr(0, whole.size() - 1));
+    Choose("Ohne Zeilenende");
+    EXPECT_EQ(NAD_Load_Failure(), nullptr);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.3);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9()->Gamma_M1, 1.1);
+
+    // An annex of the EN 1990 block alone, in its oldest form (buildings only), ending with the file.
+    NAD_PARAMETERS record;
+    Set_NAD_Record_Recommended(&record);
+    auto written = nad_test::Empty_Stream();
+    ASSERT_EQ(Write_NAD_EC0_Block(written.get(), &record.EC0), 0);
+    std::string ec0 = nad_test::Text_of(written.get());
+    ec0 = ec0.substr(0, ec0.find(" 5\n")); // the building factors, before the version of the bridge part
+    ec0.replace(0, 10, " 1.45 1.00");      // γG,sup of the persistent situation
+    Write_File(Dram() / "NADS" / "2.NAD", "NAD/Version 1\n\n 6 \xAE"
+                                          "Alt\xAF 0\n\n\n#EC0\n" +
+                                              ec0);
+    Choose("Alt");
+    EXPECT_EQ(NAD_Load_Failure(), nullptr);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->Building_Gamma[0][0].Sup, 1.45);
 }
 
 TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
@@ -155,7 +191,8 @@ TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
     EXPECT_EQ(Equal_NAD_EC9(&read.EC9, &german.EC9), 1);
 
     // Every cut of the file is refused and leaves the record alone, unless it falls
-    // between two blocks (a missing block keeps the record's values).
+    // between two blocks (a missing block keeps the record's values) or inside the last
+    // number of a block: a number that ends the file without a line end is read.
     for (std::size_t length = 0; length + 1 < text.size(); ++length) {
         const std::string cut = text.substr(0, length);
         auto damaged = nad_test::Stream_of(cut);
@@ -167,7 +204,14 @@ TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
             for (std::size_t k = text.find("\n\n#EC"); k != std::string::npos; k = text.find("\n\n#EC", k + 1)) {
                 at_keyword = at_keyword || (length + 1 >= k && length <= k + 6);
             }
-            EXPECT_TRUE(at_keyword) << length;
+            const std::size_t number_end = text.find_first_not_of("0123456789.", length);
+            const std::size_t next = text.find_first_not_of(" \n", number_end);
+            const bool in_last_number =
+                length > 0 && (std::isdigit(static_cast<unsigned char>(text[length - 1])) || text[length - 1] == '.') &&
+                (next == std::string::npos || text.compare(next, 3, "#EC") == 0);
+            // The EN 1990 block of the oldest form ends after the building factors.
+            const bool oldest_ec0 = length < text.find("#EC2") && target.EC0.Version == 2;
+            EXPECT_TRUE(at_keyword || in_last_number || oldest_ec0) << length;
         } else {
             EXPECT_EQ(target.Id, NAD_ID_RECOMMENDED) << length;
         }
