@@ -64,6 +64,7 @@
 #include "standards/annex/nad_old_list.h"
 #include "standards/annex/nad_position_data.h"
 #include "standards/annex/nad_program_definitions.h"
+#include "standards/annex/nad_ranges.h"
 #include "standards/annex/nad_record.h"
 #include "support/test_paths.h"
 
@@ -780,6 +781,11 @@ TEST(Reader_Mutations, National_Annex_File)
         }
         if (read.Name[sizeof read.Name - 1] != '\0') {
             return "the name is not terminated";
+        }
+        for (const char* block : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
+            if (const std::string fault = NAD_Block_Range_Fault(block, read); !fault.empty()) {
+                return std::string("read with ") + block + ": " + fault;
+            }
         }
         return {};
     });

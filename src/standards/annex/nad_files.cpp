@@ -6,6 +6,7 @@
 #include "host/system/environment.h"
 #include "host/system/host_path.h"
 #include "standards/annex/nad_list.h"
+#include "standards/annex/nad_ranges.h"
 #include "standards/annex/nad_scan.h"
 #include "standards/annex/nad_text_writer.h"
 
@@ -168,6 +169,11 @@ int Read_NAD_File(std::FILE* stream, NAD_PARAMETERS* record)
             const long refused = Last_Refused_Number_Offset();
             const int line = Line_at(stream, refused >= block_start ? refused : block_start);
             Set_Read_Error("der Block %s ist unvollständig oder beschädigt (Zeile %d)", block.Keyword, line);
+            return 0;
+        }
+        const std::string fault = NAD_Block_Range_Fault(block.Keyword, work);
+        if (!fault.empty()) {
+            Set_Read_Error("im Block %s: %s", block.Keyword, fault.c_str());
             return 0;
         }
     }

@@ -6,6 +6,7 @@
 #include "nad_stream.h"
 
 #include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -232,4 +233,63 @@ TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
     ASSERT_EQ(Read_NAD_File(newer.get(), &target), 1);
     EXPECT_DOUBLE_EQ(target.EC9.Gamma_M1, 1.2); // version 1: γM1 = γM0
     EXPECT_DOUBLE_EQ(target.EC3.Part_1.Gamma_M2, 1.25);
+}
+
+namespace {
+
+/// The German annex written with one change, read into a record of recommended values.
+std::pair<int, std::string> Read_Changed_German(void (*change)(NAD_PARAMETERS&), const char* from = nullptr,
+                                                const char* to = nullptr)
+{
+    NAD_PARAMETERS german;
+    Set_NAD_Record_German(&german);
+    change(german);
+    auto stream = nad_test::Empty_Stream();
+    EXPECT_EQ(Write_NAD_File(stream.get(), &german), 0);
+    std::string text = nad_test::Text_of(stream.get());
+    if (from != nullptr) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        text.replace(at, std::strlen(from), to);
+    }
+    auto changed = nad_test::Stream_of(text);
+    NAD_PARAMETERS read;
+    Set_NAD_Record_Recommended(&read);
+    const int result = Read_NAD_File(changed.get(), &read);
+    return {result, Last_NAD_Read_Error()};
+}
+
+} // namespace
+
+TEST(NadFiles, ValuesOutsideTheirRangesRefuseTheFileNamingTheValue)
+{
+    // EN 1990 6.3.3: a material partial factor is at least 1; ψ is a fraction.
+    struct CASE
+    {
+        void (*Change)(NAD_PARAMETERS&);
+        const char* Named;
+    };
+    const CASE cases[] = {
+        {[](NAD_PARAMETERS& r) { r.EC3.Part_1.Gamma_M2 = 0.1; }, "#EC3: \xC0M2 = 0.1 liegt nicht zwischen 1 und 10"},
+        {[](NAD_PARAMETERS& r) { r.EC3.Part_8.Gamma_M3 = 0.9; }, "\xC0M3 = 0.9"},
+        {[](NAD_PARAMETERS& r) { r.EC3.Part_1.Gamma_M0 = 1e6; }, "\xC0M0 = 1e+06"},
+        {[](NAD_PARAMETERS& r) { r.EC9.Gamma_M1 = 0.5; }, "#EC9: \xC0M1 = 0.5"},
+        {[](NAD_PARAMETERS& r) { r.EC0.Building_Psi[2].Psi_0 = 1.5; }, "#EC0: \xD2"
+                                                                       "0 (Zeile 3) = 1.5"},
+        {[](NAD_PARAMETERS& r) { r.EC5.Gamma_M_Solid = 0.0; }, "#EC5"},
+        {[](NAD_PARAMETERS& r) { r.EC2.Gamma_c[0] = 0.15; }, "#EC2"},
+        {[](NAD_PARAMETERS& r) { r.EC6.Gamma_M_Persistent = 0.2; }, "#EC6"},
+    };
+    for (const CASE& c : cases) {
+        const auto [result, reason] = Read_Changed_German(c.Change);
+        EXPECT_EQ(result, 0) << c.Named;
+        EXPECT_NE(reason.find(c.Named), std::string::npos) << reason;
+    }
+    // A real in an integer field: read as 0 it would shift every later value of the block.
+    const auto [result, reason] = Read_Changed_German([](NAD_PARAMETERS&) {}, "#EC9\n 5\n 1\n", "#EC9\n 5\n 0.1\n");
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(reason.find("#EC9"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("Zeile"), std::string::npos) << reason;
+    // The shipped values themselves keep every range.
+    EXPECT_EQ(Read_Changed_German([](NAD_PARAMETERS&) {}).first, 1);
 }
