@@ -612,8 +612,9 @@ TEST(Reader_Mutations, Joint_Import_Mapping)
         }
         bool two_sided = false;
         const int side = Choose_Joint_Side(*joint, &two_sided);
-        Check_Joint_Data(&joint->Geometry, 0, nullptr, 0, 0);
-        if (Check_Joint_Importable(*joint, side) != JOINT_IMPORTABLE) {
+        // The import refuses a joint that fails its data check, as it refuses one it cannot map.
+        if (Check_Joint_Data(&joint->Geometry, 0, nullptr, 0, 0) != 0 ||
+            Check_Joint_Importable(*joint, side) != JOINT_IMPORTABLE) {
             return {};
         }
         Set_End_Plate_Defaults(record.get());
@@ -621,6 +622,12 @@ TEST(Reader_Mutations, Joint_Import_Mapping)
         Map_Joint_to_End_Plate(*joint, side, *record, notes);
         if (record->Combination_Count != std::max(joint->Load_List.Count, 1)) {
             return "combination count " + std::to_string(record->Combination_Count);
+        }
+        constexpr double Longest_Joint_Length = 1.0e5; // mm
+        for (const double length : {record->Plate.T, record->Plate.B, record->Plate.L}) {
+            if (!(length >= 0.0 && length <= Longest_Joint_Length)) {
+                return "a plate dimension of " + std::to_string(length) + " mm came through";
+            }
         }
         return End_Plate_Fault(*record);
     });
