@@ -10,7 +10,9 @@
 #include "end_plate/model/end_plate_file.h"
 #include "end_plate/model/load_combinations.h"
 #include "host/system/environment.h"
+#include "standards/annex/nad_files.h"
 #include "standards/annex/nad_position_data.h"
+#include "standards/annex/nad_record.h"
 
 #include <gtest/gtest.h>
 
@@ -165,6 +167,67 @@ TEST(BATCH_POSITIONS, AnOverloadedJointGetsOnlyTheNegativeVerdict)
     const std::string list = Read_File(List_Path(key, 1));
     EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
     EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+}
+
+TEST(BATCH_POSITIONS, AStoredToleranceBeyondTenPercentPassesNoOverloadedJoint)
+{
+    // The print-control sheet accepts 0 to 10 %; a file with 500 % would let every utilisation below 6 pass.
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string key = scratch.File("Toleranz");
+    Write_Changed_First_Example(key, environment, [](END_PLATE& record) {
+        record.Force_Factor = 1.5;
+        record.Print_Options.tolerance_percent = 500.0;
+    });
+    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    const std::string list = Read_File(List_Path(key, 1));
+    EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+}
+
+/// The first example as a position that names the user annex "MeinAnhang" (user file 1, γM2 = 1.40), whose file is
+/// cut by `cut` bytes.
+void Write_Position_with_User_Annex(const std::string& key, const std::map<std::string, std::string>& environment,
+                                    std::size_t cut)
+{
+    Write_Changed_First_Example(key, environment, [](END_PLATE&) {});
+    NAD_PARAMETERS annex;
+    Set_NAD_Record_Recommended(&annex);
+    annex.Id = 5;
+    std::snprintf(annex.Name, sizeof annex.Name, "MeinAnhang");
+    annex.EC3.Part_1.Gamma_M2 = 1.40;
+    const fs::path folder = fs::path(environment.at("DRAM")) / "NADS";
+    fs::create_directories(folder);
+    const std::string path = (folder / "1.NAD").string();
+    ASSERT_EQ(Write_NAD_File_to_Path(path, &annex), 1);
+    const std::string whole = Read_File(path);
+    test_support::Write_File(path, whole.substr(0, whole.size() - cut));
+    // The section the editor writes for a position designed with that annex.
+    std::string data = Read_File(key + "_01.INP");
+    data = data.substr(0, data.find("ACTIV_NADNAME")) + "ACTIV_NADNAME\n\xAEMeinAnhang\xAF\n";
+    test_support::Write_File(key + "_01.INP", data);
+}
+
+TEST(BATCH_POSITIONS, AUserAnnexThatCannotBeReadGivesNoVerdictAndSaysWhy)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string key = scratch.File("Anhang");
+    // Cut by 20 bytes the aluminium block is incomplete: the file cannot be taken.
+    Write_Position_with_User_Annex(key, environment, 20);
+    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    const std::string list = Read_File(List_Path(key, 1));
+    EXPECT_NE(list.find("MeinAnhang\" konnte nicht gelesen werden (der Block #EC9"), std::string::npos);
+    EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+
+    // Without its final line break the file is whole: the joint is checked with γM2 = 1.40 and passes.
+    Write_Position_with_User_Annex(key, environment, 1);
+    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    const std::string sound = Read_File(List_Path(key, 1));
+    EXPECT_EQ(sound.find("konnte nicht gelesen werden"), std::string::npos);
+    EXPECT_NE(sound.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_NE(sound.find("1.40"), std::string::npos);
 }
 
 TEST(BATCH_POSITIONS, AnInterruptEndsARunWithCodeZeroAndNoWorkingFiles)

@@ -64,6 +64,7 @@
 #include "standards/annex/nad_old_list.h"
 #include "standards/annex/nad_position_data.h"
 #include "standards/annex/nad_program_definitions.h"
+#include "standards/annex/nad_ranges.h"
 #include "standards/annex/nad_record.h"
 #include "support/test_paths.h"
 
@@ -423,10 +424,35 @@ bool Finite(std::initializer_list<double> values)
     return true;
 }
 
+/// Print options outside what the print-control sheet allows.
+std::string Print_Options_Fault(const OLI_PROPS& p)
+{
+    if (!(p.tolerance_percent >= 0.0 && p.tolerance_percent <= 10.0)) {
+        return "tolerance " + std::to_string(p.tolerance_percent);
+    }
+    if (!(std::isfinite(p.scale_denominator) && p.scale_denominator >= 0.0)) {
+        return "scale denominator not finite or negative";
+    }
+    if (p.result_detail < OLI_RESULTS_MINIMAL || p.result_detail > OLI_RESULTS_GOVERNING_COMBINATION ||
+        p.combination_detail > 1) {
+        return "a result detail out of range";
+    }
+    for (const int flag : {p.graphics, p.extra_info, p.safety_factors, p.input_params, p.nad_params, p.regulations,
+                           p.design_values, p.intermediate_results, p.sketches, p.suppress_numbering}) {
+        if (flag != 0 && flag != 1) {
+            return "a print switch is neither on nor off";
+        }
+    }
+    return {};
+}
+
 // The position data file.
 
 std::string End_Plate_Fault(const END_PLATE& r)
 {
+    if (const std::string fault = Print_Options_Fault(r.Print_Options); !fault.empty()) {
+        return fault;
+    }
     if (r.Bolt_Count < 0 || r.Bolt_Count > Max_End_Plate_Bolts) {
         return "bolt count " + std::to_string(r.Bolt_Count);
     }
@@ -507,6 +533,9 @@ std::string Joint_Side_Fault(const JOINT_SIDE& s)
 
 std::string Joint_Fault(const JOINT& j)
 {
+    if (const std::string fault = Print_Options_Fault(j.Print_Options); !fault.empty()) {
+        return fault;
+    }
     const JOINT_GEOMETRY& g = j.Geometry;
     if (g.Joint_Kind < JOINT_BEAM_TO_COLUMN || g.Joint_Kind > JOINT_COLUMN_HEAD || g.Side_Selection < JOINT_SIDES_0 ||
         g.Side_Selection > JOINT_SIDES_BOTH) {
@@ -583,8 +612,9 @@ TEST(Reader_Mutations, Joint_Import_Mapping)
         }
         bool two_sided = false;
         const int side = Choose_Joint_Side(*joint, &two_sided);
-        Check_Joint_Data(&joint->Geometry, 0, nullptr, 0, 0);
-        if (Check_Joint_Importable(*joint, side) != JOINT_IMPORTABLE) {
+        // The import refuses a joint that fails its data check, as it refuses one it cannot map.
+        if (Check_Joint_Data(&joint->Geometry, 0, nullptr, 0, 0) != 0 ||
+            Check_Joint_Importable(*joint, side) != JOINT_IMPORTABLE) {
             return {};
         }
         Set_End_Plate_Defaults(record.get());
@@ -592,6 +622,12 @@ TEST(Reader_Mutations, Joint_Import_Mapping)
         Map_Joint_to_End_Plate(*joint, side, *record, notes);
         if (record->Combination_Count != std::max(joint->Load_List.Count, 1)) {
             return "combination count " + std::to_string(record->Combination_Count);
+        }
+        constexpr double Longest_Joint_Length = 1.0e5; // mm
+        for (const double length : {record->Plate.T, record->Plate.B, record->Plate.L}) {
+            if (!(length >= 0.0 && length <= Longest_Joint_Length)) {
+                return "a plate dimension of " + std::to_string(length) + " mm came through";
+            }
         }
         return End_Plate_Fault(*record);
     });
@@ -607,6 +643,9 @@ std::string Weld_Connection_Fault(const WELD_CONNECTION& c)
         c.load_cases.size() != static_cast<std::size_t>(c.load_case_count) ||
         c.results.size() != static_cast<std::size_t>(c.load_case_count)) {
         return "load case count " + std::to_string(c.load_case_count);
+    }
+    if (const std::string fault = Print_Options_Fault(c.print_options); !fault.empty()) {
+        return fault;
     }
     const WELD_CONNECTION_GEOMETRY& g = c.geometry;
     if (g.slot_count < 0 || g.slot_count > Weld_Slot_Count || g.weld_kind < 0 ||
@@ -741,7 +780,7 @@ TEST(Reader_Mutations, National_Annex_File)
         NAD_PARAMETERS read;
         Set_NAD_Record_Recommended(&read);
         if (Read_NAD_File(Stream_of(input).get(), &read) != 1) {
-            return {};
+            return Last_NAD_Read_Error().empty() ? "refused without a reason" : std::string();
         }
         const NAD_EC3_1& ec3 = read.EC3.Part_1;
         if (!Finite({ec3.Gamma_M0, ec3.Gamma_M1, ec3.Gamma_M2, read.EC9.Gamma_M1, read.EC6.Gamma_M_Persistent})) {
@@ -749,6 +788,11 @@ TEST(Reader_Mutations, National_Annex_File)
         }
         if (read.Name[sizeof read.Name - 1] != '\0') {
             return "the name is not terminated";
+        }
+        for (const char* block : {"#EC0", "#EC2", "#EC3", "#EC5", "#EC6", "#EC9"}) {
+            if (const std::string fault = NAD_Block_Range_Fault(block, read); !fault.empty()) {
+                return std::string("read with ") + block + ": " + fault;
+            }
         }
         return {};
     });

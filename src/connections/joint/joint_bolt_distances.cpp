@@ -268,8 +268,10 @@ int Check_Flange_Distances(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FI
     const double phi = (Right_Angle - (theta + s.Beam_Inclination)) * Degrees_to_Radians;
     const double c = std::fabs(phi) <= Value_Given ? 1.0 : std::cos(phi);
     CROSS_PLATES p = List_Cross_Plates(s, c);
-    if (e_u < h_pu - Value_Given && p.Count >= 2) {
-        p.Distance[p.Count - 2] = 0.0;
+    // A last row in the lower overhang has no plate below it: the distance behind the last plate is 0. The
+    // distance between the last two plates stays (an extended end plate keeps its web depth between the flanges).
+    if (e_u < h_pu - Value_Given && p.Count >= 1) {
+        p.Distance[p.Count - 1] = 0.0;
     }
     int failed = 0;
     double total = 0.0;

@@ -336,6 +336,84 @@ int Check_Cover_Plate_Splice(JOINT_GEOMETRY& g, std::FILE* out, int show)
 
 } // namespace
 
+namespace {
+
+/// No member of a joint is longer than this (mm): a length beyond it is a damaged value, not a design.
+constexpr double Longest_Joint_Length = 1.0e5;
+
+/// One length of the joint against its range; false with a red line and a box when it lies outside.
+bool Length_in_Range(const char* label, const char* name, double value, bool may_be_negative, std::FILE* list, int show)
+{
+    const double least = may_be_negative ? -Longest_Joint_Length : 0.0;
+    if (value >= least && value <= Longest_Joint_Length) {
+        return true;
+    }
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s%s%s = %.6g mm liegt nicht zwischen %.0lf und %.0lf mm %s\n", OLI_Line_Prefix, label,
+                       name, value, least, Longest_Joint_Length, Get_Red_Alarm_Mark());
+    }
+    if (show) {
+        PrintMessage("%s%s = %.6g mm liegt nicht zwischen %.0lf und %.0lf mm", label, name, value, least,
+                     Longest_Joint_Length);
+    }
+    return false;
+}
+
+/// The dimensions of a profile: not negative and not beyond the longest joint.
+int Check_Profile_Lengths(const char* label, const STEEL_PROFILE& p, std::FILE* list, int show)
+{
+    const std::pair<const char*, double> lengths[] = {
+        {"h", p.h},       {"t_w", p.t_w}, {"b_o", p.b_o}, {"t_fo", p.t_fo}, {"b_u", p.b_u},
+        {"t_fu", p.t_fu}, {"r_o", p.r_o}, {"r_u", p.r_u}, {"a_o", p.a_o},   {"a_u", p.a_u},
+    };
+    int failed = 0;
+    for (const auto& [name, value] : lengths) {
+        failed |= Length_in_Range(label, name, value, false, list, show) ? 0 : 1;
+    }
+    return failed;
+}
+
+/// The lengths a side brings into the joint, before any rule computes with them: a plate 1e300 mm thick or a
+/// negative row pitch passes every rule that only asks for a minimum.
+int Check_Side_Lengths(const JOINT_SIDE& s, int side, std::FILE* list, int show)
+{
+    char label[32];
+    std::snprintf(label, sizeof label, "Seite %d: ", side + 1);
+    int failed = Check_Profile_Lengths(label, s.Beam_Profile, list, show);
+    const std::pair<const char*, double> lengths[] = {
+        {"Stirnblechdicke t", s.End_Plate.T},
+        {"Stirnblechbreite b", s.End_Plate.B},
+        {"Stirnblechlänge l", s.End_Plate.L},
+        {"Randabstand e2", s.Bolt_Edge_Distance},
+        {"Schraubenabstand w2", s.Inner_Bolt_Distance},
+        {"Vouten-Länge", s.Haunch_Length},
+        {"Naht a (Flansch oben)", s.Weld_Flange_1.Throat},
+        {"Naht a (Steg)", s.Weld_Web.Throat},
+        {"Naht a (Flansch unten)", s.Weld_Flange_2.Throat},
+    };
+    for (const auto& [name, value] : lengths) {
+        failed |= Length_in_Range(label, name, value, false, list, show) ? 0 : 1;
+    }
+    // Overhangs and the first row are measured from the beam's flange and may lie on either side of it.
+    const std::pair<const char*, double> signed_lengths[] = {
+        {"Überstand oben", s.End_Plate_Overhang_Top},
+        {"Überstand unten", s.End_Plate_Overhang_Bottom},
+        {"Abstand der ersten Schraubenreihe", s.First_Row_Distance},
+    };
+    for (const auto& [name, value] : signed_lengths) {
+        failed |= Length_in_Range(label, name, value, true, list, show) ? 0 : 1;
+    }
+    const int rows = std::clamp(s.Bolt_Row_Count, 0, Joint_Max_Bolt_Rows);
+    for (int i = 0; i + 1 < rows; ++i) {
+        char name[32];
+        std::snprintf(name, sizeof name, "Reihenabstand p%d", i + 1);
+        failed |= Length_in_Range(label, name, s.Row_Pitch[i], false, list, show) ? 0 : 1;
+    }
+    return failed;
+}
+
+} // namespace
+
 int Check_Joint_Data(JOINT_GEOMETRY* geometry, int just_read, std::FILE* list, int detail, int show)
 {
     if (geometry == nullptr) {
@@ -364,6 +442,14 @@ int Check_Joint_Data(JOINT_GEOMETRY* geometry, int just_read, std::FILE* list, i
         Write_OLI_Text(list, "%s╬HDatencheck\n", OLI_Line_Prefix);
     }
     int failed = 0;
+    if (Has_Column(g)) {
+        failed |= Check_Profile_Lengths("Stütze: ", g.Column_Profile, list, show);
+    }
+    for (int side = 0; side < 2; ++side) {
+        if (Side_Used(g, side)) {
+            failed |= Check_Side_Lengths(g.Side[side], side, list, show);
+        }
+    }
     if (Is_Cover_Plate_Splice(g)) {
         failed |= Check_Cover_Plate_Splice(g, list, show);
     } else if (Has_Column(g)) {

@@ -90,7 +90,8 @@ void Write_Title(const WELD_CONNECTION& c, std::FILE* list)
     if (c.standard == WELD_STANDARD_DIN18800) {
         Write_OLI_Text(list, "  ╬S%s", Standard_Designation(Standard_DIN18800, 1, 1));
     } else {
-        Write_OLI_Text(list, "  ╬S%s, NA: %s", Standard_Designation(Standard_EC3_1_8, 1, 1), NAD_Display_Name());
+        Write_OLI_Text(list, "  ╬S%s, NA: %s", Standard_Designation(Standard_EC3_1_8, 1, 1),
+                       OLI_Plain_Text(NAD_Display_Name()).c_str());
     }
     Write_OLI_Text(list, "\n");
     Add_OLI_Vertical_Space(Block_Space);
@@ -409,9 +410,16 @@ void Write_Final_Result(const WELD_CONNECTION& c, std::FILE* list, int detail)
         Write_OLI_Calculation_Error_Line(list, "der maximalen Ausnutzung");
     }
     const double tolerance = c.print_options.tolerance_percent;
-    if (U < Failure || U > 1.0 || c.error != 0) {
+    // Under a user annex that could not be read the checks held the recommended values: nothing is proved.
+    const NAD_LOAD_FAILURE* annex = c.standard == WELD_STANDARD_DIN18800 ? nullptr : NAD_Load_Failure();
+    if (annex != nullptr) {
+        const std::string line =
+            "nationaler Anhang \"" + OLI_Plain_Text(annex->Name) + "\" nicht lesbar: " + OLI_Plain_Text(annex->Reason);
+        Write_OLI_Red_Message_Line(list, line.c_str());
+    }
+    if (U < Failure || U > 1.0 || c.error != 0 || annex != nullptr) {
         Add_OLI_Vertical_Space(Block_Space);
-        if (c.error == 0 && U > 1.0 && U < 1.0 + tolerance / 100.0) {
+        if (c.error == 0 && annex == nullptr && U > 1.0 && U < 1.0 + tolerance / 100.0) {
             Write_OLI_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
                            tolerance);
         } else {

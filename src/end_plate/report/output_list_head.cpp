@@ -11,6 +11,7 @@
 #include "report/print_options/remarks.h"
 #include "report/text/headings.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "standards/annex/nad_designations.h"
 #include "standards/annex/nad_list.h"
@@ -51,8 +52,15 @@ bool Is_Preloaded(const END_PLATE& joint)
 void Write_Title(const END_PLATE& joint, std::FILE* list)
 {
     Write_OLI_Text(list, "geschraubter Stirnplattenstoß");
-    Write_OLI_Text(list, "  ╬S%s, NA: %s", Standard_Designation(EN_1993_1_8, 1, 1), NAD_Display_Name());
+    Write_OLI_Text(list, "  ╬S%s, NA: %s", Standard_Designation(EN_1993_1_8, 1, 1),
+                   OLI_Plain_Text(NAD_Display_Name()).c_str());
     Write_OLI_Text(list, "\n");
+    if (const NAD_LOAD_FAILURE* annex = NAD_Load_Failure()) {
+        const std::string line = "Der nationale Anhang \"" + OLI_Plain_Text(annex->Name) +
+                                 "\" konnte nicht gelesen werden (" + OLI_Plain_Text(annex->Reason) +
+                                 "). Gerechnet wird mit den empfohlenen Werten; die Nachweise gelten nicht.";
+        Write_OLI_Red_Message_Line(list, line.c_str());
+    }
     Add_OLI_Vertical_Space(0.3);
     Write_OLI_Remarks(list, joint.Print_Options.remarks.c_str());
 }

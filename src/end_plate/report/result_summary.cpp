@@ -10,9 +10,12 @@
 #include "end_plate/report/summary_scan.h"
 #include "end_plate/report/utilisation_limits.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "standards/annex/nad_list.h"
 
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -253,8 +256,15 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
         std::snprintf(text, sizeof text, "der Laststeigerung [Lk %d]", joint.Governing_Load_Increase_Combination);
         Write_OLI_Calculation_Error_Line(list, text);
     }
+    // Checked with the recommended values in place of a user annex that could not be read: nothing is proved.
+    const NAD_LOAD_FAILURE* annex = NAD_Load_Failure();
+    if (annex != nullptr) {
+        const std::string line =
+            "nationaler Anhang \"" + OLI_Plain_Text(annex->Name) + "\" nicht lesbar: " + OLI_Plain_Text(annex->Reason);
+        Write_OLI_Red_Message_Line(list, line.c_str());
+    }
     VERDICT_FACTS facts;
-    facts.Failed = failed;
+    facts.Failed = failed || annex != nullptr;
     facts.Judged = judged;
     facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY;
     facts.Tolerance_Percent = joint.Print_Options.tolerance_percent;

@@ -1,7 +1,15 @@
 #include "report/print_options/print_options.h"
 
 #include "host/system/current_object.h"
+#include "report/print_options/remarks.h"
 #include "report/text/text_records.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <climits>
+#include <cmath>
+#include <cstdlib>
 
 namespace {
 
@@ -24,7 +32,6 @@ constexpr int VERSION_SUPPRESS_NUMBERING = 4;
 constexpr int VERSION_REMARKS = 5;
 constexpr int VERSION_RESERVED_FLAG = 6;
 constexpr int VERSION_TOLERANCE = 7;
-constexpr int VERSION_0_VALUES = 9;
 
 int Write_Values(std::FILE* file, const OLI_PROPS& r)
 {
@@ -51,9 +58,79 @@ int Write_Remarks(std::FILE* file, const std::string& remarks)
     return std::fputc('\n', file) == EOF ? 1 : 0;
 }
 
+/// The longest number word of the text form.
+constexpr std::size_t Number_Word_Limit = 63;
+
+/// One whitespace-separated word; false at the end of the file or for a word longer than any number.
+bool Read_Number_Word(std::FILE* file, std::string& word)
+{
+    word.clear();
+    int c = std::fgetc(file);
+    while (c != EOF && std::isspace(c)) {
+        c = std::fgetc(file);
+    }
+    while (c != EOF && !std::isspace(c)) {
+        if (word.size() == Number_Word_Limit) {
+            return false;
+        }
+        word.push_back(char(c));
+        c = std::fgetc(file);
+    }
+    if (c != EOF) {
+        std::ungetc(c, file);
+    }
+    return !word.empty();
+}
+
+/// A whole word that is an int: "0.1" or "1e3" in an int field is refused, not read as 0 and ".1".
 bool Read_Int(std::FILE* file, int& value)
 {
-    return std::fscanf(file, "%d", &value) == 1;
+    std::string word;
+    if (!Read_Number_Word(file, word)) {
+        return false;
+    }
+    char* end = nullptr;
+    errno = 0;
+    const long long read = std::strtoll(word.c_str(), &end, 10);
+    if (end == word.c_str() || *end != '\0' || errno == ERANGE || read < INT_MIN || read > INT_MAX) {
+        return false;
+    }
+    value = int(read);
+    return true;
+}
+
+/// A whole word that is a finite real; "nan" and "inf" are refused.
+bool Read_Real(std::FILE* file, double& value)
+{
+    std::string word;
+    if (!Read_Number_Word(file, word)) {
+        return false;
+    }
+    char* end = nullptr;
+    const double read = std::strtod(word.c_str(), &end);
+    if (end == word.c_str() || *end != '\0' || !std::isfinite(read)) {
+        return false;
+    }
+    value = read;
+    return true;
+}
+
+/// Every member brought into the range the print-control sheet allows: a check box is on or off, the radio groups
+/// hold their values, the scale denominator is not negative and the tolerance lies within 0 to 10 %. A stored
+/// tolerance of 500 % would otherwise let every utilisation up to 6 pass.
+void Clamp_to_Sheet_Ranges(OLI_PROPS& r)
+{
+    for (int* flag :
+         {&r.graphics, &r.extra_info, &r.safety_factors, &r.input_params, &r.nad_params, &r.regulations,
+          &r.design_values, &r.intermediate_results, &r.sketches, &r.suppress_numbering, &r.reserved_flag}) {
+        *flag = *flag != 0 ? 1 : 0;
+    }
+    r.result_detail = std::clamp(r.result_detail, int(OLI_RESULTS_MINIMAL), int(OLI_RESULTS_GOVERNING_COMBINATION));
+    if (r.combination_detail > 0) {
+        r.combination_detail = 1; // the governing combination in detail; -n names combination n
+    }
+    r.scale_denominator = std::max(r.scale_denominator, 0.0);
+    Clamp_Result_Tolerance(&r.tolerance_percent);
 }
 
 /// The members that versions 1 to 7 added, up to the stored version; false when one cannot be read.
@@ -76,7 +153,7 @@ bool Read_Later_Members(std::FILE* file, int version, OLI_PROPS& r)
             return false;
         }
     }
-    if (version >= VERSION_TOLERANCE && std::fscanf(file, "%lf", &r.tolerance_percent) != 1) {
+    if (version >= VERSION_TOLERANCE && !Read_Real(file, r.tolerance_percent)) {
         return false;
     }
     return true;
@@ -107,6 +184,30 @@ bool Read_Remarks(std::FILE* file, OLI_PROPS& r)
     Tilde_to_Blank(text.data());
     r.remarks = std::move(text);
     return true;
+}
+
+/// The values and remarks of the stored version; false at the first that cannot be read.
+bool Read_Members(std::FILE* file, int version, OLI_PROPS& r)
+{
+    int* const first_ints[] = {&r.graphics, &r.extra_info, &r.safety_factors, &r.input_params, &r.result_detail};
+    int* const second_ints[] = {&r.nad_params, &r.regulations, &r.design_values};
+    for (int* value : first_ints) {
+        if (!Read_Int(file, *value)) {
+            return false;
+        }
+    }
+    if (!Read_Real(file, r.scale_denominator)) {
+        return false;
+    }
+    for (int* value : second_ints) {
+        if (!Read_Int(file, *value)) {
+            return false;
+        }
+    }
+    if (!Read_Later_Members(file, version, r)) {
+        return false;
+    }
+    return version < VERSION_REMARKS || Read_Remarks(file, r);
 }
 
 } // namespace
@@ -151,21 +252,12 @@ int Read_OLI_Props(std::FILE* file, OLI_PROPS* record)
     if (!file || !record) {
         return 1;
     }
-    OLI_PROPS& r = *record;
     int version = 0;
     if (!Read_Int(file, version) || !Check_Data_Version(version, OLI_PROPS_VERSION, 0)) {
         return 1;
     }
-    if (std::fscanf(file, "%d%d%d%d%d%lf%d%d%d", &r.graphics, &r.extra_info, &r.safety_factors, &r.input_params,
-                    &r.result_detail, &r.scale_denominator, &r.nad_params, &r.regulations,
-                    &r.design_values) != VERSION_0_VALUES) {
-        return 1;
-    }
-    if (!Read_Later_Members(file, version, r)) {
-        return 1;
-    }
-    if (version >= VERSION_REMARKS && !Read_Remarks(file, r)) {
-        return 1;
-    }
-    return 0;
+    // The members read so far are brought into range also when a later one fails.
+    const bool read = Read_Members(file, version, *record);
+    Clamp_to_Sheet_Ranges(*record);
+    return read ? 0 : 1;
 }

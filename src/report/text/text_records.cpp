@@ -218,6 +218,17 @@ void Strip_OLI_Markup(char* text, int strip, int convert)
     }
 }
 
+std::string OLI_Plain_Text(std::string_view text)
+{
+    std::string plain(text);
+    for (char& c : plain) {
+        if (static_cast<unsigned char>(c) == MARKUP_ESCAPE) {
+            c = '+';
+        }
+    }
+    return plain;
+}
+
 int Check_Data_Version(int stored_version, int program_version, int import)
 {
     if (stored_version <= program_version || stored_version > NEWEST_FAMILY_VERSION) {

@@ -3,6 +3,8 @@
 // of the record readers, the EN 1993 annex edition switch, and removing the list's mark-up from a text.
 
 #include <cstddef>
+#include <string>
+#include <string_view>
 
 /// 1 for a run without screen ("-refresh"): the version check then shows no message box. Start-up sets it.
 extern int Batch_Mode;
@@ -30,6 +32,9 @@ void Copy_String_Bounded(char* target, const char* source, std::size_t size);
 const char* Format_Message_Buffer(const char* format, ...) __attribute__((format(printf, 1, 2)));
 /// With strip, removes the mark-up in place; with convert, maps code page 850 to Windows code page 1252.
 void Strip_OLI_Markup(char* text, int strip, int convert);
+/// A text from outside (a name, a reason) made safe for the list: its mark-up escapes become '+', so that it
+/// prints as it reads and opens no code.
+std::string OLI_Plain_Text(std::string_view text);
 
 /// 1 when a record of the stored version can be read by a program of program_version: the stored version is not
 /// newer, or above 9998 (records of newer tools of the family). Otherwise 0 and, unless Batch_Mode, a message box.

@@ -13,7 +13,11 @@
 #include "shell/exchange/joint_mapping.h"
 #include "shell/unit_drivers.h"
 
+#include <cstdlib>
+#include <cstring>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace exchange_detail;
 
@@ -34,6 +38,57 @@ void Tell_Refused(int refusal)
     default:
         Fill_Message("Die Schraubenreihen des Anschlusses passen nicht auf die Stirnplatte.");
         break;
+    }
+    Fill_Message("Der bisherige Datenzustand bleibt erhalten.");
+    Draw_Message();
+}
+
+/// What the red alarm mark of an error line reads without its mark-up.
+constexpr const char* Red_Alarm_Text = "!!";
+
+/// The data check of the joint, its error lines collected without mark-up; true when it found an error.
+bool Joint_Check_Failed(JOINT& joint, std::vector<std::string>& lines)
+{
+    char* buffer = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&buffer, &size);
+    if (list == nullptr) {
+        return Check_Joint_Data(&joint.Geometry, 0, nullptr, 0, 0) != 0;
+    }
+    constexpr int Message_Detail = 1;
+    const bool failed = Check_Joint_Data(&joint.Geometry, 0, list, Message_Detail, 0) != 0;
+    std::fclose(list);
+    std::string text(buffer, size);
+    std::free(buffer);
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        std::string line = text.substr(start, end - start);
+        Strip_OLI_Markup(line.data(), 1, 0);
+        line.resize(std::strlen(line.c_str()));
+        // The error lines end with the red alarm mark; the list's layout directives and notes stay behind.
+        const std::size_t mark = line.rfind(Red_Alarm_Text);
+        if (mark != std::string::npos && mark + std::strlen(Red_Alarm_Text) == line.size()) {
+            line.resize(mark);
+            const std::size_t first = line.find_first_not_of(' ');
+            if (first != std::string::npos) {
+                lines.push_back(line.substr(first, line.find_last_not_of(' ') + 1 - first));
+            }
+        }
+        start = end + 1;
+    }
+    return failed;
+}
+
+void Tell_Check_Failed(const std::vector<std::string>& lines)
+{
+    Init_Message();
+    Fill_Message("Die Daten konnten nicht importiert werden.");
+    Fill_Message("Der Datencheck des Anschlusses meldet Fehler:");
+    for (const std::string& line : lines) {
+        Fill_Message(line.c_str());
     }
     Fill_Message("Der bisherige Datenzustand bleibt erhalten.");
     Draw_Message();
@@ -81,9 +136,14 @@ int Import_Beam_Column_Joint()
     }
     bool two_sided = false;
     const int side = Choose_Joint_Side(*joint, &two_sided);
-    // The reader checked the joint already; the second, silent check completes the working values of the sides
-    // (the check is not idempotent, and the joint program exports after both).
-    Check_Joint_Data(&joint->Geometry, 0, nullptr, 0, 0);
+    // The reader checked the joint already; the second check completes the working values of the sides (the check
+    // is not idempotent, and the joint program exports after both). A joint that fails it is not taken: its values
+    // (a plate 1e300 mm thick, a negative row pitch) would reach the calculation unchecked.
+    std::vector<std::string> check_lines;
+    if (Joint_Check_Failed(*joint, check_lines)) {
+        Tell_Check_Failed(check_lines);
+        return EXCHANGE_FAILED;
+    }
     const int refusal = Check_Joint_Importable(*joint, side);
     if (refusal != JOINT_IMPORTABLE) {
         Tell_Refused(refusal);

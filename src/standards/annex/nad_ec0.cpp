@@ -236,8 +236,9 @@ int Read_NAD_EC0_Block(std::FILE* stream, NAD_EC0* block, int in_annex_file)
     int version = 0;
     if (Scan_NAD_Int(stream, &version) != 1) {
         // The oldest texts end here, buildings only. In an annex file the next block's
-        // keyword must follow; anything else means the text was cut off.
-        if (in_annex_file != 0 && Peek_Next_Character(stream) != '#') {
+        // keyword or the end of the file must follow; anything else is a damaged text.
+        const int next = Peek_Next_Character(stream);
+        if (in_annex_file != 0 && next != '#' && next != EOF) {
             return 1;
         }
         *block = b;

@@ -172,8 +172,11 @@ int Read_NAD_EC6_Block(std::FILE* stream, NAD_EC6* block)
     }
     *block = NAD_EC6{};
     int version = 0;
-    if (!Scan_NAD_Int(stream, &version) || !Scan_NAD_Int(stream, &block->Rules_Flag) || version <= 0) {
+    if (!Scan_NAD_Int(stream, &version) || !Scan_NAD_Int(stream, &block->Rules_Flag) || version < 0) {
         return 1;
+    }
+    if (version == 0) {
+        return 0; // a block of version 0 holds no factors: they stay 0
     }
     const auto factors = EC6_Factors(*block);
     constexpr int count = static_cast<int>(factors.size());
@@ -190,9 +193,12 @@ int Read_NAD_EC9_Block(std::FILE* stream, NAD_EC9* block)
     if (!Scan_NAD_Int(stream, &version) || !Scan_NAD_Int(stream, &block->Rules_Flag)) {
         return 1;
     }
-    block->Version = version;
-    if (version <= 0) {
+    if (version < 0) {
         return 1;
+    }
+    block->Version = version;
+    if (version == 0) {
+        return 0; // a block of version 0 holds no values: the recommended ones stay
     }
     return Read_EC9_Values(stream, *block, version) ? 0 : 1;
 }

@@ -6,9 +6,11 @@
 #include "host/system/environment.h"
 #include "host/system/host_path.h"
 #include "standards/annex/nad_list.h"
+#include "standards/annex/nad_ranges.h"
 #include "standards/annex/nad_scan.h"
 #include "standards/annex/nad_text_writer.h"
 
+#include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
@@ -36,6 +38,35 @@ constexpr NAD_FILE_BLOCK File_Blocks[] = {
     {"#EC6", [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC6_Block(stream, &record.EC6); }},
     {"#EC9", [](std::FILE* stream, NAD_PARAMETERS& record) { return Read_NAD_EC9_Block(stream, &record.EC9); }},
 };
+
+/// Why the last annex file could not be read; empty after a successful read.
+std::string Read_Error;
+
+/// The line (from 1) of a file offset.
+int Line_at(std::FILE* stream, long offset)
+{
+    std::rewind(stream);
+    int line = 1;
+    for (long i = 0; i < offset; ++i) {
+        const int c = std::fgetc(stream);
+        if (c == EOF) {
+            break;
+        }
+        line += c == '\n' ? 1 : 0;
+    }
+    return line;
+}
+
+void Set_Read_Error(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void Set_Read_Error(const char* format, ...)
+{
+    char text[256];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Read_Error = text;
+}
 
 /// The first line: "NAD/Version" and a number (the number is not interpreted further).
 bool Read_Version_Line(std::FILE* stream)
@@ -106,14 +137,21 @@ int Write_NAD_File(std::FILE* stream, const NAD_PARAMETERS* record)
 
 int Read_NAD_File(std::FILE* stream, NAD_PARAMETERS* record)
 {
+    Read_Error.clear();
     if (stream == nullptr || record == nullptr) {
+        Set_Read_Error("keine Datei");
         return 0;
     }
     std::rewind(stream);
     int id = 0;
     int rules_flag = 0;
     char name[NAD_Name_Capacity] = {};
-    if (!Read_Version_Line(stream) || !Read_Head_Line(stream, id, name, rules_flag)) {
+    if (!Read_Version_Line(stream)) {
+        Set_Read_Error("die erste Zeile ist nicht \"NAD/Version\" mit einer Nummer");
+        return 0;
+    }
+    if (!Read_Head_Line(stream, id, name, rules_flag)) {
+        Set_Read_Error("die Kopfzeile (Nummer, Name, Regelkennung) ist beschädigt");
         return 0;
     }
     // Read into a copy: a block that is present but cut off or damaged refuses the whole
@@ -123,12 +161,29 @@ int Read_NAD_File(std::FILE* stream, NAD_PARAMETERS* record)
     work.Rules_Flag = rules_flag;
     std::memcpy(work.Name, name, sizeof(name));
     for (const NAD_FILE_BLOCK& block : File_Blocks) {
-        if (Find_Keyword_in_File(block.Keyword, stream, nullptr) == 1 && block.Read(stream, work) != 0) {
+        if (Find_Keyword_in_File(block.Keyword, stream, nullptr) != 1) {
+            continue;
+        }
+        const long block_start = std::ftell(stream);
+        if (block.Read(stream, work) != 0) {
+            const long refused = Last_Refused_Number_Offset();
+            const int line = Line_at(stream, refused >= block_start ? refused : block_start);
+            Set_Read_Error("der Block %s ist unvollständig oder beschädigt (Zeile %d)", block.Keyword, line);
+            return 0;
+        }
+        const std::string fault = NAD_Block_Range_Fault(block.Keyword, work);
+        if (!fault.empty()) {
+            Set_Read_Error("im Block %s: %s", block.Keyword, fault.c_str());
             return 0;
         }
     }
     *record = work;
     return 1;
+}
+
+const std::string& Last_NAD_Read_Error()
+{
+    return Read_Error;
 }
 
 std::string NAD_File_Path(int file_number, const char* file_name)
@@ -156,15 +211,18 @@ void Load_NAD_EC1_of_Annex(int file_number, NAD_PARAMETERS* record)
 
 int Load_NAD(int file_number, const char* file_name, NAD_PARAMETERS* record)
 {
+    Read_Error.clear();
     if (record == nullptr) {
         return 0;
     }
     const std::string path = NAD_File_Path(file_number, file_name);
     if (path.empty()) {
+        Set_Read_Error("die Umgebungsvariable %s ist nicht gesetzt", file_number > 0 ? "DRAM" : "DATA");
         return 0;
     }
     std::FILE* stream = std::fopen(path.c_str(), "rb");
     if (stream == nullptr) {
+        Set_Read_Error("die Datei %.200s lässt sich nicht öffnen", path.c_str());
         return 0;
     }
     const int read = Read_NAD_File(stream, record);

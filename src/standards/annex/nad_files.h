@@ -24,6 +24,10 @@ int Write_NAD_File(std::FILE* stream, const NAD_PARAMETERS* record);
 /// with what their version holds. Names longer than the record holds are cut.
 int Read_NAD_File(std::FILE* stream, NAD_PARAMETERS* record);
 
+/// Why the last Read_NAD_File or Load_NAD failed, in the user's words (German); empty after a
+/// file was read.
+const std::string& Last_NAD_Read_Error();
+
 /// The path of user annex n (n > 0) or of the shipped annex `file_name` (n == 0); empty
 /// when the folder's variable ("DRAM" or "DATA") is not set.
 std::string NAD_File_Path(int file_number, const char* file_name);

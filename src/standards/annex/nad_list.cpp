@@ -25,6 +25,9 @@ struct NAD_LIST
 
 NAD_LIST NAD_List;
 
+/// The user annex of the last activation whose file could not be read.
+std::optional<NAD_LOAD_FAILURE> Load_Failure;
+
 /// The longest line skipped at the head of a user annex file.
 constexpr int Head_Line_Limit = 199;
 constexpr const char* Shipped_Name_Recommended = "Standard";
@@ -76,13 +79,35 @@ void Set_Builtin_Values_of(int entry_index)
     }
 }
 
-void Report_Unloaded_Annex(const std::string& name)
+/// Makes the current name the active annex; a user annex whose file cannot be read is kept as the failure.
+int Activate_Current_Name()
 {
-    Init_Message();
-    Set_Message_Title("Nationaler Anhang");
-    Fill_Message(("Der nationale Anhang \"" + name + "\" konnte nicht gelesen werden.").c_str());
-    Fill_Message("Es gelten die empfohlenen Werte der Eurocodes.");
-    Draw_Message();
+    Ensure_Builtin_Entries();
+    Load_Failure.reset();
+    int index = -1;
+    for (int i = 0; i < static_cast<int>(NAD_List.Entries.size()) && NAD_List.Current_Name; ++i) {
+        if (NAD_List.Entries[i].Name == *NAD_List.Current_Name) {
+            index = i;
+            break;
+        }
+    }
+    if (index < 0) {
+        NAD_List.Current_Name = NAD_Name_Germany;
+        index = ENTRY_GERMANY;
+    }
+    const NAD_LIST_ENTRY& entry = NAD_List.Entries[index];
+    NAD_List.Current_Id = entry.Id;
+    const char* shipped = index == ENTRY_RECOMMENDED ? Shipped_Name_Recommended : Shipped_Name_Germany;
+    Reset_NAD_to_Builtin();
+    if (Load_NAD(entry.File_Number, shipped, &Cur_NAD) == 1) {
+        return 1;
+    }
+    Set_Builtin_Values_of(index);
+    // The built-in entries have built-in values of their own; a user annex has none, and its values are unknown.
+    if (entry.File_Number > 0) {
+        Load_Failure = NAD_LOAD_FAILURE{entry.Name, Last_NAD_Read_Error()};
+    }
+    return 0;
 }
 
 } // namespace
@@ -110,30 +135,32 @@ const char* Load_NAD_List()
 
 int Activate_NAD()
 {
-    Ensure_Builtin_Entries();
-    int index = -1;
-    for (int i = 0; i < static_cast<int>(NAD_List.Entries.size()) && NAD_List.Current_Name; ++i) {
-        if (NAD_List.Entries[i].Name == *NAD_List.Current_Name) {
-            index = i;
-            break;
-        }
+    const int loaded = Activate_Current_Name();
+    Report_NAD_Load_Failure();
+    return loaded;
+}
+
+int Activate_NAD_Quietly()
+{
+    return Activate_Current_Name();
+}
+
+const NAD_LOAD_FAILURE* NAD_Load_Failure()
+{
+    return Load_Failure ? &*Load_Failure : nullptr;
+}
+
+void Report_NAD_Load_Failure()
+{
+    if (!Load_Failure) {
+        return;
     }
-    if (index < 0) {
-        NAD_List.Current_Name = NAD_Name_Germany;
-        index = ENTRY_GERMANY;
-    }
-    const NAD_LIST_ENTRY& entry = NAD_List.Entries[index];
-    NAD_List.Current_Id = entry.Id;
-    const char* shipped = index == ENTRY_RECOMMENDED ? Shipped_Name_Recommended : Shipped_Name_Germany;
-    Reset_NAD_to_Builtin();
-    if (Load_NAD(entry.File_Number, shipped, &Cur_NAD) == 1) {
-        return 1;
-    }
-    Set_Builtin_Values_of(index);
-    if (index != ENTRY_GERMANY) {
-        Report_Unloaded_Annex(entry.Name);
-    }
-    return 0;
+    Init_Message();
+    Set_Message_Title("Nationaler Anhang");
+    Fill_Message(("Der nationale Anhang \"" + Load_Failure->Name + "\" konnte nicht gelesen werden:").c_str());
+    Fill_Message((Load_Failure->Reason + ".").c_str());
+    Fill_Message("Ohne seine Werte gilt kein Nachweis.");
+    Draw_Message();
 }
 
 void Set_Current_NAD_Name(const char* name)
@@ -197,6 +224,7 @@ int NAD_List_Count()
 void Reset_NAD_State()
 {
     NAD_List = NAD_LIST{};
+    Load_Failure.reset();
     Cur_NAD = NAD_PARAMETERS{};
     Reset_NAD_EC1_Definitions();
 }

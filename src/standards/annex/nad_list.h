@@ -6,9 +6,10 @@
 // their file numbers 1, 2, 3, ... (a gap in the numbering ends the list).
 //
 // Activation resets Cur_NAD to the built-in values and loads the annex's file again. When
-// the file cannot be read, "Deutschland" takes the built-in German values and any other
-// annex keeps the recommended values; the failure of another annex is reported as a
-// message (a line on stderr without a screen).
+// the file cannot be read, "Deutschland" takes the built-in German values and
+// "EC-Standardparameter" the recommended ones. A user annex has no values of its own: its
+// failure is kept (NAD_Load_Failure) until the next activation, the checks then hold the
+// recommended values, and no report may give a positive verdict on them.
 
 #include <string>
 
@@ -33,7 +34,25 @@ const char* Load_NAD_List();
 
 /// Makes the annex named by the current name the active one: 1 when its file was loaded,
 /// 0 when Cur_NAD holds built-in values. A name that is not in the list becomes "Deutschland".
+/// A user annex that cannot be read is reported as a message.
 int Activate_NAD();
+
+/// As Activate_NAD, without the message on a user annex that cannot be read (the caller
+/// reports it itself).
+int Activate_NAD_Quietly();
+
+/// A user annex whose file could not be read at the last activation.
+struct NAD_LOAD_FAILURE
+{
+    std::string Name;   ///< the annex chosen
+    std::string Reason; ///< why its file could not be read (German)
+};
+
+/// The failure of the last activation; null when the annex in force was read or is built in.
+const NAD_LOAD_FAILURE* NAD_Load_Failure();
+
+/// The message on the failure of the last activation (a line on stderr without a screen); nothing without one.
+void Report_NAD_Load_Failure();
 
 /// Sets the current name (null: no current name). The next activation uses it.
 void Set_Current_NAD_Name(const char* name);

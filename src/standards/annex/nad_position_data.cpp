@@ -32,6 +32,22 @@ constexpr unsigned Version_Max = 99;
 constexpr std::size_t Version_Text_Limit = 2;
 
 MISSING_NAD_SHEET Missing_NAD_Sheet = nullptr;
+UNREADABLE_NAD_QUESTION Unreadable_NAD_Question = nullptr;
+
+/// A user annex whose file could not be read: the installed question, which may let the user choose another
+/// annex, or else the message. Answers what the question answers, else 0.
+int Tell_Unreadable_Annex()
+{
+    const NAD_LOAD_FAILURE* failure = NAD_Load_Failure();
+    if (failure == nullptr) {
+        return 0;
+    }
+    if (Unreadable_NAD_Question != nullptr) {
+        return Unreadable_NAD_Question(failure->Name.c_str(), failure->Reason.c_str());
+    }
+    Report_NAD_Load_Failure();
+    return 0;
+}
 
 void Warn_Annex_Missing(const std::string& requested)
 {
@@ -103,9 +119,9 @@ int Set_NAD_of_Data(const char* name)
     const bool local = std::strcmp(name, Local_Name) == 0;
     const std::string requested = name;
     Set_Current_NAD_Name(local ? NAD_Name_Germany : name);
-    Activate_NAD();
+    Activate_NAD_Quietly();
     if (local || requested == Current_NAD_Name()) {
-        return 0;
+        return Tell_Unreadable_Annex();
     }
     if (Missing_NAD_Sheet != nullptr) {
         return Missing_NAD_Sheet(requested.c_str(), Current_NAD_Name());
@@ -117,6 +133,11 @@ int Set_NAD_of_Data(const char* name)
 void Install_Missing_NAD_Sheet(MISSING_NAD_SHEET sheet)
 {
     Missing_NAD_Sheet = sheet;
+}
+
+void Install_Unreadable_NAD_Question(UNREADABLE_NAD_QUESTION question)
+{
+    Unreadable_NAD_Question = question;
 }
 
 int Read_Old_NAD_of_Data(std::FILE* stream)

@@ -29,6 +29,12 @@ int Set_NAD_of_Data(const char* name);
 using MISSING_NAD_SHEET = int (*)(const char* requested, const char* current);
 void Install_Missing_NAD_Sheet(MISSING_NAD_SHEET sheet);
 
+/// The question shown when the position's annex exists but its file cannot be read: it names the annex and the
+/// reason, and may let the user choose another annex, whose activation's result it answers (else 0). Without one
+/// the loader gives the message of Report_NAD_Load_Failure. The user interface installs it with the screen.
+using UNREADABLE_NAD_QUESTION = int (*)(const char* name, const char* reason);
+void Install_Unreadable_NAD_Question(UNREADABLE_NAD_QUESTION question);
+
 /// 1 when the data file holds an old annex section (which is then read), else 0.
 int Read_Old_NAD_of_Data(std::FILE* stream);
 

@@ -32,8 +32,8 @@ bool Is_Number_Char(int c)
     return std::isdigit(c) || c == '+' || c == '-' || c == '.' || c == 'e' || c == 'E';
 }
 
-/// Reads a number token after white space; `origin` receives the offset where the scan
-/// began (before the white space) and `start` that of the token.
+/// Reads a number token after white space; a number that ends the file without a line end is read as well; `origin`
+/// receives the offset where the scan began (before the white space) and `start` that of the token.
 bool Read_Number_Token(std::FILE* stream, std::array<char, Scan_Token_Limit + 1>& token, long& origin, long& start)
 {
     if (stream == nullptr) {
@@ -51,14 +51,14 @@ bool Read_Number_Token(std::FILE* stream, std::array<char, Scan_Token_Limit + 1>
         c = std::fgetc(stream);
     }
     token[length] = '\0';
-    if (c == EOF) {
-        // A number that runs into the end of the file may have been cut off ("1.1" of
-        // "1.100000"); the writers end every text with a line end.
-        return false;
+    if (c != EOF) {
+        std::ungetc(c, stream);
     }
-    std::ungetc(c, stream);
     return length > 0;
 }
+
+/// Where the last refused number token began (the end of the file when there was none).
+long Refused_Offset = -1;
 
 /// Puts the stream at an offset.
 void Seek_to(std::FILE* stream, long offset)
@@ -80,11 +80,13 @@ int Scan_Number(std::FILE* stream, VALUE* value, PARSE parse)
     long start = -1;
     VALUE parsed{};
     if (!Read_Number_Token(stream, token, origin, start)) {
+        Refused_Offset = start >= 0 ? start : (stream != nullptr ? std::ftell(stream) : -1);
         Seek_to(stream, origin);
         return 0;
     }
     const long taken = parse(token.data(), parsed);
     if (taken == 0) {
+        Refused_Offset = start;
         Seek_to(stream, origin);
         return 0;
     }
@@ -103,7 +105,9 @@ int Scan_NAD_Int(std::FILE* stream, int* value)
         char* end = nullptr;
         errno = 0;
         const long long number = std::strtoll(token, &end, 10);
-        if (end == token || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
+        // The whole token must be the integer: "0.1" in an integer field would read as 0 and leave ".1" to shift
+        // every later value of the block.
+        if (end == token || *end != '\0' || errno == ERANGE || number < INT_MIN || number > INT_MAX) {
             return 0;
         }
         parsed = static_cast<int>(number);
@@ -116,12 +120,17 @@ int Scan_NAD_Double(std::FILE* stream, double* value)
     return Scan_Number(stream, value, [](const char* token, double& parsed) -> long {
         char* end = nullptr;
         const double number = std::strtod(token, &end);
-        if (end == token || !std::isfinite(number)) {
+        if (end == token || *end != '\0' || !std::isfinite(number)) {
             return 0;
         }
         parsed = number;
         return end - token;
     });
+}
+
+long Last_Refused_Number_Offset()
+{
+    return Refused_Offset;
 }
 
 int Scan_NAD_Doubles(std::FILE* stream, double* const* values, int n)

@@ -1,11 +1,12 @@
 #pragma once
 // Bounded readers of the annex files' text forms.
 //
-// Each reader skips white space and reads one number the way "%d" or "%lf" would, but a
-// token is at most Scan_Token_Limit characters long, an integer must fit an int and a
-// real must be finite. A number that runs into the end of the file counts as cut off and
-// is not read. When no number can be read the stream is put back where the
-// scan began (before the white space), so the caller may look for something else there.
+// Each reader skips white space and reads one number token (digits, signs, '.', 'e'), at
+// most Scan_Token_Limit characters long. The whole token must be the number: an integer
+// that fits an int ("0.1" is no integer), a finite real ("1.5.2" is none). A number that
+// ends the file without a line end is read. When no number can be read the stream is put
+// back where the scan began (before the white space), so the caller may look for something
+// else there, and the offset of the refused token is kept for the reader's message.
 
 #include <cstdio>
 
@@ -17,6 +18,10 @@ int Scan_NAD_Int(std::FILE* stream, int* value);
 
 /// Reads one real number into *value: 1 when read, 0 otherwise (*value unchanged).
 int Scan_NAD_Double(std::FILE* stream, double* value);
+
+/// The file offset of the last number token the readers refused (or of the end of the file
+/// where a number was missing); -1 before the first refusal.
+long Last_Refused_Number_Offset();
 
 /// Reads up to n reals in turn and stops at the first that is missing; the count read.
 int Scan_NAD_Doubles(std::FILE* stream, double* const* values, int n);

@@ -135,6 +135,15 @@ TEST_F(JOINT_BOLT_DISTANCES, Flanges_closer_than_their_thickness_leave_no_room_f
     // The regular joint has 400 − 16 = 384 mm between its flanges.
     JOINT_GEOMETRY regular = End_Plate_Joint(0.0, 60.0, 280.0);
     EXPECT_FALSE(Has(Checked(regular), "Abstand zwischen den Steifen"));
+    // Extended both ways: rows at 40 and 500 mm in the 80 mm overhangs of a 560 mm plate, two rows between the
+    // flanges; the flanges still lie 400 − 16 = 384 mm apart.
+    JOINT_GEOMETRY extended = End_Plate_Joint(80.0, 40.0, 100.0);
+    JOINT_SIDE& s = extended.Side[0];
+    s.End_Plate_Overhang_Bottom = 80.0;
+    s.Bolt_Row_Count = 4;
+    s.Row_Pitch[1] = 260.0;
+    s.Row_Pitch[2] = 100.0;
+    EXPECT_FALSE(Has(Checked(extended), "Abstand zwischen den Steifen")) << Checked(extended);
 }
 
 } // namespace

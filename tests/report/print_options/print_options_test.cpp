@@ -176,6 +176,42 @@ TEST_F(Print_Options, Damaged_Records_Give_The_Error_Result)
     std::fclose(full);
 }
 
+// The print-control sheet allows a tolerance of 0 to 10 %, a scale denominator of 0 or more, check boxes that are
+// on or off and the radio values 0 to 4; a file holds whatever someone wrote into it.
+TEST_F(Print_Options, Stored_Values_Are_Brought_Into_The_Sheet_Ranges)
+{
+    OLI_PROPS read;
+    ASSERT_EQ(Read(" 7\n 5 -1 2 0 9 -20.000000 1 1 1 1 1 7 3 0 500.000000\n 0\n", read), 0);
+    EXPECT_EQ(read.tolerance_percent, 10.0);
+    EXPECT_EQ(read.scale_denominator, 0.0);
+    EXPECT_EQ(read.graphics, 1);
+    EXPECT_EQ(read.extra_info, 1);
+    EXPECT_EQ(read.safety_factors, 1);
+    EXPECT_EQ(read.input_params, 0);
+    EXPECT_EQ(read.result_detail, OLI_RESULTS_GOVERNING_COMBINATION);
+    EXPECT_EQ(read.combination_detail, 1);
+    EXPECT_EQ(read.suppress_numbering, 1);
+    ASSERT_EQ(Read(" 7\n 1 0 1 1 -2 25.000000 0 1 1 1 1 -4 0 0 -3.000000\n 0\n", read), 0);
+    EXPECT_EQ(read.tolerance_percent, 0.0);
+    EXPECT_EQ(read.scale_denominator, 25.0);
+    EXPECT_EQ(read.result_detail, OLI_RESULTS_MINIMAL);
+    EXPECT_EQ(read.combination_detail, -4);
+}
+
+TEST_F(Print_Options, Malformed_Numbers_Refuse_The_Record)
+{
+    // A real in an int field would be read as 0 and shift every later value of the line; a non-finite scale or
+    // tolerance has no place in a picture or a verdict.
+    for (const char* text :
+         {" 7\n 1 0.1 1 1 3 0.000000 0 1 1 1 1 1 0 0 0.000000\n 0\n",
+          " 7\n 1 0 1 1 3 nan 0 1 1 1 1 1 0 0 0.000000\n 0\n", " 7\n 1 0 1 1 3 inf 0 1 1 1 1 1 0 0 0.000000\n 0\n",
+          " 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 1e400\n 0\n",
+          " 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 -nan\n 0\n"}) {
+        OLI_PROPS read;
+        EXPECT_EQ(Read(text, read), 1) << text;
+    }
+}
+
 TEST_F(Print_Options, Copy_Duplicates_The_Remarks)
 {
     OLI_PROPS source;

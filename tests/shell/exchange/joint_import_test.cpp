@@ -204,11 +204,14 @@ TEST(JOINT_IMPORT, Each_side_selection_and_load_variant)
 TEST(JOINT_IMPORT, Rows_of_four_place_only_the_bolts_that_exist)
 {
     JOINT_FOLDER folder;
+    // Rows of four are a beam splice's (EN 1993-1-8 Table 3.3: p2 = 60 mm >= 2.4 d0 on a plate 240 mm wide).
     auto joint = Joint(JOINT_SIDES_0, LOAD_VARIANT_FACE_SYSTEM_AXES);
+    joint->Geometry.Joint_Kind = JOINT_BEAM_SPLICE;
     JOINT_SIDE& s = joint->Geometry.Side[0];
+    s.End_Plate.B = 240.0;
     s.Bolts_per_Row = 4;
     s.Bolt_Edge_Distance = 30.0;
-    s.Inner_Bolt_Distance = 40.0;
+    s.Inner_Bolt_Distance = 60.0;
     s.Row_Bolt_Count[0] = 4;
     s.Row_Bolt_Count[1] = 2;
     s.Row_Flag[1] = ROW_INNER_PAIR;
@@ -221,8 +224,8 @@ TEST(JOINT_IMPORT, Rows_of_four_place_only_the_bolts_that_exist)
     ASSERT_EQ(Import_Beam_Column_Joint(), EXCHANGE_DONE);
     ASSERT_EQ(Cur_End_Plate.Bolt_Arrangement, BOLTS_FREE);
     ASSERT_EQ(Cur_End_Plate.Bolt_Count, 8);
-    const double expected[][2] = {{30, 30},  {70, 30},   {130, 30}, {170, 30},
-                                  {70, 130}, {130, 130}, {30, 290}, {170, 290}};
+    const double expected[][2] = {{30, 30},  {90, 30},   {150, 30}, {210, 30},
+                                  {90, 130}, {150, 130}, {30, 290}, {210, 290}};
     for (int i = 0; i < 8; ++i) {
         EXPECT_DOUBLE_EQ(Cur_End_Plate.Bolts[i].X, expected[i][0]) << i;
         EXPECT_DOUBLE_EQ(Cur_End_Plate.Bolts[i].Y, expected[i][1]) << i;
@@ -243,6 +246,13 @@ TEST(JOINT_IMPORT, A_refused_import_says_why_and_leaves_the_position)
         {"senkrecht zur Anschlussebene", [](JOINT& j) { j.Load_List.Variant = LOAD_VARIANT_FACE_NORMAL_PLANE; },
          nullptr},
         {"Die Daten können nicht gelesen werden", nullptr, " 20\n 54\n kaputt\n"},
+        // Finite but absurd values fail the joint program's own data check: its lines say why.
+        {"Seite 1: Stirnblechdicke t = 1e+300 mm liegt nicht zwischen 0 und 100000 mm",
+         [](JOINT& j) { j.Geometry.Side[0].End_Plate.T = 1e300; }, nullptr},
+        {"Datencheck", [](JOINT& j) { j.Geometry.Side[0].Row_Pitch[1] = 1e300; }, nullptr},
+        {"Datencheck", [](JOINT& j) { j.Geometry.Side[0].Bolt_Edge_Distance = 1e300; }, nullptr},
+        {"Datencheck", [](JOINT& j) { j.Geometry.Side[0].Beam_Profile.h = -1e300; }, nullptr},
+        {"Datencheck", [](JOINT& j) { j.Geometry.Side[0].First_Row_Distance = 1e300; }, nullptr},
     };
     for (const CASE& c : cases) {
         JOINT_FOLDER folder;
@@ -255,7 +265,7 @@ TEST(JOINT_IMPORT, A_refused_import_says_why_and_leaves_the_position)
             folder.Export(*joint);
         }
         MESSAGE_BOX_RECORDER boxes;
-        EXPECT_EQ(Import_Beam_Column_Joint(), EXCHANGE_FAILED);
+        EXPECT_EQ(Import_Beam_Column_Joint(), EXCHANGE_FAILED) << c.reason;
         EXPECT_TRUE(Contains(boxes.Lines(), c.reason)) << c.reason;
         EXPECT_EQ(Record_Text(), before) << c.reason;
     }

@@ -5,6 +5,8 @@
 #include "nad_environment.h"
 #include "nad_stream.h"
 
+#include <cctype>
+#include <cstring>
 #include <filesystem>
 #include <gtest/gtest.h>
 
@@ -130,6 +132,41 @@ TEST_F(NadActivation, DamagedUserAnnexKeepsRecommendedValues)
     EXPECT_STREQ(Current_NAD_Name(), "Kaputt");
     EXPECT_EQ(Cur_NAD.Id, NAD_ID_RECOMMENDED);
     EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.0);
+    // The failure is kept with its reason until another annex is activated.
+    ASSERT_NE(NAD_Load_Failure(), nullptr);
+    EXPECT_EQ(NAD_Load_Failure()->Name, "Kaputt");
+    EXPECT_NE(NAD_Load_Failure()->Reason.find("#EC3"), std::string::npos) << NAD_Load_Failure()->Reason;
+    Choose("Deutschland");
+    EXPECT_EQ(NAD_Load_Failure(), nullptr);
+}
+
+TEST_F(NadActivation, SoundEndsOfAnnexFilesAreRead)
+{
+    Ship_Builtin_Annexes();
+    // The last number of the file without a line end.
+    Write_User_Annex(1, "Ohne Zeilenende", 1.3);
+    const std::string whole = test_support::Read_File(Dram() / "NADS" / "1.NAD");
+    ASSERT_EQ(whole.back(), '\n');
+    Write_File(Dram() / "NADS" / "1.NAD", whole.substr(0, whole.size() - 1));
+    Choose("Ohne Zeilenende");
+    EXPECT_EQ(NAD_Load_Failure(), nullptr);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC3()->Part_1.Gamma_M1, 1.3);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC9()->Gamma_M1, 1.1);
+
+    // An annex of the EN 1990 block alone, in its oldest form (buildings only), ending with the file.
+    NAD_PARAMETERS record;
+    Set_NAD_Record_Recommended(&record);
+    auto written = nad_test::Empty_Stream();
+    ASSERT_EQ(Write_NAD_EC0_Block(written.get(), &record.EC0), 0);
+    std::string ec0 = nad_test::Text_of(written.get());
+    ec0 = ec0.substr(0, ec0.find(" 5\n")); // the building factors, before the version of the bridge part
+    ec0.replace(0, 10, " 1.45 1.00");      // γG,sup of the persistent situation
+    Write_File(Dram() / "NADS" / "2.NAD", "NAD/Version 1\n\n 6 \xAE"
+                                          "Alt\xAF 0\n\n\n#EC0\n" +
+                                              ec0);
+    Choose("Alt");
+    EXPECT_EQ(NAD_Load_Failure(), nullptr);
+    EXPECT_DOUBLE_EQ(Get_NAD_EC0()->Building_Gamma[0][0].Sup, 1.45);
 }
 
 TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
@@ -155,7 +192,8 @@ TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
     EXPECT_EQ(Equal_NAD_EC9(&read.EC9, &german.EC9), 1);
 
     // Every cut of the file is refused and leaves the record alone, unless it falls
-    // between two blocks (a missing block keeps the record's values).
+    // between two blocks (a missing block keeps the record's values) or inside the last
+    // number of a block: a number that ends the file without a line end is read.
     for (std::size_t length = 0; length + 1 < text.size(); ++length) {
         const std::string cut = text.substr(0, length);
         auto damaged = nad_test::Stream_of(cut);
@@ -167,7 +205,14 @@ TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
             for (std::size_t k = text.find("\n\n#EC"); k != std::string::npos; k = text.find("\n\n#EC", k + 1)) {
                 at_keyword = at_keyword || (length + 1 >= k && length <= k + 6);
             }
-            EXPECT_TRUE(at_keyword) << length;
+            const std::size_t number_end = text.find_first_not_of("0123456789.", length);
+            const std::size_t next = text.find_first_not_of(" \n", number_end);
+            const bool in_last_number =
+                length > 0 && (std::isdigit(static_cast<unsigned char>(text[length - 1])) || text[length - 1] == '.') &&
+                (next == std::string::npos || text.compare(next, 3, "#EC") == 0);
+            // The EN 1990 block of the oldest form ends after the building factors.
+            const bool oldest_ec0 = length < text.find("#EC2") && target.EC0.Version == 2;
+            EXPECT_TRUE(at_keyword || in_last_number || oldest_ec0) << length;
         } else {
             EXPECT_EQ(target.Id, NAD_ID_RECOMMENDED) << length;
         }
@@ -188,4 +233,63 @@ TEST(NadFiles, WrittenAnnexReadsBackEqualAndDamageIsRefused)
     ASSERT_EQ(Read_NAD_File(newer.get(), &target), 1);
     EXPECT_DOUBLE_EQ(target.EC9.Gamma_M1, 1.2); // version 1: γM1 = γM0
     EXPECT_DOUBLE_EQ(target.EC3.Part_1.Gamma_M2, 1.25);
+}
+
+namespace {
+
+/// The German annex written with one change, read into a record of recommended values.
+std::pair<int, std::string> Read_Changed_German(void (*change)(NAD_PARAMETERS&), const char* from = nullptr,
+                                                const char* to = nullptr)
+{
+    NAD_PARAMETERS german;
+    Set_NAD_Record_German(&german);
+    change(german);
+    auto stream = nad_test::Empty_Stream();
+    EXPECT_EQ(Write_NAD_File(stream.get(), &german), 0);
+    std::string text = nad_test::Text_of(stream.get());
+    if (from != nullptr) {
+        const std::size_t at = text.find(from);
+        EXPECT_NE(at, std::string::npos) << from;
+        text.replace(at, std::strlen(from), to);
+    }
+    auto changed = nad_test::Stream_of(text);
+    NAD_PARAMETERS read;
+    Set_NAD_Record_Recommended(&read);
+    const int result = Read_NAD_File(changed.get(), &read);
+    return {result, Last_NAD_Read_Error()};
+}
+
+} // namespace
+
+TEST(NadFiles, ValuesOutsideTheirRangesRefuseTheFileNamingTheValue)
+{
+    // EN 1990 6.3.3: a material partial factor is at least 1; ψ is a fraction.
+    struct CASE
+    {
+        void (*Change)(NAD_PARAMETERS&);
+        const char* Named;
+    };
+    const CASE cases[] = {
+        {[](NAD_PARAMETERS& r) { r.EC3.Part_1.Gamma_M2 = 0.1; }, "#EC3: \xC0M2 = 0.1 liegt nicht zwischen 1 und 10"},
+        {[](NAD_PARAMETERS& r) { r.EC3.Part_8.Gamma_M3 = 0.9; }, "\xC0M3 = 0.9"},
+        {[](NAD_PARAMETERS& r) { r.EC3.Part_1.Gamma_M0 = 1e6; }, "\xC0M0 = 1e+06"},
+        {[](NAD_PARAMETERS& r) { r.EC9.Gamma_M1 = 0.5; }, "#EC9: \xC0M1 = 0.5"},
+        {[](NAD_PARAMETERS& r) { r.EC0.Building_Psi[2].Psi_0 = 1.5; }, "#EC0: \xD2"
+                                                                       "0 (Zeile 3) = 1.5"},
+        {[](NAD_PARAMETERS& r) { r.EC5.Gamma_M_Solid = 0.0; }, "#EC5"},
+        {[](NAD_PARAMETERS& r) { r.EC2.Gamma_c[0] = 0.15; }, "#EC2"},
+        {[](NAD_PARAMETERS& r) { r.EC6.Gamma_M_Persistent = 0.2; }, "#EC6"},
+    };
+    for (const CASE& c : cases) {
+        const auto [result, reason] = Read_Changed_German(c.Change);
+        EXPECT_EQ(result, 0) << c.Named;
+        EXPECT_NE(reason.find(c.Named), std::string::npos) << reason;
+    }
+    // A real in an integer field: read as 0 it would shift every later value of the block.
+    const auto [result, reason] = Read_Changed_German([](NAD_PARAMETERS&) {}, "#EC9\n 5\n 1\n", "#EC9\n 5\n 0.1\n");
+    EXPECT_EQ(result, 0);
+    EXPECT_NE(reason.find("#EC9"), std::string::npos) << reason;
+    EXPECT_NE(reason.find("Zeile"), std::string::npos) << reason;
+    // The shipped values themselves keep every range.
+    EXPECT_EQ(Read_Changed_German([](NAD_PARAMETERS&) {}).first, 1);
 }

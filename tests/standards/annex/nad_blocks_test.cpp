@@ -167,7 +167,13 @@ TEST(NadEc6Ec9, VersionsOfTheAluminiumBlockAndTheMasonryBlock)
     NAD_EC6 masonry_read;
     ASSERT_EQ(Read_NAD_EC6_Block(round.get(), &masonry_read), 0);
     EXPECT_EQ(Equal_NAD_EC6(&masonry_read, &masonry), 1);
+    // Version 0 holds no values: the masonry factors stay 0, the aluminium ones recommended, and both blocks are read.
     auto v0 = Stream_of(" 0\n 1\n 1.5 1.3 1.2 1.0\n");
-    EXPECT_EQ(Read_NAD_EC6_Block(v0.get(), &masonry_read), 1);
+    EXPECT_EQ(Read_NAD_EC6_Block(v0.get(), &masonry_read), 0);
     EXPECT_DOUBLE_EQ(masonry_read.Gamma_M_Accidental, 0);
+    auto aluminium_v0 = Stream_of(" 0\n 0\n");
+    ASSERT_EQ(Read_NAD_EC9_Block(aluminium_v0.get(), &read), 0);
+    EXPECT_DOUBLE_EQ(read.Gamma_M2, 1.25);
+    auto negative = Stream_of(" -1\n 0\n");
+    EXPECT_EQ(Read_NAD_EC9_Block(negative.get(), &read), 1);
 }

@@ -65,6 +65,25 @@ TEST_F(NadPosition, SavedAnnexNameIsActivatedAgain)
     EXPECT_TRUE(testing::internal::GetCapturedStderr().empty());
 }
 
+TEST_F(NadPosition, AnUnreadableAnnexIsPutToTheUserWithItsReason)
+{
+    Add_User_Annex(1, "Testland");
+    const std::string path = (Dram() / "NADS" / "1.NAD").string();
+    const std::string whole = Read_File(path);
+    Write_File(path, whole.substr(0, whole.find("#EC3") + 40));
+    static std::string asked_name, asked_reason;
+    Install_Unreadable_NAD_Question([](const char* name, const char* reason) {
+        asked_name = name;
+        asked_reason = reason;
+        return 7;
+    });
+    EXPECT_EQ(Set_NAD_of_Data("Testland"), 7); // what the question answers after another choice
+    Install_Unreadable_NAD_Question(nullptr);
+    EXPECT_EQ(asked_name, "Testland");
+    EXPECT_NE(asked_reason.find("#EC3"), std::string::npos) << asked_reason;
+    EXPECT_NE(asked_reason.find("Zeile"), std::string::npos) << asked_reason;
+}
+
 TEST_F(NadPosition, OldSectionMatchesTheOldListEntry)
 {
     // An old list with the German entry carrying the rules flag in its EN 1993 block.

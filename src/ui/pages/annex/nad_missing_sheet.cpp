@@ -2,10 +2,13 @@
 
 #include "host/screen/colours.h"
 #include "host/screen/screen.h"
+#include "host/sheets/message_box.h"
 #include "host/sheets/prop_sheet.h"
 #include "standards/annex/nad_position_data.h"
 #include "ui/pages/annex/nad_selection_sheet.h"
 #include "ui/toolkit/view_area.h"
+
+#include <string>
 
 namespace {
 
@@ -105,12 +108,25 @@ int Run_NAD_Missing_Sheet(const char* requested, const char* current)
     return choose ? Run_NAD_Selection_Sheet() : 0;
 }
 
+int Ask_about_Unreadable_NAD(const char* name, const char* reason)
+{
+    Init_Message();
+    Set_Message_Title("Nationaler Anhang");
+    Fill_Message((std::string("Der nationale Anhang \"") + name + "\" konnte nicht gelesen werden:").c_str());
+    Fill_Message((std::string(reason) + ".").c_str());
+    Fill_Message("Ohne seine Werte gilt kein Nachweis.");
+    Fill_Message("Einen anderen nationalen Anhang wählen?");
+    return Answer_is_Yes(1) ? Run_NAD_Selection_Sheet() : 0;
+}
+
 void Install_NAD_Annex_Sheets()
 {
     Install_Missing_NAD_Sheet(Run_NAD_Missing_Sheet);
+    Install_Unreadable_NAD_Question(Ask_about_Unreadable_NAD);
 }
 
 void Remove_NAD_Annex_Sheets()
 {
     Install_Missing_NAD_Sheet(nullptr);
+    Install_Unreadable_NAD_Question(nullptr);
 }

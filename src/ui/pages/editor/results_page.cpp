@@ -2,6 +2,7 @@
 
 #include "end_plate/model/end_plate.h"
 #include "report/pictures/gui_colours.h"
+#include "standards/annex/nad_list.h"
 #include "ui/pages/editor/utilisation_bar.h"
 #include "ui/widgets/small_widgets.h"
 
@@ -227,7 +228,11 @@ double Headline_Utilisation(const END_PLATE& record)
 int Joint_Not_Assured(const END_PLATE& record)
 {
     const double limit = 1.0 + 0.01 * record.Print_Options.tolerance_percent;
-    return record.Max_Utilisation < Failed_Total || record.Max_Utilisation > limit || record.Results_Error ? 1 : 0;
+    // A user annex that could not be read leaves the checks with the recommended values: nothing is assured.
+    return record.Max_Utilisation < Failed_Total || record.Max_Utilisation > limit || record.Results_Error ||
+                   NAD_Load_Failure() != nullptr
+               ? 1
+               : 0;
 }
 
 void Build_Results_Page(const END_PLATE& record, int area)
