@@ -19,6 +19,7 @@
 #include "shell/output_list_driver.h"
 #include "shell/position_files.h"
 #include "shell/program_state.h"
+#include "shell/run_guard.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_designations.h"
 #include "ui/toolkit/screen_services.h"
@@ -99,5 +100,13 @@ int Run_Module(int argument_count, const char* const* arguments)
     Set_Shared_Switches();
     Set_Section_Axis_Type(Section_Axes_y_z_to_Principal);
     Install_Common_Services();
-    return Batch_Mode ? Run_Batch_Road() : Run_Editor();
+    if (!Batch_Mode) {
+        return Run_Editor();
+    }
+    if (!Take_Position_for_Run()) {
+        return Exit_Position_Busy;
+    }
+    const int result = Run_Batch_Road();
+    Release_Position();
+    return result;
 }
