@@ -66,15 +66,19 @@ void Quit_Program()
 int Run_Batch_Road()
 {
     if (Load_Position_Data() == LOAD_RESULT::Read_Error) {
+        Remove_Temp_Files(); // the backups that the load made
         return Exit_Batch_Finished;
     }
     // Nobody can answer a question here: an interrupt stops the plate solver at its next poll, and the signal's
     // answer without a screen ends the run (exit code 0, as after a break).
     Set_FE_Abort_Callback(Signal_Pending);
     Recalculate_Position();
-    Write_Output_List();
-    Show_Signal_Sheet();
+    if (!Signal_Pending()) {
+        Write_Output_List();
+    }
+    // The backups of the exchange files go also when the run was told to stop: nothing was changed here.
     Remove_Temp_Files();
+    Show_Signal_Sheet();
     return Exit_Batch_Finished;
 }
 

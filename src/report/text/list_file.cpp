@@ -191,6 +191,21 @@ int Close_OLI_File(std::FILE* file)
     return 0;
 }
 
+void Abandon_OLI_File(std::FILE* file)
+{
+    if (!file) {
+        return;
+    }
+    if (Cur_OLI_File == file) {
+        Cur_OLI_File = nullptr;
+    }
+    std::fclose(file);
+    if (file == Open_List.File) {
+        std::remove(Open_List.Written_Path.c_str());
+        Open_List = OPEN_LIST{};
+    }
+}
+
 void Write_OLI_Symbol_Picture(std::FILE* file, const char* symbol_name, double width, double height)
 {
     if (!file || !symbol_name || !*symbol_name || width < MIN_SYMBOL_WIDTH_CM || height < MIN_SYMBOL_HEIGHT_CM) {
