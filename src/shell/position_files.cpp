@@ -13,7 +13,9 @@
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_position_data.h"
 
+#include <array>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,6 +33,7 @@ struct BACKED_UP_FILE
     std::string (*Name)();
     std::string (*Backup_Name)();
     BACKUP_STATE State = BACKUP_STATE::None;
+    bool Backup_Made_Here = false; ///< this run made the backup: only then does it remove it
 };
 
 BACKED_UP_FILE Exchange_File{Exchange_File_Name, Exchange_Backup_Name};
@@ -50,8 +53,15 @@ void Back_Up(BACKED_UP_FILE& file)
         file.State = BACKUP_STATE::Absent;
         return;
     }
+    // The batch road never changes the exchange files. A backup that is there already is an editor's, which it needs
+    // to put the files back when it ends without saving: the batch road neither replaces nor removes it.
+    if (Batch_Mode && !file.Backup_Made_Here && Test_Base_File_Exists(file.Backup_Name().c_str())) {
+        file.State = BACKUP_STATE::Kept;
+        return;
+    }
     if (Copy_Base_File(name.c_str(), file.Backup_Name().c_str(), 0)) {
         file.State = BACKUP_STATE::Backed_Up;
+        file.Backup_Made_Here = true;
         return;
     }
     file.State = BACKUP_STATE::Kept;
@@ -82,6 +92,71 @@ void Restore(const BACKED_UP_FILE& file)
     case BACKUP_STATE::None:
     case BACKUP_STATE::Kept:
         break;
+    }
+}
+
+/// What a file was when the run first loaded the position, so that the end removes it only when this run made or
+/// changed it.
+struct FILE_IDENTITY
+{
+    bool Exists = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+};
+
+FILE_IDENTITY Identity_of(const std::string& name)
+{
+    FILE_IDENTITY identity;
+    const char* path = Make_Base_Path(name.c_str());
+    struct stat status;
+    if (path != nullptr && ::stat(Resolve_Host_Path(path).c_str(), &status) == 0) {
+        identity = {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    }
+    return identity;
+}
+
+bool Same_File(const FILE_IDENTITY& a, const FILE_IDENTITY& b)
+{
+    return a.Exists == b.Exists && a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size &&
+           a.Modified.tv_sec == b.Modified.tv_sec && a.Modified.tv_nsec == b.Modified.tv_nsec;
+}
+
+/// The cross-section editor's working files beside the position, as the first load found them.
+struct EDITOR_WORKING_FILE
+{
+    std::string Extension;
+    FILE_IDENTITY At_Start;
+};
+std::array<EDITOR_WORKING_FILE, 2> Editor_Working_Files = {{{".DVP", {}}, {".PYN", {}}}};
+/// The position whose working files were noted (its prefix and file number); empty before the first load.
+std::string Working_Files_Noted_For;
+
+std::string Position_Identity()
+{
+    return std::string(Get_Base_Path()) + Get_File_Id_Suffix();
+}
+
+/// At the first load of the position; a reload after a temporary save keeps what the start found.
+void Note_Editor_Working_Files()
+{
+    if (Working_Files_Noted_For == Position_Identity()) {
+        return;
+    }
+    for (EDITOR_WORKING_FILE& file : Editor_Working_Files) {
+        file.At_Start = Identity_of(Get_File_Id_Suffix() + file.Extension);
+    }
+    Working_Files_Noted_For = Position_Identity();
+    Exchange_File.Backup_Made_Here = false;
+    Import_Log.Backup_Made_Here = false;
+}
+
+void Remove_Backup_Made_Here(BACKED_UP_FILE& file)
+{
+    if (file.Backup_Made_Here) {
+        Remove_Base_File(file.Backup_Name().c_str());
+        file.Backup_Made_Here = false;
     }
 }
 
@@ -153,6 +228,7 @@ std::string Import_Log_Backup_Name()
 LOAD_RESULT Load_Position_Data()
 {
     Data_Imported = 0;
+    Note_Editor_Working_Files();
     std::FILE* file = Open_Base_File(Data_File_Name.c_str(), "r");
     if (file == nullptr && !Test_Base_File_Exists(Data_File_Name.c_str()) &&
         Make_Base_Path(Data_File_Name.c_str()) != nullptr) {
@@ -231,8 +307,13 @@ void Restore_Exchange_Backups()
 
 void Remove_Temp_Files()
 {
-    Remove_Base_File(Exchange_Backup_Name().c_str());
-    Remove_Base_File((Get_File_Id_Suffix() + ".DVP").c_str());
-    Remove_Base_File((Get_File_Id_Suffix() + ".PYN").c_str());
-    Remove_Base_File(Import_Log_Backup_Name().c_str());
+    // Only what this run made: another run's backups and working files are that run's to remove.
+    Remove_Backup_Made_Here(Exchange_File);
+    for (const EDITOR_WORKING_FILE& file : Editor_Working_Files) {
+        const std::string name = Get_File_Id_Suffix() + file.Extension;
+        if (Working_Files_Noted_For != Position_Identity() || !Same_File(Identity_of(name), file.At_Start)) {
+            Remove_Base_File(name.c_str());
+        }
+    }
+    Remove_Backup_Made_Here(Import_Log);
 }

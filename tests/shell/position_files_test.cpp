@@ -17,6 +17,8 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -173,9 +175,44 @@ TEST(POSITION_FILES, EndingWithoutSavingPutsTheExchangeFilesBack)
     EXPECT_TRUE(std::filesystem::exists(folder.Path("_03.INP")));
 }
 
-TEST(POSITION_FILES, AnExchangeFileWithoutBackupIsKept)
+// The batch road removed the editor's backups of the exchange files and its working files: ending the edit without
+// saving then could not put the exchange files back.
+TEST(POSITION_FILES, ABatchRunRemovesOnlyWhatItMade)
 {
     POSITION_FOLDER folder(true);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    Write_File(folder.Path("_03.XPR"), "section edited");
+    Write_File(folder.Path("_03.EXP"), "log edited");
+    const std::vector<std::pair<std::string, std::string>> editors = {{"_03_TMP.XPR", "section as the editor loaded"},
+                                                                      {"_03_TMP.EXP", "log as the editor loaded"},
+                                                                      {"_03.DVP", "the editor's conversion"},
+                                                                      {"_03.PYN", "the editor's input"}};
+    for (const auto& [suffix, bytes] : editors) {
+        Write_File(folder.Path(suffix.c_str()), bytes);
+    }
+    ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+    Remove_Temp_Files();
+    for (const auto& [suffix, bytes] : editors) {
+        EXPECT_EQ(Read_File(folder.Path(suffix.c_str())), bytes) << suffix;
+    }
+    // Its own backups, made where there were none, it removes again.
+    std::filesystem::remove(folder.Path("_03_TMP.XPR"));
+    std::filesystem::remove(folder.Path("_03_TMP.EXP"));
+    POSITION_FOLDER next(true);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    Write_File(next.Path("_03.XPR"), "section");
+    ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+    EXPECT_TRUE(std::filesystem::exists(next.Path("_03_TMP.XPR")));
+    Remove_Temp_Files();
+    EXPECT_FALSE(std::filesystem::exists(next.Path("_03_TMP.XPR")));
+    EXPECT_EQ(Read_File(next.Path("_03.XPR")), "section");
+}
+
+TEST(POSITION_FILES, AnExchangeFileWithoutBackupIsKept)
+{
+    POSITION_FOLDER folder(false); // the editor: the batch road leaves a backup name that is taken alone
     Set_End_Plate_Defaults(&Cur_End_Plate);
     ASSERT_EQ(Save_Position_Data(0), 0);
     Write_File(folder.Path("_03.XPR"), "section as loaded");
