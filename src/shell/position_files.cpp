@@ -6,6 +6,7 @@
 #include "end_plate/model/end_plate_file.h"
 #include "host/sheets/message_box.h"
 #include "host/system/code_page.h"
+#include "host/system/file_copy.h"
 #include "host/system/host_path.h"
 #include "report/text/text_records.h"
 #include "shell/command_line.h"
@@ -188,6 +189,15 @@ void Tell_Save_Failed()
     Draw_Message();
 }
 
+void Tell_Write_Protected()
+{
+    Init_Message();
+    Set_Message_Title("Schreibschutz");
+    Fill_Message(("Die Datei ist schreibgeschützt: " + Path_for_Message(Data_File_Name)).c_str());
+    Fill_Message("Die Daten werden nicht gesichert; die Datei bleibt unverändert.");
+    Draw_Message();
+}
+
 /// The record in calculation units and its annex into the open file; 0 written, else 1.
 int Write_Position(std::FILE* file)
 {
@@ -274,7 +284,12 @@ LOAD_RESULT Load_Position_Data()
 int Save_Position_Data(int notify)
 {
     const char* composed = Make_Base_Path(Data_File_Name.c_str());
-    const std::string target = composed ? Resolve_Host_Path(composed) : std::string();
+    // Through a symbolic link the file it names is saved; the link stays.
+    const std::string target = composed ? Replacement_Target(Resolve_Host_Path(composed)) : std::string();
+    if (!target.empty() && Is_Write_Protected(target)) {
+        Tell_Write_Protected();
+        return 1;
+    }
     const std::string beside = target.empty() ? std::string() : Create_File_Beside(target.c_str());
     std::FILE* file = beside.empty() ? nullptr : std::fopen(beside.c_str(), "w");
     bool saved = false;

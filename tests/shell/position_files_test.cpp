@@ -210,6 +210,40 @@ TEST(POSITION_FILES, ABatchRunRemovesOnlyWhatItMade)
     EXPECT_EQ(Read_File(next.Path("_03.XPR")), "section");
 }
 
+// Saving replaced a read-only data file without asking, and replaced a symbolic link by a file of its own, so that
+// the file it named stayed old.
+TEST(POSITION_FILES, SavingKeepsAReadOnlyFileAndWritesThroughALink)
+{
+    namespace fs = std::filesystem;
+    {
+        POSITION_FOLDER folder(false);
+        Write_File(folder.Path("_03.INP"), "the checked state");
+        fs::permissions(folder.Path("_03.INP"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        Set_End_Plate_Defaults(&Cur_End_Plate);
+        MESSAGE_BOX_RECORDER recorder;
+        EXPECT_EQ(Save_Position_Data(0), 1);
+        ASSERT_EQ(recorder.Lines().size(), 1u);
+        EXPECT_NE(recorder.Lines()[0].find("schreibgeschützt"), std::string::npos) << recorder.Lines()[0];
+        EXPECT_EQ(Read_File(folder.Path("_03.INP")), "the checked state");
+        EXPECT_EQ(fs::status(folder.Path("_03.INP")).permissions() & fs::perms::owner_write, fs::perms::none);
+        EXPECT_EQ(folder.Count_Files(), 1);
+    }
+    {
+        POSITION_FOLDER folder(false);
+        const fs::path real = folder.Scratch.Path() / "Projekt" / "Stoss_03.INP";
+        fs::create_directories(real.parent_path());
+        Write_File(real, "old");
+        fs::create_symlink(fs::path("Projekt") / "Stoss_03.INP", folder.Path("_03.INP"));
+        Set_End_Plate_Defaults(&Cur_End_Plate);
+        ASSERT_EQ(Save_Position_Data(0), 0);
+        EXPECT_TRUE(fs::is_symlink(folder.Path("_03.INP")));
+        EXPECT_NE(Read_File(real), "old");
+        EXPECT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded) << "the link reads the saved data";
+        EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator{}), 1)
+            << "nothing is left beside the file";
+    }
+}
+
 TEST(POSITION_FILES, AnExchangeFileWithoutBackupIsKept)
 {
     POSITION_FOLDER folder(false); // the editor: the batch road leaves a backup name that is taken alone

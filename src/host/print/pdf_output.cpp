@@ -84,7 +84,7 @@ std::string Write_Failure_Text(int error)
     case EROFS:
     case EACCES:
     case EPERM:
-        return " (der Ordner ist schreibgeschützt)";
+        return " (schreibgeschützt)";
     case 0:
         return "";
     default:
@@ -94,9 +94,14 @@ std::string Write_Failure_Text(int error)
 
 /// Draws pages into a PDF beside the target, checks every write and the sync, then puts it in the target's place.
 /// An old PDF stays as it was on any failure; the result is 0, else the errno of the failure (EIO when unknown).
-int Write_Pages(const std::string& pdf_path, double width, double height,
+int Write_Pages(const std::string& named_path, double width, double height,
                 const std::function<void(cairo_surface_t*, cairo_t*)>& draw)
 {
+    // Through a symbolic link the PDF it names is replaced; a PDF marked read-only is not.
+    const std::string pdf_path = Replacement_Target(named_path);
+    if (Is_Write_Protected(pdf_path)) {
+        return EROFS;
+    }
     Remove_Leftovers(pdf_path);
     std::string temporary;
     PDF_SINK sink;

@@ -6,6 +6,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <dirent.h>
 #include <fcntl.h>
@@ -17,6 +18,10 @@
 namespace {
 
 constexpr std::size_t Copy_Chunk_Bytes = 64 * 1024;
+
+/// Links followed at most while looking for a replacement's target, as the system follows them.
+constexpr int Max_Link_Hops = 40;
+constexpr mode_t Any_Write_Permission = S_IWUSR | S_IWGRP | S_IWOTH;
 
 /// A file written beside its target is named target + "." + six characters + ".part".
 constexpr std::size_t Beside_Unique_Length = 6;
@@ -168,4 +173,35 @@ int Remove_Stale_Beside_Files(const char* target_path)
     }
     closedir(dir);
     return removed;
+}
+
+std::string Replacement_Target(const std::string& path)
+{
+    std::string target = path;
+    for (int hop = 0; hop < Max_Link_Hops; ++hop) {
+        struct stat info
+        {};
+        if (lstat(target.c_str(), &info) != 0 || !S_ISLNK(info.st_mode)) {
+            return target;
+        }
+        std::string link(static_cast<std::size_t>(info.st_size > 0 ? info.st_size : PATH_MAX), '\0');
+        const ssize_t length = readlink(target.c_str(), link.data(), link.size());
+        if (length <= 0) {
+            return target;
+        }
+        link.resize(static_cast<std::size_t>(length));
+        const std::size_t slash = target.find_last_of('/');
+        target = link.front() == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+    }
+    return target;
+}
+
+bool Is_Write_Protected(const std::string& path)
+{
+    struct stat info
+    {};
+    if (stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    return (info.st_mode & Any_Write_Permission) == 0 || access(path.c_str(), W_OK) != 0;
 }

@@ -26,3 +26,11 @@ bool Is_Beside_File_Name(std::string_view name, std::string_view target_name);
 /// Removes the files written beside target_path that their writer left behind (killed, power cut): those that no
 /// writer holds locked. The number removed.
 int Remove_Stale_Beside_Files(const char* target_path);
+
+/// The file that replacing path must replace: where its chain of symbolic links ends (a link is never replaced by a
+/// file of its own), or path itself when it is no link. A link to a file not there yet gives that file's path.
+std::string Replacement_Target(const std::string& path);
+
+/// True when the file exists and is marked read-only: no one may write it, or this user may not. Replacing it by
+/// renaming would go round that mark, so the writers refuse.
+bool Is_Write_Protected(const std::string& path);

@@ -129,4 +129,25 @@ TEST(PDF_WRITE_FAILURE, TheNextWriterRemovesWhatAKilledOneLeft)
     EXPECT_EQ(left, (std::vector<std::string>{"Bericht_01.pdf", "Bericht_02.pdf.k1L2m3.part"}));
 }
 
+// A PDF through a symbolic link replaced the link; a PDF marked read-only was replaced all the same.
+TEST(PDF_WRITE_FAILURE, APdfIsWrittenThroughALinkAndAReadOnlyOneIsKept)
+{
+    const test_support::SCRATCH_DIR scratch;
+    const fs::path real = scratch.Path() / "Ablage" / "Bericht_01.pdf";
+    fs::create_directories(real.parent_path());
+    test_support::Write_File(real, "%PDF-1.5 old");
+    const std::string link = scratch.File("Bericht_01.pdf");
+    fs::create_symlink(real, link);
+    ASSERT_EQ(print::Write_List_PDF(print_test::Report_of_Pages(1), link).Status, print::PDF_STATUS::Ok);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_NE(test_support::Read_File(real), "%PDF-1.5 old");
+    const std::string kept = scratch.File("Geprueft_01.pdf");
+    test_support::Write_File(kept, "%PDF-1.5 signed");
+    fs::permissions(kept, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const print::PDF_RESULT result = print::Write_List_PDF(print_test::Report_of_Pages(1), kept);
+    EXPECT_EQ(result.Status, print::PDF_STATUS::Cannot_Write);
+    EXPECT_NE(result.Message.find("schreibgeschützt"), std::string::npos) << result.Message;
+    EXPECT_EQ(test_support::Read_File(kept), "%PDF-1.5 signed");
+}
+
 } // namespace
