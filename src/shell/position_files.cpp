@@ -37,6 +37,9 @@ struct BACKED_UP_FILE
     bool Backup_Made_Here = false; ///< this run made the backup: only then does it remove it
 };
 
+/// The data file was there but could not be read: the record holds the defaults, which must never replace it.
+bool Data_File_Unreadable = false;
+
 BACKED_UP_FILE Exchange_File{Exchange_File_Name, Exchange_Backup_Name};
 BACKED_UP_FILE Import_Log{Import_Log_Name, Import_Log_Backup_Name};
 
@@ -189,6 +192,16 @@ void Tell_Save_Failed()
     Draw_Message();
 }
 
+void Tell_Unreadable_File_Kept()
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message(("Die Datei konnte beim Laden nicht gelesen werden: " + Path_for_Message(Data_File_Name)).c_str());
+    Fill_Message("Sie wird nicht überschrieben, damit ihre Daten erhalten bleiben.");
+    Fill_Message("Bitte ohne Speichern beenden und die Datei prüfen lassen.");
+    Draw_Message();
+}
+
 void Tell_Write_Protected()
 {
     Init_Message();
@@ -249,6 +262,7 @@ LOAD_RESULT Load_Position_Data()
         } else {
             Set_End_Plate_Defaults(&Cur_End_Plate);
         }
+        Data_File_Unreadable = false;
         Note_without_Backup(Exchange_File);
         Note_without_Backup(Import_Log);
         if (!Batch_Mode) {
@@ -268,6 +282,7 @@ LOAD_RESULT Load_Position_Data()
         Tell_Batch_Read_Error();
         return LOAD_RESULT::Read_Error;
     }
+    Data_File_Unreadable = read_failed;
     if (read_failed) {
         Show_Read_Error_and_Set_Defaults();
     }
@@ -288,6 +303,10 @@ int Save_Position_Data(int notify)
     const std::string target = composed ? Replacement_Target(Resolve_Host_Path(composed)) : std::string();
     if (!target.empty() && Is_Write_Protected(target)) {
         Tell_Write_Protected();
+        return 1;
+    }
+    if (Data_File_Unreadable && Test_Base_File_Exists(Data_File_Name.c_str())) {
+        Tell_Unreadable_File_Kept();
         return 1;
     }
     const std::string beside = target.empty() ? std::string() : Create_File_Beside(target.c_str());

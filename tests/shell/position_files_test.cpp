@@ -4,6 +4,7 @@
 #include "support/test_paths.h"
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/load_combinations.h"
 #include "host/sheets/message_box_recorder.h"
 #include "host/system/environment.h"
 #include "report/text/text_records.h"
@@ -242,6 +243,41 @@ TEST(POSITION_FILES, SavingKeepsAReadOnlyFileAndWritesThroughALink)
         EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator{}), 1)
             << "nothing is left beside the file";
     }
+}
+
+// 10,001 combinations were saved, which the reader refuses; its "Lesefehler" set the default joint, which the next
+// save wrote over the position.
+TEST(POSITION_FILES, TheWriterKeepsToTheReadersLimitAndAFailedReadIsNeverSavedOver)
+{
+    POSITION_FOLDER folder(false);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    Alloc_Load_Combinations(&Cur_End_Plate, Max_Load_Combinations);
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    const std::string saved = Read_File(folder.Path("_03.INP"));
+    ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+    EXPECT_EQ(Cur_End_Plate.Combinations.size(), std::size_t(Max_Load_Combinations));
+    {
+        Alloc_Load_Combinations(&Cur_End_Plate, Max_Load_Combinations + 1);
+        MESSAGE_BOX_RECORDER recorder;
+        EXPECT_EQ(Save_Position_Data(0), 1);
+        EXPECT_EQ(Read_File(folder.Path("_03.INP")), saved) << "the file keeps its last readable state";
+        bool said = false;
+        for (const std::string& line : recorder.Lines()) {
+            said = said || line.find("nicht gesichert") != std::string::npos;
+        }
+        EXPECT_TRUE(said);
+    }
+    // A file that cannot be read stays as it is, whatever the edit does afterwards.
+    const std::string unreadable = " 29\n 1 x\n";
+    Write_File(folder.Path("_03.INP"), unreadable);
+    {
+        MESSAGE_BOX_RECORDER recorder;
+        ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Defaults_Set);
+        EXPECT_EQ(Save_Position_Data(1), 1);
+        ASSERT_EQ(recorder.Lines().size(), 2u);
+        EXPECT_NE(recorder.Lines()[1].find("nicht überschrieben"), std::string::npos) << recorder.Lines()[1];
+    }
+    EXPECT_EQ(Read_File(folder.Path("_03.INP")), unreadable);
 }
 
 TEST(POSITION_FILES, AnExchangeFileWithoutBackupIsKept)
