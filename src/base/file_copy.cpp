@@ -1,5 +1,7 @@
 #include "base/file_copy.h"
 
+#include "host/system/file_copy.h"
+
 #include <array>
 #include <cstdio>
 #include <fcntl.h>
@@ -55,12 +57,11 @@ constexpr mode_t New_File_Mode = 0644;
 
 std::string Create_File_Beside(const char* path)
 {
-    std::string name = std::string(path) + ".XXXXXX";
-    const int fd = ::mkstemp(name.data());
-    if (fd < 0) {
-        return std::string();
+    std::string name;
+    const int fd = Create_Locked_File_Beside(path, name);
+    if (fd >= 0) {
+        ::close(fd);
     }
-    ::close(fd);
     return name;
 }
 
@@ -88,8 +89,8 @@ int Copy_File_Replacing(const char* source_path, const char* target_path, int fa
     if (source < 0) {
         return 0;
     }
-    std::string beside = std::string(target_path) + ".XXXXXX";
-    const int copy = ::mkstemp(beside.data());
+    std::string beside;
+    const int copy = Create_Locked_File_Beside(target_path, beside);
     if (copy < 0) {
         ::close(source);
         return 0;

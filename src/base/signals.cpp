@@ -34,10 +34,8 @@ struct SIGNAL_MAPPING
 
 /// In the order in which the handler is installed.
 constexpr SIGNAL_MAPPING Handled_Signals[] = {
-    {SIGABRT, Signal_Abort},
-    {SIGQUIT, Signal_Break},
-    {SIGFPE, Signal_Float},
-    {SIGINT, Signal_Interrupt},
+    {SIGABRT, Signal_Abort},    {SIGQUIT, Signal_Break},     {SIGFPE, Signal_Float},
+    {SIGINT, Signal_Interrupt}, {SIGTERM, Signal_Terminate}, {SIGHUP, Signal_Terminate},
 };
 
 struct TYPE_TEXT
@@ -145,6 +143,10 @@ void Install_Signal_Handler(void (*exit_function)())
 
 void Handle_Signal(int signal_number, int signal_code)
 {
+    // A request to end that is still unanswered stays: no later signal turns it into a question.
+    if (Signal_State.pending.load() != 0 && Signal_State.number.load() == Signal_Terminate) {
+        return;
+    }
     Signal_State.number.store(signal_number);
     Signal_State.code.store(signal_code);
     Signal_State.pending.store(1);
@@ -183,6 +185,12 @@ void Set_Signal_Sheet(int (*show_sheet)(const char* type_text))
 void Show_Signal_Sheet()
 {
     if (Signal_State.pending.exchange(0) == 0) {
+        return;
+    }
+    if (Signal_State.number.load() == Signal_Terminate) {
+        if (Signal_State.exit_function != nullptr) {
+            Signal_State.exit_function();
+        }
         return;
     }
     const char* type_text = Get_Signal_Type_Text(Signal_State.number.load(), Signal_State.code.load());

@@ -11,6 +11,10 @@
 //   Signal_Float       8   SIGFPE
 //   Signal_Break      21   SIGQUIT, the break key
 //   Signal_Abort      22   SIGABRT, an abnormal termination
+//   Signal_Terminate  15   SIGTERM and SIGHUP: the system or the desktop asks the program to end
+//
+// A request to end is not asked about: its response ends the program through the exit function at once, so that a
+// run that is told to stop cleans up after itself (its working files, its lock) instead of being cut off.
 //
 // A floating-point signal carries a code (Float_Code_...). An arithmetic fault raised by the processor cannot be
 // answered later: returning from its handler would run the faulting instruction again. For it the handler writes
@@ -21,6 +25,7 @@ constexpr int Signal_Interrupt = 2;
 constexpr int Signal_Float = 8;
 constexpr int Signal_Break = 21;
 constexpr int Signal_Abort = 22;
+constexpr int Signal_Terminate = 15;
 
 /// Codes of a floating-point signal.
 constexpr int Float_Code_Invalid = 129;
@@ -35,7 +40,7 @@ constexpr int Float_Code_Stack_Overflow = 138;
 constexpr int Float_Code_Stack_Underflow = 139;
 constexpr int Float_Code_Explicitly_Generated = 140;
 
-/// Installs the handler for the four signals, clears the pending flag and stores the exit function, which ends the
+/// Installs the handler for the signals above, clears the pending flag and stores the exit function, which ends the
 /// program and does not return.
 void Install_Signal_Handler(void (*exit_function)());
 

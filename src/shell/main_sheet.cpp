@@ -15,6 +15,7 @@
 #include "shell/editor_commands.h"
 #include "shell/exchange/exchange.h"
 #include "shell/position_files.h"
+#include "shell/run_guard.h"
 #include "shell/start_up.h"
 #include "shell/tab_pages.h"
 #include "shell/unit_drivers.h"
@@ -237,6 +238,11 @@ int Run_Main_Sheet()
     Init_Prop_Sheets();
     Install_NAD_Annex_Sheets(); // a lost annex of the position is answered on the screen, with a choice of another
     Prepare_Screen();
+    if (!Take_Position_for_Run()) {
+        Remove_NAD_Annex_Sheets();
+        Exit_Prop_Sheets();
+        return Exit_Not_Saved;
+    }
     Load_Position_Data();
     Recalculate_after_Change();
     Current_Tab = Shown_Tab(Current_Tab);
@@ -247,6 +253,7 @@ int Run_Main_Sheet()
     Leave_Main_Sheet();
     Remove_NAD_Annex_Sheets();
     Exit_Prop_Sheets();
+    Release_Position();
     return session.Result;
 }
 

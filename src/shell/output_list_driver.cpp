@@ -1,6 +1,7 @@
 #include "shell/output_list_driver.h"
 
 #include "base/base_path.h"
+#include "base/signals.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/output_list.h"
 #include "host/sheets/message_box.h"
@@ -41,6 +42,13 @@ int Write_List_with_Reserve(double reserve_cm)
     int failed = 1;
     if (list != nullptr) {
         Write_End_Plate_Output_List(&Cur_End_Plate, list);
+        if (Batch_Mode && Signal_Pending()) {
+            // The run was told to stop and its calculation broke off: the last whole list stays, so that it and the
+            // PDF made from it still agree.
+            Abandon_OLI_File(list);
+            Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+            return 1;
+        }
         failed = Close_OLI_File(list);
     }
     Convert_Position_to_Sheet_Units(&Cur_End_Plate);

@@ -6,6 +6,7 @@
 #include "end_plate/model/end_plate_file.h"
 #include "host/sheets/message_box.h"
 #include "host/system/code_page.h"
+#include "host/system/file_copy.h"
 #include "host/system/host_path.h"
 #include "report/text/text_records.h"
 #include "shell/command_line.h"
@@ -13,7 +14,9 @@
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_position_data.h"
 
+#include <array>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace {
 
@@ -31,7 +34,11 @@ struct BACKED_UP_FILE
     std::string (*Name)();
     std::string (*Backup_Name)();
     BACKUP_STATE State = BACKUP_STATE::None;
+    bool Backup_Made_Here = false; ///< this run made the backup: only then does it remove it
 };
+
+/// The data file was there but could not be read: the record holds the defaults, which must never replace it.
+bool Data_File_Unreadable = false;
 
 BACKED_UP_FILE Exchange_File{Exchange_File_Name, Exchange_Backup_Name};
 BACKED_UP_FILE Import_Log{Import_Log_Name, Import_Log_Backup_Name};
@@ -50,8 +57,15 @@ void Back_Up(BACKED_UP_FILE& file)
         file.State = BACKUP_STATE::Absent;
         return;
     }
+    // The batch road never changes the exchange files. A backup that is there already is an editor's, which it needs
+    // to put the files back when it ends without saving: the batch road neither replaces nor removes it.
+    if (Batch_Mode && !file.Backup_Made_Here && Test_Base_File_Exists(file.Backup_Name().c_str())) {
+        file.State = BACKUP_STATE::Kept;
+        return;
+    }
     if (Copy_Base_File(name.c_str(), file.Backup_Name().c_str(), 0)) {
         file.State = BACKUP_STATE::Backed_Up;
+        file.Backup_Made_Here = true;
         return;
     }
     file.State = BACKUP_STATE::Kept;
@@ -85,6 +99,71 @@ void Restore(const BACKED_UP_FILE& file)
     }
 }
 
+/// What a file was when the run first loaded the position, so that the end removes it only when this run made or
+/// changed it.
+struct FILE_IDENTITY
+{
+    bool Exists = false;
+    dev_t Device = 0;
+    ino_t Inode = 0;
+    off_t Size = 0;
+    timespec Modified{};
+};
+
+FILE_IDENTITY Identity_of(const std::string& name)
+{
+    FILE_IDENTITY identity;
+    const char* path = Make_Base_Path(name.c_str());
+    struct stat status;
+    if (path != nullptr && ::stat(Resolve_Host_Path(path).c_str(), &status) == 0) {
+        identity = {true, status.st_dev, status.st_ino, status.st_size, status.st_mtim};
+    }
+    return identity;
+}
+
+bool Same_File(const FILE_IDENTITY& a, const FILE_IDENTITY& b)
+{
+    return a.Exists == b.Exists && a.Device == b.Device && a.Inode == b.Inode && a.Size == b.Size &&
+           a.Modified.tv_sec == b.Modified.tv_sec && a.Modified.tv_nsec == b.Modified.tv_nsec;
+}
+
+/// The cross-section editor's working files beside the position, as the first load found them.
+struct EDITOR_WORKING_FILE
+{
+    std::string Extension;
+    FILE_IDENTITY At_Start;
+};
+std::array<EDITOR_WORKING_FILE, 2> Editor_Working_Files = {{{".DVP", {}}, {".PYN", {}}}};
+/// The position whose working files were noted (its prefix and file number); empty before the first load.
+std::string Working_Files_Noted_For;
+
+std::string Position_Identity()
+{
+    return std::string(Get_Base_Path()) + Get_File_Id_Suffix();
+}
+
+/// At the first load of the position; a reload after a temporary save keeps what the start found.
+void Note_Editor_Working_Files()
+{
+    if (Working_Files_Noted_For == Position_Identity()) {
+        return;
+    }
+    for (EDITOR_WORKING_FILE& file : Editor_Working_Files) {
+        file.At_Start = Identity_of(Get_File_Id_Suffix() + file.Extension);
+    }
+    Working_Files_Noted_For = Position_Identity();
+    Exchange_File.Backup_Made_Here = false;
+    Import_Log.Backup_Made_Here = false;
+}
+
+void Remove_Backup_Made_Here(BACKED_UP_FILE& file)
+{
+    if (file.Backup_Made_Here) {
+        Remove_Base_File(file.Backup_Name().c_str());
+        file.Backup_Made_Here = false;
+    }
+}
+
 void Show_Read_Error_and_Set_Defaults()
 {
     Init_Message();
@@ -110,6 +189,25 @@ void Tell_Save_Failed()
     Set_Message_Title("Schreibfehler");
     Fill_Message(("Die Daten können nicht gesichert werden: " + Path_for_Message(Data_File_Name)).c_str());
     Fill_Message("Die Datei enthält weiter den zuletzt gesicherten Stand.");
+    Draw_Message();
+}
+
+void Tell_Unreadable_File_Kept()
+{
+    Init_Message();
+    Set_Message_Title("Lesefehler");
+    Fill_Message(("Die Datei konnte beim Laden nicht gelesen werden: " + Path_for_Message(Data_File_Name)).c_str());
+    Fill_Message("Sie wird nicht überschrieben, damit ihre Daten erhalten bleiben.");
+    Fill_Message("Bitte ohne Speichern beenden und die Datei prüfen lassen.");
+    Draw_Message();
+}
+
+void Tell_Write_Protected()
+{
+    Init_Message();
+    Set_Message_Title("Schreibschutz");
+    Fill_Message(("Die Datei ist schreibgeschützt: " + Path_for_Message(Data_File_Name)).c_str());
+    Fill_Message("Die Daten werden nicht gesichert; die Datei bleibt unverändert.");
     Draw_Message();
 }
 
@@ -153,6 +251,7 @@ std::string Import_Log_Backup_Name()
 LOAD_RESULT Load_Position_Data()
 {
     Data_Imported = 0;
+    Note_Editor_Working_Files();
     std::FILE* file = Open_Base_File(Data_File_Name.c_str(), "r");
     if (file == nullptr && !Test_Base_File_Exists(Data_File_Name.c_str()) &&
         Make_Base_Path(Data_File_Name.c_str()) != nullptr) {
@@ -163,6 +262,7 @@ LOAD_RESULT Load_Position_Data()
         } else {
             Set_End_Plate_Defaults(&Cur_End_Plate);
         }
+        Data_File_Unreadable = false;
         Note_without_Backup(Exchange_File);
         Note_without_Backup(Import_Log);
         if (!Batch_Mode) {
@@ -182,6 +282,7 @@ LOAD_RESULT Load_Position_Data()
         Tell_Batch_Read_Error();
         return LOAD_RESULT::Read_Error;
     }
+    Data_File_Unreadable = read_failed;
     if (read_failed) {
         Show_Read_Error_and_Set_Defaults();
     }
@@ -198,7 +299,16 @@ LOAD_RESULT Load_Position_Data()
 int Save_Position_Data(int notify)
 {
     const char* composed = Make_Base_Path(Data_File_Name.c_str());
-    const std::string target = composed ? Resolve_Host_Path(composed) : std::string();
+    // Through a symbolic link the file it names is saved; the link stays.
+    const std::string target = composed ? Replacement_Target(Resolve_Host_Path(composed)) : std::string();
+    if (!target.empty() && Is_Write_Protected(target)) {
+        Tell_Write_Protected();
+        return 1;
+    }
+    if (Data_File_Unreadable && Test_Base_File_Exists(Data_File_Name.c_str())) {
+        Tell_Unreadable_File_Kept();
+        return 1;
+    }
     const std::string beside = target.empty() ? std::string() : Create_File_Beside(target.c_str());
     std::FILE* file = beside.empty() ? nullptr : std::fopen(beside.c_str(), "w");
     bool saved = false;
@@ -231,8 +341,13 @@ void Restore_Exchange_Backups()
 
 void Remove_Temp_Files()
 {
-    Remove_Base_File(Exchange_Backup_Name().c_str());
-    Remove_Base_File((Get_File_Id_Suffix() + ".DVP").c_str());
-    Remove_Base_File((Get_File_Id_Suffix() + ".PYN").c_str());
-    Remove_Base_File(Import_Log_Backup_Name().c_str());
+    // Only what this run made: another run's backups and working files are that run's to remove.
+    Remove_Backup_Made_Here(Exchange_File);
+    for (const EDITOR_WORKING_FILE& file : Editor_Working_Files) {
+        const std::string name = Get_File_Id_Suffix() + file.Extension;
+        if (Working_Files_Noted_For != Position_Identity() || !Same_File(Identity_of(name), file.At_Start)) {
+            Remove_Base_File(name.c_str());
+        }
+    }
+    Remove_Backup_Made_Here(Import_Log);
 }

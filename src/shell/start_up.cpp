@@ -19,6 +19,7 @@
 #include "shell/output_list_driver.h"
 #include "shell/position_files.h"
 #include "shell/program_state.h"
+#include "shell/run_guard.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_designations.h"
 #include "ui/toolkit/screen_services.h"
@@ -65,15 +66,19 @@ void Quit_Program()
 int Run_Batch_Road()
 {
     if (Load_Position_Data() == LOAD_RESULT::Read_Error) {
+        Remove_Temp_Files(); // the backups that the load made
         return Exit_Batch_Finished;
     }
     // Nobody can answer a question here: an interrupt stops the plate solver at its next poll, and the signal's
     // answer without a screen ends the run (exit code 0, as after a break).
     Set_FE_Abort_Callback(Signal_Pending);
     Recalculate_Position();
-    Write_Output_List();
-    Show_Signal_Sheet();
+    if (!Signal_Pending()) {
+        Write_Output_List();
+    }
+    // The backups of the exchange files go also when the run was told to stop: nothing was changed here.
     Remove_Temp_Files();
+    Show_Signal_Sheet();
     return Exit_Batch_Finished;
 }
 
@@ -99,5 +104,13 @@ int Run_Module(int argument_count, const char* const* arguments)
     Set_Shared_Switches();
     Set_Section_Axis_Type(Section_Axes_y_z_to_Principal);
     Install_Common_Services();
-    return Batch_Mode ? Run_Batch_Road() : Run_Editor();
+    if (!Batch_Mode) {
+        return Run_Editor();
+    }
+    if (!Take_Position_for_Run()) {
+        return Exit_Position_Busy;
+    }
+    const int result = Run_Batch_Road();
+    Release_Position();
+    return result;
 }

@@ -1697,7 +1697,7 @@ class FE_FILES
     FE_FILES& operator=(const FE_FILES&) = delete;
 
     bool Solved() const { return solved_; }
-    std::string File(const char* extension) const { return scratch_.File(std::string("Pos 9_01") + extension); }
+    std::string File(const char* extension) const { return FE_Working_Base(1) + extension; }
 
   private:
     test_support::SCRATCH_DIR scratch_;

@@ -4,6 +4,7 @@
 #include "support/test_paths.h"
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/load_combinations.h"
 #include "host/sheets/message_box_recorder.h"
 #include "host/system/environment.h"
 #include "report/text/text_records.h"
@@ -17,6 +18,8 @@
 #include <filesystem>
 #include <string>
 #include <sys/resource.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -173,9 +176,113 @@ TEST(POSITION_FILES, EndingWithoutSavingPutsTheExchangeFilesBack)
     EXPECT_TRUE(std::filesystem::exists(folder.Path("_03.INP")));
 }
 
-TEST(POSITION_FILES, AnExchangeFileWithoutBackupIsKept)
+// The batch road removed the editor's backups of the exchange files and its working files: ending the edit without
+// saving then could not put the exchange files back.
+TEST(POSITION_FILES, ABatchRunRemovesOnlyWhatItMade)
 {
     POSITION_FOLDER folder(true);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    Write_File(folder.Path("_03.XPR"), "section edited");
+    Write_File(folder.Path("_03.EXP"), "log edited");
+    const std::vector<std::pair<std::string, std::string>> editors = {{"_03_TMP.XPR", "section as the editor loaded"},
+                                                                      {"_03_TMP.EXP", "log as the editor loaded"},
+                                                                      {"_03.DVP", "the editor's conversion"},
+                                                                      {"_03.PYN", "the editor's input"}};
+    for (const auto& [suffix, bytes] : editors) {
+        Write_File(folder.Path(suffix.c_str()), bytes);
+    }
+    ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+    Remove_Temp_Files();
+    for (const auto& [suffix, bytes] : editors) {
+        EXPECT_EQ(Read_File(folder.Path(suffix.c_str())), bytes) << suffix;
+    }
+    // Its own backups, made where there were none, it removes again.
+    std::filesystem::remove(folder.Path("_03_TMP.XPR"));
+    std::filesystem::remove(folder.Path("_03_TMP.EXP"));
+    POSITION_FOLDER next(true);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    Write_File(next.Path("_03.XPR"), "section");
+    ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+    EXPECT_TRUE(std::filesystem::exists(next.Path("_03_TMP.XPR")));
+    Remove_Temp_Files();
+    EXPECT_FALSE(std::filesystem::exists(next.Path("_03_TMP.XPR")));
+    EXPECT_EQ(Read_File(next.Path("_03.XPR")), "section");
+}
+
+// Saving replaced a read-only data file without asking, and replaced a symbolic link by a file of its own, so that
+// the file it named stayed old.
+TEST(POSITION_FILES, SavingKeepsAReadOnlyFileAndWritesThroughALink)
+{
+    namespace fs = std::filesystem;
+    {
+        POSITION_FOLDER folder(false);
+        Write_File(folder.Path("_03.INP"), "the checked state");
+        fs::permissions(folder.Path("_03.INP"), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        Set_End_Plate_Defaults(&Cur_End_Plate);
+        MESSAGE_BOX_RECORDER recorder;
+        EXPECT_EQ(Save_Position_Data(0), 1);
+        ASSERT_EQ(recorder.Lines().size(), 1u);
+        EXPECT_NE(recorder.Lines()[0].find("schreibgeschützt"), std::string::npos) << recorder.Lines()[0];
+        EXPECT_EQ(Read_File(folder.Path("_03.INP")), "the checked state");
+        EXPECT_EQ(fs::status(folder.Path("_03.INP")).permissions() & fs::perms::owner_write, fs::perms::none);
+        EXPECT_EQ(folder.Count_Files(), 1);
+    }
+    {
+        POSITION_FOLDER folder(false);
+        const fs::path real = folder.Scratch.Path() / "Projekt" / "Stoss_03.INP";
+        fs::create_directories(real.parent_path());
+        Write_File(real, "old");
+        fs::create_symlink(fs::path("Projekt") / "Stoss_03.INP", folder.Path("_03.INP"));
+        Set_End_Plate_Defaults(&Cur_End_Plate);
+        ASSERT_EQ(Save_Position_Data(0), 0);
+        EXPECT_TRUE(fs::is_symlink(folder.Path("_03.INP")));
+        EXPECT_NE(Read_File(real), "old");
+        EXPECT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded) << "the link reads the saved data";
+        EXPECT_EQ(std::distance(fs::directory_iterator(real.parent_path()), fs::directory_iterator{}), 1)
+            << "nothing is left beside the file";
+    }
+}
+
+// 10,001 combinations were saved, which the reader refuses; its "Lesefehler" set the default joint, which the next
+// save wrote over the position.
+TEST(POSITION_FILES, TheWriterKeepsToTheReadersLimitAndAFailedReadIsNeverSavedOver)
+{
+    POSITION_FOLDER folder(false);
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    Alloc_Load_Combinations(&Cur_End_Plate, Max_Load_Combinations);
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    const std::string saved = Read_File(folder.Path("_03.INP"));
+    ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+    EXPECT_EQ(Cur_End_Plate.Combinations.size(), std::size_t(Max_Load_Combinations));
+    {
+        Alloc_Load_Combinations(&Cur_End_Plate, Max_Load_Combinations + 1);
+        MESSAGE_BOX_RECORDER recorder;
+        EXPECT_EQ(Save_Position_Data(0), 1);
+        EXPECT_EQ(Read_File(folder.Path("_03.INP")), saved) << "the file keeps its last readable state";
+        bool said = false;
+        for (const std::string& line : recorder.Lines()) {
+            said = said || line.find("nicht gesichert") != std::string::npos;
+        }
+        EXPECT_TRUE(said);
+    }
+    // A file that cannot be read stays as it is, whatever the edit does afterwards.
+    const std::string unreadable = " 29\n 1 x\n";
+    Write_File(folder.Path("_03.INP"), unreadable);
+    {
+        MESSAGE_BOX_RECORDER recorder;
+        ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Defaults_Set);
+        EXPECT_EQ(Save_Position_Data(1), 1);
+        ASSERT_EQ(recorder.Lines().size(), 2u);
+        EXPECT_NE(recorder.Lines()[1].find("nicht überschrieben"), std::string::npos) << recorder.Lines()[1];
+    }
+    EXPECT_EQ(Read_File(folder.Path("_03.INP")), unreadable);
+}
+
+TEST(POSITION_FILES, AnExchangeFileWithoutBackupIsKept)
+{
+    POSITION_FOLDER folder(false); // the editor: the batch road leaves a backup name that is taken alone
     Set_End_Plate_Defaults(&Cur_End_Plate);
     ASSERT_EQ(Save_Position_Data(0), 0);
     Write_File(folder.Path("_03.XPR"), "section as loaded");

@@ -285,6 +285,9 @@ int Take_FE_Results(END_PLATE& ep, int combination, const FE_MODEL& model, int c
     FE_COMBINATION_SUMMARY* summary = Summary_of(r, combination);
     if (summary != nullptr) {
         *summary = FE_COMBINATION_SUMMARY{};
+        if (code == FE_RESULT_WRITE_FAILED) {
+            summary->Flags |= FE_SUMMARY_WORKING_FILES_FAILED;
+        }
     }
     // The mesh is laid once a run, as soon as the solver has written one: the plate does not change between the
     // combinations. A mesh that does not fit the records, unreadable values or a count mismatch leave no values,

@@ -2,6 +2,7 @@
 
 #include "base/base_path.h"
 #include "base/messages.h"
+#include "base/run_folder.h"
 #include "exchange/line_readers.h"
 #include "plate_fe/model/file_slots.h"
 
@@ -29,6 +30,7 @@ constexpr const char* Element_Extension = ".ele";
 constexpr const char* Node_Extension = ".kne";
 constexpr const char* Anchor_Extension = ".ane";
 constexpr const char* Model_Extension = ".fin";
+constexpr const char* Scratch_Extension = "b.tmp";
 
 constexpr int Values_per_Element = 12;
 constexpr int Values_per_Node = 12;
@@ -411,15 +413,23 @@ std::string FE_File_Suffix(int file_number)
     return suffix;
 }
 
+std::string FE_Working_Base(int file_number)
+{
+    const std::string& run_folder = Get_Run_Folder();
+    if (run_folder.empty()) {
+        return std::string(Get_Base_Path()) + FE_File_Suffix(file_number);
+    }
+    const std::string key = Get_Base_Path();
+    const std::size_t slash = key.find_last_of("/\\");
+    return run_folder + (slash == std::string::npos ? key : key.substr(slash + 1)) + FE_File_Suffix(file_number);
+}
+
 void Delete_FE_Files(int file_number)
 {
-    const std::string suffix = FE_File_Suffix(file_number);
+    const std::string base = FE_Working_Base(file_number);
     for (const char* extension :
-         {Model_Extension, Mesh_Extension, Element_Extension, Node_Extension, Anchor_Extension}) {
-        const std::string name = suffix + extension;
-        if (Test_Base_File_Exists(name.c_str()) != 0) {
-            Remove_Base_File(name.c_str());
-        }
+         {Model_Extension, Mesh_Extension, Element_Extension, Node_Extension, Anchor_Extension, Scratch_Extension}) {
+        std::remove((base + extension).c_str());
     }
 }
 

@@ -103,7 +103,10 @@ int Read_FE_Mesh();
 /// that is not finite gives the code of its file). Reads only when another combination is
 /// held or the files were rewritten; combination -1 after a new solve only clears the cache.
 int Read_FE_Results(int combination);
-/// Removes the five FE files of that position file number beside the position.
+/// Where the FE files of that position file number lie, less their extensions: in the run's private folder (so that
+/// no two runs share them), else beside the position when no such folder can be made.
+std::string FE_Working_Base(int file_number);
+/// Removes the FE files of that position file number (model, mesh, results, scratch).
 void Delete_FE_Files(int file_number);
 /// The "_%2.2d" suffix of a file number, empty below 0.
 std::string FE_File_Suffix(int file_number);

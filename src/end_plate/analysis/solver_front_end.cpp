@@ -8,16 +8,21 @@
 #include "base/messages.h"
 #include "base/rounding.h"
 #include "host/sheets/message_box.h"
+#include "host/system/code_page.h"
 #include "plate_fe/model/fe_model.h"
 #include "plate_fe/solver/fem_pl.h"
 #include "report/text/collected_tables.h"
 #include "report/text/text_records.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
+#include <sys/statvfs.h>
 
 FE_MODEL Saved_FE_Model;
 std::string FE_Error_Text;
+std::string FE_Working_Files_Error_Text;
 
 namespace {
 
@@ -83,18 +88,50 @@ void Report(int message_mode, const std::string& text)
 }
 
 /// Writes the model with the refined loads in place of its own.
-bool Write_Model(const std::string& path, const FE_MODEL& model, const REFINED_LOADS& refined, double tolerance,
-                 double load_factor)
+/// Writes the model with the refined loads in place of its own; 0, else the errno of the failure (EIO unknown).
+int Write_Model(const std::string& path, const FE_MODEL& model, const REFINED_LOADS& refined, double tolerance,
+                double load_factor)
 {
     FE_MODEL solved = model;
     solved.Load_Nodes = refined.Nodes;
     solved.Line_Loads = refined.Lines;
+    errno = 0;
     std::FILE* f = std::fopen(path.c_str(), "w+");
     if (f == nullptr) {
-        return false;
+        return errno != 0 ? errno : EIO;
     }
     const int failed = Write_FE_Model_File(f, solved, refined.Loads, tolerance, load_factor);
-    return std::fclose(f) == 0 && failed == 0;
+    const int write_error = failed != 0 || std::fflush(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
+    const int close_error = std::fclose(f) != 0 ? (errno != 0 ? errno : EIO) : 0;
+    return write_error != 0 ? write_error : close_error;
+}
+
+/// Less free room than this in the working folder counts as a full disk, bytes.
+constexpr unsigned long long Full_Disk_Margin = 1024 * 1024;
+
+bool Disk_Full(const std::string& folder, int error)
+{
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG) {
+        return true;
+    }
+    struct statvfs room;
+    return ::statvfs(folder.c_str(), &room) == 0 &&
+           static_cast<unsigned long long>(room.f_bavail) * room.f_frsize < Full_Disk_Margin;
+}
+
+/// The working files could not be written: the text names their folder and, where that is the cause, the full disk.
+int Fail_Working_Files(int error, int combination, int message_mode)
+{
+    const std::size_t slash = FE_File_Base.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : FE_File_Base.substr(0, slash + 1);
+    const std::string cause = Disk_Full(folder, error) ? "kein Platz mehr auf dem Datenträger" : std::strerror(error);
+    FE_Working_Files_Error_Text = "Die FE-Arbeitsdateien in " + Convert_UTF8_to_CP850(folder.c_str()) +
+                                  " können nicht geschrieben werden (" + cause + ")";
+    FE_Error_Text = " " + FE_Working_Files_Error_Text;
+    char text[64];
+    std::snprintf(text, sizeof text, " Fehler bei der FE-Berechnung (LK %d):", combination);
+    Report(message_mode, text + FE_Error_Text + "!");
+    return FE_RESULT_WRITE_FAILED;
 }
 
 struct ATTEMPTS
@@ -192,7 +229,7 @@ const char* FE_Error_Code_Text(int code)
     case FE_MODEL_FILE_MALFORMED:
         return " Modelldatei fehlerhaft oder zu gross";
     case FE_RESULT_WRITE_FAILED:
-        return " Ergebnisdateien nicht schreibbar";
+        return " die FE-Arbeitsdateien können nicht geschrieben werden";
     case FE_NO_ITERATIONS:
         return " keine Iteration zugelassen";
     case FE_EQUILIBRIUM_LOST:
@@ -208,7 +245,7 @@ int Solve_Plate_FE(int file_number, FE_MODEL& model, const FE_LINE_LOADS& loads,
     // The readers smooth by the model solved; they read its copy, which outlives the caller's model.
     Saved_FE_Model = model;
     Cur_FE_Model = &Saved_FE_Model;
-    FE_File_Base = std::string(Get_Base_Path()) + FE_File_Suffix(file_number);
+    FE_File_Base = FE_Working_Base(file_number);
     const std::string path = FE_File_Base + ".fin";
     const int combination = loads.Combination;
 
@@ -230,13 +267,18 @@ int Solve_Plate_FE(int file_number, FE_MODEL& model, const FE_LINE_LOADS& loads,
             Report(message_mode, FE_Error_Text);
             return FE_TOO_MANY_ANCHORS;
         }
-        // An unwritable model file leaves the solver without input; it reports that as its own error code.
-        Write_Model(path, model, refined, a.Tolerance, a.Load_Factor);
+        if (const int error = Write_Model(path, model, refined, a.Tolerance, a.Load_Factor); error != 0) {
+            return Fail_Working_Files(error, combination, message_mode);
+        }
         int code = FE_OK;
         FE_RESULT_SUMS sums{};
+        errno = 0;
         fem_pl(path, code, combination, sums);
         if (code < 0) {
             return code;
+        }
+        if (code == FE_RESULT_WRITE_FAILED) {
+            return Fail_Working_Files(errno != 0 ? errno : EIO, combination, message_mode);
         }
         if (results != nullptr) {
             std::copy(sums.begin(), sums.end(), results);

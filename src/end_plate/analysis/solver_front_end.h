@@ -22,6 +22,8 @@ enum FE_FRONT_END_CODE : int
 extern FE_MODEL Saved_FE_Model;
 /// The text of the last error code.
 extern std::string FE_Error_Text;
+/// Why the working files could not be written the last time they could not (their folder, a full disk).
+extern std::string FE_Working_Files_Error_Text;
 
 /// Solves the model: file number below 0 gives no suffix; message mode below 0 reports errors with Report_Error,
 /// 0 or above collects them in that table slot. results (may be null) receives FE_Front_End_Result_Count values;

@@ -111,8 +111,10 @@ struct BOLT_RESULT
     BOLT_VALUES Envelope;
 };
 
-/// Flag of FE_COMBINATION_SUMMARY::Flags.
+/// Flags of FE_COMBINATION_SUMMARY::Flags.
 inline constexpr int FE_SUMMARY_PLASTIC_BOLTS_OVERLOADED = 0x100;
+/// The solver's working files could not be written (a full disk): the joint itself was not analysed.
+inline constexpr int FE_SUMMARY_WORKING_FILES_FAILED = 0x200;
 
 /// The FE summary of one combination.
 struct FE_COMBINATION_SUMMARY
@@ -126,7 +128,7 @@ struct FE_COMBINATION_SUMMARY
     double Phi_y = 0.0;        ///< degrees
     double Phi_z = 0.0;        ///< degrees
     double U_pl_Min = 0.0;     ///< lower bound of the plastic utilisation
-    int Flags = 0;             ///< FE_SUMMARY_PLASTIC_BOLTS_OVERLOADED
+    int Flags = 0;             ///< FE_SUMMARY_PLASTIC_BOLTS_OVERLOADED, FE_SUMMARY_WORKING_FILES_FAILED
     double Accuracy = 0.0;     ///< reached tolerance, fraction
 };
 

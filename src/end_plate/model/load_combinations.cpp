@@ -1,5 +1,6 @@
 #include "end_plate/model/load_combinations.h"
 
+#include "base/messages.h"
 #include "end_plate/model/end_plate.h"
 #include "report/text/text_records.h"
 #include "standards/materials/record_fields.h"
@@ -246,6 +247,12 @@ int Check_Loads_Present(const END_PLATE* record)
 int Write_Load_Combinations(std::FILE* file, END_PLATE* record)
 {
     if (file == nullptr || record == nullptr) {
+        return 1;
+    }
+    // The reader takes at most Max_Load_Combinations: a longer list would be saved and then never read again.
+    if (record->Combinations.size() > static_cast<std::size_t>(Max_Load_Combinations)) {
+        Report_Error(Message_Mode_Current, "Es können höchstens %d Lastkombinationen gespeichert werden, nicht %zu",
+                     Max_Load_Combinations, record->Combinations.size());
         return 1;
     }
     if (!Write_Fields(file, " %d\n", Load_Combinations_Version) ||

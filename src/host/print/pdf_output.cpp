@@ -2,13 +2,19 @@
 
 #include "host/print/page_painter.h"
 
+#include "host/system/file_copy.h"
+
 #include <cairo-pdf.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace print {
@@ -17,41 +23,119 @@ namespace {
 constexpr double PLOT_PAGE_MARGIN_CM = 1.5;
 constexpr double PLOT_TITLE_PT = 9.0;
 
-/// Flushes a finished file to the disk and renames it over the target.
-bool Replace_File(const std::string& written, const std::string& target)
+/// Permissions of a new PDF: those of the one it replaces, else read-write for the owner and readable for all.
+constexpr mode_t New_PDF_Mode = 0644;
+constexpr mode_t Permission_Bits = 07777;
+
+/// The PDF's bytes go to a file descriptor; the first failed write is kept, and cairo is told of it.
+struct PDF_SINK
 {
-    const int fd = ::open(written.c_str(), O_RDONLY);
-    if (fd < 0) {
-        return false;
+    int Fd = -1;
+    int Error = 0; ///< errno of the first failed write, 0 while all went well
+};
+
+cairo_status_t Write_to_Sink(void* closure, const unsigned char* data, unsigned int length)
+{
+    PDF_SINK& sink = *static_cast<PDF_SINK*>(closure);
+    while (length > 0 && sink.Error == 0) {
+        const ssize_t written = ::write(sink.Fd, data, length);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            sink.Error = written < 0 ? errno : EIO;
+            break;
+        }
+        data += written;
+        length -= static_cast<unsigned int>(written);
     }
-    const bool synced = ::fsync(fd) == 0;
-    ::close(fd);
-    return synced && std::rename(written.c_str(), target.c_str()) == 0;
+    return sink.Error == 0 ? CAIRO_STATUS_SUCCESS : CAIRO_STATUS_WRITE_ERROR;
 }
 
-/// Draws pages into a PDF beside the target, then puts it in the target's place.
-bool Write_Pages(const std::string& pdf_path, double width, double height,
-                 const std::function<void(cairo_surface_t*, cairo_t*)>& draw)
+mode_t Replacement_Mode(const std::string& target)
 {
-    const std::string temporary = pdf_path + ".part";
-    cairo_surface_t* surface = cairo_pdf_surface_create(temporary.c_str(), width, height);
-    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
-        cairo_surface_destroy(surface);
-        std::remove(temporary.c_str());
-        return false;
+    struct stat status;
+    return ::stat(target.c_str(), &status) == 0 ? (status.st_mode & Permission_Bits) : New_PDF_Mode;
+}
+
+/// Removes what writers of this PDF left behind when they were killed, the unique names and the older fixed one.
+void Remove_Leftovers(const std::string& pdf_path)
+{
+    Remove_Stale_Beside_Files(pdf_path.c_str());
+    const std::string old_part = pdf_path + ".part";
+    const int fd = ::open(old_part.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd >= 0) {
+        if (::flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            ::unlink(old_part.c_str());
+        }
+        ::close(fd);
     }
-    cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stirnplatte");
-    cairo_t* cr = cairo_create(surface);
-    draw(surface, cr);
-    cairo_destroy(cr);
-    cairo_surface_finish(surface);
-    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+}
+
+/// Why the PDF could not be written, for the user: the disk's state where errno tells it.
+std::string Write_Failure_Text(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return " (kein Platz mehr auf dem Datenträger)";
+    case EFBIG:
+        return " (die Datei wird zu groß für den Datenträger)";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return " (schreibgeschützt)";
+    case 0:
+        return "";
+    default:
+        return std::string(" (") + std::strerror(error) + ")";
+    }
+}
+
+/// Draws pages into a PDF beside the target, checks every write and the sync, then puts it in the target's place.
+/// An old PDF stays as it was on any failure; the result is 0, else the errno of the failure (EIO when unknown).
+int Write_Pages(const std::string& named_path, double width, double height,
+                const std::function<void(cairo_surface_t*, cairo_t*)>& draw)
+{
+    // Through a symbolic link the PDF it names is replaced; a PDF marked read-only is not.
+    const std::string pdf_path = Replacement_Target(named_path);
+    if (Is_Write_Protected(pdf_path)) {
+        return EROFS;
+    }
+    Remove_Leftovers(pdf_path);
+    std::string temporary;
+    PDF_SINK sink;
+    sink.Fd = Create_Locked_File_Beside(pdf_path.c_str(), temporary);
+    if (sink.Fd < 0) {
+        return errno != 0 ? errno : EIO;
+    }
+    cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Write_to_Sink, &sink, width, height);
+    bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    if (drawn) {
+        cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stirnplatte");
+        cairo_t* cr = cairo_create(surface);
+        draw(surface, cr);
+        cairo_destroy(cr);
+        cairo_surface_finish(surface);
+        drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    }
     cairo_surface_destroy(surface);
-    if (!ok || !Replace_File(temporary, pdf_path)) {
-        std::remove(temporary.c_str());
-        return false;
+    int error = sink.Error;
+    if (error == 0 && !drawn) {
+        error = EIO;
     }
-    return true;
+    if (error == 0 && (::fchmod(sink.Fd, Replacement_Mode(pdf_path)) != 0 || ::fsync(sink.Fd) != 0)) {
+        error = errno;
+    }
+    // Renamed while still locked, so that no other writer takes it for a leftover.
+    if (error == 0 && std::rename(temporary.c_str(), pdf_path.c_str()) != 0) {
+        error = errno;
+    }
+    ::close(sink.Fd);
+    if (error != 0) {
+        ::unlink(temporary.c_str());
+    }
+    return error;
 }
 
 void Add_Outline(cairo_surface_t* surface, const LAID_OUT_LIST& list)
@@ -68,9 +152,11 @@ void Add_Outline(cairo_surface_t* surface, const LAID_OUT_LIST& list)
     }
 }
 
-PDF_RESULT Cannot_Write(const std::string& pdf_path)
+PDF_RESULT Cannot_Write(const std::string& pdf_path, int error)
 {
-    return {PDF_STATUS::Cannot_Write, 0, 0, "Die PDF-Datei kann nicht geschrieben werden: " + pdf_path};
+    return {PDF_STATUS::Cannot_Write, 0, 0,
+            "Die PDF-Datei kann nicht geschrieben werden: " + pdf_path + Write_Failure_Text(error) +
+                "; eine vorhandene PDF-Datei bleibt unverändert."};
 }
 
 } // namespace
@@ -84,15 +170,15 @@ PDF_RESULT Write_List_PDF(std::string_view list_bytes, const std::string& pdf_pa
     const auto context = Make_Print_Context();
     const int gaps = int(read.Document.Gaps.size());
     const LAID_OUT_LIST list = Lay_Out_List(std::move(read.Document), context.get());
-    const bool ok = Write_Pages(pdf_path, PAGE_WIDTH_PT, PAGE_HEIGHT_PT, [&](cairo_surface_t* surface, cairo_t* cr) {
+    const int error = Write_Pages(pdf_path, PAGE_WIDTH_PT, PAGE_HEIGHT_PT, [&](cairo_surface_t* surface, cairo_t* cr) {
         for (size_t page = 0; page < list.Pages.size(); ++page) {
             Draw_Page(cr, list, page);
             cairo_show_page(cr);
         }
         Add_Outline(surface, list);
     });
-    if (!ok) {
-        return Cannot_Write(pdf_path);
+    if (error != 0) {
+        return Cannot_Write(pdf_path, error);
     }
     PDF_RESULT result{gaps > 0 ? PDF_STATUS::Ok_With_Gaps : PDF_STATUS::Ok, int(list.Pages.size()), gaps, ""};
     if (gaps > 0) {
@@ -120,7 +206,7 @@ PDF_RESULT Write_Plot_PDF(std::string_view plot_bytes, const std::string& pdf_pa
     const double title_room = 2 * PLOT_TITLE_PT;
     const double zoom = std::min({1.0, (page_w - 2 * margin) / (paper_w * POINTS_PER_CM),
                                   (page_h - 2 * margin - title_room) / (paper_h * POINTS_PER_CM)});
-    const bool ok = Write_Pages(pdf_path, page_w, page_h, [&](cairo_surface_t*, cairo_t* cr) {
+    const int error = Write_Pages(pdf_path, page_w, page_h, [&](cairo_surface_t*, cairo_t* cr) {
         const auto context = Make_Print_Context();
         const LAYOUT_PTR title = Make_Text_Layout(context.get(), drawing.Title, PLOT_TITLE_PT, true);
         cairo_move_to(cr, margin, margin);
@@ -135,8 +221,8 @@ PDF_RESULT Write_Plot_PDF(std::string_view plot_bytes, const std::string& pdf_pa
         }
         cairo_show_page(cr);
     });
-    if (!ok) {
-        return Cannot_Write(pdf_path);
+    if (error != 0) {
+        return Cannot_Write(pdf_path, error);
     }
     if (read.Status == PLOT_READ_STATUS::Damaged) {
         return {PDF_STATUS::Ok_With_Gaps, 1, 1,

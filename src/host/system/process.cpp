@@ -79,28 +79,10 @@ bool Is_Executable(const std::string& path)
     return access(path.c_str(), X_OK) == 0 && stat(path.c_str(), &info) == 0 && !S_ISDIR(info.st_mode);
 }
 
-/// The program in the system's program folders (PATH), or empty.
-std::string Find_on_Search_Path(const std::string& name)
+/// True when the text names a folder as well as a program: only such programs are started.
+bool Names_a_Folder(std::string_view program)
 {
-    const char* search_path = std::getenv("PATH");
-    if (search_path == nullptr || name.empty()) {
-        return {};
-    }
-    const std::string_view folders = search_path;
-    std::size_t start = 0;
-    while (start <= folders.size()) {
-        std::size_t end = folders.find(':', start);
-        if (end == std::string_view::npos) {
-            end = folders.size();
-        }
-        const std::string_view folder = folders.substr(start, end - start);
-        std::string candidate = (folder.empty() ? std::string(".") : std::string(folder)) + "/" + name;
-        if (Is_Executable(candidate)) {
-            return candidate;
-        }
-        start = end + 1;
-    }
-    return {};
+    return program.find_first_of("/\\") != std::string_view::npos;
 }
 
 int Exit_Code_of(int status)
@@ -144,7 +126,8 @@ struct FILE_ACTIONS_GUARD
 
 std::string Find_Host_Program(std::string_view program)
 {
-    if (program.empty()) {
+    // A bare name would be taken from the working folder or the system's program folders: not a program of ours.
+    if (program.empty() || !Names_a_Folder(program)) {
         return {};
     }
     std::string resolved = Resolve_Host_Path(program);
@@ -157,7 +140,7 @@ std::string Find_Host_Program(std::string_view program)
             return stripped;
         }
     }
-    return Find_on_Search_Path(Program_Name_of(program));
+    return {};
 }
 
 std::intptr_t Spawn_Program(const SPAWN_REQUEST& request)

@@ -33,9 +33,9 @@ struct SPAWN_REQUEST
 std::string Find_Host_Program(std::string_view program);
 
 /// Starts a program. A program named "...\\X.exe" that does not exist is also looked for
-/// as "X" (the family names its tools with the extension of its home system); a program
-/// found under neither name is looked for by its name in the system's program folders
-/// (PATH), so that tools such as "7za" may be installed there instead of in "EXEC".
+/// as "X" (the family names its tools with the extension of its home system). Only the
+/// folder named is searched, never the working folder or the system's program folders
+/// (PATH): a program named without a folder, or missing from its folder, is not started.
 /// SPAWN_WAIT gives the exit code (128 + the signal when a signal ended it); the other
 /// modes give the handle (a positive number); SPAWN_FAILED when the program could not be
 /// started. Callers flush their own output streams first.

@@ -34,7 +34,7 @@ enum FE_ERROR_CODE
     FE_MODEL_FILE_MALFORMED = 32,   ///< a record does not parse, or counts beyond the tables:
                                     ///< " Modelldatei fehlerhaft oder zu gross"
     FE_RESULT_WRITE_FAILED = 33,    ///< a result, mesh or scratch file could not be written:
-                                    ///< " Ergebnisdateien nicht schreibbar"
+                                    ///< " die FE-Arbeitsdateien können nicht geschrieben werden"
     FE_NO_ITERATIONS = 34,          ///< the iteration limit of the model is below 1: " keine Iteration zugelassen"
     FE_EQUILIBRIUM_LOST = 35,       ///< bedding and anchors do not balance the load (results still written):
                                     ///< " Gleichgewicht nicht erreicht, Belastung nicht aufnehmbar"

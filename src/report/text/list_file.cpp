@@ -6,6 +6,7 @@
 #include "base/program_version.h"
 #include "host/print/list_directives.h"
 #include "host/system/current_object.h"
+#include "host/system/file_copy.h"
 #include "host/system/host_path.h"
 #include "report/text/headings.h"
 #include "report/text/list_layout.h"
@@ -44,7 +45,12 @@ std::FILE* Open_Replacing(const char* name)
     if (!base_path) {
         return nullptr;
     }
-    const std::string target = Resolve_Host_Path(base_path);
+    // Through a symbolic link the list it names is replaced; a list marked read-only is not replaced.
+    const std::string target = Replacement_Target(Resolve_Host_Path(base_path));
+    if (Is_Write_Protected(target)) {
+        Report_Error(Message_Mode_Current, "Die Druckliste %s ist schreibgeschützt", target.c_str());
+        return nullptr;
+    }
     const std::string written = Create_File_Beside(target.c_str());
     if (written.empty()) {
         return nullptr;
@@ -189,6 +195,21 @@ int Close_OLI_File(std::FILE* file)
         return 1;
     }
     return 0;
+}
+
+void Abandon_OLI_File(std::FILE* file)
+{
+    if (!file) {
+        return;
+    }
+    if (Cur_OLI_File == file) {
+        Cur_OLI_File = nullptr;
+    }
+    std::fclose(file);
+    if (file == Open_List.File) {
+        std::remove(Open_List.Written_Path.c_str());
+        Open_List = OPEN_LIST{};
+    }
 }
 
 void Write_OLI_Symbol_Picture(std::FILE* file, const char* symbol_name, double width, double height)

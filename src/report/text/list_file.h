@@ -30,6 +30,10 @@ std::FILE* Open_OLI_File(const char* position_number, const char* position_title
 /// reported as an error message (the list on disk is then incomplete). A null file does nothing and gives 0.
 int Close_OLI_File(std::FILE* file);
 
+/// Closes the list without putting it in place: the list on disk stays as it was before Open_OLI_File (a run that
+/// was interrupted leaves the last whole list, never a part of a new one). A null file does nothing.
+void Abandon_OLI_File(std::FILE* file);
+
 /// The older opener: a new page unless continuing, layout words, the contents line; no numbering reset and no title.
 std::FILE* Open_Contents_File(const char* position_number, const char* position_title, int continue_list);
 

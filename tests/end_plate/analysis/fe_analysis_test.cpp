@@ -4,6 +4,7 @@
 #include "end_plate/analysis/fe_analysis.h"
 
 #include "end_plate/analysis/fe_model.h"
+#include "end_plate/analysis/fe_result_files.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
 
@@ -93,8 +94,8 @@ TEST_F(FeAnalysis, BoltForcesLessBeddingCarryTheTension)
     const FE_COMBINATION_SUMMARY& bending = ep.FE_Results.FE_Combination_Results[1];
     EXPECT_NEAR(bending.Bolt_Sum - bending.Bedding_Sum, 0.0, 0.3);
     // The FE files of the position exist only during the analysis.
-    EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 3_02.fin")));
-    EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 3_02.kne")));
+    EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(2) + ".fin"));
+    EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(2) + ".kne"));
 }
 
 TEST_F(FeAnalysis, MeshIsLaidIntoTheRecordsWithBoltAndLoadMarks)

@@ -49,7 +49,7 @@ class FeResultFiles : public ::testing::Test
         Set_Base_Path(nullptr);
         Cur_FE_Model = nullptr;
     }
-    std::string File(const char* extension) const { return dir.File(std::string("Pos 9_01") + extension); }
+    std::string File(const char* extension) const { return FE_Working_Base(1) + extension; }
 
     test_support::SCRATCH_DIR dir;
     STEEL_PROFILE bar;

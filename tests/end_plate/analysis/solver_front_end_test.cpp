@@ -72,7 +72,9 @@ TEST_F(SolverFrontEnd, TensionIsCarriedByTheBoltsLessTheBedding)
     PLATE_CASE c(200e3, 0.0);
     double r[FE_Front_End_Result_Count] = {};
     ASSERT_EQ(Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, r, 0, nullptr), 0);
-    EXPECT_TRUE(std::filesystem::exists(dir.File("Pos 7_03.fin")));
+    // The working files lie in the run's own folder, never beside the position, where another run could meet them.
+    EXPECT_TRUE(std::filesystem::exists(FE_Working_Base(3) + ".fin"));
+    EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 7_03.fin")));
     ASSERT_EQ(Read_FE_Results(0), FE_READ_OK);
     ASSERT_EQ(FE_Anchors.size(), 4u);
     // Anchor forces are negative in tension; the bedding presses the plate edges back (prying).
@@ -84,8 +86,8 @@ TEST_F(SolverFrontEnd, TensionIsCarriedByTheBoltsLessTheBedding)
     EXPECT_NEAR(bolts - r[2], 200.0, 2.0);
     EXPECT_GT(r[2], 0.0);
     Delete_FE_Files(3);
-    EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 7_03.fin")));
-    EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 7_03.kne")));
+    EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(3) + ".fin"));
+    EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(3) + ".kne"));
 }
 
 TEST_F(SolverFrontEnd, IterationLimitIsRetriedWithRelaxedTolerancesAndLowerPlasticLoads)
@@ -97,7 +99,7 @@ TEST_F(SolverFrontEnd, IterationLimitIsRetriedWithRelaxedTolerancesAndLowerPlast
     double r[FE_Front_End_Result_Count] = {};
     EXPECT_EQ(Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, r, 0, nullptr), 3);
     EXPECT_DOUBLE_EQ(r[FE_Result_Tolerance], 0.04);
-    std::ifstream file(dir.File("Pos 7_03.fin"));
+    std::ifstream file(FE_Working_Base(3) + ".fin");
     std::string line, record;
     while (std::getline(file, line)) {
         if (line.find("0.040000") == 1) {

@@ -132,7 +132,7 @@ TEST_F(FeMeshPlots, ContourBlockListsTheElementsOfTheQuantity)
 
 TEST_F(FeMeshPlots, UnreadableResultsWriteNothing)
 {
-    std::filesystem::remove(dir.File("Pos 9_01.kne"));
+    std::filesystem::remove(FE_Working_Base(1) + ".kne");
     FE_Results_Stale = 1;
     d.quantity = Contour_Element_Moment;
     EXPECT_EQ(Write_FE_Contour_Block_Default(list.File(), d), -1.0);

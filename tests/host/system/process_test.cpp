@@ -97,8 +97,14 @@ TEST(Process, MissingProgramFails)
     EXPECT_EQ(Find_Host_Program(program), "");
     EXPECT_EQ(Find_Host_Program(scratch.Path().string()), ""); // a folder does not run
 
-    // A tool missing from the folder named is looked for in the system's program folders.
+    // A tool missing from the folder named is not taken from the system's program folders (PATH), nor is one named
+    // without a folder, which would come from there or from the working folder.
     const std::string installed = scratch.File("false.exe");
     const char* false_arguments[] = {"false", nullptr};
-    EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, installed.c_str(), false_arguments), 1);
+    EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, installed.c_str(), false_arguments), SPAWN_FAILED);
+    EXPECT_EQ(NVOSpawnv(SPAWN_WAIT, "false", false_arguments), SPAWN_FAILED);
+    EXPECT_EQ(Find_Host_Program("sh"), "");
+    Write_Tool(std::filesystem::current_path() / "Blattbox-im-Arbeitsordner");
+    EXPECT_EQ(Find_Host_Program("Blattbox-im-Arbeitsordner"), "");
+    std::filesystem::remove(std::filesystem::current_path() / "Blattbox-im-Arbeitsordner");
 }

@@ -120,6 +120,32 @@ TEST_F(List_File, A_Failed_Write_Is_Reported_And_Keeps_The_Old_List)
     EXPECT_EQ(Read_File(scratch.File("POS7_01.OLI")), "old list\n");
 }
 
+// The list through a symbolic link replaced the link; a list marked read-only was replaced all the same; and an
+// interrupted run's list was put in place. Each keeps the list it names as it was, or replaces only that.
+TEST_F(List_File, A_Link_Is_Written_Through_And_A_Read_Only_Or_Abandoned_List_Stays)
+{
+    namespace fs = std::filesystem;
+    fs::create_directories(scratch.Path() / "Ablage");
+    Write_File(scratch.File("Ablage/echt.OLI"), "old list\n");
+    fs::create_symlink("Ablage/echt.OLI", scratch.File("POS7_01.OLI"));
+    std::FILE* list = Open_OLI_File("1", "x", 1, 6.0, 0);
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Close_OLI_File(list), 0);
+    EXPECT_TRUE(fs::is_symlink(scratch.File("POS7_01.OLI")));
+    EXPECT_NE(Read_File(scratch.File("Ablage/echt.OLI")), "old list\n");
+
+    Write_File(scratch.File("Ablage/echt.OLI"), "old list\n");
+    list = Open_OLI_File("1", "x", 1, 6.0, 0);
+    ASSERT_NE(list, nullptr);
+    Abandon_OLI_File(list);
+    EXPECT_EQ(Read_File(scratch.File("Ablage/echt.OLI")), "old list\n");
+
+    fs::permissions(scratch.File("Ablage/echt.OLI"), fs::perms::owner_read | fs::perms::others_read);
+    EXPECT_EQ(Open_OLI_File("1", "x", 1, 6.0, 0), nullptr);
+    EXPECT_EQ(Read_File(scratch.File("Ablage/echt.OLI")), "old list\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path() / "Ablage"), fs::directory_iterator{}), 1);
+}
+
 TEST_F(List_File, Symbol_Picture_And_List_Items)
 {
     LIST_CAPTURE capture;

@@ -13,16 +13,34 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
 using test_support::Read_File;
 using test_support::SCRATCH_DIR;
 using test_support::Write_File;
+
+/// The system's 7za, found on PATH; empty when it is not installed.
+std::string System_Archive_Tool()
+{
+    const char* path = std::getenv("PATH");
+    std::string folders = path != nullptr ? path : "";
+    for (std::size_t start = 0; start <= folders.size();) {
+        const std::size_t end = std::min(folders.find(':', start), folders.size());
+        const std::string candidate = folders.substr(start, end - start) + "/7za";
+        if (::access(candidate.c_str(), X_OK) == 0) {
+            return candidate;
+        }
+        start = end + 1;
+    }
+    return {};
+}
 
 /// EXEC with a stand-in of the forces selection tool and TEMP, both in a scratch folder with blanks in its names.
 /// The stand-in writes its arguments to args.txt and answers with the export file it was given.
@@ -43,6 +61,10 @@ struct TOOL_FOLDER
                                    "\"$TEMP/LastWahl.res\"\n"
                                  : "#!/bin/sh\nexit 0\n");
         std::filesystem::permissions(tool, std::filesystem::perms::owner_all);
+        // The archive tool is started only from the program folder, where an installation puts it.
+        if (!System_Archive_Tool().empty()) {
+            std::filesystem::create_symlink(System_Archive_Tool(), Exec + "/7za");
+        }
         NVOSetEnv("EXEC", Exec.c_str(), 1);
         setenv("TEMP", Temp.c_str(), 1);
     }
@@ -106,24 +128,32 @@ TEST(FORCES_SELECTION, An_archived_component_goes_through_the_archive_tool)
     TOOL_FOLDER folder;
     const std::string member = folder.Scratch.File("AAAA.EX2");
     Write_File(member, Answer(3));
-    const std::string archive = folder.Scratch.File("Projekt Archiv.7z");
-    SPAWN_REQUEST pack;
-    pack.Program = "7za";
-    pack.Arguments = {"7za", "a", archive, member};
-    pack.Stdout_Path = folder.Scratch.File("7za.txt");
-    ASSERT_EQ(Spawn_Program(pack), 0) << "the archive tool 7za must be installed";
-    std::filesystem::remove(member);
+    ASSERT_FALSE(System_Archive_Tool().empty()) << "the archive tool 7za must be installed";
+    // An archive whose name begins with '-' is a file, never a switch of the archive tool ("-sdel" would be one).
+    for (const char* name : {"Projekt Archiv.7z", "-sdel Archiv.7z"}) {
+        const std::string archive = folder.Scratch.File(name);
+        Write_File(member, Answer(3));
+        SPAWN_REQUEST pack;
+        pack.Program = folder.Exec + "/7za";
+        pack.Arguments = {"7za", "a", "--", archive, member};
+        pack.Stdout_Path = folder.Scratch.File("7za.txt");
+        ASSERT_EQ(Spawn_Program(pack), 0);
+        std::filesystem::remove(member);
 
+        COMPONENT_CHOICE c = Component(folder.Scratch.File("im Archiv"));
+        c.Archived = 1;
+        std::snprintf(c.Archive_Path, sizeof c.Archive_Path, "%s", archive.c_str());
+        COMPONENT_FORCE_SETS sets;
+        ASSERT_EQ(Import_Forces_of_Component_for_Loads(c, 10000, &sets), 3) << name;
+        EXPECT_EQ(Read_File(folder.In_Temp("args.txt")).substr(0, folder.In_Temp("AAAA.EX2").size()),
+                  folder.In_Temp("AAAA.EX2"));
+        EXPECT_FALSE(std::filesystem::exists(folder.In_Temp("AAAA.EX2"))); // removed once the tool has run
+        EXPECT_TRUE(std::filesystem::exists(folder.In_Temp("7zprot.txt")));
+        EXPECT_DOUBLE_EQ(sets.Sets[2][0], 21.0);
+    }
     COMPONENT_CHOICE c = Component(folder.Scratch.File("im Archiv"));
     c.Archived = 1;
-    std::snprintf(c.Archive_Path, sizeof c.Archive_Path, "%s", archive.c_str());
     COMPONENT_FORCE_SETS sets;
-    ASSERT_EQ(Import_Forces_of_Component_for_Loads(c, 10000, &sets), 3);
-    EXPECT_EQ(Read_File(folder.In_Temp("args.txt")).substr(0, folder.In_Temp("AAAA.EX2").size()),
-              folder.In_Temp("AAAA.EX2"));
-    EXPECT_FALSE(std::filesystem::exists(folder.In_Temp("AAAA.EX2"))); // removed once the tool has run
-    EXPECT_TRUE(std::filesystem::exists(folder.In_Temp("7zprot.txt")));
-    EXPECT_DOUBLE_EQ(sets.Sets[2][0], 21.0);
 
     // An archive that is not there: nothing is imported, and the user learns why.
     std::snprintf(c.Archive_Path, sizeof c.Archive_Path, "%s", folder.Scratch.File("fehlt.7z").c_str());

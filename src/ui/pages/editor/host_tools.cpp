@@ -229,8 +229,9 @@ int Extract_from_Archive(const char* archive, const char* member, const char* de
     SPAWN_REQUEST request;
     request.Mode = SPAWN_WAIT;
     request.Program = std::string(exec) + "/7za";
+    // The switches first, then "--": a name beginning with '-' is taken as a file, never as a switch.
     request.Arguments = {
-        request.Program, "e", archive, member != nullptr ? member : "", std::string("-o") + destination, "-y"};
+        request.Program, "e", std::string("-o") + destination, "-y", "--", archive, member != nullptr ? member : ""};
     request.Stdout_Path = std::string(temp) + "/7zprot.txt";
     setMouseCursor(CURSOR_BUSY);
     Flush_Output();
