@@ -128,6 +128,7 @@ void Translate(const SDL_Event& raw)
         event.Button = raw.button.button == SDL_BUTTON_LEFT ? MOUSE_LEFT : MOUSE_RIGHT;
         event.X = raw.button.x;
         event.Y = raw.button.y;
+        event.Clicks = std::max<int>(1, raw.button.clicks);
         break;
     case SDL_MOUSEWHEEL:
         event.Kind = INPUT_WHEEL;
@@ -522,6 +523,14 @@ void Script_Click(int x, int y, int button)
     Script_Move(x, y);
     Script_Press(x, y, button);
     Script_Release(x, y, button);
+}
+
+void Script_Double_Click(int x, int y)
+{
+    Script_Click(x, y);
+    Script_Press(x, y);
+    State.Script.back().Clicks = 2;
+    Script_Release(x, y);
 }
 
 void Script_Key(int key, int modifiers)
