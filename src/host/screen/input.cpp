@@ -352,6 +352,13 @@ void Unget_Input_Event(const INPUT_EVENT& event)
 void Flush_Input_Events()
 {
     Poll_Waiting();
+    // The events are dropped, the buttons' state is not: a release dropped here would leave a button held that
+    // the user let go, and the next wait for its release would swallow the user's next click.
+    for (const INPUT_EVENT& event : State.Pending) {
+        if (event.Kind == INPUT_BUTTON_DOWN || event.Kind == INPUT_BUTTON_UP) {
+            (event.Button == MOUSE_LEFT ? M_LEFT : M_RIGHT) = event.Kind == INPUT_BUTTON_DOWN ? 1 : 0;
+        }
+    }
     State.Pending.clear();
 }
 
