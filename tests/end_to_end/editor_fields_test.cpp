@@ -27,6 +27,9 @@ int Tab_X(int display_position)
     return Tab_Left + Tab_Width * display_position + Tab_Width / 2;
 }
 constexpr int Display_Position_of_End_Plate = 1, Display_Position_of_Loads = 5;
+/// The toolbar's "drucken" and "plotten", 42 px wide at offsets from the screen's width less 356.
+constexpr int Toolbar_Y = 21;
+constexpr int Print_Button_X = Width - 356 + 135 + 21, Plot_Button_X = Width - 356 + 180 + 21;
 /// The end-plate tab: the button that opens the profile manager, and the plate thickness t_p.
 constexpr int Profile_Manager_Button_X = 288, Profile_Manager_Button_Y = 197;
 constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92;
@@ -105,6 +108,30 @@ TEST_F(EDITOR_FIELDS, TheKeyboardComesBackWhenTheProfileManagerCloses)
     EXPECT_TRUE(display.Wait_for_Change(before_typing, 3s)) << "the keys typed after the manager closed were lost";
     display.Screenshot(Screenshot_Path("typed_after_profile_manager"));
     editor.Key("Escape");
+}
+
+TEST_F(EDITOR_FIELDS, AfterThePlotWindowTheFirstClickPrints)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Plot_Button_X, Toolbar_Y);
+    const std::string viewer = "^listview";
+    ASSERT_TRUE(display.Wait_for_Window(viewer)) << "the plot window did not open";
+    display.Wait_for_Still();
+    display.Screenshot(Screenshot_Path("plot_window"));
+    const std::uint64_t before_close = display.Digest();
+    display.Xdotool({"windowfocus", "--sync", display.Find_Window(viewer)});
+    display.Xdotool({"key", "Escape"});
+    ASSERT_TRUE(display.Wait_for_Window(viewer, false)) << "the plot window did not close";
+    editor.Wait_until_Idle(before_close);
+    editor.Click(Print_Button_X, Toolbar_Y);
+    display.Screenshot(Screenshot_Path("printed_after_plot"));
+    EXPECT_TRUE(fs::exists(Key + "_01.pdf")) << "the first click on \"drucken\" after the plot window was lost";
+    editor.Key("Return");
 }
 
 } // namespace
