@@ -31,10 +31,10 @@ std::FILE* Open_File_by_Sheet(int write)
     if (File_Sheet == nullptr || !File_Sheet(write, Remembered_Name.data(), Remembered_Name.size())) {
         return nullptr;
     }
+    // The field is padded with blanks; a path typed behind some of them must still open.
     std::string name(Remembered_Name.data());
-    while (!name.empty() && name.back() == ' ') {
-        name.pop_back();
-    }
+    name.erase(0, name.find_first_not_of(' '));
+    name.erase(name.find_last_not_of(' ') + 1);
     std::FILE* stream = std::fopen(Resolve_Host_Path(name).c_str(), write != 0 ? "w" : "r");
     if (stream == nullptr) {
         PrintMessage("Die Datei: %s kann nicht geöffnet werden.", name.c_str());

@@ -16,7 +16,7 @@ constexpr int File_Sheet_Write = 1;
 using FILE_SHEET = bool (*)(int write, char* name, std::size_t capacity);
 void Set_File_Sheet(FILE_SHEET sheet);
 
-/// Shows the sheet with the name last used; on OK opens the named file (trailing blanks cut) with "r", or "w" when
+/// Shows the sheet with the name last used; on OK opens the named file (the blanks around it cut) with "r", or "w" when
 /// write is set. A file that cannot be opened gives the host message "Die Datei: %s kann nicht geöffnet werden." and
 /// null; a break, or no sheet, gives null.
 std::FILE* Open_File_by_Sheet(int write);

@@ -82,4 +82,15 @@ TEST(LIST_VIEWER, ShowsScrollsZoomsJumpsAndPrintsBesideTheList)
     EXPECT_EQ(Quick_OLI_View("K7-EC3", list.c_str()), 0); // no screen: said, not shown
 }
 
+TEST(LIST_VIEWER, APlotIsTitledAsAPlanOfItsDrawing)
+{
+    const std::string plot = "velk-Blattbox (1.0)A\n1: IPE 300, überstehende Stirnplatte\n10.7 22.0\n*TABLES\n*EOT\n"
+                             "*ENTITIES\n*EOI\n";
+    EXPECT_EQ(Viewer_Window_Title("listview", "/tmp/Beispiel0001.SPF", plot),
+              "listview - Plan 1: IPE 300, überstehende Stirnplatte (Beispiel0001.SPF)");
+    const std::string untitled = "velk-Blattbox (1.0)A\n\n10.7 22.0\n*TABLES\n*EOT\n*ENTITIES\n*EOI\n";
+    EXPECT_EQ(Viewer_Window_Title(nullptr, "B0001.SPF", untitled), "Plan B0001.SPF");
+    EXPECT_EQ(Viewer_Window_Title("K7-EC3", "/tmp/POS 7_01.OLI", "#CONTENTS\n"), "K7-EC3 - Druckliste POS 7_01.OLI");
+}
+
 } // namespace

@@ -128,6 +128,7 @@ void Translate(const SDL_Event& raw)
         event.Button = raw.button.button == SDL_BUTTON_LEFT ? MOUSE_LEFT : MOUSE_RIGHT;
         event.X = raw.button.x;
         event.Y = raw.button.y;
+        event.Clicks = std::max<int>(1, raw.button.clicks);
         break;
     case SDL_MOUSEWHEEL:
         event.Kind = INPUT_WHEEL;
@@ -351,6 +352,13 @@ void Unget_Input_Event(const INPUT_EVENT& event)
 void Flush_Input_Events()
 {
     Poll_Waiting();
+    // The events are dropped, the buttons' state is not: a release dropped here would leave a button held that
+    // the user let go, and the next wait for its release would swallow the user's next click.
+    for (const INPUT_EVENT& event : State.Pending) {
+        if (event.Kind == INPUT_BUTTON_DOWN || event.Kind == INPUT_BUTTON_UP) {
+            (event.Button == MOUSE_LEFT ? M_LEFT : M_RIGHT) = event.Kind == INPUT_BUTTON_DOWN ? 1 : 0;
+        }
+    }
     State.Pending.clear();
 }
 
@@ -522,6 +530,14 @@ void Script_Click(int x, int y, int button)
     Script_Move(x, y);
     Script_Press(x, y, button);
     Script_Release(x, y, button);
+}
+
+void Script_Double_Click(int x, int y)
+{
+    Script_Click(x, y);
+    Script_Press(x, y);
+    State.Script.back().Clicks = 2;
+    Script_Release(x, y);
 }
 
 void Script_Key(int key, int modifiers)

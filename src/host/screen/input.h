@@ -75,6 +75,7 @@ struct INPUT_EVENT
     INPUT_KIND Kind = INPUT_NONE;
     int X = 0, Y = 0;  ///< mouse position (all kinds)
     int Button = 0;    ///< MOUSE_BUTTON of a press or release
+    int Clicks = 1;    ///< 2 for the second press of a double click
     int Key = 0;       ///< KEY_CODE of a key
     int Wheel = 0;     ///< wheel steps, above 0 away from the user
     int Modifiers = 0; ///< KEY_MODIFIER bits
@@ -142,6 +143,8 @@ int Input_Script_Active();
 void Script_Event(const INPUT_EVENT& event);
 /// A move to (x, y), a press and a release there.
 void Script_Click(int x, int y, int button = MOUSE_LEFT);
+/// A second click at (x, y) that completes a double click.
+void Script_Double_Click(int x, int y);
 void Script_Move(int x, int y);
 void Script_Press(int x, int y, int button = MOUSE_LEFT);
 void Script_Release(int x, int y, int button = MOUSE_LEFT);

@@ -195,6 +195,14 @@ const char* Screen_Open_Error()
     return State.Error.c_str();
 }
 
+void Take_Keyboard_Focus()
+{
+    if (State.Window) {
+        SDL_RaiseWindow(State.Window);
+        SDL_SetWindowInputFocus(State.Window);
+    }
+}
+
 void NVOSetFrameTitle(const char* title)
 {
     if (State.Window && title) {

@@ -41,6 +41,9 @@ const char* Screen_Open_Error();
 
 /// The window title (code page 850).
 void NVOSetFrameTitle(const char* title);
+/// Raises the window and gives it the keyboard, as after a tool's own window has closed: without a window
+/// manager the keyboard would stay with the window that is gone.
+void Take_Keyboard_Focus();
 /// Answer of a close handler that lets the window close.
 constexpr int Close_Confirmed = 0x8000;
 /// The handler asked when the user closes the window: Close_Confirmed ends the program with

@@ -1,20 +1,22 @@
 #pragma once
 // Editing one value in place: a field at (x, y) (its top left) takes keys until Enter, Tab,
 // Esc or a click outside it. German input is code page 850; a comma is a decimal point.
+//
+// The edit opens with the whole value selected, so that typing replaces it; a click in the
+// open field places the caret, a double click or Ctrl+A selects all again, Shift with the
+// caret keys stretches the selection, Ctrl+C copies it and Ctrl+V pastes over it. A text is
+// shown and edited without the blanks that pad a fixed-width buffer.
 
 /// Edits a number shown with the printf format. Answers the key that ended it (13 Enter,
 /// 9 Tab, 27 Esc, 0 a click outside); Esc and unreadable input leave the value unchanged.
 int Short_Edit_Float(int x, int y, const char* format, double* value);
 /// Edits a text of at most `visible` characters shown (the buffer holds at most the capacity
 /// of Set_Short_Edit_Text_Scrollmode, else `visible` bytes, plus its zero). Answers as above;
-/// Esc leaves the buffer unchanged.
+/// Esc leaves the buffer unchanged. A buffer that came padded with blanks is written back
+/// padded to at least its former length.
 int Short_Edit_Text(int x, int y, char* buffer, int visible, int unused);
 /// The capacity of the next Short_Edit_Text, for a text longer than its field.
 void Set_Short_Edit_Text_Scrollmode(int capacity);
 
 /// The height of an edit field in pixels.
 constexpr int Field_Height = 20;
-
-/// The next Short_Edit_Float or Short_Edit_Text starts from an empty text (the sheet's
-/// loop calls it when the user types into a focused field).
-void Replace_Next_Edit();

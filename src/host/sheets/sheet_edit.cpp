@@ -443,10 +443,9 @@ OUTCOME Key(SHEET& sheet, const INPUT_EVENT& event)
     const bool enter_edits = event.Key == KEY_ENTER && !sheet.Has_OK;
     if (focus && (focus->Kind == ITEM_FLOAT || focus->Kind == ITEM_TEXT) &&
         (enter_edits || (event.Key >= KEY_SPACE && event.Key < KEY_SCAN))) {
-        // Typing into the focused field starts its edit with that key.
+        // Typing into the focused field starts its edit with that key, which replaces the value
+        // (the edit opens with all of it selected).
         if (event.Key != KEY_ENTER) {
-            // The first key typed replaces the value, as the user expects of a focused field.
-            Replace_Next_Edit();
             Unget_Input_Event(event);
         }
         return Press_Field(sheet, *focus);

@@ -44,13 +44,6 @@ void Tell(const std::string& title, const std::string& line)
     Draw_Message();
 }
 
-std::string Window_Title(const char* component_key, const std::string& path)
-{
-    const std::string name = std::filesystem::path(path).filename().string();
-    const std::string key = component_key && *component_key ? std::string(component_key) + " - " : std::string();
-    return key + "Druckliste " + name;
-}
-
 int Show_List(const std::string& title, std::string_view bytes, const std::string& path)
 {
     print::LIST_READ_RESULT read = print::Read_List(bytes);
@@ -105,6 +98,18 @@ int Show_Plot(const std::string& title, std::string_view bytes, const std::strin
 
 } // namespace
 
+std::string Viewer_Window_Title(const char* component_key, const std::string& path, std::string_view bytes)
+{
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string key = component_key && *component_key ? std::string(component_key) + " - " : std::string();
+    if (!print::Is_Plot_File(bytes)) {
+        return key + "Druckliste " + name;
+    }
+    // A plan names its drawing (the position and its title) and then the file.
+    const std::string& drawing = print::Read_Plot_File(bytes).Drawing.Title;
+    return key + "Plan " + (drawing.empty() ? name : drawing + " (" + name + ")");
+}
+
 std::string PDF_Path_for_List(const std::string& list_path)
 {
     std::filesystem::path path(list_path);
@@ -147,7 +152,7 @@ int Quick_OLI_View(const char* component_key, const char* list_path)
         Tell("Druckliste", "Die Druckliste kann nicht gelesen werden: " + path);
         return 0;
     }
-    const std::string title = Window_Title(component_key, path);
+    const std::string title = Viewer_Window_Title(component_key, path, *bytes);
     return print::Is_Plot_File(*bytes) ? Show_Plot(title, *bytes, path) : Show_List(title, *bytes, path);
 }
 

@@ -280,6 +280,24 @@ void Press_Bitmap_Button(const SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item,
     }
 }
 
+/// A button, link or hot spot writes a word that its page acts on when the sheet answers next.
+bool Writes_Target(const VIEW_AREA_ITEM& item)
+{
+    return item.Kind == VIEW_BITMAP_BUTTON || item.Kind == VIEW_LINK_TEXT || item.Kind == VIEW_HOT_SPOT;
+}
+
+/// The sheet answers a page when the pointer moves over it. After a press whose result the page takes on its next
+/// turn, a move where the pointer rests hands it that turn at once: else the press would act only when the user
+/// moves the mouse again, and a click followed by a pause looks lost.
+void Hand_Press_on_to_Sheet()
+{
+    INPUT_EVENT rest;
+    rest.Kind = INPUT_MOUSE_MOVE;
+    rest.X = M_XPOS;
+    rest.Y = M_YPOS;
+    Unget_Input_Event(rest);
+}
+
 /// Acts on the item under a left click; answers 1 when something changed.
 int Click(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>::iterator it, const VIEW_ORIGIN& o)
 {
@@ -353,9 +371,13 @@ int Edit_View_Area(int area_index)
     for (auto it = area->Items.begin(); it != area->Items.end(); ++it) {
         if (Hit(*area, *it, o, mx, my)) {
             const bool text_box = it->Kind == VIEW_TEXT_BOX;
+            const bool target = Writes_Target(*it);
             answer = Click(area_index, *area, it, o);
             if (text_box) {
                 return 0;
+            }
+            if (target && answer) {
+                Hand_Press_on_to_Sheet();
             }
             break;
         }

@@ -24,6 +24,20 @@ TEST_F(INPUT, EventsSetTheMouseStateInOrder)
     EXPECT_EQ(event.Kind, INPUT_SCRIPT_END); // never a hang
 }
 
+TEST_F(INPUT, ADroppedReleaseStillLetsTheButtonGo)
+{
+    // A release that waits when a calculation drops the queue: the button is up afterwards, so that the next wait
+    // for a release does not take the user's next click for it.
+    Script_Press(40, 50);
+    INPUT_EVENT press;
+    Wait_Input_Event(&press, -1);
+    INPUT_EVENT release = press;
+    release.Kind = INPUT_BUTTON_UP;
+    Unget_Input_Event(release);
+    Flush_Input_Events();
+    EXPECT_EQ(M_LEFT, 0);
+}
+
 TEST_F(INPUT, GermanTextArrivesAsCodePage850Keys)
 {
     Script_UTF8_Text(reinterpret_cast<const char*>(u8"Maß ä"));

@@ -104,6 +104,67 @@ TEST_F(SHEETS, TypingIntoTheFocusedFieldReplacesItsValue)
     Undefine_Prop_Sheet();
 }
 
+// Entering a field selects all of it; a click inside the open field places the caret, which
+// a double click, Ctrl+A or Shift with the caret keys turn back into a selection.
+TEST_F(SHEETS, TypingReplacesTheSelectionThatEnteringAFieldMakes)
+{
+    constexpr int Ctrl_A = 1;
+    // The field opens at x = 200; its text starts 6 px in, 8 px a character: x = 230 lies
+    // between the third and the fourth character of "120.0".
+    constexpr int Field_Y = 160, After_Third = 230;
+    struct CASE
+    {
+        const char* What;
+        void (*Keys)();
+        double Expected;
+    };
+    const CASE cases[] = {
+        {"typed over the whole value", [] { Script_Text("200"); }, 200.0},
+        {"a second click places the caret",
+         [] {
+             Script_Click(After_Third, Field_Y);
+             Script_Text("5");
+         },
+         1205.0},
+        {"a double click selects all again",
+         [] {
+             Script_Click(After_Third, Field_Y);
+             Script_Double_Click(After_Third, Field_Y);
+             Script_Text("7");
+         },
+         7.0},
+        {"Ctrl+A selects all again",
+         [] {
+             Script_Click(After_Third, Field_Y);
+             Script_Key(Ctrl_A, MODIFIER_CONTROL);
+             Script_Text("8");
+         },
+         8.0},
+        {"Shift+Left stretches a selection from the caret",
+         [] {
+             Script_Key(KEY_END);
+             Script_Key(KEY_LEFT, MODIFIER_SHIFT);
+             Script_Key(KEY_LEFT, MODIFIER_SHIFT);
+             Script_Text("9");
+         },
+         1209.0},
+    };
+    for (const CASE& c : cases) {
+        double value = 120.0;
+        Define_Dialog("Auswahl");
+        Add_Float_to_PS(200, 150, 8, "%8.1f", &value, CODE_FIELD);
+        Activate_Prop_Sheet();
+        Script_Click(205, Field_Y);
+        c.Keys();
+        Script_Key(KEY_ENTER);
+        EXPECT_EQ(Edit_Prop_Sheet(), CODE_FIELD) << c.What;
+        EXPECT_DOUBLE_EQ(value, c.Expected) << c.What;
+        Undefine_Prop_Sheet();
+        End_Input_Script();
+        Begin_Input_Script();
+    }
+}
+
 TEST_F(SHEETS, AChoiceListOpensBelowItsFieldAndTakesTheRowClicked)
 {
     const char* const grades[] = {"S235", "S275", "S355", "S460"};

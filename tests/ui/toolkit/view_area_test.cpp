@@ -156,15 +156,39 @@ TEST_F(VIEW_AREA_TEST, CheckBoxesRadioButtonsAndTextFields)
     Script_Click(X(80), Y(86));
     EXPECT_EQ(Edit_Once(), 1);
     EXPECT_EQ(choice, 2);
+    // The blanks that pad the buffer to its width are no text: typing replaces "LK 1" and the
+    // buffer keeps its width for the next field built over it.
     Script_Click(X(70), Y(126));
-    Script_Key(KEY_END);
-    for (int i = 0; i < 10; ++i) {
-        Script_Key(KEY_BACKSPACE);
-    }
-    Script_Text("Wind");
+    Script_Text("Windlast");
     Script_Key(KEY_ENTER);
     EXPECT_EQ(Edit_Once(), 1);
-    EXPECT_STREQ(name, "Wind");
+    EXPECT_STREQ(name, "Windlast  ");
+    Add_Text_Field_to_View_Area(Area, 60, 160, name, Font, BLACK_CI, &active);
+    Refresh_View_Area(Area);
+    Script_Click(X(70), Y(156));
+    Script_Key(KEY_END);
+    Script_Text(" 12");
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_STREQ(name, "Windlast 1");
+}
+
+TEST_F(VIEW_AREA_TEST, EveryFieldOfTheWalkIsEnteredWithItsValueSelected)
+{
+    // A cell showing 0.00 and typed 50 holds 50, not 0.0050.
+    double a = 120.0, b = 0.0;
+    int active = 1;
+    Add_Float_Field_to_View_Area(Area, 100, 40, &a, "%6.1f", Font, BLACK_CI, &active);
+    Add_Float_Field_to_View_Area(Area, 100, 70, &b, "%6.2f", Font, BLACK_CI, &active);
+    Refresh_View_Area(Area);
+    Script_Click(X(110), Y(36));
+    Script_Text("200");
+    Script_Key(KEY_ENTER);
+    Script_Text("50");
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Edit_Once(), 1);
+    EXPECT_DOUBLE_EQ(a, 200.0);
+    EXPECT_DOUBLE_EQ(b, 50.0);
 }
 
 TEST_F(VIEW_AREA_TEST, ALinkHighlightIsClearedByAClickOnEmptySpace)

@@ -4,6 +4,11 @@
 #include "host/sheets/prop_sheet.h"
 #include "ui/widgets/file_name_sheet.h"
 
+#include "base/file_sheet.h"
+
+#include <cstdio>
+#include <string>
+
 class FILE_NAME_SHEET_TEST : public SCREEN_TEST
 {
   protected:
@@ -41,4 +46,28 @@ TEST_F(FILE_NAME_SHEET_TEST, BreakingOffKeepsTheNameAndOKTakesTheEditedOne)
     EXPECT_TRUE(Run_File_Name_Sheet(1, name, sizeof name));
     EXPECT_STREQ(name, "neu.dat");
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
+
+TEST_F(FILE_NAME_SHEET_TEST, ANameTypedIntoTheBlankFieldOpensItsFile)
+{
+    // The remembered name starts as a field of blanks: the whole path typed must arrive, and
+    // the file open without the blanks.
+    const std::string path = ::testing::TempDir() + "file_name_sheet_many.txt";
+    std::FILE* made = std::fopen(path.c_str(), "w");
+    ASSERT_NE(made, nullptr);
+    std::fputs("#S\n", made);
+    std::fclose(made);
+    Install_File_Name_Sheet();
+    Begin_Input_Script();
+    Script_Click(400 - 215 + 12 + 40, 300 - 62 + 59 + 5); // the name field
+    Script_Text(path);
+    Script_Key(KEY_ENTER);
+    Script_Click(400 - 215 + 394 - 60 + 30, 300 - 62 + 95 + 10); // OK
+    std::FILE* opened = Open_File_by_Sheet(File_Sheet_Read);
+    ASSERT_NE(opened, nullptr);
+    char line[8] = {};
+    EXPECT_NE(std::fgets(line, sizeof line, opened), nullptr);
+    EXPECT_STREQ(line, "#S\n");
+    std::fclose(opened);
+    std::remove(path.c_str());
 }

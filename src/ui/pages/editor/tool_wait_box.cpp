@@ -75,4 +75,5 @@ void Run_Tool_Wait_Box(const char* text, const char* window_title, int title_len
         Restore_Screen_Rectangle(saved);
     }
     pxFlsh();
+    Take_Keyboard_Focus();
 }

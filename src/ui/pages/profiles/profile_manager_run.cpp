@@ -205,5 +205,6 @@ const char* Run_Profile_Manager(int wait)
     Animate_while_Open(x, y, title, length, missed);
     Restore_Screen_Rectangle(saved);
     pxFlsh();
+    Take_Keyboard_Focus();
     return answer.empty() ? nullptr : Read_Answer(answer);
 }

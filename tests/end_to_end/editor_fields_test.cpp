@@ -1,0 +1,137 @@
+// The editor's fields and buttons on a real X server, as a user meets them: every click reaches the button under
+// it, also the first one after a dialog or a tab, and the keyboard comes back to the editor when a tool's window
+// closes. Screenshots land in build/screenshots/editor_fields. Skips when Xvfb or xdotool is missing.
+
+#include "editor_screen.h"
+#include "support/test_paths.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <filesystem>
+#include <string>
+
+namespace {
+
+using namespace std::chrono_literals;
+namespace fs = std::filesystem;
+
+/// The editor takes the display less the desktop's margin of 40 px.
+constexpr int Desktop_Margin = 40;
+constexpr int Width = 1280, Height = 800;
+
+/// Window pixels of the register's tabs.
+constexpr int Tab_Width = 85, Tab_Left = 4, Tab_Y = 30;
+int Tab_X(int display_position)
+{
+    return Tab_Left + Tab_Width * display_position + Tab_Width / 2;
+}
+constexpr int Display_Position_of_End_Plate = 1, Display_Position_of_Loads = 5;
+/// The toolbar's "drucken" and "plotten", 42 px wide at offsets from the screen's width less 356.
+constexpr int Toolbar_Y = 21;
+constexpr int Print_Button_X = Width - 356 + 135 + 21, Plot_Button_X = Width - 356 + 180 + 21;
+/// The end-plate tab: the button that opens the profile manager, and the plate thickness t_p.
+constexpr int Profile_Manager_Button_X = 288, Profile_Manager_Button_Y = 197;
+constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92;
+/// The loads tab: the unit choice "Kräfte / Momente in" and the image button "Tabelle löschen".
+constexpr int Unit_Choice_X = 846, Unit_Choice_Y = 76;
+constexpr int Clear_Table_X = 834, Clear_Table_Y = 112;
+
+class EDITOR_FIELDS : public ::testing::Test
+{
+  protected:
+    void SetUp() override
+    {
+        if (!Editor_Display_Tools_Present()) {
+            GTEST_SKIP() << "Xvfb and xdotool are needed for the editor on a screen (apt-get install xvfb xdotool)";
+        }
+        const fs::path examples = test_support::Source_Dir() / "examples";
+        Key = (Scratch.Path() / "Beispiel").string();
+        fs::copy_file(examples / "Beispiel_01.INP", Key + "_01.INP");
+        fs::copy_file(examples / "Beis_01.TXT", Scratch.Path() / "Beis_01.TXT");
+        Environment = Desktop_Environment(Scratch.Path());
+    }
+
+    fs::path Screenshot_Path(const std::string& name) const
+    {
+        const fs::path folder = test_support::Binary_Dir() / "screenshots" / "editor_fields";
+        fs::create_directories(folder);
+        return folder / (name + ".png");
+    }
+
+    test_support::SCRATCH_DIR Scratch;
+    std::string Key;
+    std::map<std::string, std::string> Environment;
+};
+
+TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
+    editor.Click(Unit_Choice_X, Unit_Choice_Y);
+    editor.Click(Unit_Choice_X, Unit_Choice_Y + 40); // "N / Nm"
+    // The third of the example's four rows, in its white name cell: gone once the table is cleared.
+    const int third_row_x = Desktop_Margin / 2 + 880, third_row_y = Desktop_Margin / 2 + 264;
+    ASSERT_EQ(display.Pixel(third_row_x, third_row_y), 0xFFFFFF);
+    // One click, and the mouse rests there: the table is cleared without a further move.
+    editor.Click(Clear_Table_X, Clear_Table_Y);
+    display.Screenshot(Screenshot_Path("cleared_after_unit_choice"));
+    EXPECT_NE(display.Pixel(third_row_x, third_row_y), 0xFFFFFF) << "the click on \"Tabelle löschen\" was lost";
+}
+
+TEST_F(EDITOR_FIELDS, TheKeyboardComesBackWhenTheProfileManagerCloses)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    editor.Click(Profile_Manager_Button_X, Profile_Manager_Button_Y);
+    const std::string manager = "^NVO - Profilmanager";
+    ASSERT_TRUE(display.Wait_for_Window(manager)) << "the profile manager did not open";
+    display.Wait_for_Still();
+    const std::uint64_t before_close = display.Digest();
+    display.Xdotool({"mousemove", "920", "625", "click", "1"}); // "übernehmen", in screen pixels
+    ASSERT_TRUE(display.Wait_for_Window(manager, false)) << "the profile manager did not close";
+    editor.Wait_until_Idle(before_close);
+    // A click into the plate's thickness and keys typed, with no focus given by hand: the keys reach the field.
+    editor.Click(Plate_Field_X, Plate_Thickness_Y);
+    const std::uint64_t before_typing = display.Digest();
+    display.Xdotool({"type", "--delay", "40", "37"});
+    EXPECT_TRUE(display.Wait_for_Change(before_typing, 3s)) << "the keys typed after the manager closed were lost";
+    display.Screenshot(Screenshot_Path("typed_after_profile_manager"));
+    editor.Key("Escape");
+}
+
+TEST_F(EDITOR_FIELDS, AfterThePlotWindowTheFirstClickPrints)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Plot_Button_X, Toolbar_Y);
+    const std::string viewer = "^listview";
+    ASSERT_TRUE(display.Wait_for_Window(viewer)) << "the plot window did not open";
+    display.Wait_for_Still();
+    display.Screenshot(Screenshot_Path("plot_window"));
+    const std::uint64_t before_close = display.Digest();
+    display.Xdotool({"windowfocus", "--sync", display.Find_Window(viewer)});
+    display.Xdotool({"key", "Escape"});
+    ASSERT_TRUE(display.Wait_for_Window(viewer, false)) << "the plot window did not close";
+    editor.Wait_until_Idle(before_close);
+    editor.Click(Print_Button_X, Toolbar_Y);
+    display.Screenshot(Screenshot_Path("printed_after_plot"));
+    EXPECT_TRUE(fs::exists(Key + "_01.pdf")) << "the first click on \"drucken\" after the plot window was lost";
+    editor.Key("Return");
+}
+
+} // namespace
