@@ -126,6 +126,32 @@ TEST(Standard_Resistance, Shear_Reduction_Line_Compares_Half_the_Resistance_with
     }
 }
 
+TEST(Standard_Resistance, Hollow_Sections_Need_Class_Two_for_a_Plastic_Resistance)
+{
+    // Circular hollow sections of S235 (ε = 1) in bending: d/t = 300/3.5 = 85.7 > 70ε² is class 3 (Table 5.2), no
+    // plastic resistance; d/t = 300/10 = 30 is class 1.
+    struct CASE
+    {
+        double t;
+        int expected;
+    };
+    for (const CASE c : {CASE{3.5, Standard_Not_Applicable}, CASE{10.0, Standard_Checked}}) {
+        STEEL_PROFILE tube;
+        Init_Profile(&tube);
+        tube.type = PROFILE_CHS;
+        tube.h = 300.0;
+        tube.t_w = c.t;
+        ASSERT_EQ(Check_Profile(&tube, nullptr, 0, ""), 0);
+        tube.steel.Fy = 235.0;
+        tube.steel.E = 210000.0;
+        double U_max = 0.0, U = 0.0;
+        EXPECT_EQ(Check_Standard_Section_Resistance(&tube, 1.0, 0, 0, 1, 0, 20.0e6, 0, 0, 0, 0, 0, 0, &U_max, &U,
+                                                    nullptr, nullptr, 0),
+                  c.expected)
+            << c.t;
+    }
+}
+
 TEST(Standard_Resistance, Admission_and_Report)
 {
     STEEL_PROFILE p = Welded_I();
