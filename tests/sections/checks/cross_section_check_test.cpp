@@ -148,6 +148,7 @@ TEST_F(CrossSectionCheck, DumpFilesOfTheOutlineNodesWhenSwitchedOn)
     test_support::SCRATCH_DIR scratch;
     Set_Base_Path(scratch.File("POS").c_str());
     Set_Editor_Input_File_Name("_07.PYN");
+    Write_Editor_Input_File(); // the sections described so far move with the position's prefix
     const std::string elastic = scratch.File("POS_07_3e.res");
     VIRE_Extended_Mode = 1;
     MEMBER_FORCES f;
@@ -171,6 +172,7 @@ TEST_F(CrossSectionCheck, DumpFilesOfTheOutlineNodesWhenSwitchedOn)
     const DUMP p = Read_Dump(scratch.File("POS_07_3p.res"));
     Set_Stress_Check_Dump_Files(0);
     Set_Base_Path("");
+    Write_Editor_Input_File();
     EXPECT_TRUE(p.header);
     EXPECT_EQ(p.values_per_node, 3 + 5 + 4);
     EXPECT_GT(p.elements, 0);
