@@ -9,6 +9,7 @@
 #include "host/system/file_copy.h"
 #include "host/system/host_path.h"
 #include "report/text/text_records.h"
+#include "sections/profiles/profile_text_record.h"
 #include "shell/command_line.h"
 #include "shell/program_state.h"
 #include "shell/unit_drivers.h"
@@ -169,6 +170,8 @@ void Show_Read_Error_and_Set_Defaults()
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten können nicht gelesen werden!");
+    if (*Get_Profile_Read_Refusal() != '\0')
+        Fill_Message(Get_Profile_Read_Refusal());
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
     Draw_Message();
@@ -180,6 +183,8 @@ void Tell_Batch_Read_Error()
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message(("Die Daten können nicht gelesen werden: " + Path_for_Message(Data_File_Name)).c_str());
+    if (*Get_Profile_Read_Refusal() != '\0')
+        Fill_Message(Get_Profile_Read_Refusal());
     Draw_Message();
 }
 

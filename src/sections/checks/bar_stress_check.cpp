@@ -110,6 +110,58 @@ void Write_Bar_Report(std::FILE* file, const STEEL_PROFILE& p, const MEMBER_FORC
     Clear_OLI_Tabs();
 }
 
+/// √(σ² + 3τ²) of one point (EN 1993-1-1, 6.2.1(5)).
+double Von_Mises(double sigma, double tau)
+{
+    return std::sqrt(sigma * sigma + 3.0 * tau * tau);
+}
+
+/// A flat bar h × t: the normal stress peaks at the corners, where no shear acts; the torsion stress at the middle of
+/// the sides (taken there on every side at its largest value, T/W_t), where the bending about the other axis and the
+/// shear of the force along that side act as well; the centre carries both shear forces and the axial force.
+double Flat_Bar_Equivalent_Stress(const STEEL_PROFILE& p, const MEMBER_FORCES& f, double sigma_N)
+{
+    const double A = p.values.A;
+    const double s_y = p.values.I_y > 0.0 ? kNm_to_Nmm * std::fabs(f.M_y) / p.values.I_y * p.h / 2.0 : 0.0;
+    const double s_z = p.values.I_z > 0.0 ? kNm_to_Nmm * std::fabs(f.M_z) / p.values.I_z * p.t_w / 2.0 : 0.0;
+    const double W_t = Torsion_Modulus(p);
+    const double tau_T = W_t > 0.001 ? kNm_to_Nmm * std::fabs(f.T) / W_t : 0.0;
+    const double tau_Vz = A > 0.0 ? Flat_Shear_Factor * kN_to_N * std::fabs(f.V_z) / A : 0.0; // at z = 0
+    const double tau_Vy = A > 0.0 ? Flat_Shear_Factor * kN_to_N * std::fabs(f.V_y) / A : 0.0; // at y = 0
+    const double n = std::fabs(sigma_N);
+    return std::max({n + s_y + s_z, Von_Mises(n + s_z, tau_T + tau_Vz), Von_Mises(n + s_y, tau_T + tau_Vy),
+                     Von_Mises(n, std::hypot(tau_Vy, tau_Vz))});
+}
+
+/// A round bar of radius R: every point of the surface carries the torsion stress T/W_t, the normal stress of the
+/// axial force and the resultant moment there, and the shear stress of the resultant transverse force by its
+/// distance d from the axis along the force, 4/3·V/A·(1 − d²/R²); the centre carries N/A and 4/3·V/A.
+double Round_Bar_Equivalent_Stress(const STEEL_PROFILE& p, const MEMBER_FORCES& f, double sigma_N)
+{
+    constexpr int Surface_Points = 144;
+    const double A = p.values.A, I = p.values.I_y, R = p.h / 2.0;
+    const double W_t = Torsion_Modulus(p);
+    const double tau_T = W_t > 0.001 ? kNm_to_Nmm * std::fabs(f.T) / W_t : 0.0;
+    const double V = std::hypot(f.V_y, f.V_z);
+    const double tau_V = A > 0.0 ? Round_Shear_Factor * kN_to_N * V / A : 0.0;
+    const double v_y = V > 0.0 ? f.V_y / V : 0.0, v_z = V > 0.0 ? f.V_z / V : 0.0;
+    double largest = Von_Mises(sigma_N, tau_V);
+    for (int k = 0; k < Surface_Points; ++k) {
+        const double angle = 2.0 * Pi * k / Surface_Points;
+        const double y = R * std::cos(angle), z = R * std::sin(angle);
+        const double sigma = sigma_N + (I > 0.0 ? kNm_to_Nmm * (f.M_y * z - f.M_z * y) / I : 0.0);
+        const double d = R > 0.0 ? (y * v_y + z * v_z) / R : 0.0;
+        largest = std::max(largest, Von_Mises(sigma, tau_T + tau_V * (1.0 - d * d)));
+    }
+    return largest;
+}
+
+double Equivalent_Stress(const STEEL_PROFILE& p, const MEMBER_FORCES& f, double sigma_N)
+{
+    return p.type == PROFILE_ROUND_BAR ? Round_Bar_Equivalent_Stress(p, f, sigma_N)
+                                       : Flat_Bar_Equivalent_Stress(p, f, sigma_N);
+}
+
 } // namespace
 
 BAR_STRESS_RESULT Calc_Bar_Stresses(const STEEL_PROFILE& p, const MEMBER_FORCES& f, double gamma_M)
@@ -129,13 +181,12 @@ BAR_STRESS_RESULT Calc_Bar_Stresses(const STEEL_PROFILE& p, const MEMBER_FORCES&
     }
     r.Sigma_max = sigma_N + sigma_M;
     r.Sigma_min = sigma_N - sigma_M;
-    const double sigma = std::max(std::fabs(r.Sigma_max), std::fabs(r.Sigma_min));
     const double V = std::hypot(f.V_y, f.V_z);
     r.Tau = A > 0.0 ? (round ? Round_Shear_Factor : Flat_Shear_Factor) * kN_to_N * V / A : 0.0;
     const double W_t = Torsion_Modulus(p);
     if (W_t > 0.001)
         r.Tau += kNm_to_Nmm * std::fabs(f.T) / W_t;
-    r.Sigma_v = std::max(Sqrt_3 * r.Tau, sigma);
+    r.Sigma_v = Equivalent_Stress(p, f, sigma_N);
     r.f_yd = gamma_M > 0.0 ? p.steel.Fy / gamma_M : 0.0;
     r.U = r.f_yd > 0.0 ? r.Sigma_v / r.f_yd : 0.0;
     if (r.U > 1.0 && r.U < Utilisation_Band)
@@ -159,7 +210,9 @@ int Check_Bar_Section_Stresses(STEEL_PROFILE* profile, double gamma_M, int rule_
         f.V_z = std::hypot(f.V_y, f.V_z);
         f.V_y = 0.0;
     }
-    BAR_STRESS_RESULT r = Calc_Bar_Stresses(*profile, f, gamma_M);
+    // The stresses from the forces as given: where the moment's extreme fibre and the shear force's axis lie
+    // matters for the stresses that act together.
+    BAR_STRESS_RESULT r = Calc_Bar_Stresses(*profile, forces, gamma_M);
     if (with_ct) {
         r.U_ct = Calc_Profile_Class_Utilisation(profile, Method_Elastic_Elastic, -kN_to_N * f.N, -kNm_to_Nmm * f.M_y,
                                                 -kNm_to_Nmm * f.M_z, gamma_M, rule_switch, fire_switch, file, detail);

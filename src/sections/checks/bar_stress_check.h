@@ -31,7 +31,8 @@ struct BAR_STRESS_RESULT
 };
 
 /// The stresses of a flat bar (h × t) or round bar (diameter h): σ = N/A ± M/W, τ = 1.5·V/A (flat) or 4/3·V/A
-/// (round) plus T/W_t; σ_v = max(√3·τ, σ) as the closed form admits (see docs/limits.md); U = σ_v/(f_y/γ_M).
+/// (round) plus T/W_t; σ_v the largest √(σ² + 3τ²) (EN 1993-1-1, 6.2.1(5)) over the points where the normal and
+/// the shear stresses peak (see docs/limits.md); U = σ_v/(f_y/γ_M).
 BAR_STRESS_RESULT Calc_Bar_Stresses(const STEEL_PROFILE& profile, const MEMBER_FORCES& forces, double gamma_M);
 
 /// The whole closed-form check with its report; with_ct asks for the c/t utilisation (class 3). Returns 0x100.

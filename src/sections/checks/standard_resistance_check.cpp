@@ -166,10 +166,10 @@ void Take_Tube_Resultants(STANDARD_SECTION_FORCES& f, const CHECK_LIST& out)
     f.M_z = 0.0;
 }
 
-/// An I section is admitted when its class allows the elastic-plastic check and its web does not buckle in shear
-/// (EN 1993-1-1, 6.2.6(6)).
-bool Admit_I_Section(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
-                     const CHECK_LIST& out)
+/// A plastic resistance needs a section of class 1 or 2 (EN 1993-1-1, 5.5.2 and 6.2.1(3)): false, with its text,
+/// when the section's class under N and M exceeds 2.
+bool Admit_Class(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
+                 const CHECK_LIST& out)
 {
     std::FILE* text = out.header ? out.file : nullptr;
     if (f.N != 0.0 || f.M_y != 0.0 || f.M_z != 0.0) {
@@ -180,6 +180,17 @@ bool Admit_I_Section(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, d
             return false;
         }
     }
+    return true;
+}
+
+/// An I section is admitted when its class allows the elastic-plastic check and its web does not buckle in shear
+/// (EN 1993-1-1, 6.2.6(6)).
+bool Admit_I_Section(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
+                     const CHECK_LIST& out)
+{
+    std::FILE* text = out.header ? out.file : nullptr;
+    if (!Admit_Class(profile, f, gamma, rule_switch, out))
+        return false;
     if (std::fabs(f.V_y) > Small_Force_N || std::fabs(f.V_z) > Small_Force_N) {
         const double h_w = profile.h - profile.t_fo - profile.t_fu;
         if (Check_Web_Shear_Buckling(h_w, profile.t_w, profile.steel.Fy, profile.steel.E, text, out.detail) != 0)
@@ -251,6 +262,9 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
     if (out.header)
         Write_Standard_Section_Header(file, c);
     if (Is_I_Family(type) && !Admit_I_Section(*profile, f, gamma, rule_switch, out))
+        return Standard_Not_Applicable;
+    // Hollow sections as well: a slender wall has no plastic resistance.
+    if ((type == PROFILE_RHS || type == PROFILE_CHS) && !Admit_Class(*profile, f, gamma, rule_switch, out))
         return Standard_Not_Applicable;
     if (!Admit_Warping(type, f, out))
         return Standard_Not_Applicable;

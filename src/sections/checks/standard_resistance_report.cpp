@@ -122,7 +122,7 @@ void Write_Rho_Line(std::FILE* file, const char* part, const char* axis, const L
     const double half = 0.5 * V_Rd.Value;
     Write_OLI_Text(file, "%s%s%.1lf%sV╬\\%s%s,Rd╬r = %.2lf kN  %s  |V╬\\%s,Ed╬r| = %.2lf kN", OLI_Line_Prefix, part,
                    0.5, OLI_Times_Sign, V_Rd.Label.c_str(), axis, half * kN,
-                   Get_Compare_Sign_LE(static_cast<float>(std::fabs(V)), static_cast<float>(half)), axis,
+                   Get_Compare_Sign_LE(static_cast<float>(half), static_cast<float>(std::fabs(V))), axis,
                    std::fabs(V) * kN);
     if (rho <= Print_Threshold) {
         Write_OLI_Text(file, ":  ╦╬\\%s╬r = %.0lf  (keine Abminderung)\n", axis, 0.0);

@@ -4,16 +4,22 @@
 #include "sections/checks/stress_check.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
+
+#include "base/base_path.h"
 
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "sections/checks/bar_stress_check.h"
 #include "sections/checks/check_settings.h"
 #include "sections/checks/plo_limit_stresses.h"
 #include "sections/checks/stress_check_steps.h"
 #include "sections/checks/tsv_ex.h"
 #include "sections/checks/tsv_prepare.h"
+#include "sections/profiles/editor_files.h"
 #include "sections/thin_walled/outline_triangulation.h"
 #include "sections/thin_walled/stress_points.h"
 #include "sections/thin_walled/thin_walled_section.h"
@@ -130,6 +136,58 @@ VIRE_FORCES Outline_Forces(const MEMBER_FORCES& f)
     return VIRE_FORCES{f.N, 100.0 * f.M_y, 100.0 * f.M_z, f.V_y, f.V_z, 100.0 * f.T, 10000.0 * f.B, 100.0 * f.M_w};
 }
 
+constexpr double mm_per_cm = 10.0;
+constexpr double N_per_mm2_per_kN_per_cm2 = 10.0;
+constexpr int Dump_Zero_Columns = 4;
+
+/// The name of a dump file: the position's path and file number, "_" and the dump number, and the kind.
+std::string Dump_File_Name(const char* kind)
+{
+    return std::string(Get_Base_Path()) + Get_Position_File_Suffix() + Get_Stress_Check_Dump_Suffix() + kind;
+}
+
+/// The node values of the triangulated outline as a diagnostic file ("e.res" elastic, "p.res" with the limit
+/// stresses of the plastic limit state): a header, the nodes in mm with their values, the triangles. Only with
+/// Stress_Check_Dump_Files set; a file that cannot be opened is skipped.
+void Write_Dump_File(const DWQBTRI& triangulation, const LIMIT_STRESS_RESULT* limit)
+{
+    if (Stress_Check_Dump_Files == 0)
+        return;
+    std::FILE* file = std::fopen(Dump_File_Name(limit != nullptr ? "p.res" : "e.res").c_str(), "w");
+    if (file == nullptr)
+        return;
+    std::fprintf(file, "PARAMS 0\n\n");
+    std::fprintf(file, "NODES %d\n", triangulation.node_count);
+    for (int i = 0; i < triangulation.node_count; ++i) {
+        const DWQBTRI_NODE& node = triangulation.nodes[i];
+        if (limit == nullptr) {
+            std::fprintf(file, " %d %lf %lf", i + 1, mm_per_cm * node.y, mm_per_cm * node.z);
+            // The node's record: its warping ordinate, then its unit stresses for N, M_y, M_z, V_y, V_z, T, B, T_w.
+            std::fprintf(file, " %lf", node.omega);
+            for (const double unit : node.unit)
+                std::fprintf(file, " %lf", unit);
+        } else {
+            double strain = 0.0, stresses[3] = {};
+            if (Calc_PLO_Node_Result(&node, &limit->Result, limit->Table, &strain, stresses) == 0)
+                continue;
+            std::fprintf(file, " %d %lf %lf", i + 1, mm_per_cm * node.y, mm_per_cm * node.z);
+            std::fprintf(file, " %lf %lf", 100.0 * node.omega, strain);
+            for (const double stress : stresses)
+                std::fprintf(file, " %lf", N_per_mm2_per_kN_per_cm2 * stress);
+            for (int k = 0; k < Dump_Zero_Columns; ++k)
+                std::fprintf(file, " %lf", 0.0);
+        }
+        std::fprintf(file, "\n");
+    }
+    std::fprintf(file, "\nELEMENTS %d\n", triangulation.triangle_count);
+    for (int i = 0; i < triangulation.triangle_count; ++i) {
+        const DWQBTRI_TRIANGLE& t = triangulation.triangles[i];
+        std::fprintf(file, " %d %d %d\n", t.nodes[0] + 1, t.nodes[1] + 1, t.nodes[2] + 1);
+    }
+    std::fprintf(file, "\n");
+    std::fclose(file);
+}
+
 /// The elastic stresses on the triangulated outline (ranges shown in stresses-only mode).
 void Run_Outline_Stresses(const STRESS_CHECK_RUN& run, const PREPARED& p, std::FILE* file, int detail)
 {
@@ -146,12 +204,14 @@ void Run_Outline_Stresses(const STRESS_CHECK_RUN& run, const PREPARED& p, std::F
             triangulation, &limit->Result, limit->Table, nullptr, nullptr, minimum, maximum);
         if (ok != 0 && run.Mode == Stress_Mode_Stresses_Only && file != nullptr && detail > 0)
             Write_Stress_Ranges(file, detail, minimum, maximum);
+        Write_Dump_File(*triangulation, limit);
     } else if ((run.Result.Final_Mask & Plastic_Result_Bits) == 0) {
         const VIRE_FORCES forces = Outline_Forces(run.Forces);
         double minimum[3] = {}, maximum[3] = {};
         const int ok = Calc_VIRE_OUTLINE_TRIANGULATION_NODE_Stresses(triangulation, &forces, minimum, maximum);
         if (ok != 0 && run.Mode == Stress_Mode_Stresses_Only && file != nullptr && detail > 0)
             Write_Stress_Ranges(file, detail, minimum, maximum);
+        Write_Dump_File(*triangulation, nullptr);
     }
     Free_DWQBTRI(triangulation);
 }

@@ -303,6 +303,17 @@ void Write_Steel(const STEEL_PROFILE& p, std::FILE* f, int with_values, int flag
         Print_Steel_Material_Guarded(&p.steel, f, flags & Profile_Report_Steel_Details, with_values, "");
 }
 
+/// The stored dimensions of a library profile differed from the library's, which the calculation took.
+void Write_Library_Dimensions_Note(std::FILE* f, const STEEL_PROFILE& p)
+{
+    if (p.library_dimensions_taken != 0) {
+        Write_OLI_Text(f,
+                       "%sDie gespeicherten Abmessungen weichen von der Profiltabelle ab: gerechnet wird mit den "
+                       "Werten der Profiltabelle %s\n",
+                       P(), Get_Purple_Alarm_Mark());
+    }
+}
+
 } // namespace
 
 void Write_Profile_Report(STEEL_PROFILE* profile, std::FILE* file, int long_form, int with_values, int flags)
@@ -332,9 +343,11 @@ void Write_Profile_Report(STEEL_PROFILE* profile, std::FILE* file, int long_form
             } else {
                 Write_OLI_Text(file, "\n");
             }
+            Write_Library_Dimensions_Note(file, p);
             return;
         }
         Write_OLI_Text(file, "\n");
+        Write_Library_Dimensions_Note(file, p);
     } else {
         const int type = (p.type >= 0 && p.type < Profile_Type_Count) ? p.type : PROFILE_DEFAULT;
         Write_OLI_Text(file, "%sProfilparameter (%s):\n", P(), Type_Name(type).c_str());

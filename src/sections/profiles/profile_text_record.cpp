@@ -2,6 +2,7 @@
 
 #include "host/sheets/message_box.h"
 #include "report/text/text_records.h"
+#include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
 
@@ -9,6 +10,7 @@
 #include <cmath>
 #include <cstring>
 #include <iterator>
+#include <string>
 
 int Manager_Available_Note_Shown = 0;
 int Manager_Missing_Note_Shown = 0;
@@ -162,17 +164,51 @@ int Write_Profile(std::FILE* file, const STEEL_PROFILE* profile)
 
 namespace {
 
-/// fscanf takes "nan" and "inf" for a dimension; a section built from them would compare false with every limit.
-bool Finite_Dimensions(const STEEL_PROFILE& p)
+/// The largest dimension the profile page takes (its fields hold six characters with one decimal), mm.
+constexpr double Largest_Dimension = 9999.9;
+/// Dimensions of a library profile that differ by more than this from the library's were changed in the file.
+constexpr double Dimension_Tolerance = 0.01;
+
+struct DIMENSION_FIELD
 {
-    const double dimensions[] = {p.h,   p.t_w, p.b_o,  p.t_fo, p.b_u, p.t_fu, p.r_o,
-                                 p.a_o, p.a_u, p.r2_o, p.u_o,  p.u_u, p.r_u,  p.r2_u};
-    const auto finite = [](double v) { return std::isfinite(v); };
-    if (!std::all_of(std::begin(dimensions), std::end(dimensions), finite)) {
-        return false;
+    const char* name;
+    double STEEL_PROFILE::*field;
+};
+
+constexpr DIMENSION_FIELD Dimension_Fields[] = {
+    {"h", &STEEL_PROFILE::h},       {"t_w", &STEEL_PROFILE::t_w}, {"b_o", &STEEL_PROFILE::b_o},
+    {"t_fo", &STEEL_PROFILE::t_fo}, {"b_u", &STEEL_PROFILE::b_u}, {"t_fu", &STEEL_PROFILE::t_fu},
+    {"r_o", &STEEL_PROFILE::r_o},   {"r_u", &STEEL_PROFILE::r_u}, {"r2_o", &STEEL_PROFILE::r2_o},
+    {"r2_u", &STEEL_PROFILE::r2_u}, {"a_o", &STEEL_PROFILE::a_o}, {"a_u", &STEEL_PROFILE::a_u},
+    {"ü_o", &STEEL_PROFILE::u_o},   {"ü_u", &STEEL_PROFILE::u_u},
+};
+
+std::string Read_Refusal;
+
+/// Every dimension as the profile page takes it: a number from 0 to 9999.9 mm (fscanf also takes "nan", "inf" and
+/// 1e308, with which a section would compare false with every limit or overflow). The first one outside is named.
+bool Dimensions_in_Range(const STEEL_PROFILE& p)
+{
+    for (const DIMENSION_FIELD& d : Dimension_Fields) {
+        const double v = p.*d.field;
+        if (!std::isfinite(v) || v < 0.0 || v > Largest_Dimension) {
+            char text[160];
+            std::snprintf(text, sizeof text, "Profil: %s = %g mm liegt nicht zwischen 0 und %.1f mm", d.name, v,
+                          Largest_Dimension);
+            Read_Refusal = text;
+            return false;
+        }
     }
+    return true;
+}
+
+/// Editor-section values need only be numbers: the editor delivered them.
+bool Finite_Editor_Values(const STEEL_PROFILE& p)
+{
+    const auto finite = [](double v) { return std::isfinite(v); };
     for (const PROFILE_NODE& node : p.nodes) {
         if (!finite(node.y) || !finite(node.z) || !finite(node.sagitta)) {
+            Read_Refusal = "Profil: Knotenkoordinate ist keine Zahl";
             return false;
         }
     }
@@ -180,10 +216,43 @@ bool Finite_Dimensions(const STEEL_PROFILE& p)
         const double values[] = {line.t_start,       line.t_end,      line.sagitta,    line.r_start_left,
                                  line.r_start_right, line.r_end_left, line.r_end_right};
         if (!std::all_of(std::begin(values), std::end(values), finite)) {
+            Read_Refusal = "Profil: Linienwert ist keine Zahl";
             return false;
         }
     }
     return true;
+}
+
+/// A library profile is what the library holds under its name: the section check builds it from the library, so
+/// the plate, the welds and the drawing must not take other dimensions from the file. A name the library does not
+/// know keeps the stored values (the section check then refuses the profile by its name).
+void Take_Library_Dimensions(STEEL_PROFILE& p)
+{
+    if (p.kind != PROFILE_LIBRARY || p.type == PROFILE_DEFAULT)
+        return;
+    STEEL_PROFILE library;
+    Copy_Profile(&p, &library);
+    char name[Profile_Name_Size];
+    std::memcpy(name, p.name, sizeof name);
+    name[Profile_Name_Size - 1] = 0;
+    Trim_Blanks(name);
+    if (Set_Library_Profile(&library, name) != 0)
+        return;
+    // A type that fits the name stays (a cut tee may be a tee or a half I).
+    int stored_type = p.type;
+    if (stored_type != library.type && Match_Profile_Type_to_Name(library.name, &stored_type) == 1) {
+        library.type = p.type;
+        Check_Profile(&library, nullptr, 0, "");
+    }
+    bool differed = library.type != p.type || library.rolled != p.rolled;
+    for (const DIMENSION_FIELD& d : Dimension_Fields) {
+        differed = differed || std::fabs(library.*d.field - p.*d.field) > Dimension_Tolerance;
+    }
+    const int manager_flag = p.manager_flag;
+    std::memcpy(library.name, p.name, sizeof library.name);
+    p = library;
+    p.manager_flag = manager_flag;
+    p.library_dimensions_taken = differed ? 1 : 0;
 }
 
 int Read_Profile_Fields(std::FILE* file, STEEL_PROFILE* profile)
@@ -244,8 +313,17 @@ int Read_Profile_Fields(std::FILE* file, STEEL_PROFILE* profile)
 
 int Read_Profile(std::FILE* file, STEEL_PROFILE* profile)
 {
+    Read_Refusal.clear();
     if (file == nullptr || profile == nullptr) {
         return 1;
     }
-    return Read_Profile_Fields(file, profile) == 0 && Finite_Dimensions(*profile) ? 0 : 1;
+    if (Read_Profile_Fields(file, profile) != 0 || !Dimensions_in_Range(*profile) || !Finite_Editor_Values(*profile))
+        return 1;
+    Take_Library_Dimensions(*profile);
+    return 0;
+}
+
+const char* Get_Profile_Read_Refusal()
+{
+    return Read_Refusal.c_str();
 }

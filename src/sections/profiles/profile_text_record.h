@@ -16,6 +16,9 @@ extern int Manager_Missing_Note_Shown;
 
 /// 0 on success, 1 on the first failed write or for a null file or profile.
 int Write_Profile(std::FILE* file, const STEEL_PROFILE* profile);
-/// 0 on success, 1 on the first failed read, a refused version, a count out of range, a dimension or editor-section
-/// value that is not finite, or a null argument.
+/// 0 on success, 1 on the first failed read, a refused version, a count out of range, a dimension outside what the
+/// profile page takes (0 to 9999.9 mm) or an editor-section value that is not finite, or a null argument. A library
+/// profile that the library knows takes the library's dimensions, and notes when the stored ones differed.
 int Read_Profile(std::FILE* file, STEEL_PROFILE* profile);
+/// Why the last Read_Profile refused a value, with the field named; empty after a read that refused none.
+const char* Get_Profile_Read_Refusal();

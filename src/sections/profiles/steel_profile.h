@@ -131,6 +131,8 @@ struct STEEL_PROFILE
     PROFILE_VALUES values;
     int symmetric = 0;
     int manager_flag = 0; ///< 1 when the profile manager's database served the record
+    /// 1 when the reader replaced stored dimensions of a library profile that differed from the library's
+    int library_dimensions_taken = 0;
     STEEL_MATERIAL steel;
     char name[Profile_Name_Size] = {};
 };

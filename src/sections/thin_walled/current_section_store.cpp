@@ -6,6 +6,7 @@
 #include "sections/thin_walled/stress_points.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -105,16 +106,49 @@ void Store_Outline_Point(const VIRE_LINE& line, double y, double z, SECTION_POIN
     point.t_Tw = p.tau_Tw;
 }
 
-/// The stations of a line of the outline model at s = -1, -0.8, ..., +1: the centre point on the centre line
-/// and the two face points half the thickness to either side of it, across the chord.
+/// The along range of one side of a line's outline, from one piece's end to another's start (or start to end).
+struct FACE_RANGE
+{
+    double from, to;
+    double at(int k) const { return from + (to - from) * k / (Section_Stations_per_Line - 1); }
+};
+
+/// The point of a face at the along-parameter p: on the first valid piece of the face (pieces in the order of
+/// growing along values) whose range reaches p, the last one when none does, at p clamped to its range.
+void Face_Point(const VIRE_LINE& line, const int (&pieces)[3], double p, double* y, double* z)
+{
+    const VIRE_OUTLINE_PIECE* chosen = nullptr;
+    for (const int index : pieces) {
+        const VIRE_OUTLINE_PIECE& piece = line.outline[index];
+        if (!Is_Valid_Outline_Piece(piece)) {
+            continue;
+        }
+        chosen = &piece;
+        if (std::max(piece.s1, piece.s2) >= p) {
+            break;
+        }
+    }
+    if (chosen == nullptr) {
+        chosen = &line.outline[pieces[2]];
+    }
+    const double a = chosen->s1, b = chosen->s2;
+    const double clamped = std::clamp(p, std::min(a, b), std::max(a, b));
+    const double parameter = b != a ? (2 * clamped - (a + b)) / (b - a) : 0.0;
+    Get_VIRE_Line_Point(parameter, chosen, y, z);
+}
+
+/// The stations of a line of the outline model at s = -1, -0.8, ..., +1: the centre point on the centre line,
+/// the two face points on the two sides of the outline, each at its own along range (face 1 on the side q = +1
+/// from the end of piece k8 to the start of piece k6, face 2 on the side q = -1 from the start of piece k1 to the
+/// end of piece k3), so that they lie on the faces as they are, fillets and tapers included.
 void Store_Outline_Line(VIRE_LINE& line, int line_index)
 {
     CUR_SECTION_WORK& work = Cur_Section_Work;
-    const VIRE_NODE* a = line.start_node;
-    const VIRE_NODE* b = line.end_node;
-    const double dy = b != nullptr && a != nullptr ? b->y - a->y : 0.0;
-    const double dz = b != nullptr && a != nullptr ? b->z - a->z : 0.0;
-    const double length = std::hypot(dy, dz);
+    const FACE_RANGE centre{line.outline[Outline_K0].s1, line.outline[Outline_K4].s2};
+    const FACE_RANGE face_1{line.outline[Outline_K8].s2, line.outline[Outline_K6].s1};
+    const FACE_RANGE face_2{line.outline[Outline_K1].s1, line.outline[Outline_K3].s2};
+    static constexpr int Face_1_Pieces[3] = {Outline_K8, Outline_K7, Outline_K6};
+    static constexpr int Face_2_Pieces[3] = {Outline_K1, Outline_K2, Outline_K3};
     for (int k = 0; k < Section_Stations_per_Line; ++k) {
         const double s = 0.2 * k - 1.0;
         VIRE_SHEAR_FACTORS flows{};
@@ -129,14 +163,13 @@ void Store_Outline_Line(VIRE_LINE& line, int line_index)
         } else if (k == Section_Stations_per_Line - 1) {
             work.lines[line_index].w_end = line.w_e = ordinate.g1;
         }
-        double yc = 0.0, zc = 0.0;
-        Calc_Line_Point(&line.geometry, s, &yc, &zc);
-        const double half = Line_Thickness_at(line, s) / 2;
-        const double ny = length > 0.0 ? -dz / length * half : 0.0;
-        const double nz = length > 0.0 ? dy / length * half : 0.0;
+        double yc = 0.0, zc = 0.0, y1 = 0.0, z1 = 0.0, y2 = 0.0, z2 = 0.0;
+        Calc_Line_Point(&line.geometry, centre.at(k), &yc, &zc);
+        Face_Point(line, Face_1_Pieces, face_1.at(k), &y1, &z1);
+        Face_Point(line, Face_2_Pieces, face_2.at(k), &y2, &z2);
         Store_Outline_Point(line, yc, zc, work.points[3 * station]);
-        Store_Outline_Point(line, yc + ny, zc + nz, work.points[3 * station + 1]);
-        Store_Outline_Point(line, yc - ny, zc - nz, work.points[3 * station + 2]);
+        Store_Outline_Point(line, y1, z1, work.points[3 * station + 1]);
+        Store_Outline_Point(line, y2, z2, work.points[3 * station + 2]);
     }
 }
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 #include "sections/checks/bar_stress_check.h"
+#include "sections/profiles/profile_check.h"
 #include "sections/profiles/steel_profile.h"
 
 namespace {
@@ -42,6 +44,39 @@ TEST(Bar_Stresses, Flat_Bar_Normal_Shear_and_Equivalent)
     EXPECT_EQ(Calc_Bar_Stresses(p, near, 1.0).U, 1.0);
     near.N = 1.001 * 235.0;
     EXPECT_NEAR(Calc_Bar_Stresses(p, near, 1.0).U, 1.001, 1e-12);
+}
+
+TEST(Bar_Stresses, Stresses_That_Act_at_One_Point_Combine)
+{
+    // EN 1993-1-1, 6.2.1(5): σ_v = √(σ² + 3τ²) where σ and τ act together.
+    STEEL_PROFILE round;
+    Init_Profile(&round);
+    round.type = PROFILE_ROUND_BAR;
+    round.h = 40.0;
+    Check_Profile(&round, nullptr, 0, nullptr); // A = 1256.6 mm², W_t = π·20³/2 = 12566.4 mm³
+    round.steel.Fy = 235.0;
+    const double A = std::numbers::pi * 400.0, W_t = std::numbers::pi / 2 * 8000.0;
+    // N with torsion: σ = N/A and τ = T/W_t act on the whole surface.
+    MEMBER_FORCES f;
+    f.N = 0.7 * 235.0 * A / 1000.0;                 // σ = 164.5 N/mm²
+    f.T = 0.7 * 235.0 / std::sqrt(3.0) * W_t / 1e6; // √3·τ = 164.5 N/mm²
+    BAR_STRESS_RESULT r = Calc_Bar_Stresses(round, f, 1.0);
+    EXPECT_NEAR(r.U, 0.7 * std::sqrt(2.0), 1e-6); // 0.99, where max(σ, √3·τ) gave 0.70
+    // Bending with its own shear force: τ_V vanishes at the extreme fibre, σ_M at the axis: no combination.
+    MEMBER_FORCES bending;
+    bending.M_y = 1.0;  // σ = 10⁶·20/(π·40⁴/64) = 159.15 N/mm² at z = ±20
+    bending.V_z = 50.0; // τ = 4/3·50000/A = 53.05 N/mm² at z = 0
+    r = Calc_Bar_Stresses(round, bending, 1.0);
+    EXPECT_NEAR(r.Sigma_v, 1e6 * 20.0 / (std::numbers::pi * std::pow(40.0, 4) / 64), 1e-6);
+
+    // Flat bar 100 × 10 with N and torsion about its axis: at the middle of a long side σ = N/A, τ = T/W_t
+    // (W_t = 0.313·10²·100 = 3130 mm³).
+    const STEEL_PROFILE flat = Flat_Bar();
+    MEMBER_FORCES g;
+    g.N = 120.0;               // σ = 120 N/mm²
+    g.T = 60.0 * 3130.0 / 1e6; // τ = 60 N/mm²
+    r = Calc_Bar_Stresses(flat, g, 1.0);
+    EXPECT_NEAR(r.Sigma_v, std::sqrt(120.0 * 120.0 + 3 * 60.0 * 60.0), 1e-6);
 }
 
 TEST(Bar_Stresses, Round_Bar_Takes_the_Resultant_Moment)

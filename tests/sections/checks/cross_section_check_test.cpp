@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
 
+#include "base/base_path.h"
 #include "host/system/environment.h"
+#include "sections/checks/bar_stress_check.h"
 #include "sections/checks/cross_section_check.h"
 #include "sections/profiles/current_section.h"
+#include "sections/profiles/editor_files.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
@@ -105,6 +109,73 @@ TEST_F(CrossSectionCheck, ElasticMethodChecksTheEquivalentStress)
     EXPECT_NEAR(U_max, U, 1e-12);
     EXPECT_NE(text.find("elastischer Spannungsnachweis für  M╬\\y╬r = 100.00 kNm"), std::string::npos) << text;
     EXPECT_NE(text.find("╠╬\\v,Rd╬r = 235.0 N/mm²"), std::string::npos) << text;
+}
+
+/// The numbers of a dump file: its node lines after "NODES n" and its triangle count after "ELEMENTS".
+struct DUMP
+{
+    bool header = false;
+    int nodes = 0, node_lines = 0, values_per_node = 0, elements = -1;
+};
+
+DUMP Read_Dump(const std::string& path)
+{
+    DUMP d;
+    std::FILE* file = std::fopen(path.c_str(), "r");
+    if (file == nullptr)
+        return d;
+    char line[1024];
+    d.header = std::fgets(line, sizeof line, file) != nullptr && std::string(line) == "PARAMS 0\n";
+    while (std::fgets(line, sizeof line, file) != nullptr) {
+        if (std::sscanf(line, "NODES %d", &d.nodes) == 1) {
+            for (int i = 0; i < d.nodes && std::fgets(line, sizeof line, file) != nullptr; ++i) {
+                int count = 0;
+                for (char* token = std::strtok(line, " \n"); token != nullptr; token = std::strtok(nullptr, " \n"))
+                    ++count;
+                d.values_per_node = count;
+                ++d.node_lines;
+            }
+        } else if (std::sscanf(line, "ELEMENTS %d", &d.elements) == 1) {
+            break;
+        }
+    }
+    std::fclose(file);
+    return d;
+}
+
+TEST_F(CrossSectionCheck, DumpFilesOfTheOutlineNodesWhenSwitchedOn)
+{
+    test_support::SCRATCH_DIR scratch;
+    Set_Base_Path(scratch.File("POS").c_str());
+    Set_Editor_Input_File_Name("_07.PYN");
+    Write_Editor_Input_File(); // the sections described so far move with the position's prefix
+    const std::string elastic = scratch.File("POS_07_3e.res");
+    VIRE_Extended_Mode = 1;
+    MEMBER_FORCES f;
+    f.M_y = 100.0;
+    Check(Stress_Method_Elastic, f);
+    EXPECT_EQ(std::fopen(elastic.c_str(), "r"), nullptr); // off: no file
+    Set_Stress_Check_Dump_Files(1);
+    Set_Stress_Check_Dump_Number(3);
+    Invalidate_Section_Cache();
+    Check(Stress_Method_Elastic, f);
+    const DUMP d = Read_Dump(elastic);
+    // Node number, y, z and nine values per node; the triangles after them.
+    EXPECT_TRUE(d.header);
+    EXPECT_GT(d.nodes, 0);
+    EXPECT_EQ(d.node_lines, d.nodes);
+    EXPECT_EQ(d.values_per_node, 3 + 9);
+    EXPECT_GT(d.elements, 0);
+    // The plastic limit stresses write "p.res": number, y, z, five values and four zeros per node.
+    Invalidate_Section_Cache();
+    Check(Stress_Method_Limit_Stresses, f);
+    const DUMP p = Read_Dump(scratch.File("POS_07_3p.res"));
+    Set_Stress_Check_Dump_Files(0);
+    Set_Base_Path("");
+    Write_Editor_Input_File();
+    EXPECT_TRUE(p.header);
+    EXPECT_EQ(p.values_per_node, 3 + 5 + 4);
+    EXPECT_GT(p.elements, 0);
 }
 
 TEST_F(CrossSectionCheck, ExtendedMethodFindsThePlasticResistance)

@@ -96,6 +96,62 @@ TEST(Standard_Resistance, Shear_Reduction_and_Biaxial_Exponents)
     EXPECT_NEAR(c.Exponent_z, 1.5, 1e-3);
 }
 
+TEST(Standard_Resistance, Shear_Reduction_Line_Compares_Half_the_Resistance_with_the_Force)
+{
+    // Welded I 400 × 200 × 10 × 20: A_vz = 10·360 = 3600 mm², V_pl,z,Rd = 3600·235/√3 = 488.43 kN, half 244.22 kN.
+    struct CASE
+    {
+        double V_z; // N
+        const char* line;
+    };
+    const CASE cases[] = {
+        {100.0e3, "Rd╬r = 244.22 kN  >  |V╬\\z,Ed╬r| = 100.00 kN:  ╦╬\\z╬r = 0"},
+        {300.0e3, "Rd╬r = 244.22 kN  <  |V╬\\z,Ed╬r| = 300.00 kN:  ╦╬\\z╬r = (|V"},
+    };
+    for (const CASE& c : cases) {
+        STEEL_PROFILE p = Welded_I();
+        double U_max = 0.0, U = 0.0, U_ct = 0.0;
+        std::FILE* list = std::tmpfile();
+        ASSERT_NE(list, nullptr);
+        Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 1, 0, 100.0e6, 0, 0, c.V_z, 0, 0, 0, &U_max, &U, &U_ct, list,
+                                          2);
+        End_OLI_Paragraph(list);
+        std::rewind(list);
+        std::string text;
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, list) != nullptr)
+            text += buffer;
+        std::fclose(list);
+        EXPECT_NE(text.find(c.line), std::string::npos) << text;
+    }
+}
+
+TEST(Standard_Resistance, Hollow_Sections_Need_Class_Two_for_a_Plastic_Resistance)
+{
+    // Circular hollow sections of S235 (ε = 1) in bending: d/t = 300/3.5 = 85.7 > 70ε² is class 3 (Table 5.2), no
+    // plastic resistance; d/t = 300/10 = 30 is class 1.
+    struct CASE
+    {
+        double t;
+        int expected;
+    };
+    for (const CASE c : {CASE{3.5, Standard_Not_Applicable}, CASE{10.0, Standard_Checked}}) {
+        STEEL_PROFILE tube;
+        Init_Profile(&tube);
+        tube.type = PROFILE_CHS;
+        tube.h = 300.0;
+        tube.t_w = c.t;
+        ASSERT_EQ(Check_Profile(&tube, nullptr, 0, ""), 0);
+        tube.steel.Fy = 235.0;
+        tube.steel.E = 210000.0;
+        double U_max = 0.0, U = 0.0;
+        EXPECT_EQ(Check_Standard_Section_Resistance(&tube, 1.0, 0, 0, 1, 0, 20.0e6, 0, 0, 0, 0, 0, 0, &U_max, &U,
+                                                    nullptr, nullptr, 0),
+                  c.expected)
+            << c.t;
+    }
+}
+
 TEST(Standard_Resistance, Admission_and_Report)
 {
     STEEL_PROFILE p = Welded_I();

@@ -9,6 +9,7 @@
 #include "sections/profiles/profile_editor_export.h"
 #include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_report.h"
 #include "sections/profiles/profile_text_record.h"
 #include "support/test_paths.h"
 
@@ -282,6 +283,77 @@ TEST_F(ProfileTextRecord, AllKindsSurviveWritingAndReading)
     Set_Base_Path(nullptr);
     Set_Editor_Input_File_Name(Default_Editor_Input_File_Name);
     Batch_Mode = 0;
+}
+
+TEST_F(ProfileTextRecord, LibraryProfilesAreWhatTheLibraryHoldsUnderTheirName)
+{
+    Batch_Mode = 1;
+    STEEL_PROFILE ipe;
+    Init_Profile(&ipe);
+    ASSERT_EQ(Set_Library_Profile(&ipe, "IPE300"), 0);
+    EXPECT_EQ(Round_Trip(ipe).library_dimensions_taken, 0);
+    // The dimensions of an IPE 300 stored under the name IPE 200: the IPE 200 of the library (h 200, t_w 5.6,
+    // b 100, t_f 8.5, r 12 mm) is read, and the report says that the file held other values.
+    STEEL_PROFILE renamed = ipe;
+    std::memset(renamed.name, 0, sizeof renamed.name);
+    std::strcpy(renamed.name, "IPE200");
+    const STEEL_PROFILE read = Round_Trip(renamed);
+    EXPECT_EQ(read.library_dimensions_taken, 1);
+    EXPECT_NEAR(read.h, 200.0, 1e-4); // single-precision library values
+    EXPECT_NEAR(read.t_w, 5.6, 1e-4);
+    EXPECT_NEAR(read.b_o, 100.0, 1e-4);
+    EXPECT_NEAR(read.t_fo, 8.5, 1e-4);
+    EXPECT_NEAR(read.r_o, 12.0, 1e-4);
+    STEEL_PROFILE shown = read;
+    std::FILE* list = std::tmpfile();
+    Write_Profile_Report(&shown, list, 0, 0, 0);
+    std::rewind(list);
+    char text[512] = {};
+    std::fread(text, 1, sizeof text - 1, list);
+    std::fclose(list);
+    EXPECT_NE(std::string(text).find("weichen von der Profiltabelle ab"), std::string::npos) << text;
+    // Zero and a web of 0.001 mm are replaced by the library's values as well.
+    STEEL_PROFILE thin = ipe;
+    thin.t_w = 0.001, thin.h = 0.0;
+    EXPECT_NEAR(Round_Trip(thin).t_w, 7.1, 1e-4);
+}
+
+TEST_F(ProfileTextRecord, DimensionsOutsideThePageAreRefusedWithTheirField)
+{
+    struct CASE
+    {
+        double STEEL_PROFILE::*field;
+        double value;
+        const char* named;
+    };
+    const CASE cases[] = {
+        {&STEEL_PROFILE::t_w, -1.0, "t_w = -1"},
+        {&STEEL_PROFILE::r_o, 1e308, "r_o = 1e+308"},
+        {&STEEL_PROFILE::h, 10000.0, "h = 10000"},
+        {&STEEL_PROFILE::a_u, std::nan(""), "a_u = nan"},
+    };
+    for (const CASE& c : cases) {
+        for (const int kind : {PROFILE_PARAMETRIC, PROFILE_LIBRARY}) {
+            STEEL_PROFILE p;
+            Init_Profile(&p);
+            ASSERT_EQ(Set_Library_Profile(&p, "IPE300"), 0);
+            p.kind = kind;
+            p.*c.field = c.value;
+            const std::string path = scratch.File("bad.txt");
+            std::FILE* file = std::fopen(path.c_str(), "w+");
+            ASSERT_EQ(Write_Profile(file, &p), 0);
+            std::rewind(file);
+            STEEL_PROFILE read;
+            EXPECT_EQ(Read_Profile(file, &read), 1) << c.named;
+            std::fclose(file);
+            EXPECT_NE(std::string(Get_Profile_Read_Refusal()).find(c.named), std::string::npos)
+                << Get_Profile_Read_Refusal();
+        }
+    }
+    STEEL_PROFILE good = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 10.0);
+    Check_Profile(&good, nullptr, 0, "");
+    Round_Trip(good);
+    EXPECT_STREQ(Get_Profile_Read_Refusal(), "");
 }
 
 TEST_F(ProfileTextRecord, EditorSectionImport)
