@@ -132,6 +132,23 @@ TEST_F(BEARING_CONNECTION_TEST, An_angle_connected_by_one_leg)
     EXPECT_DOUBLE_EQ(read.Angle.h, 100.0);
 }
 
+// Without an end distance (e1 = 0) no angle resistance is formed: two M20 in a row, both inner bolts along the
+// force (p1 = 70 mm), give the sum of their bearing alone.
+TEST_F(BEARING_CONNECTION_TEST, An_angle_without_an_end_distance_is_not_checked)
+{
+    EC3_NAD_Version = 1;
+    c.Check_Angle = 1;
+    c.Check_Block_Tearing = 0;
+    Set_Default_Profile_L100x10(&c.Angle);
+    c.Rows = 2;
+    c.E1 = 0.0, c.E2 = 45.0, c.P1 = 70.0;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    STREAM list(std::tmpfile());
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, list.get(), 2), 0);
+    EXPECT_EQ(Contents_of(list.get()).find("Einseitig angeschlossener Winkel"), std::string::npos);
+    EXPECT_NEAR(c.Resistance, 2 * Single(0.0, 45.0), 1e-6);
+}
+
 TEST_F(BEARING_CONNECTION_TEST, Record_survives_writing_and_reading)
 {
     c.Rows = 3;

@@ -76,7 +76,6 @@ TEST_F(WELD_RECORDS, Readers_refuse_bad_input)
         EXPECT_EQ(Read_Weld(stream.get(), &weld), 1) << prefix;
     }
     const char* bad[] = {" 3\n 7 4.0 0 0 0 0 90.0 100.0 1 0.0\n 0 0 0 500.0\n",  // kind
-                         " 3\n 0 4.0 0 0 0 0 90.0 100.0 1 0.0\n 1 9 0 500.0\n",  // filler metal
                          " 3\n 0 nan 0 0 0 0 90.0 100.0 1 0.0\n 0 0 0 500.0\n",  // number
                          " 4\n 0 4.0 0 0 0 0 90.0 100.0 1 0.0\n 0 0 0 500.0\n"}; // newer version
     for (const char* text : bad) {
@@ -85,6 +84,25 @@ TEST_F(WELD_RECORDS, Readers_refuse_bad_input)
         STREAM stream = Stream_of(text);
         EXPECT_EQ(Read_Weld(stream.get(), &weld), 1) << text;
     }
+}
+
+// A filler-metal index beyond the table (a record of another program) stands for a filler strength of the user's
+// own: the record loads, keeps the stored 600 N/mm² as a given strength, and its β_w follows from that strength
+// (below 770.001 N/mm²: 1.09).
+TEST_F(WELD_RECORDS, A_filler_index_beyond_the_table_is_a_user_strength)
+{
+    WELD weld;
+    Reset_Weld(&weld);
+    STREAM stream = Stream_of(" 3\n 0 4.0 0 0 0 0 90.0 100.0 1 0.0\n 1 9 0 600.0\n");
+    ASSERT_EQ(Read_Weld(stream.get(), &weld), 0);
+    EXPECT_EQ(weld.Use_Filler_Metal, 1);
+    EXPECT_EQ(weld.Filler_Strength_Given, 1);
+    EXPECT_EQ(weld.Filler_Strength, 600.0);
+    EXPECT_EQ(Get_Filler_Metal_Strength(weld.Filler_Strength_Given, weld.Filler_Metal, weld.Filler_Strength), 600.0);
+    EXPECT_STREQ(Get_Filler_Metal_Name(weld.Filler_Metal), "");
+    EXPECT_EQ(Get_Filler_Metal_Beta_w(weld.Filler_Strength), 1.09);
+    EXPECT_EQ(Check_Weld(&weld, 0.0, 0.0, 0, 0, nullptr, 0, "", 0), 0);
+    EXPECT_EQ(weld.Filler_Strength, 600.0) << "the check keeps the user's strength";
 }
 
 TEST_F(WELD_RECORDS, Filler_metals_and_defaults)

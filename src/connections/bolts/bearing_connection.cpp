@@ -333,7 +333,9 @@ int Check_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::
             Write_Block_Sums(c, minimum, list, detail);
         }
     }
-    if (c.Check_Angle != 0) {
+    // Without an end distance (e1 0: no bolt at the end of the field) neither block tearing nor the angle's
+    // N_u,Rd (EN 1993-1-8 3.10.3, which needs e1 of the end bolt) is formed.
+    if (c.Check_Angle != 0 && c.E1 > Given) {
         Check_Angle_Leg(c, c.Fastener.D + c.Fastener.Clearance, list, detail);
     }
     return Write_Connection_Verdict(c.Resistance, list);

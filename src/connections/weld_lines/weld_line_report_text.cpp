@@ -216,8 +216,7 @@ void Write_Moved_Moments(const LINE_FORCES& f, std::FILE* list)
     }
 }
 
-void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE& line, const WELD_POINT& pt,
-                     std::FILE* list)
+void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot, const WELD_POINT& pt, std::FILE* list)
 {
     const LINE_FORCES& f = s.forces;
     const bool torsion = std::fabs(s.tau_T) > Zero_Value || s.I_wt > Zero_Value;
@@ -238,19 +237,24 @@ void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WE
     } else {
         const bool y_column = std::fabs(f.V_y) > Zero_Value || std::fabs(f.M_x) > Zero_Value;
         const bool z_column = std::fabs(f.V_z) > Zero_Value || std::fabs(f.M_x) > Zero_Value;
-        if (std::fabs(pt.tau_wy) > Zero_Value) {
-            Write_OLI_Text(list, "╬tÍ╬\\w,%sy╬r = %.2lf N/mm² ", V, pt.tau_wy);
+        // The columns of V hold the shear of the shear forces alone; the ring of a flat bar or hollow section has
+        // added its torsion to the point already, and the τ_w,T column shows it.
+        const RING_SHEAR ring = Ring_Torsion_Shear(rec.profile.type, slot, s.tau_T);
+        const double tau_y = pt.tau_wy - ring.tau_wy, tau_z = pt.tau_wz - ring.tau_wz;
+        if (std::fabs(tau_y) > Zero_Value) {
+            Write_OLI_Text(list, "╬tÍ╬\\w,%sy╬r = %.2lf N/mm² ", V, tau_y);
         } else if (y_column) {
             Write_OLI_Text(list, "╬t ");
         }
-        if (std::fabs(pt.tau_wz) > Zero_Value) {
-            Write_OLI_Text(list, "╬tÍ╬\\w,%sz╬r = %.2lf N/mm² ", V, pt.tau_wz);
+        if (std::fabs(tau_z) > Zero_Value) {
+            Write_OLI_Text(list, "╬tÍ╬\\w,%sz╬r = %.2lf N/mm² ", V, tau_z);
         } else if (z_column) {
             Write_OLI_Text(list, "╬t ");
         }
         if (torsion) {
-            // the stress that the check adds along this weld, or the ring's that the shear above holds already
-            Write_OLI_Text(list, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", line.tau_T > Zero_Value ? line.tau_T : s.tau_T);
+            // the stress that the check adds along this weld, or the ring's that the point holds already
+            const double tau_T_line = s.lines[slot].tau_T;
+            Write_OLI_Text(list, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", tau_T_line > Zero_Value ? tau_T_line : s.tau_T);
         }
     }
     if (pt.contact) {
@@ -295,7 +299,7 @@ void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
                 continue;
             }
             Write_OLI_Text(list, "╬tPkt. %d: ", i);
-            Write_Point_Row(rec, s, s.lines[slot], pt, list);
+            Write_Point_Row(rec, s, slot, pt, list);
         }
     });
 }

@@ -102,6 +102,14 @@ void Complete_Section_Values(const WELD_LINE_CHECK& record, LINE_SECTION& sectio
 int Distribute_Line_Forces(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, LINE_SECTION& section);
 /// The weld stresses in every used end point.
 void Compute_Point_Stresses(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, LINE_SECTION& section);
+/// The shear τ_w,y, τ_w,z that the closed weld ring of a flat bar or rectangular hollow section adds to a point of
+/// the slot for the ring stress tau_T, with the ring's sense of rotation (top, right, bottom, left); 0 for other
+/// types and slots.
+struct RING_SHEAR
+{
+    double tau_wy = 0.0, tau_wz = 0.0;
+};
+RING_SHEAR Ring_Torsion_Shear(int type, int slot, double tau_T);
 /// Line mode: the extremes of the stresses per weld slot.
 void Store_Slot_Extremes(WELD_LINE_CHECK& record, const LINE_SECTION& section);
 /// The section values of the line cross-section in the output list (detail at least 1).

@@ -47,26 +47,10 @@ void Add_Torsion(int type, int slot, double tau_T, WELD_POINT& pt)
         pt.tau_wz += tau_T;
         return;
     }
-    if (type != PROFILE_FLAT && type != PROFILE_RHS) {
-        return; // the other types take the torsion per line in the check (WELD_LINE::tau_T)
-    }
-    // One sense of rotation round the ring: top, right, bottom, left.
-    switch (slot) {
-    case 0:
-        pt.tau_wy += tau_T;
-        break;
-    case 3:
-        pt.tau_wy -= tau_T;
-        break;
-    case 1:
-        pt.tau_wz += tau_T;
-        break;
-    case 2:
-        pt.tau_wz -= tau_T;
-        break;
-    default:
-        break;
-    }
+    // the other types but the flat bar and the hollow section take the torsion per line in the check
+    const RING_SHEAR ring = Ring_Torsion_Shear(type, slot, tau_T);
+    pt.tau_wy += ring.tau_wy;
+    pt.tau_wz += ring.tau_wz;
 }
 
 struct EXTREMES
@@ -132,6 +116,32 @@ WELDED_LAP_JOINT Make_Joint(const WELD_LINE_CHECK& rec, PARTIAL_FACTORS* factors
 }
 
 } // namespace
+
+RING_SHEAR Ring_Torsion_Shear(int type, int slot, double tau_T)
+{
+    RING_SHEAR ring;
+    if (type != PROFILE_FLAT && type != PROFILE_RHS) {
+        return ring;
+    }
+    // One sense of rotation round the ring: top, right, bottom, left.
+    switch (slot) {
+    case 0:
+        ring.tau_wy = tau_T;
+        break;
+    case 3:
+        ring.tau_wy = -tau_T;
+        break;
+    case 1:
+        ring.tau_wz = tau_T;
+        break;
+    case 2:
+        ring.tau_wz = -tau_T;
+        break;
+    default:
+        break;
+    }
+    return ring;
+}
 
 void Compute_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LINE_SECTION& s)
 {

@@ -52,10 +52,13 @@ int Read_Weld(std::FILE* stream, WELD* weld)
         return 1;
     }
     if (version >= 3 &&
-        !(Read_Int_Field(stream, w.Use_Filler_Metal) &&
-          Read_Int_Field(stream, w.Filler_Metal, 0, Filler_Metal_Count - 1) &&
+        !(Read_Int_Field(stream, w.Use_Filler_Metal) && Read_Int_Field(stream, w.Filler_Metal) &&
           Read_Int_Field(stream, w.Filler_Strength_Given) && Read_Double_Field(stream, w.Filler_Strength))) {
         return 1;
+    }
+    if (version >= 3 && Get_Filler_Metal(w.Filler_Metal) == nullptr) {
+        // An index beyond the table stands for a filler strength of the user's own: the stored value, kept as one.
+        w.Filler_Strength_Given = 1;
     }
     return 0;
 }

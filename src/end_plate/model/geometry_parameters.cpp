@@ -8,6 +8,7 @@
 #include "end_plate/analysis/mesh_size.h"
 #include "end_plate/model/bolt_values.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
@@ -359,6 +360,14 @@ void Set_Filler_Metal(GEOMETRY_CHECK& check)
     WELD& weld = check.Record.Weld;
     if (weld.Filler_Strength_Given == 0) {
         weld.Filler_Strength = Get_Filler_Metal_Strength(0, weld.Filler_Metal, weld.Filler_Strength);
+    }
+    // The weld check takes the filler strength into f_u,mod on high-strength plates (EN 1993-1-8 of the 2025
+    // edition); a user's strength of 0 would leave the filler rule out without a word.
+    constexpr double Least_Filler_Strength = 0.01; // N/mm²
+    const bool used = check.Record.Check_Welds != 0 && EC3_NAD_Version != 0 && weld.Use_Filler_Metal != 0;
+    if (used && weld.Filler_Strength < Least_Filler_Strength) {
+        Report_Data_Error(check, "Zugfestigkeit des Schweißzusatzwerkstoffs",
+                          "Zugfestigkeit des Schweißzusatzwerkstoffs fehlt");
     }
 }
 

@@ -3,6 +3,8 @@
 
 #include "end_plate/report/joint_listing.h"
 
+#include "connections/weld_lines/weld_line_check.h"
+
 #include "connections/welds/weld.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/joint_listing_steps.h"
@@ -201,8 +203,14 @@ void Write_Welds(const END_PLATE& joint, std::FILE* list, int extra_info)
         }
     }
     if (joint.Contact_Fraction > 0.001) {
-        Write_OLI_Text(list, "%s%.0lf%% der Druckspannung wird über Kontakt abgetragen\n", OLI_Line_Prefix,
-                       joint.Contact_Fraction * 100.0);
+        // the share that the weld check takes: at most Max_Contact_Share
+        const double used = std::min(joint.Contact_Fraction, Max_Contact_Share);
+        Write_OLI_Text(list, "%s%.0lf%% der Druckspannung wird über Kontakt abgetragen", OLI_Line_Prefix, used * 100.0);
+        if (used < joint.Contact_Fraction) {
+            Write_OLI_Text(list, " (eingegeben %.0lf%%, höchstens %.0lf%%)", joint.Contact_Fraction * 100.0,
+                           Max_Contact_Share * 100.0);
+        }
+        Write_OLI_Text(list, "\n");
     }
 }
 

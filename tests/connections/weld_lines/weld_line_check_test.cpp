@@ -185,6 +185,27 @@ TEST(WeldLineCheck, HollowSectionTorsionTakesTheThinnestSideAndNeedsAClosedRing)
     std::fclose(list);
 }
 
+// The stress table of the hollow section's ring: the shear-force columns hold the shear forces' part alone, the
+// torsion column the ring's 100 N/mm² (Bredt, as above); under M_x alone no V column carries a value.
+TEST(WeldLineCheck, TheRingTableShowsTorsionOnce)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_RHS, 200.0, 8.0, 100.0, 8.0);
+    rec.throat[0] = 5.0;
+    rec.throat[1] = 4.0;
+    rec.throat[2] = 6.0;
+    rec.throat[3] = 5.0;
+    rec.skip_weld_checks = 1;
+    rec.M_x = 16e6;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 2, 0, 0, 0), 0);
+    const std::string text = Read_All(list);
+    std::fclose(list);
+    EXPECT_NE(text.find("Í╬\\w,T╬r = 100.00 N/mm²"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Í╬\\w,Vy╬r = 100.00"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Í╬\\w,Vz╬r = 100.00"), std::string::npos) << text;
+}
+
 // M_x on welds that do not close round the section is checked, never dropped: an I section welded along its
 // web only (two welds a = 4 mm, l = 200 mm) under M_x = 0.2 kNm, as open thin strips in St Venant torsion:
 // I_w,t = 2·200·4³/3 = 8533 mm⁴, τ_w,T = M_x·a/I_w,t = 0.2e6·4/8533 = 93.75 N/mm² along the welds.

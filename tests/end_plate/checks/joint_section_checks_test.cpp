@@ -4,12 +4,15 @@
 #include "host/system/environment.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/steel_profile.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 #include <memory>
+#include <string>
 
 namespace {
 
@@ -127,6 +130,36 @@ TEST_F(JointSectionChecks, TorsionOnTheWeldsOfAnIPE300IsChecked)
     COMBINATION_RESULT r;
     ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
     EXPECT_NEAR(r.Welds, std::sqrt(3.0) * 5.0e6 / (2.0 * 5381.0 * 5.0) / 360.0, 0.003);
+}
+
+// A mirrored angle under M_z is the angle as defined under −M_z (a reflection y → −y; V_y and M_x turn too): the
+// section and the weld check give the same utilisations for both, and the list says which forces it checks.
+TEST_F(JointSectionChecks, AMirroredAngleIsCheckedUnderTheMirroredForces)
+{
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "L 150x100x10"), 0);
+    Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+    Check_Profile(&joint->Profile, nullptr, 0, "");
+    LOAD_COMBINATION c;
+    c.N = 50.0e3, c.M_y = 5.0e6, c.M_z = 4.0e6, c.V_y = 20.0e3, c.V_z = 30.0e3, c.M_x = 0.3e6;
+    LOAD_COMBINATION mirrored = c;
+    mirrored.M_z = -c.M_z, mirrored.V_y = -c.V_y, mirrored.M_x = -c.M_x;
+    COMBINATION_RESULT plain, flipped;
+    ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, mirrored, plain, nullptr, 0), 0);
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, mirrored, plain, nullptr, 0), 0);
+    joint->Profile_Mirrored = 1;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, flipped, list, 1), 0);
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, flipped, nullptr, 0), 0);
+    EXPECT_GT(plain.Section, 0.05);
+    EXPECT_NEAR(flipped.Section, plain.Section, 1e-9);
+    EXPECT_NEAR(flipped.Welds, plain.Welds, 1e-9);
+    std::string text(static_cast<std::size_t>(std::ftell(list)), '\0');
+    std::rewind(list);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), list), text.size());
+    std::fclose(list);
+    EXPECT_NE(text.find("gespiegeltes Profil: Nachweis am ungespiegelten Profil mit gespiegelten Schnittgrößen"),
+              std::string::npos);
 }
 
 } // namespace

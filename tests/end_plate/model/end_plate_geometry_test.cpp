@@ -5,6 +5,7 @@
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
+#include "report/text/text_records.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/steel_profile.h"
 
@@ -223,6 +224,29 @@ TEST_F(END_PLATE_GEOMETRY, BoltsOnOneSpotAreAnInputErrorThatNamesThePair)
     joint->Bolts[4].Y += 8.5;
     findings = Check(*joint);
     EXPECT_EQ(findings.Result, 0) << findings.List;
+// The filler strength of the weld enters the weld check under the 2025 edition: a user's strength of 0 is an input
+// error, not a weld check without the filler rule; a given 600 N/mm² and a table filler metal pass.
+TEST_F(END_PLATE_GEOMETRY, AMissingUserFillerStrengthIsAnInputError)
+{
+    const int edition = EC3_NAD_Version;
+    EC3_NAD_Version = 1;
+    auto joint = Default_Joint();
+    joint->Check_Welds = 1;
+    joint->Weld.Use_Filler_Metal = 1;
+    joint->Weld.Filler_Strength_Given = 1;
+    joint->Weld.Filler_Strength = 0.0;
+    const FINDINGS missing = Check(*joint);
+    EXPECT_EQ(missing.Result, 1);
+    EXPECT_TRUE(missing.Has("Zugfestigkeit des Schweißzusatzwerkstoffs fehlt")) << missing.Boxes;
+    EXPECT_TRUE(missing.Has("(Zugfestigkeit des Schweißzusatzwerkstoffs)")) << missing.List;
+    joint->Weld.Filler_Strength = 600.0;
+    EXPECT_EQ(Check(*joint).Result, 0);
+    joint->Weld.Filler_Strength_Given = 0;
+    joint->Weld.Filler_Metal = 2;
+    joint->Weld.Filler_Strength = 0.0;
+    EXPECT_EQ(Check(*joint).Result, 0);
+    EXPECT_EQ(joint->Weld.Filler_Strength, 770.0); // G69 from the table
+    EC3_NAD_Version = edition;
 }
 
 TEST_F(END_PLATE_GEOMETRY, CoincidentAndCrossingCornersOfAPolygonalPlate)

@@ -38,6 +38,21 @@ TEST_F(JOINT_LISTING, The_All_Round_Weld_Shows_No_Length_It_Does_Not_Use)
     EXPECT_EQ(text.find("Nahtlänge"), std::string::npos);
 }
 
+// The contact share the list names is the one the weld check takes: at most 75 % of the compression.
+TEST_F(JOINT_LISTING, The_Contact_Share_Is_The_One_The_Weld_Check_Uses)
+{
+    auto joint = Default_Joint();
+    joint->Check_Welds = 1;
+    joint->Contact_Fraction = 0.9;
+    std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("75% der Druckspannung wird über Kontakt abgetragen (eingegeben 90%, höchstens 75%)\n"),
+              std::string::npos)
+        << text;
+    joint->Contact_Fraction = 0.5;
+    text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("50% der Druckspannung wird über Kontakt abgetragen\n"), std::string::npos) << text;
+}
+
 TEST_F(JOINT_LISTING, Default_Joint_Names_Plate_Beam_Bolts_and_Method)
 {
     auto joint = Default_Joint();
