@@ -70,10 +70,18 @@ void Write_Group_Lines(std::FILE* file, bool weighted, const GROUP_LOAD& load)
     const char* p = OLI_Line_Prefix;
     const char* x = OLI_Times_Sign;
     Write_OLI_Text(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", p, g.y_s, g.z_s);
-    Write_OLI_Text(file,
-                   "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment I╬\\p╬r' = "
-                   "▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
-                   p, x, g.weight_sum, load.moment_sum * CM2_PER_MM2);
+    if (weighted) {
+        // With weights A' is their sum and I_p' their polar moment; a count of points would not match the forces.
+        Write_OLI_Text(file,
+                       "%sQuerschnittsfläche  A' = ▓f╬\\vt,i╬r = %.3lf,  polares Trägheitsmoment I╬\\p╬r' = "
+                       "▓f╬\\vt,i╬r%s(y╬\\i╬r'² + z╬\\i╬r'²) = %.2lf cm²\n",
+                       p, g.weight_sum, x, load.moment_sum * CM2_PER_MM2);
+    } else {
+        Write_OLI_Text(file,
+                       "%sQuerschnittsfläche  A' = n╬\\x╬r%sn╬\\z╬r = %.0lf,  polares Trägheitsmoment I╬\\p╬r' = "
+                       "▓y╬\\i╬r'² + ▓z╬\\i╬r'² = %.2lf cm²\n",
+                       p, x, g.weight_sum, load.moment_sum * CM2_PER_MM2);
+    }
     Write_OLI_Text(file,
                    "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' = %.2lf kNm\n",
                    p, load.V_y * KN_PER_N, load.V_z * KN_PER_N, load.M * KNM_PER_NMM);

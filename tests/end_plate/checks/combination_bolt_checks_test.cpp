@@ -198,4 +198,21 @@ TEST(CombinationBoltChecks, InFireTheTextsShowTheReducedResistancesTheUtilisatio
     EXPECT_NE(cold.find("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,Rd╬r = "), std::string::npos);
 }
 
+TEST(CombinationBoltChecks, TheFullListShowsTheInputsOfEveryResistance)
+{
+    // Bolt 1 of the extended end plate: bearing in z with e1 = 40 (top edge), e2 = 50 (side), p = 70 mm (to bolt 3
+    // 70 mm below); punching d_m = (30 + 32.95) / 2 = 31.475 mm, B_p,Rd = 0.6 π 31.475 · 20 · 360 / 1.25 =
+    // 341.73 kN. Before, the full list gave these resistances without the values they are formed from.
+    const auto joint = Extended_End_Plate(180000.0, 90000.0, 70000.0);
+    const std::string text = Bolt_Check_Text(*joint, 2);
+    for (const char* line :
+         {"Kraftrichtung z: ╬te╬\\1╬r = 40.0 mm,  e╬\\2╬r = 50.0 mm,  p = 70.0 mm", "f╬\\ub╬r = 1000.0 N/mm²",
+          "d╬\\m╬r = 31.5 mm,  t╬\\p╬r = 20.0 mm", "╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 341.73 kN",
+          "Ausnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = "
+          "max(U╬\\tp╬r,U╬\\vt╬r,U╬\\b╬r) = 0.613"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    EXPECT_EQ(text.find("))"), std::string::npos);
+}
+
 } // namespace

@@ -96,6 +96,23 @@ TEST(Point_Group, Derivation_Lines)
               "#END_OF_TEXT\n0x0\n-1\n");
 }
 
+TEST(Point_Group, Weighted_Groups_Print_The_Sum_Of_Their_Weights)
+{
+    // Two bolts at z = ±50 mm with the weights 0.973 and 0.105 under V_z = 100 kN: A' = 1.078 (a count would print
+    // "2", or rounded "1"), T_z,1 = 0.973 · 100 / 1.078 = 90.26 kN. z_s = (0.973 − 0.105) · 50 / 1.078 = 40.26 mm;
+    // I_p' = 0.973 · 9.74² + 0.105 · 90.26² = 947.7 mm² = 9.48 cm².
+    LIST_CAPTURE list;
+    const double y[] = {0, 0}, z[] = {50, -50}, w[] = {0.973, 0.105};
+    double T_y, T_z;
+    Calc_Point_Group_Forces(2, y, z, w, 0, 1e5, 0, 0, 0, 0, POINT_GROUP_POLAR, &T_y, &T_z, nullptr, list.File(), 1);
+    End_OLI_Paragraph(list.File());
+    EXPECT_NEAR(T_z, 0.973 * 1e5 / 1.078, 1e-6);
+    EXPECT_NE(list.Text().find("A' = ▓f╬\\vt,i╬r = 1.078,  polares Trägheitsmoment I╬\\p╬r' = "
+                               "▓f╬\\vt,i╬r╬/.╬r(y╬\\i╬r'² + z╬\\i╬r'²) = 9.48 cm²"),
+              std::string::npos)
+        << list.Text();
+}
+
 TEST(Epsilon, Factor_And_Text)
 {
     LIST_CAPTURE list;
