@@ -1,6 +1,7 @@
 // The joint listing: the fire data and the block "Berechnung" with the methods, the bolt properties of the FE model
 // and the FE parameters.
 
+#include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/joint_listing_steps.h"
 #include "fire/fire_parameter_texts.h"
@@ -132,10 +133,10 @@ void Write_Template_Preload(const END_PLATE& joint, std::FILE* list, bool plasti
         return;
     }
     Write_OLI_Text(list, "Vorspannkraft der Schrauben F╬\\p,C╬r = %.1lf kN", preload * N_to_kN);
-    const double limit =
-        plastic ? joint.Template_Ft_Rd_Gamma * joint.Bolt_Utilisation_Factor : joint.Template_Ft_Rd_Gamma;
+    // The rule of the geometry check: below F_t,f with plastic bolts, else below F_t,Rk (not F_t,Rd, which the
+    // check does not compare with).
     const char* limit_name = plastic ? "F╬\\t,f╬r" : "F╬\\t,Rk╬r";
-    if (preload < limit - Preload_Present) {
+    if (Is_Preload_too_High(joint, preload, joint.Template_Ft_Rd, joint.Template_Ft_Rd_Gamma) == 0) {
         Write_OLI_Text(list, "  <  %s  %s╬r", limit_name, Get_Purple_Ok_Mark());
     } else {
         Write_OLI_Text(list, "  ‗  %s  %s╬r", limit_name, Get_Red_Alarm_Mark());
