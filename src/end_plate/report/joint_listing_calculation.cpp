@@ -116,7 +116,7 @@ void Write_Plastic_Template(const END_PLATE& joint, std::FILE* list)
     }
     Write_OLI_Text(list, "\n");
     const double elongation = joint.Bolt_Template.Elongation;
-    Write_OLI_Text(list, "%swirksame Bruchdehnung ¥╬\\t,f╬r = f╬\\t,¥╬r%s¥╬\\ub╬r = %.1lf%%, f╬\\t,¥╬r = %.3lf",
+    Write_OLI_Text(list, "%swirksame Bruchdehnung ¥╬\\t,f╬r = f╬\\t,¥╬r%s¥╬\\ub╬r = %.2lf%%, f╬\\t,¥╬r = %.3lf",
                    OLI_Line_Prefix, OLI_Times_Sign, joint.Bolt_Strain_Factor * elongation, joint.Bolt_Strain_Factor);
     if (joint.Bolt_Strain_Factor > Strain_Factor_Marked) {
         Write_OLI_Text(list, " > %.2lf %s╬r", Strain_Factor_Limit, Get_Red_Alarm_Mark());

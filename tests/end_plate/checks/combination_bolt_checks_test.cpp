@@ -132,6 +132,13 @@ TEST(CombinationBoltChecks, OverloadedAndImpossibleChecksFail)
     EXPECT_EQ(Check_Combination_Bolts(*no_factor, 0, nullptr, 0), 1);
     EXPECT_DOUBLE_EQ(no_factor->Combination_Results[0].Bolts, -1.0);
 
+    // Bolt tension in the combination but no FE values of the bolts (result arrays of another layout): the tension
+    // cannot be checked, which is a failure and not a tension of 0.
+    const auto no_values = Extended_End_Plate(180000.0, 90000.0, 70000.0);
+    Alloc_Result_Arrays(no_values->FE_Results, 1, 2);
+    EXPECT_EQ(Check_Combination_Bolts(*no_values, 0, nullptr, 0), 1);
+    EXPECT_DOUBLE_EQ(no_values->Combination_Results[0].Bolts, -1.0);
+
     // Bolts switched off or a combination without shear and bolt tension: nothing to check.
     const auto off = Extended_End_Plate(180000.0, 90000.0, 70000.0);
     off->Check_Bolts = 0;

@@ -3,6 +3,7 @@
 #include "end_plate/model/end_plate_fixture.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/joint_listing.h"
+#include "standards/materials/bolt_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -60,6 +61,17 @@ TEST_F(JOINT_LISTING, The_Preload_Is_Marked_by_the_Rule_of_the_Check)
     ASSERT_NEAR(joint->Template_Ft_Rd, 41760.0, 1e-6);
     const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
     EXPECT_NE(text.find("Vorspannkraft der Schrauben F╬\\p,C╬r = 35.0 kN  <  F╬\\t,Rk╬r"), std::string::npos) << text;
+}
+
+TEST_F(JOINT_LISTING, The_Effective_Elongation_Is_Printed_As_It_Is_Formed)
+{
+    // 10.9: ε_ub = 9 %, f_t,ε = 0.25: ε_t,f = 2.25 %, which one decimal printed as "2.2%" (rounding half to even).
+    auto joint = Default_Joint();
+    joint->Plastic_Bolts = 1;
+    joint->Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
+    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("¥╬\\ub╬r = 2.25%, f╬\\t,¥╬r = 0.250"), std::string::npos) << text;
 }
 
 TEST_F(JOINT_LISTING, Free_Bolts_of_Their_Own_Get_the_Value_and_Data_Tables)
