@@ -226,7 +226,9 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
         Write_Utilisation_Tail(list, r.Bolts);
         Add_OLI_Vertical_Space(Check_Block_Space);
     } else if (detail >= 2) {
-        Write_OLI_Text(list, "%sAusnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = max(", p);
+        // With plastic bolts U_tp is punching alone, as the legend of the detail-1 lines says.
+        Write_OLI_Text(list, "%sAusnutzung aus %sDurchstanzen, Abscheren und Lochleibung:  max U = max(", p,
+                       joint.Plastic_Bolts != 0 ? "" : "Zug/");
         if (check.T) {
             Write_OLI_Text(list, "U╬\\tp╬r%s", check.S ? "," : "");
         }
