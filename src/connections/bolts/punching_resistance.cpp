@@ -69,10 +69,10 @@ int Calc_Punching_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detai
                            f.Kind == FASTENER_BOLT ? "einer Schraube" : "eines Niets", Detail_Colon(detail));
             Write_OLI_Text(list, "B╬\\p,Rd╬r");
             if (countersunk_later) {
-                Write_OLI_Text(list, " = (0.3%s╔%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r", OLI_Times_Sign,
+                Write_OLI_Text(list, " = (0.3%s╔%s(d╬\\0╬r+t╬\\p╬r)%st╬\\p╬r%sf╬\\u╬r) / └╬\\M2╬r", OLI_Times_Sign,
                                OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign);
             } else {
-                Write_OLI_Text(list, " = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r)) / └╬\\M2╬r", OLI_Times_Sign,
+                Write_OLI_Text(list, " = (0.6%s╔%sd╬\\m╬r%st╬\\p╬r%sf╬\\u╬r) / └╬\\M2╬r", OLI_Times_Sign,
                                OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign);
             }
             Write_OLI_Text(list, " = %.2lf kN", B * Kilo);

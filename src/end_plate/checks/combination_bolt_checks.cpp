@@ -98,6 +98,8 @@ void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
         if (check.T) {
             const BOLT_VALUES* values = Get_Bolt_Values(joint.FE_Results, index, i);
             b.F_t = values != nullptr ? Newton_per_Kilonewton * values->F_t : 0.0;
+            // Tension in the combination but no FE value of this bolt: its tension cannot be checked.
+            check.failed = check.failed || values == nullptr;
         }
         if (check.S && check.T && b.F_t > Negligible) {
             const double ratio = bolt.Ft_Rd_Gamma > Negligible ? b.F_t / bolt.Ft_Rd_Gamma : 1.0;

@@ -214,7 +214,7 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
     }
     const COMBINATION_RESULT& r = joint.Combination_Results[index];
     const char* p = OLI_Line_Prefix;
-    if (detail >= 1) {
+    if (detail == 1) {
         Write_OLI_Text(list, "%sGesamt:", p);
         if (check.T) {
             Write_OLI_Text(list, " ╬tU╬\\tp╬r = %.3lf", r.Tension_Punching);
@@ -223,6 +223,19 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
             Write_OLI_Text(list, " ╬tU╬\\vt╬r = %.3lf ╬tU╬\\b╬r = %.3lf", r.Shear_Tension, r.Bearing);
         }
         Write_OLI_Text(list, " ╬tU");
+        Write_Utilisation_Tail(list, r.Bolts);
+        Add_OLI_Vertical_Space(Check_Block_Space);
+    } else if (detail >= 2) {
+        // With plastic bolts U_tp is punching alone, as the legend of the detail-1 lines says.
+        Write_OLI_Text(list, "%sAusnutzung aus %sDurchstanzen, Abscheren und Lochleibung:  max U = max(", p,
+                       joint.Plastic_Bolts != 0 ? "" : "Zug/");
+        if (check.T) {
+            Write_OLI_Text(list, "U╬\\tp╬r%s", check.S ? "," : "");
+        }
+        if (check.S) {
+            Write_OLI_Text(list, "U╬\\vt╬r,U╬\\b╬r");
+        }
+        Write_OLI_Text(list, ")");
         Write_Utilisation_Tail(list, r.Bolts);
         Add_OLI_Vertical_Space(Check_Block_Space);
     }

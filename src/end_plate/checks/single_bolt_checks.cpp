@@ -3,6 +3,7 @@
 #include "connections/bolts/bearing_connection.h"
 #include "connections/bolts/shear_connection.h"
 #include "connections/bolts/tension_connection.h"
+#include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
 #include <cmath>
@@ -45,9 +46,15 @@ std::FILE* Detail_List(std::FILE* list, int detail)
 }
 
 /// One bearing direction: e1 along the force, e2 across it; |T| / F_b,Rd, or -1 when the check is not possible.
-double Check_Bearing_Direction(const BOLTED_BEARING_CONNECTION& setup, double e1, double e2, double pitch, double T,
-                               const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail, double* F_b_Rd)
+double Check_Bearing_Direction(const BOLTED_BEARING_CONNECTION& setup, const char* direction, double e1, double e2,
+                               double pitch, double T, const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail,
+                               double* F_b_Rd)
 {
+    if (list != nullptr) {
+        // Both directions print the same texts: the direction and the distances it takes tell them apart.
+        Write_OLI_Text(list, "%sKraftrichtung %s: ╬te╬\\1╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm,  p = %.1lf mm\n",
+                       OLI_Line_Prefix, direction, e1, e2, pitch);
+    }
     BOLTED_BEARING_CONNECTION connection = setup;
     connection.E1 = e1;
     connection.E2 = e2;
@@ -57,7 +64,7 @@ double Check_Bearing_Direction(const BOLTED_BEARING_CONNECTION& setup, double e1
         Write_OLI_Data_Check_Error_Line(list, "");
         return Failed_Utilisation;
     }
-    if (Check_Bolted_Bearing_Connection(&connection, Detail_List(list, detail), detail - 1) != 0 ||
+    if (Check_Bolted_Bearing_Connection(&connection, Detail_List(list, detail), detail) != 0 ||
         connection.Resistance <= No_Resistance) {
         Write_OLI_Calculation_Error_Line(list, "");
         return Failed_Utilisation;
@@ -102,7 +109,7 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
     if (Validate_Bolted_Shear_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         result.Failed = 1;
-    } else if (Check_Bolted_Shear_Connection(&connection, Detail_List(list, detail), detail - 1) != 0) {
+    } else if (Check_Bolted_Shear_Connection(&connection, Detail_List(list, detail), detail) != 0) {
         Write_OLI_Calculation_Error_Line(list, "");
         result.Failed = 1;
     }
@@ -148,12 +155,12 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
 
     BOLT_BEARING_RESULT result;
     if (std::fabs(T_z) > Negligible_Force) {
-        result.U_bz = Check_Bearing_Direction(setup, geometry.Edge_Y, geometry.Edge_X, geometry.Pitch, T_z, settings,
-                                              list, detail, &result.F_b_Rd_z);
+        result.U_bz = Check_Bearing_Direction(setup, "z", geometry.Edge_Y, geometry.Edge_X, geometry.Pitch, T_z,
+                                              settings, list, detail, &result.F_b_Rd_z);
     }
     if (std::fabs(T_y) > Negligible_Force) {
-        result.U_by = Check_Bearing_Direction(setup, geometry.Edge_X, geometry.Edge_Y, geometry.Pitch, T_y, settings,
-                                              list, detail, &result.F_b_Rd_y);
+        result.U_by = Check_Bearing_Direction(setup, "y", geometry.Edge_X, geometry.Edge_Y, geometry.Pitch, T_y,
+                                              settings, list, detail, &result.F_b_Rd_y);
     }
     if (result.U_bz < Part_Failure_Threshold || result.U_by < Part_Failure_Threshold) {
         result.Failed = 1;
@@ -182,7 +189,7 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     if (Validate_Bolted_Tension_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         result.Failed = 1;
-    } else if (Check_Bolted_Tension_Connection(&connection, Detail_List(list, detail), detail - 1) != 0 ||
+    } else if (Check_Bolted_Tension_Connection(&connection, Detail_List(list, detail), detail) != 0 ||
                connection.Resistance <= No_Resistance) {
         Write_OLI_Calculation_Error_Line(list, "");
         result.Failed = 1;

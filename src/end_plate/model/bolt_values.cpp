@@ -1,5 +1,7 @@
 #include "end_plate/model/bolt_values.h"
 
+#include "end_plate/model/end_plate.h"
+
 #include "connections/bolts/preload.h"
 #include "standards/materials/fastener_resistance.h"
 
@@ -8,6 +10,8 @@ namespace {
 /// N/mm², moduli of the bolt steels.
 constexpr double Carbon_Steel_E = 210000.0;
 constexpr double Stainless_Steel_E = 200000.0;
+/// Tolerance of the preload against the tension it must stay below, N.
+constexpr double Preload_Tolerance = 0.1;
 /// Strength classes of the bolt tables: from this index on, the stainless classes 50, 70, 80.
 constexpr int First_Stainless_Grade = 7;
 /// Indices of the high-strength classes 8.8, 10.9 and stainless 80.
@@ -50,4 +54,14 @@ double Calc_Bolt_Preload(const FASTENER& fastener)
         return Calc_Preload_Fp_C_Star(fastener.F_yb, fastener.A_s, nullptr, 0);
     }
     return Calc_Half_Preload_Fp_C_Star(fastener.F_yb, fastener.A_s, nullptr, 0);
+}
+
+double Preload_Limit(const END_PLATE& r, double ft_rd, double ft_rd_gamma)
+{
+    return r.Plastic_Bolts != 0 ? r.Bolt_Utilisation_Factor * ft_rd_gamma : ft_rd;
+}
+
+int Is_Preload_too_High(const END_PLATE& r, double preload, double ft_rd, double ft_rd_gamma)
+{
+    return preload > Preload_Limit(r, ft_rd, ft_rd_gamma) - Preload_Tolerance ? 1 : 0;
 }

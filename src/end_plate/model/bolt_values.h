@@ -12,3 +12,11 @@ double Calc_Bolt_Spring_Stiffness(const FASTENER& fastener, double t);
 double Calc_Bolt_Preload(const FASTENER& fastener);
 /// 1 for a bolt of a stainless strength class of the bolt tables (50, 70, 80), which the check treats apart.
 int Is_Stainless_Bolt(const FASTENER& fastener);
+
+struct END_PLATE;
+/// The tension a bolt's preload must stay below, N: with plastic bolts F_t,f = f_t,f · F_t,Rd (ft_rd_gamma), else
+/// F_t,Rk (ft_rd, formed with the factor 1.0); both as derived by the geometry check, reduced in fire.
+double Preload_Limit(const END_PLATE& record, double ft_rd, double ft_rd_gamma);
+/// 1 when the preload (N) exceeds Preload_Limit less 0.1 N: an input error of the geometry check and the red mark
+/// of the listing, from the one rule.
+int Is_Preload_too_High(const END_PLATE& record, double preload, double ft_rd, double ft_rd_gamma);

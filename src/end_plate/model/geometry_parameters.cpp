@@ -35,6 +35,8 @@ constexpr double Least_Plate_Utilisation_Factor = 0.01;
 constexpr double Standard_Bolt_Utilisation_Factor = 0.95;
 constexpr double Standard_Bolt_Strain_Factor = 0.25; ///< EN 1993-1-14: 25 % of the elongation at fracture
 constexpr double Least_Bolt_Strain_Factor = 0.01;
+/// f_t,f above this makes the plastic limit force F_t,f = f_t,f · F_t,Rd exceed the tension resistance.
+constexpr double Most_Bolt_Utilisation_Factor = 1.0 + 1e-9;
 /// Smoothing length of the plate results: c_t · t spans 2.5 % of the plate's mean side (√(b·l)).
 constexpr double Smoothing_Share_of_Plate = 0.025;
 constexpr double Standard_FE_Factor = 0.5;
@@ -44,8 +46,6 @@ constexpr double FE_Value_Hollow = 50.0;
 constexpr double FE_Value_Standard = 100.0;
 /// The family of "Rohr" (types 8 and 9).
 constexpr int Hollow_Family = PROFILE_CHS;
-/// Tolerance of the preload against the tension resistance, N.
-constexpr double Preload_Tolerance = 0.1;
 /// Below this a partial factor is none: the resistances divided by it would be 0 or infinite.
 constexpr double Least_Partial_Factor = 0.001;
 
@@ -75,13 +75,6 @@ double Spring_Stiffness(const END_PLATE& r, const FASTENER& f)
 {
     const double fire = In_Fire(r) ? r.Fire_Factor_E : 1.0;
     return fire * Calc_Bolt_Spring_Stiffness(f, 2.0 * r.Plate.T);
-}
-
-/// 1 when the preload exceeds what the bolt can carry in tension.
-bool Preload_too_High(const END_PLATE& r, double preload, double ft_rd, double ft_rd_gamma)
-{
-    const double limit = r.Plastic_Bolts != 0 ? r.Bolt_Utilisation_Factor * ft_rd_gamma : ft_rd;
-    return preload > limit - Preload_Tolerance;
 }
 
 void Report_Preload(GEOMETRY_CHECK& check)
@@ -252,6 +245,19 @@ void Derive_Template_Bolt(GEOMETRY_CHECK& check)
     } else if (r.Bolt_Strain_Factor < Least_Bolt_Strain_Factor) {
         r.Bolt_Strain_Factor = Standard_Bolt_Strain_Factor;
     }
+    // Plastic bolts are judged by punching and their share of F_t,f alone: a limit force above F_t,Rd would let
+    // the FE model load a bolt beyond its tension resistance and no check would see it.
+    if (r.Plastic_Bolts != 0 && r.Bolt_Utilisation_Factor > Most_Bolt_Utilisation_Factor) {
+        check.Error = 1;
+        if (check.Output != nullptr) {
+            char text[OLI_TEXT_LIMIT];
+            std::snprintf(text, sizeof text,
+                          "plastische Grenzkraft der Schrauben über der Zugtragfähigkeit: f╬\\t,f╬r = %.3lf > 1",
+                          r.Bolt_Utilisation_Factor);
+            Write_OLI_Red_Message_Line(check.Output, text);
+        }
+        Show_Box(check, "plastische Grenzkraft der Schrauben über der Zugtragfähigkeit (f t,f > 1) !");
+    }
     Derive_Resistances(r, f, r.Template_Ft_Rd, r.Template_Ft_Rd_Gamma);
     if (r.Template_Preload_Auto != 0) {
         r.Template_Preload = Calc_Bolt_Preload(f);
@@ -262,7 +268,7 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
     const bool uniform = r.Uniform_Bolts != 0 || r.Bolt_Arrangement != BOLTS_FREE;
-    bool preload_high = Preload_too_High(r, r.Template_Preload, r.Template_Ft_Rd, r.Template_Ft_Rd_Gamma);
+    bool preload_high = Is_Preload_too_High(r, r.Template_Preload, r.Template_Ft_Rd, r.Template_Ft_Rd_Gamma) != 0;
     bool fastener_failed = false;
     bool fitted = r.Bolt_Template.Fitted_Bolt != 0;
     for (int i = 0; i < r.Bolt_Count; ++i) {
@@ -287,7 +293,7 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
         if (bolt.Preload_Auto != 0) {
             bolt.Preload = Calc_Bolt_Preload(bolt.Fastener);
         }
-        preload_high = preload_high || Preload_too_High(r, bolt.Preload, bolt.Ft_Rd, bolt.Ft_Rd_Gamma);
+        preload_high = preload_high || Is_Preload_too_High(r, bolt.Preload, bolt.Ft_Rd, bolt.Ft_Rd_Gamma) != 0;
         fitted = fitted || bolt.Fastener.Fitted_Bolt != 0;
     }
     // Without a factor of the bolts every resistance is 0: the factor is the reason, not the preload.

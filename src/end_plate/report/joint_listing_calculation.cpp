@@ -1,6 +1,7 @@
 // The joint listing: the fire data and the block "Berechnung" with the methods, the bolt properties of the FE model
 // and the FE parameters.
 
+#include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/joint_listing_steps.h"
 #include "fire/fire_parameter_texts.h"
@@ -115,7 +116,7 @@ void Write_Plastic_Template(const END_PLATE& joint, std::FILE* list)
     }
     Write_OLI_Text(list, "\n");
     const double elongation = joint.Bolt_Template.Elongation;
-    Write_OLI_Text(list, "%swirksame Bruchdehnung ¥╬\\t,f╬r = f╬\\t,¥╬r%s¥╬\\ub╬r = %.1lf%%, f╬\\t,¥╬r = %.3lf",
+    Write_OLI_Text(list, "%swirksame Bruchdehnung ¥╬\\t,f╬r = f╬\\t,¥╬r%s¥╬\\ub╬r = %.2lf%%, f╬\\t,¥╬r = %.3lf",
                    OLI_Line_Prefix, OLI_Times_Sign, joint.Bolt_Strain_Factor * elongation, joint.Bolt_Strain_Factor);
     if (joint.Bolt_Strain_Factor > Strain_Factor_Marked) {
         Write_OLI_Text(list, " > %.2lf %s╬r", Strain_Factor_Limit, Get_Red_Alarm_Mark());
@@ -132,10 +133,10 @@ void Write_Template_Preload(const END_PLATE& joint, std::FILE* list, bool plasti
         return;
     }
     Write_OLI_Text(list, "Vorspannkraft der Schrauben F╬\\p,C╬r = %.1lf kN", preload * N_to_kN);
-    const double limit =
-        plastic ? joint.Template_Ft_Rd_Gamma * joint.Bolt_Utilisation_Factor : joint.Template_Ft_Rd_Gamma;
+    // The rule of the geometry check: below F_t,f with plastic bolts, else below F_t,Rk (not F_t,Rd, which the
+    // check does not compare with).
     const char* limit_name = plastic ? "F╬\\t,f╬r" : "F╬\\t,Rk╬r";
-    if (preload < limit - Preload_Present) {
+    if (Is_Preload_too_High(joint, preload, joint.Template_Ft_Rd, joint.Template_Ft_Rd_Gamma) == 0) {
         Write_OLI_Text(list, "  <  %s  %s╬r", limit_name, Get_Purple_Ok_Mark());
     } else {
         Write_OLI_Text(list, "  ‗  %s  %s╬r", limit_name, Get_Red_Alarm_Mark());

@@ -71,9 +71,9 @@ void Write_Group_Lines(std::FILE* file, bool weighted, const GROUP_LOAD& load)
     const char* x = OLI_Times_Sign;
     Write_OLI_Text(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", p, g.y_s, g.z_s);
     if (weighted) {
-        // the sums that the distribution uses: every point counts with its weight f_vt,i
+        // With weights A' is their sum and I_p' their polar moment; a count of points would not match the forces.
         Write_OLI_Text(file,
-                       "%sQuerschnittsfläche  A' = ▓f╬\\vt,i╬r = %.2lf,  polares Trägheitsmoment I╬\\p╬r' = "
+                       "%sQuerschnittsfläche  A' = ▓f╬\\vt,i╬r = %.3lf,  polares Trägheitsmoment I╬\\p╬r' = "
                        "▓f╬\\vt,i╬r%s(y╬\\i╬r'² + z╬\\i╬r'²) = %.2lf cm²\n",
                        p, g.weight_sum, x, load.moment_sum * CM2_PER_MM2);
     } else {

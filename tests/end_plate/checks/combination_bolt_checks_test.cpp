@@ -132,6 +132,13 @@ TEST(CombinationBoltChecks, OverloadedAndImpossibleChecksFail)
     EXPECT_EQ(Check_Combination_Bolts(*no_factor, 0, nullptr, 0), 1);
     EXPECT_DOUBLE_EQ(no_factor->Combination_Results[0].Bolts, -1.0);
 
+    // Bolt tension in the combination but no FE values of the bolts (result arrays of another layout): the tension
+    // cannot be checked, which is a failure and not a tension of 0.
+    const auto no_values = Extended_End_Plate(180000.0, 90000.0, 70000.0);
+    Alloc_Result_Arrays(no_values->FE_Results, 1, 2);
+    EXPECT_EQ(Check_Combination_Bolts(*no_values, 0, nullptr, 0), 1);
+    EXPECT_DOUBLE_EQ(no_values->Combination_Results[0].Bolts, -1.0);
+
     // Bolts switched off or a combination without shear and bolt tension: nothing to check.
     const auto off = Extended_End_Plate(180000.0, 90000.0, 70000.0);
     off->Check_Bolts = 0;
@@ -196,6 +203,23 @@ TEST(CombinationBoltChecks, InFireTheTextsShowTheReducedResistancesTheUtilisatio
     const std::string cold = Bolt_Check_Text(*joint, 2);
     EXPECT_EQ(cold.find("Brandfall"), std::string::npos);
     EXPECT_NE(cold.find("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,Rd╬r = "), std::string::npos);
+}
+
+TEST(CombinationBoltChecks, TheFullListShowsTheInputsOfEveryResistance)
+{
+    // Bolt 1 of the extended end plate: bearing in z with e1 = 40 (top edge), e2 = 50 (side), p = 70 mm (to bolt 3
+    // 70 mm below); punching d_m = (30 + 32.95) / 2 = 31.475 mm, B_p,Rd = 0.6 π 31.475 · 20 · 360 / 1.25 =
+    // 341.73 kN. Before, the full list gave these resistances without the values they are formed from.
+    const auto joint = Extended_End_Plate(180000.0, 90000.0, 70000.0);
+    const std::string text = Bolt_Check_Text(*joint, 2);
+    for (const char* line :
+         {"Kraftrichtung z: ╬te╬\\1╬r = 40.0 mm,  e╬\\2╬r = 50.0 mm,  p = 70.0 mm", "f╬\\ub╬r = 1000.0 N/mm²",
+          "d╬\\m╬r = 31.5 mm,  t╬\\p╬r = 20.0 mm", "╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 341.73 kN",
+          "Ausnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = "
+          "max(U╬\\tp╬r,U╬\\vt╬r,U╬\\b╬r) = 0.613"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    EXPECT_EQ(text.find("))"), std::string::npos);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "end_plate_fixture.h"
 #include "record_text.h"
 
+#include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
@@ -332,6 +333,46 @@ TEST_F(END_PLATE_GEOMETRY, APartialFactorOfZeroIsNamedAsTheReason)
             << findings.List;
         EXPECT_FALSE(findings.Has("Vorspannkraft")) << c.named;
     }
+}
+
+TEST_F(END_PLATE_GEOMETRY, APlasticLimitForceAboveTheTensionResistanceIsRefused)
+{
+    // With plastic bolts the FE model holds each bolt at F_t,f = f_t,f · F_t,Rd and the checks look at punching and
+    // at the share of F_t,f: f_t,f = 1.5 let bolts carry 1.5 F_t,Rd and still pass.
+    auto joint = Default_Joint();
+    joint->Plastic_Bolts = 1;
+    joint->FE_Expert = 1; // the plastic bolt parameters are the user's only for the expert
+    joint->Plastic_Bolts_Auto = 0;
+    joint->Bolt_Utilisation_Factor = 1.0;
+    EXPECT_EQ(Check(*joint).Result, 0);
+    joint->Bolt_Utilisation_Factor = 1.5;
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 1);
+    EXPECT_NE(
+        findings.List.find("plastische Grenzkraft der Schrauben über der Zugtragfähigkeit: f╬\\t,f╬r = 1.500 > 1"),
+        std::string::npos)
+        << findings.List;
+    // Elastic bolts do not use the factor.
+    joint->Plastic_Bolts = 0;
+    EXPECT_EQ(Check(*joint).Result, 0);
+}
+
+TEST_F(END_PLATE_GEOMETRY, TheListingMarksThePreloadByTheRuleOfTheCheck)
+{
+    // Elastic bolts: the preload must stay below F_t,Rk (factor 1.0), not below F_t,Rd. A preload between the two
+    // passes the check, so the listing must not mark it red.
+    auto joint = Default_Joint();
+    joint->Plastic_Bolts = 0;
+    joint->Template_Preload_Auto = 0;
+    Check(*joint);
+    const double between = 0.5 * (joint->Template_Ft_Rd + joint->Template_Ft_Rd_Gamma);
+    ASSERT_GT(joint->Template_Ft_Rd, joint->Template_Ft_Rd_Gamma);
+    EXPECT_EQ(Is_Preload_too_High(*joint, between, joint->Template_Ft_Rd, joint->Template_Ft_Rd_Gamma), 0);
+    EXPECT_EQ(
+        Is_Preload_too_High(*joint, joint->Template_Ft_Rd - 0.05, joint->Template_Ft_Rd, joint->Template_Ft_Rd_Gamma),
+        1);
+    joint->Template_Preload = between;
+    EXPECT_EQ(Check(*joint).Result, 0);
 }
 
 TEST_F(END_PLATE_GEOMETRY, StandardFEParametersWithoutTheExpertSwitch)

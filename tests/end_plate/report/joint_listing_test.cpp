@@ -1,7 +1,9 @@
 // The input echo of the joint as it stands in the list file.
 
 #include "end_plate/model/end_plate_fixture.h"
+#include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/joint_listing.h"
+#include "standards/materials/bolt_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -73,6 +75,32 @@ TEST_F(JOINT_LISTING, Default_Joint_Names_Plate_Beam_Bolts_and_Method)
     EXPECT_EQ(text.find("Koordinaten der Schraubenachsen"), std::string::npos);
     EXPECT_NE(List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 1); }).find("x╬\\4╬r = 100.0 mm"),
               std::string::npos);
+}
+
+TEST_F(JOINT_LISTING, The_Preload_Is_Marked_by_the_Rule_of_the_Check)
+{
+    // Elastic M10 8.8: F_t,Rk = 0.9 · 800 · 58 = 41.76 kN, F_t,Rd = 41.76 / 1.25 = 33.41 kN. The geometry check keeps
+    // the preload below F_t,Rk; a preload of 35 kN passes it, and the listing marked it red "≥ F_t,Rk" because it
+    // compared with F_t,Rd.
+    auto joint = Default_Joint();
+    joint->Plastic_Bolts = 0;
+    joint->Template_Preload_Auto = 0;
+    joint->Template_Preload = 35000.0;
+    ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
+    ASSERT_NEAR(joint->Template_Ft_Rd, 41760.0, 1e-6);
+    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("Vorspannkraft der Schrauben F╬\\p,C╬r = 35.0 kN  <  F╬\\t,Rk╬r"), std::string::npos) << text;
+}
+
+TEST_F(JOINT_LISTING, The_Effective_Elongation_Is_Printed_As_It_Is_Formed)
+{
+    // 10.9: ε_ub = 9 %, f_t,ε = 0.25: ε_t,f = 2.25 %, which one decimal printed as "2.2%" (rounding half to even).
+    auto joint = Default_Joint();
+    joint->Plastic_Bolts = 1;
+    joint->Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
+    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("¥╬\\ub╬r = 2.25%, f╬\\t,¥╬r = 0.250"), std::string::npos) << text;
 }
 
 TEST_F(JOINT_LISTING, Free_Bolts_of_Their_Own_Get_the_Value_and_Data_Tables)

@@ -97,8 +97,8 @@ TEST(Point_Group, Derivation_Lines)
 }
 
 // With weights the printed sums are the ones the forces follow: four bolts of the square with weights 1, 1 (top) and
-// 0.91, 0.91 (bottom) give A' = Σ f_vt,i = 3.82 (not the count 4); the centroid stays on the line of V_z, so
-// V_z = 100 kN puts 100·1/3.82 = 26.18 kN on bolt 1.
+// 0.91, 0.91 (bottom) give A' = Σ f_vt,i = 3.82 (not the count 4; printed to the three decimals of the weights); the
+// centroid stays on the line of V_z, so V_z = 100 kN puts 100·1/3.82 = 26.18 kN on bolt 1.
 TEST(Point_Group, Weighted_Sums_Are_Printed_As_Used)
 {
     const double w[] = {1.0, 1.0, 0.91, 0.91};
@@ -108,10 +108,27 @@ TEST(Point_Group, Weighted_Sums_Are_Printed_As_Used)
                             list.File(), 1);
     End_OLI_Paragraph(list.File());
     EXPECT_NE(list.Text().find(" Querschnittsfläche  A' = \xB2"
-                               "f╬\\vt,i╬r = 3.82,"),
+                               "f╬\\vt,i╬r = 3.820,"),
               std::string::npos)
         << list.Text();
     EXPECT_NEAR(T_z, 1e5 / 3.82, 1e-6);
+}
+
+TEST(Point_Group, Weighted_Groups_Print_The_Sum_Of_Their_Weights)
+{
+    // Two bolts at z = ±50 mm with the weights 0.973 and 0.105 under V_z = 100 kN: A' = 1.078 (a count would print
+    // "2", or rounded "1"), T_z,1 = 0.973 · 100 / 1.078 = 90.26 kN. z_s = (0.973 − 0.105) · 50 / 1.078 = 40.26 mm;
+    // I_p' = 0.973 · 9.74² + 0.105 · 90.26² = 947.7 mm² = 9.48 cm².
+    LIST_CAPTURE list;
+    const double y[] = {0, 0}, z[] = {50, -50}, w[] = {0.973, 0.105};
+    double T_y, T_z;
+    Calc_Point_Group_Forces(2, y, z, w, 0, 1e5, 0, 0, 0, 0, POINT_GROUP_POLAR, &T_y, &T_z, nullptr, list.File(), 1);
+    End_OLI_Paragraph(list.File());
+    EXPECT_NEAR(T_z, 0.973 * 1e5 / 1.078, 1e-6);
+    EXPECT_NE(list.Text().find("A' = ▓f╬\\vt,i╬r = 1.078,  polares Trägheitsmoment I╬\\p╬r' = "
+                               "▓f╬\\vt,i╬r╬/.╬r(y╬\\i╬r'² + z╬\\i╬r'²) = 9.48 cm²"),
+              std::string::npos)
+        << list.Text();
 }
 
 TEST(Epsilon, Factor_And_Text)
