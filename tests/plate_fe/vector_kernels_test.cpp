@@ -16,6 +16,12 @@ TEST(VectorKernels, OverlappingCopyRunsBackwardAndYieldsTheShiftedValues)
     std::vector<double> y = {0, 1, 2, 3, 4, 5};
     Combine_Real_Vectors(&y[1], 1, &y[0], 1, 5, 1.0, COMBINE_COPY); // target in front: forward
     EXPECT_EQ(y, (std::vector<double>{1, 2, 3, 4, 5, 5}));
+    // The plain copy follows the same rule and leaves a vector copied onto itself alone.
+    std::vector<double> z = {1, 2, 3, 4, 5, 0};
+    Copy_Real_Vector(&z[0], &z[1], 5);
+    EXPECT_EQ(z, (std::vector<double>{1, 1, 2, 3, 4, 5}));
+    Copy_Real_Vector(&z[0], &z[0], 6);
+    EXPECT_EQ(z, (std::vector<double>{1, 1, 2, 3, 4, 5}));
 }
 
 TEST(VectorKernels, CombinationModes)

@@ -2,6 +2,7 @@
 // The state of one run of the plate solver: the model, the mesh on the plate, the anchors,
 // the equations and the vectors of the iteration. Internal to the solver.
 
+#include "plate_fe/elements/line_terms.h"
 #include "plate_fe/elements/plastic_plate.h"
 #include "plate_fe/model/fe_model.h"
 #include "plate_fe/solver/fem_pl.h"
@@ -154,6 +155,30 @@ ELEMENT_VECTOR Element_Values(const FE_RUN& run, int element, const std::vector<
 // Line loads and stiffeners (line_loads.cpp); returns the number of pieces outside the plate.
 int Distribute_Line_Loads(FE_RUN& run);
 std::array<double, 3> Fit_Stiffener_Plane(const FE_RUN& run);
+
+/// One stiffening piece of a line in a cell with the intensities its stiffener carries.
+struct RECOVERED_PIECE
+{
+    int Line = 0;    ///< 0-based in the line-load table
+    int Element = 0; ///< the cell
+    LINE_SEGMENT Segment;
+    double Length = 0.0;               ///< cm
+    double Q_Start = 0.0, Q_End = 0.0; ///< kN/cm at the piece's ends
+};
+
+/// The line intensities that the stiffeners carry in the current solution: the lines are cut into pieces as
+/// Distribute_Line_Loads cuts them (with the same check of the pieces' lengths, reported as "llschn"), and for each
+/// stiffening piece inside the plate the internal forces K_s u of its beam (K_s the beam's stiffness on the
+/// element's dofs, u the element's displacements of run.Solution) are fitted by least squares with the load
+/// vectors of a unit intensity at the piece's start and at its end, or of a uniform unit intensity when those two
+/// are dependent. Nothing is assembled. Returns the number of pieces outside the plate. Nothing in the solver calls
+/// it.
+int llschn(FE_RUN& run, std::vector<RECOVERED_PIECE>& pieces);
+/// Nodal forces (node-order vector, w entries) of springs of stiffness k per unit of stiffener area between each
+/// stiffener midpoint and the plane w = a x + b y + c: -k A (w_m - plane) at the midpoint, spread on its element's
+/// nodes with the bilinear weights. Nothing in the solver calls it.
+void Calc_Plane_Deviation_Forces(const FE_RUN& run, const std::array<double, 3>& plane, double stiffness,
+                                 std::vector<double>& forces);
 
 // The iteration (iteration.cpp); a failure code ends the run without results.
 int Iterate(FE_RUN& run);

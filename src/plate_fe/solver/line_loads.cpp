@@ -3,6 +3,7 @@
 // where asked, the stiffness of a beam along it. The stiffening pieces are recorded so that
 // a plane can be fitted through the plate's deflection along the profile.
 
+#include "plate_fe/elements/element_kernels.h"
 #include "plate_fe/elements/line_terms.h"
 #include "plate_fe/solver/fe_run.h"
 #include "plate_fe/solver/vector_kernels.h"
@@ -39,6 +40,7 @@ double Calc_Load_Node_Span_Factor(const FE_MODEL_FILE& model)
 struct LINE_CONTEXT
 {
     const LINE_LOAD* Line;
+    int Index;             ///< of the line in the table
     double Ax, Ay, Bx, By; ///< end points in traversal order (x/y frame)
     double Q_A, Q_B;       ///< intensities at A and B
     SEGMENT_RECORD Record;
@@ -51,10 +53,42 @@ struct STIFFENER_SUMS
     double S = 0, Sx = 0, Sy = 0, Sxx = 0, Sxy = 0, Syy = 0;
 };
 
+/// Dependent unit-load vectors: the Gram determinant below this share of the product of their squared lengths.
+constexpr double DEPENDENT_SHARE = 1e-10;
+
+/// Least-squares intensities (q_start, q_end) of the internal forces f against the load vectors of a unit intensity
+/// at the start (f_a) and at the end (f_b) of a piece; against a uniform unit intensity (f_u) when the two are
+/// dependent.
+std::array<double, 2> Fit_Intensities(const ELEMENT_VECTOR& f, const ELEMENT_VECTOR& f_a, const ELEMENT_VECTOR& f_b,
+                                      const ELEMENT_VECTOR& f_u)
+{
+    double aa = 0.0, ab = 0.0, bb = 0.0, af = 0.0, bf = 0.0, uu = 0.0, uf = 0.0;
+    for (int k = 0; k < ELEMENT_DOFS; ++k) {
+        aa += f_a[k] * f_a[k], ab += f_a[k] * f_b[k], bb += f_b[k] * f_b[k];
+        af += f_a[k] * f[k], bf += f_b[k] * f[k];
+        uu += f_u[k] * f_u[k], uf += f_u[k] * f[k];
+    }
+    const double det = aa * bb - ab * ab;
+    if (det > DEPENDENT_SHARE * aa * bb) {
+        return {(af * bb - bf * ab) / det, (aa * bf - ab * af) / det};
+    }
+    const double q = uu > 0.0 ? uf / uu : 0.0;
+    return {q, q};
+}
+
+/// What a walk along the lines does with each piece.
+enum PIECE_USE
+{
+    PIECES_LOAD_AND_STIFFEN, ///< loads into the load vector, stiffeners into the matrix
+    PIECES_RECOVER,          ///< the stiffener's intensities from the current solution
+};
+
 class LINE_DISTRIBUTION
 {
   public:
-    explicit LINE_DISTRIBUTION(FE_RUN& run) : run_(run)
+    explicit LINE_DISTRIBUTION(FE_RUN& run, int use = PIECES_LOAD_AND_STIFFEN,
+                               std::vector<RECOVERED_PIECE>* recovered = nullptr)
+        : run_(run), use_(use), recovered_(recovered)
     {
         cell_ = run.Cell();
         diagonal_ = std::hypot(run.Mesh.Dx, run.Mesh.Dy);
@@ -74,7 +108,7 @@ class LINE_DISTRIBUTION
         if (length <= NEGLIGIBLE_LENGTH_SHARE * diagonal_) {
             return;
         }
-        LINE_CONTEXT c{&line, a.X, a.Y, b.X, b.Y, line.Q_Start, line.Q_End, {}, false, 0.0};
+        LINE_CONTEXT c{&line, index, a.X, a.Y, b.X, b.Y, line.Q_Start, line.Q_End, {}, false, 0.0};
         const double depth = Depth_Base(line) * depth_factor_;
         c.Record = {length, dx / length, dy / length, run_.Material.E * line.Thickness * depth * depth * depth / 12.0};
         c.Swapped_Axes = std::fabs(dx) < std::fabs(dy);
@@ -87,7 +121,8 @@ class LINE_DISTRIBUTION
         }
         Walk_Columns(c);
         if (std::fabs(c.Length_Sum - length) > NEGLIGIBLE_LENGTH_SHARE * length) {
-            std::printf("*** llemat, Linie%3d: abs(%8.3f -%8.3f) = %8.4f>%8.4f\n", index + 1, c.Length_Sum, length,
+            std::printf("*** %s, Linie%3d: abs(%8.3f -%8.3f) = %8.4f>%8.4f\n",
+                        use_ == PIECES_RECOVER ? "llschn" : "llemat", index + 1, c.Length_Sum, length,
                         std::fabs(c.Length_Sum - length), NEGLIGIBLE_LENGTH_SHARE * length);
             ++outside_; // a part of the line lies beyond the mesh: its load would be lost
         }
@@ -171,10 +206,19 @@ class LINE_DISTRIBUTION
         record.Length = std::hypot(x2 - x1, y2 - y1);
         c.Length_Sum += record.Length;
         std::array<int, 12> equations{};
-        if (!Make_Element_Equation_List(run_, element, equations)) {
+        const bool inside = Make_Element_Equation_List(run_, element, equations);
+        const bool stiffening = depth_factor_ > 0.0 && c.Line->Thickness > 0.0 && record.EI != 0.0 &&
+                                record.Length > NEGLIGIBLE_LENGTH_SHARE * diagonal_;
+        if (!inside) {
             ++outside_;
-        } else if (depth_factor_ > 0.0 && c.Line->Thickness > 0.0 && record.EI != 0.0 &&
-                   record.Length > NEGLIGIBLE_LENGTH_SHARE * diagonal_) {
+        }
+        if (use_ == PIECES_RECOVER) {
+            if (inside && stiffening) {
+                Recover(c, element, segment, record);
+            }
+            return;
+        }
+        if (inside && stiffening) {
             Add_Stiffener(c, element, segment, record, xm, ym, f1, f2, equations);
         }
         ELEMENT_VECTOR f{};
@@ -182,6 +226,26 @@ class LINE_DISTRIBUTION
         if (Calc_Line_Load_Vector(DISCRETE_KIRCHHOFF_QUAD, cell_, segment, record, q1, q2, f) == ELEMENT_OK) {
             Gather_Element_Vector(Make_Element_Dof_List(run_.Mesh.Elements[element]), f, run_.Load, COMBINE_ADD);
         }
+    }
+
+    /// The internal forces K_s u of the piece's stiffener for the element's displacements of the current solution,
+    /// turned into the intensities at the piece's ends.
+    void Recover(const LINE_CONTEXT& c, int element, const LINE_SEGMENT& segment, const SEGMENT_RECORD& record)
+    {
+        PACKED_ELEMENT_MATRIX k{};
+        if (Add_Line_Stiffener_Stiffness(DISCRETE_KIRCHHOFF_QUAD, cell_, segment, record, k) != ELEMENT_OK) {
+            return;
+        }
+        const ELEMENT_VECTOR u = Element_Values(run_, element, run_.Solution);
+        ELEMENT_VECTOR f{}, f_a{}, f_b{}, f_u{};
+        Multiply_Packed_Symmetric(k.data(), u.data(), f.data(), ELEMENT_DOFS, 0);
+        if (Calc_Line_Load_Vector(DISCRETE_KIRCHHOFF_QUAD, cell_, segment, record, 1.0, 0.0, f_a) != ELEMENT_OK ||
+            Calc_Line_Load_Vector(DISCRETE_KIRCHHOFF_QUAD, cell_, segment, record, 0.0, 1.0, f_b) != ELEMENT_OK ||
+            Calc_Line_Load_Vector(DISCRETE_KIRCHHOFF_QUAD, cell_, segment, record, 1.0, 1.0, f_u) != ELEMENT_OK) {
+            return;
+        }
+        const std::array<double, 2> q = Fit_Intensities(f, f_a, f_b, f_u);
+        recovered_->push_back({c.Index, element, segment, record.Length, q[0], q[1]});
     }
 
     void Add_Stiffener(const LINE_CONTEXT& c, int element, const LINE_SEGMENT& segment, const SEGMENT_RECORD& record,
@@ -206,6 +270,8 @@ class LINE_DISTRIBUTION
     }
 
     FE_RUN& run_;
+    int use_;
+    std::vector<RECOVERED_PIECE>* recovered_;
     ELEMENT_XY cell_{};
     double diagonal_ = 0.0;
     double span_factor_ = 0.0;
@@ -251,6 +317,40 @@ int Distribute_Line_Loads(FE_RUN& run)
         run.Stiffener_Inverse = Invert_Stiffener_Sums(distribution.Sums());
     }
     return distribution.Outside();
+}
+
+int llschn(FE_RUN& run, std::vector<RECOVERED_PIECE>& pieces)
+{
+    pieces.clear();
+    LINE_DISTRIBUTION recovery(run, PIECES_RECOVER, &pieces);
+    for (std::size_t i = 0; i < run.Model.Line_Loads.size(); ++i) {
+        recovery.Distribute(int(i), run.Model.Line_Loads[i]);
+    }
+    return recovery.Outside();
+}
+
+void Calc_Plane_Deviation_Forces(const FE_RUN& run, const std::array<double, 3>& plane, double stiffness,
+                                 std::vector<double>& forces)
+{
+    forces.assign(std::size_t(DOFS_PER_NODE) * run.Mesh.Node_Count, 0.0);
+    for (const STIFFENER_RECORD& s : run.Stiffeners) {
+        if (s.Area == 0.0) {
+            continue;
+        }
+        const auto& nodes = run.Mesh.Elements[s.Element];
+        const double weights[4] = {(1 - s.Xi) * (1 - s.Eta), s.Xi * (1 - s.Eta), s.Xi * s.Eta, (1 - s.Xi) * s.Eta};
+        double w = 0.0, x = 0.0, y = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            w += weights[k] * run.Deflection[nodes[k]];
+            x += weights[k] * run.Mesh.X[nodes[k]];
+            y += weights[k] * run.Mesh.Y[nodes[k]];
+        }
+        // A spring between the midpoint and the plane pulls it back: -k A (w - plane), spread like the point.
+        const double force = -stiffness * s.Area * (w - (plane[0] * x + plane[1] * y + plane[2]));
+        for (int k = 0; k < 4; ++k) {
+            forces[run.Dof(nodes[k], W_DOF)] += weights[k] * force;
+        }
+    }
 }
 
 std::array<double, 3> Fit_Stiffener_Plane(const FE_RUN& run)

@@ -325,6 +325,12 @@ std::vector<int> Number_Graph(const NODE_GRAPH& g, int rule)
     return numbering;
 }
 
+/// The Gibbs-Poole-Stockmeyer numbering that Select_Best_Numbering tries.
+std::vector<int> Number_Graph_GPS(const NODE_GRAPH& g)
+{
+    return Number_Graph(g, LEVEL_RULE_GPS);
+}
+
 } // namespace
 
 std::vector<int> Number_Levels(const NODE_GRAPH& graph, std::span<const int> level, int rule)
@@ -449,7 +455,7 @@ BEST_NUMBERING Select_Best_Numbering(const NODE_GRAPH& graph, int criterion)
         const NUMBERING_MEASURES m = Calc_Bandwidth_and_Profile(graph, numbering, reversed);
         return criterion == COMPARE_PROFILES ? m.Profile : static_cast<long long>(m.Bandwidth);
     };
-    std::vector<int> fresh = Number_Graph(graph, LEVEL_RULE_GPS);
+    std::vector<int> fresh = Number_Graph_GPS(graph);
     const struct
     {
         std::span<const int> Numbering;

@@ -83,6 +83,13 @@ void Combine_Real_Vectors(double* x, int incx, double* y, int incy, int n, doubl
     }
 }
 
+void Copy_Real_Vector(double* x, double* y, int n)
+{
+    if (x != y) {
+        Combine_Real_Vectors(x, 1, y, 1, n, 1.0, COMBINE_COPY);
+    }
+}
+
 void Gather_Element_Vector(std::span<const int> dofs, std::span<double> local, std::span<double> global, int mode)
 {
     assert(local.size() >= dofs.size());

@@ -29,6 +29,10 @@ enum VECTOR_COMBINE_MODE
 /// mode does nothing.
 void Combine_Real_Vectors(double* x, int incx, double* y, int incy, int n, double alpha, int mode);
 
+/// y := x over n entries (Combine_Real_Vectors with increments 1, alpha 1, mode COMBINE_COPY, so an overlapping copy
+/// reads every entry before overwriting it); nothing when both start at the same entry.
+void Copy_Real_Vector(double* x, double* y, int n);
+
 /// Mode COMBINE_COPY gathers: local(i) := global(dofs(i)). Any other mode scatters:
 /// global(dofs(i)) := op(local(i), global(dofs(i))) with the modes of Combine_Real_Vectors, alpha 1.
 void Gather_Element_Vector(std::span<const int> dofs, std::span<double> local, std::span<double> global, int mode);

@@ -29,15 +29,19 @@ VIRE_MATERIAL_PARAMS Material_Params(const PLO_MATERIAL& m)
     return VIRE_MATERIAL_PARAMS{m.f_yd, m.E, m.eps_u, m.k_h, m.Option_Value};
 }
 
-/// The bilinear steel law of a line with the yield strength reduced for its shear utilisation h (von Mises); false
-/// when the reduced strength leaves the hardening no elastic range below it.
+/// The bilinear steel law of a line with the yield strength reduced for its shear utilisation h (von Mises). Where the
+/// reduced strength falls below what the hardening alone reaches at the limit strain, the law would have no elastic
+/// range; the hardening then shrinks with the strength (k_h stays its share of the reduced strength). False when
+/// even that leaves no elastic range (k_h of 1 or more).
 bool Reduced_Law(const PLO_MATERIAL& m, double h, MATERIAL_LAW& law)
 {
     const double eps_u = m.eps_u > 0.0 ? m.eps_u : Default_Limit_Strain;
     const double f_y = kN_per_cm2_to_N_per_mm2 * m.f_yd;
     const double hardening = m.k_h * f_y * Per_Mille / eps_u;
-    return Make_Bilinear_Material_Law(kN_per_cm2_to_N_per_mm2 * m.E, std::sqrt(1.0 - h * h) * f_y, eps_u, hardening,
-                                      &law) != 0;
+    const double E = kN_per_cm2_to_N_per_mm2 * m.E;
+    const double reduction = std::sqrt(1.0 - h * h);
+    return Make_Bilinear_Material_Law(E, reduction * f_y, eps_u, hardening, &law) != 0 ||
+           Make_Bilinear_Material_Law(E, reduction * f_y, eps_u, reduction * hardening, &law) != 0;
 }
 
 /// The engine's options of the section carry the material's option value.
