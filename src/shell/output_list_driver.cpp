@@ -10,6 +10,8 @@
 #include "report/text/list_file.h"
 #include "report/text/position_header.h"
 #include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "shell/position_files.h"
 #include "shell/program_state.h"
 #include "shell/unit_drivers.h"
 
@@ -40,6 +42,10 @@ int Write_List_with_Reserve(double reserve_cm)
                                     Cur_End_Plate.Print_Options.suppress_numbering);
     int failed = 1;
     if (list != nullptr) {
+        if (Position_File_Held_No_Joint()) {
+            Write_OLI_Red_Message_Line(list, "Die Positionsdatei enthält keinen Anschluss: berechnet ist der "
+                                             "voreingestellte Anschluss.");
+        }
         Write_End_Plate_Output_List(&Cur_End_Plate, list);
         failed = Close_OLI_File(list);
     }
