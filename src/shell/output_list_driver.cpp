@@ -11,6 +11,7 @@
 #include "report/text/position_header.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "shell/library_profile_check.h"
 #include "shell/position_files.h"
 #include "shell/program_state.h"
 #include "shell/unit_drivers.h"
@@ -45,6 +46,9 @@ int Write_List_with_Reserve(double reserve_cm)
         if (Position_File_Held_No_Joint()) {
             Write_OLI_Red_Message_Line(list, "Die Positionsdatei enthält keinen Anschluss: berechnet ist der "
                                              "voreingestellte Anschluss.");
+        }
+        if (!Last_Library_Profile_Problem().empty()) {
+            Write_OLI_Red_Message_Line(list, OLI_Plain_Text(Last_Library_Profile_Problem()).c_str());
         }
         Write_End_Plate_Output_List(&Cur_End_Plate, list);
         failed = Close_OLI_File(list);
