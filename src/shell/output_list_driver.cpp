@@ -11,6 +11,9 @@
 #include "report/text/list_file.h"
 #include "report/text/position_header.h"
 #include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
+#include "shell/library_profile_check.h"
+#include "shell/position_files.h"
 #include "shell/program_state.h"
 #include "shell/unit_drivers.h"
 
@@ -41,6 +44,13 @@ int Write_List_with_Reserve(double reserve_cm)
                                     Cur_End_Plate.Print_Options.suppress_numbering);
     int failed = 1;
     if (list != nullptr) {
+        if (Position_File_Held_No_Joint()) {
+            Write_OLI_Red_Message_Line(list, "Die Positionsdatei enthält keinen Anschluss: berechnet ist der "
+                                             "voreingestellte Anschluss.");
+        }
+        if (!Last_Library_Profile_Problem().empty()) {
+            Write_OLI_Red_Message_Line(list, OLI_Plain_Text(Last_Library_Profile_Problem()).c_str());
+        }
         Write_End_Plate_Output_List(&Cur_End_Plate, list);
         if (Batch_Mode && Signal_Pending()) {
             // The run was told to stop and its calculation broke off: the last whole list stays, so that it and the

@@ -11,12 +11,14 @@
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_text_record.h"
 #include "shell/command_line.h"
+#include "shell/data_file_diagnosis.h"
 #include "shell/program_state.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_position_data.h"
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <sys/stat.h>
 
 namespace {
@@ -165,11 +167,12 @@ void Remove_Backup_Made_Here(BACKED_UP_FILE& file)
     }
 }
 
-void Show_Read_Error_and_Set_Defaults()
+void Show_Read_Error_and_Set_Defaults(const std::string& cause)
 {
     Init_Message();
     Set_Message_Title("Lesefehler");
-    Fill_Message("Die Daten können nicht gelesen werden!");
+    Fill_Message(("Die Daten können nicht gelesen werden: " + Path_for_Message(Data_File_Name)).c_str());
+    Fill_Message(cause.c_str());
     if (*Get_Profile_Read_Refusal() != '\0')
         Fill_Message(Get_Profile_Read_Refusal());
     Fill_Message("Der Datenzustand wird auf");
@@ -178,14 +181,42 @@ void Show_Read_Error_and_Set_Defaults()
     Set_End_Plate_Defaults(&Cur_End_Plate);
 }
 
-void Tell_Batch_Read_Error()
+void Tell_Batch_Read_Error(const std::string& cause)
 {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message(("Die Daten können nicht gelesen werden: " + Path_for_Message(Data_File_Name)).c_str());
+    Fill_Message(cause.c_str());
     if (*Get_Profile_Read_Refusal() != '\0')
         Fill_Message(Get_Profile_Read_Refusal());
     Draw_Message();
+}
+
+/// Set when the data file held no joint (a record version below 0): the default joint stands in for it until the
+/// position is saved.
+bool Held_No_Joint = false;
+
+void Tell_No_Joint(int version)
+{
+    Init_Message();
+    Set_Message_Title("Hinweis");
+    Fill_Message(("Die Datei " + Path_for_Message(Data_File_Name) + " enthält keinen Anschluss (Version " +
+                  std::to_string(version) + ").")
+                     .c_str());
+    Fill_Message("Es gilt der voreingestellte Anschluss.");
+    Draw_Message();
+}
+
+/// Why the data file was not read: a path beyond the limit, a file that cannot be opened, or the reader's cause.
+std::string Load_Failure_Cause(std::FILE* file, long stopped)
+{
+    if (Make_Base_Path(Data_File_Name.c_str()) == nullptr) {
+        return "Der Pfad ist länger als " + std::to_string(Base_Path_Limit) + " Zeichen.";
+    }
+    if (file == nullptr) {
+        return "Die Datei lässt sich nicht öffnen.";
+    }
+    return Describe_Read_Failure(file, stopped, End_Plate_Data_Version);
 }
 
 void Tell_Save_Failed()
@@ -257,6 +288,7 @@ LOAD_RESULT Load_Position_Data()
 {
     Data_Imported = 0;
     Note_Editor_Working_Files();
+    Held_No_Joint = false;
     std::FILE* file = Open_Base_File(Data_File_Name.c_str(), "r");
     if (file == nullptr && !Test_Base_File_Exists(Data_File_Name.c_str()) &&
         Make_Base_Path(Data_File_Name.c_str()) != nullptr) {
@@ -277,19 +309,25 @@ LOAD_RESULT Load_Position_Data()
     }
     // A file that exists but cannot be opened (or a path that is too long) is a read error, never a new position:
     // saving the default joint would replace the user's data.
+    int version = 0;
+    Held_No_Joint = file != nullptr && Peek_Record_Version(file, &version) && version < 0;
     const bool read_failed = file == nullptr || Read_End_Plate_Record(file, &Cur_End_Plate) != 0;
+    const std::string cause = read_failed ? Load_Failure_Cause(file, file ? std::ftell(file) : -1) : std::string();
     Back_Up(Exchange_File);
     Back_Up(Import_Log);
     if (read_failed && Batch_Mode) {
         if (file != nullptr) {
             std::fclose(file);
         }
-        Tell_Batch_Read_Error();
+        Tell_Batch_Read_Error(cause);
         return LOAD_RESULT::Read_Error;
     }
     Data_File_Unreadable = read_failed;
     if (read_failed) {
-        Show_Read_Error_and_Set_Defaults();
+        Show_Read_Error_and_Set_Defaults(cause);
+    }
+    if (Held_No_Joint) {
+        Tell_No_Joint(version);
     }
     if (file != nullptr) {
         Read_NAD_Section_of_Data(file);
@@ -299,6 +337,16 @@ LOAD_RESULT Load_Position_Data()
         Convert_Position_to_Sheet_Units(&Cur_End_Plate);
     }
     return read_failed ? LOAD_RESULT::Defaults_Set : LOAD_RESULT::Loaded;
+}
+
+bool Position_File_Held_No_Joint()
+{
+    return Held_No_Joint;
+}
+
+void Forget_No_Joint()
+{
+    Held_No_Joint = false;
 }
 
 int Save_Position_Data(int notify)
@@ -330,6 +378,7 @@ int Save_Position_Data(int notify)
         Tell_Save_Failed();
         return 1;
     }
+    Held_No_Joint = false; // the file holds the joint on the screen now
     if (notify == 1) {
         PrintMessage("Der aktuelle Datenzustand wurde temporär gesichert.");
     }

@@ -9,6 +9,11 @@
 #include <string>
 
 /// How loading the data file ended.
+/// True after loading a data file of a record version below 0: it held no joint, and the default joint stands in
+/// for it (the loader told the user); false again once the position is saved or another is loaded or imported.
+bool Position_File_Held_No_Joint();
+void Forget_No_Joint();
+
 enum class LOAD_RESULT
 {
     Loaded,       ///< the record was read from the data file

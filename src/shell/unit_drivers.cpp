@@ -6,6 +6,7 @@
 #include "end_plate/model/load_combinations.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/steel_profile.h"
+#include "shell/library_profile_check.h"
 #include "standards/materials/fastener.h"
 #include "standards/materials/partial_factors_annex.h"
 #include "standards/materials/steel_material.h"
@@ -106,4 +107,5 @@ void Recalculate_Position()
     Apply_Uniform_Steel(record);
     Apply_Uniform_Bolts(record);
     Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+    Note_Library_Profile_Problem(record.Profile);
 }

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -23,6 +24,19 @@ namespace {
 using test_support::Read_File;
 using test_support::SCRATCH_DIR;
 using test_support::Write_File;
+
+TEST(TextOutput, NumericDiagnosticsReachTheConsoleOnlyWhenAsked)
+{
+    unsetenv(Numeric_Diagnostics_Variable);
+    ::testing::internal::CaptureStdout();
+    EXPECT_EQ(Print_Numeric_Diagnostic("_Line_Outline(%d->%d): rad_l = %.3f\n", 3, 5, 1.5), 0);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "");
+    setenv(Numeric_Diagnostics_Variable, "1", 1);
+    ::testing::internal::CaptureStdout();
+    Print_Numeric_Diagnostic("_Line_Outline(%d->%d): rad_l = %.3f\n", 3, 5, 1.5);
+    EXPECT_EQ(::testing::internal::GetCapturedStdout(), "_Line_Outline(3->5): rad_l = 1.500\n");
+    unsetenv(Numeric_Diagnostics_Variable);
+}
 
 TEST(TextOutput, OptionalFileAndConsoleTrace)
 {

@@ -154,7 +154,10 @@ TEST(BATCH_POSITIONS, AFileOfMinusOneGivesTheDefaultJoint)
     const std::string key = scratch.File("Neu");
     test_support::Write_File(key + "_01.INP", " -1");
     ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
-    EXPECT_NE(Read_File(List_Path(key, 1)).find("QR 60"), std::string::npos);
+    const std::string list = Read_File(List_Path(key, 1));
+    EXPECT_NE(list.find("QR 60"), std::string::npos);
+    // The list says that the file held no joint, so that the default joint's report is not taken for the position's.
+    EXPECT_NE(list.find("Die Positionsdatei enthält keinen Anschluss"), std::string::npos);
 }
 
 TEST(BATCH_POSITIONS, AnOverloadedJointGetsOnlyTheNegativeVerdict)

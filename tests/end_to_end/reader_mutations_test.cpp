@@ -56,6 +56,7 @@
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
 #include "sections/thin_walled/thin_walled_section.h"
+#include "shell/data_file_diagnosis.h"
 #include "shell/exchange/imported_forces.h"
 #include "shell/exchange/joint_mapping.h"
 #include "standards/annex/nad_ec1.h"
@@ -493,8 +494,14 @@ TEST(Reader_Mutations, Position_Data_File)
         ASSERT_EQ(Read_End_Plate_Record(Stream_of(copy).get(), record.get()), 0) << example;
         Run_Mutations(example, sample, 0xE9D1A7E1, [&](const std::string& bytes) -> std::string {
             std::string input = bytes;
-            if (Read_End_Plate_Record(Stream_of(input).get(), record.get()) != 0) {
-                return {};
+            const STREAM stream = Stream_of(input);
+            if (Read_End_Plate_Record(stream.get(), record.get()) != 0) {
+                // A refused file is named with its cause and line, as the loader tells the user.
+                const std::string cause =
+                    Describe_Read_Failure(stream.get(), std::ftell(stream.get()), End_Plate_Data_Version);
+                return cause.find("Zeile") != std::string::npos || cause == "die Datei ist leer"
+                           ? std::string()
+                           : "refused without its line: " + cause;
             }
             return End_Plate_Fault(*record);
         });

@@ -3,6 +3,7 @@
 
 #include "support/test_paths.h"
 
+#include "base/base_path.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/load_combinations.h"
 #include "host/sheets/message_box_recorder.h"
@@ -13,6 +14,8 @@
 #include "shell/unit_drivers.h"
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <csignal>
 #include <filesystem>
@@ -152,6 +155,74 @@ TEST(POSITION_FILES, AnUnreadableDataFileEndsTheBatchAndGivesDefaultsInteractive
         }
         Remove_Temp_Files();
     }
+}
+
+TEST(POSITION_FILES, AReadErrorNamesItsCauseAndLine)
+{
+    const std::string example = Read_File(test_support::Source_Dir() / "examples" / "Beispiel_01.INP");
+    const std::string cut = example.substr(0, example.size() / 2);
+    const std::string cut_line = "(Zeile " + std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1) + ")";
+    struct CASE
+    {
+        std::string file, cause;
+    };
+    const CASE cases[] = {
+        {"\xEF\xBB\xBF 29\n 1 1\n", "Byte-Order-Markierung"},
+        {" 30\n 1 1\n", "Version 30, dieses Programm liest bis Version 29"},
+        {cut, "endet vorzeitig " + cut_line},
+        {" 29\n 1 x\n", "Zeile 2: \"x\" ist kein gültiger Wert"},
+        {" 29\n 0 1 0.1 1 1 1 1 0 1\n", "Zeile 2: \"0.1\" ist kein gültiger Wert"},
+    };
+    for (const bool batch : {true, false}) {
+        for (const CASE& c : cases) {
+            POSITION_FOLDER folder(batch);
+            Write_File(folder.Path("_03.INP"), c.file);
+            SCOPED_TRACE(c.cause);
+            MESSAGE_BOX_RECORDER recorder;
+            Load_Position_Data();
+            // The editor also shows the version check's own box before the read error.
+            ASSERT_FALSE(recorder.Lines().empty());
+            EXPECT_NE(recorder.Lines().back().find(c.cause), std::string::npos) << recorder.Lines().back();
+            Remove_Temp_Files();
+        }
+    }
+}
+
+TEST(POSITION_FILES, APathBeyondTheLimitIsNamedAsTheCause)
+{
+    SCRATCH_DIR scratch;
+    const std::string key = scratch.File(std::string(Base_Path_Limit - scratch.Path().string().size() - 3, 'k'));
+    const std::string arguments[] = {"stirnplatte", key, "1", "3", "3", "-refresh"};
+    const char* pointers[] = {arguments[0].c_str(), arguments[1].c_str(), arguments[2].c_str(),
+                              arguments[3].c_str(), arguments[4].c_str(), arguments[5].c_str()};
+    Apply_Command_Line(Parse_Command_Line(6, pointers));
+    MESSAGE_BOX_RECORDER recorder;
+    EXPECT_EQ(Load_Position_Data(), LOAD_RESULT::Read_Error);
+    ASSERT_EQ(recorder.Lines().size(), 1u);
+    EXPECT_NE(recorder.Lines()[0].find("Der Pfad ist länger als 260 Zeichen"), std::string::npos)
+        << recorder.Lines()[0];
+    Batch_Mode = 0;
+}
+
+TEST(POSITION_FILES, AFileWithoutAJointSaysSoAndKeepsTheDefaultJoint)
+{
+    for (const bool batch : {true, false}) {
+        POSITION_FOLDER folder(batch);
+        Write_File(folder.Path("_03.INP"), " -1\n");
+        MESSAGE_BOX_RECORDER recorder;
+        EXPECT_EQ(Load_Position_Data(), LOAD_RESULT::Loaded);
+        ASSERT_EQ(recorder.Lines().size(), 1u);
+        EXPECT_NE(recorder.Lines()[0].find("enthält keinen Anschluss (Version -1)"), std::string::npos)
+            << recorder.Lines()[0];
+        EXPECT_TRUE(Position_File_Held_No_Joint());
+        Remove_Temp_Files();
+    }
+    POSITION_FOLDER folder(false);
+    Write_File(folder.Path("_03.INP"), " -1\n");
+    MESSAGE_BOX_RECORDER recorder;
+    Load_Position_Data();
+    ASSERT_EQ(Save_Position_Data(0), 0);
+    EXPECT_FALSE(Position_File_Held_No_Joint()) << "the saved file holds the joint";
 }
 
 TEST(POSITION_FILES, EndingWithoutSavingPutsTheExchangeFilesBack)

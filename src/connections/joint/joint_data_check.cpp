@@ -8,6 +8,7 @@
 #include "connections/joint/joint_copies.h"
 #include "connections/joint/joint_defaults.h"
 #include "connections/joint/joint_detailing_checks.h"
+#include "connections/joint/joint_geometry_functions.h"
 #include "connections/joint/joint_member_checks.h"
 #include "connections/joint/joint_side_check.h"
 #include "connections/joint/joint_tension_plate.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -202,24 +204,260 @@ void Normalise_Beam_Splice(JOINT_GEOMETRY& g)
     g.Tension_Plate_Thickness = 0.0;
 }
 
+/// Inclinations of the beam of a frame corner with stiffened beam or tension strap (variant 2), and of a mitred
+/// corner (variant 3), in degrees.
+constexpr double Corner_Least_Inclination = -45.0;
+constexpr double Corner_Most_Inclination = 60.0;
+constexpr double Mitre_Most_Inclination = 60.0;
+/// Below this the head plate or tension plate counts as absent (mm).
+constexpr double Plate_Given = 0.1;
+/// An inclination below this is none (degrees).
+constexpr double Inclination_Given = 0.001;
+/// The overhang of the end plate above a tension strap: 0.8 of the flange it lies on.
+constexpr double Strap_Overhang_Factor = 0.8;
+/// Transformation_Parameter_Given: β given by the strap (1) or computed from the haunch (2).
+constexpr int Beta_by_Strap = 1;
+constexpr int Beta_by_Haunch = 2;
+/// Connection_Option of a welded mitred corner: welded through the intermediate plate.
+constexpr int Mitre_Weld_Option = 2;
+/// Rib_Symmetric: ribs at the lower flange only.
+constexpr int Ribs_at_Lower_Flange = 2;
+constexpr int Ribs_at_Both_Flanges = 0;
+
+enum CORNER_VARIANT : int
+{
+    CORNER_STIFFENED_COLUMN = 1,
+    CORNER_STIFFENED_BEAM = 2,
+    CORNER_MITRE = 3,
+};
+enum COLUMN_HEAD_VARIANT : int
+{
+    HEAD_BEAMS_BOTH_SIDES = 1,
+    HEAD_BEAM_ON_TOP = 2,
+};
+
+/// A weld a is limited to x: a := x when a > x − 0.001 mm.
+constexpr double Weld_Tolerance = 0.001;
+
+void Limit_Weld(double& a, double x)
+{
+    if (a > x - Weld_Tolerance) {
+        a = x;
+    }
+}
+
+void Limit_Head_Plate_Welds(JOINT_GEOMETRY& g, double x)
+{
+    Limit_Weld(g.Tension_Plate_Weld_Flange, x);
+    Limit_Weld(g.Tension_Plate_Weld_Web, x);
+}
+
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180.0;
+}
+
+/// The column flange that faces the beam of a corner: the lower flange for side 0, the upper for side 1.
+double Column_Flange_Thickness(const JOINT_GEOMETRY& g, int side, bool facing)
+{
+    const STEEL_PROFILE& c = g.Column_Profile;
+    return (side == 0) == facing ? c.t_fu : c.t_fo;
+}
+
+/// Stiffeners of the column thinned out: with web plates only transverse ones; a negligible stiffener is dropped,
+/// a negligible diagonal leaves the transverse one.
+void Thin_Out_Column_Stiffeners(JOINT_GEOMETRY& g)
+{
+    if (g.Column_Web_Plate_Count > 0 && g.Column_Stiffener_Count == 2) {
+        g.Column_Stiffener_Count = 1;
+    }
+    if (Negligible(g.Column_Stiffener.T)) {
+        g.Column_Stiffener_Count = 0;
+    }
+    if (g.Column_Stiffener_Count == 2 && Negligible(g.Column_Diagonal_Stiffener.T)) {
+        g.Column_Stiffener_Count = 1;
+    }
+}
+
+/// The column's reinforcement by the corner's variant.
+void Normalise_Corner_Column(JOINT_GEOMETRY& g, const JOINT_SIDE& s)
+{
+    const bool end_plate = s.Connection_Kind == CONNECTION_END_PLATE;
+    switch (g.Joint_Variant) {
+    case CORNER_STIFFENED_COLUMN:
+        if (!end_plate) {
+            g.Tension_Strap = 0;
+            g.Head_Plate_Effective = 0;
+        }
+        g.Column_Stiffener.L = 0.0;
+        if (!(end_plate && g.Tension_Strap) && g.Column_Stiffener_Count == 0) {
+            g.Head_Plate_Effective = 0;
+            return;
+        }
+        Thin_Out_Column_Stiffeners(g);
+        return;
+    case CORNER_STIFFENED_BEAM:
+        if (Program_Variant_Level < 2) {
+            g.Tension_Strap = g.Head_Plate_Effective = 0;
+            g.Column_Web_Plate_Count = g.Column_Stiffener_Count = 0;
+            return;
+        }
+        if (!end_plate) {
+            g.Tension_Strap = g.Head_Plate_Effective = 0;
+        }
+        g.Column_Web_Plate_Count = 0;
+        Thin_Out_Column_Stiffeners(g); // the stiffener keeps its length
+        return;
+    default:
+        g.Tension_Strap = g.Head_Plate_Effective = 0;
+        g.Tension_Plate_Thickness = 0.0;
+        g.Column_Stiffener_Count = g.Column_Web_Plate_Count = 0;
+        return;
+    }
+}
+
+/// Variant 2: the beam's stiffeners or the strap carry the corner; the beam between −45° and +60°.
+void Normalise_Stiffened_Beam_Side(JOINT_GEOMETRY& g, JOINT_SIDE& s)
+{
+    Clamp_Inclination(s, Corner_Least_Inclination, Corner_Most_Inclination);
+    s.Beam_Stiffener.L = 0.0;
+    g.Intermediate_Plate.T = 0.0;
+}
+
+/// Variant 3: a mitred corner, the beam between 0° and 60°, its haunch angle following it.
+void Normalise_Mitre_Side(JOINT_SIDE& s)
+{
+    Clamp_Inclination(s, 0.0, Mitre_Most_Inclination);
+    s.Haunch_Angle = s.Beam_Inclination;
+}
+
+void Normalise_Corner_End_Plate(JOINT_GEOMETRY& g, JOINT_SIDE& s)
+{
+    s.Beam_Splice = 0;
+    switch (g.Joint_Variant) {
+    case CORNER_STIFFENED_COLUMN:
+        if (!g.Tension_Strap && g.Tension_Plate_Thickness < Plate_Given) {
+            g.Head_Plate_Effective = 0;
+        }
+        break;
+    case CORNER_STIFFENED_BEAM:
+        if (Program_Variant_Level >= 2) {
+            if (!g.Tension_Strap && g.Tension_Plate_Thickness < Plate_Given) {
+                g.Head_Plate_Effective = 0;
+            }
+            if (!g.Tension_Strap && s.Beam_Stiffener_Kind == BEAM_STIFFENER_NONE) {
+                g.Head_Plate_Effective = 0;
+            } else {
+                if (s.Beam_Web_Plate_Count > 0 && s.Beam_Stiffener_Kind == BEAM_STIFFENER_DIAGONAL) {
+                    s.Beam_Stiffener_Kind = BEAM_STIFFENER_TRANSVERSE;
+                }
+                if (s.Beam_Haunched && g.Head_Plate_Effective && s.Transformation_Parameter_Given == 0) {
+                    s.Transformation_Parameter_Given = Beta_by_Haunch;
+                }
+            }
+        }
+        Normalise_Stiffened_Beam_Side(g, s);
+        break;
+    default:
+        g.Tension_Plate_Thickness = 0.0;
+        if (!g.Tension_Strap) {
+            g.Head_Plate_Effective = 0;
+        }
+        Normalise_Mitre_Side(s);
+        break;
+    }
+    g.Intermediate_Plate.T = 0.0;
+}
+
+void Normalise_Corner_Welded(JOINT_GEOMETRY& g, JOINT_SIDE& s)
+{
+    g.Tension_Plate_Thickness = 0.0;
+    if (!g.Tension_Strap) {
+        g.Head_Plate_Effective = 0;
+    }
+    switch (g.Joint_Variant) {
+    case CORNER_STIFFENED_BEAM:
+        Normalise_Stiffened_Beam_Side(g, s);
+        break;
+    case CORNER_MITRE:
+        Normalise_Mitre_Side(s);
+        s.Connection_Option = Mitre_Weld_Option;
+        if (g.Intermediate_Plate.T < Plate_Given) {
+            g.Intermediate_Plate.T = s.Beam_Profile.t_w; // the intermediate plate stays
+        }
+        break;
+    default:
+        g.Intermediate_Plate.T = 0.0;
+        break;
+    }
+}
+
+/// (t_fb − t_st)/2 + t_p sin α + h_p,o cos α < t_k: the head plate reaches the end plate and acts.
+bool Head_Plate_Reaches(const JOINT_SIDE& s, double t_fb, double t_st, double t_k)
+{
+    const double alpha = s.Beam_Inclined ? Radians(s.Beam_Inclination) : 0.0;
+    return (t_fb - t_st) / 2.0 + s.End_Plate.T * std::sin(alpha) + s.End_Plate_Overhang_Top * std::cos(alpha) < t_k;
+}
+
+/// The head plate and the tension-strap welds of the corner's side.
+void Normalise_Corner_Welds(JOINT_GEOMETRY& g, JOINT_SIDE& s, int side)
+{
+    const bool end_plate = s.Connection_Kind == CONNECTION_END_PLATE;
+    const double t_k = g.Tension_Plate_Thickness;
+    if (!g.Tension_Strap && t_k <= Plate_Given) {
+        if (s.Connection_Kind == CONNECTION_WELDED) {
+            JOINT_STIFFENING_PLATE plate;
+            Get_T_Stub_Flange_Plate(g, side, 0, &plate);
+            Limit_Head_Plate_Welds(g, plate.Exists ? plate.Plate.T : 0.0);
+        }
+        return;
+    }
+    if (!g.Tension_Strap) {
+        const double t_st = g.Column_Stiffener.T;
+        if (g.Joint_Variant == CORNER_STIFFENED_COLUMN) {
+            if (g.Column_Stiffener_Count > 0 && g.Head_Plate_Effective) {
+                g.Tension_Plate_Thickness = t_st;
+                Limit_Head_Plate_Welds(g, t_st);
+            } else if (end_plate && Head_Plate_Reaches(s, s.Beam_Profile.t_fo, t_st, t_k)) {
+                g.Head_Plate_Effective = 1;
+            }
+        } else if (s.Beam_Stiffener_Kind > BEAM_STIFFENER_NONE && g.Head_Plate_Effective) {
+            g.Tension_Plate_Thickness = s.Beam_Stiffener.T;
+            Limit_Head_Plate_Welds(g, s.Beam_Stiffener.T);
+        } else if (end_plate && Head_Plate_Reaches(s, Column_Flange_Thickness(g, side, false), t_st, t_k)) {
+            g.Head_Plate_Effective = 1;
+        }
+        return;
+    }
+    if (g.Joint_Variant == CORNER_STIFFENED_COLUMN) {
+        const double x = s.Beam_Inclined && end_plate ? s.End_Plate.T * std::tan(Radians(s.Beam_Inclination)) : 0.0;
+        s.End_Plate_Overhang_Top = -std::max(Strap_Overhang_Factor * s.Beam_Profile.t_fo, x);
+        g.Strap_Width = s.Beam_Profile.b_o;
+        Limit_Weld(g.Tension_Plate_Weld_Flange, Column_Flange_Thickness(g, side, true));
+        Limit_Weld(g.Tension_Plate_Weld_Web, g.Column_Profile.t_w);
+    } else if (g.Joint_Variant == CORNER_STIFFENED_BEAM) {
+        const STEEL_PROFILE& c = g.Column_Profile;
+        const double t_fc = Column_Flange_Thickness(g, side, true);
+        s.End_Plate_Overhang_Top = -std::max(0.0, Strap_Overhang_Factor * t_fc);
+        g.Strap_Width = side == 0 ? c.b_u : c.b_o;
+        s.Transformation_Parameter_Given = Beta_by_Strap;
+        Limit_Weld(g.Tension_Plate_Weld_Flange, s.Beam_Profile.t_fo);
+        Limit_Weld(g.Tension_Plate_Weld_Web, s.Beam_Profile.t_w);
+    }
+}
+
 /// Frame corners keep one beam side; the other slot mirrors it.
 void Normalise_Frame_Corner(JOINT_GEOMETRY& g)
 {
     if (g.Side_Selection == JOINT_SIDES_BOTH) {
         g.Side_Selection = JOINT_SIDES_0;
     }
-    g.Joint_Variant = std::clamp(g.Joint_Variant, 1, 3);
-    JOINT_SIDE& s = g.Side[g.Side_Selection];
-    if (g.Joint_Variant == 3) {
-        g.Tension_Strap = 0;
-        g.Head_Plate_Effective = 0;
-        g.Tension_Plate_Thickness = 0.0;
-        g.Column_Stiffener_Count = 0;
-        g.Column_Web_Plate_Count = 0;
+    g.Joint_Variant = std::clamp(g.Joint_Variant, int(CORNER_STIFFENED_COLUMN), int(CORNER_MITRE));
+    const int side = g.Side_Selection == JOINT_SIDES_1 ? 1 : 0;
+    JOINT_SIDE& s = g.Side[side];
+    Normalise_Corner_Column(g, s);
+    if (g.Joint_Variant == CORNER_MITRE) {
         s.Rib_Kind = 0;
-        constexpr double max_mitre_inclination = 60.0;
-        Clamp_Inclination(s, 0.0, max_mitre_inclination);
-        s.Haunch_Angle = s.Beam_Inclination;
     }
     if (g.Tension_Strap) {
         g.Head_Plate_Effective = 1;
@@ -229,8 +467,31 @@ void Normalise_Frame_Corner(JOINT_GEOMETRY& g)
     if (s.Connection_Kind >= CONNECTION_FLANGE_ANGLES) {
         s.Connection_Kind = CONNECTION_END_PLATE;
     }
+    if (s.Connection_Kind == CONNECTION_END_PLATE) {
+        Normalise_Corner_End_Plate(g, s);
+    } else {
+        Normalise_Corner_Welded(g, s);
+    }
+    if (s.Beam_Stiffener_Kind > BEAM_STIFFENER_NONE && Negligible(s.Beam_Stiffener.T)) {
+        s.Beam_Stiffener_Kind = BEAM_STIFFENER_NONE;
+    }
+    const bool intermediate_stiffener_possible = g.Column_Stiffener_Count == 1 &&
+                                                 g.Joint_Variant == CORNER_STIFFENED_COLUMN &&
+                                                 g.Side_Selection != JOINT_SIDES_BOTH;
+    if (!intermediate_stiffener_possible) {
+        s.Intermediate_Stiffener = 0;
+    }
     s.Transformation_Parameter = 0.0;
-    if (g.Side_Selection == JOINT_SIDES_0) {
+    Normalise_Corner_Welds(g, s, side);
+    if (s.Beam_Haunched || s.Beam_Inclined || s.Connection_Kind >= CONNECTION_FLANGE_ANGLES ||
+        g.Joint_Variant == CORNER_MITRE) {
+        s.Rib_Kind = 0;
+    } else if (Program_Variant_Level < 2 || s.Connection_Kind == CONNECTION_WELDED || g.Head_Plate_Effective ||
+               g.Tension_Strap) {
+        s.Rib_Symmetric = Ribs_at_Lower_Flange;
+    }
+    s.Separation_Layer = SEPARATION_LAYER_NONE;
+    if (side == 0) {
         Copy_Joint_Side(g.Side[0], g.Side[1]);
     } else {
         Copy_Joint_Side(g.Side[1], g.Side[0]);
@@ -240,38 +501,94 @@ void Normalise_Frame_Corner(JOINT_GEOMETRY& g)
     }
 }
 
-void Normalise_Column_Head(JOINT_GEOMETRY& g)
+/// The head plate of a column head with beams on both sides.
+void Normalise_Head_Plate_of_Two_Beams(JOINT_GEOMETRY& g)
 {
-    if (g.Joint_Variant >= 3) {
-        g.Joint_Variant = 1;
-    }
-    if (g.Joint_Variant == 1) {
-        g.Side_Selection = JOINT_SIDES_BOTH;
-        g.Tension_Strap = 0;
-    } else {
-        g.Side_Selection = JOINT_SIDES_0;
-        g.Tension_Strap = g.Head_Plate_Effective = 0;
+    g.Side_Selection = JOINT_SIDES_BOTH;
+    g.Tension_Strap = 0;
+    if (Joint_Model_Legacy) {
+        g.Head_Plate_Effective = 0;
         g.Tension_Plate_Weld_Web = g.Tension_Plate_Weld_Flange = g.Tension_Plate_Thickness = 0.0;
-        if (g.Joint_Variant == 2) {
-            g.Column_Web_Plate_Count = 0;
+    } else {
+        const bool end_plates =
+            g.Side[0].Connection_Kind == CONNECTION_END_PLATE && g.Side[1].Connection_Kind == CONNECTION_END_PLATE;
+        const double t_k = g.Tension_Plate_Thickness;
+        if (g.Column_Stiffener_Count > 0 && end_plates) {
+            if (t_k < Plate_Given) {
+                g.Head_Plate_Effective = 0;
+            } else if (t_k > Plate_Given && g.Head_Plate_Effective) {
+                Limit_Head_Plate_Welds(g, t_k);
+            }
+        } else if (g.Column_Stiffener_Count > 0) {
+            g.Head_Plate_Effective = 0;
+            g.Tension_Plate_Thickness = 0.0;
+        } else {
+            g.Head_Plate_Effective = 0;
+            if (!end_plates) {
+                g.Tension_Plate_Thickness = 0.0;
+            }
         }
     }
     if (Negligible(g.Column_Stiffener.T)) {
         g.Column_Stiffener_Count = 0;
     }
+}
+
+void Normalise_Column_Head_Side(const JOINT_GEOMETRY& g, JOINT_SIDE& s)
+{
+    s.Bolts_per_Row = 2;
+    s.Separation_Layer = SEPARATION_LAYER_NONE;
+    s.Connection_Kind = std::min(s.Connection_Kind, static_cast<int>(CONNECTION_END_PLATE));
+    s.Intermediate_Stiffener = 0;
+    s.Beam_Splice = 0;
+    if (s.Beam_Stiffener_Kind > BEAM_STIFFENER_NONE && Negligible(s.Beam_Stiffener.T)) {
+        s.Beam_Stiffener_Kind = BEAM_STIFFENER_NONE;
+    }
+    const bool on_top = g.Joint_Variant == HEAD_BEAM_ON_TOP;
+    if (on_top) {
+        Clamp_Inclination(s, -Max_Inclination, Max_Inclination);
+        if (std::fabs(s.Beam_Inclination) > Inclination_Given) {
+            s.Beam_Haunched = 0;
+            s.Haunch_Angle = s.Beam_Inclination;
+        }
+        s.Haunch_Both_Flanges = 1;
+        s.Transformation_Parameter_Given = Beta_by_Haunch;
+        s.Beam_Stiffener.L = 0.0;
+    } else if (Program_Variant_Level < 2) {
+        s.Transformation_Parameter = 0.0;
+    }
+    if (s.Beam_Haunched || s.Beam_Inclined) {
+        s.Rib_Kind = 0;
+    } else if (!(Program_Variant_Level >= 2 && s.Connection_Kind != CONNECTION_WELDED)) {
+        s.Rib_Symmetric = on_top ? Ribs_at_Both_Flanges : Ribs_at_Lower_Flange;
+    }
+}
+
+void Normalise_Column_Head(JOINT_GEOMETRY& g)
+{
+    if (g.Joint_Variant >= 3) {
+        g.Joint_Variant = HEAD_BEAMS_BOTH_SIDES;
+    }
+    if (g.Joint_Variant == HEAD_BEAMS_BOTH_SIDES) {
+        Normalise_Head_Plate_of_Two_Beams(g);
+    } else {
+        g.Side_Selection = JOINT_SIDES_0;
+        g.Tension_Strap = g.Head_Plate_Effective = 0;
+        g.Tension_Plate_Weld_Web = g.Tension_Plate_Weld_Flange = g.Tension_Plate_Thickness = 0.0;
+        if (Negligible(g.Column_Stiffener.T)) {
+            g.Column_Stiffener_Count = 0;
+        }
+        if (g.Joint_Variant == HEAD_BEAM_ON_TOP) {
+            g.Column_Web_Plate_Count = 0;
+            if (Program_Variant_Level < 2) {
+                g.Column_Stiffener_Count = 0;
+            }
+        }
+    }
     g.Column_Stiffener.L = 0.0;
     for (int side = 0; side < 2; ++side) {
-        if (!Side_Used(g, side)) {
-            continue;
-        }
-        JOINT_SIDE& s = g.Side[side];
-        s.Bolts_per_Row = 2;
-        s.Separation_Layer = SEPARATION_LAYER_NONE;
-        s.Connection_Kind = std::min(s.Connection_Kind, static_cast<int>(CONNECTION_END_PLATE));
-        s.Intermediate_Stiffener = 0;
-        s.Beam_Splice = 0;
-        if (g.Joint_Variant == 2) {
-            Clamp_Inclination(s, -Max_Inclination, Max_Inclination);
+        if (Side_Used(g, side)) {
+            Normalise_Column_Head_Side(g, g.Side[side]);
         }
     }
     g.Intermediate_Plate.T = 0.0;

@@ -3,6 +3,7 @@
 // where asked, the stiffness of a beam along it. The stiffening pieces are recorded so that
 // a plane can be fitted through the plate's deflection along the profile.
 
+#include "base/text_output.h"
 #include "plate_fe/elements/element_kernels.h"
 #include "plate_fe/elements/line_terms.h"
 #include "plate_fe/solver/fe_run.h"
@@ -121,9 +122,9 @@ class LINE_DISTRIBUTION
         }
         Walk_Columns(c);
         if (std::fabs(c.Length_Sum - length) > NEGLIGIBLE_LENGTH_SHARE * length) {
-            std::printf("*** %s, Linie%3d: abs(%8.3f -%8.3f) = %8.4f>%8.4f\n",
-                        use_ == PIECES_RECOVER ? "llschn" : "llemat", index + 1, c.Length_Sum, length,
-                        std::fabs(c.Length_Sum - length), NEGLIGIBLE_LENGTH_SHARE * length);
+            Print_Numeric_Diagnostic("*** %s, Linie%3d: abs(%8.3f -%8.3f) = %8.4f>%8.4f\n",
+                                     use_ == PIECES_RECOVER ? "llschn" : "llemat", index + 1, c.Length_Sum, length,
+                                     std::fabs(c.Length_Sum - length), NEGLIGIBLE_LENGTH_SHARE * length);
             ++outside_; // a part of the line lies beyond the mesh: its load would be lost
         }
     }

@@ -1,5 +1,7 @@
 #include "sections/checks/interaction_hull.h"
 
+#include "base/text_output.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
@@ -52,7 +54,7 @@ void Check_Facet_Edges(const double* points, const double* normal, int d)
             product += normal[j] * (points[(k + 1) * d + j] - points[j]);
         }
         if (std::fabs(product) > Edge_Test_Limit) {
-            std::printf("    *** normal * dir[%d] = %.6f ***\n", k, product);
+            Print_Numeric_Diagnostic("    *** normal * dir[%d] = %.6f ***\n", k, product);
         }
     }
 }

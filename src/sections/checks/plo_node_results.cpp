@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/text_output.h"
 #include "sections/checks/plo_steps.h"
 #include "sections/strain_plane/strain_plane.h"
 #include "sections/thin_walled/material_section.h"
@@ -74,7 +75,7 @@ int Run_Nodes(const DWQBTRI* tri, NODE_SELECTION selection, int value, const PLO
             continue;
         double eps = 0.0, s[Stress_Count] = {};
         if (Calc_PLO_Node_Result(&node, result, table, &eps, s) == 0) {
-            std::printf("Fehler in Calc_VIRE_OUTLINE_TRIANGULATION_NODE_PLO_Result\n");
+            Print_Numeric_Diagnostic("Fehler in Calc_VIRE_OUTLINE_TRIANGULATION_NODE_PLO_Result\n");
             x.All_Ok = false;
             continue;
         }

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "base/text_output.h"
 #include "report/text/verdict_marks.h"
 #include "sections/checks/buckling_curve.h"
 #include "sections/checks/check_settings.h"
@@ -58,7 +59,7 @@ void Accept_Utilisation(SECTION_CHECK_RUN& run, double U_pl, double limit_moment
 void Report_Overflow(double U_pl)
 {
     if (U_pl > Overflow_Utilisation)
-        std::printf("  pl: U > 0.99e6\n");
+        Print_Numeric_Diagnostic("  pl: U > 0.99e6\n");
 }
 
 /// The material of the strain iteration: the grade's strengths and modulus (MN/m²) in kN/cm², the limit strain,

@@ -4,6 +4,7 @@
 
 #include "sections/checks/tsv_partial_forces.h"
 
+#include "base/text_output.h"
 #include "geometry/brent_root.h"
 
 #include <algorithm>
@@ -253,5 +254,5 @@ int Calc_TSV_Load_Factor(const TSV_FORCES* forces, const double* yield_pair, con
 
 void Report_TSV_Overflow()
 {
-    std::printf("tsv: result->U > 0.99e6\n");
+    Print_Numeric_Diagnostic("tsv: result->U > 0.99e6\n");
 }

@@ -1,5 +1,6 @@
 #include "sections/strain_plane/strain_hull.h"
 
+#include "base/text_output.h"
 #include "sections/strain_plane/section_update.h"
 
 #include <algorithm>
@@ -203,7 +204,7 @@ void Find_Diagonal(HULL_BUFFER& h)
         return;
     }
     if (C[h.compression_top].y > T[h.tension_top].y) {
-        std::fputs("Convex_Hull: Druck > Zug !!!\n", stdout);
+        Print_Numeric_Diagnostic("%s", "Convex_Hull: Druck > Zug !!!\n");
     }
     int j = 0;
     int k = static_cast<int>(T.size()) - 1;
@@ -220,7 +221,7 @@ void Find_Diagonal(HULL_BUFFER& h)
         }
     }
     if (j > h.compression_top) {
-        std::fputs("Convex_Hull: Keine Diagonale gefunden !!!\n", stdout);
+        Print_Numeric_Diagnostic("%s", "Convex_Hull: Keine Diagonale gefunden !!!\n");
         j = h.compression_top;
         k = std::max(k, h.tension_top);
     }

@@ -1,8 +1,11 @@
 #include "sections/thin_walled/result_tree.h"
 
+#include "base/text_output.h"
+
 #include "sections/thin_walled/thin_walled_section.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <cstdio>
 
 VIRE_RESULT_ITEM* VIRE_Result_Root = nullptr;
@@ -216,8 +219,9 @@ int Compare_First_Ints(const void* a, const void* b)
 
 void Print_VIRE_Message(const char* format, ...)
 {
+    // A diagnostic for the developer: it reaches standard output only when the diagnostics variable asks for it.
     va_list arguments;
     va_start(arguments, format);
-    std::vprintf(format, arguments);
+    Vprint_Numeric_Diagnostic(format, arguments);
     va_end(arguments);
 }

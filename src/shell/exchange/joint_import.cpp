@@ -11,6 +11,7 @@
 #include "report/text/text_records.h"
 #include "shell/exchange/exchange_files.h"
 #include "shell/exchange/joint_mapping.h"
+#include "shell/position_files.h"
 #include "shell/unit_drivers.h"
 
 #include <cstdlib>
@@ -118,6 +119,11 @@ bool Read_Joint(const std::string& path, JOINT& joint)
         Tell_Unreadable();
         return false;
     }
+    if (read == JOINT_READ_EMPTY_RECORD) {
+        // A record of a version below 0 holds no joint: the default joint would replace the position's.
+        Tell_Import_Failed("Die Exportdatei enthält keinen Anschluss.");
+        return false;
+    }
     return true;
 }
 
@@ -164,6 +170,7 @@ int Import_Beam_Column_Joint()
     Cur_End_Plate = std::move(*record);
     Check_End_Plate_Geometry(&Cur_End_Plate, nullptr, 0, 1);
     Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+    Forget_No_Joint();
     Tell("Die Daten wurden erfolgreich importiert.");
     return EXCHANGE_DONE;
 }

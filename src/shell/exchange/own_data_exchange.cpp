@@ -9,7 +9,9 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/sheets/message_box.h"
 #include "report/text/text_records.h"
+#include "shell/data_file_diagnosis.h"
 #include "shell/exchange/exchange_files.h"
+#include "shell/position_files.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_position_data.h"
 
@@ -66,6 +68,13 @@ int Import_Own_Data()
         Tell_Import_Failed("Fehler bei der Dateiöffnung");
         return EXCHANGE_FAILED;
     }
+    // A record of a version below 0 holds no joint: importing it would replace the position by the default joint.
+    int version = 0;
+    if (Peek_Record_Version(file, &version) && version < 0) {
+        std::fclose(file);
+        Tell_Import_Failed("Die Exportdatei enthält keinen Anschluss.");
+        return EXCHANGE_FAILED;
+    }
     // Read into a record of its own: a file that cannot be read leaves the position as it is.
     auto imported = std::make_unique<END_PLATE>();
     Reset_End_Plate(imported.get());
@@ -91,6 +100,7 @@ int Import_Own_Data()
     Cur_End_Plate = std::move(*imported);
     Check_End_Plate_Geometry(&Cur_End_Plate, nullptr, 0, 0);
     Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+    Forget_No_Joint();
     Tell("Die Daten wurden erfolgreich importiert.");
     return EXCHANGE_DONE;
 }

@@ -126,6 +126,189 @@ TEST_F(JOINT_DATA_CHECK, Angles_ratios_and_counts_are_clamped_into_their_ranges)
     EXPECT_EQ(g.Side[0].Contact_Percentage, 0.8);
 }
 
+/// A frame corner of the variant on side 0, its end plate 20 mm thick.
+JOINT_GEOMETRY Frame_Corner(int variant)
+{
+    JOINT_GEOMETRY g = End_Plate_Joint(2, 50.0, {100.0});
+    g.Joint_Kind = JOINT_FRAME_CORNER;
+    g.Joint_Variant = variant;
+    g.Side_Selection = JOINT_SIDES_0;
+    g.Side[0].Connection_Kind = CONNECTION_END_PLATE;
+    g.Side[0].End_Plate.T = 20.0;
+    return g;
+}
+
+TEST_F(JOINT_DATA_CHECK, A_frame_corner_clamps_its_beam_by_variant_and_mirrors_its_side)
+{
+    struct CASE
+    {
+        int variant;
+        double inclination, expected;
+    };
+    // Variant 2 (stiffened beam or strap): −45° .. +60°; variant 3 (mitre): 0° .. 60°, the haunch following.
+    const CASE cases[] = {{2, 75.0, 60.0}, {2, -50.0, -45.0}, {2, 30.0, 30.0}, {3, -10.0, 0.0}, {3, 75.0, 60.0}};
+    for (const CASE& c : cases) {
+        JOINT_GEOMETRY g = Frame_Corner(c.variant);
+        g.Side[0].Beam_Inclination = c.inclination;
+        g.Side[0].Beam_Stiffener_Kind = BEAM_STIFFENER_TRANSVERSE;
+        g.Side[0].Beam_Stiffener.T = 12.0;
+        g.Side[0].Beam_Stiffener.L = 150.0;
+        Check_Joint_Data(&g, 0, nullptr, 0, 0);
+        EXPECT_EQ(g.Side[0].Beam_Inclination, c.expected) << c.variant << " " << c.inclination;
+        EXPECT_EQ(g.Side[1].Beam_Inclination, c.expected) << "side 1 is a copy of side 0";
+        if (c.variant == 3) {
+            EXPECT_EQ(g.Side[0].Haunch_Angle, c.expected);
+        } else {
+            EXPECT_EQ(g.Side[0].Beam_Stiffener.L, 0.0);
+        }
+    }
+    // A negligible beam stiffener (2 mm) is dropped.
+    JOINT_GEOMETRY thin = Frame_Corner(2);
+    thin.Side[0].Beam_Stiffener_Kind = BEAM_STIFFENER_TRANSVERSE;
+    thin.Side[0].Beam_Stiffener.T = 2.0;
+    Check_Joint_Data(&thin, 0, nullptr, 0, 0);
+    EXPECT_EQ(thin.Side[0].Beam_Stiffener_Kind, BEAM_STIFFENER_NONE);
+}
+
+TEST_F(JOINT_DATA_CHECK, A_tension_strap_sets_the_end_plate_overhang_the_strap_width_and_its_welds)
+{
+    // Variant 1: h_p,o = −max(0.8 t_f,beam, t_p tan α) with a straight beam; b_z = the beam's upper flange; a_z,f
+    // limited to the column's lower flange, a_z,w to the column web.
+    JOINT_GEOMETRY g = Frame_Corner(1);
+    g.Tension_Strap = 1;
+    g.Tension_Plate_Weld_Flange = 50.0;
+    g.Tension_Plate_Weld_Web = 50.0;
+    g.Column_Stiffener_Count = 1;
+    g.Column_Stiffener.T = 12.0;
+    const STEEL_PROFILE beam = g.Side[0].Beam_Profile;
+    const STEEL_PROFILE column = g.Column_Profile;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_EQ(g.Head_Plate_Effective, 1);
+    EXPECT_DOUBLE_EQ(g.Side[0].End_Plate_Overhang_Top, -0.8 * beam.t_fo);
+    EXPECT_DOUBLE_EQ(g.Strap_Width, beam.b_o);
+    EXPECT_DOUBLE_EQ(g.Tension_Plate_Weld_Flange, column.t_fu);
+    EXPECT_DOUBLE_EQ(g.Tension_Plate_Weld_Web, column.t_w);
+    EXPECT_EQ(g.Side[0].Rib_Symmetric, 2); // ribs at the lower flange only where a strap acts
+
+    // Variant 2: h_p,o = −0.8 t_fc of the column's lower flange, b_z that flange's width, β given by the strap; the
+    // welds limited to the beam's upper flange and web.
+    JOINT_GEOMETRY v2 = Frame_Corner(2);
+    v2.Tension_Strap = 1;
+    v2.Tension_Plate_Weld_Flange = 50.0;
+    v2.Tension_Plate_Weld_Web = 3.0;
+    Check_Joint_Data(&v2, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(v2.Side[0].End_Plate_Overhang_Top, -0.8 * v2.Column_Profile.t_fu);
+    EXPECT_DOUBLE_EQ(v2.Strap_Width, v2.Column_Profile.b_u);
+    EXPECT_EQ(v2.Side[0].Transformation_Parameter_Given, 1);
+    EXPECT_DOUBLE_EQ(v2.Tension_Plate_Weld_Flange, v2.Side[0].Beam_Profile.t_fo);
+    EXPECT_DOUBLE_EQ(v2.Tension_Plate_Weld_Web, 3.0); // thinner than the web: kept
+}
+
+TEST_F(JOINT_DATA_CHECK, A_head_plate_of_a_frame_corner_acts_through_the_column_stiffener)
+{
+    // Variant 1, no strap, a head plate 30 mm thick declared acting over a stiffened column: t_k becomes the
+    // stiffener's 12 mm and the head-plate welds are limited to it.
+    JOINT_GEOMETRY g = Frame_Corner(1);
+    g.Tension_Plate_Thickness = 30.0;
+    g.Head_Plate_Effective = 1;
+    g.Column_Stiffener_Count = 1;
+    g.Column_Stiffener.T = 12.0;
+    g.Tension_Plate_Weld_Flange = 15.0;
+    g.Tension_Plate_Weld_Web = 8.0;
+    Check_Joint_Data(&g, 0, nullptr, 0, 0);
+    EXPECT_DOUBLE_EQ(g.Tension_Plate_Thickness, 12.0);
+    EXPECT_DOUBLE_EQ(g.Tension_Plate_Weld_Flange, 12.0);
+    EXPECT_DOUBLE_EQ(g.Tension_Plate_Weld_Web, 8.0);
+
+    // Without a stiffener the head plate acts when (t_fb − t_st)/2 + t_p sin α + h_p,o cos α < t_k: with a straight
+    // beam and no overhang (t_fb − 0)/2 < 30 mm.
+    JOINT_GEOMETRY reaches = Frame_Corner(1);
+    reaches.Tension_Plate_Thickness = 30.0;
+    reaches.Column_Stiffener_Count = 0;
+    reaches.Column_Stiffener.T = 0.0;
+    reaches.Side[0].End_Plate_Overhang_Top = 0.0;
+    Check_Joint_Data(&reaches, 0, nullptr, 0, 0);
+    EXPECT_EQ(reaches.Head_Plate_Effective, 1);
+    // A head plate of 5 mm stays behind half the beam flange (t_fb/2 > 5 mm): it does not act.
+    JOINT_GEOMETRY short_of = reaches;
+    short_of.Head_Plate_Effective = 0;
+    short_of.Tension_Plate_Thickness = 5.0;
+    ASSERT_GT(short_of.Side[0].Beam_Profile.t_fo / 2.0, 5.0);
+    Check_Joint_Data(&short_of, 0, nullptr, 0, 0);
+    EXPECT_EQ(short_of.Head_Plate_Effective, 0);
+
+    // No head plate (t_k below 0.1 mm) and no strap: the head plate cannot act.
+    JOINT_GEOMETRY none = Frame_Corner(1);
+    none.Head_Plate_Effective = 1;
+    none.Tension_Plate_Thickness = 0.05;
+    none.Column_Stiffener_Count = 1;
+    none.Column_Stiffener.T = 12.0;
+    Check_Joint_Data(&none, 0, nullptr, 0, 0);
+    EXPECT_EQ(none.Head_Plate_Effective, 0);
+}
+
+TEST_F(JOINT_DATA_CHECK, A_column_head_normalises_by_its_variant)
+{
+    // Variant 2, one beam on top: the inclination becomes the haunch, both flanges haunched, β from the haunch;
+    // the head plate and its welds are cleared.
+    JOINT_GEOMETRY top = End_Plate_Joint(2, 50.0, {100.0});
+    top.Joint_Kind = JOINT_COLUMN_HEAD;
+    top.Joint_Variant = 2;
+    top.Side_Selection = JOINT_SIDES_BOTH;
+    top.Tension_Plate_Thickness = 20.0;
+    top.Tension_Plate_Weld_Flange = 6.0;
+    top.Head_Plate_Effective = 1;
+    top.Side[0].Beam_Inclination = 75.0;
+    top.Side[0].Beam_Stiffener_Kind = BEAM_STIFFENER_TRANSVERSE;
+    top.Side[0].Beam_Stiffener.T = 2.0;
+    Check_Joint_Data(&top, 0, nullptr, 0, 0);
+    EXPECT_EQ(top.Side_Selection, JOINT_SIDES_0);
+    EXPECT_EQ(top.Side[0].Beam_Inclination, 70.0);
+    EXPECT_EQ(top.Side[0].Haunch_Angle, 70.0);
+    EXPECT_EQ(top.Side[0].Transformation_Parameter_Given, 2);
+    EXPECT_EQ(top.Side[0].Beam_Stiffener_Kind, BEAM_STIFFENER_NONE); // 2 mm is negligible
+    EXPECT_EQ(top.Head_Plate_Effective, 0);
+    EXPECT_EQ(top.Tension_Plate_Thickness, 0.0);
+    EXPECT_EQ(top.Tension_Plate_Weld_Flange, 0.0);
+    // The haunch of a straight beam on top runs at both flanges (an inclined beam, or one without a haunch, loses
+    // that in the beam check).
+    JOINT_GEOMETRY straight = End_Plate_Joint(2, 50.0, {100.0});
+    straight.Joint_Kind = JOINT_COLUMN_HEAD;
+    straight.Joint_Variant = 2;
+    straight.Side[0].Haunch_Length = 300.0;
+    straight.Side[0].Haunch_Angle = 10.0;
+    Check_Joint_Data(&straight, 0, nullptr, 0, 0);
+    EXPECT_EQ(straight.Side[0].Haunch_Both_Flanges, 1);
+
+    // Variant 1, beams on both sides as end plates over a stiffened column: an acting head plate of 10 mm limits
+    // its welds to 10 mm; without a head plate (below 0.1 mm) it cannot act.
+    JOINT_GEOMETRY both = End_Plate_Joint(2, 50.0, {100.0});
+    both.Joint_Kind = JOINT_COLUMN_HEAD;
+    both.Joint_Variant = 1;
+    both.Side[0].Connection_Kind = both.Side[1].Connection_Kind = CONNECTION_END_PLATE;
+    both.Column_Stiffener_Count = 1;
+    both.Column_Stiffener.T = 12.0;
+    both.Tension_Plate_Thickness = 10.0;
+    both.Head_Plate_Effective = 1;
+    both.Tension_Plate_Weld_Flange = 14.0;
+    both.Tension_Plate_Weld_Web = 7.0;
+    Check_Joint_Data(&both, 0, nullptr, 0, 0);
+    EXPECT_EQ(both.Side_Selection, JOINT_SIDES_BOTH);
+    EXPECT_EQ(both.Head_Plate_Effective, 1);
+    EXPECT_DOUBLE_EQ(both.Tension_Plate_Weld_Flange, 10.0);
+    EXPECT_DOUBLE_EQ(both.Tension_Plate_Weld_Web, 7.0);
+    both.Tension_Plate_Thickness = 0.05;
+    Check_Joint_Data(&both, 0, nullptr, 0, 0);
+    EXPECT_EQ(both.Head_Plate_Effective, 0);
+    // Not both end plates: the head plate goes.
+    both.Tension_Plate_Thickness = 10.0;
+    both.Head_Plate_Effective = 1;
+    both.Side[1].Connection_Kind = CONNECTION_WELDED;
+    Check_Joint_Data(&both, 0, nullptr, 0, 0);
+    EXPECT_EQ(both.Head_Plate_Effective, 0);
+    EXPECT_EQ(both.Tension_Plate_Thickness, 0.0);
+}
+
 TEST_F(JOINT_DATA_CHECK, An_inclined_beam_is_seen_higher_by_the_cosine_and_a_haunch_adds_its_height)
 {
     JOINT_GEOMETRY g = End_Plate_Joint(2, 50.0, {100.0});

@@ -128,6 +128,7 @@ TEST(OWN_DATA_EXCHANGE, A_failed_import_says_why_and_leaves_the_position)
         {nullptr, "Fehler bei der Dateiöffnung"},
         {" 29\n 1 kaputt\n", "Die Daten können nicht gelesen werden"},
         {"", "Die Daten können nicht gelesen werden"},
+        {" -1\n", "Die Exportdatei enthält keinen Anschluss"}, // not the default joint in place of the position's
     };
     for (const CASE& c : cases) {
         std::filesystem::remove(folder.In_Temp(Own_Export_Name));

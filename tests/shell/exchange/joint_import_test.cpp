@@ -246,6 +246,7 @@ TEST(JOINT_IMPORT, A_refused_import_says_why_and_leaves_the_position)
         {"senkrecht zur Anschlussebene", [](JOINT& j) { j.Load_List.Variant = LOAD_VARIANT_FACE_NORMAL_PLANE; },
          nullptr},
         {"Die Daten können nicht gelesen werden", nullptr, " 20\n 54\n kaputt\n"},
+        {"Die Exportdatei enthält keinen Anschluss", nullptr, " -1\n"},
         // Finite but absurd values fail the joint program's own data check: its lines say why.
         {"Seite 1: Stirnblechdicke t = 1e+300 mm liegt nicht zwischen 0 und 100000 mm",
          [](JOINT& j) { j.Geometry.Side[0].End_Plate.T = 1e300; }, nullptr},
