@@ -310,10 +310,10 @@ int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* 
             check_bolts = false;
         }
         if (take_snapshot != 0) {
-            Renew_Snapshot(joint);
+            Update_Result_Snapshot(joint, index);
         }
     } else if (take_snapshot != 0) {
-        Renew_Snapshot(joint);
+        Update_Result_Snapshot(joint, index);
     }
     if (check_bolts && Check_Combination_Bolts(joint, index, list, detail) != 0) {
         failed = true;
