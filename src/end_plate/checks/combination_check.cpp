@@ -317,12 +317,12 @@ int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* 
             check_bolts = false;
         }
         if (take_snapshot != 0) {
-            Renew_Snapshot(joint);
+            Update_Result_Snapshot(joint, index);
         }
     } else {
         Clear_Bolt_Tension(joint, index);
         if (take_snapshot != 0) {
-            Renew_Snapshot(joint);
+            Update_Result_Snapshot(joint, index);
         }
     }
     if (check_bolts && Check_Combination_Bolts(joint, index, list, detail) != 0) {

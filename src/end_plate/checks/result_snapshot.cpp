@@ -294,6 +294,50 @@ void Take_Result_Snapshot(const END_PLATE& joint)
     Copy_Fire_Design(&joint.Fire, &Saved_End_Plate.Fire);
 }
 
+namespace {
+
+bool Same_Result_Layout(const END_PLATE& joint, const END_PLATE& s)
+{
+    const END_PLATE_FE_RESULTS& a = joint.FE_Results;
+    const END_PLATE_FE_RESULTS& b = s.FE_Results;
+    return joint.Combinations.size() == s.Combinations.size() &&
+           joint.Combination_Results.size() == s.Combination_Results.size() &&
+           joint.Load_Increase_Results.size() == s.Load_Increase_Results.size() &&
+           a.Value_Combinations == b.Value_Combinations && a.Node_Result_Count == b.Node_Result_Count &&
+           a.Element_Result_Count == b.Element_Result_Count && a.Bolt_Result_Count == b.Bolt_Result_Count &&
+           a.Result_Mesh_X == b.Result_Mesh_X && a.Result_Mesh_Y == b.Result_Mesh_Y &&
+           a.FE_Combination_Results.size() == b.FE_Combination_Results.size();
+}
+
+/// One combination of the record into the snapshot: its forces, results and FE results, as a whole copy would.
+void Copy_Combination_to_Snapshot(const END_PLATE& joint, int index)
+{
+    const std::size_t i = static_cast<std::size_t>(index);
+    END_PLATE& s = Saved_End_Plate;
+    s.Combinations[i] = joint.Combinations[i];
+    s.Combination_Results[i] = joint.Combination_Results[i];
+    s.Load_Increase_Results[i] = joint.Load_Increase_Results[i];
+    Copy_FE_Combination_Results(joint.FE_Results, index, s.FE_Results, index);
+}
+
+} // namespace
+
+void Update_Result_Snapshot(const END_PLATE& joint, int index)
+{
+    END_PLATE& s = Saved_End_Plate;
+    if (index < 0 || index >= static_cast<int>(joint.Combinations.size()) || !Same_Result_Layout(joint, s) ||
+        !Inputs_Match(joint, s)) {
+        Take_Result_Snapshot(joint);
+        return;
+    }
+    // The previous combination too: its bolt utilisations, total and load-increase factor were set after its
+    // own update.
+    if (index > 0) {
+        Copy_Combination_to_Snapshot(joint, index - 1);
+    }
+    Copy_Combination_to_Snapshot(joint, index);
+}
+
 int Find_Stored_FE_Results(END_PLATE& joint, int index, int* status)
 {
     *status = 0;

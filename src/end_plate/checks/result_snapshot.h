@@ -26,6 +26,10 @@ enum STORED_FE_STATUS : int
 int Find_Stored_FE_Results(END_PLATE& joint, int index, int* status);
 /// Renews the snapshot from the record: its inputs, combinations, FE results and result records.
 void Take_Result_Snapshot(const END_PLATE& joint);
+/// After the check of combination index: the snapshot as Take_Result_Snapshot would leave it, by copying only that
+/// combination and the one before it when the snapshot already holds this record's inputs and layout. A whole
+/// copy after every combination made a run of n combinations copy n times the results of all n.
+void Update_Result_Snapshot(const END_PLATE& joint, int index);
 /// The FE results of one combination (values, summary, the entries' own values; not their envelopes). Nothing
 /// unless the node, element and bolt counts of both sets agree and both indices are in range.
 void Copy_FE_Combination_Results(const END_PLATE_FE_RESULTS& source, int source_index,

@@ -7,6 +7,7 @@
 #include "host/print/text_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 
@@ -74,7 +75,13 @@ class PICTURE_PAINTER
     void Fill_Current_Path();
     void Text(const PICTURE_RECORD& record, int alignment, double angle_deg);
     void Contour_Cell(const std::vector<double>& n);
+    void Flush_Pending();
+    void Flush_Lines();
+    void Flush_Contours();
     void Legend();
+
+    /// A sub-cell of a contour plot in page coordinates, corner by corner.
+    using QUAD = std::array<double, 8>;
 
     cairo_t* cr_;
     const PICTURE& picture_;
@@ -84,6 +91,12 @@ class PICTURE_PAINTER
     std::vector<GRAPHIC_STATE> saved_;
     double lower_ = 0, upper_ = 1;
     bool has_range_ = false;
+    // A PDF page keeps every stroke and fill of the page, with its path and state, until the page is done: a plot of
+    // a fine mesh drawn stroke by stroke needs gigabytes. A run of lines in one style therefore becomes one path,
+    // stroked once, and the sub-cells of a contour plot one path per colour class, filled and stroked once.
+    bool lines_pending_ = false;
+    std::array<std::vector<QUAD>, CONTOUR_CLASSES> contour_quads_;
+    bool contours_pending_ = false;
 };
 
 void PICTURE_PAINTER::Paint()
@@ -96,6 +109,7 @@ void PICTURE_PAINTER::Paint()
     for (const PICTURE_RECORD& record : picture_.Records) {
         Record(record);
     }
+    Flush_Pending();
     cairo_restore(cr_);
     if (Has_Contours(picture_)) {
         Legend();
@@ -104,12 +118,62 @@ void PICTURE_PAINTER::Paint()
 
 void PICTURE_PAINTER::Stroke_Line(double x1, double y1, double x2, double y2)
 {
-    cairo_save(cr_);
-    Set_Line_Source(cr_, state_);
+    if (!lines_pending_) {
+        cairo_save(cr_);
+        Set_Line_Source(cr_, state_);
+        cairo_new_path(cr_);
+        lines_pending_ = true;
+    }
     cairo_move_to(cr_, X(x1), Y(y1));
     cairo_line_to(cr_, X(x2), Y(y2));
+}
+
+void PICTURE_PAINTER::Flush_Pending()
+{
+    Flush_Lines();
+    Flush_Contours();
+}
+
+void PICTURE_PAINTER::Flush_Lines()
+{
+    if (!lines_pending_) {
+        return;
+    }
     cairo_stroke(cr_);
     cairo_restore(cr_);
+    lines_pending_ = false;
+}
+
+void PICTURE_PAINTER::Flush_Contours()
+{
+    if (!contours_pending_) {
+        return;
+    }
+    cairo_save(cr_);
+    cairo_set_line_width(cr_, CONTOUR_SEAM_WIDTH_PT);
+    // Sub-cells never overlap; the winding rule keeps a cell that a bent quadrilateral folds from becoming a hole.
+    cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_WINDING);
+    for (int cls = 0; cls < CONTOUR_CLASSES; ++cls) {
+        std::vector<QUAD>& quads = contour_quads_[size_t(cls)];
+        if (quads.empty()) {
+            continue;
+        }
+        const RGB colour = Contour_Class_Colour(cls);
+        cairo_set_source_rgb(cr_, colour.R, colour.G, colour.B);
+        cairo_new_path(cr_);
+        for (const QUAD& q : quads) {
+            cairo_move_to(cr_, q[0], q[1]);
+            cairo_line_to(cr_, q[2], q[3]);
+            cairo_line_to(cr_, q[4], q[5]);
+            cairo_line_to(cr_, q[6], q[7]);
+            cairo_close_path(cr_);
+        }
+        cairo_fill_preserve(cr_);
+        cairo_stroke(cr_); // closes the hairline seams towards the cells of other classes
+        std::vector<QUAD>().swap(quads);
+    }
+    cairo_restore(cr_);
+    contours_pending_ = false;
 }
 
 void PICTURE_PAINTER::Fill_Current_Path()
@@ -149,6 +213,13 @@ void PICTURE_PAINTER::Text(const PICTURE_RECORD& record, int alignment, double a
 
 void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
 {
+    // What is gathered is drawn before anything else: the order of the records is the order on the page.
+    if (record.Code != Line_Record) {
+        Flush_Lines();
+    }
+    if (record.Code != Contour_Cell_Record) {
+        Flush_Contours();
+    }
     if (Apply_Style_Record(state_, record, scale_) || Apply_Painter_Record(record)) {
         return;
     }
@@ -288,31 +359,31 @@ void PICTURE_PAINTER::Contour_Cell(const std::vector<double>& n)
     }
     // Corners in order; values interpolated bilinearly over the cell.
     const auto corner = [&](int i, int part) { return n[CONTOUR_CORNER_NUMBERS * size_t(i) + size_t(part)]; };
-    const int k = CELL_SUBDIVISIONS;
     const auto point = [&](double u, double v, int part) {
         return (1 - u) * (1 - v) * corner(0, part) + u * (1 - v) * corner(1, part) + u * v * corner(2, part) +
                (1 - u) * v * corner(3, part);
     };
-    cairo_save(cr_);
-    cairo_set_line_width(cr_, CONTOUR_SEAM_WIDTH_PT);
+    // A bilinear field takes its extremes at the corners: when they all fall in one class, so does every sub-cell,
+    // and the cell is one quadrilateral of that class.
+    const int first_class = Contour_Class(corner(0, CORNER_VALUE), lower_, upper_);
+    bool one_class = true;
+    for (int c = 1; c < 4; ++c) {
+        one_class = one_class && Contour_Class(corner(c, CORNER_VALUE), lower_, upper_) == first_class;
+    }
+    const int k = one_class ? 1 : CELL_SUBDIVISIONS;
     for (int i = 0; i < k; ++i) {
         for (int j = 0; j < k; ++j) {
             const double u0 = double(i) / k, u1 = double(i + 1) / k;
             const double v0 = double(j) / k, v1 = double(j + 1) / k;
             const double value = point((u0 + u1) / 2, (v0 + v1) / 2, CORNER_VALUE);
-            const RGB colour = Contour_Class_Colour(Contour_Class(value, lower_, upper_));
-            cairo_set_source_rgb(cr_, colour.R, colour.G, colour.B);
-            cairo_new_path(cr_);
-            cairo_move_to(cr_, X(point(u0, v0, CORNER_X)), Y(point(u0, v0, CORNER_Y)));
-            cairo_line_to(cr_, X(point(u1, v0, CORNER_X)), Y(point(u1, v0, CORNER_Y)));
-            cairo_line_to(cr_, X(point(u1, v1, CORNER_X)), Y(point(u1, v1, CORNER_Y)));
-            cairo_line_to(cr_, X(point(u0, v1, CORNER_X)), Y(point(u0, v1, CORNER_Y)));
-            cairo_close_path(cr_);
-            cairo_fill_preserve(cr_);
-            cairo_stroke(cr_); // closes the hairline seams between neighbouring cells
+            const int cls = std::clamp(Contour_Class(value, lower_, upper_), 0, CONTOUR_CLASSES - 1);
+            contour_quads_[size_t(cls)].push_back({X(point(u0, v0, CORNER_X)), Y(point(u0, v0, CORNER_Y)),
+                                                   X(point(u1, v0, CORNER_X)), Y(point(u1, v0, CORNER_Y)),
+                                                   X(point(u1, v1, CORNER_X)), Y(point(u1, v1, CORNER_Y)),
+                                                   X(point(u0, v1, CORNER_X)), Y(point(u0, v1, CORNER_Y))});
         }
     }
-    cairo_restore(cr_);
+    contours_pending_ = true;
 }
 
 void PICTURE_PAINTER::Legend()
