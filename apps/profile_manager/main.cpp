@@ -18,7 +18,8 @@ int main(int argc, char** argv)
 {
     const PROFILE_MANAGER_REQUEST request =
         Parse_Profile_Manager_Arguments(std::span<const char* const>(argv, static_cast<std::size_t>(argc)));
-    if (!Init_Grafik_Mode()) {
+    // The window is as large as its content; the desktop centres it.
+    if (!Init_Grafik_Mode_Sized(Profile_Manager_Window_Width, Profile_Manager_Window_Height)) {
         std::fprintf(stderr, "Stabkat: %s\n", Convert_CP850_to_UTF8(Screen_Open_Error()).c_str());
         return PROFILE_MANAGER_CANCELLED;
     }

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <filesystem>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -98,7 +99,9 @@ TEST_F(EDITOR_FIELDS, TheKeyboardComesBackWhenTheProfileManagerCloses)
     ASSERT_TRUE(display.Wait_for_Window(manager)) << "the profile manager did not open";
     display.Wait_for_Still();
     const std::uint64_t before_close = display.Digest();
-    display.Xdotool({"mousemove", "920", "625", "click", "1"}); // "übernehmen", in screen pixels
+    // OK at the bottom right of the manager's window of 720 x 540 in the middle of the screen.
+    const int ok_x = (Width + Desktop_Margin + 720) / 2 - 60, ok_y = (Height + Desktop_Margin + 540) / 2 - 24;
+    display.Xdotool({"mousemove", std::to_string(ok_x), std::to_string(ok_y), "click", "1"});
     ASSERT_TRUE(display.Wait_for_Window(manager, false)) << "the profile manager did not close";
     editor.Wait_until_Idle(before_close);
     // A click into the plate's thickness and keys typed, with no focus given by hand: the keys reach the field.
@@ -108,6 +111,33 @@ TEST_F(EDITOR_FIELDS, TheKeyboardComesBackWhenTheProfileManagerCloses)
     EXPECT_TRUE(display.Wait_for_Change(before_typing, 3s)) << "the keys typed after the manager closed were lost";
     display.Screenshot(Screenshot_Path("typed_after_profile_manager"));
     editor.Key("Escape");
+}
+
+TEST_F(EDITOR_FIELDS, TheProfileManagersWindowIsAsLargeAsItsContentAtTwoScreenSizes)
+{
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        const fs::path frames = Scratch.Path() / ("frames" + std::to_string(width));
+        fs::create_directories(frames);
+        EDITOR_DISPLAY display(width + Desktop_Margin, height + Desktop_Margin, frames);
+        ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+        EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+        ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+        editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+        editor.Click(Profile_Manager_Button_X, Profile_Manager_Button_Y);
+        const std::string manager = "^NVO - Profilmanager";
+        ASSERT_TRUE(display.Wait_for_Window(manager)) << "the profile manager did not open";
+        display.Wait_for_Still();
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        display.Screenshot(Screenshot_Path("profile_manager_" + size));
+        // Beside the manager's 720 x 540 pixels in the middle of the screen the editor stays in sight.
+        constexpr int Sheet_Background = 0xEFF1F3;
+        const int beside_x = (width + Desktop_Margin) / 2 - 720 / 2 - 30, middle_y = (height + Desktop_Margin) / 2;
+        EXPECT_NE(display.Pixel(beside_x, middle_y), Sheet_Background) << size;
+        display.Xdotool({"windowfocus", "--sync", display.Find_Window(manager)});
+        display.Xdotool({"key", "Escape"});
+        ASSERT_TRUE(display.Wait_for_Window(manager, false)) << "the profile manager did not close";
+        editor.Key("Escape");
+    }
 }
 
 TEST_F(EDITOR_FIELDS, AfterThePlotWindowTheFirstClickPrints)

@@ -323,18 +323,21 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     EDITOR_RUN editor = Start_Editor(display, key, 1, Environment);
     ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
     editor.Click(Tab_X(1), Tab_Y);
-    // The profile manager's own window, in screen pixels: the family list, the family IPE, the IPE300 in its list.
+    // The profile manager's own window of 720 x 540 in the middle of the screen: the family list, the family IPE,
+    // the IPE300 in its list (the eleventh row, the family fits the list), then OK.
     editor.Click(Profile_Manager_Button_X, Profile_Manager_Button_Y);
     const std::string manager = "^NVO - Profilmanager";
     ASSERT_TRUE(display.Wait_for_Window(manager)) << "the profile manager did not open";
     display.Wait_for_Still();
     display.Screenshot(Screenshot_Path("profile_manager", size));
-    for (const auto& [x, y] : {std::pair{535, 240}, std::pair{473, 296}, std::pair{381, 472}}) {
-        display.Click(x, y);
+    const int manager_x = (size.Width + Desktop_Margin - 720) / 2, manager_y = (size.Height + Desktop_Margin - 540) / 2;
+    for (const auto& [x, y] : {std::pair{195, 50}, std::pair{133, 106}, std::pair{32, 104 + 11 * 18 - 5}}) {
+        display.Click(manager_x + x, manager_y + y);
     }
     display.Screenshot(Screenshot_Path("profile_manager_ipe", size));
     const std::uint64_t before_choice = display.Digest();
-    display.Xdotool({"mousemove", "920", "625", "click", "1"});
+    display.Xdotool(
+        {"mousemove", std::to_string(manager_x + 720 - 60), std::to_string(manager_y + 540 - 24), "click", "1"});
     ASSERT_TRUE(display.Wait_for_Window(manager, false)) << "the profile manager did not close";
     editor.Wait_until_Idle(before_choice);
     // A plate of 200 x 460 x 20 mm, which the beam's 300 mm fit on.

@@ -37,6 +37,7 @@ struct INPUT_STATE
 };
 
 INPUT_STATE State;
+int Press_Clicks = 1;
 
 int Modifiers_of(Uint16 mod)
 {
@@ -241,6 +242,9 @@ void Make_Current(const INPUT_EVENT& event)
     if (event.Kind == INPUT_BUTTON_DOWN || event.Kind == INPUT_BUTTON_UP) {
         (event.Button == MOUSE_LEFT ? M_LEFT : M_RIGHT) = pressed;
     }
+    if (event.Kind == INPUT_BUTTON_DOWN) {
+        Press_Clicks = event.Clicks;
+    }
     if (event.Kind == INPUT_WHEEL) {
         M_SCROLL += event.Wheel;
     }
@@ -347,6 +351,11 @@ void Unget_Input_Event(const INPUT_EVENT& event)
         (event.Button == MOUSE_LEFT ? M_LEFT : M_RIGHT) = event.Kind == INPUT_BUTTON_DOWN ? 0 : 1;
     }
     State.Pending.push_front(event);
+}
+
+int Last_Press_Clicks()
+{
+    return Press_Clicks;
 }
 
 void Flush_Input_Events()

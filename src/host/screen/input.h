@@ -88,6 +88,8 @@ int Wait_Input_Event(INPUT_EVENT* event, int timeout_ms);
 /// Puts an event back in front of the queue, to be answered by the next wait. The button state it set is taken
 /// back: after a press given back M_LEFT (or M_RIGHT) reads 0 until the press is taken again.
 void Unget_Input_Event(const INPUT_EVENT& event);
+/// 2 when the last press made current completed a double click, else 1.
+int Last_Press_Clicks();
 /// Drops every waiting event.
 void Flush_Input_Events();
 

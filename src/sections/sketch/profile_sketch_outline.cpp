@@ -154,10 +154,12 @@ void Build_Rectangle(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRA
     }
     SKETCH_WRITER inner(o.inner_y.data(), o.inner_z.data());
     Write_Rectangle(inner, f.y0, p.b_o / 2 - p.t_w, f.z0 + p.t_fo, f.z0 + p.h - p.t_fo, r.r3);
-    // One fill polygon: the outer contour, its first point again, then the inner contour backwards.
+    // One fill polygon: the outer contour, its first point again, then the inner contour backwards round to its
+    // first point, so that the closing edge runs back along the bridge between the two contours. Without that last
+    // point the closing edge would cut the inner corner at the bridge off the hole and leave a notch in the wall.
     outer.Add(o.y[0], o.z[0]);
     outer.Add(o.inner_y[0], o.inner_z[0]);
-    for (int i = Contour_Points - 1; i >= 1; --i)
+    for (int i = Contour_Points - 1; i >= 0; --i)
         outer.Add(o.inner_y[i], o.inner_z[i]);
     o.n = outer.Count();
     if (!(f.options & Sketch_No_Inner_Outline))

@@ -120,7 +120,7 @@ TEST(Sketch_Outline, PointCountsAreFixedPerType)
         int type, options, n, outer, inner;
     } const cases[] = {
         {PROFILE_FLAT, 0, 4, 4, 0},   {PROFILE_ANGLE, 0, 18, 18, 0},   {PROFILE_C, 0, 24, 24, 0},
-        {PROFILE_RHS, 0, 41, 20, 20}, {PROFILE_RHS, 8, 20, 20, 0},     {PROFILE_RHS, 2, 41, 20, 0},
+        {PROFILE_RHS, 0, 42, 20, 20}, {PROFILE_RHS, 8, 20, 20, 0},     {PROFILE_RHS, 2, 42, 20, 0},
         {PROFILE_TEE, 0, 24, 24, 0},  {PROFILE_Z, 0, 24, 24, 0},       {PROFILE_BOX, 0, 18, 12, 4},
         {PROFILE_TROUGH, 0, 8, 8, 0}, {PROFILE_ROUND_BAR, 0, 0, 0, 0},
     };
@@ -135,6 +135,37 @@ TEST(Sketch_Outline, PointCountsAreFixedPerType)
         EXPECT_EQ(o.n, c.n) << c.type;
         EXPECT_EQ(o.outer_edges, c.outer) << c.type;
         EXPECT_EQ(o.inner_edges, c.inner) << c.type;
+    }
+}
+
+TEST(Sketch_Outline, TheRectangularHollowFillReturnsRoundTheWholeHole)
+{
+    // Rolled tube b = 200, h = 300, t = 11 (webs) and 17 (flanges), outer corner radius 15, inner 6, at (100, 0).
+    // Outer contour from (185, 0); inner contour from (183, 17), the start of its top right corner arc about
+    // (183, 23): its next point lies 22.5 degrees on, at (183 + 6 sin 22.5, 23 - 6 cos 22.5) = (185.296, 17.457).
+    STEEL_PROFILE p;
+    p.type = PROFILE_RHS;
+    p.rolled = 1;
+    p.h = 300, p.b_o = 200, p.t_w = 11, p.t_fo = 17;
+    SKETCH_FRAME f;
+    f.y0 = 100;
+    const SKETCH_OUTLINE o = Build_Sketch_Outline(p, f, {15, 0, 6, 0});
+    ASSERT_EQ(o.n, 42);
+    const struct
+    {
+        int index;
+        double y, z;
+    } points[] = {
+        {0, 185, 0},
+        {20, 185, 0},                    // the outer contour closed
+        {21, 183, 17},                   // over the bridge to the inner contour
+        {22, 17, 17},                    // backwards: the end of the top left inner corner
+        {40, 185.29610059, 17.45672280}, // the first arc point of the top right inner corner
+        {41, 183, 17},                   // and back to the inner start: the hole is whole
+    };
+    for (const auto& point : points) {
+        EXPECT_NEAR(o.y[std::size_t(point.index)], point.y, 1e-6) << point.index;
+        EXPECT_NEAR(o.z[std::size_t(point.index)], point.z, 1e-6) << point.index;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "ui/pages/profiles/profile_manager_window.h"
 
 #include "host/screen/colours.h"
+#include "host/screen/input.h"
 #include "host/screen/screen.h"
 #include "host/sheets/prop_sheet.h"
+#include "host/sheets/rulers.h"
 #include "host/system/environment.h"
 #include "host/system/host_path.h"
 #include "report/pictures/palette.h"
@@ -18,6 +20,8 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -29,7 +33,7 @@ enum WINDOW_CODE : int
     CODE_LIST = 11,
 };
 
-constexpr int Window_Width = 640, Window_Height = 460;
+constexpr int Window_Width = Profile_Manager_Window_Width, Window_Height = Profile_Manager_Window_Height;
 constexpr int Margin = 12;
 constexpr int Column_Split = 300;
 constexpr int Controls_Height = 62;
@@ -38,9 +42,11 @@ constexpr int Row_Height = 18;
 constexpr int Text_Font = 0x1000;
 constexpr int Heading_Font = 0x11000;
 constexpr int Filter_Capacity = 24;
-/// The drawing of the profile chosen, pixels inside the details area below its values: the rulers stand 20 pixels
-/// off the drawing and are 16 pixels wide.
-constexpr int Drawing_Gap = 12, Drawing_Inset = 40;
+/// The drawing of the profile chosen, pixels inside the details area below its values: the rulers stand 6 pixels
+/// off the drawing and are 18 pixels wide.
+constexpr int Drawing_Gap = 4, Drawing_Inset = 30, Ruler_Gap = 6;
+/// The database holds lengths in cm; the window shows mm.
+constexpr double Mm_per_Database_Unit = 10.0;
 
 /// A value shown in the details: its label, library index, the factor from the database unit and the unit.
 struct DETAIL_ROW
@@ -144,30 +150,81 @@ void Fill_Controls(WINDOW& w)
     Refresh_View_Area(w.controls);
 }
 
+/// Scrolls the list by whole rows so that the row lies in view, about in its middle; the top row is never cut.
+void Show_Row(WINDOW& w, int row)
+{
+    int width = 0, height = 0;
+    View_Area_Visible_Size(w.list, &width, &height);
+    const int rows_shown = std::max(1, height / Row_Height);
+    const int count = static_cast<int>(w.profiles.size());
+    const int first = std::clamp(row - rows_shown / 2, 0, std::max(0, count - rows_shown));
+    int now_x = 0, now_y = 0;
+    Inquire_View_Area_Scroll(w.list, &now_x, &now_y);
+    int dx = 0, dy = first * Row_Height - now_y;
+    if (row >= now_y / Row_Height && row < now_y / Row_Height + rows_shown && now_y % Row_Height == 0) {
+        return; // in view already
+    }
+    Scroll_View_Area_by(w.list, &dx, &dy);
+}
+
 void Fill_List(WINDOW& w)
 {
     const int black = Nearest_RGB_Color(0, 0, 0);
-    const int blue = Nearest_RGB_Color(47, 111, 178);
+    // The row chosen lies on the light selection colour, its name in bold black; a pressed row flashes the same.
+    const int selection = Nearest_RGB_Color(0xD6, 0xE6, 0xF6);
     Clear_View_Area(w.list);
     int y = Row_Height;
-    int chosen_y = -1;
+    int chosen_row = -1;
     for (std::size_t i = 0; i < w.profiles.size(); ++i, y += Row_Height) {
         const bool chosen = w.profiles[i] == w.chosen;
         if (chosen) {
-            Add_Filled_Box_to_View_Area(w.list, 2, y - 13, Column_Split - Margin - 22, y + 4,
-                                        Nearest_RGB_Color(255, 255, 255));
-            chosen_y = y;
+            Add_Filled_Box_to_View_Area(w.list, 2, y - 13, Column_Split - Margin - 22, y + 4, selection);
+            chosen_row = static_cast<int>(i);
         }
-        Add_Link_Text_to_View_Area(w.list, 8, y, w.profiles[i]->name.c_str(), chosen ? Heading_Font : Text_Font,
-                                   chosen ? blue : black, 0, blue, static_cast<VALUE_WORD>(i), &w.clicked);
+        Add_Link_Text_to_View_Area(w.list, 8, y, w.profiles[i]->name.c_str(), chosen ? Heading_Font : Text_Font, black,
+                                   0, selection, static_cast<VALUE_WORD>(i), &w.clicked);
     }
     if (w.profiles.empty()) {
         Add_Text_to_View_Area(w.list, 8, Row_Height, "keine Profile", Text_Font, Nearest_RGB_Color(160, 160, 160), 0);
     }
-    if (chosen_y >= 0) {
-        Scroll_View_Area_to_Show(w.list, 0, chosen_y - Row_Height, 100, chosen_y + Row_Height);
-    }
     Refresh_View_Area(w.list);
+    if (chosen_row >= 0) {
+        Show_Row(w, chosen_row);
+    }
+}
+
+/// The rulers round the drawing read mm from the profile's left and top edge, as its width and height are given.
+struct RULER_FRAME
+{
+    int left = 0, top = 0;
+    double px_per_mm = 1.0;
+} Ruler_Frame;
+
+double Ruler_Mm_X(double px)
+{
+    return (px - Ruler_Frame.left) / Ruler_Frame.px_per_mm;
+}
+double Ruler_Px_X(double mm)
+{
+    return Ruler_Frame.left + mm * Ruler_Frame.px_per_mm;
+}
+double Ruler_Mm_Y(double py)
+{
+    return (py - Ruler_Frame.top) / Ruler_Frame.px_per_mm;
+}
+double Ruler_Px_Y(double mm)
+{
+    return Ruler_Frame.top + mm * Ruler_Frame.px_per_mm;
+}
+
+void Draw_Rulers_in_mm(int left, int top, int right, int bottom, double px_per_mm)
+{
+    Ruler_Frame = {left, top, px_per_mm};
+    Set_Lineal_Type(RULER_TOP | RULER_BOTTOM | RULER_LEFT | RULER_RIGHT);
+    Set_Lineal_Color(look::Border_Dark, look::Text, 0);
+    Set_Lineal_Viewport(0, left - Ruler_Gap, top - Ruler_Gap, right + Ruler_Gap, bottom + Ruler_Gap);
+    Set_Lineal_Transform(Ruler_Mm_X, Ruler_Px_X, Ruler_Mm_Y, Ruler_Px_Y);
+    Draw_Lineal();
 }
 
 /// The profile fitted into the rectangle and centred in it, with its rulers around it.
@@ -186,7 +243,13 @@ void Draw_Chosen_Profile(int x1, int y1, int x2, int y2, void* user_data)
         const double scale = std::min((x2 - x1) / width, (y2 - y1) / height);
         const int spare_x = static_cast<int>((x2 - x1) - scale * width) / 2;
         const int spare_y = static_cast<int>((y2 - y1) - scale * height) / 2;
-        Draw_Sheet_Line_Model(model.get(), x1 + spare_x, y1 + spare_y, x2 - spare_x, y2 - spare_y);
+        const int left = x1 + spare_x, top = y1 + spare_y, right = x2 - spare_x, bottom = y2 - spare_y;
+        // The sheet-line rulers read the model's own axes; these read the profile's size.
+        const int rulers = std::exchange(Sheet_Line_Screen_Style.rulers, 0);
+        Draw_Sheet_Line_Model(model.get(), left, top, right, bottom);
+        Sheet_Line_Screen_Style.rulers = rulers;
+        Draw_Rulers_in_mm(left, top, left + static_cast<int>(scale * width), top + static_cast<int>(scale * height),
+                          scale / Mm_per_Database_Unit);
     }
 }
 
@@ -274,6 +337,18 @@ void Define_Window(WINDOW& w, int x, int y)
     Add_Single_Button_to_PS(right - Margin - 92, bottom - 36, 1, CODE_TAKE, 0, SYMBOLIC_OK_RASTER, 0);
 }
 
+/// Takes the profile chosen: its name into the answer file when the request asks for it. Answers whether the
+/// window stays open (nothing is chosen).
+bool Take(const WINDOW& w, const PROFILE_MANAGER_REQUEST& request, int* result)
+{
+    if (w.chosen == nullptr) {
+        return true;
+    }
+    *result =
+        !request.transfer || Write_Answer(w.chosen->name) ? PROFILE_MANAGER_CHOSEN : PROFILE_MANAGER_NO_ANSWER_FILE;
+    return false;
+}
+
 } // namespace
 
 PROFILE_MANAGER_REQUEST Parse_Profile_Manager_Arguments(std::span<const char* const> arguments)
@@ -342,9 +417,13 @@ std::vector<const DATABASE_PROFILE*> Family_Profiles(const std::string& family, 
             profiles.push_back(record.get());
         }
     }
-    // The database is sorted by name ("IPE600" before "IPE80"); a family reads by size.
+    // The database is sorted by name ("IPE600" before "IPE80", "x10.0" before "x3.6"); a family reads by size:
+    // height, width, then the wall and flange thicknesses, as numbers.
     std::stable_sort(profiles.begin(), profiles.end(), [](const DATABASE_PROFILE* a, const DATABASE_PROFILE* b) {
-        return a->values[LIB_H] < b->values[LIB_H];
+        const auto size = [](const DATABASE_PROFILE* p) {
+            return std::tuple(p->values[LIB_H], p->values[LIB_B], p->values[LIB_TW], p->values[LIB_TF]);
+        };
+        return size(a) < size(b);
     });
     return profiles;
 }
@@ -373,18 +452,22 @@ int Run_Profile_Manager_Window(const PROFILE_MANAGER_REQUEST& request)
             break;
         case CODE_LIST:
             if (Edit_View_Area(w.list) && w.clicked >= 0 && w.clicked < static_cast<VALUE_WORD>(w.profiles.size())) {
-                w.chosen = w.profiles[static_cast<std::size_t>(w.clicked)];
+                const DATABASE_PROFILE* clicked = w.profiles[static_cast<std::size_t>(w.clicked)];
+                // A double click on a row takes its profile, as OK does.
+                const bool take = Last_Press_Clicks() >= 2 && clicked == w.chosen;
+                w.chosen = clicked;
+                w.clicked = -1;
+                if (take) {
+                    open = Take(w, request, &result);
+                    break;
+                }
                 Fill_List(w);
                 Fill_Details(w);
             }
             w.clicked = -1;
             break;
         case CODE_TAKE:
-            if (w.chosen != nullptr) {
-                result = !request.transfer || Write_Answer(w.chosen->name) ? PROFILE_MANAGER_CHOSEN
-                                                                           : PROFILE_MANAGER_NO_ANSWER_FILE;
-                open = false;
-            }
+            open = Take(w, request, &result);
             break;
         case CODE_CANCEL:
         case Sheet_Escaped:

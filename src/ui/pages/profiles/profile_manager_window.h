@@ -31,7 +31,8 @@ std::string Profile_Family_of(const std::string& name);
 
 /// The families of the database profiles that pass the filter, in database order of their first profile.
 std::vector<std::string> Profile_Families(const std::string& filter);
-/// The profiles of one family whose name holds the text (without regard to case), in database order.
+/// The profiles of one family whose name holds the text (without regard to case), by size: height, width, web
+/// and flange thickness.
 std::vector<const DATABASE_PROFILE*> Family_Profiles(const std::string& family, const std::string& filter,
                                                      const std::string& name_part);
 
@@ -43,6 +44,9 @@ enum PROFILE_MANAGER_RESULT : int
     PROFILE_MANAGER_NO_ANSWER_FILE = 2, ///< chosen, but the answer file could not be written
 };
 
-/// Runs the window on the screen already open; writes the answer file when the user takes a profile and the
-/// request asks for a transfer. The answer file is never written over the shipped profile library.
+/// The window's size in pixels; the program opens a screen of this size for it.
+constexpr int Profile_Manager_Window_Width = 720, Profile_Manager_Window_Height = 540;
+
+/// Runs the window on the screen already open, in its middle; writes the answer file when the user takes a profile and
+/// the request asks for a transfer. The answer file is never written over the shipped profile library.
 int Run_Profile_Manager_Window(const PROFILE_MANAGER_REQUEST& request);

@@ -15,6 +15,8 @@
 
 #include <filesystem>
 #include <string>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -47,7 +49,8 @@ TEST(ProfileManagerWindow, FamiliesOfProfileNames)
 class PROFILE_MANAGER_WINDOW_TEST : public SCREEN_TEST
 {
   protected:
-    static constexpr int Window_X = (Width - 640) / 2, Window_Y = (Height - 460) / 2;
+    static constexpr int Window_X = (Width - Profile_Manager_Window_Width) / 2;
+    static constexpr int Window_Y = (Height - Profile_Manager_Window_Height) / 2;
     static constexpr int Controls_X = Window_X + 12, Controls_Y = Window_Y + 34;
     static constexpr int List_X = Controls_X, List_Y = Controls_Y + 62 + 8;
 
@@ -88,7 +91,8 @@ TEST_F(PROFILE_MANAGER_WINDOW_TEST, AProfileFoundByFamilyAndNameIsAnswered)
     Script_Text("300");
     Script_Key(KEY_ENTER);
     Script_Click(List_X + 20, List_Y + 18 - 5);
-    Script_Click(Window_X + 639 - 12 - 92 + 30, Window_Y + 459 - 36 + 10);
+    Script_Click(Window_X + Profile_Manager_Window_Width - 1 - 12 - 92 + 30,
+                 Window_Y + Profile_Manager_Window_Height - 1 - 36 + 10); // OK
     EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CHOSEN);
     EXPECT_EQ(test_support::Read_File(Answer()), "IPE300\n");
 }
@@ -99,6 +103,52 @@ TEST_F(PROFILE_MANAGER_WINDOW_TEST, ACancelledWindowWritesNoAnswer)
     Set_Input_Script_End_Action(Screenshot); // the default chosen: its values and its drawing
     EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CANCELLED);
     EXPECT_FALSE(std::filesystem::exists(Answer()));
+}
+
+TEST_F(PROFILE_MANAGER_WINDOW_TEST, AFamilyReadsBySizeWithItsWallsAsNumbers)
+{
+    // Hollow sections of one outline differ in their wall alone: "x3.6" comes before "x10.0".
+    int walls_ordered = 0;
+    for (const std::string& family : Profile_Families("")) {
+        const std::vector<const DATABASE_PROFILE*> profiles = Family_Profiles(family, "", "");
+        for (std::size_t i = 1; i < profiles.size(); ++i) {
+            const float* a = profiles[i - 1]->values;
+            const float* b = profiles[i]->values;
+            const auto size = [](const float* v) { return std::tuple(v[LIB_H], v[LIB_B], v[LIB_TW], v[LIB_TF]); };
+            EXPECT_LE(size(a), size(b)) << profiles[i - 1]->name << " before " << profiles[i]->name;
+            walls_ordered += a[LIB_H] == b[LIB_H] && a[LIB_B] == b[LIB_B] && a[LIB_TW] < b[LIB_TW] ? 1 : 0;
+        }
+    }
+    EXPECT_GT(walls_ordered, 0) << "the database holds outlines in several wall thicknesses";
+}
+
+/// The band of the fourth row of the list (IPE140 of the IPE family, which fits the list unscrolled).
+constexpr int Fourth_Row_Baseline = 4 * 18;
+SCREEN_PIXELS Fourth_Row;
+
+TEST_F(PROFILE_MANAGER_WINDOW_TEST, TheRowChosenReadsDarkOnLightAndADoubleClickTakesIt)
+{
+    const char* const arguments[] = {"Stabkat", "TRANSFER", "DEFAULT=IPE200"};
+    Script_Click(List_X + 20, List_Y + Fourth_Row_Baseline - 5);
+    Set_Input_Script_End_Action([] {
+        Fourth_Row = Copy_Screen_Pixels(List_X + 4, List_Y + Fourth_Row_Baseline - 12, List_X + 120,
+                                        List_Y + Fourth_Row_Baseline + 3);
+    });
+    EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CANCELLED);
+    int dark = 0, light = 0;
+    for (const unsigned int pixel : Fourth_Row.Pixels) {
+        const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+        dark += r + g + b < 200 ? 1 : 0;
+        light += r + g + b > 600 ? 1 : 0;
+    }
+    EXPECT_GT(dark, 40) << "the name is written in a dark colour";
+    EXPECT_GT(light, static_cast<int>(Fourth_Row.Pixels.size()) / 2) << "on a light band";
+
+    End_Input_Script();
+    Begin_Input_Script();
+    Script_Double_Click(List_X + 20, List_Y + Fourth_Row_Baseline - 5);
+    EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CHOSEN);
+    EXPECT_EQ(test_support::Read_File(Answer()), "IPE140\n");
 }
 
 TEST_F(PROFILE_MANAGER_WINDOW_TEST, AManagerAlreadyOpenIsNotStartedAgain)

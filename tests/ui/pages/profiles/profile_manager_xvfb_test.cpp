@@ -19,9 +19,8 @@ std::string Find_Program(const std::string& name)
     return {};
 }
 
-/// The manager's window in a 1400 by 1000 display is the default 1280 by 860 window; the manager's sheet of 640 by
-/// 460 pixels stands in its middle.
-constexpr int Sheet_X = (1280 - 640) / 2, Sheet_Y = (860 - 460) / 2;
+/// The manager's window is as large as its sheet.
+constexpr int Sheet_X = 0, Sheet_Y = 0;
 
 TEST_F(PROFILE_SHEET_TEST, AnIPE300IsChosenInTheProgramFoldersProfileManager)
 {
