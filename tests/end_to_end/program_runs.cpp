@@ -70,7 +70,8 @@ int PROGRAM_RUN::Wait()
 }
 
 PROGRAM_RUN Start_Program(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::map<std::string, std::string>& environment, const std::string& stdout_path)
+                          const std::map<std::string, std::string>& environment, const std::string& stdout_path,
+                          const std::string& stderr_path)
 {
     std::vector<std::string> argument_texts = arguments;
     std::vector<std::string> environment_texts = Environment_with(environment);
@@ -80,6 +81,10 @@ PROGRAM_RUN Start_Program(const std::string& program, const std::vector<std::str
     posix_spawn_file_actions_init(&actions);
     if (!stdout_path.empty()) {
         posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, stdout_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
+    if (!stderr_path.empty()) {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
                                          0644);
     }
     PROGRAM_RUN run;

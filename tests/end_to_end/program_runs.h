@@ -19,9 +19,10 @@ struct PROGRAM_RUN
 };
 
 /// Starts the program with the arguments (the first being its name) and the environment's variables added to ours.
-/// With a stdout path its standard output goes into that file.
+/// With a stdout path its standard output goes into that file, with a stderr path its standard error.
 PROGRAM_RUN Start_Program(const std::string& program, const std::vector<std::string>& arguments,
-                          const std::map<std::string, std::string>& environment, const std::string& stdout_path = "");
+                          const std::map<std::string, std::string>& environment, const std::string& stdout_path = "",
+                          const std::string& stderr_path = "");
 
 /// Starts and waits: the exit code.
 int Run_Program(const std::string& program, const std::vector<std::string>& arguments,

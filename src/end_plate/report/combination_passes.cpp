@@ -147,6 +147,13 @@ void Run_Combination_Pass(OUTPUT_LIST_RUN& run, int start, std::FILE* checks_lis
         if (!Is_Checked_in_Pass(run, i, start)) {
             continue;
         }
+        // The window shows each combination, and Esc is heard, also where stored FE values make the check quick
+        // and no solver polls.
+        Show_Checked_Combination(i, run.Joint.Combination_Count, run.Joint.Max_Iterations);
+        if (Poll_FE_Abort_Answer() < 0) {
+            run.Abort_Number = i + 1;
+            return;
+        }
         if (first_pass && checks_list) {
             Write_Combination_Heading(run, i);
         }
