@@ -101,15 +101,41 @@ bool Save_and_End(EDITOR_SESSION& session)
     return false;
 }
 
-/// "beenden ohne zu speichern": after a temporary save the list is written anew from the data saved then; the
-/// exchange files go back to their state at load.
+/// The list and the PDF beside the position describe the data file once the edit ends without saving. When either
+/// was written during the edit (preview, print, plot, the governing combination) or the data were saved for the time
+/// being, the list is written anew from the saved data and so is a PDF written meanwhile; without saved data (a new
+/// position) what the edit wrote goes again.
+void Report_Files_from_Saved_Data(const EDITOR_SESSION& session)
+{
+    const std::string list = Output_List_Path();
+    const std::string pdf = PDF_Path_for_List(list);
+    const bool list_written = !(Stamp_of_File(list) == session.List_at_Start);
+    const bool pdf_written = !(Stamp_of_File(pdf) == session.PDF_at_Start);
+    if (!session.Temporarily_Saved && !list_written && !pdf_written) {
+        return;
+    }
+    if (Load_Position_Data() == LOAD_RESULT::New_Position) {
+        std::error_code ignored;
+        if (list_written) {
+            std::filesystem::remove(list, ignored);
+        }
+        if (pdf_written) {
+            std::filesystem::remove(pdf, ignored);
+        }
+        return;
+    }
+    Recalculate_after_Change();
+    if (Write_Output_List() == 0 && (pdf_written || Stamp_of_File(pdf).Present)) {
+        bool written = false;
+        Write_List_PDF_Beside(list, &written);
+    }
+}
+
+/// "beenden ohne zu speichern": the list and PDF from the saved data; the exchange files go back to their state at
+/// load.
 bool End_without_Saving(EDITOR_SESSION& session)
 {
-    if (session.Temporarily_Saved) {
-        Load_Position_Data();
-        Recalculate_after_Change();
-        Write_Output_List();
-    }
+    Report_Files_from_Saved_Data(session);
     Restore_Exchange_Backups();
     session.Result = session.Temporarily_Saved ? Exit_Saved : Exit_Not_Saved;
     return false;
@@ -128,6 +154,29 @@ bool End_Edit(EDITOR_SESSION& session)
 }
 
 } // namespace
+
+REPORT_FILE_STAMP Stamp_of_File(const std::string& path)
+{
+    std::error_code error;
+    REPORT_FILE_STAMP stamp;
+    const std::filesystem::file_status status = std::filesystem::status(path, error);
+    if (error || !std::filesystem::is_regular_file(status)) {
+        return stamp;
+    }
+    stamp.Present = true;
+    stamp.Size = std::filesystem::file_size(path, error);
+    stamp.Time = std::filesystem::last_write_time(path, error);
+    return stamp;
+}
+
+EDITOR_SESSION Begin_Editor_Session()
+{
+    EDITOR_SESSION session;
+    const std::string list = Output_List_Path();
+    session.List_at_Start = Stamp_of_File(list);
+    session.PDF_at_Start = Stamp_of_File(PDF_Path_for_List(list));
+    return session;
+}
 
 const char* Tab_Help_Topic(int tab)
 {

@@ -1,7 +1,9 @@
 #include "shell/main_sheet.h"
 
+#include "base/busy_animation.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/output_list.h"
+#include "host/screen/busy_drawing.h"
 #include "host/screen/colours.h"
 #include "host/screen/drawing.h"
 #include "host/screen/input.h"
@@ -105,6 +107,7 @@ void Prepare_Screen()
     Init_Helpview(CurOb_Privat_Datapath(), Help_File_Name);
     Init_GUI_Colours();
     Install_FE_Progress_Display();
+    Set_Busy_Animation_Drawing({Busy_Screen_Size, Busy_Save_Background, Busy_Draw_Frame, Busy_Restore_Background});
     Install_Exchange_Services();
 }
 
@@ -247,7 +250,7 @@ int Run_Main_Sheet()
     Recalculate_after_Change();
     Current_Tab = Shown_Tab(Current_Tab);
     Build_Main_Sheet();
-    EDITOR_SESSION session;
+    EDITOR_SESSION session = Begin_Editor_Session();
     while (Run_Main_Loop_Turn(session)) {
     }
     Leave_Main_Sheet();

@@ -14,6 +14,7 @@
 #include "report/text/wrapped_text.h"
 #include "sections/checks/check_settings.h"
 #include "sections/profiles/editor_files.h"
+#include "shell/batch_progress.h"
 #include "shell/command_line.h"
 #include "shell/main_sheet.h"
 #include "shell/output_list_driver.h"
@@ -72,6 +73,7 @@ int Run_Batch_Road()
     // Nobody can answer a question here: an interrupt stops the plate solver at its next poll, and the signal's
     // answer without a screen ends the run (exit code 0, as after a break).
     Set_FE_Abort_Callback(Signal_Pending);
+    Install_Batch_Progress();
     Recalculate_Position();
     if (!Signal_Pending()) {
         Write_Output_List();

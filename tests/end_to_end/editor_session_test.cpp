@@ -9,8 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <thread>
 #include <utility>
@@ -456,3 +458,126 @@ TEST_F(EDITOR_SESSION, EscStopsALongCalculationAndTheBoltSheetAndTheQuestionAtTw
 }
 
 } // namespace
+
+namespace {
+
+/// Samples the screen while the editor calculates: the number of different pictures it showed before it waited
+/// again; a screenshot of the calculation after 1.5 s.
+int Pictures_While_Busy(const EDITOR_DISPLAY& display, const EDITOR_RUN& editor, const fs::path& screenshot)
+{
+    const auto start = std::chrono::steady_clock::now();
+    while (editor.Waiting() && std::chrono::steady_clock::now() - start < 5s) {
+        std::this_thread::sleep_for(10ms);
+    }
+    std::set<std::uint64_t> pictures;
+    bool shot = false;
+    auto waiting_since = std::chrono::steady_clock::now();
+    while (std::chrono::steady_clock::now() - start < 120s) {
+        pictures.insert(display.Digest());
+        const auto now = std::chrono::steady_clock::now();
+        if (!shot && now - start > 1500ms) {
+            display.Screenshot(screenshot);
+            shot = true;
+        }
+        if (!editor.Waiting()) {
+            waiting_since = now;
+        } else if (now - waiting_since > 500ms) {
+            break;
+        }
+        std::this_thread::sleep_for(50ms);
+    }
+    return static_cast<int>(pictures.size());
+}
+
+} // namespace
+
+// A position of 120 combinations: the results tab and the preview show the progress of the calculation (the window
+// of combination and iteration, or the busy animation) while the screen would otherwise stand still, and the batch
+// road tells the same on stderr.
+TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
+{
+    constexpr int Combinations = 120;
+    const std::string many = With_Many_Combinations(test_support::Read_File(Data_File), Combinations);
+    ASSERT_FALSE(many.empty()) << "the first example's combinations were not found";
+    const std::string key = (Scratch.Path() / "Viele").string();
+    fs::copy_file(test_support::Source_Dir() / "examples" / "Beis_01.TXT", Scratch.Path() / "Viel_01.TXT");
+    for (const SCREEN_SIZE size : {SCREEN_SIZE{1280, 800}, SCREEN_SIZE{1920, 1080}}) {
+        SCOPED_TRACE(size.Width);
+        test_support::Write_File(key + "_01.INP", many);
+        const fs::path frames = Scratch.Path() / ("frames" + std::to_string(size.Width));
+        fs::create_directories(frames);
+        EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+        ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+        EDITOR_RUN editor = Start_Editor(display, key, 1, Environment);
+        ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+        // The click on the results tab is not waited for: the calculation follows it.
+        display.Xdotool({"mousemove", "--window", editor.Window, std::to_string(Tab_X(Display_Position_of_Results)),
+                         std::to_string(Tab_Y), "click", "1"});
+        EXPECT_GE(Pictures_While_Busy(display, editor, Screenshot_Path("results_progress", size)), 3)
+            << "the screen stood still while the results were calculated";
+        editor.Click(Toolbar_X(size.Width, PREVIEW_BUTTON), Toolbar_Y);
+        display.Xdotool({"mousemove", std::to_string(size.Width / 2), std::to_string(size.Height - 10)});
+        display.Wait_for_Still();
+        display.Xdotool({"key", "Return"}); // "OK" to the question before so long a list
+        EXPECT_GE(Pictures_While_Busy(display, editor, Screenshot_Path("preview_progress", size)), 3)
+            << "the screen stood still while the list was calculated";
+        editor.Key("Escape");
+        editor.Click(End_Button_X(size.Width), Toolbar_Y);
+        editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height));
+        editor.Key("Return");
+        EXPECT_EQ(editor.Wait_for_End(30s), 0);
+    }
+    const fs::path errors = Scratch.Path() / "batch_stderr.txt";
+    const std::string number = std::to_string(File_Id);
+    EXPECT_EQ(Start_Program((test_support::Binary_Dir() / "stirnplatte").string(),
+                            {"stirnplatte", key, "1", number, number, "-refresh"}, Environment, "", errors.string())
+                  .Wait(),
+              1);
+    const std::string told = test_support::Read_File(errors);
+    EXPECT_NE(told.find("Lastkombination 1 von 120"), std::string::npos) << told;
+    EXPECT_NE(told.find("Lastkombination 120 von 120"), std::string::npos) << told;
+}
+
+// A plate thickness of -5 mm typed, the list printed, and the edit ended without saving: the list and the PDF beside
+// the position are written anew from the saved data, whose plate is 20 mm thick.
+TEST_F(EDITOR_SESSION, EndingWithoutSavingAfterPrintingWritesTheReportFromTheSavedData)
+{
+    const std::string pristine = (Scratch.Path() / "Unberuehrt").string();
+    fs::copy_file(Data_File, pristine + "_01.INP");
+    ASSERT_EQ(Run_Batch(pristine, File_Id, Environment), 1);
+    const std::vector<std::string> expected = Utilisation_Lines(test_support::Read_File(pristine + "_01.OLI"));
+    ASSERT_FALSE(expected.empty());
+
+    const SCREEN_SIZE size{1280, 800};
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    const std::string data = test_support::Read_File(Data_File);
+    EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(1), Tab_Y);
+    editor.Set_Field(Plate_Field_X, Plate_Thickness_Y, "-5");
+    display.Screenshot(Screenshot_Path("negative_thickness", size));
+    const fs::path pdf = Key + "_01.pdf";
+    editor.Click(Toolbar_X(size.Width, PRINT_BUTTON), Toolbar_Y);
+    editor.Click(size.Width / 2, size.Height - 10);
+    display.Screenshot(Screenshot_Path("negative_thickness_print", size));
+    editor.Key("Return"); // "OK" to the box about the thickness
+    ASSERT_TRUE(Wait_Until([&] { return fs::exists(pdf); })) << "printing writes the list's PDF";
+    editor.Key("Return");
+    const std::vector<std::string> printed = Utilisation_Lines(test_support::Read_File(Key + "_01.OLI"));
+    EXPECT_NE(printed, expected) << "the list printed shows the edit";
+    const auto printed_time = fs::last_write_time(pdf);
+    std::this_thread::sleep_for(20ms);
+
+    editor.Click(End_Button_X(size.Width), Toolbar_Y);
+    editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height));
+    editor.Key("Return");
+    EXPECT_EQ(editor.Wait_for_End(60s), 0) << "ending without saving answers 0";
+    EXPECT_EQ(test_support::Read_File(Data_File), data);
+    EXPECT_EQ(Utilisation_Lines(test_support::Read_File(Key + "_01.OLI")), expected)
+        << "the list still describes the unsaved edit";
+    ASSERT_TRUE(fs::exists(pdf));
+    EXPECT_NE(fs::last_write_time(pdf), printed_time) << "the PDF of the unsaved edit was left";
+}

@@ -19,6 +19,18 @@ FE_PROGRESS_DRAWING Drawing;
 
 constexpr int Busy_Animation_Centre = -1; ///< the busy animation at the screen centre
 
+/// The batch run has no screen for the busy animation: its progress goes to the console drawing that the batch road
+/// installs, in the window's place, also while the load-increase search would animate.
+bool Shows_Busy_Animation()
+{
+    return Batch_Mode == 0 && Busy_Thread_Mode == 1;
+}
+
+bool Shows_Window()
+{
+    return Busy_Thread_Mode == 0 || Batch_Mode != 0;
+}
+
 double Reached_Share(double d, double tau)
 {
     const double dd = std::clamp(d, 0.0, 1.0), tt = std::clamp(tau, 0.0, 1.0);
@@ -133,22 +145,34 @@ void Install_FE_Progress_Callbacks()
 void Open_FE_Progress_Display(int combinations, int max_iterations)
 {
     Last_FE_Iteration = 0;
-    if (Batch_Mode != 0) {
-        return;
-    }
-    if (Busy_Thread_Mode == 1) {
+    if (Shows_Busy_Animation()) {
         Start_Busy_Animation(Busy_Animation_Centre, Busy_Animation_Centre);
         return;
     }
-    if (Busy_Thread_Mode == 0 && FE_Progress_Window == 0 && Drawing.Open != nullptr &&
+    if (Shows_Window() && FE_Progress_Window == 0 && Drawing.Open != nullptr &&
         Drawing.Open(combinations, max_iterations)) {
         FE_Progress_Window = 1;
     }
 }
 
+void Show_Checked_Combination(int index, int count, int max_iterations)
+{
+    if (!Shows_Window()) {
+        return;
+    }
+    FE_Progress_Combination = index;
+    FE_Progress_Combination_Count = count;
+    if (FE_Progress_Window == 0 && Drawing.Open != nullptr && Drawing.Open(count, max_iterations)) {
+        FE_Progress_Window = 1;
+    }
+    if (FE_Progress_Window != 0) {
+        Draw_FE_Progress_Window(index + 1);
+    }
+}
+
 void Advance_FE_Progress_Combination()
 {
-    if (Busy_Thread_Mode != 0) {
+    if (!Shows_Window()) {
         return;
     }
     ++FE_Progress_Combination;
@@ -165,12 +189,9 @@ void Advance_FE_Progress_Combination()
 
 void Close_FE_Progress_Display()
 {
-    if (Batch_Mode != 0) {
-        return;
-    }
-    if (Busy_Thread_Mode == 1) {
+    if (Shows_Busy_Animation()) {
         Stop_Busy_Animation();
-    } else if (Busy_Thread_Mode == 0) {
+    } else if (Shows_Window()) {
         Close_FE_Progress_Window();
     }
 }

@@ -2,8 +2,9 @@
 // The progress of the plate solver as the user sees it: which load combination of how many, which iteration, and
 // how close the iteration is to its tolerance (a percentage and a two-coloured bar), and the question whether to
 // abort. The solver reports through the callbacks of plate_fe/solver/progress.h, which Install_FE_Progress_Callbacks
-// points at this module. The window itself is drawn by the user interface through FE_PROGRESS_DRAWING; without it
-// (and always in Batch_Mode) nothing is shown, but the iteration count is still recorded for the summary.
+// points at this module. The window itself is drawn by the user interface through FE_PROGRESS_DRAWING, in the batch
+// run by the console lines that the batch road installs; without a drawing nothing is shown, but the iteration count
+// is still recorded for the summary.
 
 /// Set by the end-plate output-list run: 0 the progress window, 1 the busy animation in its place.
 extern int Busy_Thread_Mode;
@@ -67,10 +68,14 @@ void Draw_FE_Progress_Percent(float d, float tau);
 void Draw_FE_Progress_Bar(float d, float tau);
 void Close_FE_Progress_Window();
 
-/// Opens the window (no Batch_Mode, Busy_Thread_Mode 0) or the busy animation (Busy_Thread_Mode 1); sets
-/// Last_FE_Iteration to 0.
+/// Opens the window (Busy_Thread_Mode 0, and always in Batch_Mode) or the busy animation (Busy_Thread_Mode 1 outside
+/// Batch_Mode); sets Last_FE_Iteration to 0.
 void Open_FE_Progress_Display(int combinations, int max_iterations);
+/// Before the check of combination index (0-based) of count: opens the window when it is closed and shows the
+/// combination's number, also when the combination's FE values are stored and no solve follows; the solve's
+/// Advance_FE_Progress_Combination then shows the same number.
+void Show_Checked_Combination(int index, int count, int max_iterations);
 /// Before each solve: advances the combination number and, with the window open, shows it.
 void Advance_FE_Progress_Combination();
-/// Closes the window or stops the busy animation; nothing in Batch_Mode or when closed.
+/// Closes the window or stops the busy animation; nothing when closed.
 void Close_FE_Progress_Display();

@@ -172,6 +172,9 @@ struct COMBINATION_RESULT
     double Section_c_t = 0.0;         ///< "Querschnitt c/t-Wert"
     double Welds = 0.0;               ///< "Schweißnähte"
     double Total = 0.0;               ///< overall utilisation; below -0.1 not available
+    /// 1 once the combination's check ran to its end in the last run (a combination without load counts: it carries
+    /// nothing); 0 when the run ended before it (an abort, an input error).
+    int Calculated = 0;
 };
 
 /// The load-increase search of one combination.

@@ -18,6 +18,8 @@
 #include <cstring>
 #include <limits>
 #include <numbers>
+#include <string>
+#include <vector>
 
 namespace end_plate_geometry {
 
@@ -159,15 +161,37 @@ PROFILE_HIT Locate_against_Profile(const GEOMETRY_CHECK& check, double x, double
     return HIT_PROFILE;
 }
 
-void Report_Bolt_on_Profile(GEOMETRY_CHECK& check)
+/// The bolts a finding names, by their numbers on the page: "Schraube 4" or "Schrauben 1, 3, 4".
+std::string Bolt_Names(const std::vector<int>& numbers)
+{
+    std::string names = numbers.size() == 1 ? "Schraube" : "Schrauben";
+    for (std::size_t k = 0; k < numbers.size(); ++k) {
+        names += (k == 0 ? " " : ", ") + std::to_string(numbers[k]);
+    }
+    return names;
+}
+
+/// A data error that names its bolts; the box says "liegt" or "liegen" where `verb` asks for it.
+void Report_Bolt_Error(GEOMETRY_CHECK& check, const std::vector<int>& numbers, const char* list_text,
+                       const char* box_text, bool verb)
+{
+    if (numbers.empty()) {
+        return;
+    }
+    const std::string names = Bolt_Names(numbers);
+    const std::string box = names + (verb ? (numbers.size() == 1 ? " liegt " : " liegen ") : " ") + box_text;
+    Report_Data_Error(check, (names + " " + list_text).c_str(), box.c_str());
+}
+
+void Report_Bolts_on_Profile(GEOMETRY_CHECK& check, const std::vector<int>& numbers)
 {
     const STEEL_PROFILE& profile = check.Record.Profile;
     if (profile.kind == PROFILE_EDITOR) {
-        Report_Data_Error(check, "Schraube auf/in dem Profil", "Schraube auf/in dem Profil");
+        Report_Bolt_Error(check, numbers, "auf/in dem Profil", "auf/in dem Profil", false);
     } else if (Is_Hollow_Profile(profile) != 0) {
-        Report_Data_Error(check, "Schraube auf dem Hohlprofil", "Schraube auf dem Hohlrofil");
+        Report_Bolt_Error(check, numbers, "auf dem Hohlprofil", "auf dem Hohlrofil", false);
     } else {
-        Report_Data_Error(check, "Schraube auf dem Profil", "Schraube auf dem Profil");
+        Report_Bolt_Error(check, numbers, "auf dem Profil", "auf dem Profil", false);
     }
 }
 
@@ -329,7 +353,7 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
     const bool weld_check = r.Weld.Kind == WELD_FILLET && r.Weld.Throat > Least_Weld_Throat &&
                             r.Profile.kind != PROFILE_EDITOR && weld.Count() >= 3 &&
                             Offset_Polygon(weld.X, weld.Y, r.Weld.Throat) == 0;
-    bool outside_found = false;
+    std::vector<int> outside_bolts, profile_bolts, opening_bolts;
     for (int i = 0; i < r.Bolt_Count; ++i) {
         double x[8], y[8];
         Get_Washer_Points(r.Bolts[i], x, y);
@@ -342,15 +366,14 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
             in_tube = in_tube || hit == HIT_INSIDE_TUBE;
             on_weld = on_weld || (weld_check && Is_Inside(weld, x[k], y[k], 0.0) != 0);
         }
-        if (outside && !outside_found) {
-            outside_found = true;
-            Report_Data_Error(check, "Schraube außerhalb der Stirnplatte", "Schraube liegt außerhalb der Stirnplatte");
+        if (outside) {
+            outside_bolts.push_back(i + 1);
         }
         if (on_profile) {
-            Report_Bolt_on_Profile(check);
+            profile_bolts.push_back(i + 1);
         }
         if (in_opening) {
-            Report_Data_Error(check, "Schraube innerhalb der Öffnung", "Schraube liegt innerhalb der Öffnung");
+            opening_bolts.push_back(i + 1);
         }
         if (in_tube) {
             Report_Purple_Warning(check, "Schraube innerhalb des Hohlprofils");
@@ -359,6 +382,10 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
             Report_Purple_Warning(check, "Schraube auf der Kehlnaht");
         }
     }
+    // One message for each finding, naming every bolt it concerns.
+    Report_Bolt_Error(check, outside_bolts, "außerhalb der Stirnplatte", "außerhalb der Stirnplatte", true);
+    Report_Bolts_on_Profile(check, profile_bolts);
+    Report_Bolt_Error(check, opening_bolts, "innerhalb der Öffnung", "innerhalb der Öffnung", true);
 }
 
 void Check_Bolt_Distances(GEOMETRY_CHECK& check)

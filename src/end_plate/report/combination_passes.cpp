@@ -112,6 +112,8 @@ bool Check_Combination(OUTPUT_LIST_RUN& run, int i, std::FILE* checks_list)
                                               close_progress, checks_list, run.Detail_Level);
     if (result < 0) {
         run.Abort_Number = i + 1;
+    } else if (std::size_t(i) < joint.Combination_Results.size()) {
+        joint.Combination_Results[std::size_t(i)].Calculated = 1;
     }
     if (checks_list) {
         Write_Load_Increase_Factor(run, checks_list, i);
@@ -145,7 +147,18 @@ void Run_Combination_Pass(OUTPUT_LIST_RUN& run, int start, std::FILE* checks_lis
     const bool first_pass = run.Detail_Combination < 0;
     for (int i = start; i < run.Joint.Combination_Count; ++i) {
         if (!Is_Checked_in_Pass(run, i, start)) {
+            // A combination without load is not checked: it carries nothing.
+            if (run.Abort_Number == 0 && std::size_t(i) < run.Joint.Combination_Results.size()) {
+                run.Joint.Combination_Results[std::size_t(i)].Calculated = 1;
+            }
             continue;
+        }
+        // The window shows each combination, and Esc is heard, also where stored FE values make the check quick
+        // and no solver polls.
+        Show_Checked_Combination(i, run.Joint.Combination_Count, run.Joint.Max_Iterations);
+        if (Poll_FE_Abort_Answer() < 0) {
+            run.Abort_Number = i + 1;
+            return;
         }
         if (first_pass && checks_list) {
             Write_Combination_Heading(run, i);

@@ -2,6 +2,8 @@
 
 #include "end_plate/report/output_list.h"
 
+#include "base/messages.h"
+#include "end_plate/analysis/fe_progress.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/output_list_steps.h"
@@ -222,6 +224,27 @@ void Calculate_Combinations(OUTPUT_LIST_RUN& run)
     }
 }
 
+/// The plate solver's run switches messages off, so that a combination that fails is told in the list and not in a
+/// box for each combination. When the run ends, on every path (the user's abort included), the progress display
+/// closes and messages are on again as before, so that the editor's later messages are heard.
+class CALCULATION_RUN_SCOPE
+{
+  public:
+    CALCULATION_RUN_SCOPE() : messages_were_on_(Messages_Are_Enabled() != 0) {}
+    ~CALCULATION_RUN_SCOPE()
+    {
+        Close_FE_Progress_Display();
+        if (messages_were_on_) {
+            Enable_Messages();
+        }
+    }
+    CALCULATION_RUN_SCOPE(const CALCULATION_RUN_SCOPE&) = delete;
+    CALCULATION_RUN_SCOPE& operator=(const CALCULATION_RUN_SCOPE&) = delete;
+
+  private:
+    bool messages_were_on_;
+};
+
 void Refresh_Partial_Factors(END_PLATE& joint)
 {
     if (joint.Partial_Factors.Use_Eurocode_Values) {
@@ -237,6 +260,7 @@ void Write_End_Plate_Output_List(END_PLATE* joint_pointer, std::FILE* list)
         return;
     }
     END_PLATE& joint = *joint_pointer;
+    const CALCULATION_RUN_SCOPE calculation_run;
     EC3_Condition_Pending = 0;
     joint.Results_Error = 0;
     joint.Max_Utilisation = 0.0;

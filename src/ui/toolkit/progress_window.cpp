@@ -161,7 +161,9 @@ int Progress_Window_Inner_Width()
 
 void Open_Progress_Window(PROGRESS_WINDOW& description)
 {
-    if (!Window.Allowed || !Messages_Are_Enabled()) {
+    // Only the allowed flag gates the window: the plate solver's run switches messages off, and its progress must
+    // still show.
+    if (!Window.Allowed) {
         return;
     }
     Window.Open = &description;

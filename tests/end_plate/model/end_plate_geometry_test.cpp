@@ -136,14 +136,14 @@ TEST_F(END_PLATE_GEOMETRY, ImpossibleJointsAreRefusedWithTheirMessages)
              r.Bolt_Arrangement = BOLTS_FREE;
              r.Bolts[3].X = 118.0;
          },
-         "Schraube liegt außerhalb der Stirnplatte", "(Schraube außerhalb der Stirnplatte)"},
+         "Schraube 4 liegt außerhalb der Stirnplatte", "(Schraube 4 außerhalb der Stirnplatte)"},
         {"bolt on the tube wall",
          [](END_PLATE& r) {
              r.Bolt_Arrangement = BOLTS_FREE;
              r.Bolts[0].X = 31.0;
              r.Bolts[0].Y = 60.0;
          },
-         "Schraube auf dem Hohlrofil", "(Schraube auf dem Hohlprofil)"},
+         "Schraube 1 auf dem Hohlrofil", "(Schraube 1 auf dem Hohlprofil)"},
         {"bolt spacing below 1.2 d0",
          [](END_PLATE& r) {
              r.Distribute_Evenly = 0;
@@ -482,7 +482,7 @@ TEST_F(END_PLATE_PLACEMENT, BoltsInsideTheTubeAndOnTheWeld)
     joint->Cut_Out = 1;
     const FINDINGS opening = Check(*joint);
     EXPECT_EQ(opening.Result, 1);
-    EXPECT_TRUE(opening.Has("Schraube liegt innerhalb der Öffnung"));
+    EXPECT_TRUE(opening.Has("Schraube 1 liegt innerhalb der Öffnung"));
 
     // A washer (d_p 20 mm for M10) 1 mm clear of the tube's face lies on the 4 mm fillet weld.
     joint->Cut_Out = 0;
@@ -565,7 +565,7 @@ TEST_F(END_PLATE_PLACEMENT, AThinWalledEditorSectionSitsByItsOwnCentroid)
     joint->Bolts[0].Y = 55.0;
     const FINDINGS on_flange = Check(*joint);
     EXPECT_EQ(on_flange.Result, 1);
-    EXPECT_TRUE(on_flange.Has("Schraube auf/in dem Profil")) << on_flange.Boxes;
+    EXPECT_TRUE(on_flange.Has("Schraube 1 auf/in dem Profil")) << on_flange.Boxes;
 }
 
 } // namespace
@@ -575,12 +575,14 @@ namespace {
 TEST_F(END_PLATE_GEOMETRY, AddedBoltsAreTestedWithTheirWashersAtOnce)
 {
     auto joint = Default_Joint();
-    // A third column in the middle puts the M10 washers (d_p 20 mm) of the new bolts onto the tube at x = 60.
+    // A third column in the middle puts the M10 washers (d_p 20 mm) of the new bolts onto the tube at x = 60: bolts
+    // 2 and 5, the middle of each row of three, and the message names both.
     joint->Bolts_X = 3;
     joint->Edge_Top = 25.0;
     const FINDINGS findings = Check(*joint);
     EXPECT_EQ(findings.Result, 1);
-    EXPECT_TRUE(findings.Has("Schraube auf dem Hohlrofil")) << findings.Boxes;
+    EXPECT_TRUE(findings.Has("Schrauben 2, 5 auf dem Hohlrofil")) << findings.Boxes;
+    EXPECT_TRUE(findings.Has("(Schrauben 2, 5 auf dem Hohlprofil)")) << findings.List;
 }
 
 } // namespace

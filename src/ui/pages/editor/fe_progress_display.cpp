@@ -17,6 +17,8 @@ enum FE_COUNTER : int
 };
 
 /// The accuracy bar counts in tenths of a percent.
+/// Inner width of the window in pixels: room for the title with its hint on Esc.
+constexpr int Window_Width = 360;
 constexpr int Accuracy_Steps = 1000;
 
 PROGRESS_WINDOW Window;
@@ -24,7 +26,8 @@ PROGRESS_WINDOW Window;
 bool Open_Window(int combinations, int max_iterations)
 {
     Init_Progress_Window(Window, COUNTER_COUNT);
-    std::snprintf(Window.Title, sizeof Window.Title, "FE-Berechnung der Stirnplatte");
+    std::snprintf(Window.Title, sizeof Window.Title, "FE-Berechnung der Stirnplatte (Abbruch mit Esc)");
+    Window.Width = Window_Width;
     std::snprintf(Window.Counters[COUNTER_COMBINATION].Label, Progress_Label_Capacity, "Lastkombination:");
     Window.Counters[COUNTER_COMBINATION].Initial_Maximum = combinations;
     std::snprintf(Window.Counters[COUNTER_ITERATION].Label, Progress_Label_Capacity, "Iteration:");

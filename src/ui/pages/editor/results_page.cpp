@@ -120,6 +120,11 @@ void Add_Combination_Row(PAGE& page, int i, int y, bool detailed)
                           page.Look.black, 0);
     constexpr int Row_Height = 20;
     Add_Column_Line(page, y - Row_Height, y);
+    if (result.Calculated == 0) {
+        // No 0 % for a combination the last run did not reach (an abort, an input error).
+        Add_Text_to_View_Area(page.Area, Bar_X, y, "nicht berechnet", page.Look.font_normal, page.Look.red, 0);
+        return;
+    }
     if (result.Total <= Not_Available || increase.Utilisation <= Not_Available) {
         Draw_Utilisation_Bar(page.Area, Bar_X, y, -1.0);
         Place_Button(page, y, "nicht ok, Lk anzeigen");
@@ -148,6 +153,9 @@ void Add_Group_Row(const PAGE& page, const char* label, int x, int y, int previo
 int Add_Group_Rows(const PAGE& page, int i, int y)
 {
     const COMBINATION_RESULT& result = page.Record.Combination_Results[i];
+    if (result.Calculated == 0) {
+        return y;
+    }
     bool main_shown = false;
     int row = y;
     for (const GROUP_ROW& group : Group_Rows) {

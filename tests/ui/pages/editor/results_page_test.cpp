@@ -23,6 +23,7 @@ class RESULTS_PAGE : public VIEW_AREA_TEST
         Record.Load_Increase_Results.assign(n, LOAD_INCREASE_RESULT{});
         for (COMBINATION_RESULT& result : Record.Combination_Results) {
             result.Total = total;
+            result.Calculated = 1;
         }
         Record.Max_Utilisation = total;
     }
@@ -92,6 +93,22 @@ TEST_F(RESULTS_PAGE, TheButtonStandsAtTheFirstFailedRowBeforeTheGoverningOne)
     Build_Results_Page(Record, Area);
     ASSERT_NE(Text("maßgeb. Lk anzeigen"), nullptr);
     EXPECT_EQ(Text("maßgeb. Lk anzeigen")->Y1, Text("Lastkombination 3")->Y1);
+}
+
+// A run stopped after the first combination: the second was never calculated and says so, in place of a 0 % with
+// an empty bar, and shows no group rows.
+TEST_F(RESULTS_PAGE, ACombinationTheRunDidNotReachSaysNichtBerechnet)
+{
+    Set_Combinations(2, 0.5);
+    Record.Combination_Results[0].Plate = 0.5;
+    Record.Combination_Results[1] = COMBINATION_RESULT{};
+    Record.Results_Error = 1;
+    Build_Results_Page(Record, Area);
+    ASSERT_NE(Text("nicht berechnet"), nullptr);
+    EXPECT_EQ(Text("nicht berechnet")->Y1, Text("Lastkombination 2")->Y1);
+    EXPECT_EQ(Count_Texts("nicht berechnet"), 1);
+    EXPECT_EQ(Text("0%"), nullptr);
+    EXPECT_EQ(Count_Texts("Stirnplatte"), 1) << "group rows of the combination never calculated";
 }
 
 TEST_F(RESULTS_PAGE, WarnsBeyondTheToleranceOfThePrintOptions)
