@@ -225,6 +225,8 @@ TEST_F(END_PLATE_GEOMETRY, BoltsOnOneSpotAreAnInputErrorThatNamesThePair)
     joint->Bolts[4].Y += 8.5;
     findings = Check(*joint);
     EXPECT_EQ(findings.Result, 0) << findings.List;
+}
+
 // The filler strength of the weld enters the weld check under the 2025 edition: a user's strength of 0 is an input
 // error, not a weld check without the filler rule; a given 600 N/mm² and a table filler metal pass.
 TEST_F(END_PLATE_GEOMETRY, AMissingUserFillerStrengthIsAnInputError)
