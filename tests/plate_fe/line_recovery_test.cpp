@@ -1,6 +1,7 @@
 // The line intensities that the stiffeners carry, recovered from a solution, and the springs that pull the
 // stiffener midpoints to a plane: on a 4 x 4 mesh of 1 cm cells.
 
+#include "base/text_output.h"
 #include "plate_fe/solver/fe_run.h"
 
 #include <gtest/gtest.h>
@@ -49,14 +50,17 @@ TEST_F(LineRecovery, PiecesAreCutAsForTheLoadsAndCheckedAgainstTheLine)
         EXPECT_DOUBLE_EQ(pieces[i].Length, 1.0);
     }
 
-    // A line from x = -1: the part outside the mesh yields no piece and the check names the missing centimetre.
+    // A line from x = -1: the part outside the mesh yields no piece and the check names the missing centimetre
+    // (a numeric diagnostic, on the console only when asked for).
     FE_RUN fresh;
     run = fresh;
     Build(-1.0, 1.5, 3.0, 1.5);
+    setenv(Numeric_Diagnostics_Variable, "1", 1);
     testing::internal::CaptureStdout();
     llschn(run, pieces);
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
               "*** llschn, Linie  1: abs(   3.000 -   4.000) =   1.0000>  0.0004\n");
+    unsetenv(Numeric_Diagnostics_Variable);
     EXPECT_EQ(pieces.size(), 3u);
 }
 

@@ -9,6 +9,7 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/sheets/message_box.h"
 #include "report/text/text_records.h"
+#include "sections/profiles/profile_text_record.h"
 #include "shell/data_file_diagnosis.h"
 #include "shell/exchange/exchange_files.h"
 #include "shell/position_files.h"
@@ -31,6 +32,9 @@ void Tell_Unreadable()
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten können nicht gelesen werden!");
+    if (*Get_Profile_Read_Refusal() != '\0') {
+        Fill_Message(Get_Profile_Read_Refusal()); // the profile field that refused the file
+    }
     Fill_Message("Der bisherige Datenzustand bleibt erhalten.");
     Draw_Message();
 }

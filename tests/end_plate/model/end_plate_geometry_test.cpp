@@ -5,8 +5,8 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
-#include "report/text/verdict_marks.h"
 #include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/steel_profile.h"
 

@@ -252,7 +252,8 @@ TEST(JOINT_IMPORT, A_refused_import_says_why_and_leaves_the_position)
          [](JOINT& j) { j.Geometry.Side[0].End_Plate.T = 1e300; }, nullptr},
         {"Datencheck", [](JOINT& j) { j.Geometry.Side[0].Row_Pitch[1] = 1e300; }, nullptr},
         {"Datencheck", [](JOINT& j) { j.Geometry.Side[0].Bolt_Edge_Distance = 1e300; }, nullptr},
-        {"Datencheck", [](JOINT& j) { j.Geometry.Side[0].Beam_Profile.h = -1e300; }, nullptr},
+        {"Profil: h = -1e+300 mm liegt nicht zwischen 0 und",
+         [](JOINT& j) { j.Geometry.Side[0].Beam_Profile.h = -1e300; }, nullptr},
         {"Datencheck", [](JOINT& j) { j.Geometry.Side[0].First_Row_Distance = 1e300; }, nullptr},
     };
     for (const CASE& c : cases) {
@@ -267,7 +268,7 @@ TEST(JOINT_IMPORT, A_refused_import_says_why_and_leaves_the_position)
         }
         MESSAGE_BOX_RECORDER boxes;
         EXPECT_EQ(Import_Beam_Column_Joint(), EXCHANGE_FAILED) << c.reason;
-        EXPECT_TRUE(Contains(boxes.Lines(), c.reason)) << c.reason;
+        EXPECT_TRUE(Contains(boxes.Lines(), c.reason)) << c.reason << ": " << ::testing::PrintToString(boxes.Lines());
         EXPECT_EQ(Record_Text(), before) << c.reason;
     }
 }
