@@ -152,6 +152,13 @@ void Handle_Signal(int signal_number, int signal_code)
     Signal_State.pending.store(1);
 }
 
+void Answer_Termination_Request()
+{
+    if (Signal_State.pending.load() != 0 && Signal_State.number.load() == Signal_Terminate) {
+        Show_Signal_Sheet();
+    }
+}
+
 int Signal_Pending()
 {
     return Signal_State.pending.load();

@@ -44,6 +44,10 @@ constexpr int Float_Code_Explicitly_Generated = 140;
 /// program and does not return.
 void Install_Signal_Handler(void (*exit_function)());
 
+/// Answers a pending request to end (Signal_Terminate) through the exit function; any other signal stays pending
+/// for the sheets' event loop. For the places where the program waits without a sheet's loop.
+void Answer_Termination_Request();
+
 /// Records a signal (family numbering) and its code and sets the pending flag; safe inside a signal handler.
 void Handle_Signal(int signal_number, int signal_code);
 

@@ -5,6 +5,7 @@
 #include "end_plate/analysis/fe_progress.h"
 #include "end_plate/model/end_plate.h"
 #include "host/screen/fonts.h"
+#include "host/screen/input.h"
 #include "host/screen/screen.h"
 #include "host/sheets/message_box.h"
 #include "host/sheets/prop_sheet.h"
@@ -102,6 +103,9 @@ int Run_Module(int argument_count, const char* const* arguments)
     Init_Host_Stdio_and_Wheel();
     Init_RFont();
     Install_Signal_Handler(Quit_Program);
+    // The editor waits for the mouse also outside the sheets' event loop (while a page's field is edited): a
+    // request to end is answered there too.
+    Set_Input_Wait_Hook(Answer_Termination_Request);
     Init_Exchange_File_Names();
     Set_Shared_Switches();
     Set_Section_Axis_Type(Section_Axes_y_z_to_Principal);

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -218,6 +220,27 @@ TEST_F(EDITOR_SESSION, EndingWithoutSavingLeavesTheFilesAsTheyWere)
     EXPECT_EQ(editor.Wait_for_End(30s), 0) << "the editor did not end without saving";
     EXPECT_EQ(test_support::Read_File(Data_File), before);
     EXPECT_FALSE(fs::exists(Key + "_01.OLI"));
+}
+
+// The editor holds its position: a calculation of it is refused while it is open. A request to end (SIGTERM) ended
+// it on the spot and left its working folder behind.
+TEST_F(EDITOR_SESSION, ItHoldsThePositionAndARequestToEndEndsItAtOnce)
+{
+    const SCREEN_SIZE size{1280, 800};
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running());
+    EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    constexpr int Position_Busy = 3;
+    EXPECT_EQ(Run_Batch(Key, File_Id, Environment), Position_Busy);
+    EXPECT_FALSE(fs::exists(Key + "_01.OLI"));
+    editor.Click(400, 300);
+    ::kill(editor.Run.Process, SIGTERM);
+    EXPECT_EQ(editor.Wait_for_End(std::chrono::seconds(3)), 0);
+    EXPECT_FALSE(fs::exists(Data_File.string() + ".lock"));
+    EXPECT_TRUE(fs::is_empty(Environment.at("TEMP")));
 }
 
 TEST_F(EDITOR_SESSION, EveryTabOfANewPositionAtTwoScreenSizes)

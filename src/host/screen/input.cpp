@@ -173,6 +173,10 @@ void Translate(const SDL_Event& raw)
 }
 
 /// The next event of the window system or the script, after at most timeout_ms.
+void (*Input_Wait_Hook)() = nullptr;
+/// How often a wait without limit calls the hook, ms.
+constexpr int Input_Wait_Hook_Period_ms = 250;
+
 bool Next_Event(INPUT_EVENT* event, int timeout_ms)
 {
     if (State.Scripted) {
@@ -201,7 +205,13 @@ bool Next_Event(INPUT_EVENT* event, int timeout_ms)
         screen_internal::Present_Now();
         SDL_Event raw;
         int got;
-        if (wait < 0) {
+        if (wait < 0 && Input_Wait_Hook != nullptr) {
+            got = SDL_WaitEventTimeout(&raw, Input_Wait_Hook_Period_ms);
+            if (!got) {
+                Input_Wait_Hook();
+                continue;
+            }
+        } else if (wait < 0) {
             got = SDL_WaitEvent(&raw);
         } else {
             const int left = wait - static_cast<int>(SDL_GetTicks() - start);
@@ -312,6 +322,11 @@ void Reset_Input_State()
 }
 
 } // namespace screen_internal
+
+void Set_Input_Wait_Hook(void (*hook)())
+{
+    Input_Wait_Hook = hook;
+}
 
 int Wait_Input_Event(INPUT_EVENT* event, int timeout_ms)
 {

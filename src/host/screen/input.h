@@ -85,6 +85,9 @@ struct INPUT_EVENT
 /// current in M_*. Answers 0 when the time ran out, else 1. The frame buffer is shown
 /// before waiting.
 int Wait_Input_Event(INPUT_EVENT* event, int timeout_ms);
+/// A function that every wait without limit calls about every quarter second while no event comes, so that a
+/// request to end the program (a signal) is answered also where the program waits for the mouse; null for none.
+void Set_Input_Wait_Hook(void (*hook)());
 /// Puts an event back in front of the queue, to be answered by the next wait. The button state it set is taken
 /// back: after a press given back M_LEFT (or M_RIGHT) reads 0 until the press is taken again.
 void Unget_Input_Event(const INPUT_EVENT& event);

@@ -191,7 +191,12 @@ std::string Replacement_Target(const std::string& path)
         }
         link.resize(static_cast<std::size_t>(length));
         const std::size_t slash = target.find_last_of('/');
-        target = link.front() == '/' || slash == std::string::npos ? link : target.substr(0, slash + 1) + link;
+        if (link.front() == '/' || slash == std::string::npos) {
+            target = link;
+        } else {
+            target.resize(slash + 1); // a relative link names a file in the link's own folder
+            target += link;
+        }
     }
     return target;
 }
