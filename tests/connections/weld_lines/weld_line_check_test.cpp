@@ -201,7 +201,8 @@ TEST(WeldLineCheck, TheRingTableShowsTorsionOnce)
     ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 2, 0, 0, 0), 0);
     const std::string text = Read_All(list);
     std::fclose(list);
-    EXPECT_NE(text.find("Í╬\\w,T╬r = 100.00 N/mm²"), std::string::npos) << text;
+    EXPECT_NE(text.find("Í╬\\w,T╬r = M╬\\x,Ed╬r / W╬\\w,t╬r = 100.00 N/mm² längs jeder Naht\n"), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("Í╬\\w,Vy╬r = 100.00"), std::string::npos) << text;
     EXPECT_EQ(text.find("Í╬\\w,Vz╬r = 100.00"), std::string::npos) << text;
 }
