@@ -190,7 +190,8 @@ int Check_Weld_Point_as_Lap_Joint(WELD_LINE_CHECK* record, const STEEL_MATERIAL*
     joint.Weld.Throat = a;
     if (EC3_NAD_Version != 0 && rec.filler_strength > 0.01) {
         joint.Weld.Use_Filler_Metal = 1;
-        joint.Weld.Filler_Strength_Given = 1;
+        joint.Weld.Filler_Metal = rec.filler_metal;
+        joint.Weld.Filler_Strength_Given = Get_Filler_Metal(rec.filler_metal) == nullptr ? 1 : 0;
         joint.Weld.Filler_Strength = rec.filler_strength;
     }
     Copy_Plate(&rec.plate, &joint.Plate_1);

@@ -51,7 +51,10 @@ struct WELD_LINE_CHECK
     int skip_weld_checks = 0;
     int no_symmetry = 0;
     double filler_strength = 0.0; ///< f_u,FM, used with EC3_NAD_Version set and above 0.01
-    double contact_share = 0.0;   ///< 0 to Max_Contact_Share; larger values are clamped and stored back
+    /// the filler metal of the table whose β_w goes with f_u,FM (also when f_u,FM is reduced in fire); -1: a filler
+    /// strength of the user's own, β_w by its value
+    int filler_metal = -1;
+    double contact_share = 0.0; ///< 0 to Max_Contact_Share; larger values are clamped and stored back
     int check_mode = Weld_Check_Full;
     int directional_method = 0;
     double N = 0.0, M_y = 0.0, M_z = 0.0, V_y = 0.0, V_z = 0.0, M_x = 0.0; ///< at the profile's centroid

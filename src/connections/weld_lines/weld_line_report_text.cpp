@@ -251,16 +251,41 @@ void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot
         } else if (z_column) {
             Write_OLI_Text(list, "╬t ");
         }
-        if (torsion) {
-            // the stress that the check adds along this weld, or the ring's that the point holds already
-            const double tau_T_line = s.lines[slot].tau_T;
-            Write_OLI_Text(list, "╬tÍ╬\\w,T╬r = %.2lf N/mm²", tau_T_line > Zero_Value ? tau_T_line : s.tau_T);
-        }
+        // the torsion follows the table in a line of its own (Write_Torsion_Stresses): a fifth column does not fit
     }
     if (pt.contact) {
         Write_OLI_Text(list, "  (Druckkontakt)");
     }
     Write_OLI_Text(list, "\n");
+}
+
+/// The torsional shear of the welds under the stress table (not for round sections, whose table has its column):
+/// the ring's one value or each weld's strip value, which the check adds along the weld.
+void Write_Torsion_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list)
+{
+    if (Is_Round(rec.profile.type)) {
+        return;
+    }
+    bool per_weld = false;
+    for (const WELD_LINE& line : s.lines) {
+        per_weld = per_weld || (line.present && line.tau_T > Zero_Value);
+    }
+    if (per_weld && s.I_wt > Zero_Value) {
+        Write_OLI_Text(list, "%sÍ╬\\w,T╬r = M╬\\x,Ed╬r%sa / I╬\\w,t╬r längs der Naht:", OLI_Line_Prefix,
+                       OLI_Times_Sign);
+        const char* separator = " ";
+        For_Numbered_Slots(rec, s, [&](int slot) {
+            if (s.lines[slot].tau_T > Zero_Value) {
+                Write_OLI_Text(list, "%s%s %d: %.2lf N/mm²", separator, Weld_Element_Name(rec), rec.number[slot],
+                               s.lines[slot].tau_T);
+                separator = ", ";
+            }
+        });
+        Write_OLI_Text(list, "\n");
+    } else if (per_weld || std::fabs(s.tau_T) > Zero_Value) {
+        Write_OLI_Text(list, "%sÍ╬\\w,T╬r = M╬\\x,Ed╬r / W╬\\w,t╬r = %.2lf N/mm² längs jeder Naht\n", OLI_Line_Prefix,
+                       std::fabs(s.tau_T));
+    }
 }
 
 void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)
@@ -302,6 +327,7 @@ void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
             Write_Point_Row(rec, s, slot, pt, list);
         }
     });
+    Write_Torsion_Stresses(rec, s, list);
 }
 
 void Write_Extremes(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)

@@ -32,14 +32,15 @@ void Write_Governing_Point(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, st
     if (std::fabs(pt.sigma_wx) > Zero_Value) {
         Write_OLI_Text(list, "╬t╠╬\\w,x╬r = %.2lf N/mm²", pt.sigma_wx);
     }
+    // the shear that the check took at this point, torsion along the weld included
     if (Is_Round(rec.profile.type)) {
-        Write_OLI_Text(list, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", pt.tau_wz);
+        Write_OLI_Text(list, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", rec.gov_tau_wz);
     } else {
-        if (std::fabs(pt.tau_wy) > Zero_Value) {
-            Write_OLI_Text(list, "╬tÍ╬\\w,y╬r = %.2lf N/mm²", pt.tau_wy);
+        if (std::fabs(rec.gov_tau_wy) > Zero_Value) {
+            Write_OLI_Text(list, "╬tÍ╬\\w,y╬r = %.2lf N/mm²", rec.gov_tau_wy);
         }
-        if (std::fabs(pt.tau_wz) > Zero_Value) {
-            Write_OLI_Text(list, "╬tÍ╬\\w,z╬r = %.2lf N/mm²", pt.tau_wz);
+        if (std::fabs(rec.gov_tau_wz) > Zero_Value) {
+            Write_OLI_Text(list, "╬tÍ╬\\w,z╬r = %.2lf N/mm²", rec.gov_tau_wz);
         }
     }
     Write_OLI_Text(list, "\n");

@@ -101,7 +101,8 @@ WELDED_LAP_JOINT Make_Joint(const WELD_LINE_CHECK& rec, PARTIAL_FACTORS* factors
     joint.Weld.Opening_Angle = rec.opening_angle;
     if (EC3_NAD_Version != 0 && rec.filler_strength > 0.01) {
         joint.Weld.Use_Filler_Metal = 1;
-        joint.Weld.Filler_Strength_Given = 1;
+        joint.Weld.Filler_Metal = rec.filler_metal;
+        joint.Weld.Filler_Strength_Given = Get_Filler_Metal(rec.filler_metal) == nullptr ? 1 : 0;
         joint.Weld.Filler_Strength = rec.filler_strength;
     }
     Reset_Partial_Factors(factors);

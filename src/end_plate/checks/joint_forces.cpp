@@ -50,17 +50,6 @@ bool Has_Force(const JOINT_FORCES& f)
     return false;
 }
 
-void Scale_Strengths(STEEL_MATERIAL& m, double k)
-{
-    m.Fy_Range1 *= k;
-    m.Fu_Range1 *= k;
-    m.Fy_Range2 *= k;
-    m.Fu_Range2 *= k;
-    m.Fy_Range3 *= k;
-    m.Fu_Range3 *= k;
-    m.User_Values = 1;
-}
-
 void Write_Mirrored_Beam_Note(const END_PLATE& joint, std::FILE* list)
 {
     if (list != nullptr && Is_Beam_Mirrored(joint)) {
@@ -69,4 +58,12 @@ void Write_Mirrored_Beam_Note(const END_PLATE& joint, std::FILE* list)
                        "(V╬\\y╬r, M╬\\z╬r und M╬\\x╬r mit umgekehrtem Vorzeichen)\n",
                        OLI_Line_Prefix);
     }
+}
+
+void Scale_Tensile_Strengths(STEEL_MATERIAL& m, double k)
+{
+    m.Fu_Range1 *= k;
+    m.Fu_Range2 *= k;
+    m.Fu_Range3 *= k;
+    m.User_Values = 1;
 }

@@ -22,5 +22,5 @@ bool Is_Beam_Mirrored(const END_PLATE& joint);
 void Write_Mirrored_Beam_Note(const END_PLATE& joint, std::FILE* list);
 /// True when a force exceeds 0.001 in magnitude.
 bool Has_Force(const JOINT_FORCES& f);
-/// The six range strengths times k, as user values.
-void Scale_Strengths(STEEL_MATERIAL& m, double k);
+/// The three range tensile strengths times k, as user values; the yield strengths stay.
+void Scale_Tensile_Strengths(STEEL_MATERIAL& m, double k);

@@ -154,10 +154,13 @@ void Set_Up_Weld_Check(const END_PLATE& joint, const JOINT_FORCES& f, WELD_LINE_
     rec.gamma_M2 = joint.Gamma_Bolt_Used;
     Copy_Profile(&joint.Profile, &rec.profile);
     Copy_Plate(&joint.Plate, &rec.plate);
-    if (joint.Design_Situation != SITUATION_PERSISTENT) {
-        // EN 1993-1-2, D.2: the weld strength at the joint's temperature, k_w,θ.
-        Scale_Strengths(rec.profile.steel, joint.Weld_Fire_Factor);
-        Scale_Strengths(rec.plate.Material, joint.Weld_Fire_Factor);
+    const bool fire = joint.Design_Situation != SITUATION_PERSISTENT;
+    if (fire) {
+        // EN 1993-1-2, D.2: the weld strength at the joint's temperature, k_w,θ. The weld strengths follow f_u
+        // (and f_u,FM below) alone; f_y only tells a high-strength steel, a property of the grade that the fire
+        // does not change.
+        Scale_Tensile_Strengths(rec.profile.steel, joint.Weld_Fire_Factor);
+        Scale_Tensile_Strengths(rec.plate.Material, joint.Weld_Fire_Factor);
         Check_Steel_Material(&rec.profile.steel, Get_Max_Profile_Thickness(&rec.profile), nullptr, 0, "");
         Check_Steel_Material(&rec.plate.Material, rec.plate.T, nullptr, 0, "");
     }
@@ -172,6 +175,10 @@ void Set_Up_Weld_Check(const END_PLATE& joint, const JOINT_FORCES& f, WELD_LINE_
     if (EC3_NAD_Version != 0 && joint.Weld.Use_Filler_Metal != 0) {
         rec.filler_strength = Get_Filler_Metal_Strength(joint.Weld.Filler_Strength_Given, joint.Weld.Filler_Metal,
                                                         joint.Weld.Filler_Strength);
+        rec.filler_metal = joint.Weld.Filler_Strength_Given != 0 ? -1 : joint.Weld.Filler_Metal;
+        if (fire) {
+            rec.filler_strength *= joint.Weld_Fire_Factor; // k_w,θ on the filler metal too
+        }
     }
     rec.contact_share = joint.Contact_Fraction;
     rec.check_mode = Weld_Check_Full;

@@ -75,9 +75,11 @@ int Map_to_Connection_Export(const END_PLATE* record, WELD_CONNECTION* connectio
     g.full_penetration = e.Weld.Full_Penetration;
     g.contact_share = e.Contact_Fraction;
     // The filler metal of high-strength plates goes with the weld, so that both programs check the same weld.
+    // An index beyond the filler table stands for the user's own strength: it goes as a given strength.
+    const bool table_metal = Get_Filler_Metal(e.Weld.Filler_Metal) != nullptr;
     g.high_strength_filler = e.Weld.Use_Filler_Metal;
-    g.filler_class = e.Weld.Filler_Metal;
-    g.own_filler_strength = e.Weld.Filler_Strength_Given;
+    g.filler_class = table_metal ? e.Weld.Filler_Metal : 0;
+    g.own_filler_strength = e.Weld.Filler_Strength_Given != 0 || !table_metal ? 1 : 0;
     g.f_u_FM = e.Weld.Filler_Strength;
     std::fill(std::begin(g.lengths), std::end(g.lengths), 0.0);
     std::fill(std::begin(g.numbers), std::end(g.numbers), 0);

@@ -201,7 +201,8 @@ TEST(WeldLineCheck, TheRingTableShowsTorsionOnce)
     ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 2, 0, 0, 0), 0);
     const std::string text = Read_All(list);
     std::fclose(list);
-    EXPECT_NE(text.find("Í╬\\w,T╬r = 100.00 N/mm²"), std::string::npos) << text;
+    EXPECT_NE(text.find("Í╬\\w,T╬r = M╬\\x,Ed╬r / W╬\\w,t╬r = 100.00 N/mm² längs jeder Naht\n"), std::string::npos)
+        << text;
     EXPECT_EQ(text.find("Í╬\\w,Vy╬r = 100.00"), std::string::npos) << text;
     EXPECT_EQ(text.find("Í╬\\w,Vz╬r = 100.00"), std::string::npos) << text;
 }
@@ -225,11 +226,17 @@ TEST(WeldLineCheck, TorsionOnOpenWeldsIsCheckedAsThinStrips)
     rec.directional_method = 0;
     ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
     EXPECT_NEAR(rec.U_max, tau * 4.0 / (360.0 / std::sqrt(3.0) / (0.8 * 1.25) * 4.0), 1e-3);
-    // Together with V_z = 100 kN (τ_w,z = 100e3/(2·4·200) = 62.5 N/mm² along the web): 62.5 + 93.75 on one face.
+    // Together with V_z = 100 kN (τ_w,z = 100e3/(2·4·200) = 62.5 N/mm² along the web): 62.5 + 93.75 on one face,
+    // and the result block names the shear that the check took.
     rec.directional_method = 1;
     rec.V_z = 100e3;
-    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, list, 1, 0, 0, 0), 0);
     EXPECT_NEAR(rec.U_max, std::sqrt(3.0) * (62.5 + tau) / 360.0, 1e-3);
+    const std::string text = Read_All(list);
+    std::fclose(list);
+    EXPECT_NE(text.find("Í╬\\w,z╬r = 156.25 N/mm²"), std::string::npos) << text;
 }
 
 TEST(WeldLineCheck, FailuresReachTheCaller)

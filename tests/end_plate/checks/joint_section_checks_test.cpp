@@ -2,9 +2,11 @@
 
 #include "end_plate/model/end_plate.h"
 #include "host/system/environment.h"
+#include "report/text/text_records.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
+#include "standards/materials/steel_material.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -160,6 +162,42 @@ TEST_F(JointSectionChecks, AMirroredAngleIsCheckedUnderTheMirroredForces)
     std::fclose(list);
     EXPECT_NE(text.find("gespiegeltes Profil: Nachweis am ungespiegelten Profil mit gespiegelten Schnittgrößen"),
               std::string::npos);
+}
+
+// In fire the welds of high-strength plates keep the filler rule (2025 edition, EN 1993-1-8 4.5.3 with
+// f_u,mod = 0.25·f_u + 0.75·f_u,FM and β_w of the filler metal) and k_w,θ (EN 1993-1-2, D.2) reduces f_u and f_u,FM
+// alike. S690 plate and beam (f_y 690, f_u 770 N/mm²), filler G46 (f_u,FM 530, β_w 0.85), k_w,θ = 0.5, γ_M,fi = 1.0,
+// all-round welds a = 5 mm under M_y = 100 kNm (σ_w as in WeldsOfAnIPE300):
+//   f_u,mod = 0.5·(0.25·770 + 0.75·530) = 295 N/mm², f_1w,d = 295/0.85 = 347.1 N/mm², U = √2·σ_w / 347.1.
+// Reducing f_y too would take the plates out of the high-strength rule: 385/(β_w of the plate) instead.
+TEST_F(JointSectionChecks, FireKeepsTheFillerRuleOfHighStrengthWelds)
+{
+    const int edition = EC3_NAD_Version;
+    EC3_NAD_Version = 1;
+    for (STEEL_MATERIAL* m : {&joint->Plate.Material, &joint->Profile.steel}) {
+        m->User_Values = 1;
+        m->Fy_Range1 = m->Fy_Range2 = m->Fy_Range3 = 690.0;
+        m->Fu_Range1 = m->Fu_Range2 = m->Fu_Range3 = 770.0;
+        m->Beta_w = 1.0;
+    }
+    Check_Steel_Material(&joint->Plate.Material, joint->Plate.T, nullptr, 0, "");
+    Check_Steel_Material(&joint->Profile.steel, 10.7, nullptr, 0, "");
+    joint->Weld.Use_Filler_Metal = 1;
+    joint->Weld.Filler_Metal = 1; // G46
+    joint->Weld.Filler_Strength = 530.0;
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Weld_Fire_Factor = 0.5;
+    joint->Fire.kappa_1 = joint->Fire.kappa_2 = 1.0;
+    joint->Gamma_Bolt_Used = 1.0;
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    const double I_w = 2 * 5 * 150.0 * 150.0 * 150.0 + 4 * 5 * 56.45 * 139.3 * 139.3 + 4 * 5 * 10.7 * 144.65 * 144.65 +
+                       2 * 5 * std::pow(248.6, 3) / 12;
+    const double sigma_w = 100.0e6 / I_w * 150.0;
+    EXPECT_NEAR(r.Welds, std::sqrt(2.0) * sigma_w / (0.5 * (0.25 * 770.0 + 0.75 * 530.0) / 0.85), 0.005);
+    EC3_NAD_Version = edition;
 }
 
 } // namespace
