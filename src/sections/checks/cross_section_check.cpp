@@ -134,6 +134,7 @@ int Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCH
     SECTION_CLASS_OPTIONS options;
     options.gamma_M0 = s.gamma_M;
     options.no_stress_rule = s.rule_switch;
+    options.fire = s.fire_switch; // EN 1993-1-2, 4.2.2: 0.85 ε
     const SECTION_FORCES forces{f.N, f.V_y, f.V_z, f.T, f.M_y, f.M_z, f.M_w, f.B};
     double U_2 = 0.0, U_3 = 0.0;
     options.allowed_class = 1;
@@ -190,6 +191,7 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
     class_options.gamma_M0 = s.gamma_M;
     class_options.no_stress_rule = s.rule_switch;
     class_options.allowed_class = s.method;
+    class_options.fire = s.fire_switch;
     const SECTION_FORCES forces{f.N, f.V_y, f.V_z, f.T, f.M_y, f.M_z, f.M_w, f.B};
     if (Check_Section_Class(profile, class_options, forces, out.U_ct, list, detail) != 0 ||
         *out.U_ct < Class_Check_Failed) {

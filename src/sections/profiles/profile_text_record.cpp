@@ -189,6 +189,12 @@ std::string Read_Refusal;
 /// 1e308, with which a section would compare false with every limit or overflow). The first one outside is named.
 bool Dimensions_in_Range(const STEEL_PROFILE& p)
 {
+    if (p.kind < PROFILE_PARAMETRIC || p.kind > PROFILE_EDITOR || p.type < 0 || p.type >= Profile_Type_Count) {
+        char text[160];
+        std::snprintf(text, sizeof text, "Profil: Art %d, Typ %d gibt es nicht", p.kind, p.type);
+        Read_Refusal = text;
+        return false;
+    }
     for (const DIMENSION_FIELD& d : Dimension_Fields) {
         const double v = p.*d.field;
         if (!std::isfinite(v) || v < 0.0 || v > Largest_Dimension) {

@@ -92,6 +92,19 @@ TEST_F(CrossSectionCheck, APlasticMethodNeedsAClassTwoSection)
     f.M_y = 40.0;
     word = Check(Stress_Method_Extended, f);
     EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word;
+    // A 2.7 mm web in bending (the throats limited to 2.7 mm): c = 220 − 2·2.7·√2 = 212.36 mm, c/t = 78.65, class 2
+    // (72ε < 78.65 ≤ 83ε); in the fire situation the limits take 0.85ε (EN 1993-1-2, 4.2.2): 83·0.85 = 70.6 <
+    // 78.65 ≤ 124·0.85, class 3, no plastic resistance.
+    profile.t_w = 2.7;
+    ASSERT_EQ(Check_Profile(&profile, nullptr, 0, nullptr), 0);
+    CROSS_SECTION_SWITCHES s;
+    s.method = Stress_Method_Extended;
+    f.M_y = 20.0;
+    Invalidate_Section_Cache();
+    EXPECT_NE(Check_Cross_Section_Resistance(&profile, s, f, out, nullptr, 0) & Stress_Word_Plastic_Valid, 0);
+    s.fire_switch = 1;
+    Invalidate_Section_Cache();
+    EXPECT_EQ(Check_Cross_Section_Resistance(&profile, s, f, out, nullptr, 0) & Stress_Word_Plastic_Valid, 0);
 }
 
 TEST_F(CrossSectionCheck, ElasticMethodChecksTheEquivalentStress)

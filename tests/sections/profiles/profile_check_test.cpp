@@ -350,6 +350,19 @@ TEST_F(ProfileTextRecord, DimensionsOutsideThePageAreRefusedWithTheirField)
                 << Get_Profile_Read_Refusal();
         }
     }
+    // A kind or type that does not exist.
+    for (const int kind_and_type : {3 * 100 + PROFILE_I, PROFILE_LIBRARY * 100 + 18}) {
+        STEEL_PROFILE odd = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 10.0);
+        odd.kind = kind_and_type / 100, odd.type = kind_and_type % 100;
+        const std::string path = scratch.File("odd.txt");
+        std::FILE* file = std::fopen(path.c_str(), "w+");
+        ASSERT_EQ(Write_Profile(file, &odd), 0);
+        std::rewind(file);
+        STEEL_PROFILE read;
+        EXPECT_EQ(Read_Profile(file, &read), 1) << kind_and_type;
+        std::fclose(file);
+        EXPECT_NE(std::string(Get_Profile_Read_Refusal()).find("gibt es nicht"), std::string::npos);
+    }
     STEEL_PROFILE good = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 10.0);
     Check_Profile(&good, nullptr, 0, "");
     Round_Trip(good);
