@@ -77,7 +77,10 @@ void Set_Smoothing(const END_PLATE& ep, FE_MODEL& m)
 void Set_Plastic_Plate(const END_PLATE& ep, FE_MODEL& m)
 {
     m.Plastic_Plate = Is_Plastic_Analysis(ep);
-    const double f_yd = ep.Gamma_Plate_Used > 0.0 ? Calc_Ratio(ep.Plate.Material.Fy, ep.Gamma_Plate_Used) : 0.0;
+    // In fire the plate yields at k_y,θ f_y / γ_M,fi (EN 1993-1-2, 4.2.3.2 and Table 3.1, at the joint temperature),
+    // the strength its check uses; the solver's plastic shear and strain utilisations are relative to this limit.
+    const double k_y = ep.Design_Situation == SITUATION_FIRE ? ep.Fire_Factor_fy : 1.0;
+    const double f_yd = ep.Gamma_Plate_Used > 0.0 ? Calc_Ratio(k_y * ep.Plate.Material.Fy, ep.Gamma_Plate_Used) : 0.0;
     m.Plastic_Limit_Stress = Stress_to_kN_per_cm2 * f_yd * ep.Plate_Utilisation_Factor;
     m.Plastic_Second_Limit = Stress_to_kN_per_cm2 * f_yd * ep.Plate_Strain_Factor;
     m.Edge_Strain_Limit = ep.Max_Edge_Strain;

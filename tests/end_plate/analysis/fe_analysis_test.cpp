@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <vector>
@@ -196,6 +197,58 @@ TEST_F(FeAnalysis, FireSoftensEveryStiffnessAlikeAndLeavesTheBoltForces)
         EXPECT_NEAR(hot[i], cold[i], 0.005 * std::abs(cold[i])) << "bolt " << i + 1;
     }
     EXPECT_NEAR(ep.FE_Results.FE_Combination_Results[0].Bedding_Sum, cold_bedding, 0.01 * cold_bedding);
+}
+
+TEST_F(FeAnalysis, InFireThePlasticPlateYieldsAtItsReducedStrength)
+{
+    // The plastic plate: scaling E, the bedding, the bolt springs and the yield strength by one factor k, and the
+    // loads by k as well, leaves every deflection, strain and utilisation as it was and scales the forces by k.
+    // At 872.7 °C k_y,θ and k_E,θ of EN 1993-1-2 Table 3.1 meet: 0.11 - 0.05 f = 0.09 - 0.0225 f at f = 0.727 of
+    // the step from 800 to 900 °C, k = 0.073636.
+    ep.Plate.T = 6.0;
+    ep.Check_Mode = CHECK_MODE_PLASTIC;
+    ep.Template_Preload_Auto = 0, ep.Template_Preload = 0.0; // a preload is a force that would not scale with k
+    Check_End_Plate_Geometry(&ep, nullptr, 0, 0);
+    ep.Profile.values.y_s = -30.0, ep.Profile.values.z_s = 30.0;
+    ep.Plastic_Bolts = 0; // the bolts stay elastic: their yield force falls with k_b,θ, not with k
+    ep.Gamma_Plate_Used = 1.0;
+    const double cold_load = 60e3;
+    Load(cold_load, 0.0);
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, nullptr), FE_ANALYSED);
+    const std::vector<double> cold_bolts = Bolt_Forces(ep);
+    const std::vector<FE_NODE_VALUES> cold_nodes(Combination_Node_Values(ep.FE_Results, 0).begin(),
+                                                 Combination_Node_Values(ep.FE_Results, 0).end());
+    double largest_strain = 0.0;
+    for (const FE_NODE_VALUES& v : cold_nodes) {
+        largest_strain = std::max(largest_strain, v.Eps_pl);
+    }
+    ASSERT_GT(largest_strain, 0.0); // the plate yields
+
+    const double k = 0.09 - 0.0225 * (0.02 / 0.0275);
+    ep.Design_Situation = SITUATION_FIRE;
+    Copy_Profile(&ep.Profile, &ep.Fire.profile);
+    ep.Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    ep.Fire.steel_temperature = 800.0 + 100.0 * (0.02 / 0.0275);
+    ep.Joint_Temperature_Ratio = 1.0;
+    Check_End_Plate_Geometry(&ep, nullptr, 0, 0);
+    ep.Profile.values.y_s = -30.0, ep.Profile.values.z_s = 30.0;
+    ep.Plastic_Bolts = 0;
+    ep.Gamma_Plate_Used = 1.0;
+    ASSERT_NEAR(ep.Fire_Factor_E, k, 1e-6);
+    ASSERT_NEAR(ep.Fire_Factor_fy, k, 1e-6);
+    Load(k * cold_load, 0.0);
+    int code = -5;
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(1, 1, ep, 0, nullptr, 0, 0, &code), FE_ANALYSED) << code;
+    const std::vector<double> hot_bolts = Bolt_Forces(ep);
+    for (std::size_t i = 0; i < cold_bolts.size(); ++i) {
+        EXPECT_NEAR(hot_bolts[i], k * cold_bolts[i], 0.01 * k * std::abs(cold_bolts[i])) << "bolt " << i + 1;
+    }
+    const auto hot_nodes = Combination_Node_Values(ep.FE_Results, 0);
+    ASSERT_EQ(hot_nodes.size(), cold_nodes.size());
+    for (std::size_t n = 0; n < cold_nodes.size(); ++n) {
+        EXPECT_NEAR(hot_nodes[n].Eps_pl, cold_nodes[n].Eps_pl, 0.02 * largest_strain) << "node " << n;
+        EXPECT_NEAR(hot_nodes[n].U_q_pl, cold_nodes[n].U_q_pl, 0.02) << "node " << n;
+    }
 }
 
 } // namespace
