@@ -35,6 +35,7 @@ bool Read_Material_Name(std::FILE* file, char (&name)[Fire_Material_Name_Length 
     std::memcpy(name, word, sizeof name);
     name[Fire_Material_Name_Length] = '\0';
     Tilde_to_Blank(name);
+    Neutralise_OLI_Markup(name);
     Trim_Blanks(name);
     return true;
 }

@@ -31,6 +31,7 @@
 #include "end_plate/analysis/solver_front_end.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
+#include "end_plate/model/load_combinations.h"
 #include "exchange/export_objects.h"
 #include "exchange/family_switches.h"
 #include "host/print/list_reader.h"
@@ -472,6 +473,17 @@ std::string End_Plate_Fault(const END_PLATE& r)
     if (!Finite({beam.h, beam.t_w, beam.b_o, beam.t_fo, beam.b_u, beam.t_fu, beam.r_o, beam.r_u})) {
         return "a beam dimension is not finite";
     }
+    if (!(r.Contact_Fraction >= 0.0 && r.Contact_Fraction <= 1.0)) {
+        return "contact share " + std::to_string(r.Contact_Fraction);
+    }
+    for (int i = 0; i < r.Combination_Count && i < int(r.Combinations.size()); ++i) {
+        if (!Forces_within_Table(r.Combinations[i])) {
+            return "combination " + std::to_string(i + 1) + " beyond the loads table";
+        }
+        if (std::strchr(r.Combinations[i].Name, '\xCE') != nullptr) {
+            return "a combination name holds mark-up";
+        }
+    }
     for (int i = 0; i < r.Bolt_Count; ++i) {
         if (!Finite({r.Bolts[i].X, r.Bolts[i].Y, r.Bolts[i].Preload, r.Bolts[i].Spring_Stiffness})) {
             return "bolt " + std::to_string(i + 1) + " is not finite";
@@ -669,6 +681,9 @@ std::string Weld_Connection_Fault(const WELD_CONNECTION& c)
         if (!Finite({g.throats[i], g.lengths[i]})) {
             return "slot " + std::to_string(i) + " is not finite";
         }
+    }
+    if (!(g.contact_share >= 0.0 && g.contact_share <= 1.0)) {
+        return "contact share " + std::to_string(g.contact_share);
     }
     return Finite({g.a_w1, g.a_w2, g.a_wfu, g.contact_share, g.f_u_FM, c.material_factor}) ? std::string()
                                                                                            : "a value is not finite";

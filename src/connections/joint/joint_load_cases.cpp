@@ -57,6 +57,7 @@ bool Read_Case_Name(std::FILE* file, JOINT_LOAD_CASE& load_case)
         return false;
     }
     Tilde_to_Blank(name);
+    Neutralise_OLI_Markup(name);
     Trim_Blanks(name);
     std::memset(load_case.Name, 0, sizeof load_case.Name);
     std::memcpy(load_case.Name, name, std::strlen(name));

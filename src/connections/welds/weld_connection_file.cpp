@@ -83,6 +83,9 @@ bool Read_Weld_Fields(std::FILE* file, WELD_CONNECTION_GEOMETRY& g, int version)
           Read_Double_Field(file, g.contact_share))) {
         return false;
     }
+    if (!(g.contact_share >= 0.0 && g.contact_share <= 1.0)) {
+        return false; // a share of the compression: 0 to 100 %
+    }
     if (version >= Skip_Switches_Version) {
         if (!Read_Int_Field(file, g.skip_thickness_check) ||
             !Read_Int_Field(file, g.shear_distribution, SHEAR_CONVENTIONAL, SHEAR_N_M_CONFORM)) {

@@ -58,6 +58,7 @@ bool Read_Case_Name(std::FILE* file, WELD_LOAD_CASE& load_case)
     }
     Set_Case_Name(load_case, token);
     Tilde_to_Blank(load_case.name);
+    Neutralise_OLI_Markup(load_case.name);
     Trim_Blanks(load_case.name);
     return true;
 }

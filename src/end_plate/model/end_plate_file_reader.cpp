@@ -44,6 +44,7 @@ struct FIELD_READER
         Ok = Ok && materials_detail::Read_Int_Field(File, value, minimum, maximum);
     }
     void Real(double& value) { Ok = Ok && materials_detail::Read_Double_Field(File, value); }
+    /// A real that must lie within its page's range; outside it the file is refused.
     void Real(double& value, double minimum, double maximum)
     {
         Real(value);
@@ -266,7 +267,7 @@ void Read_Fire_and_Welds(FIELD_READER& in, END_PLATE& r)
         }
     }
     if (in.From(V::Contact_Fraction)) {
-        in.Real(r.Contact_Fraction);
+        in.Real(r.Contact_Fraction, 0.0, 1.0); // the share in compression by contact: 0 to 100 % on the page
     }
 }
 

@@ -64,6 +64,7 @@ bool Take_Name(const char* word, LOAD_COMBINATION& combination)
     char name[Load_Combination_Name_Length + 1] = {};
     std::memcpy(name, word, std::strlen(word) + 1);
     Tilde_to_Blank(name);
+    Neutralise_OLI_Markup(name);
     Trim_Blanks(name);
     std::memcpy(combination.Name, name, sizeof name);
     return true;
@@ -81,7 +82,7 @@ bool Read_Forces(std::FILE* file, LOAD_COMBINATION& c, const double* first)
             return false;
         }
     }
-    return true;
+    return Forces_within_Table(c);
 }
 
 /// The names and forces of count combinations. The program writes each name followed by its forces; a file that
@@ -133,6 +134,21 @@ bool Read_Names_and_Forces(std::FILE* file, END_PLATE& record, int count)
 }
 
 } // namespace
+
+bool Forces_within_Table(const LOAD_COMBINATION& c)
+{
+    for (const double force : {c.N, c.V_z, c.V_y}) {
+        if (!(std::fabs(force) <= Largest_Combination_Force)) {
+            return false;
+        }
+    }
+    for (const double moment : {c.M_y, c.M_z, c.M_x}) {
+        if (!(std::fabs(moment) <= Largest_Combination_Moment)) {
+            return false;
+        }
+    }
+    return true;
+}
 
 double Get_Loads_Force_Factor(int loads_unit)
 {

@@ -29,6 +29,14 @@ struct LOAD_COMBINATION
     double F_t_Max = 0.0;                       ///< N, largest bolt tension force of the last check
 };
 
+/// The largest forces a combination may hold: what the loads table's fields ("%9.2f" in kN and kNm) can show,
+/// 999999.99 kN and kNm. A file with more is refused, not shown cut.
+inline constexpr double Largest_Combination_Force = 1.0e9;   ///< N
+inline constexpr double Largest_Combination_Moment = 1.0e12; ///< N·mm
+
+/// True when every force and moment of the combination is finite and within the largest ones.
+bool Forces_within_Table(const LOAD_COMBINATION& combination);
+
 /// Unit of the loads table and of the force texts of the output list.
 enum LOADS_UNIT : int
 {

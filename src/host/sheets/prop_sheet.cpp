@@ -430,6 +430,15 @@ int Add_Choice_Table_to_PS(int x, int y, int width, const char* entries, int str
     return Choice(x, y, width, std::move(texts), index, code);
 }
 
+void Fill_Choice_List_of_PS(int list, const char* text, int colour)
+{
+    ITEM* item = Find_Item(list);
+    if (item && item->Kind == ITEM_CHOICE) {
+        item->Entries.emplace_back(text ? text : "");
+        item->Colour = colour;
+    }
+}
+
 int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int* index, int code)
 {
     ITEM* item = New_Item(ITEM_STRINGLIST);

@@ -99,6 +99,8 @@ int Add_Radio_Button_to_PS(int x, int y, const char* text, int own_value, int* s
 /// pointers); *index is the chosen entry from 0.
 int Add_Choice_List_to_PS(int x, int y, int width, const char* const* entries, int count, int* index, int code);
 int Add_Choice_Table_to_PS(int x, int y, int width, const char* entries, int stride, int count, int* index, int code);
+/// Appends an entry to a choice list; the list's texts take the colour (an index of the colour table).
+void Fill_Choice_List_of_PS(int list, const char* text, int colour);
 /// A list of texts with `rows` visible rows; Fill_Stringlist_of_PS adds texts to it.
 int Add_Stringlist_to_PS(int x1, int y1, int x2, int y2, int* index, int code);
 void Fill_Stringlist_of_PS(int sheet, int list, const char* text);

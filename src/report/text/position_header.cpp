@@ -4,6 +4,7 @@
 #include "base/text_stream.h"
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
 
 #include <cstring>
 
@@ -24,9 +25,10 @@ constexpr int READ_ERROR = 101;
 constexpr int WRITE_ERROR = 102;
 constexpr int DATA_ERROR = 103;
 
+/// The text cut to the limit; the number and title of a position are text, never mark-up of the list.
 std::string Cut(const char* text, std::size_t limit)
 {
-    std::string value = text;
+    std::string value = OLI_Plain_Text(text);
     if (value.size() > limit) {
         value.resize(limit);
     }

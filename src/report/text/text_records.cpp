@@ -229,6 +229,15 @@ std::string OLI_Plain_Text(std::string_view text)
     return plain;
 }
 
+void Neutralise_OLI_Markup(char* text)
+{
+    for (; text != nullptr && *text != '\0'; ++text) {
+        if (static_cast<unsigned char>(*text) == MARKUP_ESCAPE) {
+            *text = '+';
+        }
+    }
+}
+
 int Check_Data_Version(int stored_version, int program_version, int import)
 {
     if (stored_version <= program_version || stored_version > NEWEST_FAMILY_VERSION) {

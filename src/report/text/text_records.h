@@ -35,6 +35,8 @@ void Strip_OLI_Markup(char* text, int strip, int convert);
 /// A text from outside (a name, a reason) made safe for the list: its mark-up escapes become '+', so that it
 /// prints as it reads and opens no code.
 std::string OLI_Plain_Text(std::string_view text);
+/// The same in place, for a name as it is read from a file: a name is text, never mark-up.
+void Neutralise_OLI_Markup(char* text);
 
 /// 1 when a record of the stored version can be read by a program of program_version: the stored version is not
 /// newer, or above 9998 (records of newer tools of the family). Otherwise 0 and, unless Batch_Mode, a message box.

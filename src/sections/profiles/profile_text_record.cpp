@@ -280,6 +280,7 @@ int Read_Profile_Fields(std::FILE* file, STEEL_PROFILE* profile)
         std::memcpy(p.name, token, length);
         p.name[length] = 0;
         Tilde_to_Blank(p.name);
+        Neutralise_OLI_Markup(p.name);
         Pad_String(p.name, Profile_Name_Size);
     }
     if (Read_Steel_Material(file, &p.steel) != 0)

@@ -4,6 +4,7 @@
 
 #include "base/text_stream.h"
 #include "exchange/export_objects.h"
+#include "report/text/text_records.h"
 
 #include <algorithm>
 #include <cmath>
@@ -35,15 +36,19 @@ bool Read_Text(std::FILE* answer, std::string& text)
     if (Read_Long_Quoted_String(answer, buffer) < 0) {
         return false;
     }
+    Neutralise_OLI_Markup(buffer); // the names of the sets become names of combinations: text, never mark-up
     text = buffer;
     return true;
 }
+
+/// The largest force (kN) or moment (kNm) of a selected set: what the loads table can show (999999.99).
+constexpr float Largest_Selected_Value = 1.0e6F;
 
 bool Read_Set(std::FILE* answer, int values_per_set, IMPORTED_FORCE_SET& set)
 {
     set.values.assign(static_cast<std::size_t>(values_per_set), 0.0F);
     for (float& value : set.values) {
-        if (std::fscanf(answer, "%f", &value) != 1 || !std::isfinite(value)) {
+        if (std::fscanf(answer, "%f", &value) != 1 || !(std::fabs(value) <= Largest_Selected_Value)) {
             return false;
         }
     }

@@ -7,6 +7,7 @@
 #include "connections/joint/joint_file.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/model/load_combinations.h"
 #include "host/sheets/message_box.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_text_record.h"
@@ -168,6 +169,13 @@ int Import_Beam_Column_Joint()
     auto record = std::make_unique<END_PLATE>(Cur_End_Plate);
     std::vector<std::string> notes;
     Map_Joint_to_End_Plate(*joint, side, *record, notes);
+    for (int i = 0; i < record->Combination_Count && i < int(record->Combinations.size()); ++i) {
+        if (!Forces_within_Table(record->Combinations[i])) {
+            Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+            Tell_Import_Failed("Die Schnittgrößen des Anschlusses übersteigen 999999.99 kN bzw. kNm.");
+            return EXCHANGE_FAILED;
+        }
+    }
     for (const std::string& note : notes) {
         PrintMessage("%s", note.c_str());
     }

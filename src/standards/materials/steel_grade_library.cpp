@@ -1,5 +1,8 @@
 #include "standards/materials/steel_grade_library.h"
 
+#include "host/screen/colours.h"
+#include "host/sheets/prop_sheet.h"
+
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -277,6 +280,18 @@ const STEEL_GRADE& Get_User_Steel_Grade(int position)
         return Get_Steel_Grade_Fallback(Eurocode_Set);
     }
     return User_Grades()[std::size_t(position)];
+}
+
+int Fill_Steel_Grade_Choice(int choice_list, const int* ids, int count, int current_id)
+{
+    int position = 0;
+    for (int i = 0; ids != nullptr && i < count; ++i) {
+        Fill_Choice_List_of_PS(choice_list, Get_Steel_Grade_Name_by_Id(ids[i]), BLACK_CI);
+        if (ids[i] == current_id) {
+            position = i;
+        }
+    }
+    return position;
 }
 
 int Get_Steel_Grade_Id_at(int position, const int* ids, int count)

@@ -54,6 +54,9 @@ int Count_User_Steel_Grades();
 const STEEL_GRADE& Get_User_Steel_Grade(int position);
 /// The fallback row of a set (1 Eurocode, other DIN).
 const STEEL_GRADE& Get_Steel_Grade_Fallback(int set);
+/// Appends the names of the ids, in black, to a choice list of a property sheet; the position of the last entry whose
+/// id is the current one, 0 when none is.
+int Fill_Steel_Grade_Choice(int choice_list, const int* ids, int count, int current_id);
 /// ids[position], 5 when the position is outside the array.
 int Get_Steel_Grade_Id_at(int position, const int* ids, int count);
 /// A variant flag of the Eurocode set; the lookups give the same results for both values.

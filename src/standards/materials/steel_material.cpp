@@ -170,6 +170,7 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
             return 1;
         }
         Tilde_to_Blank(name);
+        Neutralise_OLI_Markup(name);
         std::snprintf(m.Name, sizeof m.Name, "%s", name);
         Pad_String(m.Name, sizeof m.Name);
     }

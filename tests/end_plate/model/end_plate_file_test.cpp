@@ -199,6 +199,36 @@ TEST_F(END_PLATE_FILE, RotationsBeyondOneTurnAreRefused)
     EXPECT_LE(std::fabs(joint->Rotation), Rotation_Limit_Degrees);
 }
 
+TEST_F(END_PLATE_FILE, ValuesBeyondTheirPagesAreRefusedAndNamesAreNoMarkUp)
+{
+    // The contact share is 0 to 100 % on its page; the loads table shows at most 999999.99 kN and kNm.
+    struct CASE
+    {
+        const char* what;
+        void (*change)(END_PLATE&);
+    };
+    const CASE refused[] = {
+        {"contact share 1e308", [](END_PLATE& r) { r.Contact_Fraction = 1e308; }},
+        {"contact share -0.1", [](END_PLATE& r) { r.Contact_Fraction = -0.1; }},
+        {"N of 1e38 kN", [](END_PLATE& r) { r.Combinations[0].N = 1e41; }},
+        {"M_y of 1e7 kNm", [](END_PLATE& r) { r.Combinations[0].M_y = 1e16; }},
+    };
+    for (const CASE& c : refused) {
+        auto joint = Default_Joint();
+        c.change(*joint);
+        END_PLATE read;
+        EXPECT_EQ(Read_Record_Text(Write_Record_Text(*joint), read), 1) << c.what;
+    }
+    auto joint = Default_Joint();
+    joint->Contact_Fraction = 0.25;
+    joint->Combinations[0].N = 999999e3; // 999999 kN: the table shows it
+    std::snprintf(joint->Combinations[0].Name, sizeof joint->Combinations[0].Name, "Wind \xCEHstark\xCE{C 1 230 0 0}");
+    END_PLATE read;
+    ASSERT_EQ(Read_Record_Text(Write_Record_Text(*joint), read), 0);
+    EXPECT_DOUBLE_EQ(read.Contact_Fraction, 0.25);
+    EXPECT_STREQ(read.Combinations[0].Name, "Wind +Hstark+{C 1 230 0 0}") << "a name opens no mark-up in the list";
+}
+
 TEST_F(END_PLATE_FILE, ANewerVersionIsRefusedWithTheUsersMessage)
 {
     MESSAGE_BOX_RECORDER boxes;

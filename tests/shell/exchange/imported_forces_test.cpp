@@ -81,14 +81,15 @@ TEST_F(IMPORTED_FORCES_TEST, Damaged_or_oversized_answers_leave_nothing_valid)
 {
     const std::string good = Answer(2, "\n");
     const std::string cases[] = {
-        "",                                              // no answer
-        "2 6\n",                                         // no version
-        "V:1\n0 6\n",                                    // no sets
-        "V:1\n2 0\n",                                    // no values
-        "V:1\n2 61\n",                                   // more values than six forces of ten cuts
-        "V:1\n10001 6\n",                                // more sets than the loads table takes
-        good.substr(0, good.rfind("\xAE")),              // the last text is missing
-        "V:1\n1 6\n1 2 3 4 5 x 7 1.0 \xAE\xAF \xAE\xAF", // a value that is not a number
+        "",                                                 // no answer
+        "2 6\n",                                            // no version
+        "V:1\n0 6\n",                                       // no sets
+        "V:1\n2 0\n",                                       // no values
+        "V:1\n2 61\n",                                      // more values than six forces of ten cuts
+        "V:1\n10001 6\n",                                   // more sets than the loads table takes
+        good.substr(0, good.rfind("\xAE")),                 // the last text is missing
+        "V:1\n1 6\n1 2 3 4 5 x 7 1.0 \xAE\xAF \xAE\xAF",    // a value that is not a number
+        "V:1\n1 6\n1 2 1e38 4 5 6 7 1.0 \xAE\xAF \xAE\xAF", // 1e38 kN: more than the loads table shows
     };
     for (const std::string& answer : cases) {
         auto stream = Stream_of(answer);

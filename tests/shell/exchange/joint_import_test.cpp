@@ -247,6 +247,8 @@ TEST(JOINT_IMPORT, A_refused_import_says_why_and_leaves_the_position)
          nullptr},
         {"Die Daten können nicht gelesen werden", nullptr, " 20\n 54\n kaputt\n"},
         {"Die Exportdatei enthält keinen Anschluss", nullptr, " -1\n"},
+        {"übersteigen 999999.99 kN",
+         [](JOINT& j) { j.Load_List.Cases[0][0].Value[LOAD_GROUP_BEAM_0 + LOAD_N] = 1e300; }, nullptr},
         // Finite but absurd values fail the joint program's own data check: its lines say why.
         {"Seite 1: Stirnblechdicke t = 1e+300 mm liegt nicht zwischen 0 und 100000 mm",
          [](JOINT& j) { j.Geometry.Side[0].End_Plate.T = 1e300; }, nullptr},
