@@ -436,8 +436,10 @@ int Store_Loads_Table(int table, int unit, std::vector<LOAD_COMBINATION>* combin
         c.V_y = f.Force * row->V_y;
         c.M_x = f.Moment * row->M_x;
     }
+    // The record holds names as the data file's reader gives them, without trailing blanks: the list of the
+    // editor and of the batch run are then the same.
     for (LOAD_COMBINATION& c : *combinations) {
-        Pad_String(c.Name, Name_Room);
+        Trim_Blanks(c.Name);
     }
     return static_cast<int>(combinations->size());
 }
