@@ -21,6 +21,7 @@
 #include "shell/start_up.h"
 #include "shell/tab_pages.h"
 #include "shell/unit_drivers.h"
+#include "standards/annex/nad_list.h"
 #include "ui/pages/annex/nad_missing_sheet.h"
 #include "ui/pages/editor/fe_progress_display.h"
 #include "ui/toolkit/icon_toolbar.h"
@@ -196,10 +197,21 @@ void Handle_Page_Event(int tab)
     Recalculate_after_Change();
 }
 
+/// The annex button's tooltip names the national annex in force, which the calculation takes its parameters from.
+void Show_Annex_in_Toolbar()
+{
+    for (TOOLBAR_BUTTON& button : Icon_Toolbar.Buttons) {
+        if (button.Command == COMMAND_NATIONAL_ANNEX) {
+            button.Tooltip = std::string("nationaler Anhang zum EC\nin Kraft: ") + NAD_Display_Name();
+        }
+    }
+}
+
 /// One turn of the loop; answers true while the edit goes on, with *result the exit code once it ends.
 bool Run_Main_Loop_Turn(EDITOR_SESSION& session)
 {
     const int tab = Current_Tab;
+    Show_Annex_in_Toolbar();
     Draw_Icon_Toolbar(Icon_Toolbar);
     Set_View_Area_Activity(Sheet.Area, 1);
     Clear_View_Area(Sheet.Area);

@@ -134,6 +134,25 @@ std::vector<std::string> Utilisation_Lines(const std::string& list)
     return lines;
 }
 
+/// The lines of a list that hold a letter: its texts, headings and directives, without the pictures' coordinates.
+std::vector<std::string> Text_Lines(const std::string& list)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < list.size()) {
+        std::size_t end = list.find('\n', start);
+        if (end == std::string::npos) {
+            end = list.size();
+        }
+        const std::string line = list.substr(start, end - start);
+        if (line.find_first_of("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz") != std::string::npos) {
+            lines.push_back(line);
+        }
+        start = end + 1;
+    }
+    return lines;
+}
+
 /// A data file whose combinations are those of `data` repeated up to `count`, every one of them printed in full
 /// (the print option "result detail" 1 in place of the tabular 3).
 std::string With_Many_Combinations(const std::string& data, int count)
@@ -332,6 +351,7 @@ void EDITOR_SESSION::Run_Preview_Print_and_Save(const SCREEN_SIZE& size, const s
 
     EXPECT_EQ(Run_Batch(Key, File_Id, Environment), 1);
     const std::string batch_list = test_support::Read_File(Key + "_01.OLI");
+    EXPECT_EQ(Text_Lines(batch_list), Text_Lines(editor_list)) << "the editor's report is not the batch run's";
     EXPECT_EQ(Utilisation_Lines(batch_list), Utilisation_Lines(editor_list));
     EXPECT_EQ(Utilisation_Lines(batch_list), expected) << "the edit lost or changed a value";
 }
@@ -399,10 +419,13 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     EXPECT_NE(data.find("\n 2 0\n"), std::string::npos) << "two combinations are saved";
     EXPECT_NE(data.find("10000.000000 30000.000000 20000000.000000"), std::string::npos);
     EXPECT_NE(data.find("-20000.000000 20000.000000 30000000.000000"), std::string::npos);
-    const std::vector<std::string> editor_lines = Utilisation_Lines(test_support::Read_File(key + "_01.OLI"));
-    EXPECT_FALSE(editor_lines.empty()) << "the two combinations are checked to the end";
+    const std::string editor_list = test_support::Read_File(key + "_01.OLI");
+    EXPECT_FALSE(Utilisation_Lines(editor_list).empty()) << "the two combinations are checked to the end";
     EXPECT_EQ(Run_Batch(key, 1, Environment), 1);
-    EXPECT_EQ(Utilisation_Lines(test_support::Read_File(key + "_01.OLI")), editor_lines);
+    // The same report text from the editor and from the batch run (the combinations have no names, so a padded name
+    // would show); the pictures' coordinates may differ in their last printed digit.
+    EXPECT_EQ(Text_Lines(test_support::Read_File(key + "_01.OLI")), Text_Lines(editor_list));
+    EXPECT_EQ(Utilisation_Lines(test_support::Read_File(key + "_01.OLI")), Utilisation_Lines(editor_list));
 }
 
 // A position of 400 combinations, each printed in full: the bolt sheet and the question before so long a list, then

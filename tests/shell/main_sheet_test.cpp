@@ -9,6 +9,8 @@
 #include "shell/main_sheet.h"
 #include "shell/start_up.h"
 #include "shell/tab_pages.h"
+#include "standards/annex/nad_list.h"
+#include "ui/toolkit/icon_toolbar.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +80,29 @@ TEST_F(MAIN_SHEET, SavingWritesTheDataFileAndTheList)
     Set_Input_Script_End_Action(Look_and_End);
     EXPECT_EQ(Run_Main_Sheet(), Exit_Saved);
     EXPECT_TRUE(fs::exists(Key + "_01.OLI"));
+}
+
+// The toolbar's annex button names the annex in force while the edit runs.
+std::string Annex_Tooltip_Seen;
+void Note_Annex_Tooltip_and_End()
+{
+    for (const TOOLBAR_BUTTON& button : Icon_Toolbar.Buttons) {
+        if (button.Command == COMMAND_NATIONAL_ANNEX) {
+            Annex_Tooltip_Seen = button.Tooltip;
+        }
+    }
+    Script_End_of_Edit(false);
+}
+
+TEST_F(MAIN_SHEET, TheAnnexButtonNamesTheAnnexInForce)
+{
+    Annex_Tooltip_Seen.clear();
+    Set_Input_Script_End_Action(Note_Annex_Tooltip_and_End);
+    EXPECT_EQ(Run_Main_Sheet(), Exit_Not_Saved);
+    EXPECT_NE(Annex_Tooltip_Seen.find("nationaler Anhang zum EC"), std::string::npos);
+    EXPECT_NE(Annex_Tooltip_Seen.find(std::string("in Kraft: ") + NAD_Display_Name()), std::string::npos)
+        << Annex_Tooltip_Seen;
+    EXPECT_GT(std::string(NAD_Display_Name()).size(), 0u);
 }
 
 } // namespace

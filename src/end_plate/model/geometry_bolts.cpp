@@ -123,6 +123,8 @@ void Place_Circle_Bolts(GEOMETRY_CHECK& check)
     END_PLATE& r = check.Record;
     const int n = r.Circle_Bolt_Count;
     if (n < 1 || r.Circle_Radius <= Least_Length) {
+        // No circle of bolts: none are in force, not those of the arrangement before.
+        r.Bolt_Count = 0;
         return;
     }
     const int count = std::min(n, Max_End_Plate_Bolts);

@@ -47,8 +47,9 @@ void Write_Spacings(std::FILE* list, const char* axis, const double* spacings, i
 
 void Write_Regular_Arrangement(const END_PLATE& joint, std::FILE* list)
 {
-    Write_OLI_Text(list, "%sgleichmäßige Anordnung der Schrauben, %d vertikale und %d horizontale Reihen\n",
-                   OLI_Line_Prefix, joint.Bolts_X, joint.Bolts_Y);
+    // "gleichmäßig" only for bolts distributed evenly; rows of their own spacings are a regular arrangement.
+    Write_OLI_Text(list, "%s%s Anordnung der Schrauben, %d vertikale und %d horizontale Reihen\n", OLI_Line_Prefix,
+                   joint.Distribute_Evenly ? "gleichmäßige" : "regelmäßige", joint.Bolts_X, joint.Bolts_Y);
     if (joint.Distribute_Evenly) {
         Write_OLI_Text(list, "%sRandabstände oben, unten e╬\\o╬r = e╬\\u╬r = %.1lf mm", OLI_Line_Prefix,
                        joint.Edge_Top);

@@ -6,20 +6,23 @@
 #include "end_plate/model/connection_export.h"
 #include "end_plate/model/end_plate.h"
 #include "host/sheets/message_box.h"
+#include "host/system/code_page.h"
 #include "shell/exchange/exchange_files.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_position_data.h"
 
 #include <memory>
+#include <string>
 
 using namespace exchange_detail;
 
 namespace {
 
-void Tell_Exported(const WELD_CONNECTION& connection)
+void Tell_Exported(const WELD_CONNECTION& connection, const std::string& target)
 {
     Init_Message();
-    Fill_Message("Die Daten wurden erfolgreich exportiert.");
+    Fill_Message("Die Daten wurden erfolgreich exportiert nach");
+    Fill_Message(Convert_UTF8_to_CP850(target).c_str());
     if (connection.geometry.profile.kind != PROFILE_EDITOR) {
         Fill_Message("------");
         Fill_Message("Zur weiteren Bearbeitung im Programm K7-EC3KA beachten Sie bitte,");
@@ -53,6 +56,6 @@ int Export_to_Connection_Program()
     if (!exported) {
         return EXCHANGE_FAILED;
     }
-    Tell_Exported(*connection);
+    Tell_Exported(*connection, target);
     return EXCHANGE_DONE;
 }

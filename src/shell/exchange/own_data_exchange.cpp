@@ -8,6 +8,7 @@
 #include "end_plate/model/end_plate_file.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/sheets/message_box.h"
+#include "host/system/code_page.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_text_record.h"
 #include "shell/data_file_diagnosis.h"
@@ -56,7 +57,10 @@ int Export_Own_Data()
     if (!exported) {
         return EXCHANGE_FAILED;
     }
-    Tell("Die Daten wurden erfolgreich exportiert.");
+    Init_Message();
+    Fill_Message("Die Daten wurden erfolgreich exportiert nach");
+    Fill_Message(Convert_UTF8_to_CP850(target).c_str());
+    Draw_Message();
     return EXCHANGE_DONE;
 }
 

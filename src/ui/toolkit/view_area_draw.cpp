@@ -149,7 +149,9 @@ void Draw_Field(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
         pxFgc(WHITE_CI);
         pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
     }
-    Draw_Text(X, Y, shown, font, active ? item.Colour : Grey(), item.X2 != 0);
+    const bool corrected = item.Number != nullptr && item.Number == Field_Correction_Note.Field;
+    const int colour = !active ? Grey() : corrected ? Nearest_Color_Index(200, 0, 0) : item.Colour;
+    Draw_Text(X, Y, shown, font, colour, item.X2 != 0);
     Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, active ? BLACK_CI : Grey());
 }
 
@@ -378,6 +380,30 @@ static bool May_Show(const VIEW_AREA_ITEM& item, int top, int bottom)
     }
 }
 
+FIELD_CORRECTION_NOTE Field_Correction_Note;
+
+void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
+{
+    if (Field_Correction_Note.Field == nullptr) {
+        return;
+    }
+    for (const VIEW_AREA_ITEM& item : area.Items) {
+        if (item.Kind != VIEW_FLOAT_FIELD || item.Number != Field_Correction_Note.Field) {
+            continue;
+        }
+        // A yellow slip right of the field, with the red words of the correction.
+        const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
+        const int x1 = X + Even_Up(View_Text_Width(Field_Shown_Text(item), item.Font)) + 12;
+        const int w = View_Text_Width(Field_Correction_Note.Text, FONT_BASE);
+        pxFgc(Nearest_Color_Index(255, 250, 200));
+        pxRect(x1, Y - 13, x1 + w + 10, Y + 5);
+        pxFgc(Nearest_Color_Index(200, 0, 0));
+        pxFrame(x1, Y - 13, x1 + w + 10, Y + 5);
+        Draw_Text(x1 + 5, Y, Field_Correction_Note.Text, FONT_BASE, Nearest_Color_Index(200, 0, 0), false);
+        return;
+    }
+}
+
 void Draw_View_Area_Items(SCROLLABLE_VIEW_AREA& area, int scroll_x, int scroll_y)
 {
     SCREEN_LOCK lock(Screen_Mutex());
@@ -408,6 +434,7 @@ void Draw_View_Area_Items(SCROLLABLE_VIEW_AREA& area, int scroll_x, int scroll_y
             Draw_View_Item(area, item, origin);
         }
     }
+    Draw_Field_Correction_Note(area, origin);
     pxBuff(buffer);
     pxFlsh();
     pxFgc(colour);

@@ -121,6 +121,26 @@ void Redraw(SCROLLABLE_VIEW_AREA& area, int area_index)
     }
 }
 
+/// A typed value that the field's callback changed is said beside the field at once; the note goes when another
+/// field's value changes.
+void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typed)
+{
+    if (item.Number == nullptr) {
+        return;
+    }
+    if (*item.Number != typed) {
+        const auto shown = [&](double value) {
+            const std::string text = Format_Field_Value(item.Text, value);
+            const std::size_t first = text.find_first_not_of(' ');
+            return first == std::string::npos ? text : text.substr(first);
+        };
+        Field_Correction_Note.Field = item.Number;
+        Field_Correction_Note.Text = shown(typed) + " nicht zulässig, gesetzt: " + shown(*item.Number);
+    } else if (typed != before || Field_Correction_Note.Field == item.Number) {
+        Field_Correction_Note = FIELD_CORRECTION_NOTE{};
+    }
+}
+
 /// Edits one field; answers the editor's ending key for number and text fields (nonzero
 /// goes on to the next field), 1 or 0 for the popups.
 int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item)
@@ -129,12 +149,16 @@ int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item)
     const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
     int answer = 0;
     switch (item.Kind) {
-    case VIEW_FLOAT_FIELD:
+    case VIEW_FLOAT_FIELD: {
+        const double before = item.Number ? *item.Number : 0.0;
         answer = Short_Edit_Float(X - 8, Y - 14, item.Text.c_str(), item.Number);
+        const double typed = item.Number ? *item.Number : 0.0;
         if (item.Change) {
             item.Change(reinterpret_cast<std::intptr_t>(item.Number));
         }
+        Note_Field_Correction(item, before, typed);
         break;
+    }
     case VIEW_TEXT_FIELD: {
         const int capacity = item.Number_A;
         std::vector<char> copy(static_cast<std::size_t>(std::max(capacity, item.Y2)) + 1, '\0');

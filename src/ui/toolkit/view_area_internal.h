@@ -17,6 +17,18 @@ struct VIEW_ORIGIN
     int Screen_Y(int y) const { return Y + y - Scroll_Y; }
 };
 
+/// The number field whose typed value its change callback refused or corrected last, with the words shown beside it
+/// until another field's value changes. The field is named by the address of its double, so that the note outlives
+/// the rebuild of the page.
+struct FIELD_CORRECTION_NOTE
+{
+    const double* Field = nullptr;
+    std::string Text;
+};
+extern FIELD_CORRECTION_NOTE Field_Correction_Note;
+/// Draws the note beside its field when the field is one of the area's items, over what lies there.
+void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& origin);
+
 /// The text a number or text field shows, cut to its shown length.
 std::string Field_Shown_Text(const VIEW_AREA_ITEM& item);
 /// Whether the caller's activity word lets the item be used (no word: active).

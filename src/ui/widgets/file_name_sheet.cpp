@@ -2,6 +2,7 @@
 
 #include "ui/widgets/file_name_sheet.h"
 
+#include "base/base_path.h"
 #include "base/file_sheet.h"
 #include "host/screen/colours.h"
 #include "host/screen/fonts.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <string>
 #include <vector>
 
 namespace {
@@ -39,7 +41,13 @@ POSITION Sheet_Position;
 void Browse(int write, std::vector<char>& name)
 {
     if (!Sheet_Position.Dialog_Ready) {
-        InitNVOGetFileNameEx("Dateiname", "/", "alle Dateien (*.*)", "*.*", Name_Capacity);
+        // The first browse starts in the folder of the name typed, else in the position's folder; later ones where
+        // the last file was chosen.
+        std::string typed(name.data());
+        typed.erase(typed.find_last_not_of(' ') + 1);
+        const std::size_t slash = typed.find_last_of("/\\");
+        const std::string folder = slash != std::string::npos ? typed.substr(0, slash + 1) : Get_Base_Dir();
+        InitNVOGetFileNameEx("Dateiname", folder.c_str(), "alle Dateien (*.*)", "*.*", Name_Capacity);
         Sheet_Position.Dialog_Ready = true;
     }
     std::vector<char> chosen(Name_Capacity, 0);

@@ -27,8 +27,68 @@ constexpr int Break_Code = 9;
 /// Half the sheet's size around its centre, px.
 constexpr int Half_Width = 185, Half_Height = 292;
 
-/// The application number of this program; its siblings show the same page.
+/// The application number of this program; the family's other programs show variants of the page.
 constexpr int This_Application = 164;
+
+/// The result option of the fatigue programs' radio "maßgebender Kerbpunkt" (the value of the governing choice).
+constexpr int Notch_Point_Value = 4;
+
+/// How the page of a host application differs from this program's.
+struct PAGE_VARIANT
+{
+    /// Past "minimal" more than the numbering box: the tabular and governing choices, the design values, the
+    /// intermediate results, sketches and the tolerance.
+    bool Further_Results = true;
+    /// At y 113 "Bemessungskräfte" (design values) in place of the partial factors.
+    bool Design_Forces_Instead_of_Factors = false;
+    /// At y 292 "maßgebender Kerbpunkt" in place of "tabellarisch", without the combination choices.
+    bool Notch_Point_Radio = false;
+    /// The design-values box below the governing choice; null: none, and the rows below move up by 22 px.
+    const char* Design_Label = "optimierte Tabelle (FEM-Ergebnisse)";
+    /// The fatigue notes beside "tabellarisch" and "maßgebende Lastkombination".
+    bool Fatigue_Notes = false;
+};
+
+PAGE_VARIANT Variant_of(int application)
+{
+    PAGE_VARIANT v;
+    switch (application) {
+    case This_Application:
+    case 166:
+    case 180:
+        return v;
+    case 150:
+        v.Further_Results = false;
+        return v;
+    case 152:
+        v.Further_Results = false;
+        v.Design_Forces_Instead_of_Factors = true;
+        return v;
+    case 162:
+        v.Notch_Point_Radio = true;
+        v.Design_Label = nullptr;
+        return v;
+    case 153:
+    case 154:
+    case 155:
+    case 157:
+    case 158:
+    case 161:
+    case 168:
+        v.Design_Label = "Bemessungsgrößen";
+        return v;
+    case 181:
+        v.Design_Label = "Bemessungsgrößen";
+        v.Fatigue_Notes = true;
+        return v;
+    default:
+        // Without a host application number set, the page is this program's.
+        if (application > 0) {
+            v.Design_Label = nullptr;
+        }
+        return v;
+    }
+}
 
 // Page state while the sheet is open.
 VALUE_WORD Remarks_Button_Flag = 0;
@@ -119,9 +179,7 @@ void Draw_Print_Control_Page(OLI_PROPS& record, int view_area)
     page.Heading = GUI_Colour_Table.font_heading;
     page.Black = GUI_Colour_Table.black;
     page.Active = &GUI_Colour_Table.enabled;
-    const int application = CurOb_Application_Number();
-    const bool design_box =
-        application == This_Application || application == 166 || application == 180 || application <= 0;
+    const PAGE_VARIANT variant = Variant_of(CurOb_Application_Number());
 
     page.Heading_Band(5, 25, 20, "Eingabeprotokoll");
     Add_Filled_Box_to_View_Area(view_area, 30, 33, 50, 52, GUI_Colour_Table.light_yellow);
@@ -135,7 +193,11 @@ void Draw_Print_Control_Page(OLI_PROPS& record, int view_area)
         page.Number(195, 69, &record.scale_denominator, "%5.1f", Clamp_Non_Negative);
     }
     page.Check(91, "Eingabeparameter", &record.input_params);
-    page.Check(113, "Materialsicherheitsbeiwerte", &record.safety_factors);
+    if (variant.Design_Forces_Instead_of_Factors) {
+        page.Check(113, "Bemessungskräfte", &record.design_values);
+    } else {
+        page.Check(113, "Materialsicherheitsbeiwerte", &record.safety_factors);
+    }
     page.Check(135, "zusätzliche Informationen", &record.extra_info);
     page.Check(157, "Parameter des nationalen Anhangs", &record.nad_params);
     page.Check(179, "Vorschriften", &record.regulations);
@@ -144,22 +206,40 @@ void Draw_Print_Control_Page(OLI_PROPS& record, int view_area)
     page.Radio(55, 238, "ausführlich", OLI_RESULTS_DETAILED, &record.result_detail);
     page.Radio(55, 256, "standard", OLI_RESULTS_STANDARD, &record.result_detail);
     page.Radio(55, 274, "minimal", OLI_RESULTS_MINIMAL, &record.result_detail);
-    page.Radio(55, 292, "tabellarisch", OLI_RESULTS_TABULAR, &record.result_detail);
-    const bool tabular = record.result_detail == OLI_RESULTS_TABULAR;
-    if (tabular) {
-        page.Radio(75, 310, "maßgebende Lastkombination detailliert", DETAIL_GOVERNING, &Detail_Combination_Choice);
-        page.Radio(75, 328, "Lastkombination detailliert: Nr.", DETAIL_NUMBER, &Detail_Combination_Choice);
-        if (Detail_Combination_Choice == DETAIL_NUMBER) {
-            page.Number(265, 328, &Detail_Combination_Number, "%4.0f", Clamp_at_Least_One);
-        }
-        page.Radio(75, 346, "keine detaillierte Ausgabe", DETAIL_NONE, &Detail_Combination_Choice);
+    if (!variant.Further_Results) {
+        page.Check(301, "Abschnittsnummerierung unterdrücken", &record.suppress_numbering);
+        Refresh_View_Area(view_area);
+        return;
     }
-    const int g = tabular ? 364 : 310;
-    page.Radio(55, g, "maßgebende Lastkombination", OLI_RESULTS_GOVERNING_COMBINATION, &record.result_detail);
-    int y = g + 27;
-    if (design_box) {
-        page.Check(y, "optimierte Tabelle (FEM-Ergebnisse)", &record.design_values);
-        y += 22;
+    int y = 0;
+    if (variant.Notch_Point_Radio) {
+        page.Radio(55, 292, "maßgebender Kerbpunkt", Notch_Point_Value, &record.result_detail);
+        y = 292 + 27;
+    } else {
+        page.Radio(55, 292, "tabellarisch", OLI_RESULTS_TABULAR, &record.result_detail);
+        if (variant.Fatigue_Notes) {
+            Add_Text_to_View_Area(view_area, 130, 292, "Ermüdung: maßgebender Kerbpunkt", GUI_Colour_Table.font_small,
+                                  GUI_Colour_Table.brown_1, 0);
+        }
+        const bool tabular = record.result_detail == OLI_RESULTS_TABULAR;
+        if (tabular) {
+            page.Radio(75, 310, "maßgebende Lastkombination detailliert", DETAIL_GOVERNING, &Detail_Combination_Choice);
+            page.Radio(75, 328, "Lastkombination detailliert: Nr.", DETAIL_NUMBER, &Detail_Combination_Choice);
+            if (Detail_Combination_Choice == DETAIL_NUMBER) {
+                page.Number(265, 328, &Detail_Combination_Number, "%4.0f", Clamp_at_Least_One);
+            }
+            page.Radio(75, 346, "keine detaillierte Ausgabe", DETAIL_NONE, &Detail_Combination_Choice);
+        }
+        const int g = tabular ? 364 : 310;
+        page.Radio(55, g, "maßgebende Lastkombination", OLI_RESULTS_GOVERNING_COMBINATION, &record.result_detail);
+        if (variant.Fatigue_Notes) {
+            page.Text(229, g, "/ Kerbpunkt");
+        }
+        y = g + 27;
+        if (variant.Design_Label != nullptr) {
+            page.Check(y, variant.Design_Label, &record.design_values);
+            y += 22;
+        }
     }
     page.Check(y, "Zwischenergebnisse", &record.intermediate_results);
     page.Check(y + 22, "Erläuterungsskizzen", &record.sketches);

@@ -75,6 +75,13 @@ TEST_F(JOINT_LISTING, Default_Joint_Names_Plate_Beam_Bolts_and_Method)
     EXPECT_EQ(text.find("Koordinaten der Schraubenachsen"), std::string::npos);
     EXPECT_NE(List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 1); }).find("x╬\\4╬r = 100.0 mm"),
               std::string::npos);
+
+    // Rows of spacings of their own are not "gleichmäßig".
+    joint->Distribute_Evenly = 0;
+    const std::string uneven = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_EQ(uneven.find("gleichmäßige Anordnung"), std::string::npos);
+    EXPECT_NE(uneven.find("regelmäßige Anordnung der Schrauben, 2 vertikale und 2 horizontale Reihen"),
+              std::string::npos);
 }
 
 TEST_F(JOINT_LISTING, The_Preload_Is_Marked_by_the_Rule_of_the_Check)

@@ -100,6 +100,7 @@ TEST(OWN_DATA_EXCHANGE, A_position_exported_and_imported_is_the_same)
     const std::string exported = Record_Text();
     ASSERT_EQ(Export_Own_Data(), EXCHANGE_DONE);
     EXPECT_TRUE(Contains(boxes.Lines(), "erfolgreich exportiert"));
+    EXPECT_TRUE(Contains(boxes.Lines(), folder.In_Temp(Own_Export_Name))) << "the box names the file written";
     EXPECT_EQ(Read_File(folder.In_Temp(Own_Export_Section_Name)), "Querschnitt A");
 
     // Another joint and another section in the position, then the import.

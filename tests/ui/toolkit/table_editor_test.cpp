@@ -1,6 +1,7 @@
 // The table editor in a view area, driven by scripted clicks on its symbols and fields.
 
 #include "host/screen/colours.h"
+#include "host/sheets/sheet_model.h"
 #include "ui/toolkit/table_editor.h"
 #include "view_area_fixture.h"
 
@@ -258,6 +259,52 @@ TEST_F(TABLE_TEST, TheFillSheetFillsARangeOfRowsFromAStartValue)
     EXPECT_DOUBLE_EQ(rows[1].X, 7.5);
     Cur_Table_Editor = nullptr;
     Cur_Table_Column = nullptr;
+}
+
+} // namespace
+
+namespace {
+
+using sheets::ITEM;
+using sheets::SHEET;
+
+/// The fill sheet's buttons as the script's end found them.
+std::vector<ITEM> Fill_Sheet_Buttons;
+SHEET Fill_Sheet_Frame;
+void Note_Fill_Sheet_Buttons()
+{
+    Fill_Sheet_Buttons.clear();
+    if (SHEET* sheet = sheets::Innermost()) {
+        Fill_Sheet_Frame = *sheet;
+        for (const ITEM& item : sheet->Items) {
+            if (item.Kind == sheets::ITEM_BUTTON || item.Kind == sheets::ITEM_HELP) {
+                Fill_Sheet_Buttons.push_back(item);
+            }
+        }
+    }
+}
+
+// Our buttons with symbol and label are 92 px wide: OK at 285 px of the 326 px sheet would reach past its right
+// edge, and help at 152 would then overlap an OK inside it; so the three stand at 19, 117 and 215, each inside the
+// sheet and clear of the next.
+TEST_F(TABLE_TEST, TheFillSheetsButtonsLieInsideTheSheetAndApart)
+{
+    Cur_Table_Editor = &Table_Editors[Table];
+    Cur_Table_Column = &Table_Editors[Table].Columns.front();
+    Set_Input_Script_End_Action(Note_Fill_Sheet_Buttons);
+    Run_Fill_Column_Sheet();
+    Set_Input_Script_End_Action(nullptr);
+    Cur_Table_Editor = nullptr;
+    Cur_Table_Column = nullptr;
+    ASSERT_EQ(Fill_Sheet_Buttons.size(), 3u);
+    for (std::size_t i = 0; i < Fill_Sheet_Buttons.size(); ++i) {
+        const ITEM& b = Fill_Sheet_Buttons[i];
+        EXPECT_GE(b.X1, Fill_Sheet_Frame.X1) << i;
+        EXPECT_LE(b.X2, Fill_Sheet_Frame.X2) << i;
+        if (i > 0) {
+            EXPECT_LT(Fill_Sheet_Buttons[i - 1].X2, b.X1) << i;
+        }
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "host/screen/colours.h"
 #include "ui/toolkit/message_sheet_lines.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/widget_state.h"
 #include "view_area_fixture.h"
 
@@ -29,6 +30,57 @@ TEST_F(VIEW_AREA_TEST, ANumberFieldTypedAndConfirmedChangesTheValue)
     Script_Key(KEY_ENTER);
     EXPECT_EQ(Edit_Once(), 1);
     EXPECT_DOUBLE_EQ(thickness, 22.5);
+}
+
+/// Pixels in the row of a field, right of it, that differ from the area's background.
+int Marked_Pixels_Right_of(int x1, int x2, int y)
+{
+    const int background = Screen_Pixel(x2 + 40, y + 60);
+    int marked = 0;
+    for (int x = x1; x <= x2; ++x) {
+        marked += Screen_Pixel(x, y) != background;
+    }
+    return marked;
+}
+
+// A thickness typed as -5 becomes 0 by the field's callback: the field says so at once beside it, in red, also after
+// the page is rebuilt, until another field's value changes.
+TEST_F(VIEW_AREA_TEST, AValueTheCallbackCorrectsIsSaidBesideTheField)
+{
+    double thickness = 20.0, width = 200.0;
+    int active = 1;
+    const auto build = [&] {
+        Clear_View_Area(Area);
+        Add_Float_Field_to_View_Area(Area, 100, 40, &thickness, "%6.1f", Font, BLACK_CI, &active);
+        Set_Callback_of_Last_View_Item(Area, Clamp_Non_Negative);
+        Add_Float_Field_to_View_Area(Area, 100, 100, &width, "%6.1f", Font, BLACK_CI, &active);
+        Refresh_View_Area(Area);
+    };
+    build();
+    const int beside_x1 = X(160), beside_x2 = X(400), row_y = Y(36);
+    EXPECT_EQ(Marked_Pixels_Right_of(beside_x1, beside_x2, row_y), 0);
+    Script_Click(X(110), Y(36));
+    for (int i = 0; i < 8; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("-5");
+    Script_Key(KEY_ENTER); // the walk goes on to the width, which the script's end leaves alone
+    Edit_Once();
+    EXPECT_DOUBLE_EQ(thickness, 0.0);
+    build();
+    Screenshot("field_correction_note");
+    EXPECT_GT(Marked_Pixels_Right_of(beside_x1, beside_x2, row_y), 20) << "nothing said beside the field";
+
+    Script_Click(X(110), Y(96));
+    for (int i = 0; i < 8; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("250");
+    Script_Key(KEY_ENTER);
+    Edit_Once();
+    EXPECT_DOUBLE_EQ(width, 250.0);
+    build();
+    EXPECT_EQ(Marked_Pixels_Right_of(beside_x1, beside_x2, row_y), 0) << "the note outlived the next change";
 }
 
 TEST_F(VIEW_AREA_TEST, ACancelledEditKeepsTheValueAndEndsTheWalk)

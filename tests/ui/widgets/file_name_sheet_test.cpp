@@ -1,12 +1,15 @@
 // The file name sheet answered by scripted keys.
 
 #include "../../host/screen/screen_fixture.h"
+#include "base/base_path.h"
 #include "host/sheets/prop_sheet.h"
+#include "support/test_paths.h"
 #include "ui/widgets/file_name_sheet.h"
 
 #include "base/file_sheet.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 class FILE_NAME_SHEET_TEST : public SCREEN_TEST
@@ -70,4 +73,23 @@ TEST_F(FILE_NAME_SHEET_TEST, ANameTypedIntoTheBlankFieldOpensItsFile)
     EXPECT_STREQ(line, "#S\n");
     std::fclose(opened);
     std::remove(path.c_str());
+}
+
+// The first browse starts in the position's folder: a name typed there alone is a file beside the position.
+TEST_F(FILE_NAME_SHEET_TEST, BrowsingStartsInThePositionsFolder)
+{
+    test_support::SCRATCH_DIR folder;
+    const std::string lasten = folder.File("Lasten.txt");
+    test_support::Write_File(lasten, "#S\n");
+    Set_Base_Path(folder.File("Pos").c_str());
+    char name[261] = "";
+    Begin_Input_Script();
+    Script_Click(400 - 215 + 394 + 10, 300 - 62 + 59 + 5); // "..."
+    Script_Text("Lasten.txt");
+    Script_Key(KEY_ENTER);
+    Script_Click(400 - 215 + 394 - 60 + 30, 300 - 62 + 95 + 10); // OK
+    EXPECT_TRUE(Run_File_Name_Sheet(0, name, sizeof name));
+    std::string chosen(name);
+    chosen.erase(chosen.find_last_not_of(' ') + 1);
+    EXPECT_EQ(std::filesystem::path(chosen), std::filesystem::path(lasten));
 }

@@ -1,7 +1,9 @@
 // The print-control sheet driven by scripted mouse, and the wrapping of the remarks.
 
 #include "../../host/screen/screen_fixture.h"
+#include "../toolkit/view_area_fixture.h"
 #include "host/sheets/prop_sheet.h"
+#include "host/system/current_object.h"
 #include "report/pictures/host_colours.h"
 #include "support/test_paths.h"
 #include "ui/widgets/comment_sheet.h"
@@ -9,6 +11,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -101,3 +104,122 @@ TEST_F(PRINT_CONTROL_TEST, ScreenshotOfTheCommentSheet)
     EXPECT_EQ(Edit_Print_Control(record), 0);
     EXPECT_EQ(record.remarks, "Vorbemerkung zur Position\n");
 }
+
+namespace {
+
+/// The page drawn into a view area of its own for a host application number.
+class PRINT_CONTROL_PAGE : public VIEW_AREA_TEST
+{
+  protected:
+    void SetUp() override
+    {
+        VIEW_AREA_TEST::SetUp();
+        Init_GUI_Colours();
+    }
+    void TearDown() override
+    {
+        Set_Current_Object(CURRENT_OBJECT{});
+        VIEW_AREA_TEST::TearDown();
+    }
+    void Draw_for(int application, int result_detail)
+    {
+        CURRENT_OBJECT object;
+        object.Application_Number = application;
+        Set_Current_Object(object);
+        Record.result_detail = result_detail;
+        Draw_Print_Control_Page(Record, Area);
+    }
+    /// The item that shows the text, or null.
+    const VIEW_AREA_ITEM* Item(const std::string& text) const
+    {
+        for (const VIEW_AREA_ITEM& item : Scrollable_View_Areas[Area].Items) {
+            if (item.Text == text) {
+                return &item;
+            }
+        }
+        return nullptr;
+    }
+    OLI_PROPS Record;
+};
+
+// Each family program's page, at the rows its layout gives (y in page pixels, hand-counted from the layout: the
+// governing radio G at 310 without the tabular sub-group, rows 22 px apart, the tolerance 27 px below the last box).
+TEST_F(PRINT_CONTROL_PAGE, EveryApplicationNumberShowsItsVariant)
+{
+    struct ROW
+    {
+        const char* Text;
+        int X, Y; ///< Y -1: not on the page
+    };
+    struct CASE
+    {
+        int Application;
+        std::vector<ROW> Rows;
+    };
+    const std::vector<CASE> cases = {
+        {164,
+         {{"Materialsicherheitsbeiwerte", 55, 113},
+          {"tabellarisch", 55, 292},
+          {"maßgebende Lastkombination", 55, 310},
+          {"optimierte Tabelle (FEM-Ergebnisse)", 55, 337},
+          {"Zwischenergebnisse", 55, 359},
+          {"Toleranz im Endergebnis", 35, 430}}},
+        {180, {{"optimierte Tabelle (FEM-Ergebnisse)", 55, 337}, {"Toleranz im Endergebnis", 35, 430}}},
+        {150,
+         {{"Abschnittsnummerierung unterdrücken", 55, 301},
+          {"tabellarisch", 0, -1},
+          {"maßgebende Lastkombination", 0, -1},
+          {"Zwischenergebnisse", 0, -1},
+          {"Toleranz im Endergebnis", 0, -1}}},
+        {152,
+         {{"Bemessungskräfte", 55, 113},
+          {"Materialsicherheitsbeiwerte", 0, -1},
+          {"Abschnittsnummerierung unterdrücken", 55, 301},
+          {"Toleranz im Endergebnis", 0, -1}}},
+        {162,
+         {{"maßgebender Kerbpunkt", 55, 292},
+          {"tabellarisch", 0, -1},
+          {"maßgebende Lastkombination", 0, -1},
+          {"optimierte Tabelle (FEM-Ergebnisse)", 0, -1},
+          {"Zwischenergebnisse", 55, 319},
+          {"Erläuterungsskizzen", 55, 341},
+          {"Abschnittsnummerierung unterdrücken", 55, 363},
+          {"Toleranz im Endergebnis", 35, 390}}},
+        {155, {{"Bemessungsgrößen", 55, 337}, {"optimierte Tabelle (FEM-Ergebnisse)", 0, -1}}},
+        {168, {{"Bemessungsgrößen", 55, 337}}},
+        {181,
+         {{"Bemessungsgrößen", 55, 337}, {"Ermüdung: maßgebender Kerbpunkt", 130, 292}, {"/ Kerbpunkt", 229, 310}}},
+        {170,
+         {{"optimierte Tabelle (FEM-Ergebnisse)", 0, -1},
+          {"Bemessungsgrößen", 0, -1},
+          {"Zwischenergebnisse", 55, 337},
+          {"Erläuterungsskizzen", 55, 359},
+          {"Abschnittsnummerierung unterdrücken", 55, 381},
+          {"Toleranz im Endergebnis", 35, 408}}},
+    };
+    for (const CASE& c : cases) {
+        Draw_for(c.Application, OLI_RESULTS_STANDARD);
+        for (const ROW& row : c.Rows) {
+            const VIEW_AREA_ITEM* item = Item(row.Text);
+            if (row.Y < 0) {
+                EXPECT_EQ(item, nullptr) << c.Application << ": " << row.Text;
+                continue;
+            }
+            ASSERT_NE(item, nullptr) << c.Application << ": " << row.Text;
+            EXPECT_EQ(item->X1, row.X) << c.Application << ": " << row.Text;
+            EXPECT_EQ(item->Y1, row.Y) << c.Application << ": " << row.Text;
+        }
+        if (c.Application == 162) {
+            Screenshot("print_control_page_162");
+        } else if (c.Application == 181) {
+            Screenshot("print_control_page_181");
+        }
+    }
+    // The tabular sub-group moves the governing radio to 364 and the tolerance to 484.
+    Draw_for(164, OLI_RESULTS_TABULAR);
+    ASSERT_NE(Item("maßgebende Lastkombination"), nullptr);
+    EXPECT_EQ(Item("maßgebende Lastkombination")->Y1, 364);
+    EXPECT_EQ(Item("Toleranz im Endergebnis")->Y1, 484);
+}
+
+} // namespace

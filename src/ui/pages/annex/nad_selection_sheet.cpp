@@ -4,6 +4,7 @@
 #include "host/screen/colours.h"
 #include "host/screen/drawing.h"
 #include "host/screen/screen.h"
+#include "host/sheets/message_box.h"
 #include "host/sheets/prop_sheet.h"
 #include "host/system/environment.h"
 #include "host/system/process.h"
@@ -109,9 +110,24 @@ void Run_Annex_Editor()
 {
     const char* exec = NVOGetEnv("EXEC");
     if (!exec || !*exec) {
+        Init_Message();
+        Set_Message_Title("Installationsfehler");
+        Fill_Message("Das EXEC-Verzeichnis");
+        Fill_Message("ist nicht ermittelbar!");
+        Draw_Message();
         return;
     }
     const std::string program = std::string(exec) + "/" + Editor_Program;
+    if (Find_Host_Program(program).empty()) {
+        // As for the other tools of the desktop: a missing editor is said, not passed over in silence.
+        Init_Message();
+        Set_Message_Title("Installationsproblem");
+        Fill_Message("Das NVO-Werkzeug");
+        Fill_Message((std::string("- ") + Editor_Program + " -").c_str());
+        Fill_Message("ist nicht installiert!");
+        Draw_Message();
+        return;
+    }
     const std::string current = Current_NAD_Name();
     const char* const arguments[] = {program.c_str(), current.c_str(), nullptr};
     NVOSpawnv(0, program.c_str(), arguments);

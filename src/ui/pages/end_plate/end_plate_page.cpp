@@ -99,8 +99,27 @@ int Plate_Column(PLATE_PAGE& p, int y)
         Close_Plate_Polygon_Table(&r);
         y += p.Row;
         const int column = r.Uniform_Steel_Used ? 0 : p.Editor() ? 2 : 1;
-        Add_Plate_Fields(&r.Plate, pen.Area, p.X, &y, p.Row, p.Half, 0, p.Editable, GUI_Colour_Table.black,
-                         Plate_Mask_Rows[r.Plate_Shape == PLATE_ROUND][column], "p");
+        const int mask = Plate_Mask_Rows[r.Plate_Shape == PLATE_ROUND][column];
+        if (r.Plate_Flush != 0) {
+            // A flush plate takes its size from the profile: shown, not edited.
+            constexpr int Size_Rows = PLATE_FIELDS_WIDTH | PLATE_FIELDS_LENGTH | PLATE_FIELDS_ROUND;
+            Add_Plate_Fields(&r.Plate, pen.Area, p.X, &y, p.Row, p.Half, 0, p.Editable, GUI_Colour_Table.black,
+                             PLATE_FIELDS_THICKNESS, "p");
+            if (r.Plate_Shape == PLATE_ROUND) {
+                y = Read_Only(p, p.X, y, "Durchmesser", "\x8C", "p", &r.Plate.B);
+            } else {
+                y = Read_Only(p, p.X, y, "Blechbreite", "b", "p", &r.Plate.B);
+                y = Read_Only(p, p.X, y, "Blechlänge", "l", "p", &r.Plate.L);
+            }
+            const int rest = mask & ~(Size_Rows | PLATE_FIELDS_THICKNESS);
+            if (rest != 0) {
+                Add_Plate_Fields(&r.Plate, pen.Area, p.X, &y, p.Row, p.Half, 0, p.Editable, GUI_Colour_Table.black,
+                                 rest, "p");
+            }
+        } else {
+            Add_Plate_Fields(&r.Plate, pen.Area, p.X, &y, p.Row, p.Half, 0, p.Editable, GUI_Colour_Table.black, mask,
+                             "p");
+        }
     }
     return y;
 }
@@ -208,10 +227,6 @@ int Spacing_Rows(const PLATE_PAGE& p, int x, int y, double count, double* spacin
         std::snprintf(index, sizeof index, "%s,%d-%d", axis, i, i + 1);
         Add_Value_Row(p.Pen, {x, x, x + 45, x + 110}, y, "", "p", index, &spacing[i - 1], "%6.1f", "", flag,
                       Clamp_Non_Negative, colour);
-        // A new spacing takes the one before it.
-        if (i < Max_Bolt_Spacings && i + 1 < n && spacing[i] < 0.1) {
-            spacing[i] = spacing[i - 1];
-        }
         y += p.Row;
     }
     return y;
@@ -247,7 +262,10 @@ int Regular_Bolts(PLATE_PAGE& p, int y)
                       edge_marked ? GUI_Colour_Table.red : GUI_Colour_Table.black);
         yy += p.Row;
         pen.Symbol(lx, yy, "e", far_index);
-        Add_Read_Only_Number(pen, lx + 45, yy, edge_far, "%6.1f", GUI_Colour_Table.blue);
+        // The far edge follows from the others: red when the bolts do not fit on the plate.
+        constexpr double Least_Far_Edge = 0.1; // mm
+        Add_Read_Only_Number(pen, lx + 45, yy, edge_far, "%6.1f",
+                             edge_far < Least_Far_Edge || edge_marked ? GUI_Colour_Table.red : GUI_Colour_Table.blue);
         yy += p.Row;
         heading("Abstand der Schrauben voneinander:");
         return Spacing_Rows(p, lx, yy, *count, spacing, axis, pitch_marked);
@@ -317,7 +335,9 @@ int Bolt_Column(PLATE_PAGE& p, int top, int plate_end)
     pen.Note(p.Xb + 20, y + 12, "um den Profilschwerpunkt", GUI_Colour_Table.grey);
     y += 8;
     if (r.Bolt_Arrangement == BOLTS_CIRCLE) {
-        const VALUE_ROW_PLACE place{p.Xb + 110, p.Xb + 135, p.Xb + 165, p.Xb + 230};
+        // Below the note under the radio button.
+        y += p.Row;
+        const VALUE_ROW_PLACE place{p.Xb + 40, p.Xb + 150, p.Xb + 172, p.Xb + 235};
         Add_Value_Row(pen, place, y, "Anzahl Schrauben", "n", "r", &Sheet_Circle_Bolt_Count, "%6.0f", "", flag,
                       Clamp_Non_Negative, GUI_Colour_Table.black);
         y += p.Row;

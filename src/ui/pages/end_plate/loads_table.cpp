@@ -3,6 +3,7 @@
 #include "ui/pages/end_plate/loads_table.h"
 
 #include "base/control_word_files.h"
+#include "base/file_sheet.h"
 #include "end_plate/model/end_plate.h"
 #include "host/sheets/message_box.h"
 #include "report/pictures/gui_colours.h"
@@ -161,6 +162,38 @@ void Draw_Info_Lines(int area, int x, int* y, const IMPORT_INFO& info, const INF
     }
 }
 
+/// Rows the table can still take: the data file's reader takes at most Max_Loads_Table_Rows combinations.
+int Rows_Left(int table)
+{
+    return std::max(Max_Loads_Table_Rows - Table_Row_Count(table), 0);
+}
+
+/// A table of one row without forces is the start of a new position: an import replaces that row.
+bool Only_an_Empty_Row(int table)
+{
+    const void* first = First_Table_Row(table);
+    return Table_Row_Count(table) == 1 && first != nullptr && Is_Empty_Row(*static_cast<const LOADS_TABLE_ROW*>(first));
+}
+
+/// The rows of an import into the table: a lone row without forces goes first; no more rows than the table takes.
+/// Tells the user when rows were left out.
+void Take_Imported_Rows(const std::vector<LOADS_TABLE_ROW>& rows, int offered)
+{
+    const int table = Loads_Table_Active;
+    if (Only_an_Empty_Row(table)) {
+        Clear_Table_Rows(table);
+    }
+    const int taken = std::min<int>(static_cast<int>(rows.size()), Rows_Left(table));
+    for (int i = 0; i < taken; ++i) {
+        Append_Table_Row(table, &rows[static_cast<std::size_t>(i)]);
+    }
+    if (taken < offered) {
+        PrintMessage("Es wurden nur %d von %d%s Schnittgrößenkombinationen übernommen:\ndie Tabelle fasst "
+                     "höchstens %d Lastkombinationen.",
+                     taken, offered, static_cast<int>(rows.size()) < offered ? " oder mehr" : "", Max_Loads_Table_Rows);
+    }
+}
+
 void Merge_Component_Sets(const COMPONENT_FORCE_SETS& sets, int unit)
 {
     // kN and kNm of the forces selection tool to the display unit.
@@ -181,9 +214,14 @@ void Merge_Component_Sets(const COMPONENT_FORCE_SETS& sets, int unit)
         if (existing != nullptr && Is_Empty_Row(*static_cast<LOADS_TABLE_ROW*>(existing))) {
             *static_cast<LOADS_TABLE_ROW*>(existing) = row;
             existing = Next_Table_Row(Loads_Table_Active);
-        } else {
+        } else if (Rows_Left(Loads_Table_Active) > 0) {
             existing = nullptr;
             Append_Table_Row(Loads_Table_Active, &row);
+        } else {
+            PrintMessage("Es wurden nur %d von %d Schnittgrößenkombinationen übernommen:\ndie Tabelle fasst "
+                         "höchstens %d Lastkombinationen.",
+                         static_cast<int>(i), static_cast<int>(sets.Sets.size()), Max_Loads_Table_Rows);
+            return;
         }
     }
 }
@@ -238,7 +276,6 @@ void Import_from_Component()
     if (n <= 0 || sets.Sets.empty()) {
         return;
     }
-    sets.Sets.resize(std::min<std::size_t>(sets.Sets.size(), Max_Loads_Table_Rows));
     if (std::FILE* log = Open_Forces_Export_File(false, false)) {
         std::fprintf(log, "NVO-Export-Bauteil: %s (letzte Aktion: %s)\n", sets.Component_Name.c_str(),
                      sets.Last_Action.c_str());
@@ -273,33 +310,63 @@ std::string Refusal(const CONTROL_WORD_REPORT& report)
     return why;
 }
 
+/// Whether the file holds a line that starts the group "#S" (its case as the reader takes it).
+bool Has_Group_Line(std::FILE* stream)
+{
+    std::rewind(stream);
+    char line[Control_Word_Line_Limit + 2];
+    while (std::fgets(line, sizeof line, stream) != nullptr) {
+        const char* p = line;
+        while (*p == ' ' || *p == '\t') {
+            ++p;
+        }
+        if (p[0] == '#' && (p[1] == 'S' || p[1] == 's')) {
+            return true;
+        }
+    }
+    return false;
+}
+
 void Import_from_Text_File()
 {
     IMPORT_INFO info;
     if (Run_Query_Dialog(QUERY_OK_FIRST, 390, 210, nullptr, &info, Draw_File_Import_Info) != 1) {
         return;
     }
-    std::vector<double> values(static_cast<std::size_t>(Max_Loads_Table_Rows) * Forces_per_Combination);
-    std::vector<char> names(static_cast<std::size_t>(Max_Loads_Table_Rows) * Name_Room);
+    // A file that cannot be opened is told by the file sheet, and a break needs no word.
+    std::FILE* stream = Open_File_by_Sheet(File_Sheet_Read);
+    if (stream == nullptr) {
+        return;
+    }
+    // One row more than the table takes tells a file that holds more.
+    const int capacity = Max_Loads_Table_Rows + 1;
+    std::vector<double> values(static_cast<std::size_t>(capacity) * Forces_per_Combination);
+    std::vector<char> names(static_cast<std::size_t>(capacity) * Name_Room);
     int k = 0;
     CONTROL_WORD_REPORT report;
-    Import_Control_Word_File(values.data(), &k, Forces_per_Combination, Forces_per_Combination, Max_Loads_Table_Rows,
-                             names.data(), Name_Room, 'S', &report);
+    Read_Control_Word_Group(stream, values.data(), Forces_per_Combination, Forces_per_Combination,
+                            capacity * Forces_per_Combination, names.data(), Name_Room, 'S', &k, &report);
+    const bool group_found = k > 0 || Has_Group_Line(stream);
+    std::fclose(stream);
     if (const std::string why = Refusal(report); !why.empty()) {
         PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\n%s\nBitte überprüfen Sie die Datei.",
                      why.c_str());
         return;
     }
-    k = std::clamp(k, 0, Max_Loads_Table_Rows);
+    k = std::clamp(k, 0, capacity);
     if (k == 0) {
-        PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nBitte überprüfen Sie das Dateiformat.");
+        PrintMessage(group_found ? "Es wurden keine Schnittgrößenkombinationen eingelesen.\nDie Gruppe '#S' der "
+                                   "Datei enthält keine Werte."
+                                 : "Es wurden keine Schnittgrößenkombinationen eingelesen.\nDie Datei enthält "
+                                   "kein Steuerwort '#S'.");
         return;
     }
     // The values are taken as read, in the table's column order and unit.
-    for (int c = 0; c < k; ++c) {
-        const double* v = &values[static_cast<std::size_t>(c) * Forces_per_Combination];
-        LOADS_TABLE_ROW row;
-        std::snprintf(row.Name, Name_Room, "%s", &names[static_cast<std::size_t>(c) * Name_Room]);
+    std::vector<LOADS_TABLE_ROW> rows(static_cast<std::size_t>(std::min(k, Max_Loads_Table_Rows)));
+    for (std::size_t c = 0; c < rows.size(); ++c) {
+        const double* v = &values[c * Forces_per_Combination];
+        LOADS_TABLE_ROW& row = rows[c];
+        std::snprintf(row.Name, Name_Room, "%s", &names[c * Name_Room]);
         Pad_Name(row.Name);
         row.N = v[0];
         row.M_y = v[1];
@@ -307,8 +374,22 @@ void Import_from_Text_File()
         row.M_z = v[3];
         row.V_y = v[4];
         row.M_x = v[5];
-        Append_Table_Row(Loads_Table_Active, &row);
     }
+    Take_Imported_Rows(rows, k);
+}
+
+/// Clearing throws every combination away: asked first, "Nein" the default.
+bool Confirm_Clearing()
+{
+    const int rows = Table_Row_Count(Loads_Table);
+    if (rows == 0 || Only_an_Empty_Row(Loads_Table)) {
+        return true;
+    }
+    Init_Message();
+    char text[120];
+    std::snprintf(text, sizeof text, "Sollen alle %d Lastkombinationen der Tabelle gelöscht werden ?", rows);
+    Fill_Message(text);
+    return Answer_is_Yes(0) != 0;
 }
 
 void Clear_Table()
@@ -355,8 +436,10 @@ int Store_Loads_Table(int table, int unit, std::vector<LOAD_COMBINATION>* combin
         c.V_y = f.Force * row->V_y;
         c.M_x = f.Moment * row->M_x;
     }
+    // The record holds names as the data file's reader gives them, without trailing blanks: the list of the
+    // editor and of the batch run are then the same.
     for (LOAD_COMBINATION& c : *combinations) {
-        Pad_String(c.Name, Name_Room);
+        Trim_Blanks(c.Name);
     }
     return static_cast<int>(combinations->size());
 }
@@ -425,7 +508,7 @@ int Import_Internal_Forces()
     }
     if (Loads_Table_Clear_Request) {
         Loads_Table_Clear_Request = 0;
-        if (Loads_Table_Active == Loads_Table) {
+        if (Loads_Table_Active == Loads_Table && Confirm_Clearing()) {
             Clear_Table();
         }
         return -1;

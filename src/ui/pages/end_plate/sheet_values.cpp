@@ -156,10 +156,48 @@ void Convert_Joint_to_Sheet_Units(END_PLATE* record)
     Sheet_Contact_Percent = record->Contact_Fraction * Fraction_to_Percent;
 }
 
+namespace {
+
+/// A regular arrangement that is not distributed evenly and got more rows or columns: each new spacing takes the
+/// one before it. Done before the calculation, so that the far edge, the check and the drawing see the spacings the
+/// page shows.
+void Fill_New_Spacings(double* spacing, int count)
+{
+    for (int i = 1; i < std::min(count - 1, Max_Bolt_Spacings); ++i) {
+        constexpr double Unset_Spacing = 0.1; // mm
+        if (spacing[i] < Unset_Spacing) {
+            spacing[i] = spacing[i - 1];
+        }
+    }
+}
+
+/// A circle of bolts chosen afresh (no count, no radius) starts with four bolts on a circle of 0.35 times the
+/// plate's smaller side about the profile's centroid, which stays on a centred plate.
+void Start_Circle_of_Bolts(END_PLATE* record)
+{
+    constexpr int Least_Circle_Bolts = 4; // one in each quadrant
+    constexpr double Radius_per_Side = 0.35;
+    if (record->Bolt_Arrangement != BOLTS_CIRCLE || record->Circle_Bolt_Count > 0 || record->Circle_Radius > 0.0) {
+        return;
+    }
+    record->Circle_Bolt_Count = Least_Circle_Bolts;
+    Sheet_Circle_Bolt_Count = record->Circle_Bolt_Count;
+    const double side =
+        record->Plate_Shape == PLATE_ROUND ? record->Plate.B : std::min(record->Plate.B, record->Plate.L);
+    record->Circle_Radius = Radius_per_Side * side;
+}
+
+} // namespace
+
 void Convert_Joint_from_Sheet_Units(END_PLATE* record)
 {
     record->Bolts_X = Count_of(Sheet_Bolts_X);
     record->Bolts_Y = Count_of(Sheet_Bolts_Y);
+    Start_Circle_of_Bolts(record);
+    if (record->Bolt_Arrangement == BOLTS_REGULAR && record->Distribute_Evenly == 0) {
+        Fill_New_Spacings(record->Spacing_X, record->Bolts_X);
+        Fill_New_Spacings(record->Spacing_Y, record->Bolts_Y);
+    }
     record->Circle_Bolt_Count = Count_of(Sheet_Circle_Bolt_Count);
     record->Elements_X = std::max(Count_of(Sheet_Elements_X), 1);
     record->Elements_Y = std::max(Count_of(Sheet_Elements_Y), 1);

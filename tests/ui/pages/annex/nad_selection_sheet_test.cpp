@@ -4,12 +4,14 @@
 #include "ui/pages/annex/nad_selection_sheet.h"
 
 #include "../../../host/screen/screen_fixture.h"
+#include "host/sheets/message_box_recorder.h"
 #include "host/sheets/prop_sheet.h"
 #include "standards/annex/nad_list.h"
 #include "standards/annex/nad_program_definitions.h"
 #include "standards/annex/nad_record.h"
 #include "support/test_paths.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 
@@ -69,6 +71,26 @@ TEST_F(NAD_SELECTION_SHEET_TEST, ABreakKeepsTheAnnexCurrentWhenTheSheetOpened)
     Run_NAD_Selection_Sheet();               // the used-up script ends the sheet as a break
     EXPECT_EQ(std::string(Current_NAD_Name()), opening);
     EXPECT_EQ(Cur_NAD.Id, NAD_ID_GERMANY);
+}
+
+// "Anwendungsdokumente bearbeiten" without the annex editor in the program folder says that it is not installed.
+TEST_F(NAD_SELECTION_SHEET_TEST, TheAnnexEditorButtonSaysWhenTheEditorIsNotInstalled)
+{
+    test_support::SCRATCH_DIR folder;
+    const char* exec = std::getenv("EXEC");
+    const std::string kept = exec != nullptr ? exec : "";
+    ::setenv("EXEC", folder.Path().c_str(), 1);
+    MESSAGE_BOX_RECORDER messages;
+    // The button at the right end of the row above the list.
+    Script_Click(Sheet_X + 12 + 251 + 4, Sheet_Y + 35 + 7 + 3);
+    Run_NAD_Selection_Sheet();
+    if (exec != nullptr) {
+        ::setenv("EXEC", kept.c_str(), 1);
+    } else {
+        ::unsetenv("EXEC");
+    }
+    ASSERT_EQ(messages.Lines().size(), 1u);
+    EXPECT_NE(messages.Lines()[0].find("ist nicht installiert"), std::string::npos) << messages.Lines()[0];
 }
 
 } // namespace

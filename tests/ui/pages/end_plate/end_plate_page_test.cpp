@@ -75,11 +75,63 @@ TEST_F(END_PLATE_PAGE, RegularRowsShowOneSpacingLessThanBoltsAndCarryTheLastSpac
     Sheet_Bolts_X = 3.0;
     Record.Spacing_X[0] = 60.0;
     Record.Spacing_X[1] = 0.0;
+    Commit();
     Build_Page();
     EXPECT_DOUBLE_EQ(Record.Spacing_X[1], 60.0);
     Type_into(&Sheet_Bolts_X, "25"); // held at 20
     EXPECT_EQ(Edit_Page_Once(), 1);
     EXPECT_DOUBLE_EQ(Sheet_Bolts_X, 20.0);
+}
+
+// What the page shows is what the calculation used: rows added to a layout that is not distributed evenly take
+// their spacing before the check (far edge and bolts follow), a flush plate shows its size without a field, and a
+// circle chosen afresh starts with bolts on the plate in place of the bolts of the layout before.
+TEST_F(END_PLATE_PAGE, ThePageAndTheDrawingShowTheStateInForce)
+{
+    Record.Bolt_Arrangement = BOLTS_REGULAR;
+    Record.Distribute_Evenly = 0;
+    Commit();
+    const int columns = Record.Bolts_X;
+    Record.Spacing_Y[0] = 250.0;
+    Record.Spacing_Y[1] = Record.Spacing_Y[2] = 0.0;
+    Sheet_Bolts_Y = 4.0;
+    Commit();
+    Build_Page();
+    Screenshot("end_plate_page_rows_beyond_the_plate");
+    EXPECT_DOUBLE_EQ(Record.Spacing_Y[2], 250.0);
+    EXPECT_EQ(Record.Bolt_Count, 4 * columns) << "the drawing keeps the rows before";
+    // e_unten = l_p - e_oben - 3 x 250 mm.
+    EXPECT_NEAR(Record.Edge_Bottom, Record.Plate.L - Record.Edge_Top - 750.0, 1e-9);
+
+    Record.Plate_Flush = 1;
+    Commit();
+    Build_Page();
+    EXPECT_EQ(Find_Number(&Record.Plate.B), nullptr) << "a flush plate's width looks editable";
+    EXPECT_EQ(Find_Number(&Record.Plate.L), nullptr);
+    EXPECT_NE(Find_Number(&Record.Plate.T), nullptr);
+    Record.Plate_Flush = 0;
+    Commit();
+    Build_Page();
+    EXPECT_NE(Find_Number(&Record.Plate.B), nullptr);
+
+    Record.Bolt_Arrangement = BOLTS_CIRCLE;
+    Record.Circle_Bolt_Count = 0;
+    Record.Circle_Radius = 0.0;
+    Sheet_Circle_Bolt_Count = 0.0;
+    Commit();
+    Build_Page();
+    Screenshot("end_plate_page_circle");
+    EXPECT_EQ(Record.Circle_Bolt_Count, 4);
+    ASSERT_EQ(Record.Bolt_Count, Record.Circle_Bolt_Count);
+    for (int i = 0; i < Record.Bolt_Count; ++i) {
+        EXPECT_GT(Record.Bolts[i].X, 0.0);
+        EXPECT_LT(Record.Bolts[i].X, Record.Plate.B);
+        EXPECT_GT(Record.Bolts[i].Y, 0.0);
+        EXPECT_LT(Record.Bolts[i].Y, Record.Plate.L);
+    }
+    Sheet_Circle_Bolt_Count = 0.0; // no bolts typed: none are drawn
+    Commit();
+    EXPECT_EQ(Record.Bolt_Count, 0);
 }
 
 TEST_F(END_PLATE_PAGE, AFreeBoltTypedInTheTableAndEditedFromTheDrawingKeepsItsSize)

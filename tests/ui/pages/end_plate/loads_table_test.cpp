@@ -104,6 +104,15 @@ TEST_F(LOADS_TABLE, AClearedTableStoresOneBlankCombinationAndRemovesTheLog)
     Set_Combinations(3);
     test_support::Write_File(Folder.Path() / "Pos_01.EXP", "NVO-Export-Bauteil: Rahmen\n");
     Build_Tab();
+    MESSAGE_BOX_RECORDER messages;
+    // Asked first: "Nein" keeps every combination.
+    messages.Queue_Answer(ANSWER_NO);
+    Loads_Table_Clear_Request = 1;
+    EXPECT_EQ(Import_Internal_Forces(), -1);
+    EXPECT_EQ(Table_Row_Count(Loads_Table), 3);
+    ASSERT_EQ(messages.Lines().size(), 1u);
+    EXPECT_NE(messages.Lines()[0].find("Sollen alle 3 Lastkombinationen"), std::string::npos) << messages.Lines()[0];
+    messages.Queue_Answer(ANSWER_YES);
     Loads_Table_Clear_Request = 1;
     EXPECT_EQ(Import_Internal_Forces(), -1);
     EXPECT_EQ(Table_Row_Count(Loads_Table), 0);
@@ -161,24 +170,56 @@ TEST_F(LOADS_TABLE, ATextFileGroupIsAppendedAsReadInTheTableOrder)
     Record.Loads_Unit = LOADS_KN_KNCM;
     Build_Tab();
     EXPECT_EQ(Request(&Forces_File_Import_Request), -1);
+    // The lone row without forces of the new position is replaced, not kept before the import.
     const std::vector<LOADS_TABLE_ROW> rows = Rows();
-    ASSERT_EQ(rows.size(), 3u);
-    EXPECT_EQ(std::string(rows[1].Name).substr(0, 4), "LK7 ");
-    EXPECT_EQ(std::strlen(rows[1].Name), 40u);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::string(rows[0].Name).substr(0, 4), "LK7 ");
+    EXPECT_EQ(std::strlen(rows[0].Name), 40u);
     const double expected[6] = {1, 2, 3, 4, 5, 6};
-    const double read[6] = {rows[1].N, rows[1].M_y, rows[1].V_z, rows[1].M_z, rows[1].V_y, rows[1].M_x};
+    const double read[6] = {rows[0].N, rows[0].M_y, rows[0].V_z, rows[0].M_z, rows[0].V_y, rows[0].M_x};
     for (int i = 0; i < 6; ++i) {
         EXPECT_DOUBLE_EQ(read[i], expected[i]);
     }
-    EXPECT_DOUBLE_EQ(rows[2].N, 1.5);
+    EXPECT_DOUBLE_EQ(rows[1].N, 1.5);
 
-    // A file without a '#S' group says so and leaves the table as it is.
+    // A file without a '#S' group and a file that cannot be opened each say what went wrong, and leave the table as
+    // it is.
     test_support::Write_File(File_to_Choose, "#K\n1 2 3 4 5 6\n");
     MESSAGE_BOX_RECORDER messages;
     EXPECT_EQ(Request(&Forces_File_Import_Request), -1);
-    EXPECT_EQ(Table_Row_Count(Loads_Table), 3);
+    EXPECT_EQ(Table_Row_Count(Loads_Table), 2);
     ASSERT_EQ(messages.Lines().size(), 1u);
-    EXPECT_NE(messages.Lines()[0].find("keine Schnittgr"), std::string::npos);
+    EXPECT_NE(messages.Lines()[0].find("kein Steuerwort '#S'"), std::string::npos) << messages.Lines()[0];
+    File_to_Choose = Folder.File("gibt_es_nicht.txt");
+    EXPECT_EQ(Request(&Forces_File_Import_Request), -1);
+    EXPECT_EQ(Table_Row_Count(Loads_Table), 2);
+    ASSERT_EQ(messages.Lines().size(), 2u);
+    EXPECT_NE(messages.Lines()[1].find("kann nicht geöffnet werden"), std::string::npos) << messages.Lines()[1];
+}
+
+// The table keeps to the 10,000 combinations the data file's reader takes: a file of 10,005 rows into a table of
+// four gives 9,996 rows more and says that the rest was left out.
+TEST_F(LOADS_TABLE, AnImportBeyondTheReadersLimitTakesWhatFitsAndSaysSo)
+{
+    File_to_Choose = Folder.File("viele.txt");
+    std::string file = "#S\n";
+    for (int i = 0; i < 10005; ++i) {
+        file += std::to_string(i + 1) + " 2 3 4 5 6\n";
+    }
+    test_support::Write_File(File_to_Choose, file);
+    Set_Combinations(4);
+    for (LOAD_COMBINATION& c : Record.Combinations) {
+        c.N = 1000.0;
+    }
+    Build_Tab();
+    MESSAGE_BOX_RECORDER messages;
+    EXPECT_EQ(Request(&Forces_File_Import_Request), -1);
+    EXPECT_EQ(Table_Row_Count(Loads_Table), Max_Loads_Table_Rows);
+    ASSERT_EQ(messages.Lines().size(), 1u);
+    EXPECT_NE(messages.Lines()[0].find("nur 9996 von 10001 oder mehr"), std::string::npos) << messages.Lines()[0];
+    EXPECT_NE(messages.Lines()[0].find("10000"), std::string::npos);
+    Close_Loads_Table(&Record);
+    EXPECT_EQ(Record.Combination_Count, Max_Loads_Table_Rows);
 }
 
 TEST_F(LOADS_TABLE, DecimalCommasAndCrlfLineEndsAreReadInTheTabsUnitAndStoredInNewtonAndMillimetre)
