@@ -3,6 +3,8 @@
 // a fraction (1.0 = fully used); 0 means the check was not made and a negative value (stored as -1.0) that it was
 // not possible.
 
+#include <cmath>
+
 /// Below this a utilisation is a failure code: the check could not be made.
 inline constexpr double Utilisation_Failure_Limit = -0.001;
 /// Above this a utilisation counts as present: the check was made.
@@ -12,8 +14,9 @@ inline constexpr double Utilisation_Exceeded_Limit = 1.001;
 /// Above this an overall utilisation counts as failed: the numbers are no longer meaningful.
 inline constexpr double Utilisation_Overflow_Limit = 999.999;
 
-/// 1 when the utilisation is a failure code.
+/// 1 when the utilisation is a failure code, or NaN or infinite: such a value is no utilisation, and every
+/// comparison with a limit would let a NaN pass.
 inline bool Is_Failed_Utilisation(double u)
 {
-    return u < Utilisation_Failure_Limit;
+    return u < Utilisation_Failure_Limit || !std::isfinite(u);
 }
