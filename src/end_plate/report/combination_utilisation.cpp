@@ -72,6 +72,20 @@ int Find_First_Failed_Combination(const END_PLATE& joint)
     return -1;
 }
 
+bool Any_Resistance_Checked(const END_PLATE& joint)
+{
+    const int n = Summary_Combination_Count(joint);
+    for (int c = 0; c < n; ++c) {
+        const COMBINATION_RESULT& r = joint.Combination_Results[c];
+        for (double u : {r.Plate, r.Min_Plastic, r.Plastic_Bolt_Forces, r.Bolts, r.Section, r.Section_c_t, r.Welds}) {
+            if (u > Utilisation_Present_Limit || Is_Failed_Utilisation(u)) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 void Find_Overall_Maximum(END_PLATE& joint)
 {
     joint.Max_Utilisation = 0.0;

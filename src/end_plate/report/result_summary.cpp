@@ -266,7 +266,8 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
     VERDICT_FACTS facts;
     facts.Failed = failed || annex != nullptr;
     facts.Judged = judged;
-    facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY;
+    // With every resistance check switched off or skipped the FE bolt strains still give a utilisation: no proof.
+    facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY && Any_Resistance_Checked(joint);
     facts.Tolerance_Percent = joint.Print_Options.tolerance_percent;
     facts.Detail = detail;
     Write_Verdict(Judge_Joint(facts), facts.Tolerance_Percent, list);
