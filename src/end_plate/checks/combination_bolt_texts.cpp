@@ -107,7 +107,8 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const 
     Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / %s = %.3lf", p, k, k, F_v, shear.U_v);
     if (u_t > 0.0) {
         Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.3lf", k, k, F_t_Rd, Snap_Utilisation(u_t));
-        if (settings.Plastic_Bolts != 0 && u_t > 1.0 + Negligible) {
+        // The same snapped value by which the shear check limits U_t to 1.
+        if (settings.Plastic_Bolts != 0 && Snap_Utilisation(u_t) > 1.0) {
             Write_OLI_Text(list, " > 1  ê  U╬\\t,%d╬r = 1", k);
         }
     }

@@ -94,7 +94,12 @@ void Check_Plastic_Site(const END_PLATE& joint, const PLATE_STRENGTHS& s, VALUES
     const double tau_xz = v.Q_x / t, tau_yz = v.Q_y / t;
     const double sigma_v2 = sigma_x * sigma_x + sigma_y * sigma_y - sigma_x * sigma_y +
                             3.0 * (tau_xy * tau_xy + tau_xz * tau_xz + tau_yz * tau_yz);
-    v.U_Sigma = sigma_v2 > Negligible ? Snap_Utilisation(std::sqrt(sigma_v2) / s.f_yd) : 0.0;
+    // A NaN force of the FE results gives a NaN σ_v², which no comparison catches: the check was not possible.
+    if (!std::isfinite(sigma_v2)) {
+        v.U_Sigma = Failed_Utilisation;
+    } else {
+        v.U_Sigma = sigma_v2 > Negligible ? Snap_Utilisation(std::sqrt(sigma_v2) / s.f_yd) : 0.0;
+    }
     v.Sigma_x = v.Tau = v.Sigma_v = 0.0;
 }
 
@@ -201,7 +206,8 @@ void Judge_Plastic_Bolts(END_PLATE& joint, int index, COMBINATION_RESULT& r, std
             Write_Check_Error_Line(list, "FEM: Schrauben zu schwach, alle Schrauben plastiziert !!", detail);
         }
     }
-    if (r.Bolt_Strain > 1.0 + Negligible && detail >= 1) {
+    // Above 1.0 as the summary and the verdict judge it; a value below 1.001 was already stored as 1.0.
+    if (r.Bolt_Strain > 1.0 && detail >= 1) {
         Write_Check_Error_Line(list, "FEM: Schrauben zu schwach, Ausnutzung aus Dehnung überschritten !!", detail);
     }
 }

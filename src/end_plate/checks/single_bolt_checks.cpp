@@ -80,12 +80,21 @@ double Check_Bearing_Direction(const BOLTED_BEARING_CONNECTION& setup, const cha
 
 double Snap_Utilisation(double U)
 {
+    // A NaN or infinite ratio (0/0, a resistance of 0, the root of a negative number) is no utilisation: every
+    // comparison with 1 would let it pass, so it becomes the value of a check that was not possible.
+    if (!std::isfinite(U)) {
+        return Failed_Utilisation;
+    }
     constexpr double snap_limit = 1.001;
     return U > 1.0 && U < snap_limit ? 1.0 : U;
 }
 
 double Running_Maximum(double r, double u, double failure_threshold)
 {
+    // A NaN is neither greater nor below anything and would silently drop out of the maximum.
+    if (!std::isfinite(r) || !std::isfinite(u)) {
+        return Failed_Utilisation;
+    }
     if (r > Part_Failure_Threshold && (u > r || u < failure_threshold)) {
         return u;
     }

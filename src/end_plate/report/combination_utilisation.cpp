@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 double Max_Combination_Utilisation(const COMBINATION_RESULT& result)
 {
@@ -17,7 +18,7 @@ double Max_Combination_Utilisation(const COMBINATION_RESULT& result)
     double maximum = 0.0;
     for (double u : parts) {
         if (Is_Failed_Utilisation(u)) {
-            return u;
+            return std::isfinite(u) ? u : -1.0;
         }
         if (u > maximum) {
             maximum = u;
@@ -33,6 +34,7 @@ namespace {
 void Renew_Combination_Total(COMBINATION_RESULT& result)
 {
     if (Is_Failed_Utilisation(result.Total)) {
+        result.Total = std::isfinite(result.Total) ? result.Total : -1.0;
         return;
     }
     double total = Max_Combination_Utilisation(result);
@@ -49,7 +51,8 @@ bool Take_into_Maximum(double value, double& maximum)
         return false;
     }
     if (value > maximum || Is_Failed_Utilisation(value)) {
-        maximum = value;
+        // A NaN or infinite value is kept as the failure code, which every reader of the maximum knows.
+        maximum = std::isfinite(value) ? value : -1.0;
         return true;
     }
     return false;
@@ -67,6 +70,20 @@ int Find_First_Failed_Combination(const END_PLATE& joint)
         }
     }
     return -1;
+}
+
+bool Any_Resistance_Checked(const END_PLATE& joint)
+{
+    const int n = Summary_Combination_Count(joint);
+    for (int c = 0; c < n; ++c) {
+        const COMBINATION_RESULT& r = joint.Combination_Results[c];
+        for (double u : {r.Plate, r.Min_Plastic, r.Plastic_Bolt_Forces, r.Bolts, r.Section, r.Section_c_t, r.Welds}) {
+            if (u > Utilisation_Present_Limit || Is_Failed_Utilisation(u)) {
+                return true;
+            }
+        }
+    }
+    return false;
 }
 
 void Find_Overall_Maximum(END_PLATE& joint)

@@ -18,5 +18,10 @@ int Find_First_Failed_Combination(const END_PLATE& joint);
 /// Once a combination failed the maximum is -1 and names it; with Results_Error set the maximum is -1 as well.
 void Find_Overall_Maximum(END_PLATE& joint);
 
+/// Whether any combination compared a force with a resistance: a utilisation (or a failure code) of the plate, the
+/// plastic connection, the bolts, the beam section or the welds. The bolt strain of the FE analysis alone, which is
+/// there whatever checks are switched on, is no such comparison.
+bool Any_Resistance_Checked(const END_PLATE& joint);
+
 /// Max_Load_Increase_Utilisation and Governing_Load_Increase_Combination (0 and -1 without Load_Increase).
 void Find_Load_Increase_Maximum(END_PLATE& joint);

@@ -3,17 +3,22 @@
 // a fraction (1.0 = fully used); 0 means the check was not made and a negative value (stored as -1.0) that it was
 // not possible.
 
+#include <cmath>
+
 /// Below this a utilisation is a failure code: the check could not be made.
 inline constexpr double Utilisation_Failure_Limit = -0.001;
 /// Above this a utilisation counts as present: the check was made.
 inline constexpr double Utilisation_Present_Limit = 0.001;
-/// Above this a utilisation is printed as exceeded (red); between 1.0 and this the checks snap to 1.0.
-inline constexpr double Utilisation_Exceeded_Limit = 1.001;
+/// Above this a utilisation is exceeded: red in the table, "> 1  nicht ok" in the lines, and against the verdict.
+/// The checks store a value strictly between 1.0 and 1.001 as 1.0, so anything above 1.0 that reaches the list
+/// (1.001 itself, or a value no check snapped) is over its resistance and must read as such everywhere.
+inline constexpr double Utilisation_Exceeded_Limit = 1.0;
 /// Above this an overall utilisation counts as failed: the numbers are no longer meaningful.
 inline constexpr double Utilisation_Overflow_Limit = 999.999;
 
-/// 1 when the utilisation is a failure code.
+/// 1 when the utilisation is a failure code, or NaN or infinite: such a value is no utilisation, and every
+/// comparison with a limit would let a NaN pass.
 inline bool Is_Failed_Utilisation(double u)
 {
-    return u < Utilisation_Failure_Limit;
+    return u < Utilisation_Failure_Limit || !std::isfinite(u);
 }

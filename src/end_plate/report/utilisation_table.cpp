@@ -173,7 +173,7 @@ void Write_Table_Head(std::FILE* list, const TABLE_LAYOUT& t, int rows)
     std::fprintf(list, "\n");
 }
 
-/// The cell of a Total or a load-increase value: red above 1.001, blue and starred at the maximum, the red word
+/// The cell of a Total or a load-increase value: red above 1.0, blue and starred at the maximum, the red word
 /// "Fehler" for a failed value.
 void Write_Maximum_Cell(std::FILE* list, double value, bool blue, bool starred)
 {

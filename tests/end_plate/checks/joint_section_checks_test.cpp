@@ -122,6 +122,20 @@ TEST_F(JointSectionChecks, WeldsOfAnIPE300)
     EXPECT_DOUBLE_EQ(r.Welds, -1.0);
 }
 
+// Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a
+// pass and never "nothing to check".
+TEST_F(JointSectionChecks, WeldsOfNoThroatUnderLoadFail)
+{
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    joint->Weld.Throat = 0.0;
+    COMBINATION_RESULT r;
+    const int code = Check_Welds_at_Joint(*joint, c, r, nullptr, 0);
+    EXPECT_TRUE(code != 0 || r.Welds > 1.0) << code << " " << r.Welds;
+    EXPECT_FALSE(std::isnan(r.Welds));
+    EXPECT_FALSE(r.Welds >= 0.0 && r.Welds <= 1.0) << r.Welds;
+}
+
 // M_x on the all-round welds of the IPE 300 (a = 5 mm) is checked, not only shown: the welds close round the
 // section, A = 53.81 cm², so Bredt gives τ_w,T = M_x/(2·A·a) = 5·10⁶/(2·5381·5) = 92.9 N/mm² along every weld,
 // and the directional method √(3·τ∥²) = 160.9 N/mm² against 360/(0.8·1.25) = 360: U = 0.447.

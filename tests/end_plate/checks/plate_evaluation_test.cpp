@@ -76,6 +76,20 @@ TEST(PlateEvaluation, ContactPressureAndFailedSites)
     EXPECT_NE(no_strength->Combination_Results[0].Error & COMBINATION_PLATE_CHECK_IMPOSSIBLE, 0);
 }
 
+// A NaN moment of the FE results (an unconverged or damaged run) makes σ_v NaN in both methods; NaN > 1 is false,
+// so without care the site would read as 0 or drop out of the maximum. The plate must fail instead.
+TEST(PlateEvaluation, ANaNForceOfTheFEResultsFailsThePlate)
+{
+    for (const int plastic : {0, 1}) {
+        const auto joint = Plate_with_Results();
+        joint->Plate_Check_Plastic = plastic;
+        Get_Node_Values(joint->FE_Results, 0, 1)->M_xx = 10.0; // 0.64 / 0.43, a valid site beside it
+        Get_Node_Values(joint->FE_Results, 0, 2)->M_xx = std::nan("");
+        EXPECT_EQ(Evaluate_Combination_Plate(*joint, 0, nullptr, 0), 1) << plastic;
+        EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Plate, -1.0) << plastic;
+    }
+}
+
 TEST(PlateEvaluation, PlasticBolts)
 {
     // Both bolts at their plastic limit F_t,f = 0.95 · 100 kN: every bolt plastified, the plate check fails.

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -151,6 +152,22 @@ TEST(SingleBoltChecks, SnappingAndRunningMaxima)
     r = Running_Maximum(r, -1.0, Part_Failure_Threshold);
     r = Running_Maximum(r, 3.0, Part_Failure_Threshold);
     EXPECT_DOUBLE_EQ(r, -1.0); // once failed, a maximum stays failed
+}
+
+// 0/0, F / 0 and √(-1): none of them is a utilisation, and NaN compares false with every limit.
+TEST(SingleBoltChecks, ANaNOrInfiniteUtilisationIsAFailedCheck)
+{
+    const double nan = std::nan(""), inf = std::numeric_limits<double>::infinity();
+    for (const double bad : {nan, inf, -inf}) {
+        EXPECT_DOUBLE_EQ(Snap_Utilisation(bad), Failed_Utilisation) << bad;
+        // Wherever the bad value comes in, the maximum fails and stays failed.
+        EXPECT_DOUBLE_EQ(Running_Maximum(0.4, bad, Part_Failure_Threshold), Failed_Utilisation) << bad;
+        EXPECT_DOUBLE_EQ(Running_Maximum(bad, 0.4, Part_Failure_Threshold), Failed_Utilisation) << bad;
+        EXPECT_DOUBLE_EQ(
+            Running_Maximum(Running_Maximum(0.0, bad, Bolt_Failure_Threshold), 2.0, Bolt_Failure_Threshold),
+            Failed_Utilisation)
+            << bad;
+    }
 }
 
 } // namespace

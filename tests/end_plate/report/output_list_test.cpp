@@ -117,6 +117,20 @@ TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
     EXPECT_EQ(text.find("N = 10.00 kN"), std::string::npos);
 }
 
+TEST_F(OUTPUT_LIST, Every_Check_Switched_Off_Proves_Nothing)
+{
+    // The lightly loaded joint of above with the plate, bolt, beam and weld checks switched off: the FE analysis
+    // still gives forces and bolt strains, but no resistance was compared with them.
+    auto joint = Joint_under(10.0, 0.0);
+    joint->Check_Plate_Stress = 0;
+    joint->Check_Contact_Pressure = 0;
+    joint->Check_Bolts = 0;
+    joint->Check_Section = 0;
+    joint->Check_Welds = 0;
+    const std::string text = List_of(*joint);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
+}
+
 TEST_F(OUTPUT_LIST, No_Load_No_Checks)
 {
     auto joint = Joint_under(0.0, 0.0);

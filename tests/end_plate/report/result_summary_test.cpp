@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <memory>
 #include <string>
 
@@ -39,6 +41,10 @@ TEST(Joint_Verdict, One_Verdict_and_the_Positive_One_Only_When_Checks_Held)
         // Nothing was checked: no proof.
         {"nothing checked", {false, 0.0, true, 0.0, 1}, VERDICT_NONE},
         {"FE analysis only", {false, 0.6, false, 0.0, 1}, VERDICT_NONE},
+        // NaN > 1 is false: a NaN or infinite utilisation must read as failed, never as "nothing checked".
+        {"NaN utilisation", {false, std::nan(""), true, 0.0, 1}, VERDICT_NOT_ENSURED},
+        {"NaN utilisation with tolerance", {false, std::nan(""), true, 10.0, 1}, VERDICT_NOT_ENSURED},
+        {"infinite utilisation", {false, std::numeric_limits<double>::infinity(), true, 10.0, 1}, VERDICT_NOT_ENSURED},
     };
     for (const VERDICT_CASE& c : cases) {
         EXPECT_EQ(Judge_Joint(c.Facts), c.Expected) << c.What;
@@ -100,6 +106,38 @@ TEST_F(OVERALL_MAXIMUM, Never_Erases_a_Failure_Found_Before)
     EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0);
     EXPECT_EQ(joint->Governing_Combination, 2);
     EXPECT_DOUBLE_EQ(joint->Combination_Results[1].Total, -1.0);
+}
+
+// A NaN part (a weld of zero length: 0/0) or an infinite one (a resistance of 0) after a valid 0.5: the maximum is
+// the failure code -1 naming that combination, whichever order the values come in.
+TEST_F(OVERALL_MAXIMUM, A_NaN_or_Infinite_Part_Fails_the_Maximum)
+{
+    const double bad_values[] = {std::nan(""), std::numeric_limits<double>::infinity()};
+    for (const double bad : bad_values) {
+        for (double COMBINATION_RESULT::*part :
+             {&COMBINATION_RESULT::Welds, &COMBINATION_RESULT::Plate, &COMBINATION_RESULT::Section_c_t}) {
+            SetUp();
+            joint->Combination_Results[0].Plate = 0.5;
+            joint->Combination_Results[1].*part = bad;
+            joint->Combination_Results[2].Bolts = 0.7;
+            Find_Overall_Maximum(*joint);
+            EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0) << bad;
+            EXPECT_EQ(joint->Governing_Combination, 2) << bad;
+            EXPECT_EQ(joint->Results_Error, 1) << bad;
+        }
+        SetUp();
+        joint->Combination_Results[0].Plate = 0.5;
+        joint->Combination_Results[1].Total = bad; // a Total formed from it before
+        Find_Overall_Maximum(*joint);
+        EXPECT_DOUBLE_EQ(joint->Combination_Results[1].Total, -1.0) << bad;
+        EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0) << bad;
+        SetUp();
+        joint->Load_Increase = 1;
+        joint->Load_Increase_Results[0].Utilisation = 0.4;
+        joint->Load_Increase_Results[1].Utilisation = bad;
+        Find_Load_Increase_Maximum(*joint);
+        EXPECT_DOUBLE_EQ(joint->Max_Load_Increase_Utilisation, -1.0) << bad;
+    }
 }
 
 TEST_F(OVERALL_MAXIMUM, An_Error_Bit_Fails_the_Combination)

@@ -2,6 +2,7 @@
 
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/result_summary.h"
+#include "report/text/verdict_marks.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -180,6 +181,52 @@ TEST(Result_Summary, A_Load_Increase_That_Gave_Up_Is_Named)
     joint->Load_Increase_Results[1].Utilisation = -1.0;
     const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
     EXPECT_NE(text.find("der Laststeigerung [Lk 2]"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+/// One value of the joint read by the summary line, the table and the verdict.
+struct ONE_VALUE_CASE
+{
+    double U;
+    double Tolerance_Percent;
+    bool Exceeded;       ///< "> 1  nicht ok", red with "!" in the table
+    const char* Verdict; ///< the verdict line's text
+};
+
+// A utilisation is stored as 1.0 only strictly between 1.0 and 1.001; 1.001 itself, or a value no check snapped
+// (1.0004), is above the resistance. The line, the table and the verdict read the one value alike: the verdict
+// accepts it only within the tolerance, and then says which tolerance, 0.4 % not rounded to "0 %".
+TEST(Result_Summary, Sign_Mark_Colour_and_Verdict_Follow_One_Value)
+{
+    const ONE_VALUE_CASE cases[] = {
+        {0.999, 0.0, false, "Nachweis erbracht"},
+        {1.0, 0.0, false, "Nachweis erbracht"},
+        {1.0004, 0.0, true, "Tragfähigkeit nicht gewährleistet"},
+        {1.001, 0.0, true, "Tragfähigkeit nicht gewährleistet"},
+        {1.003, 0.4, true, "(0.4% Toleranz)"},
+        {1.003, 0.2, true, "Tragfähigkeit nicht gewährleistet"},
+        {1.02, 3.0, true, "(3% Toleranz)"},
+    };
+    for (const ONE_VALUE_CASE& c : cases) {
+        auto joint = Joint_with(1);
+        joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
+        joint->Print_Options.tolerance_percent = c.Tolerance_Percent;
+        joint->Check_Plate_Stress = 0;
+        joint->Combination_Results[0].Bolts = c.U;
+        joint->Combination_Results[0].Bolt_Strain = c.U;
+        const std::string summary = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+        const std::string table = List_Text([&](std::FILE* f) { Write_Utilisation_Table(*joint, f); });
+        EXPECT_NE(summary.find(c.Verdict), std::string::npos) << c.U << " " << c.Tolerance_Percent << summary;
+        EXPECT_EQ(summary.find(">  1  ") != std::string::npos, c.Exceeded) << c.U;
+        EXPECT_EQ(summary.find("nicht ok") != std::string::npos, c.Exceeded) << c.U;
+        EXPECT_EQ(summary.find("zul. Schraubendehnung überschritten") != std::string::npos, c.Exceeded) << c.U;
+        char red_value[64];
+        std::snprintf(red_value, sizeof red_value, "%s%7.3lf", Get_Red_Colour_Markup(), c.U);
+        EXPECT_EQ(table.find(red_value) != std::string::npos, c.Exceeded) << c.U << table;
+    }
 }
 
 } // namespace
