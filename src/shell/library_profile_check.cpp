@@ -24,18 +24,15 @@ std::string Library_Profile_Problem(const STEEL_PROFILE& profile)
     if (profile.kind != PROFILE_LIBRARY) {
         return {};
     }
-    const std::string name = Trimmed_Name(profile);
-    LIBRARY_PROFILE_REF ref;
-    Look_Up_Library_Profile(&ref, name.c_str());
-    if (ref.library != nullptr || ref.database != nullptr) {
+    // Only a library that yields no record at all is named: a profile whose name the library spells otherwise is
+    // still found by the section builder's own lookup.
+    if (!Get_Library_Records().empty() || !Get_Database_Profiles().empty()) {
         return {};
     }
-    if (Get_Library_Records().empty() && Get_Database_Profiles().empty()) {
-        const char* data = NVOGetEnv("DATA");
-        return "Die Profilbibliothek " + std::string(data != nullptr ? data : "") +
-               "/PROFIL fehlt oder ist beschädigt: das Trägerprofil \"" + name + "\" kann nicht gelesen werden.";
-    }
-    return "Das Trägerprofil \"" + name + "\" ist in der Profilbibliothek nicht enthalten.";
+    const char* data = NVOGetEnv("DATA");
+    return "Die Profilbibliothek " + std::string(data != nullptr ? data : "") +
+           "/PROFIL fehlt oder ist beschädigt: das Trägerprofil \"" + Trimmed_Name(profile) +
+           "\" kann nicht gelesen werden.";
 }
 
 const std::string& Last_Library_Profile_Problem()

@@ -6,8 +6,8 @@
 
 #include <string>
 
-/// Why the library profile cannot be had (German, for the user); empty for a profile of another kind or one that
-/// the library or the profile database holds.
+/// Why the library profile cannot be had (German, for the user): the profile library and the profile database
+/// yield no record (missing or unreadable). Empty for a profile of another kind or a library that can be read.
 std::string Library_Profile_Problem(const STEEL_PROFILE& profile);
 
 /// The problem that the last recalculation found (empty: none); Note_Library_Profile_Problem sets it and tells the
