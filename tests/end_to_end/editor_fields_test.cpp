@@ -140,6 +140,49 @@ TEST_F(EDITOR_FIELDS, TheProfileManagersWindowIsAsLargeAsItsContentAtTwoScreenSi
     }
 }
 
+TEST_F(EDITOR_FIELDS, LayoutLookAtTwoScreenSizes)
+{
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        const fs::path frames = Scratch.Path() / ("look" + std::to_string(width));
+        fs::create_directories(frames);
+        EDITOR_DISPLAY display(width + Desktop_Margin, height + Desktop_Margin, frames);
+        ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+        EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+        ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+        editor.Click(438 + (width - Width) / 3, 92);
+        display.Screenshot(Screenshot_Path("circular_bolts_" + size));
+        if (width == Width) {
+            // The note "um den Profilschwerpunkt" below the switch has its line to itself: no field frame in it
+            // (screen pixels of the line and of the fields' column).
+            for (int y = 113; y <= 128; ++y) {
+                const int pixel = display.Pixel(660, y);
+                EXPECT_GT((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF), 600) << "y " << y;
+            }
+        }
+        editor.Click(Tab_X(4), Tab_Y);
+        display.Screenshot(Screenshot_Path("fire_" + size));
+        editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
+        editor.Click(629, 112);
+        display.Screenshot(Screenshot_Path("import_question_" + size));
+        editor.Key("Return");
+        display.Screenshot(Screenshot_Path("file_sheet_" + size));
+        editor.Key("Escape");
+        display.Screenshot(Screenshot_Path("after_file_sheet_" + size));
+        editor.Click(width - 356 + 90 + 21, Toolbar_Y);
+        display.Wait_for_Still();
+        display.Screenshot(Screenshot_Path("preview_" + size));
+        for (int i = 0; i < 6; ++i) {
+            display.Xdotool({"click", "5"});
+        }
+        display.Wait_for_Still();
+        display.Screenshot(Screenshot_Path("preview_scrolled_" + size));
+        editor.Key("Escape");
+        editor.Key("Escape");
+    }
+}
+
 TEST_F(EDITOR_FIELDS, AfterThePlotWindowTheFirstClickPrints)
 {
     const fs::path frames = Scratch.Path() / "frames";
