@@ -33,7 +33,7 @@ constexpr int Toolbar_Y = 21;
 constexpr int Print_Button_X = Width - 356 + 135 + 21, Plot_Button_X = Width - 356 + 180 + 21;
 /// The end-plate tab: the button that opens the profile manager, and the plate thickness t_p.
 constexpr int Profile_Manager_Button_X = 288, Profile_Manager_Button_Y = 197;
-constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92;
+constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92, Plate_Width_Y = 114;
 /// The loads tab: the unit choice "Kräfte / Momente in" and the image button "Tabelle löschen".
 constexpr int Unit_Choice_X = 846, Unit_Choice_Y = 76;
 constexpr int Clear_Table_X = 834, Clear_Table_Y = 112;
@@ -161,6 +161,12 @@ TEST_F(EDITOR_FIELDS, LayoutLookAtTwoScreenSizes)
                 EXPECT_GT((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF), 600) << "y " << y;
             }
         }
+        // A wider plate typed into b_p and Tab: the next field is open, the page not yet laid out anew.
+        editor.Click(Plate_Field_X, Plate_Width_Y);
+        editor.Type("900");
+        editor.Key("Tab");
+        display.Screenshot(Screenshot_Path("plate_widened_by_tab_" + size));
+        editor.Key("Escape");
         editor.Click(Tab_X(4), Tab_Y);
         display.Screenshot(Screenshot_Path("fire_" + size));
         editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
