@@ -176,9 +176,11 @@ TEST_F(EDITOR_FIELDS, LayoutLookAtTwoScreenSizes)
         display.Screenshot(Screenshot_Path("file_sheet_" + size));
         editor.Key("Escape");
         display.Screenshot(Screenshot_Path("after_file_sheet_" + size));
+        editor.Key("Return"); // the message that nothing was read
         editor.Click(width - 356 + 90 + 21, Toolbar_Y);
         display.Wait_for_Still();
         display.Screenshot(Screenshot_Path("preview_" + size));
+        display.Xdotool({"mousemove", std::to_string(width / 2 + 100), std::to_string(height / 2)});
         for (int i = 0; i < 6; ++i) {
             display.Xdotool({"click", "5"});
         }
