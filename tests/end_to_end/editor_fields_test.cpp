@@ -65,6 +65,34 @@ class EDITOR_FIELDS : public ::testing::Test
     std::map<std::string, std::string> Environment;
 };
 
+TEST_F(EDITOR_FIELDS, TypingIntoACellReplacesTheValueItShows)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
+    // M_z of the first combination shows 0.00 kNm: a click and "50" make it 50 kNm, not 0.0050.
+    constexpr int M_z_X = 396, First_Row_Y = 220;
+    editor.Click(M_z_X, First_Row_Y);
+    editor.Type("50");
+    editor.Key("Return");
+    display.Screenshot(Screenshot_Path("cell_typed"));
+    editor.Key("Escape");                            // ends the walk into the next cell
+    editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
+    editor.Click(Width / 2, Height - 10);            // off the toolbar, so that it reports the command
+    editor.Key("Return");                            // "speichern und beenden"
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    // Stored in N and N mm: N, V_z, M_y, V_y, M_z, M_x.
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    const std::size_t first = data.find("LK~1");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(data.find("0.000000 110000.000000 140000000.000000 0.000000 50000000.000000 0.000000"), std::string::npos)
+        << data.substr(first, 120);
+}
+
 TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
 {
     const fs::path frames = Scratch.Path() / "frames";
