@@ -33,7 +33,7 @@ constexpr int Toolbar_Y = 21;
 constexpr int Print_Button_X = Width - 356 + 135 + 21, Plot_Button_X = Width - 356 + 180 + 21;
 /// The end-plate tab: the button that opens the profile manager, and the plate thickness t_p.
 constexpr int Profile_Manager_Button_X = 288, Profile_Manager_Button_Y = 197;
-constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92;
+constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92, Plate_Width_Y = 114;
 /// The loads tab: the unit choice "Kräfte / Momente in" and the image button "Tabelle löschen".
 constexpr int Unit_Choice_X = 846, Unit_Choice_Y = 76;
 constexpr int Clear_Table_X = 834, Clear_Table_Y = 112;
@@ -64,6 +64,34 @@ class EDITOR_FIELDS : public ::testing::Test
     std::string Key;
     std::map<std::string, std::string> Environment;
 };
+
+TEST_F(EDITOR_FIELDS, TypingIntoACellReplacesTheValueItShows)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
+    // M_z of the first combination shows 0.00 kNm: a click and "50" make it 50 kNm, not 0.0050.
+    constexpr int M_z_X = 396, First_Row_Y = 220;
+    editor.Click(M_z_X, First_Row_Y);
+    editor.Type("50");
+    editor.Key("Return");
+    display.Screenshot(Screenshot_Path("cell_typed"));
+    editor.Key("Escape");                            // ends the walk into the next cell
+    editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
+    editor.Click(Width / 2, Height - 10);            // off the toolbar, so that it reports the command
+    editor.Key("Return");                            // "speichern und beenden"
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    // Stored in N and N mm: N, V_z, M_y, V_y, M_z, M_x.
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    const std::size_t first = data.find("LK~1");
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_NE(data.find("0.000000 110000.000000 140000000.000000 0.000000 50000000.000000 0.000000"), std::string::npos)
+        << data.substr(first, 120);
+}
 
 TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
 {
@@ -136,6 +164,57 @@ TEST_F(EDITOR_FIELDS, TheProfileManagersWindowIsAsLargeAsItsContentAtTwoScreenSi
         display.Xdotool({"windowfocus", "--sync", display.Find_Window(manager)});
         display.Xdotool({"key", "Escape"});
         ASSERT_TRUE(display.Wait_for_Window(manager, false)) << "the profile manager did not close";
+        editor.Key("Escape");
+    }
+}
+
+TEST_F(EDITOR_FIELDS, LayoutLookAtTwoScreenSizes)
+{
+    for (const auto& [width, height] : {std::pair{1280, 800}, std::pair{1920, 1080}}) {
+        const fs::path frames = Scratch.Path() / ("look" + std::to_string(width));
+        fs::create_directories(frames);
+        EDITOR_DISPLAY display(width + Desktop_Margin, height + Desktop_Margin, frames);
+        ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+        EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+        ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+        const std::string size = std::to_string(width) + "x" + std::to_string(height);
+        editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+        editor.Click(438 + (width - Width) / 3, 92);
+        display.Screenshot(Screenshot_Path("circular_bolts_" + size));
+        if (width == Width) {
+            // The note "um den Profilschwerpunkt" below the switch has its line to itself: no field frame in it
+            // (screen pixels of the line and of the fields' column).
+            for (int y = 113; y <= 128; ++y) {
+                const int pixel = display.Pixel(660, y);
+                EXPECT_GT((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF), 600) << "y " << y;
+            }
+        }
+        // A wider plate typed into b_p and Tab: the next field is open, the page not yet laid out anew.
+        editor.Click(Plate_Field_X, Plate_Width_Y);
+        editor.Type("900");
+        editor.Key("Tab");
+        display.Screenshot(Screenshot_Path("plate_widened_by_tab_" + size));
+        editor.Key("Escape");
+        editor.Click(Tab_X(4), Tab_Y);
+        display.Screenshot(Screenshot_Path("fire_" + size));
+        editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
+        editor.Click(629, 112);
+        display.Screenshot(Screenshot_Path("import_question_" + size));
+        editor.Key("Return");
+        display.Screenshot(Screenshot_Path("file_sheet_" + size));
+        editor.Key("Escape");
+        display.Screenshot(Screenshot_Path("after_file_sheet_" + size));
+        editor.Key("Return"); // the message that nothing was read
+        editor.Click(width - 356 + 90 + 21, Toolbar_Y);
+        display.Wait_for_Still();
+        display.Screenshot(Screenshot_Path("preview_" + size));
+        display.Xdotool({"mousemove", std::to_string(width / 2 + 100), std::to_string(height / 2)});
+        for (int i = 0; i < 6; ++i) {
+            display.Xdotool({"click", "5"});
+        }
+        display.Wait_for_Still();
+        display.Screenshot(Screenshot_Path("preview_scrolled_" + size));
+        editor.Key("Escape");
         editor.Key("Escape");
     }
 }

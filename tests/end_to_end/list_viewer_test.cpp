@@ -91,6 +91,9 @@ TEST(LIST_VIEWER, APlotIsTitledAsAPlanOfItsDrawing)
     const std::string untitled = "velk-Blattbox (1.0)A\n\n10.7 22.0\n*TABLES\n*EOT\n*ENTITIES\n*EOI\n";
     EXPECT_EQ(Viewer_Window_Title(nullptr, "B0001.SPF", untitled), "Plan B0001.SPF");
     EXPECT_EQ(Viewer_Window_Title("K7-EC3", "/tmp/POS 7_01.OLI", "#CONTENTS\n"), "K7-EC3 - Druckliste POS 7_01.OLI");
+    EXPECT_EQ(Viewer_Window_Title("/home/statik/Projekt 12/Beispiel", "/home/statik/Projekt 12/Beispiel_01.OLI",
+                                  "#CONTENTS\n"),
+              "Beispiel - Druckliste Beispiel_01.OLI");
 }
 
 } // namespace

@@ -161,6 +161,9 @@ void Draw_Axis_Texts(cairo_t* cr, PangoContext* context, const XY_PLOT& plot, co
 /// The curves within the frame: each interval contributes its start and end value.
 void Draw_Curves(cairo_t* cr, const XY_PLOT& plot, const PLOT_FRAME& f)
 {
+    // The frame's clip is laid over the clip of whoever draws the page (the viewer's page area) and taken off by
+    // restoring: resetting it would let everything drawn after the curves spill over the viewer's bars.
+    cairo_save(cr);
     cairo_rectangle(cr, f.left, f.top, f.right - f.left, f.bottom - f.top);
     cairo_clip(cr);
     for (size_t c = 0; c < plot.Curves.size(); ++c) {
@@ -179,8 +182,7 @@ void Draw_Curves(cairo_t* cr, const XY_PLOT& plot, const PLOT_FRAME& f)
         }
         cairo_stroke(cr);
     }
-    cairo_reset_clip(cr);
-    cairo_set_dash(cr, nullptr, 0, 0);
+    cairo_restore(cr);
 }
 
 void Draw_Notes(cairo_t* cr, PangoContext* context, const XY_PLOT& plot, const PLOT_FRAME& f)

@@ -514,12 +514,11 @@ void Draw_Sheet_Frame(const SHEET& sheet)
     }
 }
 
-void Draw_Item(const SHEET& sheet, ITEM& item)
+namespace {
+
+/// The item as it looks, without regard to its sheet's edges.
+void Draw_Item_Face(const SHEET& sheet, ITEM& item)
 {
-    if (item.Activity == HIDDEN && item.Kind != ITEM_AREA) {
-        return;
-    }
-    SCREEN_LOCK lock(Screen_Mutex());
     switch (item.Kind) {
     case ITEM_BUTTON:
     case ITEM_HELP:
@@ -566,6 +565,23 @@ void Draw_Item(const SHEET& sheet, ITEM& item)
     case ITEM_HSLIDER:
         break;
     }
+}
+
+} // namespace
+
+void Draw_Item(const SHEET& sheet, ITEM& item)
+{
+    if (item.Activity == HIDDEN && item.Kind != ITEM_AREA) {
+        return;
+    }
+    SCREEN_LOCK lock(Screen_Mutex());
+    // Nothing of an item lands outside its sheet: only the sheet's rectangle is put back when it closes, and an
+    // item reaching beyond it would leave its piece on the screen.
+    int vx1, vy1, vx2, vy2;
+    pxQVwp(&vx1, &vy1, &vx2, &vy2);
+    pxView(sheet.X1, sheet.Y1, sheet.X2, sheet.Y2);
+    Draw_Item_Face(sheet, item);
+    pxView(vx1, vy1, vx2, vy2);
 }
 
 void Draw_Items(SHEET& sheet, bool with_texts)

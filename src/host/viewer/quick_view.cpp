@@ -101,7 +101,9 @@ int Show_Plot(const std::string& title, std::string_view bytes, const std::strin
 std::string Viewer_Window_Title(const char* component_key, const std::string& path, std::string_view bytes)
 {
     const std::string name = std::filesystem::path(path).filename().string();
-    const std::string key = component_key && *component_key ? std::string(component_key) + " - " : std::string();
+    // The key of a position is its path prefix; the title names its last part, not the folders.
+    const std::string key_name = component_key ? std::filesystem::path(component_key).filename().string() : "";
+    const std::string key = key_name.empty() ? std::string() : key_name + " - ";
     if (!print::Is_Plot_File(bytes)) {
         return key + "Druckliste " + name;
     }

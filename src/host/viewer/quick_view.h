@@ -7,7 +7,7 @@
 #include <string_view>
 
 /// The viewer's title for the file at `path` holding `bytes`: "Druckliste NAME" for a list, "Plan TITLE (NAME)"
-/// for a plot file with its drawing's title; the component key and " - " before it when there is one.
+/// for a plot file with its drawing's title; the component key (the last part of a path) and " - " before it.
 std::string Viewer_Window_Title(const char* component_key, const std::string& path, std::string_view bytes);
 
 /// The PDF written for a list: the list's path with its extension replaced by ".pdf".

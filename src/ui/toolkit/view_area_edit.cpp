@@ -446,22 +446,18 @@ void Track_Mouse_in_View_Area(SCROLLABLE_VIEW_AREA& area)
         x2 = o.Screen_X(area.Hover_X2);
         y2 = o.Screen_Y(area.Hover_Y2);
     }
-    int mask = EVENTS_LEFT_BUTTON | EVENTS_MOUSE_MOVE | EVENTS_WHEEL | EVENTS_TIMER | EVENTS_CLOSE;
-    const bool short_keys = Sheet_Short_Keys.Break || Sheet_Short_Keys.Ok || Sheet_Short_Keys.Help;
+    // A key ends the wait and stays waiting for the sheet: dropped here it would be lost while the mouse rests on
+    // the area (Enter on a dialog's OK, a key typed into the focused field).
+    int mask = EVENTS_LEFT_BUTTON | EVENTS_MOUSE_MOVE | EVENTS_WHEEL | EVENTS_TIMER | EVENTS_CLOSE | EVENTS_KEY;
     if (area.Right_Button_Ends_Wait) {
         mask |= EVENTS_RIGHT_BUTTON;
-    }
-    if (short_keys || area.Key_Ends_Wait) {
-        mask |= EVENTS_KEY;
     }
     const VIEW_AREA_ITEM* shown = nullptr;
     while (!area.Stop_Word || *area.Stop_Word == 0) {
         const int mx = M_XPOS, my = M_YPOS;
         const int key = hitkey();
-        const bool short_key = (key == KEY_ESCAPE && Sheet_Short_Keys.Break) ||
-                               (key == KEY_ENTER && Sheet_Short_Keys.Ok) || (key == KEY_F1 && Sheet_Short_Keys.Help);
-        if (!Inside(mx, my, x1, y1, x2, y2) || M_LEFT || M_SCROLL || getkeymask() == MODIFIER_SHIFT ||
-            (key >= 0 && area.Key_Ends_Wait) || (M_RIGHT && area.Right_Button_Ends_Wait) || short_key) {
+        if (!Inside(mx, my, x1, y1, x2, y2) || M_LEFT || M_SCROLL || getkeymask() == MODIFIER_SHIFT || key >= 0 ||
+            (M_RIGHT && area.Right_Button_Ends_Wait)) {
             break;
         }
         const VIEW_AREA_ITEM* over = nullptr;

@@ -25,8 +25,11 @@ enum FILE_SHEET_CODE : int
     OK_CODE = 16,
     BROWSE_CODE = 17,
 };
-/// Half the sheet's size, px; the name field is 45 characters wide over up to 260.
-constexpr int Half_Width = 215, Half_Height = 62;
+/// Half the sheet's size, px; the name field is 45 characters wide over up to 260, the browse button of 80 px
+/// stands beside it and OK below the button, both 15 px off the sheet's right edge.
+constexpr int Half_Width = 245, Half_Height = 62;
+constexpr int Browse_X = 394, Right_Edge_X = 2 * Half_Width - 15;
+constexpr int OK_Width = 92;
 constexpr int Field_Characters = 45;
 constexpr int Name_Capacity = 261;
 
@@ -80,8 +83,8 @@ bool Run_File_Name_Sheet(int write, char* name, std::size_t capacity)
                                      static_cast<int>(std::min(capacity, edited.size())), NAME_CODE);
     Set_Text_Button_to_ScrollMode(field, Name_Capacity - 1);
     const int break_button = Add_Single_Button_to_PS(x1 + 12, y1 + 95, 1, BREAK_CODE, 0, SYMBOLIC_BREAK_RASTER, 0);
-    Add_Single_Button_to_PS(x1 + 394 - 60, y1 + 95, 1, OK_CODE, 0, SYMBOLIC_OK_RASTER, 0);
-    Add_Single_Button_to_PS(x1 + 394, y1 + 59, 1, BROWSE_CODE, 0, "...", 0);
+    Add_Single_Button_to_PS(x1 + Right_Edge_X - OK_Width, y1 + 95, 1, OK_CODE, 0, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + Browse_X, y1 + 59, 1, BROWSE_CODE, 0, "...", 0);
     Set_Windows_Break_Button(BREAK_CODE);
     Move_Mouse_Cursor_to_Button_of_PS(break_button, 0, 0);
     Activate_Prop_Sheet();

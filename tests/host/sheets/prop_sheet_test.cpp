@@ -9,6 +9,7 @@
 #include "host/sheets/prop_sheet.h"
 #include "host/sheets/screen_message_box.h"
 #include "host/sheets/scrollable_area.h"
+#include "host/sheets/sheet_model.h"
 
 namespace {
 
@@ -162,6 +163,19 @@ TEST_F(SHEETS, TypingReplacesTheSelectionThatEnteringAFieldMakes)
         Undefine_Prop_Sheet();
         End_Input_Script();
         Begin_Input_Script();
+    }
+}
+
+TEST_F(SHEETS, AClosedSheetLeavesNoPieceOfAnItemThatReachedBeyondIt)
+{
+    // A text button at x = 460 is 80 px wide and reaches 40 px beyond the sheet's right edge at 499.
+    Define_Dialog("Breite");
+    Add_Single_Button_to_PS(460, 200, 1, CODE_MORE, 0, "...", 0);
+    Activate_Prop_Sheet();
+    Undefine_Prop_Sheet();
+    const SCREEN_PIXELS beyond = Copy_Screen_Pixels(500 + sheets::Shadow_Size, 195, 545, 230);
+    for (const unsigned int pixel : beyond.Pixels) {
+        ASSERT_EQ(pixel, 0xFFFFFFu) << "a piece of the button stayed on the screen";
     }
 }
 

@@ -32,8 +32,8 @@ constexpr int Tab_Y = 30;
 constexpr int Norms_Tab_X = 4 + 42, Loads_Tab_X = 4 + 5 * 85 + 42;
 constexpr int Toolbar_Y = 21;
 /// The name field and the OK button of the file name sheet, which opens in the middle of the screen.
-constexpr int Name_Field_dX = -215 + 12 + 40, Name_Field_dY = -62 + 59 + 5;
-constexpr int Ok_dX = -215 + 394 - 60 + 30, Ok_dY = -62 + 95 + 10;
+constexpr int Name_Field_dX = -245 + 12 + 40, Name_Field_dY = -62 + 59 + 5;
+constexpr int Ok_dX = -245 + 475 - 60, Ok_dY = -62 + 95 + 10;
 constexpr int Name_Capacity = 260;
 
 /// What the scripted user does next, and what the test saw on the way.

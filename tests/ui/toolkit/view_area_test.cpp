@@ -243,6 +243,19 @@ TEST_F(VIEW_AREA_TEST, EveryFieldOfTheWalkIsEnteredWithItsValueSelected)
     EXPECT_DOUBLE_EQ(b, 50.0);
 }
 
+TEST_F(VIEW_AREA_TEST, AKeyTypedWhileTheMouseRestsOnTheAreaWaitsForTheSheet)
+{
+    // A key typed with the mouse over the area (into the sheet's focused field, or Enter on a dialog whose text
+    // the mouse rests on): the area's wait ends and leaves the key to the sheet.
+    Script_Move(X(100), Y(100));
+    Script_Key('7');
+    Script_Move(X(110), Y(100));
+    INPUT_EVENT move;
+    Wait_Input_Event(&move, -1);
+    Wait_in_View_Area(Area);
+    EXPECT_EQ(hitkey(), '7');
+}
+
 TEST_F(VIEW_AREA_TEST, ALinkHighlightIsClearedByAClickOnEmptySpace)
 {
     VALUE_WORD target = 0;

@@ -38,14 +38,14 @@ TEST_F(FILE_NAME_SHEET_TEST, BreakingOffKeepsTheNameAndOKTakesTheEditedOne)
     End_Input_Script();
 
     Begin_Input_Script();
-    Script_Click(400 - 215 + 12 + 40, 300 - 62 + 59 + 5); // the name field
+    Script_Click(400 - 245 + 12 + 40, 300 - 62 + 59 + 5); // the name field
     Script_Key(KEY_END);
     for (int i = 0; i < 7; ++i) {
         Script_Key(KEY_BACKSPACE);
     }
     Script_Text("neu.dat");
     Script_Key(KEY_ENTER);
-    Script_Click(400 - 215 + 394 - 60 + 30, 300 - 62 + 95 + 10); // OK
+    Script_Click(400 - 245 + 475 - 60, 300 - 62 + 95 + 10); // OK
     EXPECT_TRUE(Run_File_Name_Sheet(1, name, sizeof name));
     EXPECT_STREQ(name, "neu.dat");
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
@@ -62,10 +62,10 @@ TEST_F(FILE_NAME_SHEET_TEST, ANameTypedIntoTheBlankFieldOpensItsFile)
     std::fclose(made);
     Install_File_Name_Sheet();
     Begin_Input_Script();
-    Script_Click(400 - 215 + 12 + 40, 300 - 62 + 59 + 5); // the name field
+    Script_Click(400 - 245 + 12 + 40, 300 - 62 + 59 + 5); // the name field
     Script_Text(path);
     Script_Key(KEY_ENTER);
-    Script_Click(400 - 215 + 394 - 60 + 30, 300 - 62 + 95 + 10); // OK
+    Script_Click(400 - 245 + 475 - 60, 300 - 62 + 95 + 10); // OK
     std::FILE* opened = Open_File_by_Sheet(File_Sheet_Read);
     ASSERT_NE(opened, nullptr);
     char line[8] = {};

@@ -289,7 +289,12 @@ void Draw_End_Plate_Item(int x1, int y1, int x2, int y2, void* record)
 {
     END_PLATE& r = *static_cast<END_PLATE*>(record);
     Convert_Joint_from_Sheet_Units(&r);
-    const double s = Drawing_Scale;
+    // The scale was set when the page was laid out; a plate grown since (a field left by Tab, the page not yet
+    // rebuilt) is drawn smaller so that it still fits its rectangle.
+    double s = Drawing_Scale;
+    if (r.Plate.B > 0.0 && r.Plate.L > 0.0) {
+        s = std::min({s, (x2 - x1) / r.Plate.B, (y2 - y1) / r.Plate.L});
+    }
     const int B = Px(r.Plate.B, s), L = Px(r.Plate.L, s);
     PLATE_SCREEN screen{B <= x2 - x1 ? (x1 + x2) / 2 - Px(0.5 * r.Plate.B, s) : x1,
                         L <= y2 - y1 ? (y1 + y2) / 2 - Px(0.5 * r.Plate.L, s) : y1, s};

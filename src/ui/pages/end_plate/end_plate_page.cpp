@@ -335,9 +335,9 @@ int Bolt_Column(PLATE_PAGE& p, int top, int plate_end)
     pen.Note(p.Xb + 20, y + 12, "um den Profilschwerpunkt", GUI_Colour_Table.grey);
     y += 8;
     if (r.Bolt_Arrangement == BOLTS_CIRCLE) {
-        // Below the note under the radio button.
+        // The rows stand below the note, their labels indented under the switch's text, clear of their fields.
+        const VALUE_ROW_PLACE place{p.Xb + 34, p.Xb + 143, p.Xb + 168, p.Xb + 228};
         y += p.Row;
-        const VALUE_ROW_PLACE place{p.Xb + 40, p.Xb + 150, p.Xb + 172, p.Xb + 235};
         Add_Value_Row(pen, place, y, "Anzahl Schrauben", "n", "r", &Sheet_Circle_Bolt_Count, "%6.0f", "", flag,
                       Clamp_Non_Negative, GUI_Colour_Table.black);
         y += p.Row;

@@ -382,7 +382,8 @@ void Protection_Rows(const FIRE_ROWS& rows, FIRE_DESIGN& f, int& y, int line_hei
     rows.Radio(y, "Profil ungeschützt", PROTECTION_NONE, &f.protection);
     rows.Radio(y + spacing, "profilfolgende Bekleidung", PROTECTION_CONTOUR, &f.protection);
     rows.Radio(y + 2 * spacing, "Kastenbekleidung", PROTECTION_BOX, &f.protection);
-    y = std::max(y + 2 * spacing + line_height, y + Picture_Below + Subscript_Drop);
+    // The next row's texts stand a whole row below the pictures, not on their flames.
+    y = std::max(y + 2 * spacing + line_height, y + Picture_Below + line_height);
 }
 
 /// The cladding material and its thermal values.

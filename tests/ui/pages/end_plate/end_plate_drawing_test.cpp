@@ -6,6 +6,8 @@
 #include "ui/pages/end_plate/end_plate_drawing.h"
 #include "ui/pages/end_plate/end_plate_drawing_parts.h"
 
+#include <algorithm>
+
 namespace {
 
 class END_PLATE_DRAWING : public END_PLATE_PAGE_TEST
@@ -39,6 +41,25 @@ TEST_F(END_PLATE_DRAWING, TheScaleFitsThePlateOrTheSectionWhicheverIsLarger)
     Record.Plate.B = Record.Plate.L = 0.5;
     Compute_Drawing_Scale(&Record, 300, 200);
     EXPECT_NEAR(Drawing_Scale, 200.0 / extent.Y, 1e-9);
+}
+
+TEST_F(END_PLATE_DRAWING, APlateWidenedSinceTheLayoutStillFitsItsRectangle)
+{
+    // Laid out for 120 x 120 mm in 300 x 200 px (scale 200/120 px/mm); then b = 600 mm typed, the page not yet
+    // laid out anew: at the old scale the plate would be 1000 px wide. It is drawn at 300/600 px/mm instead.
+    Compute_Drawing_Scale(&Record, 300, 200);
+    Record.Plate.B = 600;
+    Draw_End_Plate_Item(X1, Y1, X1 + 300, Y1 + 200, &Record);
+    const SCREEN_PIXELS beside = Copy_Screen_Pixels(X1 + 310, Y1 + 50, X1 + 600, Y1 + 150);
+    int plate = 0;
+    for (const auto pixel : beside.Pixels) {
+        plate += static_cast<int>(pixel & 0xFFFFFF) == GUI_Colour_Table.lavender_grey;
+    }
+    EXPECT_EQ(plate, 0) << "the plate spilled beyond its rectangle";
+    const SCREEN_PIXELS inside = Copy_Screen_Pixels(X1, Y1, X1 + 300, Y1 + 200);
+    EXPECT_TRUE(std::any_of(inside.Pixels.begin(), inside.Pixels.end(), [](unsigned int pixel) {
+        return static_cast<int>(pixel & 0xFFFFFF) == GUI_Colour_Table.lavender_grey;
+    }));
 }
 
 TEST_F(END_PLATE_DRAWING, PlateSectionAndBoltsArePaintedAndAFailedSteelLeavesThePlateUnfilled)
