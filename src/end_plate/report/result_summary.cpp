@@ -257,8 +257,10 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
         Write_Load_Increase_Line(joint, list, detail);
         judged = std::max(judged, joint.Max_Load_Increase_Utilisation);
     }
-    if (joint.Load_Increase && Is_Failed_Utilisation(joint.Max_Load_Increase_Utilisation)) {
-        // The search gave up: the reserve of the joint is unknown, which the list must say.
+    // The search gave up: the reserve of the joint is unknown, which the list must say. Its failure code is a judged
+    // value like the overall one; the larger of the two would drop it.
+    const bool increase_failed = joint.Load_Increase && Is_Failed_Utilisation(joint.Max_Load_Increase_Utilisation);
+    if (increase_failed) {
         char text[64];
         std::snprintf(text, sizeof text, "der Laststeigerung [Lk %d]", joint.Governing_Load_Increase_Combination);
         Write_OLI_Calculation_Error_Line(list, text);
@@ -271,7 +273,7 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
         Write_OLI_Red_Message_Line(list, line.c_str());
     }
     VERDICT_FACTS facts;
-    facts.Failed = failed || annex != nullptr;
+    facts.Failed = failed || increase_failed || annex != nullptr;
     facts.Judged = judged;
     // With every resistance check switched off or skipped the FE bolt strains still give a utilisation: no proof.
     facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY && Any_Resistance_Checked(joint);
