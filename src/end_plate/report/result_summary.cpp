@@ -14,7 +14,6 @@
 #include "report/text/verdict_marks.h"
 #include "standards/annex/nad_list.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -25,8 +24,6 @@ namespace {
 constexpr double Summary_Tab_Stop = 56.0;
 /// Vertical space around the verdict, cm.
 constexpr double Verdict_Space = 0.3;
-/// Below this the tolerance of the verdict is printed as a whole per cent, %.
-constexpr double Tolerance_Print_Step = 0.05;
 
 /// Table selections of the FE result tables (bits of Write_End_Plate_Force_Tables).
 constexpr int Force_Tables_FE_Only = 0x000E;
@@ -227,15 +224,12 @@ void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* l
         Add_OLI_Vertical_Space(Verdict_Space);
         Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text());
         return;
-    case VERDICT_FULFILLED_WITH_TOLERANCE: {
-        // The tolerance as it was accepted: 0.4 % must not read as "0 %" beside a utilisation of 1.003. The field
-        // holds one decimal.
-        const bool whole = std::fabs(tolerance_percent - std::round(tolerance_percent)) < Tolerance_Print_Step;
+    case VERDICT_FULFILLED_WITH_TOLERANCE:
+        // The tolerance as it was accepted: 0.4 % must not read as "0 %" beside a utilisation of 1.003.
         Add_OLI_Vertical_Space(Verdict_Space);
-        Write_OLI_Text(list, "%s╬B%s╬r  (%.*lf%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
-                       whole ? 0 : 1, tolerance_percent);
+        Write_OLI_Text(list, "%s╬B%s╬r  (%g%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
+                       tolerance_percent);
         return;
-    }
     case VERDICT_NOT_ENSURED:
         Add_OLI_Vertical_Space(Verdict_Space);
         Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Capacity_Not_Ensured_Text());

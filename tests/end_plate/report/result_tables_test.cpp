@@ -211,6 +211,7 @@ TEST(Result_Summary, Sign_Mark_Colour_and_Verdict_Follow_One_Value)
         {1.001, 0.0, true, "Tragfähigkeit nicht gewährleistet"},
         {1.003, 0.4, true, "(0.4% Toleranz)"},
         {1.003, 0.2, true, "Tragfähigkeit nicht gewährleistet"},
+        {1.0003, 0.04, true, "(0.04% Toleranz)"},
         {1.02, 3.0, true, "(3% Toleranz)"},
     };
     for (const ONE_VALUE_CASE& c : cases) {
