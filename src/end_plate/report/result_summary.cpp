@@ -14,7 +14,6 @@
 #include "report/text/verdict_marks.h"
 #include "standards/annex/nad_list.h"
 
-#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -25,8 +24,6 @@ namespace {
 constexpr double Summary_Tab_Stop = 56.0;
 /// Vertical space around the verdict, cm.
 constexpr double Verdict_Space = 0.3;
-/// Below this the tolerance of the verdict is printed as a whole per cent, %.
-constexpr double Tolerance_Print_Step = 0.05;
 
 /// Table selections of the FE result tables (bits of Write_End_Plate_Force_Tables).
 constexpr int Force_Tables_FE_Only = 0x000E;
@@ -227,15 +224,12 @@ void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* l
         Add_OLI_Vertical_Space(Verdict_Space);
         Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text());
         return;
-    case VERDICT_FULFILLED_WITH_TOLERANCE: {
-        // The tolerance as it was accepted: 0.4 % must not read as "0 %" beside a utilisation of 1.003. The field
-        // holds one decimal.
-        const bool whole = std::fabs(tolerance_percent - std::round(tolerance_percent)) < Tolerance_Print_Step;
+    case VERDICT_FULFILLED_WITH_TOLERANCE:
+        // The tolerance as it was accepted: 0.4 % must not read as "0 %" beside a utilisation of 1.003.
         Add_OLI_Vertical_Space(Verdict_Space);
-        Write_OLI_Text(list, "%s╬B%s╬r  (%.*lf%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
-                       whole ? 0 : 1, tolerance_percent);
+        Write_OLI_Text(list, "%s╬B%s╬r  (%g%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
+                       tolerance_percent);
         return;
-    }
     case VERDICT_NOT_ENSURED:
         Add_OLI_Vertical_Space(Verdict_Space);
         Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Capacity_Not_Ensured_Text());
@@ -257,8 +251,10 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
         Write_Load_Increase_Line(joint, list, detail);
         judged = std::max(judged, joint.Max_Load_Increase_Utilisation);
     }
-    if (joint.Load_Increase && Is_Failed_Utilisation(joint.Max_Load_Increase_Utilisation)) {
-        // The search gave up: the reserve of the joint is unknown, which the list must say.
+    // The search gave up: the reserve of the joint is unknown, which the list must say. Its failure code is a judged
+    // value like the overall one; the larger of the two would drop it.
+    const bool increase_failed = joint.Load_Increase && Is_Failed_Utilisation(joint.Max_Load_Increase_Utilisation);
+    if (increase_failed) {
         char text[64];
         std::snprintf(text, sizeof text, "der Laststeigerung [Lk %d]", joint.Governing_Load_Increase_Combination);
         Write_OLI_Calculation_Error_Line(list, text);
@@ -271,7 +267,7 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
         Write_OLI_Red_Message_Line(list, line.c_str());
     }
     VERDICT_FACTS facts;
-    facts.Failed = failed || annex != nullptr;
+    facts.Failed = failed || increase_failed || annex != nullptr;
     facts.Judged = judged;
     // With every resistance check switched off or skipped the FE bolt strains still give a utilisation: no proof.
     facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY && Any_Resistance_Checked(joint);

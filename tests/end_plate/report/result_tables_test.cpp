@@ -181,6 +181,9 @@ TEST(Result_Summary, A_Load_Increase_That_Gave_Up_Is_Named)
     joint->Load_Increase_Results[1].Utilisation = -1.0;
     const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
     EXPECT_NE(text.find("der Laststeigerung [Lk 2]"), std::string::npos);
+    // The requested reserve is unknown: the joint's bolts at 0.5 prove nothing about it.
+    EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
 }
 
 } // namespace
@@ -208,6 +211,7 @@ TEST(Result_Summary, Sign_Mark_Colour_and_Verdict_Follow_One_Value)
         {1.001, 0.0, true, "Tragfähigkeit nicht gewährleistet"},
         {1.003, 0.4, true, "(0.4% Toleranz)"},
         {1.003, 0.2, true, "Tragfähigkeit nicht gewährleistet"},
+        {1.0003, 0.04, true, "(0.04% Toleranz)"},
         {1.02, 3.0, true, "(3% Toleranz)"},
     };
     for (const ONE_VALUE_CASE& c : cases) {
