@@ -107,8 +107,11 @@ TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
     // The third of the example's four rows, in its white name cell: gone once the table is cleared.
     const int third_row_x = Desktop_Margin / 2 + 880, third_row_y = Desktop_Margin / 2 + 264;
     ASSERT_EQ(display.Pixel(third_row_x, third_row_y), 0xFFFFFF);
-    // One click, and the mouse rests there: the table is cleared without a further move.
+    // One click, and the mouse rests there: the question comes without a further move ("Nein" is preset; Tab
+    // goes to "Ja"), and the table is cleared.
     editor.Click(Clear_Table_X, Clear_Table_Y);
+    editor.Key("Tab");
+    editor.Key("Return");
     display.Screenshot(Screenshot_Path("cleared_after_unit_choice"));
     EXPECT_NE(display.Pixel(third_row_x, third_row_y), 0xFFFFFF) << "the click on \"Tabelle löschen\" was lost";
 }
