@@ -16,7 +16,7 @@ struct VERDICT_FACTS
 {
     bool Failed = false;            ///< a check failed or was impossible, or the results are unusable
     double Judged = 0.0;            ///< the governing utilisation (overall maximum or load-increase maximum)
-    bool Checks_Made = false;       ///< the resistance checks ran (not only the FE analysis)
+    bool Checks_Made = false;       ///< a force was compared with a resistance (not only the FE bolt strains)
     double Tolerance_Percent = 0.0; ///< accepted excess of the utilisation, per cent
     int Detail = 0;                 ///< detail level of the summary; at 0 the positive verdict is not printed
 };
