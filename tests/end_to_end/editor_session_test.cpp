@@ -498,8 +498,12 @@ TEST_F(EDITOR_SESSION, EscStopsALongCalculationAndTheBoltSheetAndTheQuestionAtTw
         editor.Click(End_Button_X(size.Width), Toolbar_Y);
         editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height));
         editor.Key("Return");
-        EXPECT_EQ(editor.Wait_for_End(30s), 0);
+        // The list the preview began from the edited data is written anew from the saved data: all 400
+        // combinations in full take their time on a busy machine.
+        EXPECT_EQ(editor.Wait_for_End(300s), 0);
         EXPECT_EQ(test_support::Read_File(key + "_01.INP"), many) << "ending without saving keeps the file";
+        EXPECT_EQ(test_support::Read_File(list).find("Programmabbruch durch den Anwender"), std::string::npos)
+            << "the list of the stopped calculation was left beside the position";
     }
 }
 
