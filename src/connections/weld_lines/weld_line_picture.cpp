@@ -121,8 +121,8 @@ void Picture_Point(const STEEL_PROFILE& p, const FRAME& f, const WELD_POINT& pt,
 
 int Line_Colour(const WELD_LINE_CHECK& rec, int slot)
 {
-    return rec.weld_kind != WELD_FILLET || rec.butt_slot[slot] != 0 ? Plot_Palette_Slots.colour_brown
-                                                                    : Plot_Palette_Slots.colour_blue;
+    return rec.weld_kind != WELD_FILLET || rec.butt_slot[slot] != 0 ? Plot_Palette_Slots.Brown_Colour_Slot
+                                                                    : Plot_Palette_Slots.Blue_Colour_Slot;
 }
 
 void Draw_Point(double x, double z, int index, int colour, double u)
@@ -179,8 +179,8 @@ void Draw_Picture(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FRAME
     Init_Profile_Sketch(&sketch);
     sketch.profile = &rec.profile;
     sketch.scale = f.u;
-    sketch.fill_colour = Plot_Palette_Slots.colour_lilac;
-    sketch.line_colour = Plot_Palette_Slots.colour_black;
+    sketch.fill_colour = Plot_Palette_Slots.Profile_Fill_Colour_Slot;
+    sketch.line_colour = Plot_Palette_Slots.Drawing_Colour_Slot;
     sketch.line_width = 1;
     Sketch_Anchor(rec.profile, f, sketch.origin_y, sketch.origin_z);
     Sketch_Profile(&sketch, list, 0, Sketch_Axis_Cross_Named, 0);

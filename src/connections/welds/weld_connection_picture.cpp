@@ -86,8 +86,8 @@ PROFILE_SKETCH Sketch_of(const STEEL_PROFILE& p, double width, double s)
     Init_Profile_Sketch(&sketch);
     sketch.profile = &p;
     sketch.scale = 1.0 / s;
-    sketch.fill_colour = Plot_Palette_Slots.colour_lilac;
-    sketch.line_colour = Plot_Palette_Slots.colour_black;
+    sketch.fill_colour = Plot_Palette_Slots.Profile_Fill_Colour_Slot;
+    sketch.line_colour = Plot_Palette_Slots.Drawing_Colour_Slot;
     sketch.line_width = 1;
     Get_Profile_Sketch_Anchor(p, width, sketch.origin_y, sketch.origin_z);
     return sketch;
@@ -133,10 +133,10 @@ void Write_Weld_Connection_Picture(const WELD_CONNECTION& connection, std::FILE*
     }
     // The frame in the picture's background, so that the plot has the same paper as the list.
     const double frame = Frame_cm / s;
-    Set_OLI_Fill_Pattern(Plot_Palette_Slots.fill_pattern);
-    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.fill_colour);
+    Set_OLI_Fill_Pattern(Plot_Palette_Slots.Label_Pattern_Slot);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Label_Background_Slot);
     Fill_OLI_Rectangle(-frame, -frame, e.width + frame, e.height + frame);
-    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
     if (fixed) {
         Draw_OLI_Text_Formatted(-Frame_cm / s, -Scale_Text_cm / s, OLI_Text_Middle, OLI_Text_Left, "Maßstab 1:%.1lf",
                                 denominator);
@@ -151,8 +151,8 @@ void Write_Weld_Connection_Picture(const WELD_CONNECTION& connection, std::FILE*
         // The all-round weld traces the outline once more in the weld colour, as wide as its throat.
         PROFILE_SKETCH weld = Sketch_of(p, e.width, s);
         weld.fill_colour = -1;
-        weld.line_colour =
-            g.weld_kind != CONNECTION_FILLET_WELD ? Plot_Palette_Slots.colour_brown : Plot_Palette_Slots.colour_blue;
+        weld.line_colour = g.weld_kind != CONNECTION_FILLET_WELD ? Plot_Palette_Slots.Brown_Colour_Slot
+                                                                 : Plot_Palette_Slots.Blue_Colour_Slot;
         weld.line_width = static_cast<int>(g.a_w1 + 0.01);
         Sketch_Profile(&weld, list, Sketch_No_Inner_Outline, Sketch_No_Marks, 0);
     } else if (p.kind != PROFILE_EDITOR) {

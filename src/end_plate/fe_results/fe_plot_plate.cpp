@@ -105,7 +105,7 @@ PROFILE_SKETCH Sketch_at(const STEEL_PROFILE& profile, double x, double y, doubl
     sketch.scale = Mm_per_cm * s;
     sketch.fill_colour = fill;
     sketch.line_width = line_width;
-    sketch.line_colour = Plot_Palette_Slots.colour_black;
+    sketch.line_colour = Plot_Palette_Slots.Drawing_Colour_Slot;
     sketch.profile = &profile;
     return sketch;
 }
@@ -119,13 +119,13 @@ void Sketch_Beam_Profile(std::FILE* file, const END_PLATE& plate, double s)
     if (o.rotated)
         Turn_Offset(o.ax, o.ay, o.angle, dx, dy);
     PROFILE_SKETCH sketch = Sketch_at(plate.Profile, plate.Centroid_On_Plate_X + dx, plate.Centroid_On_Plate_Y + dy, s,
-                                      Plot_Palette_Slots.colour_lilac, Thin_Line);
+                                      Plot_Palette_Slots.Profile_Fill_Colour_Slot, Thin_Line);
     sketch.flip = o.flip;
     sketch.mirror = o.mirror;
     sketch.rotation = o.angle;
     Set_OLI_Extended_Records(1);
     Write_OLI_Picture_Record(" 4 %d\n", Thin_Line);
-    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
     Write_OLI_Picture_Record(" 22 %d\n", Sketch_Group);
     Sketch_Profile(&sketch, file, 0, Sketch_No_Marks, 0);
 }
@@ -149,7 +149,7 @@ POLYGON_POINTS Points_of(const OUTLINE_POLYGON& polygon)
 
 void Sketch_Plate_Outline(const END_PLATE& plate, int line_width)
 {
-    const int black = Plot_Palette_Slots.colour_black;
+    const int black = Plot_Palette_Slots.Drawing_Colour_Slot;
     const double b = plate.Plate.B, l = plate.Plate.L;
     switch (plate.Plate_Shape) {
     case PLATE_RECTANGULAR:
@@ -172,8 +172,9 @@ void Sketch_Bolts(const END_PLATE& plate)
         const END_PLATE_BOLT& bolt = plate.Bolts[i];
         const FASTENER& f = bolt.Fastener;
         Sketch_Bolt_Circles(bolt.X, bolt.Y, f.D / 2, f.E_corner / 2,
-                            f.Washer_Sides == Washers_on_Both_Sides ? f.D_p / 2 : 0.0, Plot_Palette_Slots.colour_green,
-                            Plot_Palette_Slots.pattern_a, Plot_Palette_Slots.colour_black, Thin_Line);
+                            f.Washer_Sides == Washers_on_Both_Sides ? f.D_p / 2 : 0.0,
+                            Plot_Palette_Slots.Bolt_Fill_Colour_Slot, Plot_Palette_Slots.Bolt_Fill_Pattern_Slot,
+                            Plot_Palette_Slots.Drawing_Colour_Slot, Thin_Line);
     }
 }
 
@@ -200,14 +201,14 @@ void Mask_outside_Plate(const END_PLATE& plate)
         mask.y.push_back(outline.y[size_t(k)]);
     }
     Write_OLI_Picture_Record(" 22 %d\n", Mask_Group);
-    Sketch_Polygon(int(mask.x.size()), mask.x.data(), mask.y.data(), Plot_Palette_Slots.colour_white, Solid_Pattern,
-                   No_Outline, Plot_Palette_Slots.colour_purple);
+    Sketch_Polygon(int(mask.x.size()), mask.x.data(), mask.y.data(), Plot_Palette_Slots.White_Colour_Slot,
+                   Solid_Pattern, No_Outline, Plot_Palette_Slots.Mask_Line_Colour_Slot);
     Sketch_Plate_Outline(plate, Bold_Line);
 }
 
 void Sketch_Editor_Cut_Out(const END_PLATE& plate)
 {
-    const int white = Plot_Palette_Slots.colour_white, black = Plot_Palette_Slots.colour_black;
+    const int white = Plot_Palette_Slots.White_Colour_Slot, black = Plot_Palette_Slots.Drawing_Colour_Slot;
     if (plate.Cut_Out_Shape == CUT_OUT_ROUND) {
         Sketch_Circle(plate.Cut_Out_X, plate.Cut_Out_Y, plate.Cut_Out_Radius, Cut_Out_Circle_Points, white, 0,
                       Bold_Line, black);
@@ -234,7 +235,7 @@ void Sketch_Box_Cut_Out(std::FILE* file, const END_PLATE& plate, double s)
     if (std::fabs(plate.Rotation) > Rotation_Tolerance)
         Turn_Offset(0.0, -opening.values.z_s, plate.Rotation, dx, dy);
     PROFILE_SKETCH sketch = Sketch_at(opening, plate.Centroid_On_Plate_X + dx, plate.Centroid_On_Plate_Y + dy, s,
-                                      Plot_Palette_Slots.colour_white, Bold_Line);
+                                      Plot_Palette_Slots.White_Colour_Slot, Bold_Line);
     sketch.rotation = plate.Rotation;
     Sketch_Profile(&sketch, file, Sketch_Solid_Rectangle, Sketch_No_Marks, 0);
 }
@@ -250,7 +251,7 @@ void Sketch_Tube_Cut_Out(std::FILE* file, const END_PLATE& plate, double s)
     Check_Profile(&opening, nullptr, 0, nullptr);
     PROFILE_SKETCH sketch =
         Sketch_at(opening, plate.Centroid_On_Plate_X, plate.Centroid_On_Plate_Y - opening.values.z_s, s,
-                  Plot_Palette_Slots.colour_white, Bold_Line);
+                  Plot_Palette_Slots.White_Colour_Slot, Bold_Line);
     Sketch_Profile(&sketch, file, 0, Sketch_No_Marks, 0);
 }
 

@@ -232,7 +232,7 @@ void Write_FE_Result_Plot(std::FILE* file, FE_PLOT_DESCRIPTOR& descriptor, const
                       1.0 / (Mm_per_cm * s), 0.0, nullptr);
     Set_OLI_Extended_Records(1);
     Write_OLI_Picture_Record(" 4 %d\n", Normal_Line);
-    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
     Write_OLI_Picture_Record(" 72 %.4f %.4f\n", lower, upper);
     Write_Cells(field, results, code);
     Write_Mesh_Frame(descriptor, extent);

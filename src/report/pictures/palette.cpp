@@ -23,8 +23,8 @@ constexpr OLI_RGB Palette_Colours[Palette_Set_Entries] = {
 
 constexpr PLOT_PALETTE_SLOTS Default_Slots = {0,  1,  2,  3,  4,  5,  6,  7,  8,  9,  10,
                                               11, 12, 13, 14, 15, 16, 17, 18, 19, 20, // one slot per set entry
-                                              1,                                      // fill_colour: white
-                                              0,                                      // fill_pattern: plain
+                                              1,                                      // Label_Background_Slot: white
+                                              0,                                      // Label_Pattern_Slot: plain
                                               13,                                     // extra_colour: brown
                                               59, 26, 43, 34};
 
@@ -47,8 +47,8 @@ void Init_Plot_Palette()
 
 void Set_Plot_Colour_Slots(int colour_index, int pattern)
 {
-    Plot_Palette_Slots.fill_colour = colour_index;
-    Plot_Palette_Slots.fill_pattern = pattern;
+    Plot_Palette_Slots.Label_Background_Slot = colour_index;
+    Plot_Palette_Slots.Label_Pattern_Slot = pattern;
 }
 
 int Get_Palette_RGB(int index, int* red, int* green, int* blue)

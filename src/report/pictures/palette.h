@@ -9,17 +9,33 @@ inline constexpr int Plot_Palette_Size = 30;
 /// Red, green and blue 0..255; an entry with a negative component is unset.
 extern OLI_RGB Plot_Palette[Plot_Palette_Size];
 
-/// Named palette indices and fill-pattern numbers the picture writers read, set by Init_Plot_Palette.
+/// Named palette indices and fill-pattern numbers the picture writers read, set by Init_Plot_Palette. One slot per
+/// set palette entry, in entry order; the slots with a role in the pictures carry its name.
 struct PLOT_PALETTE_SLOTS
 {
-    int colour_black, colour_white, colour_grey, colour_light_red, colour_red, colour_lilac, colour_blue,
-        colour_dark_blue, colour_light_green, colour_dark_green, colour_green, colour_light_yellow, colour_yellow,
-        colour_brown, colour_olive, colour_light_grey, colour_slate, colour_pale_grey, colour_near_white, colour_purple,
-        colour_crimson;
-    int fill_colour;                                ///< colour of area fills (default white, 1)
-    int fill_pattern;                               ///< pattern of area fills (default plain, 0)
-    int extra_colour;                               ///< 13
-    int pattern_a, pattern_b, pattern_c, pattern_d; ///< fill patterns 59, 26, 43, 34
+    int Drawing_Colour_Slot; ///< 0, black: outlines and texts
+    int White_Colour_Slot;   ///< 1
+    int Grey_Colour_Slot;    ///< 2
+    int colour_light_red, colour_red;
+    int Profile_Fill_Colour_Slot; ///< 5, lilac: the section's fill
+    int Blue_Colour_Slot;         ///< 6
+    int colour_dark_blue, colour_light_green, colour_dark_green;
+    int Bolt_Fill_Colour_Slot; ///< 10, green: bolt fills, axis crosses, the "S" and "M" marks
+    int colour_light_yellow, colour_yellow;
+    int Brown_Colour_Slot; ///< 13
+    int colour_olive;
+    int Light_Grey_Colour_Slot; ///< 15
+    int colour_slate;
+    int Pale_Grey_Colour_Slot; ///< 17
+    int colour_near_white;
+    int Mask_Line_Colour_Slot; ///< 19, purple
+    int colour_crimson;
+    int Label_Background_Slot;     ///< colour of area fills (default white, 1)
+    int Label_Pattern_Slot;        ///< pattern of area fills (default plain, 0)
+    int extra_colour;              ///< 13
+    int Bolt_Fill_Pattern_Slot;    ///< fill pattern 59
+    int pattern_b, pattern_c;      ///< fill patterns 26, 43
+    int Profile_Fill_Pattern_Slot; ///< fill pattern 34
 };
 extern PLOT_PALETTE_SLOTS Plot_Palette_Slots;
 

@@ -204,7 +204,7 @@ void Draw_OLI_Bar_Label(double x, double y, int count, double size, double spaci
     Push_OLI_Graphic_State();
     if (bar.text[0] != '\0') {
         Draw_OLI_Text_Label(x, y, Label_Height, bar.box);
-        Apply_Palette_Colour(Plot_Palette_Slots.colour_black);
+        Apply_Palette_Colour(Plot_Palette_Slots.Drawing_Colour_Slot);
         Draw_OLI_Text_Centred(x, y, bar.text);
     }
     Pop_OLI_Graphic_State();

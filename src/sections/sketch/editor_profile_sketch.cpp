@@ -67,8 +67,8 @@ void Draw_Number(double y, double z, int number, int colour, double scale)
 {
     char text[16];
     Format_Integer_Text(text, number);
-    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_white);
-    Set_OLI_Fill_Pattern(Plot_Palette_Slots.fill_pattern);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.White_Colour_Slot);
+    Set_OLI_Fill_Pattern(Plot_Palette_Slots.Label_Pattern_Slot);
     Fill_OLI_Rectangle_Centred(y, z, Number_Box * scale, Number_Box * scale);
     Set_OLI_Fill_Colour_by_Palette(colour);
     Draw_OLI_Text_Centred(y, z, text);
@@ -78,7 +78,7 @@ void Draw_Point_Numbers(const PLACED& p, double scale)
 {
     for (size_t i = 0; i < p.y.size(); ++i) {
         if (p.id[i] > 0)
-            Draw_Number(p.y[i], p.z[i], p.id[i], Plot_Palette_Slots.colour_blue, scale);
+            Draw_Number(p.y[i], p.z[i], p.id[i], Plot_Palette_Slots.Blue_Colour_Slot, scale);
     }
 }
 
@@ -129,7 +129,7 @@ void Draw_Sheet_Outlines(const STEEL_PROFILE& p, const std::vector<SHEET_LINE_RE
 /// The axis of a sheet line: straight, or the arc of its sagitta v through both nodes.
 void Draw_Line_Axis(double y1, double z1, double y2, double z2, double v, const EDITOR_FRAME& f)
 {
-    const int black = Plot_Palette_Slots.colour_black;
+    const int black = Plot_Palette_Slots.Drawing_Colour_Slot;
     if (f.line_width < 0)
         return;
     if (std::fabs(v) <= Straight_Sagitta) {
@@ -164,7 +164,7 @@ void Draw_Sheet_Section(const STEEL_PROFILE& p, const PLACED& nodes, const EDITO
         const bool curved = std::fabs(v) > Straight_Sagitta;
         const double my = (y1 + y2) / 2 + (curved ? v * std::sin(t) : 0);
         const double mz = (z1 + z2) / 2 - (curved ? v * std::cos(t) : 0);
-        Draw_Number(my, mz, l.line->id, Plot_Palette_Slots.colour_brown, f.scale);
+        Draw_Number(my, mz, l.line->id, Plot_Palette_Slots.Brown_Colour_Slot, f.scale);
     }
 }
 
@@ -215,8 +215,8 @@ void Draw_Polygon_Section(const POLYGON_SET& set, const EDITOR_FRAME& f, int opt
         Set_OLI_Fill_Pattern(f.fill_pattern);
         for (const PLACED& s : set.solids)
             Fill_OLI_Polygon_if_Colour(static_cast<int>(s.y.size()), s.y.data(), s.z.data());
-        Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_white);
-        Set_OLI_Fill_Pattern(Plot_Palette_Slots.fill_pattern);
+        Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.White_Colour_Slot);
+        Set_OLI_Fill_Pattern(Plot_Palette_Slots.Label_Pattern_Slot);
         for (const PLACED& h : set.holes)
             Fill_OLI_Polygon_if_Colour(static_cast<int>(h.y.size()), h.y.data(), h.z.data());
     }
@@ -243,13 +243,14 @@ void Draw_Hole_Numbers(const POLYGON_SET& set, double scale)
             }
         }
         if (numbered > 0)
-            Draw_Number(sy / numbered, sz / numbered, static_cast<int>(k) + 1, Plot_Palette_Slots.colour_brown, scale);
+            Draw_Number(sy / numbered, sz / numbered, static_cast<int>(k) + 1, Plot_Palette_Slots.Brown_Colour_Slot,
+                        scale);
     }
 }
 
 void Draw_Editor_Marks(const STEEL_PROFILE& p, const EDITOR_FRAME& f, int marks)
 {
-    const int green = Plot_Palette_Slots.colour_green;
+    const int green = Plot_Palette_Slots.Bolt_Fill_Colour_Slot;
     const double sy = f.y0 - p.values.y_s, sz = f.z0 + p.values.z_s, alpha = p.values.alpha;
     const bool principal = std::fabs(alpha) > Smallest_Alpha;
     const double principal_angle = Pi / 2 - alpha * Pi / 180;
@@ -257,7 +258,7 @@ void Draw_Editor_Marks(const STEEL_PROFILE& p, const EDITOR_FRAME& f, int marks)
     if (marks == Sketch_Axis_Cross_Named) {
         if (principal) {
             // The principal axes' letters are single bytes of the list's character set.
-            Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_brown);
+            Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Brown_Colour_Slot);
             Draw_OLI_Label_Box(sy, sz, "\xD3", "\xC1", Named_Cross_Length, principal_angle);
             Set_OLI_Fill_Colour_by_Palette(green);
         }
@@ -314,7 +315,7 @@ bool Place_Editor_Frame(const PROFILE_SKETCH& sketch, std::FILE* list, int marks
 {
     const SKETCH_ROOM room = Sketch_Room(dimensions != 0);
     f.fill_colour = sketch.fill_colour;
-    f.fill_pattern = f.fill_colour == 0 ? OLI_Fill_Pattern_Plain : Plot_Palette_Slots.pattern_d;
+    f.fill_pattern = f.fill_colour == 0 ? OLI_Fill_Pattern_Plain : Plot_Palette_Slots.Profile_Fill_Pattern_Slot;
     f.line_width = sketch.line_width;
     f.line_colour = sketch.line_colour;
     const double angle = sketch.rotation * Pi / 180;
@@ -347,7 +348,7 @@ void Draw_Editor_Dimensions(const EDITOR_FRAME& f, const PLACED& nodes, const PO
 {
     const double s = f.scale, offset = Sketch_Room(true).offset;
     if (!(options & Sketch_Editor_Axes)) {
-        Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_blue);
+        Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Blue_Colour_Slot);
         Draw_OLI_Label_Box(f.y0, f.z0, "zp", "yp", Named_Cross_Length, Pi / 2);
         Draw_Point_Numbers(nodes, s);
         for (const PLACED& solid : polygons.solids)
@@ -358,7 +359,7 @@ void Draw_Editor_Dimensions(const EDITOR_FRAME& f, const PLACED& nodes, const PO
             Draw_Hole_Numbers(polygons, s);
         }
     }
-    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
     Draw_OLI_Dimension(f.y0 - offset * s, f.z0, f.y0 - offset * s, f.z0 + h, Dimension_Text_Height, Text_Below_First);
     Draw_OLI_Dimension(f.y0 + w, f.z0 - offset * s, f.y0, f.z0 - offset * s, Dimension_Text_Height, Text_Below_First);
 }

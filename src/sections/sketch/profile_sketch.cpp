@@ -304,7 +304,7 @@ void Mark_Reference(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double& yr, d
 /// The axis cross at the centroid and the marks "S" and "M".
 void Draw_Marks(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double scale, int marks)
 {
-    const int green = Plot_Palette_Slots.colour_green;
+    const int green = Plot_Palette_Slots.Bolt_Fill_Colour_Slot;
     Set_OLI_Fill_Colour_by_Palette(green);
     const double e_y = p.values.y_s, e_z = p.values.z_s;
     const bool flipped_tee = f.flip && (p.type == PROFILE_TEE || p.type == PROFILE_HALF_I);
@@ -390,7 +390,7 @@ void Write_Sketch_Picture_Opening()
     Write_OLI_Picture_Record(" 4 %d\n", 1);
     Write_OLI_Picture_Record(" 38 %d %s %d\n", 0, " ", 0);
     Set_OLI_Dimension_Mode(OLI_Dimension_Dots);
-    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
 }
 
 void End_Sketch_Picture(std::FILE* list)
@@ -439,7 +439,7 @@ double Sketch_Profile(PROFILE_SKETCH* sketch, std::FILE* list, int options, int 
     Push_OLI_Graphic_State();
     Draw_Sketch_Section(p, f, r, Attached_Plates(p, *sketch));
     if (dimensions) {
-        Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
+        Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
         Mirror_Dimensions = Is_Mirrored(p, f);
         Mirror_Axis_Y = f.y0;
         Draw_Dimensions(p, f, m.offset * s, options, marks);

@@ -262,7 +262,7 @@ POINT Turned(const SKETCH_FRAME& f, double y, double z)
 void Wedge(const SKETCH_FRAME& f, double y, double z, double leg, double start, double opening)
 {
     const POINT apex = Turned(f, y, z);
-    Sketch_Wedge(apex.y, apex.z, leg, start + f.angle, opening, Plot_Palette_Slots.colour_grey, 1, f.line_colour);
+    Sketch_Wedge(apex.y, apex.z, leg, start + f.angle, opening, Plot_Palette_Slots.Grey_Colour_Slot, 1, f.line_colour);
 }
 
 void Line(const SKETCH_FRAME& f, double y1, double z1, double y2, double z2)
@@ -280,7 +280,7 @@ void Triangle(const SKETCH_FRAME& f, int orientation, double y, double z, double
         orientation = Mirrored_Orientation[orientation];
     }
     const POINT c = Turned(f, y, z);
-    Sketch_Weld_Triangle(orientation, Plot_Palette_Slots.colour_grey, f.line_colour, c.y, c.z, a1, a2, f.angle);
+    Sketch_Weld_Triangle(orientation, Plot_Palette_Slots.Grey_Colour_Slot, f.line_colour, c.y, c.z, a1, a2, f.angle);
 }
 
 bool Has_Plate_Welds(const STEEL_PROFILE& p)
@@ -399,7 +399,7 @@ void Fill_Section(const SKETCH_FRAME& f, int n, const double y[], const double z
     if (f.fill_colour < 0)
         return;
     Set_OLI_Fill_Colour_by_Palette(f.fill_colour);
-    Set_OLI_Fill_Pattern(f.fill_colour == 0 ? OLI_Fill_Pattern_Plain : Plot_Palette_Slots.pattern_d);
+    Set_OLI_Fill_Pattern(f.fill_colour == 0 ? OLI_Fill_Pattern_Plain : Plot_Palette_Slots.Profile_Fill_Pattern_Slot);
     Fill_OLI_Polygon_if_Colour(n, y, z);
 }
 
@@ -410,7 +410,8 @@ void Draw_Round_Section(const STEEL_PROFILE& p, const SKETCH_FRAME& f)
     const bool tube = p.type == PROFILE_CHS;
     if (f.fill_colour >= 0) {
         Set_OLI_Fill_Colour_by_Palette(f.fill_colour);
-        Set_OLI_Fill_Pattern(f.fill_colour == 0 ? OLI_Fill_Pattern_Plain : Plot_Palette_Slots.pattern_d);
+        Set_OLI_Fill_Pattern(f.fill_colour == 0 ? OLI_Fill_Pattern_Plain
+                                                : Plot_Palette_Slots.Profile_Fill_Pattern_Slot);
         if (tube) {
             Fill_OLI_Ring(cy, cz, p.h, p.h - 2 * p.t_w);
         } else {

@@ -28,14 +28,14 @@ void Fill_Plate(const SKETCH_FRAME& f, int n, const double y[], const double z[]
     if (f.fill_colour < 0)
         return;
     Set_OLI_Fill_Colour_by_Palette(colour);
-    Set_OLI_Fill_Pattern(Plot_Palette_Slots.pattern_d);
+    Set_OLI_Fill_Pattern(Plot_Palette_Slots.Profile_Fill_Pattern_Slot);
     Fill_OLI_Polygon_if_Colour(n, y, z);
 }
 
 void Draw_Grey_Edges(int n, const double y[], const double z[])
 {
     for (int i = 1; i <= n; ++i)
-        Draw_OLI_Line_Coloured(y[i - 1], z[i - 1], y[i % n], z[i % n], Plot_Palette_Slots.colour_grey, 1);
+        Draw_OLI_Line_Coloured(y[i - 1], z[i - 1], y[i % n], z[i % n], Plot_Palette_Slots.Grey_Colour_Slot, 1);
 }
 
 /// A weld wedge at a point of the unturned sketch; mirrored about the web axis for the second plate.
@@ -48,7 +48,7 @@ void Plate_Wedge(const SKETCH_FRAME& f, double y, double z, double leg, double s
         opening = -opening;
     }
     Rotate_Point(y, z, f.y0, f.z0, f.angle);
-    Sketch_Wedge(y, z, leg, turn_start ? start + f.angle : start, opening, Plot_Palette_Slots.colour_grey, 1,
+    Sketch_Wedge(y, z, leg, turn_start ? start + f.angle : start, opening, Plot_Palette_Slots.Grey_Colour_Slot, 1,
                  f.line_colour);
 }
 
@@ -94,9 +94,9 @@ void Draw_One_Web_Plate(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const WEB
             v = 2 * f.y0 - v;
     }
     Rotate_Points(f.y0, f.z0, y, z, 4, f.angle);
-    Fill_Plate(f, 4, y, z, Plot_Palette_Slots.colour_light_grey);
+    Fill_Plate(f, 4, y, z, Plot_Palette_Slots.Light_Grey_Colour_Slot);
     Draw_Grey_Edges(4, y, z);
-    Draw_OLI_Line_Coloured(y[0], z[0], y[1], z[1], Plot_Palette_Slots.colour_black, 1);
+    Draw_OLI_Line_Coloured(y[0], z[0], y[1], z[1], Plot_Palette_Slots.Drawing_Colour_Slot, 1);
 
     const double z1 = w.z_start, z2 = w.z_start + w.length;
     if (plates.web_plate_weld_kind == Web_Plate_Through_Welds) {
@@ -204,7 +204,7 @@ void Draw_Sketch_Stiffeners(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const
                 v = 2 * f.y0 - v;
         }
         Rotate_Points(f.y0, f.z0, sy.data(), sz.data(), Stiffener_Points, f.angle);
-        Fill_Plate(f, Stiffener_Points, sy.data(), sz.data(), Plot_Palette_Slots.colour_pale_grey);
+        Fill_Plate(f, Stiffener_Points, sy.data(), sz.data(), Plot_Palette_Slots.Pale_Grey_Colour_Slot);
         Draw_Grey_Edges(Stiffener_Points, sy.data(), sz.data());
     }
 }

@@ -93,7 +93,7 @@ void Sketch_Weld_Label(double y, double z, double a, int direction, double text_
     const double end = knee.y + knee.side * (a > Long_Label_Throat ? 6 : 5) * u;
     Draw_OLI_Line_Coloured(y, z, knee.y, knee.z, line_colour, line_width);
     Draw_OLI_Line_Coloured(knee.y, knee.z, end, knee.z, line_colour, line_width);
-    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_black);
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
     Draw_OLI_Text_Formatted(knee.y, knee.z, Text_Bottom, knee.side > 0 ? Text_Left_Anchor : Text_Right_Anchor, "a%.0lf",
                             a);
     const double back = end - knee.side * 2 * u;
@@ -125,7 +125,7 @@ void Draw_Nut(double angle, int fill_colour, double y, double z, double m, doubl
 {
     NUT_OUTLINE o = Nut_Outline(y, z, m, f, n, d);
     Rotate_Points(y, z, o.y.data(), o.z.data(), 8, angle);
-    const int line = colour_switch >= 0 ? Plot_Palette_Slots.colour_black : fill_colour;
+    const int line = colour_switch >= 0 ? Plot_Palette_Slots.Drawing_Colour_Slot : fill_colour;
     Push_OLI_Graphic_State();
     Fill_and_Chain(8, o.y.data(), o.z.data(), fill_colour, OLI_Fill_Pattern_Plain, line);
     // The two face edges of the hexagon and their short chamfer lines to both ends.
@@ -146,7 +146,7 @@ void Draw_Bolt_Tip(double angle, int fill_colour, double y, double z, double d, 
     double py[] = {y, y + length - c, y + length, y + length, y + length - c, y};
     double pz[] = {z - d / 2, z - d / 2, z - d / 2 + c, z + d / 2 - c, z + d / 2, z + d / 2};
     Rotate_Six_Points(py, pz, y, z, angle);
-    const int line = colour_switch >= 0 ? Plot_Palette_Slots.colour_black : fill_colour;
+    const int line = colour_switch >= 0 ? Plot_Palette_Slots.Drawing_Colour_Slot : fill_colour;
     Push_OLI_Graphic_State();
     Fill_and_Chain(6, py, pz, fill_colour, OLI_Fill_Pattern_Plain, line);
     Pop_OLI_Graphic_State();
@@ -188,8 +188,8 @@ AXIS_RECTANGLE Axis_Rectangle(const BOLTED_PLATE_PACK& p, double s1, double s2, 
 void Sketch_Bolted_Plates(const BOLTED_PLATE_PACK& p, double angle, HEAD_FORM head)
 {
     const bool drawing_colours = p.colour_switch >= 0;
-    const int line = drawing_colours ? Plot_Palette_Slots.colour_black : p.fill_colour;
-    const int washer_fill = drawing_colours ? Plot_Palette_Slots.colour_brown : p.fill_colour;
+    const int line = drawing_colours ? Plot_Palette_Slots.Drawing_Colour_Slot : p.fill_colour;
+    const int washer_fill = drawing_colours ? Plot_Palette_Slots.Brown_Colour_Slot : p.fill_colour;
     const double t = p.washer_thickness, nut_face = p.grip + t;
     Push_OLI_Graphic_State();
     if (p.grip > Smallest_Radius && p.pack_width > Smallest_Radius) {

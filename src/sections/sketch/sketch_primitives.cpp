@@ -174,7 +174,7 @@ void Sketch_Bolt_Circles(double cy, double cz, double dashed_radius, double hexa
                          int fill_colour, int fill_pattern, int line_colour, int line_width)
 {
     const int fill = fill_colour < 0 ? 0 : fill_colour;
-    const int grey = Plot_Palette_Slots.colour_grey;
+    const int grey = Plot_Palette_Slots.Grey_Colour_Slot;
     const bool dashed = dashed_radius > Smallest_Radius;
     int inner_fill = fill, inner_line = grey, hexagon_line = grey, dashed_line = grey;
     if (line_colour >= 0) {
@@ -183,7 +183,8 @@ void Sketch_Bolt_Circles(double cy, double cz, double dashed_radius, double hexa
         dashed_line = fill;
     }
     if (inner_radius > Smallest_Radius)
-        Sketch_Circle_16(inner_fill, Plot_Palette_Slots.pattern_a, line_width, cy, cz, inner_radius, inner_line);
+        Sketch_Circle_16(inner_fill, Plot_Palette_Slots.Bolt_Fill_Pattern_Slot, line_width, cy, cz, inner_radius,
+                         inner_line);
     if (hexagon_radius > Smallest_Radius)
         Sketch_Hexagon(fill, fill_pattern, line_width, cy, cz, hexagon_radius, hexagon_line);
     if (dashed) {

@@ -58,12 +58,12 @@ TEST(Palette, Entries_And_Unset_Slots)
     EXPECT_EQ(Get_Palette_RGB(29, &r, nullptr, nullptr), 0);
     EXPECT_EQ(r, 0);
     EXPECT_EQ(Plot_Palette_Slots.colour_crimson, 20);
-    EXPECT_EQ(Plot_Palette_Slots.pattern_d, 34);
+    EXPECT_EQ(Plot_Palette_Slots.Profile_Fill_Pattern_Slot, 34);
     Set_Plot_Colour_Slots(6, 12);
-    EXPECT_EQ(Plot_Palette_Slots.fill_colour, 6);
+    EXPECT_EQ(Plot_Palette_Slots.Label_Background_Slot, 6);
     Init_Plot_Palette();
-    EXPECT_EQ(Plot_Palette_Slots.fill_colour, 1);
-    EXPECT_EQ(Plot_Palette_Slots.fill_pattern, 0);
+    EXPECT_EQ(Plot_Palette_Slots.Label_Background_Slot, 1);
+    EXPECT_EQ(Plot_Palette_Slots.Label_Pattern_Slot, 0);
 }
 
 TEST(Palette, Widget_State_Ring_Wraps)

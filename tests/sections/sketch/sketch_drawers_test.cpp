@@ -178,7 +178,8 @@ TEST_F(Sketch_Drawers, BoltedPlatePackColoursAndThinWashers)
                       Plot_Palette[slot].blue);
         return std::string(text);
     };
-    const std::string brown = rgb(Plot_Palette_Slots.colour_brown), black = rgb(Plot_Palette_Slots.colour_black);
+    const std::string brown = rgb(Plot_Palette_Slots.Brown_Colour_Slot),
+                      black = rgb(Plot_Palette_Slots.Drawing_Colour_Slot);
     Sketch_Bolt_Assembly(M20_Pack(), 0);
     EXPECT_TRUE(Has(brown)) << Records();
     EXPECT_TRUE(Has(black));
