@@ -46,6 +46,9 @@ std::string Fine_Mesh_List()
 
 TEST(TYPESET_MEMORY, AContourPlotOfAFineMeshStaysWithinTheBudget)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and red zones are not the program's memory";
+#endif
     const test_support::SCRATCH_DIR scratch;
     const std::string list = Fine_Mesh_List();
     const std::string pdf = scratch.File("Netz.pdf");
