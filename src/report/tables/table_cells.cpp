@@ -7,8 +7,10 @@
 
 namespace {
 
-constexpr double ZERO_BAND = 0.0001;     // a value this close to zero counts as "not used"
-constexpr double OVERLOAD_LIMIT = 1.001; // utilisations above are shown red
+constexpr double ZERO_BAND = 0.0001; // a value this close to zero counts as "not used"
+// Utilisations above are shown red: the checks store a value strictly between 1.0 and 1.001 as 1.0, so anything
+// above 1.0 in a table (1.001 itself, or a value no check snapped) is over its resistance, as the verdict judges it.
+constexpr double OVERLOAD_LIMIT = 1.0;
 constexpr double MAXIMUM_MATCH = 0.0001; // a value this close to the column maximum is underlined
 
 struct LEVEL_CELL
@@ -16,7 +18,7 @@ struct LEVEL_CELL
     const char* Plain_Format; // cells of a plain column
     const char* Value_Format; // the value itself
     const char* Zero_Text;    // about zero
-    bool Red_Overload;        // utilisations above 1.001 are red
+    bool Red_Overload;        // utilisations above 1.0 are red
 };
 
 constexpr LEVEL_CELL UTILISATION_CELL = {" %7.3lf", "%7.3lf", "   ---  ", true};

@@ -7,8 +7,8 @@
 /// A column maximum below this switches a utilisation or ratio cell to the plain number.
 inline constexpr double OLI_PLAIN_CELL_MAXIMUM = -1.1;
 
-/// Utilisation: red above 1.001, underlined where it is the column maximum, "---" about zero, the red word
-/// "Fehler" for a negative value.
+/// Utilisation: red above 1.0 (the limit the verdict judges by), underlined where it is the column maximum, "---" about
+/// zero, the red word "Fehler" for a negative value.
 void Write_OLI_Utilisation_Cell(std::FILE* file, double column_maximum, double value);
 /// The same with two decimals, never red.
 void Write_OLI_Ratio_Cell(std::FILE* file, double column_maximum, double value);

@@ -235,12 +235,13 @@ double Headline_Utilisation(const END_PLATE& record)
 
 int Joint_Not_Assured(const END_PLATE& record)
 {
-    const double limit = 1.0 + 0.01 * record.Print_Options.tolerance_percent;
+    // The list's rule: the larger of the overall and the load-increase maximum is judged, a failed one fails, and an
+    // excess above 1 is accepted only strictly below 1 + tolerance.
+    const double judged = Headline_Utilisation(record);
+    const double accepted = 1.0 + 0.01 * record.Print_Options.tolerance_percent;
+    const bool exceeded = judged < Failed_Total || (judged > 1.0 && judged >= accepted);
     // A user annex that could not be read leaves the checks with the recommended values: nothing is assured.
-    return record.Max_Utilisation < Failed_Total || record.Max_Utilisation > limit || record.Results_Error ||
-                   NAD_Load_Failure() != nullptr
-               ? 1
-               : 0;
+    return exceeded || record.Results_Error || NAD_Load_Failure() != nullptr ? 1 : 0;
 }
 
 void Build_Results_Page(const END_PLATE& record, int area)
