@@ -23,6 +23,9 @@ struct BATCH_PROGRESS
     bool Terminal = false;
     bool Line_Open = false;
     CLOCK::time_point Last_Shown{};
+    /// What a log file got last: the passes over the combinations (calculation, list) show the same state again.
+    int Logged_Combination = -1;
+    int Logged_Iteration = -1;
 };
 
 BATCH_PROGRESS Progress;
@@ -40,8 +43,18 @@ void Show(bool now)
                      Progress.Combinations, Progress.Iteration, Progress.Max_Iterations);
         Progress.Line_Open = true;
     } else {
-        std::fprintf(stderr, "Lastkombination %d von %d, Iteration %d\n", Progress.Combination, Progress.Combinations,
-                     Progress.Iteration);
+        if (Progress.Combination == Progress.Logged_Combination && Progress.Iteration == Progress.Logged_Iteration) {
+            return;
+        }
+        Progress.Logged_Combination = Progress.Combination;
+        Progress.Logged_Iteration = Progress.Iteration;
+        // At the start of a combination no iteration has run yet.
+        if (Progress.Iteration > 0) {
+            std::fprintf(stderr, "Lastkombination %d von %d, Iteration %d\n", Progress.Combination,
+                         Progress.Combinations, Progress.Iteration);
+        } else {
+            std::fprintf(stderr, "Lastkombination %d von %d\n", Progress.Combination, Progress.Combinations);
+        }
     }
     std::fflush(stderr);
 }
