@@ -122,6 +122,7 @@ void Complete_Row(GROUP_READER& reader, const std::string& line, std::size_t beh
     if (reader.labels != nullptr && reader.label_length > 0) {
         Store_Label(reader, line, behind_number);
     }
+    reader.report.Row_Lines.push_back(reader.line);
     ++reader.row;
     reader.in_row = 0;
     if (static_cast<long>(reader.row) * reader.stride + reader.n > reader.capacity) {

@@ -20,6 +20,7 @@
 #include <cstddef>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 constexpr std::size_t Control_Word_Line_Limit = 255;
 /// The most numbers in one row.
@@ -40,6 +41,7 @@ struct CONTROL_WORD_REPORT
     std::string Token;          ///< the token that is no number
     int Unfinished_Row = 0;     ///< numbers of a last row that the group left incomplete (dropped)
     int Numeric_Label_Line = 0; ///< first line whose label is numbers only: more numbers than a row holds; 0 none
+    std::vector<int> Row_Lines; ///< for each row read, the line of its last number
 };
 
 /// Reads the rows of the first group with the letter from the current position and stores their number in rows.

@@ -476,6 +476,17 @@ std::string End_Plate_Fault(const END_PLATE& r)
     if (!(r.Contact_Fraction >= 0.0 && r.Contact_Fraction <= 1.0)) {
         return "contact share " + std::to_string(r.Contact_Fraction);
     }
+    if (const PARTIAL_FACTORS& f = r.Partial_Factors; f.Use_Eurocode_Values == 0) {
+        for (const double gamma :
+             {f.Gamma_M0, f.Gamma_M1, f.Gamma_M2, f.Gamma_M3, f.Gamma_M4, f.Gamma_M5, f.Gamma_M6_ser, f.Gamma_M7,
+              f.Gamma_M3_ser, f.Gamma_M_ser, f.Gamma_M_fi, f.Gamma_Mu}) {
+            if (!(gamma >= Least_User_Partial_Factor && gamma <= Largest_User_Partial_Factor)) {
+                return "user partial factor " + std::to_string(gamma);
+            }
+        }
+    } else if (f.Use_Eurocode_Values != 1) {
+        return "partial factor switch " + std::to_string(f.Use_Eurocode_Values);
+    }
     for (int i = 0; i < r.Combination_Count && i < int(r.Combinations.size()); ++i) {
         if (!Forces_within_Table(r.Combinations[i])) {
             return "combination " + std::to_string(i + 1) + " beyond the loads table";

@@ -84,14 +84,21 @@ int Read_Partial_Factors(std::FILE* stream, PARTIAL_FACTORS* record)
     }
     int version = 0;
     if (!Read_Record_Version(stream, version, Partial_Factors_Version) ||
-        !Read_Int_Field(stream, record->Use_Eurocode_Values)) {
+        !Read_Int_Field(stream, record->Use_Eurocode_Values) ||
+        (record->Use_Eurocode_Values != 0 && record->Use_Eurocode_Values != 1)) {
         return 1;
     }
+    // Factors of the annex are replaced from it before they are used; the user's own are used as they stand.
+    const bool users_own = record->Use_Eurocode_Values == 0;
     const auto factors = Factor_Pointers(*record);
     // Gamma_M0 .. Gamma_M3_ser in every version, then one factor per later version.
     const int first_versions[] = {0, 0, 0, 0, 0, 0, 0, 0, 0, Version_Gamma_M_ser, Version_Gamma_M_fi, Version_Gamma_Mu};
     for (std::size_t i = 0; i < factors.size(); ++i) {
-        if (version >= first_versions[i] && !Read_Double_Field(stream, *factors[i])) {
+        if (version < first_versions[i]) {
+            continue;
+        }
+        if (!Read_Double_Field(stream, *factors[i]) ||
+            (users_own && !(*factors[i] >= Least_User_Partial_Factor && *factors[i] <= Largest_User_Partial_Factor))) {
             return 1;
         }
     }

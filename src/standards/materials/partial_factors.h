@@ -30,6 +30,11 @@ struct PARTIAL_FACTORS
     int Annex_Source = FACTORS_FROM_EN1993; ///< not stored
 };
 
+/// The range of a user's own factor, the same as the national annex file's: a resistance is never raised by its
+/// factor (EN 1990 6.3.3), and 10 only catches a slipped decimal point (the largest tabulated factor is 3.0).
+inline constexpr double Least_User_Partial_Factor = 1.0;
+inline constexpr double Largest_User_Partial_Factor = 10.0;
+
 /// The number of factors that the annex block supplies by source (Gamma_M0 .. Gamma_M3_ser).
 inline constexpr int Annex_Block_Factor_Count = 9;
 /// The version of the text record.
@@ -49,5 +54,7 @@ int Compare_Partial_Factors(const PARTIAL_FACTORS* a, const PARTIAL_FACTORS* b);
 /// The text record, version 3; 0, or 1 for a null argument or a failed write.
 int Write_Partial_Factors(std::FILE* stream, const PARTIAL_FACTORS* record);
 /// Reads versions 0 to 3; fields that an older version lacks keep their values. 0, or 1 for a null argument, a
-/// refused version or a missing or damaged field (the record may then hold the fields read before it).
+/// refused version, a switch other than 0 or 1, a user's factor (switch 0) outside Least_User_Partial_Factor ..
+/// Largest_User_Partial_Factor, or a missing or damaged field; the file stands behind the refused value and the
+/// record may hold the fields read before it.
 int Read_Partial_Factors(std::FILE* stream, PARTIAL_FACTORS* record);

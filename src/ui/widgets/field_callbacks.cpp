@@ -2,6 +2,8 @@
 
 #include "ui/widgets/field_callbacks.h"
 
+#include "standards/materials/partial_factors.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -21,6 +23,11 @@ void Correct(std::intptr_t field, CORRECTION correction)
 void Clamp_Non_Negative(std::intptr_t field)
 {
     Correct(field, [](double v) { return std::max(v, 0.0); });
+}
+
+void Clamp_Partial_Factor(std::intptr_t field)
+{
+    Correct(field, [](double v) { return std::clamp(v, Least_User_Partial_Factor, Largest_User_Partial_Factor); });
 }
 
 void Clamp_at_Least_One(std::intptr_t field)

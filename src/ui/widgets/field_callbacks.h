@@ -8,6 +8,8 @@
 void Clamp_Non_Negative(std::intptr_t field);
 /// A value below 1 becomes 1 (counts, tolerances in per mille).
 void Clamp_at_Least_One(std::intptr_t field);
+/// Kept within Least_User_Partial_Factor .. Largest_User_Partial_Factor (a user's own partial factor γM).
+void Clamp_Partial_Factor(std::intptr_t field);
 /// Below 0 becomes 0, above 1 becomes 1 (factors and ratios).
 void Clamp_Zero_to_One(std::intptr_t field);
 /// A negative value becomes its absolute value. Each leaves a null address alone.

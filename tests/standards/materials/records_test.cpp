@@ -83,9 +83,17 @@ TEST_F(RECORDS, Partial_factors_refuse_bad_input)
     PARTIAL_FACTORS r;
     for (const char* text :
          {" 4\n 1\n 1 1 1 1 1 1 1 1 1 1 1 1\n", " -1\n 1\n 1 1 1 1 1 1 1 1 1\n", " 3\n 1\n 1 1 1 nan 1 1 1 1 1 1 1 1\n",
-          " 3\n 1\n 1 1 1 x 1 1 1 1 1 1 1 1\n", " 3\n 99999999999\n 1 1 1 1 1 1 1 1 1 1 1 1\n"}) {
+          " 3\n 1\n 1 1 1 x 1 1 1 1 1 1 1 1\n", " 3\n 99999999999\n 1 1 1 1 1 1 1 1 1 1 1 1\n",
+          // A user's own factor keeps the annex file's range 1 .. 10 (EN 1990 6.3.3), and the switch is 0 or 1.
+          " 3\n 0\n 0.1 1 1 1 1 1 1 1 1 1 1 1\n", " 3\n 0\n 1 1 1 1 1 1 1 1 1 1 1 10.5\n",
+          " 0\n 0\n 1 1 0.99 1 1 1 1 1 1\n", " 3\n 2\n 1 1 1 1 1 1 1 1 1 1 1 1\n"}) {
         STREAM stream = Stream_of(text);
         EXPECT_EQ(Read_Partial_Factors(stream.get(), &r), 1) << text;
+    }
+    // Both ends of the range are taken; factors that follow the annex are replaced from it and pass as stored.
+    for (const char* text : {" 3\n 0\n 1 10 1 1 1 1 1 1 1 1 1 1\n", " 3\n 1\n 0 0 0 0 0 0 0 0 0 0 0 0\n"}) {
+        STREAM stream = Stream_of(text);
+        EXPECT_EQ(Read_Partial_Factors(stream.get(), &r), 0) << text;
     }
     EXPECT_EQ(Read_Partial_Factors(nullptr, &r), 1);
     EXPECT_EQ(Write_Partial_Factors(nullptr, &r), 1);

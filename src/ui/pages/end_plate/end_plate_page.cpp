@@ -16,6 +16,8 @@
 #include "ui/widgets/small_widgets.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace {
@@ -171,6 +173,16 @@ int Beam_Block(PLATE_PAGE& p, int y)
     return y;
 }
 
+/// A typed rotation beyond a whole turn loses its whole turns (they change nothing), as the geometry check does, so
+/// that the position file's reader takes it back (±Rotation_Limit_Degrees).
+void Fold_Whole_Turns(std::intptr_t field)
+{
+    if (auto* degrees = reinterpret_cast<double*>(field);
+        degrees != nullptr && std::fabs(*degrees) > Rotation_Limit_Degrees) {
+        *degrees = std::isfinite(*degrees) ? std::fmod(*degrees, Rotation_Limit_Degrees) : 0.0;
+    }
+}
+
 int Position_Block(PLATE_PAGE& p, int y)
 {
     END_PLATE& r = p.R;
@@ -212,7 +224,7 @@ int Position_Block(PLATE_PAGE& p, int y)
     static const char* const Mode_Index[] = {"s", "i", "p", "m"};
     pen.Text(p.X, y, "Querschnittsverdrehung", pen.Label());
     Add_Value_Row(pen, place, y, "", "\xBB", Mode_Index[std::clamp(r.Profile_Position, 0, 3)], &r.Rotation, "%6.1f",
-                  "\xF8", p.Flag(p.Editable), nullptr, GUI_Colour_Table.black);
+                  "\xF8", p.Flag(p.Editable), Fold_Whole_Turns, GUI_Colour_Table.black);
     pen.Note(p.X, y + 12, "positiv gegen den Uhrzeigersinn", GUI_Colour_Table.grey);
     return y + p.Row + 12;
 }

@@ -11,6 +11,7 @@
 #include "ui/pages/editor/forces_import_log.h"
 #include "ui/pages/editor/shell_dialogs.h"
 #include "ui/toolkit/table_editor.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 
 #include <algorithm>
@@ -35,6 +36,9 @@ constexpr int Table_Below_Picture = 70, Picture_Height = 65, Picture_Width = 890
 constexpr int Forces_per_Combination = 6;
 constexpr int Name_Room = Loads_Name_Length + 1;
 constexpr double Empty_Force = 0.01;
+/// The largest force or moment in the shown unit: what the "%9.2f" fields show, and in every unit within what the
+/// position file takes back (Largest_Combination_Force and _Moment).
+constexpr double Largest_Table_Value = 999999.99;
 struct RECTANGLE
 {
     int X1, Y1, X2, Y2;
@@ -66,6 +70,24 @@ void Pad_Name(char* name)
     Pad_String(name, Name_Room);
 }
 
+void Clamp_to_Table_Range(std::intptr_t field)
+{
+    if (auto* value = reinterpret_cast<double*>(field)) {
+        *value = std::clamp(*value, -Largest_Table_Value, Largest_Table_Value);
+    }
+}
+
+/// The first of the six values that the table cannot hold, or null when all fit.
+const double* Value_beyond_Table(const double* values)
+{
+    for (int i = 0; i < Forces_per_Combination; ++i) {
+        if (!(std::fabs(values[i]) <= Largest_Table_Value)) {
+            return &values[i];
+        }
+    }
+    return nullptr;
+}
+
 int Draw_Loads_Row(int mode, int area, int x, int y, void* data)
 {
     if (mode != Table_Row_Add_Items) {
@@ -76,6 +98,7 @@ int Draw_Loads_Row(int mode, int area, int x, int y, void* data)
     for (int i = 0; i < Forces_per_Combination; ++i) {
         Add_Float_Field_to_View_Area(area, x + First_Field + Field_Step * i, y + Field_Y, values[i], "%9.2f",
                                      Font_Normal(), GUI_Colour_Table.blue, &Loads_Row_Active);
+        Set_Callback_of_Last_View_Item(area, Clamp_to_Table_Range);
     }
     Add_Text_Field_to_View_Area(area, x + Name_Field, y + Field_Y, row->Name, Font_Normal(), GUI_Colour_Table.black,
                                 &Loads_Row_Active);
@@ -194,6 +217,26 @@ void Take_Imported_Rows(const std::vector<LOADS_TABLE_ROW>& rows, int offered)
     }
 }
 
+/// The sets of the forces selection tool (kN, kNm) in the shown unit; false, said, when one value is beyond the
+/// table.
+bool Component_Sets_Fit(const COMPONENT_FORCE_SETS& sets, int unit)
+{
+    const double force = unit == LOADS_N_NM ? 1000.0 : 1.0;
+    const double moment = unit == LOADS_KN_KNCM ? 100.0 : unit == LOADS_N_NM ? 1000.0 : 1.0;
+    for (std::size_t i = 0; i < sets.Sets.size(); ++i) {
+        const std::array<double, 6>& w = sets.Sets[i];
+        const double shown[Forces_per_Combination] = {force * w[0],  moment * w[4], force * w[2],
+                                                      moment * w[5], force * w[1],  moment * w[3]};
+        if (const double* beyond = Value_beyond_Table(shown)) {
+            PrintMessage("Es wurden keine Schnittgrößenkombinationen übernommen.\nKombination %d: %.2f übersteigt "
+                         "den Bereich der Tabelle (±%.2f).",
+                         static_cast<int>(i) + 1, *beyond, Largest_Table_Value);
+            return false;
+        }
+    }
+    return true;
+}
+
 void Merge_Component_Sets(const COMPONENT_FORCE_SETS& sets, int unit)
 {
     // kN and kNm of the forces selection tool to the display unit.
@@ -274,6 +317,9 @@ void Import_from_Component()
     COMPONENT_FORCE_SETS sets;
     const int n = Services.Import_from_Component(Max_Loads_Table_Rows, &sets);
     if (n <= 0 || sets.Sets.empty()) {
+        return;
+    }
+    if (!Component_Sets_Fit(sets, Loads_Table_Place.Unit)) {
         return;
     }
     if (std::FILE* log = Open_Forces_Export_File(false, false)) {
@@ -361,7 +407,16 @@ void Import_from_Text_File()
                                    "kein Steuerwort '#S'.");
         return;
     }
-    // The values are taken as read, in the table's column order and unit.
+    // The values are taken as read, in the table's column order and unit, when the table can hold them all.
+    for (int c = 0; c < std::min(k, Max_Loads_Table_Rows); ++c) {
+        if (const double* beyond = Value_beyond_Table(&values[static_cast<std::size_t>(c) * Forces_per_Combination])) {
+            const int line = c < static_cast<int>(report.Row_Lines.size()) ? report.Row_Lines[c] : 0;
+            PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\nZeile %d: %.2f übersteigt den "
+                         "Bereich der Tabelle (±%.2f).\nBitte überprüfen Sie die Datei.",
+                         line, *beyond, Largest_Table_Value);
+            return;
+        }
+    }
     std::vector<LOADS_TABLE_ROW> rows(static_cast<std::size_t>(std::min(k, Max_Loads_Table_Rows)));
     for (std::size_t c = 0; c < rows.size(); ++c) {
         const double* v = &values[c * Forces_per_Combination];

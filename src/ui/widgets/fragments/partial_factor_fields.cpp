@@ -108,7 +108,7 @@ void Add_Partial_Factor_Fields(PARTIAL_FACTORS* factors, int area, int x, int* y
         }
         pen.Text(x + columns.Symbol, row_y, "\xC0", row_colour);
         pen.Note(x + columns.Symbol + 8, row_y + 2, row.Index, row_colour);
-        pen.Number(x + columns.Field, row_y, &(factors->*row.Field), "%6.2f", fields, Clamp_Non_Negative, row_colour);
+        pen.Number(x + columns.Field, row_y, &(factors->*row.Field), "%6.2f", fields, Clamp_Partial_Factor, row_colour);
         pen.Text(x + columns.End, row_y, "", row_colour);
         row_y += line_height;
     }

@@ -22,9 +22,10 @@ TEST(FIELD_CLAMPS, CorrectTheValueInPlace)
         double Value, Expected;
     };
     const CASE cases[] = {
-        {Clamp_Non_Negative, -2.5, 0.0}, {Clamp_Non_Negative, 3.0, 3.0}, {Clamp_at_Least_One, 0.4, 1.0},
-        {Clamp_at_Least_One, 2.0, 2.0},  {Clamp_Zero_to_One, -0.2, 0.0}, {Clamp_Zero_to_One, 1.7, 1.0},
-        {Clamp_Zero_to_One, 0.3, 0.3},   {Make_Absolute, -3.0, 3.0},     {Make_Absolute, 4.0, 4.0},
+        {Clamp_Non_Negative, -2.5, 0.0},  {Clamp_Non_Negative, 3.0, 3.0},     {Clamp_at_Least_One, 0.4, 1.0},
+        {Clamp_at_Least_One, 2.0, 2.0},   {Clamp_Zero_to_One, -0.2, 0.0},     {Clamp_Zero_to_One, 1.7, 1.0},
+        {Clamp_Zero_to_One, 0.3, 0.3},    {Make_Absolute, -3.0, 3.0},         {Make_Absolute, 4.0, 4.0},
+        {Clamp_Partial_Factor, 0.1, 1.0}, {Clamp_Partial_Factor, 12.0, 10.0}, {Clamp_Partial_Factor, 1.25, 1.25},
     };
     for (const CASE& c : cases) {
         double value = c.Value;

@@ -81,6 +81,10 @@ TEST_F(END_PLATE_PAGE, RegularRowsShowOneSpacingLessThanBoltsAndCarryTheLastSpac
     Type_into(&Sheet_Bolts_X, "25"); // held at 20
     EXPECT_EQ(Edit_Page_Once(), 1);
     EXPECT_DOUBLE_EQ(Sheet_Bolts_X, 20.0);
+    // The position file takes a rotation within one turn back: 750 degrees are 30 degrees.
+    Type_into(&Record.Rotation, "750");
+    EXPECT_EQ(Edit_Page_Once(), 1);
+    EXPECT_DOUBLE_EQ(Record.Rotation, 30.0);
 }
 
 // What the page shows is what the calculation used: rows added to a layout that is not distributed evenly take

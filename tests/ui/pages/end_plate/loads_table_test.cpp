@@ -9,6 +9,7 @@
 #include "ui/pages/end_plate/loads_table.h"
 
 #include <cstring>
+#include <filesystem>
 
 namespace {
 
@@ -161,6 +162,31 @@ TEST_F(LOADS_TABLE, AComponentImportFillsTheLeadingEmptyRowsAppendsTheRestAndIsL
     EXPECT_DOUBLE_EQ(rows[4].N, 3.0);
 }
 
+// A set beyond the table in the shown unit (1000 kNm are 1e6 Nm) is refused whole, before it is logged; a typed
+// value beyond it is set to the table's limit.
+TEST_F(LOADS_TABLE, ForcesBeyondTheTableAreNeitherImportedNorTyped)
+{
+    Component = {"Rahmen", "Berechnung", "", {{1.0, 0.0, 0.0, 0.0, 1000.0, 0.0}}};
+    Set_Combinations(1);
+    Record.Combinations[0].N = 5000.0;
+    Record.Loads_Unit = LOADS_N_NM;
+    Build_Tab();
+    MESSAGE_BOX_RECORDER messages;
+    EXPECT_EQ(Request(&Forces_Component_Import_Request), -1);
+    EXPECT_EQ(Table_Row_Count(Loads_Table), 1);
+    ASSERT_EQ(messages.Lines().size(), 1u);
+    EXPECT_NE(messages.Lines()[0].find("Kombination 1: 1000000.00 übersteigt"), std::string::npos)
+        << messages.Lines()[0];
+    EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "Pos_01.EXP"));
+
+    Type_into(&static_cast<LOADS_TABLE_ROW*>(First_Table_Row(Loads_Table))->V_z, "-12345678");
+    EXPECT_EQ(Edit_Prop_Sheet(), Area_Code);
+    EXPECT_EQ(Import_Internal_Forces(), -1);
+    Close_Loads_Table(&Record);
+    EXPECT_DOUBLE_EQ(Record.Combinations[0].V_z, -999999.99); // N
+    EXPECT_TRUE(Forces_within_Table(Record.Combinations[0]));
+}
+
 TEST_F(LOADS_TABLE, ATextFileGroupIsAppendedAsReadInTheTableOrder)
 {
     File_to_Choose = Folder.File("forces.txt");
@@ -275,6 +301,10 @@ TEST_F(LOADS_TABLE, AFaultyFileLeavesTheTableAsItIsAndSaysWhy)
         {"a combination cut short", "#S\r\n1 2 3 4 5 6\r\n1 2 3 4 5\r\n#E\r\n",
          "Die letzte Kombination hat nur 5 von 6 Werten."},
         {"an empty file", "", "Es wurden keine Schnittgrößenkombinationen eingelesen."},
+        // The fields show at most 999999.99 kN / kNm, and the position file takes no more back.
+        {"a moment beyond the table, its row over two lines", "#S\r\n1 2 3 4 5 6 LK 1\r\n1 2\r\n3 -1000000 5 6\r\n",
+         "Zeile 4: -1000000.00 übersteigt den Bereich der Tabelle"},
+        {"a force beyond the table", "#S\r\n2e7 0 0 0 0 0\r\n", "Zeile 2: 20000000.00 übersteigt"},
     };
     File_to_Choose = Folder.File("lasten.txt");
     Set_Combinations(2);

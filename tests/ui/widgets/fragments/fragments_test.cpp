@@ -230,6 +230,13 @@ TEST_F(FRAGMENTS, NormedPartialFactorsAreLockedAndBlue)
     Lay([&](int* y) { Add_Partial_Factor_Fields(&factors, Area, 20, y, Row, Half, 0, 1, 0, FACTORS_NORMAL, 0); });
     EXPECT_TRUE(Is_Active(Find_Number(&factors.Gamma_M0)));
     EXPECT_NE(Find_Text("Querschnitte"), nullptr);
+    // A typed factor keeps the range the position file takes back: 0.1 would raise every resistance tenfold.
+    const VIEW_AREA_ITEM* field = Find_Number(&factors.Gamma_M0);
+    ASSERT_NE(field, nullptr);
+    ASSERT_NE(field->Change, nullptr);
+    factors.Gamma_M0 = 0.1;
+    field->Change(reinterpret_cast<std::intptr_t>(&factors.Gamma_M0));
+    EXPECT_DOUBLE_EQ(factors.Gamma_M0, 1.0);
 }
 
 } // namespace
