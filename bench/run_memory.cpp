@@ -171,7 +171,9 @@ void Combinations(benchmark::State& state)
     if (large.Run.Exit_Code != 1 || large.Typeset.Exit_Code != 0) {
         state.SkipWithError("the run or its typesetting failed");
     }
-    fs::remove_all(folder);
+    if (std::getenv("SP_BENCH_KEEP") == nullptr) {
+        fs::remove_all(folder);
+    }
 }
 
 void Large_Lists(benchmark::State& state)

@@ -4,6 +4,7 @@
 
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -62,10 +63,13 @@ std::map<std::string, std::string> Desktop_Environment(const std::filesystem::pa
 int PROGRAM_RUN::Wait()
 {
     int status = 0;
-    if (Process <= 0 || ::waitpid(Process, &status, 0) != Process) {
+    rusage usage{};
+    if (Process <= 0 || ::wait4(Process, &status, 0, &usage) != Process) {
         return -1;
     }
     Process = -1;
+    constexpr double kB_per_MB = 1024.0; // ru_maxrss is in kB on Linux
+    Peak_MB = double(usage.ru_maxrss) / kB_per_MB;
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 

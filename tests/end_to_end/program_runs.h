@@ -15,6 +15,7 @@ struct PROGRAM_RUN
 {
     int Process = -1;
     std::string Stdout_Path; ///< where its standard output went, empty for none
+    double Peak_MB = 0.0;    ///< its peak resident set, set by Wait
     int Wait();
 };
 

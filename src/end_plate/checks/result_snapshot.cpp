@@ -275,9 +275,9 @@ void Copy_FE_Combination_Results(const END_PLATE_FE_RESULTS& source, int source_
         destination_index < static_cast<int>(destination.FE_Combination_Results.size())) {
         destination.FE_Combination_Results[destination_index] = source.FE_Combination_Results[source_index];
     }
-    Copy_Values(Combination_Node_Values(source, source_index), Combination_Node_Values(destination, destination_index));
-    Copy_Values(Combination_Element_Values(source, source_index),
-                Combination_Element_Values(destination, destination_index));
+    // Between the record and its snapshot, which share their value file, this hands the file's block over.
+    destination.Node_Values.Copy_Block(source.Node_Values, source_index, destination_index);
+    destination.Element_Values.Copy_Block(source.Element_Values, source_index, destination_index);
     Copy_Values(Combination_Bolt_Values(source, source_index), Combination_Bolt_Values(destination, destination_index));
     Copy_Entries(source.Node_Results, destination.Node_Results);
     Copy_Entries(source.Element_Results, destination.Element_Results);

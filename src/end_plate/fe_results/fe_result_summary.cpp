@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <vector>
 
 namespace {
 
@@ -19,33 +20,43 @@ struct EXTREMES
     }
 };
 
-/// The item's largest value over the descriptor's combinations, as the picture shows it; false when a combination
-/// holds no values of it.
+/// Each item's largest value over the descriptor's combinations, as the picture shows it, into the extremes; an
+/// item that a combination holds no values of is left out. Combination by combination, so that each combination's
+/// values are asked for once.
 template <class GET>
-bool Value_over(GET get, int item, int value, const FE_PLOT_SPAN& span, double& v)
+void Add_Largest_Values(GET get, int count, int value, const FE_PLOT_SPAN& span, EXTREMES& e)
 {
+    if (span.count <= 0 || count <= 0)
+        return;
+    std::vector<double> largest(static_cast<std::size_t>(count), 0.0);
+    std::vector<char> found(static_cast<std::size_t>(count), 1);
     for (int c = span.first; c < span.first + span.count; ++c) {
-        const auto* record = get(c, item);
-        if (record == nullptr || !Has_FE_Values(*record))
-            return false;
-        const double x = Get_FE_Value(*record, value);
-        v = c == span.first ? x : std::max(v, x);
+        for (int i = 0; i < count; ++i) {
+            const std::size_t k = static_cast<std::size_t>(i);
+            const auto* record = get(c, i);
+            if (record == nullptr || !Has_FE_Values(*record)) {
+                found[k] = 0;
+                continue;
+            }
+            const double x = Get_FE_Value(*record, value);
+            largest[k] = c == span.first ? x : std::max(largest[k], x);
+        }
     }
-    return span.count > 0;
+    for (std::size_t k = 0; k < largest.size(); ++k) {
+        if (found[k])
+            e.Add(largest[k]);
+    }
 }
 
 EXTREMES Extremes_of(const END_PLATE_FE_RESULTS& results, const FE_PLOT_QUANTITY& q, const FE_PLOT_SPAN& span)
 {
     EXTREMES e;
-    const bool at_nodes = q.site == FE_PLOT_SITE::Node;
-    const int count = at_nodes ? results.Node_Result_Count : results.Element_Result_Count;
-    for (int i = 0; i < count; ++i) {
-        double v = 0.0;
-        const bool found =
-            at_nodes ? Value_over([&](int c, int k) { return Get_Node_Values(results, c, k); }, i, q.value, span, v)
-                     : Value_over([&](int c, int k) { return Get_Element_Values(results, c, k); }, i, q.value, span, v);
-        if (found)
-            e.Add(v);
+    if (q.site == FE_PLOT_SITE::Node) {
+        Add_Largest_Values([&](int c, int k) { return Get_Node_Values(results, c, k); }, results.Node_Result_Count,
+                           q.value, span, e);
+    } else {
+        Add_Largest_Values([&](int c, int k) { return Get_Element_Values(results, c, k); },
+                           results.Element_Result_Count, q.value, span, e);
     }
     return e;
 }

@@ -40,6 +40,25 @@ std::span<const T> Block(const std::vector<T>& values, int combinations, int cou
     return Block(const_cast<std::vector<T>&>(values), combinations, count, combination);
 }
 
+/// True when the value set holds the block of combination in a layout of combinations blocks of count records.
+template <typename T>
+bool Holds_Block(const BLOCK_STORE<T>& values, int combinations, int count, int combination)
+{
+    return combination >= 0 && combination < combinations && count > 0 && values.Count() == count;
+}
+
+template <typename T>
+std::span<T> Block(BLOCK_STORE<T>& values, int combinations, int count, int combination)
+{
+    return Holds_Block(values, combinations, count, combination) ? values.Block(combination) : std::span<T>();
+}
+
+template <typename T>
+std::span<const T> Block(const BLOCK_STORE<T>& values, int combinations, int count, int combination)
+{
+    return Holds_Block(values, combinations, count, combination) ? values.Block(combination) : std::span<const T>();
+}
+
 template <typename T>
 T* Entry(std::span<T> block, int index)
 {
@@ -56,8 +75,8 @@ void Free_FE_Result_Arrays(END_PLATE_FE_RESULTS& results)
     Release(results.Element_Results);
     Release(results.Node_Results);
     Release(results.Bolt_Results);
-    Release(results.Element_Values);
-    Release(results.Node_Values);
+    results.Element_Values.Clear();
+    results.Node_Values.Clear();
     Release(results.Bolt_Values);
     Release(results.FE_Combination_Results);
     results.Node_Result_Count = 0;
@@ -84,8 +103,8 @@ void Alloc_Result_Arrays(END_PLATE_FE_RESULTS& results, int combinations, int bo
         results.Element_Results.resize(elements);
         results.Node_Results.resize(nodes);
         results.Bolt_Results.resize(bolt_entries);
-        results.Element_Values.resize(elements * n);
-        results.Node_Values.resize(nodes * n);
+        results.Element_Values.Reset(static_cast<int>(n), static_cast<int>(elements));
+        results.Node_Values.Reset(static_cast<int>(n), static_cast<int>(nodes));
         results.Bolt_Values.resize(bolt_entries * n);
         results.FE_Combination_Results.resize(n);
     } catch (const std::bad_alloc&) {

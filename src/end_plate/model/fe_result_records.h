@@ -4,12 +4,16 @@
 // and utilisations, the envelopes, pictures and tables read them.
 //
 // Storage: the entries (one per node, element or bolt, each with its envelope) are one array per kind, and the
-// per-combination values of a kind are one contiguous array, combination-major: the values of combination c lie
-// at [c · count, (c + 1) · count). So a combination's results are written and copied as one block, and the whole
-// set costs one allocation per kind instead of one per entry.
+// per-combination values of a kind are one block per combination. The node and element blocks (on the first
+// example's mesh about 0.5 MB a combination) are a BLOCK_STORE: only the few last used are in memory, the others in
+// a file of the run's working folder, so that 10,000 combinations do not need gigabytes of memory. A span or
+// pointer into them stays valid until values of BLOCK_STORE::Resident_Blocks other combinations of the same set
+// are asked for. The bolt values (a few hundred bytes a combination) are one array, combination-major.
 //
 // Units of the value records (the FE model itself works in cm and kN): deflection mm (lifting positive), moments
 // kNm/m, shear forces kN/m, pressures and stresses N/mm², strains and utilisations as fractions.
+
+#include "base/block_store.h"
 
 #include <span>
 #include <vector>
@@ -132,8 +136,8 @@ struct FE_COMBINATION_SUMMARY
     double Accuracy = 0.0;     ///< reached tolerance, fraction
 };
 
-/// The FE result part of an end-plate record (or of its snapshot). The value arrays hold Value_Combinations ×
-/// count records each; FE_Combination_Results holds Value_Combinations summaries.
+/// The FE result part of an end-plate record (or of its snapshot). The value sets hold Value_Combinations blocks
+/// of count records each; FE_Combination_Results holds Value_Combinations summaries.
 struct END_PLATE_FE_RESULTS
 {
     int Result_Mesh_X = 0, Result_Mesh_Y = 0; ///< mesh of the stored results
@@ -144,8 +148,8 @@ struct END_PLATE_FE_RESULTS
     std::vector<FE_ELEMENT_RESULT> Element_Results;
     std::vector<FE_NODE_RESULT> Node_Results;
     std::vector<BOLT_RESULT> Bolt_Results;
-    std::vector<FE_ELEMENT_VALUES> Element_Values; ///< combination-major
-    std::vector<FE_NODE_VALUES> Node_Values;       ///< combination-major
+    BLOCK_STORE<FE_ELEMENT_VALUES> Element_Values; ///< a block per combination
+    BLOCK_STORE<FE_NODE_VALUES> Node_Values;       ///< a block per combination
     std::vector<BOLT_VALUES> Bolt_Values;          ///< combination-major
     std::vector<FE_COMBINATION_SUMMARY> FE_Combination_Results;
 };

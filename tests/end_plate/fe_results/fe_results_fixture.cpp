@@ -34,10 +34,12 @@ END_PLATE_FE_RESULTS Make_Results(int nx, int ny, double w, int combinations, in
         r.Bolt_Results[size_t(b)].X = (b + 1) * w;
         r.Bolt_Results[size_t(b)].Y = w;
     }
-    for (FE_NODE_VALUES& v : r.Node_Values)
-        v.Flags = FE_VALUES_PRESENT;
-    for (FE_ELEMENT_VALUES& v : r.Element_Values)
-        v.Flags = FE_VALUES_PRESENT;
+    for (int c = 0; c < combinations; ++c) {
+        for (FE_NODE_VALUES& v : Combination_Node_Values(r, c))
+            v.Flags = FE_VALUES_PRESENT;
+        for (FE_ELEMENT_VALUES& v : Combination_Element_Values(r, c))
+            v.Flags = FE_VALUES_PRESENT;
+    }
     for (BOLT_VALUES& v : r.Bolt_Values)
         v.Flags = FE_VALUES_PRESENT;
     return r;

@@ -62,7 +62,7 @@ TEST_F(END_PLATE_RECORD, ResetLeavesOneEmptyCombinationAndNoResults)
     EXPECT_EQ(joint->Combinations[0].M_y, 0.0);
     EXPECT_EQ(joint->Combination_Results.size(), 1u);
     EXPECT_EQ(joint->FE_Results.Node_Result_Count, 0);
-    EXPECT_TRUE(joint->FE_Results.Node_Values.empty());
+    EXPECT_TRUE(joint->FE_Results.Node_Values.Empty());
     EXPECT_EQ(joint->Bolt_Count, 0);
 }
 
