@@ -575,7 +575,9 @@ TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
         editor.Click(End_Button_X(size.Width), Toolbar_Y);
         editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height));
         editor.Key("Return");
-        EXPECT_EQ(editor.Wait_for_End(30s), 0);
+        // The preview wrote the list: ending without saving writes it anew from the saved data, all 120 combinations
+        // (slow under the sanitizers).
+        EXPECT_EQ(editor.Wait_for_End(300s), 0);
     }
     const fs::path errors = Scratch.Path() / "batch_stderr.txt";
     const std::string number = std::to_string(File_Id);
