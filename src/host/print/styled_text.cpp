@@ -30,7 +30,9 @@ constexpr double SCRIPT_SCALE = 0.72;
 constexpr double RAISE_FRACTION = 0.38;  // of the font size
 constexpr double LOWER_FRACTION = -0.18; // of the font size
 constexpr double SMALL_SCALE = 0.85;
-constexpr double TITLE_SCALE = 1.25;
+// The title style is bold at the size of its line: legends and notes of the joint's list are written in it, and
+// they must not stand out above the headings.
+constexpr double TITLE_SCALE = 1.0;
 
 // Colour groups: "C 1 r g b" switches a colour on, "C 768" back to the default.
 constexpr int COLOUR_ON = 1;
