@@ -22,6 +22,14 @@
 
 namespace {
 
+/// The long calculations below run this many times fewer combinations under the sanitizers, where each takes several
+/// times as long: ending without saving writes the list of all of them anew, within the test's limits.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Sanitizer_Slowdown = 5;
+#else
+constexpr int Sanitizer_Slowdown = 1;
+#endif
+
 using namespace std::chrono_literals;
 namespace fs = std::filesystem;
 
@@ -432,7 +440,7 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
 // Esc during the list's calculation, answered yes, stops it at once with the abort line in the list.
 TEST_F(EDITOR_SESSION, EscStopsALongCalculationAndTheBoltSheetAndTheQuestionAtTwoScreenSizes)
 {
-    constexpr int Combinations = 400;
+    constexpr int Combinations = 400 / Sanitizer_Slowdown;
     const std::string many = With_Many_Combinations(test_support::Read_File(Data_File), Combinations);
     ASSERT_FALSE(many.empty()) << "the first example's combinations were not found";
     const std::string key = (Scratch.Path() / "Viele").string();
@@ -498,7 +506,7 @@ TEST_F(EDITOR_SESSION, EscStopsALongCalculationAndTheBoltSheetAndTheQuestionAtTw
         editor.Click(End_Button_X(size.Width), Toolbar_Y);
         editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height));
         editor.Key("Return");
-        // The list the preview began from the edited data is written anew from the saved data: all 400
+        // The list the preview began from the edited data is written anew from the saved data: all
         // combinations in full take their time on a busy machine.
         EXPECT_EQ(editor.Wait_for_End(300s), 0);
         EXPECT_EQ(test_support::Read_File(key + "_01.INP"), many) << "ending without saving keeps the file";
@@ -546,7 +554,7 @@ int Pictures_While_Busy(const EDITOR_DISPLAY& display, const EDITOR_RUN& editor,
 // road tells the same on stderr.
 TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
 {
-    constexpr int Combinations = 120;
+    constexpr int Combinations = 120 / Sanitizer_Slowdown;
     const std::string many = With_Many_Combinations(test_support::Read_File(Data_File), Combinations);
     ASSERT_FALSE(many.empty()) << "the first example's combinations were not found";
     const std::string key = (Scratch.Path() / "Viele").string();
@@ -575,8 +583,7 @@ TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
         editor.Click(End_Button_X(size.Width), Toolbar_Y);
         editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height));
         editor.Key("Return");
-        // The preview wrote the list: ending without saving writes it anew from the saved data, all 120 combinations
-        // (slow under the sanitizers).
+        // The preview wrote the list: ending without saving writes it anew from the saved data, every combination.
         EXPECT_EQ(editor.Wait_for_End(300s), 0);
     }
     const fs::path errors = Scratch.Path() / "batch_stderr.txt";
@@ -586,8 +593,9 @@ TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
                   .Wait(),
               1);
     const std::string told = test_support::Read_File(errors);
-    EXPECT_NE(told.find("Lastkombination 1 von 120"), std::string::npos) << told;
-    EXPECT_NE(told.find("Lastkombination 120 von 120"), std::string::npos) << told;
+    const std::string all = std::to_string(Combinations);
+    EXPECT_NE(told.find("Lastkombination 1 von " + all), std::string::npos) << told;
+    EXPECT_NE(told.find("Lastkombination " + all + " von " + all), std::string::npos) << told;
 }
 
 // A plate thickness of -5 mm typed, the list printed, and the edit ended without saving: the list and the PDF beside
