@@ -65,6 +65,9 @@ double Peak_of_Run(const std::string& key, const std::map<std::string, std::stri
 
 TEST(BATCH_MEMORY, ThePeakGrowsByFarLessThanTheFeValuesOfEachCombination)
 {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and red zones are not the program's memory";
+#endif
     const test_support::SCRATCH_DIR scratch;
     const auto environment = Desktop_Environment(scratch.Path());
     const std::string few = scratch.File("Wenige"), many = scratch.File("Viele");

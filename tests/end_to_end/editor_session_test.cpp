@@ -22,8 +22,8 @@
 
 namespace {
 
-/// The long calculations below run this many times fewer combinations under the sanitizers, where each takes several
-/// times as long: ending without saving writes the list of all of them anew, within the test's limits.
+/// The stopped calculation below runs this many times fewer combinations under the sanitizers, where each takes
+/// several times as long: ending without saving writes the list of all of them anew, within the test's limits.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr int Sanitizer_Slowdown = 5;
 #else
@@ -554,7 +554,7 @@ int Pictures_While_Busy(const EDITOR_DISPLAY& display, const EDITOR_RUN& editor,
 // road tells the same on stderr.
 TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
 {
-    constexpr int Combinations = 120 / Sanitizer_Slowdown;
+    constexpr int Combinations = 120;
     const std::string many = With_Many_Combinations(test_support::Read_File(Data_File), Combinations);
     ASSERT_FALSE(many.empty()) << "the first example's combinations were not found";
     const std::string key = (Scratch.Path() / "Viele").string();
@@ -593,9 +593,8 @@ TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
                   .Wait(),
               1);
     const std::string told = test_support::Read_File(errors);
-    const std::string all = std::to_string(Combinations);
-    EXPECT_NE(told.find("Lastkombination 1 von " + all), std::string::npos) << told;
-    EXPECT_NE(told.find("Lastkombination " + all + " von " + all), std::string::npos) << told;
+    EXPECT_NE(told.find("Lastkombination 1 von 120"), std::string::npos) << told;
+    EXPECT_NE(told.find("Lastkombination 120 von 120"), std::string::npos) << told;
 }
 
 // A plate thickness of -5 mm typed, the list printed, and the edit ended without saving: the list and the PDF beside
