@@ -330,6 +330,30 @@ int llschn(FE_RUN& run, std::vector<RECOVERED_PIECE>& pieces)
     return recovery.Outside();
 }
 
+namespace {
+
+/// The midpoint of a stiffening piece: its bilinear weights on the element's four nodes, its deflection and place.
+struct STIFFENER_POINT
+{
+    std::array<double, 4> Weights{};
+    double W = 0.0, X = 0.0, Y = 0.0;
+};
+
+STIFFENER_POINT Stiffener_Point(const FE_RUN& run, const STIFFENER_RECORD& s)
+{
+    const auto& nodes = run.Mesh.Elements[s.Element];
+    STIFFENER_POINT p;
+    p.Weights = {(1 - s.Xi) * (1 - s.Eta), s.Xi * (1 - s.Eta), s.Xi * s.Eta, (1 - s.Xi) * s.Eta};
+    for (int k = 0; k < 4; ++k) {
+        p.W += p.Weights[k] * run.Deflection[nodes[k]];
+        p.X += p.Weights[k] * run.Mesh.X[nodes[k]];
+        p.Y += p.Weights[k] * run.Mesh.Y[nodes[k]];
+    }
+    return p;
+}
+
+} // namespace
+
 void Calc_Plane_Deviation_Forces(const FE_RUN& run, const std::array<double, 3>& plane, double stiffness,
                                  std::vector<double>& forces)
 {
@@ -339,13 +363,9 @@ void Calc_Plane_Deviation_Forces(const FE_RUN& run, const std::array<double, 3>&
             continue;
         }
         const auto& nodes = run.Mesh.Elements[s.Element];
-        const double weights[4] = {(1 - s.Xi) * (1 - s.Eta), s.Xi * (1 - s.Eta), s.Xi * s.Eta, (1 - s.Xi) * s.Eta};
-        double w = 0.0, x = 0.0, y = 0.0;
-        for (int k = 0; k < 4; ++k) {
-            w += weights[k] * run.Deflection[nodes[k]];
-            x += weights[k] * run.Mesh.X[nodes[k]];
-            y += weights[k] * run.Mesh.Y[nodes[k]];
-        }
+        const STIFFENER_POINT point = Stiffener_Point(run, s);
+        const auto& weights = point.Weights;
+        const double w = point.W, x = point.X, y = point.Y;
         // A spring between the midpoint and the plane pulls it back: -k A (w - plane), spread like the point.
         const double force = -stiffness * s.Area * (w - (plane[0] * x + plane[1] * y + plane[2]));
         for (int k = 0; k < 4; ++k) {
@@ -361,14 +381,8 @@ std::array<double, 3> Fit_Stiffener_Plane(const FE_RUN& run)
         if (s.Area == 0.0) {
             continue;
         }
-        const auto& nodes = run.Mesh.Elements[s.Element];
-        const double weights[4] = {(1 - s.Xi) * (1 - s.Eta), s.Xi * (1 - s.Eta), s.Xi * s.Eta, (1 - s.Xi) * s.Eta};
-        double w = 0.0, x = 0.0, y = 0.0;
-        for (int k = 0; k < 4; ++k) {
-            w += weights[k] * run.Deflection[nodes[k]];
-            x += weights[k] * run.Mesh.X[nodes[k]];
-            y += weights[k] * run.Mesh.Y[nodes[k]];
-        }
+        const STIFFENER_POINT point = Stiffener_Point(run, s);
+        const double w = point.W, x = point.X, y = point.Y;
         swx += s.Area * w * x;
         swy += s.Area * w * y;
         sw += s.Area * w;
