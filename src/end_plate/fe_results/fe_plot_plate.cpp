@@ -25,7 +25,6 @@ constexpr int No_Outline = -1;
 constexpr int Solid_Pattern = 64;
 constexpr int Circle_Points = 64;
 constexpr int Cut_Out_Circle_Points = 32;
-constexpr int Washers_on_Both_Sides = 2;
 constexpr double Mask_Margin = 10.0; // mm beyond the plate
 constexpr int Sketch_Group = 16;     // " 22" group numbers of the picture: the profile, then mask and cut-out
 constexpr int Mask_Group = 1;

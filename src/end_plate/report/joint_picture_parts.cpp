@@ -291,9 +291,11 @@ void Draw_Joint_Bolts(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)
         const END_PLATE_BOLT& bolt = joint.Bolts[k];
         const FASTENER& fastener = bolt.Fastener;
         const double x = f.X0 + bolt.X, y = f.Y0 + bolt.Y;
-        const double washer = fastener.Washer_Sides == 2 ? fastener.D_p / 2.0 : 0.0;
+        // Seen along its axis: the shank hidden under the head (dashed), the hexagon of head or nut, and the
+        // washer beneath the hexagon when there is one on both sides.
+        const double washer = fastener.Washer_Sides == Washers_on_Both_Sides ? fastener.D_p / 2.0 : 0.0;
         Set_OLI_Fill_Colour_by_Palette(Colour_Plate_Axes);
-        Sketch_Bolt_Circles(x, y, washer, fastener.E_corner / 2.0, fastener.D / 2.0, Colour_Bolt, Pattern_Bolt,
+        Sketch_Bolt_Circles(x, y, fastener.D / 2.0, fastener.E_corner / 2.0, washer, Colour_Bolt, Pattern_Bolt,
                             Colour_Black, Outline_Width);
         Set_OLI_Fill_Colour_by_Palette(Colour_Black);
         Draw_OLI_Text_Formatted(x, y, OLI_Text_Middle, OLI_Text_Centre, "%d%s", k + 1, fastener.Countersunk ? "s" : "");

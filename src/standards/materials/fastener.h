@@ -40,6 +40,9 @@ enum FASTENER_MATERIAL : int
     FASTENER_MATERIAL_BOLT_CLASS = 3, ///< anchors, 3 and above: a bolt strength class
 };
 
+/// Washer_Sides of a bolt with a washer under head and nut.
+constexpr int Washers_on_Both_Sides = 2;
+
 struct FASTENER
 {
     int Kind = FASTENER_BOLT;
@@ -82,7 +85,7 @@ struct FASTENER
     double D_p = 0.0;         ///< mm, washer diameter
     double T_k = 0.0;         ///< mm, head height
     double T_m = 0.0;         ///< mm, nut height
-    int Washer_Sides = 0;     ///< 1 or 2
+    int Washer_Sides = 0;     ///< 1 or 2 (Washers_on_Both_Sides)
     int Last_Grade_Index = 0; ///< not stored: the class nearest to user strengths
     int Last_Size_Index = 0;  ///< not stored: the size nearest to a user size
     int Preloaded = 0;        ///< not stored: set by the check

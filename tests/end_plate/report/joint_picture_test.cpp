@@ -86,4 +86,36 @@ TEST_F(JOINT_PICTURE, A_Plate_without_Bolts_Has_an_Empty_Bolt_Group)
     EXPECT_NE(Picture_of(*joint).find(" 7 10\n 7 9\n"), std::string::npos);
 }
 
+// Each bolt seen along its axis: the shank of d/2 dashed under the hexagon of e/2, and with washers on both sides
+// the washer of d_p/2 filled beneath the hexagon. Counted between the bolt group's records " 7 10" and " 7 9":
+// " 18 16" opens a filled 16-gon (shank or washer), " 38 2 0.03 0.05 0" the dash of a hidden outline.
+TEST_F(JOINT_PICTURE, EachBoltShowsItsShankDashedUnderTheHexagonAndItsWasherBeneath)
+{
+    auto joint = Default_Joint();
+    ASSERT_GT(joint->Bolt_Count, 0);
+    const auto Bolt_Group = [&] {
+        const std::string text = Picture_of(*joint);
+        const size_t begin = text.find(" 7 10\n"), end = text.find(" 7 9\n", begin);
+        EXPECT_LT(begin, end);
+        return text.substr(begin, end - begin);
+    };
+    const auto Count = [](const std::string& text, const std::string& what) {
+        int n = 0;
+        for (size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1))
+            ++n;
+        return n;
+    };
+    for (int k = 0; k < joint->Bolt_Count; ++k)
+        joint->Bolts[k].Fastener.Washer_Sides = 1;
+    std::string group = Bolt_Group();
+    EXPECT_EQ(Count(group, " 38 2 0.03 0.05 0"), joint->Bolt_Count) << "every shank dashed";
+    EXPECT_EQ(Count(group, " 18 16"), 0) << "no washer beneath the hexagon";
+
+    for (int k = 0; k < joint->Bolt_Count; ++k)
+        joint->Bolts[k].Fastener.Washer_Sides = Washers_on_Both_Sides;
+    group = Bolt_Group();
+    EXPECT_EQ(Count(group, " 38 2 0.03 0.05 0"), joint->Bolt_Count);
+    EXPECT_EQ(Count(group, " 18 16"), joint->Bolt_Count) << "a filled washer beneath every hexagon";
+}
+
 } // namespace
