@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -153,10 +154,15 @@ void Write_Sketch(const JOINT& j, std::FILE* out, int variant)
     OLI_setMarginsCM(out, 1, 0.0F, 0.0F);
 }
 
-/// Which of the twelve values are shown: those non-zero in some case.
-std::array<bool, Joint_Load_Case_Value_Count> Shown_Values(const std::vector<JOINT_LOAD_CASE>& cases, int count)
+/// Which of the twelve values are shown: those non-zero in some case. The forces normal to the opposite face
+/// (variant 3) are not listed: only the case numbers and names.
+std::array<bool, Joint_Load_Case_Value_Count> Shown_Values(const std::vector<JOINT_LOAD_CASE>& cases, int count,
+                                                           int variant)
 {
     std::array<bool, Joint_Load_Case_Value_Count> shown{};
+    if (variant == LOAD_VARIANT_FACE_NORMAL_OPPOSITE) {
+        return shown;
+    }
     for (int i = 0; i < count; ++i) {
         for (int v = 0; v < Joint_Load_Case_Value_Count; ++v) {
             shown[v] = shown[v] || std::fabs(Printed(cases[i], v)) > Printed_Zero;
@@ -167,7 +173,7 @@ std::array<bool, Joint_Load_Case_Value_Count> Shown_Values(const std::vector<JOI
 
 void Write_Table(const JOINT& j, std::FILE* out, int variant, const std::vector<JOINT_LOAD_CASE>& cases, int count)
 {
-    const auto shown = Shown_Values(cases, count);
+    const auto shown = Shown_Values(cases, count, variant);
     int columns[4] = {};
     for (int v = 0; v < Joint_Load_Case_Value_Count; ++v) {
         columns[v / 3] += shown[v] ? 1 : 0;
@@ -223,7 +229,7 @@ void Write_Table(const JOINT& j, std::FILE* out, int variant, const std::vector<
             if (!shown[v]) {
                 continue;
             }
-            const double value = variant == LOAD_VARIANT_FACE_NORMAL_OPPOSITE ? 0.0 : Printed(cases[i], v);
+            const double value = Printed(cases[i], v);
             if (std::fabs(value) > Printed_Zero) {
                 std::fprintf(out, "%9.2lf ", value);
             } else {
@@ -267,6 +273,62 @@ void Write_Group_Line(const JOINT& j, std::FILE* out, int variant, const JOINT_L
     Write_OLI_Text(out, "\n");
 }
 
+/// The forces of the column end c1 of a frame corner, in kN and kNm, from the two beam groups by equilibrium of the
+/// corner at the intersection of the system axes: N with its sign, M and V as magnitudes. θ is the inclination of
+/// the selected side's beam (its effective inclination, or the given one when the forces are taken unturned).
+std::array<double, 3> Derived_Column_Forces(const JOINT& j, const JOINT_LOAD_CASE& c)
+{
+    const JOINT_GEOMETRY& g = j.Geometry;
+    const JOINT_SIDE& side = g.Side[g.Side_Selection == JOINT_SIDES_1 ? 1 : 0];
+    const double theta =
+        (j.Load_List.List_Option_2 ? side.Beam_Inclination : side.Effective_Inclination) * std::numbers::pi / 180.0;
+    const double s = std::sin(theta), co = std::cos(theta);
+    const double n1 = Printed(c, LOAD_GROUP_BEAM_0 + LOAD_N), m1 = Printed(c, LOAD_GROUP_BEAM_0 + LOAD_M),
+                 v1 = Printed(c, LOAD_GROUP_BEAM_0 + LOAD_V);
+    const double n2 = Printed(c, LOAD_GROUP_BEAM_1 + LOAD_N), m2 = Printed(c, LOAD_GROUP_BEAM_1 + LOAD_M),
+                 v2 = Printed(c, LOAD_GROUP_BEAM_1 + LOAD_V);
+    if (g.Side_Selection == JOINT_SIDES_1) {
+        return {co * v1 + s * n1 - s * n2 - co * v2, std::fabs(m2 - m1), std::fabs(s * v1 + co * (n2 - n1) - s * v2)};
+    }
+    return {s * n1 + co * v2 - co * v1 - s * n2, std::fabs(m1 - m2), std::fabs(s * v1 + co * n1 - s * v2 - co * n2)};
+}
+
+/// A frame corner (not of variant 3) whose column end c1 holds no forces in the intersection of the system axes
+/// gets them derived from the beams.
+bool Derives_Column_Forces(const JOINT& j, int variant, const JOINT_LOAD_CASE& c)
+{
+    if (variant != LOAD_VARIANT_AXIS_INTERSECTION || j.Geometry.Joint_Kind != JOINT_FRAME_CORNER ||
+        j.Geometry.Joint_Variant == 3) {
+        return false;
+    }
+    for (int k = 0; k < 3; ++k) {
+        if (std::fabs(Printed(c, LOAD_GROUP_COLUMN_1 + k)) > Printed_Zero) {
+            return false;
+        }
+    }
+    return true;
+}
+
+void Write_Derived_Column_Line(const JOINT& j, std::FILE* out, int variant, const JOINT_LOAD_CASE& c)
+{
+    const std::array<double, 3> forces = Derived_Column_Forces(j, c);
+    bool any = false;
+    for (double value : forces) {
+        any = any || std::fabs(value) > Printed_Zero;
+    }
+    if (!any) {
+        return;
+    }
+    Write_OLI_Text(out, " ╬t");
+    const std::string sub = Subscript(j, variant, LOAD_GROUP_COLUMN_1 / 3);
+    for (int k = 0; k < 3; ++k) {
+        if (std::fabs(forces[k]) > Printed_Zero) {
+            Write_OLI_Text(out, "%s╬\\%s╬r = %.2lf %s  ", Component_Letter(k), sub.c_str(), forces[k], Unit(k));
+        }
+    }
+    Write_OLI_Text(out, "(unten)\n");
+}
+
 void Write_Lines(const JOINT& j, std::FILE* out, int detail, int variant, const std::vector<JOINT_LOAD_CASE>& cases,
                  int count)
 {
@@ -294,7 +356,11 @@ void Write_Lines(const JOINT& j, std::FILE* out, int detail, int variant, const 
             continue;
         }
         for (int group = 0; group < 4; ++group) {
-            Write_Group_Line(j, out, variant, c, group);
+            if (group == LOAD_GROUP_COLUMN_1 / 3 && Derives_Column_Forces(j, variant, c)) {
+                Write_Derived_Column_Line(j, out, variant, c);
+            } else {
+                Write_Group_Line(j, out, variant, c, group);
+            }
         }
     }
     End_OLI_Paragraph(out);

@@ -114,6 +114,73 @@ TEST_F(JOINT_LISTING, Four_load_cases_print_as_lines_and_a_zero_only_case_prints
     EXPECT_EQ(none.find("Schnittgrößen"), std::string::npos);
 }
 
+// A frame corner whose column end c1 holds nothing in the intersection of the system axes shows the column forces
+// that equilibrium gives from the two beams. θ = 30° (s = 0.5, c = 0.8660), beam 1: N 100 kN, M 50 kNm, V 20 kN;
+// beam 2: N 30 kN, M 10 kNm, V 5 kN. Side 0: N = s N1 + c V2 - c V1 - s N2 = 50 + 4.330 - 17.321 - 15 = 22.01 kN,
+// M = |M1 - M2| = 40.00 kNm, V = |s V1 + c N1 - s V2 - c N2| = |10 + 86.603 - 2.5 - 25.981| = 68.12 kN.
+// Side 1: N = c V1 + s N1 - s N2 - c V2 = 17.321 + 50 - 15 - 4.330 = 47.99 kN,
+// V = |s V1 + c (N2 - N1) - s V2| = |10 - 60.622 - 2.5| = 53.12 kN.
+TEST_F(JOINT_LISTING, A_frame_corner_shows_the_column_forces_derived_from_its_beams)
+{
+    JOINT joint;
+    Init_Joint(&joint);
+    JOINT_GEOMETRY& g = joint.Geometry;
+    g.Joint_Kind = JOINT_FRAME_CORNER;
+    g.Joint_Variant = 1;
+    g.Side[0].Effective_Inclination = g.Side[1].Effective_Inclination = 30.0;
+    Alloc_Joint_Load_Cases(&joint.Load_List, 1, LOAD_VARIANT_AXIS_INTERSECTION);
+    JOINT_LOAD_CASE& c = joint.Load_List.Cases[1][0];
+    c.Value[LOAD_GROUP_BEAM_0 + LOAD_N] = 100.0e3;
+    c.Value[LOAD_GROUP_BEAM_0 + LOAD_M] = 50.0e6;
+    c.Value[LOAD_GROUP_BEAM_0 + LOAD_V] = 20.0e3;
+    c.Value[LOAD_GROUP_BEAM_1 + LOAD_N] = 30.0e3;
+    c.Value[LOAD_GROUP_BEAM_1 + LOAD_M] = 10.0e6;
+    c.Value[LOAD_GROUP_BEAM_1 + LOAD_V] = 5.0e3;
+    const auto listing = [&] {
+        return Listing_of([&](std::FILE* list) { Write_Joint_Load_Case_Tables(&joint, list, 1); });
+    };
+    std::string text = listing();
+    EXPECT_NE(text.find("N╬\\j,c1,Ed╬r = 22.01 kN  M╬\\j,c1,Ed╬r = 40.00 kNm  V╬\\j,c1,Ed╬r = 68.12 kN  (unten)"),
+              std::string::npos)
+        << text;
+
+    g.Side_Selection = JOINT_SIDES_1;
+    text = listing();
+    EXPECT_NE(text.find("N╬\\j,c1,Ed╬r = 47.99 kN  M╬\\j,c1,Ed╬r = 40.00 kNm  V╬\\j,c1,Ed╬r = 53.12 kN  (unten)"),
+              std::string::npos)
+        << text;
+
+    // Forces given at the column end are printed as they are.
+    c.Value[LOAD_GROUP_COLUMN_1 + LOAD_N] = -7.0e3;
+    text = listing();
+    EXPECT_NE(text.find("N╬\\j,c1,Ed╬r = -7.00 kN  (unten)"), std::string::npos) << text;
+
+    // Another variant than the intersection of the axes derives nothing.
+    c.Value[LOAD_GROUP_COLUMN_1 + LOAD_N] = 0.0;
+    g.Joint_Variant = 3;
+    EXPECT_EQ(listing().find("c1"), std::string::npos);
+}
+
+// The forces normal to the opposite face (variant 3) are not listed: no heading, and the table has no component
+// columns and no title line, only the case numbers and names.
+TEST_F(JOINT_LISTING, The_opposite_face_variant_lists_only_case_numbers_and_names)
+{
+    JOINT joint = Listed_Joint();
+    joint.Geometry.Side_Selection = JOINT_SIDES_0;
+    Alloc_Joint_Load_Cases(&joint.Load_List, 5, LOAD_VARIANT_FACE_NORMAL_OPPOSITE);
+    const int array = Get_Joint_Load_Array(LOAD_VARIANT_FACE_NORMAL_OPPOSITE);
+    for (int i = 0; i < 5; ++i) {
+        joint.Load_List.Cases[array][i].Value[LOAD_GROUP_BEAM_0 + LOAD_N] = 1.0e3 * (i + 1);
+    }
+    std::snprintf(joint.Load_List.Cases[array][4].Name, Joint_Load_Case_Name_Size, "Wind");
+    const std::string text = Listing_of([&](std::FILE* list) { Write_Joint_Load_Case_Tables(&joint, list, 1); });
+    EXPECT_EQ(text.find("Schnittgrößen"), std::string::npos);
+    EXPECT_NE(text.find("#SHOWTABLE\n0 0 0\n1 1 -1 -1 6\n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" Lk  \n --  \n 1   \n"), std::string::npos) << text;
+    EXPECT_NE(text.find(" 5     Wind\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("---"), std::string::npos);
+}
+
 TEST_F(JOINT_LISTING, The_splice_utilisation_table_stars_the_largest_joint_utilisation)
 {
     Play_Application(APPLICATION_SPLICE_PLATES);
