@@ -13,6 +13,7 @@
 #include "sections/checks/plate_classification.h"
 
 #include <cmath>
+#include <optional>
 
 using joint_detail::List_Plate;
 using joint_detail::List_Profile;
@@ -121,14 +122,19 @@ void List_Column_Stiffeners(JOINT_GEOMETRY& g, std::FILE* out, int detail, int s
 }
 
 /// Dimensions that an intermediate stiffener takes over from the column stiffeners are named, not printed.
+/// One side's intermediate stiffener. Width and cut-out are never stored, and a thickness of at most 0.1 mm is not
+/// given: these are named as taken over from the transverse stiffeners. A length not given is the column's web
+/// between its flanges, h − t_f,top − t_f,bottom.
 void List_Intermediate_Stiffener(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE* out, const char* side_name)
 {
-    const double width = s.Intermediate_Stiffener_Value_2, thickness = s.Intermediate_Stiffener_Value_3;
+    const double length = s.Intermediate_Stiffener_Value_2, thickness = s.Intermediate_Stiffener_Value_3;
+    const STEEL_PROFILE& column = g.Column_Profile;
+    const double listed_length = length > Length_Given ? length : column.h - column.t_fo - column.t_fu;
     if (side_name != nullptr) {
         Write_OLI_Text(out, "%s%s", OLI_Line_Prefix, side_name);
     }
     Write_OLI_Text(out, ": Achsabstand von oben d╬\\st,z╬r = %.1lf mm\n", s.Intermediate_Stiffener_Distance);
-    Write_OLI_Text(out, "%sSchweißnähte", OLI_Line_Prefix);
+    Write_OLI_Text(out, "%sSchweißnähte, Breite", OLI_Line_Prefix);
     if (thickness <= Length_Given) {
         Write_OLI_Text(out, ", Dicke");
     }
@@ -136,11 +142,10 @@ void List_Intermediate_Stiffener(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, s
     if (thickness > Length_Given) {
         Write_OLI_Text(out, ", Dicke t╬\\st,z╬r = %.1lf mm", thickness);
     }
-    if (width > Length_Given) {
-        Write_OLI_Text(out, ", Länge l╬\\st,z╬r = %.1lf mm", width);
+    if (listed_length > Length_Given) {
+        Write_OLI_Text(out, ", Länge l╬\\st,z╬r = %.1lf mm", listed_length);
     }
     Write_OLI_Text(out, "\n");
-    (void)g;
 }
 
 void List_Intermediate_Stiffeners(const JOINT_GEOMETRY& g, std::FILE* out)
@@ -154,10 +159,12 @@ void List_Intermediate_Stiffeners(const JOINT_GEOMETRY& g, std::FILE* out)
     }
     Write_OLI_Text(out, "%sAnordnung von Zwischensteifen", OLI_Line_Prefix);
     const bool two_sided = g.Side_Selection == JOINT_SIDES_BOTH;
+    // Two sides: a line each, indented; one side: its line follows on the same line.
+    Write_OLI_Text(out, count == 2 ? "\n" : " ");
+    std::optional<LISTING_INDENT> indent;
     if (count == 2) {
-        Write_OLI_Text(out, "\n");
+        indent.emplace();
     }
-    LISTING_INDENT indent;
     for (int side = 0; side < 2; ++side) {
         if (Side_Used(g, side) && g.Side[side].Intermediate_Stiffener) {
             List_Intermediate_Stiffener(g, g.Side[side], out, two_sided ? (side == 0 ? "rechts" : "links") : nullptr);

@@ -181,6 +181,38 @@ TEST_F(JOINT_LISTING, The_opposite_face_variant_lists_only_case_numbers_and_name
     EXPECT_EQ(text.find("---"), std::string::npos);
 }
 
+// An intermediate stiffener names what it takes over from the transverse stiffeners (its welds, width and cut-out
+// are never stored, a thickness of at most 0.1 mm is not given) and a length not given is the column web between
+// the flanges: h - t_f,top - t_f,bottom = 240 - 17 - 17 = 206.0 mm.
+TEST_F(JOINT_LISTING, An_intermediate_stiffener_names_what_it_takes_from_the_transverse_stiffeners)
+{
+    JOINT joint = Listed_Joint();
+    JOINT_GEOMETRY& g = joint.Geometry;
+    g.Side_Selection = JOINT_SIDES_0;
+    g.Column_Profile.h = 240.0;
+    g.Column_Profile.t_fo = g.Column_Profile.t_fu = 17.0;
+    JOINT_SIDE& side = g.Side[0];
+    side.Intermediate_Stiffener = 1;
+    side.Intermediate_Stiffener_Distance = 120.0;
+    const auto listing = [&] { return Listing_of([&](std::FILE* list) { Write_Joint_Input_Listing(&g, list, 0); }); };
+    std::string text = listing();
+    EXPECT_NE(text.find("Anordnung von Zwischensteifen : Achsabstand von oben d╬\\st,z╬r = 120.0 mm\n"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Schweißnähte, Breite, Dicke, Aussparung an den Steifen s. Quersteifen, Länge l╬\\st,z╬r = "
+                        "206.0 mm\n"),
+              std::string::npos)
+        << text;
+
+    side.Intermediate_Stiffener_Value_2 = 150.0;
+    side.Intermediate_Stiffener_Value_3 = 12.0;
+    text = listing();
+    EXPECT_NE(text.find("Schweißnähte, Breite, Aussparung an den Steifen s. Quersteifen, Dicke t╬\\st,z╬r = 12.0 mm, "
+                        "Länge l╬\\st,z╬r = 150.0 mm\n"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(JOINT_LISTING, The_splice_utilisation_table_stars_the_largest_joint_utilisation)
 {
     Play_Application(APPLICATION_SPLICE_PLATES);
