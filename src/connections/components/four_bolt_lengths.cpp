@@ -440,10 +440,9 @@ void Write_Four_Bolt_Method_Note(int method, int connection_kind, std::FILE* lis
         }
         Write_OLI_Text(list, "\n");
     }
-    const char* start = kind_named ? "╬t" : "";
+    // Under a named connection kind the line after it stands at the tab, beside the kind's description.
     Write_OLI_Text(list, "%s%sVerbindungen mit 4 Schrauben je Schraubenreihe werden im EC 3-1-8 ╬_nicht╬r behandelt.\n",
-                   OLI_Line_Prefix, start);
-    Write_OLI_Text(list, "%s%sDie Bemessung erfolgt nach %s.\n", OLI_Line_Prefix, start,
-                   Get_Four_Bolt_Method_Source(method));
+                   OLI_Line_Prefix, kind_named ? "╬t" : "");
+    Write_OLI_Text(list, "%sDie Bemessung erfolgt nach %s.\n", OLI_Line_Prefix, Get_Four_Bolt_Method_Source(method));
     Add_OLI_Vertical_Space(space);
 }

@@ -3,6 +3,9 @@
 
 #include "connections/joint/joint_listing_connection.h"
 
+#include "connections/components/four_bolt_lengths.h"
+#include "connections/components/t_stub.h"
+
 #include "connections/joint/joint_listing_text.h"
 #include "connections/joint/splice_plates.h"
 #include "exchange/family_switches.h"
@@ -277,11 +280,9 @@ void List_Bolt_Layout(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE* o
                        s.Bolts_per_Row);
     }
     if (s.Bolts_per_Row > 2 && g.Joint_Kind == JOINT_BEAM_SPLICE) {
-        static constexpr const char* method[] = {"dem Schlussbericht des AIF-Projekts 15059",
-                                                 "dem veröffentlichten Verfahren 1",
-                                                 "dem veröffentlichten Verfahren 2"};
+        const int method = std::clamp(g.Four_Bolt_Row_Method, int(FOUR_BOLT_RESEARCH_REPORT), int(FOUR_BOLT_TEXTBOOK));
         Write_OLI_Text(out, "%sBerechnungsmethode (4 Schrauben je Reihe) nach %s\n", OLI_Line_Prefix,
-                       method[std::clamp(g.Four_Bolt_Row_Method, 0, 2)]);
+                       Get_Four_Bolt_Method_Source(method));
     }
     if (s.Bolts_per_Row == 4) {
         Write_OLI_Text(out, "%sAchsabstand zwischen Außen- und Innenschraube w╬\\2╬r = %.1lf mm\n", OLI_Line_Prefix,

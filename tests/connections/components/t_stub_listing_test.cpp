@@ -3,6 +3,7 @@
 // (build/listview FILE --pdf OUT).
 
 #include "connections/components/effective_lengths.h"
+#include "connections/components/four_bolt_lengths.h"
 #include "connections/components/t_stub_compression.h"
 #include "connections/components/t_stub_listing.h"
 #include "connections/components/t_stub_tension.h"
@@ -60,6 +61,19 @@ TEST_F(T_STUB_LISTING, Tension_T_Stub_Listing_and_Derivation)
                              "l╬\\eff,nc,i╬r = 4", "= 222.5 mm", "Ausnutzung U = 0.765", "Nachweis erbracht"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
+}
+
+// The note on a four-bolt row: under a named connection kind only the line that follows stands at the tab; the
+// source of the method follows on a line of its own.
+TEST_F(T_STUB_LISTING, The_four_bolt_note_sets_only_the_line_after_the_kind_at_the_tab)
+{
+    const std::string text = Listed(
+        [&](std::FILE* list) { Write_Four_Bolt_Method_Note(FOUR_BOLT_RESEARCH_REPORT, FOUR_BOLT_IH2, list, 2); });
+    EXPECT_NE(text.find("IH2-Anschluss: ╬tStirnblechverbindung ohne Überstand"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n ╬tVerbindungen mit 4 Schrauben je Schraubenreihe"), std::string::npos) << text;
+    EXPECT_NE(text.find("\n Die Bemessung erfolgt nach dem Schlussbericht des AIF-Projekts 15059.\n"),
+              std::string::npos)
+        << text;
 }
 
 class T_STUB_IN_COMPRESSION : public COMPONENT_TEST

@@ -4,6 +4,8 @@
 #include "joint_fixture.h"
 
 #include "base/base_path.h"
+#include "connections/components/four_bolt_lengths.h"
+#include "connections/components/t_stub.h"
 #include "connections/joint/joint_listing.h"
 #include "connections/joint/joint_materials.h"
 #include "connections/joint/splice_plates.h"
@@ -211,6 +213,25 @@ TEST_F(JOINT_LISTING, An_intermediate_stiffener_names_what_it_takes_from_the_tra
                         "Länge l╬\\st,z╬r = 150.0 mm\n"),
               std::string::npos)
         << text;
+}
+
+// A beam splice with four bolts a row names its method by the words of the T-stub's own note.
+TEST_F(JOINT_LISTING, A_four_bolt_splice_names_its_method_as_the_t_stub_note_does)
+{
+    JOINT joint = Listed_Joint();
+    JOINT_GEOMETRY& g = joint.Geometry;
+    g.Joint_Kind = JOINT_BEAM_SPLICE;
+    g.Side_Selection = JOINT_SIDES_0;
+    g.Side[0].Bolts_per_Row = 4;
+    g.Side[0].Inner_Bolt_Distance = 60.0;
+    for (int method : {FOUR_BOLT_RESEARCH_REPORT, FOUR_BOLT_THESIS, FOUR_BOLT_TEXTBOOK}) {
+        g.Four_Bolt_Row_Method = method;
+        const std::string text = Listing_of([&](std::FILE* list) { Write_Joint_Input_Listing(&g, list, 0); });
+        const std::string line =
+            std::string("Berechnungsmethode (4 Schrauben je Reihe) nach ") + Get_Four_Bolt_Method_Source(method);
+        EXPECT_NE(text.find(line), std::string::npos) << method << "\n" << text;
+        EXPECT_EQ(text.find("veröffentlichten Verfahren"), std::string::npos);
+    }
 }
 
 TEST_F(JOINT_LISTING, The_splice_utilisation_table_stars_the_largest_joint_utilisation)
