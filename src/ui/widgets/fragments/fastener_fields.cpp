@@ -345,8 +345,12 @@ void Wrench_Block(LAYOUT& l)
     if (Is_Small_Size(f) || Has(l.Mask, FASTENER_NO_PRELOAD)) {
         f.Preloadable = 0;
     } else if (Has(l.Mask, FASTENER_HIGH_STRENGTH)) {
+        // Only high-strength sets: no wrench-size choice, the notes of a large wrench size at this row.
         f.Preloadable = 1;
-        High_Strength_Note(l, second_radio - 20, l.Y);
+        if (Is_High_Strength(f, true)) {
+            Preload_Notes(l, second_radio - 20, l.Y);
+            fitted_shift = Note_Line;
+        }
         l.Y += l.Line;
     } else {
         int* flag = Take_Enable_Flag(l.Active);
@@ -399,8 +403,11 @@ void Hole_Block(LAYOUT& l)
     int* flag = Take_Enable_Flag(l.Active);
     l.Pen.Radio(l.X + Row_Label, l.Y, "normales Lochspiel", HOLE_NORMAL, &f.Hole_Type, flag);
     l.Pen.Radio(l.X + Default_Column, l.Y, "übergroßes Loch", HOLE_OVERSIZE, &f.Hole_Type, flag);
-    l.Next_Row();
-    if (f.Kind == FASTENER_BOLT) {
+    if (f.Kind != FASTENER_BOLT) {
+        l.Next_Row();
+    } else {
+        // The slotted holes follow as rows of the same choice, each after the extra gap.
+        l.Y += l.Gap;
         if (EC3_NAD_Version == 0 && !f.Slip_Resistant) {
             l.Pen.Radio(l.X + Row_Label, l.Y, "Langloch horizontal", HOLE_SHORT_SLOT_ACROSS, &f.Hole_Type, flag);
             l.Pen.Radio(l.X + Default_Column, l.Y, "Langloch vertikal", HOLE_SHORT_SLOT_ALONG, &f.Hole_Type, flag);
@@ -410,7 +417,7 @@ void Hole_Block(LAYOUT& l)
                         flag);
             l.Pen.Radio(l.X + Default_Column, l.Y, "kurzes Langloch \x86 Kraftrichtg.", HOLE_SHORT_SLOT_ALONG,
                         &f.Hole_Type, flag);
-            l.Next_Row();
+            l.Y += l.Gap;
             l.Pen.Radio(l.X + Row_Label, l.Y, "großes Langloch \x87 Kraftrichtg.", HOLE_LONG_SLOT_ACROSS, &f.Hole_Type,
                         flag);
             l.Pen.Radio(l.X + Default_Column, l.Y, "großes Langloch \x86 Kraftrichtg.", HOLE_LONG_SLOT_ALONG,

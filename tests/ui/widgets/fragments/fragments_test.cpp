@@ -97,6 +97,36 @@ TEST_F(FRAGMENTS, StainlessClassesHideTheFittedBoltAndClass80IsNoSlipResistantSe
     EXPECT_EQ(Find_Text("gleitfeste Verbindung"), nullptr);
 }
 
+// Only high-strength sets (mask 0x8): no wrench-size choice, and both notes of a large wrench size at the row,
+// the kind of preload included. The hole types: the slotted holes follow the first row as rows of one choice,
+// each after the extra gap (Half), not a whole line (Row).
+TEST_F(FRAGMENTS, AHighStrengthOnlyBoltNotesItsPreloadAndTheHoleRowsFollowAtTheGap)
+{
+    const int saved_edition = EC3_NAD_Version;
+    EC3_NAD_Version = 1;
+    FASTENER bolt;
+    Reset_Fastener_to_Defaults(&bolt);
+    Fastener_to_Sheet_Units(&bolt);
+    Set_Fastener_Fields_Slot(0);
+    Lay([&](int* y) {
+        Add_Fastener_Fields(&bolt, Area, 20, y, Row, Half, 0, 1,
+                            FASTENER_FORCE_BOLT | FASTENER_HIGH_STRENGTH | FASTENER_HOLE_TYPES, 1);
+    });
+    EXPECT_EQ(bolt.Preloadable, 1);
+    EXPECT_EQ(Find_Text("große Schlüsselweite"), nullptr);
+    EXPECT_NE(Find_Text("FK 8.8 oder 10.9: HV-Schraube"), nullptr);
+    EXPECT_NE(Find_Text("planmäßig vorgespannt"), nullptr);
+    const VIEW_AREA_ITEM* normal = Find_Text("normales Lochspiel", VIEW_RADIO_BUTTON);
+    const VIEW_AREA_ITEM* short_slot = Find_Text("kurzes Langloch \x87 Kraftrichtg.", VIEW_RADIO_BUTTON);
+    const VIEW_AREA_ITEM* long_slot = Find_Text("großes Langloch \x87 Kraftrichtg.", VIEW_RADIO_BUTTON);
+    ASSERT_NE(normal, nullptr);
+    ASSERT_NE(short_slot, nullptr);
+    ASSERT_NE(long_slot, nullptr);
+    EXPECT_EQ(short_slot->Y1 - normal->Y1, Half);
+    EXPECT_EQ(long_slot->Y1 - short_slot->Y1, Half);
+    EC3_NAD_Version = saved_edition;
+}
+
 TEST_F(FRAGMENTS, ASizePickReachesTheShownBoltOnlyAndKeepsTheTableOrder)
 {
     FASTENER a, b;
