@@ -19,7 +19,8 @@ namespace {
 
 constexpr double Chamfer = 0.15; ///< of d at the shank's ends, of t_m at the nut's faces
 constexpr double Sqrt2 = 1.4142135623730951;
-constexpr double Least_Angle = 0.001; ///< rad
+constexpr double Least_Angle = 0.001;     ///< rad
+constexpr double Least_Countersink = 0.1; ///< mm: a countersink depth below this is none
 
 int Px(double mm, double scale)
 {
@@ -95,7 +96,11 @@ void Draw_Bolt(int x, int top, int bottom, int further, const FASTENER& f, doubl
     const bool anchor = f.Kind == FASTENER_ANCHOR;
     const int chamfer = anchor ? 0 : Round_to_Int(Chamfer * d);
     const bool tapped = f.Threaded_Hole != 0;
-    const int end = tapped ? top + Px(f.Thread_Length, scale) : bottom + t_p + t_m + further + chamfer;
+    // A countersunk nut sits in the last plate: no washer, no hexagon below the face.
+    const bool countersunk_nut = !tapped && f.T_ms > Least_Countersink;
+    const int end = tapped            ? top + Px(f.Thread_Length, scale)
+                    : countersunk_nut ? bottom + further + chamfer
+                                      : bottom + t_p + t_m + further + chamfer;
     const int head_face = f.Washer_Sides == 2 ? top - t_p : top;
     Shank(x, head_face, end, d, chamfer, fill);
     if (f.Washer_Sides == 2) {
@@ -109,9 +114,14 @@ void Draw_Bolt(int x, int top, int bottom, int further, const FASTENER& f, doubl
     if (tapped) {
         return;
     }
-    Washer(x, bottom + t_p, d_p, t_p, washer_fill);
-    const int nut_chamfer = Round_to_Int(Chamfer * t_m);
-    Draw_Hex_Side_View(x, bottom + t_p, -t_m, nut_chamfer, nut_chamfer, e, fill);
+    if (countersunk_nut) {
+        const int t_ms = Px(f.T_ms, scale);
+        Draw_Countersunk_Head(x, bottom, d, -t_ms, d + 2 * t_ms, fill);
+    } else {
+        Washer(x, bottom + t_p, d_p, t_p, washer_fill);
+        const int nut_chamfer = Round_to_Int(Chamfer * t_m);
+        Draw_Hex_Side_View(x, bottom + t_p, -t_m, nut_chamfer, nut_chamfer, e, fill);
+    }
     if (anchor && f.Anchor_Head_Plate && f.Anchor_Plate_Diameter > 0.1) {
         Washer(x, end + Px(f.Anchor_Plate_Thickness, scale), Px(f.Anchor_Plate_Diameter, scale),
                Px(f.Anchor_Plate_Thickness, scale), fill);

@@ -49,4 +49,23 @@ TEST_F(FASTENER_DRAWINGS, ABoltThroughTwoPlatesHasItsShankHeadWashersAndNut)
     Screenshot("fastener_weld_drawings");
 }
 
+// A countersunk nut of depth t_m,s = 8 mm (32 px at 4 px/mm) sits in the last plate as a trapezoid, from the
+// shank's 80 px at the depth to 80 + 2 · 32 = 144 px at the face y = 380: no washer and no hexagon below the face.
+TEST_F(FASTENER_DRAWINGS, ACountersunkNutSitsInThePlateInPlaceOfWasherAndHexagon)
+{
+    pxFgc(WHITE_CI);
+    pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
+    FASTENER bolt;
+    Reset_Fastener_to_Defaults(&bolt);
+    bolt.Washer_Sides = 1;
+    bolt.T_ms = 8.0;
+    constexpr double Scale = 4.0;
+    Draw_Fastener_Section(200, 300, Scale, bolt, 80, 80, 0, 0);
+    // Beside the shank (x 160 to 240), within the trapezoid near the face: x 130 to 158 at y 372 to 378.
+    EXPECT_GT(Count(130, 372, 158, 378, GUI_Colour_Table.light_green_grey), 50);
+    EXPECT_EQ(Count(100, 381, 300, 500, GUI_Colour_Table.light_red), 0) << "no washer under the nut";
+    EXPECT_EQ(Count(100, 400, 300, 500, GUI_Colour_Table.light_green_grey), 0) << "no hexagon below the face";
+    Screenshot("fastener_countersunk_nut");
+}
+
 } // namespace
