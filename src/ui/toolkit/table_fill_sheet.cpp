@@ -83,16 +83,17 @@ void Run_Fill_Column_Sheet()
     const int width = Shown_Width(column.Format);
     Add_Float_to_PS(x1 + 197, y1 + 133, width, column.Format.c_str(), &start, FILL_START);
     Add_Float_to_PS(x1 + 197, y1 + 165, width, column.Format.c_str(), &step, FILL_STEP);
-    Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, FILL_BREAK, 0, SYMBOLIC_BREAK_RASTER, 0);
+    const int break_button = Add_Single_Button_to_PS(x1 + 19, y1 + 210, 1, FILL_BREAK, 0, SYMBOLIC_BREAK_RASTER, 0);
     // Our buttons are wider (92 px) than the symbols they stand for: OK at 285 would reach past the sheet's right
     // edge and help at 152 would then overlap OK; so the three stand in a row across the sheet, 6 px apart.
     Add_Help_to_PS(x1 + Help_Button_X, y1 + 210, 1, 0, 0, "TABELLENSPALTE");
-    const int ok = Add_Single_Button_to_PS(x1 + OK_Button_X, y1 + 210, 1, FILL_OK, 0, SYMBOLIC_OK_RASTER, 0);
+    Add_Single_Button_to_PS(x1 + OK_Button_X, y1 + 210, 1, FILL_OK, 0, SYMBOLIC_OK_RASTER, 0);
     Set_Windows_OK_Button(FILL_OK);
     Set_Windows_Break_Button(FILL_BREAK);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
     Activate_Prop_Sheet();
-    Move_Mouse_Cursor_to_Button_of_PS(ok, 0, 0);
+    // The mouse rests on the break button: a click without looking changes no column.
+    Move_Mouse_Cursor_to_Button_of_PS(break_button, 0, 0);
     int code = 0;
     do {
         code = Edit_Prop_Sheet();

@@ -268,11 +268,14 @@ namespace {
 using sheets::ITEM;
 using sheets::SHEET;
 
-/// The fill sheet's buttons as the script's end found them.
+/// The fill sheet's buttons and the mouse as the script's end found them.
 std::vector<ITEM> Fill_Sheet_Buttons;
 SHEET Fill_Sheet_Frame;
+int Fill_Sheet_Mouse_X = 0, Fill_Sheet_Mouse_Y = 0;
 void Note_Fill_Sheet_Buttons()
 {
+    Fill_Sheet_Mouse_X = M_XPOS;
+    Fill_Sheet_Mouse_Y = M_YPOS;
     Fill_Sheet_Buttons.clear();
     if (SHEET* sheet = sheets::Innermost()) {
         Fill_Sheet_Frame = *sheet;
@@ -305,6 +308,13 @@ TEST_F(TABLE_TEST, TheFillSheetsButtonsLieInsideTheSheetAndApart)
             EXPECT_LT(Fill_Sheet_Buttons[i - 1].X2, b.X1) << i;
         }
     }
+    // The sheet opens with the mouse on its break button (the first, at the left), so that a careless click keeps
+    // the column as it was.
+    const ITEM& break_button = Fill_Sheet_Buttons.front();
+    EXPECT_GE(Fill_Sheet_Mouse_X, break_button.X1);
+    EXPECT_LE(Fill_Sheet_Mouse_X, break_button.X2);
+    EXPECT_GE(Fill_Sheet_Mouse_Y, break_button.Y1);
+    EXPECT_LE(Fill_Sheet_Mouse_Y, break_button.Y2);
 }
 
 } // namespace
