@@ -24,7 +24,9 @@ constexpr double Dimension_Distance = 0.6;
 constexpr double Dimension_Text_Height = 0.1;
 constexpr double Rotation_Line = 0.8;
 constexpr double Rotation_Arc_Radius = 1.6;
-constexpr double Rotation_Text_Distance = 0.8;
+/// The angle's text stands just outside its arc: inside, at the length of the section's axes, a small angle would
+/// set it on the label of the y axis.
+constexpr double Rotation_Text_Distance = Rotation_Arc_Radius + 0.3;
 constexpr double Designation_Inset = 0.1;
 /// The names of plate and profile stand inside the plate's corners, clear of its outline: the plate's above its
 /// bottom edge, the profile's below its top edge (y grows downward on the picture).

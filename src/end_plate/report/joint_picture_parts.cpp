@@ -195,12 +195,12 @@ void Draw_Reference_Points(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)
         const REFERENCE& r = references[position - POSITION_CENTROID];
         const double x = f.X0 + r.X, y = f.Y0 + r.Y;
         Draw_Marker(x, y, f, Colour_Plate_Axes);
-        Draw_OLI_Text_Formatted(x, y - f.cm(Marker_Radius), OLI_Text_Top, OLI_Text_Centre, "%s", r.Name);
+        Draw_OLI_Text_Formatted(x, y + f.cm(Marker_Radius), OLI_Text_Top, OLI_Text_Centre, "%s", r.Name);
     }
     if (position != POSITION_CENTROID) {
         const double x = f.X0 + joint.Centroid_On_Plate_X, y = f.Y0 + joint.Centroid_On_Plate_Y;
         Draw_Marker(x, y, f, Colour_Section_Axes);
-        Draw_OLI_Text_Formatted(x, y - f.cm(Marker_Radius), OLI_Text_Top, OLI_Text_Centre, "S");
+        Draw_OLI_Text_Formatted(x, y + f.cm(Marker_Radius), OLI_Text_Top, OLI_Text_Centre, "S");
     }
 }
 

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 
@@ -84,6 +85,37 @@ TEST_F(JOINT_PICTURE, A_Plate_without_Bolts_Has_an_Empty_Bolt_Group)
     auto joint = Default_Joint();
     joint->Bolt_Count = 0;
     EXPECT_NE(Picture_of(*joint).find(" 7 10\n 7 9\n"), std::string::npos);
+}
+
+/// The anchor (x, y) in cm of the picture text record that shows the text, the n-th (from 0) of its kind.
+bool Text_Anchor(const std::string& records, const std::string& text, int n, double& x, double& y)
+{
+    const std::string quoted = "«" + text + "»";
+    size_t at = 0;
+    for (int k = 0; k <= n; ++k, ++at) {
+        at = records.find(quoted, at);
+        if (at == std::string::npos) {
+            return false;
+        }
+    }
+    const size_t line = records.rfind('\n', at - 1) + 1;
+    int code = 0;
+    return std::sscanf(records.c_str() + line, " %d %lf %lf", &code, &x, &y) == 3 && code == 9;
+}
+
+// A small rotation (8°) sets its text apart from the section's axis label "y" (the second "y" of the picture, the
+// first being the plate's): the axes are 0.8 cm long, the angle's text stands outside its arc of 1.6 cm.
+TEST_F(JOINT_PICTURE, TheTextOfASmallRotationStandsClearOfTheSectionAxisLabel)
+{
+    auto joint = Default_Joint();
+    joint->Rotation = 8.0;
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    const std::string text = Picture_of(*joint);
+    double ax = 0, ay = 0, lx = 0, ly = 0;
+    ASSERT_TRUE(Text_Anchor(text, "8.0", 0, ax, ay)) << text;
+    ASSERT_TRUE(Text_Anchor(text, "y", 1, lx, ly)) << text;
+    EXPECT_GT(std::hypot(ax - lx, ay - ly), 0.6)
+        << "8.0 at (" << ax << ", " << ay << "), y at (" << lx << ", " << ly << ")";
 }
 
 // Each bolt seen along its axis: the shank of d/2 dashed under the hexagon of e/2, and with washers on both sides
