@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -109,6 +110,37 @@ const char* Grade_of(const STEEL_MATERIAL& m)
 
 } // namespace
 
+PLATE_POINT Bolt_Circle_Dimension_End(const END_PLATE& joint)
+{
+    const int count = std::clamp(std::min(joint.Circle_Bolt_Count, joint.Bolt_Count), 0, Max_End_Plate_Bolts);
+    if (count < 1) {
+        return {};
+    }
+    const double cx = joint.Centroid_On_Plate_X, cy = joint.Centroid_On_Plate_Y;
+    const END_PLATE_BOLT& last = joint.Bolts[count - 1];
+    if (count < 2) {
+        return {last.X, last.Y};
+    }
+    std::vector<double> angles;
+    for (int i = 0; i < count; ++i) {
+        angles.push_back(std::atan2(joint.Bolts[i].Y - cy, joint.Bolts[i].X - cx));
+    }
+    std::sort(angles.begin(), angles.end());
+    // y grows downward on the page: the lower right lies at +45°.
+    constexpr double lower_right = std::numbers::pi / 4.0;
+    double best = 0.0, best_cosine = -2.0;
+    for (int i = 0; i < count; ++i) {
+        const double next = i + 1 < count ? angles[i + 1] : angles[0] + 2.0 * std::numbers::pi;
+        const double middle = 0.5 * (angles[i] + next);
+        if (std::cos(middle - lower_right) > best_cosine) {
+            best_cosine = std::cos(middle - lower_right);
+            best = middle;
+        }
+    }
+    const double r = std::hypot(last.X - cx, last.Y - cy);
+    return {cx + r * std::cos(best), cy + r * std::sin(best)};
+}
+
 void Draw_Joint_Dimensions(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)
 {
     Set_OLI_Fill_Colour_by_Palette(Colour_Black);
@@ -124,7 +156,8 @@ void Draw_Joint_Dimensions(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)
     if (joint.Bolt_Arrangement == BOLTS_CIRCLE) {
         const int last = std::min(joint.Circle_Bolt_Count, joint.Bolt_Count) - 1;
         if (last >= 0 && last < Max_End_Plate_Bolts) {
-            Dimension(f.X0 + cx, f.Y0 + cy, f.X0 + joint.Bolts[last].X, f.Y0 + joint.Bolts[last].Y, Placement_Inside);
+            const PLATE_POINT end = Bolt_Circle_Dimension_End(joint);
+            Dimension(f.X0 + cx, f.Y0 + cy, f.X0 + end.X, f.Y0 + end.Y, Placement_Inside);
         }
     } else if (f.Rows) {
         const int rows = std::clamp(joint.Bolts_Y - 1, 0, Max_Bolt_Spacings);

@@ -31,3 +31,13 @@ void Draw_Joint_Designations(const END_PLATE& joint, const JOINT_PICTURE_FRAME& 
 /// Mirroring of the profile outline: an angle turned over, a Z section mirrored.
 bool Is_Angle_Mirrored(const END_PLATE& joint);
 bool Is_Z_Mirrored(const END_PLATE& joint);
+
+/// The plate point (mm) at which the dimension of the bolt circle's radius ends: on the circle, midway between the
+/// two neighbouring bolts whose gap lies nearest the lower right of the page, so that its end tick covers no bolt
+/// number and it crosses neither the centroid's dimensions (up and to the left) nor a tube's cut-out (lower left).
+/// The last bolt's centre for fewer than two bolts.
+struct PLATE_POINT
+{
+    double X = 0.0, Y = 0.0;
+};
+PLATE_POINT Bolt_Circle_Dimension_End(const END_PLATE& joint);

@@ -3,6 +3,7 @@
 #include "end_plate/model/end_plate_fixture.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/joint_picture.h"
+#include "end_plate/report/joint_picture_steps.h"
 #include "report/pictures/palette.h"
 #include "report/text/position_header.h"
 
@@ -10,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -116,6 +118,30 @@ TEST_F(JOINT_PICTURE, TheTextOfASmallRotationStandsClearOfTheSectionAxisLabel)
     ASSERT_TRUE(Text_Anchor(text, "y", 1, lx, ly)) << text;
     EXPECT_GT(std::hypot(ax - lx, ay - ly), 0.6)
         << "8.0 at (" << ax << ", " << ay << "), y at (" << lx << ", " << ly << ")";
+}
+
+// The radius of a bolt circle is dimensioned on the circle between two bolts, so that its end tick lies on no bolt
+// (and on no bolt number): six bolts on r = 125 mm every 60° from the bottom; the gap nearest the lower right of the
+// page is the one between the bolts at 0° and 60° from the bottom (towards +x), whose middle is 30° from the bottom.
+TEST_F(JOINT_PICTURE, TheBoltCircleRadiusEndsBetweenTwoBolts)
+{
+    auto joint = Default_Joint();
+    joint->Bolt_Arrangement = BOLTS_CIRCLE;
+    joint->Circle_Bolt_Count = 6;
+    joint->Circle_Radius = 125.0;
+    joint->Plate_Shape = PLATE_ROUND;
+    joint->Plate.B = joint->Plate.L = 320.0;
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    ASSERT_EQ(joint->Bolt_Count, 6);
+    const PLATE_POINT end = Bolt_Circle_Dimension_End(*joint);
+    const double cx = joint->Centroid_On_Plate_X, cy = joint->Centroid_On_Plate_Y;
+    EXPECT_NEAR(std::hypot(end.X - cx, end.Y - cy), 125.0, 1e-9);
+    EXPECT_NEAR(end.X - cx, 125.0 * std::sin(std::numbers::pi / 6.0), 1e-9);
+    EXPECT_NEAR(end.Y - cy, 125.0 * std::cos(std::numbers::pi / 6.0), 1e-9);
+    for (int k = 0; k < joint->Bolt_Count; ++k) {
+        // 2 r sin 15° = 64.7 mm from the nearest bolts, well beyond a head's 32.95 mm across corners.
+        EXPECT_GT(std::hypot(end.X - joint->Bolts[k].X, end.Y - joint->Bolts[k].Y), 60.0) << k;
+    }
 }
 
 // Each bolt seen along its axis: the shank of d/2 dashed under the hexagon of e/2, and with washers on both sides
