@@ -80,33 +80,12 @@ bool Read_Token_Number(std::string token, double& value)
     return true;
 }
 
-/// True for a text of numbers only, such as the values that a row of too many numbers leaves behind its last.
-bool Numbers_Only(const std::string& text)
-{
-    std::size_t at = text.find_first_not_of(Token_Separators);
-    if (at == std::string::npos) {
-        return false;
-    }
-    for (; at != std::string::npos; at = text.find_first_not_of(Token_Separators, at)) {
-        const std::size_t end = std::min(text.find_first_of(Token_Separators, at), text.size());
-        double value = 0;
-        if (!Read_Token_Number(text.substr(at, end - at), value)) {
-            return false;
-        }
-        at = end;
-    }
-    return true;
-}
-
 void Store_Label(GROUP_READER& reader, const std::string& line, std::size_t from)
 {
     const std::size_t start = line.find_first_not_of(" ;", from);
     const std::string label = start == std::string::npos ? std::string() : line.substr(start);
     char* destination = reader.labels + static_cast<std::size_t>(reader.row) * reader.label_length;
     std::snprintf(destination, static_cast<std::size_t>(reader.label_length), "%s", label.c_str());
-    if (reader.report.Numeric_Label_Line == 0 && Numbers_Only(label)) {
-        reader.report.Numeric_Label_Line = reader.line;
-    }
 }
 
 void Finish(GROUP_READER& reader, CONTROL_WORD_END end)

@@ -40,7 +40,6 @@ struct CONTROL_WORD_REPORT
     int Line = 0;               ///< line (from 1, counted from where the reading began) at which it ended early
     std::string Token;          ///< the token that is no number
     int Unfinished_Row = 0;     ///< numbers of a last row that the group left incomplete (dropped)
-    int Numeric_Label_Line = 0; ///< first line whose label is numbers only: more numbers than a row holds; 0 none
     std::vector<int> Row_Lines; ///< for each row read, the line of its last number
 };
 

@@ -199,8 +199,8 @@ bool Only_an_Empty_Row(int table)
 }
 
 /// The rows of an import into the table: a lone row without forces goes first; no more rows than the table takes.
-/// Tells the user when rows were left out.
-void Take_Imported_Rows(const std::vector<LOADS_TABLE_ROW>& rows, int offered)
+/// Answers how many were taken.
+int Take_Imported_Rows(const std::vector<LOADS_TABLE_ROW>& rows)
 {
     const int table = Loads_Table_Active;
     if (Only_an_Empty_Row(table)) {
@@ -210,11 +210,7 @@ void Take_Imported_Rows(const std::vector<LOADS_TABLE_ROW>& rows, int offered)
     for (int i = 0; i < taken; ++i) {
         Append_Table_Row(table, &rows[static_cast<std::size_t>(i)]);
     }
-    if (taken < offered) {
-        PrintMessage("Es wurden nur %d von %d%s Schnittgrößenkombinationen übernommen:\ndie Tabelle fasst "
-                     "höchstens %d Lastkombinationen.",
-                     taken, offered, static_cast<int>(rows.size()) < offered ? " oder mehr" : "", Max_Loads_Table_Rows);
-    }
+    return taken;
 }
 
 /// The sets of the forces selection tool (kN, kNm) in the shown unit; false, said, when one value is beyond the
@@ -334,39 +330,33 @@ void Import_from_Component()
     Merge_Component_Sets(sets, Loads_Table_Place.Unit);
 }
 
-/// Why a file is not taken: a group that ends early or holds a row of too many or too few values would give a
-/// table that is only a part of the file, or one with wrong numbers. Empty when the whole group was read.
-std::string Refusal(const CONTROL_WORD_REPORT& report)
+/// Where reading stopped before the end of the group, as the user is told it: a token that is no number (a footer
+/// line such as "Ende der Daten" ends the data that way), a line too long, or a last combination left incomplete.
+/// Empty when the group was read to its end.
+std::string Stop_Note(const CONTROL_WORD_REPORT& report)
 {
     constexpr int Token_Shown = 20;
-    char why[160] = "";
+    char note[160] = "";
     if (report.End == CONTROL_WORD_NOT_A_NUMBER) {
-        std::snprintf(why, sizeof why, "Zeile %d: \"%.*s\" ist keine Zahl.", report.Line, Token_Shown,
-                      report.Token.c_str());
+        std::snprintf(note, sizeof note, "Das Einlesen endete in Zeile %d: \"%.*s\" ist keine Zahl.", report.Line,
+                      Token_Shown, report.Token.c_str());
     } else if (report.End == CONTROL_WORD_LONG_LINE) {
-        std::snprintf(why, sizeof why, "Zeile %d ist länger als %d Zeichen.", report.Line,
+        std::snprintf(note, sizeof note, "Das Einlesen endete in Zeile %d: sie ist länger als %d Zeichen.", report.Line,
                       static_cast<int>(Control_Word_Line_Limit));
-    } else if (report.Numeric_Label_Line > 0) {
-        std::snprintf(why, sizeof why, "Zeile %d: mehr als %d Werte in einer Kombination.", report.Numeric_Label_Line,
-                      Forces_per_Combination);
     } else if (report.Unfinished_Row > 0) {
-        std::snprintf(why, sizeof why, "Die letzte Kombination hat nur %d von %d Werten.", report.Unfinished_Row,
-                      Forces_per_Combination);
+        std::snprintf(note, sizeof note, "Die letzte Kombination hat nur %d von %d Werten und wurde nicht übernommen.",
+                      report.Unfinished_Row, Forces_per_Combination);
     }
-    return why;
+    return note;
 }
 
-/// Whether the file holds a line that starts the group "#S" (its case as the reader takes it).
+/// Whether the file holds a control line "#S" as the reader takes it: at the start of the line, in capitals.
 bool Has_Group_Line(std::FILE* stream)
 {
     std::rewind(stream);
     char line[Control_Word_Line_Limit + 2];
     while (std::fgets(line, sizeof line, stream) != nullptr) {
-        const char* p = line;
-        while (*p == ' ' || *p == '\t') {
-            ++p;
-        }
-        if (p[0] == '#' && (p[1] == 'S' || p[1] == 's')) {
+        if (line[0] == '#' && line[1] == 'S') {
             return true;
         }
     }
@@ -394,17 +384,13 @@ void Import_from_Text_File()
                             capacity * Forces_per_Combination, names.data(), Name_Room, 'S', &k, &report);
     const bool group_found = k > 0 || Has_Group_Line(stream);
     std::fclose(stream);
-    if (const std::string why = Refusal(report); !why.empty()) {
-        PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\n%s\nBitte überprüfen Sie die Datei.",
-                     why.c_str());
-        return;
-    }
+    const std::string stop = Stop_Note(report);
     k = std::clamp(k, 0, capacity);
     if (k == 0) {
-        PrintMessage(group_found ? "Es wurden keine Schnittgrößenkombinationen eingelesen.\nDie Gruppe '#S' der "
-                                   "Datei enthält keine Werte."
-                                 : "Es wurden keine Schnittgrößenkombinationen eingelesen.\nDie Datei enthält "
-                                   "kein Steuerwort '#S'.");
+        const char* why = !stop.empty() ? stop.c_str()
+                          : group_found ? "Die Gruppe '#S' der Datei enthält keine Werte."
+                                        : "Die Datei enthält kein Steuerwort '#S'.";
+        PrintMessage("Es wurden keine Schnittgrößenkombinationen eingelesen.\n%s", why);
         return;
     }
     // The values are taken as read, in the table's column order and unit, when the table can hold them all.
@@ -430,7 +416,21 @@ void Import_from_Text_File()
         row.V_y = v[4];
         row.M_x = v[5];
     }
-    Take_Imported_Rows(rows, k);
+    const int taken = Take_Imported_Rows(rows);
+    std::string told = taken == 1 ? "Es wurde 1 Schnittgrößenkombination eingelesen und an die Tabelle angehängt."
+                                  : "Es wurden " + std::to_string(taken) +
+                                        " Schnittgrößenkombinationen eingelesen und an die Tabelle angehängt.";
+    if (taken < k) {
+        char full[160];
+        std::snprintf(full, sizeof full,
+                      "Die Tabelle fasst höchstens %d Lastkombinationen: %d%s der Datei blieben aus.",
+                      Max_Loads_Table_Rows, k - taken, k > Max_Loads_Table_Rows ? " oder mehr" : "");
+        told += "\n" + std::string(full);
+    }
+    if (!stop.empty()) {
+        told += "\n" + stop;
+    }
+    PrintMessage("%s", told.c_str());
 }
 
 /// Clearing throws every combination away: asked first, "Nein" the default.

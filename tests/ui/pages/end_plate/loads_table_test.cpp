@@ -242,8 +242,11 @@ TEST_F(LOADS_TABLE, AnImportBeyondTheReadersLimitTakesWhatFitsAndSaysSo)
     EXPECT_EQ(Request(&Forces_File_Import_Request), -1);
     EXPECT_EQ(Table_Row_Count(Loads_Table), Max_Loads_Table_Rows);
     ASSERT_EQ(messages.Lines().size(), 1u);
-    EXPECT_NE(messages.Lines()[0].find("nur 9996 von 10001 oder mehr"), std::string::npos) << messages.Lines()[0];
-    EXPECT_NE(messages.Lines()[0].find("10000"), std::string::npos);
+    EXPECT_NE(messages.Lines()[0].find("Es wurden 9996 Schnittgrößenkombinationen eingelesen"), std::string::npos)
+        << messages.Lines()[0];
+    EXPECT_NE(messages.Lines()[0].find("höchstens 10000 Lastkombinationen: 5 oder mehr der Datei blieben aus"),
+              std::string::npos)
+        << messages.Lines()[0];
     Close_Loads_Table(&Record);
     EXPECT_EQ(Record.Combination_Count, Max_Loads_Table_Rows);
 }
@@ -282,6 +285,52 @@ TEST_F(LOADS_TABLE, DecimalCommasAndCrlfLineEndsAreReadInTheTabsUnitAndStoredInN
     EXPECT_DOUBLE_EQ(Record.Combinations[2].M_y, -200.5e4);
 }
 
+// Reading stops at the next control line, at the first token that is not a number (a footer line) or after the
+// combinations the table takes; the rest of a line behind the sixth value is the combination's name. What was read
+// is appended, and the user is told how many rows were taken and where reading stopped.
+TEST_F(LOADS_TABLE, AFileIsReadUpToWhereItsDataEndAndTheUserIsToldHowFar)
+{
+    struct CASE
+    {
+        const char* what;
+        const char* file;
+        int taken;
+        const char* message;
+        const char* last_name; ///< the name of the last row appended
+    };
+    const CASE cases[] = {
+        {"a footer line", "#S\r\n1 2 3 4 5 6 LK 1\r\n7 8 9 10 11 12 LK 2\r\nEnde der Daten\r\n", 2,
+         "Das Einlesen endete in Zeile 4: \"Ende\" ist keine Zahl.", "LK 2"},
+        {"a seventh token", "#S\r\n1 2 3 4 5 6 LK 1\r\n1 2 3 4 5 6 7\r\n", 2, "Es wurden 2 Schnittgrößen", "7"},
+        {"a letter in a number", "#S\r\n1 2 3 4 5 6 LK 1\r\n1 2 3o0 4 5 6 LK 2\r\n", 1,
+         "Das Einlesen endete in Zeile 3: \"3o0\" ist keine Zahl.", "LK 1"},
+        {"a combination cut short", "#S\r\n1 2 3 4 5 6\r\n1 2 3 4 5\r\n#E\r\n", 1,
+         "Die letzte Kombination hat nur 5 von 6 Werten und wurde nicht übernommen.", ""},
+        {"the next control line", "#S\r\n1 2 3 4 5 6 LK 1\r\n#E Ende\r\n7 8 9 10 11 12\r\n", 1,
+         "Es wurde 1 Schnittgrößenkombination eingelesen und an die Tabelle angehängt.", "LK 1"},
+    };
+    File_to_Choose = Folder.File("lasten.txt");
+    for (const CASE& c : cases) {
+        Close_Loads_Table(&Record);
+        Set_Combinations(2);
+        Record.Combinations[1].M_y = 5e6;
+        Build_Tab();
+        test_support::Write_File(File_to_Choose, c.file);
+        MESSAGE_BOX_RECORDER messages;
+        EXPECT_EQ(Request(&Forces_File_Import_Request), -1) << c.what;
+        EXPECT_EQ(Table_Row_Count(Loads_Table), 2 + c.taken) << c.what;
+        ASSERT_EQ(messages.Lines().size(), 1u) << c.what;
+        EXPECT_NE(messages.Lines()[0].find(c.message), std::string::npos) << c.what << ": " << messages.Lines()[0];
+        const std::string count = c.taken == 1 ? "Es wurde 1 Schnittgrößenkombination eingelesen"
+                                               : "Es wurden " + std::to_string(c.taken) + " Schnittgrößen";
+        EXPECT_NE(messages.Lines()[0].find(count), std::string::npos) << c.what << ": " << messages.Lines()[0];
+        const std::vector<LOADS_TABLE_ROW> rows = Rows();
+        std::string name = rows.back().Name;
+        name.erase(name.find_last_not_of(' ') + 1);
+        EXPECT_EQ(name, c.last_name) << c.what;
+    }
+}
+
 TEST_F(LOADS_TABLE, AFaultyFileLeavesTheTableAsItIsAndSaysWhy)
 {
     struct CASE
@@ -291,16 +340,13 @@ TEST_F(LOADS_TABLE, AFaultyFileLeavesTheTableAsItIsAndSaysWhy)
         const char* message;
     };
     const CASE cases[] = {
-        {"a letter in a number", "#S\r\n1 2 3 4 5 6 LK 1\r\n1 2 3o0 4 5 6 LK 2\r\n",
-         "Zeile 3: \"3o0\" ist keine Zahl."},
-        {"a decimal comma too many", "#S\r\n1,5,2 2 3 4 5 6\r\n", "Zeile 2: \"1,5,2\" ist keine Zahl."},
-        {"seven values in a row", "#S\r\n1 2 3 4 5 6 LK 1\r\n1 2 3 4 5 6 7\r\n",
-         "Zeile 3: mehr als 6 Werte in einer Kombination."},
-        {"two combinations in one line", "#S\r\n1 2 3 4 5 6 1 2 3 4 5 6\r\n",
-         "Zeile 2: mehr als 6 Werte in einer Kombination."},
-        {"a combination cut short", "#S\r\n1 2 3 4 5 6\r\n1 2 3 4 5\r\n#E\r\n",
-         "Die letzte Kombination hat nur 5 von 6 Werten."},
-        {"an empty file", "", "Es wurden keine Schnittgrößenkombinationen eingelesen."},
+        {"a decimal comma too many", "#S\r\n1,5,2 2 3 4 5 6\r\n",
+         "Das Einlesen endete in Zeile 2: \"1,5,2\" ist keine Zahl."},
+        {"an empty file", "", "Die Datei enthält kein Steuerwort '#S'."},
+        {"an empty group", "#S\r\n#E\r\n1 2 3 4 5 6\r\n", "Die Gruppe '#S' der Datei enthält keine Werte."},
+        // The reader takes the control word in capitals at the start of a line only.
+        {"a control word in small letters", "#s\r\n1 2 3 4 5 6\r\n", "Die Datei enthält kein Steuerwort '#S'."},
+        {"an indented control word", "  #S\r\n1 2 3 4 5 6\r\n", "Die Datei enthält kein Steuerwort '#S'."},
         // The fields show at most 999999.99 kN / kNm, and the position file takes no more back.
         {"a moment beyond the table, its row over two lines", "#S\r\n1 2 3 4 5 6 LK 1\r\n1 2\r\n3 -1000000 5 6\r\n",
          "Zeile 4: -1000000.00 übersteigt den Bereich der Tabelle"},
@@ -316,6 +362,8 @@ TEST_F(LOADS_TABLE, AFaultyFileLeavesTheTableAsItIsAndSaysWhy)
         EXPECT_EQ(Request(&Forces_File_Import_Request), -1) << c.what;
         EXPECT_EQ(Table_Row_Count(Loads_Table), 2) << c.what;
         ASSERT_EQ(messages.Lines().size(), 1u) << c.what;
+        EXPECT_NE(messages.Lines()[0].find("Es wurden keine Schnittgrößenkombinationen eingelesen."), std::string::npos)
+            << c.what << ": " << messages.Lines()[0];
         EXPECT_NE(messages.Lines()[0].find(c.message), std::string::npos) << c.what << ": " << messages.Lines()[0];
     }
     Close_Loads_Table(&Record);
