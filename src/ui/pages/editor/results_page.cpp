@@ -78,9 +78,7 @@ struct PAGE
 
 void Add_Percent(const PAGE& page, int y, double value, int font, int colour, int x = Percent_Right_X)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.0lf%%", Percent * value);
-    Add_Text_to_View_Area(page.Area, x, y, text, font, colour, Align_Right_End);
+    Add_Text_to_View_Area(page.Area, x, y, Utilisation_Percent(value).c_str(), font, colour, Align_Right_End);
 }
 
 void Add_Column_Line(const PAGE& page, int y1, int y2)
@@ -187,10 +185,8 @@ void Add_Headline(const PAGE& page)
         Add_Text_to_View_Area(page.Area, Headline_Value_X, Headline_Y, "XXXXXX", page.Look.font_heading, page.Look.red,
                               0);
     } else {
-        char text[32];
-        std::snprintf(text, sizeof text, "%.0lf%%", Percent * shown);
-        Add_Text_to_View_Area(page.Area, Headline_Value_X, Headline_Y, text, page.Look.font_heading,
-                              shown > 1.0 ? page.Look.red : page.Look.green, 0);
+        Add_Text_to_View_Area(page.Area, Headline_Value_X, Headline_Y, Utilisation_Percent(shown).c_str(),
+                              page.Look.font_heading, shown > 1.0 ? page.Look.red : page.Look.green, 0);
     }
     Add_Text_to_View_Area(page.Area, Column_Head_X, Headline_Y, "Ausnutzung", page.Look.font_heading, page.Look.black,
                           0);
@@ -207,8 +203,13 @@ void Add_Total(const PAGE& page, int last_row)
                           page.Look.black);
     Add_Column_Line(page, last_row - 5, last_row + Rule_Below);
     const int y = last_row + Total_Below;
-    Add_Text_to_View_Area(page.Area, Label_X, y, "Gesamt", page.Look.font_heading, page.Look.black, 0);
     const double total = std::max(record.Max_Utilisation, record.Max_Load_Increase_Utilisation);
+    const int governing = Governing_Combination(record);
+    char label[48] = "Gesamt";
+    if (governing > 0 && record.Combination_Count > 1 && total >= Failed_Total && !record.Results_Error) {
+        std::snprintf(label, sizeof label, "Gesamt (Lk %d)", governing);
+    }
+    Add_Text_to_View_Area(page.Area, Label_X, y, label, page.Look.font_heading, page.Look.black, 0);
     if (total < Failed_Total || record.Results_Error) {
         Add_Text_to_View_Area(page.Area, Headline_Value_X, y, "XXXXXX", page.Look.font_heading, page.Look.red, 0);
         Draw_Utilisation_Bar(page.Area, Bar_X, y, -1.0);
@@ -225,6 +226,36 @@ void Add_Total(const PAGE& page, int last_row)
 }
 
 } // namespace
+
+std::string Utilisation_Percent(double utilisation)
+{
+    // A utilisation above 1 is rounded up, so that an exceeded resistance never reads as 100 % or less.
+    const double percent = Percent * utilisation;
+    const double shown = utilisation > 1.0 ? std::ceil(percent) : std::round(percent);
+    char text[32];
+    std::snprintf(text, sizeof text, "%.0lf%%", shown);
+    return text;
+}
+
+int Governing_Combination(const END_PLATE& record)
+{
+    const int count = std::min({record.Combination_Count, static_cast<int>(record.Combination_Results.size()),
+                                static_cast<int>(record.Load_Increase_Results.size())});
+    int governing = 0;
+    double largest = Not_Available;
+    for (int i = 0; i < count; ++i) {
+        const COMBINATION_RESULT& result = record.Combination_Results[i];
+        if (result.Calculated == 0) {
+            continue;
+        }
+        const double v = std::max(result.Total, record.Load_Increase_Results[i].Utilisation);
+        if (v > largest) {
+            largest = v;
+            governing = i + 1;
+        }
+    }
+    return governing;
+}
 
 double Headline_Utilisation(const END_PLATE& record)
 {

@@ -5,6 +5,8 @@
 
 #include "ui/toolkit/view_area.h"
 
+#include <string>
+
 struct END_PLATE;
 
 /// More combinations than this are listed by their totals alone, in the lighter style.
@@ -12,6 +14,13 @@ inline constexpr int Results_Rows_Detail_Limit = 10000;
 
 /// Set by the button of the governing (or first failed) combination, consumed by the next build of the tab.
 extern VALUE_WORD Show_Governing_Request;
+
+/// A utilisation as the tab shows it, in whole percent; above 1 rounded up, so that 1.004 reads "101%", never "100%".
+std::string Utilisation_Percent(double utilisation);
+
+/// The combination (from 1) of the largest utilisation of the last run, the load increase included; 0 when no
+/// combination was calculated.
+int Governing_Combination(const END_PLATE& record);
 
 /// The utilisation shown at the top: the smaller of the check and the load-increase maximum, or the larger one when
 /// the smaller is available (above -0.1).

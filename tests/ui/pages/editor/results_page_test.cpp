@@ -154,6 +154,40 @@ TEST_F(RESULTS_PAGE, ManyCombinationsShowOnlyTheirTotalsInTheLighterStyle)
     EXPECT_EQ(Text("Lastkombination 1")->X2, TEXT_PLAIN);
 }
 
+// An exceeded resistance never reads as 100 % or less: above 1 the percentage is rounded up. Below 1 it is
+// rounded as usual.
+TEST_F(RESULTS_PAGE, AFailingUtilisationNeverShowsAsAHundredPercentOrLess)
+{
+    struct CASE
+    {
+        double utilisation;
+        const char* shown;
+    };
+    for (const CASE& c : {CASE{1.004, "101%"}, CASE{1.0001, "101%"}, CASE{1.0, "100%"}, CASE{0.996, "100%"},
+                          CASE{0.994, "99%"}, CASE{1.06, "106%"}}) {
+        EXPECT_EQ(Utilisation_Percent(c.utilisation), c.shown) << c.utilisation;
+    }
+    Set_Combinations(1, 1.004);
+    Build_Results_Page(Record, Area);
+    EXPECT_EQ(Text("100%"), nullptr);
+    EXPECT_EQ(Count_Texts("101%"), 3); // headline, combination and total
+}
+
+// With many combinations the total names the one that governs.
+TEST_F(RESULTS_PAGE, TheTotalNamesTheGoverningCombination)
+{
+    Set_Combinations(202, 0.5);
+    Record.Combination_Results[136].Total = 1.06;
+    Record.Max_Utilisation = 1.06;
+    Build_Results_Page(Record, Area);
+    EXPECT_NE(Text("Gesamt (Lk 137)"), nullptr);
+    EXPECT_EQ(Governing_Combination(Record), 137);
+    // A larger load-increase utilisation governs as well.
+    Record.Load_Increase_Results[3].Utilisation = 1.2;
+    Record.Max_Load_Increase_Utilisation = 1.2;
+    EXPECT_EQ(Governing_Combination(Record), 4);
+}
+
 TEST_F(RESULTS_PAGE, TheHeadlineTakesTheLargerMaximumOnceBothAreAvailable)
 {
     Record.Max_Utilisation = 0.6;
