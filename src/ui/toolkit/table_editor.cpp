@@ -145,10 +145,15 @@ int Apply_Row_Symbols(TABLE_EDITOR& t)
     if (t.Delete.Enabled && t.Delete_Target) {
         const auto node = Find_Node(t, t.Delete_Target);
         t.Delete_Target = 0;
-        if (node != t.Rows.end()) {
-            t.Rows.erase(node);
-            --t.Row_Count;
+        if (node == t.Rows.end()) {
+            return -1;
         }
+        const int number = static_cast<int>(std::distance(t.Rows.begin(), node)) + 1;
+        if (t.Confirm_Delete != nullptr && !t.Confirm_Delete(number, node->Data.data())) {
+            return -1;
+        }
+        t.Rows.erase(node);
+        --t.Row_Count;
         t.Iterator = t.Rows.end();
         return TABLE_ROWS_CHANGED;
     }
@@ -284,6 +289,13 @@ void Set_Table_Max_Rows(int table, int n)
 {
     if (TABLE_EDITOR* t = Table(table)) {
         t->Max_Rows = std::max(n, 0);
+    }
+}
+
+void Set_Table_Delete_Question(int table, bool (*confirm)(int row_number, const void* row_data))
+{
+    if (TABLE_EDITOR* t = Table(table)) {
+        t->Confirm_Delete = confirm;
     }
 }
 

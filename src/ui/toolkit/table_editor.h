@@ -74,7 +74,10 @@ struct TABLE_EDITOR
     std::intptr_t Append_Target = 0;
     int Max_Rows = 0;
     TABLE_SYMBOL_PLACE Delete, Duplicate, Append, Row_Number;
-    std::intptr_t Delete_Target = 0;    ///< the row node to delete
+    std::intptr_t Delete_Target = 0; ///< the row node to delete
+    /// Asked before a row goes by its delete symbol, with the row's number from 1 and its data; a row goes only on
+    /// true. Null: rows go without a question.
+    bool (*Confirm_Delete)(int row_number, const void* row_data) = nullptr;
     std::intptr_t Duplicate_Target = 0; ///< the row node to duplicate
     TABLE_ROW_FUNCTION Row_Callback = nullptr;
     std::list<TABLE_COLUMN> Columns;
@@ -94,6 +97,7 @@ int Create_Table(int area, int y, int x1, int x2, int row_height, int row_size, 
 void Set_Table_Symbol_Position(int table, int which, int dx, int dy);
 void Set_Table_New_Row(int table, const void* row_data);
 void Set_Table_Max_Rows(int table, int n);
+void Set_Table_Delete_Question(int table, bool (*confirm)(int row_number, const void* row_data));
 int Table_Row_Count(int table);
 void Append_Table_Row(int table, const void* row_data);
 void Clear_Table_Rows(int table);

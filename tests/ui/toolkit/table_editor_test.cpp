@@ -104,6 +104,32 @@ TEST_F(TABLE_TEST, RowsAreAddedDuplicatedAndRemovedBySymbols)
     EXPECT_EQ(Table_Row_Number(Table, &rows[0]), 0);
 }
 
+/// The question before a row goes: the row it was asked for and the answer it gets.
+int Asked_Row = 0;
+bool Delete_Answer = false;
+bool Ask_Before_Deleting(int row_number, const void* row_data)
+{
+    Asked_Row = row_number;
+    EXPECT_DOUBLE_EQ(static_cast<const POINT_ROW*>(row_data)->X, -60);
+    return Delete_Answer;
+}
+
+TEST_F(TABLE_TEST, ATableWithADeleteQuestionKeepsTheRowUnlessTheAnswerIsYes)
+{
+    Set_Table_Delete_Question(Table, Ask_Before_Deleting);
+    Delete_Answer = false;
+    Script_Click(X(Table_X1 + 7), Row_Y(1)); // the second row's delete symbol
+    EXPECT_NE(Edit_Table_Once(), TABLE_ROWS_CHANGED);
+    EXPECT_EQ(Asked_Row, 2);
+    EXPECT_EQ(Table_Row_Count(Table), 3);
+    Rebuild();
+    Delete_Answer = true;
+    Script_Click(X(Table_X1 + 7), Row_Y(1));
+    EXPECT_EQ(Edit_Table_Once(), TABLE_ROWS_CHANGED);
+    EXPECT_EQ(Table_Row_Count(Table), 2);
+    EXPECT_DOUBLE_EQ(Rows()[1].X, 60);
+}
+
 TEST_F(TABLE_TEST, AtTheMaximumDuplicateIsGreyAndTheAppendLineVanishes)
 {
     Set_Table_Max_Rows(Table, 3);

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <string>
+#include <string_view>
 
 VALUE_WORD Forces_Component_Import_Request = 0;
 VALUE_WORD Forces_File_Import_Request = 0;
@@ -105,6 +106,8 @@ int Draw_Loads_Row(int mode, int area, int x, int y, void* data)
     return 0;
 }
 
+bool Confirm_Row_Delete(int number, const void* data);
+
 int New_Table(const TABLE_PLACE& place)
 {
     const int table = Create_Table(place.Area, place.Y, place.X + 5, place.X + 875, Row_Height, sizeof(LOADS_TABLE_ROW),
@@ -120,6 +123,7 @@ int New_Table(const TABLE_PLACE& place)
     Set_Table_Symbol_Position(table, TABLE_DUPLICATE, 19, -2);
     Set_Table_Symbol_Position(table, TABLE_APPEND, 3, -2);
     Set_Table_Max_Rows(table, Max_Loads_Table_Rows);
+    Set_Table_Delete_Question(table, Confirm_Row_Delete);
     return table;
 }
 
@@ -145,6 +149,22 @@ bool Is_Empty_Row(const LOADS_TABLE_ROW& row)
         }
     }
     return true;
+}
+
+/// A combination goes by its red cross only when the user says so, "Nein" the default; a row without forces and
+/// without a name goes without a question, for nothing is lost with it.
+bool Confirm_Row_Delete(int number, const void* data)
+{
+    const auto& row = *static_cast<const LOADS_TABLE_ROW*>(data);
+    const std::string_view name(row.Name, strnlen(row.Name, Name_Room));
+    if (Is_Empty_Row(row) && name.find_first_not_of(' ') == std::string_view::npos) {
+        return true;
+    }
+    Init_Message();
+    char text[120];
+    std::snprintf(text, sizeof text, "Soll die Lastkombination %d gelöscht werden ?", number);
+    Fill_Message(text);
+    return Answer_is_Yes(0) != 0;
 }
 
 void Write_Import_Time(std::FILE* log)
@@ -442,7 +462,11 @@ bool Confirm_Clearing()
     }
     Init_Message();
     char text[120];
-    std::snprintf(text, sizeof text, "Sollen alle %d Lastkombinationen der Tabelle gelöscht werden ?", rows);
+    if (rows == 1) {
+        std::snprintf(text, sizeof text, "Soll die Lastkombination der Tabelle gelöscht werden ?");
+    } else {
+        std::snprintf(text, sizeof text, "Sollen alle %d Lastkombinationen der Tabelle gelöscht werden ?", rows);
+    }
     Fill_Message(text);
     return Answer_is_Yes(0) != 0;
 }

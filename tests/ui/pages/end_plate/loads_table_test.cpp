@@ -7,6 +7,7 @@
 #include "host/sheets/message_box_recorder.h"
 #include "page_fixture.h"
 #include "ui/pages/end_plate/loads_table.h"
+#include "ui/toolkit/table_editor.h"
 
 #include <cstring>
 #include <filesystem>
@@ -123,6 +124,20 @@ TEST_F(LOADS_TABLE, AClearedTableStoresOneBlankCombinationAndRemovesTheLog)
     EXPECT_EQ(Record.Combination_Results.size(), 1u);
     EXPECT_DOUBLE_EQ(Record.Combinations[0].N, 0.0);
     EXPECT_EQ(std::string(Record.Combinations[0].Name).find_first_not_of(' '), std::string::npos);
+}
+
+TEST_F(LOADS_TABLE, ClearingOneCombinationAsksInTheSingular)
+{
+    Set_Combinations(1);
+    Record.Combinations[0].V_z = 60e3;
+    Build_Tab();
+    MESSAGE_BOX_RECORDER messages;
+    Loads_Table_Clear_Request = 1;
+    EXPECT_EQ(Import_Internal_Forces(), -1);
+    EXPECT_EQ(Table_Row_Count(Loads_Table), 1) << "Nein is the default";
+    ASSERT_EQ(messages.Lines().size(), 1u);
+    EXPECT_NE(messages.Lines()[0].find("Soll die Lastkombination der Tabelle gelöscht werden ?"), std::string::npos)
+        << messages.Lines()[0];
 }
 
 TEST_F(LOADS_TABLE, AComponentImportFillsTheLeadingEmptyRowsAppendsTheRestAndIsLogged)
@@ -288,6 +303,35 @@ TEST_F(LOADS_TABLE, DecimalCommasAndCrlfLineEndsAreReadInTheTabsUnitAndStoredInN
 // Reading stops at the next control line, at the first token that is not a number (a footer line) or after the
 // combinations the table takes; the rest of a line behind the sixth value is the combination's name. What was read
 // is appended, and the user is told how many rows were taken and where reading stopped.
+// A combination goes by its red cross only when the user says yes; the question stands on "Nein". A row without
+// forces and name goes without a question.
+TEST_F(LOADS_TABLE, ACombinationIsDeletedOnlyWhenTheUserSaysYes)
+{
+    Set_Combinations(3);
+    Record.Combinations[0].V_z = 60e3;
+    Build_Tab();
+    const TABLE_EDITOR& table = Table_Editors[Loads_Table];
+    ASSERT_NE(table.Confirm_Delete, nullptr);
+    const void* first = First_Table_Row(Loads_Table);
+    {
+        MESSAGE_BOX_RECORDER messages;
+        EXPECT_FALSE(table.Confirm_Delete(1, first));
+        ASSERT_EQ(messages.Messages().size(), 1u);
+        EXPECT_EQ(messages.Messages()[0].Call, MESSAGE_ASKED);
+        EXPECT_EQ(messages.Messages()[0].Default_Answer, ANSWER_NO);
+        EXPECT_NE(messages.Lines()[0].find("Soll die Lastkombination 1 gelöscht werden ?"), std::string::npos)
+            << messages.Lines()[0];
+        messages.Queue_Answer(ANSWER_YES);
+        EXPECT_TRUE(table.Confirm_Delete(1, first));
+    }
+    MESSAGE_BOX_RECORDER messages;
+    First_Table_Row(Loads_Table);
+    const void* empty = Next_Table_Row(Loads_Table);
+    ASSERT_NE(empty, nullptr);
+    EXPECT_TRUE(table.Confirm_Delete(2, empty));
+    EXPECT_TRUE(messages.Messages().empty());
+}
+
 TEST_F(LOADS_TABLE, AFileIsReadUpToWhereItsDataEndAndTheUserIsToldHowFar)
 {
     struct CASE
