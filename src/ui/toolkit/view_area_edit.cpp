@@ -121,8 +121,30 @@ void Redraw(SCROLLABLE_VIEW_AREA& area, int area_index)
     }
 }
 
-/// A typed value that the field's callback changed is said beside the field at once; the note goes when another
-/// field's value changes.
+/// The field's callback on a typed value. A value that it refuses to nothing (a negative length or thickness set to
+/// 0) gives way to the value before the edit, when that one was something and passes the callback as it is: a slip
+/// of the keys does not wipe out a good value. Every other correction of the callback (a value held at its limit, a
+/// rotation taken within one turn) stands.
+void Apply_Field_Callback(VIEW_AREA_ITEM& item, double before)
+{
+    if (item.Change == nullptr || item.Number == nullptr) {
+        return;
+    }
+    const std::intptr_t field = reinterpret_cast<std::intptr_t>(item.Number);
+    const double typed = *item.Number;
+    item.Change(field);
+    if (*item.Number == typed || *item.Number != 0.0 || before == 0.0) {
+        return;
+    }
+    *item.Number = before;
+    item.Change(field);
+    if (*item.Number != before) {
+        *item.Number = 0.0;
+    }
+}
+
+/// A typed value that the field's callback changed is said beside the field at once, with the value the field then
+/// holds (kept from before, or set); the note goes when another field's value changes.
 void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typed)
 {
     if (item.Number == nullptr) {
@@ -135,7 +157,9 @@ void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typ
             return first == std::string::npos ? text : text.substr(first);
         };
         Field_Correction_Note.Field = item.Number;
-        Field_Correction_Note.Text = shown(typed) + " nicht zulässig, gesetzt: " + shown(*item.Number);
+        Field_Correction_Note.Text =
+            shown(typed) + (*item.Number == before ? " nicht zulässig, bleibt: " : " nicht zulässig, gesetzt: ") +
+            shown(*item.Number);
     } else if (typed != before || Field_Correction_Note.Field == item.Number) {
         Field_Correction_Note = FIELD_CORRECTION_NOTE{};
     }
@@ -153,9 +177,7 @@ int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item)
         const double before = item.Number ? *item.Number : 0.0;
         answer = Short_Edit_Float(X - 8, Y - 14, item.Text.c_str(), item.Number);
         const double typed = item.Number ? *item.Number : 0.0;
-        if (item.Change) {
-            item.Change(reinterpret_cast<std::intptr_t>(item.Number));
-        }
+        Apply_Field_Callback(item, before);
         Note_Field_Correction(item, before, typed);
         break;
     }

@@ -4,6 +4,7 @@
 #include "base/messages.h"
 #include "host/screen/colours.h"
 #include "ui/toolkit/message_sheet_lines.h"
+#include "ui/toolkit/view_area_internal.h"
 #include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/widget_state.h"
 #include "view_area_fixture.h"
@@ -43,8 +44,8 @@ int Marked_Pixels_Right_of(int x1, int x2, int y)
     return marked;
 }
 
-// A thickness typed as -5 becomes 0 by the field's callback: the field says so at once beside it, in red, also after
-// the page is rebuilt, until another field's value changes.
+// A thickness typed as -5 is refused by the field's callback: the field keeps its 20 mm and says so at once beside
+// it, in red, also after the page is rebuilt, until another field's value changes.
 TEST_F(VIEW_AREA_TEST, AValueTheCallbackCorrectsIsSaidBesideTheField)
 {
     double thickness = 20.0, width = 200.0;
@@ -66,7 +67,8 @@ TEST_F(VIEW_AREA_TEST, AValueTheCallbackCorrectsIsSaidBesideTheField)
     Script_Text("-5");
     Script_Key(KEY_ENTER); // the walk goes on to the width, which the script's end leaves alone
     Edit_Once();
-    EXPECT_DOUBLE_EQ(thickness, 0.0);
+    EXPECT_DOUBLE_EQ(thickness, 20.0);
+    EXPECT_EQ(Field_Correction_Note.Text, "-5.0 nicht zulässig, bleibt: 20.0");
     build();
     Screenshot("field_correction_note");
     EXPECT_GT(Marked_Pixels_Right_of(beside_x1, beside_x2, row_y), 20) << "nothing said beside the field";

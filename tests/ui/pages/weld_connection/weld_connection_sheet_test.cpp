@@ -117,7 +117,11 @@ TEST_F(WELD_SHEET_TEST, TheContactShareStaysAPercentageAndVorbelegungFillsEveryS
     Type_into_Field(*Find_Field(&Weld_Drawing_State.contact_share), "150");
     Edit_and_Apply();
     EXPECT_DOUBLE_EQ(g.contact_share, 1.0);
+    // A negative share is refused: the share before stays.
     Type_into_Field(*Find_Field(&Weld_Drawing_State.contact_share), "-5");
+    Edit_and_Apply();
+    EXPECT_DOUBLE_EQ(g.contact_share, 1.0);
+    Type_into_Field(*Find_Field(&Weld_Drawing_State.contact_share), "0");
     Edit_and_Apply();
     EXPECT_DOUBLE_EQ(g.contact_share, 0.0);
     Type_into_Field(*Find_Field(&g.throats[0]), "3");
