@@ -272,3 +272,41 @@ TEST_F(CrossSectionCheck, LibraryHProfilesAreFoundUnderTheirCheckedName)
 }
 
 } // namespace
+
+namespace {
+
+// The method of partial internal forces on a library IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7 mm, S235, γ_M0 1.0):
+// the section is split into two flanges 150 × 10.7 at z = ±144.65 mm and the web 289.3 × 7.1; the root fillets are
+// left out. Under M_y alone the flanges give 2·150·10.7·144.65 = 464.3 cm³ and the web 7.1·289.3²/4 = 148.6 cm³,
+// W_pl = 612.9 cm³ and M_pl,y = 612.9·23.5 = 144.03 kNm: U = 50/144.03 = 0.347 (within the load-factor band of
+// 0.5 %). With N = −300 kN and V_z = 200 kN the web carries the shear, τ = 200/(28.93·0.71) = 9.74 kN/cm² of
+// τ_Rd = 23.5/√3 = 13.57 (U_τ 0.718), and keeps √(1 − 0.718²) = 0.696 of its yield strength for N and M: its
+// N_pl = 0.696·23.5·20.54 = 336 kN, so the section's limit moment under the 300 kN is about 114 kNm and U lies
+// between 100/114 = 0.877 and 1. Either way the result is plastic: an elastic fall-back would give σ_v/f_y.
+TEST_F(CrossSectionCheck, PartialInternalForcesGiveAPlasticResultForALibraryProfile)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "IPE 300"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.M_y = 50.0;
+    std::FILE* list = std::tmpfile();
+    int word = Check(Stress_Method_Partial_Forces, f, list, 1);
+    std::string text = Read_All(list);
+    EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word << text;
+    EXPECT_NEAR(U, 50.0 / 144.03, 0.005 * 0.347 + 1e-3) << text;
+    EXPECT_EQ(text.find("plastisch nicht nachgewiesen"), std::string::npos) << text;
+
+    f.N = -300.0;
+    f.M_y = 100.0;
+    f.V_z = 200.0;
+    list = std::tmpfile();
+    word = Check(Stress_Method_Partial_Forces, f, list, 2);
+    text = Read_All(list);
+    EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word << text;
+    EXPECT_GT(U, 0.877) << text;
+    EXPECT_LT(U, 1.0) << text;
+    EXPECT_NE(text.find("U╬\\Í,S╬r = 0.718"), std::string::npos) << text;
+    EXPECT_EQ(text.find("plastisch nicht nachgewiesen"), std::string::npos) << text;
+}
+
+} // namespace
