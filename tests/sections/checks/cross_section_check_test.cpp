@@ -310,3 +310,49 @@ TEST_F(CrossSectionCheck, PartialInternalForcesGiveAPlasticResultForALibraryProf
 }
 
 } // namespace
+
+namespace {
+
+// Welded I 800 × 300 × 6 / 20 of S355 (ε = √(235/355) = 0.814, η = 1.2): h_w/t_w = 760/6 = 126.7 > 72ε/η = 48.8
+// (and > 72ε = 58.6 without an annex), so EN 1993-1-5, 5.1(2) asks for the shear buckling resistance. By 5.2 and
+// 5.3 with a non-rigid end post: λ_w = h_w/(86.4 t ε) = 760/(86.4 · 6 · 0.814) = 1.80, χ_w = 0.83/λ_w = 0.46,
+// V_bw,Rd = χ_w f_y h_w t/√3 = 0.46 · 355 · 760 · 6/√3 = 431 kN; under V_z = 700 kN that is U = 1.62, where the
+// stresses alone give σ_v = 274 N/mm² (U 0.77). No method computes V_bw,Rd, so none may prove the section: each
+// ends as not proved, with the reason in the list. Without shear the slender web is no matter for the check.
+TEST_F(CrossSectionCheck, ASlenderWebUnderShearIsNotProvedByAnyMethod)
+{
+    Init_Profile(&profile);
+    profile.kind = PROFILE_PARAMETRIC;
+    profile.type = PROFILE_I;
+    profile.h = 800.0, profile.t_w = 6.0;
+    profile.b_o = profile.b_u = 300.0;
+    profile.t_fo = profile.t_fu = 20.0;
+    profile.steel.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Profile(&profile, nullptr, 0, nullptr), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    ASSERT_DOUBLE_EQ(profile.steel.Fy, 355.0);
+    VIRE_Extended_Mode = 1;
+    MEMBER_FORCES f;
+    f.M_y = 50.0;
+    f.V_z = 700.0;
+    for (int method :
+         {Stress_Method_Elastic, Stress_Method_Partial_Forces, Stress_Method_Limit_Stresses, Stress_Method_Extended}) {
+        std::FILE* list = std::tmpfile();
+        const int word = Check(method, f, list, 1);
+        const std::string text = Read_All(list);
+        EXPECT_NE(word & Stress_Word_Checked, 0) << method;
+        EXPECT_NE(word & Stress_Word_Not_Proved, 0) << method << std::hex << " " << word;
+        EXPECT_NE(text.find("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 126.67"), std::string::npos) << method << text;
+        EXPECT_NE(text.find("Schubbeulen des Stegs nach EN 1993-1-5 nicht nachgewiesen"), std::string::npos) << text;
+        EXPECT_EQ(text.find("ok"), std::string::npos) << method << text;
+    }
+    // M_y = 500 kNm alone: the elastic check runs, σ = M/W_el,y with I_y = (300 · 800³ − 294 · 760³)/12 =
+    // 2.045·10⁹ mm⁴ and W_el,y = 5.113·10⁶ mm³: σ = 97.8 N/mm², U = 0.276 (the centreline model within 2 %).
+    f.M_y = 500.0;
+    f.V_z = 0.0;
+    const int word = Check(Stress_Method_Elastic, f);
+    EXPECT_EQ(word & Stress_Word_Not_Proved, 0) << std::hex << word;
+    EXPECT_NEAR(U, 500.0e6 / 5.113e6 / 355.0, 0.02 * 0.276);
+}
+
+} // namespace

@@ -200,3 +200,46 @@ TEST(Standard_Resistance, Admission_and_Report)
 }
 
 } // namespace
+
+namespace {
+
+// EN 1993-1-5, 5.1(2): a web with h_w/t_w above 72ε/η has no plastic shear resistance of its own; the closed
+// formulas leave such a section (its webs under shear) to the general check. S235, ε = 1, η = 1.2: the limit is 60
+// (72 without an annex, η = 1). Welded I 400 × 200 × 4.5 / 20: h_w/t_w = 360/4.5 = 80 > 72, yet below the class-2
+// limit 83ε of a web in bending (Table 5.2), so without shear it keeps its plastic resistance. The two webs of a
+// rectangular hollow section 400 × 200 × 4 / 10: h_w/t_w = 380/4 = 95.
+TEST(Standard_Resistance, Slender_Webs_under_Shear_Are_Left_to_the_General_Check)
+{
+    struct CASE
+    {
+        int type;
+        double t_w, V_z, M_y;
+        int expected;
+    };
+    const CASE cases[] = {
+        {PROFILE_I, 4.5, 100.0e3, 0.0, Standard_Not_Applicable},   // 80 > 72
+        {PROFILE_I, 4.5, 0.0, 100.0e6, Standard_Checked},          // no shear: the web's slenderness is no matter
+        {PROFILE_I, 10.0, 100.0e3, 0.0, Standard_Checked},         // 36: stocky
+        {PROFILE_RHS, 4.0, 100.0e3, 0.0, Standard_Not_Applicable}, // 95 > 72
+        {PROFILE_RHS, 10.0, 100.0e3, 0.0, Standard_Checked},       // 38: stocky
+    };
+    for (const CASE& c : cases) {
+        STEEL_PROFILE p;
+        Init_Profile(&p);
+        p.type = c.type;
+        p.h = 400.0;
+        p.t_w = c.t_w;
+        p.b_o = p.b_u = 200.0;
+        p.t_fo = p.t_fu = c.type == PROFILE_RHS ? 10.0 : 20.0;
+        ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+        p.steel.Fy = 235.0;
+        p.steel.E = 210000.0;
+        double U = 0.0;
+        EXPECT_EQ(Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 1, 0, c.M_y, 0, 0, c.V_z, 0, 0, 0, nullptr, &U,
+                                                    nullptr, nullptr, 0),
+                  c.expected)
+            << c.type << " t_w " << c.t_w;
+    }
+}
+
+} // namespace
