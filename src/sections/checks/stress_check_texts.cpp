@@ -66,6 +66,16 @@ void Write_Point(std::FILE* file, const char* label, const SECTION_CHECK_POINT& 
                    tau_sign * To_N_mm2 * p.tau, To_N_mm2 * p.sigma_v);
 }
 
+/// The point of the largest σ_v with the two stresses it is formed of, σ_v = (σ_x² + 3τ²)^1/2 (EN 1993-1-1, 6.2.1(5)):
+/// on the centreline model of the section, its coordinates from the centroid, so that the figure can be found by hand.
+void Write_Governing_Point(std::FILE* file, const SECTION_CHECK_POINT& p)
+{
+    Write_OLI_Text(file,
+                   "%s╬tbei y = %.1lf mm, z = %.1lf mm (Mittellinie, ab Schwerpunkt): ╠╬\\x╬r = %.2lf N/mm², "
+                   "Í = %.2lf N/mm²\n",
+                   OLI_Line_Prefix, Shown_mm(p.y), Shown_mm(p.z), To_N_mm2 * p.sigma, To_N_mm2 * p.tau);
+}
+
 void Write_Extreme_Points(std::FILE* file, const SECTION_CHECK_RESULT& r)
 {
     const SECTION_CHECK_POINT* p = r.Points;
@@ -98,7 +108,8 @@ void Write_Elastic_Texts(std::FILE* file, int detail, const STRESS_CHECK_RUN& ru
     const double indent = Get_OLI_Left_Indent();
     Set_OLI_Left_Indent(indent + 0.3);
     Two_Tabs(9.0, 35.0);
-    if (detail != 1 && descriptor_shape != 1 && descriptor_shape != 10)
+    const bool extreme_points = detail != 1 && descriptor_shape != 1 && descriptor_shape != 10;
+    if (extreme_points)
         Write_Extreme_Points(file, r);
     Set_OLI_Left_Indent(indent);
     const double f_d = To_N_mm2 * r.f_d, tau_Rd = To_N_mm2 * r.tau_Rd, sigma_v_Rd = To_N_mm2 * r.sigma_v_Rd;
@@ -129,6 +140,8 @@ void Write_Elastic_Texts(std::FILE* file, int detail, const STRESS_CHECK_RUN& ru
     Write_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n",
                    sigma_v, Sign(sigma_v, sigma_v_Rd), sigma_v_Rd, subscript ? "v" : "", r.U_v, Sign(r.U_v, 1.0),
                    Mark(r.U_v));
+    if (!extreme_points)
+        Write_Governing_Point(file, r.Points[Point_Sigma_v_Max]);
     if (subscript)
         Write_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n", r.U_el, Sign(r.U_el, 1.0), Mark(r.U_el));
     Clear_OLI_Tabs();

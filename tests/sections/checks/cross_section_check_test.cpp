@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -353,6 +355,39 @@ TEST_F(CrossSectionCheck, ASlenderWebUnderShearIsNotProvedByAnyMethod)
     const int word = Check(Stress_Method_Elastic, f);
     EXPECT_EQ(word & Stress_Word_Not_Proved, 0) << std::hex << word;
     EXPECT_NEAR(U, 500.0e6 / 5.113e6 / 355.0, 0.02 * 0.276);
+}
+
+} // namespace
+
+namespace {
+
+// The elastic check names the point of the largest σ_v and its parts. IPE 300 of S235 (I_y = 8356 cm⁴, h 300,
+// b 150, t_f 10.7, t_w 7.1 mm) under M_y = 140 kNm and V_z = 110 kN: on the centreline model the web meets the
+// flange at z = ±(h − t_f)/2 = ±144.65 mm, where σ_x = M·z/I_y = 140·10⁶ · 144.65/8356·10⁴ = 242.35 N/mm² and the
+// web carries τ = V·S_f/(I_y·t_w) with S_f = b·t_f·144.65 = 232 163 mm³: 43.0 N/mm² (the model within 3 %). The
+// printed σ_v is (σ_x² + 3τ²)^1/2 of the printed parts; the outer fibre (251.3 N/mm², τ = 0) does not govern.
+TEST_F(CrossSectionCheck, TheEquivalentStressNamesItsPointAndParts)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "IPE 300"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.M_y = 140.0;
+    f.V_z = 110.0;
+    std::FILE* list = std::tmpfile();
+    double sigma_v = 0.0;
+    out.sigma_v = &sigma_v;
+    Check(Stress_Method_Elastic, f, list, 1);
+    const std::string text = Read_All(list);
+    const std::string point =
+        "bei y = 0.0 mm, z = -144.6 mm (Mittellinie, ab Schwerpunkt): ╠╬\\x╬r = -242.35 N/mm², Í = ";
+    const std::size_t at = text.find(point);
+    ASSERT_NE(at, std::string::npos) << text;
+    const double tau = std::atof(text.c_str() + at + point.size());
+    EXPECT_NEAR(tau, 110.0e3 * 232163.0 / (8356.0e4 * 7.1), 0.03 * 43.0);
+    EXPECT_NEAR(sigma_v, std::sqrt(242.35 * 242.35 + 3.0 * tau * tau), 0.01);
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "╠╬\\v╬r = %.2lf N/mm²", sigma_v);
+    EXPECT_NE(text.find(shown), std::string::npos) << text;
 }
 
 } // namespace
