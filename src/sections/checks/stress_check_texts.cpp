@@ -173,6 +173,7 @@ struct PLATE_VALUES
     const char* Index;
     double V, T_p, M_sigma, N_max, N_min, U_tau, U_sigma;
     bool Flange;
+    double Strength = 1.0; ///< ρ of the plate: the share of f_y that its shear leaves for normal stresses
 };
 
 void Write_Plate(std::FILE* file, const PLATE_VALUES& v, double sigma_Rd, double tau_Rd)
@@ -202,8 +203,9 @@ void Write_Plate(std::FILE* file, const PLATE_VALUES& v, double sigma_Rd, double
         std::snprintf(text, sizeof text, "Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm", v.Index, To_kNm * v.M_sigma);
         line.Item(text);
         if (v.U_sigma > Shown) {
+            // The flange bends with the yield strength its shear leaves: σ = ρ·U_σ·σ_Rd.
             std::snprintf(text, sizeof text, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", v.Index,
-                          To_N_mm2 * v.U_sigma * sigma_Rd, v.Index, v.U_sigma);
+                          To_N_mm2 * v.Strength * v.U_sigma * sigma_Rd, v.Index, v.U_sigma);
         } else {
             std::snprintf(text, sizeof text, "keine weitere Lastaufnahme möglich %s", Get_Red_Alarm_Mark());
         }
@@ -216,6 +218,12 @@ void Write_Plate(std::FILE* file, const PLATE_VALUES& v, double sigma_Rd, double
         line.Item(text);
     }
     Write_OLI_Text(file, "\n");
+}
+
+/// ρ of an evaluation that reached the shear stage; 1 before it (a flange without bending utilisation).
+double Strength_Factor(double rho)
+{
+    return rho >= 0.0 ? rho : 1.0;
 }
 
 void Write_Main_Bending(std::FILE* file, const TSV_SECTION_RESULT& t)
@@ -254,9 +262,13 @@ void Write_Partial_Forces(std::FILE* file, int detail, const TSV_SECTION_RESULT&
         const double f = t.f_y, tau_R = t.tau_R;
         Write_OLI_Text(file, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n",
                        OLI_Line_Prefix, To_N_mm2 * f, To_N_mm2 * tau_R);
-        Write_Plate(file, {"Obergurt", "O", t.V_o, t.T_o, t.M_Sa_o, t.N_max_o, t.N_min_o, t.U_tau_o, t.U_MS_o, true}, f,
-                    tau_R);
-        Write_Plate(file, {"Untergurt", "U", t.V_u, t.T_u, t.M_Sa_u, t.N_max_u, t.N_min_u, t.U_tau_u, t.U_MS_u, true},
+        Write_Plate(file,
+                    {"Obergurt", "O", t.V_o, t.T_o, t.M_Sa_o, t.N_max_o, t.N_min_o, t.U_tau_o, t.U_MS_o, true,
+                     Strength_Factor(t.rho_o)},
+                    f, tau_R);
+        Write_Plate(file,
+                    {"Untergurt", "U", t.V_u, t.T_u, t.M_Sa_u, t.N_max_u, t.N_min_u, t.U_tau_u, t.U_MS_u, true,
+                     Strength_Factor(t.rho_u)},
                     f, tau_R);
         Write_Plate(file, {"Steg", "S", t.V_s, t.T_w, 0.0, t.N_max_s, t.N_min_s, t.U_tau_s, 0.0, false}, f, tau_R);
     }

@@ -391,3 +391,25 @@ TEST_F(CrossSectionCheck, TheEquivalentStressNamesItsPointAndParts)
 }
 
 } // namespace
+
+namespace {
+
+// The flange lines of the partial internal forces: the welded I 400 × 200 × 10 × 20 under V_y = 300 kN and
+// M_z = 20 kNm shares both equally between its flanges 200 × 20 mm: V = 150 kN and M = 10 kNm each. The flange's
+// shear τ = 150/(20 · 2) = 3.75 kN/cm² (U_τ = 3.75·√3/23.5 = 0.276) leaves ρ = √(1 − 0.276²) = 0.961 of f_y for its
+// bending, so U_σ = M/(ρ·f_y·b²t/4) = 1000/(0.961 · 23.5 · 200) = 0.221 and the bending stress that the line
+// prints, ρ·U_σ·f_y, is the plain M/W_pl = 1000 kNcm/200 cm³ = 50.0 N/mm².
+TEST_F(CrossSectionCheck, TheFlangeBendingStressOfThePartialForcesIsMOverWpl)
+{
+    MEMBER_FORCES f;
+    f.V_y = 300.0;
+    f.M_z = 20.0;
+    std::FILE* list = std::tmpfile();
+    const int word = Check(Stress_Method_Partial_Forces, f, list, 2);
+    const std::string text = Read_All(list);
+    EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word << text;
+    EXPECT_NE(text.find("Biegespannung ╠╬\\O╬r = 50.00 N/mm²  ê  U╬\\╠,O╬r = 0.221"), std::string::npos) << text;
+    EXPECT_NE(text.find("Biegespannung ╠╬\\U╬r = 50.00 N/mm²"), std::string::npos) << text;
+}
+
+} // namespace
