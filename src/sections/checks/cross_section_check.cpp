@@ -10,6 +10,7 @@
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "sections/checks/section_class_check.h"
+#include "sections/checks/web_shear_buckling.h"
 #include "sections/profiles/profile_section.h"
 #include "sections/profiles/profile_section_values.h"
 #include "sections/profiles/steel_profile.h"
@@ -202,6 +203,21 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
     return word;
 }
 
+/// EN 1993-1-5, 5.1(2): a web with h_w/t_w > 72ε/η under shear needs the shear buckling resistance of 5.2 and 5.3,
+/// which no method here computes; whatever its stresses, such a section is not proved, on every method. The list
+/// shows the web's slenderness and the refusal.
+bool Web_Buckles_in_Shear(const STEEL_PROFILE& profile, const MEMBER_FORCES& f, std::FILE* list, int detail)
+{
+    if (Check_Profile_Web_Shear_Buckling(profile, f.V_y, f.V_z, No_Force, nullptr, 0) == 0)
+        return false;
+    if (list != nullptr && detail >= 1) {
+        Check_Profile_Web_Shear_Buckling(profile, f.V_y, f.V_z, No_Force, list, detail);
+        Write_OLI_Text(list, "%sSchubbeulen des Stegs nach EN 1993-1-5 nicht nachgewiesen: Nachweis nicht möglich %s\n",
+                       OLI_Line_Prefix, Get_Red_Alarm_Mark());
+    }
+    return true;
+}
+
 } // namespace
 
 int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& switches,
@@ -232,6 +248,8 @@ int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_S
         Drop_Warping(*profile, f, list, detail);
     if (admission == Admit_Closed_Form)
         return Check_Closed_Form(profile, switches, f, out, list, detail);
+    if (Web_Buckles_in_Shear(*profile, f, list, detail))
+        return Stress_Word_Checked | Stress_Word_Not_Proved;
     const int user_values = profile->steel.User_Values;
     const int word = Check_Thin_Walled(profile, switches, f, out, list, detail);
     profile->steel.User_Values = user_values;

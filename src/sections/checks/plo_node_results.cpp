@@ -104,10 +104,17 @@ int Calc_VIRE_OUTLINE_TRIANGULATION_NODE_PLO_Result(const DWQBTRI_NODE* node, XM
     bool ok = node != nullptr && section != nullptr && group != nullptr && result != nullptr;
     if (ok) {
         STRAIN_PLANE plane = To_Strain_Plane(result->Limit_Plane);
-        if ((result->Flags & PLO_Bimoment_Dropped) != 0)
+        const bool warping = (result->Flags & PLO_Bimoment_Dropped) == 0;
+        if (!warping)
             plane.omega = 0.0;
+        // The limit state found with the bimoment holds the warping strain ω·(own strain of the line's group); the
+        // method restored the engine's flags when it ended, so the group strains are switched on for this query.
+        const int flags = Get_Strain_Plane_Flags();
+        if (warping)
+            Set_Strain_Plane_Flags(flags | Strain_Plane_Group_Strains);
         ok =
             Calc_Group_Strain_at_Point(section, group, &plane, node->y * cm_to_m, node->z * cm_to_m, &eps, &sigma) != 0;
+        Set_Strain_Plane_Flags(flags);
     }
     double s[Stress_Count] = {};
     if (ok) {

@@ -11,6 +11,8 @@
 #include "sections/checks/check_settings.h"
 #include "sections/checks/section_check.h"
 #include "sections/checks/shape_interaction.h"
+#include "sections/checks/tsv_partial_forces.h"
+#include "sections/checks/tsv_prepare.h"
 #include "sections/profiles/current_section.h"
 #include "sections/thin_walled/thin_walled_section.h"
 #include "standards/materials/aluminium_grades.h"
@@ -28,6 +30,8 @@ constexpr const char* Gamma = "└";
 constexpr const char* Sigma = "╠";
 constexpr const char* Tau = "Í";
 constexpr const char* Alpha = "║";
+constexpr double Solid_Bar_Ratio = 1e-5; ///< a ring with d_i below this share of d is a solid bar
+constexpr double kNcm_to_kNm = 0.01;
 
 /// What the hook hands over for a check id.
 struct CHECK_CONTEXT
@@ -314,14 +318,16 @@ void Write_Plate_Data(std::FILE* f, const SECTION_CHECK_PARAMETERS& p)
     const float* b = p.Method.Block;
     const char* prefix = OLI_Line_Prefix;
     switch (kind) {
-    case Partial_Kind_Round:
-        if (b[11] < 1e-5 * b[10] || b[11] * 2 >= b[10]) {
+    case Partial_Kind_Round: {
+        // Diameter d and wall t of the ring; an inner diameter d − 2t below 10⁻⁵·d is a solid bar.
+        const double d = b[TSV_Block_Web_h], d_i = d - 2.0 * b[TSV_Block_Web_t];
+        if (d_i < Solid_Bar_Ratio * d) {
             Write_OLI_Text(f, " %sRundstahl-Querschnitt:  d = %.2f cm\n", prefix, b[10]);
         } else {
-            Write_OLI_Text(f, " %sKreisring-Querschnitt:  d╬\\a╬r = %.2f cm,  d╬\\i╬r = %.2f cm\n", prefix, b[10],
-                           b[10] - 2 * b[11]);
+            Write_OLI_Text(f, " %sKreisring-Querschnitt:  d╬\\a╬r = %.2f cm,  d╬\\i╬r = %.2f cm\n", prefix, d, d_i);
         }
         return;
+    }
     case Partial_Kind_Flat:
         Write_OLI_Text(f, " %sFlachstahl-Querschnitt:  h = %.2f cm,  b = %.2f cm\n", prefix, b[10], b[11]);
         return;
@@ -392,7 +398,90 @@ void Write_Elastic_Line(std::FILE* f, int family, double gamma, int mask)
     Write_Components(f, mask);
 }
 
-void Write_Plastic_Parameters(std::FILE* f, const CHECK_CONTEXT& c, int family, int mask, double gamma, double f_y)
+/// The plastic resistances of one partial plate b × t (cm) at f_y,d (kN/cm²), by the rules of the method of partial
+/// internal forces: V_pl = b·t·τ_R,d; the torsion at which τ_T + (τ_V² + τ_T²)^1/2 reaches τ_R,d without shear,
+/// M_pl,xp = τ_R,d·(2b − t)·t²/4; N_pl = b·t·f_y,d; the plate bending in its own plane, M_pl = b·N_pl/4; and its
+/// St Venant constant I_T = b·t³/3.
+struct PLATE_RESISTANCES
+{
+    bool Present = false;
+    double V_pl = 0.0, M_pl_xp = 0.0, N_pl = 0.0, M_pl = 0.0, I_T = 0.0; ///< kN, kNcm, cm⁴
+};
+
+PLATE_RESISTANCES Plate_Resistances(double b, double t, double f_yd)
+{
+    PLATE_RESISTANCES r;
+    if (!(b > 0.0 && t > 0.0))
+        return r;
+    const double tau_Rd = f_yd / std::sqrt(3.0);
+    r.Present = true;
+    r.V_pl = b * t * tau_Rd;
+    r.M_pl_xp = tau_Rd * (2.0 * b - t) * t * t / 4.0;
+    r.N_pl = b * t * f_yd;
+    r.M_pl = b * r.N_pl / 4.0;
+    r.I_T = b * t * t * t / 3.0;
+    return r;
+}
+
+/// The plastic resistances of the method of partial internal forces: of the section, and for plate sections of each
+/// plate (in kN and kNm), with each plate's share of I_T and, for a flange, its eccentricity c = 2·e_y/b from the
+/// web (the c of k = 1 + c² in the flange's limit forces). The section's V_pl is the web's (it carries V_z), its
+/// M_pl,xp and N_pl the sums of the plates, M_pl the limit moment at N = 0 and M_z,pl the flanges' sum.
+void Write_Partial_Forces_Resistances(std::FILE* f, const CHECK_CONTEXT& c, double f_yd_MN, bool spatial)
+{
+    const SECTION_METHOD_STATE& state = c.Parameters.Method;
+    const int kind = Get_State_Section_Kind(state.State_Word);
+    if (kind != Partial_Kind_Two_Plates && kind != Partial_Kind_Three_Plates)
+        return;
+    const float* b = state.Block;
+    const double f_yd = f_yd_MN * 0.1; // kN/cm²
+    const PLATE_RESISTANCES top = Plate_Resistances(b[TSV_Block_Top_b], b[TSV_Block_Top_t], f_yd);
+    const PLATE_RESISTANCES web = Plate_Resistances(b[TSV_Block_Web_h], b[TSV_Block_Web_t], f_yd);
+    const PLATE_RESISTANCES bottom = Plate_Resistances(b[TSV_Block_Bottom_b], b[TSV_Block_Bottom_t], f_yd);
+    const double I_T = top.I_T + web.I_T + bottom.I_T;
+    const double yield_pair[2] = {f_yd, f_yd};
+    const TSV_FORCES none;
+    const TSV_SECTION section = Make_TSV_Section(state);
+    TSV_SECTION_RESULT limits;
+    Calc_TSV_Partial_Forces(&none, yield_pair, &section, &limits, nullptr);
+    const char* p = OLI_Line_Prefix;
+    Write_OLI_Text(f, " %s V╬\\pl╬r = %.1f kN,  M╬\\pl,xp╬r = %.2f kNm,  N╬\\pl╬r = %.1f kN,  ", p, web.V_pl,
+                   kNcm_to_kNm * (top.M_pl_xp + web.M_pl_xp + bottom.M_pl_xp), top.N_pl + web.N_pl + bottom.N_pl);
+    if (spatial) {
+        Write_OLI_Text(f, "M╬\\y,pl╬r = %.2f kNm,  M╬\\z,pl╬r = %.2f kNm\n", kNcm_to_kNm * limits.M_max_s,
+                       kNcm_to_kNm * (top.M_pl + bottom.M_pl));
+    } else {
+        Write_OLI_Text(f, "M╬\\pl╬r = %.2f kNm\n", kNcm_to_kNm * limits.M_max_s);
+    }
+    Write_OLI_Text(f, " %s plastische Grenzschnittgrößen der Querschnittsteile in KN,m:\n", p);
+    const auto share = [I_T](const PLATE_RESISTANCES& r) { return I_T > 0.0 ? r.I_T / I_T : 0.0; };
+    const auto eccentricity = [&b](int y, int width) {
+        return b[width] > 0.0f ? 2.0 * (b[y] - b[TSV_Block_y_0]) / b[width] : 0.0;
+    };
+    if (top.Present) {
+        Write_OLI_Text(f,
+                       " %s  V╬\\pl,o╬r = %.1f,  M╬\\pl,xp,o╬r = %.2f,  N╬\\pl,o╬r = %.1f,  M╬\\pl,o╬r = %.2f,  "
+                       "I╬\\T,o╬r/I╬\\T╬r = %.2f,  %s╬\\o╬r = %.2f\n",
+                       p, top.V_pl, kNcm_to_kNm * top.M_pl_xp, top.N_pl, kNcm_to_kNm * top.M_pl, share(top), "c",
+                       eccentricity(TSV_Block_Top_y, TSV_Block_Top_b));
+    }
+    if (web.Present) {
+        Write_OLI_Text(f,
+                       " %s  V╬\\pl,s╬r = %.1f,  M╬\\pl,xp,s╬r = %.2f,  N╬\\pl,s╬r = %.1f,  M╬\\pl,s╬r = %.2f,  "
+                       "I╬\\T,s╬r/I╬\\T╬r = %.2f\n",
+                       p, web.V_pl, kNcm_to_kNm * web.M_pl_xp, web.N_pl, kNcm_to_kNm * web.M_pl, share(web));
+    }
+    if (bottom.Present) {
+        Write_OLI_Text(f,
+                       " %s  V╬\\pl,u╬r = %.1f,  M╬\\pl,xp,u╬r = %.2f,  N╬\\pl,u╬r = %.1f,  M╬\\pl,u╬r = %.2f,  "
+                       "I╬\\T,u╬r/I╬\\T╬r = %.2f,  %s╬\\u╬r = %.2f\n",
+                       p, bottom.V_pl, kNcm_to_kNm * bottom.M_pl_xp, bottom.N_pl, kNcm_to_kNm * bottom.M_pl,
+                       share(bottom), "c", eccentricity(TSV_Block_Bottom_y, TSV_Block_Bottom_b));
+    }
+}
+
+void Write_Plastic_Parameters(std::FILE* f, const CHECK_CONTEXT& c, int family, int mask, double gamma, double f_y,
+                              bool spatial)
 {
     const double f_yd = f_y / gamma;
     Write_OLI_Text(f, ":\n %s %s╬\\M╬r = %.2f,  f╬\\y,d╬r = %.2f MN/m╬/2╬r,  %s╬\\R,d╬r = %.2f MN/m╬/2╬r\n",
@@ -407,6 +496,8 @@ void Write_Plastic_Parameters(std::FILE* f, const CHECK_CONTEXT& c, int family, 
         Write_OLI_Text(f, "  %s╬\\M%s╬r = %.3f,  %s╬\\M%s╬r = %.3f\n", Alpha, "y", factor(c.Parameters.alpha_pl_y),
                        Alpha, "z", factor(c.Parameters.alpha_pl_z));
     }
+    if ((mask & Mask_Partial_Forces) != 0)
+        Write_Partial_Forces_Resistances(f, c, f_yd, spatial);
 }
 
 } // namespace
@@ -496,7 +587,7 @@ void Write_Section_Check_Method_Text(int check_id, const CHECK_DATA* check, bool
                 Write_OLI_Text(f, " %sPlastischer Querschnittsnachweis: Teilschnittgrößenverfahren%s", OLI_Line_Prefix,
                                (mask & Mask_No_Plastic_Moment_Limit) != 0 ? " ohne Umlagerung" : " mit Umlagerung");
             }
-            Write_Plastic_Parameters(f, c, family, mask, gamma, f_y_used);
+            Write_Plastic_Parameters(f, c, family, mask, gamma, f_y_used, spatial);
         } else {
             Write_Elastic_Line(f, family, gamma, mask);
         }

@@ -361,6 +361,8 @@ double Calc_Standard_Section_Utilisation(STANDARD_RESISTANCE_CHECK& c, const STE
     if (!Present_Moment(f.M_y) && !Present_Moment(f.M_z))
         return c.U;
     Reduce_Bending_for_Shear(c, p);
+    c.M_y_Rd_before_N = c.M_y_Rd;
+    c.M_z_Rd_before_N = c.M_z_Rd;
     if (Present_Force(f.N))
         Reduce_Bending_for_Axial(c, p);
     Check_Bending(c);

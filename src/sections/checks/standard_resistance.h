@@ -45,6 +45,9 @@ struct STANDARD_RESISTANCE_CHECK
     double f_y = 0.0, Gamma = 1.0;
     double N_pl = 0.0, M_pl_y = 0.0, M_pl_z = 0.0, V_pl_y = 0.0, V_pl_z = 0.0, Tau_Rd = 0.0;
     LABELLED_RESISTANCE N_Rd, M_y_Rd, M_z_Rd, V_y_Rd, V_z_Rd;
+    /// The bending resistances as the axial force finds them (after the reductions for torsion and shear): the
+    /// report names them as the factors of the reduction for N.
+    LABELLED_RESISTANCE M_y_Rd_before_N, M_z_Rd_before_N;
     double A = 0.0, A_V = 0.0;
     std::string Area_Label;
     // Torsion

@@ -9,6 +9,7 @@
 #include "report/text/verdict_marks.h"
 #include "sections/checks/section_class.h"
 #include "sections/checks/standard_resistance.h"
+#include "sections/checks/web_shear_buckling.h"
 #include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/steel_profile.h"
@@ -183,20 +184,18 @@ bool Admit_Class(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, doubl
     return true;
 }
 
-/// An I section is admitted when its class allows the elastic-plastic check and its web does not buckle in shear
-/// (EN 1993-1-1, 6.2.6(6)).
+/// A web under shear is admitted when it does not buckle in shear (EN 1993-1-1, 6.2.6(6); EN 1993-1-5, 5.1(2)).
+bool Admit_Web(const STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, const CHECK_LIST& out)
+{
+    std::FILE* text = out.header ? out.file : nullptr;
+    return Check_Profile_Web_Shear_Buckling(profile, f.V_y, f.V_z, Small_Force_N, text, out.detail) == 0;
+}
+
+/// An I section is admitted when its class allows the elastic-plastic check and its web does not buckle in shear.
 bool Admit_I_Section(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
                      const CHECK_LIST& out)
 {
-    std::FILE* text = out.header ? out.file : nullptr;
-    if (!Admit_Class(profile, f, gamma, rule_switch, out))
-        return false;
-    if (std::fabs(f.V_y) > Small_Force_N || std::fabs(f.V_z) > Small_Force_N) {
-        const double h_w = profile.h - profile.t_fo - profile.t_fu;
-        if (Check_Web_Shear_Buckling(h_w, profile.t_w, profile.steel.Fy, profile.steel.E, text, out.detail) != 0)
-            return false;
-    }
-    return true;
+    return Admit_Class(profile, f, gamma, rule_switch, out) && Admit_Web(profile, f, out);
 }
 
 /// Warping torsion (EN 1993-1-1, 6.2.7(7)): left out for tubes and flat bars with a note, refused for the others.
@@ -265,6 +264,9 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
         return Standard_Not_Applicable;
     // Hollow sections as well: a slender wall has no plastic resistance.
     if ((type == PROFILE_RHS || type == PROFILE_CHS) && !Admit_Class(*profile, f, gamma, rule_switch, out))
+        return Standard_Not_Applicable;
+    // The two webs of a rectangular hollow section buckle in shear as those of an I section do.
+    if (type == PROFILE_RHS && !Admit_Web(*profile, f, out))
         return Standard_Not_Applicable;
     if (!Admit_Warping(type, f, out))
         return Standard_Not_Applicable;

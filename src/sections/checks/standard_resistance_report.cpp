@@ -176,30 +176,36 @@ void Write_Bending_Reductions(std::FILE* file, const STANDARD_RESISTANCE_CHECK& 
     const bool m_z = std::fabs(c.Forces.M_z) > Present_Moment;
     if (c.Bending_with_Shear) {
         Write_OLI_Text(file, "%s╬_Biegung und Querkraft%s\n", OLI_Line_Prefix, c.Torsion_Checked ? "/Torsion" : "");
-        if (m_y && c.M_y_Rd.Label.find("V,") != std::string::npos) {
-            Write_OLI_Text(file, "%s  ê  M╬\\%sy,Rd╬r = %.2lf kNm\n", OLI_Line_Prefix, c.M_y_Rd.Label.c_str(),
-                           c.M_y_Rd.Value * kNm);
+        // The resistances of this step, before any reduction for the axial force.
+        const LABELLED_RESISTANCE& M_y = c.M_y_Rd_before_N;
+        const LABELLED_RESISTANCE& M_z = c.M_z_Rd_before_N;
+        if (m_y && M_y.Label.find("V,") != std::string::npos) {
+            Write_OLI_Text(file, "%s  ê  M╬\\%sy,Rd╬r = %.2lf kNm\n", OLI_Line_Prefix, M_y.Label.c_str(),
+                           M_y.Value * kNm);
         }
-        if (m_z && c.M_z_Rd.Label.find("V,") != std::string::npos) {
-            Write_OLI_Text(file, "%s  ê  M╬\\%sz,Rd╬r = %.2lf kNm\n", OLI_Line_Prefix, c.M_z_Rd.Label.c_str(),
-                           c.M_z_Rd.Value * kNm);
+        if (m_z && M_z.Label.find("V,") != std::string::npos) {
+            Write_OLI_Text(file, "%s  ê  M╬\\%sz,Rd╬r = %.2lf kNm\n", OLI_Line_Prefix, M_z.Label.c_str(),
+                           M_z.Value * kNm);
         }
     }
     if (!c.Bending_with_Axial)
         return;
     Write_OLI_Text(file, "%s╬_Biegung und Normalkraft\n", OLI_Line_Prefix);
     if (m_y) {
-        Write_OLI_Text(
-            file, "%sAbminderung M╬\\y╬r:  M╬\\%sy,Rd╬r = M╬\\pl,y,Rd╬r%sf╬\\N,y╬r = %.2lf kNm,  f╬\\N,y╬r = %.3lf",
-            OLI_Line_Prefix, c.M_y_Rd.Label.c_str(), OLI_Times_Sign, c.M_y_Rd.Value * kNm, c.f_N_y);
+        // The product is named by its own label, its factor by the label the resistance had before (6.2.9.1).
+        Write_OLI_Text(file,
+                       "%sAbminderung M╬\\y╬r:  M╬\\%sy,Rd╬r = M╬\\%sy,Rd╬r%sf╬\\N,y╬r = %.2lf kNm,  f╬\\N,y╬r = %.3lf",
+                       OLI_Line_Prefix, c.M_y_Rd.Label.c_str(), c.M_y_Rd_before_N.Label.c_str(), OLI_Times_Sign,
+                       c.M_y_Rd.Value * kNm, c.f_N_y);
         if (detail >= 2)
             Write_OLI_Text(file, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf,  a = %.3lf", c.N_Rd.Label.c_str(), c.n, c.a);
         Write_OLI_Text(file, "\n");
     }
     if (m_z) {
-        Write_OLI_Text(
-            file, "%sAbminderung M╬\\z╬r:  M╬\\%sz,Rd╬r = M╬\\pl,z,Rd╬r%sf╬\\N,z╬r = %.2lf kNm,  f╬\\N,z╬r = %.3lf",
-            OLI_Line_Prefix, c.M_z_Rd.Label.c_str(), OLI_Times_Sign, c.M_z_Rd.Value * kNm, c.f_N_z);
+        Write_OLI_Text(file,
+                       "%sAbminderung M╬\\z╬r:  M╬\\%sz,Rd╬r = M╬\\%sz,Rd╬r%sf╬\\N,z╬r = %.2lf kNm,  f╬\\N,z╬r = %.3lf",
+                       OLI_Line_Prefix, c.M_z_Rd.Label.c_str(), c.M_z_Rd_before_N.Label.c_str(), OLI_Times_Sign,
+                       c.M_z_Rd.Value * kNm, c.f_N_z);
         if (detail >= 2)
             Write_OLI_Text(file, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf,  a = %.3lf", c.N_Rd.Label.c_str(), c.n, c.a);
         Write_OLI_Text(file, "\n");

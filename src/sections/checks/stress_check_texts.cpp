@@ -66,6 +66,16 @@ void Write_Point(std::FILE* file, const char* label, const SECTION_CHECK_POINT& 
                    tau_sign * To_N_mm2 * p.tau, To_N_mm2 * p.sigma_v);
 }
 
+/// The point of the largest σ_v with the two stresses it is formed of, σ_v = (σ_x² + 3τ²)^1/2 (EN 1993-1-1, 6.2.1(5)):
+/// on the centreline model of the section, its coordinates from the centroid, so that the figure can be found by hand.
+void Write_Governing_Point(std::FILE* file, const SECTION_CHECK_POINT& p)
+{
+    Write_OLI_Text(file,
+                   "%s╬tbei y = %.1lf mm, z = %.1lf mm (Mittellinie, ab Schwerpunkt): ╠╬\\x╬r = %.2lf N/mm², "
+                   "Í = %.2lf N/mm²\n",
+                   OLI_Line_Prefix, Shown_mm(p.y), Shown_mm(p.z), To_N_mm2 * p.sigma, To_N_mm2 * p.tau);
+}
+
 void Write_Extreme_Points(std::FILE* file, const SECTION_CHECK_RESULT& r)
 {
     const SECTION_CHECK_POINT* p = r.Points;
@@ -98,7 +108,8 @@ void Write_Elastic_Texts(std::FILE* file, int detail, const STRESS_CHECK_RUN& ru
     const double indent = Get_OLI_Left_Indent();
     Set_OLI_Left_Indent(indent + 0.3);
     Two_Tabs(9.0, 35.0);
-    if (detail != 1 && descriptor_shape != 1 && descriptor_shape != 10)
+    const bool extreme_points = detail != 1 && descriptor_shape != 1 && descriptor_shape != 10;
+    if (extreme_points)
         Write_Extreme_Points(file, r);
     Set_OLI_Left_Indent(indent);
     const double f_d = To_N_mm2 * r.f_d, tau_Rd = To_N_mm2 * r.tau_Rd, sigma_v_Rd = To_N_mm2 * r.sigma_v_Rd;
@@ -129,6 +140,8 @@ void Write_Elastic_Texts(std::FILE* file, int detail, const STRESS_CHECK_RUN& ru
     Write_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n",
                    sigma_v, Sign(sigma_v, sigma_v_Rd), sigma_v_Rd, subscript ? "v" : "", r.U_v, Sign(r.U_v, 1.0),
                    Mark(r.U_v));
+    if (!extreme_points)
+        Write_Governing_Point(file, r.Points[Point_Sigma_v_Max]);
     if (subscript)
         Write_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n", r.U_el, Sign(r.U_el, 1.0), Mark(r.U_el));
     Clear_OLI_Tabs();
@@ -160,6 +173,7 @@ struct PLATE_VALUES
     const char* Index;
     double V, T_p, M_sigma, N_max, N_min, U_tau, U_sigma;
     bool Flange;
+    double Strength = 1.0; ///< ρ of the plate: the share of f_y that its shear leaves for normal stresses
 };
 
 void Write_Plate(std::FILE* file, const PLATE_VALUES& v, double sigma_Rd, double tau_Rd)
@@ -189,8 +203,9 @@ void Write_Plate(std::FILE* file, const PLATE_VALUES& v, double sigma_Rd, double
         std::snprintf(text, sizeof text, "Gurtbiegung M╬\\╠,%s╬r = %.2lf kNm", v.Index, To_kNm * v.M_sigma);
         line.Item(text);
         if (v.U_sigma > Shown) {
+            // The flange bends with the yield strength its shear leaves: σ = ρ·U_σ·σ_Rd.
             std::snprintf(text, sizeof text, "Biegespannung ╠╬\\%s╬r = %.2lf N/mm²  ê  U╬\\╠,%s╬r = %.3lf", v.Index,
-                          To_N_mm2 * v.U_sigma * sigma_Rd, v.Index, v.U_sigma);
+                          To_N_mm2 * v.Strength * v.U_sigma * sigma_Rd, v.Index, v.U_sigma);
         } else {
             std::snprintf(text, sizeof text, "keine weitere Lastaufnahme möglich %s", Get_Red_Alarm_Mark());
         }
@@ -203,6 +218,12 @@ void Write_Plate(std::FILE* file, const PLATE_VALUES& v, double sigma_Rd, double
         line.Item(text);
     }
     Write_OLI_Text(file, "\n");
+}
+
+/// ρ of an evaluation that reached the shear stage; 1 before it (a flange without bending utilisation).
+double Strength_Factor(double rho)
+{
+    return rho >= 0.0 ? rho : 1.0;
 }
 
 void Write_Main_Bending(std::FILE* file, const TSV_SECTION_RESULT& t)
@@ -241,9 +262,13 @@ void Write_Partial_Forces(std::FILE* file, int detail, const TSV_SECTION_RESULT&
         const double f = t.f_y, tau_R = t.tau_R;
         Write_OLI_Text(file, "%szul. Normal-/Schubspannung: ╠╬\\x,Rd╬r = %.1lf N/mm²,  Í╬\\Rd╬r = %.1lf N/mm²\n",
                        OLI_Line_Prefix, To_N_mm2 * f, To_N_mm2 * tau_R);
-        Write_Plate(file, {"Obergurt", "O", t.V_o, t.T_o, t.M_Sa_o, t.N_max_o, t.N_min_o, t.U_tau_o, t.U_MS_o, true}, f,
-                    tau_R);
-        Write_Plate(file, {"Untergurt", "U", t.V_u, t.T_u, t.M_Sa_u, t.N_max_u, t.N_min_u, t.U_tau_u, t.U_MS_u, true},
+        Write_Plate(file,
+                    {"Obergurt", "O", t.V_o, t.T_o, t.M_Sa_o, t.N_max_o, t.N_min_o, t.U_tau_o, t.U_MS_o, true,
+                     Strength_Factor(t.rho_o)},
+                    f, tau_R);
+        Write_Plate(file,
+                    {"Untergurt", "U", t.V_u, t.T_u, t.M_Sa_u, t.N_max_u, t.N_min_u, t.U_tau_u, t.U_MS_u, true,
+                     Strength_Factor(t.rho_u)},
                     f, tau_R);
         Write_Plate(file, {"Steg", "S", t.V_s, t.T_w, 0.0, t.N_max_s, t.N_min_s, t.U_tau_s, 0.0, false}, f, tau_R);
     }

@@ -17,7 +17,8 @@
 namespace {
 
 constexpr int Unequal_Flanges_Class = 13;
-constexpr int Parameter_Lead = 0; ///< the shape's dimensions start at the first parameter of the builder
+constexpr int Request_Library_Shape = 0; ///< the request shape of a library profile
+constexpr int Parameter_Lead = 0;        ///< the shape's dimensions start at the first parameter of the builder
 constexpr char Turned_Mark = '-';
 constexpr double Axis_Principal_Build = 1;
 constexpr double cm_to_mm = 10.0;
@@ -135,7 +136,9 @@ std::optional<PLATES> Find_Plates(const SECTION_REQUEST& request, const SECTION_
 {
     if (request.shape == Request_Editor_Shape)
         return std::nullopt;
-    if (request.value_count > 0) {
+    // A library profile resolves to shape 0 and leaves the value count to the caller: its plates come from the
+    // library by name whether or not the caller filled the count in.
+    if (request.value_count > 0 || request.shape == Request_Library_Shape) {
         if (std::strlen(name) <= Request_Name_Lead)
             return std::nullopt;
         float values[Library_Value_Count] = {};

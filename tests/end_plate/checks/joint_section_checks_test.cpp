@@ -214,4 +214,42 @@ TEST_F(JointSectionChecks, FireKeepsTheFillerRuleOfHighStrengthWelds)
     EC3_NAD_Version = edition;
 }
 
+// The welded I 800 × 300 × 6 / 20 of S355 under V_z = 700 kN with and without M_y = 50 kNm: h_w/t_w = 760/6 =
+// 126.7 > 72ε/η = 72 · 0.814/1.2 = 48.8 (EN 1993-1-5, 5.1(2)). By 5.2 and 5.3 (non-rigid end post) λ_w = 1.80,
+// χ_w = 0.46, V_bw,Rd = 431 kN: U = 1.62, while the elastic stresses give U 0.77 and the plastic shear U 0.74.
+// Neither method has the shear buckling resistance, so the joint's section check fails on both, with the reason.
+TEST_F(JointSectionChecks, ASlenderWebUnderShearIsNeverAPass)
+{
+    STEEL_PROFILE& p = joint->Profile;
+    Init_Profile(&p);
+    p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_I;
+    p.h = 800.0, p.t_w = 6.0, p.b_o = p.b_u = 300.0, p.t_fo = p.t_fu = 20.0, p.a_o = p.a_u = 4.0;
+    joint->Steel.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Steel_Material(&joint->Steel, 20.0, nullptr, 0, ""), 0);
+    Copy_Steel_Material(&joint->Steel, &p.steel);
+    ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+    for (int plastic : {0, 1}) {
+        for (double M_y : {50.0e6, 0.0}) {
+            joint->Section_Check_Plastic = plastic;
+            LOAD_COMBINATION c;
+            c.V_z = 700.0e3;
+            c.M_y = M_y;
+            COMBINATION_RESULT r;
+            std::FILE* list = std::tmpfile();
+            ASSERT_NE(list, nullptr);
+            EXPECT_NE(Check_Beam_Section_at_Joint(*joint, c, r, list, 1), 0) << plastic << " " << M_y;
+            EXPECT_DOUBLE_EQ(r.Section, -1.0) << plastic << " " << M_y;
+            std::string text(static_cast<std::size_t>(std::ftell(list)), '\0');
+            std::rewind(list);
+            EXPECT_EQ(std::fread(text.data(), 1, text.size(), list), text.size());
+            std::fclose(list);
+            EXPECT_NE(text.find("Schubbeulen des Stegs nach EN 1993-1-5 nicht nachgewiesen"), std::string::npos)
+                << text;
+            // No resistance line of a stress check (the c/t check of the plates follows as its own check).
+            for (const char* line : {"╠╬\\v╬r = ", "U╬\\pl╬r = ", "Nachweis: |"})
+                EXPECT_EQ(text.find(line), std::string::npos) << line << text;
+        }
+    }
+}
+
 } // namespace

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -269,6 +271,145 @@ TEST_F(CrossSectionCheck, LibraryHProfilesAreFoundUnderTheirCheckedName)
         EXPECT_NE(Check(Stress_Method_Elastic, f) & Stress_Word_Checked, 0) << name << " as " << profile.name;
         EXPECT_GT(U, 0.0) << name;
     }
+}
+
+} // namespace
+
+namespace {
+
+// The method of partial internal forces on a library IPE 300 (h 300, b 150, t_w 7.1, t_f 10.7 mm, S235, γ_M0 1.0):
+// the section is split into two flanges 150 × 10.7 at z = ±144.65 mm and the web 289.3 × 7.1; the root fillets are
+// left out. Under M_y alone the flanges give 2·150·10.7·144.65 = 464.3 cm³ and the web 7.1·289.3²/4 = 148.6 cm³,
+// W_pl = 612.9 cm³ and M_pl,y = 612.9·23.5 = 144.03 kNm: U = 50/144.03 = 0.347 (within the load-factor band of
+// 0.5 %). With N = −300 kN and V_z = 200 kN the web carries the shear, τ = 200/(28.93·0.71) = 9.74 kN/cm² of
+// τ_Rd = 23.5/√3 = 13.57 (U_τ 0.718), and keeps √(1 − 0.718²) = 0.696 of its yield strength for N and M: its
+// N_pl = 0.696·23.5·20.54 = 336 kN, so the section's limit moment under the 300 kN is about 114 kNm and U lies
+// between 100/114 = 0.877 and 1. Either way the result is plastic: an elastic fall-back would give σ_v/f_y.
+TEST_F(CrossSectionCheck, PartialInternalForcesGiveAPlasticResultForALibraryProfile)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "IPE 300"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.M_y = 50.0;
+    std::FILE* list = std::tmpfile();
+    int word = Check(Stress_Method_Partial_Forces, f, list, 1);
+    std::string text = Read_All(list);
+    EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word << text;
+    EXPECT_NEAR(U, 50.0 / 144.03, 0.005 * 0.347 + 1e-3) << text;
+    EXPECT_EQ(text.find("plastisch nicht nachgewiesen"), std::string::npos) << text;
+
+    f.N = -300.0;
+    f.M_y = 100.0;
+    f.V_z = 200.0;
+    list = std::tmpfile();
+    word = Check(Stress_Method_Partial_Forces, f, list, 2);
+    text = Read_All(list);
+    EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word << text;
+    EXPECT_GT(U, 0.877) << text;
+    EXPECT_LT(U, 1.0) << text;
+    EXPECT_NE(text.find("U╬\\Í,S╬r = 0.718"), std::string::npos) << text;
+    EXPECT_EQ(text.find("plastisch nicht nachgewiesen"), std::string::npos) << text;
+}
+
+} // namespace
+
+namespace {
+
+// Welded I 800 × 300 × 6 / 20 of S355 (ε = √(235/355) = 0.814, η = 1.2): h_w/t_w = 760/6 = 126.7 > 72ε/η = 48.8
+// (and > 72ε = 58.6 without an annex), so EN 1993-1-5, 5.1(2) asks for the shear buckling resistance. By 5.2 and
+// 5.3 with a non-rigid end post: λ_w = h_w/(86.4 t ε) = 760/(86.4 · 6 · 0.814) = 1.80, χ_w = 0.83/λ_w = 0.46,
+// V_bw,Rd = χ_w f_y h_w t/√3 = 0.46 · 355 · 760 · 6/√3 = 431 kN; under V_z = 700 kN that is U = 1.62, where the
+// stresses alone give σ_v = 274 N/mm² (U 0.77). No method computes V_bw,Rd, so none may prove the section: each
+// ends as not proved, with the reason in the list. Without shear the slender web is no matter for the check.
+TEST_F(CrossSectionCheck, ASlenderWebUnderShearIsNotProvedByAnyMethod)
+{
+    Init_Profile(&profile);
+    profile.kind = PROFILE_PARAMETRIC;
+    profile.type = PROFILE_I;
+    profile.h = 800.0, profile.t_w = 6.0;
+    profile.b_o = profile.b_u = 300.0;
+    profile.t_fo = profile.t_fu = 20.0;
+    profile.steel.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Profile(&profile, nullptr, 0, nullptr), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    ASSERT_DOUBLE_EQ(profile.steel.Fy, 355.0);
+    VIRE_Extended_Mode = 1;
+    MEMBER_FORCES f;
+    f.M_y = 50.0;
+    f.V_z = 700.0;
+    for (int method :
+         {Stress_Method_Elastic, Stress_Method_Partial_Forces, Stress_Method_Limit_Stresses, Stress_Method_Extended}) {
+        std::FILE* list = std::tmpfile();
+        const int word = Check(method, f, list, 1);
+        const std::string text = Read_All(list);
+        EXPECT_NE(word & Stress_Word_Checked, 0) << method;
+        EXPECT_NE(word & Stress_Word_Not_Proved, 0) << method << std::hex << " " << word;
+        EXPECT_NE(text.find("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 126.67"), std::string::npos) << method << text;
+        EXPECT_NE(text.find("Schubbeulen des Stegs nach EN 1993-1-5 nicht nachgewiesen"), std::string::npos) << text;
+        EXPECT_EQ(text.find("ok"), std::string::npos) << method << text;
+    }
+    // M_y = 500 kNm alone: the elastic check runs, σ = M/W_el,y with I_y = (300 · 800³ − 294 · 760³)/12 =
+    // 2.045·10⁹ mm⁴ and W_el,y = 5.113·10⁶ mm³: σ = 97.8 N/mm², U = 0.276 (the centreline model within 2 %).
+    f.M_y = 500.0;
+    f.V_z = 0.0;
+    const int word = Check(Stress_Method_Elastic, f);
+    EXPECT_EQ(word & Stress_Word_Not_Proved, 0) << std::hex << word;
+    EXPECT_NEAR(U, 500.0e6 / 5.113e6 / 355.0, 0.02 * 0.276);
+}
+
+} // namespace
+
+namespace {
+
+// The elastic check names the point of the largest σ_v and its parts. IPE 300 of S235 (I_y = 8356 cm⁴, h 300,
+// b 150, t_f 10.7, t_w 7.1 mm) under M_y = 140 kNm and V_z = 110 kN: on the centreline model the web meets the
+// flange at z = ±(h − t_f)/2 = ±144.65 mm, where σ_x = M·z/I_y = 140·10⁶ · 144.65/8356·10⁴ = 242.35 N/mm² and the
+// web carries τ = V·S_f/(I_y·t_w) with S_f = b·t_f·144.65 = 232 163 mm³: 43.0 N/mm² (the model within 3 %). The
+// printed σ_v is (σ_x² + 3τ²)^1/2 of the printed parts; the outer fibre (251.3 N/mm², τ = 0) does not govern.
+TEST_F(CrossSectionCheck, TheEquivalentStressNamesItsPointAndParts)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "IPE 300"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.M_y = 140.0;
+    f.V_z = 110.0;
+    std::FILE* list = std::tmpfile();
+    double sigma_v = 0.0;
+    out.sigma_v = &sigma_v;
+    Check(Stress_Method_Elastic, f, list, 1);
+    const std::string text = Read_All(list);
+    const std::string point =
+        "bei y = 0.0 mm, z = -144.6 mm (Mittellinie, ab Schwerpunkt): ╠╬\\x╬r = -242.35 N/mm², Í = ";
+    const std::size_t at = text.find(point);
+    ASSERT_NE(at, std::string::npos) << text;
+    const double tau = std::atof(text.c_str() + at + point.size());
+    EXPECT_NEAR(tau, 110.0e3 * 232163.0 / (8356.0e4 * 7.1), 0.03 * 43.0);
+    EXPECT_NEAR(sigma_v, std::sqrt(242.35 * 242.35 + 3.0 * tau * tau), 0.01);
+    char shown[64];
+    std::snprintf(shown, sizeof shown, "╠╬\\v╬r = %.2lf N/mm²", sigma_v);
+    EXPECT_NE(text.find(shown), std::string::npos) << text;
+}
+
+} // namespace
+
+namespace {
+
+// The flange lines of the partial internal forces: the welded I 400 × 200 × 10 × 20 under V_y = 300 kN and
+// M_z = 20 kNm shares both equally between its flanges 200 × 20 mm: V = 150 kN and M = 10 kNm each. The flange's
+// shear τ = 150/(20 · 2) = 3.75 kN/cm² (U_τ = 3.75·√3/23.5 = 0.276) leaves ρ = √(1 − 0.276²) = 0.961 of f_y for its
+// bending, so U_σ = M/(ρ·f_y·b²t/4) = 1000/(0.961 · 23.5 · 200) = 0.221 and the bending stress that the line
+// prints, ρ·U_σ·f_y, is the plain M/W_pl = 1000 kNcm/200 cm³ = 50.0 N/mm².
+TEST_F(CrossSectionCheck, TheFlangeBendingStressOfThePartialForcesIsMOverWpl)
+{
+    MEMBER_FORCES f;
+    f.V_y = 300.0;
+    f.M_z = 20.0;
+    std::FILE* list = std::tmpfile();
+    const int word = Check(Stress_Method_Partial_Forces, f, list, 2);
+    const std::string text = Read_All(list);
+    EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word << text;
+    EXPECT_NE(text.find("Biegespannung ╠╬\\O╬r = 50.00 N/mm²  ê  U╬\\╠,O╬r = 0.221"), std::string::npos) << text;
+    EXPECT_NE(text.find("Biegespannung ╠╬\\U╬r = 50.00 N/mm²"), std::string::npos) << text;
 }
 
 } // namespace

@@ -128,3 +128,33 @@ TEST_F(LimitStressMethod, RefusesWithoutMaterialModelAndForBars)
 }
 
 } // namespace
+
+namespace {
+
+// The limit state ends where the outermost fibre reaches the limit strain ε_u = 150 ‰ of the steel law. Under
+// N = 500 kN, M_y = 200 kNm and M_z = 50 kNm the welded I keeps its bimoment equilibrium (I_ω ≫ I_T · L²/2.4·10⁶),
+// so the limit plane carries a warping part ω: the strain of a node is that of the plane plus ω times its line's own
+// strain, and the largest of them is 150 ‰ (a stress of f_y = 235 N/mm² there). The same holds for the stress ranges
+// of the stresses-only mode.
+TEST_F(LimitStressMethod, TheLimitStrainsOfTheNodesHoldTheWarpingPart)
+{
+    for (int mode : {Stress_Mode_Check, Stress_Mode_Stresses_Only}) {
+        CROSS_SECTION_SWITCHES s;
+        s.method = Stress_Method_Limit_Stresses;
+        s.check_switch = mode;
+        std::FILE* list = std::tmpfile();
+        ASSERT_NE(list, nullptr);
+        const int word =
+            Check_Cross_Section_Resistance(&profile, s, {.N = 500.0, .M_y = 200.0, .M_z = 50.0}, out, list, 2);
+        std::string text;
+        std::rewind(list);
+        for (int c = std::fgetc(list); c != EOF; c = std::fgetc(list))
+            text.push_back(static_cast<char>(c));
+        std::fclose(list);
+        EXPECT_NE(word & Stress_Word_Checked, 0) << mode;
+        EXPECT_NE(text.find("¥╬\\max╬r = 150.00 ë"), std::string::npos) << mode << text;
+        EXPECT_NE(text.find("╠╬\\max╬r = 235.00 N/mm"), std::string::npos) << mode << text;
+    }
+}
+
+} // namespace

@@ -9,6 +9,7 @@
 
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
 #include "sections/checks/standard_resistance.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/steel_profile.h"
@@ -197,6 +198,97 @@ TEST(Standard_Resistance, Admission_and_Report)
     EXPECT_NE(text.find("pl,N,"), std::string::npos);
     if (std::getenv("SP_SHOW_REPORT") != nullptr)
         std::fputs(text.c_str(), stdout);
+}
+
+} // namespace
+
+namespace {
+
+// EN 1993-1-5, 5.1(2): a web with h_w/t_w above 72ε/η has no plastic shear resistance of its own; the closed
+// formulas leave such a section (its webs under shear) to the general check. S235, ε = 1, η = 1.2: the limit is 60
+// (72 without an annex, η = 1). Welded I 400 × 200 × 4.5 / 20: h_w/t_w = 360/4.5 = 80 > 72, yet below the class-2
+// limit 83ε of a web in bending (Table 5.2), so without shear it keeps its plastic resistance. The two webs of a
+// rectangular hollow section 400 × 200 × 4 / 10: h_w/t_w = 380/4 = 95.
+TEST(Standard_Resistance, Slender_Webs_under_Shear_Are_Left_to_the_General_Check)
+{
+    struct CASE
+    {
+        int type;
+        double t_w, V_z, M_y;
+        int expected;
+    };
+    const CASE cases[] = {
+        {PROFILE_I, 4.5, 100.0e3, 0.0, Standard_Not_Applicable},   // 80 > 72
+        {PROFILE_I, 4.5, 0.0, 100.0e6, Standard_Checked},          // no shear: the web's slenderness is no matter
+        {PROFILE_I, 10.0, 100.0e3, 0.0, Standard_Checked},         // 36: stocky
+        {PROFILE_RHS, 4.0, 100.0e3, 0.0, Standard_Not_Applicable}, // 95 > 72
+        {PROFILE_RHS, 10.0, 100.0e3, 0.0, Standard_Checked},       // 38: stocky
+    };
+    for (const CASE& c : cases) {
+        STEEL_PROFILE p;
+        Init_Profile(&p);
+        p.type = c.type;
+        p.h = 400.0;
+        p.t_w = c.t_w;
+        p.b_o = p.b_u = 200.0;
+        p.t_fo = p.t_fu = c.type == PROFILE_RHS ? 10.0 : 20.0;
+        ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+        p.steel.Fy = 235.0;
+        p.steel.E = 210000.0;
+        double U = 0.0;
+        EXPECT_EQ(Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 1, 0, c.M_y, 0, 0, c.V_z, 0, 0, 0, nullptr, &U,
+                                                    nullptr, nullptr, 0),
+                  c.expected)
+            << c.type << " t_w " << c.t_w;
+    }
+}
+
+} // namespace
+
+namespace {
+
+std::string Report_of(STEEL_PROFILE& p, double N, double M_y, double V_z)
+{
+    std::FILE* list = std::tmpfile();
+    double U = 0.0;
+    EXPECT_EQ(
+        Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 1, N, M_y, 0, 0, V_z, 0, 0, 0, nullptr, &U, nullptr, list, 1),
+        Standard_Checked);
+    End_OLI_Paragraph(list);
+    std::rewind(list);
+    std::string text;
+    for (int c = std::fgetc(list); c != EOF; c = std::fgetc(list))
+        text += static_cast<char>(c);
+    std::fclose(list);
+    return text;
+}
+
+// Each reduction line names its product and its factors so that they give the product. Welded I 400 × 200 × 10 /
+// 20, S235, V_z = 400 kN, M_y = 200 kNm (EN 1993-1-1):
+//   V_pl,z,Rd = 3600 · 235/√3 = 488.44 kN; ρ_z = (400/244.22 − 1)² = 0.4069                           (6.2.8)
+//   W_pl,y,f = 2 · 200 · 20 · 190 = 1 520 000, W_pl,w = 324 000 mm³:
+//   M_pl,V,y,Rd = (1 844 000 − 0.4069 · 324 000) · 235 = 402.36 kNm
+//   N = −1000 kN: A_red = 11 600 − 0.4069 · 3600 = 10 135 mm², N_pl,V,Rd = 2381.78 kN, n = 0.4199,
+//   a = (10 135 − 8000)/10 135 = 0.2107; N > N_c,lim = 0.5 · (1 − ρ) · 360 · 10 · 235 = 250.9 kN, so
+//   f_N,y = (1 − n)/(1 − 0.5 a) = 0.6485 and M_pl,V,N,y,Rd = M_pl,V,y,Rd · f_N,y = 260.91 kNm    (6.2.9.1, 6.36)
+//   N = −100 kN is below N_c,lim: f_N,y = 1 and the resistance keeps its name M_pl,V,y,Rd.
+TEST(Standard_Resistance, Reduction_Lines_Name_the_Factors_of_Their_Product)
+{
+    STEEL_PROFILE p = Welded_I();
+    std::string text = Report_of(p, -1000.0e3, 200.0e6, 400.0e3);
+    EXPECT_NE(text.find("M╬\\pl,V,y,Rd╬r = 402.36 kNm"), std::string::npos) << text;
+    EXPECT_NE(text.find("M╬\\pl,V,N,y,Rd╬r = M╬\\pl,V,y,Rd╬r" + std::string(OLI_Times_Sign) +
+                        "f╬\\N,y╬r = 260.91 kNm,  f╬\\N,y╬r = 0.648"),
+              std::string::npos)
+        << text;
+    text = Report_of(p, -100.0e3, 200.0e6, 400.0e3);
+    EXPECT_NE(text.find("M╬\\pl,V,y,Rd╬r = M╬\\pl,V,y,Rd╬r" + std::string(OLI_Times_Sign) +
+                        "f╬\\N,y╬r = 402.36 kNm,  f╬\\N,y╬r = 1.000"),
+              std::string::npos)
+        << text;
+    // Without shear the axial reduction starts from M_pl,y,Rd = 433.34 kNm.
+    text = Report_of(p, -1000.0e3, 200.0e6, 0.0);
+    EXPECT_NE(text.find("M╬\\pl,N,y,Rd╬r = M╬\\pl,y,Rd╬r"), std::string::npos) << text;
 }
 
 } // namespace
