@@ -168,7 +168,7 @@ bool Check_Section_c_t(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATIO
 int Check_Beam_Section_at_Joint(const END_PLATE& joint, const LOAD_COMBINATION& combination, COMBINATION_RESULT& result,
                                 std::FILE* list, int detail)
 {
-    const JOINT_FORCES f = Forces_of(joint, combination);
+    const JOINT_FORCES f = Section_Forces_of(joint, combination);
     if (!Has_Force(f)) {
         if (list != nullptr && detail >= 1) {
             Add_OLI_Vertical_Space(Check_Block_Space);

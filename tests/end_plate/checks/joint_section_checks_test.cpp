@@ -122,6 +122,26 @@ TEST_F(JointSectionChecks, WeldsOfAnIPE300)
     EXPECT_DOUBLE_EQ(r.Welds, -1.0);
 }
 
+// κ1 and κ2 adapt the member's moment resistance to an uneven temperature (EN 1993-1-2, 4.2.3.3); the welds take
+// k_w,θ under the full forces (D.2). With k_w,θ = 0.5 and γ_M,fi = 1.0 the IPE 300 welds of WeldsOfAnIPE300 under
+// M_y = 100 kNm: √2 σ_w / (0.5 · 360 / 0.8) = 0.646, with κ1 = 0.7 and κ2 = 0.85 as without them (not 0.385).
+TEST_F(JointSectionChecks, InFireTheWeldsTakeTheFullMomentsNotTheMembersKappa)
+{
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Weld_Fire_Factor = 0.5;
+    joint->Gamma_Bolt_Used = 1.0;
+    joint->Fire.kappa_1 = 0.7;
+    joint->Fire.kappa_2 = 0.85;
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    const double I_w = 2 * 5 * 150.0 * 150.0 * 150.0 + 4 * 5 * 56.45 * 139.3 * 139.3 + 4 * 5 * 10.7 * 144.65 * 144.65 +
+                       2 * 5 * std::pow(248.6, 3) / 12;
+    const double sigma_w = 100.0e6 / I_w * 150.0;
+    EXPECT_NEAR(r.Welds, std::sqrt(2.0) * sigma_w / (0.5 * 360.0 / 0.8), 0.005);
+}
+
 // Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a
 // pass and never "nothing to check".
 TEST_F(JointSectionChecks, WeldsOfNoThroatUnderLoadFail)
