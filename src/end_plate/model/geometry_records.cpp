@@ -50,8 +50,9 @@ int Plate_Check_Mask(const END_PLATE& record)
     }
 }
 
-/// The fire record evaluated at the joint temperature; its own temperature and switch are put back afterwards.
-int Evaluate_Fire_at_Joint(FIRE_DESIGN& fire, double joint_temperature)
+/// The fire record evaluated at a given temperature (its steel at temperature becomes the steel there); its own
+/// temperature and switch are put back afterwards.
+int Evaluate_Fire_at(FIRE_DESIGN& fire, double joint_temperature)
 {
     const double temperature = fire.steel_temperature;
     const int curve = fire.fire_curve;
@@ -142,7 +143,7 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
         }
         r.Joint_Temperature = joint;
     }
-    if (Evaluate_Fire_at_Joint(fire, r.Joint_Temperature) != 0) {
+    if (Evaluate_Fire_at(fire, r.Joint_Temperature) != 0) {
         check.Error = 1;
     }
     const STEEL_MATERIAL& hot = fire.steel_at_temperature;
@@ -150,6 +151,11 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
     r.Fire_Factor_fy = Ratio_or_Zero(hot.Fy, cold.Fy);
     r.Fire_Factor_fu = Ratio_or_Zero(hot.Fu, cold.Fu);
     r.Fire_Factor_E = Ratio_or_Zero(hot.E, cold.E);
+    // The factors of the joint are kept; the record's steel goes back to the member's temperature, at which the
+    // member's section is checked.
+    if (Evaluate_Fire_at(fire, fire.steel_temperature) != 0) {
+        check.Error = 1;
+    }
     r.Bolt_Fire_Factor = Calc_Bolt_Strength_Factor_Fire(r.Joint_Temperature);
     if (r.Weld.Kind == WELD_BUTT && r.Joint_Temperature < Butt_Weld_Temperature_Limit) {
         r.Weld_Fire_Factor = r.Fire_Factor_fy;

@@ -255,15 +255,9 @@ void Write_Joint_Temperature(OUTPUT_LIST_RUN& run)
         FIRE_DESIGN& fire = joint.Fire;
         if (fire.fire_curve != FIRE_TEMPERATURE_GIVEN) {
             Write_OLI_Text(run.List, "%sQuerschnittstemperatur:\n", OLI_Line_Prefix);
+            // The record keeps the steel at the member's temperature, at which the member's section is checked;
+            // the joint's reductions are the factors of the geometry check.
             Write_Steel_Temperature(&fire, run.List, run.Detail_Level, joint.Print_Options.sketches);
-            // The steel at the joint temperature for the checks; the record keeps its own curve and temperature.
-            const int curve = fire.fire_curve;
-            const double temperature = fire.steel_temperature;
-            fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
-            fire.steel_temperature = joint.Joint_Temperature;
-            Write_Steel_Temperature(&fire, nullptr, 0, 0);
-            fire.fire_curve = curve;
-            fire.steel_temperature = temperature;
         }
     }
     Write_Joint_Temperature_Line(run);

@@ -417,8 +417,13 @@ TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)
     Check(*joint);
     EXPECT_NEAR(joint->Joint_Temperature, 528.0, 1e-9);
     EXPECT_NEAR(joint->Bolt_Fire_Factor, 0.55 + 0.28 * (0.22 - 0.55), 1e-9);
-    EXPECT_GT(joint->Fire_Factor_fy, 0.0);
-    EXPECT_LT(joint->Fire_Factor_fy, 1.0);
+    // The joint's plates take k_y,θ(528 °C) = 0.78 + 0.28 · (0.47 - 0.78) = 0.6932 (EN 1993-1-2 Table 3.1); the
+    // member's section keeps the member's 600 °C: f_y,θ = 0.47 · 235 = 110.45 N/mm², not 0.6932 · 235 = 162.90.
+    EXPECT_NEAR(joint->Fire_Factor_fy, 0.6932, 1e-9);
+    const double f_y = joint->Fire.profile.steel.Fy;
+    EXPECT_NEAR(joint->Fire.steel_at_temperature.Fy, 0.47 * f_y, 1e-6);
+    EXPECT_NEAR(joint->Fire.steel_at_temperature.E, 0.31 * joint->Fire.profile.steel.E, 1e-6);
+    EXPECT_NEAR(joint->Fire.steel_temperature, 600.0, 1e-9);
 }
 
 } // namespace
