@@ -27,8 +27,15 @@ constexpr int Plate_Mask_Polygonal_Editor = 0x05;
 constexpr double Least_Joint_Temperature = 20.0;
 /// A ratio above this takes the joint temperature from the section temperature.
 constexpr double Ratio_Given_Limit = -0.001;
-/// °C: butt welds keep the strength of the parent metal up to 700 °C (EN 1993-1-2, 4.2.5.1 and Annex D).
+/// °C: full-penetration butt welds keep the strength of the weaker connected part up to 700 °C (EN 1993-1-2, D.2(1)).
 constexpr double Butt_Weld_Temperature_Limit = 700.01;
+
+/// A full-penetration butt weld all round the profile; a partial-penetration one is designed as a fillet weld
+/// (EN 1993-1-8, 4.7.2) and takes k_w,θ (EN 1993-1-2, D.2(3)), and so do the single fillet welds.
+bool Is_Full_Penetration_Butt_Weld(const END_PLATE& r)
+{
+    return r.Weld.Kind == WELD_BUTT && r.Weld.Full_Penetration != 0 && r.Weld_Layout == WELD_ALL_ROUND;
+}
 
 double Ratio_or_Zero(double a, double b)
 {
@@ -157,7 +164,7 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
         check.Error = 1;
     }
     r.Bolt_Fire_Factor = Calc_Bolt_Strength_Factor_Fire(r.Joint_Temperature);
-    if (r.Weld.Kind == WELD_BUTT && r.Joint_Temperature < Butt_Weld_Temperature_Limit) {
+    if (Is_Full_Penetration_Butt_Weld(r) && r.Joint_Temperature < Butt_Weld_Temperature_Limit) {
         r.Weld_Fire_Factor = r.Fire_Factor_fy;
     } else {
         r.Weld_Fire_Factor = Calc_Weld_Strength_Factor_Fire(r.Joint_Temperature);

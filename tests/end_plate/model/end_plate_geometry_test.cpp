@@ -398,6 +398,28 @@ TEST_F(END_PLATE_GEOMETRY, StandardFEParametersWithoutTheExpertSwitch)
     EXPECT_EQ(joint->Max_Iterations, 400);
 }
 
+// EN 1993-1-2, D.2: a full-penetration butt weld keeps the strength of the weaker part up to 700 °C (k_y,θ), a
+// partial-penetration one is designed as a fillet weld (EN 1993-1-8, 4.7.2) and takes k_w,θ like the fillet. At
+// 600 °C in the joint (given): k_y,θ = 0.47 (Table 3.1), k_w,θ = 0.378 (Table D.1).
+TEST_F(END_PLATE_GEOMETRY, OnlyAFullPenetrationButtWeldTakesTheParentMetalsReduction)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Joint_Temperature_Ratio = -1.0;
+    joint->Joint_Temperature = 600.0;
+    struct CASE
+    {
+        int Kind, Full_Penetration;
+        double k;
+    };
+    for (const CASE& c : {CASE{WELD_FILLET, 0, 0.378}, CASE{WELD_BUTT, 0, 0.378}, CASE{WELD_BUTT, 1, 0.47}}) {
+        joint->Weld.Kind = c.Kind;
+        joint->Weld.Full_Penetration = c.Full_Penetration;
+        Check(*joint);
+        EXPECT_NEAR(joint->Weld_Fire_Factor, c.k, 1e-9) << c.Kind << " " << c.Full_Penetration;
+    }
+}
+
 TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)
 {
     auto joint = Default_Joint();
