@@ -37,6 +37,38 @@ bool Is_Full_Penetration_Butt_Weld(const END_PLATE& r)
     return r.Weld.Kind == WELD_BUTT && r.Weld.Full_Penetration != 0 && r.Weld_Layout == WELD_ALL_ROUND;
 }
 
+/// A ratio this far below the least counts as below it (the sheet shows three decimals).
+constexpr double Ratio_Tolerance = 0.0005;
+
+/// EN 1993-1-2, D.3(4) takes the joint below the member's temperature for a beam carrying a concrete floor: its top
+/// is shadowed. A member heated on its top too has the joint at its own temperature (D.3(2)). A given member
+/// temperature says nothing of the exposure; its ratio is the user's.
+bool Carries_a_Floor(const FIRE_DESIGN& fire)
+{
+    return fire.fire_curve == FIRE_TEMPERATURE_GIVEN || (fire.shadow_bits & SHADOW_TOP) != 0;
+}
+
+/// The ratio of the joint's to the member's temperature: 1 for a member without a floor above; below the least of
+/// D.3(4) an error.
+void Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    if (!Carries_a_Floor(r.Fire) && r.Joint_Temperature_Ratio < 1.0) {
+        r.Joint_Temperature_Ratio = 1.0;
+    }
+    const double least = Least_Joint_Temperature_Ratio(r.Profile.h);
+    if (r.Joint_Temperature_Ratio >= least - Ratio_Tolerance) {
+        return;
+    }
+    check.Error = 1;
+    if (check.Output != nullptr) {
+        Write_OLI_Text(check.Output,
+                       "%sAnschlusstemperatur: Abminderungsfaktor f╬\\░╬r = %.3lf < %.3lf (EN 1993-1-2, D.3(4)) %s\n",
+                       OLI_Line_Prefix, r.Joint_Temperature_Ratio, least, Get_Not_Ok_Mark());
+    }
+    Show_Box(check, "Anschlusstemperatur: Abminderungsfaktor zu klein (EN 1993-1-2, D.3(4))");
+}
+
 double Ratio_or_Zero(double a, double b)
 {
     return b > 0.0 ? a / b : 0.0;
@@ -142,6 +174,7 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
         check.Error = 1;
     }
     if (r.Joint_Temperature_Ratio > Ratio_Given_Limit) {
+        Check_Joint_Temperature_Ratio(check);
         const double section_temperature = fire.steel_temperature;
         double joint = r.Joint_Temperature_Ratio * section_temperature;
         if (joint < Least_Joint_Temperature) {

@@ -3,6 +3,7 @@
 
 #include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "fire/fire_reductions.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -418,6 +419,38 @@ TEST_F(END_PLATE_GEOMETRY, OnlyAFullPenetrationButtWeldTakesTheParentMetalsReduc
         Check(*joint);
         EXPECT_NEAR(joint->Weld_Fire_Factor, c.k, 1e-9) << c.Kind << " " << c.Full_Penetration;
     }
+}
+
+// EN 1993-1-2, D.3(4): the joint of a beam carrying a floor is at least 0.88 (1 - 0.3) = 0.616 of the member's
+// temperature (D <= 400 mm; 0.88 (1 - 0.2) = 0.704 for a deeper beam); a smaller ratio is refused. A member
+// heated on all four sides has no floor: its joint takes the member's temperature (D.3(2)), ratio 1.
+TEST_F(END_PLATE_GEOMETRY, TheJointTemperatureRatioFollowsAnnexD3)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    // The default beam, a rectangular hollow section of the standard fire, is heated on all four sides.
+    Check(*joint);
+    const double member = joint->Fire.steel_temperature;
+    ASSERT_GT(member, 100.0);
+    EXPECT_EQ(joint->Fire.shadow_bits, 0);
+    EXPECT_NEAR(joint->Joint_Temperature_Ratio, 1.0, 1e-12);
+    EXPECT_NEAR(joint->Joint_Temperature, member, 1e-6);
+    EXPECT_NEAR(joint->Bolt_Fire_Factor, Calc_Bolt_Strength_Factor_Fire(member), 1e-12);
+
+    // A member temperature given (the user's exposure): the ratio holds down to the least of D.3(4).
+    joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    joint->Fire.steel_temperature = 797.7;
+    ASSERT_LE(joint->Profile.h, 400.0);
+    for (const double ratio : {0.0, 0.5, 0.615}) {
+        joint->Joint_Temperature_Ratio = ratio;
+        const FINDINGS findings = Check(*joint);
+        EXPECT_NE(findings.Result, 0) << ratio;
+        EXPECT_TRUE(findings.Has("Abminderungsfaktor")) << findings.List;
+    }
+    joint->Joint_Temperature_Ratio = 0.616;
+    EXPECT_FALSE(Check(*joint).Has("Abminderungsfaktor"));
+    EXPECT_NEAR(joint->Joint_Temperature, 0.616 * 797.7, 1e-6);
+    EXPECT_NEAR(Least_Joint_Temperature_Ratio(500.0), 0.704, 1e-12);
 }
 
 TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)
