@@ -10,10 +10,9 @@
 
 namespace {
 
-constexpr double Least_Area = 0.001;            // mm²
-constexpr double Least_Handed_Perimeter = 0.1;  // mm²/mm: below it the perimeter is computed
-constexpr double Least_Given_Perimeter = 0.001; // mm²/mm: a given perimeter (bit 16, editor sections)
-constexpr double Least_Given_Shadow_Factor = 0.1;
+constexpr double Least_Area = 0.001;              // mm²
+constexpr double Least_Handed_Perimeter = 0.1;    // mm²/mm: below it the perimeter is computed
+constexpr double Least_Given_Perimeter = 0.001;   // mm²/mm: a given perimeter (bit 16, editor sections)
 constexpr double Least_Given_Box_Surface = 0.001; // mm²/mm
 constexpr double Least_Section_Factor = 0.001;    // 1/mm
 constexpr double I_Profile_Shadow_Scale = 0.9;    // EN 1993-1-2 (4.26a)
@@ -140,7 +139,7 @@ double Calc_Shadow_Factor(const STEEL_HEATING* record, std::FILE* list, int deta
     if (record == nullptr)
         return 1.0;
     const STEEL_HEATING& r = *record;
-    if (r.given_shadow_factor > Least_Given_Shadow_Factor)
+    if (r.given_shadow_factor > Least_Taken_Shadow_Factor)
         return r.given_shadow_factor;
     const int type = r.profile.type;
     if (type == PROFILE_FLAT || Is_Convex_Fire_Profile_Type(type)) {
