@@ -143,6 +143,9 @@ bool Check_Section_c_t(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATIO
     options.gamma_M0 = joint.Partial_Factors.Gamma_M0;
     options.fire = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
     options.fire_factor = options.fire != 0 ? Fire_Epsilon_Factor : 1.0;
+    // ε takes f_y at 20 °C (EN 1993-1-2, 4.2.2), the beam the steel at its temperature.
+    options.fire_f_y_20 = joint.Profile.steel.Fy;
+    options.fire_E_20 = joint.Profile.steel.E;
     options.allowed_class = elastic ? 0 : 1;
     SECTION_FORCES forces;
     forces.N = Kilo * f.N;

@@ -2,7 +2,9 @@
 
 #include "end_plate/model/end_plate.h"
 #include "host/system/environment.h"
+#include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
@@ -79,6 +81,38 @@ TEST_F(JointSectionChecks, PlasticResistanceAndClassOfAnIPE300)
     EXPECT_EQ(Check_Beam_Section_at_Joint(*joint, LOAD_COMBINATION{}, none, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(none.Section, 0.0);
     EXPECT_DOUBLE_EQ(none.Section_c_t, 0.0);
+}
+
+// EN 1993-1-2, 4.2.2: in fire ε = 0.85 (235/f_y)^0.5 with f_y at 20 °C. At 900 °C (k_y,θ = 0.06, k_E,θ = 0.0675,
+// Table 3.1) the steel at temperature would give 0.85 (235/14.1 · 14175/210000)^0.5 = 0.902, 6 % larger. The IPE 300
+// flange of PlasticResistanceAndClassOfAnIPE300 for class 2: c/t = 5.28 against 10 · 0.85: U_c/t = 0.621.
+TEST_F(JointSectionChecks, InFireTheClassCheckTakesEpsilonAtTwentyDegrees)
+{
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Partial_Factors.Gamma_M0 = 1.0;
+    STEEL_MATERIAL& hot = joint->Fire.steel_at_temperature;
+    Copy_Steel_Material(&joint->Profile.steel, &hot);
+    hot.User_Values = 1;
+    hot.Fy_Range1 = hot.Fy_Range2 = hot.Fy_Range3 = 0.06 * 235.0;
+    hot.Fu_Range1 = hot.Fu_Range2 = hot.Fu_Range3 = 0.06 * 235.0;
+    hot.E = 0.0675 * 210000.0;
+    Check_Steel_Material(&hot, 10.7, nullptr, 0, "");
+    LOAD_COMBINATION c;
+    c.M_y = 1.0e6;
+    COMBINATION_RESULT r;
+    test_support::SCRATCH_DIR scratch;
+    const std::string path = scratch.File("list.lst");
+    std::FILE* list = std::fopen(path.c_str(), "wb");
+    Check_Beam_Section_at_Joint(*joint, c, r, list, 2);
+    End_OLI_Paragraph(list);
+    std::fclose(list);
+    EXPECT_NEAR(r.Section_c_t, 56.45 / 10.7 / (10.0 * 0.85), 0.01);
+    const std::string text = test_support::Read_File(path);
+    const std::string x = OLI_Times_Sign;
+    EXPECT_NE(text.find("Materialbeiwert im Brandfall ¥ = 0.85" + x + "(235 N/mm²/f╬\\y╬r)╬/0.5╬r = 0.85" + x +
+                        "(235/235.0)╬/0.5╬r = 0.850,  f╬\\y╬r = 235.0 N/mm² bei 20 °C"),
+              std::string::npos)
+        << text;
 }
 
 // The elastic check of the same IPE 300 under M_y = 100 kNm alone (EN 1993-1-1, 6.2.1(5)):
