@@ -128,8 +128,8 @@ double Calc_Section_Factor_Unprotected(const STEEL_HEATING* record, int shadow_b
     const double A = Section_Area(*record);
     const double factor = A > Least_Area ? A_m / A : 0.0;
     if (list != nullptr && detail >= 1) {
-        Write_OLI_Text(list, "%sProfilfaktor des ungeschützen Bauteils A╬\\m╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m\n",
-                       OLI_Line_Prefix, A_m, A, OLI_Times_Sign, factor * Per_Metre);
+        Write_OLI_Text(list, "%sProfilfaktor des ungeschützen Bauteils A╬\\m╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m\n",
+                       OLI_Line_Prefix, A_m, A, factor * Per_Metre);
     }
     return factor;
 }
@@ -166,15 +166,16 @@ double Calc_Shadow_Factor(const STEEL_HEATING* record, std::FILE* list, int deta
     const double A = Section_Area(r);
     double A_b_V = A > Least_Area ? A_b / A : 0.0;
     if (list != nullptr && detail >= 1) {
-        Write_OLI_Text(list, "%sProfilfaktor für den umschließenden Kasten A╬\\b╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m",
-                       OLI_Line_Prefix, A_b, A, OLI_Times_Sign, A_b_V * Per_Metre);
+        Write_OLI_Text(list,
+                       "%sProfilfaktor für den umschließenden Kasten A╬\\b╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m",
+                       OLI_Line_Prefix, A_b, A, A_b_V * Per_Metre);
     }
     const bool raised = A_b_V < Least_Unprotected_Section_Factor;
     if (raised) {
         A_b_V = Least_Unprotected_Section_Factor;
         if (list != nullptr && detail >= 1) {
-            Write_OLI_Text(list, " < %.3lf  ê  A╬\\b╬r/V = %.3lf\n", Least_Unprotected_Section_Factor,
-                           Least_Unprotected_Section_Factor);
+            Write_OLI_Text(list, " < %.1lf 1/m  ê  A╬\\b╬r/V = %.1lf 1/m\n",
+                           Least_Unprotected_Section_Factor * Per_Metre, Least_Unprotected_Section_Factor * Per_Metre);
         }
     }
     double k_sh = A_b_V / A_m_V; // EN 1993-1-2 (4.26b)
@@ -222,8 +223,8 @@ double Calc_Section_Factor_Protected(const STEEL_HEATING* record, std::FILE* lis
     const double A = Section_Area(r);
     const double factor = A > Least_Area ? A_p / A : 0.0;
     if (list != nullptr && detail >= 1) {
-        Write_OLI_Text(list, "%sProfilfaktor des geschützten Bauteils A╬\\p╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m\n",
-                       OLI_Line_Prefix, A_p, A, OLI_Times_Sign, factor * Per_Metre);
+        Write_OLI_Text(list, "%sProfilfaktor des geschützten Bauteils A╬\\p╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m\n",
+                       OLI_Line_Prefix, A_p, A, factor * Per_Metre);
     }
     return factor;
 }
