@@ -146,6 +146,25 @@ TEST(SingleBoltChecks, FireReducesTheResistancesByTheirFactorAndTheGammaRatio)
     }
 }
 
+// A slip-resistant bolt has slipped in fire (EN 1993-1-2, D.1.1): it carries in shear as a bearing-type bolt,
+// F_v,t,Rd = k_b,θ · 0.5 · 1000 · 244.8/1.25 · 1.25/1.00 = 0.5 · 122.40 kN, not the slip resistance.
+TEST(SingleBoltChecks, InFireASlipResistantBoltCarriesAsABearingTypeBolt)
+{
+    FASTENER bolt = M20_10_9();
+    bolt.Preloadable = 1;
+    bolt.Slip_Resistant = 1;
+    Check_Fastener(&bolt, nullptr, 0);
+    ASSERT_NE(bolt.Slip_Resistant, 0);
+    BOLT_CHECK_SETTINGS settings = Settings();
+    ASSERT_LT(Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0).F_v_Rd, 0.5 * 1000.0 * 244.8 / 1.25);
+    settings.Fire = 1;
+    settings.Bolt_Fire_Factor = 0.5;
+    settings.Gamma_M_fi = 1.0;
+    const BOLT_SHEAR_RESULT hot = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
+    ASSERT_EQ(hot.Failed, 0);
+    EXPECT_NEAR(hot.F_v_Rd, 0.5 * 0.5 * 1000.0 * 244.8, 1.0);
+}
+
 TEST(SingleBoltChecks, SnappingAndRunningMaxima)
 {
     EXPECT_DOUBLE_EQ(Snap_Utilisation(1.0005), 1.0);
