@@ -164,6 +164,11 @@ void Set_Fire_Design_Defaults(FIRE_DESIGN* record)
     Validate_Fire_Design(record, nullptr, 0, 0);
 }
 
+bool Member_Carries_a_Floor(const FIRE_DESIGN& fire)
+{
+    return fire.fire_curve == FIRE_TEMPERATURE_GIVEN || (fire.shadow_bits & SHADOW_TOP) != 0;
+}
+
 int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, int show)
 {
     if (record == nullptr)

@@ -105,6 +105,11 @@ struct FIRE_DESIGN
     double time_step = 0.0;              ///< s
 };
 
+/// EN 1993-1-2, D.3(4) takes a joint below the member's temperature for a beam carrying a concrete floor: its top
+/// is shadowed. A member heated on its top too has the joint at its own temperature (D.3(2)). A given member
+/// temperature says nothing of the exposure: true.
+bool Member_Carries_a_Floor(const FIRE_DESIGN& fire);
+
 /// Clears the record: profile reset, standard fire curve, empty name, numbers 0, κ 1, ambient 20 °C, time step 5 s,
 /// steel density 7850. Null: nothing.
 void Init_Fire_Design(FIRE_DESIGN* record);

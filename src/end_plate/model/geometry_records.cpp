@@ -40,20 +40,12 @@ bool Is_Full_Penetration_Butt_Weld(const END_PLATE& r)
 /// A ratio this far below the least counts as below it (the sheet shows three decimals).
 constexpr double Ratio_Tolerance = 0.0005;
 
-/// EN 1993-1-2, D.3(4) takes the joint below the member's temperature for a beam carrying a concrete floor: its top
-/// is shadowed. A member heated on its top too has the joint at its own temperature (D.3(2)). A given member
-/// temperature says nothing of the exposure; its ratio is the user's.
-bool Carries_a_Floor(const FIRE_DESIGN& fire)
-{
-    return fire.fire_curve == FIRE_TEMPERATURE_GIVEN || (fire.shadow_bits & SHADOW_TOP) != 0;
-}
-
 /// The ratio of the joint's to the member's temperature: 1 for a member without a floor above; below the least of
 /// D.3(4) an error.
 void Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
-    if (!Carries_a_Floor(r.Fire) && r.Joint_Temperature_Ratio < 1.0) {
+    if (!Member_Carries_a_Floor(r.Fire) && r.Joint_Temperature_Ratio < 1.0) {
         r.Joint_Temperature_Ratio = 1.0;
     }
     const double least = Least_Joint_Temperature_Ratio(r.Profile.h);
