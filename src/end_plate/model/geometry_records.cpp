@@ -41,8 +41,8 @@ bool Is_Full_Penetration_Butt_Weld(const END_PLATE& r)
 constexpr double Ratio_Tolerance = 0.0005;
 
 /// The ratio of the joint's to the member's temperature: 1 for a member without a floor above; below the least of
-/// D.3(4) an error.
-void Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
+/// D.3(4) an error (false), and the user's ratio stays as entered.
+bool Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
     if (!Member_Carries_a_Floor(r.Fire) && r.Joint_Temperature_Ratio < 1.0) {
@@ -50,7 +50,7 @@ void Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
     }
     const double least = Least_Joint_Temperature_Ratio(r.Profile.h);
     if (r.Joint_Temperature_Ratio >= least - Ratio_Tolerance) {
-        return;
+        return true;
     }
     check.Error = 1;
     if (check.Output != nullptr) {
@@ -59,6 +59,7 @@ void Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
                        OLI_Line_Prefix, r.Joint_Temperature_Ratio, least, Get_Not_Ok_Mark());
     }
     Show_Box(check, "Anschlusstemperatur: Abminderungsfaktor zu klein (EN 1993-1-2, D.3(4))");
+    return false;
 }
 
 double Ratio_or_Zero(double a, double b)
@@ -165,8 +166,7 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
     if (fire.fire_curve >= 0 && Write_Steel_Temperature(&fire, nullptr, 0, 0) != 0) {
         check.Error = 1;
     }
-    if (r.Joint_Temperature_Ratio > Ratio_Given_Limit) {
-        Check_Joint_Temperature_Ratio(check);
+    if (r.Joint_Temperature_Ratio > Ratio_Given_Limit && Check_Joint_Temperature_Ratio(check)) {
         const double section_temperature = fire.steel_temperature;
         double joint = r.Joint_Temperature_Ratio * section_temperature;
         if (joint < Least_Joint_Temperature) {

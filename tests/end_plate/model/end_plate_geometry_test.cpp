@@ -446,6 +446,7 @@ TEST_F(END_PLATE_GEOMETRY, TheJointTemperatureRatioFollowsAnnexD3)
         const FINDINGS findings = Check(*joint);
         EXPECT_NE(findings.Result, 0) << ratio;
         EXPECT_TRUE(findings.Has("Abminderungsfaktor")) << findings.List;
+        EXPECT_EQ(joint->Joint_Temperature_Ratio, ratio); // refused, not rewritten by the 20 °C rule
     }
     joint->Joint_Temperature_Ratio = 0.616;
     EXPECT_FALSE(Check(*joint).Has("Abminderungsfaktor"));
