@@ -1,6 +1,8 @@
 #include "fire/fire_design.h"
 
+#include "host/sheets/message_box.h"
 #include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
 
@@ -22,7 +24,6 @@ constexpr double Least_Lambda_p = 0.001;
 constexpr double Least_c_p = 0.1;
 constexpr double Least_Protection_Thickness = 0.1; // mm
 constexpr double Least_Given_Value = 0.01;
-constexpr double Least_Given_Shadow_Factor = 0.001;
 
 /// Defaults of a new position.
 constexpr const char* Default_Profile_Name = "HE280M";
@@ -163,6 +164,11 @@ void Set_Fire_Design_Defaults(FIRE_DESIGN* record)
     Validate_Fire_Design(record, nullptr, 0, 0);
 }
 
+bool Member_Carries_a_Floor(const FIRE_DESIGN& fire)
+{
+    return fire.fire_curve == FIRE_TEMPERATURE_GIVEN || (fire.shadow_bits & SHADOW_TOP) != 0;
+}
+
 int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, int show)
 {
     if (record == nullptr)
@@ -171,6 +177,13 @@ int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, i
     int result = Check_Profile(&r.profile, list, show, "") != 0 ? 1 : 0;
     if (r.fire_curve < 0)
         return result;
+    if (r.fire_duration < Least_Fire_Duration) {
+        // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.
+        Write_OLI_Red_Message_Line(list, "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich");
+        if (show != 0)
+            PrintMessage("%s", "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich");
+        result = 1;
+    }
     if (r.given_shadow_factor > 1.0)
         r.given_shadow_factor = 1.0;
     if (r.steel_temperature < r.ambient_temperature)
@@ -188,7 +201,7 @@ int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, i
     if (r.protection > 0) {
         result |= Validate_Protection(r, !editor);
     } else if (r.protection == PROTECTION_NONE) {
-        if (editor && r.given_shadow_factor < Least_Given_Shadow_Factor && r.given_box_surface < Least_Given_Value)
+        if (editor && r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value)
             result = 1;
         r.time_step = Bounded_Time_Step(r.time_step, Fire_Unprotected_Time_Step);
     }

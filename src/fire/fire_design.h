@@ -60,8 +60,12 @@ inline constexpr int Fire_Material_Name_Length = 40;
 inline constexpr int Fire_Design_Version = 2;
 
 /// Fixed values of a reset record.
-inline constexpr double Fire_Steel_Density = 7850.0;      ///< ρ_a, kg/m³ (EN 1993-1-2, 3.2.2)
-inline constexpr double Fire_Ambient_Temperature = 20.0;  ///< °C
+inline constexpr double Fire_Steel_Density = 7850.0;     ///< ρ_a, kg/m³ (EN 1993-1-2, 3.2.2)
+inline constexpr double Fire_Ambient_Temperature = 20.0; ///< °C
+/// A given shadow factor k_sh up to this counts as not given: the calculation computes it (EN 1993-1-2, 4.2.5.1).
+inline constexpr double Least_Taken_Shadow_Factor = 0.1;
+/// s: a computed temperature needs a fire of at least this duration; without one there is no fire situation.
+inline constexpr double Least_Fire_Duration = 0.06;
 inline constexpr double Fire_Unprotected_Time_Step = 5.0; ///< s, the largest of EN 1993-1-2, 4.2.5.1(4)
 inline constexpr double Fire_Protected_Time_Step = 30.0;  ///< s, the largest of EN 1993-1-2, 4.2.5.2(3)
 inline constexpr double Fire_Smallest_Time_Step = 0.1;    ///< s
@@ -100,6 +104,11 @@ struct FIRE_DESIGN
     double ambient_temperature = 0.0;    ///< °C at the start of the fire
     double time_step = 0.0;              ///< s
 };
+
+/// EN 1993-1-2, D.3(4) takes a joint below the member's temperature for a beam carrying a concrete floor: its top
+/// is shadowed. A member heated on its top too has the joint at its own temperature (D.3(2)). A given member
+/// temperature says nothing of the exposure: true.
+bool Member_Carries_a_Floor(const FIRE_DESIGN& fire);
 
 /// Clears the record: profile reset, standard fire curve, empty name, numbers 0, κ 1, ambient 20 °C, time step 5 s,
 /// steel density 7850. Null: nothing.

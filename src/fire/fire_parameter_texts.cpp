@@ -119,12 +119,19 @@ void Write_Protection(const FIRE_DESIGN& d, std::FILE* list)
 
 void Write_Unprotected_Shadow(const FIRE_DESIGN& d, std::FILE* list)
 {
-    if (d.given_shadow_factor >= Least_Given_Shadow_Factor) {
+    if (d.given_shadow_factor > Least_Taken_Shadow_Factor) {
         Write_OLI_Text(list,
                        "%sKorrekturfaktor zur Berücksichtigung von Abschattungseffekten durch das Profil selbst "
                        "k╬\\sh╬r = %.3lf\n",
                        OLI_Line_Prefix, d.given_shadow_factor);
-    } else if (d.given_box_surface > Least_Given_Box_Surface) {
+        return;
+    }
+    if (d.given_shadow_factor >= Least_Given_Shadow_Factor) {
+        // What is taken: a factor this small is not one, the calculation computes k_sh.
+        Write_OLI_Text(list, "%sKorrekturfaktor k╬\\sh╬r = %.3lf ¾ %.1lf nicht angesetzt, k╬\\sh╬r wird berechnet\n",
+                       OLI_Line_Prefix, d.given_shadow_factor, Least_Taken_Shadow_Factor);
+    }
+    if (d.given_box_surface > Least_Given_Box_Surface) {
         Write_OLI_Text(list, "%sdem Feuer ausgesetzte Oberfläche des umschließenden Kastens A╬\\b╬r = %.1lf mm²/mm\n",
                        OLI_Line_Prefix, d.given_box_surface);
     }

@@ -10,10 +10,9 @@
 
 namespace {
 
-constexpr double Least_Area = 0.001;            // mm²
-constexpr double Least_Handed_Perimeter = 0.1;  // mm²/mm: below it the perimeter is computed
-constexpr double Least_Given_Perimeter = 0.001; // mm²/mm: a given perimeter (bit 16, editor sections)
-constexpr double Least_Given_Shadow_Factor = 0.1;
+constexpr double Least_Area = 0.001;              // mm²
+constexpr double Least_Handed_Perimeter = 0.1;    // mm²/mm: below it the perimeter is computed
+constexpr double Least_Given_Perimeter = 0.001;   // mm²/mm: a given perimeter (bit 16, editor sections)
 constexpr double Least_Given_Box_Surface = 0.001; // mm²/mm
 constexpr double Least_Section_Factor = 0.001;    // 1/mm
 constexpr double I_Profile_Shadow_Scale = 0.9;    // EN 1993-1-2 (4.26a)
@@ -129,8 +128,8 @@ double Calc_Section_Factor_Unprotected(const STEEL_HEATING* record, int shadow_b
     const double A = Section_Area(*record);
     const double factor = A > Least_Area ? A_m / A : 0.0;
     if (list != nullptr && detail >= 1) {
-        Write_OLI_Text(list, "%sProfilfaktor des ungeschützen Bauteils A╬\\m╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m\n",
-                       OLI_Line_Prefix, A_m, A, OLI_Times_Sign, factor * Per_Metre);
+        Write_OLI_Text(list, "%sProfilfaktor des ungeschützen Bauteils A╬\\m╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m\n",
+                       OLI_Line_Prefix, A_m, A, factor * Per_Metre);
     }
     return factor;
 }
@@ -140,7 +139,7 @@ double Calc_Shadow_Factor(const STEEL_HEATING* record, std::FILE* list, int deta
     if (record == nullptr)
         return 1.0;
     const STEEL_HEATING& r = *record;
-    if (r.given_shadow_factor > Least_Given_Shadow_Factor)
+    if (r.given_shadow_factor > Least_Taken_Shadow_Factor)
         return r.given_shadow_factor;
     const int type = r.profile.type;
     if (type == PROFILE_FLAT || Is_Convex_Fire_Profile_Type(type)) {
@@ -167,15 +166,16 @@ double Calc_Shadow_Factor(const STEEL_HEATING* record, std::FILE* list, int deta
     const double A = Section_Area(r);
     double A_b_V = A > Least_Area ? A_b / A : 0.0;
     if (list != nullptr && detail >= 1) {
-        Write_OLI_Text(list, "%sProfilfaktor für den umschließenden Kasten A╬\\b╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m",
-                       OLI_Line_Prefix, A_b, A, OLI_Times_Sign, A_b_V * Per_Metre);
+        Write_OLI_Text(list,
+                       "%sProfilfaktor für den umschließenden Kasten A╬\\b╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m",
+                       OLI_Line_Prefix, A_b, A, A_b_V * Per_Metre);
     }
     const bool raised = A_b_V < Least_Unprotected_Section_Factor;
     if (raised) {
         A_b_V = Least_Unprotected_Section_Factor;
         if (list != nullptr && detail >= 1) {
-            Write_OLI_Text(list, " < %.3lf  ê  A╬\\b╬r/V = %.3lf\n", Least_Unprotected_Section_Factor,
-                           Least_Unprotected_Section_Factor);
+            Write_OLI_Text(list, " < %.1lf 1/m  ê  A╬\\b╬r/V = %.1lf 1/m\n",
+                           Least_Unprotected_Section_Factor * Per_Metre, Least_Unprotected_Section_Factor * Per_Metre);
         }
     }
     double k_sh = A_b_V / A_m_V; // EN 1993-1-2 (4.26b)
@@ -223,8 +223,8 @@ double Calc_Section_Factor_Protected(const STEEL_HEATING* record, std::FILE* lis
     const double A = Section_Area(r);
     const double factor = A > Least_Area ? A_p / A : 0.0;
     if (list != nullptr && detail >= 1) {
-        Write_OLI_Text(list, "%sProfilfaktor des geschützten Bauteils A╬\\p╬r/V = %.1lf / %.1lf %s10· = %.1lf 1/m\n",
-                       OLI_Line_Prefix, A_p, A, OLI_Times_Sign, factor * Per_Metre);
+        Write_OLI_Text(list, "%sProfilfaktor des geschützten Bauteils A╬\\p╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m\n",
+                       OLI_Line_Prefix, A_p, A, factor * Per_Metre);
     }
     return factor;
 }

@@ -105,6 +105,18 @@ TEST(FireDesign, ErrorsAreReportedAfterCompletingTheRecord)
     EXPECT_EQ(editor.protection, PROTECTION_BOX); // editor sections are clad or not
 }
 
+// A computed temperature after a fire of no duration is 20 °C: no fire, and no fire situation to prove.
+TEST(FireDesign, AFireOfNoDurationIsRefused)
+{
+    FIRE_DESIGN d = Fire_Test_Member();
+    ASSERT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 0);
+    d.fire_duration = 0.0;
+    EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 1);
+    d.fire_curve = FIRE_TEMPERATURE_GIVEN; // a given temperature needs no duration
+    d.steel_temperature = 500.0;
+    EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 0);
+}
+
 TEST(FireDesign, GivenTemperatureIsLeftAsStored)
 {
     FIRE_DESIGN d = Fire_Test_Member();

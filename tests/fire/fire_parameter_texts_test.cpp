@@ -71,3 +71,17 @@ TEST(FireParameterTexts, ProtectedWithGivenSectionFactor)
     EXPECT_FALSE(Has(text, "Emissivität"));
     EXPECT_FALSE(Has(text, "Rohdichte Stahl"));
 }
+
+// A given k_sh of at most 0.1 is not taken (the calculation computes it, EN 1993-1-2, 4.2.5.1): the list must not
+// show it as the factor in use.
+TEST(FireParameterTexts, AGivenShadowFactorIsShownOnlyWhenTaken)
+{
+    FIRE_DESIGN d = Fire_Test_Member();
+    d.given_shadow_factor = 0.05;
+    std::string text = Parameters(d, 2);
+    EXPECT_FALSE(Has(text, "durch das Profil selbst k╬\\sh╬r = 0.050")) << text;
+    EXPECT_TRUE(Has(text, "k╬\\sh╬r = 0.050 ¾ 0.1 nicht angesetzt, k╬\\sh╬r wird berechnet\n")) << text;
+    d.given_shadow_factor = 0.5;
+    text = Parameters(d, 2);
+    EXPECT_TRUE(Has(text, "durch das Profil selbst k╬\\sh╬r = 0.500\n")) << text;
+}

@@ -84,7 +84,11 @@ TEST(SteelHeating, DetailedLinesShowDurationAndTimeStep)
     const std::string text = Printed(d, 2);
     EXPECT_NE(text.find("nach t = 30.0 min"), std::string::npos);
     EXPECT_NE(text.find("t = 5.000 s)"), std::string::npos);
-    EXPECT_NE(text.find("Profilfaktor des ungesch"), std::string::npos);
+    // A_m/V reads as what it is: the perimeter A_m in mm²/mm = mm over the area V in mm², in 1/m.
+    char line[120];
+    const double A = d.profile.values.A;
+    std::snprintf(line, sizeof line, "A╬\\m╬r/V = %.1lf mm / %.1lf mm² = 100.0 1/m\n", 0.1 * A, A);
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
 }
 
 TEST(SteelHeating, MassiveSectionsHeatWithTheLeastSectionFactor)

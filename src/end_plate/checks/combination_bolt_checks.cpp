@@ -26,14 +26,28 @@ constexpr double Interaction_Divisor = 1.4;
 /// A pitch this large means that there is no other bolt.
 constexpr double No_Other_Bolt = 1e19;
 
+/// f_u,θ/f_u of the end plate's steel: its tensile strength at the joint temperature is its yield strength there,
+/// f_u,θ = k_y,θ f_y (the reduction of the fire record, EN 1993-1-2 Table 3.1, without strain hardening).
+double Plate_Tensile_Fire_Factor(const END_PLATE& joint)
+{
+    const STEEL_MATERIAL& m = joint.Plate.Material;
+    return m.Fu > 0.0 ? std::min(joint.Fire_Factor_fy * m.Fy / m.Fu, 1.0) : 0.0;
+}
+
 BOLT_CHECK_SETTINGS Settings_of(const END_PLATE& joint)
 {
     BOLT_CHECK_SETTINGS s;
     s.Fire = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
-    s.Gamma_M2 = joint.Gamma_Bolt_Used;
-    // γ_M3 of the slip resistance; in the fire situation the joint's γ_M,fi.
-    s.Gamma_M3 = s.Fire != 0 ? joint.Gamma_Bolt_Used : joint.Partial_Factors.Gamma_M3;
-    s.Bolt_Fire_Factor = joint.Bolt_Fire_Factor;
+    s.Gamma_M3 = joint.Partial_Factors.Gamma_M3;
+    if (s.Fire != 0) {
+        // The connections give the resistances at 20 °C with γ_M2; EN 1993-1-2, D.1 turns each into the one in fire.
+        s.Gamma_M2 = joint.Partial_Factors.Gamma_M2;
+        s.Gamma_M_fi = joint.Gamma_Bolt_Used;
+        s.Bolt_Fire_Factor = joint.Bolt_Fire_Factor;
+        s.Plate_Fire_Factor = Plate_Tensile_Fire_Factor(joint);
+    } else {
+        s.Gamma_M2 = joint.Gamma_Bolt_Used;
+    }
     s.Thread_in_Shear_Plane = joint.Thread_in_Shear_Plane_Used;
     s.Plastic_Bolts = joint.Plastic_Bolts;
     s.Extra_Info = joint.Print_Options.extra_info;

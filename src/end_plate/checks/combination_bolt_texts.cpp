@@ -20,17 +20,39 @@ const char* Symbol(const BOLT_CHECK_SETTINGS& settings, const char* cold, const 
     return settings.Fire != 0 ? fire : cold;
 }
 
-/// "Brandfall: F_v,t,Rd = k_b,θ·117.50 kN = 112.80 kN,  k_b,θ = 0.960": the resistance the utilisation divides by,
-/// from the one the connection text printed (formed with γ_M,fi).
-void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings, const char* direction,
-                           const char* symbol, double reduced)
+/// "Brandfall: F_v,t,Rd = k_b,θ·F_v,Rd·γ_M2/γ_M,fi = 0.960·94.00 kN·1.25/1.00 = 112.80 kN": the resistance the
+/// utilisation divides by, from the one at 20 °C that the connection text printed (EN 1993-1-2, D.1).
+struct FIRE_TERM
 {
-    const double k = settings.Bolt_Fire_Factor;
-    if (settings.Fire == 0 || k <= 0.0) {
+    const char* Symbol;      ///< the resistance in fire
+    const char* Cold_Symbol; ///< the resistance at 20 °C
+    const char* Factor_Name; ///< the reduction it takes
+    double Factor;
+    double Cold; ///< N
+};
+
+void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings, const char* direction,
+                           const FIRE_TERM& term)
+{
+    if (settings.Fire == 0) {
         return;
     }
-    Write_OLI_Text(list, "%sBrandfall%s: %s = k╬\\b,░╬r%s%.2lf kN = %.2lf kN,  k╬\\b,░╬r = %.3lf\n", OLI_Line_Prefix,
-                   direction, symbol, OLI_Times_Sign, reduced / k * Kilonewton, reduced * Kilonewton, k);
+    const char* x = OLI_Times_Sign;
+    Write_OLI_Text(list, "%sBrandfall%s: %s = %s%s%s%s└╬\\M2╬r/└╬\\M,fi╬r = %.3lf%s%.2lf kN%s%.2lf/%.2lf = %.2lf kN\n",
+                   OLI_Line_Prefix, direction, term.Symbol, term.Factor_Name, x, term.Cold_Symbol, x, term.Factor, x,
+                   term.Cold * Kilonewton, x, settings.Gamma_M2, settings.Gamma_M_fi,
+                   Fire_Resistance_Factor(settings, term.Factor) * term.Cold * Kilonewton);
+}
+
+const char* Bolt_Factor_Name = "k╬\\b,░╬r";
+/// The end plate's tensile strength at the joint temperature over the one at 20 °C.
+const char* Plate_Factor_Name = "(f╬\\u,░╬r/f╬\\u╬r)";
+
+/// A resistance of the bolt in fire, from its value in fire (the factor taken back out for the cold value).
+FIRE_TERM Bolt_Term(const BOLT_CHECK_SETTINGS& settings, const char* symbol, const char* cold_symbol, double reduced)
+{
+    const double factor = Fire_Resistance_Factor(settings, settings.Bolt_Fire_Factor);
+    return {symbol, cold_symbol, Bolt_Factor_Name, settings.Bolt_Fire_Factor, factor > 0.0 ? reduced / factor : 0.0};
 }
 
 } // namespace
@@ -100,9 +122,9 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const 
     const char* F_v = Symbol(settings, "F╬\\v,Rd╬r", "F╬\\v,t,Rd╬r");
     const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
     const double u_t = shear.F_t_Rd > Negligible ? F_t / shear.F_t_Rd : 0.0;
-    Write_Fire_Resistance(list, settings, "", F_v, shear.F_v_Rd);
+    Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_v, "F╬\\v,Rd╬r", shear.F_v_Rd));
     if (u_t > 0.0) {
-        Write_Fire_Resistance(list, settings, "", F_t_Rd, shear.F_t_Rd);
+        Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_t_Rd, "F╬\\t,Rd╬r", shear.F_t_Rd));
     }
     Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / %s = %.3lf", p, k, k, F_v, shear.U_v);
     if (u_t > 0.0) {
@@ -128,11 +150,11 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
     const char* p = OLI_Line_Prefix;
     const char* F_b = Symbol(settings, "F╬\\b,Rd╬r", "F╬\\b,t,Rd╬r");
     if (bearing.U_bz > Negligible) {
-        Write_Fire_Resistance(list, settings, " z", F_b, bearing.F_b_Rd_z);
+        Write_Fire_Resistance(list, settings, " z", Bolt_Term(settings, F_b, "F╬\\b,Rd╬r", bearing.F_b_Rd_z));
         Write_OLI_Text(list, "%sAusnutzung z: ╬tU╬\\bz,%d╬r = T╬\\z,%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_bz);
     }
     if (bearing.U_by > Negligible) {
-        Write_Fire_Resistance(list, settings, " y", F_b, bearing.F_b_Rd_y);
+        Write_Fire_Resistance(list, settings, " y", Bolt_Term(settings, F_b, "F╬\\b,Rd╬r", bearing.F_b_Rd_y));
         Write_OLI_Text(list, "%sAusnutzung y: ╬tU╬\\by,%d╬r = T╬\\y,%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_by);
     }
     if (bearing.Failed == 0 && bearing.U_b > Negligible) {
@@ -152,7 +174,19 @@ void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp,
     }
     const char* F_tp = settings.Plastic_Bolts != 0 ? Symbol(settings, "B╬\\p,Rd╬r", "B╬\\p,t,Rd╬r")
                                                    : Symbol(settings, "F╬\\tp,Rd╬r", "F╬\\tp,t,Rd╬r");
-    Write_Fire_Resistance(list, settings, "", F_tp, tension.F_tp_Rd);
+    if (settings.Fire != 0) {
+        // F_tp,t,Rd = min(F_t,t,Rd, B_p,t,Rd): the bolt takes k_b,θ, punching the plate's f_u,θ/f_u.
+        Write_Fire_Resistance(
+            list, settings, "",
+            {"B╬\\p,t,Rd╬r", "B╬\\p,Rd╬r", Plate_Factor_Name, settings.Plate_Fire_Factor, tension.B_p_Rd});
+        if (settings.Plastic_Bolts == 0) {
+            Write_Fire_Resistance(
+                list, settings, "",
+                {"F╬\\t,t,Rd╬r", "F╬\\t,Rd╬r", Bolt_Factor_Name, settings.Bolt_Fire_Factor, tension.F_t_Rd});
+            Write_OLI_Text(list, "%s%s = min(F╬\\t,t,Rd╬r, B╬\\p,t,Rd╬r) = %.2lf kN\n", OLI_Line_Prefix, F_tp,
+                           tension.F_tp_Rd * Kilonewton);
+        }
+    }
     Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\tp,%d╬r = F╬\\t,%d╬r / %s = %.3lf\n", OLI_Line_Prefix, k, k, F_tp, U_tp);
 }
 

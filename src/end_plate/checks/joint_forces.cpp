@@ -30,6 +30,12 @@ JOINT_FORCES Forces_of(const END_PLATE& joint, const LOAD_COMBINATION& c)
         f.M_z = -f.M_z;
         f.M_x = -f.M_x;
     }
+    return f;
+}
+
+JOINT_FORCES Section_Forces_of(const END_PLATE& joint, const LOAD_COMBINATION& c)
+{
+    JOINT_FORCES f = Forces_of(joint, c);
     if (joint.Design_Situation != SITUATION_PERSISTENT) {
         const double kappa = joint.Fire.kappa_1 * joint.Fire.kappa_2;
         if (kappa < 1.0) {

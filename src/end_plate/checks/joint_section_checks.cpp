@@ -143,6 +143,9 @@ bool Check_Section_c_t(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATIO
     options.gamma_M0 = joint.Partial_Factors.Gamma_M0;
     options.fire = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
     options.fire_factor = options.fire != 0 ? Fire_Epsilon_Factor : 1.0;
+    // ε takes f_y at 20 °C (EN 1993-1-2, 4.2.2), the beam the steel at its temperature.
+    options.fire_f_y_20 = joint.Profile.steel.Fy;
+    options.fire_E_20 = joint.Profile.steel.E;
     options.allowed_class = elastic ? 0 : 1;
     SECTION_FORCES forces;
     forces.N = Kilo * f.N;
@@ -168,7 +171,7 @@ bool Check_Section_c_t(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATIO
 int Check_Beam_Section_at_Joint(const END_PLATE& joint, const LOAD_COMBINATION& combination, COMBINATION_RESULT& result,
                                 std::FILE* list, int detail)
 {
-    const JOINT_FORCES f = Forces_of(joint, combination);
+    const JOINT_FORCES f = Section_Forces_of(joint, combination);
     if (!Has_Force(f)) {
         if (list != nullptr && detail >= 1) {
             Add_OLI_Vertical_Space(Check_Block_Space);

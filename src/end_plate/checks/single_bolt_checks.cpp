@@ -6,6 +6,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -17,18 +18,22 @@ constexpr double No_Resistance = 0.001;
 /// EN 1993-1-8 Table 3.4: F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd) <= 1.
 constexpr double Interaction_Divisor = 1.4;
 
-/// EN 1993-1-2, D.1: in the fire situation every resistance of the bolt, its bearing and punching included, is the
-/// cold one (with γ_M,fi in place of γ_M2) times k_b,θ. Scaling the resistance keeps the cold rules: reduced
-/// strengths would move the bolt to a weaker class with other factors (α_v 0.6 instead of 0.5 for a 10.9 bolt).
+/// EN 1993-1-2, D.1: in the fire situation every resistance of the bolt, its bearing included, is the one at 20 °C
+/// times k_b,θ γ_M2/γ_M,fi. Scaling the resistance keeps the cold rules: reduced strengths would move the bolt to a
+/// weaker class with other factors (α_v 0.6 instead of 0.5 for a 10.9 bolt).
 double Fire_Factor(const BOLT_CHECK_SETTINGS& settings)
 {
-    return settings.Fire != 0 ? settings.Bolt_Fire_Factor : 1.0;
+    return Fire_Resistance_Factor(settings, settings.Bolt_Fire_Factor);
 }
 
-FASTENER Bolt_for_Check(const FASTENER& bolt)
+/// A slip-resistant bolt has slipped in fire and carries as a bearing-type bolt (EN 1993-1-2, D.1.1).
+FASTENER Bolt_for_Check(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings)
 {
     FASTENER copy;
     Copy_Fastener(&bolt, &copy);
+    if (settings.Fire != 0) {
+        copy.Slip_Resistant = 0;
+    }
     return copy;
 }
 
@@ -76,7 +81,40 @@ double Check_Bearing_Direction(const BOLTED_BEARING_CONNECTION& setup, const cha
     return Snap_Utilisation(std::fabs(T) / *F_b_Rd);
 }
 
+/// One part of a tension connection alone, quietly: its resistance at 20 °C (N); 0 when it cannot be made.
+double Part_Resistance(const BOLTED_TENSION_CONNECTION& connection, bool tension, bool punching)
+{
+    BOLTED_TENSION_CONNECTION part = connection;
+    part.Check_Tension = tension ? 1 : 0;
+    part.Check_Punching = punching ? 1 : 0;
+    part.Resistance = 0.0;
+    return Check_Bolted_Tension_Connection(&part, nullptr, 0) == 0 ? part.Resistance : 0.0;
+}
+
+/// F_tp,t,Rd = min(F_t,t,Rd, B_p,t,Rd): the bolt's tension takes k_b,θ (EN 1993-1-2, D.1.2), punching is a failure
+/// of the plate and takes the plate's f_u,θ/f_u, B_p,Rd being proportional to f_u (EN 1993-1-8 Table 3.4).
+double Fire_Tension_Resistance(const BOLTED_TENSION_CONNECTION& connection, const BOLT_CHECK_SETTINGS& settings,
+                               BOLT_TENSION_RESULT& result)
+{
+    result.B_p_Rd = Part_Resistance(connection, false, true);
+    double resistance = Fire_Resistance_Factor(settings, settings.Plate_Fire_Factor) * result.B_p_Rd;
+    if (connection.Check_Tension != 0) {
+        result.F_t_Rd = Part_Resistance(connection, true, false);
+        resistance = std::min(resistance, Fire_Factor(settings) * result.F_t_Rd);
+    }
+    return resistance;
+}
+
 } // namespace
+
+double Fire_Resistance_Factor(const BOLT_CHECK_SETTINGS& settings, double k)
+{
+    if (settings.Fire == 0) {
+        return 1.0;
+    }
+    constexpr double least_gamma = 0.001;
+    return settings.Gamma_M_fi < least_gamma ? 0.0 : k * settings.Gamma_M2 / settings.Gamma_M_fi;
+}
 
 double Snap_Utilisation(double U)
 {
@@ -110,7 +148,7 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
     connection.Use_Eurocode_Values = 0;
     connection.Gamma_M2 = settings.Gamma_M2;
     connection.Gamma_M3 = settings.Gamma_M3;
-    connection.Fastener = Bolt_for_Check(bolt);
+    connection.Fastener = Bolt_for_Check(bolt, settings);
     connection.Bolt_Count = 1;
     connection.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
     connection.Has_Tension = has_tension ? 1 : 0;
@@ -154,7 +192,7 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     Init_Bolted_Bearing_Connection(&setup);
     setup.Use_Eurocode_Values = 0;
     setup.Gamma_M2 = settings.Gamma_M2;
-    setup.Fastener = Bolt_for_Check(bolt);
+    setup.Fastener = Bolt_for_Check(bolt, settings);
     setup.Plate = Plate_for_Check(plate);
     setup.Rows = 1;
     setup.Bolts_per_Row = 1;
@@ -188,7 +226,7 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     Init_Bolted_Tension_Connection(&connection);
     connection.Use_Eurocode_Values = 0;
     connection.Gamma_M2 = settings.Gamma_M2;
-    connection.Fastener = Bolt_for_Check(bolt);
+    connection.Fastener = Bolt_for_Check(bolt, settings);
     connection.Bolt_Count = 1;
     connection.Plate = Plate_for_Check(plate);
     connection.Check_Punching = 1;
@@ -203,7 +241,8 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
         Write_OLI_Calculation_Error_Line(list, "");
         result.Failed = 1;
     }
-    result.F_tp_Rd = Fire_Factor(settings) * connection.Resistance;
+    result.F_tp_Rd = settings.Fire != 0 && result.Failed == 0 ? Fire_Tension_Resistance(connection, settings, result)
+                                                              : connection.Resistance;
     if (result.Failed == 0 && result.F_tp_Rd <= No_Resistance) {
         result.Failed = 1;
     }

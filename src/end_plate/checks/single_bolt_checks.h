@@ -15,10 +15,14 @@
 /// What every connection of a bolt is built with.
 struct BOLT_CHECK_SETTINGS
 {
-    double Gamma_M2 = 0.0; ///< the joint's γ_M2 (γ_M,fi in the fire situation)
+    double Gamma_M2 = 0.0; ///< γ_M2 of the connections, also in fire: they give the resistances at 20 °C
     double Gamma_M3 = 0.0; ///< γ_M3 of the slip resistance (category C)
-    int Fire = 0;          ///< the fire situation: every resistance times Bolt_Fire_Factor (EN 1993-1-2, D.1)
-    double Bolt_Fire_Factor = 1.0;
+    /// The fire situation (EN 1993-1-2, D.1): a resistance at 20 °C becomes R_t,Rd = k · R_Rd · γ_M2/γ_M,fi, and a
+    /// slip-resistant bolt is checked as a bearing-type bolt (it has slipped in fire, D.1.1).
+    int Fire = 0;
+    double Gamma_M_fi = 1.0;
+    double Bolt_Fire_Factor = 1.0;  ///< k_b,θ: shear, bearing and tension of the bolt (Table D.1)
+    double Plate_Fire_Factor = 1.0; ///< f_u,θ/f_u of the end plate: punching, a failure of the plate
     int Thread_in_Shear_Plane = 0;
     int Plastic_Bolts = 0; ///< the bolt's tension is limited by the plastic FE model: punching only, u_t <= 1
     int Extra_Info = 0;    ///< print option handed to the validations
@@ -31,6 +35,10 @@ struct BOLT_BEARING_GEOMETRY
     double Edge_Y = 0.0; ///< mm, the same along y
     double Pitch = 0.0;  ///< mm, distance to the nearest other bolt; 0 for a single bolt
 };
+
+/// The factor by which a resistance at 20 °C becomes the one in fire: k · γ_M2/γ_M,fi (EN 1993-1-2, D.1); 1 outside
+/// the fire situation, 0 without a γ_M,fi.
+double Fire_Resistance_Factor(const BOLT_CHECK_SETTINGS& settings, double k);
 
 /// Utilisation snapped to one: a value strictly between 1.0 and 1.001 becomes exactly 1.0. A NaN or infinite
 /// value becomes Failed_Utilisation: it is no utilisation and must never pass.
@@ -75,6 +83,8 @@ struct BOLT_TENSION_RESULT
     double U_tp = 0.0; ///< F_t / F_tp,Rd: min(F_t,Rd, B_p,Rd), punching only with plastic bolts
     double U_t = 0.0;  ///< plastic bolts without shear: F_t / F_t,Rd (the elastic tension utilisation)
     double F_tp_Rd = 0.0;
+    /// In fire, the two parts at 20 °C that F_tp,Rd is formed from (N); F_t,Rd 0 when only punching is checked.
+    double F_t_Rd = 0.0, B_p_Rd = 0.0;
     int Failed = 0;
 };
 /// Tension and punching of one bolt through the end plate. with_shear: the combination carries shear (then the

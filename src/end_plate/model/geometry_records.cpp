@@ -27,8 +27,40 @@ constexpr int Plate_Mask_Polygonal_Editor = 0x05;
 constexpr double Least_Joint_Temperature = 20.0;
 /// A ratio above this takes the joint temperature from the section temperature.
 constexpr double Ratio_Given_Limit = -0.001;
-/// °C: butt welds keep the strength of the parent metal up to 700 °C (EN 1993-1-2, 4.2.5.1 and Annex D).
+/// °C: full-penetration butt welds keep the strength of the weaker connected part up to 700 °C (EN 1993-1-2, D.2(1)).
 constexpr double Butt_Weld_Temperature_Limit = 700.01;
+
+/// A full-penetration butt weld all round the profile; a partial-penetration one is designed as a fillet weld
+/// (EN 1993-1-8, 4.7.2) and takes k_w,θ (EN 1993-1-2, D.2(3)), and so do the single fillet welds.
+bool Is_Full_Penetration_Butt_Weld(const END_PLATE& r)
+{
+    return r.Weld.Kind == WELD_BUTT && r.Weld.Full_Penetration != 0 && r.Weld_Layout == WELD_ALL_ROUND;
+}
+
+/// A ratio this far below the least counts as below it (the sheet shows three decimals).
+constexpr double Ratio_Tolerance = 0.0005;
+
+/// The ratio of the joint's to the member's temperature: 1 for a member without a floor above; below the least of
+/// D.3(4) an error (false), and the user's ratio stays as entered.
+bool Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
+{
+    END_PLATE& r = check.Record;
+    if (!Member_Carries_a_Floor(r.Fire) && r.Joint_Temperature_Ratio < 1.0) {
+        r.Joint_Temperature_Ratio = 1.0;
+    }
+    const double least = Least_Joint_Temperature_Ratio(r.Profile.h);
+    if (r.Joint_Temperature_Ratio >= least - Ratio_Tolerance) {
+        return true;
+    }
+    check.Error = 1;
+    if (check.Output != nullptr) {
+        Write_OLI_Text(check.Output,
+                       "%sAnschlusstemperatur: Abminderungsfaktor f╬\\░╬r = %.3lf < %.3lf (EN 1993-1-2, D.3(4)) %s\n",
+                       OLI_Line_Prefix, r.Joint_Temperature_Ratio, least, Get_Not_Ok_Mark());
+    }
+    Show_Box(check, "Anschlusstemperatur: Abminderungsfaktor zu klein (EN 1993-1-2, D.3(4))");
+    return false;
+}
 
 double Ratio_or_Zero(double a, double b)
 {
@@ -50,8 +82,9 @@ int Plate_Check_Mask(const END_PLATE& record)
     }
 }
 
-/// The fire record evaluated at the joint temperature; its own temperature and switch are put back afterwards.
-int Evaluate_Fire_at_Joint(FIRE_DESIGN& fire, double joint_temperature)
+/// The fire record evaluated at a given temperature (its steel at temperature becomes the steel there); its own
+/// temperature and switch are put back afterwards.
+int Evaluate_Fire_at(FIRE_DESIGN& fire, double joint_temperature)
 {
     const double temperature = fire.steel_temperature;
     const int curve = fire.fire_curve;
@@ -133,7 +166,7 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
     if (fire.fire_curve >= 0 && Write_Steel_Temperature(&fire, nullptr, 0, 0) != 0) {
         check.Error = 1;
     }
-    if (r.Joint_Temperature_Ratio > Ratio_Given_Limit) {
+    if (r.Joint_Temperature_Ratio > Ratio_Given_Limit && Check_Joint_Temperature_Ratio(check)) {
         const double section_temperature = fire.steel_temperature;
         double joint = r.Joint_Temperature_Ratio * section_temperature;
         if (joint < Least_Joint_Temperature) {
@@ -142,7 +175,7 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
         }
         r.Joint_Temperature = joint;
     }
-    if (Evaluate_Fire_at_Joint(fire, r.Joint_Temperature) != 0) {
+    if (Evaluate_Fire_at(fire, r.Joint_Temperature) != 0) {
         check.Error = 1;
     }
     const STEEL_MATERIAL& hot = fire.steel_at_temperature;
@@ -150,8 +183,13 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
     r.Fire_Factor_fy = Ratio_or_Zero(hot.Fy, cold.Fy);
     r.Fire_Factor_fu = Ratio_or_Zero(hot.Fu, cold.Fu);
     r.Fire_Factor_E = Ratio_or_Zero(hot.E, cold.E);
+    // The factors of the joint are kept; the record's steel goes back to the member's temperature, at which the
+    // member's section is checked.
+    if (Evaluate_Fire_at(fire, fire.steel_temperature) != 0) {
+        check.Error = 1;
+    }
     r.Bolt_Fire_Factor = Calc_Bolt_Strength_Factor_Fire(r.Joint_Temperature);
-    if (r.Weld.Kind == WELD_BUTT && r.Joint_Temperature < Butt_Weld_Temperature_Limit) {
+    if (Is_Full_Penetration_Butt_Weld(r) && r.Joint_Temperature < Butt_Weld_Temperature_Limit) {
         r.Weld_Fire_Factor = r.Fire_Factor_fy;
     } else {
         r.Weld_Fire_Factor = Calc_Weld_Strength_Factor_Fire(r.Joint_Temperature);

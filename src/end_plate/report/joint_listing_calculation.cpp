@@ -4,6 +4,7 @@
 #include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/joint_listing_steps.h"
+#include "fire/fire_design.h"
 #include "fire/fire_parameter_texts.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -235,6 +236,12 @@ void Write_Fire_Listing(const END_PLATE& joint, std::FILE* list, int detail, int
         Write_OLI_Text(list,
                        "%svereinfachte Berechnung aus der Temperatur des Trägers, Abminderungsfaktor f╬\\░╬r = %.3lf\n",
                        OLI_Line_Prefix, joint.Joint_Temperature_Ratio);
+        if (!Member_Carries_a_Floor(joint.Fire)) {
+            Write_OLI_Text(list,
+                           "%sTräger ohne Decke, oben beflammt: Anschluss mit der Temperatur des Trägers "
+                           "(EN 1993-1-2, D.3(2))\n",
+                           OLI_Line_Prefix);
+        }
         Set_OLI_Left_Indent(indent);
     } else {
         Write_OLI_Text(list, " ░ = %.1lf °C\n", joint.Joint_Temperature);

@@ -162,10 +162,13 @@ void Write_Joint_Temperature_Line(const OUTPUT_LIST_RUN& run)
     }
     Write_OLI_Text(list, " %s= %.1lf °C\n", on, joint.Joint_Temperature);
     if (bold) {
+        // k_y,θ and k_E,θ are the factors of EN 1993-1-2 Table 3.1; the tensile strength at temperature is taken
+        // as the yield strength there (no strain hardening), a ratio of each plate's own f_y/f_u and no factor of
+        // the table.
         Write_OLI_Text(list,
                        "%sAbminderungsfaktoren der Tragfähigkeiten im Anschluss: Bleche k╬\\y,░╬r = %.3lf, "
-                       "k╬\\u,░╬r = %.3lf, k╬\\E,░╬r = %.3lf,\n",
-                       OLI_Line_Prefix, joint.Fire_Factor_fy, joint.Fire_Factor_fu, joint.Fire_Factor_E);
+                       "k╬\\E,░╬r = %.3lf, Zugfestigkeit f╬\\u,░╬r = f╬\\y,░╬r = k╬\\y,░╬r%sf╬\\y╬r,\n",
+                       OLI_Line_Prefix, joint.Fire_Factor_fy, joint.Fire_Factor_E, OLI_Times_Sign);
         Write_OLI_Text(list, "%s  Schrauben k╬\\b,░╬r = %.3lf, Schweißnähte k╬\\w,░╬r = %.3lf\n", OLI_Line_Prefix,
                        joint.Bolt_Fire_Factor, joint.Weld_Fire_Factor);
     }
@@ -255,15 +258,9 @@ void Write_Joint_Temperature(OUTPUT_LIST_RUN& run)
         FIRE_DESIGN& fire = joint.Fire;
         if (fire.fire_curve != FIRE_TEMPERATURE_GIVEN) {
             Write_OLI_Text(run.List, "%sQuerschnittstemperatur:\n", OLI_Line_Prefix);
+            // The record keeps the steel at the member's temperature, at which the member's section is checked;
+            // the joint's reductions are the factors of the geometry check.
             Write_Steel_Temperature(&fire, run.List, run.Detail_Level, joint.Print_Options.sketches);
-            // The steel at the joint temperature for the checks; the record keeps its own curve and temperature.
-            const int curve = fire.fire_curve;
-            const double temperature = fire.steel_temperature;
-            fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
-            fire.steel_temperature = joint.Joint_Temperature;
-            Write_Steel_Temperature(&fire, nullptr, 0, 0);
-            fire.fire_curve = curve;
-            fire.steel_temperature = temperature;
         }
     }
     Write_Joint_Temperature_Line(run);

@@ -22,7 +22,6 @@ constexpr double No_Force = 0.001;
 constexpr double Printed_Utilisation = 0.001;
 constexpr double Class_Tolerance = 1.001;    // a ratio up to 0.1 % above the limit still meets it
 constexpr double Default_Fire_Factor = 0.85; // EN 1993-1-2, 4.2.2: ε = 0.85·√(235/f_y)
-constexpr double Fire_Factor_Shown = 0.01;
 constexpr double Tab_Position = 10.0;
 
 double Without_Noise(double value, double noise)
@@ -66,11 +65,36 @@ CLASSIFY_INPUT Make_Classify_Input(const STEEL_PROFILE& profile, const SECTION_C
     // The plate limits of the edition in force (EN 1993-1-1:2025 Table 7.3 differs from the 2005 Table 5.2).
     in.family = Family_EN_1993_1_1 | (EC3_NAD_Version != 0 ? Kind_EN_1993_2025 : 0);
     in.flags = (options.no_stress_rule == 0 ? Classify_Reduced_Stress : 0) | Classify_Given_Epsilon;
-    in.f_y = profile.steel.Fy;
-    in.E = profile.steel.E;
+    const bool cold_epsilon = options.fire != 0 && options.fire_f_y_20 >= No_Force;
+    in.f_y = cold_epsilon ? options.fire_f_y_20 : profile.steel.Fy;
+    in.E = cold_epsilon ? options.fire_E_20 : profile.steel.E;
     in.stress_limit = options.gamma_M0 > 0.0 ? profile.steel.Fy / options.gamma_M0 : profile.steel.Fy;
     in.epsilon = Fire_Factor(options);
     return in;
+}
+
+/// "im Brandfall ε = 0.85·(235 N/mm²/f_y)^0.5 = 0.85·(235/355.0)^0.5 = 0.692,  f_y = 355.0 N/mm² bei 20 °C"
+/// (EN 1993-1-2, 4.2.2), with the E factor of the cold ε when the steel's E is not 210000 N/mm².
+void Write_Fire_Epsilon(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS& options, std::FILE* file)
+{
+    const bool cold_epsilon = options.fire_f_y_20 >= No_Force;
+    const double f_y = cold_epsilon ? options.fire_f_y_20 : profile.steel.Fy;
+    const double E = cold_epsilon ? options.fire_E_20 : profile.steel.E;
+    const double factor = Fire_Factor(options);
+    const double epsilon = Calc_Epsilon(f_y, E, nullptr);
+    constexpr double reference_E = 210000.0, E_shown = 0.5; // N/mm²
+    const char* x = OLI_Times_Sign;
+    Write_OLI_Text(file, "im Brandfall ¥ = %.2lf%s(235 N/mm²/f╬\\y╬r", factor, x);
+    const bool E_factor = E >= No_Force && std::fabs(E - reference_E) > E_shown;
+    if (E_factor)
+        Write_OLI_Text(file, "%sE/210000 N/mm²", x);
+    Write_OLI_Text(file, ")╬/0.5╬r = %.2lf%s(235/%.1lf", factor, x, f_y);
+    if (E_factor)
+        Write_OLI_Text(file, "%s%.0lf/210000", x, E);
+    Write_OLI_Text(file, ")╬/0.5╬r = %.3lf,  f╬\\y╬r = %.1lf N/mm²", factor * epsilon, f_y);
+    if (E_factor)
+        Write_OLI_Text(file, ",  E = %.0lf N/mm²", E);
+    Write_OLI_Text(file, "%s", cold_epsilon ? " bei 20 °C" : "");
 }
 
 const char* Sign_LE_1(double u)
@@ -98,10 +122,7 @@ void Write_Class_Line(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS&
         if (options.fire == 0) {
             Write_OLI_Text(file, "¥ = %.3lf", r.epsilon[section_class - 1]);
         } else {
-            const double factor = Fire_Factor(options);
-            const double epsilon = Calc_Epsilon(profile.steel.Fy, profile.steel.E, file);
-            if (std::fabs(factor - 1.0) > Fire_Factor_Shown)
-                Write_OLI_Text(file, ",  Brandfall: %.2lf%s¥ = %.3lf", factor, OLI_Times_Sign, factor * epsilon);
+            Write_Fire_Epsilon(profile, options, file);
         }
     }
     Write_OLI_Text(file, "\n");

@@ -16,7 +16,10 @@ struct SECTION_CLASS_OPTIONS
     int no_stress_rule = 0; ///< non-zero: the limits are not raised for σ_com,Ed below f_y/γ_M0 (EN 1993-1-1, 5.5.2(9))
     int fire = 0;           ///< fire situation: ε times the fire factor
     double fire_factor = 0.0; ///< below 0.001: 0.85 (EN 1993-1-2, 4.2.2)
-    int allowed_class = 0;    ///< below 1: the check refers to class 3, otherwise to class 2
+    /// In fire, the steel at 20 °C (N/mm²) that ε takes: ε = 0.85 (235/f_y)^0.5 with f_y at 20 °C (EN 1993-1-2,
+    /// 4.2.2), while the profile carries the steel at temperature. Below 0.001: the profile's.
+    double fire_f_y_20 = 0.0, fire_E_20 = 0.0;
+    int allowed_class = 0; ///< below 1: the check refers to class 3, otherwise to class 2
 };
 
 /// The c/t utilisations of the section for the classes 1, 2 and 3.

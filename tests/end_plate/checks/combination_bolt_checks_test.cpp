@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -174,35 +175,65 @@ std::string Bolt_Check_Text(END_PLATE& joint, int detail)
     return text;
 }
 
-TEST(CombinationBoltChecks, InFireTheTextsShowTheReducedResistancesTheUtilisationsUse)
+/// The joint in the fire situation at a joint temperature with k_b,θ and k_y,θ, γ_M2 = 1.25 and γ_M,fi = 1.0.
+void Set_Fire(END_PLATE& joint, double k_b, double k_y)
 {
-    // M20 10.9 at 700 °C: k_b,θ = 0.100 (EN 1993-1-2 Table D.1), γ_M,fi = 1.0 (D.1: F_t,t,Rd = k_b,θ F_t,Rd
-    // γ_M2/γ_M,fi). Cold with γ = 1.0: F_t = 0.9 · 1000 · 244.8 = 220.32 kN, F_v = 0.5 · 1000 · 244.8 = 122.40 kN.
-    // Hot: 22.03 and 12.24 kN. Bolt 1 carries F_t = 16.5 kN: U_tp = 16.5 / 22.032 = 0.749 (not 16.5 / 220.32).
-    const auto joint = Extended_End_Plate(30000.0, 16500.0, 10000.0);
-    joint->Design_Situation = SITUATION_FIRE;
-    joint->Bolt_Fire_Factor = 0.100;
-    joint->Gamma_Bolt_Used = 1.0;
-    for (int i = 0; i < joint->Bolt_Count; ++i) {
-        joint->Bolts[i].Ft_Rd_Gamma = 0.100 * 220320.0;
+    joint.Design_Situation = SITUATION_FIRE;
+    joint.Bolt_Fire_Factor = k_b;
+    joint.Fire_Factor_fy = k_y;
+    joint.Partial_Factors.Gamma_M2 = gamma_M2;
+    joint.Gamma_Bolt_Used = 1.0; // γ_M,fi
+    for (int i = 0; i < joint.Bolt_Count; ++i) {
+        joint.Bolts[i].Ft_Rd_Gamma = k_b * 0.9 * 1000.0 * 244.8; // k_b,θ F_t,Rk / γ_M,fi
     }
+}
+
+TEST(CombinationBoltChecks, InFireEachResistanceIsTheColdOneTimesItsReductionAndTheGammaRatio)
+{
+    // M20 10.9 at 700 °C: k_b,θ = 0.100 (EN 1993-1-2 Table D.1); D.1: F_t,t,Rd = k_b,θ F_t,Rd γ_M2/γ_M,fi.
+    // At 20 °C with γ_M2 = 1.25: F_t,Rd = 0.9 · 1000 · 244.8 / 1.25 = 176.26 kN, F_v,Rd = 0.5 · 1000 · 244.8 / 1.25
+    // = 97.92 kN. In fire: 0.1 · 176.26 · 1.25 / 1.00 = 22.03 kN and 0.1 · 97.92 · 1.25 = 12.24 kN. Bolt 1 carries
+    // F_t = 16.5 kN: U_tp = 16.5 / 22.032 = 0.749. The connection texts divide by γ_M2 and say so.
+    const auto joint = Extended_End_Plate(30000.0, 16500.0, 10000.0);
+    Set_Fire(*joint, 0.100, 0.23);
     const std::string text = Bolt_Check_Text(*joint, 2);
-    const std::string k = std::string("k╬\\b,░╬r") + OLI_Times_Sign;
+    const std::string x = OLI_Times_Sign;
+    const std::string gammas = x + "└╬\\M2╬r/└╬\\M,fi╬r = ";
     for (const std::string& line :
-         {"Brandfall: F╬\\tp,t,Rd╬r = " + k + "220.32 kN = 22.03 kN,  k╬\\b,░╬r = 0.100",
+         {"Brandfall: F╬\\t,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\t,Rd╬r" + gammas + "0.100" + x + "176.26 kN" + x +
+              "1.25/1.00 = 22.03 kN",
           std::string("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,t,Rd╬r = 0.749"),
-          "Brandfall: F╬\\v,t,Rd╬r = " + k + "122.40 kN = 12.24 kN",
-          "Brandfall: F╬\\t,t,Rd╬r = " + k + "220.32 kN = 22.03 kN",
-          std::string("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,t,Rd╬r = 0.749"), std::string("Brandfall z: F╬\\b,t,Rd╬r = ")}) {
+          "Brandfall: F╬\\v,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\v,Rd╬r" + gammas + "0.100" + x + "97.92 kN" + x +
+              "1.25/1.00 = 12.24 kN",
+          std::string("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,t,Rd╬r = 0.749"), std::string("Brandfall z: F╬\\b,t,Rd╬r = "),
+          std::string("/ └╬\\M2╬r = 97.92 kN")}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
     EXPECT_NEAR(joint->Combination_Results[0].Tension_Punching, 16500.0 / 22032.0, 1e-4);
 
     // Cold, the lines keep their symbols and carry no fire line.
     joint->Design_Situation = SITUATION_PERSISTENT;
+    joint->Gamma_Bolt_Used = gamma_M2;
     const std::string cold = Bolt_Check_Text(*joint, 2);
     EXPECT_EQ(cold.find("Brandfall"), std::string::npos);
     EXPECT_NE(cold.find("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,Rd╬r = "), std::string::npos);
+}
+
+TEST(CombinationBoltChecks, InFirePunchingTakesThePlatesStrengthNotTheBolts)
+{
+    // 400 °C: k_b,θ = 0.775 (Table D.1), k_y,θ = 1.0 (Table 3.1), f_u,θ = f_y,θ = 235 N/mm² for the S235 plate.
+    // A 10 mm plate: B_p,Rd = 0.6 π d_m t_p f_u / γ_M2 = 0.6 π · 31.475 · 10 · 360 / 1.25 = 170.87 kN,
+    // B_p,t,Rd = (235/360) · 170.87 · 1.25 / 1.00 = 139.43 kN; the bolt F_t,t,Rd = 0.775 · 176.26 · 1.25 = 170.75 kN.
+    // F_tp,t,Rd = 139.43 kN, not k_b,θ · 213.58 = 165.53 kN. Bolt 1 carries 100 kN: U_tp = 0.717.
+    const auto joint = Extended_End_Plate(0.0, 100000.0, 50000.0);
+    joint->Plate.T = 10.0;
+    Check_Steel_Material(&joint->Plate.Material, joint->Plate.T, nullptr, 0, "");
+    Set_Fire(*joint, 0.775, 1.0);
+    const std::string text = Bolt_Check_Text(*joint, 2);
+    const double B_p_t = 0.6 * std::numbers::pi * 31.475 * 10.0 * 235.0;
+    EXPECT_NEAR(joint->Combination_Results[0].Tension_Punching, 100000.0 / B_p_t, 2e-3);
+    EXPECT_NEAR(joint->Combination_Results[0].Tension_Punching, 0.717, 1e-3);
+    EXPECT_NE(text.find("F╬\\tp,t,Rd╬r = min(F╬\\t,t,Rd╬r, B╬\\p,t,Rd╬r) = 139.4"), std::string::npos) << text;
 }
 
 TEST(CombinationBoltChecks, TheFullListShowsTheInputsOfEveryResistance)

@@ -2,7 +2,9 @@
 
 #include "end_plate/model/end_plate.h"
 #include "host/system/environment.h"
+#include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
+#include "report/text/verdict_marks.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
@@ -81,6 +83,38 @@ TEST_F(JointSectionChecks, PlasticResistanceAndClassOfAnIPE300)
     EXPECT_DOUBLE_EQ(none.Section_c_t, 0.0);
 }
 
+// EN 1993-1-2, 4.2.2: in fire ε = 0.85 (235/f_y)^0.5 with f_y at 20 °C. At 900 °C (k_y,θ = 0.06, k_E,θ = 0.0675,
+// Table 3.1) the steel at temperature would give 0.85 (235/14.1 · 14175/210000)^0.5 = 0.902, 6 % larger. The IPE 300
+// flange of PlasticResistanceAndClassOfAnIPE300 for class 2: c/t = 5.28 against 10 · 0.85: U_c/t = 0.621.
+TEST_F(JointSectionChecks, InFireTheClassCheckTakesEpsilonAtTwentyDegrees)
+{
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Partial_Factors.Gamma_M0 = 1.0;
+    STEEL_MATERIAL& hot = joint->Fire.steel_at_temperature;
+    Copy_Steel_Material(&joint->Profile.steel, &hot);
+    hot.User_Values = 1;
+    hot.Fy_Range1 = hot.Fy_Range2 = hot.Fy_Range3 = 0.06 * 235.0;
+    hot.Fu_Range1 = hot.Fu_Range2 = hot.Fu_Range3 = 0.06 * 235.0;
+    hot.E = 0.0675 * 210000.0;
+    Check_Steel_Material(&hot, 10.7, nullptr, 0, "");
+    LOAD_COMBINATION c;
+    c.M_y = 1.0e6;
+    COMBINATION_RESULT r;
+    test_support::SCRATCH_DIR scratch;
+    const std::string path = scratch.File("list.lst");
+    std::FILE* list = std::fopen(path.c_str(), "wb");
+    Check_Beam_Section_at_Joint(*joint, c, r, list, 2);
+    End_OLI_Paragraph(list);
+    std::fclose(list);
+    EXPECT_NEAR(r.Section_c_t, 56.45 / 10.7 / (10.0 * 0.85), 0.01);
+    const std::string text = test_support::Read_File(path);
+    const std::string x = OLI_Times_Sign;
+    EXPECT_NE(text.find("Materialbeiwert im Brandfall ¥ = 0.85" + x + "(235 N/mm²/f╬\\y╬r)╬/0.5╬r = 0.85" + x +
+                        "(235/235.0)╬/0.5╬r = 0.850,  f╬\\y╬r = 235.0 N/mm² bei 20 °C"),
+              std::string::npos)
+        << text;
+}
+
 // The elastic check of the same IPE 300 under M_y = 100 kNm alone (EN 1993-1-1, 6.2.1(5)):
 // σ = M_y / W_el,y = 100·10⁶ / 557.1·10³ = 179.5 N/mm², U = σ / f_y = 0.764.
 TEST_F(JointSectionChecks, ElasticResistanceOfAnIPE300)
@@ -120,6 +154,26 @@ TEST_F(JointSectionChecks, WeldsOfAnIPE300)
     joint->Profile.type = PROFILE_DEFAULT;
     EXPECT_NE(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
     EXPECT_DOUBLE_EQ(r.Welds, -1.0);
+}
+
+// κ1 and κ2 adapt the member's moment resistance to an uneven temperature (EN 1993-1-2, 4.2.3.3); the welds take
+// k_w,θ under the full forces (D.2). With k_w,θ = 0.5 and γ_M,fi = 1.0 the IPE 300 welds of WeldsOfAnIPE300 under
+// M_y = 100 kNm: √2 σ_w / (0.5 · 360 / 0.8) = 0.646, with κ1 = 0.7 and κ2 = 0.85 as without them (not 0.385).
+TEST_F(JointSectionChecks, InFireTheWeldsTakeTheFullMomentsNotTheMembersKappa)
+{
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Weld_Fire_Factor = 0.5;
+    joint->Gamma_Bolt_Used = 1.0;
+    joint->Fire.kappa_1 = 0.7;
+    joint->Fire.kappa_2 = 0.85;
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    const double I_w = 2 * 5 * 150.0 * 150.0 * 150.0 + 4 * 5 * 56.45 * 139.3 * 139.3 + 4 * 5 * 10.7 * 144.65 * 144.65 +
+                       2 * 5 * std::pow(248.6, 3) / 12;
+    const double sigma_w = 100.0e6 / I_w * 150.0;
+    EXPECT_NEAR(r.Welds, std::sqrt(2.0) * sigma_w / (0.5 * 360.0 / 0.8), 0.005);
 }
 
 // Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a

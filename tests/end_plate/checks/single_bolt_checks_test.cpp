@@ -121,23 +121,48 @@ TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
     EXPECT_EQ(Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false, nullptr, 0).Failed, 1);
 }
 
-// In the fire situation the bolt and the plate take k_b,θ (EN 1993-1-2, D.1): with k_b,θ = 0.5 every resistance
-// of the bolt halves.
-TEST(SingleBoltChecks, FireReducesTheResistancesByTheBoltFactor)
+// In the fire situation (EN 1993-1-2, D.1) a resistance at 20 °C with γ_M2 becomes k · R_Rd · γ_M2/γ_M,fi: with
+// k_b,θ = 0.5 for the bolt, f_u,θ/f_u = 0.5 for the plate (punching) and γ_M,fi = γ_M2 every resistance halves;
+// with γ_M,fi = 1.0 and γ_M2 = 1.25 it becomes 0.625 of the cold one.
+TEST(SingleBoltChecks, FireReducesTheResistancesByTheirFactorAndTheGammaRatio)
 {
     const FASTENER bolt = M20_10_9();
     const STEEL_PLATE plate = End_Plate();
     BOLT_CHECK_SETTINGS settings = Settings();
     const BOLT_SHEAR_RESULT cold = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
     const BOLT_TENSION_RESULT cold_tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
+    for (const double gamma_M_fi : {settings.Gamma_M2, 1.0}) {
+        settings.Fire = 1;
+        settings.Bolt_Fire_Factor = 0.5;
+        settings.Plate_Fire_Factor = 0.5;
+        settings.Gamma_M_fi = gamma_M_fi;
+        const double ratio = 0.5 * settings.Gamma_M2 / gamma_M_fi;
+        const BOLT_SHEAR_RESULT hot = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
+        const BOLT_TENSION_RESULT hot_tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
+        ASSERT_EQ(hot.Failed, 0);
+        EXPECT_NEAR(hot.F_v_Rd, ratio * cold.F_v_Rd, 1.0) << gamma_M_fi;
+        EXPECT_NEAR(hot_tension.F_tp_Rd, ratio * cold_tension.F_tp_Rd, 1.0) << gamma_M_fi;
+        EXPECT_NEAR(hot.U_v, cold.U_v / ratio, 1e-4) << gamma_M_fi;
+    }
+}
+
+// A slip-resistant bolt has slipped in fire (EN 1993-1-2, D.1.1): it carries in shear as a bearing-type bolt,
+// F_v,t,Rd = k_b,θ · 0.5 · 1000 · 244.8/1.25 · 1.25/1.00 = 0.5 · 122.40 kN, not the slip resistance.
+TEST(SingleBoltChecks, InFireASlipResistantBoltCarriesAsABearingTypeBolt)
+{
+    FASTENER bolt = M20_10_9();
+    bolt.Preloadable = 1;
+    bolt.Slip_Resistant = 1;
+    Check_Fastener(&bolt, nullptr, 0);
+    ASSERT_NE(bolt.Slip_Resistant, 0);
+    BOLT_CHECK_SETTINGS settings = Settings();
+    ASSERT_LT(Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0).F_v_Rd, 0.5 * 1000.0 * 244.8 / 1.25);
     settings.Fire = 1;
     settings.Bolt_Fire_Factor = 0.5;
+    settings.Gamma_M_fi = 1.0;
     const BOLT_SHEAR_RESULT hot = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
-    const BOLT_TENSION_RESULT hot_tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
     ASSERT_EQ(hot.Failed, 0);
-    EXPECT_NEAR(hot.F_v_Rd, 0.5 * cold.F_v_Rd, 1.0);
-    EXPECT_NEAR(hot_tension.F_tp_Rd, 0.5 * cold_tension.F_tp_Rd, 1.0);
-    EXPECT_NEAR(hot.U_v, 2.0 * cold.U_v, 1e-4);
+    EXPECT_NEAR(hot.F_v_Rd, 0.5 * 0.5 * 1000.0 * 244.8, 1.0);
 }
 
 TEST(SingleBoltChecks, SnappingAndRunningMaxima)

@@ -3,6 +3,7 @@
 
 #include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "fire/fire_reductions.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -398,6 +399,61 @@ TEST_F(END_PLATE_GEOMETRY, StandardFEParametersWithoutTheExpertSwitch)
     EXPECT_EQ(joint->Max_Iterations, 400);
 }
 
+// EN 1993-1-2, D.2: a full-penetration butt weld keeps the strength of the weaker part up to 700 °C (k_y,θ), a
+// partial-penetration one is designed as a fillet weld (EN 1993-1-8, 4.7.2) and takes k_w,θ like the fillet. At
+// 600 °C in the joint (given): k_y,θ = 0.47 (Table 3.1), k_w,θ = 0.378 (Table D.1).
+TEST_F(END_PLATE_GEOMETRY, OnlyAFullPenetrationButtWeldTakesTheParentMetalsReduction)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Joint_Temperature_Ratio = -1.0;
+    joint->Joint_Temperature = 600.0;
+    struct CASE
+    {
+        int Kind, Full_Penetration;
+        double k;
+    };
+    for (const CASE& c : {CASE{WELD_FILLET, 0, 0.378}, CASE{WELD_BUTT, 0, 0.378}, CASE{WELD_BUTT, 1, 0.47}}) {
+        joint->Weld.Kind = c.Kind;
+        joint->Weld.Full_Penetration = c.Full_Penetration;
+        Check(*joint);
+        EXPECT_NEAR(joint->Weld_Fire_Factor, c.k, 1e-9) << c.Kind << " " << c.Full_Penetration;
+    }
+}
+
+// EN 1993-1-2, D.3(4): the joint of a beam carrying a floor is at least 0.88 (1 - 0.3) = 0.616 of the member's
+// temperature (D <= 400 mm; 0.88 (1 - 0.2) = 0.704 for a deeper beam); a smaller ratio is refused. A member
+// heated on all four sides has no floor: its joint takes the member's temperature (D.3(2)), ratio 1.
+TEST_F(END_PLATE_GEOMETRY, TheJointTemperatureRatioFollowsAnnexD3)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    // The default beam, a rectangular hollow section of the standard fire, is heated on all four sides.
+    Check(*joint);
+    const double member = joint->Fire.steel_temperature;
+    ASSERT_GT(member, 100.0);
+    EXPECT_EQ(joint->Fire.shadow_bits, 0);
+    EXPECT_NEAR(joint->Joint_Temperature_Ratio, 1.0, 1e-12);
+    EXPECT_NEAR(joint->Joint_Temperature, member, 1e-6);
+    EXPECT_NEAR(joint->Bolt_Fire_Factor, Calc_Bolt_Strength_Factor_Fire(member), 1e-12);
+
+    // A member temperature given (the user's exposure): the ratio holds down to the least of D.3(4).
+    joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    joint->Fire.steel_temperature = 797.7;
+    ASSERT_LE(joint->Profile.h, 400.0);
+    for (const double ratio : {0.0, 0.5, 0.615}) {
+        joint->Joint_Temperature_Ratio = ratio;
+        const FINDINGS findings = Check(*joint);
+        EXPECT_NE(findings.Result, 0) << ratio;
+        EXPECT_TRUE(findings.Has("Abminderungsfaktor")) << findings.List;
+        EXPECT_EQ(joint->Joint_Temperature_Ratio, ratio); // refused, not rewritten by the 20 °C rule
+    }
+    joint->Joint_Temperature_Ratio = 0.616;
+    EXPECT_FALSE(Check(*joint).Has("Abminderungsfaktor"));
+    EXPECT_NEAR(joint->Joint_Temperature, 0.616 * 797.7, 1e-6);
+    EXPECT_NEAR(Least_Joint_Temperature_Ratio(500.0), 0.704, 1e-12);
+}
+
 TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)
 {
     auto joint = Default_Joint();
@@ -417,8 +473,13 @@ TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)
     Check(*joint);
     EXPECT_NEAR(joint->Joint_Temperature, 528.0, 1e-9);
     EXPECT_NEAR(joint->Bolt_Fire_Factor, 0.55 + 0.28 * (0.22 - 0.55), 1e-9);
-    EXPECT_GT(joint->Fire_Factor_fy, 0.0);
-    EXPECT_LT(joint->Fire_Factor_fy, 1.0);
+    // The joint's plates take k_y,θ(528 °C) = 0.78 + 0.28 · (0.47 - 0.78) = 0.6932 (EN 1993-1-2 Table 3.1); the
+    // member's section keeps the member's 600 °C: f_y,θ = 0.47 · 235 = 110.45 N/mm², not 0.6932 · 235 = 162.90.
+    EXPECT_NEAR(joint->Fire_Factor_fy, 0.6932, 1e-9);
+    const double f_y = joint->Fire.profile.steel.Fy;
+    EXPECT_NEAR(joint->Fire.steel_at_temperature.Fy, 0.47 * f_y, 1e-6);
+    EXPECT_NEAR(joint->Fire.steel_at_temperature.E, 0.31 * joint->Fire.profile.steel.E, 1e-6);
+    EXPECT_NEAR(joint->Fire.steel_temperature, 600.0, 1e-9);
 }
 
 } // namespace

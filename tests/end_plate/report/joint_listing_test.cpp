@@ -55,6 +55,20 @@ TEST_F(JOINT_LISTING, The_Contact_Share_Is_The_One_The_Weld_Check_Uses)
     EXPECT_NE(text.find("50% der Druckspannung wird über Kontakt abgetragen\n"), std::string::npos) << text;
 }
 
+// The default beam, a hollow section, is heated on all sides: its joint takes the beam's temperature (EN 1993-1-2,
+// D.3(2)), and the list says why the ratio is 1.
+TEST_F(JOINT_LISTING, A_Joint_Without_A_Floor_Says_Why_It_Takes_The_Beams_Temperature)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("Abminderungsfaktor f╬\\░╬r = 1.000\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("Träger ohne Decke, oben beflammt: Anschluss mit der Temperatur des Trägers"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(JOINT_LISTING, Default_Joint_Names_Plate_Beam_Bolts_and_Method)
 {
     auto joint = Default_Joint();

@@ -1,6 +1,7 @@
 // The fire page: the joint temperature, and the fire data of the beam through the fire page of the fire design.
 
 #include "end_plate/model/end_plate.h"
+#include "fire/fire_reductions.h"
 #include "fire/steel_heating.h"
 #include "report/pictures/gui_colours.h"
 #include "report/pictures/palette.h"
@@ -10,14 +11,29 @@
 #include "ui/pages/fire/fire_page.h"
 #include "ui/widgets/field_callbacks.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace {
+
+/// The least ratio of the joint's to the member's temperature for the beam on the page (EN 1993-1-2, D.3(4)).
+double Page_Least_Ratio = Least_Joint_Temperature_Ratio_of_Any_Depth;
+
+/// The change callback of the ratio: held between the least ratio of the beam and 1.
+void Clamp_Joint_Temperature_Ratio(std::intptr_t field)
+{
+    double* ratio = reinterpret_cast<double*>(field);
+    if (ratio != nullptr) {
+        *ratio = std::clamp(*ratio, Page_Least_Ratio, 1.0);
+    }
+}
 
 void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, int* flag)
 {
     pen.Text(x, y, "Anschlusstemperatur", pen.Label());
     Add_Text_to_View_Area(pen.Area, x + 235, y, "\xB0 =", Font_Normal(), pen.Label(), Align_Right_End);
     if (Sheet_Ratio_Applies) {
-        pen.Number(x + 250, y, &Sheet_Joint_Temperature_Ratio, "%6.3f", flag, Clamp_Zero_to_One,
+        pen.Number(x + 250, y, &Sheet_Joint_Temperature_Ratio, "%6.3f", flag, Clamp_Joint_Temperature_Ratio,
                    GUI_Colour_Table.black);
         pen.Text(x + 315, y - 4, ".", pen.Label());
         pen.Text(x + 325, y, "T   =", pen.Label());
@@ -41,6 +57,7 @@ void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, 
 void Build_Fire_Sheet(END_PLATE* record, int area, int x, int* y, int row, int half, int w, int editable)
 {
     END_PLATE& r = *record;
+    Page_Least_Ratio = Least_Joint_Temperature_Ratio(r.Profile.h);
     Reset_Widget_States();
     const FRAGMENT_PEN pen = FRAGMENT_PEN::For(area, editable, GUI_Colour_Table.black);
     int* flag = Take_Enable_Flag(editable != 0);
