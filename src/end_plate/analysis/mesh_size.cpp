@@ -4,6 +4,7 @@
 #include "end_plate/analysis/fe_model.h"
 #include "end_plate/analysis/line_loads.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/profile_mirror.h"
 
 #include "geometry/polygon_tests.h"
 #include "geometry/segments.h"
@@ -182,10 +183,9 @@ std::vector<SEGMENT> Placed_Contour(const END_PLATE& ep)
     std::vector<double> y(Profile_Contour_Size), z(Profile_Contour_Size);
     double oy = 0.0, oz = 0.0;
     int count = 0;
-    const int type = ep.Profile.type;
-    const int mirror =
-        ep.Profile_Mirrored != 0 && (type == PROFILE_ANGLE || (type == PROFILE_Z && Single_Welds_Enabled != 0));
-    Build_Profile_Contour(&ep.Profile, 0, mirror, 0, &oy, &oz, 0.0, &count, y.data(), z.data(), nullptr, nullptr);
+    const CONTOUR_SWITCHES switches = Profile_Contour_Switches(ep);
+    Build_Profile_Contour(&ep.Profile, switches.Flip, switches.Mirror, 0, &oy, &oz, 0.0, &count, y.data(), z.data(),
+                          nullptr, nullptr);
     count = std::clamp(count, 0, Profile_Contour_Size);
     y.resize(std::size_t(count)), z.resize(std::size_t(count));
     std::vector<SEGMENT> edges;
