@@ -13,6 +13,7 @@
 #include "end_plate/checks/result_snapshot.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
+#include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/load_combinations.h"
 #include "end_plate/report/output_list.h"
 #include "host/system/environment.h"
@@ -20,6 +21,7 @@
 #include "sections/profiles/steel_profile.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_position_data.h"
+#include "standards/materials/bolt_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -472,6 +475,87 @@ TEST(OPTION_RUNS, AMirroredOrTurnedJointOfEveryBeamTypeKeepsItsUtilisations)
         Expect_Same_Utilisations(beam.Name, *joint,
                                  {{"gespiegelt", [](END_PLATE& r) { Mirror_Beam_Joint(*current, r); }},
                                   {"gedreht", [](END_PLATE& r) { Turn_Beam_Joint(*current, r); }}});
+    }
+    Set_Base_Path("");
+}
+
+} // namespace
+
+namespace {
+
+/// Two meshes of one plate laid along different boxes resolve its peaks within this share.
+constexpr double Mesh_Tolerance = 0.04;
+
+/// HEB 200 in S235 on a 270 x 400 x 10 plate, four M20 10.9 35 mm from the side edges and 60 mm from the ends,
+/// N = 100 kN with M_y = 3.5 kNm; turned by the angle (degrees) about the plate's middle: the plate as a polygon,
+/// bolts and profile turned with it, the forces in the beam's own axes.
+void Build_Turned_HEB_Joint(END_PLATE& record, double degrees)
+{
+    Single_Welds_Enabled = 1;
+    Set_End_Plate_Defaults(&record);
+    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEB 200"), 0);
+    record.Uniform_Steel = 1;
+    record.Steel.Grade_Index = 0; // S235
+    record.Plate.T = 10.0;
+    record.Plate.B = 270.0;
+    record.Plate.L = 400.0;
+    record.Uniform_Bolts = 1;
+    record.Bolt_Template.Size_Index = BOLT_M20;
+    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    record.Bolt_Template.Preloadable = 0;
+    record.Weld_Layout = WELD_ALL_ROUND;
+    record.Weld.Kind = WELD_FILLET;
+    record.Weld.Throat = 5.0;
+    const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    const auto turned = [&](double x, double y) {
+        const double u = x - 135.0, v = y - 200.0;
+        return OUTLINE_POINT{400.0 + u * c + v * s, 400.0 - u * s + v * c};
+    };
+    record.Plate_Shape = PLATE_POLYGONAL;
+    Reset_Outline_Polygon(&record.Plate_Outline);
+    for (const OUTLINE_POINT& p : {OUTLINE_POINT{0, 0}, {270, 0}, {270, 400}, {0, 400}}) {
+        record.Plate_Outline.Points[record.Plate_Outline.Count++] = turned(p.X, p.Y);
+    }
+    record.Bolt_Arrangement = BOLTS_FREE;
+    record.Bolt_Count = 0;
+    for (const OUTLINE_POINT& p : {OUTLINE_POINT{35, 60}, {235, 60}, {35, 340}, {235, 340}}) {
+        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
+        Reset_End_Plate_Bolt(&bolt);
+        const OUTLINE_POINT q = turned(p.X, p.Y);
+        bolt.X = q.X, bolt.Y = q.Y;
+    }
+    record.Profile_Position = POSITION_CENTROID;
+    record.Centroid_X = record.Centroid_Y = 400.0;
+    record.Rotation = degrees;
+    Alloc_Load_Combinations(&record, 1);
+    record.Combinations[0] = {};
+    record.Combinations[0].N = 100.0 * kN;
+    record.Combinations[0].M_y = 3.5 * kNm;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
+// A joint and its copy turned on the plate are one joint: the plate's utilisation is the same within what the two
+// meshes resolve (each lays its elements along the plate's box). The smoothing length once followed that box, 45 %
+// longer at 45°, and the turned copy passed: U_p 1.158 at 0°, 0.940 at 30°, 0.910 at 45°.
+TEST(OPTION_RUNS, ATurnedJointKeepsItsPlateUtilisation)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("TURN").c_str());
+    auto joint = std::make_unique<END_PLATE>();
+    Build_Turned_HEB_Joint(*joint, 0.0);
+    const COMBINATION_RESULT upright = Results_of(*joint).at(0);
+    EXPECT_GT(upright.Plate, 1.0); // fails, as an independent plate model says (1.19)
+    for (const double degrees : {30.0, 45.0, -30.0}) {
+        Build_Turned_HEB_Joint(*joint, degrees);
+        const COMBINATION_RESULT turned = Results_of(*joint).at(0);
+        EXPECT_NEAR(turned.Plate, upright.Plate, Mesh_Tolerance * upright.Plate) << degrees << "°";
+        EXPECT_NEAR(turned.Contact_Pressure, upright.Contact_Pressure, Mesh_Tolerance * upright.Contact_Pressure)
+            << degrees << "°";
+        EXPECT_NEAR(turned.Bolts, upright.Bolts, Mesh_Tolerance * upright.Bolts) << degrees << "°";
     }
     Set_Base_Path("");
 }

@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -442,6 +443,24 @@ TEST_F(END_PLATE_GEOMETRY, StandardFEParametersWithoutTheExpertSwitch)
     joint->Max_Iterations = 400;
     Check(*joint);
     EXPECT_EQ(joint->Max_Iterations, 400);
+
+    // The same 120 x 120 plate as a polygon turned by 30° (its box 164 x 164 mm) keeps the smoothing of the plate:
+    // the size of a polygonal plate is the root of its area.
+    joint->FE_Expert = 0;
+    joint->Plate_Shape = PLATE_POLYGONAL;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 0;
+    joint->Plate_Outline.Count = 4;
+    const double c = std::cos(std::numbers::pi / 6.0), s = std::sin(std::numbers::pi / 6.0);
+    const double corners[4][2] = {{-60, -60}, {60, -60}, {60, 60}, {-60, 60}};
+    for (int i = 0; i < 4; ++i) {
+        const double x = corners[i][0], y = corners[i][1];
+        joint->Plate_Outline.Points[i] = {100.0 + x * c + y * s, 100.0 - x * s + y * c};
+    }
+    joint->Rotation = 30.0;
+    Check(*joint);
+    EXPECT_NEAR(joint->Plate.B, 120.0 * (c + s), 1e-9);
+    EXPECT_NEAR(joint->FE_Factor, 0.3, 1e-12);
 }
 
 TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)
