@@ -16,6 +16,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -544,18 +545,46 @@ TEST_F(END_PLATE_PLACEMENT, BoltsInsideTheTubeAndOnTheWeld)
     joint->Bolts[0].Y = 60.0;
     const FINDINGS inside = Check(*joint);
     EXPECT_EQ(inside.Result, 0);
-    EXPECT_TRUE(inside.Has("Schraube innerhalb des Hohlprofils"));
+    EXPECT_TRUE(inside.Has("Schraube 1 innerhalb des Hohlprofils")) << inside.List;
+    EXPECT_EQ(Bolts_inside_Closed_Section(*joint), std::vector<int>{1});
+    // The washer (r = 10 mm) ends 6 mm clear of the tube's inner face (x = 4 to 56 mm): the 4 mm fillet weld runs
+    // round the outside of the tube and lies nowhere near it.
+    EXPECT_FALSE(inside.Has("Kehlnaht")) << inside.List;
 
     joint->Cut_Out = 1;
     const FINDINGS opening = Check(*joint);
     EXPECT_EQ(opening.Result, 1);
     EXPECT_TRUE(opening.Has("Schraube 1 liegt innerhalb der Öffnung"));
+    EXPECT_TRUE(Bolts_inside_Closed_Section(*joint).empty()); // the plate opens the tube: the nut can be reached
 
     // A washer (d_p 20 mm for M10) 1 mm clear of the tube's face lies on the 4 mm fillet weld.
     joint->Cut_Out = 0;
     joint->Bolts[0].X = 30.0 - 11.0;
     const FINDINGS weld = Check(*joint);
-    EXPECT_TRUE(weld.Has("Schraube auf der Kehlnaht")) << weld.List;
+    EXPECT_TRUE(weld.Has("Schraube 1 auf der Kehlnaht")) << weld.List;
+    EXPECT_TRUE(Bolts_inside_Closed_Section(*joint).empty());
+}
+
+// Several bolts inside one closed tube: one line names them all, not one unnamed line for each.
+TEST_F(END_PLATE_PLACEMENT, OneFindingNamesEveryBoltInsideTheTube)
+{
+    auto joint = Default_Joint();
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "RHS 250x150x10"), 0);
+    joint->Plate_Flush = 1;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 4;
+    // M10 washers (r = 10 mm) 30 mm and more clear of the inner faces of the 150 x 250 tube.
+    const double bolts[4][2] = {{50, 60}, {100, 60}, {50, 190}, {100, 190}};
+    for (int i = 0; i < 4; ++i) {
+        joint->Bolts[i].X = bolts[i][0];
+        joint->Bolts[i].Y = bolts[i][1];
+    }
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 0) << findings.Boxes;
+    EXPECT_EQ(Bolts_inside_Closed_Section_Text(*joint), "Schrauben 1, 2, 3, 4 innerhalb des Hohlprofils");
+    EXPECT_TRUE(findings.Has("Schrauben 1, 2, 3, 4 innerhalb des Hohlprofils")) << findings.List;
+    EXPECT_EQ(findings.List.find("Schraube innerhalb"), std::string::npos);
+    EXPECT_FALSE(findings.Has("Kehlnaht")) << findings.List;
 }
 
 } // namespace
