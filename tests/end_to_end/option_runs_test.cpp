@@ -484,7 +484,7 @@ TEST(OPTION_RUNS, AMirroredOrTurnedJointOfEveryBeamTypeKeepsItsUtilisations)
 namespace {
 
 /// Two meshes of one plate laid along different boxes resolve its peaks within this share.
-constexpr double Mesh_Tolerance = 0.04;
+constexpr double Mesh_Tolerance = 0.02;
 
 /// HEB 200 in S235 on a 270 x 400 x 10 plate, four M20 10.9 35 mm from the side edges and 60 mm from the ends,
 /// N = 100 kN with M_y = 3.5 kNm; turned by the angle (degrees) about the plate's middle: the plate as a polygon,
@@ -557,6 +557,76 @@ TEST(OPTION_RUNS, ATurnedJointKeepsItsPlateUtilisation)
             << degrees << "°";
         EXPECT_NEAR(turned.Bolts, upright.Bolts, Mesh_Tolerance * upright.Bolts) << degrees << "°";
     }
+    Set_Base_Path("");
+}
+
+} // namespace
+
+namespace {
+
+/// HEB 160 in S235 on an 8 mm plate 160 x 300 extended both ways, eight M12 10.9 in four rows (two outside and two
+/// inside the flanges, 30 mm from the side edges), M_y = 14 kNm; the mesh automatic or of the given elements (mm).
+void Build_Thin_Plate_Joint(END_PLATE& record, double element)
+{
+    Single_Welds_Enabled = 1;
+    Set_End_Plate_Defaults(&record);
+    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEB 160"), 0);
+    record.Uniform_Steel = 1;
+    record.Steel.Grade_Index = 0; // S235
+    record.Plate.T = 8.0;
+    record.Plate.B = 160.0;
+    record.Plate.L = 300.0;
+    record.Uniform_Bolts = 1;
+    record.Bolt_Template.Size_Index = BOLT_M12;
+    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    record.Bolt_Template.Preloadable = 0;
+    record.Weld_Layout = WELD_ALL_ROUND;
+    record.Weld.Kind = WELD_FILLET;
+    record.Weld.Throat = 4.0;
+    record.Bolt_Arrangement = BOLTS_REGULAR;
+    record.Distribute_Evenly = 0;
+    record.Bolts_X = 2;
+    record.Bolts_Y = 4;
+    record.Edge_Left = 30.0;
+    record.Edge_Top = 35.0;
+    record.Spacing_X[0] = 100.0;
+    for (const int row : {0, 1, 2}) {
+        record.Spacing_Y[row] = row == 1 ? 80.0 : 75.0;
+    }
+    if (element > 0.0) {
+        record.FE_Expert = 1;
+        record.Mesh_Auto = 0;
+        record.Elements_X = static_cast<int>(std::lround(record.Plate.B / element));
+        record.Elements_Y = static_cast<int>(std::lround(record.Plate.L / element));
+    }
+    Alloc_Load_Combinations(&record, 1);
+    record.Combinations[0] = {};
+    record.Combinations[0].M_y = 14.0 * kNm;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
+// The automatic mesh gives the bolt forces of a converged one (2.5 mm elements; 1.6 mm changes them by 0.2 %) within
+// 2 %. A thin plate with small bolts once got elements of 7 mm and its tension bolts 34.72 kN against 35.58 kN
+// (-2.5 %; an 8 mm plate with M12 on another beam -5.9 %): the coarse mesh stiffens the plate between bolt and
+// flange and takes away the prying.
+TEST(OPTION_RUNS, TheAutomaticMeshGivesTheBoltForcesOfAConvergedMesh)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("MESH").c_str());
+    const auto largest_bolt_force = [](double element) {
+        auto joint = std::make_unique<END_PLATE>();
+        Build_Thin_Plate_Joint(*joint, element);
+        Results_of(*joint);
+        return Cur_End_Plate.Combinations[0].F_t_Max;
+    };
+    const double automatic = largest_bolt_force(0.0);
+    EXPECT_LE(Cur_End_Plate.Element_Size_X, 4.0 + 1e-9); // half the plate's thickness
+    const double converged = largest_bolt_force(2.5);
+    EXPECT_NEAR(automatic, converged, 0.02 * converged);
     Set_Base_Path("");
 }
 
