@@ -422,12 +422,16 @@ void Expect_Same_Utilisations(const char* beam, const END_PLATE& joint, std::ini
 {
     const std::vector<COMBINATION_RESULT> original = Results_of(joint);
     ASSERT_EQ(original.size(), 2u);
+    const int elements_x = Cur_End_Plate.Elements_X, elements_y = Cur_End_Plate.Elements_Y;
     for (const TRANSFORM& transform : transforms) {
         const char* const kind = transform.Kind;
         auto changed = std::make_unique<END_PLATE>(joint);
         transform.Apply(*changed);
         const std::vector<COMBINATION_RESULT> results = Results_of(*changed);
         ASSERT_EQ(results.size(), original.size());
+        // The same automatic mesh: a mirror or a half turn changes no distance that sizes it.
+        EXPECT_EQ(Cur_End_Plate.Elements_X, elements_x) << beam << " " << kind;
+        EXPECT_EQ(Cur_End_Plate.Elements_Y, elements_y) << beam << " " << kind;
         double largest = 0.0;
         for (std::size_t c = 0; c < original.size(); ++c) {
             EXPECT_GT(original[c].Total, 0.05) << beam << ": combination " << c + 1 << " is checked";
@@ -476,6 +480,45 @@ TEST(OPTION_RUNS, AMirroredOrTurnedJointOfEveryBeamTypeKeepsItsUtilisations)
                                  {{"gespiegelt", [](END_PLATE& r) { Mirror_Beam_Joint(*current, r); }},
                                   {"gedreht", [](END_PLATE& r) { Turn_Beam_Joint(*current, r); }}});
     }
+    Set_Base_Path("");
+}
+
+// The mirrored L 120 x 60 x 10 of a 300 x 300 plate with bolts close to its legs, at (180, 100), (180, 160), (60, 60)
+// and (60, 240) (M12), is its mirror image with the bolts mirrored: the same mesh and every utilisation the same. (The
+// mesh once took the outline upside down: 194 x 194 elements of 1.55 mm against 74 x 74 of 4.05 mm.)
+TEST(OPTION_RUNS, AMirroredAngleWithBoltsNearItsLegsIsItsMirrorImage)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("ANGLE").c_str());
+    auto joint = std::make_unique<END_PLATE>();
+    Build_Beam_Joint(Beam_Cases[0], *joint);
+    STEEL_PROFILE& p = joint->Profile;
+    const STEEL_MATERIAL steel = p.steel;
+    Init_Profile(&p);
+    p.steel = steel;
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = PROFILE_ANGLE;
+    p.h = 120.0, p.b_o = p.b_u = 60.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+    joint->Profile_Mirrored = 1;
+    joint->Plate_Shape = PLATE_RECTANGULAR;
+    joint->Plate.B = joint->Plate.L = 300.0;
+    joint->Profile_Position = POSITION_CENTRED;
+    joint->Uniform_Bolts = 1;
+    joint->Bolt_Template.Size_Index = BOLT_M12;
+    const OUTLINE_POINT bolts[] = {{180.0, 100.0}, {180.0, 160.0}, {60.0, 60.0}, {60.0, 240.0}};
+    joint->Bolt_Count = 0;
+    for (const OUTLINE_POINT& at : bolts) {
+        END_PLATE_BOLT& bolt = joint->Bolts[joint->Bolt_Count++];
+        Reset_End_Plate_Bolt(&bolt);
+        bolt.X = at.X, bolt.Y = at.Y;
+    }
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    Expect_Same_Utilisations("L 120x60x10 gespiegelt", *joint,
+                             {{"Spiegelbild", [](END_PLATE& r) { Mirror_Beam_Joint(Beam_Cases[0], r); }}});
     Set_Base_Path("");
 }
 
