@@ -306,6 +306,25 @@ void Turn(END_PLATE& record)
     }
 }
 
+/// Every coordinate of the polygonal plate (outline, bolts, the profile's centroid) moved by (+7, -10) mm: the joint
+/// moved as a whole, which the outline's shift to the origin takes back. (The profile once stayed behind: an IPE 300
+/// on 200 x 460 read U 1.036 as given and 0.934 moved.)
+void Move(END_PLATE& record)
+{
+    constexpr double dx = 7.0, dy = -10.0;
+    record.Centroid_X += dx;
+    record.Centroid_Y += dy;
+    for (int i = 0; i < record.Bolt_Count; ++i) {
+        record.Bolts[i].X += dx;
+        record.Bolts[i].Y += dy;
+    }
+    OUTLINE_POLYGON& outline = record.Plate_Outline;
+    for (int i = 0; i < outline.Count; ++i) {
+        outline.Points[i].X += dx;
+        outline.Points[i].Y += dy;
+    }
+}
+
 /// A joint with another beam in place of the IPE 300, lower on the plate and under a tenth of the forces (the beams
 /// are lighter).
 struct BEAM_CASE
@@ -457,7 +476,7 @@ TEST(OPTION_RUNS, AMirroredOrTurnedJointKeepsItsUtilisations)
     Set_Base_Path(scratch.File("SYM").c_str());
     auto joint = std::make_unique<END_PLATE>();
     Build_Asymmetric_Joint(*joint);
-    Expect_Same_Utilisations("IPE 300", *joint, {{"gespiegelt", Mirror}, {"gedreht", Turn}});
+    Expect_Same_Utilisations("IPE 300", *joint, {{"gespiegelt", Mirror}, {"gedreht", Turn}, {"verschoben", Move}});
     Set_Base_Path("");
 }
 
