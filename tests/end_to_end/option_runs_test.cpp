@@ -13,6 +13,7 @@
 #include "end_plate/checks/result_snapshot.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
+#include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/load_combinations.h"
 #include "end_plate/report/output_list.h"
 #include "host/system/environment.h"
@@ -20,6 +21,7 @@
 #include "sections/profiles/steel_profile.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_position_data.h"
+#include "standards/materials/bolt_tables.h"
 
 #include <gtest/gtest.h>
 
@@ -30,6 +32,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -303,6 +306,25 @@ void Turn(END_PLATE& record)
     }
 }
 
+/// Every coordinate of the polygonal plate (outline, bolts, the profile's centroid) moved by (+7, -10) mm: the joint
+/// moved as a whole, which the outline's shift to the origin takes back. (The profile once stayed behind: an IPE 300
+/// on 200 x 460 read U 1.036 as given and 0.934 moved.)
+void Move(END_PLATE& record)
+{
+    constexpr double dx = 7.0, dy = -10.0;
+    record.Centroid_X += dx;
+    record.Centroid_Y += dy;
+    for (int i = 0; i < record.Bolt_Count; ++i) {
+        record.Bolts[i].X += dx;
+        record.Bolts[i].Y += dy;
+    }
+    OUTLINE_POLYGON& outline = record.Plate_Outline;
+    for (int i = 0; i < outline.Count; ++i) {
+        outline.Points[i].X += dx;
+        outline.Points[i].Y += dy;
+    }
+}
+
 /// A joint with another beam in place of the IPE 300, lower on the plate and under a tenth of the forces (the beams
 /// are lighter).
 struct BEAM_CASE
@@ -419,12 +441,16 @@ void Expect_Same_Utilisations(const char* beam, const END_PLATE& joint, std::ini
 {
     const std::vector<COMBINATION_RESULT> original = Results_of(joint);
     ASSERT_EQ(original.size(), 2u);
+    const int elements_x = Cur_End_Plate.Elements_X, elements_y = Cur_End_Plate.Elements_Y;
     for (const TRANSFORM& transform : transforms) {
         const char* const kind = transform.Kind;
         auto changed = std::make_unique<END_PLATE>(joint);
         transform.Apply(*changed);
         const std::vector<COMBINATION_RESULT> results = Results_of(*changed);
         ASSERT_EQ(results.size(), original.size());
+        // The same automatic mesh: a mirror or a half turn changes no distance that sizes it.
+        EXPECT_EQ(Cur_End_Plate.Elements_X, elements_x) << beam << " " << kind;
+        EXPECT_EQ(Cur_End_Plate.Elements_Y, elements_y) << beam << " " << kind;
         double largest = 0.0;
         for (std::size_t c = 0; c < original.size(); ++c) {
             EXPECT_GT(original[c].Total, 0.05) << beam << ": combination " << c + 1 << " is checked";
@@ -450,7 +476,7 @@ TEST(OPTION_RUNS, AMirroredOrTurnedJointKeepsItsUtilisations)
     Set_Base_Path(scratch.File("SYM").c_str());
     auto joint = std::make_unique<END_PLATE>();
     Build_Asymmetric_Joint(*joint);
-    Expect_Same_Utilisations("IPE 300", *joint, {{"gespiegelt", Mirror}, {"gedreht", Turn}});
+    Expect_Same_Utilisations("IPE 300", *joint, {{"gespiegelt", Mirror}, {"gedreht", Turn}, {"verschoben", Move}});
     Set_Base_Path("");
 }
 
@@ -473,6 +499,196 @@ TEST(OPTION_RUNS, AMirroredOrTurnedJointOfEveryBeamTypeKeepsItsUtilisations)
                                  {{"gespiegelt", [](END_PLATE& r) { Mirror_Beam_Joint(*current, r); }},
                                   {"gedreht", [](END_PLATE& r) { Turn_Beam_Joint(*current, r); }}});
     }
+    Set_Base_Path("");
+}
+
+// The mirrored L 120 x 60 x 10 of a 300 x 300 plate with bolts close to its legs, at (180, 100), (180, 160), (60, 60)
+// and (60, 240) (M12), is its mirror image with the bolts mirrored: the same mesh and every utilisation the same. (The
+// mesh once took the outline upside down: 194 x 194 elements of 1.55 mm against 74 x 74 of 4.05 mm.)
+TEST(OPTION_RUNS, AMirroredAngleWithBoltsNearItsLegsIsItsMirrorImage)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("ANGLE").c_str());
+    auto joint = std::make_unique<END_PLATE>();
+    Build_Beam_Joint(Beam_Cases[0], *joint);
+    STEEL_PROFILE& p = joint->Profile;
+    const STEEL_MATERIAL steel = p.steel;
+    Init_Profile(&p);
+    p.steel = steel;
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = PROFILE_ANGLE;
+    p.h = 120.0, p.b_o = p.b_u = 60.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+    joint->Profile_Mirrored = 1;
+    joint->Plate_Shape = PLATE_RECTANGULAR;
+    joint->Plate.B = joint->Plate.L = 300.0;
+    joint->Profile_Position = POSITION_CENTRED;
+    joint->Uniform_Bolts = 1;
+    joint->Bolt_Template.Size_Index = BOLT_M12;
+    const OUTLINE_POINT bolts[] = {{180.0, 100.0}, {180.0, 160.0}, {60.0, 60.0}, {60.0, 240.0}};
+    joint->Bolt_Count = 0;
+    for (const OUTLINE_POINT& at : bolts) {
+        END_PLATE_BOLT& bolt = joint->Bolts[joint->Bolt_Count++];
+        Reset_End_Plate_Bolt(&bolt);
+        bolt.X = at.X, bolt.Y = at.Y;
+    }
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    Expect_Same_Utilisations("L 120x60x10 gespiegelt", *joint,
+                             {{"Spiegelbild", [](END_PLATE& r) { Mirror_Beam_Joint(Beam_Cases[0], r); }}});
+    Set_Base_Path("");
+}
+
+} // namespace
+
+namespace {
+
+/// Two meshes of one plate laid along different boxes resolve its peaks within this share.
+constexpr double Mesh_Tolerance = 0.02;
+
+/// HEB 200 in S235 on a 270 x 400 x 10 plate, four M20 10.9 35 mm from the side edges and 60 mm from the ends,
+/// N = 100 kN with M_y = 3.5 kNm; turned by the angle (degrees) about the plate's middle: the plate as a polygon,
+/// bolts and profile turned with it, the forces in the beam's own axes.
+void Build_Turned_HEB_Joint(END_PLATE& record, double degrees)
+{
+    Single_Welds_Enabled = 1;
+    Set_End_Plate_Defaults(&record);
+    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEB 200"), 0);
+    record.Uniform_Steel = 1;
+    record.Steel.Grade_Index = 0; // S235
+    record.Plate.T = 10.0;
+    record.Plate.B = 270.0;
+    record.Plate.L = 400.0;
+    record.Uniform_Bolts = 1;
+    record.Bolt_Template.Size_Index = BOLT_M20;
+    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    record.Bolt_Template.Preloadable = 0;
+    record.Weld_Layout = WELD_ALL_ROUND;
+    record.Weld.Kind = WELD_FILLET;
+    record.Weld.Throat = 5.0;
+    const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    const auto turned = [&](double x, double y) {
+        const double u = x - 135.0, v = y - 200.0;
+        return OUTLINE_POINT{400.0 + u * c + v * s, 400.0 - u * s + v * c};
+    };
+    record.Plate_Shape = PLATE_POLYGONAL;
+    Reset_Outline_Polygon(&record.Plate_Outline);
+    for (const OUTLINE_POINT& p : {OUTLINE_POINT{0, 0}, {270, 0}, {270, 400}, {0, 400}}) {
+        record.Plate_Outline.Points[record.Plate_Outline.Count++] = turned(p.X, p.Y);
+    }
+    record.Bolt_Arrangement = BOLTS_FREE;
+    record.Bolt_Count = 0;
+    for (const OUTLINE_POINT& p : {OUTLINE_POINT{35, 60}, {235, 60}, {35, 340}, {235, 340}}) {
+        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
+        Reset_End_Plate_Bolt(&bolt);
+        const OUTLINE_POINT q = turned(p.X, p.Y);
+        bolt.X = q.X, bolt.Y = q.Y;
+    }
+    record.Profile_Position = POSITION_CENTROID;
+    record.Centroid_X = record.Centroid_Y = 400.0;
+    record.Rotation = degrees;
+    Alloc_Load_Combinations(&record, 1);
+    record.Combinations[0] = {};
+    record.Combinations[0].N = 100.0 * kN;
+    record.Combinations[0].M_y = 3.5 * kNm;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
+// A joint and its copy turned on the plate are one joint: the plate's utilisation is the same within what the two
+// meshes resolve (each lays its elements along the plate's box). The smoothing length once followed that box, 45 %
+// longer at 45°, and the turned copy passed: U_p 1.158 at 0°, 0.940 at 30°, 0.910 at 45°.
+TEST(OPTION_RUNS, ATurnedJointKeepsItsPlateUtilisation)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("TURN").c_str());
+    auto joint = std::make_unique<END_PLATE>();
+    Build_Turned_HEB_Joint(*joint, 0.0);
+    const COMBINATION_RESULT upright = Results_of(*joint).at(0);
+    EXPECT_GT(upright.Plate, 1.0); // fails, as an independent plate model says (1.19)
+    for (const double degrees : {30.0, 45.0, -30.0}) {
+        Build_Turned_HEB_Joint(*joint, degrees);
+        const COMBINATION_RESULT turned = Results_of(*joint).at(0);
+        EXPECT_NEAR(turned.Plate, upright.Plate, Mesh_Tolerance * upright.Plate) << degrees << "°";
+        EXPECT_NEAR(turned.Contact_Pressure, upright.Contact_Pressure, Mesh_Tolerance * upright.Contact_Pressure)
+            << degrees << "°";
+        EXPECT_NEAR(turned.Bolts, upright.Bolts, Mesh_Tolerance * upright.Bolts) << degrees << "°";
+    }
+    Set_Base_Path("");
+}
+
+} // namespace
+
+namespace {
+
+/// HEB 160 in S235 on an 8 mm plate 160 x 300 extended both ways, eight M12 10.9 in four rows (two outside and two
+/// inside the flanges, 30 mm from the side edges), M_y = 14 kNm; the mesh automatic or of the given elements (mm).
+void Build_Thin_Plate_Joint(END_PLATE& record, double element)
+{
+    Single_Welds_Enabled = 1;
+    Set_End_Plate_Defaults(&record);
+    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEB 160"), 0);
+    record.Uniform_Steel = 1;
+    record.Steel.Grade_Index = 0; // S235
+    record.Plate.T = 8.0;
+    record.Plate.B = 160.0;
+    record.Plate.L = 300.0;
+    record.Uniform_Bolts = 1;
+    record.Bolt_Template.Size_Index = BOLT_M12;
+    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    record.Bolt_Template.Preloadable = 0;
+    record.Weld_Layout = WELD_ALL_ROUND;
+    record.Weld.Kind = WELD_FILLET;
+    record.Weld.Throat = 4.0;
+    record.Bolt_Arrangement = BOLTS_REGULAR;
+    record.Distribute_Evenly = 0;
+    record.Bolts_X = 2;
+    record.Bolts_Y = 4;
+    record.Edge_Left = 30.0;
+    record.Edge_Top = 35.0;
+    record.Spacing_X[0] = 100.0;
+    for (const int row : {0, 1, 2}) {
+        record.Spacing_Y[row] = row == 1 ? 80.0 : 75.0;
+    }
+    if (element > 0.0) {
+        record.FE_Expert = 1;
+        record.Mesh_Auto = 0;
+        record.Elements_X = static_cast<int>(std::lround(record.Plate.B / element));
+        record.Elements_Y = static_cast<int>(std::lround(record.Plate.L / element));
+    }
+    Alloc_Load_Combinations(&record, 1);
+    record.Combinations[0] = {};
+    record.Combinations[0].M_y = 14.0 * kNm;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
+// The automatic mesh gives the bolt forces of a converged one (2.5 mm elements; 1.6 mm changes them by 0.2 %) within
+// 2 %. A thin plate with small bolts once got elements of 7 mm and its tension bolts 34.72 kN against 35.58 kN
+// (-2.5 %; an 8 mm plate with M12 on another beam -5.9 %): the coarse mesh stiffens the plate between bolt and
+// flange and takes away the prying.
+TEST(OPTION_RUNS, TheAutomaticMeshGivesTheBoltForcesOfAConvergedMesh)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("MESH").c_str());
+    const auto largest_bolt_force = [](double element) {
+        auto joint = std::make_unique<END_PLATE>();
+        Build_Thin_Plate_Joint(*joint, element);
+        Results_of(*joint);
+        return Cur_End_Plate.Combinations[0].F_t_Max;
+    };
+    const double automatic = largest_bolt_force(0.0);
+    EXPECT_LE(Cur_End_Plate.Element_Size_X, 4.0 + 1e-9); // half the plate's thickness
+    const double converged = largest_bolt_force(2.5);
+    EXPECT_NEAR(automatic, converged, 0.02 * converged);
     Set_Base_Path("");
 }
 

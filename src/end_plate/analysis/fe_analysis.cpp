@@ -8,6 +8,7 @@
 #include "end_plate/analysis/line_loads.h"
 #include "end_plate/analysis/solver_front_end.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/profile_mirror.h"
 
 #include "base/messages.h"
 #include "report/text/text_records.h"
@@ -176,7 +177,7 @@ LINE_LOAD_SOURCE Make_Line_Load_Source(const END_PLATE& ep, int combination)
     s.Profile = &ep.Profile;
     s.X_0 = ep.Centroid_On_Plate_X, s.Y_0 = ep.Centroid_On_Plate_Y;
     s.Alpha = ep.Rotation;
-    s.Mirror = ep.Profile_Mirrored != 0 && Single_Welds_Enabled != 0 ? 1 : 0;
+    s.Mirror = Is_Profile_Mirrored(ep) ? 1 : 0;
     s.Single_Welds = ep.Weld_Layout == WELD_SINGLE_FILLETS ? 1 : 0;
     std::copy(ep.Single_Weld_A, ep.Single_Weld_A + Single_Weld_Count, s.Weld_Throats);
     s.Cut_Out = ep.Cut_Out;

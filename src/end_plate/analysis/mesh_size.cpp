@@ -4,6 +4,7 @@
 #include "end_plate/analysis/fe_model.h"
 #include "end_plate/analysis/line_loads.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/profile_mirror.h"
 
 #include "geometry/polygon_tests.h"
 #include "geometry/segments.h"
@@ -33,6 +34,12 @@ constexpr double Distance_Divisor = 4.0;
 constexpr double Opening_Corner_Divisor = 2.0;
 constexpr double Hollow_Inside_Divisor = 6.0;
 constexpr double Thickness_Multiple = 2.0;
+/// In the elastic analysis an element is at most half the end plate's thickness. The bolt forces of a thin plate hang
+/// on its bending between bolt head and profile, which coarser elements stiffen: an 8 mm plate with M12 bolts gave
+/// its tension bolts 2.5 % to 6 % too little at elements of 7 to 7.6 mm; at t/2 every joint we compared lies within
+/// 1 % of the converged mesh (2.5 and 1.6 mm elements). The plastic plate keeps its mesh: its iteration does not
+/// settle on every finer mesh (docs/limits.md).
+constexpr double Plate_Thickness_Share = 0.5;
 /// Inside widths of hollow profiles at or below this limit the mesh not, mm.
 constexpr double Least_Hollow_Inside = 0.1;
 constexpr double Least_Turn = 0.01; // degrees
@@ -182,10 +189,9 @@ std::vector<SEGMENT> Placed_Contour(const END_PLATE& ep)
     std::vector<double> y(Profile_Contour_Size), z(Profile_Contour_Size);
     double oy = 0.0, oz = 0.0;
     int count = 0;
-    const int type = ep.Profile.type;
-    const int mirror =
-        ep.Profile_Mirrored != 0 && (type == PROFILE_ANGLE || (type == PROFILE_Z && Single_Welds_Enabled != 0));
-    Build_Profile_Contour(&ep.Profile, 0, mirror, 0, &oy, &oz, 0.0, &count, y.data(), z.data(), nullptr, nullptr);
+    const CONTOUR_SWITCHES switches = Profile_Contour_Switches(ep);
+    Build_Profile_Contour(&ep.Profile, switches.Flip, switches.Mirror, 0, &oy, &oz, 0.0, &count, y.data(), z.data(),
+                          nullptr, nullptr);
     count = std::clamp(count, 0, Profile_Contour_Size);
     y.resize(std::size_t(count)), z.resize(std::size_t(count));
     std::vector<SEGMENT> edges;
@@ -274,6 +280,9 @@ int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
         return 0;
     }
     ELEMENT_SIZE s = Bolt_Term(*ep);
+    if (Is_Plastic_Analysis(*ep) == 0 && ep->Plate.T > Smallest_Element) {
+        s.Limit(Plate_Thickness_Share * ep->Plate.T);
+    }
     const std::vector<SEGMENT> plate_edges = Closed_Edges(ep->Plate_Outline);
     if (!plate_edges.empty()) {
         s.Limit(Bolts_to_Edges(*ep, plate_edges) / Distance_Divisor);

@@ -1,6 +1,7 @@
 #include "end_plate/checks/joint_section_steps.h"
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/profile_mirror.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 #include "sections/profiles/steel_profile.h"
@@ -15,9 +16,7 @@ constexpr double Negligible = 0.001;
 
 bool Is_Beam_Mirrored(const END_PLATE& joint)
 {
-    const STEEL_PROFILE& p = joint.Profile;
-    return joint.Profile_Mirrored != 0 && Single_Welds_Enabled != 0 && p.kind != PROFILE_EDITOR &&
-           (p.type == PROFILE_ANGLE || p.type == PROFILE_Z);
+    return Is_Profile_Mirrored(joint);
 }
 
 JOINT_FORCES Forces_of(const END_PLATE& joint, const LOAD_COMBINATION& c)

@@ -237,6 +237,11 @@ void Update_Plate_Envelopes(END_PLATE& joint, int index)
 
 } // namespace
 
+double Plate_Design_Yield_Strength(const END_PLATE& joint)
+{
+    return Plate_Strengths(joint).f_yd;
+}
+
 /// The plastic limit force F_t,f of a bolt, N.
 double Plastic_Limit_Force(const END_PLATE& joint, int i)
 {

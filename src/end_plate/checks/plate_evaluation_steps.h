@@ -5,6 +5,10 @@
 
 struct END_PLATE;
 
+/// The design yield strength f_yd of the plate that its check takes (in fire k_y,θ f_y / γ), N/mm²; 0 without a
+/// partial factor.
+double Plate_Design_Yield_Strength(const END_PLATE& joint);
+
 /// The plastic limit force F_t,f = f_t,f · F_t,Rd of bolt i, N.
 double Plastic_Limit_Force(const END_PLATE& joint, int i);
 

@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cmath>
 #include <span>
+#include <type_traits>
 
 namespace {
 
@@ -30,6 +31,79 @@ int Governing_Site(std::span<const VALUES> sites, double plate)
         }
     }
     return 1;
+}
+
+/// The terms of the unit-width strip at the governing site. Plastic strip (the stresses 4 m/t² and q/t under the von
+/// Mises condition): U = √((m_eq/m_pl)² + (q/v_pl)²) with m_eq = √(m_xx² + m_yy² − m_xx m_yy + 3 m_xy²),
+/// m_pl = f_yd t²/4 and v_pl = f_yd t/√3. Elastic strip: the largest of σ_v/f_yd, |σ|_max/f_yd and τ_max/τ_yd.
+template <class VALUES>
+void Write_Strip_Criterion(const END_PLATE& joint, const VALUES& v, double f_yd, std::FILE* list)
+{
+    const char* p = OLI_Line_Prefix;
+    const char* x = OLI_Times_Sign;
+    if (joint.Plate_Check_Plastic == 0) {
+        const double tau_yd = f_yd / std::sqrt(3.0);
+        Write_OLI_Text(list,
+                       "%sKriterium (elastischer Plattenstreifen): U╬\\p╬r = max(╠╬\\v╬r/f╬\\yd╬r, "
+                       "|╠|╬\\max╬r/f╬\\yd╬r, Í╬\\max╬r/Í╬\\yd╬r)\n",
+                       p);
+        Write_OLI_Text(list,
+                       "%s╠╬\\v╬r = %.2lf N/mm², |╠|╬\\max╬r = %.2lf N/mm², Í╬\\max╬r = %.2lf N/mm², "
+                       "f╬\\yd╬r = %.2lf N/mm², Í╬\\yd╬r = f╬\\yd╬r/3╬/1/2╬r = %.2lf N/mm²\n",
+                       p, v.Sigma_v, v.Sigma_x, v.Tau, f_yd, tau_yd);
+        return;
+    }
+    constexpr double N_per_kN = 1000.0;
+    const double t = joint.Plate.T;
+    const double m_eq =
+        std::sqrt(std::max(0.0, v.M_xx * v.M_xx + v.M_yy * v.M_yy - v.M_xx * v.M_yy + 3.0 * v.M_xy * v.M_xy));
+    const double m_pl = f_yd * t * t / 4.0 / N_per_kN; // kNm/m
+    const double q = std::hypot(v.Q_x, v.Q_y);         // kN/m
+    const double v_pl = f_yd * t / std::sqrt(3.0);     // N/mm = kN/m
+    const double U =
+        std::sqrt((m_pl > 0.0 ? std::pow(m_eq / m_pl, 2) : 0.0) + (v_pl > 0.0 ? std::pow(q / v_pl, 2) : 0.0));
+    Write_OLI_Text(list,
+                   "%sKriterium (plastischer Plattenstreifen): U╬\\p╬r = ((m╬\\eq╬r/m╬\\pl╬r)² + (q/v╬\\pl╬r)²)"
+                   "╬/1/2╬r\n",
+                   p);
+    Write_OLI_Text(list,
+                   "%sm╬\\xx╬r = %.3lf, m╬\\yy╬r = %.3lf, m╬\\xy╬r = %.3lf kNm/m, q╬\\x╬r = %.2lf, q╬\\y╬r = %.2lf "
+                   "kN/m\n",
+                   p, v.M_xx, v.M_yy, v.M_xy, v.Q_x, v.Q_y);
+    Write_OLI_Text(list,
+                   "%sm╬\\eq╬r = (m╬\\xx╬r² + m╬\\yy╬r² - m╬\\xx╬r%sm╬\\yy╬r + 3%sm╬\\xy╬r²)╬/1/2╬r = %.3lf kNm/m, "
+                   "q = (q╬\\x╬r² + q╬\\y╬r²)╬/1/2╬r = %.2lf kN/m\n",
+                   p, x, x, m_eq, q);
+    Write_OLI_Text(
+        list,
+        "%sm╬\\pl╬r = f╬\\yd╬r%st²/4 = %.2lf%s%.1lf²/4 = %.3lf kNm/m, v╬\\pl╬r = f╬\\yd╬r%st/3╬/1/2╬r = %.1lf kN/m\n",
+        p, x, f_yd, x, t, m_pl, x, v_pl);
+    Write_OLI_Text(list, "%sU╬\\p╬r = ((%.3lf/%.3lf)² + (%.2lf/%.1lf)²)╬/1/2╬r = %.4lf\n", p, m_eq, m_pl, q, v_pl, U);
+}
+
+/// How the plate utilisation of the governing site arises: the term that gives it, with its figures.
+template <class VALUES>
+void Write_Plate_Criterion(const END_PLATE& joint, const VALUES& v, std::FILE* list)
+{
+    const char* p = OLI_Line_Prefix;
+    const double f_yd = Plate_Design_Yield_Strength(joint);
+    const auto governs = [&](double u) { return u > Negligible && std::fabs(u - v.U_p) < Same_Utilisation; };
+    if (governs(v.U_Sigma)) {
+        Write_Strip_Criterion(joint, v, f_yd, list);
+    } else if (governs(v.U_bz)) {
+        Write_OLI_Text(list, "%sKriterium (Kontaktpressung): U╬\\p╬r = b╬\\z╬r/f╬\\yd╬r = %.2lf/%.2lf = %.4lf\n", p,
+                       v.B_z, f_yd, v.U_bz);
+    } else if constexpr (std::is_same_v<VALUES, FE_NODE_VALUES>) {
+        if (governs(v.U_q_pl)) {
+            Write_OLI_Text(list, "%sKriterium (plastische FE-Berechnung): Querkraftausnutzung U╬\\p╬r = %.4lf\n", p,
+                           v.U_q_pl);
+        } else if (governs(v.U_eps)) {
+            Write_OLI_Text(list,
+                           "%sKriterium (plastische FE-Berechnung): U╬\\p╬r = ¥╬\\pl╬r/max ¥╬\\pl╬r = "
+                           "%.2lfë/%.2lfë = %.4lf\n",
+                           p, v.Eps_pl, joint.Max_Edge_Strain, v.U_eps);
+        }
+    }
 }
 
 } // namespace
@@ -156,6 +230,14 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
         Write_OLI_Text(list, "%s%sAusnutzung der Stirnplatte [%s %d]╬r  U╬\\max╬r", p, mark, nodes ? "Kno" : "Ele",
                        site);
         Write_Utilisation_Tail(list, r.Plate);
+        const auto node_values = Combination_Node_Values(joint.FE_Results, index);
+        const auto element_values = Combination_Element_Values(joint.FE_Results, index);
+        const std::size_t at = static_cast<std::size_t>(site - 1);
+        if (detail >= 1 && nodes && at < node_values.size()) {
+            Write_Plate_Criterion(joint, node_values[at], list);
+        } else if (detail >= 1 && !nodes && at < element_values.size()) {
+            Write_Plate_Criterion(joint, element_values[at], list);
+        }
         written = true;
     }
     if (r.Bolt_Strain > Negligible) {

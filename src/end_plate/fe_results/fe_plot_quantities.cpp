@@ -50,37 +50,20 @@ constexpr FE_PLOT_QUANTITY Quantities[] = {
 };
 // clang-format on
 
-/// Rounding with 5/9: fractions from 4/9 on round up.
-constexpr double Round_Up_Fraction = 0.5555555555555556;
 constexpr int Class_Count = 10;
-constexpr double Class_Width_Share = 0.1;
+/// A range of this or less is not classed.
 constexpr double Smallest_Range = 0.01;
-constexpr double Boundary_Tolerance = 0.001;
 
-/// Factor and step of the rounding for a range v; a step 0 means the range is too small to show.
-struct ROUNDING
+/// Zero on a class boundary with the top at the maximum: the most classes above zero whose width, max/q, still
+/// reaches down to the minimum with the 10 - q classes below it. 0 when even one class above zero does not.
+int Classes_above_Zero(double min, double max)
 {
-    double factor = 0.0;
-    double step = 0.0;
-};
-
-ROUNDING Rounding_for(double v)
-{
-    // The limit 0.09999999999999999 is the double below 0.1: a range of exactly 0.1 takes the steps of thousandths.
-    if (v > 10.0)
-        return {10.0, 0.1};
-    if (v > 1.0)
-        return {100.0, 0.01};
-    if (v > 0.09999999999999999)
-        return {1000.0, 0.001};
-    if (v > Smallest_Range)
-        return {10000.0, 0.0001};
-    return {};
-}
-
-double Round_5_9(double x, const ROUNDING& r)
-{
-    return std::trunc(x * r.factor + Round_Up_Fraction) * r.step;
+    for (int q = Class_Count - 1; q >= 1; --q) {
+        if ((Class_Count - q) * max / q >= -min) {
+            return q;
+        }
+    }
+    return 0;
 }
 
 } // namespace
@@ -98,18 +81,11 @@ FE_PLOT_RANGE Calc_FE_Plot_Range(double min, double max, FE_RANGE_RULE rule)
 {
     if (rule == FE_RANGE_RULE::From_Zero)
         min = 0.0;
-    const double v = max - min;
-    const ROUNDING r = Rounding_for(v);
-    if (r.step == 0.0)
+    if (!(max - min > Smallest_Range))
         return {};
-    const double width = Round_5_9(v * Class_Width_Share, r);
-    double lower = (min < 0.0 ? -1.0 : 1.0) * Round_5_9(std::fabs(min), r);
-    double upper = lower + Class_Count * width;
-    if (rule == FE_RANGE_RULE::Zero_on_Boundary && width > Boundary_Tolerance && lower < -Boundary_Tolerance &&
-        upper > Boundary_Tolerance) {
-        const double p = std::trunc(std::fabs(lower) / width + Round_Up_Fraction);
-        lower = -p * width;
-        upper = lower + Class_Count * width;
+    if (rule == FE_RANGE_RULE::Zero_on_Boundary && min < 0.0 && max > 0.0) {
+        if (const int q = Classes_above_Zero(min, max); q > 0)
+            return {max - Class_Count * max / q, max};
     }
-    return {lower, upper};
+    return {min, max};
 }

@@ -84,7 +84,8 @@ struct FE_PLOT_RANGE
     double upper = 0.0;
 };
 
-/// Rounds the extremes to the range of ten classes of equal width. The class width is a tenth of the range,
-/// rounded with 5/9 (not 1/2) to a step fitted to the range; the lower bound is the minimum rounded the same way.
-/// A range of 0.01 or less gives lower = upper = 0.
+/// The range of ten classes of equal width for the stated extremes: the legend runs from the minimum to the
+/// maximum that the picture's caption states, so that its ends are those figures (from 0 for the quantities that
+/// start there). Shear forces that change sign keep 0 on a class boundary: the top stays at the maximum and the
+/// bottom reaches at or below the minimum. A range of 0.01 or less gives lower = upper = 0.
 FE_PLOT_RANGE Calc_FE_Plot_Range(double min, double max, FE_RANGE_RULE rule);

@@ -126,6 +126,9 @@ struct END_PLATE_BOLT
     double Preload = 0.0;          ///< N, F_p,C
     double Ft_Rd = 0.0;            ///< N, derived: tension resistance with factor 1.0 (× Bolt_Fire_Factor in fire)
     double Ft_Rd_Gamma = 0.0;      ///< N, derived: the same with Gamma_Bolt_Used; F_t,f = f_t,f · Ft_Rd_Gamma
+    /// derived: the washer reaches into a closed hollow section whose inside the plate does not open, so the bolt
+    /// cannot be fitted without access holes (end_plate_geometry.h)
+    int Inside_Closed_Section = 0;
 };
 
 struct OUTLINE_POINT

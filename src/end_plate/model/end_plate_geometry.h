@@ -9,6 +9,8 @@
 // spring stiffnesses, the fire reduction factors (EN 1993-1-2 Annex D) and the single fillet welds.
 
 #include <cstdio>
+#include <string>
+#include <vector>
 
 struct END_PLATE;
 
@@ -26,3 +28,10 @@ struct NEAREST_BOLT
     double Distance = 0.0;
 };
 NEAREST_BOLT Find_Nearest_Bolt(const END_PLATE& record, int i);
+
+/// The bolts (numbers from 1) that the last geometry check found inside a closed hollow section that the plate does
+/// not open: nobody can reach their nuts, so they cannot be fitted without access holes, and the joint as drawn is
+/// no proof. The list, the results tab and the drawing all read this one finding.
+std::vector<int> Bolts_inside_Closed_Section(const END_PLATE& record);
+/// "Schraube 3 innerhalb des Hohlprofils" or "Schrauben 1, 2 innerhalb des Hohlprofils"; empty without such bolts.
+std::string Bolts_inside_Closed_Section_Text(const END_PLATE& record);

@@ -351,11 +351,16 @@ void Generate_Bolt_Arrangement(GEOMETRY_CHECK& check)
 void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
+    // The fillet weld runs round the outside of the profile: the band between its outline and that outline enlarged
+    // by the throat a. The inside of a hollow section lies within the outline and holds no weld.
     WORK_POLYGON weld = check.Profile;
     const bool weld_check = r.Weld.Kind == WELD_FILLET && r.Weld.Throat > Least_Weld_Throat &&
                             r.Profile.kind != PROFILE_EDITOR && weld.Count() >= 3 &&
                             Offset_Polygon(weld.X, weld.Y, r.Weld.Throat) == 0;
-    std::vector<int> outside_bolts, profile_bolts, opening_bolts;
+    std::vector<int> outside_bolts, profile_bolts, opening_bolts, tube_bolts, weld_bolts;
+    for (END_PLATE_BOLT& bolt : r.Bolts) {
+        bolt.Inside_Closed_Section = 0;
+    }
     for (int i = 0; i < r.Bolt_Count; ++i) {
         double x[8], y[8];
         Get_Washer_Points(r.Bolts[i], x, y);
@@ -366,7 +371,8 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
             on_profile = on_profile || hit == HIT_PROFILE;
             in_opening = in_opening || hit == HIT_OPENING;
             in_tube = in_tube || hit == HIT_INSIDE_TUBE;
-            on_weld = on_weld || (weld_check && Is_Inside(weld, x[k], y[k], 0.0) != 0);
+            on_weld = on_weld || (weld_check && Is_Inside(weld, x[k], y[k], 0.0) != 0 &&
+                                  Is_Inside(check.Profile, x[k], y[k], 0.0) == 0);
         }
         if (outside) {
             outside_bolts.push_back(i + 1);
@@ -378,11 +384,18 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
             opening_bolts.push_back(i + 1);
         }
         if (in_tube) {
-            Report_Purple_Warning(check, "Schraube innerhalb des Hohlprofils");
+            r.Bolts[i].Inside_Closed_Section = 1;
+            tube_bolts.push_back(i + 1);
         }
         if (on_weld && !on_profile) {
-            Report_Purple_Warning(check, "Schraube auf der Kehlnaht");
+            weld_bolts.push_back(i + 1);
         }
+    }
+    if (!tube_bolts.empty()) {
+        Report_Purple_Warning(check, (Bolt_Names(tube_bolts) + " innerhalb des Hohlprofils").c_str());
+    }
+    if (!weld_bolts.empty()) {
+        Report_Purple_Warning(check, (Bolt_Names(weld_bolts) + " auf der Kehlnaht").c_str());
     }
     // One message for each finding, naming every bolt it concerns.
     Report_Bolt_Error(check, outside_bolts, "außerhalb der Stirnplatte", "außerhalb der Stirnplatte", true);
@@ -401,6 +414,23 @@ void Check_Bolt_Distances(GEOMETRY_CHECK& check)
 }
 
 } // namespace end_plate_geometry
+
+std::vector<int> Bolts_inside_Closed_Section(const END_PLATE& record)
+{
+    std::vector<int> numbers;
+    for (int i = 0; i < std::clamp(record.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
+        if (record.Bolts[i].Inside_Closed_Section != 0) {
+            numbers.push_back(i + 1);
+        }
+    }
+    return numbers;
+}
+
+std::string Bolts_inside_Closed_Section_Text(const END_PLATE& record)
+{
+    const std::vector<int> numbers = Bolts_inside_Closed_Section(record);
+    return numbers.empty() ? std::string() : end_plate_geometry::Bolt_Names(numbers) + " innerhalb des Hohlprofils";
+}
 
 NEAREST_BOLT Find_Nearest_Bolt(const END_PLATE& r, int i)
 {

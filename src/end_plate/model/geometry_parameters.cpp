@@ -7,6 +7,7 @@
 #include "end_plate/analysis/fe_model.h"
 #include "end_plate/analysis/mesh_size.h"
 #include "end_plate/model/bolt_values.h"
+#include "geometry/section_values.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
@@ -148,6 +149,28 @@ void Set_Stainless_Bolt_Elongation(GEOMETRY_CHECK& check)
     }
 }
 
+namespace {
+
+/// The size of the plate that the smoothing length follows, mm: √(b·l) of a rectangular plate, the diameter of a
+/// round one, and √A of a polygonal plate, A the area of its outline. The size of a plate must not depend on how it
+/// lies: the box of a turned polygon is larger than the plate (a 270 x 400 plate turned by 45° has a box of
+/// 477 x 477 mm), and its smoothing would flatten the peaks at the bolts.
+double Plate_Smoothing_Size(const END_PLATE& r)
+{
+    const double b = r.Plate.B, l = r.Plate.L;
+    if (r.Plate_Shape == PLATE_POLYGONAL) {
+        WORK_POLYGON outline;
+        Load_Polygon(r.Plate_Outline, outline);
+        const double area = Calc_Polygon_Area(outline.X, outline.Y);
+        if (area > Least_Plate_Dimension * Least_Plate_Dimension) {
+            return std::sqrt(area);
+        }
+    }
+    return b > Least_Plate_Dimension && l > Least_Plate_Dimension ? std::sqrt(b * l) : 0.0;
+}
+
+} // namespace
+
 void Set_FE_Parameters(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
@@ -179,12 +202,12 @@ void Set_FE_Parameters(GEOMETRY_CHECK& check)
         }
         r.Plate_Utilisation_Factor = std::max(r.Plate_Utilisation_Factor, Least_Plate_Utilisation_Factor);
     }
-    // c_t: the results are smoothed over c_t · t = 2.5 % of √(b·l). The smoothing length must stay short against
-    // the plate, or sagging and hogging moments between bolt and profile cancel and a thin plate passes where
-    // EN 1993-1-8 6.2.4 (T-stub) does not; hence c_t = 0.025 √(b·l) / t, close to the standard 0.5.
-    const double t = r.Plate.T, b = r.Plate.B, l = r.Plate.L;
-    if (t > Least_Plate_Dimension && b > Least_Plate_Dimension && l > Least_Plate_Dimension) {
-        r.FE_Factor = Smoothing_Share_of_Plate * std::sqrt(b * l) / t;
+    // c_t: the results are smoothed over c_t · t = 2.5 % of the plate's size. The smoothing length must stay short
+    // against the plate, or sagging and hogging moments between bolt and profile cancel and a thin plate passes
+    // where EN 1993-1-8 6.2.4 (T-stub) does not; hence c_t = 0.025 · size / t, close to the standard 0.5.
+    const double t = r.Plate.T, size = Plate_Smoothing_Size(r);
+    if (t > Least_Plate_Dimension && size > Least_Plate_Dimension) {
+        r.FE_Factor = Smoothing_Share_of_Plate * size / t;
     } else {
         r.FE_Factor = Standard_FE_Factor;
     }

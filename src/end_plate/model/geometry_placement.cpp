@@ -3,6 +3,7 @@
 // against the plate.
 
 #include "end_plate/model/geometry_check_steps.h"
+#include "end_plate/model/profile_mirror.h"
 
 #include "geometry/polygon_offset.h"
 #include "geometry/polygon_tests.h"
@@ -44,18 +45,6 @@ BOX Enclosing_Box(const WORK_POLYGON& polygon)
     box.Y_Min = *std::min_element(polygon.Y.begin(), polygon.Y.end());
     box.Y_Max = *std::max_element(polygon.Y.begin(), polygon.Y.end());
     return box;
-}
-
-int Contour_Mirror(const END_PLATE& record)
-{
-    const STEEL_PROFILE& profile = record.Profile;
-    if (record.Profile_Mirrored == 0) {
-        return 0;
-    }
-    if (profile.type == PROFILE_ANGLE) {
-        return 1;
-    }
-    return profile.type == PROFILE_Z && Single_Welds_Enabled != 0 ? 1 : 0;
 }
 
 /// True when the editor delivered the section's values: its area, centroid and box. The import then measures the
@@ -103,7 +92,8 @@ void Build_Contour(const END_PLATE& record, int inner, WORK_POLYGON& contour)
     std::vector<double> y(Profile_Contour_Size), z(Profile_Contour_Size);
     double origin_y = 0.0, origin_z = 0.0;
     int count = 0;
-    Build_Profile_Contour(&profile, 0, Contour_Mirror(record), inner, &origin_y, &origin_z, 0.0, &count, y.data(),
+    const CONTOUR_SWITCHES switches = Profile_Contour_Switches(record);
+    Build_Profile_Contour(&profile, switches.Flip, switches.Mirror, inner, &origin_y, &origin_z, 0.0, &count, y.data(),
                           z.data(), nullptr, nullptr);
     for (int i = 0; i < count && i < Profile_Contour_Size; ++i) {
         contour.Add(y[static_cast<std::size_t>(i)], z[static_cast<std::size_t>(i)]);
@@ -214,6 +204,27 @@ void Shift_Outline(OUTLINE_POLYGON& outline, double dx, double dy)
     }
 }
 
+/// Moves everything that is given in plate coordinates with the outline: the bolts, the profile's reference points
+/// and an editor section's cut-out. A joint moved as a whole is the same joint.
+void Shift_Plate_Points(END_PLATE& r, double dx, double dy)
+{
+    for (int i = 0; i < r.Bolt_Count && i < Max_End_Plate_Bolts; ++i) {
+        r.Bolts[i].X += dx;
+        r.Bolts[i].Y += dy;
+    }
+    r.Centroid_X += dx;
+    r.Centroid_Y += dy;
+    r.Centroid_On_Plate_X += dx;
+    r.Centroid_On_Plate_Y += dy;
+    r.Corner_X += dx;
+    r.Corner_Y += dy;
+    r.Middle_X += dx;
+    r.Middle_Y += dy;
+    r.Cut_Out_X += dx;
+    r.Cut_Out_Y += dy;
+    Shift_Outline(r.Cut_Out_Outline, dx, dy);
+}
+
 void Fill_Rectangle(OUTLINE_POLYGON& outline, double b, double l)
 {
     Reset_Outline_Polygon(&outline);
@@ -265,10 +276,7 @@ void Prepare_Plate_Outline(GEOMETRY_CHECK& check)
     }
     const BOX box = Enclosing_Box(polygon);
     Shift_Outline(outline, -box.X_Min, -box.Y_Min);
-    for (int i = 0; i < r.Bolt_Count && i < Max_End_Plate_Bolts; ++i) {
-        r.Bolts[i].X -= box.X_Min;
-        r.Bolts[i].Y -= box.Y_Min;
-    }
+    Shift_Plate_Points(r, -box.X_Min, -box.Y_Min);
     r.Plate.B = box.X_Max - box.X_Min;
     r.Plate.L = box.Y_Max - box.Y_Min;
     Load_Polygon(outline, polygon);

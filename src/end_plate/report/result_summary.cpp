@@ -6,6 +6,7 @@
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/joint_verdict.h"
 #include "end_plate/report/summary_scan.h"
 #include "end_plate/report/utilisation_limits.h"
@@ -266,8 +267,13 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
             "nationaler Anhang \"" + OLI_Plain_Text(annex->Name) + "\" nicht lesbar: " + OLI_Plain_Text(annex->Reason);
         Write_OLI_Red_Message_Line(list, line.c_str());
     }
+    // Bolts inside a closed hollow section cannot be fitted without access holes: the joint as drawn proves nothing.
+    const std::string unfit = Bolts_inside_Closed_Section_Text(joint);
+    if (!unfit.empty()) {
+        Write_OLI_Red_Message_Line(list, (unfit + ": ohne Montageöffnungen nicht einbaubar").c_str());
+    }
     VERDICT_FACTS facts;
-    facts.Failed = failed || increase_failed || annex != nullptr;
+    facts.Failed = failed || increase_failed || annex != nullptr || !unfit.empty();
     facts.Judged = judged;
     // With every resistance check switched off or skipped the FE bolt strains still give a utilisation: no proof.
     facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY && Any_Resistance_Checked(joint);

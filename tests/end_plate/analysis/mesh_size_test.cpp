@@ -41,6 +41,21 @@ TEST(MeshSize, WebThicknessGovernsAndEachDirectionGetsAtLeastTwentyElements)
     EXPECT_DOUBLE_EQ(ep.Element_Size_Y, 12.0);
 }
 
+TEST(MeshSize, AThinPlateGetsElementsOfHalfItsThickness)
+{
+    END_PLATE ep;
+    I_Joint(ep);
+    ep.Plate.T = 8.0; // elements of 4 mm, below the web's 12 mm
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(ep.Elements_X, 50);
+    EXPECT_EQ(ep.Elements_Y, 75);
+    // The plastic plate keeps the mesh of its other terms.
+    ep.Check_Mode = CHECK_MODE_PLASTIC;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(ep.Elements_X, 20);
+    EXPECT_EQ(ep.Elements_Y, 25);
+}
+
 TEST(MeshSize, ClearWasherSpacingOfCloseBoltsGoverns)
 {
     END_PLATE ep;

@@ -212,3 +212,52 @@ TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOn
 }
 
 } // namespace
+
+namespace {
+
+std::string Plate_Lines(END_PLATE& joint, int detail)
+{
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    Evaluate_Combination_Plate(joint, 0, list, detail);
+    std::fclose(list);
+    const std::string text(bytes, size);
+    std::free(bytes);
+    return text;
+}
+
+// The plate utilisation line names its criterion with the governing node's terms, so that a checker finds the
+// figure. Plastic strip, node 3 of a 20 mm S235 plate (f_yd 235 N/mm²) under m_xx = 10, m_yy = 4, m_xy = 2 kNm/m
+// and q_x = 300, q_y = 400 kN/m: m_eq = √(100 + 16 − 40 + 12) = 9.381 kNm/m, m_pl = 235 · 20²/4 = 23.500 kNm/m,
+// q = 500 kN/m, v_pl = 235 · 20/√3 = 2713.5 kN/m, U_p = √(0.39918² + 0.18426²) = 0.4397. Elastic strip under
+// m_xx = 10 kNm/m alone: σ_v = 6 m/t² = 150 N/mm².
+TEST(PlateEvaluation, ThePlateLineNamesItsCriterionAndTheGoverningTerms)
+{
+    auto joint = Plate_with_Results();
+    joint->Plate_Check_Plastic = 1;
+    FE_NODE_VALUES& v = *Get_Node_Values(joint->FE_Results, 0, 2);
+    v.M_xx = 10.0, v.M_yy = 4.0, v.M_xy = 2.0, v.Q_x = 300.0, v.Q_y = 400.0;
+    const std::string text = Plate_Lines(*joint, 1);
+    EXPECT_NEAR(joint->Combination_Results[0].Plate, 0.43966, 1e-5);
+    for (const char* line :
+         {"Ausnutzung der Stirnplatte [Kno 3]",
+          "Kriterium (plastischer Plattenstreifen): U╬\\p╬r = ((m╬\\eq╬r/m╬\\pl╬r)² + (q/v╬\\pl╬r)²)",
+          "m╬\\xx╬r = 10.000, m╬\\yy╬r = 4.000, m╬\\xy╬r = 2.000 kNm/m, q╬\\x╬r = 300.00, q╬\\y╬r = 400.00 kN/m",
+          "= 9.381 kNm/m", "t²/4 = 235.00", "= 23.500 kNm/m", "= 500.00 kN/m", "= 2713.5 kN/m",
+          "U╬\\p╬r = ((9.381/23.500)² + (500.00/2713.5)²)╬/1/2╬r = 0.4397"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+    EXPECT_EQ(Plate_Lines(*joint, 0).find("Kriterium"), std::string::npos); // the short list keeps its one line
+
+    auto elastic = Plate_with_Results();
+    elastic->Plate_Check_Plastic = 0;
+    Get_Node_Values(elastic->FE_Results, 0, 2)->M_xx = 10.0;
+    const std::string elastic_text = Plate_Lines(*elastic, 1);
+    for (const char* line : {"Kriterium (elastischer Plattenstreifen): U╬\\p╬r = max(", "╠╬\\v╬r = 150.00 N/mm²",
+                             "f╬\\yd╬r = 235.00 N/mm²", "= 135.68 N/mm²"}) {
+        EXPECT_NE(elastic_text.find(line), std::string::npos) << line << "\n" << elastic_text;
+    }
+}
+
+} // namespace

@@ -12,20 +12,24 @@ struct RANGE_CASE
     double lower, upper;
 };
 
-// Ten classes: the width is a tenth of the range rounded with 5/9 to a step fitted to the range.
+// Ten classes from the stated minimum to the stated maximum: the legend's ends are the caption's figures (once a
+// maximum u_z of 0.0514 mm stood beside a legend that ended at 0.0518). Shear forces keep 0 on a class boundary with
+// the top at the maximum: -10 .. 30 takes 7 classes of 30/7 above 0 and 3 below, down to 30 - 300/7 = -12.857.
 const RANGE_CASE Cases[] = {
-    {-3.46, 12.3, FE_RANGE_RULE::General, -3.5, 12.5}, // width 1.6
-    {0.0, 10.4, FE_RANGE_RULE::General, 0.0, 10.0},    // width 1.0: the top class ends below the maximum
-    {1.0, 1.008, FE_RANGE_RULE::General, 0.0, 0.0},    // a range of 0.01 or less is not classed
+    {-3.46, 12.3, FE_RANGE_RULE::General, -3.46, 12.3},
+    {-0.012, 0.0514, FE_RANGE_RULE::General, -0.012, 0.0514},
+    {0.0, 10.4, FE_RANGE_RULE::General, 0.0, 10.4},
+    {1.0, 1.008, FE_RANGE_RULE::General, 0.0, 0.0}, // a range of 0.01 or less is not classed
     {-12.0, 28.0, FE_RANGE_RULE::Zero_on_Boundary, -12.0, 28.0},
-    {-10.0, 30.0, FE_RANGE_RULE::Zero_on_Boundary, -12.0, 28.0}, // moved down so 0 is a class boundary
+    {-10.0, 30.0, FE_RANGE_RULE::Zero_on_Boundary, 30.0 - 300.0 / 7.0, 30.0},
+    {-100.0, 5.0, FE_RANGE_RULE::Zero_on_Boundary, -100.0, 5.0}, // no class above 0 reaches down: the extremes
     {-10.0, 30.0, FE_RANGE_RULE::General, -10.0, 30.0},
     {0.002, 0.05, FE_RANGE_RULE::From_Zero, 0.0, 0.05},
     {0.0, 0.005, FE_RANGE_RULE::From_Zero, 0.0, 0.0},
-    {0.2, 0.75, FE_RANGE_RULE::General, 0.2, 0.75}, // thousandths: width 0.055
+    {0.2, 0.75, FE_RANGE_RULE::General, 0.2, 0.75},
 };
 
-TEST(FePlotRange, RoundsToTenClasses)
+TEST(FePlotRange, TheLegendRunsFromTheStatedMinimumToTheStatedMaximum)
 {
     for (const RANGE_CASE& c : Cases) {
         const FE_PLOT_RANGE r = Calc_FE_Plot_Range(c.min, c.max, c.rule);

@@ -113,6 +113,13 @@ TEST_F(FeResultPlot, SummaryWritesTheCaptionsOfTheQuantity)
     EXPECT_STREQ(d.captions.Below[2], "Verformungen abhebend positiv");
     EXPECT_NEAR(d.lower, -0.1, 1e-12);
     EXPECT_NEAR(d.upper, 0.2, 1e-12);
+    // The legend ends at the stated maximum, not at a rounded class boundary above it (0.0518 for 0.0514).
+    v[0].U_z = -0.012;
+    v[3].U_z = 0.0514;
+    Write_FE_Result_Summary(d, r, FE_Plot_Node_u_z);
+    EXPECT_STREQ(d.captions.Above[2], "min u╬\\z╬r = -0.0120 mm, max u╬\\z╬r = 0.0514 mm");
+    EXPECT_NEAR(d.lower, -0.012, 1e-12);
+    EXPECT_NEAR(d.upper, 0.0514, 1e-12);
 
     Write_FE_Result_Summary(d, r, 12); // no picture of that code
     EXPECT_FALSE(Has_FE_Plot_Captions(d, 1));

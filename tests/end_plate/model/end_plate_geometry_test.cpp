@@ -1,6 +1,8 @@
 #include "end_plate_fixture.h"
 #include "record_text.h"
 
+#include "end_plate/analysis/fe_analysis.h"
+#include "end_plate/analysis/line_loads.h"
 #include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "fire/fire_reductions.h"
@@ -13,7 +15,9 @@
 
 #include <cmath>
 #include <memory>
+#include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -293,6 +297,50 @@ TEST_F(END_PLATE_GEOMETRY, APolygonalPlateIsShiftedToTheOriginWithItsBolts)
     EXPECT_DOUBLE_EQ(joint->Bolts[0].Y, 20.0);
 }
 
+TEST_F(END_PLATE_GEOMETRY, AJointMovedAsAWholeOnAPolygonalPlateIsTheSameJoint)
+{
+    // IPE 300 by its centroid on a 200 x 460 polygonal plate, four bolts; its copy has every coordinate (outline,
+    // bolts, centroid, corner, middle) moved by (+7, -10) mm. Moving a joint as a whole changes nothing: after the
+    // check both lie on the plate alike, the profile 230 mm from the bottom edge as given (not 220 mm).
+    const auto make = [&](double dx, double dy) {
+        auto joint = Default_Joint();
+        EXPECT_EQ(Set_Library_Profile(&joint->Profile, "IPE300"), 0);
+        joint->Plate_Shape = PLATE_POLYGONAL;
+        joint->Bolt_Arrangement = BOLTS_FREE;
+        joint->Plate_Outline.Count = 4;
+        const OUTLINE_POINT plate[] = {{0, 0}, {200, 0}, {200, 460}, {0, 460}};
+        for (int i = 0; i < 4; ++i) {
+            joint->Plate_Outline.Points[i] = {plate[i].X + dx, plate[i].Y + dy};
+        }
+        joint->Bolt_Count = 4;
+        const double bolts[4][2] = {{40, 40}, {160, 40}, {40, 420}, {160, 420}};
+        for (int i = 0; i < 4; ++i) {
+            joint->Bolts[i].X = bolts[i][0] + dx;
+            joint->Bolts[i].Y = bolts[i][1] + dy;
+        }
+        joint->Profile_Position = POSITION_CENTROID;
+        joint->Centroid_X = 100.0 + dx;
+        joint->Centroid_Y = 230.0 + dy;
+        return joint;
+    };
+    auto given = make(0.0, 0.0);
+    auto moved = make(7.0, -10.0);
+    const FINDINGS a = Check(*given);
+    const FINDINGS b = Check(*moved);
+    ASSERT_EQ(a.Result, 0) << a.Boxes;
+    ASSERT_EQ(b.Result, 0) << b.Boxes;
+    EXPECT_NEAR(moved->Centroid_On_Plate_X, 100.0, 1e-9);
+    EXPECT_NEAR(moved->Centroid_On_Plate_Y, 230.0, 1e-9);
+    EXPECT_NEAR(moved->Centroid_Y, given->Centroid_Y, 1e-9);
+    EXPECT_NEAR(moved->Corner_X, given->Corner_X, 1e-9);
+    EXPECT_NEAR(moved->Corner_Y, given->Corner_Y, 1e-9);
+    EXPECT_NEAR(moved->Middle_Y, given->Middle_Y, 1e-9);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(moved->Bolts[i].X, given->Bolts[i].X, 1e-9) << i;
+        EXPECT_NEAR(moved->Bolts[i].Y, given->Bolts[i].Y, 1e-9) << i;
+    }
+}
+
 TEST_F(END_PLATE_GEOMETRY, PreloadMustStayBelowTheTensionResistance)
 {
     auto joint = Default_Joint();
@@ -397,6 +445,24 @@ TEST_F(END_PLATE_GEOMETRY, StandardFEParametersWithoutTheExpertSwitch)
     joint->Max_Iterations = 400;
     Check(*joint);
     EXPECT_EQ(joint->Max_Iterations, 400);
+
+    // The same 120 x 120 plate as a polygon turned by 30° (its box 164 x 164 mm) keeps the smoothing of the plate:
+    // the size of a polygonal plate is the root of its area.
+    joint->FE_Expert = 0;
+    joint->Plate_Shape = PLATE_POLYGONAL;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 0;
+    joint->Plate_Outline.Count = 4;
+    const double c = std::cos(std::numbers::pi / 6.0), s = std::sin(std::numbers::pi / 6.0);
+    const double corners[4][2] = {{-60, -60}, {60, -60}, {60, 60}, {-60, 60}};
+    for (int i = 0; i < 4; ++i) {
+        const double x = corners[i][0], y = corners[i][1];
+        joint->Plate_Outline.Points[i] = {100.0 + x * c + y * s, 100.0 - x * s + y * c};
+    }
+    joint->Rotation = 30.0;
+    Check(*joint);
+    EXPECT_NEAR(joint->Plate.B, 120.0 * (c + s), 1e-9);
+    EXPECT_NEAR(joint->FE_Factor, 0.3, 1e-12);
 }
 
 // EN 1993-1-2, D.2: a full-penetration butt weld keeps the strength of the weaker part up to 700 °C (k_y,θ), a
@@ -540,23 +606,111 @@ TEST_F(END_PLATE_PLACEMENT, BoltsInsideTheTubeAndOnTheWeld)
     joint->Bolts[0].Y = 60.0;
     const FINDINGS inside = Check(*joint);
     EXPECT_EQ(inside.Result, 0);
-    EXPECT_TRUE(inside.Has("Schraube innerhalb des Hohlprofils"));
+    EXPECT_TRUE(inside.Has("Schraube 1 innerhalb des Hohlprofils")) << inside.List;
+    EXPECT_EQ(Bolts_inside_Closed_Section(*joint), std::vector<int>{1});
+    // The washer (r = 10 mm) ends 6 mm clear of the tube's inner face (x = 4 to 56 mm): the 4 mm fillet weld runs
+    // round the outside of the tube and lies nowhere near it.
+    EXPECT_FALSE(inside.Has("Kehlnaht")) << inside.List;
 
     joint->Cut_Out = 1;
     const FINDINGS opening = Check(*joint);
     EXPECT_EQ(opening.Result, 1);
     EXPECT_TRUE(opening.Has("Schraube 1 liegt innerhalb der Öffnung"));
+    EXPECT_TRUE(Bolts_inside_Closed_Section(*joint).empty()); // the plate opens the tube: the nut can be reached
 
     // A washer (d_p 20 mm for M10) 1 mm clear of the tube's face lies on the 4 mm fillet weld.
     joint->Cut_Out = 0;
     joint->Bolts[0].X = 30.0 - 11.0;
     const FINDINGS weld = Check(*joint);
-    EXPECT_TRUE(weld.Has("Schraube auf der Kehlnaht")) << weld.List;
+    EXPECT_TRUE(weld.Has("Schraube 1 auf der Kehlnaht")) << weld.List;
+    EXPECT_TRUE(Bolts_inside_Closed_Section(*joint).empty());
+}
+
+// Several bolts inside one closed tube: one line names them all, not one unnamed line for each.
+TEST_F(END_PLATE_PLACEMENT, OneFindingNamesEveryBoltInsideTheTube)
+{
+    auto joint = Default_Joint();
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "RHS 250x150x10"), 0);
+    joint->Plate_Flush = 1;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 4;
+    // M10 washers (r = 10 mm) 30 mm and more clear of the inner faces of the 150 x 250 tube.
+    const double bolts[4][2] = {{50, 60}, {100, 60}, {50, 190}, {100, 190}};
+    for (int i = 0; i < 4; ++i) {
+        joint->Bolts[i].X = bolts[i][0];
+        joint->Bolts[i].Y = bolts[i][1];
+    }
+    const FINDINGS findings = Check(*joint);
+    EXPECT_EQ(findings.Result, 0) << findings.Boxes;
+    EXPECT_EQ(Bolts_inside_Closed_Section_Text(*joint), "Schrauben 1, 2, 3, 4 innerhalb des Hohlprofils");
+    EXPECT_TRUE(findings.Has("Schrauben 1, 2, 3, 4 innerhalb des Hohlprofils")) << findings.List;
+    EXPECT_EQ(findings.List.find("Schraube innerhalb"), std::string::npos);
+    EXPECT_FALSE(findings.Has("Kehlnaht")) << findings.List;
 }
 
 } // namespace
 
 namespace {
+
+/// A 300 x 300 plate under an L 120 x 60 x 10 in its middle with four M10 bolts at x, y; mirrored or not.
+std::unique_ptr<END_PLATE> Angle_Joint(std::unique_ptr<END_PLATE> joint, bool mirrored, const double (&bolts)[4][2])
+{
+    STEEL_PROFILE& p = joint->Profile;
+    const STEEL_MATERIAL steel = p.steel;
+    Init_Profile(&p);
+    p.steel = steel;
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = PROFILE_ANGLE;
+    p.h = 120.0, p.b_o = p.b_u = 60.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+    joint->Profile_Mirrored = mirrored ? 1 : 0;
+    joint->Plate.B = joint->Plate.L = 300.0;
+    joint->Profile_Position = POSITION_CENTRED;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 4;
+    for (int i = 0; i < 4; ++i) {
+        joint->Bolts[i].X = bolts[i][0];
+        joint->Bolts[i].Y = bolts[i][1];
+    }
+    joint->Mesh_Auto = 1;
+    return joint;
+}
+
+// A mirrored angle is the mirror image x -> B - x of the angle as defined, with its bolts mirrored: the placed
+// profile, the FE's line loads and the automatic mesh of the two joints are mirror images, whatever road takes
+// them. (The outline once went upside down for the mesh and the placement while the FE laid it left to right:
+// 194 x 194 elements of 1.55 mm against 74 x 74 of 4.05 mm for its mirror image.)
+TEST_F(END_PLATE_PLACEMENT, AMirroredAngleIsTheMirrorImageOfTheAngleEverywhere)
+{
+    const double bolts[4][2] = {{180, 100}, {180, 160}, {60, 60}, {60, 240}};
+    double image[4][2];
+    for (int i = 0; i < 4; ++i) {
+        image[i][0] = 300.0 - bolts[i][0];
+        image[i][1] = bolts[i][1];
+    }
+    auto mirrored = Angle_Joint(Default_Joint(), true, bolts);
+    auto plain = Angle_Joint(Default_Joint(), false, image);
+    const FINDINGS a = Check(*mirrored);
+    const FINDINGS b = Check(*plain);
+    EXPECT_EQ(a.Result, b.Result);
+    EXPECT_EQ(a.List, b.List);
+    EXPECT_NEAR(mirrored->Centroid_On_Plate_X, 300.0 - plain->Centroid_On_Plate_X, 1e-9);
+    EXPECT_NEAR(mirrored->Centroid_On_Plate_Y, plain->Centroid_On_Plate_Y, 1e-9);
+    // The box of the mirrored profile: its left corner where the other's right edge lies, mirrored.
+    EXPECT_NEAR(mirrored->Corner_Y, plain->Corner_Y, 1e-9);
+    EXPECT_NEAR(mirrored->Middle_X, 300.0 - plain->Middle_X, 1e-9);
+    EXPECT_EQ(mirrored->Elements_X, plain->Elements_X);
+    EXPECT_EQ(mirrored->Elements_Y, plain->Elements_Y);
+    EXPECT_DOUBLE_EQ(mirrored->Element_Size_X, plain->Element_Size_X);
+
+    PROFILE_LINES lines_a, lines_b;
+    ASSERT_EQ(Lay_Profile_Lines(Make_Line_Load_Source(*mirrored, -1), lines_a), LINE_LOADS_BUILT);
+    ASSERT_EQ(Lay_Profile_Lines(Make_Line_Load_Source(*plain, -1), lines_b), LINE_LOADS_BUILT);
+    ASSERT_EQ(lines_a.Nodes.size(), lines_b.Nodes.size());
+    for (std::size_t i = 0; i < lines_a.Nodes.size(); ++i) {
+        EXPECT_NEAR(lines_a.Nodes[i].X, 30.0 - lines_b.Nodes[i].X, 1e-9) << i; // cm
+        EXPECT_NEAR(lines_a.Nodes[i].Y, lines_b.Nodes[i].Y, 1e-9) << i;
+    }
+}
 
 TEST_F(END_PLATE_PLACEMENT, AnEditorSectionSitsOnThePlateByItsOutline)
 {

@@ -9,6 +9,7 @@
 #include "host/screen/screen.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/text_records.h"
+#include "sections/profiles/steel_profile.h"
 #include "standards/materials/partial_factors_annex.h"
 
 #include <gtest/gtest.h>
@@ -100,6 +101,37 @@ TEST_F(OUTPUT_LIST, A_Lightly_Loaded_Joint_Is_Proven)
     EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos);
     EXPECT_EQ(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
     EXPECT_NE(text.find("Endergebnis"), std::string::npos);
+}
+
+// Four of eight bolts inside a closed RHS 300 x 200 x 10 on an extended plate: all checks hold, but nobody can
+// reach their nuts. The list names them and the joint as drawn is no proof.
+TEST_F(OUTPUT_LIST, Bolts_That_Cannot_Be_Fitted_Are_Named_and_Prove_Nothing)
+{
+    auto joint = Default_Joint();
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "RHS 300x200x10"), 0);
+    joint->Plate.B = 200.0;
+    joint->Plate.L = 500.0;
+    joint->Plate.T = 20.0;
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 8;
+    // The tube from y = 100 to 400 (x = 0 to 200); rows above and below it and four bolts inside its walls.
+    const double bolts[8][2] = {{50, 50},  {150, 50},  {50, 450}, {150, 450},
+                                {60, 200}, {140, 200}, {60, 300}, {140, 300}};
+    for (int i = 0; i < 8; ++i) {
+        joint->Bolts[i].X = bolts[i][0];
+        joint->Bolts[i].Y = bolts[i][1];
+    }
+    joint->Combinations[0].N = 20.0 * kN;
+    joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
+    Recalculate(*joint);
+    const std::string text = List_of(*joint);
+    EXPECT_EQ(joint->Results_Error, 0);
+    EXPECT_LT(joint->Max_Utilisation, 1.0);
+    EXPECT_NE(text.find("Schrauben 5, 6, 7, 8 innerhalb des Hohlprofils"), std::string::npos);
+    EXPECT_NE(text.find("Schrauben 5, 6, 7, 8 innerhalb des Hohlprofils: ohne Montageöffnungen nicht einbaubar"),
+              std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
 }
 
 TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)

@@ -1,6 +1,7 @@
 #include "ui/pages/editor/results_page.h"
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_geometry.h"
 #include "report/pictures/gui_colours.h"
 #include "standards/annex/nad_list.h"
 #include "ui/pages/editor/utilisation_bar.h"
@@ -9,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 VALUE_WORD Show_Governing_Request = 0;
 
@@ -223,6 +225,13 @@ void Add_Total(const PAGE& page, int last_row)
                               "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", page.Look.font_heading,
                               page.Look.red, 0);
     }
+    const std::string unfit = Bolts_inside_Closed_Section_Text(record);
+    if (!unfit.empty()) {
+        constexpr int Unfit_Below = Warning_Below + 25;
+        const std::string line = unfit + ": ohne Montageöffnungen nicht einbaubar !!";
+        Add_Text_to_View_Area(page.Area, Label_X, last_row + Unfit_Below, line.c_str(), page.Look.font_normal,
+                              page.Look.red, 0);
+    }
 }
 
 } // namespace
@@ -271,8 +280,10 @@ int Joint_Not_Assured(const END_PLATE& record)
     const double judged = Headline_Utilisation(record);
     const double accepted = 1.0 + 0.01 * record.Print_Options.tolerance_percent;
     const bool exceeded = judged < Failed_Total || (judged > 1.0 && judged >= accepted);
-    // A user annex that could not be read leaves the checks with the recommended values: nothing is assured.
-    return exceeded || record.Results_Error || NAD_Load_Failure() != nullptr ? 1 : 0;
+    // A user annex that could not be read leaves the checks with the recommended values, and bolts that cannot be
+    // fitted leave a joint that cannot be built: nothing is assured.
+    const bool unfit = !Bolts_inside_Closed_Section(record).empty();
+    return exceeded || unfit || record.Results_Error || NAD_Load_Failure() != nullptr ? 1 : 0;
 }
 
 void Build_Results_Page(const END_PLATE& record, int area)

@@ -245,7 +245,10 @@ void Draw_Bolts(const END_PLATE& r, const PLATE_SCREEN& screen)
         const FASTENER& f = bolt.Fastener;
         const SCREEN_POINT p = screen.Point(bolt.X, bolt.Y);
         const int washer = f.Washer_Sides == 2 ? Px(0.5 * f.D_p, screen.S) : 0;
-        Draw_Bolt_Rings(p.X, p.Y, Px(0.5 * f.D, screen.S), Px(0.5 * f.E_corner, screen.S), washer, fill, BLACK_CI);
+        // A bolt that cannot be fitted (inside a closed hollow section) is drawn in red, as the list names it.
+        const bool unfit = bolt.Inside_Closed_Section != 0;
+        Draw_Bolt_Rings(p.X, p.Y, Px(0.5 * f.D, screen.S), Px(0.5 * f.E_corner, screen.S), washer,
+                        unfit ? GUI_Colour_Table.light_red : fill, unfit ? GUI_Colour_Table.red : BLACK_CI);
         if (r.Bolt_Arrangement == BOLTS_FREE) {
             char label[16];
             std::snprintf(label, sizeof label, "%d%s", i + 1, f.Countersunk ? "s" : "");

@@ -4,6 +4,7 @@
 // sections are drawn line by line from their reference point, y to the left and z downward.
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/profile_mirror.h"
 #include "geometry/polygon_tests.h"
 #include "host/screen/colours.h"
 #include "host/screen/drawing.h"
@@ -30,20 +31,15 @@ struct CONTOUR
     std::vector<double> Y, Z;
 };
 
-int Mirror_Switch(const END_PLATE& r)
-{
-    const int type = r.Profile.type;
-    return r.Profile_Mirrored && (type == PROFILE_ANGLE || (type == PROFILE_Z && Single_Welds_Enabled > 0));
-}
-
 CONTOUR Contour_of(const END_PLATE& r, int inner)
 {
     CONTOUR c;
     c.Y.resize(Profile_Contour_Size);
     c.Z.resize(Profile_Contour_Size);
     int n = 0;
-    Build_Profile_Contour(&r.Profile, 0, Mirror_Switch(r), inner, nullptr, nullptr, r.Rotation, &n, c.Y.data(),
-                          c.Z.data(), nullptr, nullptr);
+    const CONTOUR_SWITCHES switches = Profile_Contour_Switches(r);
+    Build_Profile_Contour(&r.Profile, switches.Flip, switches.Mirror, inner, nullptr, nullptr, r.Rotation, &n,
+                          c.Y.data(), c.Z.data(), nullptr, nullptr);
     n = std::clamp(n, 0, Profile_Contour_Size);
     c.Y.resize(n);
     c.Z.resize(n);

@@ -140,6 +140,20 @@ TEST_F(RESULTS_PAGE, WarnsBeyondTheToleranceOfThePrintOptions)
     EXPECT_EQ(Count_Texts("XXXXXX"), 2); // headline and total
 }
 
+TEST_F(RESULTS_PAGE, NamesTheBoltsThatCannotBeFittedAndAssuresNothing)
+{
+    Set_Combinations(1, 0.669);
+    Record.Bolt_Count = 8;
+    for (int i = 4; i < 8; ++i) {
+        Record.Bolts[i].Inside_Closed_Section = 1; // as the geometry check finds them
+    }
+    EXPECT_EQ(Joint_Not_Assured(Record), 1);
+    Build_Results_Page(Record, Area);
+    EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
+    EXPECT_NE(Text("Schrauben 5, 6, 7, 8 innerhalb des Hohlprofils: ohne Montageöffnungen nicht einbaubar !!"),
+              nullptr);
+}
+
 TEST_F(RESULTS_PAGE, ManyCombinationsShowOnlyTheirTotalsInTheLighterStyle)
 {
     Set_Combinations(Results_Rows_Detail_Limit + 1, 0.5);

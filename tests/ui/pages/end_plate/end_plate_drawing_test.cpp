@@ -1,12 +1,16 @@
 // The end-plate drawing: scale from the plate and the section's extent, and what it paints on the screen.
 
+#include "end_plate/model/end_plate_geometry.h"
 #include "host/screen/colours.h"
 #include "page_fixture.h"
 #include "report/pictures/gui_colours.h"
+#include "sections/profiles/steel_profile.h"
 #include "ui/pages/end_plate/end_plate_drawing.h"
 #include "ui/pages/end_plate/end_plate_drawing_parts.h"
 
 #include <algorithm>
+#include <cmath>
+#include <utility>
 
 namespace {
 
@@ -87,6 +91,57 @@ TEST_F(END_PLATE_DRAWING, APolygonalPlateIsFilledInsideItsOutlineWhicheverWayThe
         EXPECT_GT(plate, 300 * 300 * 3 / 4 - 20000) << backwards;
         EXPECT_LT(plate, 300 * 300 * 3 / 4) << backwards;
     }
+}
+
+// The page draws a mirrored L 120 x 60 x 10 as the mirror image of the angle as defined, as the FE and the list
+// lay it: the profile's pixels of the left half of the plate are those of the right half of its mirror image. (The
+// drawing once turned the mirrored angle upside down.)
+TEST_F(END_PLATE_DRAWING, AMirroredAngleIsDrawnAsTheMirrorImageOfTheAngle)
+{
+    constexpr int Width = 800, Height = 600; // 300 x 300 mm at 2 px/mm
+    const auto halves = [&](bool mirrored) {
+        From_Sheet_Units();
+        STEEL_PROFILE& p = Record.Profile;
+        const STEEL_MATERIAL steel = p.steel;
+        Init_Profile(&p);
+        p.steel = steel;
+        p.kind = PROFILE_PARAMETRIC;
+        p.type = PROFILE_ANGLE;
+        p.h = 120.0, p.b_o = p.b_u = 60.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+        Record.Profile_Mirrored = mirrored ? 1 : 0;
+        Record.Plate.B = Record.Plate.L = 300.0;
+        Record.Profile_Position = POSITION_CENTRED;
+        Record.Bolt_Arrangement = BOLTS_FREE;
+        Record.Bolt_Count = 0;
+        Check_End_Plate_Geometry(&Record, nullptr, 0, 0);
+        To_Sheet_Units();
+        Compute_Drawing_Scale(&Record, Width, Height);
+        Draw_End_Plate_Item(X1, Y1, X1 + Width, Y1 + Drawing_Height + 20, &Record);
+        const SCREEN_PIXELS pixels = Copy_Screen_Pixels(X1, Y1, X1 + Width, Y1 + Drawing_Height);
+        const auto colour_at = [&](std::size_t i) { return static_cast<int>(pixels.Pixels[i] & 0xFFFFFF); };
+        const auto column = [&](std::size_t i) { return static_cast<int>(i % static_cast<std::size_t>(pixels.Width)); };
+        // The plate's columns: where its fill or the profile on it is painted.
+        int left = pixels.Width, right = 0;
+        for (std::size_t i = 0; i < pixels.Pixels.size(); ++i) {
+            if (colour_at(i) == GUI_Colour_Table.lavender_grey || colour_at(i) == GUI_Colour_Table.light_violet) {
+                left = std::min(left, column(i));
+                right = std::max(right, column(i));
+            }
+        }
+        std::pair<int, int> counts{0, 0};
+        for (std::size_t i = 0; i < pixels.Pixels.size(); ++i) {
+            if (colour_at(i) == GUI_Colour_Table.light_violet) {
+                (2 * column(i) < left + right ? counts.first : counts.second) += 1;
+            }
+        }
+        return counts;
+    };
+    const std::pair<int, int> plain = halves(false);
+    const std::pair<int, int> mirrored = halves(true);
+    ASSERT_GT(plain.first + plain.second, 1000);
+    EXPECT_NE(plain.first, plain.second); // the angle is not symmetric
+    EXPECT_NEAR(mirrored.first, plain.second, 0.02 * plain.second);
+    EXPECT_NEAR(mirrored.second, plain.first, 0.02 * plain.first);
 }
 
 TEST_F(END_PLATE_DRAWING, TheDrawingLeavesTheRecordInSheetUnits)
