@@ -166,7 +166,9 @@ TEST_F(FORCES_TEXT_IMPORT, DecimalCommasAndCrlfLineEndsArriveInTheLoadsTable)
                                         "-15 0 0 0,5 Schnee\r\n");
     EXPECT_EQ(Run_Main_Sheet(), Exit_Not_Saved);
     ASSERT_TRUE(Walk.Button_Found) << "the loads tab offers no text-file import";
-    EXPECT_TRUE(Walk.Messages.empty()) << Walk.Messages.front();
+    ASSERT_EQ(Walk.Messages.size(), 1u);
+    EXPECT_NE(Walk.Messages[0].find("Es wurden 2 Schnittgrößenkombinationen eingelesen"), std::string::npos)
+        << Walk.Messages[0];
 
     // The example's combinations first, then the two of the file, as read in the tab's unit.
     const std::vector<LOADS_TABLE_ROW>& rows = Walk.Rows_after_Import;
@@ -194,20 +196,26 @@ TEST_F(FORCES_TEXT_IMPORT, DecimalCommasAndCrlfLineEndsArriveInTheLoadsTable)
     }
 }
 
-TEST_F(FORCES_TEXT_IMPORT, AFileWithALetterInANumberLeavesTheTableAsItWasAndSaysWhere)
+// Reading stops at the first token that is not a number: what was read before it is appended, and the user is told
+// how much and where reading stopped.
+TEST_F(FORCES_TEXT_IMPORT, AFileWithALetterInANumberIsReadUpToItAndSaysWhere)
 {
     test_support::Write_File(Walk.File, "#S\r\n1 2 3 4 5 6 LK 1\r\n1,5 2 3 4 5O 6 LK 2\r\n");
     EXPECT_EQ(Run_Main_Sheet(), Exit_Not_Saved);
     ASSERT_TRUE(Walk.Button_Found);
     ASSERT_EQ(Walk.Messages.size(), 1u);
-    EXPECT_NE(Walk.Messages[0].find("Zeile 3: \"5O\" ist keine Zahl."), std::string::npos) << Walk.Messages[0];
-    // The example's own combinations only, as they were.
-    ASSERT_EQ(Walk.Rows_after_Import.size(), Walk.Rows_before_Import.size());
-    EXPECT_EQ(Walk.Stored.size(), Walk.Rows_before_Import.size());
-    for (std::size_t i = 0; i < Walk.Rows_after_Import.size(); ++i) {
+    EXPECT_NE(Walk.Messages[0].find("Es wurde 1 Schnittgrößenkombination eingelesen"), std::string::npos)
+        << Walk.Messages[0];
+    EXPECT_NE(Walk.Messages[0].find("Das Einlesen endete in Zeile 3: \"5O\" ist keine Zahl."), std::string::npos)
+        << Walk.Messages[0];
+    // The example's own combinations as they were, and LK 1 behind them.
+    ASSERT_EQ(Walk.Rows_after_Import.size(), Walk.Rows_before_Import.size() + 1);
+    EXPECT_EQ(Walk.Stored.size(), Walk.Rows_before_Import.size() + 1);
+    for (std::size_t i = 0; i < Walk.Rows_before_Import.size(); ++i) {
         EXPECT_STREQ(Walk.Rows_after_Import[i].Name, Walk.Rows_before_Import[i].Name);
         EXPECT_EQ(Walk.Rows_after_Import[i].M_y, Walk.Rows_before_Import[i].M_y);
     }
+    EXPECT_EQ(std::string(Walk.Rows_after_Import.back().Name).substr(0, 5), "LK 1 ");
 }
 
 } // namespace
