@@ -172,6 +172,7 @@ int Check_Section_Class(const STEEL_PROFILE* profile, const SECTION_CLASS_OPTION
     r.epsilon[0] = parts.epsilon_1;
     r.epsilon[1] = parts.epsilon_2;
     r.epsilon[2] = parts.epsilon_3;
+    r.circular_wall = parts.circular_wall;
     r.reference_class = options.allowed_class < 1 ? 3 : 2;
     r.U = r.all[r.reference_class - 1];
     if (r.U <= Printed_Utilisation)
@@ -183,11 +184,27 @@ int Check_Section_Class(const STEEL_PROFILE* profile, const SECTION_CLASS_OPTION
     return 0;
 }
 
+namespace {
+
+/// EN 1993-1-1 gives a tube of class 4 no resistance: its wall buckles as a shell (EN 1993-1-6).
+void Write_Class_4_Tube_Refusal(const SECTION_CLASS_RESULT& r, std::FILE* file)
+{
+    if (!r.circular_wall || Get_Section_Class_of_Utilisations(r) != 4)
+        return;
+    Write_OLI_Text(file,
+                   "%sKreishohlprofil in Klasse 4: keine Beanspruchbarkeit nach EN 1993-1-1, Schalenbeulen nach "
+                   "EN 1993-1-6 nachzuweisen %s\n",
+                   OLI_Line_Prefix, Get_Red_Alarm_Mark());
+}
+
+} // namespace
+
 void Write_Section_Class_Check(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS& options,
                                const SECTION_CLASS_RESULT& r, std::FILE* file, int detail)
 {
     if (detail < 1) {
         Write_OLI_Text(file, "%sU╬\\c/t╬r = %.3lf  %s  1  %s╬r\n", OLI_Line_Prefix, r.U, Sign_LE_1(r.U), Mark_of(r.U));
+        Write_Class_4_Tube_Refusal(r, file);
         return;
     }
     const double tab = Tab_Position;
@@ -202,4 +219,5 @@ void Write_Section_Class_Check(const STEEL_PROFILE& profile, const SECTION_CLASS
     Write_Utilisation(file, r.U);
     Write_OLI_Text(file, "  (bzgl. Querschnittsklasse %d)\n", r.reference_class);
     Clear_OLI_Tabs();
+    Write_Class_4_Tube_Refusal(r, file);
 }

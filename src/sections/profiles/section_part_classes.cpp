@@ -407,6 +407,7 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
         if (group == nullptr) {
             continue;
         }
+        r.circular_wall = r.circular_wall || (code == Part_Circular_Wall && limits.limit[2] > 0.0);
         const double stored_c_t = std::max(0.0, work.parts[i].c_t);
         double* epsilon_of_all[3] = {&r.epsilon_1, &r.epsilon_2, &r.epsilon_3};
         for (int k = 0; k < 3; ++k) {

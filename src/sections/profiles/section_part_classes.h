@@ -56,6 +56,7 @@ struct CLASSIFY_RESULT
     double all[3] = {};
     double reduced_class_3 = 0.0; ///< with Classify_Reduced_Stress: largest squared class-3 ratio beyond epsilon_3
     double epsilon_1 = 0.0, epsilon_2 = 0.0, epsilon_3 = 0.0; ///< of the parts that gave all[0], all[1], all[2]
+    bool circular_wall = false; ///< a compressed circular wall was classified (a tube: limits on d/t)
 };
 
 /// 1, or 0 when either record is missing (a given result is cleared even then). Under EN 1993-1-1 the limits of

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -192,6 +193,61 @@ int Store_Outline_Model()
     return result;
 }
 
+/// A closed ring of at least this many lines on one circle is a circular hollow section. From eight sides on, the
+/// tube's limits on d/t (EN 1993-1-1, Table 5.2 sheet 3: 50ε², 70ε², 90ε²) are stricter than the limits of its sides
+/// taken as internal plates (33ε, 38ε, 42ε on c/t with c = d·sin(π/n), that is 86ε, 99ε, 110ε on d/t at n = 8).
+constexpr int Least_Ring_Lines = 8;
+/// Relative spread of the node radii and of the thicknesses within which a ring is circular and of one wall.
+constexpr double Ring_Tolerance = 0.01;
+
+/// d/t of the wall when the section is one circular ring (d = 2R + t, R the radius of the mid-line through the
+/// nodes), else 0: every line a plate line of one thickness, every node bound to exactly two lines, every node at
+/// the same distance from their mean.
+double Circular_Ring_d_over_t(const VIRE_SECTION& section)
+{
+    const int n = section.packed_line_count;
+    if (n < Least_Ring_Lines) {
+        return 0.0;
+    }
+    std::vector<const VIRE_NODE*> nodes;
+    double t = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const VIRE_LINE* line = Line_from_Head(section.packed_line_ids[i]);
+        if (line == nullptr || line->kind != Line_Plate || line->start_node == nullptr || line->end_node == nullptr ||
+            line->start_node->use_count != 2 || line->end_node->use_count != 2) {
+            return 0.0;
+        }
+        if (i == 0) {
+            t = line->t_start;
+        }
+        if (!(t > 0.0) || std::fabs(line->t_start - t) > Ring_Tolerance * t ||
+            std::fabs(line->t_end - t) > Ring_Tolerance * t) {
+            return 0.0;
+        }
+        for (const VIRE_NODE* node : {line->start_node, line->end_node}) {
+            if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) {
+                nodes.push_back(node);
+            }
+        }
+    }
+    if (static_cast<int>(nodes.size()) != n) {
+        return 0.0;
+    }
+    double y_c = 0.0, z_c = 0.0;
+    for (const VIRE_NODE* node : nodes) {
+        y_c += node->y / n, z_c += node->z / n;
+    }
+    double r_min = HUGE_VAL, r_max = 0.0;
+    for (const VIRE_NODE* node : nodes) {
+        const double r = std::hypot(node->y - y_c, node->z - z_c);
+        r_min = std::min(r_min, r), r_max = std::max(r_max, r);
+    }
+    if (!(r_max > 0.0) || r_max - r_min > Ring_Tolerance * r_max) {
+        return 0.0;
+    }
+    return (r_min + r_max + t) / t;
+}
+
 } // namespace
 
 int Store_VIRE_Results_in_Current_Section()
@@ -232,12 +288,22 @@ int Store_VIRE_Results_in_Current_Section()
 int Store_VIRE_Line_Part_Codes()
 {
     const VIRE_SECTION& section = Cur_VIRE_Section;
+    // A tube is one curved wall, not a polygon of flat plates between its nodes.
+    const double ring_d_over_t = Circular_Ring_d_over_t(section);
     for (int i = 0; i < section.packed_line_count; ++i) {
         const VIRE_LINE* line = Line_from_Head(section.packed_line_ids[i]);
         if (line == nullptr) {
             return Codes_Missing_Line;
         }
         SECTION_PART& part = Cur_Section_Work.parts[i];
+        if (ring_d_over_t > 0.0) {
+            part.code = Part_Circular_Wall;
+            part.c_t = ring_d_over_t;
+            part.first_point = Section_Points_per_Line * i;
+            part.last_point = Section_Points_per_Line * i + Last_Station_Centre;
+            part.red_start = part.red_end = 0.0;
+            continue;
+        }
         switch (line->support) {
         case Support_Start:
             part.code = Part_Outstand_Free_End;
