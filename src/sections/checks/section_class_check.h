@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "sections/checks/section_forces.h"
+#include "sections/profiles/section_part_classes.h"
 
 struct STEEL_PROFILE;
 
@@ -29,6 +30,8 @@ struct SECTION_CLASS_RESULT
     int reference_class = 2;    ///< 2 or 3: the class the utilisation refers to
     double U = 0.0;             ///< the whole-section utilisation for reference_class
     bool circular_wall = false; ///< a tube: its wall was classified by d/t
+    /// The ratios behind the outstand and the internal utilisation of reference_class: c, t, c/t, limit and ε.
+    CLASSIFY_GOVERNING outstand_governing, internal_governing;
 };
 
 /// The section class that the utilisations show: the lowest class whose limits all parts meet, 4 when none is met.

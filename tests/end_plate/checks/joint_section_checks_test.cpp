@@ -242,6 +242,36 @@ TEST_F(JointSectionChecks, CircularHollowSectionsAreClassifiedByDiameterOverThic
     EC3_NAD_Version = 0;
 }
 
+// An angle in compression is classified as a whole as well (EN 1993-1-1, Table 5.2 sheet 3): L 100 × 100 × 8 of
+// S235 under N = −345.7 kN, σ = N/A. Its legs meet the class-3 limit of an outstand, but (b + h)/2t = 12.5 against
+// 11.5ε·√(235/σ) (5.5.2(9); 11.80 at σ = 222.8 N/mm²): U_c/t = 1.058, class 4. The same angle under bending is
+// not in compression throughout and keeps the classes of its legs.
+TEST_F(JointSectionChecks, AnAngleInCompressionIsClassifiedAsAWhole)
+{
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "L 100x100x8"), 0);
+    Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+    ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
+    joint->Section_Check_Plastic = 0;
+    LOAD_COMBINATION c;
+    c.N = -345.7e3;
+    COMBINATION_RESULT r;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    Check_Beam_Section_at_Joint(*joint, c, r, list, 2);
+    std::string text(static_cast<std::size_t>(std::ftell(list)), '\0');
+    std::rewind(list);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), list), text.size());
+    std::fclose(list);
+    const double sigma = 345.7e3 / joint->Profile.values.A;
+    EXPECT_NEAR(sigma, 222.8, 0.5);
+    EXPECT_NEAR(r.Section_c_t, 12.5 / (11.5 * std::sqrt(235.0 / sigma)), 0.002);
+    EXPECT_NE(text.find("Querschnitt in Klasse 4"), std::string::npos);
+
+    c.N = 0.0, c.M_y = 5.0e6;
+    ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_LT(r.Section_c_t, 1.0);
+}
+
 // In fire the welds of high-strength plates keep the filler rule (2025 edition, EN 1993-1-8 4.5.3 with
 // f_u,mod = 0.25·f_u + 0.75·f_u,FM and β_w of the filler metal) and k_w,θ (EN 1993-1-2, D.2) reduces f_u and f_u,FM
 // alike. S690 plate and beam (f_y 690, f_u 770 N/mm²), filler G46 (f_u,FM 530, β_w 0.85), k_w,θ = 0.5, γ_M,fi = 1.0,
