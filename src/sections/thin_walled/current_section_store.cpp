@@ -1,6 +1,7 @@
 #include "sections/thin_walled/current_section_store.h"
 
 #include "sections/profiles/current_section.h"
+#include "sections/thin_walled/line_geometry.h"
 #include "sections/thin_walled/line_values.h"
 #include "sections/thin_walled/section_summary.h"
 #include "sections/thin_walled/stress_points.h"
@@ -138,6 +139,36 @@ void Face_Point(const VIRE_LINE& line, const int (&pieces)[3], double p, double*
     Get_VIRE_Line_Point(parameter, chosen, y, z);
 }
 
+/// Whether station k of a line lies at a free end: its first station at a start node, its last at an end node,
+/// that no other line meets.
+bool Free_End_Station(const VIRE_LINE& line, int k)
+{
+    const VIRE_NODE* node = k == 0 ? line.start_node : k == Section_Stations_per_Line - 1 ? line.end_node : nullptr;
+    return node != nullptr && node->use_count == 1;
+}
+
+/// The two corners of the end face of a free end at s = ±1: the centre point moved by half the thickness across
+/// the line. A toe radius rounds the corner of an inner face off the face points of the outline; the corner is
+/// where the stress of a moment about an inclined principal axis peaks (the inner corner of an angle's leg), and
+/// as the extreme of the plate it bounds the stress on the rounded edge.
+void End_Face_Corners(const VIRE_LINE& line, double s, double y_c, double z_c, double* y1, double* z1, double* y2,
+                      double* z2)
+{
+    constexpr double Step = 0.01; // of the line parameter, towards the inside of the line
+    double y_in = 0.0, z_in = 0.0;
+    Calc_Line_Point(&line.geometry, s - Step * s, &y_in, &z_in);
+    const double sense = s < 0.0 ? 1.0 : -1.0; // the tangent along growing s
+    const double dy = sense * (y_in - y_c), dz = sense * (z_in - z_c);
+    const double length = std::hypot(dy, dz);
+    if (!(length > 0.0)) {
+        return;
+    }
+    const double half = Line_Thickness_at(line, s) / 2.0;
+    const double n_y = -dz / length * half, n_z = dy / length * half; // the side q = +1
+    *y1 = y_c + n_y, *z1 = z_c + n_z;
+    *y2 = y_c - n_y, *z2 = z_c - n_z;
+}
+
 /// The stations of a line of the outline model at s = -1, -0.8, ..., +1: the centre point on the centre line,
 /// the two face points on the two sides of the outline, each at its own along range (face 1 on the side q = +1
 /// from the end of piece k8 to the start of piece k6, face 2 on the side q = -1 from the start of piece k1 to the
@@ -168,6 +199,9 @@ void Store_Outline_Line(VIRE_LINE& line, int line_index)
         Calc_Line_Point(&line.geometry, centre.at(k), &yc, &zc);
         Face_Point(line, Face_1_Pieces, face_1.at(k), &y1, &z1);
         Face_Point(line, Face_2_Pieces, face_2.at(k), &y2, &z2);
+        if (Free_End_Station(line, k)) {
+            End_Face_Corners(line, s, yc, zc, &y1, &z1, &y2, &z2);
+        }
         Store_Outline_Point(line, yc, zc, work.points[3 * station]);
         Store_Outline_Point(line, y1, z1, work.points[3 * station + 1]);
         Store_Outline_Point(line, y2, z2, work.points[3 * station + 2]);
