@@ -272,6 +272,31 @@ TEST_F(JointSectionChecks, AnAngleInCompressionIsClassifiedAsAWhole)
     EXPECT_LT(r.Section_c_t, 1.0);
 }
 
+// Torsional shear of rolled I sections takes the published torsion constant (EN 1993-1-1, 6.2.7; 6.2.1(5)):
+// τ = M_x·t_f/I_t, σ_v = √3·τ against f_y = 235 N/mm².
+//   HEB 300, M_x = 5 kNm: 5e6 · 19/185.0e4 = 51.35 N/mm², σ_v = 88.94, U = 0.378;
+//   IPE 300, M_x = 1 kNm: 1e6 · 10.7/20.12e4 = 53.18 N/mm², σ_v = 92.11, U = 0.392.
+TEST_F(JointSectionChecks, TorsionOfRolledISectionsTakesThePublishedTorsionConstant)
+{
+    joint->Section_Check_Plastic = 0;
+    struct CASE
+    {
+        const char* name;
+        double M_x, t_f, I_t; // Nmm, mm, mm⁴
+    } cases[] = {{"HE300B", 5.0e6, 19.0, 185.0e4}, {"IPE300", 1.0e6, 10.7, 20.12e4}};
+    for (const CASE& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_EQ(Set_Library_Profile(&joint->Profile, k.name), 0);
+        Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+        ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
+        LOAD_COMBINATION c;
+        c.M_x = k.M_x;
+        COMBINATION_RESULT r;
+        ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+        EXPECT_NEAR(r.Section, std::sqrt(3.0) * k.M_x * k.t_f / k.I_t / 235.0, 0.002);
+    }
+}
+
 // In fire the welds of high-strength plates keep the filler rule (2025 edition, EN 1993-1-8 4.5.3 with
 // f_u,mod = 0.25·f_u + 0.75·f_u,FM and β_w of the filler metal) and k_w,θ (EN 1993-1-2, D.2) reduces f_u and f_u,FM
 // alike. S690 plate and beam (f_y 690, f_u 770 N/mm²), filler G46 (f_u,FM 530, β_w 0.85), k_w,θ = 0.5, γ_M,fi = 1.0,
