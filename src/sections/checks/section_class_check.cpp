@@ -169,6 +169,17 @@ void Write_Part_Lines(const STEEL_PROFILE& profile, const SECTION_CLASS_RESULT& 
         Write_OLI_Text(file, "╬tgesamt: ");
 }
 
+/// EN 1993-1-1 gives a tube of class 4 no resistance: its wall buckles as a shell (EN 1993-1-6).
+void Write_Class_4_Tube_Refusal(const SECTION_CLASS_RESULT& r, std::FILE* file)
+{
+    if (!r.circular_wall || Get_Section_Class_of_Utilisations(r) != 4)
+        return;
+    Write_OLI_Text(file,
+                   "%sKreishohlprofil in Klasse 4: keine Beanspruchbarkeit nach EN 1993-1-1, Schalenbeulen nach "
+                   "EN 1993-1-6 nachzuweisen %s\n",
+                   OLI_Line_Prefix, Get_Red_Alarm_Mark());
+}
+
 /// The condition that gave the whole section's utilisation.
 const CLASSIFY_GOVERNING& Governing_of_All(const SECTION_CLASS_RESULT& r)
 {
@@ -235,21 +246,6 @@ int Check_Section_Class(const STEEL_PROFILE* profile, const SECTION_CLASS_OPTION
         Write_Section_Class_Check(*profile, options, r, file, detail);
     return 0;
 }
-
-namespace {
-
-/// EN 1993-1-1 gives a tube of class 4 no resistance: its wall buckles as a shell (EN 1993-1-6).
-void Write_Class_4_Tube_Refusal(const SECTION_CLASS_RESULT& r, std::FILE* file)
-{
-    if (!r.circular_wall || Get_Section_Class_of_Utilisations(r) != 4)
-        return;
-    Write_OLI_Text(file,
-                   "%sKreishohlprofil in Klasse 4: keine Beanspruchbarkeit nach EN 1993-1-1, Schalenbeulen nach "
-                   "EN 1993-1-6 nachzuweisen %s\n",
-                   OLI_Line_Prefix, Get_Red_Alarm_Mark());
-}
-
-} // namespace
 
 void Write_Section_Class_Check(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS& options,
                                const SECTION_CLASS_RESULT& r, std::FILE* file, int detail)
