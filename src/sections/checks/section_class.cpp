@@ -192,25 +192,31 @@ PART_STRESS Stress_of(const PROFILE_PART_STRESSES& stresses, PART_OUTPUT output)
     return output == Output_Top ? stresses.Top : output == Output_Bottom ? stresses.Bottom : stresses.Web;
 }
 
-/// EN 1993-1-1, Table 5.2 (sheet 3): an angle in compression above class 2 is checked as a whole, by the two
-/// conditions h/t and (b + h)/2t. False when its legs are classified one by one.
+/// EN 1993-1-1, Table 5.2 (sheet 3): an angle in compression is of class 3 only when it meets the two conditions
+/// h/t and (b + h)/2t as a whole. Above class 2 by its legs it is classified by them; with legs of class 1 or 2 it
+/// is too when it misses them (it is then of class 4, whatever its legs). False when its legs are classified one
+/// by one.
 bool Classify_Angle_as_Whole(const CONTEXT& ctx, const PROFILE_PART_STRESSES& stresses, SECTION_PART_CLASSES& classes,
                              double& u_max)
 {
     const STEEL_PROFILE& profile = *ctx.Profile;
     const CONTEXT silent{&profile, ctx.Material, ctx.Gamma_M0, ctx.k, nullptr, 0};
+    if (!Uniform_Compression(stresses.Top.Alpha) || !Uniform_Compression(stresses.Web.Alpha))
+        return false;
+    const double b_t = profile.t_fo > 0.0 ? profile.b_o / profile.t_fo : 0.0;
+    const double h_t = profile.t_w > 0.0 ? profile.h / profile.t_w : 0.0;
     const PART_RESULT leg_2 =
         Classify_Part(silent, nullptr, Ratio_of(profile, Ratio_Top_Flange), Plate_Outstand, stresses.Top);
     const PART_RESULT leg_1 =
         Classify_Part(silent, nullptr, Ratio_of(profile, Ratio_Web), Plate_Outstand, stresses.Web);
-    if (!((leg_2.Class > 2 || leg_1.Class > 2) && Uniform_Compression(stresses.Top.Alpha) &&
-          Uniform_Compression(stresses.Web.Alpha))) {
-        return false;
+    if (leg_2.Class <= 2 && leg_1.Class <= 2) {
+        const PART_RESULT longer = Classify_Part(silent, nullptr, std::max(b_t, h_t), Plate_Angle_Leg, stresses.Top);
+        const PART_RESULT mean = Classify_Part(silent, nullptr, (h_t + b_t) / 2.0, Plate_Angle, stresses.Web);
+        if (longer.Class <= 3 && mean.Class <= 3)
+            return false;
     }
     if (ctx.File != nullptr)
         Write_OLI_Text(ctx.File, "%sL-Profil auf Druck beansprucht für Querschnittsklasse > 2:\n", OLI_Line_Prefix);
-    const double b_t = profile.t_fo > 0.0 ? profile.b_o / profile.t_fo : 0.0;
-    const double h_t = profile.t_w > 0.0 ? profile.h / profile.t_w : 0.0;
     const PART_RESULT c1 = Classify_Part(ctx, "Bedingung 1", std::max(b_t, h_t), Plate_Angle_Leg, stresses.Top);
     const PART_RESULT c2 = Classify_Part(ctx, "Bedingung 2", (h_t + b_t) / 2.0, Plate_Angle, stresses.Web);
     classes.Top = c1.Class;

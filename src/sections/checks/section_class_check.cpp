@@ -23,6 +23,8 @@ constexpr double Printed_Utilisation = 0.001;
 constexpr double Class_Tolerance = 1.001;    // a ratio up to 0.1 % above the limit still meets it
 constexpr double Default_Fire_Factor = 0.85; // EN 1993-1-2, 4.2.2: ε = 0.85·√(235/f_y)
 constexpr double Tab_Position = 10.0;
+/// ψ and α are shown where they differ from 1 by more than this.
+constexpr double Shown_Ratio_Change = 0.005;
 
 double Without_Noise(double value, double noise)
 {
@@ -128,6 +130,42 @@ void Write_Class_Line(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS&
     Write_OLI_Text(file, "\n");
 }
 
+/// The figures of one governing condition on a line of their own: the ratio as c/t (with c and t of a plate
+/// part), its limit as a multiple of ε (ε² for the wall of a tube) and the ε taken, with σ_com,Ed when
+/// EN 1993-1-1 5.5.2(9) raised it; ψ and α where they set the limit.
+void Write_Governing_Ratio(std::FILE* file, const CLASSIFY_GOVERNING& g, int reference_class, bool tabbed)
+{
+    if (g.condition == Condition_None || !(g.epsilon > 0.0))
+        return;
+    const bool circular = g.part_code == Part_Circular_Wall;
+    Write_OLI_Text(file, tabbed ? "%s╬t  " : "%smaßgebend: ", OLI_Line_Prefix);
+    switch (g.condition) {
+    case Condition_Angle_Leg:
+        Write_OLI_Text(file, "L-Profil auf Druck: h/t = %.2lf", g.c_t);
+        break;
+    case Condition_Angle_Mean:
+        Write_OLI_Text(file, "L-Profil auf Druck: (b + h)/2t = %.2lf", g.c_t);
+        break;
+    default:
+        Write_OLI_Text(file, "%s = %.1lf/%.1lf = %.2lf", circular ? "d/t" : "c/t", g.c, g.t, g.c_t);
+        break;
+    }
+    const double factor = circular ? g.epsilon * g.epsilon : g.epsilon;
+    Write_OLI_Text(file, " %s %.2lf%s¥%s = %.2lf",
+                   Get_Compare_Sign_LE(static_cast<float>(g.c_t), static_cast<float>(g.limit)), g.limit / factor,
+                   OLI_Times_Sign, circular ? "²" : "", g.limit);
+    Write_OLI_Text(file, " (¥ = %.3lf", g.epsilon);
+    if (g.sigma_com > 0.0)
+        Write_OLI_Text(file, " für ╠╬\\com,Ed╬r = %.2lf N/mm²", g.sigma_com);
+    if (g.condition == Condition_Part) {
+        if (reference_class >= 3 && std::fabs(g.psi - 1.0) > Shown_Ratio_Change)
+            Write_OLI_Text(file, ",  Ê = %.2lf", g.psi);
+        if (reference_class < 3 && !circular && std::fabs(g.alpha - 1.0) > Shown_Ratio_Change)
+            Write_OLI_Text(file, ",  ║ = %.3lf", g.alpha);
+    }
+    Write_OLI_Text(file, ")\n");
+}
+
 void Write_Part_Lines(const STEEL_PROFILE& profile, const SECTION_CLASS_RESULT& r, std::FILE* file)
 {
     if (profile.type == PROFILE_CHS) {
@@ -140,14 +178,37 @@ void Write_Part_Lines(const STEEL_PROFILE& profile, const SECTION_CLASS_RESULT& 
         Write_OLI_Text(file, "╬teinseitig gestützt: ");
         Write_Utilisation(file, outstand);
         Write_OLI_Text(file, "\n");
+        Write_Governing_Ratio(file, r.outstand_governing, r.reference_class, true);
     }
     if (internal > Printed_Utilisation) {
         Write_OLI_Text(file, "╬tbeidseitig gestützt: ");
         Write_Utilisation(file, internal);
         Write_OLI_Text(file, "\n");
+        Write_Governing_Ratio(file, r.internal_governing, r.reference_class, true);
     }
     if (outstand > Printed_Utilisation && internal > Printed_Utilisation)
         Write_OLI_Text(file, "╬tgesamt: ");
+}
+
+/// EN 1993-1-1 gives a tube of class 4 no resistance: its wall buckles as a shell (EN 1993-1-6).
+void Write_Class_4_Tube_Refusal(const SECTION_CLASS_RESULT& r, std::FILE* file)
+{
+    if (!r.circular_wall || Get_Section_Class_of_Utilisations(r) != 4)
+        return;
+    Write_OLI_Text(file,
+                   "%sKreishohlprofil in Klasse 4: keine Beanspruchbarkeit nach EN 1993-1-1, Schalenbeulen nach "
+                   "EN 1993-1-6 nachzuweisen %s\n",
+                   OLI_Line_Prefix, Get_Red_Alarm_Mark());
+}
+
+/// The condition that gave the whole section's utilisation.
+const CLASSIFY_GOVERNING& Governing_of_All(const SECTION_CLASS_RESULT& r)
+{
+    return r.outstand_governing.condition != Condition_None &&
+                   (r.internal_governing.condition == Condition_None ||
+                    r.outstand[r.reference_class - 1] >= r.internal[r.reference_class - 1])
+               ? r.outstand_governing
+               : r.internal_governing;
 }
 
 } // namespace
@@ -193,8 +254,11 @@ int Check_Section_Class(const STEEL_PROFILE* profile, const SECTION_CLASS_OPTION
     r.epsilon[0] = parts.epsilon_1;
     r.epsilon[1] = parts.epsilon_2;
     r.epsilon[2] = parts.epsilon_3;
+    r.circular_wall = parts.circular_wall;
     r.reference_class = options.allowed_class < 1 ? 3 : 2;
     r.U = r.all[r.reference_class - 1];
+    r.outstand_governing = parts.outstand_governing[r.reference_class - 1];
+    r.internal_governing = parts.internal_governing[r.reference_class - 1];
     if (r.U <= Printed_Utilisation)
         return 0;
     if (U != nullptr)
@@ -209,10 +273,13 @@ void Write_Section_Class_Check(const STEEL_PROFILE& profile, const SECTION_CLASS
 {
     if (detail < 1) {
         Write_OLI_Text(file, "%sU╬\\c/t╬r = %.3lf  %s  1  %s╬r\n", OLI_Line_Prefix, r.U, Sign_LE_1(r.U), Mark_of(r.U));
+        Write_Class_4_Tube_Refusal(r, file);
         return;
     }
     const double tab = Tab_Position;
     Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &tab, 1);
+    // Each part line shows its own figures; a single line (detail 1, a tube) those of the whole.
+    const bool single = detail == 1 || profile.type == PROFILE_CHS;
     if (detail == 1) {
         Write_OLI_Text(file, "%sc/t-Nachweis: ╬t", OLI_Line_Prefix);
     } else {
@@ -223,4 +290,7 @@ void Write_Section_Class_Check(const STEEL_PROFILE& profile, const SECTION_CLASS
     Write_Utilisation(file, r.U);
     Write_OLI_Text(file, "  (bzgl. Querschnittsklasse %d)\n", r.reference_class);
     Clear_OLI_Tabs();
+    if (single)
+        Write_Governing_Ratio(file, Governing_of_All(r), r.reference_class, false);
+    Write_Class_4_Tube_Refusal(r, file);
 }

@@ -6,6 +6,7 @@
 #include <cstdio>
 
 #include "sections/checks/section_forces.h"
+#include "sections/profiles/section_part_classes.h"
 
 struct STEEL_PROFILE;
 
@@ -25,12 +26,15 @@ struct SECTION_CLASS_OPTIONS
 /// The c/t utilisations of the section for the classes 1, 2 and 3.
 struct SECTION_CLASS_RESULT
 {
-    double all[3] = {};      ///< whole section
-    double outstand[3] = {}; ///< parts supported on one edge
-    double internal[3] = {}; ///< parts supported on both edges
-    double epsilon[3] = {};  ///< ε used for each class
-    int reference_class = 2; ///< 2 or 3: the class the utilisation refers to
-    double U = 0.0;          ///< the whole-section utilisation for reference_class
+    double all[3] = {};         ///< whole section
+    double outstand[3] = {};    ///< parts supported on one edge
+    double internal[3] = {};    ///< parts supported on both edges
+    double epsilon[3] = {};     ///< ε used for each class
+    int reference_class = 2;    ///< 2 or 3: the class the utilisation refers to
+    double U = 0.0;             ///< the whole-section utilisation for reference_class
+    bool circular_wall = false; ///< a tube: its wall was classified by d/t
+    /// The ratios behind the outstand and the internal utilisation of reference_class: c, t, c/t, limit and ε.
+    CLASSIFY_GOVERNING outstand_governing, internal_governing;
 };
 
 /// The section class that the utilisations show: the lowest class whose limits all parts meet, 4 when none is met.

@@ -95,6 +95,9 @@ struct CUR_SECTION_WORK
     SECTION_STATION stations[Section_Station_Capacity];
     SECTION_POINT points[Section_Point_Capacity];
     SECTION_EXTREMES sigma, tau, sigma_v; ///< of the last Calc_Section_Point_Stresses
+    /// An angle's legs, each over its own thickness, from the outer face of the other leg to its tip: h/t and b/t
+    /// of EN 1993-1-1, Table 5.2 sheet 3. 0 for a section that is not an angle.
+    double angle_h_t = 0.0, angle_b_t = 0.0;
 };
 
 /// A shift (cm) and then a turn (rad) of the built section.

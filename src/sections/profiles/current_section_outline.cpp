@@ -2,6 +2,7 @@
 
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/sheet_line_model.h"
+#include "sections/profiles/standard_shape_lines.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
 #include <algorithm>
@@ -111,5 +112,8 @@ bool Add_Database_Outline_Lines(const char* name, double width, double height)
     }
     section.packed_node_count = t->node_count;
     section.packed_line_count = t->line_count;
+    if (record->shape == 'L') {
+        Store_Angle_Leg_Ratios();
+    }
     return true;
 }

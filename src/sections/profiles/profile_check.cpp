@@ -398,7 +398,11 @@ void Take_Thin_Walled_Values(STEEL_PROFILE& p)
     }
     const PROFILE_VALUES& analysed = Model_Cache.values;
     PROFILE_VALUES& v = p.values;
-    v.I_T = analysed.I_T;
+    // A rolled I keeps its closed form with the fillet junctions: the analysed model lets its plates overlap in the
+    // junctions and overstates I_T (HEB 300: 194.5 against the published 185.0 cm⁴), and the torsional shear
+    // τ = M_x·t/I_T with it.
+    if (!(Is_I_Type(p.type) && p.rolled != 0))
+        v.I_T = analysed.I_T;
     v.I_w = analysed.I_w;
     v.y_M = analysed.y_M;
     v.z_M = analysed.z_M;

@@ -37,3 +37,9 @@ void Calc_Profile_Plastic_Moduli(const STEEL_PROFILE* profile, double* W_pl_y, d
 /// St. Venant torsion constant of a standard shape (mm⁴): thin-walled closed forms with the fillet term of rolled
 /// I sections; 0 for shapes without one.
 double Calc_Profile_Torsion_Constant(const STEEL_PROFILE* profile);
+/// The torsion term α·D⁴ of one web-to-flange junction of an I or T section (any unit of length⁴): the inscribed
+/// circle D = ((r + t_w/2)² + (r + t_f)² − r²)/(2r + t_f) with α = (t_w/t_f)(0.145 + 0.1 r/t_f) (t_f/t_w for a web
+/// thicker than its flange), r the root radius
+/// (0 for a welded junction, D = (t_f² + t_w²/4)/t_f). With the flanges' (b − 0.63 t_f) t_f³/3 and the web's
+/// (h − 2 t_f) t_w³/3 it gives the published I_t of rolled sections (HEB 300: 185.0 cm⁴, IPE 300: 20.12 cm⁴).
+double Calc_I_Junction_Torsion(double t_f, double t_w, double r);

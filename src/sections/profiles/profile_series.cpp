@@ -2,6 +2,7 @@
 
 #include "sections/profiles/profile_library.h"
 
+#include <algorithm>
 #include <string_view>
 
 namespace {
@@ -49,7 +50,47 @@ int Series_of_Name(std::string_view name)
     }
 }
 
+/// The order of the selection lists: the letters as they stand, every run of digits by its value (with its decimal
+/// part), so that a series runs up its sizes ("IPE80" before "IPE100", "L100X8" before "L100X10").
+bool Before_in_Selection_Order(std::string_view a, std::string_view b)
+{
+    const auto is_digit = [](char c) { return c >= '0' && c <= '9'; };
+    const auto number_at = [&is_digit](std::string_view text, std::size_t& i) {
+        double value = 0.0;
+        for (; i < text.size() && is_digit(text[i]); ++i)
+            value = 10.0 * value + (text[i] - '0');
+        if (i + 1 < text.size() && text[i] == '.' && is_digit(text[i + 1])) {
+            double scale = 0.1;
+            for (++i; i < text.size() && is_digit(text[i]); ++i, scale /= 10.0)
+                value += scale * (text[i] - '0');
+        }
+        return value;
+    };
+    std::size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size()) {
+        if (is_digit(a[i]) && is_digit(b[j])) {
+            const double x = number_at(a, i), y = number_at(b, j);
+            if (x != y)
+                return x < y;
+            continue;
+        }
+        if (a[i] != b[j])
+            return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[j]);
+        ++i, ++j;
+    }
+    return a.size() - i < b.size() - j;
+}
+
 } // namespace
+
+int Find_Series_Item(int series, const char* name)
+{
+    if (series < 0 || series >= Profile_Series_Count || name == nullptr)
+        return -1;
+    const std::vector<std::string>& names = Profile_Series_Table()[series].names;
+    const auto found = std::find(names.begin(), names.end(), name);
+    return found != names.end() ? static_cast<int>(found - names.begin()) : -1;
+}
 
 const std::vector<PROFILE_SERIES>& Profile_Series_Table()
 {
@@ -66,6 +107,10 @@ const std::vector<PROFILE_SERIES>& Profile_Series_Table()
         if (series != Series_None) {
             table[series].names.push_back(record.name);
         }
+    }
+    for (PROFILE_SERIES& series : table) {
+        std::stable_sort(series.names.begin(), series.names.end(),
+                         [](const std::string& a, const std::string& b) { return Before_in_Selection_Order(a, b); });
     }
     built_from = records.data();
     built_count = records.size();

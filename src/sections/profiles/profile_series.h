@@ -1,6 +1,6 @@
 #pragma once
-// The profile series of the selection lists: the library designations of one family of shapes each, in library
-// order, indexed by the series number that a section descriptor stores.
+// The profile series of the selection lists: the library designations of one family of shapes each, in the order
+// of the lists (up the sizes), indexed by the series number that a section descriptor stores.
 
 #include <string>
 #include <vector>
@@ -33,3 +33,6 @@ struct PROFILE_SERIES
 
 /// The 14 series from the profile library (empty rows without a library).
 const std::vector<PROFILE_SERIES>& Profile_Series_Table();
+
+/// The index of a designation in a series, −1 when the series does not hold it.
+int Find_Series_Item(int series, const char* name);

@@ -1,7 +1,7 @@
 // St. Venant torsion constants of the standard shapes, mm⁴.
-// Open shapes: the sum over their plates of the rectangle constant β·t³·b. Rolled I sections add the junction
-// term of the web-to-flange fillets (El Darwish and Johnston, J. Struct. Div. ASCE 91, 1965). Hollow sections: Bredt's
-// formula on the mid-line of the wall.
+// Open shapes: the sum over their plates of the rectangle constant β·t³·b. I sections add the junction term of
+// each web-to-flange junction, with its root fillet where rolled. Hollow sections: Bredt's formula on the mid-line
+// of the wall.
 
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_parts.h"
@@ -12,32 +12,24 @@
 namespace {
 
 constexpr double Pi = 3.141592653589793;
+constexpr double Junction_Base = 0.145;    ///< α at r = 0, per t_w/t_f
+constexpr double Junction_Fillet = 0.1;    ///< growth of α with r/t_f
+constexpr double Flange_End_Factor = 0.63; ///< end correction of a flange's b t³/3, per t_f/b
 
 bool Is_I_Type(int type)
 {
     return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
 }
 
-/// Torsion constant of the fillet junction of one web-to-flange corner pair of a rolled I section.
-double Fillet_Junction_Term(double t_f, double t_w, double r)
+/// The thin-walled I with its two junctions: its plates as rectangles with their free-edge corrections and the
+/// junction terms, which carry the root fillets of a rolled section.
+double I_Torsion(const STEEL_PROFILE& p, bool rolled)
 {
-    if (r <= 0.0)
-        return 0.0;
-    const double t = std::min(t_f, t_w), t1 = std::max(t_f, t_w);
-    const double alpha = t / t1 * (0.15 + 0.1 * r / t_f);
-    const double D = ((t_f + r) * (t_f + r) + t_w * (r + t_w / 4.0)) / (2.0 * r + t_f);
-    return alpha * std::pow(D, 4);
-}
-
-double Rolled_I_Torsion(const STEEL_PROFILE& p)
-{
-    // Flanges with the end correction 0.63 t/b, the web between them, one fillet junction a flange, less 0.21 t_f⁴
-    // a flange for the overlap of the junction with the plates.
-    const double flange_o = p.b_o * std::pow(p.t_fo, 3) / 3.0 * (1.0 - 0.63 * p.t_fo / p.b_o);
-    const double flange_u = p.b_u * std::pow(p.t_fu, 3) / 3.0 * (1.0 - 0.63 * p.t_fu / p.b_u);
+    const auto flange = [](double b, double t) { return (b - Flange_End_Factor * t) * std::pow(t, 3) / 3.0; };
     const double web = (p.h - p.t_fo - p.t_fu) * std::pow(p.t_w, 3) / 3.0;
-    const double junctions = Fillet_Junction_Term(p.t_fo, p.t_w, p.r_o) + Fillet_Junction_Term(p.t_fu, p.t_w, p.r_u);
-    return flange_o + flange_u + web + junctions - 0.21 * (std::pow(p.t_fo, 4) + std::pow(p.t_fu, 4));
+    const double junctions = Calc_I_Junction_Torsion(p.t_fo, p.t_w, rolled ? p.r_o : 0.0) +
+                             Calc_I_Junction_Torsion(p.t_fu, p.t_w, rolled ? p.r_u : 0.0);
+    return flange(p.b_o, p.t_fo) + flange(p.b_u, p.t_fu) + web + junctions;
 }
 
 double Hollow_Rectangle_Torsion(const STEEL_PROFILE& p)
@@ -49,6 +41,17 @@ double Hollow_Rectangle_Torsion(const STEEL_PROFILE& p)
 }
 
 } // namespace
+
+double Calc_I_Junction_Torsion(double t_f, double t_w, double r)
+{
+    if (!(t_f > 0.0) || !(t_w > 0.0))
+        return 0.0;
+    const double radius = std::max(r, 0.0);
+    const double alpha = std::min(t_w, t_f) / std::max(t_w, t_f) * (Junction_Base + Junction_Fillet * radius / t_f);
+    const double D = ((radius + t_w / 2.0) * (radius + t_w / 2.0) + (radius + t_f) * (radius + t_f) - radius * radius) /
+                     (2.0 * radius + t_f);
+    return alpha * std::pow(D, 4);
+}
 
 double Calc_Profile_Torsion_Constant(const STEEL_PROFILE* profile)
 {
@@ -66,7 +69,7 @@ double Calc_Profile_Torsion_Constant(const STEEL_PROFILE* profile)
         break;
     }
     if (Is_I_Type(p.type) && p.rolled != 0)
-        return Rolled_I_Torsion(p);
+        return I_Torsion(p, true);
     PROFILE_PARTS parts;
     if (!Build_Profile_Parts(p, &parts))
         return 0.0;

@@ -1,6 +1,7 @@
 #include "sections/profiles/section_descriptor.h"
 
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_series.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -34,9 +35,18 @@ bool Is_Library_Profile(const SECTION_DESCRIPTOR& d)
     return d.parametric == 0 && d.shape != Descriptor_Editor_Shape;
 }
 
-void Reset_Keeping_Nothing(SECTION_DESCRIPTOR* descriptor, int material, int member)
+/// The defaults; the item names the default profile in its series, so that a change of shape starts from it.
+void Reset_to_Defaults(SECTION_DESCRIPTOR* descriptor)
 {
     *descriptor = SECTION_DESCRIPTOR{}; // drops the hold of an attached editor section
+    const int item = Find_Series_Item(descriptor->series, descriptor->name);
+    if (item >= 0)
+        descriptor->item = item;
+}
+
+void Reset_Keeping_Nothing(SECTION_DESCRIPTOR* descriptor, int material, int member)
+{
+    Reset_to_Defaults(descriptor);
     descriptor->material = material;
     descriptor->member = member;
 }
@@ -158,7 +168,7 @@ int Init_Section_Descriptor(SECTION_DESCRIPTOR* descriptor)
 {
     if (descriptor == nullptr)
         return 0;
-    *descriptor = SECTION_DESCRIPTOR{};
+    Reset_to_Defaults(descriptor);
     return 1;
 }
 

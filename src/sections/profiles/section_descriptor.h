@@ -44,7 +44,7 @@ struct SECTION_DESCRIPTOR
     int member = 110;         ///< owner's code, stored only
     int parametric = 0;       ///< 1: shape is a parametric shape
     int series = 5;           ///< profile series for selection lists
-    int item = 32;            ///< item in that series
+    int item = 32;            ///< item in that series; the initialisation sets the default name's item
     int haunched = 0;         ///< 1: dimensions vary linearly from start to end
     int wall_index = 0;       ///< circular hollow shape: wall thickness index
     int library_record = 311; ///< lookup result of the name: record number, 65536 database, 0 not found

@@ -295,6 +295,72 @@ int Part_Data(const CUR_SECTION_WORK& work, int i, double* c_t, double* stress_s
     return part.code;
 }
 
+/// The thickness of part i in mm: the mean of its two end points.
+double Part_Thickness(const CUR_SECTION_WORK& work, int i)
+{
+    const SECTION_PART& part = work.parts[i];
+    const auto t_at = [&work](int point) {
+        return point >= 0 && point < work.point_count ? work.points[point].t : 0.0;
+    };
+    constexpr double mm_per_cm = 10.0;
+    return mm_per_cm * (t_at(part.first_point) + t_at(part.last_point)) / 2.0;
+}
+
+/// A ratio that exceeds the whole section's ratio of class k (0 to 2) becomes it, with the ε it took.
+void Take_for_All(CLASSIFY_RESULT& r, int k, double ratio, double epsilon)
+{
+    double* epsilon_of_all[3] = {&r.epsilon_1, &r.epsilon_2, &r.epsilon_3};
+    if (ratio > r.all[k]) {
+        r.all[k] = ratio;
+        *epsilon_of_all[k] = epsilon;
+    }
+}
+
+/// EN 1993-1-1, Table 5.2 sheet 3: an angle in compression is of class 3 only when h/t ≤ 15ε for its longer leg
+/// and (b + h)/2t ≤ 11.5ε; the legs as outstands (sheet 2) are classified besides. A section that fails these
+/// conditions is of class 4, so they bound the classes 1 and 2 as well, there with ε itself; class 3 takes the
+/// ε of 5.5.2(9) for the section's largest compression.
+constexpr double Angle_Leg_Limit = 15.0;
+constexpr double Angle_Mean_Limit = 11.5;
+
+void Apply_Angle_Conditions(const CLASSIFY_INPUT& in, const CUR_SECTION_WORK& work, double sigma_com,
+                            CLASSIFY_RESULT& r)
+{
+    const int family = in.family & Family_Bits;
+    const double h_t = work.angle_h_t, b_t = work.angle_b_t;
+    if (family != Family_EN_1993_1_1 || !(h_t > 0.0) || !(b_t > 0.0)) {
+        return;
+    }
+    PLATE_ELEMENT_INPUT element;
+    element.flags = in.flags, element.f_y = in.f_y, element.E = in.E, element.epsilon = in.epsilon;
+    const double epsilon = Epsilon_of(element, family);
+    const bool raised = (in.flags & Classify_Reduced_Stress) != 0 && in.stress_limit > 0.0 && sigma_com > 0.0 &&
+                        sigma_com < in.stress_limit;
+    const double epsilon_3 = raised ? epsilon * std::sqrt(in.stress_limit / sigma_com) : epsilon;
+    const double longer = std::max(h_t, b_t), mean = (h_t + b_t) / 2.0;
+    for (int k = 0; k < 3; ++k) {
+        const double e = k < 2 ? epsilon : epsilon_3;
+        const bool by_mean = mean / Angle_Mean_Limit >= longer / Angle_Leg_Limit;
+        const double c_t = by_mean ? mean : longer;
+        const double limit = (by_mean ? Angle_Mean_Limit : Angle_Leg_Limit) * e;
+        const double ratio = c_t / limit;
+        if (ratio > r.outstand[k]) {
+            r.outstand[k] = ratio;
+            r.outstand_governing[k] = {by_mean ? Condition_Angle_Mean : Condition_Angle_Leg,
+                                       Part_Outstand_Free_Start,
+                                       0.0,
+                                       0.0,
+                                       c_t,
+                                       limit,
+                                       e,
+                                       k == 2 && raised ? sigma_com : 0.0,
+                                       1.0,
+                                       1.0};
+        }
+        Take_for_All(r, k, ratio, e);
+    }
+}
+
 } // namespace
 
 int Calc_Plate_Element_Limits(const PLATE_ELEMENT_INPUT* input, PLATE_ELEMENT_LIMITS* limits)
@@ -378,6 +444,9 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
     }
     const CUR_SECTION_WORK& work = input->section != nullptr ? *input->section : Cur_Section_Work;
     CLASSIFY_RESULT& r = *result;
+    double sigma_com_max = 0.0;
+    bool compressed_throughout = true;
+    bool classified = false;
     const bool plastic = (input->family & Family_Bits) == Family_EN_1993_1_1;
     const PLASTIC_NEUTRAL_LINE neutral =
         plastic ? Plastic_Neutral_Line(work, input->stress_limit > 0.0 ? input->stress_limit : input->f_y)
@@ -389,6 +458,7 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
         if (element.part_code == Part_Unclassified) {
             continue;
         }
+        classified = true;
         element.family = input->family;
         element.flags = input->flags;
         element.f_y = input->f_y;
@@ -401,14 +471,20 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
         PLATE_ELEMENT_LIMITS limits;
         Calc_Plate_Element_Limits(&element, &limits);
         const int code = element.part_code;
+        const double compression = std::max(-element.stress_start, -element.stress_end);
+        sigma_com_max = std::max(sigma_com_max, compression);
+        compressed_throughout = compressed_throughout && -element.stress_start > Least_Compression * input->f_y &&
+                                -element.stress_end > Least_Compression * input->f_y;
         double* group = code == Part_Outstand_Free_Start || code == Part_Outstand_Free_End ? r.outstand
                         : code == Part_Internal || code == Part_Circular_Wall              ? r.internal
                                                                                            : nullptr;
         if (group == nullptr) {
             continue;
         }
+        r.circular_wall = r.circular_wall || (code == Part_Circular_Wall && limits.limit[2] > 0.0);
         const double stored_c_t = std::max(0.0, work.parts[i].c_t);
-        double* epsilon_of_all[3] = {&r.epsilon_1, &r.epsilon_2, &r.epsilon_3};
+        const double t = Part_Thickness(work, i);
+        CLASSIFY_GOVERNING* governing = group == r.outstand ? r.outstand_governing : r.internal_governing;
         for (int k = 0; k < 3; ++k) {
             if (limits.limit[k] <= 0.0) {
                 continue;
@@ -416,16 +492,27 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
             const double ratio = stored_c_t / limits.limit[k];
             if (ratio > group[k]) {
                 group[k] = ratio;
-                if (ratio > r.all[k]) {
-                    r.all[k] = ratio;
-                    *epsilon_of_all[k] = k < 2 ? limits.epsilon : limits.epsilon_3;
-                }
+                const bool raised = k == 2 && limits.epsilon_3 != limits.epsilon;
+                governing[k] = {Condition_Part,
+                                code,
+                                stored_c_t * t,
+                                t,
+                                stored_c_t,
+                                limits.limit[k],
+                                k < 2 ? limits.epsilon : limits.epsilon_3,
+                                raised ? compression : 0.0,
+                                limits.psi,
+                                limits.alpha};
+                Take_for_All(r, k, ratio, governing[k].epsilon);
             }
         }
         if ((input->flags & Classify_Reduced_Stress) != 0 && limits.epsilon_3 > 0.0 &&
             limits.epsilon * group[2] / limits.epsilon_3 > 1.0) {
             r.reduced_class_3 = std::max(r.reduced_class_3, group[2] * group[2]);
         }
+    }
+    if (classified && compressed_throughout) {
+        Apply_Angle_Conditions(*input, work, sigma_com_max, r);
     }
     return 1;
 }

@@ -5,6 +5,7 @@
 // Calc_Section_Point_Stresses.
 
 #include "sections/checks/check_kinds.h"
+#include "sections/profiles/current_section.h"
 
 struct CUR_SECTION_WORK;
 
@@ -48,19 +49,47 @@ struct PLATE_ELEMENT_LIMITS
     double limit[3] = {}; ///< c/t limits of classes 1, 2, 3
 };
 
+/// Which condition of Table 5.2 a governing ratio comes from.
+enum CLASSIFY_CONDITION : int
+{
+    Condition_None = 0,
+    Condition_Part = 1,       ///< c/t of one plate part (d/t of a circular wall)
+    Condition_Angle_Leg = 2,  ///< an angle in compression: h/t of its longer leg ≤ 15ε (class 3, sheet 3)
+    Condition_Angle_Mean = 3, ///< an angle in compression: (b + h)/2t ≤ 11.5ε
+};
+
+/// The figures behind one governing ratio, so that a report can show how it was found.
+struct CLASSIFY_GOVERNING
+{
+    int condition = Condition_None;    ///< CLASSIFY_CONDITION
+    int part_code = Part_Unclassified; ///< SECTION_PART_CODE
+    double c = 0.0, t = 0.0;           ///< mm: the clear width (d of a circular wall) and the thickness of a part
+    double c_t = 0.0;                  ///< the ratio compared
+    double limit = 0.0;                ///< its limit
+    double epsilon = 0.0;              ///< the ε the limit takes (ε·√(f_y/σ_com,Ed) under 5.5.2(9))
+    double sigma_com = 0.0;            ///< N/mm², the compression of 5.5.2(9) when that rule raised the limit, else 0
+    double psi = 1.0;                  ///< stress ratio ψ of the part
+    double alpha = 1.0;                ///< compressed fraction α of the part (classes 1 and 2)
+};
+
 /// Largest ratios c/t ÷ limit; a ratio above 1 means the part exceeds that class.
 struct CLASSIFY_RESULT
 {
     double outstand[3] = {}; ///< classes 1, 2, 3 over the outstand parts
     double internal[3] = {}; ///< over internal parts and circular walls
     double all[3] = {};
+    CLASSIFY_GOVERNING outstand_governing[3]; ///< the conditions that gave outstand[k]
+    CLASSIFY_GOVERNING internal_governing[3]; ///< the conditions that gave internal[k]
     double reduced_class_3 = 0.0; ///< with Classify_Reduced_Stress: largest squared class-3 ratio beyond epsilon_3
     double epsilon_1 = 0.0, epsilon_2 = 0.0, epsilon_3 = 0.0; ///< of the parts that gave all[0], all[1], all[2]
+    bool circular_wall = false; ///< a compressed circular wall was classified (a tube: limits on d/t)
 };
 
 /// 1, or 0 when either record is missing (a given result is cleared even then). Under EN 1993-1-1 the limits of
 /// classes 1 and 2 take the compressed fraction α of each part from the plastic stress distribution of the section
-/// under the same axial force, those of class 3 the elastic stress ratio ψ (Table 5.2).
+/// under the same axial force, those of class 3 the elastic stress ratio ψ (Table 5.2). An angle (the leg ratios
+/// of the section record) compressed throughout meets the class-3 conditions of Table 5.2 sheet 3 as a whole as
+/// well; as classes nest, they bound classes 1 and 2 too (with ε, class 3 with the ε of 5.5.2(9)).
 int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result);
 /// The part code of part i (Part_Unclassified outside the parts), its c/t (at least 1) and the normal stresses at
 /// its two ends in N/mm², moved inward by the part's end reductions.

@@ -401,6 +401,38 @@ void Add_Layout(const SHAPE_LAYOUT& layout)
 
 } // namespace
 
+void Store_Angle_Leg_Ratios()
+{
+    const VIRE_SECTION& section = Cur_VIRE_Section;
+    constexpr int Leg_Count = 2;
+    if (section.packed_line_count != Leg_Count) {
+        return;
+    }
+    const int a[Leg_Count] = {section.packed_line_start[0], section.packed_line_end[0]};
+    const int b[Leg_Count] = {section.packed_line_start[1], section.packed_line_end[1]};
+    int corner = -1, tip[Leg_Count] = {-1, -1};
+    for (int i = 0; i < Leg_Count; ++i) {
+        for (int j = 0; j < Leg_Count; ++j) {
+            if (a[i] == b[j] && a[i] >= 0) {
+                corner = a[i], tip[0] = a[1 - i], tip[1] = b[1 - j];
+            }
+        }
+    }
+    const double t[Leg_Count] = {section.packed_line_t[0], section.packed_line_t[1]};
+    if (corner < 0 || !(t[0] > 0.0) || !(t[1] > 0.0)) {
+        return;
+    }
+    double ratio[Leg_Count];
+    for (int k = 0; k < Leg_Count; ++k) {
+        // The corner node lies on the other leg's mid-line: the leg reaches t/2 of the other leg beyond it.
+        const double along = std::hypot(section.packed_node_y[tip[k]] - section.packed_node_y[corner],
+                                        section.packed_node_z[tip[k]] - section.packed_node_z[corner]);
+        ratio[k] = (along + t[1 - k] / 2) / t[k];
+    }
+    Cur_Section_Work.angle_h_t = ratio[0];
+    Cur_Section_Work.angle_b_t = ratio[1];
+}
+
 int Build_Standard_Shape_Lines(int library_record, const char* name, const float f[], int* standard)
 {
     const int shape = Select_Shape(library_record, name);
@@ -411,6 +443,9 @@ int Build_Standard_Shape_Lines(int library_record, const char* name, const float
         return 0;
     }
     Add_Layout(layout);
+    if (shape == Shape_Angle) {
+        Store_Angle_Leg_Ratios();
+    }
     if (standard != nullptr) {
         *standard = 1;
     }

@@ -26,3 +26,7 @@ enum STANDARD_SHAPE : int
 /// the slots of SHAPE_CORNER_PARAMETER) to Cur_VIRE_Section, fills its packed copy and the part data of
 /// Cur_Section_Work. standard becomes 1 for a recognised shape; an unknown one adds nothing. Returns 0.
 int Build_Standard_Shape_Lines(int library_record, const char* name, const float f[], int* standard);
+
+/// h/t and b/t of the two legs of an angle laid out in the packed copy of Cur_VIRE_Section (two plate lines on their
+/// mid-lines meeting at one node) into Cur_Section_Work; nothing for another layout.
+void Store_Angle_Leg_Ratios();

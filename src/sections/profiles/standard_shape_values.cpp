@@ -1,5 +1,6 @@
 #include "sections/profiles/standard_shape_values.h"
 
+#include "sections/profiles/profile_check.h"
 #include "sections/profiles/section_descriptor.h"
 #include "sections/profiles/standard_shape_lines.h"
 
@@ -232,26 +233,30 @@ void Unequal_I_Values(const float f[], STANDARD_SHAPE_VALUES& v)
             v);
 }
 
-/// Junction term alpha D⁴ of two plates meeting (fillet-free welded or rolled corner).
-double Junction(double factor, double tw, double tf, bool tee)
+/// Junction term alpha D⁴ of two plates meeting at a corner (channels, angles, zeds).
+double Corner_Junction(double factor, double tw, double tf)
 {
     if (std::max(tw, tf) <= 0.0) {
         return 0.0;
     }
     const double alpha = factor * std::min(tw, tf) / std::max(tw, tf);
-    const double D = tee ? (tf != 0.0 ? (tf * tf + tw * tw / 4) / tf : 0.0) : 2 * (tw + tf - std::sqrt(2 * tw * tf));
+    const double D = 2 * (tw + tf - std::sqrt(2 * tw * tf));
     return alpha * std::pow(D, 4);
 }
 
-/// Torsion constant of the open shapes: the plates' l t³ / 3 with their free-edge reductions and the junctions.
+/// Torsion constant of the open shapes: the plates' l t³ / 3 with their free-edge reductions and the junctions; the
+/// web-to-flange junctions of I and T shapes with the root fillets of a rolled shape.
 double Open_Torsion(int code, const float f[])
 {
     const double h = f[0], b = f[1], tw = f[2], tf = f[3];
-    const double j_tee = Junction(0.145, tw, tf, true), j_corner = Junction(0.076, tw, tf, false);
+    const FILLETS fillets = Fillets_of(f);
+    const double j_tee = Calc_I_Junction_Torsion(tf, tw, fillets.root_top);
+    const double j_tee_bottom = Calc_I_Junction_Torsion(tf, tw, fillets.root_bottom);
+    const double j_corner = Corner_Junction(0.076, tw, tf);
     const double tf3 = tf * tf * tf, tw3 = tw * tw * tw;
     switch (code) {
     case Shape_I:
-        return 2 * j_tee + (2 * (b - 0.63 * tf) * tf3 + (h - 2 * tf) * tw3) / 3;
+        return j_tee + j_tee_bottom + (2 * (b - 0.63 * tf) * tf3 + (h - 2 * tf) * tw3) / 3;
     case Shape_T:
         return j_tee + ((h - tf - 0.315 * tw) * tw3 + (b - 0.63 * tf) * tf3) / 3;
     case Shape_Channel:
@@ -262,9 +267,9 @@ double Open_Torsion(int code, const float f[])
         return 2 * j_corner + (2 * ((b + tw) / 2 - 0.315 * tf) * tf3 + (h - 2 * tf) * tw3) / 3;
     case Shape_Unequal_I: {
         const double t1 = f[1], t2 = f[2], w = f[3], b1 = f[4], b2 = f[5];
-        return Junction(0.145, w, t2, true) +
+        return Calc_I_Junction_Torsion(t2, w, fillets.root_bottom) +
                (w * w * w * (h - t1 - t2) + (b1 - 0.63 * t1) * t1 * t1 * t1 + t2 * t2 * t2 * (b2 - 0.63 * t2)) / 3 +
-               Junction(0.145, w, t1, true);
+               Calc_I_Junction_Torsion(t1, w, fillets.root_top);
     }
     default:
         return 0.0;

@@ -1,6 +1,7 @@
 #include "sections/thin_walled/current_section_store.h"
 
 #include "sections/profiles/current_section.h"
+#include "sections/thin_walled/line_geometry.h"
 #include "sections/thin_walled/line_values.h"
 #include "sections/thin_walled/section_summary.h"
 #include "sections/thin_walled/stress_points.h"
@@ -8,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -137,6 +139,36 @@ void Face_Point(const VIRE_LINE& line, const int (&pieces)[3], double p, double*
     Get_VIRE_Line_Point(parameter, chosen, y, z);
 }
 
+/// Whether station k of a line lies at a free end: its first station at a start node, its last at an end node,
+/// that no other line meets.
+bool Free_End_Station(const VIRE_LINE& line, int k)
+{
+    const VIRE_NODE* node = k == 0 ? line.start_node : k == Section_Stations_per_Line - 1 ? line.end_node : nullptr;
+    return node != nullptr && node->use_count == 1;
+}
+
+/// The two corners of the end face of a free end at s = ±1: the centre point moved by half the thickness across
+/// the line. A toe radius rounds the corner of an inner face off the face points of the outline; the corner is
+/// where the stress of a moment about an inclined principal axis peaks (the inner corner of an angle's leg), and
+/// as the extreme of the plate it bounds the stress on the rounded edge.
+void End_Face_Corners(const VIRE_LINE& line, double s, double y_c, double z_c, double* y1, double* z1, double* y2,
+                      double* z2)
+{
+    constexpr double Step = 0.01; // of the line parameter, towards the inside of the line
+    double y_in = 0.0, z_in = 0.0;
+    Calc_Line_Point(&line.geometry, s - Step * s, &y_in, &z_in);
+    const double sense = s < 0.0 ? 1.0 : -1.0; // the tangent along growing s
+    const double dy = sense * (y_in - y_c), dz = sense * (z_in - z_c);
+    const double length = std::hypot(dy, dz);
+    if (!(length > 0.0)) {
+        return;
+    }
+    const double half = Line_Thickness_at(line, s) / 2.0;
+    const double n_y = -dz / length * half, n_z = dy / length * half; // the side q = +1
+    *y1 = y_c + n_y, *z1 = z_c + n_z;
+    *y2 = y_c - n_y, *z2 = z_c - n_z;
+}
+
 /// The stations of a line of the outline model at s = -1, -0.8, ..., +1: the centre point on the centre line,
 /// the two face points on the two sides of the outline, each at its own along range (face 1 on the side q = +1
 /// from the end of piece k8 to the start of piece k6, face 2 on the side q = -1 from the start of piece k1 to the
@@ -167,6 +199,9 @@ void Store_Outline_Line(VIRE_LINE& line, int line_index)
         Calc_Line_Point(&line.geometry, centre.at(k), &yc, &zc);
         Face_Point(line, Face_1_Pieces, face_1.at(k), &y1, &z1);
         Face_Point(line, Face_2_Pieces, face_2.at(k), &y2, &z2);
+        if (Free_End_Station(line, k)) {
+            End_Face_Corners(line, s, yc, zc, &y1, &z1, &y2, &z2);
+        }
         Store_Outline_Point(line, yc, zc, work.points[3 * station]);
         Store_Outline_Point(line, y1, z1, work.points[3 * station + 1]);
         Store_Outline_Point(line, y2, z2, work.points[3 * station + 2]);
@@ -190,6 +225,61 @@ int Store_Outline_Model()
     }
     VIRE_Reading_Summary_Input = previous;
     return result;
+}
+
+/// A closed ring of at least this many lines on one circle is a circular hollow section. From eight sides on, the
+/// tube's limits on d/t (EN 1993-1-1, Table 5.2 sheet 3: 50ε², 70ε², 90ε²) are stricter than the limits of its sides
+/// taken as internal plates (33ε, 38ε, 42ε on c/t with c = d·sin(π/n), that is 86ε, 99ε, 110ε on d/t at n = 8).
+constexpr int Least_Ring_Lines = 8;
+/// Relative spread of the node radii and of the thicknesses within which a ring is circular and of one wall.
+constexpr double Ring_Tolerance = 0.01;
+
+/// d/t of the wall when the section is one circular ring (d = 2R + t, R the radius of the mid-line through the
+/// nodes), else 0: every line a plate line of one thickness, every node bound to exactly two lines, every node at
+/// the same distance from their mean.
+double Circular_Ring_d_over_t(const VIRE_SECTION& section)
+{
+    const int n = section.packed_line_count;
+    if (n < Least_Ring_Lines) {
+        return 0.0;
+    }
+    std::vector<const VIRE_NODE*> nodes;
+    double t = 0.0;
+    for (int i = 0; i < n; ++i) {
+        const VIRE_LINE* line = Line_from_Head(section.packed_line_ids[i]);
+        if (line == nullptr || line->kind != Line_Plate || line->start_node == nullptr || line->end_node == nullptr ||
+            line->start_node->use_count != 2 || line->end_node->use_count != 2) {
+            return 0.0;
+        }
+        if (i == 0) {
+            t = line->t_start;
+        }
+        if (!(t > 0.0) || std::fabs(line->t_start - t) > Ring_Tolerance * t ||
+            std::fabs(line->t_end - t) > Ring_Tolerance * t) {
+            return 0.0;
+        }
+        for (const VIRE_NODE* node : {line->start_node, line->end_node}) {
+            if (std::find(nodes.begin(), nodes.end(), node) == nodes.end()) {
+                nodes.push_back(node);
+            }
+        }
+    }
+    if (static_cast<int>(nodes.size()) != n) {
+        return 0.0;
+    }
+    double y_c = 0.0, z_c = 0.0;
+    for (const VIRE_NODE* node : nodes) {
+        y_c += node->y / n, z_c += node->z / n;
+    }
+    double r_min = HUGE_VAL, r_max = 0.0;
+    for (const VIRE_NODE* node : nodes) {
+        const double r = std::hypot(node->y - y_c, node->z - z_c);
+        r_min = std::min(r_min, r), r_max = std::max(r_max, r);
+    }
+    if (!(r_max > 0.0) || r_max - r_min > Ring_Tolerance * r_max) {
+        return 0.0;
+    }
+    return (r_min + r_max + t) / t;
 }
 
 } // namespace
@@ -232,12 +322,22 @@ int Store_VIRE_Results_in_Current_Section()
 int Store_VIRE_Line_Part_Codes()
 {
     const VIRE_SECTION& section = Cur_VIRE_Section;
+    // A tube is one curved wall, not a polygon of flat plates between its nodes.
+    const double ring_d_over_t = Circular_Ring_d_over_t(section);
     for (int i = 0; i < section.packed_line_count; ++i) {
         const VIRE_LINE* line = Line_from_Head(section.packed_line_ids[i]);
         if (line == nullptr) {
             return Codes_Missing_Line;
         }
         SECTION_PART& part = Cur_Section_Work.parts[i];
+        if (ring_d_over_t > 0.0) {
+            part.code = Part_Circular_Wall;
+            part.c_t = ring_d_over_t;
+            part.first_point = Section_Points_per_Line * i;
+            part.last_point = Section_Points_per_Line * i + Last_Station_Centre;
+            part.red_start = part.red_end = 0.0;
+            continue;
+        }
         switch (line->support) {
         case Support_Start:
             part.code = Part_Outstand_Free_End;

@@ -232,6 +232,125 @@ TEST_F(JointSectionChecks, AMirroredAngleIsCheckedUnderTheMirroredForces)
               std::string::npos);
 }
 
+// A circular hollow section is classified by d/t (EN 1993-1-1, Table 5.2 sheet 3), never as a polygon of flat
+// plates between the nodes of its thin-walled model. S355: ε² = 235/355 = 0.662, γ_M0 = 1.0.
+//   406.4 × 5, d/t = 81.28. N = −1998.7 kN: σ = N/A = 1998.7e3/(π·5·401.4) = 317.5 N/mm² < f_y, so 5.5.2(9) raises
+//     the class-3 limit to 90ε²·f_y/σ = 66.6: U_c/t = 81.28/66.6 = 1.220, class 4. Under bending alone σ > f_y:
+//     90ε² = 59.6, U_c/t = 1.364.
+//   323.9 × 6.3, d/t = 51.41 > 70ε² = 46.3 ≤ 90ε² = 59.6: class 3, U_c/t = 0.863; a plastic check falls back to the
+//     elastic one: M_y = 1.15 M_el gives U = 1.15.
+// The 2025 edition's class-3 limit 2520ε²/(5ψ + 23) is 90ε² at ψ = 1; the wall is classified piece by piece (1/32 of
+// the circumference, ψ ≥ cos(π/16) = 0.98 under bending), at most 0.4 % above 90ε².
+TEST_F(JointSectionChecks, CircularHollowSectionsAreClassifiedByDiameterOverThickness)
+{
+    for (STEEL_MATERIAL* m : {&joint->Steel, &joint->Plate.Material}) {
+        m->User_Values = 1;
+        m->Fy_Range1 = m->Fy_Range2 = m->Fy_Range3 = 355.0;
+        m->Fu_Range1 = m->Fu_Range2 = m->Fu_Range3 = 490.0;
+        Check_Steel_Material(m, 10.0, nullptr, 0, "");
+    }
+    const double eps2 = 235.0 / 355.0;
+    struct CASE
+    {
+        double D, t, N, M_y;
+        int plastic;
+        double U_c_t, U_min;
+    } cases[] = {
+        {406.4, 5.0, -1998.7e3, 0.0, 0, 81.28 / (90 * eps2 * 355.0 / 317.5), 0.0},
+        {406.4, 5.0, -1998.7e3, 198.1e6, 1, 81.28 / (90 * eps2), 1.7},
+        {406.4, 5.0, 0.0, 266.3e6, 1, 81.28 / (90 * eps2), 1.19},
+        {323.9, 6.3, 0.0, 199.9e6, 1, 323.9 / 6.3 / (90 * eps2), 1.14},
+        {323.9, 6.3, -892.6e3, 139.0e6, 1, 323.9 / 6.3 / (90 * eps2), 1.19},
+    };
+    for (const CASE& k : cases) {
+        for (const int edition : {0, 1}) {
+            EC3_NAD_Version = edition;
+            Init_Profile(&joint->Profile);
+            joint->Profile.type = PROFILE_CHS;
+            joint->Profile.h = k.D, joint->Profile.t_w = k.t;
+            Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+            ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
+            joint->Section_Check_Plastic = k.plastic;
+            LOAD_COMBINATION c;
+            c.N = k.N, c.M_y = k.M_y;
+            COMBINATION_RESULT r;
+            std::FILE* list = std::tmpfile();
+            ASSERT_NE(list, nullptr);
+            Check_Beam_Section_at_Joint(*joint, c, r, list, 2);
+            std::string text(static_cast<std::size_t>(std::ftell(list)), '\0');
+            std::rewind(list);
+            EXPECT_EQ(std::fread(text.data(), 1, text.size(), list), text.size());
+            std::fclose(list);
+            const std::string label =
+                std::to_string(k.D) + " N " + std::to_string(k.N) + " ed " + std::to_string(edition);
+            if (k.U_c_t > 0.0) {
+                EXPECT_NEAR(r.Section_c_t, k.U_c_t, edition == 0 ? 0.002 : 0.006 * k.U_c_t) << label;
+            }
+            EXPECT_GT(std::max(r.Section, r.Section_c_t), 1.0) << label;
+            EXPECT_GE(r.Section, k.U_min) << label;
+            const bool class_4 = r.Section_c_t > 1.0;
+            EXPECT_EQ(text.find("Querschnitt in Klasse 1") == std::string::npos, true) << label;
+            EXPECT_EQ(text.find("Kreishohlprofil in Klasse 4") != std::string::npos, class_4) << label;
+        }
+    }
+    EC3_NAD_Version = 0;
+}
+
+// An angle in compression is classified as a whole as well (EN 1993-1-1, Table 5.2 sheet 3): L 100 × 100 × 8 of
+// S235 under N = −345.7 kN, σ = N/A. Its legs meet the class-3 limit of an outstand, but (b + h)/2t = 12.5 against
+// 11.5ε·√(235/σ) (5.5.2(9); 11.80 at σ = 222.8 N/mm²): U_c/t = 1.058, class 4. The same angle under bending is
+// not in compression throughout and keeps the classes of its legs.
+TEST_F(JointSectionChecks, AnAngleInCompressionIsClassifiedAsAWhole)
+{
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "L 100x100x8"), 0);
+    Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+    ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
+    joint->Section_Check_Plastic = 0;
+    LOAD_COMBINATION c;
+    c.N = -345.7e3;
+    COMBINATION_RESULT r;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    Check_Beam_Section_at_Joint(*joint, c, r, list, 2);
+    std::string text(static_cast<std::size_t>(std::ftell(list)), '\0');
+    std::rewind(list);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), list), text.size());
+    std::fclose(list);
+    const double sigma = 345.7e3 / joint->Profile.values.A;
+    EXPECT_NEAR(sigma, 222.8, 0.5);
+    EXPECT_NEAR(r.Section_c_t, 12.5 / (11.5 * std::sqrt(235.0 / sigma)), 0.002);
+    EXPECT_NE(text.find("Querschnitt in Klasse 4"), std::string::npos);
+
+    c.N = 0.0, c.M_y = 5.0e6;
+    ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_LT(r.Section_c_t, 1.0);
+}
+
+// Torsional shear of rolled I sections takes the published torsion constant (EN 1993-1-1, 6.2.7; 6.2.1(5)):
+// τ = M_x·t_f/I_t, σ_v = √3·τ against f_y = 235 N/mm².
+//   HEB 300, M_x = 5 kNm: 5e6 · 19/185.0e4 = 51.35 N/mm², σ_v = 88.94, U = 0.378;
+//   IPE 300, M_x = 1 kNm: 1e6 · 10.7/20.12e4 = 53.18 N/mm², σ_v = 92.11, U = 0.392.
+TEST_F(JointSectionChecks, TorsionOfRolledISectionsTakesThePublishedTorsionConstant)
+{
+    joint->Section_Check_Plastic = 0;
+    struct CASE
+    {
+        const char* name;
+        double M_x, t_f, I_t; // Nmm, mm, mm⁴
+    } cases[] = {{"HE300B", 5.0e6, 19.0, 185.0e4}, {"IPE300", 1.0e6, 10.7, 20.12e4}};
+    for (const CASE& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_EQ(Set_Library_Profile(&joint->Profile, k.name), 0);
+        Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+        ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
+        LOAD_COMBINATION c;
+        c.M_x = k.M_x;
+        COMBINATION_RESULT r;
+        ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+        EXPECT_NEAR(r.Section, std::sqrt(3.0) * k.M_x * k.t_f / k.I_t / 235.0, 0.002);
+    }
+}
+
 // In fire the welds of high-strength plates keep the filler rule (2025 edition, EN 1993-1-8 4.5.3 with
 // f_u,mod = 0.25·f_u + 0.75·f_u,FM and β_w of the filler metal) and k_w,θ (EN 1993-1-2, D.2) reduces f_u and f_u,FM
 // alike. S690 plate and beam (f_y 690, f_u 770 N/mm²), filler G46 (f_u,FM 530, β_w 0.85), k_w,θ = 0.5, γ_M,fi = 1.0,

@@ -118,6 +118,28 @@ STEEL_PROFILE IPE_300(double f_y)
     return p;
 }
 
+// A rolled L 100 × 100 × 8 (r 12) of S235 in compression, without the stress rule: each leg c/t = (100 − 8 − 12)/8
+// = 10 ≤ 10ε is of class 2 as an outstand, but the whole angle misses (b + h)/2t = 12.5 ≤ 11.5ε of Table 5.2
+// sheet 3: class 4. The L 100 × 100 × 10 keeps (b + h)/2t = 10 ≤ 11.5 and h/t = 10 ≤ 15: its legs decide.
+TEST(Section_Class, AnAngleInCompressionMeetsTheConditionsOfTheWholeAngle)
+{
+    const EDITION_GUARD edition(0);
+    for (const double t : {8.0, 10.0}) {
+        STEEL_PROFILE p;
+        Init_Profile(&p);
+        p.type = PROFILE_ANGLE;
+        p.rolled = 1;
+        p.h = p.b_o = p.b_u = 100.0;
+        p.t_w = p.t_fo = p.t_fu = t;
+        p.r_o = p.r_u = 12.0;
+        ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+        p.steel = Steel(235.0);
+        const int section_class = Classify_Profile_Section(&p, 300.0e3, 0.0, 0.0, 1.0, 1, 0, nullptr, nullptr, nullptr,
+                                                           0, nullptr, nullptr, 0, nullptr);
+        EXPECT_EQ(section_class, t == 8.0 ? 4 : 1) << "t " << t;
+    }
+}
+
 TEST(Section_Class, IPE_300_in_S235_and_S355)
 {
     const EDITION_GUARD edition(0);

@@ -227,6 +227,36 @@ TEST_F(CurrentSection, LoadCaseStressesAndTheirExtremes)
     EXPECT_EQ(work.sigma_v.abs_max, 0.0);
 }
 
+// A free end is checked at both corners of its end face: with principal axes at 45° the inner corner of an angle's
+// leg carries the largest stress of a moment about y or z. L 120 × 120 × 12 (published I_u = 584, I_v = 152 cm⁴,
+// e = 3.40 cm; I_y = I_z = 368, I_yz = −216 cm⁴), M_z = 5 kNm: the inner corner of the tip of the leg along y lies
+// at y = −(12 − 3.40) = −8.60, z = 3.40 − 1.20 = 2.20 cm from the centroid, and
+//   σ = M_z (I_y·y − I_yz·z)/(I_y·I_z − I_yz²) = 500 · (368·8.60 − 216·2.20)/(368² − 216²) = 15.15 kN/cm²,
+// where the middle of the end face (z = 2.80) gives 14.42 and the outer corner 13.69. L 150 × 90 × 10 under
+// M_y = 6 kNm, as two plates without fillets (I_y 537.6, I_z 149.6, I_yz −164.3 cm⁴, centroid 2.065/5.065 cm from
+// the backs): σ = M_y (I_z·z − I_yz·y)/(I_y·I_z − I_yz²) = 14.73 kN/cm² at the inner corner of the long leg's tip;
+// the section of the library, with its fillets and rounded toes, differs from the two plates by about 1 %.
+TEST_F(CurrentSection, AFreeEndIsCheckedAtBothCornersOfItsEndFace)
+{
+    struct CASE
+    {
+        const char* name;
+        double M_y, M_z, sigma; // kNcm, kN/cm²
+        double tolerance;
+    } cases[] = {{"L 120x120x12", 0.0, 500.0, 15.15, 0.005}, {"L 150x90x10", 600.0, 0.0, 14.73, 0.015}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        STEEL_PROFILE angle;
+        Init_Profile(&angle);
+        ASSERT_EQ(Set_Library_Profile(&angle, c.name), 0);
+        Invalidate_Section_Cache();
+        ASSERT_NE(Build_Section_from_Profile(&angle, 0, 0), nullptr);
+        Calc_Section_Point_Stresses(0.0, 0.0, 0.0, 0.0, c.M_y, c.M_z, 0.0, 0.0);
+        const CUR_SECTION_WORK& work = Cur_Section_Work;
+        EXPECT_NEAR(work.sigma.abs_max, c.sigma, c.tolerance * c.sigma);
+    }
+}
+
 TEST_F(CurrentSection, UnknownLibraryProfileFailsAndSaysSo)
 {
     STEEL_PROFILE unknown;

@@ -115,4 +115,53 @@ TEST_F(LibrarySections, TheProgramsOwnProfilesBuild)
     }
 }
 
+// An angle's whole-angle ratios of EN 1993-1-1, Table 5.2 sheet 3 are its legs over their thickness, h/t and b/t,
+// on both roads: the database outline with its fillets and the standard shape of the library file.
+TEST_F(LibrarySections, AnglesCarryTheRatiosOfTheirLegs)
+{
+    Section_Value_Sources = Source_Profile_Default;
+    const auto expect_ratios = [](double longer, double shorter) {
+        EXPECT_NEAR(std::max(Cur_Section_Work.angle_h_t, Cur_Section_Work.angle_b_t), longer, 1e-3);
+        EXPECT_NEAR(std::min(Cur_Section_Work.angle_h_t, Cur_Section_Work.angle_b_t), shorter, 1e-3);
+    };
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    ASSERT_EQ(Init_Profile_Manager_Link(nullptr), 1);
+    struct CASE
+    {
+        const char *database_name, *library_name;
+        double longer, shorter;
+    };
+    const CASE cases[] = {{"L 100x100x8", "L100X8", 12.5, 12.5}, {"L 150x90x10", "L150X90X10", 15.0, 9.0}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.database_name);
+        STEEL_PROFILE profile;
+        Init_Profile(&profile);
+        ASSERT_EQ(Set_Library_Profile(&profile, c.database_name), 0);
+        Invalidate_Section_Cache();
+        ASSERT_NE(Build_Section_from_Profile(&profile, 0, 0), nullptr);
+        expect_ratios(c.longer, c.shorter);
+    }
+    // Not an angle: no ratios.
+    STEEL_PROFILE beam;
+    Init_Profile(&beam);
+    ASSERT_EQ(Set_Library_Profile(&beam, "IPE300"), 0);
+    ASSERT_NE(Build_Section_from_Profile(&beam, 0, 0), nullptr);
+    EXPECT_EQ(Cur_Section_Work.angle_h_t, 0.0);
+
+    test_support::SCRATCH_DIR data;
+    std::filesystem::copy_file(test_support::Binary_Dir() / "data" / "PROFIL", data.Path() / "PROFIL");
+    NVOSetEnv("DATA", data.Path().string().c_str(), 1);
+    Reset_Profile_Library_State();
+    ASSERT_EQ(Init_Profile_Manager_Link(nullptr), 0);
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.library_name);
+        SECTION_DESCRIPTOR d;
+        ASSERT_EQ(Set_Named_Section_Descriptor(&d, 5, 100, c.library_name), 1);
+        Invalidate_Section_Cache();
+        ASSERT_EQ(Build_Current_Section_of_Descriptor(&d, 0.5, nullptr, Axis_y_z_Turned), 1);
+        expect_ratios(c.longer, c.shorter);
+    }
+}
+
 } // namespace

@@ -133,6 +133,35 @@ TEST(ProfileCheck, NormalisationsAndErrors)
     EXPECT_EQ(Check_Profile(&box, nullptr, 0, ""), 1);
 }
 
+// The torsion constant of rolled I sections against the published profile tables (EN 10365 dimensions): the record
+// of a parametric rolled I, the record of the library and the section the checks build agree with them.
+//   HEB 300 (300 × 300 × 11 × 19, r 27): I_t = 185.0 cm⁴;  IPE 300 (300 × 150 × 7.1 × 10.7, r 15): 20.12 cm⁴;
+//   HEA 200 (190 × 200 × 6.5 × 10, r 18): 20.98 cm⁴;  HEA 300 (290 × 300 × 8.5 × 14, r 27): 85.17 cm⁴;
+//   HEM 300 (340 × 310 × 21 × 39, r 27): 1408 cm⁴;  IPE 600 (600 × 220 × 12 × 19, r 24): 165.4 cm⁴.
+TEST(ProfileCheck, RolledISectionsTakeThePublishedTorsionConstant)
+{
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    struct CASE
+    {
+        const char* name;
+        double h, b, t_w, t_f, r, I_t; // mm, cm⁴
+    } cases[] = {{"HE300B", 300, 300, 11, 19, 27, 185.0},  {"IPE300", 300, 150, 7.1, 10.7, 15, 20.12},
+                 {"HE200A", 190, 200, 6.5, 10, 18, 20.98}, {"HE300A", 290, 300, 8.5, 14, 27, 85.17},
+                 {"HE300M", 340, 310, 21, 39, 27, 1408.0}, {"IPE600", 600, 220, 12, 19, 24, 165.4}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        STEEL_PROFILE rolled = Parametric(PROFILE_I, c.h, c.t_w, c.b, c.t_f, 1);
+        rolled.r_o = rolled.r_u = c.r;
+        ASSERT_EQ(Check_Profile(&rolled, nullptr, 0, ""), 0);
+        EXPECT_NEAR(rolled.values.I_T / 1e4, c.I_t, 0.003 * c.I_t);
+        STEEL_PROFILE library;
+        Init_Profile(&library);
+        ASSERT_EQ(Set_Library_Profile(&library, c.name), 0);
+        EXPECT_NEAR(library.values.I_T / 1e4, c.I_t, 0.003 * c.I_t);
+    }
+}
+
 TEST(ProfileCheck, SmallFormulas)
 {
     double W_t = 0.0;

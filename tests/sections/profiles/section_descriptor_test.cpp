@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -157,6 +158,33 @@ TEST_F(SectionDescriptor, RangeEvaluationAndShapeChange)
     EXPECT_GT(library.library_record, 0);
     double first = 0, second = 0;
     EXPECT_EQ(Get_Flat_Bar_Dimensions(&library, 0.5, &first, &second), 0);
+}
+
+// The series run up their sizes as the selection lists show them (IPE 80, 100, ... 600, then IPN 80 ... 600 of the
+// library's dimension table), and a fresh descriptor's item names its default profile "IPE300": a change to the I
+// shape keeps it, and an item beyond the series takes its last entry, the largest IPN.
+TEST_F(SectionDescriptor, TheDefaultItemNamesTheDefaultProfile)
+{
+    const std::vector<std::string>& series = Profile_Series_Table()[Series_I].names;
+    ASSERT_GE(series.size(), 3u);
+    EXPECT_EQ(series.front(), "IPE80");
+    EXPECT_EQ(series[1], "IPE100");
+    EXPECT_EQ(series.back(), "IPN600");
+    const std::vector<std::string>& angles = Profile_Series_Table()[Series_Angle].names;
+    const auto at = [&angles](const char* name) {
+        return std::find(angles.begin(), angles.end(), name) - angles.begin();
+    };
+    EXPECT_LT(at("L100X8"), at("L100X10"));
+
+    SECTION_DESCRIPTOR d;
+    Init_Section_Descriptor(&d);
+    ASSERT_GE(d.item, 0);
+    EXPECT_EQ(series[d.item], "IPE300");
+    ASSERT_EQ(Change_Section_Descriptor_Shape(0, &d), 1);
+    EXPECT_STREQ(d.name, "IPE300");
+    d.item = 200;
+    ASSERT_EQ(Change_Section_Descriptor_Shape(0, &d), 1);
+    EXPECT_STREQ(d.name, "IPN600");
 }
 
 TEST_F(SectionDescriptor, HollowSectionNamesAndIndices)
