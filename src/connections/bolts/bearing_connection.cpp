@@ -252,9 +252,10 @@ int Validate_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, st
     c.Rows = std::max(c.Rows, 1);
     c.Bolts_per_Row = std::max(c.Bolts_per_Row, 1);
     int error = (c.Rows > 1 && c.P1 < Given) || (c.Bolts_per_Row > 1 && c.P2 < Given) ? 1 : 0;
+    // Block tearing (3.10.2) is a rule of both editions and stays checked; the angle by one leg and the deformation
+    // limit of bearing are the later edition's options.
     if (EC3_NAD_Version == 0) {
         c.Check_Angle = 0;
-        c.Check_Block_Tearing = 0;
         c.Bearing_Deformation_Limit = 0;
     } else if (c.Check_Angle == 0) {
         Copy_Steel_Material(&c.Plate.Material, &c.Angle.steel);
