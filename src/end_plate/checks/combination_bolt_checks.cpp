@@ -63,19 +63,34 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
     return edges;
 }
 
-BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i)
+/// The geometry of bolt i for bearing under its shear (T_y, T_z). The point section's y' runs against the plate's x
+/// and z' with its y; the sense does not matter, since both edges along a line are measured. Another bolt whose
+/// offset along the force is below the hole diameter d0 stands in the same row across the force: a bolt without
+/// such a neighbour ahead or behind has no p1, and the row is a single one (EN 1993-1-8 3.6.1(10)).
+BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
-    double p = 1e20;
+    const double T = std::hypot(T_y, T_z);
+    const double ux = T > Negligible ? -T_y / T : 0.0, uy = T > Negligible ? T_z / T : 1.0;
+    const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
+    double p = No_Other_Bolt, p_along = No_Other_Bolt;
     for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
-        if (j != i) {
-            p = std::min(p, std::hypot(joint.Bolts[j].X - bolt.X, joint.Bolts[j].Y - bolt.Y));
+        if (j == i) {
+            continue;
+        }
+        const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
+        const double distance = std::hypot(dx, dy);
+        p = std::min(p, distance);
+        if (std::fabs(dx * ux + dy * uy) >= d0) {
+            p_along = std::min(p_along, distance);
         }
     }
     BOLT_BEARING_GEOMETRY g;
-    g.Edge_X = Calc_Edge_Distance_along_Axis(edges, bolt.X, bolt.Y, PLATE_AXIS_X);
-    g.Edge_Y = Calc_Edge_Distance_along_Axis(edges, bolt.X, bolt.Y, PLATE_AXIS_Y);
-    g.Pitch = p > No_Other_Bolt ? 0.0 : p; // a single bolt has no pitch; its edges still limit it
+    g.E1 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, ux, uy);
+    g.E2 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, -uy, ux);
+    // The nearest bolt as both pitches, the conservative choice for a staggered field; a single bolt has none.
+    g.P2 = p < No_Other_Bolt ? p : 0.0;
+    g.P1 = p_along < No_Other_Bolt ? p : 0.0;
     return g;
 }
 
@@ -163,11 +178,9 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
     }
     if (check.S && (std::fabs(b.T_z) > Negligible || std::fabs(b.T_y) > Negligible)) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
-        const BOLT_BEARING_RESULT bearing =
-            Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings, Bearing_Geometry(joint, check.edges, i),
-                               b.T_y, b.T_z, detail_list, detail);
-        b.U_by = bearing.U_by;
-        b.U_bz = bearing.U_bz;
+        const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
+                                                               Bearing_Geometry(joint, check.edges, i, b.T_y, b.T_z),
+                                                               b.T_y, b.T_z, detail_list, detail);
         b.U_b = bearing.U_b;
         Write_Bearing_Lines(i + 1, bearing, check.settings, detail_list);
         check.failed = check.failed || bearing.Failed != 0;

@@ -127,20 +127,9 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
     }
     const char* p = OLI_Line_Prefix;
     const char* F_b = Symbol(settings, "F╬\\b,Rd╬r", "F╬\\b,t,Rd╬r");
-    if (bearing.U_bz > Negligible) {
-        Write_Fire_Resistance(list, settings, " z", F_b, bearing.F_b_Rd_z);
-        Write_OLI_Text(list, "%sAusnutzung z: ╬tU╬\\bz,%d╬r = T╬\\z,%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_bz);
-    }
-    if (bearing.U_by > Negligible) {
-        Write_Fire_Resistance(list, settings, " y", F_b, bearing.F_b_Rd_y);
-        Write_OLI_Text(list, "%sAusnutzung y: ╬tU╬\\by,%d╬r = T╬\\y,%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_by);
-    }
     if (bearing.Failed == 0 && bearing.U_b > Negligible) {
-        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r", p, k);
-        if (bearing.U_bz > Negligible && bearing.U_by > Negligible) {
-            Write_OLI_Text(list, " = (U╬\\by,%d╬r² + U╬\\bz,%d╬r²)╬/1/2╬r", k, k);
-        }
-        Write_OLI_Text(list, " = %.3lf\n", bearing.U_b);
+        Write_Fire_Resistance(list, settings, "", F_b, bearing.F_b_Rd);
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_b);
     }
 }
 

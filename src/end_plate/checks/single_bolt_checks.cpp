@@ -45,21 +45,23 @@ std::FILE* Detail_List(std::FILE* list, int detail)
     return detail >= 2 ? list : nullptr;
 }
 
-/// One bearing direction: e1 along the force, e2 across it; |T| / F_b,Rd, or -1 when the check is not possible.
-double Check_Bearing_Direction(const BOLTED_BEARING_CONNECTION& setup, const char* direction, double e1, double e2,
-                               double pitch, double T, const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail,
-                               double* F_b_Rd)
+/// Bearing under the resultant T: |T| / F_b,Rd, or -1 when the check is not possible.
+double Check_Bearing_along_Force(const BOLTED_BEARING_CONNECTION& setup, const BOLT_BEARING_GEOMETRY& geometry,
+                                 double T, const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail,
+                                 double* F_b_Rd)
 {
     if (list != nullptr) {
-        // Both directions print the same texts: the direction and the distances it takes tell them apart.
-        Write_OLI_Text(list, "%sKraftrichtung %s: ╬te╬\\1╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm,  p = %.1lf mm\n",
-                       OLI_Line_Prefix, direction, e1, e2, pitch);
+        Write_OLI_Text(
+            list,
+            "%sbezogen auf die Kraftrichtung: ╬te╬\\1╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm,  p╬\\1╬r = %.1lf mm,  "
+            "p╬\\2╬r = %.1lf mm\n",
+            OLI_Line_Prefix, geometry.E1, geometry.E2, geometry.P1, geometry.P2);
     }
     BOLTED_BEARING_CONNECTION connection = setup;
-    connection.E1 = e1;
-    connection.E2 = e2;
-    connection.P1 = pitch;
-    connection.P2 = pitch;
+    connection.E1 = geometry.E1;
+    connection.E2 = geometry.E2;
+    connection.P1 = geometry.P1;
+    connection.P2 = geometry.P2;
     if (Validate_Bolted_Bearing_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         return Failed_Utilisation;
@@ -159,23 +161,17 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     setup.Rows = 1;
     setup.Bolts_per_Row = 1;
     setup.Packing_Thickness = 0.0;
-    setup.Single_Row_Rule = 0; // the end plate is not a single-lap joint
+    setup.Single_Row_Rule = 1; // applied by the connection when P1 is 0: one bolt row across the force
     setup.Shear_Planes = 1;
 
     BOLT_BEARING_RESULT result;
-    if (std::fabs(T_z) > Negligible_Force) {
-        result.U_bz = Check_Bearing_Direction(setup, "z", geometry.Edge_Y, geometry.Edge_X, geometry.Pitch, T_z,
-                                              settings, list, detail, &result.F_b_Rd_z);
+    const double T = std::hypot(T_y, T_z);
+    if (T > Negligible_Force) {
+        result.U_b = Check_Bearing_along_Force(setup, geometry, T, settings, list, detail, &result.F_b_Rd);
     }
-    if (std::fabs(T_y) > Negligible_Force) {
-        result.U_by = Check_Bearing_Direction(setup, "y", geometry.Edge_X, geometry.Edge_Y, geometry.Pitch, T_y,
-                                              settings, list, detail, &result.F_b_Rd_y);
-    }
-    if (result.U_bz < Part_Failure_Threshold || result.U_by < Part_Failure_Threshold) {
+    if (result.U_b < Part_Failure_Threshold) {
         result.Failed = 1;
         result.U_b = Failed_Utilisation;
-    } else if (result.U_bz > Negligible_Force || result.U_by > Negligible_Force) {
-        result.U_b = std::sqrt(result.U_bz * result.U_bz + result.U_by * result.U_by);
     }
     return result;
 }

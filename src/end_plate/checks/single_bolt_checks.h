@@ -1,7 +1,7 @@
 #pragma once
 // The checks of one bolt of the end plate for one load combination, each through one of the bolted-connection
 // checks of EN 1993-1-8 set up for a single bolt: shear (3.6.1, Table 3.4, with the tension interaction of Table
-// 3.4 and, for slip-resistant bolts, 3.9), bearing of the end plate in the two directions of the plate, and tension
+// 3.4 and, for slip-resistant bolts, 3.9), bearing of the end plate under the bolt's resultant shear, and tension
 // with punching (B_p,Rd). Forces in N, lengths in mm.
 //
 // A check that cannot be made (its validation or its check fails, or it yields no resistance for a force that is
@@ -24,12 +24,15 @@ struct BOLT_CHECK_SETTINGS
     int Extra_Info = 0;    ///< print option handed to the validations
 };
 
-/// Where a bolt sits on the plate, for bearing: distances to the real edges of plate and opening, and the pitch.
+/// Where a bolt sits on the plate, for bearing: its distances to the real edges of plate and opening along and across
+/// the force it carries (EN 1993-1-8 Figure 3.1: e1 in the direction of load transfer, e2 at right angles to it),
+/// and its pitches.
 struct BOLT_BEARING_GEOMETRY
 {
-    double Edge_X = 0.0; ///< mm, smallest distance to an edge along the plate's x axis
-    double Edge_Y = 0.0; ///< mm, the same along y
-    double Pitch = 0.0;  ///< mm, distance to the nearest other bolt; 0 for a single bolt
+    double E1 = 0.0; ///< mm, to the first edge met along the force, the nearer of the two senses
+    double E2 = 0.0; ///< mm, the same across the force
+    double P1 = 0.0; ///< mm, to the nearest bolt when another bolt lies ahead or behind along the force; else 0
+    double P2 = 0.0; ///< mm, to the nearest other bolt; 0 for a single bolt
 };
 
 /// Utilisation snapped to one: a value strictly between 1.0 and 1.001 becomes exactly 1.0. A NaN or infinite
@@ -60,12 +63,13 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
 
 struct BOLT_BEARING_RESULT
 {
-    double U_by = 0.0, U_bz = 0.0; ///< |T_y| / F_b,Rd and |T_z| / F_b,Rd
-    double U_b = 0.0;              ///< √(U_by² + U_bz²)
-    double F_b_Rd_y = 0.0, F_b_Rd_z = 0.0;
+    double U_b = 0.0;    ///< T / F_b,Rd with T = √(T_y² + T_z²)
+    double F_b_Rd = 0.0; ///< with e1, e2 along and across T; k1 α_b <= 1.5 for one bolt row (EN 1993-1-8 3.6.1(10))
     int Failed = 0;
 };
-/// Bearing of the end plate at one bolt under the components T_y (along the plate's x axis) and T_z (along y).
+/// Bearing of the end plate at one bolt under its shear components T_y (along the plate's x axis) and T_z (along y),
+/// with the geometry taken along their resultant. The end plates of a splice, bolted face to face, are a single-lap
+/// joint in shear: with P1 = 0 (no second bolt along the force) each bolt is limited to 1.5 f_u d t / γ_M2.
 BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& plate,
                                        const BOLT_CHECK_SETTINGS& settings, const BOLT_BEARING_GEOMETRY& geometry,
                                        double T_y, double T_z, std::FILE* list, int detail);

@@ -81,14 +81,15 @@ TEST(SingleBoltChecks, HandCalculationOfAnM20Bolt)
     EXPECT_NEAR(shear.U_v, T / F_v_Rd, 1e-4);
     EXPECT_NEAR(shear.U_vt, T / F_v_Rd + F_t / (1.4 * F_t_Rd), 1e-4);
 
-    // Shear along the plate's y axis: e1 is the distance along y, e2 the one along x.
-    const BOLT_BEARING_GEOMETRY edges{50.0, 40.0, 100.0};
+    // e1 = 40 along the force, e2 = 50 across it, another bolt 100 mm away in the line of the force.
+    const BOLT_BEARING_GEOMETRY edges{40.0, 50.0, 100.0, 100.0};
     const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.0, T, nullptr, 0);
     EXPECT_EQ(bearing.Failed, 0);
-    EXPECT_NEAR(bearing.F_b_Rd_z, F_b_Rd, 1.0);
-    EXPECT_NEAR(bearing.U_bz, T / F_b_Rd, 1e-4);
+    EXPECT_NEAR(bearing.F_b_Rd, F_b_Rd, 1.0);
     EXPECT_NEAR(bearing.U_b, T / F_b_Rd, 1e-4);
-    EXPECT_DOUBLE_EQ(bearing.U_by, 0.0);
+    // The resultant of T_y = 0.6 T and T_z = 0.8 T bears as T itself.
+    const BOLT_BEARING_RESULT oblique = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.6 * T, 0.8 * T, nullptr, 0);
+    EXPECT_NEAR(oblique.U_b, T / F_b_Rd, 1e-4);
 }
 
 TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
