@@ -157,6 +157,28 @@ void Distribute_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c, GROUP_C
     }
 }
 
+/// What the slip resistance of a bolt is formed with (EN 1993-1-8 3.9): the preload the bolt is tightened to, which
+/// the FE model and the list's instruction to the fitter take too, and the tension that the load applies, the FE bolt
+/// force above that preload. A bearing-type bolt keeps its fastener and has no applied tension here.
+struct SLIP_INPUTS
+{
+    FASTENER Fastener;
+    double F_t_Ed = 0.0; ///< N
+};
+SLIP_INPUTS Slip_Inputs(const END_PLATE_BOLT& bolt, double F_t)
+{
+    SLIP_INPUTS slip;
+    Copy_Fastener(&bolt.Fastener, &slip.Fastener);
+    if (bolt.Fastener.Slip_Resistant == 0) {
+        return slip;
+    }
+    if (bolt.Preload > Negligible) {
+        slip.Fastener.F_pC = bolt.Preload; // the smaller of it and 0.7 f_ub A_s is taken (Calc_Slip_Preload)
+    }
+    slip.F_t_Ed = std::max(0.0, F_t - bolt.Preload);
+    return slip;
+}
+
 void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE* list, int detail)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
@@ -164,8 +186,12 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
     std::FILE* detail_list = detail >= 2 ? list : nullptr;
     if (check.S && b.T > Negligible) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬SAbscheren%s\n", OLI_Line_Prefix, i + 1, check.T ? " mit Zug" : "");
+        const SLIP_INPUTS slip = Slip_Inputs(bolt, b.F_t);
+        if (bolt.Fastener.Slip_Resistant != 0 && bolt.Preload > Negligible) {
+            Write_Applied_Tension(i + 1, b.F_t, bolt.Preload, slip.F_t_Ed, detail_list);
+        }
         const BOLT_SHEAR_RESULT shear =
-            Check_Bolt_Shear(bolt.Fastener, check.settings, b.T, b.F_t, check.T, detail_list, detail);
+            Check_Bolt_Shear(slip.Fastener, check.settings, b.T, b.F_t, check.T, detail_list, detail, slip.F_t_Ed);
         if (shear.Failed != 0) {
             check.failed = true;
             b.U_v = b.U_vt = b.U_max = Failed_Utilisation;

@@ -90,6 +90,13 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
     }
 }
 
+void Write_Applied_Tension(int k, double F_t, double F_p_C, double F_t_Ed, std::FILE* list)
+{
+    Write_OLI_Text(list,
+                   "%sangreifende Zugkraft: ╬tF╬\\t,Ed,%d╬r = F╬\\t,%d╬r - F╬\\p,C╬r = %.2lf - %.2lf = %.2lf kN\n",
+                   OLI_Line_Prefix, k, k, F_t * Kilonewton, F_p_C * Kilonewton, F_t_Ed * Kilonewton);
+}
+
 void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
                        std::FILE* list)
 {
@@ -97,6 +104,13 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const 
         return;
     }
     const char* p = OLI_Line_Prefix;
+    if (shear.Slip != 0) {
+        // Category C (EN 1993-1-8 Table 3.2): the slip resistance, its applied tension already in it.
+        const char* F_s = Symbol(settings, "F╬\\s,Rd╬r", "F╬\\s,t,Rd╬r");
+        Write_Fire_Resistance(list, settings, "", F_s, shear.F_v_Rd);
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_s, shear.U_v);
+        return;
+    }
     const char* F_v = Symbol(settings, "F╬\\v,Rd╬r", "F╬\\v,t,Rd╬r");
     const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
     const double u_t = shear.F_t_Rd > Negligible ? F_t / shear.F_t_Rd : 0.0;

@@ -1,6 +1,7 @@
 #include "end_plate/checks/single_bolt_checks.h"
 
 #include "connections/bolts/bearing_connection.h"
+#include "connections/bolts/bolted_lap_joint.h"
 #include "connections/bolts/shear_connection.h"
 #include "connections/bolts/tension_connection.h"
 #include "report/text/paragraph_writer.h"
@@ -104,9 +105,10 @@ double Running_Maximum(double r, double u, double failure_threshold)
 }
 
 BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
-                                   bool has_tension, std::FILE* list, int detail)
+                                   bool has_tension, std::FILE* list, int detail, double F_t_Ed)
 {
     BOLT_SHEAR_RESULT result;
+    result.Slip = bolt.Slip_Resistant != 0 ? 1 : 0;
     BOLTED_SHEAR_CONNECTION connection;
     Init_Bolted_Shear_Connection(&connection);
     connection.Use_Eurocode_Values = 0;
@@ -116,7 +118,7 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
     connection.Bolt_Count = 1;
     connection.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
     connection.Has_Tension = has_tension ? 1 : 0;
-    connection.F_t_Ed = F_t; // reduces the slip resistance (EN 1993-1-8 (3.8a))
+    connection.F_t_Ed = F_t_Ed; // the applied tension reduces the slip resistance (EN 1993-1-8 (3.8a))
     if (Validate_Bolted_Shear_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         result.Failed = 1;
@@ -135,6 +137,10 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
         return result;
     }
     result.U_v = Snap_Utilisation(T / result.F_v_Rd);
+    if (result.Slip != 0) {
+        result.U_vt = result.U_v; // category C: F_v,Ed <= F_s,Rd, the tension already in F_s,Rd (Table 3.2)
+        return result;
+    }
     double u_t = result.F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / result.F_t_Rd) : 0.0;
     if (settings.Plastic_Bolts != 0 && u_t > 1.0) {
         u_t = 1.0; // the plastic FE model limits the bolt force; its tension is judged by punching alone
@@ -191,7 +197,10 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     connection.Check_Tension = settings.Plastic_Bolts != 0 ? 0 : 1;
 
     BOLT_TENSION_RESULT result;
-    if (Validate_Bolted_Tension_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
+    const int invalid = Validate_Bolted_Tension_Connection(&connection, list, settings.Extra_Info, 0);
+    // The category of the bolt as its shear check names it (EN 1993-1-8 Table 3.2): E when preloaded, else D.
+    connection.Category = connection.Fastener.Preloaded != 0 ? CATEGORY_E : CATEGORY_D;
+    if (invalid != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         result.Failed = 1;
     } else if (Check_Bolted_Tension_Connection(&connection, Detail_List(list, detail), detail) != 0 ||

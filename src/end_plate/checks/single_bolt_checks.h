@@ -50,16 +50,21 @@ inline constexpr double Failed_Utilisation = -1.0;
 
 struct BOLT_SHEAR_RESULT
 {
-    double U_v = 0.0;  ///< T / F_v,Rd (or F_s,Rd of a slip-resistant bolt)
-    double U_t = 0.0;  ///< F_t / F_t,Rd, limited to 1 with plastic bolts; 0 when it does not enter the interaction
-    double U_vt = 0.0; ///< U_v + U_t / 1.4 (EN 1993-1-8 Table 3.4); U_v when the bolt carries no tension
-    double F_v_Rd = 0.0, F_t_Rd = 0.0;
+    double U_v = 0.0;    ///< T / F_v,Rd, or T / F_s,Rd of a slip-resistant bolt (category C)
+    double U_t = 0.0;    ///< F_t / F_t,Rd, limited to 1 with plastic bolts; 0 when it does not enter the interaction
+    double U_vt = 0.0;   ///< U_v + U_t / 1.4 (EN 1993-1-8 Table 3.4); U_v when the bolt carries no tension or slips
+    double F_v_Rd = 0.0; ///< F_v,Rd, or F_s,Rd of a slip-resistant bolt
+    double F_t_Rd = 0.0;
+    int Slip = 0; ///< category C: F_v_Rd holds F_s,Rd, and the tension enters F_s,Rd instead of an interaction
     int Failed = 0;
 };
 /// Shear of one bolt under the resultant T with its tension F_t; has_tension tells whether the combination
-/// carries bolt tension at all. list and detail as the connection checks take them.
+/// carries bolt tension at all. A slip-resistant bolt (category C, EN 1993-1-8 Table 3.2) is checked against F_s,Rd
+/// of 3.9, reduced by the applied tension F_t_Ed (3.8a) and formed with the preload the bolt is tightened to
+/// (bolt.F_pC when given); the Table 3.4 interaction is a rule of bearing-type bolts and is not applied to it.
+/// list and detail as the connection checks take them.
 BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
-                                   bool has_tension, std::FILE* list, int detail);
+                                   bool has_tension, std::FILE* list, int detail, double F_t_Ed = 0.0);
 
 struct BOLT_BEARING_RESULT
 {
