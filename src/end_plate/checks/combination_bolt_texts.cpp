@@ -196,16 +196,18 @@ void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FIL
         const int k = i + 1;
         Write_OLI_Text(list, "%sSchraube %d", p, k);
         if (check.T) {
-            Write_OLI_Text(list, " ╬tU╬\\tp,%d╬r = %.3lf", k, b.U_tp);
+            Write_OLI_Text(list, " ╬tU╬\\tp,%d╬r = %s", k, Utilisation_Text(b.U_tp).c_str());
             if (check.S) {
-                Write_OLI_Text(list, " ╬tU╬\\vt,%d╬r = %.3lf ╬tU╬\\b,%d╬r = %.3lf", k, b.U_vt, k, b.U_b);
+                Write_OLI_Text(list, " ╬tU╬\\vt,%d╬r = %s ╬tU╬\\b,%d╬r = %s", k, Utilisation_Text(b.U_vt).c_str(), k,
+                               Utilisation_Text(b.U_b).c_str());
             }
         } else if (check.S) {
-            Write_OLI_Text(list, " ╬tU╬\\v,%d╬r = %.3lf ╬tU╬\\b,%d╬r = %.3lf", k, b.U_v, k, b.U_b);
+            Write_OLI_Text(list, " ╬tU╬\\v,%d╬r = %s ╬tU╬\\b,%d╬r = %s", k, Utilisation_Text(b.U_v).c_str(), k,
+                           Utilisation_Text(b.U_b).c_str());
         }
-        Write_OLI_Text(list, " ╬tU╬\\%d╬r = %.3lf", k, b.U_max);
+        Write_OLI_Text(list, " ╬tU╬\\%d╬r = %s", k, Utilisation_Text(b.U_max).c_str());
         if (elastic_column) {
-            Write_OLI_Text(list, " ╬tU╬\\t,%d╬r = %.3lf", k, b.U_t);
+            Write_OLI_Text(list, " ╬tU╬\\t,%d╬r = %s", k, Utilisation_Text(b.U_t).c_str());
         }
         Write_OLI_Text(list, "\n");
     }
@@ -221,10 +223,11 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
     if (detail == 1) {
         Write_OLI_Text(list, "%sGesamt:", p);
         if (check.T) {
-            Write_OLI_Text(list, " ╬tU╬\\tp╬r = %.3lf", r.Tension_Punching);
+            Write_OLI_Text(list, " ╬tU╬\\tp╬r = %s", Utilisation_Text(r.Tension_Punching).c_str());
         }
         if (check.S) {
-            Write_OLI_Text(list, " ╬tU╬\\vt╬r = %.3lf ╬tU╬\\b╬r = %.3lf", r.Shear_Tension, r.Bearing);
+            Write_OLI_Text(list, " ╬tU╬\\vt╬r = %s ╬tU╬\\b╬r = %s", Utilisation_Text(r.Shear_Tension).c_str(),
+                           Utilisation_Text(r.Bearing).c_str());
         }
         Write_OLI_Text(list, " ╬tU");
         Write_Utilisation_Tail(list, r.Bolts);

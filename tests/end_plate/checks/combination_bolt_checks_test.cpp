@@ -303,6 +303,26 @@ TEST(CombinationBoltChecks, SlipResistantBoltsTakeTheAppliedTensionAndTheirOwnPr
     }
 }
 
+// Oversize holes in a bolt that is not slip-resistant: its shear check is refused (EN 1993-1-8 3.6.1 is for normal
+// holes, oversize ones need a slip-resistant joint), so the bolts' utilisation is not known. At every detail no line
+// then shows a figure for it, and none reads "ok".
+TEST(CombinationBoltChecks, AShearCheckThatIsNotMadeShowsNoUtilisationAndNoOk)
+{
+    for (const int detail : {0, 1, 2}) {
+        const auto joint = Extended_End_Plate(180000.0, 90000.0, 70000.0);
+        for (int i = 0; i < joint->Bolt_Count; ++i) {
+            joint->Bolts[i].Fastener.Hole_Type = HOLE_OVERSIZE;
+        }
+        const std::string text = Bolt_Check_Text(*joint, detail);
+        EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Bolts, -1.0);
+        EXPECT_EQ(text.find("-1.000"), std::string::npos) << detail << "\n" << text;
+        EXPECT_NE(text.find(std::string("U╬\\max╬r = nicht möglich  ") + Get_Not_Ok_Mark()), std::string::npos)
+            << detail << "\n"
+            << text;
+        EXPECT_EQ(text.find(std::string("nicht möglich  ") + Get_Ok_Mark()), std::string::npos) << text;
+    }
+}
+
 TEST(CombinationBoltChecks, InFireTheTextsShowTheReducedResistancesTheUtilisationsUse)
 {
     // M20 10.9 at 700 °C: k_b,θ = 0.100 (EN 1993-1-2 Table D.1), γ_M,fi = 1.0 (D.1: F_t,t,Rd = k_b,θ F_t,Rd
