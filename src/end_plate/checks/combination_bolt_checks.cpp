@@ -222,11 +222,13 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
             check.failed = true;
             b.U_max = Failed_Utilisation;
         }
-        if (joint.Plastic_Bolts != 0 && !check.S) {
+        if (joint.Plastic_Bolts != 0) {
+            // The FE model limits a plastic bolt's force to F_t,f <= F_t,Rd; the list still shows how far it goes.
             b.U_t = tension.U_t;
         }
     }
-    for (const double u : {b.U_tp, b.U_v, b.U_vt, b.U_b}) {
+    const double own_tension = joint.Plastic_Bolts != 0 ? b.U_t : 0.0;
+    for (const double u : {b.U_tp, own_tension, b.U_v, b.U_vt, b.U_b}) {
         b.U_max = Running_Maximum(b.U_max, u, Bolt_Failure_Threshold);
     }
 }
@@ -247,11 +249,15 @@ void Store_Results(END_PLATE& joint, int index, GROUP_CHECK& check)
             values->U_b = b.U_b;
         }
         r.Tension_Punching = Running_Maximum(r.Tension_Punching, b.U_tp, Bolt_Failure_Threshold);
+        if (joint.Plastic_Bolts != 0) {
+            check.max_U_t = Running_Maximum(check.max_U_t, b.U_t, Bolt_Failure_Threshold);
+        }
         r.Shear_Tension = Running_Maximum(r.Shear_Tension, shear, Bolt_Failure_Threshold);
         r.Bearing = Running_Maximum(r.Bearing, b.U_b, Bolt_Failure_Threshold);
         check.min_U_t_s = i == 0 ? b.U_t : std::min(check.min_U_t_s, b.U_t);
     }
     r.Bolts = r.Tension_Punching < Bolt_Failure_Threshold || r.Tension_Punching > 0.0 ? r.Tension_Punching : 0.0;
+    r.Bolts = Running_Maximum(r.Bolts, check.max_U_t, Bolt_Failure_Threshold);
     r.Bolts = Running_Maximum(r.Bolts, r.Shear_Tension, Bolt_Failure_Threshold);
     r.Bolts = Running_Maximum(r.Bolts, r.Bearing, Bolt_Failure_Threshold);
     if (check.failed) {

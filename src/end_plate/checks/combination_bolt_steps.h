@@ -20,6 +20,7 @@ struct GROUP_CHECK
     PLATE_EDGES edges;
     std::vector<BOLT_CHECK_VALUES> bolts;
     double min_U_t_s = 0.0;
+    double max_U_t = 0.0; ///< plastic bolts: the largest F_t / F_t,Rd
 };
 
 /// V_y and V_z turned into the section's axes by the profile's rotation on the plate.

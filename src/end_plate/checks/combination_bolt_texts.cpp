@@ -157,6 +157,13 @@ void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp,
                                                    : Symbol(settings, "F╬\\tp,Rd╬r", "F╬\\tp,t,Rd╬r");
     Write_Fire_Resistance(list, settings, "", F_tp, tension.F_tp_Rd);
     Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\tp,%d╬r = F╬\\t,%d╬r / %s = %.3lf\n", OLI_Line_Prefix, k, k, F_tp, U_tp);
+    if (settings.Plastic_Bolts != 0 && tension.U_t >= 0.0) {
+        const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
+        Write_Fire_Resistance(list, settings, "", F_t_Rd, tension.F_t_Rd);
+        Write_OLI_Text(list, "%sZug der Schraube: ╬tU╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.2lf / %.2lf = %.3lf\n",
+                       OLI_Line_Prefix, k, k, F_t_Rd, tension.F_t * Kilonewton, tension.F_t_Rd * Kilonewton,
+                       tension.U_t);
+    }
 }
 
 void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list, int detail)
@@ -166,7 +173,8 @@ void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FIL
     }
     const char* p = OLI_Line_Prefix;
     Write_OLI_Text(list, "%s╬_Nachweis der Schrauben\n", p);
-    const bool elastic_column = joint.Plastic_Bolts != 0 && joint.Min_Elastic_Tension != 0 && check.T;
+    // A plastic bolt's own tension enters its utilisation: shown beside punching.
+    const bool elastic_column = joint.Plastic_Bolts != 0 && check.T;
     if (detail == 1) {
         Write_OLI_Text(list, "%s╬S", p);
         if (check.T) {
@@ -233,11 +241,10 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
         Write_Utilisation_Tail(list, r.Bolts);
         Add_OLI_Vertical_Space(Check_Block_Space);
     } else if (detail >= 2) {
-        // With plastic bolts U_tp is punching alone, as the legend of the detail-1 lines says.
-        Write_OLI_Text(list, "%sAusnutzung aus %sDurchstanzen, Abscheren und Lochleibung:  max U = max(", p,
-                       joint.Plastic_Bolts != 0 ? "" : "Zug/");
+        // With plastic bolts U_tp is punching alone and U_t the bolt's own tension, as the detail-1 legend says.
+        Write_OLI_Text(list, "%sAusnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = max(", p);
         if (check.T) {
-            Write_OLI_Text(list, "U╬\\tp╬r%s", check.S ? "," : "");
+            Write_OLI_Text(list, "U╬\\tp╬r%s%s", joint.Plastic_Bolts != 0 ? ",U╬\\t╬r" : "", check.S ? "," : "");
         }
         if (check.S) {
             Write_OLI_Text(list, "U╬\\vt╬r,U╬\\b╬r");

@@ -183,7 +183,7 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
 }
 
 BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& plate,
-                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool with_shear,
+                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool /*with_shear*/,
                                        std::FILE* list, int detail)
 {
     BOLTED_TENSION_CONNECTION connection;
@@ -197,6 +197,7 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     connection.Check_Tension = settings.Plastic_Bolts != 0 ? 0 : 1;
 
     BOLT_TENSION_RESULT result;
+    result.F_t = F_t;
     const int invalid = Validate_Bolted_Tension_Connection(&connection, list, settings.Extra_Info, 0);
     // The category of the bolt as its shear check names it (EN 1993-1-8 Table 3.2): E when preloaded, else D.
     connection.Category = connection.Fastener.Preloaded != 0 ? CATEGORY_E : CATEGORY_D;
@@ -217,7 +218,7 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     } else {
         result.U_tp = Snap_Utilisation(F_t / result.F_tp_Rd);
     }
-    if (settings.Plastic_Bolts != 0 && !with_shear) {
+    if (settings.Plastic_Bolts != 0) {
         // The elastic tension utilisation, quietly: tension of the bolt alone.
         BOLTED_TENSION_CONNECTION elastic = connection;
         elastic.Check_Tension = 1;
@@ -225,8 +226,8 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
         elastic.Resistance = 0.0;
         const bool ok =
             Check_Bolted_Tension_Connection(&elastic, nullptr, 0) == 0 && elastic.Resistance > No_Resistance;
-        const double F_t_Rd = Fire_Factor(settings) * elastic.Resistance;
-        result.U_t = ok && F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / F_t_Rd) : Failed_Utilisation;
+        result.F_t_Rd = Fire_Factor(settings) * elastic.Resistance;
+        result.U_t = ok && result.F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / result.F_t_Rd) : Failed_Utilisation;
     }
     return result;
 }

@@ -82,12 +82,14 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
 struct BOLT_TENSION_RESULT
 {
     double U_tp = 0.0; ///< F_t / F_tp,Rd: min(F_t,Rd, B_p,Rd), punching only with plastic bolts
-    double U_t = 0.0;  ///< plastic bolts without shear: F_t / F_t,Rd (the elastic tension utilisation)
+    double U_t = 0.0;  ///< plastic bolts: F_t / F_t,Rd, the tension of the bolt itself beside its punching
     double F_tp_Rd = 0.0;
+    double F_t = 0.0;    ///< N, the bolt force checked
+    double F_t_Rd = 0.0; ///< plastic bolts: the bolt's own tension resistance that U_t divides by
     int Failed = 0;
 };
-/// Tension and punching of one bolt through the end plate. with_shear: the combination carries shear (then the
-/// elastic tension utilisation of a plastic bolt comes from the shear check).
+/// Tension and punching of one bolt through the end plate. A plastic bolt's U_tp is punching alone, and U_t its
+/// tension against F_t,Rd. with_shear: the combination carries shear.
 BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& plate,
                                        const BOLT_CHECK_SETTINGS& settings, double F_t, bool with_shear,
                                        std::FILE* list, int detail);

@@ -323,6 +323,23 @@ TEST(CombinationBoltChecks, AShearCheckThatIsNotMadeShowsNoUtilisationAndNoOk)
     }
 }
 
+// Plastic bolts, the plastic bolt-force criterion off: punching alone gives U_tp = 142.74 / B_p,Rd with
+// B_p,Rd = 0.6 π · 31.475 · 20 · 360 / 1.25 = 341.73 kN, 0.418; the bolt itself carries F_t / F_t,Rd =
+// 142.74 / 176.26 = 0.810 of its tension resistance, and that is the bolts' utilisation (with and without shear).
+TEST(CombinationBoltChecks, APlasticBoltShowsItsOwnTensionBesidePunching)
+{
+    for (const double V_z : {0.0, 60000.0}) {
+        const auto joint = Extended_End_Plate(V_z, 142740.0, 0.0);
+        joint->Plastic_Bolts = 1;
+        joint->Plastic_Bolt_Force_Utilisation = 0;
+        const std::string text = Bolt_Check_Text(*joint, 2);
+        const COMBINATION_RESULT& r = joint->Combination_Results[0];
+        EXPECT_NEAR(r.Tension_Punching, 142740.0 / 341730.0, 2e-4) << V_z;
+        EXPECT_GE(r.Bolts, 142740.0 / F_t_Rd - 1e-4) << V_z;
+        EXPECT_NE(text.find("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,Rd╬r = 142.74 / 176.26 = 0.810"), std::string::npos) << text;
+    }
+}
+
 TEST(CombinationBoltChecks, InFireTheTextsShowTheReducedResistancesTheUtilisationsUse)
 {
     // M20 10.9 at 700 °C: k_b,θ = 0.100 (EN 1993-1-2 Table D.1), γ_M,fi = 1.0 (D.1: F_t,t,Rd = k_b,θ F_t,Rd
