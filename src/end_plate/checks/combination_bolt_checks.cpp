@@ -242,7 +242,8 @@ void Store_Results(END_PLATE& joint, int index, GROUP_CHECK& check)
         const BOLT_CHECK_VALUES& b = check.bolts[i];
         const double shear = check.T ? b.U_vt : b.U_v;
         if (BOLT_VALUES* values = Get_Bolt_Values(joint.FE_Results, index, i)) {
-            values->U_t = b.U_tp;
+            // Tension with punching; a plastic bolt's U_tp is punching alone, its own tension comes in beside it.
+            values->U_t = joint.Plastic_Bolts != 0 ? Running_Maximum(b.U_tp, b.U_t, Bolt_Failure_Threshold) : b.U_tp;
             if (check.S) {
                 values->U_vt = shear;
             }
