@@ -381,12 +381,15 @@ TEST(CombinationBoltChecks, TheFullListShowsTheInputsOfEveryResistance)
     for (const char* line :
          {"bezogen auf die Kraftrichtung: ╬te╬\\1╬r = 40.0 mm,  e╬\\2╬r = 50.0 mm,  p╬\\1╬r = 70.0 mm,  p╬\\2╬r = 70.0 "
           "mm",
-          "f╬\\ub╬r = 1000.0 N/mm²", "d╬\\m╬r = 31.5 mm,  t╬\\p╬r = 20.0 mm", "╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 341.73 kN",
+          "f╬\\ub╬r = 1000.0 N/mm²", "d╬\\m╬r = 31.475 mm,  t╬\\p╬r = 20.0 mm", "╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 341.73 kN",
           "Ausnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = "
           "max(U╬\\tp╬r,U╬\\vt╬r,U╬\\b╬r) = 0.613"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
     EXPECT_EQ(text.find("))"), std::string::npos);
+    // EN 1993-1-8:2005 calls the factor beside α_b k1 (Table 3.4); k_m is the later edition's.
+    EXPECT_NE(text.find("F╬\\b,Rd╬r = (k╬\\1╬r"), std::string::npos) << text;
+    EXPECT_EQ(text.find("k╬\\m"), std::string::npos) << text;
 }
 
 } // namespace
