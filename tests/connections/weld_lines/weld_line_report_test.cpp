@@ -151,4 +151,50 @@ TEST(WeldLineReport, TheCheckRowsKeepTheirVerdictOnTheLine)
     EXPECT_GT(rows, 0);
 }
 
+// The list of the twelve welds beside the picture of a low, wide I section is longer than the picture: what follows
+// starts below its last line and no two printed lines share a place on the page.
+TEST(WeldLineReport, TheWeldListBesideThePictureIsNotOverprinted)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_H, 120.0, 9.0, 300.0, 15.0);
+    for (double& a : rec.throat) {
+        a = 6.0;
+    }
+    rec.M_y = 14e6, rec.V_z = 30e3;
+    static const auto context = print::Make_Print_Context();
+    const print::LAID_OUT_LIST laid_out =
+        print::Lay_Out_List(print::Read_List(Report(rec, 2, 0, 1)).Document, context.get());
+    struct BOX
+    {
+        double Left, Right, Top, Bottom;
+    };
+    int compared = 0;
+    for (const print::PAGE& page : laid_out.Pages) {
+        std::vector<BOX> boxes;
+        for (const print::PAGE_ITEM& item : page.Items) {
+            if (item.Kind != print::ITEM_KIND::Text_Line) {
+                continue;
+            }
+            PangoLayoutLine* line = pango_layout_get_line_readonly(item.Layout.get(), item.Line_Index);
+            PangoRectangle ink, logical;
+            pango_layout_line_get_extents(line, &ink, &logical);
+            if (ink.width <= 0) {
+                continue;
+            }
+            const auto pt = [](int units) { return double(units) / PANGO_SCALE; };
+            boxes.push_back({item.X + pt(ink.x), item.X + pt(ink.x + ink.width), item.Y + pt(logical.y) + 1.0,
+                             item.Y + pt(logical.y + logical.height) - 1.0});
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const BOX& a = boxes[i];
+                const BOX& b = boxes[j];
+                ++compared;
+                const bool apart = a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
+                EXPECT_TRUE(apart) << i << " and " << j << " overlap";
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
+}
+
 } // namespace
