@@ -46,6 +46,7 @@ class BEARING_CONNECTION_TEST : public CONNECTION_TEST
 TEST_F(BEARING_CONNECTION_TEST, A_2_by_3_field_sums_six_bolts)
 {
     c.Bolts_per_Row = 3;
+    c.Check_Block_Tearing = 0; // the sum alone; block tearing of the field is held below
     ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
     EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
     // The first row uses e1 and its outer bolts e2; the second row is inner along the force.
@@ -55,12 +56,12 @@ TEST_F(BEARING_CONNECTION_TEST, A_2_by_3_field_sums_six_bolts)
 
 TEST_F(BEARING_CONNECTION_TEST, Edition_switches)
 {
-    // The earlier edition knows neither block tearing, the deformation limit nor the angle.
+    // The earlier edition knows no deformation limit; block tearing (3.10.2) and the angle (3.10.3) it has.
     c.Bearing_Deformation_Limit = 1;
     c.Check_Angle = 1;
     ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
-    EXPECT_EQ(c.Check_Block_Tearing, 0);
-    EXPECT_EQ(c.Check_Angle, 0);
+    EXPECT_EQ(c.Check_Block_Tearing, 1);
+    EXPECT_EQ(c.Check_Angle, 1);
     EXPECT_EQ(c.Bearing_Deformation_Limit, 0);
 
     // The later edition checks an angle, and refuses a profile that is not one.
@@ -99,6 +100,47 @@ TEST_F(BEARING_CONNECTION_TEST, Block_tearing_limits_the_field)
                                    V(0.5, 80.0 - 44.0 + 30.0, 127.0, 160.0), V(1.0, 60.0 + 80.0 - 44.0, 0.0, 0.0)});
     EXPECT_NEAR(c.Resistance, std::min(bearing, modes), 1e-6);
     EXPECT_LT(modes, bearing);
+}
+
+// Block tearing is a rule of EN 1993-1-8:2005 too, (3.9) and (3.10): V_eff,1,Rd = f_u A_nt / γ_M2 + f_y A_nv /
+// (√3 γ_M0), with 0.5 f_u A_nt under eccentric load; γ_M0 = 1.0. The same field and the same four modes as above.
+TEST_F(BEARING_CONNECTION_TEST, Block_tearing_limits_the_field_under_the_earlier_edition_too)
+{
+    EC3_NAD_Version = 0;
+    c.Check_Block_Tearing = 1;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(c.Check_Block_Tearing, 1);
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
+    const double bearing = 2 * Single(40.0, 30.0) + 2 * Single(0.0, 30.0);
+    const double t = 20.0, f_y = c.Plate.Material.Fy, f_u = c.Plate.Material.Fu;
+    auto V = [&](double k, double L_nt, double L_nv) {
+        return k * L_nt * t * f_u / 1.25 + L_nv * t * f_y / std::sqrt(3.0);
+    };
+    const double modes = std::min({V(1.0, 80.0 - 22.0, 127.0), V(1.0, 2.0 * (30.0 - 11.0), 127.0),
+                                   V(0.5, 80.0 - 44.0 + 30.0, 127.0), V(1.0, 60.0 + 80.0 - 44.0, 0.0)});
+    EXPECT_NEAR(c.Resistance, std::min(bearing, modes), 1e-6);
+    EXPECT_LT(modes, bearing);
+}
+
+// Two M24 10.9 (d0 = 26 mm) in one leg of an L 100 x 10 under EN 1993-1-8:2005, e1 = 200, e2 = 45, p1 = 2.5 d0 =
+// 65 mm: β2 = 0.4 (Table 3.8), A_net = A - d0 t = 1915 - 260 = 1655 mm² (A of the section model, 19.2 cm² in the
+// tables), N_u,Rd = 0.4 · 1655 · 360 / 1.25 = 190.7 kN (3.12). It governs the bearing of the two bolts, each with
+// α_b = 65/78 - 1/4 = 0.583 and k1 = 2.5: 2 · 2.5 · 0.583 · 360 · 24 · 10 / 1.25 = 201.6 kN.
+TEST_F(BEARING_CONNECTION_TEST, An_angle_by_one_leg_is_checked_under_the_earlier_edition_too)
+{
+    EC3_NAD_Version = 0;
+    c.Check_Angle = 1;
+    c.Fastener = Bolt(BOLT_M24, BOLT_CLASS_10_9);
+    Set_Default_Profile_L100x10(&c.Angle);
+    c.Rows = 2;
+    c.E1 = 200.0, c.E2 = 45.0, c.P1 = 65.0;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    ASSERT_EQ(c.Check_Angle, 1);
+    c.Plate.Material.Fu = 360.0;
+    ASSERT_NEAR(c.Angle.values.A, 1920.0, 10.0);
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
+    EXPECT_NEAR(c.Resistance, 0.4 * (c.Angle.values.A - 260.0) * 360.0 / 1.25, 0.5);
+    EXPECT_LT(c.Resistance, 2 * 2.5 * (65.0 / 78.0 - 0.25) * 360.0 * 24.0 * 10.0 / 1.25);
 }
 
 TEST_F(BEARING_CONNECTION_TEST, An_angle_connected_by_one_leg)

@@ -65,8 +65,9 @@ inline STEEL_PLATE Plate(double t)
 inline STEEL_PLATE Plate(double t, double f_y, double f_u)
 {
     STEEL_PLATE plate = Plate(t);
-    plate.Material.Fy = plate.Material.Fy_Range1 = f_y;
-    plate.Material.Fu = plate.Material.Fu_Range1 = f_u;
+    STEEL_MATERIAL& m = plate.Material;
+    m.Fy = m.Fy_Range1 = m.Fy_Range2 = m.Fy_Range3 = f_y;
+    m.Fu = m.Fu_Range1 = m.Fu_Range2 = m.Fu_Range3 = f_u;
     return plate;
 }
 

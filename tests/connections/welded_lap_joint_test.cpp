@@ -53,6 +53,45 @@ TEST_F(WELDED_LAP_JOINT_TEST, Simplified_strength_of_S355)
     EXPECT_EQ(Get_Filler_Metal_Beta_w(600.0), 1.09);
 }
 
+// EN 1993-1-1 Table 3.1, S355: f_u = 490 N/mm² for t <= 40 mm and 470 N/mm² for 40 < t <= 80 mm. A weld takes the
+// weaker joined part at its own thickness (EN 1993-1-8 4.5.3.2(6)), under every annex.
+TEST_F(WELDED_LAP_JOINT_TEST, Each_part_welds_with_the_strength_of_its_thickness)
+{
+    for (const bool german : {false, true}) {
+        if (german) {
+            NAD_EC3* block = Get_NAD_EC3();
+            Set_NAD_EC3_German(block);
+            Set_NAD_EC3_Rules_Flag(block, 1);
+        }
+        struct CASE
+        {
+            double t_1, t_2, f_u;
+            int plate;
+        };
+        // A 45 mm end plate on a 19 mm flange, a 20 mm plate on a 50 mm flange, both thin, both thick.
+        for (const CASE& c : {CASE{45.0, 19.0, 470.0, 1}, CASE{20.0, 50.0, 470.0, 2}, CASE{20.0, 19.0, 490.0, 1},
+                              CASE{45.0, 90.0, 470.0, 1}}) {
+            for (STEEL_PLATE* plate : {&weld.Plate_1, &weld.Plate_2}) {
+                Reset_Plate(plate);
+                plate->Material.Grade_Index = 2; // S355
+                Check_Steel_Material(&plate->Material, 10.0, nullptr, 0, "");
+            }
+            weld.Plate_1.T = c.t_1;
+            weld.Plate_2.T = c.t_2;
+            const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(weld);
+            EXPECT_DOUBLE_EQ(basis.F_u, c.f_u) << c.t_1 << " " << c.t_2;
+            EXPECT_EQ(basis.Plate_Index, c.plate) << c.t_1 << " " << c.t_2;
+            Calc_Weld_Strength_Simplified(&weld, nullptr);
+            EXPECT_NEAR(weld.f_vw_d, c.f_u / std::sqrt(3.0) / (basis.Beta_w * 1.25), 1e-9);
+            // The plate-pair strength of condition 1: f_u / (β_w γ_M2), 470 / (0.9 · 1.25) = 417.8 N/mm².
+            EXPECT_NEAR(Calc_Fillet_Weld_Strength_Cond1(weld.Plate_1, weld.Plate_2, 0.0, 1.25, nullptr, 0),
+                        c.f_u / (basis.Beta_w * 1.25), 1e-9);
+            EXPECT_NEAR(Calc_Butt_Weld_Strength(weld.Plate_1, weld.Plate_2, 0.0, 1.25, nullptr, 0), 0.9 * c.f_u / 1.25,
+                        1e-9);
+        }
+    }
+}
+
 TEST_F(WELDED_LAP_JOINT_TEST, Throat_forces_of_a_fillet_pair)
 {
     // N = 10 kN on a 90° pair, l = 100 mm: F_N,l = 50 N/mm split at 45°.
@@ -135,7 +174,9 @@ TEST_F(WELDED_LAP_JOINT_TEST, Simplified_and_directional_checks)
 TEST_F(WELDED_LAP_JOINT_TEST, A_loaded_weld_without_resistance_fails)
 {
     // Strengths reduced to nothing (a fire from 1000 °C on): no resistance, and the check must not pass.
-    weld.Plate_1.Material.Fu = weld.Plate_2.Material.Fu = 0.0;
+    for (STEEL_MATERIAL* m : {&weld.Plate_1.Material, &weld.Plate_2.Material}) {
+        m->Fu = m->Fu_Range1 = m->Fu_Range2 = m->Fu_Range3 = 0.0;
+    }
     weld.Force_Input = WELD_LINE_FORCES;
     weld.F_w_Ed_Input = 50000.0;
     weld.Print_Verdict = 1;

@@ -252,11 +252,12 @@ int Validate_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, st
     c.Rows = std::max(c.Rows, 1);
     c.Bolts_per_Row = std::max(c.Bolts_per_Row, 1);
     int error = (c.Rows > 1 && c.P1 < Given) || (c.Bolts_per_Row > 1 && c.P2 < Given) ? 1 : 0;
+    // Block tearing (3.10.2) and the angle connected by one leg (3.10.3, Table 3.8) are rules of both editions and
+    // stay checked; the deformation limit of bearing is the later edition's option.
     if (EC3_NAD_Version == 0) {
-        c.Check_Angle = 0;
-        c.Check_Block_Tearing = 0;
         c.Bearing_Deformation_Limit = 0;
-    } else if (c.Check_Angle == 0) {
+    }
+    if (c.Check_Angle == 0) {
         Copy_Steel_Material(&c.Plate.Material, &c.Angle.steel);
     } else if (Validate_Angle(c, list, show_messages) != 0) {
         error = 1;

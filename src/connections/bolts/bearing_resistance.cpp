@@ -159,7 +159,7 @@ BEARING_FACTORS Earlier_Edition_Factors(const BEARING_INPUTS& in, std::FILE* lis
     if (text) {
         if (spacing) {
             Write_OLI_Text(list,
-                           "%squer zur Kraftrichtung wirkend:  k╬\\m,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen "
+                           "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen "
                            "liegende%s)\n",
                            OLI_Line_Prefix, OLI_Times_Sign, k1_inner, in.Label);
         }
@@ -168,14 +168,14 @@ BEARING_FACTORS Earlier_Edition_Factors(const BEARING_INPUTS& in, std::FILE* lis
             std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7%s%s%s", OLI_Times_Sign, spacing ? ", 1.4" : "",
                           spacing ? OLI_Times_Sign : "", spacing ? "p╬\\2╬r/d╬\\0╬r-1.7" : "");
             Write_OLI_Text(list,
-                           "%squer zur Kraftrichtung wirkend:  k╬\\m,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
+                           "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
                            OLI_Line_Prefix, terms, spacing ? std::min(k1_inner, k1_edge) : k1_edge, in.Label);
         }
         if (given) {
-            Write_OLI_Text(list, "%s  ê  k╬\\m╬r = %.2lf  (der kleinste Wert von  k╬\\m╬r  oder  2.5)\n",
+            Write_OLI_Text(list, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n",
                            OLI_Line_Prefix, k1);
         } else {
-            Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\m╬r = %.2lf\n", OLI_Line_Prefix, k1);
+            Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", OLI_Line_Prefix, k1);
         }
     }
     f.K = k1;
@@ -284,6 +284,12 @@ BEARING_FACTORS Later_Edition_Factors(const BOLTED_LAP_JOINT& joint, const BEARI
     return f;
 }
 
+/// The factor beside α_b by its edition's name: k1 of EN 1993-1-8:2005 Table 3.4, k_m of the later edition.
+const char* Bearing_Factor_Name()
+{
+    return EC3_NAD_Version == 0 ? "k╬\\1╬r" : "k╬\\m╬r";
+}
+
 /// EN 1993-1-8 3.6.1(10): single-lap joints with one bolt row get k · α_b <= 1.5.
 void Apply_Single_Row_Limit(const BOLTED_LAP_JOINT& joint, const BEARING_INPUTS& in, BEARING_FACTORS& f,
                             std::FILE* list, int detail)
@@ -300,11 +306,12 @@ void Apply_Single_Row_Limit(const BOLTED_LAP_JOINT& joint, const BEARING_INPUTS&
     f.K_Alpha = std::min(product, single_row_limit);
     if (list != nullptr && detail >= DETAIL_INPUTS) {
         Write_OLI_Text(list,
-                       "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  k╬\\m╬r%s║╬\\b╬r = "
+                       "%s1-schnittiger Anschluss mit nur einer Schraubenreihe in Kraftrichtung:  %s%s║╬\\b╬r = "
                        "%.2lf %s 1.5",
-                       OLI_Line_Prefix, OLI_Times_Sign, product, Get_Compare_Sign_LE(float(product), 1.5f));
+                       OLI_Line_Prefix, Bearing_Factor_Name(), OLI_Times_Sign, product,
+                       Get_Compare_Sign_LE(float(product), 1.5f));
         if (product > single_row_limit) {
-            Write_OLI_Text(list, "  ê  k╬\\m╬r%s║╬\\b╬r = %.2lf", OLI_Times_Sign, single_row_limit);
+            Write_OLI_Text(list, "  ê  %s%s║╬\\b╬r = %.2lf", Bearing_Factor_Name(), OLI_Times_Sign, single_row_limit);
         }
         Write_OLI_Text(list, "\n");
     }
@@ -313,14 +320,14 @@ void Apply_Single_Row_Limit(const BOLTED_LAP_JOINT& joint, const BEARING_INPUTS&
 void Write_Bearing_Line(const BEARING_INPUTS& in, const BEARING_FACTORS& f, double F, std::FILE* list, int detail)
 {
     Write_OLI_Text(list,
-                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (k╬\\m╬r%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
-                   OLI_Line_Prefix, Detail_Colon(detail), OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign,
-                   OLI_Times_Sign, F * Kilo);
+                   "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (%s%s║╬\\b╬r%sf╬\\u╬r%sd%st) / └╬\\M2╬r = %.2lf kN",
+                   OLI_Line_Prefix, Detail_Colon(detail), Bearing_Factor_Name(), OLI_Times_Sign, OLI_Times_Sign,
+                   OLI_Times_Sign, OLI_Times_Sign, F * Kilo);
     if (detail == DETAIL_LINE) {
         if (f.Single_Row_Limited) {
-            Write_OLI_Text(list, ",  k╬\\m╬r%s║╬\\b╬r = %.2lf", OLI_Times_Sign, f.K_Alpha);
+            Write_OLI_Text(list, ",  %s%s║╬\\b╬r = %.2lf", Bearing_Factor_Name(), OLI_Times_Sign, f.K_Alpha);
         } else {
-            Write_OLI_Text(list, ",  k╬\\m╬r = %.2lf,  ║╬\\b╬r = %.2lf", f.K, f.Alpha_b);
+            Write_OLI_Text(list, ",  %s = %.2lf,  ║╬\\b╬r = %.2lf", Bearing_Factor_Name(), f.K, f.Alpha_b);
         }
     } else {
         Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", in.Fu, in.Stainless ? " (s.o.)" : "", in.T);

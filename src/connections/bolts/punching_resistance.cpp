@@ -80,7 +80,7 @@ int Calc_Punching_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detai
                 if (countersunk_later) {
                     Write_OLI_Text(list, ",  d╬\\0╬r = %.1lf mm", d0);
                 } else {
-                    Write_OLI_Text(list, ",  d╬\\m╬r = %.1lf mm", d_m);
+                    Write_OLI_Text(list, ",  d╬\\m╬r = %.3lf mm", d_m); // as B_p,Rd takes it
                 }
                 Write_OLI_Text(list, ",  t╬\\p╬r = %.1lf mm", t_p);
             }

@@ -249,8 +249,9 @@ bool Write_Weld_Line_Picture(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, 
     End_OLI_Paragraph(list);
     Clear_OLI_Tabs();
     if (beside) {
+        // Below the lower of picture and list; a list longer than the picture must not be overprinted by what
+        // follows, so nothing moves back up from there.
         OLI_setYPositionCM(list, 4, 0.0f);
-        OLI_setYPositionCM(list, 1, -0.5f);
     } else {
         OLI_setYPositionCM(list, 1, 0.2f);
     }

@@ -15,7 +15,8 @@ namespace {
 
 constexpr double Indent_cm = 0.3;
 constexpr double Space_cm = 0.3;
-constexpr double Tab_Step_cm = 0.3; ///< the width of one character tab of unit code 2
+/// The width of one character tab of unit code 2: the list's grid of 96 characters in the 17 cm text width.
+constexpr double Tab_Step_cm = 17.0 / 96.0;
 constexpr int Max_Listed_Number = 12;
 constexpr double N_to_kN = 0.001, Nmm_to_kNm = 1e-6;
 
@@ -67,6 +68,15 @@ void Set_Character_Tabs(double base, std::initializer_list<double> offsets)
 double Tab_Base(int detail)
 {
     return (Get_OLI_Left_Indent() + (detail >= 2 ? Indent_cm : 0.0)) / Tab_Step_cm;
+}
+
+/// The columns of the stress rows and of the compact check rows from k on: σ_w,x, τ_w,y, τ_w,z and the result 20
+/// characters (3.5 cm) apart, wide enough for "σ_w,x = -176.27 N/mm²", so that every value stays in its column and
+/// "⇒ U_w = 0.668 < 1 ok" in the last one ends within the line, never leaving "1 ok" on a line of its own.
+void Set_Stress_Columns(int detail, double k)
+{
+    constexpr double column = 20.0, point = 8.0; // "Naht 10, " before "Pkt."
+    Set_Character_Tabs(Tab_Base(detail), {point, k, k + column, k + 2 * column, k + 3 * column});
 }
 
 } // namespace
@@ -292,8 +302,8 @@ void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
 {
     std::FILE* list = report.list;
     const bool round = Is_Round(rec.profile.type);
-    const double k = round || report.detail == 0 ? 24 : 13;
-    Set_Character_Tabs(Tab_Base(report.detail), {7, k, k + 17, k + 34, k + 51});
+    const double k = round || report.detail == 0 ? 24 : 14;
+    Set_Stress_Columns(report.detail, k);
     const bool detailed = report.detail >= 2;
     if (detailed) {
         Add_OLI_Vertical_Space(Space_cm);
@@ -478,8 +488,9 @@ void Write_Point_Check_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, in
     if (pt.failed) {
         Write_OLI_Text(list, "╬t%snicht ok !!%s", Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
     } else if (pt.U > Zero_Value) {
-        Write_OLI_Text(list, "╬tê  U╬\\w╬r = %.3lf  %s  1", pt.U, Get_Compare_Sign_LE(float(pt.U), 1.0f));
-        Write_OLI_Text(list, "  %s", pt.U > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+        // Single spaces: the last column keeps its verdict on the line.
+        Write_OLI_Text(list, "╬tê U╬\\w╬r = %.3lf %s 1 %s", pt.U, Get_Compare_Sign_LE(float(pt.U), 1.0f),
+                       pt.U > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
     }
     Write_OLI_Text(list, "\n");
 }
@@ -609,8 +620,8 @@ void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
     }
     if (report.detail == 1) {
         // The rows of the compact check share the columns of the stress table.
-        const double k = Is_Round(rec.profile.type) ? 24 : 13;
-        Set_Character_Tabs(Tab_Base(report.detail), {7, k, k + 17, k + 34, k + 51});
+        const double k = Is_Round(rec.profile.type) ? 24 : 14;
+        Set_Stress_Columns(report.detail, k);
     }
 }
 

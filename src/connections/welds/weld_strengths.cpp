@@ -3,7 +3,6 @@
 #include "connections/bolts/resistance_conventions.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
-#include "standards/annex/nad_record.h"
 #include "standards/materials/partial_factors_annex.h"
 #include "standards/materials/steel_grades.h"
 
@@ -12,17 +11,17 @@
 namespace {
 
 constexpr double Strength_Difference = 0.01; ///< N/mm²: a filler metal equal to the plate changes nothing
-constexpr double German_Thickness_Limit = 40.001;
 const double Sqrt_3 = std::sqrt(3.0);
 constexpr double Millimetres_per_Metre = 1000.0;
 
-/// DIN EN 1993-1-8/NA: plates thicker than 40 mm are welded with the strength of the range up to 40 mm.
-double German_Rule_F_u(const STEEL_PLATE& plate)
+/// f_u of a joined part at its own thickness (EN 1993-1-1 Table 3.1: S355 490 N/mm² up to 40 mm, 470 N/mm² up to
+/// 80 mm). EN 1993-1-8 4.5.3.2(6) takes the weaker part's strength; a part thicker than 40 mm is no stronger for
+/// being welded. A part without a thickness, or a material without range values, keeps the strength it was checked at.
+double F_u_at_Thickness(const STEEL_PLATE& plate)
 {
-    if (Get_NAD_EC3()->Rules_Flag != 0 && plate.T > German_Thickness_Limit) {
-        return plate.Material.Fu_Range1;
-    }
-    return plate.Material.Fu;
+    double f_y = 0.0, f_u = 0.0;
+    Get_Range_Strengths(plate.Material, plate.T, &f_y, &f_u);
+    return plate.T > 0.0 && f_u > 0.0 ? f_u : plate.Material.Fu;
 }
 
 void Refresh_Factors(WELDED_LAP_JOINT& joint)
@@ -42,7 +41,7 @@ double Filler_Beta_w(const WELD& weld)
     return Get_Filler_Metal_Beta_w(weld.Filler_Strength);
 }
 
-/// The plate-pair basis: plate 1 after the German rule, plate 2 when that exceeds plate 2's strength.
+/// The plate-pair basis: the plate of the lower strength at its thickness, plate 1 when both are equal.
 struct PAIR_BASIS
 {
     double F_u = 0.0, Beta_w = 0.0;
@@ -50,11 +49,11 @@ struct PAIR_BASIS
 };
 PAIR_BASIS Pair_Basis(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2)
 {
-    const double f_u1 = German_Rule_F_u(plate_1);
-    const bool second = f_u1 > plate_2.Material.Fu;
+    const double f_u1 = F_u_at_Thickness(plate_1), f_u2 = F_u_at_Thickness(plate_2);
+    const bool second = f_u1 > f_u2;
     const STEEL_PLATE& plate = second ? plate_2 : plate_1;
     PAIR_BASIS basis;
-    basis.F_u = second ? German_Rule_F_u(plate_2) : f_u1;
+    basis.F_u = second ? f_u2 : f_u1;
     basis.Beta_w = plate.Material.Beta_w;
     basis.High_Strength = Is_High_Strength_Steel(plate.Material.Fy) != 0;
     return basis;
@@ -81,11 +80,11 @@ double Get_Weld_Gamma_M2(const WELDED_LAP_JOINT& joint)
 
 WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint)
 {
-    const bool second = joint.Plate_2.Material.Fu < joint.Plate_1.Material.Fu;
+    const bool second = F_u_at_Thickness(joint.Plate_2) < F_u_at_Thickness(joint.Plate_1);
     const STEEL_PLATE& plate = second ? joint.Plate_2 : joint.Plate_1;
     WELD_STRENGTH_BASIS basis;
     basis.Plate_Index = second ? 2 : 1;
-    basis.Plate_F_u = German_Rule_F_u(plate);
+    basis.Plate_F_u = F_u_at_Thickness(plate);
     basis.F_u = basis.Plate_F_u;
     basis.Beta_w = plate.Material.Beta_w;
     const WELD& weld = joint.Weld;
@@ -106,10 +105,10 @@ int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int deta
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    const bool second = j.Plate_1.Material.Fu > j.Plate_2.Material.Fu;
+    const bool second = F_u_at_Thickness(j.Plate_1) > F_u_at_Thickness(j.Plate_2);
     const STEEL_PLATE& plate = second ? j.Plate_2 : j.Plate_1;
     const int index = second ? 2 : 1;
-    const double f_u = plate.Material.Fu, a = j.Weld.Throat;
+    const double f_u = F_u_at_Thickness(plate), a = j.Weld.Throat;
     const bool modified = Is_High_Strength_Steel(plate.Material.Fy) != 0 && j.Weld.Use_Filler_Metal != 0 &&
                           std::fabs(f_u - j.Weld.Filler_Strength) > Strength_Difference;
     double f = 0.0;

@@ -1,9 +1,9 @@
 #pragma once
 // Design strengths of welds (EN 1993-1-8 4.5.3 and 4.7, EN 1993-1-12 for high-strength steels): the shear strength
 // f_vw,d of the simplified method and its line resistance, the line resistance 0.9 f_u t / γ_M2 of full-penetration
-// butt welds, and the plate-pair strengths of the T-stub weld checks. The governing plate is chosen by its tensile
-// strength; the German annex uses the strength of t <= 40 mm for thicker plates; high-strength plates take the
-// filler metal into account.
+// butt welds, and the plate-pair strengths of the T-stub weld checks. Each joined plate's tensile strength is the one
+// of its own thickness range (EN 1993-1-1 Table 3.1), and the weaker plate governs (EN 1993-1-8 4.5.3.2(6));
+// high-strength plates take the filler metal into account.
 
 #include "connections/welds/welded_lap_joint.h"
 #include "standards/materials/steel_plate.h"

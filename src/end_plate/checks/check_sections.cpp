@@ -37,8 +37,22 @@ const char* Utilisation_Compare_Sign(double U)
 
 void Write_Utilisation_Tail(std::FILE* list, double U)
 {
+    if (U < 0.0) {
+        Write_OLI_Text(list, " = %s  %s\n", Utilisation_Text(U).c_str(), Get_Not_Ok_Mark());
+        return;
+    }
     Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", U, Utilisation_Compare_Sign(U),
                    U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+}
+
+std::string Utilisation_Text(double U)
+{
+    if (U < 0.0) {
+        return "nicht möglich";
+    }
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3lf", U);
+    return text;
 }
 
 const char* Result_Line_Mark(int detail)

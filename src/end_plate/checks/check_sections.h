@@ -3,14 +3,18 @@
 // "Träger", "Schweißnähte", "Gesamt"), and their result lines. Nothing is written without a list.
 
 #include <cstdio>
+#include <string>
 
 /// Opens a titled section: the paragraph ends, 3 cm are reserved, the heading goes out at OLI_Heading_Level, then
 /// 0.3 cm of space below a numbered heading, and the level rises by one.
 void Open_Check_Section(std::FILE* list, const char* title);
 /// Lowers the heading level again.
 void Close_Check_Section(std::FILE* list);
-/// " = %.3lf  <sign>  1  <ok or not ok>\n": the tail of every result line.
+/// " = %.3lf  <sign>  1  <ok or not ok>\n": the tail of every result line. A negative U is a check that could not
+/// be made: it gets no figure and never "ok", " = nicht möglich  <not ok>\n".
 void Write_Utilisation_Tail(std::FILE* list, double U);
+/// A utilisation in a row of values: "0.734" (%.3lf), or "nicht möglich" for a check that could not be made (U < 0).
+std::string Utilisation_Text(double U);
 /// "<", "≤" or ">" of U against 1, compared as the double that the ok mark and the verdict judge (a float would
 /// round 1.0000001 to 1 and print "≤" beside "nicht ok").
 const char* Utilisation_Compare_Sign(double U);

@@ -77,19 +77,34 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
     return edges;
 }
 
-BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i)
+/// The geometry of bolt i for bearing under its shear (T_y, T_z). The point section's y' runs against the plate's x
+/// and z' with its y; the sense does not matter, since both edges along a line are measured. Another bolt whose
+/// offset along the force is below the hole diameter d0 stands in the same row across the force: a bolt without
+/// such a neighbour ahead or behind has no p1, and the row is a single one (EN 1993-1-8 3.6.1(10)).
+BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
-    double p = 1e20;
+    const double T = std::hypot(T_y, T_z);
+    const double ux = T > Negligible ? -T_y / T : 0.0, uy = T > Negligible ? T_z / T : 1.0;
+    const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
+    double p = No_Other_Bolt, p_along = No_Other_Bolt;
     for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
-        if (j != i) {
-            p = std::min(p, std::hypot(joint.Bolts[j].X - bolt.X, joint.Bolts[j].Y - bolt.Y));
+        if (j == i) {
+            continue;
+        }
+        const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
+        const double distance = std::hypot(dx, dy);
+        p = std::min(p, distance);
+        if (std::fabs(dx * ux + dy * uy) >= d0) {
+            p_along = std::min(p_along, distance);
         }
     }
     BOLT_BEARING_GEOMETRY g;
-    g.Edge_X = Calc_Edge_Distance_along_Axis(edges, bolt.X, bolt.Y, PLATE_AXIS_X);
-    g.Edge_Y = Calc_Edge_Distance_along_Axis(edges, bolt.X, bolt.Y, PLATE_AXIS_Y);
-    g.Pitch = p > No_Other_Bolt ? 0.0 : p; // a single bolt has no pitch; its edges still limit it
+    g.E1 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, ux, uy);
+    g.E2 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, -uy, ux);
+    // The nearest bolt as both pitches, the conservative choice for a staggered field; a single bolt has none.
+    g.P2 = p < No_Other_Bolt ? p : 0.0;
+    g.P1 = p_along < No_Other_Bolt ? p : 0.0;
     return g;
 }
 
@@ -156,6 +171,28 @@ void Distribute_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c, GROUP_C
     }
 }
 
+/// What the slip resistance of a bolt is formed with (EN 1993-1-8 3.9): the preload the bolt is tightened to, which
+/// the FE model and the list's instruction to the fitter take too, and the tension that the load applies, the FE bolt
+/// force above that preload. A bearing-type bolt keeps its fastener and has no applied tension here.
+struct SLIP_INPUTS
+{
+    FASTENER Fastener;
+    double F_t_Ed = 0.0; ///< N
+};
+SLIP_INPUTS Slip_Inputs(const END_PLATE_BOLT& bolt, double F_t)
+{
+    SLIP_INPUTS slip;
+    Copy_Fastener(&bolt.Fastener, &slip.Fastener);
+    if (bolt.Fastener.Slip_Resistant == 0) {
+        return slip;
+    }
+    if (bolt.Preload > Negligible) {
+        slip.Fastener.F_pC = bolt.Preload; // the smaller of it and 0.7 f_ub A_s is taken (Calc_Slip_Preload)
+    }
+    slip.F_t_Ed = std::max(0.0, F_t - bolt.Preload);
+    return slip;
+}
+
 void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE* list, int detail)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
@@ -163,8 +200,12 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
     std::FILE* detail_list = detail >= 2 ? list : nullptr;
     if (check.S && b.T > Negligible) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬SAbscheren%s\n", OLI_Line_Prefix, i + 1, check.T ? " mit Zug" : "");
+        const SLIP_INPUTS slip = Slip_Inputs(bolt, b.F_t);
+        if (bolt.Fastener.Slip_Resistant != 0 && bolt.Preload > Negligible) {
+            Write_Applied_Tension(i + 1, b.F_t, bolt.Preload, slip.F_t_Ed, detail_list);
+        }
         const BOLT_SHEAR_RESULT shear =
-            Check_Bolt_Shear(bolt.Fastener, check.settings, b.T, b.F_t, check.T, detail_list, detail);
+            Check_Bolt_Shear(slip.Fastener, check.settings, b.T, b.F_t, check.T, detail_list, detail, slip.F_t_Ed);
         if (shear.Failed != 0) {
             check.failed = true;
             b.U_v = b.U_vt = b.U_max = Failed_Utilisation;
@@ -177,11 +218,9 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
     }
     if (check.S && (std::fabs(b.T_z) > Negligible || std::fabs(b.T_y) > Negligible)) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
-        const BOLT_BEARING_RESULT bearing =
-            Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings, Bearing_Geometry(joint, check.edges, i),
-                               b.T_y, b.T_z, detail_list, detail);
-        b.U_by = bearing.U_by;
-        b.U_bz = bearing.U_bz;
+        const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
+                                                               Bearing_Geometry(joint, check.edges, i, b.T_y, b.T_z),
+                                                               b.T_y, b.T_z, detail_list, detail);
         b.U_b = bearing.U_b;
         Write_Bearing_Lines(i + 1, bearing, check.settings, detail_list);
         check.failed = check.failed || bearing.Failed != 0;
@@ -197,11 +236,13 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
             check.failed = true;
             b.U_max = Failed_Utilisation;
         }
-        if (joint.Plastic_Bolts != 0 && !check.S) {
+        if (joint.Plastic_Bolts != 0) {
+            // The FE model limits a plastic bolt's force to F_t,f <= F_t,Rd; the list still shows how far it goes.
             b.U_t = tension.U_t;
         }
     }
-    for (const double u : {b.U_tp, b.U_v, b.U_vt, b.U_b}) {
+    const double own_tension = joint.Plastic_Bolts != 0 ? b.U_t : 0.0;
+    for (const double u : {b.U_tp, own_tension, b.U_v, b.U_vt, b.U_b}) {
         b.U_max = Running_Maximum(b.U_max, u, Bolt_Failure_Threshold);
     }
 }
@@ -215,18 +256,23 @@ void Store_Results(END_PLATE& joint, int index, GROUP_CHECK& check)
         const BOLT_CHECK_VALUES& b = check.bolts[i];
         const double shear = check.T ? b.U_vt : b.U_v;
         if (BOLT_VALUES* values = Get_Bolt_Values(joint.FE_Results, index, i)) {
-            values->U_t = b.U_tp;
+            // Tension with punching; a plastic bolt's U_tp is punching alone, its own tension comes in beside it.
+            values->U_t = joint.Plastic_Bolts != 0 ? Running_Maximum(b.U_tp, b.U_t, Bolt_Failure_Threshold) : b.U_tp;
             if (check.S) {
                 values->U_vt = shear;
             }
             values->U_b = b.U_b;
         }
         r.Tension_Punching = Running_Maximum(r.Tension_Punching, b.U_tp, Bolt_Failure_Threshold);
+        if (joint.Plastic_Bolts != 0) {
+            check.max_U_t = Running_Maximum(check.max_U_t, b.U_t, Bolt_Failure_Threshold);
+        }
         r.Shear_Tension = Running_Maximum(r.Shear_Tension, shear, Bolt_Failure_Threshold);
         r.Bearing = Running_Maximum(r.Bearing, b.U_b, Bolt_Failure_Threshold);
         check.min_U_t_s = i == 0 ? b.U_t : std::min(check.min_U_t_s, b.U_t);
     }
     r.Bolts = r.Tension_Punching < Bolt_Failure_Threshold || r.Tension_Punching > 0.0 ? r.Tension_Punching : 0.0;
+    r.Bolts = Running_Maximum(r.Bolts, check.max_U_t, Bolt_Failure_Threshold);
     r.Bolts = Running_Maximum(r.Bolts, r.Shear_Tension, Bolt_Failure_Threshold);
     r.Bolts = Running_Maximum(r.Bolts, r.Bearing, Bolt_Failure_Threshold);
     if (check.failed) {

@@ -20,7 +20,7 @@ struct BOLT_CHECK_VALUES
     double Weight = 0.0;                  ///< f_vt,i
     double F_t = 0.0;                     ///< N, bolt tension
     double T = 0.0, T_y = 0.0, T_z = 0.0; ///< N, shear resultant and its components
-    double U_v = 0.0, U_vt = 0.0, U_t = 0.0, U_tp = 0.0, U_by = 0.0, U_bz = 0.0, U_b = 0.0, U_max = 0.0;
+    double U_v = 0.0, U_vt = 0.0, U_t = 0.0, U_tp = 0.0, U_b = 0.0, U_max = 0.0;
 };
 
 /// Checks the bolts of combination index when Check_Mode and Check_Bolts are set and the combination carries

@@ -112,6 +112,13 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
     }
 }
 
+void Write_Applied_Tension(int k, double F_t, double F_p_C, double F_t_Ed, std::FILE* list)
+{
+    Write_OLI_Text(list,
+                   "%sangreifende Zugkraft: ╬tF╬\\t,Ed,%d╬r = F╬\\t,%d╬r - F╬\\p,C╬r = %.2lf - %.2lf = %.2lf kN\n",
+                   OLI_Line_Prefix, k, k, F_t * Kilonewton, F_p_C * Kilonewton, F_t_Ed * Kilonewton);
+}
+
 void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
                        std::FILE* list)
 {
@@ -119,6 +126,13 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const 
         return;
     }
     const char* p = OLI_Line_Prefix;
+    if (shear.Slip != 0) {
+        // Category C (EN 1993-1-8 Table 3.2): the slip resistance, its applied tension already in it.
+        const char* F_s = Symbol(settings, "F╬\\s,Rd╬r", "F╬\\s,t,Rd╬r");
+        Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_s, "F╬\\s,Rd╬r", shear.F_v_Rd));
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_s, shear.U_v);
+        return;
+    }
     const char* F_v = Symbol(settings, "F╬\\v,Rd╬r", "F╬\\v,t,Rd╬r");
     const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
     const double u_t = shear.F_t_Rd > Negligible ? F_t / shear.F_t_Rd : 0.0;
@@ -149,20 +163,9 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
     }
     const char* p = OLI_Line_Prefix;
     const char* F_b = Symbol(settings, "F╬\\b,Rd╬r", "F╬\\b,t,Rd╬r");
-    if (bearing.U_bz > Negligible) {
-        Write_Fire_Resistance(list, settings, " z", Bolt_Term(settings, F_b, "F╬\\b,Rd╬r", bearing.F_b_Rd_z));
-        Write_OLI_Text(list, "%sAusnutzung z: ╬tU╬\\bz,%d╬r = T╬\\z,%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_bz);
-    }
-    if (bearing.U_by > Negligible) {
-        Write_Fire_Resistance(list, settings, " y", Bolt_Term(settings, F_b, "F╬\\b,Rd╬r", bearing.F_b_Rd_y));
-        Write_OLI_Text(list, "%sAusnutzung y: ╬tU╬\\by,%d╬r = T╬\\y,%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_by);
-    }
     if (bearing.Failed == 0 && bearing.U_b > Negligible) {
-        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r", p, k);
-        if (bearing.U_bz > Negligible && bearing.U_by > Negligible) {
-            Write_OLI_Text(list, " = (U╬\\by,%d╬r² + U╬\\bz,%d╬r²)╬/1/2╬r", k, k);
-        }
-        Write_OLI_Text(list, " = %.3lf\n", bearing.U_b);
+        Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, "F╬\\b,Rd╬r", bearing.F_b_Rd));
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_b);
     }
 }
 
@@ -188,6 +191,13 @@ void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp,
         }
     }
     Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\tp,%d╬r = F╬\\t,%d╬r / %s = %.3lf\n", OLI_Line_Prefix, k, k, F_tp, U_tp);
+    if (settings.Plastic_Bolts != 0 && tension.U_t >= 0.0) {
+        const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
+        Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_t_Rd, "F╬\\t,Rd╬r", tension.Own_F_t_Rd));
+        Write_OLI_Text(list, "%sZug der Schraube: ╬tU╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.2lf / %.2lf = %.3lf\n",
+                       OLI_Line_Prefix, k, k, F_t_Rd, tension.F_t * Kilonewton, tension.Own_F_t_Rd * Kilonewton,
+                       tension.U_t);
+    }
 }
 
 void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list, int detail)
@@ -197,7 +207,8 @@ void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FIL
     }
     const char* p = OLI_Line_Prefix;
     Write_OLI_Text(list, "%s╬_Nachweis der Schrauben\n", p);
-    const bool elastic_column = joint.Plastic_Bolts != 0 && joint.Min_Elastic_Tension != 0 && check.T;
+    // A plastic bolt's own tension enters its utilisation: shown beside punching.
+    const bool elastic_column = joint.Plastic_Bolts != 0 && check.T;
     if (detail == 1) {
         Write_OLI_Text(list, "%s╬S", p);
         if (check.T) {
@@ -227,16 +238,18 @@ void Write_Bolt_Lines(const END_PLATE& joint, const GROUP_CHECK& check, std::FIL
         const int k = i + 1;
         Write_OLI_Text(list, "%sSchraube %d", p, k);
         if (check.T) {
-            Write_OLI_Text(list, " ╬tU╬\\tp,%d╬r = %.3lf", k, b.U_tp);
+            Write_OLI_Text(list, " ╬tU╬\\tp,%d╬r = %s", k, Utilisation_Text(b.U_tp).c_str());
             if (check.S) {
-                Write_OLI_Text(list, " ╬tU╬\\vt,%d╬r = %.3lf ╬tU╬\\b,%d╬r = %.3lf", k, b.U_vt, k, b.U_b);
+                Write_OLI_Text(list, " ╬tU╬\\vt,%d╬r = %s ╬tU╬\\b,%d╬r = %s", k, Utilisation_Text(b.U_vt).c_str(), k,
+                               Utilisation_Text(b.U_b).c_str());
             }
         } else if (check.S) {
-            Write_OLI_Text(list, " ╬tU╬\\v,%d╬r = %.3lf ╬tU╬\\b,%d╬r = %.3lf", k, b.U_v, k, b.U_b);
+            Write_OLI_Text(list, " ╬tU╬\\v,%d╬r = %s ╬tU╬\\b,%d╬r = %s", k, Utilisation_Text(b.U_v).c_str(), k,
+                           Utilisation_Text(b.U_b).c_str());
         }
-        Write_OLI_Text(list, " ╬tU╬\\%d╬r = %.3lf", k, b.U_max);
+        Write_OLI_Text(list, " ╬tU╬\\%d╬r = %s", k, Utilisation_Text(b.U_max).c_str());
         if (elastic_column) {
-            Write_OLI_Text(list, " ╬tU╬\\t,%d╬r = %.3lf", k, b.U_t);
+            Write_OLI_Text(list, " ╬tU╬\\t,%d╬r = %s", k, Utilisation_Text(b.U_t).c_str());
         }
         Write_OLI_Text(list, "\n");
     }
@@ -252,20 +265,20 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
     if (detail == 1) {
         Write_OLI_Text(list, "%sGesamt:", p);
         if (check.T) {
-            Write_OLI_Text(list, " ╬tU╬\\tp╬r = %.3lf", r.Tension_Punching);
+            Write_OLI_Text(list, " ╬tU╬\\tp╬r = %s", Utilisation_Text(r.Tension_Punching).c_str());
         }
         if (check.S) {
-            Write_OLI_Text(list, " ╬tU╬\\vt╬r = %.3lf ╬tU╬\\b╬r = %.3lf", r.Shear_Tension, r.Bearing);
+            Write_OLI_Text(list, " ╬tU╬\\vt╬r = %s ╬tU╬\\b╬r = %s", Utilisation_Text(r.Shear_Tension).c_str(),
+                           Utilisation_Text(r.Bearing).c_str());
         }
         Write_OLI_Text(list, " ╬tU");
         Write_Utilisation_Tail(list, r.Bolts);
         Add_OLI_Vertical_Space(Check_Block_Space);
     } else if (detail >= 2) {
-        // With plastic bolts U_tp is punching alone, as the legend of the detail-1 lines says.
-        Write_OLI_Text(list, "%sAusnutzung aus %sDurchstanzen, Abscheren und Lochleibung:  max U = max(", p,
-                       joint.Plastic_Bolts != 0 ? "" : "Zug/");
+        // With plastic bolts U_tp is punching alone and U_t the bolt's own tension, as the detail-1 legend says.
+        Write_OLI_Text(list, "%sAusnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = max(", p);
         if (check.T) {
-            Write_OLI_Text(list, "U╬\\tp╬r%s", check.S ? "," : "");
+            Write_OLI_Text(list, "U╬\\tp╬r%s%s", joint.Plastic_Bolts != 0 ? ",U╬\\t╬r" : "", check.S ? "," : "");
         }
         if (check.S) {
             Write_OLI_Text(list, "U╬\\vt╬r,U╬\\b╬r");

@@ -169,21 +169,24 @@ void Record_Failed_Analysis(END_PLATE& joint, int index, int solver_code, std::F
     r.Bolts = r.Plate = Failed_Utilisation;
 }
 
-/// The overall utilisation of every bolt: its strain, tension with punching, shear and bearing.
+/// The overall utilisation of every bolt: its strain, tension with punching, shear and bearing, and with plastic
+/// bolts the plastic utilisations of the bolt group that the bolts' utilisation takes in (U_pl,min, U_pl,s), so that
+/// the largest U_s of the bolt table is the bolts' utilisation of the summary.
 void Store_Bolt_Utilisations(END_PLATE& joint, int index)
 {
     const COMBINATION_RESULT& r = joint.Combination_Results[index];
-    const bool plastic_tension =
-        joint.Plastic_Bolts != 0 && (joint.Min_Plastic_Utilisation != 0 || joint.Plastic_Bolt_Force_Utilisation != 0 ||
-                                     joint.Min_Elastic_Tension != 0);
+    double group = 0.0;
+    if (joint.Plastic_Bolts != 0) {
+        group = std::max(joint.Min_Plastic_Utilisation != 0 ? r.Min_Plastic : 0.0,
+                         joint.Plastic_Bolt_Force_Utilisation != 0 ? r.Plastic_Bolt_Forces : 0.0);
+    }
     END_PLATE_FE_RESULTS& results = joint.FE_Results;
     const std::span<BOLT_VALUES> bolts = Combination_Bolt_Values(results, index);
     for (std::size_t i = 0; i < bolts.size(); ++i) {
         BOLT_VALUES& b = bolts[i];
-        const double U_tp = plastic_tension ? r.Tension_Punching : b.U_t;
         const bool failed = b.U_wt < Part_Failure_Threshold || b.U_t < Part_Failure_Threshold ||
                             b.U_vt < Part_Failure_Threshold || b.U_b < Part_Failure_Threshold;
-        b.U_s = failed ? Failed_Utilisation : std::max({b.U_wt, b.U_vt, b.U_b, U_tp});
+        b.U_s = failed ? Failed_Utilisation : std::max({b.U_wt, b.U_vt, b.U_b, b.U_t, group});
         if (i < results.Bolt_Results.size()) {
             BOLT_VALUES* envelope = &results.Bolt_Results[i].Envelope;
             // By utilisation alone: an update by force first would let a later combination with more force and less

@@ -61,11 +61,21 @@ double Ray_Distance(const PLATE_EDGES& edges, double x, double y, double dx, dou
 
 } // namespace
 
+double Calc_Edge_Distance_along_Direction(const PLATE_EDGES& edges, double x, double y, double dx, double dy)
+{
+    const double length = std::hypot(dx, dy);
+    if (!(length > 0.0) || !std::isfinite(length)) {
+        return No_Edge_Distance;
+    }
+    dx /= length; // the circle's ray takes a unit direction, and the ray parameter is then a length
+    dy /= length;
+    return std::min(Ray_Distance(edges, x, y, dx, dy), Ray_Distance(edges, x, y, -dx, -dy));
+}
+
 double Calc_Edge_Distance_along_Axis(const PLATE_EDGES& edges, double x, double y, int axis)
 {
-    const double dx = axis == PLATE_AXIS_X ? 1.0 : 0.0;
-    const double dy = axis == PLATE_AXIS_X ? 0.0 : 1.0;
-    return std::min(Ray_Distance(edges, x, y, dx, dy), Ray_Distance(edges, x, y, -dx, -dy));
+    return axis == PLATE_AXIS_X ? Calc_Edge_Distance_along_Direction(edges, x, y, 1.0, 0.0)
+                                : Calc_Edge_Distance_along_Direction(edges, x, y, 0.0, 1.0);
 }
 
 void Add_Rectangle_Edges(PLATE_EDGES& edges, double b, double l)

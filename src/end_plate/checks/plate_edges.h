@@ -2,9 +2,10 @@
 // The free edges of the end plate around a bolt, for the bearing check: the outline of the plate (rectangle,
 // circle or polygon) and the edges of an opening in it. EN 1993-1-8 measures the end distance e1 from the centre
 // of the hole to the adjacent end of the part in the direction of load transfer and the edge distance e2 at right
-// angles to it; here both are the distance from the bolt to the first edge met along the plate's x or y axis, the
-// nearer of the two senses. For a rectangle this is min(x, b - x) and min(y, l - y); for a round plate, a polygon
-// or a plate with an opening it is the real distance, not that of the enclosing rectangle.
+// angles to it; here both are the distance from the bolt to the first edge met along and across the force, the
+// nearer of the two senses. For a force along the axes of a rectangle this is min(x, b - x) and min(y, l - y); for a
+// turned or round plate, a polygon or a plate with an opening it is the real distance, not that of the enclosing
+// rectangle.
 // Plate coordinates in mm, x to the right and y downward.
 
 #include "geometry/points.h"
@@ -34,5 +35,8 @@ inline constexpr double No_Edge_Distance = 1e20;
 
 /// The distance from (x, y) to the nearest edge along the axis, in either sense; No_Edge_Distance when none.
 double Calc_Edge_Distance_along_Axis(const PLATE_EDGES& edges, double x, double y, int axis);
+/// The distance from (x, y) to the nearest edge along the direction (dx, dy), in either sense; No_Edge_Distance when
+/// none or when the direction has no length.
+double Calc_Edge_Distance_along_Direction(const PLATE_EDGES& edges, double x, double y, double dx, double dy);
 /// The rectangle 0..b by 0..l as one outline.
 void Add_Rectangle_Edges(PLATE_EDGES& edges, double b, double l);

@@ -5,6 +5,7 @@
 #include "end_plate/checks/plate_evaluation.h"
 #include "end_plate/fe_results/fe_result_output.h"
 #include "end_plate/fe_results/fe_result_tables.h"
+#include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -214,6 +215,37 @@ void Write_FE_Summary(const END_PLATE& joint, int index, std::FILE* list, int de
     Add_OLI_Vertical_Space(Check_Block_Space);
 }
 
+namespace {
+
+/// The strain utilisation of the governing bolt as it is formed (the FE result copy): the strain of the bolt is its
+/// elongation w_t over the plate thickness t_p (the half of the splice that the FE model holds) plus the strain of
+/// the preload F_p,C / (E A_s), against the effective elongation f_t,ε ε_ub.
+void Write_Bolt_Strain_Terms(const END_PLATE& joint, int number, const BOLT_VALUES& v, std::FILE* list)
+{
+    if (number < 1 || number > std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts)) {
+        return;
+    }
+    const END_PLATE_BOLT& bolt = joint.Bolts[number - 1];
+    const FASTENER& f = bolt.Fastener;
+    const char* p = OLI_Line_Prefix;
+    constexpr double kilonewton = 0.001, preloaded = 0.001;
+    Write_OLI_Text(list, "%sDehnung der Schraube %d:  ¥╬\\t╬r = w╬\\t╬r/t╬\\p╬r", p, number);
+    const bool preload = bolt.Preload > preloaded && f.A_s > 0.0;
+    if (preload) {
+        Write_OLI_Text(list, " + F╬\\p,C╬r/(E%sA╬\\s╬r)", OLI_Times_Sign);
+    }
+    Write_OLI_Text(list, " = %.4lf mm/%.1lf mm", v.W_t, joint.Plate.T);
+    if (preload) {
+        Write_OLI_Text(list, " + %.1lf kN/(%.0lf kN/mm²%s%.1lf mm²)", bolt.Preload * kilonewton,
+                       Get_Bolt_E_Modulus(f) * kilonewton, OLI_Times_Sign, f.A_s);
+    }
+    Write_OLI_Text(list, " = %.4lf%%\n", v.Eps_wt);
+    Write_OLI_Text(list, "%s  U╬\\s,%d╬r = ¥╬\\t╬r/(f╬\\t,¥╬r%s¥╬\\ub╬r) = %.4lf%% / (%.3lf%s%.2lf%%) = %.3lf\n", p,
+                   number, OLI_Times_Sign, v.Eps_wt, joint.Bolt_Strain_Factor, OLI_Times_Sign, f.Elongation, v.U_wt);
+}
+
+} // namespace
+
 void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list, int detail)
 {
     if (list == nullptr) {
@@ -248,6 +280,9 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
                 bolt = static_cast<int>(i) + 1;
                 break;
             }
+        }
+        if (detail >= 1 && bolt <= static_cast<int>(bolts.size())) {
+            Write_Bolt_Strain_Terms(joint, bolt, bolts[bolt - 1], list);
         }
         Write_OLI_Text(list, "%s%sAusnutzung der Schrauben aus Dehnung [Schraube %d]╬r  U╬\\s,max╬r", p, mark, bolt);
         Write_Utilisation_Tail(list, r.Bolt_Strain);

@@ -1,6 +1,7 @@
 #include "end_plate/checks/single_bolt_checks.h"
 
 #include "connections/bolts/bearing_connection.h"
+#include "connections/bolts/bolted_lap_joint.h"
 #include "connections/bolts/shear_connection.h"
 #include "connections/bolts/tension_connection.h"
 #include "report/text/paragraph_writer.h"
@@ -50,21 +51,23 @@ std::FILE* Detail_List(std::FILE* list, int detail)
     return detail >= 2 ? list : nullptr;
 }
 
-/// One bearing direction: e1 along the force, e2 across it; |T| / F_b,Rd, or -1 when the check is not possible.
-double Check_Bearing_Direction(const BOLTED_BEARING_CONNECTION& setup, const char* direction, double e1, double e2,
-                               double pitch, double T, const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail,
-                               double* F_b_Rd)
+/// Bearing under the resultant T: |T| / F_b,Rd, or -1 when the check is not possible.
+double Check_Bearing_along_Force(const BOLTED_BEARING_CONNECTION& setup, const BOLT_BEARING_GEOMETRY& geometry,
+                                 double T, const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail,
+                                 double* F_b_Rd)
 {
     if (list != nullptr) {
-        // Both directions print the same texts: the direction and the distances it takes tell them apart.
-        Write_OLI_Text(list, "%sKraftrichtung %s: ╬te╬\\1╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm,  p = %.1lf mm\n",
-                       OLI_Line_Prefix, direction, e1, e2, pitch);
+        Write_OLI_Text(
+            list,
+            "%sbezogen auf die Kraftrichtung: ╬te╬\\1╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm,  p╬\\1╬r = %.1lf mm,  "
+            "p╬\\2╬r = %.1lf mm\n",
+            OLI_Line_Prefix, geometry.E1, geometry.E2, geometry.P1, geometry.P2);
     }
     BOLTED_BEARING_CONNECTION connection = setup;
-    connection.E1 = e1;
-    connection.E2 = e2;
-    connection.P1 = pitch;
-    connection.P2 = pitch;
+    connection.E1 = geometry.E1;
+    connection.E2 = geometry.E2;
+    connection.P1 = geometry.P1;
+    connection.P2 = geometry.P2;
     if (Validate_Bolted_Bearing_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         return Failed_Utilisation;
@@ -140,9 +143,10 @@ double Running_Maximum(double r, double u, double failure_threshold)
 }
 
 BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
-                                   bool has_tension, std::FILE* list, int detail)
+                                   bool has_tension, std::FILE* list, int detail, double F_t_Ed)
 {
     BOLT_SHEAR_RESULT result;
+    result.Slip = bolt.Slip_Resistant != 0 ? 1 : 0;
     BOLTED_SHEAR_CONNECTION connection;
     Init_Bolted_Shear_Connection(&connection);
     connection.Use_Eurocode_Values = 0;
@@ -152,7 +156,7 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
     connection.Bolt_Count = 1;
     connection.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
     connection.Has_Tension = has_tension ? 1 : 0;
-    connection.F_t_Ed = F_t; // reduces the slip resistance (EN 1993-1-8 (3.8a))
+    connection.F_t_Ed = F_t_Ed; // the applied tension reduces the slip resistance (EN 1993-1-8 (3.8a))
     if (Validate_Bolted_Shear_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         result.Failed = 1;
@@ -171,6 +175,10 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
         return result;
     }
     result.U_v = Snap_Utilisation(T / result.F_v_Rd);
+    if (result.Slip != 0) {
+        result.U_vt = result.U_v; // category C: F_v,Ed <= F_s,Rd, the tension already in F_s,Rd (Table 3.2)
+        return result;
+    }
     double u_t = result.F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / result.F_t_Rd) : 0.0;
     if (settings.Plastic_Bolts != 0 && u_t > 1.0) {
         u_t = 1.0; // the plastic FE model limits the bolt force; its tension is judged by punching alone
@@ -197,29 +205,23 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     setup.Rows = 1;
     setup.Bolts_per_Row = 1;
     setup.Packing_Thickness = 0.0;
-    setup.Single_Row_Rule = 0; // the end plate is not a single-lap joint
+    setup.Single_Row_Rule = 1; // applied by the connection when P1 is 0: one bolt row across the force
     setup.Shear_Planes = 1;
 
     BOLT_BEARING_RESULT result;
-    if (std::fabs(T_z) > Negligible_Force) {
-        result.U_bz = Check_Bearing_Direction(setup, "z", geometry.Edge_Y, geometry.Edge_X, geometry.Pitch, T_z,
-                                              settings, list, detail, &result.F_b_Rd_z);
+    const double T = std::hypot(T_y, T_z);
+    if (T > Negligible_Force) {
+        result.U_b = Check_Bearing_along_Force(setup, geometry, T, settings, list, detail, &result.F_b_Rd);
     }
-    if (std::fabs(T_y) > Negligible_Force) {
-        result.U_by = Check_Bearing_Direction(setup, "y", geometry.Edge_X, geometry.Edge_Y, geometry.Pitch, T_y,
-                                              settings, list, detail, &result.F_b_Rd_y);
-    }
-    if (result.U_bz < Part_Failure_Threshold || result.U_by < Part_Failure_Threshold) {
+    if (result.U_b < Part_Failure_Threshold) {
         result.Failed = 1;
         result.U_b = Failed_Utilisation;
-    } else if (result.U_bz > Negligible_Force || result.U_by > Negligible_Force) {
-        result.U_b = std::sqrt(result.U_bz * result.U_bz + result.U_by * result.U_by);
     }
     return result;
 }
 
 BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& plate,
-                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool with_shear,
+                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool /*with_shear*/,
                                        std::FILE* list, int detail)
 {
     BOLTED_TENSION_CONNECTION connection;
@@ -233,7 +235,11 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     connection.Check_Tension = settings.Plastic_Bolts != 0 ? 0 : 1;
 
     BOLT_TENSION_RESULT result;
-    if (Validate_Bolted_Tension_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
+    result.F_t = F_t;
+    const int invalid = Validate_Bolted_Tension_Connection(&connection, list, settings.Extra_Info, 0);
+    // The category of the bolt as its shear check names it (EN 1993-1-8 Table 3.2): E when preloaded, else D.
+    connection.Category = connection.Fastener.Preloaded != 0 ? CATEGORY_E : CATEGORY_D;
+    if (invalid != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         result.Failed = 1;
     } else if (Check_Bolted_Tension_Connection(&connection, Detail_List(list, detail), detail) != 0 ||
@@ -251,7 +257,7 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     } else {
         result.U_tp = Snap_Utilisation(F_t / result.F_tp_Rd);
     }
-    if (settings.Plastic_Bolts != 0 && !with_shear) {
+    if (settings.Plastic_Bolts != 0) {
         // The elastic tension utilisation, quietly: tension of the bolt alone.
         BOLTED_TENSION_CONNECTION elastic = connection;
         elastic.Check_Tension = 1;
@@ -259,8 +265,9 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
         elastic.Resistance = 0.0;
         const bool ok =
             Check_Bolted_Tension_Connection(&elastic, nullptr, 0) == 0 && elastic.Resistance > No_Resistance;
-        const double F_t_Rd = Fire_Factor(settings) * elastic.Resistance;
-        result.U_t = ok && F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / F_t_Rd) : Failed_Utilisation;
+        result.Own_F_t_Rd = Fire_Factor(settings) * elastic.Resistance;
+        result.U_t =
+            ok && result.Own_F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / result.Own_F_t_Rd) : Failed_Utilisation;
     }
     return result;
 }

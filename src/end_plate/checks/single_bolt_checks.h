@@ -1,7 +1,7 @@
 #pragma once
 // The checks of one bolt of the end plate for one load combination, each through one of the bolted-connection
 // checks of EN 1993-1-8 set up for a single bolt: shear (3.6.1, Table 3.4, with the tension interaction of Table
-// 3.4 and, for slip-resistant bolts, 3.9), bearing of the end plate in the two directions of the plate, and tension
+// 3.4 and, for slip-resistant bolts, 3.9), bearing of the end plate under the bolt's resultant shear, and tension
 // with punching (B_p,Rd). Forces in N, lengths in mm.
 //
 // A check that cannot be made (its validation or its check fails, or it yields no resistance for a force that is
@@ -28,12 +28,15 @@ struct BOLT_CHECK_SETTINGS
     int Extra_Info = 0;    ///< print option handed to the validations
 };
 
-/// Where a bolt sits on the plate, for bearing: distances to the real edges of plate and opening, and the pitch.
+/// Where a bolt sits on the plate, for bearing: its distances to the real edges of plate and opening along and across
+/// the force it carries (EN 1993-1-8 Figure 3.1: e1 in the direction of load transfer, e2 at right angles to it),
+/// and its pitches.
 struct BOLT_BEARING_GEOMETRY
 {
-    double Edge_X = 0.0; ///< mm, smallest distance to an edge along the plate's x axis
-    double Edge_Y = 0.0; ///< mm, the same along y
-    double Pitch = 0.0;  ///< mm, distance to the nearest other bolt; 0 for a single bolt
+    double E1 = 0.0; ///< mm, to the first edge met along the force, the nearer of the two senses
+    double E2 = 0.0; ///< mm, the same across the force
+    double P1 = 0.0; ///< mm, to the nearest bolt when another bolt lies ahead or behind along the force; else 0
+    double P2 = 0.0; ///< mm, to the nearest other bolt; 0 for a single bolt
 };
 
 /// The factor by which a resistance at 20 °C becomes the one in fire: k · γ_M2/γ_M,fi (EN 1993-1-2, D.1); 1 outside
@@ -55,25 +58,31 @@ inline constexpr double Failed_Utilisation = -1.0;
 
 struct BOLT_SHEAR_RESULT
 {
-    double U_v = 0.0;  ///< T / F_v,Rd (or F_s,Rd of a slip-resistant bolt)
-    double U_t = 0.0;  ///< F_t / F_t,Rd, limited to 1 with plastic bolts; 0 when it does not enter the interaction
-    double U_vt = 0.0; ///< U_v + U_t / 1.4 (EN 1993-1-8 Table 3.4); U_v when the bolt carries no tension
-    double F_v_Rd = 0.0, F_t_Rd = 0.0;
+    double U_v = 0.0;    ///< T / F_v,Rd, or T / F_s,Rd of a slip-resistant bolt (category C)
+    double U_t = 0.0;    ///< F_t / F_t,Rd, limited to 1 with plastic bolts; 0 when it does not enter the interaction
+    double U_vt = 0.0;   ///< U_v + U_t / 1.4 (EN 1993-1-8 Table 3.4); U_v when the bolt carries no tension or slips
+    double F_v_Rd = 0.0; ///< F_v,Rd, or F_s,Rd of a slip-resistant bolt
+    double F_t_Rd = 0.0;
+    int Slip = 0; ///< category C: F_v_Rd holds F_s,Rd, and the tension enters F_s,Rd instead of an interaction
     int Failed = 0;
 };
 /// Shear of one bolt under the resultant T with its tension F_t; has_tension tells whether the combination
-/// carries bolt tension at all. list and detail as the connection checks take them.
+/// carries bolt tension at all. A slip-resistant bolt (category C, EN 1993-1-8 Table 3.2) is checked against F_s,Rd
+/// of 3.9, reduced by the applied tension F_t_Ed (3.8a) and formed with the preload the bolt is tightened to
+/// (bolt.F_pC when given); the Table 3.4 interaction is a rule of bearing-type bolts and is not applied to it.
+/// list and detail as the connection checks take them.
 BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
-                                   bool has_tension, std::FILE* list, int detail);
+                                   bool has_tension, std::FILE* list, int detail, double F_t_Ed = 0.0);
 
 struct BOLT_BEARING_RESULT
 {
-    double U_by = 0.0, U_bz = 0.0; ///< |T_y| / F_b,Rd and |T_z| / F_b,Rd
-    double U_b = 0.0;              ///< √(U_by² + U_bz²)
-    double F_b_Rd_y = 0.0, F_b_Rd_z = 0.0;
+    double U_b = 0.0;    ///< T / F_b,Rd with T = √(T_y² + T_z²)
+    double F_b_Rd = 0.0; ///< with e1, e2 along and across T; k1 α_b <= 1.5 for one bolt row (EN 1993-1-8 3.6.1(10))
     int Failed = 0;
 };
-/// Bearing of the end plate at one bolt under the components T_y (along the plate's x axis) and T_z (along y).
+/// Bearing of the end plate at one bolt under its shear components T_y (along the plate's x axis) and T_z (along y),
+/// with the geometry taken along their resultant. The end plates of a splice, bolted face to face, are a single-lap
+/// joint in shear: with P1 = 0 (no second bolt along the force) each bolt is limited to 1.5 f_u d t / γ_M2.
 BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& plate,
                                        const BOLT_CHECK_SETTINGS& settings, const BOLT_BEARING_GEOMETRY& geometry,
                                        double T_y, double T_z, std::FILE* list, int detail);
@@ -81,14 +90,16 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
 struct BOLT_TENSION_RESULT
 {
     double U_tp = 0.0; ///< F_t / F_tp,Rd: min(F_t,Rd, B_p,Rd), punching only with plastic bolts
-    double U_t = 0.0;  ///< plastic bolts without shear: F_t / F_t,Rd (the elastic tension utilisation)
+    double U_t = 0.0;  ///< plastic bolts: F_t / F_t,Rd, the tension of the bolt itself beside its punching
     double F_tp_Rd = 0.0;
     /// In fire, the two parts at 20 °C that F_tp,Rd is formed from (N); F_t,Rd 0 when only punching is checked.
     double F_t_Rd = 0.0, B_p_Rd = 0.0;
+    double F_t = 0.0;        ///< N, the bolt force checked
+    double Own_F_t_Rd = 0.0; ///< plastic bolts: the bolt's own tension resistance (in fire at temperature) of U_t
     int Failed = 0;
 };
-/// Tension and punching of one bolt through the end plate. with_shear: the combination carries shear (then the
-/// elastic tension utilisation of a plastic bolt comes from the shear check).
+/// Tension and punching of one bolt through the end plate. A plastic bolt's U_tp is punching alone, and U_t its
+/// tension against F_t,Rd. with_shear: the combination carries shear.
 BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& plate,
                                        const BOLT_CHECK_SETTINGS& settings, double F_t, bool with_shear,
                                        std::FILE* list, int detail);

@@ -38,9 +38,14 @@ int Is_Stainless_Bolt(const FASTENER& fastener)
     return fastener.User_Grade == 0 && fastener.Grade_Index >= First_Stainless_Grade ? 1 : 0;
 }
 
+double Get_Bolt_E_Modulus(const FASTENER& fastener)
+{
+    return Is_Stainless_Bolt(fastener) != 0 ? Stainless_Steel_E : Carbon_Steel_E;
+}
+
 double Calc_Bolt_Spring_Stiffness(const FASTENER& fastener, double t)
 {
-    const double e = Is_Stainless_Bolt(fastener) != 0 ? Stainless_Steel_E : Carbon_Steel_E;
+    const double e = Get_Bolt_E_Modulus(fastener);
     const double l_b = Calc_Bolt_Elongation_Length(fastener, t, nullptr, 0);
     return l_b > Least_Elongation_Length ? e * fastener.A_s / l_b : 0.0;
 }

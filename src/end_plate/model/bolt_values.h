@@ -12,6 +12,8 @@ double Calc_Bolt_Spring_Stiffness(const FASTENER& fastener, double t);
 double Calc_Bolt_Preload(const FASTENER& fastener);
 /// 1 for a bolt of a stainless strength class of the bolt tables (50, 70, 80), which the check treats apart.
 int Is_Stainless_Bolt(const FASTENER& fastener);
+/// E of the bolt steel in N/mm²: 200 000 for stainless bolts, else 210 000.
+double Get_Bolt_E_Modulus(const FASTENER& fastener);
 
 struct END_PLATE;
 /// The tension a bolt's preload must stay below, N: with plastic bolts F_t,f = f_t,f · F_t,Rd (ft_rd_gamma), else

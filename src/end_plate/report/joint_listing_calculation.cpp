@@ -126,6 +126,19 @@ void Write_Plastic_Template(const END_PLATE& joint, std::FILE* list)
     Write_OLI_Text(list, "\n%s", OLI_Line_Prefix);
 }
 
+/// Whether the tension resistance of the template bolt is the design preload F_p,Cd = F_p,C / γ_M7 of a
+/// slip-resistant bolt rather than F_t,Rk = k2 f_ub A_s: the two values then carry different names. design: the same
+/// for F_t,Rd = k2 f_ub A_s / γ_M2, whose limit by F_p,Cd leaves it equal to the characteristic value.
+bool Limited_by_Design_Preload(const END_PLATE& joint, bool design)
+{
+    constexpr double tolerance = 0.5; // N
+    const FASTENER& f = joint.Bolt_Template;
+    const double gamma_M7 = joint.Partial_Factors.Gamma_M7;
+    const bool characteristic = Calc_Bolt_Tension_Resistance(f, 0, 1.0, gamma_M7, nullptr, 0) <
+                                Calc_Bolt_Tension_Resistance(f, 0, 1.0, 0.0, nullptr, 0) - tolerance;
+    return characteristic && (!design || std::fabs(joint.Template_Ft_Rd_Gamma - joint.Template_Ft_Rd) < tolerance);
+}
+
 void Write_Template_Preload(const END_PLATE& joint, std::FILE* list, bool plastic)
 {
     const double preload = joint.Template_Preload;
@@ -135,8 +148,10 @@ void Write_Template_Preload(const END_PLATE& joint, std::FILE* list, bool plasti
     }
     Write_OLI_Text(list, "Vorspannkraft der Schrauben F╬\\p,C╬r = %.1lf kN", preload * N_to_kN);
     // The rule of the geometry check: below F_t,f with plastic bolts, else below F_t,Rk (not F_t,Rd, which the
-    // check does not compare with).
-    const char* limit_name = plastic ? "F╬\\t,f╬r" : "F╬\\t,Rk╬r";
+    // check does not compare with), which for a slip-resistant bolt is limited to F_p,Cd.
+    const char* limit_name = plastic                                   ? "F╬\\t,f╬r"
+                             : Limited_by_Design_Preload(joint, false) ? "F╬\\p,Cd╬r"
+                                                                       : "F╬\\t,Rk╬r";
     if (Is_Preload_too_High(joint, preload, joint.Template_Ft_Rd, joint.Template_Ft_Rd_Gamma) == 0) {
         Write_OLI_Text(list, "  <  %s  %s╬r", limit_name, Get_Purple_Ok_Mark());
     } else {
@@ -181,7 +196,9 @@ void Write_Bolt_Template(const END_PLATE& joint, std::FILE* list)
     if (plastic) {
         Write_Plastic_Template(joint, list);
     } else {
-        Write_OLI_Text(list, "Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r = %.1lf kN",
+        // A slip-resistant bolt's tension resistance may be its design preload (EN 1993-1-8 3.9.1): named as such.
+        Write_OLI_Text(list, "Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r%s = %.1lf kN",
+                       Limited_by_Design_Preload(joint, true) ? " = F╬\\p,Cd╬r = F╬\\p,C╬r/└╬\\M7╬r" : "",
                        joint.Template_Ft_Rd_Gamma * N_to_kN);
         Write_OLI_Text(list, ", ");
     }

@@ -78,7 +78,15 @@ void Write_Bolt_Echo(const OUTPUT_LIST_RUN& run)
         Write_OLI_Text(list, " vorzuspannen %s\n", Get_Purple_Alarm_Mark());
     }
     if (joint.Uniform_Bolts || joint.Bolt_Arrangement != BOLTS_FREE) {
-        Print_Fastener(&joint.Bolt_Template, joint.Thread_in_Shear_Plane, Fastener_Text_Options, list,
+        // A slip-resistant bolt is described with the preload it is tightened to, the one its slip resistance takes
+        // (against the largest, 0.7 f_ub A_s of EN 1993-1-8 (3.7)), not with a second value beside it.
+        FASTENER shown;
+        Copy_Fastener(&joint.Bolt_Template, &shown);
+        constexpr double preload_given = 0.01; // N
+        if (shown.Slip_Resistant != 0 && shown.F_pC <= preload_given && joint.Template_Preload > preload_given) {
+            shown.F_pC = joint.Template_Preload;
+        }
+        Print_Fastener(&shown, joint.Thread_in_Shear_Plane, Fastener_Text_Options, list,
                        joint.Print_Options.extra_info);
     } else {
         Write_OLI_Text(list, "%s%s in der Scherfuge\n", OLI_Line_Prefix,

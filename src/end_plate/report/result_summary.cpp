@@ -69,8 +69,7 @@ void Set_Summary_Tab()
 /// "= 0.734  ≤  1  ok" behind a maximum.
 void Write_Maximum_Tail(std::FILE* list, double maximum)
 {
-    const char* mark = maximum <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
-    Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", maximum, Utilisation_Compare_Sign(maximum), mark);
+    Write_Utilisation_Tail(list, maximum);
 }
 
 /// The extra lines of a failed plate: why the FE results of the combination are unusable.
@@ -202,9 +201,8 @@ void Write_Overall_Line(const END_PLATE& joint, std::FILE* list, int detail)
 {
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Combination);
-    Write_OLI_Text(list, "%smax U = %.3lf  %s  1  %s\n", detail >= 1 ? "╬t" : "", joint.Max_Utilisation,
-                   Utilisation_Compare_Sign(joint.Max_Utilisation),
-                   joint.Max_Utilisation <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    Write_OLI_Text(list, "%smax U", detail >= 1 ? "╬t" : "");
+    Write_Utilisation_Tail(list, joint.Max_Utilisation);
 }
 
 void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detail)
@@ -212,8 +210,8 @@ void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detai
     const double u = joint.Max_Load_Increase_Utilisation;
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung aus Laststeigerung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Load_Increase_Combination);
-    Write_OLI_Text(list, "%smax U╬\\f╬r╬H = %.3lf  %s  1  %s\n", detail >= 1 ? "╬t" : "", u,
-                   Utilisation_Compare_Sign(u), u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    Write_OLI_Text(list, "%smax U╬\\f╬r╬H", detail >= 1 ? "╬t" : "");
+    Write_Utilisation_Tail(list, u);
 }
 
 void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* list)

@@ -2,11 +2,16 @@
 
 #include "connections/weld_lines/weld_line_check.h"
 #include "connections/weld_lines/weld_line_section.h"
+#include "host/print/list_reader.h"
+#include "host/print/page_layout.h"
+#include "host/print/styled_text.h"
 #include "report/text/verdict_marks.h"
 #include "sections/profiles/profile_check.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -101,6 +106,95 @@ TEST(WeldLineReport, CalculationSectionPictureCarriesTheWeldList)
     char first[32];
     std::snprintf(first, sizeof first, "╬tNaht %d: ╬ta╬\\w╬r = 4.0 mm", rec.number[0]);
     EXPECT_NE(text.find(first, picture_end), std::string::npos) << text;
+}
+
+/// The printed lines of a list text, UTF-8, each without its blanks.
+std::vector<std::string> Printed_Lines(const std::string& list_text)
+{
+    static const auto context = print::Make_Print_Context();
+    const print::LAID_OUT_LIST laid_out = print::Lay_Out_List(print::Read_List(list_text).Document, context.get());
+    std::vector<std::string> lines;
+    for (const print::PAGE& page : laid_out.Pages) {
+        for (const print::PAGE_ITEM& item : page.Items) {
+            if (item.Kind != print::ITEM_KIND::Text_Line) {
+                continue;
+            }
+            PangoLayoutLine* line = pango_layout_get_line_readonly(item.Layout.get(), item.Line_Index);
+            std::string text(pango_layout_get_text(item.Layout.get()) + line->start_index, size_t(line->length));
+            std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+            lines.push_back(text);
+        }
+    }
+    return lines;
+}
+
+// An HEB 200 welded all round (a = 6 mm) under N, both moments, both shear forces and torsion: every column of the
+// compact check rows is filled. Each row keeps its "⇒ U_w = ... < 1 ok" on its line; before, the verdict's "1 ok"
+// or "ok" wrapped onto a line of its own.
+TEST(WeldLineReport, TheCheckRowsKeepTheirVerdictOnTheLine)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_H, 200.0, 9.0, 200.0, 15.0);
+    for (double& a : rec.throat) {
+        a = 6.0;
+    }
+    rec.N = -40e3, rec.M_y = 14e6, rec.M_z = 5e6, rec.V_y = 10e3, rec.V_z = 30e3, rec.M_x = 0.5e6;
+    const std::vector<std::string> lines = Printed_Lines(Report(rec, 1));
+    int rows = 0;
+    for (const std::string& line : lines) {
+        EXPECT_NE(line, "ok");
+        EXPECT_NE(line, "1ok");
+        EXPECT_FALSE(line.starts_with("U")) << line;
+        if (line.find("Pkt.") != std::string::npos && line.find("ok") != std::string::npos) {
+            ++rows;
+        }
+    }
+    EXPECT_GT(rows, 0);
+}
+
+// The list of the twelve welds beside the picture of a low, wide I section is longer than the picture: what follows
+// starts below its last line and no two printed lines share a place on the page.
+TEST(WeldLineReport, TheWeldListBesideThePictureIsNotOverprinted)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_H, 120.0, 9.0, 300.0, 15.0);
+    for (double& a : rec.throat) {
+        a = 6.0;
+    }
+    rec.M_y = 14e6, rec.V_z = 30e3;
+    static const auto context = print::Make_Print_Context();
+    const print::LAID_OUT_LIST laid_out =
+        print::Lay_Out_List(print::Read_List(Report(rec, 2, 0, 1)).Document, context.get());
+    struct BOX
+    {
+        double Left, Right, Top, Bottom;
+    };
+    int compared = 0;
+    for (const print::PAGE& page : laid_out.Pages) {
+        std::vector<BOX> boxes;
+        for (const print::PAGE_ITEM& item : page.Items) {
+            if (item.Kind != print::ITEM_KIND::Text_Line) {
+                continue;
+            }
+            PangoLayoutLine* line = pango_layout_get_line_readonly(item.Layout.get(), item.Line_Index);
+            PangoRectangle ink, logical;
+            pango_layout_line_get_extents(line, &ink, &logical);
+            if (ink.width <= 0) {
+                continue;
+            }
+            const auto pt = [](int units) { return double(units) / PANGO_SCALE; };
+            boxes.push_back({item.X + pt(ink.x), item.X + pt(ink.x + ink.width), item.Y + pt(logical.y) + 1.0,
+                             item.Y + pt(logical.y + logical.height) - 1.0});
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const BOX& a = boxes[i];
+                const BOX& b = boxes[j];
+                ++compared;
+                const bool apart = a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
+                EXPECT_TRUE(apart) << i << " and " << j << " overlap";
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "end_plate/checks/combination_bolt_checks.h"
 
 #include "end_plate/model/end_plate.h"
+#include "geometry/points.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 
@@ -12,6 +13,7 @@
 #include <memory>
 #include <numbers>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -150,7 +152,8 @@ TEST(CombinationBoltChecks, OverloadedAndImpossibleChecksFail)
 TEST(CombinationBoltChecks, SingleBoltBearsWithItsRealEdges)
 {
     // One bolt 40 mm below the top edge of the plate and 50 mm from its side, the load point on the bolt: the
-    // bearing check takes e1 = 40 and e2 = 50 (not 0), so F_b,Rd = 2.5 · 40/66 · 360 · 20 · 20 / 1.25.
+    // bearing check takes e1 = 40 and e2 = 50 (not 0), k1 α_b = 2.5 · 40/66 = 1.515. A single bolt is a single-lap
+    // joint with one bolt row (EN 1993-1-8 3.6.1(10)): k1 α_b <= 1.5, F_b,Rd = 1.5 · 360 · 20 · 20 / 1.25.
     const auto joint = Extended_End_Plate(30000.0, 0.0, 0.0);
     joint->Bolt_Count = 1;
     joint->Bolts[0].X = 50.0;
@@ -158,8 +161,98 @@ TEST(CombinationBoltChecks, SingleBoltBearsWithItsRealEdges)
     joint->Centroid_On_Plate_X = 50.0;
     joint->Centroid_On_Plate_Y = 40.0;
     ASSERT_EQ(Check_Combination_Bolts(*joint, 0, nullptr, 0), 0);
-    const double F_b_Rd = 2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / gamma_M2;
+    const double F_b_Rd = 1.5 * 360.0 * 20.0 * 20.0 / gamma_M2;
     EXPECT_NEAR(joint->Combination_Results[0].Bearing, 30000.0 / F_b_Rd, 1e-4);
+}
+
+/// A plate b × l of S235 (t mm) with bolts at the given points, shank in the shear plane, the load point at the
+/// plate's centre; one combination of shear V_y, V_z and no bolt tension.
+std::unique_ptr<END_PLATE> Shear_Plate(double t, double b, double l, std::vector<POINT_2D> bolts, double V_y,
+                                       double V_z)
+{
+    auto joint = Extended_End_Plate(V_z, 0.0, 0.0);
+    END_PLATE& j = *joint;
+    j.Plate.T = t;
+    j.Plate.B = b;
+    j.Plate.L = l;
+    Check_Steel_Material(&j.Plate.Material, t, nullptr, 0, "");
+    j.Thread_in_Shear_Plane_Used = 0;
+    j.Centroid_On_Plate_X = b / 2.0;
+    j.Centroid_On_Plate_Y = l / 2.0;
+    j.Bolt_Count = static_cast<int>(bolts.size());
+    for (int i = 0; i < j.Bolt_Count; ++i) {
+        j.Bolts[i].X = bolts[i].X;
+        j.Bolts[i].Y = bolts[i].Y;
+    }
+    j.Combinations[0].V_y = V_y;
+    j.Combinations[0].M_y = 0.0;
+    j.Combinations[0].F_t_Max = 0.0;
+    return joint;
+}
+
+// IPE 300 on an 8 mm S235 plate, one row of 2 × M20 10.9 across V_z = 200 kN, e1 = 70, e2 = 35, p2 = 80 mm:
+//   α_b = min(70/66, 1000/360, 1) = 1, k1 = min(2.8 · 35/22 - 1.7, 1.4 · 80/22 - 1.7, 2.5) = 2.5,
+//   F_b,Rd = 2.5 · 1.0 · 360 · 20 · 8 / 1.25 = 115.2 kN. The two end plates bolted face to face are a single-lap
+//   joint with one bolt row (EN 1993-1-8 3.6.1(10)): F_b,Rd <= 1.5 · 360 · 20 · 8 / 1.25 = 69.12 kN, so
+//   U_b = 100 / 69.12 = 1.447 (not 0.868). Two rows, 80 mm apart along the force, carry 50 kN a bolt without the cap:
+//   α_b = min(70/66, 80/66 - 1/4, 1) = 0.9621, F_b,Rd = 110.83 kN, U_b = 0.451.
+TEST(CombinationBoltChecks, ABoltRowAcrossTheForceIsASingleLapWithOneRow)
+{
+    const auto one_row = Shear_Plate(8.0, 150.0, 140.0, {{35.0, 70.0}, {115.0, 70.0}}, 0.0, 200000.0);
+    ASSERT_EQ(Check_Combination_Bolts(*one_row, 0, nullptr, 0), 0);
+    EXPECT_NEAR(one_row->Combination_Results[0].Bearing, 100000.0 / (1.5 * 360.0 * 20.0 * 8.0 / gamma_M2), 1e-4);
+    EXPECT_GT(one_row->Combination_Results[0].Bolts, 1.0);
+
+    // V_y along the same row: two bolts in the line of the force, no cap; e1 = 35, p1 = 80, e2 = 70 mm,
+    // α_b = min(35/66, 80/66 - 1/4) = 0.5303, F_b,Rd = 2.5 · 0.5303 · 360 · 20 · 8 / 1.25 = 61.09 kN.
+    const auto along = Shear_Plate(8.0, 150.0, 140.0, {{35.0, 70.0}, {115.0, 70.0}}, 50000.0, 0.0);
+    ASSERT_EQ(Check_Combination_Bolts(*along, 0, nullptr, 0), 0);
+    EXPECT_NEAR(along->Combination_Results[0].Bearing, 25000.0 / (2.5 * (35.0 / 66.0) * 360.0 * 20.0 * 8.0 / gamma_M2),
+                1e-4);
+
+    const auto two_rows =
+        Shear_Plate(8.0, 150.0, 220.0, {{35.0, 70.0}, {115.0, 70.0}, {35.0, 150.0}, {115.0, 150.0}}, 0.0, 200000.0);
+    ASSERT_EQ(Check_Combination_Bolts(*two_rows, 0, nullptr, 0), 0);
+    const double alpha_b = 80.0 / 66.0 - 0.25;
+    EXPECT_NEAR(two_rows->Combination_Results[0].Bearing, 50000.0 / (2.5 * alpha_b * 360.0 * 20.0 * 8.0 / gamma_M2),
+                1e-4);
+}
+
+// HEB 200 on a 270 × 400 × 8 plate of S235, four M20 10.9 bolts 35 mm from the sides and 60 mm from the ends,
+// V_y = 250 kN: 62.5 kN a bolt along the plate's width, e1 = 35, e2 = 60, p1 = 200, p2 = 280 mm (the nearest bolt,
+// 200 mm, is taken for both): α_b = min(35/66, 200/66 - 1/4, 1000/360, 1) = 0.5303, k1 = 2.5,
+// F_b,Rd = 2.5 · 0.5303 · 360 · 20 · 8 / 1.25 = 61.09 kN, U_b = 62.5 / 61.09 = 1.023. Turning the whole joint (plate
+// as a polygon, bolts and profile with it) turns the force with the edges: the same e1 and e2, the same U_b.
+TEST(CombinationBoltChecks, BearingTakesItsEdgeDistancesAlongAndAcrossTheForce)
+{
+    const std::vector<POINT_2D> bolts = {{35.0, 60.0}, {235.0, 60.0}, {35.0, 340.0}, {235.0, 340.0}};
+    const double U_b = 62500.0 / (2.5 * (35.0 / 66.0) * 360.0 * 20.0 * 8.0 / gamma_M2);
+    for (const double degrees : {0.0, 30.0, 45.0}) {
+        auto joint = Shear_Plate(8.0, 270.0, 400.0, bolts, 250000.0, 0.0);
+        END_PLATE& j = *joint;
+        // The point section's y' runs against the plate's x: a turn α of the profile turns the plate by -α.
+        const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+        const POINT_2D centre{135.0, 200.0};
+        auto turn = [&](double x, double y) {
+            const double dx = x - centre.X, dy = y - centre.Y;
+            return POINT_2D{centre.X + c * dx + s * dy, centre.Y - s * dx + c * dy};
+        };
+        j.Rotation = degrees;
+        const POINT_2D corners[4] = {turn(0.0, 0.0), turn(270.0, 0.0), turn(270.0, 400.0), turn(0.0, 400.0)};
+        j.Plate_Outline.Count = 4;
+        for (int k = 0; k < 4; ++k) {
+            j.Plate_Outline.Points[k].X = corners[k].X;
+            j.Plate_Outline.Points[k].Y = corners[k].Y;
+        }
+        for (int i = 0; i < j.Bolt_Count; ++i) {
+            const POINT_2D p = turn(bolts[i].X, bolts[i].Y);
+            j.Bolts[i].X = p.X;
+            j.Bolts[i].Y = p.Y;
+        }
+        ASSERT_EQ(Check_Combination_Bolts(j, 0, nullptr, 0), 0) << degrees;
+        EXPECT_NEAR(j.Combination_Results[0].Bearing, U_b, 1e-4) << degrees;
+        EXPECT_GT(j.Combination_Results[0].Bolts, 1.0) << degrees;
+    }
 }
 
 /// The list text of the bolt checks of combination 1 at the given detail.
@@ -173,6 +266,78 @@ std::string Bolt_Check_Text(END_PLATE& joint, int detail)
     std::string text(bytes, size);
     std::free(bytes);
     return text;
+}
+
+// Slip-resistant M24 10.9 (A_s = 352.5 mm², category C), preloaded in the FE model to F_p,C = 0.7 · 900 · 352.5 =
+// 222.1 kN, the list's instruction to the fitter; V_z = 150 kN and no tension that the load applies: every FE bolt
+// force is the preload alone. EN 1993-1-8 3.9: F_t,Ed = 0, F_s,Rd = k_s n μ F_p,C / γ_M3 = 1.0 · 1 · 0.5 · 222.1 /
+// 1.25 = 88.83 kN (class A), T = 150/6 = 25 kN a bolt, U = 25/88.83 = 0.281; category C checks F_v,Ed against
+// F_s,Rd (Table 3.2), without the interaction U_v + U_t/1.4 of bearing-type bolts. A load that raises a bolt's force
+// to 300 kN applies F_t,Ed = 300 - 222.1 = 77.9 kN: F_s,Rd = 0.5 (222.1 - 0.8 · 77.9)/1.25 = 63.9 kN.
+TEST(CombinationBoltChecks, SlipResistantBoltsTakeTheAppliedTensionAndTheirOwnPreload)
+{
+    constexpr double F_p_C = 0.7 * 900.0 * 352.5;
+    for (const double F_t : {F_p_C, 300000.0}) {
+        auto joint = Extended_End_Plate(150000.0, F_t, F_t);
+        END_PLATE& j = *joint;
+        for (int i = 0; i < j.Bolt_Count; ++i) {
+            FASTENER& f = j.Bolts[i].Fastener;
+            f.Size_Index = BOLT_M24;
+            f.Preloadable = 1;
+            f.Slip_Resistant = 1;
+            Check_Fastener(&f, nullptr, 0);
+            ASSERT_NEAR(f.A_s, 352.5, 0.05);
+            j.Bolts[i].Preload = F_p_C;
+            j.Bolts[i].Ft_Rd_Gamma = 0.9 * 1000.0 * 352.5 / gamma_M2;
+            Get_Bolt_Values(j.FE_Results, 0, i)->F_t = F_t / 1000.0;
+        }
+        j.Partial_Factors.Gamma_M3 = 1.25;
+        const std::string text = Bolt_Check_Text(j, 2);
+        const double F_s_Rd = 0.5 * (F_p_C - 0.8 * (F_t - F_p_C)) / 1.25;
+        EXPECT_NEAR(j.Combination_Results[0].Shear_Tension, 25000.0 / F_s_Rd, 1e-4) << F_t << "\n" << text;
+        EXPECT_EQ(text.find("Interaktion"), std::string::npos) << text;
+        EXPECT_NE(text.find("U╬\\v,1╬r = T╬\\1╬r / F╬\\s,Rd╬r = "), std::string::npos) << text;
+        // One preloaded bolt, one category of its tension in every block (Table 3.2: E).
+        EXPECT_EQ(text.find("Kategorie der Zugverbindung D"), std::string::npos) << text;
+        EXPECT_NE(text.find("Kategorie der Zugverbindung E"), std::string::npos) << text;
+    }
+}
+
+// Oversize holes in a bolt that is not slip-resistant: its shear check is refused (EN 1993-1-8 3.6.1 is for normal
+// holes, oversize ones need a slip-resistant joint), so the bolts' utilisation is not known. At every detail no line
+// then shows a figure for it, and none reads "ok".
+TEST(CombinationBoltChecks, AShearCheckThatIsNotMadeShowsNoUtilisationAndNoOk)
+{
+    for (const int detail : {0, 1, 2}) {
+        const auto joint = Extended_End_Plate(180000.0, 90000.0, 70000.0);
+        for (int i = 0; i < joint->Bolt_Count; ++i) {
+            joint->Bolts[i].Fastener.Hole_Type = HOLE_OVERSIZE;
+        }
+        const std::string text = Bolt_Check_Text(*joint, detail);
+        EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Bolts, -1.0);
+        EXPECT_EQ(text.find("-1.000"), std::string::npos) << detail << "\n" << text;
+        EXPECT_NE(text.find(std::string("U╬\\max╬r = nicht möglich  ") + Get_Not_Ok_Mark()), std::string::npos)
+            << detail << "\n"
+            << text;
+        EXPECT_EQ(text.find(std::string("nicht möglich  ") + Get_Ok_Mark()), std::string::npos) << text;
+    }
+}
+
+// Plastic bolts, the plastic bolt-force criterion off: punching alone gives U_tp = 142.74 / B_p,Rd with
+// B_p,Rd = 0.6 π · 31.475 · 20 · 360 / 1.25 = 341.73 kN, 0.418; the bolt itself carries F_t / F_t,Rd =
+// 142.74 / 176.26 = 0.810 of its tension resistance, and that is the bolts' utilisation (with and without shear).
+TEST(CombinationBoltChecks, APlasticBoltShowsItsOwnTensionBesidePunching)
+{
+    for (const double V_z : {0.0, 60000.0}) {
+        const auto joint = Extended_End_Plate(V_z, 142740.0, 0.0);
+        joint->Plastic_Bolts = 1;
+        joint->Plastic_Bolt_Force_Utilisation = 0;
+        const std::string text = Bolt_Check_Text(*joint, 2);
+        const COMBINATION_RESULT& r = joint->Combination_Results[0];
+        EXPECT_NEAR(r.Tension_Punching, 142740.0 / 341730.0, 2e-4) << V_z;
+        EXPECT_GE(r.Bolts, 142740.0 / F_t_Rd - 1e-4) << V_z;
+        EXPECT_NE(text.find("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,Rd╬r = 142.74 / 176.26 = 0.810"), std::string::npos) << text;
+    }
 }
 
 /// The joint in the fire situation at a joint temperature with k_b,θ and k_y,θ, γ_M2 = 1.25 and γ_M,fi = 1.0.
@@ -205,7 +370,7 @@ TEST(CombinationBoltChecks, InFireEachResistanceIsTheColdOneTimesItsReductionAnd
           std::string("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,t,Rd╬r = 0.749"),
           "Brandfall: F╬\\v,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\v,Rd╬r" + gammas + "0.100" + x + "97.92 kN" + x +
               "1.25/1.00 = 12.24 kN",
-          std::string("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,t,Rd╬r = 0.749"), std::string("Brandfall z: F╬\\b,t,Rd╬r = "),
+          std::string("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,t,Rd╬r = 0.749"), std::string("Brandfall: F╬\\b,t,Rd╬r = "),
           std::string("/ └╬\\M2╬r = 97.92 kN")}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
@@ -238,19 +403,23 @@ TEST(CombinationBoltChecks, InFirePunchingTakesThePlatesStrengthNotTheBolts)
 
 TEST(CombinationBoltChecks, TheFullListShowsTheInputsOfEveryResistance)
 {
-    // Bolt 1 of the extended end plate: bearing in z with e1 = 40 (top edge), e2 = 50 (side), p = 70 mm (to bolt 3
-    // 70 mm below); punching d_m = (30 + 32.95) / 2 = 31.475 mm, B_p,Rd = 0.6 π 31.475 · 20 · 360 / 1.25 =
+    // Bolt 1 of the extended end plate: bearing under V_z with e1 = 40 (top edge), e2 = 50 (side), p1 = p2 = 70 mm
+    // (to bolt 3 70 mm below); punching d_m = (30 + 32.95) / 2 = 31.475 mm, B_p,Rd = 0.6 π 31.475 · 20 · 360 / 1.25 =
     // 341.73 kN. Before, the full list gave these resistances without the values they are formed from.
     const auto joint = Extended_End_Plate(180000.0, 90000.0, 70000.0);
     const std::string text = Bolt_Check_Text(*joint, 2);
     for (const char* line :
-         {"Kraftrichtung z: ╬te╬\\1╬r = 40.0 mm,  e╬\\2╬r = 50.0 mm,  p = 70.0 mm", "f╬\\ub╬r = 1000.0 N/mm²",
-          "d╬\\m╬r = 31.5 mm,  t╬\\p╬r = 20.0 mm", "╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 341.73 kN",
+         {"bezogen auf die Kraftrichtung: ╬te╬\\1╬r = 40.0 mm,  e╬\\2╬r = 50.0 mm,  p╬\\1╬r = 70.0 mm,  p╬\\2╬r = 70.0 "
+          "mm",
+          "f╬\\ub╬r = 1000.0 N/mm²", "d╬\\m╬r = 31.475 mm,  t╬\\p╬r = 20.0 mm", "╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 341.73 kN",
           "Ausnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = "
           "max(U╬\\tp╬r,U╬\\vt╬r,U╬\\b╬r) = 0.613"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
     EXPECT_EQ(text.find("))"), std::string::npos);
+    // EN 1993-1-8:2005 calls the factor beside α_b k1 (Table 3.4); k_m is the later edition's.
+    EXPECT_NE(text.find("F╬\\b,Rd╬r = (k╬\\1╬r"), std::string::npos) << text;
+    EXPECT_EQ(text.find("k╬\\m"), std::string::npos) << text;
 }
 
 } // namespace

@@ -222,3 +222,27 @@ TEST_F(CombinationCheck, TheBoltEnvelopeKeepsTheGoverningUtilisationNotTheLarges
         EXPECT_DOUBLE_EQ(joint->FE_Results.Bolt_Results[i].Envelope.U_s, std::max(first[i].U_s, second[i].U_s)) << i;
     }
 }
+
+namespace {
+
+// The bolt table's "max U_s mit Zugehörigen" and the summary's "Ausnutzung der Schrauben U_s" are one quantity: with
+// plastic bolts and the plastic utilisation of the bolt forces taken in, the largest U_s of the bolts is the
+// combination's bolt utilisation (or the bolts' strain, which the table's U_s also holds).
+TEST_F(CombinationCheck, TheBoltTableHoldsTheBoltUtilisationOfTheSummary)
+{
+    joint->Plastic_Bolts = 1;
+    joint->Plastic_Bolt_Force_Utilisation = 1;
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    joint->Combinations[0].N = 60e3;
+    Check_All();
+    const COMBINATION_RESULT& r = joint->Combination_Results[0];
+    ASSERT_GT(r.Bolts, 0.0);
+    double largest = 0.0, strain = 0.0;
+    for (const BOLT_VALUES& b : Combination_Bolt_Values(joint->FE_Results, 0)) {
+        largest = std::max(largest, b.U_s);
+        strain = std::max(strain, b.U_wt);
+    }
+    EXPECT_NEAR(largest, std::max(r.Bolts, strain), 1e-12) << r.Bolts << " " << r.Plastic_Bolt_Forces;
+}
+
+} // namespace

@@ -8,6 +8,8 @@
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
+#include "standards/annex/nad_ec3.h"
+#include "standards/annex/nad_record.h"
 #include "standards/materials/steel_material.h"
 #include "support/test_paths.h"
 
@@ -174,6 +176,40 @@ TEST_F(JointSectionChecks, InFireTheWeldsTakeTheFullMomentsNotTheMembersKappa)
                        2 * 5 * std::pow(248.6, 3) / 12;
     const double sigma_w = 100.0e6 / I_w * 150.0;
     EXPECT_NEAR(r.Welds, std::sqrt(2.0) * sigma_w / (0.5 * 360.0 / 0.8), 0.005);
+}
+
+// The same welds in S355 on a 45 mm end plate: the plate's f_u is 470 N/mm² for 40 < t <= 80 mm (EN 1993-1-1
+// Table 3.1), the profile's 490 for its 10.7 mm flanges; the weld takes the weaker part (EN 1993-1-8 4.5.3.2(6)),
+// f_u / (β_w γ_M2) = 470 / (0.9 · 1.25) = 417.8 N/mm² against √2 σ_w; on a 20 mm plate 490 / 1.125 = 435.6 N/mm².
+// The German annex changes none of it.
+TEST_F(JointSectionChecks, WeldsTakeThePlateStrengthOfItsThickness)
+{
+    NAD_EC3* block = Get_NAD_EC3();
+    Set_NAD_EC3_German(block);
+    Set_NAD_EC3_Rules_Flag(block, 1);
+    struct BUILTIN_ANNEX_AFTER
+    {
+        ~BUILTIN_ANNEX_AFTER() { Reset_NAD_to_Builtin(); }
+    } builtin_after;
+    END_PLATE& j = *joint;
+    j.Steel.Grade_Index = 2; // S355
+    Check_Steel_Material(&j.Steel, 10.0, nullptr, 0, "");
+    Copy_Steel_Material(&j.Steel, &j.Profile.steel);
+    Check_Profile(&j.Profile, nullptr, 0, "");
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    const double I_w = 2 * 5 * 150.0 * 150.0 * 150.0 + 4 * 5 * 56.45 * 139.3 * 139.3 + 4 * 5 * 10.7 * 144.65 * 144.65 +
+                       2 * 5 * std::pow(248.6, 3) / 12;
+    const double sigma_w = 100.0e6 / I_w * 150.0;
+    for (const double t : {20.0, 45.0}) {
+        j.Plate.T = t;
+        Copy_Steel_Material(&j.Steel, &j.Plate.Material);
+        Check_Steel_Material(&j.Plate.Material, t, nullptr, 0, "");
+        COMBINATION_RESULT r;
+        ASSERT_EQ(Check_Welds_at_Joint(j, c, r, nullptr, 0), 0);
+        const double f_u = t > 40.0 ? 470.0 : 490.0;
+        EXPECT_NEAR(r.Welds, std::sqrt(2.0) * sigma_w / (f_u / (0.9 * 1.25)), 0.005) << t;
+    }
 }
 
 // Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a

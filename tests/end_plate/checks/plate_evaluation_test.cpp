@@ -3,6 +3,8 @@
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/model/end_plate.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/bolt_tables.h"
+#include "standards/materials/fastener.h"
 
 #include <gtest/gtest.h>
 
@@ -122,6 +124,44 @@ TEST(PlateEvaluation, PlasticBolts)
     Get_Bolt_Values(some->FE_Results, 0, 1)->F_t = 38.0;
     Get_Bolt_Values(some->FE_Results, 0, 1)->W_t = 0.19;
     EXPECT_NEAR(Calc_Plastic_Bolt_Force_Utilisation(*some, 0, 0.0, 0.0), 133000.0 / 190000.0, 1e-9);
+}
+
+// The strain utilisation of a preloaded M20 10.9 (A_s 244.8 mm², ε_ub 9 %, f_t,ε 0.25) in a 20 mm plate, w_t =
+// 0.0496 mm, F_p,C = 154.2 kN: ε_t = 0.0496/20 + 154 200/(210 000 · 244.8) = 0.248 % + 0.300 % = 0.548 %,
+// U_s = 0.548 / (0.25 · 9.0) = 0.2435. Without the preload's strain (w_t/(f_t,ε ε_ub t_p)) it would be 0.110: the
+// list shows each term.
+TEST(PlateEvaluation, TheBoltStrainUtilisationShowsItsTerms)
+{
+    const auto joint = Plate_with_Results();
+    joint->Plastic_Bolts = 1;
+    joint->Bolt_Strain_Factor = 0.25;
+    END_PLATE_BOLT& bolt = joint->Bolts[0];
+    Reset_Fastener(&bolt.Fastener);
+    bolt.Fastener.Size_Index = BOLT_M20;
+    bolt.Fastener.Grade_Index = BOLT_CLASS_10_9;
+    Check_Fastener(&bolt.Fastener, nullptr, 0);
+    ASSERT_NEAR(bolt.Fastener.A_s, 244.8, 0.05);
+    bolt.Fastener.Elongation = 9.0;
+    bolt.Preload = 154200.0;
+    joint->Bolts[1].Fastener = bolt.Fastener;
+    const double eps = 100.0 * (0.0496 / 20.0 + 154200.0 / (210000.0 * 244.8));
+    BOLT_VALUES& v = *Get_Bolt_Values(joint->FE_Results, 0, 0);
+    v.W_t = 0.0496;
+    v.Eps_wt = eps;
+    v.U_wt = eps / (0.25 * 9.0);
+    ASSERT_NEAR(v.U_wt, 0.2435, 5e-5);
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    Evaluate_Combination_Plate(*joint, 0, list, 1);
+    std::fclose(list);
+    const std::string text(bytes, size);
+    std::free(bytes);
+    EXPECT_NEAR(joint->Combination_Results[0].Bolt_Strain, 0.2435, 5e-5);
+    for (const char* line : {"= 0.0496 mm/20.0 mm + 154.2 kN/(210 kN/mm²", "244.8 mm²) = 0.5480%", "= 0.5480% / (0.250",
+                             "9.00%) = 0.244"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
 }
 
 TEST(PlateEvaluation, TheFullListShowsTheTermsOfThePlasticBoltForceUtilisation)

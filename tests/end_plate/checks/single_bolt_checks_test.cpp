@@ -81,14 +81,15 @@ TEST(SingleBoltChecks, HandCalculationOfAnM20Bolt)
     EXPECT_NEAR(shear.U_v, T / F_v_Rd, 1e-4);
     EXPECT_NEAR(shear.U_vt, T / F_v_Rd + F_t / (1.4 * F_t_Rd), 1e-4);
 
-    // Shear along the plate's y axis: e1 is the distance along y, e2 the one along x.
-    const BOLT_BEARING_GEOMETRY edges{50.0, 40.0, 100.0};
+    // e1 = 40 along the force, e2 = 50 across it, another bolt 100 mm away in the line of the force.
+    const BOLT_BEARING_GEOMETRY edges{40.0, 50.0, 100.0, 100.0};
     const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.0, T, nullptr, 0);
     EXPECT_EQ(bearing.Failed, 0);
-    EXPECT_NEAR(bearing.F_b_Rd_z, F_b_Rd, 1.0);
-    EXPECT_NEAR(bearing.U_bz, T / F_b_Rd, 1e-4);
+    EXPECT_NEAR(bearing.F_b_Rd, F_b_Rd, 1.0);
     EXPECT_NEAR(bearing.U_b, T / F_b_Rd, 1e-4);
-    EXPECT_DOUBLE_EQ(bearing.U_by, 0.0);
+    // The resultant of T_y = 0.6 T and T_z = 0.8 T bears as T itself.
+    const BOLT_BEARING_RESULT oblique = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.6 * T, 0.8 * T, nullptr, 0);
+    EXPECT_NEAR(oblique.U_b, T / F_b_Rd, 1e-4);
 }
 
 TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
@@ -106,17 +107,20 @@ TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
     EXPECT_EQ(tension.Failed, 1);
     EXPECT_DOUBLE_EQ(tension.U_tp, -1.0);
 
-    // A slip-resistant bolt is checked with γ_M3 and its tension: a larger tension lowers F_s,Rd.
+    // A slip-resistant bolt is checked with γ_M3 and the tension that the load applies, not its bolt force (which
+    // holds the preload): F_s,Rd = 0.5 (0.7 · 1000 · 244.8 - 0.8 · 60 000) / 1.25 = 49 344 N (EN 1993-1-8 (3.8a)).
     settings = Settings();
     FASTENER slip = bolt;
     slip.Preloadable = 1;
     slip.Slip_Resistant = 1;
     Check_Fastener(&slip, nullptr, 0);
     const BOLT_SHEAR_RESULT loose = Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false, nullptr, 0);
-    const BOLT_SHEAR_RESULT pulled = Check_Bolt_Shear(slip, settings, 10000.0, 60000.0, true, nullptr, 0);
+    const BOLT_SHEAR_RESULT pulled = Check_Bolt_Shear(slip, settings, 10000.0, 230000.0, true, nullptr, 0, 60000.0);
     ASSERT_EQ(loose.Failed, 0);
     ASSERT_EQ(pulled.Failed, 0);
-    EXPECT_GT(loose.F_v_Rd, pulled.F_v_Rd);
+    EXPECT_NEAR(loose.F_v_Rd, 0.5 * 0.7 * 1000.0 * 244.8 / 1.25, 1.0);
+    EXPECT_NEAR(pulled.F_v_Rd, 0.5 * (0.7 * 1000.0 * 244.8 - 0.8 * 60000.0) / 1.25, 1.0);
+    EXPECT_DOUBLE_EQ(pulled.U_vt, pulled.U_v); // no interaction of Table 3.4 for category C
     settings.Gamma_M3 = 0.0;
     EXPECT_EQ(Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false, nullptr, 0).Failed, 1);
 }

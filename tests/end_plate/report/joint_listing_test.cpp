@@ -113,6 +113,27 @@ TEST_F(JOINT_LISTING, The_Preload_Is_Marked_by_the_Rule_of_the_Check)
     EXPECT_NE(text.find("Vorspannkraft der Schrauben F╬\\p,C╬r = 35.0 kN  <  F╬\\t,Rk╬r"), std::string::npos) << text;
 }
 
+// A slip-resistant M10 10.9: F_t,Rd = min(0.9 · 1000 · 58 / 1.25, F_p,C / γ_M7) with F_p,C = 0.7 · 1000 · 58 =
+// 40.6 kN; at γ_M7 = 1.1 the design preload F_p,Cd = 36.9 kN governs. It is neither F_t,Rd = 41.76 kN nor
+// F_t,Rk = 52.2 kN and is named for what it is, in the resistance and in the preload's comparison.
+TEST_F(JOINT_LISTING, A_Tension_Resistance_Limited_by_the_Design_Preload_Is_Named_So)
+{
+    auto joint = Default_Joint();
+    joint->Plastic_Bolts = 0;
+    joint->Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    joint->Bolt_Template.Preloadable = 1;
+    joint->Bolt_Template.Slip_Resistant = 1;
+    joint->Partial_Factors.Use_Eurocode_Values = 0;
+    joint->Partial_Factors.Gamma_M7 = 1.1;
+    ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
+    ASSERT_NEAR(joint->Template_Ft_Rd_Gamma, 0.7 * 1000.0 * 58.0 / 1.1, 1.0);
+    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r = F╬\\p,Cd╬r = F╬\\p,C╬r/└╬\\M7╬r = 36.9 kN"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("  <  F╬\\p,Cd╬r"), std::string::npos) << text;
+}
+
 TEST_F(JOINT_LISTING, The_Effective_Elongation_Is_Printed_As_It_Is_Formed)
 {
     // 10.9: ε_ub = 9 %, f_t,ε = 0.25: ε_t,f = 2.25 %, which one decimal printed as "2.2%" (rounding half to even).

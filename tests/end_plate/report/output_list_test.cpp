@@ -12,6 +12,8 @@
 #include "sections/profiles/steel_profile.h"
 #include "standards/materials/partial_factors_annex.h"
 
+#include "standards/materials/bolt_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -132,6 +134,27 @@ TEST_F(OUTPUT_LIST, Bolts_That_Cannot_Be_Fitted_Are_Named_and_Prove_Nothing)
               std::string::npos);
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
     EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+}
+
+// Slip-resistant M10 10.9: the bolts are tightened to F_p,C = 0.7 f_yb A_s = 0.7 · 900 · 58 = 36.5 kN (the FE
+// preload and the list's instruction); the bolt's description and its slip resistance take the same value, below
+// the largest 0.7 f_ub A_s = 40.6 kN of EN 1993-1-8 (3.7), and no other one.
+TEST_F(OUTPUT_LIST, A_Slip_Resistant_Bolt_Has_One_Preload_Throughout)
+{
+    auto joint = Default_Joint();
+    joint->Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    joint->Bolt_Template.Preloadable = 1;
+    joint->Bolt_Template.Slip_Resistant = 1;
+    joint->Plastic_Bolts = 0;
+    joint->Combinations[0].V_z = 20.0 * kN;
+    joint->Print_Options.result_detail = OLI_RESULTS_DETAILED;
+    Recalculate(*joint);
+    ASSERT_NEAR(joint->Template_Preload, 0.7 * 900.0 * 58.0, 1.0);
+    const std::string text = List_of(*joint);
+    EXPECT_NE(text.find("mit der Kraft F╬\\p,C╬r = 36.5 kN vorzuspannen"), std::string::npos) << text;
+    EXPECT_NE(text.find("Vorspannkraft je Schraube F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
+    EXPECT_NE(text.find("Vorspannkraft F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Vorspannkraft F╬\\p,C╬r = 0.7"), std::string::npos) << text;
 }
 
 TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
