@@ -1,4 +1,4 @@
-// The panel factorisation against the column form on skyline matrices with the solver's
+// The panel factorisation and the band Cholesky against the column form on skyline matrices with the solver's
 // special rules: left-out zero diagonals, failed pivots, suppressed equations.
 
 #include "plate_fe/solver/skyline.h"
@@ -90,6 +90,61 @@ TEST(Skyline, LeftOutAndSuppressedEquationsGiveZeroAndFailedPivotsAreReported)
     Expect_Same_Solution(indefinite);
     Solve_Copy(indefinite, true, failed);
     EXPECT_EQ(failed, 131);
+}
+
+std::vector<double> Right_Hand_Side(int n)
+{
+    std::vector<double> v(n);
+    for (int i = 0; i < n; ++i) {
+        v[i] = std::sin(0.1 * i) + 1.0;
+    }
+    return v;
+}
+
+TEST(Skyline, BandCholeskySolvesAsTheColumnFormAndLeavesDoubtfulPivotsToIt)
+{
+    SKYLINE_MATRIX left_out = Random_Matrix(400, 60, 7);
+    for (const int i : {0, 50, 399}) {
+        left_out.Values[std::size_t(left_out.Diagonal_Address[i])] = 0.0;
+    }
+    std::vector<double> supports(400, 0.0);
+    supports[300] = -1.0;
+    Apply_Diagonal_Supports(left_out, supports);
+    std::vector<SKYLINE_MATRIX> solvable{Random_Matrix(1, 0, 1), Random_Matrix(97, 3, 2), Random_Matrix(300, 250, 3),
+                                         left_out};
+    for (SKYLINE_MATRIX& m : solvable) {
+        int failed = 0;
+        const std::vector<double> expected = Solve_Copy(m, false, failed);
+        ASSERT_EQ(failed, 0);
+        std::vector<double> v = Right_Hand_Side(m.Equation_Count);
+        ASSERT_TRUE(Solve_by_Band_Cholesky(m, v));
+        for (int i = 0; i < m.Equation_Count; ++i) {
+            ASSERT_NEAR(v[i], expected[i], 1e-12 * (1.0 + std::fabs(expected[i]))) << i;
+        }
+    }
+    std::vector<double> v = Right_Hand_Side(400);
+    Solve_by_Band_Cholesky(solvable.back() = left_out, v);
+    for (const int i : {0, 50, 399, 300}) {
+        EXPECT_EQ(v[i], 0.0) << i; // left out and suppressed
+    }
+
+    // A failed pivot (not positive, or at the limit) and one just above the limit are left to the column form,
+    // with the right-hand side untouched.
+    for (const double pivot : {-5.0, 1e-15, 1.1e-15}) {
+        SKYLINE_MATRIX m = Random_Matrix(200, 30, 9);
+        m.Values[std::size_t(m.Diagonal_Address[130])] = pivot;
+        for (int k = 1; k <= m.Height(130); ++k) {
+            m.Values[std::size_t(m.Diagonal_Address[130] + k)] = 0.0;
+        }
+        for (int k = 131; k < 200; ++k) {
+            if (m.Height(k) >= k - 130) {
+                m.Values[std::size_t(m.Diagonal_Address[k] + k - 130)] = 0.0;
+            }
+        }
+        std::vector<double> v = Right_Hand_Side(200);
+        EXPECT_FALSE(Solve_by_Band_Cholesky(m, v)) << pivot;
+        EXPECT_EQ(v, Right_Hand_Side(200));
+    }
 }
 
 TEST(Skyline, PivotLimitAndSingleEquation)

@@ -54,23 +54,27 @@ int Read_Model(FE_RUN& run, const std::string& name)
     return FE_OK;
 }
 
-/// Obtains the matrix, and its copy when the budget has room for it (else the scratch file).
+/// Obtains the matrix with room for its band form (in which the band Cholesky solves it), and the copy of the
+/// assembled matrix when the budget has room for it (else the scratch file).
 int Reserve_Matrix(FE_RUN& run)
 {
-    const std::size_t matrix_bytes = sizeof(double) * std::size_t(run.Matrix.Stored_Count());
+    const std::size_t stored = std::size_t(run.Matrix.Stored_Count());
+    const std::size_t band = std::max(stored, Band_Stored_Count(run.Matrix));
+    const std::size_t matrix_bytes = sizeof(double) * band;
+    const std::size_t copy_bytes = sizeof(double) * stored;
     const std::optional<std::size_t> budget = Work_Memory_Budget_Bytes();
     const std::size_t needed = matrix_bytes + Vector_Bytes(run);
     if (budget && needed > *budget) {
         return FE_OUT_OF_MEMORY;
     }
-    const bool copy_fits = !budget || needed + matrix_bytes <= *budget;
+    const bool copy_fits = !budget || needed + copy_bytes <= *budget;
     if (!copy_fits && !Open_Scratch_File(run)) {
         return FE_RESULT_WRITE_FAILED;
     }
     try {
-        run.Matrix.Values.assign(std::size_t(run.Matrix.Stored_Count()), 0.0);
+        run.Matrix.Values.assign(band, 0.0);
         if (copy_fits) {
-            run.Store.Copy.reserve(run.Matrix.Values.size());
+            run.Store.Copy.reserve(stored);
         }
     } catch (const std::bad_alloc&) {
         return FE_OUT_OF_MEMORY;

@@ -78,16 +78,10 @@ void Expand_to_Node_Order(const FE_RUN& run, const std::vector<double>& equation
     }
 }
 
-/// Residual form of the plastic plate: rhs := rhs - K u_prev - f_pl, K += K_pl.
-void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
+/// The plastic plate's element corrections: f_pl subtracted from the equation-order right-hand side (when one is
+/// given) and K_pl added to the matrix.
+void Add_Plastic_Element_Corrections(FE_RUN& run, std::vector<double>* rhs_eq)
 {
-    std::vector<double> ku(run.Equation_Count, 0.0);
-    const std::vector<double> u_prev = Compress_to_Equation_Order(run, run.Previous_Solution);
-    Multiply_Skyline(run.Matrix, u_prev, ku);
-    std::vector<double> rhs_eq = Compress_to_Equation_Order(run, rhs);
-    for (int i = 0; i < run.Equation_Count; ++i) {
-        rhs_eq[i] -= ku[i];
-    }
     const ELEMENT_XY cell = run.Cell();
     std::array<int, 12> equations{};
     PACKED_ELEMENT_MATRIX row{};
@@ -109,15 +103,48 @@ void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
             continue;
         }
         Make_Element_Equation_List(run, e, equations);
-        for (int i = 0; i < ELEMENT_DOFS; ++i) {
-            if (equations[i] != NO_EQUATION) {
-                rhs_eq[equations[i]] -= c.F[i];
+        if (rhs_eq != nullptr) {
+            for (int i = 0; i < ELEMENT_DOFS; ++i) {
+                if (equations[i] != NO_EQUATION) {
+                    (*rhs_eq)[equations[i]] -= c.F[i];
+                }
             }
         }
         Repack_Element_Matrix(c.K, row);
         Assemble_Element_Matrix(run.Matrix, row, equations);
     }
+}
+
+/// Residual form of the plastic plate: rhs := rhs - K u_prev - f_pl, K += K_pl.
+void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
+{
+    std::vector<double> ku(run.Equation_Count, 0.0);
+    const std::vector<double> u_prev = Compress_to_Equation_Order(run, run.Previous_Solution);
+    Multiply_Skyline(run.Matrix, u_prev, ku);
+    std::vector<double> rhs_eq = Compress_to_Equation_Order(run, rhs);
+    for (int i = 0; i < run.Equation_Count; ++i) {
+        rhs_eq[i] -= ku[i];
+    }
+    Add_Plastic_Element_Corrections(run, &rhs_eq);
     Expand_to_Node_Order(run, rhs_eq, rhs);
+}
+
+/// The band Cholesky solves the system; where it finds a pivot at or near the limit, the matrix is built again
+/// (assembled matrix, supports, plastic stiffness) and the skyline factorisation decides by its rules.
+int Solve_System(FE_RUN& run, std::vector<double>& v, bool plastic_step)
+{
+    if (Solve_by_Band_Cholesky(run.Matrix, v)) { // else v is left as it was
+        return FE_OK;
+    }
+    if (!Restore_Assembled_Matrix(run)) {
+        return FE_RESULT_WRITE_FAILED;
+    }
+    Apply_Diagonal_Supports(run.Matrix, Compress_to_Equation_Order(run, run.Diagonal));
+    if (plastic_step) {
+        Add_Plastic_Element_Corrections(run, nullptr);
+    }
+    Check_Skyline_Diagonal(run.Matrix);
+    return Solve_Skyline(run.Matrix, v) != 0 ? FE_SINGULAR : FE_OK;
 }
 
 /// Steps 2 to 10 of an iteration: matrix, supports, right-hand side, solution.
@@ -148,8 +175,8 @@ int Solve_Iteration(FE_RUN& run)
     }
     std::vector<double> v = Compress_to_Equation_Order(run, rhs);
     Check_Skyline_Diagonal(run.Matrix);
-    if (Solve_Skyline(run.Matrix, v) != 0) {
-        return FE_SINGULAR;
+    if (const int code = Solve_System(run, v, plastic_step); code != FE_OK) {
+        return code;
     }
     Expand_to_Node_Order(run, v, run.Solution);
     if (plastic_step) {

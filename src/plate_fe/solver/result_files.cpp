@@ -3,6 +3,8 @@
 
 #include "plate_fe/solver/fe_run.h"
 
+#include <span>
+
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -47,7 +49,7 @@ class STREAM
     std::FILE* file_;
 };
 
-bool Write_Doubles(std::FILE* file, const std::vector<double>& values)
+bool Write_Doubles(std::FILE* file, std::span<const double> values)
 {
     if (values.empty()) {
         return true;
@@ -189,12 +191,14 @@ bool Write_Result_Records(const FE_RUN& run)
 bool Keep_Assembled_Matrix(FE_RUN& run)
 {
     MATRIX_STORE& store = run.Store;
+    // The working matrix has room for its band form; the assembled matrix is its stored part.
+    const std::span<const double> assembled(run.Matrix.Values.data(), std::size_t(run.Matrix.Stored_Count()));
     if (store.Scratch == nullptr) {
-        store.Copy = run.Matrix.Values;
+        store.Copy.assign(assembled.begin(), assembled.end());
         return true;
     }
     std::rewind(store.Scratch);
-    return Write_Doubles(store.Scratch, run.Matrix.Values) && std::fflush(store.Scratch) == 0;
+    return Write_Doubles(store.Scratch, assembled) && std::fflush(store.Scratch) == 0;
 }
 
 bool Restore_Assembled_Matrix(FE_RUN& run)
@@ -205,7 +209,7 @@ bool Restore_Assembled_Matrix(FE_RUN& run)
         return true;
     }
     std::rewind(store.Scratch);
-    const std::size_t n = run.Matrix.Values.size();
+    const std::size_t n = std::size_t(run.Matrix.Stored_Count());
     return std::fread(run.Matrix.Values.data(), sizeof(double), n, store.Scratch) == n;
 }
 

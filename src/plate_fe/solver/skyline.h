@@ -53,6 +53,9 @@ void Assemble_Element_Matrix(SKYLINE_MATRIX& matrix, std::span<const double> row
 /// equation (row and column cleared, diagonal 0); zero does nothing.
 void Apply_Diagonal_Supports(SKYLINE_MATRIX& matrix, std::span<const double> supports);
 
+/// Sets OpenBLAS to one thread, once; the factorisations call it before their first kernel.
+void Use_One_Blas_Thread();
+
 /// LDL^T in place, in panels of columns with BLAS-3 kernels.
 /// Returns the highest failed equation (1-based), 0 when every pivot passed or report is false.
 int Factorize_Skyline(SKYLINE_MATRIX& matrix, bool report = true);
@@ -69,6 +72,19 @@ void Back_Substitute_Skyline(const SKYLINE_MATRIX& matrix, std::span<double> v);
 /// Factorises (when factorise is true), then reduces and back-substitutes v in place whatever
 /// the pivots. Returns the factorisation's failed equation (1-based) or 0.
 int Solve_Skyline(SKYLINE_MATRIX& matrix, std::span<double> v, bool factorise = true);
+
+/// Words a band copy of the matrix needs: (largest column height + 1) x Equation_Count.
+std::size_t Band_Stored_Count(const SKYLINE_MATRIX& matrix);
+
+/// Solves K v = b by LAPACK's band Cholesky (dpbtrf and dpbtrs, lower form, on the envelope: the band width is the
+/// largest column height), the fast road of Solve_Skyline. The matrix is turned into band storage in place, its
+/// Values growing to Band_Stored_Count() words; equations whose diagonal is exactly 0 are left out (their solution
+/// value is 0), as in the column form.
+/// Returns true with v solved when every pivot of the Cholesky factor lies clearly above SKYLINE_PIVOT_LIMIT.
+/// Otherwise (a failed pivot, or one near the limit) it returns false and leaves v as it was: the caller restores
+/// the assembled matrix and lets Solve_Skyline decide by its own rules. Either way the matrix's values are no
+/// longer the matrix nor its LDL^T factor.
+bool Solve_by_Band_Cholesky(SKYLINE_MATRIX& matrix, std::span<double> v);
 
 /// y := K x for the assembled (unfactorised) matrix.
 void Multiply_Skyline(const SKYLINE_MATRIX& matrix, std::span<const double> x, std::span<double> y);
