@@ -3,7 +3,9 @@
 // length of the order of its thickness, the smoothing length s of Calc_FE_Smoothing_Length.
 //
 // The kernel vanishes beyond the reach R = d + 3σ, so only items in the cells within R are visited: the items are
-// binned by their centres into cells of the element size, which keeps the work linear in the number of items.
+// binned by their centres into cells of the element size, which keeps the work linear in the number of items. On the
+// regular mesh two items lie a whole number of cells apart, and a weight depends on that offset only: the weights are
+// tabulated once per smoothing over the whole-cell offsets within the reach.
 
 #include "end_plate/analysis/fe_result_files.h"
 
@@ -59,6 +61,10 @@ class CELL_BINS
         }
     }
 
+    /// Cells across and along the items' extent.
+    int Columns() const { return nx_; }
+    int Rows() const { return ny_; }
+
   private:
     static int Cell(double v, double v0, double w) { return int(std::floor((v - v0) / w + 0.5)); }
     std::size_t Bin(std::size_t i) const
@@ -72,6 +78,55 @@ class CELL_BINS
     double x0_ = 1e100, y0_ = 1e100, x1_ = -1e100, y1_ = -1e100;
     int nx_ = 0, ny_ = 0;
     std::vector<int> start_, items_;
+};
+
+/// Calc_Gauss_Kernel_Weight by the offset of two items, tabulated over the whole-cell offsets. An offset that is not
+/// a whole number of cells (to a billionth of a cell), or whose distance lies at the reach, is computed directly.
+/// The table spans no more cells than the items do.
+class KERNEL_TABLE
+{
+  public:
+    KERNEL_TABLE(const CELL_BINS& bins, double wx, double wy, double sigma, double reach)
+        : wx_(wx), wy_(wy), sigma_(sigma), reach_(reach)
+    {
+        rx_ = std::min(int(std::ceil(reach / wx)), bins.Columns());
+        ry_ = std::min(int(std::ceil(reach / wy)), bins.Rows());
+        weights_.resize(std::size_t(2 * rx_ + 1) * std::size_t(2 * ry_ + 1));
+        for (int di = -rx_; di <= rx_; ++di) {
+            for (int dj = -ry_; dj <= ry_; ++dj) {
+                const double u = di * wx, w = dj * wy;
+                const bool at_reach = std::fabs(u * u + w * w - reach * reach) <= Whole_Offset * reach * reach;
+                weights_[Index(di, dj)] =
+                    at_reach ? Direct : Calc_Gauss_Kernel_Weight(0.0, 0.0, u, w, wx, wy, sigma, reach);
+            }
+        }
+    }
+
+    double Weight(double x_c, double y_c, double x_e, double y_e) const
+    {
+        const double fi = (x_e - x_c) / wx_, fj = (y_e - y_c) / wy_;
+        const double di = std::nearbyint(fi), dj = std::nearbyint(fj);
+        if (std::fabs(fi - di) <= Whole_Offset && std::fabs(fj - dj) <= Whole_Offset && std::fabs(di) <= rx_ &&
+            std::fabs(dj) <= ry_) {
+            const double w = weights_[Index(int(di), int(dj))];
+            if (w != Direct) {
+                return w;
+            }
+        }
+        return Calc_Gauss_Kernel_Weight(x_c, y_c, x_e, y_e, wx_, wy_, sigma_, reach_);
+    }
+
+  private:
+    static constexpr double Whole_Offset = 1e-9;
+    static constexpr double Direct = -1.0; ///< no weight is negative
+    std::size_t Index(int di, int dj) const
+    {
+        return std::size_t(di + rx_) * std::size_t(2 * ry_ + 1) + std::size_t(dj + ry_);
+    }
+
+    double wx_, wy_, sigma_, reach_;
+    int rx_ = 0, ry_ = 0;
+    std::vector<double> weights_;
 };
 
 struct CELL_SIZE
@@ -126,6 +181,8 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
         x[i] = raw[i].X, y[i] = raw[i].Y;
     }
     const CELL_BINS bins(x, y, cell.Wx, cell.Wy);
+    const KERNEL_TABLE moment_kernel(bins, cell.Wx, cell.Wy, sigma.Moment, reach);
+    const KERNEL_TABLE pressure_kernel(bins, cell.Wx, cell.Wy, sigma.Pressure, reach);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].Area_Weight < FE_Material_Weight_Limit) {
             continue;
@@ -137,8 +194,8 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
             if (r.Area_Weight < FE_Material_Weight_Limit) {
                 return;
             }
-            const double k = Calc_Gauss_Kernel_Weight(x[i], y[i], r.X, r.Y, cell.Wx, cell.Wy, sigma.Moment, reach);
-            const double kb = Calc_Gauss_Kernel_Weight(x[i], y[i], r.X, r.Y, cell.Wx, cell.Wy, sigma.Pressure, reach);
+            const double k = moment_kernel.Weight(x[i], y[i], r.X, r.Y);
+            const double kb = pressure_kernel.Weight(x[i], y[i], r.X, r.Y);
             sum.M += k * r.M, sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
             sum.Q += k * r.Q, sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
             sum.B += kb * r.B;
@@ -176,6 +233,7 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
     const double sigma = plastic ? s * model.Smoothing_Factor : s;
     const double reach = cell.Diagonal + 3.0 * sigma;
     const CELL_BINS bins(mesh.Node_X, mesh.Node_Y, cell.Wx, cell.Wy);
+    const KERNEL_TABLE kernel(bins, cell.Wx, cell.Wy, sigma, reach);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].Weight < FE_Material_Weight_Limit) {
             continue;
@@ -188,8 +246,7 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
             if (r.Weight < FE_Material_Weight_Limit) {
                 return;
             }
-            const double k = Calc_Gauss_Kernel_Weight(xi, yi, mesh.Node_X[std::size_t(j)], mesh.Node_Y[std::size_t(j)],
-                                                      cell.Wx, cell.Wy, sigma, reach);
+            const double k = kernel.Weight(xi, yi, mesh.Node_X[std::size_t(j)], mesh.Node_Y[std::size_t(j)]);
             sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
             sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
             sum.B += k * r.B, sum.Sigma_z += k * r.Sigma_z;
