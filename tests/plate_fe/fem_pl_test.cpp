@@ -218,8 +218,10 @@ TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFile)
 {
     test_support::SCRATCH_DIR dir;
     TEST_MODEL model = Bolted_Plate();
-    model.Ndx = 200; // about 150 MB of matrix: one copy fits into 256 MB, two do not
-    model.Ndy = 100;
+    // About 244 MB of band matrix with the vectors and the index of its kept entries: that fits into 256 MB, with
+    // the 16 MB of kept values it does not.
+    model.Ndx = 200;
+    model.Ndy = 127;
     model.Max_Iterations = 2;
     const RUN_OUTCOME in_memory = Run_Model(dir, model);
     ::setenv("ZOVUVAD", "1", 1); // raised to 256 MB

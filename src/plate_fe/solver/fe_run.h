@@ -83,10 +83,14 @@ struct NODAL_RESULTS
     }
 };
 
-/// Where the assembled matrix is kept between solutions.
+/// The assembled matrix, kept between solutions. Within its skyline it is sparse (a node couples with its eight
+/// neighbours only), so only its entries other than +0 are kept, column by column; a restore clears the matrix and
+/// puts them back. The values lie in memory, or in the scratch file when the budget has no room for them.
 struct MATRIX_STORE
 {
-    std::vector<double> Copy;
+    std::vector<std::int64_t> Column_Start; ///< Equation_Count + 1 entries into Row_Offset and Values
+    std::vector<int> Row_Offset;            ///< of each kept entry: its rows above the diagonal
+    std::vector<double> Values;             ///< of each kept entry; empty while they lie in the scratch file
     std::FILE* Scratch = nullptr;
     std::string Scratch_Name;
 };

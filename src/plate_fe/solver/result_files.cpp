@@ -188,29 +188,74 @@ bool Write_Result_Records(const FE_RUN& run)
            Append_Records(run.Base + NODE_SUFFIX, Node_Records(run));
 }
 
+namespace {
+
+/// Values read back from the scratch file at a time.
+constexpr std::size_t SCRATCH_BLOCK = 1 << 16;
+
+bool Kept(double value)
+{
+    return value != 0.0 || std::signbit(value); // a restore clears to +0
+}
+
+} // namespace
+
 bool Keep_Assembled_Matrix(FE_RUN& run)
 {
     MATRIX_STORE& store = run.Store;
-    // The working matrix has room for its band form; the assembled matrix is its stored part.
-    const std::span<const double> assembled(run.Matrix.Values.data(), std::size_t(run.Matrix.Stored_Count()));
+    const SKYLINE_MATRIX& m = run.Matrix;
+    store.Column_Start.assign(std::size_t(m.Equation_Count) + 1, 0);
+    store.Row_Offset.clear();
+    store.Values.clear();
+    for (int j = 0; j < m.Equation_Count; ++j) {
+        for (int k = 0; k <= m.Height(j); ++k) {
+            const double value = m.Values[std::size_t(m.Diagonal_Address[j] + k)];
+            if (Kept(value)) {
+                store.Row_Offset.push_back(k);
+                store.Values.push_back(value);
+            }
+        }
+        store.Column_Start[std::size_t(j) + 1] = std::int64_t(store.Values.size());
+    }
     if (store.Scratch == nullptr) {
-        store.Copy.assign(assembled.begin(), assembled.end());
         return true;
     }
     std::rewind(store.Scratch);
-    return Write_Doubles(store.Scratch, assembled) && std::fflush(store.Scratch) == 0;
+    const bool written = Write_Doubles(store.Scratch, store.Values) && std::fflush(store.Scratch) == 0;
+    store.Values = {};
+    return written;
 }
 
 bool Restore_Assembled_Matrix(FE_RUN& run)
 {
-    MATRIX_STORE& store = run.Store;
-    if (store.Scratch == nullptr) {
-        std::copy(store.Copy.begin(), store.Copy.end(), run.Matrix.Values.begin());
-        return true;
+    const MATRIX_STORE& store = run.Store;
+    SKYLINE_MATRIX& m = run.Matrix;
+    std::fill_n(m.Values.begin(), m.Stored_Count(), 0.0);
+    std::vector<double> block;
+    if (store.Scratch != nullptr) {
+        std::rewind(store.Scratch);
     }
-    std::rewind(store.Scratch);
-    const std::size_t n = std::size_t(run.Matrix.Stored_Count());
-    return std::fread(run.Matrix.Values.data(), sizeof(double), n, store.Scratch) == n;
+    std::size_t at = 0; // kept entry
+    std::size_t block_end = 0;
+    for (int j = 0; j < m.Equation_Count; ++j) {
+        double* column = m.Values.data() + m.Diagonal_Address[j];
+        for (; at < std::size_t(store.Column_Start[std::size_t(j) + 1]); ++at) {
+            if (store.Scratch == nullptr) {
+                column[store.Row_Offset[at]] = store.Values[at];
+                continue;
+            }
+            if (at == block_end) {
+                const std::size_t count = std::min(SCRATCH_BLOCK, store.Row_Offset.size() - at);
+                block.resize(count);
+                if (std::fread(block.data(), sizeof(double), count, store.Scratch) != count) {
+                    return false;
+                }
+                block_end = at + count;
+            }
+            column[store.Row_Offset[at]] = block[at + block.size() - block_end];
+        }
+    }
+    return true;
 }
 
 bool Open_Scratch_File(FE_RUN& run)
