@@ -11,7 +11,9 @@
 
 #include "plate_fe/model/area_weights.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -80,40 +82,43 @@ class CELL_BINS
     std::vector<int> start_, items_;
 };
 
-/// Calc_Gauss_Kernel_Weight by the offset of two items, tabulated over the whole-cell offsets. An offset that is not
-/// a whole number of cells (to a billionth of a cell), or whose distance lies at the reach, is computed directly.
-/// The table spans no more cells than the items do.
+/// Calc_Gauss_Kernel_Weight of one or more kernel widths by the offset of two items, tabulated over the whole-cell
+/// offsets. An offset that is not a whole number of cells (to a billionth of a cell), or whose distance lies at the
+/// reach, is computed directly. The table spans no more cells than the items do.
 class KERNEL_TABLE
 {
   public:
-    KERNEL_TABLE(const CELL_BINS& bins, double wx, double wy, double sigma, double reach)
-        : wx_(wx), wy_(wy), sigma_(sigma), reach_(reach)
+    KERNEL_TABLE(const CELL_BINS& bins, double wx, double wy, std::vector<double> sigmas, double reach)
+        : wx_(wx), wy_(wy), reach_(reach), sigmas_(std::move(sigmas))
     {
         rx_ = std::min(int(std::ceil(reach / wx)), bins.Columns());
         ry_ = std::min(int(std::ceil(reach / wy)), bins.Rows());
-        weights_.resize(std::size_t(2 * rx_ + 1) * std::size_t(2 * ry_ + 1));
+        weights_.resize(std::size_t(2 * rx_ + 1) * std::size_t(2 * ry_ + 1) * sigmas_.size());
         for (int di = -rx_; di <= rx_; ++di) {
             for (int dj = -ry_; dj <= ry_; ++dj) {
                 const double u = di * wx, w = dj * wy;
                 const bool at_reach = std::fabs(u * u + w * w - reach * reach) <= Whole_Offset * reach * reach;
-                weights_[Index(di, dj)] =
-                    at_reach ? Direct : Calc_Gauss_Kernel_Weight(0.0, 0.0, u, w, wx, wy, sigma, reach);
+                for (std::size_t k = 0; k < sigmas_.size(); ++k) {
+                    weights_[Index(di, dj) + k] =
+                        at_reach ? Direct : Calc_Gauss_Kernel_Weight(0.0, 0.0, u, w, wx, wy, sigmas_[k], reach);
+                }
             }
         }
     }
 
-    double Weight(double x_c, double y_c, double x_e, double y_e) const
+    /// The weights of each kernel width into weights.
+    void Weights(double x_c, double y_c, double x_e, double y_e, std::span<double> weights) const
     {
         const double fi = (x_e - x_c) / wx_, fj = (y_e - y_c) / wy_;
         const double di = std::nearbyint(fi), dj = std::nearbyint(fj);
-        if (std::fabs(fi - di) <= Whole_Offset && std::fabs(fj - dj) <= Whole_Offset && std::fabs(di) <= rx_ &&
-            std::fabs(dj) <= ry_) {
-            const double w = weights_[Index(int(di), int(dj))];
-            if (w != Direct) {
-                return w;
-            }
+        const bool whole = std::fabs(fi - di) <= Whole_Offset && std::fabs(fj - dj) <= Whole_Offset &&
+                           std::fabs(di) <= rx_ && std::fabs(dj) <= ry_;
+        const double* tabulated = whole ? weights_.data() + Index(int(di), int(dj)) : nullptr;
+        for (std::size_t k = 0; k < sigmas_.size(); ++k) {
+            weights[k] = tabulated != nullptr && tabulated[k] != Direct
+                             ? tabulated[k]
+                             : Calc_Gauss_Kernel_Weight(x_c, y_c, x_e, y_e, wx_, wy_, sigmas_[k], reach_);
         }
-        return Calc_Gauss_Kernel_Weight(x_c, y_c, x_e, y_e, wx_, wy_, sigma_, reach_);
     }
 
   private:
@@ -121,10 +126,11 @@ class KERNEL_TABLE
     static constexpr double Direct = -1.0; ///< no weight is negative
     std::size_t Index(int di, int dj) const
     {
-        return std::size_t(di + rx_) * std::size_t(2 * ry_ + 1) + std::size_t(dj + ry_);
+        return (std::size_t(di + rx_) * std::size_t(2 * ry_ + 1) + std::size_t(dj + ry_)) * sigmas_.size();
     }
 
-    double wx_, wy_, sigma_, reach_;
+    double wx_, wy_, reach_;
+    std::vector<double> sigmas_;
     int rx_ = 0, ry_ = 0;
     std::vector<double> weights_;
 };
@@ -181,8 +187,7 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
         x[i] = raw[i].X, y[i] = raw[i].Y;
     }
     const CELL_BINS bins(x, y, cell.Wx, cell.Wy);
-    const KERNEL_TABLE moment_kernel(bins, cell.Wx, cell.Wy, sigma.Moment, reach);
-    const KERNEL_TABLE pressure_kernel(bins, cell.Wx, cell.Wy, sigma.Pressure, reach);
+    const KERNEL_TABLE kernels(bins, cell.Wx, cell.Wy, {sigma.Moment, sigma.Pressure}, reach);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].Area_Weight < FE_Material_Weight_Limit) {
             continue;
@@ -194,8 +199,9 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
             if (r.Area_Weight < FE_Material_Weight_Limit) {
                 return;
             }
-            const double k = moment_kernel.Weight(x[i], y[i], r.X, r.Y);
-            const double kb = pressure_kernel.Weight(x[i], y[i], r.X, r.Y);
+            std::array<double, 2> weights{};
+            kernels.Weights(x[i], y[i], r.X, r.Y, weights);
+            const double k = weights[0], kb = weights[1];
             sum.M += k * r.M, sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
             sum.Q += k * r.Q, sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
             sum.B += kb * r.B;
@@ -233,7 +239,7 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
     const double sigma = plastic ? s * model.Smoothing_Factor : s;
     const double reach = cell.Diagonal + 3.0 * sigma;
     const CELL_BINS bins(mesh.Node_X, mesh.Node_Y, cell.Wx, cell.Wy);
-    const KERNEL_TABLE kernel(bins, cell.Wx, cell.Wy, sigma, reach);
+    const KERNEL_TABLE kernel(bins, cell.Wx, cell.Wy, {sigma}, reach);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].Weight < FE_Material_Weight_Limit) {
             continue;
@@ -246,7 +252,8 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
             if (r.Weight < FE_Material_Weight_Limit) {
                 return;
             }
-            const double k = kernel.Weight(xi, yi, mesh.Node_X[std::size_t(j)], mesh.Node_Y[std::size_t(j)]);
+            double k = 0.0;
+            kernel.Weights(xi, yi, mesh.Node_X[std::size_t(j)], mesh.Node_Y[std::size_t(j)], {&k, 1});
             sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
             sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
             sum.B += k * r.B, sum.Sigma_z += k * r.Sigma_z;
