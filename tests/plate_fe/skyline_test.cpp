@@ -5,7 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -145,6 +147,38 @@ TEST(Skyline, BandCholeskySolvesAsTheColumnFormAndLeavesDoubtfulPivotsToIt)
         EXPECT_FALSE(Solve_by_Band_Cholesky(m, v)) << pivot;
         EXPECT_EQ(v, Right_Hand_Side(200));
     }
+}
+
+TEST(Skyline, AnElementGoesToTheSamePlaceOfTheBandAsOfTheSkyline)
+{
+    // Three elements of 3 dofs each on 6 equations, one dof without equation.
+    const std::vector<std::vector<int>> elements{{0, 2, 4}, {1, 3, NO_EQUATION}, {3, 4, 5}};
+    std::vector<int> heights(6, 0);
+    for (const auto& e : elements) {
+        std::vector<int> numbered;
+        std::copy_if(e.begin(), e.end(), std::back_inserter(numbered), [](int q) { return q != NO_EQUATION; });
+        Update_Column_Heights(heights, numbered);
+    }
+    SKYLINE_MATRIX m;
+    Calc_Diagonal_Addresses(heights, m);
+    m.Values.assign(std::size_t(m.Stored_Count()), 0.0);
+    const BAND_LAYOUT layout = Band_Layout(m);
+    std::vector<double> band(layout.Stored_Count(), 0.0);
+    const std::vector<double> packed{1, 2, 3, 4, 5, 6}; // upper triangle of a 3 x 3, row by row
+    for (const auto& e : elements) {
+        Assemble_Element_Matrix(m, packed, e);
+        Assemble_Band_Element_Matrix(band, layout, packed, e);
+    }
+    double sum = 0.0;
+    for (int c = 0; c < 6; ++c) {
+        for (int k = 0; k <= m.Height(c); ++k) {
+            const double skyline = m.Values[std::size_t(m.Diagonal_Address[c] + k)];
+            EXPECT_EQ(band[layout.Position(c - k, c)], skyline) << c << " " << k;
+            sum += skyline;
+        }
+    }
+    EXPECT_EQ(sum,
+              3 * 21 - 3 - 5 - 6); // the second element lost its third dof's row and column: S(1,3), S(2,3), S(3,3)
 }
 
 TEST(Skyline, PivotLimitAndSingleEquation)

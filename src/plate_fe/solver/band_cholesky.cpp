@@ -41,25 +41,21 @@ int Largest_Height(const SKYLINE_MATRIX& m)
 }
 
 /// Clears the row and column of every equation whose diagonal is exactly 0 and sets its diagonal to 1; returns them.
-std::vector<int> Decouple_Zero_Diagonals(SKYLINE_MATRIX& m)
+std::vector<int> Decouple_Zero_Diagonals(std::span<double> band, const BAND_LAYOUT& layout)
 {
     std::vector<int> left_out;
-    double* a = m.Values.data();
-    const std::int64_t* maxa = m.Diagonal_Address.data();
-    for (int i = 0; i < m.Equation_Count; ++i) {
-        if (a[maxa[i]] != 0.0) {
+    const int n = layout.Equation_Count, kd = layout.Half_Bandwidth;
+    for (int i = 0; i < n; ++i) {
+        double* slot = band.data() + layout.Slot(i);
+        if (slot[0] != 0.0) {
             continue;
         }
         left_out.push_back(i);
-        std::fill(a + maxa[i] + 1, a + maxa[i + 1], 0.0);
-        a[maxa[i]] = 1.0;
-    }
-    for (const int i : left_out) {
-        for (int k = i + 1; k < m.Equation_Count; ++k) {
-            if (m.Height(k) >= k - i) {
-                a[maxa[k] + k - i] = 0.0;
-            }
+        std::fill(slot + 1, slot + kd + 1, 0.0);
+        for (int c = i + 1; c <= std::min(n - 1, i + kd); ++c) {
+            band[layout.Position(i, c)] = 0.0;
         }
+        slot[0] = 1.0;
     }
     return left_out;
 }
@@ -83,11 +79,10 @@ void Turn_into_Reversed_Band(SKYLINE_MATRIX& m, int kd)
     }
 }
 
-bool Pivots_Clear_of_Limit(const SKYLINE_MATRIX& m, int kd)
+bool Pivots_Clear_of_Limit(std::span<const double> band, const BAND_LAYOUT& layout)
 {
-    const std::size_t ld = std::size_t(kd) + 1;
-    for (std::size_t j = 0; j < std::size_t(m.Equation_Count); ++j) {
-        const double l = m.Values[j * ld];
+    for (int j = 0; j < layout.Equation_Count; ++j) {
+        const double l = band[layout.Slot(j)];
         if (l * l <= PIVOT_MARGIN * SKYLINE_PIVOT_LIMIT) {
             return false;
         }
@@ -97,25 +92,27 @@ bool Pivots_Clear_of_Limit(const SKYLINE_MATRIX& m, int kd)
 
 } // namespace
 
-std::size_t Band_Stored_Count(const SKYLINE_MATRIX& matrix)
+BAND_LAYOUT Band_Layout(const SKYLINE_MATRIX& matrix)
 {
-    return (std::size_t(Largest_Height(matrix)) + 1) * std::size_t(matrix.Equation_Count);
+    return {matrix.Equation_Count, Largest_Height(matrix)};
 }
 
-bool Solve_by_Band_Cholesky(SKYLINE_MATRIX& matrix, std::span<double> v)
+std::size_t Band_Stored_Count(const SKYLINE_MATRIX& matrix)
 {
-    const int n = matrix.Equation_Count;
+    return Band_Layout(matrix).Stored_Count();
+}
+
+bool Solve_Band_Cholesky(std::span<double> band, const BAND_LAYOUT& layout, std::span<double> v)
+{
+    const int n = layout.Equation_Count, kd = layout.Half_Bandwidth, ld = kd + 1;
     if (n == 0) {
         return true;
     }
     Use_One_Blas_Thread();
-    const int kd = Largest_Height(matrix);
-    const int ld = kd + 1;
-    const std::vector<int> left_out = Decouple_Zero_Diagonals(matrix);
-    Turn_into_Reversed_Band(matrix, kd);
+    const std::vector<int> left_out = Decouple_Zero_Diagonals(band, layout);
     int info = 0;
-    dpbtrf_("L", &n, &kd, matrix.Values.data(), &ld, &info, 1);
-    if (info != 0 || !Pivots_Clear_of_Limit(matrix, kd)) {
+    dpbtrf_("L", &n, &kd, band.data(), &ld, &info, 1);
+    if (info != 0 || !Pivots_Clear_of_Limit(band, layout)) {
         return false;
     }
     std::vector<double> reversed(v.rbegin(), v.rend());
@@ -123,7 +120,14 @@ bool Solve_by_Band_Cholesky(SKYLINE_MATRIX& matrix, std::span<double> v)
         reversed[std::size_t(n - 1 - i)] = 0.0;
     }
     constexpr int ONE_RIGHT_HAND_SIDE = 1;
-    dpbtrs_("L", &n, &kd, &ONE_RIGHT_HAND_SIDE, matrix.Values.data(), &ld, reversed.data(), &n, &info, 1);
+    dpbtrs_("L", &n, &kd, &ONE_RIGHT_HAND_SIDE, band.data(), &ld, reversed.data(), &n, &info, 1);
     std::copy(reversed.rbegin(), reversed.rend(), v.begin());
     return true;
+}
+
+bool Solve_by_Band_Cholesky(SKYLINE_MATRIX& matrix, std::span<double> v)
+{
+    const BAND_LAYOUT layout = Band_Layout(matrix);
+    Turn_into_Reversed_Band(matrix, layout.Half_Bandwidth);
+    return Solve_Band_Cholesky(std::span<double>(matrix.Values.data(), layout.Stored_Count()), layout, v);
 }

@@ -212,6 +212,13 @@ bool Prepare_Result_Files(FE_RUN& run);
 bool Write_Mesh_File(const FE_RUN& run);
 bool Write_Result_Records(const FE_RUN& run);
 bool Keep_Assembled_Matrix(FE_RUN& run);
+/// The assembled matrix back into run.Matrix in skyline form, or in band form (its values then hold the band).
 bool Restore_Assembled_Matrix(FE_RUN& run);
+bool Restore_Assembled_Band(FE_RUN& run, const BAND_LAYOUT& layout);
+/// y := K x for the kept assembled matrix with the positive springs added to its diagonal, as Multiply_Skyline does
+/// after Apply_Diagonal_Supports (the same sums in the same order: the entries not kept are zeros). Needs the kept
+/// values in memory.
+void Multiply_Kept_Matrix(const FE_RUN& run, std::span<const double> springs, std::span<const double> x,
+                          std::span<double> y);
 bool Open_Scratch_File(FE_RUN& run);
 void Close_Scratch_File(FE_RUN& run);

@@ -226,19 +226,24 @@ bool Keep_Assembled_Matrix(FE_RUN& run)
     return written;
 }
 
-bool Restore_Assembled_Matrix(FE_RUN& run)
+namespace {
+
+/// Clears the first `cleared` words of the matrix and puts the kept entries back, each column's at column_start(j)
+/// onward (the diagonal first, then upward).
+template <class COLUMN_START>
+bool Restore_Kept_Entries(FE_RUN& run, std::size_t cleared, COLUMN_START&& column_start)
 {
     const MATRIX_STORE& store = run.Store;
-    SKYLINE_MATRIX& m = run.Matrix;
-    std::fill_n(m.Values.begin(), m.Stored_Count(), 0.0);
+    std::vector<double>& a = run.Matrix.Values;
+    std::fill_n(a.begin(), cleared, 0.0);
     std::vector<double> block;
     if (store.Scratch != nullptr) {
         std::rewind(store.Scratch);
     }
     std::size_t at = 0; // kept entry
     std::size_t block_end = 0;
-    for (int j = 0; j < m.Equation_Count; ++j) {
-        double* column = m.Values.data() + m.Diagonal_Address[j];
+    for (int j = 0; j < run.Matrix.Equation_Count; ++j) {
+        double* column = a.data() + column_start(j);
         for (; at < std::size_t(store.Column_Start[std::size_t(j) + 1]); ++at) {
             if (store.Scratch == nullptr) {
                 column[store.Row_Offset[at]] = store.Values[at];
@@ -256,6 +261,47 @@ bool Restore_Assembled_Matrix(FE_RUN& run)
         }
     }
     return true;
+}
+
+} // namespace
+
+bool Restore_Assembled_Matrix(FE_RUN& run)
+{
+    const SKYLINE_MATRIX& m = run.Matrix;
+    return Restore_Kept_Entries(run, std::size_t(m.Stored_Count()),
+                                [&](int j) { return std::size_t(m.Diagonal_Address[j]); });
+}
+
+bool Restore_Assembled_Band(FE_RUN& run, const BAND_LAYOUT& layout)
+{
+    return Restore_Kept_Entries(run, layout.Stored_Count(), [&](int j) { return layout.Slot(j); });
+}
+
+void Multiply_Kept_Matrix(const FE_RUN& run, std::span<const double> springs, std::span<const double> x,
+                          std::span<double> y)
+{
+    const MATRIX_STORE& store = run.Store;
+    std::fill(y.begin(), y.end(), 0.0);
+    std::size_t at = 0; // kept entry
+    for (int i = 0; i < run.Matrix.Equation_Count; ++i) {
+        const std::size_t end = std::size_t(store.Column_Start[std::size_t(i) + 1]);
+        double diagonal = 0.0;
+        if (at < end && store.Row_Offset[at] == 0) {
+            diagonal = store.Values[at++];
+        }
+        if (springs[i] > 0.0) {
+            diagonal += springs[i];
+        }
+        const double xi = x[i];
+        y[i] += diagonal * xi;
+        double lower = 0.0;
+        for (; at < end; ++at) {
+            const int k = i - store.Row_Offset[at];
+            y[k] += store.Values[at] * xi;    // upper part
+            lower += store.Values[at] * x[k]; // mirrored lower part
+        }
+        y[i] += lower;
+    }
 }
 
 bool Open_Scratch_File(FE_RUN& run)
