@@ -32,6 +32,8 @@ namespace {
 
 constexpr int Combinations = 10;
 constexpr int Mesh_X = 50, Mesh_Y = 100;
+/// The fastest of this many factorisations is the yardstick: a busy machine slows single ones by up to a third.
+constexpr int Reference_Factorisations = 10;
 
 /// Counts the solver's iterations, one factorisation each.
 int Factorisations = 0;
@@ -99,7 +101,7 @@ void Module_Run_Bench(benchmark::State& state)
         const CLOCK::time_point t1 = CLOCK::now();
         factorisations = Factorisations;
         fastest_run = std::min(fastest_run, Seconds(t1 - t0));
-        for (int i = 0; i < 3; ++i) {
+        for (int i = 0; i < Reference_Factorisations; ++i) {
             std::copy(assembled.Ab.begin(), assembled.Ab.end(), band.Ab.begin());
             const CLOCK::time_point f0 = CLOCK::now();
             benchmark::DoNotOptimize(bench_support::Factorize_Lower_Band(band));
