@@ -1,7 +1,7 @@
 // Speed of the end-plate FE analysis: a batch run of several load combinations on a 50 x 100 element mesh against
-// the factorisations it makes. The counter "ratio" is the run's time over the time of as many factorisations of a
-// matrix of that mesh as the run made (one per iteration); model file, mesh and result files, smoothing and
-// copying into the record come on top of the solver's own work. Run on one thread:
+// the factorisations it makes. The counter "ratio" is the run's time over the time of as many factorisations of the
+// band matrix of that mesh by LAPACK's dpbtrf("L") as the run made (one per iteration); model file, mesh and result
+// files, smoothing and copying into the record come on top of the solver's own work. Run on one thread:
 //   OPENBLAS_NUM_THREADS=1 build/bench/bench_end_plate_fe
 
 #include "plate_matrix.h"
@@ -53,15 +53,16 @@ void Build_Joint(END_PLATE& ep, int combinations)
     Alloc_Result_Arrays(ep.FE_Results, combinations, ep.Bolt_Count);
 }
 
+/// The fastest of three factorisations by LAPACK's dpbtrf("L") of the band matrix of the mesh.
 double Fastest_Factorisation()
 {
-    const SKYLINE_MATRIX assembled = bench_support::Plate_Matrix(50, 100);
-    SKYLINE_MATRIX m = assembled;
+    const bench_support::LOWER_BAND assembled = bench_support::To_Lower_Band(bench_support::Plate_Matrix(50, 100));
+    bench_support::LOWER_BAND b = assembled;
     double fastest = 1e30;
     for (int i = 0; i < 3; ++i) {
-        std::copy(assembled.Values.begin(), assembled.Values.end(), m.Values.begin());
+        std::copy(assembled.Ab.begin(), assembled.Ab.end(), b.Ab.begin());
         const auto t0 = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(Factorize_Skyline(m));
+        benchmark::DoNotOptimize(bench_support::Factorize_Lower_Band(b));
         fastest = std::min(fastest, std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count());
     }
     return fastest;

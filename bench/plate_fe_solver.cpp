@@ -23,35 +23,12 @@
 #include <sys/resource.h>
 #include <vector>
 
-extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
-                        std::size_t uplo_length);
-
 namespace {
 
+using bench_support::Factorize_Lower_Band;
+using bench_support::LOWER_BAND;
 using bench_support::Plate_Matrix;
-
-struct BAND_MATRIX
-{
-    int N = 0, Kd = 0;
-    std::vector<double> Ab; ///< upper band storage, (Kd + 1) x N
-};
-
-BAND_MATRIX To_Band(const SKYLINE_MATRIX& m)
-{
-    BAND_MATRIX b;
-    b.N = m.Equation_Count;
-    for (int i = 0; i < b.N; ++i) {
-        b.Kd = std::max(b.Kd, m.Height(i));
-    }
-    const int ld = b.Kd + 1;
-    b.Ab.assign(std::size_t(ld) * b.N, 0.0);
-    for (int j = 0; j < b.N; ++j) {
-        for (int k = 0; k <= m.Height(j); ++k) {
-            b.Ab[std::size_t(j) * ld + (b.Kd - k)] = m.Values[std::size_t(m.Diagonal_Address[j] + k)];
-        }
-    }
-    return b;
-}
+using bench_support::To_Lower_Band;
 
 void Factorize_Skyline_Bench(benchmark::State& state)
 {
@@ -71,16 +48,13 @@ void Factorize_Skyline_Bench(benchmark::State& state)
 void Dpbtrf_Bench(benchmark::State& state)
 {
     openblas_set_num_threads(1);
-    const BAND_MATRIX assembled = To_Band(Plate_Matrix(int(state.range(0)), int(state.range(1))));
-    BAND_MATRIX b = assembled;
-    const int ld = b.Kd + 1;
+    const LOWER_BAND assembled = To_Lower_Band(Plate_Matrix(int(state.range(0)), int(state.range(1))));
+    LOWER_BAND b = assembled;
     for (auto _ : state) {
         state.PauseTiming();
         std::copy(assembled.Ab.begin(), assembled.Ab.end(), b.Ab.begin());
         state.ResumeTiming();
-        int info = 0;
-        dpbtrf_("U", &b.N, &b.Kd, b.Ab.data(), &ld, &info, 1);
-        benchmark::DoNotOptimize(info);
+        benchmark::DoNotOptimize(Factorize_Lower_Band(b));
     }
     state.counters["kd"] = b.Kd;
 }
@@ -116,7 +90,7 @@ std::string End_Plate_Model(bool plastic, int nx = 50, int ny = 100)
 }
 
 /// A whole run against its factorisations: the counter is the run's time over the time of as
-/// many factorisations of a matrix of the same mesh as the run made, each timed in turn.
+/// many factorisations by LAPACK's dpbtrf("L") of the band matrix of the same mesh as the run made, each timed in turn.
 void Whole_Run_Bench(benchmark::State& state)
 {
     openblas_set_num_threads(1);
@@ -125,8 +99,8 @@ void Whole_Run_Bench(benchmark::State& state)
     std::filesystem::create_directories(folder);
     const std::string name = (folder / "Bench_01.fin").string();
     std::ofstream(name) << End_Plate_Model(plastic);
-    const SKYLINE_MATRIX assembled = Plate_Matrix(50, 100);
-    SKYLINE_MATRIX m = assembled;
+    const LOWER_BAND assembled = To_Lower_Band(Plate_Matrix(50, 100));
+    LOWER_BAND b = assembled;
     int iterations = 0;
     Set_FE_Progress_Callbacks({[&](int) { ++iterations; }, {}, {}});
     using CLOCK = std::chrono::steady_clock;
@@ -138,9 +112,9 @@ void Whole_Run_Bench(benchmark::State& state)
         const auto t0 = CLOCK::now();
         fem_pl(name, code, 1, sums);
         const auto t1 = CLOCK::now();
-        std::copy(assembled.Values.begin(), assembled.Values.end(), m.Values.begin());
+        std::copy(assembled.Ab.begin(), assembled.Ab.end(), b.Ab.begin());
         const auto t2 = CLOCK::now();
-        benchmark::DoNotOptimize(Factorize_Skyline(m));
+        benchmark::DoNotOptimize(Factorize_Lower_Band(b));
         const auto t3 = CLOCK::now();
         fastest_run = std::min(fastest_run, std::chrono::duration<double>(t1 - t0).count());
         fastest_factorisation = std::min(fastest_factorisation, std::chrono::duration<double>(t3 - t2).count());
@@ -251,16 +225,15 @@ void Peak_Memory_Bench(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 
-/// Both factorisations of the same matrix in turn, so that a busy machine slows both alike;
-/// the counter is the ratio of their fastest times.
+/// Both factorisations of the same matrix in turn (LAPACK's in its faster lower form), so that a busy machine slows
+/// both alike; the counter is the ratio of their fastest times.
 void Skyline_to_Dpbtrf_Ratio(benchmark::State& state)
 {
     openblas_set_num_threads(1);
     const SKYLINE_MATRIX assembled = Plate_Matrix(int(state.range(0)), int(state.range(1)));
-    const BAND_MATRIX band_assembled = To_Band(assembled);
+    const LOWER_BAND band_assembled = To_Lower_Band(assembled);
     SKYLINE_MATRIX m = assembled;
-    BAND_MATRIX b = band_assembled;
-    const int ld = b.Kd + 1;
+    LOWER_BAND b = band_assembled;
     using CLOCK = std::chrono::steady_clock;
     double fastest_skyline = 1e30, fastest_band = 1e30;
     for (auto _ : state) {
@@ -269,9 +242,8 @@ void Skyline_to_Dpbtrf_Ratio(benchmark::State& state)
         benchmark::DoNotOptimize(Factorize_Skyline(m));
         const auto t1 = CLOCK::now();
         std::copy(band_assembled.Ab.begin(), band_assembled.Ab.end(), b.Ab.begin());
-        int info = 0;
         const auto t2 = CLOCK::now();
-        dpbtrf_("U", &b.N, &b.Kd, b.Ab.data(), &ld, &info, 1);
+        benchmark::DoNotOptimize(Factorize_Lower_Band(b));
         const auto t3 = CLOCK::now();
         fastest_skyline = std::min(fastest_skyline, std::chrono::duration<double>(t1 - t0).count());
         fastest_band = std::min(fastest_band, std::chrono::duration<double>(t3 - t2).count());
@@ -285,12 +257,18 @@ void Skyline_to_Dpbtrf_Ratio(benchmark::State& state)
 
 BENCHMARK(Skyline_to_Dpbtrf_Ratio)
     ->Args({30, 60})
+    ->Args({50, 100})
     ->Args({100, 100})
     ->Args({200, 200})
     ->Iterations(5)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(Factorize_Skyline_Bench)->Args({30, 60})->Args({100, 100})->Args({200, 200})->Unit(benchmark::kMillisecond);
-BENCHMARK(Dpbtrf_Bench)->Args({30, 60})->Args({100, 100})->Args({200, 200})->Unit(benchmark::kMillisecond);
+BENCHMARK(Dpbtrf_Bench)
+    ->Args({30, 60})
+    ->Args({50, 100})
+    ->Args({100, 100})
+    ->Args({200, 200})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Factorize_by_Columns_Bench)->Args({30, 60})->Args({100, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(Factorize_Skyline_Bench)->Args({50, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(Whole_Run_Bench)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);

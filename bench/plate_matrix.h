@@ -5,8 +5,12 @@
 #include "plate_fe/solver/renumbering.h"
 #include "plate_fe/solver/skyline.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
+
+extern "C" void dpbtrf_(const char* uplo, const int* n, const int* kd, double* ab, const int* ldab, int* info,
+                        std::size_t uplo_length);
 
 namespace bench_support {
 
@@ -54,6 +58,41 @@ inline SKYLINE_MATRIX Plate_Matrix(int nx, int ny)
     }
     Apply_Diagonal_Supports(m, springs);
     return m;
+}
+
+/// The same matrix in LAPACK's lower band storage, (Kd + 1) x N with Kd the largest column height: the form in
+/// which the band Cholesky dpbtrf("L") runs fastest, the yardstick of the solver's benchmarks.
+struct LOWER_BAND
+{
+    int N = 0, Kd = 0;
+    std::vector<double> Ab;
+};
+
+inline LOWER_BAND To_Lower_Band(const SKYLINE_MATRIX& m)
+{
+    LOWER_BAND b;
+    b.N = m.Equation_Count;
+    for (int i = 0; i < b.N; ++i) {
+        b.Kd = std::max(b.Kd, m.Height(i));
+    }
+    const std::size_t ld = std::size_t(b.Kd) + 1;
+    b.Ab.assign(ld * std::size_t(b.N), 0.0);
+    for (int j = 0; j < b.N; ++j) {
+        // K(j-k, j) is the entry of column j-k, k rows below its diagonal.
+        for (int k = 0; k <= m.Height(j); ++k) {
+            b.Ab[std::size_t(j - k) * ld + std::size_t(k)] = m.Values[std::size_t(m.Diagonal_Address[j] + k)];
+        }
+    }
+    return b;
+}
+
+/// dpbtrf("L") in place; returns LAPACK's info (0: positive definite).
+inline int Factorize_Lower_Band(LOWER_BAND& work)
+{
+    const int ld = work.Kd + 1;
+    int info = 0;
+    dpbtrf_("L", &work.N, &work.Kd, work.Ab.data(), &ld, &info, 1);
+    return info;
 }
 
 } // namespace bench_support

@@ -214,22 +214,35 @@ TEST(FemPl, AbortEndsTheRunWithoutResults)
     EXPECT_TRUE(r.Nodes.empty());
 }
 
-TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFile)
+TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFileAndTheResultsStayTheSame)
 {
     test_support::SCRATCH_DIR dir;
     TEST_MODEL model = Bolted_Plate();
-    model.Ndx = 200; // about 150 MB of matrix: one copy fits into 256 MB, two do not
-    model.Ndy = 100;
+    // About 244 MB of band matrix with the vectors and the index of its kept entries: that fits into 256 MB, with
+    // the 16 MB of kept values it does not.
+    model.Ndx = 200;
+    model.Ndy = 127;
     model.Max_Iterations = 2;
+    // A yielding plastic plate: in memory its steps take the band road, with the scratch file the skyline road.
+    TEST_MODEL plastic_model = model;
+    plastic_model.T = 1.0;
+    plastic_model.Lines = {{4.0, 20.0, 16.0, 20.0, -6.0, -6.0}, {4.0, 5.0, 16.0, 5.0, 3.0, 3.0}};
+    plastic_model.Anchors = {{4.0, 25.0, -1.0, 0.0}, {16.0, 25.0, -1.0, 0.0}};
+    plastic_model.Plastic = 1;
+    plastic_model.Max_Iterations = 3;
     const RUN_OUTCOME in_memory = Run_Model(dir, model);
+    const RUN_OUTCOME plastic_in_memory = Run_Model(dir, plastic_model);
     ::setenv("ZOVUVAD", "1", 1); // raised to 256 MB
     const RUN_OUTCOME on_file = Run_Model(dir, model);
+    const RUN_OUTCOME plastic_on_file = Run_Model(dir, plastic_model);
     model.Ndy = 200;
     const RUN_OUTCOME too_big = Run_Model(dir, model);
     ::unsetenv("ZOVUVAD");
     EXPECT_EQ(in_memory.Code, FE_ITERATION_LIMIT_REACHED);
     EXPECT_EQ(on_file.Code, FE_ITERATION_LIMIT_REACHED);
     EXPECT_EQ(on_file.Nodes, in_memory.Nodes);
+    EXPECT_GT(plastic_in_memory.Sums[SUM_PLASTIC_DEPTH], 0.0);
+    EXPECT_EQ(plastic_on_file.Nodes, plastic_in_memory.Nodes);
     EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 1_01b.tmp")));
     EXPECT_EQ(too_big.Code, FE_OUT_OF_MEMORY);
     EXPECT_TRUE(too_big.Nodes.empty());

@@ -1,11 +1,13 @@
-// The panel factorisation against the column form on skyline matrices with the solver's
+// The panel factorisation and the band Cholesky against the column form on skyline matrices with the solver's
 // special rules: left-out zero diagonals, failed pivots, suppressed equations.
 
 #include "plate_fe/solver/skyline.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <random>
 
 namespace {
@@ -90,6 +92,93 @@ TEST(Skyline, LeftOutAndSuppressedEquationsGiveZeroAndFailedPivotsAreReported)
     Expect_Same_Solution(indefinite);
     Solve_Copy(indefinite, true, failed);
     EXPECT_EQ(failed, 131);
+}
+
+std::vector<double> Right_Hand_Side(int n)
+{
+    std::vector<double> v(n);
+    for (int i = 0; i < n; ++i) {
+        v[i] = std::sin(0.1 * i) + 1.0;
+    }
+    return v;
+}
+
+TEST(Skyline, BandCholeskySolvesAsTheColumnFormAndLeavesDoubtfulPivotsToIt)
+{
+    SKYLINE_MATRIX left_out = Random_Matrix(400, 60, 7);
+    for (const int i : {0, 50, 399}) {
+        left_out.Values[std::size_t(left_out.Diagonal_Address[i])] = 0.0;
+    }
+    std::vector<double> supports(400, 0.0);
+    supports[300] = -1.0;
+    Apply_Diagonal_Supports(left_out, supports);
+    std::vector<SKYLINE_MATRIX> solvable{Random_Matrix(1, 0, 1), Random_Matrix(97, 3, 2), Random_Matrix(300, 250, 3),
+                                         left_out};
+    for (SKYLINE_MATRIX& m : solvable) {
+        int failed = 0;
+        const std::vector<double> expected = Solve_Copy(m, false, failed);
+        ASSERT_EQ(failed, 0);
+        std::vector<double> v = Right_Hand_Side(m.Equation_Count);
+        ASSERT_TRUE(Solve_by_Band_Cholesky(m, v));
+        for (int i = 0; i < m.Equation_Count; ++i) {
+            ASSERT_NEAR(v[i], expected[i], 1e-12 * (1.0 + std::fabs(expected[i]))) << i;
+        }
+    }
+    std::vector<double> v = Right_Hand_Side(400);
+    Solve_by_Band_Cholesky(solvable.back() = left_out, v);
+    for (const int i : {0, 50, 399, 300}) {
+        EXPECT_EQ(v[i], 0.0) << i; // left out and suppressed
+    }
+
+    // A failed pivot (not positive, or at the limit) and one just above the limit are left to the column form,
+    // with the right-hand side untouched.
+    for (const double pivot : {-5.0, 1e-15, 1.1e-15}) {
+        SKYLINE_MATRIX m = Random_Matrix(200, 30, 9);
+        m.Values[std::size_t(m.Diagonal_Address[130])] = pivot;
+        for (int k = 1; k <= m.Height(130); ++k) {
+            m.Values[std::size_t(m.Diagonal_Address[130] + k)] = 0.0;
+        }
+        for (int k = 131; k < 200; ++k) {
+            if (m.Height(k) >= k - 130) {
+                m.Values[std::size_t(m.Diagonal_Address[k] + k - 130)] = 0.0;
+            }
+        }
+        std::vector<double> v = Right_Hand_Side(200);
+        EXPECT_FALSE(Solve_by_Band_Cholesky(m, v)) << pivot;
+        EXPECT_EQ(v, Right_Hand_Side(200));
+    }
+}
+
+TEST(Skyline, AnElementGoesToTheSamePlaceOfTheBandAsOfTheSkyline)
+{
+    // Three elements of 3 dofs each on 6 equations, one dof without equation.
+    const std::vector<std::vector<int>> elements{{0, 2, 4}, {1, 3, NO_EQUATION}, {3, 4, 5}};
+    std::vector<int> heights(6, 0);
+    for (const auto& e : elements) {
+        std::vector<int> numbered;
+        std::copy_if(e.begin(), e.end(), std::back_inserter(numbered), [](int q) { return q != NO_EQUATION; });
+        Update_Column_Heights(heights, numbered);
+    }
+    SKYLINE_MATRIX m;
+    Calc_Diagonal_Addresses(heights, m);
+    m.Values.assign(std::size_t(m.Stored_Count()), 0.0);
+    const BAND_LAYOUT layout = Band_Layout(m);
+    std::vector<double> band(layout.Stored_Count(), 0.0);
+    const std::vector<double> packed{1, 2, 3, 4, 5, 6}; // upper triangle of a 3 x 3, row by row
+    for (const auto& e : elements) {
+        Assemble_Element_Matrix(m, packed, e);
+        Assemble_Band_Element_Matrix(band, layout, packed, e);
+    }
+    double sum = 0.0;
+    for (int c = 0; c < 6; ++c) {
+        for (int k = 0; k <= m.Height(c); ++k) {
+            const double skyline = m.Values[std::size_t(m.Diagonal_Address[c] + k)];
+            EXPECT_EQ(band[layout.Position(c - k, c)], skyline) << c << " " << k;
+            sum += skyline;
+        }
+    }
+    EXPECT_EQ(sum,
+              3 * 21 - 3 - 5 - 6); // the second element lost its third dof's row and column: S(1,3), S(2,3), S(3,3)
 }
 
 TEST(Skyline, PivotLimitAndSingleEquation)

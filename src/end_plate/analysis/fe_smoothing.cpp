@@ -3,13 +3,17 @@
 // length of the order of its thickness, the smoothing length s of Calc_FE_Smoothing_Length.
 //
 // The kernel vanishes beyond the reach R = d + 3σ, so only items in the cells within R are visited: the items are
-// binned by their centres into cells of the element size, which keeps the work linear in the number of items.
+// binned by their centres into cells of the element size, which keeps the work linear in the number of items. On the
+// regular mesh two items lie a whole number of cells apart, and a weight depends on that offset only: the weights are
+// tabulated once per smoothing over the whole-cell offsets within the reach.
 
 #include "end_plate/analysis/fe_result_files.h"
 
 #include "plate_fe/model/area_weights.h"
 
+#include <array>
 #include <cmath>
+#include <span>
 
 namespace {
 
@@ -59,6 +63,10 @@ class CELL_BINS
         }
     }
 
+    /// Cells across and along the items' extent.
+    int Columns() const { return nx_; }
+    int Rows() const { return ny_; }
+
   private:
     static int Cell(double v, double v0, double w) { return int(std::floor((v - v0) / w + 0.5)); }
     std::size_t Bin(std::size_t i) const
@@ -72,6 +80,59 @@ class CELL_BINS
     double x0_ = 1e100, y0_ = 1e100, x1_ = -1e100, y1_ = -1e100;
     int nx_ = 0, ny_ = 0;
     std::vector<int> start_, items_;
+};
+
+/// Calc_Gauss_Kernel_Weight of one or more kernel widths by the offset of two items, tabulated over the whole-cell
+/// offsets. An offset that is not a whole number of cells (to a billionth of a cell), or whose distance lies at the
+/// reach, is computed directly. The table spans no more cells than the items do.
+class KERNEL_TABLE
+{
+  public:
+    KERNEL_TABLE(const CELL_BINS& bins, double wx, double wy, std::vector<double> sigmas, double reach)
+        : wx_(wx), wy_(wy), reach_(reach), sigmas_(std::move(sigmas))
+    {
+        rx_ = std::min(int(std::ceil(reach / wx)), bins.Columns());
+        ry_ = std::min(int(std::ceil(reach / wy)), bins.Rows());
+        weights_.resize(std::size_t(2 * rx_ + 1) * std::size_t(2 * ry_ + 1) * sigmas_.size());
+        for (int di = -rx_; di <= rx_; ++di) {
+            for (int dj = -ry_; dj <= ry_; ++dj) {
+                const double u = di * wx, w = dj * wy;
+                const bool at_reach = std::fabs(u * u + w * w - reach * reach) <= Whole_Offset * reach * reach;
+                for (std::size_t k = 0; k < sigmas_.size(); ++k) {
+                    weights_[Index(di, dj) + k] =
+                        at_reach ? Direct : Calc_Gauss_Kernel_Weight(0.0, 0.0, u, w, wx, wy, sigmas_[k], reach);
+                }
+            }
+        }
+    }
+
+    /// The weights of each kernel width into weights.
+    void Weights(double x_c, double y_c, double x_e, double y_e, std::span<double> weights) const
+    {
+        const double fi = (x_e - x_c) / wx_, fj = (y_e - y_c) / wy_;
+        const double di = std::nearbyint(fi), dj = std::nearbyint(fj);
+        const bool whole = std::fabs(fi - di) <= Whole_Offset && std::fabs(fj - dj) <= Whole_Offset &&
+                           std::fabs(di) <= rx_ && std::fabs(dj) <= ry_;
+        const double* tabulated = whole ? weights_.data() + Index(int(di), int(dj)) : nullptr;
+        for (std::size_t k = 0; k < sigmas_.size(); ++k) {
+            weights[k] = tabulated != nullptr && tabulated[k] != Direct
+                             ? tabulated[k]
+                             : Calc_Gauss_Kernel_Weight(x_c, y_c, x_e, y_e, wx_, wy_, sigmas_[k], reach_);
+        }
+    }
+
+  private:
+    static constexpr double Whole_Offset = 1e-9;
+    static constexpr double Direct = -1.0; ///< no weight is negative
+    std::size_t Index(int di, int dj) const
+    {
+        return (std::size_t(di + rx_) * std::size_t(2 * ry_ + 1) + std::size_t(dj + ry_)) * sigmas_.size();
+    }
+
+    double wx_, wy_, reach_;
+    std::vector<double> sigmas_;
+    int rx_ = 0, ry_ = 0;
+    std::vector<double> weights_;
 };
 
 struct CELL_SIZE
@@ -126,6 +187,7 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
         x[i] = raw[i].X, y[i] = raw[i].Y;
     }
     const CELL_BINS bins(x, y, cell.Wx, cell.Wy);
+    const KERNEL_TABLE kernels(bins, cell.Wx, cell.Wy, {sigma.Moment, sigma.Pressure}, reach);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].Area_Weight < FE_Material_Weight_Limit) {
             continue;
@@ -137,8 +199,9 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
             if (r.Area_Weight < FE_Material_Weight_Limit) {
                 return;
             }
-            const double k = Calc_Gauss_Kernel_Weight(x[i], y[i], r.X, r.Y, cell.Wx, cell.Wy, sigma.Moment, reach);
-            const double kb = Calc_Gauss_Kernel_Weight(x[i], y[i], r.X, r.Y, cell.Wx, cell.Wy, sigma.Pressure, reach);
+            std::array<double, 2> weights{};
+            kernels.Weights(x[i], y[i], r.X, r.Y, weights);
+            const double k = weights[0], kb = weights[1];
             sum.M += k * r.M, sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
             sum.Q += k * r.Q, sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
             sum.B += kb * r.B;
@@ -176,6 +239,7 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
     const double sigma = plastic ? s * model.Smoothing_Factor : s;
     const double reach = cell.Diagonal + 3.0 * sigma;
     const CELL_BINS bins(mesh.Node_X, mesh.Node_Y, cell.Wx, cell.Wy);
+    const KERNEL_TABLE kernel(bins, cell.Wx, cell.Wy, {sigma}, reach);
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].Weight < FE_Material_Weight_Limit) {
             continue;
@@ -188,8 +252,8 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
             if (r.Weight < FE_Material_Weight_Limit) {
                 return;
             }
-            const double k = Calc_Gauss_Kernel_Weight(xi, yi, mesh.Node_X[std::size_t(j)], mesh.Node_Y[std::size_t(j)],
-                                                      cell.Wx, cell.Wy, sigma, reach);
+            double k = 0.0;
+            kernel.Weights(xi, yi, mesh.Node_X[std::size_t(j)], mesh.Node_Y[std::size_t(j)], {&k, 1});
             sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
             sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
             sum.B += k * r.B, sum.Sigma_z += k * r.Sigma_z;

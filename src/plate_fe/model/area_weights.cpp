@@ -300,11 +300,40 @@ SMOOTHING_STENCIL Make_Smoothing_Stencil(double sigma, double dx, double dy)
     return s;
 }
 
+namespace {
+
+/// A positive weight of the stencil with its offset in items of the grid.
+struct STENCIL_TERM
+{
+    int Offset = 0;
+    double Weight = 0.0;
+};
+
+/// The stencil's positive weights in the order of the full scan (x offset slowest), for points whose whole stencil
+/// lies inside the grid.
+std::vector<STENCIL_TERM> Positive_Stencil_Terms(const SMOOTHING_STENCIL& stencil, int ny)
+{
+    std::vector<STENCIL_TERM> terms;
+    const int width_y = 2 * stencil.Reach_Y + 1;
+    for (int a = -stencil.Reach_X; a <= stencil.Reach_X; ++a) {
+        for (int b = -stencil.Reach_Y; b <= stencil.Reach_Y; ++b) {
+            const double weight = stencil.Weight[std::size_t(a + stencil.Reach_X) * width_y + (b + stencil.Reach_Y)];
+            if (weight > 0.0) {
+                terms.push_back({a * ny + b, weight});
+            }
+        }
+    }
+    return terms;
+}
+
+} // namespace
+
 void Smooth_Grid_Vectors_Gauss(const SMOOTHING_STENCIL& stencil, int nx, int ny, std::span<const char> flags,
                                std::span<double> first, std::span<double> second)
 {
     const std::vector<double> first_in(first.begin(), first.end());
     const std::vector<double> second_in(second.begin(), second.end());
+    const std::vector<STENCIL_TERM> inner_terms = Positive_Stencil_Terms(stencil, ny);
     const int width_y = 2 * stencil.Reach_Y + 1;
     for (int i = 0; i < nx; ++i) {
         for (int j = 0; j < ny; ++j) {
@@ -313,17 +342,28 @@ void Smooth_Grid_Vectors_Gauss(const SMOOTHING_STENCIL& stencil, int nx, int ny,
                 continue;
             }
             double total = 0.0, sum_first = 0.0, sum_second = 0.0;
-            for (int a = std::max(-stencil.Reach_X, -i); a <= std::min(stencil.Reach_X, nx - 1 - i); ++a) {
-                const double* row = stencil.Weight.data() + std::size_t(a + stencil.Reach_X) * width_y;
-                for (int b = std::max(-stencil.Reach_Y, -j); b <= std::min(stencil.Reach_Y, ny - 1 - j); ++b) {
-                    const int other = (i + a) * ny + (j + b);
-                    const double weight = row[b + stencil.Reach_Y];
-                    if (flags[other] <= 0 || weight <= 0.0) {
-                        continue;
-                    }
+            const auto add = [&](int other, double weight) {
+                if (flags[other] > 0) {
                     total += weight;
                     sum_first += weight * first_in[other];
                     sum_second += weight * second_in[other];
+                }
+            };
+            const bool inner =
+                i >= stencil.Reach_X && i + stencil.Reach_X < nx && j >= stencil.Reach_Y && j + stencil.Reach_Y < ny;
+            if (inner) {
+                for (const STENCIL_TERM& term : inner_terms) {
+                    add(item + term.Offset, term.Weight);
+                }
+            } else {
+                for (int a = std::max(-stencil.Reach_X, -i); a <= std::min(stencil.Reach_X, nx - 1 - i); ++a) {
+                    const double* row = stencil.Weight.data() + std::size_t(a + stencil.Reach_X) * width_y;
+                    for (int b = std::max(-stencil.Reach_Y, -j); b <= std::min(stencil.Reach_Y, ny - 1 - j); ++b) {
+                        const double weight = row[b + stencil.Reach_Y];
+                        if (weight > 0.0) {
+                            add((i + a) * ny + (j + b), weight);
+                        }
+                    }
                 }
             }
             if (total > 0.0) {

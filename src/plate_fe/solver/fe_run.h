@@ -83,10 +83,14 @@ struct NODAL_RESULTS
     }
 };
 
-/// Where the assembled matrix is kept between solutions.
+/// The assembled matrix, kept between solutions. Within its skyline it is sparse (a node couples with its eight
+/// neighbours only), so only its entries other than +0 are kept, column by column; a restore clears the matrix and
+/// puts them back. The values lie in memory, or in the scratch file when the budget has no room for them.
 struct MATRIX_STORE
 {
-    std::vector<double> Copy;
+    std::vector<std::int64_t> Column_Start; ///< Equation_Count + 1 entries into Row_Offset and Values
+    std::vector<int> Row_Offset;            ///< of each kept entry: its rows above the diagonal
+    std::vector<double> Values;             ///< of each kept entry; empty while they lie in the scratch file
     std::FILE* Scratch = nullptr;
     std::string Scratch_Name;
 };
@@ -208,6 +212,13 @@ bool Prepare_Result_Files(FE_RUN& run);
 bool Write_Mesh_File(const FE_RUN& run);
 bool Write_Result_Records(const FE_RUN& run);
 bool Keep_Assembled_Matrix(FE_RUN& run);
+/// The assembled matrix back into run.Matrix in skyline form, or in band form (its values then hold the band).
 bool Restore_Assembled_Matrix(FE_RUN& run);
+bool Restore_Assembled_Band(FE_RUN& run, const BAND_LAYOUT& layout);
+/// y := K x for the kept assembled matrix with the positive springs added to its diagonal, as Multiply_Skyline does
+/// after Apply_Diagonal_Supports (the same sums in the same order: the entries not kept are zeros). Needs the kept
+/// values in memory.
+void Multiply_Kept_Matrix(const FE_RUN& run, std::span<const double> springs, std::span<const double> x,
+                          std::span<double> y);
 bool Open_Scratch_File(FE_RUN& run);
 void Close_Scratch_File(FE_RUN& run);

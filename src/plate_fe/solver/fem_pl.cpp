@@ -54,24 +54,31 @@ int Read_Model(FE_RUN& run, const std::string& name)
     return FE_OK;
 }
 
-/// Obtains the matrix, and its copy when the budget has room for it (else the scratch file).
+/// Kept entries of the assembled matrix at most: the upper triangle of every element's 12 x 12 matrix.
+std::size_t Kept_Entry_Bound(const FE_RUN& run)
+{
+    constexpr std::size_t ELEMENT_UPPER_ENTRIES = 78;
+    return ELEMENT_UPPER_ENTRIES * std::size_t(run.Mesh.Element_Count) + std::size_t(run.Equation_Count);
+}
+
+/// Obtains the matrix with room for its band form (in which the band Cholesky solves it); the kept copy of the
+/// assembled matrix goes to the scratch file when the budget has no room for its values.
 int Reserve_Matrix(FE_RUN& run)
 {
-    const std::size_t matrix_bytes = sizeof(double) * std::size_t(run.Matrix.Stored_Count());
+    const std::size_t band = std::max(std::size_t(run.Matrix.Stored_Count()), Band_Stored_Count(run.Matrix));
+    const std::size_t kept = Kept_Entry_Bound(run);
+    const std::size_t matrix_bytes = sizeof(double) * band + sizeof(int) * kept;
     const std::optional<std::size_t> budget = Work_Memory_Budget_Bytes();
     const std::size_t needed = matrix_bytes + Vector_Bytes(run);
     if (budget && needed > *budget) {
         return FE_OUT_OF_MEMORY;
     }
-    const bool copy_fits = !budget || needed + matrix_bytes <= *budget;
+    const bool copy_fits = !budget || needed + sizeof(double) * kept <= *budget;
     if (!copy_fits && !Open_Scratch_File(run)) {
         return FE_RESULT_WRITE_FAILED;
     }
     try {
-        run.Matrix.Values.assign(std::size_t(run.Matrix.Stored_Count()), 0.0);
-        if (copy_fits) {
-            run.Store.Copy.reserve(run.Matrix.Values.size());
-        }
+        run.Matrix.Values.assign(band, 0.0);
     } catch (const std::bad_alloc&) {
         return FE_OUT_OF_MEMORY;
     }

@@ -78,16 +78,10 @@ void Expand_to_Node_Order(const FE_RUN& run, const std::vector<double>& equation
     }
 }
 
-/// Residual form of the plastic plate: rhs := rhs - K u_prev - f_pl, K += K_pl.
-void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
+/// The plastic plate's element corrections: f_pl subtracted from the equation-order right-hand side (when one is
+/// given) and K_pl added to the matrix, in band form when a band is given, else in skyline form.
+void Add_Plastic_Element_Corrections(FE_RUN& run, std::vector<double>* rhs_eq, const BAND_LAYOUT* band)
 {
-    std::vector<double> ku(run.Equation_Count, 0.0);
-    const std::vector<double> u_prev = Compress_to_Equation_Order(run, run.Previous_Solution);
-    Multiply_Skyline(run.Matrix, u_prev, ku);
-    std::vector<double> rhs_eq = Compress_to_Equation_Order(run, rhs);
-    for (int i = 0; i < run.Equation_Count; ++i) {
-        rhs_eq[i] -= ku[i];
-    }
     const ELEMENT_XY cell = run.Cell();
     std::array<int, 12> equations{};
     PACKED_ELEMENT_MATRIX row{};
@@ -109,47 +103,114 @@ void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs)
             continue;
         }
         Make_Element_Equation_List(run, e, equations);
-        for (int i = 0; i < ELEMENT_DOFS; ++i) {
-            if (equations[i] != NO_EQUATION) {
-                rhs_eq[equations[i]] -= c.F[i];
+        if (rhs_eq != nullptr) {
+            for (int i = 0; i < ELEMENT_DOFS; ++i) {
+                if (equations[i] != NO_EQUATION) {
+                    (*rhs_eq)[equations[i]] -= c.F[i];
+                }
             }
         }
         Repack_Element_Matrix(c.K, row);
-        Assemble_Element_Matrix(run.Matrix, row, equations);
+        if (band != nullptr) {
+            Assemble_Band_Element_Matrix(run.Matrix.Values, *band, row, equations);
+        } else {
+            Assemble_Element_Matrix(run.Matrix, row, equations);
+        }
     }
+}
+
+/// Residual form of the plastic plate: rhs := rhs - K u_prev - f_pl, K += K_pl, with K the assembled matrix and the
+/// supports; K_pl goes into the band when one is given (the matrix is then in band form).
+void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs, const std::vector<double>& supports,
+                             const BAND_LAYOUT* band)
+{
+    std::vector<double> ku(run.Equation_Count, 0.0);
+    const std::vector<double> u_prev = Compress_to_Equation_Order(run, run.Previous_Solution);
+    if (band != nullptr) {
+        Multiply_Kept_Matrix(run, supports, u_prev, ku);
+    } else {
+        Multiply_Skyline(run.Matrix, u_prev, ku);
+    }
+    std::vector<double> rhs_eq = Compress_to_Equation_Order(run, rhs);
+    for (int i = 0; i < run.Equation_Count; ++i) {
+        rhs_eq[i] -= ku[i];
+    }
+    Add_Plastic_Element_Corrections(run, &rhs_eq, band);
     Expand_to_Node_Order(run, rhs_eq, rhs);
 }
 
-/// Steps 2 to 10 of an iteration: matrix, supports, right-hand side, solution.
-int Solve_Iteration(FE_RUN& run)
+/// Where the band Cholesky found a pivot at or near the limit, the matrix is built again in skyline form (assembled
+/// matrix, supports, plastic stiffness) and the skyline factorisation decides by its rules.
+int Solve_by_Skyline(FE_RUN& run, const std::vector<double>& supports, std::vector<double>& v, bool plastic_step)
 {
-    if (run.Iteration >= 2 && !Restore_Assembled_Matrix(run)) {
+    if (!Restore_Assembled_Matrix(run)) {
         return FE_RESULT_WRITE_FAILED;
     }
+    Apply_Diagonal_Supports(run.Matrix, supports);
+    if (plastic_step) {
+        Add_Plastic_Element_Corrections(run, nullptr, nullptr);
+    }
+    Check_Skyline_Diagonal(run.Matrix);
+    return Solve_Skyline(run.Matrix, v) != 0 ? FE_SINGULAR : FE_OK;
+}
+
+/// Steps 2 to 10 of an iteration: matrix, supports, right-hand side, solution. After the first iteration a step with
+/// springs only needs the matrix in no form but the band of the band Cholesky: the assembled matrix goes straight
+/// into it, the springs onto its diagonal and the plastic stiffness into the band (the product K u of the residual
+/// is taken from the kept matrix, which must then lie in memory). Otherwise the matrix is built in skyline form and
+/// turned into the band.
+int Solve_Iteration(FE_RUN& run)
+{
     std::fill(run.Diagonal.begin(), run.Diagonal.end(), 0.0);
     for (int n = 0; n < run.Mesh.Node_Count; ++n) {
         run.Diagonal[run.Dof(n, W_DOF)] = run.Spring[n];
         run.Spring_Copy[n] = run.Spring[n];
     }
     Add_Anchor_Springs(run);
-    Apply_Diagonal_Supports(run.Matrix, Compress_to_Equation_Order(run, run.Diagonal));
+    const std::vector<double> supports = Compress_to_Equation_Order(run, run.Diagonal);
+    const bool plastic_step = run.Plastic_Plate && run.Iteration >= 2;
+    const bool band_road = run.Iteration >= 2 && (!plastic_step || run.Store.Scratch == nullptr) &&
+                           std::all_of(supports.begin(), supports.end(), [](double s) { return s >= 0.0; });
+    const BAND_LAYOUT layout = Band_Layout(run.Matrix);
+    const std::span<double> band(run.Matrix.Values.data(), layout.Stored_Count());
+    if (band_road) {
+        if (!Restore_Assembled_Band(run, layout)) {
+            return FE_RESULT_WRITE_FAILED;
+        }
+        for (int i = 0; i < run.Equation_Count; ++i) {
+            band[layout.Slot(i)] += supports[i];
+        }
+    } else {
+        if (run.Iteration >= 2 && !Restore_Assembled_Matrix(run)) {
+            return FE_RESULT_WRITE_FAILED;
+        }
+        Apply_Diagonal_Supports(run.Matrix, supports);
+    }
     std::vector<double> rhs = run.Load;
     if (run.Kind.Bedding_Mode == BEDDING_RAMPED && run.Iteration >= 2) {
         for (int n = 0; n < run.Mesh.Node_Count; ++n) {
             rhs[run.Dof(n, W_DOF)] -= run.Bedding_Load[n];
         }
     }
-    const bool plastic_step = run.Plastic_Plate && run.Iteration >= 2;
     if (plastic_step) {
-        Add_Plastic_Corrections(run, rhs);
+        Add_Plastic_Corrections(run, rhs, supports, band_road ? &layout : nullptr);
     }
     if (Poll_FE_Abort()) {
         return FE_ABORTED;
     }
     std::vector<double> v = Compress_to_Equation_Order(run, rhs);
-    Check_Skyline_Diagonal(run.Matrix);
-    if (Solve_Skyline(run.Matrix, v) != 0) {
-        return FE_SINGULAR;
+    bool solved = false; // else v is left as it was
+    if (band_road) {
+        Check_Band_Diagonal(band, layout);
+        solved = Solve_Band_Cholesky(band, layout, v);
+    } else {
+        Check_Skyline_Diagonal(run.Matrix);
+        solved = Solve_by_Band_Cholesky(run.Matrix, v);
+    }
+    if (!solved) {
+        if (const int code = Solve_by_Skyline(run, supports, v, plastic_step); code != FE_OK) {
+            return code;
+        }
     }
     Expand_to_Node_Order(run, v, run.Solution);
     if (plastic_step) {

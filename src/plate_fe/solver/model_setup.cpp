@@ -180,6 +180,30 @@ void Place_Anchors(FE_RUN& run)
     }
 }
 
+namespace {
+
+/// Renumber_Nodes, or the numbering it gave last time for the same elements and used nodes: the combinations of one
+/// joint run the solver on one mesh after another, and the numbering depends on nothing else.
+void Renumber_as_Last_Time_or_Anew(const std::vector<std::array<int, 4>>& elements, std::vector<int>& compact, int used)
+{
+    struct LAST_RENUMBERING
+    {
+        std::vector<std::array<int, 4>> Elements;
+        std::vector<int> Given, Renumbered;
+    };
+    static LAST_RENUMBERING last; // the solver is not re-entrant
+    if (last.Elements == elements && last.Given == compact) {
+        compact = last.Renumbered;
+        return;
+    }
+    last.Elements = elements;
+    last.Given = compact;
+    Renumber_Nodes(elements, compact, used);
+    last.Renumbered = compact;
+}
+
+} // namespace
+
 void Number_Equations(FE_RUN& run)
 {
     PLATE_MESH& mesh = run.Mesh;
@@ -191,7 +215,7 @@ void Number_Equations(FE_RUN& run)
         }
     }
     mesh.Active_Node_Count = used;
-    Renumber_Nodes(mesh.Elements, compact, used);
+    Renumber_as_Last_Time_or_Anew(mesh.Elements, compact, used);
     mesh.Node_Equation.assign(mesh.Node_Count, NO_EQUATION);
     run.Dof_Equation.assign(std::size_t(DOFS_PER_NODE) * mesh.Node_Count, NO_EQUATION);
     for (int n = 0; n < mesh.Node_Count; ++n) {

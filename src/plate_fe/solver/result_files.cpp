@@ -3,6 +3,8 @@
 
 #include "plate_fe/solver/fe_run.h"
 
+#include <span>
+
 #include <cmath>
 #include <cstdio>
 #include <utility>
@@ -47,7 +49,7 @@ class STREAM
     std::FILE* file_;
 };
 
-bool Write_Doubles(std::FILE* file, const std::vector<double>& values)
+bool Write_Doubles(std::FILE* file, std::span<const double> values)
 {
     if (values.empty()) {
         return true;
@@ -186,27 +188,120 @@ bool Write_Result_Records(const FE_RUN& run)
            Append_Records(run.Base + NODE_SUFFIX, Node_Records(run));
 }
 
+namespace {
+
+/// Values read back from the scratch file at a time.
+constexpr std::size_t SCRATCH_BLOCK = 1 << 16;
+
+bool Kept(double value)
+{
+    return value != 0.0 || std::signbit(value); // a restore clears to +0
+}
+
+} // namespace
+
 bool Keep_Assembled_Matrix(FE_RUN& run)
 {
     MATRIX_STORE& store = run.Store;
+    const SKYLINE_MATRIX& m = run.Matrix;
+    store.Column_Start.assign(std::size_t(m.Equation_Count) + 1, 0);
+    store.Row_Offset.clear();
+    store.Values.clear();
+    for (int j = 0; j < m.Equation_Count; ++j) {
+        for (int k = 0; k <= m.Height(j); ++k) {
+            const double value = m.Values[std::size_t(m.Diagonal_Address[j] + k)];
+            if (Kept(value)) {
+                store.Row_Offset.push_back(k);
+                store.Values.push_back(value);
+            }
+        }
+        store.Column_Start[std::size_t(j) + 1] = std::int64_t(store.Values.size());
+    }
     if (store.Scratch == nullptr) {
-        store.Copy = run.Matrix.Values;
         return true;
     }
     std::rewind(store.Scratch);
-    return Write_Doubles(store.Scratch, run.Matrix.Values) && std::fflush(store.Scratch) == 0;
+    const bool written = Write_Doubles(store.Scratch, store.Values) && std::fflush(store.Scratch) == 0;
+    store.Values = {};
+    return written;
 }
+
+namespace {
+
+/// Clears the first `cleared` words of the matrix and puts the kept entries back, each column's at column_start(j)
+/// onward (the diagonal first, then upward).
+template <class COLUMN_START>
+bool Restore_Kept_Entries(FE_RUN& run, std::size_t cleared, COLUMN_START&& column_start)
+{
+    const MATRIX_STORE& store = run.Store;
+    std::vector<double>& a = run.Matrix.Values;
+    std::fill_n(a.begin(), cleared, 0.0);
+    std::vector<double> block;
+    if (store.Scratch != nullptr) {
+        std::rewind(store.Scratch);
+    }
+    std::size_t at = 0; // kept entry
+    std::size_t block_end = 0;
+    for (int j = 0; j < run.Matrix.Equation_Count; ++j) {
+        double* column = a.data() + column_start(j);
+        for (; at < std::size_t(store.Column_Start[std::size_t(j) + 1]); ++at) {
+            if (store.Scratch == nullptr) {
+                column[store.Row_Offset[at]] = store.Values[at];
+                continue;
+            }
+            if (at == block_end) {
+                const std::size_t count = std::min(SCRATCH_BLOCK, store.Row_Offset.size() - at);
+                block.resize(count);
+                if (std::fread(block.data(), sizeof(double), count, store.Scratch) != count) {
+                    return false;
+                }
+                block_end = at + count;
+            }
+            column[store.Row_Offset[at]] = block[at + block.size() - block_end];
+        }
+    }
+    return true;
+}
+
+} // namespace
 
 bool Restore_Assembled_Matrix(FE_RUN& run)
 {
-    MATRIX_STORE& store = run.Store;
-    if (store.Scratch == nullptr) {
-        std::copy(store.Copy.begin(), store.Copy.end(), run.Matrix.Values.begin());
-        return true;
+    const SKYLINE_MATRIX& m = run.Matrix;
+    return Restore_Kept_Entries(run, std::size_t(m.Stored_Count()),
+                                [&](int j) { return std::size_t(m.Diagonal_Address[j]); });
+}
+
+bool Restore_Assembled_Band(FE_RUN& run, const BAND_LAYOUT& layout)
+{
+    return Restore_Kept_Entries(run, layout.Stored_Count(), [&](int j) { return layout.Slot(j); });
+}
+
+void Multiply_Kept_Matrix(const FE_RUN& run, std::span<const double> springs, std::span<const double> x,
+                          std::span<double> y)
+{
+    const MATRIX_STORE& store = run.Store;
+    std::fill(y.begin(), y.end(), 0.0);
+    std::size_t at = 0; // kept entry
+    for (int i = 0; i < run.Matrix.Equation_Count; ++i) {
+        const std::size_t end = std::size_t(store.Column_Start[std::size_t(i) + 1]);
+        double diagonal = 0.0;
+        if (at < end && store.Row_Offset[at] == 0) {
+            diagonal = store.Values[at++];
+        }
+        if (springs[i] > 0.0) {
+            diagonal += springs[i];
+        }
+        const double xi = x[i];
+        y[i] += diagonal * xi;
+        double lower = 0.0;
+        for (; at < end; ++at) {
+            const int k = i - store.Row_Offset[at];
+            y[k] += store.Values[at] * xi;    // upper part
+            lower += store.Values[at] * x[k]; // mirrored lower part
+        }
+        y[i] += lower;
     }
-    std::rewind(store.Scratch);
-    const std::size_t n = run.Matrix.Values.size();
-    return std::fread(run.Matrix.Values.data(), sizeof(double), n, store.Scratch) == n;
 }
 
 bool Open_Scratch_File(FE_RUN& run)

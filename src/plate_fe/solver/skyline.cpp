@@ -34,22 +34,39 @@ int Calc_Diagonal_Addresses(std::span<int> heights, SKYLINE_MATRIX& matrix)
     return longest + 1;
 }
 
-void Assemble_Element_Matrix(SKYLINE_MATRIX& matrix, std::span<const double> row_packed, std::span<const int> equations)
+namespace {
+
+/// Adds a symmetric element matrix, upper triangle packed row by row, at position(row, column), row <= column.
+template <class POSITION>
+void Assemble_at(std::span<double> values, std::span<const double> row_packed, std::span<const int> equations,
+                 POSITION&& position)
 {
     const int nd = int(equations.size());
-    int position = 0;
+    int at = 0;
     for (int i = 0; i < nd; ++i) {
-        for (int j = i; j < nd; ++j, ++position) {
+        for (int j = i; j < nd; ++j, ++at) {
             const int ii = equations[i];
             const int jj = equations[j];
             if (ii == NO_EQUATION || jj == NO_EQUATION) {
                 continue;
             }
-            const int column = std::max(ii, jj);
-            const int row = std::min(ii, jj);
-            matrix.Values[std::size_t(matrix.Diagonal_Address[column] + column - row)] += row_packed[position];
+            values[position(std::min(ii, jj), std::max(ii, jj))] += row_packed[at];
         }
     }
+}
+
+} // namespace
+
+void Assemble_Element_Matrix(SKYLINE_MATRIX& matrix, std::span<const double> row_packed, std::span<const int> equations)
+{
+    Assemble_at(matrix.Values, row_packed, equations,
+                [&](int row, int column) { return std::size_t(matrix.Diagonal_Address[column] + column - row); });
+}
+
+void Assemble_Band_Element_Matrix(std::span<double> band, const BAND_LAYOUT& layout, std::span<const double> row_packed,
+                                  std::span<const int> equations)
+{
+    Assemble_at(band, row_packed, equations, [&](int row, int column) { return layout.Position(row, column); });
 }
 
 void Apply_Diagonal_Supports(SKYLINE_MATRIX& matrix, std::span<const double> supports)
@@ -177,18 +194,35 @@ void Multiply_Skyline(const SKYLINE_MATRIX& matrix, std::span<const double> x, s
     }
 }
 
-void Check_Skyline_Diagonal(SKYLINE_MATRIX& matrix)
+namespace {
+
+/// Every diagonal whose magnitude is below 1e-12 times the largest becomes 1e6 times the largest.
+template <class DIAGONAL>
+void Stiffen_Small_Diagonals(int count, DIAGONAL&& diagonal)
 {
     double largest = 0.0;
-    for (int i = 0; i < matrix.Equation_Count; ++i) {
-        largest = std::max(largest, matrix.Values[std::size_t(matrix.Diagonal_Address[i])]);
+    for (int i = 0; i < count; ++i) {
+        largest = std::max(largest, diagonal(i));
     }
     const double small = 1e-12 * largest;
     const double stiff = 1e6 * largest;
-    for (int i = 0; i < matrix.Equation_Count; ++i) {
-        double& d = matrix.Values[std::size_t(matrix.Diagonal_Address[i])];
+    for (int i = 0; i < count; ++i) {
+        double& d = diagonal(i);
         if (std::fabs(d) < small) {
             d = stiff;
         }
     }
+}
+
+} // namespace
+
+void Check_Skyline_Diagonal(SKYLINE_MATRIX& matrix)
+{
+    Stiffen_Small_Diagonals(matrix.Equation_Count,
+                            [&](int i) -> double& { return matrix.Values[std::size_t(matrix.Diagonal_Address[i])]; });
+}
+
+void Check_Band_Diagonal(std::span<double> band, const BAND_LAYOUT& layout)
+{
+    Stiffen_Small_Diagonals(layout.Equation_Count, [&](int i) -> double& { return band[layout.Slot(i)]; });
 }

@@ -53,6 +53,9 @@ void Assemble_Element_Matrix(SKYLINE_MATRIX& matrix, std::span<const double> row
 /// equation (row and column cleared, diagonal 0); zero does nothing.
 void Apply_Diagonal_Supports(SKYLINE_MATRIX& matrix, std::span<const double> supports);
 
+/// Sets OpenBLAS to one thread, once; the factorisations call it before their first kernel.
+void Use_One_Blas_Thread();
+
 /// LDL^T in place, in panels of columns with BLAS-3 kernels.
 /// Returns the highest failed equation (1-based), 0 when every pivot passed or report is false.
 int Factorize_Skyline(SKYLINE_MATRIX& matrix, bool report = true);
@@ -69,6 +72,48 @@ void Back_Substitute_Skyline(const SKYLINE_MATRIX& matrix, std::span<double> v);
 /// Factorises (when factorise is true), then reduces and back-substitutes v in place whatever
 /// the pivots. Returns the factorisation's failed equation (1-based) or 0.
 int Solve_Skyline(SKYLINE_MATRIX& matrix, std::span<double> v, bool factorise = true);
+
+/// The band form in which LAPACK's band Cholesky solves the matrix: the equations numbered backwards (equation j
+/// becomes n-1-j) and stored as LAPACK's lower band of half-bandwidth kd, the largest column height. Entry (r, c),
+/// c - kd <= r <= c, of the matrix lies at (n-1-c)(kd+1) + (c - r): the slot of a column holds its skyline column
+/// (diagonal first, then upward), padded to kd + 1 words.
+struct BAND_LAYOUT
+{
+    int Equation_Count = 0;
+    int Half_Bandwidth = 0;
+
+    std::size_t Slot(int column) const
+    {
+        return std::size_t(Equation_Count - 1 - column) * (std::size_t(Half_Bandwidth) + 1);
+    }
+    std::size_t Position(int row, int column) const { return Slot(column) + std::size_t(column - row); }
+    std::size_t Stored_Count() const { return (std::size_t(Half_Bandwidth) + 1) * std::size_t(Equation_Count); }
+};
+
+/// The band form of the matrix's envelope.
+BAND_LAYOUT Band_Layout(const SKYLINE_MATRIX& matrix);
+
+/// Words a band copy of the matrix needs: Band_Layout(matrix).Stored_Count().
+std::size_t Band_Stored_Count(const SKYLINE_MATRIX& matrix);
+
+/// Solves K v = b by LAPACK's band Cholesky (dpbtrf and dpbtrs, lower form) on a matrix in band form, the fast road
+/// of Solve_Skyline. Equations whose diagonal is exactly 0 are left out (their solution value is 0), as in the
+/// column form. Returns true with v solved when every pivot of the Cholesky factor lies clearly above
+/// SKYLINE_PIVOT_LIMIT. Otherwise (a failed pivot, or one near the limit) it returns false and leaves v as it was:
+/// the caller builds the matrix again in skyline form and lets Solve_Skyline decide by its own rules. Either way
+/// the band no longer holds the matrix.
+bool Solve_Band_Cholesky(std::span<double> band, const BAND_LAYOUT& layout, std::span<double> v);
+
+/// Solve_Band_Cholesky on a skyline matrix, turned into band form in place (its Values growing to
+/// Band_Stored_Count() words); the matrix's values are then neither the matrix nor its LDL^T factor.
+bool Solve_by_Band_Cholesky(SKYLINE_MATRIX& matrix, std::span<double> v);
+
+/// Assemble_Element_Matrix on a matrix in band form.
+void Assemble_Band_Element_Matrix(std::span<double> band, const BAND_LAYOUT& layout, std::span<const double> row_packed,
+                                  std::span<const int> equations);
+
+/// Check_Skyline_Diagonal on a matrix in band form.
+void Check_Band_Diagonal(std::span<double> band, const BAND_LAYOUT& layout);
 
 /// y := K x for the assembled (unfactorised) matrix.
 void Multiply_Skyline(const SKYLINE_MATRIX& matrix, std::span<const double> x, std::span<double> y);

@@ -24,15 +24,6 @@ constexpr int WIDE_PROFILE_HEIGHT = 256;
 constexpr PANEL_SHAPE NARROW_PANELS = {24, 4};
 constexpr PANEL_SHAPE WIDE_PANELS = {64, 16};
 
-void Use_One_Blas_Thread()
-{
-    static const bool once = [] {
-        openblas_set_num_threads(1);
-        return true;
-    }();
-    (void)once;
-}
-
 struct PANEL_WORK
 {
     std::vector<double> Panel;    ///< rows r0..j1-1 by the panel's columns, column-major
@@ -267,6 +258,15 @@ void Scatter_Panel(SKYLINE_MATRIX& m, int r0, int j0, int j1, const std::vector<
 }
 
 } // namespace
+
+void Use_One_Blas_Thread()
+{
+    static const bool once = [] {
+        openblas_set_num_threads(1);
+        return true;
+    }();
+    (void)once;
+}
 
 int Factorize_Skyline(SKYLINE_MATRIX& matrix, bool report)
 {
