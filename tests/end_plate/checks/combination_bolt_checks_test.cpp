@@ -364,14 +364,13 @@ TEST(CombinationBoltChecks, InFireEachResistanceIsTheColdOneTimesItsReductionAnd
     const std::string text = Bolt_Check_Text(*joint, 2);
     const std::string x = OLI_Times_Sign;
     const std::string gammas = x + "└╬\\M2╬r/└╬\\M,fi╬r = ";
-    for (const std::string& line :
-         {"Brandfall: F╬\\t,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\t,Rd╬r" + gammas + "0.100" + x + "176.26 kN" + x +
-              "1.25/1.00 = 22.03 kN",
-          std::string("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,t,Rd╬r = 0.749"),
-          "Brandfall: F╬\\v,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\v,Rd╬r" + gammas + "0.100" + x + "97.92 kN" + x +
-              "1.25/1.00 = 12.24 kN",
-          std::string("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,t,Rd╬r = 0.749"), std::string("Brandfall: F╬\\b,t,Rd╬r = "),
-          std::string("/ └╬\\M2╬r = 97.92 kN")}) {
+    for (const std::string& line : {"Brandfall: F╬\\t,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\t,Rd╬r" + gammas + "0.100" + x +
+                                        "176.26 kN" + x + "1.25/1.00 = 22.03 kN",
+                                    std::string("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,t,Rd╬r = 0.749"),
+                                    "Brandfall: F╬\\v,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\v,Rd╬r" + gammas + "0.100" + x +
+                                        "97.92 kN" + x + "1.25/1.00 = 12.24 kN",
+                                    std::string("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,t,Rd╬r = 0.749"),
+                                    std::string("Brandfall: F╬\\b,t,Rd╬r = "), std::string("/ └╬\\M2╬r = 97.92 kN")}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
     EXPECT_NEAR(joint->Combination_Results[0].Tension_Punching, 16500.0 / 22032.0, 1e-4);
