@@ -206,7 +206,7 @@ void Judge_Plastic_Bolts(END_PLATE& joint, int index, COMBINATION_RESULT& r, std
             Write_Check_Error_Line(list, "FEM: Schrauben zu schwach, alle Schrauben plastiziert !!", detail);
         }
     }
-    // Above 1.0 as the summary and the verdict judge it; a value below 1.001 was already stored as 1.0.
+    // Above 1.0 as the summary and the verdict judge it (Judged_Utilisation: a value over 1 reads at least 1.001).
     if (r.Bolt_Strain > 1.0 && detail >= 1) {
         Write_Check_Error_Line(list, "FEM: Schrauben zu schwach, Ausnutzung aus Dehnung überschritten !!", detail);
     }

@@ -174,8 +174,8 @@ TEST(PlateEvaluation, TheFullListShowsTheTermsOfThePlasticBoltForceUtilisation)
 TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOneValue)
 {
     // Bolt 1 preloaded, a little past its limit: F_t = 95.2 kN, w_t c = 1.5 · 200000 = 300 kN, so C = 95.2 kN;
-    // bolt 2 elastic below its limit: C = F_t = 94.9 kN. U_pl,s = (95.2 + 94.9) / (2 · 95) = 1.000526, which is
-    // stored as 1.0 (part utilisations between 1.0 and 1.001): sign, mark and verdict then read "1.000 ≤ 1 ok".
+    // bolt 2 elastic below its limit: C = F_t = 94.9 kN. U_pl,s = (95.2 + 94.9) / (2 · 95) = 1.000526 exceeds 1:
+    // it is stored as 1.001, the least value that prints above 1, so figure, sign, mark and verdict read exceeded.
     const auto joint = Plate_with_Results();
     joint->Plastic_Bolts = 1;
     joint->Plastic_Bolt_Force_Utilisation = 1;
@@ -197,9 +197,8 @@ TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOn
     std::fclose(list);
     const std::string text(bytes, size);
     std::free(bytes);
-    EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Plastic_Bolt_Forces, 1.0);
-    const std::string line =
-        std::string("U╬\\pl,t,s╬r = 1.000  ") + Get_Compare_Sign_LE(1.0f, 1.0f) + "  1  " + Get_Ok_Mark();
+    EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Plastic_Bolt_Forces, 1.001);
+    const std::string line = std::string("U╬\\pl,t,s╬r = 1.001  >  1  ") + Get_Not_Ok_Mark();
     EXPECT_NE(text.find(line), std::string::npos) << text;
 
     // A value a hair above 1 that was not snapped reads ">" beside "nicht ok", never "≤".
