@@ -1,16 +1,38 @@
 #include "end_plate/report/joint_verdict.h"
 
+#include "base/rounding.h"
 #include "end_plate/report/utilisation_limits.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr double Per_Cent = 100.0;
+
+} // namespace
+
+double Accepted_Utilisation_Limit(double tolerance_percent)
+{
+    return 1.0 + std::max(tolerance_percent, 0.0) / Per_Cent;
+}
+
+bool Utilisation_Holds(double U, double tolerance_percent)
+{
+    return !Is_Failed_Utilisation(U) && U <= Accepted_Utilisation_Limit(tolerance_percent) + Utilisation_Noise;
+}
+
+bool Held_by_Tolerance(double U, double tolerance_percent)
+{
+    return U > 1.0 + Utilisation_Noise && Utilisation_Holds(U, tolerance_percent);
+}
 
 JOINT_VERDICT Judge_Joint(const VERDICT_FACTS& facts)
 {
-    const bool exceeded = Is_Failed_Utilisation(facts.Judged) || facts.Judged > 1.0;
-    if (facts.Failed || exceeded) {
-        const double accepted = 1.0 + facts.Tolerance_Percent / 100.0;
-        if (!facts.Failed && facts.Judged > 1.0 && facts.Judged < accepted) {
-            return VERDICT_FULFILLED_WITH_TOLERANCE;
-        }
+    if (facts.Failed || !Utilisation_Holds(facts.Judged, facts.Tolerance_Percent)) {
         return VERDICT_NOT_ENSURED;
+    }
+    if (Held_by_Tolerance(facts.Judged, facts.Tolerance_Percent)) {
+        return VERDICT_FULFILLED_WITH_TOLERANCE;
     }
     // A utilisation of 0 means that nothing was checked: that proves nothing.
     const bool something_held = facts.Checks_Made && facts.Judged > Utilisation_Present_Limit;

@@ -65,10 +65,16 @@ void Set_Summary_Tab()
     Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &position, 1);
 }
 
-/// "= 0.734  ≤  1  ok" behind a maximum.
-void Write_Maximum_Tail(std::FILE* list, double maximum)
+/// "= 0.734  <  1  ok" behind a maximum; "= 1.015  ≤  1 + 2% Toleranz  ok" when only the accepted excess of the print
+/// options holds it, so that the line says what the verdict takes; "= 1.046  >  1  nicht ok !!" beyond.
+void Write_Maximum_Tail(std::FILE* list, double maximum, double tolerance_percent)
 {
-    const char* mark = maximum <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+    if (Held_by_Tolerance(maximum, tolerance_percent)) {
+        Write_OLI_Text(list, " = %.3lf  %s  1 + %g%% Toleranz  %s\n", maximum, Get_Compare_Sign_LE(1.0f, 1.0f),
+                       tolerance_percent, Get_Ok_Mark());
+        return;
+    }
+    const char* mark = Utilisation_Holds(maximum, 0.0) ? Get_Ok_Mark() : Get_Not_Ok_Mark();
     Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", maximum, Utilisation_Compare_Sign(maximum), mark);
 }
 
@@ -119,7 +125,7 @@ void Summarise_Group(END_PLATE& joint, const SUMMARY_GROUP& group, std::FILE* li
     if (maximum > Utilisation_Present_Limit) {
         Write_OLI_Text(list, "%sMaximale Ausnutzung %s [Lk %d]╬r ╬tmax %s", OLI_Line_Prefix, group.Subject, governing,
                        group.Symbol);
-        Write_Maximum_Tail(list, maximum);
+        Write_Maximum_Tail(list, maximum, joint.Print_Options.tolerance_percent);
     }
 }
 
@@ -181,8 +187,8 @@ bool Bolt_Elongation_Exceeded(const END_PLATE& joint)
 {
     const int n = Summary_Combination_Count(joint);
     for (int c = 0; c < n; ++c) {
-        const double u = joint.Combination_Results[c].Bolt_Strain;
-        if (Is_Failed_Utilisation(u) || u > Utilisation_Exceeded_Limit) {
+        // The verdict's rule: an elongation that the accepted excess holds is no failure of the bolt.
+        if (!Utilisation_Holds(joint.Combination_Results[c].Bolt_Strain, joint.Print_Options.tolerance_percent)) {
             return true;
         }
     }
@@ -201,9 +207,8 @@ void Write_Overall_Line(const END_PLATE& joint, std::FILE* list, int detail)
 {
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Combination);
-    Write_OLI_Text(list, "%smax U = %.3lf  %s  1  %s\n", detail >= 1 ? "╬t" : "", joint.Max_Utilisation,
-                   Utilisation_Compare_Sign(joint.Max_Utilisation),
-                   joint.Max_Utilisation <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    Write_OLI_Text(list, "%smax U", detail >= 1 ? "╬t" : "");
+    Write_Maximum_Tail(list, joint.Max_Utilisation, joint.Print_Options.tolerance_percent);
 }
 
 void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detail)
@@ -211,8 +216,8 @@ void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detai
     const double u = joint.Max_Load_Increase_Utilisation;
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung aus Laststeigerung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Load_Increase_Combination);
-    Write_OLI_Text(list, "%smax U╬\\f╬r╬H = %.3lf  %s  1  %s\n", detail >= 1 ? "╬t" : "", u,
-                   Utilisation_Compare_Sign(u), u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    Write_OLI_Text(list, "%smax U╬\\f╬r╬H", detail >= 1 ? "╬t" : "");
+    Write_Maximum_Tail(list, u, joint.Print_Options.tolerance_percent);
 }
 
 void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* list)

@@ -1,6 +1,7 @@
 #include "ui/pages/editor/results_page.h"
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/report/joint_verdict.h"
 #include "report/pictures/gui_colours.h"
 #include "standards/annex/nad_list.h"
 #include "ui/pages/editor/utilisation_bar.h"
@@ -236,10 +237,9 @@ double Headline_Utilisation(const END_PLATE& record)
 int Joint_Not_Assured(const END_PLATE& record)
 {
     // The list's rule: the larger of the overall and the load-increase maximum is judged, a failed one fails, and an
-    // excess above 1 is accepted only strictly below 1 + tolerance.
+    // excess above 1 is accepted up to 1 + tolerance.
     const double judged = Headline_Utilisation(record);
-    const double accepted = 1.0 + 0.01 * record.Print_Options.tolerance_percent;
-    const bool exceeded = judged < Failed_Total || (judged > 1.0 && judged >= accepted);
+    const bool exceeded = judged < Failed_Total || !Utilisation_Holds(judged, record.Print_Options.tolerance_percent);
     // A user annex that could not be read leaves the checks with the recommended values: nothing is assured.
     return exceeded || record.Results_Error || NAD_Load_Failure() != nullptr ? 1 : 0;
 }
