@@ -20,8 +20,6 @@ namespace V = end_plate_file_versions;
 
 namespace {
 
-/// Factors below this are taken for a missing factor (1.0).
-constexpr double Least_Force_Factor = 0.01;
 /// EN 1993-1-14: the effective plastic elongation of bolts is limited to 25 % of the elongation at fracture.
 constexpr double Bolt_Elongation_Limit_Percent = 25.0;
 /// Output sets that older files lacked: the utilisation and stress quantities.
@@ -283,7 +281,8 @@ void Read_Closing_Options(FIELD_READER& in, END_PLATE& r)
     }
     if (in.From(V::Bolt_Springs)) {
         in.Real(r.Template_Spring_Stiffness);
-        in.Real(r.Force_Factor);
+        in.Real(r.Force_Factor, 0.0, Largest_Force_Factor);
+        in.Ok = in.Ok && Force_Factor_within_Range(r.Force_Factor); // above 0: a factor of 0 checks no load
         in.Real(r.Bolt_Utilisation_Factor);
         in.Int(r.Template_Spring_Auto);
     }
@@ -363,9 +362,6 @@ void Apply_Fix_Ups(END_PLATE& r, int v)
     if (v < V::Bolt_Springs) {
         r.Template_Spring_Auto = r.Bolts[0].Spring_Auto;
         r.Template_Spring_Stiffness = r.Bolts[0].Spring_Stiffness;
-    }
-    if (v >= V::Bolt_Springs && r.Force_Factor < Least_Force_Factor) {
-        r.Force_Factor = 1.0;
     }
     if (v >= V::Plastic_Auto && r.Plastic_Bolts_Auto == 0) {
         r.FE_Expert = 1;

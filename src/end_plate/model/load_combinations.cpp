@@ -1,6 +1,7 @@
 #include "end_plate/model/load_combinations.h"
 
 #include "base/messages.h"
+#include "base/rounding.h"
 #include "end_plate/model/end_plate.h"
 #include "report/text/text_records.h"
 #include "standards/materials/record_fields.h"
@@ -310,4 +311,27 @@ int Read_Load_Combinations(std::FILE* file, END_PLATE* record)
     record->Loads_Unit = loads_unit;
     return Read_Names_and_Forces(file, *record, count) ? 0 : 1;
     return 0;
+}
+
+bool Force_Factor_within_Range(double factor)
+{
+    return factor > 0.0 && factor <= Largest_Force_Factor;
+}
+
+bool Force_Factor_Applies(double factor)
+{
+    return factor != 1.0;
+}
+
+const char* Format_Force_Factor(double factor)
+{
+    constexpr int Least_Decimals = 2, Most_Decimals = 6;
+    constexpr double Exact = 1e-9;
+    static char text[64];
+    int decimals = Least_Decimals;
+    while (decimals < Most_Decimals && std::fabs(Round_to_Decimals(factor, decimals) - factor) > Exact) {
+        ++decimals;
+    }
+    std::snprintf(text, sizeof text, "%.*f", decimals, factor);
+    return text;
 }

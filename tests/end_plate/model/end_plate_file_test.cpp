@@ -212,6 +212,10 @@ TEST_F(END_PLATE_FILE, ValuesBeyondTheirPagesAreRefusedAndNamesAreNoMarkUp)
         {"contact share -0.1", [](END_PLATE& r) { r.Contact_Fraction = -0.1; }},
         {"N of 1e38 kN", [](END_PLATE& r) { r.Combinations[0].N = 1e41; }},
         {"M_y of 1e7 kNm", [](END_PLATE& r) { r.Combinations[0].M_y = 1e16; }},
+        // A factor on the forces of 0 or below checks no load or the reversed one: refused, never taken for 1.
+        {"force factor 0", [](END_PLATE& r) { r.Force_Factor = 0.0; }},
+        {"force factor -1", [](END_PLATE& r) { r.Force_Factor = -1.0; }},
+        {"force factor 1e308", [](END_PLATE& r) { r.Force_Factor = 1e308; }},
     };
     for (const CASE& c : refused) {
         auto joint = Default_Joint();

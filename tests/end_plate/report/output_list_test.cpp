@@ -117,6 +117,36 @@ TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
     EXPECT_EQ(text.find("N = 10.00 kN"), std::string::npos);
 }
 
+// Every factor but exactly 1 is applied and printed as it is taken: 10 kN · 1.0099 = 10.099 kN, shown "10.10";
+// 10 · 1.745 = 17.45 kN, 10 · 2.002 = 20.02 kN.
+TEST_F(OUTPUT_LIST, Every_Force_Factor_but_One_Is_Applied_and_Printed_as_Taken)
+{
+    struct CASE
+    {
+        double Factor;
+        const char* Line;
+        const char* Force;
+    };
+    const CASE cases[] = {
+        {1.0099, "Faktorisierung der Schnittgrößen mit 1.0099", "N = 10.10 kN"},
+        {1.745, "Faktorisierung der Schnittgrößen mit 1.745", "N = 17.45 kN"},
+        {2.002, "Faktorisierung der Schnittgrößen mit 2.002", "N = 20.02 kN"},
+        {2.4, "Faktorisierung der Schnittgrößen mit 2.40", "N = 24.00 kN"},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Joint_under(10.0, 0.0);
+        joint->Check_Section = 0;
+        joint->Force_Factor = c.Factor;
+        joint->Print_Options.result_detail = OLI_RESULTS_TABULAR;
+        joint->Print_Options.combination_detail = 1;
+        const std::string text = List_of(*joint);
+        EXPECT_NE(text.find(c.Line), std::string::npos) << c.Factor;
+        EXPECT_NE(text.find(c.Force), std::string::npos) << c.Factor;
+    }
+    auto joint = Joint_under(10.0, 0.0);
+    EXPECT_EQ(List_of(*joint).find("Faktorisierung"), std::string::npos);
+}
+
 TEST_F(OUTPUT_LIST, Every_Check_Switched_Off_Proves_Nothing)
 {
     // The lightly loaded joint of above with the plate, bolt, beam and weld checks switched off: the FE analysis
