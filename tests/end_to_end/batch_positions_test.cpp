@@ -231,6 +231,16 @@ TEST(BATCH_POSITIONS, AUserAnnexThatCannotBeReadGivesNoVerdictAndSaysWhy)
     EXPECT_EQ(sound.find("konnte nicht gelesen werden"), std::string::npos);
     EXPECT_NE(sound.find("Nachweis erbracht"), std::string::npos);
     EXPECT_NE(sound.find("1.40"), std::string::npos);
+
+    // Without its file the annex is missing: the German values (γM2 = 1.25) would pass the bolts, but they are not
+    // the position's values. The list names the annex and gives no positive verdict, as for a damaged file.
+    fs::remove(fs::path(environment.at("DRAM")) / "NADS" / "1.NAD");
+    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    const std::string missing = Read_File(List_Path(key, 1));
+    EXPECT_NE(missing.find("MeinAnhang\" konnte nicht gelesen werden (seine Datei ist nicht vorhanden"),
+              std::string::npos);
+    EXPECT_NE(missing.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(missing.find("Nachweis erbracht"), std::string::npos);
 }
 
 TEST(BATCH_POSITIONS, AnInterruptEndsARunWithCodeZeroAndNoWorkingFiles)
