@@ -2,12 +2,34 @@
 
 #include "connections/welds/weld.h"
 
+#include "base/refused_field.h"
 #include "standards/materials/record_fields.h"
+
+#include <cmath>
 
 using materials_detail::Read_Double_Field;
 using materials_detail::Read_Int_Field;
 using materials_detail::Read_Record_Version;
 using materials_detail::Write_Fields;
+
+namespace {
+
+/// The largest throat that the weld pages show ("%6.1f"), mm; a stored one beyond it is damage.
+constexpr double Largest_Throat = 9999.9;
+
+bool Read_Throat(std::FILE* stream, double& throat)
+{
+    if (!Read_Double_Field(stream, throat)) {
+        return false;
+    }
+    if (std::fabs(throat) > Largest_Throat) {
+        Note_Refused_Field("Nahtdicke a", -Largest_Throat, Largest_Throat, "mm");
+        return false;
+    }
+    return true;
+}
+
+} // namespace
 
 int Write_Weld(std::FILE* stream, const WELD* weld)
 {
@@ -36,7 +58,7 @@ int Read_Weld(std::FILE* stream, WELD* weld)
     }
     WELD& w = *weld;
     int unused = 0;
-    if (!(Read_Int_Field(stream, w.Kind, 0, Weld_Kind_Count - 1) && Read_Double_Field(stream, w.Throat) &&
+    if (!(Read_Int_Field(stream, w.Kind, 0, Weld_Kind_Count - 1) && Read_Throat(stream, w.Throat) &&
           Read_Double_Field(stream, w.Hole_Diameter) && Read_Double_Field(stream, w.Hole_Length) &&
           Read_Int_Field(stream, w.Full_Penetration) && Read_Int_Field(stream, unused) &&
           Read_Double_Field(stream, w.Opening_Angle))) {
