@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
 
 VALUE_WORD Show_Governing_Request = 0;
 
@@ -195,6 +196,13 @@ void Add_Headline(const PAGE& page)
     }
     Add_Text_to_View_Area(page.Area, Column_Head_X, Headline_Y, "Ausnutzung", page.Look.font_heading, page.Look.black,
                           0);
+    if (Force_Factor_Applies(record.Force_Factor)) {
+        // The utilisations are those of the factored forces, as in the list; said left of the column's head.
+        const std::string factor =
+            std::string("Faktorisierung der Schnittgrößen mit ") + Format_Force_Factor(record.Force_Factor);
+        Add_Text_to_View_Area(page.Area, Label_X, Headline_Y, factor.c_str(), page.Look.font_normal, page.Look.black,
+                              0);
+    }
     constexpr int Rule_Y = 60, Column_Top = 35;
     Add_Line_to_View_Area(page.Area, Label_X, Rule_Y, Rule_Right_X, Rule_Y, page.Look.black);
     Add_Column_Line(page, Column_Top, Rule_Y);

@@ -78,6 +78,19 @@ TEST_F(RESULTS_PAGE, ShowsGroupsAboveOnePercentAndTheirSubRowsOnlyBelowAShownMai
     EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
 }
 
+// The utilisations of the tab are those of the factored forces, as in the list: the tab says by which factor.
+TEST_F(RESULTS_PAGE, AForceFactorOtherThanOneIsShownBesideTheHeadline)
+{
+    Set_Combinations(1, 1.2);
+    Record.Force_Factor = 2.4;
+    Build_Results_Page(Record, Area);
+    EXPECT_NE(Text("Faktorisierung der Schnittgrößen mit 2.40"), nullptr);
+    EXPECT_NE(Text("120%"), nullptr);
+    Record.Force_Factor = 1.0;
+    Build_Results_Page(Record, Area);
+    EXPECT_EQ(Text("Faktorisierung der Schnittgrößen mit 1.00"), nullptr);
+}
+
 TEST_F(RESULTS_PAGE, TheButtonStandsAtTheFirstFailedRowBeforeTheGoverningOne)
 {
     Set_Combinations(3, 0.5);
