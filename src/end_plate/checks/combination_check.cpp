@@ -106,18 +106,13 @@ double Preload_of(const END_PLATE& joint)
 
 bool Loads_the_Plate(const END_PLATE& joint, const LOAD_COMBINATION& c)
 {
-    return std::fabs(c.N) > Negligible || std::fabs(c.M_y) > Negligible || std::fabs(c.M_z) > Negligible ||
+    return !Is_Negligible_Force(c.N) || !Is_Negligible_Moment(c.M_y) || !Is_Negligible_Moment(c.M_z) ||
            Preload_of(joint) > Negligible;
 }
 
 bool Carries_Force(const LOAD_COMBINATION& c)
 {
-    for (const double f : {c.N, c.M_y, c.M_z, c.V_z, c.V_y, c.M_x}) {
-        if (std::fabs(f) > Negligible) {
-            return true;
-        }
-    }
-    return c.F_t_Max > Negligible;
+    return Has_Load(c) != 0 || c.F_t_Max > Negligible;
 }
 
 /// No bolt tension in the combination: the FE analysis failed or did not run. Without this, the extremes and the

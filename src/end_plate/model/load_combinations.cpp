@@ -21,8 +21,6 @@ namespace {
 
 /// Two forces within this (N or N·mm) compare equal.
 constexpr double Force_Compare_Tolerance = 0.01;
-/// A force above this (N or N·mm) counts as a load.
-constexpr double Load_Threshold = 0.001;
 
 struct LOADS_UNIT_ROW
 {
@@ -236,16 +234,22 @@ int Compare_Load_Combination(const LOAD_COMBINATION* a, const LOAD_COMBINATION* 
     return 1;
 }
 
+bool Is_Negligible_Force(double force)
+{
+    return std::fabs(force) < Negligible_Force;
+}
+
+bool Is_Negligible_Moment(double moment)
+{
+    return std::fabs(moment) < Negligible_Moment;
+}
+
 int Has_Load(const LOAD_COMBINATION& combination)
 {
-    const double forces[] = {combination.N,   combination.V_z, combination.M_y,
-                             combination.V_y, combination.M_z, combination.M_x};
-    for (const double force : forces) {
-        if (std::fabs(force) > Load_Threshold) {
-            return 1;
-        }
-    }
-    return 0;
+    const LOAD_COMBINATION& c = combination;
+    const bool negligible = Is_Negligible_Force(c.N) && Is_Negligible_Force(c.V_z) && Is_Negligible_Force(c.V_y) &&
+                            Is_Negligible_Moment(c.M_y) && Is_Negligible_Moment(c.M_z) && Is_Negligible_Moment(c.M_x);
+    return negligible ? 0 : 1;
 }
 
 int Check_Loads_Present(const END_PLATE* record)

@@ -76,7 +76,14 @@ void Copy_Load_Combinations(const END_PLATE* source, END_PLATE* destination);
 /// 1 when the six forces differ by at most 0.01 each (names and bolt forces are not compared); 0 otherwise or for
 /// null.
 int Compare_Load_Combination(const LOAD_COMBINATION* a, const LOAD_COMBINATION* b);
-/// 1 when some force of the combination exceeds 0.001 in magnitude (N or N·mm).
+/// A force below 10 N or a moment below 100 N·mm needs no check: the section checks take less than 0.01 kN and
+/// 0.0001 kNm for noise and would refuse to check it. One rule for every check of a combination.
+inline constexpr double Negligible_Force = 10.0;   ///< N
+inline constexpr double Negligible_Moment = 100.0; ///< N·mm
+bool Is_Negligible_Force(double force);
+bool Is_Negligible_Moment(double moment);
+/// 1 when some force or moment of the combination is not negligible: the combination needs a check. A combination
+/// of negligible forces is skipped as one of zeros.
 int Has_Load(const LOAD_COMBINATION& combination);
 /// 1 when any combination of the record carries a load (Has_Load), else 0.
 int Check_Loads_Present(const END_PLATE* record);

@@ -161,6 +161,51 @@ TEST_F(OUTPUT_LIST, Every_Check_Switched_Off_Proves_Nothing)
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
 }
 
+// A force below 10 N or a moment below 100 N·mm is noise to the section checks (0.01 kN, 0.0001 kNm), which refuse
+// to check it: such a combination needs no check and is skipped as one of zeros, never failed. Beside the lightly
+// loaded combination of 10 kN the verdict is that one's; alone, nothing is loaded.
+TEST_F(OUTPUT_LIST, A_Combination_of_Negligible_Forces_Is_Skipped_as_One_of_Zeros)
+{
+    struct CASE
+    {
+        const char* What;
+        void (*Second)(LOAD_COMBINATION&);
+        int Load_Increase;
+    };
+    const CASE cases[] = {
+        {"N = 1 N", [](LOAD_COMBINATION& c) { c.N = 1.0; }, 0},
+        {"V_z = 1 N", [](LOAD_COMBINATION& c) { c.V_z = 1.0; }, 0},
+        {"M_y = 50 N·mm", [](LOAD_COMBINATION& c) { c.M_y = 50.0; }, 0},
+        {"zeros with the load-increase search", [](LOAD_COMBINATION&) {}, 1},
+        {"N = 1 N with the load-increase search", [](LOAD_COMBINATION& c) { c.N = 1.0; }, 1},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Joint_under(10.0, 0.0);
+        joint->Check_Section = 1;
+        const LOAD_COMBINATION first = joint->Combinations[0];
+        Alloc_Load_Combinations(joint.get(), 2);
+        joint->Combinations[0] = first;
+        c.Second(joint->Combinations[1]);
+        joint->Load_Increase = c.Load_Increase;
+        Recalculate(*joint);
+        const std::string text = List_of(*joint);
+        EXPECT_EQ(text.find("Laststeigerung [Lk 2]"), std::string::npos) << c.What;
+        EXPECT_EQ(text.find("Fehler bei der Berechnung des Trägers"), std::string::npos) << c.What;
+        EXPECT_EQ(text.find("Der Nachweis kann nicht geführt werden"), std::string::npos) << c.What;
+        if (c.Load_Increase == 0) {
+            // (The search itself ends without a factor on this small joint's first combination; that is its own
+            // matter, and only the skipped second combination is asked about here.)
+            EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << c.What << "\n" << text;
+            EXPECT_EQ(text.find("Fehler bei der Berechnung"), std::string::npos) << c.What;
+        }
+    }
+    auto alone = Joint_under(0.001, 0.0); // N = 1 N
+    const std::string text = List_of(*alone);
+    EXPECT_NE(text.find("keine Belastung vorhanden"), std::string::npos);
+    EXPECT_EQ(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+}
+
 TEST_F(OUTPUT_LIST, No_Load_No_Checks)
 {
     auto joint = Joint_under(0.0, 0.0);
