@@ -34,10 +34,11 @@ JOINT_VERDICT Judge_Joint(const VERDICT_FACTS& facts)
     if (Held_by_Tolerance(facts.Judged, facts.Tolerance_Percent)) {
         return VERDICT_FULFILLED_WITH_TOLERANCE;
     }
-    // A utilisation of 0 means that nothing was checked: that proves nothing.
+    // A utilisation of 0 means that nothing was checked: that proves nothing, and the list must say so, also where
+    // the positive verdict is not printed (detail 0), lest an empty "Endergebnis" read as a silent pass.
     const bool something_held = facts.Checks_Made && facts.Judged > Utilisation_Present_Limit;
-    if (something_held && facts.Detail >= 1) {
-        return VERDICT_FULFILLED;
+    if (!something_held) {
+        return VERDICT_NO_PROOF;
     }
-    return VERDICT_NONE;
+    return facts.Detail >= 1 ? VERDICT_FULFILLED : VERDICT_NONE;
 }

@@ -239,6 +239,12 @@ void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* l
         Add_OLI_Vertical_Space(Verdict_Space);
         Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Capacity_Not_Ensured_Text());
         return;
+    case VERDICT_NO_PROOF:
+        Add_OLI_Vertical_Space(Verdict_Space);
+        Write_OLI_Text(list, "%s╬B%s╬r\n", OLI_Line_Prefix,
+                       Format_Purple_Text("Kein Nachweis geführt: keine Schnittgröße wurde einer Tragfähigkeit "
+                                          "gegenübergestellt"));
+        return;
     }
 }
 

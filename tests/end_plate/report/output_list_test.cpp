@@ -157,7 +157,18 @@ TEST_F(OUTPUT_LIST, Every_Check_Switched_Off_Proves_Nothing)
     joint->Check_Bolts = 0;
     joint->Check_Section = 0;
     joint->Check_Welds = 0;
-    const std::string text = List_of(*joint);
+    std::string text = List_of(*joint);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
+    EXPECT_NE(text.find("Kein Nachweis geführt"), std::string::npos) << text;
+    // At detail 0 the positive verdict is not printed: an empty "Endergebnis" would read as a silent pass. The mode
+    // that computes forces only proves nothing either.
+    joint->Print_Options.result_detail = OLI_RESULTS_MINIMAL;
+    text = List_of(*joint);
+    EXPECT_NE(text.find("Kein Nachweis geführt"), std::string::npos) << text;
+    auto forces_only = Joint_under(10.0, 0.0);
+    forces_only->Check_Mode = CHECK_MODE_FE_ONLY;
+    text = List_of(*forces_only);
+    EXPECT_NE(text.find("Kein Nachweis geführt"), std::string::npos) << text;
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
 }
 

@@ -43,8 +43,9 @@ TEST(Joint_Verdict, One_Verdict_and_the_Positive_One_Only_When_Checks_Held)
         {"failed within the tolerance", {true, 1.02, true, 3.0, 1}, VERDICT_NOT_ENSURED},
         {"impossible check", {false, -1.0, true, 0.0, 1}, VERDICT_NOT_ENSURED},
         // Nothing was checked: no proof.
-        {"nothing checked", {false, 0.0, true, 0.0, 1}, VERDICT_NONE},
-        {"FE analysis only", {false, 0.6, false, 0.0, 1}, VERDICT_NONE},
+        {"nothing checked", {false, 0.0, true, 0.0, 1}, VERDICT_NO_PROOF},
+        {"FE analysis only", {false, 0.6, false, 0.0, 1}, VERDICT_NO_PROOF},
+        {"FE analysis only, minimal detail", {false, 0.6, false, 0.0, 0}, VERDICT_NO_PROOF},
         // NaN > 1 is false: a NaN or infinite utilisation must read as failed, never as "nothing checked".
         {"NaN utilisation", {false, std::nan(""), true, 0.0, 1}, VERDICT_NOT_ENSURED},
         {"NaN utilisation with tolerance", {false, std::nan(""), true, 10.0, 1}, VERDICT_NOT_ENSURED},
