@@ -9,8 +9,10 @@
 void Open_Check_Section(std::FILE* list, const char* title);
 /// Lowers the heading level again.
 void Close_Check_Section(std::FILE* list);
-/// " = %.3lf  <sign>  1  <ok or not ok>\n": the tail of every result line.
-void Write_Utilisation_Tail(std::FILE* list, double U);
+/// " = %.3lf  <sign>  1  <ok or not ok>\n": the tail of every result line, by the one rule of the verdict. A
+/// utilisation above 1 that the accepted excess of the print options holds says so: " = 1.015  ≤  1 + 2% Toleranz
+/// ok"; beyond it " = 1.046  >  1  nicht ok !!".
+void Write_Utilisation_Tail(std::FILE* list, double U, double tolerance_percent = 0.0);
 /// "<", "≤" or ">" of U against 1, compared as the double that the ok mark and the verdict judge (a float would
 /// round 1.0000001 to 1 and print "≤" beside "nicht ok").
 const char* Utilisation_Compare_Sign(double U);

@@ -224,7 +224,7 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
             Write_OLI_Text(list, " ╬tU╬\\vt╬r = %.3lf ╬tU╬\\b╬r = %.3lf", r.Shear_Tension, r.Bearing);
         }
         Write_OLI_Text(list, " ╬tU");
-        Write_Utilisation_Tail(list, r.Bolts);
+        Write_Utilisation_Tail(list, r.Bolts, joint.Print_Options.tolerance_percent);
         Add_OLI_Vertical_Space(Check_Block_Space);
     } else if (detail >= 2) {
         // With plastic bolts U_tp is punching alone, as the legend of the detail-1 lines says.
@@ -237,7 +237,7 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
             Write_OLI_Text(list, "U╬\\vt╬r,U╬\\b╬r");
         }
         Write_OLI_Text(list, ")");
-        Write_Utilisation_Tail(list, r.Bolts);
+        Write_Utilisation_Tail(list, r.Bolts, joint.Print_Options.tolerance_percent);
         Add_OLI_Vertical_Space(Check_Block_Space);
     }
 }
@@ -304,5 +304,5 @@ void Write_Result_Line(const END_PLATE& joint, int index, const GROUP_CHECK& che
     } else {
         Write_OLI_Text(list, "%s%sAusnutzung der Schrauben╬r  U╬\\max╬r", OLI_Line_Prefix, Result_Line_Mark(detail));
     }
-    Write_Utilisation_Tail(list, r.Bolts);
+    Write_Utilisation_Tail(list, r.Bolts, joint.Print_Options.tolerance_percent);
 }

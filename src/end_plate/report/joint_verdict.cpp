@@ -1,30 +1,7 @@
 #include "end_plate/report/joint_verdict.h"
 
-#include "base/rounding.h"
 #include "end_plate/report/utilisation_limits.h"
-
-#include <algorithm>
-
-namespace {
-
-constexpr double Per_Cent = 100.0;
-
-} // namespace
-
-double Accepted_Utilisation_Limit(double tolerance_percent)
-{
-    return 1.0 + std::max(tolerance_percent, 0.0) / Per_Cent;
-}
-
-bool Utilisation_Holds(double U, double tolerance_percent)
-{
-    return !Is_Failed_Utilisation(U) && U <= Accepted_Utilisation_Limit(tolerance_percent) + Utilisation_Noise;
-}
-
-bool Held_by_Tolerance(double U, double tolerance_percent)
-{
-    return U > 1.0 + Utilisation_Noise && Utilisation_Holds(U, tolerance_percent);
-}
+#include "report/print_options/accepted_excess.h"
 
 JOINT_VERDICT Judge_Joint(const VERDICT_FACTS& facts)
 {

@@ -22,12 +22,5 @@ struct VERDICT_FACTS
     int Detail = 0;                 ///< detail level of the summary; at 0 the positive verdict is not printed
 };
 
+/// The verdict by the rule of the print options' tolerance (report/print_options/accepted_excess.h).
 JOINT_VERDICT Judge_Joint(const VERDICT_FACTS& facts);
-
-/// The largest utilisation that holds: 1, raised by the accepted excess of the print options (per cent).
-double Accepted_Utilisation_Limit(double tolerance_percent);
-/// One rule for both limits: a utilisation holds at U <= Accepted_Utilisation_Limit, within floating-point noise, so
-/// that U = 1 + tolerance holds as U = 1 holds without one. A failure code, NaN or infinity never holds.
-bool Utilisation_Holds(double U, double tolerance_percent);
-/// A utilisation above 1 that holds only by the tolerance: its lines must say so.
-bool Held_by_Tolerance(double U, double tolerance_percent);

@@ -9,6 +9,7 @@
 #include "end_plate/report/joint_verdict.h"
 #include "end_plate/report/summary_scan.h"
 #include "end_plate/report/utilisation_limits.h"
+#include "report/print_options/accepted_excess.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
@@ -69,13 +70,7 @@ void Set_Summary_Tab()
 /// options holds it, so that the line says what the verdict takes; "= 1.046  >  1  nicht ok !!" beyond.
 void Write_Maximum_Tail(std::FILE* list, double maximum, double tolerance_percent)
 {
-    if (Held_by_Tolerance(maximum, tolerance_percent)) {
-        Write_OLI_Text(list, " = %.3lf  %s  1 + %g%% Toleranz  %s\n", maximum, Get_Compare_Sign_LE(1.0f, 1.0f),
-                       tolerance_percent, Get_Ok_Mark());
-        return;
-    }
-    const char* mark = Utilisation_Holds(maximum, 0.0) ? Get_Ok_Mark() : Get_Not_Ok_Mark();
-    Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", maximum, Utilisation_Compare_Sign(maximum), mark);
+    Write_Utilisation_Tail(list, maximum, tolerance_percent);
 }
 
 /// The extra lines of a failed plate: why the FE results of the combination are unusable.

@@ -201,12 +201,34 @@ TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOn
     const std::string line = std::string("U╬\\pl,t,s╬r = 1.001  >  1  ") + Get_Not_Ok_Mark();
     EXPECT_NE(text.find(line), std::string::npos) << text;
 
-    // A value a hair above 1 that was not snapped reads ">" beside "nicht ok", never "≤".
+    // A value a hair above 1 that was not judged reads ">" beside "nicht ok", never "≤"; floating-point noise of 1
+    // is 1 and reads "≤ 1 ok", as the verdict takes it.
     bytes = nullptr;
     list = open_memstream(&bytes, &size);
-    Write_Utilisation_Tail(list, 1.0 + 1e-9);
+    Write_Utilisation_Tail(list, 1.0 + 1e-6);
+    Write_Utilisation_Tail(list, 1.0 + 1e-12);
     std::fclose(list);
-    EXPECT_NE(std::string(bytes, size).find(std::string("= 1.000  >  1  ") + Get_Not_Ok_Mark()), std::string::npos);
+    const std::string tails(bytes, size);
+    EXPECT_NE(tails.find(std::string("= 1.000  >  1  ") + Get_Not_Ok_Mark()), std::string::npos) << tails;
+    EXPECT_NE(tails.find(std::string("= 1.000  ") + Get_Compare_Sign_LE(1.0f, 1.0f) + "  1  " + Get_Ok_Mark()),
+              std::string::npos)
+        << tails;
+    std::free(bytes);
+
+    // With 2 % accepted by the print options a combination at 1.015 holds, and its line says by what; 1.03 does
+    // not: one rule with the verdict (1 + 2/100 = 1.02).
+    bytes = nullptr;
+    list = open_memstream(&bytes, &size);
+    Write_Utilisation_Tail(list, 1.015, 2.0);
+    Write_Utilisation_Tail(list, 1.02, 2.0);
+    Write_Utilisation_Tail(list, 1.03, 2.0);
+    std::fclose(list);
+    const std::string tolerated(bytes, size);
+    const std::string within =
+        std::string("  ") + Get_Compare_Sign_LE(1.0f, 1.0f) + "  1 + 2% Toleranz  " + Get_Ok_Mark();
+    EXPECT_NE(tolerated.find("= 1.015" + within), std::string::npos) << tolerated;
+    EXPECT_NE(tolerated.find("= 1.020" + within), std::string::npos) << tolerated;
+    EXPECT_NE(tolerated.find(std::string("= 1.030  >  1  ") + Get_Not_Ok_Mark()), std::string::npos) << tolerated;
     std::free(bytes);
 }
 

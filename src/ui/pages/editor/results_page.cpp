@@ -1,8 +1,8 @@
 #include "ui/pages/editor/results_page.h"
 
 #include "end_plate/model/end_plate.h"
-#include "end_plate/report/joint_verdict.h"
 #include "report/pictures/gui_colours.h"
+#include "report/print_options/accepted_excess.h"
 #include "standards/annex/nad_list.h"
 #include "ui/pages/editor/utilisation_bar.h"
 #include "ui/widgets/small_widgets.h"
