@@ -266,6 +266,10 @@ TEST_F(END_PLATE_FILE, EveryStoredValueOutsideItsPageNamesItsField)
         {"Randabstand e", [](END_PLATE& r) { r.Edge_Left = -5.0; }},
         {"Radius des Schraubenkreises", [](END_PLATE& r) { r.Circle_Radius = 1e12; }},
         {"Nahtdicke a", [](END_PLATE& r) { r.Single_Weld_A[0] = 1e6; }},
+        {"Lochdurchmesser d", [](END_PLATE& r) { r.Weld.Hole_Diameter = -1.0; }},
+        {"Öffnungswinkel", [](END_PLATE& r) { r.Weld.Opening_Angle = 400.0; }},
+        {"durchgeschweißt", [](END_PLATE& r) { r.Weld.Full_Penetration = 5; }},
+        {"Zugfestigkeit des Schweißzusatzwerkstoffs", [](END_PLATE& r) { r.Weld.Filler_Strength = 1e6; }},
     };
     for (const CASE& c : refused) {
         auto joint = Default_Joint();
