@@ -66,13 +66,6 @@ void Set_Summary_Tab()
     Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &position, 1);
 }
 
-/// "= 0.734  <  1  ok" behind a maximum; "= 1.015  ≤  1 + 2% Toleranz  ok" when only the accepted excess of the print
-/// options holds it, so that the line says what the verdict takes; "= 1.046  >  1  nicht ok !!" beyond.
-void Write_Maximum_Tail(std::FILE* list, double maximum, double tolerance_percent)
-{
-    Write_Utilisation_Tail(list, maximum, tolerance_percent);
-}
-
 /// The extra lines of a failed plate: why the FE results of the combination are unusable.
 void Write_Plate_Failure_Reasons(std::FILE* list, int error, int number)
 {
@@ -120,7 +113,7 @@ void Summarise_Group(END_PLATE& joint, const SUMMARY_GROUP& group, std::FILE* li
     if (maximum > Utilisation_Present_Limit) {
         Write_OLI_Text(list, "%sMaximale Ausnutzung %s [Lk %d]╬r ╬tmax %s", OLI_Line_Prefix, group.Subject, governing,
                        group.Symbol);
-        Write_Maximum_Tail(list, maximum, joint.Print_Options.tolerance_percent);
+        Write_Utilisation_Tail(list, maximum, joint.Print_Options.tolerance_percent);
     }
 }
 
@@ -203,7 +196,7 @@ void Write_Overall_Line(const END_PLATE& joint, std::FILE* list, int detail)
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Combination);
     Write_OLI_Text(list, "%smax U", detail >= 1 ? "╬t" : "");
-    Write_Maximum_Tail(list, joint.Max_Utilisation, joint.Print_Options.tolerance_percent);
+    Write_Utilisation_Tail(list, joint.Max_Utilisation, joint.Print_Options.tolerance_percent);
 }
 
 void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detail)
@@ -212,7 +205,7 @@ void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detai
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung aus Laststeigerung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Load_Increase_Combination);
     Write_OLI_Text(list, "%smax U╬\\f╬r╬H", detail >= 1 ? "╬t" : "");
-    Write_Maximum_Tail(list, u, joint.Print_Options.tolerance_percent);
+    Write_Utilisation_Tail(list, u, joint.Print_Options.tolerance_percent);
 }
 
 void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* list)
