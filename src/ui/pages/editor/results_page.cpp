@@ -198,8 +198,7 @@ void Add_Headline(const PAGE& page)
                           0);
     if (Force_Factor_Applies(record.Force_Factor)) {
         // The utilisations are those of the factored forces, as in the list; said left of the column's head.
-        const std::string factor =
-            std::string("Faktorisierung der Schnittgrößen mit ") + Format_Force_Factor(record.Force_Factor);
+        const std::string factor = std::string("Schnittgrößen mit Faktor ") + Format_Force_Factor(record.Force_Factor);
         Add_Text_to_View_Area(page.Area, Label_X, Headline_Y, factor.c_str(), page.Look.font_normal, page.Look.black,
                               0);
     }

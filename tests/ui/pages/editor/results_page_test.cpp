@@ -84,11 +84,11 @@ TEST_F(RESULTS_PAGE, AForceFactorOtherThanOneIsShownBesideTheHeadline)
     Set_Combinations(1, 1.2);
     Record.Force_Factor = 2.4;
     Build_Results_Page(Record, Area);
-    EXPECT_NE(Text("Faktorisierung der Schnittgrößen mit 2.40"), nullptr);
+    EXPECT_NE(Text("Schnittgrößen mit Faktor 2.40"), nullptr);
     EXPECT_NE(Text("120%"), nullptr);
     Record.Force_Factor = 1.0;
     Build_Results_Page(Record, Area);
-    EXPECT_EQ(Text("Faktorisierung der Schnittgrößen mit 1.00"), nullptr);
+    EXPECT_EQ(Text("Schnittgrößen mit Faktor 1.00"), nullptr);
 }
 
 TEST_F(RESULTS_PAGE, TheButtonStandsAtTheFirstFailedRowBeforeTheGoverningOne)
