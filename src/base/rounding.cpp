@@ -48,3 +48,11 @@ double Round_to_Decimals(double x, int n)
     const long double step = n >= -18 ? Powers_of_Ten[static_cast<std::size_t>(-n)] : 1e18L;
     return static_cast<double>(std::floor(static_cast<long double>(x) / step + 0.5L) * step);
 }
+
+double Judged_Utilisation(double U)
+{
+    if (std::fabs(U - 1.0) <= Utilisation_Noise) {
+        return 1.0;
+    }
+    return U > 1.0 && U < Least_Exceeded_Utilisation ? Least_Exceeded_Utilisation : U;
+}

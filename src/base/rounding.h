@@ -11,3 +11,14 @@ constexpr double No_Result_Value = 1e100;
 /// -2). From n = 14 on, x + 10^-(n + 6) is printed with n decimals and read back. A negative n rounds to tens,
 /// hundreds, ... in the same way (n = -2: 1250 gives 1300).
 double Round_to_Decimals(double x, int n);
+
+/// A ratio within this of 1 is an action equal to its resistance; the rest is floating-point noise.
+constexpr double Utilisation_Noise = 1e-9;
+/// The least utilisation that reads as exceeded at the three decimals by which utilisations are printed.
+constexpr double Least_Exceeded_Utilisation = 1.001;
+
+/// The one value by which a utilisation U = E_d / R_d is stored, printed with three decimals and judged (it holds at
+/// U <= 1): within Utilisation_Noise of 1 it is exactly 1; above that and below 1.001, where "%.3f" would print
+/// "1.000" for an action above its resistance, it is raised to 1.001, so that the figure, the signs, the mark and
+/// the verdict all read exceeded. Every other value, NaN and the failure codes included, is returned unchanged.
+double Judged_Utilisation(double U);

@@ -134,9 +134,31 @@ void Append_Exponent_Form(std::string& out, const CONVERSION_SPEC& spec, T value
     out += number;
 }
 
+/// True when the text of a number is a negative value whose every printed digit is 0 ("-0.0", "-0.000e+00"):
+/// the sign of a value that rounds to zero at the printed precision.
+bool Is_Signed_Zero_Text(const std::string& number)
+{
+    const std::size_t sign = number.find_first_not_of(' ');
+    if (sign == std::string::npos || number[sign] != '-') {
+        return false;
+    }
+    const std::size_t mantissa_end = number.find_first_of("eE", sign);
+    const std::string mantissa = number.substr(sign + 1, mantissa_end - sign - 1);
+    return mantissa.find_first_of("0123456789") != std::string::npos &&
+           mantissa.find_first_of("123456789") == std::string::npos;
+}
+
 template <typename T>
 void Append_Floating(std::string& out, const CONVERSION_SPEC& spec, T value)
 {
+    // A report prints a value that rounds to zero without a sign: "-0.0 kN" reads as a force in the other sense.
+    if (value < 0 || std::signbit(value)) {
+        std::string probe;
+        Append_Formatted(probe, Spec_Text(spec, false), value);
+        if (Is_Signed_Zero_Text(probe)) {
+            value = T(0);
+        }
+    }
     if (std::strchr("eEgG", spec.conversion) != nullptr) {
         Append_Exponent_Form(out, spec, value);
     } else {

@@ -2,6 +2,7 @@
 
 #include "base/base_path.h"
 #include "base/file_copy.h"
+#include "base/refused_field.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
 #include "host/sheets/message_box.h"
@@ -216,7 +217,9 @@ std::string Load_Failure_Cause(std::FILE* file, long stopped)
     if (file == nullptr) {
         return "Die Datei lässt sich nicht öffnen.";
     }
-    return Describe_Read_Failure(file, stopped, End_Plate_Data_Version);
+    // A value outside the range of its page names its field beside the line and the word.
+    const std::string& field = Refused_Field();
+    return Describe_Read_Failure(file, stopped, End_Plate_Data_Version) + (field.empty() ? "" : " (" + field + ")");
 }
 
 void Tell_Save_Failed()

@@ -37,6 +37,25 @@ TEST(Rounding, HalvesRoundUpwardsAndTheStoredDoubleDecides)
     }
 }
 
+// A utilisation is printed with three decimals. An action above its resistance must never print "1.000" nor pass:
+// σ_v = 235.09 against σ_v,Rd = 235.00 is U = 1.000383, a weld stress of 254.79 against 254.56 U = 1.000904; both
+// read 1.001. An action equal to its resistance holds, floating-point noise of a ratio computed as 1 included.
+TEST(Rounding, AUtilisationAboveOneNeverReadsAsOne)
+{
+    struct CASE
+    {
+        double U, Judged;
+    };
+    const CASE cases[] = {
+        {235.09 / 235.00, 1.001}, {254.79 / 254.56, 1.001}, {1.0 + 2e-9, 1.001}, {1.001, 1.001}, {1.2, 1.2},
+        {1.0 + 1e-12, 1.0},       {1.0 - 1e-12, 1.0},       {0.9995, 0.9995},    {-1.0, -1.0},   {0.0, 0.0},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_DOUBLE_EQ(Judged_Utilisation(c.U), c.Judged) << c.U;
+    }
+    EXPECT_TRUE(std::isnan(Judged_Utilisation(std::nan(""))));
+}
+
 TEST(NumericRoutines, GuardedDivisionAndPowers)
 {
     EXPECT_EQ(Safe_Divide(1, 0.00004, 4), 1e100) << "the divisor is 0 at 4 decimals";

@@ -32,6 +32,36 @@ TEST(TextFormat, ReportFormatterWidensExponentsToThreeDigits)
     }
 }
 
+// A value that rounds to zero at the printed precision is printed without a sign: "-0.0 kN" and "Mx' = -0.00 kNm"
+// read as forces in the other sense. A value that shows a digit keeps its sign; the data formatter is left alone.
+TEST(TextFormat, ReportFormatterPrintsAZeroWithoutSign)
+{
+    struct CASE
+    {
+        std::string produced;
+        std::string expected;
+    };
+    const CASE cases[] = {
+        {Format_Report_String("%.1lf kN", -0.04), "0.0 kN"},
+        {Format_Report_String("Mx' = %.2lf kNm", -0.004), "Mx' = 0.00 kNm"},
+        {Format_Report_String("%6.2f|", -0.001), "  0.00|"},
+        {Format_Report_String("%06.1f|", -0.0), "0000.0|"},
+        {Format_Report_String("%.0f", -0.4), "0"},
+        {Format_Report_String("%.2e", -0.0), "0.00e+000"},
+        {Format_Report_String("%g", -0.0), "0"},
+        {Format_Report_String("%.2lf", -0.006), "-0.01"},
+        {Format_Report_String("%.1lf", -1.0), "-1.0"},
+        {Format_Report_String("%g", -0.0004), "-0.0004"},
+        {Format_Report_String("%.2e", -1e-9), "-1.00e-009"},
+    };
+    for (const CASE& c : cases) {
+        EXPECT_EQ(c.produced, c.expected);
+    }
+    char text[16];
+    Format_Data_Text(text, sizeof text, "%.1f", -0.04);
+    EXPECT_STREQ(text, "-0.0");
+}
+
 TEST(TextFormat, DataFormatterKeepsTwoExponentDigits)
 {
     char text[32];

@@ -150,7 +150,9 @@ TEST_F(WELDED_LAP_JOINT_TEST, Simplified_and_directional_checks)
     EXPECT_EQ(Check_Weld_Resistance(&weld, nullptr, 0, "w"), 0);
     EXPECT_NEAR(weld.U_Max, 0.75, 1e-9);
 
-    EXPECT_EQ(Weld_Utilisation(1.0005, 1.0), 1.0);
+    // 254.79 N/mm² against 254.56 N/mm²: 1.0009 is over the resistance and reads 1.001, not 1.000.
+    EXPECT_EQ(Weld_Utilisation(254.79, 254.56), 1.001);
+    EXPECT_EQ(Weld_Utilisation(254.56, 254.56), 1.0);
 
     // Directional method with σ⊥ = 0: condition 2 is skipped.
     weld.Options = WELD_DIRECTIONAL_METHOD;

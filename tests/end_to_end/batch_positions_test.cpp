@@ -172,9 +172,11 @@ TEST(BATCH_POSITIONS, AnOverloadedJointGetsOnlyTheNegativeVerdict)
     EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
 }
 
-TEST(BATCH_POSITIONS, AStoredToleranceBeyondTenPercentPassesNoOverloadedJoint)
+TEST(BATCH_POSITIONS, AStoredValueBeyondItsPageIsRefusedWithItsFieldAndLine)
 {
-    // The print-control sheet accepts 0 to 10 %; a file with 500 % would let every utilisation below 6 pass.
+    // The print-control sheet accepts a tolerance of 0 to 10 %; 500 % would let every utilisation below 6 pass, and
+    // clamped to 10 % it would still pass 1.046. The value is damage: the file is refused, no list is written, and
+    // the message names the line, the word and the field.
     const SCRATCH_DIR scratch;
     const auto environment = Desktop_Environment(scratch.Path());
     const std::string key = scratch.File("Toleranz");
@@ -182,10 +184,17 @@ TEST(BATCH_POSITIONS, AStoredToleranceBeyondTenPercentPassesNoOverloadedJoint)
         record.Force_Factor = 1.5;
         record.Print_Options.tolerance_percent = 500.0;
     });
-    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
-    const std::string list = Read_File(List_Path(key, 1));
-    EXPECT_NE(list.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
-    EXPECT_EQ(list.find("Nachweis erbracht"), std::string::npos);
+    const std::string errors = scratch.File("stderr.txt");
+    const std::string number = "1";
+    PROGRAM_RUN run = Start_Program((test_support::Binary_Dir() / "stirnplatte").string(),
+                                    {"stirnplatte", key, "1", number, number, "-refresh"}, environment, "", errors);
+    EXPECT_NE(run.Wait(), 0);
+    EXPECT_FALSE(fs::exists(List_Path(key, 1)));
+    const std::string message = Read_File(errors);
+    // The console speaks UTF-8; the sources' literals are code page 850: compare the plain ASCII parts.
+    EXPECT_NE(message.find("\"500.000000\" ist kein g"), std::string::npos) << message;
+    EXPECT_NE(message.find("(Toleranz: 0 bis 10 %)"), std::string::npos) << message;
+    EXPECT_NE(message.find("Zeile "), std::string::npos) << message;
 }
 
 /// The first example as a position that names the user annex "MeinAnhang" (user file 1, γM2 = 1.40), whose file is
@@ -231,6 +240,16 @@ TEST(BATCH_POSITIONS, AUserAnnexThatCannotBeReadGivesNoVerdictAndSaysWhy)
     EXPECT_EQ(sound.find("konnte nicht gelesen werden"), std::string::npos);
     EXPECT_NE(sound.find("Nachweis erbracht"), std::string::npos);
     EXPECT_NE(sound.find("1.40"), std::string::npos);
+
+    // Without its file the annex is missing: the German values (γM2 = 1.25) would pass the bolts, but they are not
+    // the position's values. The list names the annex and gives no positive verdict, as for a damaged file.
+    fs::remove(fs::path(environment.at("DRAM")) / "NADS" / "1.NAD");
+    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    const std::string missing = Read_File(List_Path(key, 1));
+    EXPECT_NE(missing.find("MeinAnhang\" konnte nicht gelesen werden (seine Datei ist nicht vorhanden"),
+              std::string::npos);
+    EXPECT_NE(missing.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(missing.find("Nachweis erbracht"), std::string::npos);
 }
 
 TEST(BATCH_POSITIONS, AnInterruptEndsARunWithCodeZeroAndNoWorkingFiles)

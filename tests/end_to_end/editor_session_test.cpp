@@ -364,6 +364,40 @@ void EDITOR_SESSION::Run_Preview_Print_and_Save(const SCREEN_SIZE& size, const s
     EXPECT_EQ(Utilisation_Lines(batch_list), expected) << "the edit lost or changed a value";
 }
 
+// A force factor set in the data file (no field sets it) is kept by the editor, applied on its results tab, shown,
+// and saved: the editor's list and the batch road's are one list with one verdict. The first example at 2.4 times its
+// forces is overloaded (max U 1.200 on the batch road).
+TEST_F(EDITOR_SESSION, TheForceFactorOfTheFileIsKeptAppliedAndSaved)
+{
+    std::string data = test_support::Read_File(Data_File);
+    const std::string unit_factor = "\n 875029.787234 1.000000 ";
+    const std::size_t at = data.find(unit_factor);
+    ASSERT_NE(at, std::string::npos);
+    data.replace(at, unit_factor.size(), "\n 875029.787234 2.400000 ");
+    test_support::Write_File(Data_File, data);
+    const SCREEN_SIZE size{1280, 800};
+    const fs::path frames = Scratch.Path() / "frames_factor";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
+    display.Screenshot(Screenshot_Path("results_force_factor", size));
+    editor.Click(End_Button_X(size.Width), Toolbar_Y);
+    editor.Click(size.Width / 2, size.Height - 10);
+    editor.Key("Return"); // "speichern und beenden" is selected
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    EXPECT_NE(test_support::Read_File(Data_File).find("\n 875029.787234 2.400000 "), std::string::npos)
+        << "the saved file lost the factor";
+    const std::string editor_list = test_support::Read_File(Key + "_01.OLI");
+    EXPECT_NE(editor_list.find("Faktorisierung der Schnittgrößen mit 2.40"), std::string::npos);
+    EXPECT_NE(editor_list.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(editor_list.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(Run_Batch(Key, File_Id, Environment), 1);
+    EXPECT_EQ(Utilisation_Lines(test_support::Read_File(Key + "_01.OLI")), Utilisation_Lines(editor_list));
+}
+
 TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
 {
     const SCREEN_SIZE size{1280, 800};

@@ -307,6 +307,7 @@ TEST(POSITION_FILES, SavingKeepsAReadOnlyFileAndWritesThroughALink)
         Write_File(real, "old");
         fs::create_symlink(fs::path("Projekt") / "Stoss_03.INP", folder.Path("_03.INP"));
         Set_End_Plate_Defaults(&Cur_End_Plate);
+        Convert_Position_to_Sheet_Units(&Cur_End_Plate); // the editor holds the record in sheet units
         ASSERT_EQ(Save_Position_Data(0), 0);
         EXPECT_TRUE(fs::is_symlink(folder.Path("_03.INP")));
         EXPECT_NE(Read_File(real), "old");
@@ -322,6 +323,7 @@ TEST(POSITION_FILES, TheWriterKeepsToTheReadersLimitAndAFailedReadIsNeverSavedOv
 {
     POSITION_FOLDER folder(false);
     Set_End_Plate_Defaults(&Cur_End_Plate);
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate); // the editor holds the record in sheet units
     Alloc_Load_Combinations(&Cur_End_Plate, Max_Load_Combinations);
     ASSERT_EQ(Save_Position_Data(0), 0);
     const std::string saved = Read_File(folder.Path("_03.INP"));
@@ -355,6 +357,7 @@ TEST(POSITION_FILES, AnExchangeFileWithoutBackupIsKept)
 {
     POSITION_FOLDER folder(false); // the editor: the batch road leaves a backup name that is taken alone
     Set_End_Plate_Defaults(&Cur_End_Plate);
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate); // the editor holds the record in sheet units
     ASSERT_EQ(Save_Position_Data(0), 0);
     Write_File(folder.Path("_03.XPR"), "section as loaded");
     // The backup cannot be written where a folder of its name stands.

@@ -9,6 +9,7 @@
 #include "report/text/text_records.h"
 #include "shell/command_line.h"
 #include "shell/position_files.h"
+#include "shell/unit_drivers.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,7 @@ struct SAVED_POSITION
         const char* arguments[] = {"stirnplatte", Key.c_str(), "1", "3", "3", "-refresh"};
         Apply_Command_Line(Parse_Command_Line(6, arguments));
         Set_End_Plate_Defaults(&Cur_End_Plate);
+        Convert_Position_to_Sheet_Units(&Cur_End_Plate); // the editor holds the record in sheet units when it saves
         Cur_End_Plate.Plate.T = Old_Thickness;
         EXPECT_EQ(Save_Position_Data(0), 0);
     }

@@ -2,6 +2,8 @@
 
 #include "connections/welds/weld_connection_checks.h"
 
+#include "base/rounding.h"
+
 #include "exchange/family_switches.h"
 #include "host/print/list_directives.h"
 #include "report/text/headings.h"
@@ -27,8 +29,7 @@ constexpr double Heading_Room = 3.0; ///< cm kept free below a heading
 constexpr double Block_Space = 0.3;  ///< cm
 constexpr double Check_Tab = 8.0;    ///< cm
 constexpr int Tab_Unit_cm = 2;
-constexpr double Snap_Band = 0.001; ///< a utilisation up to 1.001 counts as 1.0
-constexpr double Failure = -0.001;  ///< below: a failed check
+constexpr double Failure = -0.001; ///< below: a failed check
 constexpr std::size_t Damaged_Name_Length = 14;
 /// The split flange welds carry this offset on their weld number.
 constexpr int Split_Number_Offset = 20;
@@ -36,7 +37,7 @@ constexpr int Split_Top_Slot = 12, Split_Bottom_Slot = 13;
 
 double Snap(double U)
 {
-    return U > 1.0 && U < 1.0 + Snap_Band ? 1.0 : U;
+    return Judged_Utilisation(U);
 }
 
 void Write_Check_Heading(std::FILE* list, const char* title, int detail)

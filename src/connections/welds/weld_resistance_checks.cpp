@@ -1,5 +1,7 @@
 #include "connections/welds/weld_resistance_checks.h"
 
+#include "base/rounding.h"
+
 #include "connections/bolts/resistance_conventions.h"
 #include "connections/welds/weld_strengths.h"
 #include "connections/welds/weld_throat_forces.h"
@@ -250,9 +252,7 @@ bool Butt_Weld_Action(WELDED_LAP_JOINT& j, double t, std::FILE* list, int detail
 
 double Weld_Utilisation(double action, double resistance)
 {
-    constexpr double rounding_band = 1.001;
-    const double U = resistance != 0.0 ? action / resistance : 0.0;
-    return U > 1.0 && U < rounding_band ? 1.0 : U;
+    return resistance != 0.0 ? Judged_Utilisation(action / resistance) : 0.0;
 }
 
 int Check_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail, const char* u_label)

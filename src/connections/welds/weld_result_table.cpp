@@ -34,7 +34,7 @@ double Utilisation_of(const WELD_CONNECTION_RESULT& r, int column)
 }
 
 constexpr double Shown_Utilisation = 0.001;
-constexpr double Excess_Band = 1.001;
+constexpr double Excess_Band = 1.0; ///< above: exceeded, as Judged_Utilisation leaves it
 constexpr double Maximum_Match = 1e-4;
 
 void Write_Utilisation_Cell(std::FILE* list, double U, double maximum, int column)

@@ -1,5 +1,6 @@
 #include "connections/welds/welded_lap_joint_check.h"
 
+#include "base/rounding.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "connections/welds/weld_resistance_checks.h"
 #include "connections/welds/weld_strengths.h"
@@ -234,10 +235,9 @@ void Write_Packing_Welds(std::FILE* list, int detail, bool separate, double a_er
 /// The given throat against the required one; a shortfall is an error of the joint.
 void Compare_Required_Throat(WELDED_LAP_JOINT& j, std::FILE* list)
 {
-    constexpr double ratio_band = 1.001;
     const double a = j.Weld.Throat;
-    const double ratio = a > Tolerance ? j.Required_Throat / a : Weld_Undetermined_Utilisation;
-    const bool ok = ratio <= 1.0 || ratio < ratio_band;
+    const double ratio = a > Tolerance ? Judged_Utilisation(j.Required_Throat / a) : Weld_Undetermined_Utilisation;
+    const bool ok = ratio <= 1.0;
     if (!ok) {
         j.Result_Flags |= WELD_RESULT_ERROR;
     }

@@ -1,5 +1,7 @@
 #include "end_plate/analysis/fe_result_copy.h"
 
+#include "base/rounding.h"
+
 #include "end_plate/analysis/fe_progress.h"
 #include "end_plate/analysis/fe_result_lookups.h"
 #include "end_plate/model/end_plate.h"
@@ -28,7 +30,6 @@ constexpr double N_to_kN = 1e-3;
 constexpr double Mm_to_Cm = 0.1;
 
 /// Utilisations above 1 by less than this count as exactly 1 (rounding of the plastic iteration).
-constexpr double Utilisation_Rounding = 0.001;
 /// A limit strain of this or less is no limit.
 constexpr double Smallest_Strain_Limit = 0.001;
 /// Bolt moduli, N/mm²: stainless bolt grades (from grade index 7 on) and carbon steel.
@@ -41,7 +42,7 @@ constexpr double Percent = 100.0;
 
 double Snap_Utilisation(double u)
 {
-    return u > 1.0 && u <= 1.0 + Utilisation_Rounding ? 1.0 : u;
+    return Judged_Utilisation(u);
 }
 
 /// Principal moment magnitudes (|m_xx + m_yy| ± √(4 m_xy² + (m_xx − m_yy)²)) / 2.

@@ -257,14 +257,14 @@ bool Warn_Count(std::FILE* output, int box, const char* direction, int n)
     }
     if (box != 0 && Batch_Mode == 0) {
         PrintMessage("FEM: %s\nmax. Anzahl an finiten Elementen erreicht (%d > %d)\nDie Anzahl wird intern angepasst,"
-                     "\ndie Genauigkeit der Bererchnung kann nicht gewährleistet werden!",
+                     "\ndie Genauigkeit der Berechnung kann nicht gewährleistet werden!",
                      direction, n, Solver_Max_Elements);
     }
     if (output != nullptr) {
         Write_OLI_Text(output, "%sFEM: %s, max. Anzahl an finiten Elementen erreicht (%d > %d)\n", OLI_Line_Prefix,
                        direction, n, Solver_Max_Elements);
         Write_OLI_Text(output,
-                       "%sDie Anzahl wird intern angepasst, die Genauigkeit der Bererchnung kann nicht gewährleistet "
+                       "%sDie Anzahl wird intern angepasst, die Genauigkeit der Berechnung kann nicht gewährleistet "
                        "werden %s\n",
                        OLI_Line_Prefix, Get_Purple_Alarm_Mark());
         End_OLI_Paragraph(output);

@@ -1,9 +1,13 @@
 #include "end_plate/checks/check_sections.h"
 
+#include "base/rounding.h"
 #include "host/print/list_directives.h"
+#include "report/print_options/accepted_excess.h"
 #include "report/text/headings.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
+
+#include <cmath>
 
 void Open_Check_Section(std::FILE* list, const char* title)
 {
@@ -29,20 +33,26 @@ void Close_Check_Section(std::FILE* list)
 
 const char* Utilisation_Compare_Sign(double U)
 {
-    if (U < 1.0) {
-        return "<";
+    // Within floating-point noise of 1 the utilisation is 1, as Judged_Utilisation and the verdict take it.
+    if (std::fabs(U - 1.0) <= Utilisation_Noise) {
+        return Get_Compare_Sign_LE(1.0f, 1.0f);
     }
-    return U > 1.0 ? ">" : Get_Compare_Sign_LE(1.0f, 1.0f);
+    return U < 1.0 ? "<" : ">";
 }
 
-void Write_Utilisation_Tail(std::FILE* list, double U)
+void Write_Utilisation_Tail(std::FILE* list, double U, double tolerance_percent)
 {
     if (U < 0.0) {
         Write_OLI_Text(list, " = %s  %s\n", Utilisation_Text(U).c_str(), Get_Not_Ok_Mark());
         return;
     }
+    if (Held_by_Tolerance(U, tolerance_percent)) {
+        Write_OLI_Text(list, " = %.3lf  %s  1 + %g%% Toleranz  %s\n", U, Get_Compare_Sign_LE(1.0f, 1.0f),
+                       tolerance_percent, Get_Ok_Mark());
+        return;
+    }
     Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", U, Utilisation_Compare_Sign(U),
-                   U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+                   Utilisation_Holds(U, 0.0) ? Get_Ok_Mark() : Get_Not_Ok_Mark());
 }
 
 std::string Utilisation_Text(double U)

@@ -10,9 +10,11 @@
 void Open_Check_Section(std::FILE* list, const char* title);
 /// Lowers the heading level again.
 void Close_Check_Section(std::FILE* list);
-/// " = %.3lf  <sign>  1  <ok or not ok>\n": the tail of every result line. A negative U is a check that could not
-/// be made: it gets no figure and never "ok", " = nicht möglich  <not ok>\n".
-void Write_Utilisation_Tail(std::FILE* list, double U);
+/// " = %.3lf  <sign>  1  <ok or not ok>\n": the tail of every result line, by the one rule of the verdict. A
+/// utilisation above 1 that the accepted excess of the print options holds says so: " = 1.015  ≤  1 + 2% Toleranz
+/// ok"; beyond it " = 1.046  >  1  nicht ok !!". A negative U is a check that could not be made: it gets no figure
+/// and never "ok", " = nicht möglich  <not ok>\n".
+void Write_Utilisation_Tail(std::FILE* list, double U, double tolerance_percent = 0.0);
 /// A utilisation in a row of values: "0.734" (%.3lf), or "nicht möglich" for a check that could not be made (U < 0).
 std::string Utilisation_Text(double U);
 /// "<", "≤" or ">" of U against 1, compared as the double that the ok mark and the verdict judge (a float would

@@ -106,18 +106,13 @@ double Preload_of(const END_PLATE& joint)
 
 bool Loads_the_Plate(const END_PLATE& joint, const LOAD_COMBINATION& c)
 {
-    return std::fabs(c.N) > Negligible || std::fabs(c.M_y) > Negligible || std::fabs(c.M_z) > Negligible ||
+    return !Is_Negligible_Force(c.N) || !Is_Negligible_Moment(c.M_y) || !Is_Negligible_Moment(c.M_z) ||
            Preload_of(joint) > Negligible;
 }
 
 bool Carries_Force(const LOAD_COMBINATION& c)
 {
-    for (const double f : {c.N, c.M_y, c.M_z, c.V_z, c.V_y, c.M_x}) {
-        if (std::fabs(f) > Negligible) {
-            return true;
-        }
-    }
-    return c.F_t_Max > Negligible;
+    return Has_Load(c) != 0 || c.F_t_Max > Negligible;
 }
 
 /// No bolt tension in the combination: the FE analysis failed or did not run. Without this, the extremes and the
@@ -211,12 +206,12 @@ bool Check_Beam_and_Welds(END_PLATE& joint, int index, bool& failed, std::FILE* 
         if (list != nullptr && r.Section > Negligible) {
             Write_OLI_Text(list, "%s%sAusnutzung des Querschnitts╬r  U╬\\max╬r", OLI_Line_Prefix,
                            Result_Line_Mark(detail));
-            Write_Utilisation_Tail(list, r.Section);
+            Write_Utilisation_Tail(list, r.Section, joint.Print_Options.tolerance_percent);
         }
         if (list != nullptr && r.Section_c_t > Negligible) {
             Write_OLI_Text(list, "%s%sAusnutzung der c/t-Werte╬r  U╬\\c/t╬r", OLI_Line_Prefix,
                            Result_Line_Mark(detail));
-            Write_Utilisation_Tail(list, r.Section_c_t);
+            Write_Utilisation_Tail(list, r.Section_c_t, joint.Print_Options.tolerance_percent);
         }
         Close_Check_Section(list);
     }
@@ -228,7 +223,7 @@ bool Check_Beam_and_Welds(END_PLATE& joint, int index, bool& failed, std::FILE* 
         } else if (list != nullptr && r.Welds > Negligible) {
             Write_OLI_Text(list, "%s%sAusnutzung der Schweißnähte╬r  U╬\\max╬r", OLI_Line_Prefix,
                            Result_Line_Mark(detail));
-            Write_Utilisation_Tail(list, r.Welds);
+            Write_Utilisation_Tail(list, r.Welds, joint.Print_Options.tolerance_percent);
         }
         Close_Check_Section(list);
         if (welds != 0) {
@@ -255,7 +250,7 @@ int Form_Total(END_PLATE& joint, int index, bool failed, std::FILE* list)
     if (list != nullptr && r.Total > Negligible) {
         Open_Check_Section(list, "Gesamt");
         Write_OLI_Text(list, "%sAusnutzung Lk %d  U╬\\max╬r", OLI_Line_Prefix, index + 1);
-        Write_Utilisation_Tail(list, r.Total);
+        Write_Utilisation_Tail(list, r.Total, joint.Print_Options.tolerance_percent);
         Close_Check_Section(list);
     }
     return 0;

@@ -8,12 +8,6 @@
 
 #include <cmath>
 
-namespace {
-
-constexpr double Negligible = 0.001;
-
-} // namespace
-
 bool Is_Beam_Mirrored(const END_PLATE& joint)
 {
     return Is_Profile_Mirrored(joint);
@@ -47,12 +41,8 @@ JOINT_FORCES Section_Forces_of(const END_PLATE& joint, const LOAD_COMBINATION& c
 
 bool Has_Force(const JOINT_FORCES& f)
 {
-    for (const double x : {f.N, f.V_z, f.M_y, f.V_y, f.M_z, f.M_x}) {
-        if (std::fabs(x) > Negligible) {
-            return true;
-        }
-    }
-    return false;
+    return !(Is_Negligible_Force(f.N) && Is_Negligible_Force(f.V_z) && Is_Negligible_Force(f.V_y) &&
+             Is_Negligible_Moment(f.M_y) && Is_Negligible_Moment(f.M_z) && Is_Negligible_Moment(f.M_x));
 }
 
 void Write_Mirrored_Beam_Note(const END_PLATE& joint, std::FILE* list)

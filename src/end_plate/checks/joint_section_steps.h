@@ -24,7 +24,8 @@ JOINT_FORCES Section_Forces_of(const END_PLATE& joint, const LOAD_COMBINATION& c
 bool Is_Beam_Mirrored(const END_PLATE& joint);
 /// The list line that says so, for the section and the weld check; nothing for a beam that is not mirrored.
 void Write_Mirrored_Beam_Note(const END_PLATE& joint, std::FILE* list);
-/// True when a force exceeds 0.001 in magnitude.
+/// True when a force or moment is not negligible (Is_Negligible_Force, Is_Negligible_Moment): the section and the
+/// welds need a check.
 bool Has_Force(const JOINT_FORCES& f);
 /// The three range tensile strengths times k, as user values; the yield strengths stay.
 void Scale_Tensile_Strengths(STEEL_MATERIAL& m, double k);

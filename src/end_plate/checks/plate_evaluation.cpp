@@ -5,6 +5,7 @@
 #include "end_plate/checks/single_bolt_checks.h"
 #include "end_plate/fe_results/result_envelopes.h"
 #include "end_plate/model/end_plate.h"
+#include "report/print_options/accepted_excess.h"
 #include "sections/checks/plate_strip.h"
 #include "standards/materials/steel_grades.h"
 #include "standards/materials/steel_material.h"
@@ -206,8 +207,10 @@ void Judge_Plastic_Bolts(END_PLATE& joint, int index, COMBINATION_RESULT& r, std
             Write_Check_Error_Line(list, "FEM: Schrauben zu schwach, alle Schrauben plastiziert !!", detail);
         }
     }
-    // Above 1.0 as the summary and the verdict judge it; a value below 1.001 was already stored as 1.0.
-    if (r.Bolt_Strain > 1.0 && detail >= 1) {
+    // Beyond what the summary and the verdict accept: 1, or 1 + the tolerance of the print options (a value over 1
+    // reads at least 1.001, Judged_Utilisation).
+    if (r.Bolt_Strain > 1.0 && !Utilisation_Holds(r.Bolt_Strain, joint.Print_Options.tolerance_percent) &&
+        detail >= 1) {
         Write_Check_Error_Line(list, "FEM: Schrauben zu schwach, Ausnutzung aus Dehnung überschritten !!", detail);
     }
 }

@@ -43,7 +43,7 @@ bool Same_Options(const END_PLATE& r, const END_PLATE& s)
         r.Uniform_Steel == s.Uniform_Steel && r.Uniform_Bolts == s.Uniform_Bolts &&
         r.Thread_in_Shear_Plane == s.Thread_in_Shear_Plane && r.Check_Plate_Stress == s.Check_Plate_Stress &&
         r.Plate_Check_Plastic == s.Plate_Check_Plastic && r.Check_Contact_Pressure == s.Check_Contact_Pressure &&
-        r.Load_Increase == s.Load_Increase && Near(r.Force_Factor, s.Force_Factor, Resistance_Tolerance);
+        r.Load_Increase == s.Load_Increase && r.Force_Factor == s.Force_Factor; // every other factor is applied
     if (!options) {
         return false;
     }

@@ -1,5 +1,7 @@
 #include "end_plate/checks/single_bolt_checks.h"
 
+#include "base/rounding.h"
+
 #include "connections/bolts/bearing_connection.h"
 #include "connections/bolts/bolted_lap_joint.h"
 #include "connections/bolts/shear_connection.h"
@@ -126,8 +128,7 @@ double Snap_Utilisation(double U)
     if (!std::isfinite(U)) {
         return Failed_Utilisation;
     }
-    constexpr double snap_limit = 1.001;
-    return U > 1.0 && U < snap_limit ? 1.0 : U;
+    return Judged_Utilisation(U);
 }
 
 double Running_Maximum(double r, double u, double failure_threshold)

@@ -43,8 +43,9 @@ struct BOLT_BEARING_GEOMETRY
 /// the fire situation, 0 without a γ_M,fi.
 double Fire_Resistance_Factor(const BOLT_CHECK_SETTINGS& settings, double k);
 
-/// Utilisation snapped to one: a value strictly between 1.0 and 1.001 becomes exactly 1.0. A NaN or infinite
-/// value becomes Failed_Utilisation: it is no utilisation and must never pass.
+/// The utilisation as it is stored, printed and judged (Judged_Utilisation of base/rounding.h: 1 within floating-point
+/// noise, a value above 1 that would print "1.000" raised to 1.001). A NaN or infinite value becomes
+/// Failed_Utilisation: it is no utilisation and must never pass.
 double Snap_Utilisation(double U);
 /// The running maximum with failure: r takes u when r is above -0.001 and u is greater or below the threshold;
 /// once r has failed it no longer changes. A NaN or infinite r or u gives Failed_Utilisation.

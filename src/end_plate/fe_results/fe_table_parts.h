@@ -8,7 +8,7 @@
 namespace fe_tables {
 
 /// How a value is printed. Plain cells are never marked; extreme cells are underlined at the column's marks;
-/// utilisation cells are red above 1.001 and underlined at the column's maximum.
+/// utilisation cells are red above 1 (Write_OLI_Utilisation_Cell) and underlined at the column's maximum.
 enum class CELL
 {
     Plain_2,

@@ -4,6 +4,7 @@
 
 #include "end_plate/model/end_plate_file.h"
 
+#include "base/refused_field.h"
 #include "connections/welds/weld.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file_layout.h"
@@ -20,8 +21,6 @@ namespace V = end_plate_file_versions;
 
 namespace {
 
-/// Factors below this are taken for a missing factor (1.0).
-constexpr double Least_Force_Factor = 0.01;
 /// EN 1993-1-14: the effective plastic elongation of bolts is limited to 25 % of the elongation at fracture.
 constexpr double Bolt_Elongation_Limit_Percent = 25.0;
 /// Output sets that older files lacked: the utilisation and stress quantities.
@@ -31,7 +30,53 @@ constexpr int Output_Stress_Bits = FE_OUT_STRESSES;
 /// c_t of the files before version 7.
 constexpr double Older_FE_Factor = 0.5;
 
+/// The range that a page allows for a stored value, in the file's units, and the name the page shows. The largest
+/// value is what the page's field can show ("%6.1f": 9999.9); a value beyond it is damage, never a setting.
+struct FIELD_RANGE
+{
+    double Minimum;
+    double Maximum;
+    const char* Name;
+    const char* Unit;
+};
+
+constexpr double Largest_Field_Length = 9999.9;         ///< mm, the "%6.1f" fields of lengths
+constexpr double Largest_Coordinate = 99999.9;          ///< mm, the "%7.1f" fields of the bolt and outline tables
+constexpr double Largest_Stiffness = 99999999.9 / 0.01; ///< N/mm: "%10.1f" kN/cm
+constexpr double Largest_Preload = 9999.9 / 0.001;      ///< N: "%6.1f" kN
+constexpr double Largest_Bedding_Modulus = 99999999.9;  ///< N/mm³ ("%10.1f" kN/cm³ on the page, the same number)
+constexpr int Largest_Small_Count = 999;                ///< the "%3.0f" fields of counts
+
+constexpr FIELD_RANGE Edge_Range = {0.0, Largest_Field_Length, "Randabstand e", "mm"};
+constexpr FIELD_RANGE Spacing_Range = {0.0, Largest_Field_Length, "Schraubenabstand p", "mm"};
+constexpr FIELD_RANGE Bolt_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Schraube x", "mm"};
+constexpr FIELD_RANGE Bolt_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Schraube y", "mm"};
+constexpr FIELD_RANGE Corner_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Eckpunkt x", "mm"};
+constexpr FIELD_RANGE Corner_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Eckpunkt y", "mm"};
+constexpr FIELD_RANGE Position_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Profillage x", "mm"};
+constexpr FIELD_RANGE Position_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Profillage y", "mm"};
+constexpr FIELD_RANGE Rotation_Range = {-Rotation_Limit_Degrees, Rotation_Limit_Degrees, "Drehwinkel", "°"};
+constexpr FIELD_RANGE Spring_Range = {0.0, Largest_Stiffness, "Federsteifigkeit c_f", "N/mm"};
+constexpr FIELD_RANGE Preload_Range = {0.0, Largest_Preload, "Vorspannkraft F_p,C", "N"};
+constexpr FIELD_RANGE Bedding_Range = {0.0, Largest_Bedding_Modulus, "Bettungsmodul c_b", "N/mm³"};
+constexpr FIELD_RANGE Circle_Radius_Range = {0.0, Largest_Field_Length, "Radius des Schraubenkreises", "mm"};
+/// "Toleranzgrenze" shows three digits of per mille; a smaller one than the page's least 1 ‰ only asks more of the
+/// iteration.
+constexpr FIELD_RANGE Tolerance_Range = {0.0, 0.999, "Toleranzgrenze", ""};
+constexpr FIELD_RANGE Cut_Out_Range = {0.0, Largest_Field_Length, "Aussparung", "mm"};
+constexpr FIELD_RANGE Edge_Strain_Range = {0.0, Largest_Small_Count, "max. Randdehnung", "Promille"};
+constexpr FIELD_RANGE Plate_Factor_Range = {0.0, 1.0, "Auslastungsfaktor f_y,f", ""};
+constexpr FIELD_RANGE Bolt_Factor_Range = {0.0, 1.0, "Auslastungsfaktor f_t,f", ""};
+constexpr FIELD_RANGE Bolt_Strain_Range = {0.0, 1.0, "Dehnungsfaktor der Schrauben", ""};
+constexpr FIELD_RANGE Contact_Range = {0.0, 1.0, "Anteil der Kontaktpressung", ""};
+constexpr FIELD_RANGE Single_Weld_Range = {0.0, Largest_Field_Length, "Nahtdicke a", "mm"};
+constexpr FIELD_RANGE Plate_Thickness_Range = {0.0, Largest_Field_Length, "Blechdicke t", "mm"};
+constexpr FIELD_RANGE Plate_Width_Range = {0.0, Largest_Field_Length, "Blechbreite b", "mm"};
+constexpr FIELD_RANGE Plate_Length_Range = {0.0, Largest_Field_Length, "Blechlänge l", "mm"};
+constexpr FIELD_RANGE Force_Factor_Range = {0.0, Largest_Force_Factor, "Faktor der Schnittgrößen", ""};
+
 /// Reads values one by one; the first failure makes every later read a no-op and the record reader's result 1.
+/// A value outside its page's range names its field (Note_Refused_Field) and leaves the file behind it.
 struct FIELD_READER
 {
     std::FILE* File = nullptr;
@@ -43,12 +88,29 @@ struct FIELD_READER
     {
         Ok = Ok && materials_detail::Read_Int_Field(File, value, minimum, maximum);
     }
+    /// An integer that must lie within its page's choices or range; outside it the file is refused.
+    void Int(int& value, int minimum, int maximum, const char* name)
+    {
+        Int(value);
+        if (Ok && (value < minimum || value > maximum)) {
+            Refuse(name, minimum, maximum, "");
+        }
+    }
+    /// A switch of a page: 0 or 1, nothing else.
+    void Switch(int& value, const char* name) { Int(value, 0, 1, name); }
     void Real(double& value) { Ok = Ok && materials_detail::Read_Double_Field(File, value); }
     /// A real that must lie within its page's range; outside it the file is refused.
-    void Real(double& value, double minimum, double maximum)
+    void Real(double& value, const FIELD_RANGE& range)
     {
         Real(value);
-        Ok = Ok && value >= minimum && value <= maximum;
+        if (Ok && !(value >= range.Minimum && value <= range.Maximum)) {
+            Refuse(range.Name, range.Minimum, range.Maximum, range.Unit);
+        }
+    }
+    void Refuse(const char* name, double minimum, double maximum, const char* unit)
+    {
+        Ok = false;
+        Note_Refused_Field(name, minimum, maximum, unit);
     }
     void Skip_Real()
     {
@@ -66,21 +128,38 @@ struct FIELD_READER
     {
         Ok = Ok && read() == 0;
     }
+    /// A value of an embedded record whose own reader takes a wider range than this record's page: checked after
+    /// its section, and on a refusal the file is left behind the value (the word `index` from the section's start
+    /// `section`), where the loader's message looks for it.
+    void Check_Section_Value(double value, const FIELD_RANGE& range, long section, int index)
+    {
+        if (!Ok || (value >= range.Minimum && value <= range.Maximum)) {
+            return;
+        }
+        Refuse(range.Name, range.Minimum, range.Maximum, range.Unit);
+        std::clearerr(File);
+        if (section >= 0 && std::fseek(File, section, SEEK_SET) == 0) {
+            for (int i = 0; i <= index; ++i) {
+                double ignored = 0.0;
+                materials_detail::Read_Double_Field(File, ignored);
+            }
+        }
+    }
 };
 
 void Read_Options(FIELD_READER& in, END_PLATE& r)
 {
     if (in.From(V::Fire)) {
-        in.Int(r.Design_Situation, SITUATION_PERSISTENT, SITUATION_FIRE);
+        in.Int(r.Design_Situation, SITUATION_PERSISTENT, SITUATION_FIRE, "Bemessungssituation");
     }
-    in.Int(r.Uniform_Steel);
-    in.Int(r.Check_Mode, CHECK_MODE_FE_ONLY, CHECK_MODE_PLASTIC);
-    in.Int(r.Check_Plate_Stress);
-    in.Int(r.Check_Section);
-    in.Int(r.Plate_Check_Plastic);
-    in.Int(r.Check_Welds);
-    in.Int(r.Weld_Check_Simplified);
-    in.Int(r.Check_Bolts);
+    in.Switch(r.Uniform_Steel, "einheitliche Stahlsorte");
+    in.Int(r.Check_Mode, CHECK_MODE_FE_ONLY, CHECK_MODE_PLASTIC, "Berechnungsart");
+    in.Switch(r.Check_Plate_Stress, "Spannungsnachweis der Stirnplatte");
+    in.Switch(r.Check_Section, "Querschnittsnachweis des Trägers");
+    in.Switch(r.Plate_Check_Plastic, "Stirnplatte plastisch");
+    in.Switch(r.Check_Welds, "Nachweis der Schweißnähte");
+    in.Switch(r.Weld_Check_Simplified, "vereinfachter Schweißnahtnachweis");
+    in.Switch(r.Check_Bolts, "Nachweis der Schrauben");
 }
 
 void Read_Sections(FIELD_READER& in, END_PLATE& r)
@@ -92,7 +171,12 @@ void Read_Sections(FIELD_READER& in, END_PLATE& r)
     }
     in.Section([&] { return Read_Profile(in.File, &r.Profile); });
     in.Section([&] { return Read_Weld(in.File, &r.Weld); });
+    // The plate record: its version, then t, b and l.
+    const long plate = std::ftell(in.File);
     in.Section([&] { return Read_Plate(in.File, &r.Plate); });
+    in.Check_Section_Value(r.Plate.T, Plate_Thickness_Range, plate, 1);
+    in.Check_Section_Value(r.Plate.B, Plate_Width_Range, plate, 2);
+    in.Check_Section_Value(r.Plate.L, Plate_Length_Range, plate, 3);
     if (!in.From(V::Bolt_Fasteners)) {
         // The one fastener of the oldest files stands here; it becomes the template by a fix-up.
         in.Section([&] { return Read_Fastener(in.File, &r.Bolts[0].Fastener); });
@@ -101,61 +185,61 @@ void Read_Sections(FIELD_READER& in, END_PLATE& r)
 
 void Read_Bolt_Layout(FIELD_READER& in, END_PLATE& r)
 {
-    in.Real(r.Centroid_On_Plate_X);
-    in.Real(r.Centroid_On_Plate_Y);
-    in.Real(r.Rotation, -Rotation_Limit_Degrees, Rotation_Limit_Degrees);
-    in.Int(r.Profile_Mirrored);
-    in.Int(r.Plate_Flush);
-    in.Int(r.Bolt_Arrangement, BOLTS_FREE, BOLTS_CIRCLE);
-    in.Int(r.Bolts_X, 0, Max_Bolt_Spacings);
-    in.Int(r.Bolts_Y, 0, Max_Bolt_Spacings);
-    in.Real(r.Edge_Left);
-    in.Real(r.Edge_Top);
-    in.Int(r.Bolt_Count, 0, Max_End_Plate_Bolts);
+    in.Real(r.Centroid_On_Plate_X, Position_X_Range);
+    in.Real(r.Centroid_On_Plate_Y, Position_Y_Range);
+    in.Real(r.Rotation, Rotation_Range);
+    in.Switch(r.Profile_Mirrored, "Profil gespiegelt");
+    in.Switch(r.Plate_Flush, "Stirnplatte bündig");
+    in.Int(r.Bolt_Arrangement, BOLTS_FREE, BOLTS_CIRCLE, "Schraubenanordnung");
+    in.Int(r.Bolts_X, 0, Max_Bolt_Spacings, "Anzahl Schraubenspalten n_x");
+    in.Int(r.Bolts_Y, 0, Max_Bolt_Spacings, "Anzahl Schraubenreihen n_y");
+    in.Real(r.Edge_Left, Edge_Range);
+    in.Real(r.Edge_Top, Edge_Range);
+    in.Int(r.Bolt_Count, 0, Max_End_Plate_Bolts, "Anzahl Schrauben");
     for (int i = 0; in.Ok && i < r.Bolts_X; ++i) {
-        in.Real(r.Spacing_X[i]);
+        in.Real(r.Spacing_X[i], Spacing_Range);
     }
     for (int i = 0; in.Ok && i < r.Bolts_Y; ++i) {
-        in.Real(r.Spacing_Y[i]);
+        in.Real(r.Spacing_Y[i], Spacing_Range);
     }
     for (int i = 0; in.Ok && i < r.Bolt_Count; ++i) {
-        in.Real(r.Bolts[i].X);
-        in.Real(r.Bolts[i].Y);
+        in.Real(r.Bolts[i].X, Bolt_X_Range);
+        in.Real(r.Bolts[i].Y, Bolt_Y_Range);
     }
 }
 
 void Read_FE_Settings(FIELD_READER& in, END_PLATE& r)
 {
-    in.Int(r.Bedding_Auto);
-    in.Real(r.Bedding_Modulus);
-    in.Int(r.Bolts[0].Spring_Auto);
-    in.Real(r.Bolts[0].Spring_Stiffness);
-    in.Int(r.Mesh_Auto);
-    in.Int(r.Elements_X);
-    in.Int(r.Elements_Y);
-    in.Int(r.Check_Bolt_Spacing);
-    in.Int(r.Plastic_Bolt_Limit);
-    in.Int(r.Large_Contour_Plot);
+    in.Switch(r.Bedding_Auto, "Bettungsmodul automatisch");
+    in.Real(r.Bedding_Modulus, Bedding_Range);
+    in.Switch(r.Bolts[0].Spring_Auto, "Federsteifigkeit automatisch");
+    in.Real(r.Bolts[0].Spring_Stiffness, Spring_Range);
+    in.Switch(r.Mesh_Auto, "Elementierung automatisch");
+    in.Int(r.Elements_X, 0, Largest_Small_Count, "Anzahl Elemente n_x");
+    in.Int(r.Elements_Y, 0, Largest_Small_Count, "Anzahl Elemente n_y");
+    in.Switch(r.Check_Bolt_Spacing, "Schraubenabstände überprüfen");
+    in.Switch(r.Plastic_Bolt_Limit, "Begrenzung der plastischen Schrauben");
+    in.Switch(r.Large_Contour_Plot, "Konturenplot im Großformat");
     in.Int(r.FE_Output_Selected);
     in.Int(r.FE_Output_Contour);
     in.Int(r.FE_Output_Table);
     if (in.From(V::Profile_Position)) {
-        in.Int(r.Profile_Position, POSITION_CENTRED, POSITION_MIDDLE);
-        in.Int(r.Distribute_Evenly);
+        in.Int(r.Profile_Position, POSITION_CENTRED, POSITION_MIDDLE, "Lage des Profils");
+        in.Switch(r.Distribute_Evenly, "Schrauben gleichmäßig verteilen");
     }
     if (in.From(V::Iteration)) {
-        in.Int(r.Max_Iterations);
-        in.Int(r.Recompute_FE);
-        in.Int(r.Circle_Bolt_Count);
-        in.Real(r.Circle_Radius);
-        in.Real(r.Tolerance);
+        in.Int(r.Max_Iterations, 1, Largest_Small_Count, "maximale Iterationsschritte");
+        in.Switch(r.Recompute_FE, "FEM-Ergebnisse erneut ermitteln");
+        in.Int(r.Circle_Bolt_Count, 0, Max_End_Plate_Bolts, "Anzahl Schrauben n_r");
+        in.Real(r.Circle_Radius, Circle_Radius_Range);
+        in.Real(r.Tolerance, Tolerance_Range);
     }
     if (in.From(V::FE_Options)) {
         in.Int(r.FE_Option_1);
         in.Int(r.FE_Option_2);
         in.Real(r.FE_Length);
         in.Real(r.FE_Factor);
-        in.Int(r.FE_Expert);
+        in.Switch(r.FE_Expert, "Expertenparameter");
     }
 }
 
@@ -164,13 +248,13 @@ void Read_Bolts(FIELD_READER& in, END_PLATE& r)
     if (in.From(V::Bolt_Fasteners)) {
         for (int i = 0; in.Ok && i < r.Bolt_Count; ++i) {
             in.Section([&] { return Read_Fastener(in.File, &r.Bolts[i].Fastener); });
-            in.Real(r.Bolts[i].Spring_Stiffness);
+            in.Real(r.Bolts[i].Spring_Stiffness, Spring_Range);
             in.Skip_Real();
         }
     }
     if (in.From(V::Centroid)) {
-        in.Real(r.Centroid_X);
-        in.Real(r.Centroid_Y);
+        in.Real(r.Centroid_X, Position_X_Range);
+        in.Real(r.Centroid_Y, Position_Y_Range);
     }
     if (!in.From(V::Bolt_Springs)) {
         return;
@@ -178,15 +262,15 @@ void Read_Bolts(FIELD_READER& in, END_PLATE& r)
     for (int i = 0; in.Ok && i < r.Bolt_Count; ++i) {
         END_PLATE_BOLT& b = r.Bolts[i];
         in.Skip_Real();
-        in.Int(b.Spring_Auto);
+        in.Switch(b.Spring_Auto, "Federsteifigkeit automatisch");
         if (in.From(V::Plastic_Bolts)) {
             in.Skip_Real();
         }
         if (in.From(V::Preload)) {
-            in.Real(b.Preload);
+            in.Real(b.Preload, Preload_Range);
         }
         if (in.From(V::Preload_Auto)) {
-            in.Int(b.Preload_Auto);
+            in.Switch(b.Preload_Auto, "Vorspannkraft automatisch");
         }
         if (in.From(V::Plastic_Auto)) {
             in.Skip_Int();
@@ -196,58 +280,58 @@ void Read_Bolts(FIELD_READER& in, END_PLATE& r)
 
 void Read_Corners(FIELD_READER& in, OUTLINE_POLYGON& outline)
 {
-    in.Int(outline.Count, 0, Max_Outline_Corners);
+    in.Int(outline.Count, 0, Max_Outline_Corners, "Anzahl Eckpunkte");
     for (int i = 0; in.Ok && i < outline.Count; ++i) {
-        in.Real(outline.Points[i].X);
-        in.Real(outline.Points[i].Y);
+        in.Real(outline.Points[i].X, Corner_X_Range);
+        in.Real(outline.Points[i].Y, Corner_Y_Range);
     }
 }
 
 void Read_Outlines(FIELD_READER& in, END_PLATE& r)
 {
     if (in.From(V::Plastic_Bolts)) {
-        in.Int(r.Plastic_Bolts);
+        in.Switch(r.Plastic_Bolts, "Schrauben plastisch berechnen");
     }
     if (in.From(V::FE_Value)) {
         in.Real(r.FE_Value);
     }
     if (in.From(V::Reference_Points)) {
-        in.Real(r.Corner_X);
-        in.Real(r.Corner_Y);
-        in.Real(r.Middle_X);
-        in.Real(r.Middle_Y);
+        in.Real(r.Corner_X, Position_X_Range);
+        in.Real(r.Corner_Y, Position_Y_Range);
+        in.Real(r.Middle_X, Position_X_Range);
+        in.Real(r.Middle_Y, Position_Y_Range);
     }
     if (in.From(V::Cut_Out)) {
-        in.Int(r.Cut_Out);
+        in.Switch(r.Cut_Out, "Aussparung");
     }
     if (in.From(V::Plate_Shape)) {
-        in.Int(r.Plate_Shape, PLATE_RECTANGULAR, PLATE_POLYGONAL);
+        in.Int(r.Plate_Shape, PLATE_RECTANGULAR, PLATE_POLYGONAL, "Form der Stirnplatte");
     }
     if (in.From(V::Plate_Outline)) {
         Read_Corners(in, r.Plate_Outline);
     }
     if (in.From(V::Plastic_Plate)) {
-        in.Real(r.Cut_Out_Inner_Distance);
+        in.Real(r.Cut_Out_Inner_Distance, Cut_Out_Range);
     }
     if (in.From(V::Cut_Out_Circle)) {
-        in.Int(r.Cut_Out_Shape, 0, CUT_OUT_POLYGONAL);
-        in.Real(r.Cut_Out_X);
-        in.Real(r.Cut_Out_Y);
-        in.Real(r.Cut_Out_Radius);
+        in.Int(r.Cut_Out_Shape, 0, CUT_OUT_POLYGONAL, "Form der Aussparung");
+        in.Real(r.Cut_Out_X, Cut_Out_Range);
+        in.Real(r.Cut_Out_Y, Cut_Out_Range);
+        in.Real(r.Cut_Out_Radius, Cut_Out_Range);
     }
     if (in.From(V::Cut_Out_Outline)) {
         Read_Corners(in, r.Cut_Out_Outline);
     }
     if (in.From(V::Plastic_Plate)) {
-        in.Real(r.Max_Edge_Strain);
+        in.Real(r.Max_Edge_Strain, Edge_Strain_Range);
         in.Real(r.Plate_Strain_Factor);
-        in.Real(r.Plate_Utilisation_Factor);
+        in.Real(r.Plate_Utilisation_Factor, Plate_Factor_Range);
     }
     if (in.From(V::Cut_Out_Circle)) {
         in.Skip_Real();
     }
     if (in.From(V::Plastic_Plate_Auto)) {
-        in.Int(r.Plastic_Plate_Auto);
+        in.Switch(r.Plastic_Plate_Auto, "Stirnplatte plastisch automatisch");
     }
 }
 
@@ -259,15 +343,15 @@ void Read_Fire_and_Welds(FIELD_READER& in, END_PLATE& r)
         in.Real(r.Joint_Temperature);
     }
     if (in.From(V::Single_Welds)) {
-        in.Int(r.Weld_Layout, WELD_ALL_ROUND, WELD_SINGLE_FILLETS);
+        in.Int(r.Weld_Layout, WELD_ALL_ROUND, WELD_SINGLE_FILLETS, "Schweißnahtanordnung");
         in.Skip_Int();
         in.Skip_Int();
         for (double& a : r.Single_Weld_A) {
-            in.Real(a);
+            in.Real(a, Single_Weld_Range);
         }
     }
     if (in.From(V::Contact_Fraction)) {
-        in.Real(r.Contact_Fraction, 0.0, 1.0); // the share in compression by contact: 0 to 100 % on the page
+        in.Real(r.Contact_Fraction, Contact_Range); // the share in compression by contact: 0 to 100 % on the page
     }
 }
 
@@ -276,48 +360,51 @@ void Read_Closing_Options(FIELD_READER& in, END_PLATE& r)
     in.Section([&] { return Read_Load_Combinations(in.File, &r); });
     in.Section([&] { return Read_OLI_Props(in.File, &r.Print_Options); });
     if (in.From(V::Iteration)) {
-        in.Int(r.Section_Check_Plastic);
+        in.Switch(r.Section_Check_Plastic, "Querschnittsnachweis plastisch");
     }
     if (in.From(V::Bolt_Fasteners)) {
-        in.Int(r.Uniform_Bolts);
+        in.Switch(r.Uniform_Bolts, "einheitliche Schrauben");
     }
     if (in.From(V::Bolt_Springs)) {
-        in.Real(r.Template_Spring_Stiffness);
-        in.Real(r.Force_Factor);
-        in.Real(r.Bolt_Utilisation_Factor);
-        in.Int(r.Template_Spring_Auto);
+        in.Real(r.Template_Spring_Stiffness, Spring_Range);
+        in.Real(r.Force_Factor, Force_Factor_Range);
+        if (in.Ok && !Force_Factor_within_Range(r.Force_Factor)) { // above 0: a factor of 0 checks no load
+            in.Refuse(Force_Factor_Range.Name, Force_Factor_Range.Minimum, Force_Factor_Range.Maximum, "");
+        }
+        in.Real(r.Bolt_Utilisation_Factor, Bolt_Factor_Range);
+        in.Switch(r.Template_Spring_Auto, "Federsteifigkeit automatisch");
     }
     if (in.From(V::Plastic_Bolts)) {
-        in.Real(r.Bolt_Strain_Factor);
+        in.Real(r.Bolt_Strain_Factor, Bolt_Strain_Range);
     }
     if (in.From(V::Preload)) {
-        in.Real(r.Template_Preload);
+        in.Real(r.Template_Preload, Preload_Range);
     }
     if (in.From(V::Preload_Auto)) {
-        in.Int(r.Template_Preload_Auto);
+        in.Switch(r.Template_Preload_Auto, "Vorspannkraft automatisch");
     }
     if (in.From(V::Thread)) {
-        in.Int(r.Thread_in_Shear_Plane);
+        in.Switch(r.Thread_in_Shear_Plane, "Schraubengewinde in der Scherfuge");
     }
     if (in.From(V::Plastic_Auto)) {
-        in.Int(r.Plastic_Bolts_Auto);
+        in.Switch(r.Plastic_Bolts_Auto, "Schrauben plastisch automatisch");
     }
     if (in.From(V::Load_Increase)) {
-        in.Int(r.Load_Increase);
+        in.Switch(r.Load_Increase, "Gesamttragfähigkeit aus Laststeigerung");
     }
     if (in.From(V::Utilisation_Options)) {
-        in.Int(r.Min_Plastic_Utilisation);
-        in.Int(r.Plastic_Bolt_Force_Utilisation);
-        in.Int(r.Min_Elastic_Tension);
+        in.Switch(r.Min_Plastic_Utilisation, "minimale plastische Ausnutzung der Verbindung");
+        in.Switch(r.Plastic_Bolt_Force_Utilisation, "plastische Ausnutzung der Schraubenzugkräfte");
+        in.Switch(r.Min_Elastic_Tension, "minimale elastische Zugtragfähigkeit");
     }
     if (in.From(V::Contact_Pressure)) {
-        in.Int(r.Check_Contact_Pressure);
+        in.Switch(r.Check_Contact_Pressure, "Nachweis der Kontaktpressungen");
     }
     if (in.From(V::Short_Welds)) {
-        in.Int(r.Neglect_Short_Welds);
+        in.Switch(r.Neglect_Short_Welds, "kurze Nähte vernachlässigen");
     }
     if (in.From(V::Single_Welds)) {
-        in.Int(r.Edition, EDITION_FIRST_GENERATION, EDITION_2025);
+        in.Int(r.Edition, EDITION_FIRST_GENERATION, EDITION_2025, "Ausgabe der Norm");
     }
 }
 
@@ -364,9 +451,6 @@ void Apply_Fix_Ups(END_PLATE& r, int v)
         r.Template_Spring_Auto = r.Bolts[0].Spring_Auto;
         r.Template_Spring_Stiffness = r.Bolts[0].Spring_Stiffness;
     }
-    if (v >= V::Bolt_Springs && r.Force_Factor < Least_Force_Factor) {
-        r.Force_Factor = 1.0;
-    }
     if (v >= V::Plastic_Auto && r.Plastic_Bolts_Auto == 0) {
         r.FE_Expert = 1;
     }
@@ -392,6 +476,7 @@ int Read_End_Plate_Record(std::FILE* file, END_PLATE* record)
     }
     END_PLATE& r = *record;
     Reset_End_Plate(&r);
+    Clear_Refused_Field();
     int stored = 0;
     if (!materials_detail::Read_Int_Field(file, stored)) {
         return 1;

@@ -176,6 +176,7 @@ int Check_End_Plate_Geometry(END_PLATE* record, std::FILE* output, int detail, i
     Check_Mesh(check);
     if (Set_Single_Welds(check)) {
         Set_Filler_Metal(check);
+        Check_Weld_Throats(check);
     }
     if (output != nullptr && (check.Error != 0 || check.Warning != 0)) {
         Add_OLI_Vertical_Space(Findings_Space);

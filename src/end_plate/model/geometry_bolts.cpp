@@ -125,6 +125,10 @@ void Place_Circle_Bolts(GEOMETRY_CHECK& check)
     if (n < 1 || r.Circle_Radius <= Least_Length) {
         // No circle of bolts: none are in force, not those of the arrangement before.
         r.Bolt_Count = 0;
+        if (n >= 1) {
+            // Bolts on a circle of radius 0 all stand on one spot: an input error, as the same bolts typed freely.
+            Report_Data_Error(check, "Radius des Schraubenkreises r = 0", "Radius des Schraubenkreises r = 0");
+        }
         return;
     }
     const int count = std::min(n, Max_End_Plate_Bolts);

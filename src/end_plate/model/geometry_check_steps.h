@@ -79,6 +79,8 @@ void Check_Mesh(GEOMETRY_CHECK& check);
 /// False when the check ends here (editor sections without single welds).
 bool Set_Single_Welds(GEOMETRY_CHECK& check);
 void Set_Filler_Metal(GEOMETRY_CHECK& check);
+/// The throats of the welds that are checked: a fillet weld below 0.1 mm is an input error.
+void Check_Weld_Throats(GEOMETRY_CHECK& check);
 
 // Shared helpers.
 /// Tests two closed polygons' edges for crossings and their corners for coincidence; label "Blech" for the plate.

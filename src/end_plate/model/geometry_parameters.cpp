@@ -384,6 +384,30 @@ bool Set_Single_Welds(GEOMETRY_CHECK& check)
     return true;
 }
 
+void Check_Weld_Throats(GEOMETRY_CHECK& check)
+{
+    // The least throat that the weld fields show ("%6.1f"), mm. Below it a fillet weld checked for its forces has no
+    // resistance to speak of (a throat of 1e-6 mm would fail the weld check with a stress of 10^9 N/mm²): input
+    // error. A single weld line of throat 0 carries no weld and is dropped.
+    constexpr double Least_Throat = 0.1;
+    const END_PLATE& r = check.Record;
+    if (r.Check_Welds == 0) {
+        return;
+    }
+    bool too_thin = false;
+    if (r.Weld_Layout == WELD_ALL_ROUND) {
+        too_thin = r.Weld.Kind == WELD_FILLET && r.Weld.Throat < Least_Throat;
+    } else {
+        for (int i = 0; i < std::min(r.Single_Weld_Count, Max_Single_Welds); ++i) {
+            const double a = r.Single_Weld_A[i];
+            too_thin = too_thin || (r.Single_Weld_Number[i] != 0 && a > 0.0 && a < Least_Throat);
+        }
+    }
+    if (too_thin) {
+        Report_Data_Error(check, "Nahtdicke a < 0.1 mm", "Nahtdicke a < 0.1 mm");
+    }
+}
+
 void Set_Filler_Metal(GEOMETRY_CHECK& check)
 {
     WELD& weld = check.Record.Weld;

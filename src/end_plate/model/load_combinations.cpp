@@ -1,6 +1,7 @@
 #include "end_plate/model/load_combinations.h"
 
 #include "base/messages.h"
+#include "base/rounding.h"
 #include "end_plate/model/end_plate.h"
 #include "report/text/text_records.h"
 #include "standards/materials/record_fields.h"
@@ -20,8 +21,6 @@ namespace {
 
 /// Two forces within this (N or N·mm) compare equal.
 constexpr double Force_Compare_Tolerance = 0.01;
-/// A force above this (N or N·mm) counts as a load.
-constexpr double Load_Threshold = 0.001;
 
 struct LOADS_UNIT_ROW
 {
@@ -235,16 +234,22 @@ int Compare_Load_Combination(const LOAD_COMBINATION* a, const LOAD_COMBINATION* 
     return 1;
 }
 
+bool Is_Negligible_Force(double force)
+{
+    return std::fabs(force) < Negligible_Force;
+}
+
+bool Is_Negligible_Moment(double moment)
+{
+    return std::fabs(moment) < Negligible_Moment;
+}
+
 int Has_Load(const LOAD_COMBINATION& combination)
 {
-    const double forces[] = {combination.N,   combination.V_z, combination.M_y,
-                             combination.V_y, combination.M_z, combination.M_x};
-    for (const double force : forces) {
-        if (std::fabs(force) > Load_Threshold) {
-            return 1;
-        }
-    }
-    return 0;
+    const LOAD_COMBINATION& c = combination;
+    const bool negligible = Is_Negligible_Force(c.N) && Is_Negligible_Force(c.V_z) && Is_Negligible_Force(c.V_y) &&
+                            Is_Negligible_Moment(c.M_y) && Is_Negligible_Moment(c.M_z) && Is_Negligible_Moment(c.M_x);
+    return negligible ? 0 : 1;
 }
 
 int Check_Loads_Present(const END_PLATE* record)
@@ -310,4 +315,27 @@ int Read_Load_Combinations(std::FILE* file, END_PLATE* record)
     record->Loads_Unit = loads_unit;
     return Read_Names_and_Forces(file, *record, count) ? 0 : 1;
     return 0;
+}
+
+bool Force_Factor_within_Range(double factor)
+{
+    return factor > 0.0 && factor <= Largest_Force_Factor;
+}
+
+bool Force_Factor_Applies(double factor)
+{
+    return factor != 1.0;
+}
+
+const char* Format_Force_Factor(double factor)
+{
+    constexpr int Least_Decimals = 2, Most_Decimals = 6;
+    constexpr double Exact = 1e-9;
+    static char text[64];
+    int decimals = Least_Decimals;
+    while (decimals < Most_Decimals && std::fabs(Round_to_Decimals(factor, decimals) - factor) > Exact) {
+        ++decimals;
+    }
+    std::snprintf(text, sizeof text, "%.*f", decimals, factor);
+    return text;
 }

@@ -58,6 +58,16 @@ const char* Get_Loads_Moment_Unit(int loads_unit);
 int Alloc_Load_Combinations(END_PLATE* record, int n);
 /// Multiplies the six forces by the factor; nothing for null.
 void Scale_Load_Combination(LOAD_COMBINATION* combination, double factor);
+
+/// The range of Force_Factor, the factor on every force of the combinations: above 0 (a factor of 0 or below would
+/// check no load or the reversed one) and up to a thousandfold; a stored factor outside is damage and refused.
+inline constexpr double Largest_Force_Factor = 1000.0;
+bool Force_Factor_within_Range(double factor);
+/// True when the factor changes the forces: every factor but exactly 1 is applied and printed.
+bool Force_Factor_Applies(double factor);
+/// The factor as it is taken: at least two decimals, and as many more (up to six) as it holds, so that 1.745 reads
+/// "1.745" and 2.002 "2.002", never "1.75" or "2.00".
+const char* Format_Force_Factor(double factor);
 /// Copies every field; nothing when either is null.
 void Copy_Load_Combination(const LOAD_COMBINATION* source, LOAD_COMBINATION* destination);
 /// Allocates the destination's list with the source's count (its Loads_Unit becomes 0), then copies each
@@ -66,7 +76,14 @@ void Copy_Load_Combinations(const END_PLATE* source, END_PLATE* destination);
 /// 1 when the six forces differ by at most 0.01 each (names and bolt forces are not compared); 0 otherwise or for
 /// null.
 int Compare_Load_Combination(const LOAD_COMBINATION* a, const LOAD_COMBINATION* b);
-/// 1 when some force of the combination exceeds 0.001 in magnitude (N or N·mm).
+/// A force below 10 N or a moment below 100 N·mm needs no check: the section checks take less than 0.01 kN and
+/// 0.0001 kNm for noise and would refuse to check it. One rule for every check of a combination.
+inline constexpr double Negligible_Force = 10.0;   ///< N
+inline constexpr double Negligible_Moment = 100.0; ///< N·mm
+bool Is_Negligible_Force(double force);
+bool Is_Negligible_Moment(double moment);
+/// 1 when some force or moment of the combination is not negligible: the combination needs a check. A combination
+/// of negligible forces is skipped as one of zeros.
 int Has_Load(const LOAD_COMBINATION& combination);
 /// 1 when any combination of the record carries a load (Has_Load), else 0.
 int Check_Loads_Present(const END_PLATE* record);

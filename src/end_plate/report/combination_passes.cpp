@@ -105,7 +105,8 @@ bool Check_Combination(OUTPUT_LIST_RUN& run, int i, std::FILE* checks_list)
     END_PLATE& joint = run.Joint;
     const int take_snapshot = i == joint.Combination_Count - 1 ? 1 : 0;
     int close_progress = take_snapshot;
-    if (joint.Load_Increase) {
+    // A combination that needs no check has no load to increase: the search would find no factor and fail.
+    if (joint.Load_Increase && Has_Load(joint.Combinations[i])) {
         close_progress = Search_Load_Increase(run, i);
     }
     const int result = Check_Load_Combination(joint, i, &run.First_of_Run, &run.Progress_Request, take_snapshot,

@@ -18,7 +18,6 @@ constexpr double Indent_Step = 0.3; ///< cm, value lines under a heading
 constexpr double N_to_kN = 0.001;
 constexpr double N_per_mm_to_kN_per_cm = 0.01;
 constexpr double Fraction_to_Per_Mille = 1000.0;
-constexpr double Force_Factor_Tolerance = 0.01;
 /// A preload above this (N) is a preload; the resistance comparison allows the same margin.
 constexpr double Preload_Present = 0.1;
 /// Largest plastic edge strain of the plate that the model supports, per mille.
@@ -80,8 +79,9 @@ void Write_Methods(const END_PLATE& joint, std::FILE* list)
             Write_OLI_Text(list, ", die Abstände werden %süberprüft\n", joint.Check_Bolt_Spacing ? "" : "╬_nicht╬r ");
         }
     }
-    if (std::fabs(joint.Force_Factor - 1.0) > Force_Factor_Tolerance) {
-        Write_OLI_Text(list, "%sFaktorisierung der Schnittgrößen mit %.2lf\n", OLI_Line_Prefix, joint.Force_Factor);
+    if (Force_Factor_Applies(joint.Force_Factor)) {
+        Write_OLI_Text(list, "%sFaktorisierung der Schnittgrößen mit %s\n", OLI_Line_Prefix,
+                       Format_Force_Factor(joint.Force_Factor));
     }
     if (joint.Load_Increase) {
         Write_OLI_Text(list, "%sErmittlung der Gesamttragfähigkeit aus Laststeigerung\n", OLI_Line_Prefix);

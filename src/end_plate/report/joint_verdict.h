@@ -5,10 +5,11 @@
 /// The verdict printed under the result summary.
 enum JOINT_VERDICT : int
 {
-    VERDICT_NONE = 0,                     ///< nothing is printed (detail 0 and all held, or nothing was checked)
+    VERDICT_NONE = 0,                     ///< nothing is printed (detail 0 and all held)
     VERDICT_FULFILLED = 1,                ///< "Nachweis erbracht"
     VERDICT_FULFILLED_WITH_TOLERANCE = 2, ///< "Nachweis erbracht" within the accepted excess of the print options
     VERDICT_NOT_ENSURED = 3,              ///< "Tragfähigkeit nicht gewährleistet !!"
+    VERDICT_NO_PROOF = 4, ///< nothing was checked: the list says that no proof was made, at every detail
 };
 
 /// What the verdict is drawn from.
@@ -21,4 +22,5 @@ struct VERDICT_FACTS
     int Detail = 0;                 ///< detail level of the summary; at 0 the positive verdict is not printed
 };
 
+/// The verdict by the rule of the print options' tolerance (report/print_options/accepted_excess.h).
 JOINT_VERDICT Judge_Joint(const VERDICT_FACTS& facts);

@@ -21,8 +21,6 @@
 
 namespace {
 
-/// Force_Factor takes effect when it differs from 1 by more than this.
-constexpr double Force_Factor_Tolerance = 0.01;
 /// Room kept on the page before a main section and before the detailed combination, cm.
 constexpr float Section_Reserve = 3.0f;
 constexpr float Detail_Reserve = 5.0f;
@@ -42,7 +40,7 @@ class SCALED_COMBINATIONS
   public:
     explicit SCALED_COMBINATIONS(END_PLATE& joint) : Joint(joint)
     {
-        if (std::fabs(joint.Force_Factor - 1.0) <= Force_Factor_Tolerance) {
+        if (!Force_Factor_Applies(joint.Force_Factor)) {
             return;
         }
         Unscaled.resize(joint.Combinations.size());

@@ -10,6 +10,7 @@
 #include "end_plate/report/joint_verdict.h"
 #include "end_plate/report/summary_scan.h"
 #include "end_plate/report/utilisation_limits.h"
+#include "report/print_options/accepted_excess.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
@@ -66,12 +67,6 @@ void Set_Summary_Tab()
     Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &position, 1);
 }
 
-/// "= 0.734  ≤  1  ok" behind a maximum.
-void Write_Maximum_Tail(std::FILE* list, double maximum)
-{
-    Write_Utilisation_Tail(list, maximum);
-}
-
 /// The extra lines of a failed plate: why the FE results of the combination are unusable.
 void Write_Plate_Failure_Reasons(std::FILE* list, int error, int number)
 {
@@ -119,7 +114,7 @@ void Summarise_Group(END_PLATE& joint, const SUMMARY_GROUP& group, std::FILE* li
     if (maximum > Utilisation_Present_Limit) {
         Write_OLI_Text(list, "%sMaximale Ausnutzung %s [Lk %d]╬r ╬tmax %s", OLI_Line_Prefix, group.Subject, governing,
                        group.Symbol);
-        Write_Maximum_Tail(list, maximum);
+        Write_Utilisation_Tail(list, maximum, joint.Print_Options.tolerance_percent);
     }
 }
 
@@ -181,8 +176,8 @@ bool Bolt_Elongation_Exceeded(const END_PLATE& joint)
 {
     const int n = Summary_Combination_Count(joint);
     for (int c = 0; c < n; ++c) {
-        const double u = joint.Combination_Results[c].Bolt_Strain;
-        if (Is_Failed_Utilisation(u) || u > Utilisation_Exceeded_Limit) {
+        // The verdict's rule: an elongation that the accepted excess holds is no failure of the bolt.
+        if (!Utilisation_Holds(joint.Combination_Results[c].Bolt_Strain, joint.Print_Options.tolerance_percent)) {
             return true;
         }
     }
@@ -202,7 +197,7 @@ void Write_Overall_Line(const END_PLATE& joint, std::FILE* list, int detail)
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Combination);
     Write_OLI_Text(list, "%smax U", detail >= 1 ? "╬t" : "");
-    Write_Utilisation_Tail(list, joint.Max_Utilisation);
+    Write_Utilisation_Tail(list, joint.Max_Utilisation, joint.Print_Options.tolerance_percent);
 }
 
 void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detail)
@@ -211,7 +206,7 @@ void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detai
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung aus Laststeigerung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Load_Increase_Combination);
     Write_OLI_Text(list, "%smax U╬\\f╬r╬H", detail >= 1 ? "╬t" : "");
-    Write_Utilisation_Tail(list, u);
+    Write_Utilisation_Tail(list, u, joint.Print_Options.tolerance_percent);
 }
 
 void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* list)
@@ -232,6 +227,12 @@ void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* l
     case VERDICT_NOT_ENSURED:
         Add_OLI_Vertical_Space(Verdict_Space);
         Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Capacity_Not_Ensured_Text());
+        return;
+    case VERDICT_NO_PROOF:
+        Add_OLI_Vertical_Space(Verdict_Space);
+        Write_OLI_Text(list, "%s╬B%s╬r\n", OLI_Line_Prefix,
+                       Format_Purple_Text("Kein Nachweis geführt: keine Schnittgröße wurde einer Tragfähigkeit "
+                                          "gegenübergestellt"));
         return;
     }
 }

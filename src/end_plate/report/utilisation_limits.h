@@ -10,8 +10,8 @@ inline constexpr double Utilisation_Failure_Limit = -0.001;
 /// Above this a utilisation counts as present: the check was made.
 inline constexpr double Utilisation_Present_Limit = 0.001;
 /// Above this a utilisation is exceeded: red in the table, "> 1  nicht ok" in the lines, and against the verdict.
-/// The checks store a value strictly between 1.0 and 1.001 as 1.0, so anything above 1.0 that reaches the list
-/// (1.001 itself, or a value no check snapped) is over its resistance and must read as such everywhere.
+/// Anything above 1.0 that reaches the list is over its resistance and must read as such everywhere (the checks
+/// store a value just above 1 as 1.001, Judged_Utilisation of base/rounding.h, so that it never prints "1.000").
 inline constexpr double Utilisation_Exceeded_Limit = 1.0;
 /// Above this an overall utilisation counts as failed: the numbers are no longer meaningful.
 inline constexpr double Utilisation_Overflow_Limit = 999.999;

@@ -1,5 +1,6 @@
 #include "report/print_options/print_options.h"
 
+#include "base/refused_field.h"
 #include "host/system/current_object.h"
 #include "report/print_options/remarks.h"
 #include "report/text/text_records.h"
@@ -116,8 +117,8 @@ bool Read_Real(std::FILE* file, double& value)
 }
 
 /// Every member brought into the range the print-control sheet allows: a check box is on or off, the radio groups
-/// hold their values, the scale denominator is not negative and the tolerance lies within 0 to 10 %. A stored
-/// tolerance of 500 % would otherwise let every utilisation up to 6 pass.
+/// hold their values and the scale denominator is not negative. The tolerance was refused on reading when it lay
+/// outside 0 to 10 %.
 void Clamp_to_Sheet_Ranges(OLI_PROPS& r)
 {
     for (int* flag :
@@ -154,6 +155,13 @@ bool Read_Later_Members(std::FILE* file, int version, OLI_PROPS& r)
         }
     }
     if (version >= VERSION_TOLERANCE && !Read_Real(file, r.tolerance_percent)) {
+        return false;
+    }
+    // The accepted excess of the verdict: a stored value outside the sheet's 0 to 10 % is damage, not a setting, and
+    // clamping it would still accept 10 %. The file is refused behind the value.
+    if (!(r.tolerance_percent >= 0.0 && r.tolerance_percent <= TOLERANCE_MAX_PERCENT)) {
+        Note_Refused_Field("Toleranz", 0.0, TOLERANCE_MAX_PERCENT, "%");
+        r.tolerance_percent = 0.0;
         return false;
     }
     return true;

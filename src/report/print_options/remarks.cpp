@@ -8,7 +8,6 @@
 namespace {
 
 constexpr double REMARKS_SPACE_AFTER_CM = 0.3;
-constexpr double TOLERANCE_MAX_PERCENT = 10.0;
 
 } // namespace
 

@@ -18,5 +18,7 @@ int Wrap_OLI_Remarks(std::string& remarks);
 /// "Vorbemerkungen" in bold, the text wrapped to the comment width, and 0.3 cm of space; nothing for no text.
 void Write_OLI_Remarks(std::FILE* file, const char* text);
 
+/// The largest accepted excess of the verdict that the print-control sheet allows, per cent.
+inline constexpr double TOLERANCE_MAX_PERCENT = 10.0;
 /// Change callback of the tolerance field: 0 to 10 %.
 double* Clamp_Result_Tolerance(double* value);

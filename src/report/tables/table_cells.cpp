@@ -8,8 +8,8 @@
 namespace {
 
 constexpr double ZERO_BAND = 0.0001; // a value this close to zero counts as "not used"
-// Utilisations above are shown red: the checks store a value strictly between 1.0 and 1.001 as 1.0, so anything
-// above 1.0 in a table (1.001 itself, or a value no check snapped) is over its resistance, as the verdict judges it.
+// Utilisations above are shown red: anything above 1.0 in a table is over its resistance, as the verdict judges it
+// (the checks store a value just above 1 as 1.001, Judged_Utilisation of base/rounding.h).
 constexpr double OVERLOAD_LIMIT = 1.0;
 constexpr double MAXIMUM_MATCH = 0.0001; // a value this close to the column maximum is underlined
 

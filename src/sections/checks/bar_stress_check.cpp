@@ -1,5 +1,7 @@
 #include "sections/checks/bar_stress_check.h"
 
+#include "base/rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -22,7 +24,6 @@ constexpr double kN_to_N = 1000.0;
 constexpr double kNm_to_Nmm = 1e6;
 constexpr double Flat_Shear_Factor = 1.5;        // τ_max = 1.5·V/A of a rectangle
 constexpr double Round_Shear_Factor = 4.0 / 3.0; // τ_max = 4/3·V/A of a solid circle
-constexpr double Utilisation_Band = 1.001;
 constexpr double Print_Force = 0.001;
 constexpr int Items_per_Line = 4;
 constexpr double Tab_Position = 8.0; // cm
@@ -189,8 +190,7 @@ BAR_STRESS_RESULT Calc_Bar_Stresses(const STEEL_PROFILE& p, const MEMBER_FORCES&
     r.Sigma_v = Equivalent_Stress(p, f, sigma_N);
     r.f_yd = gamma_M > 0.0 ? p.steel.Fy / gamma_M : 0.0;
     r.U = r.f_yd > 0.0 ? r.Sigma_v / r.f_yd : 0.0;
-    if (r.U > 1.0 && r.U < Utilisation_Band)
-        r.U = 1.0;
+    r.U = Judged_Utilisation(r.U);
     r.U_max = std::max(r.U, 0.0);
     return r;
 }
@@ -216,8 +216,7 @@ int Check_Bar_Section_Stresses(STEEL_PROFILE* profile, double gamma_M, int rule_
     if (with_ct) {
         r.U_ct = Calc_Profile_Class_Utilisation(profile, Method_Elastic_Elastic, -kN_to_N * f.N, -kNm_to_Nmm * f.M_y,
                                                 -kNm_to_Nmm * f.M_z, gamma_M, rule_switch, fire_switch, file, detail);
-        if (r.U_ct > 1.0 && r.U_ct < Utilisation_Band)
-            r.U_ct = 1.0;
+        r.U_ct = Judged_Utilisation(r.U_ct);
         r.U_max = std::max({r.U, r.U_ct, 0.0});
     }
     if (file != nullptr)

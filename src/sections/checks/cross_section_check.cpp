@@ -26,8 +26,8 @@ constexpr double Bimoment_Noise = 1e-6; // kNm²
 constexpr double No_Force = 0.001;
 constexpr double Grade_Tolerance = 1.0; // N/mm² between the profile's f_y and the grade table's
 constexpr double Class_Check_Failed = -0.1;
-constexpr double Class_Limit_Met = 1.001; // a c/t utilisation up to this meets the class (as the class check rounds)
-constexpr double Report_Space = 0.3;      // cm
+constexpr double Class_Limit_Met = 1.0; // a c/t utilisation up to this meets the class (as the class check judges it)
+constexpr double Report_Space = 0.3;    // cm
 
 enum ADMISSION : int
 {

@@ -1,5 +1,7 @@
 #include "sections/checks/plate_classification.h"
 
+#include "base/rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,8 +16,7 @@ constexpr double Alpha_Whole_Compressed = 0.99;
 constexpr double Alpha_Bending_Low = 0.49;
 constexpr double Alpha_Bending_High = 0.51;
 constexpr double Psi_Lowest = -3.0;
-constexpr double Equality_Tolerance = 1e-9; // relative, far below any printed digit
-constexpr double Utilisation_Band = 1.001;
+constexpr double Equality_Tolerance = 1e-9;      // relative, far below any printed digit
 constexpr double Aluminium_Epsilon_Base = 250.0; // N/mm², EN 1999-1-1, 6.1.4.4
 
 /// EN 1999-1-1, Table 6.2: β1, β2, β3 by buckling class (A, B) and welding (welded, unwelded).
@@ -196,7 +197,7 @@ double Utilisation_of(const PLATE_CLASSIFICATION& c, int utilisation_class)
     if (beta <= Ratio_Threshold)
         return 0.0;
     const double u = c.r / beta;
-    return u > 1.0 && u < Utilisation_Band ? 1.0 : u;
+    return Judged_Utilisation(u);
 }
 
 } // namespace

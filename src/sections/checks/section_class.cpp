@@ -1,5 +1,7 @@
 #include "sections/checks/section_class.h"
 
+#include "base/rounding.h"
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
@@ -17,7 +19,6 @@ constexpr double Compression_Threshold = 0.01; // N
 constexpr double Moment_Threshold = 0.0001;    // Nmm
 constexpr double Width_Threshold = 0.001;      // mm
 constexpr double Print_Threshold = 0.001;
-constexpr double Utilisation_Band = 1.001;
 constexpr double Aluminium_Epsilon_Base = 250.0;
 constexpr double Uniform_Tolerance = 0.01;
 
@@ -299,8 +300,7 @@ int Classify_Profile_Section(const STEEL_PROFILE* profile, double N, double M_y,
         Classify_Parts(ctx, Parts_of(profile->type), stresses, classes, u_max);
 
     const int section_class = std::max({classes.Top, classes.Bottom, classes.Web});
-    if (u_max > 1.0 && u_max < Utilisation_Band)
-        u_max = 1.0;
+    u_max = Judged_Utilisation(u_max);
     if (file != nullptr && section_class >= 1 && (classes.Top > 0 || classes.Bottom > 0))
         Write_Summary(ctx, section_class, u_max);
     return finish(section_class);

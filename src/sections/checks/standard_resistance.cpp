@@ -1,5 +1,7 @@
 #include "sections/checks/standard_resistance.h"
 
+#include "base/rounding.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -11,7 +13,6 @@ namespace {
 constexpr double Force_Present = 10.0;   // N
 constexpr double Moment_Present = 100.0; // Nmm
 constexpr double Resistance_Threshold = 0.001;
-constexpr double Utilisation_Band = 1.001;
 constexpr double Tau_Equality = 0.01;  // N/mm²
 constexpr double Shear_Fraction = 0.5; // EN 1993-1-1, 6.2.8(2): no reduction up to half the shear resistance
 constexpr double Pi = 3.14159265358979323846;
@@ -23,7 +24,7 @@ bool Is_I_Family(int type)
 
 double Band(double u)
 {
-    return u > 1.0 && u < Utilisation_Band ? 1.0 : u;
+    return Judged_Utilisation(u);
 }
 
 double Ratio_or_1000(double value, double resistance)

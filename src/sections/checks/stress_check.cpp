@@ -3,6 +3,8 @@
 
 #include "sections/checks/stress_check.h"
 
+#include "base/rounding.h"
+
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -35,7 +37,6 @@ constexpr int Request_Kind_Check = 2;
 constexpr int Method_Code_Offset = 2; ///< method codes of the request: 2 elastic, 3, 4, 5 the plastic methods
 constexpr int Code_Elastic = 2, Code_Partial_Forces = 3, Code_Limit_Stresses = 4, Code_Extended = 5;
 constexpr int No_Moment_Limit = 0x1000; ///< extra option: no limitation of the plastic moments
-constexpr double Snap_Limit = 1.001;
 constexpr int Shape_Code_I = 1;
 constexpr int Shape_Code_Singly_Symmetric_Box = 9;
 constexpr double Lever_Tolerance = 0.001;
@@ -49,7 +50,7 @@ float Both_Halves(int code)
 
 double Snap(double u)
 {
-    return u > 1.0 && u < Snap_Limit ? 1.0 : u;
+    return Judged_Utilisation(u);
 }
 
 struct PREPARED

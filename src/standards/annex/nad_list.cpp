@@ -145,6 +145,11 @@ int Activate_NAD_Quietly()
     return Activate_Current_Name();
 }
 
+void Note_Missing_NAD(const char* name)
+{
+    Load_Failure = NAD_LOAD_FAILURE{name != nullptr ? name : "", NAD_Missing_Reason};
+}
+
 const NAD_LOAD_FAILURE* NAD_Load_Failure()
 {
     return Load_Failure ? &*Load_Failure : nullptr;

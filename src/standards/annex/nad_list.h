@@ -51,6 +51,13 @@ struct NAD_LOAD_FAILURE
 /// The failure of the last activation; null when the annex in force was read or is built in.
 const NAD_LOAD_FAILURE* NAD_Load_Failure();
 
+/// Why an annex that a position names and that is not in the list has no values here.
+inline constexpr const char* NAD_Missing_Reason = "seine Datei ist nicht vorhanden";
+/// Keeps the failure of an annex that a position names and that no longer exists, as for an annex whose file cannot
+/// be read: the values in force are not its values, so no report may give a positive verdict on them. Kept until the
+/// next activation (the user choosing an annex).
+void Note_Missing_NAD(const char* name);
+
 /// The message on the failure of the last activation (a line on stderr without a screen); nothing without one.
 void Report_NAD_Load_Failure();
 

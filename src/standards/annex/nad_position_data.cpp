@@ -60,6 +60,7 @@ void Warn_Annex_Missing(const std::string& requested)
     Fill_Message("gewährleisten, wird auf das NAD");
     Fill_Message(Current_NAD_Name());
     Fill_Message("umgeschaltet.");
+    Fill_Message("Ohne seine Werte gilt kein Nachweis.");
     Draw_Message();
 }
 
@@ -123,6 +124,9 @@ int Set_NAD_of_Data(const char* name)
     if (local || requested == Current_NAD_Name()) {
         return Tell_Unreadable_Annex();
     }
+    // The position was designed with values that are not here: the German ones serve the editor, and no verdict
+    // holds until the user chooses an annex (the sheet's choice activates it, which clears the failure).
+    Note_Missing_NAD(requested.c_str());
     if (Missing_NAD_Sheet != nullptr) {
         return Missing_NAD_Sheet(requested.c_str(), Current_NAD_Name());
     }

@@ -1,5 +1,6 @@
 #include "standards/materials/fastener.h"
 
+#include "base/refused_field.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/record_fields.h"
 
@@ -34,13 +35,23 @@ constexpr double Default_Anchor_Plate_Thickness = 20.0;
 /// Default resin strength of injection bolts f_b,resin (N/mm²).
 constexpr double Default_Resin_Strength = 150.0;
 
-/// One stored field: an int with its range or a double.
+/// The largest dimension, strength or force that the fastener fields show ("%6.1f" of mm, N/mm² and kN; the preload
+/// in N); every stored real of the record is a dimension, a strength or a force, none of them negative. A value
+/// beyond is damage.
+constexpr double Largest_Field_Value = 9999.9;
+constexpr double Largest_Preload = 9999.9e3; ///< N
+/// Areas are derived from the diameter of at most 9999.9 mm.
+constexpr double Largest_Area = 0.785 * Largest_Field_Value * Largest_Field_Value; ///< mm²
+
+/// One stored field: an int with its range, or a double with its range and the name its field shows.
 struct FIELD
 {
     int* Int = nullptr;
     double* Real = nullptr;
     int Minimum = INT_MIN;
     int Maximum = INT_MAX;
+    const char* Name = nullptr;
+    double Real_Maximum = Largest_Field_Value;
 };
 
 FIELD Int_Field(int& value, int minimum = INT_MIN, int maximum = INT_MAX)
@@ -48,17 +59,46 @@ FIELD Int_Field(int& value, int minimum = INT_MIN, int maximum = INT_MAX)
     return FIELD{&value, nullptr, minimum, maximum};
 }
 
-FIELD Real_Field(double& value)
+/// A switch of the fastener fields: 0 or 1.
+FIELD Switch_Field(int& value, const char* name)
 {
-    return FIELD{nullptr, &value};
+    return FIELD{&value, nullptr, 0, 1, name};
+}
+
+FIELD Real_Field(double& value, const char* name, double maximum = Largest_Field_Value)
+{
+    return FIELD{nullptr, &value, INT_MIN, INT_MAX, name, maximum};
+}
+
+bool Read_Field(std::FILE* stream, const FIELD& field)
+{
+    if (field.Int != nullptr) {
+        if (field.Name == nullptr) {
+            return Read_Int_Field(stream, *field.Int, field.Minimum, field.Maximum);
+        }
+        if (!Read_Int_Field(stream, *field.Int)) {
+            return false;
+        }
+        if (*field.Int < field.Minimum || *field.Int > field.Maximum) {
+            Note_Refused_Field(field.Name, field.Minimum, field.Maximum, "");
+            return false;
+        }
+        return true;
+    }
+    if (!Read_Double_Field(stream, *field.Real)) {
+        return false;
+    }
+    if (!(*field.Real >= 0.0 && *field.Real <= field.Real_Maximum)) {
+        Note_Refused_Field(field.Name, 0.0, field.Real_Maximum, "");
+        return false;
+    }
+    return true;
 }
 
 bool Read_Fields(std::FILE* stream, std::span<const FIELD> fields)
 {
     for (const FIELD& field : fields) {
-        const bool ok = field.Int != nullptr ? Read_Int_Field(stream, *field.Int, field.Minimum, field.Maximum)
-                                             : Read_Double_Field(stream, *field.Real);
-        if (!ok) {
+        if (!Read_Field(stream, field)) {
             return false;
         }
     }
@@ -77,31 +117,31 @@ bool Read_First_Fields(std::FILE* stream, FASTENER& f, int version)
     const FIELD first_fields[] = {
         Int_Field(f.Kind, 0, Fastener_Kind_Count - 1),
         Int_Field(f.Grade_Index, 0, Bolt_Class_Count - 1),
-        Int_Field(f.Slip_Resistant),
+        Switch_Field(f.Slip_Resistant, "gleitfeste Verbindung"),
         Int_Field(f.Hole_Type, 0, Fastener_Hole_Type_Count - 1),
-        Real_Field(f.T_ks),
-        Int_Field(f.Preloadable),
-        Int_Field(f.Fitted_Bolt),
+        Real_Field(f.T_ks, "Senktiefe am Kopf"),
+        Switch_Field(f.Preloadable, "vorspannbare Garnitur"),
+        Switch_Field(f.Fitted_Bolt, "Passschraube"),
         Int_Field(f.Size_Index, 0, size_count - 1),
-        Int_Field(f.User_Grade),
-        Int_Field(f.User_Size),
-        Real_Field(f.F_yb),
-        Real_Field(f.F_ub),
-        Real_Field(f.D),
-        Real_Field(f.Clearance),
-        Real_Field(f.Plate.T),
-        Real_Field(f.A),
-        Real_Field(f.A_s),
-        Real_Field(f.S),
-        Real_Field(f.E_corner),
-        Real_Field(f.T_p),
-        Real_Field(f.D_p),
-        Real_Field(f.T_k),
-        Real_Field(f.T_m),
-        Real_Field(f.Plate.L),
-        Real_Field(f.Hole_Extra),
-        Real_Field(f.Plate.B),
-        Int_Field(f.Replaceable),
+        Switch_Field(f.User_Grade, "Festigkeitsklasse vorgegeben"),
+        Switch_Field(f.User_Size, "Schraubengröße vorgegeben"),
+        Real_Field(f.F_yb, "Streckgrenze f_yb"),
+        Real_Field(f.F_ub, "Zugfestigkeit f_ub"),
+        Real_Field(f.D, "Schaftdurchmesser d"),
+        Real_Field(f.Clearance, "Lochspiel"),
+        Real_Field(f.Plate.T, "Blechdicke t"),
+        Real_Field(f.A, "Schaftquerschnitt A", Largest_Area),
+        Real_Field(f.A_s, "Spannungsquerschnitt A_s", Largest_Area),
+        Real_Field(f.S, "Schlüsselweite s"),
+        Real_Field(f.E_corner, "Eckmaß e"),
+        Real_Field(f.T_p, "Scheibendicke"),
+        Real_Field(f.D_p, "Scheibendurchmesser"),
+        Real_Field(f.T_k, "Kopfhöhe"),
+        Real_Field(f.T_m, "Mutterhöhe"),
+        Real_Field(f.Plate.L, "Blechlänge l"),
+        Real_Field(f.Hole_Extra, "Lochspiel oder Langloch"),
+        Real_Field(f.Plate.B, "Blechbreite b"),
+        Switch_Field(f.Replaceable, "austauschbar"),
         Int_Field(f.Material_Index, 0),
     };
     if (!Read_Fields(stream, first_fields)) {
@@ -122,12 +162,14 @@ bool Read_Later_Fields(std::FILE* stream, FASTENER& f, int version)
         int Version;
         std::span<const FIELD> Fields;
     };
-    const FIELD countersunk[] = {Int_Field(f.Countersunk), Real_Field(f.T_ms), Real_Field(f.D_ks)};
-    const FIELD elongation[] = {Real_Field(f.Elongation)};
-    const FIELD preload[] = {Real_Field(f.F_pC)};
+    const FIELD countersunk[] = {Switch_Field(f.Countersunk, "Senkschraube"),
+                                 Real_Field(f.T_ms, "Senktiefe an der Mutter"), Real_Field(f.D_ks, "Senkdurchmesser")};
+    const FIELD elongation[] = {Real_Field(f.Elongation, "Bruchdehnung")};
+    const FIELD preload[] = {Real_Field(f.F_pC, "Vorspannkraft F_p,C", Largest_Preload)};
     const FIELD washers[] = {Int_Field(f.Washer_Sides, 0, most_washer_sides)};
-    const FIELD threaded[] = {Int_Field(f.Threaded_Hole), Real_Field(f.Thread_Length)};
-    const FIELD clearance[] = {Int_Field(f.Clearance_2mm)};
+    const FIELD threaded[] = {Switch_Field(f.Threaded_Hole, "Gewindeloch"),
+                              Real_Field(f.Thread_Length, "Einschraublänge")};
+    const FIELD clearance[] = {Switch_Field(f.Clearance_2mm, "Lochspiel 2 mm")};
     const LATER_FIELDS later[] = {
         {Version_Countersunk, countersunk}, {Version_Elongation, elongation},  {Version_Preload, preload},
         {Version_Washer_Sides, washers},    {Version_Threaded_Hole, threaded}, {Version_Clearance_2mm, clearance},
@@ -144,8 +186,9 @@ bool Read_Later_Fields(std::FILE* stream, FASTENER& f, int version)
 bool Read_Anchor_Fields(std::FILE* stream, FASTENER& f, int version)
 {
     if (version >= Version_Anchor_Plate) {
-        const FIELD anchor_plate[] = {Int_Field(f.Anchor_Head_Plate), Real_Field(f.Anchor_Plate_Diameter),
-                                      Real_Field(f.Anchor_Plate_Thickness)};
+        const FIELD anchor_plate[] = {Switch_Field(f.Anchor_Head_Plate, "Ankerplatte"),
+                                      Real_Field(f.Anchor_Plate_Diameter, "Ankerplattendurchmesser"),
+                                      Real_Field(f.Anchor_Plate_Thickness, "Ankerplattendicke")};
         if (!Read_Fields(stream, anchor_plate)) {
             return false;
         }
@@ -155,7 +198,7 @@ bool Read_Anchor_Fields(std::FILE* stream, FASTENER& f, int version)
         f.Anchor_Plate_Thickness = Default_Anchor_Plate_Thickness;
     }
     if (version >= Version_Anchor_Tested) {
-        return Read_Int_Field(stream, f.Anchor_Tested);
+        return Read_Field(stream, Switch_Field(f.Anchor_Tested, "Anker mit Eignungsprüfung"));
     }
     f.Anchor_Tested = 0;
     return true;

@@ -302,7 +302,9 @@ int Check_One_Spacing(SPACING_LINE& line, const SPACING_LIMIT& limit, double d0,
         if (exceeded) {
             result |= SPACING_MAXIMUM_EXCEEDED;
         }
-        if (print_all) {
+        // A missed minimum is the failure of the line, marked "!!": the maximum that holds beside it would read as
+        // failed too, so it is shown only where it is the message that applies.
+        if (print_all && (exceeded || !missed)) {
             std::snprintf(text, sizeof text, limit.Maximum_Text, index, limit.Value,
                           Get_Compare_Sign_LE(float(limit.Value), float(limit.Maximum)), OLI_Times_Sign, limit.Maximum);
             line.Item(text);

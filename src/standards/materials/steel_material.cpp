@@ -1,5 +1,6 @@
 #include "standards/materials/steel_material.h"
 
+#include "base/refused_field.h"
 #include "report/text/text_records.h"
 #include "standards/materials/record_fields.h"
 #include "standards/materials/steel_grades.h"
@@ -11,6 +12,42 @@
 using namespace materials_detail;
 
 namespace {
+
+/// The ranges of the steel grade fields ("%6.1f" N/mm², "%8.1f" N/mm², "%6.2f"); a stored value beyond is damage.
+struct RANGE
+{
+    double Minimum, Maximum;
+    const char* Unit;
+};
+constexpr RANGE Strength_Range = {0.0, 9999.9, "N/mm²"};
+constexpr RANGE Modulus_Range = {0.0, 999999.9, "N/mm²"};
+constexpr RANGE Beta_w_Range = {0.0, 1.0, ""};
+constexpr RANGE Poisson_Range = {0.0, 0.5, ""}; ///< an isotropic material's ν
+constexpr RANGE Expansion_Range = {0.0, 999.99, ""};
+
+bool Read_Bounded(std::FILE* stream, double& value, const RANGE& range, const char* name)
+{
+    if (!Read_Double_Field(stream, value)) {
+        return false;
+    }
+    if (!(value >= range.Minimum && value <= range.Maximum)) {
+        Note_Refused_Field(name, range.Minimum, range.Maximum, range.Unit);
+        return false;
+    }
+    return true;
+}
+
+bool Read_Switch(std::FILE* stream, int& value, const char* name)
+{
+    if (!Read_Int_Field(stream, value)) {
+        return false;
+    }
+    if (value != 0 && value != 1) {
+        Note_Refused_Field(name, 0, 1, "");
+        return false;
+    }
+    return true;
+}
 
 /// Values that agree within this absolute difference compare equal.
 constexpr double Compare_Tolerance = 0.01;
@@ -149,9 +186,14 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
     double old_fu = 0.0;
     if (!Read_Record_Version(stream, version, Steel_Material_Version) ||
         !Read_Int_Field(stream, m.Grade_Index, 0, Steel_Material_Grade_Index_Limit) ||
-        !Read_Int_Field(stream, m.User_Values) || !Read_Double_Field(stream, old_fy) ||
-        !Read_Double_Field(stream, old_fu) || !Read_Double_Field(stream, m.Beta_w) || !Read_Double_Field(stream, m.E) ||
-        !Read_Double_Field(stream, m.Nu) || !Read_Double_Field(stream, m.G) || !Read_Double_Field(stream, m.Alpha_T)) {
+        !Read_Switch(stream, m.User_Values, "Stahlsorte Vorgabe") ||
+        !Read_Bounded(stream, old_fy, Strength_Range, "Streckgrenze f_y") ||
+        !Read_Bounded(stream, old_fu, Strength_Range, "Zugfestigkeit f_u") ||
+        !Read_Bounded(stream, m.Beta_w, Beta_w_Range, "Korrelationsbeiwert beta_w") ||
+        !Read_Bounded(stream, m.E, Modulus_Range, "E-Modul") ||
+        !Read_Bounded(stream, m.Nu, Poisson_Range, "Querdehnzahl") ||
+        !Read_Bounded(stream, m.G, Modulus_Range, "Schubmodul") ||
+        !Read_Bounded(stream, m.Alpha_T, Expansion_Range, "Wärmedehnzahl")) {
         return 1;
     }
     if (version < Version_Ranges) {
@@ -160,7 +202,7 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
     }
     double* const ranges[] = {&m.Fy_Range1, &m.Fu_Range1, &m.Fy_Range2, &m.Fu_Range2, &m.Fy_Range3, &m.Fu_Range3};
     for (double* range : ranges) {
-        if (!Read_Double_Field(stream, *range)) {
+        if (!Read_Bounded(stream, *range, Strength_Range, "Festigkeit f_y, f_u")) {
             return 1;
         }
     }

@@ -87,6 +87,7 @@ TEST(MeshSize, CountsBeyondTheSolverAreStoredAndReported)
     std::fclose(list);
     EXPECT_EQ(ep.Elements_X, 250);
     EXPECT_NE(std::string(text, size).find("(250 > 200)"), std::string::npos);
+    EXPECT_NE(std::string(text, size).find("die Genauigkeit der Berechnung kann nicht"), std::string::npos);
     std::free(text);
 }
 

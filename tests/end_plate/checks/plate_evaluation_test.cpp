@@ -214,8 +214,8 @@ TEST(PlateEvaluation, TheFullListShowsTheTermsOfThePlasticBoltForceUtilisation)
 TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOneValue)
 {
     // Bolt 1 preloaded, a little past its limit: F_t = 95.2 kN, w_t c = 1.5 · 200000 = 300 kN, so C = 95.2 kN;
-    // bolt 2 elastic below its limit: C = F_t = 94.9 kN. U_pl,s = (95.2 + 94.9) / (2 · 95) = 1.000526, which is
-    // stored as 1.0 (part utilisations between 1.0 and 1.001): sign, mark and verdict then read "1.000 ≤ 1 ok".
+    // bolt 2 elastic below its limit: C = F_t = 94.9 kN. U_pl,s = (95.2 + 94.9) / (2 · 95) = 1.000526 exceeds 1:
+    // it is stored as 1.001, the least value that prints above 1, so figure, sign, mark and verdict read exceeded.
     const auto joint = Plate_with_Results();
     joint->Plastic_Bolts = 1;
     joint->Plastic_Bolt_Force_Utilisation = 1;
@@ -237,17 +237,38 @@ TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOn
     std::fclose(list);
     const std::string text(bytes, size);
     std::free(bytes);
-    EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Plastic_Bolt_Forces, 1.0);
-    const std::string line =
-        std::string("U╬\\pl,t,s╬r = 1.000  ") + Get_Compare_Sign_LE(1.0f, 1.0f) + "  1  " + Get_Ok_Mark();
+    EXPECT_DOUBLE_EQ(joint->Combination_Results[0].Plastic_Bolt_Forces, 1.001);
+    const std::string line = std::string("U╬\\pl,t,s╬r = 1.001  >  1  ") + Get_Not_Ok_Mark();
     EXPECT_NE(text.find(line), std::string::npos) << text;
 
-    // A value a hair above 1 that was not snapped reads ">" beside "nicht ok", never "≤".
+    // A value a hair above 1 that was not judged reads ">" beside "nicht ok", never "≤"; floating-point noise of 1
+    // is 1 and reads "≤ 1 ok", as the verdict takes it.
     bytes = nullptr;
     list = open_memstream(&bytes, &size);
-    Write_Utilisation_Tail(list, 1.0 + 1e-9);
+    Write_Utilisation_Tail(list, 1.0 + 1e-6);
+    Write_Utilisation_Tail(list, 1.0 + 1e-12);
     std::fclose(list);
-    EXPECT_NE(std::string(bytes, size).find(std::string("= 1.000  >  1  ") + Get_Not_Ok_Mark()), std::string::npos);
+    const std::string tails(bytes, size);
+    EXPECT_NE(tails.find(std::string("= 1.000  >  1  ") + Get_Not_Ok_Mark()), std::string::npos) << tails;
+    EXPECT_NE(tails.find(std::string("= 1.000  ") + Get_Compare_Sign_LE(1.0f, 1.0f) + "  1  " + Get_Ok_Mark()),
+              std::string::npos)
+        << tails;
+    std::free(bytes);
+
+    // With 2 % accepted by the print options a combination at 1.015 holds, and its line says by what; 1.03 does
+    // not: one rule with the verdict (1 + 2/100 = 1.02).
+    bytes = nullptr;
+    list = open_memstream(&bytes, &size);
+    Write_Utilisation_Tail(list, 1.015, 2.0);
+    Write_Utilisation_Tail(list, 1.02, 2.0);
+    Write_Utilisation_Tail(list, 1.03, 2.0);
+    std::fclose(list);
+    const std::string tolerated(bytes, size);
+    const std::string within =
+        std::string("  ") + Get_Compare_Sign_LE(1.0f, 1.0f) + "  1 + 2% Toleranz  " + Get_Ok_Mark();
+    EXPECT_NE(tolerated.find("= 1.015" + within), std::string::npos) << tolerated;
+    EXPECT_NE(tolerated.find("= 1.020" + within), std::string::npos) << tolerated;
+    EXPECT_NE(tolerated.find(std::string("= 1.030  >  1  ") + Get_Not_Ok_Mark()), std::string::npos) << tolerated;
     std::free(bytes);
 }
 

@@ -171,7 +171,8 @@ TEST(SingleBoltChecks, InFireASlipResistantBoltCarriesAsABearingTypeBolt)
 
 TEST(SingleBoltChecks, SnappingAndRunningMaxima)
 {
-    EXPECT_DOUBLE_EQ(Snap_Utilisation(1.0005), 1.0);
+    EXPECT_DOUBLE_EQ(Snap_Utilisation(1.0005), 1.001); // above its resistance: never "1.000"
+    EXPECT_DOUBLE_EQ(Snap_Utilisation(1.0 + 1e-12), 1.0);
     EXPECT_DOUBLE_EQ(Snap_Utilisation(1.001), 1.001);
     EXPECT_DOUBLE_EQ(Snap_Utilisation(0.9995), 0.9995);
     double r = 0.0;

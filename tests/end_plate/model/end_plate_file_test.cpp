@@ -1,6 +1,7 @@
 #include "end_plate_fixture.h"
 #include "record_text.h"
 
+#include "base/refused_field.h"
 #include "connections/welds/weld.h"
 #include "end_plate/model/end_plate_file.h"
 #include "end_plate/model/end_plate_geometry.h"
@@ -9,6 +10,7 @@
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_text_record.h"
 
+#include <climits>
 #include <cmath>
 #include <cstring>
 
@@ -212,6 +214,10 @@ TEST_F(END_PLATE_FILE, ValuesBeyondTheirPagesAreRefusedAndNamesAreNoMarkUp)
         {"contact share -0.1", [](END_PLATE& r) { r.Contact_Fraction = -0.1; }},
         {"N of 1e38 kN", [](END_PLATE& r) { r.Combinations[0].N = 1e41; }},
         {"M_y of 1e7 kNm", [](END_PLATE& r) { r.Combinations[0].M_y = 1e16; }},
+        // A factor on the forces of 0 or below checks no load or the reversed one: refused, never taken for 1.
+        {"force factor 0", [](END_PLATE& r) { r.Force_Factor = 0.0; }},
+        {"force factor -1", [](END_PLATE& r) { r.Force_Factor = -1.0; }},
+        {"force factor 1e308", [](END_PLATE& r) { r.Force_Factor = 1e308; }},
     };
     for (const CASE& c : refused) {
         auto joint = Default_Joint();
@@ -227,6 +233,71 @@ TEST_F(END_PLATE_FILE, ValuesBeyondTheirPagesAreRefusedAndNamesAreNoMarkUp)
     ASSERT_EQ(Read_Record_Text(Write_Record_Text(*joint), read), 0);
     EXPECT_DOUBLE_EQ(read.Contact_Fraction, 0.25);
     EXPECT_STREQ(read.Combinations[0].Name, "Wind +Hstark+{C 1 230 0 0}") << "a name opens no mark-up in the list";
+}
+
+// Every stored value is bounded to the range its page allows; a value outside it is damage: the file is refused,
+// the reader stops behind the value and names the field. Within the range the value is taken.
+TEST_F(END_PLATE_FILE, EveryStoredValueOutsideItsPageNamesItsField)
+{
+    struct CASE
+    {
+        const char* Field;
+        void (*Change)(END_PLATE&);
+    };
+    const CASE refused[] = {
+        {"Nahtdicke a", [](END_PLATE& r) { r.Weld.Throat = 1e308; }},
+        {"Nahtdicke a", [](END_PLATE& r) { r.Weld.Throat = 1e20; }},
+        {"Nahtdicke a", [](END_PLATE& r) { r.Weld.Throat = 100000.0; }},
+        {"Blechdicke t", [](END_PLATE& r) { r.Plate.T = 1e308; }},
+        {"Dehnungsfaktor der Schrauben", [](END_PLATE& r) { r.Bolt_Strain_Factor = 4.0; }},
+        {"Auslastungsfaktor f_y,f", [](END_PLATE& r) { r.Plate_Utilisation_Factor = 3.0; }},
+        {"Auslastungsfaktor f_t,f", [](END_PLATE& r) { r.Bolt_Utilisation_Factor = 1.5; }},
+        {"Toleranz", [](END_PLATE& r) { r.Print_Options.tolerance_percent = 1e6; }},
+        // 1e308 written with "%lf" is a word of 309 digits, longer than any number the reader takes: refused too.
+        {"", [](END_PLATE& r) { r.Print_Options.tolerance_percent = 1e308; }},
+        {"Toleranz", [](END_PLATE& r) { r.Print_Options.tolerance_percent = -1.0; }},
+        {"Vorspannkraft automatisch", [](END_PLATE& r) { r.Template_Preload_Auto = -1; }},
+        {"Vorspannkraft automatisch", [](END_PLATE& r) { r.Template_Preload_Auto = 7; }},
+        {"Vorspannkraft automatisch", [](END_PLATE& r) { r.Template_Preload_Auto = INT_MIN; }},
+        {"Vorspannkraft automatisch", [](END_PLATE& r) { r.Bolts[0].Preload_Auto = 2; }},
+        {"Nachweis der Schrauben", [](END_PLATE& r) { r.Check_Bolts = 5; }},
+        {"Toleranzgrenze", [](END_PLATE& r) { r.Tolerance = 1.5; }},
+        {"Blechbreite b", [](END_PLATE& r) { r.Plate.B = 20000.0; }},
+        {"Randabstand e", [](END_PLATE& r) { r.Edge_Left = -5.0; }},
+        {"Radius des Schraubenkreises", [](END_PLATE& r) { r.Circle_Radius = 1e12; }},
+        {"Nahtdicke a", [](END_PLATE& r) { r.Single_Weld_A[0] = 1e6; }},
+        {"Lochdurchmesser d", [](END_PLATE& r) { r.Weld.Hole_Diameter = -1.0; }},
+        {"Zugfestigkeit f_ub", [](END_PLATE& r) { r.Bolt_Template.F_ub = 1e6; }},
+        {"Schaftdurchmesser d", [](END_PLATE& r) { r.Bolt_Template.D = -1.0; }},
+        {"vorspannbare Garnitur", [](END_PLATE& r) { r.Bolt_Template.Preloadable = 3; }},
+        {"Festigkeit f_y, f_u", [](END_PLATE& r) { r.Steel.Fy_Range1 = 1e6; }},
+        {"Stahlsorte Vorgabe", [](END_PLATE& r) { r.Plate.Material.User_Values = 2; }},
+        {"Korrelationsbeiwert beta_w", [](END_PLATE& r) { r.Steel.Beta_w = 2.0; }},
+        {"Öffnungswinkel", [](END_PLATE& r) { r.Weld.Opening_Angle = 400.0; }},
+        {"durchgeschweißt", [](END_PLATE& r) { r.Weld.Full_Penetration = 5; }},
+        {"Zugfestigkeit des Schweißzusatzwerkstoffs", [](END_PLATE& r) { r.Weld.Filler_Strength = 1e6; }},
+    };
+    for (const CASE& c : refused) {
+        auto joint = Default_Joint();
+        c.Change(*joint);
+        END_PLATE read;
+        EXPECT_EQ(Read_Record_Text(Write_Record_Text(*joint), read), 1) << c.Field;
+        if (*c.Field != '\0') {
+            EXPECT_EQ(Refused_Field().rfind(c.Field, 0), 0u) << c.Field << ": " << Refused_Field();
+        }
+    }
+    // The ends of the ranges are taken: f_t,ε = 1 and f_y,f = 1 (the geometry check then sets them from its own
+    // rules), a tolerance of 10 %, a throat of 9999.9 mm.
+    auto joint = Default_Joint();
+    joint->Bolt_Strain_Factor = 1.0;
+    joint->Plate_Utilisation_Factor = 1.0;
+    joint->Print_Options.tolerance_percent = 10.0;
+    joint->Weld.Throat = 9999.9;
+    END_PLATE read;
+    ASSERT_EQ(Read_Record_Text(Write_Record_Text(*joint), read), 0) << Refused_Field();
+    EXPECT_TRUE(Refused_Field().empty());
+    EXPECT_DOUBLE_EQ(read.Weld.Throat, 9999.9);
+    EXPECT_DOUBLE_EQ(read.Print_Options.tolerance_percent, 10.0);
 }
 
 TEST_F(END_PLATE_FILE, ANewerVersionIsRefusedWithTheUsersMessage)

@@ -159,6 +159,19 @@ TEST_F(END_PLATE_GEOMETRY, ImpossibleJointsAreRefusedWithTheirMessages)
         {"fitted bolt with its thread in the shear plane", [](END_PLATE& r) { r.Bolt_Template.Fitted_Bolt = 1; },
          "Bei Passschrauben liegt der Schaft in der Scherfuge !",
          "Bei Passschrauben liegt der Schaft in der Scherfuge"},
+        // Four bolts on a circle of radius 0 all stand on one spot, as the same bolts typed freely: an input
+        // error, not a failed FE analysis.
+        {"circle of bolts of radius 0",
+         [](END_PLATE& r) {
+             r.Bolt_Arrangement = BOLTS_CIRCLE;
+             r.Circle_Bolt_Count = 4;
+             r.Circle_Radius = 0.0;
+         },
+         "Radius des Schraubenkreises r = 0", "(Radius des Schraubenkreises r = 0)"},
+        // A fillet weld that is checked has a throat the weld field can show, at least 0.1 mm.
+        {"weld throat 0", [](END_PLATE& r) { r.Weld.Throat = 0.0; }, "Nahtdicke a < 0.1 mm", "(Nahtdicke a < 0.1 mm)"},
+        {"weld throat 1e-6", [](END_PLATE& r) { r.Weld.Throat = 1e-6; }, "Nahtdicke a < 0.1 mm",
+         "(Nahtdicke a < 0.1 mm)"},
     };
     for (const CASE& c : cases) {
         auto joint = Default_Joint();

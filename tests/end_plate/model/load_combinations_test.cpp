@@ -104,7 +104,14 @@ TEST_F(LOAD_COMBINATIONS, AllocatingNothingLeavesOneEmptyCombination)
     EXPECT_EQ(Alloc_Load_Combinations(&record, 0), 1);
     EXPECT_EQ(record.Loads_Unit, LOADS_KN_KNM);
     EXPECT_EQ(Check_Loads_Present(&record), 0);
-    record.Combinations[0].V_y = 0.002;
+    // Below 10 N and 100 N·mm a force is noise to the section checks: no load. From there on it is one.
+    record.Combinations[0].V_y = 9.99;
+    record.Combinations[0].M_x = 99.9;
+    EXPECT_EQ(Check_Loads_Present(&record), 0);
+    record.Combinations[0].V_y = 10.0;
+    EXPECT_EQ(Check_Loads_Present(&record), 1);
+    record.Combinations[0].V_y = 0.0;
+    record.Combinations[0].M_x = -100.0;
     EXPECT_EQ(Check_Loads_Present(&record), 1);
     EXPECT_EQ(Alloc_Load_Combinations(nullptr, 7), 7);
 }

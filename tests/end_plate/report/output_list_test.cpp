@@ -172,6 +172,36 @@ TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
     EXPECT_EQ(text.find("N = 10.00 kN"), std::string::npos);
 }
 
+// Every factor but exactly 1 is applied and printed as it is taken: 10 kN · 1.0099 = 10.099 kN, shown "10.10";
+// 10 · 1.745 = 17.45 kN, 10 · 2.002 = 20.02 kN.
+TEST_F(OUTPUT_LIST, Every_Force_Factor_but_One_Is_Applied_and_Printed_as_Taken)
+{
+    struct CASE
+    {
+        double Factor;
+        const char* Line;
+        const char* Force;
+    };
+    const CASE cases[] = {
+        {1.0099, "Faktorisierung der Schnittgrößen mit 1.0099", "N = 10.10 kN"},
+        {1.745, "Faktorisierung der Schnittgrößen mit 1.745", "N = 17.45 kN"},
+        {2.002, "Faktorisierung der Schnittgrößen mit 2.002", "N = 20.02 kN"},
+        {2.4, "Faktorisierung der Schnittgrößen mit 2.40", "N = 24.00 kN"},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Joint_under(10.0, 0.0);
+        joint->Check_Section = 0;
+        joint->Force_Factor = c.Factor;
+        joint->Print_Options.result_detail = OLI_RESULTS_TABULAR;
+        joint->Print_Options.combination_detail = 1;
+        const std::string text = List_of(*joint);
+        EXPECT_NE(text.find(c.Line), std::string::npos) << c.Factor;
+        EXPECT_NE(text.find(c.Force), std::string::npos) << c.Factor;
+    }
+    auto joint = Joint_under(10.0, 0.0);
+    EXPECT_EQ(List_of(*joint).find("Faktorisierung"), std::string::npos);
+}
+
 TEST_F(OUTPUT_LIST, Every_Check_Switched_Off_Proves_Nothing)
 {
     // The lightly loaded joint of above with the plate, bolt, beam and weld checks switched off: the FE analysis
@@ -182,8 +212,64 @@ TEST_F(OUTPUT_LIST, Every_Check_Switched_Off_Proves_Nothing)
     joint->Check_Bolts = 0;
     joint->Check_Section = 0;
     joint->Check_Welds = 0;
-    const std::string text = List_of(*joint);
+    std::string text = List_of(*joint);
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
+    EXPECT_NE(text.find("Kein Nachweis geführt"), std::string::npos) << text;
+    // At detail 0 the positive verdict is not printed: an empty "Endergebnis" would read as a silent pass. The mode
+    // that computes forces only proves nothing either.
+    joint->Print_Options.result_detail = OLI_RESULTS_MINIMAL;
+    text = List_of(*joint);
+    EXPECT_NE(text.find("Kein Nachweis geführt"), std::string::npos) << text;
+    auto forces_only = Joint_under(10.0, 0.0);
+    forces_only->Check_Mode = CHECK_MODE_FE_ONLY;
+    text = List_of(*forces_only);
+    EXPECT_NE(text.find("Kein Nachweis geführt"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
+}
+
+// A force below 10 N or a moment below 100 N·mm is noise to the section checks (0.01 kN, 0.0001 kNm), which refuse
+// to check it: such a combination needs no check and is skipped as one of zeros, never failed. Beside the lightly
+// loaded combination of 10 kN the verdict is that one's; alone, nothing is loaded.
+TEST_F(OUTPUT_LIST, A_Combination_of_Negligible_Forces_Is_Skipped_as_One_of_Zeros)
+{
+    struct CASE
+    {
+        const char* What;
+        void (*Second)(LOAD_COMBINATION&);
+        int Load_Increase;
+    };
+    const CASE cases[] = {
+        {"N = 1 N", [](LOAD_COMBINATION& c) { c.N = 1.0; }, 0},
+        {"V_z = 1 N", [](LOAD_COMBINATION& c) { c.V_z = 1.0; }, 0},
+        {"M_y = 50 N·mm", [](LOAD_COMBINATION& c) { c.M_y = 50.0; }, 0},
+        {"zeros with the load-increase search", [](LOAD_COMBINATION&) {}, 1},
+        {"N = 1 N with the load-increase search", [](LOAD_COMBINATION& c) { c.N = 1.0; }, 1},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Joint_under(10.0, 0.0);
+        joint->Check_Section = 1;
+        const LOAD_COMBINATION first = joint->Combinations[0];
+        Alloc_Load_Combinations(joint.get(), 2);
+        joint->Combinations[0] = first;
+        c.Second(joint->Combinations[1]);
+        joint->Load_Increase = c.Load_Increase;
+        Recalculate(*joint);
+        const std::string text = List_of(*joint);
+        EXPECT_EQ(text.find("Laststeigerung [Lk 2]"), std::string::npos) << c.What;
+        EXPECT_EQ(text.find("Fehler bei der Berechnung des Trägers"), std::string::npos) << c.What;
+        EXPECT_EQ(text.find("Der Nachweis kann nicht geführt werden"), std::string::npos) << c.What;
+        if (c.Load_Increase == 0) {
+            // (The search itself ends without a factor on this small joint's first combination; that is its own
+            // matter, and only the skipped second combination is asked about here.)
+            EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << c.What << "\n" << text;
+            EXPECT_EQ(text.find("Fehler bei der Berechnung"), std::string::npos) << c.What;
+        }
+    }
+    auto alone = Joint_under(0.001, 0.0); // N = 1 N
+    const std::string text = List_of(*alone);
+    EXPECT_NE(text.find("keine Belastung vorhanden"), std::string::npos);
+    EXPECT_EQ(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
 }
 
 TEST_F(OUTPUT_LIST, No_Load_No_Checks)

@@ -33,14 +33,19 @@ TEST(Joint_Verdict, One_Verdict_and_the_Positive_One_Only_When_Checks_Held)
         {"overloaded, minimal detail", {false, 1.5, true, 0.0, 0}, VERDICT_NOT_ENSURED},
         {"within the accepted 3 %", {false, 1.02, true, 3.0, 1}, VERDICT_FULFILLED_WITH_TOLERANCE},
         {"beyond the accepted 1 %", {false, 1.02, true, 1.0, 1}, VERDICT_NOT_ENSURED},
+        // One rule for both limits: U = 1 + tolerance holds as U = 1 holds without one (1 + 0.2/100, 1 + 5/100).
+        {"exactly at 1 + 0.2 %", {false, 1.002, true, 0.2, 1}, VERDICT_FULFILLED_WITH_TOLERANCE},
+        {"exactly at 1 + 5 %", {false, 1.05, true, 5.0, 1}, VERDICT_FULFILLED_WITH_TOLERANCE},
+        {"just beyond 1 + 5 %", {false, 1.051, true, 5.0, 1}, VERDICT_NOT_ENSURED},
         // A failed check with a small maximum elsewhere: the negative verdict alone, never both.
         {"failed with U 0.5", {true, 0.5, true, 0.0, 1}, VERDICT_NOT_ENSURED},
         {"failed with U 0", {true, 0.0, true, 0.0, 1}, VERDICT_NOT_ENSURED},
         {"failed within the tolerance", {true, 1.02, true, 3.0, 1}, VERDICT_NOT_ENSURED},
         {"impossible check", {false, -1.0, true, 0.0, 1}, VERDICT_NOT_ENSURED},
         // Nothing was checked: no proof.
-        {"nothing checked", {false, 0.0, true, 0.0, 1}, VERDICT_NONE},
-        {"FE analysis only", {false, 0.6, false, 0.0, 1}, VERDICT_NONE},
+        {"nothing checked", {false, 0.0, true, 0.0, 1}, VERDICT_NO_PROOF},
+        {"FE analysis only", {false, 0.6, false, 0.0, 1}, VERDICT_NO_PROOF},
+        {"FE analysis only, minimal detail", {false, 0.6, false, 0.0, 0}, VERDICT_NO_PROOF},
         // NaN > 1 is false: a NaN or infinite utilisation must read as failed, never as "nothing checked".
         {"NaN utilisation", {false, std::nan(""), true, 0.0, 1}, VERDICT_NOT_ENSURED},
         {"NaN utilisation with tolerance", {false, std::nan(""), true, 10.0, 1}, VERDICT_NOT_ENSURED},

@@ -195,13 +195,15 @@ struct ONE_VALUE_CASE
 {
     double U;
     double Tolerance_Percent;
-    bool Exceeded;       ///< "> 1  nicht ok", red with "!" in the table
-    const char* Verdict; ///< the verdict line's text
+    bool Exceeded;                  ///< "> 1  nicht ok" in the summary and against the verdict
+    const char* Verdict;            ///< the verdict line's text
+    bool Held_by_Tolerance = false; ///< "≤  1 + t% Toleranz  ok" in the summary
 };
 
-// A utilisation is stored as 1.0 only strictly between 1.0 and 1.001; 1.001 itself, or a value no check snapped
-// (1.0004), is above the resistance. The line, the table and the verdict read the one value alike: the verdict
-// accepts it only within the tolerance, and then says which tolerance, 0.4 % not rounded to "0 %".
+// A utilisation above 1 (1.0004, 1.001) is above the resistance. The line, the table and the verdict read the one
+// value alike: the verdict accepts it only within the tolerance, up to 1 + tolerance inclusive, and then the summary's
+// lines and the verdict say which tolerance holds it, 0.4 % not rounded to "0 %". The table keeps it red: it is
+// over 1.
 TEST(Result_Summary, Sign_Mark_Colour_and_Verdict_Follow_One_Value)
 {
     const ONE_VALUE_CASE cases[] = {
@@ -209,10 +211,13 @@ TEST(Result_Summary, Sign_Mark_Colour_and_Verdict_Follow_One_Value)
         {1.0, 0.0, false, "Nachweis erbracht"},
         {1.0004, 0.0, true, "Tragfähigkeit nicht gewährleistet"},
         {1.001, 0.0, true, "Tragfähigkeit nicht gewährleistet"},
-        {1.003, 0.4, true, "(0.4% Toleranz)"},
+        {1.003, 0.4, false, "(0.4% Toleranz)", true},
         {1.003, 0.2, true, "Tragfähigkeit nicht gewährleistet"},
-        {1.0003, 0.04, true, "(0.04% Toleranz)"},
-        {1.02, 3.0, true, "(3% Toleranz)"},
+        {1.0003, 0.04, false, "(0.04% Toleranz)", true},
+        {1.02, 3.0, false, "(3% Toleranz)", true},
+        {1.002, 0.2, false, "(0.2% Toleranz)", true},
+        {1.049, 5.0, false, "(5% Toleranz)", true},
+        {1.099, 10.0, false, "(10% Toleranz)", true},
     };
     for (const ONE_VALUE_CASE& c : cases) {
         auto joint = Joint_with(1);
@@ -229,7 +234,11 @@ TEST(Result_Summary, Sign_Mark_Colour_and_Verdict_Follow_One_Value)
         EXPECT_EQ(summary.find("zul. Schraubendehnung überschritten") != std::string::npos, c.Exceeded) << c.U;
         char red_value[64];
         std::snprintf(red_value, sizeof red_value, "%s%7.3lf", Get_Red_Colour_Markup(), c.U);
-        EXPECT_EQ(table.find(red_value) != std::string::npos, c.Exceeded) << c.U << table;
+        EXPECT_EQ(table.find(red_value) != std::string::npos, c.U > 1.0) << c.U << table;
+        char held[64];
+        std::snprintf(held, sizeof held, "= %.3lf  %s  1 + %g%% Toleranz  %s", c.U, Get_Compare_Sign_LE(1.0f, 1.0f),
+                      c.Tolerance_Percent, Get_Ok_Mark());
+        EXPECT_EQ(summary.find(held) != std::string::npos, c.Held_by_Tolerance) << c.U << summary;
     }
 }
 

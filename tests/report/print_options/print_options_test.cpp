@@ -2,6 +2,8 @@
 
 #include "report/print_options/print_options.h"
 
+#include "base/refused_field.h"
+
 #include "host/system/current_object.h"
 #include "report/text/text_records.h"
 
@@ -181,7 +183,7 @@ TEST_F(Print_Options, Damaged_Records_Give_The_Error_Result)
 TEST_F(Print_Options, Stored_Values_Are_Brought_Into_The_Sheet_Ranges)
 {
     OLI_PROPS read;
-    ASSERT_EQ(Read(" 7\n 5 -1 2 0 9 -20.000000 1 1 1 1 1 7 3 0 500.000000\n 0\n", read), 0);
+    ASSERT_EQ(Read(" 7\n 5 -1 2 0 9 -20.000000 1 1 1 1 1 7 3 0 10.000000\n 0\n", read), 0);
     EXPECT_EQ(read.tolerance_percent, 10.0);
     EXPECT_EQ(read.scale_denominator, 0.0);
     EXPECT_EQ(read.graphics, 1);
@@ -191,11 +193,27 @@ TEST_F(Print_Options, Stored_Values_Are_Brought_Into_The_Sheet_Ranges)
     EXPECT_EQ(read.result_detail, OLI_RESULTS_GOVERNING_COMBINATION);
     EXPECT_EQ(read.combination_detail, 1);
     EXPECT_EQ(read.suppress_numbering, 1);
-    ASSERT_EQ(Read(" 7\n 1 0 1 1 -2 25.000000 0 1 1 1 1 -4 0 0 -3.000000\n 0\n", read), 0);
+    ASSERT_EQ(Read(" 7\n 1 0 1 1 -2 25.000000 0 1 1 1 1 -4 0 0 0.000000\n 0\n", read), 0);
     EXPECT_EQ(read.tolerance_percent, 0.0);
     EXPECT_EQ(read.scale_denominator, 25.0);
     EXPECT_EQ(read.result_detail, OLI_RESULTS_MINIMAL);
     EXPECT_EQ(read.combination_detail, -4);
+}
+
+// The tolerance is the accepted excess of the verdict: 0 to 10 % is taken as it stands; outside, clamped to 10 % it
+// would still pass a joint at 1.046, so the value is damage and the record is refused with the field named.
+TEST_F(Print_Options, A_Tolerance_Outside_the_Sheet_Refuses_the_Record)
+{
+    for (const char* tolerance : {"500.000000", "10.000001", "-3.000000", "-0.000001"}) {
+        OLI_PROPS read;
+        const std::string text = std::string(" 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 ") + tolerance + "\n 0\n";
+        EXPECT_EQ(Read(text, read), 1) << tolerance;
+        EXPECT_EQ(Refused_Field(), "Toleranz: 0 bis 10 %") << tolerance;
+        EXPECT_EQ(read.tolerance_percent, 0.0) << tolerance;
+    }
+    OLI_PROPS read;
+    ASSERT_EQ(Read(" 7\n 1 0 1 1 3 0.000000 0 1 1 1 1 1 0 0 0.400000\n 0\n", read), 0);
+    EXPECT_EQ(read.tolerance_percent, 0.4);
 }
 
 TEST_F(Print_Options, Malformed_Numbers_Refuse_The_Record)

@@ -8,8 +8,12 @@
 #include "sections/checks/bar_stress_check.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/steel_profile.h"
+#include "support/record_streams.h"
 
 namespace {
+
+using test_support::Contents_of;
+using test_support::STREAM;
 
 STEEL_PROFILE Flat_Bar()
 {
@@ -38,12 +42,32 @@ TEST(Bar_Stresses, Flat_Bar_Normal_Shear_and_Equivalent)
     EXPECT_NEAR(r.Tau, 90.0, 1e-9);
     EXPECT_NEAR(r.Sigma_v, std::sqrt(3.0) * 90.0, 1e-9);
 
-    // U within 0.001 above 1 is reported as 1; 1.001 stays.
+    // U within 0.001 above 1 would print "1.000": it reads 1.001 and fails; 1.001 stays, 1 holds.
     MEMBER_FORCES near;
     near.N = 1.0005 * 235.0;
+    EXPECT_EQ(Calc_Bar_Stresses(p, near, 1.0).U, 1.001);
+    near.N = 235.0;
     EXPECT_EQ(Calc_Bar_Stresses(p, near, 1.0).U, 1.0);
     near.N = 1.001 * 235.0;
     EXPECT_NEAR(Calc_Bar_Stresses(p, near, 1.0).U, 1.001, 1e-12);
+}
+
+// σ_v = 235.09 N/mm² on the 100 × 10 bar (N = 235.09 kN) against f_yd = 235 N/mm²: the line's figures, its
+// utilisation and its mark all say exceeded.
+TEST(Bar_Stresses, A_Stress_Just_Above_the_Resistance_Reads_Exceeded_in_Every_Figure)
+{
+    STEEL_PROFILE p = Flat_Bar();
+    MEMBER_FORCES f;
+    f.N = 235.09;
+    const STREAM list(std::tmpfile());
+    BAR_STRESS_RESULT r;
+    Check_Bar_Section_Stresses(&p, 1.0, 0, 0, 0, f, false, &r, list.get(), 2);
+    EXPECT_EQ(r.U, 1.001);
+    const std::string text = Contents_of(list.get());
+    EXPECT_NE(text.find("235.09"), std::string::npos) << text;
+    EXPECT_NE(text.find("1.001"), std::string::npos) << text;
+    EXPECT_EQ(text.find("1.000"), std::string::npos) << text;
+    EXPECT_NE(text.find("nicht ok"), std::string::npos) << text;
 }
 
 TEST(Bar_Stresses, Stresses_That_Act_at_One_Point_Combine)

@@ -87,7 +87,10 @@ TEST(Plate_Classification, Stress_Rule_and_Utilisation)
     EXPECT_NEAR(Calc_Plate_Classification(s235, Plate_Internal, 1, 50.0, 1000.0, 235.0 / 4, 0.0, 0).Beta[2], 42.0,
                 1e-12);
     double u = 0.0;
+    // c/t = 10.005 against the outstand's class-2 limit 10ε: 1.0005 exceeds the limit and reads 1.001; c/t = 10 holds.
     Classify_Plate_Element(&s235, Plate_Outstand, 1, 10.005, 1000.0, 0.0, 1.0, 2, &u, nullptr, 0, nullptr);
+    EXPECT_EQ(u, 1.001);
+    Classify_Plate_Element(&s235, Plate_Outstand, 1, 10.0, 1000.0, 0.0, 1.0, 2, &u, nullptr, 0, nullptr);
     EXPECT_EQ(u, 1.0);
     Classify_Plate_Element(&s235, Plate_Outstand, 1, 10.02, 1000.0, 0.0, 1.0, 2, &u, nullptr, 0, nullptr);
     EXPECT_NEAR(u, 1.002, 1e-12);

@@ -45,7 +45,8 @@ TEST_F(NadPosition, SavedAnnexNameIsActivatedAgain)
     EXPECT_STREQ(Current_NAD_Name(), "Testland");
     EXPECT_EQ(Cur_NAD.User_Flag, 1);
 
-    // The annex was deleted: Deutschland, with the warning as a line on stderr.
+    // The annex was deleted: Deutschland serves, with the warning as a line on stderr, and the missing annex is kept
+    // as a failure, as one that cannot be read: its values are not here, so nothing is proved.
     Reset_All();
     std::filesystem::remove(Dram() / "NADS" / "1.NAD");
     testing::internal::CaptureStderr();
@@ -53,13 +54,18 @@ TEST_F(NadPosition, SavedAnnexNameIsActivatedAgain)
     const std::string warning = testing::internal::GetCapturedStderr();
     EXPECT_NE(warning.find("Testland"), std::string::npos);
     EXPECT_NE(warning.find("Deutschland"), std::string::npos);
+    EXPECT_NE(warning.find("kein Nachweis"), std::string::npos);
     EXPECT_STREQ(Current_NAD_Name(), "Deutschland");
+    ASSERT_NE(NAD_Load_Failure(), nullptr);
+    EXPECT_EQ(NAD_Load_Failure()->Name, "Testland");
+    EXPECT_EQ(NAD_Load_Failure()->Reason, NAD_Missing_Reason);
 
     // Without the section, and for the old local name: Deutschland without a warning.
     Reset_All();
     auto bare = nad_test::Stream_of("POSITION RECORDS\n");
     Read_NAD_of_Data(bare.get());
     EXPECT_STREQ(Current_NAD_Name(), "Deutschland");
+    EXPECT_EQ(NAD_Load_Failure(), nullptr);
     testing::internal::CaptureStderr();
     EXPECT_EQ(Set_NAD_of_Data("lokale Definitionen"), 0);
     EXPECT_TRUE(testing::internal::GetCapturedStderr().empty());

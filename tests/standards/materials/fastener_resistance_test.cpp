@@ -132,6 +132,16 @@ TEST_F(FASTENER_RESISTANCE, Spacing_lines)
     EXPECT_NE(all.find("Reihe 1: ╬te╬\\1╬r = 30.0 mm"), std::string::npos) << all;
     EXPECT_NE(all.find(",  ╬te╬\\1╬r = 30.0 mm "), std::string::npos) << all;
     EXPECT_NE(all.find(std::string("min(14") + OLI_Times_Sign + "t, 200 mm) = 200.0 mm\n"), std::string::npos) << all;
+    // e = 15 mm misses 1.2 d0 = 26.4 mm and keeps 4 t + 40 = 120 mm: the line says what fails, not the maximum that
+    // holds beside the "!!".
+    Check_Fastener_Spacing(f, 20, 15, 0, SPACING_ACROSS, 0, "Schraube 1:", list.File(), 0, 1, 1);
+    const std::string missed = list.Take();
+    EXPECT_NE(missed.find("d╬\\0╬r = 26.4 mm"), std::string::npos) << missed;
+    EXPECT_EQ(missed.find("40 mm"), std::string::npos) << missed;
+    // e = 130 mm exceeds it: that is the message.
+    Check_Fastener_Spacing(f, 20, 130, 0, SPACING_ACROSS, 0, "Schraube 1:", list.File(), 0, 1, 1);
+    const std::string exceeded = list.Take();
+    EXPECT_NE(exceeded.find("40 mm = 120.0 mm"), std::string::npos) << exceeded;
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "report/pictures/gui_colours.h"
+#include "report/print_options/accepted_excess.h"
 #include "standards/annex/nad_list.h"
 #include "ui/pages/editor/utilisation_bar.h"
 #include "ui/widgets/small_widgets.h"
@@ -192,6 +193,12 @@ void Add_Headline(const PAGE& page)
     }
     Add_Text_to_View_Area(page.Area, Column_Head_X, Headline_Y, "Ausnutzung", page.Look.font_heading, page.Look.black,
                           0);
+    if (Force_Factor_Applies(record.Force_Factor)) {
+        // The utilisations are those of the factored forces, as in the list; said left of the column's head.
+        const std::string factor = std::string("Schnittgrößen mit Faktor ") + Format_Force_Factor(record.Force_Factor);
+        Add_Text_to_View_Area(page.Area, Label_X, Headline_Y, factor.c_str(), page.Look.font_normal, page.Look.black,
+                              0);
+    }
     constexpr int Rule_Y = 60, Column_Top = 35;
     Add_Line_to_View_Area(page.Area, Label_X, Rule_Y, Rule_Right_X, Rule_Y, page.Look.black);
     Add_Column_Line(page, Column_Top, Rule_Y);
@@ -276,10 +283,9 @@ double Headline_Utilisation(const END_PLATE& record)
 int Joint_Not_Assured(const END_PLATE& record)
 {
     // The list's rule: the larger of the overall and the load-increase maximum is judged, a failed one fails, and an
-    // excess above 1 is accepted only strictly below 1 + tolerance.
+    // excess above 1 is accepted up to 1 + tolerance.
     const double judged = Headline_Utilisation(record);
-    const double accepted = 1.0 + 0.01 * record.Print_Options.tolerance_percent;
-    const bool exceeded = judged < Failed_Total || (judged > 1.0 && judged >= accepted);
+    const bool exceeded = judged < Failed_Total || !Utilisation_Holds(judged, record.Print_Options.tolerance_percent);
     // A user annex that could not be read leaves the checks with the recommended values, and bolts that cannot be
     // fitted leave a joint that cannot be built: nothing is assured.
     const bool unfit = !Bolts_inside_Closed_Section(record).empty();

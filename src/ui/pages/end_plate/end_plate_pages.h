@@ -18,7 +18,8 @@
 struct END_PLATE;
 
 /// "Vorschriften": design situation, edition, partial factors, exchange buttons (exchange_requests.h), uniform
-/// steel, weld layout, uniform bolt, the checks and methods, and a drawing of the plate. Sets Force_Factor to 1.
+/// steel, weld layout, uniform bolt, the checks and methods, and a drawing of the plate. A force factor other than 1
+/// (set only in the data file) is kept and shown.
 void Build_Norms_Sheet(END_PLATE* record, int area, int x, int* y, int row, int half, int w, int editable);
 
 /// The joint's geometry: plate shape and material, beam profile and its position and rotation, the bolt

@@ -373,7 +373,14 @@ int Add_Resistance_Options(NORMS_PAGE& p, int y)
         pen.Check_Box(x + Option_X, y, "Gesamttragfähigkeit aus Laststeigerung (zeitintensiv!)", &r.Load_Increase,
                       p.When(p.Editable));
     }
-    r.Force_Factor = 1.0;
+    if (Force_Factor_Applies(r.Force_Factor)) {
+        // The factor of the data file, which no field sets: kept, applied to every combination as in the list, and
+        // shown, so that the results here and the saved file agree with the list.
+        y += p.Half;
+        const std::string factor =
+            std::string("Faktorisierung der Schnittgrößen mit ") + Format_Force_Factor(r.Force_Factor);
+        pen.Text(x + Option_X, y, factor.c_str(), GUI_Colour_Table.blue);
+    }
     y += p.Half;
     pen.Check_Box(x + Option_X, y, "Schrauben plastisch berechnen", &r.Plastic_Bolts, p.When(p.Editable));
     y += p.Half;

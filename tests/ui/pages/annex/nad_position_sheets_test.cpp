@@ -108,6 +108,7 @@ TEST_F(NAD_POSITION_SHEETS_TEST, ALostAnnexIsReplacedByGermanyAndTheWarningOffer
     Read_NAD_of_Data(position.get());
     EXPECT_EQ(std::string(Current_NAD_Name()), NAD_List_Entry(0)->Name);
     EXPECT_EQ(Cur_NAD.Id, NAD_ID_RECOMMENDED);
+    EXPECT_EQ(NAD_Load_Failure(), nullptr); // an annex chosen by the user: its values hold
 }
 
 TEST_F(NAD_POSITION_SHEETS_TEST, LeavingTheWarningKeepsGermany)
@@ -117,6 +118,9 @@ TEST_F(NAD_POSITION_SHEETS_TEST, LeavingTheWarningKeepsGermany)
     EXPECT_EQ(Read_NAD_of_Data(position.get()), 0);  // the used-up script closes the sheet
     EXPECT_STREQ(Current_NAD_Name(), "Deutschland");
     EXPECT_EQ(Cur_NAD.Id, NAD_ID_GERMANY);
+    // Not chosen, only put in its place: the position's own annex is missing, and no verdict holds.
+    ASSERT_NE(NAD_Load_Failure(), nullptr);
+    EXPECT_EQ(NAD_Load_Failure()->Name, "Nirgendland");
 }
 
 } // namespace

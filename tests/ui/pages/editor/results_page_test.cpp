@@ -78,6 +78,19 @@ TEST_F(RESULTS_PAGE, ShowsGroupsAboveOnePercentAndTheirSubRowsOnlyBelowAShownMai
     EXPECT_EQ(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
 }
 
+// The utilisations of the tab are those of the factored forces, as in the list: the tab says by which factor.
+TEST_F(RESULTS_PAGE, AForceFactorOtherThanOneIsShownBesideTheHeadline)
+{
+    Set_Combinations(1, 1.2);
+    Record.Force_Factor = 2.4;
+    Build_Results_Page(Record, Area);
+    EXPECT_NE(Text("Schnittgrößen mit Faktor 2.40"), nullptr);
+    EXPECT_NE(Text("120%"), nullptr);
+    Record.Force_Factor = 1.0;
+    Build_Results_Page(Record, Area);
+    EXPECT_EQ(Text("Schnittgrößen mit Faktor 1.00"), nullptr);
+}
+
 TEST_F(RESULTS_PAGE, TheButtonStandsAtTheFirstFailedRowBeforeTheGoverningOne)
 {
     Set_Combinations(3, 0.5);
@@ -123,10 +136,12 @@ TEST_F(RESULTS_PAGE, WarnsBeyondTheToleranceOfThePrintOptions)
     EXPECT_EQ(Joint_Not_Assured(Record), 1);
     Build_Results_Page(Record, Area);
     EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
-    // The list judges the larger of the overall and the load-increase maximum and accepts an excess only below
-    // 1 + 5/100 = 1.05: 1.05 itself, a load-increase maximum of 1.2 and a load-increase search that failed (-1) are
-    // not assured there, so the tab warns as well.
+    // The list judges the larger of the overall and the load-increase maximum and accepts an excess up to
+    // 1 + 5/100 = 1.05 inclusive, as U = 1 holds without a tolerance: 1.05 is assured, 1.051, a load-increase
+    // maximum of 1.2 and a load-increase search that failed (-1) are not, so the tab warns as well.
     Set_Combinations(1, 1.05);
+    EXPECT_EQ(Joint_Not_Assured(Record), 0);
+    Set_Combinations(1, 1.051);
     EXPECT_EQ(Joint_Not_Assured(Record), 1);
     Set_Combinations(1, 0.5);
     Record.Max_Load_Increase_Utilisation = 1.2;

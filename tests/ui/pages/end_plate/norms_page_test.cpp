@@ -38,7 +38,9 @@ TEST_F(NORMS_PAGE, TheEditionNamesTheClauseAndTheCheckModeGreysTheChecks)
     Record.Force_Factor = 1.5;
     Build_Page();
     EXPECT_NE(Find_Text("Standard EN 1993-1-1, 8.2", VIEW_RADIO_BUTTON), nullptr);
-    EXPECT_DOUBLE_EQ(Record.Force_Factor, 1.0);
+    // The factor of the data file is kept and shown: a reset to 1 gave the editor another verdict than the list.
+    EXPECT_DOUBLE_EQ(Record.Force_Factor, 1.5);
+    EXPECT_NE(Find_Text("Faktorisierung der Schnittgrößen mit 1.50"), nullptr);
     for (const int* check :
          {&Record.Check_Plate_Stress, &Record.Check_Section, &Record.Check_Welds, &Record.Check_Bolts}) {
         EXPECT_FALSE(Is_Active(Find_Switch(check, VIEW_CHECK_BOX)));
