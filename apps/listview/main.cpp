@@ -108,6 +108,7 @@ int main(int argc, char** argv)
         Tell(input + ": " + result.Message);
         return Exit_Unreadable;
     case print::PDF_STATUS::Cannot_Write:
+    case print::PDF_STATUS::Stopped: // nobody asks this one to stop
         Tell(result.Message);
         return Exit_Cannot_Write;
     }

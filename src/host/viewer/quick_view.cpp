@@ -137,6 +137,7 @@ std::string Write_List_PDF_Beside(const std::string& list_path, bool* written)
         return "Das PDF wurde geschrieben: " + pdf + " (" + result.Message + ")";
     case print::PDF_STATUS::Not_A_List:
     case print::PDF_STATUS::Cannot_Write:
+    case print::PDF_STATUS::Stopped:
         break;
     }
     return result.Message;

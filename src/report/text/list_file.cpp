@@ -167,33 +167,64 @@ std::FILE* Open_Contents_File(const char* position_number, const char* position_
     return file;
 }
 
+namespace {
+
+/// Closes the open list; true when every byte reached the file. The list is no longer the open one.
+bool Close_Open_List(std::FILE* file)
+{
+    End_OLI_Paragraph(file);
+    if (Cur_OLI_File == file) {
+        Cur_OLI_File = nullptr;
+    }
+    const bool write_failed = std::fflush(file) != 0 || std::ferror(file) != 0;
+    const bool close_failed = std::fclose(file) != 0;
+    if (file == Open_List.File) {
+        Open_List = OPEN_LIST{};
+    }
+    return !write_failed && !close_failed;
+}
+
+void Report_Incomplete_List(const std::string& target_path)
+{
+    Report_Error(Message_Mode_Current, "Die Druckliste %s konnte nicht vollständig geschrieben werden",
+                 target_path.c_str());
+}
+
+} // namespace
+
 int Close_OLI_File(std::FILE* file)
 {
     if (!file) {
         return 0;
     }
-    End_OLI_Paragraph(file);
-    if (Cur_OLI_File == file) {
-        Cur_OLI_File = nullptr;
-    }
-    const bool is_open_list = file == Open_List.File;
-    const bool write_failed = std::fflush(file) != 0 || std::ferror(file) != 0;
-    const bool close_failed = std::fclose(file) != 0;
-    if (!is_open_list) {
-        return (write_failed || close_failed) ? 1 : 0;
+    if (file != Open_List.File) {
+        return Close_Open_List(file) ? 0 : 1;
     }
     const OPEN_LIST list = Open_List;
-    Open_List = OPEN_LIST{};
-    if (write_failed || close_failed) {
+    if (!Close_Open_List(file)) {
         std::remove(list.Written_Path.c_str());
-        Report_Error(Message_Mode_Current, "Die Druckliste %s konnte nicht vollständig geschrieben werden",
-                     list.Target_Path.c_str());
+        Report_Incomplete_List(list.Target_Path);
         return 1;
     }
     if (!Replace_File_by_Written(list.Written_Path.c_str(), list.Target_Path.c_str())) {
         Report_Error(Message_Mode_Current, "Die Druckliste %s konnte nicht ersetzt werden", list.Target_Path.c_str());
         return 1;
     }
+    return 0;
+}
+
+int Finish_OLI_File(std::FILE* file, FINISHED_LIST& finished)
+{
+    if (!file || file != Open_List.File) {
+        return 1;
+    }
+    const OPEN_LIST list = Open_List;
+    if (!Close_Open_List(file) || !Sync_Written_File(list.Written_Path.c_str(), list.Target_Path.c_str())) {
+        std::remove(list.Written_Path.c_str());
+        Report_Incomplete_List(list.Target_Path);
+        return 1;
+    }
+    finished = FINISHED_LIST{list.Written_Path, list.Target_Path};
     return 0;
 }
 
