@@ -6,6 +6,7 @@
 #include "end_plate/report/output_list.h"
 #include "host/sheets/message_box.h"
 #include "host/system/code_page.h"
+#include "host/system/file_copy.h"
 #include "host/viewer/quick_view.h"
 #include "report/print_options/print_options.h"
 #include "report/text/list_file.h"
@@ -31,8 +32,9 @@ void Tell_List_Not_Written()
     const char* path = Make_Base_Path(Output_List_File_Name.c_str());
     Init_Message();
     Set_Message_Title("Schreibfehler");
-    Fill_Message(
-        ("Die Ausgabeliste kann nicht geschrieben werden: " + Convert_UTF8_to_CP850(path ? path : "")).c_str());
+    Fill_Message(("Die Ausgabeliste kann nicht geschrieben werden: " + Convert_UTF8_to_CP850(path ? path : "") +
+                  Write_Failure_Text(Last_OLI_Write_Error()))
+                     .c_str());
     Draw_Message();
 }
 

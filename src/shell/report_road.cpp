@@ -3,6 +3,7 @@
 #include "base/base_path.h"
 #include "base/signals.h"
 #include "end_plate/analysis/fe_progress.h"
+#include "end_plate/model/end_plate.h"
 #include "host/sheets/message_box.h"
 #include "host/system/code_page.h"
 #include "shell/batch_progress.h"
@@ -79,6 +80,28 @@ bool Typeset_Finished_List(const FINISHED_LIST& list, print::FINISHED_PDF& pdf)
     return false;
 }
 
+/// True when the FE working files of a combination could not be written in this run: the disk, not the joint,
+/// stopped its calculation.
+bool Working_Files_Failed()
+{
+    for (const FE_COMBINATION_SUMMARY& summary : Cur_End_Plate.FE_Results.FE_Combination_Results) {
+        if ((summary.Flags & FE_SUMMARY_WORKING_FILES_FAILED) != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void Tell_Calculation_Not_Made()
+{
+    Init_Message();
+    Set_Message_Title("Berechnung unvollständig");
+    Fill_Message("Die Arbeitsdateien der FE-Berechnung konnten nicht geschrieben werden: nicht jede "
+                 "Lastkombination wurde berechnet.");
+    Fill_Message("Ausgabeliste und PDF nennen den Grund.");
+    Draw_Message();
+}
+
 } // namespace
 
 std::string Report_PDF_Name()
@@ -140,5 +163,13 @@ int Run_Report_Road()
     if (!complete) {
         return Exit_Report_Not_Written;
     }
-    return Put_Report_in_Place(list, pdf) ? int(Exit_Batch_Finished) : int(Exit_Report_Not_Written);
+    const bool calculated = !Working_Files_Failed();
+    if (!Put_Report_in_Place(list, pdf)) {
+        return Exit_Report_Not_Written;
+    }
+    if (!calculated) {
+        Tell_Calculation_Not_Made();
+        return Exit_Calculation_Not_Made;
+    }
+    return Exit_Batch_Finished;
 }

@@ -15,14 +15,17 @@
 /// What the report road ends with besides Exit_Batch_Finished (list and PDF written anew).
 enum REPORT_EXIT : int
 {
-    Exit_Report_Not_Written = 4, ///< list and PDF stay as they were; a line on stderr said why
+    Exit_Report_Not_Written = 4,   ///< list and PDF stay as they were; a line on stderr said why
+    Exit_Calculation_Not_Made = 5, ///< list and PDF were written anew, but the FE working files of a combination
+                                   ///< could not be written: the list names the disk that stopped its calculation
 };
 
 /// "_NN.pdf": the report's PDF, relative to the key.
 std::string Report_PDF_Name();
 
 /// The report road: load, recalculate, write the list, typeset it, put both in place, remove the working files.
-/// Exit_Batch_Finished or Exit_Report_Not_Written; a request to stop ends the run through the signal's answer.
+/// Exit_Batch_Finished, Exit_Report_Not_Written or Exit_Calculation_Not_Made; a request to stop ends the run through
+/// the signal's answer.
 int Run_Report_Road();
 
 /// Puts a finished list and the PDF typeset from it in place. The old PDF goes first, then the list and the PDF are

@@ -72,26 +72,6 @@ void Remove_Leftovers(const std::string& pdf_path)
     }
 }
 
-/// Why the PDF could not be written, for the user: the disk's state where errno tells it.
-std::string Write_Failure_Text(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return " (kein Platz mehr auf dem Datenträger)";
-    case EFBIG:
-        return " (die Datei wird zu groß für den Datenträger)";
-    case EROFS:
-    case EACCES:
-    case EPERM:
-        return " (schreibgeschützt)";
-    case 0:
-        return "";
-    default:
-        return std::string(" (") + std::strerror(error) + ")";
-    }
-}
-
 /// Draws pages into a PDF beside the target, checks every write and the sync; the file is left there, held, for the
 /// caller to put in place. The result is 0, ECANCELED when `draw` answered that it was stopped, else the errno of
 /// the failure (EIO when unknown); on any failure nothing is left beside the target.

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -209,4 +210,23 @@ bool Is_Write_Protected(const std::string& path)
         return false;
     }
     return (info.st_mode & Any_Write_Permission) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+std::string Write_Failure_Text(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return " (kein Platz mehr auf dem Datenträger)";
+    case EFBIG:
+        return " (die Datei wird zu groß für den Datenträger)";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return " (schreibgeschützt)";
+    case 0:
+        return "";
+    default:
+        return std::string(" (") + std::strerror(error) + ")";
+    }
 }

@@ -34,3 +34,7 @@ std::string Replacement_Target(const std::string& path);
 /// True when the file exists and is marked read-only: no one may write it, or this user may not. Replacing it by
 /// renaming would go round that mark, so the writers refuse.
 bool Is_Write_Protected(const std::string& path);
+
+/// Why a file could not be written, for the user (code page 850), from the errno of the failure: " (kein Platz mehr
+/// auf dem Datenträger)" and the like, with a leading blank; empty for 0.
+std::string Write_Failure_Text(int error);

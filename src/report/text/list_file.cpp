@@ -13,7 +13,9 @@
 #include "report/text/module_identity.h"
 #include "report/text/paragraph_writer.h"
 
+#include <cerrno>
 #include <cstring>
+#include <sys/statvfs.h>
 
 FILE* Cur_OLI_File = nullptr;
 std::string Output_List_File_Name;
@@ -38,6 +40,8 @@ struct OPEN_LIST
     std::string Target_Path;
 };
 OPEN_LIST Open_List;
+/// Why the last list could not be written: its errno, 0 when not known.
+int Last_Write_Error = 0;
 
 std::FILE* Open_Replacing(const char* name)
 {
@@ -65,6 +69,7 @@ std::FILE* Open_Replacing(const char* name)
         std::remove(Open_List.Written_Path.c_str());
     }
     Open_List = OPEN_LIST{file, written, target};
+    Last_Write_Error = 0;
     return file;
 }
 
@@ -169,25 +174,43 @@ std::FILE* Open_Contents_File(const char* position_number, const char* position_
 
 namespace {
 
-/// Closes the open list; true when every byte reached the file. The list is no longer the open one.
-bool Close_Open_List(std::FILE* file)
+/// The errno of a failed write of the list at path, when the stream lost it: a disk without room is told as such.
+int Write_Error_of(const std::string& path, int error)
+{
+    if (error != 0) {
+        return error;
+    }
+    struct statvfs disk;
+    return ::statvfs(path.c_str(), &disk) == 0 && disk.f_bavail == 0 ? ENOSPC : 0;
+}
+
+/// Closes the open list; true when every byte reached the file (else Last_Write_Error tells why). The list is no
+/// longer the open one.
+bool Close_Open_List(std::FILE* file, const std::string& path)
 {
     End_OLI_Paragraph(file);
     if (Cur_OLI_File == file) {
         Cur_OLI_File = nullptr;
     }
+    errno = 0;
     const bool write_failed = std::fflush(file) != 0 || std::ferror(file) != 0;
+    int error = errno;
     const bool close_failed = std::fclose(file) != 0;
+    error = error != 0 ? error : errno;
     if (file == Open_List.File) {
         Open_List = OPEN_LIST{};
     }
-    return !write_failed && !close_failed;
+    if (write_failed || close_failed) {
+        Last_Write_Error = Write_Error_of(path, error);
+        return false;
+    }
+    return true;
 }
 
 void Report_Incomplete_List(const std::string& target_path)
 {
-    Report_Error(Message_Mode_Current, "Die Druckliste %s konnte nicht vollständig geschrieben werden",
-                 target_path.c_str());
+    Report_Error(Message_Mode_Current, "Die Druckliste %s konnte nicht vollständig geschrieben werden%s",
+                 target_path.c_str(), Write_Failure_Text(Last_Write_Error).c_str());
 }
 
 } // namespace
@@ -198,10 +221,10 @@ int Close_OLI_File(std::FILE* file)
         return 0;
     }
     if (file != Open_List.File) {
-        return Close_Open_List(file) ? 0 : 1;
+        return Close_Open_List(file, "") ? 0 : 1;
     }
     const OPEN_LIST list = Open_List;
-    if (!Close_Open_List(file)) {
+    if (!Close_Open_List(file, list.Written_Path)) {
         std::remove(list.Written_Path.c_str());
         Report_Incomplete_List(list.Target_Path);
         return 1;
@@ -219,13 +242,19 @@ int Finish_OLI_File(std::FILE* file, FINISHED_LIST& finished)
         return 1;
     }
     const OPEN_LIST list = Open_List;
-    if (!Close_Open_List(file) || !Sync_Written_File(list.Written_Path.c_str(), list.Target_Path.c_str())) {
+    if (!Close_Open_List(file, list.Written_Path) ||
+        !Sync_Written_File(list.Written_Path.c_str(), list.Target_Path.c_str())) {
         std::remove(list.Written_Path.c_str());
         Report_Incomplete_List(list.Target_Path);
         return 1;
     }
     finished = FINISHED_LIST{list.Written_Path, list.Target_Path};
     return 0;
+}
+
+int Last_OLI_Write_Error()
+{
+    return Last_Write_Error;
 }
 
 void Abandon_OLI_File(std::FILE* file)

@@ -43,6 +43,9 @@ struct FINISHED_LIST
 /// the list that Open_OLI_File opened, under the position's lock (the finished file is not locked).
 int Finish_OLI_File(std::FILE* file, FINISHED_LIST& finished);
 
+/// The errno of the last list that could not be written whole (ENOSPC for a full disk), 0 when it is not known.
+int Last_OLI_Write_Error();
+
 /// Closes the list without putting it in place: the list on disk stays as it was before Open_OLI_File (a run that
 /// was interrupted leaves the last whole list, never a part of a new one). A null file does nothing.
 void Abandon_OLI_File(std::FILE* file);
