@@ -169,7 +169,10 @@ PDF_RESULT Finish_List_PDF(std::string_view list_bytes, const std::string& pdf_p
     }
     const auto context = Make_Print_Context();
     const int gaps = int(read.Document.Gaps.size());
-    const LAID_OUT_LIST list = Lay_Out_List(std::move(read.Document), context.get());
+    const LAID_OUT_LIST list = Lay_Out_List(std::move(read.Document), context.get(), stop);
+    if (list.Stopped) {
+        return {PDF_STATUS::Stopped, 0, 0, ""};
+    }
     const auto draw = [&](cairo_surface_t* surface, cairo_t* cr) {
         for (size_t page = 0; page < list.Pages.size(); ++page) {
             if (stop && stop()) {

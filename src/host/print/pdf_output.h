@@ -48,7 +48,7 @@ struct FINISHED_PDF
     int Fd = -1;             ///< holds the lock; -1 when nothing is held
 };
 
-/// Asked before each page is set and drawn; true stops the typesetting.
+/// Asked before each block of the list is set and before each page is drawn; true stops the typesetting.
 using STOP_QUESTION = std::function<bool()>;
 
 /// As Write_List_PDF, but the PDF is left beside pdf_path in `finished` for a caller that puts it in place together
