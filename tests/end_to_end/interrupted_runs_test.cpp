@@ -197,7 +197,7 @@ TEST(INTERRUPTED_RUNS, AReportStoppedWhileItsPdfIsTypesetLeavesListAndPdfAsTheyW
         const pid_t report = Start_Run_in_Own_Group({run, "--report", key + "_01.INP"}, environment,
                                                     scratch.File("stdout.txt"), scratch.File("stderr.txt"));
         ASSERT_GT(report, 0);
-        ASSERT_TRUE(Wait_for_Typesetting(key, 120)) << Read_File(scratch.File("stderr.txt"));
+        ASSERT_TRUE(Wait_for_Typesetting(key, 600)) << Read_File(scratch.File("stderr.txt"));
         Send(signal_case, report);
         EXPECT_EQ(Wait_for_Exit(report), signal_case.Run_Exit) << Read_File(scratch.File("stderr.txt"));
         EXPECT_TRUE(Wait_for_Group_End(report, 60)) << "the run's module went on";

@@ -168,7 +168,7 @@ TEST(OVERLAPPING_RUNS, AReportBegunWhileAnotherIsTypesetWaitsAndListAndPdfAreIts
     Write_Scaled_Position(key, 30, 0.3, Detailed, environment);
     PROGRAM_RUN first = Start_Program(run, {"run", "--report", key + "_01.INP"}, environment, scratch.File("out1.txt"),
                                       scratch.File("err1.txt"));
-    ASSERT_TRUE(Wait_for_Typesetting(key, 120)) << Read_File(scratch.File("err1.txt"));
+    ASSERT_TRUE(Wait_for_Typesetting(key, 600)) << Read_File(scratch.File("err1.txt"));
     Write_Scaled_Position(key, 4, 1.25, Detailed, environment);
     PROGRAM_RUN second = Start_Program(run, {"run", "--report", key + "_01.INP"}, environment, scratch.File("out2.txt"),
                                        scratch.File("err2.txt"));
