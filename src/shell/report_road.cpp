@@ -6,6 +6,7 @@
 #include "end_plate/model/end_plate.h"
 #include "host/sheets/message_box.h"
 #include "host/system/code_page.h"
+#include "host/system/file_copy.h"
 #include "shell/batch_progress.h"
 #include "shell/command_line.h"
 #include "shell/output_list_driver.h"
@@ -17,8 +18,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <optional>
 #include <unistd.h>
 
@@ -40,23 +39,10 @@ void Tell_Not_Written(const std::string& cause)
     Draw_Message();
 }
 
-std::optional<std::string> Read_Finished_List(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
-
 /// Typesets the finished list into a PDF beside the report's; true with `pdf` held. A failure is told, except a stop.
 bool Typeset_Finished_List(const FINISHED_LIST& list, print::FINISHED_PDF& pdf)
 {
-    const std::optional<std::string> bytes = Read_Finished_List(list.Written_Path);
+    const std::optional<std::string> bytes = Read_Whole_File(list.Written_Path);
     if (!bytes) {
         Tell_Not_Written("Die neue Ausgabeliste kann nicht gelesen werden: " +
                          Convert_UTF8_to_CP850(list.Written_Path.c_str()));
