@@ -3,10 +3,13 @@
 //
 //   build/bench/bench_run_memory --benchmark_filter='Combinations/1000'
 //   build/bench/bench_run_memory --benchmark_filter='Large_Lists'
+//   build/bench/bench_run_memory --benchmark_filter='Detailed_Lists'
 //
 // Combinations/N: the first example with N combinations (its four, repeated with a falling factor so that no two
 // are alike). Counters: run_peak_MB, typeset_peak_MB, per_combination (s), kB_per_combination (the run's peak over
 // that of 10 combinations, per further combination).
+// Detailed_Lists/N: the first example with N combinations whose results are printed in detail (print detail 2);
+// its list is typeset. Counters: typeset_peak_MB, typeset_s, pages, ms_per_page.
 // Large_Lists/K: one combination of the first example, K = 0 with a mesh of 200 x 200 elements, K = 1 with 200 free
 // bolts; its list is typeset. Counters: run_peak_MB, typeset_peak_MB, pages.
 
@@ -23,8 +26,11 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <spawn.h>
 #include <string>
+#include <string_view>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -138,6 +144,25 @@ void Many_Bolts(END_PLATE& record, int /*count*/)
     }
 }
 
+void Detailed_Results(END_PLATE& record, int count)
+{
+    Repeat_Combinations(record, count);
+    record.Print_Options.result_detail = OLI_RESULTS_DETAILED;
+}
+
+/// The pages of a PDF: its page objects ("/Type /Page", not the page tree "/Type /Pages").
+int Count_PDF_Pages(const fs::path& pdf)
+{
+    std::ifstream file(pdf, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    constexpr std::string_view Page_Type = "/Type /Page";
+    int pages = 0;
+    for (std::size_t at = bytes.find(Page_Type); at != std::string::npos; at = bytes.find(Page_Type, at + 1)) {
+        pages += at + Page_Type.size() < bytes.size() && bytes[at + Page_Type.size()] != 's' ? 1 : 0;
+    }
+    return pages;
+}
+
 struct POSITION_RUN
 {
     CHILD_USAGE Run, Typeset;
@@ -197,7 +222,31 @@ void Large_Lists(benchmark::State& state)
     }
 }
 
+void Detailed_Lists(benchmark::State& state)
+{
+    const int count = int(state.range(0));
+    const fs::path folder = Prepare_Folder("-detailed");
+    const std::string key = (folder / "Ausfuehrlich").string();
+    Write_Position(key, Detailed_Results, count);
+    POSITION_RUN r;
+    for (auto _ : state) {
+        r = Run_Position(key);
+    }
+    const int pages = Count_PDF_Pages(key + "_01.pdf");
+    state.counters["typeset_peak_MB"] = r.Typeset.Peak_MB;
+    state.counters["typeset_s"] = r.Typeset.Seconds;
+    state.counters["pages"] = pages;
+    state.counters["ms_per_page"] = pages > 0 ? 1000.0 * r.Typeset.Seconds / pages : 0.0;
+    if (r.Run.Exit_Code != 1 || r.Typeset.Exit_Code != 0) {
+        state.SkipWithError("the run or its typesetting failed");
+    }
+    if (std::getenv("SP_BENCH_KEEP") == nullptr) {
+        fs::remove_all(folder);
+    }
+}
+
 } // namespace
 
 BENCHMARK(Combinations)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kSecond)->Iterations(1);
 BENCHMARK(Large_Lists)->Arg(0)->Arg(1)->Unit(benchmark::kSecond)->Iterations(1);
+BENCHMARK(Detailed_Lists)->Arg(30)->Arg(100)->Arg(300)->Arg(1000)->Unit(benchmark::kSecond)->Iterations(1);

@@ -12,6 +12,7 @@
 #include "host/screen/screen.h"
 #include "host/sheets/prop_sheet.h"
 #include "host/system/code_page.h"
+#include "host/system/file_copy.h"
 #include "host/viewer/quick_view.h"
 
 #include <cstdio>
@@ -36,19 +37,6 @@ enum EXIT_CODE
 void Tell(const std::string& message)
 {
     std::fprintf(stderr, "listview: %s\n", Convert_CP850_to_UTF8(message).c_str());
-}
-
-std::optional<std::string> Read_Bytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
 }
 
 /// The viewer window; without a display the user learns how to get a PDF instead.
@@ -89,7 +77,7 @@ int main(int argc, char** argv)
         Tell("Aufruf: listview DATEI [--pdf AUSGABE.pdf]");
         return Exit_Usage;
     }
-    const std::optional<std::string> bytes = Read_Bytes(input);
+    const std::optional<std::string> bytes = Read_Whole_File(input);
     if (!bytes) {
         Tell("Die Datei kann nicht gelesen werden: " + input);
         return Exit_Unreadable;
@@ -108,6 +96,7 @@ int main(int argc, char** argv)
         Tell(input + ": " + result.Message);
         return Exit_Unreadable;
     case print::PDF_STATUS::Cannot_Write:
+    case print::PDF_STATUS::Stopped: // nobody asks this one to stop
         Tell(result.Message);
         return Exit_Cannot_Write;
     }

@@ -65,14 +65,19 @@ std::string Create_File_Beside(const char* path)
     return name;
 }
 
-int Replace_File_by_Written(const char* written_path, const char* target_path)
+int Sync_Written_File(const char* written_path, const char* target_path)
 {
-    const int fd = ::open(written_path, O_RDONLY);
+    const int fd = ::open(written_path, O_RDONLY | O_CLOEXEC);
     const bool synced = fd >= 0 && ::fchmod(fd, Replacement_Mode(target_path, New_File_Mode)) == 0 && ::fsync(fd) == 0;
     if (fd >= 0) {
         ::close(fd);
     }
-    if (!synced || std::rename(written_path, target_path) != 0) {
+    return synced ? 1 : 0;
+}
+
+int Replace_File_by_Written(const char* written_path, const char* target_path)
+{
+    if (!Sync_Written_File(written_path, target_path) || std::rename(written_path, target_path) != 0) {
         std::remove(written_path);
         return 0;
     }

@@ -16,6 +16,10 @@ int Copy_File_Replacing(const char* source_path, const char* target_path, int fa
 /// written file is removed and 0 returned; 1 on success.
 int Replace_File_by_Written(const char* written_path, const char* target_path);
 
+/// The first half of Replace_File_by_Written: gives the finished file at written_path the permissions of
+/// target_path (or those of a new file) and syncs it. 1 on success, 0 on failure (the file is left).
+int Sync_Written_File(const char* written_path, const char* target_path);
+
 /// Creates an empty file of a fresh name beside path ("path.XXXXXX.part", six letters or digits) exclusively and
 /// returns its name, or the empty text when none can be made. Nothing locks it: Remove_Stale_Beside_Files of
 /// host/system/file_copy.h takes it for a leftover, so name files this way only under the position's lock.

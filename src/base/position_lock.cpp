@@ -3,6 +3,7 @@
 #include "host/system/host_path.h"
 
 #include <array>
+#include <cerrno>
 #include <climits>
 #include <cstdio>
 #include <cstdlib>
@@ -64,6 +65,19 @@ void Write_Holder(int fd, POSITION_USE use)
     }
 }
 
+/// True when something that is no regular file has the lock file's name (a symbolic link is not followed).
+bool Is_Taken_by_Other_Kind(const std::string& path)
+{
+    struct stat named;
+    return ::lstat(path.c_str(), &named) == 0 && !S_ISREG(named.st_mode);
+}
+
+bool Is_Regular_File(int fd)
+{
+    struct stat open_file;
+    return ::fstat(fd, &open_file) == 0 && S_ISREG(open_file.st_mode);
+}
+
 /// True when fd still is the file at path: a run that gave the lock up has removed the file it locked.
 bool Is_Current_File(int fd, const std::string& path)
 {
@@ -93,8 +107,16 @@ POSITION_LOCK_RESULT Try_Lock_Position(const std::string& data_path, POSITION_US
     }
     const std::string path = Position_Lock_Path(data_path);
     for (int attempt = 0; attempt < Lock_Attempts; ++attempt) {
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, Lock_File_Mode);
-        if (fd < 0) {
+        // Non-blocking: a FIFO of that name must not hold the run up.
+        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, Lock_File_Mode);
+        if (fd < 0 || !Is_Regular_File(fd)) {
+            if (fd >= 0) {
+                ::close(fd);
+            }
+            // A run that went on unlocked here would meet others unseen.
+            if (errno == ELOOP || fd >= 0 || Is_Taken_by_Other_Kind(path)) {
+                result.Status = POSITION_LOCK_STATUS::Not_A_File;
+            }
             return result;
         }
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {

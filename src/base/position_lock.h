@@ -20,6 +20,8 @@ enum class POSITION_LOCK_STATUS
     Locked,      ///< this process holds the position now
     Busy,        ///< another run holds it; see Holder
     Unavailable, ///< no lock file can be made beside the data file (a folder that cannot be written)
+    Not_A_File,  ///< the lock file's name is taken by a symbolic link, a folder or another kind of file: no lock
+                 ///< can be trusted there
 };
 
 struct POSITION_LOCK_RESULT

@@ -6,6 +6,7 @@
 #include <atomic>
 #include <csignal>
 #include <cstring>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace {
@@ -139,6 +140,14 @@ void Install_Signal_Handler(void (*exit_function)())
     Signal_State.exit_function = exit_function;
     // A signal that arrives while a sheet waits is answered from the sheets' event loop.
     Put_Signal_Response_to_Event_Loop(Signal_Pending, Show_Signal_Sheet);
+}
+
+void End_with_Parent_Process()
+{
+    const pid_t parent = ::getppid();
+    if (::prctl(PR_SET_PDEATHSIG, SIGTERM) == 0 && ::getppid() != parent) {
+        std::raise(SIGTERM); // the parent ended before the request was asked for
+    }
 }
 
 void Handle_Signal(int signal_number, int signal_code)

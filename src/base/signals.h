@@ -44,6 +44,10 @@ constexpr int Float_Code_Explicitly_Generated = 140;
 /// program and does not return.
 void Install_Signal_Handler(void (*exit_function)());
 
+/// Asks for a request to end (Signal_Terminate, as SIGTERM) when the process that started this one ends, also when
+/// it is killed: for a run whose answer only that process reads. When it has gone already, the request comes at once.
+void End_with_Parent_Process();
+
 /// Answers a pending request to end (Signal_Terminate) through the exit function; any other signal stays pending
 /// for the sheets' event loop. For the places where the program waits without a sheet's loop.
 void Answer_Termination_Request();

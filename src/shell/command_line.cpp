@@ -18,6 +18,8 @@ namespace {
 constexpr int REQUIRED_ARGUMENT_COUNT = 5;
 constexpr int BATCH_ARGUMENT = 5;
 constexpr const char* BATCH_SWITCH = "-refresh";
+constexpr int REPORT_ARGUMENT = 6;
+constexpr const char* REPORT_SWITCH = "-pdf";
 
 /// The text of an argument up to its first white space (after leading white space).
 std::string First_Word(const char* argument)
@@ -64,6 +66,8 @@ COMMAND_LINE Parse_Command_Line(int argument_count, const char* const* arguments
     line.File_Id = Read_Number_Argument(arguments[3]);
     line.Position_Id = Read_Number_Argument(arguments[4]);
     line.Batch = argument_count > BATCH_ARGUMENT && First_Word(arguments[BATCH_ARGUMENT]) == BATCH_SWITCH;
+    line.Report =
+        line.Batch && argument_count > REPORT_ARGUMENT && First_Word(arguments[REPORT_ARGUMENT]) == REPORT_SWITCH;
     return line;
 }
 

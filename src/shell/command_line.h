@@ -1,11 +1,12 @@
 #pragma once
 // The desktop's command line of the module:
 //
-//   stirnplatte KEY ICON-ID FILE-ID POS-ID [-refresh]
+//   stirnplatte KEY ICON-ID FILE-ID POS-ID [-refresh [-pdf]]
 //
 // KEY is the component's id and the path prefix of the position's files, FILE-ID the number NN of its files
 // ("KEY_NN.INP"), POS-ID numbers the plot file. "-refresh" asks for the batch road: load, recalculate, rewrite the
-// output list and end, without a screen. The icon id is read and not used.
+// output list and end, without a screen; "-pdf" after it also writes the list's PDF ("KEY_NN.pdf") and puts both in
+// place together (shell/report_road.h). The icon id is read and not used.
 
 #include <string>
 
@@ -25,10 +26,11 @@ struct COMMAND_LINE
     int File_Id = 0;           ///< argument 3
     int Position_Id = 0;       ///< argument 4
     bool Batch = false;        ///< the first word of argument 5 is "-refresh"
+    bool Report = false;       ///< Batch, and the first word of argument 6 is "-pdf"
 };
 
 /// Reads the arguments; a number argument that does not begin with a number reads as 0, further arguments beyond
-/// the fifth are ignored.
+/// the sixth are ignored.
 COMMAND_LINE Parse_Command_Line(int argument_count, const char* const* arguments);
 
 /// The value of a number argument as the desktop's "%d" reads it: leading white space, an optional sign and digits;

@@ -6,6 +6,7 @@
 #include "end_plate/report/output_list.h"
 #include "host/sheets/message_box.h"
 #include "host/system/code_page.h"
+#include "host/system/file_copy.h"
 #include "host/viewer/quick_view.h"
 #include "report/print_options/print_options.h"
 #include "report/text/list_file.h"
@@ -31,13 +32,15 @@ void Tell_List_Not_Written()
     const char* path = Make_Base_Path(Output_List_File_Name.c_str());
     Init_Message();
     Set_Message_Title("Schreibfehler");
-    Fill_Message(
-        ("Die Ausgabeliste kann nicht geschrieben werden: " + Convert_UTF8_to_CP850(path ? path : "")).c_str());
+    Fill_Message(("Die Ausgabeliste kann nicht geschrieben werden: " + Convert_UTF8_to_CP850(path ? path : "") +
+                  Write_Failure_Text(Last_OLI_Write_Error()))
+                     .c_str());
     Draw_Message();
 }
 
-/// Opens the list, calculates and writes it, closes it. 0 written, 1 not.
-int Write_List_with_Reserve(double reserve_cm)
+/// Opens the list, calculates and writes it, closes it: in its place, or finished beside it when `finished` is
+/// given. 0 written, 1 not.
+int Write_List_with_Reserve(double reserve_cm, FINISHED_LIST* finished = nullptr)
 {
     Convert_Position_from_Sheet_Units(&Cur_End_Plate);
     std::FILE* list = Open_OLI_File(Position_Number.c_str(), Position_Title.c_str(), Continue_List, reserve_cm,
@@ -59,7 +62,7 @@ int Write_List_with_Reserve(double reserve_cm)
             Convert_Position_to_Sheet_Units(&Cur_End_Plate);
             return 1;
         }
-        failed = Close_OLI_File(list);
+        failed = finished != nullptr ? Finish_OLI_File(list, *finished) : Close_OLI_File(list);
     }
     Convert_Position_to_Sheet_Units(&Cur_End_Plate);
     if (failed) {
@@ -84,10 +87,24 @@ void Set_Governing_List_Options(OLI_PROPS& options)
 
 } // namespace
 
-int Write_Output_List()
+namespace {
+
+double List_Reserve_cm()
 {
     const bool picture = Cur_End_Plate.Print_Options.graphics != 0;
-    return Write_List_with_Reserve(picture ? LIST_RESERVE_WITH_PICTURE_CM : LIST_RESERVE_WITHOUT_PICTURE_CM);
+    return picture ? LIST_RESERVE_WITH_PICTURE_CM : LIST_RESERVE_WITHOUT_PICTURE_CM;
+}
+
+} // namespace
+
+int Write_Output_List()
+{
+    return Write_List_with_Reserve(List_Reserve_cm());
+}
+
+int Write_Output_List_Unplaced(FINISHED_LIST& finished)
+{
+    return Write_List_with_Reserve(List_Reserve_cm(), &finished);
 }
 
 void Show_Governing_Combination_List()

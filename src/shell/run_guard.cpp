@@ -14,6 +14,7 @@
 #include "report/text/text_records.h"
 #include "shell/position_files.h"
 #include "shell/program_state.h"
+#include "shell/report_road.h"
 
 #include <cstdio>
 #include <string>
@@ -45,6 +46,18 @@ void Tell_Refused(const POSITION_LOCK_RESULT& lock)
     Draw_Message();
 }
 
+void Tell_Lock_Not_Trusted()
+{
+    Init_Message();
+    Set_Message_Title("Position nicht gesichert");
+    Fill_Message("Die Sperrdatei der Position ist keine gewöhnliche Datei (ein symbolischer Verweis, ein Ordner");
+    Fill_Message("oder Ähnliches), so dass gleichzeitige Läufe der Position nicht ausgeschlossen werden können:");
+    Fill_Message(Convert_UTF8_to_CP850(Position_Lock_Path(Data_File_Path()).c_str()).c_str());
+    Fill_Message(Batch_Mode ? "Die Position wird nicht berechnet; bitte die Sperrdatei entfernen."
+                            : "Bitte die Sperrdatei entfernen und die Position erneut öffnen.");
+    Draw_Message();
+}
+
 /// The waiting is told once, on stderr: a box would wait for an answer, and the other run ends by itself.
 void Tell_Waiting(const POSITION_LOCK_RESULT& lock)
 {
@@ -70,6 +83,10 @@ bool Take_Position_for_Run()
     bool told = false;
     for (;;) {
         const POSITION_LOCK_RESULT lock = Try_Lock_Position(Data_File_Path(), use);
+        if (lock.Status == POSITION_LOCK_STATUS::Not_A_File) {
+            Tell_Lock_Not_Trusted();
+            return false;
+        }
         if (lock.Status != POSITION_LOCK_STATUS::Busy) {
             // A folder where no lock file can be made is one where no run can write either: nothing to guard.
             break;
@@ -98,8 +115,8 @@ void Release_Position()
 int Remove_Leftovers_of_Killed_Runs()
 {
     int removed = Remove_Stale_Run_Folders();
-    for (const std::string& name : {Data_File_Name, Output_List_File_Name, Exchange_File_Name(), Import_Log_Name(),
-                                    Exchange_Backup_Name(), Import_Log_Backup_Name()}) {
+    for (const std::string& name : {Data_File_Name, Output_List_File_Name, Report_PDF_Name(), Exchange_File_Name(),
+                                    Import_Log_Name(), Exchange_Backup_Name(), Import_Log_Backup_Name()}) {
         removed += Remove_Leftovers_Beside(name);
     }
     if (!Plot_File_Name.empty()) {

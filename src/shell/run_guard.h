@@ -3,14 +3,16 @@
 //
 // A run that calculates or edits a position holds the position's lock (base/position_lock.h) until it ends. A
 // calculation that finds the position being calculated waits for that run to end; one that finds it open in the
-// editor is refused with a message, and so is an editor that finds it open in another editor. Once the lock is
+// editor is refused with a message, and so is an editor that finds it open in another editor, and every run whose
+// lock file's name is taken by a symbolic link or another kind of file. Once the lock is
 // held, the files that killed runs of this position left half written beside its files, and the working folders
 // of killed runs, are removed.
 
 /// What a refused run ends with.
 enum RUN_GUARD_EXIT : int
 {
-    Exit_Position_Busy = 3, ///< the position is open in the editor: nothing was calculated or written
+    Exit_Position_Busy = 3, ///< the position is open in the editor, or its lock file cannot be trusted: nothing
+                            ///< was calculated or written
 };
 
 /// Takes the position for this run (the batch road or the editor, by Batch_Mode), waiting while another run

@@ -21,6 +21,7 @@
 #include "shell/output_list_driver.h"
 #include "shell/position_files.h"
 #include "shell/program_state.h"
+#include "shell/report_road.h"
 #include "shell/run_guard.h"
 #include "shell/unit_drivers.h"
 #include "standards/annex/nad_designations.h"
@@ -93,6 +94,9 @@ int Run_Module(int argument_count, const char* const* arguments)
         return Exit_Not_Saved;
     }
     Apply_Command_Line(command_line);
+    if (command_line.Report) {
+        End_with_Parent_Process(); // from the start, also while it waits for the position
+    }
     FE_Position_File_Number = File_Id;
     Read_Position_Header(Component_Key.c_str());
     const char* program_directory = NVOGetEnv("EXEC");
@@ -116,7 +120,7 @@ int Run_Module(int argument_count, const char* const* arguments)
     if (!Take_Position_for_Run()) {
         return Exit_Position_Busy;
     }
-    const int result = Run_Batch_Road();
+    const int result = command_line.Report ? Run_Report_Road() : Run_Batch_Road();
     Release_Position();
     return result;
 }

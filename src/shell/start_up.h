@@ -3,6 +3,7 @@
 //
 // Exit codes to the desktop: 0 when the arguments are missing, "EXEC" is unset, the user broke off or memory ran out;
 // in batch mode ("-refresh") always 1, also when the data file could not be read (then with one line on stderr);
+// with the report ("-refresh -pdf") 1 only when the list and its PDF were written anew (shell/report_road.h);
 // interactively 1 when the data were saved (or saved temporarily), else 0.
 
 /// Exit codes of the module.

@@ -4,6 +4,7 @@
 
 #include "example_positions.h"
 #include "program_runs.h"
+#include "report_runs.h"
 #include "support/test_paths.h"
 
 #include "end_plate/model/end_plate.h"
@@ -298,6 +299,36 @@ TEST(BATCH_POSITIONS, RunReportWritesAPdfBesideEachPosition)
     environment["WAYLAND_DISPLAY"] = "";
     EXPECT_EQ(Run_Program(run, {"run", first + "_01.INP"}, environment, output), 0);
     EXPECT_EQ(Read_File(output), first + "_01.pdf\n");
+}
+
+// A list and a PDF that are symbolic links: the module wrote the new list through its link, and ./run, which looked
+// at the link itself, said "keine neue Ausgabeliste" and left the PDF of the old list. Both files the links name are
+// written anew, and the links stay links.
+TEST(BATCH_POSITIONS, AReportThroughLinksRewritesTheFilesTheyName)
+{
+    const SCRATCH_DIR scratch;
+    auto environment = Desktop_Environment(scratch.Path());
+    environment["SP_PROGRAM_FOLDER"] = test_support::Binary_Dir().string();
+    const fs::path folder = scratch.Path() / "Projekt", store = scratch.Path() / "Ablage";
+    fs::create_directories(folder);
+    fs::create_directories(store);
+    const std::string key = (folder / "Stoss").string();
+    const std::string run = (test_support::Source_Dir() / "run").string();
+    const std::string output = scratch.File("stdout.txt");
+    constexpr int Combinations = 4, Standard = 1;
+    Write_Scaled_Position(key, Combinations, 0.3, Standard, environment);
+    ASSERT_EQ(Run_Program(run, {"run", "--report", key + "_01.INP"}, environment, output), 0);
+    for (const char* extension : {".OLI", ".pdf"}) {
+        fs::rename(key + "_01" + extension, store / (std::string("Stoss_01") + extension));
+        fs::create_symlink(fs::path("..") / "Ablage" / (std::string("Stoss_01") + extension), key + "_01" + extension);
+    }
+    Write_Scaled_Position(key, Combinations, 1.25, Standard, environment);
+    ASSERT_EQ(Run_Program(run, {"run", "--report", key + "_01.INP"}, environment, output), 0);
+    EXPECT_EQ(Read_File(output), key + "_01.pdf\n");
+    EXPECT_TRUE(fs::is_symlink(key + "_01.OLI"));
+    EXPECT_TRUE(fs::is_symlink(key + "_01.pdf"));
+    EXPECT_EQ(List_Verdict(Read_File(store / "Stoss_01.OLI")), "fails");
+    EXPECT_TRUE(Is_PDF_of_List(store / "Stoss_01.pdf", store / "Stoss_01.OLI"));
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <iterator>
@@ -45,8 +46,13 @@ std::uint32_t Big_Endian(const std::string& bytes, std::size_t at)
 
 bool Read_Screen(const std::filesystem::path& file, SCREEN_IMAGE* image)
 {
-    std::ifstream in(file, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // One read of the whole frame (8 MB at 1920 x 1080): a character at a time it took a second under the
+    // sanitizers, which thinned out the pictures a test samples.
+    std::ifstream in(file, std::ios::binary | std::ios::ate);
+    std::string bytes(in ? static_cast<std::size_t>(std::max<std::streamoff>(0, in.tellg())) : 0, '\0');
+    in.seekg(0);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(0, in.gcount())));
     constexpr std::size_t Header_Words = 25, Colour_Entry_Size = 12;
     if (bytes.size() < 4 * Header_Words) {
         return false;

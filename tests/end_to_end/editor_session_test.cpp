@@ -10,6 +10,7 @@
 
 #include <csignal>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
@@ -553,27 +554,64 @@ TEST_F(EDITOR_SESSION, EscStopsALongCalculationAndTheBoltSheetAndTheQuestionAtTw
 
 namespace {
 
+/// Watches on a thread of its own whether the editor is at work: the screen's sampling, which takes its time on a
+/// slow machine, must not thin out the watching. A calculating editor waits now and then for a moment (for the
+/// window system, for the screen lock); one seen waiting at two samples a second apart had not ended its work.
+class WORK_WATCH
+{
+  public:
+    explicit WORK_WATCH(const EDITOR_RUN& editor)
+        : thread_([this, &editor] {
+              while (!stop_) {
+                  if (!editor.Waiting()) {
+                      last_at_work_ = std::chrono::steady_clock::now().time_since_epoch().count();
+                  }
+                  std::this_thread::sleep_for(5ms);
+              }
+          })
+    {}
+    ~WORK_WATCH()
+    {
+        stop_ = true;
+        thread_.join();
+    }
+    WORK_WATCH(const WORK_WATCH&) = delete;
+    WORK_WATCH& operator=(const WORK_WATCH&) = delete;
+
+    /// How long the editor has waited without a break; 0 while it works.
+    std::chrono::steady_clock::duration Waiting_For() const
+    {
+        const std::chrono::steady_clock::time_point last{std::chrono::steady_clock::duration(last_at_work_.load())};
+        return std::chrono::steady_clock::now() - last;
+    }
+
+  private:
+    std::atomic<bool> stop_{false};
+    std::atomic<std::chrono::steady_clock::rep> last_at_work_{
+        std::chrono::steady_clock::now().time_since_epoch().count()};
+    std::thread thread_;
+};
+
 /// Samples the screen while the editor calculates: the number of different pictures it showed before it waited
 /// again; a screenshot of the calculation after 1.5 s.
 int Pictures_While_Busy(const EDITOR_DISPLAY& display, const EDITOR_RUN& editor, const fs::path& screenshot)
 {
+    // The editor has ended its work when it has waited this long without a break.
+    constexpr auto Work_Ended = 2s;
     const auto start = std::chrono::steady_clock::now();
-    while (editor.Waiting() && std::chrono::steady_clock::now() - start < 5s) {
+    while (editor.Waiting() && std::chrono::steady_clock::now() - start < 5s * Sanitizer_Slowdown) {
         std::this_thread::sleep_for(10ms);
     }
+    const WORK_WATCH watch(editor);
     std::set<std::uint64_t> pictures;
     bool shot = false;
-    auto waiting_since = std::chrono::steady_clock::now();
     while (std::chrono::steady_clock::now() - start < 120s) {
         pictures.insert(display.Digest());
-        const auto now = std::chrono::steady_clock::now();
-        if (!shot && now - start > 1500ms) {
+        if (!shot && std::chrono::steady_clock::now() - start > 1500ms) {
             display.Screenshot(screenshot);
             shot = true;
         }
-        if (!editor.Waiting()) {
-            waiting_since = now;
-        } else if (now - waiting_since > 500ms) {
+        if (watch.Waiting_For() > Work_Ended) {
             break;
         }
         std::this_thread::sleep_for(50ms);

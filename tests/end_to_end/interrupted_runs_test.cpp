@@ -4,6 +4,7 @@
 
 #include "example_positions.h"
 #include "program_runs.h"
+#include "report_runs.h"
 #include "support/test_paths.h"
 
 #include "end_plate/model/end_plate.h"
@@ -18,13 +19,11 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <spawn.h>
+#include <random>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
 #include <vector>
-
-extern char** environ;
 
 namespace {
 
@@ -62,16 +61,6 @@ void Write_Long_Position(const std::string& key, const std::map<std::string, std
     test_support::Write_File(key + "_01.pdf", "%PDF-1.5 the old report of the old list\n%%EOF\n");
 }
 
-std::vector<std::string> Files_in(const fs::path& folder)
-{
-    std::vector<std::string> names;
-    for (const auto& entry : fs::directory_iterator(folder)) {
-        names.push_back(entry.path().filename().string());
-    }
-    std::sort(names.begin(), names.end());
-    return names;
-}
-
 // SIGINT wrote the broken-off list ("Programmabbruch") over the whole one while the PDF stayed old; SIGTERM ended
 // the run at once and left its working files.
 TEST(INTERRUPTED_RUNS, ABatchRunToldToStopKeepsItsListAndLeavesNothing)
@@ -97,41 +86,6 @@ TEST(INTERRUPTED_RUNS, ABatchRunToldToStopKeepsItsListAndLeavesNothing)
     }
 }
 
-/// Starts ./run in a process group of its own, as a shell starts a command on a terminal.
-pid_t Start_in_Own_Group(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& added)
-{
-    std::vector<std::string> texts;
-    for (char** variable = environ; *variable != nullptr; ++variable) {
-        const std::string text = *variable;
-        if (!added.contains(text.substr(0, text.find('=')))) {
-            texts.push_back(text);
-        }
-    }
-    for (const auto& [name, value] : added) {
-        texts.push_back(name + "=" + value);
-    }
-    std::vector<char*> argv, envp;
-    std::vector<std::string> argument_texts = arguments;
-    for (std::string& text : argument_texts) {
-        argv.push_back(text.data());
-    }
-    argv.push_back(nullptr);
-    for (std::string& text : texts) {
-        envp.push_back(text.data());
-    }
-    envp.push_back(nullptr);
-    posix_spawnattr_t attributes;
-    posix_spawnattr_init(&attributes);
-    posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETPGROUP);
-    posix_spawnattr_setpgroup(&attributes, 0);
-    pid_t process = -1;
-    if (posix_spawn(&process, argv[0], nullptr, &attributes, argv.data(), envp.data()) != 0) {
-        process = -1;
-    }
-    posix_spawnattr_destroy(&attributes);
-    return process;
-}
-
 // Ctrl-C to ./run ended the script at once while the module went on in the background and wrote its list later.
 TEST(INTERRUPTED_RUNS, CtrlCToRunEndsTheModuleFirst)
 {
@@ -143,7 +97,8 @@ TEST(INTERRUPTED_RUNS, CtrlCToRunEndsTheModuleFirst)
     const std::string key = (folder / "Lang").string();
     Write_Long_Position(key, environment);
     const pid_t run =
-        Start_in_Own_Group({(test_support::Source_Dir() / "run").string(), "--report", key + "_01.INP"}, environment);
+        Start_Run_in_Own_Group({(test_support::Source_Dir() / "run").string(), "--report", key + "_01.INP"},
+                               environment, scratch.File("stdout.txt"), scratch.File("stderr.txt"));
     ASSERT_GT(run, 0);
     std::this_thread::sleep_for(Time_before_Signal);
     ::kill(-run, SIGINT); // the terminal sends the interrupt to the whole group
@@ -156,6 +111,155 @@ TEST(INTERRUPTED_RUNS, CtrlCToRunEndsTheModuleFirst)
     EXPECT_EQ(errno, ESRCH);
     EXPECT_EQ(Read_File(key + "_01.OLI"), "#CONTENTS\n the old list\n");
     EXPECT_EQ(Read_File(key + "_01.pdf"), "%PDF-1.5 the old report of the old list\n%%EOF\n");
+    EXPECT_TRUE(fs::is_empty(environment.at("TEMP")));
+}
+
+/// The processes of a report that a signal is sent to.
+enum class TARGET
+{
+    Run,    ///< ./run alone
+    Module, ///< the module that ./run started
+    Group,  ///< the whole group, as a terminal sends it
+};
+
+struct SIGNAL_CASE
+{
+    TARGET Target;
+    int Signal;
+    int Run_Exit; ///< what ./run ends with
+};
+
+constexpr const char* Old_List = "#CONTENTS\n the old list\n";
+constexpr const char* Old_PDF = "%PDF-1.5 the old report of the old list\n%%EOF\n";
+
+/// The module of the report that ./run started; -1 when there is none.
+pid_t Module_of(pid_t run)
+{
+    for (const pid_t child : Children_of(run)) {
+        if (Read_File("/proc/" + std::to_string(child) + "/comm") == "stirnplatte\n") {
+            return child;
+        }
+    }
+    return -1;
+}
+
+void Send(const SIGNAL_CASE& signal_case, pid_t run)
+{
+    switch (signal_case.Target) {
+    case TARGET::Run:
+        ::kill(run, signal_case.Signal);
+        break;
+    case TARGET::Module:
+        if (const pid_t module = Module_of(run); module > 0) { // never -1: that would be every process
+            ::kill(module, signal_case.Signal);
+        }
+        break;
+    case TARGET::Group:
+        ::kill(-run, signal_case.Signal);
+        break;
+    }
+}
+
+std::string Describe(const SIGNAL_CASE& signal_case)
+{
+    const char* targets[] = {"./run", "the module", "the group"};
+    return std::string(strsignal(signal_case.Signal)) + " to " + targets[int(signal_case.Target)];
+}
+
+/// A report of a failing joint stopped while its PDF is typeset, by each signal to each process of the run: the
+/// list and the PDF stay old, nothing of the run goes on, and the next run writes both anew and finds nothing left.
+// The module renamed its new list before the PDF was typeset: a stop while typesetting left the new, failing list
+// beside the old PDF that passed. ./run killed or hung up left its module going, which rewrote both seconds later,
+// and its temporary folder.
+TEST(INTERRUPTED_RUNS, AReportStoppedWhileItsPdfIsTypesetLeavesListAndPdfAsTheyWere)
+{
+    const SCRATCH_DIR scratch;
+    auto environment = Desktop_Environment(scratch.Path());
+    environment["SP_PROGRAM_FOLDER"] = test_support::Binary_Dir().string();
+    const fs::path tmp = scratch.Path() / "tmp";
+    fs::create_directories(tmp);
+    environment["TMPDIR"] = tmp.string();
+    const fs::path folder = scratch.Path() / "Projekt";
+    fs::create_directories(folder);
+    const std::string key = (folder / "Stoss").string();
+    constexpr int Combinations = 12, Detailed = 2;
+    Write_Scaled_Position(key, Combinations, 1.25, Detailed, environment);
+    test_support::Write_File(key + "_01.OLI", Old_List);
+    test_support::Write_File(key + "_01.pdf", Old_PDF);
+    const std::string run = (test_support::Source_Dir() / "run").string();
+    const SIGNAL_CASE cases[] = {
+        {TARGET::Group, SIGINT, 130}, {TARGET::Run, SIGINT, 130},    {TARGET::Run, SIGTERM, 143},
+        {TARGET::Run, SIGHUP, 129},   {TARGET::Run, SIGKILL, 137},   {TARGET::Module, SIGTERM, 1},
+        {TARGET::Module, SIGKILL, 1}, {TARGET::Group, SIGTERM, 143}, {TARGET::Group, SIGKILL, 137},
+    };
+    for (const SIGNAL_CASE& signal_case : cases) {
+        SCOPED_TRACE(Describe(signal_case));
+        const pid_t report = Start_Run_in_Own_Group({run, "--report", key + "_01.INP"}, environment,
+                                                    scratch.File("stdout.txt"), scratch.File("stderr.txt"));
+        ASSERT_GT(report, 0);
+        ASSERT_TRUE(Wait_for_Typesetting(key, 600)) << Read_File(scratch.File("stderr.txt"));
+        Send(signal_case, report);
+        EXPECT_EQ(Wait_for_Exit(report), signal_case.Run_Exit) << Read_File(scratch.File("stderr.txt"));
+        EXPECT_TRUE(Wait_for_Group_End(report, 60)) << "the run's module went on";
+        EXPECT_EQ(Read_File(key + "_01.OLI"), Old_List);
+        EXPECT_EQ(Read_File(key + "_01.pdf"), Old_PDF);
+        EXPECT_EQ(Read_File(scratch.File("stdout.txt")), "");
+        EXPECT_TRUE(fs::is_empty(tmp)) << Files_in(tmp).front();
+    }
+    const std::string output = scratch.File("stdout.txt");
+    ASSERT_EQ(Run_Program(run, {"run", "--report", key + "_01.INP"}, environment, output), 0);
+    EXPECT_EQ(Read_File(output), key + "_01.pdf\n");
+    EXPECT_EQ(List_Verdict(Read_File(key + "_01.OLI")), "fails");
+    EXPECT_TRUE(Is_PDF_of_List(key + "_01.pdf", key + "_01.OLI"));
+    EXPECT_EQ(Files_in(folder), (std::vector<std::string>{"Stos_01.TXT", "Stoss0001.SPF", "Stoss_01.INP",
+                                                          "Stoss_01.OLI", "Stoss_01.pdf"}));
+    EXPECT_TRUE(fs::is_empty(environment.at("TEMP")));
+}
+
+// Signals at random moments of reports that follow each other: after each, the list and the PDF beside it are the
+// old pair, or the new list with the PDF typeset from it, or (SIGKILL between the two renames) a list without a PDF;
+// never a PDF beside a list that it was not typeset from. The next run then writes both.
+TEST(INTERRUPTED_RUNS, SignalsAtRandomMomentsNeverLeaveAPdfBesideAnotherList)
+{
+    const SCRATCH_DIR scratch;
+    auto environment = Desktop_Environment(scratch.Path());
+    environment["SP_PROGRAM_FOLDER"] = test_support::Binary_Dir().string();
+    const fs::path folder = scratch.Path() / "Projekt";
+    fs::create_directories(folder);
+    const std::string key = (folder / "Zufall").string();
+    const std::string list = key + "_01.OLI", pdf = key + "_01.pdf";
+    const std::string run = (test_support::Source_Dir() / "run").string();
+    constexpr int Combinations = 6, Detailed = 2, Signals = 8;
+    // Passing and failing forces by turns, so that a new list differs from the old one.
+    const double factors[] = {0.3, 1.25};
+    Write_Scaled_Position(key, Combinations, factors[0], Detailed, environment);
+    ASSERT_EQ(Run_Program(run, {"run", "--report", key + "_01.INP"}, environment, scratch.File("stdout.txt")), 0);
+    const auto start = std::chrono::steady_clock::now();
+    ASSERT_EQ(Run_Program(run, {"run", "--report", key + "_01.INP"}, environment, scratch.File("stdout.txt")), 0);
+    const double whole_s = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::mt19937 random(20261229);
+    const int signals[] = {SIGINT, SIGTERM, SIGHUP, SIGKILL};
+    for (int i = 0; i < Signals; ++i) {
+        Write_Scaled_Position(key, Combinations, factors[(i + 1) % 2], Detailed, environment);
+        const SIGNAL_CASE signal_case{TARGET(random() % 3), signals[random() % 4], 0};
+        const double delay_s = std::uniform_real_distribution<double>(0.0, whole_s)(random);
+        SCOPED_TRACE(Describe(signal_case) + " after " + std::to_string(delay_s) + " s");
+        const std::string old_list = Read_File(list), old_pdf = Read_File(pdf);
+        const pid_t report = Start_Run_in_Own_Group({run, "--report", key + "_01.INP"}, environment,
+                                                    scratch.File("stdout.txt"), scratch.File("stderr.txt"));
+        ASSERT_GT(report, 0);
+        std::this_thread::sleep_for(std::chrono::duration<double>(delay_s));
+        Send(signal_case, report);
+        Wait_for_Exit(report);
+        ASSERT_TRUE(Wait_for_Group_End(report, 60)) << "the run's module went on";
+        const bool old_pair = Read_File(list) == old_list && Read_File(pdf) == old_pdf;
+        const bool new_pair = !old_pair && Is_PDF_of_List(pdf, list);
+        const bool list_alone = signal_case.Signal == SIGKILL && !fs::exists(pdf);
+        EXPECT_TRUE(old_pair || new_pair || list_alone) << Read_File(scratch.File("stderr.txt"));
+    }
+    ASSERT_EQ(Run_Program(run, {"run", "--report", key + "_01.INP"}, environment, scratch.File("stdout.txt")), 0);
+    EXPECT_TRUE(Is_PDF_of_List(pdf, list));
+    EXPECT_EQ(Files_in(folder).size(), 5u) << "the position's files and its header, nothing left beside them";
     EXPECT_TRUE(fs::is_empty(environment.at("TEMP")));
 }
 

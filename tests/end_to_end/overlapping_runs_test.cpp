@@ -4,6 +4,7 @@
 
 #include "example_positions.h"
 #include "program_runs.h"
+#include "report_runs.h"
 #include "support/test_paths.h"
 
 #include "base/position_lock.h"
@@ -13,7 +14,9 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <sys/stat.h>
 #include <thread>
 #include <vector>
 
@@ -147,6 +150,66 @@ TEST(OVERLAPPING_RUNS, TheNextRunRemovesWhatAKilledRunLeftBehind)
     std::sort(left.begin(), left.end());
     EXPECT_EQ(left, (std::vector<std::string>{"Abbruch_01.INP.sicherung", "Andere_01.OLI.a1B2c3.part"}));
     EXPECT_TRUE(fs::is_empty(temp));
+}
+
+// Report A of a passing joint was typesetting when report B of the same position, its forces raised until it fails,
+// began: both ended with 0, the list was B's and the PDF A's, which A had put over B's once B was done. Now B waits
+// for A's PDF, and the list and the PDF beside it are B's.
+TEST(OVERLAPPING_RUNS, AReportBegunWhileAnotherIsTypesetWaitsAndListAndPdfAreItsOwn)
+{
+    const SCRATCH_DIR scratch;
+    auto environment = Desktop_Environment(scratch.Path());
+    environment["SP_PROGRAM_FOLDER"] = test_support::Binary_Dir().string();
+    const fs::path folder = scratch.Path() / "Projekt";
+    fs::create_directories(folder);
+    const std::string key = (folder / "Stoss").string();
+    const std::string run = (test_support::Source_Dir() / "run").string();
+    constexpr int Detailed = 2;
+    Write_Scaled_Position(key, 30, 0.3, Detailed, environment);
+    PROGRAM_RUN first = Start_Program(run, {"run", "--report", key + "_01.INP"}, environment, scratch.File("out1.txt"),
+                                      scratch.File("err1.txt"));
+    ASSERT_TRUE(Wait_for_Typesetting(key, 600)) << Read_File(scratch.File("err1.txt"));
+    Write_Scaled_Position(key, 4, 1.25, Detailed, environment);
+    PROGRAM_RUN second = Start_Program(run, {"run", "--report", key + "_01.INP"}, environment, scratch.File("out2.txt"),
+                                       scratch.File("err2.txt"));
+    EXPECT_EQ(first.Wait(), 0) << Read_File(scratch.File("err1.txt"));
+    EXPECT_EQ(second.Wait(), 0) << Read_File(scratch.File("err2.txt"));
+    EXPECT_EQ(List_Verdict(Read_File(key + "_01.OLI")), "fails");
+    EXPECT_TRUE(Is_PDF_of_List(key + "_01.pdf", key + "_01.OLI")) << "the PDF beside the list is another run's";
+    EXPECT_NE(Read_File(scratch.File("err2.txt")).find("wartet"), std::string::npos) << "the second run waited";
+    EXPECT_TRUE(Foreign_Files(folder).empty()) << Foreign_Files(folder).front();
+}
+
+// A lock file planted as a symbolic link made the lock fail silently: the run went on unlocked and ended with 0.
+// Whatever has the lock file's name and is no file of its own refuses the run, which says why and writes nothing.
+TEST(OVERLAPPING_RUNS, ALockFileThatIsNoPlainFileRefusesTheRun)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string key = Place_First_Example(scratch.Path(), "Verweis");
+    const fs::path lock = key + "_01.INP.lock";
+    const fs::path elsewhere = scratch.Path() / "anderswo";
+    test_support::Write_File(elsewhere, "fremd");
+    const std::vector<std::pair<const char*, std::function<void()>>> plants = {
+        {"a link to a file", [&] { fs::create_symlink(elsewhere, lock); }},
+        {"a link to nothing", [&] { fs::create_symlink(scratch.Path() / "nichts", lock); }},
+        {"a folder", [&] { fs::create_directory(lock); }},
+        {"a FIFO", [&] { ::mkfifo(lock.c_str(), 0644); }},
+    };
+    const std::string errors = scratch.File("stderr.txt");
+    const std::string batch = (test_support::Binary_Dir() / "stirnplatte").string();
+    for (const auto& [what, plant] : plants) {
+        SCOPED_TRACE(what);
+        plant();
+        EXPECT_EQ(Start_Program(batch, {"stirnplatte", key, "1", "1", "1", "-refresh"}, environment, "", errors).Wait(),
+                  Position_Busy);
+        EXPECT_NE(Read_File(errors).find("Sperrdatei"), std::string::npos) << Read_File(errors);
+        EXPECT_FALSE(fs::exists(key + "_01.OLI"));
+        EXPECT_EQ(Read_File(elsewhere), "fremd");
+        fs::remove(lock);
+    }
+    EXPECT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    EXPECT_TRUE(fs::exists(key + "_01.OLI"));
 }
 
 } // namespace

@@ -10,9 +10,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
 
 namespace {
+
+namespace fs = std::filesystem;
 
 STEEL_PROFILE Library_Profile(const char* name)
 {
@@ -44,6 +47,36 @@ TEST(LIBRARY_PROFILE_CHECK, AMissingLibraryIsNamedNotOnlyTheFailedSectionCheck)
     Reset_Profile_Library_State();
     EXPECT_EQ(Library_Profile_Problem(parametric), "") << "a parametric profile needs no library";
     NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").c_str(), 1);
+    Reset_Profile_Library_State();
+}
+
+// With the profile manager installed, its database serves every lookup: a missing or cut database showed only as
+// "Fehler bei der Berechnung des Trägers".
+TEST(LIBRARY_PROFILE_CHECK, AMissingOrCutProfileDatabaseIsNamed)
+{
+    const test_support::SCRATCH_DIR scratch;
+    const fs::path shipped = test_support::Binary_Dir() / "data";
+    fs::copy_file(shipped / Profile_Library_File, scratch.Path() / Profile_Library_File);
+    const std::string database = test_support::Read_File(shipped / Profile_Database_File);
+    ASSERT_GT(database.size(), 2000u);
+    NVOSetEnv("EXEC", test_support::Binary_Dir().c_str(), 1); // the profile manager's program is there
+    NVOSetEnv("DATA", scratch.Path().c_str(), 1);
+    const std::string named = "Die Profildatenbank " + scratch.Path().string() +
+                              "/ProfilData.bin fehlt oder ist "
+                              "beschädigt";
+    const std::pair<const char*, std::string> cases[] = {
+        {"missing", ""}, {"cut", database.substr(0, 2100)}, {"whole", database}};
+    for (const auto& [what, bytes] : cases) {
+        SCOPED_TRACE(what);
+        fs::remove(scratch.Path() / Profile_Database_File);
+        if (!bytes.empty()) {
+            test_support::Write_File(scratch.Path() / Profile_Database_File, bytes);
+        }
+        Reset_Profile_Library_State();
+        const std::string problem = Library_Profile_Problem(Library_Profile("IPE 300"));
+        EXPECT_EQ(problem.find(named) != std::string::npos, std::string(what) != "whole") << problem;
+    }
+    NVOSetEnv("DATA", shipped.c_str(), 1);
     Reset_Profile_Library_State();
 }
 

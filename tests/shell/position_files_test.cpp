@@ -161,6 +161,12 @@ TEST(POSITION_FILES, AReadErrorNamesItsCauseAndLine)
 {
     const std::string example = Read_File(test_support::Source_Dir() / "examples" / "Beispiel_01.INP");
     const std::string cut = example.substr(0, example.size() / 2);
+    // The first combination's forces (line 153) with a value that is no number, and with one beyond the table.
+    const std::string forces = " 0.000000 110000.000000 140000000.000000";
+    const std::size_t forces_at = example.find(forces);
+    const auto with_forces = [&](const std::string& replaced) {
+        return example.substr(0, forces_at) + replaced + example.substr(forces_at + forces.size());
+    };
     const std::string cut_line = "(Zeile " + std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1) + ")";
     struct CASE
     {
@@ -172,6 +178,8 @@ TEST(POSITION_FILES, AReadErrorNamesItsCauseAndLine)
         {cut, "endet vorzeitig " + cut_line},
         {" 29\n 1 x\n", "Zeile 2: \"x\" ist kein gültiger Wert"},
         {" 29\n 0 1 0.1 1 1 1 1 0 1\n", "Zeile 2: \"0.1\" ist kein gültiger Wert"},
+        {with_forces(" nan 110000.000000 140000000.000000"), "Zeile 153: \"nan\" ist kein gültiger Wert"},
+        {with_forces(" 0.000000 1e308 140000000.000000"), "Zeile 153: \"1e308\" ist kein gültiger Wert"},
     };
     for (const bool batch : {true, false}) {
         for (const CASE& c : cases) {

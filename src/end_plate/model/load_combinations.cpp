@@ -43,15 +43,13 @@ bool Is_Known_Unit(int loads_unit)
 /// Room for one word of the section: a name of 40 characters or a number.
 constexpr std::size_t Word_Size = 64;
 
-bool Parse_Number(const char* word, double& value)
+/// True when the whole word reads as a number, also one that is not finite ("nan", "inf", "1e999"): it stands where
+/// a force stands, and is refused there.
+bool Is_Number_Word(const char* word, double& value)
 {
     char* end = nullptr;
-    const double read = std::strtod(word, &end);
-    if (end == word || *end != '\0' || !std::isfinite(read)) {
-        return false;
-    }
-    value = read;
-    return true;
+    value = std::strtod(word, &end);
+    return end != word && *end == '\0';
 }
 
 /// A name word: at most 40 characters, '~' for blanks; the trailing blanks are dropped.
@@ -69,19 +67,35 @@ bool Take_Name(const char* word, LOAD_COMBINATION& combination)
     return true;
 }
 
-/// The six forces; the first may already have been read.
+/// A force of a combination in the order of the file, and the largest value it may hold.
+struct FORCE_FIELD
+{
+    double LOAD_COMBINATION::*Force;
+    double Largest;
+};
+constexpr FORCE_FIELD Force_Fields[] = {
+    {&LOAD_COMBINATION::N, Largest_Combination_Force},    {&LOAD_COMBINATION::V_z, Largest_Combination_Force},
+    {&LOAD_COMBINATION::M_y, Largest_Combination_Moment}, {&LOAD_COMBINATION::V_y, Largest_Combination_Force},
+    {&LOAD_COMBINATION::M_z, Largest_Combination_Moment}, {&LOAD_COMBINATION::M_x, Largest_Combination_Moment},
+};
+
+/// The six forces; the first may already have been read. Each is checked as it is read, so that a refused one is
+/// the last word read (the read error names it and its line).
 bool Read_Forces(std::FILE* file, LOAD_COMBINATION& c, const double* first)
 {
-    double* const forces[] = {&c.N, &c.V_z, &c.M_y, &c.V_y, &c.M_z, &c.M_x};
-    for (double* force : forces) {
+    for (const FORCE_FIELD& field : Force_Fields) {
+        double& force = c.*field.Force;
         if (first != nullptr) {
-            *force = *first;
+            force = *first;
             first = nullptr;
-        } else if (!Read_Double_Field(file, *force)) {
+        } else if (!Read_Double_Field(file, force)) {
+            return false;
+        }
+        if (!(std::fabs(force) <= field.Largest)) {
             return false;
         }
     }
-    return Forces_within_Table(c);
+    return true;
 }
 
 /// The names and forces of count combinations. The program writes each name followed by its forces; a file that
@@ -103,7 +117,7 @@ bool Read_Names_and_Forces(std::FILE* file, END_PLATE& record, int count)
         return false;
     }
     double first = 0.0;
-    if (Parse_Number(word, first)) {
+    if (Is_Number_Word(word, first)) {
         if (!Read_Forces(file, record.Combinations[0], &first)) {
             return false;
         }

@@ -6,6 +6,7 @@
 #include "host/print/page_layout.h"
 
 #include <array>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -93,7 +94,8 @@ class LAYOUT_ENGINE
 {
   public:
     LAYOUT_ENGINE(LAID_OUT_LIST& out, PangoContext* context) : out_(out), context_(context) { Start_Page(); }
-    void Run();
+    /// Sets every block; false when `stop` answered true before a block (the rest is not set).
+    bool Run(const std::function<bool()>& stop);
 
   private:
     // Pages and room.

@@ -146,10 +146,13 @@ void LAYOUT_ENGINE::Add_Line(double x1, double y1, double x2, double y2, double 
     Page().Items.push_back(std::move(item));
 }
 
-void LAYOUT_ENGINE::Run()
+bool LAYOUT_ENGINE::Run(const std::function<bool()>& stop)
 {
     const LIST_DOCUMENT& document = out_.Document;
     for (const LIST_BLOCK& block : document.Blocks) {
+        if (stop && stop()) {
+            return false;
+        }
         const size_t i = size_t(block.Index);
         switch (block.Kind) {
         case BLOCK_KIND::Contents:
@@ -175,6 +178,7 @@ void LAYOUT_ENGINE::Run()
             break;
         }
     }
+    return true;
 }
 
 void LAYOUT_ENGINE::Apply(const DIRECTIVE& directive)
@@ -574,12 +578,12 @@ void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
 
 namespace print {
 
-LAID_OUT_LIST Lay_Out_List(LIST_DOCUMENT document, PangoContext* context)
+LAID_OUT_LIST Lay_Out_List(LIST_DOCUMENT document, PangoContext* context, const std::function<bool()>& stop)
 {
     LAID_OUT_LIST out;
     out.Document = std::move(document);
     layout::LAYOUT_ENGINE engine(out, context);
-    engine.Run();
+    out.Stopped = !engine.Run(stop);
     return out;
 }
 

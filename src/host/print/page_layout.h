@@ -8,6 +8,7 @@
 #include "host/print/list_model.h"
 #include "host/print/styled_text.h"
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -66,9 +67,11 @@ struct LAID_OUT_LIST
     LIST_DOCUMENT Document;
     std::vector<PAGE> Pages;
     std::vector<BOOKMARK> Bookmarks;
+    bool Stopped = false; ///< the caller asked to stop: the pages end early
 };
 
-/// Lays out the whole list; at least one page results.
-LAID_OUT_LIST Lay_Out_List(LIST_DOCUMENT document, PangoContext* context);
+/// Lays out the whole list; at least one page results. `stop`, when given, is asked before each block; when it
+/// answers true the layout ends there, Stopped set.
+LAID_OUT_LIST Lay_Out_List(LIST_DOCUMENT document, PangoContext* context, const std::function<bool()>& stop = {});
 
 } // namespace print

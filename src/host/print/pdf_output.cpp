@@ -72,30 +72,11 @@ void Remove_Leftovers(const std::string& pdf_path)
     }
 }
 
-/// Why the PDF could not be written, for the user: the disk's state where errno tells it.
-std::string Write_Failure_Text(int error)
-{
-    switch (error) {
-    case ENOSPC:
-    case EDQUOT:
-        return " (kein Platz mehr auf dem Datenträger)";
-    case EFBIG:
-        return " (die Datei wird zu groß für den Datenträger)";
-    case EROFS:
-    case EACCES:
-    case EPERM:
-        return " (schreibgeschützt)";
-    case 0:
-        return "";
-    default:
-        return std::string(" (") + std::strerror(error) + ")";
-    }
-}
-
-/// Draws pages into a PDF beside the target, checks every write and the sync, then puts it in the target's place.
-/// An old PDF stays as it was on any failure; the result is 0, else the errno of the failure (EIO when unknown).
-int Write_Pages(const std::string& named_path, double width, double height,
-                const std::function<void(cairo_surface_t*, cairo_t*)>& draw)
+/// Draws pages into a PDF beside the target, checks every write and the sync; the file is left there, held, for the
+/// caller to put in place. The result is 0, ECANCELED when `draw` answered that it was stopped, else the errno of
+/// the failure (EIO when unknown); on any failure nothing is left beside the target.
+int Draw_Pages_Beside(const std::string& named_path, double width, double height,
+                      const std::function<bool(cairo_surface_t*, cairo_t*)>& draw, FINISHED_PDF& finished)
 {
     // Through a symbolic link the PDF it names is replaced; a PDF marked read-only is not.
     const std::string pdf_path = Replacement_Target(named_path);
@@ -111,31 +92,46 @@ int Write_Pages(const std::string& named_path, double width, double height,
     }
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Write_to_Sink, &sink, width, height);
     bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
+    bool stopped = false;
     if (drawn) {
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stirnplatte");
         cairo_t* cr = cairo_create(surface);
-        draw(surface, cr);
+        stopped = !draw(surface, cr);
         cairo_destroy(cr);
         cairo_surface_finish(surface);
         drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     }
     cairo_surface_destroy(surface);
-    int error = sink.Error;
+    int error = stopped ? ECANCELED : sink.Error;
     if (error == 0 && !drawn) {
         error = EIO;
     }
     if (error == 0 && (::fchmod(sink.Fd, Replacement_Mode(pdf_path)) != 0 || ::fsync(sink.Fd) != 0)) {
         error = errno;
     }
-    // Renamed while still locked, so that no other writer takes it for a leftover.
-    if (error == 0 && std::rename(temporary.c_str(), pdf_path.c_str()) != 0) {
-        error = errno;
-    }
-    ::close(sink.Fd);
     if (error != 0) {
         ::unlink(temporary.c_str());
+        ::close(sink.Fd);
+        return error;
     }
-    return error;
+    finished = FINISHED_PDF{temporary, pdf_path, sink.Fd};
+    return 0;
+}
+
+/// Draws pages into a PDF beside the target and puts it in the target's place. An old PDF stays as it was on any
+/// failure; the result is 0, else the errno of the failure.
+int Write_Pages(const std::string& named_path, double width, double height,
+                const std::function<void(cairo_surface_t*, cairo_t*)>& draw)
+{
+    FINISHED_PDF finished;
+    const int error = Draw_Pages_Beside(
+        named_path, width, height,
+        [&](cairo_surface_t* surface, cairo_t* cr) {
+            draw(surface, cr);
+            return true;
+        },
+        finished);
+    return error != 0 ? error : Place_Finished_PDF(finished);
 }
 
 void Add_Outline(cairo_surface_t* surface, const LAID_OUT_LIST& list)
@@ -161,22 +157,37 @@ PDF_RESULT Cannot_Write(const std::string& pdf_path, int error)
 
 } // namespace
 
-PDF_RESULT Write_List_PDF(std::string_view list_bytes, const std::string& pdf_path)
+PDF_RESULT Finish_List_PDF(std::string_view list_bytes, const std::string& pdf_path, FINISHED_PDF& finished,
+                           const STOP_QUESTION& stop)
 {
     LIST_READ_RESULT read = Read_List(list_bytes);
     if (read.Status == LIST_READ_STATUS::Not_A_List) {
         return {PDF_STATUS::Not_A_List, 0, 0, "Die Datei ist keine Druckliste."};
     }
+    if (stop && stop()) {
+        return {PDF_STATUS::Stopped, 0, 0, ""};
+    }
     const auto context = Make_Print_Context();
     const int gaps = int(read.Document.Gaps.size());
-    const LAID_OUT_LIST list = Lay_Out_List(std::move(read.Document), context.get());
-    const int error = Write_Pages(pdf_path, PAGE_WIDTH_PT, PAGE_HEIGHT_PT, [&](cairo_surface_t* surface, cairo_t* cr) {
+    const LAID_OUT_LIST list = Lay_Out_List(std::move(read.Document), context.get(), stop);
+    if (list.Stopped) {
+        return {PDF_STATUS::Stopped, 0, 0, ""};
+    }
+    const auto draw = [&](cairo_surface_t* surface, cairo_t* cr) {
         for (size_t page = 0; page < list.Pages.size(); ++page) {
+            if (stop && stop()) {
+                return false;
+            }
             Draw_Page(cr, list, page);
             cairo_show_page(cr);
         }
         Add_Outline(surface, list);
-    });
+        return true;
+    };
+    const int error = Draw_Pages_Beside(pdf_path, PAGE_WIDTH_PT, PAGE_HEIGHT_PT, draw, finished);
+    if (error == ECANCELED) {
+        return {PDF_STATUS::Stopped, 0, 0, ""};
+    }
     if (error != 0) {
         return Cannot_Write(pdf_path, error);
     }
@@ -187,6 +198,17 @@ PDF_RESULT Write_List_PDF(std::string_view list_bytes, const std::string& pdf_pa
                          std::to_string(gaps) + " unlesbare Stelle(n) sind im PDF markiert.";
     }
     return result;
+}
+
+PDF_RESULT Write_List_PDF(std::string_view list_bytes, const std::string& pdf_path)
+{
+    FINISHED_PDF finished;
+    PDF_RESULT result = Finish_List_PDF(list_bytes, pdf_path, finished, nullptr);
+    if (result.Status != PDF_STATUS::Ok && result.Status != PDF_STATUS::Ok_With_Gaps) {
+        return result;
+    }
+    const int error = Place_Finished_PDF(finished);
+    return error != 0 ? Cannot_Write(pdf_path, error) : result;
 }
 
 PDF_RESULT Write_Plot_PDF(std::string_view plot_bytes, const std::string& pdf_path)
@@ -234,6 +256,31 @@ PDF_RESULT Write_Plot_PDF(std::string_view plot_bytes, const std::string& pdf_pa
 PDF_RESULT Write_PDF(std::string_view bytes, const std::string& pdf_path)
 {
     return Is_Plot_File(bytes) ? Write_Plot_PDF(bytes, pdf_path) : Write_List_PDF(bytes, pdf_path);
+}
+
+int Place_Finished_PDF(FINISHED_PDF& finished)
+{
+    if (finished.Fd < 0) {
+        return EINVAL;
+    }
+    // Renamed while still locked, so that no other writer takes it for a leftover.
+    const int error = std::rename(finished.Written_Path.c_str(), finished.Target_Path.c_str()) == 0 ? 0 : errno;
+    if (error != 0) {
+        ::unlink(finished.Written_Path.c_str());
+    }
+    ::close(finished.Fd);
+    finished = FINISHED_PDF{};
+    return error;
+}
+
+void Drop_Finished_PDF(FINISHED_PDF& finished)
+{
+    if (finished.Fd < 0) {
+        return;
+    }
+    ::unlink(finished.Written_Path.c_str());
+    ::close(finished.Fd);
+    finished = FINISHED_PDF{};
 }
 
 } // namespace print

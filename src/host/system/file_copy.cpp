@@ -8,8 +8,11 @@
 #include <cerrno>
 #include <climits>
 #include <cstdio>
+#include <cstring>
 #include <dirent.h>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <sys/file.h>
 #include <sys/stat.h>
@@ -209,4 +212,36 @@ bool Is_Write_Protected(const std::string& path)
         return false;
     }
     return (info.st_mode & Any_Write_Permission) == 0 || access(path.c_str(), W_OK) != 0;
+}
+
+std::string Write_Failure_Text(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+        return " (kein Platz mehr auf dem Datenträger)";
+    case EFBIG:
+        return " (die Datei wird zu groß für den Datenträger)";
+    case EROFS:
+    case EACCES:
+    case EPERM:
+        return " (schreibgeschützt)";
+    case 0:
+        return "";
+    default:
+        return std::string(" (") + std::strerror(error) + ")";
+    }
+}
+
+std::optional<std::string> Read_Whole_File(const std::string& path)
+{
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    return bytes;
 }

@@ -2,6 +2,7 @@
 // Copying and removing files for the program and the desktop. Both paths go through
 // Resolve_Host_Path, so names written with backslashes and in any case are found.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,3 +35,10 @@ std::string Replacement_Target(const std::string& path);
 /// True when the file exists and is marked read-only: no one may write it, or this user may not. Replacing it by
 /// renaming would go round that mark, so the writers refuse.
 bool Is_Write_Protected(const std::string& path);
+
+/// Why a file could not be written, for the user (code page 850), from the errno of the failure: " (kein Platz mehr
+/// auf dem Datenträger)" and the like, with a leading blank; empty for 0.
+std::string Write_Failure_Text(int error);
+
+/// The whole file at path, its bytes as they are; nothing when it cannot be opened or read.
+std::optional<std::string> Read_Whole_File(const std::string& path);

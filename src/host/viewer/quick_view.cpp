@@ -10,6 +10,7 @@
 #include "host/sheets/message_box.h"
 #include "host/sheets/page_viewer.h"
 #include "host/system/code_page.h"
+#include "host/system/file_copy.h"
 
 #include <algorithm>
 #include <cmath>
@@ -22,19 +23,6 @@ namespace {
 
 /// A plot file is drawn on one page with this margin and the drawing's title above it.
 constexpr double Plot_Margin_pt = 1.5 * print::POINTS_PER_CM;
-
-std::optional<std::string> Read_Bytes(const std::string& path)
-{
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        return std::nullopt;
-    }
-    std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
-    if (file.bad()) {
-        return std::nullopt;
-    }
-    return bytes;
-}
 
 void Tell(const std::string& title, const std::string& line)
 {
@@ -122,7 +110,7 @@ std::string PDF_Path_for_List(const std::string& list_path)
 std::string Write_List_PDF_Beside(const std::string& list_path, bool* written)
 {
     *written = false;
-    const std::optional<std::string> bytes = Read_Bytes(list_path);
+    const std::optional<std::string> bytes = Read_Whole_File(list_path);
     if (!bytes) {
         return "Die Druckliste kann nicht gelesen werden: " + list_path;
     }
@@ -137,6 +125,7 @@ std::string Write_List_PDF_Beside(const std::string& list_path, bool* written)
         return "Das PDF wurde geschrieben: " + pdf + " (" + result.Message + ")";
     case print::PDF_STATUS::Not_A_List:
     case print::PDF_STATUS::Cannot_Write:
+    case print::PDF_STATUS::Stopped:
         break;
     }
     return result.Message;
@@ -149,7 +138,7 @@ int Quick_OLI_View(const char* component_key, const char* list_path)
         Tell("Druckliste", "Ohne Bildschirm kann die Druckliste nicht angezeigt werden: " + path);
         return 0;
     }
-    const std::optional<std::string> bytes = Read_Bytes(path);
+    const std::optional<std::string> bytes = Read_Whole_File(path);
     if (!bytes) {
         Tell("Druckliste", "Die Druckliste kann nicht gelesen werden: " + path);
         return 0;

@@ -13,7 +13,9 @@
 #include "report/text/module_identity.h"
 #include "report/text/paragraph_writer.h"
 
+#include <cerrno>
 #include <cstring>
+#include <sys/statvfs.h>
 
 FILE* Cur_OLI_File = nullptr;
 std::string Output_List_File_Name;
@@ -38,6 +40,8 @@ struct OPEN_LIST
     std::string Target_Path;
 };
 OPEN_LIST Open_List;
+/// Why the last list could not be written: its errno, 0 when not known.
+int Last_Write_Error = 0;
 
 std::FILE* Open_Replacing(const char* name)
 {
@@ -65,6 +69,7 @@ std::FILE* Open_Replacing(const char* name)
         std::remove(Open_List.Written_Path.c_str());
     }
     Open_List = OPEN_LIST{file, written, target};
+    Last_Write_Error = 0;
     return file;
 }
 
@@ -167,27 +172,61 @@ std::FILE* Open_Contents_File(const char* position_number, const char* position_
     return file;
 }
 
+namespace {
+
+/// The errno of a failed write of the list at path, when the stream lost it: a disk without room is told as such.
+int Write_Error_of(const std::string& path, int error)
+{
+    if (error != 0) {
+        return error;
+    }
+    struct statvfs disk;
+    return ::statvfs(path.c_str(), &disk) == 0 && disk.f_bavail == 0 ? ENOSPC : 0;
+}
+
+/// Closes the open list; true when every byte reached the file (else Last_Write_Error tells why). The list is no
+/// longer the open one.
+bool Close_Open_List(std::FILE* file, const std::string& path)
+{
+    End_OLI_Paragraph(file);
+    if (Cur_OLI_File == file) {
+        Cur_OLI_File = nullptr;
+    }
+    errno = 0;
+    const bool write_failed = std::fflush(file) != 0 || std::ferror(file) != 0;
+    int error = errno;
+    const bool close_failed = std::fclose(file) != 0;
+    error = error != 0 ? error : errno;
+    if (file == Open_List.File) {
+        Open_List = OPEN_LIST{};
+    }
+    if (write_failed || close_failed) {
+        Last_Write_Error = Write_Error_of(path, error);
+        return false;
+    }
+    return true;
+}
+
+void Report_Incomplete_List(const std::string& target_path)
+{
+    Report_Error(Message_Mode_Current, "Die Druckliste %s konnte nicht vollständig geschrieben werden%s",
+                 target_path.c_str(), Write_Failure_Text(Last_Write_Error).c_str());
+}
+
+} // namespace
+
 int Close_OLI_File(std::FILE* file)
 {
     if (!file) {
         return 0;
     }
-    End_OLI_Paragraph(file);
-    if (Cur_OLI_File == file) {
-        Cur_OLI_File = nullptr;
-    }
-    const bool is_open_list = file == Open_List.File;
-    const bool write_failed = std::fflush(file) != 0 || std::ferror(file) != 0;
-    const bool close_failed = std::fclose(file) != 0;
-    if (!is_open_list) {
-        return (write_failed || close_failed) ? 1 : 0;
+    if (file != Open_List.File) {
+        return Close_Open_List(file, "") ? 0 : 1;
     }
     const OPEN_LIST list = Open_List;
-    Open_List = OPEN_LIST{};
-    if (write_failed || close_failed) {
+    if (!Close_Open_List(file, list.Written_Path)) {
         std::remove(list.Written_Path.c_str());
-        Report_Error(Message_Mode_Current, "Die Druckliste %s konnte nicht vollständig geschrieben werden",
-                     list.Target_Path.c_str());
+        Report_Incomplete_List(list.Target_Path);
         return 1;
     }
     if (!Replace_File_by_Written(list.Written_Path.c_str(), list.Target_Path.c_str())) {
@@ -195,6 +234,27 @@ int Close_OLI_File(std::FILE* file)
         return 1;
     }
     return 0;
+}
+
+int Finish_OLI_File(std::FILE* file, FINISHED_LIST& finished)
+{
+    if (!file || file != Open_List.File) {
+        return 1;
+    }
+    const OPEN_LIST list = Open_List;
+    if (!Close_Open_List(file, list.Written_Path) ||
+        !Sync_Written_File(list.Written_Path.c_str(), list.Target_Path.c_str())) {
+        std::remove(list.Written_Path.c_str());
+        Report_Incomplete_List(list.Target_Path);
+        return 1;
+    }
+    finished = FINISHED_LIST{list.Written_Path, list.Target_Path};
+    return 0;
+}
+
+int Last_OLI_Write_Error()
+{
+    return Last_Write_Error;
 }
 
 void Abandon_OLI_File(std::FILE* file)

@@ -30,6 +30,22 @@ std::FILE* Open_OLI_File(const char* position_number, const char* position_title
 /// reported as an error message (the list on disk is then incomplete). A null file does nothing and gives 0.
 int Close_OLI_File(std::FILE* file);
 
+/// A whole list written beside the list that it is to replace, and not yet in its place.
+struct FINISHED_LIST
+{
+    std::string Written_Path; ///< the new list, synced, with the permissions of the one it replaces
+    std::string Target_Path;  ///< the list it replaces: where a symbolic link of the position's name ends
+};
+
+/// Closes the list as Close_OLI_File does, but leaves the finished list beside its target, for a caller that puts
+/// it in place together with another file (the report's PDF) or removes it. 0 and `finished` set on success; 1 when
+/// a write, the close or the sync failed (reported as for Close_OLI_File; nothing is left beside the list). Only for
+/// the list that Open_OLI_File opened, under the position's lock (the finished file is not locked).
+int Finish_OLI_File(std::FILE* file, FINISHED_LIST& finished);
+
+/// The errno of the last list that could not be written whole (ENOSPC for a full disk), 0 when it is not known.
+int Last_OLI_Write_Error();
+
 /// Closes the list without putting it in place: the list on disk stays as it was before Open_OLI_File (a run that
 /// was interrupted leaves the last whole list, never a part of a new one). A null file does nothing.
 void Abandon_OLI_File(std::FILE* file);

@@ -150,4 +150,35 @@ TEST(PDF_WRITE_FAILURE, APdfIsWrittenThroughALinkAndAReadOnlyOneIsKept)
     EXPECT_EQ(test_support::Read_File(kept), "%PDF-1.5 signed");
 }
 
+// A report told to stop while its list is set or its pages are drawn: nothing is left beside the old PDF, which stays.
+// Set whole before the first question, a long list answered a stop only once all its pages were set.
+TEST(PDF_WRITE_FAILURE, TypesettingToldToStopLeavesNothingBesideTheOldPdf)
+{
+    const std::string list = print_test::Report_of_Pages(20);
+    const test_support::SCRATCH_DIR scratch;
+    const std::string pdf = scratch.File("Bericht_01.pdf");
+    const std::string old_pdf = "%PDF-1.5 the old report\n%%EOF\n";
+    // Asked once before the layout, before each block and before each page.
+    int asked_all = 0;
+    print::FINISHED_PDF whole_pdf;
+    const print::PDF_RESULT whole = print::Finish_List_PDF(list, pdf, whole_pdf, [&] { return ++asked_all < 0; });
+    ASSERT_EQ(whole.Status, print::PDF_STATUS::Ok);
+    print::Drop_Finished_PDF(whole_pdf);
+    ASSERT_GT(asked_all, 2 * whole.Pages);
+    // Stopped at the first question, in the layout, at the first page drawn and at the last.
+    for (const int stop_at : {1, asked_all / 4, asked_all - whole.Pages + 1, asked_all}) {
+        SCOPED_TRACE(stop_at);
+        test_support::Write_File(pdf, old_pdf);
+        print::FINISHED_PDF finished;
+        int asked = 0;
+        const print::PDF_RESULT result =
+            print::Finish_List_PDF(list, pdf, finished, [&] { return ++asked >= stop_at; });
+        EXPECT_EQ(result.Status, print::PDF_STATUS::Stopped);
+        EXPECT_EQ(asked, stop_at) << "the question stops the typesetting at once";
+        EXPECT_EQ(finished.Fd, -1);
+        EXPECT_EQ(test_support::Read_File(pdf), old_pdf);
+        EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1);
+    }
+}
+
 } // namespace
