@@ -21,6 +21,21 @@ bool Has_Web_Between_Flanges(int type)
     }
 }
 
+/// The flanges of a closed section: they span between its two webs and carry V_y as the webs carry V_z.
+bool Has_Flanges_Between_Webs(const STEEL_PROFILE& profile)
+{
+    return profile.kind != PROFILE_EDITOR && (profile.type == PROFILE_RHS || profile.type == PROFILE_BOX);
+}
+
+/// EN 1993-1-5, 5.1(2) for one flange of a closed section under V_y: its clear width b − 2 t_w between the webs.
+int Check_Flange_Shear_Buckling(const STEEL_PROFILE& profile, double b, double t_f, std::FILE* file, int detail)
+{
+    const double width = b - 2.0 * profile.t_w;
+    if (width <= 0.0 || t_f <= 0.0)
+        return 0;
+    return Check_Web_Shear_Buckling(width, t_f, profile.steel.Fy, profile.steel.E, file, detail);
+}
+
 } // namespace
 
 double Get_Profile_Web_Depth(const STEEL_PROFILE& profile)
@@ -35,8 +50,13 @@ int Check_Profile_Web_Shear_Buckling(const STEEL_PROFILE& profile, double V_y, d
 {
     if (std::fabs(V_y) <= small_force && std::fabs(V_z) <= small_force)
         return 0;
+    int buckles = 0;
     const double h_w = Get_Profile_Web_Depth(profile);
-    if (h_w <= 0.0 || profile.t_w <= 0.0)
-        return 0;
-    return Check_Web_Shear_Buckling(h_w, profile.t_w, profile.steel.Fy, profile.steel.E, file, detail);
+    if (h_w > 0.0 && profile.t_w > 0.0)
+        buckles |= Check_Web_Shear_Buckling(h_w, profile.t_w, profile.steel.Fy, profile.steel.E, file, detail);
+    if (std::fabs(V_y) > small_force && Has_Flanges_Between_Webs(profile)) {
+        buckles |= Check_Flange_Shear_Buckling(profile, profile.b_o, profile.t_fo, file, detail);
+        buckles |= Check_Flange_Shear_Buckling(profile, profile.b_u, profile.t_fu, file, detail);
+    }
+    return buckles;
 }

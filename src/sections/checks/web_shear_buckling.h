@@ -11,6 +11,8 @@ struct STEEL_PROFILE;
 double Get_Profile_Web_Depth(const STEEL_PROFILE& profile);
 
 /// 1 when a shear force acts (|V_y| or |V_z| above small_force, in the unit of the forces) and the profile's web
-/// exceeds h_w/t_w = 72ε/η, with its line "Schubbeulen: …" in the file (when given); else 0.
+/// exceeds h_w/t_w = 72ε/η, or, under V_y, a flange of a rectangular hollow section or box exceeds the limit over
+/// its clear width b − 2 t_w between the webs (it carries V_y as a web); each panel checked gives its line
+/// "Schubbeulen: …" in the file (when given). Else 0.
 int Check_Profile_Web_Shear_Buckling(const STEEL_PROFILE& profile, double V_y, double V_z, double small_force,
                                      std::FILE* file, int detail);
