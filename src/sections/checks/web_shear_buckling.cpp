@@ -45,16 +45,20 @@ double Get_Profile_Web_Depth(const STEEL_PROFILE& profile)
     return std::fmax(profile.h - profile.t_fo - profile.t_fu, 0.0);
 }
 
-int Check_Profile_Web_Shear_Buckling(const STEEL_PROFILE& profile, double V_y, double V_z, double small_force,
-                                     std::FILE* file, int detail)
+int Check_Profile_Web_Shear_Buckling(const STEEL_PROFILE& profile, const SECTION_SHEAR& shear, std::FILE* file,
+                                     int detail)
 {
-    if (std::fabs(V_y) <= small_force && std::fabs(V_z) <= small_force)
+    const bool closed = Has_Flanges_Between_Webs(profile);
+    // St Venant torsion of an open section varies across each plate's thickness and leaves no mean shear; round a
+    // closed section it is a shear flow through every wall.
+    const bool torsion = shear.Torsion && closed;
+    if (!shear.V_y && !shear.V_z && !torsion)
         return 0;
     int buckles = 0;
     const double h_w = Get_Profile_Web_Depth(profile);
     if (h_w > 0.0 && profile.t_w > 0.0)
         buckles |= Check_Web_Shear_Buckling(h_w, profile.t_w, profile.steel.Fy, profile.steel.E, file, detail);
-    if (std::fabs(V_y) > small_force && Has_Flanges_Between_Webs(profile)) {
+    if (closed && (shear.V_y || torsion)) {
         buckles |= Check_Flange_Shear_Buckling(profile, profile.b_o, profile.t_fo, file, detail);
         buckles |= Check_Flange_Shear_Buckling(profile, profile.b_u, profile.t_fu, file, detail);
     }
