@@ -208,10 +208,14 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
 /// shows the web's slenderness and the refusal.
 bool Web_Buckles_in_Shear(const STEEL_PROFILE& profile, const MEMBER_FORCES& f, std::FILE* list, int detail)
 {
-    if (Check_Profile_Web_Shear_Buckling(profile, f.V_y, f.V_z, No_Force, nullptr, 0) == 0)
+    SECTION_SHEAR shear;
+    shear.V_y = std::fabs(f.V_y) > No_Force;
+    shear.V_z = std::fabs(f.V_z) > No_Force;
+    shear.Torsion = std::fabs(f.T) > No_Force;
+    if (Check_Profile_Web_Shear_Buckling(profile, shear, nullptr, 0) == 0)
         return false;
     if (list != nullptr && detail >= 1) {
-        Check_Profile_Web_Shear_Buckling(profile, f.V_y, f.V_z, No_Force, list, detail);
+        Check_Profile_Web_Shear_Buckling(profile, shear, list, detail);
         Write_OLI_Text(list, "%sSchubbeulen des Stegs nach EN 1993-1-5 nicht nachgewiesen: Nachweis nicht möglich %s\n",
                        OLI_Line_Prefix, Get_Red_Alarm_Mark());
     }

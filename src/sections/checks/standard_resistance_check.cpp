@@ -188,7 +188,11 @@ bool Admit_Class(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, doubl
 bool Admit_Web(const STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, const CHECK_LIST& out)
 {
     std::FILE* text = out.header ? out.file : nullptr;
-    return Check_Profile_Web_Shear_Buckling(profile, f.V_y, f.V_z, Small_Force_N, text, out.detail) == 0;
+    SECTION_SHEAR shear;
+    shear.V_y = std::fabs(f.V_y) > Small_Force_N;
+    shear.V_z = std::fabs(f.V_z) > Small_Force_N;
+    shear.Torsion = std::fabs(f.T) > Small_Moment_Nmm;
+    return Check_Profile_Web_Shear_Buckling(profile, shear, text, out.detail) == 0;
 }
 
 /// An I section is admitted when its class allows the elastic-plastic check and its web does not buckle in shear.

@@ -10,7 +10,17 @@ struct STEEL_PROFILE;
 /// flanges: the I family, channels, Z sections, rectangular hollow sections and boxes; 0 for every other shape.
 double Get_Profile_Web_Depth(const STEEL_PROFILE& profile);
 
-/// 1 when a shear force acts (|V_y| or |V_z| above small_force, in the unit of the forces) and the profile's web
-/// exceeds h_w/t_w = 72ε/η, with its line "Schubbeulen: …" in the file (when given); else 0.
-int Check_Profile_Web_Shear_Buckling(const STEEL_PROFILE& profile, double V_y, double V_z, double small_force,
-                                     std::FILE* file, int detail);
+/// Which shears act on the section (each above the caller's threshold of a negligible action).
+struct SECTION_SHEAR
+{
+    bool V_y = false;
+    bool V_z = false;
+    bool Torsion = false; ///< St Venant torsion
+};
+
+/// 1 when a shear acts and a plate in shear exceeds 72ε/η: the web (h_w/t_w) under V_y or V_z; for a rectangular
+/// hollow section or box, whose walls all carry the shear flow of torsion, the web under torsion too, and each
+/// flange over its clear width b − 2 t_w between the webs under V_y (it carries V_y as a web) or torsion. Each
+/// plate checked gives its line "Schubbeulen: …" in the file (when given). Else 0.
+int Check_Profile_Web_Shear_Buckling(const STEEL_PROFILE& profile, const SECTION_SHEAR& shear, std::FILE* file,
+                                     int detail);

@@ -461,4 +461,45 @@ TEST_F(JointSectionChecks, ASlenderWebUnderShearIsNeverAPass)
     }
 }
 
+// A box takes V_y in its flanges, which span between the webs like a web between flanges, and torsion in all four
+// walls (EN 1993-1-5, 5.1(2)). Welded box 200 × 400, webs 12, flanges 5 mm, S235: (400 − 2 · 12)/5 = 75.20 >
+// 72ε/η = 72/1.2 = 60, while V_y = 200 kN uses V_pl,y,Rd = (8560 · 400/600) · 235/√3 = 774 kN to U 0.26 only and
+// M_x = 20 kNm gives τ = 20·10⁶/(2 · 388 · 195 · 5) = 26.4 N/mm², U 0.19. The closed formulas (plastic) and the
+// elastic check both leave the joint's section not proved; under V_z alone its webs, 190/12 = 15.83, pass.
+TEST_F(JointSectionChecks, ASlenderBoxFlangeUnderLateralShearOrTorsionIsNeverAPass)
+{
+    STEEL_PROFILE& p = joint->Profile;
+    Init_Profile(&p);
+    p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_RHS;
+    p.h = 200.0, p.t_w = 12.0, p.b_o = p.b_u = 400.0, p.t_fo = p.t_fu = 5.0;
+    Copy_Steel_Material(&joint->Steel, &p.steel);
+    ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+    LOAD_COMBINATION lateral;
+    lateral.V_y = 200.0e3;
+    LOAD_COMBINATION torsion;
+    torsion.M_x = 20.0e6;
+    for (int plastic : {0, 1}) {
+        joint->Section_Check_Plastic = plastic;
+        for (const LOAD_COMBINATION& c : {lateral, torsion}) {
+            COMBINATION_RESULT r;
+            std::FILE* list = std::tmpfile();
+            ASSERT_NE(list, nullptr);
+            EXPECT_NE(Check_Beam_Section_at_Joint(*joint, c, r, list, 1), 0) << plastic;
+            EXPECT_DOUBLE_EQ(r.Section, -1.0) << plastic;
+            std::string text(static_cast<std::size_t>(std::ftell(list)), '\0');
+            std::rewind(list);
+            EXPECT_EQ(std::fread(text.data(), 1, text.size(), list), text.size());
+            std::fclose(list);
+            EXPECT_NE(text.find("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 75.20"), std::string::npos) << text;
+            EXPECT_NE(text.find("nach EN 1993-1-5 nicht nachgewiesen"), std::string::npos) << text;
+        }
+
+        LOAD_COMBINATION vertical;
+        vertical.V_z = 200.0e3;
+        COMBINATION_RESULT passed;
+        EXPECT_EQ(Check_Beam_Section_at_Joint(*joint, vertical, passed, nullptr, 0), 0) << plastic;
+        EXPECT_GT(passed.Section, 0.0) << plastic;
+    }
+}
+
 } // namespace

@@ -357,6 +357,49 @@ TEST_F(CrossSectionCheck, ASlenderWebUnderShearIsNotProvedByAnyMethod)
     EXPECT_NEAR(U, 500.0e6 / 5.113e6 / 355.0, 0.02 * 0.276);
 }
 
+// The flanges of a closed section span between its webs and carry V_y as the webs carry V_z, and torsion sends a
+// shear flow round all four walls (EN 1993-1-5, 5.1(2) for every plate in shear between two supports). Welded box
+// 200 high, flanges 400 × 5, webs 12 mm, S235 (ε = 1): the webs are stocky, (200 − 2 · 5)/12 = 15.83, the flanges
+// slender, (400 − 2 · 12)/5 = 75.20 > 72ε/η = 60 (and > 72 without an annex). Under V_y = 200 kN the shear area
+// A·b/(b + h) = 8560 · 400/600 = 5707 mm² gives V_pl,y,Rd = 5707 · 235/√3 = 774 kN, U = 0.26; under T = 20 kNm
+// Bredt gives τ = T/(2 A_m t_f) = 20·10⁶/(2 · 388 · 195 · 5) = 26.4 N/mm², U = 0.19. Without the shear buckling
+// resistance no method may prove either (partial internal forces, made for I sections, refuse the box anyway).
+// Under V_z alone, which the stocky webs carry, the same box is checked as before.
+TEST_F(CrossSectionCheck, ASlenderFlangeOfABoxUnderLateralShearOrTorsionIsNotProved)
+{
+    Init_Profile(&profile);
+    profile.kind = PROFILE_PARAMETRIC;
+    profile.type = PROFILE_RHS;
+    profile.h = 200.0, profile.t_w = 12.0;
+    profile.b_o = profile.b_u = 400.0;
+    profile.t_fo = profile.t_fu = 5.0;
+    ASSERT_EQ(Check_Profile(&profile, nullptr, 0, nullptr), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    ASSERT_DOUBLE_EQ(profile.steel.Fy, 235.0);
+    VIRE_Extended_Mode = 1;
+    MEMBER_FORCES lateral;
+    lateral.V_y = 200.0;
+    MEMBER_FORCES torsion;
+    torsion.T = 20.0;
+    for (const MEMBER_FORCES& shear : {lateral, torsion}) {
+        EXPECT_EQ(Check(Stress_Method_Partial_Forces, shear) & Stress_Word_Plastic_Valid, 0);
+        for (int method : {Stress_Method_Elastic, Stress_Method_Limit_Stresses, Stress_Method_Extended}) {
+            std::FILE* list = std::tmpfile();
+            const int word = Check(method, shear, list, 1);
+            const std::string text = Read_All(list);
+            EXPECT_NE(word & Stress_Word_Not_Proved, 0) << method << std::hex << " " << word << text;
+            EXPECT_NE(text.find("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 75.20"), std::string::npos) << method << text;
+            EXPECT_NE(text.find("nach EN 1993-1-5 nicht nachgewiesen"), std::string::npos) << method << text;
+        }
+    }
+    MEMBER_FORCES f;
+    f.V_z = 200.0;
+    const int word = Check(Stress_Method_Elastic, f);
+    EXPECT_EQ(word & Stress_Word_Not_Proved, 0) << std::hex << word;
+    EXPECT_GT(U_max, 0.0);
+    EXPECT_LT(U_max, 1.0);
+}
+
 } // namespace
 
 namespace {

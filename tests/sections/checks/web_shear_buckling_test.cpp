@@ -1,0 +1,96 @@
+// The shear buckling limit of EN 1993-1-5, 5.1(2) on the plates of thin-walled editor sections, whose webs carry no
+// name: every plate held by other plates at both ends is taken as loaded in shear, over its mid-line length.
+
+#include "sections/checks/web_shear_buckling.h"
+
+#include "sections/profiles/steel_profile.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+
+namespace {
+
+struct LINE
+{
+    int from, to;
+    double t; // mm
+};
+
+/// An editor thin-walled section of S355 from its nodes (y, z in mm, numbered from 1) and lines.
+STEEL_PROFILE Editor_Section(std::initializer_list<PROFILE_NODE> nodes, std::initializer_list<LINE> lines)
+{
+    STEEL_PROFILE p;
+    Init_Profile(&p);
+    p.kind = PROFILE_EDITOR;
+    p.object_type = 0;
+    p.steel.Fy = 355.0;
+    p.steel.E = 210000.0;
+    p.nodes = nodes;
+    int id = 0;
+    for (const LINE& l : lines) {
+        PROFILE_LINE line;
+        line.id = ++id;
+        line.start_node = l.from, line.end_node = l.to;
+        line.t_start = line.t_end = l.t;
+        p.lines.push_back(line);
+    }
+    return p;
+}
+
+/// A welded I 300 × 150 × 10.7 on its mid-lines (h_m = 289.3 mm), the web of the given thickness, optionally drawn
+/// as two lines through a node at its middle.
+STEEL_PROFILE Editor_I(double t_w, bool split_web)
+{
+    const double top = 5.35, bottom = 294.65;
+    if (split_web) {
+        return Editor_Section({{1, 0, top},
+                               {2, 75, top},
+                               {3, 150, top},
+                               {4, 0, bottom},
+                               {5, 75, bottom},
+                               {6, 150, bottom},
+                               {7, 75, 150.0}},
+                              {{1, 2, 10.7}, {2, 3, 10.7}, {2, 7, t_w}, {7, 5, t_w}, {4, 5, 10.7}, {5, 6, 10.7}});
+    }
+    return Editor_Section({{1, 0, top}, {2, 75, top}, {3, 150, top}, {4, 0, bottom}, {5, 75, bottom}, {6, 150, bottom}},
+                          {{1, 2, 10.7}, {2, 3, 10.7}, {2, 5, t_w}, {4, 5, 10.7}, {5, 6, 10.7}});
+}
+
+// S355: ε = √(235/355) = 0.814, 72ε/η = 58.6 with η = 1 and 48.8 with η = 1.2. A web of 3.5 mm has
+// h_w/t_w = 289.3/3.5 = 82.66 beyond either limit; under V_z = 120 kN (τ ≈ 120·10³/(289.3 · 3.5) = 119 N/mm²,
+// U 0.58 by the stresses) EN 1993-1-5, 5.2 and 5.3 give λ_w = 278.6/(86.4 · 3.5 · 0.814) = 1.13, χ_w = 0.83/1.13 =
+// 0.73 and V_bw,Rd ≈ 146 kN, a resistance no check here computes. A web of 7.1 mm (40.7) is stocky; the flange
+// halves, 75/10.7 = 7.0 with a free end, are outstands and never limit.
+TEST(WebShearBuckling, EveryPlateOfAnEditorSectionHeldAtBothEndsIsAWeb)
+{
+    SECTION_SHEAR vertical;
+    vertical.V_z = true;
+    SECTION_SHEAR torsion;
+    torsion.Torsion = true;
+    for (const bool split : {false, true}) {
+        EXPECT_EQ(Check_Profile_Web_Shear_Buckling(Editor_I(3.5, split), vertical, nullptr, 0), 1) << split;
+        EXPECT_EQ(Check_Profile_Web_Shear_Buckling(Editor_I(3.5, split), torsion, nullptr, 0), 1) << split;
+        EXPECT_EQ(Check_Profile_Web_Shear_Buckling(Editor_I(3.5, split), SECTION_SHEAR{}, nullptr, 0), 0) << split;
+        EXPECT_EQ(Check_Profile_Web_Shear_Buckling(Editor_I(7.1, split), vertical, nullptr, 0), 0) << split;
+    }
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    Check_Profile_Web_Shear_Buckling(Editor_I(3.5, true), vertical, list, 1);
+    std::string text(static_cast<std::size_t>(std::ftell(list)), '\0');
+    std::rewind(list);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), list), text.size());
+    std::fclose(list);
+    EXPECT_NE(text.find("Schubbeulen: h╬\\p╬r/t╬\\p╬r = 82.66"), std::string::npos) << text;
+
+    // A closed box 400 × 200 on its mid-lines with 5 mm flanges: each flange, 400/5 = 80, lies between two webs.
+    const STEEL_PROFILE box = Editor_Section({{1, 0, 0}, {2, 400, 0}, {3, 400, 200}, {4, 0, 200}},
+                                             {{1, 2, 5.0}, {2, 3, 12.0}, {3, 4, 5.0}, {4, 1, 12.0}});
+    SECTION_SHEAR lateral;
+    lateral.V_y = true;
+    EXPECT_EQ(Check_Profile_Web_Shear_Buckling(box, lateral, nullptr, 0), 1);
+}
+
+} // namespace
