@@ -209,20 +209,23 @@ void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detai
     Write_Utilisation_Tail(list, u, joint.Print_Options.tolerance_percent);
 }
 
-void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, std::FILE* list)
+/// The verdict. A proof that holds only on a condition the program cannot check (the proviso, or null) says so in
+/// the verdict's own line, never as a plain "Nachweis erbracht".
+void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, const char* proviso, std::FILE* list)
 {
+    const std::string condition = proviso != nullptr ? std::string(", ") + proviso : std::string();
     switch (verdict) {
     case VERDICT_NONE:
         return;
     case VERDICT_FULFILLED:
         Add_OLI_Vertical_Space(Verdict_Space);
-        Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text());
+        Write_OLI_Text(list, "%s╬B%s╬r%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(), condition.c_str());
         return;
     case VERDICT_FULFILLED_WITH_TOLERANCE:
         // The tolerance as it was accepted: 0.4 % must not read as "0 %" beside a utilisation of 1.003.
         Add_OLI_Vertical_Space(Verdict_Space);
-        Write_OLI_Text(list, "%s╬B%s╬r  (%g%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
-                       tolerance_percent);
+        Write_OLI_Text(list, "%s╬B%s╬r  (%g%% Toleranz)%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
+                       tolerance_percent, condition.c_str());
         return;
     case VERDICT_NOT_ENSURED:
         Add_OLI_Vertical_Space(Verdict_Space);
@@ -278,7 +281,12 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
     facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY && Any_Resistance_Checked(joint);
     facts.Tolerance_Percent = joint.Print_Options.tolerance_percent;
     facts.Detail = detail;
-    Write_Verdict(Judge_Joint(facts), facts.Tolerance_Percent, list);
+    // A section of the cross-section editor is known by its centre lines only: the distances of bolts and edges to
+    // its faces are the engineer's to check, and the list says so above.
+    const char* proviso = joint.Profile.kind == PROFILE_EDITOR
+                              ? "sofern die Rand- und Schraubenabstände separat nachgewiesen sind"
+                              : nullptr;
+    Write_Verdict(Judge_Joint(facts), facts.Tolerance_Percent, proviso, list);
     if (Bolt_Elongation_Exceeded(joint)) {
         Write_OLI_Red_Message_Line(list, "zul. Schraubendehnung überschritten: Versagen der Schraube, System instabil");
     }
