@@ -2,14 +2,14 @@
 
 #include "connections/welds/weld.h"
 
-#include "base/refused_field.h"
 #include "standards/materials/record_fields.h"
 
 #include <cmath>
 
-using materials_detail::Read_Double_Field;
+using materials_detail::Read_Bounded_Field;
 using materials_detail::Read_Int_Field;
 using materials_detail::Read_Record_Version;
+using materials_detail::Read_Switch_Field;
 using materials_detail::Write_Fields;
 
 namespace {
@@ -19,32 +19,6 @@ namespace {
 constexpr double Largest_Length = 9999.9;
 constexpr double Largest_Angle = 179.0;
 constexpr double Largest_Strength = 9999.9; ///< N/mm²
-
-/// One real within its field's range; outside it the field is noted and the record refused behind the value.
-bool Read_Bounded(std::FILE* stream, double& value, double minimum, double maximum, const char* name, const char* unit)
-{
-    if (!Read_Double_Field(stream, value)) {
-        return false;
-    }
-    if (!(value >= minimum && value <= maximum)) {
-        Note_Refused_Field(name, minimum, maximum, unit);
-        return false;
-    }
-    return true;
-}
-
-/// A switch of the weld fields: 0 or 1.
-bool Read_Switch(std::FILE* stream, int& value, const char* name)
-{
-    if (!Read_Int_Field(stream, value)) {
-        return false;
-    }
-    if (value != 0 && value != 1) {
-        Note_Refused_Field(name, 0, 1, "");
-        return false;
-    }
-    return true;
-}
 
 } // namespace
 
@@ -77,28 +51,30 @@ int Read_Weld(std::FILE* stream, WELD* weld)
     int unused = 0;
     // The throat of a butt weld may be given negative on its page; the lengths and the filler strength may not.
     if (!(Read_Int_Field(stream, w.Kind, 0, Weld_Kind_Count - 1) &&
-          Read_Bounded(stream, w.Throat, -Largest_Length, Largest_Length, "Nahtdicke a", "mm") &&
-          Read_Bounded(stream, w.Hole_Diameter, 0.0, Largest_Length, "Lochdurchmesser d", "mm") &&
-          Read_Bounded(stream, w.Hole_Length, 0.0, Largest_Length, "Lochlänge l", "mm") &&
-          Read_Switch(stream, w.Full_Penetration, "durchgeschweißt") && Read_Int_Field(stream, unused) &&
-          Read_Bounded(stream, w.Opening_Angle, 0.0, Largest_Angle, "Öffnungswinkel", "°"))) {
+          Read_Bounded_Field(stream, w.Throat, -Largest_Length, Largest_Length, "Nahtdicke a", "mm") &&
+          Read_Bounded_Field(stream, w.Hole_Diameter, 0.0, Largest_Length, "Lochdurchmesser d", "mm") &&
+          Read_Bounded_Field(stream, w.Hole_Length, 0.0, Largest_Length, "Lochlänge l", "mm") &&
+          Read_Switch_Field(stream, w.Full_Penetration, "durchgeschweißt") && Read_Int_Field(stream, unused) &&
+          Read_Bounded_Field(stream, w.Opening_Angle, 0.0, Largest_Angle, "Öffnungswinkel", "°"))) {
         return 1;
     }
     w.Length = 0.0;
     w.Full_Length = 0;
     w.Penetration_Depth = 0.0;
-    if (version >= 1 && !(Read_Bounded(stream, w.Length, 0.0, Largest_Length, "Schweißnahtlänge l_w", "mm") &&
-                          Read_Switch(stream, w.Full_Length, "Schweißnaht voll ausgeführt"))) {
+    if (version >= 1 && !(Read_Bounded_Field(stream, w.Length, 0.0, Largest_Length, "Schweißnahtlänge l_w", "mm") &&
+                          Read_Switch_Field(stream, w.Full_Length, "Schweißnaht voll ausgeführt"))) {
         return 1;
     }
-    if (version >= 2 && !Read_Bounded(stream, w.Penetration_Depth, 0.0, Largest_Length, "Einbrandtiefe e", "mm")) {
+    if (version >= 2 &&
+        !Read_Bounded_Field(stream, w.Penetration_Depth, 0.0, Largest_Length, "Einbrandtiefe e", "mm")) {
         return 1;
     }
     if (version >= 3 &&
-        !(Read_Switch(stream, w.Use_Filler_Metal, "Schweißzusatzwerkstoff") && Read_Int_Field(stream, w.Filler_Metal) &&
-          Read_Switch(stream, w.Filler_Strength_Given, "Zugfestigkeit des Schweißzusatzwerkstoffs vorgegeben") &&
-          Read_Bounded(stream, w.Filler_Strength, 0.0, Largest_Strength, "Zugfestigkeit des Schweißzusatzwerkstoffs",
-                       "N/mm²"))) {
+        !(Read_Switch_Field(stream, w.Use_Filler_Metal, "Schweißzusatzwerkstoff") &&
+          Read_Int_Field(stream, w.Filler_Metal) &&
+          Read_Switch_Field(stream, w.Filler_Strength_Given, "Zugfestigkeit des Schweißzusatzwerkstoffs vorgegeben") &&
+          Read_Bounded_Field(stream, w.Filler_Strength, 0.0, Largest_Strength,
+                             "Zugfestigkeit des Schweißzusatzwerkstoffs", "N/mm²"))) {
         return 1;
     }
     if (version >= 3 && Get_Filler_Metal(w.Filler_Metal) == nullptr) {

@@ -1,5 +1,7 @@
 #include "standards/materials/record_fields.h"
 
+#include "base/refused_field.h"
+
 #include "report/text/text_records.h"
 
 #include <cerrno>
@@ -75,6 +77,31 @@ bool Read_Double_Field(std::FILE* stream, double& value)
         return false;
     }
     value = read;
+    return true;
+}
+
+bool Read_Bounded_Field(std::FILE* stream, double& value, double minimum, double maximum, const char* name,
+                        const char* unit)
+{
+    if (!Read_Double_Field(stream, value)) {
+        return false;
+    }
+    if (!(value >= minimum && value <= maximum)) {
+        Note_Refused_Field(name, minimum, maximum, unit);
+        return false;
+    }
+    return true;
+}
+
+bool Read_Switch_Field(std::FILE* stream, int& value, const char* name)
+{
+    if (!Read_Int_Field(stream, value)) {
+        return false;
+    }
+    if (value != 0 && value != 1) {
+        Note_Refused_Field(name, 0, 1, "");
+        return false;
+    }
     return true;
 }
 

@@ -15,6 +15,12 @@ bool Read_Int_Field(std::FILE* stream, int& value, int minimum, int maximum);
 bool Read_Int_Field(std::FILE* stream, int& value);
 /// One real field; false at the end of the file, for a word that is not a number, and for infinity or NaN.
 bool Read_Double_Field(std::FILE* stream, double& value);
+/// One real field within the range its page allows: outside it the field is noted (Note_Refused_Field, with its
+/// name and unit) and false is answered, so that the record is refused behind the value.
+bool Read_Bounded_Field(std::FILE* stream, double& value, double minimum, double maximum, const char* name,
+                        const char* unit);
+/// One switch, 0 or 1; any other value is noted as the field's and refused.
+bool Read_Switch_Field(std::FILE* stream, int& value, const char* name);
 /// One whitespace-free word of at most size - 1 bytes into text; false when the word is longer or missing.
 bool Read_Word_Field(std::FILE* stream, char* text, std::size_t size);
 /// The version of a record: an integer of at least 0 that Check_Data_Version accepts for the program's version.

@@ -1,6 +1,5 @@
 #include "standards/materials/steel_material.h"
 
-#include "base/refused_field.h"
 #include "report/text/text_records.h"
 #include "standards/materials/record_fields.h"
 #include "standards/materials/steel_grades.h"
@@ -27,26 +26,7 @@ constexpr RANGE Expansion_Range = {0.0, 999.99, ""};
 
 bool Read_Bounded(std::FILE* stream, double& value, const RANGE& range, const char* name)
 {
-    if (!Read_Double_Field(stream, value)) {
-        return false;
-    }
-    if (!(value >= range.Minimum && value <= range.Maximum)) {
-        Note_Refused_Field(name, range.Minimum, range.Maximum, range.Unit);
-        return false;
-    }
-    return true;
-}
-
-bool Read_Switch(std::FILE* stream, int& value, const char* name)
-{
-    if (!Read_Int_Field(stream, value)) {
-        return false;
-    }
-    if (value != 0 && value != 1) {
-        Note_Refused_Field(name, 0, 1, "");
-        return false;
-    }
-    return true;
+    return Read_Bounded_Field(stream, value, range.Minimum, range.Maximum, name, range.Unit);
 }
 
 /// Values that agree within this absolute difference compare equal.
@@ -186,7 +166,7 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
     double old_fu = 0.0;
     if (!Read_Record_Version(stream, version, Steel_Material_Version) ||
         !Read_Int_Field(stream, m.Grade_Index, 0, Steel_Material_Grade_Index_Limit) ||
-        !Read_Switch(stream, m.User_Values, "Stahlsorte Vorgabe") ||
+        !Read_Switch_Field(stream, m.User_Values, "Stahlsorte Vorgabe") ||
         !Read_Bounded(stream, old_fy, Strength_Range, "Streckgrenze f_y") ||
         !Read_Bounded(stream, old_fu, Strength_Range, "Zugfestigkeit f_u") ||
         !Read_Bounded(stream, m.Beta_w, Beta_w_Range, "Korrelationsbeiwert beta_w") ||
