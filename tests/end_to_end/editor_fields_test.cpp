@@ -93,6 +93,41 @@ TEST_F(EDITOR_FIELDS, TypingIntoACellReplacesTheValueItShows)
         << data.substr(first, 120);
 }
 
+// Tab from t_p opens b_p with its value selected; a click into it, where the caret would fall inside "200.0", and
+// "230" replace the value. A plate of 222 m typed next is refused: the plate stays 230 mm wide.
+TEST_F(EDITOR_FIELDS, AClickIntoTheFieldThatTabOpenedStillReplacesItsValue)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    editor.Click(Plate_Field_X, Plate_Thickness_Y);
+    editor.Type("25");
+    editor.Key("Tab");
+    constexpr int Inside_The_Digits = 14; // px right of the field's click point: between "20" and "0.0"
+    editor.Click(Plate_Field_X + Inside_The_Digits, Plate_Width_Y);
+    editor.Type("230");
+    display.Screenshot(Screenshot_Path("typed_after_click_into_tabbed_field"));
+    editor.Key("Tab");
+    editor.Key("Escape");
+    editor.Click(Plate_Field_X, Plate_Width_Y);
+    editor.Type("222300");
+    editor.Key("Return");
+    editor.Key("Escape");
+    display.Screenshot(Screenshot_Path("plate_of_222_m_refused"));
+    editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
+    editor.Click(Width / 2, Height - 10);
+    editor.Click(Width / 2 - 130 + 10 + 45, Height / 2 - 77 + 40 + 51 - 18); // "speichern und beenden"
+    editor.Key("Return");
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    // The plate's line: t_p, b_p, l_p in mm.
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    EXPECT_NE(data.find(" 25.000000 230.000000 460.000000"), std::string::npos) << data;
+}
+
 TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
 {
     const fs::path frames = Scratch.Path() / "frames";

@@ -201,10 +201,14 @@ std::size_t Index_at(const EDIT& edit, int x)
 }
 
 /// Runs the edit; answers the key that ended it, 0 for a click outside (which stays waiting
-/// for the sheet). The edit starts with all of the text selected.
+/// for the sheet). The edit starts with all of the text selected, and keeps it so through the
+/// first click into the field: a user who clicks into the field that Enter or Tab has just
+/// opened and types replaces the value, as with a click into a closed field. A key, or a
+/// further click, places the caret as usual.
 int Run(EDIT& edit)
 {
     edit.Select_All();
+    bool untouched = true;
     Draw(edit);
     for (;;) {
         INPUT_EVENT event;
@@ -219,12 +223,14 @@ int Run(EDIT& edit)
                 Unget_Input_Event(event);
                 return 0;
             }
-            if (event.Clicks >= 2) {
+            if (event.Clicks >= 2 || untouched) {
                 edit.Select_All();
             } else {
                 edit.Place_Caret(Index_at(edit, event.X));
             }
+            untouched = false;
         } else if (event.Kind == INPUT_KEY) {
+            untouched = false;
             if (const int end = Apply_Key(edit, event.Key, event.Modifiers)) {
                 return end;
             }

@@ -2,10 +2,11 @@
 // Editing one value in place: a field at (x, y) (its top left) takes keys until Enter, Tab,
 // Esc or a click outside it. German input is code page 850; a comma is a decimal point.
 //
-// The edit opens with the whole value selected, so that typing replaces it; a click in the
-// open field places the caret, a double click or Ctrl+A selects all again, Shift with the
-// caret keys stretches the selection, Ctrl+C copies it and Ctrl+V pastes over it. A text is
-// shown and edited without the blanks that pad a fixed-width buffer.
+// The edit opens with the whole value selected, so that typing replaces it; the selection
+// outlasts a first click into the field, so that a click into the field that Enter or Tab has
+// just opened and typing still replace the value. A later click places the caret, a double click or Ctrl+A selects all
+// again, Shift with the caret keys stretches the selection, Ctrl+C copies it and Ctrl+V pastes over it. A text is shown
+// and edited without the blanks that pad a fixed-width buffer.
 
 /// Edits a number shown with the printf format. Answers the key that ended it (13 Enter,
 /// 9 Tab, 27 Esc, 0 a click outside); Esc and unreadable input leave the value unchanged.
