@@ -128,6 +128,40 @@ TEST_F(EDITOR_FIELDS, AClickIntoTheFieldThatTabOpenedStillReplacesItsValue)
     EXPECT_NE(data.find(" 25.000000 230.000000 460.000000"), std::string::npos) << data;
 }
 
+// Four bolt rows made three with Tab: before e_oben opens, the page has dropped the pitch p_y,3-4 of the row that
+// went, and the walk goes on into e_oben, where 45 typed lands.
+TEST_F(EDITOR_FIELDS, TabAfterAChangeShowsWhatItImpliesBeforeTheNextFieldOpens)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    // Window pixels of n_y, and a screen pixel inside the field of p_y,3-4, left of its digits.
+    constexpr int Bolt_Count_Y_X = 641, Bolt_Count_Y_Y = 185;
+    const int last_pitch_x = Desktop_Margin / 2 + 616, last_pitch_y = Desktop_Margin / 2 + 331;
+    constexpr int Field_White = 0xFFFFFF;
+    ASSERT_EQ(display.Pixel(last_pitch_x, last_pitch_y), Field_White);
+    editor.Click(Bolt_Count_Y_X, Bolt_Count_Y_Y);
+    editor.Type("3");
+    editor.Key("Tab");
+    display.Screenshot(Screenshot_Path("three_bolt_rows_by_tab"));
+    EXPECT_NE(display.Pixel(last_pitch_x, last_pitch_y), Field_White) << "the pitch of the row that went is shown";
+    editor.Type("45"); // into e_oben, which the walk opened next
+    editor.Key("Return");
+    editor.Key("Escape");
+    editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
+    editor.Click(Width / 2, Height - 10);
+    editor.Click(Width / 2 - 130 + 10 + 45, Height / 2 - 77 + 40 + 51 - 18); // "speichern und beenden"
+    editor.Key("Return");
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    // The regular bolts' line: n_x, n_y, e_links, e_oben.
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    EXPECT_NE(data.find(" 2 3 50.000000 45.000000"), std::string::npos) << data;
+}
+
 TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
 {
     const fs::path frames = Scratch.Path() / "frames";
@@ -227,7 +261,7 @@ TEST_F(EDITOR_FIELDS, LayoutLookAtTwoScreenSizes)
                 EXPECT_GT((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF), 600) << "y " << y;
             }
         }
-        // A wider plate typed into b_p and Tab: the next field is open, the page not yet laid out anew.
+        // A wider plate typed into b_p and Tab: the page is laid out anew for it, and the next field is open.
         editor.Click(Plate_Field_X, Plate_Width_Y);
         editor.Type("900");
         editor.Key("Tab");

@@ -16,8 +16,10 @@
 #include "ui/toolkit/view_area_internal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -253,6 +255,62 @@ bool Goes_On(int key)
     return key == KEY_ENTER || key == KEY_TAB || key == 1;
 }
 
+/// The variable a field edits: the field's name across a rebuild of its page.
+const void* Field_Variable(const VIEW_AREA_ITEM& item)
+{
+    switch (item.Kind) {
+    case VIEW_FLOAT_FIELD:
+        return item.Number;
+    case VIEW_TEXT_FIELD:
+        return item.Buffer;
+    default:
+        return item.Value;
+    }
+}
+
+/// What a field holds, to tell whether its edit changed it.
+struct FIELD_CONTENT
+{
+    double Number = 0.0;
+    std::string Text;
+    int Value = 0;
+    bool operator==(const FIELD_CONTENT& other) const
+    {
+        // A NaN that stays a NaN is no change.
+        const bool same_number = Number == other.Number || (std::isnan(Number) && std::isnan(other.Number));
+        return same_number && Text == other.Text && Value == other.Value;
+    }
+};
+
+FIELD_CONTENT Content_of(const VIEW_AREA_ITEM& item)
+{
+    FIELD_CONTENT content;
+    if (item.Kind == VIEW_FLOAT_FIELD && item.Number) {
+        content.Number = *item.Number;
+    } else if (item.Kind == VIEW_TEXT_FIELD && item.Buffer) {
+        content.Text = item.Buffer;
+    } else if (item.Value) {
+        content.Value = *item.Value;
+    }
+    return content;
+}
+
+/// Edits a field; answers whether the walk goes on to the next field here. In an area whose walk stops at a change,
+/// a changed value ends it here and leaves the field's variable for Continue_Field_Walk, so that the page shows
+/// what the value implies (more bolt rows, a centroid moved) before the next field opens.
+bool Edit_and_Go_On(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item)
+{
+    const FIELD_CONTENT before = Content_of(item);
+    if (!Goes_On(Edit_Field(area_index, area, item))) {
+        return false;
+    }
+    if (area.Walk_Stops_at_Change && !(Content_of(item) == before)) {
+        area.Walk_Resumes_After = Field_Variable(item);
+        return false;
+    }
+    return true;
+}
+
 /// After an edit that ended with a key: edits the next active fields in list order.
 void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>::iterator from)
 {
@@ -262,7 +320,7 @@ void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA
         }
         Scroll_Field_into_View(area_index, area, *next);
         Redraw(area, area_index);
-        if (!Goes_On(Edit_Field(area_index, area, *next))) {
+        if (!Edit_and_Go_On(area_index, area, *next)) {
             return;
         }
     }
@@ -380,7 +438,7 @@ int Click(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>:
     default:
         Wait_for_Release();
         Flush_Input_Events();
-        if (Goes_On(Edit_Field(area_index, area, item))) {
+        if (Edit_and_Go_On(area_index, area, item)) {
             Walk_Fields(area_index, area, it);
         }
         return 1;
@@ -433,6 +491,40 @@ int Edit_View_Area(int area_index)
     }
     Wait_for_Release();
     return answer;
+}
+
+void Set_View_Area_Walk_Stops_at_Change(int area_index, int on)
+{
+    if (SCROLLABLE_VIEW_AREA* area = View_Area(area_index)) {
+        area->Walk_Stops_at_Change = on;
+        if (!on) {
+            area->Walk_Resumes_After = nullptr;
+        }
+    }
+}
+
+bool Field_Walk_Waits(int area_index)
+{
+    const SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    return area && area->Walk_Resumes_After != nullptr;
+}
+
+int Continue_Field_Walk(int area_index)
+{
+    SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    if (!area || area->Walk_Resumes_After == nullptr) {
+        return 0;
+    }
+    const void* after = std::exchange(area->Walk_Resumes_After, nullptr);
+    const auto field = std::find_if(area->Items.begin(), area->Items.end(), [after](const VIEW_AREA_ITEM& item) {
+        return Is_Field(item) && Field_Variable(item) == after;
+    });
+    if (field == area->Items.end()) {
+        return 0;
+    }
+    Walk_Fields(area_index, *area, field);
+    Redraw(*area, area_index);
+    return 1;
 }
 
 void Press_Left_Button_Virtually(int x, int y)
