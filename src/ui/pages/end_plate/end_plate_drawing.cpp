@@ -217,13 +217,9 @@ void Draw_Centroid_Marks(const END_PLATE& r, const PLATE_SCREEN& screen, int x2,
         const double start = r.Profile_Mirrored ? 0.0 : 180.0;
         const double sweep = r.Rotation;
         pxArc(c.X, c.Y, Arc_Radius, std::min(start, start + sweep), std::max(start, start + sweep));
-        // The "β" stands on the arc's bisector just outside it, its small letter's box (about 6 × 8 px) centred there.
         const double half = (start + sweep / 2.0) * Degrees;
-        constexpr int Label_Clearance = 8, Half_Letter_Width = 3, Half_Letter_Height = 4;
-        const int label_radius = Arc_Radius + Label_Clearance;
-        Small_Text(c.X + Round_to_Int(label_radius * std::cos(half)) - Half_Letter_Width,
-                   c.Y - Round_to_Int(label_radius * std::sin(half)) + Half_Letter_Height, "\xBB",
-                   GUI_Colour_Table.grey);
+        Small_Text(c.X + Round_to_Int(Arc_Radius * std::cos(half)), c.Y - Round_to_Int(Arc_Radius * std::sin(half)),
+                   "\xBB", GUI_Colour_Table.grey);
     }
     struct REFERENCE
     {

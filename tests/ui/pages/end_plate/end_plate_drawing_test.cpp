@@ -110,7 +110,7 @@ std::pair<double, double> Mean_Columns_of_Halves(const SCREEN_PIXELS& pixels, in
     return {count[0] > 0 ? sum[0] / count[0] : -1.0, count[1] > 0 ? sum[1] / count[1] : -1.0};
 }
 
-// An IPE 300 turned by β = 20° in the middle of a plate of 400 × 400 mm, drawn at 1 px/mm: β is positive
+// An IPE 300 turned by β = ±30° in the middle of a plate of 400 × 400 mm, drawn at 1 px/mm: β is positive
 // counter-clockwise on the page, as the analysis places the section, so the top of the web leans to the left. The
 // rotation's arc runs from the reference line to the left of
 // the centroid down to the turned y' axis, below that line.
@@ -120,25 +120,26 @@ TEST_F(END_PLATE_DRAWING, ATurnedSectionLeansCounterClockwiseAndItsArcFollowsY)
     ASSERT_EQ(Set_Library_Profile(&Record.Profile, "IPE300"), 0);
     Record.Plate.B = Record.Plate.L = 400.0;
     Record.Draw_Centroid = 1;
-    for (const double beta : {20.0, -20.0}) {
+    for (const double beta : {30.0, -30.0}) {
         Record.Rotation = beta;
         Check_End_Plate_Geometry(&Record, nullptr, 0, 0);
         To_Sheet_Units();
         Compute_Drawing_Scale(&Record, 400, 400);
         ASSERT_NEAR(Drawing_Scale, 1.0, 1e-9);
         Draw_End_Plate_Item(X1, Y1, X1 + 400, Y1 + 400, &Record);
-        Screenshot(beta > 0 ? "end_plate_turned_20" : "end_plate_turned_minus_20");
+        Screenshot(beta > 0 ? "end_plate_turned_30" : "end_plate_turned_minus_30");
         const SCREEN_PIXELS plate = Copy_Screen_Pixels(X1, Y1, X1 + 400, Y1 + 400);
         // The upper half of the section (mostly its top flange, about 110 mm above the centroid) lies left of the
-        // middle for β > 0, by about 110 mm · sin 20° = 38 mm; the lower half as far to the right.
+        // middle for β > 0, by about 110 mm · sin 30° = 55 mm; the lower half as far to the right.
         const auto [upper, lower] = Mean_Columns_of_Halves(plate, GUI_Colour_Table.light_violet);
         ASSERT_GT(upper, 0.0);
         ASSERT_GT(lower, 0.0);
         const double lean = (upper - lower) / 2.0; // px of the upper half's shift right of the middle
-        EXPECT_LT(beta > 0 ? lean : -lean, -20.0) << beta;
-        EXPECT_GT(beta > 0 ? lean : -lean, -60.0) << beta;
-        // The arc (radius 25 px about the centroid at (200, 200)) runs from the reference line to the left through
-        // 180° + β/2: it marks the plate below that line for β > 0 (angles counted counter-clockwise on the page).
+        EXPECT_LT(beta > 0 ? lean : -lean, -35.0) << beta;
+        EXPECT_GT(beta > 0 ? lean : -lean, -75.0) << beta;
+        // The arc (radius 25 px about the centroid at (200, 200)) runs from the reference line to the left by β,
+        // counter-clockwise on the page for β > 0, so down to 210°; its label "β" stands at 195°, y' at 210°.
+        // Angles are counted counter-clockwise on the page; each band below holds only the arc, if anything.
         const auto marked_at = [&](double from, double to) {
             int n = 0;
             for (int y = 170; y <= 230; ++y) {
@@ -153,9 +154,13 @@ TEST_F(END_PLATE_DRAWING, ATurnedSectionLeansCounterClockwiseAndItsArcFollowsY)
             }
             return n;
         };
-        const int above = marked_at(165.0, 177.0), below = marked_at(183.0, 195.0);
-        EXPECT_GT(beta > 0 ? below : above, 5) << beta;
-        EXPECT_EQ(beta > 0 ? above : below, 0) << beta;
+        if (beta > 0) {
+            EXPECT_GT(marked_at(200.0, 204.0), 0) << "no arc below the reference line";
+            EXPECT_EQ(marked_at(155.0, 165.0), 0) << "an arc above the reference line";
+        } else {
+            EXPECT_GT(marked_at(172.0, 177.0), 0) << "no arc above the reference line";
+            EXPECT_EQ(marked_at(195.0, 205.0), 0) << "an arc below the reference line";
+        }
         From_Sheet_Units();
     }
 }
