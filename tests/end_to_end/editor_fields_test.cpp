@@ -162,6 +162,50 @@ TEST_F(EDITOR_FIELDS, TabAfterAChangeShowsWhatItImpliesBeforeTheNextFieldOpens)
     EXPECT_NE(data.find(" 2 3 50.000000 45.000000"), std::string::npos) << data;
 }
 
+// Two columns of bolts 56 mm apart keep 2.4 d0 = 52.8 mm of the example's M20; the next larger size chosen on the
+// standards tab moves them too close: the drawing shows them in red, and the results tab names the pairs.
+TEST_F(EDITOR_FIELDS, BoltsTooCloseAfterAChangeOfSizeAreMarkedOnThePage)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    // Window pixels of e_links and p_x,1-2; bolts at x = 72 and 128 mm on the plate of 200 mm, clear of the web.
+    constexpr int Edge_Left_X = 521, Edge_Left_Y = 225, Pitch_X_Y = 287;
+    editor.Set_Field(Edge_Left_X, Edge_Left_Y, "72");
+    editor.Key("Escape");
+    editor.Set_Field(Edge_Left_X, Pitch_X_Y, "56");
+    editor.Key("Escape");
+    // A screen row through the first bolt of the drawing: red where its rings cross it once it is too close.
+    const auto red_on_first_bolt = [&] {
+        constexpr int Bolt_Y = 147, From_X = 915, To_X = 980;
+        int red = 0;
+        for (int x = From_X; x <= To_X; ++x) {
+            const int pixel = display.Pixel(x, Bolt_Y);
+            red += (pixel >> 16 & 0xFF) > 180 && (pixel >> 8 & 0xFF) < 90 && (pixel & 0xFF) < 90;
+        }
+        return red;
+    };
+    display.Screenshot(Screenshot_Path("bolts_before_size_change"));
+    EXPECT_EQ(red_on_first_bolt(), 0);
+    editor.Click(Tab_X(0), Tab_Y);
+    constexpr int Size_Choice_X = 794, Size_Choice_Y = 246;
+    editor.Click(Size_Choice_X, Size_Choice_Y);
+    editor.Key("Down");
+    editor.Key("Return");
+    editor.Key("Escape"); // the walk's next choice, the grade
+    display.Screenshot(Screenshot_Path("bolts_after_size_change_standards"));
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    display.Screenshot(Screenshot_Path("bolts_after_size_change"));
+    EXPECT_GT(red_on_first_bolt(), 1) << "the bolts too close are not marked";
+    editor.Click(Tab_X(6), Tab_Y);
+    editor.Key("Return"); // "Schraubenabstände am Stirnblech überprüfen !"
+    display.Screenshot(Screenshot_Path("bolts_after_size_change_results"));
+}
+
 TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
 {
     const fs::path frames = Scratch.Path() / "frames";

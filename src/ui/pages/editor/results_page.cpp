@@ -4,11 +4,14 @@
 #include "report/pictures/gui_colours.h"
 #include "standards/annex/nad_list.h"
 #include "ui/pages/editor/utilisation_bar.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
 #include "ui/widgets/small_widgets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string>
+#include <vector>
 
 VALUE_WORD Show_Governing_Request = 0;
 
@@ -42,6 +45,7 @@ constexpr int Separator_Gap = 10;
 constexpr int Button_Box_X1 = 525, Button_Box_X2 = 680;
 constexpr int Button_X = 555;
 constexpr int Totals_Without_Rows_Y = 60;
+constexpr int Bolt_Faults_Below = 95; ///< the bolts' spacing faults below the last row
 
 struct GROUP_ROW
 {
@@ -195,6 +199,31 @@ void Add_Headline(const PAGE& page)
     Add_Column_Line(page, Column_Top, Rule_Y);
 }
 
+/// The bolts that miss their distances, named pair by pair as the end-plate tab draws them in red: the geometry check
+/// refuses such a joint, and "nicht berechnet" alone would not say which bolts to move. Positions and hole diameters
+/// read the same in sheet units.
+void Add_Bolt_Layout_Faults(const PAGE& page, int y)
+{
+    const std::vector<std::string> faults = Describe_Bolt_Layout_Faults(&page.Record);
+    if (faults.empty()) {
+        return;
+    }
+    Add_Text_to_View_Area(page.Area, Label_X, y,
+                          "Schraubenabstände am Stirnblech nicht eingehalten (rot gezeichnet):", page.Look.font_heading,
+                          page.Look.red, 0);
+    constexpr std::size_t Most_Lines = 12;
+    for (std::size_t k = 0; k < std::min(faults.size(), Most_Lines); ++k) {
+        y += Group_Step;
+        Add_Text_to_View_Area(page.Area, Group_X, y, faults[k].c_str(), page.Look.font_normal, page.Look.red, 0);
+    }
+    if (faults.size() > Most_Lines) {
+        y += Group_Step;
+        char more[64];
+        std::snprintf(more, sizeof more, "und %zu weitere (s. Druckliste)", faults.size() - Most_Lines);
+        Add_Text_to_View_Area(page.Area, Group_X, y, more, page.Look.font_normal, page.Look.red, 0);
+    }
+}
+
 void Add_Total(const PAGE& page, int last_row)
 {
     const END_PLATE& record = page.Record;
@@ -223,6 +252,7 @@ void Add_Total(const PAGE& page, int last_row)
                               "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", page.Look.font_heading,
                               page.Look.red, 0);
     }
+    Add_Bolt_Layout_Faults(page, last_row + Bolt_Faults_Below);
 }
 
 } // namespace

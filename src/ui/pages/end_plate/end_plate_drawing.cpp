@@ -8,6 +8,7 @@
 #include "report/pictures/palette.h"
 #include "standards/materials/steel_material.h"
 #include "ui/pages/end_plate/end_plate_drawing_parts.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
 #include "ui/pages/end_plate/sheet_values.h"
 #include "ui/toolkit/screen_symbols.h"
 
@@ -238,15 +239,19 @@ void Draw_Centroid_Marks(const END_PLATE& r, const PLATE_SCREEN& screen, int x2,
     }
 }
 
+/// A bolt that misses its edge distance or stands too close to another (the spacing marks of the page's fields) is
+/// drawn in red, so that the user sees which bolts a change of size or pitch has moved too close.
 void Draw_Bolts(const END_PLATE& r, const PLATE_SCREEN& screen)
 {
-    const int fill = r.Draw_Bolts_Marked ? GUI_Colour_Table.pale_green : -1;
     for (int i = 0; i < std::clamp(r.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
         const END_PLATE_BOLT& bolt = r.Bolts[i];
         const FASTENER& f = bolt.Fastener;
         const SCREEN_POINT p = screen.Point(bolt.X, bolt.Y);
         const int washer = f.Washer_Sides == 2 ? Px(0.5 * f.D_p, screen.S) : 0;
-        Draw_Bolt_Rings(p.X, p.Y, Px(0.5 * f.D, screen.S), Px(0.5 * f.E_corner, screen.S), washer, fill, BLACK_CI);
+        const bool faulty = Check_Bolt_Layout(&r, i) != 0;
+        const int fill = !r.Draw_Bolts_Marked ? -1 : faulty ? GUI_Colour_Table.pale_red : GUI_Colour_Table.pale_green;
+        Draw_Bolt_Rings(p.X, p.Y, Px(0.5 * f.D, screen.S), Px(0.5 * f.E_corner, screen.S), washer, fill,
+                        faulty ? GUI_Colour_Table.red : BLACK_CI);
         if (r.Bolt_Arrangement == BOLTS_FREE) {
             char label[16];
             std::snprintf(label, sizeof label, "%d%s", i + 1, f.Countersunk ? "s" : "");
