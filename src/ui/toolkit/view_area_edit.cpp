@@ -64,7 +64,8 @@ VIEW_ORIGIN Origin_of(int area_index)
     return origin;
 }
 
-/// The field width w of the hit box and of scrolling into view.
+} // namespace
+
 int Field_Width(const VIEW_AREA_ITEM& item)
 {
     switch (item.Kind) {
@@ -78,6 +79,8 @@ int Field_Width(const VIEW_AREA_ITEM& item)
         return item.X2 + 20;
     }
 }
+
+namespace {
 
 bool Inside(int x, int y, int x1, int y1, int x2, int y2)
 {
