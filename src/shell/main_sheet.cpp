@@ -11,12 +11,14 @@
 #include "host/sheets/help_view.h"
 #include "host/sheets/message_box.h"
 #include "host/sheets/prop_sheet.h"
+#include "host/system/code_page.h"
 #include "host/system/current_object.h"
 #include "report/pictures/host_colours.h"
 #include "report/text/position_header.h"
 #include "shell/editor_commands.h"
 #include "shell/exchange/exchange.h"
 #include "shell/position_files.h"
+#include "shell/program_state.h"
 #include "shell/run_guard.h"
 #include "shell/start_up.h"
 #include "shell/tab_pages.h"
@@ -28,6 +30,7 @@
 #include "ui/toolkit/view_area.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 int Current_Tab = TAB_NORMS;
@@ -80,8 +83,14 @@ struct MAIN_SHEET
 
 MAIN_SHEET Sheet;
 
+/// The window names the position by the number and title of its header; a position without them (no header beside
+/// it) by its data file, so that a box over the window (a refused second editor) says which position it means.
 std::string Frame_Title()
 {
+    if (Position_Number.empty() && Position_Title.empty()) {
+        const std::string file = std::filesystem::path(Component_Key).filename().string() + Data_File_Name;
+        return "Position " + Convert_UTF8_to_CP850(file);
+    }
     return "Position " + Position_Number + ": " + Position_Title;
 }
 

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -204,6 +205,36 @@ TEST_F(EDITOR_FIELDS, BoltsTooCloseAfterAChangeOfSizeAreMarkedOnThePage)
     editor.Click(Tab_X(6), Tab_Y);
     editor.Key("Return"); // "Schraubenabstände am Stirnblech überprüfen !"
     display.Screenshot(Screenshot_Path("bolts_after_size_change_results"));
+}
+
+// A second editor on the position of the first is refused with a box over a window that names the position by its
+// data file (no header lies beside it). Once the box is closed, a click into the first editor gives it the keys.
+TEST_F(EDITOR_FIELDS, TheFirstEditorHasTheKeysAgainAfterASecondIsRefused)
+{
+    fs::remove(Scratch.Path() / "Beis_01.TXT");
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    EXPECT_FALSE(display.Find_Window("^Position Beispiel_01\\.INP$").empty()) << "the title names no position";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    const std::uint64_t before_second = display.Digest();
+    EDITOR_RUN second = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(display.Wait_for_Change(before_second, 30s)) << "the second editor showed nothing";
+    display.Wait_for_Still();
+    display.Screenshot(Screenshot_Path("second_editor_refused"));
+    const std::uint64_t before_close = display.Digest();
+    display.Xdotool({"key", "Return"});
+    EXPECT_EQ(second.Wait_for_End(30s), 0) << "the refused editor did not end";
+    editor.Wait_until_Idle(before_close);
+    editor.Click(Plate_Field_X, Plate_Thickness_Y);
+    const std::uint64_t before_typing = display.Digest();
+    display.Xdotool({"type", "--delay", "40", "37"});
+    EXPECT_TRUE(display.Wait_for_Change(before_typing, 3s)) << "the keys typed after the refusal were lost";
+    display.Screenshot(Screenshot_Path("typed_after_second_editor"));
+    editor.Key("Escape");
 }
 
 TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
