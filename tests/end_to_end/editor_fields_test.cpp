@@ -84,7 +84,8 @@ TEST_F(EDITOR_FIELDS, TypingIntoACellReplacesTheValueItShows)
     editor.Key("Escape");                            // ends the walk into the next cell
     editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
     editor.Click(Width / 2, Height - 10);            // off the toolbar, so that it reports the command
-    editor.Key("Return");                            // "speichern und beenden"
+    editor.Click(Width / 2 - 130 + 10 + 45, Height / 2 - 77 + 40 + 51 - 18); // "speichern und beenden"
+    editor.Key("Return");
     ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
     // Stored in N and N mm: N, V_z, M_y, V_y, M_z, M_x.
     const std::string data = test_support::Read_File(Key + "_01.INP");

@@ -351,8 +351,8 @@ void EDITOR_SESSION::Run_Preview_Print_and_Save(const SCREEN_SIZE& size, const s
     editor.Key("Return");
 
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
-    editor.Click(size.Width / 2, size.Height - 10);
-    editor.Key("Return"); // "speichern und beenden" is selected
+    editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height) - 18); // "speichern und beenden"
+    editor.Key("Return");
     ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
     const std::string editor_list = test_support::Read_File(Key + "_01.OLI");
     ASSERT_FALSE(editor_list.empty());
@@ -418,7 +418,7 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
     display.Screenshot(Screenshot_Path("new_joint_results", size));
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
-    editor.Click(size.Width / 2, size.Height - 10);
+    editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height) - 18); // "speichern und beenden"
     editor.Key("Return");
     ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
     const std::string data = test_support::Read_File(key + "_01.INP");
