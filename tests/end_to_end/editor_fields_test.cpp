@@ -238,6 +238,38 @@ TEST_F(EDITOR_FIELDS, TheFirstEditorHasTheKeysAgainAfterASecondIsRefused)
     editor.Key("Escape");
 }
 
+// The contact share on the standards tab, "0 % der Druckspannung ...": while the field is edited, its "%" stays in
+// sight beside the edit box.
+TEST_F(EDITOR_FIELDS, AnEditedFieldLeavesItsUnitInSight)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(0), Tab_Y);
+    // Screen pixels of the "%" right of the field.
+    constexpr int Percent_X1 = 80, Percent_X2 = 88, Percent_Y1 = 486, Percent_Y2 = 498;
+    const auto percent_shown = [&] {
+        int dark = 0;
+        for (int y = Percent_Y1; y <= Percent_Y2; ++y) {
+            for (int x = Percent_X1; x <= Percent_X2; ++x) {
+                const int pixel = display.Pixel(x, y);
+                dark += (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 300;
+            }
+        }
+        return dark;
+    };
+    ASSERT_GT(percent_shown(), 3);
+    constexpr int Contact_Field_X = 37, Contact_Field_Y = 472;
+    editor.Click(Contact_Field_X, Contact_Field_Y);
+    editor.Type("40");
+    display.Screenshot(Screenshot_Path("contact_percent_edited"));
+    EXPECT_GT(percent_shown(), 3) << "the edit box hides the field's \"%\"";
+    editor.Key("Escape");
+}
+
 TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
 {
     const fs::path frames = Scratch.Path() / "frames";

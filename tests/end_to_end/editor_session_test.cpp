@@ -634,7 +634,7 @@ TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
     EXPECT_NE(told.find("Lastkombination 120 von 120"), std::string::npos) << told;
 }
 
-// A plate thickness of -5 mm typed, the list printed, and the edit ended without saving: the list and the PDF beside
+// A plate thickness of 25 mm typed, the list printed, and the edit ended without saving: the list and the PDF beside
 // the position are written anew from the saved data, whose plate is 20 mm thick.
 TEST_F(EDITOR_SESSION, EndingWithoutSavingAfterPrintingWritesTheReportFromTheSavedData)
 {
@@ -653,15 +653,15 @@ TEST_F(EDITOR_SESSION, EndingWithoutSavingAfterPrintingWritesTheReportFromTheSav
     EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
     ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
     editor.Click(Tab_X(1), Tab_Y);
-    editor.Set_Field(Plate_Field_X, Plate_Thickness_Y, "-5");
-    display.Screenshot(Screenshot_Path("negative_thickness", size));
+    editor.Set_Field(Plate_Field_X, Plate_Thickness_Y, "25");
+    editor.Key("Escape"); // the walk's next field
+    display.Screenshot(Screenshot_Path("thicker_plate", size));
     const fs::path pdf = Key + "_01.pdf";
     editor.Click(Toolbar_X(size.Width, PRINT_BUTTON), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
-    display.Screenshot(Screenshot_Path("negative_thickness_print", size));
-    editor.Key("Return"); // "OK" to the box about the thickness
     ASSERT_TRUE(Wait_Until([&] { return fs::exists(pdf); })) << "printing writes the list's PDF";
-    editor.Key("Return");
+    display.Screenshot(Screenshot_Path("thicker_plate_print", size));
+    editor.Key("Return"); // the box that names the PDF
     const std::vector<std::string> printed = Utilisation_Lines(test_support::Read_File(Key + "_01.OLI"));
     EXPECT_NE(printed, expected) << "the list printed shows the edit";
     const auto printed_time = fs::last_write_time(pdf);

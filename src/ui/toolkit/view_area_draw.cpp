@@ -76,11 +76,6 @@ void Dotted_Frame(int x1, int y1, int x2, int y2, int colour)
     pxSLn(LINE_SOLID);
 }
 
-int Even_Up(int w)
-{
-    return w + (w & 1);
-}
-
 bool Outside(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, int x1, int y1, int x2, int y2)
 {
     const int left = o.Screen_X(std::min(x1, x2)), right = o.Screen_X(std::max(x1, x2));

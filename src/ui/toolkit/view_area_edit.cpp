@@ -170,17 +170,32 @@ void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typ
     }
 }
 
+/// How a field's edit was opened: by a click into it, or by Enter or Tab from the field before.
+enum class OPENED_BY
+{
+    Click,
+    Key
+};
+
 /// Edits one field; answers the editor's ending key for number and text fields (nonzero
 /// goes on to the next field), 1 or 0 for the popups.
-int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item)
+int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, OPENED_BY opened)
 {
     const VIEW_ORIGIN o = Origin_of(area_index);
     const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
     int answer = 0;
+    if (opened == OPENED_BY::Key && (item.Kind == VIEW_FLOAT_FIELD || item.Kind == VIEW_TEXT_FIELD)) {
+        // A click into the field that a key opened replaces its value, as a click into a closed field does.
+        Keep_Selection_through_First_Click();
+    }
     switch (item.Kind) {
     case VIEW_FLOAT_FIELD: {
         const double before = item.Number ? *item.Number : 0.0;
-        answer = Short_Edit_Float(X - 8, Y - 14, item.Text.c_str(), item.Number);
+        // The edit box lies on the field's frame (8 px left and right of its text), so that it hides no unit or
+        // text beside the field; a longer number scrolls within it.
+        constexpr int Frame_Margin = 8;
+        Set_Short_Edit_Float_Width(Even_Up(Field_Width(item)) + 2 * Frame_Margin);
+        answer = Short_Edit_Float(X - Frame_Margin, Y - 14, item.Text.c_str(), item.Number);
         const double typed = item.Number ? *item.Number : 0.0;
         Apply_Field_Callback(item, before);
         Note_Field_Correction(item, before, typed);
@@ -301,10 +316,10 @@ FIELD_CONTENT Content_of(const VIEW_AREA_ITEM& item)
 /// Edits a field; answers whether the walk goes on to the next field here. In an area whose walk stops at a change,
 /// a changed value ends it here and leaves the field's variable for Continue_Field_Walk, so that the page shows
 /// what the value implies (more bolt rows, a centroid moved) before the next field opens.
-bool Edit_and_Go_On(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item)
+bool Edit_and_Go_On(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, OPENED_BY opened)
 {
     const FIELD_CONTENT before = Content_of(item);
-    if (!Goes_On(Edit_Field(area_index, area, item))) {
+    if (!Goes_On(Edit_Field(area_index, area, item, opened))) {
         return false;
     }
     if (area.Walk_Stops_at_Change && !(Content_of(item) == before)) {
@@ -323,7 +338,7 @@ void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA
         }
         Scroll_Field_into_View(area_index, area, *next);
         Redraw(area, area_index);
-        if (!Edit_and_Go_On(area_index, area, *next)) {
+        if (!Edit_and_Go_On(area_index, area, *next, OPENED_BY::Key)) {
             return;
         }
     }
@@ -438,13 +453,16 @@ int Click(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>:
     case VIEW_TEXT_BOX:
         Edit_Text_Box(item, o.Screen_X(item.X1), o.Screen_Y(item.Y1), o.Screen_X(item.X2), o.Screen_Y(item.Y2));
         return 0;
-    default:
+    default: {
+        // The table editor presses a cell by itself when Up or Down moves the edit there: a key opened it.
+        const OPENED_BY opened = Virtual_Press ? OPENED_BY::Key : OPENED_BY::Click;
         Wait_for_Release();
         Flush_Input_Events();
-        if (Edit_and_Go_On(area_index, area, item)) {
+        if (Edit_and_Go_On(area_index, area, item, opened)) {
             Walk_Fields(area_index, area, it);
         }
         return 1;
+    }
     }
 }
 
