@@ -26,7 +26,9 @@
 #include "ui/widgets/print_control_sheet.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <system_error>
 
 namespace {
 
@@ -39,16 +41,6 @@ void Tell_List_Not_Written()
     Draw_Message();
 }
 
-/// Writes the list; tells the user when it could not be written, so that no older list is taken for it.
-bool Write_Fresh_Output_List()
-{
-    if (Write_Output_List() != 0) {
-        Tell_List_Not_Written();
-        return false;
-    }
-    return true;
-}
-
 std::string Output_List_Path()
 {
     char path[Base_Path_Limit + 1];
@@ -56,12 +48,58 @@ std::string Output_List_Path()
     return path;
 }
 
+/// Whether the list's PDF comes next anyway (a print writes it), or is left to follow the list here.
+enum class PDF_AFTER_LIST
+{
+    Follows,
+    Kept_in_Step
+};
+
+/// A PDF beside a list just written shows an earlier state: it is written anew from the list, and when that fails it
+/// goes, so that no PDF beside the position differs from its list and data. The user is told of a removal.
+void Keep_PDF_in_Step(const std::string& list)
+{
+    const std::string pdf = PDF_Path_for_List(list);
+    if (!Stamp_of_File(pdf).Present) {
+        return;
+    }
+    bool written = false;
+    const std::string said = Write_List_PDF_Beside(list, &written);
+    if (written) {
+        return;
+    }
+    std::error_code error;
+    std::filesystem::remove(pdf, error);
+    Init_Message();
+    Set_Message_Title("PDF");
+    Fill_Message("Das PDF der Ausgabeliste konnte nicht neu geschrieben werden:");
+    Fill_Message(said.c_str());
+    const std::string fate = error ? "Das PDF des früheren Stands liegt noch neben der Position: "
+                                   : "Das PDF des früheren Stands wurde entfernt: ";
+    Fill_Message((fate + pdf).c_str());
+    Draw_Message();
+}
+
+/// Writes the list; tells the user when it could not be written, so that no older list is taken for it. A PDF beside
+/// it follows the list unless a print writes it next.
+bool Write_Fresh_Output_List(PDF_AFTER_LIST pdf = PDF_AFTER_LIST::Kept_in_Step)
+{
+    if (Write_Output_List() != 0) {
+        Tell_List_Not_Written();
+        return false;
+    }
+    if (pdf == PDF_AFTER_LIST::Kept_in_Step) {
+        Keep_PDF_in_Step(Output_List_Path());
+    }
+    return true;
+}
+
 void Show_List(bool on_paper)
 {
     if (Ask_Before_Printing_Many == 1 && Confirm_Print_of_Many_Combinations() == 0) {
         return;
     }
-    if (!Write_Fresh_Output_List()) {
+    if (!Write_Fresh_Output_List(on_paper ? PDF_AFTER_LIST::Follows : PDF_AFTER_LIST::Kept_in_Step)) {
         return;
     }
     const std::string path = Output_List_Path();
@@ -125,9 +163,8 @@ void Report_Files_from_Saved_Data(const EDITOR_SESSION& session)
         return;
     }
     Recalculate_after_Change();
-    if (Write_Output_List() == 0 && (pdf_written || Stamp_of_File(pdf).Present)) {
-        bool written = false;
-        Write_List_PDF_Beside(list, &written);
+    if (Write_Output_List() == 0) {
+        Keep_PDF_in_Step(list);
     }
 }
 

@@ -11,12 +11,14 @@
 #include "host/sheets/help_view.h"
 #include "host/sheets/message_box.h"
 #include "host/sheets/prop_sheet.h"
+#include "host/system/code_page.h"
 #include "host/system/current_object.h"
 #include "report/pictures/host_colours.h"
 #include "report/text/position_header.h"
 #include "shell/editor_commands.h"
 #include "shell/exchange/exchange.h"
 #include "shell/position_files.h"
+#include "shell/program_state.h"
 #include "shell/run_guard.h"
 #include "shell/start_up.h"
 #include "shell/tab_pages.h"
@@ -28,6 +30,7 @@
 #include "ui/toolkit/view_area.h"
 
 #include <array>
+#include <filesystem>
 #include <string>
 
 int Current_Tab = TAB_NORMS;
@@ -80,8 +83,14 @@ struct MAIN_SHEET
 
 MAIN_SHEET Sheet;
 
+/// The window names the position by the number and title of its header; a position without them (no header beside
+/// it) by its data file, so that a box over the window (a refused second editor) says which position it means.
 std::string Frame_Title()
 {
+    if (Position_Number.empty() && Position_Title.empty()) {
+        const std::string file = std::filesystem::path(Component_Key).filename().string() + Data_File_Name;
+        return "Position " + Convert_UTF8_to_CP850(file);
+    }
     return "Position " + Position_Number + ": " + Position_Title;
 }
 
@@ -181,20 +190,26 @@ void Switch_Tab(int tab)
     Current_Tab = tab;
 }
 
-/// A click or key on the page: first to the tab's own tables, then to the view area; after a change the page is
-/// built once more (so that it applies what the change implies), and the position is calculated anew.
-void Handle_Page_Event(int tab)
+/// After a change on the page the page is built once more (so that it applies what the change implies), and the
+/// position is calculated anew.
+void After_Page_Edit(int tab, int changed)
 {
-    if (Page_Tables_Take_Event(tab)) {
-        return;
-    }
-    if (Edit_View_Area(Sheet.Area) == 0) {
+    if (changed == 0) {
         return;
     }
     if (Tab_Rebuilt_after_Change(tab)) {
         Build_Page(tab);
     }
     Recalculate_after_Change();
+}
+
+/// A click or key on the page: first to the tab's own tables, then to the view area.
+void Handle_Page_Event(int tab)
+{
+    if (Page_Tables_Take_Event(tab)) {
+        return;
+    }
+    After_Page_Edit(tab, Edit_View_Area(Sheet.Area));
 }
 
 /// The annex button's tooltip names the national annex in force, which the calculation takes its parameters from.
@@ -214,10 +229,17 @@ bool Run_Main_Loop_Turn(EDITOR_SESSION& session)
     Show_Annex_in_Toolbar();
     Draw_Icon_Toolbar(Icon_Toolbar);
     Set_View_Area_Activity(Sheet.Area, 1);
+    // On a page that is built anew after a change, Enter or Tab after a changed value goes on to the next field
+    // only once the page shows what the value implies.
+    Set_View_Area_Walk_Stops_at_Change(Sheet.Area, Tab_Rebuilt_after_Change(tab) ? 1 : 0);
     Clear_View_Area(Sheet.Area);
     Build_Page(tab);
     Change_Activity_PS(Sheet.Page_Escape, 1);
     Refresh_View_Area(Sheet.Area);
+    if (Field_Walk_Waits(Sheet.Area)) {
+        After_Page_Edit(tab, Continue_Field_Walk(Sheet.Area));
+        return true;
+    }
     const int code = Edit_Prop_Sheet();
     if (code > Register_Code_Base + 0 && code <= Register_Code_Base + Last_Tab) {
         Switch_Tab(code - Register_Code_Base);

@@ -383,7 +383,8 @@ int Save_Position_Data(int notify)
     }
     Held_No_Joint = false; // the file holds the joint on the screen now
     if (notify == 1) {
-        PrintMessage("Der aktuelle Datenzustand wurde temporär gesichert.");
+        // The file is written for good: ending without saving no longer takes it back, so it is no temporary save.
+        PrintMessage("Der aktuelle Datenzustand wurde gesichert.");
     }
     return 0;
 }

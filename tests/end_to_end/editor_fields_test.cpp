@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <string>
 #include <utility>
@@ -83,7 +84,8 @@ TEST_F(EDITOR_FIELDS, TypingIntoACellReplacesTheValueItShows)
     editor.Key("Escape");                            // ends the walk into the next cell
     editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
     editor.Click(Width / 2, Height - 10);            // off the toolbar, so that it reports the command
-    editor.Key("Return");                            // "speichern und beenden"
+    editor.Click(Width / 2 - 130 + 10 + 45, Height / 2 - 77 + 40 + 51 - 18); // "speichern und beenden"
+    editor.Key("Return");
     ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
     // Stored in N and N mm: N, V_z, M_y, V_y, M_z, M_x.
     const std::string data = test_support::Read_File(Key + "_01.INP");
@@ -91,6 +93,181 @@ TEST_F(EDITOR_FIELDS, TypingIntoACellReplacesTheValueItShows)
     ASSERT_NE(first, std::string::npos);
     EXPECT_NE(data.find("0.000000 110000.000000 140000000.000000 0.000000 50000000.000000 0.000000"), std::string::npos)
         << data.substr(first, 120);
+}
+
+// Tab from t_p opens b_p with its value selected; a click into it, where the caret would fall inside "200.0", and
+// "230" replace the value. A plate of 222 m typed next is refused: the plate stays 230 mm wide.
+TEST_F(EDITOR_FIELDS, AClickIntoTheFieldThatTabOpenedStillReplacesItsValue)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    editor.Click(Plate_Field_X, Plate_Thickness_Y);
+    editor.Type("25");
+    editor.Key("Tab");
+    constexpr int Inside_The_Digits = 14; // px right of the field's click point: between "20" and "0.0"
+    editor.Click(Plate_Field_X + Inside_The_Digits, Plate_Width_Y);
+    editor.Type("230");
+    display.Screenshot(Screenshot_Path("typed_after_click_into_tabbed_field"));
+    editor.Key("Tab");
+    editor.Key("Escape");
+    editor.Click(Plate_Field_X, Plate_Width_Y);
+    editor.Type("222300");
+    editor.Key("Return");
+    editor.Key("Escape");
+    display.Screenshot(Screenshot_Path("plate_of_222_m_refused"));
+    editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
+    editor.Click(Width / 2, Height - 10);
+    editor.Click(Width / 2 - 130 + 10 + 45, Height / 2 - 77 + 40 + 51 - 18); // "speichern und beenden"
+    editor.Key("Return");
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    // The plate's line: t_p, b_p, l_p in mm.
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    EXPECT_NE(data.find(" 25.000000 230.000000 460.000000"), std::string::npos) << data;
+}
+
+// Four bolt rows made three with Tab: before e_oben opens, the page has dropped the pitch p_y,3-4 of the row that
+// went, and the walk goes on into e_oben, where 45 typed lands.
+TEST_F(EDITOR_FIELDS, TabAfterAChangeShowsWhatItImpliesBeforeTheNextFieldOpens)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    // Window pixels of n_y, and a screen pixel inside the field of p_y,3-4, left of its digits.
+    constexpr int Bolt_Count_Y_X = 641, Bolt_Count_Y_Y = 185;
+    const int last_pitch_x = Desktop_Margin / 2 + 616, last_pitch_y = Desktop_Margin / 2 + 331;
+    constexpr int Field_White = 0xFFFFFF;
+    ASSERT_EQ(display.Pixel(last_pitch_x, last_pitch_y), Field_White);
+    editor.Click(Bolt_Count_Y_X, Bolt_Count_Y_Y);
+    editor.Type("3");
+    editor.Key("Tab");
+    display.Screenshot(Screenshot_Path("three_bolt_rows_by_tab"));
+    EXPECT_NE(display.Pixel(last_pitch_x, last_pitch_y), Field_White) << "the pitch of the row that went is shown";
+    editor.Type("45"); // into e_oben, which the walk opened next
+    editor.Key("Return");
+    editor.Key("Escape");
+    editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
+    editor.Click(Width / 2, Height - 10);
+    editor.Click(Width / 2 - 130 + 10 + 45, Height / 2 - 77 + 40 + 51 - 18); // "speichern und beenden"
+    editor.Key("Return");
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    // The regular bolts' line: n_x, n_y, e_links, e_oben.
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    EXPECT_NE(data.find(" 2 3 50.000000 45.000000"), std::string::npos) << data;
+}
+
+// Two columns of bolts 56 mm apart keep 2.4 d0 = 52.8 mm of the example's M20; the next larger size chosen on the
+// standards tab moves them too close: the drawing shows them in red, and the results tab names the pairs.
+TEST_F(EDITOR_FIELDS, BoltsTooCloseAfterAChangeOfSizeAreMarkedOnThePage)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    // Window pixels of e_links and p_x,1-2; bolts at x = 72 and 128 mm on the plate of 200 mm, clear of the web.
+    constexpr int Edge_Left_X = 521, Edge_Left_Y = 225, Pitch_X_Y = 287;
+    editor.Set_Field(Edge_Left_X, Edge_Left_Y, "72");
+    editor.Key("Escape");
+    editor.Set_Field(Edge_Left_X, Pitch_X_Y, "56");
+    editor.Key("Escape");
+    // A screen row through the first bolt of the drawing: red where its rings cross it once it is too close.
+    const auto red_on_first_bolt = [&] {
+        constexpr int Bolt_Y = 147, From_X = 915, To_X = 980;
+        int red = 0;
+        for (int x = From_X; x <= To_X; ++x) {
+            const int pixel = display.Pixel(x, Bolt_Y);
+            red += (pixel >> 16 & 0xFF) > 180 && (pixel >> 8 & 0xFF) < 90 && (pixel & 0xFF) < 90;
+        }
+        return red;
+    };
+    display.Screenshot(Screenshot_Path("bolts_before_size_change"));
+    EXPECT_EQ(red_on_first_bolt(), 0);
+    editor.Click(Tab_X(0), Tab_Y);
+    constexpr int Size_Choice_X = 794, Size_Choice_Y = 246;
+    editor.Click(Size_Choice_X, Size_Choice_Y);
+    editor.Key("Down");
+    editor.Key("Return");
+    editor.Key("Escape"); // the walk's next choice, the grade
+    display.Screenshot(Screenshot_Path("bolts_after_size_change_standards"));
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    display.Screenshot(Screenshot_Path("bolts_after_size_change"));
+    EXPECT_GT(red_on_first_bolt(), 1) << "the bolts too close are not marked";
+    editor.Click(Tab_X(6), Tab_Y);
+    editor.Key("Return"); // "Schraubenabstände am Stirnblech überprüfen !"
+    display.Screenshot(Screenshot_Path("bolts_after_size_change_results"));
+}
+
+// A second editor on the position of the first is refused with a box over a window that names the position by its
+// data file (no header lies beside it). Once the box is closed, a click into the first editor gives it the keys.
+TEST_F(EDITOR_FIELDS, TheFirstEditorHasTheKeysAgainAfterASecondIsRefused)
+{
+    fs::remove(Scratch.Path() / "Beis_01.TXT");
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    EXPECT_FALSE(display.Find_Window("^Position Beispiel_01\\.INP$").empty()) << "the title names no position";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    const std::uint64_t before_second = display.Digest();
+    EDITOR_RUN second = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(display.Wait_for_Change(before_second, 30s)) << "the second editor showed nothing";
+    display.Wait_for_Still();
+    display.Screenshot(Screenshot_Path("second_editor_refused"));
+    const std::uint64_t before_close = display.Digest();
+    display.Xdotool({"key", "Return"});
+    EXPECT_EQ(second.Wait_for_End(30s), 0) << "the refused editor did not end";
+    editor.Wait_until_Idle(before_close);
+    editor.Click(Plate_Field_X, Plate_Thickness_Y);
+    const std::uint64_t before_typing = display.Digest();
+    display.Xdotool({"type", "--delay", "40", "37"});
+    EXPECT_TRUE(display.Wait_for_Change(before_typing, 3s)) << "the keys typed after the refusal were lost";
+    display.Screenshot(Screenshot_Path("typed_after_second_editor"));
+    editor.Key("Escape");
+}
+
+// The contact share on the standards tab, "0 % der Druckspannung ...": while the field is edited, its "%" stays in
+// sight beside the edit box.
+TEST_F(EDITOR_FIELDS, AnEditedFieldLeavesItsUnitInSight)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(0), Tab_Y);
+    // Screen pixels of the "%" right of the field.
+    constexpr int Percent_X1 = 80, Percent_X2 = 88, Percent_Y1 = 486, Percent_Y2 = 498;
+    const auto percent_shown = [&] {
+        int dark = 0;
+        for (int y = Percent_Y1; y <= Percent_Y2; ++y) {
+            for (int x = Percent_X1; x <= Percent_X2; ++x) {
+                const int pixel = display.Pixel(x, y);
+                dark += (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 300;
+            }
+        }
+        return dark;
+    };
+    ASSERT_GT(percent_shown(), 3);
+    constexpr int Contact_Field_X = 37, Contact_Field_Y = 472;
+    editor.Click(Contact_Field_X, Contact_Field_Y);
+    editor.Type("40");
+    display.Screenshot(Screenshot_Path("contact_percent_edited"));
+    EXPECT_GT(percent_shown(), 3) << "the edit box hides the field's \"%\"";
+    editor.Key("Escape");
 }
 
 TEST_F(EDITOR_FIELDS, TheFirstClickAfterAChoiceReachesTheImageButton)
@@ -192,7 +369,7 @@ TEST_F(EDITOR_FIELDS, LayoutLookAtTwoScreenSizes)
                 EXPECT_GT((pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF), 600) << "y " << y;
             }
         }
-        // A wider plate typed into b_p and Tab: the next field is open, the page not yet laid out anew.
+        // A wider plate typed into b_p and Tab: the page is laid out anew for it, and the next field is open.
         editor.Click(Plate_Field_X, Plate_Width_Y);
         editor.Type("900");
         editor.Key("Tab");

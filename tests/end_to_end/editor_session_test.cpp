@@ -352,8 +352,8 @@ void EDITOR_SESSION::Run_Preview_Print_and_Save(const SCREEN_SIZE& size, const s
     editor.Key("Return");
 
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
-    editor.Click(size.Width / 2, size.Height - 10);
-    editor.Key("Return"); // "speichern und beenden" is selected
+    editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height) - 18); // "speichern und beenden"
+    editor.Key("Return");
     ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
     const std::string editor_list = test_support::Read_File(Key + "_01.OLI");
     ASSERT_FALSE(editor_list.empty());
@@ -386,8 +386,8 @@ TEST_F(EDITOR_SESSION, TheForceFactorOfTheFileIsKeptAppliedAndSaved)
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
     display.Screenshot(Screenshot_Path("results_force_factor", size));
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
-    editor.Click(size.Width / 2, size.Height - 10);
-    editor.Key("Return"); // "speichern und beenden" is selected
+    editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height) - 18); // "speichern und beenden"
+    editor.Key("Return");
     ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
     EXPECT_NE(test_support::Read_File(Data_File).find("\n 875029.787234 2.400000 "), std::string::npos)
         << "the saved file lost the factor";
@@ -453,7 +453,7 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     editor.Click(Tab_X(Display_Position_of_Results), Tab_Y);
     display.Screenshot(Screenshot_Path("new_joint_results", size));
     editor.Click(End_Button_X(size.Width), Toolbar_Y);
-    editor.Click(size.Width / 2, size.Height - 10);
+    editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height) - 18); // "speichern und beenden"
     editor.Key("Return");
     ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
     const std::string data = test_support::Read_File(key + "_01.INP");
@@ -619,6 +619,38 @@ int Pictures_While_Busy(const EDITOR_DISPLAY& display, const EDITOR_RUN& editor,
     return static_cast<int>(pictures.size());
 }
 
+// The list printed, then the plate made 25 mm thick, saved and ended: the PDF beside the position is written anew with
+// the list and the data, not left as the print of the earlier state.
+TEST_F(EDITOR_SESSION, SavingAfterPrintingWritesThePDFAnew)
+{
+    const SCREEN_SIZE size{1280, 800};
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    const fs::path pdf = Key + "_01.pdf";
+    editor.Click(Toolbar_X(size.Width, PRINT_BUTTON), Toolbar_Y);
+    editor.Click(size.Width / 2, size.Height - 10);
+    ASSERT_TRUE(Wait_Until([&] { return fs::exists(pdf); })) << "printing writes the list's PDF";
+    editor.Key("Return"); // the box that names the PDF
+    const auto printed_time = fs::last_write_time(pdf);
+    const std::string printed = test_support::Read_File(pdf);
+    std::this_thread::sleep_for(20ms);
+    editor.Click(Tab_X(1), Tab_Y);
+    editor.Set_Field(Plate_Field_X, Plate_Thickness_Y, "25");
+    editor.Key("Escape");
+    editor.Click(End_Button_X(size.Width), Toolbar_Y);
+    editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height) - 18); // "speichern und beenden"
+    editor.Key("Return");
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    ASSERT_NE(test_support::Read_File(Data_File).find(" 25.000000 200.000000 460.000000"), std::string::npos);
+    ASSERT_TRUE(fs::exists(pdf)) << "the PDF went without being written anew";
+    EXPECT_NE(fs::last_write_time(pdf), printed_time) << "the PDF of the earlier state was left beside the position";
+    EXPECT_NE(test_support::Read_File(pdf), printed);
+}
+
 } // namespace
 
 // A position of 120 combinations: the results tab and the preview show the progress of the calculation (the window
@@ -674,7 +706,7 @@ TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
     EXPECT_NE(told.find("Lastkombination 120 von 120"), std::string::npos) << told;
 }
 
-// A plate thickness of 0 mm typed, the list printed, and the edit ended without saving: the list and the PDF beside
+// A plate thickness of 25 mm typed, the list printed, and the edit ended without saving: the list and the PDF beside
 // the position are written anew from the saved data, whose plate is 20 mm thick.
 TEST_F(EDITOR_SESSION, EndingWithoutSavingAfterPrintingWritesTheReportFromTheSavedData)
 {
@@ -693,15 +725,15 @@ TEST_F(EDITOR_SESSION, EndingWithoutSavingAfterPrintingWritesTheReportFromTheSav
     EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
     ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
     editor.Click(Tab_X(1), Tab_Y);
-    editor.Set_Field(Plate_Field_X, Plate_Thickness_Y, "0");
-    display.Screenshot(Screenshot_Path("no_thickness", size));
+    editor.Set_Field(Plate_Field_X, Plate_Thickness_Y, "25");
+    editor.Key("Escape"); // the walk's next field
+    display.Screenshot(Screenshot_Path("thicker_plate", size));
     const fs::path pdf = Key + "_01.pdf";
     editor.Click(Toolbar_X(size.Width, PRINT_BUTTON), Toolbar_Y);
     editor.Click(size.Width / 2, size.Height - 10);
-    display.Screenshot(Screenshot_Path("no_thickness_print", size));
-    editor.Key("Return"); // "OK" to the box about the thickness
     ASSERT_TRUE(Wait_Until([&] { return fs::exists(pdf); })) << "printing writes the list's PDF";
-    editor.Key("Return");
+    display.Screenshot(Screenshot_Path("thicker_plate_print", size));
+    editor.Key("Return"); // the box that names the PDF
     const std::vector<std::string> printed = Utilisation_Lines(test_support::Read_File(Key + "_01.OLI"));
     EXPECT_NE(printed, expected) << "the list printed shows the edit";
     const auto printed_time = fs::last_write_time(pdf);

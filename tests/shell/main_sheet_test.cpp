@@ -45,9 +45,10 @@ void Script_End_of_Edit(bool save)
 {
     Script_Click(End_Button_X(), Toolbar_Y);
     Script_Move(NPIXEL_X / 2, NPIXEL_Y - 40);
-    if (!save) {
-        Script_Click(NPIXEL_X / 2 - 130 + 10 + 45, NPIXEL_Y / 2 - 77 + 40 + 51);
-    }
+    // The dialog chooses nothing: "speichern und beenden" is its first radio button, "beenden ohne zu speichern"
+    // the second, 18 px lower.
+    constexpr int Radio_Step = 18;
+    Script_Click(NPIXEL_X / 2 - 130 + 10 + 45, NPIXEL_Y / 2 - 77 + 40 + 51 - (save ? Radio_Step : 0));
     Script_Key(KEY_ENTER);
 }
 

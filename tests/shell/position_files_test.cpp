@@ -132,9 +132,14 @@ TEST(POSITION_FILES, AFailedSaveIsReportedAndKeepsThePreviousFile)
         EXPECT_EQ(Save_Position_Data(1), 1);
     }
     EXPECT_EQ(Read_File(folder.Path("_03.INP")), previous);
-    ASSERT_EQ(recorder.Lines().size(), 1u); // the failure, and no "temporär gesichert"
+    ASSERT_EQ(recorder.Lines().size(), 1u); // the failure, and no "gesichert"
     EXPECT_NE(recorder.Lines()[0].find("nicht gesichert werden"), std::string::npos);
     EXPECT_EQ(folder.Count_Files(), 1);
+    // Saved, the data file is written for good ("beenden ohne zu speichern" no longer takes it back): the box says
+    // saved, not saved for the time being.
+    EXPECT_EQ(Save_Position_Data(1), 0);
+    ASSERT_EQ(recorder.Lines().size(), 2u);
+    EXPECT_EQ(recorder.Lines()[1], "Der aktuelle Datenzustand wurde gesichert.");
 }
 
 TEST(POSITION_FILES, AnUnreadableDataFileEndsTheBatchAndGivesDefaultsInteractively)

@@ -103,6 +103,16 @@ void Push_Key(int key, int modifiers)
     State.Pending.push_back(event);
 }
 
+/// A click into the window gives it the keyboard, where no window manager does: after another program's window
+/// closed (a second editor refused on the same position, a tool), the keys would else go nowhere.
+void Take_Focus_on_Click(Uint32 window_id)
+{
+    SDL_Window* window = SDL_GetWindowFromID(window_id);
+    if (window != nullptr && (SDL_GetWindowFlags(window) & SDL_WINDOW_INPUT_FOCUS) == 0) {
+        SDL_SetWindowInputFocus(window);
+    }
+}
+
 /// Translates one window-system event into State.Pending (none, one or several events).
 void Translate(const SDL_Event& raw)
 {
@@ -124,6 +134,9 @@ void Translate(const SDL_Event& raw)
     case SDL_MOUSEBUTTONUP:
         if (raw.button.button != SDL_BUTTON_LEFT && raw.button.button != SDL_BUTTON_RIGHT) {
             return;
+        }
+        if (raw.type == SDL_MOUSEBUTTONDOWN) {
+            Take_Focus_on_Click(raw.button.windowID);
         }
         event.Kind = raw.type == SDL_MOUSEBUTTONDOWN ? INPUT_BUTTON_DOWN : INPUT_BUTTON_UP;
         event.Button = raw.button.button == SDL_BUTTON_LEFT ? MOUSE_LEFT : MOUSE_RIGHT;

@@ -16,6 +16,7 @@
 #include <cstring>
 #include <string>
 #include <string_view>
+#include <utility>
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr int Ctrl_A = 1;
 constexpr int Ctrl_C = 3;
 constexpr int Ctrl_V = 22;
 int Next_Capacity = 0;
+int Next_Float_Width = 0;
+bool Next_Opened_by_Key = false;
 
 /// One text being edited. The characters between Anchor and Caret are selected; entering a
 /// field selects all of it, so that the first key typed replaces the value shown.
@@ -201,10 +204,12 @@ std::size_t Index_at(const EDIT& edit, int x)
 }
 
 /// Runs the edit; answers the key that ended it, 0 for a click outside (which stays waiting
-/// for the sheet). The edit starts with all of the text selected.
+/// for the sheet). The edit starts with all of the text selected; an edit opened by a key keeps
+/// it so through the first click (Keep_Selection_through_First_Click).
 int Run(EDIT& edit)
 {
     edit.Select_All();
+    bool untouched = std::exchange(Next_Opened_by_Key, false);
     Draw(edit);
     for (;;) {
         INPUT_EVENT event;
@@ -219,12 +224,14 @@ int Run(EDIT& edit)
                 Unget_Input_Event(event);
                 return 0;
             }
-            if (event.Clicks >= 2) {
+            if (event.Clicks >= 2 || untouched) {
                 edit.Select_All();
             } else {
                 edit.Place_Caret(Index_at(edit, event.X));
             }
+            untouched = false;
         } else if (event.Kind == INPUT_KEY) {
+            untouched = false;
             if (const int end = Apply_Key(edit, event.Key, event.Modifiers)) {
                 return end;
             }
@@ -289,7 +296,11 @@ int Short_Edit_Float(int x, int y, const char* format, double* value)
     edit.Y = y;
     constexpr int Room = 2;
     const int columns = Format_Width(format) + Room;
-    edit.Width = columns * Fixed_Char_Width + 2 * Inset;
+    // At least two characters show, however narrow the field.
+    constexpr int Least_Columns = 2;
+    const int asked = std::exchange(Next_Float_Width, 0);
+    edit.Width = asked > 0 ? std::max(asked, Least_Columns * Fixed_Char_Width + 2 * Inset)
+                           : columns * Fixed_Char_Width + 2 * Inset;
     char text[128];
     std::snprintf(text, sizeof text, format ? format : "%g", *value);
     edit.Text = Without_Padding(text);
@@ -334,6 +345,16 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int /*unused*/)
         buffer[written] = '\0';
     }
     return LAST_SHEET_EDIT_KEY = key;
+}
+
+void Keep_Selection_through_First_Click()
+{
+    Next_Opened_by_Key = true;
+}
+
+void Set_Short_Edit_Float_Width(int pixels)
+{
+    Next_Float_Width = pixels;
 }
 
 void Set_Short_Edit_Text_Scrollmode(int capacity)

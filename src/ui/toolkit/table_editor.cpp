@@ -12,6 +12,7 @@
 #include <array>
 #include <charconv>
 #include <cstring>
+#include <utility>
 
 TABLE_EDITOR Table_Editors[Table_Editor_Slots];
 TABLE_EDITOR* Cur_Table_Editor = nullptr;
@@ -438,6 +439,23 @@ void Draw_Table(int table)
     }
 }
 
+namespace {
+
+/// Edits the cells under the press. A walk through the cells goes on from cell to cell also after a changed value:
+/// the table's rows are copies that a rebuild of the page makes anew, so a walk stopped for it could not go on.
+int Edit_Cells(int area_index)
+{
+    SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    const int stops = area ? std::exchange(area->Walk_Stops_at_Change, 0) : 0;
+    const int changed = Edit_View_Area(area_index);
+    if (area) {
+        area->Walk_Stops_at_Change = stops;
+    }
+    return changed;
+}
+
+} // namespace
+
 int Edit_Table(int table)
 {
     TABLE_EDITOR* t = Table(table);
@@ -466,7 +484,7 @@ int Edit_Table(int table)
             return TABLE_UNTOUCHED;
         }
         LAST_SHEET_EDIT_KEY = 0;
-        if (Edit_View_Area(t->Area) == 0) {
+        if (Edit_Cells(t->Area) == 0) {
             Wait_for_Left_Release();
             return TABLE_HANDLED;
         }

@@ -191,6 +191,8 @@ void Release_View_Area(int area_index)
     }
     Clear_View_Area(area_index);
     area->Spare_Items.clear();
+    area->Walk_Stops_at_Change = 0;
+    area->Walk_Resumes_After = nullptr;
     area->Handle = View_Area_Free;
     area->Active = 0;
 }

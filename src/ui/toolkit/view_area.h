@@ -159,6 +159,10 @@ struct SCROLLABLE_VIEW_AREA
     int* Esc_Target = nullptr;
     int* Enter_Target = nullptr;
     int* F1_Target = nullptr;
+    /// Whether a walk from field to field (Enter, Tab) stops after a field whose value changed, so that its page is
+    /// built anew before the next field opens; the variable of that field, while the walk waits to go on from it.
+    int Walk_Stops_at_Change = 0;
+    const void* Walk_Resumes_After = nullptr;
     std::list<VIEW_AREA_ITEM> Items;
     /// The items of the build before, taken again by the next build: a page of many thousand items is cleared and
     /// built anew after every change, and allocating and freeing each item was a fifth of that time. Holds at most
@@ -270,6 +274,13 @@ void Track_Mouse_in_View_Area(SCROLLABLE_VIEW_AREA& area);
 /// Handles the click or short key that ended the sheet's edit in the area: 1 when a value
 /// changed or a target was written, else 0.
 int Edit_View_Area(int area);
+/// A walk from field to field that a changed value stopped (Set_View_Area_Walk_Stops_at_Change): the caller builds
+/// the page anew and calls Continue_Field_Walk, which goes on with the field after the one edited, found in the new
+/// page by its variable. It answers as Edit_View_Area; 0 when no walk waits or its field has gone. A release, or
+/// switching the stop off, drops a waiting walk.
+void Set_View_Area_Walk_Stops_at_Change(int area, int on);
+bool Field_Walk_Waits(int area);
+int Continue_Field_Walk(int area);
 /// Marks the left button as pressed at the mouse position without a press of the user
 /// (the table editor moves an edit to the row above or below): the next wait for its
 /// release answers at once.

@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -73,11 +74,6 @@ void Dotted_Frame(int x1, int y1, int x2, int y2, int colour)
     pxLine(x1, y1, x1, y2);
     pxLine(x2, y1, x2, y2);
     pxSLn(LINE_SOLID);
-}
-
-int Even_Up(int w)
-{
-    return w + (w & 1);
 }
 
 bool Outside(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, int x1, int y1, int x2, int y2)
@@ -382,6 +378,102 @@ static bool May_Show(const VIEW_AREA_ITEM& item, int top, int bottom)
 
 FIELD_CORRECTION_NOTE Field_Correction_Note;
 
+namespace {
+
+/// A rectangle of screen pixels, corners included.
+struct SCREEN_BOX
+{
+    int X1 = 0, Y1 = 0, X2 = -1, Y2 = -1;
+    bool Empty() const { return X2 < X1 || Y2 < Y1; }
+    bool Overlaps(const SCREEN_BOX& other) const
+    {
+        return !Empty() && !other.Empty() && X1 <= other.X2 && other.X1 <= X2 && Y1 <= other.Y2 && other.Y1 <= Y2;
+    }
+    bool Inside(const SCREEN_BOX& outer) const
+    {
+        return X1 >= outer.X1 && X2 <= outer.X2 && Y1 >= outer.Y1 && Y2 <= outer.Y2;
+    }
+};
+
+/// What an item shows on the screen, for a correction note to keep clear of; empty for the items that only frame or
+/// underlay others (lines, filled boxes, hot spots, markers).
+SCREEN_BOX Shown_Box(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
+{
+    const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
+    switch (item.Kind) {
+    case VIEW_TEXT:
+    case VIEW_LINK_TEXT:
+    case VIEW_ROTATED_TEXT:
+        return {X, Y - 12, X + View_Text_Width(item.Text, item.Font), Y + 4};
+    case VIEW_FLOAT_FIELD:
+    case VIEW_TEXT_FIELD:
+    case VIEW_CHOICE_LIST:
+        return {X - 6, Y - 13, X + Field_Width(item) + 6, Y + 5};
+    case VIEW_CHECK_BOX:
+    case VIEW_RADIO_BUTTON:
+        return {X - 20, Y - 10, item.Text.empty() ? X - 9 : X + View_Text_Width(item.Text, item.Font), Y + 2};
+    case VIEW_PICTURE:
+    case VIEW_DRAWING:
+    case VIEW_BITMAP_BUTTON:
+    case VIEW_TEXT_BOX:
+        return {X, Y, o.Screen_X(item.X2), o.Screen_Y(item.Y2)};
+    default:
+        return {};
+    }
+}
+
+/// How many of the items that the area shows the box would hide. Items more than a note's reach above or below it
+/// are not looked at, so that a table of many rows costs little.
+int Hidden_Items(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
+{
+    constexpr int Reach = 60; // px above and below the box in which an item may show
+    int hidden = 0;
+    for (const VIEW_AREA_ITEM& item : area.Items) {
+        const int top = o.Screen_Y(item.Y1);
+        const bool box_item = item.Kind == VIEW_PICTURE || item.Kind == VIEW_DRAWING ||
+                              item.Kind == VIEW_BITMAP_BUTTON || item.Kind == VIEW_TEXT_BOX;
+        const int bottom = box_item ? o.Screen_Y(item.Y2) : top;
+        if (bottom < box.Y1 - Reach || top > box.Y2 + Reach) {
+            continue;
+        }
+        hidden += box.Overlaps(Shown_Box(item, o)) ? 1 : 0;
+    }
+    return hidden;
+}
+
+/// The note's box of width w beside its field: right of it where that hides nothing, else below or above it, else
+/// further right along the row; where every place hides something, the place of these that hides the fewest items.
+SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, const VIEW_AREA_ITEM& item, int w)
+{
+    constexpr int Height = 18, Gap = 2, Step = 10;
+    const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
+    const SCREEN_BOX visible{o.X, o.Y, o.X + (area.X2 - area.X1), o.Y + (area.Y2 - area.Y1)};
+    const int right = X + Even_Up(View_Text_Width(Field_Shown_Text(item), item.Font)) + 12;
+    const auto at = [&](int x1, int y1) { return SCREEN_BOX{x1, y1, x1 + w + 10, y1 + Height}; };
+    std::vector<SCREEN_BOX> places = {at(right, Y - 13), at(X - 6, Y + 5 + Gap), at(X - 6, Y - 13 - Gap - Height - 1)};
+    for (int x1 = right + Step; x1 + w + 10 <= visible.X2; x1 += Step) {
+        places.push_back(at(x1, Y - 13));
+    }
+    SCREEN_BOX best = places.front();
+    int fewest = -1;
+    for (const SCREEN_BOX& box : places) {
+        if (!box.Inside(visible) && fewest >= 0) {
+            continue;
+        }
+        const int hidden = Hidden_Items(box, area, o);
+        if (hidden == 0) {
+            return box;
+        }
+        if (fewest < 0 || hidden < fewest) {
+            best = box;
+            fewest = hidden;
+        }
+    }
+    return best;
+}
+
+} // namespace
+
 void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
 {
     if (Field_Correction_Note.Field == nullptr) {
@@ -391,15 +483,15 @@ void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o
         if (item.Kind != VIEW_FLOAT_FIELD || item.Number != Field_Correction_Note.Field) {
             continue;
         }
-        // A yellow slip right of the field, with the red words of the correction.
-        const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
-        const int x1 = X + Even_Up(View_Text_Width(Field_Shown_Text(item), item.Font)) + 12;
+        // A yellow slip with the red words of the correction, where it hides no other item.
         const int w = View_Text_Width(Field_Correction_Note.Text, FONT_BASE);
+        const SCREEN_BOX box = Place_Note(area, o, item, w);
         pxFgc(Nearest_Color_Index(255, 250, 200));
-        pxRect(x1, Y - 13, x1 + w + 10, Y + 5);
+        pxRect(box.X1, box.Y1, box.X2, box.Y2);
         pxFgc(Nearest_Color_Index(200, 0, 0));
-        pxFrame(x1, Y - 13, x1 + w + 10, Y + 5);
-        Draw_Text(x1 + 5, Y, Field_Correction_Note.Text, FONT_BASE, Nearest_Color_Index(200, 0, 0), false);
+        pxFrame(box.X1, box.Y1, box.X2, box.Y2);
+        Draw_Text(box.X1 + 5, box.Y1 + 13, Field_Correction_Note.Text, FONT_BASE, Nearest_Color_Index(200, 0, 0),
+                  false);
         return;
     }
 }

@@ -16,8 +16,10 @@
 #include "ui/toolkit/view_area_internal.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -62,7 +64,8 @@ VIEW_ORIGIN Origin_of(int area_index)
     return origin;
 }
 
-/// The field width w of the hit box and of scrolling into view.
+} // namespace
+
 int Field_Width(const VIEW_AREA_ITEM& item)
 {
     switch (item.Kind) {
@@ -76,6 +79,8 @@ int Field_Width(const VIEW_AREA_ITEM& item)
         return item.X2 + 20;
     }
 }
+
+namespace {
 
 bool Inside(int x, int y, int x1, int y1, int x2, int y2)
 {
@@ -165,17 +170,32 @@ void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typ
     }
 }
 
+/// How a field's edit was opened: by a click into it, or by Enter or Tab from the field before.
+enum class OPENED_BY
+{
+    Click,
+    Key
+};
+
 /// Edits one field; answers the editor's ending key for number and text fields (nonzero
 /// goes on to the next field), 1 or 0 for the popups.
-int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item)
+int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, OPENED_BY opened)
 {
     const VIEW_ORIGIN o = Origin_of(area_index);
     const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
     int answer = 0;
+    if (opened == OPENED_BY::Key && (item.Kind == VIEW_FLOAT_FIELD || item.Kind == VIEW_TEXT_FIELD)) {
+        // A click into the field that a key opened replaces its value, as a click into a closed field does.
+        Keep_Selection_through_First_Click();
+    }
     switch (item.Kind) {
     case VIEW_FLOAT_FIELD: {
         const double before = item.Number ? *item.Number : 0.0;
-        answer = Short_Edit_Float(X - 8, Y - 14, item.Text.c_str(), item.Number);
+        // The edit box lies on the field's frame (8 px left and right of its text), so that it hides no unit or
+        // text beside the field; a longer number scrolls within it.
+        constexpr int Frame_Margin = 8;
+        Set_Short_Edit_Float_Width(Even_Up(Field_Width(item)) + 2 * Frame_Margin);
+        answer = Short_Edit_Float(X - Frame_Margin, Y - 14, item.Text.c_str(), item.Number);
         const double typed = item.Number ? *item.Number : 0.0;
         Apply_Field_Callback(item, before);
         Note_Field_Correction(item, before, typed);
@@ -253,6 +273,62 @@ bool Goes_On(int key)
     return key == KEY_ENTER || key == KEY_TAB || key == 1;
 }
 
+/// The variable a field edits: the field's name across a rebuild of its page.
+const void* Field_Variable(const VIEW_AREA_ITEM& item)
+{
+    switch (item.Kind) {
+    case VIEW_FLOAT_FIELD:
+        return item.Number;
+    case VIEW_TEXT_FIELD:
+        return item.Buffer;
+    default:
+        return item.Value;
+    }
+}
+
+/// What a field holds, to tell whether its edit changed it.
+struct FIELD_CONTENT
+{
+    double Number = 0.0;
+    std::string Text;
+    int Value = 0;
+    bool operator==(const FIELD_CONTENT& other) const
+    {
+        // A NaN that stays a NaN is no change.
+        const bool same_number = Number == other.Number || (std::isnan(Number) && std::isnan(other.Number));
+        return same_number && Text == other.Text && Value == other.Value;
+    }
+};
+
+FIELD_CONTENT Content_of(const VIEW_AREA_ITEM& item)
+{
+    FIELD_CONTENT content;
+    if (item.Kind == VIEW_FLOAT_FIELD && item.Number) {
+        content.Number = *item.Number;
+    } else if (item.Kind == VIEW_TEXT_FIELD && item.Buffer) {
+        content.Text = item.Buffer;
+    } else if (item.Value) {
+        content.Value = *item.Value;
+    }
+    return content;
+}
+
+/// Edits a field; answers whether the walk goes on to the next field here. In an area whose walk stops at a change,
+/// a changed value ends it here and leaves the field's variable for Continue_Field_Walk, so that the page shows
+/// what the value implies (more bolt rows, a centroid moved) before the next field opens.
+bool Edit_and_Go_On(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, OPENED_BY opened)
+{
+    const FIELD_CONTENT before = Content_of(item);
+    if (!Goes_On(Edit_Field(area_index, area, item, opened))) {
+        return false;
+    }
+    if (area.Walk_Stops_at_Change && !(Content_of(item) == before)) {
+        area.Walk_Resumes_After = Field_Variable(item);
+        return false;
+    }
+    return true;
+}
+
 /// After an edit that ended with a key: edits the next active fields in list order.
 void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>::iterator from)
 {
@@ -262,7 +338,7 @@ void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA
         }
         Scroll_Field_into_View(area_index, area, *next);
         Redraw(area, area_index);
-        if (!Goes_On(Edit_Field(area_index, area, *next))) {
+        if (!Edit_and_Go_On(area_index, area, *next, OPENED_BY::Key)) {
             return;
         }
     }
@@ -377,13 +453,16 @@ int Click(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>:
     case VIEW_TEXT_BOX:
         Edit_Text_Box(item, o.Screen_X(item.X1), o.Screen_Y(item.Y1), o.Screen_X(item.X2), o.Screen_Y(item.Y2));
         return 0;
-    default:
+    default: {
+        // The table editor presses a cell by itself when Up or Down moves the edit there: a key opened it.
+        const OPENED_BY opened = Virtual_Press ? OPENED_BY::Key : OPENED_BY::Click;
         Wait_for_Release();
         Flush_Input_Events();
-        if (Goes_On(Edit_Field(area_index, area, item))) {
+        if (Edit_and_Go_On(area_index, area, item, opened)) {
             Walk_Fields(area_index, area, it);
         }
         return 1;
+    }
     }
 }
 
@@ -433,6 +512,40 @@ int Edit_View_Area(int area_index)
     }
     Wait_for_Release();
     return answer;
+}
+
+void Set_View_Area_Walk_Stops_at_Change(int area_index, int on)
+{
+    if (SCROLLABLE_VIEW_AREA* area = View_Area(area_index)) {
+        area->Walk_Stops_at_Change = on;
+        if (!on) {
+            area->Walk_Resumes_After = nullptr;
+        }
+    }
+}
+
+bool Field_Walk_Waits(int area_index)
+{
+    const SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    return area && area->Walk_Resumes_After != nullptr;
+}
+
+int Continue_Field_Walk(int area_index)
+{
+    SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    if (!area || area->Walk_Resumes_After == nullptr) {
+        return 0;
+    }
+    const void* after = std::exchange(area->Walk_Resumes_After, nullptr);
+    const auto field = std::find_if(area->Items.begin(), area->Items.end(), [after](const VIEW_AREA_ITEM& item) {
+        return Is_Field(item) && Field_Variable(item) == after;
+    });
+    if (field == area->Items.end()) {
+        return 0;
+    }
+    Walk_Fields(area_index, *area, field);
+    Redraw(*area, area_index);
+    return 1;
 }
 
 void Press_Left_Button_Virtually(int x, int y)

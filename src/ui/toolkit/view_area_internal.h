@@ -29,6 +29,14 @@ extern FIELD_CORRECTION_NOTE Field_Correction_Note;
 /// Draws the note beside its field when the field is one of the area's items, over what lies there.
 void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& origin);
 
+/// A width rounded up to an even number of px, as fields are framed.
+inline int Even_Up(int w)
+{
+    return w + (w & 1);
+}
+/// The width in px of what a number, text or choice field shows (the hit box, scrolling into view, and the room a
+/// correction note keeps clear of).
+int Field_Width(const VIEW_AREA_ITEM& item);
 /// The text a number or text field shows, cut to its shown length.
 std::string Field_Shown_Text(const VIEW_AREA_ITEM& item);
 /// Whether the caller's activity word lets the item be used (no word: active).

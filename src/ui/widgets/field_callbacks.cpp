@@ -25,6 +25,11 @@ void Clamp_Non_Negative(std::intptr_t field)
     Correct(field, [](double v) { return std::max(v, 0.0); });
 }
 
+void Clamp_Joint_Length(std::intptr_t field)
+{
+    Correct(field, [](double v) { return v > 0.0 && v <= Largest_Joint_Length ? v : 0.0; });
+}
+
 void Clamp_Partial_Factor(std::intptr_t field)
 {
     Correct(field, [](double v) { return std::clamp(v, Least_User_Partial_Factor, Largest_User_Partial_Factor); });

@@ -85,6 +85,55 @@ TEST_F(VIEW_AREA_TEST, AValueTheCallbackCorrectsIsSaidBesideTheField)
     EXPECT_EQ(Marked_Pixels_Right_of(beside_x1, beside_x2, row_y), 0) << "the note outlived the next change";
 }
 
+// A thickness refused in the middle row of a table of cells: right of it, below and above it stand other cells, so
+// the note goes further along its row, where it hides none of them.
+TEST_F(VIEW_AREA_TEST, ACorrectionNoteHidesNoNeighbouringCell)
+{
+    double cells[3][3] = {{1.0, 2.0, 3.0}, {20.0, 5.0, 6.0}, {7.0, 8.0, 9.0}};
+    int active = 1;
+    constexpr int Column_Step = 70, Row_Step = 22, First_X = 100, First_Y = 40;
+    const auto build = [&] {
+        Clear_View_Area(Area);
+        for (int row = 0; row < 3; ++row) {
+            for (int column = 0; column < 3; ++column) {
+                Add_Float_Field_to_View_Area(Area, First_X + Column_Step * column, First_Y + Row_Step * row,
+                                             &cells[row][column], "%6.1f", Font, BLACK_CI, &active);
+                if (row == 1 && column == 0) {
+                    Set_Callback_of_Last_View_Item(Area, Clamp_Non_Negative);
+                }
+            }
+        }
+        Refresh_View_Area(Area);
+    };
+    build();
+    const int cells_x2 = X(First_X + 2 * Column_Step + 57), middle_y = Y(First_Y + Row_Step);
+    // The neighbours of the refused cell, which itself turns red: the columns right of it, and the cells above and
+    // below it.
+    const auto neighbours = [&] {
+        std::vector<unsigned int> pixels;
+        for (const SCREEN_PIXELS& part :
+             {Copy_Screen_Pixels(X(First_X + 62), Y(First_Y - 15), cells_x2, Y(First_Y + 50)),
+              Copy_Screen_Pixels(X(First_X - 10), Y(First_Y - 15), X(First_X + 61), Y(First_Y + 6)),
+              Copy_Screen_Pixels(X(First_X - 10), Y(First_Y + Row_Step + 7), X(First_X + 61), Y(First_Y + 50))}) {
+            pixels.insert(pixels.end(), part.Pixels.begin(), part.Pixels.end());
+        }
+        return pixels;
+    };
+    const std::vector<unsigned int> before = neighbours();
+    Script_Click(X(First_X + 10), middle_y - 4);
+    for (int i = 0; i < 8; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("-5");
+    Script_Key(KEY_ENTER);
+    Edit_Once();
+    ASSERT_EQ(Field_Correction_Note.Text, "-5.0 nicht zulässig, bleibt: 20.0");
+    build();
+    Screenshot("field_correction_note_in_a_table");
+    EXPECT_EQ(neighbours(), before) << "the note hides a cell";
+    EXPECT_GT(Marked_Pixels_Right_of(cells_x2 + 1, X(580), middle_y - 4), 20) << "no note along the row";
+}
+
 TEST_F(VIEW_AREA_TEST, ACancelledEditKeepsTheValueAndEndsTheWalk)
 {
     double a = 1.0, b = 2.0;

@@ -6,12 +6,14 @@
 #include "report/print_options/accepted_excess.h"
 #include "standards/annex/nad_list.h"
 #include "ui/pages/editor/utilisation_bar.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
 #include "ui/widgets/small_widgets.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 VALUE_WORD Show_Governing_Request = 0;
 
@@ -45,6 +47,7 @@ constexpr int Separator_Gap = 10;
 constexpr int Button_Box_X1 = 525, Button_Box_X2 = 680;
 constexpr int Button_X = 555;
 constexpr int Totals_Without_Rows_Y = 60;
+constexpr int Bolt_Faults_Below = 95; ///< the bolts' spacing faults below the last row
 
 struct GROUP_ROW
 {
@@ -204,6 +207,31 @@ void Add_Headline(const PAGE& page)
     Add_Column_Line(page, Column_Top, Rule_Y);
 }
 
+/// The bolts that miss their distances, named pair by pair as the end-plate tab draws them in red: the geometry check
+/// refuses such a joint, and "nicht berechnet" alone would not say which bolts to move. Positions and hole diameters
+/// read the same in sheet units.
+void Add_Bolt_Layout_Faults(const PAGE& page, int y)
+{
+    const std::vector<std::string> faults = Describe_Bolt_Layout_Faults(&page.Record);
+    if (faults.empty()) {
+        return;
+    }
+    Add_Text_to_View_Area(page.Area, Label_X, y,
+                          "Schraubenabstände am Stirnblech nicht eingehalten (rot gezeichnet):", page.Look.font_heading,
+                          page.Look.red, 0);
+    constexpr std::size_t Most_Lines = 12;
+    for (std::size_t k = 0; k < std::min(faults.size(), Most_Lines); ++k) {
+        y += Group_Step;
+        Add_Text_to_View_Area(page.Area, Group_X, y, faults[k].c_str(), page.Look.font_normal, page.Look.red, 0);
+    }
+    if (faults.size() > Most_Lines) {
+        y += Group_Step;
+        char more[64];
+        std::snprintf(more, sizeof more, "und %zu weitere (s. Druckliste)", faults.size() - Most_Lines);
+        Add_Text_to_View_Area(page.Area, Group_X, y, more, page.Look.font_normal, page.Look.red, 0);
+    }
+}
+
 void Add_Total(const PAGE& page, int last_row)
 {
     const END_PLATE& record = page.Record;
@@ -232,13 +260,17 @@ void Add_Total(const PAGE& page, int last_row)
                               "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", page.Look.font_heading,
                               page.Look.red, 0);
     }
+    int faults_y = last_row + Bolt_Faults_Below;
     const std::string unfit = Bolts_inside_Closed_Section_Text(record);
     if (!unfit.empty()) {
         constexpr int Unfit_Below = Warning_Below + 25;
         const std::string line = unfit + ": ohne Montageöffnungen nicht einbaubar !!";
         Add_Text_to_View_Area(page.Area, Label_X, last_row + Unfit_Below, line.c_str(), page.Look.font_normal,
                               page.Look.red, 0);
+        constexpr int Line_Step = 25;
+        faults_y = last_row + Unfit_Below + Line_Step;
     }
+    Add_Bolt_Layout_Faults(page, faults_y);
 }
 
 } // namespace

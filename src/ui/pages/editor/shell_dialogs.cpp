@@ -161,7 +161,8 @@ int Run_End_of_Edit_Dialog()
     Add_Buttons(frame, true, nullptr, true);
     Set_Prop_Sheet_Edit_Float_Auto_Mode(1);
     const int area = Add_Dialog_View(frame, layout.View_Width, layout.View_Height, layout.Bar);
-    int choice = END_EDIT_SAVE;
+    // No choice is made for the user: Enter alone goes back to the edit, which loses nothing and writes no file.
+    int choice = END_EDIT_BREAK;
     int dx = 0, dy = 0;
     Activate_Unbuffered();
     Prop_Sheet_Displacement(&dx, &dy);

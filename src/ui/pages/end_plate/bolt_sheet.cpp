@@ -97,10 +97,10 @@ void Build_Content(int area, int width, const END_PLATE& r, END_PLATE_BOLT& copy
     std::snprintf(text, sizeof text, "%d", number);
     int* flag = Take_Enable_Flag(true);
     pen.Symbol(100, 20, "x", text);
-    pen.Number(125, 20, &copy.X, "%6.1f", flag, Clamp_Non_Negative, GUI_Colour_Table.black);
+    pen.Number(125, 20, &copy.X, "%6.1f", flag, Clamp_Joint_Length, GUI_Colour_Table.black);
     pen.Text(190, 20, "mm", pen.Unit());
     pen.Symbol(225, 20, "y", text);
-    pen.Number(250, 20, &copy.Y, "%6.1f", flag, Clamp_Non_Negative, GUI_Colour_Table.black);
+    pen.Number(250, 20, &copy.Y, "%6.1f", flag, Clamp_Joint_Length, GUI_Colour_Table.black);
     pen.Text(315, 20, "mm", pen.Unit());
     int y = 20 + 32;
     if (r.Uniform_Bolts_Used) {

@@ -8,6 +8,7 @@
 #include "report/pictures/palette.h"
 #include "standards/materials/steel_material.h"
 #include "ui/pages/end_plate/end_plate_drawing_parts.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
 #include "ui/pages/end_plate/sheet_values.h"
 #include "ui/toolkit/screen_symbols.h"
 
@@ -212,9 +213,10 @@ void Draw_Centroid_Marks(const END_PLATE& r, const PLATE_SCREEN& screen, int x2,
         const int side = r.Profile_Mirrored ? 1 : -1;
         pxFgc(GUI_Colour_Table.grey);
         pxLine(c.X, c.Y, c.X + side * Reference_Line, c.Y);
-        // The screen arcs run counter-clockwise from the reference line; a negative rotation sweeps back.
+        // The screen arcs run counter-clockwise from the reference line, as a positive rotation turns y'; a negative
+        // one sweeps back.
         const double start = r.Profile_Mirrored ? 0.0 : 180.0;
-        const double sweep = -r.Rotation;
+        const double sweep = r.Rotation;
         pxArc(c.X, c.Y, Arc_Radius, std::min(start, start + sweep), std::max(start, start + sweep));
         const double half = (start + sweep / 2.0) * Degrees;
         Small_Text(c.X + Round_to_Int(Arc_Radius * std::cos(half)), c.Y - Round_to_Int(Arc_Radius * std::sin(half)),
@@ -237,18 +239,23 @@ void Draw_Centroid_Marks(const END_PLATE& r, const PLATE_SCREEN& screen, int x2,
     }
 }
 
+/// A bolt that misses its edge distance or stands too close to another (the spacing marks of the page's fields) is
+/// drawn in red, so that the user sees which bolts a change of size or pitch has moved too close.
 void Draw_Bolts(const END_PLATE& r, const PLATE_SCREEN& screen)
 {
-    const int fill = r.Draw_Bolts_Marked ? GUI_Colour_Table.pale_green : -1;
     for (int i = 0; i < std::clamp(r.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
         const END_PLATE_BOLT& bolt = r.Bolts[i];
         const FASTENER& f = bolt.Fastener;
         const SCREEN_POINT p = screen.Point(bolt.X, bolt.Y);
         const int washer = f.Washer_Sides == 2 ? Px(0.5 * f.D_p, screen.S) : 0;
-        // A bolt that cannot be fitted (inside a closed hollow section) is drawn in red, as the list names it.
-        const bool unfit = bolt.Inside_Closed_Section != 0;
-        Draw_Bolt_Rings(p.X, p.Y, Px(0.5 * f.D, screen.S), Px(0.5 * f.E_corner, screen.S), washer,
-                        unfit ? GUI_Colour_Table.light_red : fill, unfit ? GUI_Colour_Table.red : BLACK_CI);
+        // A bolt that misses its distances, or cannot be fitted (inside a closed hollow section), is drawn in red,
+        // as the list and the results tab name it.
+        const bool faulty = Check_Bolt_Layout(&r, i) != 0 || bolt.Inside_Closed_Section != 0;
+        const int fill = !r.Draw_Bolts_Marked && !faulty ? -1
+                         : faulty                        ? GUI_Colour_Table.pale_red
+                                                         : GUI_Colour_Table.pale_green;
+        Draw_Bolt_Rings(p.X, p.Y, Px(0.5 * f.D, screen.S), Px(0.5 * f.E_corner, screen.S), washer, fill,
+                        faulty ? GUI_Colour_Table.red : BLACK_CI);
         if (r.Bolt_Arrangement == BOLTS_FREE) {
             char label[16];
             std::snprintf(label, sizeof label, "%d%s", i + 1, f.Countersunk ? "s" : "");

@@ -154,7 +154,7 @@ int Beam_Block(PLATE_PAGE& p, int y)
                          "\xA3"
                          "a",
                          pen.Label());
-                pen.Number(p.X + 215, y, &r.Cut_Out_Inner_Distance, "%6.1f", flag, Clamp_Non_Negative,
+                pen.Number(p.X + 215, y, &r.Cut_Out_Inner_Distance, "%6.1f", flag, Clamp_Joint_Length,
                            GUI_Colour_Table.black);
                 pen.Text(p.X + 280, y, "mm", pen.Unit());
                 y += p.Row;
@@ -194,10 +194,10 @@ int Position_Block(PLATE_PAGE& p, int y)
         pen.Radio(p.X + 20, y, text, value, &r.Profile_Position, radio);
         if (vx != nullptr) {
             int* flag = p.Flag(p.Editable && !r.Plate_Flush && r.Profile_Position == value);
-            Add_Value_Row(pen, place, y, "", "x", index, vx, "%6.1f", "mm", flag, Clamp_Non_Negative,
+            Add_Value_Row(pen, place, y, "", "x", index, vx, "%6.1f", "mm", flag, Clamp_Joint_Length,
                           GUI_Colour_Table.black);
             y += p.Half;
-            Add_Value_Row(pen, place, y, "", "y", index, vy, "%6.1f", "mm", flag, Clamp_Non_Negative,
+            Add_Value_Row(pen, place, y, "", "y", index, vy, "%6.1f", "mm", flag, Clamp_Joint_Length,
                           GUI_Colour_Table.black);
         }
         y += p.Row;
@@ -238,7 +238,7 @@ int Spacing_Rows(const PLATE_PAGE& p, int x, int y, double count, double* spacin
         char index[24];
         std::snprintf(index, sizeof index, "%s,%d-%d", axis, i, i + 1);
         Add_Value_Row(p.Pen, {x, x, x + 45, x + 110}, y, "", "p", index, &spacing[i - 1], "%6.1f", "", flag,
-                      Clamp_Non_Negative, colour);
+                      Clamp_Joint_Length, colour);
         y += p.Row;
     }
     return y;
@@ -270,7 +270,7 @@ int Regular_Bolts(PLATE_PAGE& p, int y)
                       GUI_Colour_Table.black);
         yy += p.Row;
         heading("Abstand der Schrauben vom Blechrand:");
-        Add_Value_Row(pen, place, yy, "", "e", e_index, edge, "%6.1f", "", flag, Clamp_Non_Negative,
+        Add_Value_Row(pen, place, yy, "", "e", e_index, edge, "%6.1f", "", flag, Clamp_Joint_Length,
                       edge_marked ? GUI_Colour_Table.red : GUI_Colour_Table.black);
         yy += p.Row;
         pen.Symbol(lx, yy, "e", far_index);
@@ -320,13 +320,13 @@ int Editor_Cut_Out(PLATE_PAGE& p, int y)
     if (r.Cut_Out_Shape == CUT_OUT_ROUND) {
         Close_Cutout_Polygon_Table(&r);
         const VALUE_ROW_PLACE place{p.Xb + 20, p.Xb + 90, p.Xb + 120, p.Xb + 185};
-        Add_Value_Row(pen, place, y, "Mittelpunkt", "x", "r", &r.Cut_Out_X, "%6.1f", "mm", flag, Clamp_Non_Negative,
+        Add_Value_Row(pen, place, y, "Mittelpunkt", "x", "r", &r.Cut_Out_X, "%6.1f", "mm", flag, Clamp_Joint_Length,
                       GUI_Colour_Table.black);
         y += p.Row;
-        Add_Value_Row(pen, place, y, "", "y", "r", &r.Cut_Out_Y, "%6.1f", "mm", flag, Clamp_Non_Negative,
+        Add_Value_Row(pen, place, y, "", "y", "r", &r.Cut_Out_Y, "%6.1f", "mm", flag, Clamp_Joint_Length,
                       GUI_Colour_Table.black);
         y += p.Row;
-        Add_Value_Row(pen, place, y, "Radius", "r", "", &r.Cut_Out_Radius, "%6.1f", "mm", flag, Clamp_Non_Negative,
+        Add_Value_Row(pen, place, y, "Radius", "r", "", &r.Cut_Out_Radius, "%6.1f", "mm", flag, Clamp_Joint_Length,
                       GUI_Colour_Table.black);
         return y + p.Row;
     }
@@ -353,7 +353,7 @@ int Bolt_Column(PLATE_PAGE& p, int top, int plate_end)
         Add_Value_Row(pen, place, y, "Anzahl Schrauben", "n", "r", &Sheet_Circle_Bolt_Count, "%6.0f", "", flag,
                       Clamp_Non_Negative, GUI_Colour_Table.black);
         y += p.Row;
-        Add_Value_Row(pen, place, y, "Radius", "r", "", &r.Circle_Radius, "%6.1f", "mm", flag, Clamp_Non_Negative,
+        Add_Value_Row(pen, place, y, "Radius", "r", "", &r.Circle_Radius, "%6.1f", "mm", flag, Clamp_Joint_Length,
                       GUI_Colour_Table.black);
     }
     y += p.Row;

@@ -5,6 +5,7 @@
 
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/profile_mirror.h"
+#include "geometry/polygon_offset.h"
 #include "geometry/polygon_tests.h"
 #include "host/screen/colours.h"
 #include "host/screen/drawing.h"
@@ -31,6 +32,9 @@ struct CONTOUR
     std::vector<double> Y, Z;
 };
 
+/// The section's outline turned by the rotation β, in the section's frame (y, z). Placed draws y to the left, so a
+/// turn by −β here is a turn by β on the plate, positive counter-clockwise on the page as the geometry placement of
+/// the analysis turns it.
 CONTOUR Contour_of(const END_PLATE& r, int inner)
 {
     CONTOUR c;
@@ -38,7 +42,7 @@ CONTOUR Contour_of(const END_PLATE& r, int inner)
     c.Z.resize(Profile_Contour_Size);
     int n = 0;
     const CONTOUR_SWITCHES switches = Profile_Contour_Switches(r);
-    Build_Profile_Contour(&r.Profile, switches.Flip, switches.Mirror, inner, nullptr, nullptr, r.Rotation, &n,
+    Build_Profile_Contour(&r.Profile, switches.Flip, switches.Mirror, inner, nullptr, nullptr, -r.Rotation, &n,
                           c.Y.data(), c.Z.data(), nullptr, nullptr);
     n = std::clamp(n, 0, Profile_Contour_Size);
     c.Y.resize(n);
@@ -116,15 +120,32 @@ double Signed_Area(const std::vector<SCREEN_POINT>& points)
     return area / 2.0;
 }
 
+/// The opening of a plate cut out inside a hollow section: the section's inside less the gap Δa all round (for a
+/// tube a circle of D − 2(t + Δa)), as the analysis cuts it. Empty without a cut-out, and when the gap closes it.
+CONTOUR Cut_Out_Opening(const END_PLATE& r, const CONTOUR& inner)
+{
+    if (!r.Cut_Out || inner.Y.size() < 3) {
+        return {};
+    }
+    CONTOUR opening = inner;
+    const double gap = r.Cut_Out_Inner_Distance;
+    if (gap > 0.0 && Offset_Polygon(opening.Y, opening.Z, -gap) != 0) {
+        return {};
+    }
+    return opening;
+}
+
 /// The wall of a hollow section as one ring, so that the plate (and its mesh) shows through the inside; a plate
-/// cut out inside the section shows the background there.
-void Draw_Hollow_Section(const END_PLATE& r, const std::vector<SCREEN_POINT>& outer, std::vector<SCREEN_POINT> inner)
+/// cut out inside the section shows the background in the opening.
+void Draw_Hollow_Section(const std::vector<SCREEN_POINT>& outer, std::vector<SCREEN_POINT> inner,
+                         const std::vector<SCREEN_POINT>& opening)
 {
     if ((Signed_Area(outer) > 0.0) == (Signed_Area(inner) > 0.0)) {
         std::reverse(inner.begin(), inner.end());
     }
-    if (r.Cut_Out) {
-        Draw_Screen_Points(inner, GetNVOColor(-21), -1);
+    if (opening.size() >= 3) {
+        Draw_Screen_Points(opening, GetNVOColor(-21), -1);
+        Draw_Screen_Points(opening, -1, BLACK_CI);
     }
     std::vector<SCREEN_POINT> ring = outer;
     ring.push_back(outer.front());
@@ -170,7 +191,8 @@ void Draw_Section(const END_PLATE& r, const PLATE_SCREEN& screen)
     const bool hollow = r.Profile.type == PROFILE_RHS || r.Profile.type == PROFILE_CHS;
     const CONTOUR inner = hollow ? Contour_of(r, 1) : CONTOUR{};
     if (inner.Y.size() >= 3) {
-        Draw_Hollow_Section(r, outline, Placed(inner, centroid.Cx, centroid.Cy, centre, screen.S));
+        Draw_Hollow_Section(outline, Placed(inner, centroid.Cx, centroid.Cy, centre, screen.S),
+                            Placed(Cut_Out_Opening(r, inner), centroid.Cx, centroid.Cy, centre, screen.S));
     } else {
         Draw_Screen_Points(outline, GUI_Colour_Table.light_violet, BLACK_CI);
     }

@@ -3,7 +3,9 @@
 #include "ui/pages/end_plate/end_plate_tables.h"
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_geometry.h"
 #include "report/pictures/gui_colours.h"
+#include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
 #include "ui/toolkit/table_editor.h"
 #include "ui/widgets/fragments/fragment_pen.h"
@@ -11,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 int Bolt_Table = -1;
 int Outline_Table = -1;
@@ -187,6 +190,44 @@ int Check_Bolt_Layout(const END_PLATE* record, int mode)
         }
     }
     return 0;
+}
+
+std::vector<std::string> Describe_Bolt_Layout_Faults(const END_PLATE* record)
+{
+    const END_PLATE& r = *record;
+    const bool full_rules = r.Check_Bolt_Spacing != 0;
+    std::vector<std::string> lines;
+    for (int i = 0; i < std::min(r.Bolt_Count, Max_End_Plate_Bolts); ++i) {
+        if (Check_Bolt_Layout(record, i) == 0) {
+            continue;
+        }
+        const FASTENER& f = r.Bolts[i].Fastener;
+        const NEAREST_BOLT nearest = Find_Nearest_Bolt(r, i);
+        char line[160];
+        if (nearest.Index >= 0 && Is_Bolt_Pitch_Too_Small(f, nearest.Distance, SPACING_ACROSS, full_rules ? 1 : 0)) {
+            // A pair is named once: by the lower-numbered bolt, unless that one has a nearer neighbour of its own.
+            const int j = nearest.Index;
+            if (j < i && Find_Nearest_Bolt(r, j).Index == i) {
+                continue;
+            }
+            const double least = Get_Least_Bolt_Pitch(f, SPACING_ACROSS, full_rules ? 1 : 0);
+            const double d0 = Get_Fastener_Hole_Diameter(f);
+            if (full_rules && d0 > 0.0) {
+                std::snprintf(line, sizeof line, "Schraube %d und %d: p = %.1f mm < %.1f d0 = %.1f mm", i + 1, j + 1,
+                              nearest.Distance, least / d0, least);
+            } else {
+                std::snprintf(line, sizeof line,
+                              "Schraube %d und %d: p = %.1f mm < d0 = %.1f mm, Löcher überschneiden sich", i + 1, j + 1,
+                              nearest.Distance, least);
+            }
+        } else {
+            const BOLT_DISTANCES d = Distances_of(r, i);
+            std::snprintf(line, sizeof line, "Schraube %d: Randabstand e = %.1f mm zu klein", i + 1,
+                          std::min(d.E_x, d.E_y));
+        }
+        lines.emplace_back(line);
+    }
+    return lines;
 }
 
 int Build_Bolt_Table(int area, int y, int x1, int x2, END_PLATE* record)

@@ -11,6 +11,9 @@
 
 #include "ui/toolkit/view_area.h"
 
+#include <string>
+#include <vector>
+
 struct END_PLATE;
 
 /// A row of the bolt table.
@@ -86,6 +89,10 @@ enum BOLT_LAYOUT_MODE : int
 /// the same spot as another included), else 0. While Check_Bolt_Spacing is off only bolts whose holes overlap
 /// another's count; 0 when there is no bolt.
 int Check_Bolt_Layout(const END_PLATE* record, int mode);
+/// One line for each fault that Check_Bolt_Layout marks, in the order of the bolts: a pair too close, named once
+/// ("Schraube 1 und 2: p = 30.0 mm < 2.4 d0 = 43.2 mm"), or a bolt too near the plate's edge ("Schraube 3:
+/// Randabstand e = 15.0 mm zu klein"). Empty when every bolt keeps its distances.
+std::vector<std::string> Describe_Bolt_Layout_Faults(const END_PLATE* record);
 
 /// The modal bolt sheet "Schraube n" for the first clicked bolt: position, fastener, FE spring and preload of a
 /// working copy. OK stores the copy, "entfernen" removes the bolt, break changes nothing; afterwards the bolt's

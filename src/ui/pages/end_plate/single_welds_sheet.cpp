@@ -60,7 +60,7 @@ int Weld_Fields(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, int row)
         char index[8];
         std::snprintf(index, sizeof index, "w%d", w);
         Add_Value_Row(pen, {column, column + 45, column + 80, column + 145}, y, "", "a", index, &r.Single_Weld_A[j],
-                      "%6.1f", "mm", flag, Clamp_Non_Negative, GUI_Colour_Table.black);
+                      "%6.1f", "mm", flag, Clamp_Joint_Length, GUI_Colour_Table.black);
         ++k;
         if (k % Fields_per_Row == 0 && k < total) {
             column = x;

@@ -46,7 +46,7 @@ void Add_Plate_Fields(STEEL_PLATE* plate, int area, int x, int* y, int line_heig
             pen.Text(x, *y, label, pen.Label());
         }
         pen.Symbol(x + w - Symbol_Back, *y, symbol, suffix, index_dx);
-        pen.Number(x + w, *y, value, "%6.1f", flag, Clamp_Non_Negative, pen.Label());
+        pen.Number(x + w, *y, value, "%6.1f", flag, Clamp_Joint_Length, pen.Label());
         pen.Text(x + w + Unit_After_Field, *y, "mm", pen.Unit());
         *y += line_height;
     };

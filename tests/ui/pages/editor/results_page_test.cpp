@@ -3,6 +3,7 @@
 
 #include "../../toolkit/view_area_fixture.h"
 #include "end_plate/model/end_plate.h"
+#include "standards/materials/bolt_tables.h"
 #include "ui/pages/editor/results_page.h"
 
 #include <gtest/gtest.h>
@@ -122,6 +123,30 @@ TEST_F(RESULTS_PAGE, ACombinationTheRunDidNotReachSaysNichtBerechnet)
     EXPECT_EQ(Count_Texts("nicht berechnet"), 1);
     EXPECT_EQ(Text("0%"), nullptr);
     EXPECT_EQ(Count_Texts("Stirnplatte"), 1) << "group rows of the combination never calculated";
+}
+
+// Two M16 bolts 30 mm apart, which the geometry check refuses: the tab names the pair below its total, in red.
+TEST_F(RESULTS_PAGE, NamesTheBoltsThatStandTooClose)
+{
+    Set_Combinations(1, 0.5);
+    Build_Results_Page(Record, Area);
+    const std::string heading = "Schraubenabstände am Stirnblech nicht eingehalten (rot gezeichnet):";
+    EXPECT_EQ(Text(heading), nullptr);
+    Record.Plate.B = Record.Plate.L = 200.0;
+    Record.Check_Bolt_Spacing = 1;
+    Record.Bolt_Count = 2;
+    for (int i = 0; i < 2; ++i) {
+        Record.Bolts[i].X = 85.0 + 30.0 * i;
+        Record.Bolts[i].Y = 100.0;
+        Record.Bolts[i].Fastener.Size_Index = BOLT_M16;
+        Check_Fastener(&Record.Bolts[i].Fastener, nullptr, 0);
+    }
+    Build_Results_Page(Record, Area);
+    ASSERT_NE(Text(heading), nullptr);
+    const VIEW_AREA_ITEM* pair = Text("Schraube 1 und 2: p = 30.0 mm < 2.4 d0 = 43.2 mm");
+    ASSERT_NE(pair, nullptr);
+    EXPECT_GT(pair->Y1, Text(heading)->Y1);
+    EXPECT_GT(Text(heading)->Y1, Text("Gesamt")->Y1);
 }
 
 TEST_F(RESULTS_PAGE, WarnsBeyondTheToleranceOfThePrintOptions)

@@ -31,22 +31,27 @@ class SHELL_DIALOGS : public SCREEN_TEST
     }
 };
 
-TEST_F(SHELL_DIALOGS, TheEndOfEditDialogOffersSavingFirst)
+// Enter alone goes back to the edit: no choice is made for the user, so that a stray Enter neither saves an
+// exploratory edit nor throws it away.
+TEST_F(SHELL_DIALOGS, TheEndOfEditDialogChoosesNothingForTheUser)
 {
     Script_Key(KEY_ENTER);
-    EXPECT_EQ(Run_End_of_Edit_Dialog(), END_EDIT_SAVE);
+    EXPECT_EQ(Run_End_of_Edit_Dialog(), END_EDIT_BREAK);
     Script_Key(KEY_ESCAPE);
     EXPECT_EQ(Run_End_of_Edit_Dialog(), END_EDIT_BREAK);
-    // "beenden ohne zu speichern" is the second radio button; the dialog opens where it was left, in the middle.
+    // The radio buttons at (40, 38) and (40, 56) of the view; the dialog opens where it was left, in the middle.
     const END_DIALOG_LAYOUT layout = End_of_Edit_Layout(NPIXEL_X, NPIXEL_Y);
     const DIALOG_FRAME frame =
         Dialog_Frame(NPIXEL_X / 2, NPIXEL_Y / 2, layout.View_Width, layout.Bar, layout.Top_Offset, layout.Sheet_Height);
     Script_Click(frame.X1 + 10 + 40 + 5, frame.Y1 + 40 + 56 - 5);
     Script_Key(KEY_ENTER);
     EXPECT_EQ(Run_End_of_Edit_Dialog(), END_EDIT_WITHOUT_SAVE);
-    // Opened again, it starts from "speichern und beenden" whatever was chosen before.
+    Script_Click(frame.X1 + 10 + 40 + 5, frame.Y1 + 40 + 38 - 5);
     Script_Key(KEY_ENTER);
     EXPECT_EQ(Run_End_of_Edit_Dialog(), END_EDIT_SAVE);
+    // Opened again, it chooses nothing whatever was chosen before.
+    Script_Key(KEY_ENTER);
+    EXPECT_EQ(Run_End_of_Edit_Dialog(), END_EDIT_BREAK);
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
 }
 

@@ -10,7 +10,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -142,6 +144,110 @@ TEST_F(END_PLATE_DRAWING, AMirroredAngleIsDrawnAsTheMirrorImageOfTheAngle)
     EXPECT_NE(plain.first, plain.second); // the angle is not symmetric
     EXPECT_NEAR(mirrored.first, plain.second, 0.02 * plain.second);
     EXPECT_NEAR(mirrored.second, plain.first, 0.02 * plain.first);
+}
+
+/// The mean column of the pixels of a colour in the upper and in the lower half of a picture; -1 for a half
+/// without.
+std::pair<double, double> Mean_Columns_of_Halves(const SCREEN_PIXELS& pixels, int colour)
+{
+    double sum[2] = {0.0, 0.0}, count[2] = {0.0, 0.0};
+    for (int y = 0; y < pixels.Height; ++y) {
+        for (int x = 0; x < pixels.Width; ++x) {
+            if (static_cast<int>(pixels.Pixels[static_cast<std::size_t>(y * pixels.Width + x)] & 0xFFFFFF) == colour) {
+                const int half = 2 * y < pixels.Height ? 0 : 1;
+                sum[half] += x;
+                count[half] += 1;
+            }
+        }
+    }
+    return {count[0] > 0 ? sum[0] / count[0] : -1.0, count[1] > 0 ? sum[1] / count[1] : -1.0};
+}
+
+// An IPE 300 turned by β = ±30° in the middle of a plate of 400 × 400 mm, drawn at 1 px/mm: β is positive
+// counter-clockwise on the page, as the analysis places the section, so the top of the web leans to the left. The
+// rotation's arc runs from the reference line to the left of
+// the centroid down to the turned y' axis, below that line.
+TEST_F(END_PLATE_DRAWING, ATurnedSectionLeansCounterClockwiseAndItsArcFollowsY)
+{
+    From_Sheet_Units();
+    ASSERT_EQ(Set_Library_Profile(&Record.Profile, "IPE300"), 0);
+    Record.Plate.B = Record.Plate.L = 400.0;
+    Record.Draw_Centroid = 1;
+    for (const double beta : {30.0, -30.0}) {
+        Record.Rotation = beta;
+        Check_End_Plate_Geometry(&Record, nullptr, 0, 0);
+        To_Sheet_Units();
+        Compute_Drawing_Scale(&Record, 400, 400);
+        ASSERT_NEAR(Drawing_Scale, 1.0, 1e-9);
+        Draw_End_Plate_Item(X1, Y1, X1 + 400, Y1 + 400, &Record);
+        Screenshot(beta > 0 ? "end_plate_turned_30" : "end_plate_turned_minus_30");
+        const SCREEN_PIXELS plate = Copy_Screen_Pixels(X1, Y1, X1 + 400, Y1 + 400);
+        // The upper half of the section (mostly its top flange, about 110 mm above the centroid) lies left of the
+        // middle for β > 0, by about 110 mm · sin 30° = 55 mm; the lower half as far to the right.
+        const auto [upper, lower] = Mean_Columns_of_Halves(plate, GUI_Colour_Table.light_violet);
+        ASSERT_GT(upper, 0.0);
+        ASSERT_GT(lower, 0.0);
+        const double lean = (upper - lower) / 2.0; // px of the upper half's shift right of the middle
+        EXPECT_LT(beta > 0 ? lean : -lean, -35.0) << beta;
+        EXPECT_GT(beta > 0 ? lean : -lean, -75.0) << beta;
+        // The arc (radius 25 px about the centroid at (200, 200)) runs from the reference line to the left by β,
+        // counter-clockwise on the page for β > 0, so down to 210°; its label "β" stands at 195°, y' at 210°.
+        // Angles are counted counter-clockwise on the page; each band below holds only the arc, if anything.
+        const auto marked_at = [&](double from, double to) {
+            int n = 0;
+            for (int y = 170; y <= 230; ++y) {
+                for (int x = 170; x <= 200; ++x) {
+                    const double radius = std::hypot(x - 200.0, y - 200.0);
+                    const double angle = std::atan2(200.0 - y, x - 200.0) * 180.0 / std::numbers::pi;
+                    const double turned = angle < 0.0 ? angle + 360.0 : angle;
+                    const unsigned int pixel = plate.Pixels[static_cast<std::size_t>(y * plate.Width + x)];
+                    n += radius > 23.5 && radius < 26.5 && turned > from && turned < to &&
+                         static_cast<int>(pixel & 0xFFFFFF) != GUI_Colour_Table.lavender_grey;
+                }
+            }
+            return n;
+        };
+        if (beta > 0) {
+            EXPECT_GT(marked_at(200.0, 204.0), 0) << "no arc below the reference line";
+            EXPECT_EQ(marked_at(155.0, 165.0), 0) << "an arc above the reference line";
+        } else {
+            EXPECT_GT(marked_at(172.0, 177.0), 0) << "no arc above the reference line";
+            EXPECT_EQ(marked_at(195.0, 205.0), 0) << "an arc below the reference line";
+        }
+        From_Sheet_Units();
+    }
+}
+
+// A plate cut out inside a tube of 168.3 × 8 mm with a gap Δa = 20 mm keeps a ring of plate 20 mm wide inside the
+// wall: the opening is a circle of D − 2(t + Δa) = 112.3 mm, where with Δa = 0 it is the tube's inside, 152.3 mm.
+TEST_F(END_PLATE_DRAWING, ACutOutInsideATubeLeavesItsGapOfPlate)
+{
+    From_Sheet_Units();
+    Record.Profile.kind = PROFILE_PARAMETRIC;
+    Record.Profile.type = PROFILE_CHS;
+    Record.Profile.h = Record.Profile.b_o = Record.Profile.b_u = 168.3;
+    Record.Profile.t_w = Record.Profile.t_fo = Record.Profile.t_fu = 8.0;
+    Record.Plate.B = Record.Plate.L = 300.0;
+    Record.Cut_Out = 1;
+    const int background = GetNVOColor(-21) & 0xFFFFFF;
+    const auto opening_pixels = [&](double gap) {
+        Record.Cut_Out_Inner_Distance = gap;
+        Check_End_Plate_Geometry(&Record, nullptr, 0, 0);
+        To_Sheet_Units();
+        Compute_Drawing_Scale(&Record, 300, 300);
+        Draw_End_Plate_Item(X1, Y1, X1 + 300, Y1 + 300, &Record);
+        From_Sheet_Units();
+        // Inside the plate's square, every background pixel is the opening.
+        const SCREEN_PIXELS plate = Copy_Screen_Pixels(X1 + 1, Y1 + 1, X1 + 298, Y1 + 298);
+        return static_cast<double>(std::count_if(plate.Pixels.begin(), plate.Pixels.end(), [&](unsigned int pixel) {
+            return static_cast<int>(pixel & 0xFFFFFF) == background;
+        }));
+    };
+    const double quarter_pi = std::numbers::pi / 4.0;
+    EXPECT_NEAR(opening_pixels(0.0), quarter_pi * 152.3 * 152.3, 0.05 * quarter_pi * 152.3 * 152.3);
+    const double with_gap = opening_pixels(20.0);
+    Screenshot("end_plate_tube_cut_out_with_gap");
+    EXPECT_NEAR(with_gap, quarter_pi * 112.3 * 112.3, 0.05 * quarter_pi * 112.3 * 112.3);
 }
 
 TEST_F(END_PLATE_DRAWING, TheDrawingLeavesTheRecordInSheetUnits)

@@ -5,6 +5,9 @@
 #include "standards/materials/bolt_tables.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
 
+#include <string>
+#include <vector>
+
 namespace {
 
 class BOLT_TABLE : public END_PLATE_PAGE_TEST
@@ -132,6 +135,32 @@ TEST_F(BOLT_TABLE, ADuplicatedRowMarksBothBoltsWithOrWithoutTheSpacingRules)
     Record.Check_Bolt_Spacing = 0;
     EXPECT_EQ(Check_Bolt_Layout(&Record, 1), 1);
     EXPECT_EQ(Check_Bolt_Layout(&Record, 0), 0);
+}
+
+// 2 × 2 bolts 30 mm apart across the force, at the pitch of 70 mm along it: as M10 (d0 = 11 mm, 2.4 d0 = 26.4 mm)
+// they keep their distances; made M16 (d0 = 18 mm, 2.4 d0 = 43.2 mm) each pair is too close and named once.
+TEST_F(BOLT_TABLE, BoltsMovedTooCloseByTheirSizeAreNamedPairByPair)
+{
+    Record.Bolt_Count = 4;
+    Record.Plate.B = Record.Plate.L = 200.0;
+    for (int i = 0; i < 4; ++i) {
+        Record.Bolts[i].X = 85.0 + 30.0 * (i % 2);
+        Record.Bolts[i].Y = 65.0 + 70.0 * (i / 2);
+        Record.Bolts[i].Fastener.Size_Index = BOLT_M10;
+        Check_Fastener(&Record.Bolts[i].Fastener, nullptr, 0);
+    }
+    EXPECT_TRUE(Describe_Bolt_Layout_Faults(&Record).empty());
+    for (int i = 0; i < 4; ++i) {
+        Record.Bolts[i].Fastener.Size_Index = BOLT_M16;
+        Check_Fastener(&Record.Bolts[i].Fastener, nullptr, 0);
+    }
+    EXPECT_EQ(Describe_Bolt_Layout_Faults(&Record),
+              (std::vector<std::string>{"Schraube 1 und 2: p = 30.0 mm < 2.4 d0 = 43.2 mm",
+                                        "Schraube 3 und 4: p = 30.0 mm < 2.4 d0 = 43.2 mm"}));
+    // An edge distance missed names the bolt alone.
+    Record.Bolts[0].X = 10.0;
+    Record.Bolts[1].X = 80.0;
+    EXPECT_EQ(Describe_Bolt_Layout_Faults(&Record).front(), "Schraube 1: Randabstand e = 10.0 mm zu klein");
 }
 
 TEST_F(BOLT_TABLE, AnOutlineTableTakesNoSixtyFifthCorner)
