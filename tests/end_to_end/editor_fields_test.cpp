@@ -31,6 +31,9 @@ int Tab_X(int display_position)
 constexpr int Display_Position_of_End_Plate = 1, Display_Position_of_Loads = 5;
 /// The toolbar's "drucken" and "plotten", 42 px wide at offsets from the screen's width less 356.
 constexpr int Toolbar_Y = 21;
+constexpr int End_Button_X = Width - 356 + 305 + 21;
+/// The end dialog's "speichern und beenden", in window pixels.
+constexpr int Save_and_End_X = Width / 2 - 130 + 10 + 45, Save_and_End_Y = Height / 2 - 77 + 40 + 51 - 18;
 constexpr int Print_Button_X = Width - 356 + 135 + 21, Plot_Button_X = Width - 356 + 180 + 21;
 /// The end-plate tab: the button that opens the profile manager, and the plate thickness t_p.
 constexpr int Profile_Manager_Button_X = 288, Profile_Manager_Button_Y = 197;
@@ -38,6 +41,17 @@ constexpr int Plate_Field_X = 152, Plate_Thickness_Y = 92, Plate_Width_Y = 114;
 /// The loads tab: the unit choice "Kräfte / Momente in" and the image button "Tabelle löschen".
 constexpr int Unit_Choice_X = 846, Unit_Choice_Y = 76;
 constexpr int Clear_Table_X = 834, Clear_Table_Y = 112;
+
+/// "Ende" on the toolbar, a click off it (so that the toolbar reports the command), "speichern und beenden" and
+/// Return: the editor saves and ends with 1.
+void Save_and_End(EDITOR_RUN& editor)
+{
+    editor.Click(End_Button_X, Toolbar_Y);
+    editor.Click(Width / 2, Height - 10);
+    editor.Click(Save_and_End_X, Save_and_End_Y);
+    editor.Key("Return");
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+}
 
 class EDITOR_FIELDS : public ::testing::Test
 {
@@ -81,12 +95,8 @@ TEST_F(EDITOR_FIELDS, TypingIntoACellReplacesTheValueItShows)
     editor.Type("50");
     editor.Key("Return");
     display.Screenshot(Screenshot_Path("cell_typed"));
-    editor.Key("Escape");                            // ends the walk into the next cell
-    editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
-    editor.Click(Width / 2, Height - 10);            // off the toolbar, so that it reports the command
-    editor.Click(Width / 2 - 130 + 10 + 45, Height / 2 - 77 + 40 + 51 - 18); // "speichern und beenden"
-    editor.Key("Return");
-    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    editor.Key("Escape"); // ends the walk into the next cell
+    ASSERT_NO_FATAL_FAILURE(Save_and_End(editor));
     // Stored in N and N mm: N, V_z, M_y, V_y, M_z, M_x.
     const std::string data = test_support::Read_File(Key + "_01.INP");
     const std::size_t first = data.find("LK~1");
@@ -120,11 +130,7 @@ TEST_F(EDITOR_FIELDS, AClickIntoTheFieldThatTabOpenedStillReplacesItsValue)
     editor.Key("Return");
     editor.Key("Escape");
     display.Screenshot(Screenshot_Path("plate_of_222_m_refused"));
-    editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
-    editor.Click(Width / 2, Height - 10);
-    editor.Click(Width / 2 - 130 + 10 + 45, Height / 2 - 77 + 40 + 51 - 18); // "speichern und beenden"
-    editor.Key("Return");
-    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    ASSERT_NO_FATAL_FAILURE(Save_and_End(editor));
     // The plate's line: t_p, b_p, l_p in mm.
     const std::string data = test_support::Read_File(Key + "_01.INP");
     EXPECT_NE(data.find(" 25.000000 230.000000 460.000000"), std::string::npos) << data;
@@ -154,11 +160,7 @@ TEST_F(EDITOR_FIELDS, TabAfterAChangeShowsWhatItImpliesBeforeTheNextFieldOpens)
     editor.Type("45"); // into e_oben, which the walk opened next
     editor.Key("Return");
     editor.Key("Escape");
-    editor.Click(Width - 356 + 305 + 21, Toolbar_Y); // "Ende"
-    editor.Click(Width / 2, Height - 10);
-    editor.Click(Width / 2 - 130 + 10 + 45, Height / 2 - 77 + 40 + 51 - 18); // "speichern und beenden"
-    editor.Key("Return");
-    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    ASSERT_NO_FATAL_FAILURE(Save_and_End(editor));
     // The regular bolts' line: n_x, n_y, e_links, e_oben.
     const std::string data = test_support::Read_File(Key + "_01.INP");
     EXPECT_NE(data.find(" 2 3 50.000000 45.000000"), std::string::npos) << data;

@@ -28,6 +28,14 @@ std::vector<std::string> Environment_with(const std::map<std::string, std::strin
     return variables;
 }
 
+std::vector<std::string> Batch_Arguments(const std::string& key, int file_id)
+{
+    const std::string number = std::to_string(file_id);
+    return {"stirnplatte", key, "1", number, number, "-refresh"};
+}
+
+} // namespace
+
 std::vector<char*> Pointers(std::vector<std::string>& texts)
 {
     std::vector<char*> pointers;
@@ -37,14 +45,6 @@ std::vector<char*> Pointers(std::vector<std::string>& texts)
     pointers.push_back(nullptr);
     return pointers;
 }
-
-std::vector<std::string> Batch_Arguments(const std::string& key, int file_id)
-{
-    const std::string number = std::to_string(file_id);
-    return {"stirnplatte", key, "1", number, number, "-refresh"};
-}
-
-} // namespace
 
 std::map<std::string, std::string> Desktop_Environment(const std::filesystem::path& scratch)
 {

@@ -19,6 +19,9 @@ struct PROGRAM_RUN
     int Wait();
 };
 
+/// The null-ended pointer vector of execve over the texts, which must outlive it.
+std::vector<char*> Pointers(std::vector<std::string>& texts);
+
 /// Starts the program with the arguments (the first being its name) and the environment's variables added to ours.
 /// With a stdout (stderr) path its standard output (error output) goes into that file.
 PROGRAM_RUN Start_Program(const std::string& program, const std::vector<std::string>& arguments,

@@ -1,6 +1,7 @@
 #include "report_runs.h"
 
 #include "example_positions.h"
+#include "program_runs.h"
 #include "support/test_paths.h"
 
 #include "end_plate/model/end_plate.h"
@@ -36,16 +37,6 @@ std::string Without_Date(std::string pdf)
         pdf.erase(at, end == std::string::npos ? std::string::npos : end - at);
     }
     return pdf;
-}
-
-std::vector<char*> Pointers(std::vector<std::string>& texts)
-{
-    std::vector<char*> pointers;
-    for (std::string& text : texts) {
-        pointers.push_back(text.data());
-    }
-    pointers.push_back(nullptr);
-    return pointers;
 }
 
 } // namespace
