@@ -68,7 +68,8 @@ void Thesis_Weighting_Factors(TENSION_STATE& s)
             s, DETAIL_LINE,
             "%sGewichtungsfaktoren für den ╬tFlanschteil ╬t¢╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n",
             OLI_Line_Prefix, s.phi_F);
-        Write_At(s, DETAIL_LINE, "%s╬tStegteil ╬t¢╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n",
+        Write_At(s, DETAIL_LINE,
+                 "%sin Flanschrichtung ╬tStegteil ╬t¢╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = %.3lf\n",
                  OLI_Line_Prefix, s.phi_S);
         Write_At(s, DETAIL_LINE,
                  "%s╬tmit l╬\\1╬r = l╬\\2╬r = m╬\\2╬r = %.1lf mm,  l╬\\3╬r = m+e = %.1lf mm,  l╬\\4╬r = m = %.1lf mm\n",
@@ -82,8 +83,8 @@ void Thesis_Weighting_Factors(TENSION_STATE& s)
         Write_At(s, DETAIL_LINE,
                  "%sGewichtungsfaktoren für den ╬tinneren Bereich ╬t╦╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = %.3lf\n",
                  OLI_Line_Prefix, s.eta_Fi);
-        Write_At(s, DETAIL_LINE, "%s╬täußeren Bereich ╬t╦╬\\Fa╬r = (1 - ╦╬\\Fi╬r) = %.3lf\n", OLI_Line_Prefix,
-                 s.eta_Fa);
+        Write_At(s, DETAIL_LINE, "%sin Stegrichtung ╬täußeren Bereich ╬t╦╬\\Fa╬r = (1 - ╦╬\\Fi╬r) = %.3lf\n",
+                 OLI_Line_Prefix, s.eta_Fa);
         Write_At(s, DETAIL_LINE,
                  "%s╬tmit w╬\\1╬r = b╬\\p╬r-2%s(w+e) = %.1lf mm,  w╬\\2╬r = w = %.1lf mm,  b╬\\st╬r = %.1lf mm\n",
                  OLI_Line_Prefix, OLI_Times_Sign, w_1, t.w, b_st);

@@ -76,6 +76,32 @@ TEST_F(T_STUB_LISTING, The_four_bolt_note_sets_only_the_line_after_the_kind_at_t
         << text;
 }
 
+// The thesis method's weighting factors for a four-bolt row, by hand: l_1 = l_2 = m_2 = 45, l_3 = m + w = 100,
+// l_4 = m = 40 mm: φ_F = (2/45³)/(2/45³ + 1/100³ + 1/40³) = 2.1948e-5/3.8573e-5 = 0.569, φ_S = 0.431; w_1 = b_p −
+// 2(w + e) = 400 − 220 = 180 mm, b_st = 300 mm: η_Fi = (180 + 60)/300 = 0.800, η_Fa = 0.200. Each block's second line
+// names the direction in the first column, the parts stand at the first tab, the formulas at the second.
+TEST_F(T_STUB_LISTING, The_thesis_weighting_factors_name_their_directions)
+{
+    T_STUB t = Column_Flange_Row(&factors);
+    t.bolts_per_row = 4;
+    t.four_bolt_method = FOUR_BOLT_THESIS;
+    t.beside_stiffener = 1;
+    t.w = 60.0;
+    t.m2 = 45.0;
+    t.given_lengths = 1;
+    t.leff_1 = t.leff_2 = 300.0;
+    t.flange.L = 400.0;               // b_p
+    t.stub = S235_Plate(12.0, 300.0); // b_st
+    const std::string text = Listed([&](std::FILE* list) { Calc_T_Stub_Tension_Resistance(&t, list, 2, 0); });
+    for (const char* line :
+         {"Gewichtungsfaktoren für den ╬tFlanschteil ╬t¢╬\\F╬r = (1/l╬\\1╬r·+1/l╬\\2╬r·) / (1/▓l╬\\i╬r·) = 0.569\n",
+          "\n in Flanschrichtung ╬tStegteil ╬t¢╬\\S╬r = (1/l╬\\3╬r·+1/l╬\\4╬r·) / (1/▓l╬\\i╬r·) = 0.431\n",
+          "Gewichtungsfaktoren für den ╬tinneren Bereich ╬t╦╬\\Fi╬r = (w╬\\1╬r+w╬\\2╬r) / b╬\\st╬r = 0.800\n",
+          "\n in Stegrichtung ╬täußeren Bereich ╬t╦╬\\Fa╬r = (1 - ╦╬\\Fi╬r) = 0.200\n"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
 class T_STUB_IN_COMPRESSION : public COMPONENT_TEST
 {
   protected:
