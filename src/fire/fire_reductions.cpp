@@ -58,13 +58,6 @@ void Write_Critical_Temperature_Line(std::FILE* list, int detail, double theta, 
 
 } // namespace
 
-double Least_Joint_Temperature_Ratio(double depth)
-{
-    constexpr double bottom_flange_ratio = 0.88, shallow_depth = 400.0; // mm
-    constexpr double deep_ratio = bottom_flange_ratio * (1.0 + 0.2 * (1.0 - 2.0));
-    return depth <= shallow_depth ? Least_Joint_Temperature_Ratio_of_Any_Depth : deep_ratio;
-}
-
 double Interpolate_Fire_Table(const FIRE_TABLE& table, double theta)
 {
     return Interpolate_Stations(Fire_Table_Temperatures, table, theta);

@@ -27,12 +27,13 @@ inline constexpr FASTENER_FIRE_TABLE Fastener_Fire_Table_Temperatures = {20,  10
 inline constexpr FASTENER_FIRE_TABLE Bolt_k_b = {1, .968, .935, .903, .775, .55, .22, .1, .067, .033, 0};
 inline constexpr FASTENER_FIRE_TABLE Weld_k_w = {1, 1, 1, 1, .876, .627, .378, .13, .074, .018, 0};
 
-/// The least ratio of the joint's to the member's temperature that EN 1993-1-2, D.3(4) gives: the top of a beam of
-/// depth D (mm) carrying a concrete floor, θ_h = 0.88 θ_0 [1 - 0.3 h/D] for D <= 400 mm and
-/// 0.88 θ_0 [1 + 0.2 (1 - 2 h/D)] above, at h = D: 0.616 and 0.704.
-double Least_Joint_Temperature_Ratio(double depth);
-/// The least ratio of any depth (D <= 400 mm).
-inline constexpr double Least_Joint_Temperature_Ratio_of_Any_Depth = 0.88 * (1.0 - 0.3);
+/// The least ratio of the joint's to the member's temperature. EN 1993-1-2, D.3(4) lets the temperature of a beam
+/// carrying a concrete floor fall with the height h above its bottom flange, θ_h = 0.88 θ_0 [1 - 0.3 h/D] (D <= 400
+/// mm) or 0.88 θ_0 [1 + 0.2 (1 - 2 h/D)] above D/2 (deeper beams); at the bottom flange it is 0.88 θ_0 for every
+/// depth. The joint is checked at one temperature for all its parts, and every joint has parts at the bottom flange
+/// (its weld, bolts, the plate's compression or tension zone): that temperature is the hottest, 0.88 θ_0. The 0.616
+/// and 0.704 at the top of the beam hold only for the parts there.
+inline constexpr double Least_Joint_Temperature_Ratio = 0.88;
 
 /// The first value below 20 °C, linear between the stations, the last value from 1200 °C on.
 double Interpolate_Fire_Table(const FIRE_TABLE& table, double theta);

@@ -48,15 +48,16 @@ bool Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
     if (!Member_Carries_a_Floor(r.Fire) && r.Joint_Temperature_Ratio < 1.0) {
         r.Joint_Temperature_Ratio = 1.0;
     }
-    const double least = Least_Joint_Temperature_Ratio(r.Profile.h);
+    const double least = Least_Joint_Temperature_Ratio;
     if (r.Joint_Temperature_Ratio >= least - Ratio_Tolerance) {
         return true;
     }
     check.Error = 1;
     if (check.Output != nullptr) {
-        Write_OLI_Text(check.Output,
-                       "%sAnschlusstemperatur: Abminderungsfaktor f╬\\░╬r = %.3lf < %.3lf (EN 1993-1-2, D.3(4)) %s\n",
-                       OLI_Line_Prefix, r.Joint_Temperature_Ratio, least, Get_Not_Ok_Mark());
+        Write_OLI_Text(
+            check.Output,
+            "%sAnschlusstemperatur: Abminderungsfaktor f╬\\░╬r = %.3lf < %.3lf am Untergurt (EN 1993-1-2, D.3(4)) %s\n",
+            OLI_Line_Prefix, r.Joint_Temperature_Ratio, least, Get_Not_Ok_Mark());
     }
     Show_Box(check, "Anschlusstemperatur: Abminderungsfaktor zu klein (EN 1993-1-2, D.3(4))");
     return false;

@@ -500,9 +500,11 @@ TEST_F(END_PLATE_GEOMETRY, OnlyAFullPenetrationButtWeldTakesTheParentMetalsReduc
     }
 }
 
-// EN 1993-1-2, D.3(4): the joint of a beam carrying a floor is at least 0.88 (1 - 0.3) = 0.616 of the member's
-// temperature (D <= 400 mm; 0.88 (1 - 0.2) = 0.704 for a deeper beam); a smaller ratio is refused. A member
-// heated on all four sides has no floor: its joint takes the member's temperature (D.3(2)), ratio 1.
+// EN 1993-1-2, D.3(4): the joint of a beam carrying a floor is at 0.88 θ_0 at the bottom flange, at 0.88 (1 - 0.3)
+// = 0.616 θ_0 only at the top of a beam D <= 400 mm deep (0.704 deeper). One temperature for every part of the
+// joint, the bottom flange's weld and bolts included, is at least 0.88 θ_0: a smaller ratio is refused, the top's
+// 0.616 too. A member heated on all four sides has no floor: its joint takes the member's temperature (D.3(2)),
+// ratio 1.
 TEST_F(END_PLATE_GEOMETRY, TheJointTemperatureRatioFollowsAnnexD3)
 {
     auto joint = Default_Joint();
@@ -520,17 +522,16 @@ TEST_F(END_PLATE_GEOMETRY, TheJointTemperatureRatioFollowsAnnexD3)
     joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
     joint->Fire.steel_temperature = 797.7;
     ASSERT_LE(joint->Profile.h, 400.0);
-    for (const double ratio : {0.0, 0.5, 0.615}) {
+    for (const double ratio : {0.0, 0.5, 0.616, 0.704, 0.879}) {
         joint->Joint_Temperature_Ratio = ratio;
         const FINDINGS findings = Check(*joint);
         EXPECT_NE(findings.Result, 0) << ratio;
         EXPECT_TRUE(findings.Has("Abminderungsfaktor")) << findings.List;
         EXPECT_EQ(joint->Joint_Temperature_Ratio, ratio); // refused, not rewritten by the 20 °C rule
     }
-    joint->Joint_Temperature_Ratio = 0.616;
+    joint->Joint_Temperature_Ratio = 0.88;
     EXPECT_FALSE(Check(*joint).Has("Abminderungsfaktor"));
-    EXPECT_NEAR(joint->Joint_Temperature, 0.616 * 797.7, 1e-6);
-    EXPECT_NEAR(Least_Joint_Temperature_Ratio(500.0), 0.704, 1e-12);
+    EXPECT_NEAR(joint->Joint_Temperature, 0.88 * 797.7, 1e-6);
 }
 
 TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)

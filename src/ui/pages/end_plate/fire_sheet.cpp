@@ -16,15 +16,12 @@
 
 namespace {
 
-/// The least ratio of the joint's to the member's temperature for the beam on the page (EN 1993-1-2, D.3(4)).
-double Page_Least_Ratio = Least_Joint_Temperature_Ratio_of_Any_Depth;
-
-/// The change callback of the ratio: held between the least ratio of the beam and 1.
+/// The change callback of the ratio: held between the least ratio of EN 1993-1-2, D.3(4) and 1.
 void Clamp_Joint_Temperature_Ratio(std::intptr_t field)
 {
     double* ratio = reinterpret_cast<double*>(field);
     if (ratio != nullptr) {
-        *ratio = std::clamp(*ratio, Page_Least_Ratio, 1.0);
+        *ratio = std::clamp(*ratio, Least_Joint_Temperature_Ratio, 1.0);
     }
 }
 
@@ -57,7 +54,6 @@ void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, 
 void Build_Fire_Sheet(END_PLATE* record, int area, int x, int* y, int row, int half, int w, int editable)
 {
     END_PLATE& r = *record;
-    Page_Least_Ratio = Least_Joint_Temperature_Ratio(r.Profile.h);
     Reset_Widget_States();
     const FRAGMENT_PEN pen = FRAGMENT_PEN::For(area, editable, GUI_Colour_Table.black);
     int* flag = Take_Enable_Flag(editable != 0);

@@ -27,11 +27,13 @@ TEST_F(FIRE_SHEET, AGivenJointTemperatureIsAtLeastTwentyDegreesAndTheRatioBetwee
     Type_into(&Sheet_Joint_Temperature_Ratio, "1,3");
     EXPECT_EQ(Edit_Once(), 1);
     EXPECT_DOUBLE_EQ(Sheet_Joint_Temperature_Ratio, 1.0);
-    // Below the top of a beam under a floor, 0.88 · (1 - 0.3) = 0.616 (EN 1993-1-2, D.3(4), D <= 400 mm), no ratio
-    // is taken: 0 becomes 0.616.
-    Type_into(&Sheet_Joint_Temperature_Ratio, "0");
-    EXPECT_EQ(Edit_Once(), 1);
-    EXPECT_NEAR(Sheet_Joint_Temperature_Ratio, 0.616, 1e-12);
+    // Below the bottom flange's 0.88 of EN 1993-1-2, D.3(4), no ratio is taken: 0 and the top flange's 0.616 become
+    // 0.88.
+    for (const char* below : {"0", "0,616"}) {
+        Type_into(&Sheet_Joint_Temperature_Ratio, below);
+        EXPECT_EQ(Edit_Once(), 1);
+        EXPECT_NEAR(Sheet_Joint_Temperature_Ratio, 0.88, 1e-12) << below;
+    }
     Click(Find_Switch(&Sheet_Ratio_Applies, VIEW_CHECK_BOX));
     EXPECT_EQ(Edit_Once(), 1);
     Build(Build_Fire_Sheet);
