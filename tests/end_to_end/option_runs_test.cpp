@@ -149,9 +149,13 @@ void Expect_One_Outcome(const POSITION& position)
     } else {
         EXPECT_EQ(positive, 0u) << name << ": no checks or no summary, and yet proven";
     }
-    // A list that leaves a check to the engineer (the distances of an editor section) never ends in a plain pass.
-    if (positive > 0 && Count(list, "separat zu überprüfen") > 0) {
-        EXPECT_GT(Count(list, "sofern die Rand- und Schraubenabstände separat nachgewiesen sind"), 0u) << name;
+    // A list that leaves a check to the engineer (the distances of an editor section, or bolt distances not checked)
+    // never ends in a plain pass.
+    const bool distances_unchecked =
+        Count(list, "separat zu überprüfen") > 0 ||
+        (Count(list, "die Abstände werden") > 0 && Count(list, "die Abstände werden überprüft") == 0);
+    if (positive > 0 && distances_unchecked) {
+        EXPECT_GT(Count(list, "die Rand- und Schraubenabstände separat nachgewiesen sind"), 0u) << name;
     }
     std::printf("%6ld %-110s %s\n", Number_of_Variant(position.Variant), name.c_str(),
                 input_error ? "Eingabefehler"

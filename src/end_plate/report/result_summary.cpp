@@ -18,6 +18,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -240,6 +241,36 @@ void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, const char* 
     }
 }
 
+/// What the joint's checks leave to the engineer, for the verdict's proviso "sofern … separat nachgewiesen sind":
+/// each check switched off, the bolt distances when they are not checked (the FE and the bearing formulas of
+/// EN 1993-1-8, 3.6.1 hold only within the distances of Table 3.3), and those of a section of the cross-section
+/// editor, which is known by its centre lines only. Empty when every part is checked.
+std::string Parts_Left_to_Prove(const END_PLATE& joint)
+{
+    std::vector<const char*> parts;
+    if (joint.Check_Plate_Stress == 0) {
+        parts.push_back("die Stirnplatte");
+    }
+    if (joint.Check_Section == 0) {
+        parts.push_back("der Trägerquerschnitt");
+    }
+    if (joint.Check_Welds == 0) {
+        parts.push_back("die Schweißnähte");
+    }
+    if (joint.Check_Bolts == 0) {
+        parts.push_back("die Schrauben");
+    }
+    if ((joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing == 0) || joint.Profile.kind == PROFILE_EDITOR) {
+        parts.push_back("die Rand- und Schraubenabstände");
+    }
+    std::string text;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == parts.size() ? " und " : ", ";
+        text += parts[i];
+    }
+    return text;
+}
+
 /// The printed part after the scans: the overall and load-increase lines, the verdict and the notes.
 void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
 {
@@ -281,12 +312,15 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
     facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY && Any_Resistance_Checked(joint);
     facts.Tolerance_Percent = joint.Print_Options.tolerance_percent;
     facts.Detail = detail;
-    // A section of the cross-section editor is known by its centre lines only: the distances of bolts and edges to
-    // its faces are the engineer's to check, and the list says so above.
-    const char* proviso = joint.Profile.kind == PROFILE_EDITOR
-                              ? "sofern die Rand- und Schraubenabstände separat nachgewiesen sind"
-                              : nullptr;
-    Write_Verdict(Judge_Joint(facts), facts.Tolerance_Percent, proviso, list);
+    // A pass that leaves parts unproved says which, at every detail: a plain or a silent pass would read as the
+    // whole joint's.
+    const std::string left = Parts_Left_to_Prove(joint);
+    const std::string proviso = left.empty() ? std::string() : "sofern " + left + " separat nachgewiesen sind";
+    JOINT_VERDICT verdict = Judge_Joint(facts);
+    if (verdict == VERDICT_NONE && !proviso.empty()) {
+        verdict = VERDICT_FULFILLED;
+    }
+    Write_Verdict(verdict, facts.Tolerance_Percent, proviso.empty() ? nullptr : proviso.c_str(), list);
     if (Bolt_Elongation_Exceeded(joint)) {
         Write_OLI_Red_Message_Line(list, "zul. Schraubendehnung überschritten: Versagen der Schraube, System instabil");
     }

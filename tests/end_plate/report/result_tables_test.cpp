@@ -170,6 +170,47 @@ TEST(Result_Summary, A_Failed_Weld_Check_Is_Shown_and_Kept)
     EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0);
 }
 
+// A pass with checks switched off proves only the checks made: the verdict names the parts left to the engineer, at
+// every detail (at detail 0 a silent list would read as the whole joint's pass). Bolt distances that are not checked
+// leave the bearing formulas and the FE outside EN 1993-1-8, Table 3.3: they are named too.
+TEST(Result_Summary, A_Pass_Names_the_Parts_Left_Unchecked)
+{
+    struct CASE
+    {
+        int Plate, Section, Welds, Bolts, Spacing, Detail;
+        const char* Verdict;
+    };
+    const CASE cases[] = {
+        {1, 1, 1, 1, 1, OLI_RESULTS_STANDARD, nullptr},
+        {0, 1, 1, 1, 1, OLI_RESULTS_STANDARD, ", sofern die Stirnplatte separat nachgewiesen sind\n"},
+        {0, 1, 0, 1, 1, 0, ", sofern die Stirnplatte und die Schweißnähte separat nachgewiesen sind\n"},
+        {1, 0, 1, 1, 0, OLI_RESULTS_STANDARD,
+         ", sofern der Trägerquerschnitt und die Rand- und Schraubenabstände separat nachgewiesen "
+         "sind\n"},
+        {0, 0, 0, 1, 1, OLI_RESULTS_STANDARD,
+         ", sofern die Stirnplatte, der Trägerquerschnitt und die Schweißnähte separat nachgewiesen "
+         "sind\n"},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Joint_with(1);
+        joint->Print_Options.result_detail = c.Detail;
+        joint->Check_Plate_Stress = c.Plate;
+        joint->Check_Section = c.Section;
+        joint->Check_Welds = c.Welds;
+        joint->Check_Bolts = c.Bolts;
+        joint->Check_Bolt_Spacing = c.Spacing;
+        joint->Combination_Results[0].Bolts = 0.5;
+        joint->Combination_Results[0].Plate = c.Plate != 0 ? 0.4 : 0.0;
+        const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
+        if (c.Verdict == nullptr) {
+            EXPECT_EQ(text.find("sofern"), std::string::npos) << text;
+        } else {
+            EXPECT_NE(text.find(c.Verdict), std::string::npos) << c.Verdict << "\n" << text;
+        }
+    }
+}
+
 TEST(Result_Summary, A_Load_Increase_That_Gave_Up_Is_Named)
 {
     auto joint = Joint_with(2);
