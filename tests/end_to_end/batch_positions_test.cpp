@@ -52,23 +52,6 @@ std::string List_Path(const std::string& key, int file_id)
     return key + suffix;
 }
 
-/// Writes the first example, changed by `change`, as the position KEY_01.INP through the program's own writer.
-void Write_Changed_First_Example(const std::string& key, const std::map<std::string, std::string>& environment,
-                                 void (*change)(END_PLATE& record))
-{
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    static END_PLATE record;
-    Build_Example(Example_Positions()[0], record);
-    change(record);
-    std::FILE* file = std::fopen((key + "_01.INP").c_str(), "w");
-    ASSERT_NE(file, nullptr);
-    EXPECT_EQ(Write_End_Plate_Record(file, &record), 0);
-    EXPECT_EQ(Save_NAD_with_Data(file, 0), 0);
-    std::fclose(file);
-}
-
 TEST(BATCH_POSITIONS, EveryExampleBecomesAListAndAPdf)
 {
     const SCRATCH_DIR scratch;

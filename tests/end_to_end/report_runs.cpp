@@ -11,6 +11,8 @@
 #include "host/system/environment.h"
 #include "standards/annex/nad_position_data.h"
 
+#include <gtest/gtest.h>
+
 #include <algorithm>
 #include <cerrno>
 #include <chrono>
@@ -75,6 +77,22 @@ void Write_Scaled_Position(const std::string& key, int combinations, double fact
     if (!fs::exists(header)) {
         test_support::Write_File(header, Write_Example_Header(example));
     }
+}
+
+void Write_Changed_First_Example(const std::string& key, const std::map<std::string, std::string>& environment,
+                                 const std::function<void(END_PLATE& record)>& change)
+{
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    static END_PLATE record;
+    Build_Example(Example_Positions()[0], record);
+    change(record);
+    std::FILE* file = std::fopen((key + "_01.INP").c_str(), "w");
+    ASSERT_NE(file, nullptr);
+    EXPECT_EQ(Write_End_Plate_Record(file, &record), 0);
+    EXPECT_EQ(Save_NAD_with_Data(file, 0), 0);
+    std::fclose(file);
 }
 
 std::string List_Verdict(const std::string& list)

@@ -4,15 +4,22 @@
 // belong together.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
 
+struct END_PLATE;
+
 /// The first example's joint with `combinations` combinations (its own, repeated) whose forces are multiplied by
 /// `factor`, its results printed at `detail` (OLI_RESULTS_...), as KEY_01.INP with the example's header.
 void Write_Scaled_Position(const std::string& key, int combinations, double factor, int detail,
                            const std::map<std::string, std::string>& environment);
+
+/// Writes the first example, changed by `change`, as the position KEY_01.INP through the program's own writer.
+void Write_Changed_First_Example(const std::string& key, const std::map<std::string, std::string>& environment,
+                                 const std::function<void(END_PLATE& record)>& change);
 
 /// The verdict of a list (code page 850): "passes", "fails" or "none".
 std::string List_Verdict(const std::string& list);

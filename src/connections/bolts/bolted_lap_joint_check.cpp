@@ -347,13 +347,12 @@ void Interaction_Shear_Tension(const LAP_CHECK_RUN& run)
     } else if (U > Tolerance) {
         if (list != nullptr) {
             if (headed) {
-                Write_OLI_Text(list, "%s(%s/F╬\\v,Rd╬r)² + (F╬\\t,Ed╬r/F╬\\t,Rd╬r)² = %.3lf  %s  1", OLI_Line_Prefix, V,
-                               U, Get_Compare_Sign_LE(float(U), 1.0f));
+                Write_OLI_Text(list, "%s(%s/F╬\\v,Rd╬r)² + (F╬\\t,Ed╬r/F╬\\t,Rd╬r)² = %.3lf", OLI_Line_Prefix, V, U);
             } else {
-                Write_OLI_Text(list, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1", OLI_Line_Prefix,
-                               V, OLI_Times_Sign, U, Get_Compare_Sign_LE(float(U), 1.0f));
+                Write_OLI_Text(list, "%s%s/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf", OLI_Line_Prefix, V,
+                               OLI_Times_Sign, U);
             }
-            Write_OLI_Text(list, "  %s\n", U > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+            Write_OLI_Text(list, "  %s\n", Utilisation_Comparison(U).c_str());
         }
         Keep_Utilisation(j, U);
     }
@@ -433,8 +432,7 @@ void Write_Summary(const LAP_CHECK_RUN& run, int governing_situation)
             if (j.Fastener.Kind == FASTENER_PIN && EC3_NAD_Version == 1 && governing_situation >= 0) {
                 Write_OLI_Text(list, " (Situation %d)", governing_situation + 1);
             }
-            Write_OLI_Text(list, " U╬\\max╬r = %.3lf  %s  1  %s\n", U_max, Get_Compare_Sign_LE(float(U_max), 1.0f),
-                           U_max > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+            Write_OLI_Text(list, " U╬\\max╬r = %.3lf  %s\n", U_max, Utilisation_Comparison(U_max).c_str());
             if ((j.Result_Flags & LAP_PIN_GEOMETRY & ~LAP_FAILED) != 0) {
                 Write_OLI_Red_Message_Line(list, "Voraussetzungen nicht erfüllt (Geometrie)");
             }

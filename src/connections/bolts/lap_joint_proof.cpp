@@ -31,8 +31,7 @@ void Write_Utilisation_Line(std::FILE* list, const LAP_PROOF_LINE& line, double 
         Write_OLI_Text(list, "%.1lf kN  %s  %s = %.2lf kN", A * Kilo, sign, line.Resistance, R * Kilo);
         break;
     }
-    Write_OLI_Text(list, "  ê  U = %.3lf  %s  1  %s\n", U, Get_Compare_Sign_LE(float(U), 1.0f),
-                   U > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+    Write_OLI_Text(list, "  ê  U = %.3lf  %s\n", U, Utilisation_Comparison(U).c_str());
 }
 
 void Write_Resistance_Line(std::FILE* list, const LAP_PROOF_LINE& line, double R)

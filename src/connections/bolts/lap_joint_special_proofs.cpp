@@ -218,8 +218,7 @@ void Check_Anchor_Concrete_Interaction(const LAP_CHECK_RUN& run)
         if (U2 > Tolerance) {
             Write_OLI_Text(list, "  oder  (%s/V╬\\Rd,cp╬r + F╬\\t,Ed╬r/N╬\\Rd,c╬r)/1.2 = %.3lf\n", V, U2);
         }
-        Write_OLI_Text(list, "%s ê  Ausnutzung U = %.3lf  %s  1  %s\n", OLI_Line_Prefix, U,
-                       Get_Compare_Sign_LE(float(U), 1.0f), U > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+        Write_OLI_Text(list, "%s ê  Ausnutzung U = %.3lf  %s\n", OLI_Line_Prefix, U, Utilisation_Comparison(U).c_str());
     }
     Keep_Utilisation(j, U);
     End_Lap_Proof(indent);

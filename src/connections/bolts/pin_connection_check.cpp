@@ -506,9 +506,8 @@ void Section_Interactions(PIN_RUN& p)
         } else {
             const double U = Round_Utilisation(U_raw);
             if (list != nullptr) {
-                Write_OLI_Text(list, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = %.3lf  %s  1  %s\n",
-                               OLI_Line_Prefix, U, Get_Compare_Sign_LE(float(U), 1.0f),
-                               U > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+                Write_OLI_Text(list, "%s(F╬\\v,Ed╬r/F╬\\v,Rd╬r)² + (M╬\\Ed╬r/M╬\\Rd╬r)² = %.3lf  %s\n", OLI_Line_Prefix,
+                               U, Utilisation_Comparison(U).c_str());
             }
             if (Keep_Utilisation(j, U) && p.Governing != nullptr) {
                 *p.Governing = p.Pass;
@@ -524,9 +523,8 @@ void Section_Interactions(PIN_RUN& p)
             U = 1.0;
         }
         if (list != nullptr && p.Run.Detail >= DETAIL_LINE) {
-            Write_OLI_Text(list, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s  1  %s\n",
-                           OLI_Line_Prefix, OLI_Times_Sign, U, Get_Compare_Sign_LE(float(U), 1.0f),
-                           U > 1.0 || U < -0.1 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+            Write_OLI_Text(list, "%sF╬\\v,Ed╬r/F╬\\v,Rd╬r + F╬\\t,Ed╬r/(1.4%sF╬\\t,Rd╬r) = %.3lf  %s\n",
+                           OLI_Line_Prefix, OLI_Times_Sign, U, Utilisation_Comparison(U).c_str());
         }
         if (Keep_Utilisation(j, U) && p.Governing != nullptr) {
             *p.Governing = p.Pass;

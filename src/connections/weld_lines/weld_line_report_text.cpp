@@ -489,8 +489,8 @@ void Write_Point_Check_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, in
         Write_OLI_Text(list, "╬t%snicht ok !!%s", Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
     } else if (pt.U > Zero_Value) {
         // Single spaces: the last column keeps its verdict on the line.
-        Write_OLI_Text(list, "╬tê U╬\\w╬r = %.3lf %s 1 %s", pt.U, Get_Compare_Sign_LE(float(pt.U), 1.0f),
-                       pt.U > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+        Write_OLI_Text(list, "╬tê U╬\\w╬r = %.3lf %s %s %s", pt.U, Get_Utilisation_Sign(pt.U),
+                       Get_Utilisation_Limit(pt.U), Get_Utilisation_Mark(pt.U));
     }
     Write_OLI_Text(list, "\n");
 }

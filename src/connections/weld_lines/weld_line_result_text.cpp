@@ -89,8 +89,7 @@ void Write_Weld_Line_Result(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, s
     }
     Write_OLI_Text(list, "%sMax:  ╬t", OLI_Line_Prefix);
     Write_Condition(rec, list);
-    Write_OLI_Text(list, "U╬\\w╬r = %.3lf  %s  1", rec.U_max, Get_Compare_Sign_LE(float(rec.U_max), 1.0f));
-    Write_OLI_Text(list, "  %s\n", rec.U_max > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+    Write_OLI_Text(list, "U╬\\w╬r = %.3lf  %s\n", rec.U_max, Utilisation_Comparison(rec.U_max).c_str());
     if (detail >= 2) {
         Set_OLI_Left_Indent(indent);
         Add_OLI_Vertical_Space(Space_cm);

@@ -8,6 +8,7 @@
 #include "host/print/list_directives.h"
 #include "host/sheets/message_box.h"
 #include "host/system/current_object.h"
+#include "report/print_options/accepted_excess.h"
 #include "report/print_options/remarks.h"
 #include "report/text/headings.h"
 #include "report/text/paragraph_writer.h"
@@ -399,12 +400,10 @@ void Write_Final_Result(const WELD_CONNECTION& c, std::FILE* list, int detail)
             Write_OLI_Text(list, " [Lk %d]", c.governing_case);
         }
         Write_OLI_Text(list, ":╬r ");
-        Write_OLI_Text(list, "╬tTragfähigkeit  ╬tmax U = %.3lf  %s  1  %s\n", U,
-                       Get_Compare_Sign_LE(static_cast<float>(U), 1.0F), U > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+        Write_OLI_Text(list, "╬tTragfähigkeit  ╬tmax U = %.3lf  %s\n", U, Utilisation_Comparison(U).c_str());
         if (c.max_c_t_utilisation > Shown) {
-            Write_OLI_Text(list, "╬tc/t-Verhältnis ╬tmax U = %.3lf  %s  1  %s\n", c.max_c_t_utilisation,
-                           Get_Compare_Sign_LE(static_cast<float>(c.max_c_t_utilisation), 1.0F),
-                           c.max_c_t_utilisation > 1.0 ? Get_Not_Ok_Mark() : Get_Ok_Mark());
+            Write_OLI_Text(list, "╬tc/t-Verhältnis ╬tmax U = %.3lf  %s\n", c.max_c_t_utilisation,
+                           Utilisation_Comparison(c.max_c_t_utilisation).c_str());
         }
     } else if (U < Error_Maximum) {
         Write_OLI_Calculation_Error_Line(list, "der maximalen Ausnutzung");
@@ -417,11 +416,12 @@ void Write_Final_Result(const WELD_CONNECTION& c, std::FILE* list, int detail)
             "nationaler Anhang \"" + OLI_Plain_Text(annex->Name) + "\" nicht lesbar: " + OLI_Plain_Text(annex->Reason);
         Write_OLI_Red_Message_Line(list, line.c_str());
     }
-    if (U < Failure || U > 1.0 || c.error != 0 || annex != nullptr) {
+    // One rule for the lines and the verdict: U holds up to and including 1 + tolerance (Utilisation_Holds), and the
+    // tolerance is printed as it was accepted, 0.4 % not as "0 %".
+    if (!Utilisation_Holds(U, 0.0) || c.error != 0 || annex != nullptr) {
         Add_OLI_Vertical_Space(Block_Space);
-        if (c.error == 0 && annex == nullptr && U > 1.0 && U < 1.0 + tolerance / 100.0) {
-            Write_OLI_Text(list, "%s╬B%s╬r  (%.0lf%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
-                           tolerance);
+        if (c.error == 0 && annex == nullptr && Utilisation_Holds(U, tolerance)) {
+            Write_OLI_Text(list, "%s╬B%s╬r  (%g%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(), tolerance);
         } else {
             Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Capacity_Not_Ensured_Text());
         }
@@ -595,6 +595,8 @@ void Write_Weld_Connection_Output_List(WELD_CONNECTION* connection, std::FILE* l
     const int application = Prepare_Working_Copy(c);
     const OLI_PROPS& p = Working.print_options;
     const int detail = Check_Detail(p);
+    // Every line of the list marks its utilisation by the tolerance of the print options, as the verdict does.
+    const ACCEPTED_EXCESS_SCOPE accepted_excess(p.tolerance_percent);
     if (list != nullptr) {
         OLI_setFlags(list, Output_Flags);
         if (application != Application_Without_Title) {

@@ -23,9 +23,9 @@ void Write_Utilisation(WELDED_LAP_JOINT& j, double U, std::FILE* list, const cha
     if (list == nullptr) {
         return;
     }
-    Write_OLI_Text(list, "U╬\\%s╬r = %.3lf  %s  1", u_label, U, Get_Compare_Sign_LE(float(U), 1.0f));
+    Write_OLI_Text(list, "U╬\\%s╬r = %.3lf  %s  %s", u_label, U, Get_Utilisation_Sign(U), Get_Utilisation_Limit(U));
     if ((j.Options & WELD_NO_MARKS) == 0) {
-        Write_OLI_Text(list, "  %s", U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+        Write_OLI_Text(list, "  %s", Get_Utilisation_Mark(U));
     }
     Write_OLI_Text(list, "\n");
 }

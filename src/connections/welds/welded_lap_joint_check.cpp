@@ -157,11 +157,11 @@ int Check_Plug(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_l
     const double U = Weld_Utilisation(j.F_w_Ed, j.F_w_Rd);
     j.U_Max = std::max(j.U_Max, U);
     if (list != nullptr) {
-        Write_OLI_Text(list, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  U╬\\%s╬r = %.3lf  %s  1",
+        Write_OLI_Text(list, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  U╬\\%s╬r = %.3lf  %s  %s",
                        OLI_Line_Prefix, j.F_w_Ed * Kilo, Get_Compare_Sign_LE(float(j.F_w_Ed), float(j.F_w_Rd)),
-                       j.F_w_Rd * Kilo, u_label, U, Get_Compare_Sign_LE(float(U), 1.0f));
+                       j.F_w_Rd * Kilo, u_label, U, Get_Utilisation_Sign(U), Get_Utilisation_Limit(U));
         if ((j.Options & WELD_NO_MARKS) == 0) {
-            Write_OLI_Text(list, "  %s", U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+            Write_OLI_Text(list, "  %s", Get_Utilisation_Mark(U));
         }
         Write_OLI_Text(list, "\n");
     }
@@ -301,8 +301,7 @@ void Write_Verdict(const WELDED_LAP_JOINT& j, std::FILE* list, int detail)
             Write_OLI_Text(list, "maximale Ausnutzung U╬\\max╬r");
             Write_OLI_Text(list, "╬H");
         }
-        Write_OLI_Text(list, " = %.3lf  %s  1", j.U_Max, Get_Compare_Sign_LE(float(j.U_Max), 1.0f));
-        Write_OLI_Text(list, "  %s", j.U_Max <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+        Write_OLI_Text(list, " = %.3lf  %s", j.U_Max, Utilisation_Comparison(j.U_Max).c_str());
         Write_OLI_Text(list, "\n");
     }
     Add_OLI_Vertical_Space(Verdict_Space);

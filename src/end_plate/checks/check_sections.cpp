@@ -31,28 +31,13 @@ void Close_Check_Section(std::FILE* list)
     }
 }
 
-const char* Utilisation_Compare_Sign(double U)
-{
-    // Within floating-point noise of 1 the utilisation is 1, as Judged_Utilisation and the verdict take it.
-    if (std::fabs(U - 1.0) <= Utilisation_Noise) {
-        return Get_Compare_Sign_LE(1.0f, 1.0f);
-    }
-    return U < 1.0 ? "<" : ">";
-}
-
-void Write_Utilisation_Tail(std::FILE* list, double U, double tolerance_percent)
+void Write_Utilisation_Tail(std::FILE* list, double U)
 {
     if (U < 0.0) {
         Write_OLI_Text(list, " = %s  %s\n", Utilisation_Text(U).c_str(), Get_Not_Ok_Mark());
         return;
     }
-    if (Held_by_Tolerance(U, tolerance_percent)) {
-        Write_OLI_Text(list, " = %.3lf  %s  1 + %g%% Toleranz  %s\n", U, Get_Compare_Sign_LE(1.0f, 1.0f),
-                       tolerance_percent, Get_Ok_Mark());
-        return;
-    }
-    Write_OLI_Text(list, " = %.3lf  %s  1  %s\n", U, Utilisation_Compare_Sign(U),
-                   Utilisation_Holds(U, 0.0) ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    Write_OLI_Text(list, " = %.3lf  %s\n", U, Utilisation_Comparison(U).c_str());
 }
 
 std::string Utilisation_Text(double U)

@@ -10,16 +10,13 @@
 void Open_Check_Section(std::FILE* list, const char* title);
 /// Lowers the heading level again.
 void Close_Check_Section(std::FILE* list);
-/// " = %.3lf  <sign>  1  <ok or not ok>\n": the tail of every result line, by the one rule of the verdict. A
-/// utilisation above 1 that the accepted excess of the print options holds says so: " = 1.015  ≤  1 + 2% Toleranz
-/// ok"; beyond it " = 1.046  >  1  nicht ok !!". A negative U is a check that could not be made: it gets no figure
-/// and never "ok", " = nicht möglich  <not ok>\n".
-void Write_Utilisation_Tail(std::FILE* list, double U, double tolerance_percent = 0.0);
+/// " = %.3lf  <sign>  <limit>  <mark>\n": the tail of every result line, by the one rule of the verdict
+/// (Utilisation_Comparison of report/text/verdict_marks.h). A utilisation above 1 that the accepted excess of the
+/// run holds says so: " = 1.015  ≤  1 + 2% Toleranz  ok"; beyond it " = 1.046  >  1  nicht ok !!". A negative U is a
+/// check that could not be made: it gets no figure and never "ok", " = nicht möglich  <not ok>\n".
+void Write_Utilisation_Tail(std::FILE* list, double U);
 /// A utilisation in a row of values: "0.734" (%.3lf), or "nicht möglich" for a check that could not be made (U < 0).
 std::string Utilisation_Text(double U);
-/// "<", "≤" or ">" of U against 1, compared as the double that the ok mark and the verdict judge (a float would
-/// round 1.0000001 to 1 and print "≤" beside "nicht ok").
-const char* Utilisation_Compare_Sign(double U);
 /// "╬H" on result lines from detail 1, else nothing.
 const char* Result_Line_Mark(int detail);
 /// A red bold error line: prefix, "╬H", red, the text, colour reset; 0.3 cm of space below from detail 1.

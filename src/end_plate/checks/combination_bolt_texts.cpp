@@ -272,7 +272,7 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
                            Utilisation_Text(r.Bearing).c_str());
         }
         Write_OLI_Text(list, " ╬tU");
-        Write_Utilisation_Tail(list, r.Bolts, joint.Print_Options.tolerance_percent);
+        Write_Utilisation_Tail(list, r.Bolts);
         Add_OLI_Vertical_Space(Check_Block_Space);
     } else if (detail >= 2) {
         // With plastic bolts U_tp is punching alone and U_t the bolt's own tension, as the detail-1 legend says.
@@ -284,7 +284,7 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
             Write_OLI_Text(list, "U╬\\vt╬r,U╬\\b╬r");
         }
         Write_OLI_Text(list, ")");
-        Write_Utilisation_Tail(list, r.Bolts, joint.Print_Options.tolerance_percent);
+        Write_Utilisation_Tail(list, r.Bolts);
         Add_OLI_Vertical_Space(Check_Block_Space);
     }
 }
@@ -351,5 +351,5 @@ void Write_Result_Line(const END_PLATE& joint, int index, const GROUP_CHECK& che
     } else {
         Write_OLI_Text(list, "%s%sAusnutzung der Schrauben╬r  U╬\\max╬r", OLI_Line_Prefix, Result_Line_Mark(detail));
     }
-    Write_Utilisation_Tail(list, r.Bolts, joint.Print_Options.tolerance_percent);
+    Write_Utilisation_Tail(list, r.Bolts);
 }

@@ -206,12 +206,12 @@ bool Check_Beam_and_Welds(END_PLATE& joint, int index, bool& failed, std::FILE* 
         if (list != nullptr && r.Section > Negligible) {
             Write_OLI_Text(list, "%s%sAusnutzung des Querschnitts╬r  U╬\\max╬r", OLI_Line_Prefix,
                            Result_Line_Mark(detail));
-            Write_Utilisation_Tail(list, r.Section, joint.Print_Options.tolerance_percent);
+            Write_Utilisation_Tail(list, r.Section);
         }
         if (list != nullptr && r.Section_c_t > Negligible) {
             Write_OLI_Text(list, "%s%sAusnutzung der c/t-Werte╬r  U╬\\c/t╬r", OLI_Line_Prefix,
                            Result_Line_Mark(detail));
-            Write_Utilisation_Tail(list, r.Section_c_t, joint.Print_Options.tolerance_percent);
+            Write_Utilisation_Tail(list, r.Section_c_t);
         }
         Close_Check_Section(list);
     }
@@ -223,7 +223,7 @@ bool Check_Beam_and_Welds(END_PLATE& joint, int index, bool& failed, std::FILE* 
         } else if (list != nullptr && r.Welds > Negligible) {
             Write_OLI_Text(list, "%s%sAusnutzung der Schweißnähte╬r  U╬\\max╬r", OLI_Line_Prefix,
                            Result_Line_Mark(detail));
-            Write_Utilisation_Tail(list, r.Welds, joint.Print_Options.tolerance_percent);
+            Write_Utilisation_Tail(list, r.Welds);
         }
         Close_Check_Section(list);
         if (welds != 0) {
@@ -250,7 +250,7 @@ int Form_Total(END_PLATE& joint, int index, bool failed, std::FILE* list)
     if (list != nullptr && r.Total > Negligible) {
         Open_Check_Section(list, "Gesamt");
         Write_OLI_Text(list, "%sAusnutzung Lk %d  U╬\\max╬r", OLI_Line_Prefix, index + 1);
-        Write_Utilisation_Tail(list, r.Total, joint.Print_Options.tolerance_percent);
+        Write_Utilisation_Tail(list, r.Total);
         Close_Check_Section(list);
     }
     return 0;

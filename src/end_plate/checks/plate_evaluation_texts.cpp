@@ -261,7 +261,7 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
                                : Governing_Site(Combination_Element_Values(joint.FE_Results, index), r.Plate);
         Write_OLI_Text(list, "%s%sAusnutzung der Stirnplatte [%s %d]╬r  U╬\\max╬r", p, mark, nodes ? "Kno" : "Ele",
                        site);
-        Write_Utilisation_Tail(list, r.Plate, joint.Print_Options.tolerance_percent);
+        Write_Utilisation_Tail(list, r.Plate);
         const auto node_values = Combination_Node_Values(joint.FE_Results, index);
         const auto element_values = Combination_Element_Values(joint.FE_Results, index);
         const std::size_t at = static_cast<std::size_t>(site - 1);
@@ -285,17 +285,17 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
             Write_Bolt_Strain_Terms(joint, bolt, bolts[bolt - 1], list);
         }
         Write_OLI_Text(list, "%s%sAusnutzung der Schrauben aus Dehnung [Schraube %d]╬r  U╬\\s,max╬r", p, mark, bolt);
-        Write_Utilisation_Tail(list, r.Bolt_Strain, joint.Print_Options.tolerance_percent);
+        Write_Utilisation_Tail(list, r.Bolt_Strain);
         written = true;
     }
     if (r.Min_Plastic > Negligible) {
         Write_OLI_Text(list, "%s%sminimale plastische Ausnutzung der Verbindung╬r  U╬\\pl,min╬r", p, mark);
-        Write_Utilisation_Tail(list, r.Min_Plastic, joint.Print_Options.tolerance_percent);
+        Write_Utilisation_Tail(list, r.Min_Plastic);
         written = true;
     }
     if (r.Plastic_Bolt_Forces > Negligible) {
         Write_OLI_Text(list, "%s%splastische Ausnutzung der Schraubenzugkräfte╬r  U╬\\pl,t,s╬r", p, mark);
-        Write_Utilisation_Tail(list, r.Plastic_Bolt_Forces, joint.Print_Options.tolerance_percent);
+        Write_Utilisation_Tail(list, r.Plastic_Bolt_Forces);
         written = true;
     }
     const auto& summaries = joint.FE_Results.FE_Combination_Results;

@@ -9,6 +9,7 @@
 #include "end_plate/report/output_list_steps.h"
 #include "end_plate/report/result_summary.h"
 #include "host/print/list_directives.h"
+#include "report/print_options/accepted_excess.h"
 #include "report/text/headings.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -259,6 +260,8 @@ void Write_End_Plate_Output_List(END_PLATE* joint_pointer, std::FILE* list)
     }
     END_PLATE& joint = *joint_pointer;
     const CALCULATION_RUN_SCOPE calculation_run;
+    // Every check line of the list marks its utilisation by the tolerance of the print options, as the verdict does.
+    const ACCEPTED_EXCESS_SCOPE accepted_excess(joint.Print_Options.tolerance_percent);
     EC3_Condition_Pending = 0;
     joint.Results_Error = 0;
     joint.Max_Utilisation = 0.0;

@@ -115,7 +115,7 @@ void Summarise_Group(END_PLATE& joint, const SUMMARY_GROUP& group, std::FILE* li
     if (maximum > Utilisation_Present_Limit) {
         Write_OLI_Text(list, "%sMaximale Ausnutzung %s [Lk %d]╬r ╬tmax %s", OLI_Line_Prefix, group.Subject, governing,
                        group.Symbol);
-        Write_Utilisation_Tail(list, maximum, joint.Print_Options.tolerance_percent);
+        Write_Utilisation_Tail(list, maximum);
     }
 }
 
@@ -198,7 +198,7 @@ void Write_Overall_Line(const END_PLATE& joint, std::FILE* list, int detail)
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Combination);
     Write_OLI_Text(list, "%smax U", detail >= 1 ? "╬t" : "");
-    Write_Utilisation_Tail(list, joint.Max_Utilisation, joint.Print_Options.tolerance_percent);
+    Write_Utilisation_Tail(list, joint.Max_Utilisation);
 }
 
 void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detail)
@@ -207,7 +207,7 @@ void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detai
     Write_OLI_Text(list, "%s╬HMaximale Ausnutzung aus Laststeigerung ", OLI_Line_Prefix);
     Write_Governing_Number(joint, list, joint.Governing_Load_Increase_Combination);
     Write_OLI_Text(list, "%smax U╬\\f╬r╬H", detail >= 1 ? "╬t" : "");
-    Write_Utilisation_Tail(list, u, joint.Print_Options.tolerance_percent);
+    Write_Utilisation_Tail(list, u);
 }
 
 /// The verdict. A proof that holds only on a condition the program cannot check (the proviso, or null) says so in
@@ -331,6 +331,8 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
 
 void Write_Result_Summary(END_PLATE& joint, std::FILE* list)
 {
+    // The summary's lines and its verdict judge by the one tolerance, also where the summary is written alone.
+    const ACCEPTED_EXCESS_SCOPE accepted_excess(joint.Print_Options.tolerance_percent);
     int detail = joint.Print_Options.result_detail;
     if (detail >= OLI_RESULTS_TABULAR) {
         detail = OLI_RESULTS_STANDARD;

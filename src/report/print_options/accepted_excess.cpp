@@ -28,3 +28,24 @@ bool Held_by_Tolerance(double U, double tolerance_percent)
 {
     return U > 1.0 + Utilisation_Noise && Utilisation_Holds(U, tolerance_percent);
 }
+
+namespace {
+
+double Accepted_Excess_Percent = 0.0;
+
+} // namespace
+
+double Get_Accepted_Excess()
+{
+    return Accepted_Excess_Percent;
+}
+
+ACCEPTED_EXCESS_SCOPE::ACCEPTED_EXCESS_SCOPE(double tolerance_percent) : before_(Accepted_Excess_Percent)
+{
+    Accepted_Excess_Percent = tolerance_percent;
+}
+
+ACCEPTED_EXCESS_SCOPE::~ACCEPTED_EXCESS_SCOPE()
+{
+    Accepted_Excess_Percent = before_;
+}

@@ -1,9 +1,12 @@
 #include "report/text/verdict_marks.h"
 
+#include "base/rounding.h"
 #include "base/text_format.h"
+#include "report/print_options/accepted_excess.h"
 #include "report/text/list_symbols.h"
 #include "report/text/paragraph_writer.h"
 
+#include <cstdio>
 #include <cstring>
 #include <string>
 
@@ -206,6 +209,40 @@ const char* Get_Compare_Sign_GE(float a, float b)
         return "<";
     }
     return greater_equal.c_str();
+}
+
+const char* Get_Utilisation_Sign(double U)
+{
+    if (U < 1.0 - Utilisation_Noise) {
+        return "<";
+    }
+    if (Utilisation_Holds(U, Get_Accepted_Excess())) {
+        return Get_Compare_Sign_LE(1.0f, 1.0f);
+    }
+    return ">";
+}
+
+const char* Get_Utilisation_Limit(double U)
+{
+    static std::string buffer;
+    const double tolerance = Get_Accepted_Excess();
+    if (!Held_by_Tolerance(U, tolerance)) {
+        return "1";
+    }
+    char text[48];
+    std::snprintf(text, sizeof text, "1 + %g%% Toleranz", tolerance);
+    buffer = text;
+    return buffer.c_str();
+}
+
+const char* Get_Utilisation_Mark(double U)
+{
+    return Utilisation_Holds(U, Get_Accepted_Excess()) ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+}
+
+std::string Utilisation_Comparison(double U)
+{
+    return std::string(Get_Utilisation_Sign(U)) + "  " + Get_Utilisation_Limit(U) + "  " + Get_Utilisation_Mark(U);
 }
 
 void Write_OLI_Proof_Impossible_Line(std::FILE* file, const char* reference)

@@ -5,6 +5,7 @@
 // mode (Set_Plain_Result_Marks) the marks are empty; the colour mark-up and the proof texts are always given.
 
 #include <cstdio>
+#include <string>
 
 /// The text at the start of most report lines (empty).
 extern const char* OLI_Line_Prefix;
@@ -49,6 +50,22 @@ const char* Get_Greater_Equal_Sign(double a, double b);
 /// Exact comparisons of single-precision values; equality gives the less-or-equal / greater-or-equal byte.
 const char* Get_Compare_Sign_LE(float a, float b);
 const char* Get_Compare_Sign_GE(float a, float b);
+
+/// The comparison of a utilisation U = E_d / R_d with 1 in a check line, by the one rule of the verdict: U holds by
+/// Utilisation_Holds with the accepted excess now set (report/print_options/accepted_excess.h), and sign, limit and
+/// mark all follow that one value, as the checks store it (Judged_Utilisation of base/rounding.h): "0.734  <  1  ok",
+/// "1.000  ≤  1  ok", within a tolerance of 5 % "1.049  ≤  1 + 5% Toleranz  ok", beyond it "1.051  >  1  nicht ok !!".
+/// A failure code (below -0.001), NaN or infinity never holds.
+///
+/// "<" below 1, "≤" at 1 (within floating-point noise) and where the tolerance holds U, ">" above; "<" for a failure
+/// code.
+const char* Get_Utilisation_Sign(double U);
+/// "1", or "1 + 5% Toleranz" where U lies above 1 and the accepted excess holds it.
+const char* Get_Utilisation_Limit(double U);
+/// The ok mark where U holds, else the not-ok mark.
+const char* Get_Utilisation_Mark(double U);
+/// Sign, limit and mark with two blanks between them: the tail that a check line prints after its figure.
+std::string Utilisation_Comparison(double U);
 
 void Write_OLI_Proof_Impossible_Line(std::FILE* file, const char* reference);
 void Write_OLI_Calculation_Error_Line(std::FILE* file, const char* text);

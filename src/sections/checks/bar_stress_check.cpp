@@ -42,8 +42,7 @@ double Torsion_Modulus(const STEEL_PROFILE& p)
 
 void Write_Mark(std::FILE* file, double u)
 {
-    Write_OLI_Text(file, "  %s  1  %s╬r", Get_Compare_Sign_LE(static_cast<float>(u), 1.0f),
-                   u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    Write_OLI_Text(file, "  %s╬r", Utilisation_Comparison(u).c_str());
 }
 
 void Write_Force_Line(std::FILE* file, const STEEL_PROFILE& p, const MEMBER_FORCES& f)
@@ -94,10 +93,9 @@ void Write_Bar_Report(std::FILE* file, const STEEL_PROFILE& p, const MEMBER_FORC
     Write_OLI_Text(file, "%s", OLI_Line_Prefix);
     if (detail >= 1)
         Write_OLI_Text(file, "Nachweis: ╬t");
-    Write_OLI_Text(file, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s  1  %s\n", r.Sigma_v,
+    Write_OLI_Text(file, "╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U%s = %.3lf  %s\n", r.Sigma_v,
                    Get_Compare_Sign_LE(static_cast<float>(r.Sigma_v), static_cast<float>(r.f_yd)), r.f_yd,
-                   detail >= 2 ? "╬\\╠v╬r" : "", r.U, Get_Compare_Sign_LE(static_cast<float>(r.U), 1.0f),
-                   r.U <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+                   detail >= 2 ? "╬\\╠v╬r" : "", r.U, Utilisation_Comparison(r.U).c_str());
     if (r.U > 0.001 && r.U_ct > 0.001) {
         Write_OLI_Text(file, "%s%s", OLI_Line_Prefix, detail >= 1 ? "Ausnutzungen: Tragfähigkeit " : "");
         Write_OLI_Text(file, "U╬\\╠╬r = %.3lf", r.U);

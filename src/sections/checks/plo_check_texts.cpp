@@ -91,9 +91,7 @@ void Write_Load_Factors(std::FILE* f, const LIMIT_STRESS_RESULT& kept)
         Write_OLI_Text(f, ": Ausnutzung (%s%s%s)", dropped ? "ohne Verwölbungsgleichgewicht" : "",
                        dropped && not_iterated ? ", " : "", not_iterated ? "ohne Iteration der Schubausnutzung" : "");
     }
-    const bool fulfilled = r.U_pl >= 0.0 && r.U_pl <= 1.0;
-    Write_OLI_Text(f, ": U╬\\pl╬r = %.3f  %s  1  %s\n", r.U_pl, Get_Compare_Sign_LE(static_cast<float>(r.U_pl), 1.0f),
-                   fulfilled ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    Write_OLI_Text(f, ": U╬\\pl╬r = %.3f  %s\n", r.U_pl, Utilisation_Comparison(r.U_pl).c_str());
 }
 
 } // namespace

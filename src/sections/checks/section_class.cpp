@@ -159,8 +159,7 @@ void Write_Summary(const CONTEXT& ctx, int section_class, double utilisation)
         if (ctx.Detail >= 1)
             Write_OLI_Text(ctx.File, "c/t-Ausnutzung ");
         Write_OLI_Text(ctx.File, "U╬\\c/t╬r = %.3lf", utilisation);
-        Write_OLI_Text(ctx.File, "  %s  1  %s╬r", Get_Compare_Sign_LE(static_cast<float>(utilisation), 1.0f),
-                       utilisation <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+        Write_OLI_Text(ctx.File, "  %s╬r", Utilisation_Comparison(utilisation).c_str());
         if (ctx.Detail >= 1 && ctx.k > 0)
             Write_OLI_Text(ctx.File, "  (bzgl. Querschnittsklasse %d)", ctx.k);
     }

@@ -99,19 +99,9 @@ void Write_Fire_Epsilon(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTION
     Write_OLI_Text(file, "%s", cold_epsilon ? " bei 20 °C" : "");
 }
 
-const char* Sign_LE_1(double u)
-{
-    return Get_Compare_Sign_LE(static_cast<float>(u), 1.0f);
-}
-
-const char* Mark_of(double u)
-{
-    return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
-}
-
 void Write_Utilisation(std::FILE* file, double u)
 {
-    Write_OLI_Text(file, "Ausnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r", u, Sign_LE_1(u), Mark_of(u));
+    Write_OLI_Text(file, "Ausnutzung U╬\\c/t╬r = %.3lf  %s╬r", u, Utilisation_Comparison(u).c_str());
 }
 
 void Write_Class_Line(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS& options, const SECTION_CLASS_RESULT& r,
@@ -272,7 +262,7 @@ void Write_Section_Class_Check(const STEEL_PROFILE& profile, const SECTION_CLASS
                                const SECTION_CLASS_RESULT& r, std::FILE* file, int detail)
 {
     if (detail < 1) {
-        Write_OLI_Text(file, "%sU╬\\c/t╬r = %.3lf  %s  1  %s╬r\n", OLI_Line_Prefix, r.U, Sign_LE_1(r.U), Mark_of(r.U));
+        Write_OLI_Text(file, "%sU╬\\c/t╬r = %.3lf  %s╬r\n", OLI_Line_Prefix, r.U, Utilisation_Comparison(r.U).c_str());
         Write_Class_4_Tube_Refusal(r, file);
         return;
     }

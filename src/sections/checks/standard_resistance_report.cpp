@@ -43,8 +43,7 @@ class ITEM_LINE
 
 void Write_Verdict_Tail(std::FILE* file, double u)
 {
-    Write_OLI_Text(file, " = %.3lf  %s  1  %s╬r\n", u, Get_Compare_Sign_LE(static_cast<float>(u), 1.0f),
-                   u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+    Write_OLI_Text(file, " = %.3lf  %s╬r\n", u, Utilisation_Comparison(u).c_str());
 }
 
 void Write_Heading(std::FILE* file, int detail, const char* heading)
@@ -226,8 +225,7 @@ void Write_Bending(std::FILE* file, const STANDARD_RESISTANCE_CHECK& c, int deta
                        c.M_y_Rd.Label.c_str(), c.M_z_Rd.Label.c_str());
         if (detail >= 1)
             Write_OLI_Text(file, " = %.3lf + %.3lf", c.Term_y, c.Term_z);
-        Write_OLI_Text(file, " = %.3lf  %s  1  %s╬r\n", c.U_M, Get_Compare_Sign_LE(static_cast<float>(c.U_M), 1.0f),
-                       c.U_M <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark());
+        Write_OLI_Text(file, " = %.3lf  %s╬r\n", c.U_M, Utilisation_Comparison(c.U_M).c_str());
         if (detail >= 1 && !flat) {
             Write_OLI_Text(file, "%s  mit ║ = %.2lf,  ╗ = %.2lf", OLI_Line_Prefix, c.Exponent_y, c.Exponent_z);
             if (Is_I_Family(c.Type))

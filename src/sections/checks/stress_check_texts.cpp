@@ -24,11 +24,6 @@ const char* Sign(double a, double b)
     return Get_Compare_Sign_LE(static_cast<float>(a), static_cast<float>(b));
 }
 
-const char* Mark(double u)
-{
-    return u <= 1.0 ? Get_Ok_Mark() : Get_Not_Ok_Mark();
-}
-
 void One_Tab(double position)
 {
     Set_OLI_Tabs(OLI_UNIT_CODE_2, nullptr, &position, 1);
@@ -128,22 +123,21 @@ void Write_Elastic_Texts(std::FILE* file, int detail, const STRESS_CHECK_RUN& ru
     const double sigma = Largest_Sigma(r), tau = Largest_Tau(r);
     const double sigma_v = To_N_mm2 * r.Points[Point_Sigma_v_Max].sigma_v;
     if (detail != 1 && with_sigma) {
-        Write_OLI_Text(file,
-                       "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s  1  %s\n",
-                       sigma, Sign(sigma, f_d), f_d, r.U_sigma, Sign(r.U_sigma, 1.0), Mark(r.U_sigma));
+        Write_OLI_Text(file, "╬tmax |╠╬\\x╬r| = %.2lf N/mm²  %s  ╠╬\\x,Rd╬r = %.2lf N/mm²  ê  U╬\\╠x╬r = %.3lf  %s\n",
+                       sigma, Sign(sigma, f_d), f_d, r.U_sigma, Utilisation_Comparison(r.U_sigma).c_str());
     }
     if (detail != 1 && with_tau) {
-        Write_OLI_Text(file, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s  1  %s\n", tau,
-                       Sign(tau, tau_Rd), tau_Rd, r.U_tau, Sign(r.U_tau, 1.0), Mark(r.U_tau));
+        Write_OLI_Text(file, "╬tmax Í = %.2lf N/mm²  %s  Í╬\\Rd╬r = %.2lf N/mm²  ê  U╬\\Í╬r = %.3lf  %s\n", tau,
+                       Sign(tau, tau_Rd), tau_Rd, r.U_tau, Utilisation_Comparison(r.U_tau).c_str());
     }
     const bool subscript = detail != 1 && (with_sigma || with_tau);
-    Write_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s  1  %s\n",
-                   sigma_v, Sign(sigma_v, sigma_v_Rd), sigma_v_Rd, subscript ? "v" : "", r.U_v, Sign(r.U_v, 1.0),
-                   Mark(r.U_v));
+    Write_OLI_Text(file, "╬t╠╬\\v╬r = %.2lf N/mm²  %s  ╠╬\\v,Rd╬r = %.2lf N/mm²  ê  U╬\\╠%s╬r = %.3lf  %s\n", sigma_v,
+                   Sign(sigma_v, sigma_v_Rd), sigma_v_Rd, subscript ? "v" : "", r.U_v,
+                   Utilisation_Comparison(r.U_v).c_str());
     if (!extreme_points)
         Write_Governing_Point(file, r.Points[Point_Sigma_v_Max]);
     if (subscript)
-        Write_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %.3lf  %s  1  %s\n", r.U_el, Sign(r.U_el, 1.0), Mark(r.U_el));
+        Write_OLI_Text(file, "╬tGesamt: U╬\\╠╬r = %.3lf  %s\n", r.U_el, Utilisation_Comparison(r.U_el).c_str());
     Clear_OLI_Tabs();
 }
 
@@ -273,8 +267,8 @@ void Write_Partial_Forces(std::FILE* file, int detail, const TSV_SECTION_RESULT&
         Write_Plate(file, {"Steg", "S", t.V_s, t.T_w, 0.0, t.N_max_s, t.N_min_s, t.U_tau_s, 0.0, false}, f, tau_R);
     }
     Write_Main_Bending(file, t);
-    Write_OLI_Text(file, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s  1  %s\n", OLI_Line_Prefix, t.U,
-                   Sign(t.U, 1.0), Mark(t.U));
+    Write_OLI_Text(file, "%sGesamt (ggf. aus Laststeigerung): max U = %.3lf  %s\n", OLI_Line_Prefix, t.U,
+                   Utilisation_Comparison(t.U).c_str());
     Clear_OLI_Tabs();
 }
 
@@ -286,14 +280,14 @@ void Write_Extended(std::FILE* file, const STRESS_CHECK_RUN& run)
     const TSV_RESULT& e = run.Result.Extended;
     Write_TSV_EX_Result(file, prefix.c_str(), &forces, &e, run.Lines);
     if ((e.Flags & TSV_Result_Valid) != 0) {
-        Write_OLI_Text(file, "%sNachweis: U╬\\pl╬r = %.3f  %s  1  %s\n", OLI_Line_Prefix, e.U_pl, Sign(e.U_pl, 1.0),
-                       Mark(e.U_pl));
+        Write_OLI_Text(file, "%sNachweis: U╬\\pl╬r = %.3f  %s\n", OLI_Line_Prefix, e.U_pl,
+                       Utilisation_Comparison(e.U_pl).c_str());
     }
 }
 
 void Write_c_t_Line(std::FILE* file, const char* support, double u)
 {
-    Write_OLI_Text(file, "╬t%sAusnutzung U╬\\c/t╬r = %.3lf  %s  1  %s╬r\n", support, u, Sign(u, 1.0), Mark(u));
+    Write_OLI_Text(file, "╬t%sAusnutzung U╬\\c/t╬r = %.3lf  %s╬r\n", support, u, Utilisation_Comparison(u).c_str());
 }
 
 void Write_c_t(std::FILE* file, int detail, const STRESS_CHECK_RUN& run)
@@ -329,11 +323,11 @@ void Write_Summary(std::FILE* file, const STRESS_CHECK_RUN& run)
         return;
     Write_OLI_Text(file, "%s", OLI_Line_Prefix);
     if (u > Shown)
-        Write_OLI_Text(file, "U╬\\╠╬r = %.3lf  %s  1  %s╬r", u, Sign(u, 1.0), Mark(u));
+        Write_OLI_Text(file, "U╬\\╠╬r = %.3lf  %s╬r", u, Utilisation_Comparison(u).c_str());
     if (u > Shown && u_ct > Shown)
         Write_OLI_Text(file, ",  ");
     if (u_ct > Shown)
-        Write_OLI_Text(file, "U╬\\c/t╬r = %.3lf  %s  1  %s╬r", u_ct, Sign(u_ct, 1.0), Mark(u_ct));
+        Write_OLI_Text(file, "U╬\\c/t╬r = %.3lf  %s╬r", u_ct, Utilisation_Comparison(u_ct).c_str());
     Write_OLI_Text(file, "\n");
 }
 

@@ -10,9 +10,12 @@
 #include "exchange/family_switches.h"
 #include "report/text/list_file.h"
 #include "report/text/position_header.h"
+#include "report/text/verdict_marks.h"
 #include "sections/profiles/profile_check.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -120,6 +123,53 @@ TEST_F(WELD_CONNECTION_OUTPUT, The_output_list_of_five_cases)
     EXPECT_NE(text.find("Endergebnis"), std::string::npos);
     EXPECT_NE(text.find("schweissnaht_0"), std::string::npos); // the torsion of case 5 shows the M_x symbol
     EXPECT_EQ(c.governing_case, 5);
+}
+
+/// The list of the connection, written to memory.
+std::string List_of(WELD_CONNECTION& c)
+{
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    Write_Weld_Connection_Output_List(&c, list);
+    std::fclose(list);
+    std::string text(bytes, size);
+    std::free(bytes);
+    return text;
+}
+
+TEST_F(WELD_CONNECTION_OUTPUT, The_tolerance_holds_up_to_its_limit_and_the_lines_say_so)
+{
+    // Simplified method: f_vw,d = 360 / (√3 · 0.8 · 1.25) = 207.85 N/mm², A_w = 2200 mm²; N = 1.04 · f_vw,d · A_w =
+    // 475.6 kN gives U_w = 1.040 (the bar: 475.6 kN / 4000 mm² / 235 = 0.506).
+    const double f_vwd = 360.0 / (std::sqrt(3.0) * 0.8 * 1.25);
+    const std::string at_most = "\xF3", ok = Get_Ok_Mark(), not_ok = Get_Not_Ok_Mark();
+    struct CASE
+    {
+        double Tolerance_Percent; ///< below 0: exactly the excess of the governing utilisation, (U - 1) · 100
+        const char* Tail;         ///< of the final result's line
+        bool Passes;
+    };
+    const CASE cases[] = {
+        {5.0, "= 1.040  \xF3  1 + 5% Toleranz  ", true},
+        {-1.0, "= 1.040  \xF3  1 + 4% Toleranz  ", true}, // 1 + tolerance holds, as 1 holds without one
+        {3.0, "= 1.040  >  1  ", false},
+        {0.0, "= 1.040  >  1  ", false},
+    };
+    for (const CASE& k : cases) {
+        WELD_CONNECTION c = Flat_Bar_Connection(0);
+        c.load_cases[0].N = 1.04 * f_vwd * 2200.0;
+        Write_Weld_Connection_Output_List(&c, nullptr);
+        ASSERT_NEAR(c.max_utilisation, 1.04, 1e-9);
+        c.print_options.tolerance_percent =
+            k.Tolerance_Percent >= 0.0 ? k.Tolerance_Percent : (c.max_utilisation - 1.0) * 100.0;
+        const std::string text = List_of(c);
+        EXPECT_NE(text.find(std::string(k.Tail) + (k.Passes ? ok : not_ok)), std::string::npos)
+            << k.Tolerance_Percent << text;
+        EXPECT_EQ(text.find("nicht ok") == std::string::npos, k.Passes) << k.Tolerance_Percent;
+        EXPECT_EQ(text.find("Tragfähigkeit nicht gewährleistet") == std::string::npos, k.Passes) << k.Tolerance_Percent;
+        EXPECT_EQ(text.find("Nachweis erbracht") != std::string::npos, k.Passes) << k.Tolerance_Percent;
+    }
 }
 
 TEST_F(WELD_CONNECTION_OUTPUT, Single_welds_of_an_I_section)

@@ -2,6 +2,7 @@
 
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/model/end_plate.h"
+#include "report/print_options/accepted_excess.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener.h"
@@ -259,9 +260,12 @@ TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOn
     // not: one rule with the verdict (1 + 2/100 = 1.02).
     bytes = nullptr;
     list = open_memstream(&bytes, &size);
-    Write_Utilisation_Tail(list, 1.015, 2.0);
-    Write_Utilisation_Tail(list, 1.02, 2.0);
-    Write_Utilisation_Tail(list, 1.03, 2.0);
+    {
+        const ACCEPTED_EXCESS_SCOPE accepted_excess(2.0);
+        Write_Utilisation_Tail(list, 1.015);
+        Write_Utilisation_Tail(list, 1.02);
+        Write_Utilisation_Tail(list, 1.03);
+    }
     std::fclose(list);
     const std::string tolerated(bytes, size);
     const std::string within =

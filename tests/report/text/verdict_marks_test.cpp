@@ -1,5 +1,6 @@
 // Verdict words, comparison signs, verdict lines and the text-record functions.
 
+#include "report/print_options/accepted_excess.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 
@@ -10,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <limits>
 #include <string>
 
 namespace {
@@ -50,6 +52,55 @@ TEST(Verdict_Marks, Comparison_Signs)
     EXPECT_STREQ(Get_Compare_Sign_LE(2.0f, 1.0f), ">");
     EXPECT_STREQ(Get_Compare_Sign_GE(1.0f, 1.0f), "\xF2");
     EXPECT_STREQ(Get_Compare_Sign_GE(0.0f, 1.0f), "<");
+}
+
+// A utilisation compared with 1 in a check line: sign, limit and mark follow one value by the verdict's rule, the
+// accepted excess of the run included. 1 + t holds as 1 holds without one (5 %: 1.05 holds, 1.0501 does not); a
+// failure code or NaN is never ok; outside a run the excess is 0 again.
+TEST(Verdict_Marks, Utilisation_Comparison_by_the_Accepted_Excess)
+{
+    struct CASE
+    {
+        double U;
+        double Tolerance_Percent;
+        const char* Sign;
+        const char* Limit;
+        bool Ok;
+    };
+    const char* at_most = "\xF3";
+    const CASE cases[] = {
+        {0.734, 0.0, "<", "1", true},
+        {1.0, 0.0, at_most, "1", true},
+        {1.0 + 1e-12, 0.0, at_most, "1", true}, // floating-point noise of 1 is 1
+        {1.0004, 0.0, ">", "1", false},
+        {1.049, 0.0, ">", "1", false},
+        {1.049, 5.0, at_most, "1 + 5% Toleranz", true},
+        {1.05, 5.0, at_most, "1 + 5% Toleranz", true},
+        {1.0501, 5.0, ">", "1", false},
+        {1.001, 0.2, at_most, "1 + 0.2% Toleranz", true},
+        {1.099, 10.0, at_most, "1 + 10% Toleranz", true},
+        {0.9, 5.0, "<", "1", true},
+        {-1.0, 5.0, "<", "1", false}, // a check that could not be made
+        {std::numeric_limits<double>::quiet_NaN(), 5.0, ">", "1", false},
+    };
+    for (const CASE& c : cases) {
+        const ACCEPTED_EXCESS_SCOPE excess(c.Tolerance_Percent);
+        EXPECT_STREQ(Get_Utilisation_Sign(c.U), c.Sign) << c.U << " " << c.Tolerance_Percent;
+        EXPECT_STREQ(Get_Utilisation_Limit(c.U), c.Limit) << c.U << " " << c.Tolerance_Percent;
+        const std::string mark = c.Ok ? Get_Ok_Mark() : Get_Not_Ok_Mark();
+        EXPECT_EQ(Utilisation_Comparison(c.U), std::string(c.Sign) + "  " + c.Limit + "  " + mark) << c.U;
+    }
+    const std::string ok = Get_Ok_Mark(), not_ok = Get_Not_Ok_Mark();
+    EXPECT_EQ(Get_Accepted_Excess(), 0.0);
+    {
+        const ACCEPTED_EXCESS_SCOPE outer(5.0);
+        {
+            const ACCEPTED_EXCESS_SCOPE inner(2.0);
+            EXPECT_EQ(Get_Utilisation_Mark(1.03), not_ok);
+        }
+        EXPECT_EQ(Get_Utilisation_Mark(1.03), ok);
+    }
+    EXPECT_EQ(Get_Utilisation_Mark(1.03), not_ok);
 }
 
 TEST(Verdict_Lines, Texts)
