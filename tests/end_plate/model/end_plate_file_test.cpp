@@ -300,8 +300,8 @@ TEST_F(END_PLATE_FILE, EveryStoredValueOutsideItsPageNamesItsField)
     EXPECT_DOUBLE_EQ(read.Print_Options.tolerance_percent, 10.0);
 }
 
-// The fire record and the profiles (of the beam and of the fire record's member) bound every value as the fire
-// and profile pages do: the field is named with its range in the file's units, as the loader's message shows it
+// The fire record, the profiles (of the beam and of the fire record's member) and the partial factors bound every
+// value as their pages do: the field is named with its range in the file's units, as the loader's message shows it
 // beside the line and the word. The ranges are those of the page's fields: "%6.1f" shows at most 9999.9, "%6.2f"
 // 999.99, "%6.3f" 99.999, "%6.0f" 999999; the section factor's 9999.9 1/m is 9.9999 1/mm.
 TEST_F(END_PLATE_FILE, EveryFireAndProfileValueOutsideItsPageNamesItsField)
@@ -346,6 +346,13 @@ TEST_F(END_PLATE_FILE, EveryFireAndProfileValueOutsideItsPageNamesItsField)
         {"gewalztes Profil: 0 bis 1", [](END_PLATE& r) { r.Profile.rolled = 3; }},
         {"Stumpfnaht oben: 0 bis 2", [](END_PLATE& r) { r.Profile.butt_weld_o = INT_MIN; }},
         {"warmgefertigt: 0 bis 1", [](END_PLATE& r) { r.Profile.hot_formed = -1; }},
+        // The user's own partial factors: 1 to 10 as on the standards page; the annex's replace stored ones.
+        {"gamma_M2: 1 bis 10",
+         [](END_PLATE& r) {
+             r.Partial_Factors.Use_Eurocode_Values = 0;
+             r.Partial_Factors.Gamma_M2 = 0.5;
+         }},
+        {"Materialsicherheit genormt: 0 bis 1", [](END_PLATE& r) { r.Partial_Factors.Use_Eurocode_Values = 2; }},
     };
     for (const CASE& c : refused) {
         auto joint = Default_Joint();
