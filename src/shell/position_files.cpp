@@ -168,14 +168,21 @@ void Remove_Backup_Made_Here(BACKED_UP_FILE& file)
     }
 }
 
+/// The profile's reason for a refusal, where the cause does not already name the field beside its line.
+void Tell_Profile_Refusal()
+{
+    if (*Get_Profile_Read_Refusal() != '\0' && Refused_Field().empty()) {
+        Fill_Message(Get_Profile_Read_Refusal());
+    }
+}
+
 void Show_Read_Error_and_Set_Defaults(const std::string& cause)
 {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message(("Die Daten können nicht gelesen werden: " + Path_for_Message(Data_File_Name)).c_str());
     Fill_Message(cause.c_str());
-    if (*Get_Profile_Read_Refusal() != '\0')
-        Fill_Message(Get_Profile_Read_Refusal());
+    Tell_Profile_Refusal();
     Fill_Message("Der Datenzustand wird auf");
     Fill_Message("voreingestellte Werte gesetzt!");
     Draw_Message();
@@ -188,8 +195,7 @@ void Tell_Batch_Read_Error(const std::string& cause)
     Set_Message_Title("Lesefehler");
     Fill_Message(("Die Daten können nicht gelesen werden: " + Path_for_Message(Data_File_Name)).c_str());
     Fill_Message(cause.c_str());
-    if (*Get_Profile_Read_Refusal() != '\0')
-        Fill_Message(Get_Profile_Read_Refusal());
+    Tell_Profile_Refusal();
     Draw_Message();
 }
 

@@ -173,6 +173,11 @@ TEST(POSITION_FILES, AReadErrorNamesItsCauseAndLine)
         return example.substr(0, forces_at) + replaced + example.substr(forces_at + forces.size());
     };
     const std::string cut_line = "(Zeile " + std::to_string(std::count(cut.begin(), cut.end(), '\n') + 1) + ")";
+    // The first occurrence of a text replaced: the beam's web (line 18), the fire record's moisture (line 144).
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        const std::size_t at = example.find(from);
+        return at == std::string::npos ? std::string() : example.substr(0, at) + to + example.substr(at + from.size());
+    };
     struct CASE
     {
         std::string file, cause;
@@ -185,6 +190,11 @@ TEST(POSITION_FILES, AReadErrorNamesItsCauseAndLine)
         {" 29\n 0 1 0.1 1 1 1 1 0 1\n", "Zeile 2: \"0.1\" ist kein gültiger Wert"},
         {with_forces(" nan 110000.000000 140000000.000000"), "Zeile 153: \"nan\" ist kein gültiger Wert"},
         {with_forces(" 0.000000 1e308 140000000.000000"), "Zeile 153: \"1e308\" ist kein gültiger Wert"},
+        {replaced(" 300.000000 7.100000 ", " 300.000000 1e20 "),
+         "Zeile 18: \"1e20\" ist kein gültiger Wert (Stegdicke t_w: 0 bis 9999.9 mm)"},
+        {replaced(" 25.000000 2 0.000000 0.000000 0.000000 0.000000\n",
+                  " 25.000000 2 0.000000 0.000000 0.000000 1e5\n"),
+         "Zeile 144: \"1e5\" ist kein gültiger Wert (Feuchtigkeitsgehalt p_p: 0 bis 9999.9 %)"},
     };
     for (const bool batch : {true, false}) {
         for (const CASE& c : cases) {
@@ -196,6 +206,9 @@ TEST(POSITION_FILES, AReadErrorNamesItsCauseAndLine)
             // The editor also shows the version check's own box before the read error.
             ASSERT_FALSE(recorder.Lines().empty());
             EXPECT_NE(recorder.Lines().back().find(c.cause), std::string::npos) << recorder.Lines().back();
+            for (const std::string& line : recorder.Lines()) {
+                EXPECT_EQ(line.find("liegt nicht zwischen"), std::string::npos) << "the field is named once: " << line;
+            }
             Remove_Temp_Files();
         }
     }

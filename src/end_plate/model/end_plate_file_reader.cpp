@@ -74,6 +74,11 @@ constexpr FIELD_RANGE Plate_Thickness_Range = {0.0, Largest_Field_Length, "Blech
 constexpr FIELD_RANGE Plate_Width_Range = {0.0, Largest_Field_Length, "Blechbreite b", "mm"};
 constexpr FIELD_RANGE Plate_Length_Range = {0.0, Largest_Field_Length, "Blechlänge l", "mm"};
 constexpr FIELD_RANGE Force_Factor_Range = {0.0, Largest_Force_Factor, "Faktor der Schnittgrößen", ""};
+/// The fire page holds the ratio of the joint's to the member's temperature between the least of EN 1993-1-2,
+/// D.3(4) and 1; -1 says the joint temperature is given instead.
+constexpr FIELD_RANGE Joint_Ratio_Range = {-1.0, 1.0, "Abminderungsfaktor der Anschlusstemperatur", ""};
+/// °C, "%6.1f"; a ratio's joint temperature is computed afresh, and one never computed is stored as 0.
+constexpr FIELD_RANGE Joint_Temperature_Range = {0.0, Largest_Field_Length, "Anschlusstemperatur", "°C"};
 
 /// Reads values one by one; the first failure makes every later read a no-op and the record reader's result 1.
 /// A value outside its page's range names its field (Note_Refused_Field) and leaves the file behind it.
@@ -339,8 +344,8 @@ void Read_Fire_and_Welds(FIELD_READER& in, END_PLATE& r)
 {
     if (in.From(V::Fire)) {
         in.Section([&] { return Read_Fire_Design(in.File, &r.Fire); });
-        in.Real(r.Joint_Temperature_Ratio);
-        in.Real(r.Joint_Temperature);
+        in.Real(r.Joint_Temperature_Ratio, Joint_Ratio_Range);
+        in.Real(r.Joint_Temperature, Joint_Temperature_Range);
     }
     if (in.From(V::Single_Welds)) {
         in.Int(r.Weld_Layout, WELD_ALL_ROUND, WELD_SINGLE_FILLETS, "Schweißnahtanordnung");

@@ -16,9 +16,13 @@ extern int Manager_Missing_Note_Shown;
 
 /// 0 on success, 1 on the first failed write or for a null file or profile.
 int Write_Profile(std::FILE* file, const STEEL_PROFILE* profile);
-/// 0 on success, 1 on the first failed read, a refused version, a count out of range, a dimension outside what the
-/// profile page takes (0 to 9999.9 mm) or an editor-section value that is not finite, or a null argument. A library
+/// 0 on success, 1 on the first failed read, a refused version, a count out of range, a kind, type or switch that
+/// the profile page does not offer, a dimension (or an editor section's plate thickness, radius, width or height)
+/// outside what the page takes (0 to 9999.9 mm), a negative area or second moment of an editor section, a value that
+/// is not a finite number, or a null argument. Each value is checked as it is read: on a refusal the file stands
+/// right behind it, and a value outside its page's range is noted with its field (Note_Refused_Field). A library
 /// profile that the library knows takes the library's dimensions, and notes when the stored ones differed.
 int Read_Profile(std::FILE* file, STEEL_PROFILE* profile);
-/// Why the last Read_Profile refused a value, with the field named; empty after a read that refused none.
+/// Why the last Read_Profile refused a value, with the field and the value named ("Profil: h = 1e+20 mm liegt nicht
+/// zwischen 0 und 9999.9 mm"), for callers that cannot name the line; empty after a read that refused none.
 const char* Get_Profile_Read_Refusal();

@@ -4,6 +4,7 @@
 
 #include "base/data_set_backups.h"
 #include "base/file_copy.h"
+#include "base/refused_field.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_file.h"
 #include "end_plate/model/end_plate_geometry.h"
@@ -28,13 +29,22 @@ bool Write_Own_Export(std::FILE* file)
     return Write_End_Plate_Record(file, &Cur_End_Plate) == 0 && Save_NAD_with_Data(file, 0) == 0;
 }
 
-void Tell_Unreadable()
+/// The line and the word at which the reader stopped and, for a value outside its page's range, the field.
+std::string Read_Failure_Cause(std::FILE* file)
+{
+    const long stopped = std::ftell(file);
+    const std::string& field = Refused_Field();
+    return Describe_Read_Failure(file, stopped, End_Plate_Data_Version) + (field.empty() ? "" : " (" + field + ")");
+}
+
+void Tell_Unreadable(const std::string& cause)
 {
     Init_Message();
     Set_Message_Title("Lesefehler");
     Fill_Message("Die Daten können nicht gelesen werden!");
-    if (*Get_Profile_Read_Refusal() != '\0') {
-        Fill_Message(Get_Profile_Read_Refusal()); // the profile field that refused the file
+    Fill_Message(cause.c_str());
+    if (*Get_Profile_Read_Refusal() != '\0' && Refused_Field().empty()) {
+        Fill_Message(Get_Profile_Read_Refusal()); // the profile's reason where no field is named beside the line
     }
     Fill_Message("Der bisherige Datenzustand bleibt erhalten.");
     Draw_Message();
@@ -89,8 +99,9 @@ int Import_Own_Data()
     Data_Imported = 1;
     const bool read = Read_End_Plate_Record(file, imported.get()) == 0;
     if (!read) {
+        const std::string cause = Read_Failure_Cause(file);
         std::fclose(file);
-        Tell_Unreadable();
+        Tell_Unreadable(cause);
         return EXCHANGE_FAILED;
     }
     // Only now the section file of the export replaces the position's: the record read refers to it.

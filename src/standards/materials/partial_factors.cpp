@@ -4,6 +4,8 @@
 
 #include <array>
 #include <cmath>
+#include <iterator>
+#include <utility>
 
 using namespace materials_detail;
 
@@ -24,6 +26,14 @@ auto Factor_Pointers(RECORD& r)
     return std::array{&r.Gamma_M0,     &r.Gamma_M1, &r.Gamma_M2,     &r.Gamma_M3,    &r.Gamma_M4,   &r.Gamma_M5,
                       &r.Gamma_M6_ser, &r.Gamma_M7, &r.Gamma_M3_ser, &r.Gamma_M_ser, &r.Gamma_M_fi, &r.Gamma_Mu};
 }
+
+/// The factors' names in record order, as the page's rows show their symbols.
+constexpr const char* Factor_Names[] = {"gamma_M0",     "gamma_M1",    "gamma_M2",     "gamma_M3",
+                                        "gamma_M4",     "gamma_M5",    "gamma_M6,ser", "gamma_M7",
+                                        "gamma_M3,ser", "gamma_M,ser", "gamma_M,fi",   "gamma_Mu"};
+
+static_assert(std::size(Factor_Names) ==
+              std::tuple_size_v<decltype(Factor_Pointers(std::declval<PARTIAL_FACTORS&>()))>);
 
 } // namespace
 
@@ -84,8 +94,7 @@ int Read_Partial_Factors(std::FILE* stream, PARTIAL_FACTORS* record)
     }
     int version = 0;
     if (!Read_Record_Version(stream, version, Partial_Factors_Version) ||
-        !Read_Int_Field(stream, record->Use_Eurocode_Values) ||
-        (record->Use_Eurocode_Values != 0 && record->Use_Eurocode_Values != 1)) {
+        !Read_Switch_Field(stream, record->Use_Eurocode_Values, "Materialsicherheit genormt")) {
         return 1;
     }
     // Factors of the annex are replaced from it before they are used; the user's own are used as they stand.
@@ -97,8 +106,10 @@ int Read_Partial_Factors(std::FILE* stream, PARTIAL_FACTORS* record)
         if (version < first_versions[i]) {
             continue;
         }
-        if (!Read_Double_Field(stream, *factors[i]) ||
-            (users_own && !(*factors[i] >= Least_User_Partial_Factor && *factors[i] <= Largest_User_Partial_Factor))) {
+        const bool read = users_own ? Read_Bounded_Field(stream, *factors[i], Least_User_Partial_Factor,
+                                                         Largest_User_Partial_Factor, Factor_Names[i], "")
+                                    : Read_Double_Field(stream, *factors[i]);
+        if (!read) {
             return 1;
         }
     }

@@ -83,26 +83,35 @@ bool Read_Double_Field(std::FILE* stream, double& value)
 bool Read_Bounded_Field(std::FILE* stream, double& value, double minimum, double maximum, const char* name,
                         const char* unit)
 {
-    if (!Read_Double_Field(stream, value)) {
+    double read = 0.0;
+    if (!Read_Double_Field(stream, read)) {
         return false;
     }
-    if (!(value >= minimum && value <= maximum)) {
+    if (!(read >= minimum && read <= maximum)) {
         Note_Refused_Field(name, minimum, maximum, unit);
         return false;
     }
+    value = read;
+    return true;
+}
+
+bool Read_Choice_Field(std::FILE* stream, int& value, int minimum, int maximum, const char* name)
+{
+    int read = 0;
+    if (!Read_Int_Field(stream, read)) {
+        return false;
+    }
+    if (read < minimum || read > maximum) {
+        Note_Refused_Field(name, minimum, maximum, "");
+        return false;
+    }
+    value = read;
     return true;
 }
 
 bool Read_Switch_Field(std::FILE* stream, int& value, const char* name)
 {
-    if (!Read_Int_Field(stream, value)) {
-        return false;
-    }
-    if (value != 0 && value != 1) {
-        Note_Refused_Field(name, 0, 1, "");
-        return false;
-    }
-    return true;
+    return Read_Choice_Field(stream, value, 0, 1, name);
 }
 
 bool Read_Word_Field(std::FILE* stream, char* text, std::size_t size)

@@ -19,6 +19,9 @@ bool Read_Double_Field(std::FILE* stream, double& value);
 /// name and unit) and false is answered, so that the record is refused behind the value.
 bool Read_Bounded_Field(std::FILE* stream, double& value, double minimum, double maximum, const char* name,
                         const char* unit);
+/// One integer choice of a page within minimum .. maximum: outside it the field is noted (Note_Refused_Field, with
+/// its name) and false is answered, the file left behind the value.
+bool Read_Choice_Field(std::FILE* stream, int& value, int minimum, int maximum, const char* name);
 /// One switch, 0 or 1; any other value is noted as the field's and refused.
 bool Read_Switch_Field(std::FILE* stream, int& value, const char* name);
 /// One whitespace-free word of at most size - 1 bytes into text; false when the word is longer or missing.

@@ -300,6 +300,84 @@ TEST_F(END_PLATE_FILE, EveryStoredValueOutsideItsPageNamesItsField)
     EXPECT_DOUBLE_EQ(read.Print_Options.tolerance_percent, 10.0);
 }
 
+// The fire record, the profiles (of the beam and of the fire record's member) and the partial factors bound every
+// value as their pages do: the field is named with its range in the file's units, as the loader's message shows it
+// beside the line and the word. The ranges are those of the page's fields: "%6.1f" shows at most 9999.9, "%6.2f"
+// 999.99, "%6.3f" 99.999, "%6.0f" 999999; the section factor's 9999.9 1/m is 9.9999 1/mm.
+TEST_F(END_PLATE_FILE, EveryFireAndProfileValueOutsideItsPageNamesItsField)
+{
+    struct CASE
+    {
+        const char* Noted;
+        void (*Change)(END_PLATE&);
+    };
+    const CASE refused[] = {
+        {"Temperaturkurve: -1 bis 2", [](END_PLATE& r) { r.Fire.fire_curve = 3; }},
+        {"Feuerwiderstandsdauer t: 0 bis 86400 s", [](END_PLATE& r) { r.Fire.fire_duration = 1e20; }},
+        {"Profilfaktor A/V: 0 bis 9.9999 1/mm", [](END_PLATE& r) { r.Fire.given_section_factor = 10.0; }},
+        {"beflammte Oberfläche A_m: 0 bis 9999.9 mm", [](END_PLATE& r) { r.Fire.given_exposed_perimeter = -1.0; }},
+        // ρ_a of 7.85 is a slip to g/cm³: the steel would heat a thousand times faster.
+        {"Rohdichte Stahl: 7850 bis 7850 kg/m³", [](END_PLATE& r) { r.Fire.steel_density = 7.85; }},
+        {"Bekleidung des Profils: 0 bis 2", [](END_PLATE& r) { r.Fire.protection = 3; }},
+        {"Korrekturfaktor k_sh: 0 bis 99.999", [](END_PLATE& r) { r.Fire.given_shadow_factor = 1e6; }},
+        {"Oberfläche d. umschließ. Kastens A_b: 0 bis 9999.9 mm", [](END_PLATE& r) { r.Fire.given_box_surface = 1e5; }},
+        {"Dicke d_p: 0 bis 9999.9 mm", [](END_PLATE& r) { r.Fire.protection_thickness = 1e308; }},
+        {"Brandschutzmaterial: 0 bis 2", [](END_PLATE& r) { r.Fire.protection_material = -1; }},
+        {"Wärmeleitfähigkeit lambda_p: 0 bis 999.99 W/(m K)", [](END_PLATE& r) { r.Fire.lambda_p = 1000.0; }},
+        {"spezifische Wärmekapazität c_p: 0 bis 999999 J/(kg K)", [](END_PLATE& r) { r.Fire.c_p = -1.0; }},
+        {"Rohdichte rho_p: 0 bis 999999 kg/m³", [](END_PLATE& r) { r.Fire.rho_p = 1e7; }},
+        {"Feuchtigkeitsgehalt p_p: 0 bis 9999.9 %", [](END_PLATE& r) { r.Fire.moisture = 1e5; }},
+        {"Abschattung: 0 bis 31", [](END_PLATE& r) { r.Fire.shadow_bits = 32; }},
+        {"Raumtemperatur: 20 bis 20 °C", [](END_PLATE& r) { r.Fire.ambient_temperature = -1e308; }},
+        {"Zeitschritt: 0.1 bis 30 s", [](END_PLATE& r) { r.Fire.time_step = 1e20; }},
+        {"Querschnittstemperatur T_a: 20 bis 9999.9 °C", [](END_PLATE& r) { r.Fire.steel_temperature = 1e5; }},
+        {"Anpassungsfaktor kappa_1: 0 bis 1", [](END_PLATE& r) { r.Fire.kappa_1 = 2.0; }},
+        {"Emissivität epsilon_m: 0 bis 999.99", [](END_PLATE& r) { r.Fire.given_emissivity = -0.5; }},
+        {"Emissivität der Profiloberfläche: 0 bis 3", [](END_PLATE& r) { r.Fire.surface_kind = 7; }},
+        {"Abminderungsfaktor der Anschlusstemperatur: -1 bis 1", [](END_PLATE& r) { r.Joint_Temperature_Ratio = 4.0; }},
+        // A given joint temperature of -1e308 °C would take the steel's strength at room temperature.
+        {"Anschlusstemperatur: 0 bis 9999.9 °C", [](END_PLATE& r) { r.Joint_Temperature = -1e308; }},
+        {"Profilhöhe h: 0 bis 9999.9 mm", [](END_PLATE& r) { r.Fire.profile.h = 1e20; }},
+        {"Flanschdicke oben t_fo: 0 bis 9999.9 mm", [](END_PLATE& r) { r.Profile.t_fo = 1e308; }},
+        {"Ausrundungsradius r_2u: 0 bis 9999.9 mm", [](END_PLATE& r) { r.Profile.r2_u = -3.0; }},
+        {"Überstand oben b_üo: 0 bis 9999.9 mm", [](END_PLATE& r) { r.Profile.u_o = 100000.0; }},
+        {"Profil aus: 0 bis 2", [](END_PLATE& r) { r.Profile.kind = 7; }},
+        {"Profiltyp: 0 bis 17", [](END_PLATE& r) { r.Profile.type = 18; }},
+        {"gewalztes Profil: 0 bis 1", [](END_PLATE& r) { r.Profile.rolled = 3; }},
+        {"Stumpfnaht oben: 0 bis 2", [](END_PLATE& r) { r.Profile.butt_weld_o = INT_MIN; }},
+        {"warmgefertigt: 0 bis 1", [](END_PLATE& r) { r.Profile.hot_formed = -1; }},
+        // The user's own partial factors: 1 to 10 as on the standards page; the annex's replace stored ones.
+        {"gamma_M2: 1 bis 10",
+         [](END_PLATE& r) {
+             r.Partial_Factors.Use_Eurocode_Values = 0;
+             r.Partial_Factors.Gamma_M2 = 0.5;
+         }},
+        {"Materialsicherheit genormt: 0 bis 1", [](END_PLATE& r) { r.Partial_Factors.Use_Eurocode_Values = 2; }},
+    };
+    for (const CASE& c : refused) {
+        auto joint = Default_Joint();
+        c.Change(*joint);
+        END_PLATE read;
+        EXPECT_EQ(Read_Record_Text(Write_Record_Text(*joint), read), 1) << c.Noted;
+        EXPECT_EQ(Refused_Field(), c.Noted);
+    }
+    // The ends of the ranges are taken: a given temperature of 9999.9 °C, the joint's ratio -1 (given), a steel
+    // temperature of 20 °C, k_sh 99.999 (the validation then takes 1), a 9999.9 mm flange (which the profile check
+    // then limits by its own rules).
+    auto joint = Default_Joint();
+    joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    joint->Fire.steel_temperature = 20.0;
+    joint->Fire.given_shadow_factor = 99.999;
+    joint->Joint_Temperature_Ratio = -1.0;
+    joint->Joint_Temperature = 9999.9;
+    joint->Fire.profile.kind = PROFILE_PARAMETRIC;
+    joint->Fire.profile.b_o = 9999.9;
+    END_PLATE read;
+    ASSERT_EQ(Read_Record_Text(Write_Record_Text(*joint), read), 0) << Refused_Field();
+    EXPECT_TRUE(Refused_Field().empty());
+    EXPECT_DOUBLE_EQ(read.Joint_Temperature, 9999.9);
+}
+
 TEST_F(END_PLATE_FILE, ANewerVersionIsRefusedWithTheUsersMessage)
 {
     MESSAGE_BOX_RECORDER boxes;

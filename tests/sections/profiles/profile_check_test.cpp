@@ -2,6 +2,7 @@
 // the check, and the text record.
 
 #include "base/base_path.h"
+#include "base/refused_field.h"
 #include "host/system/environment.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/editor_files.h"
@@ -359,7 +360,8 @@ TEST_F(ProfileTextRecord, DimensionsOutsideThePageAreRefusedWithTheirField)
         {&STEEL_PROFILE::t_w, -1.0, "t_w = -1"},
         {&STEEL_PROFILE::r_o, 1e308, "r_o = 1e+308"},
         {&STEEL_PROFILE::h, 10000.0, "h = 10000"},
-        {&STEEL_PROFILE::a_u, std::nan(""), "a_u = nan"},
+        // "nan" is no number at all: the reader stops on its word.
+        {&STEEL_PROFILE::a_u, std::nan(""), "a_u ist keine Zahl"},
     };
     for (const CASE& c : cases) {
         for (const int kind : {PROFILE_PARAMETRIC, PROFILE_LIBRARY}) {
@@ -396,6 +398,66 @@ TEST_F(ProfileTextRecord, DimensionsOutsideThePageAreRefusedWithTheirField)
     Check_Profile(&good, nullptr, 0, "");
     Round_Trip(good);
     EXPECT_STREQ(Get_Profile_Read_Refusal(), "");
+}
+
+// A stored editor section: its plates' thicknesses and radii are lengths like the profile's own (0 to 9999.9 mm);
+// area and second moments are never negative; nothing that is not a finite number is taken.
+TEST_F(ProfileTextRecord, EditorSectionValuesOutsideTheirRangeAreRefusedWithTheirField)
+{
+    Batch_Mode = 1;
+    struct CASE
+    {
+        void (*change)(STEEL_PROFILE&);
+        const char* noted;   ///< the field beside the loader's line
+        const char* refusal; ///< the profile's own reason
+    };
+    const CASE cases[] = {
+        {[](STEEL_PROFILE& p) { p.lines[0].t_end = 1e5; },
+         "Blechdicke oder Radius des Editorquerschnitts: 0 bis 9999.9 mm",
+         "Profil: Blechlinie = 100000 mm liegt nicht zwischen 0 und 9999.9 mm"},
+        {[](STEEL_PROFILE& p) { p.lines[0].r_end_right = -2.0; },
+         "Blechdicke oder Radius des Editorquerschnitts: 0 bis 9999.9 mm",
+         "Profil: Blechlinie = -2 mm liegt nicht zwischen 0 und 9999.9 mm"},
+        {[](STEEL_PROFILE& p) { p.editor.A = -5.0; }, "", "Profil: A = -5 des Editorquerschnitts ist negativ"},
+        {[](STEEL_PROFILE& p) { p.editor.I_1 = -1e10; }, "", "Profil: I_1 = -1e+10 des Editorquerschnitts ist negativ"},
+        {[](STEEL_PROFILE& p) { p.editor.height = 1e20; }, "Höhe des Editorquerschnitts: 0 bis 9999.9 mm",
+         "Profil: Höhe = 1e+20 mm liegt nicht zwischen 0 und 9999.9 mm"},
+        {[](STEEL_PROFILE& p) { p.nodes[1].y = std::nan(""); }, "", "Profil: Knotenkoordinate ist keine Zahl"},
+    };
+    const auto editor_section = [] {
+        STEEL_PROFILE p;
+        Init_Profile(&p);
+        p.kind = PROFILE_EDITOR;
+        p.nodes = {{1, 0.0, 0.0, 0.0, 0}, {2, 100.0, 0.0, 0.0, 0}};
+        p.lines = {{1, 1, 2, 0, 10.0, 10.0, 0.0, 0, 0, 0, 0}};
+        p.editor.A = 1000.0, p.editor.I_1 = 833333.3, p.editor.width = 100.0, p.editor.height = 10.0;
+        return p;
+    };
+    for (const CASE& c : cases) {
+        STEEL_PROFILE p = editor_section();
+        c.change(p);
+        const std::string path = scratch.File("editor.txt");
+        std::FILE* file = std::fopen(path.c_str(), "w+");
+        ASSERT_EQ(Write_Profile(file, &p), 0);
+        std::rewind(file);
+        STEEL_PROFILE read;
+        EXPECT_EQ(Read_Profile(file, &read), 1) << c.refusal;
+        std::fclose(file);
+        EXPECT_EQ(Refused_Field(), c.noted);
+        EXPECT_STREQ(Get_Profile_Read_Refusal(), c.refusal);
+    }
+    // The ends are taken: a plate of 9999.9 mm and a radius of 0.
+    STEEL_PROFILE p = editor_section();
+    p.lines[0].t_start = 9999.9;
+    const std::string path = scratch.File("editor.txt");
+    std::FILE* file = std::fopen(path.c_str(), "w+");
+    ASSERT_EQ(Write_Profile(file, &p), 0);
+    std::rewind(file);
+    STEEL_PROFILE read;
+    EXPECT_EQ(Read_Profile(file, &read), 0) << Get_Profile_Read_Refusal();
+    std::fclose(file);
+    EXPECT_STREQ(Get_Profile_Read_Refusal(), "");
+    Batch_Mode = 0;
 }
 
 TEST_F(ProfileTextRecord, EditorSectionImport)

@@ -130,6 +130,7 @@ TEST(OWN_DATA_EXCHANGE, A_failed_import_says_why_and_leaves_the_position)
         {" 29\n 1 kaputt\n", "Die Daten können nicht gelesen werden"},
         {"", "Die Daten können nicht gelesen werden"},
         {" -1\n", "Die Exportdatei enthält keinen Anschluss"}, // not the default joint in place of the position's
+        {" 29\n 0 1 0.1 1 1 1 1 0 1\n", "Zeile 2: \"0.1\" ist kein gültiger Wert"},
     };
     for (const CASE& c : cases) {
         std::filesystem::remove(folder.In_Temp(Own_Export_Name));
@@ -142,6 +143,19 @@ TEST(OWN_DATA_EXCHANGE, A_failed_import_says_why_and_leaves_the_position)
         EXPECT_TRUE(Contains(boxes.Lines(), c.reason)) << c.reason;
         EXPECT_EQ(Record_Text(), before);
         EXPECT_EQ(Read_File(folder.Section_File()), "Querschnitt der Position");
+    }
+    // A value beyond its page: the line, the word and the field are named, as when the position is loaded.
+    std::string damaged = before;
+    const std::string moisture = " 25.000000 2 0.000000 0.000000 0.000000 0.000000\n";
+    ASSERT_NE(damaged.find(moisture), std::string::npos) << damaged;
+    damaged.replace(damaged.find(moisture), moisture.size(), " 25.000000 2 0.000000 0.000000 0.000000 1e5\n");
+    Write_File(folder.In_Temp(Own_Export_Name), damaged);
+    {
+        MESSAGE_BOX_RECORDER boxes;
+        EXPECT_EQ(Import_Own_Data(), EXCHANGE_FAILED);
+        EXPECT_TRUE(Contains(boxes.Lines(), "\"1e5\" ist kein gültiger Wert (Feuchtigkeitsgehalt p_p: 0 bis 9999.9 %)"))
+            << ::testing::PrintToString(boxes.Lines());
+        EXPECT_EQ(Record_Text(), before);
     }
     NVOSetEnv("TEMP", "", 1);
     MESSAGE_BOX_RECORDER boxes;
