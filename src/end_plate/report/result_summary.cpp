@@ -140,15 +140,23 @@ void Write_Joint_Force_Tables(const END_PLATE& joint, std::FILE* list)
     Set_Summary_Tab();
 }
 
-/// The purple warning when the FE iteration of some combination ended above its tolerance.
-void Warn_FE_Accuracy(const END_PLATE& joint, std::FILE* list)
+/// Whether the FE iteration of some combination ended above its tolerance.
+bool FE_Accuracy_Exceeded(const END_PLATE& joint)
 {
     const double limit = joint.Tolerance * 1000.0 + 0.001;
     for (const FE_COMBINATION_SUMMARY& s : joint.FE_Results.FE_Combination_Results) {
         if (s.Accuracy * 1000.0 > limit) {
-            Write_OLI_Purple_Warning_Line(list, "FEM: Genauigkeitsgrenze bei der iterativen Berechnung überschritten");
-            return;
+            return true;
         }
+    }
+    return false;
+}
+
+/// The purple warning when the FE iteration of some combination ended above its tolerance.
+void Warn_FE_Accuracy(const END_PLATE& joint, std::FILE* list)
+{
+    if (FE_Accuracy_Exceeded(joint)) {
+        Write_OLI_Purple_Warning_Line(list, "FEM: Genauigkeitsgrenze bei der iterativen Berechnung überschritten");
     }
 }
 
@@ -241,34 +249,47 @@ void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, const char* 
     }
 }
 
-/// What the joint's checks leave to the engineer, for the verdict's proviso "sofern … separat nachgewiesen sind":
+/// What the joint's checks leave to the engineer, for the verdict's proviso "sofern … separat nachgewiesen ist/sind":
 /// each check switched off, the bolt distances when they are not checked (the FE and the bearing formulas of
-/// EN 1993-1-8, 3.6.1 hold only within the distances of Table 3.3), and those of a section of the cross-section
-/// editor, which is known by its centre lines only. Empty when every part is checked.
-std::string Parts_Left_to_Prove(const END_PLATE& joint)
+/// EN 1993-1-8, 3.6.1 hold only within the distances of Table 3.3), those of a section of the cross-section editor,
+/// which is known by its centre lines only, and the FE results of an iteration that ended above its tolerance.
+/// Empty when every part is checked.
+std::string Proviso_of_the_Pass(const END_PLATE& joint)
 {
-    std::vector<const char*> parts;
+    struct PART
+    {
+        const char* Words;
+        bool Plural;
+    };
+    std::vector<PART> parts;
     if (joint.Check_Plate_Stress == 0) {
-        parts.push_back("die Stirnplatte");
+        parts.push_back({"die Stirnplatte", false});
     }
     if (joint.Check_Section == 0) {
-        parts.push_back("der Trägerquerschnitt");
+        parts.push_back({"der Trägerquerschnitt", false});
     }
     if (joint.Check_Welds == 0) {
-        parts.push_back("die Schweißnähte");
+        parts.push_back({"die Schweißnähte", true});
     }
     if (joint.Check_Bolts == 0) {
-        parts.push_back("die Schrauben");
+        parts.push_back({"die Schrauben", true});
     }
     if ((joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing == 0) || joint.Profile.kind == PROFILE_EDITOR) {
-        parts.push_back("die Rand- und Schraubenabstände");
+        parts.push_back({"die Rand- und Schraubenabstände", true});
     }
-    std::string text;
+    if (FE_Accuracy_Exceeded(joint)) {
+        parts.push_back({"die Genauigkeit der FE-Ergebnisse", false});
+    }
+    if (parts.empty()) {
+        return std::string();
+    }
+    std::string text = "sofern ";
     for (std::size_t i = 0; i < parts.size(); ++i) {
         text += i == 0 ? "" : i + 1 == parts.size() ? " und " : ", ";
-        text += parts[i];
+        text += parts[i].Words;
     }
-    return text;
+    const bool plural = parts.size() > 1 || parts[0].Plural;
+    return text + (plural ? " separat nachgewiesen sind" : " separat nachgewiesen ist");
 }
 
 /// The printed part after the scans: the overall and load-increase lines, the verdict and the notes.
@@ -314,8 +335,7 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
     facts.Detail = detail;
     // A pass that leaves parts unproved says which, at every detail: a plain or a silent pass would read as the
     // whole joint's.
-    const std::string left = Parts_Left_to_Prove(joint);
-    const std::string proviso = left.empty() ? std::string() : "sofern " + left + " separat nachgewiesen sind";
+    const std::string proviso = Proviso_of_the_Pass(joint);
     JOINT_VERDICT verdict = Judge_Joint(facts);
     if (verdict == VERDICT_NONE && !proviso.empty()) {
         verdict = VERDICT_FULFILLED;

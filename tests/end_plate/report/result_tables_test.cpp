@@ -172,17 +172,19 @@ TEST(Result_Summary, A_Failed_Weld_Check_Is_Shown_and_Kept)
 
 // A pass with checks switched off proves only the checks made: the verdict names the parts left to the engineer, at
 // every detail (at detail 0 a silent list would read as the whole joint's pass). Bolt distances that are not checked
-// leave the bearing formulas and the FE outside EN 1993-1-8, Table 3.3: they are named too.
+// leave the bearing formulas and the FE outside EN 1993-1-8, Table 3.3, and an FE iteration that ended at 12 ‰ above
+// its tolerance of 5 ‰ leaves its results unsure: they are named too.
 TEST(Result_Summary, A_Pass_Names_the_Parts_Left_Unchecked)
 {
     struct CASE
     {
         int Plate, Section, Welds, Bolts, Spacing, Detail;
         const char* Verdict;
+        double FE_Accuracy = 0.001; ///< the iteration's, against the joint's tolerance 0.005
     };
     const CASE cases[] = {
         {1, 1, 1, 1, 1, OLI_RESULTS_STANDARD, nullptr},
-        {0, 1, 1, 1, 1, OLI_RESULTS_STANDARD, ", sofern die Stirnplatte separat nachgewiesen sind\n"},
+        {0, 1, 1, 1, 1, OLI_RESULTS_STANDARD, ", sofern die Stirnplatte separat nachgewiesen ist\n"},
         {0, 1, 0, 1, 1, 0, ", sofern die Stirnplatte und die Schweißnähte separat nachgewiesen sind\n"},
         {1, 0, 1, 1, 0, OLI_RESULTS_STANDARD,
          ", sofern der Trägerquerschnitt und die Rand- und Schraubenabstände separat nachgewiesen "
@@ -190,6 +192,8 @@ TEST(Result_Summary, A_Pass_Names_the_Parts_Left_Unchecked)
         {0, 0, 0, 1, 1, OLI_RESULTS_STANDARD,
          ", sofern die Stirnplatte, der Trägerquerschnitt und die Schweißnähte separat nachgewiesen "
          "sind\n"},
+        {1, 1, 1, 1, 1, OLI_RESULTS_STANDARD, ", sofern die Genauigkeit der FE-Ergebnisse separat nachgewiesen ist\n",
+         0.012},
     };
     for (const CASE& c : cases) {
         auto joint = Joint_with(1);
@@ -201,6 +205,8 @@ TEST(Result_Summary, A_Pass_Names_the_Parts_Left_Unchecked)
         joint->Check_Bolt_Spacing = c.Spacing;
         joint->Combination_Results[0].Bolts = 0.5;
         joint->Combination_Results[0].Plate = c.Plate != 0 ? 0.4 : 0.0;
+        joint->FE_Results.FE_Combination_Results.assign(1, FE_COMBINATION_SUMMARY{});
+        joint->FE_Results.FE_Combination_Results[0].Accuracy = c.FE_Accuracy;
         const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
         EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
         if (c.Verdict == nullptr) {
