@@ -456,3 +456,74 @@ TEST_F(CrossSectionCheck, TheFlangeBendingStressOfThePartialForcesIsMOverWpl)
 }
 
 } // namespace
+
+namespace {
+
+// The plastic methods on the thin-walled model reach the published plastic modulus, never more. S235, γ_M0 = 1,
+// M_y = 50 kNm alone: W_pl = M_y/(U·f_y).
+//   Cold-formed RHS 200 × 100 × 8 (EN 10219-2: r_o = 2.5t = 20, r_i = 1.5t = 12 mm for 6 < t ≤ 10): the sharp
+//   section's (B·H² − (B − 2t)(H − 2t)²)/4 = (100·200² − 84·184²)/4 = 289 024 mm³, less the four outer spandrels
+//   (1 − π/4)·20² = 85.84 mm² at 100 − 0.22337·20 = 95.53 mm (32 802 mm³), plus the four inner ones
+//   (1 − π/4)·12² = 30.90 mm² at 92 − 0.22337·12 = 89.32 mm (11 041 mm³): W_pl,y = 267.26 cm³; the plate lines
+//   meeting at sharp corners gave 288.8 (limit stresses on their rounded outlines 267.2, partial forces 272.4).
+//   Its torsion constant by EN 10219-2 with R_c = (r_o + r_i)/2 = 16: h = 2(92 + 192) − 2·16·(4 − π) = 540.53,
+//   A_h = 92·192 − 16²(4 − π) = 17 444.3, K = 2·A_h·t/h = 516.35, I_t = t³·h/3 + 2·K·A_h = 1810.7 cm⁴.
+//   Hot-finished RHS 200 × 100 × 8 (EN 10210-2: r_o = 1.5t = 12, r_i = t = 8): 289 024 − 4·30.90·97.32 (outer
+//   spandrels) + 4·13.73·90.21 (inner ones) = 281 950 mm³ (partial forces on the outline model: 283.7).
+//   HEA 200 of the library: published W_pl,y = 429.5 cm³.
+TEST(PlasticModulusOfTheThinWalledModel, TheMethodsReachThePublishedValueAndNoMore)
+{
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    Init_Profile_Manager_Link(nullptr);
+    STEEL_PROFILE cold;
+    Init_Profile(&cold);
+    cold.kind = PROFILE_PARAMETRIC, cold.type = PROFILE_RHS, cold.rolled = 1;
+    cold.h = 200.0, cold.b_o = cold.b_u = 100.0, cold.t_w = cold.t_fo = cold.t_fu = 8.0;
+    cold.r_o = cold.r_u = 20.0, cold.r2_o = cold.r2_u = 12.0;
+    ASSERT_EQ(Check_Profile(&cold, nullptr, 0, nullptr), 0);
+    EXPECT_NEAR(cold.values.I_T / 1e4, 1810.7, 0.5);
+    STEEL_PROFILE library_cold, hot, hea;
+    Init_Profile(&library_cold);
+    Init_Profile(&hot);
+    Init_Profile(&hea);
+    ASSERT_EQ(Set_Library_Profile(&library_cold, "RR 200 x 100 x 8.0(k)"), 0);
+    ASSERT_EQ(Set_Library_Profile(&hot, "RR 200 x 100 x 8.0(w)"), 0);
+    ASSERT_EQ(Set_Library_Profile(&hea, "HE200A"), 0);
+    struct CASE
+    {
+        const char* what;
+        const STEEL_PROFILE* profile;
+        double W_pl, below; // cm³ published, share by which a method may fall short
+    };
+    const CASE cases[] = {{"RHS parametric", &cold, 267.26, 0.003},
+                          {"RHS library", &library_cold, 267.26, 0.003},
+                          {"RHS hot-finished library", &hot, 281.95, 0.003},
+                          {"HEA 200 library", &hea, 429.5, 0.01}};
+    VIRE_Extended_Mode = 1;
+    for (const CASE& c : cases) {
+        EXPECT_NEAR(c.profile->values.W_pl_y / 1e3, c.W_pl, 0.001 * c.W_pl) << c.what;
+        for (const int method : {Stress_Method_Limit_Stresses, Stress_Method_Extended}) {
+            STEEL_PROFILE profile = *c.profile;
+            ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr),
+                      0);
+            ASSERT_DOUBLE_EQ(profile.steel.Fy, 235.0);
+            Invalidate_Section_Cache();
+            CROSS_SECTION_SWITCHES s;
+            s.method = method;
+            double U = 0.0;
+            STRESS_CHECK_OUT out;
+            out.U_max = &U;
+            MEMBER_FORCES f;
+            f.M_y = 50.0;
+            const int word = Check_Cross_Section_Resistance(&profile, s, f, out, nullptr, 0);
+            ASSERT_NE(word & Stress_Word_Plastic_Valid, 0) << c.what << " " << method;
+            const double W_pl = 5000.0 / (U * 23.5); // cm³ from 50 kNm = 5000 kNcm and f_y = 23.5 kN/cm²
+            EXPECT_LE(W_pl, c.W_pl * 1.001) << c.what << " " << method;
+            EXPECT_GE(W_pl, c.W_pl * (1.0 - c.below)) << c.what << " " << method;
+        }
+    }
+    VIRE_Extended_Mode = 0;
+}
+
+} // namespace
