@@ -470,7 +470,8 @@ namespace {
 //   A_h = 92·192 − 16²(4 − π) = 17 444.3, K = 2·A_h·t/h = 516.35, I_t = t³·h/3 + 2·K·A_h = 1810.7 cm⁴.
 //   Hot-finished RHS 200 × 100 × 8 (EN 10210-2: r_o = 1.5t = 12, r_i = t = 8): 289 024 − 4·30.90·97.32 (outer
 //   spandrels) + 4·13.73·90.21 (inner ones) = 281 950 mm³ (partial forces on the outline model: 283.7).
-//   HEA 200 of the library: published W_pl,y = 429.5 cm³.
+//   HEA 200 (190 × 200 × 6.5 × 10, r 18), parametric and of the library: published W_pl,y = 429.5 cm³ (the
+//   parametric one's plates without their fillets gave 406.9 by limit stresses, 408.4 by partial forces).
 TEST(PlasticModulusOfTheThinWalledModel, TheMethodsReachThePublishedValueAndNoMore)
 {
     NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
@@ -490,6 +491,12 @@ TEST(PlasticModulusOfTheThinWalledModel, TheMethodsReachThePublishedValueAndNoMo
     ASSERT_EQ(Set_Library_Profile(&library_cold, "RR 200 x 100 x 8.0(k)"), 0);
     ASSERT_EQ(Set_Library_Profile(&hot, "RR 200 x 100 x 8.0(w)"), 0);
     ASSERT_EQ(Set_Library_Profile(&hea, "HE200A"), 0);
+    STEEL_PROFILE rolled_i;
+    Init_Profile(&rolled_i);
+    rolled_i.kind = PROFILE_PARAMETRIC, rolled_i.type = PROFILE_I, rolled_i.rolled = 1;
+    rolled_i.h = 190.0, rolled_i.b_o = rolled_i.b_u = 200.0, rolled_i.t_w = 6.5, rolled_i.t_fo = rolled_i.t_fu = 10.0;
+    rolled_i.r_o = rolled_i.r_u = 18.0;
+    ASSERT_EQ(Check_Profile(&rolled_i, nullptr, 0, nullptr), 0);
     struct CASE
     {
         const char* what;
@@ -499,7 +506,8 @@ TEST(PlasticModulusOfTheThinWalledModel, TheMethodsReachThePublishedValueAndNoMo
     const CASE cases[] = {{"RHS parametric", &cold, 267.26, 0.003},
                           {"RHS library", &library_cold, 267.26, 0.003},
                           {"RHS hot-finished library", &hot, 281.95, 0.003},
-                          {"HEA 200 library", &hea, 429.5, 0.01}};
+                          {"HEA 200 library", &hea, 429.5, 0.01},
+                          {"HEA 200 parametric", &rolled_i, 429.5, 0.01}};
     VIRE_Extended_Mode = 1;
     for (const CASE& c : cases) {
         EXPECT_NEAR(c.profile->values.W_pl_y / 1e3, c.W_pl, 0.001 * c.W_pl) << c.what;
