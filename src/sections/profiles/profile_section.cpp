@@ -128,10 +128,11 @@ int Describe_by_Lines(const STEEL_PROFILE& profile, SECTION_DESCRIPTOR* d, int c
 int Describe_Profile(const STEEL_PROFILE& profile, bool by_lines, int code)
 {
     SECTION_DESCRIPTOR* d = &Section_Library_Descriptor;
-    if (profile.kind == PROFILE_LIBRARY && profile.type == PROFILE_RHS && profile.rolled != 0) {
-        // A rectangular hollow section of the library is built as the parametric one of its dimensions, whose
-        // rounded corners are mid-line arcs: the library's outline lines meet at sharp mid-line corners, on which
-        // the plastic methods overstate W_pl (RHS 200 × 100 × 8 cold-formed: 272.4 against 267.3 cm³).
+    if (profile.kind == PROFILE_LIBRARY && profile.type == PROFILE_RHS && profile.rolled != 0 && !by_lines) {
+        // For the plastic methods a rectangular hollow section of the library is built as the parametric one of its
+        // dimensions, whose rounded corners are mid-line arcs: the library's outline lines meet at sharp mid-line
+        // corners, on which the partial internal forces overstate W_pl (RHS 200 × 100 × 8 cold-formed: 272.4
+        // against 267.3 cm³). The elastic check keeps the library's section with the record's values.
         STEEL_PROFILE parametric;
         Copy_Profile(&profile, &parametric);
         parametric.kind = PROFILE_PARAMETRIC;

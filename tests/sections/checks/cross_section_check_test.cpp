@@ -17,6 +17,7 @@
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_section.h"
 #include "sections/profiles/steel_profile.h"
 #include "sections/thin_walled/thin_walled_section.h"
 #include "standards/materials/steel_grades.h"
@@ -469,7 +470,10 @@ namespace {
 //   Its torsion constant by EN 10219-2 with R_c = (r_o + r_i)/2 = 16: h = 2(92 + 192) − 2·16·(4 − π) = 540.53,
 //   A_h = 92·192 − 16²(4 − π) = 17 444.3, K = 2·A_h·t/h = 516.35, I_t = t³·h/3 + 2·K·A_h = 1810.7 cm⁴.
 //   Hot-finished RHS 200 × 100 × 8 (EN 10210-2: r_o = 1.5t = 12, r_i = t = 8): 289 024 − 4·30.90·97.32 (outer
-//   spandrels) + 4·13.73·90.21 (inner ones) = 281 950 mm³ (partial forces on the outline model: 283.7).
+//   spandrels) + 4·13.73·90.21 (inner ones) = 281 950 mm³ (partial forces on the outline model: 283.7); I_t by
+//   EN 10210-2 with R_c = 10: h = 568 − 20·(4 − π) = 550.83, A_h = 17 664 − 100·(4 − π) = 17 578.2,
+//   K = 510.59, I_t = 512·550.83/3 + 2·510.59·17 578.2 = 1804.5 cm⁴.
+//   The record prints these torsion constants and every section of the checks takes them.
 //   HEA 200 (190 × 200 × 6.5 × 10, r 18), parametric and of the library: published W_pl,y = 429.5 cm³ (the
 //   parametric one's plates without their fillets gave 406.9 by limit stresses, 408.4 by partial forces).
 TEST(PlasticModulusOfTheThinWalledModel, TheMethodsReachThePublishedValueAndNoMore)
@@ -490,6 +494,15 @@ TEST(PlasticModulusOfTheThinWalledModel, TheMethodsReachThePublishedValueAndNoMo
     Init_Profile(&hea);
     ASSERT_EQ(Set_Library_Profile(&library_cold, "RR 200 x 100 x 8.0(k)"), 0);
     ASSERT_EQ(Set_Library_Profile(&hot, "RR 200 x 100 x 8.0(w)"), 0);
+    EXPECT_NEAR(library_cold.values.I_T / 1e4, 1810.7, 0.5);
+    EXPECT_NEAR(hot.values.I_T / 1e4, 1804.5, 0.5);
+    for (const STEEL_PROFILE* p : {&cold, &library_cold, &hot}) {
+        for (const int thin_walled : {1, 0}) {
+            Invalidate_Section_Cache();
+            ASSERT_NE(Build_Section_from_Profile(p, thin_walled, 0), nullptr);
+            EXPECT_NEAR(Cur_VIRE_Section.values.I_T, p->values.I_T / 1e4, 0.01) << thin_walled;
+        }
+    }
     ASSERT_EQ(Set_Library_Profile(&hea, "HE200A"), 0);
     STEEL_PROFILE rolled_i;
     Init_Profile(&rolled_i);
