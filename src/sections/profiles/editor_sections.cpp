@@ -111,6 +111,8 @@ bool Write_Source(std::FILE* file, const EXCHANGE_SOURCE& source, bool simple)
         if (!Write_Line(file, "\n"))
             return false;
     }
+    if (source.given_I_T > 0.0 && !Write_Line(file, "FEMVALUES\n1 %.9lg\n", source.given_I_T))
+        return false;
     return true;
 }
 

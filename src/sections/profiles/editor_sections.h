@@ -98,6 +98,9 @@ struct EXCHANGE_SOURCE
     bool with_values = false;
     int value_count = 0; ///< written as given; at most 10 values follow
     double values[10] = {};
+    /// St. Venant torsion constant the section takes instead of its lines' own (cm⁴), written as the FEMVALUES
+    /// block; 0 or less: none, the analysis computes it.
+    double given_I_T = 0.0;
 };
 
 /// Writes the exchange file at path (OBJECT, NODES, LINES, NEWLINES and the extra values) and appends the section

@@ -400,8 +400,12 @@ void Take_Thin_Walled_Values(STEEL_PROFILE& p)
     PROFILE_VALUES& v = p.values;
     // A rolled I keeps its closed form with the fillet junctions: the analysed model lets its plates overlap in the
     // junctions and overstates I_T (HEB 300: 194.5 against the published 185.0 cm⁴), and the torsional shear
-    // τ = M_x·t/I_T with it.
-    if (!(Is_I_Type(p.type) && p.rolled != 0))
+    // τ = M_x·t/I_T with it. A hollow section of one wall thickness keeps the formula of its product standard,
+    // which the tables publish (the model's own value depends on whether it integrates the outline or the
+    // mid-line of the rounded corners: RHS 200 × 100 × 8 cold-formed 1810.7 or 1802.7 cm⁴).
+    const bool closed_form = (Is_I_Type(p.type) && p.rolled != 0) ||
+                             (p.type == PROFILE_RHS && std::fabs(p.t_w - p.t_fo) < Small && p.t_fo == p.t_fu);
+    if (!closed_form)
         v.I_T = analysed.I_T;
     v.I_w = analysed.I_w;
     v.y_M = analysed.y_M;

@@ -143,6 +143,9 @@ int Write_Profile_as_Editor_Section(SECTION_DESCRIPTOR* descriptor, int material
     source.object_number = Export_Object_Number;
     source.nodes.assign(Profile_Node_Table, Profile_Node_Table + node_count);
     source.lines.assign(Profile_Line_Table, Profile_Line_Table + line_count);
+    // The section takes the record's torsion constant, which the list prints: a rolled I's with its fillet
+    // junctions, which the plate lines leave out (HEA 200: 20.98 against 14.98 cm⁴).
+    source.given_I_T = profile->values.I_T * cm4_per_mm4;
     // Written beside the section file and put in its place only when complete.
     const std::string section_path = Get_Section_File_Path();
     const std::string& exchange = Get_Exchange_File_Path();

@@ -1,6 +1,7 @@
 #include "sections/profiles/profile_section.h"
 
 #include "sections/profiles/current_section.h"
+#include "sections/profiles/editor_files.h"
 #include "sections/profiles/profile_editor_export.h"
 #include "sections/profiles/profile_section_values.h"
 #include "sections/thin_walled/analysis_driver.h"
@@ -11,6 +12,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 SECTION_DESCRIPTOR Section_Library_Descriptor;
@@ -96,6 +98,7 @@ struct EXPORTED_PROFILE
 {
     bool valid = false;
     STEEL_PROFILE profile;
+    std::string input_file; ///< the editor input file the section was saved to
 };
 EXPORTED_PROFILE Last_Exported;
 
@@ -104,7 +107,10 @@ int Describe_by_Lines(const STEEL_PROFILE& profile, SECTION_DESCRIPTOR* d, int c
 {
     if (Last_Exported.valid && d->shape == Descriptor_Editor_Shape && d->editor_section != nullptr &&
         Get_Editor_Section_Index(d->editor_section.get()) > 0 &&
-        Compare_Profiles(&Last_Exported.profile, &profile) == 1 && Last_Exported.profile.type == profile.type) {
+        Compare_Profiles(&Last_Exported.profile, &profile) == 1 && Last_Exported.profile.type == profile.type &&
+        Last_Exported.input_file == Get_Editor_Input_File_Path() && std::filesystem::exists(Last_Exported.input_file)) {
+        // The section is read back from the editor input file: one of another position's folder, or one removed
+        // since, is written anew.
         d->material = code;
         return 1;
     }
@@ -114,6 +120,7 @@ int Describe_by_Lines(const STEEL_PROFILE& profile, SECTION_DESCRIPTOR* d, int c
         return 0;
     }
     Copy_Profile(&profile, &Last_Exported.profile);
+    Last_Exported.input_file = Get_Editor_Input_File_Path();
     Last_Exported.valid = true;
     return 1;
 }
@@ -121,6 +128,16 @@ int Describe_by_Lines(const STEEL_PROFILE& profile, SECTION_DESCRIPTOR* d, int c
 int Describe_Profile(const STEEL_PROFILE& profile, bool by_lines, int code)
 {
     SECTION_DESCRIPTOR* d = &Section_Library_Descriptor;
+    if (profile.kind == PROFILE_LIBRARY && profile.type == PROFILE_RHS && profile.rolled != 0 && !by_lines) {
+        // For the plastic methods a rectangular hollow section of the library is built as the parametric one of its
+        // dimensions, whose rounded corners are mid-line arcs: the library's outline lines meet at sharp mid-line
+        // corners, on which the partial internal forces overstate W_pl (RHS 200 × 100 × 8 cold-formed: 272.4
+        // against 267.3 cm³). The elastic check keeps the library's section with the record's values.
+        STEEL_PROFILE parametric;
+        Copy_Profile(&profile, &parametric);
+        parametric.kind = PROFILE_PARAMETRIC;
+        return Describe_by_Lines(parametric, d, code);
+    }
     if (profile.kind == PROFILE_LIBRARY) {
         std::string name(profile.name);
         const auto first = name.find_first_not_of(' ');

@@ -13,6 +13,8 @@ constexpr double Small = 0.001;
 constexpr double Pi = 3.141592653589793;
 constexpr double Root_Two = 1.4142135623730951;
 constexpr int Circle_Node_Count = 32;
+/// Side of a hollow section's corner arcs, walked round the section, along the lines' left normal.
+constexpr double Arc_Side = -1.0;
 /// A point lies on a plate range [a, b] when (b − p)(p − a) exceeds this (mm²).
 constexpr double Range_Tolerance = -0.001;
 
@@ -58,6 +60,17 @@ class MODEL_BUILDER
         const int id = next_line_++;
         Add_Profile_Line(id, start, end, props);
         Take_Points(id, plate);
+        return id;
+    }
+
+    /// A circular arc from start to end with its rise at mid-chord (signed along the line's left normal).
+    int Arc(int start, int end, double t_start, double t_end, double sagitta)
+    {
+        VIRE_LINE_PROPS props{};
+        props.t_start = t_start, props.t_end = t_end;
+        props.sagitta = sagitta;
+        const int id = next_line_++;
+        Add_Profile_Line(id, start, end, props);
         return id;
     }
 
@@ -513,16 +526,87 @@ void Plate_with_Opening(MODEL_BUILDER& m, int a, int b, double from, double to, 
     Walk_Plate(m, w, nullptr, opening, nullptr, 0);
 }
 
+/// A rounded corner of a hollow section as its mid-line: an arc that leaves both walls' mid-lines tangentially at
+/// the distance c from the outer corner and passes midway between the faces on the diagonal, its thickness growing
+/// linearly from the wall's t to t_c on the diagonal. On the diagonal the outer face (radius r_o) lies
+/// D_o = r_o(√2 − 1) from the outer corner and the inner face (radius r_i about the point t + r_i from both outer
+/// faces) D_i = (t + r_i)√2 − r_i, so c(√2 − 1) + t/2 = (D_o + D_i)/2. t_c gives the four corners with the flat walls
+/// the section's area 2t(b + h − 2t) − (4 − π)(r_o² − r_i²). A concentric corner (r_i = r_o − t, the cold-formed
+/// sections of EN 10219-2) gives c = r_o, the mid-line radius r_o − t/2 and t_c = t; the hot-finished corner of
+/// EN 10210-2 (r_o = 1.5t, r_i = t) c = 1.75t, radius 1.25t and t_c = 1.27t.
+struct HOLLOW_CORNER
+{
+    double c = 0.0;      ///< distance of the tangent points from the outer corner, mm; 0: a sharp corner
+    double radius = 0.0; ///< of the mid-line arc, c − t/2
+    double t_c = 0.0;    ///< thickness on the diagonal
+};
+
+/// The rounded corner of a rolled hollow section with walls of one thickness; none (c = 0) for a sharp corner,
+/// walls of unequal thickness, or a corner too large for its walls, whose plate lines then meet at the mid-line
+/// corner with their fillet radii.
+HOLLOW_CORNER Hollow_Corner(const STEEL_PROFILE& p, const CORNERS& c)
+{
+    const double t = p.t_w, r_o = c.c_top, r_i = std::clamp(c.r_top, 0.0, r_o);
+    if (p.rolled == 0 || std::fabs(p.t_fo - t) > Small || !(r_o > Small) || !(t > Small))
+        return {};
+    const double D_o = r_o * (Root_Two - 1.0), D_i = (t + r_i) * Root_Two - r_i;
+    HOLLOW_CORNER corner;
+    corner.c = ((D_o + D_i) / 2.0 - t / 2.0) / (Root_Two - 1.0);
+    corner.radius = corner.c - t / 2.0;
+    const double area = 2.0 * t * (p.b_o + p.h - 2.0 * t) - (4.0 - Pi) * (r_o * r_o - r_i * r_i);
+    const double walls = t * 2.0 * (p.b_o + p.h - 4.0 * corner.c);
+    corner.t_c = 2.0 * (area - walls) / 4.0 / (corner.radius * Pi / 2.0) - t;
+    if (!(corner.radius > Small) || !(corner.t_c > Small) || 2.0 * corner.c > std::min(p.b_o, p.h))
+        return {};
+    return corner;
+}
+
+/// The rounded corner from the flat wall's end node a to node b as two eighths of the mid-line circle about
+/// (y_c, z_c), bulging outwards towards the outer corner, which lies along (d_y, d_z) (±1) from the centre.
+void Corner_Arcs(MODEL_BUILDER& m, int a, int b, double y_c, double z_c, double d_y, double d_z,
+                 const HOLLOW_CORNER& corner, double t)
+{
+    const double r = corner.radius, to_diagonal = r / Root_Two;
+    const int diagonal = m.Node(y_c + d_y * to_diagonal, z_c + d_z * to_diagonal);
+    const double sagitta = Arc_Side * r * (1.0 - std::cos(Pi / 8.0));
+    m.Arc(a, diagonal, t, corner.t_c, sagitta);
+    m.Arc(diagonal, b, corner.t_c, t, sagitta);
+}
+
 void Build_Hollow_Rectangle(MODEL_BUILDER& m, const STEEL_PROFILE& p, const CORNERS& c, const GROUPS& g)
 {
     const double y_w = (p.b_o - p.t_w) / 2.0, z_t = p.t_fo / 2.0, z_b = p.h - p.t_fo / 2.0;
-    const int n1 = m.Node(y_w, z_t), n2 = m.Node(-y_w, z_t), n3 = m.Node(y_w, z_b), n4 = m.Node(-y_w, z_b);
     const auto opening = [&g](int group) -> const OPENING_SET* {
         // Only opening 0 acts on a hollow section.
         const OPENING_SET* set = g.opening(group);
         return set != nullptr && set->width[0] > Least_Opening_Width ? set : nullptr;
     };
     const double flange_origin = p.b_o / 2.0;
+    const HOLLOW_CORNER corner = Hollow_Corner(p, c);
+    if (corner.c > 0.0) {
+        // The rounded corners as the section tables take them: the flat walls end where the corner arcs begin.
+        const double y_f = p.b_o / 2.0 - corner.c, z_f = corner.c, z_g = p.h - corner.c;
+        const int top_right = m.Node(y_f, z_t), top_left = m.Node(-y_f, z_t);
+        const int bottom_right = m.Node(y_f, z_b), bottom_left = m.Node(-y_f, z_b);
+        const int right_top = m.Node(y_w, z_f), right_bottom = m.Node(y_w, z_g);
+        const int left_top = m.Node(-y_w, z_f), left_bottom = m.Node(-y_w, z_g);
+        Plate_with_Opening(m, top_right, top_left, y_f, -y_f, z_t, false, p.t_fo, {},
+                           Range(Point_on_Top_Flange, false, -y_w, y_w), opening(Plate_Group_Top_Flange), flange_origin,
+                           -1.0);
+        Plate_with_Opening(m, bottom_right, bottom_left, y_f, -y_f, z_b, false, p.t_fo, {},
+                           Range(Point_on_Bottom_Flange, false, -y_w, y_w), opening(Plate_Group_Bottom_Flange),
+                           flange_origin, -1.0);
+        Plate_with_Opening(m, right_top, right_bottom, z_f, z_g, y_w, true, p.t_w, {},
+                           Range(Point_on_Web, true, z_t, z_b), opening(Plate_Group_Web), 0.0, 1.0);
+        Plate_with_Opening(m, left_top, left_bottom, z_f, z_g, -y_w, true, p.t_w, {},
+                           Range(Point_on_Second_Web, true, z_t, z_b), opening(Plate_Group_Web), 0.0, 1.0);
+        Corner_Arcs(m, top_right, right_top, y_f, z_f, 1.0, -1.0, corner, p.t_w);
+        Corner_Arcs(m, right_bottom, bottom_right, y_f, z_g, 1.0, 1.0, corner, p.t_w);
+        Corner_Arcs(m, bottom_left, left_bottom, -y_f, z_g, -1.0, 1.0, corner, p.t_w);
+        Corner_Arcs(m, left_top, top_left, -y_f, z_f, -1.0, -1.0, corner, p.t_w);
+        return;
+    }
+    const int n1 = m.Node(y_w, z_t), n2 = m.Node(-y_w, z_t), n3 = m.Node(y_w, z_b), n4 = m.Node(-y_w, z_b);
     Plate_with_Opening(m, n1, n2, y_w, -y_w, z_t, false, p.t_fo, {c.c_top, c.r_top, c.c_top, c.r_top},
                        Range(Point_on_Top_Flange, false, -y_w, y_w), opening(Plate_Group_Top_Flange), flange_origin,
                        -1.0);

@@ -15,6 +15,7 @@ constexpr double Pi = 3.141592653589793;
 constexpr double Junction_Base = 0.145;    ///< α at r = 0, per t_w/t_f
 constexpr double Junction_Fillet = 0.1;    ///< growth of α with r/t_f
 constexpr double Flange_End_Factor = 0.63; ///< end correction of a flange's b t³/3, per t_f/b
+constexpr double Equal_Walls = 0.01;       ///< mm between the wall thicknesses of a hollow section of one thickness
 
 bool Is_I_Type(int type)
 {
@@ -32,12 +33,26 @@ double I_Torsion(const STEEL_PROFILE& p, bool rolled)
     return flange(p.b_o, p.t_fo) + flange(p.b_u, p.t_fu) + web + junctions;
 }
 
+/// EN 10219-2 and EN 10210-2 (the formula of both tables): I_t = t³·h/3 + 2·K·A_h with the mid-line perimeter
+/// h = 2((b − t) + (H − t)) − 2·R_c·(4 − π), the enclosed area A_h = (b − t)(H − t) − R_c²·(4 − π), K = 2·A_h·t/h
+/// and the mean corner radius R_c = (r_o + r_i)/2 (0 for sharp corners). Walls of unequal thickness: Bredt's
+/// formula on the mid-line with the thinner wall.
 double Hollow_Rectangle_Torsion(const STEEL_PROFILE& p)
 {
-    const double t = std::min(p.t_w, p.t_fo);
     const double b_m = p.b_o - p.t_w, h_m = p.h - p.t_fo;
-    const double enclosed = b_m * h_m, mid_line = 2.0 * (b_m + h_m);
-    return mid_line > 0.0 ? 4.0 * enclosed * enclosed * t / mid_line : 0.0;
+    if (std::fabs(p.t_w - p.t_fo) > Equal_Walls) {
+        const double t = std::min(p.t_w, p.t_fo);
+        const double enclosed = b_m * h_m, mid_line = 2.0 * (b_m + h_m);
+        return mid_line > 0.0 ? 4.0 * enclosed * enclosed * t / mid_line : 0.0;
+    }
+    const double t = p.t_w;
+    const double R_c = p.rolled != 0 ? (std::max(p.r_o, 0.0) + std::max(p.r2_o, 0.0)) / 2.0 : 0.0;
+    const double perimeter = 2.0 * (b_m + h_m) - 2.0 * R_c * (4.0 - Pi);
+    const double A_h = b_m * h_m - R_c * R_c * (4.0 - Pi);
+    if (!(perimeter > 0.0) || !(A_h > 0.0))
+        return 0.0;
+    const double K = 2.0 * A_h * t / perimeter;
+    return t * t * t * perimeter / 3.0 + 2.0 * K * A_h;
 }
 
 } // namespace

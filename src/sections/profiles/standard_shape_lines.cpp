@@ -32,6 +32,8 @@ struct SHAPE_LINE
     int part_code;
     double c_t;
     double sagitta = 0.0; ///< rise of a circular arc at mid-chord, signed along the line's left normal
+    /// Fillet radii of a rolled shape at the start and the end node, on the line's left and right face.
+    double r_start_left = 0.0, r_start_right = 0.0, r_end_left = 0.0, r_end_right = 0.0;
 };
 
 struct SHAPE_LAYOUT
@@ -337,13 +339,56 @@ CORNER_ALLOWANCE Corner_Allowance(int shape, int library_record, const float f[]
     return {f[Parameter_Root_Top], f[Parameter_Root_Bottom]};
 }
 
+/// The fillets of a rolled I: root radii at the web-to-flange junctions, toe radii at the flange tips (cm).
+struct I_FILLETS
+{
+    double root_top = 0.0, root_bottom = 0.0, toe_top = 0.0, toe_bottom = 0.0;
+};
+
+/// A library profile's radii, or a parametric shape's corners where they are fillets of the material (weld legs
+/// only shorten the clear widths).
+I_FILLETS I_Fillets_of(int library_record, const float f[])
+{
+    if (library_record >= 1) {
+        return {f[LIB_R1], f[LIB_R1], f[LIB_R2], f[LIB_R2]};
+    }
+    if (f[Parameter_Rolled_Corners] == 0.0f) {
+        return {};
+    }
+    return {f[Parameter_Root_Top], f[Parameter_Root_Bottom], f[Parameter_Toe_Top], f[Parameter_Toe_Bottom]};
+}
+
+/// The fillets of a rolled I on the lines of its layout (flange halves from the tips to the junctions, the web from
+/// the top junction down), so that the outlines, and the plastic methods that integrate them, carry the fillets'
+/// area as the section values do (HEA 200: W_pl,y 429.5 cm³ with them, 406.9 without).
+void Add_I_Fillets(SHAPE_LAYOUT& layout, const I_FILLETS& r)
+{
+    constexpr int I_Line_Count = 5;
+    if (layout.lines.size() != I_Line_Count) {
+        return;
+    }
+    auto set = [&layout](int line, double start_left, double start_right, double end_left, double end_right) {
+        SHAPE_LINE& l = layout.lines[line];
+        l.r_start_left = start_left, l.r_start_right = start_right;
+        l.r_end_left = end_left, l.r_end_right = end_right;
+    };
+    set(0, 0.0, r.toe_top, 0.0, r.root_top);
+    set(1, r.toe_top, 0.0, r.root_top, 0.0);
+    set(2, r.root_top, r.root_top, r.root_bottom, r.root_bottom);
+    set(3, r.toe_bottom, 0.0, r.root_bottom, 0.0);
+    set(4, 0.0, r.toe_bottom, 0.0, r.root_bottom);
+}
+
 SHAPE_LAYOUT Layout_of(int shape, int library_record, const float f[])
 {
     const CORNER_ALLOWANCE s = Corner_Allowance(shape, library_record, f);
     switch (shape) {
     case Shape_I:
-    case Shape_I_Turned:
-        return Layout_I(f[0], f[1], f[2], f[3], s);
+    case Shape_I_Turned: {
+        SHAPE_LAYOUT layout = Layout_I(f[0], f[1], f[2], f[3], s);
+        Add_I_Fillets(layout, I_Fillets_of(library_record, f));
+        return layout;
+    }
     case Shape_T:
         return Layout_T(f[0], f[1], f[2], f[3], s);
     case Shape_Channel:
@@ -356,8 +401,11 @@ SHAPE_LAYOUT Layout_of(int shape, int library_record, const float f[])
         return Layout_Z(f[0], f[1], f[2], f[3], s);
     case Shape_CHS:
         return Layout_CHS(f[0], f[2]);
-    case Shape_Unequal_I:
-        return Layout_Unequal_I(f[0], f[1], f[2], f[3], f[4], f[5], s);
+    case Shape_Unequal_I: {
+        SHAPE_LAYOUT layout = Layout_Unequal_I(f[0], f[1], f[2], f[3], f[4], f[5], s);
+        Add_I_Fillets(layout, I_Fillets_of(library_record, f));
+        return layout;
+    }
     case Shape_Box:
         return Layout_Box(f);
     case Shape_Open_Box:
@@ -382,7 +430,9 @@ void Add_Layout(const SHAPE_LAYOUT& layout)
     }
     for (int l = 0; l < line_count; ++l) {
         const SHAPE_LINE& line = layout.lines[l];
-        const VIRE_LINE_PROPS props{line.t, line.t, line.sagitta, 0, 0, 0, 0, 0, 0};
+        const VIRE_LINE_PROPS props{
+            line.t,          line.t,          line.sagitta, 0, 0, line.r_start_left, line.r_start_right,
+            line.r_end_left, line.r_end_right};
         Add_VIRE_Line(l + 1, Line_Plate, line.start, line.end, &props);
         section.packed_line_ids[l] = l + 1;
         section.packed_line_start[l] = line.start - 1;

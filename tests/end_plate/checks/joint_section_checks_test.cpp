@@ -387,6 +387,27 @@ TEST_F(JointSectionChecks, TorsionOfRolledISectionsTakesThePublishedTorsionConst
     }
 }
 
+// The elastic check of a parametric rolled I builds its section from the plate lines, which leave the fillet
+// junctions out of I_t (HEA 200: 14.98 cm⁴); it takes the record's torsion constant, which the list prints and the
+// tables publish. HEA 200 (190 × 200 × 6.5 × 10, r 18), published I_t = 20.98 cm⁴, M_x = 0.5 kNm:
+//   τ = 0.5e6 · 10/20.98e4 = 23.83 N/mm², σ_v = √3 · τ = 41.28, U = 41.28/235 = 0.1757 (with 14.98: 0.246).
+TEST_F(JointSectionChecks, AParametricRolledITakesTheTorsionConstantOfItsRecord)
+{
+    joint->Section_Check_Plastic = 0;
+    STEEL_PROFILE& p = joint->Profile;
+    p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_I, p.rolled = 1;
+    p.h = 190.0, p.b_o = p.b_u = 200.0, p.t_w = 6.5, p.t_fo = p.t_fu = 10.0, p.r_o = p.r_u = 18.0;
+    Copy_Steel_Material(&joint->Steel, &p.steel);
+    ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+    EXPECT_NEAR(p.values.I_T / 1e4, 20.98, 0.03);
+    LOAD_COMBINATION c;
+    c.M_x = 0.5e6;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Section, std::sqrt(3.0) * 0.5e6 * 10.0 / (p.values.I_T * 235.0), 0.001);
+    EXPECT_NEAR(r.Section, 0.1757, 0.002);
+}
+
 // In fire the welds of high-strength plates keep the filler rule (2025 edition, EN 1993-1-8 4.5.3 with
 // f_u,mod = 0.25·f_u + 0.75·f_u,FM and β_w of the filler metal) and k_w,θ (EN 1993-1-2, D.2) reduces f_u and f_u,FM
 // alike. S690 plate and beam (f_y 690, f_u 770 N/mm²), filler G46 (f_u,FM 530, β_w 0.85), k_w,θ = 0.5, γ_M,fi = 1.0,

@@ -17,6 +17,7 @@
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_section.h"
 #include "sections/profiles/steel_profile.h"
 #include "sections/thin_walled/thin_walled_section.h"
 #include "standards/materials/steel_grades.h"
@@ -453,6 +454,97 @@ TEST_F(CrossSectionCheck, TheFlangeBendingStressOfThePartialForcesIsMOverWpl)
     EXPECT_NE(word & Stress_Word_Plastic_Valid, 0) << std::hex << word << text;
     EXPECT_NE(text.find("Biegespannung ╠╬\\O╬r = 50.00 N/mm²  ê  U╬\\╠,O╬r = 0.221"), std::string::npos) << text;
     EXPECT_NE(text.find("Biegespannung ╠╬\\U╬r = 50.00 N/mm²"), std::string::npos) << text;
+}
+
+} // namespace
+
+namespace {
+
+// The plastic methods on the thin-walled model reach the published plastic modulus, never more. S235, γ_M0 = 1,
+// M_y = 50 kNm alone: W_pl = M_y/(U·f_y).
+//   Cold-formed RHS 200 × 100 × 8 (EN 10219-2: r_o = 2.5t = 20, r_i = 1.5t = 12 mm for 6 < t ≤ 10): the sharp
+//   section's (B·H² − (B − 2t)(H − 2t)²)/4 = (100·200² − 84·184²)/4 = 289 024 mm³, less the four outer spandrels
+//   (1 − π/4)·20² = 85.84 mm² at 100 − 0.22337·20 = 95.53 mm (32 802 mm³), plus the four inner ones
+//   (1 − π/4)·12² = 30.90 mm² at 92 − 0.22337·12 = 89.32 mm (11 041 mm³): W_pl,y = 267.26 cm³; the plate lines
+//   meeting at sharp corners gave 288.8 (limit stresses on their rounded outlines 267.2, partial forces 272.4).
+//   Its torsion constant by EN 10219-2 with R_c = (r_o + r_i)/2 = 16: h = 2(92 + 192) − 2·16·(4 − π) = 540.53,
+//   A_h = 92·192 − 16²(4 − π) = 17 444.3, K = 2·A_h·t/h = 516.35, I_t = t³·h/3 + 2·K·A_h = 1810.7 cm⁴.
+//   Hot-finished RHS 200 × 100 × 8 (EN 10210-2: r_o = 1.5t = 12, r_i = t = 8): 289 024 − 4·30.90·97.32 (outer
+//   spandrels) + 4·13.73·90.21 (inner ones) = 281 950 mm³ (partial forces on the outline model: 283.7); I_t by
+//   EN 10210-2 with R_c = 10: h = 568 − 20·(4 − π) = 550.83, A_h = 17 664 − 100·(4 − π) = 17 578.2,
+//   K = 510.59, I_t = 512·550.83/3 + 2·510.59·17 578.2 = 1804.5 cm⁴.
+//   The record prints these torsion constants and every section of the checks takes them.
+//   HEA 200 (190 × 200 × 6.5 × 10, r 18), parametric and of the library: published W_pl,y = 429.5 cm³ (the
+//   parametric one's plates without their fillets gave 406.9 by limit stresses, 408.4 by partial forces).
+TEST(PlasticModulusOfTheThinWalledModel, TheMethodsReachThePublishedValueAndNoMore)
+{
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    Init_Profile_Manager_Link(nullptr);
+    STEEL_PROFILE cold;
+    Init_Profile(&cold);
+    cold.kind = PROFILE_PARAMETRIC, cold.type = PROFILE_RHS, cold.rolled = 1;
+    cold.h = 200.0, cold.b_o = cold.b_u = 100.0, cold.t_w = cold.t_fo = cold.t_fu = 8.0;
+    cold.r_o = cold.r_u = 20.0, cold.r2_o = cold.r2_u = 12.0;
+    ASSERT_EQ(Check_Profile(&cold, nullptr, 0, nullptr), 0);
+    EXPECT_NEAR(cold.values.I_T / 1e4, 1810.7, 0.5);
+    STEEL_PROFILE library_cold, hot, hea;
+    Init_Profile(&library_cold);
+    Init_Profile(&hot);
+    Init_Profile(&hea);
+    ASSERT_EQ(Set_Library_Profile(&library_cold, "RR 200 x 100 x 8.0(k)"), 0);
+    ASSERT_EQ(Set_Library_Profile(&hot, "RR 200 x 100 x 8.0(w)"), 0);
+    EXPECT_NEAR(library_cold.values.I_T / 1e4, 1810.7, 0.5);
+    EXPECT_NEAR(hot.values.I_T / 1e4, 1804.5, 0.5);
+    for (const STEEL_PROFILE* p : {&cold, &library_cold, &hot}) {
+        for (const int thin_walled : {1, 0}) {
+            Invalidate_Section_Cache();
+            ASSERT_NE(Build_Section_from_Profile(p, thin_walled, 0), nullptr);
+            EXPECT_NEAR(Cur_VIRE_Section.values.I_T, p->values.I_T / 1e4, 0.01) << thin_walled;
+        }
+    }
+    ASSERT_EQ(Set_Library_Profile(&hea, "HE200A"), 0);
+    STEEL_PROFILE rolled_i;
+    Init_Profile(&rolled_i);
+    rolled_i.kind = PROFILE_PARAMETRIC, rolled_i.type = PROFILE_I, rolled_i.rolled = 1;
+    rolled_i.h = 190.0, rolled_i.b_o = rolled_i.b_u = 200.0, rolled_i.t_w = 6.5, rolled_i.t_fo = rolled_i.t_fu = 10.0;
+    rolled_i.r_o = rolled_i.r_u = 18.0;
+    ASSERT_EQ(Check_Profile(&rolled_i, nullptr, 0, nullptr), 0);
+    struct CASE
+    {
+        const char* what;
+        const STEEL_PROFILE* profile;
+        double W_pl, below; // cm³ published, share by which a method may fall short
+    };
+    const CASE cases[] = {{"RHS parametric", &cold, 267.26, 0.003},
+                          {"RHS library", &library_cold, 267.26, 0.003},
+                          {"RHS hot-finished library", &hot, 281.95, 0.003},
+                          {"HEA 200 library", &hea, 429.5, 0.01},
+                          {"HEA 200 parametric", &rolled_i, 429.5, 0.01}};
+    VIRE_Extended_Mode = 1;
+    for (const CASE& c : cases) {
+        EXPECT_NEAR(c.profile->values.W_pl_y / 1e3, c.W_pl, 0.001 * c.W_pl) << c.what;
+        for (const int method : {Stress_Method_Limit_Stresses, Stress_Method_Extended}) {
+            STEEL_PROFILE profile = *c.profile;
+            ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr),
+                      0);
+            ASSERT_DOUBLE_EQ(profile.steel.Fy, 235.0);
+            Invalidate_Section_Cache();
+            CROSS_SECTION_SWITCHES s;
+            s.method = method;
+            double U = 0.0;
+            STRESS_CHECK_OUT out;
+            out.U_max = &U;
+            MEMBER_FORCES f;
+            f.M_y = 50.0;
+            const int word = Check_Cross_Section_Resistance(&profile, s, f, out, nullptr, 0);
+            ASSERT_NE(word & Stress_Word_Plastic_Valid, 0) << c.what << " " << method;
+            const double W_pl = 5000.0 / (U * 23.5); // cm³ from 50 kNm = 5000 kNcm and f_y = 23.5 kN/cm²
+            EXPECT_LE(W_pl, c.W_pl * 1.001) << c.what << " " << method;
+            EXPECT_GE(W_pl, c.W_pl * (1.0 - c.below)) << c.what << " " << method;
+        }
+    }
+    VIRE_Extended_Mode = 0;
 }
 
 } // namespace

@@ -138,14 +138,15 @@ TEST_F(CurrentSection, ParametricProfilesKeepTheirFillets)
     EXPECT_NEAR(Cur_VIRE_Section.values.A, (2 * 150 * 10.7 + 278.6 * 7.1 + 4 * spandrel * 225) / 100, 1e-3);
     EXPECT_NEAR(Cur_VIRE_Section.values.A, ipe.values.A / 100, 1e-3);
     EXPECT_NEAR(Cur_VIRE_Section.values.I_u, ipe.values.I_y / 1e4, 0.05);
-    // RHS 200 x 100 x 8, outer radius 12, inner radius 4: A = 2·(100·8 + 184·8) − 4·(1 − π/4)·(12² − 4²) = 4434.1 mm²,
-    // and the walls' c is their flat width inside: 100 − 2·8 − 2·4 = 76 mm.
+    // RHS 200 x 100 x 8, outer radius 12, inner radius 4: A = 2·(100·8 + 184·8) − 4·(1 − π/4)·(12² − 4²) = 4434.1 mm²
+    // (the corners are mid-line arcs of radius 8 mm, integrated as polylines: 0.01 %), and the walls' c is their flat
+    // width inside: 100 − 2·8 − 2·4 = 76 mm.
     STEEL_PROFILE rhs = Parametric(PROFILE_RHS, 200, 8, 100, 8, 1, 12, 0);
     rhs.r2_o = rhs.r2_u = 4;
     Check_Profile(&rhs, nullptr, 0, nullptr);
     Invalidate_Section_Cache();
     ASSERT_NE(Build_Section_from_Profile(&rhs, 0, 0), nullptr);
-    EXPECT_NEAR(Cur_VIRE_Section.values.A, (2 * (800 + 184 * 8) - 4 * spandrel * (144 - 16)) / 100, 1e-3);
+    EXPECT_NEAR(Cur_VIRE_Section.values.A, (2 * (800 + 184 * 8) - 4 * spandrel * (144 - 16)) / 100, 0.01);
     EXPECT_NEAR(Cur_Section_Work.parts[0].c_t, 76.0 / 8, 1e-3);
 }
 
