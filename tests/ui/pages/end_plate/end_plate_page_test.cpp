@@ -118,6 +118,8 @@ TEST_F(END_PLATE_PAGE, ThePageAndTheDrawingShowTheStateInForce)
     Build_Page();
     EXPECT_NE(Find_Number(&Record.Plate.B), nullptr);
 
+    // A plate that holds the circle round the 60 mm tube: the default circle clears the tube by its washers.
+    Record.Plate.B = Record.Plate.L = 160.0;
     Record.Bolt_Arrangement = BOLTS_CIRCLE;
     Record.Circle_Bolt_Count = 0;
     Record.Circle_Radius = 0.0;
