@@ -119,9 +119,10 @@ TEST(CountedMemoryDeathTest, ExhaustionEndsTheProgramWithItsMessage)
 
 TEST(CountedMemoryDeathTest, AbortOutOfMemoryShowsItsThreeLinesAndEnds)
 {
+    // Without a screen the box keeps its three lines, the second and third indented.
     EXPECT_EXIT(Abort_Out_of_Memory(), ::testing::ExitedWithCode(0),
-                "Die Aktion erfordert eine Speicherkapazit.*t, die vom Rechner zur Zeit nicht zur Verf.*gung gestellt "
-                "wird. Die Sitzung mu.* leider abgebrochen werden.");
+                "Die Aktion erfordert eine Speicherkapazit.*t, die\n  vom Rechner zur Zeit nicht zur Verf.*gung "
+                "gestellt\n  wird. Die Sitzung mu.* leider abgebrochen werden.");
 }
 
 TEST(TaggedMemory, WrappersAnswerAsTheRunTime)

@@ -93,7 +93,11 @@ TEST(OVERLAPPING_RUNS, ACalculationIsRefusedWhileTheEditorHoldsThePosition)
     const std::string batch = (test_support::Binary_Dir() / "stirnplatte").string();
     EXPECT_EQ(Start_Program(batch, {"stirnplatte", key, "1", "1", "1", "-refresh"}, environment, "", errors).Wait(),
               Position_Busy);
-    EXPECT_NE(Read_File(errors).find("im Editor bearbeitet"), std::string::npos) << Read_File(errors);
+    // The box's three lines stay three lines: the reason, the data file, and what this run does.
+    const std::string told = Read_File(errors);
+    EXPECT_NE(told.find("Position belegt: Die Position wird gerade im Editor bearbeitet"), std::string::npos) << told;
+    EXPECT_NE(told.find("_01.INP\n  Sie wird nicht berechnet; bitte erst den Editor beenden.\n"), std::string::npos)
+        << told;
     EXPECT_FALSE(fs::exists(key + "_01.OLI"));
     Unlock_Position();
     EXPECT_EQ(Run_Batch(key, 1, environment), Batch_Finished);

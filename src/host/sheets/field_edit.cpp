@@ -30,6 +30,8 @@ constexpr int Ctrl_V = 22;
 int Next_Capacity = 0;
 int Next_Float_Width = 0;
 bool Next_Opened_by_Key = false;
+SHORT_EDIT_TYPING_FUNCTION Next_Typing = nullptr;
+void* Next_Typing_Data = nullptr;
 
 /// One text being edited. The characters between Anchor and Caret are selected; entering a
 /// field selects all of it, so that the first key typed replaces the value shown.
@@ -41,6 +43,8 @@ struct EDIT
     std::size_t Anchor = 0;
     std::size_t Limit = 0;
     std::size_t First = 0; ///< first character shown
+    SHORT_EDIT_TYPING_FUNCTION Typing = nullptr;
+    void* Typing_Data = nullptr;
 
     std::size_t Selection_Start() const { return std::min(Anchor, Caret); }
     std::size_t Selection_End() const { return std::max(Anchor, Caret); }
@@ -232,8 +236,12 @@ int Run(EDIT& edit)
             untouched = false;
         } else if (event.Kind == INPUT_KEY) {
             untouched = false;
+            const std::string before = edit.Text;
             if (const int end = Apply_Key(edit, event.Key, event.Modifiers)) {
                 return end;
+            }
+            if (edit.Typing != nullptr && edit.Text != before) {
+                edit.Typing(edit.Text.c_str(), edit.Typing_Data);
             }
         } else {
             continue;
@@ -325,6 +333,8 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int /*unused*/)
     const int capacity = Next_Capacity > 0 ? Next_Capacity : std::max(visible, 1);
     Next_Capacity = 0;
     if (!buffer) {
+        Next_Typing = nullptr;
+        Next_Typing_Data = nullptr;
         return LAST_SHEET_EDIT_KEY = KEY_ESCAPE;
     }
     EDIT edit;
@@ -334,6 +344,8 @@ int Short_Edit_Text(int x, int y, char* buffer, int visible, int /*unused*/)
     const std::size_t length = strnlen(buffer, static_cast<std::size_t>(capacity));
     edit.Text = Without_Padding(std::string_view(buffer, length));
     edit.Limit = static_cast<std::size_t>(capacity);
+    edit.Typing = std::exchange(Next_Typing, nullptr);
+    edit.Typing_Data = std::exchange(Next_Typing_Data, nullptr);
     const int key = Run(edit);
     if (key != KEY_ESCAPE) {
         // A buffer padded to its width stays padded, so that the next field over it offers
@@ -360,4 +372,10 @@ void Set_Short_Edit_Float_Width(int pixels)
 void Set_Short_Edit_Text_Scrollmode(int capacity)
 {
     Next_Capacity = capacity;
+}
+
+void Set_Short_Edit_Text_Typing(SHORT_EDIT_TYPING_FUNCTION function, void* user_data)
+{
+    Next_Typing = function;
+    Next_Typing_Data = user_data;
 }

@@ -25,6 +25,11 @@ int Short_Edit_Float(int x, int y, const char* format, double* value);
 int Short_Edit_Text(int x, int y, char* buffer, int visible, int unused);
 /// The capacity of the next Short_Edit_Text, for a text longer than its field.
 void Set_Short_Edit_Text_Scrollmode(int capacity);
+/// Called with the text being edited (without padding) after each key that changes it.
+using SHORT_EDIT_TYPING_FUNCTION = void (*)(const char* text, void* user_data);
+/// The next Short_Edit_Text tells each change of its text to the function while the edit runs (a filter that
+/// follows the typing); the buffer itself is written only when the edit ends, as without it.
+void Set_Short_Edit_Text_Typing(SHORT_EDIT_TYPING_FUNCTION function, void* user_data);
 
 /// The height of an edit field in pixels.
 constexpr int Field_Height = 20;

@@ -25,6 +25,35 @@ void Append_Word(std::string& line, std::string_view word, std::string_view sepa
     line += word;
 }
 
+std::string_view Answer_Text(int answer)
+{
+    return answer != ANSWER_NO ? " [Ja]" : " [Nein]";
+}
+
+/// The title and the box's lines, one console line each, the ending behind the last.
+std::string Console_Text(const MESSAGE_BOX& box, std::string_view ending)
+{
+    constexpr std::string_view Continuation_Indent = "  ";
+    std::string text(Trim_Blanks(box.Title));
+    bool first = true;
+    for (const std::string& line : box.Lines) {
+        const std::string_view trimmed = Trim_Blanks(line);
+        if (trimmed.empty()) {
+            continue;
+        }
+        if (!first) {
+            text += "\n";
+            text += Continuation_Indent;
+        } else if (!text.empty()) {
+            text += ": ";
+        }
+        text += trimmed;
+        first = false;
+    }
+    text += ending;
+    return text + "\n";
+}
+
 } // namespace
 
 std::string Message_Box_as_Line(const MESSAGE_BOX& box)
@@ -42,5 +71,15 @@ std::string Message_Box_as_Line(const MESSAGE_BOX& box)
 
 std::string Question_as_Line(const MESSAGE_BOX& box, int answer)
 {
-    return Message_Box_as_Line(box) + (answer != ANSWER_NO ? " [Ja]" : " [Nein]");
+    return Message_Box_as_Line(box) + std::string(Answer_Text(answer));
+}
+
+std::string Message_Box_as_Console_Text(const MESSAGE_BOX& box)
+{
+    return Console_Text(box, "");
+}
+
+std::string Question_as_Console_Text(const MESSAGE_BOX& box, int answer)
+{
+    return Console_Text(box, Answer_Text(answer));
 }

@@ -1,4 +1,4 @@
-// Message boxes without a screen: each box becomes one line on stderr.
+// Message boxes without a screen: each box becomes its lines on stderr, the first beginning a new line.
 
 #include "host/sheets/message_box.h"
 #include "host/sheets/message_box_text.h"
@@ -8,23 +8,22 @@
 
 namespace {
 
-void Write_Line(const std::string& text)
+void Write_Lines(const std::string& text)
 {
-    const std::string line = Convert_CP850_to_UTF8(text) + "\n";
-    std::fputs(line.c_str(), stderr);
+    std::fputs(Convert_CP850_to_UTF8(text).c_str(), stderr);
     std::fflush(stderr);
 }
 
 void Draw_on_Console(const MESSAGE_BOX& box)
 {
-    Write_Line(Message_Box_as_Line(box));
+    Write_Lines(Message_Box_as_Console_Text(box));
 }
 
 void Quit_on_Console() {}
 
 int Ask_on_Console(const MESSAGE_BOX& box, int default_answer)
 {
-    Write_Line(Question_as_Line(box, default_answer));
+    Write_Lines(Question_as_Console_Text(box, default_answer));
     return default_answer;
 }
 

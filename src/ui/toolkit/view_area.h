@@ -103,6 +103,9 @@ using VIEW_DRAW_FUNCTION = void (*)(int x1, int y1, int x2, int y2, void* user_d
 /// Called after a change with the new value: the int of check boxes, radio buttons and
 /// choices, the double's address for number fields.
 using VIEW_CHANGE_FUNCTION = void (*)(std::intptr_t value);
+/// Called while a text field is edited, after each key that changes its text, with the field's buffer (which holds
+/// the text typed so far) and the caller's data.
+using VIEW_TYPING_FUNCTION = void (*)(const char* buffer, void* user_data);
 
 struct TEXT_BOX_STATE;
 
@@ -124,6 +127,7 @@ struct VIEW_AREA_ITEM
     bool Has_Second_Text = false;
     VIEW_DRAW_FUNCTION Draw = nullptr;
     VIEW_CHANGE_FUNCTION Change = nullptr;
+    VIEW_TYPING_FUNCTION Typing = nullptr; ///< text fields: the caller's data is User_Data
     void* User_Data = nullptr;
     const VIEW_PATTERN_RECORD* Pattern = nullptr;
     const TREE_IMAGE* Image = nullptr; ///< tree image; set image of check boxes
@@ -232,6 +236,10 @@ void Set_Hot_Spot_Comment(int area, const char* text, int font, int colour, int 
 void Set_Text_Field_Width(int area, int characters);
 void Set_Field_Empty_Text(int area, const char* text);
 void Set_Callback_of_Last_View_Item(int area, VIEW_CHANGE_FUNCTION function);
+/// A text field that follows the typing: the function hears each change of the text while the field is edited
+/// (its buffer already holds it); Esc puts the text back as it was and tells the function so once more. The function
+/// may rebuild other areas, never the field's own.
+void Set_Typing_Callback_of_Last_View_Item(int area, VIEW_TYPING_FUNCTION function, void* user_data);
 void Set_Text_Box_Font(int area, int font);
 void Fix_Last_Picture_of_View_Area(int area);
 /// Frees the first marker of that number and every item after it.

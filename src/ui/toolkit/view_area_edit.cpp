@@ -177,6 +177,24 @@ enum class OPENED_BY
     Key
 };
 
+/// A text field being edited whose caller follows the typing.
+struct TYPED_TEXT
+{
+    VIEW_AREA_ITEM* item;
+    bool* typed;
+};
+
+/// The text typed so far into the field's buffer (within its capacity), then to the caller.
+void Follow_Typing(const char* text, void* user_data)
+{
+    const TYPED_TEXT& typing = *static_cast<TYPED_TEXT*>(user_data);
+    VIEW_AREA_ITEM& item = *typing.item;
+    std::strncpy(item.Buffer, text, static_cast<std::size_t>(item.Number_A));
+    item.Buffer[item.Number_A] = '\0';
+    *typing.typed = true;
+    item.Typing(item.Buffer, item.User_Data);
+}
+
 /// Edits one field; answers the editor's ending key for number and text fields (nonzero
 /// goes on to the next field), 1 or 0 for the popups.
 int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, OPENED_BY opened)
@@ -208,9 +226,17 @@ int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item,
         if (item.Y2 < capacity) {
             Set_Short_Edit_Text_Scrollmode(capacity);
         }
+        bool typed = false;
+        TYPED_TEXT typing{&item, &typed};
+        if (item.Typing) {
+            Set_Short_Edit_Text_Typing(Follow_Typing, &typing);
+        }
         answer = Short_Edit_Text(X - 8, Y - 14, copy.data(), item.Y2, 0);
         std::strncpy(item.Buffer, copy.data(), static_cast<std::size_t>(capacity));
         item.Buffer[capacity] = '\0';
+        if (typed && answer == KEY_ESCAPE) {
+            item.Typing(item.Buffer, item.User_Data); // Esc left the buffer as it was: the list follows it back
+        }
         break;
     }
     case VIEW_CHOICE_LIST:

@@ -582,6 +582,16 @@ void Set_Text_Field_Width(int area_index, int characters)
     }
 }
 
+void Set_Typing_Callback_of_Last_View_Item(int area_index, VIEW_TYPING_FUNCTION function, void* user_data)
+{
+    SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    if (!area || area->Items.empty() || area->Items.back().Kind != VIEW_TEXT_FIELD) {
+        return;
+    }
+    area->Items.back().Typing = function;
+    area->Items.back().User_Data = user_data;
+}
+
 void Set_Field_Empty_Text(int area_index, const char* text)
 {
     SCROLLABLE_VIEW_AREA* area = View_Area(area_index);

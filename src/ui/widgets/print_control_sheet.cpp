@@ -8,6 +8,7 @@
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
 #include "host/sheets/prop_sheet.h"
+#include "host/sheets/sheet_model.h"
 #include "host/system/current_object.h"
 #include "report/pictures/gui_colours.h"
 #include "report/print_options/remarks.h"
@@ -26,6 +27,8 @@ constexpr int OK_Code = 8;
 constexpr int Break_Code = 9;
 /// Half the sheet's size around its centre, px.
 constexpr int Half_Width = 185, Half_Height = 292;
+/// The break button's distance from the sheet's left edge, and OK's from its right edge, px.
+constexpr int Button_Inset = 14;
 
 /// The application number of this program; the family's other programs show variants of the page.
 constexpr int This_Application = 164;
@@ -280,10 +283,16 @@ int Edit_Print_Control(OLI_PROPS& record)
     Print_Control_Position.Y = y1 + Half_Height;
 
     Define_Prop_Sheet(x1, y1, x2, y2, 1, 1, "Ausdrucksteuerung", 10, 1);
-    const int break_button = Add_Single_Button_to_PS(x1 + 14, y2 - 29, 1, Break_Code, 0, SYMBOLIC_BREAK_RASTER, 0);
+    // Break on the left, help in the middle, OK on the right, each as far from its edge as break is from the left.
+    // The buttons show their symbol with its word, wider than a bare symbol: each is placed by its own width.
+    const int button_y = y2 - 29;
+    const int break_button =
+        Add_Single_Button_to_PS(x1 + Button_Inset, button_y, 1, Break_Code, 0, SYMBOLIC_BREAK_RASTER, 0);
     Set_Windows_Break_Button(Break_Code);
-    Add_Help_to_PS((x1 + x2) / 2 - 10, y2 - 29, 1, 0, 0, "ec301_ausdruck");
-    Add_Single_Button_to_PS(x2 - 40 - 60, y2 - 29, 1, OK_Code, 0, SYMBOLIC_OK_RASTER, 0);
+    const int help_width = sheets::Button_Width(SYMBOLIC_HELP_RASTER, sheets::Button_Label(SYMBOLIC_HELP_RASTER));
+    Add_Help_to_PS((x1 + x2 - help_width) / 2, button_y, 1, 0, 0, "ec301_ausdruck");
+    const int ok_width = sheets::Button_Width(SYMBOLIC_OK_RASTER, sheets::Button_Label(SYMBOLIC_OK_RASTER));
+    Add_Single_Button_to_PS(x2 - Button_Inset - ok_width + 1, button_y, 1, OK_Code, 0, SYMBOLIC_OK_RASTER, 0);
     const int area = Define_View_Area(x1 + 10, y1 + 42, x2 - 10, y2 - 45, 0, 0);
     Add_Escape_Area_to_PS(x1 + 10, y1 + 42, x2 - 30, y2 - 45, 1, Page_Code);
     Move_Mouse_Cursor_to_Button_of_PS(break_button, 0, 0);

@@ -86,13 +86,25 @@ TEST(Message_Box, RecordersNestAndScreenlessFormWritesUtf8ToStderr)
         PrintMessage("außen");
         EXPECT_EQ(outer.Lines(), (Lines{"außen"}));
     }
+    // Without a screen each box begins a line of its own and keeps its lines as the screen shows them, the further
+    // ones indented; blank lines are left out.
     testing::internal::CaptureStderr();
+    Init_Message();
+    Set_Message_Title("Position belegt");
+    Fill_Message("Die Position wird gerade im Editor bearbeitet:");
+    Fill_Message("/tmp/a b/POS_01.INP  ");
+    Fill_Message("");
+    Fill_Message("Sie wird nicht berechnet.");
+    Draw_Message();
     Init_Message();
     Fill_Message("Die Sitzung muß leider");
     Fill_Message("abgebrochen werden.");
-    Draw_Message();
     EXPECT_EQ(Answer_is_Yes(0), ANSWER_NO);
     const std::string written = testing::internal::GetCapturedStderr();
-    EXPECT_EQ(written, reinterpret_cast<const char*>(u8"Die Sitzung muß leider abgebrochen werden.\n"
-                                                     u8"Die Sitzung muß leider abgebrochen werden. [Nein]\n"));
+    EXPECT_EQ(written,
+              reinterpret_cast<const char*>(u8"Position belegt: Die Position wird gerade im Editor bearbeitet:\n"
+                                            u8"  /tmp/a b/POS_01.INP\n"
+                                            u8"  Sie wird nicht berechnet.\n"
+                                            u8"Die Sitzung muß leider\n"
+                                            u8"  abgebrochen werden. [Nein]\n"));
 }

@@ -3,6 +3,7 @@
 #include "../../host/screen/screen_fixture.h"
 #include "../toolkit/view_area_fixture.h"
 #include "host/sheets/prop_sheet.h"
+#include "host/sheets/sheet_model.h"
 #include "host/system/current_object.h"
 #include "report/pictures/host_colours.h"
 #include "support/test_paths.h"
@@ -57,6 +58,55 @@ TEST_F(PRINT_CONTROL_TEST, ClicksEditTheRecordInPlace)
     EXPECT_EQ(record.result_detail, OLI_RESULTS_DETAILED);
     EXPECT_EQ(record.combination_detail, -3); // combination 3 in detail, kept
     EXPECT_EQ(Prop_Sheet_Depth(), 0);
+}
+
+namespace {
+
+/// The sheet's buttons, its frame and the mouse as the script's end found them.
+std::vector<sheets::ITEM> Buttons;
+sheets::SHEET Frame;
+int Mouse_X = 0, Mouse_Y = 0;
+void Note_Buttons()
+{
+    Mouse_X = M_XPOS;
+    Mouse_Y = M_YPOS;
+    Buttons.clear();
+    if (const sheets::SHEET* sheet = sheets::Innermost()) {
+        Frame = *sheet;
+        for (const sheets::ITEM& item : sheet->Items) {
+            if (item.Kind == sheets::ITEM_BUTTON || item.Kind == sheets::ITEM_HELP) {
+                Buttons.push_back(item);
+            }
+        }
+    }
+}
+
+} // namespace
+
+// Break at x1 + 14; our symbol buttons carry their word and are 92 px wide, so OK at x2 - 40 would reach 52 px past
+// the sheet: OK keeps 14 px from the right edge as break does from the left, help stands in the middle, and a gap
+// lies between each two. The mouse starts on break, so that a careless click changes nothing.
+TEST_F(PRINT_CONTROL_TEST, TheButtonsLieInsideTheSheetApartAndTheMouseOnBreak)
+{
+    OLI_PROPS record;
+    Begin_Input_Script();
+    Set_Input_Script_End_Action(Note_Buttons);
+    EXPECT_EQ(Edit_Print_Control(record), 0);
+    ASSERT_EQ(Buttons.size(), 3u);
+    const sheets::ITEM &cancel = Buttons[0], &help = Buttons[1], &ok = Buttons[2];
+    EXPECT_EQ(cancel.X1, Frame.X1 + 14);
+    EXPECT_EQ(ok.X2, Frame.X2 - 14);
+    EXPECT_NEAR((help.X1 + help.X2) / 2.0, (Frame.X1 + Frame.X2) / 2.0, 1.0);
+    constexpr int Least_Gap = 8; // px between two buttons
+    EXPECT_GE(help.X1 - cancel.X2, Least_Gap);
+    EXPECT_GE(ok.X1 - help.X2, Least_Gap);
+    for (const sheets::ITEM& b : Buttons) {
+        EXPECT_EQ(b.Y1, Frame.Y2 - 29);
+    }
+    EXPECT_GE(Mouse_X, cancel.X1);
+    EXPECT_LE(Mouse_X, cancel.X2);
+    EXPECT_GE(Mouse_Y, cancel.Y1);
+    EXPECT_LE(Mouse_Y, cancel.Y2);
 }
 
 TEST_F(PRINT_CONTROL_TEST, ScreenshotOfTheTabularPage)

@@ -194,19 +194,10 @@ void Reference_Marker(int x, int y, const char* letter, int colour)
 void Draw_Centroid_Marks(const END_PLATE& r, const PLATE_SCREEN& screen, int x2, int y2)
 {
     const SCREEN_POINT c = screen.Point(r.Centroid_On_Plate_X, r.Centroid_On_Plate_Y);
-    const bool angle = r.Profile.type == PROFILE_ANGLE;
-    const bool mirrored_z = r.Profile.type == PROFILE_Z && r.Profile_Mirrored && Single_Welds_Enabled > 0;
-    const double phi = r.Rotation * Degrees;
+    const SECTION_AXES axes = Section_Axes_on_Screen(r);
     pxFgc(GUI_Colour_Table.green);
-    if (angle) {
-        const double z = phi + 90.0 * Degrees;
-        Draw_Screen_Arrow(c.X, c.Y, Axis_Arrow, "z'", z);
-        Draw_Screen_Arrow(c.X, c.Y, Axis_Arrow, "y'", r.Profile_Mirrored ? z + 90.0 * Degrees : z - 90.0 * Degrees);
-    } else {
-        const double y_axis = mirrored_z ? phi + 180.0 * Degrees : phi;
-        Draw_Screen_Arrow(c.X, c.Y, Axis_Arrow, "y'", y_axis);
-        Draw_Screen_Arrow(c.X, c.Y, Axis_Arrow, "z'", y_axis + 90.0 * Degrees);
-    }
+    Draw_Screen_Arrow(c.X, c.Y, Axis_Arrow, "y'", axes.Y);
+    Draw_Screen_Arrow(c.X, c.Y, Axis_Arrow, "z'", axes.Z);
     Draw_Screen_Text_Aligned(x2, y2, "y',z' Querschnittskoordinatensystem", 1, GUI_Colour_Table.green,
                              SCREEN_TEXT_SMALL);
     if (std::fabs(r.Rotation) > Least_Drawn_Rotation) {
@@ -295,23 +286,34 @@ void Compute_Drawing_Scale(const END_PLATE* record, int width, int height)
     Drawing_Height = static_cast<int>(ext_y * Drawing_Scale);
 }
 
-void Draw_End_Plate_Item(int x1, int y1, int x2, int y2, void* record)
+SECTION_AXES Section_Axes_on_Screen(const END_PLATE& r)
 {
-    END_PLATE& r = *static_cast<END_PLATE*>(record);
-    Convert_Joint_from_Sheet_Units(&r);
-    // The scale was set when the page was laid out; a plate grown since (a field left by Tab, the page not yet
-    // rebuilt) is drawn smaller so that it still fits its rectangle.
-    double s = Drawing_Scale;
+    const double phi = r.Rotation * Degrees;
+    if (r.Profile.type == PROFILE_ANGLE) {
+        const double z = phi + 90.0 * Degrees;
+        return {r.Profile_Mirrored ? z + 90.0 * Degrees : z - 90.0 * Degrees, z};
+    }
+    const bool mirrored_z = r.Profile.type == PROFILE_Z && r.Profile_Mirrored && Single_Welds_Enabled > 0;
+    const double y_axis = mirrored_z ? phi + 180.0 * Degrees : phi;
+    return {y_axis, y_axis + 90.0 * Degrees};
+}
+
+PLATE_SCREEN Fit_Plate_Screen(const END_PLATE& r, double scale, int x1, int y1, int x2, int y2)
+{
+    double s = scale;
     if (r.Plate.B > 0.0 && r.Plate.L > 0.0) {
         s = std::min({s, (x2 - x1) / r.Plate.B, (y2 - y1) / r.Plate.L});
     }
     const int B = Px(r.Plate.B, s), L = Px(r.Plate.L, s);
-    PLATE_SCREEN screen{B <= x2 - x1 ? (x1 + x2) / 2 - Px(0.5 * r.Plate.B, s) : x1,
-                        L <= y2 - y1 ? (y1 + y2) / 2 - Px(0.5 * r.Plate.L, s) : y1, s};
+    return {B <= x2 - x1 ? (x1 + x2) / 2 - Px(0.5 * r.Plate.B, s) : x1,
+            L <= y2 - y1 ? (y1 + y2) / 2 - Px(0.5 * r.Plate.L, s) : y1, s};
+}
+
+void Draw_Plate_with_Section(const END_PLATE& r, const PLATE_SCREEN& screen, int x1, int y1, int x2, int y2, bool mesh)
+{
     Background_Rectangle(x1, y1, x2, y2);
-    const int plate_fill = Plate_Fill(r);
-    Draw_Plate(r, screen, plate_fill);
-    if (r.Draw_FE_Mesh) {
+    Draw_Plate(r, screen, Plate_Fill(r));
+    if (mesh) {
         Draw_Mesh(r, screen);
     }
     if (r.Plate_Shape != PLATE_RECTANGULAR) {
@@ -321,6 +323,16 @@ void Draw_End_Plate_Item(int x1, int y1, int x2, int y2, void* record)
         Draw_Editor_Cut_Out(r, screen);
     }
     Draw_Section(r, screen);
+}
+
+void Draw_End_Plate_Item(int x1, int y1, int x2, int y2, void* record)
+{
+    END_PLATE& r = *static_cast<END_PLATE*>(record);
+    Convert_Joint_from_Sheet_Units(&r);
+    // The scale was set when the page was laid out; a plate grown since (a field left by Tab, the page not yet
+    // rebuilt) is drawn smaller so that it still fits its rectangle.
+    const PLATE_SCREEN screen = Fit_Plate_Screen(r, Drawing_Scale, x1, y1, x2, y2);
+    Draw_Plate_with_Section(r, screen, x1, y1, x2, y2, r.Draw_FE_Mesh != 0);
     if (r.Draw_Centroid) {
         Draw_Centroid_Marks(r, screen, x2, y2);
     }

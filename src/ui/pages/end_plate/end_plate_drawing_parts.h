@@ -33,3 +33,18 @@ struct PROFILE_EXTENT
 PROFILE_EXTENT Profile_Contour_Extent(const END_PLATE& record);
 /// The beam's section at its place on the plate; the plate shows through the inside of a hollow section.
 void Draw_Section(const END_PLATE& record, const PLATE_SCREEN& screen);
+
+/// The plate's screen frame in the rectangle: centred, at the scale, or smaller where the plate would not fit.
+PLATE_SCREEN Fit_Plate_Screen(const END_PLATE& record, double scale, int x1, int y1, int x2, int y2);
+/// The rectangle's background, the plate (with its FE mesh when asked), an editor section's cut-out and the beam's
+/// section: the joint as the drawings show it, without bolts and marks.
+void Draw_Plate_with_Section(const END_PLATE& record, const PLATE_SCREEN& screen, int x1, int y1, int x2, int y2,
+                             bool mesh);
+
+/// The directions of the section's axes y' and z' on the plate, in radians as Draw_Screen_Arrow takes them (0 to
+/// the left, π/2 downward): turned by the rotation; an angle's axes lie across its legs, a mirrored Z reverses y'.
+struct SECTION_AXES
+{
+    double Y = 0.0, Z = 0.0;
+};
+SECTION_AXES Section_Axes_on_Screen(const END_PLATE& record);

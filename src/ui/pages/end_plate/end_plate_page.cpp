@@ -378,10 +378,22 @@ int Bolt_Column(PLATE_PAGE& p, int top, int plate_end)
     return y;
 }
 
+/// The height the plate drawing may take, px: at least 600, and in a larger window as far down as the page area
+/// shows without scrolling, with room below for the drawing's frame, the legend of the axes and the slider.
+int Drawing_Height_Offered(const PLATE_PAGE& p, int y0)
+{
+    constexpr int Least_Height = 600;
+    constexpr int Frame = 10;       // the drawing item reaches this far above and below the drawing
+    constexpr int Bottom_Room = 30; // the legend "y',z' Querschnittskoordinatensystem" and the slider
+    int visible_width = 0, visible_height = 0;
+    View_Area_Visible_Size(p.Pen.Area, &visible_width, &visible_height);
+    return std::max(Least_Height, visible_height - y0 - Frame - Bottom_Room);
+}
+
 int Drawing_and_Hot_Spots(PLATE_PAGE& p, int y0)
 {
     END_PLATE& r = p.R;
-    Compute_Drawing_Scale(&r, p.W - p.W / 3 - 295, 600);
+    Compute_Drawing_Scale(&r, p.W - p.W / 3 - 295, Drawing_Height_Offered(p, y0));
     Number_Outline_Points = 1;
     r.Draw_Centroid = 1;
     r.Draw_Extent = 1;

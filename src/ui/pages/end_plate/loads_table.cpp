@@ -10,6 +10,8 @@
 #include "report/text/text_records.h"
 #include "ui/pages/editor/forces_import_log.h"
 #include "ui/pages/editor/shell_dialogs.h"
+#include "ui/pages/end_plate/end_plate_drawing.h"
+#include "ui/pages/end_plate/loads_picture.h"
 #include "ui/toolkit/table_editor.h"
 #include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fragment_pen.h"
@@ -558,9 +560,11 @@ void Build_Loads_Sheet(END_PLATE* record, int area, int x, int* y)
     Loads_Table = table;
     *y = Loads_Table_Place.Y + (Table_Row_Count(table) + 1) * Row_Height;
     // The directions of the forces beside the table's first rows, or below a longer table, never over its rows.
+    // They are drawn on the joint's own plate and section, so that y' and z' read as on the end-plate page.
     const int picture_y = std::max(Force_Picture.Y1, *y + Force_Picture_Gap);
-    Add_Picture_to_View_Area(area, "EC3_stirnlasten_pic.bmp", Force_Picture.X1, picture_y, Force_Picture.X2,
-                             picture_y + Force_Picture.Y2 - Force_Picture.Y1, GUI_Colour_Table.white);
+    Number_Outline_Points = 0;
+    Add_Drawing_Callback_to_View_Area(area, Force_Picture.X1, picture_y, Force_Picture.X2,
+                                      picture_y + Force_Picture.Y2 - Force_Picture.Y1, record, Draw_Loads_Picture_Item);
     *y = std::max(*y, picture_y + Force_Picture.Y2 - Force_Picture.Y1);
 }
 

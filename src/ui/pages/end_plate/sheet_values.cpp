@@ -1,6 +1,7 @@
 #include "ui/pages/end_plate/sheet_values.h"
 
 #include "end_plate/model/end_plate.h"
+#include "ui/pages/end_plate/bolt_circle_default.h"
 #include "ui/pages/fire/fire_page.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
 
@@ -171,20 +172,18 @@ void Fill_New_Spacings(double* spacing, int count)
     }
 }
 
-/// A circle of bolts chosen afresh (no count, no radius) starts with four bolts on a circle of 0.35 times the
-/// plate's smaller side about the profile's centroid, which stays on a centred plate.
+/// A circle of bolts chosen afresh (no count, no radius) starts with four bolts, one in each quadrant, on the least
+/// whole radius about the profile's centroid that keeps every washer off the profile and its weld: the first bolt
+/// lies on the plate's y axis through the centroid, where a web or a wall of the section may run.
 void Start_Circle_of_Bolts(END_PLATE* record)
 {
-    constexpr int Least_Circle_Bolts = 4; // one in each quadrant
-    constexpr double Radius_per_Side = 0.35;
+    constexpr int Least_Circle_Bolts = 4;
     if (record->Bolt_Arrangement != BOLTS_CIRCLE || record->Circle_Bolt_Count > 0 || record->Circle_Radius > 0.0) {
         return;
     }
     record->Circle_Bolt_Count = Least_Circle_Bolts;
     Sheet_Circle_Bolt_Count = record->Circle_Bolt_Count;
-    const double side =
-        record->Plate_Shape == PLATE_ROUND ? record->Plate.B : std::min(record->Plate.B, record->Plate.L);
-    record->Circle_Radius = Radius_per_Side * side;
+    record->Circle_Radius = Bolt_Circle_Radius_Clear_of_Profile(*record, record->Circle_Bolt_Count);
 }
 
 } // namespace

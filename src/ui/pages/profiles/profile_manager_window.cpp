@@ -132,6 +132,14 @@ bool Write_Answer(const std::string& name)
     return std::fclose(file) == 0 && written;
 }
 
+void Update_List(WINDOW& w);
+
+/// The list follows the name filter as it is typed.
+void Follow_Filter(const char* /*buffer*/, void* user_data)
+{
+    Update_List(*static_cast<WINDOW*>(user_data));
+}
+
 void Fill_Controls(WINDOW& w)
 {
     static int active = 1;
@@ -147,6 +155,7 @@ void Fill_Controls(WINDOW& w)
     Add_Text_to_View_Area(w.controls, 6, 48, "Name enthält", Text_Font, black, 0);
     Add_Text_Field_to_View_Area(w.controls, 110, 48, w.filter, Text_Font, black, &active);
     Set_Text_Field_Width(w.controls, 16);
+    Set_Typing_Callback_of_Last_View_Item(w.controls, Follow_Filter, &w);
     Refresh_View_Area(w.controls);
 }
 

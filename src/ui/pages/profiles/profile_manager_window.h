@@ -1,8 +1,8 @@
 #pragma once
 // The program folder's own profile manager: a window over the shipped profile database with a list by profile
-// family, a filter on the name, the main dimensions and a drawing of the profile chosen. "Übernehmen" writes the
-// chosen name as the first line of the answer file "PROFIL" in TEMP, which the profile block reads; "abbrechen"
-// writes nothing.
+// family, a filter on the name that the list follows as it is typed, the main dimensions and a drawing of the profile
+// chosen. "Übernehmen" writes the chosen name as the first line of the answer file "PROFIL" in TEMP, which the profile
+// block reads; "abbrechen" writes nothing.
 //
 // Command line: PROGRAM TRANSFER [DEFAULT=<name, blanks as '~'>] [FILTER=<shape letters>]. The filter keeps the
 // profiles whose database shape letter it holds (D double tee, U channel, T tee, L angle, R rectangular hollow,

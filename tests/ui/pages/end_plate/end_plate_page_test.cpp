@@ -4,6 +4,7 @@
 #include "host/sheets/sheet_model.h"
 #include "page_fixture.h"
 #include "standards/materials/bolt_tables.h"
+#include "ui/pages/end_plate/end_plate_drawing.h"
 #include "ui/pages/end_plate/end_plate_pages.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
 
@@ -118,6 +119,8 @@ TEST_F(END_PLATE_PAGE, ThePageAndTheDrawingShowTheStateInForce)
     Build_Page();
     EXPECT_NE(Find_Number(&Record.Plate.B), nullptr);
 
+    // A plate that holds the circle round the 60 mm tube: the default circle clears the tube by its washers.
+    Record.Plate.B = Record.Plate.L = 160.0;
     Record.Bolt_Arrangement = BOLTS_CIRCLE;
     Record.Circle_Bolt_Count = 0;
     Record.Circle_Radius = 0.0;
@@ -136,6 +139,40 @@ TEST_F(END_PLATE_PAGE, ThePageAndTheDrawingShowTheStateInForce)
     Sheet_Circle_Bolt_Count = 0.0; // no bolts typed: none are drawn
     Commit();
     EXPECT_EQ(Record.Bolt_Count, 0);
+}
+
+// A plate of 100 x 1000 mm is drawn as tall as the page area lets it: the area of this 800 px screen shows 799 px;
+// less the page's top at 20 px, the frame of 10 px and the 30 px of legend and slider that is 739 px, more than the
+// least 600 px, and its item ends inside the area, which does not scroll for it. In an area of 500 px the drawing keeps
+// the least 600 px, and the area scrolls.
+TEST_F(END_PLATE_PAGE, ThePlateDrawingGrowsIntoTheWindowAndKeeps600PxAtLeast)
+{
+    Record.Plate.B = 100.0;
+    Record.Plate.L = 1000.0;
+    Commit();
+    const auto drawing = [this]() -> const VIEW_AREA_ITEM* {
+        for (const VIEW_AREA_ITEM& item : View_Area(Area)->Items) {
+            if (item.Kind == VIEW_DRAWING && item.Draw == Draw_End_Plate_Item) {
+                return &item;
+            }
+        }
+        return nullptr;
+    };
+    Build_Page();
+    Screenshot("end_plate_page_tall_plate");
+    int width = 0, height = 0;
+    View_Area_Visible_Size(Area, &width, &height);
+    ASSERT_EQ(height, Screen_Height - 1);
+    ASSERT_NE(drawing(), nullptr);
+    EXPECT_EQ(Drawing_Height, height - Page_Y - 10 - 30);
+    EXPECT_NEAR(Drawing_Scale, Drawing_Height / 1000.0, 1.0 / 1000.0);
+    EXPECT_LE(drawing()->Y2, height);
+
+    Reshape_View_Area(Area, 0, 0, Screen_Width - 1, 500);
+    Build_Page();
+    ASSERT_NE(drawing(), nullptr);
+    EXPECT_EQ(Drawing_Height, 600);
+    EXPECT_GT(drawing()->Y2, 500);
 }
 
 TEST_F(END_PLATE_PAGE, AFreeBoltTypedInTheTableAndEditedFromTheDrawingKeepsItsSize)

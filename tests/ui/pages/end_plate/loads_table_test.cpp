@@ -6,6 +6,8 @@
 #include "end_plate/analysis/fe_analysis.h"
 #include "host/sheets/message_box_recorder.h"
 #include "page_fixture.h"
+#include "sections/profiles/steel_profile.h"
+#include "ui/pages/end_plate/loads_picture.h"
 #include "ui/pages/end_plate/loads_table.h"
 #include "ui/toolkit/table_editor.h"
 
@@ -74,6 +76,24 @@ class LOADS_TABLE : public END_PLATE_PAGE_TEST
         Record.Load_Increase_Results.assign(n, LOAD_INCREASE_RESULT{});
     }
 };
+
+// The directions of the forces are drawn on the joint's own plate and section, not on a bitmap of one I section.
+TEST_F(LOADS_TABLE, TheForcesPictureIsDrawnFromTheJoint)
+{
+    ASSERT_EQ(Set_Library_Profile(&Record.Profile, "UPE 200"), 0);
+    Commit();
+    Build_Tab();
+    Screenshot("loads_tab_channel");
+    const VIEW_AREA_ITEM* picture = nullptr;
+    for (const VIEW_AREA_ITEM& item : View_Area(Area)->Items) {
+        EXPECT_NE(item.Text, "EC3_stirnlasten_pic.bmp");
+        if (item.Kind == VIEW_DRAWING && item.Draw == Draw_Loads_Picture_Item) {
+            picture = &item;
+        }
+    }
+    ASSERT_NE(picture, nullptr);
+    EXPECT_EQ(picture->User_Data, &Record);
+}
 
 TEST_F(LOADS_TABLE, TheDisplayUnitChangesTheNumbersShownNotTheNumbersStored)
 {

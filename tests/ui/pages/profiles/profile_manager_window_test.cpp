@@ -71,11 +71,29 @@ class PROFILE_MANAGER_WINDOW_TEST : public SCREEN_TEST
         SCREEN_TEST::TearDown();
     }
     std::filesystem::path Answer() const { return temp.Path() / "PROFIL"; }
-    static void Screenshot()
+    static void Screenshot(const char* name = "profile_manager_window.png")
     {
         const std::filesystem::path folder = test_support::Binary_Dir() / "screenshots";
         std::filesystem::create_directories(folder);
-        Write_Screen_PNG((folder / "profile_manager_window.png").string().c_str());
+        Write_Screen_PNG((folder / name).string().c_str());
+    }
+    /// Dark pixels of the row of the list on that baseline.
+    static int Dark_Pixels_of_Row(int baseline)
+    {
+        const SCREEN_PIXELS row =
+            Copy_Screen_Pixels(List_X + 4, List_Y + baseline - 12, List_X + 120, List_Y + baseline + 3);
+        int dark = 0;
+        for (const unsigned int pixel : row.Pixels) {
+            dark += (pixel >> 16 & 0xFF) + (pixel >> 8 & 0xFF) + (pixel & 0xFF) < 200 ? 1 : 0;
+        }
+        return dark;
+    }
+    /// Dark pixels of the first and second row of the list, taken where the script ends.
+    static inline int First_Row_Dark = 0, Second_Row_Dark = 0;
+    static void Count_Dark_Rows()
+    {
+        First_Row_Dark = Dark_Pixels_of_Row(18);
+        Second_Row_Dark = Dark_Pixels_of_Row(2 * 18);
     }
 };
 
@@ -100,7 +118,7 @@ TEST_F(PROFILE_MANAGER_WINDOW_TEST, AProfileFoundByFamilyAndNameIsAnswered)
 TEST_F(PROFILE_MANAGER_WINDOW_TEST, ACancelledWindowWritesNoAnswer)
 {
     const char* const arguments[] = {"Stabkat", "TRANSFER", "DEFAULT=HE280A"};
-    Set_Input_Script_End_Action(Screenshot); // the default chosen: its values and its drawing
+    Set_Input_Script_End_Action([] { Screenshot(); }); // the default chosen: its values and its drawing
     EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CANCELLED);
     EXPECT_FALSE(std::filesystem::exists(Answer()));
 }
@@ -149,6 +167,31 @@ TEST_F(PROFILE_MANAGER_WINDOW_TEST, TheRowChosenReadsDarkOnLightAndADoubleClickT
     Script_Double_Click(List_X + 20, List_Y + Fourth_Row_Baseline - 5);
     EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CHOSEN);
     EXPECT_EQ(test_support::Read_File(Answer()), "IPE140\n");
+}
+
+TEST_F(PROFILE_MANAGER_WINDOW_TEST, TheListFollowsTheNameFilterAsItIsTyped)
+{
+    const char* const arguments[] = {"Stabkat", "TRANSFER", "DEFAULT=IPE200"};
+    // "300" typed without Return: of the IPE family only IPE300 is left, on the first row; the second is empty.
+    Script_Click(Controls_X + 110 + 6, Controls_Y + 48 - 4);
+    Script_Text("300");
+    Set_Input_Script_End_Action([] {
+        Count_Dark_Rows();
+        Screenshot("profile_manager_filter_typed.png");
+    });
+    EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CANCELLED);
+    EXPECT_GT(First_Row_Dark, 40) << "IPE300 stays in the list";
+    EXPECT_EQ(Second_Row_Dark, 0) << "the rest of the family has left it while typing";
+
+    // Esc gives the filter up: the whole family is listed again.
+    End_Input_Script();
+    Begin_Input_Script();
+    Script_Click(Controls_X + 110 + 6, Controls_Y + 48 - 4);
+    Script_Text("300");
+    Script_Key(KEY_ESCAPE);
+    Set_Input_Script_End_Action(Count_Dark_Rows);
+    EXPECT_EQ(Run_Profile_Manager_Window(Parse_Profile_Manager_Arguments(arguments)), PROFILE_MANAGER_CANCELLED);
+    EXPECT_GT(Second_Row_Dark, 40) << "the second row of the family is back";
 }
 
 TEST_F(PROFILE_MANAGER_WINDOW_TEST, AManagerAlreadyOpenIsNotStartedAgain)
