@@ -5,6 +5,7 @@
 #include "end_plate/checks/single_bolt_checks.h"
 #include "end_plate/model/end_plate.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/point_group_forces.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "sections/checks/cross_section_check.h"
@@ -23,6 +24,17 @@ constexpr double Kilo = 0.001;
 constexpr double Kilonewton_Metre = 1e-6;
 /// The c/t limits in the fire situation take 0.85 ε (EN 1993-1-2, 4.2.2).
 constexpr double Fire_Epsilon_Factor = 0.85;
+
+/// The ε of the webs' shear buckling limit 72ε/η (EN 1993-1-5, 5.1(2)): in fire the classification's 0.85
+/// (235/f_y)^0.5 with f_y at 20 °C (EN 1993-1-2, 4.2.2), the one ε the list prints; 0 otherwise, where the section
+/// checks take that of the beam's steel.
+double Shear_Buckling_Epsilon(const END_PLATE& joint)
+{
+    if (joint.Design_Situation == SITUATION_PERSISTENT) {
+        return 0.0;
+    }
+    return Fire_Epsilon_Factor * Calc_Epsilon(joint.Profile.steel.Fy, joint.Profile.steel.E, nullptr);
+}
 
 /// The beam as the section checks see it: in the fire situation with the steel of the member at its temperature.
 /// Prepared once and reused while neither the profile nor the fire data change (the checks of many combinations
@@ -58,6 +70,7 @@ bool Check_General_Resistance(const END_PLATE& joint, const STEEL_PROFILE& beam,
     CROSS_SECTION_SWITCHES switches;
     switches.gamma_M = joint.Gamma_Plate_Used;
     switches.fire_switch = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
+    switches.shear_epsilon = Shear_Buckling_Epsilon(joint);
     switches.check_switch = 1;
     const MEMBER_FORCES forces{Kilo * f.N,
                                Kilonewton_Metre * f.M_y,
@@ -118,9 +131,9 @@ bool Check_Section_Resistance(const END_PLATE& joint, const JOINT_FORCES& f, COM
         STEEL_PROFILE copy;
         Copy_Profile(&beam, &copy);
         double U = 0.0;
-        const int checked =
-            Check_Standard_Section_Resistance(&copy, joint.Gamma_Plate_Used, 0, fire, 1, f.N, f.M_y, f.M_z, f.V_y,
-                                              f.V_z, f.M_x, 0.0, 0.0, nullptr, &U, nullptr, list, level);
+        const int checked = Check_Standard_Section_Resistance(&copy, joint.Gamma_Plate_Used, 0, fire, 1, f.N, f.M_y,
+                                                              f.M_z, f.V_y, f.V_z, f.M_x, 0.0, 0.0, nullptr, &U,
+                                                              nullptr, list, level, Shear_Buckling_Epsilon(joint));
         if (checked == Standard_Checked) {
             result.Section = Snap_Utilisation(U);
             return result.Section >= Part_Failure_Threshold;

@@ -206,9 +206,11 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
 /// EN 1993-1-5, 5.1(2): a web with h_w/t_w > 72ε/η under shear needs the shear buckling resistance of 5.2 and 5.3,
 /// which no method here computes; whatever its stresses, such a section is not proved, on every method. The list
 /// shows the web's slenderness and the refusal.
-bool Web_Buckles_in_Shear(const STEEL_PROFILE& profile, const MEMBER_FORCES& f, std::FILE* list, int detail)
+bool Web_Buckles_in_Shear(const STEEL_PROFILE& profile, const MEMBER_FORCES& f, double epsilon, std::FILE* list,
+                          int detail)
 {
     SECTION_SHEAR shear;
+    shear.Epsilon = epsilon;
     shear.V_y = std::fabs(f.V_y) > No_Force;
     shear.V_z = std::fabs(f.V_z) > No_Force;
     shear.Torsion = std::fabs(f.T) > No_Force;
@@ -252,7 +254,7 @@ int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_S
         Drop_Warping(*profile, f, list, detail);
     if (admission == Admit_Closed_Form)
         return Check_Closed_Form(profile, switches, f, out, list, detail);
-    if (Web_Buckles_in_Shear(*profile, f, list, detail))
+    if (Web_Buckles_in_Shear(*profile, f, switches.shear_epsilon, list, detail))
         return Stress_Word_Checked | Stress_Word_Not_Proved;
     const int user_values = profile->steel.User_Values;
     const int word = Check_Thin_Walled(profile, switches, f, out, list, detail);

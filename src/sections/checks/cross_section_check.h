@@ -16,6 +16,9 @@ struct CROSS_SECTION_SWITCHES
     double gamma_M = 1.0; ///< partial factor on f_y (γ_M0 in the persistent situation)
     int rule_switch = 0;  ///< handed to the c/t and class checks
     int fire_switch = 0;  ///< handed to the closed-form c/t check
+    /// ε of the shear buckling limit 72ε/η (EN 1993-1-5, 5.1(2)); 0: that of the profile's steel. In fire, that of
+    /// the classification at 20 °C (EN 1993-1-2, 4.2.2), as the profile carries the steel at its temperature.
+    double shear_epsilon = 0.0;
     int check_switch = 1; ///< all forces zero: nothing checked; the closed-form report shows f_yd
     int method = Stress_Method_Elastic;
 };

@@ -50,4 +50,4 @@ int Check_Web_Plate_Buckling(const STEEL_PROFILE* profile, int method, double N,
                              double gamma_M0, std::FILE* file, int detail);
 
 /// 1 when h_p/t_p > 72ε/η + 0.001 (EN 1993-1-5, 5.1(2); η of the active annex, 1.0 without), else 0.
-int Check_Web_Shear_Buckling(double h_p, double t_p, double f_y, double E, std::FILE* file, int detail);
+int Check_Web_Shear_Buckling(double h_p, double t_p, double epsilon, std::FILE* file, int detail);

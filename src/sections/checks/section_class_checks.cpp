@@ -105,9 +105,8 @@ int Check_Web_Plate_Buckling(const STEEL_PROFILE* profile, int method, double N,
     return web_class > allowed ? 1 : 0;
 }
 
-int Check_Web_Shear_Buckling(double h_p, double t_p, double f_y, double E, std::FILE* file, int detail)
+int Check_Web_Shear_Buckling(double h_p, double t_p, double epsilon, std::FILE* file, int detail)
 {
-    const double epsilon = Calc_Epsilon(f_y, E, nullptr);
     const double limit = Shear_Buckling_Factor * epsilon / Shear_Buckling_Eta();
     const double ratio = t_p > 0.0 ? h_p / t_p : 0.0;
     const bool buckles = ratio > limit + Shear_Buckling_Tolerance;

@@ -69,11 +69,12 @@ struct STANDARD_RESISTANCE_CHECK
 /// bending with its reductions). Returns U, −1 when shear and torsion leave no axial resistance.
 double Calc_Standard_Section_Utilisation(STANDARD_RESISTANCE_CHECK& check, const STEEL_PROFILE& profile);
 
-/// The whole check with its report. U_max, U and U_ct may be null, but U must be given with U_max.
+/// The whole check with its report. U_max, U and U_ct may be null, but U must be given with U_max. shear_epsilon is
+/// the ε of the shear buckling limit of the webs (SECTION_SHEAR::Epsilon; 0: that of the profile's steel).
 int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int rule_switch, int fire_switch,
                                       int check_switch, double N, double M_y, double M_z, double V_y, double V_z,
                                       double T, double M_w, double B, double* U_max, double* U, double* U_ct,
-                                      std::FILE* file, int detail);
+                                      std::FILE* file, int detail, double shear_epsilon = 0.0);
 
 /// The report of the chain (headings, reduced resistances and verdicts); the force header and resistances line.
 void Write_Standard_Section_Header(std::FILE* file, const STANDARD_RESISTANCE_CHECK& check);

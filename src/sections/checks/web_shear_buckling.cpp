@@ -5,6 +5,7 @@
 #include <map>
 #include <vector>
 
+#include "report/text/point_group_forces.h"
 #include "sections/checks/section_class.h"
 #include "sections/profiles/steel_profile.h"
 
@@ -30,13 +31,20 @@ bool Has_Flanges_Between_Webs(const STEEL_PROFILE& profile)
     return profile.kind != PROFILE_EDITOR && (profile.type == PROFILE_RHS || profile.type == PROFILE_BOX);
 }
 
+/// The ε of the shear buckling limit: the caller's, else that of the profile's steel.
+double Shear_Buckling_Epsilon(const STEEL_PROFILE& profile, const SECTION_SHEAR& shear)
+{
+    return shear.Epsilon > 0.0 ? shear.Epsilon : Calc_Epsilon(profile.steel.Fy, profile.steel.E, nullptr);
+}
+
 /// EN 1993-1-5, 5.1(2) for one flange of a closed section under V_y: its clear width b − 2 t_w between the webs.
-int Check_Flange_Shear_Buckling(const STEEL_PROFILE& profile, double b, double t_f, std::FILE* file, int detail)
+int Check_Flange_Shear_Buckling(const STEEL_PROFILE& profile, double b, double t_f, double epsilon, std::FILE* file,
+                                int detail)
 {
     const double width = b - 2.0 * profile.t_w;
     if (width <= 0.0 || t_f <= 0.0)
         return 0;
-    return Check_Web_Shear_Buckling(width, t_f, profile.steel.Fy, profile.steel.E, file, detail);
+    return Check_Web_Shear_Buckling(width, t_f, epsilon, file, detail);
 }
 
 /// A plate of an editor section's thin-walled model: straight lines in one direction joined end to end at nodes that
@@ -120,13 +128,12 @@ std::vector<EDITOR_PLATE> Editor_Plates(const STEEL_PROFILE& profile)
 /// EN 1993-1-5, 5.1(2) on a thin-walled editor section, whose webs are not known by name: every plate supported at
 /// both ends by other plates (a web, or a flange between two webs) is taken as loaded in shear, over its mid-line
 /// length. On the safe side for the flanges of a box under V_z.
-int Check_Editor_Plates_Shear_Buckling(const STEEL_PROFILE& profile, std::FILE* file, int detail)
+int Check_Editor_Plates_Shear_Buckling(const STEEL_PROFILE& profile, double epsilon, std::FILE* file, int detail)
 {
     int buckles = 0;
     for (const EDITOR_PLATE& plate : Editor_Plates(profile)) {
         if (plate.Free_Ends == 0 && plate.Thickness > 0.0)
-            buckles |= Check_Web_Shear_Buckling(plate.Length, plate.Thickness, profile.steel.Fy, profile.steel.E, file,
-                                                detail);
+            buckles |= Check_Web_Shear_Buckling(plate.Length, plate.Thickness, epsilon, file, detail);
     }
     return buckles;
 }
@@ -148,17 +155,20 @@ int Check_Profile_Web_Shear_Buckling(const STEEL_PROFILE& profile, const SECTION
     // closed section it is a shear flow through every wall.
     const bool torsion = shear.Torsion && closed;
     if (profile.kind == PROFILE_EDITOR && profile.object_type == 0) {
-        return shear.V_y || shear.V_z || shear.Torsion ? Check_Editor_Plates_Shear_Buckling(profile, file, detail) : 0;
+        return shear.V_y || shear.V_z || shear.Torsion
+                   ? Check_Editor_Plates_Shear_Buckling(profile, Shear_Buckling_Epsilon(profile, shear), file, detail)
+                   : 0;
     }
     if (!shear.V_y && !shear.V_z && !torsion)
         return 0;
     int buckles = 0;
+    const double epsilon = Shear_Buckling_Epsilon(profile, shear);
     const double h_w = Get_Profile_Web_Depth(profile);
     if (h_w > 0.0 && profile.t_w > 0.0)
-        buckles |= Check_Web_Shear_Buckling(h_w, profile.t_w, profile.steel.Fy, profile.steel.E, file, detail);
+        buckles |= Check_Web_Shear_Buckling(h_w, profile.t_w, epsilon, file, detail);
     if (closed && (shear.V_y || torsion)) {
-        buckles |= Check_Flange_Shear_Buckling(profile, profile.b_o, profile.t_fo, file, detail);
-        buckles |= Check_Flange_Shear_Buckling(profile, profile.b_u, profile.t_fu, file, detail);
+        buckles |= Check_Flange_Shear_Buckling(profile, profile.b_o, profile.t_fo, epsilon, file, detail);
+        buckles |= Check_Flange_Shear_Buckling(profile, profile.b_u, profile.t_fu, epsilon, file, detail);
     }
     return buckles;
 }

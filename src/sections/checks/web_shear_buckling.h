@@ -16,6 +16,10 @@ struct SECTION_SHEAR
     bool V_y = false;
     bool V_z = false;
     bool Torsion = false; ///< St Venant torsion
+    /// ε of the limit 72ε/η; 0: (235/f_y · E/210000)^0.5 of the profile's steel. In fire the caller gives the ε of
+    /// the classification, 0.85 (235/f_y)^0.5 with f_y at 20 °C (EN 1993-1-2, 4.2.2), as the profile then carries
+    /// the steel at its temperature.
+    double Epsilon = 0.0;
 };
 
 /// 1 when a shear acts and a plate in shear exceeds 72ε/η: the web (h_w/t_w) under V_y or V_z; for a rectangular

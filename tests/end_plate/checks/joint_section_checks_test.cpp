@@ -117,6 +117,45 @@ TEST_F(JointSectionChecks, InFireTheClassCheckTakesEpsilonAtTwentyDegrees)
         << text;
 }
 
+// The shear buckling limit of EN 1993-1-5, 5.1(2) in fire takes the classification's ε (EN 1993-1-2, 4.2.2), the one
+// the list prints: S355, 0.85 (235/355)^0.5 = 0.6916, 72 · 0.6916/1.2 = 41.49. A welded I 440 × 200 × t_w/20 has
+// h_w = 400 mm: t_w = 10 gives 40.0 (no shear buckling check needed), t_w = 9 gives 44.4 (not proved). The steel at
+// temperature (k_y 0.5, k_E 0.3) would give (235/177.5 · 0.3)^0.5 = 0.630 and a limit of 37.8, refusing both.
+TEST_F(JointSectionChecks, InFireTheShearBucklingLimitTakesTheEpsilonOfTheClassification)
+{
+    STEEL_PROFILE& p = joint->Profile;
+    Init_Profile(&p);
+    p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_I;
+    p.h = 440.0, p.b_o = p.b_u = 200.0, p.t_fo = p.t_fu = 20.0, p.a_o = p.a_u = 4.0;
+    joint->Steel.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Steel_Material(&joint->Steel, 20.0, nullptr, 0, ""), 0);
+    joint->Design_Situation = SITUATION_FIRE;
+    STEEL_MATERIAL& hot = joint->Fire.steel_at_temperature;
+    Copy_Steel_Material(&joint->Steel, &hot);
+    hot.User_Values = 1;
+    hot.Fy_Range1 = hot.Fy_Range2 = hot.Fy_Range3 = 0.5 * 355.0;
+    hot.Fu_Range1 = hot.Fu_Range2 = hot.Fu_Range3 = 0.5 * 355.0;
+    hot.E = 0.3 * 210000.0;
+    Check_Steel_Material(&hot, 20.0, nullptr, 0, "");
+    for (int plastic : {0, 1}) {
+        for (const double t_w : {10.0, 9.0}) {
+            p.t_w = t_w;
+            Copy_Steel_Material(&joint->Steel, &p.steel);
+            ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+            joint->Section_Check_Plastic = plastic;
+            LOAD_COMBINATION c;
+            c.V_z = 100.0e3;
+            COMBINATION_RESULT r;
+            Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0);
+            if (t_w == 10.0) {
+                EXPECT_GT(r.Section, 0.0) << plastic;
+            } else {
+                EXPECT_DOUBLE_EQ(r.Section, -1.0) << plastic;
+            }
+        }
+    }
+}
+
 // The elastic check of the same IPE 300 under M_y = 100 kNm alone (EN 1993-1-1, 6.2.1(5)):
 // σ = M_y / W_el,y = 100·10⁶ / 557.1·10³ = 179.5 N/mm², U = σ / f_y = 0.764.
 TEST_F(JointSectionChecks, ElasticResistanceOfAnIPE300)

@@ -270,8 +270,8 @@ TEST(Section_Class, Web_Shear_Buckling_Limit)
     const NAD_EC3* block = Get_NAD_EC3();
     const double eta = block != nullptr && block->Part_8.Eta > 0.0 ? block->Part_8.Eta : 1.0;
     const double limit = 72.0 / eta;
-    EXPECT_EQ(Check_Web_Shear_Buckling(limit + 0.0005, 1.0, 235.0, 210000.0, nullptr, 0), 0);
-    EXPECT_EQ(Check_Web_Shear_Buckling(limit + 0.002, 1.0, 235.0, 210000.0, nullptr, 0), 1);
+    EXPECT_EQ(Check_Web_Shear_Buckling(limit + 0.0005, 1.0, 1.0, nullptr, 0), 0);
+    EXPECT_EQ(Check_Web_Shear_Buckling(limit + 0.002, 1.0, 1.0, nullptr, 0), 1);
 }
 
 } // namespace
