@@ -233,12 +233,7 @@ bool Calc_Moments_from_Curvatures(const PLATE_MATERIAL& material, const POINT_CU
 
 namespace {
 
-/// Curvature operators B T (3 x 12) and Jacobian determinants at the stiffness points.
-struct POINT_OPERATORS
-{
-    std::array<CURVATURE_OPERATOR, 4> Bt{};
-    std::array<double, 4> Det_J{};
-};
+using POINT_OPERATORS = PLASTIC_POINT_OPERATORS;
 
 bool Build_Point_Operators(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform, POINT_OPERATORS& ops)
 {
@@ -363,20 +358,33 @@ void Calc_Plastic_Plate_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& m
     }
 }
 
+bool Build_Plastic_Point_Operators(const ELEMENT_XY& xy, PLASTIC_POINT_OPERATORS& ops)
+{
+    FIELD_TRANSFORM transform{};
+    return Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, transform) == ELEMENT_OK &&
+           Build_Point_Operators(xy, transform, ops);
+}
+
 void Calc_Element_Plastic_Correction_Ex(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
                                         double q_x, double q_y, double share, PLASTIC_CORRECTION& out)
 {
     // The same steps as Calc_Curvatures_at_Stiffness_Points and Calc_Plastic_Plate_Correction,
     // with the transform and the point operators formed once for the element.
-    out.Plastic = false;
-    out.Error = PLASTIC_OK;
-    FIELD_TRANSFORM transform{};
-    POINT_OPERATORS ops;
-    if (Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, transform) != ELEMENT_OK ||
-        !Build_Point_Operators(xy, transform, ops)) {
+    PLASTIC_POINT_OPERATORS ops;
+    if (!Build_Plastic_Point_Operators(xy, ops)) {
+        out.Plastic = false;
         out.Error = PLASTIC_CURVATURE_FAILED;
         return;
     }
+    Calc_Element_Plastic_Correction_at(ops, material, u, q_x, q_y, share, out);
+}
+
+void Calc_Element_Plastic_Correction_at(const PLASTIC_POINT_OPERATORS& ops, const PLATE_MATERIAL& material,
+                                        const ELEMENT_VECTOR& u, double q_x, double q_y, double share,
+                                        PLASTIC_CORRECTION& out)
+{
+    out.Plastic = false;
+    out.Error = PLASTIC_OK;
     POINT_CURVATURES c{};
     for (std::size_t p = 0; p < c.size(); ++p) {
         c[p] = Curvature_Values(ops.Bt[p], u);

@@ -91,7 +91,10 @@ enum CORRECTION_TARGET
 void Add_Plastic_Element_Corrections(FE_RUN& run, const std::vector<double>& u, std::vector<double>* rhs_eq,
                                      const BAND_LAYOUT* band, CORRECTION_TARGET target = CORRECT_FORCES_AND_MATRIX)
 {
-    const ELEMENT_XY cell = run.Cell();
+    PLASTIC_POINT_OPERATORS operators;
+    if (!Build_Plastic_Point_Operators(run.Cell(), operators)) {
+        return; // no element's curvatures can be formed: none is corrected
+    }
     std::array<int, 12> equations{};
     PACKED_ELEMENT_MATRIX row{};
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
@@ -99,15 +102,15 @@ void Add_Plastic_Element_Corrections(FE_RUN& run, const std::vector<double>& u, 
         if (fraction <= 0.0) {
             continue;
         }
-        CORNER_RESULTANTS corners{};
-        for (int k = 0; k < ELEMENT_NODES; ++k) {
-            const int node = run.Mesh.Elements[e][k];
-            corners[k].Q_x = run.Results.Q_x[node];
-            corners[k].Q_y = run.Results.Q_y[node];
+        // The shear at the centre: the mean of the corners' shear forces.
+        double q_x = 0.0, q_y = 0.0;
+        for (const int node : run.Mesh.Elements[e]) {
+            q_x += 0.25 * run.Results.Q_x[node];
+            q_y += 0.25 * run.Results.Q_y[node];
         }
         PLASTIC_CORRECTION c;
-        Calc_Element_Plastic_Correction(cell, run.Material, Element_Values(run, e, u), corners,
-                                        run.Mesh.Stiffness_Factor[e], c);
+        Calc_Element_Plastic_Correction_at(operators, run.Material, Element_Values(run, e, u), q_x, q_y,
+                                           run.Mesh.Stiffness_Factor[e], c);
         if (!c.Plastic) {
             continue;
         }
