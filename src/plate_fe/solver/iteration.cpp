@@ -214,7 +214,8 @@ double Plastic_Residual_Norm(FE_RUN& run, const std::vector<double>& rhs_eq, con
 /// opposite hinge, and on fine meshes that swing grew from iteration to iteration until the edge strain stopped the
 /// run. So alpha is halved while the residual at the new displacements exceeds the residual at u_prev, at most
 /// Max_Step_Halvings times (the last step is then taken as it is). The solution of the equilibrium is the same; only
-/// the way to it is safe. When the kept matrix lies in the scratch file, the solved matrix makes room for it.
+/// the way to it is safe; an iteration with a shortened step does not end the iteration. When the kept matrix lies in
+/// the scratch file, the solved matrix makes room for it.
 int Take_Plastic_Step(FE_RUN& run, const std::vector<double>& rhs_eq, const std::vector<double>& supports,
                       double residual_before)
 {
@@ -233,6 +234,7 @@ int Take_Plastic_Step(FE_RUN& run, const std::vector<double>& rhs_eq, const std:
         }
         if (halvings == Max_Step_Halvings ||
             Plastic_Residual_Norm(run, rhs_eq, supports, run.Solution) <= residual_before) {
+            run.Plastic_Step_Shortened = halvings > 0;
             return FE_OK;
         }
         alpha *= 0.5;
@@ -379,7 +381,8 @@ int Iterate(FE_RUN& run)
         }
         const CHANGE change = Take_Deflections(run);
         Report_FE_Accuracy(float(change.Dw), float(change.Limit));
-        const bool converged = run.Iteration > run.Kind.Min_Iterations && change.Dw <= change.Limit;
+        const bool converged =
+            run.Iteration > run.Kind.Min_Iterations && change.Dw <= change.Limit && !run.Plastic_Step_Shortened;
         const bool at_limit = !converged && run.Iteration >= run.Model.Max_Iterations;
         if (at_limit) {
             run.Error = FE_ITERATION_LIMIT_REACHED;
