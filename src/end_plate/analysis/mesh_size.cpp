@@ -36,8 +36,8 @@ constexpr double Hollow_Inside_Divisor = 6.0;
 constexpr double Thickness_Multiple = 2.0;
 /// An element is at most half the end plate's thickness. The bolt forces of a thin plate hang on its bending between
 /// bolt head and profile, which coarser elements stiffen: an 8 mm plate with M12 bolts gave its tension bolts 2.5 %
-/// to 6 % too little at elements of 7 to 7.6 mm; at t/2 every joint we compared lies within 1 % of the converged mesh
-/// (2.5 and 1.6 mm elements), in the elastic and in the plastic analysis.
+/// to 6 % too little at elements of 7 to 7.6 mm; at t/2 every joint we compared lies within about 1 % of the converged
+/// mesh (2.5 and 1.6 mm elements), in the elastic and in the plastic analysis.
 constexpr double Plate_Thickness_Share = 0.5;
 /// Inside widths of hollow profiles at or below this limit the mesh not, mm.
 constexpr double Least_Hollow_Inside = 0.1;

@@ -233,9 +233,7 @@ bool Calc_Moments_from_Curvatures(const PLATE_MATERIAL& material, const POINT_CU
 
 namespace {
 
-using POINT_OPERATORS = PLASTIC_POINT_OPERATORS;
-
-bool Build_Point_Operators(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform, POINT_OPERATORS& ops)
+bool Build_Point_Operators(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform, PLASTIC_POINT_OPERATORS& ops)
 {
     for (std::size_t p = 0; p < STIFFNESS_POINTS.size(); ++p) {
         if (!Point_Operator(xy, transform, STIFFNESS_POINTS[p].Xi, STIFFNESS_POINTS[p].Eta, ops.Bt[p], ops.Det_J[p])) {
@@ -245,7 +243,7 @@ bool Build_Point_Operators(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transfor
     return true;
 }
 
-void Sum_Tangent_Correction(const POINT_OPERATORS& ops, const POINT_TANGENTS& tangents, double share,
+void Sum_Tangent_Correction(const PLASTIC_POINT_OPERATORS& ops, const POINT_TANGENTS& tangents, double share,
                             PACKED_ELEMENT_MATRIX& k)
 {
     k.fill(0.0);
@@ -269,7 +267,7 @@ void Sum_Tangent_Correction(const POINT_OPERATORS& ops, const POINT_TANGENTS& ta
     }
 }
 
-void Sum_Moment_Correction_Forces(const POINT_OPERATORS& ops, const POINT_MOMENTS& corrections, double share,
+void Sum_Moment_Correction_Forces(const PLASTIC_POINT_OPERATORS& ops, const POINT_MOMENTS& corrections, double share,
                                   ELEMENT_VECTOR& f)
 {
     f.fill(0.0);
@@ -317,7 +315,7 @@ bool Correct_Plastic_Points(const PLATE_MATERIAL& material, const POINT_CURVATUR
 bool Calc_Tangent_Correction_Stiffness(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
                                        const POINT_TANGENTS& tangents, double share, PACKED_ELEMENT_MATRIX& k)
 {
-    POINT_OPERATORS ops;
+    PLASTIC_POINT_OPERATORS ops;
     if (!Build_Point_Operators(xy, transform, ops)) {
         return false;
     }
@@ -328,7 +326,7 @@ bool Calc_Tangent_Correction_Stiffness(const ELEMENT_XY& xy, const FIELD_TRANSFO
 bool Calc_Moment_Correction_Forces(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
                                    const POINT_MOMENTS& corrections, double share, ELEMENT_VECTOR& f)
 {
-    POINT_OPERATORS ops;
+    PLASTIC_POINT_OPERATORS ops;
     if (!Build_Point_Operators(xy, transform, ops)) {
         return false;
     }
