@@ -5,6 +5,7 @@
 // Then the symmetry of the calculation: a joint mirrored about its vertical axis, or turned by 180 degrees in its
 // plane, with its forces transformed alike, keeps every utilisation.
 
+#include "example_positions.h"
 #include "option_variants.h"
 #include "program_runs.h"
 #include "support/test_paths.h"
@@ -635,14 +636,16 @@ TEST(OPTION_RUNS, ATurnedJointKeepsItsPlateUtilisation)
 namespace {
 
 /// HEB 160 in S235 on an 8 mm plate 160 x 300 extended both ways, eight M12 10.9 in four rows (two outside and two
-/// inside the flanges, 30 mm from the side edges), M_y = 14 kNm; the mesh automatic or of the given elements (mm).
-void Build_Thin_Plate_Joint(END_PLATE& record, double element)
+/// inside the flanges, 30 mm from the side edges), M_y = 14 kNm, checked elastically or plastically; the mesh
+/// automatic or of the given elements (mm).
+void Build_Thin_Plate_Joint(END_PLATE& record, double element, int check_mode = CHECK_MODE_ELASTIC)
 {
     Single_Welds_Enabled = 1;
     Set_End_Plate_Defaults(&record);
     ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEB 160"), 0);
     record.Uniform_Steel = 1;
     record.Steel.Grade_Index = 0; // S235
+    record.Check_Mode = check_mode;
     record.Plate.T = 8.0;
     record.Plate.B = 160.0;
     record.Plate.L = 300.0;
@@ -676,9 +679,11 @@ void Build_Thin_Plate_Joint(END_PLATE& record, double element)
 }
 
 // The automatic mesh gives the bolt forces of a converged one (2.5 mm elements; 1.6 mm changes them by 0.2 %) within
-// 2 %. A thin plate with small bolts once got elements of 7 mm and its tension bolts 34.72 kN against 35.58 kN
-// (-2.5 %; an 8 mm plate with M12 on another beam -5.9 %): the coarse mesh stiffens the plate between bolt and
-// flange and takes away the prying.
+// 2 %, in the elastic and in the plastic analysis. A thin plate with small bolts once got elements of 7 mm and its
+// tension bolts 34.72 kN against 35.58 kN (-2.5 %; an 8 mm plate with M12 on another beam -5.9 %): the coarse mesh
+// stiffens the plate between bolt and flange and takes away the prying. The plastic plate kept the 7 mm elements
+// (34.93 kN against 34.72, 34.80 and 34.75 kN at 2.5, 2.0 and 1.6 mm), because its iteration did not settle on
+// every finer mesh; it now takes half the plate's thickness too.
 TEST(OPTION_RUNS, TheAutomaticMeshGivesTheBoltForcesOfAConvergedMesh)
 {
     const SCRATCH_DIR scratch;
@@ -687,16 +692,57 @@ TEST(OPTION_RUNS, TheAutomaticMeshGivesTheBoltForcesOfAConvergedMesh)
         NVOSetEnv(name, environment.at(name).c_str(), 1);
     }
     Set_Base_Path(scratch.File("MESH").c_str());
-    const auto largest_bolt_force = [](double element) {
-        auto joint = std::make_unique<END_PLATE>();
-        Build_Thin_Plate_Joint(*joint, element);
-        Results_of(*joint);
-        return Cur_End_Plate.Combinations[0].F_t_Max;
+    for (const int mode : {CHECK_MODE_ELASTIC, CHECK_MODE_PLASTIC}) {
+        const auto largest_bolt_force = [mode](double element) {
+            auto joint = std::make_unique<END_PLATE>();
+            Build_Thin_Plate_Joint(*joint, element, mode);
+            EXPECT_EQ(Results_of(*joint).at(0).Error, 0) << "check mode " << mode << ", " << element << " mm";
+            return Cur_End_Plate.Combinations[0].F_t_Max;
+        };
+        const double automatic = largest_bolt_force(0.0);
+        EXPECT_LE(Cur_End_Plate.Element_Size_X, 4.0 + 1e-9) << "check mode " << mode; // half the plate's thickness
+        const double converged = largest_bolt_force(2.5);
+        EXPECT_NEAR(automatic, converged, 0.02 * converged) << "check mode " << mode;
+    }
+    Set_Base_Path("");
+}
+
+// The plastic plate of the fourth example (IPE 240 on a 15 mm plate 160 x 380, eight M16) settles on every mesh.
+// At 21 x 50, 32 x 76 and 40 x 95 elements the rotation of a node beside the compression flange swung from one
+// plastic hinge to the opposite one from iteration to iteration, its edge strain grew past the limit and the run
+// ended in "Maximale Randdehnung ... überschritten". Its largest bolt force converges to 73.08 kN (50 x 119:
+// 72.96 kN, 64 x 152 and 80 x 190: 73.08 kN); the automatic mesh of half the plate's thickness (21 x 50) gives
+// 72.32 kN, the 20 x 43 elements it had before 71.53 kN (-2.1 %).
+TEST(OPTION_RUNS, ThePlasticPlateOfTheFourthExampleSettlesOnFinerMeshes)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("PLASTIC").c_str());
+    constexpr double Converged_Bolt_Force = 73.08e3; // N
+    struct MESH
+    {
+        int X, Y; ///< 0: automatic
     };
-    const double automatic = largest_bolt_force(0.0);
-    EXPECT_LE(Cur_End_Plate.Element_Size_X, 4.0 + 1e-9); // half the plate's thickness
-    const double converged = largest_bolt_force(2.5);
-    EXPECT_NEAR(automatic, converged, 0.02 * converged);
+    for (const MESH mesh : {MESH{0, 0}, MESH{21, 50}, MESH{32, 76}, MESH{40, 95}}) {
+        auto joint = std::make_unique<END_PLATE>();
+        Build_Example(Example_Positions()[3], *joint);
+        ASSERT_EQ(joint->Check_Mode, CHECK_MODE_PLASTIC);
+        if (mesh.X > 0) {
+            joint->FE_Expert = 1;
+            joint->Mesh_Auto = 0;
+            joint->Elements_X = mesh.X, joint->Elements_Y = mesh.Y;
+            Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+        }
+        const std::vector<COMBINATION_RESULT> results = Results_of(*joint);
+        for (std::size_t c = 0; c < results.size(); ++c) {
+            EXPECT_EQ(results[c].Error, 0) << mesh.X << " x " << mesh.Y << ", combination " << c + 1;
+        }
+        EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, Converged_Bolt_Force, 0.02 * Converged_Bolt_Force)
+            << mesh.X << " x " << mesh.Y;
+    }
     Set_Base_Path("");
 }
 

@@ -285,6 +285,84 @@ TEST(FemPl, PlasticPlateCapsTheMomentsThatTheElasticPlateExceeds)
     EXPECT_NEAR(plastic.Sums[SUM_BEDDING_FORCE] + plastic.Sums[SUM_ANCHOR_FORCE], plastic.Sums[SUM_LOAD], 0.02 * 36.0);
 }
 
+// The plastic plate of an IPE 240 on a 160 x 380 x 15 plate with eight M16 (the end-plate analysis's model of its
+// first combination, M_y = 50 kNm and V_z = 60 kN in the fourth example). On 21 x 50, 32 x 76 and 40 x 95 elements
+// a whole Newton step threw the rotation of a node beside the compression flange from one plastic hinge to the
+// opposite one, ever further, until the edge strain passed its limit of 75 per mille (code 13). Settled, the
+// bedding and the anchors carry the load (statics) and the largest edge strain stays near 3.3 per mille (the
+// strain of the 20 x 48 mesh, on which the whole step always settled, is 3.75).
+TEST(FemPl, ThePlasticPlateSettlesOnFineMeshesWhereWholeStepsSwung)
+{
+    test_support::SCRATCH_DIR dir;
+    const std::string head = " 2 /\n";
+    const std::string rest = R"( 21000.000000 /
+ 9 18 /
+ 2.000000 7.163333 /
+ 14.000000 7.163333 /
+ 2.000000 7.490000 /
+ 14.000000 7.490000 /
+ 2.000000 7.816667 /
+ 14.000000 7.816667 /
+ 2.000000 30.183333 /
+ 14.000000 30.183333 /
+ 2.000000 30.510000 /
+ 14.000000 30.510000 /
+ 2.000000 30.836667 /
+ 14.000000 30.836667 /
+ 8.206667 7.490000 /
+ 8.206667 30.510000 /
+ 8.000000 7.490000 /
+ 8.000000 30.510000 /
+ 7.793333 7.490000 /
+ 7.793333 30.510000 /
+ 2 100.000000 /
+ 14000.000000 -1.000000 0.000000 /
+ 0.000000e+00 /
+ 0.000000e+00 /
+ 0 1 3.668914e+00 3.668914e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 /
+ 2 3 3.668914e+00 3.668914e+00 0.000000e+00 0.000000e+00 9.800000e-01 1.000000e+00 /
+ 4 5 3.668914e+00 3.668914e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 /
+ 6 7 -4.360411e+00 -4.360411e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 /
+ 8 9 -4.360411e+00 -4.360411e+00 0.000000e+00 0.000000e+00 9.800000e-01 1.000000e+00 /
+ 10 11 -4.360411e+00 -4.360411e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 /
+ 12 13 2.321149e+00 -2.758627e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 /
+ 14 15 2.321149e+00 -2.758627e+00 0.000000e+00 0.000000e+00 6.200000e-01 1.000000e+00 /
+ 16 17 2.321149e+00 -2.758627e+00 0.000000e+00 0.000000e+00 0.000000e+00 0.000000e+00 /
+ 8 1 0.950000 /
+ 4.000000 3.500000 14322.959739 0.000000 1.254250 1.254250 107.182800 0.000000 /
+ 12.000000 3.500000 14322.959739 0.000000 1.254250 1.254250 107.182800 0.000000 /
+ 4.000000 11.500000 14322.959739 0.000000 1.254250 1.254250 107.182800 0.000000 /
+ 12.000000 11.500000 14322.959739 0.000000 1.254250 1.254250 107.182800 0.000000 /
+ 4.000000 26.500000 14322.959739 0.000000 1.254250 1.254250 107.182800 0.000000 /
+ 12.000000 26.500000 14322.959739 0.000000 1.254250 1.254250 107.182800 0.000000 /
+ 4.000000 34.500000 14322.959739 0.000000 1.254250 1.254250 107.182800 0.000000 /
+ 12.000000 34.500000 14322.959739 0.000000 1.254250 1.254250 107.182800 0.000000 /
+ 1 /
+ 50 /
+ 0.005000 1.000000 /
+ 0 /
+ 0 /
+ 1 /
+ 22.325000 0.235000 75.000000 0.616441 /
+)";
+    struct MESH
+    {
+        int X, Y;
+    };
+    for (const MESH mesh : {MESH{21, 50}, MESH{32, 76}, MESH{40, 95}}) {
+        const std::string name = dir.File("Pos 1_01.fin");
+        test_support::Write_File(name, head + " 16.000000 38.000000 1.500000 " + std::to_string(mesh.X) + " " +
+                                           std::to_string(mesh.Y) + " /\n" + rest);
+        RUN_OUTCOME r;
+        fem_pl(name, r.Code, 1, r.Sums);
+        EXPECT_EQ(r.Code, FE_OK) << mesh.X << " x " << mesh.Y;
+        EXPECT_NEAR(r.Sums[SUM_BEDDING_FORCE] + r.Sums[SUM_ANCHOR_FORCE], r.Sums[SUM_LOAD],
+                    0.01 * r.Sums[SUM_BEDDING_FORCE])
+            << mesh.X << " x " << mesh.Y;
+        EXPECT_LT(r.Sums[SUM_EDGE_STRAIN], 5.0) << mesh.X << " x " << mesh.Y;
+    }
+}
+
 } // namespace
 
 namespace {

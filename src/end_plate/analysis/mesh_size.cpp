@@ -34,11 +34,10 @@ constexpr double Distance_Divisor = 4.0;
 constexpr double Opening_Corner_Divisor = 2.0;
 constexpr double Hollow_Inside_Divisor = 6.0;
 constexpr double Thickness_Multiple = 2.0;
-/// In the elastic analysis an element is at most half the end plate's thickness. The bolt forces of a thin plate hang
-/// on its bending between bolt head and profile, which coarser elements stiffen: an 8 mm plate with M12 bolts gave
-/// its tension bolts 2.5 % to 6 % too little at elements of 7 to 7.6 mm; at t/2 every joint we compared lies within
-/// 1 % of the converged mesh (2.5 and 1.6 mm elements). The plastic plate keeps its mesh: its iteration does not
-/// settle on every finer mesh (docs/limits.md).
+/// An element is at most half the end plate's thickness. The bolt forces of a thin plate hang on its bending between
+/// bolt head and profile, which coarser elements stiffen: an 8 mm plate with M12 bolts gave its tension bolts 2.5 %
+/// to 6 % too little at elements of 7 to 7.6 mm; at t/2 every joint we compared lies within about 1 % of the converged
+/// mesh (2.5 and 1.6 mm elements), in the elastic and in the plastic analysis.
 constexpr double Plate_Thickness_Share = 0.5;
 /// Inside widths of hollow profiles at or below this limit the mesh not, mm.
 constexpr double Least_Hollow_Inside = 0.1;
@@ -280,7 +279,7 @@ int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
         return 0;
     }
     ELEMENT_SIZE s = Bolt_Term(*ep);
-    if (Is_Plastic_Analysis(*ep) == 0 && ep->Plate.T > Smallest_Element) {
+    if (ep->Plate.T > Smallest_Element) {
         s.Limit(Plate_Thickness_Share * ep->Plate.T);
     }
     const std::vector<SEGMENT> plate_edges = Closed_Edges(ep->Plate_Outline);

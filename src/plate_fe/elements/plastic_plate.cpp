@@ -233,14 +233,7 @@ bool Calc_Moments_from_Curvatures(const PLATE_MATERIAL& material, const POINT_CU
 
 namespace {
 
-/// Curvature operators B T (3 x 12) and Jacobian determinants at the stiffness points.
-struct POINT_OPERATORS
-{
-    std::array<CURVATURE_OPERATOR, 4> Bt{};
-    std::array<double, 4> Det_J{};
-};
-
-bool Build_Point_Operators(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform, POINT_OPERATORS& ops)
+bool Build_Point_Operators(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform, PLASTIC_POINT_OPERATORS& ops)
 {
     for (std::size_t p = 0; p < STIFFNESS_POINTS.size(); ++p) {
         if (!Point_Operator(xy, transform, STIFFNESS_POINTS[p].Xi, STIFFNESS_POINTS[p].Eta, ops.Bt[p], ops.Det_J[p])) {
@@ -250,7 +243,7 @@ bool Build_Point_Operators(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transfor
     return true;
 }
 
-void Sum_Tangent_Correction(const POINT_OPERATORS& ops, const POINT_TANGENTS& tangents, double share,
+void Sum_Tangent_Correction(const PLASTIC_POINT_OPERATORS& ops, const POINT_TANGENTS& tangents, double share,
                             PACKED_ELEMENT_MATRIX& k)
 {
     k.fill(0.0);
@@ -274,7 +267,7 @@ void Sum_Tangent_Correction(const POINT_OPERATORS& ops, const POINT_TANGENTS& ta
     }
 }
 
-void Sum_Moment_Correction_Forces(const POINT_OPERATORS& ops, const POINT_MOMENTS& corrections, double share,
+void Sum_Moment_Correction_Forces(const PLASTIC_POINT_OPERATORS& ops, const POINT_MOMENTS& corrections, double share,
                                   ELEMENT_VECTOR& f)
 {
     f.fill(0.0);
@@ -322,7 +315,7 @@ bool Correct_Plastic_Points(const PLATE_MATERIAL& material, const POINT_CURVATUR
 bool Calc_Tangent_Correction_Stiffness(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
                                        const POINT_TANGENTS& tangents, double share, PACKED_ELEMENT_MATRIX& k)
 {
-    POINT_OPERATORS ops;
+    PLASTIC_POINT_OPERATORS ops;
     if (!Build_Point_Operators(xy, transform, ops)) {
         return false;
     }
@@ -333,7 +326,7 @@ bool Calc_Tangent_Correction_Stiffness(const ELEMENT_XY& xy, const FIELD_TRANSFO
 bool Calc_Moment_Correction_Forces(const ELEMENT_XY& xy, const FIELD_TRANSFORM& transform,
                                    const POINT_MOMENTS& corrections, double share, ELEMENT_VECTOR& f)
 {
-    POINT_OPERATORS ops;
+    PLASTIC_POINT_OPERATORS ops;
     if (!Build_Point_Operators(xy, transform, ops)) {
         return false;
     }
@@ -363,20 +356,33 @@ void Calc_Plastic_Plate_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& m
     }
 }
 
+bool Build_Plastic_Point_Operators(const ELEMENT_XY& xy, PLASTIC_POINT_OPERATORS& ops)
+{
+    FIELD_TRANSFORM transform{};
+    return Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, transform) == ELEMENT_OK &&
+           Build_Point_Operators(xy, transform, ops);
+}
+
 void Calc_Element_Plastic_Correction_Ex(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
                                         double q_x, double q_y, double share, PLASTIC_CORRECTION& out)
 {
     // The same steps as Calc_Curvatures_at_Stiffness_Points and Calc_Plastic_Plate_Correction,
     // with the transform and the point operators formed once for the element.
-    out.Plastic = false;
-    out.Error = PLASTIC_OK;
-    FIELD_TRANSFORM transform{};
-    POINT_OPERATORS ops;
-    if (Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, transform) != ELEMENT_OK ||
-        !Build_Point_Operators(xy, transform, ops)) {
+    PLASTIC_POINT_OPERATORS ops;
+    if (!Build_Plastic_Point_Operators(xy, ops)) {
+        out.Plastic = false;
         out.Error = PLASTIC_CURVATURE_FAILED;
         return;
     }
+    Calc_Element_Plastic_Correction_at(ops, material, u, q_x, q_y, share, out);
+}
+
+void Calc_Element_Plastic_Correction_at(const PLASTIC_POINT_OPERATORS& ops, const PLATE_MATERIAL& material,
+                                        const ELEMENT_VECTOR& u, double q_x, double q_y, double share,
+                                        PLASTIC_CORRECTION& out)
+{
+    out.Plastic = false;
+    out.Error = PLASTIC_OK;
     POINT_CURVATURES c{};
     for (std::size_t p = 0; p < c.size(); ++p) {
         c[p] = Curvature_Values(ops.Bt[p], u);

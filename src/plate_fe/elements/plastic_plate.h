@@ -98,6 +98,22 @@ void Calc_Plastic_Plate_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& m
 void Calc_Element_Plastic_Correction_Ex(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
                                         double q_x, double q_y, double share, PLASTIC_CORRECTION& out);
 
+/// Curvature operators B T (3 x 12) of a type-4 element and their Jacobian determinants at its 2 x 2 stiffness points.
+/// The plate solver's elements are all the same rectangle, so it forms them once for every element.
+struct PLASTIC_POINT_OPERATORS
+{
+    std::array<CURVATURE_OPERATOR, 4> Bt{};
+    std::array<double, 4> Det_J{};
+};
+
+/// The operators of the element with corners xy; false on a geometry failure.
+bool Build_Plastic_Point_Operators(const ELEMENT_XY& xy, PLASTIC_POINT_OPERATORS& ops);
+
+/// Calc_Element_Plastic_Correction_Ex with the element's operators given.
+void Calc_Element_Plastic_Correction_at(const PLASTIC_POINT_OPERATORS& ops, const PLATE_MATERIAL& material,
+                                        const ELEMENT_VECTOR& u, double q_x, double q_y, double share,
+                                        PLASTIC_CORRECTION& out);
+
 /// The same with the centre shear as the mean of the four corners' q_x, q_y.
 void Calc_Element_Plastic_Correction(const ELEMENT_XY& xy, const PLATE_MATERIAL& material, const ELEMENT_VECTOR& u,
                                      const CORNER_RESULTANTS& corners, double share, PLASTIC_CORRECTION& out);

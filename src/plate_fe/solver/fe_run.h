@@ -129,6 +129,9 @@ struct FE_RUN
     double Preload_Sum = 0.0, Preload_Moment_X = 0.0, Preload_Moment_Y = 0.0;
     double Bedded_Area = 0.0;
     int Iteration = 0;
+    /// The plastic step of this iteration was shortened: its change of the deflections says nothing of how near the
+    /// equilibrium is, so the iteration does not end on it.
+    bool Plastic_Step_Shortened = false;
     FE_RESULT_SUMS Sums{};
 
     ELEMENT_XY Cell() const { return {0.0, 0.0, Mesh.Dx, 0.0, Mesh.Dx, Mesh.Dy, 0.0, Mesh.Dy}; }

@@ -78,11 +78,23 @@ void Expand_to_Node_Order(const FE_RUN& run, const std::vector<double>& equation
     }
 }
 
-/// The plastic plate's element corrections: f_pl subtracted from the equation-order right-hand side (when one is
-/// given) and K_pl added to the matrix, in band form when a band is given, else in skyline form.
-void Add_Plastic_Element_Corrections(FE_RUN& run, std::vector<double>* rhs_eq, const BAND_LAYOUT* band)
+/// Where the plastic element corrections go: the right-hand side, the matrix, or both.
+enum CORRECTION_TARGET
 {
-    const ELEMENT_XY cell = run.Cell();
+    CORRECT_FORCES_ONLY,
+    CORRECT_FORCES_AND_MATRIX,
+};
+
+/// The plastic plate's element corrections at the node-order displacements u: f_pl subtracted from the
+/// equation-order right-hand side (when one is given) and, unless only the forces are asked for, K_pl added to the
+/// matrix, in band form when a band is given, else in skyline form.
+void Add_Plastic_Element_Corrections(FE_RUN& run, const std::vector<double>& u, std::vector<double>* rhs_eq,
+                                     const BAND_LAYOUT* band, CORRECTION_TARGET target = CORRECT_FORCES_AND_MATRIX)
+{
+    PLASTIC_POINT_OPERATORS operators;
+    if (!Build_Plastic_Point_Operators(run.Cell(), operators)) {
+        return; // no element's curvatures can be formed: none is corrected
+    }
     std::array<int, 12> equations{};
     PACKED_ELEMENT_MATRIX row{};
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
@@ -90,15 +102,15 @@ void Add_Plastic_Element_Corrections(FE_RUN& run, std::vector<double>* rhs_eq, c
         if (fraction <= 0.0) {
             continue;
         }
-        CORNER_RESULTANTS corners{};
-        for (int k = 0; k < ELEMENT_NODES; ++k) {
-            const int node = run.Mesh.Elements[e][k];
-            corners[k].Q_x = run.Results.Q_x[node];
-            corners[k].Q_y = run.Results.Q_y[node];
+        // The shear at the centre: the mean of the corners' shear forces.
+        double q_x = 0.0, q_y = 0.0;
+        for (const int node : run.Mesh.Elements[e]) {
+            q_x += 0.25 * run.Results.Q_x[node];
+            q_y += 0.25 * run.Results.Q_y[node];
         }
         PLASTIC_CORRECTION c;
-        Calc_Element_Plastic_Correction(cell, run.Material, Element_Values(run, e, run.Previous_Solution), corners,
-                                        run.Mesh.Stiffness_Factor[e], c);
+        Calc_Element_Plastic_Correction_at(operators, run.Material, Element_Values(run, e, u), q_x, q_y,
+                                           run.Mesh.Stiffness_Factor[e], c);
         if (!c.Plastic) {
             continue;
         }
@@ -109,6 +121,9 @@ void Add_Plastic_Element_Corrections(FE_RUN& run, std::vector<double>* rhs_eq, c
                     (*rhs_eq)[equations[i]] -= c.F[i];
                 }
             }
+        }
+        if (target == CORRECT_FORCES_ONLY) {
+            continue;
         }
         Repack_Element_Matrix(c.K, row);
         if (band != nullptr) {
@@ -135,7 +150,7 @@ void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs, const std::v
     for (int i = 0; i < run.Equation_Count; ++i) {
         rhs_eq[i] -= ku[i];
     }
-    Add_Plastic_Element_Corrections(run, &rhs_eq, band);
+    Add_Plastic_Element_Corrections(run, run.Previous_Solution, &rhs_eq, band);
     Expand_to_Node_Order(run, rhs_eq, rhs);
 }
 
@@ -148,10 +163,82 @@ int Solve_by_Skyline(FE_RUN& run, const std::vector<double>& supports, std::vect
     }
     Apply_Diagonal_Supports(run.Matrix, supports);
     if (plastic_step) {
-        Add_Plastic_Element_Corrections(run, nullptr, nullptr);
+        Add_Plastic_Element_Corrections(run, run.Previous_Solution, nullptr, nullptr);
     }
     Check_Skyline_Diagonal(run.Matrix);
     return Solve_Skyline(run.Matrix, v) != 0 ? FE_SINGULAR : FE_OK;
+}
+
+/// The Euclidean norm of an equation-order residual over the equations that no negative support decouples.
+double Residual_Norm(const std::vector<double>& residual, const std::vector<double>& supports)
+{
+    double sum = 0.0;
+    for (std::size_t i = 0; i < residual.size(); ++i) {
+        if (supports[i] >= 0.0) {
+            sum += residual[i] * residual[i];
+        }
+    }
+    return std::sqrt(sum);
+}
+
+/// The norm of the plastic plate's residual at the node-order displacements u: rhs - K u - f_pl(u), with rhs the
+/// equation-order right-hand side before the plastic terms and K the assembled matrix with the supports: the kept
+/// matrix when its values lie in memory, else run.Matrix, restored in skyline form with the supports applied. An
+/// equation that a negative support decouples counts neither in K u nor in the norm, as in the solve.
+double Plastic_Residual_Norm(FE_RUN& run, const std::vector<double>& rhs_eq, const std::vector<double>& supports,
+                             const std::vector<double>& u)
+{
+    std::vector<double> x = Compress_to_Equation_Order(run, u);
+    for (int i = 0; i < run.Equation_Count; ++i) {
+        if (supports[i] < 0.0) {
+            x[i] = 0.0;
+        }
+    }
+    std::vector<double> residual(run.Equation_Count, 0.0);
+    if (run.Store.Values.empty()) {
+        Multiply_Skyline(run.Matrix, x, residual);
+    } else {
+        Multiply_Kept_Matrix(run, supports, x, residual);
+    }
+    for (int i = 0; i < run.Equation_Count; ++i) {
+        residual[i] = rhs_eq[i] - residual[i];
+    }
+    Add_Plastic_Element_Corrections(run, u, &residual, nullptr, CORRECT_FORCES_ONLY);
+    return Residual_Norm(residual, supports);
+}
+
+/// The plastic plate's new displacements u = u_prev + alpha du, alpha the relaxation omega at first. A yielding
+/// point's moment saturates at the plastic moment, and the tangent of its plastic layers leaves only the stiffness
+/// of its elastic core: a whole Newton step from a state far beyond the solution (as the first iterations leave it,
+/// on the soft initial bedding) throws the rotation of a node between two fully plastic corners across to the
+/// opposite hinge, and on fine meshes that swing grew from iteration to iteration until the edge strain stopped the
+/// run. So alpha is halved while the residual at the new displacements exceeds the residual at u_prev, at most
+/// Max_Step_Halvings times (the last step is then taken as it is). The solution of the equilibrium is the same; only
+/// the way to it is safe; an iteration with a shortened step does not end the iteration. When the kept matrix lies in
+/// the scratch file, the solved matrix makes room for it.
+int Take_Plastic_Step(FE_RUN& run, const std::vector<double>& rhs_eq, const std::vector<double>& supports,
+                      double residual_before)
+{
+    constexpr int Max_Step_Halvings = 6;
+    if (run.Store.Values.empty()) {
+        if (!Restore_Assembled_Matrix(run)) {
+            return FE_RESULT_WRITE_FAILED;
+        }
+        Apply_Diagonal_Supports(run.Matrix, supports);
+    }
+    const std::vector<double> du = run.Solution;
+    double alpha = run.Model.Relaxation;
+    for (int halvings = 0;; ++halvings) {
+        for (std::size_t i = 0; i < run.Solution.size(); ++i) {
+            run.Solution[i] = alpha * du[i] + run.Previous_Solution[i];
+        }
+        if (halvings == Max_Step_Halvings ||
+            Plastic_Residual_Norm(run, rhs_eq, supports, run.Solution) <= residual_before) {
+            run.Plastic_Step_Shortened = halvings > 0;
+            return FE_OK;
+        }
+        alpha *= 0.5;
+    }
 }
 
 /// Steps 2 to 10 of an iteration: matrix, supports, right-hand side, solution. After the first iteration a step with
@@ -192,6 +279,8 @@ int Solve_Iteration(FE_RUN& run)
             rhs[run.Dof(n, W_DOF)] -= run.Bedding_Load[n];
         }
     }
+    const std::vector<double> rhs_before_plastic_terms =
+        plastic_step ? Compress_to_Equation_Order(run, rhs) : std::vector<double>{};
     if (plastic_step) {
         Add_Plastic_Corrections(run, rhs, supports, band_road ? &layout : nullptr);
     }
@@ -199,6 +288,7 @@ int Solve_Iteration(FE_RUN& run)
         return FE_ABORTED;
     }
     std::vector<double> v = Compress_to_Equation_Order(run, rhs);
+    const double residual_before = plastic_step ? Residual_Norm(v, supports) : 0.0;
     bool solved = false; // else v is left as it was
     if (band_road) {
         Check_Band_Diagonal(band, layout);
@@ -214,8 +304,9 @@ int Solve_Iteration(FE_RUN& run)
     }
     Expand_to_Node_Order(run, v, run.Solution);
     if (plastic_step) {
-        for (std::size_t i = 0; i < run.Solution.size(); ++i) {
-            run.Solution[i] = run.Model.Relaxation * run.Solution[i] + run.Previous_Solution[i];
+        if (const int code = Take_Plastic_Step(run, rhs_before_plastic_terms, supports, residual_before);
+            code != FE_OK) {
+            return code;
         }
     }
     run.Previous_Solution = run.Solution;
@@ -290,7 +381,8 @@ int Iterate(FE_RUN& run)
         }
         const CHANGE change = Take_Deflections(run);
         Report_FE_Accuracy(float(change.Dw), float(change.Limit));
-        const bool converged = run.Iteration > run.Kind.Min_Iterations && change.Dw <= change.Limit;
+        const bool converged =
+            run.Iteration > run.Kind.Min_Iterations && change.Dw <= change.Limit && !run.Plastic_Step_Shortened;
         const bool at_limit = !converged && run.Iteration >= run.Model.Max_Iterations;
         if (at_limit) {
             run.Error = FE_ITERATION_LIMIT_REACHED;

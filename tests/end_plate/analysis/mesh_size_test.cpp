@@ -49,11 +49,11 @@ TEST(MeshSize, AThinPlateGetsElementsOfHalfItsThickness)
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_EQ(ep.Elements_X, 50);
     EXPECT_EQ(ep.Elements_Y, 75);
-    // The plastic plate keeps the mesh of its other terms.
+    // So does the plastic plate.
     ep.Check_Mode = CHECK_MODE_PLASTIC;
     Check_FE_Mesh_Size(&ep, nullptr, 0);
-    EXPECT_EQ(ep.Elements_X, 20);
-    EXPECT_EQ(ep.Elements_Y, 25);
+    EXPECT_EQ(ep.Elements_X, 50);
+    EXPECT_EQ(ep.Elements_Y, 75);
 }
 
 TEST(MeshSize, ClearWasherSpacingOfCloseBoltsGoverns)
