@@ -331,9 +331,10 @@ TAPERED_FAMILY Get_Tapered_Family(const char* name, int type)
     if (name == nullptr)
         return Tapered_None;
     std::string compact;
-    for (const char* c = name; *c != 0; ++c)
+    for (const char* c = name; *c != 0; ++c) {
         if (*c != ' ')
             compact.push_back(char(std::toupper(static_cast<unsigned char>(*c))));
+    }
     for (const FAMILY_NAME& f : Family_Names) {
         const std::size_t length = std::strlen(f.prefix);
         if (type == f.type && compact.size() > length && compact.compare(0, length, f.prefix) == 0 &&
