@@ -3,8 +3,8 @@
 // (DIN 1026-1, inner flange faces 8 % up to UPN 300 and 5 % above) and the tees of EN 10055 (flange and web faces
 // 2 %, web toe rounded with r2/2). The record holds the thickness t_f where the norm measures it (IPN, T: b/4 from
 // the flange tip; UPN up to 300: b/2 from the tip; larger UPN: the middle of the outstand b − t_w; T web: mid-height)
-// and the root and toe radii r1, r2. Parallel plates of that thickness overstate I_z by up to 15 %; the values here
-// integrate the real outline. Lengths mm, areas mm², moduli mm³, second moments mm⁴.
+// and the root and toe radii r1, r2. Parallel plates of that thickness overstate I_z (UPN 200: 167 against 148 cm⁴);
+// the values here integrate the real outline. Lengths mm, areas mm², moduli mm³, second moments mm⁴.
 
 #include "sections/profiles/steel_profile.h"
 
