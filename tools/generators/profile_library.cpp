@@ -8,6 +8,7 @@
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_parts.h"
+#include "sections/profiles/tapered_flange_sections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,9 @@ constexpr double mm_per_cm = 10.0;
 constexpr int Longest_Library_Name = 15;
 constexpr char One_Half_CP850 = char(0xAB);
 constexpr const char* One_Half_UTF8 = "\xC2\xBD";
+/// The database's channel series whose outline measures t_f at b/2 up to h = 300 mm and mid-flange above, as
+/// DIN 1026-1 does for UPN.
+constexpr int UPN_Database_Series = 15;
 
 struct DIMENSIONS
 {
@@ -167,6 +171,18 @@ STEEL_PROFILE Profile_of(const DIMENSIONS& d, int type)
     }
     // Check_Profile takes torsion, warping and the shear centre from the program's thin-walled analysis.
     Check_Profile(&p, nullptr, 0, "");
+    // IPN, UPN and T have sloped flange faces: their outline, not the parallel plates of the parametric shape.
+    TAPERED_SECTION_VALUES tapered;
+    if (Calc_Tapered_Section_Values(p, Get_Tapered_Family(Designation(d).c_str(), type), &tapered)) {
+        PROFILE_VALUES& v = p.values;
+        v.A = tapered.A;
+        v.y_s = tapered.y_s, v.z_s = tapered.z_s;
+        v.I_y = tapered.I_y, v.I_z = tapered.I_z, v.I_yz = 0.0;
+        v.W_pl_y = tapered.W_pl_y, v.W_pl_z = tapered.W_pl_z;
+        v.I_T = tapered.I_T;
+        if (type == PROFILE_U)
+            v.y_M = tapered.y_M;
+    }
     return p;
 }
 
@@ -253,6 +269,7 @@ struct ENTRY
     char shape;
     std::array<float, Library_Value_Count> f;
     double y_M;
+    TAPERED_FACES faces; ///< sloped faces of IPN, UPN and T, for the database's outline model
 };
 
 bool Write_File(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
@@ -283,11 +300,16 @@ std::vector<std::uint8_t> Database_Bytes(std::vector<ENTRY> entries)
         DATABASE_RECORD record;
         record.shape_code = int(std::string(Database_Shape_Letters).find(e.shape));
         record.rotation = Rotation;
+        if (e.designation.rfind("UPN", 0) == 0)
+            record.series = UPN_Database_Series;
         record.name = e.designation;
         record.alternative_name = e.table_name;
         for (int f = 0; f < Library_Profile_Value_Count; ++f)
             record.values[Database_Index_of_Library_Value(f)] = e.f[f];
         record.values[DB_Y_M] = float(e.y_M / mm_per_cm);
+        record.values[DB_FLANGE_SLOPE] = float(e.faces.flange_percent);
+        record.values[DB_WEB_TAPER] = float(e.faces.web_percent);
+        record.values[DB_R3] = e.f[LIB_R2] * float(e.faces.web_toe_per_toe);
         // The reader scales w12 and w13 by 0.1.
         record.values[12] *= 10.0f;
         record.values[13] *= 10.0f;
@@ -338,7 +360,9 @@ int main(int argc, char** argv)
             std::fprintf(stderr, "profile_library: %s does not describe a section\n", d.name.c_str());
             return 1;
         }
-        entries.push_back({Designation(d), Table_Name(d), family->shape, Library_Values(profile), profile.values.y_M});
+        const TAPERED_FACES faces = Get_Tapered_Faces(Get_Tapered_Family(Designation(d).c_str(), family->type), d.h);
+        entries.push_back(
+            {Designation(d), Table_Name(d), family->shape, Library_Values(profile), profile.values.y_M, faces});
     }
     const std::filesystem::path folder = argv[1];
     std::error_code error;

@@ -8,6 +8,7 @@
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_parts.h"
+#include "sections/profiles/tapered_flange_sections.h"
 
 #include <algorithm>
 #include <cmath>
@@ -313,6 +314,14 @@ void Calc_Area_and_Moments(STEEL_PROFILE& p)
         v.I_y = m.I_y;
         v.I_z = m.I_z;
         v.I_yz = (p.type == PROFILE_ANGLE || p.type == PROFILE_Z) ? m.I_yz : 0.0;
+        // A library IPN, UPN or T has sloped flange faces: parallel plates of the nominal t_f overstate its
+        // values (UPN 200: I_z 167 against 148 cm⁴), so its real outline replaces them.
+        TAPERED_SECTION_VALUES tapered;
+        if (Calc_Tapered_Section_Values(p, Get_Profile_Tapered_Family(p), &tapered)) {
+            v.A = tapered.A;
+            v.y_s = tapered.y_s, v.z_s = tapered.z_s;
+            v.I_y = tapered.I_y, v.I_z = tapered.I_z;
+        }
         return;
     }
     switch (p.type) {
@@ -413,6 +422,21 @@ void Take_Thin_Walled_Values(STEEL_PROFILE& p)
     v.alpha = analysed.alpha;
     if (geometry.plastic != 0)
         v.W_pl_y = analysed.W_pl_y, v.W_pl_z = analysed.W_pl_z;
+}
+
+/// The values of a sloped-flange library profile that the thin-walled model, with its parallel flange plates,
+/// would otherwise give: torsion, plastic moduli and the channel's shear centre.
+void Take_Tapered_General_Values(STEEL_PROFILE& p)
+{
+    const TAPERED_FAMILY family = Get_Profile_Tapered_Family(p);
+    TAPERED_SECTION_VALUES tapered;
+    if (!Calc_Tapered_Section_Values(p, family, &tapered))
+        return;
+    PROFILE_VALUES& v = p.values;
+    v.I_T = tapered.I_T;
+    v.W_pl_y = tapered.W_pl_y, v.W_pl_z = tapered.W_pl_z;
+    if (family == Tapered_UPN)
+        v.y_M = tapered.y_M;
 }
 
 double Elastic_Plastic_Modulus(double W_pl, double W_el, double beta)
@@ -551,6 +575,7 @@ int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char*
     if (p.kind == PROFILE_PARAMETRIC)
         Calc_Parametric_General_Values(p);
     Take_Thin_Walled_Values(p);
+    Take_Tapered_General_Values(p);
     const int steel = Check_Steel_Material(&p.steel, Get_Max_Profile_Thickness(&p), file, show, label);
     Calc_Elastic_Plastic_Moduli(p);
     return steel != 0 ? 1 : 0;

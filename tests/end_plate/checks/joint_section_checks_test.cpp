@@ -447,6 +447,32 @@ TEST_F(JointSectionChecks, AParametricRolledITakesTheTorsionConstantOfItsRecord)
     EXPECT_NEAR(r.Section, 0.1757, 0.002);
 }
 
+// Sloped flanges under M_z, S235, γ_M0 = 1.0, elastic (EN 1993-1-1 6.2.1) with the published moduli:
+//   UPN 200, M_z = 6.5 kNm: W_z = 148/(7.5 − 2.01) = 27.0 cm³, σ = 6.5e6/27.0e3 = 240.7 N/mm², U = 1.024;
+//   IPN 200, M_z = 6.3 kNm: W_z = 26.0 cm³, σ = 242.3 N/mm², U = 1.031.
+// Parallel flange plates of the nominal t_f gave I_z 167.1 and 134.7 cm⁴ and U = 0.884 and 0.896.
+TEST_F(JointSectionChecks, SlopedFlangesUnderMinorAxisBendingFailAsByHand)
+{
+    joint->Section_Check_Plastic = 0;
+    struct CASE
+    {
+        const char* name;
+        double M_z, U; // Nmm, utilisation by hand
+    } cases[] = {{"UPN200", 6.5e6, 1.024}, {"IPN200", 6.3e6, 1.031}};
+    for (const CASE& k : cases) {
+        SCOPED_TRACE(k.name);
+        ASSERT_EQ(Set_Library_Profile(&joint->Profile, k.name), 0);
+        Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+        ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
+        LOAD_COMBINATION c;
+        c.M_z = k.M_z;
+        COMBINATION_RESULT r;
+        Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0);
+        EXPECT_GT(r.Section, 1.0);
+        EXPECT_NEAR(r.Section, k.U, 0.015 * k.U);
+    }
+}
+
 // In fire the welds of high-strength plates keep the filler rule (2025 edition, EN 1993-1-8 4.5.3 with
 // f_u,mod = 0.25·f_u + 0.75·f_u,FM and β_w of the filler metal) and k_w,θ (EN 1993-1-2, D.2) reduces f_u and f_u,FM
 // alike. S690 plate and beam (f_y 690, f_u 770 N/mm²), filler G46 (f_u,FM 530, β_w 0.85), k_w,θ = 0.5, γ_M,fi = 1.0,
