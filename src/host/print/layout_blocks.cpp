@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ranges>
 
 namespace print::layout {
@@ -100,9 +101,11 @@ void LAYOUT_ENGINE::Set_Table(const LIST_TABLE& table)
     y_ += BLOCK_SPACE_AFTER_CM * CM;
 }
 
-void LAYOUT_ENGINE::Set_Picture(int index)
+void LAYOUT_ENGINE::Set_Picture(PICTURE&& read)
 {
-    const PICTURE& picture = out_.Document.Pictures[size_t(index)];
+    // The page keeps the picture until it is drawn.
+    const auto shared = std::make_shared<const PICTURE>(std::move(read));
+    const PICTURE& picture = *shared;
     const double width_cm = std::fabs(picture.X2 - picture.X1);
     const double height_cm = std::fabs(picture.Y2 - picture.Y1);
     if (!std::isfinite(width_cm) || !std::isfinite(height_cm) || width_cm < 0.01 || height_cm < 0.01) {
@@ -128,7 +131,7 @@ void LAYOUT_ENGINE::Set_Picture(int index)
     }
     PAGE_ITEM item;
     item.Kind = ITEM_KIND::Picture;
-    item.Index = index;
+    item.Picture = shared;
     item.X = Text_Left();
     item.Y = y_ + above;
     item.W = width_cm * scale * CM;
@@ -143,9 +146,10 @@ void LAYOUT_ENGINE::Set_Picture(int index)
     y_ += BLOCK_SPACE_AFTER_CM * CM;
 }
 
-void LAYOUT_ENGINE::Set_XY_Plot(int index)
+void LAYOUT_ENGINE::Set_XY_Plot(XY_PLOT&& read)
 {
-    const XY_PLOT& plot = out_.Document.Plots[size_t(index)];
+    const auto shared = std::make_shared<const XY_PLOT>(std::move(read));
+    const XY_PLOT& plot = *shared;
     const TEXT_STYLE caption = Caption_Styles()[1];
     const double width = std::min(Text_Width(), XY_PLOT_WIDTH_CM * CM);
     const double height = XY_PLOT_HEIGHT_CM * CM;
@@ -156,7 +160,7 @@ void LAYOUT_ENGINE::Set_XY_Plot(int index)
     Set_Captions(plot.Captions, caption);
     PAGE_ITEM item;
     item.Kind = ITEM_KIND::XY_Plot;
-    item.Index = index;
+    item.Plot = shared;
     item.X = Text_Left();
     item.Y = y_;
     item.W = width;
