@@ -185,6 +185,31 @@ struct FD_GUARD
     }
 };
 
+/// Up to `size` bytes of the file into `buffer`: how many, 0 at its end, -1 when it cannot be read.
+long Read_Some(int fd, char* buffer, size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0 || errno != EINTR) {
+            return long(got);
+        }
+    }
+}
+
+/// The rest of the file; nothing when it cannot be read.
+std::optional<std::string> Read_All(int fd)
+{
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (long got = Read_Some(fd, buffer, sizeof buffer); got != 0; got = Read_Some(fd, buffer, sizeof buffer)) {
+        if (got < 0) {
+            return std::nullopt;
+        }
+        bytes.append(buffer, size_t(got));
+    }
+    return bytes;
+}
+
 /// The bytes of a list from its start, each time it is asked for them.
 using SOURCE_OPENER = std::function<BYTE_SOURCE()>;
 
@@ -281,17 +306,41 @@ PDF_RESULT Place_Typeset_PDF(const PDF_RESULT& result, const std::string& pdf_pa
     return error != 0 ? Cannot_Write(pdf_path, error) : result;
 }
 
-/// Whether the file's first line names it a plot file; false when it cannot be read (the list road says why).
-bool Starts_as_Plot_File(const std::string& path)
+/// An open file as the typesetter reads it: a regular file piece by piece (and twice), anything else (a pipe) whole.
+struct LIST_FILE
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file) {
+    int Fd = -1;
+    bool Regular = false;
+    std::optional<std::string> Bytes; ///< what is not a regular file, read whole; nothing when it could not be read
+};
+
+/// False when the file cannot be opened or read.
+bool Open_List_File(const FD_GUARD& guard, LIST_FILE& file)
+{
+    file.Fd = guard.Fd;
+    struct stat status;
+    if (file.Fd < 0 || ::fstat(file.Fd, &status) != 0) {
         return false;
     }
-    std::string first(PLOT_FIRST_LINE_BYTES, '\0');
-    first.resize(std::fread(first.data(), 1, first.size(), file));
-    std::fclose(file);
-    return Is_Plot_File(first);
+    file.Regular = S_ISREG(status.st_mode);
+    if (!file.Regular) {
+        file.Bytes = Read_All(file.Fd);
+        return file.Bytes.has_value();
+    }
+    return true;
+}
+
+/// A regular file's list, read from its start for each pass through one descriptor: a list replaced meanwhile
+/// (written beside and renamed) is still read whole.
+PDF_RESULT Typeset_Regular_File(int fd, const std::string& list_path, const std::string& pdf_path,
+                                FINISHED_PDF& finished, const STOP_QUESTION& stop)
+{
+    const SOURCE_OPENER open = [fd] {
+        const bool rewound = ::lseek(fd, 0, SEEK_SET) == 0;
+        return BYTE_SOURCE(
+            [fd, rewound](char* buffer, size_t size) -> long { return rewound ? Read_Some(fd, buffer, size) : -1; });
+    };
+    return Typeset_List(open, list_path, pdf_path, finished, stop);
 }
 
 } // namespace
@@ -313,27 +362,14 @@ PDF_RESULT Finish_List_PDF(std::string_view list_bytes, const std::string& pdf_p
 PDF_RESULT Finish_List_File_PDF(const std::string& list_path, const std::string& pdf_path, FINISHED_PDF& finished,
                                 const STOP_QUESTION& stop)
 {
-    // One descriptor for both passes: a list replaced meanwhile (written beside and renamed) is still read whole.
-    const FD_GUARD file{::open(list_path.c_str(), O_RDONLY | O_CLOEXEC)};
-    if (file.Fd < 0) {
+    const FD_GUARD guard{::open(list_path.c_str(), O_RDONLY | O_CLOEXEC)};
+    LIST_FILE file;
+    if (!Open_List_File(guard, file)) {
         return Cannot_Read(list_path);
     }
-    const int fd = file.Fd;
-    const SOURCE_OPENER open = [fd] {
-        const bool rewound = ::lseek(fd, 0, SEEK_SET) == 0;
-        return BYTE_SOURCE([fd, rewound](char* buffer, size_t size) -> long {
-            if (!rewound) {
-                return -1;
-            }
-            for (;;) {
-                const ssize_t got = ::read(fd, buffer, size);
-                if (got >= 0 || errno != EINTR) {
-                    return long(got);
-                }
-            }
-        });
-    };
-    return Typeset_List(open, list_path, pdf_path, finished, stop);
+    // A pipe cannot be read twice: it was read whole, as a list in memory.
+    return file.Regular ? Typeset_Regular_File(file.Fd, list_path, pdf_path, finished, stop)
+                        : Finish_List_PDF(*file.Bytes, pdf_path, finished, stop);
 }
 
 PDF_RESULT Write_List_PDF(std::string_view list_bytes, const std::string& pdf_path)
@@ -397,11 +433,26 @@ PDF_RESULT Write_PDF(std::string_view bytes, const std::string& pdf_path)
 
 PDF_RESULT Write_File_PDF(const std::string& path, const std::string& pdf_path)
 {
-    if (!Starts_as_Plot_File(path)) {
-        return Write_List_File_PDF(path, pdf_path);
+    const FD_GUARD guard{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    LIST_FILE file;
+    if (!Open_List_File(guard, file)) {
+        return Cannot_Read(path);
     }
-    const std::optional<std::string> bytes = Read_Whole_File(path);
-    return bytes ? Write_Plot_PDF(*bytes, pdf_path) : Cannot_Read(path);
+    if (!file.Regular) {
+        return Write_PDF(*file.Bytes, pdf_path);
+    }
+    // Told by its first line, read without moving the file's position; a plot file is read whole.
+    char first[PLOT_FIRST_LINE_BYTES];
+    const ssize_t got = ::pread(file.Fd, first, sizeof first, 0);
+    if (got < 0) {
+        return Cannot_Read(path);
+    }
+    if (Is_Plot_File(std::string_view(first, size_t(got)))) {
+        const std::optional<std::string> bytes = Read_All(file.Fd);
+        return bytes ? Write_Plot_PDF(*bytes, pdf_path) : Cannot_Read(path);
+    }
+    FINISHED_PDF finished;
+    return Place_Typeset_PDF(Typeset_Regular_File(file.Fd, path, pdf_path, finished, nullptr), pdf_path, finished);
 }
 
 int Place_Finished_PDF(FINISHED_PDF& finished)
