@@ -154,4 +154,43 @@ TEST(TYPESET_MEMORY, ALongDetailedReportStaysWithinTheBudgetInTimeLinearInItsPag
                                            << long_run.CPU_Seconds << " s for " << long_run.Pages;
 }
 
+/// A list of one table of `rows` rows of seven columns (the loads of as many combinations), written into a file.
+std::string Write_Long_Table(const test_support::SCRATCH_DIR& scratch, int rows)
+{
+    const std::string path = scratch.File("Tabelle_" + std::to_string(rows) + ".OLI");
+    std::ofstream file(path, std::ios::binary);
+    file << "#CONTENTS\n POS. 1: Lasten\n#SHOWTABLE\n0 1 0\n Lastkombinationen\n1 1 -1 -1 6\n6 16 26 36 46 56\n"
+            " Lk        N         Vy        Vz        Mx        My        Mz\n"
+            " --        kN        kN        kN        kNm       kNm       kNm\n";
+    char row[128];
+    for (int i = 1; i <= rows; ++i) {
+        std::snprintf(row, sizeof row, " %-6d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", i, -50.0 - 0.01 * i, 1.5, 20.25,
+                      0.0, 100.0 + 0.001 * i, 3.25);
+        file << row;
+    }
+    file << "#END_OF_TEXT\n";
+    return path;
+}
+
+// A table is one block of the list, held while it is set over its pages: it holds its text, not a styled copy of
+// every row (about 70 bytes for each character, 4.5 kB a row).
+TEST(TYPESET_MEMORY, ALongTableHoldsLittleMoreThanItsText)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and red zones are not the program's memory";
+#endif
+    constexpr int Short_Table = 2000, Long_Table = 20000;
+    /// A row's text is about 70 bytes; with its string and the page being set, well below 1 kB.
+    constexpr double Most_kB_per_Row = 1.0;
+    const test_support::SCRATCH_DIR scratch;
+    const TYPESET_RUN short_run = Typeset_in_Child(Write_Long_Table(scratch, Short_Table), scratch.File("kurz.pdf"));
+    const TYPESET_RUN long_run = Typeset_in_Child(Write_Long_Table(scratch, Long_Table), scratch.File("lang.pdf"));
+    ASSERT_TRUE(short_run.Written);
+    ASSERT_TRUE(long_run.Written);
+    const double kB_per_row = (long_run.Peak_MB - short_run.Peak_MB) * KB_per_MB / double(Long_Table - Short_Table);
+    EXPECT_LT(kB_per_row, Most_kB_per_Row)
+        << short_run.Peak_MB << " MB for " << Short_Table << " rows, " << long_run.Peak_MB << " MB for " << Long_Table;
+    EXPECT_LT(long_run.Peak_MB, Budget_MB);
+}
+
 } // namespace
