@@ -96,16 +96,24 @@ fs::path Prepare_Folder(const std::string& name)
     return folder;
 }
 
-/// Loads the first example as the position KEY_01, lets change alter it, and saves it.
+/// Loads the first example as the position KEY_01, lets change alter it, and saves it. This is done in a process of
+/// its own: a child's peak resident set counts that of the process it was started from (the kernel takes over the
+/// high-water mark of the memory it leaves at exec), so the benchmark itself stays small.
 void Write_Position(const std::string& key, void (*change)(END_PLATE& record, int count), int count)
 {
-    Apply_Command_Line(
-        Parse_Command_Line(6, std::array<const char*, 6>{"bench", key.c_str(), "1", "1", "1", "-refresh"}.data()));
-    fs::copy_file(std::string(SP_SOURCE_DIR) + "/examples/Beispiel_01.INP", key + "_01.INP",
-                  fs::copy_options::overwrite_existing);
-    Load_Position_Data();
-    change(Cur_End_Plate, count);
-    Save_Position_Data(0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        Apply_Command_Line(
+            Parse_Command_Line(6, std::array<const char*, 6>{"bench", key.c_str(), "1", "1", "1", "-refresh"}.data()));
+        fs::copy_file(std::string(SP_SOURCE_DIR) + "/examples/Beispiel_01.INP", key + "_01.INP",
+                      fs::copy_options::overwrite_existing);
+        Load_Position_Data();
+        change(Cur_End_Plate, count);
+        Save_Position_Data(0);
+        ::_exit(0);
+    }
+    int status = 0;
+    ::waitpid(writer, &status, 0);
 }
 
 void Repeat_Combinations(END_PLATE& record, int count)
@@ -150,15 +158,23 @@ void Detailed_Results(END_PLATE& record, int count)
     record.Print_Options.result_detail = OLI_RESULTS_DETAILED;
 }
 
-/// The pages of a PDF: its page objects ("/Type /Page", not the page tree "/Type /Pages").
+/// The pages of a PDF: its page objects ("/Type /Page", not the page tree "/Type /Pages"). Read piece by piece, so
+/// that a long PDF does not raise the benchmark's own peak, which the next child's would count.
 int Count_PDF_Pages(const fs::path& pdf)
 {
     std::ifstream file(pdf, std::ios::binary);
-    const std::string bytes((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
     constexpr std::string_view Page_Type = "/Type /Page";
+    std::vector<char> piece(std::size_t(1) << 20);
+    std::string text; // the last bytes of the piece before (a match not yet decided), then this piece
     int pages = 0;
-    for (std::size_t at = bytes.find(Page_Type); at != std::string::npos; at = bytes.find(Page_Type, at + 1)) {
-        pages += at + Page_Type.size() < bytes.size() && bytes[at + Page_Type.size()] != 's' ? 1 : 0;
+    while (file.read(piece.data(), std::streamsize(piece.size())) || file.gcount() > 0) {
+        text.append(piece.data(), std::size_t(file.gcount()));
+        // A match counts once the byte after it is read; one that may not be whole yet lies in the last bytes.
+        for (std::size_t at = text.find(Page_Type); at != std::string::npos && at + Page_Type.size() < text.size();
+             at = text.find(Page_Type, at + 1)) {
+            pages += text[at + Page_Type.size()] != 's' ? 1 : 0;
+        }
+        text.erase(0, text.size() > Page_Type.size() ? text.size() - Page_Type.size() : 0);
     }
     return pages;
 }

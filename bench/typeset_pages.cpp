@@ -1,16 +1,19 @@
 // Typesetting time of an output list against its number of pages: reading,
-// layout and drawing into a PDF stream. Time should grow linearly.
+// layout and drawing into a PDF file, as the report is typeset (page by page:
+// one pass counts the pages, the second sets and draws them). Time should grow
+// linearly.
 
 #include "host/print/list_reader.h"
 #include "host/print/page_layout.h"
-#include "host/print/page_painter.h"
+#include "host/print/pdf_output.h"
 
 #include <benchmark/benchmark.h>
-#include <cairo-pdf.h>
 
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
@@ -48,29 +51,21 @@ std::string Report_of(int pages)
     return list;
 }
 
-cairo_status_t Discard(void*, const unsigned char*, unsigned int)
-{
-    return CAIRO_STATUS_SUCCESS;
-}
-
 void BM_Typeset_Pages(benchmark::State& state)
 {
     const std::string list = Report_of(int(state.range(0)));
-    const auto context = print::Make_Print_Context();
-    size_t pages = 0;
+    const std::string pdf =
+        (std::filesystem::temp_directory_path() / ("typeset-bench-" + std::to_string(::getpid()) + ".pdf")).string();
+    int pages = 0;
     for (auto _ : state) {
-        const print::LAID_OUT_LIST laid = print::Lay_Out_List(print::Read_List(list).Document, context.get());
-        cairo_surface_t* surface =
-            cairo_pdf_surface_create_for_stream(Discard, nullptr, print::PAGE_WIDTH_PT, print::PAGE_HEIGHT_PT);
-        cairo_t* cr = cairo_create(surface);
-        for (size_t page = 0; page < laid.Pages.size(); ++page) {
-            print::Draw_Page(cr, laid, page);
-            cairo_show_page(cr);
+        print::FINISHED_PDF finished;
+        const print::PDF_RESULT result = print::Finish_List_PDF(list, pdf, finished, nullptr);
+        print::Drop_Finished_PDF(finished);
+        if (result.Status != print::PDF_STATUS::Ok) {
+            state.SkipWithError("the list was not typeset");
+            break;
         }
-        cairo_destroy(cr);
-        cairo_surface_finish(surface);
-        cairo_surface_destroy(surface);
-        pages = laid.Pages.size();
+        pages = result.Pages;
     }
     state.counters["pages"] = double(pages);
     state.counters["per_page"] =

@@ -77,15 +77,15 @@ int main(int argc, char** argv)
         Tell("Aufruf: listview DATEI [--pdf AUSGABE.pdf]");
         return Exit_Usage;
     }
-    const std::optional<std::string> bytes = Read_Whole_File(input);
-    if (!bytes) {
-        Tell("Die Datei kann nicht gelesen werden: " + input);
-        return Exit_Unreadable;
-    }
     if (!want_pdf) {
+        if (!Read_Whole_File(input)) {
+            Tell("Die Datei kann nicht gelesen werden: " + input);
+            return Exit_Unreadable;
+        }
         return Show_in_Window(input);
     }
-    const print::PDF_RESULT result = print::Write_PDF(*bytes, pdf);
+    // A list is read piece by piece, never whole: a long one would not fit in memory.
+    const print::PDF_RESULT result = print::Write_File_PDF(input, pdf);
     switch (result.Status) {
     case print::PDF_STATUS::Ok:
         return Exit_Written;
@@ -94,6 +94,9 @@ int main(int argc, char** argv)
         return Exit_Damaged;
     case print::PDF_STATUS::Not_A_List:
         Tell(input + ": " + result.Message);
+        return Exit_Unreadable;
+    case print::PDF_STATUS::Cannot_Read:
+        Tell(result.Message);
         return Exit_Unreadable;
     case print::PDF_STATUS::Cannot_Write:
     case print::PDF_STATUS::Stopped: // nobody asks this one to stop

@@ -42,14 +42,9 @@ void Tell_Not_Written(const std::string& cause)
 /// Typesets the finished list into a PDF beside the report's; true with `pdf` held. A failure is told, except a stop.
 bool Typeset_Finished_List(const FINISHED_LIST& list, print::FINISHED_PDF& pdf)
 {
-    const std::optional<std::string> bytes = Read_Whole_File(list.Written_Path);
-    if (!bytes) {
-        Tell_Not_Written("Die neue Ausgabeliste kann nicht gelesen werden: " +
-                         Convert_UTF8_to_CP850(list.Written_Path.c_str()));
-        return false;
-    }
+    // Read piece by piece: a long detailed list would not fit in memory whole.
     const print::PDF_RESULT result =
-        print::Finish_List_PDF(*bytes, Report_PDF_Path(), pdf, [] { return Signal_Pending() != 0; });
+        print::Finish_List_File_PDF(list.Written_Path, Report_PDF_Path(), pdf, [] { return Signal_Pending() != 0; });
     switch (result.Status) {
     case print::PDF_STATUS::Ok:
         return true;
@@ -58,6 +53,10 @@ bool Typeset_Finished_List(const FINISHED_LIST& list, print::FINISHED_PDF& pdf)
     case print::PDF_STATUS::Ok_With_Gaps: // the list was written just now: a gap is a fault, not a report
         print::Drop_Finished_PDF(pdf);
         break;
+    case print::PDF_STATUS::Cannot_Read:
+        Tell_Not_Written("Die neue Ausgabeliste kann nicht gelesen werden: " +
+                         Convert_UTF8_to_CP850(list.Written_Path.c_str()));
+        return false;
     case print::PDF_STATUS::Not_A_List:
     case print::PDF_STATUS::Cannot_Write:
         break;

@@ -47,6 +47,8 @@ TEST(Listview, Exit_Codes_Tell_What_Became_Of_The_File)
     EXPECT_EQ(Run_Listview({scratch.File("garbage.lst"), "--pdf", scratch.File("g.pdf")}), 2);
     EXPECT_TRUE(test_support::Read_File(scratch.File("g.pdf")).empty());
     EXPECT_EQ(Run_Listview({scratch.File("missing.lst"), "--pdf", pdf}), 2);
+    EXPECT_EQ(Run_Listview({scratch.Path().string(), "--pdf", scratch.File("d.pdf")}), 2); // opens, cannot be read
+    EXPECT_TRUE(test_support::Read_File(scratch.File("d.pdf")).empty());
     EXPECT_EQ(Run_Listview({scratch.File("liste mit blank.lst"), "--pdf", scratch.File("no/such/dir.pdf")}), 4);
 }
 

@@ -89,7 +89,7 @@ bool LIST_READER::Read_Caption_Groups(CAPTION_GROUPS& groups, bool& one_line_for
     }
     for (size_t group = 0; group < groups.size(); ++group) {
         const double count = (*counts)[group];
-        if (count < 0 || count > MAX_CAPTION_LINES || double(cursor_.Remaining()) < count) {
+        if (count < 0 || count > MAX_CAPTION_LINES || !cursor_.Has_Lines(count)) {
             error_ = "Anzahl der Titelzeilen unzul\x84ssig";
             return false;
         }
@@ -246,7 +246,7 @@ void LIST_READER::Read_Polygon_Point_Lines(PICTURE_RECORD& record)
     // The outlines of sections write a polygon's count alone and then one " y z" line per point.
     constexpr int POLYGON = 18;
     if (record.Code != POLYGON || record.Numbers.size() != 1 || !(record.Numbers[0] >= 1) ||
-        record.Numbers[0] > double(cursor_.Remaining())) {
+        !cursor_.Has_Lines(record.Numbers[0])) {
         return;
     }
     const size_t wanted = 1 + 2 * size_t(record.Numbers[0]);
@@ -278,7 +278,7 @@ bool LIST_READER::Read_XY_Plot()
     error_ = "Diagramm unlesbar";
     const std::optional<std::vector<double>> frame = Read_Numbers(1);
     const std::optional<std::vector<double>> range = Read_Numbers(3);
-    if (!frame || !range || (*range)[0] < 0 || (*range)[0] > double(cursor_.Remaining())) {
+    if (!frame || !range || (*range)[0] < 0 || !cursor_.Has_Lines((*range)[0])) {
         return false;
     }
     const int intervals = int((*range)[0]);
@@ -294,7 +294,7 @@ bool LIST_READER::Read_XY_Plot()
     const std::optional<std::vector<double>> style = Read_Numbers(1);
     const std::optional<std::vector<double>> text_counts = Read_Numbers(3);
     if (!style || !text_counts || (*text_counts)[1] < 0 || (*text_counts)[2] < 0 ||
-        (*text_counts)[1] + (*text_counts)[2] > double(cursor_.Remaining())) {
+        !cursor_.Has_Lines((*text_counts)[1] + (*text_counts)[2])) {
         return false;
     }
     for (int i = 0; i < int((*text_counts)[1]); ++i) {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <ranges>
 
 namespace print::layout {
@@ -39,13 +40,24 @@ double Caption_Height(const CAPTION_GROUPS& captions)
 
 void LAYOUT_ENGINE::Set_Table(const LIST_TABLE& table)
 {
-    // The style in which the widest line fits the width.
+    // The style in which the widest line fits the width. Mark-up carries from line to line; only the head lines,
+    // which repeat on every page, are kept styled: a body line is styled again as it is set, so that a table of
+    // many thousand rows holds no more than its text.
+    const size_t row_count = table.Lines.size();
+    const size_t head = std::min(row_count, size_t(std::max(0, table.Head_Line_Count)));
     size_t widest = 0;
-    std::vector<STYLED_LINE> lines;
+    std::vector<STYLED_LINE> head_lines;
     CHAR_STATE state;
-    for (const std::string& text : table.Lines) {
-        lines.push_back(Style_Line(text, state));
-        widest = std::max(widest, lines.back().Chars.size());
+    CHAR_STATE body_state; // at the first body line
+    for (size_t i = 0; i < row_count; ++i) {
+        if (i == head) {
+            body_state = state;
+        }
+        STYLED_LINE line = Style_Line(table.Lines[i], state);
+        widest = std::max(widest, line.Chars.size());
+        if (i < head) {
+            head_lines.push_back(std::move(line));
+        }
     }
     if (!table.Column_Ends.empty() && std::isfinite(table.Column_Ends.back())) {
         widest = std::max(widest, size_t(std::clamp(table.Column_Ends.back(), 0.0, 1000.0)));
@@ -59,8 +71,7 @@ void LAYOUT_ENGINE::Set_Table(const LIST_TABLE& table)
     }
     const double line_height = Line_Height(style);
     const double table_width = std::min(Text_Width(), double(widest) * Grid_Char_Width(style));
-    const size_t head = std::min(lines.size(), size_t(std::max(0, table.Head_Line_Count)));
-    const double height = Caption_Height(table.Captions) + double(lines.size()) * line_height;
+    const double height = Caption_Height(table.Captions) + double(row_count) * line_height;
 
     if (!Page_Is_Empty()) {
         y_ += BLOCK_SPACE_BEFORE_CM * CM;
@@ -68,7 +79,7 @@ void LAYOUT_ENGINE::Set_Table(const LIST_TABLE& table)
     if (keep_tables_ && height <= BODY_BOTTOM_PT - BODY_TOP_PT) {
         Ensure_Room(height);
     } else {
-        Ensure_Room(Caption_Height(table.Captions) + double(std::min(lines.size(), head + 2)) * line_height);
+        Ensure_Room(Caption_Height(table.Captions) + double(std::min(row_count, head + 2)) * line_height);
     }
     const std::array<TEXT_STYLE, 3> caption_styles = Caption_Styles();
     for (size_t group = 0; group < table.Captions.size(); ++group) {
@@ -82,27 +93,29 @@ void LAYOUT_ENGINE::Set_Table(const LIST_TABLE& table)
         Set_Grid_Line(line, style, {x, Right_Limit(x), continuation, table_width}, line_height, head_line);
     };
     const auto set_head = [&]() {
-        for (size_t i = 0; i < head; ++i) {
-            set_row(lines[i], true);
+        for (const STYLED_LINE& line : head_lines) {
+            set_row(line, true);
         }
         if (head > 0) {
             Add_Line(x, y_, x + table_width, y_, HEAD_RULE_WIDTH_PT, RULE_COLOUR);
         }
     };
     set_head();
-    for (size_t i = head; i < lines.size(); ++i) {
+    for (size_t i = head; i < row_count; ++i) {
         if (y_ + line_height > BODY_BOTTOM_PT) {
             New_Page();
             set_head(); // the head repeats on every page of the table
         }
-        set_row(lines[i], false);
+        set_row(Style_Line(table.Lines[i], body_state), false);
     }
     y_ += BLOCK_SPACE_AFTER_CM * CM;
 }
 
-void LAYOUT_ENGINE::Set_Picture(int index)
+void LAYOUT_ENGINE::Set_Picture(PICTURE&& read)
 {
-    const PICTURE& picture = out_.Document.Pictures[size_t(index)];
+    // The page keeps the picture until it is drawn.
+    const auto shared = std::make_shared<const PICTURE>(std::move(read));
+    const PICTURE& picture = *shared;
     const double width_cm = std::fabs(picture.X2 - picture.X1);
     const double height_cm = std::fabs(picture.Y2 - picture.Y1);
     if (!std::isfinite(width_cm) || !std::isfinite(height_cm) || width_cm < 0.01 || height_cm < 0.01) {
@@ -128,7 +141,7 @@ void LAYOUT_ENGINE::Set_Picture(int index)
     }
     PAGE_ITEM item;
     item.Kind = ITEM_KIND::Picture;
-    item.Index = index;
+    item.Picture = shared;
     item.X = Text_Left();
     item.Y = y_ + above;
     item.W = width_cm * scale * CM;
@@ -143,9 +156,10 @@ void LAYOUT_ENGINE::Set_Picture(int index)
     y_ += BLOCK_SPACE_AFTER_CM * CM;
 }
 
-void LAYOUT_ENGINE::Set_XY_Plot(int index)
+void LAYOUT_ENGINE::Set_XY_Plot(XY_PLOT&& read)
 {
-    const XY_PLOT& plot = out_.Document.Plots[size_t(index)];
+    const auto shared = std::make_shared<const XY_PLOT>(std::move(read));
+    const XY_PLOT& plot = *shared;
     const TEXT_STYLE caption = Caption_Styles()[1];
     const double width = std::min(Text_Width(), XY_PLOT_WIDTH_CM * CM);
     const double height = XY_PLOT_HEIGHT_CM * CM;
@@ -156,7 +170,7 @@ void LAYOUT_ENGINE::Set_XY_Plot(int index)
     Set_Captions(plot.Captions, caption);
     PAGE_ITEM item;
     item.Kind = ITEM_KIND::XY_Plot;
-    item.Index = index;
+    item.Plot = shared;
     item.X = Text_Left();
     item.Y = y_;
     item.W = width;

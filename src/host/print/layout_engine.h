@@ -89,17 +89,23 @@ struct LINE_FRAME
 };
 
 /// Sets the blocks of a list one after the other; the state is the writing
-/// position, the margins and what the directives set.
+/// position, the margins and what the directives set. A page is handed on to
+/// the sink when the next begins, and the last one by Finish.
 class LAYOUT_ENGINE
 {
   public:
-    LAYOUT_ENGINE(LAID_OUT_LIST& out, PangoContext* context) : out_(out), context_(context) { Start_Page(); }
-    /// Sets every block; false when `stop` answered true before a block (the rest is not set).
-    bool Run(const std::function<bool()>& stop);
+    LAYOUT_ENGINE(PangoContext* context, PAGE_SINK sink) : context_(context), sink_(std::move(sink)) { Start_Page(); }
+    /// Sets the blocks in order; false when `stop` answered true before a block or the sink asked to stop (the
+    /// rest is not set).
+    bool Run(LIST_DOCUMENT& document, const std::function<bool()>& stop);
+    /// Hands on the last page: the number of pages.
+    int Finish();
+    const std::vector<BOOKMARK>& Bookmarks() const { return bookmarks_; }
 
   private:
     // Pages and room.
-    PAGE& Page() { return out_.Pages.back(); }
+    PAGE& Page() { return page_; }
+    void Hand_On_Page();
     void Start_Page();
     void New_Page();
     bool Page_Is_Empty() const { return y_ <= BODY_TOP_PT + 0.01; }
@@ -123,8 +129,8 @@ class LAYOUT_ENGINE
     void Set_Contents(const std::string& entry);
     void Set_Paragraph(const PARAGRAPH& paragraph);
     void Set_Table(const LIST_TABLE& table);
-    void Set_Picture(int index);
-    void Set_XY_Plot(int index);
+    void Set_Picture(PICTURE&& picture);
+    void Set_XY_Plot(XY_PLOT&& plot);
     void Set_Gap(const LIST_GAP& gap);
 
     // Lines.
@@ -147,8 +153,13 @@ class LAYOUT_ENGINE
     void Add_Line(double x1, double y1, double x2, double y2, double width, RGB colour, bool dashed = false);
     PangoTabArray* Make_Tabs(const PARA_FORMAT& format, const TEXT_STYLE& style, double indent, double width) const;
 
-    LAID_OUT_LIST& out_;
     PangoContext* context_;
+    PAGE_SINK sink_;
+    PAGE page_;            // the page being filled
+    int page_number_ = -1; // of page_, 0-based
+    bool sink_stopped_ = false;
+    bool finished_ = false;
+    std::vector<BOOKMARK> bookmarks_;
     double y_ = BODY_TOP_PT;
     double lowest_ = BODY_TOP_PT;
     double widest_cm_ = 0;

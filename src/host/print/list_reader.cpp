@@ -103,6 +103,7 @@ void LIST_READER::Add_Gap(int line, const std::string& reason)
 {
     document_.Blocks.push_back({BLOCK_KIND::Gap, int(document_.Gaps.size())});
     document_.Gaps.push_back({line, reason});
+    ++gap_count_;
 }
 
 void LIST_READER::Skip_To_Next_Block()
@@ -115,35 +116,49 @@ void LIST_READER::Skip_To_Next_Block()
     }
 }
 
-LIST_READ_RESULT LIST_READER::Read()
+bool LIST_READER::Read_Next()
 {
-    std::string stray_start;
-    int stray_line = 0;
+    cursor_.Release_Read_Lines();
+    const auto mark_stray_lines = [&] {
+        if (stray_line_ > 0) {
+            Add_Gap(stray_line_, "unlesbare Zeilen au\xE1"
+                                 "erhalb eines Blocks");
+            stray_line_ = 0;
+        }
+    };
     while (const std::optional<std::string_view> line = cursor_.Next()) {
         const std::string_view word = First_Word(*line);
         if (Trim(*line).empty()) {
             continue;
         }
         if (Is_Block_Keyword(word)) {
-            if (stray_line > 0) {
-                Add_Gap(stray_line, "unlesbare Zeilen au\xE1"
-                                    "erhalb eines Blocks");
-                stray_line = 0;
-            }
+            mark_stray_lines();
             found_block_ = true;
             Read_Block(word);
-        } else if (stray_line == 0) {
-            stray_line = cursor_.Line_Number();
+            return true;
         }
+        if (stray_line_ == 0) {
+            stray_line_ = cursor_.Line_Number();
+        }
+        cursor_.Release_Read_Lines();
     }
-    if (stray_line > 0) {
-        Add_Gap(stray_line, "unlesbare Zeilen au\xE1"
-                            "erhalb eines Blocks");
+    mark_stray_lines();
+    return false;
+}
+
+LIST_READ_STATUS LIST_READER::Status() const
+{
+    return !found_block_     ? LIST_READ_STATUS::Not_A_List
+           : gap_count_ == 0 ? LIST_READ_STATUS::Ok
+                             : LIST_READ_STATUS::Damaged;
+}
+
+LIST_READ_RESULT LIST_READER::Read()
+{
+    while (Read_Next()) {
     }
     LIST_READ_RESULT result;
-    result.Status = !found_block_            ? LIST_READ_STATUS::Not_A_List
-                    : document_.Gaps.empty() ? LIST_READ_STATUS::Ok
-                                             : LIST_READ_STATUS::Damaged;
+    result.Status = Status();
     result.Document = std::move(document_);
     return result;
 }
@@ -450,6 +465,24 @@ namespace print {
 LIST_READ_RESULT Read_List(std::string_view bytes)
 {
     return reading::LIST_READER(bytes).Read();
+}
+
+LIST_STREAM_RESULT Read_List_Blocks(const BYTE_SOURCE& source, const BLOCK_TAKER& take)
+{
+    reading::LIST_READER reader(source);
+    LIST_STREAM_RESULT result;
+    bool more = true;
+    while (more && !result.Stopped) {
+        more = reader.Read_Next();
+        if (!reader.Document().Blocks.empty()) {
+            result.Stopped = !take(reader.Document());
+            reader.Document() = LIST_DOCUMENT{};
+        }
+    }
+    result.Status = reader.Status();
+    result.Gaps = reader.Gap_Count();
+    result.Read_Failed = reader.Read_Failed();
+    return result;
 }
 
 } // namespace print

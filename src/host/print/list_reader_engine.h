@@ -23,7 +23,17 @@ class LIST_READER
 {
   public:
     explicit LIST_READER(std::string_view bytes) : cursor_(Split_Lines(bytes)) {}
+    explicit LIST_READER(BYTE_SOURCE source) : cursor_(std::move(source)) {}
+    /// Reads the whole list.
     LIST_READ_RESULT Read();
+    /// Reads on to the end of the next block, which goes into Document() with a gap that stood before it; false
+    /// when the list has ended (a gap at its end may still have been added). The lines read before are let go of.
+    bool Read_Next();
+    /// The blocks read and not yet taken: the caller may move out of them and clear them.
+    LIST_DOCUMENT& Document() { return document_; }
+    LIST_READ_STATUS Status() const;
+    int Gap_Count() const { return gap_count_; }
+    bool Read_Failed() const { return cursor_.Read_Failed(); }
 
   private:
     /// How reading a paragraph goes on after one of its lines; Damaged leaves the reason in error_.
@@ -59,6 +69,8 @@ class LIST_READER
     LINE_CURSOR cursor_;
     LIST_DOCUMENT document_;
     bool found_block_ = false;
+    int gap_count_ = 0;
+    int stray_line_ = 0; // first of the unreadable lines outside a block not yet marked, 0 when none
     std::string error_;
 };
 

@@ -74,9 +74,20 @@ bool Is_Padded(const STYLED_LINE& line)
 
 } // namespace
 
+void LAYOUT_ENGINE::Hand_On_Page()
+{
+    if (!sink_stopped_ && sink_) {
+        sink_stopped_ = !sink_(page_, page_number_);
+    }
+    page_ = PAGE{};
+}
+
 void LAYOUT_ENGINE::Start_Page()
 {
-    out_.Pages.push_back({});
+    if (page_number_ >= 0) {
+        Hand_On_Page();
+    }
+    ++page_number_;
     Page().Position_Line = position_;
     y_ = BODY_TOP_PT;
     lowest_ = y_;
@@ -103,7 +114,7 @@ void LAYOUT_ENGINE::Mark_Reached(double right_x)
 double LAYOUT_ENGINE::Right_Limit(double x) const
 {
     const double margin = Text_Left() + Text_Width();
-    const bool beside = side_.Page == int(out_.Pages.size()) - 1 && y_ < side_.Bottom - 0.01 &&
+    const bool beside = side_.Page == page_number_ && y_ < side_.Bottom - 0.01 &&
                         x + MIN_TEXT_WIDTH_CM * CM <= side_.Left - SIDE_BLOCK_GAP_PT;
     return beside ? std::min(margin, side_.Left - SIDE_BLOCK_GAP_PT) : margin;
 }
@@ -146,11 +157,19 @@ void LAYOUT_ENGINE::Add_Line(double x1, double y1, double x2, double y2, double 
     Page().Items.push_back(std::move(item));
 }
 
-bool LAYOUT_ENGINE::Run(const std::function<bool()>& stop)
+int LAYOUT_ENGINE::Finish()
 {
-    const LIST_DOCUMENT& document = out_.Document;
+    if (!finished_) {
+        Hand_On_Page();
+        finished_ = true;
+    }
+    return page_number_ + 1;
+}
+
+bool LAYOUT_ENGINE::Run(LIST_DOCUMENT& document, const std::function<bool()>& stop)
+{
     for (const LIST_BLOCK& block : document.Blocks) {
-        if (stop && stop()) {
+        if (finished_ || sink_stopped_ || (stop && stop())) {
             return false;
         }
         const size_t i = size_t(block.Index);
@@ -165,10 +184,10 @@ bool LAYOUT_ENGINE::Run(const std::function<bool()>& stop)
             Set_Table(document.Tables[i]);
             break;
         case BLOCK_KIND::Picture:
-            Set_Picture(block.Index);
+            Set_Picture(std::move(document.Pictures[i]));
             break;
         case BLOCK_KIND::XY_Plot:
-            Set_XY_Plot(block.Index);
+            Set_XY_Plot(std::move(document.Plots[i]));
             break;
         case BLOCK_KIND::Directive:
             Apply(document.Directives[i]);
@@ -178,7 +197,7 @@ bool LAYOUT_ENGINE::Run(const std::function<bool()>& stop)
             break;
         }
     }
-    return true;
+    return !sink_stopped_;
 }
 
 void LAYOUT_ENGINE::Apply(const DIRECTIVE& directive)
@@ -243,11 +262,11 @@ void LAYOUT_ENGINE::Apply_Y_Position(const DIRECTIVE& directive)
         y_ = std::clamp(std::max(y_, lowest_) + value * CM, BODY_TOP_PT, BODY_BOTTOM_PT);
         lowest_ = y_;
     } else if (directive.Mode == YPOS_STORE) {
-        slots_[Clamped_Int(value)] = {int(out_.Pages.size()) - 1, y_, Page().Items.size()};
+        slots_[Clamped_Int(value)] = {page_number_, y_, Page().Items.size()};
     } else if (directive.Mode == YPOS_RESTORE) {
         // A stored place counts only on its own page.
         const auto slot = slots_.find(Clamped_Int(value));
-        if (slot != slots_.end() && slot->second.Page == int(out_.Pages.size()) - 1) {
+        if (slot != slots_.end() && slot->second.Page == page_number_) {
             Note_Side_Block(slot->second);
             lowest_ = std::max(lowest_, y_);
             y_ = slot->second.Y;
@@ -279,7 +298,7 @@ void LAYOUT_ENGINE::Apply_Bookmark(const DIRECTIVE& directive)
     if (directive.Mode == BOOKMARK_CLOSE_LEVEL) {
         open_levels_ = std::max(0, open_levels_ - 1);
     } else if ((directive.Mode == BOOKMARK_OPEN_LEVEL || directive.Mode == BOOKMARK_ENTRY) && !title.empty()) {
-        out_.Bookmarks.push_back({base_depth_ + open_levels_, title, int(out_.Pages.size()) - 1, y_});
+        bookmarks_.push_back({base_depth_ + open_levels_, title, page_number_, y_});
         if (directive.Mode == BOOKMARK_OPEN_LEVEL) {
             ++open_levels_;
         }
@@ -299,7 +318,7 @@ void LAYOUT_ENGINE::Set_Contents(const std::string& entry)
     const double height = CONTENTS_PT * LINE_HEIGHT_FACTOR;
     Ensure_Room(height);
     // Each position is a top-level entry with its headings beneath it.
-    out_.Bookmarks.push_back({0, title, int(out_.Pages.size()) - 1, y_});
+    bookmarks_.push_back({0, title, page_number_, y_});
     open_levels_ = 0;
     base_depth_ = 1;
     // A long position title wraps at a blank within the text width.
@@ -578,12 +597,37 @@ void LAYOUT_ENGINE::Set_Gap(const LIST_GAP& gap)
 
 namespace print {
 
+PAGE_SETTER::PAGE_SETTER(PangoContext* context, PAGE_SINK sink)
+    : engine_(std::make_unique<layout::LAYOUT_ENGINE>(context, std::move(sink)))
+{}
+
+PAGE_SETTER::~PAGE_SETTER() = default;
+
+bool PAGE_SETTER::Set(LIST_DOCUMENT& blocks, const std::function<bool()>& stop)
+{
+    return engine_->Run(blocks, stop);
+}
+
+int PAGE_SETTER::Finish()
+{
+    return engine_->Finish();
+}
+
+const std::vector<BOOKMARK>& PAGE_SETTER::Bookmarks() const
+{
+    return engine_->Bookmarks();
+}
+
 LAID_OUT_LIST Lay_Out_List(LIST_DOCUMENT document, PangoContext* context, const std::function<bool()>& stop)
 {
     LAID_OUT_LIST out;
-    out.Document = std::move(document);
-    layout::LAYOUT_ENGINE engine(out, context);
-    out.Stopped = !engine.Run(stop);
+    PAGE_SETTER setter(context, [&out](PAGE& page, int) {
+        out.Pages.push_back(std::move(page));
+        return true;
+    });
+    out.Stopped = !setter.Set(document, stop);
+    setter.Finish();
+    out.Bookmarks = setter.Bookmarks();
     return out;
 }
 

@@ -2,13 +2,15 @@
 // Sets an output list on A4 pages: paragraphs, tables, pictures and diagrams
 // placed by the list's own layout directives.
 //
-// The result holds everything a page needs to be drawn (page_painter.h), so
-// that the PDF writer and a screen viewer draw the same pages.
+// A page holds everything it needs to be drawn (page_painter.h), its pictures
+// and diagrams too, so that the PDF writer and a screen viewer draw the same
+// pages, and a page can be drawn and dropped as soon as it is set.
 
 #include "host/print/list_model.h"
 #include "host/print/styled_text.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -44,8 +46,9 @@ struct PAGE_ITEM
     RGB Colour;
     LAYOUT_PTR Layout;
     int Line_Index = 0;
-    int Index = -1;     // picture or diagram in the document
-    double Scale = 1.0; // points per picture unit
+    std::shared_ptr<const PICTURE> Picture; // of a Picture item
+    std::shared_ptr<const XY_PLOT> Plot;    // of an XY_Plot item
+    double Scale = 1.0;                     // points per picture unit
 };
 
 struct PAGE
@@ -64,7 +67,6 @@ struct BOOKMARK
 
 struct LAID_OUT_LIST
 {
-    LIST_DOCUMENT Document;
     std::vector<PAGE> Pages;
     std::vector<BOOKMARK> Bookmarks;
     bool Stopped = false; ///< the caller asked to stop: the pages end early
@@ -73,5 +75,36 @@ struct LAID_OUT_LIST
 /// Lays out the whole list; at least one page results. `stop`, when given, is asked before each block; when it
 /// answers true the layout ends there, Stopped set.
 LAID_OUT_LIST Lay_Out_List(LIST_DOCUMENT document, PangoContext* context, const std::function<bool()>& stop = {});
+
+/// Receives each page as soon as it is complete, with its number (0-based); it may move out of the page, which is
+/// dropped after the call. False asks to stop: no further page is set or handed on.
+using PAGE_SINK = std::function<bool(PAGE& page, int number)>;
+
+namespace layout {
+class LAYOUT_ENGINE;
+}
+
+/// Sets a list on pages block by block and hands on each page as soon as the next one begins, so that only the
+/// blocks being set and the page being filled are held, however long the list.
+class PAGE_SETTER
+{
+  public:
+    PAGE_SETTER(PangoContext* context, PAGE_SINK sink);
+    ~PAGE_SETTER();
+    PAGE_SETTER(const PAGE_SETTER&) = delete;
+    PAGE_SETTER& operator=(const PAGE_SETTER&) = delete;
+
+    /// Sets the blocks in their order, following those set before; their pictures and diagrams move onto the
+    /// pages. `stop`, when given, is asked before each block. False when it answered true or the sink asked to stop:
+    /// the rest is not set.
+    bool Set(LIST_DOCUMENT& blocks, const std::function<bool()>& stop = {});
+    /// Hands on the last page, unless the sink asked to stop, and tells the number of pages set: at least one.
+    int Finish();
+    /// The outline entries of the pages set so far.
+    const std::vector<BOOKMARK>& Bookmarks() const;
+
+  private:
+    std::unique_ptr<layout::LAYOUT_ENGINE> engine_;
+};
 
 } // namespace print

@@ -13,7 +13,7 @@ constexpr double HEADER_RULE_GAP_PT = 3.0;
 constexpr double FRAME_RULE_PT = 0.4;
 const RGB FRAME_GREY = {0.35, 0.35, 0.35};
 
-void Draw_Item(cairo_t* cr, const LAID_OUT_LIST& list, const PAGE_ITEM& item)
+void Draw_Item(cairo_t* cr, const PAGE_ITEM& item)
 {
     switch (item.Kind) {
     case ITEM_KIND::Text_Line: {
@@ -51,22 +51,26 @@ void Draw_Item(cairo_t* cr, const LAID_OUT_LIST& list, const PAGE_ITEM& item)
         cairo_restore(cr);
         break;
     case ITEM_KIND::Picture:
-        Draw_Picture(cr, list.Document.Pictures[size_t(item.Index)], item.X, item.Y, item.Scale);
+        if (item.Picture) {
+            Draw_Picture(cr, *item.Picture, item.X, item.Y, item.Scale);
+        }
         break;
     case ITEM_KIND::XY_Plot:
-        Draw_XY_Plot(cr, list.Document.Plots[size_t(item.Index)], item.X, item.Y, item.W, item.H);
+        if (item.Plot) {
+            Draw_XY_Plot(cr, *item.Plot, item.X, item.Y, item.W, item.H);
+        }
         break;
     }
 }
 
-void Draw_Frame(cairo_t* cr, const LAID_OUT_LIST& list, size_t page)
+void Draw_Frame(cairo_t* cr, const PAGE& page, int number, int page_count)
 {
     const auto context = Make_Print_Context();
     const double right = TEXT_LEFT_PT + TEXT_WIDTH_CM * POINTS_PER_CM;
     cairo_save(cr);
     cairo_set_source_rgb(cr, FRAME_GREY.R, FRAME_GREY.G, FRAME_GREY.B);
     cairo_set_line_width(cr, FRAME_RULE_PT);
-    const std::string& position = list.Pages[page].Position_Line;
+    const std::string& position = page.Position_Line;
     if (!position.empty()) {
         // The running head repeats the position title in full on its first page: here it is cut to the width.
         const LAYOUT_PTR layout = Make_Text_Layout(context.get(), std::string(Trim(position)), HEADER_PT, false);
@@ -78,8 +82,8 @@ void Draw_Frame(cairo_t* cr, const LAID_OUT_LIST& list, size_t page)
     cairo_move_to(cr, TEXT_LEFT_PT, HEADER_BASELINE_PT + HEADER_RULE_GAP_PT);
     cairo_line_to(cr, right, HEADER_BASELINE_PT + HEADER_RULE_GAP_PT);
     cairo_stroke(cr);
-    const std::string number = "Seite " + std::to_string(page + 1) + " von " + std::to_string(list.Pages.size());
-    const LAYOUT_PTR layout = Make_Text_Layout(context.get(), number, HEADER_PT, false);
+    const std::string page_line = "Seite " + std::to_string(number + 1) + " von " + std::to_string(page_count);
+    const LAYOUT_PTR layout = Make_Text_Layout(context.get(), page_line, HEADER_PT, false);
     PangoRectangle logical;
     pango_layout_get_extents(layout.get(), nullptr, &logical);
     cairo_move_to(cr, TEXT_LEFT_PT, FOOTER_BASELINE_PT - HEADER_PT - HEADER_RULE_GAP_PT);
@@ -92,14 +96,18 @@ void Draw_Frame(cairo_t* cr, const LAID_OUT_LIST& list, size_t page)
 
 } // namespace
 
+void Draw_Page(cairo_t* cr, const PAGE& page, int number, int page_count)
+{
+    Draw_Frame(cr, page, number, page_count);
+    for (const PAGE_ITEM& item : page.Items) {
+        Draw_Item(cr, item);
+    }
+}
+
 void Draw_Page(cairo_t* cr, const LAID_OUT_LIST& list, size_t page)
 {
-    if (page >= list.Pages.size()) {
-        return;
-    }
-    Draw_Frame(cr, list, page);
-    for (const PAGE_ITEM& item : list.Pages[page].Items) {
-        Draw_Item(cr, list, item);
+    if (page < list.Pages.size()) {
+        Draw_Page(cr, list.Pages[page], int(page), int(list.Pages.size()));
     }
 }
 

@@ -13,6 +13,7 @@
 #include <cstring>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,6 +23,8 @@ namespace {
 
 constexpr double PLOT_PAGE_MARGIN_CM = 1.5;
 constexpr double PLOT_TITLE_PT = 9.0;
+/// The start of a file read to tell a plot file by its first line.
+constexpr size_t PLOT_FIRST_LINE_BYTES = 4096;
 
 /// Permissions of a new PDF: those of the one it replaces, else read-write for the owner and readable for all.
 constexpr mode_t New_PDF_Mode = 0644;
@@ -72,11 +75,14 @@ void Remove_Leftovers(const std::string& pdf_path)
     }
 }
 
+/// Draws the pages of a PDF: 0 when all are drawn, else ECANCELED when stopped or the errno of what failed.
+using PAGE_DRAWING = std::function<int(cairo_surface_t*, cairo_t*)>;
+
 /// Draws pages into a PDF beside the target, checks every write and the sync; the file is left there, held, for the
-/// caller to put in place. The result is 0, ECANCELED when `draw` answered that it was stopped, else the errno of
-/// the failure (EIO when unknown); on any failure nothing is left beside the target.
-int Draw_Pages_Beside(const std::string& named_path, double width, double height,
-                      const std::function<bool(cairo_surface_t*, cairo_t*)>& draw, FINISHED_PDF& finished)
+/// caller to put in place. The result is 0, the code of `draw` when it failed (ECANCELED when it was stopped), else
+/// the errno of the failure (EIO when unknown); on any failure nothing is left beside the target.
+int Draw_Pages_Beside(const std::string& named_path, double width, double height, const PAGE_DRAWING& draw,
+                      FINISHED_PDF& finished)
 {
     // Through a symbolic link the PDF it names is replaced; a PDF marked read-only is not.
     const std::string pdf_path = Replacement_Target(named_path);
@@ -92,17 +98,17 @@ int Draw_Pages_Beside(const std::string& named_path, double width, double height
     }
     cairo_surface_t* surface = cairo_pdf_surface_create_for_stream(Write_to_Sink, &sink, width, height);
     bool drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
-    bool stopped = false;
+    int draw_error = 0;
     if (drawn) {
         cairo_pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "stirnplatte");
         cairo_t* cr = cairo_create(surface);
-        stopped = !draw(surface, cr);
+        draw_error = draw(surface, cr);
         cairo_destroy(cr);
         cairo_surface_finish(surface);
         drawn = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     }
     cairo_surface_destroy(surface);
-    int error = stopped ? ECANCELED : sink.Error;
+    int error = draw_error != 0 ? draw_error : sink.Error;
     if (error == 0 && !drawn) {
         error = EIO;
     }
@@ -128,16 +134,16 @@ int Write_Pages(const std::string& named_path, double width, double height,
         named_path, width, height,
         [&](cairo_surface_t* surface, cairo_t* cr) {
             draw(surface, cr);
-            return true;
+            return 0;
         },
         finished);
     return error != 0 ? error : Place_Finished_PDF(finished);
 }
 
-void Add_Outline(cairo_surface_t* surface, const LAID_OUT_LIST& list)
+void Add_Outline(cairo_surface_t* surface, const std::vector<BOOKMARK>& bookmarks)
 {
     std::vector<int> parents = {CAIRO_PDF_OUTLINE_ROOT};
-    for (const BOOKMARK& bookmark : list.Bookmarks) {
+    for (const BOOKMARK& bookmark : bookmarks) {
         const size_t depth = std::min(size_t(std::max(0, bookmark.Depth)), parents.size() - 1);
         parents.resize(depth + 1);
         char link[96];
@@ -155,43 +161,133 @@ PDF_RESULT Cannot_Write(const std::string& pdf_path, int error)
                 "; eine vorhandene PDF-Datei bleibt unverändert."};
 }
 
-} // namespace
-
-PDF_RESULT Finish_List_PDF(std::string_view list_bytes, const std::string& pdf_path, FINISHED_PDF& finished,
-                           const STOP_QUESTION& stop)
+/// The list could not be read (to its end), or read again gave other pages: it changed while it was set.
+PDF_RESULT Cannot_Read(const std::string& list_path, bool changed = false)
 {
-    LIST_READ_RESULT read = Read_List(list_bytes);
-    if (read.Status == LIST_READ_STATUS::Not_A_List) {
+    const std::string named = list_path.empty() ? "" : ": " + list_path;
+    const std::string cause = changed ? "Die Druckliste hat sich w\x84hrend des Setzens ge\x84ndert" + named
+                                      : "Die Druckliste kann nicht gelesen werden" + named;
+    return {PDF_STATUS::Cannot_Read, 0, 0, cause + "; eine vorhandene PDF-Datei bleibt unver\x84ndert."};
+}
+
+/// Closes a file descriptor at the end of its scope.
+struct FD_GUARD
+{
+    explicit FD_GUARD(int fd) : Fd(fd) {}
+    const int Fd;
+    FD_GUARD(const FD_GUARD&) = delete;
+    FD_GUARD& operator=(const FD_GUARD&) = delete;
+    ~FD_GUARD()
+    {
+        if (Fd >= 0) {
+            ::close(Fd);
+        }
+    }
+};
+
+/// Up to `size` bytes of the file into `buffer`: how many, 0 at its end, -1 when it cannot be read.
+long Read_Some(int fd, char* buffer, size_t size)
+{
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, size);
+        if (got >= 0 || errno != EINTR) {
+            return long(got);
+        }
+    }
+}
+
+/// The rest of the file; nothing when it cannot be read.
+std::optional<std::string> Read_All(int fd)
+{
+    std::string bytes;
+    char buffer[64 * 1024];
+    for (long got = Read_Some(fd, buffer, sizeof buffer); got != 0; got = Read_Some(fd, buffer, sizeof buffer)) {
+        if (got < 0) {
+            return std::nullopt;
+        }
+        bytes.append(buffer, size_t(got));
+    }
+    return bytes;
+}
+
+/// The bytes of a list from its start, each time it is asked for them.
+using SOURCE_OPENER = std::function<BYTE_SOURCE()>;
+
+/// Reads the list from `open` and sets its pages; `take_page` gets each page as soon as it is set. The result of
+/// the reading, with the number of pages and the outline in `pages` and `bookmarks` unless it was stopped.
+LIST_STREAM_RESULT Set_Pages(const SOURCE_OPENER& open, PangoContext* context, const PAGE_SINK& take_page,
+                             const STOP_QUESTION& stop, int& pages, std::vector<BOOKMARK>* bookmarks)
+{
+    PAGE_SETTER setter(context, take_page);
+    const LIST_STREAM_RESULT read =
+        Read_List_Blocks(open(), [&](LIST_DOCUMENT& blocks) { return setter.Set(blocks, stop); });
+    if (read.Stopped) {
+        return read; // the last page is neither handed on nor asked about
+    }
+    pages = setter.Finish();
+    if (bookmarks) {
+        *bookmarks = setter.Bookmarks();
+    }
+    return read;
+}
+
+/// Typesets a list in two passes, so that no more than one page of it is held: the first counts its pages for
+/// the footer "Seite N von M", the second sets them again and draws each page as soon as it is set. `list_path`
+/// names the list in a message, empty when it is in memory.
+PDF_RESULT Typeset_List(const SOURCE_OPENER& open, const std::string& list_path, const std::string& pdf_path,
+                        FINISHED_PDF& finished, const STOP_QUESTION& stop)
+{
+    const auto context = Make_Print_Context();
+    int page_count = 0;
+    const LIST_STREAM_RESULT counted = Set_Pages(
+        open, context.get(), [](PAGE&, int) { return true; }, stop, page_count, nullptr);
+    if (counted.Read_Failed) {
+        return Cannot_Read(list_path);
+    }
+    if (counted.Status == LIST_READ_STATUS::Not_A_List) {
         return {PDF_STATUS::Not_A_List, 0, 0, "Die Datei ist keine Druckliste."};
     }
-    if (stop && stop()) {
+    if (counted.Stopped) {
         return {PDF_STATUS::Stopped, 0, 0, ""};
     }
-    const auto context = Make_Print_Context();
-    const int gaps = int(read.Document.Gaps.size());
-    const LAID_OUT_LIST list = Lay_Out_List(std::move(read.Document), context.get(), stop);
-    if (list.Stopped) {
-        return {PDF_STATUS::Stopped, 0, 0, ""};
-    }
+    bool list_changed = false;
     const auto draw = [&](cairo_surface_t* surface, cairo_t* cr) {
-        for (size_t page = 0; page < list.Pages.size(); ++page) {
-            if (stop && stop()) {
-                return false;
+        bool stopped = false;
+        const auto draw_page = [&](PAGE& page, int number) {
+            stopped = stop && stop();
+            if (!stopped) {
+                Draw_Page(cr, page, number, page_count);
+                cairo_show_page(cr);
             }
-            Draw_Page(cr, list, page);
-            cairo_show_page(cr);
+            return !stopped;
+        };
+        int drawn = 0;
+        std::vector<BOOKMARK> bookmarks;
+        const LIST_STREAM_RESULT read = Set_Pages(open, context.get(), draw_page, stop, drawn, &bookmarks);
+        if (stopped || read.Stopped) {
+            return ECANCELED;
         }
-        Add_Outline(surface, list);
-        return true;
+        // The same bytes set the same pages: anything else is a list that changed or could not be read again.
+        list_changed =
+            read.Read_Failed || drawn != page_count || read.Gaps != counted.Gaps || read.Status != counted.Status;
+        if (list_changed) {
+            return EIO;
+        }
+        Add_Outline(surface, bookmarks);
+        return 0;
     };
     const int error = Draw_Pages_Beside(pdf_path, PAGE_WIDTH_PT, PAGE_HEIGHT_PT, draw, finished);
     if (error == ECANCELED) {
         return {PDF_STATUS::Stopped, 0, 0, ""};
     }
+    if (list_changed) {
+        return Cannot_Read(list_path, true);
+    }
     if (error != 0) {
         return Cannot_Write(pdf_path, error);
     }
-    PDF_RESULT result{gaps > 0 ? PDF_STATUS::Ok_With_Gaps : PDF_STATUS::Ok, int(list.Pages.size()), gaps, ""};
+    const int gaps = counted.Gaps;
+    PDF_RESULT result{gaps > 0 ? PDF_STATUS::Ok_With_Gaps : PDF_STATUS::Ok, page_count, gaps, ""};
     if (gaps > 0) {
         result.Message = "Die Druckliste ist besch\x84"
                          "digt: " +
@@ -200,15 +296,92 @@ PDF_RESULT Finish_List_PDF(std::string_view list_bytes, const std::string& pdf_p
     return result;
 }
 
-PDF_RESULT Write_List_PDF(std::string_view list_bytes, const std::string& pdf_path)
+/// Puts a typeset PDF in its place; a result that is not a PDF passes unchanged.
+PDF_RESULT Place_Typeset_PDF(const PDF_RESULT& result, const std::string& pdf_path, FINISHED_PDF& finished)
 {
-    FINISHED_PDF finished;
-    PDF_RESULT result = Finish_List_PDF(list_bytes, pdf_path, finished, nullptr);
     if (result.Status != PDF_STATUS::Ok && result.Status != PDF_STATUS::Ok_With_Gaps) {
         return result;
     }
     const int error = Place_Finished_PDF(finished);
     return error != 0 ? Cannot_Write(pdf_path, error) : result;
+}
+
+/// An open file as the typesetter reads it: a regular file piece by piece (and twice), anything else (a pipe) whole.
+struct LIST_FILE
+{
+    int Fd = -1;
+    bool Regular = false;
+    std::optional<std::string> Bytes; ///< what is not a regular file, read whole; nothing when it could not be read
+};
+
+/// False when the file cannot be opened or read.
+bool Open_List_File(const FD_GUARD& guard, LIST_FILE& file)
+{
+    file.Fd = guard.Fd;
+    struct stat status;
+    if (file.Fd < 0 || ::fstat(file.Fd, &status) != 0) {
+        return false;
+    }
+    file.Regular = S_ISREG(status.st_mode);
+    if (!file.Regular) {
+        file.Bytes = Read_All(file.Fd);
+        return file.Bytes.has_value();
+    }
+    return true;
+}
+
+/// A regular file's list, read from its start for each pass through one descriptor: a list replaced meanwhile
+/// (written beside and renamed) is still read whole.
+PDF_RESULT Typeset_Regular_File(int fd, const std::string& list_path, const std::string& pdf_path,
+                                FINISHED_PDF& finished, const STOP_QUESTION& stop)
+{
+    const SOURCE_OPENER open = [fd] {
+        const bool rewound = ::lseek(fd, 0, SEEK_SET) == 0;
+        return BYTE_SOURCE(
+            [fd, rewound](char* buffer, size_t size) -> long { return rewound ? Read_Some(fd, buffer, size) : -1; });
+    };
+    return Typeset_List(open, list_path, pdf_path, finished, stop);
+}
+
+} // namespace
+
+PDF_RESULT Finish_List_PDF(std::string_view list_bytes, const std::string& pdf_path, FINISHED_PDF& finished,
+                           const STOP_QUESTION& stop)
+{
+    const SOURCE_OPENER open = [list_bytes] {
+        return BYTE_SOURCE([list_bytes, at = size_t(0)](char* buffer, size_t size) mutable {
+            const size_t n = std::min(size, list_bytes.size() - at);
+            std::memcpy(buffer, list_bytes.data() + at, n);
+            at += n;
+            return long(n);
+        });
+    };
+    return Typeset_List(open, "", pdf_path, finished, stop);
+}
+
+PDF_RESULT Finish_List_File_PDF(const std::string& list_path, const std::string& pdf_path, FINISHED_PDF& finished,
+                                const STOP_QUESTION& stop)
+{
+    const FD_GUARD guard{::open(list_path.c_str(), O_RDONLY | O_CLOEXEC)};
+    LIST_FILE file;
+    if (!Open_List_File(guard, file)) {
+        return Cannot_Read(list_path);
+    }
+    // A pipe cannot be read twice: it was read whole, as a list in memory.
+    return file.Regular ? Typeset_Regular_File(file.Fd, list_path, pdf_path, finished, stop)
+                        : Finish_List_PDF(*file.Bytes, pdf_path, finished, stop);
+}
+
+PDF_RESULT Write_List_PDF(std::string_view list_bytes, const std::string& pdf_path)
+{
+    FINISHED_PDF finished;
+    return Place_Typeset_PDF(Finish_List_PDF(list_bytes, pdf_path, finished, nullptr), pdf_path, finished);
+}
+
+PDF_RESULT Write_List_File_PDF(const std::string& list_path, const std::string& pdf_path)
+{
+    FINISHED_PDF finished;
+    return Place_Typeset_PDF(Finish_List_File_PDF(list_path, pdf_path, finished, nullptr), pdf_path, finished);
 }
 
 PDF_RESULT Write_Plot_PDF(std::string_view plot_bytes, const std::string& pdf_path)
@@ -256,6 +429,30 @@ PDF_RESULT Write_Plot_PDF(std::string_view plot_bytes, const std::string& pdf_pa
 PDF_RESULT Write_PDF(std::string_view bytes, const std::string& pdf_path)
 {
     return Is_Plot_File(bytes) ? Write_Plot_PDF(bytes, pdf_path) : Write_List_PDF(bytes, pdf_path);
+}
+
+PDF_RESULT Write_File_PDF(const std::string& path, const std::string& pdf_path)
+{
+    const FD_GUARD guard{::open(path.c_str(), O_RDONLY | O_CLOEXEC)};
+    LIST_FILE file;
+    if (!Open_List_File(guard, file)) {
+        return Cannot_Read(path);
+    }
+    if (!file.Regular) {
+        return Write_PDF(*file.Bytes, pdf_path);
+    }
+    // Told by its first line, read without moving the file's position; a plot file is read whole.
+    char first[PLOT_FIRST_LINE_BYTES];
+    const ssize_t got = ::pread(file.Fd, first, sizeof first, 0);
+    if (got < 0) {
+        return Cannot_Read(path);
+    }
+    if (Is_Plot_File(std::string_view(first, size_t(got)))) {
+        const std::optional<std::string> bytes = Read_All(file.Fd);
+        return bytes ? Write_Plot_PDF(*bytes, pdf_path) : Cannot_Read(path);
+    }
+    FINISHED_PDF finished;
+    return Place_Typeset_PDF(Typeset_Regular_File(file.Fd, path, pdf_path, finished, nullptr), pdf_path, finished);
 }
 
 int Place_Finished_PDF(FINISHED_PDF& finished)

@@ -19,6 +19,7 @@ enum class PDF_STATUS
     Ok_With_Gaps, // written; damaged parts are marked on the pages
     Not_A_List,   // nothing written
     Cannot_Write, // nothing written
+    Cannot_Read,  // nothing written: the list could not be read to its end, or changed while it was set
     Stopped,      // nothing written: the caller asked to stop
 };
 
@@ -31,13 +32,25 @@ struct PDF_RESULT
 };
 
 /// Typesets an output list (its bytes) into the PDF file at `pdf_path`.
+///
+/// A list is set twice, page by page: once to count its pages for the footer "Seite N von M", and again to draw
+/// each page as soon as it is set, so that no more than the block being set and one page are held however long
+/// the list is (the PDF writer keeps only its small records of each page).
 PDF_RESULT Write_List_PDF(std::string_view list_bytes, const std::string& pdf_path);
+
+/// As Write_List_PDF for the list in the file at `list_path`, read piece by piece (twice) rather than held whole.
+/// Cannot_Read when it cannot be opened or read.
+PDF_RESULT Write_List_File_PDF(const std::string& list_path, const std::string& pdf_path);
 
 /// Draws a plot file (its bytes) on one page of the PDF file at `pdf_path`.
 PDF_RESULT Write_Plot_PDF(std::string_view plot_bytes, const std::string& pdf_path);
 
 /// A list or a plot file, told by its first line.
 PDF_RESULT Write_PDF(std::string_view bytes, const std::string& pdf_path);
+
+/// A list or a plot file in the file at `path`, told by its first line; a list is read piece by piece, a plot file
+/// whole. Cannot_Read when the file cannot be read.
+PDF_RESULT Write_File_PDF(const std::string& path, const std::string& pdf_path);
 
 /// A whole PDF written and synced beside the PDF that it is to replace, not yet in its place. Its file stays locked
 /// while it is held, so that no other writer of that PDF takes it for a leftover.
@@ -48,7 +61,8 @@ struct FINISHED_PDF
     int Fd = -1;             ///< holds the lock; -1 when nothing is held
 };
 
-/// Asked before each block of the list is set and before each page is drawn; true stops the typesetting.
+/// Asked before each block of the list is set (in both passes) and before each page is drawn; true stops the
+/// typesetting.
 using STOP_QUESTION = std::function<bool()>;
 
 /// As Write_List_PDF, but the PDF is left beside pdf_path in `finished` for a caller that puts it in place together
@@ -56,6 +70,10 @@ using STOP_QUESTION = std::function<bool()>;
 /// left beside the PDF: Stopped when `stop` answered true, Cannot_Write, Not_A_List.
 PDF_RESULT Finish_List_PDF(std::string_view list_bytes, const std::string& pdf_path, FINISHED_PDF& finished,
                            const STOP_QUESTION& stop);
+
+/// As Finish_List_PDF for the list in the file at `list_path`, read piece by piece; Cannot_Read as well.
+PDF_RESULT Finish_List_File_PDF(const std::string& list_path, const std::string& pdf_path, FINISHED_PDF& finished,
+                                const STOP_QUESTION& stop);
 
 /// Renames a finished PDF over its target and lets it go: the errno of a failure (the file is then removed), else 0.
 int Place_Finished_PDF(FINISHED_PDF& finished);

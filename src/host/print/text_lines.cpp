@@ -1,7 +1,9 @@
 #include "host/print/text_lines.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 
 namespace print {
@@ -79,20 +81,100 @@ std::optional<std::vector<double>> Parse_Numbers(std::string_view line)
     return numbers;
 }
 
+namespace {
+
+/// Bytes asked of a source at a time.
+constexpr size_t SOURCE_CHUNK = 64 * 1024;
+
+} // namespace
+
+LINE_CURSOR::LINE_CURSOR(std::vector<std::string_view> lines) : lines_(lines.begin(), lines.end()) {}
+
+LINE_CURSOR::LINE_CURSOR(BYTE_SOURCE source) : source_(std::move(source)), source_ended_(false) {}
+
 std::optional<std::string_view> LINE_CURSOR::Next()
 {
-    if (At_End()) {
+    if (!Fill(1)) {
         return std::nullopt;
     }
-    return lines_[next_++];
+    return lines_[next_++ - first_];
 }
 
-std::optional<std::string_view> LINE_CURSOR::Peek() const
+std::optional<std::string_view> LINE_CURSOR::Peek()
 {
-    if (At_End()) {
+    if (!Fill(1)) {
         return std::nullopt;
     }
-    return lines_[next_];
+    return lines_[next_ - first_];
+}
+
+bool LINE_CURSOR::Has_Lines(double count)
+{
+    if (!(count > 0)) {
+        return true;
+    }
+    const double held = double(first_ + lines_.size() - next_);
+    if (count <= held) {
+        return true;
+    }
+    if (count > double(SIZE_MAX / 2)) {
+        return false; // more lines than any text holds
+    }
+    return Fill(size_t(std::ceil(count)));
+}
+
+void LINE_CURSOR::Release_Read_Lines()
+{
+    const size_t read = next_ - first_;
+    lines_.erase(lines_.begin(), lines_.begin() + std::ptrdiff_t(read));
+    if (!held_.empty()) {
+        held_.erase(held_.begin(), held_.begin() + std::ptrdiff_t(read));
+    }
+    first_ = next_;
+}
+
+bool LINE_CURSOR::Fill(size_t count)
+{
+    while (first_ + lines_.size() - next_ < count) {
+        if (!Read_Source_Line()) {
+            return false;
+        }
+    }
+    return true;
+}
+
+bool LINE_CURSOR::Read_Source_Line()
+{
+    if (!source_) {
+        return false;
+    }
+    size_t end = pending_.find('\n', pending_start_);
+    while (end == std::string::npos && !source_ended_) {
+        // Bytes already cut into lines go before more are read, so that the buffer holds little more than a chunk.
+        pending_.erase(0, pending_start_);
+        pending_start_ = 0;
+        const size_t kept = pending_.size(); // none of them a line end
+        pending_.resize(kept + SOURCE_CHUNK);
+        const long got = source_(pending_.data() + kept, SOURCE_CHUNK);
+        pending_.resize(kept + size_t(std::clamp(got, 0L, long(SOURCE_CHUNK))));
+        if (got <= 0) {
+            source_ended_ = true;
+            failed_ = got < 0;
+        }
+        end = pending_.find('\n', kept);
+    }
+    if (end == std::string::npos && pending_start_ >= pending_.size()) {
+        return false; // the text ended with a line end: no empty line follows it, as in Split_Lines
+    }
+    const size_t stop = end == std::string::npos ? pending_.size() : end;
+    std::string line = pending_.substr(pending_start_, stop - pending_start_);
+    if (!line.empty() && line.back() == '\r') {
+        line.pop_back();
+    }
+    pending_start_ = end == std::string::npos ? pending_.size() : end + 1;
+    held_.push_back(std::move(line));
+    lines_.push_back(held_.back());
+    return true;
 }
 
 } // namespace print

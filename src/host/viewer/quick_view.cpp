@@ -110,12 +110,8 @@ std::string PDF_Path_for_List(const std::string& list_path)
 std::string Write_List_PDF_Beside(const std::string& list_path, bool* written)
 {
     *written = false;
-    const std::optional<std::string> bytes = Read_Whole_File(list_path);
-    if (!bytes) {
-        return "Die Druckliste kann nicht gelesen werden: " + list_path;
-    }
     const std::string pdf = PDF_Path_for_List(list_path);
-    const print::PDF_RESULT result = print::Write_PDF(*bytes, pdf);
+    const print::PDF_RESULT result = print::Write_File_PDF(list_path, pdf);
     switch (result.Status) {
     case print::PDF_STATUS::Ok:
         *written = true;
@@ -125,6 +121,7 @@ std::string Write_List_PDF_Beside(const std::string& list_path, bool* written)
         return "Das PDF wurde geschrieben: " + pdf + " (" + result.Message + ")";
     case print::PDF_STATUS::Not_A_List:
     case print::PDF_STATUS::Cannot_Write:
+    case print::PDF_STATUS::Cannot_Read:
     case print::PDF_STATUS::Stopped:
         break;
     }

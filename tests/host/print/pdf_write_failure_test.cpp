@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <sched.h>
 #include <string>
 #include <sys/mount.h>
@@ -179,6 +180,57 @@ TEST(PDF_WRITE_FAILURE, TypesettingToldToStopLeavesNothingBesideTheOldPdf)
         EXPECT_EQ(test_support::Read_File(pdf), old_pdf);
         EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1);
     }
+}
+
+} // namespace
+
+namespace {
+
+// A list that cannot be read, or is not there, gives no PDF: the old one stays and the message names the list.
+TEST(PDF_WRITE_FAILURE, AListThatCannotBeReadWritesNothingAndSaysSo)
+{
+    const test_support::SCRATCH_DIR scratch;
+    const std::string pdf = scratch.File("Bericht_01.pdf");
+    const std::string old_pdf = "%PDF-1.5 the old report\n%%EOF\n";
+    test_support::Write_File(pdf, old_pdf);
+    fs::create_directory(scratch.Path() / "Ordner.OLI"); // opens, but is read with an error
+    for (const std::string name : {"Fehlt.OLI", "Ordner.OLI"}) {
+        SCOPED_TRACE(name);
+        const std::string list = scratch.File(name);
+        for (const print::PDF_RESULT& result :
+             {print::Write_File_PDF(list, pdf), print::Write_List_File_PDF(list, pdf)}) {
+            EXPECT_EQ(result.Status, print::PDF_STATUS::Cannot_Read);
+            EXPECT_NE(result.Message.find(list), std::string::npos) << result.Message;
+        }
+        EXPECT_EQ(test_support::Read_File(pdf), old_pdf);
+        EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 2);
+    }
+}
+
+// The footer counts the pages of the first pass: a list that changes before the second pass has other pages, and
+// gives no PDF rather than one whose footers are wrong.
+TEST(PDF_WRITE_FAILURE, AListChangedWhileItIsSetGivesNoPdf)
+{
+    const test_support::SCRATCH_DIR scratch;
+    const std::string list = scratch.File("Bericht_01.OLI");
+    const std::string pdf = scratch.File("Bericht_01.pdf");
+    const std::string bytes = print_test::Report_of_Pages(4);
+    test_support::Write_File(list, bytes);
+    // The first pass asks once before each block; before its last, the list is written anew in its place, shorter.
+    const int blocks = int(print::Read_List(bytes).Document.Blocks.size());
+    int asked = 0;
+    print::FINISHED_PDF finished;
+    const print::PDF_RESULT result = print::Finish_List_File_PDF(list, pdf, finished, [&] {
+        if (++asked == blocks) {
+            std::ofstream(list, std::ios::binary | std::ios::trunc) << print_test::Report_of_Pages(1);
+        }
+        return false;
+    });
+    EXPECT_EQ(result.Status, print::PDF_STATUS::Cannot_Read);
+    EXPECT_NE(result.Message.find("ge\x84ndert"), std::string::npos) << result.Message;
+    EXPECT_EQ(finished.Fd, -1);
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(std::distance(fs::directory_iterator(scratch.Path()), fs::directory_iterator()), 1);
 }
 
 } // namespace

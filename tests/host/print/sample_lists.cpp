@@ -226,6 +226,17 @@ std::string Report_of_Pages(int pages)
     return list;
 }
 
+std::string Report_Title_Block()
+{
+    return Title_Block();
+}
+
+std::string Detailed_Combination(int number)
+{
+    return "#NEWPAGE\n" + Heading(number, "Lastkombination " + std::to_string(number)) + Input_Paragraphs() +
+           Long_Table() + Contour_Picture() + End_Plate_Picture();
+}
+
 std::string Sample_Plot_File()
 {
     std::string p = "velk-Blattbox (1.0)A\nStirnplatte Pos. 12\n10.000000 20.000000\n0\n\n*TABLES\n-colors 5\n"

@@ -17,4 +17,11 @@ std::string Sample_Plot_File();
 /// A report of about `pages` pages: `pages` copies of a one-page section.
 std::string Report_of_Pages(int pages);
 
+/// The title block that opens a report: its position entry and the program line.
+std::string Report_Title_Block();
+
+/// The results of load combination `number` printed in detail, on a page of its own: a heading, paragraphs, a long
+/// table over a page break, a contour plot and the plate. About three pages.
+std::string Detailed_Combination(int number);
+
 } // namespace print_test

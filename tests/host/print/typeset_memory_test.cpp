@@ -1,6 +1,8 @@
-// The memory that typesetting a plot of a fine mesh takes. A PDF page keeps every stroke and fill of the page with
-// its path until the page is done: drawn cell by cell, the contour plot and mesh of 200 x 200 elements took 2.5 GB.
+// The memory that typesetting takes. A PDF page keeps every stroke and fill of the page with its path until the page
+// is done: drawn cell by cell, the contour plot and mesh of 200 x 200 elements took 2.5 GB. A list laid out whole
+// before its first page was drawn kept every page: about 3.5 MB a combination printed in detail.
 
+#include "sample_lists.h"
 #include "support/test_paths.h"
 
 #include "host/print/pdf_output.h"
@@ -9,6 +11,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <fstream>
 #include <string>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -63,6 +66,131 @@ TEST(TYPESET_MEMORY, AContourPlotOfAFineMeshStaysWithinTheBudget)
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_LT(double(usage.ru_maxrss) / KB_per_MB, Budget_MB);
     EXPECT_TRUE(test_support::Read_File(pdf).starts_with("%PDF"));
+}
+
+/// What typesetting a list file in a process of its own took.
+struct TYPESET_RUN
+{
+    bool Written = false;
+    int Pages = 0;
+    double Peak_MB = 0;
+    double CPU_Seconds = 0; ///< user and system time: less at the mercy of a busy machine than the clock
+};
+
+TYPESET_RUN Typeset_in_Child(const std::string& list, const std::string& pdf)
+{
+    int pages_pipe[2];
+    if (::pipe(pages_pipe) != 0) {
+        return {};
+    }
+    const pid_t child = ::fork();
+    if (child == 0) {
+        const print::PDF_RESULT result = print::Write_List_File_PDF(list, pdf);
+        const int pages = result.Pages;
+        const bool told = ::write(pages_pipe[1], &pages, sizeof pages) == ssize_t(sizeof pages);
+        ::_exit(result.Status == print::PDF_STATUS::Ok && told ? 0 : 1);
+    }
+    ::close(pages_pipe[1]);
+    TYPESET_RUN run;
+    if (::read(pages_pipe[0], &run.Pages, sizeof run.Pages) != ssize_t(sizeof run.Pages)) {
+        run.Pages = 0;
+    }
+    ::close(pages_pipe[0]);
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child) {
+        return {};
+    }
+    run.Written = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    run.Peak_MB = double(usage.ru_maxrss) / KB_per_MB;
+    const auto seconds = [](const timeval& t) { return double(t.tv_sec) + 1e-6 * double(t.tv_usec); };
+    run.CPU_Seconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+    return run;
+}
+
+/// A report of `combinations` load combinations printed in detail, written piece by piece into a file.
+std::string Write_Detailed_Report(const test_support::SCRATCH_DIR& scratch, int combinations)
+{
+    const std::string path = scratch.File("Ausfuehrlich_" + std::to_string(combinations) + ".OLI");
+    std::ofstream file(path, std::ios::binary);
+    file << print_test::Report_Title_Block();
+    for (int number = 1; number <= combinations; ++number) {
+        file << print_test::Detailed_Combination(number);
+    }
+    return path;
+}
+
+// Typesetting lays out and draws page by page: its memory stays that of one page, whatever the number of pages,
+// and its time per page stays the same. Laid out whole first, the longer list below took about 170 kB more a page.
+TEST(TYPESET_MEMORY, ALongDetailedReportStaysWithinTheBudgetInTimeLinearInItsPages)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and red zones are not the program's memory";
+#endif
+    // Each run is a process of its own: the peak of one says nothing of the other.
+    constexpr int Short_Report = 20, Long_Report = 200;
+    /// What a page may add to the peak: the PDF writer's records of a page and its outline entries, well below the
+    /// 170 kB of a page kept whole.
+    constexpr double Most_kB_per_Page = 8.0;
+    /// The time per page of the long list over that of the short one (1 when linear; the short one carries the
+    /// start-up and its fonts).
+    constexpr double Most_Time_Ratio = 1.4;
+    const test_support::SCRATCH_DIR scratch;
+    const TYPESET_RUN short_run =
+        Typeset_in_Child(Write_Detailed_Report(scratch, Short_Report), scratch.File("kurz.pdf"));
+    const TYPESET_RUN long_run =
+        Typeset_in_Child(Write_Detailed_Report(scratch, Long_Report), scratch.File("lang.pdf"));
+    ASSERT_TRUE(short_run.Written);
+    ASSERT_TRUE(long_run.Written);
+    ASSERT_GT(long_run.Pages, 8 * short_run.Pages);
+
+    EXPECT_LT(long_run.Peak_MB, Budget_MB);
+    const double kB_per_page =
+        (long_run.Peak_MB - short_run.Peak_MB) * KB_per_MB / double(long_run.Pages - short_run.Pages);
+    EXPECT_LT(kB_per_page, Most_kB_per_Page) << short_run.Peak_MB << " MB for " << short_run.Pages << " pages, "
+                                             << long_run.Peak_MB << " MB for " << long_run.Pages;
+    const double time_ratio = (long_run.CPU_Seconds / long_run.Pages) / (short_run.CPU_Seconds / short_run.Pages);
+    EXPECT_LT(time_ratio, Most_Time_Ratio) << short_run.CPU_Seconds << " s for " << short_run.Pages << " pages, "
+                                           << long_run.CPU_Seconds << " s for " << long_run.Pages;
+}
+
+/// A list of one table of `rows` rows of seven columns (the loads of as many combinations), written into a file.
+std::string Write_Long_Table(const test_support::SCRATCH_DIR& scratch, int rows)
+{
+    const std::string path = scratch.File("Tabelle_" + std::to_string(rows) + ".OLI");
+    std::ofstream file(path, std::ios::binary);
+    file << "#CONTENTS\n POS. 1: Lasten\n#SHOWTABLE\n0 1 0\n Lastkombinationen\n1 1 -1 -1 6\n6 16 26 36 46 56\n"
+            " Lk        N         Vy        Vz        Mx        My        Mz\n"
+            " --        kN        kN        kN        kNm       kNm       kNm\n";
+    char row[128];
+    for (int i = 1; i <= rows; ++i) {
+        std::snprintf(row, sizeof row, " %-6d %9.2f %9.2f %9.2f %9.2f %9.2f %9.2f\n", i, -50.0 - 0.01 * i, 1.5, 20.25,
+                      0.0, 100.0 + 0.001 * i, 3.25);
+        file << row;
+    }
+    file << "#END_OF_TEXT\n";
+    return path;
+}
+
+// A table is one block of the list, held while it is set over its pages: it holds its text, not a styled copy of
+// every row (about 70 bytes for each character, 4.5 kB a row).
+TEST(TYPESET_MEMORY, ALongTableHoldsLittleMoreThanItsText)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and red zones are not the program's memory";
+#endif
+    constexpr int Short_Table = 2000, Long_Table = 20000;
+    /// A row's text is about 70 bytes; with its string and the page being set, well below 1 kB.
+    constexpr double Most_kB_per_Row = 1.0;
+    const test_support::SCRATCH_DIR scratch;
+    const TYPESET_RUN short_run = Typeset_in_Child(Write_Long_Table(scratch, Short_Table), scratch.File("kurz.pdf"));
+    const TYPESET_RUN long_run = Typeset_in_Child(Write_Long_Table(scratch, Long_Table), scratch.File("lang.pdf"));
+    ASSERT_TRUE(short_run.Written);
+    ASSERT_TRUE(long_run.Written);
+    const double kB_per_row = (long_run.Peak_MB - short_run.Peak_MB) * KB_per_MB / double(Long_Table - Short_Table);
+    EXPECT_LT(kB_per_row, Most_kB_per_Row)
+        << short_run.Peak_MB << " MB for " << Short_Table << " rows, " << long_run.Peak_MB << " MB for " << Long_Table;
+    EXPECT_LT(long_run.Peak_MB, Budget_MB);
 }
 
 } // namespace

@@ -2,11 +2,14 @@
 #include "support/test_paths.h"
 
 #include "host/print/list_charset.h"
+#include "host/print/list_reader.h"
+#include "host/print/page_layout.h"
 #include "host/print/pdf_output.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
@@ -79,6 +82,54 @@ TEST(Typeset_PDF, Plot_File_Becomes_One_Page)
     const std::string text = Run_Capture({"pdftotext", "-enc", "UTF-8", pdf, "-"});
     EXPECT_NE(text.find("Stirnplatte Pos. 12"), std::string::npos);
     EXPECT_NE(text.find("h = 400"), std::string::npos);
+}
+
+/// The pages of a PDF's text, as pdftotext parts them.
+std::vector<std::string> Page_Texts(const std::string& pdf)
+{
+    std::vector<std::string> pages;
+    const std::string text = Run_Capture({"pdftotext", "-enc", "UTF-8", pdf, "-"});
+    for (size_t start = 0, end = 0; (end = text.find('\f', start)) != std::string::npos; start = end + 1) {
+        pages.push_back(text.substr(start, end - start));
+    }
+    return pages;
+}
+
+// A list in a file is read piece by piece and set page by page; every page is numbered of the count of the whole
+// list as it is laid out in one piece, and a list from a pipe, which cannot be read twice, gives the same PDF.
+TEST(Typeset_PDF, A_List_File_Is_Typeset_Page_By_Page_Each_Page_Numbered_Of_All)
+{
+    const test_support::SCRATCH_DIR scratch;
+    const std::string bytes = print_test::Full_Report_List() + print_test::Report_of_Pages(30);
+    const std::string list = scratch.File("Bericht_01.OLI");
+    test_support::Write_File(list, bytes);
+    const auto context = print::Make_Print_Context();
+    const size_t pages = print::Lay_Out_List(print::Read_List(bytes).Document, context.get()).Pages.size();
+    ASSERT_GT(pages, 30u);
+
+    const std::string pdf = scratch.File("Bericht_01.pdf");
+    const print::PDF_RESULT result = print::Write_File_PDF(list, pdf);
+    ASSERT_EQ(result.Status, print::PDF_STATUS::Ok) << result.Message;
+    EXPECT_EQ(result.Pages, int(pages));
+    const std::vector<std::string> texts = Page_Texts(pdf);
+    ASSERT_EQ(texts.size(), pages);
+    for (size_t page = 0; page < pages; ++page) {
+        const std::string footer = "Seite " + std::to_string(page + 1) + " von " + std::to_string(pages);
+        EXPECT_NE(texts[page].find(footer), std::string::npos) << footer;
+    }
+
+    const std::string pipe = scratch.File("Rohr.OLI");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+    const pid_t writer = ::fork();
+    if (writer == 0) {
+        test_support::Write_File(pipe, bytes);
+        ::_exit(0);
+    }
+    const std::string piped_pdf = scratch.File("Rohr.pdf");
+    const print::PDF_RESULT piped = print::Write_File_PDF(pipe, piped_pdf);
+    ::waitpid(writer, nullptr, 0);
+    ASSERT_EQ(piped.Status, print::PDF_STATUS::Ok) << piped.Message;
+    EXPECT_EQ(Page_Texts(piped_pdf), texts);
 }
 
 } // namespace
