@@ -19,6 +19,7 @@ struct BOLT_CHECK_VALUES
     double y = 0.0, z = 0.0;              ///< mm, relative to the load point (the section's centroid)
     double Weight = 0.0;                  ///< f_vt,i
     double F_t = 0.0;                     ///< N, bolt tension
+    double F_t_Applied = 0.0;             ///< N, the tension the load applies: the force without preloads
     double T = 0.0, T_y = 0.0, T_z = 0.0; ///< N, shear resultant and its components
     double U_v = 0.0, U_vt = 0.0, U_t = 0.0, U_tp = 0.0, U_b = 0.0, U_max = 0.0;
 };
