@@ -179,11 +179,11 @@ bool Any_Bolt_Preloaded(const END_PLATE& ep)
 }
 
 /// A slip resistance is formed with the applied tension of the combination: outside fire (in fire a slip-resistant
-/// bolt carries as a bearing-type bolt, EN 1993-1-2 D.1.1) when the bolts are checked and one of them is
-/// slip-resistant.
+/// bolt carries as a bearing-type bolt, EN 1993-1-2 D.1.1) and the FE-only mode, when one bolt is slip-resistant.
+/// Whether the bolts are checked does not count: stored FE results are taken again after that switch changes.
 bool Forms_Slip_Resistance(const END_PLATE& ep)
 {
-    if (ep.Design_Situation != SITUATION_PERSISTENT || ep.Check_Mode == CHECK_MODE_FE_ONLY || ep.Check_Bolts == 0) {
+    if (ep.Design_Situation != SITUATION_PERSISTENT || ep.Check_Mode == CHECK_MODE_FE_ONLY) {
         return false;
     }
     for (int i = 0; i < std::clamp(ep.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {

@@ -69,6 +69,11 @@ class SlipAppliedTension : public ::testing::Test
     /// The joint under one combination (kN, kNm), checked as the output list does; its list at full detail.
     std::string Check(int edition, double N, double V_z, double M_y)
     {
+        Build(edition, N, V_z, M_y);
+        return Check_Again(1);
+    }
+    void Build(int edition, double N, double V_z, double M_y)
+    {
         joint = std::make_unique<END_PLATE>();
         END_PLATE& j = *joint;
         Single_Welds_Enabled = 1;
@@ -116,12 +121,15 @@ class SlipAppliedTension : public ::testing::Test
         EXPECT_EQ(j.Bolt_Count, Bolt_Count);
         EXPECT_NEAR(j.Bolts[0].Preload, F_p_C, 0.01 * kN);
         EXPECT_NEAR(j.Partial_Factors.Gamma_M3, Gamma_M3, 1e-9);
-
+    }
+    /// Checks the combination; first 0 takes the FE results that an earlier check stored, when they still hold.
+    std::string Check_Again(int first)
+    {
         char* bytes = nullptr;
         std::size_t size = 0;
         std::FILE* list = open_memstream(&bytes, &size);
-        int first = 1, progress = 1;
-        status = Check_Load_Combination(j, 0, &first, &progress, 1, 1, list, 2);
+        int progress = 1;
+        status = Check_Load_Combination(*joint, 0, &first, &progress, 1, 1, list, 2);
         std::fclose(list);
         std::string text(bytes, size);
         std::free(bytes);
@@ -197,6 +205,19 @@ TEST_F(SlipAppliedTension, BendingIsAppliedByLeverArms)
     const COMBINATION_RESULT& r = joint->Combination_Results[0];
     EXPECT_GE(r.Shear_Tension, 1.24) << text;
     EXPECT_GT(r.Total, 1.0);
+}
+
+// The FE results of a combination are kept and taken again while the inputs of the plate model hold; switching the
+// bolt checks on is no such input. The results stored without the bolt checks must hold the applied tension.
+TEST_F(SlipAppliedTension, StoredResultsKeepTheAppliedTension)
+{
+    Build(EDITION_2025, 800.0, 280.0, 0.0);
+    joint->Check_Bolts = 0;
+    Check_Again(1);
+    joint->Check_Bolts = 1;
+    Check_Again(0);
+    EXPECT_GE(Applied_Sum(), 0.98 * 800.0);
+    EXPECT_GE(joint->Combination_Results[0].Shear_Tension, 35.0 / 31.2);
 }
 
 // Shear alone: the bolts carry their preloads and nothing else, F_t,Ed = 0 and no second analysis is needed;
