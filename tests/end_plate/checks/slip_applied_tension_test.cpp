@@ -170,6 +170,9 @@ TEST_F(SlipAppliedTension, AxialTensionIsAppliedToTheBoltsInFull)
             std::snprintf(line, sizeof line, "angreifende Zugkraft (ohne Vorspannung): ╬tF╬\\t,Ed,%d╬r = %.2lf kN",
                           i + 1, b.F_t_Applied);
             EXPECT_NE(text.find(line), std::string::npos) << line;
+            std::snprintf(line, sizeof line, "Zug der Schraube: ╬tU╬\\t,%d╬r = F╬\\t,%d╬r / F╬\\t,Rd╬r = %.2lf / ",
+                          i + 1, i + 1, b.F_t);
+            EXPECT_NE(text.find(line), std::string::npos) << line;
         }
         EXPECT_GE(largest, 800.0 / Bolt_Count);
         ASSERT_GE(Slip_Resistance(100.0 * kN), 31.0 * kN);
