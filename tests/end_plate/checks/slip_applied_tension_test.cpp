@@ -16,6 +16,7 @@
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/load_combinations.h"
+#include "fire/fire_design.h"
 #include "host/system/environment.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_library.h"
@@ -72,7 +73,7 @@ class SlipAppliedTension : public ::testing::Test
         Build(edition, N, V_z, M_y);
         return Check_Again(1);
     }
-    void Build(int edition, double N, double V_z, double M_y)
+    void Build(int edition, double N, double V_z, double M_y, double fire_temperature = 0.0)
     {
         joint = std::make_unique<END_PLATE>();
         END_PLATE& j = *joint;
@@ -99,13 +100,21 @@ class SlipAppliedTension : public ::testing::Test
         j.Edge_Left = 50.0, j.Edge_Top = 50.0;
         j.Spacing_X[0] = 140.0;
         j.Spacing_Y[0] = 100.0, j.Spacing_Y[1] = 140.0, j.Spacing_Y[2] = 100.0;
+        if (fire_temperature > 0.0) {
+            j.Design_Situation = SITUATION_FIRE;
+            Copy_Profile(&j.Profile, &j.Fire.profile);
+            j.Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+            j.Fire.steel_temperature = fire_temperature;
+            j.Joint_Temperature_Ratio = 1.0;
+        }
         Alloc_Load_Combinations(&j, 1);
         j.Combinations[0].N = N * kN;
         j.Combinations[0].V_z = V_z * kN;
         j.Combinations[0].M_y = M_y * kNm;
         // The factors, steel and bolts in use, as the recalculation of a position sets them.
-        j.Gamma_Plate_Used = j.Partial_Factors.Gamma_M0;
-        j.Gamma_Bolt_Used = j.Partial_Factors.Gamma_M2;
+        j.Design_Situation_Used = j.Design_Situation;
+        j.Gamma_Plate_Used = fire_temperature > 0.0 ? j.Partial_Factors.Gamma_M_fi : j.Partial_Factors.Gamma_M0;
+        j.Gamma_Bolt_Used = fire_temperature > 0.0 ? j.Partial_Factors.Gamma_M_fi : j.Partial_Factors.Gamma_M2;
         Check_Steel_Material(&j.Steel, 0.0, nullptr, 0, "");
         Copy_Steel_Material_for_Thickness(&j.Steel, &j.Profile.steel, Get_Max_Profile_Thickness(&j.Profile));
         Copy_Steel_Material_for_Thickness(&j.Steel, &j.Plate.Material, j.Plate.T);
@@ -117,7 +126,7 @@ class SlipAppliedTension : public ::testing::Test
         j.Uniform_Bolts_Used = 1;
         j.Thread_in_Shear_Plane_Used = j.Thread_in_Shear_Plane;
         Check_End_Plate_Geometry(&j, nullptr, 0, 0);
-        EXPECT_NEAR(j.Gamma_Bolt_Used, 1.25, 1e-9);
+        EXPECT_NEAR(j.Gamma_Bolt_Used, fire_temperature > 0.0 ? 1.0 : 1.25, 1e-9);
         EXPECT_EQ(j.Bolt_Count, Bolt_Count);
         EXPECT_NEAR(j.Bolts[0].Preload, F_p_C, 0.01 * kN);
         EXPECT_NEAR(j.Partial_Factors.Gamma_M3, Gamma_M3, 1e-9);
@@ -221,6 +230,22 @@ TEST_F(SlipAppliedTension, StoredResultsKeepTheAppliedTension)
     Check_Again(0);
     EXPECT_GE(Applied_Sum(), 0.98 * 800.0);
     EXPECT_GE(joint->Combination_Results[0].Shear_Tension, 35.0 / 31.2);
+}
+
+// In fire the slip-resistant bolts have slipped (EN 1993-1-2, D.1.1): bearing-type bolts, whose shear is checked with
+// the tension interaction of EN 1993-1-8 Table 3.4 on the bolt's own force and no applied tension in a slip
+// resistance, so no second analysis is made. At 200 °C (k_b,θ = 0.935, Table D.1) the plastic bolts keep a reserve
+// above their preload.
+TEST_F(SlipAppliedTension, InFireTheBoltsCarryAsBearingTypeBolts)
+{
+    Build(EDITION_2025, 200.0, 100.0, 0.0, 200.0);
+    const std::string text = Check_Again(1);
+    for (int i = 0; i < Bolt_Count; ++i) {
+        EXPECT_DOUBLE_EQ(Bolt(i).F_t_Applied, 0.0) << i;
+    }
+    EXPECT_EQ(text.find("angreifende Zugkraft"), std::string::npos);
+    EXPECT_EQ(text.find("F╬\\s"), std::string::npos) << text;
+    EXPECT_NE(text.find("Interaktion: ╬tU╬\\vt,1╬r"), std::string::npos) << text;
 }
 
 // Shear alone: the bolts carry their preloads and nothing else, F_t,Ed = 0 and no second analysis is needed;
