@@ -19,6 +19,7 @@
 
 #include <algorithm>
 #include <span>
+#include <vector>
 
 int FE_Position_File_Number = 0;
 
@@ -204,54 +205,62 @@ bool Loads_the_Plate_Externally(const END_PLATE& ep, int combination)
     return !Is_Negligible_Force(c.N) || !Is_Negligible_Moment(c.M_y) || !Is_Negligible_Moment(c.M_z);
 }
 
-/// The tension that the load applies to each bolt (EN 1993-1-8 3.9.2) from the same combination solved once more
-/// without preloads. In the preloaded model the clamped plates take most of the external load and the bolt force
-/// barely rises above the preload; that rise is not the applied tension. The unpreloaded bolt carries the share of
-/// the load that reaches it, prying included, which is on the safe side for the slip resistance. Returns
-/// FE_ANALYSED, FE_NOT_ANALYSED (the solve or its results failed; solver_code then holds the front end's code) or
-/// the negative abort code.
-int Solve_Applied_Tension(END_PLATE& ep, int combination, int& solver_code)
+/// The tension that the load applies to each bolt, in kN (EN 1993-1-8 3.9.2), when a slip resistance is formed with
+/// it; empty when none is needed or the model holds no preload (then it is the bolt force itself).
+struct APPLIED_TENSION
 {
-    const std::span<BOLT_VALUES> values = Combination_Bolt_Values(ep.FE_Results, combination);
-    for (BOLT_VALUES& v : values) {
-        v.F_t_Applied = 0.0;
-    }
-    if (!Forms_Slip_Resistance(ep) || !Loads_the_Plate_Externally(ep, combination)) {
-        return FE_ANALYSED;
-    }
-    if (!Any_Bolt_Preloaded(ep)) {
-        for (BOLT_VALUES& v : values) {
-            v.F_t_Applied = v.F_t; // the model already holds no preload
-        }
-        return FE_ANALYSED;
+    bool Needed = false; ///< a slip resistance is formed with the applied tension of this combination
+    bool Failed = false; ///< the model without preloads could not be built or its results not be read
+    std::vector<double> Forces;
+};
+
+/// Solves the combination once more without preloads. In the preloaded model the clamped plates take most of the
+/// external load and the bolt force barely rises above the preload; that rise is not the applied tension. The
+/// unpreloaded bolt carries the share of the load that reaches it, prying included, which is on the safe side for
+/// the slip resistance. It runs before the preloaded solve, so that the model, the files and the results held
+/// afterwards are the preloaded ones. Returns the solver front end's code (FE_OK, a failure or the negative abort
+/// code); a model that cannot be built or results that cannot be read set applied.Failed.
+int Solve_Applied_Tension(const END_PLATE& ep, int combination, APPLIED_TENSION& applied)
+{
+    applied.Needed = Forms_Slip_Resistance(ep) && Loads_the_Plate_Externally(ep, combination);
+    if (!applied.Needed || !Any_Bolt_Preloaded(ep)) {
+        return FE_OK;
     }
     // The same model and line loads as the preloaded solve (the line loads live in the model), quietly built.
     FE_MODEL model;
     FE_LINE_LOADS loads;
     Fill_Model(ep, model);
-    int code = FE_NOT_ANALYSED;
+    int code = FE_OK;
+    applied.Failed = true;
     if (Set_Anchors(ep, model, PRELOADS::Without) &&
         Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, nullptr, 0, 0) == LINE_LOADS_BUILT) {
         loads.Combination = 1;
         double r[FE_Front_End_Result_Count] = {};
         code = Solve_Plate_FE(FE_Position_File_Number, model, loads, 0.0, -1, r, 0, nullptr);
-        solver_code = code;
+        applied.Failed = code == FE_OK && (Read_FE_Results(0) != FE_READ_OK || int(FE_Anchors.size()) != ep.Bolt_Count);
     }
     Free_FE_Model(model);
     Free_FE_Line_Loads(loads);
-    if (code < 0) {
+    if (code != FE_OK || applied.Failed) {
         return code;
-    }
-    if (code != FE_OK || Read_FE_Results(0) != FE_READ_OK || int(FE_Anchors.size()) != ep.Bolt_Count ||
-        int(values.size()) != ep.Bolt_Count) {
-        return FE_NOT_ANALYSED;
     }
     for (int i = 0; i < ep.Bolt_Count; ++i) {
         FE_ANCHOR_DATA anchor;
         Get_FE_Anchor_Data(anchor, 0, i);
-        values[std::size_t(i)].F_t_Applied = std::max(0.0, -anchor.Force); // anchor forces are negative in tension
+        applied.Forces.push_back(std::max(0.0, -anchor.Force)); // anchor forces are negative in tension
     }
-    return FE_ANALYSED;
+    return FE_OK;
+}
+
+/// The applied tension into the bolt values of the analysed combination: 0 where no slip resistance takes it.
+void Store_Applied_Tension(END_PLATE& ep, int combination, const APPLIED_TENSION& applied)
+{
+    const std::span<BOLT_VALUES> values = Combination_Bolt_Values(ep.FE_Results, combination);
+    const bool own_force = applied.Forces.size() != values.size(); // no preload: the bolt force is the applied one
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        BOLT_VALUES& v = values[i];
+        v.F_t_Applied = !applied.Needed ? 0.0 : own_force ? v.F_t : applied.Forces[i];
+    }
 }
 
 void Open_Run(const END_PLATE& ep, int combination)
@@ -315,24 +324,22 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
             LINE_LOADS_BUILT) {
         loads.Combination = 1;
         Advance_FE_Progress_Combination();
+        // A slip resistance without its applied tension is no check: a failed solve without preloads fails the
+        // combination as a failed solve with them would.
+        APPLIED_TENSION applied;
         double r[FE_Front_End_Result_Count] = {};
-        const int code = Solve_Plate_FE(FE_Position_File_Number, model, loads, 0.0, -1, r, 0, nullptr);
+        int code = Solve_Applied_Tension(ep, combination, applied);
+        if (code == FE_OK && !applied.Failed) {
+            code = Solve_Plate_FE(FE_Position_File_Number, model, loads, 0.0, -1, r, 0, nullptr);
+        }
         if (code_out != nullptr) {
             *code_out = code;
         }
-        result = Take_FE_Results(ep, combination, model, code, r);
+        result = applied.Failed ? FE_NOT_ANALYSED : Take_FE_Results(ep, combination, model, code, r);
         if (result == FE_ANALYSED) {
-            int applied_code = FE_OK;
-            result = Solve_Applied_Tension(ep, combination, applied_code);
-            if (code_out != nullptr) {
-                *code_out = applied_code;
-            }
-            if (result == FE_NOT_ANALYSED) {
-                // A slip resistance without its applied tension is no check: the bolt forces are not known.
-                Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_FAILED);
-            } else if (result < 0) {
-                Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_ABORTED);
-            }
+            Store_Applied_Tension(ep, combination, applied);
+        } else if (applied.Failed) {
+            Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_FAILED);
         }
     } else {
         Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_FAILED);
