@@ -5,16 +5,21 @@
 #include "end_plate/analysis/fe_progress.h"
 #include "end_plate/analysis/fe_result_copy.h"
 #include "end_plate/analysis/fe_result_files.h"
+#include "end_plate/analysis/fe_result_lookups.h"
 #include "end_plate/analysis/line_loads.h"
 #include "end_plate/analysis/solver_front_end.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/load_combinations.h"
 #include "end_plate/model/profile_mirror.h"
 
 #include "base/messages.h"
+#include "plate_fe/solver/fem_pl.h"
 #include "report/text/text_records.h"
 #include "standards/materials/steel_grades.h"
 
 #include <algorithm>
+#include <span>
+#include <vector>
 
 int FE_Position_File_Number = 0;
 
@@ -29,6 +34,8 @@ constexpr double N_to_kN = 1e-3;
 constexpr double Bolt_Spring_to_Anchor = 0.02;
 /// The bearing radius of a bolt head is half the mean of its across-flats and across-corners widths, cm.
 constexpr double Head_Width_to_Radius = 0.05;
+/// A bolt preload at or below this is none, N.
+constexpr double Smallest_Preload = 0.001;
 /// Anchors whose plastic reserve is below this force cannot yield in the model, kN.
 constexpr double Smallest_Plastic_Reserve = 0.01;
 
@@ -125,8 +132,15 @@ void Fill_Model(const END_PLATE& ep, FE_MODEL& m)
     m.Line_Load_Limit = ep.FE_Value;
 }
 
+/// Whether the anchors carry the bolts' preloads.
+enum class PRELOADS
+{
+    With,
+    Without,
+};
+
 /// One anchor per bolt; false when a plastic bolt has no reserve above its preload.
-bool Set_Anchors(const END_PLATE& ep, FE_MODEL& m)
+bool Set_Anchors(const END_PLATE& ep, FE_MODEL& m, PRELOADS preloads)
 {
     for (int i = 0; i < ep.Bolt_Count; ++i) {
         const END_PLATE_BOLT& bolt = ep.Bolts[i];
@@ -135,10 +149,11 @@ bool Set_Anchors(const END_PLATE& ep, FE_MODEL& m)
         a.Stiffness = Bolt_Spring_to_Anchor * bolt.Spring_Stiffness;
         a.Moment_Restraint = 0.0;
         a.Radius_X = a.Radius_Y = Head_Width_to_Radius * (bolt.Fastener.S + bolt.Fastener.E_corner) / 2.0;
-        a.Preload = N_to_kN * bolt.Preload;
+        const double preload = preloads == PRELOADS::With ? bolt.Preload : 0.0;
+        a.Preload = N_to_kN * preload;
         if (ep.Plastic_Bolts != 0) {
             // F_t,f = f_t,f · F_t,Rd less the preload the bolt already carries.
-            a.Plastic_Force = N_to_kN * ep.Bolt_Utilisation_Factor * bolt.Ft_Rd_Gamma - N_to_kN * bolt.Preload;
+            a.Plastic_Force = N_to_kN * ep.Bolt_Utilisation_Factor * bolt.Ft_Rd_Gamma - N_to_kN * preload;
             if (a.Plastic_Force < Smallest_Plastic_Reserve) {
                 return false;
             }
@@ -152,6 +167,100 @@ bool Plate_Can_Be_Meshed(const FE_MODEL& m)
     constexpr double Smallest_Plate_Size = 0.1; // cm
     return m.Size_X >= Smallest_Plate_Size && m.Size_Y >= Smallest_Plate_Size && m.Thickness >= Smallest_Plate_Size &&
            m.Elements_X >= 1 && m.Elements_Y >= 1;
+}
+
+bool Any_Bolt_Preloaded(const END_PLATE& ep)
+{
+    for (int i = 0; i < std::clamp(ep.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
+        if (ep.Bolts[i].Preload > Smallest_Preload) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// A slip resistance is formed with the applied tension of the combination: outside fire (in fire a slip-resistant
+/// bolt carries as a bearing-type bolt, EN 1993-1-2 D.1.1) and the FE-only mode, when one bolt is slip-resistant.
+/// Whether the bolts are checked does not count: stored FE results are taken again after that switch changes.
+bool Forms_Slip_Resistance(const END_PLATE& ep)
+{
+    if (ep.Design_Situation != SITUATION_PERSISTENT || ep.Check_Mode == CHECK_MODE_FE_ONLY) {
+        return false;
+    }
+    for (int i = 0; i < std::clamp(ep.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
+        if (ep.Bolts[i].Fastener.Slip_Resistant != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+/// N, M_y or M_z load the plate: without them the bolts carry their preloads alone and no tension is applied.
+bool Loads_the_Plate_Externally(const END_PLATE& ep, int combination)
+{
+    if (combination < 0 || std::size_t(combination) >= ep.Combinations.size()) {
+        return false;
+    }
+    const LOAD_COMBINATION& c = ep.Combinations[std::size_t(combination)];
+    return !Is_Negligible_Force(c.N) || !Is_Negligible_Moment(c.M_y) || !Is_Negligible_Moment(c.M_z);
+}
+
+/// The tension that the load applies to each bolt, in kN (EN 1993-1-8 3.9.2), when a slip resistance is formed with
+/// it; empty when none is needed or the model holds no preload (then it is the bolt force itself).
+struct APPLIED_TENSION
+{
+    bool Needed = false; ///< a slip resistance is formed with the applied tension of this combination
+    bool Failed = false; ///< the model without preloads could not be built or its results not be read
+    std::vector<double> Forces;
+};
+
+/// Solves the combination once more without preloads. In the preloaded model the clamped plates take most of the
+/// external load and the bolt force barely rises above the preload; that rise is not the applied tension. The
+/// unpreloaded bolt carries the share of the load that reaches it, prying included, which is on the safe side for
+/// the slip resistance. It runs before the preloaded solve, so that the model, the files and the results held
+/// afterwards are the preloaded ones. Returns the solver front end's code (FE_OK, a failure or the negative abort
+/// code); a model that cannot be built or results that cannot be read set applied.Failed.
+int Solve_Applied_Tension(const END_PLATE& ep, int combination, APPLIED_TENSION& applied)
+{
+    applied.Needed = Forms_Slip_Resistance(ep) && Loads_the_Plate_Externally(ep, combination);
+    if (!applied.Needed || !Any_Bolt_Preloaded(ep)) {
+        return FE_OK;
+    }
+    // The same model and line loads as the preloaded solve (the line loads live in the model), quietly built.
+    FE_MODEL model;
+    FE_LINE_LOADS loads;
+    Fill_Model(ep, model);
+    int code = FE_OK;
+    applied.Failed = true;
+    if (Set_Anchors(ep, model, PRELOADS::Without) &&
+        Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, nullptr, 0, 0) == LINE_LOADS_BUILT) {
+        loads.Combination = 1;
+        double r[FE_Front_End_Result_Count] = {};
+        code = Solve_Plate_FE(FE_Position_File_Number, model, loads, 0.0, -1, r, 0, nullptr);
+        applied.Failed = code == FE_OK && (Read_FE_Results(0) != FE_READ_OK || int(FE_Anchors.size()) != ep.Bolt_Count);
+    }
+    Free_FE_Model(model);
+    Free_FE_Line_Loads(loads);
+    if (code != FE_OK || applied.Failed) {
+        return code;
+    }
+    for (int i = 0; i < ep.Bolt_Count; ++i) {
+        FE_ANCHOR_DATA anchor;
+        Get_FE_Anchor_Data(anchor, 0, i);
+        applied.Forces.push_back(std::max(0.0, -anchor.Force)); // anchor forces are negative in tension
+    }
+    return FE_OK;
+}
+
+/// The applied tension into the bolt values of the analysed combination: 0 where no slip resistance takes it.
+void Store_Applied_Tension(END_PLATE& ep, int combination, const APPLIED_TENSION& applied)
+{
+    const std::span<BOLT_VALUES> values = Combination_Bolt_Values(ep.FE_Results, combination);
+    const bool own_force = applied.Forces.size() != values.size(); // no preload: the bolt force is the applied one
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        BOLT_VALUES& v = values[i];
+        v.F_t_Applied = !applied.Needed ? 0.0 : own_force ? v.F_t : applied.Forces[i];
+    }
 }
 
 void Open_Run(const END_PLATE& ep, int combination)
@@ -210,17 +319,28 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
     int result = FE_NOT_ANALYSED;
     // A plate that cannot be meshed, a bolt without plastic reserve or a beam that gives no line loads is not
     // analysed; its records say so, so that no check can pass on them.
-    if (Plate_Can_Be_Meshed(model) && Set_Anchors(ep, model) &&
+    if (Plate_Can_Be_Meshed(model) && Set_Anchors(ep, model, PRELOADS::With) &&
         Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, output, detail, print) ==
             LINE_LOADS_BUILT) {
         loads.Combination = 1;
         Advance_FE_Progress_Combination();
+        // A slip resistance without its applied tension is no check: a failed solve without preloads fails the
+        // combination as a failed solve with them would.
+        APPLIED_TENSION applied;
         double r[FE_Front_End_Result_Count] = {};
-        const int code = Solve_Plate_FE(FE_Position_File_Number, model, loads, 0.0, -1, r, 0, nullptr);
+        int code = Solve_Applied_Tension(ep, combination, applied);
+        if (code == FE_OK && !applied.Failed) {
+            code = Solve_Plate_FE(FE_Position_File_Number, model, loads, 0.0, -1, r, 0, nullptr);
+        }
         if (code_out != nullptr) {
             *code_out = code;
         }
-        result = Take_FE_Results(ep, combination, model, code, r);
+        result = applied.Failed ? FE_NOT_ANALYSED : Take_FE_Results(ep, combination, model, code, r);
+        if (result == FE_ANALYSED) {
+            Store_Applied_Tension(ep, combination, applied);
+        } else if (applied.Failed) {
+            Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_FAILED);
+        }
     } else {
         Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_FAILED);
     }

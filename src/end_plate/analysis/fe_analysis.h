@@ -27,7 +27,10 @@ enum FE_ANALYSIS_RESULT : int
 /// opens the progress display and lays the mesh into the node and element records; `last` closes the display.
 /// The record's result arrays must be sized for the clamped mesh, the combinations and the bolts. With an output
 /// list, `print` and `detail` >= 1 the line loads are described. code_out (may be null) receives the solver front
-/// end's code. Returns FE_ANALYSED, FE_NOT_ANALYSED, or the negative abort code.
+/// end's code. When a slip resistance is formed with the combination's applied tension (slip-resistant bolts outside
+/// fire and the FE-only mode, N, M_y or M_z present) and the bolts are preloaded, the combination is solved once more
+/// without preloads for the bolt values' F_t_Applied; a failure of that solve fails the combination.
+/// Returns FE_ANALYSED, FE_NOT_ANALYSED, or the negative abort code.
 int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& end_plate, int combination, std::FILE* output, int detail,
                               int print, int* code_out);
 

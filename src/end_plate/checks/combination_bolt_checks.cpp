@@ -127,6 +127,7 @@ void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
         if (check.T) {
             const BOLT_VALUES* values = Get_Bolt_Values(joint.FE_Results, index, i);
             b.F_t = values != nullptr ? Newton_per_Kilonewton * values->F_t : 0.0;
+            b.F_t_Applied = values != nullptr ? Newton_per_Kilonewton * values->F_t_Applied : 0.0;
             // Tension in the combination but no FE value of this bolt: its tension cannot be checked.
             check.failed = check.failed || values == nullptr;
         }
@@ -172,14 +173,16 @@ void Distribute_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c, GROUP_C
 }
 
 /// What the slip resistance of a bolt is formed with (EN 1993-1-8 3.9): the preload the bolt is tightened to, which
-/// the FE model and the list's instruction to the fitter take too, and the tension that the load applies, the FE bolt
-/// force above that preload. A bearing-type bolt keeps its fastener and has no applied tension here.
+/// the FE model and the list's instruction to the fitter take too, and the tension that the load applies (3.9.2),
+/// the bolt's force in the same combination analysed without preloads. The rise of the preloaded bolt's force is not
+/// that tension: the clamped plates take most of the load. A bearing-type bolt keeps its fastener and has no applied
+/// tension here.
 struct SLIP_INPUTS
 {
     FASTENER Fastener;
     double F_t_Ed = 0.0; ///< N
 };
-SLIP_INPUTS Slip_Inputs(const END_PLATE_BOLT& bolt, double F_t)
+SLIP_INPUTS Slip_Inputs(const END_PLATE_BOLT& bolt, double F_t_Applied)
 {
     SLIP_INPUTS slip;
     Copy_Fastener(&bolt.Fastener, &slip.Fastener);
@@ -189,7 +192,7 @@ SLIP_INPUTS Slip_Inputs(const END_PLATE_BOLT& bolt, double F_t)
     if (bolt.Preload > Negligible) {
         slip.Fastener.F_pC = bolt.Preload; // the smaller of it and 0.7 f_ub A_s is taken (Calc_Slip_Preload)
     }
-    slip.F_t_Ed = std::max(0.0, F_t - bolt.Preload);
+    slip.F_t_Ed = std::max(0.0, F_t_Applied);
     return slip;
 }
 
@@ -200,9 +203,9 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
     std::FILE* detail_list = detail >= 2 ? list : nullptr;
     if (check.S && b.T > Negligible) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬SAbscheren%s\n", OLI_Line_Prefix, i + 1, check.T ? " mit Zug" : "");
-        const SLIP_INPUTS slip = Slip_Inputs(bolt, b.F_t);
-        if (bolt.Fastener.Slip_Resistant != 0 && bolt.Preload > Negligible) {
-            Write_Applied_Tension(i + 1, b.F_t, bolt.Preload, slip.F_t_Ed, detail_list);
+        const SLIP_INPUTS slip = Slip_Inputs(bolt, b.F_t_Applied);
+        if (bolt.Fastener.Slip_Resistant != 0 && check.settings.Fire == 0 && check.T) {
+            Write_Applied_Tension(i + 1, slip.F_t_Ed, detail_list);
         }
         const BOLT_SHEAR_RESULT shear =
             Check_Bolt_Shear(slip.Fastener, check.settings, b.T, b.F_t, check.T, detail_list, detail, slip.F_t_Ed);

@@ -2,7 +2,9 @@
 // The bolt checks of one load combination of the end plate (EN 1993-1-8 3.6, 3.12): the shear forces V_y, V_z and
 // the torsional moment M_x are shared out over the bolts as over a point section whose points are weighted by the
 // bolts' shear areas, reduced by their tension; each bolt is then checked in shear with tension, in bearing of the
-// end plate in both directions and in tension with punching. The bolt tension forces come from the FE analysis.
+// end plate in both directions and in tension with punching. The bolt tension forces come from the FE analysis: the
+// preloaded bolt's force for its tension, punching and shear interaction, and for the slip resistance of a
+// slip-resistant bolt the tension that the load applies, its force in the analysis without preloads (3.9.2).
 //
 // The results go into the bolts' values of the combination (U_t: tension and punching, U_vt: shear with tension,
 // U_b: bearing) and into the combination's Tension_Punching, Shear_Tension, Bearing and Bolts. Shear or tension
@@ -19,6 +21,7 @@ struct BOLT_CHECK_VALUES
     double y = 0.0, z = 0.0;              ///< mm, relative to the load point (the section's centroid)
     double Weight = 0.0;                  ///< f_vt,i
     double F_t = 0.0;                     ///< N, bolt tension
+    double F_t_Applied = 0.0;             ///< N, the tension the load applies: the force without preloads
     double T = 0.0, T_y = 0.0, T_z = 0.0; ///< N, shear resultant and its components
     double U_v = 0.0, U_vt = 0.0, U_t = 0.0, U_tp = 0.0, U_b = 0.0, U_max = 0.0;
 };

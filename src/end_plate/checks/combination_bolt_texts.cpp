@@ -112,11 +112,10 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
     }
 }
 
-void Write_Applied_Tension(int k, double F_t, double F_p_C, double F_t_Ed, std::FILE* list)
+void Write_Applied_Tension(int k, double F_t_Ed, std::FILE* list)
 {
-    Write_OLI_Text(list,
-                   "%sangreifende Zugkraft: ╬tF╬\\t,Ed,%d╬r = F╬\\t,%d╬r - F╬\\p,C╬r = %.2lf - %.2lf = %.2lf kN\n",
-                   OLI_Line_Prefix, k, k, F_t * Kilonewton, F_p_C * Kilonewton, F_t_Ed * Kilonewton);
+    Write_OLI_Text(list, "%sangreifende Zugkraft (ohne Vorspannung): ╬tF╬\\t,Ed,%d╬r = %.2lf kN\n", OLI_Line_Prefix, k,
+                   F_t_Ed * Kilonewton);
 }
 
 void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,

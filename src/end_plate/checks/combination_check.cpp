@@ -120,7 +120,7 @@ bool Carries_Force(const LOAD_COMBINATION& c)
 void Clear_Bolt_Tension(END_PLATE& joint, int index)
 {
     for (BOLT_VALUES& bolt : Combination_Bolt_Values(joint.FE_Results, index)) {
-        bolt.F_t = 0.0;
+        bolt.F_t = bolt.F_t_Applied = 0.0;
     }
     joint.Combinations[index].F_t_Min = joint.Combinations[index].F_t_Max = 0.0;
 }

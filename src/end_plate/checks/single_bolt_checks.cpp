@@ -147,13 +147,14 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
                                    bool has_tension, std::FILE* list, int detail, double F_t_Ed)
 {
     BOLT_SHEAR_RESULT result;
-    result.Slip = bolt.Slip_Resistant != 0 ? 1 : 0;
     BOLTED_SHEAR_CONNECTION connection;
     Init_Bolted_Shear_Connection(&connection);
     connection.Use_Eurocode_Values = 0;
     connection.Gamma_M2 = settings.Gamma_M2;
     connection.Gamma_M3 = settings.Gamma_M3;
     connection.Fastener = Bolt_for_Check(bolt, settings);
+    // In fire the bolt has slipped and is a bearing-type bolt, with the tension interaction of Table 3.4.
+    result.Slip = connection.Fastener.Slip_Resistant != 0 ? 1 : 0;
     connection.Bolt_Count = 1;
     connection.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
     connection.Has_Tension = has_tension ? 1 : 0;

@@ -85,6 +85,11 @@ struct BOLT_VALUES
     double U_vt = 0.0;   ///< utilisation in shear with tension
     double U_b = 0.0;    ///< utilisation in bearing
     double U_s = 0.0;    ///< the bolt's utilisation
+    /// kN, the bolt force of the same combination analysed without preloads: the share of the external load that
+    /// the bolt carries, prying included, which is the applied tension F_t,Ed of a slip-resistant bolt (EN 1993-1-8
+    /// 3.9.2). F_t itself when no bolt is preloaded; 0 when the combination loads the plate by preload alone or no
+    /// slip resistance is formed with it (no slip-resistant bolt, the fire situation).
+    double F_t_Applied = 0.0;
     int Flags = FE_VALUES_EMPTY;
 };
 

@@ -272,12 +272,18 @@ std::string Bolt_Check_Text(END_PLATE& joint, int detail)
 // 222.1 kN, the list's instruction to the fitter; V_z = 150 kN and no tension that the load applies: every FE bolt
 // force is the preload alone. EN 1993-1-8 3.9: F_t,Ed = 0, F_s,Rd = k_s n μ F_p,C / γ_M3 = 1.0 · 1 · 0.5 · 222.1 /
 // 1.25 = 88.83 kN (class A), T = 150/6 = 25 kN a bolt, U = 25/88.83 = 0.281; category C checks F_v,Ed against
-// F_s,Rd (Table 3.2), without the interaction U_v + U_t/1.4 of bearing-type bolts. A load that raises a bolt's force
-// to 300 kN applies F_t,Ed = 300 - 222.1 = 77.9 kN: F_s,Rd = 0.5 (222.1 - 0.8 · 77.9)/1.25 = 63.9 kN.
+// F_s,Rd (Table 3.2), without the interaction U_v + U_t/1.4 of bearing-type bolts. A load that the unpreloaded
+// bolts share at 100 kN each applies F_t,Ed = 100 kN (3.9.2), although it raises the preloaded bolt's force to
+// 230 kN only: F_s,Rd = 0.5 (222.1 - 0.8 · 100)/1.25 = 56.8 kN, not 0.5 (222.1 - 0.8 · 7.9)/1.25 = 86.3 kN.
 TEST(CombinationBoltChecks, SlipResistantBoltsTakeTheAppliedTensionAndTheirOwnPreload)
 {
     constexpr double F_p_C = 0.7 * 900.0 * 352.5;
-    for (const double F_t : {F_p_C, 300000.0}) {
+    struct CASE
+    {
+        double F_t, F_t_Ed; // N: the preloaded FE force, the force without preloads
+    };
+    for (const CASE& c : {CASE{F_p_C, 0.0}, CASE{230000.0, 100000.0}}) {
+        const double F_t = c.F_t;
         auto joint = Extended_End_Plate(150000.0, F_t, F_t);
         END_PLATE& j = *joint;
         for (int i = 0; i < j.Bolt_Count; ++i) {
@@ -290,10 +296,11 @@ TEST(CombinationBoltChecks, SlipResistantBoltsTakeTheAppliedTensionAndTheirOwnPr
             j.Bolts[i].Preload = F_p_C;
             j.Bolts[i].Ft_Rd_Gamma = 0.9 * 1000.0 * 352.5 / gamma_M2;
             Get_Bolt_Values(j.FE_Results, 0, i)->F_t = F_t / 1000.0;
+            Get_Bolt_Values(j.FE_Results, 0, i)->F_t_Applied = c.F_t_Ed / 1000.0;
         }
         j.Partial_Factors.Gamma_M3 = 1.25;
         const std::string text = Bolt_Check_Text(j, 2);
-        const double F_s_Rd = 0.5 * (F_p_C - 0.8 * (F_t - F_p_C)) / 1.25;
+        const double F_s_Rd = 0.5 * (F_p_C - 0.8 * c.F_t_Ed) / 1.25;
         EXPECT_NEAR(j.Combination_Results[0].Shear_Tension, 25000.0 / F_s_Rd, 1e-4) << F_t << "\n" << text;
         EXPECT_EQ(text.find("Interaktion"), std::string::npos) << text;
         EXPECT_NE(text.find("U╬\\v,1╬r = T╬\\1╬r / F╬\\s,Rd╬r = "), std::string::npos) << text;

@@ -151,7 +151,9 @@ TEST(SingleBoltChecks, FireReducesTheResistancesByTheirFactorAndTheGammaRatio)
 }
 
 // A slip-resistant bolt has slipped in fire (EN 1993-1-2, D.1.1): it carries in shear as a bearing-type bolt,
-// F_v,t,Rd = k_b,θ · 0.5 · 1000 · 244.8/1.25 · 1.25/1.00 = 0.5 · 122.40 kN, not the slip resistance.
+// F_v,t,Rd = k_b,θ · 0.5 · 1000 · 244.8/1.25 · 1.25/1.00 = 0.5 · 122.40 kN, not the slip resistance, and so with the
+// tension interaction of bearing-type bolts (EN 1993-1-8 Table 3.4): under T = 10 kN and F_t = 50 kN, with
+// F_t,t,Rd = 0.5 · 0.9 · 1000 · 244.8 = 110.16 kN, U_vt = 10/61.2 + (50/110.16)/1.4 = 0.1634 + 0.3242 = 0.4876.
 TEST(SingleBoltChecks, InFireASlipResistantBoltCarriesAsABearingTypeBolt)
 {
     FASTENER bolt = M20_10_9();
@@ -167,6 +169,11 @@ TEST(SingleBoltChecks, InFireASlipResistantBoltCarriesAsABearingTypeBolt)
     const BOLT_SHEAR_RESULT hot = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
     ASSERT_EQ(hot.Failed, 0);
     EXPECT_NEAR(hot.F_v_Rd, 0.5 * 0.5 * 1000.0 * 244.8, 1.0);
+    const BOLT_SHEAR_RESULT pulled = Check_Bolt_Shear(bolt, settings, 10000.0, 50000.0, true, nullptr, 0, 50000.0);
+    ASSERT_EQ(pulled.Failed, 0);
+    EXPECT_EQ(pulled.Slip, 0);
+    EXPECT_NEAR(pulled.F_v_Rd, 61200.0, 1.0); // no applied tension enters a bearing-type bolt's resistance
+    EXPECT_NEAR(pulled.U_vt, 10.0 / 61.2 + 50.0 / 110.16 / 1.4, 2e-4);
 }
 
 TEST(SingleBoltChecks, SnappingAndRunningMaxima)
