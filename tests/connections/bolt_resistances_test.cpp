@@ -12,7 +12,10 @@
 #include "standards/materials/fastener.h"
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
+#include <string>
 
 namespace connections_test {
 namespace {
@@ -213,6 +216,19 @@ TEST_F(BOLT_RESISTANCES, Slip_resistance)
     Calc_Slip_Resistance(&joint, nullptr, 0);
     EXPECT_EQ(joint.Results.F_p_C, 100000.0);
     EXPECT_NEAR(joint.Results.F_s_Rd, 2 * 0.35 * (100000.0 - 40000.0) / 1.25, 1e-6);
+
+    // A tension of F_p,C/0.8 = 125 kN or more leaves no clamping force: no slip resistance, and the list says why.
+    for (const double F_t_Ed : {125000.0, 130000.0}) {
+        joint.F_t_Ed = F_t_Ed;
+        char* text = nullptr;
+        std::size_t size = 0;
+        std::FILE* list = open_memstream(&text, &size);
+        EXPECT_EQ(Calc_Slip_Resistance(&joint, list, 2), 1) << F_t_Ed;
+        std::fclose(list);
+        EXPECT_NE(std::string(text, size).find("kein Gleitwiderstand"), std::string::npos) << text;
+        std::free(text);
+    }
+    joint.F_t_Ed = 50000.0;
 
     // Without γ_M3 there is no slip resistance to claim.
     factors.Gamma_M3 = 0.0;

@@ -7,6 +7,7 @@
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -136,6 +137,15 @@ int Calc_Slip_Resistance_at(const SLIP_LIMIT_STATE& state, BOLTED_LAP_JOINT* joi
         Write_OLI_Text(list, "\n");
     }
     j.Results.*state.F_s_Rd = F_s_Rd;
+    if (tension && F_p_C - 0.8 * F_t_Ed <= 0.0) {
+        // The applied tension has taken the whole clamping force (3.8): the bolt has no slip resistance left.
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "F╬\\t,Ed╬r = %.2lf kN ‗ F╬\\p,C╬r/0.8 = %.2lf kN: keine Klemmkraft, kein Gleitwiderstand",
+                      F_t_Ed * Kilo, F_p_C / 0.8 * Kilo);
+        Write_OLI_Red_Message_Line(list, line);
+        return 1;
+    }
     return F_s_Rd < Negative_Resistance ? 1 : 0;
 }
 
