@@ -13,6 +13,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -63,6 +64,19 @@ TEST(EXAMPLE_FILES, ReadAsTheExampleJoints)
         static END_PLATE built;
         Build_Example(example, built);
         Expect_Same_Joint(read, built, example.Title);
+        // A library profile read from its file takes the library's values, whatever the spelling the file keeps
+        // ("HE 200B" for the library's "HE200B"): published torsion constants HEB 200 59.28 cm⁴, HEA 240 41.55 cm⁴,
+        // IPE 300 20.12 cm⁴ (the closed formulas of the plastic check take τ_t = M_x·t/I_t with them).
+        const struct
+        {
+            const char* Name;
+            double I_T; // mm⁴
+        } published[] = {{"HE 200B", 59.28e4}, {"HE 240A", 41.55e4}, {"IPE 300", 20.12e4}};
+        for (const auto& k : published) {
+            if (std::string(read.Profile.name).rfind(k.Name, 0) == 0) {
+                EXPECT_NEAR(read.Profile.values.I_T, k.I_T, 0.01 * k.I_T) << example.Title;
+            }
+        }
         EXPECT_EQ(test_support::Read_File(header_path), Write_Example_Header(example)) << header_path;
     }
 }

@@ -4,6 +4,7 @@
 #include "host/system/host_path.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/editor_files.h"
+#include "sections/profiles/profile_check.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
 #include <algorithm>
@@ -86,6 +87,17 @@ bool Equal_without_Case(const std::string& a, const char* b)
             return false;
     }
     return true;
+}
+
+/// The spelling Normalize_HE_Profile_Name gives a name ("HEB 300" → "HE 300B").
+std::string HE_Spelling(const std::string& name)
+{
+    char spelled[Profile_Name_Size] = {};
+    std::memcpy(spelled, name.data(), std::min(name.size(), sizeof spelled - 1));
+    Normalize_HE_Profile_Name(spelled);
+    std::string text(spelled);
+    const auto last = text.find_last_not_of(' ');
+    return last == std::string::npos ? std::string() : text.substr(0, last + 1);
 }
 
 std::string Trimmed(const char* text, std::size_t longest)
@@ -351,6 +363,12 @@ const DATABASE_PROFILE* Find_Database_Profile(const char* name)
     for (const auto& record : records) {
         if ((!record->name.empty() && Equal_without_Case(record->name, name)) ||
             (!record->alternative_name.empty() && Equal_without_Case(record->alternative_name, name)))
+            return record.get();
+    }
+    // The section check spells a wide-flange beam found by its table name ("HEB 300") as "HE 300B", and data files
+    // keep that spelling: it names the same record.
+    for (const auto& record : records) {
+        if (!record->alternative_name.empty() && Equal_without_Case(HE_Spelling(record->alternative_name), name))
             return record.get();
     }
     return nullptr;

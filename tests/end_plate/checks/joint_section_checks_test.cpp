@@ -402,28 +402,31 @@ TEST_F(JointSectionChecks, AnAngleInCompressionIsClassifiedAsAWhole)
 }
 
 // Torsional shear of rolled I sections takes the published torsion constant (EN 1993-1-1, 6.2.7; 6.2.1(5)):
-// τ = M_x·t_f/I_t, σ_v = √3·τ against f_y = 235 N/mm².
+// τ = M_x·t_f/I_t, σ_v = √3·τ against f_y = 235 N/mm² (elastic), or τ_t,Ed = M_x/W_t, W_t = I_t/t_max, against
+// f_y/√3 (the closed formulas of the plastic check): the same utilisation.
 //   HEB 300, M_x = 5 kNm: 5e6 · 19/185.0e4 = 51.35 N/mm², σ_v = 88.94, U = 0.378;
 //   IPE 300, M_x = 1 kNm: 1e6 · 10.7/20.12e4 = 53.18 N/mm², σ_v = 92.11, U = 0.392.
+// "HE 300B" is the spelling of the section check and of data files, "HE300B" that of the library.
 TEST_F(JointSectionChecks, TorsionOfRolledISectionsTakesThePublishedTorsionConstant)
 {
-    joint->Section_Check_Plastic = 0;
     struct CASE
     {
         const char* name;
         double M_x, t_f, I_t; // Nmm, mm, mm⁴
-    } cases[] = {{"HE300B", 5.0e6, 19.0, 185.0e4}, {"IPE300", 1.0e6, 10.7, 20.12e4}};
-    for (const CASE& k : cases) {
-        SCOPED_TRACE(k.name);
-        ASSERT_EQ(Set_Library_Profile(&joint->Profile, k.name), 0);
-        Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
-        ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
-        LOAD_COMBINATION c;
-        c.M_x = k.M_x;
-        COMBINATION_RESULT r;
-        ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
-        EXPECT_NEAR(r.Section, std::sqrt(3.0) * k.M_x * k.t_f / k.I_t / 235.0, 0.002);
-    }
+    } cases[] = {{"HE300B", 5.0e6, 19.0, 185.0e4}, {"HE 300B", 5.0e6, 19.0, 185.0e4}, {"IPE300", 1.0e6, 10.7, 20.12e4}};
+    for (const int plastic : {0, 1})
+        for (const CASE& k : cases) {
+            SCOPED_TRACE(std::string(k.name) + (plastic != 0 ? ", plastic" : ", elastic"));
+            joint->Section_Check_Plastic = plastic;
+            ASSERT_EQ(Set_Library_Profile(&joint->Profile, k.name), 0);
+            Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+            ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
+            LOAD_COMBINATION c;
+            c.M_x = k.M_x;
+            COMBINATION_RESULT r;
+            ASSERT_EQ(Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0), 0);
+            EXPECT_NEAR(r.Section, std::sqrt(3.0) * k.M_x * k.t_f / k.I_t / 235.0, 0.002);
+        }
 }
 
 // The elastic check of a parametric rolled I builds its section from the plate lines, which leave the fillet
