@@ -273,6 +273,11 @@ bool Warn_Count(std::FILE* output, int box, const char* direction, int n)
 
 } // namespace
 
+bool FE_Mesh_Exceeds_Solver(const END_PLATE& ep)
+{
+    return ep.Mesh_Auto != 0 && (ep.Elements_X > Solver_Max_Elements || ep.Elements_Y > Solver_Max_Elements);
+}
+
 int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
 {
     if (ep == nullptr || ep->Mesh_Auto == 0 || ep->Bolt_Count <= 0) {

@@ -12,3 +12,7 @@ struct END_PLATE;
 /// count exceeds the solver's 200. Returns 1 when a count exceeds 200 (stored all the same), else 0 (also when the
 /// switch is off or the geometry gives no size; the counts then stay).
 int Check_FE_Mesh_Size(END_PLATE* end_plate, std::FILE* output, int box);
+
+/// Whether the automatic mesh asks for more elements than the solver's 200 in a direction: the solver then takes
+/// fewer, and the accuracy the mesh was chosen for is not reached.
+bool FE_Mesh_Exceeds_Solver(const END_PLATE& end_plate);

@@ -319,6 +319,10 @@ struct END_PLATE
     int Thread_in_Shear_Plane_Used = 0;
     double Gamma_Plate_Used = 0.0; ///< derived: γ_M0, in fire γ_M,fi; f_yd = f_y / Gamma_Plate_Used
     double Gamma_Bolt_Used = 0.0;  ///< derived: γ_M2, in fire γ_M,fi
+    /// Derived by the geometry check: a bolt lies closer to the free plate edge than the FE model resolves.
+    int FE_Edge_Distance_Short = 0;
+    /// Derived by the geometry check: an edge distance or pitch above the maximum of EN 1993-1-8, Table 3.3.
+    int Spacing_Maximum_Exceeded = 0;
 
     int Combination_Count = 1; ///< at least 1
     int Loads_Unit = LOADS_KN_KNM;

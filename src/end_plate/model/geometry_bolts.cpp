@@ -285,6 +285,7 @@ void Check_Spacing_Limits(GEOMETRY_CHECK& check)
             }
         }
     }
+    r.Spacing_Maximum_Exceeded = (findings & SPACING_MAXIMUM_EXCEEDED) != 0 ? 1 : 0;
     if ((findings & SPACING_MAXIMUM_EXCEEDED) != 0 && out != nullptr && intermediate) {
         Write_OLI_Text(out, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ",
                        OLI_Line_Prefix);
@@ -306,6 +307,7 @@ void Check_Spacing_Limits(GEOMETRY_CHECK& check)
 void Check_FE_Edge_Distance(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
+    r.FE_Edge_Distance_Short = 0;
     if (r.Bolt_Count < 1 || check.Plate.Count() < 3) {
         return;
     }
@@ -318,6 +320,7 @@ void Check_FE_Edge_Distance(GEOMETRY_CHECK& check)
     }
     if (required > least) {
         check.Warning = 1;
+        r.FE_Edge_Distance_Short = 1;
         if (check.Output != nullptr) {
             Write_OLI_Text(check.Output,
                            "%sFEM: Der Schraubenabstand vom freien Blechrand ist zu gering (min e = %.1lf mm < %.1lf "
@@ -409,6 +412,7 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
 
 void Check_Bolt_Distances(GEOMETRY_CHECK& check)
 {
+    check.Record.Spacing_Maximum_Exceeded = 0;
     if (check.Record.Check_Bolt_Spacing != 0) {
         Check_Spacing_Limits(check);
     } else {

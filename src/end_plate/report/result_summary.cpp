@@ -3,6 +3,7 @@
 
 #include "end_plate/report/result_summary.h"
 
+#include "end_plate/analysis/mesh_size.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/model/end_plate.h"
@@ -274,10 +275,22 @@ std::string Proviso_of_the_Pass(const END_PLATE& joint)
     if (joint.Check_Bolts == 0) {
         parts.push_back({"die Schrauben", true});
     }
+    // EN 1993-1-8, Table 3.3: the maxima "should" be kept against corrosion and local buckling, and the list says
+    // where they are not; the same for the conditions the list notes as "EC 3-Bedingung" (the throat minimum of the
+    // German annex among them).
+    if (joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing != 0 && joint.Spacing_Maximum_Exceeded != 0) {
+        parts.push_back({"die maximalen Rand- und Lochabstände", true});
+    }
+    if (EC3_Condition_Pending != 0 || EC3_Condition_Notes_Written > 0) {
+        parts.push_back({"die Bedingungen nach EC 3-1-8", true});
+    }
     if ((joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing == 0) || joint.Profile.kind == PROFILE_EDITOR) {
         parts.push_back({"die Rand- und Schraubenabstände", true});
     }
-    if (FE_Accuracy_Exceeded(joint)) {
+    // The FE iteration ended above its tolerance, the solver took fewer elements than the automatic mesh asked
+    // for, or a bolt lies closer to the free edge than the FE model resolves (max(1.2 d_0, d_p/2)): the list warns
+    // that the accuracy of the results is not ensured.
+    if (FE_Accuracy_Exceeded(joint) || FE_Mesh_Exceeds_Solver(joint) || joint.FE_Edge_Distance_Short != 0) {
         parts.push_back({"die Genauigkeit der FE-Ergebnisse", false});
     }
     if (parts.empty()) {

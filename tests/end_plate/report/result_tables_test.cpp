@@ -217,6 +217,48 @@ TEST(Result_Summary, A_Pass_Names_the_Parts_Left_Unchecked)
     }
 }
 
+// The list warns that the accuracy of the FE results is not ensured where the automatic mesh asks for more than the
+// solver's 200 elements in a direction (240 here), or a bolt lies closer to the free edge than the FE resolves: the
+// pass names it.
+TEST(Result_Summary, A_Pass_on_FE_Results_of_Unsure_Accuracy_Says_So)
+{
+    for (const int capped : {0, 1}) {
+        auto joint = Joint_with(1);
+        joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
+        joint->Combination_Results[0].Bolts = 0.5;
+        joint->Combination_Results[0].Plate = 0.4;
+        joint->Mesh_Auto = 1;
+        joint->Elements_X = capped != 0 ? 240 : 120;
+        joint->Elements_Y = 120;
+        joint->FE_Edge_Distance_Short = capped != 0 ? 0 : 1;
+        const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+        EXPECT_NE(text.find(", sofern die Genauigkeit der FE-Ergebnisse separat nachgewiesen ist\n"), std::string::npos)
+            << capped << "\n"
+            << text;
+    }
+}
+
+// Conditions that EN 1993-1-8 says "should" be kept and the list notes as missed: the maxima of Table 3.3 (against
+// corrosion and local buckling; p_2 = 320 > min(14 t, 200 mm)) and an "EC 3-Bedingung" (the German annex's throat
+// minimum a ≥ √t_max − 0.5 = 3.97 > 3.0 mm): a pass names them.
+TEST(Result_Summary, A_Pass_Below_Missed_Conditions_Names_Them)
+{
+    auto joint = Joint_with(1);
+    joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
+    joint->Combination_Results[0].Bolts = 0.5;
+    joint->Combination_Results[0].Plate = 0.4;
+    joint->Spacing_Maximum_Exceeded = 1;
+    std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+    EXPECT_NE(text.find(", sofern die maximalen Rand- und Lochabstände separat nachgewiesen sind\n"), std::string::npos)
+        << text;
+    joint->Spacing_Maximum_Exceeded = 0;
+    EC3_Condition_Notes_Written = 1;
+    text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+    EC3_Condition_Notes_Written = 0;
+    EXPECT_NE(text.find(", sofern die Bedingungen nach EC 3-1-8 separat nachgewiesen sind\n"), std::string::npos)
+        << text;
+}
+
 TEST(Result_Summary, A_Load_Increase_That_Gave_Up_Is_Named)
 {
     auto joint = Joint_with(2);
