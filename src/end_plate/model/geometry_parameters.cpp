@@ -78,6 +78,16 @@ double Spring_Stiffness(const END_PLATE& r, const FASTENER& f)
     return fire * Calc_Bolt_Spring_Stiffness(f, 2.0 * r.Plate.T);
 }
 
+void Report_Bolts_without_Strength(GEOMETRY_CHECK& check, double theta)
+{
+    check.Error = 1;
+    char line[160];
+    std::snprintf(line, sizeof line,
+                  "Schrauben bei %.1lf °C ohne Tragfähigkeit: k╬\\b,░╬r = 0 (EN 1993-1-2, Tabelle D.1)", theta);
+    Write_OLI_Red_Message_Line(check.Output, line);
+    Show_Box(check, "Schrauben bei dieser Anschlusstemperatur ohne Tragfähigkeit !");
+}
+
 void Report_Preload(GEOMETRY_CHECK& check)
 {
     check.Error = 1;
@@ -319,8 +329,11 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
         preload_high = preload_high || Is_Preload_too_High(r, bolt.Preload, bolt.Ft_Rd, bolt.Ft_Rd_Gamma) != 0;
         fitted = fitted || bolt.Fastener.Fitted_Bolt != 0;
     }
-    // Without a factor of the bolts every resistance is 0: the factor is the reason, not the preload.
-    if (preload_high && !check.Bolt_Factor_Invalid) {
+    // Without a factor of the bolts every resistance is 0: the factor is the reason, not the preload; so is a joint
+    // whose temperature leaves the bolts no strength (k_b,θ = 0 from 1000 °C on, EN 1993-1-2, Table D.1).
+    if (In_Fire(r) && r.Bolt_Fire_Factor <= 0.0) {
+        Report_Bolts_without_Strength(check, r.Joint_Temperature);
+    } else if (preload_high && !check.Bolt_Factor_Invalid) {
         Report_Preload(check);
     }
     if (fastener_failed) {

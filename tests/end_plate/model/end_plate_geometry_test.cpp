@@ -534,6 +534,20 @@ TEST_F(END_PLATE_GEOMETRY, TheJointTemperatureRatioFollowsAnnexD3)
     EXPECT_NEAR(joint->Joint_Temperature, 0.88 * 797.7, 1e-6);
 }
 
+// EN 1993-1-2, Table D.1: k_b,θ = 0 from 1000 °C on. Bolts of no strength are the finding, not their preload
+// (the joint has none).
+TEST_F(END_PLATE_GEOMETRY, BoltsOfNoStrengthInFireAreNamedAsSuch)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    joint->Fire.steel_temperature = 1150.0;
+    const FINDINGS findings = Check(*joint);
+    EXPECT_NE(findings.Result, 0);
+    EXPECT_TRUE(findings.Has("ohne Tragfähigkeit")) << findings.List;
+    EXPECT_FALSE(findings.Has("Vorspannkraft")) << findings.List;
+}
+
 TEST_F(END_PLATE_GEOMETRY, TheJointIsNeverColderThanTheRoom)
 {
     auto joint = Default_Joint();
