@@ -78,33 +78,39 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
 }
 
 /// The geometry of bolt i for bearing under its shear (T_y, T_z). The point section's y' runs against the plate's x
-/// and z' with its y; the sense does not matter, since both edges along a line are measured. Another bolt whose
-/// offset along the force is below the hole diameter d0 stands in the same row across the force: a bolt without
-/// such a neighbour ahead or behind has no p1, and the row is a single one (EN 1993-1-8 3.6.1(10)).
+/// and z' with its y; the sense does not matter, since both edges along a line are measured. The pitches are those of
+/// EN 1993-1-8 Figure 3.1 and Table 3.4, between the bolt and its neighbours along and across the force: another
+/// bolt whose hole overlaps the bolt's line of force (offset across it below the hole diameter d0) and lies ahead or
+/// behind gives p1, its offset along the force; one in the same row across the force (offset along it below d0)
+/// gives p2, its offset across. A bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2
+/// alone). A joint without any bolt ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)).
 BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
     const double T = std::hypot(T_y, T_z);
     const double ux = T > Negligible ? -T_y / T : 0.0, uy = T > Negligible ? T_z / T : 1.0;
     const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
-    double p = No_Other_Bolt, p_along = No_Other_Bolt;
+    double p_along = No_Other_Bolt, p_across = No_Other_Bolt;
+    BOLT_BEARING_GEOMETRY g;
     for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
         if (j == i) {
             continue;
         }
         const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
-        const double distance = std::hypot(dx, dy);
-        p = std::min(p, distance);
-        if (std::fabs(dx * ux + dy * uy) >= d0) {
-            p_along = std::min(p_along, distance);
+        const double along = std::fabs(dx * ux + dy * uy), across = std::fabs(-dx * uy + dy * ux);
+        if (along >= d0) {
+            g.One_Row = false;
+            if (across < d0) {
+                p_along = std::min(p_along, along);
+            }
+        } else if (across >= d0) {
+            p_across = std::min(p_across, across);
         }
     }
-    BOLT_BEARING_GEOMETRY g;
     g.E1 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, ux, uy);
     g.E2 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, -uy, ux);
-    // The nearest bolt as both pitches, the conservative choice for a staggered field; a single bolt has none.
-    g.P2 = p < No_Other_Bolt ? p : 0.0;
-    g.P1 = p_along < No_Other_Bolt ? p : 0.0;
+    g.P1 = p_along < No_Other_Bolt ? p_along : 0.0;
+    g.P2 = p_across < No_Other_Bolt ? p_across : 0.0;
     return g;
 }
 

@@ -207,7 +207,8 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     setup.Rows = 1;
     setup.Bolts_per_Row = 1;
     setup.Packing_Thickness = 0.0;
-    setup.Single_Row_Rule = 1; // applied by the connection when P1 is 0: one bolt row across the force
+    // The connection applies the rule to a bolt without p1; another row beside the bolt's line lifts it.
+    setup.Single_Row_Rule = geometry.One_Row ? 1 : 0;
     setup.Shear_Planes = 1;
 
     BOLT_BEARING_RESULT result;

@@ -35,8 +35,11 @@ struct BOLT_BEARING_GEOMETRY
 {
     double E1 = 0.0; ///< mm, to the first edge met along the force, the nearer of the two senses
     double E2 = 0.0; ///< mm, the same across the force
-    double P1 = 0.0; ///< mm, to the nearest bolt when another bolt lies ahead or behind along the force; else 0
-    double P2 = 0.0; ///< mm, to the nearest other bolt; 0 for a single bolt
+    double P1 = 0.0; ///< mm, along the force to the nearest bolt ahead or behind in its line; 0 without one
+    double P2 = 0.0; ///< mm, across the force to the nearest bolt beside it in its row; 0 without one
+    /// No other bolt lies ahead or behind along the force: the joint has one bolt row across it, and a single-lap
+    /// joint of one row is limited to 1.5 f_u d t / γ_M2 (EN 1993-1-8 3.6.1(10)).
+    bool One_Row = true;
 };
 
 /// The factor by which a resistance at 20 °C becomes the one in fire: k · γ_M2/γ_M,fi (EN 1993-1-2, D.1); 1 outside
@@ -83,7 +86,7 @@ struct BOLT_BEARING_RESULT
 };
 /// Bearing of the end plate at one bolt under its shear components T_y (along the plate's x axis) and T_z (along y),
 /// with the geometry taken along their resultant. The end plates of a splice, bolted face to face, are a single-lap
-/// joint in shear: with P1 = 0 (no second bolt along the force) each bolt is limited to 1.5 f_u d t / γ_M2.
+/// joint in shear: with One_Row (no second bolt along the force) each bolt is limited to 1.5 f_u d t / γ_M2.
 BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& plate,
                                        const BOLT_CHECK_SETTINGS& settings, const BOLT_BEARING_GEOMETRY& geometry,
                                        double T_y, double T_z, std::FILE* list, int detail);

@@ -6,6 +6,7 @@
 #include "end_plate/fe_results/fe_result_access.h"
 #include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/fe_results/fe_table_parts.h"
+#include "report/tables/table_cells.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
@@ -95,10 +96,10 @@ BOLT_COLUMNS Shown_Columns(const BOLT_SURVEY& s, int flags)
             (flags & FE_Table_Bolt_Utilisation) != 0 && s.present[Bolt_U_s]};
 }
 
-/// U_wt beside a U_s column: plain, in red emphasis above 1.
+/// U_wt beside a U_s column: plain, in red emphasis where it is exceeded.
 void Write_Strain_Utilisation_beside_U_s(std::FILE* file, double u)
 {
-    if (u > 1.0) {
+    if (Is_Exceeded_Utilisation(u)) {
         Print_OLI_Record(file, "%s╬H%7.3lf ╬r%s", Get_Red_Colour_Markup(), u, Get_Colour_Reset_Markup());
     } else {
         Print_OLI_Record(file, "%7.3lf ", u);
@@ -120,13 +121,13 @@ void Write_Combination_Row(std::FILE* file, const BOLT_ROW& row, const BOLT_COLU
         Write_Cell(file, CELL::Plain_3, 0.0, 0.0, v.Eps_wt);
     if (shown.u_wt && !shown.u_s) {
         Write_Cell(file, CELL::Utilisation, 0.0, s.max[Bolt_U_wt], v.U_wt);
-        Write_Overload_Mark(file, v.U_wt);
+        Write_OLI_Utilisation_Mark(file, v.U_wt);
     } else if (shown.u_wt) {
         Write_Strain_Utilisation_beside_U_s(file, v.U_wt);
     }
     if (shown.u_s) {
         Write_Cell(file, CELL::Utilisation, 0.0, s.max[Bolt_U_s], v.U_s);
-        Write_Overload_Mark(file, v.U_s);
+        Write_OLI_Utilisation_Mark(file, v.U_s);
     }
     Print_OLI_Record(file, "\n");
 }
@@ -207,7 +208,7 @@ void Write_Envelope_Bolt_Table(std::FILE* file, const END_PLATE_FE_RESULTS& resu
         Write_Cell(file, CELL::Plain_2, 0.0, 0.0, v.F_t);
         for (const double u : {plastic_bolts ? v.U_wt : v.U_t, v.U_vt, v.U_b, v.U_s})
             Write_Cell(file, CELL::Utilisation, 0.0, largest, u);
-        Write_Overload_Mark(file, v.U_s);
+        Write_OLI_Utilisation_Mark(file, v.U_s);
         Print_OLI_Record(file, "\n");
     }
     End_Table_Block(file);

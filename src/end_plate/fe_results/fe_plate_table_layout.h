@@ -6,6 +6,7 @@
 #include "end_plate/fe_results/fe_result_access.h"
 #include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/fe_results/fe_table_parts.h"
+#include "report/tables/table_cells.h"
 #include "report/text/paragraph_writer.h"
 
 #include <algorithm>
@@ -55,7 +56,7 @@ struct PLATE_COLUMN
     MARKS marks;
     GROUP group;
     bool value_column;  ///< counts for the page-column line
-    bool overload_mark; ///< "> 1" behind the cell
+    bool overload_mark; ///< the utilisation mark behind the cell ("> 1", or the tolerance)
 };
 
 using enum CELL;
@@ -303,7 +304,7 @@ void Write_Rows(std::FILE* file, const TABLE_FORM& form, const std::vector<ROW<V
             const COLUMN_MARKS m = Marks_of(*c, s, u_p);
             Write_Cell(file, c->cell, m.min, m.max, v);
             if (c->overload_mark)
-                Write_Overload_Mark(file, v);
+                Write_OLI_Utilisation_Mark(file, v);
         }
         Print_OLI_Record(file, "\n");
     }

@@ -52,12 +52,6 @@ void Write_Cell(std::FILE* file, CELL cell, double min, double max, double v)
     }
 }
 
-void Write_Overload_Mark(std::FILE* file, double v)
-{
-    if (v > 1.0)
-        Print_OLI_Record(file, " %s╬H> 1╬r%s", Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
-}
-
 void Begin_Table_Layout(std::FILE* file)
 {
     OLI_setFlags(file, Breaking_Tables);

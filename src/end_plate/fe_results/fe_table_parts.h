@@ -1,5 +1,5 @@
 #pragma once
-// Pieces shared by the FE result tables: the cells, the overload mark, the block head and the legend.
+// Pieces shared by the FE result tables: the cells, the block head and the legend.
 
 #include <cstdio>
 #include <string>
@@ -8,7 +8,7 @@
 namespace fe_tables {
 
 /// How a value is printed. Plain cells are never marked; extreme cells are underlined at the column's marks;
-/// utilisation cells are red above 1 (Write_OLI_Utilisation_Cell) and underlined at the column's maximum.
+/// utilisation cells are red where exceeded (Write_OLI_Utilisation_Cell) and underlined at the column's maximum.
 enum class CELL
 {
     Plain_2,
@@ -20,8 +20,6 @@ enum class CELL
 
 /// Writes the cell of value v; min and max are the marks of extreme cells, max the maximum of utilisation cells.
 void Write_Cell(std::FILE* file, CELL cell, double min, double max, double v);
-/// " > 1" in red behind a cell whose value exceeds 1.
-void Write_Overload_Mark(std::FILE* file, double v);
 
 /// Table layout flags around a table: long tables break and repeat their head; after the table they keep together.
 void Begin_Table_Layout(std::FILE* file);

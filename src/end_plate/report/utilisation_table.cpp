@@ -173,8 +173,9 @@ void Write_Table_Head(std::FILE* list, const TABLE_LAYOUT& t, int rows)
     std::fprintf(list, "\n");
 }
 
-/// The cell of a Total or a load-increase value: red above 1.0, blue and starred at the maximum, the red word
-/// "Fehler" for a failed value.
+/// The cell of a Total or a load-increase value: red and marked "!" where it is exceeded (above 1.0 and not held by
+/// the accepted excess, as every utilisation cell), blue and starred at the maximum, the red word "Fehler" for a
+/// failed value.
 void Write_Maximum_Cell(std::FILE* list, double value, bool blue, bool starred)
 {
     if (Is_Failed_Utilisation(value)) {
@@ -185,7 +186,7 @@ void Write_Maximum_Cell(std::FILE* list, double value, bool blue, bool starred)
         std::fputs("  ---   ", list);
         return;
     }
-    const bool exceeded = value > Utilisation_Exceeded_Limit;
+    const bool exceeded = Is_Exceeded_Utilisation(value);
     std::fputs(exceeded ? Get_Red_Colour_Markup() : blue ? Get_Blue_Colour_Markup() : "", list);
     std::fprintf(list, "%7.3lf", value);
     std::fputs(starred ? "╬H*╬r" : exceeded ? "╬H!╬r" : " ", list);

@@ -1,16 +1,15 @@
 #include "report/tables/table_cells.h"
 
+#include "report/print_options/accepted_excess.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace {
 
-constexpr double ZERO_BAND = 0.0001; // a value this close to zero counts as "not used"
-// Utilisations above are shown red: anything above 1.0 in a table is over its resistance, as the verdict judges it
-// (the checks store a value just above 1 as 1.001, Judged_Utilisation of base/rounding.h).
-constexpr double OVERLOAD_LIMIT = 1.0;
+constexpr double ZERO_BAND = 0.0001;     // a value this close to zero counts as "not used"
 constexpr double MAXIMUM_MATCH = 0.0001; // a value this close to the column maximum is underlined
 
 struct LEVEL_CELL
@@ -31,7 +30,7 @@ void Write_Level_Cell(std::FILE* file, const LEVEL_CELL& cell, double column_max
         return;
     }
     if (value > ZERO_BAND) {
-        const bool red = cell.Red_Overload && value > OVERLOAD_LIMIT;
+        const bool red = cell.Red_Overload && Is_Exceeded_Utilisation(value);
         const bool underlined = std::fabs(column_maximum - value) < MAXIMUM_MATCH;
         Print_OLI_Record(file, " ");
         if (red) {
@@ -62,6 +61,26 @@ void Write_Extreme_Cell(std::FILE* file, const char* format, double tolerance, d
 }
 
 } // namespace
+
+bool Is_Exceeded_Utilisation(double value)
+{
+    // Anything above 1.0 in a table is over its resistance unless the accepted excess holds it, as the verdict
+    // judges it (the checks store a value just above 1 as 1.001, Judged_Utilisation of base/rounding.h).
+    return value > 1.0 && !Held_by_Tolerance(value, Get_Accepted_Excess());
+}
+
+void Write_OLI_Utilisation_Mark(std::FILE* file, double value)
+{
+    const double tolerance = Get_Accepted_Excess();
+    if (Held_by_Tolerance(value, tolerance)) {
+        // The short form of the check lines' "≤  1 + 5% Toleranz", to fit behind the last column.
+        char limit[32];
+        std::snprintf(limit, sizeof limit, "1+%g%%", tolerance);
+        Print_OLI_Record(file, " %s %s", Get_Utilisation_Sign(value), limit);
+    } else if (value > 1.0) {
+        Print_OLI_Record(file, " %s╬H> 1╬r%s", Get_Red_Colour_Markup(), Get_Colour_Reset_Markup());
+    }
+}
 
 void Write_OLI_Utilisation_Cell(std::FILE* file, double column_maximum, double value)
 {

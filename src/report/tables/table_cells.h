@@ -7,8 +7,15 @@
 /// A column maximum below this switches a utilisation or ratio cell to the plain number.
 inline constexpr double OLI_PLAIN_CELL_MAXIMUM = -1.1;
 
-/// Utilisation: red above 1.0 (the limit the verdict judges by), underlined where it is the column maximum, "---" about
-/// zero, the red word "Fehler" for a negative value.
+/// A utilisation above 1 that the accepted excess now set (report/print_options/accepted_excess.h) does not hold: the
+/// one rule by which a table paints a utilisation red and marks it "> 1", as the check lines and the verdict judge it.
+bool Is_Exceeded_Utilisation(double value);
+/// The mark behind a row's utilisation: " > 1" in red where it is exceeded, the short form of the tolerance
+/// (" ≤ 1+5%") where it lies above 1 and the accepted excess holds it, nothing otherwise.
+void Write_OLI_Utilisation_Mark(std::FILE* file, double value);
+
+/// Utilisation: red where it is exceeded (Is_Exceeded_Utilisation, the limit the verdict judges by), underlined where
+/// it is the column maximum, "---" about zero, the red word "Fehler" for a negative value.
 void Write_OLI_Utilisation_Cell(std::FILE* file, double column_maximum, double value);
 /// The same with two decimals, never red.
 void Write_OLI_Ratio_Cell(std::FILE* file, double column_maximum, double value);

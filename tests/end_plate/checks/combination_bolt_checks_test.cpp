@@ -67,10 +67,10 @@ std::unique_ptr<END_PLATE> Extended_End_Plate(double V_z, double F_row1, double 
 //   shear weights f_vt,i = 1 - F_t,i / (1.4 F_t,Rd): 0.63527, 0.71632, 1 per row, Σ = 4.70318; the group's
 //   centroid lies on x = 100, so V_z acts without torsion and T_i = f_vt,i V_z / Σ f_vt.
 //   row 1: U_v = T/F_v,Rd, U_t = 90/176.256, U_vt = U_v + U_t/1.4; U_tp = F_t / min(F_t,Rd, B_p,Rd) = F_t / F_t,Rd
-//   bearing, e2 = 50, k1 = min(2.8·50/22 - 1.7, 1.4·p/22 - 1.7, 2.5) = 2.5,
-//     row 1: e1 = 40, p = 70: α_b = min(40/66, 70/66 - 1/4, 1) = 0.6061
-//     row 2: e1 = 110, p = 70: α_b = min(110/66, 70/66 - 1/4, 1) = 0.8106
-//     row 3: e1 = 40, p = 100: α_b = 0.6061
+//   bearing, e2 = 50, p2 = 100 (the bolt beside it), k1 = min(2.8·50/22 - 1.7, 1.4·100/22 - 1.7, 2.5) = 2.5,
+//     row 1: e1 = 40, p1 = 70: α_b = min(40/66, 70/66 - 1/4, 1) = 0.6061
+//     row 2: e1 = 110, p1 = 70: α_b = min(110/66, 70/66 - 1/4, 1) = 0.8106
+//     row 3: e1 = 40, p1 = 290: α_b = 0.6061
 //     F_b,Rd = k1 α_b f_u d t / γ_M2 with f_u = 360 N/mm², d = 20 mm, t = 20 mm
 TEST(CombinationBoltChecks, HandCalculationOfAnExtendedEndPlate)
 {
@@ -183,7 +183,9 @@ std::unique_ptr<END_PLATE> Shear_Plate(double t, double b, double l, std::vector
     for (int i = 0; i < j.Bolt_Count; ++i) {
         j.Bolts[i].X = bolts[i].X;
         j.Bolts[i].Y = bolts[i].Y;
+        Copy_Fastener(&j.Bolts[0].Fastener, &j.Bolts[i].Fastener); // M20 10.9 also beyond the fixture's six bolts
     }
+    Alloc_Result_Arrays(j.FE_Results, 1, j.Bolt_Count);
     j.Combinations[0].V_y = V_y;
     j.Combinations[0].M_y = 0.0;
     j.Combinations[0].F_t_Max = 0.0;
@@ -219,10 +221,10 @@ TEST(CombinationBoltChecks, ABoltRowAcrossTheForceIsASingleLapWithOneRow)
 }
 
 // HEB 200 on a 270 × 400 × 8 plate of S235, four M20 10.9 bolts 35 mm from the sides and 60 mm from the ends,
-// V_y = 250 kN: 62.5 kN a bolt along the plate's width, e1 = 35, e2 = 60, p1 = 200, p2 = 280 mm (the nearest bolt,
-// 200 mm, is taken for both): α_b = min(35/66, 200/66 - 1/4, 1000/360, 1) = 0.5303, k1 = 2.5,
-// F_b,Rd = 2.5 · 0.5303 · 360 · 20 · 8 / 1.25 = 61.09 kN, U_b = 62.5 / 61.09 = 1.023. Turning the whole joint (plate
-// as a polygon, bolts and profile with it) turns the force with the edges: the same e1 and e2, the same U_b.
+// V_y = 250 kN: 62.5 kN a bolt along the plate's width, e1 = 35, e2 = 60, p1 = 200, p2 = 280 mm: α_b = min(35/66,
+// 200/66 - 1/4, 1000/360, 1) = 0.5303, k1 = 2.5, F_b,Rd = 2.5 · 0.5303 · 360 · 20 · 8 / 1.25 = 61.09 kN, U_b = 62.5
+// / 61.09 = 1.023. Turning the whole joint (plate as a polygon, bolts and profile with it) turns the force with the
+// edges: the same e1 and e2, the same U_b.
 TEST(CombinationBoltChecks, BearingTakesItsEdgeDistancesAlongAndAcrossTheForce)
 {
     const std::vector<POINT_2D> bolts = {{35.0, 60.0}, {235.0, 60.0}, {35.0, 340.0}, {235.0, 340.0}};
@@ -266,6 +268,50 @@ std::string Bolt_Check_Text(END_PLATE& joint, int detail)
     std::string text(bytes, size);
     std::free(bytes);
     return text;
+}
+
+// HEB 300 on a 400 × 520 × 20 plate of S235, two rows of five M20 10.9 bolts 420 mm apart (y = 50 and 470), 55 mm
+// apart across (x = 90 ... 310), V_z = 500 kN: T = 50 kN a bolt along the plate's length. EN 1993-1-8 Table 3.4
+// takes p1 in the line of the force and p2 at right angles to it: bolt 1 (x = 90, y = 50) has e1 = 50, e2 = 90,
+// p1 = 420, p2 = 55 mm, d0 = 22:
+//   α_d = min(e1/(3 d0), p1/(3 d0) - 1/4) = min(50/66, 420/66 - 0.25) = min(0.7576, 6.1136); α_b = min(α_d,
+//   f_ub/f_u = 1000/360, 1) = 0.7576; k1 = min(2.8 · 90/22 - 1.7, 1.4 · 55/22 - 1.7, 2.5) = min(9.75, 1.80) = 1.80;
+//   F_b,Rd = 1.80 · 0.7576 · 360 · 20 · 20 / 1.25 = 157.09 kN, U_b = 50 / 157.09 = 0.318 for every bolt (each has
+//   p2 = 55 and e1 = 50). The nearest bolt (55 mm) as p1 gave α_d = 55/66 - 0.25 = 0.58 and 120.96 kN.
+// A single line of two bolts along the force has no p2 term: two bolts 60 mm apart in an 8 mm plate 150 × 140 under
+// V_y = 50 kN, e1 = 45, e2 = 70: α_b = min(45/66, 60/66 - 1/4, 1) = 0.6591, k1 = min(2.8 · 70/22 - 1.7, 2.5) = 2.5,
+// F_b,Rd = 2.5 · 0.6591 · 360 · 20 · 8 / 1.25 = 75.93 kN (the pitch 60 as p2 gave k1 = 1.4 · 60/22 - 1.7 = 2.12).
+// Two staggered bolts, (35, 70) and (115, 150) in an 8 mm plate 150 × 220 under V_z = 100 kN, lie neither in one
+// line nor in one row: no pitch term, but two rows, so no single-row cap: e1 = 70, e2 = 35, α_b = min(70/66, 1) = 1,
+// k1 = min(2.8 · 35/22 - 1.7, 2.5) = 2.5, F_b,Rd = 2.5 · 360 · 20 · 8 / 1.25 = 115.2 kN (capped: 69.12 kN).
+TEST(CombinationBoltChecks, BearingPitchesRunAlongAndAcrossTheForce)
+{
+    std::vector<POINT_2D> bolts;
+    for (const double y : {50.0, 470.0}) {
+        for (int k = 0; k < 5; ++k) {
+            bolts.push_back({90.0 + 55.0 * k, y});
+        }
+    }
+    const auto joint = Shear_Plate(20.0, 400.0, 520.0, bolts, 0.0, 500000.0);
+    const std::string text = Bolt_Check_Text(*joint, 2);
+    const double F_b_Rd = 1.8 * (50.0 / 66.0) * 360.0 * 20.0 * 20.0 / gamma_M2;
+    EXPECT_NEAR(joint->Combination_Results[0].Bearing, 50000.0 / F_b_Rd, 1e-4);
+    for (const char* line : {"bezogen auf die Kraftrichtung: ╬te╬\\1╬r = 50.0 mm,  e╬\\2╬r = 90.0 mm,  p╬\\1╬r = 420.0 "
+                             "mm,  p╬\\2╬r = 55.0 mm",
+                             "p╬\\1╬r/(3╬/.╬rd╬\\0╬r)-1/4 = 6.11",
+                             "F╬\\b,Rd╬r = (k╬\\1╬r╬/.╬r║╬\\b╬r╬/.╬rf╬\\u╬r╬/.╬rd╬/.╬rt) / └╬\\M2╬r = 157.09 kN"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+
+    const auto line = Shear_Plate(8.0, 150.0, 140.0, {{45.0, 70.0}, {105.0, 70.0}}, 50000.0, 0.0);
+    ASSERT_EQ(Check_Combination_Bolts(*line, 0, nullptr, 0), 0);
+    const double alpha_b = 60.0 / 66.0 - 0.25;
+    EXPECT_NEAR(line->Combination_Results[0].Bearing, 25000.0 / (2.5 * alpha_b * 360.0 * 20.0 * 8.0 / gamma_M2), 1e-4);
+
+    const auto staggered = Shear_Plate(8.0, 150.0, 220.0, {{35.0, 70.0}, {115.0, 150.0}}, 0.0, 100000.0);
+    const std::string staggered_text = Bolt_Check_Text(*staggered, 2);
+    EXPECT_NE(staggered_text.find("p╬\\1╬r = 0.0 mm,  p╬\\2╬r = 0.0 mm"), std::string::npos) << staggered_text;
+    EXPECT_NE(staggered_text.find("/ └╬\\M2╬r = 115.20 kN"), std::string::npos) << staggered_text;
 }
 
 // Slip-resistant M24 10.9 (A_s = 352.5 mm², category C), preloaded in the FE model to F_p,C = 0.7 · 900 · 352.5 =
@@ -409,13 +455,15 @@ TEST(CombinationBoltChecks, InFirePunchingTakesThePlatesStrengthNotTheBolts)
 
 TEST(CombinationBoltChecks, TheFullListShowsTheInputsOfEveryResistance)
 {
-    // Bolt 1 of the extended end plate: bearing under V_z with e1 = 40 (top edge), e2 = 50 (side), p1 = p2 = 70 mm
-    // (to bolt 3 70 mm below); punching d_m = (30 + 32.95) / 2 = 31.475 mm, B_p,Rd = 0.6 π 31.475 · 20 · 360 / 1.25 =
-    // 341.73 kN. Before, the full list gave these resistances without the values they are formed from.
+    // Bolt 1 of the extended end plate: bearing under V_z with e1 = 40 (top edge), e2 = 50 (side), p1 = 70 mm (to
+    // bolt 3 70 mm below, along the force), p2 = 100 mm (to bolt 2 beside it, across the force); punching d_m = (30
+    // + 32.95) / 2 = 31.475 mm, B_p,Rd = 0.6 π 31.475 · 20 · 360 / 1.25 = 341.73 kN. Before, the full list gave these
+    // resistances without the values they are formed from.
     const auto joint = Extended_End_Plate(180000.0, 90000.0, 70000.0);
     const std::string text = Bolt_Check_Text(*joint, 2);
     for (const char* line :
-         {"bezogen auf die Kraftrichtung: ╬te╬\\1╬r = 40.0 mm,  e╬\\2╬r = 50.0 mm,  p╬\\1╬r = 70.0 mm,  p╬\\2╬r = 70.0 "
+         {"bezogen auf die Kraftrichtung: ╬te╬\\1╬r = 40.0 mm,  e╬\\2╬r = 50.0 mm,  p╬\\1╬r = 70.0 mm,  p╬\\2╬r = "
+          "100.0 "
           "mm",
           "f╬\\ub╬r = 1000.0 N/mm²", "d╬\\m╬r = 31.475 mm,  t╬\\p╬r = 20.0 mm", "╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 341.73 kN",
           "Ausnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = "

@@ -1,6 +1,7 @@
 #include "end_plate/fe_results/fe_result_tables.h"
 
 #include "fe_results_fixture.h"
+#include "report/print_options/accepted_excess.h"
 #include "report/text/verdict_marks.h"
 
 #include <gtest/gtest.h>
@@ -173,6 +174,32 @@ TEST_F(FeResultTables, EnvelopeLeavesOutRecordsWithoutValues)
     EXPECT_NE(bolts.find("\n 1     "), std::string::npos);
     EXPECT_EQ(bolts.find("\n 2     "), std::string::npos); // the bolt without values
     EXPECT_NE(text.find("x,y: Knotenkoordinaten;  u╬\\z╬r"), std::string::npos);
+}
+
+TEST_F(FeResultTables, RowMarksFollowTheAcceptedExcess)
+{
+    // Two bolts of the envelope table: U_s = 1.040 lies within 1 + 5 % = 1.05 and holds, as the check lines say
+    // "1.040  ≤  1 + 5% Toleranz  ok"; U_s = 1.051 lies above 1.05 and stays exceeded. Without a tolerance both are.
+    END_PLATE_FE_RESULTS r = Make_Results(1, 1, 5.0, 1, 2);
+    const double u_s[] = {1.040, 1.051};
+    for (size_t b = 0; b < 2; ++b) {
+        r.Bolt_Results[b].Envelope.Flags = FE_VALUES_PRESENT;
+        r.Bolt_Results[b].Envelope.U_s = u_s[b];
+    }
+    const std::string red = Get_Red_Colour_Markup(), reset = Get_Colour_Reset_Markup();
+    // The row of bolt 1 ends in the plain value and the short tolerance form; bolt 2 in the red value and "> 1".
+    const std::string held = "   ---     ---     ---     1.040 \xF3 1+5%\n";
+    const std::string exceeded =
+        "   ---     ---     ---   " + red + "╬u  1.051╬r" + reset + " " + red + "╬H> 1╬r" + reset + "\n";
+    {
+        const ACCEPTED_EXCESS_SCOPE five_per_cent(5.0);
+        const std::string text = Tables(r, Envelope | FE_Table_Bolt_Utilisation, -1, 1);
+        EXPECT_NE(text.find(held), std::string::npos) << text;
+        EXPECT_NE(text.find(exceeded), std::string::npos) << text;
+    }
+    const std::string text = Tables(r, Envelope | FE_Table_Bolt_Utilisation, -1, 1);
+    EXPECT_EQ(Count_of(text, red + "╬H> 1╬r"), 2);
+    EXPECT_EQ(text.find("1+5%"), std::string::npos);
 }
 
 TEST_F(FeResultTables, EnvelopeTablesNeedAUtilisationOfOneHundredth)

@@ -2,6 +2,7 @@
 
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/result_summary.h"
+#include "report/print_options/accepted_excess.h"
 #include "report/text/verdict_marks.h"
 #include "support/test_paths.h"
 
@@ -60,6 +61,27 @@ TEST(Utilisation_Table, Shows_Failures_and_Marks_the_Maximum)
     EXPECT_NE(text.find("  1.200╬H*╬r"), std::string::npos);
     // Four columns and three rows: the table stays on one page.
     EXPECT_EQ(text.find(" 0 0 0 0 0 0 0 2"), std::string::npos);
+}
+
+TEST(Utilisation_Table, Cells_Follow_the_Accepted_Excess)
+{
+    // At 5 % the verdict holds U <= 1.05: combination 1 (bolts 1.040) reads plain, without the "!" of an exceeded
+    // value; combination 2 (bolts 1.051) reads red, as its lines read "> 1  nicht ok", and starred as the largest.
+    auto joint = Joint_with(2);
+    const double u[] = {1.040, 1.051};
+    for (int c = 0; c < 2; ++c) {
+        joint->Combination_Results[c].Bolts = u[c];
+        joint->Combination_Results[c].Tension_Punching = u[c];
+        joint->Combination_Results[c].Total = u[c];
+    }
+    const ACCEPTED_EXCESS_SCOPE five_per_cent(5.0);
+    const std::string text = List_Text([&](std::FILE* f) { Write_Utilisation_Table(*joint, f); });
+    const std::string red = Get_Red_Colour_Markup(), reset = Get_Colour_Reset_Markup();
+    const std::string row_1 = text.substr(text.find("\n 1   "), text.find("\n 2   ") - text.find("\n 1   "));
+    const std::string row_2 = text.substr(text.find("\n 2   "));
+    EXPECT_EQ(row_1.find(red), std::string::npos) << row_1;
+    EXPECT_EQ(row_1.find("╬H!╬r"), std::string::npos) << row_1;
+    EXPECT_NE(row_2.find(red + "  1.051╬H*╬r" + reset), std::string::npos) << row_2;
 }
 
 TEST(Utilisation_Table, The_Tension_Column_Says_What_It_Holds)
