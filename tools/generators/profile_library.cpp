@@ -5,10 +5,12 @@
 // blanks has at most 15 characters). Values in cm units as the readers expect them.
 
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/general_section_values.h"
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_parts.h"
 #include "sections/profiles/tapered_flange_sections.h"
+#include "sections/thin_walled/thin_walled_section.h"
 
 #include <algorithm>
 #include <cmath>
@@ -150,6 +152,27 @@ std::string Library_Name(const std::string& designation)
     return name;
 }
 
+/// Warping and the shear centre of the thin-walled model with the sloped faces, which the program builds for the
+/// library profile of that designation (the parametric shape it is checked as here has parallel plates), analysed
+/// as the program analyses it: on the outline model, which integrates the plates' linearly varying thickness.
+void Take_Sloped_Model_Values(STEEL_PROFILE& p, const std::string& designation)
+{
+    STEEL_PROFILE library = p;
+    library.kind = PROFILE_LIBRARY;
+    std::snprintf(library.name, sizeof library.name, "%s", designation.c_str());
+    if (Get_Profile_Tapered_Family(library) == Tapered_None)
+        return;
+    const int mode = VIRE_Extended_Mode;
+    VIRE_Extended_Mode = 1;
+    const int status = Calc_General_Section_Values(&library, 0);
+    VIRE_Extended_Mode = mode;
+    if (status != 0)
+        return;
+    PROFILE_VALUES& v = p.values;
+    v.I_w = library.values.I_w;
+    v.y_M = library.values.y_M, v.z_M = library.values.z_M;
+}
+
 STEEL_PROFILE Profile_of(const DIMENSIONS& d, int type)
 {
     STEEL_PROFILE p;
@@ -180,8 +203,7 @@ STEEL_PROFILE Profile_of(const DIMENSIONS& d, int type)
         v.I_y = tapered.I_y, v.I_z = tapered.I_z, v.I_yz = 0.0;
         v.W_pl_y = tapered.W_pl_y, v.W_pl_z = tapered.W_pl_z;
         v.I_T = tapered.I_T;
-        if (type == PROFILE_U)
-            v.y_M = tapered.y_M;
+        Take_Sloped_Model_Values(p, Designation(d));
     }
     return p;
 }

@@ -47,6 +47,7 @@ struct SECTION_PART
     int first_point = 0;          ///< stress points at the element's two ends
     int last_point = 0;
     double c_t = 0.0;       ///< width-to-thickness ratio
+    double t = 0.0;         ///< cm: the thickness t of c/t where it is not the mean of the two end points
     double red_start = 0.0; ///< end reductions, fractions of the element length
     double red_end = 0.0;
 };

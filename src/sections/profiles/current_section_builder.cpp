@@ -20,6 +20,7 @@
 #include <cstring>
 #include <iterator>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -471,6 +472,28 @@ int Build_Editor_Section(const BUILD& build)
     return analysed;
 }
 
+/// EN 1993-1-1, Table 5.2 measures c of a rolled section from its root radius and takes t from the profile's
+/// table. The outline of sloped flanges (IPN, UPN, EN 10055 tees) gives its plates other ends and a mean thickness
+/// over c (UPN 200 flange 58.9/11.3 against 55.0/11.5): its parts take the table's c and t, part by part in the
+/// order of the outline's lines, which is the order of the standard layout of the shape.
+void Give_Nominal_Part_Ratios(const SECTION_KEY& key)
+{
+    const std::vector<STANDARD_PART_RATIO> nominal =
+        Get_Standard_Shape_Part_Ratios(key.number, key.name, key.parameters);
+    CUR_SECTION_WORK& work = Cur_Section_Work;
+    if (int(nominal.size()) != work.part_count) {
+        return;
+    }
+    for (int i = 0; i < work.part_count; ++i) {
+        SECTION_PART& part = work.parts[i];
+        if (part.code == Part_Unclassified || !(nominal[i].t > 0.0)) {
+            continue;
+        }
+        part.c_t = std::max(nominal[i].c_t, 0.0);
+        part.t = nominal[i].t;
+    }
+}
+
 /// Geometry, values and analysis of a key that is not the cached one.
 int Build_Section_of_Key(BUILD& build)
 {
@@ -501,7 +524,11 @@ int Build_Section_of_Key(BUILD& build)
         Give_Standard_Shape_Values(key);
     }
     Place_Given_Values(key);
-    return Analyse_and_Store(standard != 0);
+    const int result = Analyse_and_Store(standard != 0);
+    if (result == 0 && outline && Has_Database_Sloped_Faces(key.name)) {
+        Give_Nominal_Part_Ratios(key);
+    }
+    return result;
 }
 
 } // namespace

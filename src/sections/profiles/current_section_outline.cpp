@@ -1,5 +1,6 @@
 #include "sections/profiles/current_section_outline.h"
 
+#include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/sheet_line_model.h"
 #include "sections/profiles/standard_shape_lines.h"
@@ -67,6 +68,15 @@ VIRE_LINE_PROPS Props_of(const SHEET_LINE& l, bool reversed)
 }
 
 } // namespace
+
+bool Has_Database_Sloped_Faces(const char* name)
+{
+    if (name == nullptr || Is_Profile_Manager_Installed() != 1) {
+        return false;
+    }
+    const DATABASE_PROFILE* record = Find_Database_Profile(Trimmed(name).c_str());
+    return record != nullptr && (record->values[DB_FLANGE_SLOPE] > 0.0f || record->values[DB_WEB_TAPER] > 0.0f);
+}
 
 bool Add_Database_Outline_Lines(const char* name, double width, double height)
 {

@@ -371,16 +371,20 @@ struct MODEL_GEOMETRY
 {
     int kind, type, rolled, butt_weld_o, butt_weld_u, plastic;
     double h, t_w, b_o, t_fo, b_u, t_fu, u_o, u_u, r_o, r_u, r2_o, r2_u, a_o, a_u;
+    int tapered; ///< TAPERED_FAMILY: a library IPN, UPN or T is modelled with its sloped faces
 
     bool operator==(const MODEL_GEOMETRY&) const = default;
 };
 
 MODEL_GEOMETRY Geometry_of(const STEEL_PROFILE& p)
 {
-    return {p.kind, p.type, p.rolled, p.butt_weld_o, p.butt_weld_u, Get_Plastic_Moduli_Flag(),
-            p.h,    p.t_w,  p.b_o,    p.t_fo,        p.b_u,         p.t_fu,
-            p.u_o,  p.u_u,  p.r_o,    p.r_u,         p.r2_o,        p.r2_u,
-            p.a_o,  p.a_u};
+    return {p.kind,        p.type,        p.rolled,
+            p.butt_weld_o, p.butt_weld_u, Get_Plastic_Moduli_Flag(),
+            p.h,           p.t_w,         p.b_o,
+            p.t_fo,        p.b_u,         p.t_fu,
+            p.u_o,         p.u_u,         p.r_o,
+            p.r_u,         p.r2_o,        p.r2_u,
+            p.a_o,         p.a_u,         Get_Profile_Tapered_Family(p)};
 }
 
 /// The values of the last analysed model: a profile checked again unchanged (every load combination) is not
@@ -424,8 +428,9 @@ void Take_Thin_Walled_Values(STEEL_PROFILE& p)
         v.W_pl_y = analysed.W_pl_y, v.W_pl_z = analysed.W_pl_z;
 }
 
-/// The values of a sloped-flange library profile that the thin-walled model, with its parallel flange plates,
-/// would otherwise give: torsion, plastic moduli and the channel's shear centre.
+/// The values of a sloped-flange library profile that its real outline gives better than the thin-walled model:
+/// torsion (the model's plates overlap in the junctions) and the plastic moduli. The shear centre and the warping
+/// constant stay those of the model, whose flanges slope: both refer to one shear centre.
 void Take_Tapered_General_Values(STEEL_PROFILE& p)
 {
     const TAPERED_FAMILY family = Get_Profile_Tapered_Family(p);
@@ -435,8 +440,6 @@ void Take_Tapered_General_Values(STEEL_PROFILE& p)
     PROFILE_VALUES& v = p.values;
     v.I_T = tapered.I_T;
     v.W_pl_y = tapered.W_pl_y, v.W_pl_z = tapered.W_pl_z;
-    if (family == Tapered_UPN)
-        v.y_M = tapered.y_M;
 }
 
 double Elastic_Plastic_Modulus(double W_pl, double W_el, double beta)

@@ -1,5 +1,7 @@
 #include "sections/profiles/profile_thin_walled_model.h"
 
+#include "sections/profiles/tapered_flange_sections.h"
+
 #include <algorithm>
 #include <cmath>
 #include <span>
@@ -11,6 +13,8 @@ namespace {
 constexpr double cm_per_mm = 0.1;
 constexpr double Small = 0.001;
 constexpr double Pi = 3.141592653589793;
+constexpr double Radians_per_Degree = Pi / 180.0;
+constexpr double Percent = 100.0;
 constexpr double Root_Two = 1.4142135623730951;
 constexpr int Circle_Node_Count = 32;
 /// Side of a hollow section's corner arcs, walked round the section, along the lines' left normal.
@@ -22,6 +26,13 @@ constexpr double Range_Tolerance = -0.001;
 struct RADII
 {
     double start_left = 0.0, start_right = 0.0, end_left = 0.0, end_right = 0.0;
+};
+
+/// Thicknesses and end cuts (rad, against the normal of the line) of a plate line whose thickness runs linearly.
+struct PLATE_FORM
+{
+    double t_start = 0.0, t_end = 0.0;
+    double angle_start = 0.0, angle_end = 0.0;
 };
 
 /// Which stress points a line may take: those on the plate, whose coordinate (y on horizontal plates, z on
@@ -49,12 +60,18 @@ class MODEL_BUILDER
 
     int Line(int start, int end, double t, RADII r = {}, const PLATE_RANGE& plate = {})
     {
+        return Line(start, end, PLATE_FORM{t, t, 0.0, 0.0}, r, plate);
+    }
+
+    int Line(int start, int end, const PLATE_FORM& form, RADII r = {}, const PLATE_RANGE& plate = {})
+    {
         if (mirror_ != 0) {
             std::swap(r.start_left, r.start_right);
             std::swap(r.end_left, r.end_right);
         }
         VIRE_LINE_PROPS props{};
-        props.t_start = props.t_end = t;
+        props.t_start = form.t_start, props.t_end = form.t_end;
+        props.face_angle_start = form.angle_start, props.face_angle_end = form.angle_end;
         props.r_start_left = r.start_left, props.r_start_right = r.start_right;
         props.r_end_left = r.end_left, props.r_end_right = r.end_right;
         const int id = next_line_++;
@@ -494,6 +511,71 @@ void Build_I(MODEL_BUILDER& m, const STEEL_PROFILE& p, const CORNERS& c, const G
     Walk_Plate(m, w, web, g.opening(Plate_Group_Web), sides, side == Stiffener_Side_Both ? 2 : 1);
 }
 
+// ---------------------------------------------------------------------------------------------------------------
+// Library IPN, UPN and T with their sloped faces (tapered_flange_sections.h): each flange outstand is one plate on
+// the mid-line between its faces, its thickness running from the tip to the web, its tip cut parallel to the web;
+// the tee's web thins towards its rounded toe.
+
+/// The mid-line of the family's flange of length L from the tip to the web's mid-line.
+SLOPED_FLANGE Sloped_Flange_of(const STEEL_PROFILE& p, TAPERED_FAMILY family, double L)
+{
+    const TAPERED_FACES faces = Get_Tapered_Faces(family, p.h);
+    return Get_Sloped_Flange_Mid_Line(p.t_fo, faces.flange_percent, L, Get_Tapered_Flange_Measure(family, p));
+}
+
+/// A flange outstand from its tip to the web end; sign +1 where the tip's cut turns as the line's left normal.
+PLATE_FORM Outstand(const SLOPED_FLANGE& f, double sign)
+{
+    return {f.t_A, f.t_B, sign * f.beta_d * Radians_per_Degree, 0.0};
+}
+
+void Build_Sloped_I(MODEL_BUILDER& m, const STEEL_PROFILE& p, const CORNERS& c, TAPERED_FAMILY family)
+{
+    const double y = p.b_o / 2.0;
+    const SLOPED_FLANGE f = Sloped_Flange_of(p, family, y);
+    const double z_t = f.z_B, z_b = p.h - f.z_B;
+    const int top_tip_pos = m.Node(y, f.z_A), top_centre = m.Node(0.0, z_t), top_tip_neg = m.Node(-y, f.z_A);
+    const int bottom_tip_pos = m.Node(y, p.h - f.z_A), bottom_centre = m.Node(0.0, z_b);
+    const int bottom_tip_neg = m.Node(-y, p.h - f.z_A);
+    m.Line(top_tip_pos, top_centre, Outstand(f, 1.0), {0.0, c.r_top, 0.0, c.c_top},
+           Range(Point_on_Top_Flange, false, 0.0, y));
+    m.Line(top_tip_neg, top_centre, Outstand(f, -1.0), {c.r_top, 0.0, c.c_top, 0.0},
+           Range(Point_on_Top_Flange, false, -y, 0.0));
+    m.Line(bottom_tip_pos, bottom_centre, Outstand(f, -1.0), {c.r_bot, 0.0, c.c_bot, 0.0},
+           Range(Point_on_Bottom_Flange, false, 0.0, y));
+    m.Line(bottom_tip_neg, bottom_centre, Outstand(f, 1.0), {0.0, c.r_bot, 0.0, c.c_bot},
+           Range(Point_on_Bottom_Flange, false, -y, 0.0));
+    m.Line(top_centre, bottom_centre, p.t_w, {c.c_top, c.c_top, c.c_bot, c.c_bot},
+           Range(Point_on_Web, true, p.t_fo, p.h - p.t_fu));
+}
+
+void Build_Sloped_Channel(MODEL_BUILDER& m, const STEEL_PROFILE& p, const CORNERS& c, TAPERED_FAMILY family)
+{
+    const double y_w = (p.b_o - p.t_w) / 2.0, y_tip = -p.b_o / 2.0;
+    const SLOPED_FLANGE f = Sloped_Flange_of(p, family, y_w - y_tip);
+    const int n1 = m.Node(y_tip, f.z_A), n2 = m.Node(y_w, f.z_B);
+    const int n3 = m.Node(y_tip, p.h - f.z_A), n4 = m.Node(y_w, p.h - f.z_B);
+    m.Line(n1, n2, Outstand(f, -1.0), {c.r_top, 0.0, c.c_top, 0.0}, Range(Point_on_Top_Flange, false, y_tip, y_w));
+    m.Line(n3, n4, Outstand(f, 1.0), {0.0, c.r_top, 0.0, c.c_top}, Range(Point_on_Bottom_Flange, false, y_tip, y_w));
+    m.Line(n2, n4, p.t_w, {c.c_top, 0.0, c.c_top, 0.0}, Range(Point_on_Web, true, p.t_fo, p.h - p.t_fo));
+}
+
+void Build_Sloped_Tee(MODEL_BUILDER& m, const STEEL_PROFILE& p, const CORNERS& c, TAPERED_FAMILY family)
+{
+    const double y = p.b_o / 2.0;
+    const SLOPED_FLANGE f = Sloped_Flange_of(p, family, y);
+    const TAPERED_FACES faces = Get_Tapered_Faces(family, p.h);
+    // Each web face slopes by s: the web is t_w thick at mid-height, t_w + 2s(h/2 − z) at the depth z.
+    const double s = faces.web_percent / Percent, toe = faces.web_toe_per_toe * p.r2_o;
+    const PLATE_FORM web{p.t_w + 2.0 * s * (p.h / 2.0 - f.z_B), p.t_w - s * p.h, 0.0, 0.0};
+    const int n1 = m.Node(y, f.z_A), n2 = m.Node(0.0, f.z_B), n3 = m.Node(-y, f.z_A), n4 = m.Node(0.0, p.h);
+    const PLATE_FORM left = Outstand(f, -1.0);
+    m.Line(n1, n2, Outstand(f, 1.0), {0.0, c.r_top, 0.0, c.c_top}, Range(Point_on_Top_Flange, false, 0.0, y));
+    m.Line(n2, n3, PLATE_FORM{left.t_end, left.t_start, left.angle_end, left.angle_start}, {0.0, c.c_top, 0.0, c.r_top},
+           Range(Point_on_Top_Flange, false, -y, 0.0));
+    m.Line(n2, n4, web, {c.c_top, c.c_top, toe, toe}, Range(Point_on_Web, true, p.t_fo, p.h));
+}
+
 void Build_Channel(MODEL_BUILDER& m, const STEEL_PROFILE& p, const CORNERS& c)
 {
     const double y_w = (p.b_o - p.t_w) / 2.0, z_t = p.t_fo / 2.0, z_b = p.h - p.t_fo / 2.0;
@@ -722,8 +804,9 @@ void Build_Trough(MODEL_BUILDER& m, const STEEL_PROFILE& p)
 VIRE_LINE* Add_Profile_Line(int line_id, int start_id, int end_id, const VIRE_LINE_PROPS& props_mm)
 {
     VIRE_LINE_PROPS props = props_mm;
-    for (double* value : {&props.t_start, &props.t_end, &props.sagitta, &props.face_angle_start, &props.face_angle_end,
-                          &props.r_start_left, &props.r_start_right, &props.r_end_left, &props.r_end_right})
+    // Lengths only: the end cuts are angles.
+    for (double* value : {&props.t_start, &props.t_end, &props.sagitta, &props.r_start_left, &props.r_start_right,
+                          &props.r_end_left, &props.r_end_right})
         *value *= cm_per_mm;
     return Add_VIRE_Line(line_id, Line_Plate, start_id, end_id, &props);
 }
@@ -750,6 +833,22 @@ void Build_VIRE_Model_of_Profile(const STEEL_PROFILE* profile, const STIFFENER_S
     const int angle_mirror = p.type == PROFILE_ANGLE ? mirror : 0;
     MODEL_BUILDER m(angle_mirror, point_span);
     const GROUPS g{stiffeners, openings};
+    // A library IPN, UPN or T takes its sloped faces; stiffeners and openings stand on parallel plates.
+    const TAPERED_FAMILY family =
+        stiffeners == nullptr && openings == nullptr ? Get_Profile_Tapered_Family(p) : Tapered_None;
+    switch (family) {
+    case Tapered_IPN:
+        Build_Sloped_I(m, p, c, family);
+        return;
+    case Tapered_UPN:
+        Build_Sloped_Channel(m, p, c, family);
+        return;
+    case Tapered_T:
+        Build_Sloped_Tee(m, p, c, family);
+        return;
+    default:
+        break;
+    }
     switch (p.type) {
     case PROFILE_FLAT:
         Build_Flat(m, p, g);

@@ -245,6 +245,27 @@ PLASTIC_NEUTRAL_LINE Plastic_Neutral_Line(const CUR_SECTION_WORK& work, double f
     return line;
 }
 
+/// The thickness t of c/t of part i in cm: the part's own where it has one (the table's t_f of a sloped flange),
+/// else the mean of its two end points.
+double Part_Thickness_cm(const CUR_SECTION_WORK& work, int i)
+{
+    const SECTION_PART& part = work.parts[i];
+    if (part.t > 0.0) {
+        return part.t;
+    }
+    const auto t_at = [&work](int point) {
+        return point >= 0 && point < work.point_count ? work.points[point].t : 0.0;
+    };
+    return (t_at(part.first_point) + t_at(part.last_point)) / 2.0;
+}
+
+/// The thickness of part i in mm.
+double Part_Thickness(const CUR_SECTION_WORK& work, int i)
+{
+    constexpr double mm_per_cm = 10.0;
+    return mm_per_cm * Part_Thickness_cm(work, i);
+}
+
 /// The compressed fraction of the clear width c of part i under the plastic distribution. c lies between the
 /// part's ends (moved inward as its stresses are): at the free edge of an outstand, centred on an internal part.
 double Plastic_Alpha_of_Part(const CUR_SECTION_WORK& work, int i, const PLASTIC_NEUTRAL_LINE& line)
@@ -258,7 +279,7 @@ double Plastic_Alpha_of_Part(const CUR_SECTION_WORK& work, int i, const PLASTIC_
     const double y_2 = q.y * (1.0 - part.red_end) + p.y * part.red_end;
     const double z_2 = q.z * (1.0 - part.red_end) + p.z * part.red_end;
     const double length = std::hypot(y_2 - y_1, z_2 - z_1);
-    const double c = std::max(0.0, part.c_t) * (p.t + q.t) / 2.0;
+    const double c = std::max(0.0, part.c_t) * Part_Thickness_cm(work, i);
     const double share = length > 0.0 ? std::min(1.0, c / length) : 1.0;
     double u_1 = (1.0 - share) / 2.0, u_2 = 1.0 - u_1;
     if (part.code == Part_Outstand_Free_Start) {
@@ -293,17 +314,6 @@ int Part_Data(const CUR_SECTION_WORK& work, int i, double* c_t, double* stress_s
     *stress_start = s1 * (1.0 - part.red_start) + s2 * part.red_start;
     *stress_end = s2 * (1.0 - part.red_end) + s1 * part.red_end;
     return part.code;
-}
-
-/// The thickness of part i in mm: the mean of its two end points.
-double Part_Thickness(const CUR_SECTION_WORK& work, int i)
-{
-    const SECTION_PART& part = work.parts[i];
-    const auto t_at = [&work](int point) {
-        return point >= 0 && point < work.point_count ? work.points[point].t : 0.0;
-    };
-    constexpr double mm_per_cm = 10.0;
-    return mm_per_cm * (t_at(part.first_point) + t_at(part.last_point)) / 2.0;
 }
 
 /// A ratio that exceeds the whole section's ratio of class k (0 to 2) becomes it, with the ε it took.

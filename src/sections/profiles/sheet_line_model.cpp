@@ -1,5 +1,7 @@
 #include "sections/profiles/sheet_line_model.h"
 
+#include "sections/profiles/tapered_flange_sections.h"
+
 #include "sections/thin_walled/analysis_driver.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
@@ -51,29 +53,6 @@ void Store_Line_Outline(SHEET_LINE& line, int id)
     }
 }
 
-/// A flange of length L from its tip whose inner face slopes by s percent; t_f measured at m from the tip.
-struct SLOPED_FLANGE
-{
-    double z_A, z_B; ///< mid-line height at the tip and at the web
-    double t_A, t_B; ///< thicknesses handed over
-    double beta_d;   ///< angle between the mid-line and the outer face, degrees
-};
-
-SLOPED_FLANGE Sloped_Flange(double t_f, double slope, double L, double m)
-{
-    SLOPED_FLANGE f{t_f / 2.0, t_f / 2.0, t_f, t_f, 0.0};
-    if (slope <= 0.0)
-        return f;
-    const double beta = std::atan(slope / Percent) / 2.0, T = std::tan(beta);
-    const double rho = L != 0.0 ? m / L : 0.5;
-    f.z_A = t_f / 2.0 - rho * T * L;
-    f.z_B = t_f / 2.0 + (1.0 - rho) * T * L;
-    f.t_A = 2.0 * f.z_A / std::cos(beta);
-    f.t_B = 2.0 * f.z_B / std::cos(beta);
-    f.beta_d = beta / Radians_per_Degree;
-    return f;
-}
-
 struct SHAPE_VALUES
 {
     double h, b, t_w, t_f, r1, r2, r3, slope, taper;
@@ -112,7 +91,7 @@ void Line(MODEL& m, int i, int a, int b, double t_a, double t_b, double angle_a,
 std::unique_ptr<MODEL> Double_Tee(const SHAPE_VALUES& v)
 {
     auto m = New_Sheet_Line_Model(6, 5);
-    const SLOPED_FLANGE f = Sloped_Flange(v.t_f, v.slope, v.b / 2.0, v.b / 4.0);
+    const SLOPED_FLANGE f = Get_Sloped_Flange_Mid_Line(v.t_f, v.slope, v.b / 2.0, v.b / 4.0);
     Node(*m, 0, v.b, f.z_A), Node(*m, 1, v.b / 2.0, f.z_B), Node(*m, 2, 0.0, f.z_A);
     Node(*m, 3, v.b, v.h - f.z_A), Node(*m, 4, v.b / 2.0, v.h - f.z_B), Node(*m, 5, 0.0, v.h - f.z_A);
     Line(*m, 0, 0, 1, f.t_A, f.t_B, +f.beta_d, 0.0, 0.0, 0.0, v.r2, v.r1);
@@ -126,7 +105,7 @@ std::unique_ptr<MODEL> Double_Tee(const SHAPE_VALUES& v)
 std::unique_ptr<MODEL> Tee(const SHAPE_VALUES& v)
 {
     auto m = New_Sheet_Line_Model(4, 3);
-    const SLOPED_FLANGE f = Sloped_Flange(v.t_f, v.slope, v.b / 2.0, v.b / 4.0);
+    const SLOPED_FLANGE f = Get_Sloped_Flange_Mid_Line(v.t_f, v.slope, v.b / 2.0, v.b / 4.0);
     Node(*m, 0, v.b, f.z_A), Node(*m, 1, v.b / 2.0, f.z_B), Node(*m, 2, 0.0, f.z_A), Node(*m, 3, v.b / 2.0, v.h);
     const double d = v.taper > 0.0 ? (v.h - f.z_B) * v.taper / Percent : 0.0;
     Line(*m, 0, 0, 1, f.t_A, f.t_B, +f.beta_d, 0.0, 0.0, 0.0, v.r2, v.r1);
@@ -142,7 +121,7 @@ std::unique_ptr<MODEL> Channel(const SHAPE_VALUES& v)
     const bool measured_mid_flange =
         v.series == Series_Channel_Mid_Slope ||
         ((v.series == Series_Channel_Large_A || v.series == Series_Channel_Large_B) && v.h > Large_Channel_Height);
-    const SLOPED_FLANGE f = Sloped_Flange(v.t_f, v.slope, L, measured_mid_flange ? L / 2.0 : v.b / 2.0);
+    const SLOPED_FLANGE f = Get_Sloped_Flange_Mid_Line(v.t_f, v.slope, L, measured_mid_flange ? L / 2.0 : v.b / 2.0);
     Node(*m, 0, 0.0, f.z_A), Node(*m, 1, L, f.z_B), Node(*m, 2, L, v.h - f.z_B), Node(*m, 3, 0.0, v.h - f.z_A);
     Line(*m, 0, 0, 1, f.t_A, f.t_B, -f.beta_d, 0.0, v.r2, v.r1, 0.0, 0.0);
     Line(*m, 1, 1, 2, v.t_w, v.t_w, 0.0, 0.0, v.r1, v.r1, 0.0, 0.0);

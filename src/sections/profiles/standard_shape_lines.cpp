@@ -501,3 +501,13 @@ int Build_Standard_Shape_Lines(int library_record, const char* name, const float
     }
     return 0;
 }
+
+std::vector<STANDARD_PART_RATIO> Get_Standard_Shape_Part_Ratios(int library_record, const char* name, const float f[])
+{
+    const SHAPE_LAYOUT layout = Layout_of(Select_Shape(library_record, name), library_record, f);
+    std::vector<STANDARD_PART_RATIO> ratios;
+    for (const SHAPE_LINE& line : layout.lines) {
+        ratios.push_back({line.part_code, line.t, line.c_t});
+    }
+    return ratios;
+}

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <vector>
 // Standard shapes of the current section laid out as nodes and plate lines on their mid-lines (cm), with the
 // part code and c/t ratio of every plate line for the classification of EN 1993-1-1, Table 5.2.
 
@@ -30,3 +32,15 @@ int Build_Standard_Shape_Lines(int library_record, const char* name, const float
 /// h/t and b/t of the two legs of an angle laid out in the packed copy of Cur_VIRE_Section (two plate lines on their
 /// mid-lines meeting at one node) into Cur_Section_Work; nothing for another layout.
 void Store_Angle_Leg_Ratios();
+
+/// The c/t of one plate part and the thickness t it takes (cm).
+struct STANDARD_PART_RATIO
+{
+    int part_code = 0; ///< SECTION_PART_CODE
+    double t = 0.0, c_t = 0.0;
+};
+
+/// The plate parts of the shape that Build_Standard_Shape_Lines lays out (same arguments), in the order of its
+/// lines, with c measured as EN 1993-1-1, Table 5.2 does (from the root radius of a rolled shape) and t the
+/// plate's nominal thickness; empty for an unknown shape.
+std::vector<STANDARD_PART_RATIO> Get_Standard_Shape_Part_Ratios(int library_record, const char* name, const float f[]);

@@ -389,3 +389,32 @@ bool Calc_Tapered_Section_Values(const STEEL_PROFILE& profile, TAPERED_FAMILY fa
     *out = v;
     return true;
 }
+
+double Get_Tapered_Flange_Measure(TAPERED_FAMILY family, const STEEL_PROFILE& profile)
+{
+    switch (family) {
+    case Tapered_IPN:
+    case Tapered_T:
+        return profile.b_o / 4.0;
+    case Tapered_UPN:
+        return Channel_Flange(profile).m;
+    default:
+        return 0.0;
+    }
+}
+
+SLOPED_FLANGE Get_Sloped_Flange_Mid_Line(double t_f, double slope_percent, double L, double m)
+{
+    SLOPED_FLANGE f{t_f / 2.0, t_f / 2.0, t_f, t_f, 0.0};
+    if (slope_percent <= 0.0)
+        return f;
+    const double beta = std::atan(slope_percent / Percent) / 2.0, T = std::tan(beta);
+    const double rho = L != 0.0 ? m / L : 0.5;
+    f.z_A = t_f / 2.0 - rho * T * L;
+    f.z_B = t_f / 2.0 + (1.0 - rho) * T * L;
+    // The faces lie t/2 from the mid-line along its normal, which meets the outer face at z/cos β.
+    f.t_A = 2.0 * f.z_A / std::cos(beta);
+    f.t_B = 2.0 * f.z_B / std::cos(beta);
+    f.beta_d = beta * 180.0 / Pi;
+    return f;
+}

@@ -49,3 +49,21 @@ struct TAPERED_SECTION_VALUES
 /// output untouched, for Tapered_None or dimensions whose sloped faces leave no outline (a tip thinner than its
 /// toe rounding, a root face past the web).
 bool Calc_Tapered_Section_Values(const STEEL_PROFILE& profile, TAPERED_FAMILY family, TAPERED_SECTION_VALUES* out);
+
+/// Where the record's flange thickness t_f of a profile of the family is measured, as the distance from the flange
+/// tip (mm): b/4 (IPN, T), b/2 (UPN up to 300), (b − t_w)/2 (larger UPN); 0 for Tapered_None.
+double Get_Tapered_Flange_Measure(TAPERED_FAMILY family, const STEEL_PROFILE& profile);
+
+/// The mid-line of a flange whose outer face is straight and whose inner face slopes by slope_percent, as one plate
+/// line from its tip to the web: the line bisects the faces' angle, so a plate whose thickness runs linearly from
+/// t_A to t_B about it has the flange's two faces.
+struct SLOPED_FLANGE
+{
+    double z_A, z_B; ///< depth of the mid-line below the outer face at the tip and at the web end
+    double t_A, t_B; ///< plate thickness normal to the mid-line at the tip and at the web end
+    double beta_d;   ///< angle between the mid-line and the outer face, degrees: the tip's end cut
+};
+
+/// The mid-line of a flange of length L from its tip to the web end whose thickness is t_f at m from the tip (any
+/// one length unit); a parallel flange (slope 0) gives t_f at both ends and no angle.
+SLOPED_FLANGE Get_Sloped_Flange_Mid_Line(double t_f, double slope_percent, double L, double m);

@@ -2,6 +2,7 @@
 
 #include "sections/profiles/current_section.h"
 #include "sections/thin_walled/line_geometry.h"
+#include "sections/thin_walled/line_outlines.h"
 #include "sections/thin_walled/line_values.h"
 #include "sections/thin_walled/section_summary.h"
 #include "sections/thin_walled/stress_points.h"
@@ -147,6 +148,9 @@ bool Free_End_Station(const VIRE_LINE& line, int k)
     return node != nullptr && node->use_count == 1;
 }
 
+/// An end cut within this angle (rad) of the line's normal is square.
+constexpr double Least_End_Cut_Angle = 1e-9;
+
 /// The two corners of the end face of a free end at s = ±1: the centre point moved by half the thickness across
 /// the line. A toe radius rounds the corner of an inner face off the face points of the outline; the corner is
 /// where the stress of a moment about an inclined principal axis peaks (the inner corner of an angle's leg), and
@@ -167,6 +171,23 @@ void End_Face_Corners(const VIRE_LINE& line, double s, double y_c, double z_c, d
     const double n_y = -dz / length * half, n_z = dy / length * half; // the side q = +1
     *y1 = y_c + n_y, *z1 = z_c + n_z;
     *y2 = y_c - n_y, *z2 = z_c - n_z;
+    // An oblique end cut (the tip of a sloped flange, cut parallel to the web) moves each corner along its face to
+    // the cut, where the outline has it.
+    const bool at_start = s < 0.0;
+    const double rho = at_start ? line.face_angle_start : line.face_angle_end;
+    const VIRE_NODE* node = at_start ? line.start_node : line.end_node;
+    if (std::fabs(rho) <= Least_End_Cut_Angle || node == nullptr) {
+        return;
+    }
+    const VIRE_LINE_GEOMETRY& g = line.geometry;
+    const double a = at_start ? g.theta + g.phi + rho : g.theta - g.phi + rho;
+    double s1 = s, s2 = s;
+    if (Calc_Line_Node_Rot_Outline(node, &line, &s1, a, 1.0) != 0) {
+        Get_VIRE_Geometry_Point(s1, 1.0, &g, y1, z1);
+    }
+    if (Calc_Line_Node_Rot_Outline(node, &line, &s2, a, -1.0) != 0) {
+        Get_VIRE_Geometry_Point(s2, -1.0, &g, y2, z2);
+    }
 }
 
 /// The stations of a line of the outline model at s = -1, -0.8, ..., +1: the centre point on the centre line,

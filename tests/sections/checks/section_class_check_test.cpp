@@ -119,6 +119,52 @@ TEST_F(SectionClassCheck, TheListShowsTheFiguresOfEachRatio)
     EXPECT_NE(short_text.find("c/t = 56.5/10.7 = 5.28 < 13.77"), std::string::npos) << short_text;
 }
 
+// Table 5.2 measures c of a rolled section from its root radius r, t the flange thickness t_f of the profile's
+// table, also where the flange faces slope (IPN, UPN, EN 10055 tees):
+//   UPN 200 (200 × 75 × 8.5 × 11.5, r = 11.5): flange c = b − t_w − r = 75 − 8.5 − 11.5 = 55.0, c/t = 4.78;
+//     web c = h − 2t_f − 2r = 200 − 23 − 23 = 154.0, c/t = 18.12;
+//   IPN 200 (200 × 90 × 7.5 × 11.3, r = 7.5): flange c = (b − t_w − 2r)/2 = (90 − 7.5 − 15)/2 = 33.75,
+//     c/t = 2.99; web c = 200 − 22.6 − 15 = 162.4, c/t = 21.65;
+//   T 100 (100 × 100 × 11 × 11, r = 11): flange c = (100 − 11 − 22)/2 = 33.5, c/t = 3.05;
+//     stem c = h − t_f − r = 100 − 11 − 11 = 78.0, c/t = 7.09.
+// Under uniform compression the list shows the largest ratio of each kind of part.
+TEST_F(SectionClassCheck, SlopedFlangesTakeTheClearWidthsOfTheirTable)
+{
+    struct CASE
+    {
+        const char* name;
+        double c_t[3]; // flange, web, the other flange (tee: its stem) by hand
+        const char* outstand;
+        const char* internal; // nullptr: the tee has no internal part
+    };
+    const CASE cases[] = {
+        {"UPN200", {55.0 / 11.5, 154.0 / 8.5, 55.0 / 11.5}, "c/t = 55.0/11.5 = 4.78", "c/t = 154.0/8.5 = 18.12"},
+        {"IPN200", {33.75 / 11.3, 33.75 / 11.3, 162.4 / 7.5}, "c/t = 33.8/11.3 = 2.99", "c/t = 162.4/7.5 = 21.65"},
+        {"T100", {33.5 / 11.0, 33.5 / 11.0, 78.0 / 11.0}, "c/t = 78.0/11.0 = 7.09", nullptr},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        STEEL_PROFILE p;
+        Init_Profile(&p);
+        ASSERT_EQ(Set_Library_Profile(&p, c.name), 0);
+        p.steel.Fy = 235.0;
+        p.steel.E = 210000.0;
+        SECTION_CLASS_OPTIONS o;
+        o.no_stress_rule = 1;
+        SECTION_FORCES f;
+        f.N = -100.0;
+        double U = 0.0;
+        const std::string text = Checked_Text(p, o, f, &U);
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_NEAR(Cur_Section_Work.parts[i].c_t, c.c_t[i], 0.005) << "part " << i;
+        }
+        EXPECT_NE(text.find(c.outstand), std::string::npos) << text;
+        if (c.internal != nullptr) {
+            EXPECT_NE(text.find(c.internal), std::string::npos) << text;
+        }
+    }
+}
+
 TEST_F(SectionClassCheck, SlenderWeldedWebInCompressionIsClass4)
 {
     const STEEL_PROFILE p = Welded_I(1000.0, 6.0, 300.0, 20.0);

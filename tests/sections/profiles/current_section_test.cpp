@@ -434,3 +434,31 @@ TEST(StandardShapeValues, ClosedFormsOfIAndAngle)
 }
 
 } // namespace
+
+namespace {
+
+// The stress points at the tip of a sloped flange lie on the tip as rolled: the flange ends in a face parallel to
+// the web, b/2 from the section's middle (IPN 200: 45 mm; UPN 200: the tip 37.5 mm from the middle of b = 75), not
+// on a cut square to the flange's sloped mid-line (0.3 mm further out at the inner face).
+TEST_F(CurrentSection, TipPointsOfASlopedFlangeLieOnItsTip)
+{
+    struct CASE
+    {
+        const char* name;
+        double y_tip; // cm, from the middle of the bounding box
+    } cases[] = {{"IPN200", 4.5}, {"UPN200", -3.75}};
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.name);
+        STEEL_PROFILE p;
+        Init_Profile(&p);
+        ASSERT_EQ(Set_Library_Profile(&p, c.name), 0);
+        Invalidate_Section_Cache();
+        ASSERT_NE(Build_Section_from_Profile(&p, 0, 0), nullptr);
+        // Line 0 is a flange from its tip; station 0 holds the centre point and the corners of both faces.
+        for (int k = 0; k < 3; ++k) {
+            EXPECT_NEAR(Cur_Section_Work.points[k].y, c.y_tip, 1e-4) << "point " << k;
+        }
+    }
+}
+
+} // namespace

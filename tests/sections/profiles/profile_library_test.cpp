@@ -263,10 +263,6 @@ TEST_F(ProfileLibrary, AnalysedModelOfEveryRecordAgreesWithIt)
         STEEL_PROFILE profile;
         Init_Profile(&profile);
         ASSERT_EQ(Set_Library_Profile(&profile, record.name.c_str()), 0) << record.name;
-        // The thin-walled model of IPN, UPN and T still takes parallel flange plates of the nominal t_f (and a
-        // parallel T web), while their record holds the sloped outline (docs/limits.md).
-        if (Get_Profile_Tapered_Family(profile) != Tapered_None)
-            continue;
         STEEL_PROFILE analysed = profile;
         ASSERT_EQ(Calc_General_Section_Values(&analysed, 0), 0) << record.name;
         const double dA = std::fabs(analysed.values.A / profile.values.A - 1.0);
@@ -322,6 +318,48 @@ TEST_F(ProfileLibrary, NetAreaOfAnAngleUsesEqualLegs)
     const double equal_legs = 100.0 * 10.0 + 90.0 * 10.0;
     EXPECT_NEAR(Calc_Net_Profile_Area(&angle, 1, 1, 22.0, 10.0), equal_legs - 220.0, 1e-9);
     EXPECT_NEAR(Calc_Net_Profile_Area(&angle, 0, 2, 22.0, 10.0), angle.values.A - 440.0, 1e-9);
+}
+
+} // namespace
+namespace {
+
+// The warping constant and shear centre of the thin-walled model of a channel, by hand on its mid-line (mm):
+// b' = b − t_w/2 = 70.75 from the web mid-line to the tip, t_w = 8.5.
+// Parallel flanges (UPN 200 dimensions, t_f = 11.5, h' = h − t_f = 188.5), the closed form of the channel from the
+// sectorial coordinates about its shear centre:
+//   I_w = t_f b'³ h'² (3 b' t_f + 2 h' t_w) / (12 (6 b' t_f + h' t_w)) = 10 499.5 cm⁶.
+// UPN 200, inner flange faces 8 %, t_f = 11.5 at b/2 = 37.5 from the tip: each flange is a plate on the bisector
+// of its faces, β = atan(0.08)/2 = 0.039915, its depth below the outer face z_A = 5.75 − 37.5 tan β = 4.2524 at the
+// tip and z_B = 5.75 + 33.25 tan β = 7.0779 at the web, its thickness normal to it 2z/cos β from t_A = 8.5116 to
+// t_B = 14.1670 over ℓ = b'/cos β = 70.806; the web of t_w = 8.5 spans h_w = h − 2 z_B = 185.844 (H = h_w/2).
+// With s along the flange from the web and t(s) linear, I_n = ∫₀^ℓ sⁿ t ds (I_0 = 802.895, I_1 = 26 062.2,
+// I_2 = 1 174 480):
+//   I_y = t_w h_w³/12 + 2 ∫ (H + s sin β)² t ds = 18 802 107 mm⁴ (mid-line),
+//   e = 2 H cos β ∫ s (H + s sin β) t ds / I_y = 24.381 from the web mid-line, away from the flanges,
+//   ω = e z on the web, e H − ρ s on the flange with ρ = H cos β − e sin β = 91.875 (the distance from the shear
+//   centre to the flange's line), I_w = e² t_w h_w³/12 + 2 ∫ (e H − ρ s)² t ds = 9 073.3 cm⁶;
+//   the shear centre from the centroid (e_y = 20.15 from the web's back): 24.381 + 20.15 − 4.25 = 40.28.
+// The thickening towards the web takes 13.6 % off the parallel value and moves the shear centre 3.7 mm closer.
+TEST_F(ProfileLibrary, ThinWalledModelOfASlopedChannelWarpsAsItsMidLineByHand)
+{
+    STEEL_PROFILE upn;
+    Init_Profile(&upn);
+    ASSERT_EQ(Set_Library_Profile(&upn, "UPN200"), 0);
+    STEEL_PROFILE parallel = upn;
+    parallel.kind = PROFILE_PARAMETRIC;
+    ASSERT_EQ(Calc_General_Section_Values(&parallel, 0), 0);
+    EXPECT_NEAR(parallel.values.I_w / 1e6, 10499.5, 0.001 * 10499.5);
+    STEEL_PROFILE sloped = upn;
+    ASSERT_EQ(Calc_General_Section_Values(&sloped, 0), 0);
+    EXPECT_NEAR(sloped.values.I_w / 1e6, 9073.3, 0.001 * 9073.3);
+    EXPECT_NEAR(std::fabs(sloped.values.y_M), 40.28, 0.05);
+    // The checked profile and the library record (cm⁶) carry the model's values.
+    EXPECT_NEAR(upn.values.I_w / 1e6, 9073.3, 0.001 * 9073.3);
+    EXPECT_NEAR(upn.values.y_M, sloped.values.y_M, 1e-6);
+    float values[Library_Value_Count] = {};
+    char trailer[Library_Trailer_Size + 1] = {};
+    ASSERT_GT(Look_Up_Section_Profile("UPN200", values, trailer), 0);
+    EXPECT_NEAR(values[LIB_IW], 9073.3, 0.001 * 9073.3);
 }
 
 } // namespace
