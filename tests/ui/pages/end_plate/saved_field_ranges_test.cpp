@@ -111,6 +111,31 @@ TEST_F(SAVED_FIELD_RANGES, TheBeamsFireDataHoldTheTopOfTheFireRecord)
     EXPECT_DOUBLE_EQ(loaded.Fire.protection_thickness, 9999.9);
 }
 
+// The records embedded in the position, on the norms tab: the steel grade's yield strength and modulus, the weld's
+// filler strength, and the bolt template's diameter and area (cm² on the page, mm² in the record: the largest
+// 0.785 · 9999.9² mm² = 78498430.00785 mm² = 784984.3000785 cm²).
+TEST_F(SAVED_FIELD_RANGES, TheEmbeddedRecordsOfTheNormsTabHoldTheTopsOfTheirReaders)
+{
+    From_Sheet_Units();
+    Record.Uniform_Steel = 1;
+    Record.Steel.User_Values = 1;
+    Record.Check_Welds = 1;
+    Record.Weld.Use_Filler_Metal = 1;
+    Record.Weld.Filler_Strength_Given = 1;
+    Record.Bolt_Template.User_Size = 1;
+    To_Sheet_Units();
+    Type_Each({
+        {Build_Norms_Sheet, &Record.Steel.Fy_Range1, "12000", 9999.9},
+        {Build_Norms_Sheet, &Record.Weld.Filler_Strength, "12000", 9999.9},
+        {Build_Norms_Sheet, &Record.Bolt_Template.D, "12000", 9999.9},
+        {Build_Norms_Sheet, &Record.Bolt_Template.A, "99999999", 0.785 * 9999.9 * 9999.9 * 0.01},
+    });
+    END_PLATE loaded;
+    ASSERT_EQ(Save_and_Load(loaded), 0) << Refused_Field();
+    EXPECT_DOUBLE_EQ(loaded.Weld.Filler_Strength, 9999.9);
+    EXPECT_DOUBLE_EQ(loaded.Bolt_Template.D, 9999.9);
+}
+
 // A joint's length beyond the field's 9999.9 mm is a slip of the keys: it is refused, and the plate keeps the
 // thickness it had (10000 passed the page before and was refused on loading).
 TEST_F(SAVED_FIELD_RANGES, AJointLengthAboveTheTopIsRefusedAndTheValueBeforeKept)
