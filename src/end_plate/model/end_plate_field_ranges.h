@@ -27,8 +27,14 @@ inline constexpr double Per_Mille_per_Fraction = 1000.0;
 
 inline constexpr FIELD_RANGE Edge_Range = {0.0, Largest_Field_Length, "Randabstand e", "mm"};
 inline constexpr FIELD_RANGE Spacing_Range = {0.0, Largest_Field_Length, "Schraubenabstand p", "mm"};
-inline constexpr FIELD_RANGE Bolt_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Schraube x", "mm"};
-inline constexpr FIELD_RANGE Bolt_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Schraube y", "mm"};
+/// The bolt table's fields ("%7.1f") hold a typed bolt position within ±99999.9 mm; the regular arrangement places
+/// its last bolt at e + 19 p, up to Max_Bolt_Spacings · 9999.9 = 199998 mm from the plate's edge, and the reader
+/// takes every position that the arrangement can compute.
+inline constexpr FIELD_RANGE Bolt_Table_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Schraube x", "mm"};
+inline constexpr FIELD_RANGE Bolt_Table_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Schraube y", "mm"};
+inline constexpr double Largest_Bolt_Position = Max_Bolt_Spacings * Largest_Field_Length;
+inline constexpr FIELD_RANGE Bolt_X_Range = {-Largest_Bolt_Position, Largest_Bolt_Position, "Schraube x", "mm"};
+inline constexpr FIELD_RANGE Bolt_Y_Range = {-Largest_Bolt_Position, Largest_Bolt_Position, "Schraube y", "mm"};
 inline constexpr FIELD_RANGE Corner_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Eckpunkt x", "mm"};
 inline constexpr FIELD_RANGE Corner_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Eckpunkt y", "mm"};
 inline constexpr FIELD_RANGE Position_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Profillage x", "mm"};

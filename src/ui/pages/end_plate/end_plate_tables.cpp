@@ -56,10 +56,10 @@ int Draw_Bolt_Row(int mode, int area, int x, int y, void* data)
     const int colour = row->Marked ? GUI_Colour_Table.red : GUI_Colour_Table.black;
     Add_Float_Field_to_View_Area(area, x + X_Field, y + Field_Y, &row->X, "%7.1f", Font_Normal(), colour,
                                  &Bolt_Row_Active);
-    Set_Callback_of_Last_View_Item(area, Clamp_to_Field_Range<ranges::Bolt_X_Range>);
+    Set_Callback_of_Last_View_Item(area, Clamp_to_Field_Range<ranges::Bolt_Table_X_Range>);
     Add_Float_Field_to_View_Area(area, x + Y_Field, y + Field_Y, &row->Y, "%7.1f", Font_Normal(), colour,
                                  &Bolt_Row_Active);
-    Set_Callback_of_Last_View_Item(area, Clamp_to_Field_Range<ranges::Bolt_Y_Range>);
+    Set_Callback_of_Last_View_Item(area, Clamp_to_Field_Range<ranges::Bolt_Table_Y_Range>);
     if (row->Initialised && row->Index >= 0 && row->Index < Max_End_Plate_Bolts) {
         Add_Action_Button(area, x + Bolt_Button, y + Field_Y, &Bolt_Clicked[row->Index], nullptr, 1);
     }

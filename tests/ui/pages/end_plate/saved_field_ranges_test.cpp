@@ -136,6 +136,28 @@ TEST_F(SAVED_FIELD_RANGES, TheEmbeddedRecordsOfTheNormsTabHoldTheTopsOfTheirRead
     EXPECT_DOUBLE_EQ(loaded.Bolt_Template.D, 9999.9);
 }
 
+// Bolt positions that no field types but the regular arrangement computes: 20 columns at the largest pitch place
+// the last bolt at e + 19 · 9999.9 mm, beyond what the bolt table shows, and the saved position still reads back.
+TEST_F(SAVED_FIELD_RANGES, TheFarthestBoltOfARegularArrangementReadsBack)
+{
+    From_Sheet_Units();
+    Record.Bolt_Arrangement = BOLTS_REGULAR;
+    Record.Distribute_Evenly = 0;
+    Record.Bolts_X = Max_Bolt_Spacings;
+    Record.Bolts_Y = 2;
+    for (double& p : Record.Spacing_X) {
+        p = 9999.9;
+    }
+    To_Sheet_Units();
+    Commit();
+    const double farthest = Record.Edge_Left + 19 * 9999.9;
+    ASSERT_EQ(Record.Bolt_Count, 2 * Max_Bolt_Spacings);
+    EXPECT_NEAR(Record.Bolts[Max_Bolt_Spacings - 1].X, farthest, 1e-6);
+    END_PLATE loaded;
+    ASSERT_EQ(Save_and_Load(loaded), 0) << Refused_Field();
+    EXPECT_NEAR(loaded.Bolts[Max_Bolt_Spacings - 1].X, farthest, 1e-6);
+}
+
 // A joint's length beyond the field's 9999.9 mm is a slip of the keys: it is refused, and the plate keeps the
 // thickness it had (10000 passed the page before and was refused on loading).
 TEST_F(SAVED_FIELD_RANGES, AJointLengthAboveTheTopIsRefusedAndTheValueBeforeKept)
