@@ -6,7 +6,8 @@
 
 #include <cstdint>
 
-/// A value below 0 becomes 0 (lengths, thicknesses, durations, section factors).
+/// A value below 0 becomes 0: for a field whose record takes any value of 0 and above (the print scale). A field whose
+/// record's reader has a largest value takes Clamp_to_Field_Range instead.
 void Clamp_Non_Negative(std::intptr_t field);
 /// The longest length that a field of a joint takes, in mm: what its "%6.1f" field shows and the records' readers
 /// accept. No plate, pitch or position of a joint comes near 10 m, so a longer one is a typing slip (a value typed
