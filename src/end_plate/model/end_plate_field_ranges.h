@@ -7,6 +7,7 @@
 #include "base/field_range.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/load_combinations.h"
+#include "standards/materials/fastener.h"
 
 namespace end_plate_field_ranges {
 
@@ -41,7 +42,13 @@ inline constexpr FIELD_RANGE Position_X_Range = {-Largest_Coordinate, Largest_Co
 inline constexpr FIELD_RANGE Position_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Profillage y", "mm"};
 inline constexpr FIELD_RANGE Rotation_Range = {-Rotation_Limit_Degrees, Rotation_Limit_Degrees, "Drehwinkel", "°"};
 inline constexpr FIELD_RANGE Spring_Range = {0.0, Largest_Stiffness, "Federsteifigkeit c_f", "N/mm"};
-inline constexpr FIELD_RANGE Preload_Range = {0.0, Largest_Preload, "Vorspannkraft F_p,C", "N"};
+/// A preload typed on a page: up to 9999.9 kN.
+inline constexpr FIELD_RANGE Preload_Field_Range = {0.0, Largest_Preload, "Vorspannkraft F_p,C", "N"};
+/// N: above the largest automatic preload F_p,C* = 0.7 f_yb A_s of a fastener record,
+/// 0.7 · 9999.9 N/mm² · 78498430 mm² = 5.49 · 10¹¹ N, which the reader takes back as it was computed.
+inline constexpr double Largest_Computed_Preload = 6.0e11;
+static_assert(Largest_Computed_Preload > 0.7 * Largest_Tenths * fastener_field_ranges::Area.Maximum);
+inline constexpr FIELD_RANGE Preload_Range = {0.0, Largest_Computed_Preload, "Vorspannkraft F_p,C", "N"};
 inline constexpr FIELD_RANGE Bedding_Range = {0.0, Largest_Bedding_Modulus, "Bettungsmodul c_b", "N/mm³"};
 inline constexpr FIELD_RANGE Circle_Radius_Range = {0.0, Largest_Field_Length, "Radius des Schraubenkreises", "mm"};
 /// "Toleranzgrenze" shows three digits of per mille; a smaller one than the page's least 1 ‰ only asks more of the

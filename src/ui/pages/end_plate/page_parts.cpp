@@ -88,7 +88,7 @@ void Clamp_Spring_Stiffness(std::intptr_t value)
 
 void Clamp_Preload(std::intptr_t value)
 {
-    Clamp_to_Field_Range<ranges::Preload_Range, PAGE_UNITS::Record_Times, ranges::Force_Page_per_Record>(value);
+    Clamp_to_Field_Range<ranges::Preload_Field_Range, PAGE_UNITS::Record_Times, ranges::Force_Page_per_Record>(value);
 }
 
 void Clamp_Bedding_Modulus(std::intptr_t value)

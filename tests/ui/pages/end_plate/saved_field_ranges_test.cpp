@@ -158,6 +158,31 @@ TEST_F(SAVED_FIELD_RANGES, TheFarthestBoltOfARegularArrangementReadsBack)
     EXPECT_NEAR(loaded.Bolts[Max_Bolt_Spacings - 1].X, farthest, 1e-6);
 }
 
+// A preload that no field types but the automatic one computes: F_p,C* = 0.7 f_yb A_s of a user's bolt of
+// f_yb = 9000 N/mm² (a slip of the keys that the field takes) and A_s = 2000 mm² is 0.7 · 9000 · 2000 = 12600000 N,
+// above the 9999.9 kN that the preload field takes; the saved position still reads back.
+TEST_F(SAVED_FIELD_RANGES, AnAutomaticPreloadAboveTheFieldsTopReadsBack)
+{
+    From_Sheet_Units();
+    FASTENER& f = Record.Bolt_Template;
+    f.User_Grade = 1;
+    f.User_Size = 1;
+    f.Preloadable = 1;
+    f.F_yb = 9000.0;
+    f.F_ub = 9500.0;
+    f.A_s = 2000.0;
+    Record.Template_Preload_Auto = 1;
+    To_Sheet_Units();
+    Commit();
+    From_Sheet_Units();
+    const double expected = 0.7 * 9000.0 * 2000.0;
+    ASSERT_NEAR(Record.Template_Preload, expected, 1e-3) << "the automatic preload is F_p,C*";
+    To_Sheet_Units();
+    END_PLATE loaded;
+    ASSERT_EQ(Save_and_Load(loaded), 0) << Refused_Field();
+    EXPECT_NEAR(loaded.Template_Preload, expected, 1e-3);
+}
+
 // A joint's length beyond the field's 9999.9 mm is a slip of the keys: it is refused, and the plate keeps the
 // thickness it had (10000 passed the page before and was refused on loading).
 TEST_F(SAVED_FIELD_RANGES, AJointLengthAboveTheTopIsRefusedAndTheValueBeforeKept)
