@@ -12,6 +12,7 @@
 // The results (steel at temperature, f_p,θ) are not stored. A negative version stands for a record without fire
 // data and reads as the defaults of a new position.
 
+#include "base/field_range.h"
 #include "fire/fire_design.h"
 
 #include <cstdio>
@@ -22,27 +23,20 @@ inline constexpr double Fire_Duration_Limit = 86400.0;
 
 /// The range of a stored value in the record's units and the name the fire page shows for it. The least value is
 /// what the page's field lets through (its fields are held at 0 and above, the given temperature at 20 °C); the
-/// largest is what the field can show: "%6.1f" 9999.9, "%6.2f" 999.99, "%6.3f" 99.999, "%6.0f" 999999.
-struct FIRE_FIELD_RANGE
-{
-    double Minimum;
-    double Maximum;
-    const char* Name;
-    const char* Unit;
-};
+/// largest is what the field can show: "%6.1f" 9999.9, "%6.2f" 999.99, "%6.3f" 99.999, "%6.0f" 999999. The fire
+/// page holds its fields within these ranges as they are typed.
+using FIRE_FIELD_RANGE = FIELD_RANGE;
 
 namespace fire_field_ranges {
 
-inline constexpr double Largest_Tenths = 9999.9;      ///< "%6.1f"
-inline constexpr double Largest_Hundredths = 999.99;  ///< "%6.2f"
-inline constexpr double Largest_Thousandths = 99.999; ///< "%6.3f"
-inline constexpr double Largest_Units = 999999.0;     ///< "%6.0f"
+/// The page shows the duration in min, the record holds s.
+inline constexpr double Seconds_per_Minute = 60.0;
 /// The page shows the section factor in 1/m, the record holds 1/mm.
-inline constexpr double Per_Metre_in_Per_Millimetre = 0.001;
+inline constexpr double Millimetres_per_Metre = 1000.0;
 
 inline constexpr FIRE_FIELD_RANGE Duration = {0.0, Fire_Duration_Limit, "Feuerwiderstandsdauer t", "s"};
-inline constexpr FIRE_FIELD_RANGE Section_Factor = {0.0, Largest_Tenths* Per_Metre_in_Per_Millimetre,
-                                                    "Profilfaktor A/V", "1/mm"};
+/// 9999.9 1/m on the page; written with six places, so that the page's largest value is read back within it.
+inline constexpr FIRE_FIELD_RANGE Section_Factor = {0.0, 9.9999, "Profilfaktor A/V", "1/mm"};
 inline constexpr FIRE_FIELD_RANGE Exposed_Perimeter = {0.0, Largest_Tenths, "beflammte Oberfläche A_m", "mm"};
 /// Not on the page: the page and the reset set ρ_a of EN 1993-1-2, 3.2.2, and nothing else.
 inline constexpr FIRE_FIELD_RANGE Steel_Density = {Fire_Steel_Density, Fire_Steel_Density, "Rohdichte Stahl", "kg/m³"};

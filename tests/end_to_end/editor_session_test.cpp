@@ -365,6 +365,27 @@ void EDITOR_SESSION::Run_Preview_Print_and_Save(const SCREEN_SIZE& size, const s
     EXPECT_EQ(Utilisation_Lines(batch_list), expected) << "the edit lost or changed a value";
 }
 
+// A value typed above its field's top is held at the top, shown, and saved so that the saved position reads back:
+// a throat of 12000 mm in the fillet weld's "%6.1f" field becomes 9999.9 mm, the largest the weld record takes.
+TEST_F(EDITOR_SESSION, AValueAboveItsFieldsTopIsHeldThereAndTheSavedPositionReadsBack)
+{
+    const SCREEN_SIZE size{1280, 800};
+    const fs::path frames = Scratch.Path() / "frames_top";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(size.Width + Desktop_Margin, size.Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, File_Id, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Set_Field(Weld_Field_X, Weld_Field_Y, "12000");
+    display.Screenshot(Screenshot_Path("value_above_the_top", size));
+    editor.Click(End_Button_X(size.Width), Toolbar_Y);
+    editor.Click(Without_Saving_X(size.Width), Without_Saving_Y(size.Height) - 18); // "speichern und beenden"
+    editor.Key("Return");
+    ASSERT_EQ(editor.Wait_for_End(60s), 1) << "saving and ending answers 1";
+    EXPECT_NE(test_support::Read_File(Data_File).find(" 9999.900000 "), std::string::npos) << "the top is saved";
+    EXPECT_EQ(Run_Batch(Key, File_Id, Environment), 1) << "the saved position is read back";
+}
+
 // A force factor set in the data file (no field sets it) is kept by the editor, applied on its results tab, shown,
 // and saved: the editor's list and the batch road's are one list with one verdict. The first example at 2.4 times its
 // forces is overloaded (max U 1.200 on the batch road).

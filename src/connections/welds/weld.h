@@ -3,6 +3,8 @@
 // and the filler metal used on high-strength plates (EN 1993-1-8 4). Embedded by value in the position records and
 // in WELDED_LAP_JOINT. Check_Weld (weld_check.h) validates and completes it against the two plates.
 
+#include "base/field_range.h"
+
 #include <cstdio>
 
 enum WELD_KIND : int
@@ -47,6 +49,21 @@ double Get_Filler_Metal_Beta_w(double f_u_FM);
 
 /// The version of the text record.
 inline constexpr int Weld_Version = 3;
+
+/// The ranges of the record's reals that the weld fields allow and the record's reader accepts: what the "%6.1f"
+/// fields show, in mm and N/mm², and the largest opening angle in degrees. The throat of a butt weld may be given
+/// negative; the lengths and the filler strength may not.
+namespace weld_field_ranges {
+inline constexpr double Largest_Angle = 179.0; ///< degrees
+inline constexpr FIELD_RANGE Throat = {-Largest_Tenths, Largest_Tenths, "Nahtdicke a", "mm"};
+inline constexpr FIELD_RANGE Hole_Diameter = {0.0, Largest_Tenths, "Lochdurchmesser d", "mm"};
+inline constexpr FIELD_RANGE Hole_Length = {0.0, Largest_Tenths, "Lochlänge l", "mm"};
+inline constexpr FIELD_RANGE Opening_Angle = {0.0, Largest_Angle, "Öffnungswinkel", "°"};
+inline constexpr FIELD_RANGE Length = {0.0, Largest_Tenths, "Schweißnahtlänge l_w", "mm"};
+inline constexpr FIELD_RANGE Penetration_Depth = {0.0, Largest_Tenths, "Einbrandtiefe e", "mm"};
+inline constexpr FIELD_RANGE Filler_Strength = {0.0, Largest_Tenths, "Zugfestigkeit des Schweißzusatzwerkstoffs",
+                                                "N/mm²"};
+} // namespace weld_field_ranges
 
 /// Every field 0, the opening angle 90. Null is ignored.
 void Reset_Weld(WELD* weld);

@@ -14,11 +14,12 @@ using materials_detail::Write_Fields;
 
 namespace {
 
-/// The largest length that the weld fields show ("%6.1f"), mm, and the largest angle they take, degrees; a stored
-/// value beyond what its field allows is damage.
-constexpr double Largest_Length = 9999.9;
-constexpr double Largest_Angle = 179.0;
-constexpr double Largest_Strength = 9999.9; ///< N/mm²
+namespace ranges = weld_field_ranges;
+
+bool Read_Bounded(std::FILE* stream, double& value, const FIELD_RANGE& range)
+{
+    return Read_Bounded_Field(stream, value, range.Minimum, range.Maximum, range.Name, range.Unit);
+}
 
 } // namespace
 
@@ -50,31 +51,28 @@ int Read_Weld(std::FILE* stream, WELD* weld)
     WELD& w = *weld;
     int unused = 0;
     // The throat of a butt weld may be given negative on its page; the lengths and the filler strength may not.
-    if (!(Read_Int_Field(stream, w.Kind, 0, Weld_Kind_Count - 1) &&
-          Read_Bounded_Field(stream, w.Throat, -Largest_Length, Largest_Length, "Nahtdicke a", "mm") &&
-          Read_Bounded_Field(stream, w.Hole_Diameter, 0.0, Largest_Length, "Lochdurchmesser d", "mm") &&
-          Read_Bounded_Field(stream, w.Hole_Length, 0.0, Largest_Length, "Lochlänge l", "mm") &&
+    if (!(Read_Int_Field(stream, w.Kind, 0, Weld_Kind_Count - 1) && Read_Bounded(stream, w.Throat, ranges::Throat) &&
+          Read_Bounded(stream, w.Hole_Diameter, ranges::Hole_Diameter) &&
+          Read_Bounded(stream, w.Hole_Length, ranges::Hole_Length) &&
           Read_Switch_Field(stream, w.Full_Penetration, "durchgeschweißt") && Read_Int_Field(stream, unused) &&
-          Read_Bounded_Field(stream, w.Opening_Angle, 0.0, Largest_Angle, "Öffnungswinkel", "°"))) {
+          Read_Bounded(stream, w.Opening_Angle, ranges::Opening_Angle))) {
         return 1;
     }
     w.Length = 0.0;
     w.Full_Length = 0;
     w.Penetration_Depth = 0.0;
-    if (version >= 1 && !(Read_Bounded_Field(stream, w.Length, 0.0, Largest_Length, "Schweißnahtlänge l_w", "mm") &&
+    if (version >= 1 && !(Read_Bounded(stream, w.Length, ranges::Length) &&
                           Read_Switch_Field(stream, w.Full_Length, "Schweißnaht voll ausgeführt"))) {
         return 1;
     }
-    if (version >= 2 &&
-        !Read_Bounded_Field(stream, w.Penetration_Depth, 0.0, Largest_Length, "Einbrandtiefe e", "mm")) {
+    if (version >= 2 && !Read_Bounded(stream, w.Penetration_Depth, ranges::Penetration_Depth)) {
         return 1;
     }
     if (version >= 3 &&
         !(Read_Switch_Field(stream, w.Use_Filler_Metal, "Schweißzusatzwerkstoff") &&
           Read_Int_Field(stream, w.Filler_Metal) &&
           Read_Switch_Field(stream, w.Filler_Strength_Given, "Zugfestigkeit des Schweißzusatzwerkstoffs vorgegeben") &&
-          Read_Bounded_Field(stream, w.Filler_Strength, 0.0, Largest_Strength,
-                             "Zugfestigkeit des Schweißzusatzwerkstoffs", "N/mm²"))) {
+          Read_Bounded(stream, w.Filler_Strength, ranges::Filler_Strength))) {
         return 1;
     }
     if (version >= 3 && Get_Filler_Metal(w.Filler_Metal) == nullptr) {

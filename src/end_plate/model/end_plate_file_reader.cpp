@@ -7,6 +7,7 @@
 #include "base/refused_field.h"
 #include "connections/welds/weld.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_field_ranges.h"
 #include "end_plate/model/end_plate_file_layout.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "fire/fire_design_record.h"
@@ -18,6 +19,7 @@
 #include <climits>
 
 namespace V = end_plate_file_versions;
+using namespace end_plate_field_ranges;
 
 namespace {
 
@@ -29,56 +31,6 @@ constexpr int Contour_Utilisation_Bits = FE_OUT_UTILISATIONS;
 constexpr int Output_Stress_Bits = FE_OUT_STRESSES;
 /// c_t of the files before version 7.
 constexpr double Older_FE_Factor = 0.5;
-
-/// The range that a page allows for a stored value, in the file's units, and the name the page shows. The largest
-/// value is what the page's field can show ("%6.1f": 9999.9); a value beyond it is damage, never a setting.
-struct FIELD_RANGE
-{
-    double Minimum;
-    double Maximum;
-    const char* Name;
-    const char* Unit;
-};
-
-constexpr double Largest_Field_Length = 9999.9;         ///< mm, the "%6.1f" fields of lengths
-constexpr double Largest_Coordinate = 99999.9;          ///< mm, the "%7.1f" fields of the bolt and outline tables
-constexpr double Largest_Stiffness = 99999999.9 / 0.01; ///< N/mm: "%10.1f" kN/cm
-constexpr double Largest_Preload = 9999.9 / 0.001;      ///< N: "%6.1f" kN
-constexpr double Largest_Bedding_Modulus = 99999999.9;  ///< N/mm³ ("%10.1f" kN/cm³ on the page, the same number)
-constexpr int Largest_Small_Count = 999;                ///< the "%3.0f" fields of counts
-
-constexpr FIELD_RANGE Edge_Range = {0.0, Largest_Field_Length, "Randabstand e", "mm"};
-constexpr FIELD_RANGE Spacing_Range = {0.0, Largest_Field_Length, "Schraubenabstand p", "mm"};
-constexpr FIELD_RANGE Bolt_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Schraube x", "mm"};
-constexpr FIELD_RANGE Bolt_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Schraube y", "mm"};
-constexpr FIELD_RANGE Corner_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Eckpunkt x", "mm"};
-constexpr FIELD_RANGE Corner_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Eckpunkt y", "mm"};
-constexpr FIELD_RANGE Position_X_Range = {-Largest_Coordinate, Largest_Coordinate, "Profillage x", "mm"};
-constexpr FIELD_RANGE Position_Y_Range = {-Largest_Coordinate, Largest_Coordinate, "Profillage y", "mm"};
-constexpr FIELD_RANGE Rotation_Range = {-Rotation_Limit_Degrees, Rotation_Limit_Degrees, "Drehwinkel", "°"};
-constexpr FIELD_RANGE Spring_Range = {0.0, Largest_Stiffness, "Federsteifigkeit c_f", "N/mm"};
-constexpr FIELD_RANGE Preload_Range = {0.0, Largest_Preload, "Vorspannkraft F_p,C", "N"};
-constexpr FIELD_RANGE Bedding_Range = {0.0, Largest_Bedding_Modulus, "Bettungsmodul c_b", "N/mm³"};
-constexpr FIELD_RANGE Circle_Radius_Range = {0.0, Largest_Field_Length, "Radius des Schraubenkreises", "mm"};
-/// "Toleranzgrenze" shows three digits of per mille; a smaller one than the page's least 1 ‰ only asks more of the
-/// iteration.
-constexpr FIELD_RANGE Tolerance_Range = {0.0, 0.999, "Toleranzgrenze", ""};
-constexpr FIELD_RANGE Cut_Out_Range = {0.0, Largest_Field_Length, "Aussparung", "mm"};
-constexpr FIELD_RANGE Edge_Strain_Range = {0.0, Largest_Small_Count, "max. Randdehnung", "Promille"};
-constexpr FIELD_RANGE Plate_Factor_Range = {0.0, 1.0, "Auslastungsfaktor f_y,f", ""};
-constexpr FIELD_RANGE Bolt_Factor_Range = {0.0, 1.0, "Auslastungsfaktor f_t,f", ""};
-constexpr FIELD_RANGE Bolt_Strain_Range = {0.0, 1.0, "Dehnungsfaktor der Schrauben", ""};
-constexpr FIELD_RANGE Contact_Range = {0.0, 1.0, "Anteil der Kontaktpressung", ""};
-constexpr FIELD_RANGE Single_Weld_Range = {0.0, Largest_Field_Length, "Nahtdicke a", "mm"};
-constexpr FIELD_RANGE Plate_Thickness_Range = {0.0, Largest_Field_Length, "Blechdicke t", "mm"};
-constexpr FIELD_RANGE Plate_Width_Range = {0.0, Largest_Field_Length, "Blechbreite b", "mm"};
-constexpr FIELD_RANGE Plate_Length_Range = {0.0, Largest_Field_Length, "Blechlänge l", "mm"};
-constexpr FIELD_RANGE Force_Factor_Range = {0.0, Largest_Force_Factor, "Faktor der Schnittgrößen", ""};
-/// The fire page holds the ratio of the joint's to the member's temperature between the least of EN 1993-1-2,
-/// D.3(4) and 1; -1 says the joint temperature is given instead.
-constexpr FIELD_RANGE Joint_Ratio_Range = {-1.0, 1.0, "Abminderungsfaktor der Anschlusstemperatur", ""};
-/// °C, "%6.1f"; a ratio's joint temperature is computed afresh, and one never computed is stored as 0.
-constexpr FIELD_RANGE Joint_Temperature_Range = {0.0, Largest_Field_Length, "Anschlusstemperatur", "°C"};
 
 /// Reads values one by one; the first failure makes every later read a no-op and the record reader's result 1.
 /// A value outside its page's range names its field (Note_Refused_Field) and leaves the file behind it.
@@ -101,6 +53,11 @@ struct FIELD_READER
             Refuse(name, minimum, maximum, "");
         }
     }
+    /// A count that a page edits as a number within range.
+    void Int(int& value, const FIELD_RANGE& range, const char* name)
+    {
+        Int(value, static_cast<int>(range.Minimum), static_cast<int>(range.Maximum), name);
+    }
     /// A switch of a page: 0 or 1, nothing else.
     void Switch(int& value, const char* name) { Int(value, 0, 1, name); }
     void Real(double& value) { Ok = Ok && materials_detail::Read_Double_Field(File, value); }
@@ -108,7 +65,7 @@ struct FIELD_READER
     void Real(double& value, const FIELD_RANGE& range)
     {
         Real(value);
-        if (Ok && !(value >= range.Minimum && value <= range.Maximum)) {
+        if (Ok && !Within_Field_Range(value, range)) {
             Refuse(range.Name, range.Minimum, range.Maximum, range.Unit);
         }
     }
@@ -138,7 +95,7 @@ struct FIELD_READER
     /// `section`), where the loader's message looks for it.
     void Check_Section_Value(double value, const FIELD_RANGE& range, long section, int index)
     {
-        if (!Ok || (value >= range.Minimum && value <= range.Maximum)) {
+        if (!Ok || Within_Field_Range(value, range)) {
             return;
         }
         Refuse(range.Name, range.Minimum, range.Maximum, range.Unit);
@@ -196,8 +153,8 @@ void Read_Bolt_Layout(FIELD_READER& in, END_PLATE& r)
     in.Switch(r.Profile_Mirrored, "Profil gespiegelt");
     in.Switch(r.Plate_Flush, "Stirnplatte bündig");
     in.Int(r.Bolt_Arrangement, BOLTS_FREE, BOLTS_CIRCLE, "Schraubenanordnung");
-    in.Int(r.Bolts_X, 0, Max_Bolt_Spacings, "Anzahl Schraubenspalten n_x");
-    in.Int(r.Bolts_Y, 0, Max_Bolt_Spacings, "Anzahl Schraubenreihen n_y");
+    in.Int(r.Bolts_X, Bolt_Lines_Range, "Anzahl Schraubenspalten n_x");
+    in.Int(r.Bolts_Y, Bolt_Lines_Range, "Anzahl Schraubenreihen n_y");
     in.Real(r.Edge_Left, Edge_Range);
     in.Real(r.Edge_Top, Edge_Range);
     in.Int(r.Bolt_Count, 0, Max_End_Plate_Bolts, "Anzahl Schrauben");
@@ -220,8 +177,8 @@ void Read_FE_Settings(FIELD_READER& in, END_PLATE& r)
     in.Switch(r.Bolts[0].Spring_Auto, "Federsteifigkeit automatisch");
     in.Real(r.Bolts[0].Spring_Stiffness, Spring_Range);
     in.Switch(r.Mesh_Auto, "Elementierung automatisch");
-    in.Int(r.Elements_X, 0, Largest_Small_Count, "Anzahl Elemente n_x");
-    in.Int(r.Elements_Y, 0, Largest_Small_Count, "Anzahl Elemente n_y");
+    in.Int(r.Elements_X, Element_Count_Range, "Anzahl Elemente n_x");
+    in.Int(r.Elements_Y, Element_Count_Range, "Anzahl Elemente n_y");
     in.Switch(r.Check_Bolt_Spacing, "Schraubenabstände überprüfen");
     in.Switch(r.Plastic_Bolt_Limit, "Begrenzung der plastischen Schrauben");
     in.Switch(r.Large_Contour_Plot, "Konturenplot im Großformat");
@@ -233,9 +190,9 @@ void Read_FE_Settings(FIELD_READER& in, END_PLATE& r)
         in.Switch(r.Distribute_Evenly, "Schrauben gleichmäßig verteilen");
     }
     if (in.From(V::Iteration)) {
-        in.Int(r.Max_Iterations, 1, Largest_Small_Count, "maximale Iterationsschritte");
+        in.Int(r.Max_Iterations, Iterations_Range, Iterations_Range.Name);
         in.Switch(r.Recompute_FE, "FEM-Ergebnisse erneut ermitteln");
-        in.Int(r.Circle_Bolt_Count, 0, Max_End_Plate_Bolts, "Anzahl Schrauben n_r");
+        in.Int(r.Circle_Bolt_Count, Circle_Bolts_Range, Circle_Bolts_Range.Name);
         in.Real(r.Circle_Radius, Circle_Radius_Range);
         in.Real(r.Tolerance, Tolerance_Range);
     }

@@ -41,8 +41,7 @@ enum PROFILE_RECORD_VERSION : int
     Version_Bottom_Radii = 11,
 };
 
-/// The largest dimension the profile page takes: its rows show "%6.1f" and hold 0 and above, mm.
-constexpr double Largest_Dimension = 9999.9;
+constexpr double Largest_Dimension = Largest_Profile_Dimension;
 /// Dimensions of a library profile that differ by more than this from the library's were changed in the file.
 constexpr double Dimension_Tolerance = 0.01;
 /// A butt weld is stored as 2 (the page's radio value), a fillet weld as 0; any value but 0 reads as a butt weld.

@@ -3,11 +3,15 @@
 // version from 0: old profile types are renumbered, old library profiles are read again from the library, and
 // a library profile whose profile manager has gone becomes parametric.
 
+#include "base/field_range.h"
 #include "sections/profiles/steel_profile.h"
 
 #include <cstdio>
 
 inline constexpr int Profile_Record_Version = 11;
+/// The largest dimension the profile page takes: its rows show "%6.1f" and hold 0 and above, mm. The reader refuses
+/// a stored dimension beyond; the page holds its rows within it.
+inline constexpr double Largest_Profile_Dimension = Largest_Tenths;
 /// Most nodes or lines a stored editor section may hold.
 inline constexpr int Profile_Record_Item_Limit = 100000;
 

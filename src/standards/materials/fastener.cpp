@@ -38,10 +38,9 @@ constexpr double Default_Resin_Strength = 150.0;
 /// The largest dimension, strength or force that the fastener fields show ("%6.1f" of mm, N/mm² and kN; the preload
 /// in N); every stored real of the record is a dimension, a strength or a force, none of them negative. A value
 /// beyond is damage.
-constexpr double Largest_Field_Value = 9999.9;
-constexpr double Largest_Preload = 9999.9e3; ///< N
-/// Areas are derived from the diameter of at most 9999.9 mm.
-constexpr double Largest_Area = 0.785 * Largest_Field_Value * Largest_Field_Value; ///< mm²
+constexpr double Largest_Field_Value = fastener_field_ranges::Dimension.Maximum;
+constexpr double Largest_Preload = fastener_field_ranges::Preload.Maximum; ///< N
+constexpr double Largest_Area = fastener_field_ranges::Area.Maximum;       ///< mm²
 
 /// One stored field: an int with its range, or a double with its range and the name its field shows.
 struct FIELD

@@ -5,6 +5,7 @@
 // (bolt_tables.h) and the material of the embedded plate, decides whether the bolt is preloaded and reports what is
 // not allowed.
 
+#include "base/field_range.h"
 #include "standards/materials/steel_plate.h"
 
 #include <cstdio>
@@ -93,6 +94,19 @@ struct FASTENER
 
 /// The version of the text record.
 inline constexpr int Fastener_Version = 9;
+
+/// The ranges of the record's reals that the fastener fields allow and the record's reader accepts. Every stored real
+/// is a dimension, a strength, an area or a force, none of them negative; the fields show "%6.1f" mm, N/mm², % and
+/// kN, and "%6.3f" cm² of the areas.
+namespace fastener_field_ranges {
+inline constexpr FIELD_RANGE Dimension = {0.0, Largest_Tenths, "Maß der Schraube", "mm"};
+/// Areas are derived from the diameter of at most 9999.9 mm; the page shows cm², the record holds mm².
+inline constexpr FIELD_RANGE Area = {0.0, 0.785 * Largest_Tenths* Largest_Tenths, "Querschnitt", "mm²"};
+inline constexpr double Area_Page_per_Record = 0.01;
+/// 9999.9 kN; the page shows kN, the record holds N.
+inline constexpr FIELD_RANGE Preload = {0.0, 9999900.0, "Vorspannkraft F_p,C", "N"};
+inline constexpr double Force_Page_per_Record = 0.001;
+} // namespace fastener_field_ranges
 
 /// Every field 0, the plate's material reset.
 void Reset_Fastener(FASTENER* fastener);

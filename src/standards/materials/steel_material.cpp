@@ -12,21 +12,11 @@ using namespace materials_detail;
 
 namespace {
 
-/// The ranges of the steel grade fields ("%6.1f" N/mm², "%8.1f" N/mm², "%6.2f"); a stored value beyond is damage.
-struct RANGE
-{
-    double Minimum, Maximum;
-    const char* Unit;
-};
-constexpr RANGE Strength_Range = {0.0, 9999.9, "N/mm²"};
-constexpr RANGE Modulus_Range = {0.0, 999999.9, "N/mm²"};
-constexpr RANGE Beta_w_Range = {0.0, 1.0, ""};
-constexpr RANGE Poisson_Range = {0.0, 0.5, ""}; ///< an isotropic material's ν
-constexpr RANGE Expansion_Range = {0.0, 999.99, ""};
+namespace ranges = steel_material_field_ranges;
 
-bool Read_Bounded(std::FILE* stream, double& value, const RANGE& range, const char* name)
+bool Read_Bounded(std::FILE* stream, double& value, const FIELD_RANGE& range)
 {
-    return Read_Bounded_Field(stream, value, range.Minimum, range.Maximum, name, range.Unit);
+    return Read_Bounded_Field(stream, value, range.Minimum, range.Maximum, range.Name, range.Unit);
 }
 
 /// Values that agree within this absolute difference compare equal.
@@ -167,13 +157,10 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
     if (!Read_Record_Version(stream, version, Steel_Material_Version) ||
         !Read_Int_Field(stream, m.Grade_Index, 0, Steel_Material_Grade_Index_Limit) ||
         !Read_Switch_Field(stream, m.User_Values, "Stahlsorte Vorgabe") ||
-        !Read_Bounded(stream, old_fy, Strength_Range, "Streckgrenze f_y") ||
-        !Read_Bounded(stream, old_fu, Strength_Range, "Zugfestigkeit f_u") ||
-        !Read_Bounded(stream, m.Beta_w, Beta_w_Range, "Korrelationsbeiwert beta_w") ||
-        !Read_Bounded(stream, m.E, Modulus_Range, "E-Modul") ||
-        !Read_Bounded(stream, m.Nu, Poisson_Range, "Querdehnzahl") ||
-        !Read_Bounded(stream, m.G, Modulus_Range, "Schubmodul") ||
-        !Read_Bounded(stream, m.Alpha_T, Expansion_Range, "Wärmedehnzahl")) {
+        !Read_Bounded(stream, old_fy, ranges::Yield_Strength) ||
+        !Read_Bounded(stream, old_fu, ranges::Tensile_Strength) || !Read_Bounded(stream, m.Beta_w, ranges::Beta_w) ||
+        !Read_Bounded(stream, m.E, ranges::Elastic_Modulus) || !Read_Bounded(stream, m.Nu, ranges::Poisson) ||
+        !Read_Bounded(stream, m.G, ranges::Shear_Modulus) || !Read_Bounded(stream, m.Alpha_T, ranges::Expansion)) {
         return 1;
     }
     if (version < Version_Ranges) {
@@ -182,7 +169,7 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
     }
     double* const ranges[] = {&m.Fy_Range1, &m.Fu_Range1, &m.Fy_Range2, &m.Fu_Range2, &m.Fy_Range3, &m.Fu_Range3};
     for (double* range : ranges) {
-        if (!Read_Bounded(stream, *range, Strength_Range, "Festigkeit f_y, f_u")) {
+        if (!Read_Bounded(stream, *range, ranges::Range_Strength)) {
             return 1;
         }
     }

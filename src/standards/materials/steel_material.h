@@ -3,6 +3,8 @@
 // Embedded by value in plates, fasteners and the position records. Check_Steel_Material is the only place that
 // fills in table values; callers run it before every use of the strengths.
 
+#include "base/field_range.h"
+
 #include <cstdio>
 
 /// Material kinds.
@@ -49,6 +51,21 @@ inline constexpr double Steel_E = 210000.0;
 inline constexpr double Steel_Beta_w = 0.8;
 inline constexpr double Steel_Nu = 0.3;
 inline constexpr double Steel_Alpha_T = 1.2;
+
+/// The ranges of the record's reals that the steel grade fields allow and the record's reader accepts: "%6.1f"
+/// N/mm² of the strengths, "%8.1f" N/mm² of the moduli, "%6.2f" of the thermal expansion.
+namespace steel_material_field_ranges {
+inline constexpr double Largest_Modulus = 999999.9; ///< N/mm², "%8.1f"
+inline constexpr FIELD_RANGE Yield_Strength = {0.0, Largest_Tenths, "Streckgrenze f_y", "N/mm²"};
+inline constexpr FIELD_RANGE Tensile_Strength = {0.0, Largest_Tenths, "Zugfestigkeit f_u", "N/mm²"};
+/// The strengths by thickness range.
+inline constexpr FIELD_RANGE Range_Strength = {0.0, Largest_Tenths, "Festigkeit f_y, f_u", "N/mm²"};
+inline constexpr FIELD_RANGE Beta_w = {0.0, 1.0, "Korrelationsbeiwert beta_w", ""};
+inline constexpr FIELD_RANGE Elastic_Modulus = {0.0, Largest_Modulus, "E-Modul", "N/mm²"};
+inline constexpr FIELD_RANGE Poisson = {0.0, 0.5, "Querdehnzahl", ""}; ///< an isotropic material's ν
+inline constexpr FIELD_RANGE Shear_Modulus = {0.0, Largest_Modulus, "Schubmodul", "N/mm²"};
+inline constexpr FIELD_RANGE Expansion = {0.0, Largest_Hundredths, "Wärmedehnzahl", ""};
+} // namespace steel_material_field_ranges
 inline constexpr double Aluminium_E = 70000.0;
 inline constexpr double Aluminium_Alpha_T = 2.3;
 /// G = E / (2 (1 + ν)) with ν = 0.3.

@@ -18,7 +18,57 @@ void Correct(std::intptr_t field, CORRECTION correction)
     }
 }
 
+/// The record's value of a field's value.
+double Stored(double shown, PAGE_UNITS units, double factor)
+{
+    switch (units) {
+    case PAGE_UNITS::Record_Times:
+        return shown / factor;
+    case PAGE_UNITS::Record_Divided:
+        return shown * factor;
+    case PAGE_UNITS::Record:
+        break;
+    }
+    return shown;
+}
+
+/// The field's value of a record's value.
+double Shown(double stored, PAGE_UNITS units, double factor)
+{
+    switch (units) {
+    case PAGE_UNITS::Record_Times:
+        return stored * factor;
+    case PAGE_UNITS::Record_Divided:
+        return stored / factor;
+    case PAGE_UNITS::Record:
+        break;
+    }
+    return stored;
+}
+
+/// The field's value nearest to the record's limit whose stored value does not pass it: a conversion may round the
+/// limit by a unit in the last place, the way out of the range. `inward` is the direction into the range.
+double Field_Limit(double limit, double inward, PAGE_UNITS units, double factor)
+{
+    double shown = Shown(limit, units, factor);
+    constexpr int Most_Steps = 8; // a product or quotient is off by at most a few units in the last place
+    for (int step = 0; step < Most_Steps && (Stored(shown, units, factor) - limit) * inward < 0.0; ++step) {
+        shown = std::nextafter(shown, inward * HUGE_VAL);
+    }
+    return shown;
+}
+
 } // namespace
+
+double Hold_within_Field_Range(double value, const FIELD_RANGE& range, PAGE_UNITS units, double factor)
+{
+    const double least = Field_Limit(range.Minimum, 1.0, units, factor);
+    const double largest = Field_Limit(range.Maximum, -1.0, units, factor);
+    if (std::isnan(value)) {
+        return least;
+    }
+    return std::clamp(value, least, largest);
+}
 
 void Clamp_Non_Negative(std::intptr_t field)
 {

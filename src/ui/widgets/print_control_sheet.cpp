@@ -106,6 +106,15 @@ struct POSITION
 };
 POSITION Print_Control_Position;
 
+/// The number of the combination listed in detail: 1 up to what its "%4.0f" field shows. It is stored as a negative
+/// int, so that a larger one would not even fit the record.
+constexpr FIELD_RANGE Detail_Combination_Range = {1.0, 9999.0, "Lastkombination detailliert: Nr.", ""};
+
+void Clamp_Detail_Combination(std::intptr_t field)
+{
+    Clamp_to_Field_Range<Detail_Combination_Range>(field);
+}
+
 enum DETAIL_CHOICE : int
 {
     DETAIL_NONE = 0,
@@ -229,7 +238,7 @@ void Draw_Print_Control_Page(OLI_PROPS& record, int view_area)
             page.Radio(75, 310, "maßgebende Lastkombination detailliert", DETAIL_GOVERNING, &Detail_Combination_Choice);
             page.Radio(75, 328, "Lastkombination detailliert: Nr.", DETAIL_NUMBER, &Detail_Combination_Choice);
             if (Detail_Combination_Choice == DETAIL_NUMBER) {
-                page.Number(265, 328, &Detail_Combination_Number, "%4.0f", Clamp_at_Least_One);
+                page.Number(265, 328, &Detail_Combination_Number, "%4.0f", Clamp_Detail_Combination);
             }
             page.Radio(75, 346, "keine detaillierte Ausgabe", DETAIL_NONE, &Detail_Combination_Choice);
         }

@@ -9,6 +9,7 @@
 #include "report/pictures/gui_colours.h"
 #include "standards/materials/fastener_resistance.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
+#include "ui/pages/end_plate/page_parts.h"
 #include "ui/toolkit/table_editor.h"
 #include "ui/toolkit/view_area.h"
 #include "ui/widgets/field_callbacks.h"
@@ -114,7 +115,7 @@ void Build_Content(int area, int width, const END_PLATE& r, END_PLATE_BOLT& copy
     y += 5;
     pen.Text(10, y, "Ersatzfeder der Schrauben (FE-Berechnung):", GUI_Colour_Table.black);
     const auto automatic = [&](int* value, const char* label, const char* symbol, const char* index,
-                               double* number_value, const char* unit) {
+                               double* number_value, const char* unit, VIEW_CHANGE_FUNCTION clamp) {
         y += 22;
         pen.Check_Box(30, y, "automatisch", value, flag);
         y += 22;
@@ -122,11 +123,11 @@ void Build_Content(int area, int width, const END_PLATE& r, END_PLATE_BOLT& copy
         const int colour = given ? GUI_Colour_Table.black : GUI_Colour_Table.blue;
         pen.Text(30, y, label, colour);
         pen.Symbol(140, y, symbol, index);
-        pen.Number(170, y, number_value, "%10.1f", Take_Enable_Flag(given), Clamp_Non_Negative, colour);
+        pen.Number(170, y, number_value, "%10.1f", Take_Enable_Flag(given), clamp, colour);
         pen.Text(265, y, unit, pen.Unit());
     };
-    automatic(&copy.Spring_Auto, "Federsteifigkeit", "c", "f", &copy.Spring_Stiffness, "kN/cm");
-    automatic(&copy.Preload_Auto, "Vorspannkraft", "F", "p,C", &copy.Preload, "kN");
+    automatic(&copy.Spring_Auto, "Federsteifigkeit", "c", "f", &copy.Spring_Stiffness, "kN/cm", Clamp_Spring_Stiffness);
+    automatic(&copy.Preload_Auto, "Vorspannkraft", "F", "p,C", &copy.Preload, "kN", Clamp_Preload);
     Refresh_View_Area(area);
 }
 

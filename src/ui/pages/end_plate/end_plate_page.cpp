@@ -266,7 +266,7 @@ int Regular_Bolts(PLATE_PAGE& p, int y)
             yy += p.Half;
         };
         heading("Anzahl Schrauben je Richtung:");
-        Add_Value_Row(pen, place, yy, "", "n", n_index, count, "%6.0f", "", flag, Clamp_0_to_20,
+        Add_Value_Row(pen, place, yy, "", "n", n_index, count, "%6.0f", "", flag, Clamp_Bolt_Lines,
                       GUI_Colour_Table.black);
         yy += p.Row;
         heading("Abstand der Schrauben vom Blechrand:");
@@ -351,7 +351,7 @@ int Bolt_Column(PLATE_PAGE& p, int top, int plate_end)
         const VALUE_ROW_PLACE place{p.Xb + 34, p.Xb + 143, p.Xb + 168, p.Xb + 228};
         y += p.Row;
         Add_Value_Row(pen, place, y, "Anzahl Schrauben", "n", "r", &Sheet_Circle_Bolt_Count, "%6.0f", "", flag,
-                      Clamp_Non_Negative, GUI_Colour_Table.black);
+                      Clamp_Circle_Bolts, GUI_Colour_Table.black);
         y += p.Row;
         Add_Value_Row(pen, place, y, "Radius", "r", "", &r.Circle_Radius, "%6.1f", "mm", flag, Clamp_Joint_Length,
                       GUI_Colour_Table.black);

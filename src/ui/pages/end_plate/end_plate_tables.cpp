@@ -3,11 +3,13 @@
 #include "ui/pages/end_plate/end_plate_tables.h"
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_field_ranges.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "report/pictures/gui_colours.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
 #include "ui/toolkit/table_editor.h"
+#include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/small_widgets.h"
 
@@ -22,6 +24,8 @@ VALUE_WORD Bolt_Clicked[200] = {};
 BOLT_TABLE_PLACE Bolt_Table_Place;
 
 namespace {
+
+namespace ranges = end_plate_field_ranges;
 
 constexpr int Row_Height = 22;
 constexpr int Field_Y = 15; ///< baseline of a row's fields below its top
@@ -52,8 +56,10 @@ int Draw_Bolt_Row(int mode, int area, int x, int y, void* data)
     const int colour = row->Marked ? GUI_Colour_Table.red : GUI_Colour_Table.black;
     Add_Float_Field_to_View_Area(area, x + X_Field, y + Field_Y, &row->X, "%7.1f", Font_Normal(), colour,
                                  &Bolt_Row_Active);
+    Set_Callback_of_Last_View_Item(area, Clamp_to_Field_Range<ranges::Bolt_Table_X_Range>);
     Add_Float_Field_to_View_Area(area, x + Y_Field, y + Field_Y, &row->Y, "%7.1f", Font_Normal(), colour,
                                  &Bolt_Row_Active);
+    Set_Callback_of_Last_View_Item(area, Clamp_to_Field_Range<ranges::Bolt_Table_Y_Range>);
     if (row->Initialised && row->Index >= 0 && row->Index < Max_End_Plate_Bolts) {
         Add_Action_Button(area, x + Bolt_Button, y + Field_Y, &Bolt_Clicked[row->Index], nullptr, 1);
     }
@@ -68,8 +74,10 @@ int Draw_Outline_Row(int mode, int area, int x, int y, void* data)
     auto* row = static_cast<OUTLINE_TABLE_ROW*>(data);
     Add_Float_Field_to_View_Area(area, x + X_Field, y + Field_Y, &row->X, "%7.1f", Font_Normal(),
                                  GUI_Colour_Table.black, &Outline_Row_Active);
+    Set_Callback_of_Last_View_Item(area, Clamp_to_Field_Range<ranges::Corner_X_Range>);
     Add_Float_Field_to_View_Area(area, x + Y_Field, y + Field_Y, &row->Y, "%7.1f", Font_Normal(),
                                  GUI_Colour_Table.black, &Outline_Row_Active);
+    Set_Callback_of_Last_View_Item(area, Clamp_to_Field_Range<ranges::Corner_Y_Range>);
     return 0;
 }
 

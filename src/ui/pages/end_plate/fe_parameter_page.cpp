@@ -80,10 +80,10 @@ int Springs(FE_PAGE& p, int y)
     }
     y += p.Row;
     p.Automatic(y, &r.Template_Spring_Auto, "Federsteifigkeit", 120, "c", 220, "f", 8, &r.Template_Spring_Stiffness,
-                "%10.1f", 250, "kN/cm", Clamp_Non_Negative);
+                "%10.1f", 250, "kN/cm", Clamp_Spring_Stiffness);
     y += p.Row;
     p.Automatic(y, &r.Template_Preload_Auto, "Vorspannkraft", 120, "F", 252, "p,C", 6, &r.Template_Preload, "%6.1f",
-                282, "kN", Clamp_Non_Negative);
+                282, "kN", Clamp_Preload);
     return y + 2 * p.Row;
 }
 
@@ -123,14 +123,14 @@ int Expert_Parameters(FE_PAGE& p, int y)
         pen.Text(p.X + 120, y, "max. Randdehnung", pen.Label());
         pen.Text(p.X + 244, y, "max \xBE", pen.Label());
         pen.Note(p.X + 278, y + 2, "y,pl", pen.Label());
-        p.Given_or_Computed(given, 305, y, &r.Max_Edge_Strain, "%3.0f", Clamp_Non_Negative);
+        p.Given_or_Computed(given, 305, y, &r.Max_Edge_Strain, "%3.0f", Clamp_Edge_Strain);
         pen.Text(p.X + 345, y, "\x89", pen.Unit());
         y += p.Row;
     }
     pen.Text(p.X, y, "rechnerische Bettung der Stirnplatte:", pen.Label());
     y += p.Row;
     p.Automatic(y, &r.Bedding_Auto, "Bettungsmodul", 120, "c", 220, "b", 8, &r.Bedding_Modulus, "%10.1f", 250,
-                "kN/cm\xFA", Clamp_Non_Negative);
+                "kN/cm\xFA", Clamp_Bedding_Modulus);
     y += p.Row + 5;
     pen.Text(p.X, y, "Elementierung:", pen.Label());
     y += p.Row;
@@ -140,7 +140,7 @@ int Expert_Parameters(FE_PAGE& p, int y)
             pen.Text(p.X + 120, y, "Anzahl / Größe", pen.Label());
         }
         pen.Symbol(p.X + 220, y, "n", axis);
-        p.Given_or_Computed(given, 250, y, count, "%3.0f", Clamp_at_Least_One);
+        p.Given_or_Computed(given, 250, y, count, "%3.0f", Clamp_Element_Count);
         pen.Text(p.X + 300, y, size_symbol, pen.Label());
         Add_Read_Only_Number(pen, p.X + 330, y, *size, "%6.1f", GUI_Colour_Table.blue);
         pen.Text(p.X + 395, y, "mm", pen.Unit());
@@ -151,11 +151,11 @@ int Expert_Parameters(FE_PAGE& p, int y)
     elements("y", &Sheet_Elements_Y, "\xA3y", &r.Element_Size_Y);
     int* flag = p.Flag(p.Editable);
     pen.Text(p.X, y, "Toleranzgrenze", pen.Label());
-    pen.Number(p.X + 103, y, &r.Tolerance, "%3.0f", flag, Clamp_at_Least_One, GUI_Colour_Table.black);
+    pen.Number(p.X + 103, y, &r.Tolerance, "%3.0f", flag, Clamp_Tolerance, GUI_Colour_Table.black);
     pen.Text(p.X + 140, y, "\x89", pen.Unit());
     y += p.Row;
     pen.Text(p.X, y, "maximal", pen.Label());
-    pen.Number(p.X + 60, y, &Sheet_Max_Iterations, "%3.0f", flag, Clamp_at_Least_One, GUI_Colour_Table.black);
+    pen.Number(p.X + 60, y, &Sheet_Max_Iterations, "%3.0f", flag, Clamp_Iterations, GUI_Colour_Table.black);
     pen.Text(p.X + 100, y, "Iterationsschritte", pen.Label());
     y += p.Row + 5;
     pen.Check_Box(p.X + 20, y, "FEM-Ergebnisse bei jeder Berechnung erneut ermitteln", &r.Recompute_FE, flag);

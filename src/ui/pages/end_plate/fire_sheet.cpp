@@ -41,7 +41,7 @@ void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, 
                  "C",
                  pen.Unit());
     } else {
-        pen.Number(x + 250, y, &r.Joint_Temperature, "%6.1f", flag, Clamp_at_Least_20, GUI_Colour_Table.black);
+        pen.Number(x + 250, y, &r.Joint_Temperature, "%6.1f", flag, Clamp_Joint_Temperature, GUI_Colour_Table.black);
         pen.Text(x + 315, y,
                  "\xF8"
                  "C",

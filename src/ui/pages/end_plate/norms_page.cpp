@@ -192,7 +192,8 @@ int Steel_and_Welds(NORMS_PAGE& p, int y)
         if (w.Use_Filler_Metal && w.Filler_Strength_Given) {
             pen.Text(p.X + 20, y, "Zugfestigkeit des Schweißzusatzwerkstoffs", pen.Label());
             pen.Symbol(p.X + 280, y, "f", "u,FM");
-            pen.Number(p.X + 320, y, &w.Filler_Strength, "%6.1f", flag, Clamp_Non_Negative, GUI_Colour_Table.black);
+            pen.Number(p.X + 320, y, &w.Filler_Strength, "%6.1f", flag,
+                       Clamp_to_Field_Range<weld_field_ranges::Filler_Strength>, GUI_Colour_Table.black);
             pen.Text(p.X + 385, y, "N/mm²", pen.Unit());
             y += p.Row;
         }

@@ -1,11 +1,15 @@
 #include "ui/pages/end_plate/page_parts.h"
 
+#include "end_plate/model/end_plate_field_ranges.h"
 #include "host/screen/fonts.h"
 #include "report/pictures/gui_colours.h"
 #include "sections/profiles/steel_profile.h"
+#include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
 #include <cstdio>
+
+namespace ranges = end_plate_field_ranges;
 
 void Add_Value_Row(const FRAGMENT_PEN& pen, const VALUE_ROW_PLACE& place, int y, const char* label, const char* symbol,
                    const char* index, double* value, const char* format, const char* unit, int* flag,
@@ -58,14 +62,58 @@ void Clamp_0_to_100(std::intptr_t value)
     Edited(value) = std::clamp(Edited(value), 0.0, Whole);
 }
 
-void Clamp_0_to_20(std::intptr_t value)
+void Clamp_Bolt_Lines(std::intptr_t value)
 {
-    constexpr double Most_Bolts = 20.0; ///< bolt columns or rows of a regular arrangement
-    Edited(value) = std::clamp(Edited(value), 0.0, Most_Bolts);
+    Clamp_to_Field_Range<ranges::Bolt_Lines_Range>(value);
 }
 
-void Clamp_at_Least_20(std::intptr_t value)
+void Clamp_Joint_Temperature(std::intptr_t value)
 {
     constexpr double Ambient = 20.0; ///< °C, EN 1993-1-2
-    Edited(value) = std::max(Edited(value), Ambient);
+    constexpr FIELD_RANGE Given_Temperature = {Ambient, ranges::Joint_Temperature_Range.Maximum, "", ""};
+    if (value != 0) {
+        Edited(value) = Hold_within_Field_Range(Edited(value), Given_Temperature);
+    }
+}
+
+void Clamp_Circle_Bolts(std::intptr_t value)
+{
+    Clamp_to_Field_Range<ranges::Circle_Bolts_Range>(value);
+}
+
+void Clamp_Spring_Stiffness(std::intptr_t value)
+{
+    Clamp_to_Field_Range<ranges::Spring_Range, PAGE_UNITS::Record_Times, ranges::Stiffness_Page_per_Record>(value);
+}
+
+void Clamp_Preload(std::intptr_t value)
+{
+    Clamp_to_Field_Range<ranges::Preload_Field_Range, PAGE_UNITS::Record_Times, ranges::Force_Page_per_Record>(value);
+}
+
+void Clamp_Bedding_Modulus(std::intptr_t value)
+{
+    Clamp_to_Field_Range<ranges::Bedding_Range>(value);
+}
+
+void Clamp_Edge_Strain(std::intptr_t value)
+{
+    Clamp_to_Field_Range<ranges::Edge_Strain_Range>(value);
+}
+
+void Clamp_Element_Count(std::intptr_t value)
+{
+    Clamp_at_Least_One(value);
+    Clamp_to_Field_Range<ranges::Element_Count_Range>(value);
+}
+
+void Clamp_Tolerance(std::intptr_t value)
+{
+    Clamp_at_Least_One(value);
+    Clamp_to_Field_Range<ranges::Tolerance_Range, PAGE_UNITS::Record_Times, ranges::Per_Mille_per_Fraction>(value);
+}
+
+void Clamp_Iterations(std::intptr_t value)
+{
+    Clamp_to_Field_Range<ranges::Iterations_Range>(value);
 }

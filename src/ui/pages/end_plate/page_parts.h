@@ -23,9 +23,28 @@ void Add_Read_Only_Number(const FRAGMENT_PEN& pen, int x, int y, double value, c
 void Add_Grey_Line(int area, int x1, int x2, int y);
 /// Flat bar, round bar, rectangular or circular hollow section: no short welds to neglect.
 bool Is_Solid_or_Hollow_Profile(int type);
+// The change callbacks of the joint's own fields. Each holds its field within the range that the reader of the
+// position's data file accepts (end_plate_field_ranges), in the units the page shows.
+
 /// A clamp of the contact share in percent.
 void Clamp_0_to_100(std::intptr_t value);
-/// A clamp of the regular bolt counts.
-void Clamp_0_to_20(std::intptr_t value);
-/// A joint temperature in °C below the ambient 20 °C becomes 20 °C.
-void Clamp_at_Least_20(std::intptr_t value);
+/// The columns or rows of a regular arrangement, 0 .. Max_Bolt_Spacings.
+void Clamp_Bolt_Lines(std::intptr_t value);
+/// A joint temperature in °C: below the ambient 20 °C it becomes 20 °C, above the field's largest that one.
+void Clamp_Joint_Temperature(std::intptr_t value);
+/// The bolts on a circle, 0 .. Max_End_Plate_Bolts.
+void Clamp_Circle_Bolts(std::intptr_t value);
+/// A spring stiffness in kN/cm.
+void Clamp_Spring_Stiffness(std::intptr_t value);
+/// A preload in kN.
+void Clamp_Preload(std::intptr_t value);
+/// The modulus of the plate's bedding in kN/cm³.
+void Clamp_Bedding_Modulus(std::intptr_t value);
+/// The largest plastic edge strain in per mille.
+void Clamp_Edge_Strain(std::intptr_t value);
+/// A count of elements, at least 1.
+void Clamp_Element_Count(std::intptr_t value);
+/// The tolerance of the iteration in per mille, at least 1 ‰.
+void Clamp_Tolerance(std::intptr_t value);
+/// The most iteration steps, at least 1.
+void Clamp_Iterations(std::intptr_t value);

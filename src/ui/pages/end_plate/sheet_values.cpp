@@ -1,6 +1,7 @@
 #include "ui/pages/end_plate/sheet_values.h"
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_field_ranges.h"
 #include "ui/pages/end_plate/bolt_circle_default.h"
 #include "ui/pages/fire/fire_page.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
@@ -27,9 +28,9 @@ const int FE_Output_Quantity_Bits[FE_Output_Quantity_Count] = {
 
 namespace {
 
-constexpr double N_per_mm_to_kN_per_cm = 0.01;
-constexpr double N_to_kN = 0.001;
-constexpr double Fraction_to_Per_Mille = 1000.0;
+constexpr double N_per_mm_to_kN_per_cm = end_plate_field_ranges::Stiffness_Page_per_Record;
+constexpr double N_to_kN = end_plate_field_ranges::Force_Page_per_Record;
+constexpr double Fraction_to_Per_Mille = end_plate_field_ranges::Per_Mille_per_Fraction;
 constexpr double Fraction_to_Percent = 100.0;
 /// A count edited as a double is stored as the integer part of the value plus this, so 2.95 gives 3.
 constexpr double Count_Rounding = 0.1;

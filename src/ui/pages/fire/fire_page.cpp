@@ -3,6 +3,7 @@
 
 #include "ui/pages/fire/fire_page.h"
 
+#include "fire/fire_design_record.h"
 #include "host/screen/colours.h"
 #include "host/screen/fonts.h"
 #include "host/system/current_object.h"
@@ -16,6 +17,8 @@
 #include <array>
 
 namespace {
+
+namespace ranges = fire_field_ranges;
 
 // Columns relative to the block's x, pixels.
 constexpr int Check_Box_X = 20;
@@ -251,8 +254,9 @@ class FIRE_ROWS
             Add_Text_to_View_Area(area_, behind, y, tail, Font_Normal(), label_, 0);
         }
     }
-    void Field(int y, double* value, const char* format, VIEW_CHANGE_FUNCTION change = Clamp_Non_Negative,
-               int* state = nullptr, int colour = -1) const
+    /// A number field; `change` holds it within the range that the record's reader accepts (fire_field_ranges).
+    void Field(int y, double* value, const char* format, VIEW_CHANGE_FUNCTION change, int* state = nullptr,
+               int colour = -1) const
     {
         Add_Float_Field_to_View_Area(area_, x_ + Field_X, y, value, format, Font_Normal(),
                                      colour < 0 ? GUI_Colour_Table.black : colour, state ? state : state_);
@@ -277,8 +281,8 @@ class FIRE_ROWS
     }
     /// A row of label, symbol, field and unit.
     void Value_Row(int y, int label_dx, const char* label, const char* letter, const char* subscript, double* value,
-                   const char* format, const char* unit, VIEW_CHANGE_FUNCTION change = Clamp_Non_Negative,
-                   int* state = nullptr, int colour = -1) const
+                   const char* format, const char* unit, VIEW_CHANGE_FUNCTION change, int* state = nullptr,
+                   int colour = -1) const
     {
         Text(label_dx, y, label);
         Symbol(Symbol_X, y, letter, subscript);
@@ -327,7 +331,8 @@ void Section_Factor_Rows(const FIRE_ROWS& rows, FIRE_DESIGN& f, int& y, int line
         rows.Text(Cladding_Text_X, y, "der Verkleidung");
     }
     rows.Symbol(Section_Factor_Symbol_X, y, "A", index, "/V");
-    rows.Field(y, &f.given_section_factor, "%6.1f");
+    rows.Field(y, &f.given_section_factor, "%6.1f",
+               Clamp_to_Field_Range<ranges::Section_Factor, PAGE_UNITS::Record_Times, ranges::Millimetres_per_Metre>);
     rows.Unit(y, "1/m");
     rows.Remark(y, "=0: wird berechnet");
     y += line_height;
@@ -348,7 +353,7 @@ void Section_Factor_Rows(const FIRE_ROWS& rows, FIRE_DESIGN& f, int& y, int line
         return;
     }
     rows.Value_Row(y, 0, protected_member ? "innere Abwicklung d. Verkleidung" : "beflammte Oberfläche", "A", index,
-                   &f.given_exposed_perimeter, "%6.1f", "mm");
+                   &f.given_exposed_perimeter, "%6.1f", "mm", Clamp_to_Field_Range<ranges::Exposed_Perimeter>);
     if (standard) {
         rows.Remark(y, "=0: allseitig beflammt", false);
     }
@@ -408,18 +413,20 @@ void Material_Rows(const FIRE_ROWS& rows, FIRE_DESIGN& f, int& y, int line_heigh
     // The library materials bring their own values: shown in brown, not edited.
     int* values_state = rows.State_if(given);
     const int value_colour = given ? -1 : GUI_Colour_Table.brown_1;
-    rows.Value_Row(y, Check_Box_X, "Wärmeleitfähigkeit", "┼", "p", &f.lambda_p, "%6.2f", "W/(m K)", Clamp_Non_Negative,
-                   values_state, value_colour);
+    rows.Value_Row(y, Check_Box_X, "Wärmeleitfähigkeit", "┼", "p", &f.lambda_p, "%6.2f", "W/(m K)",
+                   Clamp_to_Field_Range<ranges::Conductivity>, values_state, value_colour);
     y += line_height;
     rows.Value_Row(y, Check_Box_X, "spezifische Wärmekapazität", "c", "p", &f.c_p, "%6.0f", "J/(kg K)",
-                   Clamp_Non_Negative, values_state, value_colour);
+                   Clamp_to_Field_Range<ranges::Heat_Capacity>, values_state, value_colour);
     y += line_height;
-    rows.Value_Row(y, Check_Box_X, "Rohdichte", "╦", "p", &f.rho_p, "%6.0f", "kg/m·", Clamp_Non_Negative, values_state,
-                   value_colour);
+    rows.Value_Row(y, Check_Box_X, "Rohdichte", "╦", "p", &f.rho_p, "%6.0f", "kg/m·",
+                   Clamp_to_Field_Range<ranges::Protection_Density>, values_state, value_colour);
     y += line_height;
-    rows.Value_Row(y, Check_Box_X, "Feuchtigkeitsgehalt", "p", "p", &f.moisture, "%6.1f", "%");
+    rows.Value_Row(y, Check_Box_X, "Feuchtigkeitsgehalt", "p", "p", &f.moisture, "%6.1f", "%",
+                   Clamp_to_Field_Range<ranges::Moisture>);
     y += line_height;
-    rows.Value_Row(y, Check_Box_X, "Dicke", "d", "p", &f.protection_thickness, "%6.1f", "mm");
+    rows.Value_Row(y, Check_Box_X, "Dicke", "d", "p", &f.protection_thickness, "%6.1f", "mm",
+                   Clamp_to_Field_Range<ranges::Protection_Thickness>);
     y += line_height;
     if (!given && rules) {
         rows.Coloured_Text(0, y, "konstruktive Regeln nach DIN 4102-4:1994-03 sind einzuhalten",
@@ -434,7 +441,8 @@ void Shadow_Factor_Rows(const FIRE_ROWS& rows, FIRE_DESIGN& f, int& y, int line_
     if (standard) {
         y += Shadow_Factor_Gap;
     }
-    rows.Value_Row(y, 0, "Korrekturfaktor", "k", "sh", &f.given_shadow_factor, "%6.3f", nullptr);
+    rows.Value_Row(y, 0, "Korrekturfaktor", "k", "sh", &f.given_shadow_factor, "%6.3f", nullptr,
+                   Clamp_to_Field_Range<ranges::Shadow_Factor>);
     rows.Remark(y, "=0: wird berechnet");
     rows.Text(0, y + Note_Drop, "für Abschattungseffekte (durch Profil)", true);
     y += line_height + Note_Drop;
@@ -442,7 +450,8 @@ void Shadow_Factor_Rows(const FIRE_ROWS& rows, FIRE_DESIGN& f, int& y, int line_
         return;
     }
     const bool free_side = Fire_Sheet_Shadow_Choice == FIRE_SHEET_PERIMETER_GIVEN;
-    rows.Value_Row(y, 0, "Oberfläche d. umschließ. Kastens", "A", "b", &f.given_box_surface, "%6.1f", "mm");
+    rows.Value_Row(y, 0, "Oberfläche d. umschließ. Kastens", "A", "b", &f.given_box_surface, "%6.1f", "mm",
+                   Clamp_to_Field_Range<ranges::Box_Surface>);
     if (standard) {
         rows.Remark(y, free_side ? "=0: allseitig beflammt" : "=0: wird berechnet", !free_side);
     } else if (rows.Narrow() && !free_side) {
@@ -470,11 +479,12 @@ void Build_Fire_Page(FIRE_DESIGN* working_copy, int area, int x, int* y, int lin
     f.steel_density = Fire_Steel_Density;
     if (!Fire_Sheet_Compute_Temperature) {
         rows.Value_Row(row, 0, "Querschnittstemperatur", "T", "a", &f.steel_temperature, "%6.1f", "°C",
-                       Clamp_Temperature_to_20);
+                       Clamp_to_Field_Range<ranges::Steel_Temperature>);
         *y = row + line_height;
         return;
     }
-    rows.Value_Row(row, 0, "Feuerwiderstandsdauer", "t", nullptr, &f.fire_duration, "%6.1f", "min");
+    rows.Value_Row(row, 0, "Feuerwiderstandsdauer", "t", nullptr, &f.fire_duration, "%6.1f", "min",
+                   Clamp_to_Field_Range<ranges::Duration, PAGE_UNITS::Record_Divided, ranges::Seconds_per_Minute>);
     row += line_height;
     if (CurOb_Application_Number() == Fire_Curve_Application) {
         rows.Text(0, row, "Temperaturkurve");
@@ -491,7 +501,7 @@ void Build_Fire_Page(FIRE_DESIGN* working_copy, int area, int x, int* y, int lin
         row += line_height;
         if (Fire_Sheet_Emissivity_Choice == FIRE_SHEET_EMISSIVITY_GIVEN) {
             rows.Symbol(Symbol_X, row, "¥", "m");
-            rows.Field(row, &f.given_emissivity, "%6.2f");
+            rows.Field(row, &f.given_emissivity, "%6.2f", Clamp_to_Field_Range<ranges::Emissivity>);
             rows.Remark(row, "=0: Stahl", false);
             row += line_height;
         }

@@ -46,6 +46,3 @@ void Build_Fire_Page(FIRE_DESIGN* working_copy, int area, int x, int* y, int lin
 void Fill_Fire_Sheet_from_Record(FIRE_DESIGN* record);
 /// Sheet units to record units, in place, the choices into the record, then Validate_Fire_Design.
 void Store_Fire_Sheet_in_Record(FIRE_DESIGN* record);
-
-/// Field callback of the given steel temperature: below 20 °C becomes 20 °C. The value is the field's address.
-void Clamp_Temperature_to_20(std::intptr_t field);

@@ -2,6 +2,7 @@
 // another form.
 
 #include "fire/fire_design.h"
+#include "fire/fire_design_record.h"
 #include "ui/pages/fire/fire_page.h"
 
 #include "report/text/text_records.h"
@@ -14,9 +15,8 @@ int Fire_Sheet_Shadow_Choice = FIRE_SHEET_NO_SHADOW;
 
 namespace {
 
-constexpr double Seconds_per_Minute = 60.0;
-/// The section factor: the record holds 1/mm, the sheet 1/m.
-constexpr double Millimetres_per_Metre = 1000.0;
+using fire_field_ranges::Millimetres_per_Metre;
+using fire_field_ranges::Seconds_per_Minute;
 
 /// The shadow bit of each shadow choice, in the order of the choice list.
 constexpr int Shadow_Bit_of_Choice[] = {0,           SHADOW_TOP,   SHADOW_BOTTOM,
@@ -81,11 +81,4 @@ void Store_Fire_Sheet_in_Record(FIRE_DESIGN* record)
     }
     Trim_Blanks(record->material_name);
     Validate_Fire_Design(record, nullptr, 0, 0);
-}
-
-void Clamp_Temperature_to_20(std::intptr_t field)
-{
-    constexpr double Lowest_Steel_Temperature = 20.0; // °C, the ambient temperature of EN 1993-1-2
-    double* value = reinterpret_cast<double*>(field);
-    *value = std::max(*value, Lowest_Steel_Temperature);
 }

@@ -3,6 +3,7 @@
 // its source at the next build of the page.
 
 #include "host/screen/fonts.h"
+#include "sections/profiles/profile_text_record.h"
 #include "ui/pages/profiles/profile_sheet_parts.h"
 #include "ui/widgets/field_callbacks.h"
 
@@ -25,6 +26,15 @@ bool Is_I_Family(int type)
     return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
 }
 
+/// A dimension row's change callback: 0 .. Largest_Profile_Dimension mm, what the profile record's reader takes.
+void Clamp_Profile_Dimension(std::intptr_t field)
+{
+    constexpr FIELD_RANGE Dimension = {0.0, Largest_Profile_Dimension, "Profilmaß", "mm"};
+    if (auto* value = reinterpret_cast<double*>(field)) {
+        *value = Hold_within_Field_Range(*value, Dimension);
+    }
+}
+
 class ROWS
 {
   public:
@@ -45,7 +55,7 @@ class ROWS
         }
         Add_Float_Field_to_View_Area(b.area, b.x + Field_Column, b.y, value, Field_Format, Profile_Text_Style,
                                      b.text_colour, Block_Active(b));
-        Set_Callback_of_Last_View_Item(b.area, Clamp_Non_Negative);
+        Set_Callback_of_Last_View_Item(b.area, Clamp_Profile_Dimension);
         Add_Text_to_View_Area(b.area, b.x + Unit_Column, b.y, "mm", Profile_Text_Style, b.unit_colour, 0);
     }
     /// A labelled dimension row, then one row step.

@@ -26,6 +26,35 @@ constexpr double High_Strength_F_ub = 700.1; ///< N/mm²: user strengths above c
 constexpr int Classes_Carbon = 7;
 constexpr int Name_Buffer = 8;
 
+namespace ranges = fastener_field_ranges;
+
+// The change callbacks of the fastener fields, each held within the range that the record's reader accepts.
+
+/// A dimension, strength or elongation.
+void Clamp_Dimension(std::intptr_t field)
+{
+    Clamp_to_Field_Range<ranges::Dimension>(field);
+}
+
+/// A strength given with either sign: its absolute value.
+void Clamp_Absolute_Dimension(std::intptr_t field)
+{
+    Make_Absolute(field);
+    Clamp_Dimension(field);
+}
+
+/// An area in cm².
+void Clamp_Area(std::intptr_t field)
+{
+    Clamp_to_Field_Range<ranges::Area, PAGE_UNITS::Record_Times, ranges::Area_Page_per_Record>(field);
+}
+
+/// The preload in kN.
+void Clamp_Preload_kN(std::intptr_t field)
+{
+    Clamp_to_Field_Range<ranges::Preload, PAGE_UNITS::Record_Times, ranges::Force_Page_per_Record>(field);
+}
+
 struct LISTS
 {
     CHOICE_ENTRY Sizes[Bolt_Size_Count];
@@ -135,7 +164,7 @@ bool Is_Small_Size(const FASTENER& f)
 
 /// A labelled row of a number: label, symbol with index, field, unit.
 void Value_Row(LAYOUT& l, const char* label, const char* symbol, const char* index, double* value, const char* format,
-               const char* unit, int* flag, VIEW_CHANGE_FUNCTION clamp = Clamp_Non_Negative)
+               const char* unit, int* flag, VIEW_CHANGE_FUNCTION clamp = Clamp_Dimension)
 {
     l.Pen.Text(l.X + Row_Label, l.Y, label, l.Pen.Label());
     l.Pen.Symbol(l.X + Row_Symbol, l.Y, symbol, index);
@@ -167,8 +196,8 @@ void User_Size_Rows(LAYOUT& l)
               "\xA3"
               "d",
               "", &f.Clearance, "%6.1f", "mm", Take_Enable_Flag(l.Active && f.Hole_Type != HOLE_OVERSIZE));
-    Value_Row(l, "Bruttofläche (Schaft)", "A", "", &f.A, "%6.3f", "cm²", flag);
-    Value_Row(l, "Spannungsfläche", "A", "s", &f.A_s, "%6.3f", "cm²", flag);
+    Value_Row(l, "Bruttofläche (Schaft)", "A", "", &f.A, "%6.3f", "cm²", flag, Clamp_Area);
+    Value_Row(l, "Spannungsfläche", "A", "s", &f.A_s, "%6.3f", "cm²", flag, Clamp_Area);
     Value_Row(l, anchor ? "Schraubenmutter-Schlüsselweite" : "Schraubenkopf-Schlüsselweite", "d", "s", &f.S, "%6.2f",
               "mm", flag);
     Value_Row(l, anchor ? "Schraubenmutter-Eckenmaß" : "Schraubenkopf-Eckenmaß", "d", "e", &f.E_corner, "%6.2f", "mm",
@@ -255,7 +284,7 @@ void Class_Block(LAYOUT& l)
         const auto strength = [&](const char* label, const char* index, double* value) {
             l.Pen.Text(l.X + Row_Label, l.Y, label, l.Pen.Label());
             l.Pen.Symbol(l.X + 145, l.Y, "f", index, 6);
-            l.Pen.Number(l.X + Strength_Field, l.Y, value, "%6.1f", flag, Make_Absolute, l.Pen.Label());
+            l.Pen.Number(l.X + Strength_Field, l.Y, value, "%6.1f", flag, Clamp_Absolute_Dimension, l.Pen.Label());
             l.Pen.Text(l.X + Strength_Unit, l.Y, "N/mm²", l.Pen.Unit());
             l.Next_Row();
         };
@@ -264,7 +293,7 @@ void Class_Block(LAYOUT& l)
         if (f.Kind == FASTENER_BOLT && Has(l.Mask, FASTENER_ELONGATION)) {
             l.Pen.Text(l.X + Row_Label, l.Y, "Bruchdehnung", l.Pen.Label());
             l.Pen.Symbol(l.X + 145, l.Y, "\xBE", "ub", 6);
-            l.Pen.Number(l.X + Strength_Field, l.Y, &f.Elongation, "%6.1f", flag, Clamp_Non_Negative, l.Pen.Label());
+            l.Pen.Number(l.X + Strength_Field, l.Y, &f.Elongation, "%6.1f", flag, Clamp_Dimension, l.Pen.Label());
             l.Pen.Text(l.X + Strength_Unit, l.Y, "%", l.Pen.Unit());
             l.Next_Row();
         }
@@ -272,7 +301,8 @@ void Class_Block(LAYOUT& l)
     if (f.Kind == FASTENER_INJECTION_BOLT) {
         l.Pen.Text(l.X + Row_Label, l.Y, "Festigkeit des Injektionsharzes", l.Pen.Label());
         l.Pen.Symbol(l.X + 225, l.Y, "f", "b,resin", 6);
-        l.Pen.Number(l.X + 260, l.Y, &f.Plate.L, "%6.1f", Take_Enable_Flag(l.Active), Make_Absolute, l.Pen.Label());
+        l.Pen.Number(l.X + 260, l.Y, &f.Plate.L, "%6.1f", Take_Enable_Flag(l.Active), Clamp_Absolute_Dimension,
+                     l.Pen.Label());
         l.Pen.Text(l.X + 325, l.Y, "N/mm²", l.Pen.Unit());
         l.Next_Row();
     }
@@ -324,7 +354,7 @@ void Slip_Block(LAYOUT& l)
         l.Y += Has(l.Mask, FASTENER_NO_FITTED) || f.User_Size ? l.Line : l.Gap;
         l.Pen.Text(l.X + Row_Label, l.Y, "Vorspannkraft je Schraube", l.Pen.Label());
         l.Pen.Symbol(l.X + 190, l.Y, "F", "p,C");
-        l.Pen.Number(l.X + Default_Column, l.Y, &f.F_pC, "%6.1f", Take_Enable_Flag(l.Active), Clamp_Non_Negative,
+        l.Pen.Number(l.X + Default_Column, l.Y, &f.F_pC, "%6.1f", Take_Enable_Flag(l.Active), Clamp_Preload_kN,
                      l.Pen.Label());
         l.Pen.Text(l.X + 290, l.Y, "kN", l.Pen.Unit());
         l.Pen.Note(l.X + Row_Symbol, l.Y + Note_Below, "= 0: volle Vorspannung", l.Blue());
@@ -454,7 +484,7 @@ void Countersunk_Block(LAYOUT& l)
     if (f.Countersunk) {
         int* flag = Take_Enable_Flag(l.Active);
         l.Pen.Symbol(l.X + Row_Symbol, l.Y, "t", "k,s");
-        l.Pen.Number(l.X + Row_Field, l.Y, &f.T_ks, EC3_NAD_Version == 1 ? "%6.1f" : "%5.1f", flag, Clamp_Non_Negative,
+        l.Pen.Number(l.X + Row_Field, l.Y, &f.T_ks, EC3_NAD_Version == 1 ? "%6.1f" : "%5.1f", flag, Clamp_Dimension,
                      l.Pen.Label());
         l.Pen.Text(l.X + Row_Unit, l.Y, "mm", l.Pen.Unit());
         l.Pen.Note(l.X + Row_Symbol, l.Y + Note_Below, "Senkung des Kopfes", l.Brown());
@@ -462,7 +492,7 @@ void Countersunk_Block(LAYOUT& l)
         if (EC3_NAD_Version == 0 && !Has(l.Mask, FASTENER_FORCE_BOLT) && !f.Threaded_Hole) {
             l.Next_Row();
             l.Pen.Symbol(l.X + Row_Symbol, l.Y, "t", "m,s");
-            l.Pen.Number(l.X + Row_Field, l.Y, &f.T_ms, "%5.1f", flag, Clamp_Non_Negative, l.Pen.Label());
+            l.Pen.Number(l.X + Row_Field, l.Y, &f.T_ms, "%5.1f", flag, Clamp_Dimension, l.Pen.Label());
             l.Pen.Text(l.X + Row_Unit, l.Y, "mm", l.Pen.Unit());
             l.Pen.Note(l.X + Row_Symbol, l.Y + Note_Below, "Senkung der Mutter", l.Brown());
             l.Y += Note_Below;
@@ -479,7 +509,7 @@ void Thread_Length_Field(LAYOUT& l, int* flag)
                  "\xA3"
                  "e",
                  "");
-    l.Pen.Number(l.X + Row_Field, l.Y, &l.F.Thread_Length, "%6.1f", flag, Clamp_Non_Negative, l.Pen.Label());
+    l.Pen.Number(l.X + Row_Field, l.Y, &l.F.Thread_Length, "%6.1f", flag, Clamp_Dimension, l.Pen.Label());
     l.Pen.Text(l.X + Row_Unit, l.Y, "mm", l.Pen.Unit());
     l.Pen.Note(l.X + Row_Symbol, l.Y + Note_Below, "Einschraubtiefe", l.Brown());
     l.Y += Note_Below;
@@ -539,7 +569,7 @@ void Rivet_Rows(LAYOUT& l)
         l.Pen.Check_Box(l.X + Row_Label, l.Y, "Senkniet", &f.Countersunk, flag);
         if (f.Countersunk) {
             l.Pen.Symbol(l.X + Row_Symbol, l.Y, "t", "k,s");
-            l.Pen.Number(l.X + Row_Field, l.Y, &f.T_ks, "%5.1f", flag, Clamp_Non_Negative, l.Pen.Label());
+            l.Pen.Number(l.X + Row_Field, l.Y, &f.T_ks, "%5.1f", flag, Clamp_Dimension, l.Pen.Label());
             l.Pen.Text(l.X + Row_Unit, l.Y, "mm", l.Pen.Unit());
             l.Pen.Note(l.X + Row_Symbol, l.Y + Note_Below, "Senkung der Köpfe", l.Brown());
             l.Y += Note_Below;
@@ -584,7 +614,7 @@ void Anchor_Head_Rows(LAYOUT& l)
         const auto row = [&](const char* label, const char* index, double* value) {
             l.Pen.Text(l.X + 285, l.Y, label, l.Pen.Label());
             l.Pen.Symbol(l.X + 365, l.Y, label[0] == 'D' ? "d" : "t", index);
-            l.Pen.Number(l.X + 390, l.Y, value, "%6.1f", flag, Clamp_Non_Negative, l.Pen.Label());
+            l.Pen.Number(l.X + 390, l.Y, value, "%6.1f", flag, Clamp_Dimension, l.Pen.Label());
             l.Pen.Text(l.X + 455, l.Y, "mm", l.Pen.Unit());
             l.Next_Row();
         };

@@ -20,8 +20,8 @@ constexpr int Size_Slots = 200;
 std::array<LIST_PICK, Size_Slots> Size_Picks;
 int Fastener_Fields_Slot = 0;
 
-constexpr double mm2_to_cm2 = 0.01;
-constexpr double N_to_kN = 0.001;
+constexpr double mm2_to_cm2 = fastener_field_ranges::Area_Page_per_Record;
+constexpr double N_to_kN = fastener_field_ranges::Force_Page_per_Record;
 
 /// Ascending sizes: the table order keeps M14 and M18 behind M36.
 constexpr std::array<int, Bolt_Size_Count> Sizes_Ascending = {BOLT_M5,  BOLT_M6,  BOLT_M8,  BOLT_M10, BOLT_M12,

@@ -208,7 +208,8 @@ struct STRENGTH_ROWS
         Pen.Text(X + Label_X, *Y, label, Colour);
         Pen.Text(X + Symbol_X, *Y, "f", Colour);
         Pen.Note(X + Index_X, *Y + 2, index, Colour);
-        Pen.Number(X + Field_X, *Y, value, "%6.1f", Flag, Clamp_Non_Negative, field_colour);
+        Pen.Number(X + Field_X, *Y, value, "%6.1f", Flag,
+                   Clamp_to_Field_Range<steel_material_field_ranges::Range_Strength>, field_colour);
         Pen.Text(X + Unit_X, *Y, "N/mm²", Pen.Unit());
         *Y += Line;
     }
@@ -254,7 +255,8 @@ void Constant_Rows(const FRAGMENT_PEN& pen, STEEL_MATERIAL* m, int x, int* y, in
     if (mask & PLATE_FIELDS_E) {
         pen.Text(x + Label_X, *y, "E-Modul", pen.Label());
         pen.Text(x + Symbol_X, *y, "E", pen.Label());
-        pen.Number(x + 164, *y, &m->E, "%8.1f", flag, Clamp_Non_Negative, pen.Label());
+        pen.Number(x + 164, *y, &m->E, "%8.1f", flag,
+                   Clamp_to_Field_Range<steel_material_field_ranges::Elastic_Modulus>, pen.Label());
         pen.Text(x + Unit_X, *y, "N/mm²", pen.Unit());
         *y += line;
     }
@@ -267,7 +269,8 @@ void Constant_Rows(const FRAGMENT_PEN& pen, STEEL_MATERIAL* m, int x, int* y, in
     if (mask & PLATE_FIELDS_ALPHA_T) {
         pen.Text(x + Label_X, *y, "Temperaturkoeffizient", pen.Label());
         pen.Symbol(x + Symbol_X, *y, "\xBA", "T", 6);
-        pen.Number(x + Field_X, *y, &m->Alpha_T, "%6.2f", flag, Clamp_Non_Negative, pen.Label());
+        pen.Number(x + Field_X, *y, &m->Alpha_T, "%6.2f", flag,
+                   Clamp_to_Field_Range<steel_material_field_ranges::Expansion>, pen.Label());
         pen.Text(x + Unit_X, *y, "10   1/K", pen.Unit());
         pen.Note(x + 258, *y - 6, "-5", pen.Unit());
         *y += line;
@@ -371,7 +374,8 @@ void Add_Concrete_Grade_Fields(STEEL_MATERIAL* material, int area, int x, int* y
         *y += line_height;
         pen.Text(x + 20, *y, "char. Druckfestigkeit", pen.Label());
         pen.Symbol(x + Symbol_X, *y, "f", "ck", 6);
-        pen.Number(x + Field_X, *y, &m.Fy, "%6.1f", Take_Enable_Flag(active != 0), Clamp_Non_Negative, pen.Label());
+        pen.Number(x + Field_X, *y, &m.Fy, "%6.1f", Take_Enable_Flag(active != 0),
+                   Clamp_to_Field_Range<steel_material_field_ranges::Yield_Strength>, pen.Label());
         pen.Text(x + Unit_X, *y, "N/mm²", pen.Unit());
     }
     *y += line_height;

@@ -13,9 +13,9 @@
 
 namespace {
 
-constexpr double Tiny_Angle = 0.1;      ///< degrees: below counts as 0 (plates in line)
-constexpr double Largest_Angle = 179.0; ///< degrees
-constexpr double Right_Angle = 90.0;    ///< degrees
+constexpr double Tiny_Angle = 0.1; ///< degrees: below counts as 0 (plates in line)
+constexpr double Largest_Angle = weld_field_ranges::Largest_Angle;
+constexpr double Right_Angle = 90.0;                                       ///< degrees
 constexpr double Least_Fillet_Angle = 60.0, Greatest_Fillet_Angle = 120.0; ///< EN 1993-1-8 4.3.2.1
 constexpr double Angle_Tolerance = 0.01;
 
@@ -72,8 +72,10 @@ void Kind_Choice(LAYOUT& l, int* flag)
         l.Pen.Radio(l.X + 20, y + l.Gap, "Lochschweißung", WELD_PLUG, &w.Kind, flag);
         l.Y = y + l.Gap + l.Line;
         if (w.Kind == WELD_SLOT || w.Kind == WELD_PLUG) {
-            l.Row("Lochdurchmesser", "d", l.Index, &w.Hole_Diameter, "%6.1f", Clamp_Non_Negative, flag);
-            l.Row("Lochlänge", "l", l.Index, &w.Hole_Length, "%6.1f", Clamp_Non_Negative, flag);
+            l.Row("Lochdurchmesser", "d", l.Index, &w.Hole_Diameter, "%6.1f",
+                  Clamp_to_Field_Range<weld_field_ranges::Hole_Diameter>, flag);
+            l.Row("Lochlänge", "l", l.Index, &w.Hole_Length, "%6.1f",
+                  Clamp_to_Field_Range<weld_field_ranges::Hole_Length>, flag);
         }
     } else if (l.Has(WELD_FIELDS_KIND_CHOICE)) {
         if (w.Kind != WELD_FILLET && w.Kind != WELD_BUTT) {
@@ -107,7 +109,7 @@ void Length_Rows(LAYOUT& l, int* flag)
         w.Full_Length = 1;
         return;
     }
-    l.Row("Schweißnahtlänge", "l", "w", &w.Length, "%6.1f", Clamp_Non_Negative, flag);
+    l.Row("Schweißnahtlänge", "l", "w", &w.Length, "%6.1f", Clamp_to_Field_Range<weld_field_ranges::Length>, flag);
     if (l.Mask == 0 && w.Kind == WELD_FILLET) {
         l.Pen.Check_Box(l.X + 20, l.Y, "Schweißnaht voll ausgeführt", &w.Full_Length, flag);
         l.Pen.Text(l.X + 190, l.Y, "(l     = l  )", l.Pen.Label());
@@ -150,10 +152,12 @@ void Throat_Rows(LAYOUT& l)
         return;
     }
     const char* label = w.Kind == WELD_PLUG ? "Dicke der Lochschweißung" : "wirksame Nahtdicke";
-    l.Row(label, "a", l.Index, &w.Throat, "%6.1f", w.Kind == WELD_FILLET ? Make_Weld_Value_Absolute : nullptr, flag);
+    l.Row(label, "a", l.Index, &w.Throat, "%6.1f",
+          w.Kind == WELD_FILLET ? Make_Weld_Value_Absolute : Clamp_to_Field_Range<weld_field_ranges::Throat>, flag);
     if (l.Mask == 0 && w.Kind == WELD_FILLET) {
         const int y = l.Y;
-        l.Row("Einbrandtiefe", "e", l.Index, &w.Penetration_Depth, "%6.1f", Clamp_Non_Negative, flag);
+        l.Row("Einbrandtiefe", "e", l.Index, &w.Penetration_Depth, "%6.1f",
+              Clamp_to_Field_Range<weld_field_ranges::Penetration_Depth>, flag);
         l.Pen.Text(l.X + l.C.Unit + 30, y, "\xF3 e", l.Pen.Label());
         l.Pen.Note(l.X + l.C.Unit + 50, y + 2, "max", l.Pen.Label());
     }
@@ -209,7 +213,8 @@ void Filler_Rows(LAYOUT& l, int* flag)
         l.Pen.Text(l.X + 20, l.Y, "Zugfestigkeit des Schweißzusatzwerkstoffs", l.Pen.Label());
         const int field = l.X + l.C.Field + 170;
         l.Pen.Symbol(field - 30, l.Y, "f", "u,FM", 6);
-        l.Pen.Number(field, l.Y, &w.Filler_Strength, "%6.1f", flag, Clamp_Non_Negative, l.Pen.Label());
+        l.Pen.Number(field, l.Y, &w.Filler_Strength, "%6.1f", flag,
+                     Clamp_to_Field_Range<weld_field_ranges::Filler_Strength>, l.Pen.Label());
         l.Pen.Text(field + 65, l.Y, "N/mm²", l.Pen.Unit());
         l.Y += l.Line;
     }
@@ -235,6 +240,7 @@ CHOICE_ENTRY* Filler_Metal_Choice_Entries()
 void Make_Weld_Value_Absolute(std::intptr_t value)
 {
     Edited(value) = std::fabs(Edited(value));
+    Clamp_to_Field_Range<weld_field_ranges::Throat>(value);
 }
 
 void Clamp_Weld_Angle(std::intptr_t value)

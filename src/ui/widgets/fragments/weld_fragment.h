@@ -30,7 +30,8 @@ int Check_Weld_Quietly(WELD* weld);
 /// The filler metals for high-strength plates as choice-list entries (Filler_Metal_Count of them, built once).
 CHOICE_ENTRY* Filler_Metal_Choice_Entries();
 
-/// Number-field callbacks of the weld rows (the value is the address of the double).
+/// Number-field callbacks of the weld rows (the value is the address of the double). A fillet weld's throat: its
+/// absolute value, at most the largest of weld_field_ranges::Throat.
 void Make_Weld_Value_Absolute(std::intptr_t value);
 /// Below 0.1° or above 179° becomes 0.
 void Clamp_Weld_Angle(std::intptr_t value);
