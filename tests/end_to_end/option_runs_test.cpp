@@ -156,7 +156,11 @@ void Expect_One_Outcome(const POSITION& position)
         Count(list, "separat zu überprüfen") > 0 ||
         (Count(list, "die Abstände werden") > 0 && Count(list, "die Abstände werden überprüft") == 0);
     if (positive > 0 && distances_unchecked) {
-        EXPECT_GT(Count(list, "die Rand- und Schraubenabstände separat nachgewiesen sind"), 0u) << name;
+        const std::size_t proviso = list.find(", sofern ");
+        const std::size_t end = proviso == std::string::npos ? proviso : list.find('\n', proviso);
+        EXPECT_TRUE(proviso != std::string::npos &&
+                    list.substr(proviso, end - proviso).find("die Rand- und Schraubenabstände") != std::string::npos)
+            << name;
     }
     std::printf("%6ld %-110s %s\n", Number_of_Variant(position.Variant), name.c_str(),
                 input_error ? "Eingabefehler"
