@@ -169,6 +169,7 @@ TEST_F(RESULTS_PAGE, WarnsBeyondTheToleranceOfThePrintOptions)
     Set_Combinations(1, 1.051);
     EXPECT_EQ(Joint_Not_Assured(Record), 1);
     Set_Combinations(1, 0.5);
+    Record.Load_Increase = 1;
     Record.Max_Load_Increase_Utilisation = 1.2;
     EXPECT_EQ(Joint_Not_Assured(Record), 1);
     Record.Max_Load_Increase_Utilisation = -1.0;
