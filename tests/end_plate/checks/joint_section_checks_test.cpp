@@ -268,8 +268,18 @@ TEST_F(JointSectionChecks, AFullPenetrationButtWeldResistsAsTheWeakerPartJoined)
         2 * (150.0 * 5.35 * 150.0 * 150.0 + 2 * 56.45 * 5.35 * 139.3 * 139.3) + 2 * 3.55 * std::pow(248.6, 3) / 12;
     const double sigma_w = 75.0e6 * 150.0 / I_w;
     COMBINATION_RESULT r;
+    // Both methods and both editions take the butt weld's one resistance.
+    for (const int edition : {0, 1}) {
+        for (const int simplified : {0, 1}) {
+            EC3_NAD_Version = edition;
+            joint->Weld_Check_Simplified = simplified;
+            ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+            EXPECT_NEAR(r.Welds, sigma_w / 235.0, 0.002) << edition << simplified;
+        }
+    }
+    EC3_NAD_Version = 0;
+    joint->Weld_Check_Simplified = 0;
     ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
-    EXPECT_NEAR(r.Welds, sigma_w / 235.0, 0.002);
     EXPECT_NEAR(r.Welds, 0.697, 0.001);
 
     joint->Design_Situation = SITUATION_FIRE;
