@@ -86,6 +86,27 @@ double Box_Shadow_Deduction(const STEEL_PROFILE& p, int bits)
     return (bits & (SHADOW_LEFT | SHADOW_RIGHT)) != 0 ? box.Height : 0.0;
 }
 
+/// The steel's own perimeter, which the fire and a contour protection reach (EN 1993-1-2, Table 4.2, Table 4.3): the
+/// record's perimeter, but for the two shapes whose record takes another. A box girder's webs inclined by α are
+/// h_w / cos α long; a trough is open at the bottom, so that the underside of its top plate, the inner faces of its
+/// webs and their ends are heated too (its record counts the outline closed by the bottom width b_u).
+double Contour_Perimeter(const STEEL_PROFILE& p)
+{
+    const double alpha = Get_Profile_Web_Inclination(&p);
+    const double c = std::cos(alpha), slope = std::tan(alpha);
+    if (p.type == PROFILE_BOX) {
+        const double h_w = p.h - p.t_fo - p.t_fu;
+        return p.b_o + p.b_u + 2.0 * (p.t_fo + p.t_fu + p.u_o + p.u_u) + 2.0 * h_w / c;
+    }
+    if (p.type == PROFILE_TROUGH) {
+        const double outer = p.b_o + 2.0 * p.h / c;
+        const double ends = 2.0 * p.t_w / c;
+        const double inner = p.b_o + 2.0 * (p.t_fo * slope - p.t_w / c) + 2.0 * (p.h - p.t_fo) / c;
+        return outer + ends + inner;
+    }
+    return p.values.U;
+}
+
 /// The one shadowed face removed from the contour, tested in the order of the sides.
 double Shadow_Deduction(const STEEL_PROFILE& p, int bits)
 {
@@ -133,7 +154,7 @@ double Calc_Fire_Exposed_Perimeter(const STEEL_HEATING* record, int shadow_bits,
         return mode == PERIMETER_BOX ? 0.0 : p.values.U;
     if (mode == PERIMETER_BOX)
         return Box_Perimeter(p) - Box_Shadow_Deduction(p, shadow_bits);
-    return p.values.U - Shadow_Deduction(p, shadow_bits);
+    return Contour_Perimeter(p) - Shadow_Deduction(p, shadow_bits);
 }
 
 double Calc_Section_Factor_Unprotected(const STEEL_HEATING* record, int shadow_bits, std::FILE* list,

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <numbers>
 #include <string>
@@ -194,6 +195,29 @@ TEST(SteelHeating, ABoxOfBoardsIsTheRectangleRoundTheSection)
     ASSERT_LT(rhs.values.U, 599.0);
     EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&hollow, 0, PERIMETER_BOX), 600.0, 1e-6);
     EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&hollow, 0, PERIMETER_CONTOUR), rhs.values.U, 1e-9);
+}
+
+// The contour the fire reaches (EN 1993-1-2, Table 4.2) is the steel's whole perimeter. A trough 300 wide, 200 high,
+// top plate 10, webs 8 mm, open at the bottom: outside 300 + 2 · 200, the webs' ends 2 · 8, inside 284 + 2 · 190,
+// 1380 mm (its record's closed outline 300 + 300 + 400 = 1000 mm). A box girder with flanges 200 and 300 wide, 15
+// thick, h = 300: webs of √(270² + 50²) = 274.59 mm, 200 + 300 + 4 · 15 + 2 · 274.59 = 1109.18 mm, not 1100.
+TEST(SteelHeating, TheContourIsTheWholeSteelPerimeter)
+{
+    STEEL_HEATING trough;
+    Init_Steel_Heating(&trough);
+    trough.profile = Fire_Test_Profile(PROFILE_TROUGH, 200.0, 8.0, 300.0, 10.0);
+    EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&trough, 0, PERIMETER_CONTOUR), 1380.0, 1e-6);
+    trough.protection = PROTECTION_CONTOUR;
+    EXPECT_NEAR(Calc_Section_Factor_Protected(&trough, nullptr, 0), 1380.0 / trough.profile.values.A, 1e-12);
+    EXPECT_NEAR(Calc_Section_Factor_Unprotected(&trough, 0, nullptr, 0.0, 0), 1380.0 / trough.profile.values.A, 1e-12);
+
+    STEEL_HEATING girder;
+    Init_Steel_Heating(&girder);
+    girder.profile = Fire_Test_Profile(PROFILE_BOX, 300.0, 10.0, 200.0, 15.0);
+    girder.profile.b_u = 300.0;
+    Check_Profile(&girder.profile, nullptr, 0, "");
+    EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&girder, 0, PERIMETER_CONTOUR),
+                500.0 + 60.0 + 2.0 * std::hypot(270.0, 50.0), 1e-6);
 }
 
 TEST(SteelHeating, ShadowFactor)
