@@ -74,14 +74,69 @@ TEST_F(BEARING_CONNECTION_TEST, Edition_switches)
     EXPECT_NE(Contents_of(list.get()).find("kein L-Profil"), std::string::npos);
     Set_Default_Profile_L120x10(&c.Angle);
 
-    // Block tearing without edge distances and spacing finds no valid mode: the resistance becomes 0.
+    // A line of two bolts along the force without a side distance still tears out towards the end edge between two
+    // shear faces (EN 1993-1-8 3.10.2): L_gv = e1 + p1 = 160 mm, L_nv = 160 - 1.5 d0 = 127 mm, under the later
+    // edition V_eff,Rd = min(2 · 160 · 20 · 235, 2 · 127 · 20 · 360) / (√3 · 1.25) = 694.7 kN.
     c.Check_Angle = 0;
     c.Check_Block_Tearing = 1;
     c.Bolts_per_Row = 1;
     c.E2 = c.P2 = 0.0;
     ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
+    const double plug = std::min(2.0 * 160.0 * 20.0 * 235.0, 2.0 * 127.0 * 20.0 * 360.0) / (std::sqrt(3.0) * 1.25);
+    EXPECT_NEAR(c.Resistance, std::min(Single(40.0, 0.0) + Single(0.0, 0.0), plug), 1e-6);
+
+    // A bolt whose hole reaches the end edge (e1 = 10 mm < d0/2) leaves no net shear face: no resistance.
+    EC3_NAD_Version = 0;
+    c.Rows = 1;
+    c.E1 = 10.0;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
     EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 1);
     EXPECT_EQ(c.Resistance, 0.0);
+}
+
+// A bolt alone (the end plate checks each bolt so) tears out in every shape its edges leave. M20 (d0 = 22 mm) in a
+// 10 mm S235 plate, e1 = 1.2 d0 = 26.4 mm along the force, e2 = 50 mm across it, EN 1993-1-8:2005 (3.9), (3.10),
+// γ_M0 = 1.0, γ_M2 = 1.25:
+//   towards the end edge, two shear faces: A_nt = 0, A_nv = 2 (26.4 - 11) · 10 = 308 mm²,
+//     V_eff,1,Rd = 308 · 235 / √3 = 41.79 kN;
+//   to the side edge, one shear face, eccentric: A_nt = (50 - 11) · 10 = 390 mm², A_nv = 154 mm²,
+//     V_eff,2,Rd = 0.5 · 390 · 360 / 1.25 + 154 · 235 / √3 = 56.16 + 20.89 = 77.05 kN;
+//   the net section across, without a neighbour beside: A_nt = 2 · 39 · 10 = 780 mm², 780 · 360 / 1.25 = 224.6 kN.
+// Bearing: α_b = 26.4/66 = 0.4, k1 = 2.5: 2.5 · 0.4 · 360 · 20 · 10 / 1.25 = 57.60 kN, so 41.79 kN governs. Under
+// the later edition the end tear-out is min(2 · 26.4 · 10 · 235, 308 · 360) / (√3 · 1.25) = 51.21 kN.
+TEST_F(BEARING_CONNECTION_TEST, A_bolt_alone_tears_out_towards_the_end_edge_between_two_shear_faces)
+{
+    c.Plate.T = 10.0;
+    c.Rows = c.Bolts_per_Row = 1;
+    c.E1 = 26.4;
+    c.E2 = 50.0;
+    c.P1 = c.P2 = 0.0;
+    c.Single_Row_Rule = 0;
+    const double bearing = 2.5 * 0.4 * 360.0 * 20.0 * 10.0 / 1.25;
+    for (const int edition : {0, 1}) {
+        EC3_NAD_Version = edition;
+        ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+        EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
+        const double plug = edition == 0 ? 308.0 * 235.0 / std::sqrt(3.0)
+                                         : std::min(528.0 * 235.0, 308.0 * 360.0) / (std::sqrt(3.0) * 1.25);
+        EXPECT_NEAR(c.Resistance, plug, 1.0) << edition;
+        EXPECT_LT(c.Resistance, bearing);
+    }
+    EXPECT_NEAR(c.Resistance, 51210.0, 10.0);
+
+    // With e1 = 60 mm: bearing α_b = 60/66, k1 = 2.5: 2.5 · 0.9091 · 360 · 20 · 10 / 1.25 = 130.91 kN; the end
+    // tear-out 2 · 49 · 10 · 235/√3 = 132.96 kN; the side block 56.16 + 490 · 235/√3 = 56.16 + 66.48 = 122.64 kN
+    // governs. At e2 = 80 mm the side block is 0.5 · 690 · 360/1.25 + 66.48 = 165.84 kN and bearing governs.
+    EC3_NAD_Version = 0;
+    c.E1 = 60.0;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
+    EXPECT_NEAR(c.Resistance, 0.5 * 390.0 * 360.0 / 1.25 + 490.0 * 235.0 / std::sqrt(3.0), 1.0);
+    c.E2 = 80.0;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
+    EXPECT_NEAR(c.Resistance, 2.5 * (60.0 / 66.0) * 360.0 * 20.0 * 10.0 / 1.25, 1.0);
 }
 
 TEST_F(BEARING_CONNECTION_TEST, Block_tearing_limits_the_field)

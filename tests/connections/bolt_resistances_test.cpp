@@ -243,11 +243,35 @@ TEST_F(BOLT_RESISTANCES, Slip_resistance)
 TEST_F(BOLT_RESISTANCES, Block_tearing_and_angles)
 {
     // Earlier edition without shear lengths: the concentric tension-only block.
-    EXPECT_NEAR(Calc_Block_Tearing_Resistance(0, 10.0, 50.0, 0.0, 0.0, 235.0, 360.0, 1.0, 1.25, nullptr, 0),
-                50.0 * 10.0 * 360.0 / 1.25, 1e-6);
+    BLOCK_TEARING_INPUTS block;
+    block.Concentric = false;
+    block.T = 10.0;
+    block.L_nt = 50.0;
+    block.F_y = 235.0;
+    block.F_u = 360.0;
+    block.Gamma_M0 = 1.0;
+    block.Gamma_M2 = 1.25;
+    BLOCK_TEARING_TERMS terms = Block_Tearing_Terms(block);
+    EXPECT_TRUE(terms.Concentric);
+    EXPECT_FALSE(terms.Shear_Part);
+    EXPECT_NEAR(terms.V_eff_Rd, 50.0 * 10.0 * 360.0 / 1.25, 1e-6);
     // An eccentric group halves the tension part.
-    EXPECT_NEAR(Calc_Block_Tearing_Resistance(0, 10.0, 50.0, 100.0, 0.0, 235.0, 360.0, 1.0, 1.25, nullptr, 0),
-                0.5 * 500.0 * 360.0 / 1.25 + 1000.0 * 235.0 / (std::sqrt(3.0) * 1.0), 1e-6);
+    block.L_nv = 100.0;
+    terms = Block_Tearing_Terms(block);
+    EXPECT_NEAR(terms.V_eff_Rd, 0.5 * 500.0 * 360.0 / 1.25 + 1000.0 * 235.0 / (std::sqrt(3.0) * 1.0), 1e-6);
+    // The later edition: (0.5 A_nt f_u + min(A_gv f_y, A_nv f_u)/√3) / γ_M2 with A_gv = 1200 mm²:
+    // min(282 000, 360 000) = 282 000 N.
+    block.L_gv = 120.0;
+    block.Later_Edition = true;
+    terms = Block_Tearing_Terms(block);
+    EXPECT_NEAR(terms.V_eff_Rd, (0.5 * 500.0 * 360.0 + 1200.0 * 235.0 / std::sqrt(3.0)) / 1.25, 1e-6);
+    // No partial factor, or no face: no block and no resistance.
+    block.Gamma_M2 = 0.0;
+    EXPECT_EQ(Block_Tearing_Terms(block).Status, BLOCK_NO_PARTIAL_FACTOR);
+    block.Gamma_M2 = 1.25;
+    block.L_nt = block.L_nv = block.L_gv = 0.0;
+    EXPECT_EQ(Block_Tearing_Terms(block).Status, BLOCK_NO_FACES);
+    EXPECT_EQ(Block_Tearing_Terms(block).V_eff_Rd, 0.0);
 
     // β2 of two bolts: 0.4 at 2.5 d0, 0.55 at 3.75 d0, 0.7 from 5 d0.
     const double d0 = 22.0, A_net = 1000.0;

@@ -15,6 +15,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <vector>
 
 namespace {
 
@@ -53,56 +54,152 @@ bool Sum_Bearing(BOLTED_BEARING_CONNECTION& c, BOLTED_LAP_JOINT& joint, std::FIL
     return !failed;
 }
 
-/// The four failure modes of a bolt group in block tearing; the smallest valid one, 0 when none is valid.
-double Block_Tearing(const BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* list, int detail, bool& failed)
+/// One way the plate tears out at the bolts: what tears, its faces with their lengths, and the block they bound.
+struct BLOCK_FORM
 {
-    const double t = c.Plate.T, f_y = c.Plate.Material.Fy, f_u = c.Plate.Material.Fu;
+    const char* Shape = "";
+    char Faces[192] = {};
+    BLOCK_TEARING_INPUTS Inputs;
+    const char* Load_Heading = nullptr; ///< the group's load heading before the formula
+    bool Valid = true;                  ///< false: the geometry leaves no such block (it is named, not formed)
+};
+
+BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const char* shape, bool concentric, double L_nt, double L_nv,
+                      double L_gv)
+{
+    BLOCK_FORM form;
+    form.Shape = shape;
+    form.Inputs.Concentric = concentric;
+    form.Inputs.T = c.Plate.T;
+    form.Inputs.L_nt = L_nt;
+    form.Inputs.L_nv = L_nv;
+    form.Inputs.L_gv = L_gv;
+    form.Inputs.F_y = c.Plate.Material.Fy;
+    form.Inputs.F_u = c.Plate.Material.Fu;
+    form.Inputs.Gamma_M0 = 1.0;
+    form.Inputs.Gamma_M2 = c.Gamma_M2;
+    form.Inputs.Later_Edition = EC3_NAD_Version != 0;
+    return form;
+}
+
+/// The blocks of one bolt line along the force (a bolt alone is a line of one): its end bolt tears out towards the
+/// end edge between two shear faces (a bolt alone also into the hole of a neighbour in its line), the line tears to
+/// the side edge with one shear face and a tension face, and,
+/// without a neighbour beside it, the net section across tears to both side edges. The far side edge is taken at e2
+/// too (it is at least that far). A face of no length leaves its block without resistance: it counts as 0.
+std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, double d0)
+{
+    const int n1 = c.Rows;
+    const double L_gv = c.E1 + (n1 - 1) * c.P1;
+    const double L_nv = std::max(0.0, L_gv - (n1 - 0.5) * d0);
+    std::vector<BLOCK_FORM> forms;
+    BLOCK_FORM& plug = forms.emplace_back(
+        Block_Form(c, "Ausreißen zum Rand in Kraftrichtung, zentrisch", true, 0.0, 2.0 * L_nv, 2.0 * L_gv));
+    std::snprintf(plug.Faces, sizeof plug.Faces,
+                  "zwei Schubflächen je L╬\\gv╬r = %.1lf mm (netto je L╬\\nv╬r = %.1lf mm), keine Zugfläche", L_gv,
+                  L_nv);
+    if (n1 == 1 && c.P1 > Given) {
+        // A bolt alone with a neighbour in its line, which may lie ahead: it tears out into that hole (the inner
+        // bolt of EN 1993-1-8 Table 3.4).
+        const double L_p = std::max(0.0, c.P1 - d0);
+        BLOCK_FORM& inner = forms.emplace_back(
+            Block_Form(c, "Ausreißen zum Nachbarloch in Kraftrichtung, zentrisch", true, 0.0, 2.0 * L_p, 2.0 * c.P1));
+        std::snprintf(inner.Faces, sizeof inner.Faces,
+                      "zwei Schubflächen je L╬\\gv╬r = p╬\\1╬r = %.1lf mm (netto je L╬\\nv╬r = p╬\\1╬r-d╬\\0╬r = "
+                      "%.1lf mm), keine Zugfläche",
+                      c.P1, L_p);
+    }
+    if (c.E2 > Given) {
+        const double L_t = std::max(0.0, c.E2 - 0.5 * d0);
+        BLOCK_FORM& side =
+            forms.emplace_back(Block_Form(c, "Block zum Seitenrand, exzentrisch", false, L_t, L_nv, L_gv));
+        std::snprintf(side.Faces, sizeof side.Faces,
+                      "Zugfläche zum Seitenrand L╬\\nt╬r = e╬\\2╬r-d╬\\0╬r/2 = %.1lf mm, eine Schubfläche "
+                      "L╬\\gv╬r = %.1lf mm (netto L╬\\nv╬r = %.1lf mm)",
+                      L_t, L_gv, L_nv);
+        if (c.P2 < Given) {
+            BLOCK_FORM& net =
+                forms.emplace_back(Block_Form(c, "Nettoquerschnitt quer zur Kraft, zentrisch", true, 2.0 * L_t, 0, 0));
+            std::snprintf(net.Faces, sizeof net.Faces,
+                          "Zugflächen zu beiden Seitenrändern L╬\\nt╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2) = %.1lf mm, keine "
+                          "Schubfläche",
+                          OLI_Times_Sign, 2.0 * L_t);
+        }
+    }
+    return forms;
+}
+
+/// The four blocks of a group of two and more bolts across the force; a block that the geometry does not leave
+/// (no length of a face) is named and not formed.
+std::vector<BLOCK_FORM> Group_Forms(const BOLTED_BEARING_CONNECTION& c, double d0)
+{
     const int n1 = c.Rows, n2 = c.Bolts_per_Row;
     const double L_gv = c.E1 + (n1 - 1) * c.P1;
     const double L_nv = c.E1 + (n1 - 1) * (c.P1 - d0) - 0.5 * d0;
+    std::vector<BLOCK_FORM> forms;
+    auto add = [&](const char* shape, bool concentric, double L_nt, double nv, double gv, bool valid) {
+        BLOCK_FORM& form = forms.emplace_back(Block_Form(c, shape, concentric, L_nt, nv, gv));
+        form.Valid = valid;
+        form.Load_Heading = Group_Block_Heading(concentric);
+        if (nv > 0.0) {
+            std::snprintf(form.Faces, sizeof form.Faces,
+                          "Zugfläche L╬\\nt╬r = %.1lf mm, Schubfläche L╬\\gv╬r = %.1lf mm (netto L╬\\nv╬r = %.1lf mm)",
+                          L_nt, gv, nv);
+        } else {
+            std::snprintf(form.Faces, sizeof form.Faces, "Zugfläche L╬\\nt╬r = %.1lf mm, keine Schubfläche", L_nt);
+        }
+    };
+    if (c.P2 > Given) {
+        const double L_nt = (n2 - 1) * (c.P2 - d0);
+        add("Zug zwischen den äußeren Löchern", true, L_nt, L_nv, L_gv, L_nt > Given && L_gv > Given && L_nv > Given);
+    }
+    if (c.E2 > Given) {
+        const double L_nt = 2.0 * (c.E2 - 0.5 * d0);
+        add("Zug von den äußeren Löchern zu beiden Seitenrändern", true, L_nt, L_nv, L_gv,
+            L_gv > Given && c.E2 - 0.5 * d0 > 0.005 && L_nv > Given);
+        if (c.P2 > Given) {
+            const double L_nt3 = (n2 - 1) * c.P2 - n2 * d0 + c.E2;
+            add("Zug zu einem Seitenrand, exzentrisch", false, L_nt3, L_nv, L_gv,
+                L_gv > Given && L_nt3 > Given && L_nv > Given);
+            const double L_nt4 = 2.0 * c.E2 + (n2 - 1) * c.P2 - n2 * d0;
+            add("Nettoquerschnitt zu beiden Seitenrändern", true, L_nt4, 0.0, 0.0, L_nt4 > Given);
+        }
+    }
+    return forms;
+}
+
+void Write_Block_Form(int number, const BLOCK_FORM& form, std::FILE* list, int detail)
+{
+    Write_OLI_Text(list, "%sVersagensform %d: %s", OLI_Line_Prefix, number, form.Shape);
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "; %s", form.Faces);
+    }
+    Write_OLI_Text(list, "%s\n", form.Valid ? "" : " (kein Block)");
+}
+
+/// The blocks the bolts of the field can tear out; the smallest resistance, 0 when none is formed.
+double Block_Tearing(const BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* list, int detail, bool& failed)
+{
+    const std::vector<BLOCK_FORM> forms = c.Bolts_per_Row == 1 ? Line_Forms(c, d0) : Group_Forms(c, d0);
     double minimum = std::numeric_limits<double>::max();
     bool any = false;
     failed = false;
     const bool text = list != nullptr && detail >= DETAIL_LINE;
-    auto mode = [&](int number, int concentric, double L_nt, double nv, double gv, bool valid) {
+    int number = 0;
+    for (const BLOCK_FORM& form : forms) {
         if (text) {
-            Write_OLI_Text(list, "%sVersagensform %d:", OLI_Line_Prefix, number);
-            if (detail >= DETAIL_INPUTS) {
-                if (number == 4) {
-                    Write_OLI_Text(list, " A╬\\nt╬r = %.1lf mm²", L_nt * t);
-                } else {
-                    Write_OLI_Text(list, " A╬\\nt╬r = %.1lf mm², A╬\\nv╬r = %.1lf mm², A╬\\gv╬r = %.1lf mm²", L_nt * t,
-                                   nv * t, gv * t);
-                }
-            }
-            Write_OLI_Text(list, "\n");
+            Write_Block_Form(++number, form, list, detail);
         }
-        if (!valid) {
-            return;
+        if (!form.Valid) {
+            continue;
         }
-        const double V = Calc_Block_Tearing_Resistance(concentric, t, L_nt, nv, gv, f_y, f_u, 1.0, c.Gamma_M2,
-                                                       text ? list : nullptr, detail);
-        if (V < Negative_Resistance) {
+        const BLOCK_TEARING_TERMS terms = Block_Tearing_Terms(form.Inputs);
+        Write_Block_Tearing_Terms(terms, form.Load_Heading, text ? list : nullptr, detail);
+        if (terms.V_eff_Rd < Negative_Resistance) {
             failed = true;
         }
-        minimum = std::min(minimum, V);
+        minimum = std::min(minimum, terms.V_eff_Rd);
         any = true;
-    };
-    if (c.P2 > Given) {
-        const double L_nt = (n2 - 1) * (c.P2 - d0);
-        mode(1, 1, L_nt, L_nv, L_gv, L_nt > Given && L_gv > Given && L_nv > Given);
-    }
-    if (c.E2 > Given) {
-        const double L_nt = 2.0 * (c.E2 - 0.5 * d0);
-        mode(2, 1, L_nt, L_nv, L_gv, L_gv > Given && c.E2 - 0.5 * d0 > 0.005 && L_nv > Given);
-        if (n2 >= 2 && c.P2 > Given) {
-            const double L_nt3 = (n2 - 1) * c.P2 - n2 * d0 + c.E2;
-            mode(3, 0, L_nt3, L_nv, L_gv, L_gv > Given && L_nt3 > Given && L_nv > Given);
-        }
-        if ((n2 >= 2 && c.P2 > Given) || (n2 == 1 && c.P2 < Given)) {
-            const double L_nt4 = 2.0 * c.E2 + (n2 - 1) * c.P2 - n2 * d0;
-            mode(4, 1, L_nt4, 0.0, 0.0, L_nt4 > Given);
-        }
     }
     return any ? minimum : 0.0;
 }
@@ -121,7 +218,7 @@ void Write_Total(const BOLTED_BEARING_CONNECTION& c, const char* including, cons
 
 void Write_Block_Sums(const BOLTED_BEARING_CONNECTION& c, double minimum, std::FILE* list, int detail)
 {
-    if (c.E2 > Given) {
+    if (c.E2 > Given || c.Bolts_per_Row == 1) {
         Write_OLI_Text(list, "%s", OLI_Line_Prefix);
         if (detail >= DETAIL_LINE) {
             Write_OLI_Text(list, "Tragfähigkeit aus Blockversagen:  ");

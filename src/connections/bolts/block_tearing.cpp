@@ -14,50 +14,89 @@ namespace {
 constexpr double Given_Length = 0.001; ///< mm
 const double Sqrt_3 = std::sqrt(3.0);
 
-void Write_Block_Text(bool concentric, bool shear_part, double A_nt, double A_nv, double A_gv, double f_y, double f_u,
-                      double V, std::FILE* list, int detail)
+} // namespace
+
+const char* Group_Block_Heading(bool concentric)
 {
-    const bool later = EC3_NAD_Version != 0;
-    char K[32];
-    std::snprintf(K, sizeof K, "%s%s", concentric ? "" : "0.5", concentric ? "" : OLI_Times_Sign);
+    return concentric ? "symmetrisch angeordnete Schraubengruppe unter zentrischer Belastung"
+                      : "Schraubengruppe unter exzentrischer Belastung";
+}
+
+BLOCK_TEARING_TERMS Block_Tearing_Terms(const BLOCK_TEARING_INPUTS& in)
+{
+    constexpr double min_gamma = 0.001;
+    BLOCK_TEARING_TERMS terms;
+    terms.Inputs = in;
+    terms.A_nt = in.L_nt * in.T;
+    terms.A_nv = in.L_nv * in.T;
+    terms.A_gv = in.L_gv * in.T;
+    const bool tension = in.L_nt >= Given_Length;
+    const bool net_shear = in.L_nv >= Given_Length;
+    const bool gross_shear = in.Later_Edition && in.L_gv >= Given_Length;
+    if (in.Gamma_M2 < min_gamma || (!in.Later_Edition && in.Gamma_M0 < min_gamma)) {
+        terms.Status = BLOCK_NO_PARTIAL_FACTOR;
+        return terms;
+    }
+    if (!tension && !net_shear && !gross_shear) {
+        terms.Status = BLOCK_NO_FACES;
+        return terms;
+    }
+    // A block in tension alone has no lever between its faces: concentric.
+    terms.Concentric = in.Concentric || (tension && !net_shear && !gross_shear);
+    const double k = terms.Concentric ? 1.0 : 0.5;
+    if (in.Later_Edition) {
+        terms.V_eff_Rd =
+            (k * terms.A_nt * in.F_u + std::min(terms.A_gv * in.F_y, terms.A_nv * in.F_u) / Sqrt_3) / in.Gamma_M2;
+    } else {
+        // EN 1993-1-8:2005 (3.9) and (3.10).
+        terms.V_eff_Rd = k * terms.A_nt * in.F_u / in.Gamma_M2 + terms.A_nv * in.F_y / (Sqrt_3 * in.Gamma_M0);
+    }
+    terms.Shear_Part = !terms.Concentric || net_shear || gross_shear;
+    terms.Status = BLOCK_FORMED;
+    return terms;
+}
+
+namespace {
+
+void Write_Tension_Only(const BLOCK_TEARING_TERMS& terms, std::FILE* list, int detail)
+{
+    Write_OLI_Text(list, "%sZugwiderstand (ohne Schubanteil) ", OLI_Line_Prefix);
+    Write_OLI_Text(list, "V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign,
+                   terms.V_eff_Rd * Kilo);
     if (detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list,
-                       concentric ? "%ssymmetrisch angeordnete Schraubengruppe unter zentrischer Belastung\n"
-                                  : "%sSchraubengruppe unter exzentrischer Belastung\n",
-                       OLI_Line_Prefix);
+        Write_OLI_Text(list, ",  A╬\\nt╬r = %.1lf mm²", terms.A_nt);
+        Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", terms.Inputs.F_u);
     }
-    if (!shear_part) {
-        Write_OLI_Text(list, "%sZugwiderstand (ohne Schubanteil) ", OLI_Line_Prefix);
-        Write_OLI_Text(list, "V╬\\eff,Rd╬r = (A╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, V * Kilo);
-        if (detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(list, ",  A╬\\nt╬r = %.1lf mm²", A_nt);
-            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
-        }
-        Write_OLI_Text(list, "\n");
-        return;
-    }
+    Write_OLI_Text(list, "\n");
+}
+
+void Write_Tension_and_Shear(const BLOCK_TEARING_TERMS& terms, std::FILE* list, int detail)
+{
+    const bool later = terms.Inputs.Later_Edition;
+    char K[32];
+    std::snprintf(K, sizeof K, "%s%s", terms.Concentric ? "" : "0.5", terms.Concentric ? "" : OLI_Times_Sign);
     Write_OLI_Text(list, "%sZug-Schubwiderstand ", OLI_Line_Prefix);
     if (later) {
         Write_OLI_Text(list,
                        "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r + min(A╬\\gv╬r%sf╬\\y╬r, A╬\\nv╬r%sf╬\\u╬r)/3╬/1/2╬r) / "
                        "└╬\\M2╬r = %.2lf kN",
-                       K, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, V * Kilo);
+                       K, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, terms.V_eff_Rd * Kilo);
     } else {
         Write_OLI_Text(list,
                        "V╬\\eff,Rd╬r = (%sA╬\\nt╬r%sf╬\\u╬r) / └╬\\M2╬r + (A╬\\nv╬r%sf╬\\y╬r/3╬/1/2╬r) / └╬\\M0╬r = "
                        "%.2lf kN",
-                       K, OLI_Times_Sign, OLI_Times_Sign, V * Kilo);
+                       K, OLI_Times_Sign, OLI_Times_Sign, terms.V_eff_Rd * Kilo);
     }
     if (detail >= DETAIL_INPUTS) {
         Write_OLI_Text(list, "\n%s", OLI_Line_Prefix);
-        Write_OLI_Text(list, "  A╬\\nt╬r = %.1lf mm²", A_nt);
-        Write_OLI_Text(list, ",  A╬\\nv╬r = %.1lf mm²", A_nv);
+        Write_OLI_Text(list, "  A╬\\nt╬r = %.1lf mm²", terms.A_nt);
+        Write_OLI_Text(list, ",  A╬\\nv╬r = %.1lf mm²", terms.A_nv);
         if (later) {
-            Write_OLI_Text(list, ",  A╬\\gv╬r = %.1lf mm²", A_gv);
+            Write_OLI_Text(list, ",  A╬\\gv╬r = %.1lf mm²", terms.A_gv);
         }
-        Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
-        if (A_nv >= Given_Length || (later && A_gv >= Given_Length)) {
-            Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
+        Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", terms.Inputs.F_u);
+        if (terms.A_nv >= Given_Length || (later && terms.A_gv >= Given_Length)) {
+            Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²", terms.Inputs.F_y);
         }
     }
     Write_OLI_Text(list, "\n");
@@ -65,44 +104,19 @@ void Write_Block_Text(bool concentric, bool shear_part, double A_nt, double A_nv
 
 } // namespace
 
-double Calc_Block_Tearing_Resistance(int concentric, double t, double L_nt, double L_nv, double L_gv, double f_y,
-                                     double f_u, double gamma_M0, double gamma_M2, std::FILE* list, int detail)
+void Write_Block_Tearing_Terms(const BLOCK_TEARING_TERMS& terms, const char* load_heading, std::FILE* list, int detail)
 {
-    constexpr double min_gamma = 0.001;
-    if (gamma_M2 < min_gamma) {
-        return 0.0;
+    if (list == nullptr || detail < DETAIL_LINE || terms.Status != BLOCK_FORMED) {
+        return;
     }
-    const double A_nt = L_nt * t, A_nv = L_nv * t, A_gv = L_gv * t;
-    const bool later = EC3_NAD_Version != 0;
-    bool is_concentric = concentric != 0;
-    double V = 0.0;
-    bool shear_part = false;
-    if (!later) {
-        if (gamma_M0 < min_gamma || (L_nt < Given_Length && L_nv < Given_Length)) {
-            return 0.0;
-        }
-        if (L_nt >= Given_Length && L_nv < Given_Length) {
-            is_concentric = true;
-        }
-        const double k = is_concentric ? 1.0 : 0.5;
-        // EN 1993-1-8:2005 (3.9) and (3.10).
-        V = k * A_nt * f_u / gamma_M2 + A_nv * f_y / (Sqrt_3 * gamma_M0);
-        shear_part = !is_concentric || L_nv >= Given_Length;
+    if (detail >= DETAIL_INPUTS && load_heading != nullptr) {
+        Write_OLI_Text(list, "%s%s\n", OLI_Line_Prefix, load_heading);
+    }
+    if (terms.Shear_Part) {
+        Write_Tension_and_Shear(terms, list, detail);
     } else {
-        if (L_nt < Given_Length && L_nv < Given_Length && L_gv < Given_Length) {
-            return 0.0;
-        }
-        if (L_nt >= Given_Length && L_nv < Given_Length && L_gv < Given_Length) {
-            is_concentric = true;
-        }
-        const double k = is_concentric ? 1.0 : 0.5;
-        V = (k * A_nt * f_u + std::min(A_gv * f_y, A_nv * f_u) / Sqrt_3) / gamma_M2;
-        shear_part = !is_concentric || L_nv >= Given_Length || L_gv >= Given_Length;
+        Write_Tension_Only(terms, list, detail);
     }
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_Block_Text(is_concentric, shear_part, A_nt, A_nv, A_gv, f_y, f_u, V, list, detail);
-    }
-    return V;
 }
 
 namespace {
@@ -192,8 +206,18 @@ double Calc_Angle_One_Leg_Resistance(int n, double e1, double p1, double e2, dou
     }
     const double L_gv = e1 + (n - 1) * p1;
     const double L_nv = L_gv - (n - 1) * d0 - 0.5 * d0;
-    const double V = Calc_Block_Tearing_Resistance(1, t, e2 - 0.5 * d0, L_nv, L_gv, f_y, f_u, 0.0, gamma_M2,
-                                                   text ? list : nullptr, detail);
+    BLOCK_TEARING_INPUTS block;
+    block.T = t;
+    block.L_nt = e2 - 0.5 * d0;
+    block.L_nv = L_nv;
+    block.L_gv = L_gv;
+    block.F_y = f_y;
+    block.F_u = f_u;
+    block.Gamma_M2 = gamma_M2;
+    block.Later_Edition = true;
+    const BLOCK_TEARING_TERMS terms = Block_Tearing_Terms(block);
+    Write_Block_Tearing_Terms(terms, Group_Block_Heading(terms.Concentric), text ? list : nullptr, detail);
+    const double V = terms.V_eff_Rd;
     const double N = std::min(N_t, V);
     if (text) {
         Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r,V╬\\eff,Rd╬r) / └╬\\M2╬r = %.2lf kN",

@@ -372,9 +372,20 @@ void Proof_Block_Tearing(const LAP_CHECK_RUN& run)
     }
     const STEEL_MATERIAL& m = j.Plate_1.Material;
     // The areas enter in place of the lengths with the thickness 1.
-    const double V = Calc_Block_Tearing_Resistance((j.Options & LAP_CONCENTRIC_BLOCK) != 0 ? 1 : 0, 1.0, j.Block_A_nt,
-                                                   j.Block_A_nv, j.Block_A_gv, m.Fy, m.Fu, j.Factors->Gamma_M0,
-                                                   j.Factors->Gamma_M2, list, run.Detail);
+    BLOCK_TEARING_INPUTS block;
+    block.Concentric = (j.Options & LAP_CONCENTRIC_BLOCK) != 0;
+    block.T = 1.0;
+    block.L_nt = j.Block_A_nt;
+    block.L_nv = j.Block_A_nv;
+    block.L_gv = j.Block_A_gv;
+    block.F_y = m.Fy;
+    block.F_u = m.Fu;
+    block.Gamma_M0 = j.Factors->Gamma_M0;
+    block.Gamma_M2 = j.Factors->Gamma_M2;
+    block.Later_Edition = EC3_NAD_Version != 0;
+    const BLOCK_TEARING_TERMS terms = Block_Tearing_Terms(block);
+    Write_Block_Tearing_Terms(terms, Group_Block_Heading(terms.Concentric), list, run.Detail);
+    const double V = terms.V_eff_Rd;
     j.Results.V_eff_Rd = V;
     Judge_Lap_Proof(run, {"V╬\\eff,Ed╬r", "V╬\\eff,Rd╬r"}, V < Negative_Resistance ? 1 : 0, V, j.V_eff_Ed, LAP_FAILED);
     End_Lap_Proof(indent);

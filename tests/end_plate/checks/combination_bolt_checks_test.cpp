@@ -2,11 +2,13 @@
 
 #include "end_plate/model/end_plate.h"
 #include "geometry/points.h"
+#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -71,7 +73,10 @@ std::unique_ptr<END_PLATE> Extended_End_Plate(double V_z, double F_row1, double 
 //     row 1: e1 = 40, p1 = 70: α_b = min(40/66, 70/66 - 1/4, 1) = 0.6061
 //     row 2: e1 = 110, p1 = 70: α_b = min(110/66, 70/66 - 1/4, 1) = 0.8106
 //     row 3: e1 = 40, p1 = 290: α_b = 0.6061
-//     F_b,Rd = k1 α_b f_u d t / γ_M2 with f_u = 360 N/mm², d = 20 mm, t = 20 mm
+//     F_b,Rd = k1 α_b f_u d t / γ_M2 with f_u = 360 N/mm², d = 20 mm, t = 20 mm,
+//     limited by the bolt tearing out between two shear faces (EN 1993-1-8:2005 (3.10), γ_M0 = 1): towards the
+//     edge 2 (e1 - d0/2) t f_y/√3, rows 1 and 3: 2 · 29 · 20 · 235/√3 = 157.39 kN (below 174.5 kN of bearing);
+//     row 2 into the hole of row 1: 2 (p1 - d0) t f_y/√3 = 2 · 48 · 20 · 235/√3 = 260.5 kN (bearing 233.4 kN).
 TEST(CombinationBoltChecks, HandCalculationOfAnExtendedEndPlate)
 {
     const auto joint = Extended_End_Plate(180000.0, 90000.0, 70000.0);
@@ -88,7 +93,8 @@ TEST(CombinationBoltChecks, HandCalculationOfAnExtendedEndPlate)
     for (int i = 0; i < 6; ++i) {
         const int row = i / 2;
         const double T = w[row] * 180000.0 / w_sum;
-        const double F_b_Rd = 2.5 * alpha_b[row] * 360.0 * 20.0 * 20.0 / gamma_M2;
+        const double tear_out = row == 1 ? 2.0 * 48.0 * 20.0 * 235.0 / std::sqrt(3.0) : 157386.0;
+        const double F_b_Rd = std::min(2.5 * alpha_b[row] * 360.0 * 20.0 * 20.0 / gamma_M2, tear_out);
         const double u_v = T / F_v_Rd, u_t = F[row] / F_t_Rd;
         const BOLT_VALUES& values = *Get_Bolt_Values(joint->FE_Results, 0, i);
         EXPECT_NEAR(values.U_vt, u_v + u_t / 1.4, 1e-4) << "bolt " << i + 1;
@@ -153,7 +159,9 @@ TEST(CombinationBoltChecks, SingleBoltBearsWithItsRealEdges)
 {
     // One bolt 40 mm below the top edge of the plate and 50 mm from its side, the load point on the bolt: the
     // bearing check takes e1 = 40 and e2 = 50 (not 0), k1 α_b = 2.5 · 40/66 = 1.515. A single bolt is a single-lap
-    // joint with one bolt row (EN 1993-1-8 3.6.1(10)): k1 α_b <= 1.5, F_b,Rd = 1.5 · 360 · 20 · 20 / 1.25.
+    // joint with one bolt row (EN 1993-1-8 3.6.1(10)): k1 α_b <= 1.5, F_b,Rd = 1.5 · 360 · 20 · 20 / 1.25 = 172.8 kN.
+    // Towards the top edge the bolt tears out between two shear faces (3.10.2, EN 1993-1-8:2005 (3.10)):
+    // 2 · (40 - 11) · 20 · 235 / √3 = 157.4 kN governs.
     const auto joint = Extended_End_Plate(30000.0, 0.0, 0.0);
     joint->Bolt_Count = 1;
     joint->Bolts[0].X = 50.0;
@@ -161,7 +169,7 @@ TEST(CombinationBoltChecks, SingleBoltBearsWithItsRealEdges)
     joint->Centroid_On_Plate_X = 50.0;
     joint->Centroid_On_Plate_Y = 40.0;
     ASSERT_EQ(Check_Combination_Bolts(*joint, 0, nullptr, 0), 0);
-    const double F_b_Rd = 1.5 * 360.0 * 20.0 * 20.0 / gamma_M2;
+    const double F_b_Rd = std::min(1.5 * 360.0 * 20.0 * 20.0 / gamma_M2, 2.0 * 29.0 * 20.0 * 235.0 / std::sqrt(3.0));
     EXPECT_NEAR(joint->Combination_Results[0].Bearing, 30000.0 / F_b_Rd, 1e-4);
 }
 
@@ -197,7 +205,10 @@ std::unique_ptr<END_PLATE> Shear_Plate(double t, double b, double l, std::vector
 //   F_b,Rd = 2.5 · 1.0 · 360 · 20 · 8 / 1.25 = 115.2 kN. The two end plates bolted face to face are a single-lap
 //   joint with one bolt row (EN 1993-1-8 3.6.1(10)): F_b,Rd <= 1.5 · 360 · 20 · 8 / 1.25 = 69.12 kN, so
 //   U_b = 100 / 69.12 = 1.447 (not 0.868). Two rows, 80 mm apart along the force, carry 50 kN a bolt without the cap:
-//   α_b = min(70/66, 80/66 - 1/4, 1) = 0.9621, F_b,Rd = 110.83 kN, U_b = 0.451.
+//   α_b = min(70/66, 80/66 - 1/4, 1) = 0.9621, F_b,Rd = 110.83 kN; but each corner bolt tears the block to its side
+//   edge (EN 1993-1-8:2005 (3.10), eccentric): 0.5 · (35 - 11) · 8 · 360/1.25 + (70 - 11) · 8 · 235/√3 = 27.65 +
+//   64.04 = 91.69 kN, U_b = 50 / 91.69 = 0.545. Along the row (V_y) a bolt tears out towards its end edge between
+//   two shear faces, 2 · (35 - 11) · 8 · 235/√3 = 52.10 kN, below its bearing of 61.09 kN.
 TEST(CombinationBoltChecks, ABoltRowAcrossTheForceIsASingleLapWithOneRow)
 {
     const auto one_row = Shear_Plate(8.0, 150.0, 140.0, {{35.0, 70.0}, {115.0, 70.0}}, 0.0, 200000.0);
@@ -206,29 +217,52 @@ TEST(CombinationBoltChecks, ABoltRowAcrossTheForceIsASingleLapWithOneRow)
     EXPECT_GT(one_row->Combination_Results[0].Bolts, 1.0);
 
     // V_y along the same row: two bolts in the line of the force, no cap; e1 = 35, p1 = 80, e2 = 70 mm,
-    // α_b = min(35/66, 80/66 - 1/4) = 0.5303, F_b,Rd = 2.5 · 0.5303 · 360 · 20 · 8 / 1.25 = 61.09 kN.
+    // α_b = min(35/66, 80/66 - 1/4) = 0.5303, F_b,Rd = 2.5 · 0.5303 · 360 · 20 · 8 / 1.25 = 61.09 kN, above the
+    // tear-out towards the end edge.
     const auto along = Shear_Plate(8.0, 150.0, 140.0, {{35.0, 70.0}, {115.0, 70.0}}, 50000.0, 0.0);
     ASSERT_EQ(Check_Combination_Bolts(*along, 0, nullptr, 0), 0);
-    EXPECT_NEAR(along->Combination_Results[0].Bearing, 25000.0 / (2.5 * (35.0 / 66.0) * 360.0 * 20.0 * 8.0 / gamma_M2),
-                1e-4);
+    EXPECT_NEAR(along->Combination_Results[0].Bearing, 25000.0 / (2.0 * 24.0 * 8.0 * 235.0 / std::sqrt(3.0)), 1e-4);
 
     const auto two_rows =
         Shear_Plate(8.0, 150.0, 220.0, {{35.0, 70.0}, {115.0, 70.0}, {35.0, 150.0}, {115.0, 150.0}}, 0.0, 200000.0);
     ASSERT_EQ(Check_Combination_Bolts(*two_rows, 0, nullptr, 0), 0);
-    const double alpha_b = 80.0 / 66.0 - 0.25;
-    EXPECT_NEAR(two_rows->Combination_Results[0].Bearing, 50000.0 / (2.5 * alpha_b * 360.0 * 20.0 * 8.0 / gamma_M2),
-                1e-4);
+    const double side_block = 0.5 * 24.0 * 8.0 * 360.0 / gamma_M2 + 59.0 * 8.0 * 235.0 / std::sqrt(3.0);
+    EXPECT_LT(side_block, 2.5 * (80.0 / 66.0 - 0.25) * 360.0 * 20.0 * 8.0 / gamma_M2);
+    EXPECT_NEAR(two_rows->Combination_Results[0].Bearing, 50000.0 / side_block, 1e-4);
+}
+
+// HEB 200 on a 240 × 300 × 10 plate of S235, four M20 10.9 at e1 = 1.2 d0 = 26.4 mm from the top and bottom edges
+// and 50 mm from the sides, V_z = 200 kN: T = 50 kN a bolt towards its end edge. Bearing: α_b = 26.4/66 = 0.40,
+// k1 = 2.5, F_b,Rd = 2.5 · 0.40 · 360 · 20 · 10 / 1.25 = 57.60 kN (U 0.868). The plug between hole and edge tears on
+// two shear faces (EN 1993-1-8 3.10.2): A_nt = 0, A_nv = 2 (26.4 - 11) · 10 = 308 mm²; EN 1993-1-8:2005 (3.10):
+// V_eff,Rd = 308 · 235/√3 = 41.79 kN, U = 1.196; the later edition: min(528 · 235, 308 · 360)/(√3 · 1.25) =
+// 51.21 kN, U = 0.976.
+TEST(CombinationBoltChecks, ABoltNearTheEndEdgeTearsOutBetweenTwoShearFaces)
+{
+    const std::vector<POINT_2D> bolts = {{50.0, 26.4}, {190.0, 26.4}, {50.0, 273.6}, {190.0, 273.6}};
+    const int edition = EC3_NAD_Version;
+    for (const int later : {0, 1}) {
+        EC3_NAD_Version = later;
+        const auto joint = Shear_Plate(10.0, 240.0, 300.0, bolts, 0.0, 200000.0);
+        ASSERT_EQ(Check_Combination_Bolts(*joint, 0, nullptr, 0), 0);
+        const double V_eff_Rd = later == 0 ? 308.0 * 235.0 / std::sqrt(3.0)
+                                           : std::min(528.0 * 235.0, 308.0 * 360.0) / (std::sqrt(3.0) * 1.25);
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, 50000.0 / V_eff_Rd, 1e-4) << later;
+    }
+    EC3_NAD_Version = edition;
+    EXPECT_NEAR(50000.0 / (308.0 * 235.0 / std::sqrt(3.0)), 1.196, 0.0005);
 }
 
 // HEB 200 on a 270 × 400 × 8 plate of S235, four M20 10.9 bolts 35 mm from the sides and 60 mm from the ends,
 // V_y = 250 kN: 62.5 kN a bolt along the plate's width, e1 = 35, e2 = 60, p1 = 200, p2 = 280 mm: α_b = min(35/66,
 // 200/66 - 1/4, 1000/360, 1) = 0.5303, k1 = 2.5, F_b,Rd = 2.5 · 0.5303 · 360 · 20 · 8 / 1.25 = 61.09 kN, U_b = 62.5
-// / 61.09 = 1.023. Turning the whole joint (plate as a polygon, bolts and profile with it) turns the force with the
-// edges: the same e1 and e2, the same U_b.
+// / 61.09 = 1.023; the bolt tears out towards its end edge below that (EN 1993-1-8:2005 (3.10)): 2 · (35 - 11) · 8 ·
+// 235/√3 = 52.10 kN, U_b = 1.200. Turning the whole joint (plate as a polygon, bolts and profile with it) turns the
+// force with the edges: the same e1 and e2, the same U_b.
 TEST(CombinationBoltChecks, BearingTakesItsEdgeDistancesAlongAndAcrossTheForce)
 {
     const std::vector<POINT_2D> bolts = {{35.0, 60.0}, {235.0, 60.0}, {35.0, 340.0}, {235.0, 340.0}};
-    const double U_b = 62500.0 / (2.5 * (35.0 / 66.0) * 360.0 * 20.0 * 8.0 / gamma_M2);
+    const double U_b = 62500.0 / (2.0 * 24.0 * 8.0 * 235.0 / std::sqrt(3.0));
     for (const double degrees : {0.0, 30.0, 45.0}) {
         auto joint = Shear_Plate(8.0, 270.0, 400.0, bolts, 250000.0, 0.0);
         END_PLATE& j = *joint;
@@ -280,7 +314,8 @@ std::string Bolt_Check_Text(END_PLATE& joint, int detail)
 //   p2 = 55 and e1 = 50). The nearest bolt (55 mm) as p1 gave α_d = 55/66 - 0.25 = 0.58 and 120.96 kN.
 // A single line of two bolts along the force has no p2 term: two bolts 60 mm apart in an 8 mm plate 150 × 140 under
 // V_y = 50 kN, e1 = 45, e2 = 70: α_b = min(45/66, 60/66 - 1/4, 1) = 0.6591, k1 = min(2.8 · 70/22 - 1.7, 2.5) = 2.5,
-// F_b,Rd = 2.5 · 0.6591 · 360 · 20 · 8 / 1.25 = 75.93 kN (the pitch 60 as p2 gave k1 = 1.4 · 60/22 - 1.7 = 2.12).
+// F_b,Rd = 2.5 · 0.6591 · 360 · 20 · 8 / 1.25 = 75.93 kN (the pitch 60 as p2 gave k1 = 1.4 · 60/22 - 1.7 = 2.12),
+// limited by the tear-out towards the end edge, 2 · (45 - 11) · 8 · 235/√3 = 73.81 kN.
 // Two staggered bolts, (35, 70) and (115, 150) in an 8 mm plate 150 × 220 under V_z = 100 kN, lie neither in one
 // line nor in one row: no pitch term, but two rows, so no single-row cap: e1 = 70, e2 = 35, α_b = min(70/66, 1) = 1,
 // k1 = min(2.8 · 35/22 - 1.7, 2.5) = 2.5, F_b,Rd = 2.5 · 360 · 20 · 8 / 1.25 = 115.2 kN (capped: 69.12 kN).
@@ -306,7 +341,10 @@ TEST(CombinationBoltChecks, BearingPitchesRunAlongAndAcrossTheForce)
     const auto line = Shear_Plate(8.0, 150.0, 140.0, {{45.0, 70.0}, {105.0, 70.0}}, 50000.0, 0.0);
     ASSERT_EQ(Check_Combination_Bolts(*line, 0, nullptr, 0), 0);
     const double alpha_b = 60.0 / 66.0 - 0.25;
-    EXPECT_NEAR(line->Combination_Results[0].Bearing, 25000.0 / (2.5 * alpha_b * 360.0 * 20.0 * 8.0 / gamma_M2), 1e-4);
+    const std::string line_text = Bolt_Check_Text(*line, 2);
+    EXPECT_NE(line_text.find("/ └╬\\M2╬r = 75.93 kN"), std::string::npos) << line_text;
+    EXPECT_NEAR(line->Combination_Results[0].Bearing, 25000.0 / (2.0 * 34.0 * 8.0 * 235.0 / std::sqrt(3.0)), 1e-4);
+    EXPECT_GT(2.5 * alpha_b * 360.0 * 20.0 * 8.0 / gamma_M2, 2.0 * 34.0 * 8.0 * 235.0 / std::sqrt(3.0));
 
     const auto staggered = Shear_Plate(8.0, 150.0, 220.0, {{35.0, 70.0}, {115.0, 150.0}}, 0.0, 100000.0);
     const std::string staggered_text = Bolt_Check_Text(*staggered, 2);

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -52,7 +53,9 @@ BOLT_CHECK_SETTINGS Settings()
 //   F_v,Rd = α_v f_ub A_s / γ_M2 = 0.5 · 1000 · 244.8 / 1.25 = 97920 N (thread in the shear plane)
 //   bearing with e1 = 40, e2 = 50, p = 100 mm: α_b = min(e1/(3 d0), f_ub/f_u, 1) = 40/66 = 0.6061,
 //   k1 = min(2.8 e2/d0 - 1.7, 2.5) = min(4.66, 2.5) = 2.5,
-//   F_b,Rd = k1 α_b f_u d t / γ_M2 = 2.5 · 0.6061 · 360 · 20 · 20 / 1.25 = 174545 N
+//   F_b,Rd = k1 α_b f_u d t / γ_M2 = 2.5 · 0.6061 · 360 · 20 · 20 / 1.25 = 174545 N,
+//   limited by the bolt tearing out towards the end edge between two shear faces (EN 1993-1-8:2005 (3.10)):
+//   V_eff,Rd = 2 (e1 - d0/2) t f_y / (√3 γ_M0) = 2 · 29 · 20 · 235 / √3 = 157386 N
 //   interaction U_vt = F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd)
 TEST(SingleBoltChecks, HandCalculationOfAnM20Bolt)
 {
@@ -65,7 +68,8 @@ TEST(SingleBoltChecks, HandCalculationOfAnM20Bolt)
     const double d_m = (bolt.S + bolt.E_corner) / 2.0;
     const double B_p_Rd = 0.6 * std::numbers::pi * d_m * 20.0 * 360.0 / gamma_M2;
     const double F_v_Rd = 0.5 * 1000.0 * A_s / gamma_M2;
-    const double F_b_Rd = 2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / gamma_M2;
+    const double F_b_Rd =
+        std::min(2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / gamma_M2, 2.0 * 29.0 * 20.0 * 235.0 / std::sqrt(3.0));
 
     const double F_t = 120000.0;
     const BOLT_TENSION_RESULT tension = Check_Bolt_Tension(bolt, plate, settings, F_t, true, nullptr, 0);
