@@ -72,6 +72,10 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
     std::fclose(list);
     EXPECT_NE(text.find("Max:  "), std::string::npos);
     EXPECT_NE(text.find("= 0.250"), std::string::npos);
+    // The terms of σ_1,w,Ed = (45.02² + 3 · 45.02²)^½ = 90.03 are named: σ⊥ = τ⊥ = σ_w/√2, τ∥ = 0.
+    EXPECT_NE(text.find("╠╬\\s╬r = 45.02 N/mm²,  Í╬\\s╬r = 45.02 N/mm²,  Í╬\\p╬r = 0.00 N/mm²\n Max:  "),
+              std::string::npos)
+        << text;
     EXPECT_EQ(text.find("Ergebnis"), std::string::npos);
 }
 
