@@ -236,6 +236,7 @@ int Run_Check(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report)
     if (rec.check_mode < 0) {
         Store_Slot_Extremes(rec, s);
     }
+    Add_Ring_Peak_Point(rec, s);
     Write_Line_Stress_Tables(rec, s, report);
     if (rec.check_mode < Weld_Check_Full) {
         End_Report(rec, report);

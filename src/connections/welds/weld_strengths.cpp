@@ -162,6 +162,11 @@ int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int deta
     return j.F_w_Rd < Negative_Resistance ? 1 : 0;
 }
 
+double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2)
+{
+    return Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
+}
+
 void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
 {
     if (joint == nullptr) {
@@ -169,8 +174,7 @@ void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
     }
     WELDED_LAP_JOINT& j = *joint;
     const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
-    // EN 1993-1-8 (4.4): f_vw,d = f_u / √3 / (β_w γ_M2).
-    j.f_vw_d = Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * Get_Weld_Gamma_M2(j));
+    j.f_vw_d = Simplified_Weld_Shear_Strength(basis, Get_Weld_Gamma_M2(j));
     if (list == nullptr) {
         return;
     }

@@ -22,6 +22,9 @@ struct WELD_STRENGTH_BASIS
 /// The basis of the simplified and directional methods; refreshes the partial factors from the annex when they
 /// follow it.
 WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint);
+/// EN 1993-1-8 (4.4): the shear strength f_vw,d = f_u / √3 / (β_w γ_M2) of the simplified method, N/mm²; 0 where
+/// β_w γ_M2 vanishes.
+double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2);
 /// γ_M2 of the joint's partial factors (0 without them).
 double Get_Weld_Gamma_M2(const WELDED_LAP_JOINT& joint);
 /// γ_M0 of the joint's partial factors (0 without them): full-penetration butt welds resist as the weaker part.
