@@ -5,7 +5,7 @@
 // the steel at that temperature. Lengths mm, times s, section factors 1/mm, perimeters mm²/mm.
 //
 // Life of a record: reset (Init_Fire_Design) or defaults, edited, completed by Validate_Fire_Design after every
-// change, computed by Write_Steel_Temperature (steel_heating.h), stored with Write_Fire_Design. It owns nothing on
+// change, computed by Calc_Steel_Temperature (steel_heating.h), stored with Write_Fire_Design. It owns nothing on
 // the heap beyond what its profile owns; copy it with Copy_Fire_Design.
 
 #include "sections/profiles/steel_profile.h"

@@ -63,6 +63,17 @@ double Interpolate_Fire_Table(const FIRE_TABLE& table, double theta)
     return Interpolate_Stations(Fire_Table_Temperatures, table, theta);
 }
 
+FIRE_REDUCTION_TERMS Calc_Fire_Reductions(double theta)
+{
+    FIRE_REDUCTION_TERMS t;
+    t.k_y = Interpolate_Fire_Table(Carbon_k_y, theta);
+    t.k_p = Interpolate_Fire_Table(Carbon_k_p, theta);
+    t.k_E = Interpolate_Fire_Table(Carbon_k_E, theta);
+    t.k_b = Calc_Bolt_Strength_Factor_Fire(theta);
+    t.k_w = Calc_Weld_Strength_Factor_Fire(theta);
+    return t;
+}
+
 double Calc_Bolt_Strength_Factor_Fire(double theta)
 {
     return Interpolate_Stations(Fastener_Fire_Table_Temperatures, Bolt_k_b, theta);

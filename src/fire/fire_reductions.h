@@ -35,6 +35,17 @@ inline constexpr FASTENER_FIRE_TABLE Weld_k_w = {1, 1, 1, 1, .876, .627, .378, .
 /// and 0.704 at the top of the beam hold only for the parts there.
 inline constexpr double Least_Joint_Temperature_Ratio = 0.88;
 
+/// The reduction factors at one temperature θ °C: carbon steel (Table 3.1), bolts and welds (Table D.1).
+struct FIRE_REDUCTION_TERMS
+{
+    double k_y = 1.0; ///< effective yield strength
+    double k_p = 1.0; ///< proportional limit
+    double k_E = 1.0; ///< slope of the linear range
+    double k_b = 1.0; ///< bolts in tension and shear
+    double k_w = 1.0; ///< welds
+};
+FIRE_REDUCTION_TERMS Calc_Fire_Reductions(double theta);
+
 /// The first value below 20 °C, linear between the stations, the last value from 1200 °C on.
 double Interpolate_Fire_Table(const FIRE_TABLE& table, double theta);
 

@@ -26,10 +26,13 @@ void Write_Curve(std::FILE* list, const double* start, const double* end, int st
 
 } // namespace
 
-void Write_Heat_Step_Diagram(std::FILE* list, double time_step, const double* steel, const double* gas, int steps)
+void Write_Heat_Step_Diagram(std::FILE* list, double time_step, const HEAT_STEP_HISTORY& history)
 {
-    if (list == nullptr || steel == nullptr || gas == nullptr || steps < 0)
+    if (list == nullptr || history.steel.empty() || history.gas.size() != history.steel.size())
         return;
+    const int steps = static_cast<int>(history.steel.size()) - 1;
+    const double* steel = history.steel.data();
+    const double* gas = history.gas.data();
     const double duration = steps * time_step;
     Print_to_Optional_File(list, "#SHOWXYPLOT\n0 1 0\n Temperaturentwicklung:\n");
     Print_to_Optional_File(list, "0 %.2f %.2f 0\n%d 0 %lf\n", Diagram_Grid_Y, Diagram_Grid_X, steps, duration);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -123,7 +122,7 @@ double Calc_Convection_Coefficient(int curve, double given_convection)
     return curve == FIRE_CURVE_HYDROCARBON ? Hydrocarbon_Convection : Default_Convection;
 }
 
-int Run_Steel_Heat_Steps(HEAT_STEP_INPUT* input, std::FILE* list)
+int Run_Steel_Heat_Steps(HEAT_STEP_INPUT* input, HEAT_STEP_HISTORY* history)
 {
     if (input == nullptr || !(input->time_step >= Heat_Step_Least_Time_Step))
         return 0;
@@ -140,17 +139,15 @@ int Run_Steel_Heat_Steps(HEAT_STEP_INPUT* input, std::FILE* list)
     in.moisture_delay =
         in.protected_member != 0 && in.lambda_p > 0.0 ? in.moisture * in.rho_p * d_p * d_p / (5.0 * in.lambda_p) : 0.0;
 
-    std::vector<double> steel, gas;
-    if (list != nullptr) {
-        steel.push_back(in.ambient_temperature);
-        gas.push_back(in.ambient_temperature);
+    if (history != nullptr) {
+        history->steel.assign(1, in.ambient_temperature);
+        history->gas.assign(1, in.ambient_temperature);
     }
     double emissivity = Calc_Surface_Emissivity(in.surface_kind, in.emissivity, in.ambient_temperature);
     double t = 0.0;
     double theta = in.ambient_temperature;
     bool held = false;
     double hold_end = 0.0, hold_temperature = 0.0;
-    int steps = 0;
     if (in.fire_duration > End_Tolerance) {
         for (;;) {
             const double t_new = t + in.time_step;
@@ -166,10 +163,9 @@ int Run_Steel_Heat_Steps(HEAT_STEP_INPUT* input, std::FILE* list)
                     theta_new = hold_temperature;
                 }
             }
-            ++steps;
-            if (list != nullptr) {
-                steel.push_back(theta_new);
-                gas.push_back(gas_end);
+            if (history != nullptr) {
+                history->steel.push_back(theta_new);
+                history->gas.push_back(gas_end);
             }
             theta = theta_new;
             if (t_new >= in.fire_duration - End_Tolerance)
@@ -179,7 +175,5 @@ int Run_Steel_Heat_Steps(HEAT_STEP_INPUT* input, std::FILE* list)
     }
     in.final_temperature = theta;
     in.emissivity = emissivity;
-    if (list != nullptr)
-        Write_Heat_Step_Diagram(list, in.time_step, steel.data(), gas.data(), steps);
     return 1;
 }

@@ -1,10 +1,11 @@
 #pragma once
 // Temperature of a steel member, unprotected or clad, after a fire duration under a nominal fire curve: the
 // incremental method of EN 1993-1-2, 4.2.5 with the gas temperatures of EN 1991-1-2, 3.2. Times are minutes here,
-// temperatures °C, the section factor 1/mm. With an output list a run also writes its temperature-time diagram
-// (a "#SHOWXYPLOT" block, docs/formats.md). A run keeps nothing between calls.
+// temperatures °C, the section factor 1/mm. A run can keep its temperatures for the temperature-time diagram
+// (Write_Heat_Step_Diagram, a "#SHOWXYPLOT" block, docs/formats.md). A run keeps nothing between calls.
 
 #include <cstdio>
+#include <vector>
 
 /// Input and output of one run.
 struct HEAT_STEP_INPUT
@@ -30,13 +31,20 @@ struct HEAT_STEP_INPUT
     double moisture_delay = 0.0;      ///< out: t_v min, 0 for unprotected members
 };
 
+/// The temperatures of a run at t = 0, Δt, 2Δt, ..., °C: one more than the steps.
+struct HEAT_STEP_HISTORY
+{
+    std::vector<double> steel;
+    std::vector<double> gas;
+};
+
 /// The smallest time step of a run, min.
 inline constexpr double Heat_Step_Least_Time_Step = 0.0001;
 
 void Init_Heat_Step_Input(HEAT_STEP_INPUT* input);
-/// 1 done, 0 refused (time step below Heat_Step_Least_Time_Step; nothing is written). With a list it also writes the
-/// diagram.
-int Run_Steel_Heat_Steps(HEAT_STEP_INPUT* input, std::FILE* list);
+/// 1 done, 0 refused (time step below Heat_Step_Least_Time_Step; the history is left empty). With a history it also
+/// keeps the temperatures of every step.
+int Run_Steel_Heat_Steps(HEAT_STEP_INPUT* input, HEAT_STEP_HISTORY* history);
 /// Gas temperature °C of the curve at t min.
 double Calc_Gas_Temperature(int curve, double theta_0, double t);
 /// Specific heat c_a J/(kg K) of carbon steel (EN 1993-1-2, 3.4.1.2) or stainless steel (C.3.3) at θ, θ limited to
@@ -52,6 +60,6 @@ inline constexpr double Galvanised_Emissivity_Limit = 500.0;
 /// ε_f of the fire, taken 1.0 (EN 1991-1-2, 3.1(6)); the configuration factor Φ is 1.0 (3.1(7)).
 inline constexpr double Fire_Flame_Emissivity = 1.0;
 
-/// The diagram of a run: times of the steps 0, Δt, ... and the steel and gas temperatures there (both of size N+1).
-/// Writes the block; the caller has closed the open paragraph.
-void Write_Heat_Step_Diagram(std::FILE* list, double time_step, const double* steel, const double* gas, int steps);
+/// The diagram of a kept run: times of the steps 0, Δt, ... and the steel and gas temperatures there. Writes the
+/// block (nothing for an empty history); the caller has closed the open paragraph.
+void Write_Heat_Step_Diagram(std::FILE* list, double time_step, const HEAT_STEP_HISTORY& history);

@@ -1,9 +1,7 @@
-// Section factors and the shadow factor of EN 1993-1-2, 4.2.5.1 and 4.2.5.2, with their report lines.
+// Section factors and the shadow factor of EN 1993-1-2, 4.2.5.1 and 4.2.5.2.
 
 #include "fire/steel_heating.h"
 
-#include "report/text/paragraph_writer.h"
-#include "report/text/verdict_marks.h"
 #include "sections/profiles/steel_profile.h"
 
 #include <cmath>
@@ -16,7 +14,6 @@ constexpr double Least_Given_Perimeter = 0.001;   // mm²/mm: a given perimeter 
 constexpr double Least_Given_Box_Surface = 0.001; // mm²/mm
 constexpr double Least_Section_Factor = 0.001;    // 1/mm
 constexpr double I_Profile_Shadow_Scale = 0.9;    // EN 1993-1-2 (4.26a)
-constexpr double Per_Metre = 1000.0;
 
 bool Is_Standard(const STEEL_PROFILE& p)
 {
@@ -157,119 +154,73 @@ double Calc_Fire_Exposed_Perimeter(const STEEL_HEATING* record, int shadow_bits,
     return Contour_Perimeter(p) - Shadow_Deduction(p, shadow_bits);
 }
 
-double Calc_Section_Factor_Unprotected(const STEEL_HEATING* record, int shadow_bits, std::FILE* list,
-                                       double exposed_perimeter, int detail)
+SECTION_FACTOR_TERMS Calc_Section_Factor_Unprotected(const STEEL_HEATING& record, int shadow_bits,
+                                                     double exposed_perimeter)
 {
-    if (record == nullptr)
-        return 0.0;
-    double A_m = exposed_perimeter;
-    if (!Uses_Handed_Perimeter(*record, shadow_bits, A_m)) {
-        A_m = Calc_Fire_Exposed_Perimeter(record, shadow_bits, PERIMETER_CONTOUR);
-        if (list != nullptr && detail >= 2) {
-            Write_OLI_Text(list, "%sbrandbeanspruchte Oberfläche des Querschnitts A╬\\m╬r = %.1lf mm²/mm\n",
-                           OLI_Line_Prefix, A_m);
-        }
+    SECTION_FACTOR_TERMS t;
+    t.perimeter = exposed_perimeter;
+    if (!Uses_Handed_Perimeter(record, shadow_bits, t.perimeter)) {
+        t.perimeter = Calc_Fire_Exposed_Perimeter(&record, shadow_bits, PERIMETER_CONTOUR);
+        t.perimeter_computed = true;
     }
-    const double A = Section_Area(*record);
-    const double factor = A > Least_Area ? A_m / A : 0.0;
-    if (list != nullptr && detail >= 1) {
-        Write_OLI_Text(list, "%sProfilfaktor des ungeschützen Bauteils A╬\\m╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m\n",
-                       OLI_Line_Prefix, A_m, A, factor * Per_Metre);
-    }
-    return factor;
+    t.area = Section_Area(record);
+    t.factor = t.area > Least_Area ? t.perimeter / t.area : 0.0;
+    return t;
 }
 
-double Calc_Shadow_Factor(const STEEL_HEATING* record, std::FILE* list, int detail)
+SHADOW_FACTOR_TERMS Calc_Shadow_Factor(const STEEL_HEATING& record)
 {
-    if (record == nullptr)
-        return 1.0;
-    const STEEL_HEATING& r = *record;
-    if (r.given_shadow_factor > Least_Taken_Shadow_Factor)
-        return r.given_shadow_factor;
+    SHADOW_FACTOR_TERMS t;
+    const STEEL_HEATING& r = record;
+    if (r.given_shadow_factor > Least_Taken_Shadow_Factor) {
+        t.k_sh = r.given_shadow_factor;
+        return t;
+    }
     const int type = r.profile.type;
     if (type == PROFILE_FLAT || Is_Convex_Fire_Profile_Type(type)) {
-        if (list != nullptr && detail >= 1)
-            Write_OLI_Text(list, "%sKorrekturfaktor k╬\\sh╬r = %.1lf\n", OLI_Line_Prefix, 1.0);
-        return 1.0;
+        t.source = SHADOW_FACTOR_CONVEX;
+        return t;
     }
-    double A_m_V = Calc_Section_Factor_Unprotected(record, r.shadow_bits, nullptr, r.exposed_perimeter, 0);
-    if (A_m_V < Least_Section_Factor)
-        return 1.0;
+    const double A_m_V = Calc_Section_Factor_Unprotected(r, r.shadow_bits, r.exposed_perimeter).factor;
+    if (A_m_V < Least_Section_Factor) {
+        t.source = SHADOW_FACTOR_NO_SECTION;
+        return t;
+    }
+    t.source = SHADOW_FACTOR_COMPUTED;
     // A massive section: the section factor counts as 10 1/m (EN 1993-1-2, 4.2.5.1(5)), here as in the heating.
-    A_m_V = std::fmax(A_m_V, Least_Unprotected_Section_Factor);
+    t.A_m_V = std::fmax(A_m_V, Least_Unprotected_Section_Factor);
 
-    double A_b = r.given_box_surface;
-    if (A_b < Least_Given_Box_Surface) {
-        A_b = Calc_Fire_Exposed_Perimeter(record, r.shadow_bits, PERIMETER_BOX);
-        if (list != nullptr && detail >= 2) {
-            Write_OLI_Text(list,
-                           "%sbrandbeanspruchte innenseitige Oberfläche des umschließenden Kastens A╬\\b╬r = %.1lf "
-                           "mm²/mm\n",
-                           OLI_Line_Prefix, A_b);
-        }
+    t.box.perimeter = r.given_box_surface;
+    if (t.box.perimeter < Least_Given_Box_Surface) {
+        t.box.perimeter = Calc_Fire_Exposed_Perimeter(&r, r.shadow_bits, PERIMETER_BOX);
+        t.box.perimeter_computed = true;
     }
-    const double A = Section_Area(r);
-    double A_b_V = A > Least_Area ? A_b / A : 0.0;
-    if (list != nullptr && detail >= 1) {
-        Write_OLI_Text(list,
-                       "%sProfilfaktor für den umschließenden Kasten A╬\\b╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m",
-                       OLI_Line_Prefix, A_b, A, A_b_V * Per_Metre);
-    }
-    const bool raised = A_b_V < Least_Unprotected_Section_Factor;
-    if (raised) {
-        A_b_V = Least_Unprotected_Section_Factor;
-        if (list != nullptr && detail >= 1) {
-            Write_OLI_Text(list, " < %.1lf 1/m  ê  A╬\\b╬r/V = %.1lf 1/m\n",
-                           Least_Unprotected_Section_Factor * Per_Metre, Least_Unprotected_Section_Factor * Per_Metre);
-        }
-    }
-    double k_sh = A_b_V / A_m_V; // EN 1993-1-2 (4.26b)
-    if (list != nullptr && detail >= 1) {
-        if (!raised)
-            Write_OLI_Text(list, "\n");
-        Write_OLI_Text(list, "%sKorrekturfaktor k╬\\sh╬r = (A╬\\b╬r/V) / (A╬\\m╬r/V) = %.1lf / %.1lf = %.3lf",
-                       OLI_Line_Prefix, A_b_V * Per_Metre, A_m_V * Per_Metre, k_sh);
-    }
-    if (k_sh > 1.0) {
-        k_sh = 1.0;
-        if (list != nullptr && detail >= 1)
-            Write_OLI_Text(list, " > 1.0  ê  k╬\\sh╬r = %.1lf", k_sh);
-    }
-    if (Is_Standard(r.profile) && Match_Profile_Family(PROFILE_I, type) != 0) { // EN 1993-1-2 (4.26a)
-        k_sh *= I_Profile_Shadow_Scale;
-        if (list != nullptr && detail >= 1)
-            Write_OLI_Text(list, ",  I-Profil: 0.9%sk╬\\sh╬r = %.3lf", OLI_Times_Sign, k_sh);
-    }
-    if (list != nullptr && detail >= 1)
-        Write_OLI_Text(list, "\n");
-    return k_sh;
+    t.box.area = Section_Area(r);
+    t.box.factor = t.box.area > Least_Area ? t.box.perimeter / t.box.area : 0.0;
+    t.box_raised = t.box.factor < Least_Unprotected_Section_Factor;
+    t.A_b_V = t.box_raised ? Least_Unprotected_Section_Factor : t.box.factor;
+    t.ratio = t.A_b_V / t.A_m_V; // EN 1993-1-2 (4.26b)
+    t.capped = t.ratio > 1.0;
+    t.k_sh = t.capped ? 1.0 : t.ratio;
+    t.i_profile = Is_Standard(r.profile) && Match_Profile_Family(PROFILE_I, type) != 0;
+    if (t.i_profile) // EN 1993-1-2 (4.26a)
+        t.k_sh *= I_Profile_Shadow_Scale;
+    return t;
 }
 
-double Calc_Section_Factor_Protected(const STEEL_HEATING* record, std::FILE* list, int detail)
+SECTION_FACTOR_TERMS Calc_Section_Factor_Protected(const STEEL_HEATING& record)
 {
-    if (record == nullptr)
-        return 0.0;
-    const STEEL_HEATING& r = *record;
-    double A_p = r.exposed_perimeter;
+    const STEEL_HEATING& r = record;
+    SECTION_FACTOR_TERMS t;
+    t.perimeter = r.exposed_perimeter;
     const bool standard_computed = Is_Standard(r.profile) && (r.shadow_bits & SHADOW_PERIMETER_GIVEN) == 0;
-    const bool computed = A_p < Least_Handed_Perimeter && (standard_computed || A_p < Least_Given_Perimeter);
-    if (computed) {
-        A_p = Calc_Fire_Exposed_Perimeter(record, r.shadow_bits,
-                                          r.protection == PROTECTION_BOX ? PERIMETER_BOX : PERIMETER_CONTOUR);
-        if (list != nullptr && detail >= 2) {
-            Write_OLI_Text(list,
-                           r.protection == PROTECTION_BOX
-                               ? "%sinnere Abwicklung der brandbeanspruchten Kastenverkleidung A╬\\p╬r = %.1lf mm²/mm\n"
-                               : "%sinnere Abwicklung der brandbeanspruchten profilfolgenden Verkleidung A╬\\p╬r = "
-                                 "%.1lf mm²/mm\n",
-                           OLI_Line_Prefix, A_p);
-        }
+    t.perimeter_computed =
+        t.perimeter < Least_Handed_Perimeter && (standard_computed || t.perimeter < Least_Given_Perimeter);
+    if (t.perimeter_computed) {
+        t.perimeter = Calc_Fire_Exposed_Perimeter(&r, r.shadow_bits,
+                                                  r.protection == PROTECTION_BOX ? PERIMETER_BOX : PERIMETER_CONTOUR);
     }
-    const double A = Section_Area(r);
-    const double factor = A > Least_Area ? A_p / A : 0.0;
-    if (list != nullptr && detail >= 1) {
-        Write_OLI_Text(list, "%sProfilfaktor des geschützten Bauteils A╬\\p╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m\n",
-                       OLI_Line_Prefix, A_p, A, factor * Per_Metre);
-    }
-    return factor;
+    t.area = Section_Area(r);
+    t.factor = t.area > Least_Area ? t.perimeter / t.area : 0.0;
+    return t;
 }

@@ -78,3 +78,17 @@ TEST(FireReductions, BucklingFunctions)
     EXPECT_EQ(Divide_or_Zero(1.0, 0.0), 0.0);
     EXPECT_DOUBLE_EQ(Get_Grade_Max_Thickness_m(0, 0), 0.12); // 120 per mille for every plate steel
 }
+
+TEST(FireReductions, TermsAtOneTemperature)
+{
+    // 550 °C, halfway between the rows of 500 and 600 °C: Table 3.1 k_y (0.78 + 0.47) / 2, k_p (0.36 + 0.18) / 2,
+    // k_E (0.60 + 0.31) / 2; Table D.1 k_b (0.550 + 0.220) / 2, k_w (0.627 + 0.378) / 2.
+    const FIRE_REDUCTION_TERMS t = Calc_Fire_Reductions(550.0);
+    EXPECT_NEAR(t.k_y, 0.625, 1e-12);
+    EXPECT_NEAR(t.k_p, 0.27, 1e-12);
+    EXPECT_NEAR(t.k_E, 0.455, 1e-12);
+    EXPECT_NEAR(t.k_b, 0.385, 1e-12);
+    EXPECT_NEAR(t.k_w, 0.5025, 1e-12);
+    const FIRE_REDUCTION_TERMS cold = Calc_Fire_Reductions(20.0);
+    EXPECT_EQ(cold.k_y + cold.k_p + cold.k_E + cold.k_b + cold.k_w, 5.0);
+}

@@ -13,8 +13,10 @@ namespace {
 
 print::LIST_READ_RESULT Diagram_of(HEAT_STEP_INPUT& in, const std::string& path)
 {
+    HEAT_STEP_HISTORY history;
+    EXPECT_EQ(Run_Steel_Heat_Steps(&in, &history), 1);
     std::FILE* list = std::fopen(path.c_str(), "wb");
-    EXPECT_EQ(Run_Steel_Heat_Steps(&in, list), 1);
+    Write_Heat_Step_Diagram(list, in.time_step, history);
     std::fclose(list);
     return print::Read_List(test_support::Read_File(path));
 }

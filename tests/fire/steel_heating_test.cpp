@@ -34,12 +34,12 @@ STEEL_HEATING Working_Record(int type, double h, double t_w, double b, double t_
     return r;
 }
 
-std::string Printed(FIRE_DESIGN& d, int detail)
+std::string Printed(const FIRE_DESIGN& d, int detail)
 {
     test_support::SCRATCH_DIR scratch;
     const std::string path = scratch.File("list.lst");
     std::FILE* list = std::fopen(path.c_str(), "wb");
-    Write_Steel_Temperature(&d, list, detail, 0);
+    Write_Steel_Temperature(Calc_Steel_Temperature_Terms(d), list, detail, 0);
     std::fclose(list);
     return test_support::Read_File(path);
 }
@@ -49,7 +49,7 @@ std::string Printed(FIRE_DESIGN& d, int detail)
 TEST(SteelHeating, ThirtyMinutesOfTheStandardFire)
 {
     FIRE_DESIGN d = Unprotected(100.0);
-    ASSERT_EQ(Write_Steel_Temperature(&d, nullptr, 0, 0), 0);
+    ASSERT_EQ(Calc_Steel_Temperature(&d), 0);
     EXPECT_NEAR(d.steel_temperature, 767.0, 2.0);
 
     // Table 3.1 at the temperature reached; the strengths of all thickness ranges alike.
@@ -71,7 +71,7 @@ TEST(SteelHeating, GivenTemperature)
     FIRE_DESIGN d = Fire_Test_Member();
     d.fire_curve = FIRE_TEMPERATURE_GIVEN;
     d.steel_temperature = 550.0;
-    EXPECT_EQ(Write_Steel_Temperature(&d, nullptr, 0, 0), 0);
+    EXPECT_EQ(Calc_Steel_Temperature(&d), 0);
     EXPECT_EQ(d.steel_temperature, 550.0);
     EXPECT_NEAR(d.steel_at_temperature.Fy, 0.625 * d.profile.steel.Fy, 1e-9);
     EXPECT_NEAR(d.steel_at_temperature.Alpha_T, Calc_Thermal_Elongation(550.0, 0) / 530.0 * 1e5, 1e-9);
@@ -98,8 +98,8 @@ TEST(SteelHeating, MassiveSectionsHeatWithTheLeastSectionFactor)
     // EN 1993-1-2, 4.2.5.1(5): A_m/V below 10 1/m counts as 10 1/m; the steel does not stay at 20 °C.
     FIRE_DESIGN massive = Unprotected(4.0);
     FIRE_DESIGN least = Unprotected(10.0);
-    Write_Steel_Temperature(&massive, nullptr, 0, 0);
-    Write_Steel_Temperature(&least, nullptr, 0, 0);
+    Calc_Steel_Temperature(&massive);
+    Calc_Steel_Temperature(&least);
     EXPECT_GT(least.steel_temperature, 100.0);
     EXPECT_DOUBLE_EQ(massive.steel_temperature, least.steel_temperature);
     EXPECT_NE(Printed(massive, 1).find("< 10.0 1/m"), std::string::npos);
@@ -158,7 +158,7 @@ TEST(SteelHeating, ABoxOfBoardsIsTheRectangleRoundTheSection)
                 << c.Shape;
         }
         h.protection = PROTECTION_BOX;
-        EXPECT_NEAR(Calc_Section_Factor_Protected(&h, nullptr, 0), c.Box / h.profile.values.A, 1e-12) << c.Shape;
+        EXPECT_NEAR(Calc_Section_Factor_Protected(h).factor, c.Box / h.profile.values.A, 1e-12) << c.Shape;
     }
 
     // CHS 219.1 x 8: A = π (219.1² − 203.1²)/4 = 5305.5 mm², A_p/V = 876.4 / 5305.5 = 165.2 1/m, not
@@ -167,10 +167,9 @@ TEST(SteelHeating, ABoxOfBoardsIsTheRectangleRoundTheSection)
     Init_Steel_Heating(&tube);
     tube.profile = cases[0].Profile;
     tube.protection = PROTECTION_BOX;
-    EXPECT_NEAR(1000.0 * Calc_Section_Factor_Protected(&tube, nullptr, 0), 165.2, 0.05);
+    EXPECT_NEAR(1000.0 * Calc_Section_Factor_Protected(tube).factor, 165.2, 0.05);
     tube.protection = PROTECTION_CONTOUR;
-    EXPECT_NEAR(Calc_Section_Factor_Protected(&tube, nullptr, 0), std::numbers::pi * 219.1 / tube.profile.values.A,
-                1e-9);
+    EXPECT_NEAR(Calc_Section_Factor_Protected(tube).factor, std::numbers::pi * 219.1 / tube.profile.values.A, 1e-9);
     // Boxed in 20 mm boards for 60 minutes of the standard fire, (4.27) stepped outside the program with 165.2 1/m
     // gives 483 °C (437.7 °C with 129.7 1/m).
     FIRE_DESIGN boxed;
@@ -181,7 +180,7 @@ TEST(SteelHeating, ABoxOfBoardsIsTheRectangleRoundTheSection)
     boxed.protection_material = PROTECTION_MATERIAL_BOARDS;
     boxed.protection_thickness = 20.0;
     Validate_Fire_Design(&boxed, nullptr, 0, 0);
-    Write_Steel_Temperature(&boxed, nullptr, 0, 0);
+    Calc_Steel_Temperature(&boxed);
     EXPECT_NEAR(boxed.steel_temperature, 483.0, 1.0);
 
     // RHS 200 x 100 x 8 with rounded corners: its contour is shorter than 600 mm, its box is 600 mm.
@@ -208,8 +207,8 @@ TEST(SteelHeating, TheContourIsTheWholeSteelPerimeter)
     trough.profile = Fire_Test_Profile(PROFILE_TROUGH, 200.0, 8.0, 300.0, 10.0);
     EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&trough, 0, PERIMETER_CONTOUR), 1380.0, 1e-6);
     trough.protection = PROTECTION_CONTOUR;
-    EXPECT_NEAR(Calc_Section_Factor_Protected(&trough, nullptr, 0), 1380.0 / trough.profile.values.A, 1e-12);
-    EXPECT_NEAR(Calc_Section_Factor_Unprotected(&trough, 0, nullptr, 0.0, 0), 1380.0 / trough.profile.values.A, 1e-12);
+    EXPECT_NEAR(Calc_Section_Factor_Protected(trough).factor, 1380.0 / trough.profile.values.A, 1e-12);
+    EXPECT_NEAR(Calc_Section_Factor_Unprotected(trough, 0, 0.0).factor, 1380.0 / trough.profile.values.A, 1e-12);
 
     STEEL_HEATING girder;
     Init_Steel_Heating(&girder);
@@ -224,32 +223,32 @@ TEST(SteelHeating, ShadowFactor)
 {
     STEEL_HEATING h = Working_Record(PROFILE_H, 300.0, 12.0, 300.0, 20.0, 0);
     // EN 1993-1-2 (4.26a): 0.9 [A_b/V] / [A_m/V] = 0.9 · 1200 / 1776 for an I section.
-    EXPECT_NEAR(Calc_Shadow_Factor(&h, nullptr, 0), 0.9 * 1200.0 / 1776.0, 1e-12);
+    EXPECT_NEAR(Calc_Shadow_Factor(h).k_sh, 0.9 * 1200.0 / 1776.0, 1e-12);
 
     h.given_shadow_factor = 0.5; // given
-    EXPECT_EQ(Calc_Shadow_Factor(&h, nullptr, 0), 0.5);
+    EXPECT_EQ(Calc_Shadow_Factor(h).k_sh, 0.5);
     h.given_shadow_factor = 0.05; // counts as not given
-    EXPECT_NEAR(Calc_Shadow_Factor(&h, nullptr, 0), 0.9 * 1200.0 / 1776.0, 1e-12);
+    EXPECT_NEAR(Calc_Shadow_Factor(h).k_sh, 0.9 * 1200.0 / 1776.0, 1e-12);
 
     h.given_shadow_factor = 0.0;
     h.given_box_surface = 3000.0; // [A_b/V] above [A_m/V]: 1, then 0.9 for the I section
-    EXPECT_NEAR(Calc_Shadow_Factor(&h, nullptr, 0), 0.9, 1e-12);
+    EXPECT_NEAR(Calc_Shadow_Factor(h).k_sh, 0.9, 1e-12);
     h.given_box_surface = 5e-3 * h.profile.values.A; // [A_b/V] = 5 1/m is raised to 10 1/m
-    EXPECT_NEAR(Calc_Shadow_Factor(&h, nullptr, 0), 0.9 * 0.01 / (1776.0 / h.profile.values.A), 1e-12);
+    EXPECT_NEAR(Calc_Shadow_Factor(h).k_sh, 0.9 * 0.01 / (1776.0 / h.profile.values.A), 1e-12);
 
     STEEL_HEATING tube = Working_Record(PROFILE_RHS, 200.0, 10.0, 100.0, 10.0, 0);
-    EXPECT_EQ(Calc_Shadow_Factor(&tube, nullptr, 0), 1.0);
+    EXPECT_EQ(Calc_Shadow_Factor(tube).k_sh, 1.0);
 }
 
 TEST(SteelHeating, ProtectedSectionFactor)
 {
     STEEL_HEATING h = Working_Record(PROFILE_H, 300.0, 12.0, 300.0, 20.0, 0);
     h.protection = PROTECTION_BOX;
-    EXPECT_NEAR(Calc_Section_Factor_Protected(&h, nullptr, 0), 1200.0 / h.profile.values.A, 1e-12);
+    EXPECT_NEAR(Calc_Section_Factor_Protected(h).factor, 1200.0 / h.profile.values.A, 1e-12);
     h.protection = PROTECTION_CONTOUR;
-    EXPECT_NEAR(Calc_Section_Factor_Protected(&h, nullptr, 0), 1776.0 / h.profile.values.A, 1e-12);
+    EXPECT_NEAR(Calc_Section_Factor_Protected(h).factor, 1776.0 / h.profile.values.A, 1e-12);
     h.exposed_perimeter = 1000.0;
-    EXPECT_NEAR(Calc_Section_Factor_Protected(&h, nullptr, 0), 1000.0 / h.profile.values.A, 1e-12);
+    EXPECT_NEAR(Calc_Section_Factor_Protected(h).factor, 1000.0 / h.profile.values.A, 1e-12);
 }
 
 TEST(SteelHeating, CladMemberPrintsItsMoistureDelay)
@@ -267,7 +266,63 @@ TEST(SteelHeating, CladMemberPrintsItsMoistureDelay)
     EXPECT_NE(text.find("innere Abwicklung der brandbeanspruchten Kastenverkleidung A╬\\p╬r = 1200.0 mm²/mm"),
               std::string::npos);
     FIRE_DESIGN bare = Unprotected(1200.0 / d.profile.values.A * 1000.0);
-    Write_Steel_Temperature(&bare, nullptr, 0, 0);
+    Calc_Steel_Temperature(&bare);
+    ASSERT_EQ(Calc_Steel_Temperature(&d), 0);
     EXPECT_GT(d.steel_temperature, 100.0);
     EXPECT_LT(d.steel_temperature, bare.steel_temperature - 300.0);
+}
+
+TEST(SteelHeating, TermsOfAShadowedISection)
+{
+    // The welded H 300 × 300 × 12 / 20 shadowed on top (A = 15120 mm²): A_m = 1776 − 300 = 1476 mm²/mm, the box
+    // A_b = 2 (300 + 300) − 300 = 900 mm²/mm; k_sh = 0.9 · (900 / 15120) / (1476 / 15120) = 0.9 · 900 / 1476.
+    FIRE_DESIGN d = Fire_Test_Member();
+    d.shadow_bits = SHADOW_TOP;
+    ASSERT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 0);
+    const FIRE_DESIGN before = d;
+    const STEEL_TEMPERATURE_TERMS t = Calc_Steel_Temperature_Terms(d);
+    // The calculation leaves the design as it was.
+    EXPECT_EQ(d.steel_temperature, before.steel_temperature);
+    EXPECT_EQ(d.steel_at_temperature.Fy, before.steel_at_temperature.Fy);
+    EXPECT_EQ(d.f_p_theta, before.f_p_theta);
+
+    EXPECT_TRUE(t.section.perimeter_computed);
+    EXPECT_NEAR(t.section.perimeter, 1476.0, 1e-9);
+    EXPECT_NEAR(t.section.area, 15120.0, 1e-9);
+    EXPECT_NEAR(t.section.factor, 1476.0 / 15120.0, 1e-12);
+    EXPECT_FALSE(t.section_factor_raised);
+    EXPECT_EQ(t.shadow.source, SHADOW_FACTOR_COMPUTED);
+    EXPECT_NEAR(t.shadow.box.perimeter, 900.0, 1e-9);
+    EXPECT_FALSE(t.shadow.box_raised);
+    EXPECT_FALSE(t.shadow.capped);
+    EXPECT_TRUE(t.shadow.i_profile);
+    EXPECT_NEAR(t.shadow.k_sh, 0.9 * 900.0 / 1476.0, 1e-12);
+    // The run: 30 min in steps of 5 s, 361 temperatures from 20 °C, the last the temperature reached.
+    EXPECT_EQ(t.run_done, 1);
+    ASSERT_EQ(t.history.steel.size(), 361u);
+    EXPECT_EQ(t.history.steel.front(), 20.0);
+    EXPECT_EQ(t.history.steel.back(), t.heating.steel_temperature);
+    EXPECT_EQ(t.heating_done, 1);
+    EXPECT_NEAR(t.heating.k_y, Interpolate_Fire_Table(Carbon_k_y, t.heating.steel_temperature), 1e-15);
+
+    ASSERT_EQ(Apply_Steel_Temperature(t, &d), 0);
+    EXPECT_EQ(d.steel_temperature, t.heating.steel_temperature);
+    EXPECT_EQ(d.steel_at_temperature.Fy, t.heating.profile.steel.Fy);
+}
+
+TEST(SteelHeating, TheListPrintsTheTermsItIsGiven)
+{
+    // The writer calculates nothing: what it prints is the terms' content.
+    FIRE_DESIGN d = Unprotected(100.0);
+    STEEL_TEMPERATURE_TERMS t = Calc_Steel_Temperature_Terms(d);
+    t.heating.steel_temperature = 612.3;
+    t.section.factor = 0.0456;
+    test_support::SCRATCH_DIR scratch;
+    const std::string path = scratch.File("list.lst");
+    std::FILE* list = std::fopen(path.c_str(), "wb");
+    Write_Steel_Temperature(t, list, 1, 0);
+    std::fclose(list);
+    const std::string text = test_support::Read_File(path);
+    EXPECT_NE(text.find("= 45.6 1/m\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("T╬\\a╬r = 612.3 °C\n"), std::string::npos) << text;
 }

@@ -16,6 +16,7 @@
 #include "end_plate/model/fe_result_records.h"
 #include "end_plate/model/load_combinations.h"
 #include "fire/fire_design.h"
+#include "fire/steel_heating.h"
 #include "report/print_options/print_options.h"
 #include "sections/profiles/steel_profile.h"
 #include "standards/materials/fastener.h"
@@ -283,6 +284,8 @@ struct END_PLATE
     double Fire_Factor_E = 0.0;           ///< derived: k_E,θ
     double Bolt_Fire_Factor = 0.0;        ///< derived: k_b,θ (EN 1993-1-2 Annex D)
     double Weld_Fire_Factor = 0.0;        ///< derived: k_w,θ (EN 1993-1-2 Annex D)
+    /// derived: the calculation of the member's temperature under its fire curve, which the list prints
+    STEEL_TEMPERATURE_TERMS Member_Fire_Terms;
 
     // FE parameters. While FE_Expert is 0 the geometry check sets them to their standard values.
     int FE_Expert = 0;

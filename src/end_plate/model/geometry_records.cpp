@@ -110,20 +110,6 @@ int Plate_Check_Mask(const END_PLATE& record)
     }
 }
 
-/// The fire record evaluated at a given temperature (its steel at temperature becomes the steel there); its own
-/// temperature and switch are put back afterwards.
-int Evaluate_Fire_at(FIRE_DESIGN& fire, double joint_temperature)
-{
-    const double temperature = fire.steel_temperature;
-    const int curve = fire.fire_curve;
-    fire.steel_temperature = joint_temperature;
-    fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
-    const int failed = Write_Steel_Temperature(&fire, nullptr, 0, 0);
-    fire.steel_temperature = temperature;
-    fire.fire_curve = curve;
-    return failed;
-}
-
 } // namespace
 
 void Apply_Profile_Switches(GEOMETRY_CHECK& check)
@@ -174,6 +160,7 @@ void Check_Embedded_Records(GEOMETRY_CHECK& check)
 void Derive_Fire_Factors(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
+    r.Member_Fire_Terms = STEEL_TEMPERATURE_TERMS{};
     if (r.Design_Situation != SITUATION_FIRE) {
         return;
     }
@@ -191,8 +178,11 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
         return;
     }
     FIRE_DESIGN& fire = r.Fire;
-    if (fire.fire_curve >= 0 && Write_Steel_Temperature(&fire, nullptr, 0, 0) != 0) {
-        check.Error = 1;
+    if (fire.fire_curve >= 0) {
+        r.Member_Fire_Terms = Calc_Steel_Temperature_Terms(fire);
+        if (Apply_Steel_Temperature(r.Member_Fire_Terms, &fire) != 0) {
+            check.Error = 1;
+        }
     }
     if (r.Joint_Temperature_Ratio > Ratio_Given_Limit && Check_Joint_Temperature_Ratio(check)) {
         const double section_temperature = fire.steel_temperature;
@@ -205,24 +195,26 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
     } else if (r.Joint_Temperature_Ratio <= Ratio_Given_Limit) {
         Check_Typed_Joint_Temperature(check);
     }
-    if (Evaluate_Fire_at(fire, r.Joint_Temperature) != 0) {
+    // The joint's factors are those of the steel at the joint's temperature; the record's steel is that at the
+    // member's temperature, at which the member's section is checked.
+    const STEEL_TEMPERATURE_TERMS joint = Calc_Steel_Terms_at(fire, r.Joint_Temperature);
+    if (joint.heating_done <= 0) {
         check.Error = 1;
     }
-    const STEEL_MATERIAL& hot = fire.steel_at_temperature;
+    if (Apply_Steel_Temperature(Calc_Steel_Terms_at(fire, fire.steel_temperature), &fire) != 0) {
+        check.Error = 1;
+    }
+    const STEEL_MATERIAL& hot = joint.heating.profile.steel;
     const STEEL_MATERIAL& cold = fire.profile.steel;
     r.Fire_Factor_fy = Ratio_or_Zero(hot.Fy, cold.Fy);
     r.Fire_Factor_fu = Ratio_or_Zero(hot.Fu, cold.Fu);
     r.Fire_Factor_E = Ratio_or_Zero(hot.E, cold.E);
-    // The factors of the joint are kept; the record's steel goes back to the member's temperature, at which the
-    // member's section is checked.
-    if (Evaluate_Fire_at(fire, fire.steel_temperature) != 0) {
-        check.Error = 1;
-    }
-    r.Bolt_Fire_Factor = Calc_Bolt_Strength_Factor_Fire(r.Joint_Temperature);
+    const FIRE_REDUCTION_TERMS factors = Calc_Fire_Reductions(r.Joint_Temperature);
+    r.Bolt_Fire_Factor = factors.k_b;
     if (Is_Full_Penetration_Butt_Weld(r) && r.Joint_Temperature < Butt_Weld_Temperature_Limit) {
         r.Weld_Fire_Factor = r.Fire_Factor_fy;
     } else {
-        r.Weld_Fire_Factor = Calc_Weld_Strength_Factor_Fire(r.Joint_Temperature);
+        r.Weld_Fire_Factor = factors.k_w;
     }
 }
 

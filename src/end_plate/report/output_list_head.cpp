@@ -263,12 +263,10 @@ void Write_Joint_Temperature(OUTPUT_LIST_RUN& run)
     }
     if (run.Detail_Level >= 1) {
         Write_OLI_Text(run.List, "%s╬HTemperatur im Anschluss\n", OLI_Line_Prefix);
-        FIRE_DESIGN& fire = joint.Fire;
-        if (fire.fire_curve != FIRE_TEMPERATURE_GIVEN) {
+        if (joint.Fire.fire_curve != FIRE_TEMPERATURE_GIVEN) {
             Write_OLI_Text(run.List, "%sQuerschnittstemperatur:\n", OLI_Line_Prefix);
-            // The record keeps the steel at the member's temperature, at which the member's section is checked;
-            // the joint's reductions are the factors of the geometry check.
-            Write_Steel_Temperature(&fire, run.List, run.Detail_Level, joint.Print_Options.sketches);
+            // The geometry check calculated the member's temperature; the joint's reductions are its factors too.
+            Write_Steel_Temperature(joint.Member_Fire_Terms, run.List, run.Detail_Level, joint.Print_Options.sketches);
         }
     }
     Write_Joint_Temperature_Line(run);

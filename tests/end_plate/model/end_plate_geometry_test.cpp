@@ -517,6 +517,9 @@ TEST_F(END_PLATE_GEOMETRY, TheJointTemperatureRatioFollowsAnnexD3)
     EXPECT_NEAR(joint->Joint_Temperature_Ratio, 1.0, 1e-12);
     EXPECT_NEAR(joint->Joint_Temperature, member, 1e-6);
     EXPECT_NEAR(joint->Bolt_Fire_Factor, Calc_Bolt_Strength_Factor_Fire(member), 1e-12);
+    // The check keeps its calculation of the member's temperature for the list, which prints it.
+    EXPECT_EQ(joint->Member_Fire_Terms.heating.steel_temperature, member);
+    EXPECT_EQ(joint->Member_Fire_Terms.run_done, 1);
 
     // A member temperature given (the user's exposure): the ratio holds down to the least of D.3(4).
     joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;

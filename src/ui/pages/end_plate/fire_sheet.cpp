@@ -75,7 +75,7 @@ void Build_Fire_Sheet(END_PLATE* record, int area, int x, int* y, int row, int h
     // The copy goes into the record at once, so that the section temperature shown is the current one.
     Store_Fire_Sheet_in_Record(&Fire_Sheet_Copy);
     Copy_Fire_Design(&Fire_Sheet_Copy, &r.Fire);
-    Write_Steel_Temperature(&r.Fire, nullptr, 0, 0);
+    Calc_Steel_Temperature(&r.Fire);
     if (r.Fire.fire_curve >= 0) {
         yy += 5;
         const int blue = GUI_Colour_Table.blue;
