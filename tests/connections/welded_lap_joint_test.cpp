@@ -155,8 +155,10 @@ TEST_F(WELDED_LAP_JOINT_TEST, Each_part_welds_with_the_strength_of_its_thickness
             // The plate-pair strength of condition 1: f_u / (β_w γ_M2), 470 / (0.9 · 1.25) = 417.8 N/mm².
             EXPECT_NEAR(Calc_Fillet_Weld_Strength_Cond1(weld.Plate_1, weld.Plate_2, 0.0, 1.25, nullptr, 0),
                         c.f_u / (basis.Beta_w * 1.25), 1e-9);
-            EXPECT_NEAR(Calc_Butt_Weld_Strength(weld.Plate_1, weld.Plate_2, 0.0, 1.25, nullptr, 0), 0.9 * c.f_u / 1.25,
-                        1e-9);
+            // A full-penetration butt weld resists as the weaker part (EN 1993-1-8, 4.7.1(1)): f_y/γ_M0, 355 N/mm²
+            // up to 40 mm, 335 N/mm² above, the thicker plate the weaker; γ_M0 = 1.1 here.
+            const double f_y = std::fmax(c.t_1, c.t_2) > 40.0 ? 335.0 : 355.0;
+            EXPECT_NEAR(Calc_Butt_Weld_Strength(weld.Plate_1, weld.Plate_2, 0.0, 1.1, nullptr, 0), f_y / 1.1, 1e-9);
         }
     }
 }
@@ -259,15 +261,22 @@ TEST_F(WELDED_LAP_JOINT_TEST, A_loaded_weld_without_resistance_fails)
 
 TEST_F(WELDED_LAP_JOINT_TEST, Butt_welds)
 {
-    // The simplified check of a full-penetration butt weld compares given line forces too.
+    // The simplified check of a full-penetration butt weld compares given line forces too. The weld resists as the
+    // weaker part joined (EN 1993-1-8, 4.7.1(1)): F_w,Rd = f_y t / γ_M0 = 355 · 12 / 1.0 = 4260 N/mm, not
+    // 0.9 f_u t / γ_M2 = 0.9 · 510 · 12 / 1.25 = 4406 N/mm. A weaker plate 2 of f_y 235 N/mm² governs.
     weld.Weld.Kind = WELD_BUTT;
     weld.Weld.Full_Penetration = 1;
     weld.Weld.Opening_Angle = 90.0;
     weld.Force_Input = WELD_LINE_FORCES;
-    weld.F_w_Ed_Input = 1000.0 * 12.0 * 0.9 * 510.0 / 1.25 * 1.2;
+    weld.F_w_Ed_Input = 1000.0 * 12.0 * 355.0 * 1.2;
     EXPECT_EQ(Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w"), 0);
-    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 0.9 * 510.0 / 1.25, 1e-6);
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 355.0, 1e-6);
     EXPECT_NEAR(weld.U_Max, 1.2, 1e-9);
+    const STEEL_PLATE kept = weld.Plate_2;
+    weld.Plate_2 = Plate(12.0, 235.0, 510.0);
+    Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w");
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 235.0, 1e-6);
+    weld.Plate_2 = kept;
 
     // A partial-penetration weld counts as fully penetrated at a = t/2 on both sides, else as a fillet weld.
     weld.Weld.Full_Penetration = 0;
@@ -275,7 +284,7 @@ TEST_F(WELDED_LAP_JOINT_TEST, Butt_welds)
     weld.Weld.Throat = 6.0;
     weld.U_Max = 0.0;
     Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w");
-    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 0.9 * 510.0 / 1.25, 1e-6);
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 355.0, 1e-6);
     EXPECT_EQ(weld.Weld.Throat, 6.0);
     weld.Weld.Throat = 5.0;
     Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w");

@@ -9,6 +9,7 @@
 #include "support/test_paths.h"
 
 #include "end_plate/model/end_plate.h"
+#include "host/print/list_reader.h"
 #include "host/print/picture_state.h"
 
 #include <gtest/gtest.h>
@@ -72,17 +73,25 @@ std::vector<PICTURE_LEGEND> Legends_of(const std::string& list)
     return legends;
 }
 
-TEST(CONTOUR_LEGENDS, EveryLegendRunsFromThePrintedMinimumToThePrintedMaximum)
+/// The list of the first example with every FE picture on, the contact pressure checked and the results in detail.
+std::string Every_Picture_List(const SCRATCH_DIR& scratch)
 {
-    const SCRATCH_DIR scratch;
     const auto environment = Desktop_Environment(scratch.Path());
     const std::string key = scratch.File("Konturen");
     Write_Changed_First_Example(key, environment, [](END_PLATE& record) {
         record.FE_Output_Selected = record.FE_Output_Contour = Every_Contour_Picture;
         record.Check_Contact_Pressure = 1;
+        record.Print_Options.result_detail = OLI_RESULTS_DETAILED; // with the line loads
+        record.Print_Options.intermediate_results = 1;
     });
-    ASSERT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
-    const std::vector<PICTURE_LEGEND> legends = Legends_of(Read_File(key + "_01.OLI"));
+    EXPECT_EQ(Run_Batch(key, 1, environment), Batch_Finished);
+    return Read_File(key + "_01.OLI");
+}
+
+TEST(CONTOUR_LEGENDS, EveryLegendRunsFromThePrintedMinimumToThePrintedMaximum)
+{
+    const SCRATCH_DIR scratch;
+    const std::vector<PICTURE_LEGEND> legends = Legends_of(Every_Picture_List(scratch));
     ASSERT_GE(legends.size(), 10u) << "u_z, b_z, the moments, the shear forces and the utilisations";
     bool shear_seen = false, contact_seen = false;
     for (const PICTURE_LEGEND& legend : legends) {
@@ -100,6 +109,28 @@ TEST(CONTOUR_LEGENDS, EveryLegendRunsFromThePrintedMinimumToThePrintedMaximum)
     }
     EXPECT_TRUE(shear_seen);
     EXPECT_TRUE(contact_seen);
+}
+
+// A tab stop beyond the 17 cm of text sends what follows it onto a line of its own: the line-load listing once set its
+// value at 31 cm, so that each line's stress stood below its point and "Lin. 28:" between two lines' values.
+TEST(CONTOUR_LEGENDS, EveryTabStopInCentimetresLiesWithinTheText)
+{
+    constexpr double Text_Width = 17.0; // cm
+    const SCRATCH_DIR scratch;
+    const print::LIST_READ_RESULT read = print::Read_List(Every_Picture_List(scratch));
+    ASSERT_EQ(read.Status, print::LIST_READ_STATUS::Ok);
+    int stops = 0;
+    for (const print::PARAGRAPH& paragraph : read.Document.Paragraphs) {
+        for (const print::PARA_SEGMENT& segment : paragraph.Segments) {
+            for (const print::TAB_STOP& stop : segment.Format.Tabs) {
+                if (stop.Unit != print::LENGTH_UNIT::Centimetre)
+                    continue;
+                ++stops;
+                EXPECT_LT(stop.Position, Text_Width) << (segment.Lines.empty() ? "" : segment.Lines[0].Text);
+            }
+        }
+    }
+    EXPECT_GT(stops, 0);
 }
 
 } // namespace

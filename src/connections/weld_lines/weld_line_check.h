@@ -34,7 +34,8 @@ struct WELD_LINE_CHECK
 {
     // Input.
     double gamma_M2 = 0.0;
-    STEEL_PLATE plate;                   ///< its thickness is t1, its steel plate 1 of the resistance
+    double gamma_M0 = 0.0; ///< of a full-penetration butt weld, which resists as the weaker part (EN 1993-1-8, 4.7.1)
+    STEEL_PLATE plate;     ///< its thickness is t1, its steel plate 1 of the resistance
     double opening_angle = 90.0;         ///< the stress transformation uses half of it
     int weld_kind = WELD_FILLET;         ///< WELD_FILLET or WELD_BUTT
     int full_penetration = 0;            ///< butt weld fully penetrated

@@ -109,6 +109,7 @@ WELDED_LAP_JOINT Make_Joint(const WELD_LINE_CHECK& rec, PARTIAL_FACTORS* factors
     }
     Reset_Partial_Factors(factors);
     factors->Gamma_M2 = rec.gamma_M2;
+    factors->Gamma_M0 = rec.gamma_M0;
     joint.Partial_Factors = factors;
     Copy_Plate(&rec.plate, &joint.Plate_1);
     Copy_Steel_Material(&rec.profile.steel, &joint.Plate_2.Material);

@@ -23,6 +23,7 @@ constexpr double Lowest_Height = 3.0;    // cm
 constexpr double Narrowest_Width = 2.0;  // cm
 constexpr double Contact_Threshold = 0.001;
 constexpr int Default_Legend_Decimals = 2;
+constexpr int Range_Extra_Digits = 6;
 constexpr unsigned Picture_Layout_Flags = 0x5000800;
 constexpr unsigned After_Picture_Flags = 0x2000000;
 constexpr int Normal_Line = 1;
@@ -169,12 +170,14 @@ void Write_Contour_Range(int code, double lower, double upper)
     const FE_PLOT_QUANTITY* q = Find_FE_Plot_Quantity(code);
     const int decimals = q != nullptr ? q->decimals : Default_Legend_Decimals;
     const char* blank = Blank_Name(code);
+    // The bounds with more digits than the labels, so that a label rounds the value as the caption does, once.
+    const int places = decimals + Range_Extra_Digits;
     if (blank == nullptr) {
-        Write_OLI_Picture_Record(" 72 %.4f %.4f %d\n", lower, upper, decimals);
+        Write_OLI_Picture_Record(" 72 %.*f %.*f %d\n", places, lower, places, upper, decimals);
         return;
     }
     // The keys below the legend: the white box, then the cross.
-    Write_OLI_Picture_Record(" 72 %.4f %.4f %d «%s%s»\n", lower, upper, decimals, blank,
+    Write_OLI_Picture_Record(" 72 %.*f %.*f %d «%s%s»\n", places, lower, places, upper, decimals, blank,
                              Marks_Peak(code) ? "|Maximum" : "");
 }
 
