@@ -231,6 +231,32 @@ void Add_Bolt_Layout_Faults(const PAGE& page, int y)
     }
 }
 
+/// A text broken between words into lines of at most Proviso_Line_Length characters, so that the proviso stays
+/// within the tab; a standard's name ("EC 3-1-8") stays on one line.
+constexpr std::size_t Proviso_Line_Length = 64;
+
+std::vector<std::string> Wrapped_Words(const std::string& text)
+{
+    std::vector<std::string> lines(1);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end != std::string::npos && text.compare(start, end - start, "EC") == 0) {
+            end = text.find(' ', end + 1);
+        }
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string word = text.substr(start, end - start);
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > Proviso_Line_Length) {
+            lines.emplace_back();
+        }
+        lines.back() += (lines.back().empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines;
+}
+
 void Add_Total(const PAGE& page, int last_row)
 {
     const END_PLATE& record = page.Record;
@@ -261,9 +287,11 @@ void Add_Total(const PAGE& page, int last_row)
                               "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", page.Look.font_heading,
                               page.Look.red, 0);
     } else if (!judgement.Proviso.empty()) {
-        const std::string line = "Nachweis erbracht, " + judgement.Proviso + " (s. Druckliste)";
-        Add_Text_to_View_Area(page.Area, Label_X, last_row + Warning_Below, line.c_str(), page.Look.font_normal,
-                              page.Look.blue, 0);
+        int line_y = last_row + Warning_Below;
+        for (const std::string& line : Wrapped_Words("Nachweis erbracht, " + judgement.Proviso + " (s. Druckliste)")) {
+            Add_Text_to_View_Area(page.Area, Label_X, line_y, line.c_str(), page.Look.font_normal, page.Look.blue, 0);
+            line_y += Group_Step;
+        }
     }
     int faults_y = last_row + Bolt_Faults_Below;
     const std::string unfit = Bolts_inside_Closed_Section_Text(record);
