@@ -394,6 +394,57 @@ TEST(CombinationBoltChecks, SlipResistantBoltsTakeTheAppliedTensionAndTheirOwnPr
     }
 }
 
+/// The number after the first occurrence of key in text at or after from; NaN when missing.
+double Number_after(const std::string& text, const std::string& key, std::size_t from = 0)
+{
+    const std::size_t at = text.find(key, from);
+    return at == std::string::npos ? std::nan("") : std::atof(text.c_str() + at + key.size());
+}
+
+// A checker recomputes the slip resistance and the shear weights from the printed inputs alone: the friction class
+// gives μ (EN 1993-1-8 Table 3.7: class A, 0.50), γ_M3 stands on the formula's line, and the weights f_vt,i = 1 -
+// F_t,i/(1.4 F_t,Rd,i) name the F_t,Rd,i they take.
+TEST(CombinationBoltChecks, ASlipResistanceAndTheShearWeightsAreReproducedFromTheirPrintedInputs)
+{
+    auto joint = Extended_End_Plate(150000.0, 230000.0, 230000.0);
+    END_PLATE& j = *joint;
+    for (int i = 0; i < j.Bolt_Count; ++i) {
+        FASTENER& f = j.Bolts[i].Fastener;
+        f.Size_Index = BOLT_M24;
+        f.Preloadable = 1;
+        f.Slip_Resistant = 1;
+        Check_Fastener(&f, nullptr, 0);
+        j.Bolts[i].Preload = 0.7 * 900.0 * 352.5;
+        j.Bolts[i].Ft_Rd_Gamma = 0.7 * 1000.0 * 352.5 / 1.1; // F_p,Cd = 224.3 kN
+        Get_Bolt_Values(j.FE_Results, 0, i)->F_t_Applied = 100.0;
+    }
+    j.Partial_Factors.Gamma_M3 = 1.25;
+    j.Partial_Factors.Gamma_M7 = 1.1;
+    const std::string text = Bolt_Check_Text(j, 2);
+    const double mu = Number_after(text, "Reibungszahl ã = ");
+    const double gamma_M3 = Number_after(text, "/ └╬\\M3╬r = ");
+    const std::size_t formula = text.find("(k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬r(F╬\\p,C╬r-0.8");
+    ASSERT_NE(formula, std::string::npos) << text;
+    const double F_s_Rd = Number_after(text, ")) / └╬\\M3╬r = ", formula);
+    const double k_s = Number_after(text, "Beiwert k╬\\s╬r = "), n = Number_after(text, "Anzahl Reibflächen n = ");
+    const double F_p_C = Number_after(text, "F╬\\p,C╬r = "), F_t_Ed = Number_after(text, "Zugkraft F╬\\t,Ed╬r = ");
+    EXPECT_DOUBLE_EQ(mu, 0.5) << text;
+    EXPECT_DOUBLE_EQ(Number_after(text, ",  └╬\\M3╬r = ", formula), 1.25) << text;
+    EXPECT_NEAR(F_s_Rd, k_s * n * mu * (F_p_C - 0.8 * F_t_Ed) / 1.25, 0.06) << text;
+    EXPECT_FALSE(std::isnan(gamma_M3));
+
+    // The weights: each printed f_vt,k from its printed F_t,k and the printed F_t,Rd,i.
+    const double F_t_Rd = Number_after(text, "F╬\\t,Rd,i╬r = ");
+    EXPECT_NEAR(F_t_Rd, 224.32, 0.005) << text;
+    EXPECT_NE(text.find("F╬\\t,Rd,i╬r = 224.32 kN = F╬\\p,Cd╬r"), std::string::npos) << text;
+    for (int k = 1; k <= j.Bolt_Count; ++k) {
+        const std::string index = std::to_string(k);
+        const double F_t = Number_after(text, "╬tF╬\\t," + index + "╬r = ");
+        const double f_vt = Number_after(text, "╬tf╬\\vt," + index + "╬r = ");
+        EXPECT_NEAR(f_vt, 1.0 - F_t / (1.4 * F_t_Rd), 0.0006) << k << "\n" << text;
+    }
+}
+
 // Oversize holes in a bolt that is not slip-resistant: its shear check is refused (EN 1993-1-8 3.6.1 is for normal
 // holes, oversize ones need a slip-resistant joint), so the bolts' utilisation is not known. At every detail no line
 // then shows a figure for it, and none reads "ok".
