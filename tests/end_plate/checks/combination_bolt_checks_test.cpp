@@ -291,6 +291,13 @@ TEST(CombinationBoltChecks, BearingTakesItsEdgeDistancesAlongAndAcrossTheForce)
     }
 }
 
+/// The number after the first occurrence of key in text at or after from; NaN when missing.
+double Number_after(const std::string& text, const std::string& key, std::size_t from = 0)
+{
+    const std::size_t at = text.find(key, from);
+    return at == std::string::npos ? std::nan("") : std::atof(text.c_str() + at + key.size());
+}
+
 /// The list text of the bolt checks of combination 1 at the given detail.
 std::string Bolt_Check_Text(END_PLATE& joint, int detail)
 {
@@ -348,7 +355,14 @@ TEST(CombinationBoltChecks, BearingPitchesRunAlongAndAcrossTheForce)
 
     const auto staggered = Shear_Plate(8.0, 150.0, 220.0, {{35.0, 70.0}, {115.0, 150.0}}, 0.0, 100000.0);
     const std::string staggered_text = Bolt_Check_Text(*staggered, 2);
-    EXPECT_NE(staggered_text.find("p╬\\1╬r = 0.0 mm,  p╬\\2╬r = 0.0 mm"), std::string::npos) << staggered_text;
+    // No neighbour is no distance of 0 mm, and k1 takes its one term without a minimum: 2.8 · 35/22 - 1.7 = 2.75.
+    EXPECT_NE(staggered_text.find("p╬\\1╬r: kein Nachbar,  p╬\\2╬r: kein Nachbar"), std::string::npos)
+        << staggered_text;
+    EXPECT_EQ(staggered_text.find("p╬\\1╬r = 0.0 mm"), std::string::npos) << staggered_text;
+    EXPECT_NE(staggered_text.find("k╬\\1,a╬r = 2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7 = 2.75"), std::string::npos)
+        << staggered_text;
+    EXPECT_NEAR(Number_after(staggered_text, "k╬\\1,a╬r = 2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7 = "),
+                2.8 * Number_after(staggered_text, "e╬\\2╬r = ") / 22.0 - 1.7, 0.005);
     EXPECT_NE(staggered_text.find("/ └╬\\M2╬r = 115.20 kN"), std::string::npos) << staggered_text;
 }
 
@@ -392,13 +406,6 @@ TEST(CombinationBoltChecks, SlipResistantBoltsTakeTheAppliedTensionAndTheirOwnPr
         EXPECT_EQ(text.find("Kategorie der Zugverbindung D"), std::string::npos) << text;
         EXPECT_NE(text.find("Kategorie der Zugverbindung E"), std::string::npos) << text;
     }
-}
-
-/// The number after the first occurrence of key in text at or after from; NaN when missing.
-double Number_after(const std::string& text, const std::string& key, std::size_t from = 0)
-{
-    const std::size_t at = text.find(key, from);
-    return at == std::string::npos ? std::nan("") : std::atof(text.c_str() + at + key.size());
 }
 
 // A checker recomputes the slip resistance and the shear weights from the printed inputs alone: the friction class
