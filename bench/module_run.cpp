@@ -118,6 +118,8 @@ void Module_Run_Bench(benchmark::State& state)
     state.counters["run_ms"] = 1e3 * fastest_run;
     state.counters["dpbtrf_ms"] = 1e3 * fastest_factorisation;
     state.counters["ratio"] = fastest_run / (factorisations * fastest_factorisation);
+    // A combination's time in factorisations of the mesh: what a warm start of the iteration saves shows here.
+    state.counters["per_combination"] = fastest_run / (Combinations * fastest_factorisation);
     std::filesystem::remove_all(folder);
 }
 

@@ -13,5 +13,12 @@ add_library(lpsolve INTERFACE)
 target_include_directories(lpsolve SYSTEM INTERFACE ${LPSOLVE_INCLUDE_DIR})
 target_link_libraries(lpsolve INTERFACE ${LPSOLVE_LIBRARY} ${COLAMD_LIBRARY} ${CMAKE_DL_LIBS} m)
 
+# CHOLMOD of SuiteSparse: the supernodal sparse Cholesky of large plate meshes (with METIS ordering).
+find_path(CHOLMOD_INCLUDE_DIR cholmod.h PATH_SUFFIXES suitesparse REQUIRED)
+find_library(CHOLMOD_LIBRARY cholmod REQUIRED)
+add_library(cholmod INTERFACE)
+target_include_directories(cholmod SYSTEM INTERFACE ${CHOLMOD_INCLUDE_DIR})
+target_link_libraries(cholmod INTERFACE ${CHOLMOD_LIBRARY})
+
 find_package(GTest REQUIRED)
 find_package(benchmark QUIET)

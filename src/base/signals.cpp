@@ -35,8 +35,15 @@ struct SIGNAL_MAPPING
 
 /// In the order in which the handler is installed.
 constexpr SIGNAL_MAPPING Handled_Signals[] = {
-    {SIGABRT, Signal_Abort},    {SIGQUIT, Signal_Break},     {SIGFPE, Signal_Float},
-    {SIGINT, Signal_Interrupt}, {SIGTERM, Signal_Terminate}, {SIGHUP, Signal_Terminate},
+    {SIGABRT, Signal_Abort},
+    {SIGQUIT, Signal_Break},
+    {SIGFPE, Signal_Float},
+    {SIGINT, Signal_Interrupt},
+    {SIGTERM, Signal_Terminate},
+    {SIGHUP, Signal_Terminate},
+    // The reader of the output went away (a closed pipe or terminal): the run ends as one told to stop, cleaning up
+    // after itself, instead of being cut off by the signal's default action in the middle of a line.
+    {SIGPIPE, Signal_Terminate},
 };
 
 struct TYPE_TEXT

@@ -11,7 +11,8 @@
 //   Signal_Float       8   SIGFPE
 //   Signal_Break      21   SIGQUIT, the break key
 //   Signal_Abort      22   SIGABRT, an abnormal termination
-//   Signal_Terminate  15   SIGTERM and SIGHUP: the system or the desktop asks the program to end
+//   Signal_Terminate  15   SIGTERM and SIGHUP: the system or the desktop asks the program to end; SIGPIPE: the
+//                          reader of its output has gone, so that nobody reads what the program would say
 //
 // A request to end is not asked about: its response ends the program through the exit function at once, so that a
 // run that is told to stop cleans up after itself (its working files, its lock) instead of being cut off.

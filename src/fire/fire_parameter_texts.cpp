@@ -1,5 +1,6 @@
 #include "fire/fire_parameter_texts.h"
 
+#include "fire/heat_steps.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
@@ -41,18 +42,22 @@ const char* Shadow_Side(int bits)
     return nullptr;
 }
 
+/// The emissivity of the surface and what the heat flux of an unprotected member takes with it (EN 1993-1-2,
+/// 4.2.5.1 with EN 1991-1-2, 3.1): the convection coefficient and the emissivity of the fire.
 void Write_Surface(const FIRE_DESIGN& d, std::FILE* list)
 {
     Write_OLI_Text(list, "%sEmissivität der Querschnittsoberfläche", OLI_Line_Prefix);
     switch (d.surface_kind) {
     case SURFACE_UNTREATED:
-        Write_OLI_Text(list, " von unbehandeltem Stahl");
+        Write_OLI_Text(list, " von unbehandeltem Stahl ¥╬\\m╬r = %.2lf", Fire_Default_Emissivity);
         break;
     case SURFACE_GALVANISED:
-        Write_OLI_Text(list, " von feuerverzinktem Stahl");
+        Write_OLI_Text(list, " von feuerverzinktem Stahl ¥╬\\m╬r = %.2lf bis %.0lf °C, darüber %.2lf",
+                       Calc_Surface_Emissivity(SURFACE_GALVANISED, 0.0, 0.0), Galvanised_Emissivity_Limit,
+                       Fire_Default_Emissivity);
         break;
     case SURFACE_STAINLESS:
-        Write_OLI_Text(list, " von Edelstahl");
+        Write_OLI_Text(list, " von Edelstahl ¥╬\\m╬r = %.2lf", Calc_Surface_Emissivity(SURFACE_STAINLESS, 0.0, 0.0));
         break;
     case SURFACE_GIVEN:
         if (d.given_emissivity < Fire_Emissivity_Threshold) {
@@ -65,6 +70,11 @@ void Write_Surface(const FIRE_DESIGN& d, std::FILE* list)
         break;
     }
     Write_OLI_Text(list, "\n");
+    Write_OLI_Text(list,
+                   "%sWärmeübergangskoeffizient für Konvektion ║╬\\c╬r = %.1lf W/(m²%sK),  Emissivität des Feuers "
+                   "¥╬\\f╬r = %.1lf\n",
+                   OLI_Line_Prefix, Calc_Convection_Coefficient(d.fire_curve, 0.0), OLI_Times_Sign,
+                   Fire_Flame_Emissivity);
 }
 
 /// The computed section factor: shadow of standard profiles or the given exposed perimeter.

@@ -38,8 +38,10 @@ void Write_Heat_Step_Diagram(std::FILE* list, double time_step, const double* st
         Print_to_Optional_File(list, " -1 %lf\n", (k + 1) * time_step);
     }
     Print_to_Optional_File(list, "%d %d\n", Diagram_Pen, Diagram_Axis_Mode);
+    // The notes name the two curves as the typesetter draws them: the first solid blue, the third dashed red.
     Print_to_Optional_File(list,
-                           "0 2 2\n Temperatur in °C\n Brandzeit in min\n max T╬\\a╬r = %.1lf°C\n max t = %.0lf min\n",
+                           "0 2 4\n Temperatur in °C\n Brandzeit in min\n max T╬\\a╬r = %.1lf°C\n max t = %.0lf min\n"
+                           " Stahl T╬\\a╬r: blau, durchgezogen\n Gas T╬\\g╬r: rot, gestrichelt\n",
                            steel[steps], duration);
     Print_to_Optional_File(list, "%d %d %lf %lf\n", Diagram_Curve_Code, Diagram_Curve_Count, 0.0,
                            std::max(steel[steps], gas[steps]));

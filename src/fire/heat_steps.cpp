@@ -21,7 +21,6 @@ constexpr double Pass_Tolerance = 1e-6; // °C
 constexpr int Pass_Limit = 1000;
 constexpr double Largest_Phi = 1.5;
 constexpr double Moisture_Temperature = 100.0; // °C: the water evaporates (EN 1993-1-2, 4.2.5.2(2))
-constexpr double Galvanised_Limit = 500.0;     // °C
 constexpr double Galvanised_Emissivity = 0.35; // EN 1993-1-2, 4.2.5.1(3)
 constexpr double Stainless_Emissivity = 0.4;   // EN 1993-1-2, 2.2(2)
 
@@ -57,7 +56,7 @@ double Step_Temperature(const HEAT_STEP_INPUT& in, const STEP_CONSTANTS& k, doub
             *emissivity = Calc_Surface_Emissivity(in.surface_kind, in.emissivity, pass_temperature);
             const double flux =
                 k.convection * (gas_end - pass_temperature) +
-                Stefan_Boltzmann * *emissivity *
+                Stefan_Boltzmann * Fire_Flame_Emissivity * *emissivity *
                     (std::pow(gas_end + Kelvin_Offset, 4) - std::pow(pass_temperature + Kelvin_Offset, 4));
             increment = in.shadow_factor * k.section_factor * flux * k.step_seconds / K;
         }
@@ -107,7 +106,7 @@ double Calc_Surface_Emissivity(int surface_kind, double given_emissivity, double
 {
     switch (surface_kind) {
     case SURFACE_GALVANISED:
-        return theta <= Galvanised_Limit ? Galvanised_Emissivity : Fire_Default_Emissivity;
+        return theta <= Galvanised_Emissivity_Limit ? Galvanised_Emissivity : Fire_Default_Emissivity;
     case SURFACE_STAINLESS:
         return Stainless_Emissivity;
     case SURFACE_GIVEN:
@@ -115,6 +114,13 @@ double Calc_Surface_Emissivity(int surface_kind, double given_emissivity, double
     default:
         return Fire_Default_Emissivity;
     }
+}
+
+double Calc_Convection_Coefficient(int curve, double given_convection)
+{
+    if (given_convection >= Least_Convection)
+        return given_convection;
+    return curve == FIRE_CURVE_HYDROCARBON ? Hydrocarbon_Convection : Default_Convection;
 }
 
 int Run_Steel_Heat_Steps(HEAT_STEP_INPUT* input, std::FILE* list)
@@ -125,9 +131,7 @@ int Run_Steel_Heat_Steps(HEAT_STEP_INPUT* input, std::FILE* list)
     const int curve = in.fire_curve;
     STEP_CONSTANTS k{};
     k.density = in.steel_density < Least_Density ? Fire_Steel_Density : in.steel_density;
-    k.convection = in.convection >= Least_Convection ? in.convection
-                   : curve == FIRE_CURVE_HYDROCARBON ? Hydrocarbon_Convection
-                                                     : Default_Convection;
+    k.convection = Calc_Convection_Coefficient(curve, in.convection);
     k.step_seconds = Seconds_per_Minute * in.time_step;
     k.section_factor = in.section_factor * 1000.0;
 

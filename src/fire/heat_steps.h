@@ -44,6 +44,13 @@ double Calc_Gas_Temperature(int curve, double theta_0, double t);
 double Calc_Steel_Specific_Heat(double theta, int stainless);
 /// ε_m of the member's surface at θ (EN 1993-1-2, 2.2(2), 4.2.5.1(3)).
 double Calc_Surface_Emissivity(int surface_kind, double given_emissivity, double theta);
+/// α_c W/(m² K) of the curve: a given value from 0.1 on, else 50 for the hydrocarbon curve and 25 for the others
+/// (EN 1991-1-2, 3.2).
+double Calc_Convection_Coefficient(int curve, double given_convection);
+/// Up to this temperature a galvanised surface takes ε_m = 0.35, °C (EN 1993-1-2, 4.2.5.1(3)).
+inline constexpr double Galvanised_Emissivity_Limit = 500.0;
+/// ε_f of the fire, taken 1.0 (EN 1991-1-2, 3.1(6)); the configuration factor Φ is 1.0 (3.1(7)).
+inline constexpr double Fire_Flame_Emissivity = 1.0;
 
 /// The diagram of a run: times of the steps 0, Δt, ... and the steel and gas temperatures there (both of size N+1).
 /// Writes the block; the caller has closed the open paragraph.

@@ -31,39 +31,83 @@ bool Uses_Handed_Perimeter(const STEEL_HEATING& r, int shadow_bits, double perim
     return perimeter >= Least_Given_Perimeter;
 }
 
-double Box_Perimeter(const STEEL_PROFILE& p)
+/// The box round the section: the smallest rectangle that holds it, mm.
+struct ENCLOSING_BOX
+{
+    double Width = 0.0, Height = 0.0;
+};
+
+ENCLOSING_BOX Enclosing_Box(const STEEL_PROFILE& p)
 {
     switch (p.type) {
+    case PROFILE_FLAT:
+        return {p.t_w, p.h};
+    case PROFILE_ROUND_BAR:
+    case PROFILE_CHS:
+        return {p.h, p.h}; // h is the diameter
     case PROFILE_ANGLE:
     case PROFILE_C:
     case PROFILE_U:
-        return 2.0 * (p.h + p.b_o);
+    case PROFILE_Z: // b_o is the Z's whole width
+    case PROFILE_RHS:
+        return {p.b_o, p.h};
+    case PROFILE_TEE:
+    case PROFILE_HALF_I:
+        return {std::fmax(p.b_o, p.t_w), p.h};
     case PROFILE_I:
     case PROFILE_H:
     case PROFILE_DIL:
     case PROFILE_S:
     case PROFILE_W:
-        return p.b_o + p.b_u + 2.0 * p.h;
-    case PROFILE_TEE:
-    case PROFILE_HALF_I:
-        return p.b_o + p.t_w + 2.0 * p.h;
-    case PROFILE_Z: {
-        const double half = (p.b_o + p.t_w) / 2.0;
-        return p.b_o + p.t_w + 2.0 * std::sqrt(p.h * p.h + half * half);
-    }
-    case PROFILE_FLAT:
-    case PROFILE_ROUND_BAR:
-    case PROFILE_RHS:
-    case PROFILE_CHS:
     case PROFILE_BOX:
     case PROFILE_TROUGH:
-        return p.values.U;
+        return {std::fmax(p.b_o, p.b_u), p.h};
     default:
-        return 0.0;
+        return {};
     }
 }
 
-/// The one shadowed face removed from the perimeter, tested in the order of the sides.
+/// The inner perimeter of a box of boards round the section, the same box as the box value A_b of the shadow
+/// factor: 2 (b + h) (EN 1993-1-2, Table 4.3, hollow encasement; 4.2.5.1(2)). A tube's box is 4D, not its round
+/// perimeter πD; a hollow section's box has square corners, not the section's rounded ones.
+double Box_Perimeter(const STEEL_PROFILE& p)
+{
+    const ENCLOSING_BOX box = Enclosing_Box(p);
+    return 2.0 * (box.Width + box.Height);
+}
+
+/// The shadowed face of the box (Table 4.3, hollow encasement on three sides: 2h + b): its width for the top or
+/// bottom, its height for a side.
+double Box_Shadow_Deduction(const STEEL_PROFILE& p, int bits)
+{
+    const ENCLOSING_BOX box = Enclosing_Box(p);
+    if ((bits & (SHADOW_TOP | SHADOW_BOTTOM)) != 0)
+        return box.Width;
+    return (bits & (SHADOW_LEFT | SHADOW_RIGHT)) != 0 ? box.Height : 0.0;
+}
+
+/// The steel's own perimeter, which the fire and a contour protection reach (EN 1993-1-2, Table 4.2, Table 4.3): the
+/// record's perimeter, but for the two shapes whose record takes another. A box girder's webs inclined by α are
+/// h_w / cos α long; a trough is open at the bottom, so that the underside of its top plate, the inner faces of its
+/// webs and their ends are heated too (its record counts the outline closed by the bottom width b_u).
+double Contour_Perimeter(const STEEL_PROFILE& p)
+{
+    const double alpha = Get_Profile_Web_Inclination(&p);
+    const double c = std::cos(alpha), slope = std::tan(alpha);
+    if (p.type == PROFILE_BOX) {
+        const double h_w = p.h - p.t_fo - p.t_fu;
+        return p.b_o + p.b_u + 2.0 * (p.t_fo + p.t_fu + p.u_o + p.u_u) + 2.0 * h_w / c;
+    }
+    if (p.type == PROFILE_TROUGH) {
+        const double outer = p.b_o + 2.0 * p.h / c;
+        const double ends = 2.0 * p.t_w / c;
+        const double inner = p.b_o + 2.0 * (p.t_fo * slope - p.t_w / c) + 2.0 * (p.h - p.t_fo) / c;
+        return outer + ends + inner;
+    }
+    return p.values.U;
+}
+
+/// The one shadowed face removed from the contour, tested in the order of the sides.
 double Shadow_Deduction(const STEEL_PROFILE& p, int bits)
 {
     const bool top = (bits & SHADOW_TOP) != 0, bottom = (bits & SHADOW_BOTTOM) != 0;
@@ -108,8 +152,9 @@ double Calc_Fire_Exposed_Perimeter(const STEEL_HEATING* record, int shadow_bits,
         return mode == PERIMETER_BOX ? 0.0 : p.values.U;
     if (p.type < 0 || p.type >= Profile_Type_Count)
         return mode == PERIMETER_BOX ? 0.0 : p.values.U;
-    const double base = mode == PERIMETER_BOX ? Box_Perimeter(p) : p.values.U;
-    return base - Shadow_Deduction(p, shadow_bits);
+    if (mode == PERIMETER_BOX)
+        return Box_Perimeter(p) - Box_Shadow_Deduction(p, shadow_bits);
+    return Contour_Perimeter(p) - Shadow_Deduction(p, shadow_bits);
 }
 
 double Calc_Section_Factor_Unprotected(const STEEL_HEATING* record, int shadow_bits, std::FILE* list,

@@ -42,7 +42,9 @@ enum MAIN_SHEET_CODE : int
 {
     CODE_TOOLBAR = 1,
     CODE_PAGE = 100,
+    CODE_KEY_BASE = 20000, ///< a key the sheet does not use itself, typed with no field open: this plus the key
 };
+constexpr int Last_Key_Code = 1024;
 
 // The sheet's layout in screen pixels, from the screen's edges.
 constexpr int Sheet_Margin = 2;
@@ -165,6 +167,7 @@ void Build_Main_Sheet()
     const int X = NPIXEL_X, Y = NPIXEL_Y;
     Set_NoFrameFlag_to_Next_PropSheet();
     Define_Prop_Sheet(0, 0, X - 1, Y - 1, 0, 0, "", 120, 1);
+    Set_Keys_to_End_Edit_PS(CODE_KEY_BASE);
     pxFgc(GetNVOColor(Host_Background_Colour));
     pxRect(0, 0, X - 1, Y - 1);
     Add_Register();
@@ -250,6 +253,9 @@ bool Run_Main_Loop_Turn(EDITOR_SESSION& session)
     }
     if (code == CODE_PAGE) {
         Handle_Page_Event(tab);
+    }
+    if (code > CODE_KEY_BASE && code < CODE_KEY_BASE + Last_Key_Code) {
+        After_Page_Edit(tab, Answer_Key_without_Field(Sheet.Area, code - CODE_KEY_BASE));
     }
     if (code == No_Sheet) {
         // The window was closed under the sheet: nothing is left to edit.

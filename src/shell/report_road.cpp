@@ -30,6 +30,13 @@ std::string Report_PDF_Path()
     return path != nullptr ? path : Get_Base_Path() + Report_PDF_Name();
 }
 
+/// The position's data file for a message, as the caller named it.
+std::string Data_File_Path_for_Message()
+{
+    const char* path = Make_Base_Path(Data_File_Name.c_str());
+    return Convert_UTF8_to_CP850(path != nullptr ? path : (Get_Base_Path() + Data_File_Name).c_str());
+}
+
 void Tell_Not_Written(const std::string& cause)
 {
     Init_Message();
@@ -127,7 +134,14 @@ bool Put_Report_in_Place(const FINISHED_LIST& list, print::FINISHED_PDF& pdf)
 
 int Run_Report_Road()
 {
-    if (Load_Position_Data() == LOAD_RESULT::Read_Error) {
+    const LOAD_RESULT loaded = Load_Position_Data();
+    if (loaded == LOAD_RESULT::New_Position) {
+        // A report is of the joint in the file named; without that file there is nothing to report, and the reset
+        // record is no joint of the user's.
+        Tell_Not_Written("Die Positionsdatei gibt es nicht: " + Data_File_Path_for_Message());
+        return Exit_Report_Not_Written;
+    }
+    if (loaded == LOAD_RESULT::Read_Error) {
         Remove_Temp_Files();
         return Exit_Report_Not_Written;
     }

@@ -8,6 +8,7 @@
 #include "connections/welds/welded_lap_joint_check.h"
 #include "connections/welds/welded_lap_joint_validation.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -34,6 +35,74 @@ class WELDED_LAP_JOINT_TEST : public CONNECTION_TEST
     }
     WELDED_LAP_JOINT weld;
 };
+
+/// The weld strength basis of a plate: f_u and β_w.
+WELD_STRENGTH_BASIS Basis(double f_u, double beta_w)
+{
+    WELD_STRENGTH_BASIS basis;
+    basis.F_u = basis.Plate_F_u = f_u;
+    basis.Beta_w = beta_w;
+    return basis;
+}
+
+struct DIRECTIONAL_CASE
+{
+    const char* What;
+    double Sigma_Perp, Tau_Perp, Tau_Par, F_u, Beta_w;
+    double Sigma_1, f_1w_d, U_1;
+    double Sigma_2, f_2w_d, U_2; ///< U_2 below 0: condition 2 does not apply
+};
+
+// EN 1993-1-8 4.5.3.2(6) by hand, γ_M2 = 1.25: σ_1,w,Ed = (σ⊥² + 3 (τ⊥² + τ∥²))^½ against f_u/(β_w γ_M2),
+// |σ⊥| against 0.9 f_u/γ_M2.
+TEST(Weld_Terms, The_Directional_Method_Computes_Both_Conditions)
+{
+    const DIRECTIONAL_CASE cases[] = {
+        // (100² + 3 (100² + 50²))^½ = 217.94; 360/(0.8 · 1.25) = 360; 0.9 · 360/1.25 = 259.2.
+        {"S235, tension and shear", 100.0, 100.0, 50.0, 360.0, 0.8, 217.94, 360.0, 0.605, 100.0, 259.2, 0.386},
+        {"S235, compression across", -150.0, 0.0, 0.0, 360.0, 0.8, 150.0, 360.0, 0.417, 150.0, 259.2, 0.579},
+        // σ⊥ = 0: condition 2 has nothing to compare.
+        {"S235, shear along", 0.0, 0.0, 120.0, 360.0, 0.8, 207.85, 360.0, 0.577, 0.0, 259.2, -1.0},
+        // The ring weld of the CHS 219.1 × 10 at its peak: σ⊥ = τ⊥ = 227.98/√2, τ∥ = 187.24; 490/(0.9 · 1.25).
+        {"S355, ring peak", 161.21, 161.21, 187.24, 490.0, 0.9, 457.31, 435.56, 1.050, 161.21, 352.8, 0.457},
+    };
+    for (const DIRECTIONAL_CASE& c : cases) {
+        const DIRECTIONAL_WELD_TERMS t =
+            Directional_Weld_Terms(c.Sigma_Perp, c.Tau_Perp, c.Tau_Par, Basis(c.F_u, c.Beta_w), 1.25);
+        EXPECT_NEAR(t.Condition_1.Action, c.Sigma_1, 0.01) << c.What;
+        EXPECT_NEAR(t.Condition_1.Resistance, c.f_1w_d, 0.01) << c.What;
+        EXPECT_NEAR(t.Condition_1.U, c.U_1, 0.0005) << c.What;
+        EXPECT_NEAR(t.Condition_2.Resistance, c.f_2w_d, 0.01) << c.What;
+        if (c.U_2 < 0.0) {
+            EXPECT_EQ(t.Condition_2.State, WELD_CONDITION_NOT_APPLICABLE) << c.What;
+        } else {
+            EXPECT_NEAR(t.Condition_2.Action, c.Sigma_2, 0.01) << c.What;
+            EXPECT_NEAR(t.Condition_2.U, c.U_2, 0.0005) << c.What;
+        }
+        EXPECT_NEAR(t.U(), std::max(c.U_1, c.U_2), 0.0005) << c.What;
+        EXPECT_FALSE(t.Condition_1.Fails() || t.Condition_2.Fails()) << c.What;
+    }
+    // Without β_w there is no strength: a loaded weld fails, an unloaded one does not.
+    EXPECT_TRUE(Directional_Weld_Terms(10.0, 0.0, 0.0, Basis(360.0, 0.0), 1.25).Condition_1.Fails());
+    EXPECT_FALSE(Directional_Weld_Terms(0.0, 0.0, 0.0, Basis(360.0, 0.0), 1.25).Condition_1.Fails());
+}
+
+// The simplified method (EN 1993-1-8 4.5.3.3): f_vw,d = f_u/√3/(β_w γ_M2), S235 360/√3/(0.8 · 1.25) = 207.85 and
+// S355 490/√3/(0.9 · 1.25) = 251.47 N/mm²; a line force against its resistance, and the errors of the input.
+TEST(Weld_Terms, The_Simplified_Method_and_the_Line_Forces)
+{
+    EXPECT_NEAR(Simplified_Weld_Shear_Strength(Basis(360.0, 0.8), 1.25), 207.85, 0.01);
+    EXPECT_NEAR(Simplified_Weld_Shear_Strength(Basis(490.0, 0.9), 1.25), 251.47, 0.01);
+    EXPECT_EQ(Simplified_Weld_Shear_Strength(Basis(490.0, 0.9), 0.0), 0.0);
+    // 318.3 N/mm on a 5 mm throat against 207.85 · 5 = 1039.2 N/mm.
+    const WELD_CONDITION held = Weld_Line_Force_Condition(318.3e3, 1039.2e3);
+    EXPECT_EQ(held.State, WELD_CONDITION_COMPARED);
+    EXPECT_NEAR(held.U, 0.306, 0.0005);
+    EXPECT_TRUE(Weld_Line_Force_Condition(-1.0, 1039.2e3).Fails());
+    EXPECT_TRUE(Weld_Line_Force_Condition(1.0, -1.0).Fails());
+    EXPECT_TRUE(Weld_Line_Force_Condition(318.3e3, 0.0).Fails());
+    EXPECT_FALSE(Weld_Line_Force_Condition(0.0, 0.0).Fails());
+}
 
 TEST_F(WELDED_LAP_JOINT_TEST, Simplified_strength_of_S355)
 {
@@ -86,8 +155,10 @@ TEST_F(WELDED_LAP_JOINT_TEST, Each_part_welds_with_the_strength_of_its_thickness
             // The plate-pair strength of condition 1: f_u / (β_w γ_M2), 470 / (0.9 · 1.25) = 417.8 N/mm².
             EXPECT_NEAR(Calc_Fillet_Weld_Strength_Cond1(weld.Plate_1, weld.Plate_2, 0.0, 1.25, nullptr, 0),
                         c.f_u / (basis.Beta_w * 1.25), 1e-9);
-            EXPECT_NEAR(Calc_Butt_Weld_Strength(weld.Plate_1, weld.Plate_2, 0.0, 1.25, nullptr, 0), 0.9 * c.f_u / 1.25,
-                        1e-9);
+            // A full-penetration butt weld resists as the weaker part (EN 1993-1-8, 4.7.1(1)): f_y/γ_M0, 355 N/mm²
+            // up to 40 mm, 335 N/mm² above, the thicker plate the weaker; γ_M0 = 1.1 here.
+            const double f_y = std::fmax(c.t_1, c.t_2) > 40.0 ? 335.0 : 355.0;
+            EXPECT_NEAR(Calc_Butt_Weld_Strength(weld.Plate_1, weld.Plate_2, 0.0, 1.1, nullptr, 0), f_y / 1.1, 1e-9);
         }
     }
 }
@@ -190,15 +261,22 @@ TEST_F(WELDED_LAP_JOINT_TEST, A_loaded_weld_without_resistance_fails)
 
 TEST_F(WELDED_LAP_JOINT_TEST, Butt_welds)
 {
-    // The simplified check of a full-penetration butt weld compares given line forces too.
+    // The simplified check of a full-penetration butt weld compares given line forces too. The weld resists as the
+    // weaker part joined (EN 1993-1-8, 4.7.1(1)): F_w,Rd = f_y t / γ_M0 = 355 · 12 / 1.0 = 4260 N/mm, not
+    // 0.9 f_u t / γ_M2 = 0.9 · 510 · 12 / 1.25 = 4406 N/mm. A weaker plate 2 of f_y 235 N/mm² governs.
     weld.Weld.Kind = WELD_BUTT;
     weld.Weld.Full_Penetration = 1;
     weld.Weld.Opening_Angle = 90.0;
     weld.Force_Input = WELD_LINE_FORCES;
-    weld.F_w_Ed_Input = 1000.0 * 12.0 * 0.9 * 510.0 / 1.25 * 1.2;
+    weld.F_w_Ed_Input = 1000.0 * 12.0 * 355.0 * 1.2;
     EXPECT_EQ(Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w"), 0);
-    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 0.9 * 510.0 / 1.25, 1e-6);
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 355.0, 1e-6);
     EXPECT_NEAR(weld.U_Max, 1.2, 1e-9);
+    const STEEL_PLATE kept = weld.Plate_2;
+    weld.Plate_2 = Plate(12.0, 235.0, 510.0);
+    Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w");
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 235.0, 1e-6);
+    weld.Plate_2 = kept;
 
     // A partial-penetration weld counts as fully penetrated at a = t/2 on both sides, else as a fillet weld.
     weld.Weld.Full_Penetration = 0;
@@ -206,7 +284,7 @@ TEST_F(WELDED_LAP_JOINT_TEST, Butt_welds)
     weld.Weld.Throat = 6.0;
     weld.U_Max = 0.0;
     Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w");
-    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 0.9 * 510.0 / 1.25, 1e-6);
+    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 12.0 * 355.0, 1e-6);
     EXPECT_EQ(weld.Weld.Throat, 6.0);
     weld.Weld.Throat = 5.0;
     Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w");

@@ -17,7 +17,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 #include <string>
 #include <thread>
@@ -312,6 +315,148 @@ TEST(BATCH_POSITIONS, AReportThroughLinksRewritesTheFilesTheyName)
     EXPECT_TRUE(fs::is_symlink(key + "_01.pdf"));
     EXPECT_EQ(List_Verdict(Read_File(store / "Stoss_01.OLI")), "fails");
     EXPECT_TRUE(Is_PDF_of_List(store / "Stoss_01.pdf", store / "Stoss_01.OLI"));
+}
+
+} // namespace
+
+namespace {
+
+/// ./run with the arguments: its exit code, with its output and error output in the files.
+int Run_Script(const std::vector<std::string>& arguments, const std::map<std::string, std::string>& environment,
+               const std::string& output, const std::string& errors)
+{
+    std::vector<std::string> all = {"run"};
+    all.insert(all.end(), arguments.begin(), arguments.end());
+    return Start_Program((test_support::Source_Dir() / "run").string(), all, environment, output, errors).Wait();
+}
+
+// The module composes its data file's name from the key and the number in two digits, and a missing file gave it
+// a new position: "./run --report X_1.INP" computed X_01.INP (a joint that passes) and reported success for the
+// overloaded X_1.INP; Short_1.INP and Zero_001.INP became reports of the default joint. A report is only of the file
+// named: a name that the module would read as another is refused with the reason, and no PDF line is printed.
+TEST(BATCH_POSITIONS, ANameTheModuleWouldReadAsAnotherIsRefused)
+{
+    const SCRATCH_DIR scratch;
+    auto environment = Desktop_Environment(scratch.Path());
+    environment["SP_PROGRAM_FOLDER"] = test_support::Binary_Dir().string();
+    const fs::path folder = scratch.Path() / "Namen";
+    fs::create_directories(folder);
+    const std::string key = (folder / "X").string();
+    Write_Changed_First_Example(key, environment, [](END_PLATE&) {});
+    Write_Changed_First_Example(scratch.File("Zu viel"), environment,
+                                [](END_PLATE& record) { record.Force_Factor = 3.0; });
+    for (const char* name : {"X_1.INP", "Short_1.INP", "Zero_001.INP", "X_0001.INP", "X_2147483648.INP",
+                             "X_99999999999999999999.INP", "X_01.inp", "A\\B_01.INP"}) {
+        fs::copy_file(scratch.File("Zu viel_01.INP"), folder / name);
+    }
+    const std::string output = scratch.File("stdout.txt"), errors = scratch.File("stderr.txt");
+    const struct
+    {
+        const char* Name;
+        const char* Reason; ///< a part of the message
+    } refused[] = {
+        {"X_1.INP", "sondern X_01.INP"},
+        {"Short_1.INP", "sondern Short_01.INP"},
+        {"Zero_001.INP", "sondern Zero_01.INP"},
+        {"X_0001.INP", "sondern X_01.INP"},
+        {"X_2147483648.INP", "2147483647"},
+        {"X_99999999999999999999.INP", "2147483647"},
+        {"X_01.inp", "X_01.INP"}, // beside X_01.INP, which the module would read instead
+        {"A\\B_01.INP", "Ordnertrenner"},
+    };
+    for (const auto& name : refused) {
+        const std::string position = (folder / name.Name).string();
+        EXPECT_NE(Run_Script({"--report", position}, environment, output, errors), 0) << name.Name;
+        EXPECT_EQ(Read_File(output), "") << name.Name;
+        EXPECT_NE(Read_File(errors).find(name.Reason), std::string::npos) << name.Name << ": " << Read_File(errors);
+        // The editor's road refuses the name too, before any editor is started.
+        environment["DISPLAY"] = ":7913";
+        EXPECT_EQ(Run_Script({position}, environment, output, errors), 2) << name.Name;
+        EXPECT_NE(Read_File(errors).find(name.Reason), std::string::npos) << name.Name << ": " << Read_File(errors);
+        environment.erase("DISPLAY");
+    }
+    for (const char* pdf : {"X_01.pdf", "Short_01.pdf", "Zero_01.pdf", "X_00.pdf"}) {
+        EXPECT_FALSE(fs::exists(folder / pdf)) << pdf;
+    }
+    // In a list of several positions the refused one fails the report, and only the PDF of the other is printed.
+    EXPECT_NE(Run_Script({"--report", (folder / "X_1.INP").string(), key + "_01.INP"}, environment, output, errors), 0);
+    EXPECT_EQ(Read_File(output), key + "_01.pdf\n");
+    EXPECT_EQ(List_Verdict(Read_File(key + "_01.OLI")), "passes");
+    // A name written as the module writes it is read as itself: the number 100 in three digits.
+    fs::rename(folder / "X_1.INP", folder / "X_100.INP");
+    EXPECT_EQ(Run_Script({"--report", (folder / "X_100.INP").string()}, environment, output, errors), 0);
+    EXPECT_EQ(Read_File(output), key + "_100.pdf\n");
+    EXPECT_EQ(List_Verdict(Read_File(key + "_100.OLI")), "fails");
+}
+
+// Without its data file the report road calculated the reset record and wrote its report: a report of no joint.
+TEST(BATCH_POSITIONS, AReportOfAMissingDataFileIsRefused)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const std::string key = scratch.File("Fehlt");
+    const std::string errors = scratch.File("stderr.txt");
+    PROGRAM_RUN run = Start_Program((test_support::Binary_Dir() / "stirnplatte").string(),
+                                    {"stirnplatte", key, "1", "1", "1", "-refresh", "-pdf"}, environment, "", errors);
+    constexpr int Report_Not_Written = 4;
+    EXPECT_EQ(run.Wait(), Report_Not_Written);
+    EXPECT_NE(Read_File(errors).find("Fehlt_01.INP"), std::string::npos) << Read_File(errors);
+    EXPECT_FALSE(fs::exists(key + "_01.pdf"));
+    EXPECT_FALSE(fs::exists(key + "_01.OLI"));
+}
+
+} // namespace
+
+namespace {
+
+/// The largest "Lastkombination N von M" of a run's progress lines over M: above 1 when it counted past its total.
+double Progress_Beyond_Total(const std::string& progress)
+{
+    double largest = 0.0;
+    const std::string word = "Lastkombination ";
+    for (std::size_t at = progress.find(word); at != std::string::npos; at = progress.find(word, at + 1)) {
+        int combination = 0, count = 0;
+        if (std::sscanf(progress.c_str() + at + word.size(), "%d von %d", &combination, &count) == 2 && count > 0) {
+            largest = std::max(largest, double(combination) / count);
+        }
+    }
+    return largest;
+}
+
+// Example 6 with one byte of its profile's name damaged ("IPE 300" then "µ"): the section cannot be checked at any
+// load, and the load-increase search repeated the failing check a hundred times a phase, combination and pass: 28
+// times as long as the sound example, its progress at "Lastkombination 96 von 2". The verdict stays; the search
+// ends when no factor can be found, and the progress counts the combinations only.
+TEST(BATCH_POSITIONS, ADamagedProfileNameEndsTheLoadIncreaseSearchSoon)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Desktop_Environment(scratch.Path());
+    const EXAMPLE_POSITION& example = Example_Positions()[5];
+    const std::string sound = Place_Example(example, scratch.Path(), "Heil");
+    const std::string damaged = Place_Example(example, scratch.Path(), "Kaputt");
+    const std::string data_path = damaged + "_06.INP";
+    std::string data = Read_File(data_path);
+    const std::size_t name = data.find("IPE~300~~");
+    ASSERT_NE(name, std::string::npos);
+    data[name + 9] = '\xE6'; // µ in code page 850
+    test_support::Write_File(data_path, data);
+    const auto Timed_Run = [&](const std::string& key, const std::string& errors) {
+        const auto start = std::chrono::steady_clock::now();
+        PROGRAM_RUN run = Start_Program((test_support::Binary_Dir() / "stirnplatte").string(),
+                                        {"stirnplatte", key, "1", "6", "6", "-refresh"}, environment, "", errors);
+        EXPECT_EQ(run.Wait(), Batch_Finished);
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    };
+    const double sound_s = Timed_Run(sound, scratch.File("heil.txt"));
+    const double damaged_s = Timed_Run(damaged, scratch.File("kaputt.txt"));
+    const std::string list = Read_File(List_Path(damaged, 6));
+    EXPECT_NE(list.find("Fehler beim Querschnittsnachweis des Tr"), std::string::npos);
+    EXPECT_EQ(List_Verdict(list), "fails");
+    // A failing check costs about what a passing one does; a few more trials are fair, a hundred are not.
+    EXPECT_LT(damaged_s, 6.0 * sound_s + 1.0) << damaged_s << " s against " << sound_s << " s";
+    const std::string progress = Read_File(scratch.File("kaputt.txt"));
+    EXPECT_GT(Progress_Beyond_Total(progress), 0.0) << progress;
+    EXPECT_LE(Progress_Beyond_Total(progress), 1.0) << progress;
 }
 
 } // namespace

@@ -18,11 +18,14 @@
 #include <cerrno>
 #include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <random>
+#include <spawn.h>
 #include <string>
 #include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -111,6 +114,60 @@ TEST(INTERRUPTED_RUNS, CtrlCToRunEndsTheModuleFirst)
     EXPECT_EQ(errno, ESRCH);
     EXPECT_EQ(Read_File(key + "_01.OLI"), "#CONTENTS\n the old list\n");
     EXPECT_EQ(Read_File(key + "_01.pdf"), "%PDF-1.5 the old report of the old list\n%%EOF\n");
+    EXPECT_TRUE(fs::is_empty(environment.at("TEMP")));
+}
+
+/// ./run with the arguments, its output and error output into a pipe that nobody reads: as when the reader of a
+/// pipeline ("./run --report X_01.INP | head -1") or the terminal has gone. The environment's variables are added.
+pid_t Start_Run_into_Closed_Pipe(const std::vector<std::string>& arguments,
+                                 const std::map<std::string, std::string>& environment)
+{
+    int ends[2] = {-1, -1};
+    if (::pipe2(ends, O_CLOEXEC) != 0) {
+        return -1;
+    }
+    ::close(ends[0]); // closed before the run starts: its first line already finds no reader
+    for (const auto& [name, value] : environment) {
+        NVOSetEnv(name.c_str(), value.c_str(), 1);
+    }
+    std::vector<std::string> argument_texts = arguments;
+    std::vector<char*> argv = Pointers(argument_texts);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
+    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    pid_t process = -1;
+    if (posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
+        process = -1;
+    }
+    posix_spawn_file_actions_destroy(&actions);
+    ::close(ends[1]);
+    return process;
+}
+
+// With its output closed the module died of SIGPIPE at its first progress line and left its unfinished list, its
+// lock and its run folder behind. A closed output ends the run as a request to stop does.
+TEST(INTERRUPTED_RUNS, AClosedOutputEndsTheRunAndLeavesNothing)
+{
+    const SCRATCH_DIR scratch;
+    auto environment = Desktop_Environment(scratch.Path());
+    environment["SP_PROGRAM_FOLDER"] = test_support::Binary_Dir().string();
+    const fs::path folder = scratch.Path() / "Projekt";
+    fs::create_directories(folder);
+    const std::string key = (folder / "Lang").string();
+    Write_Long_Position(key, environment);
+    const std::vector<std::string> before = Files_in(folder);
+    const pid_t run = Start_Run_into_Closed_Pipe(
+        {(test_support::Source_Dir() / "run").string(), "--report", key + "_01.INP"}, environment);
+    ASSERT_GT(run, 0);
+    const int code = Wait_for_Exit(run);
+    EXPECT_NE(code, 0);
+    EXPECT_NE(code, -1);
+    EXPECT_EQ(Read_File(key + "_01.OLI"), "#CONTENTS\n the old list\n");
+    EXPECT_EQ(Read_File(key + "_01.pdf"), "%PDF-1.5 the old report of the old list\n%%EOF\n");
+    std::vector<std::string> after = Files_in(folder);
+    std::erase(after, "Lang0001.SPF");
+    EXPECT_EQ(after, before);
     EXPECT_TRUE(fs::is_empty(environment.at("TEMP")));
 }
 

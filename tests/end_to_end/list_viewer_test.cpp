@@ -5,6 +5,7 @@
 #include "support/test_paths.h"
 
 #include "base/base_path.h"
+#include "host/print/paged_list.h"
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
 #include "host/sheets/message_box_recorder.h"
@@ -17,18 +18,22 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
-std::string Write_Report(const test_support::SCRATCH_DIR& scratch)
+/// A report of `copies` times five chapters of nine paragraphs, as the list of the position `key` in the folder.
+std::string Write_Report(const test_support::SCRATCH_DIR& scratch, int copies = 1, const std::string& key = "POS 7")
 {
-    Set_Base_Path(scratch.File("POS 7").c_str());
+    Set_Base_Path(scratch.File(key).c_str());
     Output_List_File_Name = "_01.OLI";
     std::FILE* list = Open_OLI_File("7", "Stirnplattensto\xE1 Riegel", 1, OLI_RESERVE_WITHOUT_INPUT_CM, 0);
     EXPECT_NE(list, nullptr);
     const char* const chapters[] = {"Eingabe", "Schrauben", "N\x84hte", "Platte", "Brandschutz"};
-    for (const char* chapter : chapters) {
-        Write_OLI_Heading(list, 1, "%s", chapter);
+    for (int copy = 0; copy < copies * 5; ++copy) {
+        Write_OLI_Heading(list, 1, "%s", chapters[copy % 5]);
         for (int paragraph = 1; paragraph <= 9; ++paragraph) {
             Write_OLI_Text(list,
                            "Absatz %d: Die Stirnplatte t = %.1f mm aus S355 wird mit %d Schrauben M20 10.9 an den "
@@ -94,6 +99,68 @@ TEST(LIST_VIEWER, APlotIsTitledAsAPlanOfItsDrawing)
     EXPECT_EQ(Viewer_Window_Title("/home/statik/Projekt 12/Beispiel", "/home/statik/Projekt 12/Beispiel_01.OLI",
                                   "#CONTENTS\n"),
               "Beispiel - Druckliste Beispiel_01.OLI");
+}
+
+/// The peak memory in MB of a process of its own that shows the list, goes to its end, back to its start and
+/// pages down, and closes the viewer.
+double Peak_MB_of_Viewing(const std::string& list)
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (Init_Grafik_Mode_Sized(1200, 860) != 1) {
+            ::_exit(2);
+        }
+        Init_Prop_Sheets();
+        Begin_Input_Script();
+        Script_Key(KEY_END);
+        Script_Key(KEY_HOME);
+        for (int i = 0; i < 5; ++i) {
+            Script_Key(KEY_PAGE_DOWN);
+        }
+        Script_Key('-');
+        Script_Key('-');
+        Script_Key(KEY_END);
+        const int shown = Quick_OLI_View("K7-EC3", list.c_str());
+        ::_exit(shown == 1 ? 0 : 1);
+    }
+    int status = 0;
+    rusage usage{};
+    if (::wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return -1.0;
+    }
+    return double(usage.ru_maxrss) / 1024.0;
+}
+
+// The viewer laid out the whole list before it showed its first page and kept every page: 1.37 GB for a list of
+// 394 MB, about 3.5 MB a combination printed in detail. It keeps the pages near the one shown and sets the others
+// anew from an index of the list, as the typesetter sets a PDF page by page.
+TEST(VIEWER_MEMORY, ALongListIsShownInTheMemoryOfAFewPages)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's shadow memory and red zones are not the program's memory";
+#endif
+    constexpr int Short_Report = 10, Long_Report = 100;
+    /// What a page may add: its place in the index and its outline entries, well below a page kept whole.
+    constexpr double Most_kB_per_Page = 8.0;
+    constexpr double Budget_MB = 300.0;
+    const test_support::SCRATCH_DIR scratch;
+    const std::string short_list = Write_Report(scratch, Short_Report, "Kurz");
+    const std::string long_list = Write_Report(scratch, Long_Report, "Lang");
+    std::unique_ptr<print::PAGED_LIST> paged;
+    ASSERT_EQ(print::PAGED_LIST::Open(short_list, paged), print::PAGED_LIST_STATUS::Ok);
+    const int short_pages = paged->Page_Count();
+    ASSERT_EQ(print::PAGED_LIST::Open(long_list, paged), print::PAGED_LIST_STATUS::Ok);
+    const int long_pages = paged->Page_Count();
+    paged.reset();
+    ASSERT_GT(long_pages, 8 * short_pages);
+    const double short_MB = Peak_MB_of_Viewing(short_list);
+    const double long_MB = Peak_MB_of_Viewing(long_list);
+    ASSERT_GT(short_MB, 0.0);
+    ASSERT_GT(long_MB, 0.0);
+    EXPECT_LT(long_MB, Budget_MB);
+    const double kB_per_page = (long_MB - short_MB) * 1024.0 / double(long_pages - short_pages);
+    EXPECT_LT(kB_per_page, Most_kB_per_Page)
+        << short_MB << " MB for " << short_pages << " pages, " << long_MB << " MB for " << long_pages;
 }
 
 } // namespace

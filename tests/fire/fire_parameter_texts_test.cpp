@@ -56,6 +56,35 @@ TEST(FireParameterTexts, UnprotectedWithShadow)
     EXPECT_TRUE(Has(text, "Rohdichte Stahl 7850.0 kg/m·,  Raumtemperatur 20.0 °C\n"));
 }
 
+// The list prints every figure of the heat flux of an unprotected member, so that a checker can step the temperature
+// of EN 1993-1-2 (4.25) from the page: with ε_m = 0.70, α_c = 25 W/(m²K) and ε_f = 1.0, an A_m/V of 100 1/m reaches
+// the 767 °C after 30 min of the standard curve that heat_steps_test holds. Once the untreated surface printed no
+// value and the convection no line.
+TEST(FireParameterTexts, TheHeatFluxPrintsItsEmissivitiesAndConvection)
+{
+    struct CASE
+    {
+        int surface, curve;
+        const char* emissivity;
+        const char* convection;
+    };
+    const CASE cases[] = {
+        {SURFACE_UNTREATED, FIRE_CURVE_STANDARD, " von unbehandeltem Stahl ¥╬\\m╬r = 0.70\n", "║╬\\c╬r = 25.0 W/(m²"},
+        {SURFACE_GALVANISED, FIRE_CURVE_STANDARD,
+         " von feuerverzinktem Stahl ¥╬\\m╬r = 0.35 bis 500 °C, darüber 0.70\n", "║╬\\c╬r = 25.0 W/(m²"},
+        {SURFACE_STAINLESS, FIRE_CURVE_HYDROCARBON, " von Edelstahl ¥╬\\m╬r = 0.40\n", "║╬\\c╬r = 50.0 W/(m²"},
+    };
+    for (const CASE& c : cases) {
+        FIRE_DESIGN d = Fire_Test_Member();
+        d.surface_kind = c.surface;
+        d.fire_curve = c.curve;
+        const std::string text = Parameters(d, 0);
+        EXPECT_TRUE(Has(text, c.emissivity)) << text;
+        EXPECT_TRUE(Has(text, c.convection)) << text;
+        EXPECT_TRUE(Has(text, "Emissivität des Feuers ¥╬\\f╬r = 1.0\n")) << text;
+    }
+}
+
 TEST(FireParameterTexts, ProtectedWithGivenSectionFactor)
 {
     FIRE_DESIGN d = Fire_Test_Member();
@@ -69,6 +98,7 @@ TEST(FireParameterTexts, ProtectedWithGivenSectionFactor)
     EXPECT_TRUE(Has(text, "Wärmedämmschutz durch Platte X:\n"));
     EXPECT_TRUE(Has(text, "Feuchtigkeitsgehalt p╬\\p╬r = 4.0 %,  Dicke des Dämmstoffs d╬\\p╬r = 18.0 mm\n"));
     EXPECT_FALSE(Has(text, "Emissivität"));
+    EXPECT_FALSE(Has(text, "Konvektion")); // the clad member's flux (4.27) takes neither
     EXPECT_FALSE(Has(text, "Rohdichte Stahl"));
 }
 

@@ -47,6 +47,12 @@ TEST(HeatDiagram, IntervalsAndCurves)
     EXPECT_NEAR(steel[7], in.final_temperature, 1e-6); // "%lf" keeps six decimals
     EXPECT_NEAR(steel[1], steel[2], 1e-6);             // one interval ends where the next begins
     EXPECT_NEAR(plot.Y_Max, gas[7], 1e-6);
+    // The key of the two curves, as drawn: the first solid blue, the third dashed red.
+    ASSERT_EQ(plot.Notes.size(), 4u);
+    EXPECT_NE(plot.Notes[2].find("Stahl"), std::string::npos);
+    EXPECT_NE(plot.Notes[2].find("blau, durchgezogen"), std::string::npos);
+    EXPECT_NE(plot.Notes[3].find("Gas"), std::string::npos);
+    EXPECT_NE(plot.Notes[3].find("rot, gestrichelt"), std::string::npos);
 
     in.fire_duration = 0.0; // no step: three curves without intervals
     const print::LIST_READ_RESULT empty = Diagram_of(in, scratch.File("empty.lst"));

@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -116,6 +118,106 @@ TEST(SteelHeating, ExposedPerimeterLessTheShadowedFace)
     u.profile.b_u = 60.0; // a shadow from below also removes the top width
     EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&u, SHADOW_BOTTOM, PERIMETER_BOX), 2.0 * (200.0 + 80.0) - 80.0, 1e-6);
     EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&u, SHADOW_LEFT, PERIMETER_BOX), 2.0 * (200.0 + 80.0) - 200.0, 1e-6);
+}
+
+// A box of boards has the inner perimeter of the rectangle round the section, 2 (b + h) (EN 1993-1-2, Table 4.3,
+// hollow encasement; 4.2.5.1(2) the same box for A_b): a tube's is 4D, not its round πD; a rectangular hollow
+// section's has square corners, not its rounded outline; a tee's, a monosymmetric I's, a Z's and a box girder's is
+// the rectangle of their widest part and height. One shadowed face takes the box's width (top, bottom) or height.
+TEST(SteelHeating, ABoxOfBoardsIsTheRectangleRoundTheSection)
+{
+    struct CASE
+    {
+        const char* Shape;
+        STEEL_PROFILE Profile;
+        double Box;      // 2 (b + h), mm
+        double Top_Face; // the box's width
+    };
+    STEEL_PROFILE monosymmetric = Fire_Test_Profile(PROFILE_I, 300.0, 10.0, 200.0, 15.0);
+    monosymmetric.b_u = 300.0;
+    STEEL_PROFILE box_girder = Fire_Test_Profile(PROFILE_BOX, 300.0, 10.0, 300.0, 15.0);
+    box_girder.u_o = box_girder.u_u = 50.0;
+    Check_Profile(&box_girder, nullptr, 0, "");
+    const CASE cases[] = {
+        {"CHS 219.1 x 8", Fire_Test_Profile(PROFILE_CHS, 219.1, 8.0, 0.0, 0.0), 4.0 * 219.1, 0.0},
+        {"round bar 50", Fire_Test_Profile(PROFILE_ROUND_BAR, 50.0, 0.0, 0.0, 0.0), 200.0, 0.0},
+        {"flat 200 x 20", Fire_Test_Profile(PROFILE_FLAT, 200.0, 20.0, 0.0, 0.0), 440.0, 20.0},
+        {"tee 200 x 150", Fire_Test_Profile(PROFILE_TEE, 200.0, 10.0, 150.0, 12.0), 700.0, 150.0},
+        {"I 300, flanges 200 and 300", monosymmetric, 1200.0, 300.0},
+        {"Z 200 x 100", Fire_Test_Profile(PROFILE_Z, 200.0, 8.0, 100.0, 10.0), 600.0, 100.0},
+        {"angle 100 x 80", Fire_Test_Profile(PROFILE_ANGLE, 100.0, 10.0, 80.0, 10.0), 360.0, 80.0},
+        {"box girder 300 x 300", box_girder, 1200.0, 300.0},
+    };
+    for (const CASE& c : cases) {
+        STEEL_HEATING h;
+        Init_Steel_Heating(&h);
+        h.profile = c.Profile;
+        EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&h, 0, PERIMETER_BOX), c.Box, 1e-6) << c.Shape;
+        if (c.Top_Face > 0.0) {
+            EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&h, SHADOW_TOP, PERIMETER_BOX), c.Box - c.Top_Face, 1e-6)
+                << c.Shape;
+        }
+        h.protection = PROTECTION_BOX;
+        EXPECT_NEAR(Calc_Section_Factor_Protected(&h, nullptr, 0), c.Box / h.profile.values.A, 1e-12) << c.Shape;
+    }
+
+    // CHS 219.1 x 8: A = π (219.1² − 203.1²)/4 = 5305.5 mm², A_p/V = 876.4 / 5305.5 = 165.2 1/m, not
+    // 688.3 / 5305.5 = 129.7 1/m. Its contour stays the round πD.
+    STEEL_HEATING tube;
+    Init_Steel_Heating(&tube);
+    tube.profile = cases[0].Profile;
+    tube.protection = PROTECTION_BOX;
+    EXPECT_NEAR(1000.0 * Calc_Section_Factor_Protected(&tube, nullptr, 0), 165.2, 0.05);
+    tube.protection = PROTECTION_CONTOUR;
+    EXPECT_NEAR(Calc_Section_Factor_Protected(&tube, nullptr, 0), std::numbers::pi * 219.1 / tube.profile.values.A,
+                1e-9);
+    // Boxed in 20 mm boards for 60 minutes of the standard fire, (4.27) stepped outside the program with 165.2 1/m
+    // gives 483 °C (437.7 °C with 129.7 1/m).
+    FIRE_DESIGN boxed;
+    Init_Fire_Design(&boxed);
+    boxed.profile = cases[0].Profile;
+    boxed.fire_duration = 3600.0;
+    boxed.protection = PROTECTION_BOX;
+    boxed.protection_material = PROTECTION_MATERIAL_BOARDS;
+    boxed.protection_thickness = 20.0;
+    Validate_Fire_Design(&boxed, nullptr, 0, 0);
+    Write_Steel_Temperature(&boxed, nullptr, 0, 0);
+    EXPECT_NEAR(boxed.steel_temperature, 483.0, 1.0);
+
+    // RHS 200 x 100 x 8 with rounded corners: its contour is shorter than 600 mm, its box is 600 mm.
+    STEEL_PROFILE rhs = Fire_Test_Profile(PROFILE_RHS, 200.0, 8.0, 100.0, 8.0);
+    rhs.rolled = 1;
+    rhs.r_o = rhs.r_u = 12.0;
+    Check_Profile(&rhs, nullptr, 0, "");
+    STEEL_HEATING hollow;
+    Init_Steel_Heating(&hollow);
+    hollow.profile = rhs;
+    ASSERT_LT(rhs.values.U, 599.0);
+    EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&hollow, 0, PERIMETER_BOX), 600.0, 1e-6);
+    EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&hollow, 0, PERIMETER_CONTOUR), rhs.values.U, 1e-9);
+}
+
+// The contour the fire reaches (EN 1993-1-2, Table 4.2) is the steel's whole perimeter. A trough 300 wide, 200 high,
+// top plate 10, webs 8 mm, open at the bottom: outside 300 + 2 · 200, the webs' ends 2 · 8, inside 284 + 2 · 190,
+// 1380 mm (its record's closed outline 300 + 300 + 400 = 1000 mm). A box girder with flanges 200 and 300 wide, 15
+// thick, h = 300: webs of √(270² + 50²) = 274.59 mm, 200 + 300 + 4 · 15 + 2 · 274.59 = 1109.18 mm, not 1100.
+TEST(SteelHeating, TheContourIsTheWholeSteelPerimeter)
+{
+    STEEL_HEATING trough;
+    Init_Steel_Heating(&trough);
+    trough.profile = Fire_Test_Profile(PROFILE_TROUGH, 200.0, 8.0, 300.0, 10.0);
+    EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&trough, 0, PERIMETER_CONTOUR), 1380.0, 1e-6);
+    trough.protection = PROTECTION_CONTOUR;
+    EXPECT_NEAR(Calc_Section_Factor_Protected(&trough, nullptr, 0), 1380.0 / trough.profile.values.A, 1e-12);
+    EXPECT_NEAR(Calc_Section_Factor_Unprotected(&trough, 0, nullptr, 0.0, 0), 1380.0 / trough.profile.values.A, 1e-12);
+
+    STEEL_HEATING girder;
+    Init_Steel_Heating(&girder);
+    girder.profile = Fire_Test_Profile(PROFILE_BOX, 300.0, 10.0, 200.0, 15.0);
+    girder.profile.b_u = 300.0;
+    Check_Profile(&girder.profile, nullptr, 0, "");
+    EXPECT_NEAR(Calc_Fire_Exposed_Perimeter(&girder, 0, PERIMETER_CONTOUR),
+                500.0 + 60.0 + 2.0 * std::hypot(270.0, 50.0), 1e-6);
 }
 
 TEST(SteelHeating, ShadowFactor)

@@ -11,6 +11,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <limits>
 
 namespace {
 
@@ -31,8 +32,20 @@ std::vector<double> Read_Doubles(const std::string& name)
     return v;
 }
 
-RUN_OUTCOME Run_Model(const test_support::SCRATCH_DIR& dir, const TEST_MODEL& model, int combination = 1)
+/// How a run starts its contact iteration: cold, from the initial bedding (the end states of earlier runs are
+/// forgotten), or warm from the end state of a similar earlier run where one is kept.
+enum START
 {
+    COLD_START,
+    WARM_START,
+};
+
+RUN_OUTCOME Run_Model(const test_support::SCRATCH_DIR& dir, const TEST_MODEL& model, int combination = 1,
+                      START start = COLD_START)
+{
+    if (start == COLD_START) {
+        Forget_FE_End_States();
+    }
     const std::string name = dir.File("Pos 1_01.fin");
     test_support::Write_File(name, model.Text());
     RUN_OUTCOME out;
@@ -230,6 +243,7 @@ TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFileAndTheResultsS
     plastic_model.Anchors = {{4.0, 25.0, -1.0, 0.0}, {16.0, 25.0, -1.0, 0.0}};
     plastic_model.Plastic = 1;
     plastic_model.Max_Iterations = 3;
+    Set_Sparse_Cholesky_Equations(std::numeric_limits<int>::max()); // the band road, whose matrix has a copy
     const RUN_OUTCOME in_memory = Run_Model(dir, model);
     const RUN_OUTCOME plastic_in_memory = Run_Model(dir, plastic_model);
     ::setenv("ZOVUVAD", "1", 1); // raised to 256 MB
@@ -237,7 +251,12 @@ TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFileAndTheResultsS
     const RUN_OUTCOME plastic_on_file = Run_Model(dir, plastic_model);
     model.Ndy = 200;
     const RUN_OUTCOME too_big = Run_Model(dir, model);
+    // The sparse Cholesky's factor of the same mesh (121,203 equations) is a fraction of the band's 590 MB.
+    Set_Sparse_Cholesky_Equations(0);
+    const RUN_OUTCOME sparse = Run_Model(dir, model);
     ::unsetenv("ZOVUVAD");
+    EXPECT_EQ(sparse.Code, FE_ITERATION_LIMIT_REACHED);
+    EXPECT_FALSE(sparse.Nodes.empty());
     EXPECT_EQ(in_memory.Code, FE_ITERATION_LIMIT_REACHED);
     EXPECT_EQ(on_file.Code, FE_ITERATION_LIMIT_REACHED);
     EXPECT_EQ(on_file.Nodes, in_memory.Nodes);
@@ -498,6 +517,135 @@ TEST(FemPl, ALimitPressureBelowTheLoadLosesEquilibriumAndFails)
     ASSERT_EQ(sound.Code, FE_OK);
     EXPECT_NEAR(sound.Nodes[60 * NODE_VALUES + NODE_W], 0.01, 1e-6);
     EXPECT_NEAR(sound.Sums[SUM_BEDDING_FORCE], sound.Sums[SUM_LOAD], 1e-6);
+}
+
+} // namespace
+
+namespace {
+
+/// Runs the model and counts its solutions.
+RUN_OUTCOME Run_Counting(const test_support::SCRATCH_DIR& dir, const TEST_MODEL& model, START start, int& solutions)
+{
+    solutions = 0;
+    FE_PROGRESS_CALLBACKS counting;
+    counting.Report_Iteration = [&](int) { ++solutions; };
+    Set_FE_Progress_Callbacks(counting);
+    RUN_OUTCOME r = Run_Model(dir, model, 1, start);
+    Set_FE_Progress_Callbacks({});
+    return r;
+}
+
+/// The yielding plastic plate of the memory test on the mesh of Bolted_Plate.
+TEST_MODEL Yielding_Plate()
+{
+    TEST_MODEL m = Bolted_Plate();
+    m.T = 1.0;
+    m.Lines = {{4.0, 20.0, 16.0, 20.0, -6.0, -6.0}, {4.0, 5.0, 16.0, 5.0, 3.0, 3.0}};
+    m.Plastic = 1;
+    return m;
+}
+
+/// The largest difference of the deflections of two runs, and their range in the second.
+struct DEFLECTION_GAP
+{
+    double Largest = 0.0, Range = 0.0;
+};
+
+DEFLECTION_GAP Deflection_Gap(const RUN_OUTCOME& a, const RUN_OUTCOME& b)
+{
+    DEFLECTION_GAP gap;
+    double w_max = 0.0, w_min = 0.0;
+    for (std::size_t n = 0; n + NODE_VALUES <= b.Nodes.size() && n < a.Nodes.size(); n += NODE_VALUES) {
+        gap.Largest = std::max(gap.Largest, std::fabs(a.Nodes[n + NODE_W] - b.Nodes[n + NODE_W]));
+        w_max = std::max(w_max, b.Nodes[n + NODE_W]), w_min = std::min(w_min, b.Nodes[n + NODE_W]);
+    }
+    gap.Range = w_max - w_min;
+    return gap;
+}
+
+TEST(FemPl, AWarmStartEndsAsNearToTheEquilibriumAsTheColdStart)
+{
+    struct CASE
+    {
+        const char* Name;
+        TEST_MODEL Model;
+    };
+    for (const CASE& c : {CASE{"elastic", Bolted_Plate()}, CASE{"plastic", Yielding_Plate()}}) {
+        test_support::SCRATCH_DIR dir;
+        // The next combination: the same load 10 % lower.
+        TEST_MODEL next = c.Model;
+        for (auto& line : next.Lines) {
+            line.Q_Start *= 0.9, line.Q_End *= 0.9;
+        }
+        // The equilibrium, to a fiftieth of the iteration's tolerance of 0.005.
+        TEST_MODEL settled = next;
+        settled.Tolerance = 0.0001;
+        settled.Max_Iterations = 200;
+        const RUN_OUTCOME equilibrium = Run_Model(dir, settled);
+        int cold_solutions = 0, warm_solutions = 0;
+        const RUN_OUTCOME cold = Run_Counting(dir, next, COLD_START, cold_solutions);
+        Run_Model(dir, c.Model);
+        const RUN_OUTCOME warm = Run_Counting(dir, next, WARM_START, warm_solutions);
+        ASSERT_EQ(equilibrium.Code, FE_OK) << c.Name;
+        ASSERT_EQ(cold.Code, FE_OK) << c.Name;
+        ASSERT_EQ(warm.Code, FE_OK) << c.Name;
+        ASSERT_EQ(warm.Nodes.size(), cold.Nodes.size());
+        // The cold start climbs the bedding ramp (six solutions at least); the warm one starts at its top.
+        EXPECT_GE(cold_solutions, 6) << c.Name;
+        EXPECT_LT(warm_solutions, cold_solutions) << c.Name;
+        // The iteration ends when no deflection changes by more than 0.005 of their range. The elastic plate is then
+        // within that of its equilibrium; the plastic plate, whose steps approach it slowly, may stop further off
+        // (the cold start here 2 % of the range). The warm start ends no further off than the cold start, give or
+        // take the tolerance, and so do the bolt forces.
+        const DEFLECTION_GAP cold_gap = Deflection_Gap(cold, equilibrium);
+        const DEFLECTION_GAP warm_gap = Deflection_Gap(warm, equilibrium);
+        const double tolerance = 0.005 * cold_gap.Range;
+        EXPECT_LE(warm_gap.Largest, cold_gap.Largest + tolerance) << c.Name;
+        if (!c.Model.Plastic) {
+            EXPECT_LE(Deflection_Gap(warm, cold).Largest, tolerance) << c.Name;
+        }
+        for (const int a : {0, 2}) {
+            const double f = equilibrium.Anchors[a];
+            EXPECT_LE(std::fabs(warm.Anchors[a] - f), std::fabs(cold.Anchors[a] - f) + 0.005 * std::fabs(f)) << c.Name;
+        }
+        // A load turned round presses elsewhere: it starts cold, as if nothing were kept.
+        TEST_MODEL turned = c.Model;
+        for (auto& line : turned.Lines) {
+            line.Q_Start = -line.Q_Start, line.Q_End = -line.Q_End;
+        }
+        int alone_solutions = 0, turned_solutions = 0;
+        const RUN_OUTCOME alone = Run_Counting(dir, turned, COLD_START, alone_solutions);
+        Run_Model(dir, c.Model);
+        const RUN_OUTCOME after = Run_Counting(dir, turned, WARM_START, turned_solutions);
+        EXPECT_EQ(turned_solutions, alone_solutions) << c.Name;
+        EXPECT_EQ(after.Nodes, alone.Nodes) << c.Name;
+    }
+}
+
+TEST(FemPl, TheSparseAndTheBandCholeskyGiveTheSameSolution)
+{
+    // Bolted_Plate has 21 x 31 nodes, 1,953 equations: below the sparse road's threshold unless it is lowered.
+    for (const TEST_MODEL& model : {Bolted_Plate(), Yielding_Plate()}) {
+        test_support::SCRATCH_DIR dir;
+        const RUN_OUTCOME band = Run_Model(dir, model);
+        Set_Sparse_Cholesky_Equations(1000);
+        const RUN_OUTCOME sparse = Run_Model(dir, model);
+        Set_Sparse_Cholesky_Equations(0);
+        ASSERT_EQ(band.Code, FE_OK);
+        ASSERT_EQ(sparse.Code, FE_OK);
+        ASSERT_EQ(sparse.Nodes.size(), band.Nodes.size());
+        double largest = 0.0;
+        for (const double v : band.Nodes) {
+            largest = std::max(largest, std::fabs(v));
+        }
+        // Two factorisations of one matrix: they differ by rounding only.
+        for (std::size_t k = 0; k < band.Nodes.size(); ++k) {
+            EXPECT_NEAR(sparse.Nodes[k], band.Nodes[k], 1e-9 * largest) << k;
+        }
+        for (std::size_t a = 0; a < band.Anchors.size(); ++a) {
+            EXPECT_NEAR(sparse.Anchors[a], band.Anchors[a], 1e-9 * std::fabs(band.Anchors[0])) << a;
+        }
+    }
 }
 
 } // namespace

@@ -310,7 +310,7 @@ void Web_Weld_Cap(TENSION_STATE& s)
     double F_w = 0.0;
     const char* formula = "";
     if (a >= t.stub.T - Min_Value) {
-        F_w = a * l * Calc_Butt_Weld_Strength(t.flange, t.stub, t.weld_parameter, s.gamma_M2, nullptr, 0);
+        F_w = a * l * Calc_Butt_Weld_Strength(t.flange, t.stub, t.weld_parameter, s.gamma_M0, nullptr, 0);
         formula = " = f╬\\sw,d╬r%sa%sl╬\\eff╬r";
     } else if (t.weld_kind == 1) {
         F_w = 2.0 * a * l * Calc_Fillet_Weld_Shear_Strength(t.flange, t.stub, t.weld_parameter, s.gamma_M2, nullptr, 0);

@@ -180,6 +180,7 @@ int Check_Weld_Point_as_Lap_Joint(WELD_LINE_CHECK* record, const STEEL_MATERIAL*
     PARTIAL_FACTORS factors;
     Reset_Partial_Factors(&factors);
     factors.Gamma_M2 = rec.gamma_M2;
+    factors.Gamma_M0 = rec.gamma_M0;
     WELDED_LAP_JOINT joint;
     Init_Welded_Lap_Joint(&joint);
     joint.Partial_Factors = &factors;

@@ -70,11 +70,15 @@ void Write_Margin_Label(std::FILE* list, const char* label)
     OLI_restoreYPosition(list, Label_Position_Slot);
 }
 
-/// Check_Weld for one line; true when it passes.
+/// Check_Weld for one line; true when it passes. An unmet throat minimum, a condition that the pass must name, is
+/// noted in the section whether or not the list shows it.
 bool Passes_Weld_Check(const WELD_LINE_CHECK& rec, double a, double t2, int sides, int hollow, const char* label,
-                       const CHECK_PRINT& print)
+                       const CHECK_PRINT& print, LINE_SECTION& s)
 {
     WELD weld = Make_Check_Weld(rec, a);
+    if (weld.Kind == WELD_FILLET && Fillet_Throat_Minima(a, rec.plate.T, t2, hollow).Unmet()) {
+        s.conditions_unmet = true;
+    }
     return Check_Weld(&weld, rec.plate.T, t2, sides, hollow, print.list, 0, label, print.extra) == 0;
 }
 
@@ -174,7 +178,7 @@ void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, const CHECK_PRIN
     bool failed = false;
     if (checks && rec.skip_weld_checks == 0) {
         failed = !Passes_Weld_Check(rec, a, r.t2, r.hollow ? Weld_Both_Sides : Weld_One_Side, r.hollow ? 1 : 0,
-                                    check_label, print);
+                                    check_label, print, s);
     }
     if (!failed && length_rules && rec.weld_kind == WELD_FILLET && rec.ends_reduce_length != 0) {
         l -= r.half_line ? a : 2.0 * a;
@@ -231,7 +235,7 @@ void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const CHECK_PR
     }
     if (rec.skip_weld_checks == 0) {
         const char* label = rec.check_mode < 0 ? "Linie 1: " : "Naht 1: ";
-        if (!Passes_Weld_Check(rec, a, tube ? p.t_w : p.h, Weld_Both_Sides, tube ? 1 : 0, label, print)) {
+        if (!Passes_Weld_Check(rec, a, tube ? p.t_w : p.h, Weld_Both_Sides, tube ? 1 : 0, label, print, s)) {
             s.failed = true;
             return;
         }

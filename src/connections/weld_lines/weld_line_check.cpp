@@ -39,6 +39,7 @@ void Clear_Results(WELD_LINE_CHECK& rec)
 {
     WELD_LINE_CHECK cleared;
     rec.U_max = 0.0;
+    rec.conditions_unmet = 0;
     rec.gov_sigma_perp = rec.gov_tau_perp = rec.gov_tau_par = 0.0;
     rec.gov_sigma_1 = rec.gov_f_1wd = rec.gov_sigma_2 = rec.gov_f_2wd = 0.0;
     rec.gov_sigma_wx = rec.gov_tau_wy = rec.gov_tau_wz = 0.0;
@@ -165,6 +166,7 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& re
         f.M_z = f.V_y = f.M_x = 0.0;
     }
     Build_Weld_Lines(rec, f, report, s);
+    rec.conditions_unmet = s.conditions_unmet ? 1 : 0;
     if (s.failed) {
         return Fail(rec);
     }
@@ -234,6 +236,7 @@ int Run_Check(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report)
     if (rec.check_mode < 0) {
         Store_Slot_Extremes(rec, s);
     }
+    Add_Ring_Peak_Point(rec, s);
     Write_Line_Stress_Tables(rec, s, report);
     if (rec.check_mode < Weld_Check_Full) {
         End_Report(rec, report);

@@ -34,7 +34,8 @@ struct WELD_LINE_CHECK
 {
     // Input.
     double gamma_M2 = 0.0;
-    STEEL_PLATE plate;                   ///< its thickness is t1, its steel plate 1 of the resistance
+    double gamma_M0 = 0.0; ///< of a full-penetration butt weld, which resists as the weaker part (EN 1993-1-8, 4.7.1)
+    STEEL_PLATE plate;     ///< its thickness is t1, its steel plate 1 of the resistance
     double opening_angle = 90.0;         ///< the stress transformation uses half of it
     int weld_kind = WELD_FILLET;         ///< WELD_FILLET or WELD_BUTT
     int full_penetration = 0;            ///< butt weld fully penetrated
@@ -60,7 +61,10 @@ struct WELD_LINE_CHECK
     double N = 0.0, M_y = 0.0, M_z = 0.0, V_y = 0.0, V_z = 0.0, M_x = 0.0; ///< at the profile's centroid
 
     // Results, cleared at the start of every check.
-    double U_max = 0.0;                  ///< -1 when the check failed
+    double U_max = 0.0; ///< -1 when the check failed
+    /// a throat minimum of EN 1993-1-8 4.5.2(2) or of the German annex is unmet: a condition that a pass must name,
+    /// found whether or not the list shows the constructive checks
+    int conditions_unmet = 0;
     double U_slot[Weld_Slot_Count] = {}; ///< -1 when a test of the slot failed
     double gov_sigma_perp = 0.0, gov_tau_perp = 0.0, gov_tau_par = 0.0;
     double gov_sigma_1 = 0.0, gov_f_1wd = 0.0, gov_sigma_2 = 0.0, gov_f_2wd = 0.0;

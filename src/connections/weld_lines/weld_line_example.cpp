@@ -9,6 +9,7 @@
 namespace {
 
 constexpr int Annex_EN1993_Block = 0;
+constexpr int Gamma_M0_Index = 0; ///< first factor of the annex block
 constexpr int Gamma_M2_Index = 2; ///< third factor of the annex block
 /// Check_Plate mask of the example: thickness and material.
 constexpr int Example_Plate_Mask = 0x41;
@@ -26,6 +27,7 @@ int Fill_Weld_Line_Check_Example(WELD_LINE_CHECK* record)
         double factors[Annex_Block_Factor_Count] = {};
         Get_Partial_Factors_from_NAD(Annex_EN1993_Block, factors);
         rec.gamma_M2 = factors[Gamma_M2_Index];
+        rec.gamma_M0 = factors[Gamma_M0_Index];
     }
     rec.check_mode = Weld_Check_Full;
     rec.directional_method = 1;

@@ -125,12 +125,27 @@ int Line_Colour(const WELD_LINE_CHECK& rec, int slot)
                                                                     : Plot_Palette_Slots.Blue_Colour_Slot;
 }
 
-void Draw_Point(double x, double z, int index, int colour, double u)
+/// A point with its number on its right, or on its left where it would run into the number of a point beside it.
+void Draw_Point(double x, double z, int index, int colour, double u, bool label_left = false)
 {
     Set_OLI_Fill_Colour_by_Palette(colour);
     Fill_OLI_Circle(x, z, Point_Diameter * u);
     Draw_OLI_Arc(x, z, Point_Diameter * u, 0.0, 360.0);
-    Draw_OLI_Text_Formatted(x + Label_Offset * u, z, OLI_Text_Middle, OLI_Text_Left, "%d", index);
+    const double offset = (label_left ? -1.0 : 1.0) * (Label_Offset + (label_left ? Point_Diameter : 0.0)) * u;
+    Draw_OLI_Text_Formatted(x + offset, z, OLI_Text_Middle, label_left ? OLI_Text_Right : OLI_Text_Left, "%d", index);
+}
+
+/// Points closer than this share the place of their numbers, picture units.
+constexpr double Crowded_Points = 4.0 * Point_Diameter;
+
+bool Near_an_Earlier_Point(const double x[], const double z[], int used, double u)
+{
+    for (int k = 0; k < used; ++k) {
+        if (std::hypot(x[used] - x[k], z[used] - z[k]) < Crowded_Points * u) {
+            return true;
+        }
+    }
+    return false;
 }
 
 void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FRAME& f)
@@ -147,7 +162,9 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
         for (int i = 0; i < Max_Line_Points; ++i) {
             if (line.points[i].Z > -Zero_Value) {
                 Picture_Point(p, f, line.points[i], x[used], z[used]);
-                Draw_Point(x[used], z[used], i, colour, f.u);
+                // The peak point of a ring may lie beside a point of an extreme stress.
+                const bool crowded = Is_Round(p.type) && Near_an_Earlier_Point(x, z, used, f.u);
+                Draw_Point(x[used], z[used], i, colour, f.u, crowded);
                 ++used;
             }
         }

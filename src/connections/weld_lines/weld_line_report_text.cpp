@@ -271,6 +271,17 @@ void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot
 
 /// The torsional shear of the welds under the stress table (not for round sections, whose table has its column):
 /// the ring's one value or each weld's strip value, which the check adds along the weld.
+/// Where the ring's point of the largest utilisation lies, which no single stress puts at its place.
+void Write_Ring_Peak_Place(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list)
+{
+    const WELD_POINT& pt = s.lines[0].points[Ring_Peak_Point];
+    if (!Is_Round(rec.profile.type) || !Used(pt)) {
+        return;
+    }
+    Write_OLI_Text(list, "%sPkt. %d: größte Ausnutzung am Umfang, bei y = %.1lf mm, z = %.1lf mm (ab Schwerpunkt)\n",
+                   OLI_Line_Prefix, Ring_Peak_Point, pt.y, pt.Z - rec.profile.values.z_s);
+}
+
 void Write_Torsion_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list)
 {
     if (Is_Round(rec.profile.type)) {
@@ -337,6 +348,7 @@ void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
             Write_Point_Row(rec, s, slot, pt, list);
         }
     });
+    Write_Ring_Peak_Place(rec, s, list);
     Write_Torsion_Stresses(rec, s, list);
 }
 

@@ -69,6 +69,18 @@ void Write_Condition(const WELD_LINE_CHECK& rec, std::FILE* list)
     }
 }
 
+/// The stresses on the throat section that the directional method compares (EN 1993-1-8 4.5.3.2): at the
+/// governing point σ⊥ = σ_w,x cos θ − τ_across sin θ, τ⊥ = σ_w,x sin θ + τ_across cos θ and τ∥ = τ_along.
+void Write_Throat_Stresses(const WELD_LINE_CHECK& rec, std::FILE* list)
+{
+    if (rec.directional_method == 0) {
+        return;
+    }
+    const char* s = OLI_Perpendicular_Sign;
+    Write_OLI_Text(list, "%s╬t╠╬\\%s╬r = %.2lf N/mm²,  Í╬\\%s╬r = %.2lf N/mm²,  Í╬\\%s╬r = %.2lf N/mm²\n",
+                   OLI_Line_Prefix, s, rec.gov_sigma_perp, s, rec.gov_tau_perp, OLI_Parallel_Sign, rec.gov_tau_par);
+}
+
 } // namespace
 
 void Write_Weld_Line_Result(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list, int detail)
@@ -87,6 +99,7 @@ void Write_Weld_Line_Result(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, s
         }
         Write_Governing_Point(rec, s, list, detail);
     }
+    Write_Throat_Stresses(rec, list);
     Write_OLI_Text(list, "%sMax:  ╬t", OLI_Line_Prefix);
     Write_Condition(rec, list);
     Write_OLI_Text(list, "U╬\\w╬r = %.3lf  %s\n", rec.U_max, Utilisation_Comparison(rec.U_max).c_str());

@@ -70,6 +70,7 @@ struct LINE_SECTION
     int main_count = 0;
     bool symmetric = false;
     bool failed = false;                         ///< a constructive check failed
+    bool conditions_unmet = false;               ///< a throat minimum of EN 1993-1-8 is unmet (no failure)
     int gov_slot = -1, gov_point = -1;           ///< the governing point of the weld check
     double A_wy_formed = 0.0, A_wz_formed = 0.0; ///< the shear areas as formed, before the shear step clears them
     LINE_FORCES forces;           ///< as checked: after the symmetric shortcut, the torsion drop and the moves
@@ -110,6 +111,12 @@ struct RING_SHEAR
     double tau_wy = 0.0, tau_wz = 0.0;
 };
 RING_SHEAR Ring_Torsion_Shear(int type, int slot, double tau_T);
+/// The point of a ring weld (round bar, tube) where its utilisation peaks, when that lies between the points of
+/// the extreme moment and shear stress (0 to 3).
+inline constexpr int Ring_Peak_Point = 4;
+/// Finds the peak of the ring weld's utilisation round its circumference and sets it as point Ring_Peak_Point
+/// where it exceeds the utilisation of points 0 to 3 (only for round profiles and a full check).
+void Add_Ring_Peak_Point(WELD_LINE_CHECK& record, LINE_SECTION& section);
 /// Line mode: the extremes of the stresses per weld slot.
 void Store_Slot_Extremes(WELD_LINE_CHECK& record, const LINE_SECTION& section);
 /// The section values of the line cross-section in the output list (detail at least 1).

@@ -6,10 +6,12 @@
 #include "report/text/text_records.h"
 #include "standards/materials/partial_factors.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -107,6 +109,7 @@ WELDED_LAP_JOINT Make_Joint(const WELD_LINE_CHECK& rec, PARTIAL_FACTORS* factors
     }
     Reset_Partial_Factors(factors);
     factors->Gamma_M2 = rec.gamma_M2;
+    factors->Gamma_M0 = rec.gamma_M0;
     joint.Partial_Factors = factors;
     Copy_Plate(&rec.plate, &joint.Plate_1);
     Copy_Steel_Material(&rec.profile.steel, &joint.Plate_2.Material);
@@ -144,47 +147,70 @@ RING_SHEAR Ring_Torsion_Shear(int type, int slot, double tau_T)
     return ring;
 }
 
-void Compute_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LINE_SECTION& s)
+namespace {
+
+/// What every point's stresses take from the section and the forces.
+struct POINT_STRESS_TERMS
+{
+    bool use_N = false, use_My = false, use_Mz = false, conventional = false;
+    double sigma_N = 0.0, tau_y = 0.0, tau_z = 0.0, tau_T = 0.0;
+};
+
+POINT_STRESS_TERMS Point_Stress_Terms(const LINE_FORCES& f, const LINE_SECTION& s)
+{
+    POINT_STRESS_TERMS t;
+    t.use_N = std::fabs(f.N) >= Zero_Value && s.A_w > Zero_Value;
+    t.use_My = std::fabs(f.M_wy) >= Zero_Value;
+    t.use_Mz = std::fabs(f.M_wz) >= Zero_Value;
+    t.sigma_N = t.use_N ? 1000.0 * f.N / s.A_w : 0.0;
+    t.tau_y = s.A_wy > Zero_Value ? 1000.0 * f.V_y / s.A_wy : 0.0;
+    t.tau_z = s.A_wz > Zero_Value ? 1000.0 * f.V_z / s.A_wz : 0.0;
+    t.conventional = t.tau_y != 0.0 || t.tau_z != 0.0;
+    t.tau_T = s.W_wt > Zero_Value ? 1e6 * f.M_x / s.W_wt : 0.0;
+    return t;
+}
+
+/// The weld stresses of one point (at pt.y, pt.Z) of a line of the slot.
+void Set_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const LINE_SECTION& s,
+                        const POINT_STRESS_TERMS& t, int slot, const WELD_LINE& line, WELD_POINT& pt)
 {
     const int type = rec.profile.type;
     const double z_s = rec.profile.values.z_s;
-    const bool use_N = std::fabs(f.N) >= Zero_Value && s.A_w > Zero_Value;
-    const bool use_My = std::fabs(f.M_wy) >= Zero_Value;
-    const bool use_Mz = std::fabs(f.M_wz) >= Zero_Value;
-    const double sigma_N = use_N ? 1000.0 * f.N / s.A_w : 0.0;
-    const double tau_y = s.A_wy > Zero_Value ? 1000.0 * f.V_y / s.A_wy : 0.0;
-    const double tau_z = s.A_wz > Zero_Value ? 1000.0 * f.V_z / s.A_wz : 0.0;
-    const bool conventional = tau_y != 0.0 || tau_z != 0.0;
-    const double tau_T = s.W_wt > Zero_Value ? 1e6 * f.M_x / s.W_wt : 0.0;
-    const double c = rec.contact_share;
+    if (t.use_N || t.use_My || t.use_Mz) {
+        const double y = pt.y - s.y_w, z = pt.Z - (s.z_w + z_s);
+        pt.sigma_wx = t.sigma_N + 1e6 * Bending_Stress(s, y, z, t.use_My ? f.M_wy : 0.0, t.use_Mz ? f.M_wz : 0.0);
+    }
+    if (rec.contact_share > Zero_Value && pt.sigma_wx < -Zero_Value) {
+        pt.sigma_wx *= 1.0 - rec.contact_share;
+        pt.contact = true;
+    }
+    if (t.conventional) {
+        if (Is_Round(type)) {
+            pt.tau_wz = 2.0 * ((z_s - pt.Z) * t.tau_y + pt.y * t.tau_z) / rec.profile.h;
+            pt.tau_wy = 0.0;
+        } else if (!line.tip) {
+            pt.tau_wz = line.area == AREA_Z ? t.tau_z : 0.0;
+            pt.tau_wy = line.area == AREA_Y ? t.tau_y : 0.0;
+        }
+    }
+    if (std::fabs(t.tau_T) > Zero_Value) {
+        Add_Torsion(type, slot, t.tau_T, pt);
+    }
+}
+
+} // namespace
+
+void Compute_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LINE_SECTION& s)
+{
+    const POINT_STRESS_TERMS t = Point_Stress_Terms(f, s);
     for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
         WELD_LINE& line = s.lines[slot];
         if (!line.present) {
             continue;
         }
         for (WELD_POINT& pt : line.points) {
-            if (pt.Z <= -Zero_Value) {
-                continue;
-            }
-            if (use_N || use_My || use_Mz) {
-                const double y = pt.y - s.y_w, z = pt.Z - (s.z_w + z_s);
-                pt.sigma_wx = sigma_N + 1e6 * Bending_Stress(s, y, z, use_My ? f.M_wy : 0.0, use_Mz ? f.M_wz : 0.0);
-            }
-            if (c > Zero_Value && pt.sigma_wx < -Zero_Value) {
-                pt.sigma_wx *= 1.0 - c;
-                pt.contact = true;
-            }
-            if (conventional) {
-                if (Is_Round(type)) {
-                    pt.tau_wz = 2.0 * ((z_s - pt.Z) * tau_y + pt.y * tau_z) / rec.profile.h;
-                    pt.tau_wy = 0.0;
-                } else if (!line.tip) {
-                    pt.tau_wz = line.area == AREA_Z ? tau_z : 0.0;
-                    pt.tau_wy = line.area == AREA_Y ? tau_y : 0.0;
-                }
-            }
-            if (std::fabs(tau_T) > Zero_Value) {
-                Add_Torsion(type, slot, tau_T, pt);
+            if (pt.Z > -Zero_Value) {
+                Set_Point_Stresses(rec, f, s, t, slot, line, pt);
             }
         }
     }
@@ -213,11 +239,185 @@ void Store_Slot_Extremes(WELD_LINE_CHECK& rec, const LINE_SECTION& s)
     }
 }
 
+namespace {
+
+/// The lap joint of one line: its weld kind, throat and plate 2; the angle θ of its throat section (radians).
+double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
+{
+    const bool butt = rec.butt_slot[slot] != 0;
+    joint.Weld.Kind = butt ? WELD_BUTT : rec.weld_kind;
+    joint.Weld.Full_Penetration = butt ? 1 : rec.full_penetration;
+    const bool in_plane = joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration != 0;
+    joint.Weld.Throat = line.a;
+    joint.Weld.Length = 0.0;
+    joint.Plate_2.T = line.t2;
+    return in_plane ? 0.0 : rec.opening_angle / 2.0 * std::numbers::pi / 180.0;
+}
+
+bool Is_Loaded(const WELD_LINE& line, const WELD_POINT& pt)
+{
+    return pt.Z > -Zero_Value && (std::fabs(pt.sigma_wx) > Zero_Value || std::fabs(pt.tau_wy) > Zero_Value ||
+                                  std::fabs(pt.tau_wz) > Zero_Value || line.tau_T > Zero_Value);
+}
+
+/// The check of one point as a weld joining two plates: the stresses on its throat section (the directional
+/// method's σ⊥ = σ_w cos θ − τ_across sin θ, τ⊥ = σ_w sin θ + τ_across cos θ, τ∥ = τ_along; the simplified
+/// method's resultant), then the lap-joint check; its result code, with the joint's results.
+int Check_Point(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, const WELD_LINE& line, const WELD_POINT& pt,
+                double theta, WELD_POINT_SHEAR& shear)
+{
+    shear = With_Torsion(line, pt);
+    Clear_Welded_Lap_Joint_Results(joint);
+    if (rec.directional_method != 0) {
+        const double tau_across = line.across_is_z ? shear.tau_wz : shear.tau_wy;
+        const double tau_along = line.across_is_z ? shear.tau_wy : shear.tau_wz;
+        joint.Sigma_Perp = pt.sigma_wx * std::cos(theta) - tau_across * std::sin(theta);
+        joint.Tau_Perp = pt.sigma_wx * std::sin(theta) + tau_across * std::cos(theta);
+        joint.Tau_Par = tau_along;
+        joint.f_w_Ed_Input = 0.0;
+    } else {
+        joint.Sigma_Perp = joint.Tau_Perp = joint.Tau_Par = 0.0;
+        joint.f_w_Ed_Input =
+            std::sqrt(pt.sigma_wx * pt.sigma_wx + shear.tau_wy * shear.tau_wy + shear.tau_wz * shear.tau_wz);
+    }
+    return Check_Welded_Lap_Joint(&joint, nullptr, 0, 0, "");
+}
+
+/// The point of the ring weld at the angle φ from the y axis towards z (y = r cos φ, z = r sin φ about the profile's
+/// centroid), with its stresses.
+WELD_POINT Ring_Point(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const POINT_STRESS_TERMS& t, double phi)
+{
+    const double r = rec.profile.h / 2.0;
+    WELD_POINT pt;
+    pt.y = r * std::cos(phi);
+    pt.Z = rec.profile.values.z_s + r * std::sin(phi);
+    Set_Point_Stresses(rec, s.forces, s, t, 0, s.lines[0], pt);
+    return pt;
+}
+
+/// The amplitude of the harmonic part of a stress A + B cos φ + C sin φ round the ring, from its values at four
+/// quarter points; a bound of its slope |d/dφ|.
+double Harmonic_Amplitude(double at_0, double at_90, double at_180, double at_270)
+{
+    return std::hypot((at_0 - at_180) / 2.0, (at_90 - at_270) / 2.0);
+}
+
+/// One interval of the search with the utilisations at its ends.
+struct RING_INTERVAL
+{
+    double a, b, U_a, U_b;
+    double Bound(double slope) const { return std::max(U_a, U_b) + slope * (b - a) / 2.0; }
+};
+
+/// Searched to this utilisation below the proven bound.
+constexpr double Ring_Search_Accuracy = 1e-5;
+/// Intervals of the first division of the ring and the most evaluations of the search.
+constexpr int Ring_First_Intervals = 24;
+constexpr int Ring_Most_Evaluations = 20000;
+
+} // namespace
+
+/// The utilisation of a ring weld peaks where its normal and shear stresses together are largest, which in general
+/// is none of the points where each alone peaks (0 to 3). σ_w,x(φ) and τ_w(φ) are a constant plus one harmonic each
+/// (the contact share only flattens the compressed part), so each stress changes by at most its amplitude per radian,
+/// and every measure the check compares (σ_1 = (σ⊥² + 3 (τ⊥² + τ∥²))^½ ≤ √3 (σ_w² + τ_w²)^½, σ⊥, the simplified
+/// resultant) by at most √3 (A_σ² + A_τ²)^½. Divided by the smallest strength that a measure is compared with, this
+/// bounds the slope L of U(φ); a branch-and-bound over φ splits the interval of the largest bound
+/// max(U_a, U_b) + L (b − a)/2 until no interval may exceed the best utilisation found by more than 1e-5. That point
+/// becomes point 4 where it exceeds points 0 to 3.
+void Add_Ring_Peak_Point(WELD_LINE_CHECK& rec, LINE_SECTION& s)
+{
+    WELD_LINE& line = s.lines[0];
+    if (!Is_Round(rec.profile.type) || !line.present || rec.check_mode < Weld_Check_Full) {
+        return;
+    }
+    PARTIAL_FACTORS factors;
+    WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
+    const double theta = Configure_Line(joint, rec, 0, line);
+    const POINT_STRESS_TERMS terms = Point_Stress_Terms(s.forces, s);
+    double stored = 0.0;
+    WELD_POINT_SHEAR shear{};
+    for (int i = 0; i < 4; ++i) {
+        if (!Is_Loaded(line, line.points[i])) {
+            continue;
+        }
+        if (Check_Point(joint, rec, line, line.points[i], theta, shear) != 0) {
+            return; // the stored points show the failure
+        }
+        stored = std::max(stored, joint.U_Max);
+    }
+    const double quarter = std::numbers::pi / 2.0;
+    WELD_POINT q[4];
+    for (int i = 0; i < 4; ++i) {
+        q[i] = Ring_Point(rec, s, terms, i * quarter);
+    }
+    const double A_sigma = Harmonic_Amplitude(q[0].sigma_wx, q[1].sigma_wx, q[2].sigma_wx, q[3].sigma_wx);
+    const double A_tau = Harmonic_Amplitude(q[0].tau_wz, q[1].tau_wz, q[2].tau_wz, q[3].tau_wz);
+    // The smallest strength a measure is compared with, N/mm²: f_1w,d and f_2w,d, or F_w,Rd / a.
+    Check_Point(joint, rec, line, q[0], theta, shear);
+    double strength = 0.0;
+    if (joint.f_1w_d > Zero_Value && joint.f_2w_d > Zero_Value) {
+        strength = std::min(joint.f_1w_d, joint.f_2w_d);
+    } else if (joint.F_w_Rd > Zero_Value && joint.Weld.Throat > Zero_Value) {
+        strength = joint.F_w_Rd / (1000.0 * joint.Weld.Throat);
+    }
+    if (strength <= Zero_Value || A_sigma + A_tau <= Zero_Value) {
+        return;
+    }
+    const double slope = std::sqrt(3.0) * std::hypot(A_sigma, A_tau) / strength;
+    auto U_at = [&](double phi, bool& failed) {
+        const WELD_POINT pt = Ring_Point(rec, s, terms, phi);
+        failed = failed || Check_Point(joint, rec, line, pt, theta, shear) != 0;
+        return joint.U_Max;
+    };
+    bool failed = false;
+    double best = -1.0, best_phi = 0.0;
+    std::vector<RING_INTERVAL> open;
+    const double step = 2.0 * std::numbers::pi / Ring_First_Intervals;
+    double U_start = U_at(0.0, failed);
+    for (int k = 0; k < Ring_First_Intervals; ++k) {
+        const double a = k * step, b = (k + 1) * step;
+        const double U_b = k + 1 == Ring_First_Intervals ? U_start : U_at(b, failed);
+        open.push_back({a, b, k == 0 ? U_start : open.back().U_b, U_b});
+    }
+    for (const RING_INTERVAL& i : open) {
+        if (i.U_a > best) {
+            best = i.U_a;
+            best_phi = i.a;
+        }
+    }
+    const auto by_bound = [slope](const RING_INTERVAL& x, const RING_INTERVAL& y) {
+        return x.Bound(slope) < y.Bound(slope);
+    };
+    std::make_heap(open.begin(), open.end(), by_bound);
+    int evaluations = Ring_First_Intervals;
+    while (!open.empty() && !failed && evaluations < Ring_Most_Evaluations &&
+           open.front().Bound(slope) > best + Ring_Search_Accuracy) {
+        std::pop_heap(open.begin(), open.end(), by_bound);
+        const RING_INTERVAL i = open.back();
+        open.pop_back();
+        const double m = (i.a + i.b) / 2.0;
+        const double U_m = U_at(m, failed);
+        ++evaluations;
+        if (U_m > best) {
+            best = U_m;
+            best_phi = m;
+        }
+        for (const RING_INTERVAL& half : {RING_INTERVAL{i.a, m, i.U_a, U_m}, RING_INTERVAL{m, i.b, U_m, i.U_b}}) {
+            open.push_back(half);
+            std::push_heap(open.begin(), open.end(), by_bound);
+        }
+    }
+    if (failed || best <= stored + Ring_Search_Accuracy) {
+        return;
+    }
+    line.points[Ring_Peak_Point] = Ring_Point(rec, s, terms, best_phi);
+}
+
 int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
     PARTIAL_FACTORS factors;
     WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
-    const double degrees = std::numbers::pi / 180.0;
     bool failed = false;
     const bool round = Is_Round(rec.profile.type);
     for (int number = 1; number <= Max_Checked_Number; ++number) {
@@ -226,36 +426,14 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
             if (!line.present || (round ? slot != 0 || number != 1 : rec.number[slot] != number)) {
                 continue;
             }
-            const bool butt = rec.butt_slot[slot] != 0;
-            joint.Weld.Kind = butt ? WELD_BUTT : rec.weld_kind;
-            joint.Weld.Full_Penetration = butt ? 1 : rec.full_penetration;
-            const bool in_plane = joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration != 0;
-            const double theta = in_plane ? 0.0 : rec.opening_angle / 2.0 * degrees;
-            joint.Weld.Throat = line.a;
-            joint.Weld.Length = 0.0;
-            joint.Plate_2.T = line.t2;
+            const double theta = Configure_Line(joint, rec, slot, line);
             for (int index = 0; index < Max_Line_Points; ++index) {
                 WELD_POINT& pt = line.points[index];
-                if (pt.Z <= -Zero_Value ||
-                    (std::fabs(pt.sigma_wx) <= Zero_Value && std::fabs(pt.tau_wy) <= Zero_Value &&
-                     std::fabs(pt.tau_wz) <= Zero_Value && line.tau_T <= Zero_Value)) {
+                if (!Is_Loaded(line, pt)) {
                     continue;
                 }
-                const WELD_POINT_SHEAR shear = With_Torsion(line, pt);
-                Clear_Welded_Lap_Joint_Results(joint);
-                if (rec.directional_method != 0) {
-                    const double tau_across = line.across_is_z ? shear.tau_wz : shear.tau_wy;
-                    const double tau_along = line.across_is_z ? shear.tau_wy : shear.tau_wz;
-                    joint.Sigma_Perp = pt.sigma_wx * std::cos(theta) - tau_across * std::sin(theta);
-                    joint.Tau_Perp = pt.sigma_wx * std::sin(theta) + tau_across * std::cos(theta);
-                    joint.Tau_Par = tau_along;
-                    joint.f_w_Ed_Input = 0.0;
-                } else {
-                    joint.Sigma_Perp = joint.Tau_Perp = joint.Tau_Par = 0.0;
-                    joint.f_w_Ed_Input = std::sqrt(pt.sigma_wx * pt.sigma_wx + shear.tau_wy * shear.tau_wy +
-                                                   shear.tau_wz * shear.tau_wz);
-                }
-                const int result = Check_Welded_Lap_Joint(&joint, nullptr, 0, 0, "");
+                WELD_POINT_SHEAR shear{};
+                const int result = Check_Point(joint, rec, line, pt, theta, shear);
                 double U = joint.U_Max;
                 if (result != 0 || failed) {
                     failed = true;

@@ -16,6 +16,7 @@ constexpr double Tolerance = 0.001;
 constexpr double Plate_Given = 0.01;     ///< mm
 constexpr double Min_Throat = 3.0;       ///< mm, EN 1993-1-8 4.5.2(2)
 constexpr double German_Thick_Min = 5.0; ///< mm, DIN EN 1993-1-8/NA for t_max >= 30 mm
+constexpr double No_Throat = 0.1;        ///< mm: a smaller throat is no fillet weld to check
 
 double Degrees_to_Radians(double degrees)
 {
@@ -99,69 +100,43 @@ void Report_Throat_Minimum(const CHECK_CONTEXT& c, bool violated, const char* li
     }
 }
 
-/// DIN EN 1993-1-8/NA: a_min by the thicker plate and a_max = 0.7 t_min; returns whether the 5 mm minimum failed.
-bool Check_German_Throat_Rules(const CHECK_CONTEXT& c, double a, double t1, double t2, double t_min_pl, int hollow)
+/// The German annex's throat maximum a_max = 0.7 t_min (welding practice, not a condition of the resistance).
+void Report_Throat_Maximum(const CHECK_CONTEXT& c, double a, double t_a)
 {
-    const double t_min = std::min(t1, t2), t_max = std::max(t1, t2);
-    double t_a = t_min;
-    if (t_min < t_min_pl - Tolerance) {
-        t_a = t1 > t_min_pl - Tolerance ? t1 : t2;
+    const double a_max = 0.7 * t_a;
+    constexpr double listing_margin = 0.1;
+    const bool too_thick = a > a_max + Tolerance;
+    if (c.List != nullptr && (a > a_max + listing_margin || c.List_All != 0)) {
+        Write_OLI_Text(c.List, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm", OLI_Line_Prefix,
+                       c.Label, a, Get_Compare_Sign_LE(float(a), float(a_max)), OLI_Times_Sign, a_max);
+        Write_OLI_Text(c.List, " (Schweißtechnik, s. DIN 18800)");
+        Write_OLI_Text(c.List, "  %s\n", too_thick ? Get_Purple_Alarm_Mark() : Get_Purple_Ok_Mark());
     }
-    bool thick_failed = false;
-    constexpr double thick_plate = 30.0, thin_plate = 3.0;
-    if (t_max > thick_plate - Tolerance) {
-        thick_failed = a < German_Thick_Min - Tolerance;
-        Report_Throat_Minimum(c, thick_failed,
+}
+
+/// Prints the minima of Fillet_Throat_Minima as the rules found them.
+void Report_Fillet_Throat(const CHECK_CONTEXT& c, const FILLET_THROAT_MINIMA& m, double a)
+{
+    if (m.German == GERMAN_THROAT_THICK_PLATE) {
+        Report_Throat_Minimum(c, m.German_Unmet,
                               "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
                               "%sNA-DE: Blechdicke tmax ‗ 30 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", a,
-                              Get_Compare_Sign_LE(float(a), float(German_Thick_Min)), German_Thick_Min);
-    } else if (t_max > thin_plate - Tolerance) {
-        const double a_min = std::sqrt(t_max) - 0.5;
-        const bool violated = a < a_min - Tolerance;
-        Report_Throat_Minimum(c, violated,
+                              Get_Compare_Sign_LE(float(a), float(m.German_Min)), m.German_Min);
+    } else if (m.German == GERMAN_THROAT_ROOT_RULE) {
+        Report_Throat_Minimum(c, m.German_Unmet,
                               "%s%sNA-DE: Blechdicke t╬\\max╬r ‗ 3 mm: Nahtdicke a = %.1lf mm %s a╬\\min╬r = "
                               "t╬\\max╬r╬/1/2╬r - 0.5 = %.2lf mm",
                               "%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", a,
-                              Get_Compare_Sign_LE(float(a), float(a_min)), a_min);
+                              Get_Compare_Sign_LE(float(a), float(m.German_Min)), m.German_Min);
     }
-    if (hollow == 0 && t_a > Tolerance) {
-        const double a_max = 0.7 * t_a;
-        constexpr double listing_margin = 0.1;
-        const bool too_thick = a > a_max + Tolerance;
-        if (c.List != nullptr && (a > a_max + listing_margin || c.List_All != 0)) {
-            Write_OLI_Text(c.List, "%s%sNahtdicke a = %.1lf mm %s a╬\\max╬r = 0.7%st╬\\min╬r = %.1lf mm",
-                           OLI_Line_Prefix, c.Label, a, Get_Compare_Sign_LE(float(a), float(a_max)), OLI_Times_Sign,
-                           a_max);
-            Write_OLI_Text(c.List, " (Schweißtechnik, s. DIN 18800)");
-            Write_OLI_Text(c.List, "  %s\n", too_thick ? Get_Purple_Alarm_Mark() : Get_Purple_Ok_Mark());
-        }
+    if (m.German_Max_Plate > Tolerance) {
+        Report_Throat_Maximum(c, a, m.German_Max_Plate);
     }
-    return thick_failed;
-}
-
-void Check_Fillet_Throat(const CHECK_CONTEXT& c, const WELD& weld, double t1, double t2, double t_min_pl, int hollow)
-{
-    const double a = weld.Throat;
-    constexpr double no_throat = 0.1;
-    if (a < no_throat) {
-        return;
+    if (m.Basic_Checked) {
+        Report_Throat_Minimum(c, m.Basic_Unmet, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
+                              "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", a,
+                              Get_Compare_Sign_GE(float(a), float(Min_Throat)), Min_Throat);
     }
-    bool skip_3mm = false;
-    if (Get_NAD_EC3()->Rules_Flag != 0) {
-        skip_3mm = Check_German_Throat_Rules(c, a, t1, t2, t_min_pl, hollow);
-    }
-    // The later edition lets hollow-section walls below 3 mm carry thinner welds.
-    const double thinner = t1 > Plate_Given && t2 > Plate_Given ? std::min(t1, t2) : std::max(t1, t2);
-    if (EC3_NAD_Version != 0 && hollow != 0 && thinner < Min_Throat - Tolerance) {
-        skip_3mm = true;
-    }
-    if (skip_3mm) {
-        return;
-    }
-    const bool violated = a < Min_Throat - Tolerance;
-    Report_Throat_Minimum(c, violated, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
-                          "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", a,
-                          Get_Compare_Sign_GE(float(a), float(Min_Throat)), Min_Throat);
 }
 
 /// The deduction Δt of EN 1993-1-8 4.7.2 for a partial-penetration butt weld.
@@ -261,6 +236,43 @@ int Check_Hole_Length(const CHECK_CONTEXT& c, WELD& weld)
 
 } // namespace
 
+FILLET_THROAT_MINIMA Fillet_Throat_Minima(double a, double t1, double t2, int hollow)
+{
+    FILLET_THROAT_MINIMA m;
+    if (a < No_Throat) {
+        return m;
+    }
+    bool skip_basic = false;
+    if (Get_NAD_EC3()->Rules_Flag != 0) {
+        const double t_min_pl = Min_Plate_Thickness(hollow);
+        const double t_min = std::min(t1, t2), t_max = std::max(t1, t2);
+        constexpr double thick_plate = 30.0, thin_plate = 3.0;
+        if (t_max > thick_plate - Tolerance) {
+            m.German = GERMAN_THROAT_THICK_PLATE;
+            m.German_Min = German_Thick_Min;
+            // the 5 mm minimum, once missed, stands for the 3 mm one too
+            skip_basic = m.German_Unmet = a < German_Thick_Min - Tolerance;
+        } else if (t_max > thin_plate - Tolerance) {
+            m.German = GERMAN_THROAT_ROOT_RULE;
+            m.German_Min = std::sqrt(t_max) - 0.5;
+            m.German_Unmet = a < m.German_Min - Tolerance;
+        }
+        double t_a = t_min;
+        if (t_min < t_min_pl - Tolerance) {
+            t_a = t1 > t_min_pl - Tolerance ? t1 : t2;
+        }
+        m.German_Max_Plate = hollow == 0 && t_a > Tolerance ? t_a : 0.0;
+    }
+    // The later edition lets hollow-section walls below 3 mm carry thinner welds.
+    const double thinner = t1 > Plate_Given && t2 > Plate_Given ? std::min(t1, t2) : std::max(t1, t2);
+    if (EC3_NAD_Version != 0 && hollow != 0 && thinner < Min_Throat - Tolerance) {
+        skip_basic = true;
+    }
+    m.Basic_Checked = !skip_basic;
+    m.Basic_Unmet = m.Basic_Checked && a < Min_Throat - Tolerance;
+    return m;
+}
+
 int Check_Weld(WELD* weld, double t1, double t2, int sides, int hollow, std::FILE* list, int show_messages,
                const char* label, int list_all)
 {
@@ -280,8 +292,8 @@ int Check_Weld(WELD* weld, double t1, double t2, int sides, int hollow, std::FIL
     }
     int result = Check_Plate_Thickness(c, 1, t1, t_min_pl, hollow);
     result |= Check_Plate_Thickness(c, 2, t2, t_min_pl, hollow);
-    if (w.Kind == WELD_FILLET) {
-        Check_Fillet_Throat(c, w, t1, t2, t_min_pl, hollow);
+    if (w.Kind == WELD_FILLET && w.Throat >= No_Throat) {
+        Report_Fillet_Throat(c, Fillet_Throat_Minima(w.Throat, t1, t2, hollow), w.Throat);
     }
     if (w.Kind == WELD_FILLET || w.Kind == WELD_BUTT) {
         Set_Filler_Strength(w);

@@ -244,6 +244,7 @@ void Fill_Weld_Line_Check_of_Case(const WELD_CONNECTION& c, const WELD_CONNECTIO
     Init_Weld_Line_Check(&rec);
     const WELD_CONNECTION_GEOMETRY& g = c.geometry;
     rec.gamma_M2 = c.partial_factors.Gamma_M2;
+    rec.gamma_M0 = c.partial_factors.Gamma_M0;
     rec.weld_kind = g.weld_kind;
     rec.full_penetration = g.weld_kind != CONNECTION_FILLET_WELD ? g.full_penetration : 0;
     rec.skip_length_check = g.skip_length_check;

@@ -45,27 +45,37 @@ void Write_Not_Carried_Out(std::FILE* list, const char* symbol)
     }
 }
 
+/// The line of a condition that ends without a comparison; false where it is compared.
+bool Write_Uncompared(const WELD_CONDITION& c, std::FILE* list, const char* action_symbol,
+                      const char* resistance_symbol)
+{
+    switch (c.State) {
+    case WELD_CONDITION_NEGATIVE_ACTION:
+        Write_Error(list, action_symbol);
+        return true;
+    case WELD_CONDITION_NEGATIVE_RESISTANCE:
+        Write_Error(list, resistance_symbol);
+        return true;
+    case WELD_CONDITION_NO_RESISTANCE:
+        Write_Not_Carried_Out(list, resistance_symbol);
+        return true;
+    default:
+        return c.State != WELD_CONDITION_COMPARED;
+    }
+}
+
 /// Compares a line force with the line resistance (N/m). A loaded weld without resistance fails: it carries nothing.
 int Compare_Line_Force(WELDED_LAP_JOINT& j, std::FILE* list, const char* u_label)
 {
-    if (j.F_w_Ed < -Tolerance) {
-        Write_Error(list, "F╬\\w,Ed╬r");
-        return 1;
+    const WELD_CONDITION c = Weld_Line_Force_Condition(j.F_w_Ed, j.F_w_Rd);
+    if (Write_Uncompared(c, list, "F╬\\w,Ed╬r", "F╬\\w,Rd╬r")) {
+        return c.Fails() ? 1 : 0;
     }
-    if (j.F_w_Rd < -Tolerance) {
-        Write_Error(list, "F╬\\w,Rd╬r");
-        return 1;
-    }
-    if (j.F_w_Rd < Tolerance) {
-        Write_Not_Carried_Out(list, "F╬\\w,Rd╬r");
-        return j.F_w_Ed > Tolerance ? 1 : 0;
-    }
-    const double U = Weld_Utilisation(j.F_w_Ed, j.F_w_Rd);
     if (list != nullptr) {
         Write_OLI_Text(list, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  ", OLI_Line_Prefix,
                        j.F_w_Ed * Kilo, Get_Compare_Sign_LE(float(j.F_w_Ed), float(j.F_w_Rd)), j.F_w_Rd * Kilo);
     }
-    Write_Utilisation(j, U, list, u_label);
+    Write_Utilisation(j, c.U, list, u_label);
     return 0;
 }
 
@@ -123,36 +133,56 @@ void Write_Condition_2_Strength(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_B
 }
 
 /// One condition of the directional method: stress against strength. A loaded weld without strength fails.
-int Compare_Stress(WELDED_LAP_JOINT& j, double stress, double strength, const char* stress_symbol,
-                   const char* strength_symbol, std::FILE* list, const char* u_label)
+int Write_Stress_Condition(WELDED_LAP_JOINT& j, const WELD_CONDITION& c, const char* stress_symbol,
+                           const char* strength_symbol, std::FILE* list, const char* u_label)
 {
-    if (strength < -Tolerance) {
-        Write_Error(list, strength_symbol);
-        return 1;
+    if (Write_Uncompared(c, list, stress_symbol, strength_symbol)) {
+        return c.Fails() ? 1 : 0;
     }
-    if (strength < Tolerance) {
-        Write_Not_Carried_Out(list, strength_symbol);
-        return stress > Tolerance ? 1 : 0;
-    }
-    const double U = Weld_Utilisation(stress, strength);
     if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ê  ", OLI_Line_Prefix, stress_symbol, stress,
-                       Get_Compare_Sign_LE(float(stress), float(strength)), strength_symbol, strength);
+        Write_OLI_Text(list, "%s%s = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ê  ", OLI_Line_Prefix, stress_symbol, c.Action,
+                       Get_Compare_Sign_LE(float(c.Action), float(c.Resistance)), strength_symbol, c.Resistance);
     }
-    Write_Utilisation(j, U, list, u_label);
+    Write_Utilisation(j, c.U, list, u_label);
     return 0;
+}
+
+/// The two conditions of the directional method as the terms found them.
+int Write_Directional_Terms(WELDED_LAP_JOINT& j, const DIRECTIONAL_WELD_TERMS& t, std::FILE* list, int detail,
+                            const char* u_label)
+{
+    const char* s = OLI_Perpendicular_Sign;
+    const char* p = OLI_Parallel_Sign;
+    if (list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%sBedingung 1:\n", OLI_Line_Prefix);
+    }
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²\n",
+                       OLI_Line_Prefix, s, OLI_Times_Sign, s, p, t.Condition_1.Action);
+        Write_Condition_1_Strength(j, t.Basis, list, detail);
+    }
+    int result = Write_Stress_Condition(j, t.Condition_1, "╠╬\\1,w,Ed╬r", "f╬\\1w,d╬r", list, u_label);
+    if (t.Condition_2.State == WELD_CONDITION_NOT_APPLICABLE) {
+        return result;
+    }
+    if (list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%sBedingung 2:\n", OLI_Line_Prefix);
+        Write_OLI_Text(list, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.1lf N/mm²\n", OLI_Line_Prefix, s, t.Condition_2.Action);
+        Write_Condition_2_Strength(j, t.Basis, list, detail);
+    }
+    result |= Write_Stress_Condition(j, t.Condition_2, "╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", list, u_label);
+    return result;
 }
 
 int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
 {
     const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
     const double gamma_M2 = Get_Weld_Gamma_M2(j);
-    // EN 1993-1-8 (4.1): f_u / (β_w γ_M2) and 0.9 f_u / γ_M2.
-    j.f_1w_d = basis.Beta_w > 0.0 ? Divide_by_Gamma(basis.F_u, basis.Beta_w * gamma_M2) : 0.0;
-    j.f_2w_d = Divide_by_Gamma(0.9 * basis.F_u, gamma_M2);
-    const bool text = list != nullptr && detail >= DETAIL_LINE;
     if (j.Verify_Loads == 0) {
-        if (text) {
+        const DIRECTIONAL_WELD_TERMS strengths = Directional_Weld_Terms(0.0, 0.0, 0.0, basis, gamma_M2);
+        j.f_1w_d = strengths.Condition_1.Resistance;
+        j.f_2w_d = strengths.Condition_2.Resistance;
+        if (list != nullptr && detail >= DETAIL_LINE) {
             Write_Condition_1_Strength(j, basis, list, detail);
             Write_Condition_2_Strength(j, basis, list, detail);
         } else if (list != nullptr) {
@@ -168,29 +198,12 @@ int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const ch
         j.U_Max = Weld_Undetermined_Utilisation;
         return 1;
     }
-    j.Sigma_1_w_Ed = Sigma_1(j);
-    const char* s = OLI_Perpendicular_Sign;
-    const char* p = OLI_Parallel_Sign;
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sBedingung 1:\n", OLI_Line_Prefix);
-    }
-    if (text) {
-        Write_OLI_Text(list, "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²\n",
-                       OLI_Line_Prefix, s, OLI_Times_Sign, s, p, j.Sigma_1_w_Ed);
-        Write_Condition_1_Strength(j, basis, list, detail);
-    }
-    int result = Compare_Stress(j, j.Sigma_1_w_Ed, j.f_1w_d, "╠╬\\1,w,Ed╬r", "f╬\\1w,d╬r", list, u_label);
-    j.Sigma_2_w_Ed = std::fabs(j.Sigma_Perp);
-    if (j.Sigma_2_w_Ed <= Tolerance) {
-        return result;
-    }
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sBedingung 2:\n", OLI_Line_Prefix);
-        Write_OLI_Text(list, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.1lf N/mm²\n", OLI_Line_Prefix, s, j.Sigma_2_w_Ed);
-        Write_Condition_2_Strength(j, basis, list, detail);
-    }
-    result |= Compare_Stress(j, j.Sigma_2_w_Ed, j.f_2w_d, "╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", list, u_label);
-    return result;
+    const DIRECTIONAL_WELD_TERMS t = Directional_Weld_Terms(j.Sigma_Perp, j.Tau_Perp, j.Tau_Par, basis, gamma_M2);
+    j.f_1w_d = t.Condition_1.Resistance;
+    j.f_2w_d = t.Condition_2.Resistance;
+    j.Sigma_1_w_Ed = t.Condition_1.Action;
+    j.Sigma_2_w_Ed = t.Condition_2.Action;
+    return Write_Directional_Terms(j, t, list, detail, u_label);
 }
 
 /// The governing plate thickness of a butt weld: plate 2, or the thinner plate of a joint in line.
@@ -253,6 +266,70 @@ bool Butt_Weld_Action(WELDED_LAP_JOINT& j, double t, std::FILE* list, int detail
 double Weld_Utilisation(double action, double resistance)
 {
     return resistance != 0.0 ? Judged_Utilisation(action / resistance) : 0.0;
+}
+
+bool WELD_CONDITION::Fails() const
+{
+    switch (State) {
+    case WELD_CONDITION_NEGATIVE_ACTION:
+    case WELD_CONDITION_NEGATIVE_RESISTANCE:
+        return true;
+    case WELD_CONDITION_NO_RESISTANCE:
+        return Action > Tolerance;
+    default:
+        return false;
+    }
+}
+
+WELD_CONDITION Weld_Stress_Condition(double stress, double strength)
+{
+    WELD_CONDITION c;
+    c.Action = stress;
+    c.Resistance = strength;
+    if (strength < -Tolerance) {
+        c.State = WELD_CONDITION_NEGATIVE_RESISTANCE;
+    } else if (strength < Tolerance) {
+        c.State = WELD_CONDITION_NO_RESISTANCE;
+    } else {
+        c.State = WELD_CONDITION_COMPARED;
+        c.U = Weld_Utilisation(stress, strength);
+    }
+    return c;
+}
+
+WELD_CONDITION Weld_Line_Force_Condition(double F_w_Ed, double F_w_Rd)
+{
+    if (F_w_Ed < -Tolerance) {
+        WELD_CONDITION c;
+        c.Action = F_w_Ed;
+        c.Resistance = F_w_Rd;
+        c.State = WELD_CONDITION_NEGATIVE_ACTION;
+        return c;
+    }
+    return Weld_Stress_Condition(F_w_Ed, F_w_Rd);
+}
+
+DIRECTIONAL_WELD_TERMS Directional_Weld_Terms(double sigma_perp, double tau_perp, double tau_par,
+                                              const WELD_STRENGTH_BASIS& basis, double gamma_M2)
+{
+    DIRECTIONAL_WELD_TERMS t;
+    t.Sigma_Perp = sigma_perp;
+    t.Tau_Perp = tau_perp;
+    t.Tau_Par = tau_par;
+    t.Basis = basis;
+    // EN 1993-1-8 (4.1): f_u / (β_w γ_M2) and 0.9 f_u / γ_M2.
+    const double f_1w_d = basis.Beta_w > 0.0 ? Divide_by_Gamma(basis.F_u, basis.Beta_w * gamma_M2) : 0.0;
+    const double f_2w_d = Divide_by_Gamma(0.9 * basis.F_u, gamma_M2);
+    const double sigma_1 = std::sqrt(sigma_perp * sigma_perp + 3.0 * (tau_perp * tau_perp + tau_par * tau_par));
+    t.Condition_1 = Weld_Stress_Condition(sigma_1, f_1w_d);
+    const double sigma_2 = std::fabs(sigma_perp);
+    if (sigma_2 > Tolerance) {
+        t.Condition_2 = Weld_Stress_Condition(sigma_2, f_2w_d);
+    } else {
+        t.Condition_2.Action = sigma_2;
+        t.Condition_2.Resistance = f_2w_d;
+    }
+    return t;
 }
 
 int Check_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail, const char* u_label)

@@ -3,8 +3,10 @@
 // 4.5.3.3), the directional method with its two conditions (4.5.3.2(6)), and butt welds against 0.9 f_u t / γ_M2
 // (4.7.1). Both raise U_Max by each utilisation found (1000 when the loads cannot be converted).
 
+#include "connections/welds/weld_strengths.h"
 #include "connections/welds/welded_lap_joint.h"
 
+#include <algorithm>
 #include <cstdio>
 
 /// A fillet or slot weld, or a partial-penetration butt weld treated as a fillet weld. 1 on a failure: the loads
@@ -17,3 +19,42 @@ int Check_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int det
 
 /// U = action/resistance, a value between 1 and 1.001 counting as 1.
 double Weld_Utilisation(double action, double resistance);
+
+/// How one condition of a weld check ends.
+enum WELD_CONDITION_STATE : int
+{
+    WELD_CONDITION_COMPARED = 0,            ///< the action against the resistance, U
+    WELD_CONDITION_NOT_APPLICABLE = 1,      ///< nothing to compare (condition 2 without σ⊥)
+    WELD_CONDITION_NO_RESISTANCE = 2,       ///< the resistance is 0: a loaded weld carries nothing and fails
+    WELD_CONDITION_NEGATIVE_RESISTANCE = 3, ///< an error of the input
+    WELD_CONDITION_NEGATIVE_ACTION = 4,     ///< an error of the input (line forces only)
+};
+
+/// One condition of a weld check: an action (stress in N/mm² or line force in N/m) against its resistance.
+struct WELD_CONDITION
+{
+    double Action = 0.0;
+    double Resistance = 0.0;
+    double U = 0.0; ///< Weld_Utilisation(Action, Resistance) where compared, else 0
+    int State = WELD_CONDITION_NOT_APPLICABLE;
+    /// The condition fails the check: an error, or a loaded weld without resistance.
+    bool Fails() const;
+};
+
+/// A stress against its strength (N/mm²); not applicable where neither is given.
+WELD_CONDITION Weld_Stress_Condition(double stress, double strength);
+/// A line force against the line resistance (N/m) of the simplified method and of butt welds.
+WELD_CONDITION Weld_Line_Force_Condition(double F_w_Ed, double F_w_Rd);
+
+/// The directional method at one place of a weld (EN 1993-1-8 4.5.3.2(6)): the stresses on the throat section and
+/// both conditions, σ_1,w,Ed = (σ⊥² + 3 (τ⊥² + τ∥²))^½ ≤ f_1w,d = f_u / (β_w γ_M2) and
+/// σ_2,w,Ed = |σ⊥| ≤ f_2w,d = 0.9 f_u / γ_M2 (not applicable where σ⊥ vanishes).
+struct DIRECTIONAL_WELD_TERMS
+{
+    double Sigma_Perp = 0.0, Tau_Perp = 0.0, Tau_Par = 0.0; ///< N/mm²
+    WELD_STRENGTH_BASIS Basis;
+    WELD_CONDITION Condition_1, Condition_2;
+    double U() const { return std::max(Condition_1.U, Condition_2.U); }
+};
+DIRECTIONAL_WELD_TERMS Directional_Weld_Terms(double sigma_perp, double tau_perp, double tau_par,
+                                              const WELD_STRENGTH_BASIS& basis, double gamma_M2);

@@ -24,6 +24,14 @@ double F_u_at_Thickness(const STEEL_PLATE& plate)
     return plate.T > 0.0 && f_u > 0.0 ? f_u : plate.Material.Fu;
 }
 
+/// f_y of a joined part at its own thickness, as F_u_at_Thickness.
+double F_y_at_Thickness(const STEEL_PLATE& plate)
+{
+    double f_y = 0.0, f_u = 0.0;
+    Get_Range_Strengths(plate.Material, plate.T, &f_y, &f_u);
+    return plate.T > 0.0 && f_y > 0.0 ? f_y : plate.Material.Fy;
+}
+
 void Refresh_Factors(WELDED_LAP_JOINT& joint)
 {
     if (joint.Partial_Factors != nullptr && joint.Partial_Factors->Use_Eurocode_Values != 0) {
@@ -78,6 +86,11 @@ double Get_Weld_Gamma_M2(const WELDED_LAP_JOINT& joint)
     return joint.Partial_Factors != nullptr ? joint.Partial_Factors->Gamma_M2 : 0.0;
 }
 
+double Get_Weld_Gamma_M0(const WELDED_LAP_JOINT& joint)
+{
+    return joint.Partial_Factors != nullptr ? joint.Partial_Factors->Gamma_M0 : 0.0;
+}
+
 WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint)
 {
     const bool second = F_u_at_Thickness(joint.Plate_2) < F_u_at_Thickness(joint.Plate_1);
@@ -105,40 +118,53 @@ int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int deta
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    const bool second = F_u_at_Thickness(j.Plate_1) > F_u_at_Thickness(j.Plate_2);
-    const STEEL_PLATE& plate = second ? j.Plate_2 : j.Plate_1;
-    const int index = second ? 2 : 1;
-    const double f_u = F_u_at_Thickness(plate), a = j.Weld.Throat;
-    const bool modified = Is_High_Strength_Steel(plate.Material.Fy) != 0 && j.Weld.Use_Filler_Metal != 0 &&
+    const double a = j.Weld.Throat;
+    // A high-strength plate welded with a filler metal of another strength is not joined with matching consumables:
+    // its weld takes the strength of the metals mixed.
+    const bool second_u = F_u_at_Thickness(j.Plate_1) > F_u_at_Thickness(j.Plate_2);
+    const STEEL_PLATE& plate_u = second_u ? j.Plate_2 : j.Plate_1;
+    const double f_u = F_u_at_Thickness(plate_u);
+    const bool modified = Is_High_Strength_Steel(plate_u.Material.Fy) != 0 && j.Weld.Use_Filler_Metal != 0 &&
                           std::fabs(f_u - j.Weld.Filler_Strength) > Strength_Difference;
+    // EN 1993-1-8, 4.7.1(1): a full-penetration butt weld resists as the weaker part joined, f_y t / γ_M0 (in fire
+    // the caller's f_y carries k_y,θ and γ_M0 is γ_M,fi, EN 1993-1-2, D.2(1)).
+    const bool second_y = F_y_at_Thickness(j.Plate_1) > F_y_at_Thickness(j.Plate_2);
+    const double f_y = F_y_at_Thickness(second_y ? j.Plate_2 : j.Plate_1);
+    const int index = modified ? (second_u ? 2 : 1) : (second_y ? 2 : 1);
     double f = 0.0;
     if (modified) {
         Refresh_Factors(j);
-        f = 0.85 * (0.9 * f_u) + 0.15 * j.Weld.Filler_Strength;
+        f = Divide_by_Gamma(0.85 * (0.9 * f_u) + 0.15 * j.Weld.Filler_Strength, Get_Weld_Gamma_M2(j));
     } else {
-        f = 0.9 * f_u;
+        f = Divide_by_Gamma(f_y, Get_Weld_Gamma_M0(j));
     }
-    j.F_w_Rd = Divide_by_Gamma(f, Get_Weld_Gamma_M2(j)) * Millimetres_per_Metre * a;
+    j.F_w_Rd = f * Millimetres_per_Metre * a;
     if (list != nullptr && detail >= DETAIL_LINE) {
         Write_OLI_Text(list, "%sTragfähigkeit der Schweißnaht", OLI_Line_Prefix);
         if (modified) {
             Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\u,mod╬r%st/└╬\\M2╬r", OLI_Times_Sign);
         } else {
-            Write_OLI_Text(list, ":  F╬\\w,Rd╬r = 0.9%sf╬\\u╬r%st/└╬\\M2╬r", OLI_Times_Sign, OLI_Times_Sign);
+            Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\y╬r%st/└╬\\M0╬r", OLI_Times_Sign);
         }
         Write_OLI_Text(list, " = %.2lf kN/m", j.F_w_Rd * Kilo);
         if (detail != DETAIL_LINE) {
             if (modified) {
                 Write_OLI_Text(list, "\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf N/mm²",
-                               OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, f);
+                               OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign,
+                               0.85 * (0.9 * f_u) + 0.15 * j.Weld.Filler_Strength);
             } else {
-                Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
+                Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
             }
             Write_OLI_Text(list, " (Blech %d)", index);
         }
         Write_OLI_Text(list, "\n");
     }
     return j.F_w_Rd < Negative_Resistance ? 1 : 0;
+}
+
+double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2)
+{
+    return Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
 }
 
 void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
@@ -148,8 +174,7 @@ void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
     }
     WELDED_LAP_JOINT& j = *joint;
     const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
-    // EN 1993-1-8 (4.4): f_vw,d = f_u / √3 / (β_w γ_M2).
-    j.f_vw_d = Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * Get_Weld_Gamma_M2(j));
+    j.f_vw_d = Simplified_Weld_Shear_Strength(basis, Get_Weld_Gamma_M2(j));
     if (list == nullptr) {
         return;
     }
@@ -247,16 +272,17 @@ double Calc_Fillet_Weld_Shear_Strength(const STEEL_PLATE& plate_1, const STEEL_P
 }
 
 double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double /*f_u_FM*/,
-                               double gamma_M2, std::FILE* list, int detail)
+                               double gamma_M0, std::FILE* list, int detail)
 {
-    const PAIR_BASIS basis = Pair_Basis(plate_1, plate_2);
-    const double f = Divide_by_Gamma(0.9 * basis.F_u, gamma_M2);
+    // EN 1993-1-8, 4.7.1(1): the weaker part joined, each at its own thickness.
+    const double f_y = std::fmin(F_y_at_Thickness(plate_1), F_y_at_Thickness(plate_2));
+    const double f = Divide_by_Gamma(f_y, gamma_M0);
     if (list != nullptr && detail >= DETAIL_LINE) {
         Write_OLI_Text(list, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = ", OLI_Line_Prefix);
-        Write_OLI_Text(list, "0.9%sf╬\\u╬r", OLI_Times_Sign);
-        Write_OLI_Text(list, "/└╬\\M2╬r = %.2lf N/mm²", f);
+        Write_OLI_Text(list, "f╬\\y╬r");
+        Write_OLI_Text(list, "/└╬\\M0╬r = %.2lf N/mm²", f);
         if (detail != DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", basis.F_u);
+            Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
         }
         Write_OLI_Text(list, "\n");
     }

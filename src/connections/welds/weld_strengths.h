@@ -1,9 +1,9 @@
 #pragma once
 // Design strengths of welds (EN 1993-1-8 4.5.3 and 4.7, EN 1993-1-12 for high-strength steels): the shear strength
-// f_vw,d of the simplified method and its line resistance, the line resistance 0.9 f_u t / γ_M2 of full-penetration
-// butt welds, and the plate-pair strengths of the T-stub weld checks. Each joined plate's tensile strength is the one
-// of its own thickness range (EN 1993-1-1 Table 3.1), and the weaker plate governs (EN 1993-1-8 4.5.3.2(6));
-// high-strength plates take the filler metal into account.
+// f_vw,d of the simplified method and its line resistance, the line resistance f_y t / γ_M0 of full-penetration
+// butt welds (the weaker part joined, 4.7.1(1)), and the plate-pair strengths of the T-stub weld checks. Each joined
+// plate's tensile strength is the one of its own thickness range (EN 1993-1-1 Table 3.1), and the weaker plate governs
+// (EN 1993-1-8 4.5.3.2(6)); high-strength plates take the filler metal into account.
 
 #include "connections/welds/welded_lap_joint.h"
 #include "standards/materials/steel_plate.h"
@@ -22,10 +22,17 @@ struct WELD_STRENGTH_BASIS
 /// The basis of the simplified and directional methods; refreshes the partial factors from the annex when they
 /// follow it.
 WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint);
+/// EN 1993-1-8 (4.4): the shear strength f_vw,d = f_u / √3 / (β_w γ_M2) of the simplified method, N/mm²; 0 where
+/// β_w γ_M2 vanishes.
+double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2);
 /// γ_M2 of the joint's partial factors (0 without them).
 double Get_Weld_Gamma_M2(const WELDED_LAP_JOINT& joint);
+/// γ_M0 of the joint's partial factors (0 without them): full-penetration butt welds resist as the weaker part.
+double Get_Weld_Gamma_M0(const WELDED_LAP_JOINT& joint);
 
-/// F_w_Rd (N/m) of a full-penetration butt weld; 1 when below -0.001.
+/// F_w_Rd (N/m) of a full-penetration butt weld: f_y t / γ_M0 of the weaker part joined (EN 1993-1-8, 4.7.1(1));
+/// a high-strength plate with a filler metal of another strength takes 0.85 (0.9 f_u) + 0.15 f_u,FM over γ_M2.
+/// 1 when below -0.001.
 int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
 /// f_vw_d with its derivation when list is given (the caller passes it from detail 2).
 void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list);
@@ -35,10 +42,11 @@ int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, in
 /// partial-penetration butt welds by the simplified method; other kinds return 0.
 int Calc_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
 
-/// Plate-pair strengths in N/mm²: f_1w,d of condition 1 (0 for γ_M2 below 0.01), f_vw,d, and f_sw,Rd = 0.9 f_u/γ_M2.
+/// Plate-pair strengths in N/mm²: f_1w,d of condition 1 (0 for γ_M2 below 0.01), f_vw,d, and of a full-penetration
+/// butt weld f_sw,Rd = f_y/γ_M0 of the weaker plate (EN 1993-1-8, 4.7.1(1); its factor argument is γ_M0).
 double Calc_Fillet_Weld_Strength_Cond1(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
                                        double gamma_M2, std::FILE* list, int detail);
 double Calc_Fillet_Weld_Shear_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
                                        double gamma_M2, std::FILE* list, int detail);
-double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM, double gamma_M2,
+double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM, double gamma_M0,
                                std::FILE* list, int detail);

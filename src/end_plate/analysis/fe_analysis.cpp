@@ -323,6 +323,9 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
         Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, output, detail, print) ==
             LINE_LOADS_BUILT) {
         loads.Combination = 1;
+        // The display counts the combination analysed now: the trials of a load-increase search analyse the same
+        // combination again and again, and must not count on past the last.
+        FE_Progress_Combination = combination;
         Advance_FE_Progress_Combination();
         // A slip resistance without its applied tension is no check: a failed solve without preloads fails the
         // combination as a failed solve with them would.

@@ -118,9 +118,17 @@ int Is_FE_Node_Valid(const FE_NODE_DATA* record);
 /// Below this weight an element or node carries no plate material.
 inline constexpr double FE_Material_Weight_Limit = 1e-10;
 
+/// How the smoothing visits the items within the kernel's reach. Both give the same values; the rows of the grid
+/// need a regular mesh (one item on each cell's grid point) and take the search otherwise.
+enum SMOOTHING_ROAD
+{
+    SMOOTH_BY_GRID_ROWS,
+    SMOOTH_BY_NEIGHBOUR_SEARCH,
+};
+
 /// Smoothing of one combination's values with the Gaussian kernel of the model (smoothing length, c_p, plastic
 /// factor): raw in, smoothed out. Items without plate material keep their raw values.
 void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_DATA>& raw,
-                            std::vector<FE_ELEMENT_DATA>& smoothed);
+                            std::vector<FE_ELEMENT_DATA>& smoothed, SMOOTHING_ROAD road = SMOOTH_BY_GRID_ROWS);
 void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::vector<FE_NODE_DATA>& raw,
-                         std::vector<FE_NODE_DATA>& smoothed);
+                         std::vector<FE_NODE_DATA>& smoothed, SMOOTHING_ROAD road = SMOOTH_BY_GRID_ROWS);

@@ -5,7 +5,10 @@
 // The kernel vanishes beyond the reach R = d + 3σ, so only items in the cells within R are visited: the items are
 // binned by their centres into cells of the element size, which keeps the work linear in the number of items. On the
 // regular mesh two items lie a whole number of cells apart, and a weight depends on that offset only: the weights are
-// tabulated once per smoothing over the whole-cell offsets within the reach.
+// tabulated once per smoothing over the whole-cell offsets within the reach. Where every cell holds one item on its
+// grid point (the regular mesh), the items are visited row by row over the cells within the table's reach and each
+// weight is read from the table by its cell offset, in the same order and with the same sums as the visit of the
+// binned neighbours: the same results, without the search and the offset test of every pair.
 
 #include "end_plate/analysis/fe_result_files.h"
 
@@ -45,7 +48,16 @@ class CELL_BINS
         for (std::size_t i = 0; i < x.size(); ++i) {
             items_[std::size_t(fill[Bin(i)]++)] = int(i);
         }
+        on_grid_ = Each_Cell_Holds_One_Item_on_Its_Grid_Point();
     }
+
+    /// Every cell holds exactly one item, at its grid point (to On_Grid of a cell): a whole number of cells lies
+    /// between any two items.
+    bool On_Grid() const { return on_grid_; }
+    /// The item of a cell, when On_Grid.
+    int Item_at(int bx, int by) const { return items_[std::size_t(start_[std::size_t(bx) * std::size_t(ny_) + by])]; }
+    int Column_of(std::size_t i) const { return Cell(x_[i], x0_, wx_); }
+    int Row_of(std::size_t i) const { return Cell(y_[i], y0_, wy_); }
 
     /// Calls visit(j) for every item whose cell lies within the reach of item i's cell.
     template <class VISIT>
@@ -68,7 +80,29 @@ class CELL_BINS
     int Rows() const { return ny_; }
 
   private:
+    /// An item this close to its grid point, in cells, counts as on it; two such items lie a whole number of cells
+    /// apart within the kernel table's test.
+    static constexpr double On_Grid_Offset = 1e-10;
+
     static int Cell(double v, double v0, double w) { return int(std::floor((v - v0) / w + 0.5)); }
+    bool Each_Cell_Holds_One_Item_on_Its_Grid_Point() const
+    {
+        if (x_.empty() || x_.size() != std::size_t(nx_) * std::size_t(ny_)) {
+            return false;
+        }
+        for (std::size_t b = 0; b + 1 < start_.size(); ++b) {
+            if (start_[b + 1] - start_[b] != 1) {
+                return false;
+            }
+        }
+        for (std::size_t i = 0; i < x_.size(); ++i) {
+            if (std::fabs((x_[i] - x0_) / wx_ - Cell(x_[i], x0_, wx_)) > On_Grid_Offset ||
+                std::fabs((y_[i] - y0_) / wy_ - Cell(y_[i], y0_, wy_)) > On_Grid_Offset) {
+                return false;
+            }
+        }
+        return true;
+    }
     std::size_t Bin(std::size_t i) const
     {
         return std::size_t(Cell(x_[i], x0_, wx_)) * std::size_t(ny_) + std::size_t(Cell(y_[i], y0_, wy_));
@@ -80,6 +114,7 @@ class CELL_BINS
     double x0_ = 1e100, y0_ = 1e100, x1_ = -1e100, y1_ = -1e100;
     int nx_ = 0, ny_ = 0;
     std::vector<int> start_, items_;
+    bool on_grid_ = false;
 };
 
 /// Calc_Gauss_Kernel_Weight of one or more kernel widths by the offset of two items, tabulated over the whole-cell
@@ -120,6 +155,40 @@ class KERNEL_TABLE
                              : Calc_Gauss_Kernel_Weight(x_c, y_c, x_e, y_e, wx_, wy_, sigmas_[k], reach_);
         }
     }
+
+    /// Calls visit(j, weights) for every item j within the reach of item i, as Weights gives them: on the grid row by
+    /// row over the cells of the table (beyond them every weight is 0), else over the binned neighbours.
+    template <class VISIT>
+    void For_Weighted_Neighbours(const CELL_BINS& bins, SMOOTHING_ROAD road, const std::vector<double>& x,
+                                 const std::vector<double>& y, std::size_t i, VISIT&& visit) const
+    {
+        std::array<double, Max_Widths> weights{};
+        const std::span<double> w(weights.data(), sigmas_.size());
+        if (road == SMOOTH_BY_NEIGHBOUR_SEARCH || !bins.On_Grid()) {
+            bins.For_Neighbours(i, reach_, [&](int j) {
+                Weights(x[i], y[i], x[std::size_t(j)], y[std::size_t(j)], w);
+                visit(j, std::span<const double>(w));
+            });
+            return;
+        }
+        const int cx = bins.Column_of(i), cy = bins.Row_of(i);
+        const int by0 = std::max(0, cy - ry_), by1 = std::min(bins.Rows() - 1, cy + ry_);
+        for (int bx = std::max(0, cx - rx_); bx <= std::min(bins.Columns() - 1, cx + rx_); ++bx) {
+            const double* row = weights_.data() + Index(bx - cx, by0 - cy);
+            for (int by = by0; by <= by1; ++by, row += sigmas_.size()) {
+                const int j = bins.Item_at(bx, by);
+                for (std::size_t k = 0; k < sigmas_.size(); ++k) {
+                    w[k] = row[k] != Direct ? row[k]
+                                            : Calc_Gauss_Kernel_Weight(x[i], y[i], x[std::size_t(j)], y[std::size_t(j)],
+                                                                       wx_, wy_, sigmas_[k], reach_);
+                }
+                visit(j, std::span<const double>(w));
+            }
+        }
+    }
+
+    /// Kernel widths a table holds at most.
+    static constexpr std::size_t Max_Widths = 2;
 
   private:
     static constexpr double Whole_Offset = 1e-9;
@@ -171,7 +240,7 @@ KERNEL_WIDTHS Element_Kernel_Widths(const FE_MODEL& model, double s)
 } // namespace
 
 void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_DATA>& raw,
-                            std::vector<FE_ELEMENT_DATA>& smoothed)
+                            std::vector<FE_ELEMENT_DATA>& smoothed, SMOOTHING_ROAD road)
 {
     smoothed = raw;
     const CELL_SIZE cell = Model_Cell(model);
@@ -194,13 +263,11 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
         }
         FE_ELEMENT_DATA sum{};
         double weight_m = 0.0, weight_b = 0.0;
-        bins.For_Neighbours(i, reach, [&](int j) {
+        kernels.For_Weighted_Neighbours(bins, road, x, y, i, [&](int j, std::span<const double> weights) {
             const FE_ELEMENT_DATA& r = raw[std::size_t(j)];
             if (r.Area_Weight < FE_Material_Weight_Limit) {
                 return;
             }
-            std::array<double, 2> weights{};
-            kernels.Weights(x[i], y[i], r.X, r.Y, weights);
             const double k = weights[0], kb = weights[1];
             sum.M += k * r.M, sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
             sum.Q += k * r.Q, sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
@@ -226,7 +293,7 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
 }
 
 void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::vector<FE_NODE_DATA>& raw,
-                         std::vector<FE_NODE_DATA>& smoothed)
+                         std::vector<FE_NODE_DATA>& smoothed, SMOOTHING_ROAD road)
 {
     smoothed = raw;
     const CELL_SIZE cell = Model_Cell(model);
@@ -246,14 +313,12 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
         }
         FE_NODE_DATA sum{};
         double weight = 0.0;
-        const double xi = mesh.Node_X[i], yi = mesh.Node_Y[i];
-        bins.For_Neighbours(i, reach, [&](int j) {
+        kernel.For_Weighted_Neighbours(bins, road, mesh.Node_X, mesh.Node_Y, i, [&](int j, std::span<const double> w) {
             const FE_NODE_DATA& r = raw[std::size_t(j)];
             if (r.Weight < FE_Material_Weight_Limit) {
                 return;
             }
-            double k = 0.0;
-            kernel.Weights(xi, yi, mesh.Node_X[std::size_t(j)], mesh.Node_Y[std::size_t(j)], {&k, 1});
+            const double k = w[0];
             sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
             sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
             sum.B += k * r.B, sum.Sigma_z += k * r.Sigma_z;

@@ -11,7 +11,9 @@ namespace {
 constexpr int Small_Text_Style = 3;
 constexpr int Normal_Text_Style = 4;
 constexpr int Tab_Unit_Centimetres = 1;
-constexpr double Value_Tabs[] = {6.0, 31.0};
+/// cm from the margin: the line's number, its end point from 2 cm, its value from 8.5 cm, so that each entry stays on
+/// its line within the 17 cm of text (a stop at 31 cm once wrapped every value onto a line of its own).
+constexpr double Value_Tabs[] = {2.0, 8.5};
 constexpr double Space_after_Values = 0.3;
 constexpr double Cm_to_Mm = 10.0;
 /// kN/cm² to N/mm², kN/cm to kN/m.

@@ -55,6 +55,14 @@ void Write_Mirrored_Beam_Note(const END_PLATE& joint, std::FILE* list)
     }
 }
 
+void Scale_Yield_Strengths(STEEL_MATERIAL& m, double k)
+{
+    m.Fy_Range1 *= k;
+    m.Fy_Range2 *= k;
+    m.Fy_Range3 *= k;
+    m.User_Values = 1;
+}
+
 void Scale_Tensile_Strengths(STEEL_MATERIAL& m, double k)
 {
     m.Fu_Range1 *= k;

@@ -29,3 +29,5 @@ void Write_Mirrored_Beam_Note(const END_PLATE& joint, std::FILE* list);
 bool Has_Force(const JOINT_FORCES& f);
 /// The three range tensile strengths times k, as user values; the yield strengths stay.
 void Scale_Tensile_Strengths(STEEL_MATERIAL& m, double k);
+/// The same for the yield strengths of the three ranges.
+void Scale_Yield_Strengths(STEEL_MATERIAL& m, double k);

@@ -152,15 +152,21 @@ void Set_Up_Weld_Check(const END_PLATE& joint, const JOINT_FORCES& f, WELD_LINE_
 {
     Init_Weld_Line_Check(&rec);
     rec.gamma_M2 = joint.Gamma_Bolt_Used;
+    rec.gamma_M0 = joint.Gamma_Plate_Used;
     Copy_Profile(&joint.Profile, &rec.profile);
     Copy_Plate(&joint.Plate, &rec.plate);
     const bool fire = joint.Design_Situation != SITUATION_PERSISTENT;
     if (fire) {
-        // EN 1993-1-2, D.2: the weld strength at the joint's temperature, k_w,θ. The weld strengths follow f_u
-        // (and f_u,FM below) alone; f_y only tells a high-strength steel, a property of the grade that the fire
-        // does not change.
+        // EN 1993-1-2, D.2: the weld strength at the joint's temperature, k_w,θ. The strengths of fillet and
+        // partial-penetration butt welds follow f_u (and f_u,FM below) alone; f_y only tells a high-strength steel,
+        // a property of the grade that the fire does not change. A full-penetration butt weld resists as the
+        // weaker part joined, by its f_y: k_y,θ f_y up to 700 °C (D.2(1)), k_w,θ f_y above (D.2(2)).
         Scale_Tensile_Strengths(rec.profile.steel, joint.Weld_Fire_Factor);
         Scale_Tensile_Strengths(rec.plate.Material, joint.Weld_Fire_Factor);
+        if (joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration != 0) {
+            Scale_Yield_Strengths(rec.profile.steel, joint.Weld_Fire_Factor);
+            Scale_Yield_Strengths(rec.plate.Material, joint.Weld_Fire_Factor);
+        }
         Check_Steel_Material(&rec.profile.steel, Get_Max_Profile_Thickness(&rec.profile), nullptr, 0, "");
         Check_Steel_Material(&rec.plate.Material, rec.plate.T, nullptr, 0, "");
     }
@@ -204,6 +210,7 @@ int Check_Welds_at_Joint(const END_PLATE& joint, const LOAD_COMBINATION& combina
     const OLI_PROPS& print = joint.Print_Options;
     const int checked =
         Check_Weld_Line_Section(&rec, list, full_detail, print.extra_info, print.sketches, print.intermediate_results);
+    result.EC3_Conditions_Unmet = rec.conditions_unmet;
     if (checked == 0 || rec.U_max > Weld_Overload) {
         result.Welds = rec.U_max;
         return 0;

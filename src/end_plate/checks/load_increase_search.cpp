@@ -85,6 +85,9 @@ PHASE Run_Decreasing_Phase(SEARCH& search)
     double guess = Decreasing_Guess(search, search.current.U, last_f);
     for (int trial = 0; trial < Load_Increase_Phase_Trials; ++trial) {
         const double f = Decreasing_Trial_Factor(guess, last_f);
+        if (f < Load_Increase_Minimum_Factor) {
+            return Give_Up(search, 0);
+        }
         const LOAD_INCREASE_TRIAL result = search.check(f);
         if (result.Abort < 0) {
             return Give_Up(search, result.Abort);
@@ -120,6 +123,9 @@ PHASE Run_Increasing_Phase(SEARCH& search)
     bool has_upper = false;
     POINT last = search.current;
     for (int trial = 0; trial < Load_Increase_Phase_Trials; ++trial) {
+        if (has_upper && upper.f - lower.f < Load_Increase_Factor_Resolution * lower.f) {
+            break;
+        }
         double f = 0.0;
         if (has_upper) {
             const double w = std::clamp((1.0 - lower.U) / (upper.U - lower.U), w_min, w_max);

@@ -7,7 +7,9 @@
 // Every trial costs a full FE analysis, so the first guesses use the proportionality of utilisation and load (1/U,
 // 1.1/U, 0.9/U) and the plastic lower bound U_pl,min as a hint; a nearly proportional check is then bracketed by the
 // first trial and solved by one secant step. Four phases follow one another (decreasing, increasing, Brent's root
-// finding on U - 0.9875, bracketing), each limited to 100 trials.
+// finding on U - 0.9875, bracketing), each limited to 100 trials. A check that fails for a reason other than the
+// loads fails at every factor: the decreasing phase gives up below a factor of 1/1000, and the increasing phase ends
+// as after its last trial once its points lie closer than 1/1000 of their factor.
 //
 // A failed check never yields the factor: the caller lifts its utilisation strictly above 1 (see
 // Lift_Failed_Trial_Utilisation), so it can bound the search from above but never lie inside the window.
@@ -23,6 +25,14 @@ inline constexpr double Load_Increase_Half_Width = 0.0125;
 inline constexpr double Load_Increase_No_Utilisation = 0.001;
 /// Trials allowed in each phase of the search.
 inline constexpr int Load_Increase_Phase_Trials = 100;
+/// The smallest factor tried. Where the forces must come down further, the joint carries less than a thousandth of
+/// them, and a check that still fails there fails for a reason other than the loads (a section that cannot be
+/// checked, a plate that cannot be meshed): halving on would repeat the same failed check up to the trial limit.
+inline constexpr double Load_Increase_Minimum_Factor = 1e-3;
+/// Factors that differ by less than this part of theirs are one for the report (U_f = 1/f_U is printed with three
+/// decimals). When the increasing phase has closed in on its lower point this far, every factor left between its
+/// points is the lower one: trials on would repeat the check that failed above it.
+inline constexpr double Load_Increase_Factor_Resolution = 1e-3;
 
 /// The outcome of one trial at a factor.
 struct LOAD_INCREASE_TRIAL

@@ -2,8 +2,6 @@
 
 #include "end_plate/fe_results/fe_result_access.h"
 
-#include <cmath>
-
 namespace {
 
 using enum FE_PLOT_SITE;
@@ -23,10 +21,10 @@ constexpr FE_PLOT_QUANTITY Quantities[] = {
     {FE_Plot_Element_m_yy, Element, Element_m_yy, "╬HMomente m╬\\yy╬r [kNm/m]", "m╬\\yy╬r", " kNm/m", 2, Min_Max, nullptr, General},
     {FE_Plot_Node_m_xy, Node, Node_m_xy, "╬HMomente m╬\\xy╬r [kNm/m]", "m╬\\xy╬r", " kNm/m", 2, Min_Max, nullptr, General},
     {FE_Plot_Element_m_xy, Element, Element_m_xy, "╬HMomente m╬\\xy╬r [kNm/m]", "m╬\\xy╬r", " kNm/m", 2, Min_Max, nullptr, General},
-    {FE_Plot_Node_q_x, Node, Node_q_x, "╬HQuerkräfte q╬\\x╬r [kN/m]", "q╬\\x╬r", " kN/m", 2, Min_Max, nullptr, Zero_on_Boundary},
-    {FE_Plot_Element_q_x, Element, Element_q_x, "╬HQuerkräfte q╬\\x╬r [kN/m]", "q╬\\x╬r", " kN/m", 2, Min_Max, nullptr, Zero_on_Boundary},
-    {FE_Plot_Node_q_y, Node, Node_q_y, "╬HQuerkräfte q╬\\y╬r [kN/m]", "q╬\\y╬r", " kN/m", 2, Min_Max, nullptr, Zero_on_Boundary},
-    {FE_Plot_Element_q_y, Element, Element_q_y, "╬HQuerkräfte q╬\\y╬r [kN/m]", "q╬\\y╬r", " kN/m", 2, Min_Max, nullptr, Zero_on_Boundary},
+    {FE_Plot_Node_q_x, Node, Node_q_x, "╬HQuerkräfte q╬\\x╬r [kN/m]", "q╬\\x╬r", " kN/m", 2, Min_Max, nullptr, General},
+    {FE_Plot_Element_q_x, Element, Element_q_x, "╬HQuerkräfte q╬\\x╬r [kN/m]", "q╬\\x╬r", " kN/m", 2, Min_Max, nullptr, General},
+    {FE_Plot_Node_q_y, Node, Node_q_y, "╬HQuerkräfte q╬\\y╬r [kN/m]", "q╬\\y╬r", " kN/m", 2, Min_Max, nullptr, General},
+    {FE_Plot_Element_q_y, Element, Element_q_y, "╬HQuerkräfte q╬\\y╬r [kN/m]", "q╬\\y╬r", " kN/m", 2, Min_Max, nullptr, General},
     {FE_Plot_Node_b_z, Node, Node_b_z, "╬HKontaktpressungen b╬\\z╬r [N/mm²]", "b╬\\z╬r", " N/mm²", 2, Min_Max, Pressure_Positive, General},
     {FE_Plot_Element_b_z, Element, Element_b_z, "╬HKontaktpressungen b╬\\z╬r [N/mm²]", "b╬\\z╬r", " N/mm²", 2, Min_Max, Pressure_Positive, General},
     {FE_Plot_Node_Sigma_x, Node, Node_Sigma_x, "╬HNormalspannungen ╠╬\\x╬r [N/mm²]", "╠╬\\x╬r", " N/mm²", 2, Min_Max, nullptr, General},
@@ -50,22 +48,6 @@ constexpr FE_PLOT_QUANTITY Quantities[] = {
 };
 // clang-format on
 
-constexpr int Class_Count = 10;
-/// A range of this or less is not classed.
-constexpr double Smallest_Range = 0.01;
-
-/// Zero on a class boundary with the top at the maximum: the most classes above zero whose width, max/q, still
-/// reaches down to the minimum with the 10 - q classes below it. 0 when even one class above zero does not.
-int Classes_above_Zero(double min, double max)
-{
-    for (int q = Class_Count - 1; q >= 1; --q) {
-        if ((Class_Count - q) * max / q >= -min) {
-            return q;
-        }
-    }
-    return 0;
-}
-
 } // namespace
 
 const FE_PLOT_QUANTITY* Find_FE_Plot_Quantity(int code)
@@ -81,11 +63,7 @@ FE_PLOT_RANGE Calc_FE_Plot_Range(double min, double max, FE_RANGE_RULE rule)
 {
     if (rule == FE_RANGE_RULE::From_Zero)
         min = 0.0;
-    if (!(max - min > Smallest_Range))
+    if (!(max >= min))
         return {};
-    if (rule == FE_RANGE_RULE::Zero_on_Boundary && min < 0.0 && max > 0.0) {
-        if (const int q = Classes_above_Zero(min, max); q > 0)
-            return {max - Class_Count * max / q, max};
-    }
     return {min, max};
 }

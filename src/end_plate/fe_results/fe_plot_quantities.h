@@ -1,6 +1,6 @@
 #pragma once
 // The result quantities of the FE pictures: for each quantity code the record it reads (node or element), the
-// value, its captions and the rule that rounds its value range into ten colour classes.
+// value, its captions and the rule that sets its value range of ten colour classes.
 
 /// Where a quantity is read.
 enum class FE_PLOT_SITE
@@ -9,12 +9,11 @@ enum class FE_PLOT_SITE
     Element,
 };
 
-/// How the value range is rounded.
+/// Where the value range starts.
 enum class FE_RANGE_RULE
 {
-    General,          ///< ten classes from the rounded minimum
-    Zero_on_Boundary, ///< shear forces: zero falls on a class boundary
-    From_Zero,        ///< plastic values: from 0 to the maximum
+    General,   ///< ten classes from the minimum to the maximum
+    From_Zero, ///< plastic values: from 0 to the maximum
 };
 
 /// The extreme-value caption: "min ..., max ..." or the maximum alone.
@@ -86,6 +85,6 @@ struct FE_PLOT_RANGE
 
 /// The range of ten classes of equal width for the stated extremes: the legend runs from the minimum to the
 /// maximum that the picture's caption states, so that its ends are those figures (from 0 for the quantities that
-/// start there). Shear forces that change sign keep 0 on a class boundary: the top stays at the maximum and the
-/// bottom reaches at or below the minimum. A range of 0.01 or less gives lower = upper = 0.
+/// start there), whatever the sign or the size of the range; the legend shows a range too small for its digits as
+/// one class. No extremes (min > max) give lower = upper = 0.
 FE_PLOT_RANGE Calc_FE_Plot_Range(double min, double max, FE_RANGE_RULE rule);

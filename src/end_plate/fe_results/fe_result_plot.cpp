@@ -5,6 +5,7 @@
 #include "end_plate/fe_results/fe_plot_quantities.h"
 #include "host/print/list_directives.h"
 #include "report/pictures/palette.h"
+#include "report/pictures/picture_colours.h"
 #include "report/pictures/picture_lines.h"
 
 #include <algorithm>
@@ -21,10 +22,14 @@ constexpr double Smallest_Ratio = 0.001; // a mesh smaller than this in model cm
 constexpr double Lowest_Height = 3.0;    // cm
 constexpr double Narrowest_Width = 2.0;  // cm
 constexpr double Contact_Threshold = 0.001;
+constexpr int Default_Legend_Decimals = 2;
+constexpr int Range_Extra_Digits = 6;
 constexpr unsigned Picture_Layout_Flags = 0x5000800;
 constexpr unsigned After_Picture_Flags = 0x2000000;
 constexpr int Normal_Line = 1;
 constexpr int Frame_Line = 2;
+constexpr int Peak_Line = 3;
+constexpr double Peak_Mark_Half = 0.15; // cm on the picture, half the size of the cross at the maximum
 
 /// Value and validity of every node, the maximum over the descriptor's combinations.
 struct NODE_FIELD
@@ -143,6 +148,55 @@ bool Needs_Active_Corner(int code)
     return code == FE_Plot_Node_b_z || code == FE_Plot_Element_b_z || code == FE_Plot_Node_Xi_pl;
 }
 
+/// What the white of a picture means, where cells without an acting corner are left out; null elsewhere.
+const char* Blank_Name(int code)
+{
+    if (code == FE_Plot_Node_Xi_pl)
+        return "nicht ausgenutzt";
+    return Needs_Active_Corner(code) ? "kein Kontakt" : nullptr;
+}
+
+/// The contact pressure's peak often sits at one node beside a bolt, where no cell takes the top class: a cross
+/// marks it, and the legend names the cross.
+bool Marks_Peak(int code)
+{
+    return code == FE_Plot_Node_b_z || code == FE_Plot_Element_b_z;
+}
+
+/// The value range of the cells with the digits of the caption, so that the legend's ends read as its figures,
+/// and the names of the white and of the cross at the maximum where the picture has them.
+void Write_Contour_Range(int code, double lower, double upper)
+{
+    const FE_PLOT_QUANTITY* q = Find_FE_Plot_Quantity(code);
+    const int decimals = q != nullptr ? q->decimals : Default_Legend_Decimals;
+    const char* blank = Blank_Name(code);
+    // The bounds with more digits than the labels, so that a label rounds the value as the caption does, once.
+    const int places = decimals + Range_Extra_Digits;
+    if (blank == nullptr) {
+        Write_OLI_Picture_Record(" 72 %.*f %.*f %d\n", places, lower, places, upper, decimals);
+        return;
+    }
+    // The keys below the legend: the white box, then the cross.
+    Write_OLI_Picture_Record(" 72 %.*f %.*f %d «%s%s»\n", places, lower, places, upper, decimals, blank,
+                             Marks_Peak(code) ? "|Maximum" : "");
+}
+
+/// A cross over the first valid node of the maximum; half is its half width in model mm.
+void Mark_Peak(const NODE_FIELD& f, const END_PLATE_FE_RESULTS& results, double half)
+{
+    for (size_t k = 0; k < f.value.size(); ++k) {
+        if (!f.valid[k] || f.value[k] < f.max)
+            continue;
+        const double x = results.Node_Results[k].X * Mm_per_cm, y = results.Node_Results[k].Y * Mm_per_cm;
+        Write_OLI_Picture_Record(" 30\n 4 %d\n", Peak_Line);
+        Set_OLI_Line_Colour_Components(0, 0, 0);
+        Draw_OLI_Line(x - half, y - half, x + half, y + half);
+        Draw_OLI_Line(x - half, y + half, x + half, y - half);
+        Write_OLI_Picture_Record(" 31\n");
+        return;
+    }
+}
+
 void Write_Cells(const NODE_FIELD& f, const END_PLATE_FE_RESULTS& results, int code)
 {
     const int n = results.Node_Result_Count;
@@ -233,10 +287,12 @@ void Write_FE_Result_Plot(std::FILE* file, FE_PLOT_DESCRIPTOR& descriptor, const
     Set_OLI_Extended_Records(1);
     Write_OLI_Picture_Record(" 4 %d\n", Normal_Line);
     Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
-    Write_OLI_Picture_Record(" 72 %.4f %.4f\n", lower, upper);
+    Write_Contour_Range(code, lower, upper);
     Write_Cells(field, results, code);
     Write_Mesh_Frame(descriptor, extent);
     Sketch_End_Plate_over_Plot(file, plate, s);
+    if (Marks_Peak(code) && field.max > Contact_Threshold)
+        Mark_Peak(field, results, Peak_Mark_Half * s * Mm_per_cm);
     Write_OLI_Picture_Record(" -1\n");
     OLI_setFlags(file, After_Picture_Flags);
     if (Has_FE_Plot_Captions(descriptor, 4)) {

@@ -175,6 +175,9 @@ struct COMBINATION_RESULT
     double Section_c_t = 0.0;         ///< "Querschnitt c/t-Wert"
     double Welds = 0.0;               ///< "Schweißnähte"
     double Total = 0.0;               ///< overall utilisation; below -0.1 not available
+    /// a condition of EN 1993-1-8 that the checks found unmet (a weld's throat minimum): no failure, but a pass
+    /// must name it; found at every detail level, printed or not
+    int EC3_Conditions_Unmet = 0;
     /// 1 once the combination's check ran to its end in the last run (a combination without load counts: it carries
     /// nothing); 0 when the run ended before it (an abort, an input error).
     int Calculated = 0;

@@ -276,8 +276,10 @@ void Check_Spacing_Limits(GEOMETRY_CHECK& check)
         // A pitch below the minimum names both bolts; the spacing check reads a pitch of 0 as none, so a bolt on
         // the same spot as another is judged here.
         const double p = too_close || nearest.Index < 0 ? 0.0 : nearest.Distance;
-        findings |= Check_Fastener_Spacing(f, r.Plate.T, e, p, SPACING_ACROSS, weathering, label, out, 0,
-                                           intermediate && check.Detail > 0 ? 1 : 0, 1);
+        const bool print_all = intermediate && check.Detail > 0;
+        findings |=
+            Check_Fastener_Spacing(f, r.Plate.T, e, p, SPACING_ACROSS, weathering, label, out, 0, print_all ? 1 : 0, 1);
+        findings |= Check_Spacing_Maxima(check, i, SPACING_SHOWN{e, p}, weathering, print_all);
         if (too_close) {
             findings |= SPACING_MINIMUM_MISSED;
             if (Is_First_of_Pair(r, i, nearest.Index)) {

@@ -63,6 +63,33 @@ bool Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
     return false;
 }
 
+/// °C: a typed joint temperature this far below its least counts as below it (the sheet shows one decimal).
+constexpr double Temperature_Tolerance = 0.05;
+
+/// A typed joint temperature is no lower than D.3 allows for the member's: 0.88 of it at the bottom flange, the
+/// hottest part of a beam carrying a floor (D.3(4)), the member's own temperature without a floor (D.3(2)), as the
+/// ratios are bounded. Below it an error (false); the typed temperature stays as entered.
+bool Check_Typed_Joint_Temperature(GEOMETRY_CHECK& check)
+{
+    const END_PLATE& r = check.Record;
+    const double ratio = Member_Carries_a_Floor(r.Fire) ? Least_Joint_Temperature_Ratio : 1.0;
+    const double member = r.Fire.steel_temperature;
+    const double least = ratio * member;
+    if (r.Joint_Temperature >= least - Temperature_Tolerance) {
+        return true;
+    }
+    check.Error = 1;
+    if (check.Output != nullptr) {
+        Write_OLI_Text(check.Output,
+                       "%sAnschlusstemperatur ░ = %.1lf °C < %.3lf%s%.1lf °C = %.1lf °C am Untergurt (EN 1993-1-2, "
+                       "%s) %s\n",
+                       OLI_Line_Prefix, r.Joint_Temperature, ratio, OLI_Times_Sign, member, least,
+                       ratio < 1.0 ? "D.3(4)" : "D.3(2)", Get_Not_Ok_Mark());
+    }
+    Show_Box(check, "Anschlusstemperatur zu niedrig (EN 1993-1-2, D.3)");
+    return false;
+}
+
 double Ratio_or_Zero(double a, double b)
 {
     return b > 0.0 ? a / b : 0.0;
@@ -175,6 +202,8 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
             r.Joint_Temperature_Ratio = Ratio_or_Zero(Least_Joint_Temperature, section_temperature);
         }
         r.Joint_Temperature = joint;
+    } else if (r.Joint_Temperature_Ratio <= Ratio_Given_Limit) {
+        Check_Typed_Joint_Temperature(check);
     }
     if (Evaluate_Fire_at(fire, r.Joint_Temperature) != 0) {
         check.Error = 1;

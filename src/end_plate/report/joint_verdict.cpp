@@ -12,10 +12,7 @@ JOINT_VERDICT Judge_Joint(const VERDICT_FACTS& facts)
         return VERDICT_FULFILLED_WITH_TOLERANCE;
     }
     // A utilisation of 0 means that nothing was checked: that proves nothing, and the list must say so, also where
-    // the positive verdict is not printed (detail 0), lest an empty "Endergebnis" read as a silent pass.
+    // a plain pass is not printed (detail 0), lest an empty "Endergebnis" read as a silent pass.
     const bool something_held = facts.Checks_Made && facts.Judged > Utilisation_Present_Limit;
-    if (!something_held) {
-        return VERDICT_NO_PROOF;
-    }
-    return facts.Detail >= 1 ? VERDICT_FULFILLED : VERDICT_NONE;
+    return something_held ? VERDICT_FULFILLED : VERDICT_NO_PROOF;
 }

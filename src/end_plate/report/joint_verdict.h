@@ -1,11 +1,10 @@
 #pragma once
-// The final verdict of the joint's output list, decided apart from its printing: exactly one verdict, and the
-// positive one only when checks were made and every one of them held.
+// The final verdict of the joint, decided apart from its printing and alike at every detail level: exactly one
+// verdict, and the positive one only when checks were made and every one of them held.
 
 /// The verdict printed under the result summary.
 enum JOINT_VERDICT : int
 {
-    VERDICT_NONE = 0,                     ///< nothing is printed (detail 0 and all held)
     VERDICT_FULFILLED = 1,                ///< "Nachweis erbracht"
     VERDICT_FULFILLED_WITH_TOLERANCE = 2, ///< "Nachweis erbracht" within the accepted excess of the print options
     VERDICT_NOT_ENSURED = 3,              ///< "Tragfähigkeit nicht gewährleistet !!"
@@ -19,7 +18,6 @@ struct VERDICT_FACTS
     double Judged = 0.0;            ///< the governing utilisation (overall maximum or load-increase maximum)
     bool Checks_Made = false;       ///< a force was compared with a resistance (not only the FE bolt strains)
     double Tolerance_Percent = 0.0; ///< accepted excess of the utilisation, per cent
-    int Detail = 0;                 ///< detail level of the summary; at 0 the positive verdict is not printed
 };
 
 /// The verdict by the rule of the print options' tolerance (report/print_options/accepted_excess.h).

@@ -263,7 +263,6 @@ void Write_End_Plate_Output_List(END_PLATE* joint_pointer, std::FILE* list)
     // Every check line of the list marks its utilisation by the tolerance of the print options, as the verdict does.
     const ACCEPTED_EXCESS_SCOPE accepted_excess(joint.Print_Options.tolerance_percent);
     EC3_Condition_Pending = 0;
-    EC3_Condition_Notes_Written = 0;
     joint.Results_Error = 0;
     joint.Max_Utilisation = 0.0;
     joint.Governing_Combination = -1;

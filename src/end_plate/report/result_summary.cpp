@@ -3,12 +3,11 @@
 
 #include "end_plate/report/result_summary.h"
 
-#include "end_plate/analysis/mesh_size.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
-#include "end_plate/report/joint_verdict.h"
+#include "end_plate/report/joint_findings.h"
 #include "end_plate/report/summary_scan.h"
 #include "end_plate/report/utilisation_limits.h"
 #include "report/print_options/accepted_excess.h"
@@ -19,7 +18,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 namespace {
 
@@ -87,7 +85,7 @@ void Write_Plate_Failure_Reasons(std::FILE* list, int error, int number)
 /// Scans one group over all combinations. A combination whose check of this group failed (its error bits, or a
 /// failure code in the value) gets the error line and ends the group without a maximum line: a failure is shown,
 /// never folded into a maximum.
-void Summarise_Group(END_PLATE& joint, const SUMMARY_GROUP& group, std::FILE* list)
+void Summarise_Group(const END_PLATE& joint, const SUMMARY_GROUP& group, std::FILE* list)
 {
     double maximum = 0.0;
     int governing = -1;
@@ -103,7 +101,8 @@ void Summarise_Group(END_PLATE& joint, const SUMMARY_GROUP& group, std::FILE* li
             if (&group == &Plate_Group) {
                 Write_Plate_Failure_Reasons(list, r.Error, c + 1);
             }
-            joint.Results_Error = 1;
+            // The failure itself reaches the verdict through the overall maximum (Find_Overall_Maximum), with or
+            // without this line.
             return;
         }
         for (double u : {first, second}) {
@@ -141,18 +140,6 @@ void Write_Joint_Force_Tables(const END_PLATE& joint, std::FILE* list)
     Set_Summary_Tab();
 }
 
-/// Whether the FE iteration of some combination ended above its tolerance.
-bool FE_Accuracy_Exceeded(const END_PLATE& joint)
-{
-    const double limit = joint.Tolerance * 1000.0 + 0.001;
-    for (const FE_COMBINATION_SUMMARY& s : joint.FE_Results.FE_Combination_Results) {
-        if (s.Accuracy * 1000.0 > limit) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// The purple warning when the FE iteration of some combination ended above its tolerance.
 void Warn_FE_Accuracy(const END_PLATE& joint, std::FILE* list)
 {
@@ -161,7 +148,7 @@ void Warn_FE_Accuracy(const END_PLATE& joint, std::FILE* list)
     }
 }
 
-void Summarise_Groups(END_PLATE& joint, std::FILE* list)
+void Summarise_Groups(const END_PLATE& joint, std::FILE* list)
 {
     if (joint.Check_Plate_Stress) {
         if (!joint.Load_Increase) {
@@ -219,15 +206,16 @@ void Write_Load_Increase_Line(const END_PLATE& joint, std::FILE* list, int detai
     Write_Utilisation_Tail(list, u);
 }
 
-/// The verdict. A proof that holds only on a condition the program cannot check (the proviso, or null) says so in
-/// the verdict's own line, never as a plain "Nachweis erbracht".
-void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, const char* proviso, std::FILE* list)
+/// The verdict of the judgement. A proof that holds only on a condition the program cannot check says so in the
+/// verdict's own line, never as a plain "Nachweis erbracht"; at the minimal detail a plain pass is not printed.
+void Write_Verdict(const JOINT_JUDGEMENT& judgement, std::FILE* list, int detail)
 {
-    const std::string condition = proviso != nullptr ? std::string(", ") + proviso : std::string();
-    switch (verdict) {
-    case VERDICT_NONE:
-        return;
+    const std::string condition = judgement.Proviso.empty() ? std::string() : ", " + judgement.Proviso;
+    switch (judgement.Verdict) {
     case VERDICT_FULFILLED:
+        if (detail < 1 && judgement.Proviso.empty()) {
+            return;
+        }
         Add_OLI_Vertical_Space(Verdict_Space);
         Write_OLI_Text(list, "%s╬B%s╬r%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(), condition.c_str());
         return;
@@ -235,7 +223,7 @@ void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, const char* 
         // The tolerance as it was accepted: 0.4 % must not read as "0 %" beside a utilisation of 1.003.
         Add_OLI_Vertical_Space(Verdict_Space);
         Write_OLI_Text(list, "%s╬B%s╬r  (%g%% Toleranz)%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
-                       tolerance_percent, condition.c_str());
+                       judgement.Tolerance_Percent, condition.c_str());
         return;
     case VERDICT_NOT_ENSURED:
         Add_OLI_Vertical_Space(Verdict_Space);
@@ -250,74 +238,16 @@ void Write_Verdict(JOINT_VERDICT verdict, double tolerance_percent, const char* 
     }
 }
 
-/// What the joint's checks leave to the engineer, for the verdict's proviso "sofern … separat nachgewiesen ist/sind":
-/// each check switched off, the bolt distances when they are not checked (the FE and the bearing formulas of
-/// EN 1993-1-8, 3.6.1 hold only within the distances of Table 3.3), those of a section of the cross-section editor,
-/// which is known by its centre lines only, and the FE results of an iteration that ended above its tolerance.
-/// Empty when every part is checked.
-std::string Proviso_of_the_Pass(const END_PLATE& joint)
-{
-    struct PART
-    {
-        const char* Words;
-        bool Plural;
-    };
-    std::vector<PART> parts;
-    if (joint.Check_Plate_Stress == 0) {
-        parts.push_back({"die Stirnplatte", false});
-    }
-    if (joint.Check_Section == 0) {
-        parts.push_back({"der Trägerquerschnitt", false});
-    }
-    if (joint.Check_Welds == 0) {
-        parts.push_back({"die Schweißnähte", true});
-    }
-    if (joint.Check_Bolts == 0) {
-        parts.push_back({"die Schrauben", true});
-    }
-    // EN 1993-1-8, Table 3.3: the maxima "should" be kept against corrosion and local buckling, and the list says
-    // where they are not; the same for the conditions the list notes as "EC 3-Bedingung" (the throat minimum of the
-    // German annex among them).
-    if (joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing != 0 && joint.Spacing_Maximum_Exceeded != 0) {
-        parts.push_back({"die maximalen Rand- und Lochabstände", true});
-    }
-    if (EC3_Condition_Pending != 0 || EC3_Condition_Notes_Written > 0) {
-        parts.push_back({"die Bedingungen nach EC 3-1-8", true});
-    }
-    if ((joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing == 0) || joint.Profile.kind == PROFILE_EDITOR) {
-        parts.push_back({"die Rand- und Schraubenabstände", true});
-    }
-    // The FE iteration ended above its tolerance, the solver took fewer elements than the automatic mesh asked
-    // for, or a bolt lies closer to the free edge than the FE model resolves (max(1.2 d_0, d_p/2)): the list warns
-    // that the accuracy of the results is not ensured.
-    if (FE_Accuracy_Exceeded(joint) || FE_Mesh_Exceeds_Solver(joint) || joint.FE_Edge_Distance_Short != 0) {
-        parts.push_back({"die Genauigkeit der FE-Ergebnisse", false});
-    }
-    if (parts.empty()) {
-        return std::string();
-    }
-    std::string text = "sofern ";
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        text += i == 0 ? "" : i + 1 == parts.size() ? " und " : ", ";
-        text += parts[i].Words;
-    }
-    const bool plural = parts.size() > 1 || parts[0].Plural;
-    return text + (plural ? " separat nachgewiesen sind" : " separat nachgewiesen ist");
-}
-
 /// The printed part after the scans: the overall and load-increase lines, the verdict and the notes.
 void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
 {
     const bool failed = joint.Results_Error != 0 || Is_Failed_Utilisation(joint.Max_Utilisation) ||
                         joint.Max_Utilisation > Utilisation_Overflow_Limit;
-    double judged = 0.0;
     if (!failed && joint.Max_Utilisation > Utilisation_Present_Limit) {
         Write_Overall_Line(joint, list, detail);
-        judged = joint.Max_Utilisation;
     }
     if (joint.Max_Load_Increase_Utilisation > Utilisation_Present_Limit) {
         Write_Load_Increase_Line(joint, list, detail);
-        judged = std::max(judged, joint.Max_Load_Increase_Utilisation);
     }
     // The search gave up: the reserve of the joint is unknown, which the list must say. Its failure code is a judged
     // value like the overall one; the larger of the two would drop it.
@@ -339,21 +269,8 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
     if (!unfit.empty()) {
         Write_OLI_Red_Message_Line(list, (unfit + ": ohne Montageöffnungen nicht einbaubar").c_str());
     }
-    VERDICT_FACTS facts;
-    facts.Failed = failed || increase_failed || annex != nullptr || !unfit.empty();
-    facts.Judged = judged;
-    // With every resistance check switched off or skipped the FE bolt strains still give a utilisation: no proof.
-    facts.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY && Any_Resistance_Checked(joint);
-    facts.Tolerance_Percent = joint.Print_Options.tolerance_percent;
-    facts.Detail = detail;
-    // A pass that leaves parts unproved says which, at every detail: a plain or a silent pass would read as the
-    // whole joint's.
-    const std::string proviso = Proviso_of_the_Pass(joint);
-    JOINT_VERDICT verdict = Judge_Joint(facts);
-    if (verdict == VERDICT_NONE && !proviso.empty()) {
-        verdict = VERDICT_FULFILLED;
-    }
-    Write_Verdict(verdict, facts.Tolerance_Percent, proviso.empty() ? nullptr : proviso.c_str(), list);
+    // The verdict is the judgement of what the checks found, whatever this list has printed.
+    Write_Verdict(Judge_Findings(Collect_Findings(joint)), list, detail);
     if (Bolt_Elongation_Exceeded(joint)) {
         Write_OLI_Red_Message_Line(list, "zul. Schraubendehnung überschritten: Versagen der Schraube, System instabil");
     }

@@ -88,6 +88,27 @@ struct LINE_FRAME
     bool Counts_Width = true; // the lines count for margins set from the widest line
 };
 
+/// What the engine carries from one block to the next, but the items of the page being filled and the outline: from
+/// it, setting goes on as it went from where it was taken, and every page after the one being filled then comes out
+/// alike (a place stored on that page finds none of its items, and only that page uses it).
+struct LAYOUT_STATE
+{
+    int Page_Number = 0;
+    std::string Position_Line; // of the page being filled
+    bool Page_Empty = true;    // the page being filled had no items: it comes out alike as well
+    double Y = BODY_TOP_PT;
+    double Lowest = BODY_TOP_PT;
+    double Widest_cm = 0;
+    MARGINS Margins;
+    std::vector<MARGINS> Margin_Stack;
+    std::map<int, SLOT> Slots;
+    SIDE_BLOCK Side;
+    bool Keep_Tables = true;
+    std::string Position;
+    int Open_Levels = 0;
+    int Base_Depth = 0;
+};
+
 /// Sets the blocks of a list one after the other; the state is the writing
 /// position, the margins and what the directives set. A page is handed on to
 /// the sink when the next begins, and the last one by Finish.
@@ -95,6 +116,10 @@ class LAYOUT_ENGINE
 {
   public:
     LAYOUT_ENGINE(PangoContext* context, PAGE_SINK sink) : context_(context), sink_(std::move(sink)) { Start_Page(); }
+    /// Goes on from a state another engine had: the page being filled starts without items.
+    LAYOUT_ENGINE(PangoContext* context, PAGE_SINK sink, const LAYOUT_STATE& state);
+    LAYOUT_STATE State() const;
+    int Page_Number() const { return page_number_; }
     /// Sets the blocks in order; false when `stop` answered true before a block or the sink asked to stop (the
     /// rest is not set).
     bool Run(LIST_DOCUMENT& document, const std::function<bool()>& stop);

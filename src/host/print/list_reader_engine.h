@@ -23,7 +23,11 @@ class LIST_READER
 {
   public:
     explicit LIST_READER(std::string_view bytes) : cursor_(Split_Lines(bytes)) {}
-    explicit LIST_READER(BYTE_SOURCE source) : cursor_(std::move(source)) {}
+    /// A source that begins after `lines_before` lines of the list, at the line of a block keyword or of what
+    /// comes between blocks: its gaps name the lines of the whole list.
+    explicit LIST_READER(BYTE_SOURCE source, int lines_before = 0) : cursor_(std::move(source), lines_before) {}
+    /// The number of the last line read (from 1; 0 before the first).
+    int Lines_Read() const { return cursor_.Line_Number(); }
     /// Reads the whole list.
     LIST_READ_RESULT Read();
     /// Reads on to the end of the next block, which goes into Document() with a gap that stood before it; false

@@ -74,6 +74,33 @@ bool Is_Padded(const STYLED_LINE& line)
 
 } // namespace
 
+LAYOUT_ENGINE::LAYOUT_ENGINE(PangoContext* context, PAGE_SINK sink, const LAYOUT_STATE& state)
+    : context_(context), sink_(std::move(sink)), page_number_(state.Page_Number), y_(state.Y), lowest_(state.Lowest),
+      widest_cm_(state.Widest_cm), margins_(state.Margins), margin_stack_(state.Margin_Stack), slots_(state.Slots),
+      side_(state.Side), keep_tables_(state.Keep_Tables), position_(state.Position), open_levels_(state.Open_Levels),
+      base_depth_(state.Base_Depth)
+{
+    page_.Position_Line = state.Position_Line;
+}
+
+LAYOUT_STATE LAYOUT_ENGINE::State() const
+{
+    return {page_number_,
+            page_.Position_Line,
+            page_.Items.empty(),
+            y_,
+            lowest_,
+            widest_cm_,
+            margins_,
+            margin_stack_,
+            slots_,
+            side_,
+            keep_tables_,
+            position_,
+            open_levels_,
+            base_depth_};
+}
+
 void LAYOUT_ENGINE::Hand_On_Page()
 {
     if (!sink_stopped_ && sink_) {
@@ -601,7 +628,21 @@ PAGE_SETTER::PAGE_SETTER(PangoContext* context, PAGE_SINK sink)
     : engine_(std::make_unique<layout::LAYOUT_ENGINE>(context, std::move(sink)))
 {}
 
+PAGE_SETTER::PAGE_SETTER(PangoContext* context, PAGE_SINK sink, const layout::LAYOUT_STATE& state)
+    : engine_(std::make_unique<layout::LAYOUT_ENGINE>(context, std::move(sink), state))
+{}
+
 PAGE_SETTER::~PAGE_SETTER() = default;
+
+layout::LAYOUT_STATE PAGE_SETTER::State() const
+{
+    return engine_->State();
+}
+
+int PAGE_SETTER::Page_Number() const
+{
+    return engine_->Page_Number();
+}
 
 bool PAGE_SETTER::Set(LIST_DOCUMENT& blocks, const std::function<bool()>& stop)
 {

@@ -82,7 +82,8 @@ using PAGE_SINK = std::function<bool(PAGE& page, int number)>;
 
 namespace layout {
 class LAYOUT_ENGINE;
-}
+struct LAYOUT_STATE;
+} // namespace layout
 
 /// Sets a list on pages block by block and hands on each page as soon as the next one begins, so that only the
 /// blocks being set and the page being filled are held, however long the list.
@@ -90,6 +91,9 @@ class PAGE_SETTER
 {
   public:
     PAGE_SETTER(PangoContext* context, PAGE_SINK sink);
+    /// Goes on from the state of another setter between two blocks: the page it was filling is handed on without
+    /// what that setter had put on it, every later page as that setter set it (given the same blocks).
+    PAGE_SETTER(PangoContext* context, PAGE_SINK sink, const layout::LAYOUT_STATE& state);
     ~PAGE_SETTER();
     PAGE_SETTER(const PAGE_SETTER&) = delete;
     PAGE_SETTER& operator=(const PAGE_SETTER&) = delete;
@@ -102,6 +106,9 @@ class PAGE_SETTER
     int Finish();
     /// The outline entries of the pages set so far.
     const std::vector<BOOKMARK>& Bookmarks() const;
+    /// What goes on to the next block (layout_engine.h), and the number of the page being filled (from 0).
+    layout::LAYOUT_STATE State() const;
+    int Page_Number() const;
 
   private:
     std::unique_ptr<layout::LAYOUT_ENGINE> engine_;

@@ -43,6 +43,21 @@ constexpr double LEGEND_LABEL_OFFSET_PT = 0.6 * POINTS_PER_CM;
 constexpr double LEGEND_FRAME_WIDTH_PT = 0.4;
 constexpr double LEGEND_FRAME_GREY = 0.3;
 constexpr double LEGEND_FONT_PT = 6.5;
+constexpr double LEGEND_CROSS_WIDTH_PT = 1.4; // as the cross at the maximum, line width number 3
+
+/// The names of the keys below a legend, split at '|'.
+std::vector<std::string> Split_Keys(const std::string& text)
+{
+    std::vector<std::string> keys;
+    for (size_t from = 0; from <= text.size();) {
+        const size_t bar = std::min(text.find('|', from), text.size());
+        if (bar > from) {
+            keys.push_back(text.substr(from, bar - from));
+        }
+        from = bar + 1;
+    }
+    return keys;
+}
 
 class PICTURE_PAINTER
 {
@@ -79,6 +94,8 @@ class PICTURE_PAINTER
     void Flush_Lines();
     void Flush_Contours();
     void Legend();
+    void Legend_Box(double left, double top, double box, RGB colour);
+    void Legend_Label(double x, double y_middle, const std::string& text);
 
     /// A sub-cell of a contour plot in page coordinates, corner by corner.
     using QUAD = std::array<double, 8>;
@@ -91,6 +108,8 @@ class PICTURE_PAINTER
     std::vector<GRAPHIC_STATE> saved_;
     double lower_ = 0, upper_ = 1;
     bool has_range_ = false;
+    int legend_decimals_ = -1;             // of the legend's labels; -1: as the class width needs
+    std::vector<std::string> legend_keys_; // names of the white box and the cross below the legend
     // A PDF page keeps every stroke and fill of the page, with its path and state, until the page is done: a plot of
     // a fine mesh drawn stroke by stroke needs gigabytes. A run of lines in one style therefore becomes one path,
     // stroked once, and the sub-cells of a contour plot one path per colour class, filled and stroked once.
@@ -244,6 +263,12 @@ bool PICTURE_PAINTER::Apply_Painter_Record(const PICTURE_RECORD& record)
             lower_ = n[0];
             upper_ = n[1];
             has_range_ = true;
+            legend_decimals_ = n.size() >= 3 && std::isfinite(n[2]) ? int(std::clamp(n[2], 0.0, 12.0)) : -1;
+            legend_keys_ = record.Has_Text ? Split_Keys(record.Text) : std::vector<std::string>{};
+            // A range the labels cannot split is one class, as its one label says.
+            if (Contour_Legend_Labels(lower_, upper_, legend_decimals_).size() == 1) {
+                upper_ = lower_;
+            }
         }
         return true;
     default:
@@ -386,35 +411,64 @@ void PICTURE_PAINTER::Contour_Cell(const std::vector<double>& n)
     contours_pending_ = true;
 }
 
+void PICTURE_PAINTER::Legend_Box(double left, double top, double box, RGB colour)
+{
+    cairo_rectangle(cr_, left, top, LEGEND_BOX_WIDTH_PT, box);
+    cairo_set_source_rgb(cr_, colour.R, colour.G, colour.B);
+    cairo_fill_preserve(cr_);
+    cairo_set_source_rgb(cr_, LEGEND_FRAME_GREY, LEGEND_FRAME_GREY, LEGEND_FRAME_GREY);
+    cairo_stroke(cr_);
+}
+
+void PICTURE_PAINTER::Legend_Label(double x, double y_middle, const std::string& text)
+{
+    const LAYOUT_PTR layout = Make_Text_Layout(context_.get(), text, LEGEND_FONT_PT, false);
+    PangoRectangle logical;
+    pango_layout_get_extents(layout.get(), nullptr, &logical);
+    cairo_move_to(cr_, x, y_middle - double(logical.height) / PANGO_SCALE / 2);
+    cairo_set_source_rgb(cr_, 0, 0, 0);
+    pango_cairo_show_layout(cr_, layout.get());
+}
+
 void PICTURE_PAINTER::Legend()
 {
     const double width = std::fabs(picture_.X2 - picture_.X1) * scale_;
     const double height = std::fabs(picture_.Y2 - picture_.Y1) * scale_;
-    const double box = std::min(LEGEND_BOX_HEIGHT_PT, height / (CONTOUR_CLASSES + 1));
+    const double box = std::min(LEGEND_BOX_HEIGHT_PT, height / (CONTOUR_CLASSES + 1 + 2 * int(legend_keys_.size())));
     const double left = x0_ + width + LEGEND_GAP_PT;
-    const double top = y0_ + (height - box * CONTOUR_CLASSES) / 2;
+    const std::vector<std::string> labels = Contour_Legend_Labels(lower_, upper_, legend_decimals_);
+    const int classes = labels.size() == 1 ? 1 : CONTOUR_CLASSES;
+    const double top = y0_ + (height - box * classes) / 2;
     cairo_save(cr_);
     cairo_set_line_width(cr_, LEGEND_FRAME_WIDTH_PT);
-    for (int c = 0; c < CONTOUR_CLASSES; ++c) {
+    for (int c = 0; c < classes; ++c) {
         // Highest class on top, as values read upwards.
-        const int cls = CONTOUR_CLASSES - 1 - c;
-        const RGB colour = Contour_Class_Colour(cls);
-        cairo_rectangle(cr_, left, top + c * box, LEGEND_BOX_WIDTH_PT, box);
-        cairo_set_source_rgb(cr_, colour.R, colour.G, colour.B);
-        cairo_fill_preserve(cr_);
-        cairo_set_source_rgb(cr_, LEGEND_FRAME_GREY, LEGEND_FRAME_GREY, LEGEND_FRAME_GREY);
-        cairo_stroke(cr_);
+        Legend_Box(left, top + c * box, box, Contour_Class_Colour(classes - 1 - c));
     }
-    const double step = (upper_ - lower_) / CONTOUR_CLASSES;
-    for (int c = 0; c <= CONTOUR_CLASSES; ++c) {
-        char label[64];
-        std::snprintf(label, sizeof label, "%.3g", upper_ - step * c);
-        const LAYOUT_PTR layout = Make_Text_Layout(context_.get(), label, LEGEND_FONT_PT, false);
-        PangoRectangle logical;
-        pango_layout_get_extents(layout.get(), nullptr, &logical);
-        cairo_move_to(cr_, left + LEGEND_LABEL_OFFSET_PT, top + c * box - double(logical.height) / PANGO_SCALE / 2);
-        cairo_set_source_rgb(cr_, 0, 0, 0);
-        pango_cairo_show_layout(cr_, layout.get());
+    if (classes == 1) {
+        Legend_Label(left + LEGEND_LABEL_OFFSET_PT, top + box / 2, labels.front());
+    } else {
+        for (size_t c = 0; c < labels.size(); ++c) {
+            Legend_Label(left + LEGEND_LABEL_OFFSET_PT, top + double(c) * box, labels[c]);
+        }
+    }
+    // The keys below the classes: a white box for the cells left out, then the cross that marks the maximum.
+    double key_top = top + (classes + 1) * box;
+    for (size_t k = 0; k < legend_keys_.size(); ++k, key_top += 1.5 * box) {
+        if (k == 0) {
+            Legend_Box(left, key_top, box, {1.0, 1.0, 1.0});
+        } else {
+            const double cx = left + LEGEND_BOX_WIDTH_PT / 2, cy = key_top + box / 2, half = box / 3;
+            cairo_set_source_rgb(cr_, 0, 0, 0);
+            cairo_set_line_width(cr_, LEGEND_CROSS_WIDTH_PT);
+            cairo_move_to(cr_, cx - half, cy - half);
+            cairo_line_to(cr_, cx + half, cy + half);
+            cairo_move_to(cr_, cx - half, cy + half);
+            cairo_line_to(cr_, cx + half, cy - half);
+            cairo_stroke(cr_);
+            cairo_set_line_width(cr_, LEGEND_FRAME_WIDTH_PT);
+        }
+        Legend_Label(left + LEGEND_LABEL_OFFSET_PT, key_top + box / 2, legend_keys_[k]);
     }
     cairo_restore(cr_);
 }

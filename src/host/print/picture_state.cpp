@@ -7,9 +7,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdio>
 
 namespace print {
 namespace {
+
+constexpr int MAX_LEGEND_DECIMALS = 8;
 
 constexpr std::array<double, 6> LINE_WIDTHS_PT = {0.3, 0.5, 1.0, 1.4, 0.7, 2.0};
 constexpr double CAP_HEIGHT_OF_FONT_SIZE = 0.72;
@@ -179,6 +182,35 @@ int Contour_Class(double value, double lower, double upper)
     }
     const double position = (value - lower) / (upper - lower) * CONTOUR_CLASSES;
     return std::clamp(int(std::floor(position)), 0, CONTOUR_CLASSES - 1);
+}
+
+std::vector<std::string> Contour_Legend_Labels(double lower, double upper, int decimals)
+{
+    const double width = (upper - lower) / CONTOUR_CLASSES;
+    if (decimals < 0) {
+        // Two significant digits of the class width.
+        decimals = width > 0.0 ? int(1.0 - std::floor(std::log10(width))) : 0;
+    }
+    decimals = std::clamp(decimals, 0, MAX_LEGEND_DECIMALS);
+    const auto label = [decimals](double value) {
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*f", decimals, value);
+        const std::string shown = text;
+        const bool negative_zero = shown.starts_with('-') && shown.find_first_not_of("-0.") == std::string::npos;
+        return negative_zero ? shown.substr(1) : shown;
+    };
+    if (!(width > 0.0) || label(lower) == label(upper)) {
+        return {label(lower)};
+    }
+    std::vector<std::string> labels;
+    for (int c = CONTOUR_CLASSES; c >= 0; --c) {
+        // The ends are the bounds themselves; the boundaries between them their exact fractions of the range.
+        const double value = c == 0                 ? lower
+                             : c == CONTOUR_CLASSES ? upper
+                                                    : lower + (upper - lower) * c / CONTOUR_CLASSES;
+        labels.push_back(label(value));
+    }
+    return labels;
 }
 
 RGB Contour_Class_Colour(int value_class)

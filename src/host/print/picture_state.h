@@ -7,6 +7,7 @@
 
 #include <cairo.h>
 
+#include <string>
 #include <vector>
 
 namespace print {
@@ -50,6 +51,11 @@ RGB Unpack_Colour(int packed);
 int Contour_Class(double value, double lower, double upper);
 /// The colour of a class: blue for the lowest, over green and yellow to red.
 RGB Contour_Class_Colour(int value_class);
+
+/// The labels of a contour legend from the top (upper) to the bottom (lower): eleven class boundaries, each the
+/// exact fraction of the range, with the given decimals (a negative count takes as many as the class width needs),
+/// "-0" written as "0". A range that these decimals cannot split gives the one label of its lower bound.
+std::vector<std::string> Contour_Legend_Labels(double lower, double upper, int decimals);
 
 /// Takes a record that only changes how the records after it look (line width,
 /// text style, size and angle, fill pattern, dash, colours) into the state; false

@@ -90,7 +90,9 @@ constexpr size_t SOURCE_CHUNK = 64 * 1024;
 
 LINE_CURSOR::LINE_CURSOR(std::vector<std::string_view> lines) : lines_(lines.begin(), lines.end()) {}
 
-LINE_CURSOR::LINE_CURSOR(BYTE_SOURCE source) : source_(std::move(source)), source_ended_(false) {}
+LINE_CURSOR::LINE_CURSOR(BYTE_SOURCE source, int lines_before)
+    : source_(std::move(source)), source_ended_(false), lines_before_(lines_before)
+{}
 
 std::optional<std::string_view> LINE_CURSOR::Next()
 {

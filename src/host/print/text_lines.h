@@ -34,13 +34,14 @@ class LINE_CURSOR
 {
   public:
     explicit LINE_CURSOR(std::vector<std::string_view> lines);
-    explicit LINE_CURSOR(BYTE_SOURCE source);
+    /// A source that begins after `lines_before` lines of the text: line numbers count from there on.
+    explicit LINE_CURSOR(BYTE_SOURCE source, int lines_before = 0);
     bool At_End() { return !Has_Lines(1); }
     /// The next line, or nothing at the end.
     std::optional<std::string_view> Next();
     std::optional<std::string_view> Peek();
     /// 1-based number of the line last returned by Next.
-    int Line_Number() const { return int(next_); }
+    int Line_Number() const { return lines_before_ + int(next_); }
     /// Whether at least `count` lines follow the position. A source is read ahead that far (or to its end).
     bool Has_Lines(double count);
     void Back() { next_ = next_ > first_ ? next_ - 1 : first_; }
@@ -64,6 +65,7 @@ class LINE_CURSOR
     size_t pending_start_ = 0;
     bool source_ended_ = true;
     bool failed_ = false;
+    int lines_before_ = 0;
 };
 
 } // namespace print

@@ -402,12 +402,15 @@ OUTCOME Key(SHEET& sheet, const INPUT_EVENT& event)
     if (focus && !Focusable(*focus)) {
         focus = nullptr;
     }
+    const bool any_focusable = std::ranges::any_of(sheet.Items, [](const ITEM& item) { return Focusable(item); });
     switch (event.Key) {
     case KEY_TAB:
-        Move_Focus(sheet, 1);
-        return Go_On;
     case KEY_SHIFT_TAB:
-        Move_Focus(sheet, -1);
+        // A sheet with nothing of its own to focus hands Tab on with its unused keys (the fields of its pages).
+        if (!any_focusable && sheet.Key_Code_Base > 0) {
+            return End_With(sheet.Key_Code_Base + event.Key);
+        }
+        Move_Focus(sheet, event.Key == KEY_TAB ? 1 : -1);
         return Go_On;
     case KEY_ESCAPE:
         return End_With(sheet.Has_Break ? sheet.Break_Code : Sheet_Escaped);

@@ -3,6 +3,7 @@
 #include "host/print/list_reader.h"
 #include "host/print/page_layout.h"
 #include "host/print/page_painter.h"
+#include "host/print/paged_list.h"
 #include "host/print/pdf_output.h"
 #include "host/print/plot_file.h"
 #include "host/print/styled_text.h"
@@ -14,6 +15,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -32,22 +34,27 @@ void Tell(const std::string& title, const std::string& line)
     Draw_Message();
 }
 
-int Show_List(const std::string& title, std::string_view bytes, const std::string& path)
+/// The list is indexed in one pass and its pages are set as they are shown: a long list is never held whole.
+int Show_List(const std::string& title, const std::string& path)
 {
-    print::LIST_READ_RESULT read = print::Read_List(bytes);
-    if (read.Status == print::LIST_READ_STATUS::Not_A_List) {
+    std::unique_ptr<print::PAGED_LIST> list;
+    switch (print::PAGED_LIST::Open(path, list)) {
+    case print::PAGED_LIST_STATUS::Ok:
+        break;
+    case print::PAGED_LIST_STATUS::Not_A_List:
         Tell("Druckliste", "Die Datei ist keine Druckliste: " + path);
         return 0;
+    case print::PAGED_LIST_STATUS::Cannot_Read:
+        Tell("Druckliste", "Die Druckliste kann nicht gelesen werden: " + path);
+        return 0;
     }
-    const auto context = print::Make_Print_Context();
-    const print::LAID_OUT_LIST list = print::Lay_Out_List(std::move(read.Document), context.get());
     VIEWER_DOCUMENT document;
     document.Title = title;
-    document.Page_Count = static_cast<int>(list.Pages.size());
+    document.Page_Count = list->Page_Count();
     document.Page_Width_pt = print::PAGE_WIDTH_PT;
     document.Page_Height_pt = print::PAGE_HEIGHT_PT;
-    document.Draw_Page = [&list](cairo_t* cr, int page) { print::Draw_Page(cr, list, static_cast<std::size_t>(page)); };
-    for (const print::BOOKMARK& bookmark : list.Bookmarks) {
+    document.Draw_Page = [&list](cairo_t* cr, int page) { list->Draw(cr, page); };
+    for (const print::BOOKMARK& bookmark : list->Bookmarks()) {
         document.Bookmarks.push_back(
             {bookmark.Depth, Convert_UTF8_to_CP850(bookmark.Title), bookmark.Page, bookmark.Y});
     }
@@ -82,6 +89,23 @@ int Show_Plot(const std::string& title, std::string_view bytes, const std::strin
         return Write_List_PDF_Beside(path, &written);
     };
     return Run_Page_Viewer(document);
+}
+
+/// The first line of a file (without its end), cut at a length no banner reaches; nothing when it cannot be read.
+std::optional<std::string> Read_First_Line(const std::string& path)
+{
+    constexpr std::streamsize Longest_Looked_At = 4096;
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        return std::nullopt;
+    }
+    std::string line(Longest_Looked_At, '\0');
+    file.getline(line.data(), Longest_Looked_At);
+    line.resize(std::strlen(line.c_str()));
+    if (file.bad()) {
+        return std::nullopt;
+    }
+    return line;
 }
 
 } // namespace
@@ -135,13 +159,21 @@ int Quick_OLI_View(const char* component_key, const char* list_path)
         Tell("Druckliste", "Ohne Bildschirm kann die Druckliste nicht angezeigt werden: " + path);
         return 0;
     }
-    const std::optional<std::string> bytes = Read_Whole_File(path);
-    if (!bytes) {
+    // A plot file is told by its first line and read whole; a list is read piece by piece.
+    const std::optional<std::string> first_line = Read_First_Line(path);
+    if (!first_line) {
         Tell("Druckliste", "Die Druckliste kann nicht gelesen werden: " + path);
         return 0;
     }
-    const std::string title = Viewer_Window_Title(component_key, path, *bytes);
-    return print::Is_Plot_File(*bytes) ? Show_Plot(title, *bytes, path) : Show_List(title, *bytes, path);
+    if (!print::Is_Plot_File(*first_line)) {
+        return Show_List(Viewer_Window_Title(component_key, path, *first_line), path);
+    }
+    const std::optional<std::string> bytes = Read_Whole_File(path);
+    if (!bytes) {
+        Tell("Plotdatei", "Die Plotdatei kann nicht gelesen werden: " + path);
+        return 0;
+    }
+    return Show_Plot(Viewer_Window_Title(component_key, path, *bytes), *bytes, path);
 }
 
 int Quick_OLI_Print(const char* /*component_key*/, const char* list_path)

@@ -120,21 +120,33 @@ double Calc_Edge_Strain(const CURVATURE_VALUES& c, double thickness)
 
 namespace {
 
-/// Curvature values at four reference points from the element displacements.
-bool Curvatures_at(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, const std::array<REFERENCE_POINT, 4>& points,
-                   POINT_CURVATURES& c)
+/// The curvature operators at four reference points of the element.
+bool Operators_at(const ELEMENT_XY& xy, const std::array<REFERENCE_POINT, 4>& points,
+                  std::array<CURVATURE_OPERATOR, 4>& bt)
 {
     FIELD_TRANSFORM t{};
     if (Build_Plate_Field_Transform(DISCRETE_KIRCHHOFF_QUAD, xy, ROTATION_FIELD, t) != ELEMENT_OK) {
         return false;
     }
     for (std::size_t k = 0; k < points.size(); ++k) {
-        CURVATURE_OPERATOR bt{};
         double det_j = 0.0;
-        if (!Point_Operator(xy, t, points[k].Xi, points[k].Eta, bt, det_j)) {
+        if (!Point_Operator(xy, t, points[k].Xi, points[k].Eta, bt[k], det_j)) {
             return false;
         }
-        c[k] = Curvature_Values(bt, u);
+    }
+    return true;
+}
+
+/// Curvature values at four reference points from the element displacements.
+bool Curvatures_at(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, const std::array<REFERENCE_POINT, 4>& points,
+                   POINT_CURVATURES& c)
+{
+    std::array<CURVATURE_OPERATOR, 4> bt{};
+    if (!Operators_at(xy, points, bt)) {
+        return false;
+    }
+    for (std::size_t k = 0; k < points.size(); ++k) {
+        c[k] = Curvature_Values(bt[k], u);
     }
     return true;
 }
@@ -149,6 +161,18 @@ bool Is_Zero(std::span<const double> values)
 bool Calc_Corner_Curvatures(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, POINT_CURVATURES& c)
 {
     return Curvatures_at(xy, u, CORNER_POINTS, c);
+}
+
+bool Build_Corner_Curvature_Operators(const ELEMENT_XY& xy, CORNER_CURVATURE_OPERATORS& ops)
+{
+    return Operators_at(xy, CORNER_POINTS, ops.Bt);
+}
+
+void Calc_Corner_Curvatures_with(const CORNER_CURVATURE_OPERATORS& ops, const ELEMENT_VECTOR& u, POINT_CURVATURES& c)
+{
+    for (std::size_t k = 0; k < ops.Bt.size(); ++k) {
+        c[k] = Curvature_Values(ops.Bt[k], u);
+    }
 }
 
 bool Calc_Curvatures_at_Stiffness_Points(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, POINT_CURVATURES& c)

@@ -48,6 +48,14 @@ using ROTATION_VALUES = std::array<double, ROTATION_FIELD_VALUES>;
 
 /// Curvature values at the four corners of a type-4 element. Returns false on a geometry failure.
 bool Calc_Corner_Curvatures(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, POINT_CURVATURES& c);
+/// The curvature operators at the four corners of a cell, for every element of that cell on the regular mesh.
+struct CORNER_CURVATURE_OPERATORS
+{
+    std::array<CURVATURE_OPERATOR, 4> Bt{};
+};
+bool Build_Corner_Curvature_Operators(const ELEMENT_XY& xy, CORNER_CURVATURE_OPERATORS& ops);
+/// Calc_Corner_Curvatures with the cell's operators given: the same values.
+void Calc_Corner_Curvatures_with(const CORNER_CURVATURE_OPERATORS& ops, const ELEMENT_VECTOR& u, POINT_CURVATURES& c);
 /// The same at the 2 x 2 stiffness points.
 bool Calc_Curvatures_at_Stiffness_Points(const ELEMENT_XY& xy, const ELEMENT_VECTOR& u, POINT_CURVATURES& c);
 /// Curvature values at the corners from given rotation-field values. Returns an ELEMENT_ERROR.

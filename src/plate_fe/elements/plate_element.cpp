@@ -279,15 +279,34 @@ int Calc_Shear_from_Nodal_Moments(int type, const ELEMENT_XY& xy, CORNER_RESULTA
     if (!Is_Supported_Type(type)) {
         return ELEMENT_BAD_TYPE;
     }
-    std::array<double, 4> qx{}, qy{};
+    CORNER_SHAPE_DERIVATIVES d;
+    if (const int error = Build_Corner_Shape_Derivatives(xy, d); error != ELEMENT_OK) {
+        return error;
+    }
+    Calc_Shear_from_Nodal_Moments_with(d, m);
+    return ELEMENT_OK;
+}
+
+int Build_Corner_Shape_Derivatives(const ELEMENT_XY& xy, CORNER_SHAPE_DERIVATIVES& d)
+{
     for (int p = 0; p < 4; ++p) {
-        std::array<double, 2 * ELEMENT_NODES> geometry{}, global{};
+        std::array<double, 2 * ELEMENT_NODES> geometry{};
         Bilinear_Derivatives(CORNER_XI[p], CORNER_ETA[p], geometry);
         double det = 0.0;
         constexpr int PLANE = 2;
-        if (Calc_Jacobian_Derivatives(xy, PLANE, ELEMENT_NODES, ELEMENT_NODES, geometry, geometry, global, det) != 0) {
+        if (Calc_Jacobian_Derivatives(xy, PLANE, ELEMENT_NODES, ELEMENT_NODES, geometry, geometry, d.Global[p], det) !=
+            0) {
             return ELEMENT_BAD_GEOMETRY;
         }
+    }
+    return ELEMENT_OK;
+}
+
+void Calc_Shear_from_Nodal_Moments_with(const CORNER_SHAPE_DERIVATIVES& d, CORNER_RESULTANTS& m)
+{
+    std::array<double, 4> qx{}, qy{};
+    for (int p = 0; p < 4; ++p) {
+        const std::array<double, 2 * ELEMENT_NODES>& global = d.Global[p];
         for (int a = 0; a < 4; ++a) {
             const double d_x = global[2 * a], d_y = global[2 * a + 1];
             qx[p] += d_x * m[a].M_x + d_y * m[a].M_xy;
@@ -298,7 +317,6 @@ int Calc_Shear_from_Nodal_Moments(int type, const ELEMENT_XY& xy, CORNER_RESULTA
         m[p].Q_x = qx[p];
         m[p].Q_y = qy[p];
     }
-    return ELEMENT_OK;
 }
 
 void Repack_Element_Matrix(const PACKED_ELEMENT_MATRIX& column_packed, PACKED_ELEMENT_MATRIX& row_packed)

@@ -91,6 +91,17 @@ int Calc_Plate_Element_Resultants(int type, const ELEMENT_XY& xy, const PLATE_MA
 /// on input and written on output).
 int Calc_Shear_from_Nodal_Moments(int type, const ELEMENT_XY& xy, CORNER_RESULTANTS& m);
 
+/// The x and y derivatives of the four bilinear shape functions at each corner of a four-node element, for every
+/// element of that cell on the regular mesh.
+struct CORNER_SHAPE_DERIVATIVES
+{
+    std::array<std::array<double, 2 * ELEMENT_NODES>, 4> Global{};
+};
+/// Returns an ELEMENT_ERROR.
+int Build_Corner_Shape_Derivatives(const ELEMENT_XY& xy, CORNER_SHAPE_DERIVATIVES& d);
+/// Calc_Shear_from_Nodal_Moments of the supported four-node type with the cell's derivatives given: the same values.
+void Calc_Shear_from_Nodal_Moments_with(const CORNER_SHAPE_DERIVATIVES& d, CORNER_RESULTANTS& m);
+
 /// Derivatives of the rotation-field functions with respect to x and y at a reference point
 /// (xi, eta in [-1, 1]), and the Jacobian determinant there. Returns ELEMENT_BAD_GEOMETRY when
 /// the determinant is not positive.

@@ -49,7 +49,7 @@ double Add_Element_Bedding(FE_RUN& run, int e, const ELEMENT_CONTACT& contact, d
 void Update_Ramped_Bedding(FE_RUN& run)
 {
     const double p_lim = run.Model.Limit_Pressure;
-    const double c_it = Step_toward_Target_Value(run.Kind.Initial_Bedding, run.Kind.Final_Bedding, run.Iteration,
+    const double c_it = Step_toward_Target_Value(run.Kind.Initial_Bedding, run.Kind.Final_Bedding, run.Stage(),
                                                  run.Kind.Min_Iterations);
     const double cell = run.Mesh.Dx * run.Mesh.Dy;
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {

@@ -7,6 +7,7 @@
 #include "plate_fe/model/fe_model.h"
 #include "plate_fe/solver/fem_pl.h"
 #include "plate_fe/solver/skyline.h"
+#include "plate_fe/solver/sparse_cholesky.h"
 
 #include <array>
 #include <cstdio>
@@ -84,13 +85,14 @@ struct NODAL_RESULTS
 };
 
 /// The assembled matrix, kept between solutions. Within its skyline it is sparse (a node couples with its eight
-/// neighbours only), so only its entries other than +0 are kept, column by column; a restore clears the matrix and
-/// puts them back. The values lie in memory, or in the scratch file when the budget has no room for them.
-struct MATRIX_STORE
+/// neighbours only), so only its entries other than +0 are kept, column by column (Column_Start, Equation_Count + 1
+/// entries, into Row_Offset, each kept entry's rows above the diagonal, and Values; the diagonal first); a restore
+/// clears the matrix and puts them back. The values lie in memory, or in the scratch file when the budget has no room
+/// for them. On the sparse road the store is the matrix itself: assembled into it on the pattern of the element
+/// couplings, zeros included, and never in skyline form unless the sparse Cholesky fails.
+struct MATRIX_STORE : SPARSE_PATTERN
 {
-    std::vector<std::int64_t> Column_Start; ///< Equation_Count + 1 entries into Row_Offset and Values
-    std::vector<int> Row_Offset;            ///< of each kept entry: its rows above the diagonal
-    std::vector<double> Values;             ///< of each kept entry; empty while they lie in the scratch file
+    std::vector<double> Values; ///< of each kept entry; empty while they lie in the scratch file
     std::FILE* Scratch = nullptr;
     std::string Scratch_Name;
 };
@@ -110,8 +112,14 @@ struct FE_RUN
 
     int Equation_Count = 0;
     std::vector<int> Dof_Equation; ///< per node-order dof, NO_EQUATION when inactive
-    SKYLINE_MATRIX Matrix;
+    SKYLINE_MATRIX Matrix;         ///< its values empty on the sparse road
+    /// The skyline holds the assembled matrix as assembly left it (until the first solution).
+    bool Matrix_as_Assembled = true;
     MATRIX_STORE Store;
+    /// From Sparse_Cholesky_Equations() equations on the matrix is assembled into the store and factored by the
+    /// sparse Cholesky.
+    bool Sparse_Road = false;
+    SPARSE_CHOLESKY_STATE Sparse;
 
     // Node-order vectors, three per node.
     std::vector<double> Load, Solution, Previous_Solution, Diagonal;
@@ -128,12 +136,16 @@ struct FE_RUN
     double Load_Sum = 0.0, Load_Moment_X = 0.0, Load_Moment_Y = 0.0;
     double Preload_Sum = 0.0, Preload_Moment_X = 0.0, Preload_Moment_Y = 0.0;
     double Bedded_Area = 0.0;
-    int Iteration = 0;
+    int Iteration = 0; ///< the solution of the iteration, from 1
+    /// Iterations of the bedding ramp that a warm start skips (0 for a cold start): the iteration's stage, which sets
+    /// the bedding value, the anchors and the earliest end, is Iteration + Ramp_Skip.
+    int Ramp_Skip = 0;
     /// The plastic step of this iteration was shortened: its change of the deflections says nothing of how near the
     /// equilibrium is, so the iteration does not end on it.
     bool Plastic_Step_Shortened = false;
     FE_RESULT_SUMS Sums{};
 
+    int Stage() const { return Iteration + Ramp_Skip; }
     ELEMENT_XY Cell() const { return {0.0, 0.0, Mesh.Dx, 0.0, Mesh.Dx, Mesh.Dy, 0.0, Mesh.Dy}; }
     std::size_t Dof(int node, int d) const { return std::size_t(DOFS_PER_NODE) * node + d; }
 };
@@ -193,6 +205,13 @@ int Iterate(FE_RUN& run);
 // Bedding (bedding_contact.cpp).
 void Update_Bedding_Contact(FE_RUN& run);
 
+// Warm starts (warm_start.cpp).
+/// Takes the deflections of the kept end state on the same mesh whose loads are most like the run's (none unless
+/// nearly alike) and sets the run's contact from them at the full bedding, skipping the ramp; false for a cold start.
+bool Start_from_Similar_Run(FE_RUN& run);
+/// Keeps the end state of a converged run for later runs on its mesh.
+void Keep_End_State(const FE_RUN& run);
+
 // Nodal results after a solution (nodal_results.cpp); returns false on an element error.
 bool Calc_Nodal_Results(FE_RUN& run);
 bool Calc_Plastic_Nodal_Results(FE_RUN& run);
@@ -215,6 +234,11 @@ bool Prepare_Result_Files(FE_RUN& run);
 bool Write_Mesh_File(const FE_RUN& run);
 bool Write_Result_Records(const FE_RUN& run);
 bool Keep_Assembled_Matrix(FE_RUN& run);
+/// Adds an element matrix (upper triangle packed row by row) into the run's matrix: the store on the sparse road,
+/// else the skyline.
+void Assemble_Run_Element_Matrix(FE_RUN& run, std::span<const double> row_packed, std::span<const int> equations);
+/// Lays the store out on the pattern of the element couplings for the sparse road.
+void Lay_Out_Sparse_Store(FE_RUN& run);
 /// The assembled matrix back into run.Matrix in skyline form, or in band form (its values then hold the band).
 bool Restore_Assembled_Matrix(FE_RUN& run);
 bool Restore_Assembled_Band(FE_RUN& run, const BAND_LAYOUT& layout);

@@ -61,10 +61,40 @@ std::size_t Kept_Entry_Bound(const FE_RUN& run)
     return ELEMENT_UPPER_ENTRIES * std::size_t(run.Mesh.Element_Count) + std::size_t(run.Equation_Count);
 }
 
+int& Sparse_Threshold()
+{
+    static int equations = DEFAULT_SPARSE_CHOLESKY_EQUATIONS;
+    return equations;
+}
+
+/// The sparse road: the store laid out on the element couplings and its values obtained; the skyline stays empty.
+int Reserve_Sparse_Matrix(FE_RUN& run)
+{
+    run.Sparse_Road = true;
+    try {
+        Lay_Out_Sparse_Store(run);
+        const std::size_t entries = run.Store.Row_Offset.size();
+        const std::optional<std::size_t> budget = Work_Memory_Budget_Bytes();
+        // The values, their copy for the factor and CHOLMOD's, and the factor (a few times the matrix).
+        constexpr std::size_t VALUE_COPIES = 6;
+        const std::size_t needed = VALUE_COPIES * sizeof(double) * entries + Vector_Bytes(run);
+        if (budget && needed > *budget) {
+            return FE_OUT_OF_MEMORY;
+        }
+        run.Store.Values.assign(entries, 0.0);
+    } catch (const std::bad_alloc&) {
+        return FE_OUT_OF_MEMORY;
+    }
+    return FE_OK;
+}
+
 /// Obtains the matrix with room for its band form (in which the band Cholesky solves it); the kept copy of the
 /// assembled matrix goes to the scratch file when the budget has no room for its values.
 int Reserve_Matrix(FE_RUN& run)
 {
+    if (run.Equation_Count >= Sparse_Cholesky_Equations()) {
+        return Reserve_Sparse_Matrix(run);
+    }
     const std::size_t band = std::max(std::size_t(run.Matrix.Stored_Count()), Band_Stored_Count(run.Matrix));
     const std::size_t kept = Kept_Entry_Bound(run);
     const std::size_t matrix_bytes = sizeof(double) * band + sizeof(int) * kept;
@@ -116,6 +146,21 @@ int Set_Up(FE_RUN& run)
     return Reserve_Matrix(run);
 }
 
+/// The initial bedding c_0 under every element, and its springs on the nodes.
+void Set_Initial_Bedding(FE_RUN& run)
+{
+    const double c0 = run.Kind.Initial_Bedding;
+    const double quarter_cell = 0.25 * run.Mesh.Dx * run.Mesh.Dy;
+    std::fill(run.Spring.begin(), run.Spring.end(), 0.0);
+    for (int e = 0; e < run.Mesh.Element_Count; ++e) {
+        const double fraction = run.Mesh.Element_Fraction[e];
+        run.Bedding[e] = run.New_Bedding[e] = c0;
+        for (const int node : run.Mesh.Elements[e]) {
+            run.Spring[node] += c0 * quarter_cell * fraction;
+        }
+    }
+}
+
 /// The reference element, scaled by each element's share inside the plate, and the initial bedding.
 int Assemble_Plate(FE_RUN& run)
 {
@@ -124,21 +169,15 @@ int Assemble_Plate(FE_RUN& run)
         return FE_SINGULAR;
     }
     Repack_Element_Matrix(k, row);
-    const double c0 = run.Kind.Initial_Bedding;
-    const double quarter_cell = 0.25 * run.Mesh.Dx * run.Mesh.Dy;
+    Set_Initial_Bedding(run);
     std::array<int, 12> equations{};
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
-        const double fraction = run.Mesh.Element_Fraction[e];
-        run.Bedding[e] = run.New_Bedding[e] = c0;
-        for (const int node : run.Mesh.Elements[e]) {
-            run.Spring[node] += c0 * quarter_cell * fraction;
-        }
         if (Make_Element_Equation_List(run, e, equations)) {
             const double factor = run.Mesh.Stiffness_Factor[e];
             for (int i = 0; i < PACKED_12; ++i) {
                 scaled[i] = factor * row[i];
             }
-            Assemble_Element_Matrix(run.Matrix, scaled, equations);
+            Assemble_Run_Element_Matrix(run, scaled, equations);
         }
         if (Poll_FE_Abort()) {
             return FE_ABORTED;
@@ -221,6 +260,42 @@ int Apply_Preloads(FE_RUN& run)
     return run.Model.Overload_Check >= 1 && eta > 1.0 ? FE_ANCHOR_OVERLOAD : FE_OK;
 }
 
+/// The run's state before its first iteration, as assembly and loads left it: the initial bedding, no deflections,
+/// no plastic state; the matrix is restored before the first solution.
+void Start_Cold_Again(FE_RUN& run)
+{
+    Set_Initial_Bedding(run);
+    for (auto* v : {&run.Solution, &run.Previous_Solution, &run.Bedding_Load, &run.Deflection}) {
+        std::fill(v->begin(), v->end(), 0.0);
+    }
+    run.Results.Resize(run.Mesh.Node_Count);
+    run.Previous_Results.Resize(run.Mesh.Node_Count);
+    run.Plastic.assign(run.Plastic.size(), PLASTIC_NODE_STATE{});
+    run.Error = FE_OK;
+    run.Ramp_Skip = 0;
+    run.Plastic_Step_Shortened = false;
+    run.Bedded_Area = 0.0;
+}
+
+/// The iteration from the contact of a similar earlier run where one is kept. Should that start end without
+/// converging (at the iteration limit, at the edge strain's limit, or on a singular system), the run starts once more
+/// from the initial bedding, so that a warm start never costs a result that the cold start gives.
+int Iterate_Warm_or_Cold(FE_RUN& run)
+{
+    if (!Start_from_Similar_Run(run)) {
+        return Iterate(run);
+    }
+    const int code = Iterate(run);
+    const bool failed =
+        code == FE_SINGULAR ||
+        (code == FE_OK && (run.Error == FE_ITERATION_LIMIT_REACHED || run.Error == FE_EDGE_STRAIN_TOO_HIGH));
+    if (!failed) {
+        return code;
+    }
+    Start_Cold_Again(run);
+    return Iterate(run);
+}
+
 int Run(FE_RUN& run, const std::string& name)
 {
     if (const int code = Read_Model(run, name); code != FE_OK) {
@@ -250,14 +325,27 @@ int Run(FE_RUN& run, const std::string& name)
     if (const int code = Apply_Preloads(run); code != FE_OK) {
         return code;
     }
-    if (const int code = Iterate(run); code != FE_OK) {
+    if (const int code = Iterate_Warm_or_Cold(run); code != FE_OK) {
         return code;
     }
     Calc_Final_Results(run);
+    if (run.Error == FE_OK) {
+        Keep_End_State(run);
+    }
     return Write_Result_Records(run) ? run.Error : FE_RESULT_WRITE_FAILED;
 }
 
 } // namespace
+
+int Sparse_Cholesky_Equations()
+{
+    return Sparse_Threshold();
+}
+
+void Set_Sparse_Cholesky_Equations(int equations)
+{
+    Sparse_Threshold() = equations > 0 ? equations : DEFAULT_SPARSE_CHOLESKY_EQUATIONS;
+}
 
 void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT_SUMS& sums)
 {

@@ -59,5 +59,15 @@ enum FE_SUM_INDEX
 
 using FE_RESULT_SUMS = std::array<double, FE_SUM_COUNT>;
 
-/// Runs the solver on one model file (combination 1 = the first). Not re-entrant.
+/// Runs the solver on one model file (combination 1 = the first). Not re-entrant. A run starts its contact
+/// iteration from the end state of an earlier run on the same mesh with nearly the same loads, where one is kept; its
+/// results then differ from a cold start's within the iteration's tolerance.
 void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT_SUMS& sums);
+
+/// Forgets the kept end states: the next run starts cold.
+void Forget_FE_End_States();
+
+/// From this many equations on a run factors by the sparse Cholesky, below by the band Cholesky (40,000 unless set;
+/// a value below 1 sets it back).
+int Sparse_Cholesky_Equations();
+void Set_Sparse_Cholesky_Equations(int equations);

@@ -24,7 +24,7 @@ struct FORCE_SUMS
 
 bool Plastic_Anchors_Apply(const FE_RUN& run, const ANCHOR& a)
 {
-    return run.Iteration >= 2 && run.Iteration > run.Kind.Min_Iterations && a.Input.Capacity > 0.0;
+    return run.Stage() >= 2 && run.Stage() > run.Kind.Min_Iterations && a.Input.Capacity > 0.0;
 }
 
 /// Anchor force and deflection; returns the magnitudes of its two moments.
@@ -153,7 +153,11 @@ void Calc_Final_Results(FE_RUN& run)
                 u[run.Dof_Equation[dof]] = run.Solution[dof];
             }
         }
-        Multiply_Skyline(run.Matrix, u, ku);
+        if (run.Sparse_Road) {
+            Multiply_Kept_Matrix(run, std::vector<double>(run.Equation_Count, 0.0), u, ku);
+        } else {
+            Multiply_Skyline(run.Matrix, u, ku);
+        }
         for (std::size_t dof = 0; dof < run.Dof_Equation.size(); ++dof) {
             if (run.Dof_Equation[dof] != NO_EQUATION) {
                 reactions[dof] = ku[run.Dof_Equation[dof]] - run.Load[dof];
@@ -183,7 +187,7 @@ void Calc_Final_Results(FE_RUN& run)
     const std::array<double, 3> plane = Fit_Stiffener_Plane(run);
     FE_RESULT_SUMS& s = run.Sums;
     s[SUM_BEDDED_AREA] =
-        run.Iteration <= 1 || run.Model.Kind == MODEL_LINEAR ? run.Model.Lx * run.Model.Ly : run.Bedded_Area;
+        run.Stage() <= 1 || run.Model.Kind == MODEL_LINEAR ? run.Model.Lx * run.Model.Ly : run.Bedded_Area;
     s[SUM_LOAD] = run.Load_Sum;
     s[SUM_BEDDING_FORCE] = bedding_sums.N;
     s[SUM_ANCHOR_FORCE] = anchor_sums.N - run.Preload_Sum;

@@ -12,8 +12,8 @@ namespace {
 
 void Add_Anchor_Springs(FE_RUN& run)
 {
-    const bool anchors_now = run.Model.Kind == MODEL_LINEAR || run.Iteration >= 2;
-    const bool plastic_anchors = run.Iteration >= 2 && run.Iteration > run.Kind.Min_Iterations;
+    const bool anchors_now = run.Model.Kind == MODEL_LINEAR || run.Stage() >= 2;
+    const bool plastic_anchors = run.Stage() >= 2 && run.Stage() > run.Kind.Min_Iterations;
     for (ANCHOR& anchor : run.Anchors) {
         anchor.Active = false;
         if (!anchor.Placed || !anchors_now) {
@@ -85,11 +85,20 @@ enum CORRECTION_TARGET
     CORRECT_FORCES_AND_MATRIX,
 };
 
+/// The form in which an iteration's matrix is built: the band of the band Cholesky, the values on the store's pattern
+/// for the sparse Cholesky, or else the skyline. The band and the sparse values start from the kept matrix.
+struct STEP_MATRIX
+{
+    const BAND_LAYOUT* Band = nullptr;
+    std::vector<double>* Sparse = nullptr;
+    bool From_Kept_Matrix() const { return Band != nullptr || Sparse != nullptr; }
+};
+
 /// The plastic plate's element corrections at the node-order displacements u: f_pl subtracted from the
 /// equation-order right-hand side (when one is given) and, unless only the forces are asked for, K_pl added to the
-/// matrix, in band form when a band is given, else in skyline form.
+/// matrix in its form.
 void Add_Plastic_Element_Corrections(FE_RUN& run, const std::vector<double>& u, std::vector<double>* rhs_eq,
-                                     const BAND_LAYOUT* band, CORRECTION_TARGET target = CORRECT_FORCES_AND_MATRIX)
+                                     STEP_MATRIX matrix, CORRECTION_TARGET target = CORRECT_FORCES_AND_MATRIX)
 {
     PLASTIC_POINT_OPERATORS operators;
     if (!Build_Plastic_Point_Operators(run.Cell(), operators)) {
@@ -126,8 +135,10 @@ void Add_Plastic_Element_Corrections(FE_RUN& run, const std::vector<double>& u, 
             continue;
         }
         Repack_Element_Matrix(c.K, row);
-        if (band != nullptr) {
-            Assemble_Band_Element_Matrix(run.Matrix.Values, *band, row, equations);
+        if (matrix.Band != nullptr) {
+            Assemble_Band_Element_Matrix(run.Matrix.Values, *matrix.Band, row, equations);
+        } else if (matrix.Sparse != nullptr) {
+            Assemble_Sparse_Element_Matrix(run.Store, *matrix.Sparse, row, equations);
         } else {
             Assemble_Element_Matrix(run.Matrix, row, equations);
         }
@@ -135,13 +146,13 @@ void Add_Plastic_Element_Corrections(FE_RUN& run, const std::vector<double>& u, 
 }
 
 /// Residual form of the plastic plate: rhs := rhs - K u_prev - f_pl, K += K_pl, with K the assembled matrix and the
-/// supports; K_pl goes into the band when one is given (the matrix is then in band form).
+/// supports; K_pl goes into the matrix in its form.
 void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs, const std::vector<double>& supports,
-                             const BAND_LAYOUT* band)
+                             STEP_MATRIX matrix)
 {
     std::vector<double> ku(run.Equation_Count, 0.0);
     const std::vector<double> u_prev = Compress_to_Equation_Order(run, run.Previous_Solution);
-    if (band != nullptr) {
+    if (matrix.From_Kept_Matrix()) {
         Multiply_Kept_Matrix(run, supports, u_prev, ku);
     } else {
         Multiply_Skyline(run.Matrix, u_prev, ku);
@@ -150,7 +161,7 @@ void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs, const std::v
     for (int i = 0; i < run.Equation_Count; ++i) {
         rhs_eq[i] -= ku[i];
     }
-    Add_Plastic_Element_Corrections(run, run.Previous_Solution, &rhs_eq, band);
+    Add_Plastic_Element_Corrections(run, run.Previous_Solution, &rhs_eq, matrix);
     Expand_to_Node_Order(run, rhs_eq, rhs);
 }
 
@@ -158,12 +169,17 @@ void Add_Plastic_Corrections(FE_RUN& run, std::vector<double>& rhs, const std::v
 /// matrix, supports, plastic stiffness) and the skyline factorisation decides by its rules.
 int Solve_by_Skyline(FE_RUN& run, const std::vector<double>& supports, std::vector<double>& v, bool plastic_step)
 {
+    try {
+        run.Matrix.Values.resize(std::max(run.Matrix.Values.size(), std::size_t(run.Matrix.Stored_Count())));
+    } catch (const std::bad_alloc&) {
+        return FE_OUT_OF_MEMORY; // the sparse road keeps no skyline
+    }
     if (!Restore_Assembled_Matrix(run)) {
         return FE_RESULT_WRITE_FAILED;
     }
     Apply_Diagonal_Supports(run.Matrix, supports);
     if (plastic_step) {
-        Add_Plastic_Element_Corrections(run, run.Previous_Solution, nullptr, nullptr);
+        Add_Plastic_Element_Corrections(run, run.Previous_Solution, nullptr, {});
     }
     Check_Skyline_Diagonal(run.Matrix);
     return Solve_Skyline(run.Matrix, v) != 0 ? FE_SINGULAR : FE_OK;
@@ -203,7 +219,7 @@ double Plastic_Residual_Norm(FE_RUN& run, const std::vector<double>& rhs_eq, con
     for (int i = 0; i < run.Equation_Count; ++i) {
         residual[i] = rhs_eq[i] - residual[i];
     }
-    Add_Plastic_Element_Corrections(run, u, &residual, nullptr, CORRECT_FORCES_ONLY);
+    Add_Plastic_Element_Corrections(run, u, &residual, {}, CORRECT_FORCES_ONLY);
     return Residual_Norm(residual, supports);
 }
 
@@ -241,11 +257,99 @@ int Take_Plastic_Step(FE_RUN& run, const std::vector<double>& rhs_eq, const std:
     }
 }
 
-/// Steps 2 to 10 of an iteration: matrix, supports, right-hand side, solution. After the first iteration a step with
-/// springs only needs the matrix in no form but the band of the band Cholesky: the assembled matrix goes straight
-/// into it, the springs onto its diagonal and the plastic stiffness into the band (the product K u of the residual
-/// is taken from the kept matrix, which must then lie in memory). Otherwise the matrix is built in skyline form and
-/// turned into the band.
+/// The matrix of an iteration in the form of its road (STEP_MATRIX), with the springs and supports, and the
+/// right-hand side with the bedding loads and the plastic terms.
+struct STEP_SYSTEM
+{
+    enum ROAD
+    {
+        SKYLINE_ROAD, ///< the first iteration, or a support that decouples an equation: built in skyline form
+        BAND_ROAD,    ///< the kept matrix straight into the band of the band Cholesky
+        SPARSE_ROAD,  ///< the kept matrix's values for the sparse Cholesky
+    } Road = SKYLINE_ROAD;
+    BAND_LAYOUT Layout;
+    std::vector<double> Sparse_Values;
+    std::vector<double> Supports; ///< equation order
+    std::vector<double> Rhs;      ///< node order
+    std::vector<double> Rhs_before_Plastic_Terms;
+    bool Plastic_Step = false;
+};
+
+/// Steps 2 to 7 of an iteration: matrix, supports and right-hand side. After the first iteration a step with springs
+/// only needs the matrix in no form but the band of the band Cholesky: the assembled matrix goes straight into it, the
+/// springs onto its diagonal and the plastic stiffness into the band (the product K u of the residual is taken from
+/// the kept matrix, which must then lie in memory). Otherwise the matrix is built in skyline form and turned into the
+/// band. On the sparse road every iteration starts from the kept matrix.
+int Build_Step_System(FE_RUN& run, STEP_SYSTEM& step)
+{
+    step.Supports = Compress_to_Equation_Order(run, run.Diagonal);
+    const std::vector<double>& supports = step.Supports;
+    step.Plastic_Step = run.Plastic_Plate && run.Stage() >= 2; // a warm start steps from its first solution on
+    const bool band_road = run.Iteration >= 2 && (!step.Plastic_Step || run.Store.Scratch == nullptr) &&
+                           std::all_of(supports.begin(), supports.end(), [](double s) { return s >= 0.0; });
+    STEP_MATRIX matrix;
+    if (run.Sparse_Road) {
+        step.Road = STEP_SYSTEM::SPARSE_ROAD;
+        step.Sparse_Values = run.Store.Values;
+        Apply_Sparse_Supports(run.Store, step.Sparse_Values, supports);
+        matrix.Sparse = &step.Sparse_Values;
+    } else if (band_road) {
+        step.Road = STEP_SYSTEM::BAND_ROAD;
+        step.Layout = Band_Layout(run.Matrix);
+        if (!Restore_Assembled_Band(run, step.Layout)) {
+            return FE_RESULT_WRITE_FAILED;
+        }
+        for (int i = 0; i < run.Equation_Count; ++i) {
+            run.Matrix.Values[step.Layout.Slot(i)] += supports[i];
+        }
+        matrix.Band = &step.Layout;
+    } else {
+        if (!run.Matrix_as_Assembled && !Restore_Assembled_Matrix(run)) {
+            return FE_RESULT_WRITE_FAILED;
+        }
+        Apply_Diagonal_Supports(run.Matrix, supports);
+    }
+    step.Rhs = run.Load;
+    if (run.Kind.Bedding_Mode == BEDDING_RAMPED && run.Stage() >= 2) {
+        for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+            step.Rhs[run.Dof(n, W_DOF)] -= run.Bedding_Load[n];
+        }
+    }
+    if (step.Plastic_Step) {
+        step.Rhs_before_Plastic_Terms = Compress_to_Equation_Order(run, step.Rhs);
+        Add_Plastic_Corrections(run, step.Rhs, supports, matrix);
+    }
+    return FE_OK;
+}
+
+/// Steps 8 to 10: the solution by the road's Cholesky, or by the skyline solver where its pivots are doubtful.
+int Solve_Step_System(FE_RUN& run, STEP_SYSTEM& step, std::vector<double>& v)
+{
+    bool solved = false; // else v is left as it was
+    run.Matrix_as_Assembled = false;
+    switch (step.Road) {
+    case STEP_SYSTEM::SPARSE_ROAD:
+        Check_Sparse_Diagonal(run.Store, step.Sparse_Values);
+        solved = Solve_Sparse_Cholesky(run.Sparse, run.Store, step.Sparse_Values, v);
+        break;
+    case STEP_SYSTEM::BAND_ROAD: {
+        const std::span<double> band(run.Matrix.Values.data(), step.Layout.Stored_Count());
+        Check_Band_Diagonal(band, step.Layout);
+        solved = Solve_Band_Cholesky(band, step.Layout, v);
+        break;
+    }
+    case STEP_SYSTEM::SKYLINE_ROAD:
+        Check_Skyline_Diagonal(run.Matrix);
+        solved = Solve_by_Band_Cholesky(run.Matrix, v);
+        break;
+    }
+    if (!solved) {
+        return Solve_by_Skyline(run, step.Supports, v, step.Plastic_Step);
+    }
+    return FE_OK;
+}
+
+/// Steps 2 to 10 of an iteration: the system, its solution and, for the plastic plate, the step taken.
 int Solve_Iteration(FE_RUN& run)
 {
     std::fill(run.Diagonal.begin(), run.Diagonal.end(), 0.0);
@@ -254,57 +358,22 @@ int Solve_Iteration(FE_RUN& run)
         run.Spring_Copy[n] = run.Spring[n];
     }
     Add_Anchor_Springs(run);
-    const std::vector<double> supports = Compress_to_Equation_Order(run, run.Diagonal);
-    const bool plastic_step = run.Plastic_Plate && run.Iteration >= 2;
-    const bool band_road = run.Iteration >= 2 && (!plastic_step || run.Store.Scratch == nullptr) &&
-                           std::all_of(supports.begin(), supports.end(), [](double s) { return s >= 0.0; });
-    const BAND_LAYOUT layout = Band_Layout(run.Matrix);
-    const std::span<double> band(run.Matrix.Values.data(), layout.Stored_Count());
-    if (band_road) {
-        if (!Restore_Assembled_Band(run, layout)) {
-            return FE_RESULT_WRITE_FAILED;
-        }
-        for (int i = 0; i < run.Equation_Count; ++i) {
-            band[layout.Slot(i)] += supports[i];
-        }
-    } else {
-        if (run.Iteration >= 2 && !Restore_Assembled_Matrix(run)) {
-            return FE_RESULT_WRITE_FAILED;
-        }
-        Apply_Diagonal_Supports(run.Matrix, supports);
-    }
-    std::vector<double> rhs = run.Load;
-    if (run.Kind.Bedding_Mode == BEDDING_RAMPED && run.Iteration >= 2) {
-        for (int n = 0; n < run.Mesh.Node_Count; ++n) {
-            rhs[run.Dof(n, W_DOF)] -= run.Bedding_Load[n];
-        }
-    }
-    const std::vector<double> rhs_before_plastic_terms =
-        plastic_step ? Compress_to_Equation_Order(run, rhs) : std::vector<double>{};
-    if (plastic_step) {
-        Add_Plastic_Corrections(run, rhs, supports, band_road ? &layout : nullptr);
+    STEP_SYSTEM step;
+    if (const int code = Build_Step_System(run, step); code != FE_OK) {
+        return code;
     }
     if (Poll_FE_Abort()) {
         return FE_ABORTED;
     }
-    std::vector<double> v = Compress_to_Equation_Order(run, rhs);
-    const double residual_before = plastic_step ? Residual_Norm(v, supports) : 0.0;
-    bool solved = false; // else v is left as it was
-    if (band_road) {
-        Check_Band_Diagonal(band, layout);
-        solved = Solve_Band_Cholesky(band, layout, v);
-    } else {
-        Check_Skyline_Diagonal(run.Matrix);
-        solved = Solve_by_Band_Cholesky(run.Matrix, v);
+    std::vector<double> v = Compress_to_Equation_Order(run, step.Rhs);
+    const double residual_before = step.Plastic_Step ? Residual_Norm(v, step.Supports) : 0.0;
+    if (const int code = Solve_Step_System(run, step, v); code != FE_OK) {
+        return code;
     }
-    if (!solved) {
-        if (const int code = Solve_by_Skyline(run, supports, v, plastic_step); code != FE_OK) {
-            return code;
-        }
-    }
+    std::vector<double>().swap(step.Sparse_Values); // they make room for the plastic step
     Expand_to_Node_Order(run, v, run.Solution);
-    if (plastic_step) {
-        if (const int code = Take_Plastic_Step(run, rhs_before_plastic_terms, supports, residual_before);
+    if (step.Plastic_Step) {
+        if (const int code = Take_Plastic_Step(run, step.Rhs_before_Plastic_Terms, step.Supports, residual_before);
             code != FE_OK) {
             return code;
         }
@@ -351,6 +420,15 @@ int Nodal_Results(FE_RUN& run, bool& stop)
     return FE_OK;
 }
 
+/// Solutions before the iteration may end. The first change of the deflections of a warm start is the change from
+/// the scaled end state of another run; of the plastic plate that says nothing yet of its plastic equilibrium, so a
+/// warm start of the plastic plate takes two plastic steps at least.
+int Min_Solutions(const FE_RUN& run)
+{
+    constexpr int WARM_PLASTIC_MIN_SOLUTIONS = 2;
+    return run.Plastic_Plate && run.Ramp_Skip > 0 ? WARM_PLASTIC_MIN_SOLUTIONS : 1;
+}
+
 int Contact_Update(FE_RUN& run)
 {
     if (Poll_FE_Abort()) {
@@ -374,15 +452,15 @@ int Iterate(FE_RUN& run)
         }
         if (run.Model.Kind == MODEL_LINEAR) {
             Take_Deflections(run);
-            if (!Restore_Assembled_Matrix(run)) {
+            if (!run.Sparse_Road && !Restore_Assembled_Matrix(run)) {
                 return FE_RESULT_WRITE_FAILED;
             }
             return Calc_Nodal_Results(run) ? FE_OK : FE_SINGULAR;
         }
         const CHANGE change = Take_Deflections(run);
         Report_FE_Accuracy(float(change.Dw), float(change.Limit));
-        const bool converged =
-            run.Iteration > run.Kind.Min_Iterations && change.Dw <= change.Limit && !run.Plastic_Step_Shortened;
+        const bool converged = run.Stage() > run.Kind.Min_Iterations && run.Iteration >= Min_Solutions(run) &&
+                               change.Dw <= change.Limit && !run.Plastic_Step_Shortened;
         const bool at_limit = !converged && run.Iteration >= run.Model.Max_Iterations;
         if (at_limit) {
             run.Error = FE_ITERATION_LIMIT_REACHED;

@@ -32,19 +32,21 @@ bool Calc_Shear_from_Moments(FE_RUN& run)
     NODAL_RESULTS& r = run.Results;
     std::fill(r.Q_x.begin(), r.Q_x.end(), 0.0);
     std::fill(r.Q_y.begin(), r.Q_y.end(), 0.0);
-    const ELEMENT_XY cell = run.Cell();
+    CORNER_SHAPE_DERIVATIVES derivatives; // every element is the reference cell
+    const bool built = Build_Corner_Shape_Derivatives(run.Cell(), derivatives) == ELEMENT_OK;
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
         if (!Inside(run, e)) {
             continue;
+        }
+        if (!built) {
+            return false;
         }
         CORNER_RESULTANTS m{};
         const auto& nodes = run.Mesh.Elements[e];
         for (int k = 0; k < 4; ++k) {
             m[k] = {r.M_x[nodes[k]], r.M_y[nodes[k]], r.M_xy[nodes[k]], 0.0, 0.0};
         }
-        if (Calc_Shear_from_Nodal_Moments(DISCRETE_KIRCHHOFF_QUAD, cell, m) != ELEMENT_OK) {
-            return false;
-        }
+        Calc_Shear_from_Nodal_Moments_with(derivatives, m);
         for (int k = 0; k < 4; ++k) {
             r.Q_x[nodes[k]] += m[k].Q_x;
             r.Q_y[nodes[k]] += m[k].Q_y;
@@ -79,15 +81,17 @@ double Largest_Change(const std::vector<double>& a, const std::vector<double>& b
 bool Average_Curvatures(FE_RUN& run)
 {
     run.Curvatures.assign(run.Mesh.Node_Count, CURVATURE_VALUES{});
-    const ELEMENT_XY cell = run.Cell();
+    CORNER_CURVATURE_OPERATORS operators; // every element is the reference cell
+    const bool built = Build_Corner_Curvature_Operators(run.Cell(), operators);
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
         if (!Inside(run, e)) {
             continue;
         }
-        std::array<CURVATURE_VALUES, 4> corner{};
-        if (!Calc_Corner_Curvatures(cell, Element_Values(run, e, run.Solution), corner)) {
+        if (!built) {
             return false;
         }
+        std::array<CURVATURE_VALUES, 4> corner{};
+        Calc_Corner_Curvatures_with(operators, Element_Values(run, e, run.Solution), corner);
         for (int k = 0; k < 4; ++k) {
             for (int c = 0; c < 3; ++c) {
                 run.Curvatures[run.Mesh.Elements[e][k]][c] += corner[k][c];

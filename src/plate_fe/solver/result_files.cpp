@@ -202,6 +202,9 @@ bool Kept(double value)
 
 bool Keep_Assembled_Matrix(FE_RUN& run)
 {
+    if (run.Sparse_Road) {
+        return true; // assembled into the store
+    }
     MATRIX_STORE& store = run.Store;
     const SKYLINE_MATRIX& m = run.Matrix;
     store.Column_Start.assign(std::size_t(m.Equation_Count) + 1, 0);
@@ -224,6 +227,27 @@ bool Keep_Assembled_Matrix(FE_RUN& run)
     const bool written = Write_Doubles(store.Scratch, store.Values) && std::fflush(store.Scratch) == 0;
     store.Values = {};
     return written;
+}
+
+void Assemble_Run_Element_Matrix(FE_RUN& run, std::span<const double> row_packed, std::span<const int> equations)
+{
+    if (run.Sparse_Road) {
+        Assemble_Sparse_Element_Matrix(run.Store, run.Store.Values, row_packed, equations);
+    } else {
+        Assemble_Element_Matrix(run.Matrix, row_packed, equations);
+    }
+}
+
+void Lay_Out_Sparse_Store(FE_RUN& run)
+{
+    std::vector<std::array<int, 12>> lists;
+    std::array<int, 12> equations{};
+    for (int e = 0; e < run.Mesh.Element_Count; ++e) {
+        if (Make_Element_Equation_List(run, e, equations)) {
+            lists.push_back(equations);
+        }
+    }
+    static_cast<SPARSE_PATTERN&>(run.Store) = Lay_Out_Sparse_Pattern(run.Equation_Count, lists);
 }
 
 namespace {

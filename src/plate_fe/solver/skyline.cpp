@@ -194,28 +194,6 @@ void Multiply_Skyline(const SKYLINE_MATRIX& matrix, std::span<const double> x, s
     }
 }
 
-namespace {
-
-/// Every diagonal whose magnitude is below 1e-12 times the largest becomes 1e6 times the largest.
-template <class DIAGONAL>
-void Stiffen_Small_Diagonals(int count, DIAGONAL&& diagonal)
-{
-    double largest = 0.0;
-    for (int i = 0; i < count; ++i) {
-        largest = std::max(largest, diagonal(i));
-    }
-    const double small = 1e-12 * largest;
-    const double stiff = 1e6 * largest;
-    for (int i = 0; i < count; ++i) {
-        double& d = diagonal(i);
-        if (std::fabs(d) < small) {
-            d = stiff;
-        }
-    }
-}
-
-} // namespace
-
 void Check_Skyline_Diagonal(SKYLINE_MATRIX& matrix)
 {
     Stiffen_Small_Diagonals(matrix.Equation_Count,

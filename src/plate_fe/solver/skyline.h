@@ -13,6 +13,8 @@
 //  - a pivot of 1e-15 or less (zero and negative included) counts as failed;
 //  - a failed pivot does not stop the factorisation; the highest failed equation is reported.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -121,3 +123,21 @@ void Multiply_Skyline(const SKYLINE_MATRIX& matrix, std::span<const double> x, s
 /// Stiffens near-zero diagonals before a factorisation: every diagonal whose magnitude is below
 /// 1e-12 times the largest diagonal becomes 1e6 times the largest.
 void Check_Skyline_Diagonal(SKYLINE_MATRIX& matrix);
+
+/// The rule of Check_Skyline_Diagonal on diagonal(i), a reference to the diagonal of equation i, for any form.
+template <class DIAGONAL>
+void Stiffen_Small_Diagonals(int count, DIAGONAL&& diagonal)
+{
+    double largest = 0.0;
+    for (int i = 0; i < count; ++i) {
+        largest = std::max(largest, diagonal(i));
+    }
+    const double small = 1e-12 * largest;
+    const double stiff = 1e6 * largest;
+    for (int i = 0; i < count; ++i) {
+        double& d = diagonal(i);
+        if (std::fabs(d) < small) {
+            d = stiff;
+        }
+    }
+}

@@ -16,7 +16,6 @@ const char* OLI_Parallel_Sign = "p";
 const char* OLI_Perpendicular_Sign = "s";
 int OLI_Error_Printed = 0;
 int EC3_Condition_Pending = 0;
-int EC3_Condition_Notes_Written = 0;
 
 namespace {
 
@@ -328,5 +327,4 @@ void Write_OLI_EC3_Condition_Note(std::FILE* file)
     }
     Write_OLI_Text(file, "%s%sBedingung nach EC 3-1-8 sollte eingehalten werden%s\n", OLI_Line_Prefix, PURPLE, RESET);
     EC3_Condition_Pending = 0;
-    ++EC3_Condition_Notes_Written;
 }

@@ -16,11 +16,9 @@ extern const char* OLI_Parallel_Sign;
 extern const char* OLI_Perpendicular_Sign;
 /// Set whenever a red not-ok or alarm mark is produced.
 extern int OLI_Error_Printed;
-/// Set by checks when a constructive condition of EN 1993-1-8 is not met; cleared when its note is written.
+/// Set by checks when they print a constructive condition of EN 1993-1-8 as not met; cleared when its note is
+/// written. A printing flag only: a verdict takes the conditions from what the checks found, never from this.
 extern int EC3_Condition_Pending;
-/// How many notes on EN 1993-1-8 conditions a list has written since it was set to 0 (a list sets it at its start):
-/// a verdict below such a note names the conditions.
-extern int EC3_Condition_Notes_Written;
 
 void Set_Plain_Result_Marks(int plain);
 

@@ -7,10 +7,12 @@
 #include "report/text/verdict_marks.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/general_section_values.h"
+#include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_parts.h"
 #include "sections/profiles/tapered_flange_sections.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstring>
 
@@ -188,7 +190,23 @@ void Limit_Weld_Throats(STEEL_PROFILE& p, std::FILE* file, const char* label)
                       "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n");
 }
 
-/// Library hollow sections end in "(k)" cold-formed or "(w)" hot-formed.
+/// The finish a hollow section's name states: its "(k)" cold-formed or "(w)" hot-formed, in either case, blanks
+/// ignored; 0 for a name without it.
+char Stated_Finish(const char* name, std::size_t size)
+{
+    char compact[Profile_Name_Size] = {};
+    std::memcpy(compact, name, std::min(size, sizeof compact - 1));
+    Remove_Blanks(compact);
+    const std::size_t length = std::strlen(compact);
+    if (length < 3 || compact[length - 3] != '(' || compact[length - 1] != ')')
+        return 0;
+    const char letter = char(std::tolower(static_cast<unsigned char>(compact[length - 2])));
+    return letter == 'k' || letter == 'w' ? letter : 0;
+}
+
+/// Library hollow sections end in "(k)" cold-formed or "(w)" hot-formed. A name without its finish ("RHS 200x100x8")
+/// takes the values of the record the library finds for it, and the flag says which finish those values are: the
+/// list must not print "warmgefertigt" beside the radii and values of the cold-formed record.
 void Set_Hot_Formed_Flag(STEEL_PROFILE& p)
 {
     if (p.type != PROFILE_RHS && p.type != PROFILE_CHS) {
@@ -197,12 +215,15 @@ void Set_Hot_Formed_Flag(STEEL_PROFILE& p)
     }
     if (p.kind != PROFILE_LIBRARY)
         return;
-    char compact[Profile_Name_Size];
-    std::memcpy(compact, p.name, sizeof compact);
-    compact[Profile_Name_Size - 1] = 0;
-    Remove_Blanks(compact);
-    const std::size_t length = std::strlen(compact);
-    p.hot_formed = (length >= 2 && compact[length - 2] == 'k') ? 0 : 1;
+    char finish = Stated_Finish(p.name, sizeof p.name);
+    if (finish == 0) {
+        char name[Profile_Name_Size] = {};
+        std::memcpy(name, p.name, sizeof name - 1);
+        Trim_Blanks(name);
+        if (const DATABASE_PROFILE* record = Find_Database_Profile(name); record != nullptr)
+            finish = Stated_Finish(record->name.c_str(), record->name.size());
+    }
+    p.hot_formed = finish == 'k' ? 0 : 1;
 }
 
 double Web_Depth(const STEEL_PROFILE& p, double c_o, double c_u, double e_o)

@@ -332,13 +332,9 @@ int Check_Fastener_Spacing(const FASTENER& f, double t, double e, double p, int 
         SPACING_LINE line{list, label, "Randabstand", false, all};
         SPACING_LIMIT limit{e, "e", slot ? Edge_Factor_Slot : Edge_Factor, 0.0, nullptr};
         if (max_check != 0 && !slot) {
-            if (weathering != 0) {
-                limit.Maximum = std::max(Edge_Max_Weathering_Per_t * t, Edge_Max_Weathering);
-                limit.Maximum_Text = "╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm";
-            } else {
-                limit.Maximum = Edge_Max_Per_t * t + Edge_Max_Add;
-                limit.Maximum_Text = "╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm";
-            }
+            limit.Maximum = Get_Edge_Distance_Maximum(t, weathering).Value;
+            limit.Maximum_Text = weathering != 0 ? "╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
+                                                 : "╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm";
         }
         result |= Check_One_Spacing(line, limit, d0, index, show_messages, all);
     }
@@ -347,17 +343,29 @@ int Check_Fastener_Spacing(const FASTENER& f, double t, double e, double p, int 
         SPACING_LIMIT limit{p, "p", direction == SPACING_ALONG ? Pitch_Factor_Along : Pitch_Factor_Across, 0.0,
                             nullptr};
         if (max_check != 0) {
-            if (weathering != 0) {
-                limit.Maximum = std::min(Pitch_Max_Per_t * t, Pitch_Max_Weathering);
-                limit.Maximum_Text = "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm";
-            } else {
-                limit.Maximum = std::min(Pitch_Max_Per_t * t, Pitch_Max);
-                limit.Maximum_Text = "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm";
-            }
+            limit.Maximum = Get_Bolt_Pitch_Maximum(t, weathering).Value;
+            limit.Maximum_Text = weathering != 0 ? "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
+                                                 : "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm";
         }
         result |= Check_One_Spacing(line, limit, d0, index, show_messages, all);
     }
     return result;
+}
+
+SPACING_MAXIMUM Get_Edge_Distance_Maximum(double t, int weathering)
+{
+    if (weathering != 0) {
+        return {std::max(Edge_Max_Weathering_Per_t * t, Edge_Max_Weathering), "max(8%st, 125 mm)"};
+    }
+    return {Edge_Max_Per_t * t + Edge_Max_Add, "4%st + 40 mm"};
+}
+
+SPACING_MAXIMUM Get_Bolt_Pitch_Maximum(double t, int weathering)
+{
+    if (weathering != 0) {
+        return {std::min(Pitch_Max_Per_t * t, Pitch_Max_Weathering), "min(14%st, 175 mm)"};
+    }
+    return {std::min(Pitch_Max_Per_t * t, Pitch_Max), "min(14%st, 200 mm)"};
 }
 
 double Get_Least_Bolt_Pitch(const FASTENER& fastener, int direction, int full_rules)

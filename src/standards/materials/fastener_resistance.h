@@ -34,6 +34,17 @@ inline constexpr int SPACING_ALONG = 1;  ///< e1, p1
 int Check_Fastener_Spacing(const FASTENER& fastener, double t, double e, double p, int direction, int weathering,
                            const char* label, std::FILE* list, int show_messages, int print_all, int max_check);
 
+/// The maxima of EN 1993-1-8 Table 3.3 for the thinner outer part t (mm): the edge distance e1, e2 <= 4t + 40 mm and
+/// the pitch p1, p2 <= min(14t, 200 mm); weathering steel (EN 10025-5) e <= max(8t, 125 mm), p <= min(14t, 175 mm).
+/// Rule is the list's formula, with one %s for the times sign ("4%st + 40 mm").
+struct SPACING_MAXIMUM
+{
+    double Value = 0.0; ///< mm
+    const char* Rule = "";
+};
+SPACING_MAXIMUM Get_Edge_Distance_Maximum(double t, int weathering);
+SPACING_MAXIMUM Get_Bolt_Pitch_Maximum(double t, int weathering);
+
 /// The least pitch to a neighbouring bolt in mm: with full_rules the minimum of EN 1993-1-8 Table 3.3 (p1 = 2.2 d0
 /// along the force, p2 = 2.4 d0 across it), without them d0, below which the two holes overlap.
 double Get_Least_Bolt_Pitch(const FASTENER& fastener, int direction, int full_rules);

@@ -18,6 +18,8 @@ namespace {
 
 /// The table strengths are given up to this thickness (mm); thicker parts use the last range.
 constexpr double Table_Thickness_Cap = 80.0;
+/// mm: a part this little thicker than its table still lies in its last range (as the range tests take it).
+constexpr double Table_Thickness_Tolerance = 0.001;
 /// Thicknesses at which the tables give the strengths of the three ranges (mm).
 constexpr double Range1_Probe = 1.0;
 constexpr double Range2_Probe = 41.0;
@@ -233,6 +235,34 @@ int Value_Alloy(STEEL_MATERIAL& m, const CHECK_OUTPUT& out)
     return 0;
 }
 
+/// The thickness up to which the table of a table-valued steel gives its strengths (mm): EN 1993-1-1 Table 3.1 ends
+/// at 80 mm for the grade list; a row of the DIN 18800 set at its own largest thickness.
+double Table_Thickness_Limit(const STEEL_MATERIAL& m)
+{
+    if (m.Kind == MATERIAL_STEEL_DIN) {
+        return Get_Steel_Grade(Steel_Grade_to_Library_Id(m.Grade_Index) & 0xFFFF).T_Max;
+    }
+    return Table_Thickness_Cap;
+}
+
+/// A part thicker than its table: the product standard would hold there (EN 1993-1-1, 3.2.1(1)), but its values
+/// are not held, and the last range's are no substitute (EN 10025-2 gives S355 315 N/mm² at 80 < t <= 100 mm, not
+/// 335). Refused with the reason, so that the user gives the strengths for t > 80 mm.
+int Check_Table_Thickness(const STEEL_MATERIAL& m, double t, const CHECK_OUTPUT& out)
+{
+    const double limit = Table_Thickness_Limit(m);
+    if (t < limit + Table_Thickness_Tolerance) {
+        return 0;
+    }
+    Report(out,
+           "Dicke t = %.1lf mm > %.0lf mm: keine Tabellenwerte f╬\\y╬r, f╬\\u╬r (EN 1993-1-1, Tab. 3.1), Vorgabe der "
+           "Stahlparameter notwendig",
+           "Dicke t = %.1lf mm > %.0lf mm: keine Tabellenwerte fy, fu (EN 1993-1-1, Tab. 3.1), Vorgabe der "
+           "Stahlparameter notwendig",
+           t, limit);
+    return 1;
+}
+
 bool Has_Tables(int kind)
 {
     return kind >= MATERIAL_STEEL && kind <= MATERIAL_ALUMINIUM;
@@ -254,8 +284,10 @@ int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, in
         error |= Check_Modulus(m, out);
     } else if (m.Kind == MATERIAL_STEEL) {
         error = Value_Steel_Grade(m, t_table);
+        error |= Check_Table_Thickness(m, t, out);
     } else if (m.Kind == MATERIAL_STEEL_DIN) {
         error = Value_DIN_Grade(m, t_table);
+        error |= Check_Table_Thickness(m, t, out);
     } else if (m.Kind == MATERIAL_ALUMINIUM) {
         error = Value_Alloy(m, out);
     } else {

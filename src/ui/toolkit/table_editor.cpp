@@ -439,23 +439,6 @@ void Draw_Table(int table)
     }
 }
 
-namespace {
-
-/// Edits the cells under the press. A walk through the cells goes on from cell to cell also after a changed value:
-/// the table's rows are copies that a rebuild of the page makes anew, so a walk stopped for it could not go on.
-int Edit_Cells(int area_index)
-{
-    SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
-    const int stops = area ? std::exchange(area->Walk_Stops_at_Change, 0) : 0;
-    const int changed = Edit_View_Area(area_index);
-    if (area) {
-        area->Walk_Stops_at_Change = stops;
-    }
-    return changed;
-}
-
-} // namespace
-
 int Edit_Table(int table)
 {
     TABLE_EDITOR* t = Table(table);
@@ -484,7 +467,9 @@ int Edit_Table(int table)
             return TABLE_UNTOUCHED;
         }
         LAST_SHEET_EDIT_KEY = 0;
-        if (Edit_Cells(t->Area) == 0) {
+        // A walk from a changed cell waits, on a page that is built anew after a change, for the page to show it
+        // (a bolt moved in the drawing); it goes on from the cell at the same place of the rebuilt table.
+        if (Edit_View_Area(t->Area) == 0) {
             Wait_for_Left_Release();
             return TABLE_HANDLED;
         }

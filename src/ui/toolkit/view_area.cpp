@@ -181,6 +181,7 @@ void Clear_View_Area(int area_index)
     }
     area->Content_Width = 0;
     area->Content_Height = 0;
+    area->Walk_Column = 0;
 }
 
 void Release_View_Area(int area_index)
@@ -193,6 +194,8 @@ void Release_View_Area(int area_index)
     area->Spare_Items.clear();
     area->Walk_Stops_at_Change = 0;
     area->Walk_Resumes_After = nullptr;
+    area->Walk_Last_Stop = nullptr;
+    area->Key_Note.clear();
     area->Handle = View_Area_Free;
     area->Active = 0;
 }

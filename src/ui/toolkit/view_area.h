@@ -13,6 +13,7 @@
 #include <list>
 #include <memory>
 #include <string>
+#include <vector>
 
 /// A value word of a link text or hot spot: it may carry a pointer (a table row), so it is
 /// pointer-sized.
@@ -136,6 +137,7 @@ struct VIEW_AREA_ITEM
     VALUE_WORD* Target = nullptr; ///< link texts, hot spots: where it is written
     const CHOICE_ENTRY* Entries = nullptr;
     std::unique_ptr<TEXT_BOX_STATE> Text_Box;
+    int Walk_Column = 0; ///< the page's column that the walk by Tab takes it in (Set_View_Area_Walk_Column)
     VIEW_AREA_ITEM();
     ~VIEW_AREA_ITEM();
 };
@@ -167,6 +169,16 @@ struct SCROLLABLE_VIEW_AREA
     /// built anew before the next field opens; the variable of that field, while the walk waits to go on from it.
     int Walk_Stops_at_Change = 0;
     const void* Walk_Resumes_After = nullptr;
+    int Walk_Resumes_Value = 0;  ///< a radio button's own value: its group shares one variable
+    int Walk_Resume_Step = 0;    ///< WALK_STEP of the waiting walk
+    int Walk_Resumes_Index = -1; ///< the stop's place in the walk, for a stop whose variable the rebuild replaced
+    /// The stop a walk or click touched last, by its variable (and a radio button's own value): a Tab with no field
+    /// open goes on from there.
+    const void* Walk_Last_Stop = nullptr;
+    int Walk_Last_Value = 0;
+    int Walk_Column = 0; ///< the column of the items added next
+    /// The note that answers a character typed with no field open (Answer_Key_without_Field).
+    std::string Key_Note;
     std::list<VIEW_AREA_ITEM> Items;
     /// The items of the build before, taken again by the next build: a page of many thousand items is cleared and
     /// built anew after every change, and allocating and freeing each item was a fifth of that time. Holds at most
@@ -289,6 +301,18 @@ int Edit_View_Area(int area);
 void Set_View_Area_Walk_Stops_at_Change(int area, int on);
 bool Field_Walk_Waits(int area);
 int Continue_Field_Walk(int area);
+/// The walk by Tab, Shift+Tab and Enter goes through the fields, choice lists, check boxes and radio buttons of an
+/// area in reading order: the page's columns one after the other, each by its rows from the top and a row from the
+/// left; it wraps at either end and passes over inactive items. A page whose blocks stand side by side names the
+/// column of the items it adds next (from 0, left to right; Clear_View_Area starts again at 0).
+void Set_View_Area_Walk_Column(int area, int column);
+/// The active items the walk passes, in its order.
+std::vector<const VIEW_AREA_ITEM*> View_Area_Walk_Order(int area);
+/// A key typed with no field open (a sheet hands on the keys it does not use itself): Tab and Enter open the stop after
+/// the one touched last (the first when none was), Shift+Tab the one before it, and the walk goes on from there; any
+/// other typed character is answered by a note at the foot of the area that says how a field is opened. Answers as
+/// Edit_View_Area.
+int Answer_Key_without_Field(int area, int key);
 /// Marks the left button as pressed at the mouse position without a press of the user
 /// (the table editor moves an edit to the row above or below): the next wait for its
 /// release answers at once.

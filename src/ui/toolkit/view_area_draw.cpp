@@ -527,6 +527,7 @@ void Draw_View_Area_Items(SCROLLABLE_VIEW_AREA& area, int scroll_x, int scroll_y
         }
     }
     Draw_Field_Correction_Note(area, origin);
+    Draw_Key_Note(area, origin);
     pxBuff(buffer);
     pxFlsh();
     pxFgc(colour);

@@ -32,13 +32,22 @@ struct COMMENT_BOX
 /// An item comment keeps 8 px clear of the screen edge.
 constexpr int Comment_Screen_Margin = 8;
 
-bool Is_Field(const VIEW_AREA_ITEM& item)
-{
-    return item.Kind == VIEW_FLOAT_FIELD || item.Kind == VIEW_TEXT_FIELD || item.Kind == VIEW_CHOICE_LIST ||
-           item.Kind == VIEW_PICTURE_CHOICE;
-}
-
 bool Virtual_Press = false;
+
+/// Where a walk goes on from a stop.
+enum class WALK_STEP : int
+{
+    Forward,
+    Backward,
+    Stay,
+    End
+};
+
+/// A key that a user types into a field: Tab, Shift+Tab, Enter and the characters.
+bool Typed_without_Field(int key)
+{
+    return key == KEY_TAB || key == KEY_SHIFT_TAB || key == KEY_ENTER || (key >= KEY_SPACE && key < KEY_SCAN);
+}
 
 /// Waits until the left button is up (a test's script that ends counts as released).
 void Wait_for_Release()
@@ -75,6 +84,9 @@ int Field_Width(const VIEW_AREA_ITEM& item)
         return item.Y2 * (View_Text_Width("X", item.Font) + 1);
     case VIEW_CHOICE_LIST:
         return item.Number_A + 18;
+    case VIEW_CHECK_BOX:
+    case VIEW_RADIO_BUTTON:
+        return View_Text_Width(item.Text, item.Font);
     default:
         return item.X2 + 20;
     }
@@ -195,13 +207,26 @@ void Follow_Typing(const char* text, void* user_data)
     item.Typing(item.Buffer, item.User_Data);
 }
 
-/// Edits one field; answers the editor's ending key for number and text fields (nonzero
-/// goes on to the next field), 1 or 0 for the popups.
+/// A check box turns over, a radio button is selected; the change callback hears the new value.
+void Switch(VIEW_AREA_ITEM& item)
+{
+    if (item.Value == nullptr) {
+        return;
+    }
+    *item.Value = item.Kind == VIEW_CHECK_BOX ? (*item.Value ? 0 : 1) : item.Number_A;
+    if (item.Change) {
+        item.Change(*item.Value);
+    }
+}
+
+/// Edits one field, or holds a switch or list that a key reached; answers the key that ended it (Tab, Shift+Tab
+/// and Enter go on), 1 or 0 for the popups, Hold_Toggles for a switch set by Space.
 int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, OPENED_BY opened)
 {
     const VIEW_ORIGIN o = Origin_of(area_index);
     const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
     int answer = 0;
+    bool popup = false; // a popup puts the pointer back itself
     if (opened == OPENED_BY::Key && (item.Kind == VIEW_FLOAT_FIELD || item.Kind == VIEW_TEXT_FIELD)) {
         // A click into the field that a key opened replaces its value, as a click into a closed field does.
         Keep_Selection_through_First_Click();
@@ -240,23 +265,36 @@ int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item,
         break;
     }
     case VIEW_CHOICE_LIST:
-        answer = Run_Choice_Popup(X, Y, item);
+    case VIEW_PICTURE_CHOICE:
+        // A list that the walk reached stays closed until a key opens it: Tab passes it on.
+        if (opened == OPENED_BY::Key) {
+            answer = Hold_Focus(area, item, o);
+            Redraw(area, area_index);
+            if (answer != Hold_Opens_List) {
+                break;
+            }
+        }
+        popup = true;
+        answer = item.Kind == VIEW_CHOICE_LIST ? Run_Choice_Popup(X, Y, item)
+                                               : Run_Picture_Popup(o.Y, o.Y + (area.Y2 - area.Y1), X, Y, item);
         if (item.Change) {
             item.Change(*item.Value);
         }
         break;
-    case VIEW_PICTURE_CHOICE:
-        answer = Run_Picture_Popup(o.Y, o.Y + (area.Y2 - area.Y1), X, Y, item);
-        if (item.Change) {
-            item.Change(*item.Value);
+    case VIEW_CHECK_BOX:
+    case VIEW_RADIO_BUTTON:
+        answer = Hold_Focus(area, item, o);
+        if (answer == Hold_Toggles) {
+            Switch(item);
         }
+        Redraw(area, area_index);
         break;
     default:
         break;
     }
-    // A number or text edit that a click elsewhere ended leaves the pointer where the user clicked: that click is
-    // answered next.
-    const bool ended_by_click = answer == 0 && (item.Kind == VIEW_FLOAT_FIELD || item.Kind == VIEW_TEXT_FIELD);
+    // An edit or hold that a click elsewhere ended leaves the pointer where the user clicked: that click is answered
+    // next.
+    const bool ended_by_click = answer == 0 && !popup;
     if (!ended_by_click) {
         Init_Mouse_Position(X, Y - 8);
     }
@@ -291,12 +329,23 @@ void Scroll_Field_into_View(int area_index, SCROLLABLE_VIEW_AREA& area, const VI
     }
 }
 
-/// Whether the key that ended an edit leads on to the next field: Enter, Tab, and a taken
-/// popup entry (1). Esc cancels, a click elsewhere (0) and Up or Down (which the table
-/// editor turns into a move to the neighbouring row) end the walk.
-bool Goes_On(int key)
+/// How the walk goes on after the key that ended an edit: Enter, Tab and a taken popup entry (1) to the next stop,
+/// Shift+Tab to the one before, a switch set by Space stays. Esc cancels, a click elsewhere (0) and Up or Down (which
+/// the table editor turns into a move to the neighbouring row) end the walk.
+WALK_STEP Step_after(int key)
 {
-    return key == KEY_ENTER || key == KEY_TAB || key == 1;
+    switch (key) {
+    case KEY_ENTER:
+    case KEY_TAB:
+    case 1:
+        return WALK_STEP::Forward;
+    case KEY_SHIFT_TAB:
+        return WALK_STEP::Backward;
+    case Hold_Toggles:
+        return WALK_STEP::Stay;
+    default:
+        return WALK_STEP::End;
+    }
 }
 
 /// The variable a field edits: the field's name across a rebuild of its page.
@@ -339,34 +388,93 @@ FIELD_CONTENT Content_of(const VIEW_AREA_ITEM& item)
     return content;
 }
 
-/// Edits a field; answers whether the walk goes on to the next field here. In an area whose walk stops at a change,
-/// a changed value ends it here and leaves the field's variable for Continue_Field_Walk, so that the page shows
-/// what the value implies (more bolt rows, a centroid moved) before the next field opens.
-bool Edit_and_Go_On(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, OPENED_BY opened)
+/// A radio button's own value tells it from the others of its group, which share the variable.
+int Own_Value(const VIEW_AREA_ITEM& item)
 {
-    const FIELD_CONTENT before = Content_of(item);
-    if (!Goes_On(Edit_Field(area_index, area, item, opened))) {
-        return false;
-    }
-    if (area.Walk_Stops_at_Change && !(Content_of(item) == before)) {
-        area.Walk_Resumes_After = Field_Variable(item);
-        return false;
-    }
-    return true;
+    return item.Kind == VIEW_RADIO_BUTTON ? item.Number_A : 0;
 }
 
-/// After an edit that ended with a key: edits the next active fields in list order.
-void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>::iterator from)
+bool Is_Stop_of(const VIEW_AREA_ITEM& item, const void* variable, int own_value)
 {
-    for (auto next = std::next(from); next != area.Items.end(); ++next) {
-        if (!Is_Field(*next) || !Item_Active(*next)) {
-            continue;
+    return Is_Walk_Stop(item) && Field_Variable(item) == variable && Own_Value(item) == own_value;
+}
+
+void Remember_Stop(SCROLLABLE_VIEW_AREA& area, const VIEW_AREA_ITEM& item)
+{
+    area.Walk_Last_Stop = Field_Variable(item);
+    area.Walk_Last_Value = Own_Value(item);
+}
+
+/// The place of a stop in the walk's order, -1 when the area has no such stop.
+int Place_in_Walk(SCROLLABLE_VIEW_AREA& area, const void* variable, int own_value)
+{
+    const std::vector<ITEM_ITERATOR> order = Walk_Order(area);
+    const auto at = std::find_if(order.begin(), order.end(),
+                                 [&](ITEM_ITERATOR it) { return Is_Stop_of(*it, variable, own_value); });
+    return at == order.end() ? -1 : static_cast<int>(at - order.begin());
+}
+
+/// Edits a field; answers where the walk goes on from it. In an area whose walk stops at a change, a changed value
+/// ends it here and leaves the field's name for Continue_Field_Walk, so that the page shows what the value implies
+/// (more bolt rows, a centroid moved) before the next field opens.
+WALK_STEP Edit_and_Step(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, OPENED_BY opened)
+{
+    const FIELD_CONTENT before = Content_of(item);
+    Remember_Stop(area, item);
+    const WALK_STEP step = Step_after(Edit_Field(area_index, area, item, opened));
+    if (step != WALK_STEP::End && area.Walk_Stops_at_Change && !(Content_of(item) == before)) {
+        area.Walk_Resumes_After = Field_Variable(item);
+        area.Walk_Resumes_Value = Own_Value(item);
+        area.Walk_Resumes_Index = Place_in_Walk(area, area.Walk_Resumes_After, area.Walk_Resumes_Value);
+        area.Walk_Resume_Step = static_cast<int>(step);
+        return WALK_STEP::End;
+    }
+    return step;
+}
+
+/// The position in the walk's order that a step from `index` reaches: the next active stop in its direction (a stay
+/// keeps an active stop), wrapping at either end; -1 when no stop is active. An index of -1 stands before the first
+/// stop going forward and after the last going back.
+int Step_from(const std::vector<ITEM_ITERATOR>& order, int index, WALK_STEP step)
+{
+    const int n = static_cast<int>(order.size());
+    const bool back = step == WALK_STEP::Backward;
+    const int start = index >= 0 ? index : back ? 0 : n - 1;
+    for (int k = step == WALK_STEP::Stay && index >= 0 ? 0 : 1; k <= n; ++k) {
+        const int i = back ? ((start - k) % n + n) % n : (start + k) % n;
+        if (Item_Active(*order[static_cast<std::size_t>(i)])) {
+            return i;
         }
-        Scroll_Field_into_View(area_index, area, *next);
-        Redraw(area, area_index);
-        if (!Edit_and_Go_On(area_index, area, *next, OPENED_BY::Key)) {
+    }
+    return -1;
+}
+
+/// Walks from a stop (its place in the walk's order, or -1 for neither end) in the step's direction: each stop is
+/// scrolled into view and edited or held until a key ends the walk.
+void Walk_from(int area_index, SCROLLABLE_VIEW_AREA& area, int index, WALK_STEP step)
+{
+    const std::vector<ITEM_ITERATOR> order = Walk_Order(area);
+    if (order.empty()) {
+        return;
+    }
+    while (step != WALK_STEP::End) {
+        index = Step_from(order, index, step);
+        if (index < 0) {
             return;
         }
+        VIEW_AREA_ITEM& next = *order[static_cast<std::size_t>(index)];
+        Scroll_Field_into_View(area_index, area, next);
+        Redraw(area, area_index);
+        step = Edit_and_Step(area_index, area, next, OPENED_BY::Key);
+    }
+}
+
+/// After an edit that ended with a key: the walk goes on from the edited stop.
+void Walk_Fields(int area_index, SCROLLABLE_VIEW_AREA& area, ITEM_ITERATOR from, WALK_STEP step)
+{
+    const int index = Place_in_Walk(area, Field_Variable(*from), Own_Value(*from));
+    if (index >= 0) {
+        Walk_from(area_index, area, index, step);
     }
 }
 
@@ -452,20 +560,9 @@ int Click(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>:
     VIEW_AREA_ITEM& item = *it;
     switch (item.Kind) {
     case VIEW_CHECK_BOX:
-        if (item.Value) {
-            *item.Value = *item.Value ? 0 : 1;
-            if (item.Change) {
-                item.Change(*item.Value);
-            }
-        }
-        return 1;
     case VIEW_RADIO_BUTTON:
-        if (item.Value) {
-            *item.Value = item.Number_A;
-            if (item.Change) {
-                item.Change(*item.Value);
-            }
-        }
+        Switch(item);
+        Remember_Stop(area, item);
         return 1;
     case VIEW_LINK_TEXT:
     case VIEW_HOT_SPOT:
@@ -484,8 +581,8 @@ int Click(int area_index, SCROLLABLE_VIEW_AREA& area, std::list<VIEW_AREA_ITEM>:
         const OPENED_BY opened = Virtual_Press ? OPENED_BY::Key : OPENED_BY::Click;
         Wait_for_Release();
         Flush_Input_Events();
-        if (Edit_and_Go_On(area_index, area, item, opened)) {
-            Walk_Fields(area_index, area, it);
+        if (const WALK_STEP step = Edit_and_Step(area_index, area, item, opened); step != WALK_STEP::End) {
+            Walk_Fields(area_index, area, it, step);
         }
         return 1;
     }
@@ -507,8 +604,10 @@ int Edit_View_Area(int area_index)
         return 0;
     }
     if (!M_LEFT) {
+        // Any other key stays waiting for the sheet, or for a dialog that the page opens next.
         return Take_Short_Key(*area);
     }
+    area->Key_Note.clear();
     const VIEW_ORIGIN o = Origin_of(area_index);
     bool cleared = false;
     for (VIEW_AREA_ITEM& item : area->Items) {
@@ -563,15 +662,37 @@ int Continue_Field_Walk(int area_index)
         return 0;
     }
     const void* after = std::exchange(area->Walk_Resumes_After, nullptr);
-    const auto field = std::find_if(area->Items.begin(), area->Items.end(), [after](const VIEW_AREA_ITEM& item) {
-        return Is_Field(item) && Field_Variable(item) == after;
-    });
-    if (field == area->Items.end()) {
+    // A table's cells are copies that the rebuild made anew: the walk goes on from the cell at the same place.
+    int index = Place_in_Walk(*area, after, area->Walk_Resumes_Value);
+    if (index < 0 && area->Walk_Resumes_Index < static_cast<int>(Walk_Order(*area).size())) {
+        index = area->Walk_Resumes_Index;
+    }
+    if (index < 0) {
         return 0;
     }
-    Walk_Fields(area_index, *area, field);
+    Walk_from(area_index, *area, index, static_cast<WALK_STEP>(area->Walk_Resume_Step));
     Redraw(*area, area_index);
     return 1;
+}
+
+int Answer_Key_without_Field(int area_index, int key)
+{
+    SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    if (!area || area->Handle == View_Area_Reserved) {
+        return 0;
+    }
+    if (key == KEY_TAB || key == KEY_ENTER || key == KEY_SHIFT_TAB) {
+        area->Key_Note.clear();
+        const int index = area->Walk_Last_Stop ? Place_in_Walk(*area, area->Walk_Last_Stop, area->Walk_Last_Value) : -1;
+        Walk_from(area_index, *area, index, key == KEY_SHIFT_TAB ? WALK_STEP::Backward : WALK_STEP::Forward);
+        Redraw(*area, area_index);
+        return 1;
+    }
+    if (Typed_without_Field(key)) {
+        area->Key_Note = "Kein Eingabefeld offen: ein Feld anklicken oder mit Tab zum nächsten Feld gehen";
+        Redraw(*area, area_index);
+    }
+    return 0;
 }
 
 void Press_Left_Button_Virtually(int x, int y)

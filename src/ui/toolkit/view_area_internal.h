@@ -3,7 +3,9 @@
 
 #include "ui/toolkit/view_area.h"
 
+#include <list>
 #include <string>
+#include <vector>
 
 /// The text a number field shows for a value (at most 511 characters).
 std::string Format_Field_Value(const std::string& format, double value);
@@ -55,3 +57,18 @@ enum VIEW_MARK : int
     MARK_RADIO_CLEAR,
     MARK_ARROW,
 };
+
+// The walk by Tab (view_area_walk.cpp) ---------------------------------------------------------------------------
+using ITEM_ITERATOR = std::list<VIEW_AREA_ITEM>::iterator;
+/// Number, text and choice fields, and the check boxes and radio buttons that set a variable.
+bool Is_Walk_Stop(const VIEW_AREA_ITEM& item);
+/// The walk stops of an area, active or not, in the walk's order.
+std::vector<ITEM_ITERATOR> Walk_Order(SCROLLABLE_VIEW_AREA& area);
+/// Answers of Hold_Focus besides the keys that end the hold (Tab, Shift+Tab, Enter, Esc, 0 for a click).
+constexpr int Hold_Toggles = -2;    ///< Space on a check box or radio button
+constexpr int Hold_Opens_List = -3; ///< Space, Up or Down on a choice list
+/// A switch or list that the walk reached stands framed until a key decides; a click ends it and stays waiting,
+/// any other key is answered by a slip that names the keys. The caller redraws the area afterwards.
+int Hold_Focus(SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o);
+/// The note of a key typed with no field open, at the foot of the area.
+void Draw_Key_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o);

@@ -159,6 +159,7 @@ VIEW_AREA_ITEM* Append(int area_index, VIEW_ITEM_KIND kind)
     }
     VIEW_AREA_ITEM& item = area->Items.back();
     item.Kind = kind;
+    item.Walk_Column = area->Walk_Column;
     return &item;
 }
 

@@ -72,7 +72,43 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
     std::fclose(list);
     EXPECT_NE(text.find("Max:  "), std::string::npos);
     EXPECT_NE(text.find("= 0.250"), std::string::npos);
+    // The terms of σ_1,w,Ed = (45.02² + 3 · 45.02²)^½ = 90.03 are named: σ⊥ = τ⊥ = σ_w/√2, τ∥ = 0.
+    EXPECT_NE(text.find("╠╬\\s╬r = 45.02 N/mm²,  Í╬\\s╬r = 45.02 N/mm²,  Í╬\\p╬r = 0.00 N/mm²\n Max:  "),
+              std::string::npos)
+        << text;
     EXPECT_EQ(text.find("Ergebnis"), std::string::npos);
+}
+
+// A fillet weld all round a CHS 219.1 × 10, S355, a = 5 mm, directional method. Round the ring (r = 109.55 mm,
+// A_w = 2πra = 3441.6 mm², I_w = πar³ = 2.0652e7 mm⁴, W_w,t = 2πr²a = 377029 mm³):
+// σ_w,x(φ) = N/A_w + M_y r sin φ / I_w = 112.93 + 161.31 sin φ and τ_w(φ) = 2 V_z/A_w cos φ + M_x/W_w,t
+// = 129.06 cos φ + 96.78; σ⊥ = τ⊥ = σ_w/√2 and τ∥ = τ_w, so σ_1 = (2 σ_w² + 3 τ_w²)^½ against
+// f_u/(β_w γ_M2) = 490/(0.9 · 1.25) = 435.56 N/mm². At φ = 90°, where the moment alone peaks, U = 422.5/435.56 =
+// 0.970; the maximum over φ lies at φ = 45.3°: σ_w,x = 227.6, τ_w = 187.5, U = 457.3/435.56 = 1.050.
+TEST(WeldLineCheck, ARingWeldIsCheckedWhereItsStressesPeakTogether)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_CHS, 219.1, 10.0, 0.0, 0.0);
+    for (STEEL_MATERIAL* steel : {&rec.profile.steel, &rec.plate.Material}) {
+        steel->Grade_Index = 2; // S355
+        Check_Steel_Material(steel, 10.0, nullptr, 0, "");
+    }
+    rec.throat[0] = 5.0;
+    rec.directional_method = 1;
+    rec.N = 388.65e3;
+    rec.M_y = 30.41e6;
+    rec.V_z = 222.09e3;
+    rec.M_x = 36.49e6;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, 1.04995, 0.0002);
+    EXPECT_NEAR(rec.gov_sigma_wx, 227.6, 0.5);
+    EXPECT_NEAR(rec.gov_tau_wz, 187.5, 0.5);
+    EXPECT_NEAR(rec.gov_sigma_perp, rec.gov_sigma_wx / std::sqrt(2.0), 0.01);
+
+    // Each stress alone peaks at the stored points: under M_y alone the utilisation is that of φ = 90°,
+    // (2 · 161.31²)^½ / 435.56 = 0.524, and the ring gets no further point.
+    rec.N = rec.V_z = rec.M_x = 0.0;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 161.31 / 435.56, 0.0005);
 }
 
 TEST(WeldLineCheck, AngleOnOuterFacesBendsAboutItsSkewAxes)

@@ -133,8 +133,17 @@ TEST_F(FeResultFiles, SmoothingOverNeighbourCellsEqualsTheSearchOverAllPairs)
     model.Element_Smoothing = 1;
     model.Smoothing_C_w = 0.0;
     model.Smoothing_C_t = 1.5; // s = 3 cm
-    std::vector<FE_ELEMENT_DATA> smoothed;
+    std::vector<FE_ELEMENT_DATA> smoothed, searched;
     Smooth_FE_Element_Data(model, raw, smoothed);
+    // The rows of the regular grid give the search's values to the bit: the same weights in the same order.
+    Smooth_FE_Element_Data(model, raw, searched, SMOOTH_BY_NEIGHBOUR_SEARCH);
+    ASSERT_EQ(searched.size(), smoothed.size());
+    for (std::size_t e = 0; e < raw.size(); ++e) {
+        for (const auto field : {&FE_ELEMENT_DATA::M, &FE_ELEMENT_DATA::M_x, &FE_ELEMENT_DATA::M_y,
+                                 &FE_ELEMENT_DATA::M_xy, &FE_ELEMENT_DATA::Q, &FE_ELEMENT_DATA::B}) {
+            EXPECT_EQ(std::memcmp(&(smoothed[e].*field), &(searched[e].*field), sizeof(double)), 0) << e;
+        }
+    }
     Smooth_Element_Vectors_Gauss(3.0, 2.0, 2.0, centres, pairs, flags);
     for (std::size_t e = 0; e < raw.size(); ++e) {
         EXPECT_NEAR(smoothed[e].M, pairs[2 * e], 1e-12) << e;
@@ -158,8 +167,16 @@ TEST_F(FeResultFiles, SmoothingOverNeighbourCellsEqualsTheSearchOverAllPairs)
         }
     }
     model.Node_Smoothing = 1;
-    std::vector<FE_NODE_DATA> smoothed_nodes;
+    std::vector<FE_NODE_DATA> smoothed_nodes, searched_nodes;
     Smooth_FE_Node_Data(model, mesh, nodes, smoothed_nodes);
+    Smooth_FE_Node_Data(model, mesh, nodes, searched_nodes, SMOOTH_BY_NEIGHBOUR_SEARCH);
+    ASSERT_EQ(searched_nodes.size(), smoothed_nodes.size());
+    for (std::size_t k = 0; k < nodes.size(); ++k) {
+        for (const auto field : {&FE_NODE_DATA::M_x, &FE_NODE_DATA::M_y, &FE_NODE_DATA::M_xy, &FE_NODE_DATA::Q_x,
+                                 &FE_NODE_DATA::B, &FE_NODE_DATA::Sigma_z}) {
+            EXPECT_EQ(std::memcmp(&(smoothed_nodes[k].*field), &(searched_nodes[k].*field), sizeof(double)), 0) << k;
+        }
+    }
     Smooth_Element_Vectors_Gauss(3.0, 2.0, 2.0, centres, pairs, flags);
     for (std::size_t k = 0; k < nodes.size(); ++k) {
         EXPECT_NEAR(smoothed_nodes[k].M_x, pairs[2 * k], 1e-12) << k;

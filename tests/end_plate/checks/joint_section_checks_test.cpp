@@ -251,6 +251,57 @@ TEST_F(JointSectionChecks, WeldsTakeThePlateStrengthOfItsThickness)
     }
 }
 
+// A full-penetration butt weld resists as the weaker part joined (EN 1993-1-8, 4.7.1(1)): f_y/γ_M0, not
+// 0.9 f_u/γ_M2 (10 % more for S235: 0.9 · 360/1.25 = 259.2 N/mm² against 235). The IPE 300 of S235 welded all round
+// through its walls, a = t/2 on each face (flange 5.35 mm, web 3.55 mm), the lines on the faces:
+//   I_w = 2 (150 · 5.35 · 150² + 2 · 56.45 · 5.35 · 139.3²) + 2 · 3.55 · 248.6³/12 = 68.64e6 mm⁴
+//   M_y = 75 kNm: σ_w = 75e6 · 150 / I_w = 163.9 N/mm², U_w = 163.9 / 235 = 0.697 (was 163.9 / 259.2 = 0.632).
+// In fire at 550 °C (EN 1993-1-2, D.2(1)) the weaker part's k_y,θ f_y/γ_M,fi: k_y,θ = (0.78 + 0.47)/2 = 0.625
+// (Table 3.1), 0.625 · 235 / 1.0 = 146.9 N/mm², U_w = 1.116 (was 0.625 · 0.9 · 360 / 1.0 = 202.5, 0.809).
+TEST_F(JointSectionChecks, AFullPenetrationButtWeldResistsAsTheWeakerPartJoined)
+{
+    joint->Weld.Kind = WELD_BUTT;
+    joint->Weld.Full_Penetration = 1;
+    LOAD_COMBINATION c;
+    c.M_y = 75.0e6;
+    const double I_w =
+        2 * (150.0 * 5.35 * 150.0 * 150.0 + 2 * 56.45 * 5.35 * 139.3 * 139.3) + 2 * 3.55 * std::pow(248.6, 3) / 12;
+    const double sigma_w = 75.0e6 * 150.0 / I_w;
+    COMBINATION_RESULT r;
+    // Both methods and both editions take the butt weld's one resistance.
+    for (const int edition : {0, 1}) {
+        for (const int simplified : {0, 1}) {
+            EC3_NAD_Version = edition;
+            joint->Weld_Check_Simplified = simplified;
+            ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+            EXPECT_NEAR(r.Welds, sigma_w / 235.0, 0.002) << edition << simplified;
+        }
+    }
+    EC3_NAD_Version = 0;
+    joint->Weld_Check_Simplified = 0;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Welds, 0.697, 0.001);
+
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Weld_Fire_Factor = 0.625;
+    joint->Gamma_Bolt_Used = 1.0;
+    joint->Gamma_Plate_Used = 1.0;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Welds, sigma_w / (0.625 * 235.0), 0.002);
+    EXPECT_NEAR(r.Welds, 1.116, 0.001);
+
+    // Of two parts the weaker governs: the profile of S235 on an end plate of S355, and the reverse.
+    joint->Design_Situation = SITUATION_PERSISTENT;
+    joint->Plate.Material.Grade_Index = 2;
+    Check_Steel_Material(&joint->Plate.Material, joint->Plate.T, nullptr, 0, "");
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Welds, sigma_w / 235.0, 0.002);
+    joint->Profile.steel.Grade_Index = 2;
+    Check_Steel_Material(&joint->Profile.steel, 10.7, nullptr, 0, "");
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Welds, sigma_w / 355.0, 0.002);
+}
+
 // Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a
 // pass and never "nothing to check".
 TEST_F(JointSectionChecks, WeldsOfNoThroatUnderLoadFail)

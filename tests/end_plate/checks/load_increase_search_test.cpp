@@ -121,15 +121,30 @@ TEST(LoadIncreaseSearch, StartShortcutsAndPlasticHint)
 
 TEST(LoadIncreaseSearch, FailedChecksAreNeverAcceptedAsTheFactor)
 {
-    // A check that fails at every factor with a small utilisation: the lifted values 1 + 0.1 f approach 1 from
-    // above as the factor is halved, but never enter the window; the search gives up after its 100 trials.
+    // A check that fails at every factor with a small utilisation (a section that cannot be checked): the lifted
+    // values 1 + 0.1 f approach 1 from above as the factor is halved, but never enter the window. Halved from 1,
+    // the factor is 1/512 after nine trials and would be 1/1024 < 1/1000 at the tenth: the search gives up there
+    // instead of repeating the same failed check up to its trial limit.
     MODEL_CHECK failing([](double) { return 0.2; });
     failing.fail_from_trial = 0;
     LOAD_INCREASE_OUTCOME outcome = Search_Load_Increase_Factor(failing.Check(), 1, -1.0, 0.0);
     EXPECT_DOUBLE_EQ(outcome.Factor, -1.0);
     EXPECT_DOUBLE_EQ(outcome.Utilisation, -1.0);
     EXPECT_EQ(outcome.Found, 1);
-    EXPECT_LE(failing.factors.size(), 4u * Load_Increase_Phase_Trials + 1u);
+    ASSERT_EQ(failing.factors.size(), 9u);
+    EXPECT_DOUBLE_EQ(failing.factors.back(), 1.0 / 512.0);
+
+    // The plain check failed at f = 1 with U = 0.6 and fails at every factor (the damage is not in the loads): the
+    // increasing phase starts at (1, 0.6), tries 1.1/0.6 = 1.83 and closes in on f = 1 from above with failed trials.
+    // Each closes the bracket to at most 0.9 of itself (w <= 0.9), so from 0.83 it is below 1/1000 of the factor
+    // after at most ln(0.83/0.001)/ln(1/0.9) = 64 trials; the search gives up there, not after its 100.
+    MODEL_CHECK always_failing([](double) { return 0.6; });
+    always_failing.fail_from_trial = 0;
+    outcome = Search_Load_Increase_Factor(always_failing.Check(), 1, 0.6, 0.0);
+    EXPECT_DOUBLE_EQ(outcome.Factor, -1.0);
+    EXPECT_EQ(outcome.Found, 1);
+    EXPECT_LE(always_failing.factors.size(), 65u);
+    EXPECT_NEAR(always_failing.factors.back(), 1.0, 1e-3);
 
     // A failed check that reports exactly 1.0 is lifted above the window as well.
     int status = 0;

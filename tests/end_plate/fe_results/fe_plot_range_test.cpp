@@ -13,19 +13,20 @@ struct RANGE_CASE
 };
 
 // Ten classes from the stated minimum to the stated maximum: the legend's ends are the caption's figures (once a
-// maximum u_z of 0.0514 mm stood beside a legend that ended at 0.0518). Shear forces keep 0 on a class boundary with
-// the top at the maximum: -10 .. 30 takes 7 classes of 30/7 above 0 and 3 below, down to 30 - 300/7 = -12.857.
+// maximum u_z of 0.0514 mm stood beside a legend that ended at 0.0518). Shear forces too: a q_x of -1085.61 to 1213.37
+// kN/m once had a legend from -1213.37, and a symmetric -367.84 .. 367.84 one from -551.76. A deflection from -0.0050
+// to 0.0039 mm is classed although its range is below 0.01 (it once showed one colour and eleven labels "0").
 const RANGE_CASE Cases[] = {
     {-3.46, 12.3, FE_RANGE_RULE::General, -3.46, 12.3},
     {-0.012, 0.0514, FE_RANGE_RULE::General, -0.012, 0.0514},
     {0.0, 10.4, FE_RANGE_RULE::General, 0.0, 10.4},
-    {1.0, 1.008, FE_RANGE_RULE::General, 0.0, 0.0}, // a range of 0.01 or less is not classed
-    {-12.0, 28.0, FE_RANGE_RULE::Zero_on_Boundary, -12.0, 28.0},
-    {-10.0, 30.0, FE_RANGE_RULE::Zero_on_Boundary, 30.0 - 300.0 / 7.0, 30.0},
-    {-100.0, 5.0, FE_RANGE_RULE::Zero_on_Boundary, -100.0, 5.0}, // no class above 0 reaches down: the extremes
-    {-10.0, 30.0, FE_RANGE_RULE::General, -10.0, 30.0},
+    {-0.0050, 0.0039, FE_RANGE_RULE::General, -0.0050, 0.0039},
+    {1.0, 1.0, FE_RANGE_RULE::General, 1.0, 1.0},
+    {-1085.61, 1213.37, FE_RANGE_RULE::General, -1085.61, 1213.37},
+    {-367.84, 367.84, FE_RANGE_RULE::General, -367.84, 367.84},
     {0.002, 0.05, FE_RANGE_RULE::From_Zero, 0.0, 0.05},
-    {0.0, 0.005, FE_RANGE_RULE::From_Zero, 0.0, 0.0},
+    {0.0, 0.005, FE_RANGE_RULE::From_Zero, 0.0, 0.005},
+    {1e20, -1e20, FE_RANGE_RULE::General, 0.0, 0.0}, // no extremes
     {0.2, 0.75, FE_RANGE_RULE::General, 0.2, 0.75},
 };
 
@@ -40,7 +41,7 @@ TEST(FePlotRange, TheLegendRunsFromTheStatedMinimumToTheStatedMaximum)
 
 TEST(FePlotRange, EveryPictureCodeHasItsRecordSite)
 {
-    EXPECT_EQ(Find_FE_Plot_Quantity(FE_Plot_Node_q_y)->range_rule, FE_RANGE_RULE::Zero_on_Boundary);
+    EXPECT_EQ(Find_FE_Plot_Quantity(FE_Plot_Node_q_y)->range_rule, FE_RANGE_RULE::General);
     EXPECT_EQ(Find_FE_Plot_Quantity(FE_Plot_Element_b_z)->site, FE_PLOT_SITE::Element);
     EXPECT_EQ(Find_FE_Plot_Quantity(FE_Plot_Element_U_p)->value, Element_U_p);
     EXPECT_EQ(Find_FE_Plot_Quantity(FE_Plot_Node_Xi_pl)->range_rule, FE_RANGE_RULE::From_Zero);

@@ -846,3 +846,157 @@ TEST_F(END_PLATE_GEOMETRY, TheFEModelWarnsOfBoltsNearTheFreeEdge)
 }
 
 } // namespace
+
+namespace {
+
+// EN 1993-1-2, D.3: a typed joint temperature is bounded as the ratios are. The member at a given 600 °C carries a
+// floor: the joint's bottom flange is at 0.88 · 600 = 528 °C (D.3(4)); 350 °C, or 0 °C, is refused, 528 °C is not.
+// A member heated on all four sides has no floor: its joint is at the member's own temperature (D.3(2)).
+TEST_F(END_PLATE_GEOMETRY, ATypedJointTemperatureIsNoColderThanAnnexD3Allows)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    joint->Fire.steel_temperature = 600.0;
+    joint->Joint_Temperature_Ratio = -1.0;
+    for (const double typed : {350.0, 0.0, 527.9}) {
+        joint->Joint_Temperature = typed;
+        const FINDINGS findings = Check(*joint);
+        EXPECT_NE(findings.Result, 0) << typed;
+        char expected[96];
+        std::snprintf(expected, sizeof expected, "Anschlusstemperatur ░ = %.1lf °C < 0.880", typed);
+        EXPECT_TRUE(findings.Has(expected)) << findings.List;
+        EXPECT_TRUE(findings.Has("= 528.0 °C am Untergurt (EN 1993-1-2, D.3(4))")) << findings.List;
+        EXPECT_EQ(joint->Joint_Temperature, typed);
+    }
+    joint->Joint_Temperature = 528.0;
+    EXPECT_FALSE(Check(*joint).Has("Anschlusstemperatur")) << joint->Joint_Temperature;
+    joint->Joint_Temperature = 700.0;
+    const FINDINGS hot = Check(*joint);
+    EXPECT_FALSE(hot.Has("Anschlusstemperatur")) << hot.List;
+
+    // The default tube in the standard fire, heated all round: the joint typed at 20 °C beside it is refused.
+    auto tube = Default_Joint();
+    tube->Design_Situation = SITUATION_FIRE;
+    Check(*tube);
+    const double member = tube->Fire.steel_temperature;
+    ASSERT_GT(member, 100.0);
+    tube->Joint_Temperature_Ratio = -1.0;
+    tube->Joint_Temperature = 20.0;
+    const FINDINGS cold = Check(*tube);
+    EXPECT_NE(cold.Result, 0);
+    EXPECT_TRUE(cold.Has("Anschlusstemperatur ░ = 20.0 °C < 1.000")) << cold.List;
+    EXPECT_TRUE(cold.Has("(EN 1993-1-2, D.3(2))")) << cold.List;
+    tube->Joint_Temperature = member;
+    EXPECT_FALSE(Check(*tube).Has("Anschlusstemperatur")) << member;
+}
+
+// EN 1993-1-1 Table 3.1 ends at 80 mm; above it the product standard holds (3.2.1(1)), whose values are not held
+// here (EN 10025-2: S355 315 N/mm² at 80 < t <= 100 mm, not the 335 of 40 to 80 mm). A plate or section part
+// thicker than 80 mm of a listed grade is refused with the reason; with the user's strengths for t > 80 mm it is
+// taken.
+TEST_F(END_PLATE_GEOMETRY, PartsThickerThanTheStrengthTableAreRefused)
+{
+    auto joint = Default_Joint();
+    joint->Steel.Grade_Index = 2; // S355
+    joint->Plate.T = 85.0;
+    FINDINGS findings = Check(*joint);
+    EXPECT_NE(findings.Result, 0);
+    EXPECT_TRUE(findings.Has("Dicke t = 85.0 mm > 80 mm: keine Tabellenwerte")) << findings.List;
+    joint->Plate.T = 80.0;
+    EXPECT_FALSE(Check(*joint).Has("keine Tabellenwerte"));
+
+    // A flat bar 200 × 85 and a welded I with an 85 mm flange as the beam.
+    struct SECTION
+    {
+        int Type;
+        double h, t_w, b, t_f;
+    };
+    for (const SECTION& s :
+         {SECTION{PROFILE_FLAT, 200.0, 85.0, 0.0, 0.0}, SECTION{PROFILE_I, 400.0, 20.0, 300.0, 85.0}}) {
+        auto beam = Default_Joint();
+        beam->Steel.Grade_Index = 2;
+        beam->Profile.kind = PROFILE_PARAMETRIC;
+        beam->Profile.type = s.Type;
+        beam->Profile.h = s.h;
+        beam->Profile.t_w = s.t_w;
+        beam->Profile.b_o = beam->Profile.b_u = s.b;
+        beam->Profile.t_fo = beam->Profile.t_fu = s.t_f;
+        beam->Plate.B = beam->Plate.L = 600.0;
+        const FINDINGS thick = Check(*beam);
+        EXPECT_NE(thick.Result, 0) << s.Type;
+        EXPECT_TRUE(thick.Has("Dicke t = 85.0 mm > 80 mm: keine Tabellenwerte")) << thick.List;
+    }
+}
+
+// EN 1993-1-8 Table 3.3: every maximum in both directions of the plate. The joint of a first position: an IPE 300
+// on a plate 200 × 400 × 10, four bolts 160 mm apart across and 360 mm along, 20 mm from the edges: p ≤ min(14 · 10,
+// 200) = 140 mm is exceeded both ways (only across was seen, the nearest bolt), e ≤ 4 · 10 + 40 = 80 mm holds.
+TEST_F(END_PLATE_GEOMETRY, EveryMaximumOfTheBoltDistancesIsCheckedInBothDirections)
+{
+    auto joint = Default_Joint();
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "IPE300"), 0);
+    joint->Plate.T = 10.0;
+    joint->Plate.B = 200.0;
+    joint->Plate.L = 400.0;
+    joint->Bolt_Arrangement = BOLTS_REGULAR;
+    joint->Bolts_X = joint->Bolts_Y = 2;
+    joint->Edge_Left = 20.0;
+    joint->Spacing_X[0] = 160.0;
+    joint->Edge_Top = 20.0;
+    joint->Spacing_Y[0] = 360.0;
+    joint->Print_Options.intermediate_results = 1;
+    const auto detailed = [&](END_PLATE& j) {
+        FINDINGS findings;
+        findings.List = Write_to_Text([&](std::FILE* f) { findings.Result = Check_End_Plate_Geometry(&j, f, 1, 0); });
+        return findings;
+    };
+    const FINDINGS readme = detailed(*joint);
+    EXPECT_EQ(readme.Result, 0) << readme.List;
+    EXPECT_EQ(joint->Spacing_Maximum_Exceeded, 1);
+    EXPECT_TRUE(readme.Has("senkrecht p = 360.0 mm > min(14")) << readme.List;
+    EXPECT_TRUE(readme.Has("= 140.0 mm")) << readme.List;
+
+    struct CASE
+    {
+        const char* What;
+        double Edge_Left, Spacing_X, Edge_Top, Spacing_Y, L;
+        int Rows;
+        int Exceeded;
+    };
+    const CASE cases[] = {
+        // across 120 mm and 40 mm from the sides hold; along 360 mm does not
+        {"pitch along", 40.0, 120.0, 20.0, 360.0, 400.0, 2, 1},
+        // across and along hold, the rows lie 100 mm from the top and bottom edges: 100 > 80 mm
+        {"edge along", 40.0, 120.0, 100.0, 130.0, 330.0, 2, 1},
+        // three rows 115 mm apart, 50 mm from the ends, 40 mm from the sides: every maximum holds
+        {"within", 40.0, 120.0, 50.0, 115.0, 330.0, 3, 0},
+    };
+    for (const CASE& c : cases) {
+        joint->Edge_Left = c.Edge_Left;
+        joint->Spacing_X[0] = c.Spacing_X;
+        joint->Edge_Top = c.Edge_Top;
+        joint->Bolts_Y = c.Rows;
+        joint->Spacing_Y[0] = joint->Spacing_Y[1] = c.Spacing_Y;
+        joint->Plate.L = c.L;
+        const FINDINGS findings = detailed(*joint);
+        EXPECT_EQ(findings.Result, 0) << c.What << findings.List;
+        EXPECT_EQ(joint->Spacing_Maximum_Exceeded, c.Exceeded) << c.What << findings.List;
+    }
+
+    // Bolts placed one by one are held to the same maxima: bolts 340 mm apart one above the other.
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Plate.L = 400.0;
+    joint->Bolt_Count = 4;
+    const double xy[4][2] = {{40.0, 30.0}, {160.0, 30.0}, {40.0, 370.0}, {160.0, 370.0}};
+    for (int i = 0; i < 4; ++i) {
+        joint->Bolts[i].X = xy[i][0];
+        joint->Bolts[i].Y = xy[i][1];
+    }
+    const FINDINGS free = detailed(*joint);
+    EXPECT_EQ(free.Result, 0) << free.List;
+    EXPECT_EQ(joint->Spacing_Maximum_Exceeded, 1);
+    EXPECT_TRUE(free.Has("senkrecht p = 340.0 mm")) << free.List;
+}
+
+} // namespace

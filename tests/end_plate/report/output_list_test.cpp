@@ -4,6 +4,7 @@
 #include "base/base_path.h"
 #include "end_plate/model/end_plate_fixture.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/report/joint_findings.h"
 #include "end_plate/report/output_list.h"
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
@@ -12,6 +13,9 @@
 #include "sections/profiles/steel_profile.h"
 #include "standards/materials/partial_factors_annex.h"
 
+#include "standards/annex/nad_ec3.h"
+#include "standards/annex/nad_list.h"
+#include "standards/annex/nad_record.h"
 #include "standards/materials/bolt_tables.h"
 
 #include <gtest/gtest.h>
@@ -260,6 +264,71 @@ TEST_F(OUTPUT_LIST, Every_Check_Switched_Off_Proves_Nothing)
     text = List_of(*forces_only);
     EXPECT_NE(text.find("Kein Nachweis geführt"), std::string::npos) << text;
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
+}
+
+/// The verdict line of a list: from "Nachweis erbracht", "Tragfähigkeit nicht" or "Kein Nachweis" to its end.
+std::string Verdict_Line(const std::string& text)
+{
+    for (const char* start : {"Nachweis erbracht", "Tragfähigkeit nicht gewährleistet", "Kein Nachweis geführt"}) {
+        const std::size_t at = text.find(start);
+        if (at != std::string::npos) {
+            return text.substr(at, text.find('\n', at) - at);
+        }
+    }
+    return std::string();
+}
+
+// An IPE 200 welded all round with a = 3 mm to a 30 mm S235 plate under N = 250 kN: every check holds, but the
+// German annex asks a ≥ 5 mm where the thicker plate is 30 mm or more (DIN EN 1993-1-8/NA). Standard printing does
+// not show the constructive lines, extra information does; the verdict and its proviso are the same judgement at
+// every detail level, and so is the judgement of the run without a list.
+TEST_F(OUTPUT_LIST, The_Verdict_and_Its_Proviso_Are_Alike_at_Every_Detail_Level)
+{
+    NAD_EC3* annex = Get_NAD_EC3();
+    Set_NAD_EC3_German(annex);
+    Set_NAD_EC3_Rules_Flag(annex, 1);
+    auto joint = Default_Joint();
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "IPE 200"), 0);
+    joint->Plate.T = 30.0;
+    joint->Plate.B = 200.0;
+    joint->Plate.L = 340.0;
+    joint->Edge_Top = joint->Edge_Left = 40.0;
+    joint->Bolt_Template.Size_Index = BOLT_M20;
+    joint->Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    Check_Fastener(&joint->Bolt_Template, nullptr, 0);
+    joint->Weld_Layout = WELD_ALL_ROUND;
+    joint->Weld.Throat = 3.0;
+    joint->Combinations[0].N = 250.0 * kN;
+    const std::string proviso = "sofern die Bedingungen nach EC 3-1-8 separat nachgewiesen sind";
+    const std::string note = "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 3.0 mm";
+    const JOINT_JUDGEMENT silent = [&] {
+        Recalculate(*joint);
+        Write_End_Plate_Output_List(joint.get(), nullptr);
+        return Judge_Findings(Collect_Findings(*joint));
+    }();
+    EXPECT_EQ(silent.Verdict, VERDICT_FULFILLED);
+    EXPECT_EQ(silent.Proviso, proviso);
+    bool note_seen = false;
+    for (int detail = OLI_RESULTS_MINIMAL; detail <= OLI_RESULTS_GOVERNING_COMBINATION; ++detail) {
+        for (const int extra : {0, 1}) {
+            for (const int intermediate : {0, 1}) {
+                joint->Print_Options.result_detail = detail;
+                joint->Print_Options.extra_info = extra;
+                joint->Print_Options.intermediate_results = intermediate;
+                Recalculate(*joint);
+                const std::string text = List_of(*joint);
+                const JOINT_JUDGEMENT judged = Judge_Findings(Collect_Findings(*joint));
+                const std::string where = "detail " + std::to_string(detail) + ", extra " + std::to_string(extra) +
+                                          ", intermediate " + std::to_string(intermediate);
+                EXPECT_EQ(judged.Verdict, silent.Verdict) << where;
+                EXPECT_EQ(judged.Proviso, silent.Proviso) << where;
+                EXPECT_EQ(Verdict_Line(text), "Nachweis erbracht╬{C 768}╬r, " + proviso) << where;
+                note_seen = note_seen || text.find(note) != std::string::npos;
+            }
+        }
+    }
+    EXPECT_TRUE(note_seen); // some detail level prints the condition the proviso names
+    Reset_NAD_State();
 }
 
 // A force below 10 N or a moment below 100 N·mm is noise to the section checks (0.01 kN, 0.0001 kNm), which refuse

@@ -2,6 +2,7 @@
 // only one verdict is given, and the positive one only when checks were made and held.
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/report/joint_findings.h"
 #include "end_plate/report/joint_verdict.h"
 #include "end_plate/report/output_list_steps.h"
 #include "end_plate/report/result_summary.h"
@@ -26,33 +27,103 @@ struct VERDICT_CASE
 TEST(Joint_Verdict, One_Verdict_and_the_Positive_One_Only_When_Checks_Held)
 {
     const VERDICT_CASE cases[] = {
-        {"all held", {false, 0.734, true, 0.0, 1}, VERDICT_FULFILLED},
-        {"all held, minimal detail", {false, 0.734, true, 0.0, 0}, VERDICT_NONE},
-        {"exactly 1", {false, 1.0, true, 0.0, 1}, VERDICT_FULFILLED},
-        {"overloaded", {false, 1.5, true, 0.0, 1}, VERDICT_NOT_ENSURED},
-        {"overloaded, minimal detail", {false, 1.5, true, 0.0, 0}, VERDICT_NOT_ENSURED},
-        {"within the accepted 3 %", {false, 1.02, true, 3.0, 1}, VERDICT_FULFILLED_WITH_TOLERANCE},
-        {"beyond the accepted 1 %", {false, 1.02, true, 1.0, 1}, VERDICT_NOT_ENSURED},
+        {"all held", {false, 0.734, true, 0.0}, VERDICT_FULFILLED},
+        {"exactly 1", {false, 1.0, true, 0.0}, VERDICT_FULFILLED},
+        {"overloaded", {false, 1.5, true, 0.0}, VERDICT_NOT_ENSURED},
+        {"within the accepted 3 %", {false, 1.02, true, 3.0}, VERDICT_FULFILLED_WITH_TOLERANCE},
+        {"beyond the accepted 1 %", {false, 1.02, true, 1.0}, VERDICT_NOT_ENSURED},
         // One rule for both limits: U = 1 + tolerance holds as U = 1 holds without one (1 + 0.2/100, 1 + 5/100).
-        {"exactly at 1 + 0.2 %", {false, 1.002, true, 0.2, 1}, VERDICT_FULFILLED_WITH_TOLERANCE},
-        {"exactly at 1 + 5 %", {false, 1.05, true, 5.0, 1}, VERDICT_FULFILLED_WITH_TOLERANCE},
-        {"just beyond 1 + 5 %", {false, 1.051, true, 5.0, 1}, VERDICT_NOT_ENSURED},
+        {"exactly at 1 + 0.2 %", {false, 1.002, true, 0.2}, VERDICT_FULFILLED_WITH_TOLERANCE},
+        {"exactly at 1 + 5 %", {false, 1.05, true, 5.0}, VERDICT_FULFILLED_WITH_TOLERANCE},
+        {"just beyond 1 + 5 %", {false, 1.051, true, 5.0}, VERDICT_NOT_ENSURED},
         // A failed check with a small maximum elsewhere: the negative verdict alone, never both.
-        {"failed with U 0.5", {true, 0.5, true, 0.0, 1}, VERDICT_NOT_ENSURED},
-        {"failed with U 0", {true, 0.0, true, 0.0, 1}, VERDICT_NOT_ENSURED},
-        {"failed within the tolerance", {true, 1.02, true, 3.0, 1}, VERDICT_NOT_ENSURED},
-        {"impossible check", {false, -1.0, true, 0.0, 1}, VERDICT_NOT_ENSURED},
+        {"failed with U 0.5", {true, 0.5, true, 0.0}, VERDICT_NOT_ENSURED},
+        {"failed with U 0", {true, 0.0, true, 0.0}, VERDICT_NOT_ENSURED},
+        {"failed within the tolerance", {true, 1.02, true, 3.0}, VERDICT_NOT_ENSURED},
+        {"impossible check", {false, -1.0, true, 0.0}, VERDICT_NOT_ENSURED},
         // Nothing was checked: no proof.
-        {"nothing checked", {false, 0.0, true, 0.0, 1}, VERDICT_NO_PROOF},
-        {"FE analysis only", {false, 0.6, false, 0.0, 1}, VERDICT_NO_PROOF},
-        {"FE analysis only, minimal detail", {false, 0.6, false, 0.0, 0}, VERDICT_NO_PROOF},
+        {"nothing checked", {false, 0.0, true, 0.0}, VERDICT_NO_PROOF},
+        {"FE analysis only", {false, 0.6, false, 0.0}, VERDICT_NO_PROOF},
         // NaN > 1 is false: a NaN or infinite utilisation must read as failed, never as "nothing checked".
-        {"NaN utilisation", {false, std::nan(""), true, 0.0, 1}, VERDICT_NOT_ENSURED},
-        {"NaN utilisation with tolerance", {false, std::nan(""), true, 10.0, 1}, VERDICT_NOT_ENSURED},
-        {"infinite utilisation", {false, std::numeric_limits<double>::infinity(), true, 10.0, 1}, VERDICT_NOT_ENSURED},
+        {"NaN utilisation", {false, std::nan(""), true, 0.0}, VERDICT_NOT_ENSURED},
+        {"NaN utilisation with tolerance", {false, std::nan(""), true, 10.0}, VERDICT_NOT_ENSURED},
+        {"infinite utilisation", {false, std::numeric_limits<double>::infinity(), true, 10.0}, VERDICT_NOT_ENSURED},
     };
     for (const VERDICT_CASE& c : cases) {
         EXPECT_EQ(Judge_Joint(c.Facts), c.Expected) << c.What;
+    }
+}
+
+/// Findings of a joint whose checks held at U = 0.734.
+JOINT_FINDINGS Held_Findings()
+{
+    JOINT_FINDINGS f;
+    f.Overall = 0.734;
+    f.Checks_Made = true;
+    return f;
+}
+
+struct FINDINGS_CASE
+{
+    const char* What;
+    void (*Set)(JOINT_FINDINGS&);
+    JOINT_VERDICT Expected;
+    const char* Proviso;
+};
+
+// The verdict and its proviso are one judgement of the findings: a pass names every part it leaves to the engineer
+// (in one order, "ist" for one singular part), a failure names none, and no finding of a failure is outweighed by a
+// small maximum.
+TEST(Joint_Verdict, The_Judgement_of_the_Findings_Names_What_a_Pass_Leaves_Open)
+{
+    const FINDINGS_CASE cases[] = {
+        {"all held", [](JOINT_FINDINGS&) {}, VERDICT_FULFILLED, ""},
+        {"a throat minimum unmet", [](JOINT_FINDINGS& f) { f.EC3_Conditions_Unmet = true; }, VERDICT_FULFILLED,
+         "sofern die Bedingungen nach EC 3-1-8 separat nachgewiesen sind"},
+        {"the plate unchecked", [](JOINT_FINDINGS& f) { f.Plate_Unchecked = true; }, VERDICT_FULFILLED,
+         "sofern die Stirnplatte separat nachgewiesen ist"},
+        {"three parts",
+         [](JOINT_FINDINGS& f) { f.Spacing_Maxima_Exceeded = f.Section_Unchecked = f.Plate_Unchecked = true; },
+         VERDICT_FULFILLED,
+         "sofern die Stirnplatte, der Trägerquerschnitt und die maximalen Rand- und Lochabstände separat nachgewiesen "
+         "sind"},
+        {"within the tolerance, FE unsure",
+         [](JOINT_FINDINGS& f) {
+             f.Overall = 1.02;
+             f.Tolerance_Percent = 3.0;
+             f.FE_Accuracy_Unsure = true;
+         },
+         VERDICT_FULFILLED_WITH_TOLERANCE, "sofern die Genauigkeit der FE-Ergebnisse separat nachgewiesen ist"},
+        {"overloaded with a condition unmet",
+         [](JOINT_FINDINGS& f) {
+             f.Overall = 1.2;
+             f.EC3_Conditions_Unmet = true;
+         },
+         VERDICT_NOT_ENSURED, ""},
+        {"a failed check", [](JOINT_FINDINGS& f) { f.Results_Failed = true; }, VERDICT_NOT_ENSURED, ""},
+        {"an overflowing maximum", [](JOINT_FINDINGS& f) { f.Overall = 1000.0; }, VERDICT_NOT_ENSURED, ""},
+        {"bolts that cannot be fitted", [](JOINT_FINDINGS& f) { f.Bolts_Unfit = true; }, VERDICT_NOT_ENSURED, ""},
+        {"an unreadable annex", [](JOINT_FINDINGS& f) { f.Annex_Unreadable = true; }, VERDICT_NOT_ENSURED, ""},
+        {"the load increase above 1", [](JOINT_FINDINGS& f) { f.Load_Increase = 1.2; }, VERDICT_NOT_ENSURED, ""},
+        {"the load increase gave up",
+         [](JOINT_FINDINGS& f) {
+             f.Load_Increase = -1.0;
+             f.Load_Increase_Failed = true;
+         },
+         VERDICT_NOT_ENSURED, ""},
+        {"nothing checked, parts left open",
+         [](JOINT_FINDINGS& f) {
+             f.Checks_Made = false;
+             f.Plate_Unchecked = f.Welds_Unchecked = true;
+         },
+         VERDICT_NO_PROOF, ""},
+    };
+    for (const FINDINGS_CASE& c : cases) {
+        JOINT_FINDINGS findings = Held_Findings();
+        c.Set(findings);
+        const JOINT_JUDGEMENT judgement = Judge_Findings(findings);
+        EXPECT_EQ(judgement.Verdict, c.Expected) << c.What;
+        EXPECT_EQ(judgement.Proviso, c.Proviso) << c.What;
     }
 }
 

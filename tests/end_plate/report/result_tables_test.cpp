@@ -274,9 +274,8 @@ TEST(Result_Summary, A_Pass_Below_Missed_Conditions_Names_Them)
     EXPECT_NE(text.find(", sofern die maximalen Rand- und Lochabstände separat nachgewiesen sind\n"), std::string::npos)
         << text;
     joint->Spacing_Maximum_Exceeded = 0;
-    EC3_Condition_Notes_Written = 1;
+    joint->Combination_Results[0].EC3_Conditions_Unmet = 1;
     text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
-    EC3_Condition_Notes_Written = 0;
     EXPECT_NE(text.find(", sofern die Bedingungen nach EC 3-1-8 separat nachgewiesen sind\n"), std::string::npos)
         << text;
 }

@@ -363,3 +363,30 @@ TEST_F(ProfileLibrary, ThinWalledModelOfASlopedChannelWarpsAsItsMidLineByHand)
 }
 
 } // namespace
+
+// A hollow section named without its finish takes the values of the record the library finds for it; its flag, which
+// the list prints as "warm-" or "kaltgefertigt", says which finish those are. RHS 200 × 100 × 8: cold-formed (EN 10219,
+// r_o = 2.5 t = 20 mm) A = 43.2 cm², hot-finished (EN 10210, r_o = 1.5 t = 12 mm) A = 44.8 cm². Once the bare name
+// took the cold values and printed "warmgefertigt".
+TEST_F(ProfileLibrary, AHollowSectionNamedWithoutItsFinishIsLabelledAsItsValues)
+{
+    struct CASE
+    {
+        const char* name;
+        int hot_formed;
+        double A, r_o; // mm², mm
+    };
+    const CASE cases[] = {
+        {"RHS 200x100x8", 0, 4324.0, 20.0},         {"SHS 100x100x8", 0, 2724.0, 20.0},
+        {"RR 200 x 100 x 8.0(k)", 0, 4324.0, 20.0}, {"RR 200 x 100 x 8.0(w)", 1, 4475.0, 12.0},
+        {"R 48.3 x 4.0(k)", 0, 556.7, 0.0},         {"R 48.3 x 4.0(w)", 1, 556.7, 0.0},
+    };
+    for (const CASE& c : cases) {
+        STEEL_PROFILE p;
+        Init_Profile(&p);
+        ASSERT_EQ(Set_Library_Profile(&p, c.name), 0) << c.name;
+        EXPECT_EQ(p.hot_formed, c.hot_formed) << c.name;
+        EXPECT_NEAR(p.values.A, c.A, 1.0) << c.name;
+        EXPECT_NEAR(p.r_o, c.r_o, 0.01) << c.name;
+    }
+}

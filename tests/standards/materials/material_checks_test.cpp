@@ -9,6 +9,9 @@
 #include "standards/materials/steel_grades.h"
 #include "standards/materials/steel_plate.h"
 
+#include <cstdio>
+#include <string>
+
 using namespace materials_test;
 
 namespace {
@@ -55,6 +58,46 @@ TEST_F(MATERIAL_CHECKS, User_strengths_follow_the_thickness_range)
     STEEL_MATERIAL copy;
     Copy_Steel_Material_for_Thickness(&m, &copy, 200);
     EXPECT_DOUBLE_EQ(copy.Fy, 200);
+}
+
+// EN 1993-1-1 Table 3.1 gives the grades' strengths up to 80 mm; above, the product standard's values (EN 10025-2:
+// S235 215, S275 235, S355 315 N/mm² at 80 < t <= 100 mm; EN 10025-3: S460 N 400) are not held, so a thicker part of
+// a listed grade is refused with its reason, in both editions. The DIN 18800 rows end at their own largest thickness
+// (S235 100 mm, S355 80 mm). The user's strengths for t > 80 mm are taken.
+TEST_F(MATERIAL_CHECKS, Table_strengths_end_with_their_table)
+{
+    for (const int edition : {0, 1}) {
+        EC3_NAD_Version = edition;
+        for (const int grade : {0, 1, 2, 7}) { // S235, S275, S355, S460 N/NL
+            STEEL_MATERIAL m;
+            Reset_Steel_Material(&m);
+            m.Grade_Index = grade;
+            EXPECT_EQ(Check_Steel_Material(&m, 80.0, nullptr, 0, nullptr), 0) << grade;
+            std::FILE* f = std::tmpfile();
+            ASSERT_NE(f, nullptr);
+            EXPECT_EQ(Check_Steel_Material(&m, 85.0, f, 0, nullptr), 1) << grade;
+            std::rewind(f);
+            std::string list;
+            for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
+                list += char(c);
+            }
+            std::fclose(f);
+            EXPECT_NE(list.find("Dicke t = 85.0 mm > 80 mm: keine Tabellenwerte"), std::string::npos) << list;
+        }
+    }
+    EC3_NAD_Version = 0;
+    STEEL_MATERIAL user = User_Steel(2, 355, 490, 335, 470, 315, 470);
+    EXPECT_EQ(Check_Steel_Material(&user, 85.0, nullptr, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(user.Fy, 315);
+
+    STEEL_MATERIAL din;
+    Reset_Steel_Material(&din);
+    din.Kind = MATERIAL_STEEL_DIN;
+    din.Grade_Index = 0; // S235, to 100 mm
+    EXPECT_EQ(Check_Steel_Material(&din, 100.0, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Check_Steel_Material(&din, 101.0, nullptr, 0, nullptr), 1);
+    din.Grade_Index = 2; // S355, to 80 mm
+    EXPECT_EQ(Check_Steel_Material(&din, 81.0, nullptr, 0, nullptr), 1);
 }
 
 TEST_F(MATERIAL_CHECKS, User_strength_errors_and_nearest_grade)

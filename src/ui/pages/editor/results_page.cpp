@@ -2,9 +2,8 @@
 
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/report/joint_findings.h"
 #include "report/pictures/gui_colours.h"
-#include "report/print_options/accepted_excess.h"
-#include "standards/annex/nad_list.h"
 #include "ui/pages/editor/utilisation_bar.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
 #include "ui/widgets/small_widgets.h"
@@ -255,10 +254,16 @@ void Add_Total(const PAGE& page, int last_row)
         Draw_Utilisation_Bar(page.Area, Bar_X, y, total);
     }
     Add_Column_Line(page, last_row + 15, y);
-    if (Joint_Not_Assured(record)) {
+    // The list's judgement of the joint: a failure, or a pass that leaves parts to the engineer, is said here too.
+    const JOINT_JUDGEMENT judgement = Judge_Findings(Collect_Findings(record));
+    if (judgement.Verdict == VERDICT_NOT_ENSURED) {
         Add_Text_to_View_Area(page.Area, Label_X, last_row + Warning_Below,
                               "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", page.Look.font_heading,
                               page.Look.red, 0);
+    } else if (!judgement.Proviso.empty()) {
+        const std::string line = "Nachweis erbracht, " + judgement.Proviso + " (s. Druckliste)";
+        Add_Text_to_View_Area(page.Area, Label_X, last_row + Warning_Below, line.c_str(), page.Look.font_normal,
+                              page.Look.blue, 0);
     }
     int faults_y = last_row + Bolt_Faults_Below;
     const std::string unfit = Bolts_inside_Closed_Section_Text(record);
@@ -314,14 +319,7 @@ double Headline_Utilisation(const END_PLATE& record)
 
 int Joint_Not_Assured(const END_PLATE& record)
 {
-    // The list's rule: the larger of the overall and the load-increase maximum is judged, a failed one fails, and an
-    // excess above 1 is accepted up to 1 + tolerance.
-    const double judged = Headline_Utilisation(record);
-    const bool exceeded = judged < Failed_Total || !Utilisation_Holds(judged, record.Print_Options.tolerance_percent);
-    // A user annex that could not be read leaves the checks with the recommended values, and bolts that cannot be
-    // fitted leave a joint that cannot be built: nothing is assured.
-    const bool unfit = !Bolts_inside_Closed_Section(record).empty();
-    return exceeded || unfit || record.Results_Error || NAD_Load_Failure() != nullptr ? 1 : 0;
+    return Judge_Findings(Collect_Findings(record)).Verdict == VERDICT_NOT_ENSURED ? 1 : 0;
 }
 
 void Build_Results_Page(const END_PLATE& record, int area)

@@ -26,8 +26,9 @@ int Governing_Combination(const END_PLATE& record);
 /// the smaller is available (above -0.1).
 double Headline_Utilisation(const END_PLATE& record);
 
-/// 1 when the joint does not hold within the print options' tolerance: a failed or impossible check, a maximum above
-/// 1 + tolerance, or unusable results.
+/// 1 when the judgement of the joint's findings (end_plate/report/joint_findings.h), the list's verdict, is
+/// "Tragfähigkeit nicht gewährleistet": a failed or impossible check, a maximum above 1 + tolerance, unusable
+/// results, an unreadable annex or bolts that cannot be fitted.
 int Joint_Not_Assured(const END_PLATE& record);
 
 /// Fills the view area with the results of the record (in any units; only utilisations are read).

@@ -11,6 +11,7 @@
 #include "ui/pages/end_plate/sheet_values.h"
 #include "ui/pages/profiles/profile_sheet.h"
 #include "ui/toolkit/table_editor.h"
+#include "ui/toolkit/view_area.h"
 #include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/material_fragments.h"
 #include "ui/widgets/small_widgets.h"
@@ -430,10 +431,13 @@ void Build_End_Plate_Sheet(END_PLATE* record, int area, int x, int* y, int row, 
     PLATE_PAGE p{*record,      FRAGMENT_PEN::For(area, editable, GUI_Colour_Table.black), x, x + w / 3, w, row, half,
                  editable != 0};
     const int top = *y;
+    // Tab walks down the plate's column and then down the bolts' column, each row from the left.
     int plate_end = Plate_Column(p, top);
     plate_end = Beam_Block(p, plate_end);
     plate_end = Position_Block(p, plate_end);
+    Set_View_Area_Walk_Column(area, 1);
     const int bolt_end = Bolt_Column(p, top, plate_end);
+    Set_View_Area_Walk_Column(area, 0);
     const int drawing_end = Drawing_and_Hot_Spots(p, top);
     *y = std::max({plate_end + row, drawing_end, bolt_end});
 }

@@ -13,6 +13,7 @@
 #include "ui/pages/end_plate/page_parts.h"
 #include "ui/pages/end_plate/sheet_values.h"
 #include "ui/pages/profiles/profile_sheet.h"
+#include "ui/toolkit/view_area.h"
 #include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
 #include "ui/widgets/fragments/material_fragments.h"
@@ -423,12 +424,15 @@ void Build_Norms_Sheet(END_PLATE* record, int area, int x, int* y, int row, int 
     const int top_end = std::max(left_end, right_end);
     Add_Grey_Line(area, 10, w - 10, top_end - 5);
     const int line_y = top_end + p.Row - 5;
+    // Tab walks down the left column (situation, factors, steel, welds) and then down the right (bolts, checks).
     const int steel_end = Steel_and_Welds(p, line_y);
+    Set_View_Area_Walk_Column(area, 1);
     const int bolt_end = Bolt_Column(p, line_y);
     const int lower = std::max(steel_end, bolt_end);
     Add_Grey_Line(area, 10, w - 10, lower - 5);
     const int bottom_y = lower + p.Row;
     const int drawing_end = Drawing(p, bottom_y);
     const int checks_end = Checks(p, bottom_y);
+    Set_View_Area_Walk_Column(area, 0);
     *y = std::max(drawing_end, checks_end) + row;
 }

@@ -169,6 +169,7 @@ TEST_F(RESULTS_PAGE, WarnsBeyondTheToleranceOfThePrintOptions)
     Set_Combinations(1, 1.051);
     EXPECT_EQ(Joint_Not_Assured(Record), 1);
     Set_Combinations(1, 0.5);
+    Record.Load_Increase = 1;
     Record.Max_Load_Increase_Utilisation = 1.2;
     EXPECT_EQ(Joint_Not_Assured(Record), 1);
     Record.Max_Load_Increase_Utilisation = -1.0;
@@ -178,6 +179,28 @@ TEST_F(RESULTS_PAGE, WarnsBeyondTheToleranceOfThePrintOptions)
     Record.Results_Error = 1;
     Build_Results_Page(Record, Area);
     EXPECT_EQ(Count_Texts("XXXXXX"), 2); // headline and total
+}
+
+// The tab shows the list's judgement: a pass that leaves a condition of EN 1993-1-8 to the engineer says so, as the
+// list's verdict does, at whatever detail the list is printed.
+TEST_F(RESULTS_PAGE, APassWithAProvisoNamesIt)
+{
+    Set_Combinations(1, 0.5);
+    Record.Combination_Results[0].Bolts = 0.5;
+    const std::string line =
+        "Nachweis erbracht, sofern die Bedingungen nach EC 3-1-8 separat nachgewiesen sind (s. Druckliste)";
+    Build_Results_Page(Record, Area);
+    EXPECT_EQ(Text(line), nullptr);
+    Record.Combination_Results[0].EC3_Conditions_Unmet = 1;
+    Build_Results_Page(Record, Area);
+    EXPECT_NE(Text(line), nullptr);
+    EXPECT_EQ(Joint_Not_Assured(Record), 0);
+    // A failure is the failure alone.
+    Set_Combinations(1, 1.2);
+    Record.Combination_Results[0].EC3_Conditions_Unmet = 1;
+    Build_Results_Page(Record, Area);
+    EXPECT_EQ(Text(line), nullptr);
+    EXPECT_NE(Text("Tragfähigkeit nicht gewährleistet (s. Druckliste) !!"), nullptr);
 }
 
 TEST_F(RESULTS_PAGE, NamesTheBoltsThatCannotBeFittedAndAssuresNothing)

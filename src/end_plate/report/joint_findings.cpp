@@ -1,0 +1,136 @@
+#include "end_plate/report/joint_findings.h"
+
+#include "end_plate/analysis/mesh_size.h"
+#include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/report/summary_scan.h"
+#include "end_plate/report/utilisation_limits.h"
+#include "standards/annex/nad_list.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <vector>
+
+namespace {
+
+/// One part of the proviso: the finding that calls for it and the words that name it.
+struct PROVISO_PART
+{
+    bool JOINT_FINDINGS::*Finding;
+    const char* Words;
+    bool Plural;
+};
+
+/// The parts in the order the proviso names them. Each check switched off; the maxima of Table 3.3, which "should"
+/// be kept against corrosion and local buckling; the conditions the list notes as "EC 3-Bedingung" (the throat
+/// minimum of the German annex among them); the bolt distances when they are not checked (the FE and the bearing
+/// formulas of EN 1993-1-8, 3.6.1 hold only within the distances of Table 3.3) or belong to a section of the
+/// cross-section editor, known by its centre lines only; and FE results whose accuracy is not ensured.
+constexpr PROVISO_PART Proviso_Parts[] = {
+    {&JOINT_FINDINGS::Plate_Unchecked, "die Stirnplatte", false},
+    {&JOINT_FINDINGS::Section_Unchecked, "der Trägerquerschnitt", false},
+    {&JOINT_FINDINGS::Welds_Unchecked, "die Schweißnähte", true},
+    {&JOINT_FINDINGS::Bolts_Unchecked, "die Schrauben", true},
+    {&JOINT_FINDINGS::Spacing_Maxima_Exceeded, "die maximalen Rand- und Lochabstände", true},
+    {&JOINT_FINDINGS::EC3_Conditions_Unmet, "die Bedingungen nach EC 3-1-8", true},
+    {&JOINT_FINDINGS::Distances_Unchecked, "die Rand- und Schraubenabstände", true},
+    {&JOINT_FINDINGS::FE_Accuracy_Unsure, "die Genauigkeit der FE-Ergebnisse", false},
+};
+
+std::string Proviso_of(const JOINT_FINDINGS& findings)
+{
+    std::vector<const PROVISO_PART*> parts;
+    for (const PROVISO_PART& part : Proviso_Parts) {
+        if (findings.*part.Finding) {
+            parts.push_back(&part);
+        }
+    }
+    if (parts.empty()) {
+        return std::string();
+    }
+    std::string text = "sofern ";
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        text += i == 0 ? "" : i + 1 == parts.size() ? " und " : ", ";
+        text += parts[i]->Words;
+    }
+    const bool plural = parts.size() > 1 || parts[0]->Plural;
+    return text + (plural ? " separat nachgewiesen sind" : " separat nachgewiesen ist");
+}
+
+bool Any_Conditions_Unmet(const END_PLATE& joint)
+{
+    const int n = Summary_Combination_Count(joint);
+    for (int c = 0; c < n; ++c) {
+        if (joint.Combination_Results[c].EC3_Conditions_Unmet != 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+bool FE_Accuracy_Exceeded(const END_PLATE& joint)
+{
+    const double limit = joint.Tolerance * 1000.0 + 0.001;
+    for (const FE_COMBINATION_SUMMARY& s : joint.FE_Results.FE_Combination_Results) {
+        if (s.Accuracy * 1000.0 > limit) {
+            return true;
+        }
+    }
+    return false;
+}
+
+JOINT_FINDINGS Collect_Findings(const END_PLATE& joint)
+{
+    JOINT_FINDINGS f;
+    f.Results_Failed = joint.Results_Error != 0;
+    f.Overall = joint.Max_Utilisation;
+    f.Load_Increase = joint.Max_Load_Increase_Utilisation;
+    f.Load_Increase_Failed = joint.Load_Increase && Is_Failed_Utilisation(joint.Max_Load_Increase_Utilisation);
+    f.Annex_Unreadable = NAD_Load_Failure() != nullptr;
+    f.Bolts_Unfit = !Bolts_inside_Closed_Section(joint).empty();
+    // With every resistance check switched off or skipped the FE bolt strains still give a utilisation: no proof.
+    f.Checks_Made = joint.Check_Mode != CHECK_MODE_FE_ONLY && Any_Resistance_Checked(joint);
+    f.Tolerance_Percent = joint.Print_Options.tolerance_percent;
+
+    f.Plate_Unchecked = joint.Check_Plate_Stress == 0;
+    f.Section_Unchecked = joint.Check_Section == 0;
+    f.Welds_Unchecked = joint.Check_Welds == 0;
+    f.Bolts_Unchecked = joint.Check_Bolts == 0;
+    f.Spacing_Maxima_Exceeded =
+        joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing != 0 && joint.Spacing_Maximum_Exceeded != 0;
+    f.EC3_Conditions_Unmet = Any_Conditions_Unmet(joint);
+    f.Distances_Unchecked =
+        (joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing == 0) || joint.Profile.kind == PROFILE_EDITOR;
+    // The FE iteration ended above its tolerance, the solver took fewer elements than the automatic mesh asked for,
+    // or a bolt lies closer to the free edge than the FE model resolves (max(1.2 d_0, d_p/2)).
+    f.FE_Accuracy_Unsure =
+        FE_Accuracy_Exceeded(joint) || FE_Mesh_Exceeds_Solver(joint) || joint.FE_Edge_Distance_Short != 0;
+    return f;
+}
+
+JOINT_JUDGEMENT Judge_Findings(const JOINT_FINDINGS& findings)
+{
+    const bool overall_failed = findings.Results_Failed || Is_Failed_Utilisation(findings.Overall) ||
+                                findings.Overall > Utilisation_Overflow_Limit;
+    double judged = 0.0;
+    if (!overall_failed && findings.Overall > Utilisation_Present_Limit) {
+        judged = findings.Overall;
+    }
+    if (findings.Load_Increase > Utilisation_Present_Limit) {
+        judged = std::max(judged, findings.Load_Increase);
+    }
+    VERDICT_FACTS facts;
+    facts.Failed = overall_failed || findings.Load_Increase_Failed || findings.Annex_Unreadable || findings.Bolts_Unfit;
+    facts.Judged = judged;
+    facts.Checks_Made = findings.Checks_Made;
+    facts.Tolerance_Percent = findings.Tolerance_Percent;
+    JOINT_JUDGEMENT judgement;
+    judgement.Verdict = Judge_Joint(facts);
+    judgement.Tolerance_Percent = findings.Tolerance_Percent;
+    if (judgement.Verdict == VERDICT_FULFILLED || judgement.Verdict == VERDICT_FULFILLED_WITH_TOLERANCE) {
+        judgement.Proviso = Proviso_of(findings);
+    }
+    return judgement;
+}

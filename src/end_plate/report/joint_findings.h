@@ -1,0 +1,55 @@
+#pragma once
+// What the joint's checks found, gathered for the verdict. The checks fill the joint's result records; Collect_Findings
+// reads them into one record, Judge_Findings judges the verdict and its proviso from that record alone, and the
+// output list and the results tab print that one judgement. Nothing here comes from what a list printed: every
+// detail level of the list gives the same findings and the same judgement.
+//
+// A new finding is a field here, filled in Collect_Findings; one that a pass must name is a row of the proviso's
+// table in joint_findings.cpp as well.
+
+#include "end_plate/report/joint_verdict.h"
+
+#include <string>
+
+struct END_PLATE;
+
+struct JOINT_FINDINGS
+{
+    // How far the checks proved the joint.
+    bool Results_Failed = false;       ///< a check failed or was impossible, the input was refused, the run aborted
+    double Overall = 0.0;              ///< the largest utilisation of all combinations; below 0 a failure code
+    double Load_Increase = 0.0;        ///< the largest utilisation of the load-increase search (0 without one)
+    bool Load_Increase_Failed = false; ///< the search gave up: the requested reserve is unknown
+    bool Annex_Unreadable = false;     ///< a user annex could not be read: the recommended values were taken
+    bool Bolts_Unfit = false;          ///< bolts inside a closed hollow section: the joint cannot be built as drawn
+    bool Checks_Made = false;          ///< a force was compared with a resistance (not only the FE bolt strains)
+    double Tolerance_Percent = 0.0;    ///< accepted excess of the utilisation, per cent
+
+    // What the checks leave to the engineer: each names a part of the proviso of a pass.
+    bool Plate_Unchecked = false;         ///< the plate's stress check is switched off
+    bool Section_Unchecked = false;       ///< the beam's section check is switched off
+    bool Welds_Unchecked = false;         ///< the weld check is switched off
+    bool Bolts_Unchecked = false;         ///< the bolt checks are switched off
+    bool Spacing_Maxima_Exceeded = false; ///< a maximum of EN 1993-1-8 Table 3.3 is exceeded
+    bool EC3_Conditions_Unmet = false;    ///< a condition of EN 1993-1-8 is unmet (a weld's throat minimum)
+    bool Distances_Unchecked = false;     ///< the bolt distances are not checked, or the section has no outline
+    bool FE_Accuracy_Unsure = false;      ///< the FE results may miss their accuracy (tolerance, mesh, edge bolts)
+};
+
+/// The verdict with its proviso "sofern … separat nachgewiesen ist/sind" (empty for a pass without condition and
+/// for every verdict but a pass).
+struct JOINT_JUDGEMENT
+{
+    JOINT_VERDICT Verdict = VERDICT_NO_PROOF;
+    std::string Proviso;
+    double Tolerance_Percent = 0.0; ///< the accepted excess that a pass within the tolerance names
+};
+
+/// The findings of the joint's last run; its maxima must be formed (Write_Result_Summary, with or without a list).
+JOINT_FINDINGS Collect_Findings(const END_PLATE& joint);
+
+/// The one judgement of the findings.
+JOINT_JUDGEMENT Judge_Findings(const JOINT_FINDINGS& findings);
+
+/// Whether the FE iteration of some combination ended above its tolerance.
+bool FE_Accuracy_Exceeded(const END_PLATE& joint);
