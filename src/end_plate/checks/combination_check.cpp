@@ -14,6 +14,7 @@
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/abort_question.h"
 #include "end_plate/report/result_summary.h"
+#include "plate_fe/solver/fem_pl.h"
 #include "report/text/headings.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -276,6 +277,9 @@ int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* 
     }
     if (first_of_run != nullptr && *first_of_run != 0) {
         Build_Result_Arrays(joint);
+        // A run's combinations start warm from each other only, so a position's list does not hang on what was
+        // calculated before it.
+        Forget_FE_End_States();
     }
     if (index < 0 || index >= static_cast<int>(joint.Combinations.size()) ||
         index >= static_cast<int>(joint.Combination_Results.size())) {

@@ -353,6 +353,7 @@ void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT
     run.Combination = combination;
     const int code = Run(run, name);
     Close_Scratch_File(run);
+    Keep_Sparse_Analysis(run.Sparse);
     error_code = code;
     const bool results_written = code == FE_OK || code == FE_ITERATION_LIMIT_REACHED ||
                                  code == FE_ANCHOR_MOMENT_TOO_HIGH || code == FE_EDGE_STRAIN_TOO_HIGH ||

@@ -14,6 +14,7 @@ struct SPARSE_CHOLESKY
     cholmod_sparse* Matrix = nullptr;
     cholmod_factor* Factor = nullptr;
     bool Analysed = false;
+    std::uint64_t Pattern_Print = 0; ///< of the pattern analysed
 
     SPARSE_CHOLESKY()
     {
@@ -33,6 +34,46 @@ struct SPARSE_CHOLESKY
     SPARSE_CHOLESKY(const SPARSE_CHOLESKY&) = delete;
     SPARSE_CHOLESKY& operator=(const SPARSE_CHOLESKY&) = delete;
 };
+
+namespace {
+
+/// FNV-1a over the pattern: which pattern a kept analysis belongs to.
+std::uint64_t Print_of(const SPARSE_PATTERN& pattern)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    auto add = [&h](const void* data, std::size_t bytes) {
+        const unsigned char* p = static_cast<const unsigned char*>(data);
+        for (std::size_t i = 0; i < bytes; ++i) {
+            h = (h ^ p[i]) * 1099511628211ull;
+        }
+    };
+    add(pattern.Column_Start.data(), pattern.Column_Start.size() * sizeof(std::int64_t));
+    add(pattern.Row_Offset.data(), pattern.Row_Offset.size() * sizeof(int));
+    return h;
+}
+
+/// The ordering and symbolic factor of the last run, its numeric values dropped: the combinations of a joint run on
+/// one mesh after another, and the next run on the same pattern takes it over.
+SPARSE_CHOLESKY_STATE& Kept_Analysis()
+{
+    static SPARSE_CHOLESKY_STATE kept;
+    return kept;
+}
+
+} // namespace
+
+void Keep_Sparse_Analysis(SPARSE_CHOLESKY_STATE& state)
+{
+    if (state == nullptr || state->Factor == nullptr) {
+        return;
+    }
+    SPARSE_CHOLESKY& s = *state;
+    cholmod_free_sparse(&s.Matrix, &s.Common);
+    if (cholmod_change_factor(CHOLMOD_PATTERN, s.Factor->is_ll, s.Factor->is_super, 1, 1, s.Factor, &s.Common) == 0) {
+        return; // not kept
+    }
+    Kept_Analysis() = std::move(state);
+}
 
 SPARSE_PATTERN Lay_Out_Sparse_Pattern(int equation_count, std::span<const std::array<int, 12>> element_equations)
 {
@@ -224,7 +265,15 @@ bool Solve_Sparse_Cholesky(SPARSE_CHOLESKY_STATE& state, const SPARSE_PATTERN& p
     }
     Use_One_Blas_Thread();
     if (state == nullptr) {
-        state = std::make_shared<SPARSE_CHOLESKY>();
+        const std::uint64_t print = Print_of(pattern);
+        SPARSE_CHOLESKY_STATE& kept = Kept_Analysis();
+        if (kept != nullptr && kept->Pattern_Print == print) {
+            state = std::move(kept);
+        } else {
+            kept = nullptr;
+            state = std::make_shared<SPARSE_CHOLESKY>();
+            state->Pattern_Print = print;
+        }
     }
     SPARSE_CHOLESKY& s = *state;
     const std::vector<int> left_out = Decouple_Zero_Diagonals(pattern, values);

@@ -43,8 +43,12 @@ void Check_Sparse_Diagonal(const SPARSE_PATTERN& pattern, std::span<double> valu
 struct SPARSE_CHOLESKY;
 using SPARSE_CHOLESKY_STATE = std::shared_ptr<SPARSE_CHOLESKY>;
 
+/// Keeps the ordering and the symbolic factor of a run for the next run on the same pattern, and frees the rest.
+void Keep_Sparse_Analysis(SPARSE_CHOLESKY_STATE& state);
+
 /// Solves K v = b in place, K given by its pattern and values (the diagonal with its supports). The first call of a
-/// run orders and analyses the pattern; every call factorises anew. An equation whose diagonal is exactly 0 is left
+/// run orders and analyses the pattern, unless the analysis kept from the run before was of the same pattern; every
+/// call factorises anew. An equation whose diagonal is exactly 0 is left
 /// out (its solution is 0), as in the band and column forms. Returns false, with v as it was, when the factor cannot
 /// be formed or a pivot does not lie clearly above SKYLINE_PIVOT_LIMIT: the caller then lets the skyline solver decide.
 bool Solve_Sparse_Cholesky(SPARSE_CHOLESKY_STATE& state, const SPARSE_PATTERN& pattern, std::span<double> values,

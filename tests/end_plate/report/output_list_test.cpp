@@ -299,7 +299,9 @@ TEST_F(OUTPUT_LIST, The_Verdict_and_Its_Proviso_Are_Alike_at_Every_Detail_Level)
     joint->Weld_Layout = WELD_ALL_ROUND;
     joint->Weld.Throat = 3.0;
     joint->Combinations[0].N = 250.0 * kN;
-    const std::string proviso = "sofern die Bedingungen nach EC 3-1-8 separat nachgewiesen sind";
+    // The bolt rows are 340 - 2 * 40 = 260 mm apart, above min(14 t, 200 mm) of EN 1993-1-8, Table 3.3.
+    const std::string proviso =
+        "sofern die maximalen Rand- und Lochabstände und die Bedingungen nach EC 3-1-8 separat nachgewiesen sind";
     const std::string note = "NA-DE: Blechdicke t╬\\max╬r ‗ 30 mm: Nahtdicke a = 3.0 mm";
     const JOINT_JUDGEMENT silent = [&] {
         Recalculate(*joint);
