@@ -161,6 +161,41 @@ TEST_F(OUTPUT_LIST, A_Slip_Resistant_Bolt_Has_One_Preload_Throughout)
     EXPECT_EQ(text.find("Vorspannkraft F╬\\p,C╬r = 0.7"), std::string::npos) << text;
 }
 
+// The bolt strain names its w_t: the lift of the end plate at the bolt's axis in the FE analysis; the splice being
+// symmetric, the bolt lengthens by 2 w_t over its grip 2 t_p and ε_t = w_t/t_p, which a checker recomputes from the
+// printed w_t and t_p.
+TEST_F(OUTPUT_LIST, The_Bolt_Strain_Names_Its_Elongation_and_Is_Reproduced_from_It)
+{
+    auto joint = Joint_under(0.0, 6.0);
+    joint->Plastic_Bolts = 1;
+    joint->Print_Options.result_detail = OLI_RESULTS_DETAILED;
+    Recalculate(*joint);
+    const std::string text = List_of(*joint);
+    const std::size_t named = text.find(" mm: Abheben der Stirnplatte an der Achse der Schraube ");
+    ASSERT_NE(named, std::string::npos) << text;
+    const std::size_t start = text.rfind("w╬\\t╬r = ", named);
+    ASSERT_NE(start, std::string::npos);
+    const double w_t = std::atof(text.c_str() + start + std::string("w╬\\t╬r = ").size());
+    const std::size_t strain = text.find("Dehnung der Schraube ", named);
+    ASSERT_NE(strain, std::string::npos) << text;
+    const std::size_t end = text.find("%\n", strain);
+    const std::size_t result = text.rfind(" = ", end);
+    const double t_p = joint->Plate.T;
+    EXPECT_NE(text.find(" mm/" + std::to_string(static_cast<int>(t_p)) + ".0 mm", strain), std::string::npos);
+    // The preload's strain F_p,C/(E A_s), where it is printed: "+ 26.0 kN/(210 kN/mm²·58.0 mm²)".
+    double preload_strain = 0.0;
+    const std::size_t plus = text.find("mm + ", strain);
+    if (plus < end) {
+        const double F = std::atof(text.c_str() + plus + 5);
+        const std::size_t e = text.find("kN/(", plus) + 4;
+        const double E = std::atof(text.c_str() + e);
+        const double A_s = std::atof(text.c_str() + text.find("╬/.╬r", e) + std::string("╬/.╬r").size());
+        preload_strain = F / (E * A_s);
+    }
+    // w_t and t_p as printed, to half a unit of their last digits.
+    EXPECT_NEAR(std::atof(text.c_str() + result + 3), 100.0 * (w_t / t_p + preload_strain), 0.002) << text;
+}
+
 TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
 {
     auto joint = Joint_under(10.0, 0.0);
