@@ -169,7 +169,25 @@ TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
     EXPECT_NE(text.find("Lk 1 (maßgebend)"), std::string::npos);
     // The detailed combination shows the factorised forces, as the table does.
     EXPECT_NE(text.find("N = 15.00 kN"), std::string::npos);
-    EXPECT_EQ(text.find("N = 10.00 kN"), std::string::npos);
+    EXPECT_EQ(text.find("N╬\\Ed╬r = 10.00 kN"), std::string::npos);
+}
+
+// The combinations' list prints the forces as given; with a force factor they are not the design values, and the list
+// says what they are: once "N_Ed = 10.00 kN" stood there while the checks took 15.00 kN.
+TEST_F(OUTPUT_LIST, With_A_Force_Factor_The_Combinations_Are_Labelled_As_Given_Forces)
+{
+    auto joint = Joint_under(10.0, 0.0);
+    joint->Check_Section = 0;
+    joint->Force_Factor = 1.5;
+    const std::string factored = List_of(*joint);
+    EXPECT_EQ(factored.find("N╬\\Ed╬r = 10.00 kN"), std::string::npos) << factored;
+    EXPECT_NE(factored.find("N = 10.00 kN"), std::string::npos) << factored;
+    EXPECT_NE(factored.find("gegebene Schnittgrößen, Bemessungswerte = 1.50"), std::string::npos) << factored;
+    auto plain = Joint_under(10.0, 0.0);
+    plain->Check_Section = 0;
+    const std::string unfactored = List_of(*plain);
+    EXPECT_NE(unfactored.find("N╬\\Ed╬r = 10.00 kN"), std::string::npos) << unfactored;
+    EXPECT_EQ(unfactored.find("gegebene Schnittgrößen"), std::string::npos);
 }
 
 // Every factor but exactly 1 is applied and printed as it is taken: 10 kN · 1.0099 = 10.099 kN, shown "10.10";
