@@ -61,14 +61,27 @@ void Write_Point(std::FILE* file, const char* label, const SECTION_CHECK_POINT& 
                    tau_sign * To_N_mm2 * p.tau, To_N_mm2 * p.sigma_v);
 }
 
-/// The point of the largest σ_v with the two stresses it is formed of, σ_v = (σ_x² + 3τ²)^1/2 (EN 1993-1-1, 6.2.1(5)):
-/// on the centreline model of the section, its coordinates from the centroid, so that the figure can be found by hand.
+/// Where the point lies, as the line names it.
+const char* Place_Name(int place)
+{
+    switch (place) {
+    case Point_Place_Centreline:
+        return "Mittellinie";
+    case Point_Place_Face:
+        return "Blechrand";
+    default:
+        return "Randfaser";
+    }
+}
+
+/// The point of the largest σ_v with the two stresses it is formed of, σ_v = (σ_x² + 3τ²)^1/2 (EN 1993-1-1, 6.2.1(5)),
+/// its coordinates from the centroid and where it lies across its plate (centreline or face; the extreme fibre of a
+/// shape of closed-form values), so that the figure can be found by hand.
 void Write_Governing_Point(std::FILE* file, const SECTION_CHECK_POINT& p)
 {
-    Write_OLI_Text(file,
-                   "%s╬tbei y = %.1lf mm, z = %.1lf mm (Mittellinie, ab Schwerpunkt): ╠╬\\x╬r = %.2lf N/mm², "
-                   "Í = %.2lf N/mm²\n",
-                   OLI_Line_Prefix, Shown_mm(p.y), Shown_mm(p.z), To_N_mm2 * p.sigma, To_N_mm2 * p.tau);
+    Write_OLI_Text(
+        file, "%s╬tbei y = %.1lf mm, z = %.1lf mm (%s, ab Schwerpunkt): ╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm²\n",
+        OLI_Line_Prefix, Shown_mm(p.y), Shown_mm(p.z), Place_Name(p.place), To_N_mm2 * p.sigma, To_N_mm2 * p.tau);
 }
 
 void Write_Extreme_Points(std::FILE* file, const SECTION_CHECK_RESULT& r)
