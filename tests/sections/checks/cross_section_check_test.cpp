@@ -431,7 +431,15 @@ TEST_F(CrossSectionCheck, TheEquivalentStressNamesItsPointAndParts)
     EXPECT_NEAR(sigma_v, std::sqrt(242.35 * 242.35 + 3.0 * tau * tau), 0.01);
     char shown[64];
     std::snprintf(shown, sizeof shown, "╠╬\\v╬r = %.2lf N/mm²", sigma_v);
-    EXPECT_NE(text.find(shown), std::string::npos) << text;
+    EXPECT_NE(text.find(shown), std::string::npos) << text; // The list prints the section values σ_x takes: its I_y and
+                                                            // the printed point give the printed σ_x within the
+    // rounding of z to 0.1 mm (M·z/I_y = 140·10⁶ · 144.6/8355.96·10⁴ = 242.27 N/mm²).
+    const std::string values = "Querschnittswerte für ╠╬\\x╬r: A = 53.81 cm², I╬\\y╬r = ";
+    const std::size_t v_at = text.find(values);
+    ASSERT_NE(v_at, std::string::npos) << text;
+    const double I_y = std::atof(text.c_str() + v_at + values.size()); // cm⁴
+    EXPECT_NEAR(140.0e6 * 144.6 / (I_y * 1.0e4), 242.35, 242.35 * 0.05 / 144.6);
+    EXPECT_NE(text.find("Zug positiv"), std::string::npos) << text;
 }
 
 // A circular tube's governing point lies on its wall's outer face, and the line says so (it once read "Mittellinie"):
