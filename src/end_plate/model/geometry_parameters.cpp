@@ -353,7 +353,8 @@ void Check_Mesh(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
     if (r.Mesh_Auto != 0) {
-        if (Check_FE_Mesh_Size(&r, check.Output, check.Show) != 0) {
+        // A joint that the check refuses is not analysed: what the mesh means for the analysis goes to the list only.
+        if (Check_FE_Mesh_Size(&r, check.Output, check.Error == 0 ? check.Show : 0) != 0) {
             check.Warning = 1;
         }
     } else {

@@ -209,15 +209,12 @@ void Add_Headline(const PAGE& page)
 /// The bolts that miss their distances, named pair by pair as the end-plate tab draws them in red: the geometry check
 /// refuses such a joint, and "nicht berechnet" alone would not say which bolts to move. Positions and hole diameters
 /// read the same in sheet units.
-void Add_Bolt_Layout_Faults(const PAGE& page, int y)
+int Add_Bolt_Faults(const PAGE& page, int y, const char* heading, const std::vector<std::string>& faults)
 {
-    const std::vector<std::string> faults = Describe_Bolt_Layout_Faults(&page.Record);
     if (faults.empty()) {
-        return;
+        return y;
     }
-    Add_Text_to_View_Area(page.Area, Label_X, y,
-                          "Schraubenabstände am Stirnblech nicht eingehalten (rot gezeichnet):", page.Look.font_heading,
-                          page.Look.red, 0);
+    Add_Text_to_View_Area(page.Area, Label_X, y, heading, page.Look.font_heading, page.Look.red, 0);
     constexpr std::size_t Most_Lines = 12;
     for (std::size_t k = 0; k < std::min(faults.size(), Most_Lines); ++k) {
         y += Group_Step;
@@ -229,6 +226,18 @@ void Add_Bolt_Layout_Faults(const PAGE& page, int y)
         std::snprintf(more, sizeof more, "und %zu weitere (s. Druckliste)", faults.size() - Most_Lines);
         Add_Text_to_View_Area(page.Area, Group_X, y, more, page.Look.font_normal, page.Look.red, 0);
     }
+    constexpr int Gap_after_Group = 2 * Group_Step;
+    return y + Gap_after_Group;
+}
+
+/// The bolts whose place the geometry check refuses, each with the rules it breaks, then those that miss their
+/// distances.
+void Add_Bolt_Layout_Faults(const PAGE& page, int y)
+{
+    y = Add_Bolt_Faults(
+        page, y, "Schrauben an unzulässiger Stelle (rot gezeichnet):", Describe_Bolt_Place_Refusals(&page.Record));
+    Add_Bolt_Faults(page, y, "Schraubenabstände am Stirnblech nicht eingehalten (rot gezeichnet):",
+                    Describe_Bolt_Layout_Faults(&page.Record));
 }
 
 /// A text broken between words into lines of at most Proviso_Line_Length characters, so that the proviso stays
