@@ -164,11 +164,12 @@ BEARING_FACTORS Earlier_Edition_Factors(const BEARING_INPUTS& in, std::FILE* lis
                            OLI_Line_Prefix, OLI_Times_Sign, k1_inner, in.Label);
         }
         if (edge) {
+            // The minimum only where the spacing gives a second term.
             char terms[160];
-            std::snprintf(terms, sizeof terms, "2.8%se╬\\2╬r/d╬\\0╬r-1.7%s%s%s", OLI_Times_Sign, spacing ? ", 1.4" : "",
-                          spacing ? OLI_Times_Sign : "", spacing ? "p╬\\2╬r/d╬\\0╬r-1.7" : "");
-            Write_OLI_Text(list,
-                           "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = min(%s) = %.2lf  (am Rand liegende%s)\n",
+            std::snprintf(terms, sizeof terms, "%s2.8%se╬\\2╬r/d╬\\0╬r-1.7%s%s%s%s", spacing ? "min(" : "",
+                          OLI_Times_Sign, spacing ? ", 1.4" : "", spacing ? OLI_Times_Sign : "",
+                          spacing ? "p╬\\2╬r/d╬\\0╬r-1.7" : "", spacing ? ")" : "");
+            Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = %s = %.2lf  (am Rand liegende%s)\n",
                            OLI_Line_Prefix, terms, spacing ? std::min(k1_inner, k1_edge) : k1_edge, in.Label);
         }
         if (given) {

@@ -70,12 +70,16 @@ constexpr SLIP_LIMIT_STATE Serviceability{&PARTIAL_FACTORS::Gamma_M3_ser,
                                           "F╬\\t,Ed,ser╬r",
                                           "└╬\\M3,ser╬r"};
 
-void Write_Inputs(const SLIP_LIMIT_STATE& state, const FASTENER& f, double k_s, int n, std::FILE* list)
+void Write_Inputs(const SLIP_LIMIT_STATE& state, const FASTENER& f, double k_s, int n, int friction_class, double mu,
+                  std::FILE* list)
 {
     Write_OLI_Text(list, "%s%s\n", OLI_Line_Prefix, state.Inputs_Heading);
     Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, Hole_Text(f.Hole_Type, state.Hole_Axis_in_Words).c_str());
     Write_OLI_Text(list, "  ê  Beiwert k╬\\s╬r = %.2lf\n", k_s);
     Write_OLI_Text(list, "%sAnzahl Reibflächen n = %d\n", OLI_Line_Prefix, n);
+    // EN 1993-1-8 Table 3.7: the friction class of the surfaces gives the slip factor μ.
+    Write_OLI_Text(list, "%sGleitflächenklasse %s  ê  Reibungszahl ã = %.2lf\n", OLI_Line_Prefix,
+                   Get_Slip_Class_Letter(friction_class), mu);
 }
 
 /// The formula of F_s,Rd after the preload, with the tension of the same limit state that the formula uses
@@ -118,7 +122,7 @@ int Calc_Slip_Resistance_at(const SLIP_LIMIT_STATE& state, BOLTED_LAP_JOINT* joi
     const double mu = Get_Slip_Factor(j.Slip_Class);
     const bool text = list != nullptr && detail >= DETAIL_LINE;
     if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_Inputs(state, f, k_s, n, list);
+        Write_Inputs(state, f, k_s, n, j.Slip_Class, mu, list);
     }
     if (text) {
         Write_OLI_Text(list, "%sVorspannkraft ", OLI_Line_Prefix);
@@ -132,9 +136,9 @@ int Calc_Slip_Resistance_at(const SLIP_LIMIT_STATE& state, BOLTED_LAP_JOINT* joi
     if (text) {
         Write_Resistance(state, j, tension, F_s_Rd, list, detail);
         if (detail == DETAIL_LINE) {
-            Write_OLI_Text(list, ",  k╬\\s╬r = %.2lf,  n = %d", k_s, n);
+            Write_OLI_Text(list, ",  k╬\\s╬r = %.2lf,  n = %d,  ã = %.2lf", k_s, n, mu);
         }
-        Write_OLI_Text(list, "\n");
+        Write_OLI_Text(list, ",  %s = %.2lf\n", state.Gamma_Name, gamma);
     }
     j.Results.*state.F_s_Rd = F_s_Rd;
     if (tension && F_p_C - 0.8 * F_t_Ed <= 0.0) {

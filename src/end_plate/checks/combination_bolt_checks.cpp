@@ -129,7 +129,9 @@ void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
         b.y = joint.Centroid_On_Plate_X - bolt.X;
         b.z = bolt.Y - joint.Centroid_On_Plate_Y;
         const double A = joint.Thread_in_Shear_Plane_Used == 0 ? bolt.Fastener.A : bolt.Fastener.A_s;
-        b.Weight = area_sum > Negligible ? n * A / area_sum : 0.0;
+        b.Area_Share = area_sum > Negligible ? n * A / area_sum : 0.0;
+        b.Weight = b.Area_Share;
+        b.Weight_F_t_Rd = bolt.Ft_Rd_Gamma;
         if (check.T) {
             const BOLT_VALUES* values = Get_Bolt_Values(joint.FE_Results, index, i);
             b.F_t = values != nullptr ? Newton_per_Kilonewton * values->F_t : 0.0;
@@ -360,7 +362,7 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
     Build_Point_Section(joint, index, check);
     const bool intermediate = list != nullptr && detail >= 1 && joint.Print_Options.intermediate_results != 0;
     if (intermediate) {
-        Write_Point_Section(check, list);
+        Write_Point_Section(joint, check, list);
     }
     if (check.S) {
         Distribute_Shear(joint, c, check);

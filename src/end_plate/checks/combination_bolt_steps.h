@@ -37,7 +37,8 @@ struct PLASTIC_PARTS
 };
 
 // The list texts, from the results.
-void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list);
+/// The points of the section; with shear and tension the formula of the weights f_vt,i with the F_t,Rd,i they take.
+void Write_Point_Section(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list);
 void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c, const GROUP_CHECK& check,
                               std::FILE* list, int detail);
 /// The utilisation lines of the detailed checks; in the fire situation each is preceded by the reduced resistance it

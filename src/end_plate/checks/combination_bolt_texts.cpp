@@ -5,6 +5,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/fastener_resistance.h"
 
 #include <cmath>
 
@@ -57,7 +58,48 @@ FIRE_TERM Bolt_Term(const BOLT_CHECK_SETTINGS& settings, const char* symbol, con
 
 } // namespace
 
-void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list)
+namespace {
+
+/// Whether the tension resistance of a slip-resistant bolt is its design preload F_p,Cd = 0.7 f_ub A_s/γ_M7
+/// (EN 1993-1-8 3.9.1) rather than k2 f_ub A_s/γ_M2.
+bool Is_Design_Preload(const END_PLATE& joint, const FASTENER& bolt)
+{
+    constexpr double tolerance = 0.5; // N
+    const double gamma = joint.Gamma_Bolt_Used, gamma_M7 = joint.Partial_Factors.Gamma_M7;
+    return Calc_Bolt_Tension_Resistance(bolt, 0, gamma, gamma_M7, nullptr, 0) <
+           Calc_Bolt_Tension_Resistance(bolt, 0, gamma, 0.0, nullptr, 0) - tolerance;
+}
+
+/// "f_vt,i = 1 - F_t,i/(1.4·F_t,Rd,i), F_t,Rd,i = 224.30 kN (= F_p,Cd)": the weights of the shear shares (EN 1993-1-8
+/// Table 3.4 turned into the share of a bolt), with the area share n A_i/ΣA where the bolts differ and the tension
+/// resistance of each bolt where they differ.
+void Write_Weight_Formula(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list)
+{
+    constexpr double same = 0.5; // N, mm²
+    bool equal_areas = true, equal_resistances = true;
+    for (const BOLT_CHECK_VALUES& b : check.bolts) {
+        equal_areas = equal_areas && std::fabs(b.Area_Share - check.bolts[0].Area_Share) < Negligible;
+        equal_resistances = equal_resistances && std::fabs(b.Weight_F_t_Rd - check.bolts[0].Weight_F_t_Rd) < same;
+    }
+    const char* ratio = joint.Plastic_Bolts != 0 ? "F╬\\t,i╬r/F╬\\t,Rd,i╬r" : "F╬\\t,i╬r/(1.4╬/.╬rF╬\\t,Rd,i╬r)";
+    if (equal_areas) {
+        Write_OLI_Text(list, "%sf╬\\vt,i╬r = 1 - %s", OLI_Line_Prefix, ratio);
+    } else {
+        Write_OLI_Text(list, "%sf╬\\vt,i╬r = n%sA╬\\i╬r/▓A%s[1 - %s]", OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign,
+                       ratio);
+    }
+    if (equal_resistances && !check.bolts.empty()) {
+        Write_OLI_Text(list, ",  F╬\\t,Rd,i╬r = %.2lf kN", check.bolts[0].Weight_F_t_Rd * Kilonewton);
+        if (Is_Design_Preload(joint, joint.Bolts[0].Fastener)) {
+            Write_OLI_Text(list, " = F╬\\p,Cd╬r");
+        }
+    }
+    Write_OLI_Text(list, "\n");
+}
+
+} // namespace
+
+void Write_Point_Section(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list)
 {
     const char* p = OLI_Line_Prefix;
     Write_OLI_Text(list, "%s╬_Punktequerschnitt\n", p);
@@ -70,7 +112,14 @@ void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list)
         }
     }
     Write_OLI_Text(list, "\n");
+    if (check.T && check.S) {
+        Write_Weight_Formula(joint, check, list);
+    }
     constexpr double kilonewton = 0.001;
+    bool equal_resistances = true;
+    for (const BOLT_CHECK_VALUES& b : check.bolts) {
+        equal_resistances = equal_resistances && std::fabs(b.Weight_F_t_Rd - check.bolts[0].Weight_F_t_Rd) < 0.5;
+    }
     for (std::size_t i = 0; i < check.bolts.size(); ++i) {
         const BOLT_CHECK_VALUES& b = check.bolts[i];
         const int k = static_cast<int>(i) + 1;
@@ -79,6 +128,9 @@ void Write_Point_Section(const GROUP_CHECK& check, std::FILE* list)
             Write_OLI_Text(list, "  ╬tF╬\\t,%d╬r = %.2lf kN", k, b.F_t * kilonewton);
             if (check.S) {
                 Write_OLI_Text(list, "  ╬tf╬\\vt,%d╬r = %.3lf", k, b.Weight);
+                if (!equal_resistances) {
+                    Write_OLI_Text(list, "  ╬tF╬\\t,Rd,%d╬r = %.2lf kN", k, b.Weight_F_t_Rd * kilonewton);
+                }
             }
         }
         Write_OLI_Text(list, "\n");

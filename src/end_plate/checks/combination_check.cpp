@@ -165,24 +165,26 @@ void Record_Failed_Analysis(END_PLATE& joint, int index, int solver_code, std::F
     r.Bolts = r.Plate = Failed_Utilisation;
 }
 
-/// The overall utilisation of every bolt: its strain, tension with punching, shear and bearing, and with plastic
-/// bolts the plastic utilisations of the bolt group that the bolts' utilisation takes in (U_pl,min, U_pl,s), so that
-/// the largest U_s of the bolt table is the bolts' utilisation of the summary.
+/// The overall utilisation of every bolt: the largest of its strain, tension with punching, shear and bearing, each
+/// shown in its row of the bolt table. With plastic bolts the plastic utilisations of the whole bolt group that the
+/// bolts' utilisation takes in (U_pl,min, U_pl,s) are kept beside, for the tables' line of the group: the bolts'
+/// utilisation of the summary is the larger of the rows and the group.
 void Store_Bolt_Utilisations(END_PLATE& joint, int index)
 {
     const COMBINATION_RESULT& r = joint.Combination_Results[index];
-    double group = 0.0;
-    if (joint.Plastic_Bolts != 0) {
-        group = std::max(joint.Min_Plastic_Utilisation != 0 ? r.Min_Plastic : 0.0,
-                         joint.Plastic_Bolt_Force_Utilisation != 0 ? r.Plastic_Bolt_Forces : 0.0);
-    }
     END_PLATE_FE_RESULTS& results = joint.FE_Results;
+    if (index < static_cast<int>(results.FE_Combination_Results.size())) {
+        FE_COMBINATION_SUMMARY& summary = results.FE_Combination_Results[static_cast<std::size_t>(index)];
+        const bool plastic = joint.Plastic_Bolts != 0;
+        summary.Group_U_pl_Min = plastic && joint.Min_Plastic_Utilisation != 0 ? r.Min_Plastic : 0.0;
+        summary.Group_U_pl_s = plastic && joint.Plastic_Bolt_Force_Utilisation != 0 ? r.Plastic_Bolt_Forces : 0.0;
+    }
     const std::span<BOLT_VALUES> bolts = Combination_Bolt_Values(results, index);
     for (std::size_t i = 0; i < bolts.size(); ++i) {
         BOLT_VALUES& b = bolts[i];
         const bool failed = b.U_wt < Part_Failure_Threshold || b.U_t < Part_Failure_Threshold ||
                             b.U_vt < Part_Failure_Threshold || b.U_b < Part_Failure_Threshold;
-        b.U_s = failed ? Failed_Utilisation : std::max({b.U_wt, b.U_vt, b.U_b, b.U_t, group});
+        b.U_s = failed ? Failed_Utilisation : std::max({b.U_wt, b.U_vt, b.U_b, b.U_t});
         if (i < results.Bolt_Results.size()) {
             BOLT_VALUES* envelope = &results.Bolt_Results[i].Envelope;
             // By utilisation alone: an update by force first would let a later combination with more force and less

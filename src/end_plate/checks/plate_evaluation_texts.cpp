@@ -229,6 +229,12 @@ void Write_Bolt_Strain_Terms(const END_PLATE& joint, int number, const BOLT_VALU
     const FASTENER& f = bolt.Fastener;
     const char* p = OLI_Line_Prefix;
     constexpr double kilonewton = 0.001, preloaded = 0.001;
+    // The splice is symmetric: each plate lifts by w_t, the bolt lengthens by 2 w_t over its grip 2 t_p (over which
+    // c_f is formed), so its strain is w_t/t_p.
+    Write_OLI_Text(list,
+                   "%sw╬\\t╬r = %.4lf mm: Abheben der Stirnplatte an der Achse der Schraube %d (FE-Verschiebung); "
+                   "die Schraube verlängert sich um 2%sw╬\\t╬r über ihre Klemmlänge 2%st╬\\p╬r\n",
+                   p, v.W_t, number, OLI_Times_Sign, OLI_Times_Sign);
     Write_OLI_Text(list, "%sDehnung der Schraube %d:  ¥╬\\t╬r = w╬\\t╬r/t╬\\p╬r", p, number);
     const bool preload = bolt.Preload > preloaded && f.A_s > 0.0;
     if (preload) {

@@ -53,17 +53,32 @@ std::FILE* Detail_List(std::FILE* list, int detail)
     return detail >= 2 ? list : nullptr;
 }
 
+/// "p = 0.0 mm" would read as a distance: a pitch without a bolt in that direction is "kein Nachbar".
+void Write_Pitch(const char* name, double p, std::FILE* list)
+{
+    if (p > 0.0) {
+        Write_OLI_Text(list, ",  %s = %.1lf mm", name, p);
+    } else {
+        Write_OLI_Text(list, ",  %s: kein Nachbar", name);
+    }
+}
+
+void Write_Bearing_Geometry(const BOLT_BEARING_GEOMETRY& geometry, std::FILE* list)
+{
+    Write_OLI_Text(list, "%sbezogen auf die Kraftrichtung: ╬te╬\\1╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm", OLI_Line_Prefix,
+                   geometry.E1, geometry.E2);
+    Write_Pitch("p╬\\1╬r", geometry.P1, list);
+    Write_Pitch("p╬\\2╬r", geometry.P2, list);
+    Write_OLI_Text(list, "\n");
+}
+
 /// Bearing under the resultant T: |T| / F_b,Rd, or -1 when the check is not possible.
 double Check_Bearing_along_Force(const BOLTED_BEARING_CONNECTION& setup, const BOLT_BEARING_GEOMETRY& geometry,
                                  double T, const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail,
                                  double* F_b_Rd)
 {
     if (list != nullptr) {
-        Write_OLI_Text(
-            list,
-            "%sbezogen auf die Kraftrichtung: ╬te╬\\1╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm,  p╬\\1╬r = %.1lf mm,  "
-            "p╬\\2╬r = %.1lf mm\n",
-            OLI_Line_Prefix, geometry.E1, geometry.E2, geometry.P1, geometry.P2);
+        Write_Bearing_Geometry(geometry, list);
     }
     BOLTED_BEARING_CONNECTION connection = setup;
     connection.E1 = geometry.E1;

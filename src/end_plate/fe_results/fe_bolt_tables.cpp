@@ -159,6 +159,34 @@ void Write_Combination_Legend(std::FILE* file, const BOLT_COLUMNS& shown)
         legend.Item("U╬\\s╬r: Ausnutzung der Schrauben");
 }
 
+/// The plastic utilisations of the whole bolt group, each at the combination where it is largest: they are part of
+/// the bolts' utilisation but of no single bolt's row.
+void Write_Group_Line(std::FILE* file, const END_PLATE_FE_RESULTS& results, int count)
+{
+    struct LARGEST
+    {
+        double U = 0.0;
+        int Combination = 0;
+    } u_pl_min, u_pl_s;
+    const int n = std::min(count, static_cast<int>(results.FE_Combination_Results.size()));
+    for (int c = 0; c < n; ++c) {
+        const FE_COMBINATION_SUMMARY& s = results.FE_Combination_Results[static_cast<std::size_t>(c)];
+        if (s.Group_U_pl_Min > u_pl_min.U)
+            u_pl_min = {s.Group_U_pl_Min, c + 1};
+        if (s.Group_U_pl_s > u_pl_s.U)
+            u_pl_s = {s.Group_U_pl_s, c + 1};
+    }
+    if (u_pl_min.U < Presence_Limit && u_pl_s.U < Presence_Limit)
+        return;
+    Write_OLI_Text(file, "%sAusnutzung der ganzen Schraubengruppe (in keiner Zeile enthalten):", OLI_Line_Prefix);
+    if (u_pl_min.U >= Presence_Limit)
+        Write_OLI_Text(file, "  U╬\\pl,min╬r = %.3lf [Lk %d]", u_pl_min.U, u_pl_min.Combination);
+    if (u_pl_s.U >= Presence_Limit)
+        Write_OLI_Text(file, "  U╬\\pl,s╬r = %.3lf [Lk %d]", u_pl_s.U, u_pl_s.Combination);
+    Write_OLI_Text(file, "%s\n", Is_Exceeded_Utilisation(std::max(u_pl_min.U, u_pl_s.U)) ? " !!" : "");
+    End_OLI_Paragraph(file);
+}
+
 } // namespace
 
 void Write_Bolt_Table(std::FILE* file, const END_PLATE_FE_RESULTS& results, int c, int flags)
@@ -195,30 +223,38 @@ void Write_Envelope_Bolt_Table(std::FILE* file, const END_PLATE_FE_RESULTS& resu
     Write_Table_Heading(file, title);
     Begin_Table_Layout(file);
     Print_OLI_Record(file, "#SHOWTABLE\n0 0 0\n1 1 -1 -1 6");
-    Write_Boundary_Line(file, plastic_bolts ? std::vector<double>{4.5, 18.4, 18.6, 36.5, 52.5, 52.5}
+    // Plastic bolts show their strain beside tension with punching: U_s is the largest of the row's columns.
+    Write_Boundary_Line(file, plastic_bolts ? std::vector<double>{4.5, 18.4, 18.6, 36.5, 60.5, 60.5}
                                             : std::vector<double>{4.5, 18.4, 18.6, 27.5, 51.5, 51.5});
-    Print_OLI_Record(file, "%s%s%s%s%s%s%s%s\n", "     ", "    x  ", "    y  ", "     F╬\\t╬r  ",
-                     plastic_bolts ? "   U╬\\wt╬r  " : "   U╬\\tp╬r  ", "   U╬\\vt╬r  ", "   U╬\\b╬r   ",
+    Print_OLI_Record(file, "%s%s%s%s%s%s%s%s%s\n", "     ", "    x  ", "    y  ", "     F╬\\t╬r  ",
+                     plastic_bolts ? "   U╬\\wt╬r  " : "", "   U╬\\tp╬r  ", "   U╬\\vt╬r  ", "   U╬\\b╬r   ",
                      "   U╬\\s╬r   ");
-    Print_OLI_Record(file, "%s%s%s%s%s%s%s%s\n", "     ", "    mm ", "    mm ", "     kN  ", "        ", "        ",
-                     "        ", "        ");
+    Print_OLI_Record(file, "%s%s%s%s%s%s%s%s%s\n", "     ", "    mm ", "    mm ", "     kN  ",
+                     plastic_bolts ? "        " : "", "        ", "        ", "        ", "        ");
     for (const BOLT_ROW& row : rows) {
         const BOLT_VALUES& v = *row.values;
         Write_Row_Start(file, row);
         Write_Cell(file, CELL::Plain_2, 0.0, 0.0, v.F_t);
-        for (const double u : {plastic_bolts ? v.U_wt : v.U_t, v.U_vt, v.U_b, v.U_s})
+        if (plastic_bolts)
+            Write_Cell(file, CELL::Utilisation, 0.0, largest, v.U_wt);
+        for (const double u : {v.U_t, v.U_vt, v.U_b, v.U_s})
             Write_Cell(file, CELL::Utilisation, 0.0, largest, u);
         Write_OLI_Utilisation_Mark(file, v.U_s);
         Print_OLI_Record(file, "\n");
     }
     End_Table_Block(file);
-    LEGEND legend(file);
-    legend.Item("x,y: Schraubenkoordinaten");
-    legend.Item("F╬\\t╬r: Schraubenkraft");
-    legend.Item(plastic_bolts ? "U╬\\wt╬r: Ausnutzung aus Dehnung" : "U╬\\tp╬r: Ausnutzung aus Zug/Durchstanzen");
-    legend.Item("U╬\\vt╬r: Ausnutzung aus Abscheren");
-    legend.Item("U╬\\b╬r: Ausnutzung aus Lochleibung");
-    legend.Item("U╬\\s╬r: Ausnutzung der Schrauben");
+    {
+        LEGEND legend(file);
+        legend.Item("x,y: Schraubenkoordinaten");
+        legend.Item("F╬\\t╬r: Schraubenkraft");
+        if (plastic_bolts)
+            legend.Item("U╬\\wt╬r: Ausnutzung aus Dehnung");
+        legend.Item("U╬\\tp╬r: Ausnutzung aus Zug/Durchstanzen");
+        legend.Item("U╬\\vt╬r: Ausnutzung aus Abscheren");
+        legend.Item("U╬\\b╬r: Ausnutzung aus Lochleibung");
+        legend.Item("U╬\\s╬r: Ausnutzung der Schrauben");
+    }
+    Write_Group_Line(file, results, count);
 }
 
 } // namespace fe_tables

@@ -139,6 +139,9 @@ struct FE_COMBINATION_SUMMARY
     double U_pl_Min = 0.0;     ///< lower bound of the plastic utilisation
     int Flags = 0;             ///< FE_SUMMARY_PLASTIC_BOLTS_OVERLOADED, FE_SUMMARY_WORKING_FILES_FAILED
     double Accuracy = 0.0;     ///< reached tolerance, fraction
+    /// Plastic bolts: the plastic utilisations of the whole bolt group that the bolts' utilisation takes in
+    /// (U_pl,min and U_pl,s, 0 where not taken in); the bolt tables print them on a line of their own.
+    double Group_U_pl_Min = 0.0, Group_U_pl_s = 0.0;
 };
 
 /// The FE result part of an end-plate record (or of its snapshot). The value sets hold Value_Combinations blocks

@@ -197,9 +197,14 @@ void Write_Bolt_Template(const END_PLATE& joint, std::FILE* list)
         Write_Plastic_Template(joint, list);
     } else {
         // A slip-resistant bolt's tension resistance may be its design preload (EN 1993-1-8 3.9.1): named as such.
+        // F_p,C is the preload the bolts are tightened to (below): the design preload is named by its formula.
+        const bool design_preload = Limited_by_Design_Preload(joint, true);
         Write_OLI_Text(list, "Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r%s = %.1lf kN",
-                       Limited_by_Design_Preload(joint, true) ? " = F╬\\p,Cd╬r = F╬\\p,C╬r/└╬\\M7╬r" : "",
+                       design_preload ? " = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r" : "",
                        joint.Template_Ft_Rd_Gamma * N_to_kN);
+        if (design_preload) {
+            Write_OLI_Text(list, " (└╬\\M7╬r = %.2lf)", joint.Partial_Factors.Gamma_M7);
+        }
         Write_OLI_Text(list, ", ");
     }
     Write_Template_Preload(joint, list, plastic);

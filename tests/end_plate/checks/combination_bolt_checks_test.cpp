@@ -291,6 +291,13 @@ TEST(CombinationBoltChecks, BearingTakesItsEdgeDistancesAlongAndAcrossTheForce)
     }
 }
 
+/// The number after the first occurrence of key in text at or after from; NaN when missing.
+double Number_after(const std::string& text, const std::string& key, std::size_t from = 0)
+{
+    const std::size_t at = text.find(key, from);
+    return at == std::string::npos ? std::nan("") : std::atof(text.c_str() + at + key.size());
+}
+
 /// The list text of the bolt checks of combination 1 at the given detail.
 std::string Bolt_Check_Text(END_PLATE& joint, int detail)
 {
@@ -348,7 +355,14 @@ TEST(CombinationBoltChecks, BearingPitchesRunAlongAndAcrossTheForce)
 
     const auto staggered = Shear_Plate(8.0, 150.0, 220.0, {{35.0, 70.0}, {115.0, 150.0}}, 0.0, 100000.0);
     const std::string staggered_text = Bolt_Check_Text(*staggered, 2);
-    EXPECT_NE(staggered_text.find("p╬\\1╬r = 0.0 mm,  p╬\\2╬r = 0.0 mm"), std::string::npos) << staggered_text;
+    // No neighbour is no distance of 0 mm, and k1 takes its one term without a minimum: 2.8 · 35/22 - 1.7 = 2.75.
+    EXPECT_NE(staggered_text.find("p╬\\1╬r: kein Nachbar,  p╬\\2╬r: kein Nachbar"), std::string::npos)
+        << staggered_text;
+    EXPECT_EQ(staggered_text.find("p╬\\1╬r = 0.0 mm"), std::string::npos) << staggered_text;
+    EXPECT_NE(staggered_text.find("k╬\\1,a╬r = 2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7 = 2.75"), std::string::npos)
+        << staggered_text;
+    EXPECT_NEAR(Number_after(staggered_text, "k╬\\1,a╬r = 2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7 = "),
+                2.8 * Number_after(staggered_text, "e╬\\2╬r = ") / 22.0 - 1.7, 0.005);
     EXPECT_NE(staggered_text.find("/ └╬\\M2╬r = 115.20 kN"), std::string::npos) << staggered_text;
 }
 
@@ -391,6 +405,50 @@ TEST(CombinationBoltChecks, SlipResistantBoltsTakeTheAppliedTensionAndTheirOwnPr
         // One preloaded bolt, one category of its tension in every block (Table 3.2: E).
         EXPECT_EQ(text.find("Kategorie der Zugverbindung D"), std::string::npos) << text;
         EXPECT_NE(text.find("Kategorie der Zugverbindung E"), std::string::npos) << text;
+    }
+}
+
+// A checker recomputes the slip resistance and the shear weights from the printed inputs alone: the friction class
+// gives μ (EN 1993-1-8 Table 3.7: class A, 0.50), γ_M3 stands on the formula's line, and the weights f_vt,i = 1 -
+// F_t,i/(1.4 F_t,Rd,i) name the F_t,Rd,i they take.
+TEST(CombinationBoltChecks, ASlipResistanceAndTheShearWeightsAreReproducedFromTheirPrintedInputs)
+{
+    auto joint = Extended_End_Plate(150000.0, 230000.0, 230000.0);
+    END_PLATE& j = *joint;
+    for (int i = 0; i < j.Bolt_Count; ++i) {
+        FASTENER& f = j.Bolts[i].Fastener;
+        f.Size_Index = BOLT_M24;
+        f.Preloadable = 1;
+        f.Slip_Resistant = 1;
+        Check_Fastener(&f, nullptr, 0);
+        j.Bolts[i].Preload = 0.7 * 900.0 * 352.5;
+        j.Bolts[i].Ft_Rd_Gamma = 0.7 * 1000.0 * 352.5 / 1.1; // F_p,Cd = 224.3 kN
+        Get_Bolt_Values(j.FE_Results, 0, i)->F_t_Applied = 100.0;
+    }
+    j.Partial_Factors.Gamma_M3 = 1.25;
+    j.Partial_Factors.Gamma_M7 = 1.1;
+    const std::string text = Bolt_Check_Text(j, 2);
+    const double mu = Number_after(text, "Reibungszahl ã = ");
+    const double gamma_M3 = Number_after(text, "/ └╬\\M3╬r = ");
+    const std::size_t formula = text.find("(k╬\\s╬r╬/.╬rn╬/.╬rã╬/.╬r(F╬\\p,C╬r-0.8");
+    ASSERT_NE(formula, std::string::npos) << text;
+    const double F_s_Rd = Number_after(text, ")) / └╬\\M3╬r = ", formula);
+    const double k_s = Number_after(text, "Beiwert k╬\\s╬r = "), n = Number_after(text, "Anzahl Reibflächen n = ");
+    const double F_p_C = Number_after(text, "F╬\\p,C╬r = "), F_t_Ed = Number_after(text, "Zugkraft F╬\\t,Ed╬r = ");
+    EXPECT_DOUBLE_EQ(mu, 0.5) << text;
+    EXPECT_DOUBLE_EQ(Number_after(text, ",  └╬\\M3╬r = ", formula), 1.25) << text;
+    EXPECT_NEAR(F_s_Rd, k_s * n * mu * (F_p_C - 0.8 * F_t_Ed) / 1.25, 0.06) << text;
+    EXPECT_FALSE(std::isnan(gamma_M3));
+
+    // The weights: each printed f_vt,k from its printed F_t,k and the printed F_t,Rd,i.
+    const double F_t_Rd = Number_after(text, "F╬\\t,Rd,i╬r = ");
+    EXPECT_NEAR(F_t_Rd, 224.32, 0.005) << text;
+    EXPECT_NE(text.find("F╬\\t,Rd,i╬r = 224.32 kN = F╬\\p,Cd╬r"), std::string::npos) << text;
+    for (int k = 1; k <= j.Bolt_Count; ++k) {
+        const std::string index = std::to_string(k);
+        const double F_t = Number_after(text, "╬tF╬\\t," + index + "╬r = ");
+        const double f_vt = Number_after(text, "╬tf╬\\vt," + index + "╬r = ");
+        EXPECT_NEAR(f_vt, 1.0 - F_t / (1.4 * F_t_Rd), 0.0006) << k << "\n" << text;
     }
 }
 

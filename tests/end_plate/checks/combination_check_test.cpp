@@ -225,9 +225,10 @@ TEST_F(CombinationCheck, TheBoltEnvelopeKeepsTheGoverningUtilisationNotTheLarges
 
 namespace {
 
-// The bolt table's "max U_s mit Zugehörigen" and the summary's "Ausnutzung der Schrauben U_s" are one quantity: with
-// plastic bolts and the plastic utilisation of the bolt forces taken in, the largest U_s of the bolts is the
-// combination's bolt utilisation (or the bolts' strain, which the table's U_s also holds).
+// The bolt table's "max U_s mit Zugehörigen" and the summary's "Ausnutzung der Schrauben U_s": each row's U_s is the
+// largest of what the row shows (U_wt, U_tp, U_vt, U_b); the plastic utilisation of the whole group's bolt forces,
+// which is no bolt's own, stands on a line of its own; the largest of the rows and that line is the combination's
+// bolt utilisation (or the bolts' strain, which the rows hold too).
 TEST_F(CombinationCheck, TheBoltTableHoldsTheBoltUtilisationOfTheSummary)
 {
     joint->Plastic_Bolts = 1;
@@ -239,10 +240,15 @@ TEST_F(CombinationCheck, TheBoltTableHoldsTheBoltUtilisationOfTheSummary)
     ASSERT_GT(r.Bolts, 0.0);
     double largest = 0.0, strain = 0.0;
     for (const BOLT_VALUES& b : Combination_Bolt_Values(joint->FE_Results, 0)) {
+        EXPECT_DOUBLE_EQ(b.U_s, std::max({b.U_wt, b.U_t, b.U_vt, b.U_b}));
         largest = std::max(largest, b.U_s);
         strain = std::max(strain, b.U_wt);
     }
-    EXPECT_NEAR(largest, std::max(r.Bolts, strain), 1e-12) << r.Bolts << " " << r.Plastic_Bolt_Forces;
+    const FE_COMBINATION_SUMMARY& s = joint->FE_Results.FE_Combination_Results[0];
+    EXPECT_DOUBLE_EQ(s.Group_U_pl_s, r.Plastic_Bolt_Forces);
+    EXPECT_GT(s.Group_U_pl_s, largest); // the group's value is no row's
+    EXPECT_NEAR(std::max(largest, s.Group_U_pl_s), std::max(r.Bolts, strain), 1e-12)
+        << r.Bolts << " " << r.Plastic_Bolt_Forces;
 }
 
 } // namespace

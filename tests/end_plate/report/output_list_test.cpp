@@ -161,6 +161,41 @@ TEST_F(OUTPUT_LIST, A_Slip_Resistant_Bolt_Has_One_Preload_Throughout)
     EXPECT_EQ(text.find("Vorspannkraft F╬\\p,C╬r = 0.7"), std::string::npos) << text;
 }
 
+// The bolt strain names its w_t: the lift of the end plate at the bolt's axis in the FE analysis; the splice being
+// symmetric, the bolt lengthens by 2 w_t over its grip 2 t_p and ε_t = w_t/t_p, which a checker recomputes from the
+// printed w_t and t_p.
+TEST_F(OUTPUT_LIST, The_Bolt_Strain_Names_Its_Elongation_and_Is_Reproduced_from_It)
+{
+    auto joint = Joint_under(0.0, 6.0);
+    joint->Plastic_Bolts = 1;
+    joint->Print_Options.result_detail = OLI_RESULTS_DETAILED;
+    Recalculate(*joint);
+    const std::string text = List_of(*joint);
+    const std::size_t named = text.find(" mm: Abheben der Stirnplatte an der Achse der Schraube ");
+    ASSERT_NE(named, std::string::npos) << text;
+    const std::size_t start = text.rfind("w╬\\t╬r = ", named);
+    ASSERT_NE(start, std::string::npos);
+    const double w_t = std::atof(text.c_str() + start + std::string("w╬\\t╬r = ").size());
+    const std::size_t strain = text.find("Dehnung der Schraube ", named);
+    ASSERT_NE(strain, std::string::npos) << text;
+    const std::size_t end = text.find("%\n", strain);
+    const std::size_t result = text.rfind(" = ", end);
+    const double t_p = joint->Plate.T;
+    EXPECT_NE(text.find(" mm/" + std::to_string(static_cast<int>(t_p)) + ".0 mm", strain), std::string::npos);
+    // The preload's strain F_p,C/(E A_s), where it is printed: "+ 26.0 kN/(210 kN/mm²·58.0 mm²)".
+    double preload_strain = 0.0;
+    const std::size_t plus = text.find("mm + ", strain);
+    if (plus < end) {
+        const double F = std::atof(text.c_str() + plus + 5);
+        const std::size_t e = text.find("kN/(", plus) + 4;
+        const double E = std::atof(text.c_str() + e);
+        const double A_s = std::atof(text.c_str() + text.find("╬/.╬r", e) + std::string("╬/.╬r").size());
+        preload_strain = F / (E * A_s);
+    }
+    // w_t and t_p as printed, to half a unit of their last digits.
+    EXPECT_NEAR(std::atof(text.c_str() + result + 3), 100.0 * (w_t / t_p + preload_strain), 0.002) << text;
+}
+
 TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
 {
     auto joint = Joint_under(10.0, 0.0);
@@ -173,7 +208,45 @@ TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
     EXPECT_NE(text.find("Lk 1 (maßgebend)"), std::string::npos);
     // The detailed combination shows the factorised forces, as the table does.
     EXPECT_NE(text.find("N = 15.00 kN"), std::string::npos);
-    EXPECT_EQ(text.find("N = 10.00 kN"), std::string::npos);
+    EXPECT_EQ(text.find("N╬\\Ed╬r = 10.00 kN"), std::string::npos);
+}
+
+// The joint takes its shear forces without the torsion that a shear centre beside the centroid gives them: a channel
+// under V_z once printed "M_x' = 0.00 kNm" with no word of it. The list says that V is taken through the shear
+// centre, and says nothing for a doubly symmetric section or a channel without shear.
+TEST_F(OUTPUT_LIST, A_Channel_under_Shear_Says_That_V_Passes_Through_Its_Shear_Centre)
+{
+    const auto list_of = [&](const char* profile, double V_z_kN) {
+        auto joint = Default_Joint();
+        EXPECT_EQ(Set_Library_Profile(&joint->Profile, profile), 0) << profile;
+        joint->Combinations[0].M_y = 5.0 * kN * kN;
+        joint->Combinations[0].V_z = V_z_kN * kN;
+        joint->Check_Section = 0;
+        Recalculate(*joint);
+        return List_of(*joint);
+    };
+    const std::string note = "Die Querkräfte werden im Schubmittelpunkt angesetzt (y╬\\M╬r = ";
+    EXPECT_NE(list_of("UPN 200", 20.0).find(note), std::string::npos);
+    EXPECT_EQ(list_of("UPN 200", 0.0).find(note), std::string::npos);
+    EXPECT_EQ(list_of("IPE 200", 20.0).find(note), std::string::npos);
+}
+
+// The combinations' list prints the forces as given; with a force factor they are not the design values, and the list
+// says what they are: once "N_Ed = 10.00 kN" stood there while the checks took 15.00 kN.
+TEST_F(OUTPUT_LIST, With_A_Force_Factor_The_Combinations_Are_Labelled_As_Given_Forces)
+{
+    auto joint = Joint_under(10.0, 0.0);
+    joint->Check_Section = 0;
+    joint->Force_Factor = 1.5;
+    const std::string factored = List_of(*joint);
+    EXPECT_EQ(factored.find("N╬\\Ed╬r = 10.00 kN"), std::string::npos) << factored;
+    EXPECT_NE(factored.find("N = 10.00 kN"), std::string::npos) << factored;
+    EXPECT_NE(factored.find("gegebene Schnittgrößen, Bemessungswerte = 1.50"), std::string::npos) << factored;
+    auto plain = Joint_under(10.0, 0.0);
+    plain->Check_Section = 0;
+    const std::string unfactored = List_of(*plain);
+    EXPECT_NE(unfactored.find("N╬\\Ed╬r = 10.00 kN"), std::string::npos) << unfactored;
+    EXPECT_EQ(unfactored.find("gegebene Schnittgrößen"), std::string::npos);
 }
 
 // Every factor but exactly 1 is applied and printed as it is taken: 10 kN · 1.0099 = 10.099 kN, shown "10.10";
