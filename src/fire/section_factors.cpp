@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr double Least_Area = 0.001;              // mm²
 constexpr double Least_Handed_Perimeter = 0.1;    // mm²/mm: below it the perimeter is computed
 constexpr double Least_Given_Perimeter = 0.001;   // mm²/mm: a given perimeter (bit 16, editor sections)
 constexpr double Least_Given_Box_Surface = 0.001; // mm²/mm
@@ -164,7 +163,7 @@ SECTION_FACTOR_TERMS Calc_Section_Factor_Unprotected(const STEEL_HEATING& record
         t.perimeter_computed = true;
     }
     t.area = Section_Area(record);
-    t.factor = t.area > Least_Area ? t.perimeter / t.area : 0.0;
+    t.factor = t.area > Least_Section_Area ? t.perimeter / t.area : 0.0;
     return t;
 }
 
@@ -196,7 +195,7 @@ SHADOW_FACTOR_TERMS Calc_Shadow_Factor(const STEEL_HEATING& record)
         t.box.perimeter_computed = true;
     }
     t.box.area = Section_Area(r);
-    t.box.factor = t.box.area > Least_Area ? t.box.perimeter / t.box.area : 0.0;
+    t.box.factor = t.box.area > Least_Section_Area ? t.box.perimeter / t.box.area : 0.0;
     t.box_raised = t.box.factor < Least_Unprotected_Section_Factor;
     t.A_b_V = t.box_raised ? Least_Unprotected_Section_Factor : t.box.factor;
     t.ratio = t.A_b_V / t.A_m_V; // EN 1993-1-2 (4.26b)
@@ -221,6 +220,6 @@ SECTION_FACTOR_TERMS Calc_Section_Factor_Protected(const STEEL_HEATING& record)
                                                   r.protection == PROTECTION_BOX ? PERIMETER_BOX : PERIMETER_CONTOUR);
     }
     t.area = Section_Area(r);
-    t.factor = t.area > Least_Area ? t.perimeter / t.area : 0.0;
+    t.factor = t.area > Least_Section_Area ? t.perimeter / t.area : 0.0;
     return t;
 }

@@ -9,7 +9,6 @@
 namespace {
 
 constexpr double Seconds_per_Minute = 60.0;
-constexpr double Least_Area = 0.001;                 // mm²
 constexpr double Least_Section_Factor_Given = 0.001; // 1/mm
 constexpr double Least_Temperature_Rise = 0.1;       // °C
 constexpr double Expansion_Unit = 1e5;               // the material holds α_T in 10⁻⁵/K
@@ -44,7 +43,7 @@ HEAT_STEP_INPUT Heat_Step_Input(STEEL_TEMPERATURE_TERMS& terms, bool stainless)
         terms.section_factor = terms.section.factor;
         // EN 1993-1-2, 4.2.5.1(5): A_m/V is not taken below 10 1/m, so a massive section heats too.
         terms.section_factor_raised =
-            r.profile.values.A > Least_Area && terms.section_factor < Least_Unprotected_Section_Factor;
+            r.profile.values.A > Least_Section_Area && terms.section_factor < Least_Unprotected_Section_Factor;
         if (terms.section_factor_raised)
             terms.section_factor = Least_Unprotected_Section_Factor;
         terms.shadow = Calc_Shadow_Factor(r);

@@ -86,6 +86,8 @@ enum FIRE_PERIMETER_MODE : int
     PERIMETER_BOX = 1,
 };
 
+/// A section area of at most this, mm², has no section factor (0) and is not raised to the least one.
+inline constexpr double Least_Section_Area = 0.001;
 /// The least section factor of an unprotected member, 1/mm (10 1/m, EN 1993-1-2, 4.2.5.1(5)).
 inline constexpr double Least_Unprotected_Section_Factor = 0.01;
 

@@ -5,6 +5,11 @@
 
 #include <span>
 
+/// A value of the design checks whose magnitude is below this counts as zero: a force in N, a moment in N·mm, a
+/// stress in N/mm², a length in mm, a utilisation or a strain. Far below what a check resolves or a list prints, far
+/// above the rounding of the sums that produce it.
+inline constexpr double Negligible_Value = 0.001;
+
 /// Which coordinate Interpolate_between_Segments reads and which it writes.
 enum class SEGMENT_PAIR_MODE
 {

@@ -261,7 +261,7 @@ bool Write_Weld_Line_Picture(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, 
     }
     OLI_setYPositionCM(list, 1, Is_I_Family(rec.profile.type) && rec.all_round != 0 ? 0.2f : 0.5f);
     const double tabs[3] = {t, t + 1.5, t + 4.0};
-    Set_OLI_Tabs(OLI_UNIT_CODE_1, nullptr, tabs, 3);
+    Set_OLI_Tabs(OLI_UNIT_TAB_CENTIMETRES, nullptr, tabs, 3);
     Write_Weld_List(rec, s, list, true);
     End_OLI_Paragraph(list);
     Clear_OLI_Tabs();

@@ -558,7 +558,7 @@ void Write_Weld_List_and_Design_Values(const WELD_LINE_CHECK& rec, const LINE_SE
         return;
     }
     const double tabs[2] = {1.5, 4.0};
-    Set_OLI_Tabs(OLI_UNIT_CODE_1, nullptr, tabs, 2);
+    Set_OLI_Tabs(OLI_UNIT_TAB_CENTIMETRES, nullptr, tabs, 2);
     Write_OLI_Text(list, "%s╬H%s:\n", OLI_Line_Prefix, rec.check_mode < 0 ? "Querschnittslinien" : "Schweißnähte");
     {
         const OLI_INDENT indent(Indent_cm, report.detail != 1);

@@ -14,6 +14,7 @@
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/abort_question.h"
 #include "end_plate/report/result_summary.h"
+#include "geometry/scalar_routines.h"
 #include "plate_fe/solver/fem_pl.h"
 #include "report/text/headings.h"
 #include "report/text/paragraph_writer.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-constexpr double Negligible = 0.001;
 /// Solver codes that the check reports by name.
 constexpr int Solver_Edge_Strain_Exceeded = 13;
 constexpr int Solver_Outside_Plate = 21;
@@ -108,12 +108,12 @@ double Preload_of(const END_PLATE& joint)
 bool Loads_the_Plate(const END_PLATE& joint, const LOAD_COMBINATION& c)
 {
     return !Is_Negligible_Force(c.N) || !Is_Negligible_Moment(c.M_y) || !Is_Negligible_Moment(c.M_z) ||
-           Preload_of(joint) > Negligible;
+           Preload_of(joint) > Negligible_Value;
 }
 
 bool Carries_Force(const LOAD_COMBINATION& c)
 {
-    return Has_Load(c) != 0 || c.F_t_Max > Negligible;
+    return Has_Load(c) != 0 || c.F_t_Max > Negligible_Value;
 }
 
 /// No bolt tension in the combination: the FE analysis failed or did not run. Without this, the extremes and the
@@ -206,12 +206,12 @@ bool Check_Beam_and_Welds(END_PLATE& joint, int index, bool& failed, std::FILE* 
             failed = true;
             Write_Check_Error_Line(list, "Fehler beim Querschnittsnachweis des Trägers !!", detail);
         }
-        if (list != nullptr && r.Section > Negligible) {
+        if (list != nullptr && r.Section > Negligible_Value) {
             Write_OLI_Text(list, "%s%sAusnutzung des Querschnitts╬r  U╬\\max╬r", OLI_Line_Prefix,
                            Result_Line_Mark(detail));
             Write_Utilisation_Tail(list, r.Section);
         }
-        if (list != nullptr && r.Section_c_t > Negligible) {
+        if (list != nullptr && r.Section_c_t > Negligible_Value) {
             Write_OLI_Text(list, "%s%sAusnutzung der c/t-Werte╬r  U╬\\c/t╬r", OLI_Line_Prefix,
                            Result_Line_Mark(detail));
             Write_Utilisation_Tail(list, r.Section_c_t);
@@ -223,7 +223,7 @@ bool Check_Beam_and_Welds(END_PLATE& joint, int index, bool& failed, std::FILE* 
         const int welds = Check_Welds_at_Joint(joint, c, r, detail_list, detail >= 2 ? 1 : 0);
         if (welds != 0) {
             Write_Check_Error_Line(list, "Fehler beim Nachweis der Schweißnähte !!", detail);
-        } else if (list != nullptr && r.Welds > Negligible) {
+        } else if (list != nullptr && r.Welds > Negligible_Value) {
             Write_OLI_Text(list, "%s%sAusnutzung der Schweißnähte╬r  U╬\\max╬r", OLI_Line_Prefix,
                            Result_Line_Mark(detail));
             Write_Utilisation_Tail(list, r.Welds);
@@ -250,7 +250,7 @@ int Form_Total(END_PLATE& joint, int index, bool failed, std::FILE* list)
     if (r.Total < Part_Failure_Threshold) {
         return 1;
     }
-    if (list != nullptr && r.Total > Negligible) {
+    if (list != nullptr && r.Total > Negligible_Value) {
         Open_Check_Section(list, "Gesamt");
         Write_OLI_Text(list, "%sAusnutzung Lk %d  U╬\\max╬r", OLI_Line_Prefix, index + 1);
         Write_Utilisation_Tail(list, r.Total);

@@ -5,6 +5,7 @@
 #include "end_plate/checks/single_bolt_checks.h"
 #include "end_plate/fe_results/result_envelopes.h"
 #include "end_plate/model/end_plate.h"
+#include "geometry/scalar_routines.h"
 #include "report/print_options/accepted_excess.h"
 #include "sections/checks/plate_strip.h"
 #include "standards/materials/steel_grades.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr double Negligible = 0.001;
 constexpr double Newton_per_Kilonewton = 1000.0;
 constexpr double Kilonewton_per_Newton = 0.001;
 /// Strip check: compression, tension, normal stresses of both signs, shear and equivalent stress.
@@ -37,7 +37,7 @@ PLATE_STRENGTHS Plate_Strengths(const END_PLATE& joint)
     double f_y = 0.0, f_u = 0.0;
     Get_Range_Strengths(joint.Plate.Material, joint.Plate.T, &f_y, &f_u);
     const double k = joint.Design_Situation != SITUATION_PERSISTENT ? joint.Fire_Factor_fy : 1.0;
-    if (joint.Gamma_Plate_Used < Negligible) {
+    if (joint.Gamma_Plate_Used < Negligible_Value) {
         return {}; // no partial factor: no design strength, so the plate check fails rather than passing
     }
     return {Calc_Ratio(k * f_y, joint.Gamma_Plate_Used), Calc_fy_over_gamma_sqrt3(k * f_y, joint.Gamma_Plate_Used)};
@@ -68,7 +68,7 @@ bool Check_Elastic_Site(const END_PLATE& joint, const PLATE_STRENGTHS& s, VALUES
     bool ok = Calc_Plate_Strip_Stresses(&strip, &forces, &stresses) != 0;
     ok = Calc_Plate_Strip_Utilisations(&mask, &limits, &stresses, &u) != 0 && ok;
     // The strip's σ_v is the equivalent stress itself, not its square: no second root.
-    double U = s.f_yd > Negligible ? std::fabs(stresses.sigma_v) / s.f_yd : Failed_Utilisation;
+    double U = s.f_yd > Negligible_Value ? std::fabs(stresses.sigma_v) / s.f_yd : Failed_Utilisation;
     if (U > Part_Failure_Threshold) {
         U = std::max(U, 0.0);
         U = Running_Maximum(U, u.U_normal, Part_Failure_Threshold);
@@ -99,7 +99,7 @@ void Check_Plastic_Site(const END_PLATE& joint, const PLATE_STRENGTHS& s, VALUES
     if (!std::isfinite(sigma_v2)) {
         v.U_Sigma = Failed_Utilisation;
     } else {
-        v.U_Sigma = sigma_v2 > Negligible ? Snap_Utilisation(std::sqrt(sigma_v2) / s.f_yd) : 0.0;
+        v.U_Sigma = sigma_v2 > Negligible_Value ? Snap_Utilisation(std::sqrt(sigma_v2) / s.f_yd) : 0.0;
     }
     v.Sigma_x = v.Tau = v.Sigma_v = 0.0;
 }
@@ -129,7 +129,7 @@ void Check_Plate_Sites(const END_PLATE& joint, std::span<VALUES> sites, COMBINAT
             if (!Check_Elastic_Site(joint, s, v, element_site)) {
                 state.error = true;
             }
-        } else if (state.strength_missing || s.f_yd <= Negligible) {
+        } else if (state.strength_missing || s.f_yd <= Negligible_Value) {
             state.strength_missing = true;
             state.error = true;
             continue;
@@ -137,8 +137,8 @@ void Check_Plate_Sites(const END_PLATE& joint, std::span<VALUES> sites, COMBINAT
             Check_Plastic_Site(joint, s, v);
         }
         r.Plate_Stress = Running_Maximum(r.Plate_Stress, v.U_Sigma, Part_Failure_Threshold);
-        if (joint.Check_Contact_Pressure != 0 && v.B_z > Negligible) {
-            v.U_bz = s.f_yd > Negligible ? Snap_Utilisation(v.B_z / s.f_yd) : Failed_Utilisation;
+        if (joint.Check_Contact_Pressure != 0 && v.B_z > Negligible_Value) {
+            v.U_bz = s.f_yd > Negligible_Value ? Snap_Utilisation(v.B_z / s.f_yd) : Failed_Utilisation;
             r.Contact_Pressure = Running_Maximum(r.Contact_Pressure, v.U_bz, Part_Failure_Threshold);
         }
     }
@@ -193,7 +193,7 @@ void Judge_Plastic_Bolts(END_PLATE& joint, int index, COMBINATION_RESULT& r, std
     const int n = std::min(static_cast<int>(bolts.size()), std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts));
     int plastified = 0;
     for (int i = 0; i < n; ++i) {
-        if (bolts[i].F_t > Plastic_Limit_Force(joint, i) * Kilonewton_per_Newton - Negligible) {
+        if (bolts[i].F_t > Plastic_Limit_Force(joint, i) * Kilonewton_per_Newton - Negligible_Value) {
             ++plastified;
         }
     }
@@ -265,19 +265,19 @@ PLASTIC_BOLT_FORCE_TERMS Calc_Plastic_Bolt_Force_Terms(const END_PLATE& joint, i
         b.R = Plastic_Limit_Force(joint, i);
         b.F = Newton_per_Kilonewton * bolts[i].F_t;
         b.w = bolts[i].W_t;
-        const bool below_limit = b.F < b.R - Negligible;
+        const bool below_limit = b.F < b.R - Negligible_Value;
         below += below_limit ? 1 : 0;
-        const bool preloaded = bolt.Preload > Negligible;
-        b.Elongated = b.w > Negligible;
+        const bool preloaded = bolt.Preload > Negligible_Value;
+        b.Elongated = b.w > Negligible_Value;
         if (b.Elongated) {
             const double F_elastic = preloaded || !below_limit ? b.w * bolt.Spring_Stiffness : b.F;
-            if (b.R > Negligible) {
+            if (b.R > Negligible_Value) {
                 const double ratio = F_elastic / b.R;
                 t.Rho = t.Rho < 0.0 ? ratio : std::min(t.Rho, ratio);
             }
             b.C = preloaded ? std::min(F_elastic, b.F) : b.F;
         }
-        if (bolt_strain <= Negligible) {
+        if (bolt_strain <= Negligible_Value) {
             b.D = b.R;
         } else {
             const double C_strain = b.C / bolt_strain;
@@ -287,7 +287,7 @@ PLASTIC_BOLT_FORCE_TERMS Calc_Plastic_Bolt_Force_Terms(const END_PLATE& joint, i
         t.Sum_D += b.D;
         t.Bolts.push_back(b);
     }
-    t.U = t.Sum_D > Negligible ? t.S / t.Sum_D : current;
+    t.U = t.Sum_D > Negligible_Value ? t.S / t.Sum_D : current;
     if (below > 0 && t.Rho > 1.0) {
         t.Rho = 1.0;
     }

@@ -7,6 +7,7 @@
 #include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate.h"
+#include "geometry/scalar_routines.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double Negligible = 0.001;
 constexpr double Kilonewton_per_Newton = 0.001;
 /// Utilisations within this of a maximum name the governing site or bolt.
 constexpr double Same_Utilisation = 0.0001;
@@ -88,7 +88,7 @@ void Write_Plate_Criterion(const END_PLATE& joint, const VALUES& v, std::FILE* l
 {
     const char* p = OLI_Line_Prefix;
     const double f_yd = Plate_Design_Yield_Strength(joint);
-    const auto governs = [&](double u) { return u > Negligible && std::fabs(u - v.U_p) < Same_Utilisation; };
+    const auto governs = [&](double u) { return u > Negligible_Value && std::fabs(u - v.U_p) < Same_Utilisation; };
     if (governs(v.U_Sigma)) {
         Write_Strip_Criterion(joint, v, f_yd, list);
     } else if (governs(v.U_bz)) {
@@ -159,7 +159,7 @@ void Write_FE_Summary(const END_PLATE& joint, int index, std::FILE* list, int de
     Write_OLI_Text(list, "%sAnzahl Iterationsschritte %d von %d", p, s.Iterations, joint.Max_Iterations);
     if (s.Accuracy > accuracy_shown) {
         Write_OLI_Text(list, ", Genauigkeit %.1lfë", s.Accuracy * per_mille);
-        if (s.Accuracy * per_mille > joint.Tolerance * per_mille + Negligible) {
+        if (s.Accuracy * per_mille > joint.Tolerance * per_mille + Negligible_Value) {
             Write_OLI_Text(list, " > %.0lfë %s", joint.Tolerance * per_mille, Get_Purple_Alarm_Mark());
         }
     }
@@ -167,7 +167,7 @@ void Write_FE_Summary(const END_PLATE& joint, int index, std::FILE* list, int de
     const int n = std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts);
     int preloaded = 0;
     for (int i = 0; i < n; ++i) {
-        preloaded += joint.Bolts[i].Preload > Negligible ? 1 : 0;
+        preloaded += joint.Bolts[i].Preload > Negligible_Value ? 1 : 0;
     }
     bool line = false;
     if (preloaded >= 1) {
@@ -181,7 +181,8 @@ void Write_FE_Summary(const END_PLATE& joint, int index, std::FILE* list, int de
         const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
         int q = 0;
         for (int i = 0; i < std::min(n, static_cast<int>(bolts.size())); ++i) {
-            q += std::fabs(bolts[i].F_t - Plastic_Limit_Force(joint, i) * Kilonewton_per_Newton) < Negligible ? 1 : 0;
+            q += std::fabs(bolts[i].F_t - Plastic_Limit_Force(joint, i) * Kilonewton_per_Newton) < Negligible_Value ? 1
+                                                                                                                    : 0;
         }
         Write_OLI_Text(list, ", ");
         if (q == 0) {
@@ -201,14 +202,14 @@ void Write_FE_Summary(const END_PLATE& joint, int index, std::FILE* list, int de
     constexpr double mm2_per_cm2_percent = 10000.0; // cm² over mm², in per cent
     const double plate_area = joint.Plate.B * joint.Plate.L;
     Write_OLI_Text(list, "%sPressungsfläche %.1lf cm²  =  %.2lf%% der Stirnplattenfläche\n", p, s.Contact_Area,
-                   plate_area > Negligible ? s.Contact_Area / plate_area * mm2_per_cm2_percent : 0.0);
+                   plate_area > Negligible_Value ? s.Contact_Area / plate_area * mm2_per_cm2_percent : 0.0);
     Write_OLI_Text(list,
                    "%sRotationsebene bzgl. des Profilschwerpunkts u╬\\z,m╬r = %.3lf mm, ┌╬\\y╬r = %.3lf°, "
                    "┌╬\\z╬r = %.3lf°\n",
                    p, s.U_z_m, s.Phi_y, s.Phi_z);
     Write_OLI_Text(list, "%sRotationswinkel des Stirnplattenstoßes 2%s┌╬\\y╬r = %.3lf°, 2%s┌╬\\z╬r = %.3lf°\n", p,
                    OLI_Times_Sign, 2.0 * s.Phi_y, OLI_Times_Sign, 2.0 * s.Phi_z);
-    if (s.U_pl_Min > Negligible) {
+    if (s.U_pl_Min > Negligible_Value) {
         Write_OLI_Text(list, "%suntere Grenze der plastischen Ausnutzung der Verbindung U╬\\pl,min╬r = %.3lf\n", p,
                        s.U_pl_Min);
     }
@@ -261,7 +262,7 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
     const char* p = OLI_Line_Prefix;
     const char* mark = Result_Line_Mark(detail);
     bool written = false;
-    if (r.Plate > Negligible) {
+    if (r.Plate > Negligible_Value) {
         const bool nodes = joint.FE_Option_1 != 0;
         const int site = nodes ? Governing_Site(Combination_Node_Values(joint.FE_Results, index), r.Plate)
                                : Governing_Site(Combination_Element_Values(joint.FE_Results, index), r.Plate);
@@ -278,7 +279,7 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
         }
         written = true;
     }
-    if (r.Bolt_Strain > Negligible) {
+    if (r.Bolt_Strain > Negligible_Value) {
         const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint.FE_Results, index);
         int bolt = 1;
         for (std::size_t i = 0; i < bolts.size(); ++i) {
@@ -294,12 +295,12 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
         Write_Utilisation_Tail(list, r.Bolt_Strain);
         written = true;
     }
-    if (r.Min_Plastic > Negligible) {
+    if (r.Min_Plastic > Negligible_Value) {
         Write_OLI_Text(list, "%s%sminimale plastische Ausnutzung der Verbindung╬r  U╬\\pl,min╬r", p, mark);
         Write_Utilisation_Tail(list, r.Min_Plastic);
         written = true;
     }
-    if (r.Plastic_Bolt_Forces > Negligible) {
+    if (r.Plastic_Bolt_Forces > Negligible_Value) {
         Write_OLI_Text(list, "%s%splastische Ausnutzung der Schraubenzugkräfte╬r  U╬\\pl,t,s╬r", p, mark);
         Write_Utilisation_Tail(list, r.Plastic_Bolt_Forces);
         written = true;
@@ -308,7 +309,7 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
     if (written && index < static_cast<int>(summaries.size())) {
         constexpr double per_mille = 1000.0;
         const double accuracy = summaries[index].Accuracy * per_mille, limit = joint.Tolerance * per_mille;
-        if (accuracy > limit + Negligible) {
+        if (accuracy > limit + Negligible_Value) {
             char text[160];
             std::snprintf(text, sizeof text,
                           "FEM: Genauigkeitsgrenze bei der iterativen Berechnung überschritten (%.0lfë > %.0lfë)",
@@ -324,7 +325,7 @@ void Write_Plastic_Bolt_Force_Terms(const PLASTIC_BOLT_FORCE_TERMS& t, std::FILE
     const char* p = OLI_Line_Prefix;
     Write_OLI_Text(list, "%s╬_Plastische Ausnutzung der Schraubenzugkräfte\n", p);
     Write_OLI_Text(list, "%s╬SC╬r╬S elastischer Anteil der Schraubenkraft, D╬r╬S Anteil der Grenzkraft F╬\\t,f╬r╬S", p);
-    if (t.Bolt_Strain > Negligible) {
+    if (t.Bolt_Strain > Negligible_Value) {
         Write_OLI_Text(list,
                        ": F╬\\t,f╬r╬S, wenn C/U╬\\s,max╬r╬S ‗ F╬\\t,f╬r╬S, sonst max(C/U╬\\s,max╬r╬S, C), "
                        "U╬\\s,max╬r╬S = %.4lf",
@@ -340,7 +341,7 @@ void Write_Plastic_Bolt_Force_Terms(const PLASTIC_BOLT_FORCE_TERMS& t, std::FILE
                        b.Elongated ? "" : "  (w╬\\t╬r ¾ 0.001 mm: C = 0)");
     }
     Write_OLI_Text(list, "%sU╬\\pl,s╬r = Summe C / Summe D = %.2lf kN / %.2lf kN = %.3lf", p, t.S * kN, t.Sum_D * kN,
-                   t.Sum_D > Negligible ? t.S / t.Sum_D : 0.0);
+                   t.Sum_D > Negligible_Value ? t.S / t.Sum_D : 0.0);
     if (t.Rho >= 0.0 && t.Rho >= t.U) {
         Write_OLI_Text(list, ", kleinstes elastisches Verhältnis F╬\\t,el╬r/F╬\\t,f╬r = %.3lf maßgebend", t.Rho);
     }

@@ -261,7 +261,7 @@ int Write_OLI_Numbered_Heading(std::FILE* file, int level, const char* text, boo
     }
     Set_OLI_Text_Style(style);
     if (tab_position > 0.0) {
-        Set_OLI_Tabs(OLI_UNIT_CODE_1, nullptr, &tab_position, 1);
+        Set_OLI_Tabs(OLI_UNIT_TAB_CENTIMETRES, nullptr, &tab_position, 1);
     }
     Write_OLI_Text(file, line_format, line.c_str());
     if (first_level) {

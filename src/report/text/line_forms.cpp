@@ -211,7 +211,7 @@ void Write_OLI_Text_at_Tab(std::FILE* file, double position, const char* text)
         return;
     }
     Set_OLI_Text_Style(Get_OLI_Formula_Style());
-    Set_OLI_Tabs(OLI_UNIT_TAB_CODE_2, nullptr, &position, 1);
+    Set_OLI_Tabs(OLI_UNIT_TAB_CHARACTERS, nullptr, &position, 1);
     std::string line = text ? text : "";
     if (line.empty() || line.back() != '\n') {
         line += '\n';

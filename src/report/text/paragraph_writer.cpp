@@ -97,8 +97,8 @@ OLI_END_RECORD Closing_End_Record(double space, bool continues)
     if (space != 0.0) {
         record.Flags |= OLI_PARA_END_SPACE;
     }
-    if ((Last_OLI_Para_Format.Flags & OLI_PARA_USER_80) && (Cur_OLI_Para_Format.Flags & OLI_PARA_USER_80)) {
-        record.Flags |= OLI_PARA_USER_100;
+    if ((Last_OLI_Para_Format.Flags & OLI_PARA_RUN_MARK) && (Cur_OLI_Para_Format.Flags & OLI_PARA_RUN_MARK)) {
+        record.Flags |= OLI_PARA_WITHIN_RUN;
     }
     if (Last_OLI_Para_Format.Flags & OLI_PARA_CLOSING) {
         record.Flags |= OLI_PARA_CLOSING;

@@ -23,12 +23,15 @@ using OLI_LINE_WRITER = int (*)(std::FILE* file, void* data);
 inline constexpr unsigned OLI_PARA_FIRST_WRITER = 0x1;
 inline constexpr unsigned OLI_PARA_SECOND_WRITER = 0x2;
 inline constexpr unsigned OLI_PARA_CONTINUES = 0x4; // end record: a header follows
-inline constexpr unsigned OLI_PARA_USER_8 = 0x8;
+/// A caller's mark kept in the header; the list's reader passes it over.
+inline constexpr unsigned OLI_PARA_CALLER_MARK = 0x8;
 inline constexpr unsigned OLI_PARA_VERTICAL_SPACE = 0x10;
 inline constexpr unsigned OLI_PARA_INDENTS = 0x20;
 inline constexpr unsigned OLI_PARA_TABS = 0x40;
-inline constexpr unsigned OLI_PARA_USER_80 = 0x80;
-inline constexpr unsigned OLI_PARA_USER_100 = 0x100; // end record: both formats carry OLI_PARA_USER_80
+/// A caller's mark of a run of paragraphs: the end record between two paragraphs that carry it carries
+/// OLI_PARA_WITHIN_RUN. The list's reader passes both over.
+inline constexpr unsigned OLI_PARA_RUN_MARK = 0x80;
+inline constexpr unsigned OLI_PARA_WITHIN_RUN = 0x100; // end record: both formats carry OLI_PARA_RUN_MARK
 inline constexpr unsigned OLI_PARA_INT_PAIR = 0x200;
 inline constexpr unsigned OLI_PARA_LINE_SPACING = 0x400;
 inline constexpr unsigned OLI_PARA_OFFSET = 0x800;
@@ -36,8 +39,8 @@ inline constexpr unsigned OLI_PARA_END_SPACE = 0x1000; // end record: a space li
 inline constexpr unsigned OLI_PARA_CLOSING = 0x2000;
 /// Caller bits kept in the format; the other bits are computed when a header is written.
 inline constexpr unsigned OLI_PARA_CALLER_BITS =
-    OLI_PARA_USER_8 | OLI_PARA_USER_80 | OLI_PARA_USER_100 | OLI_PARA_CLOSING;
-inline constexpr unsigned OLI_PARA_USER_BITS = OLI_PARA_USER_8 | OLI_PARA_USER_80 | OLI_PARA_USER_100;
+    OLI_PARA_CALLER_MARK | OLI_PARA_RUN_MARK | OLI_PARA_WITHIN_RUN | OLI_PARA_CLOSING;
+inline constexpr unsigned OLI_PARA_USER_BITS = OLI_PARA_CALLER_MARK | OLI_PARA_RUN_MARK | OLI_PARA_WITHIN_RUN;
 
 /// Text styles of the list; the typesetter gives them their look.
 inline constexpr int OLI_STYLE_NOTE = 3;    // explanatory notes, coordinate lists, single lines
@@ -46,9 +49,9 @@ inline constexpr int OLI_STYLE_TITLE = 5;   // level-1 headings, title lines
 inline constexpr int OLI_STYLE_FORMULA = 7; // formula and tabbed lines
 
 /// Unit words of lengths. The code written is 2 when bit 1 is set, else 1 when bit 0 is set, else 4.
-inline constexpr int OLI_UNIT_CODE_2 = 2;  // the system's lengths (and tab stops in characters)
-inline constexpr int OLI_UNIT_CODE_1 = 17; // tab stops in centimetres: numbered headings
-inline constexpr int OLI_UNIT_TAB_CODE_2 = 50;
+inline constexpr int OLI_UNIT_CODE_2 = 2;           // the system's lengths (and tab stops in characters)
+inline constexpr int OLI_UNIT_TAB_CENTIMETRES = 17; // writes 1: tab stops in centimetres (numbered headings)
+inline constexpr int OLI_UNIT_TAB_CHARACTERS = 50;  // writes 2: tab stops in characters of the style
 int OLI_Unit_Code(int unit_word);
 
 inline constexpr int OLI_MAX_TABS = 100;

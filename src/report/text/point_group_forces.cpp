@@ -1,6 +1,7 @@
 #include "report/text/point_group_forces.h"
 
 #include "base/text_format.h"
+#include "geometry/scalar_routines.h"
 #include "report/text/list_symbols.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -12,7 +13,6 @@ POINT_GROUP_VALUES Point_Group_Values;
 
 namespace {
 
-constexpr double NEGLIGIBLE = 0.001; // forces in N, moments in N*mm, sums in mm2
 constexpr double KN_PER_N = 0.001;
 constexpr double KNM_PER_NMM = 1e-6;
 constexpr double CM2_PER_MM2 = 0.01;
@@ -46,18 +46,18 @@ POINT_FORCE Point_Force(const GROUP_LOAD& load, double y, double z, double w)
 {
     const POINT_GROUP_VALUES& g = Point_Group_Values;
     POINT_FORCE force;
-    if (g.weight_sum > NEGLIGIBLE) {
+    if (g.weight_sum > Negligible_Value) {
         force.T_y = w * load.V_y / g.weight_sum;
         force.T_z = w * load.V_z / g.weight_sum;
     }
-    if (load.moment_sum > NEGLIGIBLE) {
+    if (load.moment_sum > Negligible_Value) {
         if (load.distribution != POINT_GROUP_Y_DISTANCES) {
             force.T_y -= w * load.M * (z - g.z_s) / load.moment_sum;
         }
         if (load.distribution != POINT_GROUP_Z_DISTANCES) {
             force.T_z += w * load.M * (y - g.y_s) / load.moment_sum;
         }
-    } else if (std::fabs(load.M) > NEGLIGIBLE) {
+    } else if (std::fabs(load.M) > Negligible_Value) {
         force.Uncarried = load.M;
     }
     return force;
@@ -107,10 +107,10 @@ void Write_Point_Line(std::FILE* file, int k, double y, double z, const POINT_FO
     const int number = k + 1;
     Write_OLI_Text(file, "%s%s %d: ╬t", OLI_Line_Prefix, "Punkt", number);
     Write_OLI_Text(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", number, y - g.y_s, number, z - g.z_s);
-    const bool no_moment = std::fabs(load.M) < NEGLIGIBLE;
-    if (std::fabs(load.V_y) < NEGLIGIBLE && no_moment) {
+    const bool no_moment = std::fabs(load.M) < Negligible_Value;
+    if (std::fabs(load.V_y) < Negligible_Value && no_moment) {
         Write_OLI_Text(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", number, number, force.T() * KN_PER_N);
-    } else if (std::fabs(load.V_z) < NEGLIGIBLE && no_moment) {
+    } else if (std::fabs(load.V_z) < Negligible_Value && no_moment) {
         Write_OLI_Text(file, "T╬\\%d╬r = T╬\\y,%d╬r = %.2lf kN\n", number, number, force.T() * KN_PER_N);
     } else {
         Write_OLI_Text(file, "T╬\\y,%d╬r = %.2lf kN ╬tT╬\\z,%d╬r = %.2lf kN ╬tT╬\\%d╬r = %.2lf kN\n", number,
@@ -120,7 +120,7 @@ void Write_Point_Line(std::FILE* file, int k, double y, double z, const POINT_FO
 
 void Write_Maximum_Line(std::FILE* file, int index, double T, int n)
 {
-    if (T > NEGLIGIBLE) {
+    if (T > Negligible_Value) {
         Write_OLI_Text(file, "%sMaximale Beanspruchung  max T╬\\i╬r = T╬\\%d╬r = %.2lf kN  bei %d Schrauben\n",
                        OLI_Line_Prefix, index + 1, T * KN_PER_N, n);
     } else {
@@ -208,7 +208,7 @@ void Calc_Point_Group_Properties(int n, const double* y, const double* z, const 
         S_z += Weight(w, i) * z[i];
     }
     double centre_y = S_y, centre_z = S_z; // the raw sums when the weights vanish
-    if (A > NEGLIGIBLE) {
+    if (A > Negligible_Value) {
         centre_y = S_y / A;
         centre_z = S_z / A;
     }
@@ -260,7 +260,8 @@ double Calc_Point_Group_Forces(int n, const double* y, const double* z, const do
     if (!T_y || !T_z || selected >= n) {
         selected = -1;
     }
-    if (n < 1 || (std::fabs(V_y) < NEGLIGIBLE && std::fabs(V_z) < NEGLIGIBLE && std::fabs(M_x) < NEGLIGIBLE)) {
+    if (n < 1 ||
+        (std::fabs(V_y) < Negligible_Value && std::fabs(V_z) < Negligible_Value && std::fabs(M_x) < Negligible_Value)) {
         return 0.0;
     }
     POINT_GROUP_VALUES& g = Point_Group_Values;
@@ -299,10 +300,10 @@ double Calc_Point_Group_Forces(int n, const double* y, const double* z, const do
 
 double Calc_Epsilon(double f_y, double E, std::FILE* file)
 {
-    if (f_y < NEGLIGIBLE) {
+    if (f_y < Negligible_Value) {
         return 0.0;
     }
-    if (E < NEGLIGIBLE) {
+    if (E < Negligible_Value) {
         E = REFERENCE_E;
     }
     const double epsilon = std::sqrt((REFERENCE_FY / f_y) * (1.0 / REFERENCE_E) * E);

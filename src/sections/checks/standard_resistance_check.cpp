@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "geometry/scalar_routines.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
@@ -17,7 +18,6 @@
 
 namespace {
 
-constexpr double Zero_Force = 0.001;
 // Forces below these are noise of the load combination and count as zero (N, N·mm, N·mm²).
 constexpr double Small_Force_N = 10.0;
 constexpr double Small_Moment_Nmm = 100.0;
@@ -57,7 +57,7 @@ void Zero_Small_Forces(STANDARD_SECTION_FORCES& f)
 bool All_Zero(const STANDARD_SECTION_FORCES& f)
 {
     for (double v : {f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.T, f.M_w, f.B}) {
-        if (std::fabs(v) >= Zero_Force)
+        if (std::fabs(v) >= Negligible_Value)
             return false;
     }
     return true;

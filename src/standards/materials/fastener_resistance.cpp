@@ -321,7 +321,7 @@ int Check_Fastener_Spacing(const FASTENER& f, double t, double e, double p, int 
 {
     const double d0 = Get_Fastener_Hole_Diameter(f);
     if (list != nullptr) {
-        Set_OLI_Tab_Interval(OLI_UNIT_CODE_1, Spacing_Tab_Interval);
+        Set_OLI_Tab_Interval(OLI_UNIT_TAB_CENTIMETRES, Spacing_Tab_Interval);
     }
     const bool empty_label = label != nullptr && label[0] == '\0';
     const char* index = empty_label ? "" : (direction == SPACING_ALONG ? "1" : "2");

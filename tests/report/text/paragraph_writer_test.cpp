@@ -76,7 +76,7 @@ TEST(Paragraph_Writer, Tab_Stops)
     Clear_OLI_Tabs();
     Write_OLI_Text(list.File(), "c\n");
     EXPECT_EQ(list.Take(), "#END_OF_TEXT\n0x4\n0x40\n4\n0x0 0\n-1\n c\n");
-    Set_OLI_Tab_Interval(OLI_UNIT_CODE_1, 1.5);
+    Set_OLI_Tab_Interval(OLI_UNIT_TAB_CENTIMETRES, 1.5);
     Write_OLI_Text(list.File(), "d\n");
     EXPECT_EQ(list.Take(), "#END_OF_TEXT\n0x4\n0x40\n4\n0x2\n1 1.5\n-1\n d\n");
 }
@@ -98,7 +98,7 @@ TEST(Paragraph_Writer, Clearing_Absent_Tabs_Changes_Nothing_And_At_Most_100_Stop
 TEST(Paragraph_Writer, Caller_Bits_And_The_Closing_Flag_Reach_The_End_Records)
 {
     LIST_CAPTURE list;
-    Set_OLI_Para_User_Flags(OLI_PARA_USER_80 | 0x1);
+    Set_OLI_Para_User_Flags(OLI_PARA_RUN_MARK | 0x1);
     Write_OLI_Text(list.File(), "a\n");
     Set_OLI_Para_Closing_Flag();
     End_OLI_Paragraph(list.File());
@@ -134,7 +134,7 @@ TEST(Paragraph_Writer, Record_Level_Writers)
     format.First_Writer = [](std::FILE* file, void*) { return Print_OLI_Record(file, "first\n") == 0 ? 1 : 0; };
     EXPECT_EQ(Write_OLI_Para_Block_Start(list.File(), &format), 0);
     EXPECT_EQ(list.Take(), "\n#SHOWPARA\n0xa01\nfirst\n4\n2 0.5\n3 0\n-1\n");
-    OLI_END_RECORD end{OLI_PARA_END_SPACE, 0.25, OLI_UNIT_CODE_1};
+    OLI_END_RECORD end{OLI_PARA_END_SPACE, 0.25, OLI_UNIT_TAB_CENTIMETRES};
     EXPECT_EQ(Write_OLI_Para_Final_Record(list.File(), &end), 0);
     EXPECT_EQ(list.Take(), "0x1000\n1 0.25\n-1\n");
     const int units[] = {17, 50};
