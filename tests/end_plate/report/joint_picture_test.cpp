@@ -5,6 +5,7 @@
 #include "end_plate/report/joint_picture.h"
 #include "end_plate/report/joint_picture_steps.h"
 #include "report/pictures/palette.h"
+#include "report/pictures/picture_frame.h"
 #include "report/text/position_header.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,32 @@ TEST_F(JOINT_PICTURE, The_Cut_Out_Margin_Stands_Clear_of_the_Centroid_Dimension)
     ASSERT_FALSE(std::isnan(centroid_y)) << picture;
     EXPECT_GT(margin_y, centroid_y) << "the margin's text stands below the centroid";
     EXPECT_NEAR(margin_x, centroid_x, 0.5);
+}
+
+// An opening in the plate of an editor section is what the analysis takes out of the plate; its white disc is drawn
+// before the section, whose fill may cover it, so its edge is drawn again after the section: a round opening once
+// vanished from the picture while the data check named a bolt inside it. Its edge is a closed run of chords.
+TEST_F(JOINT_PICTURE, The_Edge_of_an_Editor_Sections_Opening_Is_Drawn_over_the_Section)
+{
+    auto joint = Default_Joint();
+    joint->Cut_Out = 1;
+    joint->Cut_Out_Shape = CUT_OUT_ROUND;
+    joint->Cut_Out_X = 60.0, joint->Cut_Out_Y = 60.0, joint->Cut_Out_Radius = 20.0;
+    const auto edge_lines = [&](int kind) {
+        joint->Profile.kind = kind;
+        const std::string path = scratch.File("edge.oli");
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        Begin_OLI_Picture_Uniform(file, 0.0, 120.0, 120.0, 0.0, 1.0, 0.0, nullptr);
+        Draw_Joint_Cut_Out_Edge(*joint, JOINT_PICTURE_FRAME{});
+        std::fclose(file);
+        const std::string text = test_support::Read_File(path);
+        int lines = 0;
+        for (std::size_t at = text.find("\n 1 "); at != std::string::npos; at = text.find("\n 1 ", at + 1))
+            ++lines;
+        return lines;
+    };
+    EXPECT_GT(edge_lines(PROFILE_EDITOR), 8);
+    EXPECT_EQ(edge_lines(PROFILE_LIBRARY), 0); // the library sections' openings lie inside the hollow
 }
 
 TEST_F(JOINT_PICTURE, Given_Scale_Rotation_and_Plate_Shapes)
