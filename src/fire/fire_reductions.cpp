@@ -101,40 +101,63 @@ double Calc_Thermal_Elongation(double theta, int stainless)
     return 2e-5 * t - 6.2e-3; // (3.1c)
 }
 
-double Calc_Critical_Temperature(double mu_0, double given_temperature, std::FILE* list, int detail)
+CRITICAL_TEMPERATURE_TERMS Calc_Critical_Temperature(double mu_0, double given_temperature)
 {
-    if (given_temperature >= Least_Given_Temperature)
-        return given_temperature;
-    double theta = 0.0;
-    if (mu_0 < Least_mu_0) {
-        if (list != nullptr)
-            Write_OLI_Text(list, "%sã╬\\0╬r = %.3lf < 0.013  ê  ã╬\\0╬r = 0.013\n", OLI_Line_Prefix, mu_0);
-        theta = Critical_Temperature_at_Least_mu_0;
-        Write_Critical_Temperature_Line(list, detail, theta, Least_mu_0);
-        return theta;
+    CRITICAL_TEMPERATURE_TERMS t;
+    if (given_temperature >= Least_Given_Temperature) {
+        t.given = true;
+        t.theta = given_temperature;
+        return t;
     }
+    t.mu_0 = mu_0;
+    if (mu_0 < Least_mu_0) {
+        t.raised = true;
+        t.mu_0_given = mu_0;
+        t.mu_0 = Least_mu_0;
+        t.theta = Critical_Temperature_at_Least_mu_0;
+        return t;
+    }
+    double theta = 0.0;
     if (mu_0 <= 1.0) {
         const double x = Critical_Factor * std::pow(mu_0, Critical_Exponent);
         if (x > 0.0 && 1.0 / x > 1.0) {
             const double L = std::log(1.0 / x - 1.0);
             theta = L > Critical_Log_Limit ? Critical_Temperature_Limit : Critical_Slope * L + Critical_Offset;
             if (theta >= Least_Given_Temperature) {
-                Write_Critical_Temperature_Line(list, detail, theta, mu_0);
-                return theta;
+                t.theta = theta;
+                return t;
             }
         }
     }
-    Write_OLI_Red_Message_Line(list, Critical_Temperature_Failed);
-    return theta < Least_Given_Temperature ? theta : 0.0;
+    t.failed = true;
+    t.theta = theta < Least_Given_Temperature ? theta : 0.0;
+    return t;
 }
 
-double Calc_Critical_Temperature_Stainless(double /*k_y*/, int /*stainless_grade*/, double given_temperature,
-                                           std::FILE* list, int /*detail*/)
+CRITICAL_TEMPERATURE_TERMS Calc_Critical_Temperature_Stainless(double /*k_y*/, int /*stainless_grade*/,
+                                                               double given_temperature)
 {
-    if (given_temperature >= Least_Given_Temperature)
-        return given_temperature;
-    Write_OLI_Red_Message_Line(list, Critical_Temperature_Failed);
-    return 0.0;
+    CRITICAL_TEMPERATURE_TERMS t;
+    if (given_temperature >= Least_Given_Temperature) {
+        t.given = true;
+        t.theta = given_temperature;
+        return t;
+    }
+    t.failed = true;
+    return t;
+}
+
+void Write_Critical_Temperature(const CRITICAL_TEMPERATURE_TERMS& terms, std::FILE* list, int detail)
+{
+    if (list == nullptr || terms.given)
+        return;
+    if (terms.failed) {
+        Write_OLI_Red_Message_Line(list, Critical_Temperature_Failed);
+        return;
+    }
+    if (terms.raised)
+        Write_OLI_Text(list, "%sã╬\\0╬r = %.3lf < 0.013  ê  ã╬\\0╬r = 0.013\n", OLI_Line_Prefix, terms.mu_0_given);
+    Write_Critical_Temperature_Line(list, detail, terms.theta, terms.mu_0);
 }
 
 double Calc_Fire_Imperfection_Factor(double f_y, double E)

@@ -61,14 +61,27 @@ double Calc_Stainless_Strength_Factor_Fire(int s, double theta, double f_y, doub
 /// steel (C.3.1).
 double Calc_Thermal_Elongation(double theta, int stainless);
 
-/// θ_a,cr of EN 1993-1-2 (4.22) for the degree of utilisation μ_0; a given temperature of at least 0.1 °C is
-/// returned as it is. μ_0 below 0.013 counts as 0.013; above 1 (or where the formula has no value) the list gets a
-/// red line and the answer is below 0.1.
-double Calc_Critical_Temperature(double mu_0, double given_temperature, std::FILE* list, int detail);
-/// θ_a,cr of a stainless grade: a given temperature of at least 0.1 °C is returned; otherwise, without the grade
-/// tables, the red line and 0.
-double Calc_Critical_Temperature_Stainless(double k_y, int stainless_grade, double given_temperature, std::FILE* list,
-                                           int detail);
+/// θ_a,cr of EN 1993-1-2 (4.22) and how it was found.
+struct CRITICAL_TEMPERATURE_TERMS
+{
+    double theta = 0.0;  ///< °C; below 0.1 when there is none
+    double mu_0 = 0.0;   ///< the degree of utilisation of the formula
+    bool given = false;  ///< a given temperature, no formula
+    bool raised = false; ///< μ_0 below 0.013 taken as 0.013; mu_0_given holds it
+    double mu_0_given = 0.0;
+    bool failed = false; ///< no value: μ_0 above 1, or the formula has none
+};
+
+/// θ_a,cr for the degree of utilisation μ_0; a given temperature of at least 0.1 °C is taken as it is. μ_0 below
+/// 0.013 counts as 0.013; above 1 (or where the formula has no value) it fails with θ below 0.1.
+CRITICAL_TEMPERATURE_TERMS Calc_Critical_Temperature(double mu_0, double given_temperature);
+/// θ_a,cr of a stainless grade: a given temperature of at least 0.1 °C is taken; otherwise, without the grade tables,
+/// it fails with 0.
+CRITICAL_TEMPERATURE_TERMS Calc_Critical_Temperature_Stainless(double k_y, int stainless_grade,
+                                                               double given_temperature);
+/// Prints how θ_a,cr was found (nothing for a given temperature; the formula from detail 1 on, the red line of a
+/// failure).
+void Write_Critical_Temperature(const CRITICAL_TEMPERATURE_TERMS& terms, std::FILE* list, int detail);
 
 /// Imperfection factor α = 0.65 ε of EN 1993-1-2 (4.6); 0 for f_y below 0.001.
 double Calc_Fire_Imperfection_Factor(double f_y, double E);

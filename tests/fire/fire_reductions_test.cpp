@@ -2,10 +2,13 @@
 // critical temperature of (4.22).
 
 #include "fire/fire_reductions.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <string>
 
 TEST(FireReductions, InterpolateTheTablesOfTheStandard)
 {
@@ -54,18 +57,34 @@ TEST(FireReductions, ThermalElongation)
 TEST(FireReductions, CriticalTemperature)
 {
     // μ_0 = 0.5: 39.19 ln(1/(0.9674 · 0.5^3.833) − 1) + 482 = 584.7 °C.
-    EXPECT_NEAR(Calc_Critical_Temperature(0.5, 0.0, nullptr, 0), 584.67, 0.01);
-    EXPECT_NEAR(Calc_Critical_Temperature(0.01, 0.0, nullptr, 0), 1135.65, 0.01);
-    EXPECT_NEAR(Calc_Critical_Temperature(0.013, 0.0, nullptr, 0), 1135.65, 0.01);
-    EXPECT_DOUBLE_EQ(Calc_Critical_Temperature(0.5, 450.0, nullptr, 0), 450.0);
-    EXPECT_LT(Calc_Critical_Temperature(1.2, 0.0, nullptr, 0), 0.1);
-    EXPECT_LT(Calc_Critical_Temperature(std::nan(""), 0.0, nullptr, 0), 0.1);
+    EXPECT_NEAR(Calc_Critical_Temperature(0.5, 0.0).theta, 584.67, 0.01);
+    EXPECT_NEAR(Calc_Critical_Temperature(0.01, 0.0).theta, 1135.65, 0.01);
+    EXPECT_NEAR(Calc_Critical_Temperature(0.013, 0.0).theta, 1135.65, 0.01);
+    EXPECT_DOUBLE_EQ(Calc_Critical_Temperature(0.5, 450.0).theta, 450.0);
+    EXPECT_LT(Calc_Critical_Temperature(1.2, 0.0).theta, 0.1);
+    EXPECT_LT(Calc_Critical_Temperature(std::nan(""), 0.0).theta, 0.1);
+    EXPECT_TRUE(Calc_Critical_Temperature(1.2, 0.0).failed);
+
+    // The list prints the terms: μ_0 = 0.01 raised to 0.013, then θ_a,cr with the μ_0 of the formula.
+    const CRITICAL_TEMPERATURE_TERMS low = Calc_Critical_Temperature(0.01, 0.0);
+    EXPECT_TRUE(low.raised);
+    EXPECT_EQ(low.mu_0, 0.013);
+    test_support::SCRATCH_DIR scratch;
+    const std::string path = scratch.File("list.lst");
+    std::FILE* list = std::fopen(path.c_str(), "wb");
+    Write_Critical_Temperature(low, list, 2);
+    Write_Critical_Temperature(Calc_Critical_Temperature(0.5, 450.0), list, 2); // given: nothing
+    std::fclose(list);
+    const std::string text = test_support::Read_File(path);
+    EXPECT_NE(text.find("= 0.010 < 0.013"), std::string::npos) << text;
+    EXPECT_NE(text.find(" = 1135.7°C  mit  ã╬\\0╬r = 0.013\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find("450"), std::string::npos) << text;
 }
 
 TEST(FireReductions, StainlessWithoutTablesIsRefused)
 {
     EXPECT_EQ(Calc_Stainless_Strength_Factor_Fire(0, 500.0, 235.0, 360.0), 0.0);
-    EXPECT_EQ(Calc_Critical_Temperature_Stainless(0.5, 0, 0.0, nullptr, 0), 0.0);
+    EXPECT_EQ(Calc_Critical_Temperature_Stainless(0.5, 0, 0.0).theta, 0.0);
 }
 
 TEST(FireReductions, BucklingFunctions)
