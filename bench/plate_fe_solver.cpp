@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 #include <sys/resource.h>
 #include <vector>
@@ -225,6 +226,39 @@ void Peak_Memory_Bench(benchmark::State& state)
     std::filesystem::remove_all(folder);
 }
 
+/// One elastic run of an NX x NY mesh by the sparse Cholesky over the same run by the band Cholesky, in turn (the
+/// sparse road's ordering kept from the first sparse run, as for the combinations of a joint); the counter is the
+/// ratio of their fastest times, below 1 where the sparse road is faster.
+void Sparse_to_Band_Run_Ratio(benchmark::State& state)
+{
+    openblas_set_num_threads(1);
+    const int nx = int(state.range(0)), ny = int(state.range(1));
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "plate_fe_road_bench";
+    std::filesystem::create_directories(folder);
+    const std::string name = (folder / "Bench_01.fin").string();
+    std::ofstream(name) << End_Plate_Model(false, nx, ny);
+    using CLOCK = std::chrono::steady_clock;
+    double fastest_sparse = 1e30, fastest_band = 1e30;
+    auto run = [&](int threshold, double& fastest) {
+        Set_Sparse_Cholesky_Equations(threshold);
+        Forget_FE_End_States(); // a cold start each time
+        int code = 0;
+        FE_RESULT_SUMS sums{};
+        const CLOCK::time_point t0 = CLOCK::now();
+        fem_pl(name, code, 1, sums);
+        fastest = std::min(fastest, std::chrono::duration<double>(CLOCK::now() - t0).count());
+    };
+    for (auto _ : state) {
+        run(1, fastest_sparse);
+        run(std::numeric_limits<int>::max(), fastest_band);
+    }
+    Set_Sparse_Cholesky_Equations(0);
+    state.counters["sparse_ms"] = 1e3 * fastest_sparse;
+    state.counters["band_ms"] = 1e3 * fastest_band;
+    state.counters["ratio"] = fastest_sparse / fastest_band;
+    std::filesystem::remove_all(folder);
+}
+
 /// Both factorisations of the same matrix in turn (LAPACK's in its faster lower form), so that a busy machine slows
 /// both alike; the counter is the ratio of their fastest times.
 void Skyline_to_Dpbtrf_Ratio(benchmark::State& state)
@@ -273,4 +307,12 @@ BENCHMARK(Factorize_by_Columns_Bench)->Args({30, 60})->Args({100, 100})->Unit(be
 BENCHMARK(Factorize_Skyline_Bench)->Args({50, 100})->Unit(benchmark::kMillisecond);
 BENCHMARK(Whole_Run_Bench)->Arg(0)->Arg(1)->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(Peak_Memory_Bench)->Args({10, 10})->Args({200, 200})->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(Sparse_to_Band_Run_Ratio)
+    ->Args({50, 100})
+    ->Args({70, 100})
+    ->Args({100, 100})
+    ->Args({100, 200})
+    ->Args({200, 200})
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(Abort_Latency_Bench)->Arg(0)->Arg(1)->Iterations(5)->Unit(benchmark::kMillisecond);

@@ -13,12 +13,14 @@ add_library(lpsolve INTERFACE)
 target_include_directories(lpsolve SYSTEM INTERFACE ${LPSOLVE_INCLUDE_DIR})
 target_link_libraries(lpsolve INTERFACE ${LPSOLVE_LIBRARY} ${COLAMD_LIBRARY} ${CMAKE_DL_LIBS} m)
 
-# CHOLMOD of SuiteSparse: the supernodal sparse Cholesky of large plate meshes (with METIS ordering).
+# CHOLMOD of SuiteSparse: the supernodal sparse Cholesky of large plate meshes (with METIS ordering). It runs
+# OpenMP loops; the solver keeps them on one thread, so it links the OpenMP runtime itself (no -fopenmp).
 find_path(CHOLMOD_INCLUDE_DIR cholmod.h PATH_SUFFIXES suitesparse REQUIRED)
 find_library(CHOLMOD_LIBRARY cholmod REQUIRED)
+find_package(OpenMP REQUIRED COMPONENTS CXX)
 add_library(cholmod INTERFACE)
 target_include_directories(cholmod SYSTEM INTERFACE ${CHOLMOD_INCLUDE_DIR})
-target_link_libraries(cholmod INTERFACE ${CHOLMOD_LIBRARY})
+target_link_libraries(cholmod INTERFACE ${CHOLMOD_LIBRARY} ${OpenMP_CXX_LIBRARIES})
 
 find_package(GTest REQUIRED)
 find_package(benchmark QUIET)

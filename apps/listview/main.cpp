@@ -12,15 +12,16 @@
 #include "host/screen/screen.h"
 #include "host/sheets/prop_sheet.h"
 #include "host/system/code_page.h"
-#include "host/system/file_copy.h"
 #include "host/viewer/quick_view.h"
 
 #include <cstdio>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unistd.h>
 
 namespace {
 
@@ -37,6 +38,19 @@ enum EXIT_CODE
 void Tell(const std::string& message)
 {
     std::fprintf(stderr, "listview: %s\n", Convert_CP850_to_UTF8(message).c_str());
+}
+
+/// True when the file opens and its first byte (if any) can be read: a long list is never read whole here.
+bool Can_Be_Read(const std::string& path)
+{
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return false;
+    }
+    char first = 0;
+    const bool read = ::read(fd, &first, 1) >= 0;
+    ::close(fd);
+    return read;
 }
 
 /// The viewer window; without a display the user learns how to get a PDF instead.
@@ -78,7 +92,7 @@ int main(int argc, char** argv)
         return Exit_Usage;
     }
     if (!want_pdf) {
-        if (!Read_Whole_File(input)) {
+        if (!Can_Be_Read(input)) {
             Tell("Die Datei kann nicht gelesen werden: " + input);
             return Exit_Unreadable;
         }

@@ -15,6 +15,11 @@ void Note_Refused_Field(const char* name, double minimum, double maximum, const 
                                  has_unit ? " " : "", has_unit ? unit : "");
 }
 
+void Note_Refused_Field_Kind(const char* name, const char* kind)
+{
+    Noted = Format_Report_String("%s: %s", name != nullptr ? name : "", kind != nullptr ? kind : "");
+}
+
 void Clear_Refused_Field()
 {
     Noted.clear();

@@ -8,6 +8,7 @@
 #include "host/viewer/quick_view.h"
 #include "report/text/list_file.h"
 #include "shell/exchange/exchange.h"
+#include "shell/gathered_messages.h"
 #include "shell/main_sheet.h"
 #include "shell/output_list_driver.h"
 #include "shell/position_files.h"
@@ -265,6 +266,8 @@ void Recalculate_after_Change()
 
 void Calculate_All_Combinations()
 {
+    // The findings of the data check come in one box, once the check is done.
+    const GATHERED_MESSAGE_BOXES findings;
     Convert_Position_from_Sheet_Units(&Cur_End_Plate);
     Write_End_Plate_Output_List(&Cur_End_Plate, nullptr);
     Convert_Position_to_Sheet_Units(&Cur_End_Plate);

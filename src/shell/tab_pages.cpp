@@ -11,6 +11,7 @@
 #include "shell/unit_drivers.h"
 #include "ui/pages/editor/results_page.h"
 #include "ui/pages/end_plate/end_plate_pages.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
 #include "ui/pages/end_plate/loads_table.h"
 #include "ui/pages/profiles/profile_sheet.h"
 #include "ui/toolkit/view_area.h"
@@ -80,6 +81,11 @@ void Draw_Tab_Norms(int area, int dx, int dy, int w)
 
 void Draw_Tab_End_Plate(int area, int dx, int dy, int w)
 {
+    // The rows typed into the page's tables go into the record before its check, so that the drawing marks the
+    // bolts where they now stand; the page opens the tables again.
+    Close_Bolt_Table(&Cur_End_Plate);
+    Close_Plate_Polygon_Table(&Cur_End_Plate);
+    Close_Cutout_Polygon_Table(&Cur_End_Plate);
     Commit_Record();
     Reset_Widget_States();
     Set_Fragment_Slots({0, 0, 1});

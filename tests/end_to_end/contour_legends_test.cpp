@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstdlib>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -131,6 +133,34 @@ TEST(CONTOUR_LEGENDS, EveryTabStopInCentimetresLiesWithinTheText)
         }
     }
     EXPECT_GT(stops, 0);
+}
+
+// The plate's loads count compression positive (the section check counts tension positive), and the listing says so:
+// under the first combination's M_y = +140 kNm the IPE 300's top flange, above the centroid at y_s = 230 mm, is
+// compressed, so its lines print a positive stress and the bottom flange's a negative one.
+TEST(CONTOUR_LEGENDS, ThePlateLoadsStateTheirSignRule)
+{
+    const SCRATCH_DIR scratch;
+    const std::string list = Every_Picture_List(scratch);
+    const std::string heading = "Spannungen in den Querschnittspunkten (Druck positiv)";
+    const std::size_t at = list.find(heading);
+    ASSERT_NE(at, std::string::npos);
+    EXPECT_NE(list.find("Linienlasten auf der Stirnplatte (Druck positiv)"), std::string::npos);
+    std::istringstream lines(list.substr(at, list.find("Linienlasten", at) - at));
+    std::string line;
+    int checked = 0;
+    while (std::getline(lines, line)) {
+        const std::size_t y = line.find("y╬\\a╬r = "), sigma = line.find("xa╬r = ");
+        if (y == std::string::npos || sigma == std::string::npos)
+            continue;
+        // Both markers are 9 and 7 bytes in the list's code page.
+        const double y_a = std::atof(line.c_str() + y + 9), sigma_a = std::atof(line.c_str() + sigma + 7);
+        if (std::fabs(sigma_a) < 1.0)
+            continue;
+        EXPECT_EQ(sigma_a > 0.0, y_a < 230.0) << line;
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
 }
 
 } // namespace

@@ -157,13 +157,13 @@ TEST_F(EDITOR_FIELDS, TabAfterAChangeShowsWhatItImpliesBeforeTheNextFieldOpens)
     editor.Key("Tab");
     display.Screenshot(Screenshot_Path("three_bolt_rows_by_tab"));
     EXPECT_NE(display.Pixel(last_pitch_x, last_pitch_y), Field_White) << "the pitch of the row that went is shown";
-    editor.Type("45"); // into e_oben, which the walk opened next
+    editor.Type("45"); // into e_links, the row below in reading order, which the walk opened next
     editor.Key("Return");
     editor.Key("Escape");
     ASSERT_NO_FATAL_FAILURE(Save_and_End(editor));
     // The regular bolts' line: n_x, n_y, e_links, e_oben.
     const std::string data = test_support::Read_File(Key + "_01.INP");
-    EXPECT_NE(data.find(" 2 3 50.000000 45.000000"), std::string::npos) << data;
+    EXPECT_NE(data.find(" 2 3 45.000000 40.000000"), std::string::npos) << data;
 }
 
 // Two columns of bolts 56 mm apart keep 2.4 d0 = 52.8 mm of the example's M20; the next larger size chosen on the

@@ -48,11 +48,22 @@ std::string Write_Report(const test_support::SCRATCH_DIR& scratch, int copies = 
     return path;
 }
 
-void Take_Screenshot()
+void Take_Screenshot_Named(const char* name)
 {
     const std::filesystem::path folder = test_support::Binary_Dir() / "screenshots";
     std::filesystem::create_directories(folder);
-    Write_Screen_PNG((folder / "list_viewer.png").string().c_str());
+    Write_Screen_PNG((folder / name).string().c_str());
+}
+
+void Take_Screenshot()
+{
+    Take_Screenshot_Named("list_viewer.png");
+}
+
+/// The end of a long list, zoomed out, set anew from its index.
+void Take_Screenshot_of_End()
+{
+    Take_Screenshot_Named("list_viewer_end.png");
 }
 
 TEST(LIST_VIEWER, ShowsScrollsZoomsJumpsAndPrintsBesideTheList)
@@ -120,6 +131,7 @@ double Peak_MB_of_Viewing(const std::string& list)
         Script_Key('-');
         Script_Key('-');
         Script_Key(KEY_END);
+        Set_Input_Script_End_Action(Take_Screenshot_of_End);
         const int shown = Quick_OLI_View("K7-EC3", list.c_str());
         ::_exit(shown == 1 ? 0 : 1);
     }

@@ -55,6 +55,7 @@
 #include "sections/profiles/library_records.h"
 #include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/profile_text_record.h"
 #include "sections/profiles/steel_profile.h"
 #include "sections/thin_walled/thin_walled_section.h"
 #include "shell/data_file_diagnosis.h"
@@ -69,6 +70,8 @@
 #include "standards/annex/nad_ranges.h"
 #include "standards/annex/nad_record.h"
 #include "support/test_paths.h"
+
+#include "base/refused_field.h"
 
 #include <gtest/gtest.h>
 
@@ -510,6 +513,7 @@ std::string End_Plate_Fault(const END_PLATE& r)
 
 TEST(Reader_Mutations, Position_Data_File)
 {
+    int refusals = 0;
     for (const char* example : {"Beispiel_01.INP", "Beispiel_04.INP"}) {
         const std::string sample = test_support::Read_File(test_support::Source_Dir() / "examples" / example);
         auto record = std::make_unique<END_PLATE>();
@@ -522,12 +526,67 @@ TEST(Reader_Mutations, Position_Data_File)
                 // A refused file is named with its cause and line, as the loader tells the user.
                 const std::string cause =
                     Describe_Read_Failure(stream.get(), std::ftell(stream.get()), End_Plate_Data_Version);
-                return cause.find("Zeile") != std::string::npos || cause == "die Datei ist leer"
-                           ? std::string()
-                           : "refused without its line: " + cause;
+                if (cause.find("Zeile") == std::string::npos && cause != "die Datei ist leer") {
+                    return "refused without its line: " + cause;
+                }
+                // ... and with the field that refused it (its range, or the record it stands in), but for a file
+                // whose version cannot be read: a cut file names the field it ended before.
+                ++refusals;
+                const bool whole_file = cause == "die Datei ist leer" || cause.starts_with("Zeile 1: ");
+                if (Refused_Field().empty() && *Get_Profile_Read_Refusal() == '\0' && !whole_file) {
+                    return "refused without its field: " + cause;
+                }
+                return std::string();
             }
             return End_Plate_Fault(*record);
         });
+    }
+    EXPECT_GT(refusals, 100);
+}
+
+// A refusal gave the line and the word only ("Zeile 9: "1.0" ist kein gültiger Wert") unless the value lay outside
+// its page's range: a word that is no number, or a file that ends before the value, named no field. Each field of
+// the table is marked in the first example by a value of its own; its word damaged, and the file cut before it, the
+// refusal names the field with its range (or, for a value that no page bounds, its kind).
+TEST(Reader_Mutations, Every_Refused_Field_of_the_Position_File_Is_Named)
+{
+    struct MARKED_FIELD
+    {
+        const char* Marker; ///< the value's word as the writer writes it
+        std::function<void(END_PLATE&)> Mark;
+        const char* Named; ///< what the refusal says
+    };
+    const MARKED_FIELD fields[] = {
+        {"47.123457", [](END_PLATE& r) { r.Edge_Left = 47.123457; }, "Randabstand e: 0 bis"},
+        {"3.141593", [](END_PLATE& r) { r.Rotation = 3.141593; }, "Drehwinkel: -360 bis 360"},
+        {"123457.654321", [](END_PLATE& r) { r.Bolts[1].Spring_Stiffness = 123457.654321; },
+         "Federsteifigkeit c_f: 0 bis"},
+        {"987654", [](END_PLATE& r) { r.FE_Output_Selected = 987654; }, "Auswahl der FE-Ausgabe: eine ganze Zahl"},
+        {"811.234567", [](END_PLATE& r) { r.Bolts[0].Fastener.F_ub = 811.234567; }, "Zugfestigkeit f_ub: 0 bis"},
+        {"20.654321", [](END_PLATE& r) { r.Bolt_Template.D = 20.654321; }, "Schaftdurchmesser d: 0 bis"},
+        {"-12345.678901", [](END_PLATE& r) { r.Combinations[1].N = -12345.678901; }, "Lastkombination N: -1e+"},
+        {"4.567891", [](END_PLATE& r) { r.Single_Weld_A[0] = 4.567891; }, "Nahtdicke a: 0 bis"},
+        {"1.234567", [](END_PLATE& r) { r.Plate_Strain_Factor = 1.234567; },
+         "Dehnungsfaktor der Stirnplatte: eine Zahl"},
+    };
+    const std::string example = test_support::Read_File(test_support::Source_Dir() / "examples" / "Beispiel_01.INP");
+    for (const MARKED_FIELD& field : fields) {
+        auto record = std::make_unique<END_PLATE>();
+        std::string copy = example;
+        ASSERT_EQ(Read_End_Plate_Record(Stream_of(copy).get(), record.get()), 0);
+        field.Mark(*record);
+        const std::string written = Written([&](std::FILE* file) { Write_End_Plate_Record(file, record.get()); });
+        const std::size_t at = written.find(field.Marker);
+        ASSERT_NE(at, std::string::npos) << field.Marker;
+        ASSERT_EQ(written.find(field.Marker, at + 1), std::string::npos) << field.Marker << " is not unique";
+        for (const std::string& damaged :
+             {written.substr(0, at) + "1x" + written.substr(at + std::strlen(field.Marker)), written.substr(0, at)}) {
+            std::string input = damaged;
+            const STREAM stream = Stream_of(input);
+            ASSERT_NE(Read_End_Plate_Record(stream.get(), record.get()), 0) << field.Marker;
+            EXPECT_NE(Refused_Field().find(field.Named), std::string::npos)
+                << field.Marker << ": " << Refused_Field() << " (" << damaged.size() << " bytes)";
+        }
     }
 }
 

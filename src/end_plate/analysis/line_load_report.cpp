@@ -66,7 +66,8 @@ void Write_Line_Load_Values(std::FILE* output, int detail, const FE_MODEL& model
         const FE_LINE_LOAD& line = model.Line_Loads[i];
         return std::pair{model.Load_Nodes[std::size_t(line.Start)], model.Load_Nodes[std::size_t(line.End)]};
     };
-    Write_Heading(output, detail, "Spannungen in den Querschnittspunkten");
+    // The plate's loads count compression positive, unlike the section check, where tension is.
+    Write_Heading(output, detail, "Spannungen in den Querschnittspunkten (Druck positiv)");
     for (std::size_t i = 0, number = 1; i < model.Line_Loads.size(); ++i) {
         const double width = loads.Width[i];
         if (width <= Thin_Line_Width) {
@@ -81,7 +82,7 @@ void Write_Line_Load_Values(std::FILE* output, int detail, const FE_MODEL& model
                        Stress_to_N_per_mm2 * loads.End_Intensity[i] / width);
     }
     End_OLI_Paragraph(output);
-    Write_Heading(output, detail, "Linienlasten auf der Stirnplatte");
+    Write_Heading(output, detail, "Linienlasten auf der Stirnplatte (Druck positiv)");
     for (std::size_t i = 0, number = 1; i < model.Line_Loads.size(); ++i) {
         if (loads.Width[i] <= Thin_Line_Width) {
             continue;

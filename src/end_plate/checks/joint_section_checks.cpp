@@ -12,10 +12,12 @@
 #include "sections/checks/section_class_check.h"
 #include "sections/checks/standard_resistance.h"
 #include "sections/profiles/current_section.h"
+#include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -61,6 +63,28 @@ const STEEL_PROFILE& Prepared_Beam(const END_PLATE& joint)
     return prepared;
 }
 
+/// Why the section check could not be made: the steel grade, a library name the library does not hold (the check
+/// builds the section from the library by its name), or no reason known.
+void Write_Not_Checked_Line(const STEEL_PROFILE& beam, int word, std::FILE* list)
+{
+    if ((word & Cross_Section_Grade_Unsupported) != 0) {
+        Write_OLI_Text(list, "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n", OLI_Line_Prefix,
+                       Get_Red_Alarm_Mark());
+        return;
+    }
+    char name[Profile_Name_Size] = {};
+    std::memcpy(name, beam.name, sizeof name - 1);
+    Trim_Blanks(name);
+    if (beam.kind == PROFILE_LIBRARY && Is_Missing_Library_Name(name)) {
+        Write_OLI_Text(list,
+                       "%sDer Nachweis kann nicht geführt werden: das Profil %s ist nicht in der Profilbibliothek "
+                       "enthalten %s\n",
+                       OLI_Line_Prefix, name, Get_Red_Alarm_Mark());
+        return;
+    }
+    Write_OLI_Text(list, "%sDer Nachweis kann nicht geführt werden %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+}
+
 /// The general check on the thin-walled section (EN 1993-1-1, 6.2.1 elastic, 6.2.2 to 6.2.10 plastic). A plastic
 /// check that cannot be proved (a section above class 2 among them) falls back to the elastic check of the same
 /// forces; elastic tells which of the two gave the result.
@@ -89,11 +113,7 @@ bool Check_General_Resistance(const END_PLATE& joint, const STEEL_PROFILE& beam,
         out.U_max = &U;
         const int word = Check_Cross_Section_Resistance(&copy, switches, forces, out, list, std::min(detail, 1));
         if ((word & Stress_Word_Checked) == 0) {
-            Write_OLI_Text(list,
-                           (word & Cross_Section_Grade_Unsupported) != 0
-                               ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
-                               : "%sDer Nachweis kann nicht geführt werden %s\n",
-                           OLI_Line_Prefix, Get_Red_Alarm_Mark());
+            Write_Not_Checked_Line(beam, word, list);
             result.Section = Failed_Utilisation;
             return false;
         }

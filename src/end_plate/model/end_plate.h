@@ -129,6 +129,18 @@ struct END_PLATE_BOLT
     /// derived: the washer reaches into a closed hollow section whose inside the plate does not open, so the bolt
     /// cannot be fitted without access holes (end_plate_geometry.h)
     int Inside_Closed_Section = 0;
+    /// derived: the BOLT_PLACE_REFUSAL bits of the rules by which the geometry check refuses the bolt's place, so
+    /// that the page marks the bolt as soon as it is placed and names the rule
+    int Place_Refused = 0;
+};
+
+/// Why the geometry check refuses a bolt's place (END_PLATE_BOLT::Place_Refused).
+enum BOLT_PLACE_REFUSAL : int
+{
+    BOLT_OUTSIDE_PLATE = 1, ///< its axis lies off the plate
+    BOLT_OVER_EDGE = 2,     ///< its axis on the plate, its washer over the plate's edge
+    BOLT_ON_PROFILE = 4,    ///< its washer on the profile
+    BOLT_IN_OPENING = 8,    ///< its washer inside the plate's opening
 };
 
 struct OUTLINE_POINT

@@ -32,8 +32,19 @@ constexpr int Output_Stress_Bits = FE_OUT_STRESSES;
 /// c_t of the files before version 7.
 constexpr double Older_FE_Factor = 0.5;
 
+/// The profile's reader says why it refused a record that names no field (shell/position_files.cpp shows it).
+bool Profile_Told_Its_Refusal()
+{
+    return *Get_Profile_Read_Refusal() != '\0';
+}
+
+/// What a value that is stored but not bounded by a page is, for a refusal of its word.
+constexpr const char* Any_Integer = "eine ganze Zahl";
+constexpr const char* Any_Number = "eine Zahl";
+
 /// Reads values one by one; the first failure makes every later read a no-op and the record reader's result 1.
-/// A value outside its page's range names its field (Note_Refused_Field) and leaves the file behind it.
+/// Every value names its field: one outside its page's range, and one whose word is no number or is missing (the
+/// file ends), so that the loader's message gives the line, the word and the field with its range together.
 struct FIELD_READER
 {
     std::FILE* File = nullptr;
@@ -41,15 +52,10 @@ struct FIELD_READER
     bool Ok = true;
 
     bool From(int version) const { return Version >= version; }
-    void Int(int& value, int minimum = INT_MIN, int maximum = INT_MAX)
-    {
-        Ok = Ok && materials_detail::Read_Int_Field(File, value, minimum, maximum);
-    }
     /// An integer that must lie within its page's choices or range; outside it the file is refused.
     void Int(int& value, int minimum, int maximum, const char* name)
     {
-        Int(value);
-        if (Ok && (value < minimum || value > maximum)) {
+        if (Read_Int(value, name, minimum, maximum) && (value < minimum || value > maximum)) {
             Refuse(name, minimum, maximum, "");
         }
     }
@@ -58,15 +64,32 @@ struct FIELD_READER
     {
         Int(value, static_cast<int>(range.Minimum), static_cast<int>(range.Maximum), name);
     }
+    /// An integer that no page bounds (a set of bits, a stored option that the calculation sets anew).
+    void Any_Int(int& value, const char* name)
+    {
+        if (Ok && !materials_detail::Read_Int_Field(File, value, INT_MIN, INT_MAX)) {
+            Refuse_Word(name, Any_Integer);
+        }
+    }
     /// A switch of a page: 0 or 1, nothing else.
     void Switch(int& value, const char* name) { Int(value, 0, 1, name); }
-    void Real(double& value) { Ok = Ok && materials_detail::Read_Double_Field(File, value); }
     /// A real that must lie within its page's range; outside it the file is refused.
     void Real(double& value, const FIELD_RANGE& range)
     {
-        Real(value);
-        if (Ok && !Within_Field_Range(value, range)) {
+        if (!Ok) {
+            return;
+        }
+        if (!materials_detail::Read_Double_Field(File, value)) {
             Refuse(range.Name, range.Minimum, range.Maximum, range.Unit);
+        } else if (!Within_Field_Range(value, range)) {
+            Refuse(range.Name, range.Minimum, range.Maximum, range.Unit);
+        }
+    }
+    /// A real that no page bounds.
+    void Any_Real(double& value, const char* name)
+    {
+        if (Ok && !materials_detail::Read_Double_Field(File, value)) {
+            Refuse_Word(name, Any_Number);
         }
     }
     void Refuse(const char* name, double minimum, double maximum, const char* unit)
@@ -74,21 +97,49 @@ struct FIELD_READER
         Ok = false;
         Note_Refused_Field(name, minimum, maximum, unit);
     }
-    void Skip_Real()
+    void Refuse_Word(const char* name, const char* kind)
+    {
+        Ok = false;
+        Note_Refused_Field_Kind(name, kind);
+    }
+    /// A stored value that the reading passes over.
+    void Skip_Real(const char* name)
     {
         double ignored = 0.0;
-        Real(ignored);
+        Any_Real(ignored, name);
     }
-    void Skip_Int()
+    void Skip_Int(const char* name)
     {
         int ignored = 0;
-        Int(ignored);
+        Any_Int(ignored, name);
     }
-    /// A section of an embedded record, read by its own reader (0 on success).
-    template <typename READER>
-    void Section(READER read)
+
+  private:
+    /// Reads the integer; a word that is none names the field with its range.
+    bool Read_Int(int& value, const char* name, int minimum, int maximum)
     {
-        Ok = Ok && read() == 0;
+        if (!Ok) {
+            return false;
+        }
+        if (!materials_detail::Read_Int_Field(File, value, INT_MIN, INT_MAX)) {
+            Refuse(name, minimum, maximum, "");
+        }
+        return Ok;
+    }
+
+  public:
+    /// A section of an embedded record, read by its own reader (0 on success).
+    /// Where its reader names no field, the record is named ("Schraube: Datensatz, der nicht gelesen werden kann"),
+    /// unless it gives its own reason (`told`), which the loader then shows.
+    template <typename READER>
+    void Section(const char* record, READER read, bool (*told)() = nullptr)
+    {
+        if (Ok && read() != 0) {
+            Ok = false;
+            if (Refused_Field().empty() && (told == nullptr || !told())) {
+                Note_Refused_Field_Kind(record, "Datensatz, der nicht gelesen werden kann");
+            }
+        }
     }
     /// A value of an embedded record whose own reader takes a wider range than this record's page: checked after
     /// its section, and on a refusal the file is left behind the value (the word `index` from the section's start
@@ -126,22 +177,23 @@ void Read_Options(FIELD_READER& in, END_PLATE& r)
 
 void Read_Sections(FIELD_READER& in, END_PLATE& r)
 {
-    in.Section([&] { return Read_Partial_Factors(in.File, &r.Partial_Factors); });
-    in.Section([&] { return Read_Steel_Material(in.File, &r.Steel); });
+    in.Section("Teilsicherheitsbeiwerte", [&] { return Read_Partial_Factors(in.File, &r.Partial_Factors); });
+    in.Section("Stahlsorte", [&] { return Read_Steel_Material(in.File, &r.Steel); });
     if (in.From(V::Bolt_Fasteners)) {
-        in.Section([&] { return Read_Fastener(in.File, &r.Bolt_Template); });
+        in.Section("Schraube", [&] { return Read_Fastener(in.File, &r.Bolt_Template); });
     }
-    in.Section([&] { return Read_Profile(in.File, &r.Profile); });
-    in.Section([&] { return Read_Weld(in.File, &r.Weld); });
+    in.Section(
+        "Profil", [&] { return Read_Profile(in.File, &r.Profile); }, Profile_Told_Its_Refusal);
+    in.Section("Schweißnaht", [&] { return Read_Weld(in.File, &r.Weld); });
     // The plate record: its version, then t, b and l.
     const long plate = std::ftell(in.File);
-    in.Section([&] { return Read_Plate(in.File, &r.Plate); });
+    in.Section("Stirnplatte", [&] { return Read_Plate(in.File, &r.Plate); });
     in.Check_Section_Value(r.Plate.T, Plate_Thickness_Range, plate, 1);
     in.Check_Section_Value(r.Plate.B, Plate_Width_Range, plate, 2);
     in.Check_Section_Value(r.Plate.L, Plate_Length_Range, plate, 3);
     if (!in.From(V::Bolt_Fasteners)) {
         // The one fastener of the oldest files stands here; it becomes the template by a fix-up.
-        in.Section([&] { return Read_Fastener(in.File, &r.Bolts[0].Fastener); });
+        in.Section("Schraube", [&] { return Read_Fastener(in.File, &r.Bolts[0].Fastener); });
     }
 }
 
@@ -182,9 +234,9 @@ void Read_FE_Settings(FIELD_READER& in, END_PLATE& r)
     in.Switch(r.Check_Bolt_Spacing, "Schraubenabstände überprüfen");
     in.Switch(r.Plastic_Bolt_Limit, "Begrenzung der plastischen Schrauben");
     in.Switch(r.Large_Contour_Plot, "Konturenplot im Großformat");
-    in.Int(r.FE_Output_Selected);
-    in.Int(r.FE_Output_Contour);
-    in.Int(r.FE_Output_Table);
+    in.Any_Int(r.FE_Output_Selected, "Auswahl der FE-Ausgabe");
+    in.Any_Int(r.FE_Output_Contour, "Auswahl der Konturenplots");
+    in.Any_Int(r.FE_Output_Table, "Auswahl der FE-Tabellen");
     if (in.From(V::Profile_Position)) {
         in.Int(r.Profile_Position, POSITION_CENTRED, POSITION_MIDDLE, "Lage des Profils");
         in.Switch(r.Distribute_Evenly, "Schrauben gleichmäßig verteilen");
@@ -197,10 +249,10 @@ void Read_FE_Settings(FIELD_READER& in, END_PLATE& r)
         in.Real(r.Tolerance, Tolerance_Range);
     }
     if (in.From(V::FE_Options)) {
-        in.Int(r.FE_Option_1);
-        in.Int(r.FE_Option_2);
-        in.Real(r.FE_Length);
-        in.Real(r.FE_Factor);
+        in.Any_Int(r.FE_Option_1, "FE-Option 1");
+        in.Any_Int(r.FE_Option_2, "FE-Option 2");
+        in.Any_Real(r.FE_Length, "FE-Länge");
+        in.Any_Real(r.FE_Factor, "FE-Faktor");
         in.Switch(r.FE_Expert, "Expertenparameter");
     }
 }
@@ -209,9 +261,9 @@ void Read_Bolts(FIELD_READER& in, END_PLATE& r)
 {
     if (in.From(V::Bolt_Fasteners)) {
         for (int i = 0; in.Ok && i < r.Bolt_Count; ++i) {
-            in.Section([&] { return Read_Fastener(in.File, &r.Bolts[i].Fastener); });
+            in.Section("Schraube", [&] { return Read_Fastener(in.File, &r.Bolts[i].Fastener); });
             in.Real(r.Bolts[i].Spring_Stiffness, Spring_Range);
-            in.Skip_Real();
+            in.Skip_Real("Platzhalter der Schraube");
         }
     }
     if (in.From(V::Centroid)) {
@@ -223,10 +275,10 @@ void Read_Bolts(FIELD_READER& in, END_PLATE& r)
     }
     for (int i = 0; in.Ok && i < r.Bolt_Count; ++i) {
         END_PLATE_BOLT& b = r.Bolts[i];
-        in.Skip_Real();
+        in.Skip_Real("Platzhalter der Schraube");
         in.Switch(b.Spring_Auto, "Federsteifigkeit automatisch");
         if (in.From(V::Plastic_Bolts)) {
-            in.Skip_Real();
+            in.Skip_Real("Platzhalter der Schraube");
         }
         if (in.From(V::Preload)) {
             in.Real(b.Preload, Preload_Range);
@@ -235,7 +287,7 @@ void Read_Bolts(FIELD_READER& in, END_PLATE& r)
             in.Switch(b.Preload_Auto, "Vorspannkraft automatisch");
         }
         if (in.From(V::Plastic_Auto)) {
-            in.Skip_Int();
+            in.Skip_Int("Platzhalter der Schraube");
         }
     }
 }
@@ -255,7 +307,7 @@ void Read_Outlines(FIELD_READER& in, END_PLATE& r)
         in.Switch(r.Plastic_Bolts, "Schrauben plastisch berechnen");
     }
     if (in.From(V::FE_Value)) {
-        in.Real(r.FE_Value);
+        in.Any_Real(r.FE_Value, "FE-Wert");
     }
     if (in.From(V::Reference_Points)) {
         in.Real(r.Corner_X, Position_X_Range);
@@ -286,11 +338,11 @@ void Read_Outlines(FIELD_READER& in, END_PLATE& r)
     }
     if (in.From(V::Plastic_Plate)) {
         in.Real(r.Max_Edge_Strain, Edge_Strain_Range);
-        in.Real(r.Plate_Strain_Factor);
+        in.Any_Real(r.Plate_Strain_Factor, "Dehnungsfaktor der Stirnplatte");
         in.Real(r.Plate_Utilisation_Factor, Plate_Factor_Range);
     }
     if (in.From(V::Cut_Out_Circle)) {
-        in.Skip_Real();
+        in.Skip_Real("Platzhalter der Aussparung");
     }
     if (in.From(V::Plastic_Plate_Auto)) {
         in.Switch(r.Plastic_Plate_Auto, "Stirnplatte plastisch automatisch");
@@ -300,14 +352,14 @@ void Read_Outlines(FIELD_READER& in, END_PLATE& r)
 void Read_Fire_and_Welds(FIELD_READER& in, END_PLATE& r)
 {
     if (in.From(V::Fire)) {
-        in.Section([&] { return Read_Fire_Design(in.File, &r.Fire); });
+        in.Section("Brandschutz", [&] { return Read_Fire_Design(in.File, &r.Fire); });
         in.Real(r.Joint_Temperature_Ratio, Joint_Ratio_Range);
         in.Real(r.Joint_Temperature, Joint_Temperature_Range);
     }
     if (in.From(V::Single_Welds)) {
         in.Int(r.Weld_Layout, WELD_ALL_ROUND, WELD_SINGLE_FILLETS, "Schweißnahtanordnung");
-        in.Skip_Int();
-        in.Skip_Int();
+        in.Skip_Int("Platzhalter der Schweißnähte");
+        in.Skip_Int("Platzhalter der Schweißnähte");
         for (double& a : r.Single_Weld_A) {
             in.Real(a, Single_Weld_Range);
         }
@@ -319,8 +371,8 @@ void Read_Fire_and_Welds(FIELD_READER& in, END_PLATE& r)
 
 void Read_Closing_Options(FIELD_READER& in, END_PLATE& r)
 {
-    in.Section([&] { return Read_Load_Combinations(in.File, &r); });
-    in.Section([&] { return Read_OLI_Props(in.File, &r.Print_Options); });
+    in.Section("Lastkombinationen", [&] { return Read_Load_Combinations(in.File, &r); });
+    in.Section("Druckeinstellungen", [&] { return Read_OLI_Props(in.File, &r.Print_Options); });
     if (in.From(V::Iteration)) {
         in.Switch(r.Section_Check_Plastic, "Querschnittsnachweis plastisch");
     }

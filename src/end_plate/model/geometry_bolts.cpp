@@ -195,7 +195,7 @@ void Report_Bolts_on_Profile(GEOMETRY_CHECK& check, const std::vector<int>& numb
     if (profile.kind == PROFILE_EDITOR) {
         Report_Bolt_Error(check, numbers, "auf/in dem Profil", "auf/in dem Profil", false);
     } else if (Is_Hollow_Profile(profile) != 0) {
-        Report_Bolt_Error(check, numbers, "auf dem Hohlprofil", "auf dem Hohlrofil", false);
+        Report_Bolt_Error(check, numbers, "auf dem Hohlprofil", "auf dem Hohlprofil", false);
     } else {
         Report_Bolt_Error(check, numbers, "auf dem Profil", "auf dem Profil", false);
     }
@@ -366,9 +366,10 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
     const bool weld_check = r.Weld.Kind == WELD_FILLET && r.Weld.Throat > Least_Weld_Throat &&
                             r.Profile.kind != PROFILE_EDITOR && weld.Count() >= 3 &&
                             Offset_Polygon(weld.X, weld.Y, r.Weld.Throat) == 0;
-    std::vector<int> outside_bolts, profile_bolts, opening_bolts, tube_bolts, weld_bolts;
+    std::vector<int> outside_bolts, over_edge_bolts, profile_bolts, opening_bolts, tube_bolts, weld_bolts;
     for (END_PLATE_BOLT& bolt : r.Bolts) {
         bolt.Inside_Closed_Section = 0;
+        bolt.Place_Refused = 0;
     }
     for (int i = 0; i < r.Bolt_Count; ++i) {
         double x[8], y[8];
@@ -383,9 +384,17 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
             on_weld = on_weld || (weld_check && Is_Inside(weld, x[k], y[k], 0.0) != 0 &&
                                   Is_Inside(check.Profile, x[k], y[k], 0.0) == 0);
         }
-        if (outside) {
+        // A bolt whose axis lies on the plate but whose washer reaches over its edge stands too near the edge: it is
+        // named for that, not as lying outside the plate.
+        int& refused = r.Bolts[i].Place_Refused;
+        if (outside && Is_Inside(check.Plate, r.Bolts[i].X, r.Bolts[i].Y, Point_Tolerance) == 0) {
             outside_bolts.push_back(i + 1);
+            refused |= BOLT_OUTSIDE_PLATE;
+        } else if (outside) {
+            over_edge_bolts.push_back(i + 1);
+            refused |= BOLT_OVER_EDGE;
         }
+        refused |= (on_profile ? BOLT_ON_PROFILE : 0) | (in_opening ? BOLT_IN_OPENING : 0);
         if (on_profile) {
             profile_bolts.push_back(i + 1);
         }
@@ -408,6 +417,8 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
     }
     // One message for each finding, naming every bolt it concerns.
     Report_Bolt_Error(check, outside_bolts, "außerhalb der Stirnplatte", "außerhalb der Stirnplatte", true);
+    Report_Bolt_Error(check, over_edge_bolts, "zu nah am Plattenrand: Unterlegscheibe ragt über den Rand",
+                      "zu nah am Plattenrand: die Unterlegscheibe ragt über den Rand der Stirnplatte", false);
     Report_Bolts_on_Profile(check, profile_bolts);
     Report_Bolt_Error(check, opening_bolts, "innerhalb der Öffnung", "innerhalb der Öffnung", true);
 }

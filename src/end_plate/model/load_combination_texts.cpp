@@ -13,6 +13,12 @@
 
 namespace {
 
+/// True when the joint's force factor turns the given forces into the design values.
+bool Factored(const END_PLATE& record)
+{
+    return Force_Factor_Applies(record.Force_Factor);
+}
+
 /// The six forces in the order of the output texts.
 enum SHOWN_FORCE : int
 {
@@ -25,6 +31,7 @@ enum SHOWN_FORCE : int
     Shown_Force_Count
 };
 
+/// Design values: the forces as the checks take them.
 constexpr const char* Force_Formats[Shown_Force_Count] = {
     "%sN╬\\Ed╬r = %.2lf %s",   "%sM╬\\y,Ed╬r = %.2lf %s", "%sV╬\\z,Ed╬r = %.2lf %s",
     "%sM╬\\z,Ed╬r = %.2lf %s", "%sV╬\\y,Ed╬r = %.2lf %s", "%sM╬\\x,Ed╬r = %.2lf %s",
@@ -32,6 +39,14 @@ constexpr const char* Force_Formats[Shown_Force_Count] = {
 constexpr const char* Column_Headers[Shown_Force_Count] = {
     "      N╬\\Ed╬r  ", "     M╬\\y,Ed╬r ", "     V╬\\z,Ed╬r ",
     "     M╬\\z,Ed╬r ", "     V╬\\y,Ed╬r ", "     M╬\\x,Ed╬r ",
+};
+/// The forces as given, before the joint's force factor makes them design values.
+constexpr const char* Given_Formats[Shown_Force_Count] = {
+    "%sN = %.2lf %s",       "%sM╬\\y╬r = %.2lf %s", "%sV╬\\z╬r = %.2lf %s",
+    "%sM╬\\z╬r = %.2lf %s", "%sV╬\\y╬r = %.2lf %s", "%sM╬\\x╬r = %.2lf %s",
+};
+constexpr const char* Given_Column_Headers[Shown_Force_Count] = {
+    "        N  ", "       M╬\\y╬r  ", "       V╬\\z╬r  ", "       M╬\\z╬r  ", "       V╬\\y╬r  ", "       M╬\\x╬r  ",
 };
 constexpr bool Is_Moment[Shown_Force_Count] = {false, true, false, true, false, true};
 /// Unit texts of the table's unit line by Loads_Unit.
@@ -82,7 +97,7 @@ const char* Unit_of(int force, int unit)
 
 /// The chosen forces as paragraph text, three to a line.
 void Write_Forces(std::FILE* output, const double values[Shown_Force_Count], const bool shown[Shown_Force_Count],
-                  int unit)
+                  int unit, const char* const formats[Shown_Force_Count] = Force_Formats)
 {
     int on_line = 0;
     for (int i = 0; i < Shown_Force_Count; ++i) {
@@ -93,7 +108,7 @@ void Write_Forces(std::FILE* output, const double values[Shown_Force_Count], con
             Write_OLI_Text(output, "\n%s ╬t", OLI_Line_Prefix);
             on_line = 0;
         }
-        Write_OLI_Text(output, Force_Formats[i], on_line == 0 ? "" : ", ", values[i], Unit_of(i, unit));
+        Write_OLI_Text(output, formats[i], on_line == 0 ? "" : ", ", values[i], Unit_of(i, unit));
         ++on_line;
     }
 }
@@ -147,7 +162,7 @@ void Write_List_Table(const END_PLATE& record, std::FILE* output, const bool sho
     std::fprintf(output, "\n4.5\n Lk    ");
     for (int i = 0; i < Shown_Force_Count; ++i) {
         if (shown[i]) {
-            std::fprintf(output, "%s", Column_Headers[i]);
+            std::fprintf(output, "%s", Factored(record) ? Given_Column_Headers[i] : Column_Headers[i]);
         }
     }
     std::fprintf(output, "\n       ");
@@ -200,9 +215,16 @@ void Write_Line_List(const END_PLATE& record, std::FILE* output, const bool show
         Write_OLI_Text(output, " ╬t");
         double values[Shown_Force_Count];
         Shown_Forces(c, record.Loads_Unit, 1.0, values);
-        Write_Forces(output, values, shown, record.Loads_Unit);
+        Write_Forces(output, values, shown, record.Loads_Unit, Factored(record) ? Given_Formats : Force_Formats);
         Write_OLI_Text(output, "\n");
     }
+}
+
+/// With a force factor the combinations are the given forces: the design values are the factor times them.
+void Write_Factor_Line(const END_PLATE& record, std::FILE* output)
+{
+    Write_OLI_Text(output, "%sgegebene Schnittgrößen, Bemessungswerte = %s%sgegebene Werte\n", OLI_Line_Prefix,
+                   Format_Force_Factor(record.Force_Factor), OLI_Times_Sign);
 }
 
 } // namespace
@@ -240,5 +262,8 @@ void Write_Load_Combination_Table(END_PLATE* record, std::FILE* output)
         Write_List_Table(*record, output, shown);
     } else {
         Write_Line_List(*record, output, shown);
+    }
+    if (Factored(*record)) {
+        Write_Factor_Line(*record, output);
     }
 }

@@ -1,6 +1,7 @@
 #include "end_plate/model/load_combinations.h"
 
 #include "base/messages.h"
+#include "base/refused_field.h"
 #include "base/rounding.h"
 #include "end_plate/model/end_plate.h"
 #include "report/text/text_records.h"
@@ -72,12 +73,24 @@ struct FORCE_FIELD
 {
     double LOAD_COMBINATION::*Force;
     double Largest;
+    const char* Name; ///< with the unit of the file (N, N·mm)
+    const char* Unit;
 };
 constexpr FORCE_FIELD Force_Fields[] = {
-    {&LOAD_COMBINATION::N, Largest_Combination_Force},    {&LOAD_COMBINATION::V_z, Largest_Combination_Force},
-    {&LOAD_COMBINATION::M_y, Largest_Combination_Moment}, {&LOAD_COMBINATION::V_y, Largest_Combination_Force},
-    {&LOAD_COMBINATION::M_z, Largest_Combination_Moment}, {&LOAD_COMBINATION::M_x, Largest_Combination_Moment},
+    {&LOAD_COMBINATION::N, Largest_Combination_Force, "Lastkombination N", "N"},
+    {&LOAD_COMBINATION::V_z, Largest_Combination_Force, "Lastkombination V_z", "N"},
+    {&LOAD_COMBINATION::M_y, Largest_Combination_Moment, "Lastkombination M_y", "Nmm"},
+    {&LOAD_COMBINATION::V_y, Largest_Combination_Force, "Lastkombination V_y", "N"},
+    {&LOAD_COMBINATION::M_z, Largest_Combination_Moment, "Lastkombination M_z", "Nmm"},
+    {&LOAD_COMBINATION::M_x, Largest_Combination_Moment, "Lastkombination M_x", "Nmm"},
 };
+
+/// False, with the name word noted as the refused field.
+bool Refuse_Name()
+{
+    Note_Refused_Field_Kind("Name der Lastkombination", "ein Wort ohne Leerzeichen (~ für Blanks)");
+    return false;
+}
 
 /// The six forces; the first may already have been read. Each is checked as it is read, so that a refused one is
 /// the last word read (the read error names it and its line).
@@ -89,9 +102,11 @@ bool Read_Forces(std::FILE* file, LOAD_COMBINATION& c, const double* first)
             force = *first;
             first = nullptr;
         } else if (!Read_Double_Field(file, force)) {
+            Note_Refused_Field(field.Name, -field.Largest, field.Largest, field.Unit);
             return false;
         }
         if (!(std::fabs(force) <= field.Largest)) {
+            Note_Refused_Field(field.Name, -field.Largest, field.Largest, field.Unit);
             return false;
         }
     }
@@ -108,13 +123,13 @@ bool Read_Names_and_Forces(std::FILE* file, END_PLATE& record, int count)
     }
     char word[Word_Size] = {};
     if (!Read_Word_Field(file, word, sizeof word) || !Take_Name(word, record.Combinations[0])) {
-        return false;
+        return Refuse_Name();
     }
     if (count == 1) {
         return Read_Forces(file, record.Combinations[0], nullptr);
     }
     if (!Read_Word_Field(file, word, sizeof word)) {
-        return false;
+        return Refuse_Name();
     }
     double first = 0.0;
     if (Is_Number_Word(word, first)) {
@@ -123,19 +138,22 @@ bool Read_Names_and_Forces(std::FILE* file, END_PLATE& record, int count)
         }
         for (int i = 1; i < count; ++i) {
             LOAD_COMBINATION& c = record.Combinations[static_cast<std::size_t>(i)];
-            if (!Read_Word_Field(file, word, sizeof word) || !Take_Name(word, c) || !Read_Forces(file, c, nullptr)) {
+            if (!Read_Word_Field(file, word, sizeof word) || !Take_Name(word, c)) {
+                return Refuse_Name();
+            }
+            if (!Read_Forces(file, c, nullptr)) {
                 return false;
             }
         }
         return true;
     }
     if (!Take_Name(word, record.Combinations[1])) {
-        return false;
+        return Refuse_Name();
     }
     for (int i = 2; i < count; ++i) {
         if (!Read_Word_Field(file, word, sizeof word) ||
             !Take_Name(word, record.Combinations[static_cast<std::size_t>(i)])) {
-            return false;
+            return Refuse_Name();
         }
     }
     for (LOAD_COMBINATION& c : record.Combinations) {
@@ -319,11 +337,13 @@ int Read_Load_Combinations(std::FILE* file, END_PLATE* record)
     }
     int count = 0;
     if (!Read_Int_Field(file, count, INT_MIN, Max_Load_Combinations)) {
+        Note_Refused_Field("Anzahl Lastkombinationen", 0, Max_Load_Combinations, "");
         return 1;
     }
     Alloc_Load_Combinations(record, count);
     int loads_unit = LOADS_KN_KNM;
     if (version > 0 && !Read_Int_Field(file, loads_unit, 0, Loads_Unit_Count - 1)) {
+        Note_Refused_Field("Einheit der Schnittgrößen", 0, Loads_Unit_Count - 1, "");
         return 1;
     }
     record->Loads_Unit = loads_unit;

@@ -223,6 +223,27 @@ void Draw_Joint_Plate(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)
     }
 }
 
+void Draw_Joint_Cut_Out_Edge(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)
+{
+    if (!joint.Cut_Out || joint.Profile.kind != PROFILE_EDITOR) {
+        return;
+    }
+    // The opening's edge once more over the profile: an opening under a solid part of the section is taken by the
+    // analysis and must not vanish beneath the section's fill.
+    Set_OLI_Line_Colour_Components(0, 0, 0);
+    if (joint.Cut_Out_Shape == CUT_OUT_ROUND) {
+        Draw_OLI_Arc(f.X0 + joint.Cut_Out_X, f.Y0 + joint.Cut_Out_Y, 2.0 * joint.Cut_Out_Radius, 0.0, 360.0);
+        return;
+    }
+    const OUTLINE_POLYGON& polygon = joint.Cut_Out_Outline;
+    const int n = std::clamp(polygon.Count, 0, Max_Outline_Corners);
+    for (int k = 0; k < n; ++k) {
+        const OUTLINE_POINT& a = polygon.Points[k];
+        const OUTLINE_POINT& b = polygon.Points[(k + 1) % n];
+        Draw_OLI_Line(f.X0 + a.X, f.Y0 + a.Y, f.X0 + b.X, f.Y0 + b.Y);
+    }
+}
+
 void Draw_Joint_Cut_Out(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)
 {
     if (joint.Cut_Out) {

@@ -22,6 +22,8 @@ struct JOINT_PICTURE_FRAME
 
 void Draw_Joint_Plate(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
 void Draw_Joint_Cut_Out(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
+/// The edge of an opening in the plate, drawn again over the profile so that no fill hides it.
+void Draw_Joint_Cut_Out_Edge(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
 void Draw_Joint_Profile(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
 void Draw_Joint_Bolts(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
 void Draw_Joint_Dimensions(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);

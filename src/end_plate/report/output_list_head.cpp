@@ -17,6 +17,9 @@
 #include "standards/annex/nad_list.h"
 #include "standards/materials/material_texts.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace {
 
 constexpr float Section_Reserve = 3.0f;
@@ -185,6 +188,28 @@ void Write_Joint_Temperature_Line(const OUTPUT_LIST_RUN& run)
     }
 }
 
+/// A shear centre this far from the centroid, mm, is named in the list when the beam carries shear.
+constexpr double Shown_Shear_Centre_Offset = 0.5;
+
+/// The joint's forces act at the centroid, and its shear forces are taken without the torsion that a shear centre
+/// beside the centroid gives them (a channel, an angle, a tee): as if V passed through the shear centre. The list
+/// says so where that matters.
+void Write_Shear_Centre_Note(const END_PLATE& joint, std::FILE* list)
+{
+    const PROFILE_VALUES& v = joint.Profile.values;
+    if (std::hypot(v.y_M, v.z_M) <= Shown_Shear_Centre_Offset)
+        return;
+    const bool shear = std::any_of(joint.Combinations.begin(), joint.Combinations.end(), [](const LOAD_COMBINATION& c) {
+        return std::fabs(c.V_y) > 0.0 || std::fabs(c.V_z) > 0.0;
+    });
+    if (!shear)
+        return;
+    Write_OLI_Text(list,
+                   "%sDie Querkräfte werden im Schubmittelpunkt angesetzt (y╬\\M╬r = %.1lf mm, z╬\\M╬r = %.1lf mm "
+                   "vom Schwerpunkt): das Torsionsmoment aus seinem Abstand wird nicht berücksichtigt %s\n",
+                   OLI_Line_Prefix, v.y_M, v.z_M, Get_Purple_Alarm_Mark());
+}
+
 } // namespace
 
 void Write_List_Head(OUTPUT_LIST_RUN& run)
@@ -230,6 +255,7 @@ void Write_Method_Notes(const OUTPUT_LIST_RUN& run)
     std::FILE* list = run.List;
     Write_OLI_Purple_Warning_Line(
         list, "Lokale Beanspruchungen insbesondere des Trägers und der Schweißnähte werden nicht berücksichtigt");
+    Write_Shear_Centre_Note(joint, list);
     if (!joint.Check_Contact_Pressure) {
         Write_OLI_Text(list, "%sKontaktpressungen werden nicht überprüft %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
     }

@@ -67,7 +67,7 @@ void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT
 /// Forgets the kept end states: the next run starts cold.
 void Forget_FE_End_States();
 
-/// From this many equations on a run factors by the sparse Cholesky, below by the band Cholesky (40,000 unless set;
+/// From this many equations on a run factors by the sparse Cholesky, below by the band Cholesky (25,000 unless set;
 /// a value below 1 sets it back).
 int Sparse_Cholesky_Equations();
 void Set_Sparse_Cholesky_Equations(int equations);

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include <cholmod.h>
+#include <omp.h>
 
 struct SPARSE_CHOLESKY
 {
@@ -264,6 +265,9 @@ bool Solve_Sparse_Cholesky(SPARSE_CHOLESKY_STATE& state, const SPARSE_PATTERN& p
         return true;
     }
     Use_One_Blas_Thread();
+    // CHOLMOD asks for four threads in some loops of its supernodal factorisation whatever the number set, and their
+    // waiting threads spin; with no active parallel level every loop runs on this one thread, as the BLAS under it.
+    omp_set_max_active_levels(0);
     if (state == nullptr) {
         const std::uint64_t print = Print_of(pattern);
         SPARSE_CHOLESKY_STATE& kept = Kept_Analysis();

@@ -1,7 +1,7 @@
 #pragma once
 // The sparse road of the plate solver for large meshes: the supernodal sparse Cholesky of CHOLMOD (SuiteSparse) with
 // a METIS ordering. A node of the plate couples with its eight neighbours only, so the envelope that the band Cholesky
-// factors fills up with entries that a nested-dissection ordering never creates: from about 40,000 equations on the
+// factors fills up with entries that a nested-dissection ordering never creates: from about 25,000 equations on the
 // sparse factor is both smaller and faster; below, the band's dense kernels are faster.
 //
 // The matrix lies in the kept form of the assembled matrix (MATRIX_STORE): column by column, each entry with its rows
@@ -14,8 +14,10 @@
 #include <span>
 #include <vector>
 
-/// Equations from which on a run factors by the sparse Cholesky.
-inline constexpr int DEFAULT_SPARSE_CHOLESKY_EQUATIONS = 40000;
+/// Equations from which on a run factors by the sparse Cholesky: a whole elastic run took 1.41 times the band road's
+/// time at 15,453 equations (50 x 100 elements), 0.96 at 21,513 (70 x 100), 0.60 at 30,603 (100 x 100), 0.76 at
+/// 60,903 (100 x 200) and 0.30 at 121,203 (200 x 200).
+inline constexpr int DEFAULT_SPARSE_CHOLESKY_EQUATIONS = 25000;
 
 /// The pattern of the upper triangle: Column_Start (n + 1 entries) into Row_Offset, the rows above the diagonal of
 /// each entry, ascending within a column from the diagonal (offset 0).

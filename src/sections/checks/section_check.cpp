@@ -108,13 +108,19 @@ void Check_Given_Values(SECTION_CHECK_RUN& run)
     run.Status = Status_Given_Values_Stress;
 }
 
+constexpr int Points_per_Station = Section_Points_per_Line / Section_Stations_per_Line;
+
 void Store_Point(SECTION_CHECK_POINT& slot, int index)
 {
     const CUR_SECTION_WORK& w = Cur_Section_Work;
     if (index < 0 || index >= w.point_count)
         return;
     const SECTION_POINT& pt = w.points[index];
-    slot = SECTION_CHECK_POINT{pt.y - w.y_s, pt.z - w.z_s, pt.sigma, pt.tau, pt.sigma_v};
+    // The plate models keep three points a station: the centreline's, then those of the two faces.
+    const int place = w.station_count <= 1              ? Point_Place_Unknown
+                      : index % Points_per_Station == 0 ? Point_Place_Centreline
+                                                        : Point_Place_Face;
+    slot = SECTION_CHECK_POINT{pt.y - w.y_s, pt.z - w.z_s, pt.sigma, pt.tau, pt.sigma_v, place};
 }
 
 void Evaluate_Points(SECTION_CHECK_RUN& run)

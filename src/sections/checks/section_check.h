@@ -40,10 +40,19 @@ struct SECTION_CHECK_PARAMETERS
 };
 
 /// One governing stress point: coordinates relative to the centroid (cm) and its stresses (kN/cm²).
+/// Where a stress point lies across its plate: on the plate's centreline or on one of its two faces.
+enum SECTION_POINT_PLACE : int
+{
+    Point_Place_Unknown = 0, ///< closed-form values: the extreme fibres of the shape
+    Point_Place_Centreline,
+    Point_Place_Face,
+};
+
 struct SECTION_CHECK_POINT
 {
     double y = 0.0, z = 0.0;
     double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
+    int place = Point_Place_Unknown; ///< SECTION_POINT_PLACE
 };
 
 /// The governing points in the record's order.

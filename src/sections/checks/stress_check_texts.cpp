@@ -18,6 +18,8 @@ constexpr double Shown = 0.001;
 constexpr double Heading_Shown = 0.01;
 constexpr double c_t_Shown = 0.01;
 constexpr int Heading_Items_per_Line = 4;
+constexpr double Degrees_per_Radian = 57.29577951308232;
+constexpr double Least_Shown_Angle = 1e-4; // rad: principal axes at a smaller angle are printed as y and z
 
 const char* Sign(double a, double b)
 {
@@ -61,14 +63,46 @@ void Write_Point(std::FILE* file, const char* label, const SECTION_CHECK_POINT& 
                    tau_sign * To_N_mm2 * p.tau, To_N_mm2 * p.sigma_v);
 }
 
-/// The point of the largest σ_v with the two stresses it is formed of, σ_v = (σ_x² + 3τ²)^1/2 (EN 1993-1-1, 6.2.1(5)):
-/// on the centreline model of the section, its coordinates from the centroid, so that the figure can be found by hand.
+/// Where the point lies, as the line names it.
+const char* Place_Name(int place)
+{
+    switch (place) {
+    case Point_Place_Centreline:
+        return "Mittellinie";
+    case Point_Place_Face:
+        return "Blechrand";
+    default:
+        return "Randfaser";
+    }
+}
+
+/// The point of the largest σ_v with the two stresses it is formed of, σ_v = (σ_x² + 3τ²)^1/2 (EN 1993-1-1, 6.2.1(5)),
+/// its coordinates from the centroid and where it lies across its plate (centreline or face; the extreme fibre of a
+/// shape of closed-form values), so that the figure can be found by hand.
 void Write_Governing_Point(std::FILE* file, const SECTION_CHECK_POINT& p)
 {
+    Write_OLI_Text(
+        file, "%s╬tbei y = %.1lf mm, z = %.1lf mm (%s, ab Schwerpunkt): ╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm²\n",
+        OLI_Line_Prefix, Shown_mm(p.y), Shown_mm(p.z), Place_Name(p.place), To_N_mm2 * p.sigma, To_N_mm2 * p.tau);
+}
+
+/// The section values the normal stresses take, σ_x = N/A + M_y·z/I_y − M_z·y/I_z about the principal axes (their
+/// angle where it is not 0), and where the shear stresses come from, so that a checker can recompute the stresses
+/// of the points from the page. Tension is positive here, unlike the plate's loads.
+void Write_Section_Values(std::FILE* file)
+{
+    const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+    const bool principal = std::fabs(v.alpha) > Least_Shown_Angle;
     Write_OLI_Text(file,
-                   "%s╬tbei y = %.1lf mm, z = %.1lf mm (Mittellinie, ab Schwerpunkt): ╠╬\\x╬r = %.2lf N/mm², "
-                   "Í = %.2lf N/mm²\n",
-                   OLI_Line_Prefix, Shown_mm(p.y), Shown_mm(p.z), To_N_mm2 * p.sigma, To_N_mm2 * p.tau);
+                   "%sQuerschnittswerte für ╠╬\\x╬r: A = %.2lf cm², I╬\\%s╬r = %.2lf cm╬/4╬r, I╬\\%s╬r = %.2lf cm╬/4╬r",
+                   OLI_Line_Prefix, v.A, principal ? "u" : "y", v.I_u, principal ? "v" : "z", v.I_v);
+    if (principal)
+        Write_OLI_Text(file, " (Hauptachsen, ║ = %.2lf°)", v.alpha * Degrees_per_Radian);
+    Write_OLI_Text(
+        file, ",\n%sW╬\\%s╬r = %.2lf / %.2lf cm·, W╬\\%s╬r = %.2lf / %.2lf cm·; y, z ab Schwerpunkt, Zug positiv\n",
+        OLI_Line_Prefix, principal ? "u" : "y", std::fabs(v.W_u_pos), std::fabs(v.W_u_neg), principal ? "v" : "z",
+        std::fabs(v.W_v_pos), std::fabs(v.W_v_neg));
+    Write_OLI_Text(file, "%sÍ aus den Schubflüssen des dünnwandigen Modells (Blechmittellinien)\n", OLI_Line_Prefix);
 }
 
 void Write_Extreme_Points(std::FILE* file, const SECTION_CHECK_RESULT& r)
@@ -104,6 +138,8 @@ void Write_Elastic_Texts(std::FILE* file, int detail, const STRESS_CHECK_RUN& ru
     Set_OLI_Left_Indent(indent + 0.3);
     Two_Tabs(9.0, 35.0);
     const bool extreme_points = detail != 1 && descriptor_shape != 1 && descriptor_shape != 10;
+    if (Cur_VIRE_Section.values.A > 0.0)
+        Write_Section_Values(file);
     if (extreme_points)
         Write_Extreme_Points(file, r);
     Set_OLI_Left_Indent(indent);

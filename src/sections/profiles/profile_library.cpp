@@ -429,6 +429,16 @@ void Look_Up_Library_Profile(LIBRARY_PROFILE_REF* ref, const char* name)
     Pad_String(ref->name, Profile_Name_Size);
 }
 
+bool Is_Missing_Library_Name(const char* name)
+{
+    if (name == nullptr)
+        return true;
+    LIBRARY_PROFILE_REF ref;
+    Init_Profile_Manager_Link(&ref);
+    Look_Up_Library_Profile(&ref, name);
+    return ref.library == nullptr;
+}
+
 void Copy_Library_Profile(LIBRARY_PROFILE_REF* ref, STEEL_PROFILE* profile)
 {
     if (ref == nullptr || profile == nullptr)

@@ -63,6 +63,9 @@ void Reset_Profile_Library_State();
 
 /// Looks the trimmed name up in the library and the database; ref takes the name that was found, blank-padded.
 void Look_Up_Library_Profile(LIBRARY_PROFILE_REF* ref, const char* name);
+/// True for a name that neither the library nor the database holds: a profile kept by such a name cannot be checked
+/// on its library section.
+bool Is_Missing_Library_Name(const char* name);
 /// Converts the looked-up values into the profile (mm); "???" and zeros when nothing was found.
 void Copy_Library_Profile(LIBRARY_PROFILE_REF* ref, STEEL_PROFILE* profile);
 /// The first library profile whose name begins with the upper-cased name; null when none.

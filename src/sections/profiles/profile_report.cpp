@@ -8,6 +8,7 @@
 #include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_dimension_texts.h"
+#include "sections/profiles/profile_library.h"
 #include "standards/materials/material_texts.h"
 
 #include <cmath>
@@ -336,6 +337,8 @@ void Write_Profile_Report(STEEL_PROFILE* profile, std::FILE* file, int long_form
         name[Profile_Name_Size - 1] = 0;
         Trim_Blanks(name);
         Write_OLI_Text(file, "%sProfil  %s", P(), name);
+        if (Is_Missing_Library_Name(name))
+            Write_OLI_Text(file, " (nicht in der Profilbibliothek enthalten) %s", Get_Red_Alarm_Mark());
         if (with_values == 0) {
             if ((flags & Profile_Report_Steel) != 0) {
                 Write_OLI_Text(file, ", ");

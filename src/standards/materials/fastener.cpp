@@ -53,9 +53,9 @@ struct FIELD
     double Real_Maximum = Largest_Field_Value;
 };
 
-FIELD Int_Field(int& value, int minimum = INT_MIN, int maximum = INT_MAX)
+FIELD Int_Field(int& value, const char* name, int minimum, int maximum)
 {
-    return FIELD{&value, nullptr, minimum, maximum};
+    return FIELD{&value, nullptr, minimum, maximum, name};
 }
 
 /// A switch of the fastener fields: 0 or 1.
@@ -69,25 +69,17 @@ FIELD Real_Field(double& value, const char* name, double maximum = Largest_Field
     return FIELD{nullptr, &value, INT_MIN, INT_MAX, name, maximum};
 }
 
+/// A refused field is named with its range, also when its word is no number or the file ends before it.
 bool Read_Field(std::FILE* stream, const FIELD& field)
 {
     if (field.Int != nullptr) {
-        if (field.Name == nullptr) {
-            return Read_Int_Field(stream, *field.Int, field.Minimum, field.Maximum);
-        }
-        if (!Read_Int_Field(stream, *field.Int)) {
-            return false;
-        }
-        if (*field.Int < field.Minimum || *field.Int > field.Maximum) {
+        if (!Read_Int_Field(stream, *field.Int) || *field.Int < field.Minimum || *field.Int > field.Maximum) {
             Note_Refused_Field(field.Name, field.Minimum, field.Maximum, "");
             return false;
         }
         return true;
     }
-    if (!Read_Double_Field(stream, *field.Real)) {
-        return false;
-    }
-    if (!(*field.Real >= 0.0 && *field.Real <= field.Real_Maximum)) {
+    if (!Read_Double_Field(stream, *field.Real) || !(*field.Real >= 0.0 && *field.Real <= field.Real_Maximum)) {
         Note_Refused_Field(field.Name, 0.0, field.Real_Maximum, "");
         return false;
     }
@@ -114,14 +106,14 @@ bool Read_First_Fields(std::FILE* stream, FASTENER& f, int version)
 {
     const int size_count = version < Version_Sizes_from_M5 ? Version0_Size_Count : Bolt_Size_Count;
     const FIELD first_fields[] = {
-        Int_Field(f.Kind, 0, Fastener_Kind_Count - 1),
-        Int_Field(f.Grade_Index, 0, Bolt_Class_Count - 1),
+        Int_Field(f.Kind, "Art des Verbindungsmittels", 0, Fastener_Kind_Count - 1),
+        Int_Field(f.Grade_Index, "Festigkeitsklasse", 0, Bolt_Class_Count - 1),
         Switch_Field(f.Slip_Resistant, "gleitfeste Verbindung"),
-        Int_Field(f.Hole_Type, 0, Fastener_Hole_Type_Count - 1),
+        Int_Field(f.Hole_Type, "Lochart", 0, Fastener_Hole_Type_Count - 1),
         Real_Field(f.T_ks, "Senktiefe am Kopf"),
         Switch_Field(f.Preloadable, "vorspannbare Garnitur"),
         Switch_Field(f.Fitted_Bolt, "Passschraube"),
-        Int_Field(f.Size_Index, 0, size_count - 1),
+        Int_Field(f.Size_Index, "Schraubengröße", 0, size_count - 1),
         Switch_Field(f.User_Grade, "Festigkeitsklasse vorgegeben"),
         Switch_Field(f.User_Size, "Schraubengröße vorgegeben"),
         Real_Field(f.F_yb, "Streckgrenze f_yb"),
@@ -141,7 +133,7 @@ bool Read_First_Fields(std::FILE* stream, FASTENER& f, int version)
         Real_Field(f.Hole_Extra, "Lochspiel oder Langloch"),
         Real_Field(f.Plate.B, "Blechbreite b"),
         Switch_Field(f.Replaceable, "austauschbar"),
-        Int_Field(f.Material_Index, 0),
+        Int_Field(f.Material_Index, "Werkstoff des Blechs", 0, INT_MAX),
     };
     if (!Read_Fields(stream, first_fields)) {
         return false;
@@ -165,7 +157,7 @@ bool Read_Later_Fields(std::FILE* stream, FASTENER& f, int version)
                                  Real_Field(f.T_ms, "Senktiefe an der Mutter"), Real_Field(f.D_ks, "Senkdurchmesser")};
     const FIELD elongation[] = {Real_Field(f.Elongation, "Bruchdehnung")};
     const FIELD preload[] = {Real_Field(f.F_pC, "Vorspannkraft F_p,C", Largest_Preload)};
-    const FIELD washers[] = {Int_Field(f.Washer_Sides, 0, most_washer_sides)};
+    const FIELD washers[] = {Int_Field(f.Washer_Sides, "Scheiben", 0, most_washer_sides)};
     const FIELD threaded[] = {Switch_Field(f.Threaded_Hole, "Gewindeloch"),
                               Real_Field(f.Thread_Length, "Einschraublänge")};
     const FIELD clearance[] = {Switch_Field(f.Clearance_2mm, "Lochspiel 2 mm")};

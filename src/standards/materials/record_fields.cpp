@@ -84,10 +84,8 @@ bool Read_Bounded_Field(std::FILE* stream, double& value, double minimum, double
                         const char* unit)
 {
     double read = 0.0;
-    if (!Read_Double_Field(stream, read)) {
-        return false;
-    }
-    if (!(read >= minimum && read <= maximum)) {
+    // A word that is no number (or none, at the end of the file) is refused as the field's as well.
+    if (!Read_Double_Field(stream, read) || !(read >= minimum && read <= maximum)) {
         Note_Refused_Field(name, minimum, maximum, unit);
         return false;
     }
@@ -98,10 +96,7 @@ bool Read_Bounded_Field(std::FILE* stream, double& value, double minimum, double
 bool Read_Choice_Field(std::FILE* stream, int& value, int minimum, int maximum, const char* name)
 {
     int read = 0;
-    if (!Read_Int_Field(stream, read)) {
-        return false;
-    }
-    if (read < minimum || read > maximum) {
+    if (!Read_Int_Field(stream, read) || read < minimum || read > maximum) {
         Note_Refused_Field(name, minimum, maximum, "");
         return false;
     }

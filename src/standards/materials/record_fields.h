@@ -15,12 +15,13 @@ bool Read_Int_Field(std::FILE* stream, int& value, int minimum, int maximum);
 bool Read_Int_Field(std::FILE* stream, int& value);
 /// One real field; false at the end of the file, for a word that is not a number, and for infinity or NaN.
 bool Read_Double_Field(std::FILE* stream, double& value);
-/// One real field within the range its page allows: outside it the field is noted (Note_Refused_Field, with its
-/// name and unit) and false is answered, so that the record is refused behind the value.
+/// One real field within the range its page allows: outside it, and for a word that is no number, the field is noted
+/// (Note_Refused_Field, with its name and unit) and false is answered, so that the record is refused behind the
+/// value.
 bool Read_Bounded_Field(std::FILE* stream, double& value, double minimum, double maximum, const char* name,
                         const char* unit);
-/// One integer choice of a page within minimum .. maximum: outside it the field is noted (Note_Refused_Field, with
-/// its name) and false is answered, the file left behind the value.
+/// One integer choice of a page within minimum .. maximum: outside it, and for a word that is no integer, the field
+/// is noted (Note_Refused_Field, with its name) and false is answered, the file left behind the value.
 bool Read_Choice_Field(std::FILE* stream, int& value, int minimum, int maximum, const char* name);
 /// One switch, 0 or 1; any other value is noted as the field's and refused.
 bool Read_Switch_Field(std::FILE* stream, int& value, const char* name);

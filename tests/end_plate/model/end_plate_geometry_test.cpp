@@ -12,6 +12,8 @@
 #include "report/text/verdict_marks.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/steel_profile.h"
+#include "standards/materials/bolt_tables.h"
+#include "standards/materials/fastener_resistance.h"
 
 #include <cmath>
 #include <memory>
@@ -141,14 +143,16 @@ TEST_F(END_PLATE_GEOMETRY, ImpossibleJointsAreRefusedWithTheirMessages)
              r.Bolt_Arrangement = BOLTS_FREE;
              r.Bolts[3].X = 118.0;
          },
-         "Schraube 4 liegt außerhalb der Stirnplatte", "(Schraube 4 außerhalb der Stirnplatte)"},
+         // Its axis 2 mm inside the plate, its washer over the edge: too near the edge, not outside the plate.
+         "Schraube 4 zu nah am Plattenrand: die Unterlegscheibe ragt über den Rand der Stirnplatte",
+         "(Schraube 4 zu nah am Plattenrand: Unterlegscheibe ragt über den Rand)"},
         {"bolt on the tube wall",
          [](END_PLATE& r) {
              r.Bolt_Arrangement = BOLTS_FREE;
              r.Bolts[0].X = 31.0;
              r.Bolts[0].Y = 60.0;
          },
-         "Schraube 1 auf dem Hohlrofil", "(Schraube 1 auf dem Hohlprofil)"},
+         "Schraube 1 auf dem Hohlprofil", "(Schraube 1 auf dem Hohlprofil)"},
         {"bolt spacing below 1.2 d0",
          [](END_PLATE& r) {
              r.Distribute_Evenly = 0;
@@ -826,7 +830,7 @@ TEST_F(END_PLATE_GEOMETRY, AddedBoltsAreTestedWithTheirWashersAtOnce)
     joint->Edge_Top = 25.0;
     const FINDINGS findings = Check(*joint);
     EXPECT_EQ(findings.Result, 1);
-    EXPECT_TRUE(findings.Has("Schrauben 2, 5 auf dem Hohlrofil")) << findings.Boxes;
+    EXPECT_TRUE(findings.Has("Schrauben 2, 5 auf dem Hohlprofil")) << findings.Boxes;
     EXPECT_TRUE(findings.Has("(Schrauben 2, 5 auf dem Hohlprofil)")) << findings.List;
 }
 
@@ -997,6 +1001,50 @@ TEST_F(END_PLATE_GEOMETRY, EveryMaximumOfTheBoltDistancesIsCheckedInBothDirectio
     EXPECT_EQ(free.Result, 0) << free.List;
     EXPECT_EQ(joint->Spacing_Maximum_Exceeded, 1);
     EXPECT_TRUE(free.Has("senkrecht p = 340.0 mm")) << free.List;
+}
+
+} // namespace
+
+namespace {
+
+// IPE 300 (flanges from y = 50 to 350, x = 25 to 175) on a plate 200 x 400 with 2 x 2 M22 (washer 39 mm): at
+// e = 18 the axes lie 18 mm inside and the washers reach 1.5 mm over the edge, a bolt too near the edge and not one
+// outside the plate; at e = 40 the washers lie on the flanges; a free bolt at x = -10 lies outside. Each finding names
+// its rule, and each bolt carries it for the page's drawing.
+TEST_F(END_PLATE_GEOMETRY, EachRefusedBoltPlaceNamesTheRuleItBreaks)
+{
+    auto joint = Default_Joint();
+    ASSERT_EQ(Set_Library_Profile(&joint->Profile, "IPE300"), 0);
+    joint->Plate.B = 200.0;
+    joint->Plate.L = 400.0;
+    joint->Bolt_Arrangement = BOLTS_REGULAR;
+    joint->Bolts_X = joint->Bolts_Y = 2;
+    joint->Distribute_Evenly = 1;
+    joint->Check_Bolt_Spacing = 0;
+    joint->Bolt_Template.Size_Index = BOLT_M22;
+    Check_Fastener(&joint->Bolt_Template, nullptr, 0);
+    ASSERT_NEAR(joint->Bolt_Template.D_p, 39.0, 1e-9);
+    joint->Edge_Left = joint->Edge_Top = 18.0;
+    FINDINGS findings = Check(*joint);
+    EXPECT_FALSE(findings.Has("außerhalb der Stirnplatte")) << findings.Boxes;
+    EXPECT_TRUE(findings.Has("Schrauben 1, 2, 3, 4 zu nah am Plattenrand")) << findings.Boxes;
+    EXPECT_EQ(joint->Bolts[0].Place_Refused, BOLT_OVER_EDGE);
+
+    joint->Edge_Left = joint->Edge_Top = 40.0;
+    findings = Check(*joint);
+    EXPECT_TRUE(findings.Has("Schrauben 1, 2, 3, 4 auf dem Profil")) << findings.Boxes;
+    EXPECT_FALSE(findings.Has("Plattenrand")) << findings.Boxes;
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(joint->Bolts[i].Place_Refused, BOLT_ON_PROFILE);
+    }
+
+    joint->Bolt_Arrangement = BOLTS_FREE;
+    joint->Bolt_Count = 1;
+    joint->Bolts[0].X = -10.0;
+    joint->Bolts[0].Y = 20.0;
+    findings = Check(*joint);
+    EXPECT_TRUE(findings.Has("Schraube 1 liegt außerhalb der Stirnplatte")) << findings.Boxes;
+    EXPECT_EQ(joint->Bolts[0].Place_Refused, BOLT_OUTSIDE_PLATE);
 }
 
 } // namespace

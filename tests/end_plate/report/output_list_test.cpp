@@ -208,7 +208,45 @@ TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
     EXPECT_NE(text.find("Lk 1 (maßgebend)"), std::string::npos);
     // The detailed combination shows the factorised forces, as the table does.
     EXPECT_NE(text.find("N = 15.00 kN"), std::string::npos);
-    EXPECT_EQ(text.find("N = 10.00 kN"), std::string::npos);
+    EXPECT_EQ(text.find("N╬\\Ed╬r = 10.00 kN"), std::string::npos);
+}
+
+// The joint takes its shear forces without the torsion that a shear centre beside the centroid gives them: a channel
+// under V_z once printed "M_x' = 0.00 kNm" with no word of it. The list says that V is taken through the shear
+// centre, and says nothing for a doubly symmetric section or a channel without shear.
+TEST_F(OUTPUT_LIST, A_Channel_under_Shear_Says_That_V_Passes_Through_Its_Shear_Centre)
+{
+    const auto list_of = [&](const char* profile, double V_z_kN) {
+        auto joint = Default_Joint();
+        EXPECT_EQ(Set_Library_Profile(&joint->Profile, profile), 0) << profile;
+        joint->Combinations[0].M_y = 5.0 * kN * kN;
+        joint->Combinations[0].V_z = V_z_kN * kN;
+        joint->Check_Section = 0;
+        Recalculate(*joint);
+        return List_of(*joint);
+    };
+    const std::string note = "Die Querkräfte werden im Schubmittelpunkt angesetzt (y╬\\M╬r = ";
+    EXPECT_NE(list_of("UPN 200", 20.0).find(note), std::string::npos);
+    EXPECT_EQ(list_of("UPN 200", 0.0).find(note), std::string::npos);
+    EXPECT_EQ(list_of("IPE 200", 20.0).find(note), std::string::npos);
+}
+
+// The combinations' list prints the forces as given; with a force factor they are not the design values, and the list
+// says what they are: once "N_Ed = 10.00 kN" stood there while the checks took 15.00 kN.
+TEST_F(OUTPUT_LIST, With_A_Force_Factor_The_Combinations_Are_Labelled_As_Given_Forces)
+{
+    auto joint = Joint_under(10.0, 0.0);
+    joint->Check_Section = 0;
+    joint->Force_Factor = 1.5;
+    const std::string factored = List_of(*joint);
+    EXPECT_EQ(factored.find("N╬\\Ed╬r = 10.00 kN"), std::string::npos) << factored;
+    EXPECT_NE(factored.find("N = 10.00 kN"), std::string::npos) << factored;
+    EXPECT_NE(factored.find("gegebene Schnittgrößen, Bemessungswerte = 1.50"), std::string::npos) << factored;
+    auto plain = Joint_under(10.0, 0.0);
+    plain->Check_Section = 0;
+    const std::string unfactored = List_of(*plain);
+    EXPECT_NE(unfactored.find("N╬\\Ed╬r = 10.00 kN"), std::string::npos) << unfactored;
+    EXPECT_EQ(unfactored.find("gegebene Schnittgrößen"), std::string::npos);
 }
 
 // Every factor but exactly 1 is applied and printed as it is taken: 10 kN · 1.0099 = 10.099 kN, shown "10.10";

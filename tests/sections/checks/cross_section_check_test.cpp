@@ -431,7 +431,36 @@ TEST_F(CrossSectionCheck, TheEquivalentStressNamesItsPointAndParts)
     EXPECT_NEAR(sigma_v, std::sqrt(242.35 * 242.35 + 3.0 * tau * tau), 0.01);
     char shown[64];
     std::snprintf(shown, sizeof shown, "╠╬\\v╬r = %.2lf N/mm²", sigma_v);
-    EXPECT_NE(text.find(shown), std::string::npos) << text;
+    EXPECT_NE(text.find(shown), std::string::npos) << text; // The list prints the section values σ_x takes: its I_y and
+                                                            // the printed point give the printed σ_x within the
+    // rounding of z to 0.1 mm (M·z/I_y = 140·10⁶ · 144.6/8355.96·10⁴ = 242.27 N/mm²).
+    const std::string values = "Querschnittswerte für ╠╬\\x╬r: A = 53.81 cm², I╬\\y╬r = ";
+    const std::size_t v_at = text.find(values);
+    ASSERT_NE(v_at, std::string::npos) << text;
+    const double I_y = std::atof(text.c_str() + v_at + values.size()); // cm⁴
+    EXPECT_NEAR(140.0e6 * 144.6 / (I_y * 1.0e4), 242.35, 242.35 * 0.05 / 144.6);
+    EXPECT_NE(text.find("Zug positiv"), std::string::npos) << text;
+}
+
+// A circular tube's governing point lies on its wall's outer face, and the line says so (it once read "Mittellinie"):
+// CHS 219.1 × 8 under M_y = 50 kNm, I = π/64·(219.1⁴ − 203.1⁴) = 2960 cm⁴, at z = D/2 = 109.55 mm
+// σ_x = 50·10⁶ · 109.55/2960·10⁴ = 185.1 N/mm², where the centreline (r = 105.55 mm) would give 178.3.
+TEST_F(CrossSectionCheck, ACircularTubesGoverningPointIsNamedAsItsWallsFace)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "CHS 219.1x8"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.M_y = 50.0;
+    std::FILE* list = std::tmpfile();
+    Check(Stress_Method_Elastic, f, list, 1);
+    const std::string text = Read_All(list);
+    const std::size_t at = text.find("(Blechrand, ab Schwerpunkt): ╠╬\\x╬r = ");
+    ASSERT_NE(at, std::string::npos) << text;
+    const std::size_t z_at = text.rfind("z = ", at);
+    EXPECT_NEAR(std::fabs(std::atof(text.c_str() + z_at + 4)), 109.55, 0.06) << text;
+    const double sigma = std::atof(text.c_str() + at + std::strlen("(Blechrand, ab Schwerpunkt): ╠╬\\x╬r = "));
+    EXPECT_NEAR(std::fabs(sigma), 50.0e6 * 109.55 / 2960.0e4, 0.01 * 185.1) << text;
+    EXPECT_EQ(text.find("Mittellinie"), std::string::npos);
 }
 
 } // namespace

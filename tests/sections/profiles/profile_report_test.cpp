@@ -39,6 +39,26 @@ class ProfileReport : public ::testing::Test
     }
 };
 
+// A library profile kept by a name the library does not hold (an L 160 × 80 × 12) once stood in the list as
+// "Profil L 160x80x12" without a word, and its section check then failed with no reason given.
+TEST_F(ProfileReport, ALibraryNameTheLibraryDoesNotHoldIsSaidWhereItIsNamed)
+{
+    EXPECT_TRUE(Is_Missing_Library_Name("L 160x80x12"));
+    EXPECT_FALSE(Is_Missing_Library_Name("IPE300"));
+    EXPECT_FALSE(Is_Missing_Library_Name("RHS 200x100x8"));
+    STEEL_PROFILE angle;
+    Init_Profile(&angle);
+    angle.kind = PROFILE_LIBRARY;
+    angle.type = PROFILE_ANGLE;
+    std::snprintf(angle.name, sizeof angle.name, "L 160x80x12");
+    const std::string text = Report(&angle, 0, 0, 0);
+    EXPECT_TRUE(Has(text, "Profil  L 160x80x12 (nicht in der Profilbibliothek enthalten)")) << text;
+    STEEL_PROFILE ipe;
+    Init_Profile(&ipe);
+    ASSERT_EQ(Set_Library_Profile(&ipe, "IPE300"), 0);
+    EXPECT_FALSE(Has(Report(&ipe, 0, 0, 0), "nicht in der Profilbibliothek"));
+}
+
 TEST_F(ProfileReport, LibraryProfileWithAndWithoutValues)
 {
     STEEL_PROFILE ipe;

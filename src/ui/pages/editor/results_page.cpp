@@ -209,15 +209,12 @@ void Add_Headline(const PAGE& page)
 /// The bolts that miss their distances, named pair by pair as the end-plate tab draws them in red: the geometry check
 /// refuses such a joint, and "nicht berechnet" alone would not say which bolts to move. Positions and hole diameters
 /// read the same in sheet units.
-void Add_Bolt_Layout_Faults(const PAGE& page, int y)
+int Add_Bolt_Faults(const PAGE& page, int y, const char* heading, const std::vector<std::string>& faults)
 {
-    const std::vector<std::string> faults = Describe_Bolt_Layout_Faults(&page.Record);
     if (faults.empty()) {
-        return;
+        return y;
     }
-    Add_Text_to_View_Area(page.Area, Label_X, y,
-                          "Schraubenabstände am Stirnblech nicht eingehalten (rot gezeichnet):", page.Look.font_heading,
-                          page.Look.red, 0);
+    Add_Text_to_View_Area(page.Area, Label_X, y, heading, page.Look.font_heading, page.Look.red, 0);
     constexpr std::size_t Most_Lines = 12;
     for (std::size_t k = 0; k < std::min(faults.size(), Most_Lines); ++k) {
         y += Group_Step;
@@ -229,6 +226,44 @@ void Add_Bolt_Layout_Faults(const PAGE& page, int y)
         std::snprintf(more, sizeof more, "und %zu weitere (s. Druckliste)", faults.size() - Most_Lines);
         Add_Text_to_View_Area(page.Area, Group_X, y, more, page.Look.font_normal, page.Look.red, 0);
     }
+    constexpr int Gap_after_Group = 2 * Group_Step;
+    return y + Gap_after_Group;
+}
+
+/// The bolts whose place the geometry check refuses, each with the rules it breaks, then those that miss their
+/// distances.
+void Add_Bolt_Layout_Faults(const PAGE& page, int y)
+{
+    y = Add_Bolt_Faults(
+        page, y, "Schrauben an unzulässiger Stelle (rot gezeichnet):", Describe_Bolt_Place_Refusals(&page.Record));
+    Add_Bolt_Faults(page, y, "Schraubenabstände am Stirnblech nicht eingehalten (rot gezeichnet):",
+                    Describe_Bolt_Layout_Faults(&page.Record));
+}
+
+/// A text broken between words into lines of at most Proviso_Line_Length characters, so that the proviso stays
+/// within the tab; a standard's name ("EC 3-1-8") stays on one line.
+constexpr std::size_t Proviso_Line_Length = 64;
+
+std::vector<std::string> Wrapped_Words(const std::string& text)
+{
+    std::vector<std::string> lines(1);
+    std::size_t start = 0;
+    while (start < text.size()) {
+        std::size_t end = text.find(' ', start);
+        if (end != std::string::npos && text.compare(start, end - start, "EC") == 0) {
+            end = text.find(' ', end + 1);
+        }
+        if (end == std::string::npos) {
+            end = text.size();
+        }
+        const std::string word = text.substr(start, end - start);
+        if (!lines.back().empty() && lines.back().size() + 1 + word.size() > Proviso_Line_Length) {
+            lines.emplace_back();
+        }
+        lines.back() += (lines.back().empty() ? "" : " ") + word;
+        start = end + 1;
+    }
+    return lines;
 }
 
 void Add_Total(const PAGE& page, int last_row)
@@ -261,9 +296,11 @@ void Add_Total(const PAGE& page, int last_row)
                               "Tragfähigkeit nicht gewährleistet (s. Druckliste) !!", page.Look.font_heading,
                               page.Look.red, 0);
     } else if (!judgement.Proviso.empty()) {
-        const std::string line = "Nachweis erbracht, " + judgement.Proviso + " (s. Druckliste)";
-        Add_Text_to_View_Area(page.Area, Label_X, last_row + Warning_Below, line.c_str(), page.Look.font_normal,
-                              page.Look.blue, 0);
+        int line_y = last_row + Warning_Below;
+        for (const std::string& line : Wrapped_Words("Nachweis erbracht, " + judgement.Proviso + " (s. Druckliste)")) {
+            Add_Text_to_View_Area(page.Area, Label_X, line_y, line.c_str(), page.Look.font_normal, page.Look.blue, 0);
+            line_y += Group_Step;
+        }
     }
     int faults_y = last_row + Bolt_Faults_Below;
     const std::string unfit = Bolts_inside_Closed_Section_Text(record);

@@ -239,9 +239,10 @@ void Draw_Bolts(const END_PLATE& r, const PLATE_SCREEN& screen)
         const FASTENER& f = bolt.Fastener;
         const SCREEN_POINT p = screen.Point(bolt.X, bolt.Y);
         const int washer = f.Washer_Sides == 2 ? Px(0.5 * f.D_p, screen.S) : 0;
-        // A bolt that misses its distances, or cannot be fitted (inside a closed hollow section), is drawn in red,
-        // as the list and the results tab name it.
-        const bool faulty = Check_Bolt_Layout(&r, i) != 0 || bolt.Inside_Closed_Section != 0;
+        // A bolt that misses its distances, whose place the check refuses (on the profile, off the plate, in the
+        // opening) or that cannot be fitted (inside a closed hollow section) is drawn in red, as the list and the
+        // results tab name it.
+        const bool faulty = Check_Bolt_Layout(&r, i) != 0 || bolt.Inside_Closed_Section != 0 || bolt.Place_Refused != 0;
         const int fill = !r.Draw_Bolts_Marked && !faulty ? -1
                          : faulty                        ? GUI_Colour_Table.pale_red
                                                          : GUI_Colour_Table.pale_green;

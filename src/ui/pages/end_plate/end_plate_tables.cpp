@@ -200,6 +200,35 @@ int Check_Bolt_Layout(const END_PLATE* record, int mode)
     return 0;
 }
 
+std::vector<std::string> Describe_Bolt_Place_Refusals(const END_PLATE* record)
+{
+    struct RULE
+    {
+        int Bit;
+        const char* Text;
+    };
+    static constexpr RULE Rules[] = {
+        {BOLT_OUTSIDE_PLATE, "außerhalb der Stirnplatte"},
+        {BOLT_OVER_EDGE, "zu nah am Plattenrand, die Unterlegscheibe ragt über den Rand"},
+        {BOLT_ON_PROFILE, "auf dem Profil"},
+        {BOLT_IN_OPENING, "innerhalb der Öffnung"},
+    };
+    const END_PLATE& r = *record;
+    std::vector<std::string> lines;
+    for (int i = 0; i < std::clamp(r.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
+        std::string line;
+        for (const RULE& rule : Rules) {
+            if ((r.Bolts[i].Place_Refused & rule.Bit) != 0) {
+                line += (line.empty() ? "Schraube " + std::to_string(i + 1) + ": " : std::string(", ")) + rule.Text;
+            }
+        }
+        if (!line.empty()) {
+            lines.push_back(line);
+        }
+    }
+    return lines;
+}
+
 std::vector<std::string> Describe_Bolt_Layout_Faults(const END_PLATE* record)
 {
     const END_PLATE& r = *record;

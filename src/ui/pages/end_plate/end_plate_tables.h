@@ -93,6 +93,9 @@ int Check_Bolt_Layout(const END_PLATE* record, int mode);
 /// ("Schraube 1 und 2: p = 30.0 mm < 2.4 d0 = 43.2 mm"), or a bolt too near the plate's edge ("Schraube 3:
 /// Randabstand e = 15.0 mm zu klein"). Empty when every bolt keeps its distances.
 std::vector<std::string> Describe_Bolt_Layout_Faults(const END_PLATE* record);
+/// One line for each bolt whose place the geometry check refuses, naming the rules it breaks ("Schraube 2: auf dem
+/// Profil"), in the order of the bolts; empty when it refuses none.
+std::vector<std::string> Describe_Bolt_Place_Refusals(const END_PLATE* record);
 
 /// The modal bolt sheet "Schraube n" for the first clicked bolt: position, fastener, FE spring and preload of a
 /// working copy. OK stores the copy, "entfernen" removes the bolt, break changes nothing; afterwards the bolt's

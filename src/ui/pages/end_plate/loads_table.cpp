@@ -5,6 +5,7 @@
 #include "base/control_word_files.h"
 #include "base/file_sheet.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/load_combinations.h"
 #include "host/sheets/message_box.h"
 #include "report/pictures/gui_colours.h"
 #include "report/text/text_records.h"
@@ -317,6 +318,7 @@ void Draw_File_Import_Info(int area, int x, int* y, void* data)
         {"mit genau %d Wert%s je Kombination eingelesen werden.", true, true},
         {"Die Trennung erfolgt durch Leerzeichen oder Semikola,", false, false},
         {"die Reihenfolge entspricht der Zahlenfolge in der Tabelle.", false, false},
+        {"Hinter den Werten darf eine Bezeichnung folgen.", false, false},
     };
     const auto* info = static_cast<const IMPORT_INFO*>(data);
     if (info == nullptr || info->Sections < 1) {
@@ -370,6 +372,39 @@ std::string Stop_Note(const CONTROL_WORD_REPORT& report)
                       report.Unfinished_Row, Forces_per_Combination);
     }
     return note;
+}
+
+/// Whether a name read behind a combination's values starts with a number: a seventh value on the line, which the
+/// reader took as the start of the name.
+bool Name_Starts_with_Number(const char* name)
+{
+    std::string first(name);
+    first = first.substr(0, first.find_first_of(" ;\t"));
+    std::replace(first.begin(), first.end(), ',', '.');
+    if (first.empty()) {
+        return false;
+    }
+    char* end = nullptr;
+    std::strtod(first.c_str(), &end);
+    return end == first.c_str() + first.size();
+}
+
+/// The lines whose seventh token is a number, as the user is told them; empty when there are none.
+std::string Seventh_Value_Note(const std::vector<char>& names, const CONTROL_WORD_REPORT& report, int rows)
+{
+    std::string lines;
+    int count = 0;
+    for (int c = 0; c < rows; ++c) {
+        if (Name_Starts_with_Number(&names[static_cast<std::size_t>(c) * Name_Room])) {
+            const int line = c < static_cast<int>(report.Row_Lines.size()) ? report.Row_Lines[c] : 0;
+            lines += (count++ == 0 ? "" : ", ") + std::to_string(line);
+        }
+    }
+    if (count == 0) {
+        return {};
+    }
+    return std::string(count == 1 ? "Zeile " : "Zeilen ") + lines +
+           ": mehr als 6 Zahlen, die siebte wurde als Beginn der Bezeichnung gelesen.";
 }
 
 /// Whether the file holds a control line "#S" as the reader takes it: at the start of the line, in capitals.
@@ -451,6 +486,9 @@ void Import_from_Text_File()
     }
     if (!stop.empty()) {
         told += "\n" + stop;
+    }
+    if (const std::string seventh = Seventh_Value_Note(names, report, taken); !seventh.empty()) {
+        told += "\n" + seventh;
     }
     PrintMessage("%s", told.c_str());
 }
@@ -559,6 +597,16 @@ void Build_Loads_Sheet(END_PLATE* record, int area, int x, int* y)
     }
     Loads_Table = table;
     *y = Loads_Table_Place.Y + (Table_Row_Count(table) + 1) * Row_Height;
+    if (Force_Factor_Applies(record->Force_Factor)) {
+        // The factor of the data file scales every combination in the calculation: said where the loads are typed,
+        // as the standards and results tabs say it.
+        constexpr int Note_Below = 16;
+        *y += Note_Below;
+        const std::string factor = Format_Force_Factor(record->Force_Factor);
+        const std::string note = "Faktorisierung der Schnittgrößen mit " + factor +
+                                 ": gerechnet wird mit den Werten der Tabelle mal " + factor;
+        Add_Text_to_View_Area(area, x, *y, note.c_str(), GUI_Colour_Table.font_normal, GUI_Colour_Table.blue, 0);
+    }
     // The directions of the forces beside the table's first rows, or below a longer table, never over its rows.
     // They are drawn on the joint's own plate and section, so that y' and z' read as on the end-plate page.
     const int picture_y = std::max(Force_Picture.Y1, *y + Force_Picture_Gap);

@@ -187,14 +187,22 @@ TEST_F(RESULTS_PAGE, APassWithAProvisoNamesIt)
 {
     Set_Combinations(1, 0.5);
     Record.Combination_Results[0].Bolts = 0.5;
-    const std::string line =
-        "Nachweis erbracht, sofern die Bedingungen nach EC 3-1-8 separat nachgewiesen sind (s. Druckliste)";
+    // Broken between words into lines that the tab holds.
+    const std::string line = "Nachweis erbracht, sofern die Bedingungen nach EC 3-1-8 separat";
+    ASSERT_LE(line.size(), 64u);
     Build_Results_Page(Record, Area);
     EXPECT_EQ(Text(line), nullptr);
     Record.Combination_Results[0].EC3_Conditions_Unmet = 1;
     Build_Results_Page(Record, Area);
     EXPECT_NE(Text(line), nullptr);
+    EXPECT_NE(Text("nachgewiesen sind (s. Druckliste)"), nullptr);
     EXPECT_EQ(Joint_Not_Assured(Record), 0);
+    // The longest proviso still fits the tab (a look by eye: build/screenshots/results_page_proviso.png).
+    Record.Check_Plate_Stress = Record.Check_Section = Record.Check_Welds = 0;
+    Build_Results_Page(Record, Area);
+    Refresh_View_Area(Area);
+    Screenshot("results_page_proviso");
+    Record.Check_Plate_Stress = Record.Check_Section = Record.Check_Welds = 1;
     // A failure is the failure alone.
     Set_Combinations(1, 1.2);
     Record.Combination_Results[0].EC3_Conditions_Unmet = 1;

@@ -5,8 +5,10 @@
 #include "page_fixture.h"
 #include "report/pictures/gui_colours.h"
 #include "sections/profiles/steel_profile.h"
+#include "standards/materials/bolt_tables.h"
 #include "ui/pages/end_plate/end_plate_drawing.h"
 #include "ui/pages/end_plate/end_plate_drawing_parts.h"
+#include "ui/pages/end_plate/end_plate_tables.h"
 
 #include <algorithm>
 #include <cmath>
@@ -258,6 +260,38 @@ TEST_F(END_PLATE_DRAWING, TheDrawingLeavesTheRecordInSheetUnits)
     EXPECT_DOUBLE_EQ(Record.Bolts[0].Spring_Stiffness, spring);
     EXPECT_DOUBLE_EQ(Record.Tolerance, tolerance);
     EXPECT_NEAR(Record.Bolts[0].Fastener.A_s, area, 1e-12);
+}
+
+} // namespace
+
+namespace {
+
+// IPE 300 on 200 x 400 x 10 with 2 x 2 M20 at e_links = e_oben = 40: the bolts' centres lie at y = 40, the flange
+// starts at y = 50, and their washers reach into it. The page draws them red at once, as the check refuses them,
+// and the results tab names the rule; at e = 20 they stand clear of the flanges and are drawn in green.
+TEST_F(END_PLATE_DRAWING, BoltsOnTheProfileAreRedAsSoonAsTheyArePlaced)
+{
+    ASSERT_EQ(Set_Library_Profile(&Record.Profile, "IPE300"), 0);
+    Record.Plate.B = 200.0;
+    Record.Plate.L = 400.0;
+    Record.Bolt_Arrangement = BOLTS_REGULAR;
+    Record.Distribute_Evenly = 1;
+    Record.Check_Bolt_Spacing = 0;
+    Record.Draw_Bolts_Marked = 1;
+    Sheet_Bolts_X = Sheet_Bolts_Y = 2.0;
+    Record.Bolt_Template.Size_Index = BOLT_M20;
+    Record.Edge_Left = Record.Edge_Top = 20.0;
+    Commit();
+    EXPECT_EQ(Draw_and_Count(300, 600, GUI_Colour_Table.pale_red), 0);
+    EXPECT_TRUE(Describe_Bolt_Place_Refusals(&Record).empty());
+    Record.Edge_Left = Record.Edge_Top = 40.0;
+    Commit();
+    EXPECT_GT(Draw_and_Count(300, 600, GUI_Colour_Table.pale_red), 100);
+    EXPECT_EQ(Draw_and_Count(300, 600, GUI_Colour_Table.pale_green), 0);
+    Screenshot("end_plate_drawing_bolts_on_profile");
+    const std::vector<std::string> lines = Describe_Bolt_Place_Refusals(&Record);
+    ASSERT_EQ(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "Schraube 1: auf dem Profil");
 }
 
 } // namespace

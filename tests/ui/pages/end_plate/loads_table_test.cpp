@@ -435,3 +435,54 @@ TEST_F(LOADS_TABLE, AFaultyFileLeavesTheTableAsItIsAndSaysWhy)
 }
 
 } // namespace
+
+namespace {
+
+// A file's force factor of 2.4 scales every combination in the calculation: the tab where the loads are typed says
+// so below the table; without a factor it says nothing.
+TEST_F(LOADS_TABLE, TheTabSaysWhenAForceFactorScalesTheLoads)
+{
+    Set_Combinations(2);
+    const auto note = [this]() -> const VIEW_AREA_ITEM* {
+        for (const VIEW_AREA_ITEM& item : View_Area(Area)->Items) {
+            if (item.Kind == VIEW_TEXT && item.Text.find("Faktorisierung der Schnittgrößen mit") == 0) {
+                return &item;
+            }
+        }
+        return nullptr;
+    };
+    Build_Tab();
+    EXPECT_EQ(note(), nullptr);
+    Record.Force_Factor = 2.4;
+    Build_Tab();
+    Screenshot("loads_page_force_factor");
+    ASSERT_NE(note(), nullptr);
+    EXPECT_EQ(note()->Text,
+              "Faktorisierung der Schnittgrößen mit 2.40: gerechnet wird mit den Werten der Tabelle mal 2.40");
+}
+
+} // namespace
+
+namespace {
+
+// "1 2 3 4 5 6 7 Sieben": the seventh number is read as the start of the name, as the import's dialog says a name
+// may follow the six values; the message names the file's line (the second, below "#S"), the clean line is not named.
+TEST_F(LOADS_TABLE, ALineWithASeventhNumberIsNamed)
+{
+    File_to_Choose = Folder.File("sieben.txt");
+    test_support::Write_File(File_to_Choose, "#S\n1 2 3 4 5 6 7 Sieben\n1 2 3 4 5 6 Acht\n");
+    Set_Combinations(1);
+    Build_Tab();
+    MESSAGE_BOX_RECORDER messages;
+    EXPECT_EQ(Request(&Forces_File_Import_Request), -1);
+    const std::vector<LOADS_TABLE_ROW> rows = Rows();
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(std::string(rows[0].Name).substr(0, 8), "7 Sieben");
+    ASSERT_EQ(messages.Lines().size(), 1u);
+    EXPECT_NE(messages.Lines()[0].find("Zeile 2: mehr als 6 Zahlen, die siebte wurde als Beginn der Bezeichnung"),
+              std::string::npos)
+        << messages.Lines()[0];
+    EXPECT_EQ(messages.Lines()[0].find("Zeilen"), std::string::npos) << messages.Lines()[0];
+}
+
+} // namespace
