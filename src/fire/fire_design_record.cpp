@@ -26,10 +26,7 @@ bool Read_Field(std::FILE* file, double& value, const FIRE_FIELD_RANGE& range)
 bool Read_Shadow_Bits(std::FILE* file, int& bits)
 {
     int read = 0;
-    if (!materials_detail::Read_Int_Field(file, read)) {
-        return false;
-    }
-    if ((read & ~ranges::Shadow_Bits_Mask) != 0) {
+    if (!materials_detail::Read_Int_Field(file, read) || (read & ~ranges::Shadow_Bits_Mask) != 0) {
         Note_Refused_Field("Abschattung", 0, Largest_Shadow_Bits, "");
         return false;
     }
@@ -41,8 +38,10 @@ bool Read_Shadow_Bits(std::FILE* file, int& bits)
 bool Read_Material_Name(std::FILE* file, char (&name)[Fire_Material_Name_Length + 1])
 {
     char word[Fire_Material_Name_Length + 2] = {};
-    if (std::fscanf(file, "%41s", word) != 1 || std::strlen(word) > std::size_t(Fire_Material_Name_Length))
+    if (std::fscanf(file, "%41s", word) != 1 || std::strlen(word) > std::size_t(Fire_Material_Name_Length)) {
+        Note_Refused_Field_Kind("Brandschutzmaterial (Name)", "ein Wort von höchstens 40 Zeichen (~ für Blanks)");
         return false;
+    }
     std::memcpy(name, word, sizeof name);
     name[Fire_Material_Name_Length] = '\0';
     Tilde_to_Blank(name);

@@ -492,11 +492,12 @@ TEST_F(EDITOR_SESSION, ANewUserBuildsAJoint)
     EXPECT_EQ(Utilisation_Lines(test_support::Read_File(key + "_01.OLI")), Utilisation_Lines(editor_list));
 }
 
-// A position of 400 combinations, each printed in full: the bolt sheet and the question before so long a list, then
-// Esc during the list's calculation, answered yes, stops it at once with the abort line in the list.
+// A position of 100 combinations, each printed in full: the bolt sheet and the question before so long a list, then
+// Esc during the list's calculation, answered yes, stops it at once with the abort line in the list. (400 once, when
+// a combination of the first example took a tenth of a second on its coarser mesh; now about half a second.)
 TEST_F(EDITOR_SESSION, EscStopsALongCalculationAndTheBoltSheetAndTheQuestionAtTwoScreenSizes)
 {
-    constexpr int Combinations = 400 / Sanitizer_Slowdown;
+    constexpr int Combinations = 100 / Sanitizer_Slowdown;
     const std::string many = With_Many_Combinations(test_support::Read_File(Data_File), Combinations);
     ASSERT_FALSE(many.empty()) << "the first example's combinations were not found";
     const std::string key = (Scratch.Path() / "Viele").string();
@@ -549,7 +550,7 @@ TEST_F(EDITOR_SESSION, EscStopsALongCalculationAndTheBoltSheetAndTheQuestionAtTw
         ASSERT_TRUE(aborted()) << "the list does not say that the calculation was stopped";
         std::printf("%dx%d: from Esc to the list with the abort line %lld ms\n", size.Width, size.Height,
                     static_cast<long long>(stop.count()));
-        EXPECT_LT(stop, 5s) << "the calculation of one combination takes a tenth of a second";
+        EXPECT_LT(stop, 5s) << "the calculation of one combination takes half a second";
         const std::string written = test_support::Read_File(list);
         std::size_t headings = 0;
         for (std::size_t at = written.find("Lk "); at != std::string::npos; at = written.find("Lk ", at + 1)) {

@@ -558,8 +558,9 @@ TEST(OPTION_RUNS, AMirroredAngleWithBoltsNearItsLegsIsItsMirrorImage)
 
 namespace {
 
-/// Two meshes of one plate laid along different boxes resolve its peaks within this share.
-constexpr double Mesh_Tolerance = 0.02;
+/// A turned plate is analysed in its own axes, on the upright joint's grid: the same results but for round-off, and
+/// within this share at most.
+constexpr double Turn_Tolerance = 0.005;
 
 /// HEB 200 in S235 on a 270 x 400 x 10 plate, four M20 10.9 35 mm from the side edges and 60 mm from the ends,
 /// N = 100 kN with M_y = 3.5 kNm; turned by the angle (degrees) about the plate's middle: the plate as a polygon,
@@ -609,9 +610,11 @@ void Build_Turned_HEB_Joint(END_PLATE& record, double degrees)
     Check_End_Plate_Geometry(&record, nullptr, 0, 0);
 }
 
-// A joint and its copy turned on the plate are one joint: the plate's utilisation is the same within what the two
-// meshes resolve (each lays its elements along the plate's box). The smoothing length once followed that box, 45 %
-// longer at 45°, and the turned copy passed: U_p 1.158 at 0°, 0.940 at 30°, 0.910 at 45°.
+// A joint and its copy turned on the plate are one joint: the plate, contact and bolt utilisations and the largest
+// bolt force of the turned copy are those of the upright joint. The turned plate is analysed in its own axes; laid
+// along the plate's box, the grid stepped along the turned edges and read U_p up to 6 % off (an RHS 200 x 120 x 8
+// turned by -30°: 0.944 against 1.041 upright). The smoothing length once followed that box, 45 % longer at 45°,
+// and the turned copy passed: U_p 1.158 at 0°, 0.940 at 30°, 0.910 at 45°.
 TEST(OPTION_RUNS, ATurnedJointKeepsItsPlateUtilisation)
 {
     const SCRATCH_DIR scratch;
@@ -623,14 +626,17 @@ TEST(OPTION_RUNS, ATurnedJointKeepsItsPlateUtilisation)
     auto joint = std::make_unique<END_PLATE>();
     Build_Turned_HEB_Joint(*joint, 0.0);
     const COMBINATION_RESULT upright = Results_of(*joint).at(0);
+    const double upright_force = Cur_End_Plate.Combinations[0].F_t_Max;
     EXPECT_GT(upright.Plate, 1.0); // fails, as an independent plate model says (1.19)
-    for (const double degrees : {30.0, 45.0, -30.0}) {
+    for (const double degrees : {30.0, 45.0, -30.0, 10.0, 75.0}) {
         Build_Turned_HEB_Joint(*joint, degrees);
         const COMBINATION_RESULT turned = Results_of(*joint).at(0);
-        EXPECT_NEAR(turned.Plate, upright.Plate, Mesh_Tolerance * upright.Plate) << degrees << "°";
-        EXPECT_NEAR(turned.Contact_Pressure, upright.Contact_Pressure, Mesh_Tolerance * upright.Contact_Pressure)
+        EXPECT_NEAR(turned.Plate, upright.Plate, Turn_Tolerance * upright.Plate) << degrees << "°";
+        EXPECT_NEAR(turned.Contact_Pressure, upright.Contact_Pressure, Turn_Tolerance * upright.Contact_Pressure)
             << degrees << "°";
-        EXPECT_NEAR(turned.Bolts, upright.Bolts, Mesh_Tolerance * upright.Bolts) << degrees << "°";
+        EXPECT_NEAR(turned.Bolts, upright.Bolts, Turn_Tolerance * upright.Bolts) << degrees << "°";
+        EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, upright_force, Turn_Tolerance * upright_force)
+            << degrees << "°";
     }
     Set_Base_Path("");
 }
@@ -682,13 +688,12 @@ void Build_Thin_Plate_Joint(END_PLATE& record, double element, int check_mode = 
     Check_End_Plate_Geometry(&record, nullptr, 0, 0);
 }
 
-// The automatic mesh gives the bolt forces of a converged one (2.5 mm elements; 1.6 mm changes them by 0.2 %) within
-// 2 %, in the elastic and in the plastic analysis. A thin plate with small bolts once got elements of 7 mm and its
+// The automatic mesh gives the plate's utilisation and the bolt forces of a converged one (2.0 mm elements) within
+// 1 %, in the elastic and in the plastic analysis. A thin plate with small bolts once got elements of 7 mm and its
 // tension bolts 34.72 kN against 35.58 kN (-2.5 %; an 8 mm plate with M12 on another beam -5.9 %): the coarse mesh
-// stiffens the plate between bolt and flange and takes away the prying. The plastic plate kept the 7 mm elements
-// (34.93 kN against 34.72, 34.80 and 34.75 kN at 2.5, 2.0 and 1.6 mm), because its iteration did not settle on
-// every finer mesh; it now takes half the plate's thickness too.
-TEST(OPTION_RUNS, TheAutomaticMeshGivesTheBoltForcesOfAConvergedMesh)
+// stiffens the plate between bolt and flange and takes away the prying. Elements of half the plate's thickness (4 mm)
+// still read the bolts up to 2.7 % low on some joints; they are now at most a fifth of it, 2.5 mm at least.
+TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
 {
     const SCRATCH_DIR scratch;
     const auto environment = Run_Environment(scratch.Path());
@@ -696,18 +701,53 @@ TEST(OPTION_RUNS, TheAutomaticMeshGivesTheBoltForcesOfAConvergedMesh)
         NVOSetEnv(name, environment.at(name).c_str(), 1);
     }
     Set_Base_Path(scratch.File("MESH").c_str());
+    constexpr double Converged_Element = 2.0; // mm: 80 x 150 elements
+    constexpr double Mesh_Share = 0.01;
     for (const int mode : {CHECK_MODE_ELASTIC, CHECK_MODE_PLASTIC}) {
-        const auto largest_bolt_force = [mode](double element) {
+        struct VALUES
+        {
+            double U_p, F_t;
+        };
+        const auto values = [mode](double element) {
             auto joint = std::make_unique<END_PLATE>();
             Build_Thin_Plate_Joint(*joint, element, mode);
-            EXPECT_EQ(Results_of(*joint).at(0).Error, 0) << "check mode " << mode << ", " << element << " mm";
-            return Cur_End_Plate.Combinations[0].F_t_Max;
+            const COMBINATION_RESULT r = Results_of(*joint).at(0);
+            EXPECT_EQ(r.Error, 0) << "check mode " << mode << ", " << element << " mm";
+            return VALUES{r.Plate, Cur_End_Plate.Combinations[0].F_t_Max};
         };
-        const double automatic = largest_bolt_force(0.0);
-        EXPECT_LE(Cur_End_Plate.Element_Size_X, 4.0 + 1e-9) << "check mode " << mode; // half the plate's thickness
-        const double converged = largest_bolt_force(2.5);
-        EXPECT_NEAR(automatic, converged, 0.02 * converged) << "check mode " << mode;
+        const VALUES automatic = values(0.0);
+        EXPECT_LE(Cur_End_Plate.Element_Size_X, 2.5 + 1e-9) << "check mode " << mode; // a fifth of 8 mm, 2.5 at least
+        const VALUES converged = values(Converged_Element);
+        EXPECT_NEAR(automatic.U_p, converged.U_p, Mesh_Share * converged.U_p) << "check mode " << mode;
+        EXPECT_NEAR(automatic.F_t, converged.F_t, Mesh_Share * converged.F_t) << "check mode " << mode;
     }
+    Set_Base_Path("");
+}
+
+// The first example (IPE 300 on a 20 mm plate 200 x 460, eight M20 10.9) on the automatic mesh against 100 x 200
+// elements (2.0 x 2.3 mm; 80 x 184 of 2.5 mm give the same to 0.03 %): U_p 0.7066 and 158.52 kN in its most loaded
+// bolt. Elements of half the plate's thickness (27 x 62, 7.4 mm) read U_p 0.6936, 1.8 % low.
+TEST(OPTION_RUNS, TheAutomaticMeshOfTheFirstExampleReadsItsConvergedPlate)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("FIRST").c_str());
+    constexpr double Converged_U_p = 0.7066;
+    constexpr double Converged_Bolt_Force = 158.52e3; // N
+    constexpr double Mesh_Share = 0.01;
+    auto joint = std::make_unique<END_PLATE>();
+    Build_Example(Example_Positions()[0], *joint);
+    double U_p = 0.0, F_t = 0.0;
+    const std::vector<COMBINATION_RESULT> results = Results_of(*joint);
+    for (std::size_t c = 0; c < results.size(); ++c) {
+        U_p = std::max(U_p, results[c].Plate);
+        F_t = std::max(F_t, Cur_End_Plate.Combinations[c].F_t_Max);
+    }
+    EXPECT_NEAR(U_p, Converged_U_p, Mesh_Share * Converged_U_p);
+    EXPECT_NEAR(F_t, Converged_Bolt_Force, Mesh_Share * Converged_Bolt_Force);
     Set_Base_Path("");
 }
 
@@ -716,7 +756,8 @@ TEST(OPTION_RUNS, TheAutomaticMeshGivesTheBoltForcesOfAConvergedMesh)
 // plastic hinge to the opposite one from iteration to iteration, its edge strain grew past the limit and the run
 // ended in "Maximale Randdehnung ... überschritten". Its largest bolt force converges to 73.08 kN (50 x 119:
 // 72.96 kN, 64 x 152 and 80 x 190: 73.08 kN); the automatic mesh of half the plate's thickness (21 x 50) gives
-// 72.32 kN, the 20 x 43 elements it had before 71.53 kN (-2.1 %).
+// 72.32 kN, the 20 x 43 elements it had before 71.53 kN (-2.1 %); the automatic mesh of a fifth of it (53 x 126)
+// 73.06 kN.
 TEST(OPTION_RUNS, ThePlasticPlateOfTheFourthExampleSettlesOnFinerMeshes)
 {
     const SCRATCH_DIR scratch;
@@ -744,7 +785,9 @@ TEST(OPTION_RUNS, ThePlasticPlateOfTheFourthExampleSettlesOnFinerMeshes)
         for (std::size_t c = 0; c < results.size(); ++c) {
             EXPECT_EQ(results[c].Error, 0) << mesh.X << " x " << mesh.Y << ", combination " << c + 1;
         }
-        EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, Converged_Bolt_Force, 0.02 * Converged_Bolt_Force)
+        // The automatic mesh within 1 %, the coarse ones that once broke down within 2 %.
+        const double share = mesh.X == 0 ? 0.01 : 0.02;
+        EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, Converged_Bolt_Force, share * Converged_Bolt_Force)
             << mesh.X << " x " << mesh.Y;
     }
     Set_Base_Path("");

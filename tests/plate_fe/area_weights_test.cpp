@@ -35,11 +35,18 @@ TEST(AreaWeights, InsideOutlineAndHoles)
     const SHAPE_LIST left_half{1, {SHAPE_RECTANGLE}, {-1.0, -1.0, 1.0, 2.0}};
     EXPECT_NEAR(Integrate_inside_Outline(0, 0, 2, 1, left_half, none), 0.60448979591834, 1e-12);
     // A circle covering the cell; a triangle over half of it, whose diagonal holds seven rule
-    // points (weight sum 0.164070) that count as inside: 0.5 + 0.164070/2.
+    // points (weight sum 0.164070) that lie on its edge and count half: exactly 0.5, and so does
+    // its mirror image, whose edge is the other diagonal. Round-off once put the points of one
+    // diagonal inside and those of the other outside: 0.582 against 0.418, and a joint whose 45°
+    // corner ran through the grid's nodes differed from its mirror image by 1e-4 of full use.
     const SHAPE_LIST circle{1, {SHAPE_CIRCLE}, {0.5, 0.5, 5.0, 0.0}};
     EXPECT_DOUBLE_EQ(Integrate_inside_Outline(0, 0, 1, 1, none, circle), 1.0);
     const SHAPE_LIST triangle{1, {SHAPE_POLYGON, 3}, {0, 0, 1, 0, 0, 1}};
-    EXPECT_NEAR(Integrate_inside_Outline(0, 0, 1, 1, none, triangle), 0.582035147392, 1e-11);
+    EXPECT_NEAR(Integrate_inside_Outline(0, 0, 1, 1, none, triangle), 0.5, 1e-12);
+    const SHAPE_LIST mirrored{1, {SHAPE_POLYGON, 3}, {1, 0, 0, 0, 1, 1}};
+    EXPECT_NEAR(Integrate_inside_Outline(0, 0, 1, 1, none, mirrored), 0.5, 1e-12);
+    // A hole's edge on the diagonal takes half the points' weight out alike.
+    EXPECT_NEAR(Integrate_inside_Outline(0, 0, 1, 1, mirrored, none), 0.5, 1e-12);
 }
 
 TEST(AreaWeights, RampAndKernel)

@@ -7,6 +7,7 @@
 #include "end_plate/analysis/fe_result_files.h"
 #include "end_plate/analysis/fe_result_lookups.h"
 #include "end_plate/analysis/line_loads.h"
+#include "end_plate/analysis/plate_frame.h"
 #include "end_plate/analysis/solver_front_end.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/load_combinations.h"
@@ -313,6 +314,9 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
     if (first != 0) {
         Open_Run(ep, combination);
     }
+    // The model in the plate's own axes; the record's plate coordinates come back when the scope ends.
+    const PLATE_FRAME frame = Find_Plate_Frame(ep);
+    const OWN_AXES_SCOPE own_axes(ep, frame);
     FE_MODEL model;
     FE_LINE_LOADS loads;
     Fill_Model(ep, model);
@@ -338,7 +342,7 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
         if (code_out != nullptr) {
             *code_out = code;
         }
-        result = applied.Failed ? FE_NOT_ANALYSED : Take_FE_Results(ep, combination, model, code, r);
+        result = applied.Failed ? FE_NOT_ANALYSED : Take_FE_Results(ep, combination, model, frame, code, r);
         if (result == FE_ANALYSED) {
             Store_Applied_Tension(ep, combination, applied);
         } else if (applied.Failed) {

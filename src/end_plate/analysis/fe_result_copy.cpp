@@ -67,7 +67,7 @@ void Mark_Near(std::vector<FE_NODE_RESULT>& nodes, const std::vector<double>& px
 }
 
 /// The mesh into the node and element records; false when the mesh cannot be read or does not fit the records.
-bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_MODEL& model)
+bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_MODEL& model, const PLATE_FRAME& frame)
 {
     int count = 0;
     std::vector<double> x, y, ax, ay, lx, ly;
@@ -88,6 +88,10 @@ bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_MODEL& model)
     std::vector<FE_NODE_RESULT>& nodes = r.Node_Results;
     Mark_Near(nodes, ax, ay, t_x, t_y, &FE_NODE_RESULT::Near_Anchor);
     Mark_Near(nodes, lx, ly, t_x, t_y, &FE_NODE_RESULT::Near_Load);
+    for (FE_NODE_RESULT& n : nodes) {
+        const OUTLINE_POINT p = To_Plate_Axes(frame, {n.X, n.Y}, Mm_to_Cm);
+        n.X = p.X, n.Y = p.Y;
+    }
 
     int elements = 0, per_element = 0;
     std::vector<int> lists;
@@ -148,7 +152,7 @@ bool Copy_Nodes(END_PLATE& ep, int combination)
     return true;
 }
 
-bool Copy_Elements(END_PLATE_FE_RESULTS& r, int combination)
+bool Copy_Elements(END_PLATE_FE_RESULTS& r, int combination, const PLATE_FRAME& frame)
 {
     std::vector<FE_ELEMENT_DATA> data;
     const int smoothed = Cur_FE_Model != nullptr && Cur_FE_Model->Element_Smoothing != 0 ? 1 : 0;
@@ -162,7 +166,8 @@ bool Copy_Elements(END_PLATE_FE_RESULTS& r, int combination)
         FE_ELEMENT_RESULT& element = r.Element_Results[i];
         FE_ELEMENT_VALUES& v = values[i];
         element.No_Plate = 0;
-        element.X = d.X, element.Y = d.Y;
+        const OUTLINE_POINT centre = To_Plate_Axes(frame, {d.X, d.Y}, Mm_to_Cm);
+        element.X = centre.X, element.Y = centre.Y;
         v = FE_ELEMENT_VALUES{};
         v.U_z = Deflection_to_mm * d.W;
         v.M_xx = d.M_x, v.M_yy = d.M_y, v.M_xy = d.M_xy;
@@ -276,7 +281,8 @@ void Mark_FE_Combination(END_PLATE_FE_RESULTS& results, int combination, int fla
     }
 }
 
-int Take_FE_Results(END_PLATE& ep, int combination, const FE_MODEL& model, int code, const double* results)
+int Take_FE_Results(END_PLATE& ep, int combination, const FE_MODEL& model, const PLATE_FRAME& frame, int code,
+                    const double* results)
 {
     END_PLATE_FE_RESULTS& r = ep.FE_Results;
     if (code < 0) {
@@ -294,10 +300,10 @@ int Take_FE_Results(END_PLATE& ep, int combination, const FE_MODEL& model, int c
     // combinations. A mesh that does not fit the records, unreadable values or a count mismatch leave no values,
     // and the combination fails.
     if (!Mesh_Laid) {
-        Mesh_Laid = Lay_Mesh(r, model);
+        Mesh_Laid = Lay_Mesh(r, model, frame);
     }
-    const bool copied = Mesh_Laid && code == FE_OK && Copy_Nodes(ep, combination) && Copy_Elements(r, combination) &&
-                        Copy_Bolts(ep, combination);
+    const bool copied = Mesh_Laid && code == FE_OK && Copy_Nodes(ep, combination) &&
+                        Copy_Elements(r, combination, frame) && Copy_Bolts(ep, combination);
     if (copied && summary != nullptr) {
         Fill_Summary(ep, results, *summary);
     }

@@ -4,6 +4,7 @@
 // 10·b in N/mm².
 
 #include "end_plate/analysis/fe_model.h"
+#include "end_plate/analysis/plate_frame.h"
 #include "end_plate/model/fe_result_records.h"
 
 struct END_PLATE;
@@ -16,6 +17,8 @@ void Reset_FE_Mesh_Layout();
 
 /// Takes the results of a solve with front-end code `code` and its 14 result values: once a run (from its first
 /// combination on, as soon as a mesh file exists) it lays the mesh into the node and element records; with code 0
-/// it copies the values and the summary.
+/// it copies the values and the summary. The model lies in the plate frame's own axes: the places of the nodes and
+/// elements are turned into plate coordinates, the values stay in the own axes.
 /// Returns 0 (analysed), 1 (failed: the records carry FE_VALUES_FAILED) or the negative abort code (FE_VALUES_ABORTED).
-int Take_FE_Results(END_PLATE& end_plate, int combination, const FE_MODEL& model, int code, const double* results);
+int Take_FE_Results(END_PLATE& end_plate, int combination, const FE_MODEL& model, const PLATE_FRAME& frame, int code,
+                    const double* results);

@@ -3,6 +3,7 @@
 #include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/analysis/fe_model.h"
 #include "end_plate/analysis/line_loads.h"
+#include "end_plate/analysis/plate_frame.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/profile_mirror.h"
 
@@ -39,6 +40,13 @@ constexpr double Thickness_Multiple = 2.0;
 /// to 6 % too little at elements of 7 to 7.6 mm; at t/2 every joint we compared lies within about 1 % of the converged
 /// mesh (2.5 and 1.6 mm elements), in the elastic and in the plastic analysis.
 constexpr double Plate_Thickness_Share = 0.5;
+/// An element is at most a fifth of the end plate's thickness, but need not be smaller than 2.5 mm. The plate's
+/// utilisation peaks where bending about the bolt rows meets the profile's wall, in a zone about the plate's thickness
+/// wide, which elements of t/2 cut through: against 2.0 mm elements they read U_p up to 5 % low and the bolt forces up
+/// to 1 % low, on every joint compared. At t/5 the examples and the joints of docs/limits.md lie within 0.7 %, the
+/// bolt forces within 0.5 %, at about five times the FE time.
+constexpr double Peak_Zone_Share = 0.2;
+constexpr double Peak_Zone_Least_Element = 2.5; // mm
 /// Inside widths of hollow profiles at or below this limit the mesh not, mm.
 constexpr double Least_Hollow_Inside = 0.1;
 constexpr double Least_Turn = 0.01; // degrees
@@ -283,9 +291,12 @@ int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
     if (ep == nullptr || ep->Mesh_Auto == 0 || ep->Bolt_Count <= 0) {
         return 0;
     }
+    // The grid is laid in the plate's own axes, and so are the distances it must resolve.
+    const OWN_AXES_SCOPE own_axes(*ep, Find_Plate_Frame(*ep));
     ELEMENT_SIZE s = Bolt_Term(*ep);
     if (ep->Plate.T > Smallest_Element) {
         s.Limit(Plate_Thickness_Share * ep->Plate.T);
+        s.Limit(std::max(Peak_Zone_Share * ep->Plate.T, Peak_Zone_Least_Element));
     }
     const std::vector<SEGMENT> plate_edges = Closed_Edges(ep->Plate_Outline);
     if (!plate_edges.empty()) {

@@ -6,6 +6,7 @@
 #include "connections/weld_lines/weld_line_check.h"
 #include "end_plate/analysis/fe_model.h"
 #include "end_plate/analysis/mesh_size.h"
+#include "end_plate/analysis/plate_frame.h"
 #include "end_plate/model/bolt_values.h"
 #include "geometry/section_values.h"
 #include "report/text/paragraph_writer.h"
@@ -361,8 +362,10 @@ void Check_Mesh(GEOMETRY_CHECK& check)
         r.Elements_X = Clamp_FE_Element_Count(r.Elements_X);
         r.Elements_Y = Clamp_FE_Element_Count(r.Elements_Y);
     }
-    r.Element_Size_X = r.Elements_X > 0 ? r.Plate.B / r.Elements_X : 0.0;
-    r.Element_Size_Y = r.Elements_Y > 0 ? r.Plate.L / r.Elements_Y : 0.0;
+    // The counts run along the plate's own axes, in which it is analysed.
+    const PLATE_FRAME frame = Find_Plate_Frame(r);
+    r.Element_Size_X = r.Elements_X > 0 ? frame.Width / r.Elements_X : 0.0;
+    r.Element_Size_Y = r.Elements_Y > 0 ? frame.Length / r.Elements_Y : 0.0;
 }
 
 bool Set_Single_Welds(GEOMETRY_CHECK& check)

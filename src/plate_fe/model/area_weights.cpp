@@ -36,6 +36,52 @@ std::array<CELL_POINT, RULE_POINTS * RULE_POINTS> Make_Cell_Rule()
 
 const std::array<CELL_POINT, RULE_POINTS* RULE_POINTS> CELL_RULE = Make_Cell_Rule();
 
+/// A rule point this close to a polygon's edge lies on it, cm: an edge through the corners of a cell (a 45° edge on a
+/// square grid) runs through the rule points on the cell's diagonal, which round-off put now inside, now outside.
+constexpr double EDGE_TIE_DISTANCE = 1e-9;
+/// A rule point on the edge counts with half its weight: a joint and its mirror image then get the same share.
+constexpr double EDGE_TIE_SHARE = 0.5;
+
+bool On_Segment(double x, double y, double x1, double y1, double x2, double y2)
+{
+    if (x < std::min(x1, x2) - EDGE_TIE_DISTANCE || x > std::max(x1, x2) + EDGE_TIE_DISTANCE ||
+        y < std::min(y1, y2) - EDGE_TIE_DISTANCE || y > std::max(y1, y2) + EDGE_TIE_DISTANCE) {
+        return false;
+    }
+    const double ex = x2 - x1, ey = y2 - y1, length2 = ex * ex + ey * ey;
+    const double t = length2 > 0.0 ? std::clamp(((x - x1) * ex + (y - y1) * ey) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (x1 + t * ex), y - (y1 + t * ey)) <= EDGE_TIE_DISTANCE;
+}
+
+/// Whether the point lies on an edge of one of the list's polygons.
+bool On_Polygon_Edge(const SHAPE_LIST& list, double x, double y)
+{
+    std::size_t next_int = 0, next_real = 0;
+    for (int s = 0; s < list.Count && next_int < list.Integers.size(); ++s) {
+        const int kind = list.Integers[next_int++];
+        if (kind == SHAPE_RECTANGLE || kind == SHAPE_CIRCLE) {
+            next_real += 4;
+            continue;
+        }
+        if (kind != SHAPE_POLYGON || next_int >= list.Integers.size()) {
+            return false;
+        }
+        const std::size_t n = std::size_t(std::max(list.Integers[next_int++], 0));
+        if (next_real + 2 * n > list.Reals.size()) {
+            return false;
+        }
+        const double* c = list.Reals.data() + next_real;
+        next_real += 2 * n;
+        for (std::size_t k = 0; k < n; ++k) {
+            const std::size_t p = (k + n - 1) % n;
+            if (On_Segment(x, y, c[2 * p], c[2 * p + 1], c[2 * k], c[2 * k + 1])) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
 /// Point on or inside a polygon (outline rule: boundary counts as inside).
 bool Inside_Polygon_Outline(double x, double y, std::span<const double> corners)
 {
@@ -191,10 +237,14 @@ double Integrate_inside_Outline(double x0, double y0, double dx, double dy, cons
         const double x = x0 + point.Xi * dx;
         const double y = y0 + point.Eta * dy;
         bool known = false;
-        if (outlines.Count > 0 && (Inside_Any(outlines, x, y, SHAPE_ROLE::OUTLINE, known) || !known)) {
+        if (outlines.Count > 0 && On_Polygon_Edge(outlines, x, y)) {
+            inside += EDGE_TIE_SHARE * point.Weight;
+        } else if (outlines.Count > 0 && (Inside_Any(outlines, x, y, SHAPE_ROLE::OUTLINE, known) || !known)) {
             inside += point.Weight;
         }
-        if (holes.Count > 0 && Inside_Any(holes, x, y, SHAPE_ROLE::HOLE, known)) {
+        if (holes.Count > 0 && On_Polygon_Edge(holes, x, y)) {
+            in_holes += EDGE_TIE_SHARE * point.Weight;
+        } else if (holes.Count > 0 && Inside_Any(holes, x, y, SHAPE_ROLE::HOLE, known)) {
             in_holes += point.Weight;
         }
     }

@@ -104,6 +104,7 @@ bool Refuse_Non_Number(std::FILE* file, const char* symbol)
 bool Read_Length(std::FILE* file, double& value, const char* symbol, const char* name)
 {
     if (!materials_detail::Read_Double_Field(file, value)) {
+        Note_Refused_Field(name, 0.0, Largest_Dimension, "mm"); // also where the file ends before it
         return Refuse_Non_Number(file, symbol);
     }
     if (value >= 0.0 && value <= Largest_Dimension) {
@@ -129,6 +130,7 @@ bool Read_Dimensions(std::FILE* file, STEEL_PROFILE& p, std::initializer_list<co
 bool Read_Choice(std::FILE* file, int& value, int minimum, int maximum, const char* name)
 {
     if (!materials_detail::Read_Int_Field(file, value)) {
+        Note_Refused_Field(name, minimum, maximum, "");
         return false;
     }
     if (value >= minimum && value <= maximum) {

@@ -108,7 +108,7 @@ int Read_Partial_Factors(std::FILE* stream, PARTIAL_FACTORS* record)
         }
         const bool read = users_own ? Read_Bounded_Field(stream, *factors[i], Least_User_Partial_Factor,
                                                          Largest_User_Partial_Factor, Factor_Names[i], "")
-                                    : Read_Double_Field(stream, *factors[i]);
+                                    : Read_Named_Double_Field(stream, *factors[i], Factor_Names[i]);
         if (!read) {
             return 1;
         }

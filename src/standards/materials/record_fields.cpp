@@ -80,6 +80,24 @@ bool Read_Double_Field(std::FILE* stream, double& value)
     return true;
 }
 
+bool Read_Named_Double_Field(std::FILE* stream, double& value, const char* name)
+{
+    if (!Read_Double_Field(stream, value)) {
+        Note_Refused_Field_Kind(name, "eine Zahl");
+        return false;
+    }
+    return true;
+}
+
+bool Read_Named_Int_Field(std::FILE* stream, int& value, const char* name)
+{
+    if (!Read_Int_Field(stream, value)) {
+        Note_Refused_Field_Kind(name, "eine ganze Zahl");
+        return false;
+    }
+    return true;
+}
+
 bool Read_Bounded_Field(std::FILE* stream, double& value, double minimum, double maximum, const char* name,
                         const char* unit)
 {

@@ -15,6 +15,11 @@ bool Read_Int_Field(std::FILE* stream, int& value, int minimum, int maximum);
 bool Read_Int_Field(std::FILE* stream, int& value);
 /// One real field; false at the end of the file, for a word that is not a number, and for infinity or NaN.
 bool Read_Double_Field(std::FILE* stream, double& value);
+/// One real field that no page bounds (it is replaced or checked by the record's owner): a word that is no number
+/// is noted with the field's name (Note_Refused_Field_Kind) and false is answered.
+bool Read_Named_Double_Field(std::FILE* stream, double& value, const char* name);
+/// One integer field that no page bounds, noted as Read_Named_Double_Field notes a real.
+bool Read_Named_Int_Field(std::FILE* stream, int& value, const char* name);
 /// One real field within the range its page allows: outside it, and for a word that is no number, the field is noted
 /// (Note_Refused_Field, with its name and unit) and false is answered, so that the record is refused behind the
 /// value.

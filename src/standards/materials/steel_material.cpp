@@ -1,5 +1,6 @@
 #include "standards/materials/steel_material.h"
 
+#include "base/refused_field.h"
 #include "report/text/text_records.h"
 #include "standards/materials/record_fields.h"
 #include "standards/materials/steel_grades.h"
@@ -155,7 +156,7 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
     double old_fy = 0.0;
     double old_fu = 0.0;
     if (!Read_Record_Version(stream, version, Steel_Material_Version) ||
-        !Read_Int_Field(stream, m.Grade_Index, 0, Steel_Material_Grade_Index_Limit) ||
+        !Read_Choice_Field(stream, m.Grade_Index, 0, Steel_Material_Grade_Index_Limit, "Stahlsorte") ||
         !Read_Switch_Field(stream, m.User_Values, "Stahlsorte Vorgabe") ||
         !Read_Bounded(stream, old_fy, ranges::Yield_Strength) ||
         !Read_Bounded(stream, old_fu, ranges::Tensile_Strength) || !Read_Bounded(stream, m.Beta_w, ranges::Beta_w) ||
@@ -176,6 +177,7 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
     if (version >= Version_Name) {
         char name[sizeof m.Name];
         if (!Read_Word_Field(stream, name, sizeof name)) {
+            Note_Refused_Field_Kind("Bezeichnung der Stahlsorte", "ein Wort ohne Leerzeichen (~ für Blanks)");
             return 1;
         }
         Tilde_to_Blank(name);
@@ -183,7 +185,7 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
         std::snprintf(m.Name, sizeof m.Name, "%s", name);
         Pad_String(m.Name, sizeof m.Name);
     }
-    if (version >= Version_Buckling_Class && !Read_Int_Field(stream, m.Buckling_Class_B)) {
+    if (version >= Version_Buckling_Class && !Read_Named_Int_Field(stream, m.Buckling_Class_B, "Knickklasse B")) {
         return 1;
     }
     return 0;

@@ -120,8 +120,11 @@ int Read_Plate(std::FILE* stream, STEEL_PLATE* plate)
         return 1;
     }
     int version = 0;
-    if (!Read_Record_Version(stream, version, Steel_Plate_Version) || !Read_Double_Field(stream, plate->T) ||
-        !Read_Double_Field(stream, plate->B) || !Read_Double_Field(stream, plate->L)) {
+    // The owner of the plate checks its dimensions against its page (the end plate's reader does).
+    if (!Read_Record_Version(stream, version, Steel_Plate_Version) ||
+        !Read_Named_Double_Field(stream, plate->T, "Blechdicke t") ||
+        !Read_Named_Double_Field(stream, plate->B, "Blechbreite b") ||
+        !Read_Named_Double_Field(stream, plate->L, "Blechlänge l")) {
         return 1;
     }
     return Read_Steel_Material(stream, &plate->Material);

@@ -41,19 +41,27 @@ TEST(MeshSize, WebThicknessGovernsAndEachDirectionGetsAtLeastTwentyElements)
     EXPECT_DOUBLE_EQ(ep.Element_Size_Y, 12.0);
 }
 
-TEST(MeshSize, AThinPlateGetsElementsOfHalfItsThickness)
+TEST(MeshSize, ThePlateGetsElementsOfAFifthOfItsThicknessButNoneBelowTwoAndAHalfMillimetres)
 {
     END_PLATE ep;
     I_Joint(ep);
-    ep.Plate.T = 8.0; // elements of 4 mm, below the web's 12 mm
+    ep.Plate.T = 20.0; // elements of 4 mm, below the web's 12 mm
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_EQ(ep.Elements_X, 50);
     EXPECT_EQ(ep.Elements_Y, 75);
+    ep.Plate.T = 8.0; // a fifth would be 1.6 mm: 2.5 mm
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(ep.Elements_X, 80);
+    EXPECT_EQ(ep.Elements_Y, 120);
     // So does the plastic plate.
     ep.Check_Mode = CHECK_MODE_PLASTIC;
     Check_FE_Mesh_Size(&ep, nullptr, 0);
-    EXPECT_EQ(ep.Elements_X, 50);
-    EXPECT_EQ(ep.Elements_Y, 75);
+    EXPECT_EQ(ep.Elements_X, 80);
+    EXPECT_EQ(ep.Elements_Y, 120);
+    ep.Plate.T = 4.0; // half the plate's thickness, 2 mm, below 2.5 mm
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(ep.Elements_X, 100);
+    EXPECT_EQ(ep.Elements_Y, 150);
 }
 
 TEST(MeshSize, ClearWasherSpacingOfCloseBoltsGoverns)
