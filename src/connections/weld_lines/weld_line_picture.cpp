@@ -14,17 +14,20 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 
 namespace {
 
 constexpr double Reserved_cm = 6.0;
 constexpr double Room_Width_cm = 11.0; ///< the picture leaves room for the weld list beside it
 constexpr double Room_Height_cm = 5.2;
-constexpr double Margin_Units = 0.4;   ///< picture margin, in picture units
-constexpr double Point_Diameter = 0.1; ///< end-point circles, picture units
-constexpr double Label_Offset = 0.05;  ///< point numbers beside their point
-constexpr double Number_Offset = 0.25; ///< weld numbers beside the middle of their line
-constexpr double List_Gap_cm = 1.2;    ///< between the picture and the weld list
+constexpr double Margin_Units = 0.4;     ///< picture margin, in picture units
+constexpr double Point_Diameter = 0.1;   ///< end-point circles, picture units
+constexpr double Label_Distance = 0.16;  ///< point numbers from their point's centre, picture cm
+constexpr double Label_Clearance = 0.15; ///< a point number from other dots and numbers, picture cm
+constexpr double Number_Offset = 0.25;   ///< weld numbers beside the middle of their line
+constexpr double List_Gap_cm = 1.2;      ///< between the picture and the weld list
 constexpr double Beside_Limit_cm = 13.0;
 constexpr double Below_Left_cm = 0.4;
 constexpr int Weld_Text_Style = 10;
@@ -125,32 +128,66 @@ int Line_Colour(const WELD_LINE_CHECK& rec, int slot)
                                                                     : Plot_Palette_Slots.Blue_Colour_Slot;
 }
 
-/// A point with its number on its right, or on its left where it would run into the number of a point beside it.
-void Draw_Point(double x, double z, int index, int colour, double u, bool label_left = false)
+/// A point of a weld line as drawn, with its number.
+struct DRAWN_POINT
+{
+    double x = 0.0, z = 0.0;
+    int index = 0;
+};
+
+void Draw_Point(const DRAWN_POINT& pt, int colour, double u)
 {
     Set_OLI_Fill_Colour_by_Palette(colour);
-    Fill_OLI_Circle(x, z, Point_Diameter * u);
-    Draw_OLI_Arc(x, z, Point_Diameter * u, 0.0, 360.0);
-    const double offset = (label_left ? -1.0 : 1.0) * (Label_Offset + (label_left ? Point_Diameter : 0.0)) * u;
-    Draw_OLI_Text_Formatted(x + offset, z, OLI_Text_Middle, label_left ? OLI_Text_Right : OLI_Text_Left, "%d", index);
+    Fill_OLI_Circle(pt.x, pt.z, Point_Diameter * u);
+    Draw_OLI_Arc(pt.x, pt.z, Point_Diameter * u, 0.0, 360.0);
 }
 
-/// Points closer than this share the place of their numbers, picture units.
-constexpr double Crowded_Points = 4.0 * Point_Diameter;
-
-bool Near_an_Earlier_Point(const double x[], const double z[], int used, double u)
+/// The smallest distance from (x, z) to any of the places, picture units.
+double Clearance(double x, double z, const std::vector<DRAWN_POINT>& places)
 {
-    for (int k = 0; k < used; ++k) {
-        if (std::hypot(x[used] - x[k], z[used] - z[k]) < Crowded_Points * u) {
-            return true;
-        }
+    double d = HUGE_VAL;
+    for (const DRAWN_POINT& q : places) {
+        d = std::min(d, std::hypot(x - q.x, z - q.z));
     }
-    return false;
+    return d;
+}
+
+/// The point numbers where the welds meet (a flange tip holds the ends of two or three welds) once ran into each
+/// other, their dots and the weld numbers: each number goes to the first of eight places around its point, from the
+/// side away from the picture's middle on, that keeps clear of every dot, weld number and number placed before; where
+/// none does, to the place with the most room.
+void Draw_Point_Numbers(const std::vector<DRAWN_POINT>& points, std::vector<DRAWN_POINT> taken, const FRAME& f)
+{
+    constexpr int Places = 8;
+    const double distance = Label_Distance * f.u, clear = Label_Clearance * f.u;
+    Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
+    for (const DRAWN_POINT& pt : points) {
+        const double outward = std::atan2(pt.z - f.H / 2, pt.x - f.W / 2);
+        double best_x = pt.x + distance, best_z = pt.z, best_room = -1.0;
+        for (int k = 0; k < Places; ++k) {
+            // Outward first, then alternately a step to either side of it.
+            const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+            const double angle = outward + step * 2.0 * std::numbers::pi / Places;
+            const double x = pt.x + distance * std::cos(angle), z = pt.z + distance * std::sin(angle);
+            const double room = Clearance(x, z, taken);
+            if (room >= clear) {
+                best_x = x, best_z = z;
+                break;
+            }
+            if (room > best_room) {
+                best_x = x, best_z = z, best_room = room;
+            }
+        }
+        Draw_OLI_Text_Formatted(best_x, best_z, OLI_Text_Middle, OLI_Text_Centre, "%d", pt.index);
+        taken.push_back({best_x, best_z, pt.index});
+    }
 }
 
 void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FRAME& f)
 {
     const STEEL_PROFILE& p = rec.profile;
+    std::vector<DRAWN_POINT> points; // every end point with its number
+    std::vector<DRAWN_POINT> taken;  // the dots and the weld numbers, which the point numbers keep clear of
     for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
         const WELD_LINE& line = s.lines[slot];
         if (!line.present) {
@@ -162,9 +199,10 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
         for (int i = 0; i < Max_Line_Points; ++i) {
             if (line.points[i].Z > -Zero_Value) {
                 Picture_Point(p, f, line.points[i], x[used], z[used]);
-                // The peak point of a ring may lie beside a point of an extreme stress.
-                const bool crowded = Is_Round(p.type) && Near_an_Earlier_Point(x, z, used, f.u);
-                Draw_Point(x[used], z[used], i, colour, f.u, crowded);
+                const DRAWN_POINT pt{x[used], z[used], i};
+                Draw_Point(pt, colour, f.u);
+                points.push_back(pt);
+                taken.push_back(pt);
                 ++used;
             }
         }
@@ -178,13 +216,15 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
         const double mx = (x[0] + x[1]) / 2, mz = (z[0] + z[1]) / 2;
         const double dx = mx - f.W / 2, dz = mz - f.H / 2, d = std::hypot(dx, dz);
         const double ox = d > Zero_Value ? dx / d : 0.0, oz = d > Zero_Value ? dz / d : -1.0;
+        const double nx = mx + Number_Offset * f.u * ox, nz = mz + Number_Offset * f.u * oz;
         Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_red);
-        Draw_OLI_Text_Formatted(mx + Number_Offset * f.u * ox, mz + Number_Offset * f.u * oz, OLI_Text_Middle,
-                                OLI_Text_Centre, "%d", rec.number[slot]);
+        Draw_OLI_Text_Formatted(nx, nz, OLI_Text_Middle, OLI_Text_Centre, "%d", rec.number[slot]);
+        taken.push_back({nx, nz, rec.number[slot]});
     }
     if (Is_Round(p.type) && s.lines[0].present) {
         Draw_OLI_Circle_Marker(f.X0, p.h / 2, p.h / 2, -1, 0, 2, Line_Colour(rec, 0));
     }
+    Draw_Point_Numbers(points, taken, f);
 }
 
 void Draw_Picture(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FRAME& f, std::FILE* list)

@@ -88,14 +88,17 @@ void Draw_Cut_Out_Margin(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)
         if (p.rolled) {
             length = std::max(length, Corner_Arc_Inset * p.r_o);
         }
-        // From the middle of the top inner face into the opening, both turned with the section.
-        double dx = 0.0, dy = -(p.h / 2.0 - p.t_fo);
-        double ux = 0.0, uy = length;
+        // From the middle of the bottom inner face up into the opening, both turned with the section: the centroid's
+        // dimension runs from the plate's top edge down to the centroid beside the middle, and a margin dimension at
+        // the top inner face stood beside it, their texts running into each other.
+        double dx = 0.0, dy = p.h / 2.0 - p.t_fu;
+        double ux = 0.0, uy = -length;
         const double a = joint.Rotation * Degrees;
         Turn(a, dx, dy);
         Turn(a, ux, uy);
         const double x = f.X0 + joint.Centroid_On_Plate_X + dx, y = f.Y0 + joint.Centroid_On_Plate_Y + dy;
-        Dimension(x, y, x + ux, y + uy, Placement_After);
+        // Drawn downwards, as the other dimensions run, so that its text stands; the text in the opening above it.
+        Dimension(x + ux, y + uy, x, y, Placement_Before);
     } else if (p.type == PROFILE_CHS) {
         const double r = p.h / 2.0 - p.t_w - joint.Cut_Out_Inner_Distance;
         const double x = f.X0 + joint.Middle_X, y = f.Y0 + joint.Middle_Y;

@@ -27,8 +27,11 @@
 
 namespace {
 
-/// A kept start is taken only when the cosine of the angle between its load vector and the run's is at least this.
-constexpr double MIN_LOAD_SIMILARITY = 0.99;
+/// A kept start is taken only when the cosine of the angle between its load vector and the run's is at least this
+/// (an angle of 14°). In the first example, whose four combinations turn the moment round and shift it between axial
+/// force and moment, a start at a cosine of 0.98 took 3 solutions in place of 8; one at 0.92 took 8 (elastic plate)
+/// and 7 (plastic) in place of 8 and 8.
+constexpr double MIN_LOAD_SIMILARITY = 0.97;
 /// The end states kept: the latest runs of each mesh.
 constexpr std::size_t KEPT_STATES = 8;
 

@@ -12,8 +12,11 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdio>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -195,6 +198,42 @@ TEST(WeldLineReport, TheWeldListBesideThePictureIsNotOverprinted)
         }
     }
     EXPECT_GT(compared, 0);
+}
+
+} // namespace
+
+namespace {
+
+// The point numbers of the weld picture keep clear of each other and of the weld numbers: at an angle's toes and
+// heel the ends of two or three welds meet, and their numbers once printed over each other ("0 1 0 6", "5 0 1").
+// Every number (an aligned text of digits) stands at least 0.1 cm on paper from every other.
+TEST(WeldLineReport, ThePointNumbersOfTheWeldPictureStandApart)
+{
+    constexpr double Least_Distance = 0.1; // cm on paper
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0);
+    for (double& a : rec.throat)
+        a = 7.0;
+    rec.N = 50e3;
+    rec.M_y = 10e6;
+    const print::LIST_READ_RESULT read = print::Read_List(Report(rec, 1, 0, 1));
+    ASSERT_EQ(read.Status, print::LIST_READ_STATUS::Ok);
+    ASSERT_FALSE(read.Document.Pictures.empty());
+    const print::PICTURE& picture = read.Document.Pictures.back();
+    std::vector<std::pair<double, double>> numbers;
+    for (const print::PICTURE_RECORD& r : picture.Records) {
+        const bool digits = r.Has_Text && !r.Text.empty() && std::all_of(r.Text.begin(), r.Text.end(), [](char c) {
+                                return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                            });
+        if (r.Code == 9 && digits && r.Numbers.size() >= 2)
+            numbers.emplace_back(r.Numbers[0], r.Numbers[1]);
+    }
+    ASSERT_GE(numbers.size(), 12u); // six welds of two points each, and the six weld numbers
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
+            const double d = std::hypot(numbers[i].first - numbers[j].first, numbers[i].second - numbers[j].second);
+            EXPECT_GE(d, Least_Distance) << i << " " << j;
+        }
+    }
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "end_plate/report/joint_picture.h"
 #include "end_plate/report/joint_picture_steps.h"
 #include "report/pictures/palette.h"
+#include "report/pictures/picture_frame.h"
 #include "report/text/position_header.h"
 
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include <cstdio>
 #include <numbers>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -56,6 +58,62 @@ TEST_F(JOINT_PICTURE, Default_Joint_with_Designations_and_Plot_File)
     const std::string plot = test_support::Read_File(scratch.File("POS10001.SPF"));
     EXPECT_EQ(plot.rfind("velk-Blattbox (1.0)A", 0), 0u);
     EXPECT_NE(plot.find("*EOI"), std::string::npos);
+}
+
+/// The point (x, y) of the first text record «text» of a picture, picture units; y grows downward.
+std::pair<double, double> Text_Point(const std::string& picture, const std::string& text)
+{
+    const std::size_t at = picture.find("«" + text + "»");
+    if (at == std::string::npos)
+        return {NAN, NAN};
+    const std::size_t line = picture.rfind('\n', at) + 1;
+    double code = 0.0, x = 0.0, y = 0.0;
+    std::sscanf(picture.c_str() + line, "%lf %lf %lf", &code, &x, &y);
+    return {x, y};
+}
+
+// The opening's margin inside a hollow rectangle is dimensioned from the bottom inner face, below the centroid: the
+// centroid's own dimension runs from the plate's top edge down to it beside the middle, and a margin dimension at
+// the top inner face stood beside it with their texts running into each other (a "10" over a "180").
+TEST_F(JOINT_PICTURE, The_Cut_Out_Margin_Stands_Clear_of_the_Centroid_Dimension)
+{
+    auto joint = Default_Joint(); // QR 60 x 60 x 4 centred on a 120 x 120 plate
+    joint->Cut_Out = 1;
+    joint->Cut_Out_Inner_Distance = 10.0;
+    Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+    const std::string picture = Picture_of(*joint);
+    const auto [margin_x, margin_y] = Text_Point(picture, "10");
+    const auto [centroid_x, centroid_y] = Text_Point(picture, "S");
+    ASSERT_FALSE(std::isnan(margin_y)) << picture;
+    ASSERT_FALSE(std::isnan(centroid_y)) << picture;
+    EXPECT_GT(margin_y, centroid_y) << "the margin's text stands below the centroid";
+    EXPECT_NEAR(margin_x, centroid_x, 0.5);
+}
+
+// An opening in the plate of an editor section is what the analysis takes out of the plate; its white disc is drawn
+// before the section, whose fill may cover it, so its edge is drawn again after the section: a round opening once
+// vanished from the picture while the data check named a bolt inside it. Its edge is a closed run of chords.
+TEST_F(JOINT_PICTURE, The_Edge_of_an_Editor_Sections_Opening_Is_Drawn_over_the_Section)
+{
+    auto joint = Default_Joint();
+    joint->Cut_Out = 1;
+    joint->Cut_Out_Shape = CUT_OUT_ROUND;
+    joint->Cut_Out_X = 60.0, joint->Cut_Out_Y = 60.0, joint->Cut_Out_Radius = 20.0;
+    const auto edge_lines = [&](int kind) {
+        joint->Profile.kind = kind;
+        const std::string path = scratch.File("edge.oli");
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        Begin_OLI_Picture_Uniform(file, 0.0, 120.0, 120.0, 0.0, 1.0, 0.0, nullptr);
+        Draw_Joint_Cut_Out_Edge(*joint, JOINT_PICTURE_FRAME{});
+        std::fclose(file);
+        const std::string text = test_support::Read_File(path);
+        int lines = 0;
+        for (std::size_t at = text.find("\n 1 "); at != std::string::npos; at = text.find("\n 1 ", at + 1))
+            ++lines;
+        return lines;
+    };
+    EXPECT_GT(edge_lines(PROFILE_EDITOR), 8);
+    EXPECT_EQ(edge_lines(PROFILE_LIBRARY), 0); // the library sections' openings lie inside the hollow
 }
 
 TEST_F(JOINT_PICTURE, Given_Scale_Rotation_and_Plate_Shapes)
