@@ -675,12 +675,13 @@ TEST_F(EDITOR_SESSION, SavingAfterPrintingWritesThePDFAnew)
 
 } // namespace
 
-// A position of 120 combinations: the results tab and the preview show the progress of the calculation (the window
+// A position of 40 combinations: the results tab and the preview show the progress of the calculation (the window
 // of combination and iteration, or the busy animation) while the screen would otherwise stand still, and the batch
-// road tells the same on stderr.
+// road tells the same on stderr. (120 once, when a combination of the first example took a tenth of a second on its
+// coarser mesh; now about half a second, and seven calculations of 120 took ten minutes on a busy machine.)
 TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
 {
-    constexpr int Combinations = 120;
+    constexpr int Combinations = 40;
     const std::string many = With_Many_Combinations(test_support::Read_File(Data_File), Combinations);
     ASSERT_FALSE(many.empty()) << "the first example's combinations were not found";
     const std::string key = (Scratch.Path() / "Viele").string();
@@ -724,8 +725,9 @@ TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
                   .Wait(),
               1);
     const std::string told = test_support::Read_File(errors);
-    EXPECT_NE(told.find("Lastkombination 1 von 120"), std::string::npos) << told;
-    EXPECT_NE(told.find("Lastkombination 120 von 120"), std::string::npos) << told;
+    const std::string of_all = " von " + std::to_string(Combinations);
+    EXPECT_NE(told.find("Lastkombination 1" + of_all), std::string::npos) << told;
+    EXPECT_NE(told.find("Lastkombination " + std::to_string(Combinations) + of_all), std::string::npos) << told;
 }
 
 // A plate thickness of 25 mm typed, the list printed, and the edit ended without saving: the list and the PDF beside
