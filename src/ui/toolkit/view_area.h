@@ -314,6 +314,10 @@ std::vector<const VIEW_AREA_ITEM*> View_Area_Walk_Order(int area);
 /// other typed character is answered by a note at the foot of the area that says how a field is opened. Answers as
 /// Edit_View_Area.
 int Answer_Key_without_Field(int area, int key);
+/// Said beside a number field until its value changes: a change callback names a value that the field takes but the
+/// calculation will refuse ("t = 0.0 mm < 0.1 mm"). A note of the field before is replaced; an empty text (or null)
+/// takes it away.
+void Note_Field_Value(const double* field, const char* text);
 /// A note at the foot of the area that waits for no answer: it stands until the next click in the area (which it
 /// does not take) or until it is set anew; an empty text takes it away.
 void Set_View_Area_Note(int area, const char* text);

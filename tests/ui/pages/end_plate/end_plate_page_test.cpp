@@ -8,6 +8,7 @@
 #include "ui/pages/end_plate/end_plate_drawing.h"
 #include "ui/pages/end_plate/end_plate_pages.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
+#include "ui/toolkit/view_area_internal.h"
 
 namespace {
 
@@ -250,6 +251,30 @@ TEST_F(END_PLATE_PAGE, DeletingABoltFromTheTableAsksFirst)
         EXPECT_NE(answers.Lines()[0].find("Soll die Schraube 1 gelöscht werden ?"), std::string::npos);
         EXPECT_EQ(Record.Bolt_Count, answer == ANSWER_YES ? count - 1 : count);
     }
+}
+
+// A plate 0 mm thick is taken but refused by the calculation ("Blechdicke t = 0.0 mm < 0.1 mm"): the field says so as
+// soon as it is typed, and the note stays while the next fields are typed, until the thickness itself changes.
+TEST_F(END_PLATE_PAGE, AThicknessTheCalculationRefusesIsSaidBesideItsFieldUntilItChanges)
+{
+    Build_Page();
+    Type_into(&Record.Plate.T, "0");
+    EXPECT_EQ(Edit_Page_Once(), 1);
+    EXPECT_DOUBLE_EQ(Record.Plate.T, 0.0);
+    const FIELD_CORRECTION_NOTE* note = Field_Note_of(&Record.Plate.T);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Text, "0.0 mm < 0.1 mm: die Berechnung lehnt das Blech ab");
+    Build_Page();
+    Type_into(&Record.Plate.B, "-5"); // a correction of its own beside b_p
+    EXPECT_EQ(Edit_Page_Once(), 1);
+    Build_Page();
+    Screenshot("end_plate_page_two_notes");
+    EXPECT_NE(Field_Note_of(&Record.Plate.T), nullptr) << "the next field's note took the first";
+    EXPECT_NE(Field_Note_of(&Record.Plate.B), nullptr);
+    Type_into(&Record.Plate.T, "12");
+    EXPECT_EQ(Edit_Page_Once(), 1);
+    EXPECT_EQ(Field_Note_of(&Record.Plate.T), nullptr);
+    Field_Correction_Notes.clear();
 }
 
 } // namespace
