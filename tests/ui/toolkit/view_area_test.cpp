@@ -166,7 +166,8 @@ TEST_F(VIEW_AREA_TEST, ACancelledEditKeepsTheValueAndEndsTheWalk)
     EXPECT_DOUBLE_EQ(b, 2.0);
 }
 
-TEST_F(VIEW_AREA_TEST, EnterWalksIntoTheNextActiveFieldAndTheLastEndsTheWalk)
+// The walk passes over the inactive field, and from the last field it wraps to the first.
+TEST_F(VIEW_AREA_TEST, EnterWalksIntoTheNextActiveFieldAndTheLastWrapsToTheFirst)
 {
     double a = 1.0, skipped = 5.0, c = 3.0;
     int active = 1, inactive = 0;
@@ -186,8 +187,14 @@ TEST_F(VIEW_AREA_TEST, EnterWalksIntoTheNextActiveFieldAndTheLastEndsTheWalk)
     }
     Script_Text("8");
     Script_Key(KEY_ENTER);
+    for (int i = 0; i < 6; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("9");
+    Script_Key(KEY_ENTER);
+    Script_Key(KEY_ESCAPE);
     EXPECT_EQ(Edit_Once(), 1);
-    EXPECT_DOUBLE_EQ(a, 4.0);
+    EXPECT_DOUBLE_EQ(a, 9.0);
     EXPECT_DOUBLE_EQ(skipped, 5.0);
     EXPECT_DOUBLE_EQ(c, 8.0);
 }
