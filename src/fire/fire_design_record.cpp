@@ -89,14 +89,16 @@ int Read_Fire_Design(std::FILE* file, FIRE_DESIGN* record)
     Init_Fire_Design(&r);
     Clear_Refused_Field();
     int version = 0;
-    if (!materials_detail::Read_Int_Field(file, version))
+    // A negative version stands for a position without fire design.
+    if (!materials_detail::Read_Int_Field(file, version) ||
+        (version >= 0 && Check_Data_Version(version, Fire_Design_Version, Data_Imported) == 0)) {
+        Note_Refused_Field("Version des Datensatzes", -1, Fire_Design_Version, "");
         return 1;
+    }
     if (version < 0) {
         Set_Fire_Design_Defaults(&r);
         return 0;
     }
-    if (Check_Data_Version(version, Fire_Design_Version, Data_Imported) == 0)
-        return 1;
     if (Read_Profile(file, &r.profile) != 0)
         return 1;
     // In the order of the writer; each value is bounded as it is read, so that a refused one is the last word read.

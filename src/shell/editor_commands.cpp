@@ -118,11 +118,14 @@ void Plot()
     }
 }
 
+/// "sichern": the data file; its success is said by a note on the page, which waits for no click (a box would take the
+/// user's next click for its OK), its failure by a box.
 void Save_Temporarily(EDITOR_SESSION& session)
 {
-    constexpr int Notify = 1;
-    if (Save_Position_Data(Notify) == 0) {
+    constexpr int Silent = 0;
+    if (Save_Position_Data(Silent) == 0) {
         session.Temporarily_Saved = 1;
+        Show_Page_Note("Der aktuelle Datenzustand wurde gesichert.");
     }
 }
 

@@ -187,6 +187,7 @@ void Build_Page(int tab)
 /// The results tab always shows the results of the record as it stands.
 void Switch_Tab(int tab)
 {
+    Set_View_Area_Note(Sheet.Area, "");
     if (tab == TAB_RESULTS) {
         Calculate_All_Combinations();
     }
@@ -309,6 +310,11 @@ int Run_Editor()
     const int result = Run_Main_Sheet();
     Exit_Grafik_Mode();
     return result;
+}
+
+void Show_Page_Note(const char* text)
+{
+    Set_View_Area_Note(Sheet.Area, text);
 }
 
 int Confirm_Close_Request()

@@ -22,3 +22,7 @@ int Run_Main_Sheet();
 /// the exchange files back, removes the working files and answers Close_Confirmed; on no answers 0 and the edit goes
 /// on. The data file keeps its last saved state.
 int Confirm_Close_Request();
+
+/// A note at the foot of the page that waits for no answer ("gesichert"): it stands until the next click on the page,
+/// which it does not take, or until another tab is chosen.
+void Show_Page_Note(const char* text);

@@ -7,6 +7,7 @@
 #include "connections/bolts/shear_connection.h"
 #include "connections/bolts/tension_connection.h"
 #include "host/system/environment.h"
+#include "standards/annex/nad_record.h"
 #include "support/test_paths.h"
 
 #include <algorithm>
@@ -124,6 +125,17 @@ TEST_F(BEARING_CONNECTION_TEST, A_bolt_alone_tears_out_towards_the_end_edge_betw
         EXPECT_LT(c.Resistance, bearing);
     }
     EXPECT_NEAR(c.Resistance, 51210.0, 10.0);
+
+    // The shear faces yield with the annex's γM0: at 1.10 the plug carries 308 · 235/(√3 · 1.10) = 37.99 kN.
+    NAD_EC3* annex = Get_NAD_EC3();
+    ASSERT_NE(annex, nullptr);
+    const double gamma_M0 = annex->Part_1.Gamma_M0;
+    annex->Part_1.Gamma_M0 = 1.10;
+    EC3_NAD_Version = 0;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    EXPECT_EQ(Check_Bolted_Bearing_Connection(&c, nullptr, 0), 0);
+    annex->Part_1.Gamma_M0 = gamma_M0;
+    EXPECT_NEAR(c.Resistance, 308.0 * 235.0 / (std::sqrt(3.0) * 1.10), 1.0);
 
     // With e1 = 60 mm: bearing α_b = 60/66, k1 = 2.5: 2.5 · 0.9091 · 360 · 20 · 10 / 1.25 = 130.91 kN; the end
     // tear-out 2 · 49 · 10 · 235/√3 = 132.96 kN; the side block 56.16 + 490 · 235/√3 = 56.16 + 66.48 = 122.64 kN

@@ -240,6 +240,42 @@ TEST_F(BOLT_RESISTANCES, Slip_resistance)
     EXPECT_EQ(Calc_Slip_Resistance(&joint, nullptr, 0), 1);
 }
 
+// EN 1993-1-8:2005 Table 3.4 term by term, M20 (d0 = 22 mm) 10.9 in S235 (f_u = 360 N/mm²):
+//   an end bolt, e1 = 26.4, e2 = 50 mm, no neighbour: α_d = 26.4/66 = 0.40, α_b = min(0.40, 1000/360, 1) = 0.40;
+//   k1 = min(2.8 · 50/22 - 1.7, 2.5) = min(4.66, 2.5) = 2.5 (no p2 term);
+//   an inner bolt, p1 = 70, p2 = 55 mm: α_d = 70/66 - 1/4 = 0.8106, k1 = 1.4 · 55/22 - 1.7 = 1.80.
+TEST_F(BOLT_RESISTANCES, Bearing_terms_of_the_earlier_edition)
+{
+    BEARING_INPUTS in;
+    in.E1 = 26.4;
+    in.E2 = 50.0;
+    in.Fu = 360.0;
+    in.Fub = 1000.0;
+    in.D0 = 22.0;
+    BEARING_TERMS_2005 t = Bearing_Terms_2005(in);
+    EXPECT_TRUE(t.End);
+    EXPECT_FALSE(t.Inner);
+    EXPECT_NEAR(t.Alpha_d_End, 0.4, 1e-12);
+    EXPECT_NEAR(t.Alpha_b, 0.4, 1e-12);
+    EXPECT_FALSE(t.Spacing);
+    EXPECT_NEAR(t.K1_Edge, 2.8 * 50.0 / 22.0 - 1.7, 1e-12);
+    EXPECT_DOUBLE_EQ(t.K1, 2.5);
+
+    in.E1 = in.E2 = 0.0;
+    in.P1 = 70.0;
+    in.P2 = 55.0;
+    t = Bearing_Terms_2005(in);
+    EXPECT_NEAR(t.Alpha_b, 70.0 / 66.0 - 0.25, 1e-12);
+    EXPECT_NEAR(t.K1, 1.4 * 55.0 / 22.0 - 1.7, 1e-12);
+
+    // Neither distance given: α_b is f_ub/f_u or 1, k1 is 2.5.
+    in.P1 = in.P2 = 0.0;
+    in.Fub = 300.0;
+    t = Bearing_Terms_2005(in);
+    EXPECT_NEAR(t.Alpha_b, 300.0 / 360.0, 1e-12);
+    EXPECT_DOUBLE_EQ(t.K1, 2.5);
+}
+
 TEST_F(BOLT_RESISTANCES, Block_tearing_and_angles)
 {
     // Earlier edition without shear lengths: the concentric tension-only block.

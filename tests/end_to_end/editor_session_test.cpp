@@ -675,13 +675,13 @@ TEST_F(EDITOR_SESSION, SavingAfterPrintingWritesThePDFAnew)
 
 } // namespace
 
-// A position of 60 combinations: the results tab and the preview show the progress of the calculation (the window
+// A position of 40 combinations: the results tab and the preview show the progress of the calculation (the window
 // of combination and iteration, or the busy animation) while the screen would otherwise stand still, and the batch
-// road tells the same on stderr. (120 once, on a coarser automatic mesh: a combination of the first example now
-// takes about twice as long, and the test calculates them seven times.)
+// road tells the same on stderr. (120 once, when a combination of the first example took a tenth of a second on its
+// coarser mesh; now about half a second, and seven calculations of 120 took ten minutes on a busy machine.)
 TEST_F(EDITOR_SESSION, ALongCalculationShowsItsProgressOnEveryRoad)
 {
-    constexpr int Combinations = 60 / Sanitizer_Slowdown;
+    constexpr int Combinations = 40;
     const std::string many = With_Many_Combinations(test_support::Read_File(Data_File), Combinations);
     ASSERT_FALSE(many.empty()) << "the first example's combinations were not found";
     const std::string key = (Scratch.Path() / "Viele").string();

@@ -118,9 +118,11 @@ TEST(INTERRUPTED_RUNS, CtrlCToRunEndsTheModuleFirst)
 }
 
 /// ./run with the arguments, its output and error output into a pipe that nobody reads: as when the reader of a
-/// pipeline ("./run --report X_01.INP | head -1") or the terminal has gone. The environment's variables are added.
+/// pipeline ("./run --report X_01.INP | head -1") or the terminal has gone. The environment's variables are added;
+/// with `stderr_path` only the output goes into the pipe, the error output into that file.
 pid_t Start_Run_into_Closed_Pipe(const std::vector<std::string>& arguments,
-                                 const std::map<std::string, std::string>& environment)
+                                 const std::map<std::string, std::string>& environment,
+                                 const std::string& stderr_path = {})
 {
     int ends[2] = {-1, -1};
     if (::pipe2(ends, O_CLOEXEC) != 0) {
@@ -135,7 +137,12 @@ pid_t Start_Run_into_Closed_Pipe(const std::vector<std::string>& arguments,
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
-    posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    if (stderr_path.empty()) {
+        posix_spawn_file_actions_adddup2(&actions, ends[1], STDERR_FILENO);
+    } else {
+        posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, stderr_path.c_str(), O_WRONLY | O_CREAT | O_TRUNC,
+                                         0644);
+    }
     pid_t process = -1;
     if (posix_spawn(&process, argv[0], &actions, nullptr, argv.data(), environ) != 0) {
         process = -1;
@@ -168,6 +175,35 @@ TEST(INTERRUPTED_RUNS, AClosedOutputEndsTheRunAndLeavesNothing)
     std::vector<std::string> after = Files_in(folder);
     std::erase(after, "Lang0001.SPF");
     EXPECT_EQ(after, before);
+    EXPECT_TRUE(fs::is_empty(environment.at("TEMP")));
+}
+
+// With only its output closed, the module (whose progress goes to the error output) wrote the report whole, and
+// ./run died of SIGPIPE without a word when it printed the PDF's path. The report stays, as it is whole; ./run says
+// that its path was not printed and ends as a shell reports SIGPIPE, but by itself.
+TEST(INTERRUPTED_RUNS, AClosedOutputOfRunAloneIsSaidAndLeavesNothing)
+{
+    const SCRATCH_DIR scratch;
+    auto environment = Desktop_Environment(scratch.Path());
+    environment["SP_PROGRAM_FOLDER"] = test_support::Binary_Dir().string();
+    const fs::path folder = scratch.Path() / "Projekt";
+    fs::create_directories(folder);
+    const fs::path position = folder / "Beispiel_01.INP";
+    fs::copy_file(test_support::Source_Dir() / "examples" / "Beispiel_01.INP", position);
+    const std::string stderr_path = scratch.File("stderr.txt");
+    int status = 0;
+    const pid_t run = Start_Run_into_Closed_Pipe(
+        {(test_support::Source_Dir() / "run").string(), "--report", position.string()}, environment, stderr_path);
+    ASSERT_GT(run, 0);
+    ASSERT_EQ(::waitpid(run, &status, 0), run);
+    ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGPIPE);
+    const std::string pdf = (folder / "Beispiel_01.pdf").string();
+    EXPECT_NE(Read_File(stderr_path).find("die Ausgabe ist geschlossen; geschrieben, aber nicht ausgegeben: " + pdf),
+              std::string::npos);
+    EXPECT_EQ(Read_File(pdf).rfind("%PDF", 0), 0U);
+    EXPECT_EQ(Files_in(folder),
+              (std::vector<std::string>{"Beispiel0001.SPF", "Beispiel_01.INP", "Beispiel_01.OLI", "Beispiel_01.pdf"}));
     EXPECT_TRUE(fs::is_empty(environment.at("TEMP")));
 }
 

@@ -637,6 +637,10 @@ TEST(OPTION_RUNS, ATurnedJointKeepsItsPlateUtilisation)
         EXPECT_NEAR(turned.Bolts, upright.Bolts, Turn_Tolerance * upright.Bolts) << degrees << "°";
         EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, upright_force, Turn_Tolerance * upright_force)
             << degrees << "°";
+        // The bolt tables stand in plate coordinates, where the bolts are (cm against mm).
+        const BOLT_RESULT& first = Cur_End_Plate.FE_Results.Bolt_Results.at(0);
+        EXPECT_NEAR(10.0 * first.X, joint->Bolts[0].X, 1e-6) << degrees << "°";
+        EXPECT_NEAR(10.0 * first.Y, joint->Bolts[0].Y, 1e-6) << degrees << "°";
     }
     Set_Base_Path("");
 }

@@ -511,6 +511,9 @@ std::string End_Plate_Fault(const END_PLATE& r)
     return {};
 }
 
+/// What a refusal says of an embedded record whose reader named no field.
+constexpr const char* Unreadable_Record = "Datensatz, der nicht gelesen werden kann";
+
 TEST(Reader_Mutations, Position_Data_File)
 {
     int refusals = 0;
@@ -529,12 +532,17 @@ TEST(Reader_Mutations, Position_Data_File)
                 if (cause.find("Zeile") == std::string::npos && cause != "die Datei ist leer") {
                     return "refused without its line: " + cause;
                 }
-                // ... and with the field that refused it (its range, or the record it stands in), but for a file
-                // whose version cannot be read: a cut file names the field it ended before.
+                // ... and with the field that refused it and its range (or kind), but for a file whose version
+                // cannot be read: a cut file names the field it ended before. 53 of 1,115 refusals named only the
+                // record the field stands in: the record versions, the print settings, the weld's kind, the
+                // profile's kind, type and name.
                 ++refusals;
                 const bool whole_file = cause == "die Datei ist leer" || cause.starts_with("Zeile 1: ");
                 if (Refused_Field().empty() && *Get_Profile_Read_Refusal() == '\0' && !whole_file) {
                     return "refused without its field: " + cause;
+                }
+                if (Refused_Field().ends_with(Unreadable_Record)) {
+                    return "refused with its record, not its field: " + cause + " (" + Refused_Field() + ")";
                 }
                 return std::string();
             }

@@ -4,6 +4,7 @@
 #include "example_position_fixture.h"
 #include "support/test_paths.h"
 
+#include "host/sheets/message_box_recorder.h"
 #include "host/system/environment.h"
 #include "shell/command_line.h"
 #include "shell/main_sheet.h"
@@ -16,6 +17,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -104,6 +106,35 @@ TEST_F(MAIN_SHEET, TheAnnexButtonNamesTheAnnexInForce)
     EXPECT_NE(Annex_Tooltip_Seen.find(std::string("in Kraft: ") + NAD_Display_Name()), std::string::npos)
         << Annex_Tooltip_Seen;
     EXPECT_GT(std::string(NAD_Display_Name()).size(), 0u);
+}
+
+// "sichern" says so in a note on the page that waits for no click: the next click, on the end-plate tab, is the
+// user's and switches the tab, where a box would have taken it for its OK.
+int Tab_after_Saving = -1;
+std::vector<std::string> Boxes_after_Saving;
+MESSAGE_BOX_RECORDER* Saving_Boxes = nullptr;
+void Note_Tab_and_End()
+{
+    Tab_after_Saving = Current_Tab;
+    Boxes_after_Saving = Saving_Boxes->Lines();
+    Script_End_of_Edit(false);
+}
+
+TEST_F(MAIN_SHEET, TheSavedNoteTakesNoClick)
+{
+    constexpr int Save_Button_X_from_Right = 356 - 225 - 21, End_Plate_Tab_X = 4 + 85 + 42;
+    MESSAGE_BOX_RECORDER boxes;
+    Saving_Boxes = &boxes;
+    Script_Click(NPIXEL_X - Save_Button_X_from_Right, Toolbar_Y);
+    Script_Move(NPIXEL_X / 2, NPIXEL_Y - 40); // off the toolbar, which then reports the command
+    Script_Click(End_Plate_Tab_X, Tab_Y);
+    Set_Input_Script_End_Action(Note_Tab_and_End);
+    EXPECT_EQ(Run_Main_Sheet(), Exit_Saved);
+    Saving_Boxes = nullptr;
+    EXPECT_EQ(Tab_after_Saving, TAB_END_PLATE) << "the click after saving went to a box";
+    for (const std::string& line : Boxes_after_Saving) {
+        EXPECT_EQ(line.find("gesichert"), std::string::npos) << line;
+    }
 }
 
 } // namespace

@@ -76,7 +76,8 @@ BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const char* shape, boo
     form.Inputs.L_gv = L_gv;
     form.Inputs.F_y = c.Plate.Material.Fy;
     form.Inputs.F_u = c.Plate.Material.Fu;
-    form.Inputs.Gamma_M0 = 1.0;
+    // EN 1993-1-8 (2005), 3.10.2(2): the shear face yields with f_y/(√3 γM0), γM0 of the annex (6.1(1) of EN 1993-1-1).
+    form.Inputs.Gamma_M0 = Get_EN1993_Partial_Factors().Gamma_M0;
     form.Inputs.Gamma_M2 = c.Gamma_M2;
     form.Inputs.Later_Edition = EC3_NAD_Version != 0;
     return form;

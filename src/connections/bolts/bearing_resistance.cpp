@@ -15,21 +15,6 @@ namespace {
 constexpr double Given_Distance = 0.1; ///< mm: an end distance or pitch at or below this is not given
 constexpr double Given_Across = 0.001; ///< mm: an edge distance or spacing across the force
 
-/// The plate, distances and strengths that the bearing formulas use.
-struct BEARING_INPUTS
-{
-    double E1 = 0.0, E2 = 0.0, P1 = 0.0, P2 = 0.0;
-    double T = 0.0;  ///< mm, bearing thickness after countersinks
-    double Fy = 0.0; ///< plate
-    double Fu = 0.0; ///< plate, for stainless bolts limited
-    double Fub = 0.0;
-    double D = 0.0;  ///< bolt diameter, rivet hole
-    double D0 = 0.0; ///< hole diameter
-    bool Stainless = false;
-    bool Countersunk_Deducted = false;
-    const char* Label = " Schraube"; ///< "innen liegende Schraube", "innen liegender Niet"
-};
-
 /// The factors of the two rule sets; K_Alpha is k · α_b after the single-row limit.
 struct BEARING_FACTORS
 {
@@ -102,84 +87,69 @@ double Strength_Ratio(const BEARING_INPUTS& in)
     return in.Fu > 0.0 ? in.Fub / in.Fu : 0.0;
 }
 
-/// EN 1993-1-8:2005 Table 3.4: α_b = min(α_d, f_ub/f_u, 1.0) and k1 = min(2.8 e2/d0 − 1.7, 1.4 p2/d0 − 1.7, 2.5).
-/// The ratio f_ub/f_u limits α_b also where neither e1 nor p1 is given.
+void Write_Alpha_Terms_2005(const BEARING_INPUTS& in, const BEARING_TERMS_2005& t, std::FILE* list)
+{
+    if (t.Inner) {
+        Write_OLI_Text(list,
+                       "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen "
+                       "liegende%s)\n",
+                       OLI_Line_Prefix, OLI_Times_Sign, t.Alpha_d_Inner, in.Label);
+    }
+    if (t.End) {
+        Write_OLI_Text(list,
+                       "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand "
+                       "liegende%s)\n",
+                       OLI_Line_Prefix, OLI_Times_Sign, t.Alpha_d_End, in.Label);
+    }
+    if (!t.Inner && !t.End) {
+        Write_OLI_Text(list, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", OLI_Line_Prefix, t.Alpha_b);
+    } else {
+        Write_OLI_Text(list,
+                       "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  "
+                       "oder  1.0)\n",
+                       OLI_Line_Prefix, t.Alpha_b, t.Strength_Ratio);
+    }
+    if (in.Stainless) {
+        Write_Stainless_Line(in, list);
+    }
+}
+
+void Write_K1_Terms_2005(const BEARING_INPUTS& in, const BEARING_TERMS_2005& t, std::FILE* list)
+{
+    if (t.Spacing) {
+        Write_OLI_Text(list,
+                       "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen "
+                       "liegende%s)\n",
+                       OLI_Line_Prefix, OLI_Times_Sign, t.K1_Inner, in.Label);
+    }
+    if (t.Edge) {
+        // The minimum only where the spacing gives a second term.
+        char terms[160];
+        std::snprintf(terms, sizeof terms, "%s2.8%se╬\\2╬r/d╬\\0╬r-1.7%s%s%s%s", t.Spacing ? "min(" : "",
+                      OLI_Times_Sign, t.Spacing ? ", 1.4" : "", t.Spacing ? OLI_Times_Sign : "",
+                      t.Spacing ? "p╬\\2╬r/d╬\\0╬r-1.7" : "", t.Spacing ? ")" : "");
+        Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = %s = %.2lf  (am Rand liegende%s)\n",
+                       OLI_Line_Prefix, terms, t.Spacing ? std::min(t.K1_Inner, t.K1_Edge) : t.K1_Edge, in.Label);
+    }
+    if (in.P2 > Given_Distance || in.E2 > Given_Distance) {
+        Write_OLI_Text(list, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
+                       t.K1);
+    } else {
+        Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", OLI_Line_Prefix, t.K1);
+    }
+}
+
+/// EN 1993-1-8:2005 Table 3.4 from its terms, their text from detail 2.
 BEARING_FACTORS Earlier_Edition_Factors(const BEARING_INPUTS& in, std::FILE* list, int detail)
 {
-    const bool text = list != nullptr && detail >= DETAIL_INPUTS;
-    const double ratio = Strength_Ratio(in);
+    const BEARING_TERMS_2005 t = Bearing_Terms_2005(in);
+    if (list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_Alpha_Terms_2005(in, t, list);
+        Write_K1_Terms_2005(in, t, list);
+    }
     BEARING_FACTORS f;
-    f.Alpha_b = std::min(1.0, ratio);
-    const bool inner = in.P1 > Given_Distance, end = in.E1 > Given_Distance;
-    if (inner) {
-        const double alpha = in.P1 / (3.0 * in.D0) - 0.25;
-        f.Alpha_b = std::min(f.Alpha_b, alpha);
-        if (text) {
-            Write_OLI_Text(list,
-                           "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen "
-                           "liegende%s)\n",
-                           OLI_Line_Prefix, OLI_Times_Sign, alpha, in.Label);
-        }
-    }
-    if (end) {
-        const double alpha = in.E1 / (3.0 * in.D0);
-        f.Alpha_b = std::min(f.Alpha_b, alpha);
-        if (text) {
-            Write_OLI_Text(list,
-                           "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand "
-                           "liegende%s)\n",
-                           OLI_Line_Prefix, OLI_Times_Sign, alpha, in.Label);
-        }
-    }
-    if (text) {
-        if (!inner && !end) {
-            Write_OLI_Text(list, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", OLI_Line_Prefix, f.Alpha_b);
-        } else {
-            Write_OLI_Text(list,
-                           "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  "
-                           "oder  1.0)\n",
-                           OLI_Line_Prefix, f.Alpha_b, ratio);
-        }
-        if (in.Stainless) {
-            Write_Stainless_Line(in, list);
-        }
-    }
-    constexpr double k1_max = 2.5;
-    const bool spacing = in.P2 > Given_Across, edge = in.E2 > Given_Across;
-    double k1 = k1_max;
-    const double k1_inner = 1.4 * in.P2 / in.D0 - 1.7, k1_edge = 2.8 * in.E2 / in.D0 - 1.7;
-    if (spacing) {
-        k1 = k1_inner;
-    }
-    if (edge) {
-        k1 = spacing ? std::min(k1, k1_edge) : k1_edge;
-    }
-    const bool given = in.P2 > Given_Distance || in.E2 > Given_Distance;
-    k1 = given ? std::min(k1, k1_max) : k1_max;
-    if (text) {
-        if (spacing) {
-            Write_OLI_Text(list,
-                           "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen "
-                           "liegende%s)\n",
-                           OLI_Line_Prefix, OLI_Times_Sign, k1_inner, in.Label);
-        }
-        if (edge) {
-            // The minimum only where the spacing gives a second term.
-            char terms[160];
-            std::snprintf(terms, sizeof terms, "%s2.8%se╬\\2╬r/d╬\\0╬r-1.7%s%s%s%s", spacing ? "min(" : "",
-                          OLI_Times_Sign, spacing ? ", 1.4" : "", spacing ? OLI_Times_Sign : "",
-                          spacing ? "p╬\\2╬r/d╬\\0╬r-1.7" : "", spacing ? ")" : "");
-            Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = %s = %.2lf  (am Rand liegende%s)\n",
-                           OLI_Line_Prefix, terms, spacing ? std::min(k1_inner, k1_edge) : k1_edge, in.Label);
-        }
-        if (given) {
-            Write_OLI_Text(list, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n",
-                           OLI_Line_Prefix, k1);
-        } else {
-            Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", OLI_Line_Prefix, k1);
-        }
-    }
-    f.K = k1;
+    f.Alpha_b = t.Alpha_b;
+    f.K = t.K1;
     return f;
 }
 
@@ -446,6 +416,39 @@ double& Bearing_Result(BOLTED_LAP_JOINT& joint, int plate)
 }
 
 } // namespace
+
+BEARING_TERMS_2005 Bearing_Terms_2005(const BEARING_INPUTS& in)
+{
+    BEARING_TERMS_2005 t;
+    t.Strength_Ratio = Strength_Ratio(in);
+    // The ratio f_ub/f_u limits α_b also where neither e1 nor p1 is given.
+    t.Alpha_b = std::min(1.0, t.Strength_Ratio);
+    t.Inner = in.P1 > Given_Distance;
+    t.End = in.E1 > Given_Distance;
+    if (t.Inner) {
+        t.Alpha_d_Inner = in.P1 / (3.0 * in.D0) - 0.25;
+        t.Alpha_b = std::min(t.Alpha_b, t.Alpha_d_Inner);
+    }
+    if (t.End) {
+        t.Alpha_d_End = in.E1 / (3.0 * in.D0);
+        t.Alpha_b = std::min(t.Alpha_b, t.Alpha_d_End);
+    }
+    constexpr double k1_max = 2.5;
+    t.Spacing = in.P2 > Given_Across;
+    t.Edge = in.E2 > Given_Across;
+    t.K1_Inner = 1.4 * in.P2 / in.D0 - 1.7;
+    t.K1_Edge = 2.8 * in.E2 / in.D0 - 1.7;
+    double k1 = k1_max;
+    if (t.Spacing) {
+        k1 = t.K1_Inner;
+    }
+    if (t.Edge) {
+        k1 = t.Spacing ? std::min(k1, t.K1_Edge) : t.K1_Edge;
+    }
+    const bool given = in.P2 > Given_Distance || in.E2 > Given_Distance;
+    t.K1 = given ? std::min(k1, k1_max) : k1_max;
+    return t;
+}
 
 int Calc_Bearing_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail, int plate)
 {

@@ -154,11 +154,13 @@ struct POINT_STRESS_TERMS
 {
     bool use_N = false, use_My = false, use_Mz = false, conventional = false;
     double sigma_N = 0.0, tau_y = 0.0, tau_z = 0.0, tau_T = 0.0;
+    double contact_share = 0.0; ///< of the compressive stress carried by contact
 };
 
-POINT_STRESS_TERMS Point_Stress_Terms(const LINE_FORCES& f, const LINE_SECTION& s)
+POINT_STRESS_TERMS Point_Stress_Terms(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const LINE_SECTION& s)
 {
     POINT_STRESS_TERMS t;
+    t.contact_share = rec.contact_share;
     t.use_N = std::fabs(f.N) >= Zero_Value && s.A_w > Zero_Value;
     t.use_My = std::fabs(f.M_wy) >= Zero_Value;
     t.use_Mz = std::fabs(f.M_wz) >= Zero_Value;
@@ -180,8 +182,8 @@ void Set_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const 
         const double y = pt.y - s.y_w, z = pt.Z - (s.z_w + z_s);
         pt.sigma_wx = t.sigma_N + 1e6 * Bending_Stress(s, y, z, t.use_My ? f.M_wy : 0.0, t.use_Mz ? f.M_wz : 0.0);
     }
-    if (rec.contact_share > Zero_Value && pt.sigma_wx < -Zero_Value) {
-        pt.sigma_wx *= 1.0 - rec.contact_share;
+    if (t.contact_share > Zero_Value && pt.sigma_wx < -Zero_Value) {
+        pt.sigma_wx *= 1.0 - t.contact_share;
         pt.contact = true;
     }
     if (t.conventional) {
@@ -202,7 +204,7 @@ void Set_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const 
 
 void Compute_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LINE_SECTION& s)
 {
-    const POINT_STRESS_TERMS t = Point_Stress_Terms(f, s);
+    const POINT_STRESS_TERMS t = Point_Stress_Terms(rec, f, s);
     for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
         WELD_LINE& line = s.lines[slot];
         if (!line.present) {
@@ -334,7 +336,10 @@ void Add_Ring_Peak_Point(WELD_LINE_CHECK& rec, LINE_SECTION& s)
     PARTIAL_FACTORS factors;
     WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
     const double theta = Configure_Line(joint, rec, 0, line);
-    const POINT_STRESS_TERMS terms = Point_Stress_Terms(s.forces, s);
+    const POINT_STRESS_TERMS terms = Point_Stress_Terms(rec, s.forces, s);
+    // The slopes come from the stresses without the contact share, which only flattens them.
+    POINT_STRESS_TERMS free_terms = terms;
+    free_terms.contact_share = 0.0;
     double stored = 0.0;
     WELD_POINT_SHEAR shear{};
     for (int i = 0; i < 4; ++i) {
@@ -349,7 +354,7 @@ void Add_Ring_Peak_Point(WELD_LINE_CHECK& rec, LINE_SECTION& s)
     const double quarter = std::numbers::pi / 2.0;
     WELD_POINT q[4];
     for (int i = 0; i < 4; ++i) {
-        q[i] = Ring_Point(rec, s, terms, i * quarter);
+        q[i] = Ring_Point(rec, s, free_terms, i * quarter);
     }
     const double A_sigma = Harmonic_Amplitude(q[0].sigma_wx, q[1].sigma_wx, q[2].sigma_wx, q[3].sigma_wx);
     const double A_tau = Harmonic_Amplitude(q[0].tau_wz, q[1].tau_wz, q[2].tau_wz, q[3].tau_wz);

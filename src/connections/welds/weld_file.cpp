@@ -7,7 +7,8 @@
 #include <cmath>
 
 using materials_detail::Read_Bounded_Field;
-using materials_detail::Read_Int_Field;
+using materials_detail::Read_Choice_Field;
+using materials_detail::Read_Named_Int_Field;
 using materials_detail::Read_Record_Version;
 using materials_detail::Read_Switch_Field;
 using materials_detail::Write_Fields;
@@ -51,10 +52,12 @@ int Read_Weld(std::FILE* stream, WELD* weld)
     WELD& w = *weld;
     int unused = 0;
     // The throat of a butt weld may be given negative on its page; the lengths and the filler strength may not.
-    if (!(Read_Int_Field(stream, w.Kind, 0, Weld_Kind_Count - 1) && Read_Bounded(stream, w.Throat, ranges::Throat) &&
+    if (!(Read_Choice_Field(stream, w.Kind, 0, Weld_Kind_Count - 1, "Nahtart") &&
+          Read_Bounded(stream, w.Throat, ranges::Throat) &&
           Read_Bounded(stream, w.Hole_Diameter, ranges::Hole_Diameter) &&
           Read_Bounded(stream, w.Hole_Length, ranges::Hole_Length) &&
-          Read_Switch_Field(stream, w.Full_Penetration, "durchgeschweißt") && Read_Int_Field(stream, unused) &&
+          Read_Switch_Field(stream, w.Full_Penetration, "durchgeschweißt") &&
+          Read_Named_Int_Field(stream, unused, "ungenutzter Wert der Schweißnaht") &&
           Read_Bounded(stream, w.Opening_Angle, ranges::Opening_Angle))) {
         return 1;
     }
@@ -70,7 +73,7 @@ int Read_Weld(std::FILE* stream, WELD* weld)
     }
     if (version >= 3 &&
         !(Read_Switch_Field(stream, w.Use_Filler_Metal, "Schweißzusatzwerkstoff") &&
-          Read_Int_Field(stream, w.Filler_Metal) &&
+          Read_Named_Int_Field(stream, w.Filler_Metal, "Schweißzusatzwerkstoff Nr.") &&
           Read_Switch_Field(stream, w.Filler_Strength_Given, "Zugfestigkeit des Schweißzusatzwerkstoffs vorgegeben") &&
           Read_Bounded(stream, w.Filler_Strength, ranges::Filler_Strength))) {
         return 1;

@@ -183,7 +183,7 @@ bool Copy_Elements(END_PLATE_FE_RESULTS& r, int combination, const PLATE_FRAME& 
 }
 
 /// Bolt elongation, force and strain from the anchor results.
-bool Copy_Bolts(END_PLATE& ep, int combination)
+bool Copy_Bolts(END_PLATE& ep, int combination, const PLATE_FRAME& frame)
 {
     END_PLATE_FE_RESULTS& r = ep.FE_Results;
     const std::span<BOLT_VALUES> values = Combination_Bolt_Values(r, combination);
@@ -217,8 +217,9 @@ bool Copy_Bolts(END_PLATE& ep, int combination)
         }
         v.Flags = FE_VALUES_PRESENT;
         if (std::size_t(i) < r.Bolt_Results.size()) {
-            r.Bolt_Results[std::size_t(i)].X = Mm_to_Cm * bolt.X;
-            r.Bolt_Results[std::size_t(i)].Y = Mm_to_Cm * bolt.Y;
+            const OUTLINE_POINT at = To_Plate_Axes(frame, {bolt.X, bolt.Y});
+            r.Bolt_Results[std::size_t(i)].X = Mm_to_Cm * at.X;
+            r.Bolt_Results[std::size_t(i)].Y = Mm_to_Cm * at.Y;
         }
     }
     return true;
@@ -303,7 +304,7 @@ int Take_FE_Results(END_PLATE& ep, int combination, const FE_MODEL& model, const
         Mesh_Laid = Lay_Mesh(r, model, frame);
     }
     const bool copied = Mesh_Laid && code == FE_OK && Copy_Nodes(ep, combination) &&
-                        Copy_Elements(r, combination, frame) && Copy_Bolts(ep, combination);
+                        Copy_Elements(r, combination, frame) && Copy_Bolts(ep, combination, frame);
     if (copied && summary != nullptr) {
         Fill_Summary(ep, results, *summary);
     }

@@ -333,6 +333,7 @@ int Read_Load_Combinations(std::FILE* file, END_PLATE* record)
     }
     int version = 0;
     if (!Read_Int_Field(file, version, 0, INT_MAX) || Check_Data_Version(version, Load_Combinations_Version, 0) == 0) {
+        Note_Refused_Field("Version des Datensatzes", 0, Load_Combinations_Version, "");
         return 1;
     }
     int count = 0;

@@ -120,8 +120,9 @@ void Set_Comment_to_Button_PS(int item, const char* text);
 /// The codes Enter and Esc answer.
 void Set_Windows_OK_Button(int code);
 void Set_Windows_Break_Button(int code);
-/// Keys the innermost sheet does not use itself (arrows, page keys, letters outside fields)
-/// end its edit with first_code + key; 0 switches it off.
+/// Keys the innermost sheet does not use itself (arrows, page keys, letters outside fields, and
+/// Tab and Shift+Tab on a sheet with nothing of its own to focus) end its edit with
+/// first_code + key; 0 switches it off.
 void Set_Keys_to_End_Edit_PS(int first_code);
 /// Puts the mouse pointer on an item and gives it the focus.
 void Move_Mouse_Cursor_to_Button_of_PS(int item, int dx, int dy);

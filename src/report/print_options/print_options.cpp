@@ -84,7 +84,7 @@ bool Read_Number_Word(std::FILE* file, std::string& word)
 }
 
 /// A whole word that is an int: "0.1" or "1e3" in an int field is refused, not read as 0 and ".1".
-bool Read_Int(std::FILE* file, int& value)
+bool Read_Int_Word(std::FILE* file, int& value)
 {
     std::string word;
     if (!Read_Number_Word(file, word)) {
@@ -100,16 +100,25 @@ bool Read_Int(std::FILE* file, int& value)
     return true;
 }
 
-/// A whole word that is a finite real; "nan" and "inf" are refused.
-bool Read_Real(std::FILE* file, double& value)
+/// The int of a member, brought into the sheet's range after reading; a word that is none is refused as the
+/// member's, named as the sheet names it.
+bool Read_Int(std::FILE* file, int& value, const char* name)
 {
-    std::string word;
-    if (!Read_Number_Word(file, word)) {
+    if (!Read_Int_Word(file, value)) {
+        Note_Refused_Field_Kind(name, "eine ganze Zahl");
         return false;
     }
+    return true;
+}
+
+/// A whole word that is a finite real; "nan" and "inf" are refused, as the member's.
+bool Read_Real(std::FILE* file, double& value, const char* name)
+{
+    std::string word;
     char* end = nullptr;
-    const double read = std::strtod(word.c_str(), &end);
-    if (end == word.c_str() || *end != '\0' || !std::isfinite(read)) {
+    const double read = Read_Number_Word(file, word) ? std::strtod(word.c_str(), &end) : 0.0;
+    if (end == nullptr || end == word.c_str() || *end != '\0' || !std::isfinite(read)) {
+        Note_Refused_Field_Kind(name, "eine Zahl");
         return false;
     }
     value = read;
@@ -141,20 +150,21 @@ bool Read_Later_Members(std::FILE* file, int version, OLI_PROPS& r)
     {
         int Version;
         int* Value;
+        const char* Name;
     };
     const LATER_MEMBER members[] = {
-        {VERSION_INTERMEDIATE_RESULTS, &r.intermediate_results},
-        {VERSION_SKETCHES, &r.sketches},
-        {VERSION_COMBINATION_DETAIL, &r.combination_detail},
-        {VERSION_SUPPRESS_NUMBERING, &r.suppress_numbering},
-        {VERSION_RESERVED_FLAG, &r.reserved_flag},
+        {VERSION_INTERMEDIATE_RESULTS, &r.intermediate_results, "Zwischenergebnisse"},
+        {VERSION_SKETCHES, &r.sketches, "Erläuterungsskizzen"},
+        {VERSION_COMBINATION_DETAIL, &r.combination_detail, "Lastkombination detailliert"},
+        {VERSION_SUPPRESS_NUMBERING, &r.suppress_numbering, "Abschnittsnummerierung unterdrücken"},
+        {VERSION_RESERVED_FLAG, &r.reserved_flag, "Druckeinstellung ohne Blatt"},
     };
     for (const LATER_MEMBER& member : members) {
-        if (version >= member.Version && !Read_Int(file, *member.Value)) {
+        if (version >= member.Version && !Read_Int(file, *member.Value, member.Name)) {
             return false;
         }
     }
-    if (version >= VERSION_TOLERANCE && !Read_Real(file, r.tolerance_percent)) {
+    if (version >= VERSION_TOLERANCE && !Read_Real(file, r.tolerance_percent, "Toleranz im Endergebnis")) {
         return false;
     }
     // The accepted excess of the verdict: a stored value outside the sheet's 0 to 10 % is damage, not a setting, and
@@ -172,20 +182,25 @@ bool Read_Later_Members(std::FILE* file, int version, OLI_PROPS& r)
 bool Read_Remarks(std::FILE* file, OLI_PROPS& r)
 {
     int length = 0;
-    if (!Read_Int(file, length)) {
+    if (!Read_Int(file, length, "Länge der Vorbemerkungen")) {
         return false;
     }
     if (length < 1) {
         return true;
     }
-    if (std::fgetc(file) == EOF) {
+    // The file ends within the remarks.
+    const auto cut = [] {
+        Note_Refused_Field_Kind("Vorbemerkungen", "so viele Zeichen, wie ihre Länge sagt");
         return false;
+    };
+    if (std::fgetc(file) == EOF) {
+        return cut();
     }
     std::string text;
     for (int i = 0; i < length; ++i) {
         const int c = std::fgetc(file);
         if (c == EOF) {
-            return false;
+            return cut();
         }
         text.push_back(char(c));
     }
@@ -197,18 +212,29 @@ bool Read_Remarks(std::FILE* file, OLI_PROPS& r)
 /// The values and remarks of the stored version; false at the first that cannot be read.
 bool Read_Members(std::FILE* file, int version, OLI_PROPS& r)
 {
-    int* const first_ints[] = {&r.graphics, &r.extra_info, &r.safety_factors, &r.input_params, &r.result_detail};
-    int* const second_ints[] = {&r.nad_params, &r.regulations, &r.design_values};
-    for (int* value : first_ints) {
-        if (!Read_Int(file, *value)) {
+    struct MEMBER
+    {
+        int* Value;
+        const char* Name;
+    };
+    const MEMBER first_ints[] = {{&r.graphics, "Grafik"},
+                                 {&r.extra_info, "zusätzliche Informationen"},
+                                 {&r.safety_factors, "Materialsicherheitsbeiwerte"},
+                                 {&r.input_params, "Eingabeparameter"},
+                                 {&r.result_detail, "Ergebnisausgabe"}};
+    const MEMBER second_ints[] = {{&r.nad_params, "Parameter des nationalen Anhangs"},
+                                  {&r.regulations, "Vorschriften"},
+                                  {&r.design_values, "Bemessungskräfte"}};
+    for (const MEMBER& member : first_ints) {
+        if (!Read_Int(file, *member.Value, member.Name)) {
             return false;
         }
     }
-    if (!Read_Real(file, r.scale_denominator)) {
+    if (!Read_Real(file, r.scale_denominator, "Maßstab der Grafik 1 : n")) {
         return false;
     }
-    for (int* value : second_ints) {
-        if (!Read_Int(file, *value)) {
+    for (const MEMBER& member : second_ints) {
+        if (!Read_Int(file, *member.Value, member.Name)) {
             return false;
         }
     }
@@ -261,7 +287,8 @@ int Read_OLI_Props(std::FILE* file, OLI_PROPS* record)
         return 1;
     }
     int version = 0;
-    if (!Read_Int(file, version) || !Check_Data_Version(version, OLI_PROPS_VERSION, 0)) {
+    if (!Read_Int_Word(file, version) || !Check_Data_Version(version, OLI_PROPS_VERSION, 0)) {
+        Note_Refused_Field("Version der Druckeinstellungen", 0, OLI_PROPS_VERSION, "");
         return 1;
     }
     // The members read so far are brought into range also when a later one fails.

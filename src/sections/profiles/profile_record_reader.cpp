@@ -144,7 +144,12 @@ bool Read_Choice(std::FILE* file, int& value, int minimum, int maximum, const ch
 /// The kind (parametric, library, editor) and the type of the shape list.
 bool Read_Kind_and_Type(std::FILE* file, STEEL_PROFILE& p)
 {
-    if (!materials_detail::Read_Int_Field(file, p.kind) || !materials_detail::Read_Int_Field(file, p.type)) {
+    if (!materials_detail::Read_Int_Field(file, p.kind)) {
+        Note_Refused_Field("Profil aus", PROFILE_PARAMETRIC, PROFILE_EDITOR, "");
+        return false;
+    }
+    if (!materials_detail::Read_Int_Field(file, p.type)) {
+        Note_Refused_Field("Profiltyp", 0, Profile_Type_Count - 1, "");
         return false;
     }
     if (p.kind >= PROFILE_PARAMETRIC && p.kind <= PROFILE_EDITOR && p.type >= 0 && p.type < Profile_Type_Count) {
@@ -316,6 +321,7 @@ bool Read_Name(std::FILE* file, STEEL_PROFILE& p)
 {
     char token[256];
     if (std::fscanf(file, "%255s", token) != 1) {
+        Note_Refused_Field_Kind("Profilbezeichnung", "ein Wort ohne Leerzeichen (~ für Blanks)");
         return false;
     }
     const std::size_t length = std::min<std::size_t>(std::strlen(token), Profile_Name_Size - 1);
@@ -348,8 +354,11 @@ bool Read_Profile_Fields(std::FILE* file, STEEL_PROFILE& p)
 {
     Init_Profile(&p);
     int version = 0;
-    if (!materials_detail::Read_Int_Field(file, version) || Check_Data_Version(version, Profile_Record_Version, 0) == 0)
+    if (!materials_detail::Read_Int_Field(file, version) ||
+        Check_Data_Version(version, Profile_Record_Version, 0) == 0) {
+        Note_Refused_Field("Version des Datensatzes", 0, Profile_Record_Version, "");
         return false;
+    }
     if (!Read_Shape(file, p) || (version >= Version_Name && !Read_Name(file, p)) ||
         Read_Steel_Material(file, &p.steel) != 0) {
         return false;

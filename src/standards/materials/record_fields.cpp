@@ -136,6 +136,7 @@ bool Read_Record_Version(std::FILE* stream, int& version, int program_version)
 {
     int read = 0;
     if (!Read_Int_Field(stream, read, 0, INT_MAX) || Check_Data_Version(read, program_version, Data_Imported) == 0) {
+        Note_Refused_Field("Version des Datensatzes", 0, program_version, "");
         return false;
     }
     version = read;

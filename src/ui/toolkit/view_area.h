@@ -177,7 +177,8 @@ struct SCROLLABLE_VIEW_AREA
     const void* Walk_Last_Stop = nullptr;
     int Walk_Last_Value = 0;
     int Walk_Column = 0; ///< the column of the items added next
-    /// The note that answers a character typed with no field open (Answer_Key_without_Field).
+    /// The note at the foot of the area (Set_View_Area_Note, or the answer to a character typed with no field open),
+    /// shown until the next click in the area.
     std::string Key_Note;
     std::list<VIEW_AREA_ITEM> Items;
     /// The items of the build before, taken again by the next build: a page of many thousand items is cleared and
@@ -313,6 +314,13 @@ std::vector<const VIEW_AREA_ITEM*> View_Area_Walk_Order(int area);
 /// other typed character is answered by a note at the foot of the area that says how a field is opened. Answers as
 /// Edit_View_Area.
 int Answer_Key_without_Field(int area, int key);
+/// Said beside a number field until its value changes: a change callback names a value that the field takes but the
+/// calculation will refuse ("t = 0.0 mm < 0.1 mm"). A note of the field before is replaced; an empty text (or null)
+/// takes it away.
+void Note_Field_Value(const double* field, const char* text);
+/// A note at the foot of the area that waits for no answer: it stands until the next click in the area (which it
+/// does not take) or until it is set anew; an empty text takes it away.
+void Set_View_Area_Note(int area, const char* text);
 /// Marks the left button as pressed at the mouse position without a press of the user
 /// (the table editor moves an edit to the row above or below): the next wait for its
 /// release answers at once.

@@ -145,7 +145,7 @@ void Draw_Field(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
         pxFgc(WHITE_CI);
         pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
     }
-    const bool corrected = item.Number != nullptr && item.Number == Field_Correction_Note.Field;
+    const bool corrected = item.Number != nullptr && Field_Note_of(item.Number) != nullptr;
     const int colour = !active ? Grey() : corrected ? Nearest_Color_Index(200, 0, 0) : item.Colour;
     Draw_Text(X, Y, shown, font, colour, item.X2 != 0);
     Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, active ? BLACK_CI : Grey());
@@ -376,7 +376,30 @@ static bool May_Show(const VIEW_AREA_ITEM& item, int top, int bottom)
     }
 }
 
-FIELD_CORRECTION_NOTE Field_Correction_Note;
+std::vector<FIELD_CORRECTION_NOTE> Field_Correction_Notes;
+int Field_Notes_Given = 0;
+
+const FIELD_CORRECTION_NOTE* Field_Note_of(const double* field)
+{
+    for (const FIELD_CORRECTION_NOTE& note : Field_Correction_Notes) {
+        if (note.Field == field) {
+            return &note;
+        }
+    }
+    return nullptr;
+}
+
+void Note_Field_Value(const double* field, const char* text)
+{
+    if (field == nullptr) {
+        return;
+    }
+    std::erase_if(Field_Correction_Notes, [field](const FIELD_CORRECTION_NOTE& note) { return note.Field == field; });
+    if (text != nullptr && text[0] != 0) {
+        ++Field_Notes_Given;
+        Field_Correction_Notes.push_back({field, text});
+    }
+}
 
 namespace {
 
@@ -476,23 +499,22 @@ SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, co
 
 void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
 {
-    if (Field_Correction_Note.Field == nullptr) {
+    if (Field_Correction_Notes.empty()) {
         return;
     }
     for (const VIEW_AREA_ITEM& item : area.Items) {
-        if (item.Kind != VIEW_FLOAT_FIELD || item.Number != Field_Correction_Note.Field) {
+        const FIELD_CORRECTION_NOTE* note = item.Kind == VIEW_FLOAT_FIELD ? Field_Note_of(item.Number) : nullptr;
+        if (note == nullptr) {
             continue;
         }
         // A yellow slip with the red words of the correction, where it hides no other item.
-        const int w = View_Text_Width(Field_Correction_Note.Text, FONT_BASE);
+        const int w = View_Text_Width(note->Text, FONT_BASE);
         const SCREEN_BOX box = Place_Note(area, o, item, w);
         pxFgc(Nearest_Color_Index(255, 250, 200));
         pxRect(box.X1, box.Y1, box.X2, box.Y2);
         pxFgc(Nearest_Color_Index(200, 0, 0));
         pxFrame(box.X1, box.Y1, box.X2, box.Y2);
-        Draw_Text(box.X1 + 5, box.Y1 + 13, Field_Correction_Note.Text, FONT_BASE, Nearest_Color_Index(200, 0, 0),
-                  false);
-        return;
+        Draw_Text(box.X1 + 5, box.Y1 + 13, note->Text, FONT_BASE, Nearest_Color_Index(200, 0, 0), false);
     }
 }
 

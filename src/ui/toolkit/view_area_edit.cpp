@@ -161,10 +161,11 @@ void Apply_Field_Callback(VIEW_AREA_ITEM& item, double before)
 }
 
 /// A typed value that the field's callback changed is said beside the field at once, with the value the field then
-/// holds (kept from before, or set); the note goes when another field's value changes.
-void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typed)
+/// holds (kept from before, or set); a note of the callback itself (Note_Field_Value) stands as it gave it. A note
+/// goes when its field takes a typed value without one, and stays while other fields change.
+void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typed, bool callback_noted)
 {
-    if (item.Number == nullptr) {
+    if (item.Number == nullptr || callback_noted) {
         return;
     }
     if (*item.Number != typed) {
@@ -173,12 +174,13 @@ void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typ
             const std::size_t first = text.find_first_not_of(' ');
             return first == std::string::npos ? text : text.substr(first);
         };
-        Field_Correction_Note.Field = item.Number;
-        Field_Correction_Note.Text =
-            shown(typed) + (*item.Number == before ? " nicht zulässig, bleibt: " : " nicht zulässig, gesetzt: ") +
-            shown(*item.Number);
-    } else if (typed != before || Field_Correction_Note.Field == item.Number) {
-        Field_Correction_Note = FIELD_CORRECTION_NOTE{};
+        const std::string text = shown(typed) +
+                                 (*item.Number == before ? " nicht zulässig, bleibt: " : " nicht zulässig, gesetzt: ") +
+                                 shown(*item.Number);
+        Note_Field_Value(item.Number, text.c_str());
+    } else if (typed != before) {
+        std::erase_if(Field_Correction_Notes,
+                      [&item](const FIELD_CORRECTION_NOTE& note) { return note.Field == item.Number; });
     }
 }
 
@@ -240,8 +242,10 @@ int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item,
         Set_Short_Edit_Float_Width(Even_Up(Field_Width(item)) + 2 * Frame_Margin);
         answer = Short_Edit_Float(X - Frame_Margin, Y - 14, item.Text.c_str(), item.Number);
         const double typed = item.Number ? *item.Number : 0.0;
+        const int notes_before = Field_Notes_Given;
         Apply_Field_Callback(item, before);
-        Note_Field_Correction(item, before, typed);
+        const bool callback_noted = Field_Notes_Given != notes_before && Field_Note_of(item.Number) != nullptr;
+        Note_Field_Correction(item, before, typed, callback_noted);
         break;
     }
     case VIEW_TEXT_FIELD: {

@@ -19,16 +19,21 @@ struct VIEW_ORIGIN
     int Screen_Y(int y) const { return Y + y - Scroll_Y; }
 };
 
-/// The number field whose typed value its change callback refused or corrected last, with the words shown beside it
-/// until another field's value changes. The field is named by the address of its double, so that the note outlives
-/// the rebuild of the page.
+/// A number field whose typed value its change callback refused, corrected or noted as one the calculation refuses,
+/// with the words shown beside it until that field's value changes. The field is named by the address of its double,
+/// so that the note outlives the rebuild of the page.
 struct FIELD_CORRECTION_NOTE
 {
     const double* Field = nullptr;
     std::string Text;
 };
-extern FIELD_CORRECTION_NOTE Field_Correction_Note;
-/// Draws the note beside its field when the field is one of the area's items, over what lies there.
+/// The notes in force, one a field at most.
+extern std::vector<FIELD_CORRECTION_NOTE> Field_Correction_Notes;
+/// The note of a field, or null.
+const FIELD_CORRECTION_NOTE* Field_Note_of(const double* field);
+/// How many notes the change callbacks have given (Note_Field_Value), to tell whether a callback gave one.
+extern int Field_Notes_Given;
+/// Draws the notes beside their fields where the fields are items of the area, over what lies there.
 void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& origin);
 
 /// A width rounded up to an even number of px, as fields are framed.

@@ -192,3 +192,13 @@ std::vector<const VIEW_AREA_ITEM*> View_Area_Walk_Order(int area_index)
     }
     return items;
 }
+
+void Set_View_Area_Note(int area_index, const char* text)
+{
+    if (SCROLLABLE_VIEW_AREA* area = View_Area(area_index)) {
+        area->Key_Note = text != nullptr ? text : "";
+        if (area->Active == 1 && area->Handle >= 0 && area->Handle != View_Area_Reserved) {
+            Refresh_View_Area(area_index);
+        }
+    }
+}

@@ -104,6 +104,14 @@ TEST(WeldLineCheck, ARingWeldIsCheckedWhereItsStressesPeakTogether)
     EXPECT_NEAR(rec.gov_tau_wz, 187.5, 0.5);
     EXPECT_NEAR(rec.gov_sigma_perp, rec.gov_sigma_wx / std::sqrt(2.0), 0.01);
 
+    // Under compression, with half of the compressive stress carried by contact (σ_w,x < 0 taken at half): the
+    // peak lies at φ = 353.0°, U = 0.9198, where the point of the extreme shear (φ = 0) gives 0.9166.
+    rec.N = -388.65e3;
+    rec.contact_share = 0.5;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, 0.91982, 0.0002);
+    rec.contact_share = 0.0;
+
     // Each stress alone peaks at the stored points: under M_y alone the utilisation is that of φ = 90°,
     // (2 · 161.31²)^½ / 435.56 = 0.524, and the ring gets no further point.
     rec.N = rec.V_z = rec.M_x = 0.0;

@@ -68,7 +68,8 @@ TEST_F(VIEW_AREA_TEST, AValueTheCallbackCorrectsIsSaidBesideTheField)
     Script_Key(KEY_ENTER); // the walk goes on to the width, which the script's end leaves alone
     Edit_Once();
     EXPECT_DOUBLE_EQ(thickness, 20.0);
-    EXPECT_EQ(Field_Correction_Note.Text, "-5.0 nicht zulässig, bleibt: 20.0");
+    ASSERT_NE(Field_Note_of(&thickness), nullptr);
+    EXPECT_EQ(Field_Note_of(&thickness)->Text, "-5.0 nicht zulässig, bleibt: 20.0");
     build();
     Screenshot("field_correction_note");
     EXPECT_GT(Marked_Pixels_Right_of(beside_x1, beside_x2, row_y), 20) << "nothing said beside the field";
@@ -82,7 +83,20 @@ TEST_F(VIEW_AREA_TEST, AValueTheCallbackCorrectsIsSaidBesideTheField)
     Edit_Once();
     EXPECT_DOUBLE_EQ(width, 250.0);
     build();
-    EXPECT_EQ(Marked_Pixels_Right_of(beside_x1, beside_x2, row_y), 0) << "the note outlived the next change";
+    // Typing down a column leaves each refusal said: the note stays while another field changes, and goes when its
+    // own field takes a value.
+    EXPECT_GT(Marked_Pixels_Right_of(beside_x1, beside_x2, row_y), 20) << "another field's change took the note";
+    Script_Click(X(110), Y(36));
+    for (int i = 0; i < 8; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("12");
+    Script_Key(KEY_ENTER);
+    Edit_Once();
+    EXPECT_DOUBLE_EQ(thickness, 12.0);
+    build();
+    EXPECT_EQ(Marked_Pixels_Right_of(beside_x1, beside_x2, row_y), 0) << "the note outlived its field's change";
+    Field_Correction_Notes.clear();
 }
 
 // A thickness refused in the middle row of a table of cells: right of it, below and above it stand other cells, so
@@ -127,7 +141,8 @@ TEST_F(VIEW_AREA_TEST, ACorrectionNoteHidesNoNeighbouringCell)
     Script_Text("-5");
     Script_Key(KEY_ENTER);
     Edit_Once();
-    ASSERT_EQ(Field_Correction_Note.Text, "-5.0 nicht zulässig, bleibt: 20.0");
+    ASSERT_NE(Field_Note_of(&cells[1][0]), nullptr);
+    ASSERT_EQ(Field_Note_of(&cells[1][0])->Text, "-5.0 nicht zulässig, bleibt: 20.0");
     build();
     Screenshot("field_correction_note_in_a_table");
     EXPECT_EQ(neighbours(), before) << "the note hides a cell";
@@ -151,7 +166,8 @@ TEST_F(VIEW_AREA_TEST, ACancelledEditKeepsTheValueAndEndsTheWalk)
     EXPECT_DOUBLE_EQ(b, 2.0);
 }
 
-TEST_F(VIEW_AREA_TEST, EnterWalksIntoTheNextActiveFieldAndTheLastEndsTheWalk)
+// The walk passes over the inactive field, and from the last field it wraps to the first.
+TEST_F(VIEW_AREA_TEST, EnterWalksIntoTheNextActiveFieldAndTheLastWrapsToTheFirst)
 {
     double a = 1.0, skipped = 5.0, c = 3.0;
     int active = 1, inactive = 0;
@@ -171,8 +187,14 @@ TEST_F(VIEW_AREA_TEST, EnterWalksIntoTheNextActiveFieldAndTheLastEndsTheWalk)
     }
     Script_Text("8");
     Script_Key(KEY_ENTER);
+    for (int i = 0; i < 6; ++i) {
+        Script_Key(KEY_BACKSPACE);
+    }
+    Script_Text("9");
+    Script_Key(KEY_ENTER);
+    Script_Key(KEY_ESCAPE);
     EXPECT_EQ(Edit_Once(), 1);
-    EXPECT_DOUBLE_EQ(a, 4.0);
+    EXPECT_DOUBLE_EQ(a, 9.0);
     EXPECT_DOUBLE_EQ(skipped, 5.0);
     EXPECT_DOUBLE_EQ(c, 8.0);
 }

@@ -214,7 +214,7 @@ void Edit_Clicked_Bolt(END_PLATE* record)
     Bolt_Clicked[i] = 0;
     if (code == CODE_OK) {
         Copy_End_Plate_Bolt(&copy, &r.Bolts[i], 1);
-    } else if (code == CODE_REMOVE) {
+    } else if (code == CODE_REMOVE && Confirm_Bolt_Delete(i + 1, nullptr)) {
         Remove_Bolt(r, i);
     } else {
         return;

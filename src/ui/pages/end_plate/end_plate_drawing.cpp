@@ -238,7 +238,9 @@ void Draw_Bolts(const END_PLATE& r, const PLATE_SCREEN& screen)
         const END_PLATE_BOLT& bolt = r.Bolts[i];
         const FASTENER& f = bolt.Fastener;
         const SCREEN_POINT p = screen.Point(bolt.X, bolt.Y);
-        const int washer = f.Washer_Sides == 2 ? Px(0.5 * f.D_p, screen.S) : 0;
+        // The washer under the head is what the check places against plate, profile and opening: it is drawn for
+        // every bolt, as the check takes it, not only for the bolts with washers on both sides.
+        const int washer = Px(0.5 * f.D_p, screen.S);
         // A bolt that misses its distances, whose place the check refuses (on the profile, off the plate, in the
         // opening) or that cannot be fitted (inside a closed hollow section) is drawn in red, as the list and the
         // results tab name it.

@@ -5,6 +5,7 @@
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_field_ranges.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "host/sheets/message_box.h"
 #include "report/pictures/gui_colours.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
@@ -267,6 +268,16 @@ std::vector<std::string> Describe_Bolt_Layout_Faults(const END_PLATE* record)
     return lines;
 }
 
+/// A bolt goes from the table only when the user says so, as a load combination does: "Nein" the default.
+bool Confirm_Bolt_Delete(int number, const void* /*data*/)
+{
+    Init_Message();
+    char text[80];
+    std::snprintf(text, sizeof text, "Soll die Schraube %d gelöscht werden ?", number);
+    Fill_Message(text);
+    return Answer_is_Yes(ANSWER_NO) == ANSWER_YES;
+}
+
 int Build_Bolt_Table(int area, int y, int x1, int x2, END_PLATE* record)
 {
     const int table = Create_Table(area, y, x1, x2, Row_Height, sizeof(BOLT_TABLE_ROW), Draw_Bolt_Row);
@@ -276,8 +287,12 @@ int Build_Bolt_Table(int area, int y, int x1, int x2, END_PLATE* record)
     const BOLT_TABLE_ROW fresh{};
     Set_Table_New_Row(table, &fresh);
     Set_Symbols(table);
+    Set_Table_Delete_Question(table, Confirm_Bolt_Delete);
     for (int i = 0; i < std::clamp(record->Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
-        const BOLT_TABLE_ROW row{record->Bolts[i].X, record->Bolts[i].Y, i, 1, Check_Bolt_Layout(record, i)};
+        // Red, as the drawing marks it: a bolt that misses its distances or whose place the check refuses.
+        const END_PLATE_BOLT& bolt = record->Bolts[i];
+        const int marked = Check_Bolt_Layout(record, i) != 0 || bolt.Place_Refused != 0 || bolt.Inside_Closed_Section;
+        const BOLT_TABLE_ROW row{bolt.X, bolt.Y, i, 1, marked};
         Append_Table_Row(table, &row);
     }
     return table;

@@ -96,6 +96,9 @@ std::vector<std::string> Describe_Bolt_Layout_Faults(const END_PLATE* record);
 /// One line for each bolt whose place the geometry check refuses, naming the rules it breaks ("Schraube 2: auf dem
 /// Profil"), in the order of the bolts; empty when it refuses none.
 std::vector<std::string> Describe_Bolt_Place_Refusals(const END_PLATE* record);
+/// Asks whether bolt `number` (from 1) is to be deleted, "Nein" preset; true for yes. The bolt table's delete question
+/// (its row's data is not needed).
+bool Confirm_Bolt_Delete(int number, const void* data);
 
 /// The modal bolt sheet "Schraube n" for the first clicked bolt: position, fastener, FE spring and preload of a
 /// working copy. OK stores the copy, "entfernen" removes the bolt, break changes nothing; afterwards the bolt's

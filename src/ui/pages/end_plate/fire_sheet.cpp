@@ -1,6 +1,7 @@
 // The fire page: the joint temperature, and the fire data of the beam through the fire page of the fire design.
 
 #include "end_plate/model/end_plate.h"
+#include "fire/fire_design.h"
 #include "fire/fire_reductions.h"
 #include "fire/steel_heating.h"
 #include "report/pictures/gui_colours.h"
@@ -25,6 +26,13 @@ void Clamp_Joint_Temperature_Ratio(std::intptr_t field)
     }
 }
 
+/// The joint temperature the ratio gives with the section temperature the page shows, as the check takes it: never
+/// below the ambient temperature. The record's own value is the check's, which runs only in the fire situation.
+double Joint_Temperature_Shown(const END_PLATE& r)
+{
+    return std::max(Sheet_Joint_Temperature_Ratio * r.Fire.steel_temperature, Fire_Ambient_Temperature);
+}
+
 void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, int* flag)
 {
     pen.Text(x, y, "Anschlusstemperatur", pen.Label());
@@ -35,7 +43,7 @@ void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, 
         pen.Text(x + 315, y - 4, ".", pen.Label());
         pen.Text(x + 325, y, "T   =", pen.Label());
         pen.Note(x + 333, y + 2, "a", pen.Label());
-        Add_Read_Only_Number(pen, x + 365, y, r.Joint_Temperature, "%6.1f", GUI_Colour_Table.blue);
+        Add_Read_Only_Number(pen, x + 365, y, Joint_Temperature_Shown(r), "%6.1f", GUI_Colour_Table.blue);
         pen.Text(x + 430, y,
                  "\xF8"
                  "C",
@@ -67,7 +75,8 @@ void Build_Fire_Sheet(END_PLATE* record, int area, int x, int* y, int row, int h
                   "vereinfachte Berechnung der Anschlusstemperatur aus der Querschnittstemperatur des Trägers",
                   &Sheet_Ratio_Applies, flag);
     yy += row;
-    Joint_Temperature_Row(pen, r, x, yy, flag);
+    // The joint's row shows the section temperature below it: it is laid once that temperature is computed.
+    const int joint_row = yy;
     yy += row + 5;
     pen.Heading(x, yy, "Träger", GUI_Colour_Table.black);
     yy += row;
@@ -76,6 +85,7 @@ void Build_Fire_Sheet(END_PLATE* record, int area, int x, int* y, int row, int h
     Store_Fire_Sheet_in_Record(&Fire_Sheet_Copy);
     Copy_Fire_Design(&Fire_Sheet_Copy, &r.Fire);
     Calc_Steel_Temperature(&r.Fire);
+    Joint_Temperature_Row(pen, r, x, joint_row, flag);
     if (r.Fire.fire_curve >= 0) {
         yy += 5;
         const int blue = GUI_Colour_Table.blue;

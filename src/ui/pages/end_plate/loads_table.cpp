@@ -423,7 +423,7 @@ bool Has_Group_Line(std::FILE* stream)
 void Import_from_Text_File()
 {
     IMPORT_INFO info;
-    if (Run_Query_Dialog(QUERY_OK_FIRST, 390, 210, nullptr, &info, Draw_File_Import_Info) != 1) {
+    if (Run_Query_Dialog(QUERY_OK_FIRST, 390, 228, nullptr, &info, Draw_File_Import_Info) != 1) {
         return;
     }
     // A file that cannot be opened is told by the file sheet, and a break needs no word.

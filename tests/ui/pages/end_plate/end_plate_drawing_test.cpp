@@ -295,3 +295,25 @@ TEST_F(END_PLATE_DRAWING, BoltsOnTheProfileAreRedAsSoonAsTheyArePlaced)
 }
 
 } // namespace
+
+namespace {
+
+// The check places each bolt by its washer (d_p) against plate and profile: the drawing shows that ring for a bolt
+// with one washer as for one with two, so that it does not vanish when a change makes the check take one washer.
+TEST_F(END_PLATE_DRAWING, TheWasherTheCheckTakesIsDrawnForEveryBolt)
+{
+    Record.Draw_Bolts_Marked = 1;
+    Commit();
+    ASSERT_GT(Record.Bolt_Count, 0);
+    const auto filled = [&](int washer_sides) {
+        for (int i = 0; i < Record.Bolt_Count; ++i) {
+            Record.Bolts[i].Fastener.Washer_Sides = washer_sides;
+        }
+        return Draw_and_Count(400, 300, GUI_Colour_Table.pale_green);
+    };
+    const int both = filled(2);
+    EXPECT_GT(both, 100);
+    EXPECT_EQ(filled(1), both);
+}
+
+} // namespace

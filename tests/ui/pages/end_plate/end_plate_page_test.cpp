@@ -1,12 +1,14 @@
 // The end-plate page on the default joint: what the plate shape and the position mode offer, the regular bolt
 // rows, the free bolt table and a bolt opened from the drawing.
 
+#include "host/sheets/message_box_recorder.h"
 #include "host/sheets/sheet_model.h"
 #include "page_fixture.h"
 #include "standards/materials/bolt_tables.h"
 #include "ui/pages/end_plate/end_plate_drawing.h"
 #include "ui/pages/end_plate/end_plate_pages.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
+#include "ui/toolkit/view_area_internal.h"
 
 namespace {
 
@@ -206,11 +208,73 @@ TEST_F(END_PLATE_PAGE, AFreeBoltTypedInTheTableAndEditedFromTheDrawingKeepsItsSi
     const int x1 = NPIXEL_X / 2 - 195, x2 = x1 + 389, y2 = NPIXEL_Y / 2 - 307 + 614;
     Script_Click((x1 + x2 - sheets::Button_Width(SYMBOLIC_OK_RASTER, "OK")) / 2 + 12, y2 - 28 + 10);
     Bolt_Clicked[1] = 1;
+    MESSAGE_BOX_RECORDER answers;
+    answers.Queue_Answer(ANSWER_YES);
     Build_Page();
+    ASSERT_EQ(answers.Messages().size(), 1u);
+    EXPECT_EQ(answers.Messages()[0].Call, MESSAGE_ASKED);
+    EXPECT_EQ(answers.Messages()[0].Default_Answer, ANSWER_NO);
     EXPECT_EQ(Record.Bolt_Count, count - 1);
     EXPECT_EQ(Record.Bolts[1].Fastener.Size_Index, third_size);
     EXPECT_DOUBLE_EQ(Record.Bolts[1].X, third_x);
     EXPECT_EQ(Table_Row_Count(Bolt_Table), count - 1);
+}
+
+// The red x of a bolt's row asks first, "Nein" preset, as the red x of a load combination does: "Nein" keeps the
+// bolt, "Ja" deletes it.
+TEST_F(END_PLATE_PAGE, DeletingABoltFromTheTableAsksFirst)
+{
+    Record.Bolt_Arrangement = BOLTS_FREE;
+    Commit();
+    Build_Page();
+    const int count = Record.Bolt_Count;
+    ASSERT_GE(count, 2);
+    const auto delete_symbol = [this]() -> const VIEW_AREA_ITEM* {
+        for (const VIEW_AREA_ITEM& item : View_Area(Area)->Items) {
+            if (item.Kind == VIEW_HOT_SPOT && item.Target == &Table_Editors[Bolt_Table].Delete_Target) {
+                return &item;
+            }
+        }
+        return nullptr;
+    };
+    for (const int answer : {ANSWER_NO, ANSWER_YES}) {
+        const VIEW_AREA_ITEM* symbol = delete_symbol();
+        ASSERT_NE(symbol, nullptr);
+        MESSAGE_BOX_RECORDER answers;
+        answers.Queue_Answer(answer);
+        Script_Click((symbol->X1 + symbol->X2) / 2, (symbol->Y1 + symbol->Y2) / 2);
+        Edit_Page_Once();
+        Close_Bolt_Table(&Record);
+        Commit();
+        Build_Page();
+        ASSERT_EQ(answers.Messages().size(), 1u);
+        EXPECT_NE(answers.Lines()[0].find("Soll die Schraube 1 gelöscht werden ?"), std::string::npos);
+        EXPECT_EQ(Record.Bolt_Count, answer == ANSWER_YES ? count - 1 : count);
+    }
+}
+
+// A plate 0 mm thick is taken but refused by the calculation ("Blechdicke t = 0.0 mm < 0.1 mm"): the field says so as
+// soon as it is typed, and the note stays while the next fields are typed, until the thickness itself changes.
+TEST_F(END_PLATE_PAGE, AThicknessTheCalculationRefusesIsSaidBesideItsFieldUntilItChanges)
+{
+    Build_Page();
+    Type_into(&Record.Plate.T, "0");
+    EXPECT_EQ(Edit_Page_Once(), 1);
+    EXPECT_DOUBLE_EQ(Record.Plate.T, 0.0);
+    const FIELD_CORRECTION_NOTE* note = Field_Note_of(&Record.Plate.T);
+    ASSERT_NE(note, nullptr);
+    EXPECT_EQ(note->Text, "0.0 mm < 0.1 mm: die Berechnung lehnt das Blech ab");
+    Build_Page();
+    Type_into(&Record.Plate.B, "-5"); // a correction of its own beside b_p
+    EXPECT_EQ(Edit_Page_Once(), 1);
+    Build_Page();
+    Screenshot("end_plate_page_two_notes");
+    EXPECT_NE(Field_Note_of(&Record.Plate.T), nullptr) << "the next field's note took the first";
+    EXPECT_NE(Field_Note_of(&Record.Plate.B), nullptr);
+    Type_into(&Record.Plate.T, "12");
+    EXPECT_EQ(Edit_Page_Once(), 1);
+    EXPECT_EQ(Field_Note_of(&Record.Plate.T), nullptr);
+    Field_Correction_Notes.clear();
 }
 
 } // namespace

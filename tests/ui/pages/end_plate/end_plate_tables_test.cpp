@@ -1,6 +1,7 @@
 // The bolt and outline tables of the end-plate page, driven by clicks on their symbols: rows move positions, never
 // fasteners; the maxima hold; the spacing rules mark bolts.
 
+#include "host/sheets/message_box_recorder.h"
 #include "page_fixture.h"
 #include "standards/materials/bolt_tables.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
@@ -70,6 +71,8 @@ TEST_F(BOLT_TABLE, AnAppendedBoltTakesTheDataOfTheLastAndTheTemplatePosition)
 TEST_F(BOLT_TABLE, DeletingTheFirstRowMovesPositionsAndLeavesTheFasteners)
 {
     Open();
+    MESSAGE_BOX_RECORDER answers; // the question before a bolt goes
+    answers.Queue_Answer(ANSWER_YES);
     EXPECT_EQ(Click_Symbol(7, 0), TABLE_ROWS_CHANGED);
     Close_Bolt_Table(&Record);
     ASSERT_EQ(Record.Bolt_Count, 2);
@@ -79,6 +82,8 @@ TEST_F(BOLT_TABLE, DeletingTheFirstRowMovesPositionsAndLeavesTheFasteners)
     EXPECT_EQ(Record.Bolts[1].Fastener.Size_Index, BOLT_M16);
     // An empty table stores no bolt.
     Open();
+    answers.Queue_Answer(ANSWER_YES);
+    answers.Queue_Answer(ANSWER_YES);
     EXPECT_EQ(Click_Symbol(7, 0), TABLE_ROWS_CHANGED);
     Open();
     Click_Symbol(7, 0);

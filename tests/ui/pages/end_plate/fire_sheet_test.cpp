@@ -4,6 +4,8 @@
 #include "page_fixture.h"
 #include "ui/pages/end_plate/end_plate_pages.h"
 
+#include <cstdio>
+
 namespace {
 
 class FIRE_SHEET : public END_PLATE_PAGE_TEST
@@ -43,6 +45,26 @@ TEST_F(FIRE_SHEET, AGivenJointTemperatureIsAtLeastTwentyDegreesAndTheRatioBetwee
     From_Sheet_Units();
     EXPECT_DOUBLE_EQ(Record.Joint_Temperature_Ratio, -1.0);
     EXPECT_DOUBLE_EQ(Record.Joint_Temperature, 20.0);
+}
+
+// Outside the fire situation the page shows the section temperature it computes: the joint's row beside it shows
+// the ratio times that temperature, not the 0.0 °C the check leaves while it does not compute the joint.
+TEST_F(FIRE_SHEET, TheJointTemperatureFollowsTheSectionTemperatureThePageShows)
+{
+    Record.Design_Situation = SITUATION_PERSISTENT;
+    Record.Joint_Temperature = 0.0;
+    Sheet_Ratio_Applies = 1;
+    Sheet_Joint_Temperature_Ratio = 0.88;
+    Build(Build_Fire_Sheet);
+    Screenshot("fire_page_ratio");
+    const double section = Record.Fire.steel_temperature;
+    ASSERT_GT(section, 100.0);
+    char section_text[16], joint_text[16];
+    std::snprintf(section_text, sizeof section_text, "%6.1f", section);
+    std::snprintf(joint_text, sizeof joint_text, "%6.1f", 0.88 * section);
+    EXPECT_NE(Find_Text(section_text), nullptr);
+    EXPECT_NE(Find_Text(joint_text), nullptr) << "the joint's row shows another state than the section's";
+    EXPECT_EQ(Find_Text("   0.0"), nullptr);
 }
 
 } // namespace

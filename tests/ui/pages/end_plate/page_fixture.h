@@ -18,6 +18,7 @@
 #include "ui/pages/end_plate/sheet_values.h"
 #include "ui/toolkit/table_editor.h"
 #include "ui/toolkit/view_area.h"
+#include "ui/toolkit/view_area_internal.h"
 #include "ui/widgets/fragments/fastener_fragment.h"
 #include "ui/widgets/fragments/material_fragments.h"
 
@@ -62,6 +63,7 @@ class END_PLATE_PAGE_TEST : public ::testing::Test
         Activate_Prop_Sheet();
         Set_End_Plate_Defaults(&Record);
         To_Sheet_Units();
+        Field_Correction_Notes.clear(); // the notes of a test before name fields of its own record
     }
     void TearDown() override
     {
