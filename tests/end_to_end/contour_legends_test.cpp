@@ -10,6 +10,7 @@
 
 #include "end_plate/model/end_plate.h"
 #include "host/print/list_reader.h"
+#include "host/print/page_layout.h"
 #include "host/print/picture_state.h"
 
 #include <gtest/gtest.h>
@@ -111,6 +112,48 @@ TEST(CONTOUR_LEGENDS, EveryLegendRunsFromThePrintedMinimumToThePrintedMaximum)
     }
     EXPECT_TRUE(shear_seen);
     EXPECT_TRUE(contact_seen);
+}
+
+// Two pictures stand side by side, and each keeps its captions within its own width: "min m_xy = -4.67 kNm/m, max
+// m_xy = 4.67 kNm/m" once ran into the neighbour's "min q_x = …". No two printed lines of a page share a place.
+TEST(CONTOUR_LEGENDS, TheCaptionsOfSideBySidePicturesStandApart)
+{
+    const SCRATCH_DIR scratch;
+    static const auto context = print::Make_Print_Context();
+    const print::LIST_READ_RESULT read = print::Read_List(Every_Picture_List(scratch));
+    ASSERT_EQ(read.Status, print::LIST_READ_STATUS::Ok);
+    const print::LAID_OUT_LIST laid_out = print::Lay_Out_List(read.Document, context.get());
+    struct BOX
+    {
+        double Left, Right, Top, Bottom;
+    };
+    int compared = 0;
+    for (const print::PAGE& page : laid_out.Pages) {
+        std::vector<BOX> boxes;
+        for (const print::PAGE_ITEM& item : page.Items) {
+            if (item.Kind != print::ITEM_KIND::Text_Line)
+                continue;
+            PangoLayoutLine* line = pango_layout_get_line_readonly(item.Layout.get(), item.Line_Index);
+            PangoRectangle ink, logical;
+            pango_layout_line_get_extents(line, &ink, &logical);
+            if (ink.width <= 0)
+                continue;
+            const auto pt = [](int units) { return double(units) / PANGO_SCALE; };
+            boxes.push_back({item.X + pt(ink.x), item.X + pt(ink.x + ink.width), item.Y + pt(logical.y) + 1.0,
+                             item.Y + pt(logical.y + logical.height) - 1.0});
+        }
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const BOX& a = boxes[i];
+                const BOX& b = boxes[j];
+                ++compared;
+                const bool apart = a.Right <= b.Left || b.Right <= a.Left || a.Bottom <= b.Top || b.Bottom <= a.Top;
+                EXPECT_TRUE(apart) << "page " << &page - laid_out.Pages.data() + 1 << ": lines " << i << " and " << j
+                                   << " overlap";
+            }
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 // A tab stop beyond the 17 cm of text sends what follows it onto a line of its own: the line-load listing once set its

@@ -27,7 +27,10 @@ constexpr double Point_Diameter = 0.1;   ///< end-point circles, picture units
 constexpr double Label_Distance = 0.16;  ///< point numbers from their point's centre, picture cm
 constexpr double Label_Clearance = 0.15; ///< a point number from other dots and numbers, picture cm
 constexpr double Number_Offset = 0.25;   ///< weld numbers beside the middle of their line
-constexpr double List_Gap_cm = 1.2;      ///< between the picture and the weld list
+/// picture cm: the axis cross and its names "y", "z" and "S" reach this far from the picture's middle; a weld whose
+/// middle lies within it (a web weld) takes its number a quarter of its length from its start.
+constexpr double Axis_Cross_Reach = 0.8;
+constexpr double List_Gap_cm = 1.2; ///< between the picture and the weld list
 constexpr double Beside_Limit_cm = 13.0;
 constexpr double Below_Left_cm = 0.4;
 constexpr int Weld_Text_Style = 10;
@@ -212,10 +215,15 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
         // The line width grows with the throat as drawn (mm on paper), from the thin 2 to the heavy 5.
         const int width = std::clamp(static_cast<int>(Paper_mm_per_cm * line.a / f.u), 2, 5);
         Draw_OLI_Line_Coloured(x[0], z[0], x[1], z[1], colour, width);
-        // The weld number beside the middle of the line, away from the middle of the picture.
-        const double mx = (x[0] + x[1]) / 2, mz = (z[0] + z[1]) / 2;
+        // The weld number beside the middle of the line, away from the middle of the picture; beside its quarter
+        // where the middle lies at the axis cross and the line is long enough to leave it.
+        double mx = (x[0] + x[1]) / 2, mz = (z[0] + z[1]) / 2;
         const double dx = mx - f.W / 2, dz = mz - f.H / 2, d = std::hypot(dx, dz);
         const double ox = d > Zero_Value ? dx / d : 0.0, oz = d > Zero_Value ? dz / d : -1.0;
+        const double reach = Axis_Cross_Reach * f.u;
+        if (d < reach && std::hypot(x[1] - x[0], z[1] - z[0]) / 4 >= reach) {
+            mx = (3 * x[0] + x[1]) / 4, mz = (3 * z[0] + z[1]) / 4;
+        }
         const double nx = mx + Number_Offset * f.u * ox, nz = mz + Number_Offset * f.u * oz;
         Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_red);
         Draw_OLI_Text_Formatted(nx, nz, OLI_Text_Middle, OLI_Text_Centre, "%d", rec.number[slot]);

@@ -66,8 +66,9 @@ void Write_Extremes_Caption(char* line, const FE_PLOT_QUANTITY& q, const EXTREME
     if (q.form == FE_CAPTION_FORM::Max_Only) {
         std::snprintf(line, OLI_Caption_Size, "max %s = %.*lf%s", q.symbol, q.decimals, e.max, q.unit);
     } else {
-        std::snprintf(line, OLI_Caption_Size, "min %s = %.*lf%s, max %s = %.*lf%s", q.symbol, q.decimals, e.min, q.unit,
-                      q.symbol, q.decimals, e.max, q.unit);
+        // The unit once, behind both: two pictures stand side by side, and each caption keeps within its own.
+        std::snprintf(line, OLI_Caption_Size, "min %s = %.*lf, max %s = %.*lf%s", q.symbol, q.decimals, e.min, q.symbol,
+                      q.decimals, e.max, q.unit);
     }
 }
 

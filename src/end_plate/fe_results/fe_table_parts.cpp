@@ -49,6 +49,14 @@ void Write_Cell(std::FILE* file, CELL cell, double min, double max, double v)
     case CELL::Utilisation:
         Write_OLI_Utilisation_Cell(file, max, v);
         break;
+    case CELL::Wide_Plain_2:
+        Print_OLI_Record(file, " ");
+        Write_Cell(file, CELL::Plain_2, min, max, v);
+        break;
+    case CELL::Wide_Extreme_2:
+        Print_OLI_Record(file, " ");
+        Write_Cell(file, CELL::Extreme_2, min, max, v);
+        break;
     }
 }
 

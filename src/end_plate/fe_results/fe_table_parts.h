@@ -16,6 +16,8 @@ enum class CELL
     Extreme_2,
     Extreme_3,
     Utilisation,
+    Wide_Plain_2,   ///< Plain_2 one blank wider: shear forces reach four digits and a sign ("-1838.01")
+    Wide_Extreme_2, ///< Extreme_2 likewise
 };
 
 /// Writes the cell of value v; min and max are the marks of extreme cells, max the maximum of utilisation cells.

@@ -121,6 +121,15 @@ void Store_Point(SECTION_CHECK_POINT& slot, int index)
                       : index % Points_per_Station == 0 ? Point_Place_Centreline
                                                         : Point_Place_Face;
     slot = SECTION_CHECK_POINT{pt.y - w.y_s, pt.z - w.z_s, pt.sigma, pt.tau, pt.sigma_v, place};
+    slot.t = pt.t;
+    slot.V_u = w.V_u;
+    slot.V_v = w.V_v;
+    slot.I_u = w.I_u_model;
+    slot.I_v = w.I_v_model;
+    // τ of V_v runs with the bending about u: t_Vv = S_u/(I_u·t), and likewise t_Vu = S_v/(I_v·t).
+    slot.S_u = pt.t_Vv * pt.t * w.I_u_model;
+    slot.S_v = pt.t_Vu * pt.t * w.I_v_model;
+    slot.tau_T = w.T_t * pt.t_T + w.T_w * pt.t_Tw;
 }
 
 void Evaluate_Points(SECTION_CHECK_RUN& run)

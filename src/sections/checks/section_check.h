@@ -53,6 +53,11 @@ struct SECTION_CHECK_POINT
     double y = 0.0, z = 0.0;
     double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
     int place = Point_Place_Unknown; ///< SECTION_POINT_PLACE
+    /// What τ is formed of, τ = V_v·S_u/(I_u·t) + V_u·S_v/(I_v·t) + τ_T: the wall thickness t, the shear forces
+    /// in the section's axes, the centreline model's second moments and the point's static moments S = q·I/V of
+    /// its unit shear flows q (with the circulating flow of closed cells), and the torsion's part τ_T (cm, kN,
+    /// cm⁴, cm³, kN/cm²). I 0 where no centreline model was analysed.
+    double t = 0.0, V_u = 0.0, V_v = 0.0, I_u = 0.0, I_v = 0.0, S_u = 0.0, S_v = 0.0, tau_T = 0.0;
 };
 
 /// The governing points in the record's order.

@@ -63,6 +63,35 @@ void Write_Point(std::FILE* file, const char* label, const SECTION_CHECK_POINT& 
                    tau_sign * To_N_mm2 * p.tau, To_N_mm2 * p.sigma_v);
 }
 
+/// One shear term of τ at a point, V·S/(I·t), with its figures; nothing where it adds nothing.
+void Write_Shear_Term(std::FILE* file, bool& any, const char* v_axis, const char* m_axis, double V, double S, double I,
+                      double t)
+{
+    if (!(I > 0.0) || !(t > 0.0) || std::fabs(V * S / (I * t)) * To_N_mm2 < Shown)
+        return;
+    const char* x = OLI_Times_Sign;
+    Write_OLI_Text(file, "%sV╬\\%s╬r%sS╬\\%s╬r/(I╬\\%s╬r%st) = %.2lf kN %s %.2lf cm·/(%.2lf cm╬/4╬r %s %.2lf mm)",
+                   any ? " + " : "", v_axis, x, m_axis, m_axis, x, V, x, S, I, x, To_mm * t);
+    any = true;
+}
+
+/// What τ of a point is formed of, with the figures of the centreline model that it takes (its second moments, the
+/// point's static moment and wall thickness) and the torsion's part, so that the printed τ can be recomputed.
+void Write_Tau_Parts(std::FILE* file, const SECTION_CHECK_POINT& p)
+{
+    if ((!(p.I_u > 0.0) && !(p.I_v > 0.0)) || std::fabs(p.tau) * To_N_mm2 < Shown)
+        return;
+    const bool principal = std::fabs(Cur_VIRE_Section.values.alpha) > Least_Shown_Angle;
+    Write_OLI_Text(file, "%s╬tÍ = ", OLI_Line_Prefix);
+    bool any = false;
+    Write_Shear_Term(file, any, principal ? "v" : "z", principal ? "u" : "y", p.V_v, p.S_u, p.I_u, p.t);
+    Write_Shear_Term(file, any, principal ? "u" : "y", principal ? "v" : "z", p.V_u, p.S_v, p.I_v, p.t);
+    if (std::fabs(p.tau_T) * To_N_mm2 >= Shown || !any) {
+        Write_OLI_Text(file, "%sÍ╬\\T╬r = %.2lf N/mm²", any ? " + " : "", To_N_mm2 * p.tau_T);
+    }
+    Write_OLI_Text(file, " = %.2lf N/mm²\n", To_N_mm2 * p.tau);
+}
+
 /// Where the point lies, as the line names it.
 const char* Place_Name(int place)
 {
@@ -84,6 +113,7 @@ void Write_Governing_Point(std::FILE* file, const SECTION_CHECK_POINT& p)
     Write_OLI_Text(
         file, "%s╬tbei y = %.1lf mm, z = %.1lf mm (%s, ab Schwerpunkt): ╠╬\\x╬r = %.2lf N/mm², Í = %.2lf N/mm²\n",
         OLI_Line_Prefix, Shown_mm(p.y), Shown_mm(p.z), Place_Name(p.place), To_N_mm2 * p.sigma, To_N_mm2 * p.tau);
+    Write_Tau_Parts(file, p);
 }
 
 /// The section values the normal stresses take, σ_x = N/A + M_y·z/I_y − M_z·y/I_z about the principal axes (their
@@ -119,6 +149,7 @@ void Write_Extreme_Points(std::FILE* file, const SECTION_CHECK_RESULT& r)
         Write_Point(file, "max Í", p[Point_Tau_Min], -1.0);
     }
     Write_Point(file, "max ╠╬\\v╬r", p[Point_Sigma_v_Max], 1.0);
+    Write_Tau_Parts(file, p[Point_Sigma_v_Max]);
 }
 
 double Largest_Sigma(const SECTION_CHECK_RESULT& r)

@@ -96,6 +96,11 @@ struct CUR_SECTION_WORK
     SECTION_STATION stations[Section_Station_Capacity];
     SECTION_POINT points[Section_Point_Capacity];
     SECTION_EXTREMES sigma, tau, sigma_v; ///< of the last Calc_Section_Point_Stresses
+    /// The forces of the last Calc_Section_Point_Stresses in the section's axes: V_u, V_v, T_t, T_w.
+    double V_u = 0.0, V_v = 0.0, T_t = 0.0, T_w = 0.0;
+    /// cm⁴: the second moments about the section's axes u, v that the unit shear flows divide by, those of the
+    /// thin-walled centreline model (given library values leave them); 0 where no centreline model was analysed.
+    double I_u_model = 0.0, I_v_model = 0.0;
     /// An angle's legs, each over its own thickness, from the outer face of the other leg to its tip: h/t and b/t
     /// of EN 1993-1-1, Table 5.2 sheet 3. 0 for a section that is not an angle.
     double angle_h_t = 0.0, angle_b_t = 0.0;

@@ -69,6 +69,10 @@ int Calc_Section_Point_Stresses(double N, double V_y, double V_z, double T, doub
     } else {
         Transform_Forces_to_Section_Axes(&f, std::atan2(s, c), Cur_Section_Axis_Type);
     }
+    work.V_u = f.V_y;
+    work.V_v = f.V_z;
+    work.T_t = f.T_t;
+    work.T_w = f.T_w;
     for (int i = 0; i < work.point_count; ++i) {
         SECTION_POINT& p = work.points[i];
         p.sigma = f.N * p.s_N + f.M_y * p.s_Mu + f.M_z * p.s_Mv + f.B * p.s_B;

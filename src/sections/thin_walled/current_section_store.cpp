@@ -1,9 +1,12 @@
 #include "sections/thin_walled/current_section_store.h"
 
 #include "sections/profiles/current_section.h"
+#include "sections/thin_walled/analysis_state.h"
 #include "sections/thin_walled/line_geometry.h"
 #include "sections/thin_walled/line_outlines.h"
 #include "sections/thin_walled/line_values.h"
+#include "sections/thin_walled/result_tree.h"
+#include "sections/thin_walled/second_moments.h"
 #include "sections/thin_walled/section_summary.h"
 #include "sections/thin_walled/stress_points.h"
 #include "sections/thin_walled/thin_walled_section.h"
@@ -18,6 +21,8 @@ constexpr int Results_Missing_Line = 10;
 constexpr int Codes_Missing_Line = 11;
 /// |I_w| at or below this is no warping constant.
 constexpr double Least_Warping_Constant = 1e-10;
+/// rad: principal axes of a part this close to the section's are the same axes.
+constexpr double Same_Axes = 1e-6;
 /// Centre point of station 10 of a line, counted from its first point.
 constexpr int Last_Station_Centre = Section_Points_per_Line - 3;
 
@@ -303,6 +308,30 @@ double Circular_Ring_d_over_t(const VIRE_SECTION& section)
     return (r_min + r_max + t) / t;
 }
 
+/// The second moments about the section's axes that the model's unit shear flows divide by, which given library
+/// values leave: the centreline model's, turned into the section's axes (I_u = I_y c² + I_z s² − 2 I_yz c s), or
+/// those of the outline model's one part; 0 for several parts, each of which has its own.
+void Store_Model_Moments(CUR_SECTION_WORK& work)
+{
+    work.I_u_model = work.I_v_model = 0.0;
+    if (Is_VIRE_Outline_Model()) {
+        const VIRE_RESULT_ITEM* root = VIRE_Result_Root;
+        if (root == nullptr || root->count != 1 || root->children == nullptr || root->children[0] == nullptr)
+            return;
+        VIRE_PART_VALUES v{};
+        Calc_Section_Values_from_Integrals(*root->children[0], &v);
+        if (std::fabs(v.alpha - work.alpha) < Same_Axes) {
+            work.I_u_model = v.I_u;
+            work.I_v_model = v.I_v;
+        }
+        return;
+    }
+    const double c = work.cos_alpha, s = work.sin_alpha;
+    const double I_y = VIRE_Analysis.I_y_tw, I_z = VIRE_Analysis.I_z_tw, I_yz = VIRE_Analysis.I_yz_tw;
+    work.I_u_model = I_y * c * c + I_z * s * s - 2.0 * I_yz * c * s;
+    work.I_v_model = I_y * s * s + I_z * c * c + 2.0 * I_yz * c * s;
+}
+
 } // namespace
 
 int Store_VIRE_Results_in_Current_Section()
@@ -321,6 +350,7 @@ int Store_VIRE_Results_in_Current_Section()
     work.z_M = v.z_M;
     work.cos_alpha = std::cos(v.alpha);
     work.sin_alpha = std::sin(v.alpha);
+    Store_Model_Moments(work);
     if (Is_VIRE_Outline_Model()) {
         return Store_Outline_Model();
     }

@@ -237,3 +237,41 @@ TEST(WeldLineReport, ThePointNumbersOfTheWeldPictureStandApart)
 }
 
 } // namespace
+
+namespace {
+
+// The numbers of the web welds keep clear of the axis cross at the centroid: beside the middle of an I section's web
+// they once stood on "S" (0.16 cm from it) and beside "y". IPE-like I 300 × 150 × 7.1 × 10.7, welds all round: every
+// number stands at least 0.3 cm on paper from the names "y", "z" and "S".
+TEST(WeldLineReport, TheWeldNumbersKeepClearOfTheAxisNames)
+{
+    constexpr double Least_Distance = 0.3; // cm on paper
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_H, 300.0, 7.1, 150.0, 10.7);
+    for (double& a : rec.throat)
+        a = 5.0;
+    rec.M_y = 100e6;
+    const print::LIST_READ_RESULT read = print::Read_List(Report(rec, 1, 0, 1));
+    ASSERT_EQ(read.Status, print::LIST_READ_STATUS::Ok);
+    ASSERT_FALSE(read.Document.Pictures.empty());
+    std::vector<std::pair<double, double>> names, numbers;
+    for (const print::PICTURE_RECORD& r : read.Document.Pictures.back().Records) {
+        if (r.Code != 9 || !r.Has_Text || r.Numbers.size() < 2)
+            continue;
+        if (r.Text == "y" || r.Text == "z" || r.Text == "S")
+            names.emplace_back(r.Numbers[0], r.Numbers[1]);
+        else if (!r.Text.empty() && std::all_of(r.Text.begin(), r.Text.end(), [](char c) {
+                     return std::isdigit(static_cast<unsigned char>(c)) != 0;
+                 }))
+            numbers.emplace_back(r.Numbers[0], r.Numbers[1]);
+    }
+    ASSERT_EQ(names.size(), 3u);
+    ASSERT_GE(numbers.size(), 8u); // eight welds, and the numbers of their ends
+    for (const auto& name : names) {
+        for (const auto& number : numbers) {
+            EXPECT_GE(std::hypot(name.first - number.first, name.second - number.second), Least_Distance)
+                << name.first << " " << name.second << " / " << number.first << " " << number.second;
+        }
+    }
+}
+
+} // namespace

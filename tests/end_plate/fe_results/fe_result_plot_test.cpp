@@ -93,7 +93,7 @@ TEST_F(FeResultPlot, NegativeIndexShowsEachNodesMaximum)
     auto plate = Make_Plate(50, 50);
     FE_PLOT_DESCRIPTOR d = Standard_Box(-3);
     Write_FE_Result_Summary(d, r, FE_Plot_Node_u_z);
-    EXPECT_STREQ(d.captions.Above[2], "min u╬\\z╬r = 0.4000 mm, max u╬\\z╬r = 0.4000 mm");
+    EXPECT_STREQ(d.captions.Above[2], "min u╬\\z╬r = 0.4000, max u╬\\z╬r = 0.4000 mm");
     Write_FE_Result_Plot(list.File(), d, r, FE_Plot_Node_u_z, *plate);
     EXPECT_DOUBLE_EQ(First_Cell_Value(list.Take(), 0), 0.4);
 }
@@ -108,7 +108,7 @@ TEST_F(FeResultPlot, SummaryWritesTheCaptionsOfTheQuantity)
     std::snprintf(d.captions.Below[0], OLI_Caption_Size, "old");
     Write_FE_Result_Summary(d, r, FE_Plot_Node_u_z);
     EXPECT_STREQ(d.captions.Above[1], "╬HVerformungen u╬\\z╬r [mm]");
-    EXPECT_STREQ(d.captions.Above[2], "min u╬\\z╬r = -0.1000 mm, max u╬\\z╬r = 0.2000 mm");
+    EXPECT_STREQ(d.captions.Above[2], "min u╬\\z╬r = -0.1000, max u╬\\z╬r = 0.2000 mm");
     EXPECT_STREQ(d.captions.Below[0], "");
     EXPECT_STREQ(d.captions.Below[2], "Verformungen abhebend positiv");
     EXPECT_NEAR(d.lower, -0.1, 1e-12);
@@ -117,7 +117,7 @@ TEST_F(FeResultPlot, SummaryWritesTheCaptionsOfTheQuantity)
     v[0].U_z = -0.012;
     v[3].U_z = 0.0514;
     Write_FE_Result_Summary(d, r, FE_Plot_Node_u_z);
-    EXPECT_STREQ(d.captions.Above[2], "min u╬\\z╬r = -0.0120 mm, max u╬\\z╬r = 0.0514 mm");
+    EXPECT_STREQ(d.captions.Above[2], "min u╬\\z╬r = -0.0120, max u╬\\z╬r = 0.0514 mm");
     EXPECT_NEAR(d.lower, -0.012, 1e-12);
     EXPECT_NEAR(d.upper, 0.0514, 1e-12);
 

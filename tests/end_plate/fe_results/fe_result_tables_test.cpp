@@ -4,6 +4,8 @@
 #include "report/print_options/accepted_excess.h"
 #include "report/text/verdict_marks.h"
 
+#include <cstring>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -91,6 +93,37 @@ TEST_F(FeResultTables, GoverningRowsTakeEachMarkOnce)
     EXPECT_EQ(text.find("\n 3     "), std::string::npos);
     EXPECT_NE(text.find("\n 4     "), std::string::npos);
     EXPECT_EQ(Count_of(text, " 0 0 0 0 0 0 0 2"), 0); // few rows, few columns: one page column
+}
+
+// The page sets a table's columns apart where two blanks stand between figures; one blank joins them into one field.
+// Shear forces reach four digits and a sign at a bolt ("-1838.01" beside "62.08" once read "62.08 -1838.01"), in every
+// table of nodes or elements, per combination or as the envelope.
+TEST_F(FeResultTables, ShearForceColumnsKeepTheirWidestFiguresApart)
+{
+    const auto set = [](FE_NODE_VALUES& v) {
+        v.M_xx = v.M_xy = -1234.56;
+        v.Q_x = -1693.89;
+        v.Q_y = -1838.01;
+        v.U_p = 0.5;
+    };
+    END_PLATE_FE_RESULTS r = Make_Results(1, 1, 5.0, 1, 0);
+    for (FE_NODE_VALUES& v : Combination_Node_Values(r, 0))
+        set(v);
+    for (FE_NODE_RESULT& node : r.Node_Results) {
+        node.Envelope = Combination_Node_Values(r, 0)[0];
+        set(node.Envelope);
+    }
+    const std::string tables[] = {Tables(r, Per_Combination | FE_Table_Moments | FE_Table_Shear),
+                                  Tables(r, Envelope | FE_Table_Plate_Utilisation, -1, 2)};
+    for (std::string text : tables) {
+        for (const char* markup : {"╬u", "╬r"}) {
+            for (std::size_t at = text.find(markup); at != std::string::npos; at = text.find(markup, at))
+                text.erase(at, std::strlen(markup));
+        }
+        EXPECT_NE(text.find("-1693.89"), std::string::npos) << text;
+        EXPECT_EQ(text.find(" -1234.56 -1693.89"), std::string::npos) << text;
+        EXPECT_EQ(text.find(" -1693.89 -1838.01"), std::string::npos) << text;
+    }
 }
 
 TEST_F(FeResultTables, GoverningRowsKeepTheLargestPlasticStrainAndSectionUtilisation)

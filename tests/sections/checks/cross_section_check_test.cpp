@@ -442,6 +442,44 @@ TEST_F(CrossSectionCheck, TheEquivalentStressNamesItsPointAndParts)
     EXPECT_NE(text.find("Zug positiv"), std::string::npos) << text;
 }
 
+// The shear stress of the governing point is printed with what it takes, so that it can be recomputed from the page:
+// the HEA 300 (h 290, b 300, t_f 14, t_w 8.5 mm) under M_y = 250 kNm and V_z = 300 kN governs where web and flange
+// meet on the centreline model, z = (h − t_f)/2 = 138 mm. There the model's I_y = 2·300·14·138² + 8.5·276³/12 =
+// 17487 cm⁴ (the library's 18263 cm⁴ take σ_x), the flange's static moment S = 300·14·138 = 579.6 cm³ and
+// t = t_w = 8.5 mm, so τ = 300·10³ · 579.6·10³/(17487·10⁴ · 8.5) = 116.98 N/mm².
+TEST_F(CrossSectionCheck, TheShearStressOfTheGoverningPointShowsWhatItTakes)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "HEA 300"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.M_y = 250.0;
+    f.V_z = 300.0;
+    for (int detail : {1, 2}) {
+        std::FILE* list = std::tmpfile();
+        Check(Stress_Method_Elastic, f, list, detail);
+        const std::string text = Read_All(list);
+        const std::string lead = "Í = V╬\\z╬r╬/.╬rS╬\\y╬r/(I╬\\y╬r╬/.╬rt) = ";
+        const std::size_t at = text.find(lead);
+        ASSERT_NE(at, std::string::npos) << text;
+        double V = 0.0, S = 0.0, I = 0.0, t = 0.0, tau = 0.0;
+        ASSERT_EQ(std::sscanf(text.c_str() + at + lead.size(),
+                              "%lf kN ╬/.╬r %lf cm·/(%lf cm╬/4╬r ╬/.╬r %lf mm) = %lf N/mm²", &V, &S, &I, &t, &tau),
+                  5)
+            << text.substr(at, 200);
+        EXPECT_DOUBLE_EQ(V, 300.0);
+        EXPECT_NEAR(S, 579.6, 0.01 * 579.6);
+        EXPECT_NEAR(I, 17487.0, 0.01 * 17487.0);
+        EXPECT_NEAR(t, 8.5, 0.005);
+        EXPECT_NEAR(tau, 300.0e3 * 579.6e3 / (17487.0e4 * 8.5), 0.02 * 117.0);
+        // The printed figures give the printed τ within the rounding of their last digits.
+        EXPECT_NEAR(10.0 * V * S / (I * 0.1 * t), tau, 0.01) << text.substr(at, 200);
+        // ... and it is the τ of the point that the list names.
+        char point[64];
+        std::snprintf(point, sizeof point, "Í = %.2lf N/mm²", tau);
+        EXPECT_NE(text.find(point), std::string::npos) << detail << text;
+    }
+}
+
 // A circular tube's governing point lies on its wall's outer face, and the line says so (it once read "Mittellinie"):
 // CHS 219.1 × 8 under M_y = 50 kNm, I = π/64·(219.1⁴ − 203.1⁴) = 2960 cm⁴, at z = D/2 = 109.55 mm
 // σ_x = 50·10⁶ · 109.55/2960·10⁴ = 185.1 N/mm², where the centreline (r = 105.55 mm) would give 178.3.
