@@ -13,6 +13,7 @@
 // the check of a combination, and are never read from the file.
 
 #include "connections/welds/weld.h"
+#include "connections/welds/weld_check.h"
 #include "end_plate/model/fe_result_records.h"
 #include "end_plate/model/load_combinations.h"
 #include "fire/fire_design.h"
@@ -190,6 +191,7 @@ struct COMBINATION_RESULT
     /// a condition of EN 1993-1-8 that the checks found unmet (a weld's throat minimum): no failure, but a pass
     /// must name it; found at every detail level, printed or not
     int EC3_Conditions_Unmet = 0;
+    UNMET_THROAT Unmet_Throat; ///< the weld of the unmet condition, for the note beside the verdict
     /// 1 once the combination's check ran to its end in the last run (a combination without load counts: it carries
     /// nothing); 0 when the run ended before it (an abort, an input error).
     int Calculated = 0;

@@ -7,6 +7,7 @@
 // A new finding is a field here, filled in Collect_Findings; one that a pass must name is a row of the proviso's
 // table in joint_findings.cpp as well.
 
+#include "connections/welds/weld_check.h"
 #include "end_plate/report/joint_verdict.h"
 
 #include <string>
@@ -32,6 +33,7 @@ struct JOINT_FINDINGS
     bool Bolts_Unchecked = false;         ///< the bolt checks are switched off
     bool Spacing_Maxima_Exceeded = false; ///< a maximum of EN 1993-1-8 Table 3.3 is exceeded
     bool EC3_Conditions_Unmet = false;    ///< a condition of EN 1993-1-8 is unmet (a weld's throat minimum)
+    UNMET_THROAT Unmet_Throat;            ///< the weld of that condition, which the list names beside the verdict
     bool Distances_Unchecked = false;     ///< the bolt distances are not checked, or the section has no outline
     bool FE_Accuracy_Unsure = false;      ///< the FE results may miss their accuracy (tolerance, mesh, edge bolts)
 };

@@ -348,7 +348,6 @@ TEST_F(OUTPUT_LIST, The_Verdict_and_Its_Proviso_Are_Alike_at_Every_Detail_Level)
     }();
     EXPECT_EQ(silent.Verdict, VERDICT_FULFILLED);
     EXPECT_EQ(silent.Proviso, proviso);
-    bool note_seen = false;
     for (int detail = OLI_RESULTS_MINIMAL; detail <= OLI_RESULTS_GOVERNING_COMBINATION; ++detail) {
         for (const int extra : {0, 1}) {
             for (const int intermediate : {0, 1}) {
@@ -363,11 +362,15 @@ TEST_F(OUTPUT_LIST, The_Verdict_and_Its_Proviso_Are_Alike_at_Every_Detail_Level)
                 EXPECT_EQ(judged.Verdict, silent.Verdict) << where;
                 EXPECT_EQ(judged.Proviso, silent.Proviso) << where;
                 EXPECT_EQ(Verdict_Line(text), "Nachweis erbracht╬{C 768}╬r, " + proviso) << where;
-                note_seen = note_seen || text.find(note) != std::string::npos;
+                // The proviso names the conditions: the line after the verdict says which one.
+                const std::size_t verdict = text.find("Nachweis erbracht");
+                const std::size_t next = text.find('\n', verdict) + 1;
+                EXPECT_NE(text.substr(next, text.find('\n', next) - next).find("Schweißnähte: " + note),
+                          std::string::npos)
+                    << where;
             }
         }
     }
-    EXPECT_TRUE(note_seen); // some detail level prints the condition the proviso names
     Reset_NAD_State();
 }
 
