@@ -209,6 +209,17 @@ struct LOAD_INCREASE_RESULT
 /// the data file reader refuses a rotation beyond it.
 inline constexpr double Rotation_Limit_Degrees = 360.0;
 
+/// The first maximum of EN 1993-1-8, Table 3.3 that a bolt exceeds, as the list names it. Bolt 0: none.
+struct SPACING_EXCESS
+{
+    int Bolt = 0;               ///< number from 1
+    const char* Direction = ""; ///< "waagerecht" or "senkrecht"
+    const char* Symbol = "";    ///< "p" a pitch, "e" an edge distance
+    double Value = 0.0;         ///< mm
+    double Maximum = 0.0;       ///< mm
+    const char* Rule = "";      ///< the maximum's rule, a format taking the times sign
+};
+
 struct END_PLATE
 {
     int Edition = EDITION_FIRST_GENERATION;
@@ -340,6 +351,7 @@ struct END_PLATE
     int FE_Edge_Distance_Short = 0;
     /// Derived by the geometry check: an edge distance or pitch above the maximum of EN 1993-1-8, Table 3.3.
     int Spacing_Maximum_Exceeded = 0;
+    SPACING_EXCESS Spacing_Excess; ///< derived with it: the first maximum exceeded
 
     int Combination_Count = 1; ///< at least 1
     int Loads_Unit = LOADS_KN_KNM;

@@ -101,6 +101,7 @@ JOINT_FINDINGS Collect_Findings(const END_PLATE& joint)
     f.Bolts_Unchecked = joint.Check_Bolts == 0;
     f.Spacing_Maxima_Exceeded =
         joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing != 0 && joint.Spacing_Maximum_Exceeded != 0;
+    f.Spacing_Excess = joint.Spacing_Excess;
     const COMBINATION_RESULT* unmet = First_Unmet_Condition(joint);
     f.EC3_Conditions_Unmet = unmet != nullptr;
     if (unmet != nullptr) {
