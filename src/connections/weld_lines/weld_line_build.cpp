@@ -77,6 +77,9 @@ bool Passes_Weld_Check(const WELD_LINE_CHECK& rec, double a, double t2, int side
 {
     WELD weld = Make_Check_Weld(rec, a);
     if (weld.Kind == WELD_FILLET && Fillet_Throat_Minima(a, rec.plate.T, t2, hollow).Unmet()) {
+        if (!s.conditions_unmet) {
+            s.unmet_throat = UNMET_THROAT{a, rec.plate.T, t2, hollow};
+        }
         s.conditions_unmet = true;
     }
     return Check_Weld(&weld, rec.plate.T, t2, sides, hollow, print.list, 0, label, print.extra) == 0;

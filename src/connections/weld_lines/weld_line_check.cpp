@@ -40,6 +40,7 @@ void Clear_Results(WELD_LINE_CHECK& rec)
     WELD_LINE_CHECK cleared;
     rec.U_max = 0.0;
     rec.conditions_unmet = 0;
+    rec.unmet_throat = UNMET_THROAT{};
     rec.gov_sigma_perp = rec.gov_tau_perp = rec.gov_tau_par = 0.0;
     rec.gov_sigma_1 = rec.gov_f_1wd = rec.gov_sigma_2 = rec.gov_f_2wd = 0.0;
     rec.gov_sigma_wx = rec.gov_tau_wy = rec.gov_tau_wz = 0.0;
@@ -167,6 +168,7 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& re
     }
     Build_Weld_Lines(rec, f, report, s);
     rec.conditions_unmet = s.conditions_unmet ? 1 : 0;
+    rec.unmet_throat = s.unmet_throat;
     if (s.failed) {
         return Fail(rec);
     }

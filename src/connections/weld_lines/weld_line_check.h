@@ -6,6 +6,7 @@
 // Units: mm, N, N·mm, N/mm², degrees.
 
 #include "connections/welds/weld.h"
+#include "connections/welds/weld_check.h"
 #include "sections/profiles/steel_profile.h"
 #include "standards/materials/steel_plate.h"
 
@@ -65,6 +66,7 @@ struct WELD_LINE_CHECK
     /// a throat minimum of EN 1993-1-8 4.5.2(2) or of the German annex is unmet: a condition that a pass must name,
     /// found whether or not the list shows the constructive checks
     int conditions_unmet = 0;
+    UNMET_THROAT unmet_throat;           ///< the first weld whose throat minimum is unmet
     double U_slot[Weld_Slot_Count] = {}; ///< -1 when a test of the slot failed
     double gov_sigma_perp = 0.0, gov_tau_perp = 0.0, gov_tau_par = 0.0;
     double gov_sigma_1 = 0.0, gov_f_1wd = 0.0, gov_sigma_2 = 0.0, gov_f_2wd = 0.0;

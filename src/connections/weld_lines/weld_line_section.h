@@ -71,6 +71,7 @@ struct LINE_SECTION
     bool symmetric = false;
     bool failed = false;                         ///< a constructive check failed
     bool conditions_unmet = false;               ///< a throat minimum of EN 1993-1-8 is unmet (no failure)
+    UNMET_THROAT unmet_throat;                   ///< the first weld whose throat minimum is unmet
     int gov_slot = -1, gov_point = -1;           ///< the governing point of the weld check
     double A_wy_formed = 0.0, A_wz_formed = 0.0; ///< the shear areas as formed, before the shear step clears them
     LINE_FORCES forces;           ///< as checked: after the symmetric shortcut, the torsion drop and the moves

@@ -115,7 +115,7 @@ void Report_Throat_Maximum(const CHECK_CONTEXT& c, double a, double t_a)
 }
 
 /// Prints the minima of Fillet_Throat_Minima as the rules found them.
-void Report_Fillet_Throat(const CHECK_CONTEXT& c, const FILLET_THROAT_MINIMA& m, double a)
+void Report_Throat_Minima(const CHECK_CONTEXT& c, const FILLET_THROAT_MINIMA& m, double a)
 {
     if (m.German == GERMAN_THROAT_THICK_PLATE) {
         Report_Throat_Minimum(c, m.German_Unmet,
@@ -129,14 +129,26 @@ void Report_Fillet_Throat(const CHECK_CONTEXT& c, const FILLET_THROAT_MINIMA& m,
                               "%sNA-DE: Blechdicke tmax ‗ 3 mm: Nahtdicke a = %.1lf mm %s amin = %.2lf mm", a,
                               Get_Compare_Sign_LE(float(a), float(m.German_Min)), m.German_Min);
     }
-    if (m.German_Max_Plate > Tolerance) {
-        Report_Throat_Maximum(c, a, m.German_Max_Plate);
-    }
     if (m.Basic_Checked) {
         Report_Throat_Minimum(c, m.Basic_Unmet, "%s%sNahtdicke a = %.1lf mm %s a╬\\min╬r = %.0lf mm",
                               "%sNahtdicke a = %.1lf mm %s amin = %.0lf mm", a,
                               Get_Compare_Sign_GE(float(a), float(Min_Throat)), Min_Throat);
     }
+}
+
+/// The throat minima and the German annex's maximum, in the order the list has always given them: the annex's
+/// minimum, its maximum, the basic minimum.
+void Report_Fillet_Throat(const CHECK_CONTEXT& c, const FILLET_THROAT_MINIMA& m, double a)
+{
+    FILLET_THROAT_MINIMA german = m;
+    german.Basic_Checked = false;
+    Report_Throat_Minima(c, german, a);
+    if (m.German_Max_Plate > Tolerance) {
+        Report_Throat_Maximum(c, a, m.German_Max_Plate);
+    }
+    FILLET_THROAT_MINIMA basic = m;
+    basic.German = GERMAN_THROAT_NONE;
+    Report_Throat_Minima(c, basic, a);
 }
 
 /// The deduction Δt of EN 1993-1-8 4.7.2 for a partial-penetration butt weld.
@@ -271,6 +283,16 @@ FILLET_THROAT_MINIMA Fillet_Throat_Minima(double a, double t1, double t2, int ho
     m.Basic_Checked = !skip_basic;
     m.Basic_Unmet = m.Basic_Checked && a < Min_Throat - Tolerance;
     return m;
+}
+
+void Write_Unmet_Throat_Minima(std::FILE* list, const UNMET_THROAT& weld, const char* label)
+{
+    if (list == nullptr || weld.a < No_Throat) {
+        return;
+    }
+    // Only the violated minima: list_all 0.
+    const CHECK_CONTEXT c{list, 0, label != nullptr ? label : "", 0};
+    Report_Throat_Minima(c, Fillet_Throat_Minima(weld.a, weld.t1, weld.t2, weld.hollow), weld.a);
 }
 
 int Check_Weld(WELD* weld, double t1, double t2, int sides, int hollow, std::FILE* list, int show_messages,

@@ -43,6 +43,19 @@ struct FILLET_THROAT_MINIMA
 /// Check_Weld. Nothing applies below a throat of 0.1 mm.
 FILLET_THROAT_MINIMA Fillet_Throat_Minima(double a, double t1, double t2, int hollow);
 
+/// A fillet weld whose throat minimum is unmet: what the note on the condition names. A throat of 0: none.
+struct UNMET_THROAT
+{
+    double a = 0.0;  ///< mm
+    double t1 = 0.0; ///< mm, the plates as in Fillet_Throat_Minima
+    double t2 = 0.0;
+    int hollow = 0;
+};
+
+/// The lines of the unmet throat minima of the weld, each after label, as Check_Weld lists them (a violated minimum
+/// sets EC3_Condition_Pending); nothing for a weld without one.
+void Write_Unmet_Throat_Minima(std::FILE* list, const UNMET_THROAT& weld, const char* label);
+
 /// l_eff in mm: 2 (l − d) of a slot, l of a plug hole, l_w of butt welds and full-length fillet welds, else
 /// l_w − 2a; with its formula line when list is given.
 double Calc_Effective_Weld_Length(const WELD* weld, std::FILE* list);

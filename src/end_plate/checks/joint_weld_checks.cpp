@@ -211,6 +211,7 @@ int Check_Welds_at_Joint(const END_PLATE& joint, const LOAD_COMBINATION& combina
     const int checked =
         Check_Weld_Line_Section(&rec, list, full_detail, print.extra_info, print.sketches, print.intermediate_results);
     result.EC3_Conditions_Unmet = rec.conditions_unmet;
+    result.Unmet_Throat = rec.unmet_throat;
     if (checked == 0 || rec.U_max > Weld_Overload) {
         result.Welds = rec.U_max;
         return 0;

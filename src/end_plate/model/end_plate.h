@@ -13,6 +13,7 @@
 // the check of a combination, and are never read from the file.
 
 #include "connections/welds/weld.h"
+#include "connections/welds/weld_check.h"
 #include "end_plate/model/fe_result_records.h"
 #include "end_plate/model/load_combinations.h"
 #include "fire/fire_design.h"
@@ -191,6 +192,7 @@ struct COMBINATION_RESULT
     /// a condition of EN 1993-1-8 that the checks found unmet (a weld's throat minimum): no failure, but a pass
     /// must name it; found at every detail level, printed or not
     int EC3_Conditions_Unmet = 0;
+    UNMET_THROAT Unmet_Throat; ///< the weld of the unmet condition, for the note beside the verdict
     /// 1 once the combination's check ran to its end in the last run (a combination without load counts: it carries
     /// nothing); 0 when the run ended before it (an abort, an input error).
     int Calculated = 0;
@@ -207,6 +209,17 @@ struct LOAD_INCREASE_RESULT
 /// The profile's rotation on the plate stays within one turn either way: the geometry check drops whole turns, and
 /// the data file reader refuses a rotation beyond it.
 inline constexpr double Rotation_Limit_Degrees = 360.0;
+
+/// The first maximum of EN 1993-1-8, Table 3.3 that a bolt exceeds, as the list names it. Bolt 0: none.
+struct SPACING_EXCESS
+{
+    int Bolt = 0;               ///< number from 1
+    const char* Direction = ""; ///< "waagerecht" or "senkrecht"
+    const char* Symbol = "";    ///< "p" a pitch, "e" an edge distance
+    double Value = 0.0;         ///< mm
+    double Maximum = 0.0;       ///< mm
+    const char* Rule = "";      ///< the maximum's rule, a format taking the times sign
+};
 
 struct END_PLATE
 {
@@ -341,6 +354,7 @@ struct END_PLATE
     int FE_Edge_Distance_Short = 0;
     /// Derived by the geometry check: an edge distance or pitch above the maximum of EN 1993-1-8, Table 3.3.
     int Spacing_Maximum_Exceeded = 0;
+    SPACING_EXCESS Spacing_Excess; ///< derived with it: the first maximum exceeded
 
     int Combination_Count = 1; ///< at least 1
     int Loads_Unit = LOADS_KN_KNM;

@@ -13,6 +13,7 @@
 #include <vector>
 
 struct END_PLATE;
+struct SPACING_EXCESS;
 
 /// Returns 1 when the joint cannot be calculated as entered, else 0; warnings do not change the result. Every
 /// finding is reported and the check goes on, so that one call lists every problem. With an output list the
@@ -33,5 +34,8 @@ NEAREST_BOLT Find_Nearest_Bolt(const END_PLATE& record, int i);
 /// not open: nobody can reach their nuts, so they cannot be fitted without access holes, and the joint as drawn is
 /// no proof. The list, the results tab and the drawing all read this one finding.
 std::vector<int> Bolts_inside_Closed_Section(const END_PLATE& record);
+
+/// The line of an exceeded maximum of EN 1993-1-8, Table 3.3; nothing for none.
+void Write_Spacing_Excess(std::FILE* list, const SPACING_EXCESS& excess);
 /// "Schraube 3 innerhalb des Hohlprofils" or "Schrauben 1, 2 innerhalb des Hohlprofils"; empty without such bolts.
 std::string Bolts_inside_Closed_Section_Text(const END_PLATE& record);

@@ -279,7 +279,7 @@ void Check_Spacing_Limits(GEOMETRY_CHECK& check)
         const bool print_all = intermediate && check.Detail > 0;
         findings |=
             Check_Fastener_Spacing(f, r.Plate.T, e, p, SPACING_ACROSS, weathering, label, out, 0, print_all ? 1 : 0, 1);
-        findings |= Check_Spacing_Maxima(check, i, SPACING_SHOWN{e, p}, weathering, print_all);
+        findings |= Check_Spacing_Maxima(check, i, SPACING_SHOWN{e, p}, weathering, print_all, r.Spacing_Excess);
         if (too_close) {
             findings |= SPACING_MINIMUM_MISSED;
             if (Is_First_of_Pair(r, i, nearest.Index)) {
@@ -426,6 +426,7 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
 void Check_Bolt_Distances(GEOMETRY_CHECK& check)
 {
     check.Record.Spacing_Maximum_Exceeded = 0;
+    check.Record.Spacing_Excess = SPACING_EXCESS{};
     if (check.Record.Check_Bolt_Spacing != 0) {
         Check_Spacing_Limits(check);
     } else {

@@ -90,8 +90,10 @@ struct SPACING_SHOWN
 };
 /// The maxima of EN 1993-1-8 Table 3.3 for bolt i in the four directions of the plate: in each, the pitch to the
 /// nearest bolt ahead (within 45°), or without one the edge distance along it. SPACING_MAXIMUM_EXCEEDED when one is
-/// exceeded; with print each exceeded one that the bolt's spacing line does not show yet is listed.
-int Check_Spacing_Maxima(const GEOMETRY_CHECK& check, int i, const SPACING_SHOWN& shown, int weathering, bool print);
+/// exceeded; with print each exceeded one that the bolt's spacing line does not show yet is listed. The first one
+/// exceeded goes to first while its bolt is 0.
+int Check_Spacing_Maxima(const GEOMETRY_CHECK& check, int i, const SPACING_SHOWN& shown, int weathering, bool print,
+                         SPACING_EXCESS& first);
 
 // Shared helpers.
 /// Tests two closed polygons' edges for crossings and their corners for coincidence; label "Blech" for the plate.

@@ -3,6 +3,8 @@
 
 #include "end_plate/model/geometry_check_steps.h"
 
+#include "end_plate/model/end_plate_geometry.h"
+
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/fastener_resistance.h"
@@ -77,18 +79,10 @@ double Pitch_Ahead(const END_PLATE& r, int i, const PLATE_DIRECTION& direction)
     return least;
 }
 
-void Write_Exceeded(std::FILE* out, int bolt, const char* word, const char* symbol, double value,
-                    const SPACING_MAXIMUM& maximum)
-{
-    char rule[OLI_TEXT_LIMIT];
-    std::snprintf(rule, sizeof rule, maximum.Rule, OLI_Times_Sign);
-    Write_OLI_Text(out, "%sSchraube %d: ╬t%s %s = %.1lf mm > %s = %.1lf mm  %s\n", OLI_Line_Prefix, bolt, word, symbol,
-                   value, rule, maximum.Value, Get_Purple_Alarm_Mark());
-}
-
 } // namespace
 
-int Check_Spacing_Maxima(const GEOMETRY_CHECK& check, int i, const SPACING_SHOWN& shown, int weathering, bool print)
+int Check_Spacing_Maxima(const GEOMETRY_CHECK& check, int i, const SPACING_SHOWN& shown, int weathering, bool print,
+                         SPACING_EXCESS& first)
 {
     const END_PLATE& r = check.Record;
     const END_PLATE_BOLT& bolt = r.Bolts[i];
@@ -106,12 +100,27 @@ int Check_Spacing_Maxima(const GEOMETRY_CHECK& check, int i, const SPACING_SHOWN
             continue;
         }
         findings |= SPACING_MAXIMUM_EXCEEDED;
+        const SPACING_EXCESS excess{i + 1, direction.Word, pitch ? "p" : "e", value, maximum.Value, maximum.Rule};
+        if (first.Bolt == 0) {
+            first = excess;
+        }
         const double already = pitch ? shown.Pitch : shown.Edge;
         if (print && check.Output != nullptr && std::fabs(value - already) > Same_Distance) {
-            Write_Exceeded(check.Output, i + 1, direction.Word, pitch ? "p" : "e", value, maximum);
+            Write_Spacing_Excess(check.Output, excess);
         }
     }
     return findings;
 }
 
 } // namespace end_plate_geometry
+
+void Write_Spacing_Excess(std::FILE* list, const SPACING_EXCESS& excess)
+{
+    if (list == nullptr || excess.Bolt == 0) {
+        return;
+    }
+    char rule[OLI_TEXT_LIMIT];
+    std::snprintf(rule, sizeof rule, excess.Rule, OLI_Times_Sign);
+    Write_OLI_Text(list, "%sSchraube %d: ╬t%s %s = %.1lf mm > %s = %.1lf mm  %s\n", OLI_Line_Prefix, excess.Bolt,
+                   excess.Direction, excess.Symbol, excess.Value, rule, excess.Maximum, Get_Purple_Alarm_Mark());
+}

@@ -57,15 +57,16 @@ std::string Proviso_of(const JOINT_FINDINGS& findings)
     return text + (plural ? " separat nachgewiesen sind" : " separat nachgewiesen ist");
 }
 
-bool Any_Conditions_Unmet(const END_PLATE& joint)
+/// The first combination's result with an unmet condition of EN 1993-1-8, or null.
+const COMBINATION_RESULT* First_Unmet_Condition(const END_PLATE& joint)
 {
     const int n = Summary_Combination_Count(joint);
     for (int c = 0; c < n; ++c) {
         if (joint.Combination_Results[c].EC3_Conditions_Unmet != 0) {
-            return true;
+            return &joint.Combination_Results[c];
         }
     }
-    return false;
+    return nullptr;
 }
 
 } // namespace
@@ -100,7 +101,12 @@ JOINT_FINDINGS Collect_Findings(const END_PLATE& joint)
     f.Bolts_Unchecked = joint.Check_Bolts == 0;
     f.Spacing_Maxima_Exceeded =
         joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing != 0 && joint.Spacing_Maximum_Exceeded != 0;
-    f.EC3_Conditions_Unmet = Any_Conditions_Unmet(joint);
+    f.Spacing_Excess = joint.Spacing_Excess;
+    const COMBINATION_RESULT* unmet = First_Unmet_Condition(joint);
+    f.EC3_Conditions_Unmet = unmet != nullptr;
+    if (unmet != nullptr) {
+        f.Unmet_Throat = unmet->Unmet_Throat;
+    }
     f.Distances_Unchecked =
         (joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing == 0) || joint.Profile.kind == PROFILE_EDITOR;
     // The FE iteration ended above its tolerance, the solver took fewer elements than the automatic mesh asked for,

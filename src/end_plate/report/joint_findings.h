@@ -7,6 +7,8 @@
 // A new finding is a field here, filled in Collect_Findings; one that a pass must name is a row of the proviso's
 // table in joint_findings.cpp as well.
 
+#include "connections/welds/weld_check.h"
+#include "end_plate/model/end_plate.h"
 #include "end_plate/report/joint_verdict.h"
 
 #include <string>
@@ -31,7 +33,9 @@ struct JOINT_FINDINGS
     bool Welds_Unchecked = false;         ///< the weld check is switched off
     bool Bolts_Unchecked = false;         ///< the bolt checks are switched off
     bool Spacing_Maxima_Exceeded = false; ///< a maximum of EN 1993-1-8 Table 3.3 is exceeded
+    SPACING_EXCESS Spacing_Excess;        ///< the first one, which the list names beside the verdict
     bool EC3_Conditions_Unmet = false;    ///< a condition of EN 1993-1-8 is unmet (a weld's throat minimum)
+    UNMET_THROAT Unmet_Throat;            ///< the weld of that condition, which the list names beside the verdict
     bool Distances_Unchecked = false;     ///< the bolt distances are not checked, or the section has no outline
     bool FE_Accuracy_Unsure = false;      ///< the FE results may miss their accuracy (tolerance, mesh, edge bolts)
 };

@@ -269,8 +269,18 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
     if (!unfit.empty()) {
         Write_OLI_Red_Message_Line(list, (unfit + ": ohne Montageöffnungen nicht einbaubar").c_str());
     }
-    // The verdict is the judgement of what the checks found, whatever this list has printed.
-    Write_Verdict(Judge_Findings(Collect_Findings(joint)), list, detail);
+    // The verdict is the judgement of what the checks found, whatever this list has printed. A proviso naming the
+    // maxima of the bolt distances or the conditions of EN 1993-1-8 is followed by the first maximum exceeded and the
+    // condition it leaves open, at every detail level.
+    const JOINT_FINDINGS findings = Collect_Findings(joint);
+    const JOINT_JUDGEMENT judgement = Judge_Findings(findings);
+    Write_Verdict(judgement, list, detail);
+    if (!judgement.Proviso.empty() && findings.Spacing_Maxima_Exceeded) {
+        Write_Spacing_Excess(list, findings.Spacing_Excess);
+    }
+    if (!judgement.Proviso.empty() && findings.EC3_Conditions_Unmet) {
+        Write_Unmet_Throat_Minima(list, findings.Unmet_Throat, "Schweißnähte: ");
+    }
     if (Bolt_Elongation_Exceeded(joint)) {
         Write_OLI_Red_Message_Line(list, "zul. Schraubendehnung überschritten: Versagen der Schraube, System instabil");
     }

@@ -348,7 +348,6 @@ TEST_F(OUTPUT_LIST, The_Verdict_and_Its_Proviso_Are_Alike_at_Every_Detail_Level)
     }();
     EXPECT_EQ(silent.Verdict, VERDICT_FULFILLED);
     EXPECT_EQ(silent.Proviso, proviso);
-    bool note_seen = false;
     for (int detail = OLI_RESULTS_MINIMAL; detail <= OLI_RESULTS_GOVERNING_COMBINATION; ++detail) {
         for (const int extra : {0, 1}) {
             for (const int intermediate : {0, 1}) {
@@ -363,11 +362,19 @@ TEST_F(OUTPUT_LIST, The_Verdict_and_Its_Proviso_Are_Alike_at_Every_Detail_Level)
                 EXPECT_EQ(judged.Verdict, silent.Verdict) << where;
                 EXPECT_EQ(judged.Proviso, silent.Proviso) << where;
                 EXPECT_EQ(Verdict_Line(text), "Nachweis erbracht╬{C 768}╬r, " + proviso) << where;
-                note_seen = note_seen || text.find(note) != std::string::npos;
+                // The lines after the verdict say which maximum and which condition the proviso names: the
+                // rows 260 mm apart against min(14 t, 200 mm) = 200 mm, then the throat.
+                const std::size_t verdict = text.find("Nachweis erbracht");
+                const std::size_t second = text.find('\n', verdict) + 1, third = text.find('\n', second) + 1;
+                const std::string spacing = text.substr(second, third - second);
+                EXPECT_NE(spacing.find("senkrecht p = 260.0 mm > min(14"), std::string::npos) << where;
+                EXPECT_NE(spacing.find("200 mm) = 200.0 mm"), std::string::npos) << where;
+                EXPECT_NE(text.substr(third, text.find('\n', third) - third).find("Schweißnähte: " + note),
+                          std::string::npos)
+                    << where;
             }
         }
     }
-    EXPECT_TRUE(note_seen); // some detail level prints the condition the proviso names
     Reset_NAD_State();
 }
 
