@@ -121,6 +121,6 @@ void Write_Spacing_Excess(std::FILE* list, const SPACING_EXCESS& excess)
     }
     char rule[OLI_TEXT_LIMIT];
     std::snprintf(rule, sizeof rule, excess.Rule, OLI_Times_Sign);
-    Write_OLI_Text(list, "%sSchraube %d: ╬t%s %s = %.1lf mm > %s = %.1lf mm  %s\n", OLI_Line_Prefix, excess.Bolt,
+    Write_OLI_Text(list, "%sSchraube %d: %s %s = %.1lf mm > %s = %.1lf mm  %s\n", OLI_Line_Prefix, excess.Bolt,
                    excess.Direction, excess.Symbol, excess.Value, rule, excess.Maximum, Get_Purple_Alarm_Mark());
 }
