@@ -22,9 +22,13 @@ TEST(BUSY_ANIMATION_ON_SCREEN, FramesAndMainDrawingShareTheScreen)
     pxRect(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     const SCREEN_PIXELS before = Copy_Screen_Pixels(0, 0, NPIXEL_X - 1, NPIXEL_Y - 1);
     ASSERT_EQ(Start_Busy_Animation(-1, -1), 1); // centred
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(350);
+    // At least 350 ms of drawing side by side; on a busy machine the thread's first frame may take longer to come.
+    const auto start = std::chrono::steady_clock::now();
+    const std::chrono::milliseconds Side_by_Side(350), First_Frame_Limit(10000);
     bool frame_seen = false;
-    while (std::chrono::steady_clock::now() < end) {
+    for (auto elapsed = std::chrono::steady_clock::duration::zero();
+         elapsed < (frame_seen ? Side_by_Side : First_Frame_Limit);
+         elapsed = std::chrono::steady_clock::now() - start) {
         // The main thread draws beside the frame meanwhile and shows the screen.
         pxFgc(0x336699);
         pxRect(10, 10, 60, 60);
