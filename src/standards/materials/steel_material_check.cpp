@@ -20,6 +20,8 @@ namespace {
 constexpr double Table_Thickness_Cap = 80.0;
 /// mm: a part this little thicker than its table still lies in its last range (as the range tests take it).
 constexpr double Table_Thickness_Tolerance = 0.001;
+/// mm: an alloy row's least thickness "above x" is stored as x.001; x itself lies below it.
+constexpr double Alloy_Range_Tolerance = 1e-6;
 /// Thicknesses at which the tables give the strengths of the three ranges (mm).
 constexpr double Range1_Probe = 1.0;
 constexpr double Range2_Probe = 41.0;
@@ -214,14 +216,22 @@ int Value_DIN_Grade(STEEL_MATERIAL& m, double t_table)
     return error;
 }
 
-/// Kind 2: an alloy row; a row whose values the table does not hold is refused.
-int Value_Alloy(STEEL_MATERIAL& m, const CHECK_OUTPUT& out)
+/// Kind 2: an alloy row; a row whose values the table does not hold is refused, and so is a part of a thickness t
+/// (mm, 0: none given) outside the row's range (EN 1999-1-1 Table 3.2: the strengths hold for their thicknesses).
+int Value_Alloy(STEEL_MATERIAL& m, double t, const CHECK_OUTPUT& out)
 {
     const int row = m.Grade_Index;
     m.Nearest_Grade = row;
     if (Has_Aluminium_Grade_Values(row) == 0) {
         Report(out, "Legierung %s: keine Tabellenwerte vorhanden", "Legierung %s: keine Tabellenwerte vorhanden",
                Get_Aluminium_Grade_Name(row));
+        return 1;
+    }
+    const double t_min = Get_Aluminium_Grade_t_min(row), t_max = Get_Aluminium_Grade_t_max(row);
+    if (t > 0.0 && (t < t_min - Alloy_Range_Tolerance || t > t_max + Table_Thickness_Tolerance)) {
+        Report(out, "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
+               "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
+               Get_Aluminium_Grade_Name(row), t, t_min, t_max);
         return 1;
     }
     const double fo = Get_Aluminium_Grade_f0(row);
@@ -289,7 +299,7 @@ int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, in
         error = Value_DIN_Grade(m, t_table);
         error |= Check_Table_Thickness(m, t, out);
     } else if (m.Kind == MATERIAL_ALUMINIUM) {
-        error = Value_Alloy(m, out);
+        error = Value_Alloy(m, t, out);
     } else {
         m.Nearest_Grade = m.Grade_Index;
     }

@@ -167,6 +167,11 @@ TEST_F(MATERIAL_CHECKS, DIN_and_aluminium_kinds)
     EXPECT_EQ(m.Buckling_Class_B, 1);
     m.Grade_Index = 50; // a row whose values the table does not hold
     EXPECT_EQ(Check_Steel_Material(&m, 10, nullptr, 0, nullptr), 1);
+    // 6082 T6/T651 of 6 < t <= 12.5 mm (EN 1999-1-1 Table 3.2a): a 20 mm or a 6 mm part lies outside its row.
+    m.Grade_Index = 43;
+    EXPECT_EQ(Check_Steel_Material(&m, 12.5, nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Check_Steel_Material(&m, 20.0, nullptr, 0, nullptr), 1);
+    EXPECT_EQ(Check_Steel_Material(&m, 6.0, nullptr, 0, nullptr), 1);
 }
 
 TEST_F(MATERIAL_CHECKS, Plate_dimensions)
