@@ -101,12 +101,25 @@ double Calc_Thermal_Elongation(double theta, int stainless)
     return 2e-5 * t - 6.2e-3; // (3.1c)
 }
 
+namespace {
+
+/// The terms of a critical temperature given by the user; false when none is given.
+bool Take_Given_Critical_Temperature(double given_temperature, CRITICAL_TEMPERATURE_TERMS& t)
+{
+    if (given_temperature < Least_Given_Temperature) {
+        return false;
+    }
+    t.given = true;
+    t.theta = given_temperature;
+    return true;
+}
+
+} // namespace
+
 CRITICAL_TEMPERATURE_TERMS Calc_Critical_Temperature(double mu_0, double given_temperature)
 {
     CRITICAL_TEMPERATURE_TERMS t;
-    if (given_temperature >= Least_Given_Temperature) {
-        t.given = true;
-        t.theta = given_temperature;
+    if (Take_Given_Critical_Temperature(given_temperature, t)) {
         return t;
     }
     t.mu_0 = mu_0;
@@ -138,12 +151,9 @@ CRITICAL_TEMPERATURE_TERMS Calc_Critical_Temperature_Stainless(double /*k_y*/, i
                                                                double given_temperature)
 {
     CRITICAL_TEMPERATURE_TERMS t;
-    if (given_temperature >= Least_Given_Temperature) {
-        t.given = true;
-        t.theta = given_temperature;
-        return t;
+    if (!Take_Given_Critical_Temperature(given_temperature, t)) {
+        t.failed = true;
     }
-    t.failed = true;
     return t;
 }
 
