@@ -325,10 +325,10 @@ double Largest_Wall_Offset(int n, double extent, const std::vector<double>& wall
 
 /// The element count of one direction, at least `least`, whose grid lines fall on the profile's walls. The walls
 /// carry the line loads and stiffen the plate; a wall that runs inside a row of elements is spread over the row's
-/// nodes and moves the plate's clamping by up to half an element: the peak beside it then reads low by a share of
-/// the order of the element over the plate's thickness (an RHS 200 x 120 x 8 on 15 mm: 3 to 4 % at elements of
-/// 1.7 to 3 mm), and fine meshes scatter as a grid line falls on a wall or beside it. The first count within the
-/// span whose walls all lie on grid lines is taken, else the one whose walls lie nearest to them.
+/// nodes by their shape functions, and the peak beside it reads low, on fine meshes too: an RHS 200 x 120 x 8 on
+/// 15 mm read U_p 0.824 to 0.848 on meshes of 3 to 1.6 mm whose grid lines missed its walls, 0.853 to 0.860 on
+/// those from 3 to 2 mm that laid them on the walls. The first count within the span whose walls all lie on grid
+/// lines is taken, else the one whose walls lie nearest to them.
 int Aligned_Element_Count(int least, double extent, const std::vector<double>& walls)
 {
     if (walls.empty() || least >= Solver_Max_Elements || extent <= Negligible_Distance) {
