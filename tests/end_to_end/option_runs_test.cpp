@@ -696,7 +696,10 @@ void Build_Thin_Plate_Joint(END_PLATE& record, double element, int check_mode = 
 // 1 %, in the elastic and in the plastic analysis. A thin plate with small bolts once got elements of 7 mm and its
 // tension bolts 34.72 kN against 35.58 kN (-2.5 %; an 8 mm plate with M12 on another beam -5.9 %): the coarse mesh
 // stiffens the plate between bolt and flange and takes away the prying. Elements of half the plate's thickness (4 mm)
-// still read the bolts up to 2.7 % low on some joints; they are now at most a fifth of it, 2.5 mm at least.
+// still read the bolts up to 2.7 % low on some joints; they are now at most a fifth of it, 2.5 mm at least. Of the
+// plastic plate the utilisation of its plastic moments converges (0.875, 0.876 and 0.878 at its automatic 2.5 x
+// 1.96 mm, at 2.0 and at 1.6 mm), but not its edge strain, which gathers in one row of elements at a yield line
+// (0.887, 0.839, 0.904): the plastic plate is compared by the former.
 TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
 {
     const SCRATCH_DIR scratch;
@@ -717,7 +720,7 @@ TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
             Build_Thin_Plate_Joint(*joint, element, mode);
             const COMBINATION_RESULT r = Results_of(*joint).at(0);
             EXPECT_EQ(r.Error, 0) << "check mode " << mode << ", " << element << " mm";
-            return VALUES{r.Plate, Cur_End_Plate.Combinations[0].F_t_Max};
+            return VALUES{mode == CHECK_MODE_PLASTIC ? r.Plate_Stress : r.Plate, Cur_End_Plate.Combinations[0].F_t_Max};
         };
         const VALUES automatic = values(0.0);
         EXPECT_LE(Cur_End_Plate.Element_Size_X, 2.5 + 1e-9) << "check mode " << mode; // a fifth of 8 mm, 2.5 at least

@@ -288,12 +288,25 @@ bool Warn_Count(std::FILE* output, int box, const char* direction, int n)
     return true;
 }
 
-/// Where the profile's walls cross the plate's x and y axes, mm: the mid-lines of the lines laid along y (their x)
-/// and along x (their y), inside the plate's extent. Oblique lines have no such place.
+/// A profile wall that runs across one of the plate's axes: its mid-line's place on that axis, mm, and the side of
+/// it on which the profile's centroid lies (+1 towards larger, -1 towards smaller places, 0 at the centroid).
+struct WALL
+{
+    double At;
+    int Inward;
+};
+
+/// The walls across the plate's x and y axes: the lines laid along y (by their x) and along x (by their y), inside
+/// the plate's extent. Oblique lines cross no axis at one place.
 struct WALL_PLACES
 {
-    std::vector<double> X, Y;
+    std::vector<WALL> X, Y;
 };
+
+int Side_of(double centroid, double at)
+{
+    return centroid > at + Negligible_Distance ? 1 : centroid < at - Negligible_Distance ? -1 : 0;
+}
 
 WALL_PLACES Wall_Places(const END_PLATE& ep)
 {
@@ -304,32 +317,40 @@ WALL_PLACES Wall_Places(const END_PLATE& ep)
             continue;
         }
         if (std::fabs(dx) <= Wall_Along_Grid_Share * length && l.X1 > 0.0 && l.X1 < ep.Plate.B) {
-            places.X.push_back(l.X1);
+            places.X.push_back({l.X1, Side_of(ep.Centroid_On_Plate_X, l.X1)});
         } else if (std::fabs(dy) <= Wall_Along_Grid_Share * length && l.Y1 > 0.0 && l.Y1 < ep.Plate.L) {
-            places.Y.push_back(l.Y1);
+            places.Y.push_back({l.Y1, Side_of(ep.Centroid_On_Plate_Y, l.Y1)});
         }
     }
     return places;
 }
 
-/// The largest distance of a wall from its nearest grid line, in elements, for n elements over the extent.
-double Largest_Wall_Offset(int n, double extent, const std::vector<double>& walls)
+/// The largest distance, in elements, for n elements over the extent, of a wall from the nearest grid line on its
+/// outer side (away from the profile's centroid) or on it; of a wall through the centroid from the nearest line.
+double Largest_Wall_Offset(int n, double extent, const std::vector<WALL>& walls)
 {
     double largest = 0.0;
-    for (const double p : walls) {
-        const double at = p / extent * n;
-        largest = std::max(largest, std::fabs(at - std::nearbyint(at)));
+    for (const WALL& w : walls) {
+        const double at = w.At / extent * n;
+        const double beyond = at - std::nearbyint(at); // from the nearest line, + towards larger places
+        double offset = std::fabs(beyond);
+        if (w.Inward != 0 && beyond * w.Inward < 0.0 && offset > Same_Offset) {
+            offset = 1.0 - offset; // that line lies on the profile's side: the outer one is the next
+        }
+        largest = std::max(largest, offset);
     }
     return largest;
 }
 
 /// The element count of one direction, at least `least`, whose grid lines fall on the profile's walls. The walls
-/// carry the line loads and stiffen the plate; a wall that runs inside a row of elements is spread over the row's
-/// nodes by their shape functions, and the peak beside it reads low, on fine meshes too: an RHS 200 x 120 x 8 on
-/// 15 mm read U_p 0.824 to 0.848 on meshes of 3 to 1.6 mm whose grid lines missed its walls, 0.853 to 0.860 on
-/// those from 3 to 2 mm that laid them on the walls. The first count within the span whose walls all lie on grid
-/// lines is taken, else the one whose walls lie nearest to them.
-int Aligned_Element_Count(int least, double extent, const std::vector<double>& walls)
+/// carry the line loads and stiffen the plate; a wall inside a row of elements is spread over the row's nodes by
+/// their shape functions, and the plate beyond it, where it peaks between the wall and the bolts and edges, reads
+/// low, on fine meshes too. An RHS 200 x 120 x 8 on 15 mm read U_p 0.860 with its walls on grid lines (2 mm), 0.850
+/// to 0.857 with each wall up to 0.07 of an element beyond its grid line towards the tube's inside (3.9 to 2.1 mm),
+/// but 0.821 to 0.849 with the walls 0.01 to 0.08 of an element beyond their lines the other way, and 0.824 to
+/// 0.840 on meshes that ignored the walls. The first count within the span that lays a grid line on or just beyond
+/// each wall's outer side is taken, else the one that lays them nearest.
+int Aligned_Element_Count(int least, double extent, const std::vector<WALL>& walls)
 {
     if (walls.empty() || least >= Solver_Max_Elements || extent <= Negligible_Distance) {
         return least;
