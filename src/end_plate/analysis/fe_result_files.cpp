@@ -66,6 +66,7 @@ void Reset_Mesh(int nodes, int elements, int per_element, int anchors, int loads
     m.Anchor_Y.assign(std::size_t(anchors), 0.0);
     m.Load_X.assign(std::size_t(loads), 0.0);
     m.Load_Y.assign(std::size_t(loads), 0.0);
+    m.Nodes_per_Element = per_element;
     m.Min_X = m.Min_Y = Huge;
     m.Max_X = m.Max_Y = -Huge;
 }
@@ -166,16 +167,6 @@ bool Read_Block(int slot, int n, int count, int values, std::vector<double>& out
         }
     }
     return true;
-}
-
-FE_ELEMENT_DATA Element_from_File(int index, const double* v)
-{
-    return {index, v[0], v[1], v[2], v[5], v[6], v[7], v[3], v[8], v[9], v[4], v[10], v[11]};
-}
-
-FE_NODE_DATA Node_from_File(int index, const double* v)
-{
-    return {index, v[1], v[2], v[3], v[4], v[5], v[0], v[6], v[7], v[8], v[9], v[10], v[11]};
 }
 
 template <class RECORD>
@@ -281,7 +272,7 @@ int Read_Elements(int slot, int n)
     }
     Raw_FE_Elements.resize(std::size_t(FE_Mesh_Counts.Elements));
     for (int i = 0; i < FE_Mesh_Counts.Elements; ++i) {
-        Raw_FE_Elements[std::size_t(i)] = Element_from_File(i, &v[std::size_t(i) * Values_per_Element]);
+        Raw_FE_Elements[std::size_t(i)] = Element_from_File_Values(i, &v[std::size_t(i) * Values_per_Element]);
     }
     if (Element_Smoothing_On()) {
         Smooth_FE_Element_Data(*Cur_FE_Model, Raw_FE_Elements, Smoothed_FE_Elements);
@@ -302,7 +293,7 @@ int Read_Nodes(int slot, int n)
     }
     Raw_FE_Nodes.resize(std::size_t(FE_Mesh_Counts.Nodes));
     for (int i = 0; i < FE_Mesh_Counts.Nodes; ++i) {
-        Raw_FE_Nodes[std::size_t(i)] = Node_from_File(i, &v[std::size_t(i) * Values_per_Node]);
+        Raw_FE_Nodes[std::size_t(i)] = Node_from_File_Values(i, &v[std::size_t(i) * Values_per_Node]);
     }
     Collect_Node_Extremes(Raw_FE_Nodes);
     if (Node_Smoothing_On()) {

@@ -8,6 +8,7 @@
 // while messages are on; every count and index read from a file is checked before use.
 
 #include "end_plate/analysis/fe_model.h"
+#include "plate_fe/solver/plate_results.h"
 
 #include <string>
 #include <vector>
@@ -22,50 +23,6 @@ struct FE_MESH_COUNTS
     int Nodes_per_Element = 0;
     int Anchors = 0;
     int Load_Nodes = 0;
-};
-
-struct FE_MESH
-{
-    std::vector<double> Node_X, Node_Y;
-    std::vector<int> Element_Nodes; ///< Nodes_per_Element entries per element, 0-based
-    std::vector<double> Anchor_X, Anchor_Y;
-    std::vector<double> Load_X, Load_Y;
-    double Width_X = 0.0, Width_Y = 0.0; ///< element widths
-    double Min_X = 1e100, Max_X = -1e100, Min_Y = 1e100, Max_Y = -1e100;
-};
-
-/// One plate element of one combination (the ".ele" values in this order: 0, 1, 2, 5, 6, 7, 3, 8, 9, 4, 10, 11).
-struct FE_ELEMENT_DATA
-{
-    int Index = -1;
-    double X = 0.0, Y = 0.0;
-    double M = 0.0; ///< larger principal moment magnitude
-    double M_x = 0.0, M_y = 0.0, M_xy = 0.0;
-    double Q = 0.0; ///< resultant shear force
-    double Q_x = 0.0, Q_y = 0.0;
-    double B = 0.0; ///< contact pressure
-    double W = 0.0; ///< deflection
-    double Area_Weight = 0.0;
-};
-
-/// One mesh node of one combination (the ".kne" values 1 to 5, 0, 6 to 11).
-struct FE_NODE_DATA
-{
-    int Index = -1;
-    double M_x = 0.0, M_y = 0.0, M_xy = 0.0;
-    double Q_x = 0.0, Q_y = 0.0;
-    double B = 0.0;
-    double W = 0.0;
-    double Sigma_z = 0.0; ///< load pressure
-    double Weight = 0.0;
-    double Eps_pl = 0.0, U_q_pl = 0.0, U_pl = 0.0;
-};
-
-struct FE_ANCHOR_DATA
-{
-    int Index = -1;
-    double Force = 0.0;        ///< kN, negative in tension
-    double Displacement = 0.0; ///< cm
 };
 
 /// Whole records of the extreme items of the combination held (index -1 and ±1e100 before the first).

@@ -270,10 +270,10 @@ int Solve_Plate_FE(int file_number, FE_MODEL& model, const FE_LINE_LOADS& loads,
         if (const int error = Write_Model(path, model, refined, a.Tolerance, a.Load_Factor); error != 0) {
             return Fail_Working_Files(error, combination, message_mode);
         }
-        int code = FE_OK;
-        FE_RESULT_SUMS sums{};
         errno = 0;
-        fem_pl(path, code, combination, sums);
+        const FE_RUN_OUTPUT run = fem_pl(path, combination);
+        const int code = run.Code;
+        const FE_RESULT_SUMS& sums = run.Sums;
         if (code < 0) {
             return code;
         }
