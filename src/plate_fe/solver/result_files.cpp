@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -146,6 +147,25 @@ bool Append_File_Records(const std::string& name, const std::vector<RECORD>& rec
     return Append_Records(name, values);
 }
 
+/// Places in the mesh file, cm: 0.001 cm = 0.01 mm.
+constexpr const char* MESH_COORDINATE_FORMAT = "%.3f";
+
+/// A coordinate as the mesh file keeps it (written with three decimals, read back as its reader reads it). The mesh
+/// record holds these, so that it equals its export to the bit and the results drawn from it (the nodes' places and
+/// the node smoothing over them) are those of a mesh read from the file.
+double As_in_Mesh_File(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, MESH_COORDINATE_FORMAT, value);
+    return std::strtod(text, nullptr);
+}
+
+void Add_Point(std::vector<double>& xs, std::vector<double>& ys, double x, double y)
+{
+    xs.push_back(As_in_Mesh_File(x));
+    ys.push_back(As_in_Mesh_File(y));
+}
+
 void Extend(FE_MESH& m, double x, double y)
 {
     m.Min_X = std::min(m.Min_X, x);
@@ -178,20 +198,19 @@ void Record_Mesh(FE_RUN& run)
     FE_MESH& out = run.Found.Mesh;
     out = FE_MESH{};
     out.Nodes_per_Element = ELEMENT_NODES;
-    out.Node_X = m.X, out.Node_Y = m.Y;
-    out.Node_X.resize(std::size_t(m.Node_Count)), out.Node_Y.resize(std::size_t(m.Node_Count));
     for (int n = 0; n < m.Node_Count; ++n) {
-        Extend(out, m.X[n], m.Y[n]);
+        Add_Point(out.Node_X, out.Node_Y, m.X[n], m.Y[n]);
+        Extend(out, out.Node_X.back(), out.Node_Y.back());
     }
     out.Element_Nodes.reserve(m.Elements.size() * ELEMENT_NODES);
     for (const auto& e : m.Elements) {
         out.Element_Nodes.insert(out.Element_Nodes.end(), e.begin(), e.end());
     }
     for (const ANCHOR& a : run.Anchors) {
-        out.Anchor_X.push_back(a.Input.X), out.Anchor_Y.push_back(a.Input.Y);
+        Add_Point(out.Anchor_X, out.Anchor_Y, a.Input.X, a.Input.Y);
     }
     for (const LOAD_POINT& p : run.Load_Points) {
-        out.Load_X.push_back(p.X), out.Load_Y.push_back(p.Y);
+        Add_Point(out.Load_X, out.Load_Y, p.X, p.Y);
     }
     out.Width_X = m.Dx, out.Width_Y = m.Dy;
 }
