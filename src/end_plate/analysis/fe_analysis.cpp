@@ -215,6 +215,8 @@ struct APPLIED_TENSION
     std::vector<double> Forces;
 };
 
+/// The solves of the analysis leave their files under the working base of the position's file number, reporting
+/// their errors with Report_Error.
 FE_SOLVE_OPTIONS Solve_Options()
 {
     FE_SOLVE_OPTIONS options;
