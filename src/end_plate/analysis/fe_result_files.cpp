@@ -55,14 +55,6 @@ void Reset_Mesh(FE_MESH& m, int nodes, int elements, int per_element, int anchor
     m.Load_Y.assign(std::size_t(loads), 0.0);
 }
 
-void Extend(FE_MESH& m, double x, double y)
-{
-    m.Min_X = std::min(m.Min_X, x);
-    m.Max_X = std::max(m.Max_X, x);
-    m.Min_Y = std::min(m.Min_Y, y);
-    m.Max_Y = std::max(m.Max_Y, y);
-}
-
 /// The points after the keyword line; the extent of the mesh grows by them when one is given.
 bool Read_Points(std::FILE* f, const char* keyword, std::vector<double>& x, std::vector<double>& y, FE_MESH* extent)
 {
@@ -75,7 +67,7 @@ bool Read_Points(std::FILE* f, const char* keyword, std::vector<double>& x, std:
             return false;
         }
         if (extent != nullptr) {
-            Extend(*extent, x[i], y[i]);
+            Extend_FE_Mesh(*extent, x[i], y[i]);
         }
     }
     return true;

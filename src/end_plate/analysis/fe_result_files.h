@@ -44,7 +44,7 @@ void Take_Plate_Results(FE_SOLUTION& solution, FE_PLATE_RESULTS&& results);
 /// The smoothed records from the raw ones, as the solution's model asks (copies where it does not smooth).
 void Smooth_FE_Solution(FE_SOLUTION& solution);
 
-/// Whole records of the extreme items of the combination held (index -1 and ±1e100 before the first).
+/// Whole records of the extreme items of a solution (index -1 and ±1e100 before the first).
 struct FE_RESULT_EXTREMES
 {
     FE_ELEMENT_DATA Min_M, Max_M, Min_Q, Max_Q, Min_B, Max_B, Min_W, Max_W, Mean_B, Sum_B;

@@ -1,5 +1,15 @@
 #include "plate_fe/solver/plate_results.h"
 
+#include <algorithm>
+
+void Extend_FE_Mesh(FE_MESH& m, double x, double y)
+{
+    m.Min_X = std::min(m.Min_X, x);
+    m.Max_X = std::max(m.Max_X, x);
+    m.Min_Y = std::min(m.Min_Y, y);
+    m.Max_Y = std::max(m.Max_Y, y);
+}
+
 void Append_File_Values(const FE_ELEMENT_DATA& r, std::vector<double>& out)
 {
     out.insert(out.end(), {r.X, r.Y, r.M, r.Q, r.B, r.M_x, r.M_y, r.M_xy, r.Q_x, r.Q_y, r.W, r.Area_Weight});

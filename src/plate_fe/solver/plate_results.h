@@ -23,6 +23,9 @@ struct FE_MESH
     int Load_Node_Count() const { return int(Load_X.size()); }
 };
 
+/// Widens the mesh's extent to the point.
+void Extend_FE_Mesh(FE_MESH& mesh, double x, double y);
+
 /// One plate element (".ele" holds its values in the order 0, 1, 2, 6, 9, 3, 4, 5, 7, 8, 10, 11 of these fields).
 struct FE_ELEMENT_DATA
 {

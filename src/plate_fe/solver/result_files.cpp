@@ -166,14 +166,6 @@ void Add_Point(std::vector<double>& xs, std::vector<double>& ys, double x, doubl
     ys.push_back(As_in_Mesh_File(y));
 }
 
-void Extend(FE_MESH& m, double x, double y)
-{
-    m.Min_X = std::min(m.Min_X, x);
-    m.Max_X = std::max(m.Max_X, x);
-    m.Min_Y = std::min(m.Min_Y, y);
-    m.Max_Y = std::max(m.Max_Y, y);
-}
-
 } // namespace
 
 bool Prepare_Result_Files(FE_RUN& run)
@@ -200,7 +192,7 @@ void Record_Mesh(FE_RUN& run)
     out.Nodes_per_Element = ELEMENT_NODES;
     for (int n = 0; n < m.Node_Count; ++n) {
         Add_Point(out.Node_X, out.Node_Y, m.X[n], m.Y[n]);
-        Extend(out, out.Node_X.back(), out.Node_Y.back());
+        Extend_FE_Mesh(out, out.Node_X.back(), out.Node_Y.back());
     }
     out.Element_Nodes.reserve(m.Elements.size() * ELEMENT_NODES);
     for (const auto& e : m.Elements) {
