@@ -21,6 +21,7 @@ struct RUN_OUTCOME
     FE_RESULT_SUMS Sums{};
     std::vector<double> Elements, Nodes, Anchors; ///< the result files
     FE_PLATE_RESULTS Results;                     ///< the records the run returned
+    int Iterations = 0;
 };
 
 std::vector<double> Read_Doubles(const std::string& name)
@@ -80,7 +81,7 @@ RUN_OUTCOME Run_Model(const test_support::SCRATCH_DIR& dir, const TEST_MODEL& mo
     const std::string name = dir.File("Pos 1_01.fin");
     test_support::Write_File(name, model.Text());
     FE_RUN_OUTPUT run = fem_pl(name, combination);
-    RUN_OUTCOME out{run.Code, run.Sums, {}, {}, {}, std::move(run.Results)};
+    RUN_OUTCOME out{run.Code, run.Sums, {}, {}, {}, std::move(run.Results), run.Iterations};
     out.Elements = Read_Doubles(dir.File("Pos 1_01.ele"));
     out.Nodes = Read_Doubles(dir.File("Pos 1_01.kne"));
     out.Anchors = Read_Doubles(dir.File("Pos 1_01.ane"));
@@ -135,8 +136,16 @@ TEST_MODEL Bolted_Plate()
 TEST(FemPl, LoadsBeddingAndAnchorsAreInEquilibrium)
 {
     test_support::SCRATCH_DIR dir;
+    int reported = 0;
+    FE_PROGRESS_CALLBACKS last;
+    last.Report_Iteration = [&](int iteration) { reported = iteration; };
+    Set_FE_Progress_Callbacks(last);
     const RUN_OUTCOME r = Run_Model(dir, Bolted_Plate());
+    Set_FE_Progress_Callbacks({});
     ASSERT_EQ(r.Code, FE_OK);
+    // The run tells how far it iterated, as its progress reports said.
+    EXPECT_GT(r.Iterations, 1);
+    EXPECT_EQ(r.Iterations, reported);
     EXPECT_NEAR(r.Sums[SUM_LOAD], -2.0 * 12.0 + 1.0 * 12.0, 1e-9);
     // Both bolts in tension, the bedding pressed: q = N_b + N_a.
     ASSERT_EQ(r.Anchors.size(), 4u);

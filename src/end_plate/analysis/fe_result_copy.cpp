@@ -233,7 +233,7 @@ FE_COMBINATION_SUMMARY* Summary_of(END_PLATE_FE_RESULTS& r, int combination)
 void Fill_Summary(const END_PLATE& ep, const FE_SOLUTION& solution, FE_COMBINATION_SUMMARY& s)
 {
     const FE_RESULT_SUMS& res = solution.Sums;
-    s.Iterations = Last_FE_Iteration;
+    s.Iterations = solution.Iterations;
     s.Contact_Area = res[SUM_BEDDED_AREA];
     s.External_Sum = -res[SUM_LOAD];
     s.Bedding_Sum = res[SUM_BEDDING_FORCE];

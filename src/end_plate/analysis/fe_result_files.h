@@ -22,6 +22,7 @@ struct FE_SOLUTION
     int Code = FE_OK;       ///< 0, a solver code, a front-end code (1001, 1002), or negative on abort
     FE_RESULT_SUMS Sums{};  ///< the solver's sums of the last attempt
     double Tolerance = 0.0; ///< of the last attempt
+    int Iterations = 0;     ///< of the last attempt
     int Attempt = -1;       ///< the attempt counter of the last attempt
     std::string Error_Text; ///< the text of the code that stands, empty after a success
     FE_MODEL Model;         ///< as solved: with the refinement and the anchor restraints of the last attempt

@@ -290,6 +290,7 @@ FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const
         }
         s.Sums = run.Sums;
         s.Tolerance = a.Tolerance;
+        s.Iterations = run.Iterations;
         s.Attempt = a.Counter;
         Take_Plate_Results(s, std::move(run.Results));
         if (s.Code == FE_ITERATION_LIMIT_REACHED && Relax_after_Limit(s, a, options.Design_Strength)) {

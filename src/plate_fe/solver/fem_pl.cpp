@@ -359,6 +359,7 @@ FE_RUN_OUTPUT fem_pl(const std::string& name, int combination)
     Keep_Sparse_Analysis(run.Sparse);
     FE_RUN_OUTPUT out;
     out.Code = code;
+    out.Iterations = run.Iteration;
     out.Results.Mesh = std::move(run.Found.Mesh);
     if (FE_Writes_Results(code)) {
         out.Sums = run.Sums;

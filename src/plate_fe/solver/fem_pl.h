@@ -67,6 +67,7 @@ struct FE_RUN_OUTPUT
 {
     int Code = FE_OK;
     FE_RESULT_SUMS Sums{};    ///< all 0 unless the code writes results
+    int Iterations = 0;       ///< the last iteration the run reached, 0 before the iteration
     FE_PLATE_RESULTS Results; ///< the mesh once built; the element, node and anchor records with the results
 };
 
