@@ -6,6 +6,7 @@
 #include "plate_fe/elements/plastic_plate.h"
 #include "plate_fe/model/fe_model.h"
 #include "plate_fe/solver/fem_pl.h"
+#include "plate_fe/solver/plate_results.h"
 #include "plate_fe/solver/skyline.h"
 #include "plate_fe/solver/sparse_cholesky.h"
 
@@ -144,6 +145,8 @@ struct FE_RUN
     /// equilibrium is, so the iteration does not end on it.
     bool Plastic_Step_Shortened = false;
     FE_RESULT_SUMS Sums{};
+    /// The mesh and the result records, as the run hands them out and its files export them.
+    FE_PLATE_RESULTS Found;
 
     int Stage() const { return Iteration + Ramp_Skip; }
     ELEMENT_XY Cell() const { return {0.0, 0.0, Mesh.Dx, 0.0, Mesh.Dx, Mesh.Dy, 0.0, Mesh.Dy}; }
@@ -229,9 +232,15 @@ struct ELEMENT_RESULT
 };
 ELEMENT_RESULT Eval_Element_Result(const CORNER_RESULTANTS& corners);
 
-// Files (result_files.cpp).
+// The mesh and result records, and their files (result_files.cpp).
 bool Prepare_Result_Files(FE_RUN& run);
+/// The mesh into run.Found: node, element, anchor and load-point tables, element widths and the nodes' extent.
+void Record_Mesh(FE_RUN& run);
+/// The mesh file of run.Found's mesh.
 bool Write_Mesh_File(const FE_RUN& run);
+/// The element, node and anchor records of the final results into run.Found.
+void Record_Results(FE_RUN& run);
+/// Appends run.Found's records to the result files, one block of the combination.
 bool Write_Result_Records(const FE_RUN& run);
 bool Keep_Assembled_Matrix(FE_RUN& run);
 /// Adds an element matrix (upper triangle packed row by row) into the run's matrix: the store on the sparse road,

@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -138,6 +139,7 @@ int Set_Up(FE_RUN& run)
     Build_Plate_Mesh(run);
     Subdivide_Line_Loads(run);
     Place_Anchors(run);
+    Record_Mesh(run);
     if (run.Model.Mesh_File_Switch >= 1 && !Write_Mesh_File(run)) {
         return FE_RESULT_WRITE_FAILED;
     }
@@ -332,6 +334,7 @@ int Run(FE_RUN& run, const std::string& name)
     if (run.Error == FE_OK) {
         Keep_End_State(run);
     }
+    Record_Results(run);
     return Write_Result_Records(run) ? run.Error : FE_RESULT_WRITE_FAILED;
 }
 
@@ -347,16 +350,28 @@ void Set_Sparse_Cholesky_Equations(int equations)
     Sparse_Threshold() = equations > 0 ? equations : DEFAULT_SPARSE_CHOLESKY_EQUATIONS;
 }
 
-void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT_SUMS& sums)
+FE_RUN_OUTPUT fem_pl(const std::string& name, int combination)
 {
     FE_RUN run;
     run.Combination = combination;
     const int code = Run(run, name);
     Close_Scratch_File(run);
     Keep_Sparse_Analysis(run.Sparse);
-    error_code = code;
-    const bool results_written = code == FE_OK || code == FE_ITERATION_LIMIT_REACHED ||
-                                 code == FE_ANCHOR_MOMENT_TOO_HIGH || code == FE_EDGE_STRAIN_TOO_HIGH ||
-                                 code == FE_EQUILIBRIUM_LOST;
-    sums = results_written ? run.Sums : FE_RESULT_SUMS{};
+    FE_RUN_OUTPUT out;
+    out.Code = code;
+    out.Iterations = run.Iteration;
+    out.Results.Mesh = std::move(run.Found.Mesh);
+    if (FE_Writes_Results(code)) {
+        out.Sums = run.Sums;
+        out.Results.Elements = std::move(run.Found.Elements);
+        out.Results.Nodes = std::move(run.Found.Nodes);
+        out.Results.Anchors = std::move(run.Found.Anchors);
+    }
+    return out;
+}
+
+bool FE_Writes_Results(int code)
+{
+    return code == FE_OK || code == FE_ITERATION_LIMIT_REACHED || code == FE_ANCHOR_MOMENT_TOO_HIGH ||
+           code == FE_EDGE_STRAIN_TOO_HIGH || code == FE_EQUILIBRIUM_LOST;
 }
