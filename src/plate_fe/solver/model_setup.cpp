@@ -182,8 +182,9 @@ void Place_Anchors(FE_RUN& run)
 
 namespace {
 
-/// Renumber_Nodes, or the numbering it gave last time for the same elements and used nodes: the combinations of one
-/// joint run the solver on one mesh after another, and the numbering depends on nothing else.
+/// Renumber_Nodes, or the numbering it gave before for the same elements and used nodes: the combinations of one
+/// joint run the solver on one mesh after another, and the numbering depends on nothing else. Two meshes are kept: a
+/// run may start from its own run on a coarser mesh.
 void Renumber_as_Last_Time_or_Anew(const std::vector<std::array<int, 4>>& elements, std::vector<int>& compact, int used)
 {
     struct LAST_RENUMBERING
@@ -191,11 +192,15 @@ void Renumber_as_Last_Time_or_Anew(const std::vector<std::array<int, 4>>& elemen
         std::vector<std::array<int, 4>> Elements;
         std::vector<int> Given, Renumbered;
     };
-    static LAST_RENUMBERING last; // the solver is not re-entrant
-    if (last.Elements == elements && last.Given == compact) {
-        compact = last.Renumbered;
-        return;
+    static std::array<LAST_RENUMBERING, 2> kept; // the solver is not re-entrant; the latest first
+    for (const LAST_RENUMBERING& last : kept) {
+        if (last.Elements == elements && last.Given == compact) {
+            compact = last.Renumbered;
+            return;
+        }
     }
+    std::swap(kept[0], kept[1]);
+    LAST_RENUMBERING& last = kept[0];
     last.Elements = elements;
     last.Given = compact;
     Renumber_Nodes(elements, compact, used);
