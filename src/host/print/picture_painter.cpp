@@ -396,16 +396,27 @@ void PICTURE_PAINTER::Contour_Cell(const std::vector<double>& n)
         one_class = one_class && Contour_Class(corner(c, CORNER_VALUE), lower_, upper_) == first_class;
     }
     const int k = one_class ? 1 : CELL_SUBDIVISIONS;
+    const auto sub_cell_class = [&](int i, int j) {
+        const double value = point((i + 0.5) / k, (j + 0.5) / k, CORNER_VALUE);
+        return std::clamp(Contour_Class(value, lower_, upper_), 0, CONTOUR_CLASSES - 1);
+    };
+    // The sub-cells of a strip u0..u1 that follow one another in one class are one quadrilateral: along a line of
+    // constant u the cell's map is linear, so their sides lie on its two straight edges. A PDF page holds every
+    // corner it is given; a fine mesh gave millions.
     for (int i = 0; i < k; ++i) {
-        for (int j = 0; j < k; ++j) {
-            const double u0 = double(i) / k, u1 = double(i + 1) / k;
-            const double v0 = double(j) / k, v1 = double(j + 1) / k;
-            const double value = point((u0 + u1) / 2, (v0 + v1) / 2, CORNER_VALUE);
-            const int cls = std::clamp(Contour_Class(value, lower_, upper_), 0, CONTOUR_CLASSES - 1);
+        const double u0 = double(i) / k, u1 = double(i + 1) / k;
+        for (int j = 0; j < k;) {
+            const int cls = sub_cell_class(i, j);
+            int end = j + 1;
+            while (end < k && sub_cell_class(i, end) == cls) {
+                ++end;
+            }
+            const double v0 = double(j) / k, v1 = double(end) / k;
             contour_quads_[size_t(cls)].push_back({X(point(u0, v0, CORNER_X)), Y(point(u0, v0, CORNER_Y)),
                                                    X(point(u1, v0, CORNER_X)), Y(point(u1, v0, CORNER_Y)),
                                                    X(point(u1, v1, CORNER_X)), Y(point(u1, v1, CORNER_Y)),
                                                    X(point(u0, v1, CORNER_X)), Y(point(u0, v1, CORNER_Y))});
+            j = end;
         }
     }
     contours_pending_ = true;
