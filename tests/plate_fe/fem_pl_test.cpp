@@ -661,6 +661,22 @@ TEST(FemPl, WithoutAKeptStartTheElasticPlateStartsFromItsRunOnTheHalvedMesh)
     for (const int a : {0, 2}) {
         EXPECT_NEAR(r.Anchors[a], equilibrium.Anchors[a], 0.005 * std::fabs(equilibrium.Anchors[a]));
     }
+    // A mesh that halves twice starts from the run on its halved mesh, which starts from the run on its quartered
+    // mesh: only that one climbs the ramp.
+    TEST_MODEL fine = Bolted_Plate();
+    fine.Ndx = 40, fine.Ndy = 60;
+    int starts = 0, ramp = 0;
+    FE_PROGRESS_CALLBACKS counting;
+    counting.Report_Iteration = [&](int iteration) {
+        starts += iteration == 1 ? 1 : 0;
+        ramp = starts == 1 ? iteration : ramp;
+    };
+    Set_FE_Progress_Callbacks(counting);
+    const RUN_OUTCOME twice = Run_Model(dir, fine);
+    Set_FE_Progress_Callbacks({});
+    ASSERT_EQ(twice.Code, FE_OK);
+    EXPECT_EQ(starts, 3);
+    EXPECT_GE(ramp, 6);
     // The plastic plate and a mesh too coarse to halve start cold: they climb the ramp on their own mesh.
     TEST_MODEL coarse = Bolted_Plate();
     coarse.Ndx = 10, coarse.Ndy = 15;

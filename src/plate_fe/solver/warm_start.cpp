@@ -241,6 +241,21 @@ bool Can_Start_Coarse(const FE_RUN& run)
            coarse_equations < Sparse_Cholesky_Equations();
 }
 
+int Start_from_Coarse_Run(FE_RUN& run, bool& started);
+
+/// The iteration of a run on the coarse mesh: itself from its run on a mesh coarser still, where that halves once
+/// more (on the six examples' meshes two levels down, whose solutions cost a hundredth).
+int Iterate_Coarse_Run(FE_RUN& coarse)
+{
+    if (Can_Start_Coarse(coarse)) {
+        bool started = false;
+        if (const int code = Start_from_Coarse_Run(coarse, started); code != FE_OK) {
+            return code;
+        }
+    }
+    return Iterate(coarse);
+}
+
 /// The run's start from its run on the coarse mesh; started is false when that run could not be made or did not
 /// converge. Returns FE_ABORTED when the user stopped it, else FE_OK.
 int Start_from_Coarse_Run(FE_RUN& run, bool& started)
@@ -250,7 +265,7 @@ int Start_from_Coarse_Run(FE_RUN& run, bool& started)
     const auto [ndx, ndy] = Coarse_Counts(run);
     int code = Prepare_Coarse_Run(run, ndx, ndy, coarse);
     if (code == FE_OK) {
-        code = Iterate(coarse);
+        code = Iterate_Coarse_Run(coarse);
     }
     Close_Scratch_File(coarse);
     if (code == FE_ABORTED) {
