@@ -90,6 +90,7 @@ class PICTURE_PAINTER
     void Fill_Current_Path();
     void Text(const PICTURE_RECORD& record, int alignment, double angle_deg);
     void Contour_Cell(const std::vector<double>& n);
+    void Add_Contour_Quad(int cls, const std::array<double, 8>& quad);
     void Flush_Pending();
     void Flush_Lines();
     void Flush_Contours();
@@ -412,14 +413,42 @@ void PICTURE_PAINTER::Contour_Cell(const std::vector<double>& n)
                 ++end;
             }
             const double v0 = double(j) / k, v1 = double(end) / k;
-            contour_quads_[size_t(cls)].push_back({X(point(u0, v0, CORNER_X)), Y(point(u0, v0, CORNER_Y)),
-                                                   X(point(u1, v0, CORNER_X)), Y(point(u1, v0, CORNER_Y)),
-                                                   X(point(u1, v1, CORNER_X)), Y(point(u1, v1, CORNER_Y)),
-                                                   X(point(u0, v1, CORNER_X)), Y(point(u0, v1, CORNER_Y))});
+            Add_Contour_Quad(cls, {X(point(u0, v0, CORNER_X)), Y(point(u0, v0, CORNER_Y)), X(point(u1, v0, CORNER_X)),
+                                   Y(point(u1, v0, CORNER_Y)), X(point(u1, v1, CORNER_X)), Y(point(u1, v1, CORNER_Y)),
+                                   X(point(u0, v1, CORNER_X)), Y(point(u0, v1, CORNER_Y))});
             j = end;
         }
     }
     contours_pending_ = true;
+}
+
+namespace {
+
+/// Whether two sides p0 -> p1 and q0 -> q1 lie on one line through p1 = q0.
+bool Continue_in_Line(double px0, double py0, double px1, double py1, double qx1, double qy1)
+{
+    constexpr double Collinear = 1e-9; // of the product of the sides' lengths
+    const double ax = px1 - px0, ay = py1 - py0, bx = qx1 - px1, by = qy1 - py1;
+    return std::fabs(ax * by - ay * bx) <= Collinear * std::hypot(ax, ay) * std::hypot(bx, by) && ax * bx + ay * by > 0;
+}
+
+} // namespace
+
+/// A quadrilateral of a class; where it continues the class's last one across that one's far side (corners 3 and 2 on
+/// its corners 0 and 1, the sides in line, as the next cell of a column of the mesh does), the last one grows over it.
+void PICTURE_PAINTER::Add_Contour_Quad(int cls, const QUAD& q)
+{
+    std::vector<QUAD>& quads = contour_quads_[size_t(cls)];
+    if (!quads.empty()) {
+        QUAD& last = quads.back();
+        if (last[6] == q[0] && last[7] == q[1] && last[4] == q[2] && last[5] == q[3] &&
+            Continue_in_Line(last[0], last[1], last[6], last[7], q[6], q[7]) &&
+            Continue_in_Line(last[2], last[3], last[4], last[5], q[4], q[5])) {
+            std::copy(q.begin() + 4, q.end(), last.begin() + 4);
+            return;
+        }
+    }
+    quads.push_back(q);
 }
 
 void PICTURE_PAINTER::Legend_Box(double left, double top, double box, RGB colour)
