@@ -144,6 +144,9 @@ struct FE_RUN
     /// equilibrium is, so the iteration does not end on it.
     bool Plastic_Step_Shortened = false;
     FE_RESULT_SUMS Sums{};
+    /// A run that only gives another run its start (on a coarser mesh): its deflections are all it must give, so the
+    /// elastic plate's nodal results are left out at its end.
+    bool Start_Only = false;
 
     int Stage() const { return Iteration + Ramp_Skip; }
     ELEMENT_XY Cell() const { return {0.0, 0.0, Mesh.Dx, 0.0, Mesh.Dx, Mesh.Dy, 0.0, Mesh.Dy}; }

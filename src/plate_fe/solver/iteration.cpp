@@ -468,7 +468,7 @@ int Iterate(FE_RUN& run)
             run.Error = FE_ITERATION_LIMIT_REACHED;
         }
         bool stop = converged || at_limit;
-        if (stop || run.Plastic_Plate) {
+        if ((stop && !run.Start_Only) || run.Plastic_Plate) {
             if (const int code = Nodal_Results(run, stop); code != FE_OK) {
                 return code;
             }

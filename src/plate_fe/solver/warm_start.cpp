@@ -264,6 +264,7 @@ int Start_from_Coarse_Run(FE_RUN& run, bool& started)
     FE_RUN coarse;
     const auto [ndx, ndy] = Coarse_Counts(run);
     int code = Prepare_Coarse_Run(run, ndx, ndy, coarse);
+    coarse.Start_Only = true;
     if (code == FE_OK) {
         code = Iterate_Coarse_Run(coarse);
     }
