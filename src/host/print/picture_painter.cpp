@@ -434,13 +434,17 @@ bool Continue_in_Line(double px0, double py0, double px1, double py1, double qx1
 
 } // namespace
 
-/// A quadrilateral of a class; where it continues the class's last one across that one's far side (corners 3 and 2 on
-/// its corners 0 and 1, the sides in line, as the next cell of a column of the mesh does), the last one grows over it.
+/// A quadrilateral of a class; where it continues one of the class's latest ones across that one's far side (corners
+/// 3 and 2 on its corners 0 and 1, the sides in line, as the next cell of a column of the mesh does, or the same strip
+/// of the next subdivided cell), that one grows over it. The quadrilaterals of a class never overlap, so the grown
+/// one covers what the two did.
 void PICTURE_PAINTER::Add_Contour_Quad(int cls, const QUAD& q)
 {
+    // The strips of a subdivided cell, each in up to a few runs, lie between a quadrilateral and the one it continues.
+    constexpr std::size_t Latest_Searched = 16;
     std::vector<QUAD>& quads = contour_quads_[size_t(cls)];
-    if (!quads.empty()) {
-        QUAD& last = quads.back();
+    for (std::size_t k = quads.size(); k-- > 0 && quads.size() - k <= Latest_Searched;) {
+        QUAD& last = quads[k];
         if (last[6] == q[0] && last[7] == q[1] && last[4] == q[2] && last[5] == q[3] &&
             Continue_in_Line(last[0], last[1], last[6], last[7], q[6], q[7]) &&
             Continue_in_Line(last[2], last[3], last[4], last[5], q[4], q[5])) {
