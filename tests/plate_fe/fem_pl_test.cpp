@@ -225,6 +225,15 @@ TEST(FemPl, AbortEndsTheRunWithoutResults)
     Set_FE_Progress_Callbacks({});
     EXPECT_EQ(r.Code, FE_ABORTED);
     EXPECT_TRUE(r.Nodes.empty());
+
+    // Stopped in the run on the halved mesh that gives Bolted_Plate its start: the whole run ends there.
+    int iterations = 0;
+    Set_FE_Progress_Callbacks({[&](int) { ++iterations; }, {}, [&] { return iterations >= 2; }});
+    const RUN_OUTCOME in_start = Run_Model(dir, Bolted_Plate());
+    Set_FE_Progress_Callbacks({});
+    EXPECT_EQ(in_start.Code, FE_ABORTED);
+    EXPECT_EQ(iterations, 2);
+    EXPECT_TRUE(in_start.Nodes.empty());
 }
 
 TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFileAndTheResultsStayTheSame)
