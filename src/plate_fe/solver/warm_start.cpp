@@ -20,13 +20,15 @@
 // elsewhere, and a start from its contact costs more solutions than the cold start.
 //
 // Without a kept state of nearly the same load, the elastic plate starts from its own run on a mesh of half the
-// element counts, where a solution costs about a fifteenth (a quarter of the equations, half the band): that run
-// climbs the bedding ramp from the soft initial bedding as a cold run does, and its end state, interpolated
-// bilinearly onto the run's nodes, gives the contact at the full bedding from which the run itself needs one or two
+// element counts, where a solution costs about a fifteenth (a quarter of the equations, half the band), and that run
+// starts so from the mesh halved once more, down to MIN_COARSE_ELEMENTS each way: only the coarsest climbs the bedding
+// ramp from the soft initial bedding as a cold run does. The end state of each, interpolated bilinearly onto the
+// nodes of the next finer mesh, gives that one the contact at the full bedding, from which it needs one or two
 // solutions. A kept state scaled by more than a tenth cost more than that (up to five solutions in the sixth
 // example), so it is taken only where the coarse mesh is not: for the plastic plate, whose steps from an
-// interpolated plastic state took more solutions than a cold start, and for a mesh too coarse to halve or large
-// enough for the sparse road. A warm run that does not converge is run once more cold (Iterate_Warm_or_Cold).
+// interpolated plastic state took more solutions than a cold start, and for a mesh too coarse to halve or whose
+// halved mesh would take the sparse road. A warm run that does not converge is run once more cold
+// (Iterate_Warm_or_Cold); a coarse run that does not converge gives no start.
 
 #include "plate_fe/solver/fe_run.h"
 #include "plate_fe/solver/fem_pl.h"
