@@ -263,6 +263,15 @@ TEST(FemPl, AbortEndsTheRunWithoutResults)
     Set_FE_Progress_Callbacks({});
     EXPECT_EQ(r.Code, FE_ABORTED);
     EXPECT_TRUE(r.Nodes.empty());
+
+    // Stopped in the run on the halved mesh that gives Bolted_Plate its start: the whole run ends there.
+    int iterations = 0;
+    Set_FE_Progress_Callbacks({[&](int) { ++iterations; }, {}, [&] { return iterations >= 2; }});
+    const RUN_OUTCOME in_start = Run_Model(dir, Bolted_Plate());
+    Set_FE_Progress_Callbacks({});
+    EXPECT_EQ(in_start.Code, FE_ABORTED);
+    EXPECT_EQ(iterations, 2);
+    EXPECT_TRUE(in_start.Nodes.empty());
 }
 
 TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFileAndTheResultsStayTheSame)
@@ -656,6 +665,71 @@ TEST(FemPl, AWarmStartEndsAsNearToTheEquilibriumAsTheColdStart)
         const RUN_OUTCOME after = Run_Counting(dir, turned, WARM_START, turned_solutions);
         EXPECT_EQ(turned_solutions, alone_solutions) << c.Name;
         EXPECT_EQ(after.Nodes, alone.Nodes) << c.Name;
+    }
+}
+
+/// Runs the model and counts the solutions of its own mesh: the iteration numbers start again at 1 after a run on a
+/// coarser mesh.
+RUN_OUTCOME Run_Counting_Own_Mesh(const test_support::SCRATCH_DIR& dir, const TEST_MODEL& model, START start,
+                                  int& all_solutions, int& own_solutions)
+{
+    all_solutions = own_solutions = 0;
+    FE_PROGRESS_CALLBACKS counting;
+    counting.Report_Iteration = [&](int iteration) {
+        ++all_solutions;
+        own_solutions = iteration;
+    };
+    Set_FE_Progress_Callbacks(counting);
+    RUN_OUTCOME r = Run_Model(dir, model, 1, start);
+    Set_FE_Progress_Callbacks({});
+    return r;
+}
+
+TEST(FemPl, WithoutAKeptStartTheElasticPlateStartsFromItsRunOnTheHalvedMesh)
+{
+    // Bolted_Plate's 20 x 30 elements halve to 10 x 15: that run climbs the bedding ramp (six solutions at least), and
+    // its deflections give the 20 x 30 run a start at the full bedding that ends in fewer than the ramp's six.
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL settled = Bolted_Plate();
+    settled.Tolerance = 0.0001; // a fiftieth of the iteration's tolerance of 0.005
+    settled.Max_Iterations = 200;
+    const RUN_OUTCOME equilibrium = Run_Model(dir, settled);
+    int all = 0, own = 0;
+    const RUN_OUTCOME r = Run_Counting_Own_Mesh(dir, Bolted_Plate(), COLD_START, all, own);
+    ASSERT_EQ(equilibrium.Code, FE_OK);
+    ASSERT_EQ(r.Code, FE_OK);
+    EXPECT_GE(all - own, 6);
+    EXPECT_LT(own, 6);
+    // It ends, as any start, where no deflection changes by more than 0.005 of their range: the elastic plate is then
+    // within that of its equilibrium, and so are the bolt forces.
+    const DEFLECTION_GAP gap = Deflection_Gap(r, equilibrium);
+    EXPECT_LE(gap.Largest, 0.005 * gap.Range);
+    for (const int a : {0, 2}) {
+        EXPECT_NEAR(r.Anchors[a], equilibrium.Anchors[a], 0.005 * std::fabs(equilibrium.Anchors[a]));
+    }
+    // A mesh that halves twice starts from the run on its halved mesh, which starts from the run on its quartered
+    // mesh: only that one climbs the ramp.
+    TEST_MODEL fine = Bolted_Plate();
+    fine.Ndx = 40, fine.Ndy = 60;
+    int starts = 0, ramp = 0;
+    FE_PROGRESS_CALLBACKS counting;
+    counting.Report_Iteration = [&](int iteration) {
+        starts += iteration == 1 ? 1 : 0;
+        ramp = starts == 1 ? iteration : ramp;
+    };
+    Set_FE_Progress_Callbacks(counting);
+    const RUN_OUTCOME twice = Run_Model(dir, fine);
+    Set_FE_Progress_Callbacks({});
+    ASSERT_EQ(twice.Code, FE_OK);
+    EXPECT_EQ(starts, 3);
+    EXPECT_GE(ramp, 6);
+    // The plastic plate and a mesh too coarse to halve start cold: they climb the ramp on their own mesh.
+    TEST_MODEL coarse = Bolted_Plate();
+    coarse.Ndx = 10, coarse.Ndy = 15;
+    for (const TEST_MODEL& model : {Yielding_Plate(), coarse}) {
+        Run_Counting_Own_Mesh(dir, model, COLD_START, all, own);
+        EXPECT_EQ(own, all);
+        EXPECT_GE(own, 6);
     }
 }
 

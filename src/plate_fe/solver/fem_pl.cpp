@@ -14,6 +14,8 @@
 namespace {
 
 constexpr std::string_view MODEL_SUFFIX = ".fin";
+/// Appended to the base of a run for the files of its run on a coarser mesh.
+constexpr std::string_view COARSE_RUN_SUFFIX = "_coarse";
 
 /// Words of 8 bytes the run needs besides the matrix: about 40 per node and 12 per element.
 std::size_t Vector_Bytes(const FE_RUN& run)
@@ -279,12 +281,16 @@ void Start_Cold_Again(FE_RUN& run)
     run.Bedded_Area = 0.0;
 }
 
-/// The iteration from the contact of a similar earlier run where one is kept. Should that start end without
-/// converging (at the iteration limit, at the edge strain's limit, or on a singular system), the run starts once more
-/// from the initial bedding, so that a warm start never costs a result that the cold start gives.
+/// The iteration from the contact of a similar earlier run where one is kept, or of the run on a coarser mesh. Should
+/// that start end without converging (at the iteration limit, at the edge strain's limit, or on a singular system), the
+/// run starts once more from the initial bedding, so that a warm start never costs a result that the cold start gives.
 int Iterate_Warm_or_Cold(FE_RUN& run)
 {
-    if (!Start_from_Similar_Run(run)) {
+    bool warm = false;
+    if (const int code = Start_Warm(run, warm); code != FE_OK) {
+        return code;
+    }
+    if (!warm) {
         return Iterate(run);
     }
     const int code = Iterate(run);
@@ -339,6 +345,33 @@ int Run(FE_RUN& run, const std::string& name)
 }
 
 } // namespace
+
+int Prepare_Coarse_Run(const FE_RUN& run, int ndx, int ndy, FE_RUN& coarse)
+{
+    coarse.Model = run.Model;
+    coarse.Model.Ndx = ndx;
+    coarse.Model.Ndy = ndy;
+    coarse.Model.Mesh_File_Switch = 0;
+    coarse.Kind = run.Kind;
+    coarse.Material = run.Material;
+    coarse.Plastic_Plate = run.Plastic_Plate;
+    coarse.Base = run.Base + std::string(COARSE_RUN_SUFFIX); // the name of a scratch file, should it need one
+    if (const int code = Set_Up(coarse); code != FE_OK) {
+        return code;
+    }
+    if (const int code = Assemble_Plate(coarse); code != FE_OK) {
+        return code;
+    }
+    if (Distribute_Line_Loads(coarse) > 0) {
+        return FE_LOAD_OUTSIDE_PLATE;
+    }
+    if (!Keep_Assembled_Matrix(coarse)) {
+        return FE_RESULT_WRITE_FAILED;
+    }
+    Add_Area_Loads(coarse);
+    Sum_Loads(coarse);
+    return Apply_Preloads(coarse);
+}
 
 int Sparse_Cholesky_Equations()
 {
