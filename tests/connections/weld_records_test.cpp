@@ -274,6 +274,11 @@ TEST_F(WELD_RECORDS, Effective_length)
     // 30 mm holds, 6 a = 36 mm does not.
     EXPECT_EQ(Check_Effective_Weld_Length(WELD_FILLET, 0, 6.0, l_eff, nullptr, "", 0), 1);
     EXPECT_EQ(Check_Effective_Weld_Length(WELD_BUTT, 1, 6.0, l_eff, nullptr, "", 0), 0);
+    const WELD_LENGTH_FINDING f = Effective_Length_Finding(WELD_FILLET, 0, 6.0, l_eff);
+    EXPECT_EQ(f.Six_a, 36.0);
+    EXPECT_TRUE(!f.Too_Short && f.Below_6a);
+    EXPECT_TRUE(Effective_Length_Finding(WELD_BUTT, 0, 4.0, 29.0).Too_Short);
+    EXPECT_EQ(Effective_Weld_Length(weld).Rule, LENGTH_LESS_ENDS);
     weld.Kind = WELD_SLOT;
     weld.Hole_Diameter = 20.0;
     weld.Hole_Length = 50.0;

@@ -418,76 +418,108 @@ int Check_Weld(WELD* weld, double t1, double t2, int sides, int hollow, std::FIL
     return f.Failed() ? 1 : 0;
 }
 
+EFFECTIVE_WELD_LENGTH Effective_Weld_Length(const WELD& w)
+{
+    EFFECTIVE_WELD_LENGTH e;
+    if (w.Kind == WELD_SLOT) {
+        e.Rule = LENGTH_OF_SLOT;
+        e.L_eff = 2.0 * (w.Hole_Length - w.Hole_Diameter);
+    } else if (w.Kind == WELD_PLUG) {
+        e.Rule = LENGTH_OF_PLUG_HOLE;
+        e.L_eff = w.Hole_Length;
+    } else if (w.Length <= Tolerance) {
+        e.Rule = LENGTH_NOT_GIVEN;
+    } else if (w.Kind == WELD_BUTT || w.Full_Length != 0) {
+        e.Rule = LENGTH_FULL;
+        e.L_eff = w.Length;
+    } else {
+        // EN 1993-1-8 4.5.1(2): without returned ends each end loses one throat.
+        e.Rule = LENGTH_LESS_ENDS;
+        e.L_eff = w.Length - 2.0 * w.Throat;
+    }
+    return e;
+}
+
+void Write_Effective_Weld_Length(const EFFECTIVE_WELD_LENGTH& e, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    switch (e.Rule) {
+    case LENGTH_OF_SLOT:
+        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", OLI_Line_Prefix, OLI_Times_Sign,
+                       e.L_eff);
+        break;
+    case LENGTH_OF_PLUG_HOLE:
+        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", OLI_Line_Prefix, e.L_eff);
+        break;
+    case LENGTH_FULL:
+        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", OLI_Line_Prefix, e.L_eff);
+        break;
+    case LENGTH_LESS_ENDS:
+        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", OLI_Line_Prefix,
+                       OLI_Times_Sign, e.L_eff);
+        break;
+    default:
+        break;
+    }
+}
+
 double Calc_Effective_Weld_Length(const WELD* weld, std::FILE* list)
 {
     if (weld == nullptr) {
         return 0.0;
     }
-    const WELD& w = *weld;
-    if (w.Kind == WELD_SLOT) {
-        const double l_eff = 2.0 * (w.Hole_Length - w.Hole_Diameter);
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", OLI_Line_Prefix,
-                           OLI_Times_Sign, l_eff);
+    const EFFECTIVE_WELD_LENGTH e = Effective_Weld_Length(*weld);
+    Write_Effective_Weld_Length(e, list);
+    return e.L_eff;
+}
+
+WELD_LENGTH_FINDING Effective_Length_Finding(int kind, int full_penetration, double a, double l_eff)
+{
+    WELD_LENGTH_FINDING f;
+    f.Applies = l_eff >= Tolerance && (kind == WELD_FILLET || (kind == WELD_BUTT && full_penetration == 0));
+    if (!f.Applies) {
+        return f;
+    }
+    // EN 1993-1-8 4.5.1(2): a fillet weld shorter than 30 mm or 6 a carries no load.
+    f.L_eff = l_eff;
+    f.Six_a = Least_Length_Throats * a;
+    f.Too_Short = l_eff < Least_Weld_Length;
+    f.Below_6a = l_eff < f.Six_a;
+    return f;
+}
+
+void Write_Effective_Length_Finding(const WELD_LENGTH_FINDING& f, std::FILE* list, const char* label, int list_all)
+{
+    if (list == nullptr || !f.Applies) {
+        return;
+    }
+    const char* text = label != nullptr ? label : "";
+    if (list_all != 0 || f.Too_Short) {
+        Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", OLI_Line_Prefix, text, f.L_eff,
+                       Get_Compare_Sign_LE(float(f.L_eff), float(Least_Weld_Length)));
+        if (f.Too_Short) {
+            Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
+        } else {
+            Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
         }
-        return l_eff;
     }
-    if (w.Kind == WELD_PLUG) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", OLI_Line_Prefix, w.Hole_Length);
+    if (list_all != 0 || f.Below_6a) {
+        Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix, text,
+                       f.L_eff, Get_Compare_Sign_LE(float(f.L_eff), float(f.Six_a)), OLI_Times_Sign, f.Six_a);
+        if (f.Below_6a) {
+            Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
+        } else {
+            Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
         }
-        return w.Hole_Length;
     }
-    if (w.Length <= Tolerance) {
-        return 0.0;
-    }
-    if (w.Kind == WELD_BUTT || w.Full_Length != 0) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", OLI_Line_Prefix, w.Length);
-        }
-        return w.Length;
-    }
-    // EN 1993-1-8 4.5.1(2): without returned ends each end loses one throat.
-    const double l_eff = w.Length - 2.0 * w.Throat;
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", OLI_Line_Prefix,
-                       OLI_Times_Sign, l_eff);
-    }
-    return l_eff;
 }
 
 int Check_Effective_Weld_Length(int kind, int full_penetration, double a, double l_eff, std::FILE* list,
                                 const char* label, int list_all)
 {
-    const bool applies = l_eff >= Tolerance && (kind == WELD_FILLET || (kind == WELD_BUTT && full_penetration == 0));
-    if (!applies) {
-        return 0;
-    }
-    // EN 1993-1-8 4.5.1(2): a fillet weld shorter than 30 mm or 6 a carries no load.
-    constexpr double min_length = 30.0, throat_factor = 6.0;
-    const bool too_short = l_eff < min_length;
-    const bool below_6a = l_eff < throat_factor * a;
-    if (list != nullptr) {
-        const char* text = label != nullptr ? label : "";
-        if (list_all != 0 || too_short) {
-            Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", OLI_Line_Prefix, text, l_eff,
-                           Get_Compare_Sign_LE(float(l_eff), float(min_length)));
-            if (too_short) {
-                Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
-            } else {
-                Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
-            }
-        }
-        if (list_all != 0 || below_6a) {
-            Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix,
-                           text, l_eff, Get_Compare_Sign_LE(float(l_eff), float(throat_factor * a)), OLI_Times_Sign,
-                           throat_factor * a);
-            if (below_6a) {
-                Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
-            } else {
-                Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
-            }
-        }
-    }
-    return too_short || below_6a ? 1 : 0;
+    const WELD_LENGTH_FINDING f = Effective_Length_Finding(kind, full_penetration, a, l_eff);
+    Write_Effective_Length_Finding(f, list, label, list_all);
+    return f.Ineffective() ? 1 : 0;
 }

@@ -123,10 +123,43 @@ struct UNMET_THROAT
 /// sets EC3_Condition_Pending); nothing for a weld without one.
 void Write_Unmet_Throat_Minima(std::FILE* list, const UNMET_THROAT& weld, const char* label);
 
+/// Which length a weld takes as its effective length (EN 1993-1-8 4.5.1).
+enum EFFECTIVE_LENGTH_RULE : int
+{
+    LENGTH_NOT_GIVEN = 0,    ///< a fillet or butt weld without a length: 0
+    LENGTH_OF_SLOT = 1,      ///< 2 (l − d)
+    LENGTH_OF_PLUG_HOLE = 2, ///< l
+    LENGTH_FULL = 3,         ///< l_w of butt welds and of fillet welds with returned ends
+    LENGTH_LESS_ENDS = 4,    ///< l_w − 2a
+};
+struct EFFECTIVE_WELD_LENGTH
+{
+    EFFECTIVE_LENGTH_RULE Rule = LENGTH_NOT_GIVEN;
+    double L_eff = 0.0; ///< mm
+};
+EFFECTIVE_WELD_LENGTH Effective_Weld_Length(const WELD& weld);
+/// The formula line of the effective length; nothing for a weld without a length.
+void Write_Effective_Weld_Length(const EFFECTIVE_WELD_LENGTH& length, std::FILE* list);
 /// l_eff in mm: 2 (l − d) of a slot, l of a plug hole, l_w of butt welds and full-length fillet welds, else
 /// l_w − 2a; with its formula line when list is given.
 double Calc_Effective_Weld_Length(const WELD* weld, std::FILE* list);
 
+/// EN 1993-1-8 4.5.1(2): a fillet weld shorter than 30 mm or than 6 a carries no load.
+inline constexpr double Least_Weld_Length = 30.0; ///< mm
+inline constexpr double Least_Length_Throats = 6.0;
+
+/// The effective length of a fillet or partial-penetration butt weld against 30 mm and 6 a.
+struct WELD_LENGTH_FINDING
+{
+    bool Applies = false;            ///< a fillet or partial-penetration butt weld with a length
+    double L_eff = 0.0, Six_a = 0.0; ///< mm
+    bool Too_Short = false, Below_6a = false;
+    bool Ineffective() const { return Too_Short || Below_6a; }
+};
+WELD_LENGTH_FINDING Effective_Length_Finding(int kind, int full_penetration, double a, double l_eff);
+/// The 30 mm and 6 a lines, each when it is unmet or with list_all, after label.
+void Write_Effective_Length_Finding(const WELD_LENGTH_FINDING& finding, std::FILE* list, const char* label,
+                                    int list_all);
 /// 1 when a fillet or partial-penetration butt weld is statically ineffective: l_eff below 30 mm or below 6 a.
 int Check_Effective_Weld_Length(int kind, int full_penetration, double a, double l_eff, std::FILE* list,
                                 const char* label, int list_all);
