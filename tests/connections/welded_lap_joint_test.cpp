@@ -490,6 +490,43 @@ TEST_F(WELDED_LAP_JOINT_TEST, Input_errors)
     EXPECT_EQ(weld.Weld.Throat, 15.0);
 }
 
+// The plug rules of EN 1993-1-8 4.3.5 by plate thickness, d = 60 mm ≥ t + 8 in each: up to 16 mm the plug is as
+// thick as the plate, up to 32 mm at least 16 mm, above at least t/2 (40 mm: 20 mm). Its axial loads are dropped.
+TEST_F(WELDED_LAP_JOINT_TEST, Plug_rules_are_found_by_plate_thickness)
+{
+    const struct
+    {
+        double t, a;
+        HOLE_RULE Rule;
+        double Limit;
+        bool Violated;
+    } cases[] = {
+        {10.0, 10.0, HOLE_RULE_PLUG_AS_PLATE, 10.0, false},   {10.0, 9.0, HOLE_RULE_PLUG_AS_PLATE, 10.0, true},
+        {20.0, 16.0, HOLE_RULE_PLUG_16_MM, 16.0, false},      {20.0, 15.0, HOLE_RULE_PLUG_16_MM, 16.0, true},
+        {40.0, 20.0, HOLE_RULE_PLUG_HALF_PLATE, 20.0, false}, {40.0, 19.0, HOLE_RULE_PLUG_HALF_PLATE, 20.0, true},
+    };
+    for (const auto& c : cases) {
+        WELDED_LAP_JOINT j = weld;
+        j.Options = WELD_VALIDATED_BY_CALLER;
+        j.Weld.Kind = WELD_PLUG;
+        j.Weld.Hole_Diameter = 60.0;
+        j.Weld.Hole_Length = 60.0;
+        j.Plate_1 = Plate(c.t);
+        j.Weld.Throat = c.a;
+        j.N_Ed = 1000.0;
+        const WELDED_LAP_JOINT_FINDINGS f = Find_Welded_Lap_Joint_Errors(j);
+        ASSERT_EQ(f.Hole_Rule_Count, 2) << c.t << " " << c.a;
+        EXPECT_FALSE(f.Hole_Rules[0].Violated) << c.t << " " << c.a;
+        EXPECT_EQ(f.Hole_Rules[1].Rule, c.Rule) << c.t << " " << c.a;
+        EXPECT_EQ(f.Hole_Rules[1].Limit, c.Limit) << c.t << " " << c.a;
+        EXPECT_EQ(f.Hole_Rules[1].Violated, c.Violated) << c.t << " " << c.a;
+        EXPECT_EQ(f.Failed(), c.Violated) << c.t << " " << c.a;
+        EXPECT_TRUE(f.Axial_Ignored);
+        EXPECT_EQ(j.N_Ed, 0.0);
+        EXPECT_EQ(f.Length.L_eff, 60.0); // l of the plug hole
+    }
+}
+
 TEST_F(WELDED_LAP_JOINT_TEST, Penetration_depth_is_limited)
 {
     weld.Weld.Throat = 5.0;
