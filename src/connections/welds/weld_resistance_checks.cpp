@@ -78,6 +78,13 @@ int Compare_Line_Force(WELDED_LAP_JOINT& j, std::FILE* list, const char* u_label
     return c.Fails() ? 1 : 0;
 }
 
+/// The line resistance alone, for a check without loads at the least detail.
+void Write_Resistance_Summary(const WELDED_LAP_JOINT& j, std::FILE* list)
+{
+    Write_OLI_Text(list, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n", OLI_Line_Prefix,
+                   j.F_w_Rd * Kilo);
+}
+
 int Check_Simplified(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
 {
     if (j.Verify_Loads != 0 && Calc_Weld_Resultant_Force(&j, list, detail) != 0) {
@@ -87,8 +94,7 @@ int Check_Simplified(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const cha
     const int failed = Calc_Weld_Resistance_Simplified(&j, list, detail);
     if (j.Verify_Loads == 0) {
         if (list != nullptr && detail < DETAIL_LINE) {
-            Write_OLI_Text(list, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n", OLI_Line_Prefix,
-                           j.F_w_Rd * Kilo);
+            Write_Resistance_Summary(j, list);
         }
         return failed;
     }
@@ -167,6 +173,21 @@ void Write_Directional_Terms(const WELDED_LAP_JOINT& j, const DIRECTIONAL_WELD_T
     Write_Stress_Condition(t.Condition_2, Marks(j), "╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", list, u_label);
 }
 
+/// The strengths of both conditions, for a check without loads.
+void Write_Directional_Strengths(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_BASIS& basis, std::FILE* list,
+                                 int detail)
+{
+    if (detail >= DETAIL_LINE) {
+        Write_Condition_1_Strength(j, basis, list, detail);
+        Write_Condition_2_Strength(j, basis, list, detail);
+        return;
+    }
+    Write_OLI_Text(list, "%sTragfähigkeiten einer Schweißnaht:", OLI_Line_Prefix);
+    Write_OLI_Text(list, "  f╬\\1w,d╬r = %.1lf N/mm²", j.f_1w_d);
+    Write_OLI_Text(list, ", f╬\\2w,d╬r = %.1lf N/mm²", j.f_2w_d);
+    Write_OLI_Text(list, "\n");
+}
+
 int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
 {
     const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
@@ -175,14 +196,8 @@ int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const ch
         const DIRECTIONAL_WELD_TERMS strengths = Directional_Weld_Terms(0.0, 0.0, 0.0, basis, gamma_M2);
         j.f_1w_d = strengths.Condition_1.Resistance;
         j.f_2w_d = strengths.Condition_2.Resistance;
-        if (list != nullptr && detail >= DETAIL_LINE) {
-            Write_Condition_1_Strength(j, basis, list, detail);
-            Write_Condition_2_Strength(j, basis, list, detail);
-        } else if (list != nullptr) {
-            Write_OLI_Text(list, "%sTragfähigkeiten einer Schweißnaht:", OLI_Line_Prefix);
-            Write_OLI_Text(list, "  f╬\\1w,d╬r = %.1lf N/mm²", j.f_1w_d);
-            Write_OLI_Text(list, ", f╬\\2w,d╬r = %.1lf N/mm²", j.f_2w_d);
-            Write_OLI_Text(list, "\n");
+        if (list != nullptr) {
+            Write_Directional_Strengths(j, basis, list, detail);
         }
         return 0;
     }

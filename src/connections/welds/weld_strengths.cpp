@@ -86,6 +86,20 @@ bool Mixes_Filler_Metal(const WELD& weld, const STEEL_PLATE& plate, double f_u)
            std::fabs(f_u - weld.Filler_Strength) > Strength_Difference;
 }
 
+/// "Tragfähigkeit der Schweißnaht: F_w,Rd = f_vw,d · a = ..." with f_vw,d (detail 1) or a.
+void Write_Simplified_Weld_Resistance(const WELDED_LAP_JOINT& j, std::FILE* list, int detail)
+{
+    Write_OLI_Text(list, "%sTragfähigkeit der Schweißnaht", OLI_Line_Prefix);
+    Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", OLI_Times_Sign);
+    Write_OLI_Text(list, " = %.2lf kN/m", j.F_w_Rd * Kilo);
+    if (detail == DETAIL_LINE) {
+        Write_OLI_Text(list, ",  f╬\\vw,d╬r = %.1lf N/mm²", j.f_vw_d);
+    } else {
+        Write_OLI_Text(list, ",  a = %.1lf mm", j.Weld.Throat);
+    }
+    Write_OLI_Text(list, "\n");
+}
+
 } // namespace
 
 double Get_Weld_Gamma_M2(const WELDED_LAP_JOINT& joint)
@@ -226,15 +240,7 @@ int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, in
     j.F_w_Rd = Millimetres_per_Metre * j.f_vw_d * j.Weld.Throat;
     Write_Simplified_Weld_Strength(basis, j.f_vw_d, j.Weld.Filler_Strength, detail >= DETAIL_INPUTS ? list : nullptr);
     if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sTragfähigkeit der Schweißnaht", OLI_Line_Prefix);
-        Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", OLI_Times_Sign);
-        Write_OLI_Text(list, " = %.2lf kN/m", j.F_w_Rd * Kilo);
-        if (detail == DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\vw,d╬r = %.1lf N/mm²", j.f_vw_d);
-        } else {
-            Write_OLI_Text(list, ",  a = %.1lf mm", j.Weld.Throat);
-        }
-        Write_OLI_Text(list, "\n");
+        Write_Simplified_Weld_Resistance(j, list, detail);
     }
     return j.F_w_Rd < Negative_Resistance ? 1 : 0;
 }
