@@ -104,7 +104,7 @@ TEST(Weld_Terms, The_Simplified_Method_and_the_Line_Forces)
     EXPECT_FALSE(Weld_Line_Force_Condition(0.0, 0.0).Fails());
 }
 
-// A plug weld (EN 1993-1-8 4.5.2(4)) with f_vw,d = 200 N/mm²: d = 20, l = 40 mm gives A_w = (π · 20/4 + 20) · 20
+// A plug weld (EN 1993-1-8 4.8) with f_vw,d = 200 N/mm²: d = 20, l = 40 mm gives A_w = (π · 20/4 + 20) · 20
 // = 714.16 mm² and u = π · 20 + 2 · 20 = 102.83 mm, F_w,Rd = 1000 · 200 · 714.16/102.83 = 1388.98 kN/m; 500 kN/m
 // on it is U = 0.360. A round hole (l ≤ d) has A_w/u = d/4 = 5 mm: F_w,Rd = 1000 kN/m.
 TEST(Weld_Terms, A_Plug_Weld_Carries_Its_Hole_Area_over_Its_Perimeter)
@@ -134,7 +134,7 @@ struct PACKING_CASE
     bool Raised, Separate, Holds;
 };
 
-// Welding through a packing (EN 1993-1-8 4.11), by hand: a_erf = U_max a (at least 3 mm), a_1 = a_erf/cos(θ/2),
+// Welding through a packing (EN 1993-1-8 4.4), by hand: a_erf = U_max a (at least 3 mm), a_1 = a_erf/cos(θ/2),
 // required a_erf for separate welds (t_p ≥ a_1), else (a_1 + t_p) cos(θ/2).
 TEST(Weld_Terms, A_Packing_Plate_Asks_for_the_Throat_Its_Leg_Needs)
 {

@@ -230,7 +230,7 @@ void Write_Packing_Plate(const WELDED_LAP_JOINT& j, const PACKING_WELD_TERMS& t,
     }
 }
 
-/// Welding with a packing plate (EN 1993-1-8 4.11): a shortfall of the throat is an error of the joint.
+/// Welding with a packing plate (EN 1993-1-8 4.4): a shortfall of the throat is an error of the joint.
 void Check_Packing_Plate(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
 {
     const PACKING_WELD_TERMS t = Packing_Weld_Terms(j.Weld.Opening_Angle, j.Weld_Side == WELD_BOTH_SIDES, j.Weld.Throat,

@@ -14,7 +14,7 @@
 int Check_Welded_Lap_Joint(WELDED_LAP_JOINT* joint, std::FILE* list, int detail, int show_messages,
                            const char* u_label);
 
-/// A plug weld carries shear on its hole area, spread over its perimeter (EN 1993-1-8 4.5.2(4)): a hole of diameter d
+/// A plug weld carries shear on its hole area, spread over its perimeter (EN 1993-1-8 4.8): a hole of diameter d
 /// and length l (mm) has A_w = (π d/4 + max(l − d, 0)) d and u = π d + 2 max(l − d, 0), and F_w,Rd = f_vw,d A_w / u.
 struct PLUG_WELD_TERMS
 {
@@ -30,7 +30,7 @@ PLUG_WELD_TERMS Plug_Weld_Terms(double d, double l, double f_vw_d, double F_w_Ed
 /// The least throat of a fillet weld through a packing, mm (EN 1993-1-8 4.5.2(2)).
 inline constexpr double Least_Packing_Weld_Throat = 3.0;
 
-/// Welding with a packing plate (EN 1993-1-8 4.11): the throat the load needs, a_erf = U_max a and at least 3 mm,
+/// Welding with a packing plate (EN 1993-1-8 4.4): the throat the load needs, a_erf = U_max a and at least 3 mm,
 /// its leg a_1 = a_erf / cos(θ/2), and the throat required of the weld: a_erf of separate welds where the packing is
 /// at least as thick as the leg, else (a_1 + t_p) cos(θ/2) of a weld through it.
 struct PACKING_WELD_TERMS
