@@ -79,10 +79,10 @@ double Bounded_Time_Step(double time_step, double largest)
     return time_step < Fire_Smallest_Time_Step || time_step > largest ? largest : time_step;
 }
 
-/// Cladding data; 1 when a rule failed.
-int Validate_Protection(FIRE_DESIGN& r, bool standard_profile)
+/// Cladding data; false when a rule failed.
+bool Protection_Valid(FIRE_DESIGN& r, bool standard_profile)
 {
-    int result = 0;
+    bool valid = true;
     if (standard_profile) {
         // Box claddings are boards, profile-following claddings are plaster.
         if (r.protection == PROTECTION_BOX && r.protection_material == PROTECTION_MATERIAL_PLASTER)
@@ -99,12 +99,12 @@ int Validate_Protection(FIRE_DESIGN& r, bool standard_profile)
         r.rho_p = values->rho_p;
     } else if (r.protection_material == PROTECTION_MATERIAL_GIVEN &&
                (r.lambda_p < Least_Lambda_p || r.c_p < Least_c_p)) {
-        result = 1;
+        valid = false;
     }
     if (r.protection_thickness < Least_Protection_Thickness)
-        result = 1;
+        valid = false;
     r.time_step = Bounded_Time_Step(r.time_step, Fire_Protected_Time_Step);
-    return result;
+    return valid;
 }
 
 bool Near(double a, double b)
@@ -169,21 +169,19 @@ bool Member_Carries_a_Floor(const FIRE_DESIGN& fire)
     return fire.fire_curve == FIRE_TEMPERATURE_GIVEN || (fire.shadow_bits & SHADOW_TOP) != 0;
 }
 
-int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, int show)
+bool FIRE_DESIGN_FINDINGS::Valid() const
 {
-    if (record == nullptr)
-        return 1;
-    FIRE_DESIGN& r = *record;
-    int result = Check_Profile(&r.profile, list, show, "") != 0 ? 1 : 0;
+    return !(Profile_Refused || No_Fire_Duration || No_Section_Factor || Protection_Refused || No_Shadow_Factor);
+}
+
+FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& r)
+{
+    FIRE_DESIGN_FINDINGS found;
+    Copy_Profile(&r.profile, &found.Profile_as_Given);
+    found.Profile_Refused = Check_Profile(&r.profile, nullptr, 0, "") != 0;
     if (r.fire_curve < 0)
-        return result;
-    if (r.fire_duration < Least_Fire_Duration) {
-        // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.
-        Write_OLI_Red_Message_Line(list, "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich");
-        if (show != 0)
-            PrintMessage("%s", "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich");
-        result = 1;
-    }
+        return found;
+    found.No_Fire_Duration = r.fire_duration < Least_Fire_Duration;
     if (r.given_shadow_factor > 1.0)
         r.given_shadow_factor = 1.0;
     if (r.steel_temperature < r.ambient_temperature)
@@ -192,22 +190,47 @@ int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, i
     const bool editor = r.profile.kind == PROFILE_EDITOR;
     if (editor) {
         r.protection = r.protection > 0 ? PROTECTION_BOX : PROTECTION_NONE;
-        if (r.given_section_factor < Least_Given_Value && r.given_exposed_perimeter < Least_Given_Value)
-            result = 1;
+        found.No_Section_Factor =
+            r.given_section_factor < Least_Given_Value && r.given_exposed_perimeter < Least_Given_Value;
     } else {
         Normalise_Shadow(r);
     }
 
     if (r.protection > 0) {
-        result |= Validate_Protection(r, !editor);
+        found.Protection_Refused = !Protection_Valid(r, !editor);
     } else if (r.protection == PROTECTION_NONE) {
-        if (editor && r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value)
-            result = 1;
+        found.No_Shadow_Factor =
+            editor && r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value;
         r.time_step = Bounded_Time_Step(r.time_step, Fire_Unprotected_Time_Step);
     }
     r.kappa_1 = 1.0;
     r.kappa_2 = 1.0;
-    return result;
+    return found;
+}
+
+void Write_Fire_Design_Findings(const FIRE_DESIGN_FINDINGS& found, std::FILE* list, int show)
+{
+    if (list == nullptr && show == 0)
+        return;
+    // The profile check has no findings of its own: it gives its lines when it runs, here on the section as given.
+    STEEL_PROFILE profile;
+    Copy_Profile(&found.Profile_as_Given, &profile);
+    Check_Profile(&profile, list, show, "");
+    if (found.No_Fire_Duration) {
+        constexpr const char* text = "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich";
+        Write_OLI_Red_Message_Line(list, text);
+        if (show != 0)
+            PrintMessage("%s", text);
+    }
+}
+
+int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, int show)
+{
+    if (record == nullptr)
+        return 1;
+    const FIRE_DESIGN_FINDINGS found = Find_Fire_Design_Errors(*record);
+    Write_Fire_Design_Findings(found, list, show);
+    return found.Valid() ? 0 : 1;
 }
 
 void Copy_Fire_Design(const FIRE_DESIGN* source, FIRE_DESIGN* target)

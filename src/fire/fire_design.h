@@ -116,8 +116,27 @@ void Init_Fire_Design(FIRE_DESIGN* record);
 /// A new position's member: HE280M (when the library has it) under shadow from the top, 30 min of the standard
 /// curve, boards 25 mm thick, validated.
 void Set_Fire_Design_Defaults(FIRE_DESIGN* record);
-/// Completes and normalises the record in place; 0 valid, 1 when any rule failed (every rule is still applied).
-/// Profile errors go to list and, with show, message boxes. The third argument is not used.
+/// What the validation of a fire record found: each rule that failed. Every rule is applied whatever the others find.
+struct FIRE_DESIGN_FINDINGS
+{
+    bool Profile_Refused = false; ///< the member's section failed its profile check
+    /// A fire curve without a duration: no fire, no fire situation; a temperature of 20 °C would pass every check
+    /// of the joint unreduced.
+    bool No_Fire_Duration = false;
+    bool No_Section_Factor = false;  ///< an editor section with neither a section factor nor an exposed perimeter
+    bool Protection_Refused = false; ///< a given protection material without λ_p or c_p, or no thickness
+    bool No_Shadow_Factor = false;   ///< an unprotected editor section with neither shadow factor nor box surface
+    STEEL_PROFILE Profile_as_Given;  ///< the section before its check, whose own lines the writer gives
+    bool Valid() const;
+};
+/// Completes and normalises the record in place and says which rules failed; prints nothing. A record whose steel
+/// temperature is given stops after the profile check.
+FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& record);
+/// The findings' lines in the list and, with show, their message boxes: the profile check's own, then the missing
+/// fire duration. Either may be off.
+void Write_Fire_Design_Findings(const FIRE_DESIGN_FINDINGS& findings, std::FILE* list, int show);
+/// Find_Fire_Design_Errors with its findings written; 0 valid, 1 when any rule failed. Null: 1. The third argument
+/// is not used.
 int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int unused, int show);
 /// Resets the target and copies every field; nothing unless both are given.
 void Copy_Fire_Design(const FIRE_DESIGN* source, FIRE_DESIGN* target);

@@ -3,12 +3,16 @@
 #include "fire/fire_design.h"
 #include "fire_test_members.h"
 #include "host/system/environment.h"
+#include "report/text/paragraph_writer.h"
 #include "sections/profiles/profile_library.h"
+#include "support/record_streams.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 TEST(FireDesign, ResetValues)
 {
@@ -115,6 +119,81 @@ TEST(FireDesign, AFireOfNoDurationIsRefused)
     d.fire_curve = FIRE_TEMPERATURE_GIVEN; // a given temperature needs no duration
     d.steel_temperature = 500.0;
     EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 0);
+}
+
+// Each failed rule is found by its name, the others not; the list shows the profile's refusal and the missing
+// duration, each once, and Validate_Fire_Design writes what the findings' writer writes.
+TEST(FireDesign, ValidationFindsEachFailedRuleByName)
+{
+    using FOUND = bool FIRE_DESIGN_FINDINGS::*;
+    const struct
+    {
+        const char* What;
+        void (*Spoil)(FIRE_DESIGN&);
+        FOUND Found;
+        const char* Line;             ///< the text the list shows, or none
+        bool Outline_Missing = false; ///< an editor section without its outline: the profile check refuses it too
+    } cases[] = {
+        {"section height below its flanges", [](FIRE_DESIGN& d) { d.profile.h = 30.0; },
+         &FIRE_DESIGN_FINDINGS::Profile_Refused, "Fehler bei der Querschnittsbeschreibung"},
+        {"no duration", [](FIRE_DESIGN& d) { d.fire_duration = 0.0; }, &FIRE_DESIGN_FINDINGS::No_Fire_Duration,
+         "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich"},
+        {"cladding of no thickness",
+         [](FIRE_DESIGN& d) {
+             d.protection = PROTECTION_BOX;
+             d.protection_thickness = 0.0;
+         },
+         &FIRE_DESIGN_FINDINGS::Protection_Refused, nullptr},
+        {"clad editor section without section factor",
+         [](FIRE_DESIGN& d) {
+             d.profile.kind = PROFILE_EDITOR;
+             d.protection = PROTECTION_BOX;
+             d.protection_material = PROTECTION_MATERIAL_BOARDS;
+             d.protection_thickness = 25.0;
+         },
+         &FIRE_DESIGN_FINDINGS::No_Section_Factor, nullptr, true},
+        {"bare editor section without shadow factor",
+         [](FIRE_DESIGN& d) {
+             d.profile.kind = PROFILE_EDITOR;
+             d.given_section_factor = 0.2;
+         },
+         &FIRE_DESIGN_FINDINGS::No_Shadow_Factor, nullptr, true},
+    };
+    const FOUND all[] = {&FIRE_DESIGN_FINDINGS::Profile_Refused, &FIRE_DESIGN_FINDINGS::No_Fire_Duration,
+                         &FIRE_DESIGN_FINDINGS::Protection_Refused, &FIRE_DESIGN_FINDINGS::No_Section_Factor,
+                         &FIRE_DESIGN_FINDINGS::No_Shadow_Factor};
+    for (const auto& c : cases) {
+        FIRE_DESIGN d = Fire_Test_Member();
+        c.Spoil(d);
+        FIRE_DESIGN validated = d;
+        const FIRE_DESIGN_FINDINGS found = Find_Fire_Design_Errors(d);
+        EXPECT_FALSE(found.Valid()) << c.What;
+        for (const FOUND f : all) {
+            const bool profile_too = c.Outline_Missing && f == &FIRE_DESIGN_FINDINGS::Profile_Refused;
+            EXPECT_EQ(found.*f, f == c.Found || profile_too) << c.What;
+        }
+        EXPECT_EQ(d.kappa_1, 1.0) << c.What; // completed all the same
+
+        std::FILE* written = std::tmpfile();
+        Write_Fire_Design_Findings(found, written, 0);
+        End_OLI_Paragraph(written);
+        const std::string list = test_support::Contents_of(written);
+        std::fclose(written);
+        const std::size_t at = c.Line != nullptr ? list.find(c.Line) : std::string::npos;
+        if (c.Line != nullptr) {
+            EXPECT_NE(at, std::string::npos) << c.What;
+            EXPECT_EQ(list.find(c.Line, at + 1), std::string::npos) << c.What;
+        } else if (!c.Outline_Missing) {
+            EXPECT_EQ(list, "") << c.What;
+        }
+        std::FILE* validating = std::tmpfile();
+        EXPECT_EQ(Validate_Fire_Design(&validated, validating, 0, 0), 1) << c.What;
+        End_OLI_Paragraph(validating);
+        EXPECT_EQ(test_support::Contents_of(validating), list) << c.What;
+        std::fclose(validating);
+    }
+    FIRE_DESIGN valid = Fire_Test_Member();
+    EXPECT_TRUE(Find_Fire_Design_Errors(valid).Valid());
 }
 
 TEST(FireDesign, GivenTemperatureIsLeftAsStored)
