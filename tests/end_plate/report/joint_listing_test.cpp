@@ -139,6 +139,30 @@ TEST_F(JOINT_LISTING, A_Tension_Resistance_Limited_by_the_Design_Preload_Is_Name
     EXPECT_NE(text.find("  <  F╬\\p,Cd╬r"), std::string::npos) << text;
 }
 
+// The same bolt with plastic bolts: the limit force F_t,f = f_t,f · F_t,Rd takes the design preload, so the line
+// names it. F_p,Cd = 0.7 · 1000 · 58 / 1.1 = 36.91 kN, F_t,f = 0.95 · 36.91 = 35.1 kN; the line had printed
+// "F_t,Rd = (k2 · f_ub · A_s) / γ_M2 = 41.76 kN", from which 0.95 · 41.76 = 39.7 kN, not the 35.1 kN beside it.
+TEST_F(JOINT_LISTING, The_Plastic_Limit_Force_Names_the_Design_Preload_It_Takes)
+{
+    auto joint = Default_Joint();
+    joint->Plastic_Bolts = 1;
+    joint->Plastic_Bolts_Auto = 0;
+    joint->Bolt_Utilisation_Factor = 0.95;
+    joint->Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    joint->Bolt_Template.Preloadable = 1;
+    joint->Bolt_Template.Slip_Resistant = 1;
+    joint->Template_Preload_Auto = 0;
+    joint->Template_Preload = 20000.0;
+    joint->Partial_Factors.Use_Eurocode_Values = 0;
+    joint->Partial_Factors.Gamma_M7 = 1.1;
+    ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
+    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+    EXPECT_NE(text.find("= 35.1 kN, f╬\\t,f╬r = 0.950, F╬\\t,Rd╬r = F╬\\p,Cd╬r = "
+                        "0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = 36.91 kN (└╬\\M7╬r = 1.10)"),
+              std::string::npos)
+        << text;
+}
+
 TEST_F(JOINT_LISTING, The_Effective_Elongation_Is_Printed_As_It_Is_Formed)
 {
     // 10.9: ε_ub = 9 %, f_t,ε = 0.25: ε_t,f = 2.25 %, which one decimal printed as "2.2%" (rounding half to even).
