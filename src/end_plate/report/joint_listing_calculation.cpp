@@ -216,9 +216,12 @@ void Write_Bolt_Template(const END_PLATE& joint, std::FILE* list)
                        design_preload ? " = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r" : "",
                        joint.Template_Ft_Rd_Gamma * N_to_kN);
         if (design_preload) {
-            Write_OLI_Text(list, " (└╬\\M7╬r = %.2lf)", joint.Partial_Factors.Gamma_M7);
+            // The preload and its comparison then take a line of their own: wrapped behind the long formula, the
+            // comparison's tab stop fell left of the text and broke it over three lines.
+            Write_OLI_Text(list, " (└╬\\M7╬r = %.2lf)\n%s", joint.Partial_Factors.Gamma_M7, OLI_Line_Prefix);
+        } else {
+            Write_OLI_Text(list, ", ");
         }
-        Write_OLI_Text(list, ", ");
     }
     Write_Template_Preload(joint, list, plastic);
     Write_User_Values(joint, list, plastic);

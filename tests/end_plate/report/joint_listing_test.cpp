@@ -129,12 +129,15 @@ TEST_F(JOINT_LISTING, A_Tension_Resistance_Limited_by_the_Design_Preload_Is_Name
     ASSERT_NEAR(joint->Template_Ft_Rd_Gamma, 0.7 * 1000.0 * 58.0 / 1.1, 1.0);
     const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
     // F_p,C names the preload the bolts are tightened to; the design preload is named by its formula, with γ_M7:
-    // 0.7 · 1000 · 58 / 1.10 = 36.9 kN.
+    // 0.7 · 1000 · 58 / 1.10 = 36.9 kN. The preload follows on a line of its own, since behind the formula its
+    // comparison wrapped over three lines.
     EXPECT_NE(
         text.find("Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = "
-                  "36.9 kN (└╬\\M7╬r = 1.10)"),
+                  "36.9 kN (└╬\\M7╬r = 1.10)\n"),
         std::string::npos)
         << text;
+    const std::size_t next_line = text.find("1.10)\n") + 6;
+    EXPECT_EQ(text.find_first_not_of(' ', next_line), text.find("Vorspannkraft der Schrauben", next_line)) << text;
     EXPECT_EQ(text.find("F╬\\p,C╬r/└"), std::string::npos) << text;
     EXPECT_NE(text.find("  <  F╬\\p,Cd╬r"), std::string::npos) << text;
 }
