@@ -160,6 +160,9 @@ TEST_F(OUTPUT_LIST, A_Slip_Resistant_Bolt_Has_One_Preload_Throughout)
     EXPECT_NE(text.find("Vorspannkraft je Schraube F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
     EXPECT_NE(text.find("Vorspannkraft F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
     EXPECT_EQ(text.find("Vorspannkraft F╬\\p,C╬r = 0.7"), std::string::npos) << text;
+    // The limit 0.7 · 1000 · 58 = 40.6 kN is named by its formula, not as a second F_p,C ("zul F_p,C = …").
+    EXPECT_NE(text.find("F╬\\p,C╬r = 36.5 kN  <  0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 40.6 kN"), std::string::npos) << text;
+    EXPECT_EQ(text.find("zul F╬\\p,C╬r"), std::string::npos) << text;
 }
 
 // The bolt strain names its w_t: the lift of the end plate at the bolt's axis in the FE analysis; the splice being
