@@ -124,6 +124,25 @@ TEST_F(JOINT_PICTURE, The_Edge_of_an_Editor_Sections_Opening_Is_Drawn_over_the_S
     EXPECT_EQ(edge_lines(PROFILE_LIBRARY), 0); // the library sections' openings lie inside the hollow
 }
 
+// The plate's axes at its corner are drawn over the profile: on a flush plate the flange covers the corner, and
+// the axes drawn before the profile were hidden under its fill. The section's axes, drawn right after the profile,
+// name "z"; the plate's name "x".
+TEST_F(JOINT_PICTURE, The_Plates_Axes_Are_Drawn_over_the_Profile)
+{
+    auto joint = Default_Joint();
+    ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
+    const std::string path = scratch.File("axes.oli");
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    Write_Joint_Picture(*joint, file);
+    std::fclose(file);
+    const std::string text = test_support::Read_File(path);
+    const std::size_t plate_axis = text.find("«x»");
+    const std::size_t section_axis = text.find("«z»");
+    ASSERT_NE(plate_axis, std::string::npos) << text;
+    ASSERT_NE(section_axis, std::string::npos) << text;
+    EXPECT_GT(plate_axis, section_axis);
+}
+
 /// The polygons a picture fills white, in picture units, and the box of the first polygon it fills (the plate).
 struct PICTURE_SHAPES
 {
