@@ -14,6 +14,9 @@ inline constexpr int DETAIL_INPUTS = 2;  ///< the formula followed by its input 
 inline constexpr double Negative_Resistance = -0.001;
 inline constexpr double Zero_Resistance = 0.001;
 
+/// EN 1993-1-8 Table 3.4, combined shear and tension: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1.
+inline constexpr double Shear_Tension_Interaction_Divisor = 1.4;
+
 /// Text units: forces in kN, moments in kNm, areas in cm².
 inline constexpr double Kilo = 0.001;
 inline constexpr double Kilonewton_Metre = 1e-6;
