@@ -12,8 +12,8 @@
 
 namespace {
 
-constexpr double Given_Distance = 0.1; ///< mm: an end distance or pitch at or below this is not given
-constexpr double Given_Across = 0.001; ///< mm: an edge distance or spacing across the force
+constexpr double Given_Distance = 0.1;            ///< mm: an end distance or pitch at or below this is not given
+constexpr double Given_Across = Negligible_Value; ///< mm: an edge distance or spacing across the force
 
 bool Is_Slot_Along(int hole_type)
 {
@@ -315,23 +315,15 @@ void Write_Bearing_Packing(const PACKING_TERMS& p, std::FILE* list, int detail)
 }
 
 /// EN 1993-1-8 Table 3.10: F_b,Rd = 1.5 t d f_y / γ_M0 with the smaller yield strength of plate and pin.
-double Pin_Bearing(const BOLTED_LAP_JOINT& joint, int plate, std::FILE* list, int detail)
+void Write_Pin_Bearing(const BEARING_TERMS& t, std::FILE* list, int detail)
 {
-    const FASTENER& f = joint.Fastener;
-    const STEEL_PLATE& p = Selected_Plate(joint, plate);
-    const double fy_min = std::min(p.Material.Fy, f.Plate.Material.Fy);
-    const double t = p.T;
-    const double F = Divide_by_Gamma(1.5 * t * f.Plate.B * fy_min, joint.Factors->Gamma_M0);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list,
-                       "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
-                       OLI_Line_Prefix, Detail_Colon(detail), OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, F * Kilo);
-        if (detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(list, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", fy_min, t);
-        }
-        Write_OLI_Text(list, "\n");
+    Write_OLI_Text(list, "%sLochleibungstragfähigkeit%s F╬\\b,Rd╬r = (1.5%sf╬\\y,min╬r%sd%st) / └╬\\M0╬r = %.2lf kN",
+                   OLI_Line_Prefix, Detail_Colon(detail), OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign,
+                   t.F_b_Rd * Kilo);
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, ",  f╬\\y,min╬r = %.1lf N/mm²,  t = %.1lf mm", t.Pin_F_y_min, t.Inputs.T);
     }
-    return F;
+    Write_OLI_Text(list, "\n");
 }
 
 double& Bearing_Result(BOLTED_LAP_JOINT& joint, int plate)
@@ -409,6 +401,16 @@ BEARING_TERMS Bearing_Terms(const BEARING_INPUTS& in)
 {
     BEARING_TERMS t;
     t.Inputs = in;
+    if (in.Kind < FASTENER_BOLT || in.Kind > FASTENER_ANCHOR) {
+        t.Status = BEARING_NO_RULE;
+        return t;
+    }
+    if (in.Kind == FASTENER_PIN) {
+        t.Status = BEARING_PIN;
+        t.Pin_F_y_min = std::min(in.Fy, in.Pin_F_y);
+        t.F_b_Rd = Divide_by_Gamma(1.5 * in.T * in.Pin_D * t.Pin_F_y_min, in.Gamma_M0);
+        return t;
+    }
     if (in.Kind == FASTENER_BOLT && Is_Slot_Along(in.Hole_Type)) {
         t.Status = BEARING_SLOT_ALONG;
         return t;
@@ -442,6 +444,13 @@ void Write_Bearing_Terms(const BEARING_TERMS& t, std::FILE* list, int detail)
         return;
     }
     const BEARING_INPUTS& in = t.Inputs;
+    if (t.Status == BEARING_NO_RULE) {
+        return;
+    }
+    if (t.Status == BEARING_PIN) {
+        Write_Pin_Bearing(t, list, detail);
+        return;
+    }
     if (t.Status == BEARING_SLOT_ALONG) {
         if (detail >= DETAIL_INPUTS) {
             Write_OLI_Text(list, "%sLangloch in Kraftrichtung: Lochleibungsnachweis nicht erforderlich\n",
@@ -504,6 +513,9 @@ BEARING_INPUTS Bearing_Inputs(const BOLTED_LAP_JOINT& joint, int plate, bool lat
     in.Single_Lap_One_Row = (joint.Options & LAP_SINGLE_LAP_ONE_ROW) != 0;
     in.Shear_Planes = joint.Shear_Planes;
     in.Gamma_M2 = joint.Factors != nullptr ? joint.Factors->Gamma_M2 : 0.0;
+    in.Gamma_M0 = joint.Factors != nullptr ? joint.Factors->Gamma_M0 : 0.0;
+    in.Pin_D = f.Plate.B;
+    in.Pin_F_y = f.Plate.Material.Fy;
     in.Bolt_D = f.D;
     in.Has_Packing = joint.Has_Packing != 0;
     in.Packing_Thickness = joint.Packing_Thickness;
@@ -522,10 +534,6 @@ int Calc_Bearing_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail
         return 0;
     }
     double& result = Bearing_Result(j, plate);
-    if (kind == FASTENER_PIN) {
-        result = Pin_Bearing(j, plate, list, detail);
-        return result < Negative_Resistance ? 1 : 0;
-    }
     const BEARING_TERMS terms = Bearing_Terms(Bearing_Inputs(j, plate, EC3_NAD_Version != 0));
     Write_Bearing_Terms(terms, list, detail);
     result = terms.F_b_Rd;

@@ -36,7 +36,9 @@ struct BEARING_INPUTS
     bool Single_Lap_One_Row = false;
     int Shear_Planes = 1;
     double Gamma_M2 = 0.0;
-    double Bolt_D = 0.0; ///< mm, of packing and long joint
+    double Gamma_M0 = 0.0;             ///< of a pin
+    double Pin_D = 0.0, Pin_F_y = 0.0; ///< a pin's diameter and yield strength
+    double Bolt_D = 0.0;               ///< mm, of packing and long joint
     bool Has_Packing = false;
     double Packing_Thickness = 0.0, Joint_Length = 0.0; ///< mm
 };
@@ -83,6 +85,8 @@ enum BEARING_STATUS : int
 {
     BEARING_FORMED = 0,
     BEARING_SLOT_ALONG, ///< a bolt in a slot along the force needs no bearing check, F_b,Rd = 0
+    BEARING_PIN,        ///< EN 1993-1-8 Table 3.10: 1.5 t d f_y,min / γ_M0
+    BEARING_NO_RULE,    ///< a fastener kind without a bearing rule, F_b,Rd = 0
 };
 
 /// F_b,Rd of a bolt, injection bolt, rivet or anchor bolt on one plate, step by step (N).
@@ -90,6 +94,7 @@ struct BEARING_TERMS
 {
     int Status = BEARING_FORMED;
     BEARING_INPUTS Inputs;
+    double Pin_F_y_min = 0.0; ///< the smaller yield strength of plate and pin
     BEARING_TERMS_2005 Earlier;
     BEARING_TERMS_2025 Later;
     double Alpha_b = 0.0, K = 0.0; ///< of the edition in force

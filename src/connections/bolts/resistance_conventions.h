@@ -2,6 +2,7 @@
 // Shared conventions of the fastener and weld resistances: detail levels, the failure tolerance, unit factors of the
 // texts and the table values of a fastener that user sizes and classes map to.
 
+#include "geometry/scalar_routines.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener.h"
 
@@ -11,8 +12,8 @@ inline constexpr int DETAIL_LINE = 1;    ///< one formula line with the result
 inline constexpr int DETAIL_INPUTS = 2;  ///< the formula followed by its input values
 
 /// A resistance below this (N) counts as failure; one below the positive tolerance as zero.
-inline constexpr double Negative_Resistance = -0.001;
-inline constexpr double Zero_Resistance = 0.001;
+inline constexpr double Negative_Resistance = -Negligible_Value;
+inline constexpr double Zero_Resistance = Negligible_Value;
 
 /// EN 1993-1-8 Table 3.4, combined shear and tension: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1.
 inline constexpr double Shear_Tension_Interaction_Divisor = 1.4;
