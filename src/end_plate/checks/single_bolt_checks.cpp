@@ -4,8 +4,10 @@
 
 #include "connections/bolts/bearing_connection.h"
 #include "connections/bolts/bolted_lap_joint.h"
+#include "connections/bolts/resistance_conventions.h"
 #include "connections/bolts/shear_connection.h"
 #include "connections/bolts/tension_connection.h"
+#include "geometry/scalar_routines.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
@@ -13,13 +15,6 @@
 #include <cmath>
 
 namespace {
-
-/// Forces at or below this (N) are not present.
-constexpr double Negligible_Force = 0.001;
-/// Resistances at or below this (N) are no resistance.
-constexpr double No_Resistance = 0.001;
-/// EN 1993-1-8 Table 3.4: F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd) <= 1.
-constexpr double Interaction_Divisor = 1.4;
 
 /// EN 1993-1-2, D.1: in the fire situation every resistance of the bolt, its bearing included, is the one at 20 °C
 /// times k_b,θ γ_M2/γ_M,fi. Scaling the resistance keeps the cold rules: reduced strengths would move the bolt to a
@@ -89,37 +84,33 @@ double Check_Bearing_along_Force(const BOLTED_BEARING_CONNECTION& setup, const B
         Write_OLI_Data_Check_Error_Line(list, "");
         return Failed_Utilisation;
     }
-    if (Check_Bolted_Bearing_Connection(&connection, Detail_List(list, detail), detail) != 0 ||
-        connection.Resistance <= No_Resistance) {
+    BEARING_CONNECTION_RULES rules;
+    rules.Later_Edition = settings.Later_Edition;
+    rules.Gamma_M0 = settings.Gamma_M0;
+    const BEARING_CONNECTION_TERMS terms = Bearing_Connection_Terms(connection, rules);
+    Write_Bearing_Connection_Terms(terms, Detail_List(list, detail), detail);
+    connection.Resistance = terms.Resistance;
+    if (terms.Bolt_Failed || connection.Resistance <= Negligible_Value) {
         Write_OLI_Calculation_Error_Line(list, "");
         return Failed_Utilisation;
     }
     *F_b_Rd = Fire_Factor(settings) * connection.Resistance;
-    if (*F_b_Rd <= No_Resistance) {
+    if (*F_b_Rd <= Negligible_Value) {
         return Failed_Utilisation;
     }
     return Snap_Utilisation(std::fabs(T) / *F_b_Rd);
 }
 
-/// One part of a tension connection alone, quietly: its resistance at 20 °C (N); 0 when it cannot be made.
-double Part_Resistance(const BOLTED_TENSION_CONNECTION& connection, bool tension, bool punching)
-{
-    BOLTED_TENSION_CONNECTION part = connection;
-    part.Check_Tension = tension ? 1 : 0;
-    part.Check_Punching = punching ? 1 : 0;
-    part.Resistance = 0.0;
-    return Check_Bolted_Tension_Connection(&part, nullptr, 0) == 0 ? part.Resistance : 0.0;
-}
-
-/// F_tp,t,Rd = min(F_t,t,Rd, B_p,t,Rd): the bolt's tension takes k_b,θ (EN 1993-1-2, D.1.2), punching is a failure
-/// of the plate and takes the plate's f_u,θ/f_u, B_p,Rd being proportional to f_u (EN 1993-1-8 Table 3.4).
+/// F_tp,t,Rd = min(F_t,t,Rd, B_p,t,Rd) from the parts at 20 °C that the connection check formed: the bolt's tension
+/// takes k_b,θ (EN 1993-1-2, D.1.2), punching is a failure of the plate and takes the plate's f_u,θ/f_u, B_p,Rd being
+/// proportional to f_u (EN 1993-1-8 Table 3.4).
 double Fire_Tension_Resistance(const BOLTED_TENSION_CONNECTION& connection, const BOLT_CHECK_SETTINGS& settings,
                                BOLT_TENSION_RESULT& result)
 {
-    result.B_p_Rd = Part_Resistance(connection, false, true);
+    result.B_p_Rd = connection.B_p_Rd;
     double resistance = Fire_Resistance_Factor(settings, settings.Plate_Fire_Factor) * result.B_p_Rd;
     if (connection.Check_Tension != 0) {
-        result.F_t_Rd = Part_Resistance(connection, true, false);
+        result.F_t_Rd = connection.F_t_Rd;
         resistance = std::min(resistance, Fire_Factor(settings) * result.F_t_Rd);
     }
     return resistance;
@@ -177,14 +168,20 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
     if (Validate_Bolted_Shear_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         result.Failed = 1;
-    } else if (Check_Bolted_Shear_Connection(&connection, Detail_List(list, detail), detail) != 0) {
-        Write_OLI_Calculation_Error_Line(list, "");
-        result.Failed = 1;
+    } else {
+        const SHEAR_CONNECTION_TERMS terms = Shear_Connection_Terms(connection, settings.Later_Edition);
+        Write_Shear_Connection_Terms(terms, Detail_List(list, detail), detail);
+        connection.Shear_Resistance = terms.Shear_Resistance;
+        connection.Tension_Resistance = terms.Tension_Resistance;
+        if (terms.Result != 0) {
+            Write_OLI_Calculation_Error_Line(list, "");
+            result.Failed = 1;
+        }
     }
     result.F_v_Rd = Fire_Factor(settings) * connection.Shear_Resistance;
     result.F_t_Rd = Fire_Factor(settings) * connection.Tension_Resistance;
     // A shear force without a shear resistance is a failure, not a utilisation of 0.
-    if (result.Failed == 0 && result.F_v_Rd <= No_Resistance) {
+    if (result.Failed == 0 && result.F_v_Rd <= Negligible_Value) {
         result.Failed = 1;
     }
     if (result.Failed != 0) {
@@ -196,13 +193,13 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
         result.U_vt = result.U_v; // category C: F_v,Ed <= F_s,Rd, the tension already in F_s,Rd (Table 3.2)
         return result;
     }
-    double u_t = result.F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / result.F_t_Rd) : 0.0;
+    double u_t = result.F_t_Rd > Negligible_Value ? Snap_Utilisation(F_t / result.F_t_Rd) : 0.0;
     if (settings.Plastic_Bolts != 0 && u_t > 1.0) {
         u_t = 1.0; // the plastic FE model limits the bolt force; its tension is judged by punching alone
     }
     if (result.U_v > 0.0 && u_t > 0.0) {
         result.U_t = u_t;
-        result.U_vt = Snap_Utilisation(result.U_v + u_t / Interaction_Divisor);
+        result.U_vt = Snap_Utilisation(result.U_v + u_t / Shear_Tension_Interaction_Divisor);
     } else {
         result.U_vt = result.U_v;
     }
@@ -228,7 +225,7 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
 
     BOLT_BEARING_RESULT result;
     const double T = std::hypot(T_y, T_z);
-    if (T > Negligible_Force) {
+    if (T > Negligible_Value) {
         result.U_b = Check_Bearing_along_Force(setup, geometry, T, settings, list, detail, &result.F_b_Rd);
     }
     if (result.U_b < Part_Failure_Threshold) {
@@ -260,14 +257,20 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     if (invalid != 0) {
         Write_OLI_Data_Check_Error_Line(list, "");
         result.Failed = 1;
-    } else if (Check_Bolted_Tension_Connection(&connection, Detail_List(list, detail), detail) != 0 ||
-               connection.Resistance <= No_Resistance) {
-        Write_OLI_Calculation_Error_Line(list, "");
-        result.Failed = 1;
+    } else {
+        const TENSION_CONNECTION_TERMS terms = Tension_Connection_Terms(connection, settings.Later_Edition);
+        Write_Tension_Connection_Terms(terms, Detail_List(list, detail), detail);
+        connection.Resistance = terms.Resistance;
+        connection.F_t_Rd = terms.F_t_Rd;
+        connection.B_p_Rd = terms.B_p_Rd;
+        if (terms.Resistance <= Negligible_Value) {
+            Write_OLI_Calculation_Error_Line(list, "");
+            result.Failed = 1;
+        }
     }
     result.F_tp_Rd = settings.Fire != 0 && result.Failed == 0 ? Fire_Tension_Resistance(connection, settings, result)
                                                               : connection.Resistance;
-    if (result.Failed == 0 && result.F_tp_Rd <= No_Resistance) {
+    if (result.Failed == 0 && result.F_tp_Rd <= Negligible_Value) {
         result.Failed = 1;
     }
     if (result.Failed != 0) {
@@ -276,16 +279,15 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
         result.U_tp = Snap_Utilisation(F_t / result.F_tp_Rd);
     }
     if (settings.Plastic_Bolts != 0) {
-        // The elastic tension utilisation, quietly: tension of the bolt alone.
+        // The elastic tension utilisation: tension of the bolt alone.
         BOLTED_TENSION_CONNECTION elastic = connection;
         elastic.Check_Tension = 1;
         elastic.Check_Punching = 0;
-        elastic.Resistance = 0.0;
-        const bool ok =
-            Check_Bolted_Tension_Connection(&elastic, nullptr, 0) == 0 && elastic.Resistance > No_Resistance;
-        result.Own_F_t_Rd = Fire_Factor(settings) * elastic.Resistance;
+        const TENSION_CONNECTION_TERMS own = Tension_Connection_Terms(elastic, settings.Later_Edition);
+        const bool ok = own.Resistance > Negligible_Value;
+        result.Own_F_t_Rd = Fire_Factor(settings) * own.Resistance;
         result.U_t =
-            ok && result.Own_F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / result.Own_F_t_Rd) : Failed_Utilisation;
+            ok && result.Own_F_t_Rd > Negligible_Value ? Snap_Utilisation(F_t / result.Own_F_t_Rd) : Failed_Utilisation;
     }
     return result;
 }

@@ -24,8 +24,10 @@ struct BOLT_CHECK_SETTINGS
     double Bolt_Fire_Factor = 1.0;  ///< k_b,θ: shear, bearing and tension of the bolt (Table D.1)
     double Plate_Fire_Factor = 1.0; ///< f_u,θ/f_u of the end plate: punching, a failure of the plate
     int Thread_in_Shear_Plane = 0;
-    int Plastic_Bolts = 0; ///< the bolt's tension is limited by the plastic FE model: punching only, u_t <= 1
-    int Extra_Info = 0;    ///< print option handed to the validations
+    int Plastic_Bolts = 0;      ///< the bolt's tension is limited by the plastic FE model: punching only, u_t <= 1
+    int Extra_Info = 0;         ///< print option handed to the validations
+    bool Later_Edition = false; ///< the rules of the later edition of EN 1993-1-8 in place of EN 1993-1-8:2005
+    double Gamma_M0 = 1.0;      ///< γ_M0 of the annex: the shear faces of block tearing (EN 1993-1-8:2005 (3.10))
 };
 
 /// Where a bolt sits on the plate, for bearing: its distances to the real edges of plate and opening along and across
