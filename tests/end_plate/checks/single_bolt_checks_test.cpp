@@ -1,4 +1,5 @@
 #include "end_plate/checks/single_bolt_checks.h"
+#include "report/text/text_records.h"
 
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/steel_material.h"
@@ -127,6 +128,26 @@ TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
     EXPECT_DOUBLE_EQ(pulled.U_vt, pulled.U_v); // no interaction of Table 3.4 for category C
     settings.Gamma_M3 = 0.0;
     EXPECT_EQ(Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false, nullptr, 0).Failed, 1);
+}
+
+// The edition comes with the settings, not from the global one: a countersunk M20 10.9 in tension has k2 = 0.63
+// under EN 1993-1-8:2005, F_t,Rd = 0.63 · 1000 · 244.8 / 1.25 = 123 379.2 N, and k2 = 0.9 under the later edition,
+// 176 256 N (Table 3.4); punching, at least 0.6 π · 22 · 20 · 360 / 1.25 = 238.9 kN, does not govern.
+TEST(SingleBoltChecks, TheEditionComesWithTheSettings)
+{
+    FASTENER bolt = M20_10_9();
+    bolt.Countersunk = 1;
+    const STEEL_PLATE plate = End_Plate();
+    const int global = EC3_NAD_Version;
+    EC3_NAD_Version = 0;
+    BOLT_CHECK_SETTINGS settings = Settings();
+    for (const bool later : {false, true}) {
+        settings.Later_Edition = later;
+        const BOLT_TENSION_RESULT r = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
+        ASSERT_EQ(r.Failed, 0) << later;
+        EXPECT_NEAR(r.F_tp_Rd, later ? 176256.0 : 123379.2, 0.5) << later;
+    }
+    EC3_NAD_Version = global;
 }
 
 // In the fire situation (EN 1993-1-2, D.1) a resistance at 20 °C with γ_M2 becomes k · R_Rd · γ_M2/γ_M,fi: with
