@@ -206,19 +206,29 @@ SLIP_INPUTS Slip_Inputs(const END_PLATE_BOLT& bolt, double F_t_Applied)
     return slip;
 }
 
-void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE* list, int detail)
+/// The checks of one bolt, computed before they are printed: shear with tension (or slip), bearing under the bolt's
+/// shear, tension with punching; a check is made where its force is present.
+struct BOLT_CHECKS
+{
+    bool Shear = false, Bearing = false, Tension = false;
+    SLIP_INPUTS Slip;
+    BOLT_SHEAR_RESULT Shear_Result;
+    BOLT_BEARING_RESULT Bearing_Result;
+    BOLT_TENSION_RESULT Tension_Result;
+};
+
+BOLT_CHECKS Make_Bolt_Checks(const END_PLATE& joint, int i, GROUP_CHECK& check)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
     BOLT_CHECK_VALUES& b = check.bolts[i];
-    std::FILE* detail_list = detail >= 2 ? list : nullptr;
-    if (check.S && b.T > Negligible_Value) {
-        Write_OLI_Text(detail_list, "%sSchraube %d ╬SAbscheren%s\n", OLI_Line_Prefix, i + 1, check.T ? " mit Zug" : "");
-        const SLIP_INPUTS slip = Slip_Inputs(bolt, b.F_t_Applied);
-        if (bolt.Fastener.Slip_Resistant != 0 && check.settings.Fire == 0 && check.T) {
-            Write_Applied_Tension(i + 1, slip.F_t_Ed, detail_list);
-        }
-        const BOLT_SHEAR_RESULT shear =
-            Check_Bolt_Shear(slip.Fastener, check.settings, b.T, b.F_t, check.T, detail_list, detail, slip.F_t_Ed);
+    BOLT_CHECKS checks;
+    checks.Shear = check.S && b.T > Negligible_Value;
+    checks.Bearing = check.S && (std::fabs(b.T_z) > Negligible_Value || std::fabs(b.T_y) > Negligible_Value);
+    checks.Tension = b.F_t > Negligible_Value;
+    if (checks.Shear) {
+        checks.Slip = Slip_Inputs(bolt, b.F_t_Applied);
+        const BOLT_SHEAR_RESULT& shear = checks.Shear_Result =
+            Check_Bolt_Shear(checks.Slip.Fastener, check.settings, b.T, b.F_t, check.T, checks.Slip.F_t_Ed);
         if (shear.Failed != 0) {
             check.failed = true;
             b.U_v = b.U_vt = b.U_max = Failed_Utilisation;
@@ -226,25 +236,19 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
             b.U_v = shear.U_v;
             b.U_vt = shear.U_vt;
             b.U_t = shear.U_t;
-            Write_Shear_Lines(i + 1, shear, b.F_t, check.settings, detail_list);
         }
     }
-    if (check.S && (std::fabs(b.T_z) > Negligible_Value || std::fabs(b.T_y) > Negligible_Value)) {
-        Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
-        const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
-                                                               Bearing_Geometry(joint, check.edges, i, b.T_y, b.T_z),
-                                                               b.T_y, b.T_z, detail_list, detail);
+    if (checks.Bearing) {
+        const BOLT_BEARING_RESULT& bearing = checks.Bearing_Result =
+            Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
+                               Bearing_Geometry(joint, check.edges, i, b.T_y, b.T_z), b.T_y, b.T_z);
         b.U_b = bearing.U_b;
-        Write_Bearing_Lines(i + 1, bearing, check.settings, detail_list);
         check.failed = check.failed || bearing.Failed != 0;
     }
-    if (b.F_t > Negligible_Value) {
-        Write_OLI_Text(detail_list, "%sSchraube %d ╬S%sDurchstanzen\n", OLI_Line_Prefix, i + 1,
-                       joint.Plastic_Bolts != 0 ? "" : "Zug und ");
-        const BOLT_TENSION_RESULT tension =
-            Check_Bolt_Tension(bolt.Fastener, joint.Plate, check.settings, b.F_t, check.S, detail_list, detail);
+    if (checks.Tension) {
+        const BOLT_TENSION_RESULT& tension = checks.Tension_Result =
+            Check_Bolt_Tension(bolt.Fastener, joint.Plate, check.settings, b.F_t, check.S);
         b.U_tp = tension.U_tp;
-        Write_Tension_Lines(i + 1, tension, b.U_tp, check.settings, detail_list);
         if (tension.Failed != 0) {
             check.failed = true;
             b.U_max = Failed_Utilisation;
@@ -257,6 +261,38 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
     const double own_tension = joint.Plastic_Bolts != 0 ? b.U_t : 0.0;
     for (const double u : {b.U_tp, own_tension, b.U_v, b.U_vt, b.U_b}) {
         b.U_max = Running_Maximum(b.U_max, u, Bolt_Failure_Threshold);
+    }
+    return checks;
+}
+
+/// The detailed texts of one bolt's checks (from detail 2): each under its heading, the connection's formulas, then
+/// the utilisations.
+void Write_Bolt_Checks(const END_PLATE& joint, int i, const GROUP_CHECK& check, const BOLT_CHECKS& checks,
+                       std::FILE* list, int detail)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    const BOLT_CHECK_VALUES& b = check.bolts[i];
+    std::FILE* detail_list = detail >= 2 ? list : nullptr;
+    if (checks.Shear) {
+        Write_OLI_Text(detail_list, "%sSchraube %d ╬SAbscheren%s\n", OLI_Line_Prefix, i + 1, check.T ? " mit Zug" : "");
+        if (bolt.Fastener.Slip_Resistant != 0 && check.settings.Fire == 0 && check.T) {
+            Write_Applied_Tension(i + 1, checks.Slip.F_t_Ed, detail_list);
+        }
+        Write_Bolt_Shear_Check(checks.Shear_Result, check.settings, detail_list, detail);
+        if (checks.Shear_Result.Failed == 0) {
+            Write_Shear_Lines(i + 1, checks.Shear_Result, b.F_t, check.settings, detail_list);
+        }
+    }
+    if (checks.Bearing) {
+        Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
+        Write_Bolt_Bearing_Check(checks.Bearing_Result, check.settings, detail_list, detail);
+        Write_Bearing_Lines(i + 1, checks.Bearing_Result, check.settings, detail_list);
+    }
+    if (checks.Tension) {
+        Write_OLI_Text(detail_list, "%sSchraube %d ╬S%sDurchstanzen\n", OLI_Line_Prefix, i + 1,
+                       joint.Plastic_Bolts != 0 ? "" : "Zug und ");
+        Write_Bolt_Tension_Check(checks.Tension_Result, check.settings, detail_list, detail);
+        Write_Tension_Lines(i + 1, checks.Tension_Result, b.U_tp, check.settings, detail_list);
     }
 }
 
@@ -374,7 +410,8 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
         }
     }
     for (int i = 0; i < n; ++i) {
-        Check_One_Bolt(joint, i, check, list, detail);
+        const BOLT_CHECKS checks = Make_Bolt_Checks(joint, i, check);
+        Write_Bolt_Checks(joint, i, check, checks, list, detail);
     }
     Store_Results(joint, index, check);
     Write_Bolt_Lines(joint, check, list, detail);

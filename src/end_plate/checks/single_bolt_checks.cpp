@@ -48,6 +48,22 @@ std::FILE* Detail_List(std::FILE* list, int detail)
     return detail >= 2 ? list : nullptr;
 }
 
+/// The connection gives no bearing resistance: a bolt failed, or the field has none.
+bool Bearing_Calculation_Failed(const BEARING_CONNECTION_TERMS& terms)
+{
+    return terms.Bolt_Failed || terms.Resistance <= Negligible_Value;
+}
+
+/// The validation's findings of a refused connection: it is validated again, now with the list.
+template <typename CONNECTION>
+void Write_Refusal(const CONNECTION& setup, int (*validate)(CONNECTION*, std::FILE*, int, int),
+                   const BOLT_CHECK_SETTINGS& settings, std::FILE* list)
+{
+    CONNECTION connection = setup;
+    validate(&connection, list, settings.Extra_Info, 0);
+    Write_OLI_Data_Check_Error_Line(list, "");
+}
+
 /// "p = 0.0 mm" would read as a distance: a pitch without a bolt in that direction is "kein Nachbar".
 void Write_Pitch(const char* name, double p, std::FILE* list)
 {
@@ -68,37 +84,25 @@ void Write_Bearing_Geometry(const BOLT_BEARING_GEOMETRY& geometry, std::FILE* li
 }
 
 /// Bearing under the resultant T: |T| / F_b,Rd, or -1 when the check is not possible.
-double Check_Bearing_along_Force(const BOLTED_BEARING_CONNECTION& setup, const BOLT_BEARING_GEOMETRY& geometry,
-                                 double T, const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail,
-                                 double* F_b_Rd)
+double Check_Bearing_along_Force(double T, const BOLT_CHECK_SETTINGS& settings, BOLT_BEARING_RESULT& result)
 {
-    if (list != nullptr) {
-        Write_Bearing_Geometry(geometry, list);
-    }
-    BOLTED_BEARING_CONNECTION connection = setup;
-    connection.E1 = geometry.E1;
-    connection.E2 = geometry.E2;
-    connection.P1 = geometry.P1;
-    connection.P2 = geometry.P2;
-    if (Validate_Bolted_Bearing_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
-        Write_OLI_Data_Check_Error_Line(list, "");
+    BOLTED_BEARING_CONNECTION connection = result.Connection;
+    if (Validate_Bolted_Bearing_Connection(&connection, nullptr, settings.Extra_Info, 0) != 0) {
+        result.Invalid = true;
         return Failed_Utilisation;
     }
     BEARING_CONNECTION_RULES rules;
     rules.Later_Edition = settings.Later_Edition;
     rules.Gamma_M0 = settings.Gamma_M0;
-    const BEARING_CONNECTION_TERMS terms = Bearing_Connection_Terms(connection, rules);
-    Write_Bearing_Connection_Terms(terms, Detail_List(list, detail), detail);
-    connection.Resistance = terms.Resistance;
-    if (terms.Bolt_Failed || connection.Resistance <= Negligible_Value) {
-        Write_OLI_Calculation_Error_Line(list, "");
+    result.Terms = Bearing_Connection_Terms(connection, rules);
+    if (Bearing_Calculation_Failed(result.Terms)) {
         return Failed_Utilisation;
     }
-    *F_b_Rd = Fire_Factor(settings) * connection.Resistance;
-    if (*F_b_Rd <= Negligible_Value) {
+    result.F_b_Rd = Fire_Factor(settings) * result.Terms.Resistance;
+    if (result.F_b_Rd <= Negligible_Value) {
         return Failed_Utilisation;
     }
-    return Snap_Utilisation(std::fabs(T) / *F_b_Rd);
+    return Snap_Utilisation(std::fabs(T) / result.F_b_Rd);
 }
 
 /// F_tp,t,Rd = min(F_t,t,Rd, B_p,t,Rd) from the parts at 20 °C that the connection check formed: the bolt's tension
@@ -150,36 +154,31 @@ double Running_Maximum(double r, double u, double failure_threshold)
 }
 
 BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
-                                   bool has_tension, std::FILE* list, int detail, double F_t_Ed)
+                                   bool has_tension, double F_t_Ed)
 {
     BOLT_SHEAR_RESULT result;
-    BOLTED_SHEAR_CONNECTION connection;
-    Init_Bolted_Shear_Connection(&connection);
-    connection.Use_Eurocode_Values = 0;
-    connection.Gamma_M2 = settings.Gamma_M2;
-    connection.Gamma_M3 = settings.Gamma_M3;
-    connection.Fastener = Bolt_for_Check(bolt, settings);
+    BOLTED_SHEAR_CONNECTION& setup = result.Connection;
+    Init_Bolted_Shear_Connection(&setup);
+    setup.Use_Eurocode_Values = 0;
+    setup.Gamma_M2 = settings.Gamma_M2;
+    setup.Gamma_M3 = settings.Gamma_M3;
+    setup.Fastener = Bolt_for_Check(bolt, settings);
     // In fire the bolt has slipped and is a bearing-type bolt, with the tension interaction of Table 3.4.
-    result.Slip = connection.Fastener.Slip_Resistant != 0 ? 1 : 0;
-    connection.Bolt_Count = 1;
-    connection.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
-    connection.Has_Tension = has_tension ? 1 : 0;
-    connection.F_t_Ed = F_t_Ed; // the applied tension reduces the slip resistance (EN 1993-1-8 (3.8a))
-    if (Validate_Bolted_Shear_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
-        Write_OLI_Data_Check_Error_Line(list, "");
+    result.Slip = setup.Fastener.Slip_Resistant != 0 ? 1 : 0;
+    setup.Bolt_Count = 1;
+    setup.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
+    setup.Has_Tension = has_tension ? 1 : 0;
+    setup.F_t_Ed = F_t_Ed; // the applied tension reduces the slip resistance (EN 1993-1-8 (3.8a))
+    BOLTED_SHEAR_CONNECTION connection = setup;
+    if (Validate_Bolted_Shear_Connection(&connection, nullptr, settings.Extra_Info, 0) != 0) {
+        result.Invalid = true;
         result.Failed = 1;
     } else {
-        const SHEAR_CONNECTION_TERMS terms = Shear_Connection_Terms(connection, settings.Later_Edition);
-        Write_Shear_Connection_Terms(terms, Detail_List(list, detail), detail);
-        connection.Shear_Resistance = terms.Shear_Resistance;
-        connection.Tension_Resistance = terms.Tension_Resistance;
-        if (terms.Result != 0) {
-            Write_OLI_Calculation_Error_Line(list, "");
-            result.Failed = 1;
-        }
+        result.Terms = Shear_Connection_Terms(connection, settings.Later_Edition);
+        result.Failed = result.Terms.Result != 0 ? 1 : 0;
     }
-    result.F_v_Rd = Fire_Factor(settings) * connection.Shear_Resistance;
-    result.F_t_Rd = Fire_Factor(settings) * connection.Tension_Resistance;
+    result.F_v_Rd = Fire_Factor(settings) * result.Terms.Shear_Resistance;
+    result.F_t_Rd = Fire_Factor(settings) * result.Terms.Tension_Resistance;
     // A shear force without a shear resistance is a failure, not a utilisation of 0.
     if (result.Failed == 0 && result.F_v_Rd <= Negligible_Value) {
         result.Failed = 1;
@@ -208,9 +207,11 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
 
 BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& plate,
                                        const BOLT_CHECK_SETTINGS& settings, const BOLT_BEARING_GEOMETRY& geometry,
-                                       double T_y, double T_z, std::FILE* list, int detail)
+                                       double T_y, double T_z)
 {
-    BOLTED_BEARING_CONNECTION setup;
+    BOLT_BEARING_RESULT result;
+    result.Geometry = geometry;
+    BOLTED_BEARING_CONNECTION& setup = result.Connection;
     Init_Bolted_Bearing_Connection(&setup);
     setup.Use_Eurocode_Values = 0;
     setup.Gamma_M2 = settings.Gamma_M2;
@@ -222,11 +223,14 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     // The connection applies the rule to a bolt without p1; another row beside the bolt's line lifts it.
     setup.Single_Row_Rule = geometry.One_Row ? 1 : 0;
     setup.Shear_Planes = 1;
-
-    BOLT_BEARING_RESULT result;
+    setup.E1 = geometry.E1;
+    setup.E2 = geometry.E2;
+    setup.P1 = geometry.P1;
+    setup.P2 = geometry.P2;
     const double T = std::hypot(T_y, T_z);
     if (T > Negligible_Value) {
-        result.U_b = Check_Bearing_along_Force(setup, geometry, T, settings, list, detail, &result.F_b_Rd);
+        result.Checked = true;
+        result.U_b = Check_Bearing_along_Force(T, settings, result);
     }
     if (result.U_b < Part_Failure_Threshold) {
         result.Failed = 1;
@@ -236,37 +240,33 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
 }
 
 BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& plate,
-                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool /*with_shear*/,
-                                       std::FILE* list, int detail)
+                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool /*with_shear*/)
 {
-    BOLTED_TENSION_CONNECTION connection;
-    Init_Bolted_Tension_Connection(&connection);
-    connection.Use_Eurocode_Values = 0;
-    connection.Gamma_M2 = settings.Gamma_M2;
-    connection.Fastener = Bolt_for_Check(bolt, settings);
-    connection.Bolt_Count = 1;
-    connection.Plate = Plate_for_Check(plate);
-    connection.Check_Punching = 1;
-    connection.Check_Tension = settings.Plastic_Bolts != 0 ? 0 : 1;
-
     BOLT_TENSION_RESULT result;
+    BOLTED_TENSION_CONNECTION& setup = result.Connection;
+    Init_Bolted_Tension_Connection(&setup);
+    setup.Use_Eurocode_Values = 0;
+    setup.Gamma_M2 = settings.Gamma_M2;
+    setup.Fastener = Bolt_for_Check(bolt, settings);
+    setup.Bolt_Count = 1;
+    setup.Plate = Plate_for_Check(plate);
+    setup.Check_Punching = 1;
+    setup.Check_Tension = settings.Plastic_Bolts != 0 ? 0 : 1;
+
     result.F_t = F_t;
-    const int invalid = Validate_Bolted_Tension_Connection(&connection, list, settings.Extra_Info, 0);
+    BOLTED_TENSION_CONNECTION connection = setup;
+    const int invalid = Validate_Bolted_Tension_Connection(&connection, nullptr, settings.Extra_Info, 0);
     // The category of the bolt as its shear check names it (EN 1993-1-8 Table 3.2): E when preloaded, else D.
     connection.Category = connection.Fastener.Preloaded != 0 ? CATEGORY_E : CATEGORY_D;
     if (invalid != 0) {
-        Write_OLI_Data_Check_Error_Line(list, "");
+        result.Invalid = true;
         result.Failed = 1;
     } else {
-        const TENSION_CONNECTION_TERMS terms = Tension_Connection_Terms(connection, settings.Later_Edition);
-        Write_Tension_Connection_Terms(terms, Detail_List(list, detail), detail);
-        connection.Resistance = terms.Resistance;
-        connection.F_t_Rd = terms.F_t_Rd;
-        connection.B_p_Rd = terms.B_p_Rd;
-        if (terms.Resistance <= Negligible_Value) {
-            Write_OLI_Calculation_Error_Line(list, "");
-            result.Failed = 1;
-        }
+        result.Terms = Tension_Connection_Terms(connection, settings.Later_Edition);
+        connection.Resistance = result.Terms.Resistance;
+        connection.F_t_Rd = result.Terms.F_t_Rd;
+        connection.B_p_Rd = result.Terms.B_p_Rd;
+        result.Failed = result.Terms.Resistance <= Negligible_Value ? 1 : 0;
     }
     result.F_tp_Rd = settings.Fire != 0 && result.Failed == 0 ? Fire_Tension_Resistance(connection, settings, result)
                                                               : connection.Resistance;
@@ -290,4 +290,49 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
             ok && result.Own_F_t_Rd > Negligible_Value ? Snap_Utilisation(F_t / result.Own_F_t_Rd) : Failed_Utilisation;
     }
     return result;
+}
+
+void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+                            int detail)
+{
+    if (shear.Invalid) {
+        Write_Refusal(shear.Connection, Validate_Bolted_Shear_Connection, settings, list);
+        return;
+    }
+    Write_Shear_Connection_Terms(shear.Terms, Detail_List(list, detail), detail);
+    if (shear.Terms.Result != 0) {
+        Write_OLI_Calculation_Error_Line(list, "");
+    }
+}
+
+void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+                              int detail)
+{
+    if (!bearing.Checked) {
+        return;
+    }
+    if (list != nullptr) {
+        Write_Bearing_Geometry(bearing.Geometry, list);
+    }
+    if (bearing.Invalid) {
+        Write_Refusal(bearing.Connection, Validate_Bolted_Bearing_Connection, settings, list);
+        return;
+    }
+    Write_Bearing_Connection_Terms(bearing.Terms, Detail_List(list, detail), detail);
+    if (Bearing_Calculation_Failed(bearing.Terms)) {
+        Write_OLI_Calculation_Error_Line(list, "");
+    }
+}
+
+void Write_Bolt_Tension_Check(const BOLT_TENSION_RESULT& tension, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+                              int detail)
+{
+    if (tension.Invalid) {
+        Write_Refusal(tension.Connection, Validate_Bolted_Tension_Connection, settings, list);
+        return;
+    }
+    Write_Tension_Connection_Terms(tension.Terms, Detail_List(list, detail), detail);
+    if (tension.Terms.Resistance <= Negligible_Value) {
+        Write_OLI_Calculation_Error_Line(list, "");
+    }
 }
