@@ -15,11 +15,6 @@ namespace {
 constexpr double Given_Distance = 0.1;            ///< mm: an end distance or pitch at or below this is not given
 constexpr double Given_Across = Negligible_Value; ///< mm: an edge distance or spacing across the force
 
-bool Is_Slot_Along(int hole_type)
-{
-    return hole_type == HOLE_SHORT_SLOT_ALONG || hole_type == HOLE_LONG_SLOT_ALONG;
-}
-
 const STEEL_PLATE& Selected_Plate(const BOLTED_LAP_JOINT& joint, int plate)
 {
     return plate == LAP_PLATE_2 ? joint.Plate_2 : joint.Plate_1;
@@ -117,11 +112,6 @@ void Form_Slot_Factor(int hole_type, BEARING_TERMS_2025& t)
     }
 }
 
-bool Slot_Across(int hole_type)
-{
-    return hole_type == HOLE_SHORT_SLOT_ACROSS || hole_type == HOLE_LONG_SLOT_ACROSS;
-}
-
 /// The factor beside α_b by its edition's name: k1 of EN 1993-1-8:2005 Table 3.4, k_m of the later edition.
 const char* Bearing_Factor_Name(const BEARING_INPUTS& in)
 {
@@ -151,7 +141,7 @@ void Apply_Hole_Reductions(const BEARING_INPUTS& in, BEARING_TERMS& t)
     }
     if (!in.Later_Edition) {
         constexpr double slot_factor = 0.6, oversize_factor = 0.8;
-        if (Slot_Across(in.Hole_Type)) {
+        if (Is_Slot_Across_Force(in.Hole_Type)) {
             t.Slot_Reduced = true;
             F *= slot_factor;
         } else if (in.Large_Clearance_Reduces) {
@@ -174,7 +164,7 @@ void Apply_Hole_Reductions(const BEARING_INPUTS& in, BEARING_TERMS& t)
 
 void Write_Terms_2025(const BEARING_INPUTS& in, const BEARING_TERMS_2025& t, std::FILE* list)
 {
-    if (in.Kind == FASTENER_BOLT && Slot_Across(in.Hole_Type)) {
+    if (in.Kind == FASTENER_BOLT && Is_Slot_Across_Force(in.Hole_Type)) {
         Write_OLI_Text(list, "%sSchraube mit Langloch quer zur Kraftrichtung: Lochdurchmesser d╬\\0╬r = %.1lf mm\n",
                        OLI_Line_Prefix, in.D0);
     } else if (in.Hole_Type == HOLE_OVERSIZE) {
@@ -219,7 +209,7 @@ void Write_Terms_2025(const BEARING_INPUTS& in, const BEARING_TERMS_2025& t, std
             Write_OLI_Text(list, " > 0.9  ê  k╬\\b╬r = %.1lf", t.K_b);
         }
     }
-    if (Slot_Across(in.Hole_Type)) {
+    if (Is_Slot_Across_Force(in.Hole_Type)) {
         Write_OLI_Text(list, "  ê  k╬\\m╬r = %.1lf\n", t.K);
     }
 }
@@ -411,7 +401,7 @@ BEARING_TERMS Bearing_Terms(const BEARING_INPUTS& in)
         t.F_b_Rd = Divide_by_Gamma(1.5 * in.T * in.Pin_D * t.Pin_F_y_min, in.Gamma_M0);
         return t;
     }
-    if (in.Kind == FASTENER_BOLT && Is_Slot_Along(in.Hole_Type)) {
+    if (in.Kind == FASTENER_BOLT && Is_Slot_Along_Force(in.Hole_Type)) {
         t.Status = BEARING_SLOT_ALONG;
         return t;
     }

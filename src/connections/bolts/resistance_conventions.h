@@ -62,13 +62,21 @@ inline bool Has_Large_Clearance(const FASTENER& fastener)
            fastener.Hole_Extra > Nominal_Clearance(fastener) + clearance_tolerance;
 }
 /// Slotted holes along and across the force.
+inline bool Is_Slot_Along_Force(int hole_type)
+{
+    return hole_type == HOLE_SHORT_SLOT_ALONG || hole_type == HOLE_LONG_SLOT_ALONG;
+}
+inline bool Is_Slot_Across_Force(int hole_type)
+{
+    return hole_type == HOLE_SHORT_SLOT_ACROSS || hole_type == HOLE_LONG_SLOT_ACROSS;
+}
 inline bool Is_Slot_Along_Force(const FASTENER& fastener)
 {
-    return fastener.Hole_Type == HOLE_SHORT_SLOT_ALONG || fastener.Hole_Type == HOLE_LONG_SLOT_ALONG;
+    return Is_Slot_Along_Force(fastener.Hole_Type);
 }
 inline bool Is_Slot_Across_Force(const FASTENER& fastener)
 {
-    return fastener.Hole_Type == HOLE_SHORT_SLOT_ACROSS || fastener.Hole_Type == HOLE_LONG_SLOT_ACROSS;
+    return Is_Slot_Across_Force(fastener.Hole_Type);
 }
 
 /// EN 1993-1-8 (3.3): β_p = 9 d/(8 d + 3 t_p) <= 1 for packing plates with t_p > d/3.
