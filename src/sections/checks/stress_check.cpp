@@ -192,8 +192,10 @@ void Write_Dump_File(const DWQBTRI& triangulation, const LIMIT_STRESS_RESULT* li
 /// The elastic stresses on the triangulated outline (ranges shown in stresses-only mode).
 void Run_Outline_Stresses(const STRESS_CHECK_RUN& run, const PREPARED& p, std::FILE* file, int detail)
 {
-    const int s = Get_Section_Axis_Type(p.Request.shape, true) == Axis_Turned ? 0 : 1;
-    DWQBTRI* triangulation = Build_VIRE_Outline_Triangulation(1, 0.0, 0.0, s, 0.0, 2, 0.0, 0.0, &Distribution_Options);
+    // The forces come along the section's principal axes, or along y and z for a section checked in its own axes.
+    const bool turned = Get_Section_Axis_Type(p.Request.shape, true) == Axis_Turned;
+    const double angle = turned ? 0.0 : Cur_VIRE_Section.values.alpha;
+    DWQBTRI* triangulation = Build_VIRE_Outline_Triangulation_in_Axes(angle, &Distribution_Options);
     if (triangulation == nullptr)
         return;
     const KEPT_CHECK_RESULTS* kept = Get_Kept_Check_Results();

@@ -550,6 +550,42 @@ TEST_F(CrossSectionCheck, AnEqualAnglesShearFlowsRunInTheAxesOfItsForces)
     EXPECT_NEAR(Recomputed_Tau(terms), tau, 0.01);
 }
 
+// L 100 x 100 x 10 in the stresses-only mode, whose ranges come from the triangulated outline. The library puts the
+// major axis u along the angle's line of symmetry (α = +45°, I_u = 280.3 cm⁴, I_v = 73.0 cm⁴), its outline model
+// the minor one at -45°. M_y = 10 kNm bends about u: both toes' outer corners lie 100/√2 = 70.71 mm off the line of
+// symmetry, σ = ±10e6·70.71/280.3e4 = ±252.3 N/mm². M_z = 10 kNm bends about v: the heel lies e·√2 = 28.2·√2 =
+// 39.9 mm from v, σ = 10e6·39.9/73.0e4 = 546.6 N/mm² (the toes, rounded, less). Read in the outline's own axes the
+// ranges swap: M_y gave -484.65 / 546.75 N/mm².
+TEST_F(CrossSectionCheck, AnEqualAnglesStressRangesTakeTheForcesInTheSectionsAxes)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "L 100x100x10"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    struct CASE
+    {
+        double M_y, M_z, sigma_min, sigma_max;
+    };
+    for (const CASE c : {CASE{10.0, 0.0, -252.3, 252.3}, CASE{0.0, 10.0, -546.6, 0.0}}) {
+        MEMBER_FORCES f;
+        f.M_y = c.M_y, f.M_z = c.M_z;
+        CROSS_SECTION_SWITCHES s;
+        s.check_switch = 0;
+        std::FILE* list = std::tmpfile();
+        Check_Cross_Section_Resistance(&profile, s, f, out, list, 2);
+        const std::string text = Read_All(list);
+        const std::string range = "╠╬\\x,min╬r = ";
+        const std::size_t at = text.find(range);
+        ASSERT_NE(at, std::string::npos) << text;
+        double lo = 0.0, hi = 0.0;
+        ASSERT_EQ(std::sscanf(text.c_str() + at + range.size(), "%lf N/mm²,  ╠╬\\x,max╬r = %lf", &lo, &hi), 2)
+            << text.substr(at, 120);
+        EXPECT_NEAR(lo, c.sigma_min, 0.5) << c.M_y << " " << c.M_z;
+        if (c.sigma_max > 0.0)
+            EXPECT_NEAR(hi, c.sigma_max, 0.5) << c.M_y;
+        else
+            EXPECT_LT(hi, -c.sigma_min) << c.M_z;
+    }
+}
+
 // The unequal angle L 150 x 100 x 12: the library puts its principal axes at 23.58°, its centreline model (legs
 // 144 and 94 mm to the heel, t = 12 mm, centroid 18.56 and 43.56 mm from the heel) at α' with I_y = 652.39,
 // I_z = 233.81 and I_yz = -230.95 cm⁴ about the legs: tan 2α' = 2·230.95/(652.39 − 233.81), α' = 23.91°, and
