@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -151,27 +152,88 @@ double Flat_Bar_Equivalent_Stress(const STEEL_PROFILE& p, const MEMBER_FORCES& f
                      Von_Mises(n, std::hypot(tau_Vy, tau_Vz))});
 }
 
+/// The stresses round the surface of a round bar of radius R at the angle θ from the y axis: the normal stress
+/// σ_N + σ_M·cos(θ − θ_M) of the axial force and the resultant moment, the torsion stress τ_T and the shear stress
+/// of the resultant transverse force by the distance d = R·cos(θ − θ_V) of the point from the axis along the force,
+/// τ_V·(1 − d²/R²) = τ_V·sin²(θ − θ_V).
+struct ROUND_BAR_SURFACE
+{
+    double sigma_N, sigma_M, theta_M, tau_T, tau_V, theta_V;
+
+    double Equivalent(double theta) const
+    {
+        const double shear = std::sin(theta - theta_V);
+        return Von_Mises(sigma_N + sigma_M * std::cos(theta - theta_M), tau_T + tau_V * shear * shear);
+    }
+    /// |dσ/dθ| ≤ σ_M and |dτ/dθ| = τ_V·|sin 2(θ − θ_V)| ≤ τ_V; σ_v is the length of (σ, √3·τ), so its slope is at
+    /// most the length of their slopes.
+    double Slope_Bound() const { return std::sqrt(sigma_M * sigma_M + 3.0 * tau_V * tau_V); }
+};
+
+/// One interval of the search round the bar with σ_v at its ends; between them σ_v, of slope at most L, stays
+/// below (σ_a + σ_b)/2 + L·(b − a)/2.
+struct SURFACE_INTERVAL
+{
+    double a, b, s_a, s_b;
+    double Bound(double slope) const { return (s_a + s_b) / 2.0 + slope * (b - a) / 2.0; }
+};
+
+/// The largest σ_v round the surface, as a proven upper bound: a branch-and-bound over θ from 144 equal intervals
+/// splits the interval of the largest bound until no bound exceeds the largest σ_v found by more than 1e-6 N/mm²,
+/// and returns the largest bound left, so that no peak between two evaluated points can pass unseen.
+double Round_Bar_Surface_Peak(const ROUND_BAR_SURFACE& surface)
+{
+    constexpr int First_Intervals = 144;
+    constexpr double Accuracy = 1e-6; // N/mm²
+    constexpr int Most_Evaluations = 100000;
+    const double slope = surface.Slope_Bound();
+    const auto by_bound = [slope](const SURFACE_INTERVAL& x, const SURFACE_INTERVAL& y) {
+        return x.Bound(slope) < y.Bound(slope);
+    };
+    std::vector<SURFACE_INTERVAL> open;
+    const double step = 2.0 * Pi / First_Intervals;
+    const double first = surface.Equivalent(0.0);
+    double best = first, previous = first;
+    for (int k = 1; k <= First_Intervals; ++k) {
+        const double next = k == First_Intervals ? first : surface.Equivalent(k * step);
+        open.push_back({(k - 1) * step, k * step, previous, next});
+        best = std::max(best, next);
+        previous = next;
+    }
+    std::make_heap(open.begin(), open.end(), by_bound);
+    for (int evaluations = First_Intervals;
+         evaluations < Most_Evaluations && open.front().Bound(slope) > best + Accuracy; ++evaluations) {
+        std::pop_heap(open.begin(), open.end(), by_bound);
+        const SURFACE_INTERVAL i = open.back();
+        open.pop_back();
+        const double m = (i.a + i.b) / 2.0, s_m = surface.Equivalent(m);
+        best = std::max(best, s_m);
+        for (const SURFACE_INTERVAL& half :
+             {SURFACE_INTERVAL{i.a, m, i.s_a, s_m}, SURFACE_INTERVAL{m, i.b, s_m, i.s_b}}) {
+            open.push_back(half);
+            std::push_heap(open.begin(), open.end(), by_bound);
+        }
+    }
+    return std::max(best, open.front().Bound(slope));
+}
+
 /// A round bar of radius R: every point of the surface carries the torsion stress T/W_t, the normal stress of the
 /// axial force and the resultant moment there, and the shear stress of the resultant transverse force by its
 /// distance d from the axis along the force, 4/3·V/A·(1 − d²/R²); the centre carries N/A and 4/3·V/A.
 double Round_Bar_Equivalent_Stress(const STEEL_PROFILE& p, const MEMBER_FORCES& f, double sigma_N)
 {
-    constexpr int Surface_Points = 144;
     const double A = p.values.A, I = p.values.I_y, R = p.h / 2.0;
     const double W_t = Torsion_Modulus(p);
-    const double tau_T = W_t > 0.001 ? kNm_to_Nmm * std::fabs(f.T) / W_t : 0.0;
     const double V = std::hypot(f.V_y, f.V_z);
-    const double tau_V = A > 0.0 ? Round_Shear_Factor * kN_to_N * V / A : 0.0;
-    const double v_y = V > 0.0 ? f.V_y / V : 0.0, v_z = V > 0.0 ? f.V_z / V : 0.0;
-    double largest = Von_Mises(sigma_N, tau_V);
-    for (int k = 0; k < Surface_Points; ++k) {
-        const double angle = 2.0 * Pi * k / Surface_Points;
-        const double y = R * std::cos(angle), z = R * std::sin(angle);
-        const double sigma = sigma_N + (I > 0.0 ? kNm_to_Nmm * (f.M_y * z - f.M_z * y) / I : 0.0);
-        const double d = R > 0.0 ? (y * v_y + z * v_z) / R : 0.0;
-        largest = std::max(largest, Von_Mises(sigma, tau_T + tau_V * (1.0 - d * d)));
-    }
-    return largest;
+    ROUND_BAR_SURFACE surface;
+    surface.sigma_N = sigma_N;
+    // σ = (M_y·z − M_z·y)/I at (R cos θ, R sin θ): its peak R·|M|/I lies at θ_M = atan2(M_y, −M_z).
+    surface.sigma_M = I > 0.0 ? kNm_to_Nmm * std::hypot(f.M_y, f.M_z) * R / I : 0.0;
+    surface.theta_M = std::atan2(f.M_y, -f.M_z);
+    surface.tau_T = W_t > 0.001 ? kNm_to_Nmm * std::fabs(f.T) / W_t : 0.0;
+    surface.tau_V = A > 0.0 ? Round_Shear_Factor * kN_to_N * V / A : 0.0;
+    surface.theta_V = std::atan2(f.V_z, f.V_y);
+    return std::max(Von_Mises(sigma_N, surface.tau_V), Round_Bar_Surface_Peak(surface));
 }
 
 double Equivalent_Stress(const STEEL_PROFILE& p, const MEMBER_FORCES& f, double sigma_N)

@@ -106,6 +106,33 @@ TEST(Bar_Stresses, Stresses_That_Act_at_One_Point_Combine)
     EXPECT_NEAR(r.Sigma_v, std::sqrt(120.0 * 120.0 + 3 * 60.0 * 60.0), 1e-6);
 }
 
+// A peak of the combined stress between two of 144 equally spaced surface points (2.5° apart) is found. Round bar
+// of 40 mm, A = π·20² = 1256.64 mm², I = π·40⁴/64 = 125663.7 mm⁴: |M| = 1 kNm with its extreme fibre at θ_M =
+// 91.25°, σ = 10⁶·20/I·cos(θ − θ_M), peak σ_M = 159.15 N/mm²; V along θ_V = 1.25°, τ = 4/3·V/A·sin²(θ − θ_V), peak
+// τ_V at θ = 91.25° too. Both peak there, so σ_v = √(σ_M² + 3·τ_V²), here set to 235.04 N/mm² (U = 1.0002 > 1).
+// At the neighbouring points 90° and 92.5°, 1.25° away, σ falls by cos 1.25° and τ by sin² 88.75°: σ_v = 234.95,
+// which passed the bar.
+TEST(Bar_Stresses, A_Peak_Between_Surface_Points_Is_Found)
+{
+    STEEL_PROFILE round;
+    Init_Profile(&round);
+    round.type = PROFILE_ROUND_BAR;
+    round.h = 40.0;
+    round.values.A = std::numbers::pi * 400.0;
+    round.values.I_y = round.values.I_z = std::numbers::pi * std::pow(40.0, 4) / 64.0;
+    round.steel.Fy = 235.0;
+    const double off = 1.25 * std::numbers::pi / 180.0, sigma_v = 235.04;
+    const double sigma_M = 1e6 * 20.0 / round.values.I_y;
+    const double tau_V = std::sqrt((sigma_v * sigma_v - sigma_M * sigma_M) / 3.0);
+    const double V = 0.75 * tau_V * round.values.A / 1000.0; // kN
+    MEMBER_FORCES f;
+    f.M_y = std::cos(off), f.M_z = std::sin(off);
+    f.V_y = V * std::cos(off), f.V_z = V * std::sin(off);
+    const BAR_STRESS_RESULT r = Calc_Bar_Stresses(round, f, 1.0);
+    EXPECT_NEAR(r.Sigma_v, sigma_v, 1e-4);
+    EXPECT_GT(r.U, 1.0);
+}
+
 // The shear stress is printed with what it takes, τ = k·V/A + T/W_t, and the printed figures give the printed τ:
 // the 100 x 10 flat bar under V_z = 60 kN and T = 0.5 kNm, W_t = 3130 mm³: 1.5·60/10 cm² = 9.0 kN/cm² = 90 N/mm²
 // and 0.5/3.13 cm³ = 159.74 N/mm²; the round bar of 40 mm under V_y = 30, V_z = 40 kN: V = 50 kN,
