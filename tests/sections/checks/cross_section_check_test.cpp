@@ -16,6 +16,7 @@
 #include "sections/checks/bar_stress_check.h"
 #include "sections/checks/check_settings.h"
 #include "sections/checks/cross_section_check.h"
+#include "sections/checks/stress_check.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/editor_sections.h"
@@ -24,6 +25,7 @@
 #include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_section.h"
+#include "sections/profiles/section_descriptor.h"
 #include "sections/profiles/steel_profile.h"
 #include "sections/thin_walled/thin_walled_section.h"
 #include "standards/materials/steel_grades.h"
@@ -833,6 +835,45 @@ TEST(PlasticModulusOfTheThinWalledModel, TheMethodsReachThePublishedValueAndNoMo
         }
     }
     VIRE_Extended_Mode = 0;
+}
+
+// A flat bar 100 x 10 of closed-form values (a parametric flat descriptor): every point takes τ = 1.5·V/A + T/W_t
+// with the resultant V of the shear forces and |T| (the solid bar's shear stresses in both axes are alike), A =
+// 10 cm², W_t = 0.312·h·t² = 3.12 cm³ for h/t = 10. V_y = -20, V_z = 30 kN: V = 36.06 kN, 1.5·36.06/10 = 5.41
+// kN/cm²; T = -0.1 kNm: 10 kNcm/3.12 cm³ = 3.21 kN/cm²; τ = 86.1 N/mm². The list names the closed form and prints
+// the figures, from which τ is recomputed.
+TEST_F(CrossSectionCheck, AClosedFormsShearStressIsPrintedWithWhatItTakes)
+{
+    SECTION_DESCRIPTOR d;
+    Init_Section_Descriptor(&d);
+    SECTION_DIMENSIONS g{};
+    g.g[0] = 10.0, g.g[2] = 1.0; // h, t in cm
+    constexpr int Flat_Shape = 10;
+    ASSERT_EQ(Set_Parametric_Section_Descriptor(&d, 5, 100, Flat_Shape, 0, &g, &g), 1);
+    MEMBER_FORCES f;
+    f.V_z = 30.0, f.V_y = -20.0, f.T = -0.1;
+    STRESS_CHECK_OPTIONS options;
+    options.Method = Stress_Method_Elastic;
+    std::FILE* list = std::tmpfile();
+    Check_VIRE_Section_Stresses(Stress_Material_Steel, &d, options, 1.0, 1, 0, f, out, list, 2);
+    const std::string text = Read_All(list);
+    EXPECT_EQ(text.find("Schubflüssen des dünnwandigen Modells"), std::string::npos) << text;
+    EXPECT_NE(text.find("der geschlossenen Form"), std::string::npos) << text;
+    const std::string line = "Í = ";
+    const std::size_t at = text.find(line + "1.5 ");
+    ASSERT_NE(at, std::string::npos) << text;
+    double V = 0.0, A = 0.0, T = 0.0, W_t = 0.0, tau = 0.0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at + line.size(), "1.5 ╬/.╬r %lf kN/%lf cm² + %lf kNm/%lf cm· = %lf", &V, &A,
+                          &T, &W_t, &tau),
+              5)
+        << text.substr(at, 160);
+    EXPECT_NEAR(V, std::hypot(20.0, 30.0), 0.005);
+    EXPECT_NEAR(A, 10.0, 0.005);
+    EXPECT_NEAR(T, 0.1, 0.005);
+    EXPECT_NEAR(W_t, 3.12, 0.01);
+    EXPECT_NEAR(tau, 86.1, 0.2);
+    // kN/cm² to N/mm²: the printed terms give the printed τ to the rounding of their figures.
+    EXPECT_NEAR(10.0 * (1.5 * V / A + 100.0 * T / W_t), tau, 0.02);
 }
 
 } // namespace
