@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -151,27 +152,99 @@ double Flat_Bar_Equivalent_Stress(const STEEL_PROFILE& p, const MEMBER_FORCES& f
                      Von_Mises(n, std::hypot(tau_Vy, tau_Vz))});
 }
 
+/// The stresses round the surface of a round bar of radius R at the angle θ from the y axis: the normal stress
+/// σ_N + σ_M·cos(θ − θ_M) of the axial force and the resultant moment, the torsion stress τ_T and the shear stress
+/// of the resultant transverse force at the distance d = R·cos(θ − θ_V) of the point from the axis along the force.
+/// Its component along the force is τ_V·(1 − d²/R²) across the chord there; at the surface the stress runs along
+/// the surface, so its amount is that component over the cosine of the surface's slope against the force,
+/// τ_V·(1 − d²/R²)/(1 − d²/R²)^½ = τ_V·|sin(θ − θ_V)|.
+struct ROUND_BAR_SURFACE
+{
+    double sigma_N, sigma_M, theta_M, tau_T, tau_V, theta_V;
+
+    /// σ_v² = σ² + 3τ² at θ.
+    double Squared(double theta) const
+    {
+        const double sigma = sigma_N + sigma_M * std::cos(theta - theta_M);
+        const double tau = tau_T + tau_V * std::fabs(std::sin(theta - theta_V));
+        return sigma * sigma + 3.0 * tau * tau;
+    }
+    /// A bound K of the curvature from below, (σ_v²)'' ≥ −K: (σ²)'' = 2σ'² + 2σσ'' with |σ''| ≤ σ_M, and (τ²)'' =
+    /// 2τ'² + 2ττ'' with τ ≥ 0 and τ'' ≥ −τ_V (the kinks of |sin| where τ_V·|sin| touches 0 bend upwards).
+    double Curvature_Bound() const
+    {
+        return 2.0 * (std::fabs(sigma_N) + sigma_M) * sigma_M + 6.0 * (tau_T + tau_V) * tau_V;
+    }
+};
+
+/// One interval of the search round the bar with σ_v² at its ends. With (σ_v²)'' ≥ −K, σ_v² + K·θ²/2 is convex and
+/// lies below its chord, so that between the ends σ_v² stays below max(f_a, f_b) + K·(b − a)²/8.
+struct SURFACE_INTERVAL
+{
+    double a, b, f_a, f_b;
+    double Bound(double K) const { return std::max(f_a, f_b) + K * (b - a) * (b - a) / 8.0; }
+};
+
+/// The largest σ_v round the surface, as a proven upper bound: a branch-and-bound over θ from 144 equal intervals
+/// splits the interval of the largest bound until no bound exceeds the largest σ_v found by more than 1e-6 N/mm²,
+/// and returns the largest bound left, so that no peak between two evaluated points can pass unseen.
+double Round_Bar_Surface_Peak(const ROUND_BAR_SURFACE& surface)
+{
+    constexpr int First_Intervals = 144;
+    constexpr double Accuracy = 1e-6; // N/mm²
+    constexpr int Most_Evaluations = 20000;
+    const double K = surface.Curvature_Bound();
+    const auto by_bound = [K](const SURFACE_INTERVAL& x, const SURFACE_INTERVAL& y) { return x.Bound(K) < y.Bound(K); };
+    std::vector<SURFACE_INTERVAL> open;
+    const double step = 2.0 * Pi / First_Intervals;
+    const double first = surface.Squared(0.0);
+    double best = first, previous = first;
+    for (int k = 1; k <= First_Intervals; ++k) {
+        const double next = k == First_Intervals ? first : surface.Squared(k * step);
+        open.push_back({(k - 1) * step, k * step, previous, next});
+        best = std::max(best, next);
+        previous = next;
+    }
+    // σ_v within Accuracy of its best value is σ_v² within 2·σ_v·Accuracy + Accuracy².
+    const auto close_enough = [&best](double bound) {
+        const double root = std::sqrt(best);
+        return bound <= best + (2.0 * root + Accuracy) * Accuracy;
+    };
+    std::make_heap(open.begin(), open.end(), by_bound);
+    for (int evaluations = First_Intervals; evaluations < Most_Evaluations && !close_enough(open.front().Bound(K));
+         ++evaluations) {
+        std::pop_heap(open.begin(), open.end(), by_bound);
+        const SURFACE_INTERVAL i = open.back();
+        open.pop_back();
+        const double m = (i.a + i.b) / 2.0, f_m = surface.Squared(m);
+        best = std::max(best, f_m);
+        for (const SURFACE_INTERVAL& half :
+             {SURFACE_INTERVAL{i.a, m, i.f_a, f_m}, SURFACE_INTERVAL{m, i.b, f_m, i.f_b}}) {
+            open.push_back(half);
+            std::push_heap(open.begin(), open.end(), by_bound);
+        }
+    }
+    return std::sqrt(std::max(best, open.front().Bound(K)));
+}
+
 /// A round bar of radius R: every point of the surface carries the torsion stress T/W_t, the normal stress of the
 /// axial force and the resultant moment there, and the shear stress of the resultant transverse force by its
-/// distance d from the axis along the force, 4/3·V/A·(1 − d²/R²); the centre carries N/A and 4/3·V/A.
+/// distance d from the axis along the force, 4/3·V/A·(1 − d²/R²)^½ along the surface; the centre carries N/A and
+/// 4/3·V/A.
 double Round_Bar_Equivalent_Stress(const STEEL_PROFILE& p, const MEMBER_FORCES& f, double sigma_N)
 {
-    constexpr int Surface_Points = 144;
     const double A = p.values.A, I = p.values.I_y, R = p.h / 2.0;
     const double W_t = Torsion_Modulus(p);
-    const double tau_T = W_t > 0.001 ? kNm_to_Nmm * std::fabs(f.T) / W_t : 0.0;
     const double V = std::hypot(f.V_y, f.V_z);
-    const double tau_V = A > 0.0 ? Round_Shear_Factor * kN_to_N * V / A : 0.0;
-    const double v_y = V > 0.0 ? f.V_y / V : 0.0, v_z = V > 0.0 ? f.V_z / V : 0.0;
-    double largest = Von_Mises(sigma_N, tau_V);
-    for (int k = 0; k < Surface_Points; ++k) {
-        const double angle = 2.0 * Pi * k / Surface_Points;
-        const double y = R * std::cos(angle), z = R * std::sin(angle);
-        const double sigma = sigma_N + (I > 0.0 ? kNm_to_Nmm * (f.M_y * z - f.M_z * y) / I : 0.0);
-        const double d = R > 0.0 ? (y * v_y + z * v_z) / R : 0.0;
-        largest = std::max(largest, Von_Mises(sigma, tau_T + tau_V * (1.0 - d * d)));
-    }
-    return largest;
+    ROUND_BAR_SURFACE surface;
+    surface.sigma_N = sigma_N;
+    // σ = (M_y·z − M_z·y)/I at (R cos θ, R sin θ): its peak R·|M|/I lies at θ_M = atan2(M_y, −M_z).
+    surface.sigma_M = I > 0.0 ? kNm_to_Nmm * std::hypot(f.M_y, f.M_z) * R / I : 0.0;
+    surface.theta_M = std::atan2(f.M_y, -f.M_z);
+    surface.tau_T = W_t > 0.001 ? kNm_to_Nmm * std::fabs(f.T) / W_t : 0.0;
+    surface.tau_V = A > 0.0 ? Round_Shear_Factor * kN_to_N * V / A : 0.0;
+    surface.theta_V = std::atan2(f.V_z, f.V_y);
+    return std::max(Von_Mises(sigma_N, surface.tau_V), Round_Bar_Surface_Peak(surface));
 }
 
 double Equivalent_Stress(const STEEL_PROFILE& p, const MEMBER_FORCES& f, double sigma_N)

@@ -8,6 +8,7 @@
 #include "report/text/verdict_marks.h"
 #include "sections/checks/plo_limit_stresses.h"
 #include "sections/thin_walled/outline_triangulation.h"
+#include "sections/thin_walled/thin_walled_section.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void Write_Limit_State(std::FILE* f, int detail, const LIMIT_STRESS_RESULT& kept
         Write_OLI_Text(f, "  y╬\\0╬r = %.2f cm,  z╬\\0╬r = %.2f cm,  %s = %.3f°\n", r.Axis_y, r.Axis_z, Alpha,
                        r.Axis_Angle * Degrees_per_Radian);
     }
-    DWQBTRI* tri = Build_VIRE_Outline_Triangulation(1, 0.0, 0.0, 1, 0.0, 2, 0.0, 0.0, nullptr);
+    DWQBTRI* tri = Build_VIRE_Outline_Triangulation_in_Axes(Cur_VIRE_Section.values.alpha, nullptr);
     if (tri == nullptr)
         return;
     double eps_min = 0.0, eps_max = 0.0, lo[3] = {}, hi[3] = {};

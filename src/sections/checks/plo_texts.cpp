@@ -6,6 +6,7 @@
 #include "report/text/paragraph_writer.h"
 #include "sections/checks/plo_limit_stresses.h"
 #include "sections/thin_walled/outline_triangulation.h"
+#include "sections/thin_walled/thin_walled_section.h"
 
 namespace {
 
@@ -91,7 +92,7 @@ void Write_Line(std::FILE* f, const char* p, const DWQBTRI* tri, const PLO_RESUL
 
 void Write_Stresses(std::FILE* f, const char* p, const PLO_RESULT& r, const PLO_LINE_TABLE& table)
 {
-    DWQBTRI* tri = Build_VIRE_Outline_Triangulation(1, 0.0, 0.0, 1, 0.0, 2, 0.0, 0.0, Default_Options);
+    DWQBTRI* tri = Build_VIRE_Outline_Triangulation_in_Axes(Cur_VIRE_Section.values.alpha, Default_Options);
     if (tri == nullptr)
         return;
     Write_Section_Extremes(f, p, tri, r, &table);

@@ -149,6 +149,11 @@ void Store_Point(SECTION_CHECK_POINT& slot, int index)
     slot.V_u = w.V_u;
     slot.V_v = w.V_v;
     slot.tau_T = w.T_t * pt.t_T + w.T_w * pt.t_Tw;
+    if (w.station_count <= 1) {
+        slot.closed_form = true;
+        slot.t_Vu = pt.t_Vu, slot.t_Vv = pt.t_Vv, slot.t_T = pt.t_T, slot.T = w.T_t;
+        return;
+    }
     const int line = index / Section_Points_per_Line;
     if (w.station_count <= 1 || line >= Section_Part_Capacity || !w.line_shear[line].valid)
         return;

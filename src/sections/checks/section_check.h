@@ -64,6 +64,10 @@ struct SECTION_CHECK_POINT
     double m_uu = 1.0, m_uv = 0.0, m_vu = 0.0, m_vv = 1.0;
     double alpha_part = 0.0; ///< rad: the part's principal angle, from the y axis
     int part = 0, part_count = 0;
+    /// A point of closed-form section values: τ = V_v·t_Vv + V_u·t_Vu + T·t_T with its unit shear stresses, per kN
+    /// (1.5/A of a solid bar, 1/A_v else) and per kNcm (1/W_t), and the torsion moment T the check takes.
+    bool closed_form = false;
+    double t_Vu = 0.0, t_Vv = 0.0, t_T = 0.0, T = 0.0;
 };
 
 /// The governing points in the record's order.

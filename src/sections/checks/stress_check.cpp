@@ -41,7 +41,6 @@ constexpr int Shape_Code_I = 1;
 constexpr int Shape_Code_Singly_Symmetric_Box = 9;
 constexpr double Lever_Tolerance = 0.001;
 constexpr DWQBTRI_OPTIONS Distribution_Options = {10, 20, 1, 10, 2, 0};
-constexpr int Axis_Turned = 2;
 
 float Both_Halves(int code)
 {
@@ -192,8 +191,11 @@ void Write_Dump_File(const DWQBTRI& triangulation, const LIMIT_STRESS_RESULT* li
 /// The elastic stresses on the triangulated outline (ranges shown in stresses-only mode).
 void Run_Outline_Stresses(const STRESS_CHECK_RUN& run, const PREPARED& p, std::FILE* file, int detail)
 {
-    const int s = Get_Section_Axis_Type(p.Request.shape, true) == Axis_Turned ? 0 : 1;
-    DWQBTRI* triangulation = Build_VIRE_Outline_Triangulation(1, 0.0, 0.0, s, 0.0, 2, 0.0, 0.0, &Distribution_Options);
+    // The forces come as the check takes them: along y and z where it turns them into the principal axes itself,
+    // else along the section's principal axes.
+    const bool turned = Get_Section_Axis_Type(p.Request.shape, true) == Axis_y_z_Turned;
+    const double angle = turned ? 0.0 : Cur_VIRE_Section.values.alpha;
+    DWQBTRI* triangulation = Build_VIRE_Outline_Triangulation_in_Axes(angle, &Distribution_Options);
     if (triangulation == nullptr)
         return;
     const KEPT_CHECK_RESULTS* kept = Get_Kept_Check_Results();

@@ -7,6 +7,7 @@
 #include "report/text/verdict_marks.h"
 #include "sections/checks/stress_check_steps.h"
 #include "sections/checks/tsv_ex.h"
+#include "sections/profiles/current_section.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
 namespace {
@@ -124,12 +125,54 @@ void Write_Part_Forces(std::FILE* file, const SECTION_CHECK_POINT& p, const char
     Write_OLI_Text(file, " = %.2lf kN\n", p.V_v_part);
 }
 
+/// One term V/A_v of a closed form's τ, written as k·V/A with k = A·t_V (1.5 of a solid bar); nothing for 0.
+void Write_Closed_Form_Shear_Term(std::FILE* file, bool& any, const char* axis, double V, double t_V, double A)
+{
+    if (!(t_V > 0.0) || std::fabs(V * t_V) * To_N_mm2 < Shown)
+        return;
+    Write_OLI_Text(file, "%s%.4g %s %.2lf kN/%.2lf cm²", any ? " + " : "", A * t_V, OLI_Times_Sign, V, A);
+    if (axis[0] != '\0')
+        Write_OLI_Text(file, " (V╬\\%s╬r)", axis);
+    any = true;
+}
+
+/// What τ of a point of closed-form section values is formed of, τ = k·V/A + T/W_t with the figures it takes: the
+/// check's shear forces (the resultant V of a solid bar, whose unit stresses in both axes are alike), the factor
+/// k = A/A_v (1.5 of a solid bar), the torsion moment and W_t = 1/t_T, printed to three decimals so that the printed
+/// τ can be recomputed to its last digit.
+void Write_Closed_Form_Tau(std::FILE* file, const SECTION_CHECK_POINT& p)
+{
+    constexpr double kNcm_per_kNm = 100.0;
+    const double A = Cur_VIRE_Section.values.A;
+    if (!(A > 0.0) || std::fabs(p.tau) * To_N_mm2 < Shown)
+        return;
+    const bool resultant = std::fabs(p.V_u) * To_N_mm2 < Shown || std::fabs(p.t_Vu - p.t_Vv) <= Shown * p.t_Vv;
+    const bool torsion = p.t_T > 0.0 && std::fabs(p.T * p.t_T) * To_N_mm2 >= Shown;
+    Write_OLI_Text(file, "%s╬tÍ = ", OLI_Line_Prefix);
+    bool any = false;
+    if (resultant) {
+        Write_Closed_Form_Shear_Term(file, any, "", p.V_v + p.V_u, p.t_Vv, A);
+    } else {
+        Write_Closed_Form_Shear_Term(file, any, "z", p.V_v, p.t_Vv, A);
+        Write_Closed_Form_Shear_Term(file, any, "y", p.V_u, p.t_Vu, A);
+    }
+    if (torsion || !any) {
+        Write_OLI_Text(file, "%s%.2lf kNm/%.3lf cm·", any ? " + " : "", p.T / kNcm_per_kNm,
+                       p.t_T > 0.0 ? 1.0 / p.t_T : 0.0);
+    }
+    Write_OLI_Text(file, " = %.2lf N/mm²\n", To_N_mm2 * p.tau);
+}
+
 /// What τ of a point is formed of, with the figures of the centreline model that it takes (its second moments, the
 /// point's static moment and wall thickness) and the torsion's part, so that the printed τ can be recomputed. A
 /// section of several parts, or one whose centreline model has other principal axes than its section values,
 /// takes the terms in the axes of the point's part, with the part's share of the forces.
 void Write_Tau_Parts(std::FILE* file, const SECTION_CHECK_POINT& p)
 {
+    if (p.closed_form) {
+        Write_Closed_Form_Tau(file, p);
+        return;
+    }
     if ((!(p.I_u > 0.0) && !(p.I_v > 0.0)) || std::fabs(p.tau) * To_N_mm2 < Shown)
         return;
     const bool principal = std::fabs(Cur_VIRE_Section.values.alpha) > Least_Shown_Angle;
@@ -188,6 +231,13 @@ void Write_Section_Values(std::FILE* file)
         file, ",\n%sW╬\\%s╬r = %.2lf / %.2lf cm·, W╬\\%s╬r = %.2lf / %.2lf cm·; y, z ab Schwerpunkt, Zug positiv\n",
         OLI_Line_Prefix, principal ? "u" : "y", std::fabs(v.W_u_pos), std::fabs(v.W_u_neg), principal ? "v" : "z",
         std::fabs(v.W_v_pos), std::fabs(v.W_v_neg));
+    if (Cur_Section_Work.station_count <= 1) {
+        // Closed-form values: the same τ at every point, the resultant shear force and |T| by their amounts.
+        Write_OLI_Text(file,
+                       "%sÍ = k╬/.╬rV/A + T/W╬\\t╬r der geschlossenen Form (Vollquerschnitt k = 1.5) an jedem Punkt\n",
+                       OLI_Line_Prefix);
+        return;
+    }
     Write_OLI_Text(file, "%sÍ aus den Schubflüssen des dünnwandigen Modells (Blechmittellinien)\n", OLI_Line_Prefix);
 }
 

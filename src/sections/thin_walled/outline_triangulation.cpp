@@ -435,6 +435,13 @@ DWQBTRI* Build_VIRE_Outline_Triangulation(int force_point_kind, double y_F, doub
     return tri;
 }
 
+DWQBTRI* Build_VIRE_Outline_Triangulation_in_Axes(double angle, const DWQBTRI_OPTIONS* options)
+{
+    constexpr int Absolute_Angle = 0;
+    return Build_VIRE_Outline_Triangulation(Point_from_Centroid, 0.0, 0.0, Absolute_Angle, angle,
+                                            Point_from_Shear_Centre, 0.0, 0.0, options);
+}
+
 void Free_DWQBTRI(DWQBTRI* triangulation)
 {
     if (triangulation == nullptr) {

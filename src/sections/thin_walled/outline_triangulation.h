@@ -76,6 +76,12 @@ struct DWQBTRI_STRESS_FRAME
 DWQBTRI* Build_VIRE_Outline_Triangulation(int force_point_kind, double y_F, double z_F, int axis_kind,
                                           double axis_angle, int pole_kind, double y_P, double z_P,
                                           const DWQBTRI_OPTIONS* options);
+/// The triangulation for forces at the centroid along the axes at the absolute angle (rad, from the y axis),
+/// warping about the shear centre. A section's forces come along the principal axes of its values as given
+/// (Cur_VIRE_Section.values.alpha), which need not be those the outline model finds: an equal angle's outline
+/// has them at -45° with I_u the minor moment where the library has +45° with I_u the major one, and read in
+/// the outline's own axes M_u would bend the angle about its weak axis and V_v take the flows of V_u.
+DWQBTRI* Build_VIRE_Outline_Triangulation_in_Axes(double angle, const DWQBTRI_OPTIONS* options);
 /// Frees the arrays and the record; null is ignored.
 void Free_DWQBTRI(DWQBTRI* triangulation);
 

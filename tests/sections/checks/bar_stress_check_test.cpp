@@ -106,6 +106,57 @@ TEST(Bar_Stresses, Stresses_That_Act_at_One_Point_Combine)
     EXPECT_NEAR(r.Sigma_v, std::sqrt(120.0 * 120.0 + 3 * 60.0 * 60.0), 1e-6);
 }
 
+// A peak of the combined stress between two of 144 equally spaced surface points (2.5° apart) is found. Round bar
+// of 40 mm, A = π·20² = 1256.64 mm², I = π·40⁴/64 = 125663.7 mm⁴: |M| = 1 kNm with its extreme fibre at θ_M =
+// 91.25°, σ = 10⁶·20/I·cos(θ − θ_M), peak σ_M = 159.15 N/mm²; V along θ_V = 1.25°, τ = 4/3·V/A·|sin(θ − θ_V)|, peak
+// τ_V at θ = 91.25° too. Both peak there, so σ_v = √(σ_M² + 3·τ_V²), here set to 235.04 N/mm² (U = 1.0002 > 1).
+// At the neighbouring points 90° and 92.5°, 1.25° away, σ and τ fall by cos 1.25°: σ_v = 234.98, which passed the
+// bar.
+TEST(Bar_Stresses, A_Peak_Between_Surface_Points_Is_Found)
+{
+    STEEL_PROFILE round;
+    Init_Profile(&round);
+    round.type = PROFILE_ROUND_BAR;
+    round.h = 40.0;
+    round.values.A = std::numbers::pi * 400.0;
+    round.values.I_y = round.values.I_z = std::numbers::pi * std::pow(40.0, 4) / 64.0;
+    round.steel.Fy = 235.0;
+    const double off = 1.25 * std::numbers::pi / 180.0, sigma_v = 235.04;
+    const double sigma_M = 1e6 * 20.0 / round.values.I_y;
+    const double tau_V = std::sqrt((sigma_v * sigma_v - sigma_M * sigma_M) / 3.0);
+    const double V = 0.75 * tau_V * round.values.A / 1000.0; // kN
+    MEMBER_FORCES f;
+    f.M_y = std::cos(off), f.M_z = std::sin(off);
+    f.V_y = V * std::cos(off), f.V_z = V * std::sin(off);
+    const BAR_STRESS_RESULT r = Calc_Bar_Stresses(round, f, 1.0);
+    EXPECT_NEAR(r.Sigma_v, sigma_v, 1e-4);
+    EXPECT_GT(r.U, 1.0);
+}
+
+// At the surface of a round bar the shear stress of V runs along the surface: its component along V is
+// 4/3·V/A·(1 − d²/R²) over the chord at the distance d from the axis, its amount that over the cosine
+// (1 − d²/R²)^½ of the surface's slope, τ_V·|sin φ| at φ from the force. Round bar of 40 mm, V along y with τ_V =
+// σ_M/√3 = 91.89 N/mm² (V = 0.75·τ_V·A = 86.60 kN) and |M| = 1 kNm with its extreme fibre 45° from V (σ_M =
+// 159.15 N/mm²): σ_v² = σ_M²·cos²(φ − 45°) + 3τ_V²·sin²φ is a quadratic form in (cos φ, sin φ) of the vectors a =
+// σ_M·(cos 45°, sin 45°) and b = √3·τ_V·(0, 1), whose largest value is (|a|² + |b|²)/2 + (((|a|² − |b|²)/2)² +
+// (a·b)²)^½ = σ_M²·(1 + sin 45°): σ_v = 159.15·1.3066 = 207.95 N/mm². The chord's component alone gave 202.64.
+TEST(Bar_Stresses, The_Shear_Stress_Runs_Along_The_Round_Bars_Surface)
+{
+    STEEL_PROFILE round;
+    Init_Profile(&round);
+    round.type = PROFILE_ROUND_BAR;
+    round.h = 40.0;
+    round.values.A = std::numbers::pi * 400.0;
+    round.values.I_y = round.values.I_z = std::numbers::pi * std::pow(40.0, 4) / 64.0;
+    round.steel.Fy = 235.0;
+    const double sigma_M = 1e6 * 20.0 / round.values.I_y, tau_V = sigma_M / std::sqrt(3.0);
+    MEMBER_FORCES f;
+    f.V_y = 0.75 * tau_V * round.values.A / 1000.0;
+    f.M_y = std::sin(std::numbers::pi / 4), f.M_z = -std::cos(std::numbers::pi / 4);
+    const BAR_STRESS_RESULT r = Calc_Bar_Stresses(round, f, 1.0);
+    EXPECT_NEAR(r.Sigma_v, sigma_M * std::sqrt(1.0 + std::sin(std::numbers::pi / 4)), 1e-4);
+}
+
 // The shear stress is printed with what it takes, τ = k·V/A + T/W_t, and the printed figures give the printed τ:
 // the 100 x 10 flat bar under V_z = 60 kN and T = 0.5 kNm, W_t = 3130 mm³: 1.5·60/10 cm² = 9.0 kN/cm² = 90 N/mm²
 // and 0.5/3.13 cm³ = 159.74 N/mm²; the round bar of 40 mm under V_y = 30, V_z = 40 kN: V = 50 kN,

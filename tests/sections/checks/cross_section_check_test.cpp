@@ -14,7 +14,9 @@
 #include "base/base_path.h"
 #include "host/system/environment.h"
 #include "sections/checks/bar_stress_check.h"
+#include "sections/checks/check_settings.h"
 #include "sections/checks/cross_section_check.h"
+#include "sections/checks/stress_check.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/editor_files.h"
 #include "sections/profiles/editor_sections.h"
@@ -23,6 +25,7 @@
 #include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_section.h"
+#include "sections/profiles/section_descriptor.h"
 #include "sections/profiles/steel_profile.h"
 #include "sections/thin_walled/thin_walled_section.h"
 #include "standards/materials/steel_grades.h"
@@ -550,6 +553,67 @@ TEST_F(CrossSectionCheck, AnEqualAnglesShearFlowsRunInTheAxesOfItsForces)
     EXPECT_NEAR(Recomputed_Tau(terms), tau, 0.01);
 }
 
+/// The first two figures after a label of the list, "%lf" each with the text between them.
+bool Scan_Pair(const std::string& text, const std::string& label, const char* between, double* a, double* b)
+{
+    const std::size_t at = text.find(label);
+    return at != std::string::npos && std::sscanf(text.c_str() + at + label.size(), between, a, b) == 2;
+}
+
+// L 100 x 100 x 10 in the stresses-only mode, whose ranges come from the triangulated outline. The library puts the
+// major axis u along the angle's line of symmetry (α = +45°, I_u = 280.3 cm⁴, I_v = 73.0 cm⁴), its outline model
+// the minor one at -45°. Forces along the principal axes: M_y = 10 kNm bends about u, both toes' outer corners lie
+// 100/√2 = 70.71 mm off the line of symmetry, σ = ±10e6·70.71/280.3e4 = ±252.3 N/mm²; M_z = 10 kNm bends about v,
+// the heel lies e·√2 = 28.2·√2 = 39.9 mm from v, σ = 10e6·39.9/73.0e4 = 546.6 N/mm² (the rounded toes less). Read
+// in the outline's own axes the ranges swapped: M_y gave -484.65 / 546.75 N/mm².
+// Forces along y and z, turned by the check (the program's setting): V_z = 100 kN along one leg. Centreline model,
+// legs L = 95 mm from the heel, t = 10 mm, centroid L/4 = 23.75 mm from the heel on both axes: I_y = I_z = 178.6,
+// I_yz = -107.2 cm⁴, D = I_y·I_z − I_yz² = 20406 cm⁸. In the leg along z, s from the heel, the flow
+// q = −V_z·(I_z·Q_y − I_yz·Q_z)/D with the first moments Q from the toe peaks where I_z·z' = I_yz·y' (s = 38.0 mm):
+// Q_y = −24.37, Q_z = 13.54 cm³, q = 100·(178.6·24.37 − 107.2·13.54)/20406 = 14.21 kN/cm, τ = 142.1 N/mm².
+TEST_F(CrossSectionCheck, AnEqualAnglesStressRangesTakeTheForcesAsTheCheckDoes)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "L 100x100x10"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    struct CASE
+    {
+        int axes;
+        double M_y, M_z, V_z;
+        double sigma_min, sigma_max, tau_max; // 0: not checked
+    };
+    const CASE cases[] = {
+        {Axis_Principal, 10.0, 0.0, 0.0, -252.3, 252.3, 0.0},
+        {Axis_Principal, 0.0, 10.0, 0.0, -546.6, 0.0, 0.0},
+        {Axis_y_z_Turned, 0.0, 0.0, 100.0, 0.0, 0.0, 142.1},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(testing::Message() << "axes " << c.axes << ", M_y " << c.M_y << ", M_z " << c.M_z);
+        Set_Section_Axis_Type(c.axes);
+        MEMBER_FORCES f;
+        f.M_y = c.M_y, f.M_z = c.M_z, f.V_z = c.V_z;
+        CROSS_SECTION_SWITCHES s;
+        s.check_switch = 0;
+        std::FILE* list = std::tmpfile();
+        Check_Cross_Section_Resistance(&profile, s, f, out, list, 2);
+        const std::string text = Read_All(list);
+        double lo = 0.0, hi = 0.0, tau_lo = 0.0, tau_hi = 0.0;
+        ASSERT_TRUE(Scan_Pair(text, "╠╬\\x,min╬r = ", "%lf N/mm²,  ╠╬\\x,max╬r = %lf", &lo, &hi)) << text;
+        ASSERT_TRUE(Scan_Pair(text, "Í╬\\min╬r = ", "%lf N/mm²,  Í╬\\max╬r = %lf", &tau_lo, &tau_hi)) << text;
+        if (c.sigma_min != 0.0) {
+            EXPECT_NEAR(lo, c.sigma_min, 0.5);
+        }
+        if (c.sigma_max != 0.0) {
+            EXPECT_NEAR(hi, c.sigma_max, 0.5);
+        } else if (c.sigma_min != 0.0) {
+            EXPECT_LT(hi, -c.sigma_min); // the toes lie nearer to v than the heel
+        }
+        if (c.tau_max != 0.0) {
+            EXPECT_NEAR(std::max(tau_hi, -tau_lo), c.tau_max, 0.005 * c.tau_max);
+        }
+    }
+    Set_Section_Axis_Type(Axis_Unset);
+}
+
 // The unequal angle L 150 x 100 x 12: the library puts its principal axes at 23.58°, its centreline model (legs
 // 144 and 94 mm to the heel, t = 12 mm, centroid 18.56 and 43.56 mm from the heel) at α' with I_y = 652.39,
 // I_z = 233.81 and I_yz = -230.95 cm⁴ about the legs: tan 2α' = 2·230.95/(652.39 − 233.81), α' = 23.91°, and
@@ -771,6 +835,45 @@ TEST(PlasticModulusOfTheThinWalledModel, TheMethodsReachThePublishedValueAndNoMo
         }
     }
     VIRE_Extended_Mode = 0;
+}
+
+// A flat bar 100 x 10 of closed-form values (a parametric flat descriptor): every point takes τ = 1.5·V/A + T/W_t
+// with the resultant V of the shear forces and |T| (the solid bar's shear stresses in both axes are alike), A =
+// 10 cm², W_t = 0.312·h·t² = 3.12 cm³ for h/t = 10. V_y = -20, V_z = 30 kN: V = 36.06 kN, 1.5·36.06/10 = 5.41
+// kN/cm²; T = -0.1 kNm: 10 kNcm/3.12 cm³ = 3.21 kN/cm²; τ = 86.1 N/mm². The list names the closed form and prints
+// the figures, from which τ is recomputed.
+TEST_F(CrossSectionCheck, AClosedFormsShearStressIsPrintedWithWhatItTakes)
+{
+    SECTION_DESCRIPTOR d;
+    Init_Section_Descriptor(&d);
+    SECTION_DIMENSIONS g{};
+    g.g[0] = 10.0, g.g[2] = 1.0; // h, t in cm
+    constexpr int Flat_Shape = 10;
+    ASSERT_EQ(Set_Parametric_Section_Descriptor(&d, 5, 100, Flat_Shape, 0, &g, &g), 1);
+    MEMBER_FORCES f;
+    f.V_z = 30.0, f.V_y = -20.0, f.T = -0.1;
+    STRESS_CHECK_OPTIONS options;
+    options.Method = Stress_Method_Elastic;
+    std::FILE* list = std::tmpfile();
+    Check_VIRE_Section_Stresses(Stress_Material_Steel, &d, options, 1.0, 1, 0, f, out, list, 2);
+    const std::string text = Read_All(list);
+    EXPECT_EQ(text.find("Schubflüssen des dünnwandigen Modells"), std::string::npos) << text;
+    EXPECT_NE(text.find("der geschlossenen Form"), std::string::npos) << text;
+    const std::string line = "Í = ";
+    const std::size_t at = text.find(line + "1.5 ");
+    ASSERT_NE(at, std::string::npos) << text;
+    double V = 0.0, A = 0.0, T = 0.0, W_t = 0.0, tau = 0.0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at + line.size(), "1.5 ╬/.╬r %lf kN/%lf cm² + %lf kNm/%lf cm· = %lf", &V, &A,
+                          &T, &W_t, &tau),
+              5)
+        << text.substr(at, 160);
+    EXPECT_NEAR(V, std::hypot(20.0, 30.0), 0.005);
+    EXPECT_NEAR(A, 10.0, 0.005);
+    EXPECT_NEAR(T, 0.1, 0.005);
+    EXPECT_NEAR(W_t, 3.12, 0.01);
+    EXPECT_NEAR(tau, 86.1, 0.2);
+    // kN/cm² to N/mm²: the printed terms give the printed τ to the rounding of their figures.
+    EXPECT_NEAR(10.0 * (1.5 * V / A + 100.0 * T / W_t), tau, 0.02);
 }
 
 } // namespace
