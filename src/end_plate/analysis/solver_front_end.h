@@ -14,9 +14,6 @@ enum FE_FRONT_END_CODE : int
     FE_TOO_MANY_ANCHORS = 1002,
 };
 
-/// Why the working files could not be written the last time they could not (their folder, a full disk).
-extern std::string FE_Working_Files_Error_Text;
-
 struct FE_SOLVE_OPTIONS
 {
     /// Path prefix of the model file and of the solver's files (FE_Working_Base of the position's file number).
