@@ -300,7 +300,9 @@ FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const
         if (s.Code != FE_OK) {
             Fail(s, combination, options.Message_Mode);
         }
-        Smooth_FE_Solution(s);
+        if (options.Smooth_Records) {
+            Smooth_FE_Solution(s);
+        }
         return s;
     }
 }

@@ -23,6 +23,9 @@ struct FE_SOLVE_OPTIONS
     /// The strength that turns the attempt's comparison stresses into utilisations in the retry rule of kinds other
     /// than the end plate, kN/cm².
     double Design_Strength = 0.0;
+    /// false when the caller reads the anchors alone: the element and node records are not smoothed, and the
+    /// solution's smoothed records stay empty.
+    bool Smooth_Records = true;
 };
 
 /// Solves the model with the line loads: the code (0, a solver code, 1001, 1002, or a negative code on abort), the
