@@ -228,8 +228,9 @@ FE_SOLVE_OPTIONS Solve_Options()
 /// external load and the bolt force barely rises above the preload; that rise is not the applied tension. The
 /// unpreloaded bolt carries the share of the load that reaches it, prying included, which is on the safe side for
 /// the slip resistance. It runs before the preloaded solve, so that the files left afterwards are the preloaded
-/// ones. Returns the solve (its code FE_OK, a failure or the negative abort code; FE_OK when none is needed); a model
-/// that cannot be built or results that do not hold every bolt set applied.Failed.
+/// ones. Its records are not smoothed: its anchors are read, and after a failure its code and mesh. Returns the
+/// solve (its code FE_OK, a failure or the negative abort code; FE_OK when none is needed); a model that cannot be
+/// built or results that do not hold every bolt set applied.Failed.
 FE_SOLUTION Solve_Applied_Tension(const END_PLATE& ep, int combination, APPLIED_TENSION& applied)
 {
     applied.Needed = Forms_Slip_Resistance(ep) && Loads_the_Plate_Externally(ep, combination);
@@ -245,7 +246,9 @@ FE_SOLUTION Solve_Applied_Tension(const END_PLATE& ep, int combination, APPLIED_
     if (Set_Anchors(ep, model, PRELOADS::Without) &&
         Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, nullptr, 0, 0) == LINE_LOADS_BUILT) {
         loads.Combination = 1;
-        solution = Solve_Plate(model, loads, Solve_Options());
+        FE_SOLVE_OPTIONS options = Solve_Options();
+        options.Smooth_Records = false; // its anchors alone are read
+        solution = Solve_Plate(model, loads, options);
         applied.Failed = solution.Code == FE_OK && int(solution.Anchors.size()) != ep.Bolt_Count;
     }
     Free_FE_Model(model);

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -262,6 +263,14 @@ bool Plastic_Bolts_Hold(const END_PLATE& ep, const FE_SOLUTION& solution, FE_COM
     return true;
 }
 
+/// The solution's text of a working-files failure as a sentence of its own: without the blank that follows the
+/// message's colon.
+std::string Working_Files_Sentence(const FE_SOLUTION& solution)
+{
+    const std::size_t start = solution.Error_Text.find_first_not_of(' ');
+    return start == std::string::npos ? std::string() : solution.Error_Text.substr(start);
+}
+
 } // namespace
 
 void Reset_FE_Mesh_Layout()
@@ -295,6 +304,7 @@ int Take_FE_Results(END_PLATE& ep, int combination, const PLATE_FRAME& frame, co
         *summary = FE_COMBINATION_SUMMARY{};
         if (code == FE_RESULT_WRITE_FAILED) {
             summary->Flags |= FE_SUMMARY_WORKING_FILES_FAILED;
+            summary->Working_Files_Error = Working_Files_Sentence(solution);
         }
     }
     // The mesh is laid once a run, as soon as a solve has made one: the plate does not change between the

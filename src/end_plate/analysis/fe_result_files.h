@@ -24,8 +24,10 @@ struct FE_SOLUTION
     double Tolerance = 0.0; ///< of the last attempt
     int Iterations = 0;     ///< of the last attempt
     int Attempt = -1;       ///< the attempt counter of the last attempt
-    std::string Error_Text; ///< the text of the code that stands, empty after a success
-    FE_MODEL Model;         ///< as solved: with the refinement and the anchor restraints of the last attempt
+    /// The text of the code that stands, after a blank; empty after a success. For FE_RESULT_WRITE_FAILED it names
+    /// the working files' folder and the cause.
+    std::string Error_Text;
+    FE_MODEL Model; ///< as solved: with the refinement and the anchor restraints of the last attempt
     FE_MESH Mesh;
     bool Has_Results = false;
     std::vector<FE_ELEMENT_DATA> Raw_Elements, Smoothed_Elements; ///< smoothed = raw unless the model smooths

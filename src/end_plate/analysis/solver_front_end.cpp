@@ -21,8 +21,6 @@
 #include <sys/statvfs.h>
 #include <utility>
 
-std::string FE_Working_Files_Error_Text;
-
 namespace {
 
 /// Attempts of the end plate when the iteration limit is reached, and the growth of the tolerance between them.
@@ -119,16 +117,16 @@ bool Disk_Full(const std::string& folder, int error)
 }
 
 /// The working files could not be written: the text names their folder and, where that is the cause, the full disk.
+/// The check's list prints the same sentence from the combination's summary.
 void Fail_Working_Files(FE_SOLUTION& s, int error, int combination, const FE_SOLVE_OPTIONS& options)
 {
     const std::string& base = options.File_Base;
     const std::size_t slash = base.find_last_of('/');
     const std::string folder = slash == std::string::npos ? std::string(".") : base.substr(0, slash + 1);
     const std::string cause = Disk_Full(folder, error) ? "kein Platz mehr auf dem Datenträger" : std::strerror(error);
-    FE_Working_Files_Error_Text = "Die FE-Arbeitsdateien in " + Convert_UTF8_to_CP850(folder.c_str()) +
-                                  " können nicht geschrieben werden (" + cause + ")";
     s.Code = FE_RESULT_WRITE_FAILED;
-    s.Error_Text = " " + FE_Working_Files_Error_Text;
+    s.Error_Text = " Die FE-Arbeitsdateien in " + Convert_UTF8_to_CP850(folder.c_str()) +
+                   " können nicht geschrieben werden (" + cause + ")";
     char text[64];
     std::snprintf(text, sizeof text, " Fehler bei der FE-Berechnung (LK %d):", combination);
     Report(options.Message_Mode, text + s.Error_Text + "!");
@@ -302,7 +300,9 @@ FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const
         if (s.Code != FE_OK) {
             Fail(s, combination, options.Message_Mode);
         }
-        Smooth_FE_Solution(s);
+        if (options.Smooth_Records) {
+            Smooth_FE_Solution(s);
+        }
         return s;
     }
 }

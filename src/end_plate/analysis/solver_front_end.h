@@ -14,9 +14,6 @@ enum FE_FRONT_END_CODE : int
     FE_TOO_MANY_ANCHORS = 1002,
 };
 
-/// Why the working files could not be written the last time they could not (their folder, a full disk).
-extern std::string FE_Working_Files_Error_Text;
-
 struct FE_SOLVE_OPTIONS
 {
     /// Path prefix of the model file and of the solver's files (FE_Working_Base of the position's file number).
@@ -26,6 +23,9 @@ struct FE_SOLVE_OPTIONS
     /// The strength that turns the attempt's comparison stresses into utilisations in the retry rule of kinds other
     /// than the end plate, kN/cm².
     double Design_Strength = 0.0;
+    /// false when the caller reads the anchors alone: the element and node records are not smoothed, and the
+    /// solution's smoothed records stay empty.
+    bool Smooth_Records = true;
 };
 
 /// Solves the model with the line loads: the code (0, a solver code, 1001, 1002, or a negative code on abort), the

@@ -3,7 +3,6 @@
 #include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/analysis/fe_model.h"
 #include "end_plate/analysis/fe_progress.h"
-#include "end_plate/analysis/solver_front_end.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/checks/combination_bolt_checks.h"
 #include "end_plate/checks/joint_section_checks.h"
@@ -23,13 +22,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
 /// Solver codes that the check reports by name.
 constexpr int Solver_Edge_Strain_Exceeded = 13;
 constexpr int Solver_Outside_Plate = 21;
-constexpr int Solver_Working_Files_Failed = 33;
 /// cm of the bolt result positions per mm.
 constexpr double Centimetre_per_Millimetre = 0.1;
 
@@ -126,12 +125,16 @@ void Clear_Bolt_Tension(END_PLATE& joint, int index)
     joint.Combinations[index].F_t_Min = joint.Combinations[index].F_t_Max = 0.0;
 }
 
-/// The solver could not write its working files for the combination, now or when its stored results were made.
-bool Working_Files_Failed(const END_PLATE& joint, int index)
+/// When the solver could not write its working files for the combination, now or when its stored results were
+/// made: the sentence of its summary that names their folder and the cause; else null.
+const std::string* Working_Files_Error(const END_PLATE& joint, int index)
 {
     const auto& summaries = joint.FE_Results.FE_Combination_Results;
-    return index >= 0 && index < static_cast<int>(summaries.size()) &&
-           (summaries[std::size_t(index)].Flags & FE_SUMMARY_WORKING_FILES_FAILED) != 0;
+    if (index < 0 || index >= static_cast<int>(summaries.size())) {
+        return nullptr;
+    }
+    const FE_COMBINATION_SUMMARY& summary = summaries[std::size_t(index)];
+    return (summary.Flags & FE_SUMMARY_WORKING_FILES_FAILED) != 0 ? &summary.Working_Files_Error : nullptr;
 }
 
 /// The FE analysis failed: its reasons as list lines, no bolt tension, the plate and bolt checks not possible.
@@ -145,9 +148,9 @@ void Record_Failed_Analysis(END_PLATE& joint, int index, int solver_code, std::F
     } else if (solver_code == Solver_Outside_Plate) {
         r.Error |= COMBINATION_OUTSIDE_PLATE;
         Write_Check_Error_Line(list, "Profil oder Schrauben liegen nicht in der Stirnplatte !!", 0);
-    } else if (solver_code == Solver_Working_Files_Failed || Working_Files_Failed(joint, index)) {
+    } else if (const std::string* cause = Working_Files_Error(joint, index); cause != nullptr) {
         // The engineer must learn that the disk, not the joint, stopped the calculation.
-        Write_Check_Error_Line(list, (FE_Working_Files_Error_Text + " !!").c_str(), 0);
+        Write_Check_Error_Line(list, (*cause + " !!").c_str(), 0);
     }
     const auto& summaries = joint.FE_Results.FE_Combination_Results;
     const bool overloaded = index < static_cast<int>(summaries.size()) &&

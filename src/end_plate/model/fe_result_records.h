@@ -16,6 +16,7 @@
 #include "base/block_store.h"
 
 #include <span>
+#include <string>
 #include <vector>
 
 /// Flag word of a value record.
@@ -142,6 +143,9 @@ struct FE_COMBINATION_SUMMARY
     /// Plastic bolts: the plastic utilisations of the whole bolt group that the bolts' utilisation takes in
     /// (U_pl,min and U_pl,s, 0 where not taken in); the bolt tables print them on a line of their own.
     double Group_U_pl_Min = 0.0, Group_U_pl_s = 0.0;
+    /// With FE_SUMMARY_WORKING_FILES_FAILED: the sentence that names the working files' folder and why they could
+    /// not be written ("Die FE-Arbeitsdateien in … können nicht geschrieben werden (…)"); empty otherwise.
+    std::string Working_Files_Error;
 };
 
 /// The FE result part of an end-plate record (or of its snapshot). The value sets hold Value_Combinations blocks

@@ -155,8 +155,10 @@ void Summarise_Groups(const END_PLATE& joint, std::FILE* list)
             Write_Joint_Force_Tables(joint, list);
         }
         Summarise_Group(joint, Plate_Group, list);
-        Warn_FE_Accuracy(joint, list);
     }
+    // The bolts' strains and forces come from the same FE results as the plate's stresses, and a pass names their
+    // accuracy whether the plate is checked or not: the warning follows the plate's maximum, or stands in its place.
+    Warn_FE_Accuracy(joint, list);
     Summarise_Group(joint, Bolt_Strain_Group, list);
     if (joint.Check_Bolts) {
         Summarise_Group(joint, Bolts_Group, list);
@@ -280,6 +282,11 @@ void Write_Summary_Lines(const END_PLATE& joint, std::FILE* list, int detail)
     }
     if (!judgement.Proviso.empty() && findings.EC3_Conditions_Unmet) {
         Write_Unmet_Throat_Minima(list, findings.Unmet_Throat, "Schweißnähte: ");
+    }
+    // Below the standard detail no group is summarised, and with them went the accuracy warning that the proviso
+    // names: it follows the verdict.
+    if (!judgement.Proviso.empty() && findings.FE_Accuracy_Unsure && detail < 1) {
+        Warn_FE_Accuracy(joint, list);
     }
     if (Bolt_Elongation_Exceeded(joint)) {
         Write_OLI_Red_Message_Line(list, "zul. Schraubendehnung überschritten: Versagen der Schraube, System instabil");

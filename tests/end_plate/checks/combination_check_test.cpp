@@ -7,6 +7,8 @@
 #include "base/base_path.h"
 #include "base/messages.h"
 #include "end_plate/analysis/fe_analysis.h"
+#include "end_plate/analysis/solver_front_end.h"
+#include "end_plate/checks/result_snapshot.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/system/environment.h"
@@ -16,10 +18,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -249,6 +253,46 @@ TEST_F(CombinationCheck, TheBoltTableHoldsTheBoltUtilisationOfTheSummary)
     EXPECT_GT(s.Group_U_pl_s, largest); // the group's value is no row's
     EXPECT_NEAR(std::max(largest, s.Group_U_pl_s), std::max(r.Bolts, strain), 1e-12)
         << r.Bolts << " " << r.Plastic_Bolt_Forces;
+}
+
+} // namespace
+
+namespace {
+
+std::string Checked_List(END_PLATE& joint, int first)
+{
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    int progress = 0;
+    Check_Load_Combination(joint, 0, &first, &progress, 1, 1, list, 1);
+    std::fclose(list);
+    std::string text(bytes, size);
+    std::free(bytes);
+    return text;
+}
+
+// Working files that cannot be written (here a folder where the model file should be) stop the calculation: the
+// list names their folder and the cause. Stored with the combination's results, the sentence is the one of that
+// failure also when they are taken again after another solve failed elsewhere for another reason.
+TEST_F(CombinationCheck, TheListNamesWhyTheWorkingFilesOfItsOwnAnalysisFailed)
+{
+    const std::filesystem::path model_file = FE_Working_Base(FE_Position_File_Number) + ".fin";
+    ASSERT_TRUE(std::filesystem::create_directory(model_file));
+    const std::string in_the_way = "können nicht geschrieben werden (" + std::string(std::strerror(EISDIR)) + ") !!";
+    const std::string first = Checked_List(*joint, 1);
+    EXPECT_NE(first.find("Die FE-Arbeitsdateien in "), std::string::npos) << first;
+    EXPECT_NE(first.find(in_the_way), std::string::npos) << first;
+
+    FE_SOLVE_OPTIONS elsewhere;
+    elsewhere.File_Base = Position_Folder().File("fehlt/Pos 5");
+    ASSERT_EQ(Solve_Plate(FE_MODEL{}, FE_LINE_LOADS{}, elsewhere).Code, FE_RESULT_WRITE_FAILED);
+
+    const std::string again = Checked_List(*joint, 0);
+    EXPECT_NE(again.find(in_the_way), std::string::npos) << again;
+    EXPECT_EQ(again.find("fehlt"), std::string::npos) << again;
+    Reset_End_Plate(&Saved_End_Plate); // no later test takes these results again
+    std::filesystem::remove(model_file);
 }
 
 } // namespace

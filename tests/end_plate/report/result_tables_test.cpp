@@ -260,6 +260,39 @@ TEST(Result_Summary, A_Pass_on_FE_Results_of_Unsure_Accuracy_Says_So)
     }
 }
 
+// An FE iteration that ended at 12 ‰ above its tolerance of 5 ‰ leaves unsure the bolt forces as much as the plate's
+// stresses: wherever the pass names the accuracy of the FE results, the list says why, with the plate checked or not
+// and at every detail; within its tolerance (4 ‰) neither stands.
+TEST(Result_Summary, The_Accuracy_the_Pass_Names_Is_Warned_of_with_or_without_the_Plate_Check)
+{
+    const std::string warning = "FEM: Genauigkeitsgrenze bei der iterativen Berechnung überschritten";
+    const std::string proviso = "die Genauigkeit der FE-Ergebnisse separat nachgewiesen";
+    struct CASE
+    {
+        int Plate, Detail;
+        double Accuracy;
+    };
+    for (const CASE& c : {CASE{0, OLI_RESULTS_STANDARD, 0.012}, CASE{0, 0, 0.012}, CASE{1, OLI_RESULTS_STANDARD, 0.012},
+                          CASE{1, 0, 0.012}, CASE{0, OLI_RESULTS_STANDARD, 0.004}, CASE{0, 0, 0.004}}) {
+        auto joint = Joint_with(1);
+        joint->Tolerance = 0.005;
+        joint->Print_Options.result_detail = c.Detail;
+        joint->Check_Plate_Stress = c.Plate;
+        joint->Combination_Results[0].Bolts = 0.5;
+        joint->Combination_Results[0].Plate = c.Plate != 0 ? 0.4 : 0.0;
+        joint->FE_Results.FE_Combination_Results.assign(1, FE_COMBINATION_SUMMARY{});
+        joint->FE_Results.FE_Combination_Results[0].Accuracy = c.Accuracy;
+        const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+        const bool exceeded = c.Accuracy > joint->Tolerance;
+        const std::size_t at = text.find(warning);
+        EXPECT_EQ(at != std::string::npos, exceeded) << c.Plate << " " << c.Detail << "\n" << text;
+        EXPECT_EQ(text.find(proviso) != std::string::npos, exceeded) << c.Plate << " " << c.Detail << "\n" << text;
+        if (at != std::string::npos) {
+            EXPECT_EQ(text.find(warning, at + 1), std::string::npos) << "once\n" << text;
+        }
+    }
+}
+
 // Conditions that EN 1993-1-8 says "should" be kept and the list notes as missed: the maxima of Table 3.3 (against
 // corrosion and local buckling; p_2 = 320 > min(14 t, 200 mm)) and an "EC 3-Bedingung" (the German annex's throat
 // minimum a ≥ √t_max − 0.5 = 3.97 > 3.0 mm): a pass names them.
