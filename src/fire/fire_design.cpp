@@ -169,6 +169,11 @@ bool Member_Carries_a_Floor(const FIRE_DESIGN& fire)
     return fire.fire_curve == FIRE_TEMPERATURE_GIVEN || (fire.shadow_bits & SHADOW_TOP) != 0;
 }
 
+bool Is_Fire_Duration_Refused(const FIRE_DESIGN& record)
+{
+    return record.fire_curve >= 0 && record.fire_duration < Least_Fire_Duration;
+}
+
 int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, int show)
 {
     if (record == nullptr)
@@ -177,11 +182,11 @@ int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, i
     int result = Check_Profile(&r.profile, list, show, "") != 0 ? 1 : 0;
     if (r.fire_curve < 0)
         return result;
-    if (r.fire_duration < Least_Fire_Duration) {
+    if (Is_Fire_Duration_Refused(r)) {
         // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.
-        Write_OLI_Red_Message_Line(list, "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich");
+        Write_OLI_Red_Message_Line(list, Fire_Duration_Refusal);
         if (show != 0)
-            PrintMessage("%s", "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich");
+            PrintMessage("%s", Fire_Duration_Refusal);
         result = 1;
     }
     if (r.given_shadow_factor > 1.0)

@@ -66,6 +66,8 @@ inline constexpr double Fire_Ambient_Temperature = 20.0; ///< °C
 inline constexpr double Least_Taken_Shadow_Factor = 0.1;
 /// s: a computed temperature needs a fire of at least this duration; without one there is no fire situation.
 inline constexpr double Least_Fire_Duration = 0.06;
+/// The words with which the validation refuses a fire of no duration.
+inline constexpr char Fire_Duration_Refusal[] = "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich";
 inline constexpr double Fire_Unprotected_Time_Step = 5.0; ///< s, the largest of EN 1993-1-2, 4.2.5.1(4)
 inline constexpr double Fire_Protected_Time_Step = 30.0;  ///< s, the largest of EN 1993-1-2, 4.2.5.2(3)
 inline constexpr double Fire_Smallest_Time_Step = 0.1;    ///< s
@@ -119,6 +121,8 @@ void Set_Fire_Design_Defaults(FIRE_DESIGN* record);
 /// Completes and normalises the record in place; 0 valid, 1 when any rule failed (every rule is still applied).
 /// Profile errors go to list and, with show, message boxes. The third argument is not used.
 int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int unused, int show);
+/// Whether the validation refuses the record's fire for want of a duration (a computed temperature needs one).
+bool Is_Fire_Duration_Refused(const FIRE_DESIGN& record);
 /// Resets the target and copies every field; nothing unless both are given.
 void Copy_Fire_Design(const FIRE_DESIGN* source, FIRE_DESIGN* target);
 /// 1 when equal (profiles, ints, doubles within 0.01; the material name is not compared), else 0, also for a
