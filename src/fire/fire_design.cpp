@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -79,10 +80,9 @@ double Bounded_Time_Step(double time_step, double largest)
     return time_step < Fire_Smallest_Time_Step || time_step > largest ? largest : time_step;
 }
 
-/// Cladding data; 1 when a rule failed.
-int Validate_Protection(FIRE_DESIGN& r, bool standard_profile)
+/// Cladding data: the values of the library materials, the time step of a protected member.
+void Validate_Protection(FIRE_DESIGN& r, bool standard_profile)
 {
-    int result = 0;
     if (standard_profile) {
         // Box claddings are boards, profile-following claddings are plaster.
         if (r.protection == PROTECTION_BOX && r.protection_material == PROTECTION_MATERIAL_PLASTER)
@@ -97,13 +97,23 @@ int Validate_Protection(FIRE_DESIGN& r, bool standard_profile)
         r.lambda_p = values->lambda_p;
         r.c_p = values->c_p;
         r.rho_p = values->rho_p;
-    } else if (r.protection_material == PROTECTION_MATERIAL_GIVEN &&
-               (r.lambda_p < Least_Lambda_p || r.c_p < Least_c_p)) {
+    }
+    r.time_step = Bounded_Time_Step(r.time_step, Fire_Protected_Time_Step);
+}
+
+/// Each refusal as a red line of the list and a box.
+int Report_Refusals(const FIRE_REFUSALS& refused, std::FILE* list, int show)
+{
+    int result = 0;
+    for (const std::string* text : {&refused.Duration, &refused.Section_Factor, &refused.Conductivity,
+                                    &refused.Heat_Capacity, &refused.Protection_Thickness}) {
+        if (text->empty())
+            continue;
+        Write_OLI_Red_Message_Line(list, text->c_str());
+        if (show != 0)
+            PrintMessage("%s", text->c_str());
         result = 1;
     }
-    if (r.protection_thickness < Least_Protection_Thickness)
-        result = 1;
-    r.time_step = Bounded_Time_Step(r.time_step, Fire_Protected_Time_Step);
     return result;
 }
 
@@ -174,6 +184,35 @@ bool Is_Fire_Duration_Refused(const FIRE_DESIGN& record)
     return record.fire_curve >= 0 && record.fire_duration < Least_Fire_Duration;
 }
 
+FIRE_REFUSALS Refused_Fire_Values(const FIRE_DESIGN& r)
+{
+    FIRE_REFUSALS refused;
+    if (r.fire_curve < 0) {
+        return refused;
+    }
+    // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.
+    if (Is_Fire_Duration_Refused(r)) {
+        refused.Duration = Fire_Duration_Refusal;
+    }
+    // An editor section has no contour to heat: its section factor or its exposed perimeter is given.
+    if (r.profile.kind == PROFILE_EDITOR && r.given_section_factor < Least_Given_Value &&
+        r.given_exposed_perimeter < Least_Given_Value) {
+        refused.Section_Factor = "Profilfaktor A_m/V oder beflammte Oberfläche A_m fehlt";
+    }
+    if (r.protection > 0) {
+        if (r.protection_material == PROTECTION_MATERIAL_GIVEN && r.lambda_p < Least_Lambda_p) {
+            refused.Conductivity = "Wärmeleitfähigkeit der Bekleidung fehlt";
+        }
+        if (r.protection_material == PROTECTION_MATERIAL_GIVEN && r.c_p < Least_c_p) {
+            refused.Heat_Capacity = "Wärmekapazität der Bekleidung fehlt";
+        }
+        if (r.protection_thickness < Least_Protection_Thickness) {
+            refused.Protection_Thickness = "Dicke der Bekleidung fehlt";
+        }
+    }
+    return refused;
+}
+
 int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, int show)
 {
     if (record == nullptr)
@@ -182,13 +221,6 @@ int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, i
     int result = Check_Profile(&r.profile, list, show, "") != 0 ? 1 : 0;
     if (r.fire_curve < 0)
         return result;
-    if (Is_Fire_Duration_Refused(r)) {
-        // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.
-        Write_OLI_Red_Message_Line(list, Fire_Duration_Refusal);
-        if (show != 0)
-            PrintMessage("%s", Fire_Duration_Refusal);
-        result = 1;
-    }
     if (r.given_shadow_factor > 1.0)
         r.given_shadow_factor = 1.0;
     if (r.steel_temperature < r.ambient_temperature)
@@ -197,19 +229,18 @@ int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, i
     const bool editor = r.profile.kind == PROFILE_EDITOR;
     if (editor) {
         r.protection = r.protection > 0 ? PROTECTION_BOX : PROTECTION_NONE;
-        if (r.given_section_factor < Least_Given_Value && r.given_exposed_perimeter < Least_Given_Value)
-            result = 1;
     } else {
         Normalise_Shadow(r);
     }
 
     if (r.protection > 0) {
-        result |= Validate_Protection(r, !editor);
+        Validate_Protection(r, !editor);
     } else if (r.protection == PROTECTION_NONE) {
         if (editor && r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value)
             result = 1;
         r.time_step = Bounded_Time_Step(r.time_step, Fire_Unprotected_Time_Step);
     }
+    result |= Report_Refusals(Refused_Fire_Values(r), list, show);
     r.kappa_1 = 1.0;
     r.kappa_2 = 1.0;
     return result;

@@ -11,6 +11,7 @@
 #include "sections/profiles/steel_profile.h"
 
 #include <cstdio>
+#include <string>
 
 /// How the steel temperature is obtained.
 enum FIRE_CURVE : int
@@ -123,6 +124,14 @@ void Set_Fire_Design_Defaults(FIRE_DESIGN* record);
 int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int unused, int show);
 /// Whether the validation refuses the record's fire for want of a duration (a computed temperature needs one).
 bool Is_Fire_Duration_Refused(const FIRE_DESIGN& record);
+/// The words with which the validation refuses the record's values one at a time, each empty where it takes them: a
+/// fire of no duration, an editor section with neither section factor nor exposed perimeter, and a cladding without
+/// thickness or, of a material of the user's, without conductivity or heat capacity.
+struct FIRE_REFUSALS
+{
+    std::string Duration, Section_Factor, Conductivity, Heat_Capacity, Protection_Thickness;
+};
+FIRE_REFUSALS Refused_Fire_Values(const FIRE_DESIGN& record);
 /// Resets the target and copies every field; nothing unless both are given.
 void Copy_Fire_Design(const FIRE_DESIGN* source, FIRE_DESIGN* target);
 /// 1 when equal (profiles, ints, doubles within 0.01; the material name is not compared), else 0, also for a

@@ -59,13 +59,17 @@ void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, 
 }
 
 /// The fire values that the geometry check refuses in the fire situation, said beside their fields in its words:
-/// a fire of no duration, and a joint temperature below what EN 1993-1-2, D.3 allows or at which the bolts keep no
-/// strength. The record's fire is the page's, in calculation units.
+/// the beam's fire data that the fire validation refuses, and a joint temperature below what EN 1993-1-2, D.3
+/// allows or at which the bolts keep no strength. The record's fire is the page's, in calculation units.
 void Say_Fire_Refusals(int area, const END_PLATE& r)
 {
-    const bool fire = r.Design_Situation == SITUATION_FIRE;
-    Say_Refused_Value(area, &Fire_Sheet_Copy.fire_duration,
-                      fire && Is_Fire_Duration_Refused(r.Fire) ? Fire_Duration_Refusal : "");
+    const FIRE_REFUSALS refused = r.Design_Situation == SITUATION_FIRE ? Refused_Fire_Values(r.Fire) : FIRE_REFUSALS{};
+    FIRE_DESIGN& page = Fire_Sheet_Copy;
+    Say_Refused_Value(area, &page.fire_duration, refused.Duration);
+    Say_Refused_Value(area, &page.given_section_factor, refused.Section_Factor);
+    Say_Refused_Value(area, &page.lambda_p, refused.Conductivity);
+    Say_Refused_Value(area, &page.c_p, refused.Heat_Capacity);
+    Say_Refused_Value(area, &page.protection_thickness, refused.Protection_Thickness);
     if (Sheet_Ratio_Applies) {
         Say_Refused_Value(area, &Sheet_Joint_Temperature_Ratio,
                           Joint_Temperature_Refusal(r, Joint_Temperature_Shown(r), false));

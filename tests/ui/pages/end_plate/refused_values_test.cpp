@@ -90,6 +90,23 @@ const REFUSED_VALUE Cases[] = {
     {"fire duration", Build_Fire_Sheet, [](END_PLATE& r) { r.Design_Situation = SITUATION_FIRE; },
      [](END_PLATE&) { return &Fire_Sheet_Copy.fire_duration; }, "0",
      "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich", "30"},
+    // A profile-following cladding of the user's own material: without thickness, conductivity or heat capacity
+    // it holds no heat back, and the validation of the fire data refuses it.
+    {"cladding thickness", Build_Fire_Sheet,
+     [](END_PLATE& r) {
+         r.Design_Situation = SITUATION_FIRE;
+         Fire_Sheet_Copy.protection = PROTECTION_CONTOUR;
+     },
+     [](END_PLATE&) { return &Fire_Sheet_Copy.protection_thickness; }, "0", "Dicke der Bekleidung fehlt", "25"},
+    {"cladding conductivity", Build_Fire_Sheet,
+     [](END_PLATE& r) {
+         r.Design_Situation = SITUATION_FIRE;
+         Fire_Sheet_Copy.protection = PROTECTION_CONTOUR;
+         Fire_Sheet_Copy.protection_material = PROTECTION_MATERIAL_GIVEN;
+         Fire_Sheet_Copy.lambda_p = 0.12;
+         Fire_Sheet_Copy.c_p = 1100.0;
+     },
+     [](END_PLATE&) { return &Fire_Sheet_Copy.lambda_p; }, "0", "Wärmeleitfähigkeit der Bekleidung fehlt", "0,12"},
     // The unprotected HE 280 M reaches about 840 °C in 30 min: a joint below 0.88 of it at the bottom flange is
     // refused (EN 1993-1-2, D.3(4)), and so is one of 1000 °C, where k_b,θ = 0 (Table D.1).
     {"joint temperature below the section's", Build_Fire_Sheet,
