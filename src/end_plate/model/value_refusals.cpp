@@ -59,7 +59,12 @@ int End_Plate_Check_Mask(const END_PLATE& record)
 
 PLATE_DIMENSION_REFUSALS Refused_End_Plate_Dimensions(const END_PLATE& record)
 {
-    return Refused_Plate_Dimensions(record.Plate, End_Plate_Check_Mask(record));
+    const int mask = End_Plate_Check_Mask(record);
+    PLATE_DIMENSION_REFUSALS refused = Refused_Plate_Dimensions(record.Plate, mask);
+    if (refused.T.empty() && (mask & PLATE_CHECK_MATERIAL) != 0) {
+        refused.T = Table_Thickness_Refusal(record.Plate.Material, record.Plate.T);
+    }
+    return refused;
 }
 
 std::string Regular_Bolt_Count_Refusal(const END_PLATE& record)
@@ -113,15 +118,20 @@ std::string Filler_Strength_Refusal(const END_PLATE& r)
     return "Zugfestigkeit des Schweißzusatzwerkstoffs fehlt";
 }
 
-std::string Template_Preload_Refusal(const END_PLATE& r, double preload)
+std::string Preload_Refusal(const END_PLATE& r, double preload, double ft_rd, double ft_rd_gamma)
 {
     if (r.Design_Situation == SITUATION_FIRE && r.Bolt_Fire_Factor <= 0.0) {
         return {};
     }
-    if (Is_Preload_too_High(r, preload, r.Template_Ft_Rd, r.Template_Ft_Rd_Gamma) == 0) {
+    if (Is_Preload_too_High(r, preload, ft_rd, ft_rd_gamma) == 0) {
         return {};
     }
     return "Zugtragfähigkeit der Schrauben kleiner als deren Vorspannkraft";
+}
+
+std::string Template_Preload_Refusal(const END_PLATE& r, double preload)
+{
+    return Preload_Refusal(r, preload, r.Template_Ft_Rd, r.Template_Ft_Rd_Gamma);
 }
 
 bool Is_Typed_Joint_Temperature_too_Low(const END_PLATE& record, double temperature)

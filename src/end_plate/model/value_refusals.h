@@ -16,7 +16,8 @@ struct END_PLATE;
 /// The Check_Plate mask of the end plate: the dimensions its shape has (none of a polygonal plate, whose outline
 /// gives its size), and the material while the plate has a grade of its own.
 int End_Plate_Check_Mask(const END_PLATE& record);
-/// The end plate's thickness, width and length (a round plate's diameter as its width) that the check refuses.
+/// The end plate's thickness, width and length (a round plate's diameter as its width) that the check refuses; of a
+/// plate of its own grade also a thickness beyond the grade's table.
 PLATE_DIMENSION_REFUSALS Refused_End_Plate_Dimensions(const END_PLATE& record);
 
 /// "maximale Schraubenanzahl (200) erreicht" while a regular arrangement asks for more bolts than a joint holds.
@@ -40,9 +41,11 @@ std::string Weld_Throat_Refusal(const END_PLATE& record, int line);
 /// The words for a filler-metal strength that the weld check would take into f_u,mod but that is not given.
 std::string Filler_Strength_Refusal(const END_PLATE& record);
 
-/// "Zugtragfähigkeit der Schrauben kleiner als deren Vorspannkraft" for a preload (N) of the bolt template above
-/// what its tension resistance allows (Is_Preload_too_High); nothing where the check names another reason first
-/// (no bolt factor, no bolt strength at the joint's temperature).
+/// "Zugtragfähigkeit der Schrauben kleiner als deren Vorspannkraft" for a bolt's preload (N) above what its tension
+/// resistances (N, Is_Preload_too_High) allow; nothing where the check names another reason first (no bolt strength
+/// at the joint's temperature).
+std::string Preload_Refusal(const END_PLATE& record, double preload, double ft_rd, double ft_rd_gamma);
+/// The same for the bolt template, with its resistances as the check derived them.
 std::string Template_Preload_Refusal(const END_PLATE& record, double preload);
 
 /// The box's words for a typed joint temperature below the least, and for a joint whose bolts keep no strength.

@@ -505,27 +505,65 @@ int Hidden_Items(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const 
     return hidden;
 }
 
-/// The note's box of width w beside its field: right of it where that hides nothing (no item, no note placed
-/// before), else below or above it, else further right along the row; where every place hides something, the place
-/// of these that hides the fewest.
-SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, const VIEW_AREA_ITEM& item, int w,
-                      const std::vector<SCREEN_BOX>& notes)
+/// px: a line of a note's slip.
+constexpr int Note_Line_Height = 18;
+/// px: the slip's margin left and right of its words.
+constexpr int Note_Margin = 5;
+
+SCREEN_BOX Visible_Box(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
 {
-    constexpr int Height = 18, Gap = 2, Step = 10;
+    return {o.X, o.Y, o.X + (area.X2 - area.X1), o.Y + (area.Y2 - area.Y1)};
+}
+
+/// The words of a note in lines that fit the area's width: one line, or where it is too long for the area (a
+/// narrow sheet), two lines broken at the blank nearest the middle.
+std::vector<std::string> Note_Lines(const std::string& text, int visible_width)
+{
+    if (View_Text_Width(text, FONT_BASE) + 2 * Note_Margin <= visible_width) {
+        return {text};
+    }
+    std::size_t best = std::string::npos;
+    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+        const auto distance = [&](std::size_t k) {
+            return k > text.size() / 2 ? k - text.size() / 2 : text.size() / 2 - k;
+        };
+        if (best == std::string::npos || distance(i) < distance(best)) {
+            best = i;
+        }
+    }
+    if (best == std::string::npos) {
+        return {text};
+    }
+    return {text.substr(0, best), text.substr(best + 1)};
+}
+
+/// The note's box of width w beside its field, within the area's visible part: right of it where that hides nothing
+/// (no item, no note placed before), else below or above it, else further right along the row, else below or above
+/// it moved left into the area; where every place hides something, the place of these that hides the fewest (the
+/// place right of the field when none lies within the area).
+SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, const VIEW_AREA_ITEM& item, int w,
+                      int lines, const std::vector<SCREEN_BOX>& notes)
+{
+    constexpr int Gap = 2, Step = 10;
+    const int Height = Note_Line_Height * lines;
     const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
-    const SCREEN_BOX visible{o.X, o.Y, o.X + (area.X2 - area.X1), o.Y + (area.Y2 - area.Y1)};
+    const SCREEN_BOX visible = Visible_Box(area, o);
     const int right = item.Kind == VIEW_FLOAT_FIELD
                           ? X + Even_Up(View_Text_Width(Field_Shown_Text(item), item.Font)) + 12
                           : Shown_Box(item, o).X2 + 6;
-    const auto at = [&](int x1, int y1) { return SCREEN_BOX{x1, y1, x1 + w + 10, y1 + Height}; };
+    const auto at = [&](int x1, int y1) { return SCREEN_BOX{x1, y1, x1 + w + 2 * Note_Margin, y1 + Height}; };
     std::vector<SCREEN_BOX> places = {at(right, Y - 13), at(X - 6, Y + 5 + Gap), at(X - 6, Y - 13 - Gap - Height - 1)};
-    for (int x1 = right + Step; x1 + w + 10 <= visible.X2; x1 += Step) {
+    for (int x1 = right + Step; x1 + w + 2 * Note_Margin <= visible.X2; x1 += Step) {
         places.push_back(at(x1, Y - 13));
     }
+    // In a narrow area (a sheet) below or above the field, moved left so that the words are not cut off.
+    const int shifted = std::max(visible.X1, visible.X2 - w - 2 * Note_Margin);
+    places.push_back(at(shifted, Y + 5 + Gap));
+    places.push_back(at(shifted, Y - 13 - Gap - Height - 1));
     SCREEN_BOX best = places.front();
     int fewest = -1;
     for (const SCREEN_BOX& box : places) {
-        if (!box.Inside(visible) && fewest >= 0) {
+        if (!box.Inside(visible)) {
             continue;
         }
         const int hidden = Hidden_Items(box, area, o, notes);
@@ -575,14 +613,21 @@ void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o
             continue;
         }
         // A yellow slip with the red words, where it hides no other item and no other slip.
-        const int w = View_Text_Width(text, FONT_BASE);
-        const SCREEN_BOX box = Place_Note(area, o, item, w, placed);
+        const std::vector<std::string> lines = Note_Lines(text, Visible_Box(area, o).X2 - Visible_Box(area, o).X1);
+        int w = 0;
+        for (const std::string& line : lines) {
+            w = std::max(w, View_Text_Width(line, FONT_BASE));
+        }
+        const SCREEN_BOX box = Place_Note(area, o, item, w, static_cast<int>(lines.size()), placed);
         placed.push_back(box);
         pxFgc(Nearest_Color_Index(255, 250, 200));
         pxRect(box.X1, box.Y1, box.X2, box.Y2);
         pxFgc(Nearest_Color_Index(200, 0, 0));
         pxFrame(box.X1, box.Y1, box.X2, box.Y2);
-        Draw_Text(box.X1 + 5, box.Y1 + 13, text, FONT_BASE, Nearest_Color_Index(200, 0, 0), false);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            Draw_Text(box.X1 + Note_Margin, box.Y1 + 13 + Note_Line_Height * static_cast<int>(k), lines[k], FONT_BASE,
+                      Nearest_Color_Index(200, 0, 0), false);
+        }
     }
 }
 

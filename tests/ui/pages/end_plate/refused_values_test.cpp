@@ -45,6 +45,12 @@ double* First_Single_Weld(END_PLATE& r)
 const REFUSED_VALUE Cases[] = {
     {"plate thickness", Build_End_Plate_Sheet, As_Given, [](END_PLATE& r) { return &r.Plate.T; }, "0",
      "Blechdicke t = 0.0 mm < 0.1 mm", "12"},
+    // A plate of its own grade S235, 90 mm thick: EN 1993-1-1 Table 3.1 ends at 80 mm.
+    {"plate beyond its grade's table", Build_End_Plate_Sheet,
+     [](END_PLATE& r) { r.Uniform_Steel = r.Uniform_Steel_Used = 0; }, [](END_PLATE& r) { return &r.Plate.T; }, "90",
+     "Dicke t = 90.0 mm > 80 mm: keine Tabellenwerte fy, fu (EN 1993-1-1, Tab. 3.1), Vorgabe der Stahlparameter "
+     "notwendig",
+     "40"},
     {"plate width", Build_End_Plate_Sheet, As_Given, [](END_PLATE& r) { return &r.Plate.B; }, "0,05",
      "Blechbreite b = 0.1 mm < 0.1 mm", "120"},
     // 11 columns of 20 rows: 220 bolts, more than the 200 of a joint; 10 columns make 200.
@@ -225,6 +231,39 @@ TEST_F(REFUSED_VALUES, ChoicesTheCheckRefusesAreSaidBesideTheirSwitchOrList)
         Build(Build_Norms_Sheet);
         EXPECT_EQ(Field_Note_Text(Area, c.Variable(Record)), "");
     }
+}
+
+// A free bolt of its own with a preload of 40 kN, above the F_t,f = 31.7 kN of its M10 8.8: the bolt's sheet, opened
+// from the drawing, says so beside the preload.
+TEST_F(REFUSED_VALUES, AFreeBoltsPreloadAboveItsResistanceIsSaidInItsSheet)
+{
+    Record.Bolt_Arrangement = BOLTS_FREE;
+    Record.Uniform_Bolts = Record.Uniform_Bolts_Used = 0;
+    Commit();
+    Record.Bolts[0].Preload_Auto = 0;
+    Record.Bolts[0].Preload = 40.0; // kN on the sheet
+    Commit();
+    Build(Build_End_Plate_Sheet);
+    static std::string said;
+    said.clear();
+    Bolt_Clicked[0] = 1;
+    // The sheet has a view area of its own: what it says is looked for in every area while it is open.
+    Set_Input_Script_End_Action([] {
+        Screenshot("refused_free_bolt_preload");
+        for (int area = 0; area < View_Area_Slots; ++area) {
+            if (const SCROLLABLE_VIEW_AREA* open = View_Area(area)) {
+                for (const FIELD_REFUSAL& refusal : open->Refusals) {
+                    said += refusal.Text;
+                }
+            }
+        }
+    });
+    Build(Build_End_Plate_Sheet); // the sheet opens; the used-up script breaks it off
+    Set_Input_Script_End_Action(nullptr);
+    EXPECT_EQ(said, "Zugtragfähigkeit der Schrauben kleiner als deren Vorspannkraft");
+    From_Sheet_Units();
+    EXPECT_EQ(Check_End_Plate_Geometry(&Record, nullptr, 0, 0), 1);
+    To_Sheet_Units();
 }
 
 // Typing down the plate's column: a thickness of 0, a width refused as a field (negative) and a length of 0 leave
