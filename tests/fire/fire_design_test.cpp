@@ -8,7 +8,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 TEST(FireDesign, ResetValues)
 {
@@ -94,9 +96,22 @@ TEST(FireDesign, ErrorsAreReportedAfterCompletingTheRecord)
     d.protection_thickness = 0.0; // and no λ_p, c_p
     d.kappa_1 = 3.0;
     d.steel_temperature = 5.0;
-    EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 1);
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Validate_Fire_Design(&d, list, 0, 0), 1);
     EXPECT_EQ(d.kappa_1, 1.0);
     EXPECT_EQ(d.steel_temperature, 20.0);
+    // The list names each value refused, not only that the fire data are.
+    std::rewind(list);
+    std::string text;
+    for (int c = std::fgetc(list); c != EOF; c = std::fgetc(list)) {
+        text += static_cast<char>(c);
+    }
+    std::fclose(list);
+    for (const char* refusal : {"Wärmeleitfähigkeit der Bekleidung fehlt", "Wärmekapazität der Bekleidung fehlt",
+                                "Dicke der Bekleidung fehlt"}) {
+        EXPECT_NE(text.find(refusal), std::string::npos) << refusal << " in " << text;
+    }
 
     FIRE_DESIGN editor = Fire_Test_Member();
     editor.profile.kind = PROFILE_EDITOR;
