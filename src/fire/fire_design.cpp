@@ -105,8 +105,8 @@ void Validate_Protection(FIRE_DESIGN& r, bool standard_profile)
 int Report_Refusals(const FIRE_REFUSALS& refused, std::FILE* list, int show)
 {
     int result = 0;
-    for (const std::string* text : {&refused.Duration, &refused.Section_Factor, &refused.Conductivity,
-                                    &refused.Heat_Capacity, &refused.Protection_Thickness}) {
+    for (const std::string* text : {&refused.Duration, &refused.Section_Factor, &refused.Shadow_Factor,
+                                    &refused.Conductivity, &refused.Heat_Capacity, &refused.Protection_Thickness}) {
         if (text->empty())
             continue;
         Write_OLI_Red_Message_Line(list, text->c_str());
@@ -199,6 +199,11 @@ FIRE_REFUSALS Refused_Fire_Values(const FIRE_DESIGN& r)
         r.given_exposed_perimeter < Least_Given_Value) {
         refused.Section_Factor = "Profilfaktor A_m/V oder beflammte Oberfläche A_m fehlt";
     }
+    // Nor its shadow effect: an unprotected editor section takes the given k_sh or the surface of its box.
+    if (r.profile.kind == PROFILE_EDITOR && r.protection == PROTECTION_NONE &&
+        r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value) {
+        refused.Shadow_Factor = "Korrekturfaktor k_sh oder Oberfläche A_b des umschließenden Kastens fehlt";
+    }
     if (r.protection > 0) {
         if (r.protection_material == PROTECTION_MATERIAL_GIVEN && r.lambda_p < Least_Lambda_p) {
             refused.Conductivity = "Wärmeleitfähigkeit der Bekleidung fehlt";
@@ -236,8 +241,6 @@ int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, i
     if (r.protection > 0) {
         Validate_Protection(r, !editor);
     } else if (r.protection == PROTECTION_NONE) {
-        if (editor && r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value)
-            result = 1;
         r.time_step = Bounded_Time_Step(r.time_step, Fire_Unprotected_Time_Step);
     }
     result |= Report_Refusals(Refused_Fire_Values(r), list, show);

@@ -125,11 +125,12 @@ int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int unused, int s
 /// Whether the validation refuses the record's fire for want of a duration (a computed temperature needs one).
 bool Is_Fire_Duration_Refused(const FIRE_DESIGN& record);
 /// The words with which the validation refuses the record's values one at a time, each empty where it takes them: a
-/// fire of no duration, an editor section with neither section factor nor exposed perimeter, and a cladding without
-/// thickness or, of a material of the user's, without conductivity or heat capacity.
+/// fire of no duration, an editor section with neither section factor nor exposed perimeter (and, unprotected, with
+/// neither shadow factor nor box surface), and a cladding without thickness or, of a material of the user's,
+/// without conductivity or heat capacity.
 struct FIRE_REFUSALS
 {
-    std::string Duration, Section_Factor, Conductivity, Heat_Capacity, Protection_Thickness;
+    std::string Duration, Section_Factor, Shadow_Factor, Conductivity, Heat_Capacity, Protection_Thickness;
 };
 FIRE_REFUSALS Refused_Fire_Values(const FIRE_DESIGN& record);
 /// Resets the target and copies every field; nothing unless both are given.

@@ -118,6 +118,18 @@ TEST(FireDesign, ErrorsAreReportedAfterCompletingTheRecord)
     editor.protection = PROTECTION_CONTOUR;
     Validate_Fire_Design(&editor, nullptr, 0, 0);
     EXPECT_EQ(editor.protection, PROTECTION_BOX); // editor sections are clad or not
+    // An editor section has no contour to heat: unprotected it needs A_m/V or A_m, and k_sh or A_b.
+    editor.protection = PROTECTION_NONE;
+    editor.given_section_factor = editor.given_exposed_perimeter = 0.0;
+    editor.given_shadow_factor = editor.given_box_surface = 0.0;
+    EXPECT_EQ(Validate_Fire_Design(&editor, nullptr, 0, 0), 1);
+    const FIRE_REFUSALS refused = Refused_Fire_Values(editor);
+    EXPECT_EQ(refused.Section_Factor, "Profilfaktor A_m/V oder beflammte Oberfläche A_m fehlt");
+    EXPECT_EQ(refused.Shadow_Factor, "Korrekturfaktor k_sh oder Oberfläche A_b des umschließenden Kastens fehlt");
+    editor.given_section_factor = 0.2; // 1/mm
+    editor.given_shadow_factor = 0.8;
+    EXPECT_EQ(Refused_Fire_Values(editor).Section_Factor, "");
+    EXPECT_EQ(Refused_Fire_Values(editor).Shadow_Factor, "");
 }
 
 // A computed temperature after a fire of no duration is 20 °C: no fire, and no fire situation to prove.

@@ -67,6 +67,7 @@ void Say_Fire_Refusals(int area, const END_PLATE& r)
     FIRE_DESIGN& page = Fire_Sheet_Copy;
     Say_Refused_Value(area, &page.fire_duration, refused.Duration);
     Say_Refused_Value(area, &page.given_section_factor, refused.Section_Factor);
+    Say_Refused_Value(area, &page.given_shadow_factor, refused.Shadow_Factor);
     Say_Refused_Value(area, &page.lambda_p, refused.Conductivity);
     Say_Refused_Value(area, &page.c_p, refused.Heat_Capacity);
     Say_Refused_Value(area, &page.protection_thickness, refused.Protection_Thickness);
