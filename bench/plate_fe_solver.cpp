@@ -109,9 +109,8 @@ void Whole_Run_Bench(benchmark::State& state)
     int code = 0;
     for (auto _ : state) {
         iterations = 0;
-        FE_RESULT_SUMS sums{};
         const auto t0 = CLOCK::now();
-        fem_pl(name, code, 1, sums);
+        code = fem_pl(name, 1).Code;
         const auto t1 = CLOCK::now();
         std::copy(assembled.Ab.begin(), assembled.Ab.end(), b.Ab.begin());
         const auto t2 = CLOCK::now();
@@ -167,11 +166,9 @@ void Abort_Latency_Bench(benchmark::State& state)
     std::vector<double> ratios, latencies, returns, iteration_times;
     int iterations = 0, aborted_code = 0;
     for (auto _ : state) {
-        FE_RESULT_SUMS sums{};
-        int code = 0;
         started.clear();
         armed = pressed = stopped = false;
-        fem_pl(name, code, 1, sums);
+        fem_pl(name, 1);
         iterations = int(started.size());
         if (iterations <= Pressed_in_Iteration) {
             state.SkipWithError("the run ends before the key is pressed");
@@ -180,7 +177,7 @@ void Abort_Latency_Bench(benchmark::State& state)
         const double iteration_time = seconds(started[Pressed_in_Iteration] - started[Pressed_in_Iteration - 1]);
         started.clear();
         armed = true;
-        fem_pl(name, aborted_code, 1, sums);
+        aborted_code = fem_pl(name, 1).Code;
         const CLOCK::time_point returned_at = CLOCK::now();
         latencies.push_back(seconds(stopped_at - pressed_at));
         returns.push_back(seconds(returned_at - stopped_at));
@@ -213,8 +210,7 @@ void Peak_Memory_Bench(benchmark::State& state)
     std::ofstream(name) << End_Plate_Model(false, nx, ny);
     int code = 0;
     for (auto _ : state) {
-        FE_RESULT_SUMS sums{};
-        fem_pl(name, code, 1, sums);
+        code = fem_pl(name, 1).Code;
     }
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
@@ -242,10 +238,8 @@ void Sparse_to_Band_Run_Ratio(benchmark::State& state)
     auto run = [&](int threshold, double& fastest) {
         Set_Sparse_Cholesky_Equations(threshold);
         Forget_FE_End_States(); // a cold start each time
-        int code = 0;
-        FE_RESULT_SUMS sums{};
         const CLOCK::time_point t0 = CLOCK::now();
-        fem_pl(name, code, 1, sums);
+        fem_pl(name, 1);
         fastest = std::min(fastest, std::chrono::duration<double>(CLOCK::now() - t0).count());
     };
     for (auto _ : state) {

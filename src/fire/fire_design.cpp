@@ -81,7 +81,7 @@ double Bounded_Time_Step(double time_step, double largest)
 }
 
 /// Cladding data: the values of the library materials, the time step of a protected member.
-void Validate_Protection(FIRE_DESIGN& r, bool standard_profile)
+void Complete_Protection(FIRE_DESIGN& r, bool standard_profile)
 {
     if (standard_profile) {
         // Box claddings are boards, profile-following claddings are plaster.
@@ -101,21 +101,24 @@ void Validate_Protection(FIRE_DESIGN& r, bool standard_profile)
     r.time_step = Bounded_Time_Step(r.time_step, Fire_Protected_Time_Step);
 }
 
-/// Each refusal as a red line of the list and a box.
-int Report_Refusals(const FIRE_REFUSALS& refused, std::FILE* list, int show)
+/// A completed cladding's refused values: of a material of the user's, no conductivity or heat capacity; no
+/// thickness. Such a cladding holds no heat back or gives none to compute.
+void Find_Cladding_Errors(const FIRE_DESIGN& r, FIRE_DESIGN_FINDINGS& found)
 {
-    int result = 0;
-    for (const std::string* text : {&refused.Duration, &refused.Section_Factor, &refused.Shadow_Factor,
-                                    &refused.Conductivity, &refused.Heat_Capacity, &refused.Protection_Thickness}) {
-        if (text->empty())
-            continue;
-        Write_OLI_Red_Message_Line(list, text->c_str());
-        if (show != 0)
-            PrintMessage("%s", text->c_str());
-        result = 1;
-    }
-    return result;
+    if (r.protection_material == PROTECTION_MATERIAL_GIVEN && r.lambda_p < Least_Lambda_p)
+        found.No_Conductivity = "Wärmeleitfähigkeit der Bekleidung fehlt";
+    if (r.protection_material == PROTECTION_MATERIAL_GIVEN && r.c_p < Least_c_p)
+        found.No_Heat_Capacity = "Wärmekapazität der Bekleidung fehlt";
+    if (r.protection_thickness < Least_Protection_Thickness)
+        found.No_Protection_Thickness = "Dicke der Bekleidung fehlt";
 }
+
+/// The findings of a refused value, in the order of the list's lines.
+using REFUSED_FIRE_VALUE = std::string FIRE_DESIGN_FINDINGS::*;
+constexpr REFUSED_FIRE_VALUE Refused_Fire_Values[] = {
+    &FIRE_DESIGN_FINDINGS::No_Fire_Duration, &FIRE_DESIGN_FINDINGS::No_Section_Factor,
+    &FIRE_DESIGN_FINDINGS::No_Shadow_Factor, &FIRE_DESIGN_FINDINGS::No_Conductivity,
+    &FIRE_DESIGN_FINDINGS::No_Heat_Capacity, &FIRE_DESIGN_FINDINGS::No_Protection_Thickness};
 
 bool Near(double a, double b)
 {
@@ -179,53 +182,27 @@ bool Member_Carries_a_Floor(const FIRE_DESIGN& fire)
     return fire.fire_curve == FIRE_TEMPERATURE_GIVEN || (fire.shadow_bits & SHADOW_TOP) != 0;
 }
 
-bool Is_Fire_Duration_Refused(const FIRE_DESIGN& record)
+bool FIRE_DESIGN_FINDINGS::Valid() const
 {
-    return record.fire_curve >= 0 && record.fire_duration < Least_Fire_Duration;
+    if (Profile_Refused)
+        return false;
+    for (const REFUSED_FIRE_VALUE refused : Refused_Fire_Values) {
+        if (!(this->*refused).empty())
+            return false;
+    }
+    return true;
 }
 
-FIRE_REFUSALS Refused_Fire_Values(const FIRE_DESIGN& r)
+FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& r)
 {
-    FIRE_REFUSALS refused;
-    if (r.fire_curve < 0) {
-        return refused;
-    }
-    // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.
-    if (Is_Fire_Duration_Refused(r)) {
-        refused.Duration = Fire_Duration_Refusal;
-    }
-    // An editor section has no contour to heat: its section factor or its exposed perimeter is given.
-    if (r.profile.kind == PROFILE_EDITOR && r.given_section_factor < Least_Given_Value &&
-        r.given_exposed_perimeter < Least_Given_Value) {
-        refused.Section_Factor = "Profilfaktor A_m/V oder beflammte Oberfläche A_m fehlt";
-    }
-    // Nor its shadow effect: an unprotected editor section takes the given k_sh or the surface of its box.
-    if (r.profile.kind == PROFILE_EDITOR && r.protection == PROTECTION_NONE &&
-        r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value) {
-        refused.Shadow_Factor = "Korrekturfaktor k_sh oder Oberfläche A_b des umschließenden Kastens fehlt";
-    }
-    if (r.protection > 0) {
-        if (r.protection_material == PROTECTION_MATERIAL_GIVEN && r.lambda_p < Least_Lambda_p) {
-            refused.Conductivity = "Wärmeleitfähigkeit der Bekleidung fehlt";
-        }
-        if (r.protection_material == PROTECTION_MATERIAL_GIVEN && r.c_p < Least_c_p) {
-            refused.Heat_Capacity = "Wärmekapazität der Bekleidung fehlt";
-        }
-        if (r.protection_thickness < Least_Protection_Thickness) {
-            refused.Protection_Thickness = "Dicke der Bekleidung fehlt";
-        }
-    }
-    return refused;
-}
-
-int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, int show)
-{
-    if (record == nullptr)
-        return 1;
-    FIRE_DESIGN& r = *record;
-    int result = Check_Profile(&r.profile, list, show, "") != 0 ? 1 : 0;
+    FIRE_DESIGN_FINDINGS found;
+    Copy_Profile(&r.profile, &found.Profile_as_Given);
+    found.Profile_Refused = Check_Profile(&r.profile, nullptr, 0, "") != 0;
     if (r.fire_curve < 0)
-        return result;
+        return found;
+    // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.
+    if (r.fire_duration < Least_Fire_Duration)
+        found.No_Fire_Duration = "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich";
     if (r.given_shadow_factor > 1.0)
         r.given_shadow_factor = 1.0;
     if (r.steel_temperature < r.ambient_temperature)
@@ -234,19 +211,52 @@ int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, i
     const bool editor = r.profile.kind == PROFILE_EDITOR;
     if (editor) {
         r.protection = r.protection > 0 ? PROTECTION_BOX : PROTECTION_NONE;
+        // An editor section has no contour to heat: its section factor or its exposed perimeter is given.
+        if (r.given_section_factor < Least_Given_Value && r.given_exposed_perimeter < Least_Given_Value)
+            found.No_Section_Factor = "Profilfaktor A_m/V oder beflammte Oberfläche A_m fehlt";
     } else {
         Normalise_Shadow(r);
     }
 
     if (r.protection > 0) {
-        Validate_Protection(r, !editor);
+        Complete_Protection(r, !editor);
+        Find_Cladding_Errors(r, found);
     } else if (r.protection == PROTECTION_NONE) {
+        // Nor its shadow effect: an unprotected editor section takes the given k_sh or the surface of its box.
+        if (editor && r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value)
+            found.No_Shadow_Factor = "Korrekturfaktor k_sh oder Oberfläche A_b des umschließenden Kastens fehlt";
         r.time_step = Bounded_Time_Step(r.time_step, Fire_Unprotected_Time_Step);
     }
-    result |= Report_Refusals(Refused_Fire_Values(r), list, show);
     r.kappa_1 = 1.0;
     r.kappa_2 = 1.0;
-    return result;
+    return found;
+}
+
+void Write_Fire_Design_Findings(const FIRE_DESIGN_FINDINGS& found, std::FILE* list, int show)
+{
+    if (list == nullptr && show == 0)
+        return;
+    // The profile check has no findings of its own: it gives its lines when it runs, here on the section as given.
+    STEEL_PROFILE profile;
+    Copy_Profile(&found.Profile_as_Given, &profile);
+    Check_Profile(&profile, list, show, "");
+    for (const REFUSED_FIRE_VALUE refused : Refused_Fire_Values) {
+        const std::string& text = found.*refused;
+        if (text.empty())
+            continue;
+        Write_OLI_Red_Message_Line(list, text.c_str());
+        if (show != 0)
+            PrintMessage("%s", text.c_str());
+    }
+}
+
+int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int /*unused*/, int show)
+{
+    if (record == nullptr)
+        return 1;
+    const FIRE_DESIGN_FINDINGS found = Find_Fire_Design_Errors(*record);
+    Write_Fire_Design_Findings(found, list, show);
+    return found.Valid() ? 0 : 1;
 }
 
 void Copy_Fire_Design(const FIRE_DESIGN* source, FIRE_DESIGN* target)

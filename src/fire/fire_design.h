@@ -67,8 +67,6 @@ inline constexpr double Fire_Ambient_Temperature = 20.0; ///< °C
 inline constexpr double Least_Taken_Shadow_Factor = 0.1;
 /// s: a computed temperature needs a fire of at least this duration; without one there is no fire situation.
 inline constexpr double Least_Fire_Duration = 0.06;
-/// The words with which the validation refuses a fire of no duration.
-inline constexpr char Fire_Duration_Refusal[] = "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich";
 inline constexpr double Fire_Unprotected_Time_Step = 5.0; ///< s, the largest of EN 1993-1-2, 4.2.5.1(4)
 inline constexpr double Fire_Protected_Time_Step = 30.0;  ///< s, the largest of EN 1993-1-2, 4.2.5.2(3)
 inline constexpr double Fire_Smallest_Time_Step = 0.1;    ///< s
@@ -119,20 +117,32 @@ void Init_Fire_Design(FIRE_DESIGN* record);
 /// A new position's member: HE280M (when the library has it) under shadow from the top, 30 min of the standard
 /// curve, boards 25 mm thick, validated.
 void Set_Fire_Design_Defaults(FIRE_DESIGN* record);
-/// Completes and normalises the record in place; 0 valid, 1 when any rule failed (every rule is still applied).
-/// Profile errors go to list and, with show, message boxes. The third argument is not used.
-int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int unused, int show);
-/// Whether the validation refuses the record's fire for want of a duration (a computed temperature needs one).
-bool Is_Fire_Duration_Refused(const FIRE_DESIGN& record);
-/// The words with which the validation refuses the record's values one at a time, each empty where it takes them: a
-/// fire of no duration, an editor section with neither section factor nor exposed perimeter (and, unprotected, with
-/// neither shadow factor nor box surface), and a cladding without thickness or, of a material of the user's,
-/// without conductivity or heat capacity.
-struct FIRE_REFUSALS
+/// What the validation of a fire record found: each rule that failed. Every rule is applied whatever the others find.
+/// A refused fire value is found by the words that say it, in the list and beside its field on the fire page; empty
+/// where the value is taken.
+struct FIRE_DESIGN_FINDINGS
 {
-    std::string Duration, Section_Factor, Shadow_Factor, Conductivity, Heat_Capacity, Protection_Thickness;
+    bool Profile_Refused = false; ///< the member's section failed its profile check
+    /// A fire curve without a duration: no fire, no fire situation; a temperature of 20 °C would pass every check
+    /// of the joint unreduced.
+    std::string No_Fire_Duration;
+    std::string No_Section_Factor;       ///< an editor section with neither a section factor nor an exposed perimeter
+    std::string No_Shadow_Factor;        ///< an unprotected editor section with neither shadow factor nor box surface
+    std::string No_Conductivity;         ///< a cladding of a given material without λ_p
+    std::string No_Heat_Capacity;        ///< a cladding of a given material without c_p
+    std::string No_Protection_Thickness; ///< a cladding without thickness
+    STEEL_PROFILE Profile_as_Given;      ///< the section before its check, whose own lines the writer gives
+    bool Valid() const;
 };
-FIRE_REFUSALS Refused_Fire_Values(const FIRE_DESIGN& record);
+/// Completes and normalises the record in place and says which rules failed; prints nothing. A record whose steel
+/// temperature is given stops after the profile check.
+FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& record);
+/// The findings' lines in the list and, with show, their message boxes: the profile check's own, then each refused
+/// fire value's words. Either may be off.
+void Write_Fire_Design_Findings(const FIRE_DESIGN_FINDINGS& findings, std::FILE* list, int show);
+/// Find_Fire_Design_Errors with its findings written; 0 valid, 1 when any rule failed. Null: 1. The third argument
+/// is not used.
+int Validate_Fire_Design(FIRE_DESIGN* record, std::FILE* list, int unused, int show);
 /// Resets the target and copies every field; nothing unless both are given.
 void Copy_Fire_Design(const FIRE_DESIGN* source, FIRE_DESIGN* target);
 /// 1 when equal (profiles, ints, doubles within 0.01; the material name is not compared), else 0, also for a

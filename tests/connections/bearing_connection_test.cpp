@@ -55,6 +55,38 @@ TEST_F(BEARING_CONNECTION_TEST, A_2_by_3_field_sums_six_bolts)
     EXPECT_NEAR(c.Resistance, expected, 1e-6);
 }
 
+// The terms of the bolt alone above take the edition and γ_M0 they are given, whatever the annex holds: M20 in
+// 10 mm S235, e1 = 26.4, e2 = 50 mm; one bolt, three blocks (the plug between two shear faces, the side block, the net
+// section across). The plug governs: 308 · 235/(√3 · γ_M0) under EN 1993-1-8:2005 (41.79 kN with γ_M0 = 1.0, 37.99
+// kN with 1.10), min(528 · 235, 308 · 360)/(√3 · 1.25) = 51.21 kN under the later edition.
+TEST_F(BEARING_CONNECTION_TEST, The_terms_of_the_field_take_the_rules_they_are_given)
+{
+    c.Plate.T = 10.0;
+    c.Rows = c.Bolts_per_Row = 1;
+    c.E1 = 26.4;
+    c.E2 = 50.0;
+    c.P1 = c.P2 = 0.0;
+    c.Single_Row_Rule = 0;
+    EC3_NAD_Version = 0;
+    ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0);
+    struct CASE
+    {
+        bool later;
+        double gamma_M0, resistance;
+    };
+    for (const CASE k :
+         {CASE{false, 1.0, 308.0 * 235.0 / std::sqrt(3.0)}, CASE{false, 1.1, 308.0 * 235.0 / (std::sqrt(3.0) * 1.1)},
+          CASE{true, 1.0, std::min(528.0 * 235.0, 308.0 * 360.0) / (std::sqrt(3.0) * 1.25)}}) {
+        const BEARING_CONNECTION_TERMS t = Bearing_Connection_Terms(c, {k.later, k.gamma_M0});
+        ASSERT_EQ(t.Bolts.size(), 1u);
+        EXPECT_EQ(t.Bolts[0].Bearing.Inputs.Later_Edition, k.later);
+        EXPECT_TRUE(t.Block_Checked);
+        EXPECT_EQ(t.Forms.size(), 3u);
+        EXPECT_NEAR(t.Block_Minimum, k.resistance, 1e-6) << k.later << k.gamma_M0;
+        EXPECT_NEAR(t.Resistance, k.resistance, 1e-6);
+    }
+}
+
 TEST_F(BEARING_CONNECTION_TEST, Edition_switches)
 {
     // The earlier edition knows no deformation limit; block tearing (3.10.2) and the angle (3.10.3) it has.

@@ -10,6 +10,7 @@
 #include "connections/bolts/tension_resistance.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener.h"
+#include "standards/materials/fastener_resistance.h"
 
 #include <cmath>
 #include <cstdio>
@@ -274,6 +275,335 @@ TEST_F(BOLT_RESISTANCES, Bearing_terms_of_the_earlier_edition)
     t = Bearing_Terms_2005(in);
     EXPECT_NEAR(t.Alpha_b, 300.0 / 360.0, 1e-12);
     EXPECT_DOUBLE_EQ(t.K1, 2.5);
+}
+
+// F_v,Rd term by term (EN 1993-1-8 Table 3.4 and 3.10), γ_M2 = 1.25, d = 20 mm, A = 314.16 mm², A_s = 245 mm²:
+//   shank of a 10.9 bolt:        0.6 · 1000 · 314.16 / 1.25 = 150 796.8 N
+//   threads of a 10.9 bolt:      0.5 · 1000 · 245 / 1.25    =  98 000 N
+//   threads of an 8.8 bolt:      0.6 · 800 · 245 / 1.25     =  94 080 N
+//   packing t_p = 20 mm = d:     β_p = 9 · 20/(8 · 20 + 3 · 20) = 9/11, 98 000 · 9/11 = 80 181.8 N
+//   2 mm clearance:              0.85 · 98 000 = 83 300 N
+//   L_j = 40 d, p1 = 60 mm:      β_Lf = 1 − (800 − 300)/4000 = 0.875, 85 750 N
+//   rivet, d0 = 21, f_ur = 400:  A0 = π 21²/4 = 346.361 mm², 0.6 · 400 · 346.361 / 1.25 = 66 501.3 N
+//   pin, d = 30, f_up = 400:     A = 706.858 mm², 0.6 · 400 · 706.858 / 1.25 = 135 716.8 N
+//   anchor rod, f_yb 900 → 640:  α_b = 0.44 − 0.0003 · 640 = 0.248, 0.248 · 1000 · 245 / 1.25 = 48 608 N,
+//                                untested 0.85 · 48 608 = 41 316.8 N
+TEST_F(BOLT_RESISTANCES, Shear_terms)
+{
+    SHEAR_INPUTS base;
+    base.D = 20.0;
+    base.A = 314.16;
+    base.A_s = 245.0;
+    base.F_ub = 1000.0;
+    base.F_yb = 900.0;
+    base.Table_Grade = BOLT_CLASS_10_9;
+    base.Part_D = 21.0;
+    base.Part_F_u = 400.0;
+    base.Gamma_M2 = 1.25;
+    struct CASE
+    {
+        const char* name;
+        void (*change)(SHEAR_INPUTS&);
+        int form;
+        double alpha, F_v_Rd;
+    };
+    const CASE cases[] = {
+        {"shank", [](SHEAR_INPUTS&) {}, SHEAR_SHANK, 0.6, 150796.8},
+        {"threads 10.9", [](SHEAR_INPUTS& in) { in.Threads_in_Plane = true; }, SHEAR_THREADS, 0.5, 98000.0},
+        {"threads 8.8",
+         [](SHEAR_INPUTS& in) {
+             in.Threads_in_Plane = true;
+             in.Table_Grade = BOLT_CLASS_8_8;
+             in.F_ub = 800.0;
+         },
+         SHEAR_THREADS, 0.6, 94080.0},
+        {"packing",
+         [](SHEAR_INPUTS& in) {
+             in.Threads_in_Plane = true;
+             in.Has_Packing = true;
+             in.Packing_Thickness = 20.0;
+         },
+         SHEAR_THREADS, 0.5, 98000.0 * 9.0 / 11.0},
+        {"2 mm clearance",
+         [](SHEAR_INPUTS& in) {
+             in.Threads_in_Plane = true;
+             in.Clearance_Factor = 0.85;
+         },
+         SHEAR_THREADS, 0.5, 83300.0},
+        {"long joint",
+         [](SHEAR_INPUTS& in) {
+             in.Threads_in_Plane = true;
+             in.P1 = 60.0;
+             in.Joint_Length = 800.0;
+         },
+         SHEAR_THREADS, 0.5, 85750.0},
+        {"rivet", [](SHEAR_INPUTS& in) { in.Kind = FASTENER_RIVET; }, SHEAR_RIVET, 0.6, 66501.3},
+        {"pin",
+         [](SHEAR_INPUTS& in) {
+             in.Kind = FASTENER_PIN;
+             in.Part_D = 30.0;
+         },
+         SHEAR_PIN, 0.6, 135716.8},
+        {"anchor rod",
+         [](SHEAR_INPUTS& in) {
+             in.Kind = FASTENER_ANCHOR;
+             in.Threads_in_Plane = true;
+             in.Anchor_Tested = true;
+         },
+         SHEAR_ANCHOR_THREADS, 0.248, 48608.0},
+        {"untested anchor rod",
+         [](SHEAR_INPUTS& in) {
+             in.Kind = FASTENER_ANCHOR;
+             in.Threads_in_Plane = true;
+             in.P1 = 60.0;
+             in.Joint_Length = 2000.0; // no long-joint reduction for anchors
+         },
+         SHEAR_ANCHOR_THREADS, 0.248, 41316.8},
+    };
+    for (const CASE& c : cases) {
+        SHEAR_INPUTS in = base;
+        c.change(in);
+        const SHEAR_TERMS t = Shear_Terms(in);
+        EXPECT_EQ(t.Status, SHEAR_FORMED) << c.name;
+        EXPECT_EQ(t.Form, c.form) << c.name;
+        EXPECT_NEAR(t.Alpha, c.alpha, 1e-12) << c.name;
+        EXPECT_NEAR(t.F_v_Rd, c.F_v_Rd, 0.1) << c.name;
+    }
+    // An oversize hole without the 2 mm rule and a slot along the force have no shear resistance here.
+    SHEAR_INPUTS in = base;
+    in.Large_Clearance = true;
+    EXPECT_EQ(Shear_Terms(in).Status, SHEAR_LARGE_CLEARANCE);
+    EXPECT_EQ(Shear_Terms(in).F_v_Rd, 0.0);
+    in.Clearance_Factor = 0.85;
+    EXPECT_EQ(Shear_Terms(in).Status, SHEAR_FORMED);
+    in = base;
+    in.Slot_along_Force = true;
+    EXPECT_EQ(Shear_Terms(in).Status, SHEAR_SLOT_ALONG);
+    EXPECT_EQ(Shear_Terms(in).F_v_Rd, 0.0);
+}
+
+// The later edition's α_b and k, M20 in d0 = 22 mm, f_ub = 1000, f_u = 360 N/mm²:
+//   e1 = 40, p1 = 80 mm:  min(40/22, 80/22 − 1/2, 3 · 1000/360, 3) = min(1.818, 3.136, 8.33, 3) = 1.818
+//   deformation limit:    0.8 · 1.818 = 1.455; a high-strength plate keeps 1.818 (below 2.0), k_m = 0.9
+//   e1 = 60 mm, high-strength, deformation limit: min(60/22 = 2.727, 2.0) = 2.0
+//   long slot across:     k_b = 0.375 · 1.818 + 0.15 = 0.832; short slot 0.9
+TEST_F(BOLT_RESISTANCES, Bearing_terms_of_the_later_edition)
+{
+    BEARING_INPUTS base;
+    base.Later_Edition = true;
+    base.E1 = 40.0;
+    base.P1 = 80.0;
+    base.Fu = 360.0;
+    base.Fub = 1000.0;
+    base.D0 = 22.0;
+    struct CASE
+    {
+        const char* name;
+        void (*change)(BEARING_INPUTS&);
+        double alpha_b, k;
+    };
+    const double a = 40.0 / 22.0;
+    const CASE cases[] = {
+        {"plain", [](BEARING_INPUTS&) {}, a, 1.0},
+        {"deformation limit", [](BEARING_INPUTS& in) { in.Deformation_Limit = true; }, 0.8 * a, 1.0},
+        {"high-strength plate",
+         [](BEARING_INPUTS& in) {
+             in.Deformation_Limit = true;
+             in.High_Strength_Plate = true;
+         },
+         a, 0.9},
+        {"high-strength, far end",
+         [](BEARING_INPUTS& in) {
+             in.Deformation_Limit = true;
+             in.High_Strength_Plate = true;
+             in.E1 = 60.0;
+         },
+         2.0, 0.9},
+        {"long slot", [](BEARING_INPUTS& in) { in.Hole_Type = HOLE_LONG_SLOT_ACROSS; }, a, 0.375 * a + 0.15},
+        {"short slot", [](BEARING_INPUTS& in) { in.Hole_Type = HOLE_SHORT_SLOT_ACROSS; }, a, 0.9},
+    };
+    for (const CASE& c : cases) {
+        BEARING_INPUTS in = base;
+        c.change(in);
+        const BEARING_TERMS_2025 t = Bearing_Terms_2025(in);
+        EXPECT_NEAR(t.Alpha_b, c.alpha_b, 1e-12) << c.name;
+        EXPECT_NEAR(t.K, c.k, 1e-12) << c.name;
+    }
+    EXPECT_NEAR(Bearing_Terms_2025(base).Alpha_d_Inner, 80.0 / 22.0 - 0.5, 1e-12);
+}
+
+// F_b,Rd from its factors, t = 10 mm, d = 20 mm, γ_M2 = 1.25:
+//   later edition, e1 = 40, e2 = 20 mm: k α_b f_u d t / γ_M2 = 1.818 · 360 · 20 · 10 / 1.25 = 104 727.3 N; the edge
+//     bolt tears out across the force at N_u,Rd = 2 (20 − 11) · 10 · 360 / 1.25 = 51 840 N, which governs;
+//   one bolt row of a single-lap joint, e1 = 80 mm: k α_b = 1 · 3.0 limited to 1.5, 1.5 · 360 · 20 · 10 / 1.25 = 86 400
+//   N; EN 1993-1-8:2005, e1 = 40, e2 = 30 mm, slot across: α_b = 40/66 = 0.606, k1 = 2.8 · 30/22 − 1.7 = 2.118,
+//     2.118 · 0.606 · 360 · 200 / 1.25 · 0.6 = 44 363.6 N.
+TEST_F(BOLT_RESISTANCES, Bearing_terms_of_the_resistance)
+{
+    BEARING_INPUTS in;
+    in.Later_Edition = true;
+    in.E1 = 40.0;
+    in.E2 = 20.0;
+    in.T = 10.0;
+    in.Fu = 360.0;
+    in.Fub = 1000.0;
+    in.D = in.Bolt_D = 20.0;
+    in.D0 = 22.0;
+    in.Gamma_M2 = 1.25;
+    BEARING_TERMS t = Bearing_Terms(in);
+    EXPECT_NEAR(t.F_Basic, 104727.3, 0.1);
+    EXPECT_TRUE(t.Edge_Bolt);
+    EXPECT_NEAR(t.N_u_Rd, 51840.0, 1e-6);
+    EXPECT_NEAR(t.F_b_Rd, 51840.0, 1e-6);
+
+    in.E1 = 80.0;
+    in.E2 = 0.0;
+    in.Single_Lap_One_Row = true;
+    t = Bearing_Terms(in);
+    EXPECT_TRUE(t.Single_Row_Limited);
+    EXPECT_NEAR(t.K_Alpha_Unlimited, 3.0, 1e-12);
+    EXPECT_NEAR(t.F_b_Rd, 86400.0, 1e-6);
+
+    in.Later_Edition = false;
+    in.Single_Lap_One_Row = false;
+    in.E1 = 40.0;
+    in.E2 = 30.0;
+    in.Hole_Type = HOLE_SHORT_SLOT_ACROSS;
+    t = Bearing_Terms(in);
+    EXPECT_TRUE(t.Slot_Reduced);
+    EXPECT_NEAR(t.F_b_Rd, (2.8 * 30.0 / 22.0 - 1.7) * (40.0 / 66.0) * 360.0 * 200.0 / 1.25 * 0.6, 1e-6);
+
+    // A bolt in a slot along the force has no bearing check.
+    in.Hole_Type = HOLE_LONG_SLOT_ALONG;
+    EXPECT_EQ(Bearing_Terms(in).Status, BEARING_SLOT_ALONG);
+    EXPECT_EQ(Bearing_Terms(in).F_b_Rd, 0.0);
+}
+
+// B_p,Rd, t_p = 20 mm, f_u = 360 N/mm², γ_M2 = 1.25:
+//   head d_m = 31.5 mm:                 0.6 π · 31.5 · 20 · 360 / 1.25 = 342 006.3 N
+//   countersunk, EN 1993-1-8:2005:      d_m = min(31.5, 30) = 30 mm: 325 720.3 N
+//   countersunk, later edition (cone):  0.3 π (22 + 20) · 20 · 360 / 1.25 = 228 004.2 N
+TEST_F(BOLT_RESISTANCES, Punching_terms)
+{
+    PUNCHING_INPUTS in;
+    in.D_m = 31.5;
+    in.D_ks = 30.0;
+    in.D0 = 22.0;
+    in.T_p = 20.0;
+    in.F_u = 360.0;
+    in.Gamma_M2 = 1.25;
+    EXPECT_NEAR(Punching_Terms(in).B_p_Rd, 342006.3, 0.1);
+    in.Countersunk = true;
+    EXPECT_NEAR(Punching_Terms(in).D_m, 30.0, 1e-12);
+    EXPECT_NEAR(Punching_Terms(in).B_p_Rd, 325720.3, 0.1);
+    in.Later_Edition = true;
+    EXPECT_TRUE(Punching_Terms(in).Cone);
+    EXPECT_NEAR(Punching_Terms(in).B_p_Rd, 228004.2, 0.1);
+    in.Gamma_M2 = 0.0;
+    EXPECT_EQ(Punching_Terms(in).B_p_Rd, 0.0);
+}
+
+// F_s,Rd = k_s n μ F_p,C / γ_M3, F_p,C = 0.7 · 1000 · 245 = 171 500 N, n = 2, class "C" μ = 0.35, γ_M3 = 1.25:
+//   short slot along the force, k_s = 0.76:  0.76 · 2 · 0.35 · 171 500 / 1.25 = 72 990.4 N
+//   with F_t,Ed = 50 kN:                     0.76 · 2 · 0.35 · (171 500 − 40 000) / 1.25 = 55 966.4 N
+//   F_t,Ed = 220 kN > F_p,C / 0.8 = 214.4 kN: no clamping force left
+TEST_F(BOLT_RESISTANCES, Slip_terms)
+{
+    SLIP_INPUTS in;
+    in.Hole_Type = HOLE_SHORT_SLOT_ALONG;
+    in.Friction_Surfaces = 2;
+    in.Slip_Class = 4;
+    in.Preload.F_p_C = 171500.0;
+    in.Tension_Reduces = true;
+    in.Gamma_M3 = 1.25;
+    SLIP_TERMS t = Slip_Terms(in);
+    EXPECT_EQ(t.Status, SLIP_FORMED);
+    EXPECT_DOUBLE_EQ(t.K_s, 0.76);
+    EXPECT_DOUBLE_EQ(t.Mu, 0.35);
+    EXPECT_NEAR(t.F_s_Rd, 72990.4, 1e-6);
+    in.F_t_Ed = 50000.0;
+    EXPECT_NEAR(Slip_Terms(in).F_s_Rd, 55966.4, 1e-6);
+    // A tension that does not reduce the preload (an injection bolt, no tension category) leaves F_s,Rd.
+    in.Tension_Reduces = false;
+    EXPECT_NEAR(Slip_Terms(in).F_s_Rd, 72990.4, 1e-6);
+    in.Tension_Reduces = true;
+    in.F_t_Ed = 220000.0;
+    EXPECT_EQ(Slip_Terms(in).Status, SLIP_NO_CLAMPING);
+    in.Gamma_M3 = 0.0;
+    EXPECT_EQ(Slip_Terms(in).Status, SLIP_NO_PARTIAL_FACTOR);
+    EXPECT_EQ(Slip_Terms(in).F_s_Rd, 0.0);
+
+    // The preload: a given one below 0.7 f_ub A_s is used, one above it is not.
+    FASTENER bolt = Bolt(BOLT_M20, BOLT_CLASS_10_9); // A_s = 244.8 mm²: 0.7 · 1000 · 244.8 = 171 360 N
+    ASSERT_NEAR(bolt.A_s, 244.8, 1e-9);
+    bolt.F_pC = 100000.0;
+    EXPECT_TRUE(Slip_Preload_Terms(bolt).Given_Used);
+    EXPECT_EQ(Slip_Preload_Terms(bolt).F_p_C, 100000.0);
+    bolt.F_pC = 200000.0;
+    EXPECT_FALSE(Slip_Preload_Terms(bolt).Given_Used);
+    EXPECT_NEAR(Slip_Preload_Terms(bolt).F_p_C, 171360.0, 1e-9);
+}
+
+// F_t,Rd = k2 f_ub A_s / γ_M2, A_s = 245 mm², f_ub = 1000 N/mm², γ_M2 = 1.25:
+//   k2 = 0.9:                        176 400 N
+//   countersunk, EN 1993-1-8:2005:   k2 = 0.63, 123 480 N; the later edition keeps 0.9
+//   fracture of the bolt material:   k2 = 1.0, 196 000 N
+//   rivet, d0 = 21 mm, f_ur = 400:   0.6 · 400 · 346.361 / 1.25 = 66 501.3 N; countersunk 0.7 of it, 46 550.9 N
+//   preload of a slip-resistant bolt, γ_M7 = 1.1: 0.7 · 1000 · 245 / 1.1 = 155 909.1 N < 176 400 N governs; a given
+//     F_p,C = 100 kN gives 90 909.1 N
+TEST_F(BOLT_RESISTANCES, Bolt_tension_terms)
+{
+    BOLT_TENSION_INPUTS base;
+    base.F_ub = 1000.0;
+    base.A_s = 245.0;
+    base.F_ur = 400.0;
+    base.D0 = 21.0;
+    base.Gamma_M2 = 1.25;
+    base.Gamma_M7 = 1.1;
+    struct CASE
+    {
+        const char* name;
+        void (*change)(BOLT_TENSION_INPUTS&);
+        double F_t_Rd;
+    };
+    const CASE cases[] = {
+        {"bolt", [](BOLT_TENSION_INPUTS&) {}, 176400.0},
+        {"countersunk 2005", [](BOLT_TENSION_INPUTS& in) { in.Countersunk = true; }, 123480.0},
+        {"countersunk later",
+         [](BOLT_TENSION_INPUTS& in) {
+             in.Countersunk = true;
+             in.Later_Edition = true;
+         },
+         176400.0},
+        {"fracture", [](BOLT_TENSION_INPUTS& in) { in.Fracture = true; }, 196000.0},
+        {"rivet", [](BOLT_TENSION_INPUTS& in) { in.Rivet = true; }, 66501.3},
+        {"countersunk rivet",
+         [](BOLT_TENSION_INPUTS& in) {
+             in.Rivet = true;
+             in.Countersunk = true;
+         },
+         46550.9},
+        {"preload", [](BOLT_TENSION_INPUTS& in) { in.Slip_Resistant_Preload = true; }, 155909.1},
+        {"given preload",
+         [](BOLT_TENSION_INPUTS& in) {
+             in.Slip_Resistant_Preload = true;
+             in.Given_Preload = 100000.0;
+         },
+         90909.1},
+    };
+    for (const CASE& c : cases) {
+        BOLT_TENSION_INPUTS in = base;
+        c.change(in);
+        EXPECT_NEAR(Bolt_Tension_Terms(in).F_t_Rd, c.F_t_Rd, 0.1) << c.name;
+    }
+    BOLT_TENSION_INPUTS in = base;
+    in.Slip_Resistant_Preload = true;
+    EXPECT_TRUE(Bolt_Tension_Terms(in).Preload_Governs);
+    in.Gamma_M7 = 0.0; // without γ_M7 the preload does not limit
+    EXPECT_NEAR(Bolt_Tension_Terms(in).F_t_Rd, 176400.0, 1e-6);
+    in.Gamma_M2 = 0.0;
+    EXPECT_TRUE(Bolt_Tension_Terms(in).No_Partial_Factor);
+    EXPECT_EQ(Bolt_Tension_Terms(in).F_t_Rd, 0.0);
 }
 
 TEST_F(BOLT_RESISTANCES, Block_tearing_and_angles)

@@ -145,6 +145,9 @@ TEST_F(BOLTED_RECORDS, Tension_connection)
     ASSERT_EQ(Validate_Bolted_Tension_Connection(&c, nullptr, 0, 0), 0);
     EXPECT_EQ(Check_Bolted_Tension_Connection(&c, nullptr, 1), 0);
     EXPECT_NEAR(c.Resistance, 3 * 176256.0, 0.5); // F_t,Rd governs punching of 20 mm S235
+    // The parts of one bolt stay beside the group's resistance.
+    EXPECT_NEAR(c.F_t_Rd, 176256.0, 0.5);
+    EXPECT_GT(c.B_p_Rd, c.F_t_Rd);
     STREAM list(std::tmpfile());
     Check_Bolted_Tension_Connection(&c, list.get(), 1);
     EXPECT_NE(Contents_of(list.get()).find("für 3 Schrauben"), std::string::npos);
@@ -155,6 +158,7 @@ TEST_F(BOLTED_RECORDS, Tension_connection)
     c.Fastener.Thread_Length = 30.0;
     EXPECT_EQ(Check_Bolted_Tension_Connection(&c, nullptr, 0), 0);
     EXPECT_NEAR(c.Resistance, 176256.0, 0.5);
+    EXPECT_EQ(c.B_p_Rd, 0.0);
 
     c.Check_Tension = c.Check_Punching = 0;
     EXPECT_EQ(Check_Bolted_Tension_Connection(&c, nullptr, 0), 1);

@@ -158,6 +158,91 @@ TEST_F(WELD_RECORDS, Check_normalises_and_validates)
     EXPECT_EQ(weld.Hole_Length, 20.0);
 }
 
+WELD_CHECK_INPUTS Inputs(double t1, double t2, int hollow, int edition, bool german)
+{
+    WELD_CHECK_INPUTS in;
+    in.t1 = t1;
+    in.t2 = t2;
+    in.hollow = hollow;
+    in.edition = edition;
+    in.german_rules = german;
+    return in;
+}
+
+// The findings follow the edition and annex of their inputs, not of the run (whose edition is set the other way
+// here): the smallest plate, EN 1993-1-8 4.1(1), is 4 mm (tube walls 2.5 mm) in the first generation and 3 mm
+// (1.5 mm) in the later edition; the German annex asks a ≥ √t_max − 0.5 and a ≤ 0.7 t_min.
+TEST_F(WELD_RECORDS, Findings_follow_their_inputs)
+{
+    WELD weld;
+    Reset_Weld_to_Defaults(&weld);
+    weld.Throat = 3.0;
+    const struct
+    {
+        const char* What;
+        double t1;
+        int Hollow, Edition;
+        double T_min;
+        bool Thin;
+    } plates[] = {
+        {"3.5 mm, first generation", 3.5, 0, 0, 4.0, true},
+        {"3.5 mm, later edition", 3.5, 0, 1, 3.0, false},
+        {"2.0 mm tube, first generation", 2.0, 1, 0, 2.5, true},
+        {"2.0 mm tube, later", 2.0, 1, 1, 1.5, false},
+    };
+    for (const auto& c : plates) {
+        EC3_NAD_Version = 1 - c.Edition;
+        const WELD_FINDINGS f = Find_Weld_Errors(weld, Inputs(c.t1, 0.0, c.Hollow, c.Edition, false));
+        EXPECT_EQ(f.Plates[0].T_min, c.T_min) << c.What;
+        EXPECT_EQ(f.Plates[0].Thin, c.Thin) << c.What;
+        EXPECT_EQ(f.Failed(), c.Thin) << c.What;
+        EXPECT_FALSE(f.Plates[1].Given) << c.What;
+    }
+    // t1 = 10, t2 = 16 mm: a_min = √16 − 0.5 = 3.50 mm unmet by 3 mm, a_max by 0.7 · 10 = 7 mm; the 3 mm minimum
+    // holds. A condition, never a failure of the check.
+    EC3_NAD_Version = 1;
+    const WELD_FINDINGS german = Find_Weld_Errors(weld, Inputs(10.0, 16.0, 0, 0, true));
+    ASSERT_TRUE(german.Fillet_Throat);
+    EXPECT_EQ(german.Throat.German, GERMAN_THROAT_ROOT_RULE);
+    EXPECT_DOUBLE_EQ(german.Throat.German_Min, 3.5);
+    EXPECT_TRUE(german.Throat.German_Unmet);
+    EXPECT_EQ(german.Throat.German_Max_Plate, 10.0);
+    EXPECT_TRUE(german.Throat.Basic_Checked && !german.Throat.Basic_Unmet);
+    EXPECT_FALSE(german.Failed());
+    EXPECT_EQ(Find_Weld_Errors(weld, Inputs(10.0, 16.0, 0, 0, false)).Throat.German, GERMAN_THROAT_NONE);
+    // Under the later edition a 2 mm tube wall carries a weld thinner than 3 mm.
+    weld.Throat = 2.0;
+    EXPECT_FALSE(Find_Weld_Errors(weld, Inputs(2.0, 0.0, 1, 1, false)).Throat.Basic_Checked);
+    EXPECT_TRUE(Find_Weld_Errors(weld, Inputs(2.0, 0.0, 1, 0, false)).Throat.Basic_Unmet);
+
+    // A partial-penetration butt weld in line from both sides, t1 = 12, t2 = 20 mm (EN 1993-1-8 4.7.2): Δt1 = 3,
+    // Δt2 = 0.2 · 20 = 4, the smaller t − Δt = 9 mm governs, a ≤ 4.5 mm.
+    weld.Kind = WELD_BUTT;
+    weld.Opening_Angle = 0.0;
+    weld.Throat = 5.0;
+    const WELD_FINDINGS butt = Find_Weld_Errors(weld, Inputs(12.0, 20.0, 0, 0, false));
+    ASSERT_TRUE(butt.Butt.Checked);
+    EXPECT_EQ(butt.Butt.T, 12.0);
+    EXPECT_EQ(butt.Butt.Delta_T, 3.0);
+    EXPECT_EQ(butt.Butt.Limit, 4.5);
+    EXPECT_TRUE(butt.Butt.Too_Thick);
+    EXPECT_TRUE(butt.Failed());
+    weld.Full_Penetration = 1;
+    EXPECT_FALSE(Find_Weld_Errors(weld, Inputs(1.0, 1.0, 0, 0, false)).Checked);
+
+    // A slot as long as its diameter fails; a plug hole shorter than its diameter becomes round.
+    weld.Kind = WELD_SLOT;
+    weld.Hole_Diameter = weld.Hole_Length = 20.0;
+    EXPECT_EQ(Find_Weld_Errors(weld, Inputs(10.0, 12.0, 0, 0, false)).Hole, HOLE_SLOT_TOO_SHORT);
+    weld.Kind = WELD_PLUG;
+    weld.Hole_Length = 0.0;
+    const WELD_FINDINGS plug = Find_Weld_Errors(weld, Inputs(10.0, 12.0, 0, 0, false));
+    EXPECT_EQ(plug.Hole, HOLE_PLUG_MADE_ROUND);
+    EXPECT_EQ(plug.Hole_Length, 0.0);
+    EXPECT_EQ(weld.Hole_Length, 20.0);
+    EXPECT_FALSE(plug.Failed());
+}
+
 TEST_F(WELD_RECORDS, German_throat_rules_only_report)
 {
     NAD_EC3* block = Get_NAD_EC3();
@@ -189,6 +274,11 @@ TEST_F(WELD_RECORDS, Effective_length)
     // 30 mm holds, 6 a = 36 mm does not.
     EXPECT_EQ(Check_Effective_Weld_Length(WELD_FILLET, 0, 6.0, l_eff, nullptr, "", 0), 1);
     EXPECT_EQ(Check_Effective_Weld_Length(WELD_BUTT, 1, 6.0, l_eff, nullptr, "", 0), 0);
+    const WELD_LENGTH_FINDING f = Effective_Length_Finding(WELD_FILLET, 0, 6.0, l_eff);
+    EXPECT_EQ(f.Six_a, 36.0);
+    EXPECT_TRUE(!f.Too_Short && f.Below_6a);
+    EXPECT_TRUE(Effective_Length_Finding(WELD_BUTT, 0, 4.0, 29.0).Too_Short);
+    EXPECT_EQ(Effective_Weld_Length(weld).Rule, LENGTH_LESS_ENDS);
     weld.Kind = WELD_SLOT;
     weld.Hole_Diameter = 20.0;
     weld.Hole_Length = 50.0;

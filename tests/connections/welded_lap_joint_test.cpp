@@ -104,6 +104,66 @@ TEST(Weld_Terms, The_Simplified_Method_and_the_Line_Forces)
     EXPECT_FALSE(Weld_Line_Force_Condition(0.0, 0.0).Fails());
 }
 
+// A plug weld (EN 1993-1-8 4.8) with f_vw,d = 200 N/mm²: d = 20, l = 40 mm gives A_w = (π · 20/4 + 20) · 20
+// = 714.16 mm² and u = π · 20 + 2 · 20 = 102.83 mm, F_w,Rd = 1000 · 200 · 714.16/102.83 = 1388.98 kN/m; 500 kN/m
+// on it is U = 0.360. A round hole (l ≤ d) has A_w/u = d/4 = 5 mm: F_w,Rd = 1000 kN/m.
+TEST(Weld_Terms, A_Plug_Weld_Carries_Its_Hole_Area_over_Its_Perimeter)
+{
+    const PLUG_WELD_TERMS slot = Plug_Weld_Terms(20.0, 40.0, 200.0, 500.0e3);
+    EXPECT_NEAR(slot.Area, 714.16, 0.01);
+    EXPECT_NEAR(slot.Perimeter, 102.83, 0.01);
+    EXPECT_NEAR(slot.F_w_Rd, 1388.98e3, 10.0);
+    EXPECT_EQ(slot.Condition.State, WELD_CONDITION_COMPARED);
+    EXPECT_NEAR(slot.Condition.U, 0.360, 0.0005);
+    for (const double l : {0.0, 20.0}) {
+        EXPECT_NEAR(Plug_Weld_Terms(20.0, l, 200.0, 0.0).F_w_Rd, 1000.0e3, 1e-6) << l;
+    }
+    // Unloaded there is nothing to compare; a loaded plug without strength fails.
+    EXPECT_EQ(Plug_Weld_Terms(20.0, 40.0, 200.0, 0.0).Condition.State, WELD_CONDITION_NOT_APPLICABLE);
+    EXPECT_TRUE(Plug_Weld_Terms(20.0, 40.0, 0.0, 500.0e3).Condition.Fails());
+    EXPECT_TRUE(Plug_Weld_Terms(0.0, 0.0, 200.0, 500.0e3).Condition.Fails());
+}
+
+struct PACKING_CASE
+{
+    const char* What;
+    double Theta;
+    bool Both_Sides;
+    double a, U_Max, t_p;
+    double Angle, a_erf, Leg, Required;
+    bool Raised, Separate, Holds;
+};
+
+// Welding through a packing (EN 1993-1-8 4.4), by hand: a_erf = U_max a (at least 3 mm), a_1 = a_erf/cos(θ/2),
+// required a_erf for separate welds (t_p ≥ a_1), else (a_1 + t_p) cos(θ/2).
+TEST(Weld_Terms, A_Packing_Plate_Asks_for_the_Throat_Its_Leg_Needs)
+{
+    const PACKING_CASE cases[] = {
+        // 0.8 · 5 = 4 mm; 4/cos 45° = 5.657 mm ≤ 10 mm: separate welds of 4 mm, 4/5 = 0.8.
+        {"thick packing", 90.0, false, 5.0, 0.8, 10.0, 90.0, 4.0, 5.657, 4.0, false, true, true},
+        // (5.657 + 3) · 0.7071 = 6.121 mm > 5 mm.
+        {"thin packing", 90.0, false, 5.0, 0.8, 3.0, 90.0, 4.0, 5.657, 6.121, false, false, false},
+        // A pair at 120° governs with 60°: 0.5 · 5 = 2.5 → 3 mm; 3/cos 30° = 3.464; (3.464 + 2) · 0.8660 = 4.732.
+        {"inclined pair", 120.0, true, 5.0, 0.5, 2.0, 60.0, 3.0, 3.464, 4.732, true, false, true},
+        // A single weld keeps its 120°: 3/cos 60° = 6 mm ≤ 8 mm.
+        {"inclined single", 120.0, false, 5.0, 0.5, 8.0, 120.0, 3.0, 6.0, 3.0, true, true, true},
+        // Without a utilisation the given throat stands: 5/cos 45° = 7.071 mm.
+        {"no utilisation", 90.0, false, 5.0, 0.0, 10.0, 90.0, 5.0, 7.071, 5.0, false, true, true},
+    };
+    for (const PACKING_CASE& c : cases) {
+        const PACKING_WELD_TERMS t = Packing_Weld_Terms(c.Theta, c.Both_Sides, c.a, c.U_Max, c.t_p);
+        EXPECT_NEAR(t.Angle, c.Angle, 1e-9) << c.What;
+        EXPECT_NEAR(t.a_erf, c.a_erf, 0.001) << c.What;
+        EXPECT_NEAR(t.Leg, c.Leg, 0.001) << c.What;
+        EXPECT_NEAR(t.Required_Throat, c.Required, 0.001) << c.What;
+        EXPECT_EQ(t.Raised_to_Minimum, c.Raised) << c.What;
+        EXPECT_EQ(t.Separate, c.Separate) << c.What;
+        EXPECT_EQ(t.Holds(), c.Holds) << c.What;
+    }
+    // A weld without a throat cannot hold.
+    EXPECT_FALSE(Packing_Weld_Terms(90.0, false, 0.0, 0.0, 10.0).Holds());
+}
+
 TEST_F(WELDED_LAP_JOINT_TEST, Simplified_strength_of_S355)
 {
     // f_vw,d = f_u / √3 / (β_w γ_M2) = 510 / √3 / (0.9 · 1.25) and F_w,Rd = f_vw,d · a.
@@ -291,6 +351,64 @@ TEST_F(WELDED_LAP_JOINT_TEST, Butt_welds)
     EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 5.0 * weld.f_vw_d, 1e-6);
 }
 
+// Which butt welds resist as the plate (EN 1993-1-8 4.7): plates t1 = 10, t2 = 12 mm. In line (no angle) the
+// thinner plate governs, t = 10 mm; across it, plate 2, t = 12 mm. A partial-penetration weld reaches through at
+// a = t/2 = 6 mm from both sides or a = t = 12 mm from one side; at a = 5 mm it is a fillet weld.
+TEST_F(WELDED_LAP_JOINT_TEST, Butt_weld_terms)
+{
+    const struct
+    {
+        const char* What;
+        int Full, Side;
+        double Angle, a;
+        double t;
+        bool As_Plate, Through;
+    } cases[] = {
+        {"full, in line", 1, WELD_BOTH_SIDES, 0.0, 4.0, 10.0, true, false},
+        {"full, across", 1, WELD_BOTH_SIDES, 90.0, 4.0, 12.0, true, false},
+        {"partial, both sides, t/2", 0, WELD_BOTH_SIDES, 90.0, 6.0, 12.0, true, true},
+        {"partial, both sides, less", 0, WELD_BOTH_SIDES, 90.0, 5.0, 12.0, false, false},
+        {"partial, one side, t", 0, WELD_BOTH_SIDES + 1, 90.0, 12.0, 12.0, true, true},
+        {"partial, one side, t/2", 0, WELD_BOTH_SIDES + 1, 90.0, 6.0, 12.0, false, false},
+        {"partial, no side", 0, WELD_BOTH_SIDES - 1, 90.0, 6.0, 12.0, false, false},
+    };
+    weld.Weld.Kind = WELD_BUTT;
+    for (const auto& c : cases) {
+        weld.Weld.Full_Penetration = c.Full;
+        weld.Weld_Side = c.Side;
+        weld.Weld.Opening_Angle = c.Angle;
+        weld.Weld.Throat = c.a;
+        const BUTT_WELD_TERMS b = Butt_Weld_Terms(weld);
+        EXPECT_EQ(b.Plate_Thickness, c.t) << c.What;
+        EXPECT_EQ(b.As_Plate, c.As_Plate) << c.What;
+        EXPECT_EQ(b.Reaches_Through, c.Through) << c.What;
+    }
+    // The line resistance as the weaker plate, f_y a/γ_M0 = 355 · 12/1.0 = 4260 kN/m (4.7.1(1)); with plate 2 of
+    // f_y = 235 N/mm² that one governs, 235 · 12 = 2820 kN/m.
+    BUTT_WELD_STRENGTH_TERMS s = Butt_Weld_Strength_Terms(weld, 12.0);
+    EXPECT_FALSE(s.Modified);
+    EXPECT_NEAR(s.F_w_Rd, 4260.0e3, 1e-6);
+    EXPECT_EQ(s.Plate_Index, 1);
+    weld.Plate_2 = Plate(12.0, 235.0, 360.0);
+    s = Butt_Weld_Strength_Terms(weld, 12.0);
+    EXPECT_NEAR(s.F_w_Rd, 2820.0e3, 1e-6);
+    EXPECT_EQ(s.Plate_Index, 2);
+    // An S690 plate 1 (f_u 770) with a filler metal of 550 N/mm² in the later edition (EN 1993-1-12): f_u,mod =
+    // 0.85 · 0.9 · 770 + 0.15 · 550 = 671.55 N/mm², over γ_M2 = 1.25: 537.24 N/mm², on 10 mm 5372.4 kN/m.
+    EC3_NAD_Version = 1;
+    weld.Plate_1 = Plate(10.0, 690.0, 770.0);
+    weld.Plate_2 = Plate(12.0, 690.0, 770.0);
+    weld.Weld.Use_Filler_Metal = 1;
+    weld.Weld.Filler_Strength = 550.0;
+    s = Butt_Weld_Strength_Terms(weld, 10.0);
+    EXPECT_TRUE(s.Modified);
+    EXPECT_NEAR(s.F_u_mod, 671.55, 1e-9);
+    EXPECT_NEAR(s.F_w_Rd, 5372.4e3, 1e-3);
+    // The directional method's line force on the plate: σ = (100² + 3 (50² + 50²))^½ = 25000^½ = 158.11 N/mm², on
+    // 12 mm 1897.4 kN/m.
+    EXPECT_NEAR(Butt_Weld_Line_Force(Equivalent_Weld_Stress(100.0, 50.0, 50.0), 12.0), 1897.4e3, 100.0);
+}
+
 TEST_F(WELDED_LAP_JOINT_TEST, Both_sides_of_an_inclined_pair)
 {
     // The two welds of a plate inclined at 60° meet it under 60° and 120°: the larger utilisation governs.
@@ -370,6 +488,43 @@ TEST_F(WELDED_LAP_JOINT_TEST, Input_errors)
     weld.Weld.Throat = 15.0;
     EXPECT_EQ(Validate_Welded_Lap_Joint(&weld, nullptr, 0, 0), 1);
     EXPECT_EQ(weld.Weld.Throat, 15.0);
+}
+
+// The plug rules of EN 1993-1-8 4.3.5 by plate thickness, d = 60 mm ≥ t + 8 in each: up to 16 mm the plug is as
+// thick as the plate, up to 32 mm at least 16 mm, above at least t/2 (40 mm: 20 mm). Its axial loads are dropped.
+TEST_F(WELDED_LAP_JOINT_TEST, Plug_rules_are_found_by_plate_thickness)
+{
+    const struct
+    {
+        double t, a;
+        HOLE_RULE Rule;
+        double Limit;
+        bool Violated;
+    } cases[] = {
+        {10.0, 10.0, HOLE_RULE_PLUG_AS_PLATE, 10.0, false},   {10.0, 9.0, HOLE_RULE_PLUG_AS_PLATE, 10.0, true},
+        {20.0, 16.0, HOLE_RULE_PLUG_16_MM, 16.0, false},      {20.0, 15.0, HOLE_RULE_PLUG_16_MM, 16.0, true},
+        {40.0, 20.0, HOLE_RULE_PLUG_HALF_PLATE, 20.0, false}, {40.0, 19.0, HOLE_RULE_PLUG_HALF_PLATE, 20.0, true},
+    };
+    for (const auto& c : cases) {
+        WELDED_LAP_JOINT j = weld;
+        j.Options = WELD_VALIDATED_BY_CALLER;
+        j.Weld.Kind = WELD_PLUG;
+        j.Weld.Hole_Diameter = 60.0;
+        j.Weld.Hole_Length = 60.0;
+        j.Plate_1 = Plate(c.t);
+        j.Weld.Throat = c.a;
+        j.N_Ed = 1000.0;
+        const WELDED_LAP_JOINT_FINDINGS f = Find_Welded_Lap_Joint_Errors(j);
+        ASSERT_EQ(f.Hole_Rule_Count, 2) << c.t << " " << c.a;
+        EXPECT_FALSE(f.Hole_Rules[0].Violated) << c.t << " " << c.a;
+        EXPECT_EQ(f.Hole_Rules[1].Rule, c.Rule) << c.t << " " << c.a;
+        EXPECT_EQ(f.Hole_Rules[1].Limit, c.Limit) << c.t << " " << c.a;
+        EXPECT_EQ(f.Hole_Rules[1].Violated, c.Violated) << c.t << " " << c.a;
+        EXPECT_EQ(f.Failed(), c.Violated) << c.t << " " << c.a;
+        EXPECT_TRUE(f.Axial_Ignored);
+        EXPECT_EQ(j.N_Ed, 0.0);
+        EXPECT_EQ(f.Length.L_eff, 60.0); // l of the plug hole
+    }
 }
 
 TEST_F(WELDED_LAP_JOINT_TEST, Penetration_depth_is_limited)

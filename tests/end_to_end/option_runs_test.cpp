@@ -696,7 +696,10 @@ void Build_Thin_Plate_Joint(END_PLATE& record, double element, int check_mode = 
 // 1 %, in the elastic and in the plastic analysis. A thin plate with small bolts once got elements of 7 mm and its
 // tension bolts 34.72 kN against 35.58 kN (-2.5 %; an 8 mm plate with M12 on another beam -5.9 %): the coarse mesh
 // stiffens the plate between bolt and flange and takes away the prying. Elements of half the plate's thickness (4 mm)
-// still read the bolts up to 2.7 % low on some joints; they are now at most a fifth of it, 2.5 mm at least.
+// still read the bolts up to 2.7 % low on some joints; they are now at most a fifth of it, 2.5 mm at least. Of the
+// plastic plate the utilisation of its plastic moments converges (0.875, 0.876 and 0.878 at its automatic 2.5 x
+// 1.96 mm, at 2.0 and at 1.6 mm), but not its edge strain, which gathers in one row of elements at a yield line
+// (0.887, 0.839, 0.904): the plastic plate is compared by the former.
 TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
 {
     const SCRATCH_DIR scratch;
@@ -717,13 +720,122 @@ TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
             Build_Thin_Plate_Joint(*joint, element, mode);
             const COMBINATION_RESULT r = Results_of(*joint).at(0);
             EXPECT_EQ(r.Error, 0) << "check mode " << mode << ", " << element << " mm";
-            return VALUES{r.Plate, Cur_End_Plate.Combinations[0].F_t_Max};
+            return VALUES{mode == CHECK_MODE_PLASTIC ? r.Plate_Stress : r.Plate, Cur_End_Plate.Combinations[0].F_t_Max};
         };
         const VALUES automatic = values(0.0);
         EXPECT_LE(Cur_End_Plate.Element_Size_X, 2.5 + 1e-9) << "check mode " << mode; // a fifth of 8 mm, 2.5 at least
         const VALUES converged = values(Converged_Element);
         EXPECT_NEAR(automatic.U_p, converged.U_p, Mesh_Share * converged.U_p) << "check mode " << mode;
         EXPECT_NEAR(automatic.F_t, converged.F_t, Mesh_Share * converged.F_t) << "check mode " << mode;
+    }
+    Set_Base_Path("");
+}
+
+/// RHS 200 x 120 x 8 in S235 centred on a 260 x 340 x 15 plate, six M20 10.9 in two rows of three 35 mm from the
+/// ends (x = 35, 130, 225), M_y = 30 kNm.
+void Build_RHS_Joint(END_PLATE& record)
+{
+    Single_Welds_Enabled = 1;
+    Set_End_Plate_Defaults(&record);
+    ASSERT_EQ(Set_Library_Profile(&record.Profile, "RHS 200x120x8"), 0);
+    record.Uniform_Steel = 1;
+    record.Steel.Grade_Index = 0; // S235
+    record.Plate.T = 15.0;
+    record.Plate.B = 260.0;
+    record.Plate.L = 340.0;
+    record.Profile_Position = POSITION_CENTRED;
+    record.Uniform_Bolts = 1;
+    record.Bolt_Template.Size_Index = BOLT_M20;
+    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    record.Bolt_Template.Preloadable = 0;
+    record.Weld_Layout = WELD_ALL_ROUND;
+    record.Weld.Kind = WELD_FILLET;
+    record.Weld.Throat = 5.0;
+    record.Bolt_Arrangement = BOLTS_FREE;
+    record.Bolt_Count = 0;
+    for (const OUTLINE_POINT& p : {OUTLINE_POINT{35, 35}, {130, 35}, {225, 35}, {35, 305}, {130, 305}, {225, 305}}) {
+        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
+        Reset_End_Plate_Bolt(&bolt);
+        bolt.X = p.X, bolt.Y = p.Y;
+    }
+    Alloc_Load_Combinations(&record, 1);
+    record.Combinations[0] = {};
+    record.Combinations[0].M_y = 30.0 * kNm;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
+// The plate of a hollow section peaks at the corner of its walls, which carry the line loads and stiffen the plate.
+// Its converged values: U_p 0.8595 and 102.65 kN in the most loaded bolt on 130 x 170 elements of 2.0 mm, whose grid
+// lines lie on every wall's mid-line (x = 74 and 186, y = 74 and 266 mm); 123 x 161 and 102 x 138 elements, which
+// lay them within 0.05 of an element of grid lines, give 0.8568 and 0.8549. Meshes whose grid lines miss the walls
+// read low, also fine ones: 0.8237 on the 86 x 113 elements of 3 mm that the size rule alone gives (-4.2 %), 0.8402
+// on 1.8 mm, 0.8483 on 144 x 170. The automatic mesh lays its grid lines on the walls: 88 x 115 elements, 0.8532.
+TEST(OPTION_RUNS, TheAutomaticMeshLaysItsGridOnTheWallsOfAHollowSection)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("RHS").c_str());
+    constexpr double Converged_U_p = 0.8595;
+    constexpr double Converged_Bolt_Force = 102.65e3; // N
+    constexpr double Mesh_Share = 0.01;
+    auto joint = std::make_unique<END_PLATE>();
+    Build_RHS_Joint(*joint);
+    const COMBINATION_RESULT r = Results_of(*joint).at(0);
+    EXPECT_EQ(r.Error, 0);
+    EXPECT_NEAR(r.Plate, Converged_U_p, Mesh_Share * Converged_U_p);
+    EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, Converged_Bolt_Force, Mesh_Share * Converged_Bolt_Force);
+    Set_Base_Path("");
+}
+
+/// The RHS joint's plate with its corner at (0, 340) cut by 15 mm, as a polygon turned by `degrees` about its middle
+/// with bolts and profile, the forces in the beam's axes.
+void Cut_and_Turn_RHS_Joint(END_PLATE& record, double degrees)
+{
+    const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
+    const auto turned = [&](double x, double y) {
+        const double u = x - 130.0, v = y - 170.0;
+        return OUTLINE_POINT{400.0 + u * c + v * s, 400.0 - u * s + v * c};
+    };
+    record.Plate_Shape = PLATE_POLYGONAL;
+    Reset_Outline_Polygon(&record.Plate_Outline);
+    for (const OUTLINE_POINT& p : {OUTLINE_POINT{0, 0}, {260, 0}, {260, 340}, {15, 340}, {0, 325}}) {
+        record.Plate_Outline.Points[record.Plate_Outline.Count++] = turned(p.X, p.Y);
+    }
+    for (int i = 0; i < record.Bolt_Count; ++i) {
+        const OUTLINE_POINT q = turned(record.Bolts[i].X, record.Bolts[i].Y);
+        record.Bolts[i].X = q.X, record.Bolts[i].Y = q.Y;
+    }
+    record.Profile_Position = POSITION_CENTROID;
+    record.Centroid_X = record.Centroid_Y = 400.0;
+    record.Rotation = degrees;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
+// A plate turned as a whole with a corner cut off is analysed in its own axes, along which all its edges but the
+// cut run: the turned RHS joint reads what the upright one with the same cut reads (U_p 0.8536). Meshed on its box
+// in the plate's axes, with the walls across the grid, it read 0.8304 at -30°.
+TEST(OPTION_RUNS, ATurnedPlateWithACornerCutReadsTheUprightOne)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("CUT").c_str());
+    auto joint = std::make_unique<END_PLATE>();
+    Build_RHS_Joint(*joint);
+    Cut_and_Turn_RHS_Joint(*joint, 0.0);
+    const double upright = Results_of(*joint).at(0).Plate;
+    const double upright_force = Cur_End_Plate.Combinations[0].F_t_Max;
+    for (const double degrees : {-30.0, 20.0}) {
+        Build_RHS_Joint(*joint);
+        Cut_and_Turn_RHS_Joint(*joint, degrees);
+        EXPECT_NEAR(Results_of(*joint).at(0).Plate, upright, Turn_Tolerance * upright) << degrees << "°";
+        EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, upright_force, Turn_Tolerance * upright_force)
+            << degrees << "°";
     }
     Set_Base_Path("");
 }

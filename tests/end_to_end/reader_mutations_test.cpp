@@ -1761,7 +1761,7 @@ TEST(Reader_Mutations, T_Stub_Record)
     });
 }
 
-// The plate solver's files: its model file, and the mesh and result files that the end-plate analysis reads back.
+// The plate solver's files: its model file, and the mesh and result files that export its results.
 // A small solved plate gives the samples; each file is mutated while the others stay as the solver left them.
 
 class FE_FILES
@@ -1785,19 +1785,19 @@ class FE_FILES
         s.Profile = &bar_;
         s.X_0 = 100.0, s.Y_0 = 200.0, s.N = 50e3;
         solved_ = Build_FE_Line_Loads(s, model_, loads_, nullptr, 0, 0) == LINE_LOADS_BUILT &&
-                  Solve_Plate_FE(1, model_, loads_, 0.0, -1, nullptr, 0, nullptr) == 0;
+                  Solve_Plate(model_, loads_, {FE_Working_Base(1)}).Code == 0;
     }
     ~FE_FILES()
     {
         Delete_FE_Files(1);
         Set_Base_Path(nullptr);
-        Cur_FE_Model = nullptr;
     }
     FE_FILES(const FE_FILES&) = delete;
     FE_FILES& operator=(const FE_FILES&) = delete;
 
     bool Solved() const { return solved_; }
-    std::string File(const char* extension) const { return FE_Working_Base(1) + extension; }
+    std::string Base() const { return FE_Working_Base(1); }
+    std::string File(const char* extension) const { return Base() + extension; }
 
   private:
     test_support::SCRATCH_DIR scratch_;
@@ -1874,17 +1874,15 @@ TEST(Reader_Mutations, FE_Model_File)
     });
 }
 
-std::string FE_Mesh_Fault()
+std::string FE_Mesh_Fault(const FE_MESH& m)
 {
-    const FE_MESH_COUNTS& n = FE_Mesh_Counts;
-    const FE_MESH& m = FE_Mesh;
-    if (n.Nodes < 0 || m.Node_X.size() != std::size_t(n.Nodes) || m.Node_Y.size() != std::size_t(n.Nodes) ||
-        m.Element_Nodes.size() != std::size_t(n.Elements) * std::size_t(n.Nodes_per_Element) ||
-        m.Anchor_X.size() != std::size_t(n.Anchors)) {
+    if (m.Node_X.size() != m.Node_Y.size() ||
+        m.Element_Nodes.size() != std::size_t(m.Element_Count()) * std::size_t(m.Nodes_per_Element) ||
+        m.Anchor_X.size() != m.Anchor_Y.size() || m.Load_X.size() != m.Load_Y.size()) {
         return "the mesh tables do not hold their counts";
     }
     for (const int node : m.Element_Nodes) {
-        if (node < 0 || node >= n.Nodes) {
+        if (node < 0 || node >= m.Node_Count()) {
             return "an element refers to node " + std::to_string(node);
         }
     }
@@ -1898,24 +1896,23 @@ std::string FE_Mesh_Fault()
     return Finite({m.Width_X, m.Width_Y}) ? std::string() : "an element width is not finite";
 }
 
-std::string FE_Result_Fault()
+std::string FE_Result_Fault(const FE_PLATE_RESULTS& r)
 {
-    if (Raw_FE_Elements.size() != std::size_t(FE_Mesh_Counts.Elements) ||
-        Raw_FE_Nodes.size() != std::size_t(FE_Mesh_Counts.Nodes) ||
-        FE_Anchors.size() != std::size_t(FE_Mesh_Counts.Anchors)) {
+    if (r.Elements.size() != std::size_t(r.Mesh.Element_Count()) ||
+        r.Nodes.size() != std::size_t(r.Mesh.Node_Count()) || r.Anchors.size() != std::size_t(r.Mesh.Anchor_Count())) {
         return "results that do not match the mesh";
     }
-    for (const FE_ELEMENT_DATA& e : Raw_FE_Elements) {
+    for (const FE_ELEMENT_DATA& e : r.Elements) {
         if (!Finite({e.X, e.Y, e.M, e.M_x, e.M_y, e.M_xy, e.Q, e.Q_x, e.Q_y, e.B, e.W, e.Area_Weight})) {
             return "element " + std::to_string(e.Index) + " holds a value that is not finite";
         }
     }
-    for (const FE_NODE_DATA& node : Raw_FE_Nodes) {
+    for (const FE_NODE_DATA& node : r.Nodes) {
         if (!Finite({node.M_x, node.M_y, node.Q_x, node.B, node.W, node.Weight, node.U_pl})) {
             return "node " + std::to_string(node.Index) + " holds a value that is not finite";
         }
     }
-    for (const FE_ANCHOR_DATA& a : FE_Anchors) {
+    for (const FE_ANCHOR_DATA& a : r.Anchors) {
         if (!Finite({a.Force, a.Displacement})) {
             return "anchor " + std::to_string(a.Index) + " holds a value that is not finite";
         }
@@ -1930,18 +1927,17 @@ TEST(Reader_Mutations, FE_Mesh_and_Result_Files)
     for (const char* extension : {".net", ".ele", ".kne", ".ane"}) {
         const std::string path = files.File(extension);
         const std::string sample = test_support::Read_File(path);
-        FE_Results_Stale = 1;
-        ASSERT_EQ(Read_FE_Results(0), FE_READ_OK) << extension;
+        FE_PLATE_RESULTS results;
+        ASSERT_EQ(Read_FE_Results(files.Base(), 0, results), FE_READ_OK) << extension;
         Run_Mutations(extension, sample, 0xFE5 + sample.size(), [&](const std::string& bytes) -> std::string {
             test_support::Write_File(path, bytes);
-            FE_Results_Stale = 1;
-            const int read = Read_FE_Results(0);
-            if (FE_Mesh_Counts.Nodes >= 0) {
-                if (std::string fault = FE_Mesh_Fault(); !fault.empty()) {
+            const int read = Read_FE_Results(files.Base(), 0, results);
+            if (results.Mesh.Held()) {
+                if (std::string fault = FE_Mesh_Fault(results.Mesh); !fault.empty()) {
                     return fault;
                 }
             }
-            return read == FE_READ_OK ? FE_Result_Fault() : std::string();
+            return read == FE_READ_OK ? FE_Result_Fault(results) : std::string();
         });
         test_support::Write_File(path, sample);
     }

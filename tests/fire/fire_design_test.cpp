@@ -3,7 +3,9 @@
 #include "fire/fire_design.h"
 #include "fire_test_members.h"
 #include "host/system/environment.h"
+#include "report/text/paragraph_writer.h"
 #include "sections/profiles/profile_library.h"
+#include "support/record_streams.h"
 #include "support/test_paths.h"
 
 #include <gtest/gtest.h>
@@ -102,11 +104,8 @@ TEST(FireDesign, ErrorsAreReportedAfterCompletingTheRecord)
     EXPECT_EQ(d.kappa_1, 1.0);
     EXPECT_EQ(d.steel_temperature, 20.0);
     // The list names each value refused, not only that the fire data are.
-    std::rewind(list);
-    std::string text;
-    for (int c = std::fgetc(list); c != EOF; c = std::fgetc(list)) {
-        text += static_cast<char>(c);
-    }
+    End_OLI_Paragraph(list);
+    const std::string text = test_support::Contents_of(list);
     std::fclose(list);
     for (const char* refusal : {"Wärmeleitfähigkeit der Bekleidung fehlt", "Wärmekapazität der Bekleidung fehlt",
                                 "Dicke der Bekleidung fehlt"}) {
@@ -123,13 +122,11 @@ TEST(FireDesign, ErrorsAreReportedAfterCompletingTheRecord)
     editor.given_section_factor = editor.given_exposed_perimeter = 0.0;
     editor.given_shadow_factor = editor.given_box_surface = 0.0;
     EXPECT_EQ(Validate_Fire_Design(&editor, nullptr, 0, 0), 1);
-    const FIRE_REFUSALS refused = Refused_Fire_Values(editor);
-    EXPECT_EQ(refused.Section_Factor, "Profilfaktor A_m/V oder beflammte Oberfläche A_m fehlt");
-    EXPECT_EQ(refused.Shadow_Factor, "Korrekturfaktor k_sh oder Oberfläche A_b des umschließenden Kastens fehlt");
     editor.given_section_factor = 0.2; // 1/mm
     editor.given_shadow_factor = 0.8;
-    EXPECT_EQ(Refused_Fire_Values(editor).Section_Factor, "");
-    EXPECT_EQ(Refused_Fire_Values(editor).Shadow_Factor, "");
+    const FIRE_DESIGN_FINDINGS given = Find_Fire_Design_Errors(editor);
+    EXPECT_EQ(given.No_Section_Factor, "");
+    EXPECT_EQ(given.No_Shadow_Factor, "");
 }
 
 // A computed temperature after a fire of no duration is 20 °C: no fire, and no fire situation to prove.
@@ -142,6 +139,113 @@ TEST(FireDesign, AFireOfNoDurationIsRefused)
     d.fire_curve = FIRE_TEMPERATURE_GIVEN; // a given temperature needs no duration
     d.steel_temperature = 500.0;
     EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 0);
+}
+
+namespace {
+
+/// A cladding of the user's material, 25 mm thick, with its conductivity and heat capacity.
+void Clad_in_Own_Material(FIRE_DESIGN& d)
+{
+    d.protection = PROTECTION_BOX;
+    d.protection_material = PROTECTION_MATERIAL_GIVEN;
+    d.protection_thickness = 25.0; // mm
+    d.lambda_p = 0.2;              // W/(m K)
+    d.c_p = 1700.0;                // J/(kg K)
+}
+
+} // namespace
+
+// Each failed rule is found by its name with the words that say it beside its field, the others not; the list shows
+// each finding's words once and no other's, and Validate_Fire_Design writes what the findings' writer writes.
+TEST(FireDesign, ValidationFindsEachFailedRuleByName)
+{
+    using WORDS = std::string FIRE_DESIGN_FINDINGS::*;
+    const struct
+    {
+        const char* What;
+        void (*Spoil)(FIRE_DESIGN&);
+        WORDS Found;                  ///< the refused value's words; none where the profile check refuses
+        const char* Line;             ///< the text the list shows
+        bool Outline_Missing = false; ///< an editor section without its outline: the profile check refuses it too
+    } cases[] = {
+        {"section height below its flanges", [](FIRE_DESIGN& d) { d.profile.h = 30.0; }, nullptr,
+         "Fehler bei der Querschnittsbeschreibung"},
+        {"no duration", [](FIRE_DESIGN& d) { d.fire_duration = 0.0; }, &FIRE_DESIGN_FINDINGS::No_Fire_Duration,
+         "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich"},
+        {"cladding of no thickness",
+         [](FIRE_DESIGN& d) {
+             Clad_in_Own_Material(d);
+             d.protection_thickness = 0.0;
+         },
+         &FIRE_DESIGN_FINDINGS::No_Protection_Thickness, "Dicke der Bekleidung fehlt"},
+        {"own cladding without conductivity",
+         [](FIRE_DESIGN& d) {
+             Clad_in_Own_Material(d);
+             d.lambda_p = 0.0;
+         },
+         &FIRE_DESIGN_FINDINGS::No_Conductivity, "Wärmeleitfähigkeit der Bekleidung fehlt"},
+        {"own cladding without heat capacity",
+         [](FIRE_DESIGN& d) {
+             Clad_in_Own_Material(d);
+             d.c_p = 0.0;
+         },
+         &FIRE_DESIGN_FINDINGS::No_Heat_Capacity, "Wärmekapazität der Bekleidung fehlt"},
+        {"clad editor section without section factor",
+         [](FIRE_DESIGN& d) {
+             d.profile.kind = PROFILE_EDITOR;
+             d.protection = PROTECTION_BOX;
+             d.protection_material = PROTECTION_MATERIAL_BOARDS;
+             d.protection_thickness = 25.0;
+         },
+         &FIRE_DESIGN_FINDINGS::No_Section_Factor, "Profilfaktor A_m/V oder beflammte Oberfläche A_m fehlt", true},
+        {"bare editor section without shadow factor",
+         [](FIRE_DESIGN& d) {
+             d.profile.kind = PROFILE_EDITOR;
+             d.given_section_factor = 0.2;
+         },
+         &FIRE_DESIGN_FINDINGS::No_Shadow_Factor,
+         "Korrekturfaktor k_sh oder Oberfläche A_b des umschließenden Kastens fehlt", true},
+    };
+    const WORDS all[] = {&FIRE_DESIGN_FINDINGS::No_Fire_Duration, &FIRE_DESIGN_FINDINGS::No_Section_Factor,
+                         &FIRE_DESIGN_FINDINGS::No_Shadow_Factor, &FIRE_DESIGN_FINDINGS::No_Conductivity,
+                         &FIRE_DESIGN_FINDINGS::No_Heat_Capacity, &FIRE_DESIGN_FINDINGS::No_Protection_Thickness};
+    for (const auto& c : cases) {
+        FIRE_DESIGN d = Fire_Test_Member();
+        c.Spoil(d);
+        FIRE_DESIGN validated = d;
+        const FIRE_DESIGN_FINDINGS found = Find_Fire_Design_Errors(d);
+        EXPECT_FALSE(found.Valid()) << c.What;
+        EXPECT_EQ(found.Profile_Refused, c.Found == nullptr || c.Outline_Missing) << c.What;
+        for (const WORDS f : all) {
+            EXPECT_EQ(found.*f, f == c.Found ? c.Line : "") << c.What;
+        }
+        EXPECT_EQ(d.kappa_1, 1.0) << c.What; // completed all the same
+
+        std::FILE* written = std::tmpfile();
+        Write_Fire_Design_Findings(found, written, 0);
+        End_OLI_Paragraph(written);
+        const std::string list = test_support::Contents_of(written);
+        std::fclose(written);
+        const std::size_t at = list.find(c.Line);
+        EXPECT_NE(at, std::string::npos) << c.What;
+        EXPECT_EQ(list.find(c.Line, at + 1), std::string::npos) << c.What;
+        for (const auto& other : cases) {
+            const bool profile_too = c.Outline_Missing && other.Found == nullptr;
+            if (&other != &c && !profile_too) {
+                EXPECT_EQ(list.find(other.Line), std::string::npos) << c.What << ": " << other.Line;
+            }
+        }
+        std::FILE* validating = std::tmpfile();
+        EXPECT_EQ(Validate_Fire_Design(&validated, validating, 0, 0), 1) << c.What;
+        End_OLI_Paragraph(validating);
+        EXPECT_EQ(test_support::Contents_of(validating), list) << c.What;
+        std::fclose(validating);
+    }
+    FIRE_DESIGN valid = Fire_Test_Member();
+    EXPECT_TRUE(Find_Fire_Design_Errors(valid).Valid());
+    FIRE_DESIGN clad = Fire_Test_Member();
+    Clad_in_Own_Material(clad);
+    EXPECT_TRUE(Find_Fire_Design_Errors(clad).Valid());
 }
 
 TEST(FireDesign, GivenTemperatureIsLeftAsStored)

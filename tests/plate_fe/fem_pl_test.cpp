@@ -19,7 +19,9 @@ struct RUN_OUTCOME
 {
     int Code = 0;
     FE_RESULT_SUMS Sums{};
-    std::vector<double> Elements, Nodes, Anchors;
+    std::vector<double> Elements, Nodes, Anchors; ///< the result files
+    FE_PLATE_RESULTS Results;                     ///< the records the run returned
+    int Iterations = 0;
 };
 
 std::vector<double> Read_Doubles(const std::string& name)
@@ -30,6 +32,36 @@ std::vector<double> Read_Doubles(const std::string& name)
         std::memcpy(v.data(), bytes.data(), v.size() * sizeof(double));
     }
     return v;
+}
+
+/// The last block of a result file holds the records' values in the file's order, to the bit.
+template <class RECORD>
+void Expect_Last_Block(const std::vector<double>& file, const std::vector<RECORD>& records, const char* what)
+{
+    std::vector<double> values;
+    for (const RECORD& r : records) {
+        Append_File_Values(r, values);
+    }
+    ASSERT_LE(values.size(), file.size()) << what;
+    EXPECT_EQ(std::memcmp(values.data(), file.data() + (file.size() - values.size()), values.size() * sizeof(double)),
+              0)
+        << what;
+}
+
+/// The run's records are what its files export; a run without results returns none.
+void Expect_Files_Export_the_Records(const RUN_OUTCOME& out)
+{
+    if (!FE_Writes_Results(out.Code)) {
+        EXPECT_TRUE(out.Results.Elements.empty() && out.Results.Nodes.empty() && out.Results.Anchors.empty());
+        return;
+    }
+    Expect_Last_Block(out.Elements, out.Results.Elements, ".ele");
+    Expect_Last_Block(out.Nodes, out.Results.Nodes, ".kne");
+    Expect_Last_Block(out.Anchors, out.Results.Anchors, ".ane");
+    const FE_MESH& mesh = out.Results.Mesh;
+    EXPECT_EQ(out.Results.Elements.size(), std::size_t(mesh.Element_Count()));
+    EXPECT_EQ(out.Results.Nodes.size(), std::size_t(mesh.Node_Count()));
+    EXPECT_EQ(out.Results.Anchors.size(), std::size_t(mesh.Anchor_Count()));
 }
 
 /// How a run starts its contact iteration: cold, from the initial bedding (the end states of earlier runs are
@@ -48,11 +80,12 @@ RUN_OUTCOME Run_Model(const test_support::SCRATCH_DIR& dir, const TEST_MODEL& mo
     }
     const std::string name = dir.File("Pos 1_01.fin");
     test_support::Write_File(name, model.Text());
-    RUN_OUTCOME out;
-    fem_pl(name, out.Code, combination, out.Sums);
+    FE_RUN_OUTPUT run = fem_pl(name, combination);
+    RUN_OUTCOME out{run.Code, run.Sums, {}, {}, {}, std::move(run.Results), run.Iterations};
     out.Elements = Read_Doubles(dir.File("Pos 1_01.ele"));
     out.Nodes = Read_Doubles(dir.File("Pos 1_01.kne"));
     out.Anchors = Read_Doubles(dir.File("Pos 1_01.ane"));
+    Expect_Files_Export_the_Records(out);
     return out;
 }
 
@@ -103,8 +136,16 @@ TEST_MODEL Bolted_Plate()
 TEST(FemPl, LoadsBeddingAndAnchorsAreInEquilibrium)
 {
     test_support::SCRATCH_DIR dir;
+    int reported = 0;
+    FE_PROGRESS_CALLBACKS last;
+    last.Report_Iteration = [&](int iteration) { reported = iteration; };
+    Set_FE_Progress_Callbacks(last);
     const RUN_OUTCOME r = Run_Model(dir, Bolted_Plate());
+    Set_FE_Progress_Callbacks({});
     ASSERT_EQ(r.Code, FE_OK);
+    // The run tells how far it iterated, as its progress reports said.
+    EXPECT_GT(r.Iterations, 1);
+    EXPECT_EQ(r.Iterations, reported);
     EXPECT_NEAR(r.Sums[SUM_LOAD], -2.0 * 12.0 + 1.0 * 12.0, 1e-9);
     // Both bolts in tension, the bedding pressed: q = N_b + N_a.
     ASSERT_EQ(r.Anchors.size(), 4u);
@@ -201,19 +242,16 @@ TEST(FemPl, EveryErrorCodeHasAModelThatProvokesIt)
 TEST(FemPl, UnreadableAndMalformedModelFilesAreErrors)
 {
     test_support::SCRATCH_DIR dir;
-    FE_RESULT_SUMS sums{};
-    sums.fill(7.0);
-    int code = 0;
-    fem_pl(dir.File("missing.fin"), code, 1, sums);
-    EXPECT_EQ(code, FE_MODEL_FILE_UNREADABLE);
-    EXPECT_EQ(sums[0], 0.0);
+    const FE_RUN_OUTPUT missing = fem_pl(dir.File("missing.fin"), 1);
+    EXPECT_EQ(missing.Code, FE_MODEL_FILE_UNREADABLE);
+    EXPECT_EQ(missing.Sums[0], 0.0);
+    EXPECT_FALSE(missing.Results.Mesh.Held());
     EXPECT_FALSE(std::filesystem::exists(dir.File("missing.ele")));
     const std::string bad = dir.File("bad.fin");
     for (const char* text : {"", " 2 /\n 20.0 abc 1.0 10 10 /\n", " 2 /\n inf 20.0 1.0 10 10 /\n",
                              " 2 /\n 20.0 20.0 1.0 10 10 /\n 21000 /\n 1 2 /\n"}) {
         test_support::Write_File(bad, text);
-        fem_pl(bad, code, 1, sums);
-        EXPECT_EQ(code, FE_MODEL_FILE_MALFORMED) << text;
+        EXPECT_EQ(fem_pl(bad, 1).Code, FE_MODEL_FILE_MALFORMED) << text;
     }
 }
 
@@ -225,6 +263,15 @@ TEST(FemPl, AbortEndsTheRunWithoutResults)
     Set_FE_Progress_Callbacks({});
     EXPECT_EQ(r.Code, FE_ABORTED);
     EXPECT_TRUE(r.Nodes.empty());
+
+    // Stopped in the run on the halved mesh that gives Bolted_Plate its start: the whole run ends there.
+    int iterations = 0;
+    Set_FE_Progress_Callbacks({[&](int) { ++iterations; }, {}, [&] { return iterations >= 2; }});
+    const RUN_OUTCOME in_start = Run_Model(dir, Bolted_Plate());
+    Set_FE_Progress_Callbacks({});
+    EXPECT_EQ(in_start.Code, FE_ABORTED);
+    EXPECT_EQ(iterations, 2);
+    EXPECT_TRUE(in_start.Nodes.empty());
 }
 
 TEST(FemPl, WithinTheMemoryBudgetTheMatrixCopyGoesToTheScratchFileAndTheResultsStayTheSame)
@@ -372,8 +419,7 @@ TEST(FemPl, ThePlasticPlateSettlesOnFineMeshesWhereWholeStepsSwung)
         const std::string name = dir.File("Pos 1_01.fin");
         test_support::Write_File(name, head + " 16.000000 38.000000 1.500000 " + std::to_string(mesh.X) + " " +
                                            std::to_string(mesh.Y) + " /\n" + rest);
-        RUN_OUTCOME r;
-        fem_pl(name, r.Code, 1, r.Sums);
+        const FE_RUN_OUTPUT r = fem_pl(name, 1);
         EXPECT_EQ(r.Code, FE_OK) << mesh.X << " x " << mesh.Y;
         EXPECT_NEAR(r.Sums[SUM_BEDDING_FORCE] + r.Sums[SUM_ANCHOR_FORCE], r.Sums[SUM_LOAD],
                     0.01 * r.Sums[SUM_BEDDING_FORCE])
@@ -619,6 +665,71 @@ TEST(FemPl, AWarmStartEndsAsNearToTheEquilibriumAsTheColdStart)
         const RUN_OUTCOME after = Run_Counting(dir, turned, WARM_START, turned_solutions);
         EXPECT_EQ(turned_solutions, alone_solutions) << c.Name;
         EXPECT_EQ(after.Nodes, alone.Nodes) << c.Name;
+    }
+}
+
+/// Runs the model and counts the solutions of its own mesh: the iteration numbers start again at 1 after a run on a
+/// coarser mesh.
+RUN_OUTCOME Run_Counting_Own_Mesh(const test_support::SCRATCH_DIR& dir, const TEST_MODEL& model, START start,
+                                  int& all_solutions, int& own_solutions)
+{
+    all_solutions = own_solutions = 0;
+    FE_PROGRESS_CALLBACKS counting;
+    counting.Report_Iteration = [&](int iteration) {
+        ++all_solutions;
+        own_solutions = iteration;
+    };
+    Set_FE_Progress_Callbacks(counting);
+    RUN_OUTCOME r = Run_Model(dir, model, 1, start);
+    Set_FE_Progress_Callbacks({});
+    return r;
+}
+
+TEST(FemPl, WithoutAKeptStartTheElasticPlateStartsFromItsRunOnTheHalvedMesh)
+{
+    // Bolted_Plate's 20 x 30 elements halve to 10 x 15: that run climbs the bedding ramp (six solutions at least), and
+    // its deflections give the 20 x 30 run a start at the full bedding that ends in fewer than the ramp's six.
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL settled = Bolted_Plate();
+    settled.Tolerance = 0.0001; // a fiftieth of the iteration's tolerance of 0.005
+    settled.Max_Iterations = 200;
+    const RUN_OUTCOME equilibrium = Run_Model(dir, settled);
+    int all = 0, own = 0;
+    const RUN_OUTCOME r = Run_Counting_Own_Mesh(dir, Bolted_Plate(), COLD_START, all, own);
+    ASSERT_EQ(equilibrium.Code, FE_OK);
+    ASSERT_EQ(r.Code, FE_OK);
+    EXPECT_GE(all - own, 6);
+    EXPECT_LT(own, 6);
+    // It ends, as any start, where no deflection changes by more than 0.005 of their range: the elastic plate is then
+    // within that of its equilibrium, and so are the bolt forces.
+    const DEFLECTION_GAP gap = Deflection_Gap(r, equilibrium);
+    EXPECT_LE(gap.Largest, 0.005 * gap.Range);
+    for (const int a : {0, 2}) {
+        EXPECT_NEAR(r.Anchors[a], equilibrium.Anchors[a], 0.005 * std::fabs(equilibrium.Anchors[a]));
+    }
+    // A mesh that halves twice starts from the run on its halved mesh, which starts from the run on its quartered
+    // mesh: only that one climbs the ramp.
+    TEST_MODEL fine = Bolted_Plate();
+    fine.Ndx = 40, fine.Ndy = 60;
+    int starts = 0, ramp = 0;
+    FE_PROGRESS_CALLBACKS counting;
+    counting.Report_Iteration = [&](int iteration) {
+        starts += iteration == 1 ? 1 : 0;
+        ramp = starts == 1 ? iteration : ramp;
+    };
+    Set_FE_Progress_Callbacks(counting);
+    const RUN_OUTCOME twice = Run_Model(dir, fine);
+    Set_FE_Progress_Callbacks({});
+    ASSERT_EQ(twice.Code, FE_OK);
+    EXPECT_EQ(starts, 3);
+    EXPECT_GE(ramp, 6);
+    // The plastic plate and a mesh too coarse to halve start cold: they climb the ramp on their own mesh.
+    TEST_MODEL coarse = Bolted_Plate();
+    coarse.Ndx = 10, coarse.Ndy = 15;
+    for (const TEST_MODEL& model : {Yielding_Plate(), coarse}) {
+        Run_Counting_Own_Mesh(dir, model, COLD_START, all, own);
+        EXPECT_EQ(own, all);
+        EXPECT_GE(own, 6);
     }
 }
 

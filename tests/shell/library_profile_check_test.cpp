@@ -17,6 +17,43 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The folders a test points EXEC and DATA at, put back as they were when it ends: the first lookup of a run
+/// decides from EXEC whether the profile manager serves, so a folder left behind decides the next test's run.
+class SCOPED_FOLDERS
+{
+  public:
+    SCOPED_FOLDERS()
+    {
+        for (SAVED& s : saved_) {
+            const char* value = NVOGetEnv(s.Name);
+            s.Was_Set = value != nullptr;
+            s.Value = value != nullptr ? value : "";
+        }
+    }
+    ~SCOPED_FOLDERS()
+    {
+        for (const SAVED& s : saved_) {
+            if (s.Was_Set) {
+                NVOSetEnv(s.Name, s.Value.c_str(), 1);
+            } else {
+                NVOUnsetEnv(s.Name);
+            }
+        }
+        Reset_Profile_Library_State();
+    }
+    SCOPED_FOLDERS(const SCOPED_FOLDERS&) = delete;
+    SCOPED_FOLDERS& operator=(const SCOPED_FOLDERS&) = delete;
+
+  private:
+    struct SAVED
+    {
+        const char* Name;
+        bool Was_Set = false;
+        std::string Value;
+    };
+    SAVED saved_[2] = {{"EXEC", false, {}}, {"DATA", false, {}}};
+};
+
 STEEL_PROFILE Library_Profile(const char* name)
 {
     STEEL_PROFILE profile;
@@ -28,7 +65,10 @@ STEEL_PROFILE Library_Profile(const char* name)
 
 TEST(LIBRARY_PROFILE_CHECK, AMissingLibraryIsNamedNotOnlyTheFailedSectionCheck)
 {
+    const SCOPED_FOLDERS folders;
     const test_support::SCRATCH_DIR empty;
+    // Neither the profile manager's program nor its database: the older library alone would serve.
+    NVOSetEnv("EXEC", empty.Path().c_str(), 1);
     NVOSetEnv("DATA", empty.Path().c_str(), 1);
     Reset_Profile_Library_State();
     const std::string problem = Library_Profile_Problem(Library_Profile("IPE 300"));
@@ -46,14 +86,13 @@ TEST(LIBRARY_PROFILE_CHECK, AMissingLibraryIsNamedNotOnlyTheFailedSectionCheck)
     NVOSetEnv("DATA", empty.Path().c_str(), 1);
     Reset_Profile_Library_State();
     EXPECT_EQ(Library_Profile_Problem(parametric), "") << "a parametric profile needs no library";
-    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").c_str(), 1);
-    Reset_Profile_Library_State();
 }
 
 // With the profile manager installed, its database serves every lookup: a missing or cut database showed only as
 // "Fehler bei der Berechnung des Trägers".
 TEST(LIBRARY_PROFILE_CHECK, AMissingOrCutProfileDatabaseIsNamed)
 {
+    const SCOPED_FOLDERS folders;
     const test_support::SCRATCH_DIR scratch;
     const fs::path shipped = test_support::Binary_Dir() / "data";
     fs::copy_file(shipped / Profile_Library_File, scratch.Path() / Profile_Library_File);
@@ -76,8 +115,6 @@ TEST(LIBRARY_PROFILE_CHECK, AMissingOrCutProfileDatabaseIsNamed)
         const std::string problem = Library_Profile_Problem(Library_Profile("IPE 300"));
         EXPECT_EQ(problem.find(named) != std::string::npos, std::string(what) != "whole") << problem;
     }
-    NVOSetEnv("DATA", shipped.c_str(), 1);
-    Reset_Profile_Library_State();
 }
 
 } // namespace

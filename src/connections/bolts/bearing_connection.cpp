@@ -26,46 +26,47 @@ const char* Header_Prefix(int detail)
     return detail == DETAIL_LINE ? "╬_" : "╬H";
 }
 
-/// The bearing resistances of every bolt, row by row; false when a bolt failed.
-bool Sum_Bearing(BOLTED_BEARING_CONNECTION& c, BOLTED_LAP_JOINT& joint, std::FILE* list, int detail)
+/// The bearing terms of every bolt, row by row: the first row takes e1, the first and last bolt of a row e2; a
+/// failing bolt ends its row.
+void Form_Field_Bearing(const BOLTED_BEARING_CONNECTION& c, BOLTED_LAP_JOINT& joint, bool later_edition,
+                        BEARING_CONNECTION_TERMS& t)
 {
-    bool failed = false;
     for (int row = 0; row < c.Rows; ++row) {
         joint.E1_1 = joint.E1_2 = row == 0 ? c.E1 : 0.0;
-        if (list != nullptr && detail >= DETAIL_INPUTS && c.Rows != 1) {
-            Write_OLI_Text(list, "%sSchraubenreihe %d:\n", OLI_Line_Prefix, row + 1);
-        }
         for (int bolt = 0; bolt < c.Bolts_per_Row; ++bolt) {
             const bool outer = bolt == 0 || bolt == c.Bolts_per_Row - 1;
             joint.E2_1 = joint.E2_2 = outer ? c.E2 : 0.0;
-            if (list != nullptr && detail >= DETAIL_LINE && c.Bolts_per_Row != 1) {
-                Write_OLI_Text(list, "%sSchraube %d: ", OLI_Line_Prefix, bolt + 1);
-                if (detail >= DETAIL_INPUTS) {
-                    Write_OLI_Text(list, "\n");
-                }
-            }
-            if (Calc_Bearing_Resistance(&joint, list, detail, LAP_PLATE_1) != 0) {
-                failed = true;
+            FIELD_BOLT_TERMS& b = t.Bolts.emplace_back();
+            b.Row = row;
+            b.Bolt = bolt;
+            b.Bearing = Bearing_Terms(Bearing_Inputs(joint, LAP_PLATE_1, later_edition));
+            if (b.Bearing.F_b_Rd < Negative_Resistance) {
+                t.Bolt_Failed = true;
                 break;
             }
-            c.Resistance += joint.Results.F_b_Rd;
+            t.Bearing_Sum += b.Bearing.F_b_Rd;
         }
     }
-    return !failed;
 }
 
-/// One way the plate tears out at the bolts: what tears, its faces with their lengths, and the block they bound.
-struct BLOCK_FORM
+void Write_Field_Bearing(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int detail)
 {
-    const char* Shape = "";
-    char Faces[192] = {};
-    BLOCK_TEARING_INPUTS Inputs;
-    const char* Load_Heading = nullptr; ///< the group's load heading before the formula
-    bool Valid = true;                  ///< false: the geometry leaves no such block (it is named, not formed)
-};
+    for (const FIELD_BOLT_TERMS& b : t.Bolts) {
+        if (b.Bolt == 0 && detail >= DETAIL_INPUTS && t.Rows != 1) {
+            Write_OLI_Text(list, "%sSchraubenreihe %d:\n", OLI_Line_Prefix, b.Row + 1);
+        }
+        if (detail >= DETAIL_LINE && t.Bolts_per_Row != 1) {
+            Write_OLI_Text(list, "%sSchraube %d: ", OLI_Line_Prefix, b.Bolt + 1);
+            if (detail >= DETAIL_INPUTS) {
+                Write_OLI_Text(list, "\n");
+            }
+        }
+        Write_Bearing_Terms(b.Bearing, list, detail);
+    }
+}
 
-BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const char* shape, bool concentric, double L_nt, double L_nv,
-                      double L_gv)
+BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules, const char* shape,
+                      bool concentric, double L_nt, double L_nv, double L_gv)
 {
     BLOCK_FORM form;
     form.Shape = shape;
@@ -76,10 +77,9 @@ BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const char* shape, boo
     form.Inputs.L_gv = L_gv;
     form.Inputs.F_y = c.Plate.Material.Fy;
     form.Inputs.F_u = c.Plate.Material.Fu;
-    // EN 1993-1-8 (2005), 3.10.2(2): the shear face yields with f_y/(√3 γM0), γM0 of the annex (6.1(1) of EN 1993-1-1).
-    form.Inputs.Gamma_M0 = Get_EN1993_Partial_Factors().Gamma_M0;
+    form.Inputs.Gamma_M0 = rules.Gamma_M0;
     form.Inputs.Gamma_M2 = c.Gamma_M2;
-    form.Inputs.Later_Edition = EC3_NAD_Version != 0;
+    form.Inputs.Later_Edition = rules.Later_Edition;
     return form;
 }
 
@@ -88,14 +88,14 @@ BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const char* shape, boo
 /// the side edge with one shear face and a tension face, and,
 /// without a neighbour beside it, the net section across tears to both side edges. The far side edge is taken at e2
 /// too (it is at least that far). A face of no length leaves its block without resistance: it counts as 0.
-std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, double d0)
+std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules, double d0)
 {
     const int n1 = c.Rows;
     const double L_gv = c.E1 + (n1 - 1) * c.P1;
     const double L_nv = std::max(0.0, L_gv - (n1 - 0.5) * d0);
     std::vector<BLOCK_FORM> forms;
     BLOCK_FORM& plug = forms.emplace_back(
-        Block_Form(c, "Ausreißen zum Rand in Kraftrichtung, zentrisch", true, 0.0, 2.0 * L_nv, 2.0 * L_gv));
+        Block_Form(c, rules, "Ausreißen zum Rand in Kraftrichtung, zentrisch", true, 0.0, 2.0 * L_nv, 2.0 * L_gv));
     std::snprintf(plug.Faces, sizeof plug.Faces,
                   "zwei Schubflächen je L╬\\gv╬r = %.1lf mm (netto je L╬\\nv╬r = %.1lf mm), keine Zugfläche", L_gv,
                   L_nv);
@@ -103,8 +103,8 @@ std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, double d0
         // A bolt alone with a neighbour in its line, which may lie ahead: it tears out into that hole (the inner
         // bolt of EN 1993-1-8 Table 3.4).
         const double L_p = std::max(0.0, c.P1 - d0);
-        BLOCK_FORM& inner = forms.emplace_back(
-            Block_Form(c, "Ausreißen zum Nachbarloch in Kraftrichtung, zentrisch", true, 0.0, 2.0 * L_p, 2.0 * c.P1));
+        BLOCK_FORM& inner = forms.emplace_back(Block_Form(
+            c, rules, "Ausreißen zum Nachbarloch in Kraftrichtung, zentrisch", true, 0.0, 2.0 * L_p, 2.0 * c.P1));
         std::snprintf(inner.Faces, sizeof inner.Faces,
                       "zwei Schubflächen je L╬\\gv╬r = p╬\\1╬r = %.1lf mm (netto je L╬\\nv╬r = p╬\\1╬r-d╬\\0╬r = "
                       "%.1lf mm), keine Zugfläche",
@@ -113,14 +113,14 @@ std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, double d0
     if (c.E2 > Given) {
         const double L_t = std::max(0.0, c.E2 - 0.5 * d0);
         BLOCK_FORM& side =
-            forms.emplace_back(Block_Form(c, "Block zum Seitenrand, exzentrisch", false, L_t, L_nv, L_gv));
+            forms.emplace_back(Block_Form(c, rules, "Block zum Seitenrand, exzentrisch", false, L_t, L_nv, L_gv));
         std::snprintf(side.Faces, sizeof side.Faces,
                       "Zugfläche zum Seitenrand L╬\\nt╬r = e╬\\2╬r-d╬\\0╬r/2 = %.1lf mm, eine Schubfläche "
                       "L╬\\gv╬r = %.1lf mm (netto L╬\\nv╬r = %.1lf mm)",
                       L_t, L_gv, L_nv);
         if (c.P2 < Given) {
-            BLOCK_FORM& net =
-                forms.emplace_back(Block_Form(c, "Nettoquerschnitt quer zur Kraft, zentrisch", true, 2.0 * L_t, 0, 0));
+            BLOCK_FORM& net = forms.emplace_back(
+                Block_Form(c, rules, "Nettoquerschnitt quer zur Kraft, zentrisch", true, 2.0 * L_t, 0, 0));
             std::snprintf(net.Faces, sizeof net.Faces,
                           "Zugflächen zu beiden Seitenrändern L╬\\nt╬r = 2%s(e╬\\2╬r-d╬\\0╬r/2) = %.1lf mm, keine "
                           "Schubfläche",
@@ -132,14 +132,15 @@ std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, double d0
 
 /// The four blocks of a group of two and more bolts across the force; a block that the geometry does not leave
 /// (no length of a face) is named and not formed.
-std::vector<BLOCK_FORM> Group_Forms(const BOLTED_BEARING_CONNECTION& c, double d0)
+std::vector<BLOCK_FORM> Group_Forms(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules,
+                                    double d0)
 {
     const int n1 = c.Rows, n2 = c.Bolts_per_Row;
     const double L_gv = c.E1 + (n1 - 1) * c.P1;
     const double L_nv = c.E1 + (n1 - 1) * (c.P1 - d0) - 0.5 * d0;
     std::vector<BLOCK_FORM> forms;
     auto add = [&](const char* shape, bool concentric, double L_nt, double nv, double gv, bool valid) {
-        BLOCK_FORM& form = forms.emplace_back(Block_Form(c, shape, concentric, L_nt, nv, gv));
+        BLOCK_FORM& form = forms.emplace_back(Block_Form(c, rules, shape, concentric, L_nt, nv, gv));
         form.Valid = valid;
         form.Load_Heading = Group_Block_Heading(concentric);
         if (nv > 0.0) {
@@ -178,55 +179,64 @@ void Write_Block_Form(int number, const BLOCK_FORM& form, std::FILE* list, int d
     Write_OLI_Text(list, "%s\n", form.Valid ? "" : " (kein Block)");
 }
 
-/// The blocks the bolts of the field can tear out; the smallest resistance, 0 when none is formed.
-double Block_Tearing(const BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* list, int detail, bool& failed)
+/// The blocks the bolts of the field can tear out and the smallest resistance, 0 when none is formed.
+void Form_Block_Tearing(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules, double d0,
+                        BEARING_CONNECTION_TERMS& t)
 {
-    const std::vector<BLOCK_FORM> forms = c.Bolts_per_Row == 1 ? Line_Forms(c, d0) : Group_Forms(c, d0);
+    t.Block_Checked = true;
+    t.Forms = c.Bolts_per_Row == 1 ? Line_Forms(c, rules, d0) : Group_Forms(c, rules, d0);
     double minimum = std::numeric_limits<double>::max();
     bool any = false;
-    failed = false;
-    const bool text = list != nullptr && detail >= DETAIL_LINE;
-    int number = 0;
-    for (const BLOCK_FORM& form : forms) {
-        if (text) {
-            Write_Block_Form(++number, form, list, detail);
-        }
+    for (BLOCK_FORM& form : t.Forms) {
         if (!form.Valid) {
             continue;
         }
-        const BLOCK_TEARING_TERMS terms = Block_Tearing_Terms(form.Inputs);
-        Write_Block_Tearing_Terms(terms, form.Load_Heading, text ? list : nullptr, detail);
-        if (terms.V_eff_Rd < Negative_Resistance) {
-            failed = true;
+        form.Terms = Block_Tearing_Terms(form.Inputs);
+        if (form.Terms.V_eff_Rd < Negative_Resistance) {
+            t.Block_Failed = true;
         }
-        minimum = std::min(minimum, terms.V_eff_Rd);
+        minimum = std::min(minimum, form.Terms.V_eff_Rd);
         any = true;
     }
-    return any ? minimum : 0.0;
+    t.Block_Minimum = any ? minimum : 0.0;
+    t.Resistance = t.After_Block = t.Block_Failed ? -1.0 : std::min(t.Resistance, t.Block_Minimum);
+}
+
+void Write_Block_Tearing(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int detail)
+{
+    if (detail < DETAIL_LINE) {
+        return;
+    }
+    int number = 0;
+    for (const BLOCK_FORM& form : t.Forms) {
+        Write_Block_Form(++number, form, list, detail);
+        if (form.Valid) {
+            Write_Block_Tearing_Terms(form.Terms, form.Load_Heading, list, detail);
+        }
+    }
 }
 
 /// The bearing resistance limited by a further failure: its heading "Gesamt" from detail 1 on, and the minimum.
-void Write_Total(const BOLTED_BEARING_CONNECTION& c, const char* including, const char* limit, std::FILE* list,
-                 int detail)
+void Write_Total(double resistance, const char* including, const char* limit, std::FILE* list, int detail)
 {
     Write_OLI_Text(list, "%s", OLI_Line_Prefix);
     if (detail >= DETAIL_LINE) {
         Write_OLI_Text(list, "%sGesamt\n", Header_Prefix(detail));
         Write_OLI_Text(list, "%sLochleibungstragfähigkeit einschl. %s:  ", OLI_Line_Prefix, including);
     }
-    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, %s) = %.1lf kN\n", limit, c.Resistance * Kilo);
+    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, %s) = %.1lf kN\n", limit, resistance * Kilo);
 }
 
-void Write_Block_Sums(const BOLTED_BEARING_CONNECTION& c, double minimum, std::FILE* list, int detail)
+void Write_Block_Sums(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int detail)
 {
-    if (c.E2 > Given || c.Bolts_per_Row == 1) {
+    if (t.E2 > Given || t.Bolts_per_Row == 1) {
         Write_OLI_Text(list, "%s", OLI_Line_Prefix);
         if (detail >= DETAIL_LINE) {
             Write_OLI_Text(list, "Tragfähigkeit aus Blockversagen:  ");
         }
-        Write_OLI_Text(list, "min V╬\\eff,Rd╬r = %.1lf kN\n", minimum * Kilo);
+        Write_OLI_Text(list, "min V╬\\eff,Rd╬r = %.1lf kN\n", t.Block_Minimum * Kilo);
     }
-    Write_Total(c, "Blockversagen", "min V╬\\eff,Rd╬r", list, detail);
+    Write_Total(t.After_Block, "Blockversagen", "min V╬\\eff,Rd╬r", list, detail);
 }
 
 /// The connected leg's thickness, mm.
@@ -258,37 +268,50 @@ int Validate_Angle(BOLTED_BEARING_CONNECTION& c, std::FILE* list, int show_messa
 }
 
 /// N_u,Rd of the angle connected by one leg (EN 1993-1-8 3.10.3) limits the bearing resistance.
-void Check_Angle_Leg(BOLTED_BEARING_CONNECTION& c, double d0, std::FILE* list, int detail)
+void Form_Angle_Leg(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules, double d0,
+                    BEARING_CONNECTION_TERMS& t)
 {
-    const double t = Leg_Thickness(c);
-    double A_net = c.Angle.values.A - d0 * t;
+    const double leg = Leg_Thickness(c);
+    double A_net = c.Angle.values.A - d0 * leg;
     // An unequal angle connected by its shorter leg: the outstanding part of the longer leg does not count.
     if (c.Angle_Leg == 2 && c.Angle.b_o < c.Angle.h) {
-        A_net -= (c.Angle.h - c.Angle.b_o) * t;
+        A_net -= (c.Angle.h - c.Angle.b_o) * leg;
     }
     if (A_net <= Given) {
         return;
     }
-    const bool text = list != nullptr && detail >= DETAIL_LINE;
-    if (text) {
+    t.Angle_Checked = true;
+    ANGLE_LEG_INPUTS in;
+    in.N = c.Rows;
+    in.E1 = c.E1;
+    in.P1 = c.P1;
+    in.E2 = c.E2;
+    in.D0 = d0;
+    in.T = leg;
+    in.A_net = A_net;
+    in.F_y = c.Plate.Material.Fy;
+    in.F_u = c.Plate.Material.Fu;
+    in.Gamma_M2 = c.Gamma_M2;
+    in.Block_Tearing = c.Check_Block_Tearing != 0;
+    in.Later_Edition = rules.Later_Edition;
+    t.Angle = Angle_Leg_Terms(in);
+    t.Resistance = t.Angle.N_u_Rd < Negative_Resistance ? -1.0 : std::min(t.Resistance, t.Angle.N_u_Rd);
+}
+
+void Write_Angle_Leg(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int detail)
+{
+    if (detail >= DETAIL_LINE) {
         Write_OLI_Text(list, "%s%sEinseitig angeschlossener Winkel unter Zugbeanspruchung\n", OLI_Line_Prefix,
                        Header_Prefix(detail));
         Write_OLI_Text(list, "%s╬Soder ein anderes unsymmetrisch angschlossenes Bauteil\n", OLI_Line_Prefix);
-        Write_OLI_Text(list, "%sAnschluss mit %d Schraube%s", OLI_Line_Prefix, c.Rows, c.Rows > 1 ? "n" : "");
+        Write_OLI_Text(list, "%sAnschluss mit %d Schraube%s", OLI_Line_Prefix, t.Rows, t.Rows > 1 ? "n" : "");
         Write_OLI_Text(list, "\n");
     }
-    const STEEL_MATERIAL& m = c.Plate.Material;
-    const double N_u_Rd = Calc_Angle_One_Leg_Resistance(c.Rows, c.E1, c.P1, c.E2, d0, t, A_net, m.Fy, m.Fu, c.Gamma_M2,
-                                                        c.Check_Block_Tearing, text ? list : nullptr, detail);
-    if (N_u_Rd < Negative_Resistance) {
-        c.Resistance = -1.0;
+    Write_Angle_Leg_Terms(t.Angle, list, detail);
+    if (t.Angle.N_u_Rd < Negative_Resistance) {
         return;
     }
-    c.Resistance = std::min(c.Resistance, N_u_Rd);
-    if (list == nullptr) {
-        return;
-    }
-    Write_Total(c, "Winkelanschluss", "N╬\\u,Rd╬r", list, detail);
+    Write_Total(t.Resistance, "Winkelanschluss", "N╬\\u,Rd╬r", list, detail);
 }
 
 } // namespace
@@ -375,13 +398,14 @@ int Validate_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, st
     return error;
 }
 
-int Check_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::FILE* list, int detail)
+BEARING_CONNECTION_TERMS Bearing_Connection_Terms(const BOLTED_BEARING_CONNECTION& c,
+                                                  const BEARING_CONNECTION_RULES& rules)
 {
-    if (connection == nullptr) {
-        return 1;
-    }
-    BOLTED_BEARING_CONNECTION& c = *connection;
-    c.Resistance = 0.0;
+    BEARING_CONNECTION_TERMS t;
+    t.Rows = c.Rows;
+    t.Bolts_per_Row = c.Bolts_per_Row;
+    t.Bolt_Label = c.Bolt_Label;
+    t.E2 = c.E2;
     PARTIAL_FACTORS factors;
     Reset_Partial_Factors(&factors);
     factors.Gamma_M2 = c.Gamma_M2;
@@ -401,43 +425,76 @@ int Check_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::
     }
     joint.Bearing_Deformation_Limit = c.Bearing_Deformation_Limit;
     joint.Joint_Length = c.Long_Joint != 0 ? c.Joint_Length : 0.0;
-    const int bearing_detail = detail == DETAIL_LINE ? DETAIL_LINE : detail;
-    if (!Sum_Bearing(c, joint, list, bearing_detail)) {
-        if (c.Resistance < Zero_Resistance) {
-            Write_Connection_Verdict(c.Resistance, list);
-        }
-        return 1;
+    Form_Field_Bearing(c, joint, rules.Later_Edition, t);
+    t.Resistance = t.Bearing_Sum;
+    if (t.Bolt_Failed) {
+        return t;
     }
-    const int bolts = c.Rows * c.Bolts_per_Row;
-    if (list != nullptr && detail < DETAIL_LINE) {
-        Write_OLI_Text(list, "%s%sF╬\\b,Rd", OLI_Line_Prefix, bolts > 1 ? "▓" : "");
-        if (c.Bolt_Label > 0) {
-            Write_OLI_Text(list, ",%d", c.Bolt_Label);
-        }
-        Write_OLI_Text(list, "╬r = %.2lf kN\n", c.Resistance * Kilo);
-    } else if (list != nullptr && bolts > 1) {
-        Write_OLI_Text(list, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, c.Rows, c.Bolts_per_Row, c.Resistance * Kilo);
-    }
+    const double d0 = c.Fastener.D + c.Fastener.Clearance;
     if (c.E1 > Given && c.Check_Block_Tearing != 0 && c.Check_Angle == 0) {
-        const double d0 = c.Fastener.D + c.Fastener.Clearance;
-        if (list != nullptr && detail >= DETAIL_LINE) {
-            Write_OLI_Text(list, "%s%sBlockversagen von Schraubengruppen\n", OLI_Line_Prefix, Header_Prefix(detail));
-            Write_OLI_Text(list, "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n", OLI_Line_Prefix);
-        }
-        bool failed = false;
-        const double minimum = Block_Tearing(c, d0, list, detail, failed);
-        c.Resistance = failed ? -1.0 : std::min(c.Resistance, minimum);
-        if (list != nullptr) {
-            Write_Block_Sums(c, minimum, list, detail);
-        }
+        Form_Block_Tearing(c, rules, d0, t);
     }
     // Without an end distance (e1 0: no bolt at the end of the field) neither block tearing nor the angle's
     // N_u,Rd (EN 1993-1-8 3.10.3, which needs e1 of the end bolt) is formed.
     if (c.Check_Angle != 0 && c.E1 > Given) {
-        Check_Angle_Leg(c, c.Fastener.D + c.Fastener.Clearance, list, detail);
+        Form_Angle_Leg(c, rules, d0, t);
     }
-    return Write_Connection_Verdict(c.Resistance, list);
+    return t;
+}
+
+void Write_Bearing_Connection_Terms(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    Write_Field_Bearing(t, list, detail);
+    if (t.Bolt_Failed) {
+        if (t.Resistance < Zero_Resistance) {
+            Write_Connection_Verdict(t.Resistance, list);
+        }
+        return;
+    }
+    const int bolts = t.Rows * t.Bolts_per_Row;
+    if (detail < DETAIL_LINE) {
+        Write_OLI_Text(list, "%s%sF╬\\b,Rd", OLI_Line_Prefix, bolts > 1 ? "▓" : "");
+        if (t.Bolt_Label > 0) {
+            Write_OLI_Text(list, ",%d", t.Bolt_Label);
+        }
+        Write_OLI_Text(list, "╬r = %.2lf kN\n", t.Bearing_Sum * Kilo);
+    } else if (bolts > 1) {
+        Write_OLI_Text(list, "%sLochleibungstragfähigkeit für %dx%d Schrauben:  ▓F╬\\b,Rd╬r = %.2lf kN\n",
+                       OLI_Line_Prefix, t.Rows, t.Bolts_per_Row, t.Bearing_Sum * Kilo);
+    }
+    if (t.Block_Checked) {
+        if (detail >= DETAIL_LINE) {
+            Write_OLI_Text(list, "%s%sBlockversagen von Schraubengruppen\n", OLI_Line_Prefix, Header_Prefix(detail));
+            Write_OLI_Text(list, "%s╬SSchubversagen in Kombination mit Zugversagen des Blechs\n", OLI_Line_Prefix);
+        }
+        Write_Block_Tearing(t, list, detail);
+        Write_Block_Sums(t, list, detail);
+    }
+    if (t.Angle_Checked) {
+        Write_Angle_Leg(t, list, detail);
+    }
+    Write_Connection_Verdict(t.Resistance, list);
+}
+
+int Check_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::FILE* list, int detail)
+{
+    if (connection == nullptr) {
+        return 1;
+    }
+    BEARING_CONNECTION_RULES rules;
+    rules.Later_Edition = EC3_NAD_Version != 0;
+    // EN 1993-1-8 (2005), 3.10.2(2): the shear face yields with f_y/(√3 γM0), γM0 of the annex (6.1(1) of EN 1993-1-1).
+    rules.Gamma_M0 = Get_EN1993_Partial_Factors().Gamma_M0;
+    const BEARING_CONNECTION_TERMS terms = Bearing_Connection_Terms(*connection, rules);
+    Write_Bearing_Connection_Terms(terms, list, detail);
+    connection->Resistance = terms.Resistance;
+    if (terms.Bolt_Failed) {
+        return 1;
+    }
+    return terms.Resistance < Zero_Resistance ? 1 : 0;
 }
 
 void Copy_Bolted_Bearing_Connection(const BOLTED_BEARING_CONNECTION* source, BOLTED_BEARING_CONNECTION* target)

@@ -6,11 +6,14 @@
 // With Check_Angle the plate is one leg of an angle connected by that leg only; the angle's tension resistance
 // (EN 1993-1-8 3.10.3) then limits the bearing resistance.
 
+#include "connections/bolts/bearing_resistance.h"
+#include "connections/bolts/block_tearing.h"
 #include "sections/profiles/steel_profile.h"
 #include "standards/materials/fastener.h"
 #include "standards/materials/steel_plate.h"
 
 #include <cstdio>
+#include <vector>
 
 struct BOLTED_BEARING_CONNECTION
 {
@@ -35,6 +38,55 @@ struct BOLTED_BEARING_CONNECTION
     double Joint_Length = 0.0; ///< L_j = (n_s1 − 1) p1, set by the validation
     double Reserved = 0.0;
 };
+
+/// One way the plate tears out at the bolts: what tears, its faces with their lengths, and the block they bound.
+struct BLOCK_FORM
+{
+    const char* Shape = "";
+    char Faces[192] = {};
+    BLOCK_TEARING_INPUTS Inputs;
+    const char* Load_Heading = nullptr; ///< the group's load heading before the formula
+    bool Valid = true;                  ///< false: the geometry leaves no such block (it is named, not formed)
+    BLOCK_TEARING_TERMS Terms;          ///< of a valid form
+};
+
+/// The bearing of one bolt of the field.
+struct FIELD_BOLT_TERMS
+{
+    int Row = 0, Bolt = 0; ///< from 0
+    BEARING_TERMS Bearing;
+};
+
+/// What the rules of the check take from outside the record: the edition and γ_M0 of the annex.
+struct BEARING_CONNECTION_RULES
+{
+    bool Later_Edition = false;
+    double Gamma_M0 = 1.0;
+};
+
+/// What the resistance of the bolt field is formed from (N): the bolts' bearing, then the block tearing of the group
+/// or the angle connected by one leg.
+struct BEARING_CONNECTION_TERMS
+{
+    int Rows = 1, Bolts_per_Row = 1, Bolt_Label = 0;
+    double E2 = 0.0;
+    std::vector<FIELD_BOLT_TERMS> Bolts; ///< every bolt formed; a failing bolt ends its row
+    bool Bolt_Failed = false;
+    double Bearing_Sum = 0.0;
+    bool Block_Checked = false;
+    std::vector<BLOCK_FORM> Forms;
+    double Block_Minimum = 0.0; ///< 0 when no form is valid
+    bool Block_Failed = false;
+    double After_Block = 0.0;
+    bool Angle_Checked = false; ///< the angle has a net area
+    ANGLE_LEG_TERMS Angle;
+    double Resistance = 0.0; ///< -1 after a failed block or angle
+};
+/// The terms of the bolt field; it prints nothing.
+BEARING_CONNECTION_TERMS Bearing_Connection_Terms(const BOLTED_BEARING_CONNECTION& connection,
+                                                  const BEARING_CONNECTION_RULES& rules);
+/// The texts of the bolts, the blocks, the angle and the verdict line; nothing without a list.
+void Write_Bearing_Connection_Terms(const BEARING_CONNECTION_TERMS& terms, std::FILE* list, int detail);
 
 /// The version of the text record.
 inline constexpr int Bolted_Bearing_Connection_Version = 8;

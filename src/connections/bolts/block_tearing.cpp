@@ -11,7 +11,7 @@
 
 namespace {
 
-constexpr double Given_Length = 0.001; ///< mm
+constexpr double Given_Length = Negligible_Value; ///< mm: a shorter face is none
 const double Sqrt_3 = std::sqrt(3.0);
 
 } // namespace
@@ -149,80 +149,112 @@ void Write_Net_Tension_Formula(std::FILE* list, double N_t, double A_net, double
 
 } // namespace
 
+ANGLE_LEG_TERMS Angle_Leg_Terms(const ANGLE_LEG_INPUTS& in)
+{
+    ANGLE_LEG_TERMS t;
+    t.Inputs = in;
+    if (in.N <= 1 || in.P1 < Given_Length) {
+        // EN 1993-1-8 (3.11): one bolt.
+        t.Form = ANGLE_ONE_BOLT;
+        t.N_u_Rd = Divide_by_Gamma(2.0 * (in.E2 - 0.5 * in.D0) * in.T * in.F_u, in.Gamma_M2);
+        return t;
+    }
+    if (!in.Later_Edition) {
+        t.Form = ANGLE_REDUCED;
+        t.Beta = Angle_Reduction_Factor(in.N, in.P1, in.D0);
+        t.N_u_Rd = Divide_by_Gamma(t.Beta * in.A_net * in.F_u, in.Gamma_M2);
+        return t;
+    }
+    t.N_t_Rd = Divide_by_Gamma(0.75 * in.A_net * in.F_u, in.Gamma_M2);
+    if (!in.Block_Tearing) {
+        t.Form = ANGLE_NET;
+        t.N_u_Rd = t.N_t_Rd;
+        return t;
+    }
+    t.Form = ANGLE_NET_OR_BLOCK;
+    BLOCK_TEARING_INPUTS block;
+    block.T = in.T;
+    block.L_nt = in.E2 - 0.5 * in.D0;
+    block.L_gv = in.E1 + (in.N - 1) * in.P1;
+    block.L_nv = block.L_gv - (in.N - 1) * in.D0 - 0.5 * in.D0;
+    block.F_y = in.F_y;
+    block.F_u = in.F_u;
+    block.Gamma_M2 = in.Gamma_M2;
+    block.Later_Edition = true;
+    t.Block = Block_Tearing_Terms(block);
+    t.N_u_Rd = std::min(t.N_t_Rd, t.Block.V_eff_Rd);
+    return t;
+}
+
+void Write_Angle_Leg_Terms(const ANGLE_LEG_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < DETAIL_LINE) {
+        return;
+    }
+    const ANGLE_LEG_INPUTS& in = t.Inputs;
+    switch (t.Form) {
+    case ANGLE_ONE_BOLT:
+        Write_OLI_Text(
+            list, "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+            OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, t.N_u_Rd * Kilo);
+        if (detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", in.F_u);
+        }
+        Write_OLI_Text(list, "\n");
+        return;
+    case ANGLE_REDUCED: {
+        const char* symbol = in.N == 2 ? "╗╬\\2╬r" : "╗╬\\3╬r";
+        if (detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(list, "%sAbminderungsbeiwert %s = %.2lf für p╬\\1╬r = %.1lf mm\n", OLI_Line_Prefix, symbol,
+                           t.Beta, in.P1);
+        }
+        Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = (%s%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
+                       OLI_Line_Prefix, symbol, OLI_Times_Sign, OLI_Times_Sign, t.N_u_Rd * Kilo);
+        if (detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", in.F_u);
+        }
+        Write_OLI_Text(list, "\n");
+        return;
+    }
+    case ANGLE_NET:
+        Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = ", OLI_Line_Prefix);
+        Write_Net_Tension_Formula(list, t.N_t_Rd, in.A_net, in.F_u, detail);
+        Write_OLI_Text(list, "\n");
+        return;
+    default:
+        break;
+    }
+    Write_OLI_Text(list, "%sZugwiderstand ", OLI_Line_Prefix);
+    Write_Net_Tension_Formula(list, t.N_t_Rd, in.A_net, in.F_u, detail);
+    Write_OLI_Text(list, "\n");
+    Write_OLI_Text(list, "%sBlockversagen: ", OLI_Line_Prefix);
+    if (detail == DETAIL_LINE) {
+        Write_OLI_Text(list, "\n");
+    }
+    Write_Block_Tearing_Terms(t.Block, Group_Block_Heading(t.Block.Concentric), list, detail);
+    Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r,V╬\\eff,Rd╬r) / └╬\\M2╬r = %.2lf kN",
+                   OLI_Line_Prefix, t.N_u_Rd * Kilo);
+    Write_OLI_Text(list, "\n");
+}
+
 double Calc_Angle_One_Leg_Resistance(int n, double e1, double p1, double e2, double d0, double t, double A_net,
                                      double f_y, double f_u, double gamma_M2, int block_tearing, std::FILE* list,
                                      int detail)
 {
-    const bool text = list != nullptr && detail >= DETAIL_LINE;
-    if (n <= 1 || p1 < Given_Length) {
-        // EN 1993-1-8 (3.11): one bolt.
-        const double N = Divide_by_Gamma(2.0 * (e2 - 0.5 * d0) * t * f_u, gamma_M2);
-        if (text) {
-            Write_OLI_Text(list,
-                           "%sTragfähigkeit N╬\\u,Rd╬r = 2%s(e╬\\2╬r-0.5%sd╬\\0╬r)%st%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                           OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, N * Kilo);
-            if (detail >= DETAIL_INPUTS) {
-                Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
-            }
-            Write_OLI_Text(list, "\n");
-        }
-        return N;
-    }
-    if (EC3_NAD_Version == 0) {
-        const double beta = Angle_Reduction_Factor(n, p1, d0);
-        const char* symbol = n == 2 ? "╗╬\\2╬r" : "╗╬\\3╬r";
-        const double N = Divide_by_Gamma(beta * A_net * f_u, gamma_M2);
-        if (text) {
-            if (detail >= DETAIL_INPUTS) {
-                Write_OLI_Text(list, "%sAbminderungsbeiwert %s = %.2lf für p╬\\1╬r = %.1lf mm\n", OLI_Line_Prefix,
-                               symbol, beta, p1);
-            }
-            Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = (%s%sA╬\\net,L╬r%sf╬\\u╬r) / └╬\\M2╬r = %.2lf kN",
-                           OLI_Line_Prefix, symbol, OLI_Times_Sign, OLI_Times_Sign, N * Kilo);
-            if (detail >= DETAIL_INPUTS) {
-                Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", f_u);
-            }
-            Write_OLI_Text(list, "\n");
-        }
-        return N;
-    }
-    const double N_t = Divide_by_Gamma(0.75 * A_net * f_u, gamma_M2);
-    if (block_tearing == 0) {
-        if (text) {
-            Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = ", OLI_Line_Prefix);
-            Write_Net_Tension_Formula(list, N_t, A_net, f_u, detail);
-            Write_OLI_Text(list, "\n");
-        }
-        return N_t;
-    }
-    if (text) {
-        Write_OLI_Text(list, "%sZugwiderstand ", OLI_Line_Prefix);
-        Write_Net_Tension_Formula(list, N_t, A_net, f_u, detail);
-        Write_OLI_Text(list, "\n");
-        Write_OLI_Text(list, "%sBlockversagen: ", OLI_Line_Prefix);
-        if (detail == DETAIL_LINE) {
-            Write_OLI_Text(list, "\n");
-        }
-    }
-    const double L_gv = e1 + (n - 1) * p1;
-    const double L_nv = L_gv - (n - 1) * d0 - 0.5 * d0;
-    BLOCK_TEARING_INPUTS block;
-    block.T = t;
-    block.L_nt = e2 - 0.5 * d0;
-    block.L_nv = L_nv;
-    block.L_gv = L_gv;
-    block.F_y = f_y;
-    block.F_u = f_u;
-    block.Gamma_M2 = gamma_M2;
-    block.Later_Edition = true;
-    const BLOCK_TEARING_TERMS terms = Block_Tearing_Terms(block);
-    Write_Block_Tearing_Terms(terms, Group_Block_Heading(terms.Concentric), text ? list : nullptr, detail);
-    const double V = terms.V_eff_Rd;
-    const double N = std::min(N_t, V);
-    if (text) {
-        Write_OLI_Text(list, "%sTragfähigkeit N╬\\u,Rd╬r = min(N╬\\t,Rd╬r,V╬\\eff,Rd╬r) / └╬\\M2╬r = %.2lf kN",
-                       OLI_Line_Prefix, N * Kilo);
-        Write_OLI_Text(list, "\n");
-    }
-    return N;
+    ANGLE_LEG_INPUTS in;
+    in.N = n;
+    in.E1 = e1;
+    in.P1 = p1;
+    in.E2 = e2;
+    in.D0 = d0;
+    in.T = t;
+    in.A_net = A_net;
+    in.F_y = f_y;
+    in.F_u = f_u;
+    in.Gamma_M2 = gamma_M2;
+    in.Block_Tearing = block_tearing != 0;
+    in.Later_Edition = EC3_NAD_Version != 0;
+    const ANGLE_LEG_TERMS terms = Angle_Leg_Terms(in);
+    Write_Angle_Leg_Terms(terms, list, detail);
+    return terms.N_u_Rd;
 }

@@ -45,6 +45,40 @@ void Write_Block_Tearing_Terms(const BLOCK_TEARING_TERMS& terms, const char* loa
 /// The load headings of a bolt group's block (detail 2).
 const char* Group_Block_Heading(bool concentric);
 
+/// An angle connected by one leg with n bolts in the row along that leg (EN 1993-1-8 3.10.3; mm, mm², N/mm²).
+struct ANGLE_LEG_INPUTS
+{
+    int N = 1;
+    double E1 = 0.0, P1 = 0.0, E2 = 0.0, D0 = 0.0, T = 0.0;
+    double A_net = 0.0; ///< net area of the angle
+    double F_y = 0.0, F_u = 0.0, Gamma_M2 = 0.0;
+    bool Block_Tearing = false; ///< the later edition limits N_t,Rd by the block tearing of the leg
+    bool Later_Edition = false;
+};
+
+enum ANGLE_LEG_FORM : int
+{
+    ANGLE_ONE_BOLT = 0, ///< 2 (e2 − 0.5 d0) t f_u / γ_M2 (3.11)
+    ANGLE_REDUCED,      ///< EN 1993-1-8:2005 (3.12), (3.13): β2 or β3 of Table 3.8 times A_net f_u / γ_M2
+    ANGLE_NET,          ///< later edition: N_t,Rd = 0.75 A_net f_u / γ_M2
+    ANGLE_NET_OR_BLOCK, ///< later edition: min(N_t,Rd, V_eff,Rd)
+};
+
+/// What N_u,Rd of the angle is formed from (N).
+struct ANGLE_LEG_TERMS
+{
+    ANGLE_LEG_INPUTS Inputs;
+    int Form = ANGLE_ONE_BOLT;
+    double Beta = 0.0; ///< β2 or β3
+    double N_t_Rd = 0.0;
+    BLOCK_TEARING_TERMS Block;
+    double N_u_Rd = 0.0;
+};
+/// The terms of N_u,Rd; it prints nothing.
+ANGLE_LEG_TERMS Angle_Leg_Terms(const ANGLE_LEG_INPUTS& inputs);
+/// The formula text (nothing at detail 0 or without a list).
+void Write_Angle_Leg_Terms(const ANGLE_LEG_TERMS& terms, std::FILE* list, int detail);
+
 /// N_u,Rd of an angle with n bolts in the row along the connected leg and the net area A_net (mm²);
 /// block_tearing limits it by the block tearing of the leg under the later edition.
 double Calc_Angle_One_Leg_Resistance(int n, double e1, double p1, double e2, double d0, double t, double A_net,

@@ -335,7 +335,7 @@ void Interaction_Shear_Tension(const LAP_CHECK_RUN& run)
         End_Lap_Proof(indent);
         return;
     }
-    constexpr double one_over_1_4 = 1.0 / 1.4;
+    constexpr double one_over_1_4 = 1.0 / Shear_Tension_Interaction_Divisor;
     const double U_raw = headed ? r_v * r_v + r_t * r_t : r_v + r_t * one_over_1_4;
     r.U_Shear_Tension = U_raw;
     const double U = Round_Utilisation(U_raw);

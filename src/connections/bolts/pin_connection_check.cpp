@@ -518,7 +518,7 @@ void Section_Interactions(PIN_RUN& p)
     if (r.F_t_Rd > Tolerance) {
         const double indent = Section(p, "Kombination von Abscheren und Zug");
         // EN 1993-1-8 Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1.
-        double U = F_v_Ed / r.F_v_Rd + j.F_t_Ed / (1.4 * r.F_t_Rd);
+        double U = F_v_Ed / r.F_v_Rd + j.F_t_Ed / (Shear_Tension_Interaction_Divisor * r.F_t_Rd);
         if (U > 1.0 && U < 1.0 + Interaction_Band) {
             U = 1.0;
         }

@@ -2,6 +2,7 @@
 // Shared conventions of the fastener and weld resistances: detail levels, the failure tolerance, unit factors of the
 // texts and the table values of a fastener that user sizes and classes map to.
 
+#include "geometry/scalar_routines.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener.h"
 
@@ -11,8 +12,11 @@ inline constexpr int DETAIL_LINE = 1;    ///< one formula line with the result
 inline constexpr int DETAIL_INPUTS = 2;  ///< the formula followed by its input values
 
 /// A resistance below this (N) counts as failure; one below the positive tolerance as zero.
-inline constexpr double Negative_Resistance = -0.001;
-inline constexpr double Zero_Resistance = 0.001;
+inline constexpr double Negative_Resistance = -Negligible_Value;
+inline constexpr double Zero_Resistance = Negligible_Value;
+
+/// EN 1993-1-8 Table 3.4, combined shear and tension: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd) <= 1.
+inline constexpr double Shear_Tension_Interaction_Divisor = 1.4;
 
 /// Text units: forces in kN, moments in kNm, areas in cm².
 inline constexpr double Kilo = 0.001;
@@ -58,13 +62,21 @@ inline bool Has_Large_Clearance(const FASTENER& fastener)
            fastener.Hole_Extra > Nominal_Clearance(fastener) + clearance_tolerance;
 }
 /// Slotted holes along and across the force.
+inline bool Is_Slot_Along_Force(int hole_type)
+{
+    return hole_type == HOLE_SHORT_SLOT_ALONG || hole_type == HOLE_LONG_SLOT_ALONG;
+}
+inline bool Is_Slot_Across_Force(int hole_type)
+{
+    return hole_type == HOLE_SHORT_SLOT_ACROSS || hole_type == HOLE_LONG_SLOT_ACROSS;
+}
 inline bool Is_Slot_Along_Force(const FASTENER& fastener)
 {
-    return fastener.Hole_Type == HOLE_SHORT_SLOT_ALONG || fastener.Hole_Type == HOLE_LONG_SLOT_ALONG;
+    return Is_Slot_Along_Force(fastener.Hole_Type);
 }
 inline bool Is_Slot_Across_Force(const FASTENER& fastener)
 {
-    return fastener.Hole_Type == HOLE_SHORT_SLOT_ACROSS || fastener.Hole_Type == HOLE_LONG_SLOT_ACROSS;
+    return Is_Slot_Across_Force(fastener.Hole_Type);
 }
 
 /// EN 1993-1-8 (3.3): β_p = 9 d/(8 d + 3 t_p) <= 1 for packing plates with t_p > d/3.

@@ -29,11 +29,11 @@ void Prepare_Joint(const BOLTED_SHEAR_CONNECTION& c, PARTIAL_FACTORS& factors, B
     Copy_Fastener(&c.Fastener, &joint.Fastener);
 }
 
-void Write_Group_Line(const BOLTED_SHEAR_CONNECTION& c, bool slip, std::FILE* list, int detail)
+void Write_Group_Line(const SHEAR_CONNECTION_TERMS& t, std::FILE* list, int detail)
 {
-    const int n = c.Bolt_Count, m = c.Shear_Planes;
+    const int n = t.Bolt_Count, m = t.Shear_Planes;
     if (detail < DETAIL_LINE) {
-        Write_OLI_Text(list, "%sF╬\\v,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, c.Shear_Resistance * Kilo);
+        Write_OLI_Text(list, "%sF╬\\v,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, t.Shear_Resistance * Kilo);
         return;
     }
     if (n >= 2) {
@@ -45,14 +45,14 @@ void Write_Group_Line(const BOLTED_SHEAR_CONNECTION& c, bool slip, std::FILE* li
         return;
     }
     // F_s,Rd holds the friction surfaces already (k_s·n·μ·F_p,C/γ_M3, EN 1993-1-8 (3.6)); F_v,Rd is per shear plane.
-    if (m >= 2 && !slip) {
+    if (m >= 2 && !t.Slip) {
         Write_OLI_Text(list, "%d%s", m, OLI_Times_Sign);
     }
-    Write_OLI_Text(list, "F╬\\%s,Rd╬r = %.2lf kN\n", slip ? "s" : "v", c.Shear_Resistance * Kilo);
+    Write_OLI_Text(list, "F╬\\%s,Rd╬r = %.2lf kN\n", t.Slip ? "s" : "v", t.Shear_Resistance * Kilo);
 }
 
-/// Shear or slip of the group; returns the result and sets done when the check ends there.
-int Check_Shear_Part(BOLTED_SHEAR_CONNECTION& c, std::FILE* list, int detail, bool& done)
+/// Shear or slip of one bolt and of the group; sets Shear_Only when the check ends there.
+void Form_Shear_Part(const BOLTED_SHEAR_CONNECTION& c, bool later_edition, SHEAR_CONNECTION_TERMS& t)
 {
     PARTIAL_FACTORS factors;
     Reset_Partial_Factors(&factors);
@@ -66,46 +66,34 @@ int Check_Shear_Part(BOLTED_SHEAR_CONNECTION& c, std::FILE* list, int detail, bo
         joint.Options |= LAP_THREADS_IN_SHEAR_PLANE;
     }
     joint.Shear_Category = c.Shear_Category;
-    if (EC3_NAD_Version != 0) {
+    if (later_edition) {
         // EN 1993-1-8 3.8 under the later edition: p1 = L_j / 2 lets the long-joint factor act from L_j > 0.2 mm.
         joint.Joint_Length = c.Joint_Length;
         joint.P1 = 0.5 * c.Joint_Length;
     }
-    const bool slip = c.Fastener.Slip_Resistant != 0;
-    done = false;
-    if (!slip) {
-        if (list != nullptr && detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(list, "%sKategorie der Scherverbindung %s:\n", OLI_Line_Prefix,
-                           Get_Category_Letter(c.Shear_Category));
-        }
-        const int result = Calc_Shear_Resistance_per_Plane(&joint, list, detail);
-        if (joint.Results.F_v_Rd < Zero_Resistance) {
-            done = true;
-            return result;
-        }
-        c.Shear_Resistance = c.Shear_Planes * c.Bolt_Count * joint.Results.F_v_Rd;
-    } else {
+    double single = 0.0;
+    if (!t.Slip) {
+        t.Shear = Shear_Terms(Shear_Inputs(joint));
+        single = t.Shear.F_v_Rd;
+        t.Shear_Result = single < Negative_Resistance ? 1 : 0;
+    } else if (c.Fastener.Kind != FASTENER_RIVET) {
         joint.Shear_Planes = c.Shear_Planes;
         joint.F_t_Ed = c.Has_Tension != 0 ? c.F_t_Ed : 0.0;
         joint.Slip_Class = c.Slip_Class;
-        if (list != nullptr && detail >= DETAIL_LINE) {
-            Write_OLI_Text(list, "%sKategorie der Scherverbindung %s,  Gleitflächenklasse %s:\n", OLI_Line_Prefix,
-                           Get_Category_Letter(c.Shear_Category), Get_Slip_Class_Letter(c.Slip_Class));
-        }
-        const int result = Calc_Slip_Resistance(&joint, list, detail);
-        if (joint.Results.F_s_Rd < Zero_Resistance) {
-            done = true;
-            return result;
-        }
-        c.Shear_Resistance = c.Bolt_Count * joint.Results.F_s_Rd;
+        t.Slip_Formed = true;
+        t.Slip_Terms = Slip_Terms(Slip_Inputs(joint, false));
+        single = t.Slip_Terms.F_s_Rd;
+        t.Shear_Result = t.Slip_Terms.Status != SLIP_FORMED || single < Negative_Resistance ? 1 : 0;
     }
-    if (list != nullptr) {
-        Write_Group_Line(c, slip, list, detail);
+    if (single < Zero_Resistance) {
+        return;
     }
-    return Write_Connection_Verdict(c.Shear_Resistance, list);
+    t.Shear_Resistance = (t.Slip ? 1 : c.Shear_Planes) * c.Bolt_Count * single;
+    t.Shear_Only = c.Has_Tension == 0;
 }
 
-int Check_Tension_Part(BOLTED_SHEAR_CONNECTION& c, std::FILE* list, int detail)
+/// F_t,Rd of one bolt and of the group.
+void Form_Tension_Part(const BOLTED_SHEAR_CONNECTION& c, bool later_edition, SHEAR_CONNECTION_TERMS& t)
 {
     PARTIAL_FACTORS factors;
     Reset_Partial_Factors(&factors);
@@ -113,25 +101,54 @@ int Check_Tension_Part(BOLTED_SHEAR_CONNECTION& c, std::FILE* list, int detail)
     BOLTED_LAP_JOINT joint;
     Prepare_Joint(c, factors, joint);
     joint.Tension_Category = c.Tension_Category;
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sKategorie der Zugverbindung %s:\n", OLI_Line_Prefix,
-                       Get_Category_Letter(c.Tension_Category));
+    t.Tension_Checked = true;
+    t.Tension = Tension_Terms(Tension_Inputs(joint, later_edition));
+    // Kinds without a tension rule keep the lap joint's initial F_t,Rd of 0.
+    const double F_t_Rd = t.Tension.Status == TENSION_FORMED ? t.Tension.F_t_Rd : 0.0;
+    t.Tension_Failed = F_t_Rd < Negative_Resistance;
+    if (!t.Tension_Failed) {
+        t.Tension_Resistance = c.Bolt_Count * F_t_Rd;
     }
-    if (Calc_Tension_Resistance_with_Pullout(&joint, list, detail) != 0) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+}
+
+void Write_Shear_Part(const SHEAR_CONNECTION_TERMS& t, std::FILE* list, int detail)
+{
+    if (!t.Slip) {
+        if (detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(list, "%sKategorie der Scherverbindung %s:\n", OLI_Line_Prefix,
+                           Get_Category_Letter(t.Shear_Category));
         }
-        return 1;
+        Write_Shear_Terms(t.Shear, list, detail);
+        return;
     }
-    const int n = c.Bolt_Count;
-    c.Tension_Resistance = n * joint.Results.F_t_Rd;
-    if (list != nullptr && detail < DETAIL_LINE) {
-        Write_OLI_Text(list, "%sF╬\\t,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, c.Tension_Resistance * Kilo);
-    } else if (list != nullptr && n >= 2) {
+    if (detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%sKategorie der Scherverbindung %s,  Gleitflächenklasse %s:\n", OLI_Line_Prefix,
+                       Get_Category_Letter(t.Shear_Category), Get_Slip_Class_Letter(t.Slip_Class));
+    }
+    if (t.Slip_Formed) {
+        Write_Slip_Terms(t.Slip_Terms, list, detail);
+    }
+}
+
+void Write_Tension_Part(const SHEAR_CONNECTION_TERMS& t, std::FILE* list, int detail)
+{
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%sKategorie der Zugverbindung %s:\n", OLI_Line_Prefix,
+                       Get_Category_Letter(t.Tension_Category));
+    }
+    Write_Tension_Terms(t.Tension, list, detail);
+    if (t.Tension_Failed) {
+        Write_OLI_Text(list, "%s╬HWiderstand = 0 %s\n", OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+        return;
+    }
+    const int n = t.Bolt_Count;
+    if (detail < DETAIL_LINE) {
+        Write_OLI_Text(list, "%sF╬\\t,Rd╬r = %.2lf kN\n", OLI_Line_Prefix, t.Tension_Resistance * Kilo);
+    } else if (n >= 2) {
         Write_OLI_Text(list, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
-                       OLI_Line_Prefix, n, n, OLI_Times_Sign, c.Tension_Resistance * Kilo);
+                       OLI_Line_Prefix, n, n, OLI_Times_Sign, t.Tension_Resistance * Kilo);
     }
-    return Write_Connection_Verdict(c.Tension_Resistance, list);
+    Write_Connection_Verdict(t.Tension_Resistance, list);
 }
 
 } // namespace
@@ -193,20 +210,52 @@ int Validate_Bolted_Shear_Connection(BOLTED_SHEAR_CONNECTION* connection, std::F
     return error;
 }
 
+SHEAR_CONNECTION_TERMS Shear_Connection_Terms(const BOLTED_SHEAR_CONNECTION& c, bool later_edition)
+{
+    SHEAR_CONNECTION_TERMS t;
+    t.Slip = c.Fastener.Slip_Resistant != 0;
+    t.Shear_Category = c.Shear_Category;
+    t.Tension_Category = c.Tension_Category;
+    t.Slip_Class = c.Slip_Class;
+    t.Shear_Planes = c.Shear_Planes;
+    t.Bolt_Count = c.Bolt_Count;
+    Form_Shear_Part(c, later_edition, t);
+    if (t.Shear_Only) {
+        t.Result = t.Shear_Result;
+        return t;
+    }
+    Form_Tension_Part(c, later_edition, t);
+    t.Result = t.Tension_Failed || t.Tension_Resistance < Zero_Resistance ? 1 : 0;
+    return t;
+}
+
+void Write_Shear_Connection_Terms(const SHEAR_CONNECTION_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    Write_Shear_Part(t, list, detail);
+    if (t.Shear_Resistance < Zero_Resistance) {
+        return; // no resistance: the caller treats it, without further text
+    }
+    Write_Group_Line(t, list, detail);
+    Write_Connection_Verdict(t.Shear_Resistance, list);
+    if (t.Tension_Checked) {
+        Write_Tension_Part(t, list, detail);
+    }
+}
+
 int Check_Bolted_Shear_Connection(BOLTED_SHEAR_CONNECTION* connection, std::FILE* list, int detail)
 {
     if (connection == nullptr) {
         return 1;
     }
     BOLTED_SHEAR_CONNECTION& c = *connection;
-    c.Shear_Resistance = 0.0;
-    c.Tension_Resistance = 0.0;
-    bool done = false;
-    const int shear = Check_Shear_Part(c, list, detail, done);
-    if (done || c.Has_Tension == 0) {
-        return shear;
-    }
-    return Check_Tension_Part(c, list, detail);
+    const SHEAR_CONNECTION_TERMS terms = Shear_Connection_Terms(c, EC3_NAD_Version != 0);
+    Write_Shear_Connection_Terms(terms, list, detail);
+    c.Shear_Resistance = terms.Shear_Resistance;
+    c.Tension_Resistance = terms.Tension_Resistance;
+    return terms.Result;
 }
 
 void Copy_Bolted_Shear_Connection(const BOLTED_SHEAR_CONNECTION* source, BOLTED_SHEAR_CONNECTION* target)

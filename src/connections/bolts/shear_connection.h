@@ -3,6 +3,9 @@
 // C (slip-resistant at the ultimate limit state, EN 1993-1-8 Table 3.2), optionally with a packing plate, a long
 // joint and a tension force per bolt. The end-plate check builds one per bolt and load combination.
 
+#include "connections/bolts/shear_resistance.h"
+#include "connections/bolts/slip_resistance.h"
+#include "connections/bolts/tension_resistance.h"
 #include "standards/materials/fastener.h"
 
 #include <cstdio>
@@ -29,6 +32,31 @@ struct BOLTED_SHEAR_CONNECTION
     int Shear_Category = 1;          ///< 1 = A, 3 = C (set by the validation)
     int Tension_Category = 1;        ///< 4 = D, 5 = E (set by the validation)
 };
+
+/// What the resistances of a shear connection are formed from: the shear or slip part of one bolt and the group's
+/// resistance, then with tension the tension part (N).
+struct SHEAR_CONNECTION_TERMS
+{
+    bool Slip = false; ///< category C: F_s,Rd in place of F_v,Rd
+    int Shear_Category = CATEGORY_A, Tension_Category = CATEGORY_D;
+    int Slip_Class = 0;
+    int Shear_Planes = 1, Bolt_Count = 1;
+    SHEAR_TERMS Shear;
+    bool Slip_Formed = false; ///< a rivet has no slip resistance to form
+    SLIP_TERMS Slip_Terms;
+    int Shear_Result = 0;   ///< 1 when the shear part failed
+    bool Shear_Only = true; ///< the shear part gives no resistance, or there is no tension: the check ends there
+    double Shear_Resistance = 0.0;
+    bool Tension_Checked = false;
+    TENSION_TERMS Tension;
+    bool Tension_Failed = false; ///< F_t,Rd below -0.001 N
+    double Tension_Resistance = 0.0;
+    int Result = 0; ///< 0 when the checked resistances are at least 0.001 N
+};
+/// The terms of the connection in the edition given; it prints nothing.
+SHEAR_CONNECTION_TERMS Shear_Connection_Terms(const BOLTED_SHEAR_CONNECTION& connection, bool later_edition);
+/// The texts of the parts, the group's resistances and the verdict lines; nothing without a list.
+void Write_Shear_Connection_Terms(const SHEAR_CONNECTION_TERMS& terms, std::FILE* list, int detail);
 
 /// The version of the text record.
 inline constexpr int Bolted_Shear_Connection_Version = 9;

@@ -1,6 +1,5 @@
 #include "connections/bolts/shear_resistance.h"
 
-#include "connections/bolts/anchor_steel.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -16,6 +15,7 @@ constexpr double Alpha_v_Low = 0.5;  ///< threads of 4.8, 5.8, 6.8, 10.9 and the
 constexpr double Two_mm_Factor = 0.85;
 constexpr double Rivet_Alpha = 0.6;
 constexpr double Untested_Anchor_Factor = 0.85; ///< round steel anchors without suitability tests
+constexpr double Least_Packing = 0.01;          ///< mm: a thinner packing plate is none
 
 /// Threads in the shear plane: α_v = 0.6 for 4.6, 5.6 and 8.8, else 0.5.
 double Threaded_Alpha_v(int grade)
@@ -23,224 +23,356 @@ double Threaded_Alpha_v(int grade)
     return grade == BOLT_CLASS_4_6 || grade == BOLT_CLASS_5_6 || grade == BOLT_CLASS_8_8 ? Alpha_v_High : Alpha_v_Low;
 }
 
-bool Threads_in_Shear_Plane(const BOLTED_LAP_JOINT& joint)
-{
-    return (joint.Options & LAP_THREADS_IN_SHEAR_PLANE) != 0;
-}
-
 double Circle_Area(double d)
 {
     return std::numbers::pi * d * d / 4.0;
 }
 
-struct SHEAR_TERMS
+/// α_v and the area of a bolt or injection bolt, or of an anchor bolt of a threaded rod or ribbed bar: with its
+/// threads in the plane α_b = 0.44 − 0.0003 f_yb, f_yb within 235..640 N/mm² (EN 1992-4 (7.35)).
+void Form_Bolt_Basic(const SHEAR_INPUTS& in, SHEAR_TERMS& t)
 {
-    double Alpha = 0.0;
-    double Area = 0.0;
-};
-
-/// α_v and the area of a bolt or injection bolt (or an anchor bolt of a threaded rod with its shank in the plane).
-SHEAR_TERMS Bolt_Shear_Terms(const BOLTED_LAP_JOINT& joint, std::FILE* list, int detail)
-{
-    const FASTENER& f = joint.Fastener;
-    if (!Threads_in_Shear_Plane(joint)) {
-        if (list != nullptr && detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(list, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²\n", OLI_Line_Prefix,
-                           Alpha_v_High, f.A * Square_Centimetre);
-        }
-        return {Alpha_v_High, f.A};
+    if (!in.Threads_in_Plane) {
+        t.Form = SHEAR_SHANK;
+        t.Alpha = Alpha_v_High;
+        t.Area = in.A;
+    } else if (in.Kind == FASTENER_ANCHOR) {
+        constexpr double fyb_min = 235.0, fyb_max = 640.0;
+        t.Form = SHEAR_ANCHOR_THREADS;
+        t.F_yb = std::clamp(in.F_yb, fyb_min, fyb_max);
+        t.Alpha = 0.44 - 0.0003 * t.F_yb;
+        t.Area = in.A_s;
+    } else {
+        t.Form = SHEAR_THREADS;
+        t.Alpha = Threaded_Alpha_v(in.Table_Grade);
+        t.Area = in.A_s;
     }
-    const double alpha = Threaded_Alpha_v(Table_Grade(f));
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf", OLI_Line_Prefix, alpha);
-        if (f.User_Grade == 0) {
-            Write_OLI_Text(list, " für FK %s", Get_Bolt_Grade_Name(f.Grade_Index));
-        }
-        Write_OLI_Text(list, ",  A = %.2lf cm²\n", f.A_s * Square_Centimetre);
-    }
-    return {alpha, f.A_s};
+    t.F_Basic = Divide_by_Gamma(t.Alpha * in.F_ub * t.Area, in.Gamma_M2);
 }
 
-/// Anchor bolt of a threaded rod or ribbed bar with its threads in the plane: α_b = 0.44 − 0.0003 f_yb.
-SHEAR_TERMS Anchor_Thread_Terms(const FASTENER& f, std::FILE* list, int detail)
+/// Rivets: 0.6 f_ur A0 / γ_M2 with the hole's area; pins (EN 1993-1-8 Table 3.10) α f_up A / γ_M2, a pin made as a
+/// bolt with α_v of its threads.
+void Form_Part_Basic(const SHEAR_INPUTS& in, SHEAR_TERMS& t)
 {
-    constexpr double fyb_min = 235.0, fyb_max = 640.0;
-    const double fyb = std::clamp(f.F_yb, fyb_min, fyb_max);
-    const double alpha = 0.44 - 0.0003 * fyb;
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
+    const bool rivet = in.Kind == FASTENER_RIVET;
+    t.Form = rivet ? SHEAR_RIVET : SHEAR_PIN;
+    t.Alpha = rivet || !in.Pin_Is_Bolt ? Rivet_Alpha : Threaded_Alpha_v(in.Table_Grade);
+    t.Area = Circle_Area(in.Part_D);
+    t.F_Basic = Divide_by_Gamma(t.Alpha * in.Part_F_u * t.Area, in.Gamma_M2);
+}
+
+/// The packing plate, then for bolts, rivets and injection bolts the 0.85 of 2 mm clearances and the long joint.
+void Apply_Reductions(const SHEAR_INPUTS& in, double F, bool packing, bool clearance_and_length, SHEAR_TERMS& t)
+{
+    if (packing) {
+        t.Packing_Checked = true;
+        t.Packing =
+            Packing_Terms(in.Has_Packing && in.Packing_Thickness > Least_Packing, in.D, in.Packing_Thickness, F);
+        F = t.Packing.F_Reduced;
+    }
+    if (clearance_and_length) {
+        t.Clearance_Reduced = in.Clearance_Factor < 1.0;
+        t.F_Clearance = t.Clearance_Reduced ? F * in.Clearance_Factor : F;
+        t.Long_Joint_Checked = true;
+        t.Long_Joint = Long_Joint_Terms(in.P1, in.Joint_Length, in.D, t.F_Clearance);
+        F = t.Long_Joint.F_Reduced;
+    }
+    t.F_v_Rd = F;
+}
+
+// ---- texts ----
+
+void Write_Basic_Inputs(const SHEAR_TERMS& t, std::FILE* list)
+{
+    const SHEAR_INPUTS& in = t.Inputs;
+    switch (t.Form) {
+    case SHEAR_SHANK:
+        Write_OLI_Text(list, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²\n", OLI_Line_Prefix, t.Alpha,
+                       t.Area * Square_Centimetre);
+        break;
+    case SHEAR_THREADS:
+        Write_OLI_Text(list, "%sGewinde in der Scherfuge: ║╬\\v╬r = %.1lf", OLI_Line_Prefix, t.Alpha);
+        if (in.Grade_Name != nullptr) {
+            Write_OLI_Text(list, " für FK %s", in.Grade_Name);
+        }
+        Write_OLI_Text(list, ",  A = %.2lf cm²\n", t.Area * Square_Centimetre);
+        break;
+    case SHEAR_ANCHOR_THREADS:
         Write_OLI_Text(list,
                        "%sAnkerschraube:  ║╬\\v╬r = 0.44-0.0003%sf╬\\yb╬r = %.3lf,  f╬\\yb╬r = %.1lf N/mm²,  A = "
                        "%.2lf cm²\n",
-                       OLI_Line_Prefix, OLI_Times_Sign, alpha, fyb, f.A_s * Square_Centimetre);
+                       OLI_Line_Prefix, OLI_Times_Sign, t.Alpha, t.F_yb, t.Area * Square_Centimetre);
+        break;
+    case SHEAR_RIVET:
+        Write_OLI_Text(list, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
+                       OLI_Line_Prefix, OLI_Times_Sign, t.Area * Square_Centimetre);
+        break;
+    default:
+        Write_OLI_Text(list, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", OLI_Line_Prefix,
+                       in.Pin_Is_Bolt ? "der Schraube" : "des Bolzens", OLI_Times_Sign, t.Area * Square_Centimetre);
+        break;
     }
-    return {alpha, f.A_s};
 }
 
-void Write_Bolt_Shear_Line(const BOLTED_LAP_JOINT& joint, const SHEAR_TERMS& terms, double F, std::FILE* list,
-                           int detail)
+void Write_Bolt_Line(const SHEAR_TERMS& t, std::FILE* list, int detail)
 {
     Write_OLI_Text(list, "%sAbschertragfähigkeit", OLI_Line_Prefix);
-    if (joint.Shear_Planes > 1) {
+    if (t.Inputs.Shear_Planes > 1) {
         Write_OLI_Text(list, " je Scherfuge%s", Detail_Colon(detail));
     }
     Write_OLI_Text(list, " F╬\\v,Rd╬r = ");
-    Write_OLI_Text(list, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign, F * Kilo);
+    Write_OLI_Text(list, "║╬\\v╬r%sf╬\\ub╬r%sA / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign,
+                   t.F_Basic * Kilo);
     if (detail == DETAIL_LINE) {
-        Write_OLI_Text(list, ",  ║╬\\v╬r = %.2lf", terms.Alpha);
+        Write_OLI_Text(list, ",  ║╬\\v╬r = %.2lf", t.Alpha);
     } else {
-        Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²", joint.Fastener.F_ub);
+        Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²", t.Inputs.F_ub);
     }
     Write_OLI_Text(list, "\n");
 }
 
-/// Bolts, injection bolts and anchor bolts of anchor kind 0. Returns false when no shear check is made (F = 0).
-bool Bolt_Shear(const BOLTED_LAP_JOINT& joint, double reduction, std::FILE* list, int detail, double& F)
+void Write_Part_Line(const SHEAR_TERMS& t, std::FILE* list, int detail)
 {
-    const FASTENER& f = joint.Fastener;
-    const double gamma_M2 = joint.Factors->Gamma_M2;
-    if (f.Kind != FASTENER_ANCHOR) {
-        if (Has_Large_Clearance(f) && reduction >= 1.0) {
-            if (list != nullptr && detail >= DETAIL_LINE) {
-                Write_OLI_Purple_Warning_Line(
-                    list, "Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert nachzuweisen");
-            }
-            F = 0.0;
-            return false;
-        }
-        if (f.Kind == FASTENER_BOLT && Is_Slot_Along_Force(f)) {
-            if (list != nullptr && detail >= DETAIL_INPUTS) {
-                Write_OLI_Text(list, "%sLangloch in Kraftrichtung: Abschernachweis nicht erforderlich\n",
-                               OLI_Line_Prefix);
-            }
-            F = 0.0;
-            return false;
-        }
-    }
-    const SHEAR_TERMS terms = f.Kind == FASTENER_ANCHOR && Threads_in_Shear_Plane(joint)
-                                  ? Anchor_Thread_Terms(f, list, detail)
-                                  : Bolt_Shear_Terms(joint, list, detail);
-    F = Divide_by_Gamma(terms.Alpha * f.F_ub * terms.Area, gamma_M2);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_Bolt_Shear_Line(joint, terms, F, list, detail);
-    }
-    return true;
-}
-
-double Rivet_Shear(const BOLTED_LAP_JOINT& joint, std::FILE* list, int detail)
-{
-    const FASTENER& f = joint.Fastener;
-    const double A0 = Circle_Area(f.Plate.T);
-    const double gamma_M2 = joint.Factors->Gamma_M2;
-    const double F = Divide_by_Gamma(Rivet_Alpha * f.Plate.Material.Fu * A0, gamma_M2);
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sQuerschnittsfläche des Nietlochs:  A╬\\0╬r = ╔%sd╬\\0╬r²/4 = %.2lf cm²\n",
-                       OLI_Line_Prefix, OLI_Times_Sign, A0 * Square_Centimetre);
-    }
-    if (list != nullptr && detail >= DETAIL_LINE) {
+    if (t.Form == SHEAR_RIVET) {
         Write_OLI_Text(list,
                        "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = "
                        "%.2lf kN",
-                       OLI_Line_Prefix, Detail_Colon(detail), OLI_Times_Sign, OLI_Times_Sign, F * Kilo);
+                       OLI_Line_Prefix, Detail_Colon(detail), OLI_Times_Sign, OLI_Times_Sign, t.F_Basic * Kilo);
         if (detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(list, ",  f╬\\ur╬r = %.1lf N/mm²", f.Plate.Material.Fu);
+            Write_OLI_Text(list, ",  f╬\\ur╬r = %.1lf N/mm²", t.Inputs.Part_F_u);
         }
-        Write_OLI_Text(list, "\n");
-    }
-    return F;
-}
-
-/// EN 1993-1-8 Table 3.10: a pin, or a bolt used as a pin with α_v of its threads.
-double Pin_Shear(const BOLTED_LAP_JOINT& joint, std::FILE* list, int detail)
-{
-    const FASTENER& f = joint.Fastener;
-    const bool bolt = (joint.Options & LAP_PIN_IS_BOLT) != 0;
-    const double alpha = bolt ? Threaded_Alpha_v(Table_Grade(f)) : Alpha_v_High;
-    const double A = Circle_Area(f.Plate.B);
-    const double gamma_M2 = joint.Factors->Gamma_M2;
-    const double F = Divide_by_Gamma(alpha * f.Plate.Material.Fu * A, gamma_M2);
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sQuerschnittsfläche %s:  A = ╔%sd²/4 = %.2lf cm²\n", OLI_Line_Prefix,
-                       bolt ? "der Schraube" : "des Bolzens", OLI_Times_Sign, A * Square_Centimetre);
-    }
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list,
-                       "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN",
-                       OLI_Line_Prefix, Detail_Colon(detail), alpha, OLI_Times_Sign, OLI_Times_Sign, F * Kilo);
+    } else {
+        Write_OLI_Text(
+            list, "%sAbschertragfähigkeit je Scherfuge%s F╬\\v,Rd╬r = (%.1lf%sf╬\\up╬r%sA) / └╬\\M2╬r = %.2lf kN",
+            OLI_Line_Prefix, Detail_Colon(detail), t.Alpha, OLI_Times_Sign, OLI_Times_Sign, t.F_Basic * Kilo);
         if (detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(list, ",  f╬\\up╬r = %.1lf N/mm²", f.Plate.Material.Fu);
-        }
-        Write_OLI_Text(list, "\n");
-    }
-    return F;
-}
-
-/// Anchor bolts: the steel failure of a headed anchor or anchor plate, or the threaded rod with its 0.85 factor.
-double Anchor_Shear(const BOLTED_LAP_JOINT& joint, std::FILE* list, int detail)
-{
-    const FASTENER& f = joint.Fastener;
-    if (f.Anchor_Head_Plate != 0) {
-        return Calc_Anchor_Steel_Shear_Resistance(joint, list, detail);
-    }
-    double F = 0.0;
-    Bolt_Shear(joint, 1.0, list, detail, F);
-    if (f.Anchor_Tested == 0) {
-        F *= Untested_Anchor_Factor;
-        if (list != nullptr && detail >= DETAIL_LINE) {
-            Write_OLI_Text(list, "%sAnkerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\v,Rd╬r%s0.85 = %.2lf kN\n",
-                           OLI_Line_Prefix, OLI_Times_Sign, F * Kilo);
+            Write_OLI_Text(list, ",  f╬\\up╬r = %.1lf N/mm²", t.Inputs.Part_F_u);
         }
     }
-    return F;
+    Write_OLI_Text(list, "\n");
 }
 
-/// EN 1993-1-8 3.6.1(12): packing plates thicker than d/3 reduce the shear resistance by β_p; a pin made as a bolt
-/// names its layer a separating layer.
-double Apply_Packing_Reduction(const BOLTED_LAP_JOINT& joint, double F, std::FILE* list, int detail)
+/// A pin made as a bolt names its layer a separating layer.
+void Write_Packing(const SHEAR_TERMS& t, std::FILE* list, int detail)
 {
-    constexpr double min_packing = 0.01;
-    const double t_p = joint.Packing_Thickness;
-    if (joint.Has_Packing == 0 || t_p <= min_packing) {
-        return F;
+    const PACKING_TERMS& p = t.Packing;
+    if (!p.Present) {
+        return;
     }
-    const double d = joint.Fastener.D;
-    const char* label = joint.Fastener.Kind == FASTENER_PIN ? "Trennschicht" : "Futterblech";
-    if (!Packing_Reduces(d, t_p)) {
-        if (list != nullptr && detail >= DETAIL_INPUTS) {
+    const char* label = t.Inputs.Kind == FASTENER_PIN ? "Trennschicht" : "Futterblech";
+    if (!p.Reduces) {
+        if (detail >= DETAIL_INPUTS) {
             Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, label);
-            Write_OLI_Text(list, " mit t╬\\p╬r ¾ d/3 = %.1lf mm  ê  keine Abminderung\n", d / 3.0);
+            Write_OLI_Text(list, " mit t╬\\p╬r ¾ d/3 = %.1lf mm  ê  keine Abminderung\n", p.D / 3.0);
         }
-        return F;
+        return;
     }
-    const double beta_p = Packing_Factor(d, t_p);
-    const double reduced = F * beta_p;
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, label);
-        Write_OLI_Text(list, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r", t_p, d / 3.0);
-        if (detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(list, " = 9%sd/(8%sd+3%st╬\\p╬r)", OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign);
-        }
-        Write_OLI_Text(list, " = %.2lf  ê  F╬\\v,Rd╬r = %.3lf kN\n", beta_p, reduced * Kilo);
+    Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, label);
+    Write_OLI_Text(list, " mit t╬\\p╬r = %.1lf mm > d/3 = %.1lf mm:  Abminderungsfaktor ╗╬\\p╬r", p.T_p, p.D / 3.0);
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, " = 9%sd/(8%sd+3%st╬\\p╬r)", OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign);
     }
-    return reduced;
+    Write_OLI_Text(list, " = %.2lf  ê  F╬\\v,Rd╬r = %.3lf kN\n", p.Beta_p, p.F_Reduced * Kilo);
 }
 
-/// The 0.85 reduction of 2 mm clearances, then the long-joint factor, for bolts, rivets and injection bolts.
-double Apply_Clearance_and_Long_Joint(const BOLTED_LAP_JOINT& joint, double reduction, double F, std::FILE* list,
-                                      int detail)
+void Write_Clearance(const SHEAR_TERMS& t, std::FILE* list)
 {
-    if (reduction < 1.0) {
-        const double reduced = F * reduction;
-        if (list != nullptr && detail >= DETAIL_LINE) {
-            Write_OLI_Text(list, "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  ", OLI_Line_Prefix);
-            Write_OLI_Text(list, "F╬\\v,Rd╬r = %.1lf%s%.2lf = %.2lf kN\n", reduction, OLI_Times_Sign, F * Kilo,
-                           reduced * Kilo);
-        }
-        F = reduced;
+    if (!t.Clearance_Reduced) {
+        return;
     }
-    return Calc_Long_Joint_Factor("v", list, detail, joint.P1, joint.Joint_Length, joint.Fastener.D, F);
+    const double before = t.Packing_Checked ? t.Packing.F_Reduced : t.F_Basic;
+    Write_OLI_Text(list, "%sM12-Schraube mit vergrößertem Lochspiel von maximal 2 mm:  ", OLI_Line_Prefix);
+    Write_OLI_Text(list, "F╬\\v,Rd╬r = %.1lf%s%.2lf = %.2lf kN\n", t.Inputs.Clearance_Factor, OLI_Times_Sign,
+                   before * Kilo, t.F_Clearance * Kilo);
 }
 
 } // namespace
+
+LONG_JOINT_TERMS Long_Joint_Terms(double p1, double L_j, double d, double F)
+{
+    constexpr double min_pitch = 0.1, length_tolerance = 0.001, beta_min = 0.75, no_reduction = 0.999;
+    LONG_JOINT_TERMS t;
+    t.F = t.F_Reduced = F;
+    if (p1 <= min_pitch || L_j <= p1 + length_tolerance || d <= 0.0) {
+        return t;
+    }
+    t.Applies = true;
+    // EN 1993-1-8 (3.5): β_Lf = 1 − (L_j − 15 d)/(200 d), 0.75 <= β_Lf <= 1.0.
+    const double x = (15.0 * d - L_j) * 0.005 / d;
+    t.Unlimited = 1.0 + x;
+    t.Limited = x < -(1.0 - beta_min);
+    t.Beta = t.Limited ? beta_min : t.Unlimited;
+    t.Reduces = t.Beta < no_reduction;
+    if (t.Reduces) {
+        t.F_Reduced = F * t.Beta;
+    }
+    return t;
+}
+
+void Write_Long_Joint_Terms(const LONG_JOINT_TERMS& t, const char* letter, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < DETAIL_LINE || !t.Applies) {
+        return;
+    }
+    Write_OLI_Text(list, "%slanger Anschluss in Kraftrichtung:  ", OLI_Line_Prefix);
+    Write_OLI_Text(list, "╗╬\\Lf╬r");
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, " = 1-(L╬\\j╬r-15%sd)/(200%sd)", OLI_Times_Sign, OLI_Times_Sign);
+        Write_OLI_Text(list, " = %.3lf", t.Unlimited);
+        if (t.Limited) {
+            Write_OLI_Text(list, " < 0.75 = ╗╬\\Lf╬r");
+        }
+    } else {
+        Write_OLI_Text(list, " = %.3lf", t.Beta);
+    }
+    if (!t.Reduces) {
+        if (detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(list, " ‗ 1");
+        }
+        Write_OLI_Text(list, "  ê  keine Abminderung\n");
+    } else {
+        Write_OLI_Text(list, "  ê  F╬\\%s,Rd╬r = ╗╬\\Lf╬r%s%.2lf = %.2lf kN\n", letter, OLI_Times_Sign, t.F * Kilo,
+                       t.F_Reduced * Kilo);
+    }
+}
+
+PACKING_TERMS Packing_Terms(bool present, double d, double t_p, double F)
+{
+    PACKING_TERMS t;
+    t.Present = present;
+    t.T_p = t_p;
+    t.D = d;
+    t.F = t.F_Reduced = F;
+    if (present && Packing_Reduces(d, t_p)) {
+        t.Reduces = true;
+        t.Beta_p = Packing_Factor(d, t_p);
+        t.F_Reduced = F * t.Beta_p;
+    }
+    return t;
+}
+
+SHEAR_TERMS Shear_Terms(const SHEAR_INPUTS& in)
+{
+    SHEAR_TERMS t;
+    t.Inputs = in;
+    switch (in.Kind) {
+    case FASTENER_BOLT:
+    case FASTENER_INJECTION_BOLT:
+        if (in.Large_Clearance && in.Clearance_Factor >= 1.0) {
+            t.Status = SHEAR_LARGE_CLEARANCE;
+            return t;
+        }
+        if (in.Kind == FASTENER_BOLT && in.Slot_along_Force) {
+            t.Status = SHEAR_SLOT_ALONG;
+            return t;
+        }
+        Form_Bolt_Basic(in, t);
+        Apply_Reductions(in, t.F_Basic, true, true, t);
+        break;
+    case FASTENER_RIVET:
+        Form_Part_Basic(in, t);
+        Apply_Reductions(in, t.F_Basic, true, true, t);
+        break;
+    case FASTENER_PIN:
+        Form_Part_Basic(in, t);
+        Apply_Reductions(in, t.F_Basic, in.Pin_Is_Bolt, false, t);
+        break;
+    case FASTENER_ANCHOR:
+        if (in.Anchor_Head) {
+            t.Form = SHEAR_ANCHOR_STEEL;
+            t.Anchor_Steel = Anchor_Shear_Terms(in.Anchor);
+            t.F_v_Rd = t.Anchor_Steel.V_Rd_s;
+            break;
+        }
+        Form_Bolt_Basic(in, t);
+        t.Untested_Anchor = !in.Anchor_Tested;
+        t.F_Anchor = t.Untested_Anchor ? t.F_Basic * Untested_Anchor_Factor : t.F_Basic;
+        t.F_v_Rd = t.F_Anchor;
+        break;
+    default:
+        return t;
+    }
+    t.Status = SHEAR_FORMED;
+    return t;
+}
+
+void Write_Shear_Terms(const SHEAR_TERMS& t, std::FILE* list, int detail)
+{
+    if (t.Status == SHEAR_FORMED && t.Form == SHEAR_ANCHOR_STEEL) {
+        Write_Anchor_Shear_Terms(t.Anchor_Steel, list, detail);
+        return;
+    }
+    if (list == nullptr || detail < DETAIL_LINE) {
+        return;
+    }
+    if (t.Status == SHEAR_LARGE_CLEARANCE) {
+        Write_OLI_Purple_Warning_Line(list,
+                                      "Bei Schraubenlöchern mit großem Lochspiel ist Abscheren gesondert nachzuweisen");
+        return;
+    }
+    if (t.Status == SHEAR_SLOT_ALONG) {
+        if (detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(list, "%sLangloch in Kraftrichtung: Abschernachweis nicht erforderlich\n", OLI_Line_Prefix);
+        }
+        return;
+    }
+    if (t.Status != SHEAR_FORMED) {
+        return;
+    }
+    if (detail >= DETAIL_INPUTS) {
+        Write_Basic_Inputs(t, list);
+    }
+    if (t.Form == SHEAR_RIVET || t.Form == SHEAR_PIN) {
+        Write_Part_Line(t, list, detail);
+    } else {
+        Write_Bolt_Line(t, list, detail);
+    }
+    if (t.Untested_Anchor) {
+        Write_OLI_Text(list, "%sAnkerschraube aus Rundstahl ohne Eignungsprüfungen:  F╬\\v,Rd╬r%s0.85 = %.2lf kN\n",
+                       OLI_Line_Prefix, OLI_Times_Sign, t.F_Anchor * Kilo);
+    }
+    if (t.Packing_Checked) {
+        Write_Packing(t, list, detail);
+    }
+    Write_Clearance(t, list);
+    if (t.Long_Joint_Checked) {
+        Write_Long_Joint_Terms(t.Long_Joint, "v", list, detail);
+    }
+}
+
+SHEAR_INPUTS Shear_Inputs(const BOLTED_LAP_JOINT& joint)
+{
+    const FASTENER& f = joint.Fastener;
+    SHEAR_INPUTS in;
+    in.Kind = f.Kind;
+    in.Threads_in_Plane = (joint.Options & LAP_THREADS_IN_SHEAR_PLANE) != 0;
+    in.Pin_Is_Bolt = (joint.Options & LAP_PIN_IS_BOLT) != 0;
+    in.Table_Grade = Table_Grade(f);
+    in.Grade_Name = f.User_Grade == 0 ? Get_Bolt_Grade_Name(f.Grade_Index) : nullptr;
+    in.D = f.D;
+    in.A = f.A;
+    in.A_s = f.A_s;
+    in.F_ub = f.F_ub;
+    in.F_yb = f.F_yb;
+    // A rivet's hole diameter and a pin's diameter, with their strengths, are held in the fastener's plate.
+    in.Part_D = f.Kind == FASTENER_RIVET ? f.Plate.T : f.Plate.B;
+    in.Part_F_u = f.Plate.Material.Fu;
+    in.Large_Clearance = Has_Large_Clearance(f);
+    in.Slot_along_Force = Is_Slot_Along_Force(f);
+    Calc_Shear_Reduction_Factor(f, &in.Clearance_Factor);
+    in.Anchor_Tested = f.Anchor_Tested != 0;
+    in.Anchor_Head = f.Kind == FASTENER_ANCHOR && f.Anchor_Head_Plate != 0;
+    if (in.Anchor_Head) {
+        in.Anchor = Anchor_Shear_Inputs(joint);
+    }
+    in.Has_Packing = joint.Has_Packing != 0;
+    in.Packing_Thickness = joint.Packing_Thickness;
+    in.Shear_Planes = joint.Shear_Planes;
+    in.P1 = joint.P1;
+    in.Joint_Length = joint.Joint_Length;
+    in.Gamma_M2 = joint.Factors != nullptr ? joint.Factors->Gamma_M2 : 0.0;
+    return in;
+}
 
 int Calc_Shear_Reduction_Factor(const FASTENER& fastener, double* factor)
 {
@@ -266,75 +398,16 @@ int Calc_Shear_Resistance_per_Plane(BOLTED_LAP_JOINT* joint, std::FILE* list, in
         return 1;
     }
     BOLTED_LAP_JOINT& j = *joint;
-    double reduction = 1.0;
-    Calc_Shear_Reduction_Factor(j.Fastener, &reduction);
-    double F = 0.0;
-    switch (j.Fastener.Kind) {
-    case FASTENER_BOLT:
-    case FASTENER_INJECTION_BOLT:
-        if (!Bolt_Shear(j, reduction, list, detail, F)) {
-            j.Results.F_v_Rd = 0.0;
-            return 0;
-        }
-        F = Apply_Packing_Reduction(j, F, list, detail);
-        F = Apply_Clearance_and_Long_Joint(j, reduction, F, list, detail);
-        break;
-    case FASTENER_RIVET:
-        F = Rivet_Shear(j, list, detail);
-        F = Apply_Packing_Reduction(j, F, list, detail);
-        F = Apply_Clearance_and_Long_Joint(j, reduction, F, list, detail);
-        break;
-    case FASTENER_PIN:
-        F = Pin_Shear(j, list, detail);
-        if ((j.Options & LAP_PIN_IS_BOLT) != 0) {
-            F = Apply_Packing_Reduction(j, F, list, detail);
-        }
-        break;
-    case FASTENER_ANCHOR:
-        F = Anchor_Shear(j, list, detail);
-        break;
-    default:
-        F = 0.0;
-        break;
-    }
-    j.Results.F_v_Rd = F;
-    return F < Negative_Resistance ? 1 : 0;
+    const SHEAR_TERMS terms = Shear_Terms(Shear_Inputs(j));
+    Write_Shear_Terms(terms, list, detail);
+    j.Results.F_v_Rd = terms.F_v_Rd;
+    return terms.F_v_Rd < Negative_Resistance ? 1 : 0;
 }
 
 double Calc_Long_Joint_Factor(const char* letter, std::FILE* list, int detail, double p1, double L_j, double d,
                               double F)
 {
-    constexpr double min_pitch = 0.1, length_tolerance = 0.001, beta_min = 0.75, no_reduction = 0.999;
-    if (p1 <= min_pitch || L_j <= p1 + length_tolerance || d <= 0.0) {
-        return F;
-    }
-    // EN 1993-1-8 (3.5): β_Lf = 1 − (L_j − 15 d)/(200 d), 0.75 <= β_Lf <= 1.0.
-    const double x = (15.0 * d - L_j) * 0.005 / d;
-    const double unlimited = 1.0 + x;
-    const bool limited = x < -(1.0 - beta_min);
-    const double beta = limited ? beta_min : unlimited;
-    const bool reduces = beta < no_reduction;
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%slanger Anschluss in Kraftrichtung:  ", OLI_Line_Prefix);
-        Write_OLI_Text(list, "╗╬\\Lf╬r");
-        if (detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(list, " = 1-(L╬\\j╬r-15%sd)/(200%sd)", OLI_Times_Sign, OLI_Times_Sign);
-            Write_OLI_Text(list, " = %.3lf", unlimited);
-            if (limited) {
-                Write_OLI_Text(list, " < 0.75 = ╗╬\\Lf╬r");
-            }
-        } else {
-            Write_OLI_Text(list, " = %.3lf", beta);
-        }
-        if (!reduces) {
-            if (detail >= DETAIL_INPUTS) {
-                Write_OLI_Text(list, " ‗ 1");
-            }
-            Write_OLI_Text(list, "  ê  keine Abminderung\n");
-        } else {
-            Write_OLI_Text(list, "  ê  F╬\\%s,Rd╬r = ╗╬\\Lf╬r%s%.2lf = %.2lf kN\n", letter, OLI_Times_Sign, F * Kilo,
-                           F * beta * Kilo);
-        }
-    }
-    return reduces ? F * beta : F;
+    const LONG_JOINT_TERMS terms = Long_Joint_Terms(p1, L_j, d, F);
+    Write_Long_Joint_Terms(terms, letter, list, detail);
+    return terms.F_Reduced;
 }

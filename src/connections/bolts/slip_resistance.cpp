@@ -6,6 +6,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
+#include "standards/materials/preload_texts.h"
 
 #include <cstdio>
 #include <string>
@@ -70,87 +71,61 @@ constexpr SLIP_LIMIT_STATE Serviceability{&PARTIAL_FACTORS::Gamma_M3_ser,
                                           "F╬\\t,Ed,ser╬r",
                                           "└╬\\M3,ser╬r"};
 
-void Write_Inputs(const SLIP_LIMIT_STATE& state, const FASTENER& f, double k_s, int n, int friction_class, double mu,
-                  std::FILE* list)
+const SLIP_LIMIT_STATE& State_of(const SLIP_INPUTS& in)
 {
+    return in.Serviceability ? Serviceability : Ultimate;
+}
+
+void Write_Inputs(const SLIP_TERMS& t, std::FILE* list)
+{
+    const SLIP_LIMIT_STATE& state = State_of(t.Inputs);
     Write_OLI_Text(list, "%s%s\n", OLI_Line_Prefix, state.Inputs_Heading);
-    Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, Hole_Text(f.Hole_Type, state.Hole_Axis_in_Words).c_str());
-    Write_OLI_Text(list, "  ê  Beiwert k╬\\s╬r = %.2lf\n", k_s);
-    Write_OLI_Text(list, "%sAnzahl Reibflächen n = %d\n", OLI_Line_Prefix, n);
+    Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, Hole_Text(t.Inputs.Hole_Type, state.Hole_Axis_in_Words).c_str());
+    Write_OLI_Text(list, "  ê  Beiwert k╬\\s╬r = %.2lf\n", t.K_s);
+    Write_OLI_Text(list, "%sAnzahl Reibflächen n = %d\n", OLI_Line_Prefix, t.Inputs.Friction_Surfaces);
     // EN 1993-1-8 Table 3.7: the friction class of the surfaces gives the slip factor μ.
     Write_OLI_Text(list, "%sGleitflächenklasse %s  ê  Reibungszahl ã = %.2lf\n", OLI_Line_Prefix,
-                   Get_Slip_Class_Letter(friction_class), mu);
+                   Get_Slip_Class_Letter(t.Inputs.Slip_Class), t.Mu);
 }
 
 /// The formula of F_s,Rd after the preload, with the tension of the same limit state that the formula uses
 /// (at serviceability F_t,Ed,ser, so that the line can be checked by hand).
-void Write_Resistance(const SLIP_LIMIT_STATE& state, const BOLTED_LAP_JOINT& j, bool tension, double F_s_Rd,
-                      std::FILE* list, int detail)
+void Write_Resistance(const SLIP_TERMS& t, std::FILE* list, int detail)
 {
+    const SLIP_LIMIT_STATE& state = State_of(t.Inputs);
     const char* x = OLI_Times_Sign;
-    if (tension) {
-        Write_OLI_Text(list, ",  Zugkraft %s = %.1lf kN\n", state.Tension_Name, j.*state.F_t_Ed * Kilo);
+    if (t.Tension) {
+        Write_OLI_Text(list, ",  Zugkraft %s = %.1lf kN\n", state.Tension_Name, t.Inputs.F_t_Ed * Kilo);
         Write_OLI_Text(list, "%sGleitwiderstand im %s (kombinierte Scher- und Zugbeanspr.)%s\n", OLI_Line_Prefix,
                        state.State, Detail_Colon(detail));
         Write_OLI_Text(list, "%s  %s = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%s%s)) / %s = %.2lf kN", OLI_Line_Prefix,
-                       state.Resistance_Name, x, x, x, x, state.Tension_Name, state.Gamma_Name, F_s_Rd * Kilo);
+                       state.Resistance_Name, x, x, x, x, state.Tension_Name, state.Gamma_Name, t.F_s_Rd * Kilo);
     } else {
         Write_OLI_Text(list, "\n");
         Write_OLI_Text(list, "%sGleitwiderstand im %s%s %s = (k╬\\s╬r%sn%sã%sF╬\\p,C╬r) / %s = %.2lf kN",
                        OLI_Line_Prefix, state.State, Detail_Colon(detail), state.Resistance_Name, x, x, x,
-                       state.Gamma_Name, F_s_Rd * Kilo);
+                       state.Gamma_Name, t.F_s_Rd * Kilo);
     }
 }
 
-int Calc_Slip_Resistance_at(const SLIP_LIMIT_STATE& state, BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
+int Calc_Slip_Resistance_at(bool serviceability, BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
     if (const int refused = Slip_Check_Refusal(joint, list); refused != Slip_Check_Goes_On) {
         return refused;
     }
     BOLTED_LAP_JOINT& j = *joint;
-    const FASTENER& f = j.Fastener;
-    const double gamma = (*j.Factors).*state.Gamma;
-    if (gamma < Min_Gamma) {
-        // Without the factor the resistance would be unbounded: no slip resistance can be claimed.
-        Write_OLI_Red_Message_Line(list,
-                                   (std::string(state.Gamma_Name) + " = 0: Gleitwiderstand nicht ermittelbar").c_str());
-        j.Results.*state.F_s_Rd = 0.0;
+    const SLIP_TERMS terms = Slip_Terms(Slip_Inputs(j, serviceability));
+    Write_Slip_Terms(terms, list, detail);
+    const SLIP_LIMIT_STATE& state = State_of(terms.Inputs);
+    j.Results.*state.F_s_Rd = terms.F_s_Rd;
+    if (terms.Status == SLIP_NO_PARTIAL_FACTOR) {
         return 1;
     }
-    const int n = j.Shear_Planes;
-    const double k_s = Get_Slip_Hole_Factor(f.Hole_Type);
-    const double mu = Get_Slip_Factor(j.Slip_Class);
-    const bool text = list != nullptr && detail >= DETAIL_LINE;
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_Inputs(state, f, k_s, n, j.Slip_Class, mu, list);
-    }
-    if (text) {
-        Write_OLI_Text(list, "%sVorspannkraft ", OLI_Line_Prefix);
-    }
-    const double F_p_C = Calc_Slip_Preload(f, list, detail);
-    j.Results.F_p_C = F_p_C;
-    const double F_t_Ed = j.*state.F_t_Ed;
-    const bool tension = f.Kind == FASTENER_BOLT && F_t_Ed > Zero_Resistance && j.Tension_Category >= CATEGORY_A;
-    // EN 1993-1-8 (3.6): F_s,Rd = k_s n μ F_p,C / γ_M3; with tension (3.8a) and (3.8b): F_p,C − 0.8 F_t,Ed.
-    const double F_s_Rd = k_s * n * mu * (tension ? F_p_C - 0.8 * F_t_Ed : F_p_C) / gamma;
-    if (text) {
-        Write_Resistance(state, j, tension, F_s_Rd, list, detail);
-        if (detail == DETAIL_LINE) {
-            Write_OLI_Text(list, ",  k╬\\s╬r = %.2lf,  n = %d,  ã = %.2lf", k_s, n, mu);
-        }
-        Write_OLI_Text(list, ",  %s = %.2lf\n", state.Gamma_Name, gamma);
-    }
-    j.Results.*state.F_s_Rd = F_s_Rd;
-    if (tension && F_p_C - 0.8 * F_t_Ed <= 0.0) {
-        // The applied tension has taken the whole clamping force (3.8): the bolt has no slip resistance left.
-        char line[160];
-        std::snprintf(line, sizeof line,
-                      "F╬\\t,Ed╬r = %.2lf kN ‗ F╬\\p,C╬r/0.8 = %.2lf kN: keine Klemmkraft, kein Gleitwiderstand",
-                      F_t_Ed * Kilo, F_p_C / 0.8 * Kilo);
-        Write_OLI_Red_Message_Line(list, line);
+    j.Results.F_p_C = terms.Inputs.Preload.F_p_C;
+    if (terms.Status == SLIP_NO_CLAMPING) {
         return 1;
     }
-    return F_s_Rd < Negative_Resistance ? 1 : 0;
+    return terms.F_s_Rd < Negative_Resistance ? 1 : 0;
 }
 
 } // namespace
@@ -170,25 +145,102 @@ int Slip_Check_Refusal(const BOLTED_LAP_JOINT* joint, std::FILE* list)
     return Slip_Check_Goes_On;
 }
 
-double Calc_Slip_Preload(const FASTENER& f, std::FILE* list, int detail)
+SLIP_PRELOAD_TERMS Slip_Preload_Terms(const FASTENER& f)
 {
-    std::FILE* text = detail >= DETAIL_LINE ? list : nullptr;
-    const double computed = Calc_Preload_Fp_C(f.F_ub, f.A_s, 0.0, nullptr, detail);
-    if (f.F_pC > Zero_Resistance && f.F_pC < computed + Given_Preload_Tolerance) {
-        if (text != nullptr) {
-            Write_OLI_Text(text, "F╬\\p,C╬r = %.1lf kN", f.F_pC * Kilo);
-        }
-        return f.F_pC;
+    SLIP_PRELOAD_TERMS t;
+    t.F_ub = f.F_ub;
+    t.A_s = f.A_s;
+    t.Computed = materials_detail::Preload_Fp_C_Value(f.F_ub, f.A_s, 0.0);
+    t.Given = f.F_pC > Zero_Resistance ? f.F_pC : 0.0;
+    t.Given_Used = f.F_pC > Zero_Resistance && f.F_pC < t.Computed + Given_Preload_Tolerance;
+    t.F_p_C = t.Given_Used ? f.F_pC : t.Computed;
+    return t;
+}
+
+void Write_Slip_Preload_Terms(const SLIP_PRELOAD_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < DETAIL_LINE) {
+        return;
     }
-    return Calc_Preload_Fp_C(f.F_ub, f.A_s, 0.0, text, detail);
+    if (t.Given_Used) {
+        Write_OLI_Text(list, "F╬\\p,C╬r = %.1lf kN", t.F_p_C * Kilo);
+    } else {
+        materials_detail::Write_Preload_Fp_C(t.F_ub, t.A_s, 0.0, t.F_p_C, list, detail);
+    }
+}
+
+SLIP_INPUTS Slip_Inputs(const BOLTED_LAP_JOINT& j, bool serviceability)
+{
+    const SLIP_LIMIT_STATE& state = serviceability ? Serviceability : Ultimate;
+    const FASTENER& f = j.Fastener;
+    SLIP_INPUTS in;
+    in.Serviceability = serviceability;
+    in.Hole_Type = f.Hole_Type;
+    in.Friction_Surfaces = j.Shear_Planes;
+    in.Slip_Class = j.Slip_Class;
+    in.Preload = Slip_Preload_Terms(f);
+    in.F_t_Ed = j.*state.F_t_Ed;
+    in.Tension_Reduces = f.Kind == FASTENER_BOLT && j.Tension_Category >= CATEGORY_A;
+    in.Gamma_M3 = j.Factors != nullptr ? (*j.Factors).*state.Gamma : 0.0;
+    return in;
+}
+
+SLIP_TERMS Slip_Terms(const SLIP_INPUTS& in)
+{
+    SLIP_TERMS t;
+    t.Inputs = in;
+    if (in.Gamma_M3 < Min_Gamma) {
+        // Without the factor the resistance would be unbounded: no slip resistance can be claimed.
+        t.Status = SLIP_NO_PARTIAL_FACTOR;
+        return t;
+    }
+    t.K_s = Get_Slip_Hole_Factor(in.Hole_Type);
+    t.Mu = Get_Slip_Factor(in.Slip_Class);
+    t.Tension = in.Tension_Reduces && in.F_t_Ed > Zero_Resistance;
+    const double F_p_C = in.Preload.F_p_C;
+    // EN 1993-1-8 (3.6): F_s,Rd = k_s n μ F_p,C / γ_M3; with tension (3.8a) and (3.8b): F_p,C − 0.8 F_t,Ed.
+    t.Clamping = t.Tension ? F_p_C - 0.8 * in.F_t_Ed : F_p_C;
+    t.F_s_Rd = t.K_s * in.Friction_Surfaces * t.Mu * t.Clamping / in.Gamma_M3;
+    // The applied tension has taken the whole clamping force (3.8): the bolt has no slip resistance left.
+    t.Status = t.Tension && t.Clamping <= 0.0 ? SLIP_NO_CLAMPING : SLIP_FORMED;
+    return t;
+}
+
+void Write_Slip_Terms(const SLIP_TERMS& t, std::FILE* list, int detail)
+{
+    const SLIP_LIMIT_STATE& state = State_of(t.Inputs);
+    if (t.Status == SLIP_NO_PARTIAL_FACTOR) {
+        Write_OLI_Red_Message_Line(list,
+                                   (std::string(state.Gamma_Name) + " = 0: Gleitwiderstand nicht ermittelbar").c_str());
+        return;
+    }
+    if (list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_Inputs(t, list);
+    }
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%sVorspannkraft ", OLI_Line_Prefix);
+        Write_Slip_Preload_Terms(t.Inputs.Preload, list, detail);
+        Write_Resistance(t, list, detail);
+        if (detail == DETAIL_LINE) {
+            Write_OLI_Text(list, ",  k╬\\s╬r = %.2lf,  n = %d,  ã = %.2lf", t.K_s, t.Inputs.Friction_Surfaces, t.Mu);
+        }
+        Write_OLI_Text(list, ",  %s = %.2lf\n", state.Gamma_Name, t.Inputs.Gamma_M3);
+    }
+    if (t.Status == SLIP_NO_CLAMPING) {
+        char line[160];
+        std::snprintf(line, sizeof line,
+                      "F╬\\t,Ed╬r = %.2lf kN ‗ F╬\\p,C╬r/0.8 = %.2lf kN: keine Klemmkraft, kein Gleitwiderstand",
+                      t.Inputs.F_t_Ed * Kilo, t.Inputs.Preload.F_p_C / 0.8 * Kilo);
+        Write_OLI_Red_Message_Line(list, line);
+    }
 }
 
 int Calc_Slip_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
-    return Calc_Slip_Resistance_at(Ultimate, joint, list, detail);
+    return Calc_Slip_Resistance_at(false, joint, list, detail);
 }
 
 int Calc_Slip_Resistance_SLS(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
-    return Calc_Slip_Resistance_at(Serviceability, joint, list, detail);
+    return Calc_Slip_Resistance_at(true, joint, list, detail);
 }

@@ -6,6 +6,7 @@
 #include "connections/bolts/resistance_conventions.h"
 #include "connections/bolts/tension_resistance.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/partial_factors_annex.h"
 #include "standards/materials/steel_material.h"
@@ -16,35 +17,28 @@ namespace {
 
 constexpr double Default_Plate_Thickness = 20.0; ///< mm
 
-enum class TENSION_CHECKS
-{
-    Neither,
-    Tension,
-    Punching,
-    Both,
-};
-
 /// The checks that give a resistance. A plate that cannot punch (a bolt in a tapped hole) has no punching
 /// resistance to enter the minimum.
-TENSION_CHECKS Checks_of(const BOLTED_TENSION_CONNECTION& c)
+int Checks_of(const BOLTED_TENSION_CONNECTION& c)
 {
     const bool punching = c.Check_Punching != 0 && Punching_Applies(c.Fastener);
     if (c.Check_Tension != 0) {
-        return punching ? TENSION_CHECKS::Both : TENSION_CHECKS::Tension;
+        return punching ? TENSION_CHECKS_BOTH : TENSION_CHECKS_TENSION;
     }
-    return c.Check_Punching != 0 ? TENSION_CHECKS::Punching : TENSION_CHECKS::Neither;
+    return c.Check_Punching != 0 ? TENSION_CHECKS_PUNCHING : TENSION_CHECKS_NEITHER;
 }
 
-void Write_Resistance_Text(const BOLTED_TENSION_CONNECTION& c, TENSION_CHECKS checks, std::FILE* list, int detail)
+void Write_Resistance_Text(const TENSION_CONNECTION_TERMS& t, std::FILE* list, int detail)
 {
-    const int n = c.Bolt_Count;
-    const double R = c.Resistance * Kilo;
+    const int checks = t.Checks;
+    const int n = t.Bolt_Count;
+    const double R = t.Resistance * Kilo;
     if (detail < DETAIL_LINE) {
         switch (checks) {
-        case TENSION_CHECKS::Punching:
+        case TENSION_CHECKS_PUNCHING:
             Write_OLI_Text(list, "%sDurchstanztragfähigkeit B╬\\p,Rd╬r = %.2lf kN", OLI_Line_Prefix, R);
             break;
-        case TENSION_CHECKS::Both:
+        case TENSION_CHECKS_BOTH:
             Write_OLI_Text(list, "%sZug-/Durchstanztragfähigkeit F╬\\tp,Rd╬r = %.2lf kN", OLI_Line_Prefix, R);
             break;
         default:
@@ -58,7 +52,7 @@ void Write_Resistance_Text(const BOLTED_TENSION_CONNECTION& c, TENSION_CHECKS ch
         return;
     }
     if (n == 1) {
-        if (checks == TENSION_CHECKS::Both) {
+        if (checks == TENSION_CHECKS_BOTH) {
             Write_OLI_Text(list,
                            "%sZug-/Durchstanztragfähigkeit:  F╬\\tp,Rd╬r = min(F╬\\t,Rd╬r, B╬\\p,Rd╬r) = %.2lf kN\n",
                            OLI_Line_Prefix, R);
@@ -66,11 +60,11 @@ void Write_Resistance_Text(const BOLTED_TENSION_CONNECTION& c, TENSION_CHECKS ch
         return;
     }
     switch (checks) {
-    case TENSION_CHECKS::Tension:
+    case TENSION_CHECKS_TENSION:
         Write_OLI_Text(list, "%sZugtragfähigkeit für %d Schrauben:  ▓F╬\\t,Rd╬r = %d%sF╬\\t,Rd╬r = %.2lf kN\n",
                        OLI_Line_Prefix, n, n, OLI_Times_Sign, R);
         break;
-    case TENSION_CHECKS::Both:
+    case TENSION_CHECKS_BOTH:
         Write_OLI_Text(list,
                        "%sZug-/Durchstanztragfähigkeit für %d Schrauben:  ▓F╬\\tp,Rd╬r = %d%smin(F╬\\t,Rd╬r, "
                        "B╬\\p,Rd╬r) = %.2lf kN\n",
@@ -98,7 +92,7 @@ void Init_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection)
 void Reset_Tension_Connection_Result(BOLTED_TENSION_CONNECTION* connection)
 {
     if (connection != nullptr) {
-        connection->Resistance = 0.0;
+        connection->Resistance = connection->F_t_Rd = connection->B_p_Rd = 0.0;
     }
 }
 
@@ -139,13 +133,13 @@ int Validate_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, st
     return fastener != 0 || plate != 0 ? 1 : 0;
 }
 
-int Check_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, std::FILE* list, int detail)
+TENSION_CONNECTION_TERMS Tension_Connection_Terms(const BOLTED_TENSION_CONNECTION& c, bool later_edition)
 {
-    if (connection == nullptr) {
-        return 1;
-    }
-    BOLTED_TENSION_CONNECTION& c = *connection;
-    c.Resistance = 0.0;
+    TENSION_CONNECTION_TERMS t;
+    t.Category = c.Category;
+    t.Check_Tension = c.Check_Tension != 0;
+    t.Check_Punching = c.Check_Punching != 0;
+    t.Bolt_Count = c.Bolt_Count;
     PARTIAL_FACTORS factors;
     Reset_Partial_Factors(&factors);
     factors.Gamma_M2 = c.Gamma_M2;
@@ -158,37 +152,73 @@ int Check_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, std::
     Copy_Plate(&c.Plate, &joint.Plate_2);
     joint.Tension_Rupture = c.Tension_Rupture;
     joint.Tension_Category = c.Category;
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sKategorie der Zugverbindung %s:\n", OLI_Line_Prefix, Get_Category_Letter(c.Category));
-    }
-    if (c.Check_Tension != 0 && Calc_Tension_Resistance_with_Pullout(&joint, list, detail) != 0) {
-        if (c.Check_Punching != 0) {
-            Calc_Punching_Resistance(&joint, list, detail);
+    double F_t_Rd = 0.0, B_p_Rd = 0.0; // a part not formed stays 0
+    if (t.Check_Tension) {
+        t.Tension = Tension_Terms(Tension_Inputs(joint, later_edition));
+        if (t.Tension.Status == TENSION_FORMED) {
+            F_t_Rd = t.Tension.F_t_Rd;
         }
-        return Write_Connection_Verdict(c.Resistance, list);
     }
-    if (c.Check_Punching != 0 && Calc_Punching_Resistance(&joint, list, detail) != 0) {
-        return Write_Connection_Verdict(c.Resistance, list);
+    if (t.Check_Punching && Punching_Applies(c.Fastener)) {
+        t.Punching_Formed = true;
+        t.Punching = Punching_Terms(Punching_Inputs(joint, later_edition));
+        B_p_Rd = t.Punching.B_p_Rd;
     }
-    const TENSION_CHECKS checks = Checks_of(c);
+    t.Failed = (t.Check_Tension && F_t_Rd < Negative_Resistance) || (t.Punching_Formed && B_p_Rd < Negative_Resistance);
+    if (t.Failed) {
+        return t;
+    }
+    t.F_t_Rd = t.Check_Tension ? F_t_Rd : 0.0;
+    t.B_p_Rd = t.Check_Punching ? B_p_Rd : 0.0;
+    t.Checks = Checks_of(c);
     double single = 0.0;
-    switch (checks) {
-    case TENSION_CHECKS::Both:
-        single = std::min(joint.Results.F_t_Rd, joint.Results.B_p_Rd);
+    switch (t.Checks) {
+    case TENSION_CHECKS_BOTH:
+        single = std::min(F_t_Rd, B_p_Rd);
         break;
-    case TENSION_CHECKS::Tension:
-        single = joint.Results.F_t_Rd;
+    case TENSION_CHECKS_TENSION:
+        single = F_t_Rd;
         break;
     default:
-        single = joint.Results.B_p_Rd;
+        single = B_p_Rd;
         break;
     }
-    c.Resistance = c.Bolt_Count * single;
+    t.Resistance = t.Bolt_Count * single;
+    return t;
+}
+
+void Write_Tension_Connection_Terms(const TENSION_CONNECTION_TERMS& t, std::FILE* list, int detail)
+{
     if (list == nullptr) {
-        return c.Resistance < Zero_Resistance ? 1 : 0;
+        return;
     }
-    Write_Resistance_Text(c, checks, list, detail);
-    return Write_Connection_Verdict(c.Resistance, list);
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%sKategorie der Zugverbindung %s:\n", OLI_Line_Prefix, Get_Category_Letter(t.Category));
+    }
+    if (t.Check_Tension) {
+        Write_Tension_Terms(t.Tension, list, detail);
+    }
+    if (t.Punching_Formed) {
+        Write_Punching_Terms(t.Punching, list, detail);
+    }
+    if (!t.Failed) {
+        Write_Resistance_Text(t, list, detail);
+    }
+    Write_Connection_Verdict(t.Resistance, list);
+}
+
+int Check_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, std::FILE* list, int detail)
+{
+    if (connection == nullptr) {
+        return 1;
+    }
+    BOLTED_TENSION_CONNECTION& c = *connection;
+    const TENSION_CONNECTION_TERMS terms = Tension_Connection_Terms(c, EC3_NAD_Version != 0);
+    Write_Tension_Connection_Terms(terms, list, detail);
+    c.Resistance = terms.Resistance;
+    c.F_t_Rd = terms.F_t_Rd;
+    c.B_p_Rd = terms.B_p_Rd;
+    return terms.Resistance < Zero_Resistance ? 1 : 0;
 }
 
 void Copy_Bolted_Tension_Connection(const BOLTED_TENSION_CONNECTION* source, BOLTED_TENSION_CONNECTION* target)
@@ -203,5 +233,5 @@ void Copy_Bolted_Tension_Connection(const BOLTED_TENSION_CONNECTION* source, BOL
     *target = *source;
     Copy_Fastener(&source->Fastener, &target->Fastener);
     Copy_Plate(&source->Plate, &target->Plate);
-    target->Resistance = 0.0;
+    target->Resistance = target->F_t_Rd = target->B_p_Rd = 0.0;
 }

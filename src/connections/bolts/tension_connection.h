@@ -3,6 +3,8 @@
 // checked for tension failure of the bolt and punching of the plate. The end-plate check builds one per bolt and
 // load combination and divides the bolt force by the group resistance.
 
+#include "connections/bolts/punching_resistance.h"
+#include "connections/bolts/tension_resistance.h"
 #include "standards/materials/fastener.h"
 #include "standards/materials/steel_plate.h"
 
@@ -21,7 +23,39 @@ struct BOLTED_TENSION_CONNECTION
     int Check_Punching = 1;
     double Resistance = 0.0; ///< result: resistance of the group, N
     int Category = 4;        ///< 4 = D, 5 = E
+    /// Results: the resistances of one bolt that Resistance is formed from, N; 0 where not checked.
+    double F_t_Rd = 0.0, B_p_Rd = 0.0;
 };
+
+/// The switched checks that give a resistance: a plate that cannot punch (a bolt in a tapped hole) has no punching
+/// resistance to enter the minimum.
+enum TENSION_CHECKS : int
+{
+    TENSION_CHECKS_NEITHER = 0,
+    TENSION_CHECKS_TENSION,
+    TENSION_CHECKS_PUNCHING,
+    TENSION_CHECKS_BOTH,
+};
+
+/// What the resistance of a tension connection is formed from: F_t,Rd and B_p,Rd of one bolt (N) and the group's
+/// n min(F_t,Rd, B_p,Rd) of the switched checks.
+struct TENSION_CONNECTION_TERMS
+{
+    int Category = CATEGORY_D;
+    bool Check_Tension = false, Check_Punching = false;
+    TENSION_TERMS Tension;
+    PUNCHING_TERMS Punching;
+    bool Punching_Formed = false; ///< the plate can punch
+    bool Failed = false;          ///< a part below -0.001 N: no resistance
+    int Checks = TENSION_CHECKS_NEITHER;
+    int Bolt_Count = 1;
+    double F_t_Rd = 0.0, B_p_Rd = 0.0; ///< 0 where not formed
+    double Resistance = 0.0;
+};
+/// The terms of the connection in the edition given; it prints nothing.
+TENSION_CONNECTION_TERMS Tension_Connection_Terms(const BOLTED_TENSION_CONNECTION& connection, bool later_edition);
+/// The texts of the parts, the group's resistance and the verdict line; nothing without a list.
+void Write_Tension_Connection_Terms(const TENSION_CONNECTION_TERMS& terms, std::FILE* list, int detail);
 
 /// The version of the text record.
 inline constexpr int Bolted_Tension_Connection_Version = 6;
@@ -36,9 +70,10 @@ void Reset_Tension_Connection_to_Defaults(BOLTED_TENSION_CONNECTION* connection)
 /// null. The third argument is not used.
 int Validate_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, std::FILE* list, int unused,
                                        int show_messages);
-/// Resistance = n min(F_t,Rd, B_p,Rd) of the switched checks; 0 when it is at least 0.001 N, else 1.
+/// Resistance = n min(F_t,Rd, B_p,Rd) of the switched checks, with the parts in F_t_Rd and B_p_Rd; 0 when it is at
+/// least 0.001 N, else 1.
 int Check_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, std::FILE* list, int detail);
-/// Every field but the result.
+/// Every field but the results.
 void Copy_Bolted_Tension_Connection(const BOLTED_TENSION_CONNECTION* source, BOLTED_TENSION_CONNECTION* target);
 int Write_Bolted_Tension_Connection(std::FILE* stream, const BOLTED_TENSION_CONNECTION* connection);
 /// Reads versions 0 to 6 without resetting the record first (fields a version lacks keep their values); 0, or 1 on

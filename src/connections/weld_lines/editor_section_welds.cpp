@@ -189,7 +189,7 @@ int Check_Weld_Point_as_Lap_Joint(WELD_LINE_CHECK* record, const STEEL_MATERIAL*
     joint.Weld.Full_Length = rec.ends_reduce_length == 0 ? 1 : 0;
     joint.Weld.Opening_Angle = rec.opening_angle;
     joint.Weld.Throat = a;
-    if (EC3_NAD_Version != 0 && rec.filler_strength > 0.01) {
+    if (rec.edition != 0 && rec.filler_strength > 0.01) {
         joint.Weld.Use_Filler_Metal = 1;
         joint.Weld.Filler_Metal = rec.filler_metal;
         joint.Weld.Filler_Strength_Given = Get_Filler_Metal(rec.filler_metal) == nullptr ? 1 : 0;

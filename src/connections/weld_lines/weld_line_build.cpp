@@ -76,13 +76,15 @@ bool Passes_Weld_Check(const WELD_LINE_CHECK& rec, double a, double t2, int side
                        const CHECK_PRINT& print, LINE_SECTION& s)
 {
     WELD weld = Make_Check_Weld(rec, a);
-    if (weld.Kind == WELD_FILLET && Fillet_Throat_Minima(a, rec.plate.T, t2, hollow).Unmet()) {
+    const WELD_FINDINGS found = Find_Weld_Errors(weld, Weld_Check_Inputs(rec.plate.T, t2, sides, hollow));
+    if (found.Fillet_Throat && found.Throat.Unmet()) {
         if (!s.conditions_unmet) {
             s.unmet_throat = UNMET_THROAT{a, rec.plate.T, t2, hollow};
         }
         s.conditions_unmet = true;
     }
-    return Check_Weld(&weld, rec.plate.T, t2, sides, hollow, print.list, 0, label, print.extra) == 0;
+    Write_Weld_Findings(found, print.list, 0, label, print.extra);
+    return !found.Failed();
 }
 
 void Add_To_Sums(const WELD_LINE& line, bool line_mode, LINE_SECTION& s)

@@ -52,7 +52,10 @@ struct WELD_LINE_CHECK
     int skip_length_check = 0;
     int skip_weld_checks = 0;
     int no_symmetry = 0;
-    double filler_strength = 0.0; ///< f_u,FM, used with EC3_NAD_Version set and above 0.01
+    /// EN 1993 edition of the check: from 1 on, high-strength plates weld with the strength of their filler metal
+    /// (EN 1993-1-12, 4(2))
+    int edition = 0;
+    double filler_strength = 0.0; ///< f_u,FM, used from edition 1 on and above 0.01
     /// the filler metal of the table whose β_w goes with f_u,FM (also when f_u,FM is reduced in fire); -1: a filler
     /// strength of the user's own, β_w by its value
     int filler_metal = -1;

@@ -24,9 +24,9 @@ double Degrees_to_Radians(double degrees)
 }
 
 /// The smallest plate thickness that may be welded (EN 1993-1-8 4.1(1)); the later edition admits thinner plates.
-double Min_Plate_Thickness(int hollow)
+double Min_Plate_Thickness(int hollow, int edition)
 {
-    if (EC3_NAD_Version == 0) {
+    if (edition == 0) {
         return hollow != 0 ? 2.5 : 4.0;
     }
     return hollow != 0 ? 1.5 : 3.0;
@@ -65,23 +65,31 @@ struct CHECK_CONTEXT
     int List_All;
 };
 
-/// One plate of at least the smallest thickness; 1 when too thin.
-int Check_Plate_Thickness(const CHECK_CONTEXT& c, int index, double t, double t_min, int hollow)
+WELD_PLATE_FINDING Plate_Finding(double t, double t_min)
 {
-    if (t <= Plate_Given) {
-        return 0;
+    WELD_PLATE_FINDING f;
+    f.T = t;
+    f.T_min = t_min;
+    f.Given = t > Plate_Given;
+    f.Thin = f.Given && t < t_min - Tolerance;
+    return f;
+}
+
+/// One plate against the smallest thickness: the line when too thin or listing all, the message box when too thin.
+void Report_Plate_Thickness(const CHECK_CONTEXT& c, int index, const WELD_PLATE_FINDING& f, bool hollow)
+{
+    if (!f.Given) {
+        return;
     }
-    const bool thin = t < t_min - Tolerance;
-    const char* hollow_text = hollow != 0 ? "Hohlprofil: " : "";
-    if (c.List != nullptr && (thin || c.List_All != 0)) {
+    const char* hollow_text = hollow ? "Hohlprofil: " : "";
+    if (c.List != nullptr && (f.Thin || c.List_All != 0)) {
         Write_OLI_Text(c.List, "%s%s%sBlechdicke t╬\\%d╬r = %.1lf mm %s %.1lf mm", OLI_Line_Prefix, c.Label,
-                       hollow_text, index, t, Get_Compare_Sign_LE(float(t), float(t_min)), t_min);
-        Write_OLI_Text(c.List, "  %s\n", thin ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
+                       hollow_text, index, f.T, Get_Compare_Sign_LE(float(f.T), float(f.T_min)), f.T_min);
+        Write_OLI_Text(c.List, "  %s\n", f.Thin ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
     }
-    if (thin && c.Show_Messages != 0) {
-        PrintMessage("%sBlechdicke t%d = %.1lf mm < %.1lf mm", hollow_text, index, t, t_min);
+    if (f.Thin && c.Show_Messages != 0) {
+        PrintMessage("%sBlechdicke t%d = %.1lf mm < %.1lf mm", hollow_text, index, f.T, f.T_min);
     }
-    return thin ? 1 : 0;
 }
 
 /// A throat minimum: the line when violated or listing all, the condition note, the message box.
@@ -161,17 +169,19 @@ double Butt_Deduction(double t, int sides)
     return factor * t;
 }
 
-int Check_Partial_Butt_Throat(const CHECK_CONTEXT& c, const WELD& weld, double t1, double t2, int sides,
-                              double t_min_pl)
+PARTIAL_BUTT_FINDING Partial_Butt_Finding(const WELD& weld, const WELD_CHECK_INPUTS& in, int sides, double t_min_pl)
 {
-    const double a = weld.Throat, theta = weld.Opening_Angle;
+    PARTIAL_BUTT_FINDING f;
+    f.Applies = true;
+    f.a = weld.Throat;
+    f.Sides = sides;
+    const double a = weld.Throat, theta = weld.Opening_Angle, t1 = in.t1, t2 = in.t2;
     constexpr double no_throat = 0.1, in_line = 0.01, in_line_plate_1 = 0.1;
     if (a < no_throat) {
-        if (c.List != nullptr) {
-            Write_OLI_Text(c.List, "%s%sNahtdicke a = 0  ê  kein Check\n", OLI_Line_Prefix, c.Label);
-        }
-        return 0;
+        f.No_Throat = true;
+        return f;
     }
+    // Plate 2 measured across the weld.
     double t2_across = std::fabs(t2);
     if (std::fabs(theta) >= in_line) {
         const double angle = sides == SIDES_ONE_OTHER_FACE ? 90.0 - theta : theta;
@@ -180,7 +190,7 @@ int Check_Partial_Butt_Throat(const CHECK_CONTEXT& c, const WELD& weld, double t
     }
     const double limit_t = t_min_pl - Tolerance;
     if (!(t1 > limit_t) && !(t2_across > limit_t)) {
-        return 0;
+        return f;
     }
     const bool plate_1 = t1 > limit_t && theta < in_line_plate_1;
     const bool plate_2 = t2_across > limit_t;
@@ -198,65 +208,117 @@ int Check_Partial_Butt_Throat(const CHECK_CONTEXT& c, const WELD& weld, double t
             dt = dt2;
         }
     }
-    const double limit = sides == SIDES_BOTH ? (t - dt) / 2.0 : t - dt;
-    const bool too_thick = a > limit + Tolerance;
-    if (c.List != nullptr && (too_thick || c.List_All != 0)) {
-        Write_OLI_Text(c.List,
-                       sides == SIDES_BOTH
-                           ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, t = %.1lf mm, "
-                             "út = %.1lf mm"
-                           : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = %.1lf mm, út = "
-                             "%.1lf mm",
-                       OLI_Line_Prefix, c.Label, a, Get_Compare_Sign_GE(float(a), float(limit)), limit, t, dt);
-        Write_OLI_Text(c.List, "  %s\n", too_thick ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
-    }
-    if (too_thick && c.Show_Messages != 0) {
-        PrintMessage(sides == SIDES_BOTH
-                         ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t = %.1lf mm, út = "
-                           "%.1lf mm\n"
-                         : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf mm, út = "
-                           "%.1lf mm\n",
-                     a, limit, t, dt);
-    }
-    return too_thick ? 1 : 0;
+    f.Checked = true;
+    f.T = t;
+    f.Delta_T = dt;
+    f.Limit = sides == SIDES_BOTH ? (t - dt) / 2.0 : t - dt;
+    f.Too_Thick = a > f.Limit + Tolerance;
+    return f;
 }
 
-int Check_Hole_Length(const CHECK_CONTEXT& c, WELD& weld)
+void Report_Partial_Butt_Throat(const CHECK_CONTEXT& c, const PARTIAL_BUTT_FINDING& f)
+{
+    if (f.No_Throat) {
+        if (c.List != nullptr) {
+            Write_OLI_Text(c.List, "%s%sNahtdicke a = 0  ê  kein Check\n", OLI_Line_Prefix, c.Label);
+        }
+        return;
+    }
+    if (!f.Checked) {
+        return;
+    }
+    const bool both = f.Sides == SIDES_BOTH;
+    if (c.List != nullptr && (f.Too_Thick || c.List_All != 0)) {
+        Write_OLI_Text(
+            c.List,
+            both ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, t = %.1lf mm, "
+                   "út = %.1lf mm"
+                 : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = %.1lf mm, út = "
+                   "%.1lf mm",
+            OLI_Line_Prefix, c.Label, f.a, Get_Compare_Sign_GE(float(f.a), float(f.Limit)), f.Limit, f.T, f.Delta_T);
+        Write_OLI_Text(c.List, "  %s\n", f.Too_Thick ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
+    }
+    if (f.Too_Thick && c.Show_Messages != 0) {
+        PrintMessage(both ? "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ (t-út)/2 = %.1lf mm, t = %.1lf mm, út = "
+                            "%.1lf mm\n"
+                          : "nicht durchgeschweißt: Nahtdicke a = %.1lf mm ‗ t-út = %.1lf mm, t = %.1lf mm, út = "
+                            "%.1lf mm\n",
+                     f.a, f.Limit, f.T, f.Delta_T);
+    }
+}
+
+/// The hole of a slot or plug weld; a plug hole shorter than its diameter becomes round.
+WELD_HOLE_FINDING Hole_Finding(WELD& weld)
 {
     if (weld.Kind == WELD_SLOT) {
-        if (weld.Hole_Length < weld.Hole_Diameter + Tolerance) {
-            if (c.List != nullptr) {
-                Write_OLI_Text(c.List, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", OLI_Line_Prefix, c.Label,
-                               weld.Hole_Length);
-            }
-            return 1;
-        }
-        return 0;
+        return weld.Hole_Length < weld.Hole_Diameter + Tolerance ? HOLE_SLOT_TOO_SHORT : HOLE_LONG_ENOUGH;
     }
     if (weld.Hole_Length < weld.Hole_Diameter) {
-        if (c.List != nullptr) {
-            Write_OLI_Text(c.List, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n", OLI_Line_Prefix,
-                           c.Label, weld.Hole_Length);
-        }
         weld.Hole_Length = weld.Hole_Diameter;
-    } else if (c.List != nullptr && c.List_All != 0) {
-        Write_OLI_Text(c.List, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n", OLI_Line_Prefix, c.Label,
-                       weld.Hole_Length, Get_Purple_Ok_Mark());
+        return HOLE_PLUG_MADE_ROUND;
     }
-    return 0;
+    return HOLE_PLUG_LONG_ENOUGH;
+}
+
+void Report_Hole(const CHECK_CONTEXT& c, WELD_HOLE_FINDING hole, double length)
+{
+    if (c.List == nullptr) {
+        return;
+    }
+    switch (hole) {
+    case HOLE_SLOT_TOO_SHORT:
+        Write_OLI_Text(c.List, "%s%sLochlänge l = %.1lf mm ¾ Schlitzdurchmesser d\n", OLI_Line_Prefix, c.Label, length);
+        break;
+    case HOLE_PLUG_MADE_ROUND:
+        Write_OLI_Text(c.List, "%s%sLochlänge l = %.1lf mm < Lochdurchmesser d  ê  l = d\n", OLI_Line_Prefix, c.Label,
+                       length);
+        break;
+    case HOLE_PLUG_LONG_ENOUGH:
+        if (c.List_All != 0) {
+            Write_OLI_Text(c.List, "%s%sLochlänge l = %.1lf mm ‗ Lochdurchmesser d  %s\n", OLI_Line_Prefix, c.Label,
+                           length, Get_Purple_Ok_Mark());
+        }
+        break;
+    default:
+        break;
+    }
 }
 
 } // namespace
 
+WELD_CHECK_INPUTS Weld_Check_Inputs(double t1, double t2, int sides, int hollow)
+{
+    WELD_CHECK_INPUTS in;
+    in.t1 = t1;
+    in.t2 = t2;
+    in.sides = sides;
+    in.hollow = hollow;
+    in.edition = EC3_NAD_Version;
+    in.german_rules = Get_NAD_EC3()->Rules_Flag != 0;
+    return in;
+}
+
+bool WELD_FINDINGS::Failed() const
+{
+    return Plates[0].Thin || Plates[1].Thin || Butt.Too_Thick || Hole == HOLE_SLOT_TOO_SHORT;
+}
+
 FILLET_THROAT_MINIMA Fillet_Throat_Minima(double a, double t1, double t2, int hollow)
+{
+    return Fillet_Throat_Minima(a, Weld_Check_Inputs(t1, t2, SIDES_BOTH, hollow));
+}
+
+FILLET_THROAT_MINIMA Fillet_Throat_Minima(double a, const WELD_CHECK_INPUTS& in)
 {
     FILLET_THROAT_MINIMA m;
     if (a < No_Throat) {
         return m;
     }
+    const double t1 = in.t1, t2 = in.t2;
+    const int hollow = in.hollow;
     bool skip_basic = false;
-    if (Get_NAD_EC3()->Rules_Flag != 0) {
-        const double t_min_pl = Min_Plate_Thickness(hollow);
+    if (in.german_rules) {
+        const double t_min_pl = Min_Plate_Thickness(hollow, in.edition);
         const double t_min = std::min(t1, t2), t_max = std::max(t1, t2);
         constexpr double thick_plate = 30.0, thin_plate = 3.0;
         if (t_max > thick_plate - Tolerance) {
@@ -277,7 +339,7 @@ FILLET_THROAT_MINIMA Fillet_Throat_Minima(double a, double t1, double t2, int ho
     }
     // The later edition lets hollow-section walls below 3 mm carry thinner welds.
     const double thinner = t1 > Plate_Given && t2 > Plate_Given ? std::min(t1, t2) : std::max(t1, t2);
-    if (EC3_NAD_Version != 0 && hollow != 0 && thinner < Min_Throat - Tolerance) {
+    if (in.edition != 0 && hollow != 0 && thinner < Min_Throat - Tolerance) {
         skip_basic = true;
     }
     m.Basic_Checked = !skip_basic;
@@ -295,38 +357,112 @@ void Write_Unmet_Throat_Minima(std::FILE* list, const UNMET_THROAT& weld, const 
     Report_Throat_Minima(c, Fillet_Throat_Minima(weld.a, weld.t1, weld.t2, weld.hollow), weld.a);
 }
 
+WELD_FINDINGS Find_Weld_Errors(WELD& w, const WELD_CHECK_INPUTS& in)
+{
+    WELD_FINDINGS f;
+    f.Hollow = in.hollow != 0;
+    const double t_min_pl = Min_Plate_Thickness(in.hollow, in.edition);
+    const int sides = f.Hollow ? SIDES_ONE : in.sides;
+    Normalise_Angle(w, in.t1, in.t2);
+    if (w.Kind == WELD_BUTT && w.Full_Penetration != 0) {
+        // A full-penetration butt weld resists as the plate: no plate, throat or length rule applies.
+        Set_Filler_Strength(w);
+        return f;
+    }
+    f.Checked = true;
+    f.Plates[0] = Plate_Finding(in.t1, t_min_pl);
+    f.Plates[1] = Plate_Finding(in.t2, t_min_pl);
+    if (w.Kind == WELD_FILLET && w.Throat >= No_Throat) {
+        f.Fillet_Throat = true;
+        f.a = w.Throat;
+        f.Throat = Fillet_Throat_Minima(w.Throat, in);
+    }
+    if (w.Kind == WELD_FILLET || w.Kind == WELD_BUTT) {
+        Set_Filler_Strength(w);
+    }
+    if (w.Kind == WELD_BUTT) {
+        f.Butt = Partial_Butt_Finding(w, in, sides, t_min_pl);
+    }
+    if (w.Kind == WELD_SLOT || w.Kind == WELD_PLUG) {
+        f.Hole_Length = w.Hole_Length;
+        f.Hole = Hole_Finding(w);
+    }
+    return f;
+}
+
+void Write_Weld_Findings(const WELD_FINDINGS& f, std::FILE* list, int show_messages, const char* label, int list_all)
+{
+    if (!f.Checked || (list == nullptr && show_messages == 0)) {
+        return;
+    }
+    const CHECK_CONTEXT c{list, show_messages, label != nullptr ? label : "", list_all};
+    Report_Plate_Thickness(c, 1, f.Plates[0], f.Hollow);
+    Report_Plate_Thickness(c, 2, f.Plates[1], f.Hollow);
+    if (f.Fillet_Throat) {
+        Report_Fillet_Throat(c, f.Throat, f.a);
+    }
+    if (f.Butt.Applies) {
+        Report_Partial_Butt_Throat(c, f.Butt);
+    }
+    Report_Hole(c, f.Hole, f.Hole_Length);
+}
+
 int Check_Weld(WELD* weld, double t1, double t2, int sides, int hollow, std::FILE* list, int show_messages,
                const char* label, int list_all)
 {
     if (weld == nullptr) {
         return 0;
     }
-    WELD& w = *weld;
-    const CHECK_CONTEXT c{list, show_messages, label != nullptr ? label : "", list_all};
-    const double t_min_pl = Min_Plate_Thickness(hollow);
-    if (hollow != 0) {
-        sides = SIDES_ONE;
+    const WELD_FINDINGS f = Find_Weld_Errors(*weld, Weld_Check_Inputs(t1, t2, sides, hollow));
+    Write_Weld_Findings(f, list, show_messages, label, list_all);
+    return f.Failed() ? 1 : 0;
+}
+
+EFFECTIVE_WELD_LENGTH Effective_Weld_Length(const WELD& w)
+{
+    EFFECTIVE_WELD_LENGTH e;
+    if (w.Kind == WELD_SLOT) {
+        e.Rule = LENGTH_OF_SLOT;
+        e.L_eff = 2.0 * (w.Hole_Length - w.Hole_Diameter);
+    } else if (w.Kind == WELD_PLUG) {
+        e.Rule = LENGTH_OF_PLUG_HOLE;
+        e.L_eff = w.Hole_Length;
+    } else if (w.Length <= Tolerance) {
+        e.Rule = LENGTH_NOT_GIVEN;
+    } else if (w.Kind == WELD_BUTT || w.Full_Length != 0) {
+        e.Rule = LENGTH_FULL;
+        e.L_eff = w.Length;
+    } else {
+        // EN 1993-1-8 4.5.1(2): without returned ends each end loses one throat.
+        e.Rule = LENGTH_LESS_ENDS;
+        e.L_eff = w.Length - 2.0 * w.Throat;
     }
-    Normalise_Angle(w, t1, t2);
-    if (w.Kind == WELD_BUTT && w.Full_Penetration != 0) {
-        Set_Filler_Strength(w);
-        return 0;
+    return e;
+}
+
+void Write_Effective_Weld_Length(const EFFECTIVE_WELD_LENGTH& e, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
     }
-    int result = Check_Plate_Thickness(c, 1, t1, t_min_pl, hollow);
-    result |= Check_Plate_Thickness(c, 2, t2, t_min_pl, hollow);
-    if (w.Kind == WELD_FILLET && w.Throat >= No_Throat) {
-        Report_Fillet_Throat(c, Fillet_Throat_Minima(w.Throat, t1, t2, hollow), w.Throat);
+    switch (e.Rule) {
+    case LENGTH_OF_SLOT:
+        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", OLI_Line_Prefix, OLI_Times_Sign,
+                       e.L_eff);
+        break;
+    case LENGTH_OF_PLUG_HOLE:
+        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", OLI_Line_Prefix, e.L_eff);
+        break;
+    case LENGTH_FULL:
+        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", OLI_Line_Prefix, e.L_eff);
+        break;
+    case LENGTH_LESS_ENDS:
+        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", OLI_Line_Prefix,
+                       OLI_Times_Sign, e.L_eff);
+        break;
+    default:
+        break;
     }
-    if (w.Kind == WELD_FILLET || w.Kind == WELD_BUTT) {
-        Set_Filler_Strength(w);
-    }
-    if (w.Kind == WELD_BUTT) {
-        result |= Check_Partial_Butt_Throat(c, w, t1, t2, sides, t_min_pl);
-    }
-    if (w.Kind == WELD_SLOT || w.Kind == WELD_PLUG) {
-        result |= Check_Hole_Length(c, w);
-    }
-    return result;
 }
 
 double Calc_Effective_Weld_Length(const WELD* weld, std::FILE* list)
@@ -334,71 +470,56 @@ double Calc_Effective_Weld_Length(const WELD* weld, std::FILE* list)
     if (weld == nullptr) {
         return 0.0;
     }
-    const WELD& w = *weld;
-    if (w.Kind == WELD_SLOT) {
-        const double l_eff = 2.0 * (w.Hole_Length - w.Hole_Diameter);
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = 2%s(l-d) = %.1lf mm\n", OLI_Line_Prefix,
-                           OLI_Times_Sign, l_eff);
+    const EFFECTIVE_WELD_LENGTH e = Effective_Weld_Length(*weld);
+    Write_Effective_Weld_Length(e, list);
+    return e.L_eff;
+}
+
+WELD_LENGTH_FINDING Effective_Length_Finding(int kind, int full_penetration, double a, double l_eff)
+{
+    WELD_LENGTH_FINDING f;
+    f.Applies = l_eff >= Tolerance && (kind == WELD_FILLET || (kind == WELD_BUTT && full_penetration == 0));
+    if (!f.Applies) {
+        return f;
+    }
+    // EN 1993-1-8 4.5.1(2): a fillet weld shorter than 30 mm or 6 a carries no load.
+    f.L_eff = l_eff;
+    f.Six_a = Least_Length_Throats * a;
+    f.Too_Short = l_eff < Least_Weld_Length;
+    f.Below_6a = l_eff < f.Six_a;
+    return f;
+}
+
+void Write_Effective_Length_Finding(const WELD_LENGTH_FINDING& f, std::FILE* list, const char* label, int list_all)
+{
+    if (list == nullptr || !f.Applies) {
+        return;
+    }
+    const char* text = label != nullptr ? label : "";
+    if (list_all != 0 || f.Too_Short) {
+        Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", OLI_Line_Prefix, text, f.L_eff,
+                       Get_Compare_Sign_LE(float(f.L_eff), float(Least_Weld_Length)));
+        if (f.Too_Short) {
+            Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
+        } else {
+            Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
         }
-        return l_eff;
     }
-    if (w.Kind == WELD_PLUG) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l = %.1lf mm\n", OLI_Line_Prefix, w.Hole_Length);
+    if (list_all != 0 || f.Below_6a) {
+        Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix, text,
+                       f.L_eff, Get_Compare_Sign_LE(float(f.L_eff), float(f.Six_a)), OLI_Times_Sign, f.Six_a);
+        if (f.Below_6a) {
+            Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
+        } else {
+            Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
         }
-        return w.Hole_Length;
     }
-    if (w.Length <= Tolerance) {
-        return 0.0;
-    }
-    if (w.Kind == WELD_BUTT || w.Full_Length != 0) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r = %.1lf mm\n", OLI_Line_Prefix, w.Length);
-        }
-        return w.Length;
-    }
-    // EN 1993-1-8 4.5.1(2): without returned ends each end loses one throat.
-    const double l_eff = w.Length - 2.0 * w.Throat;
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%swirksame Nahtlänge l╬\\eff╬r = l╬\\w╬r-2%sa = %.1lf mm\n", OLI_Line_Prefix,
-                       OLI_Times_Sign, l_eff);
-    }
-    return l_eff;
 }
 
 int Check_Effective_Weld_Length(int kind, int full_penetration, double a, double l_eff, std::FILE* list,
                                 const char* label, int list_all)
 {
-    const bool applies = l_eff >= Tolerance && (kind == WELD_FILLET || (kind == WELD_BUTT && full_penetration == 0));
-    if (!applies) {
-        return 0;
-    }
-    // EN 1993-1-8 4.5.1(2): a fillet weld shorter than 30 mm or 6 a carries no load.
-    constexpr double min_length = 30.0, throat_factor = 6.0;
-    const bool too_short = l_eff < min_length;
-    const bool below_6a = l_eff < throat_factor * a;
-    if (list != nullptr) {
-        const char* text = label != nullptr ? label : "";
-        if (list_all != 0 || too_short) {
-            Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 30 mm", OLI_Line_Prefix, text, l_eff,
-                           Get_Compare_Sign_LE(float(l_eff), float(min_length)));
-            if (too_short) {
-                Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
-            } else {
-                Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
-            }
-        }
-        if (list_all != 0 || below_6a) {
-            Write_OLI_Text(list, "%s%swirksame Nahtlänge l╬\\eff╬r = %.1lf mm %s 6%sa = %.1lf mm", OLI_Line_Prefix,
-                           text, l_eff, Get_Compare_Sign_LE(float(l_eff), float(throat_factor * a)), OLI_Times_Sign,
-                           throat_factor * a);
-            if (below_6a) {
-                Write_OLI_Text(list, "  ê  statisch nicht wirksam %s\n", Get_Purple_Alarm_Mark());
-            } else {
-                Write_OLI_Text(list, "  %s\n", Get_Purple_Ok_Mark());
-            }
-        }
-    }
-    return too_short || below_6a ? 1 : 0;
+    const WELD_LENGTH_FINDING f = Effective_Length_Finding(kind, full_penetration, a, l_eff);
+    Write_Effective_Length_Finding(f, list, label, list_all);
+    return f.Ineffective() ? 1 : 0;
 }

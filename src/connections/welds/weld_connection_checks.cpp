@@ -259,7 +259,8 @@ void Fill_Weld_Line_Check_of_Case(const WELD_CONNECTION& c, const WELD_CONNECTIO
     rec.directional_method = c.weld_method;
     Copy_Profile(&g.profile, &rec.profile);
     Copy_Plate(&g.plate, &rec.plate);
-    if (c.standard == WELD_STANDARD_EC3 && EC3_NAD_Version != 0 && g.high_strength_filler != 0) {
+    rec.edition = c.standard == WELD_STANDARD_EC3 && c.edition != 0 ? 1 : 0;
+    if (rec.edition != 0 && g.high_strength_filler != 0) {
         rec.filler_strength = g.f_u_FM;
     }
     rec.N = r.N;

@@ -16,15 +16,24 @@ namespace {
 constexpr double Tolerance = 0.001;
 constexpr double Millimetres_per_Metre = 1000.0;
 
-/// The utilisation line behind a comparison text; raises U_Max.
-void Write_Utilisation(WELDED_LAP_JOINT& j, double U, std::FILE* list, const char* u_label)
+/// A compared condition raises the joint's maximum utilisation.
+void Raise_U_Max(WELDED_LAP_JOINT& j, const WELD_CONDITION& c)
 {
-    j.U_Max = std::max(j.U_Max, U);
-    if (list == nullptr) {
-        return;
+    if (c.State == WELD_CONDITION_COMPARED) {
+        j.U_Max = std::max(j.U_Max, c.U);
     }
+}
+
+bool Marks(const WELDED_LAP_JOINT& j)
+{
+    return (j.Options & WELD_NO_MARKS) == 0;
+}
+
+/// The utilisation behind a comparison text.
+void Write_Utilisation(double U, bool marks, std::FILE* list, const char* u_label)
+{
     Write_OLI_Text(list, "U╬\\%s╬r = %.3lf  %s  %s", u_label, U, Get_Utilisation_Sign(U), Get_Utilisation_Limit(U));
-    if ((j.Options & WELD_NO_MARKS) == 0) {
+    if (marks) {
         Write_OLI_Text(list, "  %s", Get_Utilisation_Mark(U));
     }
     Write_OLI_Text(list, "\n");
@@ -32,17 +41,13 @@ void Write_Utilisation(WELDED_LAP_JOINT& j, double U, std::FILE* list, const cha
 
 void Write_Error(std::FILE* list, const char* symbol)
 {
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s╬HFehler╬r: %s < 0 %s\n", OLI_Line_Prefix, symbol, Get_Red_Alarm_Mark());
-    }
+    Write_OLI_Text(list, "%s╬HFehler╬r: %s < 0 %s\n", OLI_Line_Prefix, symbol, Get_Red_Alarm_Mark());
 }
 
 void Write_Not_Carried_Out(std::FILE* list, const char* symbol)
 {
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, symbol,
-                       Get_Purple_Alarm_Mark());
-    }
+    Write_OLI_Text(list, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, symbol,
+                   Get_Purple_Alarm_Mark());
 }
 
 /// The line of a condition that ends without a comparison; false where it is compared.
@@ -68,15 +73,16 @@ bool Write_Uncompared(const WELD_CONDITION& c, std::FILE* list, const char* acti
 int Compare_Line_Force(WELDED_LAP_JOINT& j, std::FILE* list, const char* u_label)
 {
     const WELD_CONDITION c = Weld_Line_Force_Condition(j.F_w_Ed, j.F_w_Rd);
-    if (Write_Uncompared(c, list, "F╬\\w,Ed╬r", "F╬\\w,Rd╬r")) {
-        return c.Fails() ? 1 : 0;
-    }
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  ", OLI_Line_Prefix,
-                       j.F_w_Ed * Kilo, Get_Compare_Sign_LE(float(j.F_w_Ed), float(j.F_w_Rd)), j.F_w_Rd * Kilo);
-    }
-    Write_Utilisation(j, c.U, list, u_label);
-    return 0;
+    Raise_U_Max(j, c);
+    Write_Line_Force_Condition(c, Marks(j), u_label, list);
+    return c.Fails() ? 1 : 0;
+}
+
+/// The line resistance alone, for a check without loads at the least detail.
+void Write_Resistance_Summary(const WELDED_LAP_JOINT& j, std::FILE* list)
+{
+    Write_OLI_Text(list, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n", OLI_Line_Prefix,
+                   j.F_w_Rd * Kilo);
 }
 
 int Check_Simplified(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
@@ -88,17 +94,11 @@ int Check_Simplified(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const cha
     const int failed = Calc_Weld_Resistance_Simplified(&j, list, detail);
     if (j.Verify_Loads == 0) {
         if (list != nullptr && detail < DETAIL_LINE) {
-            Write_OLI_Text(list, "%sTragfähigkeit einer Schweißnaht:  F╬\\w,Rd╬r = %.2lf kN/m\n", OLI_Line_Prefix,
-                           j.F_w_Rd * Kilo);
+            Write_Resistance_Summary(j, list);
         }
         return failed;
     }
     return Compare_Line_Force(j, list, u_label);
-}
-
-double Sigma_1(const WELDED_LAP_JOINT& j)
-{
-    return std::sqrt(j.Sigma_Perp * j.Sigma_Perp + 3.0 * (j.Tau_Perp * j.Tau_Perp + j.Tau_Par * j.Tau_Par));
 }
 
 void Write_Condition_1_Strength(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_BASIS& basis, std::FILE* list,
@@ -132,46 +132,60 @@ void Write_Condition_2_Strength(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_B
     Write_OLI_Text(list, "\n");
 }
 
-/// One condition of the directional method: stress against strength. A loaded weld without strength fails.
-int Write_Stress_Condition(WELDED_LAP_JOINT& j, const WELD_CONDITION& c, const char* stress_symbol,
-                           const char* strength_symbol, std::FILE* list, const char* u_label)
+/// One condition of the directional method: stress against strength.
+void Write_Stress_Condition(const WELD_CONDITION& c, bool marks, const char* stress_symbol, const char* strength_symbol,
+                            std::FILE* list, const char* u_label)
 {
     if (Write_Uncompared(c, list, stress_symbol, strength_symbol)) {
-        return c.Fails() ? 1 : 0;
+        return;
     }
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ê  ", OLI_Line_Prefix, stress_symbol, c.Action,
-                       Get_Compare_Sign_LE(float(c.Action), float(c.Resistance)), strength_symbol, c.Resistance);
-    }
-    Write_Utilisation(j, c.U, list, u_label);
-    return 0;
+    Write_OLI_Text(list, "%s%s = %.1lf N/mm²  %s  %s = %.1lf N/mm²  ê  ", OLI_Line_Prefix, stress_symbol, c.Action,
+                   Get_Compare_Sign_LE(float(c.Action), float(c.Resistance)), strength_symbol, c.Resistance);
+    Write_Utilisation(c.U, marks, list, u_label);
 }
 
 /// The two conditions of the directional method as the terms found them.
-int Write_Directional_Terms(WELDED_LAP_JOINT& j, const DIRECTIONAL_WELD_TERMS& t, std::FILE* list, int detail,
-                            const char* u_label)
+void Write_Directional_Terms(const WELDED_LAP_JOINT& j, const DIRECTIONAL_WELD_TERMS& t, std::FILE* list, int detail,
+                             const char* u_label)
 {
+    if (list == nullptr) {
+        return;
+    }
     const char* s = OLI_Perpendicular_Sign;
     const char* p = OLI_Parallel_Sign;
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
+    if (detail >= DETAIL_INPUTS) {
         Write_OLI_Text(list, "%sBedingung 1:\n", OLI_Line_Prefix);
     }
-    if (list != nullptr && detail >= DETAIL_LINE) {
+    if (detail >= DETAIL_LINE) {
         Write_OLI_Text(list, "%s╠╬\\1,w,Ed╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²\n",
                        OLI_Line_Prefix, s, OLI_Times_Sign, s, p, t.Condition_1.Action);
         Write_Condition_1_Strength(j, t.Basis, list, detail);
     }
-    int result = Write_Stress_Condition(j, t.Condition_1, "╠╬\\1,w,Ed╬r", "f╬\\1w,d╬r", list, u_label);
+    Write_Stress_Condition(t.Condition_1, Marks(j), "╠╬\\1,w,Ed╬r", "f╬\\1w,d╬r", list, u_label);
     if (t.Condition_2.State == WELD_CONDITION_NOT_APPLICABLE) {
-        return result;
+        return;
     }
-    if (list != nullptr && detail >= DETAIL_INPUTS) {
+    if (detail >= DETAIL_INPUTS) {
         Write_OLI_Text(list, "%sBedingung 2:\n", OLI_Line_Prefix);
         Write_OLI_Text(list, "%s╠╬\\2,w,Ed╬r = |╠╬\\%s╬r| = %.1lf N/mm²\n", OLI_Line_Prefix, s, t.Condition_2.Action);
         Write_Condition_2_Strength(j, t.Basis, list, detail);
     }
-    result |= Write_Stress_Condition(j, t.Condition_2, "╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", list, u_label);
-    return result;
+    Write_Stress_Condition(t.Condition_2, Marks(j), "╠╬\\2,w,Ed╬r", "f╬\\2w,d╬r", list, u_label);
+}
+
+/// The strengths of both conditions, for a check without loads.
+void Write_Directional_Strengths(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_BASIS& basis, std::FILE* list,
+                                 int detail)
+{
+    if (detail >= DETAIL_LINE) {
+        Write_Condition_1_Strength(j, basis, list, detail);
+        Write_Condition_2_Strength(j, basis, list, detail);
+        return;
+    }
+    Write_OLI_Text(list, "%sTragfähigkeiten einer Schweißnaht:", OLI_Line_Prefix);
+    Write_OLI_Text(list, "  f╬\\1w,d╬r = %.1lf N/mm²", j.f_1w_d);
+    Write_OLI_Text(list, ", f╬\\2w,d╬r = %.1lf N/mm²", j.f_2w_d);
+    Write_OLI_Text(list, "\n");
 }
 
 int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
@@ -182,14 +196,8 @@ int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const ch
         const DIRECTIONAL_WELD_TERMS strengths = Directional_Weld_Terms(0.0, 0.0, 0.0, basis, gamma_M2);
         j.f_1w_d = strengths.Condition_1.Resistance;
         j.f_2w_d = strengths.Condition_2.Resistance;
-        if (list != nullptr && detail >= DETAIL_LINE) {
-            Write_Condition_1_Strength(j, basis, list, detail);
-            Write_Condition_2_Strength(j, basis, list, detail);
-        } else if (list != nullptr) {
-            Write_OLI_Text(list, "%sTragfähigkeiten einer Schweißnaht:", OLI_Line_Prefix);
-            Write_OLI_Text(list, "  f╬\\1w,d╬r = %.1lf N/mm²", j.f_1w_d);
-            Write_OLI_Text(list, ", f╬\\2w,d╬r = %.1lf N/mm²", j.f_2w_d);
-            Write_OLI_Text(list, "\n");
+        if (list != nullptr) {
+            Write_Directional_Strengths(j, basis, list, detail);
         }
         return 0;
     }
@@ -203,16 +211,44 @@ int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const ch
     j.f_2w_d = t.Condition_2.Resistance;
     j.Sigma_1_w_Ed = t.Condition_1.Action;
     j.Sigma_2_w_Ed = t.Condition_2.Action;
-    return Write_Directional_Terms(j, t, list, detail, u_label);
+    Raise_U_Max(j, t.Condition_1);
+    Raise_U_Max(j, t.Condition_2);
+    Write_Directional_Terms(j, t, list, detail, u_label);
+    return t.Condition_1.Fails() || t.Condition_2.Fails() ? 1 : 0;
 }
 
-/// The governing plate thickness of a butt weld: plate 2, or the thinner plate of a joint in line.
-double Butt_Plate_Thickness(const WELDED_LAP_JOINT& j)
+/// The line "σ = ... (with the given stresses)" and the design line force of a butt weld by the directional method.
+void Write_Butt_Weld_Stress(const WELDED_LAP_JOINT& j, double sigma, std::FILE* list, int detail)
 {
-    return j.Weld.Opening_Angle < Tolerance ? std::min(j.Plate_1.T, j.Plate_2.T) : j.Plate_2.T;
+    const char* s = OLI_Perpendicular_Sign;
+    const char* p = OLI_Parallel_Sign;
+    Write_OLI_Text(list, "%s╠ = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²", OLI_Line_Prefix, s,
+                   OLI_Times_Sign, s, p, sigma);
+    const bool given = j.Sigma_Perp > Tolerance || j.Tau_Perp > Tolerance || j.Tau_Par > Tolerance;
+    if (detail != DETAIL_LINE && j.Force_Input == WELD_STRESSES && given) {
+        Write_OLI_Text(list, "  mit ");
+        bool first = true;
+        const double values[] = {j.Sigma_Perp, j.Tau_Perp, j.Tau_Par};
+        const char* formats[] = {"╠╬\\%s╬r = %.1lf N/mm²", "Í╬\\%s╬r = %.1lf N/mm²", "Í╬\\%s╬r = %.1lf N/mm²"};
+        const char* indices[] = {s, s, p};
+        for (int i = 0; i < 3; ++i) {
+            if (values[i] > Tolerance) {
+                Write_OLI_Text(list, "%s", first ? "" : ", ");
+                Write_OLI_Text(list, formats[i], indices[i], values[i]);
+                first = false;
+            }
+        }
+    }
+    Write_OLI_Text(list, "\n");
 }
 
-/// The design line force of a butt weld; false when the loads cannot be converted.
+void Write_Butt_Weld_Load(const WELDED_LAP_JOINT& j, std::FILE* list)
+{
+    Write_OLI_Text(list, "%sBelastung F╬\\w,Ed╬r = ╠%sa = %.2lf kN/m\n", OLI_Line_Prefix, OLI_Times_Sign,
+                   j.F_w_Ed * Kilo);
+}
+
+/// The design line force of a butt weld on the plate thickness t; false when the loads cannot be converted.
 bool Butt_Weld_Action(WELDED_LAP_JOINT& j, double t, std::FILE* list, int detail)
 {
     const bool text = list != nullptr && detail >= DETAIL_LINE;
@@ -221,39 +257,18 @@ bool Butt_Weld_Action(WELDED_LAP_JOINT& j, double t, std::FILE* list, int detail
             j.F_w_Ed = 0.0;
             return false;
         }
-        const double sigma = Sigma_1(j);
-        j.F_w_Ed = Millimetres_per_Metre * sigma * t;
+        const double sigma = Equivalent_Weld_Stress(j.Sigma_Perp, j.Tau_Perp, j.Tau_Par);
+        j.F_w_Ed = Butt_Weld_Line_Force(sigma, t);
         if (text) {
-            const char* s = OLI_Perpendicular_Sign;
-            const char* p = OLI_Parallel_Sign;
-            Write_OLI_Text(list, "%s╠ = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r = %.1lf N/mm²", OLI_Line_Prefix,
-                           s, OLI_Times_Sign, s, p, sigma);
-            const bool given = j.Sigma_Perp > Tolerance || j.Tau_Perp > Tolerance || j.Tau_Par > Tolerance;
-            if (detail != DETAIL_LINE && j.Force_Input == WELD_STRESSES && given) {
-                Write_OLI_Text(list, "  mit ");
-                bool first = true;
-                const double values[] = {j.Sigma_Perp, j.Tau_Perp, j.Tau_Par};
-                const char* formats[] = {"╠╬\\%s╬r = %.1lf N/mm²", "Í╬\\%s╬r = %.1lf N/mm²", "Í╬\\%s╬r = %.1lf N/mm²"};
-                const char* indices[] = {s, s, p};
-                for (int i = 0; i < 3; ++i) {
-                    if (values[i] > Tolerance) {
-                        Write_OLI_Text(list, "%s", first ? "" : ", ");
-                        Write_OLI_Text(list, formats[i], indices[i], values[i]);
-                        first = false;
-                    }
-                }
-            }
-            Write_OLI_Text(list, "\n");
-            Write_OLI_Text(list, "%sBelastung F╬\\w,Ed╬r = ╠%sa = %.2lf kN/m\n", OLI_Line_Prefix, OLI_Times_Sign,
-                           j.F_w_Ed * Kilo);
+            Write_Butt_Weld_Stress(j, sigma, list, detail);
+            Write_Butt_Weld_Load(j, list);
         }
         return true;
     }
     if (j.Force_Input == WELD_STRESSES) {
-        j.F_w_Ed = Millimetres_per_Metre * j.f_w_Ed_Input * t;
+        j.F_w_Ed = Butt_Weld_Line_Force(j.f_w_Ed_Input, t);
         if (text) {
-            Write_OLI_Text(list, "%sBelastung F╬\\w,Ed╬r = ╠%sa = %.2lf kN/m\n", OLI_Line_Prefix, OLI_Times_Sign,
-                           j.F_w_Ed * Kilo);
+            Write_Butt_Weld_Load(j, list);
         }
         return true;
     }
@@ -309,6 +324,42 @@ WELD_CONDITION Weld_Line_Force_Condition(double F_w_Ed, double F_w_Rd)
     return Weld_Stress_Condition(F_w_Ed, F_w_Rd);
 }
 
+void Write_Line_Force_Condition(const WELD_CONDITION& c, bool marks, const char* u_label, std::FILE* list)
+{
+    if (list == nullptr || Write_Uncompared(c, list, "F╬\\w,Ed╬r", "F╬\\w,Rd╬r")) {
+        return;
+    }
+    Write_OLI_Text(list, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  ", OLI_Line_Prefix,
+                   c.Action * Kilo, Get_Compare_Sign_LE(float(c.Action), float(c.Resistance)), c.Resistance * Kilo);
+    Write_Utilisation(c.U, marks, list, u_label);
+}
+
+double Equivalent_Weld_Stress(double sigma_perp, double tau_perp, double tau_par)
+{
+    return std::sqrt(sigma_perp * sigma_perp + 3.0 * (tau_perp * tau_perp + tau_par * tau_par));
+}
+
+double Butt_Weld_Line_Force(double stress, double t)
+{
+    return Millimetres_per_Metre * stress * t;
+}
+
+BUTT_WELD_TERMS Butt_Weld_Terms(const WELDED_LAP_JOINT& j)
+{
+    BUTT_WELD_TERMS b;
+    const WELD& w = j.Weld;
+    // A joint in line is as strong as its thinner plate; otherwise the weld crosses plate 2.
+    b.Plate_Thickness = w.Opening_Angle < Tolerance ? std::min(j.Plate_1.T, j.Plate_2.T) : j.Plate_2.T;
+    if (w.Full_Penetration != 0) {
+        b.As_Plate = true;
+        return b;
+    }
+    const double full_throat = j.Weld_Side == WELD_BOTH_SIDES ? b.Plate_Thickness / 2.0 : b.Plate_Thickness;
+    b.Reaches_Through = j.Weld_Side >= WELD_BOTH_SIDES && std::fabs(w.Throat - full_throat) <= Tolerance;
+    b.As_Plate = b.Reaches_Through;
+    return b;
+}
+
 DIRECTIONAL_WELD_TERMS Directional_Weld_Terms(double sigma_perp, double tau_perp, double tau_par,
                                               const WELD_STRENGTH_BASIS& basis, double gamma_M2)
 {
@@ -320,7 +371,7 @@ DIRECTIONAL_WELD_TERMS Directional_Weld_Terms(double sigma_perp, double tau_perp
     // EN 1993-1-8 (4.1): f_u / (β_w γ_M2) and 0.9 f_u / γ_M2.
     const double f_1w_d = basis.Beta_w > 0.0 ? Divide_by_Gamma(basis.F_u, basis.Beta_w * gamma_M2) : 0.0;
     const double f_2w_d = Divide_by_Gamma(0.9 * basis.F_u, gamma_M2);
-    const double sigma_1 = std::sqrt(sigma_perp * sigma_perp + 3.0 * (tau_perp * tau_perp + tau_par * tau_par));
+    const double sigma_1 = Equivalent_Weld_Stress(sigma_perp, tau_perp, tau_par);
     t.Condition_1 = Weld_Stress_Condition(sigma_1, f_1w_d);
     const double sigma_2 = std::fabs(sigma_perp);
     if (sigma_2 > Tolerance) {
@@ -348,31 +399,26 @@ int Check_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int det
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    WELD& w = j.Weld;
-    const double t = Butt_Plate_Thickness(j);
-    if (w.Full_Penetration == 0) {
-        const double full_throat = j.Weld_Side == WELD_BOTH_SIDES ? t / 2.0 : t;
-        const bool penetrated = j.Weld_Side >= WELD_BOTH_SIDES && std::fabs(w.Throat - full_throat) <= Tolerance;
-        if (!penetrated) {
-            return Check_Weld_Resistance(&j, list, detail, u_label);
-        }
-        if (list != nullptr && detail >= DETAIL_INPUTS) {
-            Write_OLI_Text(list, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", OLI_Line_Prefix, w.Throat);
-        }
+    const BUTT_WELD_TERMS b = Butt_Weld_Terms(j);
+    if (!b.As_Plate) {
+        return Check_Weld_Resistance(&j, list, detail, u_label);
+    }
+    if (b.Reaches_Through && list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", OLI_Line_Prefix, j.Weld.Throat);
     }
     const char* label = u_label != nullptr ? u_label : "";
-    const double throat = w.Throat;
-    w.Throat = t;
-    int result = 0;
-    if (j.Verify_Loads != 0 && !Butt_Weld_Action(j, t, list, detail)) {
+    // The weld resists as the plate: its throat is the plate's thickness for the check.
+    const double throat = j.Weld.Throat;
+    j.Weld.Throat = b.Plate_Thickness;
+    if (j.Verify_Loads != 0 && !Butt_Weld_Action(j, b.Plate_Thickness, list, detail)) {
         j.U_Max = Weld_Undetermined_Utilisation;
-        w.Throat = throat;
+        j.Weld.Throat = throat;
         return 1;
     }
-    result = Calc_Butt_Weld_Resistance(&j, list, detail);
+    int result = Calc_Butt_Weld_Resistance(&j, list, detail);
     if (j.Verify_Loads != 0 && j.F_w_Ed > Tolerance) {
         result |= Compare_Line_Force(j, list, label);
     }
-    w.Throat = throat;
+    j.Weld.Throat = throat;
     return result;
 }

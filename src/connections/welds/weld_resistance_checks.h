@@ -46,6 +46,27 @@ WELD_CONDITION Weld_Stress_Condition(double stress, double strength);
 /// A line force against the line resistance (N/m) of the simplified method and of butt welds.
 WELD_CONDITION Weld_Line_Force_Condition(double F_w_Ed, double F_w_Rd);
 
+/// The lines of a line-force condition (N/m, printed in kN/m): the error or "not carried out" of an uncompared
+/// one, else "F_w,Ed = ... ≤ F_w,Rd = ... → U = ..." with its mark unless marks are off. Nothing without a list or
+/// for a condition that does not apply.
+void Write_Line_Force_Condition(const WELD_CONDITION& c, bool marks, const char* u_label, std::FILE* list);
+
+/// σ = (σ⊥² + 3 (τ⊥² + τ∥²))^½ on the throat section (EN 1993-1-8 (4.1)), N/mm².
+double Equivalent_Weld_Stress(double sigma_perp, double tau_perp, double tau_par);
+/// The line force (N/m) of a stress (N/mm²) on a throat t (mm).
+double Butt_Weld_Line_Force(double stress, double t);
+
+/// How a butt weld is checked (EN 1993-1-8 4.7): as the plate it joins when it is fully penetrated, or when a
+/// partial-penetration weld's throat reaches through the plate (t/2 from both sides, t from one side; a negative
+/// side counts as neither); any other as a fillet weld (4.7.2(1)).
+struct BUTT_WELD_TERMS
+{
+    double Plate_Thickness = 0.0; ///< t: plate 2, or the thinner plate of a joint in line (no opening angle), mm
+    bool As_Plate = false;        ///< resists as the plate, with its throat taken as t
+    bool Reaches_Through = false; ///< a partial-penetration weld that counts as fully penetrated
+};
+BUTT_WELD_TERMS Butt_Weld_Terms(const WELDED_LAP_JOINT& joint);
+
 /// The directional method at one place of a weld (EN 1993-1-8 4.5.3.2(6)): the stresses on the throat section and
 /// both conditions, σ_1,w,Ed = (σ⊥² + 3 (τ⊥² + τ∥²))^½ ≤ f_1w,d = f_u / (β_w γ_M2) and
 /// σ_2,w,Ed = |σ⊥| ≤ f_2w,d = 0.9 f_u / γ_M2 (not applicable where σ⊥ vanishes).

@@ -79,6 +79,27 @@ double Divide_or_Zero(double x, double y)
     return y > 0.0 ? x / y : 0.0;
 }
 
+/// A high-strength plate welded with a filler metal of another strength is not joined with matching consumables.
+bool Mixes_Filler_Metal(const WELD& weld, const STEEL_PLATE& plate, double f_u)
+{
+    return Is_High_Strength_Steel(plate.Material.Fy) != 0 && weld.Use_Filler_Metal != 0 &&
+           std::fabs(f_u - weld.Filler_Strength) > Strength_Difference;
+}
+
+/// "Tragfähigkeit der Schweißnaht: F_w,Rd = f_vw,d · a = ..." with f_vw,d (detail 1) or a.
+void Write_Simplified_Weld_Resistance(const WELDED_LAP_JOINT& j, std::FILE* list, int detail)
+{
+    Write_OLI_Text(list, "%sTragfähigkeit der Schweißnaht", OLI_Line_Prefix);
+    Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", OLI_Times_Sign);
+    Write_OLI_Text(list, " = %.2lf kN/m", j.F_w_Rd * Kilo);
+    if (detail == DETAIL_LINE) {
+        Write_OLI_Text(list, ",  f╬\\vw,d╬r = %.1lf N/mm²", j.f_vw_d);
+    } else {
+        Write_OLI_Text(list, ",  a = %.1lf mm", j.Weld.Throat);
+    }
+    Write_OLI_Text(list, "\n");
+}
+
 } // namespace
 
 double Get_Weld_Gamma_M2(const WELDED_LAP_JOINT& joint)
@@ -101,8 +122,7 @@ WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint)
     basis.F_u = basis.Plate_F_u;
     basis.Beta_w = plate.Material.Beta_w;
     const WELD& weld = joint.Weld;
-    if (Is_High_Strength_Steel(plate.Material.Fy) != 0 && weld.Use_Filler_Metal != 0 &&
-        std::fabs(basis.F_u - weld.Filler_Strength) > Strength_Difference) {
+    if (Mixes_Filler_Metal(weld, plate, basis.F_u)) {
         // EN 1993-1-12 4(2): the weld strength of high-strength plates depends on the filler metal.
         basis.F_u = 0.25 * basis.F_u + 0.75 * weld.Filler_Strength;
         basis.Beta_w = Filler_Beta_w(weld);
@@ -112,59 +132,90 @@ WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint)
     return basis;
 }
 
+BUTT_WELD_STRENGTH_TERMS Butt_Weld_Strength_Terms(const WELDED_LAP_JOINT& joint, double a)
+{
+    const bool second_u = F_u_at_Thickness(joint.Plate_1) > F_u_at_Thickness(joint.Plate_2);
+    const STEEL_PLATE& plate_u = second_u ? joint.Plate_2 : joint.Plate_1;
+    const double f_u = F_u_at_Thickness(plate_u);
+    const bool second_y = F_y_at_Thickness(joint.Plate_1) > F_y_at_Thickness(joint.Plate_2);
+    BUTT_WELD_STRENGTH_TERMS t;
+    t.Modified = Mixes_Filler_Metal(joint.Weld, plate_u, f_u);
+    t.F_y = F_y_at_Thickness(second_y ? joint.Plate_2 : joint.Plate_1);
+    if (t.Modified) {
+        t.F_u_mod = 0.85 * (0.9 * f_u) + 0.15 * joint.Weld.Filler_Strength;
+        t.Strength = Divide_by_Gamma(t.F_u_mod, Get_Weld_Gamma_M2(joint));
+        t.Plate_Index = second_u ? 2 : 1;
+    } else {
+        t.Strength = Divide_by_Gamma(t.F_y, Get_Weld_Gamma_M0(joint));
+        t.Plate_Index = second_y ? 2 : 1;
+    }
+    t.F_w_Rd = t.Strength * Millimetres_per_Metre * a;
+    return t;
+}
+
+void Write_Butt_Weld_Strength(const BUTT_WELD_STRENGTH_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < DETAIL_LINE) {
+        return;
+    }
+    Write_OLI_Text(list, "%sTragfähigkeit der Schweißnaht", OLI_Line_Prefix);
+    if (t.Modified) {
+        Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\u,mod╬r%st/└╬\\M2╬r", OLI_Times_Sign);
+    } else {
+        Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\y╬r%st/└╬\\M0╬r", OLI_Times_Sign);
+    }
+    Write_OLI_Text(list, " = %.2lf kN/m", t.F_w_Rd * Kilo);
+    if (detail != DETAIL_LINE) {
+        if (t.Modified) {
+            Write_OLI_Text(list, "\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf N/mm²",
+                           OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, t.F_u_mod);
+        } else {
+            Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²", t.F_y);
+        }
+        Write_OLI_Text(list, " (Blech %d)", t.Plate_Index);
+    }
+    Write_OLI_Text(list, "\n");
+}
+
 int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
     if (joint == nullptr) {
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    const double a = j.Weld.Throat;
-    // A high-strength plate welded with a filler metal of another strength is not joined with matching consumables:
-    // its weld takes the strength of the metals mixed.
-    const bool second_u = F_u_at_Thickness(j.Plate_1) > F_u_at_Thickness(j.Plate_2);
-    const STEEL_PLATE& plate_u = second_u ? j.Plate_2 : j.Plate_1;
-    const double f_u = F_u_at_Thickness(plate_u);
-    const bool modified = Is_High_Strength_Steel(plate_u.Material.Fy) != 0 && j.Weld.Use_Filler_Metal != 0 &&
-                          std::fabs(f_u - j.Weld.Filler_Strength) > Strength_Difference;
-    // EN 1993-1-8, 4.7.1(1): a full-penetration butt weld resists as the weaker part joined, f_y t / γ_M0 (in fire
-    // the caller's f_y carries k_y,θ and γ_M0 is γ_M,fi, EN 1993-1-2, D.2(1)).
-    const bool second_y = F_y_at_Thickness(j.Plate_1) > F_y_at_Thickness(j.Plate_2);
-    const double f_y = F_y_at_Thickness(second_y ? j.Plate_2 : j.Plate_1);
-    const int index = modified ? (second_u ? 2 : 1) : (second_y ? 2 : 1);
-    double f = 0.0;
-    if (modified) {
-        Refresh_Factors(j);
-        f = Divide_by_Gamma(0.85 * (0.9 * f_u) + 0.15 * j.Weld.Filler_Strength, Get_Weld_Gamma_M2(j));
-    } else {
-        f = Divide_by_Gamma(f_y, Get_Weld_Gamma_M0(j));
+    if (Butt_Weld_Strength_Terms(j, j.Weld.Throat).Modified) {
+        Refresh_Factors(j); // the mixed strength takes the annex's γ_M2
     }
-    j.F_w_Rd = f * Millimetres_per_Metre * a;
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sTragfähigkeit der Schweißnaht", OLI_Line_Prefix);
-        if (modified) {
-            Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\u,mod╬r%st/└╬\\M2╬r", OLI_Times_Sign);
-        } else {
-            Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\y╬r%st/└╬\\M0╬r", OLI_Times_Sign);
-        }
-        Write_OLI_Text(list, " = %.2lf kN/m", j.F_w_Rd * Kilo);
-        if (detail != DETAIL_LINE) {
-            if (modified) {
-                Write_OLI_Text(list, "\n%s  f╬\\u,mod╬r = 0.85%s(0.9%sf╬\\u╬r)+0.15%sf╬\\u,FM╬r = %.1lf N/mm²",
-                               OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign,
-                               0.85 * (0.9 * f_u) + 0.15 * j.Weld.Filler_Strength);
-            } else {
-                Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
-            }
-            Write_OLI_Text(list, " (Blech %d)", index);
-        }
-        Write_OLI_Text(list, "\n");
-    }
+    const BUTT_WELD_STRENGTH_TERMS t = Butt_Weld_Strength_Terms(j, j.Weld.Throat);
+    j.F_w_Rd = t.F_w_Rd;
+    Write_Butt_Weld_Strength(t, list, detail);
     return j.F_w_Rd < Negative_Resistance ? 1 : 0;
 }
 
 double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2)
 {
     return Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
+}
+
+void Write_Simplified_Weld_Strength(const WELD_STRENGTH_BASIS& basis, double f_vw_d, double f_u_FM, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    Write_OLI_Text(list, "%sScherfestigkeit", OLI_Line_Prefix);
+    Write_OLI_Text(list, ":  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
+                   basis.Modified ? ",mod" : "", OLI_Times_Sign, f_vw_d);
+    Write_OLI_Text(list, ",  ╗╬\\w╬r = %.2lf", basis.Beta_w);
+    if (basis.Modified) {
+        Write_OLI_Text(list, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²", OLI_Line_Prefix,
+                       OLI_Times_Sign, OLI_Times_Sign, basis.F_u);
+        Write_OLI_Text(list, ",  f╬\\u,FM╬r = %.1lf N/mm²", f_u_FM);
+    }
+    Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", basis.Plate_F_u);
+    if (!basis.Modified) {
+        Write_OLI_Text(list, " (Blech %d)", basis.Plate_Index);
+    }
+    Write_OLI_Text(list, "\n");
 }
 
 void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
@@ -175,23 +226,7 @@ void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
     WELDED_LAP_JOINT& j = *joint;
     const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
     j.f_vw_d = Simplified_Weld_Shear_Strength(basis, Get_Weld_Gamma_M2(j));
-    if (list == nullptr) {
-        return;
-    }
-    Write_OLI_Text(list, "%sScherfestigkeit", OLI_Line_Prefix);
-    Write_OLI_Text(list, ":  f╬\\vw,d╬r = (f╬\\u%s╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
-                   basis.Modified ? ",mod" : "", OLI_Times_Sign, j.f_vw_d);
-    Write_OLI_Text(list, ",  ╗╬\\w╬r = %.2lf", basis.Beta_w);
-    if (basis.Modified) {
-        Write_OLI_Text(list, "\n%s  f╬\\u,mod╬r = 0.25%sf╬\\u╬r+0.75%sf╬\\u,FM╬r = %.1lf N/mm²", OLI_Line_Prefix,
-                       OLI_Times_Sign, OLI_Times_Sign, basis.F_u);
-        Write_OLI_Text(list, ",  f╬\\u,FM╬r = %.1lf N/mm²", j.Weld.Filler_Strength);
-    }
-    Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²", basis.Plate_F_u);
-    if (!basis.Modified) {
-        Write_OLI_Text(list, " (Blech %d)", basis.Plate_Index);
-    }
-    Write_OLI_Text(list, "\n");
+    Write_Simplified_Weld_Strength(basis, j.f_vw_d, j.Weld.Filler_Strength, list);
 }
 
 int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
@@ -200,18 +235,12 @@ int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, in
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    Calc_Weld_Strength_Simplified(&j, detail >= DETAIL_INPUTS ? list : nullptr);
+    const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
+    j.f_vw_d = Simplified_Weld_Shear_Strength(basis, Get_Weld_Gamma_M2(j));
     j.F_w_Rd = Millimetres_per_Metre * j.f_vw_d * j.Weld.Throat;
+    Write_Simplified_Weld_Strength(basis, j.f_vw_d, j.Weld.Filler_Strength, detail >= DETAIL_INPUTS ? list : nullptr);
     if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sTragfähigkeit der Schweißnaht", OLI_Line_Prefix);
-        Write_OLI_Text(list, ":  F╬\\w,Rd╬r = f╬\\vw,d╬r%sa", OLI_Times_Sign);
-        Write_OLI_Text(list, " = %.2lf kN/m", j.F_w_Rd * Kilo);
-        if (detail == DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\vw,d╬r = %.1lf N/mm²", j.f_vw_d);
-        } else {
-            Write_OLI_Text(list, ",  a = %.1lf mm", j.Weld.Throat);
-        }
-        Write_OLI_Text(list, "\n");
+        Write_Simplified_Weld_Resistance(j, list, detail);
     }
     return j.F_w_Rd < Negative_Resistance ? 1 : 0;
 }

@@ -30,10 +30,28 @@ double Get_Weld_Gamma_M2(const WELDED_LAP_JOINT& joint);
 /// γ_M0 of the joint's partial factors (0 without them): full-penetration butt welds resist as the weaker part.
 double Get_Weld_Gamma_M0(const WELDED_LAP_JOINT& joint);
 
-/// F_w_Rd (N/m) of a full-penetration butt weld: f_y t / γ_M0 of the weaker part joined (EN 1993-1-8, 4.7.1(1));
-/// a high-strength plate with a filler metal of another strength takes 0.85 (0.9 f_u) + 0.15 f_u,FM over γ_M2.
-/// 1 when below -0.001.
+/// The line resistance of a weld that resists as the plate it joins (EN 1993-1-8, 4.7.1(1)): f_y a / γ_M0 of the
+/// weaker part joined, each at its own thickness. A high-strength plate welded with a filler metal of another
+/// strength is not joined with matching consumables: its weld takes f_u,mod = 0.85 (0.9 f_u) + 0.15 f_u,FM over
+/// γ_M2 (in fire the caller's f_y carries k_y,θ and γ_M0 is γ_M,fi, EN 1993-1-2, D.2(1)).
+struct BUTT_WELD_STRENGTH_TERMS
+{
+    bool Modified = false; ///< the mixed strength of a high-strength plate applies
+    double F_y = 0.0;      ///< N/mm², the weaker plate's
+    double F_u_mod = 0.0;  ///< N/mm², where Modified
+    double Strength = 0.0; ///< f_y/γ_M0 or f_u,mod/γ_M2, N/mm²
+    double F_w_Rd = 0.0;   ///< Strength · a, N/m
+    int Plate_Index = 1;   ///< the plate whose strength governs, 1 or 2
+};
+/// The terms for a throat a (mm) with the joint's partial factors as they stand.
+BUTT_WELD_STRENGTH_TERMS Butt_Weld_Strength_Terms(const WELDED_LAP_JOINT& joint, double a);
+/// "Tragfähigkeit der Schweißnaht: F_w,Rd = ..." from detail 1, with the strength and its plate from detail 2.
+void Write_Butt_Weld_Strength(const BUTT_WELD_STRENGTH_TERMS& terms, std::FILE* list, int detail);
+/// F_w_Rd (N/m) of a full-penetration butt weld by Butt_Weld_Strength_Terms; the mixed strength refreshes the
+/// partial factors from the annex when they follow it. 1 when below -0.001.
 int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
+/// The derivation of f_vw,d of the simplified method from its basis; f_u_FM is the filler metal's strength.
+void Write_Simplified_Weld_Strength(const WELD_STRENGTH_BASIS& basis, double f_vw_d, double f_u_FM, std::FILE* list);
 /// f_vw_d with its derivation when list is given (the caller passes it from detail 2).
 void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list);
 /// f_vw_d and F_w_Rd = f_vw,d · a (N/m); 1 when F_w_Rd is below -0.001.

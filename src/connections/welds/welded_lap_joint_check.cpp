@@ -101,152 +101,111 @@ int Check_Butt(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_l
     return result;
 }
 
-/// EN 1993-1-8 4.5.2(4): a plug weld carries shear on its hole area A_w, spread over its perimeter.
-int Check_Plug(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
+/// The design line force on a plug weld; false when the internal forces cannot be converted.
+bool Plug_Weld_Action(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
 {
-    const WELD& w = j.Weld;
-    if (list != nullptr && detail > DETAIL_LINE) {
-        Write_OLI_Text(list, "%s╬HTragfähigkeit von Lochschweißungen\n", OLI_Line_Prefix);
+    if (j.Force_Input == WELD_INTERNAL_FORCES) {
+        return Calc_Weld_Resultant_Force(&j, list, detail) == 0;
     }
-    if (j.Verify_Loads != 0) {
-        if (j.Force_Input == WELD_INTERNAL_FORCES) {
-            if (Calc_Weld_Resultant_Force(&j, list, detail) != 0) {
-                j.U_Max = Weld_Undetermined_Utilisation;
-                return 1;
-            }
-        } else if (j.Force_Input == WELD_STRESSES) {
-            j.F_w_Ed = Millimetres_per_Metre * j.f_w_Ed_Input * w.Throat;
-        } else {
-            j.F_w_Ed = j.F_w_Ed_Input;
-        }
+    j.F_w_Ed = j.Force_Input == WELD_STRESSES ? Millimetres_per_Metre * j.f_w_Ed_Input * j.Weld.Throat : j.F_w_Ed_Input;
+    return true;
+}
+
+void Write_Plug_Weld_Terms(const WELDED_LAP_JOINT& j, const PLUG_WELD_TERMS& t, std::FILE* list, int detail,
+                           const char* u_label)
+{
+    if (list == nullptr) {
+        return;
     }
-    const double d = w.Hole_Diameter, extra = std::max(w.Hole_Length - d, 0.0);
-    j.Plug_Area = (std::numbers::pi * d / 4.0 + extra) * d;
-    const double u = std::numbers::pi * d + 2.0 * extra;
-    Calc_Weld_Strength_Simplified(&j, list != nullptr && detail >= DETAIL_INPUTS ? list : nullptr);
-    j.F_w_Rd = u > 0.0 ? Millimetres_per_Metre * j.f_vw_d * j.Plug_Area / u : 0.0;
-    if (list != nullptr && detail >= DETAIL_LINE) {
+    if (detail >= DETAIL_LINE) {
         Write_OLI_Text(list, "%swirksame Schweißnahtfläche:  A╬\\w╬r = ╔%sd²/4 + (l-d)%sd = %.2lf cm²\n",
-                       OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, j.Plug_Area * Square_Centimetre);
+                       OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, t.Area * Square_Centimetre);
         Write_OLI_Text(list,
                        "%sTragfähigkeit bezogen auf die Nahtlänge:  F╬\\w,Rd╬r = f╬\\vw,d╬r%sA╬\\w╬r/(╔%sd+2%s(l-d)) = "
                        "%.2lf kN/m",
-                       OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, j.F_w_Rd * Kilo);
+                       OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, OLI_Times_Sign, t.F_w_Rd * Kilo);
         if (detail == DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\vw,d╬r = %.1lf N/mm²", j.f_vw_d);
+            Write_OLI_Text(list, ",  f╬\\vw,d╬r = %.1lf N/mm²", t.f_vw_d);
         }
         Write_OLI_Text(list, "\n");
     }
-    if (j.Verify_Loads == 0 || j.F_w_Ed <= Tolerance) {
-        return 0;
-    }
-    if (j.F_w_Rd < -Tolerance) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%s╬HFehler╬r: F╬\\w,Rd╬r < 0 %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-        }
-        return 1;
-    }
-    if (j.F_w_Rd < Tolerance) {
-        // A loaded plug without resistance carries nothing.
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%sF╬\\w,Rd╬r = 0  ê  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix,
-                           Get_Purple_Alarm_Mark());
-        }
-        return 1;
-    }
-    const double U = Weld_Utilisation(j.F_w_Ed, j.F_w_Rd);
-    j.U_Max = std::max(j.U_Max, U);
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%sF╬\\w,Ed╬r = %.2lf kN/m  %s  F╬\\w,Rd╬r = %.2lf kN/m  ê  U╬\\%s╬r = %.3lf  %s  %s",
-                       OLI_Line_Prefix, j.F_w_Ed * Kilo, Get_Compare_Sign_LE(float(j.F_w_Ed), float(j.F_w_Rd)),
-                       j.F_w_Rd * Kilo, u_label, U, Get_Utilisation_Sign(U), Get_Utilisation_Limit(U));
-        if ((j.Options & WELD_NO_MARKS) == 0) {
-            Write_OLI_Text(list, "  %s", Get_Utilisation_Mark(U));
-        }
-        Write_OLI_Text(list, "\n");
-    }
-    return 0;
+    Write_Line_Force_Condition(t.Condition, (j.Options & WELD_NO_MARKS) == 0, u_label, list);
 }
 
-/// The opening angle of the packing welds: of two welds on an inclined plate the smaller one governs.
-double Packing_Weld_Angle(const WELDED_LAP_JOINT& j, std::FILE* list, int detail)
+int Check_Plug(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
 {
-    const double theta = j.Weld.Opening_Angle;
-    double theta_p = theta;
-    if (j.Weld_Side == WELD_BOTH_SIDES && theta > Right_Angle) {
-        theta_p = 180.0 - theta;
+    if (list != nullptr && detail > DETAIL_LINE) {
+        Write_OLI_Text(list, "%s╬HTragfähigkeit von Lochschweißungen\n", OLI_Line_Prefix);
     }
-    if (list != nullptr && detail > DETAIL_LINE && std::fabs(theta_p - Right_Angle) > Tolerance) {
-        Write_OLI_Text(list, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", OLI_Line_Prefix, theta_p);
+    if (j.Verify_Loads != 0 && !Plug_Weld_Action(j, list, detail)) {
+        j.U_Max = Weld_Undetermined_Utilisation;
+        return 1;
     }
-    return theta_p;
+    const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
+    j.f_vw_d = Simplified_Weld_Shear_Strength(basis, Get_Weld_Gamma_M2(j));
+    const PLUG_WELD_TERMS t =
+        Plug_Weld_Terms(j.Weld.Hole_Diameter, j.Weld.Hole_Length, j.f_vw_d, j.Verify_Loads != 0 ? j.F_w_Ed : 0.0);
+    j.Plug_Area = t.Area;
+    j.F_w_Rd = t.F_w_Rd;
+    if (t.Condition.State == WELD_CONDITION_COMPARED) {
+        j.U_Max = std::max(j.U_Max, t.Condition.U);
+    }
+    Write_Simplified_Weld_Strength(basis, j.f_vw_d, j.Weld.Filler_Strength,
+                                   list != nullptr && detail >= DETAIL_INPUTS ? list : nullptr);
+    Write_Plug_Weld_Terms(j, t, list, detail, u_label);
+    return t.Condition.Fails() ? 1 : 0;
 }
 
-/// The throat the load needs, a U_max, and at least 3 mm (EN 1993-1-8 4.5.2(2)).
-double Throat_for_Load(const WELDED_LAP_JOINT& j, std::FILE* list)
+void Write_Packing_Throat(const PACKING_WELD_TERMS& t, std::FILE* list)
 {
-    constexpr double min_throat = 3.0; // mm
-    const double a = j.Weld.Throat;
-    double a_erf = a;
-    if (j.U_Max >= Tolerance) {
-        a_erf = a * j.U_Max;
-        if (list != nullptr) {
-            Write_OLI_Text(list,
-                           "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  U╬\\max╬r = %.3lf\n",
-                           OLI_Line_Prefix, OLI_Times_Sign, a_erf, j.U_Max);
-        }
-    } else if (list != nullptr) {
-        Write_OLI_Text(list, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", OLI_Line_Prefix, a_erf);
+    if (t.From_Utilisation) {
+        Write_OLI_Text(list,
+                       "%serforderliche Schweißnahtdicke a╬\\erf╬r = U╬\\max╬r%sa = %.1lf mm,  U╬\\max╬r = %.3lf\n",
+                       OLI_Line_Prefix, OLI_Times_Sign, t.Load_Throat, t.U_Max);
+    } else {
+        Write_OLI_Text(list, "%sSchweißnahtdicke a╬\\erf╬r = a = %.1lf mm\n", OLI_Line_Prefix, t.Load_Throat);
     }
-    if (a_erf < min_throat - Tolerance) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n",
-                           OLI_Line_Prefix, a_erf, min_throat, min_throat);
-        }
-        a_erf = min_throat;
+    if (t.Raised_to_Minimum) {
+        Write_OLI_Text(list, "%sNahtdicke a╬\\erf╬r = %.1lf mm < %.1lf mm  ê  a╬\\erf╬r = %.1lf mm\n", OLI_Line_Prefix,
+                       t.Load_Throat, Least_Packing_Weld_Throat, Least_Packing_Weld_Throat);
     }
-    return a_erf;
+    Write_OLI_Text(list,
+                   "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = %.1lf mm,  "
+                   "cos(┌/2) = %.3lf\n",
+                   OLI_Line_Prefix, t.Leg, t.Cosine);
 }
 
 /// A packing at least as thick as the weld's leg a_1 is welded on its own; a thinner one adds its thickness to the
 /// leg of the weld through it.
-void Write_Packing_Welds(std::FILE* list, int detail, bool separate, double a_erf, double a1, double required)
+void Write_Packing_Welds(const PACKING_WELD_TERMS& t, std::FILE* list, int detail)
 {
     if (detail >= DETAIL_INPUTS) {
         Write_OLI_Text(list,
-                       separate ? "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n"
-                                : "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n",
+                       t.Separate ? "%sFutterblechdicke ‗ erforderliche Schenkellänge der Schweißnaht  ê  \n"
+                                  : "%sFutterblechdicke < erforderliche Schenkellänge der Schweißnaht  ê  \n",
                        OLI_Line_Prefix);
     }
     Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, detail == DETAIL_LINE ? "" : "  ");
-    if (separate) {
+    if (t.Separate) {
         Write_OLI_Text(list,
                        "Verbindung der Bauteile mit dem Futterblech mittels separater Schweißnähte der Dicke 2 x "
                        "a╬\\erf╬r = 2 x %.1lf mm.\n",
-                       a_erf);
+                       t.a_erf);
     } else {
         Write_OLI_Text(list,
                        "erforderliche Schweißnahtdicke  a╬\\erf╬r = (a╬\\1╬r+t╬\\p╬r)%scos(┌/2) = %.1lf mm,  "
                        "a╬\\1╬r = %.1lf mm\n",
-                       OLI_Times_Sign, required, a1);
+                       OLI_Times_Sign, t.Required_Throat, t.Leg);
     }
 }
 
-/// The given throat against the required one; a shortfall is an error of the joint.
-void Compare_Required_Throat(WELDED_LAP_JOINT& j, std::FILE* list)
+/// The given throat against the required one.
+void Write_Required_Throat(const WELDED_LAP_JOINT& j, const PACKING_WELD_TERMS& t, std::FILE* list)
 {
     const double a = j.Weld.Throat;
-    const double ratio = a > Tolerance ? Judged_Utilisation(j.Required_Throat / a) : Weld_Undetermined_Utilisation;
-    const bool ok = ratio <= 1.0;
-    if (!ok) {
-        j.Result_Flags |= WELD_RESULT_ERROR;
-    }
-    if (list == nullptr) {
-        return;
-    }
     Write_OLI_Text(list, "%sNahtdicke a = %.1lf mm  %s  a╬\\erf╬r = %.1lf mm", OLI_Line_Prefix, a,
-                   Get_Compare_Sign_LE(float(a), float(j.Required_Throat)), j.Required_Throat);
-    if (!ok) {
+                   Get_Compare_Sign_LE(float(a), float(t.Required_Throat)), t.Required_Throat);
+    if (!t.Holds()) {
         Write_OLI_Text(list, "  %s", Get_Not_Ok_Mark());
     } else if ((j.Options & WELD_NO_MARKS) == 0) {
         Write_OLI_Text(list, "  %s", Get_Ok_Mark());
@@ -254,34 +213,34 @@ void Compare_Required_Throat(WELDED_LAP_JOINT& j, std::FILE* list)
     Write_OLI_Text(list, "\n");
 }
 
-/// Welding with a packing plate (EN 1993-1-8 4.11): the throat needed to carry the load through the packing.
+void Write_Packing_Plate(const WELDED_LAP_JOINT& j, const PACKING_WELD_TERMS& t, std::FILE* list, int detail)
+{
+    Write_OLI_Text(list, "%s╬HSchweißen mit Futterblechen\n", OLI_Line_Prefix);
+    const INDENT_BLOCK indent(true);
+    if (detail > DETAIL_LINE && std::fabs(t.Angle - Right_Angle) > Tolerance) {
+        Write_OLI_Text(list, "%sminimaler Neidungswinkel ┌ = %.0lf°\n", OLI_Line_Prefix, t.Angle);
+    }
+    Write_Packing_Throat(t, list);
+    Write_Packing_Welds(t, list, detail);
+    if (j.Verify_Loads != 0) {
+        Write_Required_Throat(j, t, list);
+    } else if (detail < DETAIL_LINE) {
+        Write_OLI_Text(list, t.Separate ? "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n" : "%sa╬\\erf╬r = %.1lf mm\n",
+                       OLI_Line_Prefix, t.Required_Throat);
+    }
+}
+
+/// Welding with a packing plate (EN 1993-1-8 4.4): a shortfall of the throat is an error of the joint.
 void Check_Packing_Plate(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
 {
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s╬HSchweißen mit Futterblechen\n", OLI_Line_Prefix);
+    const PACKING_WELD_TERMS t = Packing_Weld_Terms(j.Weld.Opening_Angle, j.Weld_Side == WELD_BOTH_SIDES, j.Weld.Throat,
+                                                    j.U_Max, j.Packing_Thickness);
+    j.Required_Throat = t.Required_Throat;
+    if (j.Verify_Loads != 0 && !t.Holds()) {
+        j.Result_Flags |= WELD_RESULT_ERROR;
     }
-    const INDENT_BLOCK indent(list != nullptr);
-    j.Required_Throat = 0.0;
-    const double theta_p = Packing_Weld_Angle(j, list, detail);
-    const double c = std::cos(theta_p / 2.0 * std::numbers::pi / 180.0);
-    const double a_erf = Throat_for_Load(j, list);
-    const double a1 = c > 0.0 ? a_erf / c : a_erf;
     if (list != nullptr) {
-        Write_OLI_Text(list,
-                       "%serforderliche Schenkellänge der Schweißnaht a╬\\1╬r = a╬\\erf╬r/cos(┌/2) = %.1lf mm,  "
-                       "cos(┌/2) = %.3lf\n",
-                       OLI_Line_Prefix, a1, c);
-    }
-    const bool separate = j.Packing_Thickness >= a1 - Tolerance;
-    j.Required_Throat = separate ? a_erf : (a1 + j.Packing_Thickness) * c;
-    if (list != nullptr) {
-        Write_Packing_Welds(list, detail, separate, a_erf, a1, j.Required_Throat);
-    }
-    if (j.Verify_Loads != 0) {
-        Compare_Required_Throat(j, list);
-    } else if (list != nullptr && detail < DETAIL_LINE) {
-        Write_OLI_Text(list, separate ? "%s2 x a╬\\erf╬r = 2 x %.1lf mm\n" : "%sa╬\\erf╬r = %.1lf mm\n",
-                       OLI_Line_Prefix, j.Required_Throat);
+        Write_Packing_Plate(j, t, list, detail);
     }
 }
 
@@ -312,6 +271,38 @@ void Write_Verdict(const WELDED_LAP_JOINT& j, std::FILE* list, int detail)
 }
 
 } // namespace
+
+PLUG_WELD_TERMS Plug_Weld_Terms(double d, double l, double f_vw_d, double F_w_Ed)
+{
+    PLUG_WELD_TERMS t;
+    const double extra = std::max(l - d, 0.0);
+    t.Area = (std::numbers::pi * d / 4.0 + extra) * d;
+    t.Perimeter = std::numbers::pi * d + 2.0 * extra;
+    t.f_vw_d = f_vw_d;
+    t.F_w_Rd = t.Perimeter > 0.0 ? Millimetres_per_Metre * f_vw_d * t.Area / t.Perimeter : 0.0;
+    if (F_w_Ed > Tolerance) {
+        t.Condition = Weld_Line_Force_Condition(F_w_Ed, t.F_w_Rd);
+    }
+    return t;
+}
+
+PACKING_WELD_TERMS Packing_Weld_Terms(double theta, bool both_sides, double a, double U_max, double t_p)
+{
+    PACKING_WELD_TERMS t;
+    // Of the two welds of an inclined plate the one of the smaller angle governs.
+    t.Angle = both_sides && theta > Right_Angle ? 180.0 - theta : theta;
+    t.Cosine = std::cos(t.Angle / 2.0 * std::numbers::pi / 180.0);
+    t.U_Max = U_max;
+    t.From_Utilisation = U_max >= Tolerance;
+    t.Load_Throat = t.From_Utilisation ? a * U_max : a;
+    t.Raised_to_Minimum = t.Load_Throat < Least_Packing_Weld_Throat - Tolerance;
+    t.a_erf = t.Raised_to_Minimum ? Least_Packing_Weld_Throat : t.Load_Throat;
+    t.Leg = t.Cosine > 0.0 ? t.a_erf / t.Cosine : t.a_erf;
+    t.Separate = t_p >= t.Leg - Tolerance;
+    t.Required_Throat = t.Separate ? t.a_erf : (t.Leg + t_p) * t.Cosine;
+    t.Ratio = a > Tolerance ? Judged_Utilisation(t.Required_Throat / a) : Weld_Undetermined_Utilisation;
+    return t;
+}
 
 int Check_Welded_Lap_Joint(WELDED_LAP_JOINT* joint, std::FILE* list, int detail, int show_messages, const char* u_label)
 {

@@ -59,87 +59,102 @@ void Limit_Penetration(WELDED_LAP_JOINT& j)
 }
 
 /// A full-penetration butt weld's throat is the plate it joins (each side t/2 of a weld on both sides).
-void Set_Full_Butt_Throat(WELDED_LAP_JOINT& j, std::FILE* list, int list_all)
+BUTT_THROAT_RULE Set_Full_Butt_Throat(WELDED_LAP_JOINT& j)
 {
     WELD& w = j.Weld;
-    const double t1 = j.Plate_1.T, t2 = j.Plate_2.T;
-    const bool text = list != nullptr && list_all != 0;
     if (w.Opening_Angle >= Tolerance) {
-        w.Throat = j.Weld_Side > WELD_BOTH_SIDES ? t2 : t2 / 2.0;
-        if (text) {
-            Write_OLI_Text(list, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", OLI_Line_Prefix, t2);
-        }
-    } else {
-        w.Throat = std::min(t1, t2);
-        if (text) {
-            Write_OLI_Text(list, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n", OLI_Line_Prefix,
-                           w.Throat);
-        }
+        w.Throat = j.Weld_Side > WELD_BOTH_SIDES ? j.Plate_2.T : j.Plate_2.T / 2.0;
+        return BUTT_THROAT_OF_PLATE_2;
+    }
+    w.Throat = std::min(j.Plate_1.T, j.Plate_2.T);
+    return BUTT_THROAT_OF_THINNER_PLATE;
+}
+
+void Write_Full_Butt_Throat(const WELDED_LAP_JOINT_FINDINGS& f, std::FILE* list)
+{
+    if (f.Butt_Throat == BUTT_THROAT_OF_PLATE_2) {
+        Write_OLI_Text(list, "%swirksame Nahtdicke a = t╬\\2╬r = %.1lf mm\n", OLI_Line_Prefix, f.Plate_2_T);
+    } else if (f.Butt_Throat == BUTT_THROAT_OF_THINNER_PLATE) {
+        Write_OLI_Text(list, "%swirksame Nahtdicke a = min(t╬\\1╬r,t╬\\2╬r) = %.1lf mm\n", OLI_Line_Prefix,
+                       f.Butt_Throat_Value);
     }
 }
 
-/// A detailing rule "value >= minimum" with its line, marks and message.
-bool Check_Minimum(std::FILE* list, int show_messages, int list_all, bool violated, const char* line, double value,
-                   const char* sign, double minimum, const char* message)
+WELD_HOLE_RULE Hole_Rule(HOLE_RULE rule, double value, double limit, bool violated)
 {
-    if (list != nullptr && (violated || list_all != 0)) {
-        Write_OLI_Text(list, line, OLI_Line_Prefix, value, sign, minimum);
-        Write_OLI_Text(list, "  %s\n", violated ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
-    }
-    if (violated && show_messages != 0) {
-        PrintMessage(message, value, minimum);
-    }
-    return violated;
+    return WELD_HOLE_RULE{rule, value, limit, violated};
 }
 
 /// EN 1993-1-8 4.3.5: slot width at least 4 t; plug holes at least t + 8 mm, plugs as thick as the plate up to
 /// 16 mm, at least 16 mm or t/2 above.
-int Check_Hole_Rules(const WELDED_LAP_JOINT& j, std::FILE* list, int show_messages, int list_all)
+int Find_Hole_Rules(const WELDED_LAP_JOINT& j, WELD_HOLE_RULE rules[Max_Hole_Rules])
 {
     const WELD& w = j.Weld;
     const double t1 = j.Plate_1.T, d = w.Hole_Diameter, a = w.Throat;
-    int result = 0;
     if (w.Kind == WELD_SLOT) {
         const double d_min = 4.0 * t1;
-        char line[128];
-        std::snprintf(line, sizeof line, "%%sLochdurchmesser d = %%.1lf mm %%s 4%st = %%.1lf mm", OLI_Times_Sign);
-        result |= Check_Minimum(list, show_messages, list_all, d < d_min - Tolerance, line, d,
-                                Get_Compare_Sign_LE(float(d), float(d_min)), d_min,
-                                "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm")
-                      ? 1
-                      : 0;
-        return result;
+        rules[0] = Hole_Rule(HOLE_RULE_SLOT_WIDTH, d, d_min, d < d_min - Tolerance);
+        return 1;
     }
     if (w.Kind != WELD_PLUG) {
         return 0;
     }
     constexpr double hole_extra = 8.0, thick_plate = 16.0, very_thick_plate = 32.0;
     const double d_min = t1 + hole_extra;
-    result |= Check_Minimum(list, show_messages, list_all, d < d_min - Tolerance,
-                            "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm", d,
-                            Get_Compare_Sign_LE(float(d), float(d_min)), d_min,
-                            "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm")
-                  ? 1
-                  : 0;
+    rules[0] = Hole_Rule(HOLE_RULE_PLUG_DIAMETER, d, d_min, d < d_min - Tolerance);
     if (t1 > thick_plate) {
         const double a_min = t1 >= very_thick_plate ? t1 / 2.0 : thick_plate;
-        const char* line = t1 > very_thick_plate
-                               ? "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm"
-                               : "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm";
-        result |= Check_Minimum(list, show_messages, list_all, a < a_min - Tolerance, line, a,
-                                Get_Compare_Sign_GE(float(a), float(a_min)), a_min,
-                                "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm")
-                      ? 1
-                      : 0;
+        rules[1] = Hole_Rule(t1 > very_thick_plate ? HOLE_RULE_PLUG_HALF_PLATE : HOLE_RULE_PLUG_16_MM, a, a_min,
+                             a < a_min - Tolerance);
     } else {
-        const bool violated = std::fabs(a - t1) > Tolerance;
-        result |= Check_Minimum(list, show_messages, list_all, violated,
-                                "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm", a,
-                                violated ? "!=" : "=", t1, "Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm")
-                      ? 1
-                      : 0;
+        rules[1] = Hole_Rule(HOLE_RULE_PLUG_AS_PLATE, a, t1, std::fabs(a - t1) > Tolerance);
     }
-    return result;
+    return 2;
+}
+
+/// A detailing rule with its line, marks and message.
+void Write_Hole_Rule(const WELD_HOLE_RULE& r, std::FILE* list, int show_messages, int list_all)
+{
+    const char* line = "";
+    const char* sign = "";
+    const char* message = "";
+    char slot_line[128];
+    switch (r.Rule) {
+    case HOLE_RULE_SLOT_WIDTH:
+        std::snprintf(slot_line, sizeof slot_line, "%%sLochdurchmesser d = %%.1lf mm %%s 4%st = %%.1lf mm",
+                      OLI_Times_Sign);
+        line = slot_line;
+        sign = Get_Compare_Sign_LE(float(r.Value), float(r.Limit));
+        message = "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm";
+        break;
+    case HOLE_RULE_PLUG_DIAMETER:
+        line = "%sLochdurchmesser d = %.1lf mm %s 8 mm + t = %.1lf mm";
+        sign = Get_Compare_Sign_LE(float(r.Value), float(r.Limit));
+        message = "Lochdurchmesser d = %.1lf mm < erf d = %.1lf mm";
+        break;
+    case HOLE_RULE_PLUG_16_MM:
+        line = "%sDicke der Lochschweißung für t > 16 mm:  a = %.1lf mm %s %.1lf mm";
+        sign = Get_Compare_Sign_GE(float(r.Value), float(r.Limit));
+        message = "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm";
+        break;
+    case HOLE_RULE_PLUG_HALF_PLATE:
+        line = "%sDicke der Lochschweißung für t > 32 mm:  a = %.1lf mm %s t/2 = %.1lf mm";
+        sign = Get_Compare_Sign_GE(float(r.Value), float(r.Limit));
+        message = "Dicke der Lochschweißung a = %.1lf mm < erf a = %.1lf mm";
+        break;
+    case HOLE_RULE_PLUG_AS_PLATE:
+        line = "%sDicke der Lochschweißung für t ¾ 16 mm:  a = %.1lf mm %s t = %.1lf mm";
+        sign = r.Violated ? "!=" : "=";
+        message = "Dicke der Lochschweißung a = %.1lf mm != erf a = %.1lf mm";
+        break;
+    }
+    if (list != nullptr && (r.Violated || list_all != 0)) {
+        Write_OLI_Text(list, line, OLI_Line_Prefix, r.Value, sign, r.Limit);
+        Write_OLI_Text(list, "  %s\n", r.Violated ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
+    }
+    if (r.Violated && show_messages != 0) {
+        PrintMessage(message, r.Value, r.Limit);
+    }
 }
 
 /// The sides that Check_Weld sees: 1 for slot and plug welds; a weld of a pair with internal forces counts as
@@ -160,52 +175,115 @@ int Sides_for_Check(const WELDED_LAP_JOINT& j)
 
 } // namespace
 
-int Validate_Welded_Lap_Joint(WELDED_LAP_JOINT* joint, std::FILE* list, int show_messages, int list_all)
+bool WELDED_LAP_JOINT_FINDINGS::Failed() const
 {
-    if (joint == nullptr) {
-        return 1;
+    if (Stopped) {
+        return true;
     }
-    WELDED_LAP_JOINT& j = *joint;
+    for (int i = 0; i < Hole_Rule_Count; ++i) {
+        if (Hole_Rules[i].Violated) {
+            return true;
+        }
+    }
+    return false;
+}
+
+WELDED_LAP_JOINT_FINDINGS Find_Welded_Lap_Joint_Errors(WELDED_LAP_JOINT& j)
+{
+    WELDED_LAP_JOINT_FINDINGS f;
     WELD& w = j.Weld;
     const THROAT_GUARD guard{w, w.Throat};
+    f.Kind = w.Kind;
     const bool shear_only = w.Kind == WELD_SLOT || w.Kind == WELD_PLUG;
-    bool axial_ignored = false;
     if (shear_only) {
-        axial_ignored = j.N_Ed != 0.0 || j.M_p_Ed != 0.0 || j.M_s_Ed != 0.0;
+        f.Axial_Ignored = j.N_Ed != 0.0 || j.M_p_Ed != 0.0 || j.M_s_Ed != 0.0;
         j.Weld_Side = WELD_LEFT;
         j.Force_Input = WELD_INTERNAL_FORCES;
         j.N_Ed = j.M_p_Ed = j.M_s_Ed = 0.0;
     }
     Limit_Penetration(j);
     if (w.Kind == WELD_BUTT && w.Full_Penetration != 0) {
-        Set_Full_Butt_Throat(j, list, list_all);
+        f.Butt_Throat = Set_Full_Butt_Throat(j);
+        f.Butt_Throat_Value = w.Throat;
+        f.Plate_2_T = j.Plate_2.T;
     }
-    if ((j.Options & WELD_VALIDATED_BY_CALLER) == 0) {
-        const int weld_error =
-            Check_Weld(&w, j.Plate_1.T, j.Plate_2.T, Sides_for_Check(j), 0, list, show_messages, "", list_all);
-        const int plate_1 =
-            Check_Plate(&j.Plate_1, list, show_messages, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, "Blech 1: ");
-        const int plate_2 =
-            Check_Plate(&j.Plate_2, list, show_messages, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, "Blech 2: ");
-        if (weld_error != 0 || plate_1 != 0 || plate_2 != 0) {
-            return 1;
+    f.Weld_and_Plates_Checked = (j.Options & WELD_VALIDATED_BY_CALLER) == 0;
+    if (f.Weld_and_Plates_Checked) {
+        f.Weld = Find_Weld_Errors(w, Weld_Check_Inputs(j.Plate_1.T, j.Plate_2.T, Sides_for_Check(j), 0));
+        Copy_Plate(&j.Plate_1, &f.Plates_as_Given[0]);
+        Copy_Plate(&j.Plate_2, &f.Plates_as_Given[1]);
+        constexpr int mask = PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL;
+        f.Plate_Refused[0] = Check_Plate(&j.Plate_1, nullptr, 0, mask, "Blech 1: ") != 0;
+        f.Plate_Refused[1] = Check_Plate(&j.Plate_2, nullptr, 0, mask, "Blech 2: ") != 0;
+        f.Stopped = f.Weld.Failed() || f.Plate_Refused[0] || f.Plate_Refused[1];
+        if (f.Stopped) {
+            return f;
         }
     }
-    const int rules = Check_Hole_Rules(j, list, show_messages, list_all);
-    if (axial_ignored && list != nullptr) {
+    f.Hole_Rule_Count = Find_Hole_Rules(j, f.Hole_Rules);
+    f.Length = Effective_Weld_Length(w);
+    j.Effective_Length = f.Length.L_eff;
+    if (w.Kind == WELD_FILLET && f.Weld_and_Plates_Checked) {
+        f.Length_Checked = true;
+        f.Length_Finding = Effective_Length_Finding(w.Kind, w.Full_Penetration, w.Throat, j.Effective_Length);
+    }
+    return f;
+}
+
+void Write_Welded_Lap_Joint_Findings(const WELDED_LAP_JOINT_FINDINGS& f, std::FILE* list, int show_messages,
+                                     int list_all)
+{
+    if (list == nullptr && show_messages == 0) {
+        return;
+    }
+    if (list != nullptr && list_all != 0) {
+        Write_Full_Butt_Throat(f, list);
+    }
+    if (f.Weld_and_Plates_Checked) {
+        Write_Weld_Findings(f.Weld, list, show_messages, "", list_all);
+        // The plate check has no findings of its own: it gives its lines when it runs, here on the plates as given.
+        constexpr int mask = PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL;
+        const char* labels[] = {"Blech 1: ", "Blech 2: "};
+        for (int i = 0; i < 2; ++i) {
+            STEEL_PLATE plate;
+            Copy_Plate(&f.Plates_as_Given[i], &plate);
+            Check_Plate(&plate, list, show_messages, mask, labels[i]);
+        }
+        if (f.Stopped) {
+            return;
+        }
+    }
+    for (int i = 0; i < f.Hole_Rule_Count; ++i) {
+        Write_Hole_Rule(f.Hole_Rules[i], list, show_messages, list_all);
+    }
+    if (list == nullptr) {
+        return;
+    }
+    if (f.Axial_Ignored) {
         Write_OLI_Text(list,
-                       w.Kind == WELD_SLOT ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
+                       f.Kind == WELD_SLOT ? "%sSchlitznähte können nur Schubkräfte V╬\\Ed╬r übertragen"
                                            : "%sEine Lochschweißung kann nur Schubkräfte V╬\\Ed╬r übertragen",
                        OLI_Line_Prefix);
         Write_OLI_Text(list, ",  N╬\\Ed╬r und M╬\\Ed╬r werden ignoriert\n");
     }
-    j.Effective_Length = Calc_Effective_Weld_Length(&w, list_all != 0 ? list : nullptr);
-    if (w.Kind == WELD_FILLET && (j.Options & WELD_VALIDATED_BY_CALLER) == 0) {
-        Check_Effective_Weld_Length(w.Kind, w.Full_Penetration, w.Throat, j.Effective_Length, list, "", list_all);
+    if (list_all != 0) {
+        Write_Effective_Weld_Length(f.Length, list);
     }
-    if (rules != 0 && list != nullptr) {
+    if (f.Length_Checked) {
+        Write_Effective_Length_Finding(f.Length_Finding, list, "", list_all);
+    }
+    if (f.Failed()) {
         Write_OLI_Text(list, "%s╬HFehler in den Eingabedaten. Die Tragfähigkeit kann nicht ermittelt werden %s\n",
                        OLI_Line_Prefix, Get_Red_Alarm_Mark());
     }
-    return rules;
+}
+
+int Validate_Welded_Lap_Joint(WELDED_LAP_JOINT* joint, std::FILE* list, int show_messages, int list_all)
+{
+    if (joint == nullptr) {
+        return 1;
+    }
+    const WELDED_LAP_JOINT_FINDINGS f = Find_Welded_Lap_Joint_Errors(*joint);
+    Write_Welded_Lap_Joint_Findings(f, list, show_messages, list_all);
+    return f.Failed() ? 1 : 0;
 }

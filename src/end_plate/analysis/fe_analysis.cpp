@@ -215,42 +215,49 @@ struct APPLIED_TENSION
     std::vector<double> Forces;
 };
 
+/// The solves of the analysis leave their files under the working base of the position's file number, reporting
+/// their errors with Report_Error.
+FE_SOLVE_OPTIONS Solve_Options()
+{
+    FE_SOLVE_OPTIONS options;
+    options.File_Base = FE_Working_Base(FE_Position_File_Number);
+    return options;
+}
+
 /// Solves the combination once more without preloads. In the preloaded model the clamped plates take most of the
 /// external load and the bolt force barely rises above the preload; that rise is not the applied tension. The
 /// unpreloaded bolt carries the share of the load that reaches it, prying included, which is on the safe side for
-/// the slip resistance. It runs before the preloaded solve, so that the model, the files and the results held
-/// afterwards are the preloaded ones. Returns the solver front end's code (FE_OK, a failure or the negative abort
-/// code); a model that cannot be built or results that cannot be read set applied.Failed.
-int Solve_Applied_Tension(const END_PLATE& ep, int combination, APPLIED_TENSION& applied)
+/// the slip resistance. It runs before the preloaded solve, so that the files left afterwards are the preloaded
+/// ones. Returns the solve (its code FE_OK, a failure or the negative abort code; FE_OK when none is needed); a model
+/// that cannot be built or results that do not hold every bolt set applied.Failed.
+FE_SOLUTION Solve_Applied_Tension(const END_PLATE& ep, int combination, APPLIED_TENSION& applied)
 {
     applied.Needed = Forms_Slip_Resistance(ep) && Loads_the_Plate_Externally(ep, combination);
+    FE_SOLUTION solution;
     if (!applied.Needed || !Any_Bolt_Preloaded(ep)) {
-        return FE_OK;
+        return solution;
     }
     // The same model and line loads as the preloaded solve (the line loads live in the model), quietly built.
     FE_MODEL model;
     FE_LINE_LOADS loads;
     Fill_Model(ep, model);
-    int code = FE_OK;
     applied.Failed = true;
     if (Set_Anchors(ep, model, PRELOADS::Without) &&
         Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, nullptr, 0, 0) == LINE_LOADS_BUILT) {
         loads.Combination = 1;
-        double r[FE_Front_End_Result_Count] = {};
-        code = Solve_Plate_FE(FE_Position_File_Number, model, loads, 0.0, -1, r, 0, nullptr);
-        applied.Failed = code == FE_OK && (Read_FE_Results(0) != FE_READ_OK || int(FE_Anchors.size()) != ep.Bolt_Count);
+        solution = Solve_Plate(model, loads, Solve_Options());
+        applied.Failed = solution.Code == FE_OK && int(solution.Anchors.size()) != ep.Bolt_Count;
     }
     Free_FE_Model(model);
     Free_FE_Line_Loads(loads);
-    if (code != FE_OK || applied.Failed) {
-        return code;
+    if (solution.Code != FE_OK || applied.Failed) {
+        return solution;
     }
     for (int i = 0; i < ep.Bolt_Count; ++i) {
-        FE_ANCHOR_DATA anchor;
-        Get_FE_Anchor_Data(anchor, 0, i);
+        const FE_ANCHOR_DATA anchor = Get_FE_Anchor_Data(solution, i);
         applied.Forces.push_back(std::max(0.0, -anchor.Force)); // anchor forces are negative in tension
     }
-    return FE_OK;
+    return solution;
 }
 
 /// The applied tension into the bolt values of the analysed combination: 0 where no slip resistance takes it.
@@ -334,15 +341,16 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
         // A slip resistance without its applied tension is no check: a failed solve without preloads fails the
         // combination as a failed solve with them would.
         APPLIED_TENSION applied;
-        double r[FE_Front_End_Result_Count] = {};
-        int code = Solve_Applied_Tension(ep, combination, applied);
-        if (code == FE_OK && !applied.Failed) {
-            code = Solve_Plate_FE(FE_Position_File_Number, model, loads, 0.0, -1, r, 0, nullptr);
+        FE_SOLUTION solution = Solve_Applied_Tension(ep, combination, applied);
+        if (solution.Code == FE_OK && !applied.Failed) {
+            solution = Solve_Plate(model, loads, Solve_Options());
+        } else {
+            solution.Sums = FE_RESULT_SUMS{}; // a failed solve without preloads gives the summary nothing
         }
         if (code_out != nullptr) {
-            *code_out = code;
+            *code_out = solution.Code;
         }
-        result = applied.Failed ? FE_NOT_ANALYSED : Take_FE_Results(ep, combination, model, frame, code, r);
+        result = applied.Failed ? FE_NOT_ANALYSED : Take_FE_Results(ep, combination, frame, solution);
         if (result == FE_ANALYSED) {
             Store_Applied_Tension(ep, combination, applied);
         } else if (applied.Failed) {

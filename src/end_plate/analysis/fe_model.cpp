@@ -4,8 +4,6 @@
 #include <cmath>
 #include <numeric>
 
-FE_MODEL* Cur_FE_Model = nullptr;
-
 namespace {
 
 /// The solver meshes each direction into 10 to 200 elements.
@@ -55,7 +53,6 @@ void Free_FE_Model(FE_MODEL& model)
     model.Line_Loads.clear();
     model.Hole_Point_Counts.clear();
     model.Hole_Points.clear();
-    Cur_FE_Model = nullptr;
 }
 
 void Size_FE_Line_Loads(FE_LINE_LOADS& loads, int n)

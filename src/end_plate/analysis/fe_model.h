@@ -4,7 +4,7 @@
 // the beam's forces into the plate, an optional opening, the iteration controls, the smoothing of the results and
 // the limits of the plastic plate. Units: cm, kN, kN/cm², bedding modulus kN/cm³.
 //
-// Life: Init_FE_Model, filled by the analysis of one combination, written and solved by Solve_Plate_FE, then
+// Life: Init_FE_Model, filled by the analysis of one combination, written and solved by Solve_Plate, then
 // Free_FE_Model. The load values of the line loads travel beside the model in FE_LINE_LOADS.
 
 #include <cstdio>
@@ -116,9 +116,6 @@ struct FE_LINE_LOADS
     std::vector<double> Strip_Flag;                     ///< 1 for the middle strip of a refined line load
     int Count() const { return int(Width.size()); }
 };
-
-/// The model being solved (its copy Saved_FE_Model); set by Solve_Plate_FE, cleared by Free_FE_Model.
-extern FE_MODEL* Cur_FE_Model;
 
 /// Every default, then Size_FE_Model with the counts.
 void Init_FE_Model(FE_MODEL& model, int anchors, int nodes, int line_loads, int outline_points,

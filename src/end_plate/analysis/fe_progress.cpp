@@ -8,7 +8,6 @@
 
 int Busy_Thread_Mode = 0;
 int FE_Progress_Window = 0;
-int Last_FE_Iteration = 0;
 int FE_Progress_Combination = 0;
 int FE_Progress_Combination_Count = 0;
 FE_ABORT_CALLBACK FE_Abort_Callback = nullptr;
@@ -84,7 +83,6 @@ void Draw_FE_Progress_Counter(int iteration)
     if (Drawing.Show_Iteration != nullptr) {
         Drawing.Show_Iteration(iteration);
     }
-    Last_FE_Iteration = iteration;
 }
 
 void Draw_FE_Progress_Percent(float d, float tau)
@@ -113,8 +111,6 @@ void Close_FE_Progress_Window()
 
 void Note_FE_Iteration(int iteration)
 {
-    // The summary takes the count also when no window shows it.
-    Last_FE_Iteration = iteration;
     if (FE_Progress_Window != 0) {
         Draw_FE_Progress_Counter(iteration);
     }
@@ -144,7 +140,6 @@ void Install_FE_Progress_Callbacks()
 
 void Open_FE_Progress_Display(int combinations, int max_iterations)
 {
-    Last_FE_Iteration = 0;
     if (Shows_Busy_Animation()) {
         Start_Busy_Animation(Busy_Animation_Centre, Busy_Animation_Centre);
         return;

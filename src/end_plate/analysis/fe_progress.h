@@ -13,7 +13,7 @@ extern int Busy_Thread_Mode;
 struct FE_PROGRESS_DRAWING
 {
     /// The window's fields, drawn only while it is open: the combination number (which also resets the others), the
-    /// iteration number (kept in Last_FE_Iteration), the percentage and the bar of an accuracy pair.
+    /// iteration number, the percentage and the bar of an accuracy pair.
     void Draw_FE_Progress_Window(int combination);
     void Draw_FE_Progress_Counter(int iteration);
     void Draw_FE_Progress_Percent(float d, float tau);
@@ -34,8 +34,6 @@ void Set_FE_Progress_Drawing(const FE_PROGRESS_DRAWING& drawing);
 
 /// 1 while the progress window is open.
 extern int FE_Progress_Window;
-/// The last iteration reported by the solver; copied into the combination summary.
-extern int Last_FE_Iteration;
 extern int FE_Progress_Combination;
 extern int FE_Progress_Combination_Count;
 
@@ -61,7 +59,7 @@ double Calc_FE_Accuracy_Percent(double d, double tau);
 int Calc_FE_Bar_Split(double d, double tau, int x0, int x1);
 
 /// The window's fields, drawn only while it is open: the combination number (which also resets the others), the
-/// iteration number (kept in Last_FE_Iteration), the percentage and the bar of an accuracy pair.
+/// iteration number, the percentage and the bar of an accuracy pair.
 void Draw_FE_Progress_Window(int combination);
 void Draw_FE_Progress_Counter(int iteration);
 void Draw_FE_Progress_Percent(float d, float tau);
@@ -69,7 +67,7 @@ void Draw_FE_Progress_Bar(float d, float tau);
 void Close_FE_Progress_Window();
 
 /// Opens the window (Busy_Thread_Mode 0, and always in Batch_Mode) or the busy animation (Busy_Thread_Mode 1 outside
-/// Batch_Mode); sets Last_FE_Iteration to 0.
+/// Batch_Mode).
 void Open_FE_Progress_Display(int combinations, int max_iterations);
 /// Before the check of combination index (0-based) of count: opens the window when it is closed and shows the
 /// combination's number, also when the combination's FE values are stored and no solve follows; the solve's

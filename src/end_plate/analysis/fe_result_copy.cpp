@@ -66,12 +66,13 @@ void Mark_Near(std::vector<FE_NODE_RESULT>& nodes, const std::vector<double>& px
     }
 }
 
-/// The mesh into the node and element records; false when the mesh cannot be read or does not fit the records.
-bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_MODEL& model, const PLATE_FRAME& frame)
+/// The mesh into the node and element records; false when the solution holds none or it does not fit the records.
+bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_SOLUTION& solution, const PLATE_FRAME& frame)
 {
+    const FE_MODEL& model = solution.Model;
     int count = 0;
     std::vector<double> x, y, ax, ay, lx, ly;
-    if (Get_FE_Mesh_Points(count, x, y, FE_MESH_NODES) != 0 || count != r.Node_Result_Count ||
+    if (Get_FE_Mesh_Points(solution, count, x, y, FE_MESH_NODES) != 0 || count != r.Node_Result_Count ||
         std::size_t(count) > r.Node_Results.size()) {
         return false;
     }
@@ -81,8 +82,8 @@ bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_MODEL& model, const PLATE_FRAME&
     }
     const double t_x = Near_Node_Share * model.Size_X / Clamp_FE_Element_Count(model.Elements_X);
     const double t_y = Near_Node_Share * model.Size_Y / Clamp_FE_Element_Count(model.Elements_Y);
-    if (Get_FE_Mesh_Points(count, ax, ay, FE_MESH_ANCHORS) != 0 ||
-        Get_FE_Mesh_Points(count, lx, ly, FE_MESH_LOAD_NODES) != 0) {
+    if (Get_FE_Mesh_Points(solution, count, ax, ay, FE_MESH_ANCHORS) != 0 ||
+        Get_FE_Mesh_Points(solution, count, lx, ly, FE_MESH_LOAD_NODES) != 0) {
         return false;
     }
     std::vector<FE_NODE_RESULT>& nodes = r.Node_Results;
@@ -95,7 +96,7 @@ bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_MODEL& model, const PLATE_FRAME&
 
     int elements = 0, per_element = 0;
     std::vector<int> lists;
-    if (Get_FE_Element_Nodes(elements, per_element, lists) != 0 || elements != r.Element_Result_Count ||
+    if (Get_FE_Element_Nodes(solution, elements, per_element, lists) != 0 || elements != r.Element_Result_Count ||
         per_element != Element_Corners || std::size_t(elements) > r.Element_Results.size()) {
         return false;
     }
@@ -117,13 +118,12 @@ bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_MODEL& model, const PLATE_FRAME&
     return true;
 }
 
-bool Copy_Nodes(END_PLATE& ep, int combination)
+bool Copy_Nodes(END_PLATE& ep, int combination, const FE_SOLUTION& solution)
 {
     END_PLATE_FE_RESULTS& r = ep.FE_Results;
-    std::vector<FE_NODE_DATA> data;
-    const int smoothed = Cur_FE_Model != nullptr && Cur_FE_Model->Node_Smoothing != 0 ? 1 : 0;
+    const std::vector<FE_NODE_DATA>& data = solution.Nodes();
     const std::span<FE_NODE_VALUES> values = Combination_Node_Values(r, combination);
-    if (Get_FE_Node_Data_Array(0, data, smoothed) != r.Node_Result_Count || values.size() != data.size() ||
+    if (!solution.Has_Results || int(data.size()) != r.Node_Result_Count || values.size() != data.size() ||
         r.Node_Results.size() < data.size()) {
         return false;
     }
@@ -152,12 +152,11 @@ bool Copy_Nodes(END_PLATE& ep, int combination)
     return true;
 }
 
-bool Copy_Elements(END_PLATE_FE_RESULTS& r, int combination, const PLATE_FRAME& frame)
+bool Copy_Elements(END_PLATE_FE_RESULTS& r, int combination, const PLATE_FRAME& frame, const FE_SOLUTION& solution)
 {
-    std::vector<FE_ELEMENT_DATA> data;
-    const int smoothed = Cur_FE_Model != nullptr && Cur_FE_Model->Element_Smoothing != 0 ? 1 : 0;
+    const std::vector<FE_ELEMENT_DATA>& data = solution.Elements();
     const std::span<FE_ELEMENT_VALUES> values = Combination_Element_Values(r, combination);
-    if (Get_FE_Element_Data_Array(0, data, smoothed) != r.Element_Result_Count || values.size() != data.size() ||
+    if (!solution.Has_Results || int(data.size()) != r.Element_Result_Count || values.size() != data.size() ||
         r.Element_Results.size() < data.size()) {
         return false;
     }
@@ -183,21 +182,20 @@ bool Copy_Elements(END_PLATE_FE_RESULTS& r, int combination, const PLATE_FRAME& 
 }
 
 /// Bolt elongation, force and strain from the anchor results.
-bool Copy_Bolts(END_PLATE& ep, int combination, const PLATE_FRAME& frame)
+bool Copy_Bolts(END_PLATE& ep, int combination, const PLATE_FRAME& frame, const FE_SOLUTION& solution)
 {
     END_PLATE_FE_RESULTS& r = ep.FE_Results;
     const std::span<BOLT_VALUES> values = Combination_Bolt_Values(r, combination);
     if (ep.Bolt_Count == 0 || values.empty()) {
         return ep.Bolt_Count == 0;
     }
-    if (int(FE_Anchors.size()) != ep.Bolt_Count || int(values.size()) != ep.Bolt_Count) {
+    if (int(solution.Anchors.size()) != ep.Bolt_Count || int(values.size()) != ep.Bolt_Count) {
         return false;
     }
     for (int i = 0; i < ep.Bolt_Count; ++i) {
         const END_PLATE_BOLT& bolt = ep.Bolts[i];
         const FASTENER& f = bolt.Fastener;
-        FE_ANCHOR_DATA anchor;
-        Get_FE_Anchor_Data(anchor, 0, i);
+        const FE_ANCHOR_DATA anchor = Get_FE_Anchor_Data(solution, i);
         BOLT_VALUES& v = values[std::size_t(i)];
         v = BOLT_VALUES{};
         v.W_t = Deflection_to_mm * anchor.Displacement;
@@ -232,9 +230,10 @@ FE_COMBINATION_SUMMARY* Summary_of(END_PLATE_FE_RESULTS& r, int combination)
                : nullptr;
 }
 
-void Fill_Summary(const END_PLATE& ep, const double* res, FE_COMBINATION_SUMMARY& s)
+void Fill_Summary(const END_PLATE& ep, const FE_SOLUTION& solution, FE_COMBINATION_SUMMARY& s)
 {
-    s.Iterations = Last_FE_Iteration;
+    const FE_RESULT_SUMS& res = solution.Sums;
+    s.Iterations = solution.Iterations;
     s.Contact_Area = res[SUM_BEDDED_AREA];
     s.External_Sum = -res[SUM_LOAD];
     s.Bedding_Sum = res[SUM_BEDDING_FORCE];
@@ -245,17 +244,18 @@ void Fill_Summary(const END_PLATE& ep, const double* res, FE_COMBINATION_SUMMARY
     const double beta = (ep.Rotation + 90.0) * std::numbers::pi / 180.0, degrees = 180.0 / std::numbers::pi;
     s.Phi_y = degrees * (res[SUM_PLANE_SLOPE_X] * std::cos(beta) - res[SUM_PLANE_SLOPE_Y] * std::sin(beta));
     s.Phi_z = -degrees * (res[SUM_PLANE_SLOPE_X] * std::sin(beta) + res[SUM_PLANE_SLOPE_Y] * std::cos(beta));
-    s.Accuracy = res[13];
+    s.Accuracy = solution.Tolerance;
 }
 
 /// Plastic bolts: the lower bound of their utilisation; false when it cannot be found or they are overloaded.
-bool Plastic_Bolts_Hold(const END_PLATE& ep, int code, const double* res, FE_COMBINATION_SUMMARY* s)
+bool Plastic_Bolts_Hold(const END_PLATE& ep, const FE_SOLUTION& solution, FE_COMBINATION_SUMMARY* s)
 {
     if (ep.Plastic_Bolts == 0 || s == nullptr) {
         return true;
     }
-    s->U_pl_Min = res[SUM_ANCHOR_UTILISATION];
-    if (res[SUM_ANCHOR_UTILISATION] < 0.0 || code == FE_ANCHOR_OVERLOAD) {
+    const double u_pl_min = solution.Sums[SUM_ANCHOR_UTILISATION];
+    s->U_pl_Min = u_pl_min;
+    if (u_pl_min < 0.0 || solution.Code == FE_ANCHOR_OVERLOAD) {
         s->Flags |= FE_SUMMARY_PLASTIC_BOLTS_OVERLOADED;
         return false;
     }
@@ -282,10 +282,10 @@ void Mark_FE_Combination(END_PLATE_FE_RESULTS& results, int combination, int fla
     }
 }
 
-int Take_FE_Results(END_PLATE& ep, int combination, const FE_MODEL& model, const PLATE_FRAME& frame, int code,
-                    const double* results)
+int Take_FE_Results(END_PLATE& ep, int combination, const PLATE_FRAME& frame, const FE_SOLUTION& solution)
 {
     END_PLATE_FE_RESULTS& r = ep.FE_Results;
+    const int code = solution.Code;
     if (code < 0) {
         Mark_FE_Combination(r, combination, FE_VALUES_ABORTED);
         return code;
@@ -297,18 +297,18 @@ int Take_FE_Results(END_PLATE& ep, int combination, const FE_MODEL& model, const
             summary->Flags |= FE_SUMMARY_WORKING_FILES_FAILED;
         }
     }
-    // The mesh is laid once a run, as soon as the solver has written one: the plate does not change between the
-    // combinations. A mesh that does not fit the records, unreadable values or a count mismatch leave no values,
-    // and the combination fails.
+    // The mesh is laid once a run, as soon as a solve has made one: the plate does not change between the
+    // combinations. A mesh that does not fit the records, missing values or a count mismatch leave no values, and
+    // the combination fails.
     if (!Mesh_Laid) {
-        Mesh_Laid = Lay_Mesh(r, model, frame);
+        Mesh_Laid = Lay_Mesh(r, solution, frame);
     }
-    const bool copied = Mesh_Laid && code == FE_OK && Copy_Nodes(ep, combination) &&
-                        Copy_Elements(r, combination, frame) && Copy_Bolts(ep, combination, frame);
+    const bool copied = Mesh_Laid && code == FE_OK && Copy_Nodes(ep, combination, solution) &&
+                        Copy_Elements(r, combination, frame, solution) && Copy_Bolts(ep, combination, frame, solution);
     if (copied && summary != nullptr) {
-        Fill_Summary(ep, results, *summary);
+        Fill_Summary(ep, solution, *summary);
     }
-    const bool plastic_ok = Plastic_Bolts_Hold(ep, code, results, summary);
+    const bool plastic_ok = Plastic_Bolts_Hold(ep, solution, summary);
     if (!copied || !plastic_ok || summary == nullptr) {
         Mark_FE_Combination(r, combination, FE_VALUES_FAILED);
         return 1;

@@ -12,16 +12,7 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
-
-std::string FE_File_Base;
-FE_MESH_COUNTS FE_Mesh_Counts;
-FE_MESH FE_Mesh;
-std::vector<FE_ELEMENT_DATA> Raw_FE_Elements, Smoothed_FE_Elements;
-std::vector<FE_NODE_DATA> Raw_FE_Nodes, Smoothed_FE_Nodes;
-std::vector<FE_ANCHOR_DATA> FE_Anchors;
-FE_RESULT_EXTREMES FE_Result_Extremes;
-int FE_Results_Combination = -1;
-int FE_Results_Stale = 0;
+#include <utility>
 
 namespace {
 
@@ -31,10 +22,6 @@ constexpr const char* Node_Extension = ".kne";
 constexpr const char* Anchor_Extension = ".ane";
 constexpr const char* Model_Extension = ".fin";
 constexpr const char* Scratch_Extension = "b.tmp";
-
-constexpr int Values_per_Element = 12;
-constexpr int Values_per_Node = 12;
-constexpr int Values_per_Anchor = 2;
 
 /// Bounds of the mesh file's counts: the solver meshes at most 200 x 200 elements of 4 nodes, 301 anchors and
 /// 40 load points on each of at most 100 line loads.
@@ -55,10 +42,10 @@ double Decode_Double(const unsigned char* bytes)
     return std::bit_cast<double>(bits);
 }
 
-void Reset_Mesh(int nodes, int elements, int per_element, int anchors, int loads)
+void Reset_Mesh(FE_MESH& m, int nodes, int elements, int per_element, int anchors, int loads)
 {
-    FE_Mesh_Counts = {nodes, elements, per_element, anchors, loads};
-    FE_MESH& m = FE_Mesh;
+    m = FE_MESH{};
+    m.Nodes_per_Element = per_element;
     m.Node_X.assign(std::size_t(nodes), 0.0);
     m.Node_Y.assign(std::size_t(nodes), 0.0);
     m.Element_Nodes.assign(std::size_t(elements) * std::size_t(per_element), 0);
@@ -66,11 +53,10 @@ void Reset_Mesh(int nodes, int elements, int per_element, int anchors, int loads
     m.Anchor_Y.assign(std::size_t(anchors), 0.0);
     m.Load_X.assign(std::size_t(loads), 0.0);
     m.Load_Y.assign(std::size_t(loads), 0.0);
-    m.Min_X = m.Min_Y = Huge;
-    m.Max_X = m.Max_Y = -Huge;
 }
 
-bool Read_Points(std::FILE* f, const char* keyword, std::vector<double>& x, std::vector<double>& y, bool extent)
+/// The points after the keyword line; the extent of the mesh grows by them when one is given.
+bool Read_Points(std::FILE* f, const char* keyword, std::vector<double>& x, std::vector<double>& y, FE_MESH* extent)
 {
     if (Find_Line_Starting_with(f, keyword, 0) == 0) {
         return false;
@@ -80,30 +66,27 @@ bool Read_Points(std::FILE* f, const char* keyword, std::vector<double>& x, std:
         if (std::fscanf(f, "%lf %lf", &x[i], &y[i]) != 2 || !std::isfinite(x[i]) || !std::isfinite(y[i])) {
             return false;
         }
-        if (extent) {
-            FE_Mesh.Min_X = std::min(FE_Mesh.Min_X, x[i]);
-            FE_Mesh.Max_X = std::max(FE_Mesh.Max_X, x[i]);
-            FE_Mesh.Min_Y = std::min(FE_Mesh.Min_Y, y[i]);
-            FE_Mesh.Max_Y = std::max(FE_Mesh.Max_Y, y[i]);
+        if (extent != nullptr) {
+            Extend_FE_Mesh(*extent, x[i], y[i]);
         }
     }
     return true;
 }
 
-bool Read_Element_Lists(std::FILE* f)
+bool Read_Element_Lists(std::FILE* f, FE_MESH& m)
 {
     if (Find_Line_Starting_with(f, "#ELEMENTVERZEICHNIS", 0) == 0) {
         return false;
     }
-    for (int& node : FE_Mesh.Element_Nodes) {
-        if (std::fscanf(f, "%d", &node) != 1 || node < 0 || node >= FE_Mesh_Counts.Nodes) {
+    for (int& node : m.Element_Nodes) {
+        if (std::fscanf(f, "%d", &node) != 1 || node < 0 || node >= m.Node_Count()) {
             return false;
         }
     }
     return true;
 }
 
-bool Read_Mesh_Body(std::FILE* f)
+bool Read_Mesh_Body(std::FILE* f, FE_MESH& m)
 {
     if (Find_Line_Starting_with(f, "#ANZAHL", 1) == 0) {
         return false;
@@ -120,12 +103,12 @@ bool Read_Mesh_Body(std::FILE* f)
     if (!sound) {
         return false;
     }
-    Reset_Mesh(nodes, elements, per_element, anchors, loads);
-    FE_Mesh.Width_X = wx;
-    FE_Mesh.Width_Y = wy;
-    return Read_Points(f, "#KOORDINATEN", FE_Mesh.Node_X, FE_Mesh.Node_Y, true) && Read_Element_Lists(f) &&
-           Read_Points(f, "#ANKERKNOTEN", FE_Mesh.Anchor_X, FE_Mesh.Anchor_Y, false) &&
-           Read_Points(f, "#LASTKNOTEN", FE_Mesh.Load_X, FE_Mesh.Load_Y, false);
+    Reset_Mesh(m, nodes, elements, per_element, anchors, loads);
+    m.Width_X = wx;
+    m.Width_Y = wy;
+    return Read_Points(f, "#KOORDINATEN", m.Node_X, m.Node_Y, &m) && Read_Element_Lists(f, m) &&
+           Read_Points(f, "#ANKERKNOTEN", m.Anchor_X, m.Anchor_Y, nullptr) &&
+           Read_Points(f, "#LASTKNOTEN", m.Load_X, m.Load_Y, nullptr);
 }
 
 /// The three result files of a read, closed together.
@@ -168,16 +151,6 @@ bool Read_Block(int slot, int n, int count, int values, std::vector<double>& out
     return true;
 }
 
-FE_ELEMENT_DATA Element_from_File(int index, const double* v)
-{
-    return {index, v[0], v[1], v[2], v[5], v[6], v[7], v[3], v[8], v[9], v[4], v[10], v[11]};
-}
-
-FE_NODE_DATA Node_from_File(int index, const double* v)
-{
-    return {index, v[1], v[2], v[3], v[4], v[5], v[0], v[6], v[7], v[8], v[9], v[10], v[11]};
-}
-
 template <class RECORD>
 RECORD Extreme_Start(double value, double RECORD::*field)
 {
@@ -202,9 +175,8 @@ void Keep_Max(RECORD& kept, const RECORD& r, double RECORD::*field)
     }
 }
 
-void Collect_Element_Extremes(const std::vector<FE_ELEMENT_DATA>& elements)
+void Collect_Element_Extremes(const std::vector<FE_ELEMENT_DATA>& elements, FE_RESULT_EXTREMES& e)
 {
-    FE_RESULT_EXTREMES& e = FE_Result_Extremes;
     using R = FE_ELEMENT_DATA;
     e.Min_M = Extreme_Start(Huge, &R::M), e.Max_M = Extreme_Start(-Huge, &R::M);
     e.Min_Q = Extreme_Start(Huge, &R::Q), e.Max_Q = Extreme_Start(-Huge, &R::Q);
@@ -222,9 +194,8 @@ void Collect_Element_Extremes(const std::vector<FE_ELEMENT_DATA>& elements)
     e.Mean_B.B = elements.empty() ? 0.0 : e.Sum_B.B / double(elements.size());
 }
 
-void Collect_Node_Extremes(const std::vector<FE_NODE_DATA>& nodes)
+void Collect_Node_Extremes(const std::vector<FE_NODE_DATA>& nodes, FE_RESULT_EXTREMES& e)
 {
-    FE_RESULT_EXTREMES& e = FE_Result_Extremes;
     using R = FE_NODE_DATA;
     e.Node_Min_B = Extreme_Start(Huge, &R::B), e.Node_Max_B = Extreme_Start(-Huge, &R::B);
     e.Node_Min_W = Extreme_Start(Huge, &R::W), e.Node_Max_W = Extreme_Start(-Huge, &R::W);
@@ -238,9 +209,8 @@ void Collect_Node_Extremes(const std::vector<FE_NODE_DATA>& nodes)
     e.Node_Mean_B.B = nodes.empty() ? 0.0 : e.Node_Sum_B.B / double(nodes.size());
 }
 
-void Collect_Anchor_Extremes(const std::vector<FE_ANCHOR_DATA>& anchors)
+void Collect_Anchor_Extremes(const std::vector<FE_ANCHOR_DATA>& anchors, FE_RESULT_EXTREMES& e)
 {
-    FE_RESULT_EXTREMES& e = FE_Result_Extremes;
     using R = FE_ANCHOR_DATA;
     e.Min_Force = Extreme_Start(Huge, &R::Force), e.Max_Force = Extreme_Start(-Huge, &R::Force);
     e.Min_Displacement = Extreme_Start(Huge, &R::Displacement);
@@ -258,89 +228,38 @@ void Collect_Anchor_Extremes(const std::vector<FE_ANCHOR_DATA>& anchors)
 int Fail_Read(int code, const char* text, int n)
 {
     Report_Error(0, text, n + 1);
-    FE_Results_Combination = -1;
     return code;
 }
 
-bool Element_Smoothing_On()
-{
-    return Cur_FE_Model != nullptr && Cur_FE_Model->Element_Smoothing != 0;
-}
-
-bool Node_Smoothing_On()
-{
-    return Cur_FE_Model != nullptr && Cur_FE_Model->Node_Smoothing != 0;
-}
-
-int Read_Elements(int slot, int n)
+/// Reads block n of a result file into records of `values` doubles each.
+template <class RECORD>
+bool Read_Records(int slot, int n, int count, int values, RECORD (*from_values)(int, const double*),
+                  std::vector<RECORD>& records)
 {
     std::vector<double> v;
-    if (!Read_Block(slot, n, FE_Mesh_Counts.Elements, Values_per_Element, v)) {
-        return Fail_Read(FE_READ_ELEMENTS_SHORT,
-                         "beim Lesen der Elementergebnisse aus FEM-Berechnung für Lastkombination %d", n);
+    if (!Read_Block(slot, n, count, values, v)) {
+        return false;
     }
-    Raw_FE_Elements.resize(std::size_t(FE_Mesh_Counts.Elements));
-    for (int i = 0; i < FE_Mesh_Counts.Elements; ++i) {
-        Raw_FE_Elements[std::size_t(i)] = Element_from_File(i, &v[std::size_t(i) * Values_per_Element]);
+    records.resize(std::size_t(count));
+    for (int i = 0; i < count; ++i) {
+        records[std::size_t(i)] = from_values(i, &v[std::size_t(i) * std::size_t(values)]);
     }
-    if (Element_Smoothing_On()) {
-        Smooth_FE_Element_Data(*Cur_FE_Model, Raw_FE_Elements, Smoothed_FE_Elements);
-        Collect_Element_Extremes(Smoothed_FE_Elements);
-    } else {
-        Smoothed_FE_Elements = Raw_FE_Elements;
-        Collect_Element_Extremes(Raw_FE_Elements);
-    }
-    return FE_READ_OK;
+    return true;
 }
 
-int Read_Nodes(int slot, int n)
+bool Open_Results(RESULT_SLOTS& slots, const std::string& base, int n)
 {
-    std::vector<double> v;
-    if (!Read_Block(slot, n, FE_Mesh_Counts.Nodes, Values_per_Node, v)) {
-        return Fail_Read(FE_READ_NODES_SHORT,
-                         "beim Lesen der Knotenergbenisse aus FEM-Berechnung für Lastkombination %d", n);
-    }
-    Raw_FE_Nodes.resize(std::size_t(FE_Mesh_Counts.Nodes));
-    for (int i = 0; i < FE_Mesh_Counts.Nodes; ++i) {
-        Raw_FE_Nodes[std::size_t(i)] = Node_from_File(i, &v[std::size_t(i) * Values_per_Node]);
-    }
-    Collect_Node_Extremes(Raw_FE_Nodes);
-    if (Node_Smoothing_On()) {
-        Smooth_FE_Node_Data(*Cur_FE_Model, FE_Mesh, Raw_FE_Nodes, Smoothed_FE_Nodes);
-    } else {
-        Smoothed_FE_Nodes = Raw_FE_Nodes;
-    }
-    return FE_READ_OK;
-}
-
-int Read_Anchors(int slot, int n)
-{
-    std::vector<double> v;
-    if (!Read_Block(slot, n, FE_Mesh_Counts.Anchors, Values_per_Anchor, v)) {
-        return Fail_Read(FE_READ_ANCHORS_SHORT,
-                         "beim Lesen der Ankerergebnisse aus FEM-Berechnung für Lastkombination %d", n);
-    }
-    FE_Anchors.resize(std::size_t(FE_Mesh_Counts.Anchors));
-    for (int i = 0; i < FE_Mesh_Counts.Anchors; ++i) {
-        FE_Anchors[std::size_t(i)] = {i, v[std::size_t(i) * 2], v[std::size_t(i) * 2 + 1]};
-    }
-    Collect_Anchor_Extremes(FE_Anchors);
-    return FE_READ_OK;
-}
-
-bool Open_Results(RESULT_SLOTS& slots, int n)
-{
-    slots.Element = Open_File_Slot(FE_File_Base + Element_Extension, FILE_SLOT_READ);
+    slots.Element = Open_File_Slot(base + Element_Extension, FILE_SLOT_READ);
     if (slots.Element < 0) {
         Fail_Read(FE_READ_UNOPENABLE, "Keine Elementergebnisse aus FEM-Berechnung für Lastkombination %d", n);
         return false;
     }
-    slots.Node = Open_File_Slot(FE_File_Base + Node_Extension, FILE_SLOT_READ);
+    slots.Node = Open_File_Slot(base + Node_Extension, FILE_SLOT_READ);
     if (slots.Node < 0) {
         Fail_Read(FE_READ_UNOPENABLE, "Keine Knotenergebnisse aus FEM-Berechnung für Lastkombination %d", n);
         return false;
     }
-    slots.Anchor = Open_File_Slot(FE_File_Base + Anchor_Extension, FILE_SLOT_READ);
+    slots.Anchor = Open_File_Slot(base + Anchor_Extension, FILE_SLOT_READ);
     if (slots.Anchor < 0) {
         Fail_Read(FE_READ_UNOPENABLE, "Keine Ankerergebnisse aus FEM-Berechnung für Lastkombination %d", n);
         return false;
@@ -348,59 +267,103 @@ bool Open_Results(RESULT_SLOTS& slots, int n)
     return true;
 }
 
+int Read_Result_Blocks(const std::string& base, int n, FE_PLATE_RESULTS& r)
+{
+    RESULT_SLOTS slots;
+    if (!Open_Results(slots, base, n)) {
+        return FE_READ_UNOPENABLE;
+    }
+    const FE_MESH& m = r.Mesh;
+    if (!Read_Records(slots.Element, n, m.Element_Count(), FE_ELEMENT_FILE_VALUES, Element_from_File_Values,
+                      r.Elements)) {
+        return Fail_Read(FE_READ_ELEMENTS_SHORT,
+                         "beim Lesen der Elementergebnisse aus FEM-Berechnung für Lastkombination %d", n);
+    }
+    if (!Read_Records(slots.Node, n, m.Node_Count(), FE_NODE_FILE_VALUES, Node_from_File_Values, r.Nodes)) {
+        return Fail_Read(FE_READ_NODES_SHORT,
+                         "beim Lesen der Knotenergbenisse aus FEM-Berechnung für Lastkombination %d", n);
+    }
+    if (!Read_Records(slots.Anchor, n, m.Anchor_Count(), FE_ANCHOR_FILE_VALUES, Anchor_from_File_Values, r.Anchors)) {
+        return Fail_Read(FE_READ_ANCHORS_SHORT,
+                         "beim Lesen der Ankerergebnisse aus FEM-Berechnung für Lastkombination %d", n);
+    }
+    return FE_READ_OK;
+}
+
 } // namespace
 
-int Read_FE_Mesh()
+void Take_Plate_Results(FE_SOLUTION& s, FE_PLATE_RESULTS&& results)
 {
-    std::FILE* f = std::fopen((FE_File_Base + Mesh_Extension).c_str(), "r");
+    s.Mesh = std::move(results.Mesh);
+    s.Has_Results = FE_Writes_Results(s.Code) && results.Elements.size() == std::size_t(s.Mesh.Element_Count()) &&
+                    results.Nodes.size() == std::size_t(s.Mesh.Node_Count());
+    if (!s.Has_Results) {
+        // An attempt without results leaves none of an earlier attempt's.
+        s.Raw_Elements.clear(), s.Smoothed_Elements.clear();
+        s.Raw_Nodes.clear(), s.Smoothed_Nodes.clear();
+        s.Anchors.clear();
+        return;
+    }
+    s.Raw_Elements = std::move(results.Elements);
+    s.Raw_Nodes = std::move(results.Nodes);
+    s.Anchors = std::move(results.Anchors);
+    s.Smoothed_Elements.clear(), s.Smoothed_Nodes.clear();
+}
+
+void Smooth_FE_Solution(FE_SOLUTION& s)
+{
+    if (!s.Has_Results) {
+        return;
+    }
+    if (s.Model.Element_Smoothing != 0) {
+        Smooth_FE_Element_Data(s.Model, s.Raw_Elements, s.Smoothed_Elements);
+    } else {
+        s.Smoothed_Elements = s.Raw_Elements;
+    }
+    if (s.Model.Node_Smoothing != 0) {
+        Smooth_FE_Node_Data(s.Model, s.Mesh, s.Raw_Nodes, s.Smoothed_Nodes);
+    } else {
+        s.Smoothed_Nodes = s.Raw_Nodes;
+    }
+}
+
+FE_RESULT_EXTREMES Find_FE_Result_Extremes(const FE_SOLUTION& s)
+{
+    FE_RESULT_EXTREMES e;
+    Collect_Element_Extremes(s.Elements(), e);
+    Collect_Node_Extremes(s.Raw_Nodes, e);
+    Collect_Anchor_Extremes(s.Anchors, e);
+    return e;
+}
+
+int Read_FE_Mesh(const std::string& base, FE_MESH& mesh)
+{
+    std::FILE* f = std::fopen((base + Mesh_Extension).c_str(), "r");
     if (f == nullptr) {
         Report_Error(0, "Keine Netzinformation der FEM-Berechnung lesbar");
-        FE_Mesh_Counts = FE_MESH_COUNTS{};
+        mesh = FE_MESH{};
         return 1;
     }
-    const bool read = Read_Mesh_Body(f);
+    const bool read = Read_Mesh_Body(f, mesh);
     std::fclose(f);
     if (!read) {
-        FE_Mesh_Counts = FE_MESH_COUNTS{};
+        mesh = FE_MESH{};
         return 1;
     }
     return 0;
 }
 
-int Read_FE_Results(int n)
+int Read_FE_Results(const std::string& base, int n, FE_PLATE_RESULTS& results)
 {
-    if (FE_Results_Stale != 0) {
-        FE_Results_Stale = 0;
-        FE_Results_Combination = -1;
-        if (n == -1) {
-            return FE_READ_OK;
-        }
-    } else if (n == FE_Results_Combination) {
-        return FE_READ_OK;
-    }
-    if (n < 0) {
-        FE_Results_Combination = -1;
+    results = FE_PLATE_RESULTS{};
+    if (n < 0 || Read_FE_Mesh(base, results.Mesh) != 0) {
         return FE_READ_UNOPENABLE;
     }
-    if ((FE_Mesh_Counts.Nodes < 0 || n == 0) && Read_FE_Mesh() != 0) {
-        FE_Results_Combination = -1;
-        return FE_READ_UNOPENABLE;
+    const int code = Read_Result_Blocks(base, n, results);
+    if (code != FE_READ_OK) {
+        results.Elements.clear(), results.Nodes.clear(), results.Anchors.clear();
     }
-    RESULT_SLOTS slots;
-    if (!Open_Results(slots, n)) {
-        return FE_READ_UNOPENABLE;
-    }
-    if (const int code = Read_Elements(slots.Element, n); code != FE_READ_OK) {
-        return code;
-    }
-    if (const int code = Read_Nodes(slots.Node, n); code != FE_READ_OK) {
-        return code;
-    }
-    if (const int code = Read_Anchors(slots.Anchor, n); code != FE_READ_OK) {
-        return code;
-    }
-    FE_Results_Combination = n;
-    return FE_READ_OK;
+    return code;
 }
 
 std::string FE_File_Suffix(int file_number)

@@ -1,74 +1,51 @@
 #pragma once
-// The mesh and result files that the plate solver leaves beside the model file, and the results of the one
-// combination held in memory. Every name is FE_File_Base followed by ".net" (mesh, text), ".ele" (12 doubles per
-// element), ".kne" (12 doubles per node) or ".ane" (2 doubles per anchor); the binary files hold little-endian
-// doubles, one block per combination. Units: cm, kN, kNcm/cm, kN/cm².
+// The results of one solve of the plate, as a value: the solver's code and sums, the model solved, its mesh and the
+// records of every element, node and anchor, raw and smoothed. The solver exports the same mesh and records as files
+// beside the model file: the solve's file base followed by ".net" (mesh, text), ".ele" (12 doubles per element),
+// ".kne" (12 doubles per node) or ".ane" (2 doubles per anchor); the binary files hold little-endian doubles, one
+// block per combination. Units: cm, kN, kNcm/cm, kN/cm².
 //
-// The readers keep what they read in the module state below and report their failures with Report_Error (mode 0)
-// while messages are on; every count and index read from a file is checked before use.
+// The readers of those files report their failures with Report_Error (mode 0) while messages are on; every count and
+// index read from a file is checked before use.
 
 #include "end_plate/analysis/fe_model.h"
+#include "plate_fe/solver/fem_pl.h"
+#include "plate_fe/solver/plate_results.h"
 
 #include <string>
 #include <vector>
 
-/// Path prefix of the FE files of the position: the base path and "_%2.2d" of the file number.
-extern std::string FE_File_Base;
-
-struct FE_MESH_COUNTS
+/// What one solve found. The records are held when the solver ended with results (FE_Writes_Results), also after a
+/// code that the front end reports as an error; the mesh once the solver has meshed the plate.
+struct FE_SOLUTION
 {
-    int Nodes = -1; ///< -1 while no mesh has been read
-    int Elements = 0;
-    int Nodes_per_Element = 0;
-    int Anchors = 0;
-    int Load_Nodes = 0;
+    int Code = FE_OK;       ///< 0, a solver code, a front-end code (1001, 1002), or negative on abort
+    FE_RESULT_SUMS Sums{};  ///< the solver's sums of the last attempt
+    double Tolerance = 0.0; ///< of the last attempt
+    int Iterations = 0;     ///< of the last attempt
+    int Attempt = -1;       ///< the attempt counter of the last attempt
+    std::string Error_Text; ///< the text of the code that stands, empty after a success
+    FE_MODEL Model;         ///< as solved: with the refinement and the anchor restraints of the last attempt
+    FE_MESH Mesh;
+    bool Has_Results = false;
+    std::vector<FE_ELEMENT_DATA> Raw_Elements, Smoothed_Elements; ///< smoothed = raw unless the model smooths
+    std::vector<FE_NODE_DATA> Raw_Nodes, Smoothed_Nodes;
+    std::vector<FE_ANCHOR_DATA> Anchors;
+
+    /// The element records the model's smoothing selects.
+    const std::vector<FE_ELEMENT_DATA>& Elements() const
+    {
+        return Model.Element_Smoothing != 0 ? Smoothed_Elements : Raw_Elements;
+    }
+    const std::vector<FE_NODE_DATA>& Nodes() const { return Model.Node_Smoothing != 0 ? Smoothed_Nodes : Raw_Nodes; }
 };
 
-struct FE_MESH
-{
-    std::vector<double> Node_X, Node_Y;
-    std::vector<int> Element_Nodes; ///< Nodes_per_Element entries per element, 0-based
-    std::vector<double> Anchor_X, Anchor_Y;
-    std::vector<double> Load_X, Load_Y;
-    double Width_X = 0.0, Width_Y = 0.0; ///< element widths
-    double Min_X = 1e100, Max_X = -1e100, Min_Y = 1e100, Max_Y = -1e100;
-};
+/// Takes the solver's records into the solution as its raw records (an attempt without results leaves none).
+void Take_Plate_Results(FE_SOLUTION& solution, FE_PLATE_RESULTS&& results);
+/// The smoothed records from the raw ones, as the solution's model asks (copies where it does not smooth).
+void Smooth_FE_Solution(FE_SOLUTION& solution);
 
-/// One plate element of one combination (the ".ele" values in this order: 0, 1, 2, 5, 6, 7, 3, 8, 9, 4, 10, 11).
-struct FE_ELEMENT_DATA
-{
-    int Index = -1;
-    double X = 0.0, Y = 0.0;
-    double M = 0.0; ///< larger principal moment magnitude
-    double M_x = 0.0, M_y = 0.0, M_xy = 0.0;
-    double Q = 0.0; ///< resultant shear force
-    double Q_x = 0.0, Q_y = 0.0;
-    double B = 0.0; ///< contact pressure
-    double W = 0.0; ///< deflection
-    double Area_Weight = 0.0;
-};
-
-/// One mesh node of one combination (the ".kne" values 1 to 5, 0, 6 to 11).
-struct FE_NODE_DATA
-{
-    int Index = -1;
-    double M_x = 0.0, M_y = 0.0, M_xy = 0.0;
-    double Q_x = 0.0, Q_y = 0.0;
-    double B = 0.0;
-    double W = 0.0;
-    double Sigma_z = 0.0; ///< load pressure
-    double Weight = 0.0;
-    double Eps_pl = 0.0, U_q_pl = 0.0, U_pl = 0.0;
-};
-
-struct FE_ANCHOR_DATA
-{
-    int Index = -1;
-    double Force = 0.0;        ///< kN, negative in tension
-    double Displacement = 0.0; ///< cm
-};
-
-/// Whole records of the extreme items of the combination held (index -1 and ±1e100 before the first).
+/// Whole records of the extreme items of a solution (index -1 and ±1e100 before the first).
 struct FE_RESULT_EXTREMES
 {
     FE_ELEMENT_DATA Min_M, Max_M, Min_Q, Max_Q, Min_B, Max_B, Min_W, Max_W, Mean_B, Sum_B;
@@ -76,16 +53,8 @@ struct FE_RESULT_EXTREMES
     FE_ANCHOR_DATA Min_Force, Max_Force, Min_Displacement, Max_Displacement, Mean_Force, Sum_Force;
 };
 
-extern FE_MESH_COUNTS FE_Mesh_Counts;
-extern FE_MESH FE_Mesh;
-extern std::vector<FE_ELEMENT_DATA> Raw_FE_Elements, Smoothed_FE_Elements;
-extern std::vector<FE_NODE_DATA> Raw_FE_Nodes, Smoothed_FE_Nodes;
-extern std::vector<FE_ANCHOR_DATA> FE_Anchors;
-extern FE_RESULT_EXTREMES FE_Result_Extremes;
-/// 0-based combination whose results are held; -1 none.
-extern int FE_Results_Combination;
-/// 1 when the solver has written new files since the last read.
-extern int FE_Results_Stale;
+/// The extreme records of a solution; for elements of the records its model's smoothing selects.
+FE_RESULT_EXTREMES Find_FE_Result_Extremes(const FE_SOLUTION& solution);
 
 enum FE_READ_RESULT : int
 {
@@ -96,13 +65,12 @@ enum FE_READ_RESULT : int
     FE_READ_ANCHORS_SHORT = 4,
 };
 
-/// Reads the mesh file: 0 when it was read completely and its counts, node numbers and coordinates are sound (all
-/// finite), else 1 (no mesh is then held).
-int Read_FE_Mesh();
-/// Makes the results of the 0-based combination current (FE_READ_RESULT; a record that is cut short or holds a value
-/// that is not finite gives the code of its file). Reads only when another combination is
-/// held or the files were rewritten; combination -1 after a new solve only clears the cache.
-int Read_FE_Results(int combination);
+/// Reads the mesh file base + ".net": 0 when it was read completely and its counts, node numbers and coordinates are
+/// sound (all finite), else 1 (the mesh is then empty).
+int Read_FE_Mesh(const std::string& base, FE_MESH& mesh);
+/// Reads the mesh and the records of the 0-based combination from the files of that base (FE_READ_RESULT; a record
+/// that is cut short or holds a value that is not finite gives the code of its file).
+int Read_FE_Results(const std::string& base, int combination, FE_PLATE_RESULTS& results);
 /// Where the FE files of that position file number lie, less their extensions: in the run's private folder (so that
 /// no two runs share them), else beside the position when no such folder can be made.
 std::string FE_Working_Base(int file_number);

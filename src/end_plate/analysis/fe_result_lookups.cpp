@@ -12,39 +12,14 @@
 
 namespace {
 
-bool Element_Smoothing()
+const std::vector<FE_ELEMENT_DATA>& Elements(const FE_SOLUTION& s, bool smoothed)
 {
-    return Cur_FE_Model != nullptr && Cur_FE_Model->Element_Smoothing != 0;
+    return smoothed ? s.Smoothed_Elements : s.Raw_Elements;
 }
 
-double Plate_Thickness()
+const FE_ELEMENT_DATA* Held_Element(const FE_SOLUTION& s, int element, bool smoothed)
 {
-    return Cur_FE_Model != nullptr ? Cur_FE_Model->Thickness : 0.0;
-}
-
-const std::vector<FE_ELEMENT_DATA>& Elements(bool smoothed)
-{
-    return smoothed ? Smoothed_FE_Elements : Raw_FE_Elements;
-}
-
-const std::vector<FE_ELEMENT_DATA>& Model_Elements()
-{
-    return Elements(Element_Smoothing());
-}
-
-bool Mesh_Held()
-{
-    return FE_Mesh_Counts.Nodes >= 0 || Read_FE_Mesh() == 0;
-}
-
-bool Current(int n)
-{
-    return Read_FE_Results(n) == FE_READ_OK;
-}
-
-const FE_ELEMENT_DATA* Held_Element(int element, bool smoothed)
-{
-    const auto& array = Elements(smoothed);
+    const auto& array = Elements(s, smoothed);
     return element >= 0 && std::size_t(element) < array.size() ? &array[std::size_t(element)] : nullptr;
 }
 
@@ -62,25 +37,32 @@ FE_NODE_DATA Empty_Node()
     return r;
 }
 
-FE_ELEMENT_DATA Element_Extreme(int n, FE_ELEMENT_DATA FE_RESULT_EXTREMES::*field)
+FE_ELEMENT_DATA Element_Extreme(const FE_SOLUTION& s, FE_ELEMENT_DATA FE_RESULT_EXTREMES::*field)
 {
-    return Current(n) ? FE_Result_Extremes.*field : Empty_Element();
+    return s.Has_Results ? Find_FE_Result_Extremes(s).*field : Empty_Element();
 }
 
-FE_NODE_DATA Node_Extreme(int n, FE_NODE_DATA FE_RESULT_EXTREMES::*field)
+FE_NODE_DATA Node_Extreme(const FE_SOLUTION& s, FE_NODE_DATA FE_RESULT_EXTREMES::*field)
 {
-    return Current(n) ? FE_Result_Extremes.*field : Empty_Node();
+    return s.Has_Results ? Find_FE_Result_Extremes(s).*field : Empty_Node();
 }
 
-FE_ANCHOR_DATA Anchor_Extreme(int n, FE_ANCHOR_DATA FE_RESULT_EXTREMES::*field)
+FE_ANCHOR_DATA Anchor_Extreme(const FE_SOLUTION& s, FE_ANCHOR_DATA FE_RESULT_EXTREMES::*field)
 {
-    return Current(n) ? FE_Result_Extremes.*field : FE_ANCHOR_DATA{};
+    return s.Has_Results ? Find_FE_Result_Extremes(s).*field : FE_ANCHOR_DATA{};
+}
+
+/// An extreme's value, or the missing number without results.
+template <class RECORD>
+double Extreme_Value(const FE_SOLUTION& s, RECORD FE_RESULT_EXTREMES::*field, double RECORD::*value)
+{
+    return s.Has_Results ? Find_FE_Result_Extremes(s).*field.*value : FE_Missing_Number;
 }
 
 template <class RECORD>
-int Copy_Array(int n, const std::vector<RECORD>& source, std::vector<RECORD>& array)
+int Copy_Array(const FE_SOLUTION& s, const std::vector<RECORD>& source, std::vector<RECORD>& array)
 {
-    if (!Current(n)) {
+    if (!s.Has_Results) {
         return 0;
     }
     array = source;
@@ -115,46 +97,48 @@ void Set_Out(double* out, double value)
 
 } // namespace
 
-int Get_FE_Mesh_Points(int& count, std::vector<double>& x, std::vector<double>& y, int kind)
+int Get_FE_Mesh_Points(const FE_SOLUTION& s, int& count, std::vector<double>& x, std::vector<double>& y, int kind)
 {
-    if (!Mesh_Held()) {
+    const FE_MESH& m = s.Mesh;
+    if (!m.Held()) {
         count = 0;
         return 1;
     }
     if (kind == FE_MESH_ANCHORS) {
-        x = FE_Mesh.Anchor_X, y = FE_Mesh.Anchor_Y;
+        x = m.Anchor_X, y = m.Anchor_Y;
     } else if (kind == FE_MESH_LOAD_NODES) {
-        x = FE_Mesh.Load_X, y = FE_Mesh.Load_Y;
+        x = m.Load_X, y = m.Load_Y;
     } else {
-        x = FE_Mesh.Node_X, y = FE_Mesh.Node_Y;
+        x = m.Node_X, y = m.Node_Y;
     }
     count = int(x.size());
     return 0;
 }
 
-int Get_FE_Element_Nodes(int& elements, int& nodes_per_element, std::vector<int>& nodes)
+int Get_FE_Element_Nodes(const FE_SOLUTION& s, int& elements, int& nodes_per_element, std::vector<int>& nodes)
 {
-    if (!Mesh_Held()) {
+    if (!s.Mesh.Held()) {
         elements = nodes_per_element = 0;
         return 1;
     }
-    elements = FE_Mesh_Counts.Elements;
-    nodes_per_element = FE_Mesh_Counts.Nodes_per_Element;
-    nodes = FE_Mesh.Element_Nodes;
+    elements = s.Mesh.Element_Count();
+    nodes_per_element = s.Mesh.Nodes_per_Element;
+    nodes = s.Mesh.Element_Nodes;
     return 0;
 }
 
-int Get_FE_Element_Centre(int element, double& x, double& y)
+int Get_FE_Element_Centre(const FE_SOLUTION& s, int element, double& x, double& y)
 {
-    if (!Mesh_Held() || element < 0 || element >= FE_Mesh_Counts.Elements) {
+    const FE_MESH& m = s.Mesh;
+    if (!m.Held() || element < 0 || element >= m.Element_Count()) {
         Report_Error(0, "Elementindex nicht vorhanden");
         return 1;
     }
-    const int k = FE_Mesh_Counts.Nodes_per_Element;
+    const int k = m.Nodes_per_Element;
     x = y = 0.0;
     for (int i = 0; i < k; ++i) {
-        const std::size_t node = std::size_t(FE_Mesh.Element_Nodes[std::size_t(element * k + i)]);
-        x += FE_Mesh.Node_X[node], y += FE_Mesh.Node_Y[node];
+        const std::size_t node = std::size_t(m.Element_Nodes[std::size_t(element * k + i)]);
+        x += m.Node_X[node], y += m.Node_Y[node];
     }
     x /= k, y /= k;
     return 0;
@@ -184,152 +168,146 @@ void Init_FE_Data_Missing(FE_NODE_DATA& r)
     r = {-1, m, m, m, m, m, m, m, m, m, m, m, m};
 }
 
-FE_ELEMENT_DATA Get_FE_Element_Data(int n)
+FE_ELEMENT_DATA Get_FE_Element_Data(const FE_SOLUTION& s, int element)
 {
     FE_ELEMENT_DATA r;
     Init_FE_Data_Missing(r);
-    if (Current(n)) {
-        if (const FE_ELEMENT_DATA* held = Held_Element(n, Element_Smoothing())) {
-            r = *held;
-        }
+    if (const FE_ELEMENT_DATA* held = Held_Element(s, element, s.Model.Element_Smoothing != 0)) {
+        r = *held;
     }
     return r;
 }
 
-FE_ELEMENT_DATA Get_FE_Min_Moment_Element(int n)
+FE_ELEMENT_DATA Get_FE_Min_Moment_Element(const FE_SOLUTION& s)
 {
-    return Element_Extreme(n, &FE_RESULT_EXTREMES::Min_M);
+    return Element_Extreme(s, &FE_RESULT_EXTREMES::Min_M);
 }
-FE_ELEMENT_DATA Get_FE_Max_Moment_Element(int n)
+FE_ELEMENT_DATA Get_FE_Max_Moment_Element(const FE_SOLUTION& s)
 {
-    return Element_Extreme(n, &FE_RESULT_EXTREMES::Max_M);
+    return Element_Extreme(s, &FE_RESULT_EXTREMES::Max_M);
 }
-FE_ELEMENT_DATA Get_FE_Min_Shear_Element(int n)
+FE_ELEMENT_DATA Get_FE_Min_Shear_Element(const FE_SOLUTION& s)
 {
-    return Element_Extreme(n, &FE_RESULT_EXTREMES::Min_Q);
+    return Element_Extreme(s, &FE_RESULT_EXTREMES::Min_Q);
 }
-FE_ELEMENT_DATA Get_FE_Max_Shear_Element(int n)
+FE_ELEMENT_DATA Get_FE_Max_Shear_Element(const FE_SOLUTION& s)
 {
-    return Element_Extreme(n, &FE_RESULT_EXTREMES::Max_Q);
+    return Element_Extreme(s, &FE_RESULT_EXTREMES::Max_Q);
 }
-FE_ELEMENT_DATA Get_FE_Min_Pressure_Element(int n)
+FE_ELEMENT_DATA Get_FE_Min_Pressure_Element(const FE_SOLUTION& s)
 {
-    return Element_Extreme(n, &FE_RESULT_EXTREMES::Min_B);
+    return Element_Extreme(s, &FE_RESULT_EXTREMES::Min_B);
 }
-FE_ELEMENT_DATA Get_FE_Max_Pressure_Element(int n)
+FE_ELEMENT_DATA Get_FE_Max_Pressure_Element(const FE_SOLUTION& s)
 {
-    return Element_Extreme(n, &FE_RESULT_EXTREMES::Max_B);
+    return Element_Extreme(s, &FE_RESULT_EXTREMES::Max_B);
 }
-double Get_FE_Mean_Element_Pressure(int n)
+double Get_FE_Mean_Element_Pressure(const FE_SOLUTION& s)
 {
-    return Current(n) ? FE_Result_Extremes.Mean_B.B : FE_Missing_Number;
+    return Extreme_Value(s, &FE_RESULT_EXTREMES::Mean_B, &FE_ELEMENT_DATA::B);
 }
-double Get_FE_Element_Pressure_Sum(int n)
+double Get_FE_Element_Pressure_Sum(const FE_SOLUTION& s)
 {
-    return Current(n) ? FE_Result_Extremes.Sum_B.B : FE_Missing_Number;
-}
-
-int Get_FE_Element_Data_Array(int n, std::vector<FE_ELEMENT_DATA>& array, int smoothed)
-{
-    return Copy_Array(n, smoothed != 0 ? Smoothed_FE_Elements : Raw_FE_Elements, array);
-}
-int Get_FE_Raw_Element_Data_Array(int n, std::vector<FE_ELEMENT_DATA>& array)
-{
-    return Copy_Array(n, Raw_FE_Elements, array);
-}
-int Get_FE_Node_Data_Array(int n, std::vector<FE_NODE_DATA>& array, int smoothed)
-{
-    return Copy_Array(n, smoothed != 0 ? Smoothed_FE_Nodes : Raw_FE_Nodes, array);
-}
-int Get_FE_Raw_Node_Data_Array(int n, std::vector<FE_NODE_DATA>& array)
-{
-    return Copy_Array(n, Raw_FE_Nodes, array);
+    return Extreme_Value(s, &FE_RESULT_EXTREMES::Sum_B, &FE_ELEMENT_DATA::B);
 }
 
-FE_NODE_DATA Get_FE_Min_Pressure_Node(int n)
+int Get_FE_Element_Data_Array(const FE_SOLUTION& s, std::vector<FE_ELEMENT_DATA>& array, int smoothed)
 {
-    return Node_Extreme(n, &FE_RESULT_EXTREMES::Node_Min_B);
+    return Copy_Array(s, smoothed != 0 ? s.Smoothed_Elements : s.Raw_Elements, array);
 }
-FE_NODE_DATA Get_FE_Max_Pressure_Node(int n)
+int Get_FE_Raw_Element_Data_Array(const FE_SOLUTION& s, std::vector<FE_ELEMENT_DATA>& array)
 {
-    return Node_Extreme(n, &FE_RESULT_EXTREMES::Node_Max_B);
+    return Copy_Array(s, s.Raw_Elements, array);
 }
-double Get_FE_Mean_Node_Pressure(int n)
+int Get_FE_Node_Data_Array(const FE_SOLUTION& s, std::vector<FE_NODE_DATA>& array, int smoothed)
 {
-    return Current(n) ? FE_Result_Extremes.Node_Mean_B.B : FE_Missing_Number;
+    return Copy_Array(s, smoothed != 0 ? s.Smoothed_Nodes : s.Raw_Nodes, array);
 }
-double Get_FE_Node_Pressure_Sum(int n)
+int Get_FE_Raw_Node_Data_Array(const FE_SOLUTION& s, std::vector<FE_NODE_DATA>& array)
 {
-    return Current(n) ? FE_Result_Extremes.Node_Sum_B.B : FE_Missing_Number;
-}
-
-void Get_FE_Anchor_Data(FE_ANCHOR_DATA& record, int ignored, int anchor)
-{
-    (void)ignored;
-    record =
-        anchor >= 0 && std::size_t(anchor) < FE_Anchors.size() ? FE_Anchors[std::size_t(anchor)] : FE_ANCHOR_DATA{};
+    return Copy_Array(s, s.Raw_Nodes, array);
 }
 
-FE_ANCHOR_DATA Get_FE_Min_Force_Anchor(int n)
+FE_NODE_DATA Get_FE_Min_Pressure_Node(const FE_SOLUTION& s)
 {
-    return Anchor_Extreme(n, &FE_RESULT_EXTREMES::Min_Force);
+    return Node_Extreme(s, &FE_RESULT_EXTREMES::Node_Min_B);
 }
-FE_ANCHOR_DATA Get_FE_Max_Force_Anchor(int n)
+FE_NODE_DATA Get_FE_Max_Pressure_Node(const FE_SOLUTION& s)
 {
-    return Anchor_Extreme(n, &FE_RESULT_EXTREMES::Max_Force);
+    return Node_Extreme(s, &FE_RESULT_EXTREMES::Node_Max_B);
 }
-double Get_FE_Mean_Anchor_Force(int n)
+double Get_FE_Mean_Node_Pressure(const FE_SOLUTION& s)
 {
-    return Current(n) ? FE_Result_Extremes.Mean_Force.Force : FE_Missing_Number;
+    return Extreme_Value(s, &FE_RESULT_EXTREMES::Node_Mean_B, &FE_NODE_DATA::B);
 }
-double Get_FE_Anchor_Force_Sum(int n)
+double Get_FE_Node_Pressure_Sum(const FE_SOLUTION& s)
 {
-    return Current(n) ? FE_Result_Extremes.Sum_Force.Force : FE_Missing_Number;
+    return Extreme_Value(s, &FE_RESULT_EXTREMES::Node_Sum_B, &FE_NODE_DATA::B);
 }
 
-std::vector<FE_ELEMENT_DATA> Get_FE_Element_History(int element, int combinations, int smoothed)
+FE_ANCHOR_DATA Get_FE_Anchor_Data(const FE_SOLUTION& s, int anchor)
 {
-    std::vector<FE_ELEMENT_DATA> history(std::size_t(std::max(combinations, 0)));
-    for (int i = 0; i < combinations; ++i) {
-        Init_FE_Data_Missing(history[std::size_t(i)]);
-        if (Current(i)) {
-            if (const FE_ELEMENT_DATA* held = Held_Element(element, smoothed != 0)) {
-                history[std::size_t(i)] = *held;
-            }
+    return anchor >= 0 && std::size_t(anchor) < s.Anchors.size() ? s.Anchors[std::size_t(anchor)] : FE_ANCHOR_DATA{};
+}
+
+FE_ANCHOR_DATA Get_FE_Min_Force_Anchor(const FE_SOLUTION& s)
+{
+    return Anchor_Extreme(s, &FE_RESULT_EXTREMES::Min_Force);
+}
+FE_ANCHOR_DATA Get_FE_Max_Force_Anchor(const FE_SOLUTION& s)
+{
+    return Anchor_Extreme(s, &FE_RESULT_EXTREMES::Max_Force);
+}
+double Get_FE_Mean_Anchor_Force(const FE_SOLUTION& s)
+{
+    return Extreme_Value(s, &FE_RESULT_EXTREMES::Mean_Force, &FE_ANCHOR_DATA::Force);
+}
+double Get_FE_Anchor_Force_Sum(const FE_SOLUTION& s)
+{
+    return Extreme_Value(s, &FE_RESULT_EXTREMES::Sum_Force, &FE_ANCHOR_DATA::Force);
+}
+
+std::vector<FE_ELEMENT_DATA> Get_FE_Element_History(std::span<const FE_SOLUTION> solutions, int element, int smoothed)
+{
+    std::vector<FE_ELEMENT_DATA> history(solutions.size());
+    for (std::size_t i = 0; i < solutions.size(); ++i) {
+        Init_FE_Data_Missing(history[i]);
+        if (const FE_ELEMENT_DATA* held = Held_Element(solutions[i], element, smoothed != 0)) {
+            history[i] = *held;
         }
     }
     return history;
 }
 
-double Calc_FE_Element_Comparison_Stress(int element, int smoothed)
+double Calc_FE_Element_Comparison_Stress(const FE_SOLUTION& s, int element, int smoothed)
 {
-    const FE_ELEMENT_DATA* r = Held_Element(element, smoothed != 0);
-    return r != nullptr ? Comparison_Stress(*r, Plate_Thickness()) : 0.0;
+    const FE_ELEMENT_DATA* r = Held_Element(s, element, smoothed != 0);
+    return r != nullptr ? Comparison_Stress(*r, s.Model.Thickness) : 0.0;
 }
 
-double Calc_FE_Element_Bending_Stress(int element, int smoothed)
+double Calc_FE_Element_Bending_Stress(const FE_SOLUTION& s, int element, int smoothed)
 {
-    const FE_ELEMENT_DATA* r = Held_Element(element, smoothed != 0);
-    const double t = Plate_Thickness();
+    const FE_ELEMENT_DATA* r = Held_Element(s, element, smoothed != 0);
+    const double t = s.Model.Thickness;
     return r != nullptr && t > 0.0 ? 6.0 * r->M / (t * t) : 0.0;
 }
 
-double Calc_FE_Element_Shear_Stress(int element, int smoothed)
+double Calc_FE_Element_Shear_Stress(const FE_SOLUTION& s, int element, int smoothed)
 {
-    const FE_ELEMENT_DATA* r = Held_Element(element, smoothed != 0);
-    const double t = Plate_Thickness();
+    const FE_ELEMENT_DATA* r = Held_Element(s, element, smoothed != 0);
+    const double t = s.Model.Thickness;
     return r != nullptr && t > 0.0 ? 1.5 * r->Q / t : 0.0;
 }
 
-int Check_FE_Element_Plate_Strip(int element, int grade_selector, double grade_value, int smoothed, double* out_1,
-                                 double* out_2, double* out_3, double* utilisation)
+int Check_FE_Element_Plate_Strip(const FE_SOLUTION& s, int element, int grade_selector, double grade_value,
+                                 int smoothed, double* out_1, double* out_2, double* out_3, double* utilisation)
 {
-    const FE_ELEMENT_DATA* r = Held_Element(element, smoothed != 0);
+    const FE_ELEMENT_DATA* r = Held_Element(s, element, smoothed != 0);
     if (r == nullptr) {
         return 0;
     }
     PLATE_STRIP_CHECK check;
-    check.t = Plate_Thickness();
+    check.t = s.Model.Thickness;
     check.Mask = Plate_Strip_Steps;
     check.Grade_Id = grade_selector;
     check.Gamma = grade_value;
@@ -346,18 +324,18 @@ int Check_FE_Element_Plate_Strip(int element, int grade_selector, double grade_v
     return passed;
 }
 
-int Find_FE_Max_Plate_Strip_Element(int n, int grade_selector, double grade_value, int& element, double* out_1,
-                                    double* out_2, double* out_3, double* utilisation)
+int Find_FE_Max_Plate_Strip_Element(const FE_SOLUTION& s, int grade_selector, double grade_value, int& element,
+                                    double* out_1, double* out_2, double* out_3, double* utilisation)
 {
     element = -1;
     double kept[4] = {-1.0, -1.0, -1.0, -1.0};
-    if (!Current(n)) {
+    if (!s.Has_Results) {
         return 1;
     }
-    const int smoothed = Element_Smoothing() ? 1 : 0;
-    for (int e = 0; e < int(Model_Elements().size()); ++e) {
+    const int smoothed = s.Model.Element_Smoothing != 0 ? 1 : 0;
+    for (int e = 0; e < int(s.Elements().size()); ++e) {
         double v[4] = {};
-        Check_FE_Element_Plate_Strip(e, grade_selector, grade_value, smoothed, &v[0], &v[1], &v[2], &v[3]);
+        Check_FE_Element_Plate_Strip(s, e, grade_selector, grade_value, smoothed, &v[0], &v[1], &v[2], &v[3]);
         if (v[3] > kept[3]) {
             element = e;
             std::copy(v, v + 4, kept);
@@ -367,15 +345,16 @@ int Find_FE_Max_Plate_Strip_Element(int n, int grade_selector, double grade_valu
     return 0;
 }
 
-void Find_FE_Max_Comparison_Stress_Element(FE_ELEMENT_DATA& record, int n, double f, double* stress,
-                                           double* utilisation)
+FE_ELEMENT_DATA Find_FE_Max_Comparison_Stress_Element(const FE_SOLUTION& s, double f, double* stress,
+                                                      double* utilisation)
 {
-    if (!Current(n)) {
-        Init_FE_Data_Missing(record);
-        return;
+    FE_ELEMENT_DATA record;
+    Init_FE_Data_Missing(record);
+    if (!s.Has_Results) {
+        return record;
     }
-    const auto& elements = Model_Elements();
-    const double t = Plate_Thickness();
+    const auto& elements = s.Elements();
+    const double t = s.Model.Thickness;
     double best_u = FE_Missing_Number, best_stress = 0.0;
     std::size_t best = elements.size();
     for (std::size_t e = 0; e < elements.size(); ++e) {
@@ -386,28 +365,27 @@ void Find_FE_Max_Comparison_Stress_Element(FE_ELEMENT_DATA& record, int n, doubl
         }
     }
     if (best == elements.size()) {
-        Init_FE_Data_Missing(record);
-        return;
+        return record;
     }
     Set_Out(stress, best_stress);
     Set_Out(utilisation, best_u);
-    record = elements[best];
+    return elements[best];
 }
 
-double Calc_FE_Contact_Area(int n, double threshold, double* force)
+double Calc_FE_Contact_Area(const FE_SOLUTION& s, double threshold, double* force)
 {
-    if (!Current(n)) {
+    if (!s.Has_Results) {
         return -1.0;
     }
-    const double area = FE_Mesh.Width_X * FE_Mesh.Width_Y;
-    const int k = FE_Mesh_Counts.Nodes_per_Element;
-    const auto& elements = Model_Elements();
+    const double area = s.Mesh.Width_X * s.Mesh.Width_Y;
+    const int k = s.Mesh.Nodes_per_Element;
+    const auto& elements = s.Elements();
     double contact = 0.0, sum = 0.0, largest = -1e100;
     for (std::size_t e = 0; e < elements.size(); ++e) {
         int pressed = 0;
         for (int i = 0; i < k; ++i) {
-            const std::size_t node = std::size_t(FE_Mesh.Element_Nodes[e * std::size_t(k) + std::size_t(i)]);
-            if (node < Raw_FE_Nodes.size() && Round_to_Decimals(Raw_FE_Nodes[node].B - threshold, 5) > 0.0) {
+            const std::size_t node = std::size_t(s.Mesh.Element_Nodes[e * std::size_t(k) + std::size_t(i)]);
+            if (node < s.Raw_Nodes.size() && Round_to_Decimals(s.Raw_Nodes[node].B - threshold, 5) > 0.0) {
                 ++pressed;
             }
         }
@@ -424,15 +402,16 @@ double Calc_FE_Contact_Area(int n, double threshold, double* force)
     return contact;
 }
 
-double Calc_FE_Contact_Area_Default(int n, double* force)
+double Calc_FE_Contact_Area_Default(const FE_SOLUTION& s, double* force)
 {
-    return Calc_FE_Contact_Area(n, 0.0, force);
+    return Calc_FE_Contact_Area(s, 0.0, force);
 }
 
-void Write_FE_Element_History_Table(std::FILE* output, int element, int combinations)
+void Write_FE_Element_History_Table(std::FILE* output, std::span<const FE_SOLUTION> solutions, int element)
 {
-    const std::vector<FE_ELEMENT_DATA> raw = Get_FE_Element_History(element, combinations, 0);
-    const std::vector<FE_ELEMENT_DATA> smooth = Get_FE_Element_History(element, combinations, 1);
+    const int combinations = int(solutions.size());
+    const std::vector<FE_ELEMENT_DATA> raw = Get_FE_Element_History(solutions, element, 0);
+    const std::vector<FE_ELEMENT_DATA> smooth = Get_FE_Element_History(solutions, element, 1);
     if (raw.empty()) {
         return;
     }
@@ -468,25 +447,26 @@ void Write_FE_Element_History_Table(std::FILE* output, int element, int combinat
     OliTabelle(output, 7, combinations, columns, nullptr, nullptr, 0, 0, no_captions, {}, 0, {});
 }
 
-void Write_FE_Element_History_at_Point(std::FILE* output, double x, double y, int combinations)
+void Write_FE_Element_History_at_Point(std::FILE* output, std::span<const FE_SOLUTION> solutions, double x, double y)
 {
-    if (!Mesh_Held() || FE_Mesh_Counts.Elements <= 0) {
-        Write_FE_Element_History_Table(output, 0, combinations);
+    const FE_MESH* mesh = solutions.empty() ? nullptr : &solutions.front().Mesh;
+    if (mesh == nullptr || mesh->Element_Count() <= 0) {
+        Write_FE_Element_History_Table(output, solutions, 0);
         return;
     }
     // At most ten corners of an element polygon are tested.
     constexpr int Max_Polygon_Corners = 10;
-    const int k = std::min(FE_Mesh_Counts.Nodes_per_Element, Max_Polygon_Corners);
+    const int per = mesh->Nodes_per_Element;
+    const int k = std::min(per, Max_Polygon_Corners);
     std::vector<double> px(static_cast<std::size_t>(k)), py(static_cast<std::size_t>(k));
-    for (int e = 0; e < FE_Mesh_Counts.Elements; ++e) {
+    for (int e = 0; e < mesh->Element_Count(); ++e) {
         for (int i = 0; i < k; ++i) {
-            const std::size_t node =
-                std::size_t(FE_Mesh.Element_Nodes[std::size_t(e * FE_Mesh_Counts.Nodes_per_Element + i)]);
-            px[std::size_t(i)] = FE_Mesh.Node_X[node], py[std::size_t(i)] = FE_Mesh.Node_Y[node];
+            const std::size_t node = std::size_t(mesh->Element_Nodes[std::size_t(e * per + i)]);
+            px[std::size_t(i)] = mesh->Node_X[node], py[std::size_t(i)] = mesh->Node_Y[node];
         }
         const int where = Locate_Point_in_Polygon(px, py, x, y);
         if (where == Inside_Polygon || where == On_Outline) {
-            Write_FE_Element_History_Table(output, e, combinations);
+            Write_FE_Element_History_Table(output, solutions, e);
             return;
         }
     }

@@ -1,6 +1,6 @@
 #pragma once
-// Look-ups into the FE mesh and the results of one load combination. Every per-combination look-up first makes
-// combination n (0-based) current with Read_FE_Results; a mesh look-up reads the mesh file when none is held.
+// Look-ups into the mesh and the results of one solve (one load combination). A look-up of results answers its fill
+// value when the solution holds none; a mesh look-up fails when it holds no mesh.
 //
 // Fill values: an empty record is index -1 with zeros (weights 1.0); a missing record is index -1 with every value
 // FE_Missing_Record_Value; a missing number is FE_Missing_Number.
@@ -8,6 +8,7 @@
 #include "end_plate/analysis/fe_result_files.h"
 
 #include <cstdio>
+#include <span>
 #include <vector>
 
 inline constexpr double FE_Missing_Record_Value = -2e100;
@@ -22,10 +23,11 @@ enum FE_MESH_POINT_KIND : int
 };
 
 /// 0, or 1 when the mesh cannot be read.
-int Get_FE_Mesh_Points(int& count, std::vector<double>& x, std::vector<double>& y, int kind);
-int Get_FE_Element_Nodes(int& elements, int& nodes_per_element, std::vector<int>& nodes);
+int Get_FE_Mesh_Points(const FE_SOLUTION& solution, int& count, std::vector<double>& x, std::vector<double>& y,
+                       int kind);
+int Get_FE_Element_Nodes(const FE_SOLUTION& solution, int& elements, int& nodes_per_element, std::vector<int>& nodes);
 /// The mean of the element's node coordinates; 1 with "Elementindex nicht vorhanden" for a bad number.
-int Get_FE_Element_Centre(int element, double& x, double& y);
+int Get_FE_Element_Centre(const FE_SOLUTION& solution, int element, double& x, double& y);
 
 void Init_FE_Element_Data(FE_ELEMENT_DATA& record);
 void Init_FE_Node_Data(FE_NODE_DATA& record);
@@ -44,59 +46,61 @@ inline void Copy_FE_Anchor_Data(const FE_ANCHOR_DATA& source, FE_ANCHOR_DATA& ta
     target = source;
 }
 
-/// The element record n of combination n (smoothed when the model smooths); a missing record when unreadable.
-FE_ELEMENT_DATA Get_FE_Element_Data(int n);
-FE_ELEMENT_DATA Get_FE_Min_Moment_Element(int n);
-FE_ELEMENT_DATA Get_FE_Max_Moment_Element(int n);
-FE_ELEMENT_DATA Get_FE_Min_Shear_Element(int n);
-FE_ELEMENT_DATA Get_FE_Max_Shear_Element(int n);
-FE_ELEMENT_DATA Get_FE_Min_Pressure_Element(int n);
-FE_ELEMENT_DATA Get_FE_Max_Pressure_Element(int n);
-double Get_FE_Mean_Element_Pressure(int n);
-double Get_FE_Element_Pressure_Sum(int n);
+/// The element record (smoothed when the model smooths); a missing record when there is none.
+FE_ELEMENT_DATA Get_FE_Element_Data(const FE_SOLUTION& solution, int element);
+FE_ELEMENT_DATA Get_FE_Min_Moment_Element(const FE_SOLUTION& solution);
+FE_ELEMENT_DATA Get_FE_Max_Moment_Element(const FE_SOLUTION& solution);
+FE_ELEMENT_DATA Get_FE_Min_Shear_Element(const FE_SOLUTION& solution);
+FE_ELEMENT_DATA Get_FE_Max_Shear_Element(const FE_SOLUTION& solution);
+FE_ELEMENT_DATA Get_FE_Min_Pressure_Element(const FE_SOLUTION& solution);
+FE_ELEMENT_DATA Get_FE_Max_Pressure_Element(const FE_SOLUTION& solution);
+double Get_FE_Mean_Element_Pressure(const FE_SOLUTION& solution);
+double Get_FE_Element_Pressure_Sum(const FE_SOLUTION& solution);
 
-/// Copies the combination's records into the array and returns their count; after a failed read the array is left
-/// as it was and the count is 0, so that nothing is copied by it.
-int Get_FE_Element_Data_Array(int n, std::vector<FE_ELEMENT_DATA>& array, int smoothed);
-int Get_FE_Raw_Element_Data_Array(int n, std::vector<FE_ELEMENT_DATA>& array);
-int Get_FE_Node_Data_Array(int n, std::vector<FE_NODE_DATA>& array, int smoothed);
-int Get_FE_Raw_Node_Data_Array(int n, std::vector<FE_NODE_DATA>& array);
+/// Copies the solution's records into the array and returns their count; without results the array is left as it
+/// was and the count is 0, so that nothing is copied by it.
+int Get_FE_Element_Data_Array(const FE_SOLUTION& solution, std::vector<FE_ELEMENT_DATA>& array, int smoothed);
+int Get_FE_Raw_Element_Data_Array(const FE_SOLUTION& solution, std::vector<FE_ELEMENT_DATA>& array);
+int Get_FE_Node_Data_Array(const FE_SOLUTION& solution, std::vector<FE_NODE_DATA>& array, int smoothed);
+int Get_FE_Raw_Node_Data_Array(const FE_SOLUTION& solution, std::vector<FE_NODE_DATA>& array);
 
-FE_NODE_DATA Get_FE_Min_Pressure_Node(int n);
-FE_NODE_DATA Get_FE_Max_Pressure_Node(int n);
-double Get_FE_Mean_Node_Pressure(int n);
-double Get_FE_Node_Pressure_Sum(int n);
+FE_NODE_DATA Get_FE_Min_Pressure_Node(const FE_SOLUTION& solution);
+FE_NODE_DATA Get_FE_Max_Pressure_Node(const FE_SOLUTION& solution);
+double Get_FE_Mean_Node_Pressure(const FE_SOLUTION& solution);
+double Get_FE_Node_Pressure_Sum(const FE_SOLUTION& solution);
 
-/// The anchor record of the combination held now, without reading; empty when none is held.
-void Get_FE_Anchor_Data(FE_ANCHOR_DATA& record, int ignored, int anchor);
-FE_ANCHOR_DATA Get_FE_Min_Force_Anchor(int n);
-FE_ANCHOR_DATA Get_FE_Max_Force_Anchor(int n);
-double Get_FE_Mean_Anchor_Force(int n);
-double Get_FE_Anchor_Force_Sum(int n);
+/// The anchor record; empty when there is none.
+FE_ANCHOR_DATA Get_FE_Anchor_Data(const FE_SOLUTION& solution, int anchor);
+FE_ANCHOR_DATA Get_FE_Min_Force_Anchor(const FE_SOLUTION& solution);
+FE_ANCHOR_DATA Get_FE_Max_Force_Anchor(const FE_SOLUTION& solution);
+double Get_FE_Mean_Anchor_Force(const FE_SOLUTION& solution);
+double Get_FE_Anchor_Force_Sum(const FE_SOLUTION& solution);
 
-/// One element record per combination 0 .. combinations - 1; a missing record where a combination cannot be read.
-std::vector<FE_ELEMENT_DATA> Get_FE_Element_History(int element, int combinations, int smoothed);
+/// One element record per solution (one solution per combination); a missing record where one holds no results.
+std::vector<FE_ELEMENT_DATA> Get_FE_Element_History(std::span<const FE_SOLUTION> solutions, int element, int smoothed);
 
-/// Comparison stress of element record `element` of the combination held, kN/cm²: σ_x = 4 m_x/t² ... (the factor 4
-/// of the plastic section modulus t²/4).
-double Calc_FE_Element_Comparison_Stress(int element, int smoothed);
-double Calc_FE_Element_Bending_Stress(int element, int smoothed);
-double Calc_FE_Element_Shear_Stress(int element, int smoothed);
+/// Comparison stress of element record `element`, kN/cm²: σ_x = 4 m_x/t² ... (the factor 4 of the plastic section
+/// modulus t²/4).
+double Calc_FE_Element_Comparison_Stress(const FE_SOLUTION& solution, int element, int smoothed);
+double Calc_FE_Element_Bending_Stress(const FE_SOLUTION& solution, int element, int smoothed);
+double Calc_FE_Element_Shear_Stress(const FE_SOLUTION& solution, int element, int smoothed);
 
 /// The plate-strip check of an element's forces; outs: largest normal stress, largest shear stress and σ_v
 /// (kN/cm²), and the utilisation. Returns 1 when every step passed.
-int Check_FE_Element_Plate_Strip(int element, int grade_selector, double grade_value, int smoothed, double* out_1,
-                                 double* out_2, double* out_3, double* utilisation);
-/// 0, or 1 when the results cannot be read.
-int Find_FE_Max_Plate_Strip_Element(int n, int grade_selector, double grade_value, int& element, double* out_1,
-                                    double* out_2, double* out_3, double* utilisation);
-/// The element with the largest σ_v/f; a missing record when the results cannot be read.
-void Find_FE_Max_Comparison_Stress_Element(FE_ELEMENT_DATA& record, int n, double f, double* stress,
-                                           double* utilisation);
+int Check_FE_Element_Plate_Strip(const FE_SOLUTION& solution, int element, int grade_selector, double grade_value,
+                                 int smoothed, double* out_1, double* out_2, double* out_3, double* utilisation);
+/// 0, or 1 when the solution holds no results.
+int Find_FE_Max_Plate_Strip_Element(const FE_SOLUTION& solution, int grade_selector, double grade_value, int& element,
+                                    double* out_1, double* out_2, double* out_3, double* utilisation);
+/// The element with the largest σ_v/f; a missing record when the solution holds no results.
+FE_ELEMENT_DATA Find_FE_Max_Comparison_Stress_Element(const FE_SOLUTION& solution, double f, double* stress,
+                                                      double* utilisation);
 
-/// Contact area (cm²) of the elements pressed above the threshold (kN/cm²), and their force; -1 when unreadable.
-double Calc_FE_Contact_Area(int n, double threshold, double* force);
-double Calc_FE_Contact_Area_Default(int n, double* force);
+/// Contact area (cm²) of the elements pressed above the threshold (kN/cm²), and their force; -1 without results.
+double Calc_FE_Contact_Area(const FE_SOLUTION& solution, double threshold, double* force);
+double Calc_FE_Contact_Area_Default(const FE_SOLUTION& solution, double* force);
 
-void Write_FE_Element_History_Table(std::FILE* output, int element, int combinations);
-void Write_FE_Element_History_at_Point(std::FILE* output, double x, double y, int combinations);
+/// The element's records over the solutions of the combinations, raw and smoothed, as a table.
+void Write_FE_Element_History_Table(std::FILE* output, std::span<const FE_SOLUTION> solutions, int element);
+/// The same for the element at the point of the first solution's mesh (element 0 without a mesh).
+void Write_FE_Element_History_at_Point(std::FILE* output, std::span<const FE_SOLUTION> solutions, double x, double y);

@@ -51,6 +51,15 @@ constexpr double Peak_Zone_Least_Element = 2.5; // mm
 constexpr double Least_Hollow_Inside = 0.1;
 constexpr double Least_Turn = 0.01; // degrees
 constexpr double Cm_to_Mm = 10.0;
+/// A profile wall runs along the grid where its line turns off x or y by no more than this share of its length.
+constexpr double Wall_Along_Grid_Share = 1e-6;
+/// A wall lies on a grid line where its mid-line is at most this share of an element off the nearest one.
+constexpr double Wall_on_Grid_Share = 0.1;
+/// Beyond the count the sizes ask for, a direction takes at most this share more elements to lay its grid lines
+/// on the walls.
+constexpr double Wall_Alignment_Span = 0.3;
+/// Offsets of the walls equal to within this share of an element count as equal.
+constexpr double Same_Offset = 1e-9;
 
 struct SEGMENT
 {
@@ -123,8 +132,8 @@ double Bolts_to_Edges(const END_PLATE& ep, const std::vector<SEGMENT>& edges)
     return d;
 }
 
-/// The editor section's lines on the plate as the line loads lay them, mm.
-std::vector<SEGMENT> Placed_Editor_Lines(const END_PLATE& ep)
+/// The profile's lines on the plate as the line loads lay them, mm.
+std::vector<SEGMENT> Placed_Profile_Lines(const END_PLATE& ep)
 {
     PROFILE_LINES lines;
     LINE_LOAD_SOURCE source = Make_Line_Load_Source(ep, -1);
@@ -160,7 +169,7 @@ void Editor_Terms(const END_PLATE& ep, const std::vector<SEGMENT>& plate_edges, 
         }
     }
     s.Limit(n.Value());
-    const std::vector<SEGMENT> lines = Placed_Editor_Lines(ep);
+    const std::vector<SEGMENT> lines = Placed_Profile_Lines(ep);
     FILTERED_MINIMUM corners;
     for (const SEGMENT& e : plate_edges) {
         for (const SEGMENT& l : lines) {
@@ -279,6 +288,85 @@ bool Warn_Count(std::FILE* output, int box, const char* direction, int n)
     return true;
 }
 
+/// A profile wall that runs across one of the plate's axes: its mid-line's place on that axis, mm, and the side of
+/// it on which the profile's centroid lies (+1 towards larger, -1 towards smaller places, 0 at the centroid).
+struct WALL
+{
+    double At;
+    int Inward;
+};
+
+/// The walls across the plate's x and y axes: the lines laid along y (by their x) and along x (by their y), inside
+/// the plate's extent. Oblique lines cross no axis at one place.
+struct WALL_PLACES
+{
+    std::vector<WALL> X, Y;
+};
+
+int Side_of(double centroid, double at)
+{
+    return centroid > at + Negligible_Distance ? 1 : centroid < at - Negligible_Distance ? -1 : 0;
+}
+
+WALL_PLACES Wall_Places(const END_PLATE& ep)
+{
+    WALL_PLACES places;
+    for (const SEGMENT& l : Placed_Profile_Lines(ep)) {
+        const double dx = l.X2 - l.X1, dy = l.Y2 - l.Y1, length = std::hypot(dx, dy);
+        if (length <= Negligible_Distance) {
+            continue;
+        }
+        if (std::fabs(dx) <= Wall_Along_Grid_Share * length && l.X1 > 0.0 && l.X1 < ep.Plate.B) {
+            places.X.push_back({l.X1, Side_of(ep.Centroid_On_Plate_X, l.X1)});
+        } else if (std::fabs(dy) <= Wall_Along_Grid_Share * length && l.Y1 > 0.0 && l.Y1 < ep.Plate.L) {
+            places.Y.push_back({l.Y1, Side_of(ep.Centroid_On_Plate_Y, l.Y1)});
+        }
+    }
+    return places;
+}
+
+/// The largest distance, in elements, for n elements over the extent, of a wall from the nearest grid line on its
+/// outer side (away from the profile's centroid) or on it; of a wall through the centroid from the nearest line.
+double Largest_Wall_Offset(int n, double extent, const std::vector<WALL>& walls)
+{
+    double largest = 0.0;
+    for (const WALL& w : walls) {
+        const double at = w.At / extent * n;
+        const double beyond = at - std::nearbyint(at); // from the nearest line, + towards larger places
+        double offset = std::fabs(beyond);
+        if (w.Inward != 0 && beyond * w.Inward < 0.0 && offset > Same_Offset) {
+            offset = 1.0 - offset; // that line lies on the profile's side: the outer one is the next
+        }
+        largest = std::max(largest, offset);
+    }
+    return largest;
+}
+
+/// The element count of one direction, at least `least`, whose grid lines fall on the profile's walls. The walls
+/// carry the line loads and stiffen the plate; a wall inside a row of elements is spread over the row's nodes by
+/// their shape functions, and the plate beyond it, where it peaks between the wall and the bolts and edges, reads
+/// low, on fine meshes too. An RHS 200 x 120 x 8 on 15 mm read U_p 0.860 with its walls on grid lines (2 mm), 0.850
+/// to 0.857 with each wall up to 0.07 of an element beyond its grid line towards the tube's inside (3.9 to 2.1 mm),
+/// but 0.821 to 0.849 with the walls 0.01 to 0.08 of an element beyond their lines the other way, and 0.824 to
+/// 0.840 on meshes that ignored the walls. The first count within the span that lays a grid line on or just beyond
+/// each wall's outer side is taken, else the one that lays them nearest.
+int Aligned_Element_Count(int least, double extent, const std::vector<WALL>& walls)
+{
+    if (walls.empty() || least >= Solver_Max_Elements || extent <= Negligible_Distance) {
+        return least;
+    }
+    const int last = std::min(Solver_Max_Elements, int(std::ceil(least * (1.0 + Wall_Alignment_Span))));
+    int best = least;
+    double best_offset = Largest_Wall_Offset(least, extent, walls);
+    for (int n = least; n <= last && best_offset > Wall_on_Grid_Share + Same_Offset; ++n) {
+        const double offset = Largest_Wall_Offset(n, extent, walls);
+        if (offset < best_offset - Same_Offset) {
+            best = n, best_offset = offset;
+        }
+    }
+    return best;
+}
+
 } // namespace
 
 bool FE_Mesh_Exceeds_Solver(const END_PLATE& ep)
@@ -317,8 +405,11 @@ int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
     if (s.X < Smallest_Element || s.Y < Smallest_Element) {
         return 0;
     }
-    const int n_x = std::max(Least_Elements, int(std::floor(ep->Plate.B / s.X + 0.1)));
-    const int n_y = std::max(Least_Elements, int(std::floor(ep->Plate.L / s.Y + 0.1)));
+    const WALL_PLACES walls = Wall_Places(*ep);
+    const int n_x =
+        Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.B / s.X + 0.1))), ep->Plate.B, walls.X);
+    const int n_y =
+        Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.L / s.Y + 0.1))), ep->Plate.L, walls.Y);
     ep->Elements_X = n_x, ep->Elements_Y = n_y;
     ep->Element_Size_X = ep->Plate.B / n_x;
     ep->Element_Size_Y = ep->Plate.L / n_y;

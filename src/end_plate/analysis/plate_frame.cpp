@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 
@@ -14,6 +15,8 @@ constexpr double Degrees_per_Radian = 180.0 / std::numbers::pi;
 constexpr double Parallel_Tolerance = 1.0e-6;
 /// Edges shorter than this give no direction, mm.
 constexpr double Shortest_Edge = 1.0e-3;
+/// The plate's own axes run along the pair of directions of more than this share of its perimeter.
+constexpr double Dominant_Share = 0.5;
 
 /// The edge's direction folded into [0, 90) degrees: the turn that lays it along x or y.
 double Folded_Direction(const OUTLINE_POINT& a, const OUTLINE_POINT& b)
@@ -30,28 +33,44 @@ double Folded_Distance(double a, double b)
     return std::min(d, Quarter_Turn - d);
 }
 
-/// The angle by which the polygon's edges are all turned from the axes, degrees in (-45, 45]; 0 when they are
-/// axis-parallel or do not share a pair of directions.
+/// The angle by which the polygon's edges are turned from the axes, degrees in (-45, 45]: that of the pair of
+/// perpendicular directions along which more than half of its perimeter runs, so that a rectangle turned as a whole
+/// keeps its own axes also with a corner cut off. 0 when that pair is the axes or no pair holds that much (a circle
+/// drawn as a polygon).
 double Common_Edge_Turn(const OUTLINE_POLYGON& outline)
 {
     const int n = std::clamp(outline.Count, 0, Max_Outline_Corners);
-    double first = -1.0;
+    struct DIRECTION
+    {
+        double Folded, Length;
+    };
+    std::vector<DIRECTION> directions;
+    double perimeter = 0.0;
     for (int i = 0; i < n; ++i) {
         const OUTLINE_POINT& a = outline.Points[i];
         const OUTLINE_POINT& b = outline.Points[(i + 1) % n];
-        if (std::hypot(b.X - a.X, b.Y - a.Y) < Shortest_Edge) {
+        const double length = std::hypot(b.X - a.X, b.Y - a.Y);
+        if (length < Shortest_Edge) {
             continue;
         }
+        perimeter += length;
         const double folded = Folded_Direction(a, b);
-        if (first < 0.0) {
-            first = folded;
-        } else if (Folded_Distance(folded, first) > Parallel_Tolerance * Degrees_per_Radian) {
-            return 0.0;
+        const auto same = std::find_if(directions.begin(), directions.end(), [&](const DIRECTION& d) {
+            return Folded_Distance(folded, d.Folded) <= Parallel_Tolerance * Degrees_per_Radian;
+        });
+        if (same != directions.end()) {
+            same->Length += length;
+        } else {
+            directions.push_back({folded, length});
         }
     }
-    if (first < 0.0 || Folded_Distance(first, 0.0) <= Parallel_Tolerance * Degrees_per_Radian) {
+    const auto longest = std::max_element(directions.begin(), directions.end(),
+                                          [](const DIRECTION& a, const DIRECTION& b) { return a.Length < b.Length; });
+    if (longest == directions.end() || longest->Length <= Dominant_Share * perimeter ||
+        Folded_Distance(longest->Folded, 0.0) <= Parallel_Tolerance * Degrees_per_Radian) {
         return 0.0;
     }
+    const double first = longest->Folded;
     // An edge along (cos φ, sin φ) is the x axis turned by -φ in the sense of the profile's rotation.
     return first >= Quarter_Turn / 2.0 ? Quarter_Turn - first : -first;
 }

@@ -1,12 +1,12 @@
 #pragma once
 // The axes in which the FE model lays its grid. The grid is regular and runs along the model's x and y axes; a
 // plate edge at an angle to them crosses its elements and is resolved only stepwise, and the peaks beside it read
-// up to a few per cent off in either direction. A polygonal plate whose edges all run along two perpendicular
-// directions at an angle to the plate's x axis (a rectangle turned as a whole, or an L or a cross so turned) is
-// therefore analysed in its own axes: outline, bolts, profile, opening and the profile's rotation turned back by
-// that angle, the loads kept in the profile's axes. Its FE results are those of the same joint laid upright: the
-// moments and shear forces refer to the plate's own axes (along its edges), and only the places of the nodes and
-// elements are turned forward into plate coordinates.
+// up to a few per cent off in either direction. A polygonal plate more than half of whose perimeter runs along two
+// perpendicular directions at an angle to the plate's x axis (a rectangle turned as a whole, or an L or a cross so
+// turned, also with a corner cut off) is therefore analysed in its own axes: outline, bolts, profile, opening and the
+// profile's rotation turned back by that angle, the loads kept in the profile's axes. Its FE results are those of the
+// same joint laid upright: the moments and shear forces refer to the plate's own axes (along its edges), and only the
+// places of the nodes and elements are turned forward into plate coordinates.
 
 #include "end_plate/model/end_plate.h"
 
@@ -19,8 +19,8 @@ struct PLATE_FRAME
     bool Turned() const { return Angle != 0.0; }
 };
 
-/// The frame of the plate: turned for a polygonal plate whose edges all lie along one turned pair of directions,
-/// upright (Angle 0, the plate's box B x L) otherwise.
+/// The frame of the plate: turned for a polygonal plate more than half of whose perimeter lies along one turned pair
+/// of directions, upright (Angle 0, the plate's box B x L) otherwise.
 PLATE_FRAME Find_Plate_Frame(const END_PLATE& end_plate);
 
 /// A point from plate coordinates into the frame's own axes and back, mm (or any one length unit, the origin

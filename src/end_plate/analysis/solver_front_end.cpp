@@ -19,9 +19,8 @@
 #include <cstdio>
 #include <cstring>
 #include <sys/statvfs.h>
+#include <utility>
 
-FE_MODEL Saved_FE_Model;
-std::string FE_Error_Text;
 std::string FE_Working_Files_Error_Text;
 
 namespace {
@@ -120,18 +119,19 @@ bool Disk_Full(const std::string& folder, int error)
 }
 
 /// The working files could not be written: the text names their folder and, where that is the cause, the full disk.
-int Fail_Working_Files(int error, int combination, int message_mode)
+void Fail_Working_Files(FE_SOLUTION& s, int error, int combination, const FE_SOLVE_OPTIONS& options)
 {
-    const std::size_t slash = FE_File_Base.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : FE_File_Base.substr(0, slash + 1);
+    const std::string& base = options.File_Base;
+    const std::size_t slash = base.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? std::string(".") : base.substr(0, slash + 1);
     const std::string cause = Disk_Full(folder, error) ? "kein Platz mehr auf dem Datenträger" : std::strerror(error);
     FE_Working_Files_Error_Text = "Die FE-Arbeitsdateien in " + Convert_UTF8_to_CP850(folder.c_str()) +
                                   " können nicht geschrieben werden (" + cause + ")";
-    FE_Error_Text = " " + FE_Working_Files_Error_Text;
+    s.Code = FE_RESULT_WRITE_FAILED;
+    s.Error_Text = " " + FE_Working_Files_Error_Text;
     char text[64];
     std::snprintf(text, sizeof text, " Fehler bei der FE-Berechnung (LK %d):", combination);
-    Report(message_mode, text + FE_Error_Text + "!");
-    return FE_RESULT_WRITE_FAILED;
+    Report(options.Message_Mode, text + s.Error_Text + "!");
 }
 
 struct ATTEMPTS
@@ -141,9 +141,10 @@ struct ATTEMPTS
     bool Rerun_Done = false;
 };
 
-/// The retry rule after the iteration limit: true when another attempt is to be made.
-bool Relax_after_Limit(const FE_MODEL& model, ATTEMPTS& a, double design_strength, int combination, int offset)
+/// The retry rule after the iteration limit, from the results of the attempt: true when another attempt is to be made.
+bool Relax_after_Limit(FE_SOLUTION& attempt, ATTEMPTS& a, double design_strength)
 {
+    const FE_MODEL& model = attempt.Model;
     const double tau_0 = model.Tolerance;
     if (Round_to_Decimals(a.Tolerance - End_Plate_Tolerance_Limit * tau_0, 3) > 0.0) {
         return false;
@@ -163,8 +164,8 @@ bool Relax_after_Limit(const FE_MODEL& model, ATTEMPTS& a, double design_strengt
         return true;
     }
     double stress = 0.0, u = 0.0;
-    FE_ELEMENT_DATA element;
-    Find_FE_Max_Comparison_Stress_Element(element, combination + offset - 1 + a.Counter, design_strength, &stress, &u);
+    Smooth_FE_Solution(attempt);
+    Find_FE_Max_Comparison_Stress_Element(attempt, design_strength, &stress, &u);
     if (u < Low_Utilisation) {
         a.Tolerance = Low_Utilisation_Growth * relaxed;
     } else if (u < Middle_Utilisation) {
@@ -196,13 +197,20 @@ bool Restrain_Two_Anchors(FE_MODEL& model, ATTEMPTS& a)
     return true;
 }
 
-int Fail(int code, int combination, int message_mode)
+void Fail(FE_SOLUTION& s, int combination, int message_mode)
 {
-    FE_Error_Text = FE_Error_Code_Text(code);
+    s.Error_Text = FE_Error_Code_Text(s.Code);
     char text[256];
-    std::snprintf(text, sizeof text, " Fehler bei der FE-Berechnung (LK %d):%s!", combination, FE_Error_Text.c_str());
+    std::snprintf(text, sizeof text, " Fehler bei der FE-Berechnung (LK %d):%s!", combination, s.Error_Text.c_str());
     Report(message_mode, text);
-    return code;
+}
+
+/// A code of the front end's own, with its text as the message.
+void Refuse(FE_SOLUTION& s, int code, const char* text, int message_mode)
+{
+    s.Code = code;
+    s.Error_Text = text;
+    Report(message_mode, s.Error_Text);
 }
 
 } // namespace
@@ -239,63 +247,62 @@ const char* FE_Error_Code_Text(int code)
     }
 }
 
-int Solve_Plate_FE(int file_number, FE_MODEL& model, const FE_LINE_LOADS& loads, double design_strength,
-                   int message_mode, double* results, int combination_offset, int* attempt)
+FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const FE_SOLVE_OPTIONS& options)
 {
-    // The readers smooth by the model solved; they read its copy, which outlives the caller's model.
-    Saved_FE_Model = model;
-    Cur_FE_Model = &Saved_FE_Model;
-    FE_File_Base = FE_Working_Base(file_number);
-    const std::string path = FE_File_Base + ".fin";
+    FE_SOLUTION s;
+    s.Model = model;
+    const std::string path = options.File_Base + ".fin";
     const int combination = loads.Combination;
 
     REFINED_LOADS refined;
-    if (!Refine_within_Limits(model, loads, refined)) {
+    if (!Refine_within_Limits(s.Model, loads, refined)) {
         const bool lines = int(refined.Lines.size()) > MAX_LINE_LOADS;
-        FE_Error_Text = lines ? "  Fehler bei der FE-Berechnung: Zu viele Linienlasten!"
-                              : "  Fehler bei der FE-Berechnung: Zu viele Linienlastenknoten!";
-        Report(message_mode, FE_Error_Text);
-        return FE_TOO_MANY_LINE_LOADS;
+        Refuse(s, FE_TOO_MANY_LINE_LOADS,
+               lines ? "  Fehler bei der FE-Berechnung: Zu viele Linienlasten!"
+                     : "  Fehler bei der FE-Berechnung: Zu viele Linienlastenknoten!",
+               options.Message_Mode);
+        return s;
     }
     ATTEMPTS a;
-    a.Tolerance = model.Tolerance;
+    a.Tolerance = s.Model.Tolerance;
     for (;;) {
         ++a.Number;
         a.Counter = combination == 1 ? 0 : a.Counter + 1;
-        if (int(model.Anchors.size()) > MAX_ANCHORS) {
-            FE_Error_Text = "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten";
-            Report(message_mode, FE_Error_Text);
-            return FE_TOO_MANY_ANCHORS;
+        if (int(s.Model.Anchors.size()) > MAX_ANCHORS) {
+            Refuse(s, FE_TOO_MANY_ANCHORS,
+                   "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten",
+                   options.Message_Mode);
+            return s;
         }
-        if (const int error = Write_Model(path, model, refined, a.Tolerance, a.Load_Factor); error != 0) {
-            return Fail_Working_Files(error, combination, message_mode);
+        if (const int error = Write_Model(path, s.Model, refined, a.Tolerance, a.Load_Factor); error != 0) {
+            Fail_Working_Files(s, error, combination, options);
+            return s;
         }
-        int code = FE_OK;
-        FE_RESULT_SUMS sums{};
         errno = 0;
-        fem_pl(path, code, combination, sums);
-        if (code < 0) {
-            return code;
+        FE_RUN_OUTPUT run = fem_pl(path, combination);
+        s.Code = run.Code;
+        if (s.Code < 0) {
+            return s;
         }
-        if (code == FE_RESULT_WRITE_FAILED) {
-            return Fail_Working_Files(errno != 0 ? errno : EIO, combination, message_mode);
+        if (s.Code == FE_RESULT_WRITE_FAILED) {
+            Fail_Working_Files(s, errno != 0 ? errno : EIO, combination, options);
+            return s;
         }
-        if (results != nullptr) {
-            std::copy(sums.begin(), sums.end(), results);
-            results[FE_Result_Tolerance] = a.Tolerance;
-        }
-        if (attempt != nullptr) {
-            *attempt = a.Counter;
-        }
-        if (code == FE_ITERATION_LIMIT_REACHED &&
-            Relax_after_Limit(model, a, design_strength, combination, combination_offset)) {
+        s.Sums = run.Sums;
+        s.Tolerance = a.Tolerance;
+        s.Iterations = run.Iterations;
+        s.Attempt = a.Counter;
+        Take_Plate_Results(s, std::move(run.Results));
+        if (s.Code == FE_ITERATION_LIMIT_REACHED && Relax_after_Limit(s, a, options.Design_Strength)) {
             continue;
         }
-        if (code == FE_SINGULAR && Restrain_Two_Anchors(model, a)) {
+        if (s.Code == FE_SINGULAR && Restrain_Two_Anchors(s.Model, a)) {
             continue;
         }
-        Read_FE_Mesh();
-        FE_Results_Stale = 1;
-        return code == FE_OK ? FE_OK : Fail(code, combination, message_mode);
+        if (s.Code != FE_OK) {
+            Fail(s, combination, options.Message_Mode);
+        }
+        Smooth_FE_Solution(s);
+        return s;
     }
 }

@@ -1,15 +1,11 @@
 #pragma once
-// The solver front end: names the exchange files of the position, splits the line loads into strips within the
-// solver's limits, writes the model file, runs the plate solver in this process and repeats the solve with relaxed
-// settings when the iteration does not converge or the system is unstable. Errors become German messages.
+// The solver front end: splits the line loads into strips within the solver's limits, writes the model file, runs the
+// plate solver in this process and repeats the solve with relaxed settings when the iteration does not converge or
+// the system is unstable. Errors become German messages; the solve's results come back as a value.
 
-#include "end_plate/analysis/fe_model.h"
+#include "end_plate/analysis/fe_result_files.h"
 
 #include <string>
-
-/// Results of a solve: the solver's 13 sums and the tolerance of the last attempt.
-inline constexpr int FE_Front_End_Result_Count = 14;
-inline constexpr int FE_Result_Tolerance = 13;
 
 /// Codes beyond the solver's own.
 enum FE_FRONT_END_CODE : int
@@ -18,18 +14,24 @@ enum FE_FRONT_END_CODE : int
     FE_TOO_MANY_ANCHORS = 1002,
 };
 
-/// Every model solved is copied here; Cur_FE_Model points at it.
-extern FE_MODEL Saved_FE_Model;
-/// The text of the last error code.
-extern std::string FE_Error_Text;
 /// Why the working files could not be written the last time they could not (their folder, a full disk).
 extern std::string FE_Working_Files_Error_Text;
 
-/// Solves the model: file number below 0 gives no suffix; message mode below 0 reports errors with Report_Error,
-/// 0 or above collects them in that table slot. results (may be null) receives FE_Front_End_Result_Count values;
-/// attempt (may be null) the attempt counter. Returns 0, a solver code, 1001, 1002, or a negative code on abort.
-int Solve_Plate_FE(int file_number, FE_MODEL& model, const FE_LINE_LOADS& loads, double design_strength,
-                   int message_mode, double* results, int combination_offset, int* attempt);
+struct FE_SOLVE_OPTIONS
+{
+    /// Path prefix of the model file and of the solver's files (FE_Working_Base of the position's file number).
+    std::string File_Base;
+    /// Below 0 errors are reported with Report_Error; 0 or above they are collected in that table slot.
+    int Message_Mode = -1;
+    /// The strength that turns the attempt's comparison stresses into utilisations in the retry rule of kinds other
+    /// than the end plate, kN/cm².
+    double Design_Strength = 0.0;
+};
+
+/// Solves the model with the line loads: the code (0, a solver code, 1001, 1002, or a negative code on abort), the
+/// sums and the tolerance of the last attempt, the model as solved and what the solver found. The model file and the
+/// solver's files lie under options.File_Base until the caller deletes them.
+FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const FE_SOLVE_OPTIONS& options);
 
 /// The message text of a solver or front-end code (" zu wenig Speicher" ...).
 const char* FE_Error_Code_Text(int code);

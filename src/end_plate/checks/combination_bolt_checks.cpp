@@ -1,14 +1,18 @@
 #include "end_plate/checks/combination_bolt_checks.h"
 
+#include "connections/bolts/resistance_conventions.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/checks/combination_bolt_steps.h"
 #include "end_plate/checks/plate_edges.h"
 #include "end_plate/checks/single_bolt_checks.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/result_summary.h"
+#include "geometry/scalar_routines.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
+#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/partial_factors_annex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -17,12 +21,8 @@
 
 namespace {
 
-/// Forces (N), moments (N·mm) and weights at or below this are not present.
-constexpr double Negligible = 0.001;
 /// kN of the FE bolt values to N.
 constexpr double Newton_per_Kilonewton = 1000.0;
-/// EN 1993-1-8 Table 3.4: a bolt's shear share falls with its tension, F_t,Ed / (1.4 F_t,Rd).
-constexpr double Interaction_Divisor = 1.4;
 /// A pitch this large means that there is no other bolt.
 constexpr double No_Other_Bolt = 1e19;
 
@@ -51,6 +51,8 @@ BOLT_CHECK_SETTINGS Settings_of(const END_PLATE& joint)
     s.Thread_in_Shear_Plane = joint.Thread_in_Shear_Plane_Used;
     s.Plastic_Bolts = joint.Plastic_Bolts;
     s.Extra_Info = joint.Print_Options.extra_info;
+    s.Later_Edition = EC3_NAD_Version != 0;
+    s.Gamma_M0 = Get_EN1993_Partial_Factors().Gamma_M0;
     return s;
 }
 
@@ -88,7 +90,7 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
     const double T = std::hypot(T_y, T_z);
-    const double ux = T > Negligible ? -T_y / T : 0.0, uy = T > Negligible ? T_z / T : 1.0;
+    const double ux = T > Negligible_Value ? -T_y / T : 0.0, uy = T > Negligible_Value ? T_z / T : 1.0;
     const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
     double p_along = No_Other_Bolt, p_across = No_Other_Bolt;
     BOLT_BEARING_GEOMETRY g;
@@ -129,7 +131,7 @@ void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
         b.y = joint.Centroid_On_Plate_X - bolt.X;
         b.z = bolt.Y - joint.Centroid_On_Plate_Y;
         const double A = joint.Thread_in_Shear_Plane_Used == 0 ? bolt.Fastener.A : bolt.Fastener.A_s;
-        b.Area_Share = area_sum > Negligible ? n * A / area_sum : 0.0;
+        b.Area_Share = area_sum > Negligible_Value ? n * A / area_sum : 0.0;
         b.Weight = b.Area_Share;
         b.Weight_F_t_Rd = bolt.Ft_Rd_Gamma;
         if (check.T) {
@@ -139,11 +141,11 @@ void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
             // Tension in the combination but no FE value of this bolt: its tension cannot be checked.
             check.failed = check.failed || values == nullptr;
         }
-        if (check.S && check.T && b.F_t > Negligible) {
-            const double ratio = bolt.Ft_Rd_Gamma > Negligible ? b.F_t / bolt.Ft_Rd_Gamma : 1.0;
-            b.Weight *= 1.0 - (joint.Plastic_Bolts != 0 ? ratio : ratio / Interaction_Divisor);
+        if (check.S && check.T && b.F_t > Negligible_Value) {
+            const double ratio = bolt.Ft_Rd_Gamma > Negligible_Value ? b.F_t / bolt.Ft_Rd_Gamma : 1.0;
+            b.Weight *= 1.0 - (joint.Plastic_Bolts != 0 ? ratio : ratio / Shear_Tension_Interaction_Divisor);
         }
-        if (b.Weight < Negligible) {
+        if (b.Weight < Negligible_Value) {
             b.Weight = 0.0;
         }
     }
@@ -163,13 +165,13 @@ void Distribute_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c, GROUP_C
         w[i] = check.bolts[i].Weight;
         weight_sum += w[i];
     }
-    bool carried = weight_sum > Negligible;
+    bool carried = weight_sum > Negligible_Value;
     for (int i = 0; i < n && carried; ++i) {
         BOLT_CHECK_VALUES& b = check.bolts[i];
         double uncarried = 0.0;
         b.T = Calc_Point_Group_Forces(n, y.data(), z.data(), w.data(), V.V_y, V.V_z, c.M_x, 0.0, 0.0, i,
                                       POINT_GROUP_POLAR, &b.T_y, &b.T_z, &uncarried, nullptr, 0);
-        carried = std::fabs(uncarried) <= Negligible && std::isfinite(b.T);
+        carried = std::fabs(uncarried) <= Negligible_Value && std::isfinite(b.T);
     }
     if (!carried) {
         check.failed = true;
@@ -197,26 +199,36 @@ SLIP_INPUTS Slip_Inputs(const END_PLATE_BOLT& bolt, double F_t_Applied)
     if (bolt.Fastener.Slip_Resistant == 0) {
         return slip;
     }
-    if (bolt.Preload > Negligible) {
-        slip.Fastener.F_pC = bolt.Preload; // the smaller of it and 0.7 f_ub A_s is taken (Calc_Slip_Preload)
+    if (bolt.Preload > Negligible_Value) {
+        slip.Fastener.F_pC = bolt.Preload; // the smaller of it and 0.7 f_ub A_s is taken (Slip_Preload_Terms)
     }
     slip.F_t_Ed = std::max(0.0, F_t_Applied);
     return slip;
 }
 
-void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE* list, int detail)
+/// The checks of one bolt, computed before they are printed: shear with tension (or slip), bearing under the bolt's
+/// shear, tension with punching; a check is made where its force is present.
+struct BOLT_CHECKS
+{
+    bool Shear = false, Bearing = false, Tension = false;
+    SLIP_INPUTS Slip;
+    BOLT_SHEAR_RESULT Shear_Result;
+    BOLT_BEARING_RESULT Bearing_Result;
+    BOLT_TENSION_RESULT Tension_Result;
+};
+
+BOLT_CHECKS Make_Bolt_Checks(const END_PLATE& joint, int i, GROUP_CHECK& check)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
     BOLT_CHECK_VALUES& b = check.bolts[i];
-    std::FILE* detail_list = detail >= 2 ? list : nullptr;
-    if (check.S && b.T > Negligible) {
-        Write_OLI_Text(detail_list, "%sSchraube %d ╬SAbscheren%s\n", OLI_Line_Prefix, i + 1, check.T ? " mit Zug" : "");
-        const SLIP_INPUTS slip = Slip_Inputs(bolt, b.F_t_Applied);
-        if (bolt.Fastener.Slip_Resistant != 0 && check.settings.Fire == 0 && check.T) {
-            Write_Applied_Tension(i + 1, slip.F_t_Ed, detail_list);
-        }
-        const BOLT_SHEAR_RESULT shear =
-            Check_Bolt_Shear(slip.Fastener, check.settings, b.T, b.F_t, check.T, detail_list, detail, slip.F_t_Ed);
+    BOLT_CHECKS checks;
+    checks.Shear = check.S && b.T > Negligible_Value;
+    checks.Bearing = check.S && (std::fabs(b.T_z) > Negligible_Value || std::fabs(b.T_y) > Negligible_Value);
+    checks.Tension = b.F_t > Negligible_Value;
+    if (checks.Shear) {
+        checks.Slip = Slip_Inputs(bolt, b.F_t_Applied);
+        const BOLT_SHEAR_RESULT& shear = checks.Shear_Result =
+            Check_Bolt_Shear(checks.Slip.Fastener, check.settings, b.T, b.F_t, check.T, checks.Slip.F_t_Ed);
         if (shear.Failed != 0) {
             check.failed = true;
             b.U_v = b.U_vt = b.U_max = Failed_Utilisation;
@@ -224,25 +236,19 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
             b.U_v = shear.U_v;
             b.U_vt = shear.U_vt;
             b.U_t = shear.U_t;
-            Write_Shear_Lines(i + 1, shear, b.F_t, check.settings, detail_list);
         }
     }
-    if (check.S && (std::fabs(b.T_z) > Negligible || std::fabs(b.T_y) > Negligible)) {
-        Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
-        const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
-                                                               Bearing_Geometry(joint, check.edges, i, b.T_y, b.T_z),
-                                                               b.T_y, b.T_z, detail_list, detail);
+    if (checks.Bearing) {
+        const BOLT_BEARING_RESULT& bearing = checks.Bearing_Result =
+            Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
+                               Bearing_Geometry(joint, check.edges, i, b.T_y, b.T_z), b.T_y, b.T_z);
         b.U_b = bearing.U_b;
-        Write_Bearing_Lines(i + 1, bearing, check.settings, detail_list);
         check.failed = check.failed || bearing.Failed != 0;
     }
-    if (b.F_t > Negligible) {
-        Write_OLI_Text(detail_list, "%sSchraube %d ╬S%sDurchstanzen\n", OLI_Line_Prefix, i + 1,
-                       joint.Plastic_Bolts != 0 ? "" : "Zug und ");
-        const BOLT_TENSION_RESULT tension =
-            Check_Bolt_Tension(bolt.Fastener, joint.Plate, check.settings, b.F_t, check.S, detail_list, detail);
+    if (checks.Tension) {
+        const BOLT_TENSION_RESULT& tension = checks.Tension_Result =
+            Check_Bolt_Tension(bolt.Fastener, joint.Plate, check.settings, b.F_t, check.S);
         b.U_tp = tension.U_tp;
-        Write_Tension_Lines(i + 1, tension, b.U_tp, check.settings, detail_list);
         if (tension.Failed != 0) {
             check.failed = true;
             b.U_max = Failed_Utilisation;
@@ -255,6 +261,38 @@ void Check_One_Bolt(const END_PLATE& joint, int i, GROUP_CHECK& check, std::FILE
     const double own_tension = joint.Plastic_Bolts != 0 ? b.U_t : 0.0;
     for (const double u : {b.U_tp, own_tension, b.U_v, b.U_vt, b.U_b}) {
         b.U_max = Running_Maximum(b.U_max, u, Bolt_Failure_Threshold);
+    }
+    return checks;
+}
+
+/// The detailed texts of one bolt's checks (from detail 2): each under its heading, the connection's formulas, then
+/// the utilisations.
+void Write_Bolt_Checks(const END_PLATE& joint, int i, const GROUP_CHECK& check, const BOLT_CHECKS& checks,
+                       std::FILE* list, int detail)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    const BOLT_CHECK_VALUES& b = check.bolts[i];
+    std::FILE* detail_list = detail >= 2 ? list : nullptr;
+    if (checks.Shear) {
+        Write_OLI_Text(detail_list, "%sSchraube %d ╬SAbscheren%s\n", OLI_Line_Prefix, i + 1, check.T ? " mit Zug" : "");
+        if (bolt.Fastener.Slip_Resistant != 0 && check.settings.Fire == 0 && check.T) {
+            Write_Applied_Tension(i + 1, checks.Slip.F_t_Ed, detail_list);
+        }
+        Write_Bolt_Shear_Check(checks.Shear_Result, check.settings, detail_list, detail);
+        if (checks.Shear_Result.Failed == 0) {
+            Write_Shear_Lines(i + 1, checks.Shear_Result, b.F_t, check.settings, detail_list);
+        }
+    }
+    if (checks.Bearing) {
+        Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
+        Write_Bolt_Bearing_Check(checks.Bearing_Result, check.settings, detail_list, detail);
+        Write_Bearing_Lines(i + 1, checks.Bearing_Result, check.settings, detail_list);
+    }
+    if (checks.Tension) {
+        Write_OLI_Text(detail_list, "%sSchraube %d ╬S%sDurchstanzen\n", OLI_Line_Prefix, i + 1,
+                       joint.Plastic_Bolts != 0 ? "" : "Zug und ");
+        Write_Bolt_Tension_Check(checks.Tension_Result, check.settings, detail_list, detail);
+        Write_Tension_Lines(i + 1, checks.Tension_Result, b.U_tp, check.settings, detail_list);
     }
 }
 
@@ -298,9 +336,9 @@ void Add_Plastic_Contributions(END_PLATE& joint, int index, const GROUP_CHECK& c
     if (joint.Plastic_Bolts == 0) {
         return;
     }
-    const bool elastic = joint.Min_Elastic_Tension != 0 && check.min_U_t_s > Negligible;
-    const bool min_plastic = joint.Min_Plastic_Utilisation != 0 && r.Min_Plastic > Negligible;
-    const bool bolt_forces = joint.Plastic_Bolt_Force_Utilisation != 0 && r.Plastic_Bolt_Forces > Negligible;
+    const bool elastic = joint.Min_Elastic_Tension != 0 && check.min_U_t_s > Negligible_Value;
+    const bool min_plastic = joint.Min_Plastic_Utilisation != 0 && r.Min_Plastic > Negligible_Value;
+    const bool bolt_forces = joint.Plastic_Bolt_Force_Utilisation != 0 && r.Plastic_Bolt_Forces > Negligible_Value;
     if (r.Bolts > Part_Failure_Threshold) {
         if (elastic) {
             r.Bolts = std::max(r.Bolts, check.min_U_t_s);
@@ -333,8 +371,9 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
     }
     const LOAD_COMBINATION& c = joint.Combinations[index];
     GROUP_CHECK check;
-    check.S = std::fabs(c.V_z) > Negligible || std::fabs(c.V_y) > Negligible || std::fabs(c.M_x) > Negligible;
-    check.T = c.F_t_Max > Negligible;
+    check.S = std::fabs(c.V_z) > Negligible_Value || std::fabs(c.V_y) > Negligible_Value ||
+              std::fabs(c.M_x) > Negligible_Value;
+    check.T = c.F_t_Max > Negligible_Value;
     if (joint.Check_Mode == CHECK_MODE_FE_ONLY || joint.Check_Bolts == 0 || !(check.S || check.T)) {
         return 0;
     }
@@ -371,7 +410,8 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
         }
     }
     for (int i = 0; i < n; ++i) {
-        Check_One_Bolt(joint, i, check, list, detail);
+        const BOLT_CHECKS checks = Make_Bolt_Checks(joint, i, check);
+        Write_Bolt_Checks(joint, i, check, checks, list, detail);
     }
     Store_Results(joint, index, check);
     Write_Bolt_Lines(joint, check, list, detail);

@@ -1,7 +1,9 @@
 #include "end_plate/checks/combination_bolt_steps.h"
 
+#include "connections/bolts/resistance_conventions.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/model/end_plate.h"
+#include "geometry/scalar_routines.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
 #include "report/text/verdict_marks.h"
@@ -10,9 +12,6 @@
 #include <cmath>
 
 namespace {
-
-constexpr double Negligible = 0.001;
-constexpr double Kilonewton = 0.001;
 
 /// The symbol of a resistance: the cold one, or in the fire situation its counterpart at temperature (subscript t,
 /// EN 1993-1-2, D.1).
@@ -41,8 +40,8 @@ void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings,
     const char* x = OLI_Times_Sign;
     Write_OLI_Text(list, "%sBrandfall%s: %s = %s%s%s%s└╬\\M2╬r/└╬\\M,fi╬r = %.3lf%s%.2lf kN%s%.2lf/%.2lf = %.2lf kN\n",
                    OLI_Line_Prefix, direction, term.Symbol, term.Factor_Name, x, term.Cold_Symbol, x, term.Factor, x,
-                   term.Cold * Kilonewton, x, settings.Gamma_M2, settings.Gamma_M_fi,
-                   Fire_Resistance_Factor(settings, term.Factor) * term.Cold * Kilonewton);
+                   term.Cold * Kilo, x, settings.Gamma_M2, settings.Gamma_M_fi,
+                   Fire_Resistance_Factor(settings, term.Factor) * term.Cold * Kilo);
 }
 
 const char* Bolt_Factor_Name = "k╬\\b,░╬r";
@@ -78,7 +77,7 @@ void Write_Weight_Formula(const END_PLATE& joint, const GROUP_CHECK& check, std:
     constexpr double same = 0.5; // N, mm²
     bool equal_areas = true, equal_resistances = true;
     for (const BOLT_CHECK_VALUES& b : check.bolts) {
-        equal_areas = equal_areas && std::fabs(b.Area_Share - check.bolts[0].Area_Share) < Negligible;
+        equal_areas = equal_areas && std::fabs(b.Area_Share - check.bolts[0].Area_Share) < Negligible_Value;
         equal_resistances = equal_resistances && std::fabs(b.Weight_F_t_Rd - check.bolts[0].Weight_F_t_Rd) < same;
     }
     const char* ratio = joint.Plastic_Bolts != 0 ? "F╬\\t,i╬r/F╬\\t,Rd,i╬r" : "F╬\\t,i╬r/(1.4╬/.╬rF╬\\t,Rd,i╬r)";
@@ -89,7 +88,7 @@ void Write_Weight_Formula(const END_PLATE& joint, const GROUP_CHECK& check, std:
                        ratio);
     }
     if (equal_resistances && !check.bolts.empty()) {
-        Write_OLI_Text(list, ",  F╬\\t,Rd,i╬r = %.2lf kN", check.bolts[0].Weight_F_t_Rd * Kilonewton);
+        Write_OLI_Text(list, ",  F╬\\t,Rd,i╬r = %.2lf kN", check.bolts[0].Weight_F_t_Rd * Kilo);
         if (Is_Design_Preload(joint, joint.Bolts[0].Fastener)) {
             Write_OLI_Text(list, " = F╬\\p,Cd╬r");
         }
@@ -115,7 +114,6 @@ void Write_Point_Section(const END_PLATE& joint, const GROUP_CHECK& check, std::
     if (check.T && check.S) {
         Write_Weight_Formula(joint, check, list);
     }
-    constexpr double kilonewton = 0.001;
     bool equal_resistances = true;
     for (const BOLT_CHECK_VALUES& b : check.bolts) {
         equal_resistances = equal_resistances && std::fabs(b.Weight_F_t_Rd - check.bolts[0].Weight_F_t_Rd) < 0.5;
@@ -125,11 +123,11 @@ void Write_Point_Section(const END_PLATE& joint, const GROUP_CHECK& check, std::
         const int k = static_cast<int>(i) + 1;
         Write_OLI_Text(list, "%sSchraube %d ╬ty╬\\%d╬r = %.1lf mm  ╬tz╬\\%d╬r = %.1lf mm", p, k, k, b.y, k, b.z);
         if (check.T) {
-            Write_OLI_Text(list, "  ╬tF╬\\t,%d╬r = %.2lf kN", k, b.F_t * kilonewton);
+            Write_OLI_Text(list, "  ╬tF╬\\t,%d╬r = %.2lf kN", k, b.F_t * Kilo);
             if (check.S) {
                 Write_OLI_Text(list, "  ╬tf╬\\vt,%d╬r = %.3lf", k, b.Weight);
                 if (!equal_resistances) {
-                    Write_OLI_Text(list, "  ╬tF╬\\t,Rd,%d╬r = %.2lf kN", k, b.Weight_F_t_Rd * kilonewton);
+                    Write_OLI_Text(list, "  ╬tF╬\\t,Rd,%d╬r = %.2lf kN", k, b.Weight_F_t_Rd * Kilo);
                 }
             }
         }
@@ -167,7 +165,7 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
 void Write_Applied_Tension(int k, double F_t_Ed, std::FILE* list)
 {
     Write_OLI_Text(list, "%sangreifende Zugkraft (ohne Vorspannung): ╬tF╬\\t,Ed,%d╬r = %.2lf kN\n", OLI_Line_Prefix, k,
-                   F_t_Ed * Kilonewton);
+                   F_t_Ed * Kilo);
 }
 
 void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
@@ -186,7 +184,7 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const 
     }
     const char* F_v = Symbol(settings, "F╬\\v,Rd╬r", "F╬\\v,t,Rd╬r");
     const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
-    const double u_t = shear.F_t_Rd > Negligible ? F_t / shear.F_t_Rd : 0.0;
+    const double u_t = shear.F_t_Rd > Negligible_Value ? F_t / shear.F_t_Rd : 0.0;
     Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_v, "F╬\\v,Rd╬r", shear.F_v_Rd));
     if (u_t > 0.0) {
         Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_t_Rd, "F╬\\t,Rd╬r", shear.F_t_Rd));
@@ -214,7 +212,7 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
     }
     const char* p = OLI_Line_Prefix;
     const char* F_b = Symbol(settings, "F╬\\b,Rd╬r", "F╬\\b,t,Rd╬r");
-    if (bearing.Failed == 0 && bearing.U_b > Negligible) {
+    if (bearing.Failed == 0 && bearing.U_b > Negligible_Value) {
         Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, "F╬\\b,Rd╬r", bearing.F_b_Rd));
         Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_b);
     }
@@ -238,7 +236,7 @@ void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp,
                 list, settings, "",
                 {"F╬\\t,t,Rd╬r", "F╬\\t,Rd╬r", Bolt_Factor_Name, settings.Bolt_Fire_Factor, tension.F_t_Rd});
             Write_OLI_Text(list, "%s%s = min(F╬\\t,t,Rd╬r, B╬\\p,t,Rd╬r) = %.2lf kN\n", OLI_Line_Prefix, F_tp,
-                           tension.F_tp_Rd * Kilonewton);
+                           tension.F_tp_Rd * Kilo);
         }
     }
     Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\tp,%d╬r = F╬\\t,%d╬r / %s = %.3lf\n", OLI_Line_Prefix, k, k, F_tp, U_tp);
@@ -246,8 +244,7 @@ void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp,
         const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
         Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_t_Rd, "F╬\\t,Rd╬r", tension.Own_F_t_Rd));
         Write_OLI_Text(list, "%sZug der Schraube: ╬tU╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.2lf / %.2lf = %.3lf\n",
-                       OLI_Line_Prefix, k, k, F_t_Rd, tension.F_t * Kilonewton, tension.Own_F_t_Rd * Kilonewton,
-                       tension.U_t);
+                       OLI_Line_Prefix, k, k, F_t_Rd, tension.F_t * Kilo, tension.Own_F_t_Rd * Kilo, tension.U_t);
     }
 }
 

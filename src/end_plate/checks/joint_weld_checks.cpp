@@ -178,7 +178,8 @@ void Set_Up_Weld_Check(const END_PLATE& joint, const JOINT_FORCES& f, WELD_LINE_
     rec.no_end_welds = all_round && standard_profile ? joint.Neglect_Short_Welds : 0;
     rec.all_round = all_round ? 1 : 0;
     rec.skip_length_check = all_round || Single_Welds_Enabled <= 0 || joint.Weld_Layout != WELD_SINGLE_FILLETS ? 1 : 0;
-    if (EC3_NAD_Version != 0 && joint.Weld.Use_Filler_Metal != 0) {
+    rec.edition = joint.Edition;
+    if (rec.edition != EDITION_FIRST_GENERATION && joint.Weld.Use_Filler_Metal != 0) {
         rec.filler_strength = Get_Filler_Metal_Strength(joint.Weld.Filler_Strength_Given, joint.Weld.Filler_Metal,
                                                         joint.Weld.Filler_Strength);
         rec.filler_metal = joint.Weld.Filler_Strength_Given != 0 ? -1 : joint.Weld.Filler_Metal;

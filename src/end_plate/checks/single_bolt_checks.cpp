@@ -4,8 +4,10 @@
 
 #include "connections/bolts/bearing_connection.h"
 #include "connections/bolts/bolted_lap_joint.h"
+#include "connections/bolts/resistance_conventions.h"
 #include "connections/bolts/shear_connection.h"
 #include "connections/bolts/tension_connection.h"
+#include "geometry/scalar_routines.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
@@ -13,13 +15,6 @@
 #include <cmath>
 
 namespace {
-
-/// Forces at or below this (N) are not present.
-constexpr double Negligible_Force = 0.001;
-/// Resistances at or below this (N) are no resistance.
-constexpr double No_Resistance = 0.001;
-/// EN 1993-1-8 Table 3.4: F_v,Ed / F_v,Rd + F_t,Ed / (1.4 F_t,Rd) <= 1.
-constexpr double Interaction_Divisor = 1.4;
 
 /// EN 1993-1-2, D.1: in the fire situation every resistance of the bolt, its bearing included, is the one at 20 °C
 /// times k_b,θ γ_M2/γ_M,fi. Scaling the resistance keeps the cold rules: reduced strengths would move the bolt to a
@@ -53,6 +48,22 @@ std::FILE* Detail_List(std::FILE* list, int detail)
     return detail >= 2 ? list : nullptr;
 }
 
+/// The connection gives no bearing resistance: a bolt failed, or the field has none.
+bool Bearing_Calculation_Failed(const BEARING_CONNECTION_TERMS& terms)
+{
+    return terms.Bolt_Failed || terms.Resistance <= Negligible_Value;
+}
+
+/// The validation's findings of a refused connection: it is validated again, now with the list.
+template <typename CONNECTION>
+void Write_Refusal(const CONNECTION& setup, int (*validate)(CONNECTION*, std::FILE*, int, int),
+                   const BOLT_CHECK_SETTINGS& settings, std::FILE* list)
+{
+    CONNECTION connection = setup;
+    validate(&connection, list, settings.Extra_Info, 0);
+    Write_OLI_Data_Check_Error_Line(list, "");
+}
+
 /// "p = 0.0 mm" would read as a distance: a pitch without a bolt in that direction is "kein Nachbar".
 void Write_Pitch(const char* name, double p, std::FILE* list)
 {
@@ -73,53 +84,37 @@ void Write_Bearing_Geometry(const BOLT_BEARING_GEOMETRY& geometry, std::FILE* li
 }
 
 /// Bearing under the resultant T: |T| / F_b,Rd, or -1 when the check is not possible.
-double Check_Bearing_along_Force(const BOLTED_BEARING_CONNECTION& setup, const BOLT_BEARING_GEOMETRY& geometry,
-                                 double T, const BOLT_CHECK_SETTINGS& settings, std::FILE* list, int detail,
-                                 double* F_b_Rd)
+double Check_Bearing_along_Force(double T, const BOLT_CHECK_SETTINGS& settings, BOLT_BEARING_RESULT& result)
 {
-    if (list != nullptr) {
-        Write_Bearing_Geometry(geometry, list);
-    }
-    BOLTED_BEARING_CONNECTION connection = setup;
-    connection.E1 = geometry.E1;
-    connection.E2 = geometry.E2;
-    connection.P1 = geometry.P1;
-    connection.P2 = geometry.P2;
-    if (Validate_Bolted_Bearing_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
-        Write_OLI_Data_Check_Error_Line(list, "");
+    BOLTED_BEARING_CONNECTION connection = result.Connection;
+    if (Validate_Bolted_Bearing_Connection(&connection, nullptr, settings.Extra_Info, 0) != 0) {
+        result.Invalid = true;
         return Failed_Utilisation;
     }
-    if (Check_Bolted_Bearing_Connection(&connection, Detail_List(list, detail), detail) != 0 ||
-        connection.Resistance <= No_Resistance) {
-        Write_OLI_Calculation_Error_Line(list, "");
+    BEARING_CONNECTION_RULES rules;
+    rules.Later_Edition = settings.Later_Edition;
+    rules.Gamma_M0 = settings.Gamma_M0;
+    result.Terms = Bearing_Connection_Terms(connection, rules);
+    if (Bearing_Calculation_Failed(result.Terms)) {
         return Failed_Utilisation;
     }
-    *F_b_Rd = Fire_Factor(settings) * connection.Resistance;
-    if (*F_b_Rd <= No_Resistance) {
+    result.F_b_Rd = Fire_Factor(settings) * result.Terms.Resistance;
+    if (result.F_b_Rd <= Negligible_Value) {
         return Failed_Utilisation;
     }
-    return Snap_Utilisation(std::fabs(T) / *F_b_Rd);
+    return Snap_Utilisation(std::fabs(T) / result.F_b_Rd);
 }
 
-/// One part of a tension connection alone, quietly: its resistance at 20 °C (N); 0 when it cannot be made.
-double Part_Resistance(const BOLTED_TENSION_CONNECTION& connection, bool tension, bool punching)
-{
-    BOLTED_TENSION_CONNECTION part = connection;
-    part.Check_Tension = tension ? 1 : 0;
-    part.Check_Punching = punching ? 1 : 0;
-    part.Resistance = 0.0;
-    return Check_Bolted_Tension_Connection(&part, nullptr, 0) == 0 ? part.Resistance : 0.0;
-}
-
-/// F_tp,t,Rd = min(F_t,t,Rd, B_p,t,Rd): the bolt's tension takes k_b,θ (EN 1993-1-2, D.1.2), punching is a failure
-/// of the plate and takes the plate's f_u,θ/f_u, B_p,Rd being proportional to f_u (EN 1993-1-8 Table 3.4).
+/// F_tp,t,Rd = min(F_t,t,Rd, B_p,t,Rd) from the parts at 20 °C that the connection check formed: the bolt's tension
+/// takes k_b,θ (EN 1993-1-2, D.1.2), punching is a failure of the plate and takes the plate's f_u,θ/f_u, B_p,Rd being
+/// proportional to f_u (EN 1993-1-8 Table 3.4).
 double Fire_Tension_Resistance(const BOLTED_TENSION_CONNECTION& connection, const BOLT_CHECK_SETTINGS& settings,
                                BOLT_TENSION_RESULT& result)
 {
-    result.B_p_Rd = Part_Resistance(connection, false, true);
+    result.B_p_Rd = connection.B_p_Rd;
     double resistance = Fire_Resistance_Factor(settings, settings.Plate_Fire_Factor) * result.B_p_Rd;
     if (connection.Check_Tension != 0) {
-        result.F_t_Rd = Part_Resistance(connection, true, false);
+        result.F_t_Rd = connection.F_t_Rd;
         resistance = std::min(resistance, Fire_Factor(settings) * result.F_t_Rd);
     }
     return resistance;
@@ -159,32 +154,33 @@ double Running_Maximum(double r, double u, double failure_threshold)
 }
 
 BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
-                                   bool has_tension, std::FILE* list, int detail, double F_t_Ed)
+                                   bool has_tension, double F_t_Ed)
 {
     BOLT_SHEAR_RESULT result;
-    BOLTED_SHEAR_CONNECTION connection;
-    Init_Bolted_Shear_Connection(&connection);
-    connection.Use_Eurocode_Values = 0;
-    connection.Gamma_M2 = settings.Gamma_M2;
-    connection.Gamma_M3 = settings.Gamma_M3;
-    connection.Fastener = Bolt_for_Check(bolt, settings);
+    BOLTED_SHEAR_CONNECTION& setup = result.Connection;
+    Init_Bolted_Shear_Connection(&setup);
+    setup.Use_Eurocode_Values = 0;
+    setup.Gamma_M2 = settings.Gamma_M2;
+    setup.Gamma_M3 = settings.Gamma_M3;
+    setup.Fastener = Bolt_for_Check(bolt, settings);
     // In fire the bolt has slipped and is a bearing-type bolt, with the tension interaction of Table 3.4.
-    result.Slip = connection.Fastener.Slip_Resistant != 0 ? 1 : 0;
-    connection.Bolt_Count = 1;
-    connection.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
-    connection.Has_Tension = has_tension ? 1 : 0;
-    connection.F_t_Ed = F_t_Ed; // the applied tension reduces the slip resistance (EN 1993-1-8 (3.8a))
-    if (Validate_Bolted_Shear_Connection(&connection, list, settings.Extra_Info, 0) != 0) {
-        Write_OLI_Data_Check_Error_Line(list, "");
+    result.Slip = setup.Fastener.Slip_Resistant != 0 ? 1 : 0;
+    setup.Bolt_Count = 1;
+    setup.Thread_Options = settings.Thread_in_Shear_Plane != 0 ? SHEAR_THREADS_IN_PLANE : 0;
+    setup.Has_Tension = has_tension ? 1 : 0;
+    setup.F_t_Ed = F_t_Ed; // the applied tension reduces the slip resistance (EN 1993-1-8 (3.8a))
+    BOLTED_SHEAR_CONNECTION connection = setup;
+    if (Validate_Bolted_Shear_Connection(&connection, nullptr, settings.Extra_Info, 0) != 0) {
+        result.Invalid = true;
         result.Failed = 1;
-    } else if (Check_Bolted_Shear_Connection(&connection, Detail_List(list, detail), detail) != 0) {
-        Write_OLI_Calculation_Error_Line(list, "");
-        result.Failed = 1;
+    } else {
+        result.Terms = Shear_Connection_Terms(connection, settings.Later_Edition);
+        result.Failed = result.Terms.Result != 0 ? 1 : 0;
     }
-    result.F_v_Rd = Fire_Factor(settings) * connection.Shear_Resistance;
-    result.F_t_Rd = Fire_Factor(settings) * connection.Tension_Resistance;
+    result.F_v_Rd = Fire_Factor(settings) * result.Terms.Shear_Resistance;
+    result.F_t_Rd = Fire_Factor(settings) * result.Terms.Tension_Resistance;
     // A shear force without a shear resistance is a failure, not a utilisation of 0.
-    if (result.Failed == 0 && result.F_v_Rd <= No_Resistance) {
+    if (result.Failed == 0 && result.F_v_Rd <= Negligible_Value) {
         result.Failed = 1;
     }
     if (result.Failed != 0) {
@@ -196,13 +192,13 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
         result.U_vt = result.U_v; // category C: F_v,Ed <= F_s,Rd, the tension already in F_s,Rd (Table 3.2)
         return result;
     }
-    double u_t = result.F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / result.F_t_Rd) : 0.0;
+    double u_t = result.F_t_Rd > Negligible_Value ? Snap_Utilisation(F_t / result.F_t_Rd) : 0.0;
     if (settings.Plastic_Bolts != 0 && u_t > 1.0) {
         u_t = 1.0; // the plastic FE model limits the bolt force; its tension is judged by punching alone
     }
     if (result.U_v > 0.0 && u_t > 0.0) {
         result.U_t = u_t;
-        result.U_vt = Snap_Utilisation(result.U_v + u_t / Interaction_Divisor);
+        result.U_vt = Snap_Utilisation(result.U_v + u_t / Shear_Tension_Interaction_Divisor);
     } else {
         result.U_vt = result.U_v;
     }
@@ -211,9 +207,11 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
 
 BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& plate,
                                        const BOLT_CHECK_SETTINGS& settings, const BOLT_BEARING_GEOMETRY& geometry,
-                                       double T_y, double T_z, std::FILE* list, int detail)
+                                       double T_y, double T_z)
 {
-    BOLTED_BEARING_CONNECTION setup;
+    BOLT_BEARING_RESULT result;
+    result.Geometry = geometry;
+    BOLTED_BEARING_CONNECTION& setup = result.Connection;
     Init_Bolted_Bearing_Connection(&setup);
     setup.Use_Eurocode_Values = 0;
     setup.Gamma_M2 = settings.Gamma_M2;
@@ -225,11 +223,14 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     // The connection applies the rule to a bolt without p1; another row beside the bolt's line lifts it.
     setup.Single_Row_Rule = geometry.One_Row ? 1 : 0;
     setup.Shear_Planes = 1;
-
-    BOLT_BEARING_RESULT result;
+    setup.E1 = geometry.E1;
+    setup.E2 = geometry.E2;
+    setup.P1 = geometry.P1;
+    setup.P2 = geometry.P2;
     const double T = std::hypot(T_y, T_z);
-    if (T > Negligible_Force) {
-        result.U_b = Check_Bearing_along_Force(setup, geometry, T, settings, list, detail, &result.F_b_Rd);
+    if (T > Negligible_Value) {
+        result.Checked = true;
+        result.U_b = Check_Bearing_along_Force(T, settings, result);
     }
     if (result.U_b < Part_Failure_Threshold) {
         result.Failed = 1;
@@ -239,35 +240,37 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
 }
 
 BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& plate,
-                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool /*with_shear*/,
-                                       std::FILE* list, int detail)
+                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool /*with_shear*/)
 {
-    BOLTED_TENSION_CONNECTION connection;
-    Init_Bolted_Tension_Connection(&connection);
-    connection.Use_Eurocode_Values = 0;
-    connection.Gamma_M2 = settings.Gamma_M2;
-    connection.Fastener = Bolt_for_Check(bolt, settings);
-    connection.Bolt_Count = 1;
-    connection.Plate = Plate_for_Check(plate);
-    connection.Check_Punching = 1;
-    connection.Check_Tension = settings.Plastic_Bolts != 0 ? 0 : 1;
-
     BOLT_TENSION_RESULT result;
+    BOLTED_TENSION_CONNECTION& setup = result.Connection;
+    Init_Bolted_Tension_Connection(&setup);
+    setup.Use_Eurocode_Values = 0;
+    setup.Gamma_M2 = settings.Gamma_M2;
+    setup.Fastener = Bolt_for_Check(bolt, settings);
+    setup.Bolt_Count = 1;
+    setup.Plate = Plate_for_Check(plate);
+    setup.Check_Punching = 1;
+    setup.Check_Tension = settings.Plastic_Bolts != 0 ? 0 : 1;
+
     result.F_t = F_t;
-    const int invalid = Validate_Bolted_Tension_Connection(&connection, list, settings.Extra_Info, 0);
+    BOLTED_TENSION_CONNECTION connection = setup;
+    const int invalid = Validate_Bolted_Tension_Connection(&connection, nullptr, settings.Extra_Info, 0);
     // The category of the bolt as its shear check names it (EN 1993-1-8 Table 3.2): E when preloaded, else D.
     connection.Category = connection.Fastener.Preloaded != 0 ? CATEGORY_E : CATEGORY_D;
     if (invalid != 0) {
-        Write_OLI_Data_Check_Error_Line(list, "");
+        result.Invalid = true;
         result.Failed = 1;
-    } else if (Check_Bolted_Tension_Connection(&connection, Detail_List(list, detail), detail) != 0 ||
-               connection.Resistance <= No_Resistance) {
-        Write_OLI_Calculation_Error_Line(list, "");
-        result.Failed = 1;
+    } else {
+        result.Terms = Tension_Connection_Terms(connection, settings.Later_Edition);
+        connection.Resistance = result.Terms.Resistance;
+        connection.F_t_Rd = result.Terms.F_t_Rd;
+        connection.B_p_Rd = result.Terms.B_p_Rd;
+        result.Failed = result.Terms.Resistance <= Negligible_Value ? 1 : 0;
     }
     result.F_tp_Rd = settings.Fire != 0 && result.Failed == 0 ? Fire_Tension_Resistance(connection, settings, result)
                                                               : connection.Resistance;
-    if (result.Failed == 0 && result.F_tp_Rd <= No_Resistance) {
+    if (result.Failed == 0 && result.F_tp_Rd <= Negligible_Value) {
         result.Failed = 1;
     }
     if (result.Failed != 0) {
@@ -276,16 +279,60 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
         result.U_tp = Snap_Utilisation(F_t / result.F_tp_Rd);
     }
     if (settings.Plastic_Bolts != 0) {
-        // The elastic tension utilisation, quietly: tension of the bolt alone.
+        // The elastic tension utilisation: tension of the bolt alone.
         BOLTED_TENSION_CONNECTION elastic = connection;
         elastic.Check_Tension = 1;
         elastic.Check_Punching = 0;
-        elastic.Resistance = 0.0;
-        const bool ok =
-            Check_Bolted_Tension_Connection(&elastic, nullptr, 0) == 0 && elastic.Resistance > No_Resistance;
-        result.Own_F_t_Rd = Fire_Factor(settings) * elastic.Resistance;
+        const TENSION_CONNECTION_TERMS own = Tension_Connection_Terms(elastic, settings.Later_Edition);
+        const bool ok = own.Resistance > Negligible_Value;
+        result.Own_F_t_Rd = Fire_Factor(settings) * own.Resistance;
         result.U_t =
-            ok && result.Own_F_t_Rd > No_Resistance ? Snap_Utilisation(F_t / result.Own_F_t_Rd) : Failed_Utilisation;
+            ok && result.Own_F_t_Rd > Negligible_Value ? Snap_Utilisation(F_t / result.Own_F_t_Rd) : Failed_Utilisation;
     }
     return result;
+}
+
+void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+                            int detail)
+{
+    if (shear.Invalid) {
+        Write_Refusal(shear.Connection, Validate_Bolted_Shear_Connection, settings, list);
+        return;
+    }
+    Write_Shear_Connection_Terms(shear.Terms, Detail_List(list, detail), detail);
+    if (shear.Terms.Result != 0) {
+        Write_OLI_Calculation_Error_Line(list, "");
+    }
+}
+
+void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+                              int detail)
+{
+    if (!bearing.Checked) {
+        return;
+    }
+    if (list != nullptr) {
+        Write_Bearing_Geometry(bearing.Geometry, list);
+    }
+    if (bearing.Invalid) {
+        Write_Refusal(bearing.Connection, Validate_Bolted_Bearing_Connection, settings, list);
+        return;
+    }
+    Write_Bearing_Connection_Terms(bearing.Terms, Detail_List(list, detail), detail);
+    if (Bearing_Calculation_Failed(bearing.Terms)) {
+        Write_OLI_Calculation_Error_Line(list, "");
+    }
+}
+
+void Write_Bolt_Tension_Check(const BOLT_TENSION_RESULT& tension, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+                              int detail)
+{
+    if (tension.Invalid) {
+        Write_Refusal(tension.Connection, Validate_Bolted_Tension_Connection, settings, list);
+        return;
+    }
+    Write_Tension_Connection_Terms(tension.Terms, Detail_List(list, detail), detail);
+    if (tension.Terms.Resistance <= Negligible_Value) {
+        Write_OLI_Calculation_Error_Line(list, "");
+    }
 }

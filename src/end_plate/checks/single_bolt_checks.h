@@ -6,7 +6,13 @@
 //
 // A check that cannot be made (its validation or its check fails, or it yields no resistance for a force that is
 // present) gives the utilisation -1 and the failed flag of the result; it never passes.
+//
+// Each check computes its result with the terms of its connection and prints nothing; its writer prints the
+// connection's texts and the line of a check that could not be made.
 
+#include "connections/bolts/bearing_connection.h"
+#include "connections/bolts/shear_connection.h"
+#include "connections/bolts/tension_connection.h"
 #include "standards/materials/fastener.h"
 #include "standards/materials/steel_plate.h"
 
@@ -24,8 +30,10 @@ struct BOLT_CHECK_SETTINGS
     double Bolt_Fire_Factor = 1.0;  ///< k_b,θ: shear, bearing and tension of the bolt (Table D.1)
     double Plate_Fire_Factor = 1.0; ///< f_u,θ/f_u of the end plate: punching, a failure of the plate
     int Thread_in_Shear_Plane = 0;
-    int Plastic_Bolts = 0; ///< the bolt's tension is limited by the plastic FE model: punching only, u_t <= 1
-    int Extra_Info = 0;    ///< print option handed to the validations
+    int Plastic_Bolts = 0;      ///< the bolt's tension is limited by the plastic FE model: punching only, u_t <= 1
+    int Extra_Info = 0;         ///< print option handed to the validations
+    bool Later_Edition = false; ///< the rules of the later edition of EN 1993-1-8 in place of EN 1993-1-8:2005
+    double Gamma_M0 = 1.0;      ///< γ_M0 of the annex: the shear faces of block tearing (EN 1993-1-8:2005 (3.10))
 };
 
 /// Where a bolt sits on the plate, for bearing: its distances to the real edges of plate and opening along and across
@@ -69,27 +77,34 @@ struct BOLT_SHEAR_RESULT
     double F_t_Rd = 0.0;
     int Slip = 0; ///< category C: F_v_Rd holds F_s,Rd, and the tension enters F_s,Rd instead of an interaction
     int Failed = 0;
+    BOLTED_SHEAR_CONNECTION Connection; ///< as set up, before its validation
+    bool Invalid = false;               ///< the validation refused the connection
+    SHEAR_CONNECTION_TERMS Terms;
 };
 /// Shear of one bolt under the resultant T with its tension F_t; has_tension tells whether the combination
 /// carries bolt tension at all. A slip-resistant bolt (category C, EN 1993-1-8 Table 3.2) is checked against F_s,Rd
 /// of 3.9, reduced by the applied tension F_t_Ed (3.8a) and formed with the preload the bolt is tightened to
 /// (bolt.F_pC when given); the Table 3.4 interaction is a rule of bearing-type bolts and is not applied to it.
-/// list and detail as the connection checks take them.
 BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
-                                   bool has_tension, std::FILE* list, int detail, double F_t_Ed = 0.0);
+                                   bool has_tension, double F_t_Ed = 0.0);
 
 struct BOLT_BEARING_RESULT
 {
     double U_b = 0.0;    ///< T / F_b,Rd with T = √(T_y² + T_z²)
     double F_b_Rd = 0.0; ///< with e1, e2 along and across T; k1 α_b <= 1.5 for one bolt row (EN 1993-1-8 3.6.1(10))
     int Failed = 0;
+    bool Checked = false; ///< the bolt carries shear
+    BOLT_BEARING_GEOMETRY Geometry;
+    BOLTED_BEARING_CONNECTION Connection; ///< as set up with the geometry, before its validation
+    bool Invalid = false;
+    BEARING_CONNECTION_TERMS Terms;
 };
 /// Bearing of the end plate at one bolt under its shear components T_y (along the plate's x axis) and T_z (along y),
 /// with the geometry taken along their resultant. The end plates of a splice, bolted face to face, are a single-lap
 /// joint in shear: with One_Row (no second bolt along the force) each bolt is limited to 1.5 f_u d t / γ_M2.
 BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& plate,
                                        const BOLT_CHECK_SETTINGS& settings, const BOLT_BEARING_GEOMETRY& geometry,
-                                       double T_y, double T_z, std::FILE* list, int detail);
+                                       double T_y, double T_z);
 
 struct BOLT_TENSION_RESULT
 {
@@ -101,9 +116,20 @@ struct BOLT_TENSION_RESULT
     double F_t = 0.0;        ///< N, the bolt force checked
     double Own_F_t_Rd = 0.0; ///< plastic bolts: the bolt's own tension resistance (in fire at temperature) of U_t
     int Failed = 0;
+    BOLTED_TENSION_CONNECTION Connection; ///< as set up, before its validation
+    bool Invalid = false;
+    TENSION_CONNECTION_TERMS Terms;
 };
 /// Tension and punching of one bolt through the end plate. A plastic bolt's U_tp is punching alone, and U_t its
 /// tension against F_t,Rd. with_shear: the combination carries shear.
 BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& plate,
-                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool with_shear,
-                                       std::FILE* list, int detail);
+                                       const BOLT_CHECK_SETTINGS& settings, double F_t, bool with_shear);
+
+/// The texts of the checks: the connection's formulas from detail 2, the geometry of bearing, and the line of a check
+/// that could not be made, with the validation's findings. list is the combination's list of the detailed texts.
+void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+                            int detail);
+void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+                              int detail);
+void Write_Bolt_Tension_Check(const BOLT_TENSION_RESULT& tension, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+                              int detail);

@@ -88,9 +88,10 @@ CONTOUR_SOURCE Source_of(int code)
     return {};
 }
 
-double Element_Value(int e, const CONTOUR_SOURCE& s, const FE_PLOT_DESCRIPTOR& d, double t)
+double Element_Value(const FE_SOLUTION& solution, int e, const CONTOUR_SOURCE& s, const FE_PLOT_DESCRIPTOR& d)
 {
-    const FE_ELEMENT_DATA& r = (s.smoothed ? Smoothed_FE_Elements : Raw_FE_Elements)[size_t(e)];
+    const FE_ELEMENT_DATA& r = (s.smoothed ? solution.Smoothed_Elements : solution.Raw_Elements)[size_t(e)];
+    const double t = solution.Model.Thickness;
     switch (s.quantity) {
     case Contour_Element_Shear:
         return r.Q;
@@ -104,20 +105,19 @@ double Element_Value(int e, const CONTOUR_SOURCE& s, const FE_PLOT_DESCRIPTOR& d
         return Shear_Stress_Factor * r.Q / t;
     case Contour_Element_Strip_Stress: {
         double sigma_v = 0.0;
-        Check_FE_Element_Plate_Strip(e, d.getter_selector, d.getter_parameter, s.smoothed, nullptr, nullptr, &sigma_v,
-                                     nullptr);
+        Check_FE_Element_Plate_Strip(solution, e, d.getter_selector, d.getter_parameter, s.smoothed, nullptr, nullptr,
+                                     &sigma_v, nullptr);
         return sigma_v;
     }
     case Contour_Element_Comparison_Stress:
-        return Calc_FE_Element_Comparison_Stress(e, s.smoothed);
+        return Calc_FE_Element_Comparison_Stress(solution, e, s.smoothed);
     default:
         return r.M;
     }
 }
 
-double Node_Value(int k, const CONTOUR_SOURCE& s)
+double Node_Value(const FE_NODE_DATA& r, const CONTOUR_SOURCE& s)
 {
-    const FE_NODE_DATA& r = (s.smoothed ? Smoothed_FE_Nodes : Raw_FE_Nodes)[size_t(k)];
     switch (s.quantity) {
     case Node_Moment_X:
         return r.M_x;
@@ -138,15 +138,15 @@ double Node_Value(int k, const CONTOUR_SOURCE& s)
     }
 }
 
-/// The elements around each node, from the element node lists of the mesh file (the solver numbers its nodes and
+/// The elements around each node, from the element node lists of the mesh (the solver numbers its nodes and
 /// elements column by column, so the lists and not a grid formula say which elements meet at a node).
-std::vector<std::vector<int>> Elements_around_Nodes()
+std::vector<std::vector<int>> Elements_around_Nodes(const FE_MESH& mesh)
 {
-    std::vector<std::vector<int>> around(size_t(std::max(FE_Mesh_Counts.Nodes, 0)));
-    const int per = FE_Mesh_Counts.Nodes_per_Element;
-    for (int e = 0; e < FE_Mesh_Counts.Elements; ++e) {
+    std::vector<std::vector<int>> around(size_t(mesh.Node_Count()));
+    const int per = mesh.Nodes_per_Element;
+    for (int e = 0; e < mesh.Element_Count(); ++e) {
         for (int i = 0; i < per; ++i) {
-            const int k = FE_Mesh.Element_Nodes[size_t(e * per + i)];
+            const int k = mesh.Element_Nodes[size_t(e * per + i)];
             if (k >= 0 && k < int(around.size()))
                 around[size_t(k)].push_back(e);
         }
@@ -154,33 +154,34 @@ std::vector<std::vector<int>> Elements_around_Nodes()
     return around;
 }
 
-double Mean_around_Node(const std::vector<int>& elements, const CONTOUR_SOURCE& s, const FE_PLOT_DESCRIPTOR& d,
-                        double t)
+double Mean_around_Node(const FE_SOLUTION& solution, const std::vector<int>& elements, const CONTOUR_SOURCE& s,
+                        const FE_PLOT_DESCRIPTOR& d)
 {
     double sum = 0.0;
     int n = 0;
     for (const int e : elements) {
-        if (e >= int(Raw_FE_Elements.size()) || e >= int(Smoothed_FE_Elements.size()))
+        if (e >= int(solution.Raw_Elements.size()) || e >= int(solution.Smoothed_Elements.size()))
             continue;
-        sum += Element_Value(e, s, d, t);
+        sum += Element_Value(solution, e, s, d);
         ++n;
     }
     return n > 0 ? sum / n : 0.0;
 }
 
-/// Node values of the held combination, times the factor.
-std::vector<double> Node_Values(const CONTOUR_SOURCE& s, const FE_PLOT_DESCRIPTOR& d, double factor)
+/// Node values of one combination's solution on the mesh, times the factor.
+std::vector<double> Node_Values(const FE_SOLUTION& solution, const FE_MESH& mesh, const CONTOUR_SOURCE& s,
+                                const FE_PLOT_DESCRIPTOR& d, double factor)
 {
-    const int count = FE_Mesh_Counts.Nodes;
-    std::vector<double> v(size_t(std::max(count, 0)), 0.0);
-    const std::vector<FE_NODE_DATA>& nodes = s.smoothed ? Smoothed_FE_Nodes : Raw_FE_Nodes;
+    const int count = mesh.Node_Count();
+    std::vector<double> v(size_t(count), 0.0);
+    const std::vector<FE_NODE_DATA>& nodes = s.smoothed ? solution.Smoothed_Nodes : solution.Raw_Nodes;
     const std::vector<std::vector<int>> around =
-        s.source == SOURCE::Element ? Elements_around_Nodes() : std::vector<std::vector<int>>{};
+        s.source == SOURCE::Element ? Elements_around_Nodes(mesh) : std::vector<std::vector<int>>{};
     for (int k = 0; k < count; ++k) {
         if (s.source == SOURCE::Node) {
-            v[size_t(k)] = k < int(nodes.size()) ? Node_Value(k, s) : 0.0;
+            v[size_t(k)] = k < int(nodes.size()) ? Node_Value(nodes[size_t(k)], s) : 0.0;
         } else {
-            v[size_t(k)] = Mean_around_Node(around[size_t(k)], s, d, Cur_FE_Model->Thickness);
+            v[size_t(k)] = Mean_around_Node(solution, around[size_t(k)], s, d);
         }
         v[size_t(k)] *= factor;
     }
@@ -245,9 +246,10 @@ void Write_Cross(std::FILE* file, const BOX& b, double x, double y, double half)
     Write_Line(file, b, x - half, y + half, x + half, y - half);
 }
 
-void Write_Lines(std::FILE* file, const BOX& b, const FE_PLOT_DESCRIPTOR& d)
+void Write_Lines(std::FILE* file, const BOX& b, const FE_PLOT_DESCRIPTOR& d, const FE_SOLUTION& solution)
 {
-    const FE_MODEL& model = *Cur_FE_Model;
+    const FE_MODEL& model = solution.Model;
+    const FE_MESH& mesh = solution.Mesh;
     Write_Line(file, b, b.x_min, b.y_min, b.x_max, b.y_min);
     Write_Line(file, b, b.x_max, b.y_min, b.x_max, b.y_max);
     Write_Line(file, b, b.x_max, b.y_max, b.x_min, b.y_max);
@@ -263,14 +265,14 @@ void Write_Lines(std::FILE* file, const BOX& b, const FE_PLOT_DESCRIPTOR& d)
         Write_Line(file, b, a.X - a.Radius_X / 2, a.Y, a.X + a.Radius_X / 2, a.Y);
         Write_Line(file, b, a.X, a.Y - a.Radius_Y / 2, a.X, a.Y + a.Radius_Y / 2);
     }
-    const int per = FE_Mesh_Counts.Nodes_per_Element;
+    const int per = mesh.Nodes_per_Element;
     if ((d.marker_flags & FE_Marker_Element_Edges) != 0) {
-        for (int e = 0; e < FE_Mesh_Counts.Elements; ++e) {
+        for (int e = 0; e < mesh.Element_Count(); ++e) {
             for (int i = 0; i < per; ++i) {
-                const int a = FE_Mesh.Element_Nodes[size_t(e * per + i)];
-                const int c = FE_Mesh.Element_Nodes[size_t(e * per + (i + 1) % per)];
-                Write_Line(file, b, FE_Mesh.Node_X[size_t(a)], FE_Mesh.Node_Y[size_t(a)], FE_Mesh.Node_X[size_t(c)],
-                           FE_Mesh.Node_Y[size_t(c)]);
+                const int a = mesh.Element_Nodes[size_t(e * per + i)];
+                const int c = mesh.Element_Nodes[size_t(e * per + (i + 1) % per)];
+                Write_Line(file, b, mesh.Node_X[size_t(a)], mesh.Node_Y[size_t(a)], mesh.Node_X[size_t(c)],
+                           mesh.Node_Y[size_t(c)]);
             }
         }
     }
@@ -290,19 +292,24 @@ void Write_Lines(std::FILE* file, const BOX& b, const FE_PLOT_DESCRIPTOR& d)
 
 } // namespace
 
-double Write_FE_Contour_Block(std::FILE* file, const FE_PLOT_DESCRIPTOR& descriptor, double factor, int decimals)
+double Write_FE_Contour_Block(std::FILE* file, std::span<const FE_SOLUTION> solutions,
+                              const FE_PLOT_DESCRIPTOR& descriptor, double factor, int decimals)
 {
-    if (Cur_FE_Model == nullptr)
-        return -1.0;
     const CONTOUR_SOURCE source = Source_of(descriptor.quantity);
     const FE_PLOT_SPAN span = Get_FE_Plot_Span(descriptor);
+    if (span.first < 0 || span.count <= 0 || std::size_t(span.first + span.count) > solutions.size())
+        return -1.0;
+    // The combinations share the plate and its mesh.
+    const FE_SOLUTION& shown = solutions[size_t(span.first)];
+    const FE_MESH& mesh = shown.Mesh;
     std::vector<double> values;
     for (int c = span.first; c < span.first + span.count; ++c) {
-        if (Read_FE_Results(c) != FE_READ_OK) {
+        const FE_SOLUTION& solution = solutions[size_t(c)];
+        if (!solution.Has_Results || solution.Mesh.Node_Count() != mesh.Node_Count()) {
             Report_Error(0, "Keine Ergebnisse für den Konturenplot vorhanden");
             return -1.0;
         }
-        const std::vector<double> v = Node_Values(source, descriptor, factor);
+        const std::vector<double> v = Node_Values(solution, mesh, source, descriptor, factor);
         if (values.empty()) {
             values = v;
         } else {
@@ -310,17 +317,17 @@ double Write_FE_Contour_Block(std::FILE* file, const FE_PLOT_DESCRIPTOR& descrip
                 values[k] = std::max(values[k], v[k]);
         }
     }
-    const int count = FE_Mesh_Counts.Nodes;
+    const int count = mesh.Node_Count();
     if (count <= 0 || values.size() != size_t(count))
         return -1.0;
     const double width = descriptor.width, height = descriptor.height;
-    BOX b{FE_Mesh.Min_X, FE_Mesh.Min_Y, FE_Mesh.Max_X, FE_Mesh.Max_Y, 0.0, 0.0};
+    BOX b{mesh.Min_X, mesh.Min_Y, mesh.Max_X, mesh.Max_Y, 0.0, 0.0};
     b.u = std::max((b.y_max - b.y_min) / height, (b.x_max - b.x_min) / width);
     b.w = b.y_min + height * b.u - b.y_max;
 
     Print_OLI_Record(file, "\n\n#LOADNODES\n %d\n", count);
     for (int k = 0; k < count; ++k)
-        Print_OLI_Record(file, " %.3f %.3f\n", FE_Mesh.Node_X[size_t(k)], FE_Mesh.Node_Y[size_t(k)] + b.w);
+        Print_OLI_Record(file, " %.3f %.3f\n", mesh.Node_X[size_t(k)], mesh.Node_Y[size_t(k)] + b.w);
     OLI_setBookmark(file, Bookmark_Entry, "");
     Print_OLI_Record(file, "#SHOWCON\n");
     Write_Caption_Group(file, descriptor, 1);
@@ -332,9 +339,9 @@ double Write_FE_Contour_Block(std::FILE* file, const FE_PLOT_DESCRIPTOR& descrip
     const double upper = descriptor.upper > -FE_Plot_Unset_Bound ? factor * descriptor.upper : *high;
     const int places = std::clamp(decimals, 0, 12);
     Print_OLI_Record(file, " %.*f %.*f\n", places, lower, places, upper);
-    const int per = FE_Mesh_Counts.Nodes_per_Element;
-    for (int e = 0; e < FE_Mesh_Counts.Elements; ++e) {
-        const int* corners = &FE_Mesh.Element_Nodes[size_t(e * per)];
+    const int per = mesh.Nodes_per_Element;
+    for (int e = 0; e < mesh.Element_Count(); ++e) {
+        const int* corners = &mesh.Element_Nodes[size_t(e * per)];
         if (!Has_Shown_Corner(descriptor.quantity, values, corners, per))
             continue;
         Print_OLI_Record(file, " %d", per);
@@ -343,13 +350,14 @@ double Write_FE_Contour_Block(std::FILE* file, const FE_PLOT_DESCRIPTOR& descrip
         Print_OLI_Record(file, "\n");
     }
     Print_OLI_Record(file, " 0\n");
-    Write_Lines(file, b, descriptor);
+    Write_Lines(file, b, descriptor, shown);
     Print_OLI_Record(file, " 0\n 0\n");
     OLI_setBookmark(file, Bookmark_Kept, "");
     return (b.x_max - b.x_min) / b.u;
 }
 
-double Write_FE_Contour_Block_Default(std::FILE* file, const FE_PLOT_DESCRIPTOR& descriptor)
+double Write_FE_Contour_Block_Default(std::FILE* file, std::span<const FE_SOLUTION> solutions,
+                                      const FE_PLOT_DESCRIPTOR& descriptor)
 {
-    return Write_FE_Contour_Block(file, descriptor, 1.0, 2);
+    return Write_FE_Contour_Block(file, solutions, descriptor, 1.0, 2);
 }

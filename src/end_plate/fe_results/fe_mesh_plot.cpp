@@ -1,4 +1,4 @@
-// "Elementierung": the FE mesh of the model being solved, with its element numbers.
+// "Elementierung": the FE mesh of a solve, with its element numbers.
 
 #include "end_plate/analysis/fe_result_files.h"
 #include "end_plate/fe_results/fe_mesh_plots.h"
@@ -53,10 +53,10 @@ void Cross(double x, double y, double half)
     Draw_OLI_Line(x - half, y + half, x + half, y - half);
 }
 
-/// The anchors of the mesh file that the model gives an extent.
-size_t Mesh_Anchor_Count(const FE_MODEL& model)
+/// The anchors of the mesh that the model gives an extent.
+size_t Mesh_Anchor_Count(const FE_MESH& mesh, const FE_MODEL& model)
 {
-    return std::min({FE_Mesh.Anchor_X.size(), FE_Mesh.Anchor_Y.size(), model.Anchors.size()});
+    return std::min({mesh.Anchor_X.size(), mesh.Anchor_Y.size(), model.Anchors.size()});
 }
 
 double Paper_Length(double model_length, double scale)
@@ -84,18 +84,18 @@ void Write_Element_Number(int i, double cx, double cy, double t, bool readable)
     }
 }
 
-void Draw_Elements(int highlighted, double t, double scale)
+void Draw_Elements(const FE_MESH& mesh, int highlighted, double t, double scale)
 {
-    const int per = FE_Mesh_Counts.Nodes_per_Element;
-    const int nodes = int(FE_Mesh.Node_X.size());
+    const int per = mesh.Nodes_per_Element;
+    const int nodes = mesh.Node_Count();
     const bool readable = Paper_Length(t, scale) >= Smallest_Label_cm;
-    for (int e = 0; e < FE_Mesh_Counts.Elements && per >= 3; ++e) {
-        const int a = FE_Mesh.Element_Nodes[size_t(e * per)];
-        const int c = FE_Mesh.Element_Nodes[size_t(e * per + 2)];
+    for (int e = 0; e < mesh.Element_Count() && per >= 3; ++e) {
+        const int a = mesh.Element_Nodes[size_t(e * per)];
+        const int c = mesh.Element_Nodes[size_t(e * per + 2)];
         if (a < 0 || a >= nodes || c < 0 || c >= nodes)
             continue;
-        const double x1 = FE_Mesh.Node_X[size_t(a)], y1 = FE_Mesh.Node_Y[size_t(a)];
-        const double x2 = FE_Mesh.Node_X[size_t(c)], y2 = FE_Mesh.Node_Y[size_t(c)];
+        const double x1 = mesh.Node_X[size_t(a)], y1 = mesh.Node_Y[size_t(a)];
+        const double x2 = mesh.Node_X[size_t(c)], y2 = mesh.Node_Y[size_t(c)];
         if (e == highlighted) {
             Colour(Highlight_Fill);
             Fill_OLI_Rectangle(x1, y1, x2, y2);
@@ -109,11 +109,13 @@ void Draw_Elements(int highlighted, double t, double scale)
 
 } // namespace
 
-int Write_FE_Mesh_Plot(std::FILE* file, double width, double height, int highlighted_element)
+int Write_FE_Mesh_Plot(std::FILE* file, const FE_SOLUTION& solution, double width, double height,
+                       int highlighted_element)
 {
-    if (Read_FE_Mesh() != 0 || Cur_FE_Model == nullptr)
+    const FE_MESH& mesh = solution.Mesh;
+    if (!mesh.Held())
         return 1;
-    const FE_MODEL& model = *Cur_FE_Model;
+    const FE_MODEL& model = solution.Model;
     const double lx = model.Size_X, ly = model.Size_Y;
     if (lx <= 0.0 || ly <= 0.0)
         return 1;
@@ -129,25 +131,25 @@ int Write_FE_Mesh_Plot(std::FILE* file, double width, double height, int highlig
     Line_Width(Thin_Line);
     Draw_OLI_Rectangle_Outline(0.0, 0.0, lx, ly);
     Line_Width(Bold_Line);
-    for (size_t i = 0; i < Mesh_Anchor_Count(model); ++i) {
+    for (size_t i = 0; i < Mesh_Anchor_Count(mesh, model); ++i) {
         Colour(Anchor_Outer);
-        Fill_OLI_Circle(FE_Mesh.Anchor_X[i], FE_Mesh.Anchor_Y[i], 2 * model.Anchors[i].Radius_Y);
+        Fill_OLI_Circle(mesh.Anchor_X[i], mesh.Anchor_Y[i], 2 * model.Anchors[i].Radius_Y);
         Colour(Anchor_Inner);
-        Fill_OLI_Circle(FE_Mesh.Anchor_X[i], FE_Mesh.Anchor_Y[i], 2 * model.Anchors[i].Radius_X);
+        Fill_OLI_Circle(mesh.Anchor_X[i], mesh.Anchor_Y[i], 2 * model.Anchors[i].Radius_X);
     }
     Line_Width(Thin_Line);
-    double t = std::min(FE_Mesh.Width_X, FE_Mesh.Width_Y) * Label_Share;
+    double t = std::min(mesh.Width_X, mesh.Width_Y) * Label_Share;
     if (Paper_Length(t, scale) < Smallest_Label_cm)
         t *= Small_Label_Growth;
     Write_OLI_Picture_Record(" 12 %lf\n", t * scale);
-    Draw_Elements(highlighted_element, t, scale);
+    Draw_Elements(mesh, highlighted_element, t, scale);
     Line_Width(Bold_Line);
     Colour(Anchor_Cross);
-    for (size_t i = 0; i < Mesh_Anchor_Count(model); ++i)
-        Cross(FE_Mesh.Anchor_X[i], FE_Mesh.Anchor_Y[i], model.Anchors[i].Radius_X / 2);
+    for (size_t i = 0; i < Mesh_Anchor_Count(mesh, model); ++i)
+        Cross(mesh.Anchor_X[i], mesh.Anchor_Y[i], model.Anchors[i].Radius_X / 2);
     Colour(Load_Cross);
-    for (size_t i = 0; i < FE_Mesh.Load_X.size() && i < FE_Mesh.Load_Y.size(); ++i)
-        Cross(FE_Mesh.Load_X[i], FE_Mesh.Load_Y[i], Load_Cross_cm / scale);
+    for (size_t i = 0; i < mesh.Load_X.size() && i < mesh.Load_Y.size(); ++i)
+        Cross(mesh.Load_X[i], mesh.Load_Y[i], Load_Cross_cm / scale);
     Colour(Label_Colour);
     Write_OLI_Picture_Record(" -1\n");
     return 0;

@@ -1,16 +1,19 @@
 #pragma once
-// Pictures drawn from the solver's own mesh and result files of the model being solved (Cur_FE_Model): the mesh
-// with its element numbers, and one result quantity as a contour block ("#SHOWCON") over the mesh. The end-plate
-// check draws its pictures from the result records instead (fe_result_plot.h).
+// Pictures drawn from the solver's own mesh and results of a solve (FE_SOLUTION): the mesh with its element numbers,
+// and one result quantity as a contour block ("#SHOWCON") over the mesh. The end-plate check draws its pictures from
+// the result records instead (fe_result_plot.h).
 
+#include "end_plate/analysis/fe_result_files.h"
 #include "end_plate/fe_results/fe_plot_descriptor.h"
 
 #include <cstdio>
+#include <span>
 
 /// "Elementierung": the mesh in a picture of width × height cm, the anchors as filled circles of their extents,
 /// every element outlined and numbered (0-based), the highlighted one filled, the anchors and load nodes crossed.
-/// 0, or 1 when the mesh cannot be read, no model is held or the scale comes out negative.
-int Write_FE_Mesh_Plot(std::FILE* file, double width, double height, int highlighted_element);
+/// 0, or 1 when the solution holds no mesh, its plate has no size or the scale comes out negative.
+int Write_FE_Mesh_Plot(std::FILE* file, const FE_SOLUTION& solution, double width, double height,
+                       int highlighted_element);
 
 /// Quantity codes of a contour block: means over the elements around each node, or node values, each of the first
 /// (raw) or the second (smoothed) result set.
@@ -31,8 +34,10 @@ enum FE_CONTOUR_CODE : int
 };
 
 /// The descriptor's quantity over its combinations (each node its maximum) times factor, with numbers of the given
-/// decimals. Answers the width used in cm, or -1 when the results of a combination cannot be read (nothing is
-/// written then).
-double Write_FE_Contour_Block(std::FILE* file, const FE_PLOT_DESCRIPTOR& descriptor, double factor, int decimals);
+/// decimals; solutions holds the solve of each combination, by its 0-based number. Answers the width used in cm, or
+/// -1 when a combination of the descriptor has no results (nothing is written then).
+double Write_FE_Contour_Block(std::FILE* file, std::span<const FE_SOLUTION> solutions,
+                              const FE_PLOT_DESCRIPTOR& descriptor, double factor, int decimals);
 /// Factor 1 and 2 decimals.
-double Write_FE_Contour_Block_Default(std::FILE* file, const FE_PLOT_DESCRIPTOR& descriptor);
+double Write_FE_Contour_Block_Default(std::FILE* file, std::span<const FE_SOLUTION> solutions,
+                                      const FE_PLOT_DESCRIPTOR& descriptor);

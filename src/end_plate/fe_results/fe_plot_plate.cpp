@@ -211,7 +211,8 @@ void Sketch_Editor_Cut_Out(const END_PLATE& plate)
     if (plate.Cut_Out_Shape == CUT_OUT_ROUND) {
         Sketch_Circle(plate.Cut_Out_X, plate.Cut_Out_Y, plate.Cut_Out_Radius, Cut_Out_Circle_Points, white, 0,
                       Bold_Line, black);
-    } else if (plate.Cut_Out_Shape == CUT_OUT_POLYGONAL) {
+    } else {
+        // Any other shape is the polygon of its corners, as the geometry check and the FE model take it.
         const POLYGON_POINTS p = Points_of(plate.Cut_Out_Outline);
         Sketch_Polygon(int(p.x.size()), p.x.data(), p.y.data(), white, 0, Bold_Line, black);
     }

@@ -105,27 +105,6 @@ void Write_Plastic_Plate(const END_PLATE& joint, std::FILE* list)
     Write_OLI_Text(list, "%s", OLI_Line_Prefix);
 }
 
-void Write_Plastic_Template(const END_PLATE& joint, std::FILE* list)
-{
-    Write_OLI_Text(list, "plastische Grenzkraft F╬\\t,f╬r = f╬\\t,f╬r%sF╬\\t,Rd╬r = %.1lf kN, f╬\\t,f╬r = %.3lf, ",
-                   OLI_Times_Sign, joint.Template_Ft_Rd_Gamma * joint.Bolt_Utilisation_Factor * N_to_kN,
-                   joint.Bolt_Utilisation_Factor);
-    if (joint.Design_Situation == SITUATION_FIRE) {
-        Write_OLI_Text(list, "F╬\\t,Rd╬r = %.1lf kN", joint.Template_Ft_Rd_Gamma * N_to_kN);
-    } else {
-        Calc_Bolt_Tension_Resistance(joint.Bolt_Template, 0, joint.Gamma_Bolt_Used, 0.0, list, FASTENER_TEXT_FORMULA);
-    }
-    Write_OLI_Text(list, "\n");
-    const double elongation = joint.Bolt_Template.Elongation;
-    Write_OLI_Text(list, "%swirksame Bruchdehnung ¥╬\\t,f╬r = f╬\\t,¥╬r%s¥╬\\ub╬r = %.2lf%%, f╬\\t,¥╬r = %.3lf",
-                   OLI_Line_Prefix, OLI_Times_Sign, joint.Bolt_Strain_Factor * elongation, joint.Bolt_Strain_Factor);
-    if (joint.Bolt_Strain_Factor > Strain_Factor_Marked) {
-        Write_OLI_Text(list, " > %.2lf %s╬r", Strain_Factor_Limit, Get_Red_Alarm_Mark());
-    }
-    Write_OLI_Text(list, ", ¥╬\\ub╬r = %.1lf%%", elongation);
-    Write_OLI_Text(list, "\n%s", OLI_Line_Prefix);
-}
-
 /// Whether the tension resistance of the template bolt is the design preload F_p,Cd = F_p,C / γ_M7 of a
 /// slip-resistant bolt rather than F_t,Rk = k2 f_ub A_s: the two values then carry different names. design: the same
 /// for F_t,Rd = k2 f_ub A_s / γ_M2, whose limit by F_p,Cd leaves it equal to the characteristic value.
@@ -137,6 +116,40 @@ bool Limited_by_Design_Preload(const END_PLATE& joint, bool design)
     const bool characteristic = Calc_Bolt_Tension_Resistance(f, 0, 1.0, gamma_M7, nullptr, 0) <
                                 Calc_Bolt_Tension_Resistance(f, 0, 1.0, 0.0, nullptr, 0) - tolerance;
     return characteristic && (!design || std::fabs(joint.Template_Ft_Rd_Gamma - joint.Template_Ft_Rd) < tolerance);
+}
+
+/// "F_t,Rd = F_p,Cd = 0.7·f_ub·A_s/γ_M7 = … kN (γ_M7 = …)" where the design preload limits the tension
+/// resistance (EN 1993-1-8 3.9.1), else "F_t,Rd = (k2·f_ub·A_s) / γ_M2 = … kN": the value the FE model takes.
+void Write_Template_Tension_Resistance(const END_PLATE& joint, std::FILE* list)
+{
+    if (Limited_by_Design_Preload(joint, true)) {
+        Write_OLI_Text(list,
+                       "F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = %.2lf kN (└╬\\M7╬r = %.2lf)",
+                       joint.Template_Ft_Rd_Gamma * N_to_kN, joint.Partial_Factors.Gamma_M7);
+        return;
+    }
+    Calc_Bolt_Tension_Resistance(joint.Bolt_Template, 0, joint.Gamma_Bolt_Used, 0.0, list, FASTENER_TEXT_FORMULA);
+}
+
+void Write_Plastic_Template(const END_PLATE& joint, std::FILE* list)
+{
+    Write_OLI_Text(list, "plastische Grenzkraft F╬\\t,f╬r = f╬\\t,f╬r%sF╬\\t,Rd╬r = %.1lf kN, f╬\\t,f╬r = %.3lf, ",
+                   OLI_Times_Sign, joint.Template_Ft_Rd_Gamma * joint.Bolt_Utilisation_Factor * N_to_kN,
+                   joint.Bolt_Utilisation_Factor);
+    if (joint.Design_Situation == SITUATION_FIRE) {
+        Write_OLI_Text(list, "F╬\\t,Rd╬r = %.1lf kN", joint.Template_Ft_Rd_Gamma * N_to_kN);
+    } else {
+        Write_Template_Tension_Resistance(joint, list);
+    }
+    Write_OLI_Text(list, "\n");
+    const double elongation = joint.Bolt_Template.Elongation;
+    Write_OLI_Text(list, "%swirksame Bruchdehnung ¥╬\\t,f╬r = f╬\\t,¥╬r%s¥╬\\ub╬r = %.2lf%%, f╬\\t,¥╬r = %.3lf",
+                   OLI_Line_Prefix, OLI_Times_Sign, joint.Bolt_Strain_Factor * elongation, joint.Bolt_Strain_Factor);
+    if (joint.Bolt_Strain_Factor > Strain_Factor_Marked) {
+        Write_OLI_Text(list, " > %.2lf %s╬r", Strain_Factor_Limit, Get_Red_Alarm_Mark());
+    }
+    Write_OLI_Text(list, ", ¥╬\\ub╬r = %.1lf%%", elongation);
+    Write_OLI_Text(list, "\n%s", OLI_Line_Prefix);
 }
 
 void Write_Template_Preload(const END_PLATE& joint, std::FILE* list, bool plastic)
@@ -203,9 +216,12 @@ void Write_Bolt_Template(const END_PLATE& joint, std::FILE* list)
                        design_preload ? " = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r" : "",
                        joint.Template_Ft_Rd_Gamma * N_to_kN);
         if (design_preload) {
-            Write_OLI_Text(list, " (└╬\\M7╬r = %.2lf)", joint.Partial_Factors.Gamma_M7);
+            // The preload and its comparison then take a line of their own: wrapped behind the long formula, the
+            // comparison's tab stop fell left of the text and broke it over three lines.
+            Write_OLI_Text(list, " (└╬\\M7╬r = %.2lf)\n%s", joint.Partial_Factors.Gamma_M7, OLI_Line_Prefix);
+        } else {
+            Write_OLI_Text(list, ", ");
         }
-        Write_OLI_Text(list, ", ");
     }
     Write_Template_Preload(joint, list, plastic);
     Write_User_Values(joint, list, plastic);

@@ -174,6 +174,7 @@ void Write_Joint_Picture(const END_PLATE& joint, std::FILE* list)
     Draw_Joint_Cut_Out(joint, f);
     Draw_Joint_Profile(joint, f);
     Draw_Joint_Cut_Out_Edge(joint, f);
+    Draw_Joint_Plate_Axes(f);
     Draw_Joint_Bolts(joint, f);
     Draw_Joint_Dimensions(joint, f);
     Draw_Joint_Rotation(joint, f);

@@ -266,9 +266,13 @@ void Draw_Joint_Cut_Out(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)
         Set_Plot_Pen(0);
         Set_Plot_Layer(1);
     }
+    Set_Plot_Colour_Slots(Colour_Plate, Pattern_Plate);
+}
+
+void Draw_Joint_Plate_Axes(const JOINT_PICTURE_FRAME& f)
+{
     Set_OLI_Fill_Colour_by_Palette(Colour_Plate_Axes);
     Draw_OLI_Label_Box(f.X0, f.Y0, "x", "y", Axis_Length, 0.0);
-    Set_Plot_Colour_Slots(Colour_Plate, Pattern_Plate);
 }
 
 void Draw_Joint_Profile(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f)

@@ -25,6 +25,8 @@ void Draw_Joint_Cut_Out(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
 /// The edge of an opening in the plate, drawn again over the profile so that no fill hides it.
 void Draw_Joint_Cut_Out_Edge(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
 void Draw_Joint_Profile(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
+/// The plate's axes at its corner, drawn over the profile: a flush plate's flange would hide them.
+void Draw_Joint_Plate_Axes(const JOINT_PICTURE_FRAME& f);
 void Draw_Joint_Bolts(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
 void Draw_Joint_Dimensions(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);
 void Draw_Joint_Rotation(const END_PLATE& joint, const JOINT_PICTURE_FRAME& f);

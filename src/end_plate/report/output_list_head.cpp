@@ -175,13 +175,16 @@ void Write_Joint_Temperature_Line(const OUTPUT_LIST_RUN& run)
     if (bold) {
         // k_y,θ and k_E,θ are the factors of EN 1993-1-2 Table 3.1; the tensile strength at temperature is taken
         // as the yield strength there (no strain hardening), a ratio of each plate's own f_y/f_u and no factor of
-        // the table.
+        // the table. The tensile strength's rule opens the second line: at the end of the first it overran the
+        // page and wrapped on its own.
         Write_OLI_Text(list,
                        "%sAbminderungsfaktoren der Tragfähigkeiten im Anschluss: Bleche k╬\\y,░╬r = %.3lf, "
-                       "k╬\\E,░╬r = %.3lf, Zugfestigkeit f╬\\u,░╬r = f╬\\y,░╬r = k╬\\y,░╬r%sf╬\\y╬r,\n",
-                       OLI_Line_Prefix, joint.Fire_Factor_fy, joint.Fire_Factor_E, OLI_Times_Sign);
-        Write_OLI_Text(list, "%s  Schrauben k╬\\b,░╬r = %.3lf, Schweißnähte k╬\\w,░╬r = %.3lf\n", OLI_Line_Prefix,
-                       joint.Bolt_Fire_Factor, joint.Weld_Fire_Factor);
+                       "k╬\\E,░╬r = %.3lf,\n",
+                       OLI_Line_Prefix, joint.Fire_Factor_fy, joint.Fire_Factor_E);
+        Write_OLI_Text(list,
+                       "%s  Zugfestigkeit f╬\\u,░╬r = f╬\\y,░╬r = k╬\\y,░╬r%sf╬\\y╬r, Schrauben k╬\\b,░╬r = %.3lf, "
+                       "Schweißnähte k╬\\w,░╬r = %.3lf\n",
+                       OLI_Line_Prefix, OLI_Times_Sign, joint.Bolt_Fire_Factor, joint.Weld_Fire_Factor);
     }
     if (run.Detail_Level >= 1) {
         Add_OLI_Vertical_Space(0.3);

@@ -90,6 +90,7 @@ class PICTURE_PAINTER
     void Fill_Current_Path();
     void Text(const PICTURE_RECORD& record, int alignment, double angle_deg);
     void Contour_Cell(const std::vector<double>& n);
+    void Add_Contour_Quad(int cls, const std::array<double, 8>& quad);
     void Flush_Pending();
     void Flush_Lines();
     void Flush_Contours();
@@ -396,19 +397,62 @@ void PICTURE_PAINTER::Contour_Cell(const std::vector<double>& n)
         one_class = one_class && Contour_Class(corner(c, CORNER_VALUE), lower_, upper_) == first_class;
     }
     const int k = one_class ? 1 : CELL_SUBDIVISIONS;
+    const auto sub_cell_class = [&](int i, int j) {
+        const double value = point((i + 0.5) / k, (j + 0.5) / k, CORNER_VALUE);
+        return std::clamp(Contour_Class(value, lower_, upper_), 0, CONTOUR_CLASSES - 1);
+    };
+    // The sub-cells of a strip u0..u1 that follow one another in one class are one quadrilateral: along a line of
+    // constant u the cell's map is linear, so their sides lie on its two straight edges. A PDF page holds every
+    // corner it is given; a fine mesh gave millions.
     for (int i = 0; i < k; ++i) {
-        for (int j = 0; j < k; ++j) {
-            const double u0 = double(i) / k, u1 = double(i + 1) / k;
-            const double v0 = double(j) / k, v1 = double(j + 1) / k;
-            const double value = point((u0 + u1) / 2, (v0 + v1) / 2, CORNER_VALUE);
-            const int cls = std::clamp(Contour_Class(value, lower_, upper_), 0, CONTOUR_CLASSES - 1);
-            contour_quads_[size_t(cls)].push_back({X(point(u0, v0, CORNER_X)), Y(point(u0, v0, CORNER_Y)),
-                                                   X(point(u1, v0, CORNER_X)), Y(point(u1, v0, CORNER_Y)),
-                                                   X(point(u1, v1, CORNER_X)), Y(point(u1, v1, CORNER_Y)),
-                                                   X(point(u0, v1, CORNER_X)), Y(point(u0, v1, CORNER_Y))});
+        const double u0 = double(i) / k, u1 = double(i + 1) / k;
+        for (int j = 0; j < k;) {
+            const int cls = sub_cell_class(i, j);
+            int end = j + 1;
+            while (end < k && sub_cell_class(i, end) == cls) {
+                ++end;
+            }
+            const double v0 = double(j) / k, v1 = double(end) / k;
+            Add_Contour_Quad(cls, {X(point(u0, v0, CORNER_X)), Y(point(u0, v0, CORNER_Y)), X(point(u1, v0, CORNER_X)),
+                                   Y(point(u1, v0, CORNER_Y)), X(point(u1, v1, CORNER_X)), Y(point(u1, v1, CORNER_Y)),
+                                   X(point(u0, v1, CORNER_X)), Y(point(u0, v1, CORNER_Y))});
+            j = end;
         }
     }
     contours_pending_ = true;
+}
+
+namespace {
+
+/// Whether two sides p0 -> p1 and q0 -> q1 lie on one line through p1 = q0.
+bool Continue_in_Line(double px0, double py0, double px1, double py1, double qx1, double qy1)
+{
+    constexpr double Collinear = 1e-9; // of the product of the sides' lengths
+    const double ax = px1 - px0, ay = py1 - py0, bx = qx1 - px1, by = qy1 - py1;
+    return std::fabs(ax * by - ay * bx) <= Collinear * std::hypot(ax, ay) * std::hypot(bx, by) && ax * bx + ay * by > 0;
+}
+
+} // namespace
+
+/// A quadrilateral of a class; where it continues one of the class's latest ones across that one's far side (corners
+/// 3 and 2 on its corners 0 and 1, the sides in line, as the next cell of a column of the mesh does, or the same strip
+/// of the next subdivided cell), that one grows over it. The quadrilaterals of a class never overlap, so the grown
+/// one covers what the two did.
+void PICTURE_PAINTER::Add_Contour_Quad(int cls, const QUAD& q)
+{
+    // The strips of a subdivided cell, each in up to a few runs, lie between a quadrilateral and the one it continues.
+    constexpr std::size_t Latest_Searched = 16;
+    std::vector<QUAD>& quads = contour_quads_[size_t(cls)];
+    for (std::size_t k = quads.size(); k-- > 0 && quads.size() - k <= Latest_Searched;) {
+        QUAD& last = quads[k];
+        if (last[6] == q[0] && last[7] == q[1] && last[4] == q[2] && last[5] == q[3] &&
+            Continue_in_Line(last[0], last[1], last[6], last[7], q[6], q[7]) &&
+            Continue_in_Line(last[2], last[3], last[4], last[5], q[4], q[5])) {
+            std::copy(q.begin() + 4, q.end(), last.begin() + 4);
+            return;
+        }
+    }
+    quads.push_back(q);
 }
 
 void PICTURE_PAINTER::Legend_Box(double left, double top, double box, RGB colour)

@@ -6,6 +6,7 @@
 #include "plate_fe/elements/plastic_plate.h"
 #include "plate_fe/model/fe_model.h"
 #include "plate_fe/solver/fem_pl.h"
+#include "plate_fe/solver/plate_results.h"
 #include "plate_fe/solver/skyline.h"
 #include "plate_fe/solver/sparse_cholesky.h"
 
@@ -144,6 +145,11 @@ struct FE_RUN
     /// equilibrium is, so the iteration does not end on it.
     bool Plastic_Step_Shortened = false;
     FE_RESULT_SUMS Sums{};
+    /// The mesh and the result records, as the run hands them out and its files export them.
+    FE_PLATE_RESULTS Found;
+    /// A run that only gives another run its start (on a coarser mesh): its deflections are all it must give, so the
+    /// elastic plate's nodal results are left out at its end.
+    bool Start_Only = false;
 
     int Stage() const { return Iteration + Ramp_Skip; }
     ELEMENT_XY Cell() const { return {0.0, 0.0, Mesh.Dx, 0.0, Mesh.Dx, Mesh.Dy, 0.0, Mesh.Dy}; }
@@ -206,9 +212,13 @@ int Iterate(FE_RUN& run);
 void Update_Bedding_Contact(FE_RUN& run);
 
 // Warm starts (warm_start.cpp).
-/// Takes the deflections of the kept end state on the same mesh whose loads are most like the run's (none unless
-/// nearly alike) and sets the run's contact from them at the full bedding, skipping the ramp; false for a cold start.
-bool Start_from_Similar_Run(FE_RUN& run);
+/// Sets the run's contact at the full bedding, skipping the ramp, from the deflections of a kept end state on the same
+/// mesh whose loads are most like the run's, or from the run's own end state on a coarser mesh; started is false for
+/// a cold start. Returns FE_ABORTED when the user stopped the coarse run, else FE_OK.
+int Start_Warm(FE_RUN& run, bool& started);
+/// The model of the run set up, assembled and loaded on ndx x ndy elements, as a start of the run's iteration; it
+/// writes no result or mesh file (fem_pl.cpp).
+int Prepare_Coarse_Run(const FE_RUN& run, int ndx, int ndy, FE_RUN& coarse);
 /// Keeps the end state of a converged run for later runs on its mesh.
 void Keep_End_State(const FE_RUN& run);
 
@@ -229,9 +239,15 @@ struct ELEMENT_RESULT
 };
 ELEMENT_RESULT Eval_Element_Result(const CORNER_RESULTANTS& corners);
 
-// Files (result_files.cpp).
+// The mesh and result records, and their files (result_files.cpp).
 bool Prepare_Result_Files(FE_RUN& run);
+/// The mesh into run.Found: node, element, anchor and load-point tables, element widths and the nodes' extent.
+void Record_Mesh(FE_RUN& run);
+/// The mesh file of run.Found's mesh.
 bool Write_Mesh_File(const FE_RUN& run);
+/// The element, node and anchor records of the final results into run.Found.
+void Record_Results(FE_RUN& run);
+/// Appends run.Found's records to the result files, one block of the combination.
 bool Write_Result_Records(const FE_RUN& run);
 bool Keep_Assembled_Matrix(FE_RUN& run);
 /// Adds an element matrix (upper triangle packed row by row) into the run's matrix: the store on the sparse road,

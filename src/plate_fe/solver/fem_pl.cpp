@@ -9,10 +9,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
 constexpr std::string_view MODEL_SUFFIX = ".fin";
+/// Appended to the base of a run for the files of its run on a coarser mesh.
+constexpr std::string_view COARSE_RUN_SUFFIX = "_coarse";
 
 /// Words of 8 bytes the run needs besides the matrix: about 40 per node and 12 per element.
 std::size_t Vector_Bytes(const FE_RUN& run)
@@ -138,6 +141,7 @@ int Set_Up(FE_RUN& run)
     Build_Plate_Mesh(run);
     Subdivide_Line_Loads(run);
     Place_Anchors(run);
+    Record_Mesh(run);
     if (run.Model.Mesh_File_Switch >= 1 && !Write_Mesh_File(run)) {
         return FE_RESULT_WRITE_FAILED;
     }
@@ -277,12 +281,16 @@ void Start_Cold_Again(FE_RUN& run)
     run.Bedded_Area = 0.0;
 }
 
-/// The iteration from the contact of a similar earlier run where one is kept. Should that start end without
-/// converging (at the iteration limit, at the edge strain's limit, or on a singular system), the run starts once more
-/// from the initial bedding, so that a warm start never costs a result that the cold start gives.
+/// The iteration from the contact of a similar earlier run where one is kept, or of the run on a coarser mesh. Should
+/// that start end without converging (at the iteration limit, at the edge strain's limit, or on a singular system), the
+/// run starts once more from the initial bedding, so that a warm start never costs a result that the cold start gives.
 int Iterate_Warm_or_Cold(FE_RUN& run)
 {
-    if (!Start_from_Similar_Run(run)) {
+    bool warm = false;
+    if (const int code = Start_Warm(run, warm); code != FE_OK) {
+        return code;
+    }
+    if (!warm) {
         return Iterate(run);
     }
     const int code = Iterate(run);
@@ -332,10 +340,38 @@ int Run(FE_RUN& run, const std::string& name)
     if (run.Error == FE_OK) {
         Keep_End_State(run);
     }
+    Record_Results(run);
     return Write_Result_Records(run) ? run.Error : FE_RESULT_WRITE_FAILED;
 }
 
 } // namespace
+
+int Prepare_Coarse_Run(const FE_RUN& run, int ndx, int ndy, FE_RUN& coarse)
+{
+    coarse.Model = run.Model;
+    coarse.Model.Ndx = ndx;
+    coarse.Model.Ndy = ndy;
+    coarse.Model.Mesh_File_Switch = 0;
+    coarse.Kind = run.Kind;
+    coarse.Material = run.Material;
+    coarse.Plastic_Plate = run.Plastic_Plate;
+    coarse.Base = run.Base + std::string(COARSE_RUN_SUFFIX); // the name of a scratch file, should it need one
+    if (const int code = Set_Up(coarse); code != FE_OK) {
+        return code;
+    }
+    if (const int code = Assemble_Plate(coarse); code != FE_OK) {
+        return code;
+    }
+    if (Distribute_Line_Loads(coarse) > 0) {
+        return FE_LOAD_OUTSIDE_PLATE;
+    }
+    if (!Keep_Assembled_Matrix(coarse)) {
+        return FE_RESULT_WRITE_FAILED;
+    }
+    Add_Area_Loads(coarse);
+    Sum_Loads(coarse);
+    return Apply_Preloads(coarse);
+}
 
 int Sparse_Cholesky_Equations()
 {
@@ -347,16 +383,28 @@ void Set_Sparse_Cholesky_Equations(int equations)
     Sparse_Threshold() = equations > 0 ? equations : DEFAULT_SPARSE_CHOLESKY_EQUATIONS;
 }
 
-void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT_SUMS& sums)
+FE_RUN_OUTPUT fem_pl(const std::string& name, int combination)
 {
     FE_RUN run;
     run.Combination = combination;
     const int code = Run(run, name);
     Close_Scratch_File(run);
     Keep_Sparse_Analysis(run.Sparse);
-    error_code = code;
-    const bool results_written = code == FE_OK || code == FE_ITERATION_LIMIT_REACHED ||
-                                 code == FE_ANCHOR_MOMENT_TOO_HIGH || code == FE_EDGE_STRAIN_TOO_HIGH ||
-                                 code == FE_EQUILIBRIUM_LOST;
-    sums = results_written ? run.Sums : FE_RESULT_SUMS{};
+    FE_RUN_OUTPUT out;
+    out.Code = code;
+    out.Iterations = run.Iteration;
+    out.Results.Mesh = std::move(run.Found.Mesh);
+    if (FE_Writes_Results(code)) {
+        out.Sums = run.Sums;
+        out.Results.Elements = std::move(run.Found.Elements);
+        out.Results.Nodes = std::move(run.Found.Nodes);
+        out.Results.Anchors = std::move(run.Found.Anchors);
+    }
+    return out;
+}
+
+bool FE_Writes_Results(int code)
+{
+    return code == FE_OK || code == FE_ITERATION_LIMIT_REACHED || code == FE_ANCHOR_MOMENT_TOO_HIGH ||
+           code == FE_EDGE_STRAIN_TOO_HIGH || code == FE_EQUILIBRIUM_LOST;
 }

@@ -4,7 +4,8 @@
 // fem_pl reads the FE model file, meshes the plate into equal rectangular four-node
 // plate elements on a compression-only bedding, with tension-only (possibly yielding)
 // anchors for the bolts and line loads and stiffeners for the beam's walls, iterates
-// until contact and anchors have settled, and writes the results of the combination.
+// until contact and anchors have settled, and returns the results of the combination: the mesh
+// and the records of every element, node and anchor. Its files export the same records.
 //
 // Output files share the base: the model file's whole path less its ".fin":
 //   base.net   mesh (text, when the model asks for it)
@@ -15,10 +16,12 @@
 // For combination 1 and for the end-plate kind the result files are created anew;
 // otherwise the combination's block is appended.
 
+#include "plate_fe/solver/plate_results.h"
+
 #include <array>
 #include <string>
 
-/// Error codes of a run. 3, 4, 13 and 35 still write every result; the others write none.
+/// Error codes of a run. 3, 4, 13 and 35 still give every result; the others give none (FE_Writes_Results).
 enum FE_ERROR_CODE
 {
     FE_ABORTED = -1,
@@ -59,10 +62,22 @@ enum FE_SUM_INDEX
 
 using FE_RESULT_SUMS = std::array<double, FE_SUM_COUNT>;
 
-/// Runs the solver on one model file (combination 1 = the first). Not re-entrant. A run starts its contact
-/// iteration from the end state of an earlier run on the same mesh with nearly the same loads, where one is kept; its
-/// results then differ from a cold start's within the iteration's tolerance.
-void fem_pl(const std::string& name, int& error_code, int combination, FE_RESULT_SUMS& sums);
+/// What a run found: its code, its sums and its records.
+struct FE_RUN_OUTPUT
+{
+    int Code = FE_OK;
+    FE_RESULT_SUMS Sums{};    ///< all 0 unless the code writes results
+    int Iterations = 0;       ///< the last iteration the run reached, 0 before the iteration
+    FE_PLATE_RESULTS Results; ///< the mesh once built; the element, node and anchor records with the results
+};
+
+/// 1 for the codes that end a run with results (and write their files): 0, 3, 4, 13 and 35.
+bool FE_Writes_Results(int code);
+
+/// Runs the solver on one model file (combination 1 = the first) and writes its files. Not re-entrant. A run starts
+/// its contact iteration from the end state of an earlier run on the same mesh with nearly the same loads, where one
+/// is kept; its results then differ from a cold start's within the iteration's tolerance.
+FE_RUN_OUTPUT fem_pl(const std::string& name, int combination);
 
 /// Forgets the kept end states: the next run starts cold.
 void Forget_FE_End_States();

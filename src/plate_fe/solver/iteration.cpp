@@ -263,7 +263,8 @@ struct STEP_SYSTEM
 {
     enum ROAD
     {
-        SKYLINE_ROAD, ///< the first iteration, or a support that decouples an equation: built in skyline form
+        SKYLINE_ROAD, ///< a support that decouples an equation, or a plastic step with the kept matrix in the scratch
+                      ///< file: built in skyline form
         BAND_ROAD,    ///< the kept matrix straight into the band of the band Cholesky
         SPARSE_ROAD,  ///< the kept matrix's values for the sparse Cholesky
     } Road = SKYLINE_ROAD;
@@ -275,17 +276,18 @@ struct STEP_SYSTEM
     bool Plastic_Step = false;
 };
 
-/// Steps 2 to 7 of an iteration: matrix, supports and right-hand side. After the first iteration a step with springs
-/// only needs the matrix in no form but the band of the band Cholesky: the assembled matrix goes straight into it, the
-/// springs onto its diagonal and the plastic stiffness into the band (the product K u of the residual is taken from
-/// the kept matrix, which must then lie in memory). Otherwise the matrix is built in skyline form and turned into the
-/// band. On the sparse road every iteration starts from the kept matrix.
+/// Steps 2 to 7 of an iteration: matrix, supports and right-hand side. A step with springs only needs the matrix in no
+/// form but the band of the band Cholesky: the kept assembled matrix goes straight into it (from the first iteration
+/// on: a warm start often needs one or two), the springs onto its diagonal and the plastic stiffness into the band
+/// (the product K u of the residual is taken from the kept matrix, which must then lie in memory). Otherwise the
+/// matrix is built in skyline form and turned into the band. On the sparse road every iteration starts from the kept
+/// matrix.
 int Build_Step_System(FE_RUN& run, STEP_SYSTEM& step)
 {
     step.Supports = Compress_to_Equation_Order(run, run.Diagonal);
     const std::vector<double>& supports = step.Supports;
     step.Plastic_Step = run.Plastic_Plate && run.Stage() >= 2; // a warm start steps from its first solution on
-    const bool band_road = run.Iteration >= 2 && (!step.Plastic_Step || run.Store.Scratch == nullptr) &&
+    const bool band_road = (!step.Plastic_Step || run.Store.Scratch == nullptr) &&
                            std::all_of(supports.begin(), supports.end(), [](double s) { return s >= 0.0; });
     STEP_MATRIX matrix;
     if (run.Sparse_Road) {
@@ -466,7 +468,7 @@ int Iterate(FE_RUN& run)
             run.Error = FE_ITERATION_LIMIT_REACHED;
         }
         bool stop = converged || at_limit;
-        if (stop || run.Plastic_Plate) {
+        if ((stop && !run.Start_Only) || run.Plastic_Plate) {
             if (const int code = Nodal_Results(run, stop); code != FE_OK) {
                 return code;
             }

@@ -182,8 +182,9 @@ void Place_Anchors(FE_RUN& run)
 
 namespace {
 
-/// Renumber_Nodes, or the numbering it gave last time for the same elements and used nodes: the combinations of one
-/// joint run the solver on one mesh after another, and the numbering depends on nothing else.
+/// Renumber_Nodes, or the numbering it gave before for the same elements and used nodes: the combinations of one
+/// joint run the solver on one mesh after another, and the numbering depends on nothing else. The meshes of a run's
+/// start are kept too: a run may start from its run on the halved mesh, which starts from the mesh halved once more.
 void Renumber_as_Last_Time_or_Anew(const std::vector<std::array<int, 4>>& elements, std::vector<int>& compact, int used)
 {
     struct LAST_RENUMBERING
@@ -191,11 +192,16 @@ void Renumber_as_Last_Time_or_Anew(const std::vector<std::array<int, 4>>& elemen
         std::vector<std::array<int, 4>> Elements;
         std::vector<int> Given, Renumbered;
     };
-    static LAST_RENUMBERING last; // the solver is not re-entrant
-    if (last.Elements == elements && last.Given == compact) {
-        compact = last.Renumbered;
-        return;
+    constexpr std::size_t Kept_Meshes = 4;
+    static std::array<LAST_RENUMBERING, Kept_Meshes> kept; // the solver is not re-entrant; the latest first
+    for (LAST_RENUMBERING& last : kept) {
+        if (last.Elements == elements && last.Given == compact) {
+            compact = last.Renumbered;
+            return;
+        }
     }
+    std::rotate(kept.begin(), kept.end() - 1, kept.end()); // the oldest to the front, to be replaced
+    LAST_RENUMBERING& last = kept[0];
     last.Elements = elements;
     last.Given = compact;
     Renumber_Nodes(elements, compact, used);

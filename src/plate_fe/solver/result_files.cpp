@@ -5,8 +5,10 @@
 
 #include <span>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <utility>
 
 namespace {
@@ -16,10 +18,6 @@ constexpr const char* NODE_SUFFIX = ".kne";
 constexpr const char* ANCHOR_SUFFIX = ".ane";
 constexpr const char* MESH_SUFFIX = ".net";
 constexpr const char* SCRATCH_SUFFIX = "b.tmp";
-
-constexpr int ELEMENT_RECORD_VALUES = 12;
-constexpr int NODE_RECORD_VALUES = 12;
-constexpr int ANCHOR_RECORD_VALUES = 2;
 
 /// Owns a C stream; closing reports whether everything reached the file.
 class STREAM
@@ -88,11 +86,11 @@ ELEMENT_RESULT Eval_Element_Result(const CORNER_RESULTANTS& corners)
 
 namespace {
 
-std::vector<double> Element_Records(const FE_RUN& run)
+std::vector<FE_ELEMENT_DATA> Element_Records(const FE_RUN& run)
 {
     const NODAL_RESULTS& r = run.Results;
-    std::vector<double> out;
-    out.reserve(std::size_t(run.Mesh.Element_Count) * ELEMENT_RECORD_VALUES);
+    std::vector<FE_ELEMENT_DATA> out;
+    out.reserve(std::size_t(run.Mesh.Element_Count));
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
         double x = 0, y = 0, w = 0;
         CORNER_RESULTANTS corners{};
@@ -108,24 +106,64 @@ std::vector<double> Element_Records(const FE_RUN& run)
         const double fraction = run.Mesh.Element_Fraction[e];
         const double b = run.Bedding[e];
         const double sigma = w > 0.0 && b > 0.0 && fraction > 0.0 ? w * b * fraction : 0.0;
-        out.insert(out.end(), {x, y, result.Principal_Moment, result.Shear, sigma, m.M_x, m.M_y, m.M_xy, m.Q_x, m.Q_y,
-                               w, fraction});
+        out.push_back(
+            {e, x, y, result.Principal_Moment, m.M_x, m.M_y, m.M_xy, result.Shear, m.Q_x, m.Q_y, sigma, w, fraction});
     }
     return out;
 }
 
-std::vector<double> Node_Records(const FE_RUN& run)
+std::vector<FE_NODE_DATA> Node_Records(const FE_RUN& run)
 {
     const NODAL_RESULTS& r = run.Results;
-    std::vector<double> out;
-    out.reserve(std::size_t(run.Mesh.Node_Count) * NODE_RECORD_VALUES);
+    std::vector<FE_NODE_DATA> out;
+    out.reserve(std::size_t(run.Mesh.Node_Count));
     for (int n = 0; n < run.Mesh.Node_Count; ++n) {
         const PLASTIC_NODE_STATE p = run.Plastic_Plate ? run.Plastic[n] : PLASTIC_NODE_STATE{};
-        out.insert(out.end(), {run.Pressure[n], r.M_x[n], r.M_y[n], r.M_xy[n], r.Q_x[n], r.Q_y[n], run.Deflection[n],
-                               run.Load_Intensity[n], run.Mesh.Node_Fraction[n], p.Edge_Strain, p.Shear_Utilisation,
-                               p.Plastic_Depth});
+        out.push_back({n, r.M_x[n], r.M_y[n], r.M_xy[n], r.Q_x[n], r.Q_y[n], run.Pressure[n], run.Deflection[n],
+                       run.Load_Intensity[n], run.Mesh.Node_Fraction[n], p.Edge_Strain, p.Shear_Utilisation,
+                       p.Plastic_Depth});
     }
     return out;
+}
+
+std::vector<FE_ANCHOR_DATA> Anchor_Records(const FE_RUN& run)
+{
+    std::vector<FE_ANCHOR_DATA> out;
+    out.reserve(run.Anchors.size());
+    for (const ANCHOR& a : run.Anchors) {
+        out.push_back({int(out.size()), a.Force, a.Deflection});
+    }
+    return out;
+}
+
+template <class RECORD>
+bool Append_File_Records(const std::string& name, const std::vector<RECORD>& records, int values_per_record)
+{
+    std::vector<double> values;
+    values.reserve(records.size() * std::size_t(values_per_record));
+    for (const RECORD& r : records) {
+        Append_File_Values(r, values);
+    }
+    return Append_Records(name, values);
+}
+
+/// Places in the mesh file, cm: 0.001 cm = 0.01 mm.
+constexpr const char* MESH_COORDINATE_FORMAT = "%.3f";
+
+/// A coordinate as the mesh file keeps it (written with three decimals, read back as its reader reads it). The mesh
+/// record holds these, so that it equals its export to the bit and the results drawn from it (the nodes' places and
+/// the node smoothing over them) are those of a mesh read from the file.
+double As_in_Mesh_File(double value)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, MESH_COORDINATE_FORMAT, value);
+    return std::strtod(text, nullptr);
+}
+
+void Add_Point(std::vector<double>& xs, std::vector<double>& ys, double x, double y)
+{
+    xs.push_back(As_in_Mesh_File(x));
+    ys.push_back(As_in_Mesh_File(y));
 }
 
 } // namespace
@@ -146,6 +184,29 @@ bool Prepare_Result_Files(FE_RUN& run)
     return true;
 }
 
+void Record_Mesh(FE_RUN& run)
+{
+    const PLATE_MESH& m = run.Mesh;
+    FE_MESH& out = run.Found.Mesh;
+    out = FE_MESH{};
+    out.Nodes_per_Element = ELEMENT_NODES;
+    for (int n = 0; n < m.Node_Count; ++n) {
+        Add_Point(out.Node_X, out.Node_Y, m.X[n], m.Y[n]);
+        Extend_FE_Mesh(out, out.Node_X.back(), out.Node_Y.back());
+    }
+    out.Element_Nodes.reserve(m.Elements.size() * ELEMENT_NODES);
+    for (const auto& e : m.Elements) {
+        out.Element_Nodes.insert(out.Element_Nodes.end(), e.begin(), e.end());
+    }
+    for (const ANCHOR& a : run.Anchors) {
+        Add_Point(out.Anchor_X, out.Anchor_Y, a.Input.X, a.Input.Y);
+    }
+    for (const LOAD_POINT& p : run.Load_Points) {
+        Add_Point(out.Load_X, out.Load_Y, p.X, p.Y);
+    }
+    out.Width_X = m.Dx, out.Width_Y = m.Dy;
+}
+
 bool Write_Mesh_File(const FE_RUN& run)
 {
     STREAM file(run.Base + MESH_SUFFIX, "w");
@@ -153,39 +214,42 @@ bool Write_Mesh_File(const FE_RUN& run)
     if (f == nullptr) {
         return false;
     }
-    const PLATE_MESH& m = run.Mesh;
+    const FE_MESH& m = run.Found.Mesh;
     std::fputs("#ANZAHL: Koordinaten, Elemente, Knoten pro Element, Anker, Lastknoten, Elementbreite in x-/y-Ri\n", f);
-    std::fprintf(f, "%d %d %d %d %d %.17g %.17g\n", m.Node_Count, m.Element_Count, ELEMENT_NODES,
-                 int(run.Anchors.size()), int(run.Load_Points.size()), m.Dx, m.Dy);
+    std::fprintf(f, "%d %d %d %d %d %.17g %.17g\n", m.Node_Count(), m.Element_Count(), m.Nodes_per_Element,
+                 m.Anchor_Count(), m.Load_Node_Count(), m.Width_X, m.Width_Y);
     std::fputs("#KOORDINATEN der Knoten\n", f);
-    for (int n = 0; n < m.Node_Count; ++n) {
-        std::fprintf(f, "%10.3f%10.3f\n", m.X[n], m.Y[n]);
+    for (int n = 0; n < m.Node_Count(); ++n) {
+        std::fprintf(f, "%10.3f%10.3f\n", m.Node_X[n], m.Node_Y[n]);
     }
     std::fputs("#ELEMENTVERZEICHNIS mit zugeh. Knotennummern\n", f);
-    for (const auto& e : m.Elements) {
+    for (std::size_t i = 0; i + ELEMENT_NODES <= m.Element_Nodes.size(); i += ELEMENT_NODES) {
+        const int* e = &m.Element_Nodes[i];
         std::fprintf(f, "%8d%8d%8d%8d\n", e[0], e[1], e[2], e[3]);
     }
     std::fputs("#ANKERKNOTEN: Koordinaten\n", f);
-    for (const ANCHOR& a : run.Anchors) {
-        std::fprintf(f, "%10.3f%10.3f\n", a.Input.X, a.Input.Y);
+    for (int i = 0; i < m.Anchor_Count(); ++i) {
+        std::fprintf(f, "%10.3f%10.3f\n", m.Anchor_X[i], m.Anchor_Y[i]);
     }
     std::fputs("#LASTKNOTEN: Koordinaten\n", f);
-    for (const LOAD_POINT& p : run.Load_Points) {
-        std::fprintf(f, "%10.3f%10.3f\n", p.X, p.Y);
+    for (int i = 0; i < m.Load_Node_Count(); ++i) {
+        std::fprintf(f, "%10.3f%10.3f\n", m.Load_X[i], m.Load_Y[i]);
     }
     return file.Close();
 }
 
+void Record_Results(FE_RUN& run)
+{
+    run.Found.Elements = Element_Records(run);
+    run.Found.Nodes = Node_Records(run);
+    run.Found.Anchors = Anchor_Records(run);
+}
+
 bool Write_Result_Records(const FE_RUN& run)
 {
-    std::vector<double> anchors;
-    anchors.reserve(run.Anchors.size() * ANCHOR_RECORD_VALUES);
-    for (const ANCHOR& a : run.Anchors) {
-        anchors.insert(anchors.end(), {a.Force, a.Deflection});
-    }
-    return Append_Records(run.Base + ANCHOR_SUFFIX, anchors) &&
-           Append_Records(run.Base + ELEMENT_SUFFIX, Element_Records(run)) &&
-           Append_Records(run.Base + NODE_SUFFIX, Node_Records(run));
+    return Append_File_Records(run.Base + ANCHOR_SUFFIX, run.Found.Anchors, FE_ANCHOR_FILE_VALUES) &&
+           Append_File_Records(run.Base + ELEMENT_SUFFIX, run.Found.Elements, FE_ELEMENT_FILE_VALUES) &&
+           Append_File_Records(run.Base + NODE_SUFFIX, run.Found.Nodes, FE_NODE_FILE_VALUES);
 }
 
 namespace {

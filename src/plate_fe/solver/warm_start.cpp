@@ -17,13 +17,26 @@
 //
 // A run is similar to a kept one when their load vectors (loads, preloads and line loads on the nodes) point nearly
 // the same way: a combination of another kind (the moment turned round, a tension in place of a compression) presses
-// elsewhere, and a start from its contact costs more solutions than the cold start. Without a similar one the run
-// starts cold; a warm run that does not converge is run once more cold (Iterate_Warm_or_Cold).
+// elsewhere, and a start from its contact costs more solutions than the cold start.
+//
+// Without a kept state of nearly the same load, the elastic plate starts from its own run on a mesh of half the
+// element counts, where a solution costs about a fifteenth (a quarter of the equations, half the band), and that run
+// starts so from the mesh halved once more, down to MIN_COARSE_ELEMENTS each way: only the coarsest climbs the bedding
+// ramp from the soft initial bedding as a cold run does. The end state of each, interpolated bilinearly onto the
+// nodes of the next finer mesh, gives that one the contact at the full bedding, from which it needs one or two
+// solutions. A kept state scaled by more than a tenth cost more than that (up to five solutions in the sixth
+// example), so it is taken only where the coarse mesh is not: for the plastic plate, whose steps from an
+// interpolated plastic state took more solutions than a cold start, and for a mesh too coarse to halve or whose
+// halved mesh would take the sparse road. A warm run that does not converge is run once more cold
+// (Iterate_Warm_or_Cold); a coarse run that does not converge gives no start.
 
 #include "plate_fe/solver/fe_run.h"
+#include "plate_fe/solver/fem_pl.h"
 
+#include <algorithm>
 #include <cmath>
 #include <deque>
+#include <limits>
 
 namespace {
 
@@ -34,6 +47,16 @@ namespace {
 constexpr double MIN_LOAD_SIMILARITY = 0.97;
 /// The end states kept: the latest runs of each mesh.
 constexpr std::size_t KEPT_STATES = 8;
+/// Where the coarse mesh can give the start, a kept state is taken only for a load this near in size: its factor
+/// within 1 +- 0.1.
+constexpr double NEAR_LOAD_SCALING = 0.1;
+/// The coarse mesh has half the run's element counts, and at least this many each way.
+constexpr int COARSE_DIVISOR = 2;
+constexpr int MIN_COARSE_ELEMENTS = 8;
+/// Loads whose cosines differ by no more than this point the same way: among them the start is the kept state of the
+/// load nearest in size (its factor nearest to 1). Two combinations that repeat one load with another between took
+/// their start from the other by round-off (13 solutions in place of 1).
+constexpr double SAME_DIRECTION = 1e-9;
 
 /// What makes two runs' deflections comparable: the mesh, the plate's outline in it, the model and the kind.
 struct MESH_KEY
@@ -93,6 +116,15 @@ LOAD_LIKENESS Compare_Loads(const std::vector<double>& a, const std::vector<doub
     return {ab / std::sqrt(aa * bb), ab / bb};
 }
 
+/// Whether a kept state of likeness a is a nearer start than one of likeness b.
+bool Is_Nearer(const LOAD_LIKENESS& a, const LOAD_LIKENESS& b)
+{
+    if (a.Similarity > b.Similarity + SAME_DIRECTION) {
+        return true;
+    }
+    return a.Similarity >= b.Similarity - SAME_DIRECTION && std::fabs(a.Factor - 1.0) < std::fabs(b.Factor - 1.0);
+}
+
 void Scale(std::vector<double>& v, double factor)
 {
     for (double& x : v) {
@@ -122,6 +154,135 @@ bool Can_Start_Warm(const FE_RUN& run)
     return run.Model.Kind != MODEL_LINEAR && run.Kind.Bedding_Mode == BEDDING_RAMPED && run.Kind.Final_Bedding > 0.0;
 }
 
+/// The kept state nearest to the run's load, among those similar to it and scaled by at most the given deviation of
+/// its factor from 1; null when there is none.
+const END_STATE* Nearest_Kept_State(const FE_RUN& run, double largest_scaling, LOAD_LIKENESS& likeness)
+{
+    const MESH_KEY key = Key_of(run);
+    const END_STATE* best = nullptr;
+    for (const END_STATE& s : Kept_States()) {
+        if (s.Key != key || s.Load.size() != run.Load.size()) {
+            continue;
+        }
+        const LOAD_LIKENESS l = Compare_Loads(run.Load, s.Load);
+        if (l.Similarity >= MIN_LOAD_SIMILARITY && std::fabs(l.Factor - 1.0) <= largest_scaling &&
+            (best == nullptr || Is_Nearer(l, likeness))) {
+            best = &s, likeness = l;
+        }
+    }
+    return best;
+}
+
+/// The contact of the deflections the run holds, at the end of the ramp: the iteration goes on from there.
+void Continue_at_Full_Bedding(FE_RUN& run)
+{
+    run.Ramp_Skip = std::max(run.Kind.Min_Iterations, 1);
+    run.Iteration = 0;
+    std::fill(run.Spring.begin(), run.Spring.end(), 0.0);
+    std::fill(run.Bedding_Load.begin(), run.Bedding_Load.end(), 0.0);
+    Update_Bedding_Contact(run);
+    run.Bedding = run.New_Bedding;
+}
+
+bool Start_from_Similar_Run(FE_RUN& run, double largest_scaling)
+{
+    LOAD_LIKENESS likeness;
+    const END_STATE* best = Nearest_Kept_State(run, largest_scaling, likeness);
+    if (best == nullptr) {
+        return false;
+    }
+    Take_Scaled_State(run, *best, likeness.Factor);
+    Continue_at_Full_Bedding(run);
+    return true;
+}
+
+/// A node of the run in the coarse mesh: the corners of its coarse cell and their bilinear weights.
+struct COARSE_POINT
+{
+    std::array<int, 4> Node;
+    std::array<double, 4> Weight;
+};
+
+COARSE_POINT Locate(const PLATE_MESH& coarse, double x, double y)
+{
+    const double u = x / coarse.Dx, v = y / coarse.Dy;
+    const int i = std::clamp(int(std::floor(u)), 0, coarse.Ndx - 1);
+    const int j = std::clamp(int(std::floor(v)), 0, coarse.Ndy - 1);
+    const double s = std::clamp(u - i, 0.0, 1.0), t = std::clamp(v - j, 0.0, 1.0);
+    const int first = i * (coarse.Ndy + 1) + j; // the node numbering of Build_Plate_Mesh
+    return {{first, first + coarse.Ndy + 1, first + coarse.Ndy + 2, first + 1},
+            {(1 - s) * (1 - t), s * (1 - t), s * t, (1 - s) * t}};
+}
+
+/// The deflections of the coarse run's end interpolated onto the run's nodes.
+void Take_Coarse_Deflections(FE_RUN& run, const FE_RUN& coarse)
+{
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        const COARSE_POINT p = Locate(coarse.Mesh, run.Mesh.X[n], run.Mesh.Y[n]);
+        double w = 0.0;
+        for (int k = 0; k < 4; ++k) {
+            w += p.Weight[k] * coarse.Deflection[std::size_t(p.Node[k])];
+        }
+        run.Deflection[n] = w;
+    }
+}
+
+/// The coarse mesh of the run: half its element counts.
+std::array<int, 2> Coarse_Counts(const FE_RUN& run)
+{
+    return {run.Mesh.Ndx / COARSE_DIVISOR, run.Mesh.Ndy / COARSE_DIVISOR};
+}
+
+/// The elastic plate on a mesh that halves to at least MIN_COARSE_ELEMENTS each way, and whose coarse mesh lies on the
+/// band road: on the sparse road a coarse run would displace the kept analysis of the run's own mesh.
+bool Can_Start_Coarse(const FE_RUN& run)
+{
+    const auto [ndx, ndy] = Coarse_Counts(run);
+    const long long coarse_equations = (long long)DOFS_PER_NODE * (ndx + 1) * (ndy + 1);
+    return Can_Start_Warm(run) && !run.Plastic_Plate && ndx >= MIN_COARSE_ELEMENTS && ndy >= MIN_COARSE_ELEMENTS &&
+           coarse_equations < Sparse_Cholesky_Equations();
+}
+
+int Start_from_Coarse_Run(FE_RUN& run, bool& started);
+
+/// The iteration of a run on the coarse mesh: itself from its run on a mesh coarser still, where that halves once
+/// more (on the six examples' meshes two levels down, whose solutions cost a hundredth).
+int Iterate_Coarse_Run(FE_RUN& coarse)
+{
+    if (Can_Start_Coarse(coarse)) {
+        bool started = false;
+        if (const int code = Start_from_Coarse_Run(coarse, started); code != FE_OK) {
+            return code;
+        }
+    }
+    return Iterate(coarse);
+}
+
+/// The run's start from its run on the coarse mesh; started is false when that run could not be made or did not
+/// converge. Returns FE_ABORTED when the user stopped it, else FE_OK.
+int Start_from_Coarse_Run(FE_RUN& run, bool& started)
+{
+    started = false;
+    FE_RUN coarse;
+    const auto [ndx, ndy] = Coarse_Counts(run);
+    int code = Prepare_Coarse_Run(run, ndx, ndy, coarse);
+    coarse.Start_Only = true;
+    if (code == FE_OK) {
+        code = Iterate_Coarse_Run(coarse);
+    }
+    Close_Scratch_File(coarse);
+    if (code == FE_ABORTED) {
+        return code;
+    }
+    if (code != FE_OK || coarse.Error != FE_OK) {
+        return FE_OK;
+    }
+    Take_Coarse_Deflections(run, coarse);
+    Continue_at_Full_Bedding(run);
+    started = true;
+    return FE_OK;
+}
+
 } // namespace
 
 void Forget_FE_End_States()
@@ -129,33 +290,18 @@ void Forget_FE_End_States()
     Kept_States().clear();
 }
 
-bool Start_from_Similar_Run(FE_RUN& run)
+int Start_Warm(FE_RUN& run, bool& started)
 {
+    started = false;
     if (!Can_Start_Warm(run)) {
-        return false;
+        return FE_OK;
     }
-    const MESH_KEY key = Key_of(run);
-    const END_STATE* best = nullptr;
-    LOAD_LIKENESS best_likeness{MIN_LOAD_SIMILARITY, 0.0};
-    for (const END_STATE& s : Kept_States()) {
-        if (s.Key == key && s.Load.size() == run.Load.size()) {
-            if (const LOAD_LIKENESS likeness = Compare_Loads(run.Load, s.Load);
-                likeness.Similarity >= best_likeness.Similarity) {
-                best = &s, best_likeness = likeness;
-            }
-        }
+    if (!Can_Start_Coarse(run)) {
+        started = Start_from_Similar_Run(run, std::numeric_limits<double>::infinity());
+        return FE_OK;
     }
-    if (best == nullptr) {
-        return false;
-    }
-    Take_Scaled_State(run, *best, best_likeness.Factor);
-    run.Ramp_Skip = std::max(run.Kind.Min_Iterations, 1);
-    run.Iteration = 0; // the contact of the kept deflections at the end of the ramp
-    std::fill(run.Spring.begin(), run.Spring.end(), 0.0);
-    std::fill(run.Bedding_Load.begin(), run.Bedding_Load.end(), 0.0);
-    Update_Bedding_Contact(run);
-    run.Bedding = run.New_Bedding;
-    return true;
+    started = Start_from_Similar_Run(run, NEAR_LOAD_SCALING);
+    return started ? FE_OK : Start_from_Coarse_Run(run, started);
 }
 
 void Keep_End_State(const FE_RUN& run)

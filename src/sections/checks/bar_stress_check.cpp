@@ -75,6 +75,24 @@ void Write_Force_Line(std::FILE* file, const STEEL_PROFILE& p, const MEMBER_FORC
     Write_OLI_Text(file, "\n");
 }
 
+/// What τ of the bar is formed of, τ = k·V/A + T/W_t with k = 1.5 of a rectangle or 4/3 of a solid circle, with
+/// the figures it takes (V the resultant of V_y and V_z), so that the printed τ can be recomputed.
+void Write_Tau_Terms(std::FILE* file, const STEEL_PROFILE& p, const MEMBER_FORCES& f, double tau)
+{
+    constexpr double mm2_per_cm2 = 100.0, mm3_per_cm3 = 1000.0;
+    const double A = p.values.A, W_t = Torsion_Modulus(p), V = std::hypot(f.V_y, f.V_z);
+    if (!(A > 0.0) || tau < Print_Force)
+        return;
+    const bool round = p.type == PROFILE_ROUND_BAR;
+    const bool torsion = W_t > 0.001 && std::fabs(f.T) > Print_Force;
+    const char* x = OLI_Times_Sign;
+    Write_OLI_Text(file, "%sÍ = %s%sV/A%s = %s %s %.2lf kN/%.2lf cm²", OLI_Line_Prefix, round ? "4/3" : "1.5", x,
+                   torsion ? " + T/W╬\\t╬r" : "", round ? "4/3" : "1.5", x, V, A / mm2_per_cm2);
+    if (torsion)
+        Write_OLI_Text(file, " + %.2lf kNm/%.2lf cm·", std::fabs(f.T), W_t / mm3_per_cm3);
+    Write_OLI_Text(file, " = %.2lf N/mm²\n", tau);
+}
+
 void Write_Bar_Report(std::FILE* file, const STEEL_PROFILE& p, const MEMBER_FORCES& f, const BAR_STRESS_RESULT& r,
                       int check_switch, int detail)
 {
@@ -85,6 +103,7 @@ void Write_Bar_Report(std::FILE* file, const STEEL_PROFILE& p, const MEMBER_FORC
                        "%selastische Spannungen: min / max ╠╬\\x╬r = %.2lf / %.2lf N/mm², max Í = %.2lf N/mm²,  "
                        "max ╠╬\\v╬r = %.2lf N/mm²\n",
                        OLI_Line_Prefix, r.Sigma_min, r.Sigma_max, r.Tau, r.Sigma_v);
+        Write_Tau_Terms(file, p, f, r.Tau);
         if (check_switch != 0)
             Write_OLI_Text(file, "%szul. Vergleichsspannung: ╠╬\\v,Rd╬r = %.1lf N/mm²\n", OLI_Line_Prefix, r.f_yd);
     }

@@ -110,6 +110,30 @@ void Check_Given_Values(SECTION_CHECK_RUN& run)
 
 constexpr int Points_per_Station = Section_Points_per_Line / Section_Stations_per_Line;
 
+/// Below this the part takes no share of a force along one of its axes (a flat plate across its plane).
+constexpr double No_Share = 1e-9;
+
+/// The static moments of a point about its part's axes from its unit shear stresses in the section's axes:
+/// t_Vu = m_uu·A + m_vu·B and t_Vv = m_uv·A + m_vv·B with A = S_v'/(I_v'·t), B = S_u'/(I_u'·t). A part that takes
+/// no share along one axis leaves that term out, and its other term is fitted to both.
+void Store_Static_Moments(SECTION_CHECK_POINT& slot, const SECTION_POINT& pt, const SECTION_SHEAR_PART& part)
+{
+    const bool u_row = std::fabs(part.m_uu) + std::fabs(part.m_uv) > No_Share;
+    const bool v_row = std::fabs(part.m_vu) + std::fabs(part.m_vv) > No_Share;
+    const double det = part.m_uu * part.m_vv - part.m_vu * part.m_uv;
+    double A = 0.0, B = 0.0;
+    if (u_row && v_row && std::fabs(det) > No_Share) {
+        A = (pt.t_Vu * part.m_vv - pt.t_Vv * part.m_vu) / det;
+        B = (pt.t_Vv * part.m_uu - pt.t_Vu * part.m_uv) / det;
+    } else if (u_row) {
+        A = (pt.t_Vu * part.m_uu + pt.t_Vv * part.m_uv) / (part.m_uu * part.m_uu + part.m_uv * part.m_uv);
+    } else if (v_row) {
+        B = (pt.t_Vu * part.m_vu + pt.t_Vv * part.m_vv) / (part.m_vu * part.m_vu + part.m_vv * part.m_vv);
+    }
+    slot.S_v = A * pt.t * part.I_v;
+    slot.S_u = B * pt.t * part.I_u;
+}
+
 void Store_Point(SECTION_CHECK_POINT& slot, int index)
 {
     const CUR_SECTION_WORK& w = Cur_Section_Work;
@@ -124,12 +148,20 @@ void Store_Point(SECTION_CHECK_POINT& slot, int index)
     slot.t = pt.t;
     slot.V_u = w.V_u;
     slot.V_v = w.V_v;
-    slot.I_u = w.I_u_model;
-    slot.I_v = w.I_v_model;
-    // τ of V_v runs with the bending about u: t_Vv = S_u/(I_u·t), and likewise t_Vu = S_v/(I_v·t).
-    slot.S_u = pt.t_Vv * pt.t * w.I_u_model;
-    slot.S_v = pt.t_Vu * pt.t * w.I_v_model;
     slot.tau_T = w.T_t * pt.t_T + w.T_w * pt.t_Tw;
+    const int line = index / Section_Points_per_Line;
+    if (w.station_count <= 1 || line >= Section_Part_Capacity || !w.line_shear[line].valid)
+        return;
+    const SECTION_SHEAR_PART& part = w.line_shear[line];
+    slot.I_u = part.I_u;
+    slot.I_v = part.I_v;
+    slot.m_uu = part.m_uu, slot.m_uv = part.m_uv, slot.m_vu = part.m_vu, slot.m_vv = part.m_vv;
+    slot.V_u_part = part.m_uu * w.V_u + part.m_uv * w.V_v;
+    slot.V_v_part = part.m_vu * w.V_u + part.m_vv * w.V_v;
+    slot.alpha_part = part.alpha;
+    slot.part = part.part;
+    slot.part_count = w.shear_part_count;
+    Store_Static_Moments(slot, pt, part);
 }
 
 void Evaluate_Points(SECTION_CHECK_RUN& run)

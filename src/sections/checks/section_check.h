@@ -53,11 +53,17 @@ struct SECTION_CHECK_POINT
     double y = 0.0, z = 0.0;
     double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
     int place = Point_Place_Unknown; ///< SECTION_POINT_PLACE
-    /// What τ is formed of, τ = V_v·S_u/(I_u·t) + V_u·S_v/(I_v·t) + τ_T: the wall thickness t, the shear forces
-    /// in the section's axes, the centreline model's second moments and the point's static moments S = q·I/V of
-    /// its unit shear flows q (with the circulating flow of closed cells), and the torsion's part τ_T (cm, kN,
-    /// cm⁴, cm³, kN/cm²). I 0 where no centreline model was analysed.
+    /// What τ is formed of, τ = V_v'·S_u'/(I_u'·t) + V_u'·S_v'/(I_v'·t) + τ_T, in the principal axes u', v' of
+    /// the point's part of the centreline model (the section's own axes for a section of one part whose axes
+    /// they are): the wall thickness t, the shear forces V_u, V_v in the section's axes and the part's shares of
+    /// them V' = m·V in its axes, the part's second moments I' and the point's static moments S' = q·I'/V' of its
+    /// unit shear flows q (with the circulating flow of closed cells), and the torsion's part τ_T (cm, kN, cm⁴,
+    /// cm³, kN/cm²). I' 0 where no centreline model was analysed.
     double t = 0.0, V_u = 0.0, V_v = 0.0, I_u = 0.0, I_v = 0.0, S_u = 0.0, S_v = 0.0, tau_T = 0.0;
+    double V_u_part = 0.0, V_v_part = 0.0;
+    double m_uu = 1.0, m_uv = 0.0, m_vu = 0.0, m_vv = 1.0;
+    double alpha_part = 0.0; ///< rad: the part's principal angle, from the y axis
+    int part = 0, part_count = 0;
 };
 
 /// The governing points in the record's order.

@@ -75,17 +75,73 @@ void Write_Shear_Term(std::FILE* file, bool& any, const char* v_axis, const char
     any = true;
 }
 
+/// Shares of a part within this of the unit matrix leave it in the section's own axes.
+constexpr double Own_Axes = 1e-6;
+
+/// Whether the point's flows are those of the whole section in its own axes, V' = V.
+bool In_Section_Axes(const SECTION_CHECK_POINT& p)
+{
+    return p.part_count <= 1 && std::fabs(p.m_uu - 1.0) <= Own_Axes && std::fabs(p.m_vv - 1.0) <= Own_Axes &&
+           std::fabs(p.m_uv) <= Own_Axes && std::fabs(p.m_vu) <= Own_Axes;
+}
+
+/// " + 0.8421·V_z" or " - 0.0123·V_y": one term of a share, its sign written as a sign.
+void Write_Share_Term(std::FILE* file, bool first, double m, const char* axis)
+{
+    const char* sign = m < 0.0 ? (first ? "-" : " - ") : (first ? "" : " + ");
+    Write_OLI_Text(file, "%s%.4lf%sV╬\\%s╬r", sign, std::fabs(m), OLI_Times_Sign, axis);
+}
+
+/// The part's axes and its shares of the section's forces, which the terms of τ take: for a section of one part
+/// the forces turned by the angle between its axes and the section's, V_u' = V_u·cos Δ + V_v·sin Δ; for a part of
+/// several the shares of its second moments about the section's centroid, V' = m·V.
+void Write_Part_Forces(std::FILE* file, const SECTION_CHECK_POINT& p, const char* u, const char* v)
+{
+    const double alpha = p.alpha_part * Degrees_per_Radian;
+    const char* x = OLI_Times_Sign;
+    if (p.part_count <= 1) {
+        const double turn = std::atan2(p.m_uv, p.m_uu) * Degrees_per_Radian;
+        Write_OLI_Text(file,
+                       "%s╬tHauptachsen u', v' des Mittellinienmodells bei ║' = %.2lf°, um ú║ = %.2lf° gegen die "
+                       "Achsen %s, %s gedreht:\n",
+                       OLI_Line_Prefix, alpha, turn, u, v);
+        Write_OLI_Text(file,
+                       "%s╬tV╬\\u'╬r = V╬\\%s╬r%scos ú║ + V╬\\%s╬r%ssin ú║ = %.2lf kN,  V╬\\v'╬r = V╬\\%s╬r%scos ú║ - "
+                       "V╬\\%s╬r%ssin ú║ = %.2lf kN\n",
+                       OLI_Line_Prefix, u, x, v, x, p.V_u_part, v, x, u, x, p.V_v_part);
+        return;
+    }
+    Write_OLI_Text(file,
+                   "%s╬tTeil %d von %d des Mittellinienmodells, Hauptachsen u', v' bei ║' = %.2lf°; sein Anteil an den "
+                   "Querkräften nach seinen Trägheitsmomenten um den Schwerpunkt des Querschnitts:\n",
+                   OLI_Line_Prefix, p.part + 1, p.part_count, alpha);
+    Write_OLI_Text(file, "%s╬tV╬\\u'╬r = ", OLI_Line_Prefix);
+    Write_Share_Term(file, true, p.m_uu, u);
+    Write_Share_Term(file, false, p.m_uv, v);
+    Write_OLI_Text(file, " = %.2lf kN,  V╬\\v'╬r = ", p.V_u_part);
+    Write_Share_Term(file, true, p.m_vu, u);
+    Write_Share_Term(file, false, p.m_vv, v);
+    Write_OLI_Text(file, " = %.2lf kN\n", p.V_v_part);
+}
+
 /// What τ of a point is formed of, with the figures of the centreline model that it takes (its second moments, the
-/// point's static moment and wall thickness) and the torsion's part, so that the printed τ can be recomputed.
+/// point's static moment and wall thickness) and the torsion's part, so that the printed τ can be recomputed. A
+/// section of several parts, or one whose centreline model has other principal axes than its section values,
+/// takes the terms in the axes of the point's part, with the part's share of the forces.
 void Write_Tau_Parts(std::FILE* file, const SECTION_CHECK_POINT& p)
 {
     if ((!(p.I_u > 0.0) && !(p.I_v > 0.0)) || std::fabs(p.tau) * To_N_mm2 < Shown)
         return;
     const bool principal = std::fabs(Cur_VIRE_Section.values.alpha) > Least_Shown_Angle;
+    const char* u = principal ? "u" : "y";
+    const char* v = principal ? "v" : "z";
+    const bool own = In_Section_Axes(p);
+    if (!own)
+        Write_Part_Forces(file, p, u, v);
     Write_OLI_Text(file, "%s╬tÍ = ", OLI_Line_Prefix);
     bool any = false;
-    Write_Shear_Term(file, any, principal ? "v" : "z", principal ? "u" : "y", p.V_v, p.S_u, p.I_u, p.t);
-    Write_Shear_Term(file, any, principal ? "u" : "y", principal ? "v" : "z", p.V_u, p.S_v, p.I_v, p.t);
+    Write_Shear_Term(file, any, own ? v : "v'", own ? u : "u'", own ? p.V_v : p.V_v_part, p.S_u, p.I_u, p.t);
+    Write_Shear_Term(file, any, own ? u : "u'", own ? v : "v'", own ? p.V_u : p.V_u_part, p.S_v, p.I_v, p.t);
     if (std::fabs(p.tau_T) * To_N_mm2 >= Shown || !any) {
         Write_OLI_Text(file, "%sÍ╬\\T╬r = %.2lf N/mm²", any ? " + " : "", To_N_mm2 * p.tau_T);
     }

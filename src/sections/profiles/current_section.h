@@ -75,6 +75,19 @@ struct SECTION_POINT
     double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
 };
 
+/// How the unit shear flows of a packed line's points are formed, τ = V_u'·S_v'/(I_v'·t) + V_v'·S_u'/(I_u'·t): in
+/// the principal axes u', v' of the line's part of the centreline model, whose second moments I' the flows divide
+/// by (given library values leave them), with the part's shares of the section's forces V_u' = m_uu·V_u +
+/// m_uv·V_v and V_v' = m_vu·V_u + m_vv·V_v. A part alone in the section's axes has the unit matrix.
+struct SECTION_SHEAR_PART
+{
+    bool valid = false;          ///< false where no centreline model was analysed
+    int part = 0;                ///< 0-based among the model's parts
+    double I_u = 0.0, I_v = 0.0; ///< cm⁴
+    double alpha = 0.0;          ///< rad: the part's principal angle, from the y axis
+    double m_uu = 1.0, m_uv = 0.0, m_vu = 0.0, m_vv = 1.0;
+};
+
 /// Extremes of one result over the stress points, with the point indices.
 struct SECTION_EXTREMES
 {
@@ -98,9 +111,10 @@ struct CUR_SECTION_WORK
     SECTION_EXTREMES sigma, tau, sigma_v; ///< of the last Calc_Section_Point_Stresses
     /// The forces of the last Calc_Section_Point_Stresses in the section's axes: V_u, V_v, T_t, T_w.
     double V_u = 0.0, V_v = 0.0, T_t = 0.0, T_w = 0.0;
-    /// cm⁴: the second moments about the section's axes u, v that the unit shear flows divide by, those of the
-    /// thin-walled centreline model (given library values leave them); 0 where no centreline model was analysed.
-    double I_u_model = 0.0, I_v_model = 0.0;
+    /// The parts of the centreline model that the unit shear flows come from (0 where none was analysed), and for
+    /// each packed line how its flows are formed.
+    int shear_part_count = 0;
+    SECTION_SHEAR_PART line_shear[Section_Part_Capacity];
     /// An angle's legs, each over its own thickness, from the outer face of the other leg to its tip: h/t and b/t
     /// of EN 1993-1-1, Table 5.2 sheet 3. 0 for a section that is not an angle.
     double angle_h_t = 0.0, angle_b_t = 0.0;

@@ -240,7 +240,9 @@ void Store_Closed_Form_Values(const SECTION_KEY& key, int axis_type)
     const double smallest = std::min(k[Key_y_Max] - k[Key_y_Min], k[Key_z_Max] - k[Key_z_Min]);
     CUR_SECTION_WORK& work = Cur_Section_Work;
     work.station_count = 1;
-    work.I_u_model = work.I_v_model = 0.0;
+    work.shear_part_count = 0;
+    for (SECTION_SHEAR_PART& line : work.line_shear)
+        line = SECTION_SHEAR_PART{};
     const bool corners = axis_type == Axis_Principal || axis_type == Axis_y_z_Turned ||
                          axis_type == Axis_Resultant_Shear || axis_type == Axis_Resultant_Shear_Principal ||
                          axis_type == Axis_Resultants;

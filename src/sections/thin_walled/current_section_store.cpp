@@ -5,9 +5,12 @@
 #include "sections/thin_walled/line_geometry.h"
 #include "sections/thin_walled/line_outlines.h"
 #include "sections/thin_walled/line_values.h"
+#include "sections/thin_walled/part_pass.h"
 #include "sections/thin_walled/result_tree.h"
-#include "sections/thin_walled/second_moments.h"
+#include "sections/thin_walled/result_values.h"
 #include "sections/thin_walled/section_summary.h"
+#include "sections/thin_walled/section_values_from_integrals.h"
+#include "sections/thin_walled/shear_integrals.h"
 #include "sections/thin_walled/stress_points.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
@@ -21,8 +24,6 @@ constexpr int Results_Missing_Line = 10;
 constexpr int Codes_Missing_Line = 11;
 /// |I_w| at or below this is no warping constant.
 constexpr double Least_Warping_Constant = 1e-10;
-/// rad: principal axes of a part this close to the section's are the same axes.
-constexpr double Same_Axes = 1e-6;
 /// Centre point of station 10 of a line, counted from its first point.
 constexpr int Last_Station_Centre = Section_Points_per_Line - 3;
 
@@ -92,6 +93,21 @@ VIRE_LINE* Line_from_Head(int id)
 /// Flow mode of the line factors (stress mode divides by the thickness).
 constexpr int Flow_Mode = 0;
 
+/// The outline's unit shear flows are per unit force along the principal axes it finds itself; the forces come
+/// along the section's, whose angle given library values may set otherwise: an equal angle's outline finds its
+/// axes at -45° where the library has them at +45°, and V_v would take the flows of V_u. A flow per unit force
+/// at the section's angle, d past the outline's, is f_u·cos d + f_v·sin d.
+struct FLOW_TURN
+{
+    double c, s;
+};
+
+FLOW_TURN Flow_Turn()
+{
+    const double d = Cur_Section_Work.alpha - VIRE_Outline_Blocks.section.alpha;
+    return {std::cos(d), std::sin(d)};
+}
+
 /// One point of the outline model: every unit stress for forces at the centroid about the principal axes,
 /// warping about the shear centre.
 void Store_Outline_Point(const VIRE_LINE& line, double y, double z, SECTION_POINT& point)
@@ -108,8 +124,9 @@ void Store_Outline_Point(const VIRE_LINE& line, double y, double z, SECTION_POIN
     point.s_Mu = p.sigma_My;
     point.s_Mv = p.sigma_Mz;
     point.s_B = p.sigma_B;
-    point.t_Vu = p.tau_Vy;
-    point.t_Vv = p.tau_Vz;
+    const FLOW_TURN turn = Flow_Turn();
+    point.t_Vu = turn.c * p.tau_Vy + turn.s * p.tau_Vz;
+    point.t_Vv = turn.c * p.tau_Vz - turn.s * p.tau_Vy;
     point.t_T = p.tau_T;
     point.t_Tw = p.tau_Tw;
 }
@@ -214,7 +231,9 @@ void Store_Outline_Line(VIRE_LINE& line, int line_index)
         VIRE_STRESS_FACTORS ordinate{};
         Get_Line_Stress_Factors(&line, Reference_Shear_Centre, &ordinate, s, 0.0, 0.0, Flow_Mode);
         const int station = Section_Stations_per_Line * line_index + k;
-        work.stations[station] = {flows.f1, flows.f2, ordinate.g4};
+        const FLOW_TURN turn = Flow_Turn();
+        work.stations[station] = {turn.c * flows.f1 + turn.s * flows.f2, turn.c * flows.f2 - turn.s * flows.f1,
+                                  ordinate.g4};
         if (k == 0) {
             work.lines[line_index].tq = flows.f3;
             work.lines[line_index].w_start = line.w_a = ordinate.g1;
@@ -308,28 +327,85 @@ double Circular_Ring_d_over_t(const VIRE_SECTION& section)
     return (r_min + r_max + t) / t;
 }
 
-/// The second moments about the section's axes that the model's unit shear flows divide by, which given library
-/// values leave: the centreline model's, turned into the section's axes (I_u = I_y c² + I_z s² − 2 I_yz c s), or
-/// those of the outline model's one part; 0 for several parts, each of which has its own.
-void Store_Model_Moments(CUR_SECTION_WORK& work)
+/// The packed index of a line, -1 when it is not packed.
+int Packed_Index(const VIRE_SECTION& section, int line_id)
 {
-    work.I_u_model = work.I_v_model = 0.0;
-    if (Is_VIRE_Outline_Model()) {
-        const VIRE_RESULT_ITEM* root = VIRE_Result_Root;
-        if (root == nullptr || root->count != 1 || root->children == nullptr || root->children[0] == nullptr)
-            return;
-        VIRE_PART_VALUES v{};
-        Calc_Section_Values_from_Integrals(*root->children[0], &v);
-        if (std::fabs(v.alpha - work.alpha) < Same_Axes) {
-            work.I_u_model = v.I_u;
-            work.I_v_model = v.I_v;
+    for (int j = 0; j < section.packed_line_count && j < Section_Part_Capacity; ++j) {
+        if (section.packed_line_ids[j] == line_id) {
+            return j;
         }
+    }
+    return -1;
+}
+
+/// How the outline model's unit shear flows are formed, part by part: each part's share of the section's forces
+/// in its own principal axes (Calc_VIRE_Part_Shear_Share), whose flows are per unit V_y, V_z and are read per unit
+/// force along the section's principal axes at its angle a: V_y = V_u·cos a − V_v·sin a, V_z = V_u·sin a +
+/// V_v·cos a.
+void Store_Outline_Shear_Parts(CUR_SECTION_WORK& work)
+{
+    const VIRE_RESULT_ITEM* root = VIRE_Result_Root;
+    if (!Is_VIRE_Group(root) || root->children == nullptr) {
+        return;
+    }
+    VIRE_PART_PASS pass{};
+    Calc_VIRE_Section_Values(nullptr, Get_VIRE_Integral_Block(*root), &pass.section);
+    const double c = work.cos_alpha, s = work.sin_alpha;
+    int parts = 0;
+    for (int k = 0; k < root->count; ++k) {
+        VIRE_RESULT_ITEM* part = root->children[k];
+        if (part == nullptr || part->children == nullptr) {
+            continue;
+        }
+        Calc_VIRE_Pass_Part_Values(part, &pass);
+        const VIRE_PART_SHEAR_SHARE share = Calc_VIRE_Part_Shear_Share(pass.section, pass.part);
+        SECTION_SHEAR_PART line;
+        line.valid = true;
+        line.part = parts++;
+        line.I_u = pass.part.I_u;
+        line.I_v = pass.part.I_v;
+        line.alpha = pass.part.alpha;
+        line.m_uu = share.U_y * c + share.U_z * s;
+        line.m_uv = share.U_z * c - share.U_y * s;
+        line.m_vu = share.W_y * c + share.W_z * s;
+        line.m_vv = share.W_z * c - share.W_y * s;
+        for (int i = 0; i < part->count; ++i) {
+            const VIRE_RESULT_ITEM* child = part->children[i];
+            const int j = Is_VIRE_Line_Item(child) && child->line != nullptr
+                              ? Packed_Index(Cur_VIRE_Section, child->line->id)
+                              : -1;
+            if (j >= 0) {
+                work.line_shear[j] = line;
+            }
+        }
+    }
+    work.shear_part_count = parts;
+}
+
+/// How the unit shear flows of each line are formed: by the parts of the outline model, or in the centreline
+/// model by the section alone in its own axes, with its second moments turned into them (I_u = I_y c² + I_z s² −
+/// 2 I_yz c s), which given library values leave.
+void Store_Shear_Parts(CUR_SECTION_WORK& work)
+{
+    work.shear_part_count = 0;
+    for (SECTION_SHEAR_PART& line : work.line_shear) {
+        line = SECTION_SHEAR_PART{};
+    }
+    if (Is_VIRE_Outline_Model()) {
+        Store_Outline_Shear_Parts(work);
         return;
     }
     const double c = work.cos_alpha, s = work.sin_alpha;
     const double I_y = VIRE_Analysis.I_y_tw, I_z = VIRE_Analysis.I_z_tw, I_yz = VIRE_Analysis.I_yz_tw;
-    work.I_u_model = I_y * c * c + I_z * s * s - 2.0 * I_yz * c * s;
-    work.I_v_model = I_y * s * s + I_z * c * c + 2.0 * I_yz * c * s;
+    SECTION_SHEAR_PART line;
+    line.valid = true;
+    line.I_u = I_y * c * c + I_z * s * s - 2.0 * I_yz * c * s;
+    line.I_v = I_y * s * s + I_z * c * c + 2.0 * I_yz * c * s;
+    line.alpha = work.alpha;
+    for (int j = 0; j < Cur_VIRE_Section.packed_line_count && j < Section_Part_Capacity; ++j) {
+        work.line_shear[j] = line;
+    }
+    work.shear_part_count = 1;
 }
 
 } // namespace
@@ -350,7 +426,7 @@ int Store_VIRE_Results_in_Current_Section()
     work.z_M = v.z_M;
     work.cos_alpha = std::cos(v.alpha);
     work.sin_alpha = std::sin(v.alpha);
-    Store_Model_Moments(work);
+    Store_Shear_Parts(work);
     if (Is_VIRE_Outline_Model()) {
         return Store_Outline_Model();
     }

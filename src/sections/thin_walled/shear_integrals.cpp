@@ -269,6 +269,14 @@ void Calc_Line_Shear_Integrand(const VIRE_LINE* line, int mode, double s, double
     }
 }
 
+VIRE_PART_SHEAR_SHARE Calc_VIRE_Part_Shear_Share(const VIRE_PART_VALUES& P, const VIRE_PART_VALUES& V)
+{
+    // The flow coefficients turn S_v' and S_u' into flows per unit V_y, V_z: a·S_v' + a_·S_u' (and b, b_), with
+    // a = -U_y/I_v', a_ = -W_y/I_u', b = -U_z/I_v', b_ = -W_z/I_u'.
+    const FLOW_COEFFICIENTS f = Flow_Coefficients(P, V);
+    return {-f.a * V.I_v, -f.b * V.I_v, -f.a_ * V.I_u, -f.b_ * V.I_u};
+}
+
 void Calc_Part_Shear_Pass(VIRE_RESULT_ITEM* part, const VIRE_PART_VALUES& P, const VIRE_PART_VALUES& V,
                           VIRE_SHEAR_PASS_SUMS& sums)
 {

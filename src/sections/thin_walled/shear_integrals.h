@@ -46,6 +46,16 @@ void Integrate_Along_Line(const VIRE_LINE* line, int count, void (*integrand)(co
 /// with the section values P and the part values V, closes the flows of its cells and integrates the resultants.
 void Calc_Part_Shear_Pass(VIRE_RESULT_ITEM* part, const VIRE_PART_VALUES& P, const VIRE_PART_VALUES& V,
                           VIRE_SHEAR_PASS_SUMS& sums);
+/// A part's shares of the section's shear forces as its shear pass takes them: the forces along the part's own
+/// principal axes u', v' per unit V_y and V_z of the section, V_u' = U_y·V_y + U_z·V_z, V_v' = W_y·V_y + W_z·V_z.
+/// A part's share follows its second moments about the section's centroid against the section's; a part alone
+/// takes the section's forces turned into its axes. The flows of its lines are then V_u'·S_v'/I_v' and
+/// V_v'·S_u'/I_u' with the static moments about its axes. P and V as for Calc_Part_Shear_Pass.
+struct VIRE_PART_SHEAR_SHARE
+{
+    double U_y, U_z, W_y, W_z;
+};
+VIRE_PART_SHEAR_SHARE Calc_VIRE_Part_Shear_Share(const VIRE_PART_VALUES& P, const VIRE_PART_VALUES& V);
 /// group_post callback of the warping-shear walk (context: VIRE_WARPING_SHEAR_PASS). Returns 1.
 int Calc_Part_Warping_Shear_Pass(VIRE_RESULT_ITEM* part, void* context);
 /// The warping-shear pass over all parts of the section root, then its shear centre. Returns 1.

@@ -29,120 +29,142 @@ constexpr double Force_Min = 0.01;        // N
 constexpr double Force_Tolerance = 0.001; // N
 constexpr double kN = 0.001;
 
-double Tension_k2(const FASTENER& f, int fracture)
+void Write_Preload_Text(const BOLT_TENSION_TERMS& t, std::FILE* list, int detail)
 {
-    if (fracture != 0) {
-        return K2_Fracture;
-    }
-    return f.Countersunk != 0 && EC3_NAD_Version == 0 ? K2_Countersunk : K2_Standard;
-}
-
-double Rivet_Factor_of(const FASTENER& f)
-{
-    return f.Countersunk != 0 ? Countersunk_Rivet_Factor * Rivet_Factor : Rivet_Factor;
-}
-
-/// The preload of a bolt of a slip-resistant connection: F_p,C / γ_M7; 0 when the limit does not apply.
-double Preload_Limit(const FASTENER& f, double gamma_M7)
-{
-    if (f.Kind != FASTENER_BOLT || f.Preloaded == 0 || f.Slip_Resistant == 0 || gamma_M7 <= Gamma_M7_Min) {
-        return 0.0;
-    }
-    return f.F_pC > Force_Min ? f.F_pC / gamma_M7 : Preload_Fp_C(f.F_ub, f.A_s, gamma_M7, nullptr, 0);
-}
-
-void Write_Preload_Text(const FASTENER& f, double P, double gamma_M7, std::FILE* list, int detail)
-{
+    const BOLT_TENSION_INPUTS& in = t.Inputs;
     Write_OLI_Text(list, "F╬\\t,Rd╬r = ");
-    if (f.F_pC > Force_Min) {
-        const bool design = gamma_M7 > 0.1;
+    if (in.Given_Preload > Force_Min) {
+        const bool design = in.Gamma_M7 > 0.1;
         Write_OLI_Text(list, "F╬\\p,C%s╬r%s", design ? "d" : "", design ? " = F╬\\p,C╬r / └╬\\M7╬r" : "");
-        Write_OLI_Text(list, " = %.1lf kN", P * kN);
+        Write_OLI_Text(list, " = %.1lf kN", t.Preload * kN);
     } else {
-        Preload_Fp_C(f.F_ub, f.A_s, gamma_M7, list, detail);
+        Write_Preload_Fp_C(in.F_ub, in.A_s, in.Gamma_M7, t.Preload, list, detail);
     }
 }
 
-void Write_Rivet_Text(const FASTENER& f, double F, bool characteristic, double A0, std::FILE* list, int detail)
+void Write_Rivet_Text(const BOLT_TENSION_TERMS& t, std::FILE* list, int detail)
 {
-    if (f.Countersunk != 0) {
+    const BOLT_TENSION_INPUTS& in = t.Inputs;
+    if (in.Countersunk) {
         Write_OLI_Text(list, "0.7%s", OLI_Times_Sign);
     }
-    if (characteristic) {
-        Write_OLI_Text(list, "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign, F * kN);
+    if (t.Characteristic) {
+        Write_OLI_Text(list, "0.6%sf╬\\ur╬r%sA╬\\0╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign, t.F * kN);
     } else {
-        Write_OLI_Text(list, "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign, F * kN);
+        Write_OLI_Text(list, "(0.6%sf╬\\ur╬r%sA╬\\0╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign,
+                       t.F * kN);
     }
     if (detail >= FASTENER_TEXT_INPUTS) {
-        if (f.Countersunk != 0) {
+        if (in.Countersunk) {
             Write_OLI_Text(list, " (Senkniet)");
         }
-        Write_OLI_Text(list, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", f.Plate.Material.Fu, A0);
+        Write_OLI_Text(list, ",  f╬\\ur╬r = %.1lf N/mm²,  A╬\\0╬r = %.1lf mm²", in.F_ur, t.A0);
     }
 }
 
-void Write_Bolt_Text(const FASTENER& f, double F, double k2, bool characteristic, int fracture, std::FILE* list,
-                     int detail)
+void Write_Bolt_Text(const BOLT_TENSION_TERMS& t, std::FILE* list, int detail)
 {
-    if (fracture != 0) {
-        if (characteristic) {
-            Write_OLI_Text(list, "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN", OLI_Times_Sign, F * kN);
+    const BOLT_TENSION_INPUTS& in = t.Inputs;
+    if (in.Fracture) {
+        if (t.Characteristic) {
+            Write_OLI_Text(list, "f╬\\ub╬r%sA╬\\s╬r = %.2lf kN", OLI_Times_Sign, t.F * kN);
         } else {
-            Write_OLI_Text(list, "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, F * kN);
+            Write_OLI_Text(list, "(f╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, t.F * kN);
         }
         if (detail >= FASTENER_TEXT_INPUTS) {
-            Write_OLI_Text(list, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", f.F_ub);
+            Write_OLI_Text(list, " (Bruchversagen),  f╬\\ub╬r = %.1lf N/mm²", in.F_ub);
         }
         return;
     }
-    if (characteristic) {
-        Write_OLI_Text(list, "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign, F * kN);
+    if (t.Characteristic) {
+        Write_OLI_Text(list, "k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign, t.F * kN);
     } else {
         Write_OLI_Text(list, "(k╬\\2╬r%sf╬\\ub╬r%sA╬\\s╬r) / └╬\\M2╬r = %.2lf kN", OLI_Times_Sign, OLI_Times_Sign,
-                       F * kN);
+                       t.F * kN);
     }
-    Write_OLI_Text(list, ",  k╬\\2╬r = %.2lf", k2);
+    Write_OLI_Text(list, ",  k╬\\2╬r = %.2lf", t.K2);
     if (detail >= FASTENER_TEXT_INPUTS) {
-        if (f.Countersunk != 0) {
+        if (in.Countersunk) {
             Write_OLI_Text(list, " (Senkschraube)");
         }
-        Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²", f.F_ub);
+        Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²", in.F_ub);
     }
 }
 
 } // namespace
 
+BOLT_TENSION_INPUTS Bolt_Tension_Inputs(const FASTENER& f, int fracture, double gamma_M2, double gamma_M7,
+                                        bool later_edition)
+{
+    BOLT_TENSION_INPUTS in;
+    in.Rivet = f.Kind == FASTENER_RIVET;
+    in.Countersunk = f.Countersunk != 0;
+    in.Fracture = fracture != 0;
+    in.Later_Edition = later_edition;
+    in.F_ub = f.F_ub;
+    in.A_s = f.A_s;
+    in.F_ur = f.Plate.Material.Fu;
+    in.D0 = f.Plate.T;
+    in.Gamma_M2 = gamma_M2;
+    in.Gamma_M7 = gamma_M7;
+    in.Slip_Resistant_Preload = f.Kind == FASTENER_BOLT && f.Preloaded != 0 && f.Slip_Resistant != 0;
+    in.Given_Preload = f.F_pC;
+    return in;
+}
+
+BOLT_TENSION_TERMS Bolt_Tension_Terms(const BOLT_TENSION_INPUTS& in)
+{
+    BOLT_TENSION_TERMS t;
+    t.Inputs = in;
+    if (in.Gamma_M2 < Gamma_Min) {
+        t.No_Partial_Factor = true;
+        return t;
+    }
+    t.A0 = std::numbers::pi / 4.0 * in.D0 * in.D0;
+    if (in.Fracture) {
+        t.K2 = K2_Fracture;
+    } else {
+        t.K2 = in.Countersunk && !in.Later_Edition ? K2_Countersunk : K2_Standard;
+    }
+    const double rivet_factor = in.Countersunk ? Countersunk_Rivet_Factor * Rivet_Factor : Rivet_Factor;
+    t.F = in.Rivet ? rivet_factor * in.F_ur * t.A0 / in.Gamma_M2 : t.K2 * in.F_ub * in.A_s / in.Gamma_M2;
+    // The preload of a bolt of a slip-resistant connection: F_p,C / γ_M7 limits its tension.
+    if (!in.Rivet && in.Slip_Resistant_Preload && in.Gamma_M7 > Gamma_M7_Min) {
+        t.Preload = in.Given_Preload > Force_Min ? in.Given_Preload / in.Gamma_M7
+                                                 : Preload_Fp_C_Value(in.F_ub, in.A_s, in.Gamma_M7);
+    }
+    t.Preload_Governs = t.Preload > Force_Tolerance && t.Preload < t.F - Force_Tolerance;
+    t.Characteristic = std::fabs(in.Gamma_M2 - 1.0) <= Gamma_Min;
+    t.F_t_Rd = t.Preload_Governs ? t.Preload : t.F;
+    return t;
+}
+
+void Write_Bolt_Tension_Terms(const BOLT_TENSION_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr || t.No_Partial_Factor) {
+        return;
+    }
+    if (t.Preload_Governs) {
+        Write_Preload_Text(t, list, detail);
+        return;
+    }
+    Write_OLI_Text(list, t.Characteristic ? "F╬\\t,Rk╬r = " : "F╬\\t,Rd╬r = ");
+    if (detail < FASTENER_TEXT_FORMULA) {
+        Write_OLI_Text(list, "%.2lf kN", t.F * kN);
+    } else if (t.Inputs.Rivet) {
+        Write_Rivet_Text(t, list, detail);
+    } else {
+        Write_Bolt_Text(t, list, detail);
+    }
+}
+
 double Calc_Bolt_Tension_Resistance(const FASTENER& f, int fracture, double gamma_M2, double gamma_M7, std::FILE* list,
                                     int detail)
 {
-    if (gamma_M2 < Gamma_Min) {
-        return 0.0;
-    }
-    const bool rivet = f.Kind == FASTENER_RIVET;
-    const double A0 = std::numbers::pi / 4.0 * f.Plate.T * f.Plate.T;
-    const double k2 = Tension_k2(f, fracture);
-    const double F = rivet ? Rivet_Factor_of(f) * f.Plate.Material.Fu * A0 / gamma_M2 : k2 * f.F_ub * f.A_s / gamma_M2;
-
-    const double P = rivet ? 0.0 : Preload_Limit(f, gamma_M7);
-    if (P > Force_Tolerance && P < F - Force_Tolerance) {
-        if (list != nullptr) {
-            Write_Preload_Text(f, P, gamma_M7, list, detail);
-        }
-        return P;
-    }
-    if (list == nullptr) {
-        return F;
-    }
-    const bool characteristic = std::fabs(gamma_M2 - 1.0) <= Gamma_Min;
-    Write_OLI_Text(list, characteristic ? "F╬\\t,Rk╬r = " : "F╬\\t,Rd╬r = ");
-    if (detail < FASTENER_TEXT_FORMULA) {
-        Write_OLI_Text(list, "%.2lf kN", F * kN);
-    } else if (rivet) {
-        Write_Rivet_Text(f, F, characteristic, A0, list, detail);
-    } else {
-        Write_Bolt_Text(f, F, k2, characteristic, fracture, list, detail);
-    }
-    return F;
+    const BOLT_TENSION_TERMS terms =
+        Bolt_Tension_Terms(Bolt_Tension_Inputs(f, fracture, gamma_M2, gamma_M7, EC3_NAD_Version != 0));
+    Write_Bolt_Tension_Terms(terms, list, detail);
+    return terms.F_t_Rd;
 }
 
 double Calc_Bolt_Elongation_Length(const FASTENER& f, double t_ges, std::FILE* list, int detail)

@@ -12,6 +12,42 @@ inline constexpr int FASTENER_TEXT_VALUE = 0;
 inline constexpr int FASTENER_TEXT_FORMULA = 1;
 inline constexpr int FASTENER_TEXT_INPUTS = 2;
 
+/// What the tension resistance of one bolt or rivet is formed from (mm², N/mm², N).
+struct BOLT_TENSION_INPUTS
+{
+    bool Rivet = false;
+    bool Countersunk = false;
+    bool Fracture = false;      ///< the fracture of the bolt material alone, k2 = 1.0
+    bool Later_Edition = false; ///< countersunk bolts keep k2 = 0.9 (EN 1993-1-8:2005: 0.63)
+    double F_ub = 0.0, A_s = 0.0;
+    double F_ur = 0.0, D0 = 0.0; ///< of a rivet and its hole
+    double Gamma_M2 = 0.0, Gamma_M7 = 0.0;
+    bool Slip_Resistant_Preload = false; ///< a preloaded bolt of a slip-resistant connection
+    double Given_Preload = 0.0;          ///< F_p,C of the fastener, 0 when not given
+};
+BOLT_TENSION_INPUTS Bolt_Tension_Inputs(const FASTENER& fastener, int fracture, double gamma_M2, double gamma_M7,
+                                        bool later_edition);
+
+/// F_t,Rd = k2 f_ub A_s / γ_M2 (EN 1993-1-8 Table 3.4), a rivet 0.6 f_ur A0 / γ_M2 (countersunk 70 % of it), at most
+/// the preload F_p,C / γ_M7 of a bolt of a slip-resistant connection.
+struct BOLT_TENSION_TERMS
+{
+    BOLT_TENSION_INPUTS Inputs;
+    bool No_Partial_Factor = false; ///< γ_M2 below 0.001: no resistance
+    double A0 = 0.0;                ///< mm², rivet hole
+    double K2 = 0.0;
+    double F = 0.0;       ///< N, the resistance of the material
+    double Preload = 0.0; ///< N, F_p,C / γ_M7 where it limits, else 0
+    bool Preload_Governs = false;
+    bool Characteristic = false; ///< γ_M2 = 1: F_t,Rk
+    double F_t_Rd = 0.0;         ///< N
+};
+/// The terms of F_t,Rd; it prints nothing.
+BOLT_TENSION_TERMS Bolt_Tension_Terms(const BOLT_TENSION_INPUTS& inputs);
+/// The text of the terms without prefix or line end: below level 1 the value, then the formula, from level 2 its
+/// inputs.
+void Write_Bolt_Tension_Terms(const BOLT_TENSION_TERMS& terms, std::FILE* list, int detail);
+
 /// F_t,Rd in N: k2 f_ub A_s / γ_M2 (k2 = 0.9, 0.63 for countersunk bolts in edition 0, 1.0 with the fracture flag),
 /// rivets 0.6 f_ur A0 / γ_M2; a preloaded bolt of a slip-resistant connection at most its preload F_p,C / γ_M7.
 /// 0 when γ_M2 < 0.001. The text has neither prefix nor line end.

@@ -14,20 +14,32 @@ constexpr double kN = 0.001;
 
 } // namespace
 
-double Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, int detail)
+double Preload_Fp_C_Value(double f_ub, double A_s, double gamma_M7)
 {
     const bool design = gamma_M7 > Gamma_Given;
-    const double F = Preload_Factor * f_ub * A_s / (design ? gamma_M7 : 1.0);
-    if (list != nullptr) {
-        Write_OLI_Text(list, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r", design ? "d" : "", OLI_Times_Sign, OLI_Times_Sign);
-        if (design) {
-            Write_OLI_Text(list, " / └╬\\M7╬r");
-        }
-        Write_OLI_Text(list, " = %.1lf kN", F * kN);
-        if (detail >= 2) {
-            Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", f_ub, A_s);
-        }
+    return Preload_Factor * f_ub * A_s / (design ? gamma_M7 : 1.0);
+}
+
+void Write_Preload_Fp_C(double f_ub, double A_s, double gamma_M7, double F, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
     }
+    const bool design = gamma_M7 > Gamma_Given;
+    Write_OLI_Text(list, "F╬\\p,C%s╬r = 0.7%sf╬\\ub╬r%sA╬\\s╬r", design ? "d" : "", OLI_Times_Sign, OLI_Times_Sign);
+    if (design) {
+        Write_OLI_Text(list, " / └╬\\M7╬r");
+    }
+    Write_OLI_Text(list, " = %.1lf kN", F * kN);
+    if (detail >= 2) {
+        Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", f_ub, A_s);
+    }
+}
+
+double Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, int detail)
+{
+    const double F = Preload_Fp_C_Value(f_ub, A_s, gamma_M7);
+    Write_Preload_Fp_C(f_ub, A_s, gamma_M7, F, list, detail);
     return F;
 }
 

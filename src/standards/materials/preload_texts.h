@@ -7,6 +7,10 @@
 
 namespace materials_detail {
 
+/// 0.7 f_ub A_s in N, divided by γ_M7 when γ_M7 > 0.001; it prints nothing.
+double Preload_Fp_C_Value(double f_ub, double A_s, double gamma_M7);
+/// The formula of the value of Preload_Fp_C_Value, " = %.1lf kN" and at detail level 2 the inputs.
+void Write_Preload_Fp_C(double f_ub, double A_s, double gamma_M7, double F, std::FILE* list, int detail);
 /// 0.7 f_ub A_s in N, divided by γ_M7 when γ_M7 > 0.001; with a list its formula, " = %.1lf kN" and at detail
 /// level 2 the inputs.
 double Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, int detail);

@@ -1,7 +1,6 @@
-// Reading the solver's mesh and result files, and the smoothing of the values read.
+// The results of a solve, their export files and the reading of those files, and the smoothing of the values.
 
 #include "end_plate/analysis/fe_result_files.h"
-#include "end_plate/analysis/fe_result_lookups.h"
 #include "end_plate/analysis/line_loads.h"
 #include "end_plate/analysis/solver_front_end.h"
 
@@ -41,57 +40,89 @@ class FeResultFiles : public ::testing::Test
         s.Profile = &bar;
         s.X_0 = 100.0, s.Y_0 = 200.0, s.N = 50e3;
         ASSERT_EQ(Build_FE_Line_Loads(s, model, loads, nullptr, 0, 0), LINE_LOADS_BUILT);
-        ASSERT_EQ(Solve_Plate_FE(1, model, loads, 0.0, -1, nullptr, 0, nullptr), 0);
+        solution = Solve_Plate(model, loads, {FE_Working_Base(1)});
+        ASSERT_EQ(solution.Code, 0);
     }
     void TearDown() override
     {
         Delete_FE_Files(1);
         Set_Base_Path(nullptr);
-        Cur_FE_Model = nullptr;
     }
-    std::string File(const char* extension) const { return FE_Working_Base(1) + extension; }
+    std::string Base() const { return FE_Working_Base(1); }
+    std::string File(const char* extension) const { return Base() + extension; }
 
     test_support::SCRATCH_DIR dir;
     STEEL_PROFILE bar;
     FE_MODEL model;
     FE_LINE_LOADS loads;
+    FE_SOLUTION solution;
 };
 
-TEST_F(FeResultFiles, ResultsAreReadOnceUntilTheSolverWritesAgain)
+/// The records' numbers and every value, to the bit.
+template <class RECORD>
+void Expect_Same_Bits(const std::vector<RECORD>& read, const std::vector<RECORD>& held, const char* what)
 {
-    ASSERT_EQ(Read_FE_Results(0), FE_READ_OK);
-    EXPECT_EQ(FE_Mesh_Counts.Nodes, 11 * 21);
-    EXPECT_EQ(int(Raw_FE_Elements.size()), 200);
-    const double force = FE_Anchors[0].Force;
-    EXPECT_LT(force, 0.0); // the bolt pulls
-    // Held: a removed file is not read again.
-    std::filesystem::remove(File(".ane"));
-    EXPECT_EQ(Read_FE_Results(0), FE_READ_OK);
-    EXPECT_EQ(FE_Anchors[0].Force, force);
-    // A new solve makes the next read go to the files; combination -1 only clears the cache.
-    FE_Results_Stale = 1;
-    EXPECT_EQ(Read_FE_Results(-1), FE_READ_OK);
-    EXPECT_EQ(FE_Results_Combination, -1);
-    EXPECT_EQ(Read_FE_Results(0), FE_READ_UNOPENABLE);
+    ASSERT_EQ(read.size(), held.size()) << what;
+    for (std::size_t i = 0; i < read.size(); ++i) {
+        std::vector<double> a, b;
+        Append_File_Values(read[i], a);
+        Append_File_Values(held[i], b);
+        EXPECT_EQ(read[i].Index, held[i].Index) << what << " " << i;
+        EXPECT_EQ(std::memcmp(a.data(), b.data(), a.size() * sizeof(double)), 0) << what << " " << i;
+    }
+}
+
+TEST_F(FeResultFiles, TheFilesExportTheSolutionToTheBit)
+{
+    model.Elements_Y = 21; // 40/21 cm: node places with more decimals than the mesh file keeps
+    solution = Solve_Plate(model, loads, {Base()});
+    ASSERT_EQ(solution.Code, 0);
+    ASSERT_TRUE(solution.Has_Results);
+    EXPECT_EQ(solution.Mesh.Node_Count(), 11 * 22);
+    EXPECT_EQ(solution.Mesh.Element_Count(), 210);
+    EXPECT_EQ(solution.Mesh.Node_Y[1], 1.905);
+    EXPECT_LT(solution.Anchors[0].Force, 0.0); // the bolt pulls
+    FE_PLATE_RESULTS read;
+    ASSERT_EQ(Read_FE_Results(Base(), 0, read), FE_READ_OK);
+    Expect_Same_Bits(read.Elements, solution.Raw_Elements, "elements");
+    Expect_Same_Bits(read.Nodes, solution.Raw_Nodes, "nodes");
+    Expect_Same_Bits(read.Anchors, solution.Anchors, "anchors");
+    // The mesh file keeps its coordinates to 0.001 cm; the solution's mesh holds them as the file does, so that the
+    // node places and the node smoothing over them are the same whichever is used.
+    const FE_MESH& m = solution.Mesh;
+    EXPECT_EQ(read.Mesh.Node_X, m.Node_X);
+    EXPECT_EQ(read.Mesh.Node_Y, m.Node_Y);
+    EXPECT_EQ(read.Mesh.Element_Nodes, m.Element_Nodes);
+    EXPECT_EQ(read.Mesh.Anchor_X, m.Anchor_X);
+    EXPECT_EQ(read.Mesh.Load_X, m.Load_X);
+    EXPECT_EQ(read.Mesh.Load_Y, m.Load_Y);
+    EXPECT_EQ(read.Mesh.Width_X, m.Width_X);
+    EXPECT_EQ(read.Mesh.Width_Y, m.Width_Y);
+    EXPECT_EQ(read.Mesh.Max_Y, m.Max_Y);
+    EXPECT_EQ(m.Max_Y, 40.0);
+    // Without smoothing the smoothed records are the raw ones.
+    Expect_Same_Bits(solution.Smoothed_Nodes, solution.Raw_Nodes, "smoothed nodes");
 }
 
 TEST_F(FeResultFiles, ShortFilesAndBadMeshesAreErrorsNotValues)
 {
     const auto size = std::filesystem::file_size(File(".kne"));
     std::filesystem::resize_file(File(".kne"), size - 96);
-    FE_Results_Stale = 1;
-    EXPECT_EQ(Read_FE_Results(0), FE_READ_NODES_SHORT);
-    EXPECT_EQ(FE_Results_Combination, -1);
-    std::vector<FE_NODE_DATA> nodes;
-    EXPECT_EQ(Get_FE_Node_Data_Array(0, nodes, 0), 0); // nothing to copy by
+    FE_PLATE_RESULTS read;
+    EXPECT_EQ(Read_FE_Results(Base(), 0, read), FE_READ_NODES_SHORT);
+    EXPECT_TRUE(read.Elements.empty() && read.Nodes.empty() && read.Anchors.empty());
+    EXPECT_EQ(Read_FE_Results(Base(), 1, read), FE_READ_ELEMENTS_SHORT); // the end plate writes one block
 
     // A node number beyond the nodes in the element list makes the mesh unreadable.
     std::string text = test_support::Read_File(File(".net"));
     const std::size_t at = text.find("#ELEMENTVERZEICHNIS");
     text.replace(text.find('\n', at) + 1, 8, "   99999");
     test_support::Write_File(File(".net"), text);
-    EXPECT_EQ(Read_FE_Mesh(), 1);
-    EXPECT_EQ(FE_Mesh_Counts.Nodes, -1);
+    FE_MESH mesh;
+    EXPECT_EQ(Read_FE_Mesh(Base(), mesh), 1);
+    EXPECT_FALSE(mesh.Held());
+    std::filesystem::remove(File(".ane"));
+    EXPECT_EQ(Read_FE_Results(Base(), 0, read), FE_READ_UNOPENABLE);
 }
 
 TEST_F(FeResultFiles, ValuesThatAreNotFiniteAreErrorsNotValues)
@@ -101,14 +132,15 @@ TEST_F(FeResultFiles, ValuesThatAreNotFiniteAreErrorsNotValues)
     const double nan = std::numeric_limits<double>::quiet_NaN();
     std::memcpy(&elements[elements.size() / 2 / sizeof(double) * sizeof(double)], &nan, sizeof nan);
     test_support::Write_File(File(".ele"), elements);
-    FE_Results_Stale = 1;
-    EXPECT_EQ(Read_FE_Results(0), FE_READ_ELEMENTS_SHORT);
+    FE_PLATE_RESULTS read;
+    EXPECT_EQ(Read_FE_Results(Base(), 0, read), FE_READ_ELEMENTS_SHORT);
 
     std::string text = test_support::Read_File(File(".net"));
     const std::size_t at = text.find("#KOORDINATEN");
     text.replace(text.find('\n', at) + 1, 3, "nan");
     test_support::Write_File(File(".net"), text);
-    EXPECT_EQ(Read_FE_Mesh(), 1);
+    FE_MESH mesh;
+    EXPECT_EQ(Read_FE_Mesh(Base(), mesh), 1);
 }
 
 TEST_F(FeResultFiles, SmoothingOverNeighbourCellsEqualsTheSearchOverAllPairs)

@@ -8,7 +8,9 @@
 
 namespace {
 
-/// A 200 x 300 mm plate under an I section (flanges 10 mm, web 6 mm) with four bolts far from everything.
+/// A 200 x 300 mm plate under an I section (flanges 10 mm, web 6 mm) with four bolts far from everything. Its line
+/// loads lie at the web's mid-line x = 100 and at the flanges' mid-lines y = 100 and 190 (the section's centroid
+/// 55 mm below its top, at y = 150).
 void I_Joint(END_PLATE& ep)
 {
     Reset_End_Plate(&ep);
@@ -21,6 +23,7 @@ void I_Joint(END_PLATE& ep)
     STEEL_PROFILE& p = ep.Profile;
     p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_I;
     p.h = 100.0, p.b_o = p.b_u = 40.0, p.t_fo = p.t_fu = 10.0, p.t_w = 6.0;
+    p.values.z_s = 55.0;
     ep.Centroid_On_Plate_X = 100.0, ep.Centroid_On_Plate_Y = 150.0;
     ep.Bolt_Count = 4;
     const double at[4][2] = {{50.0, 50.0}, {150.0, 50.0}, {50.0, 250.0}, {150.0, 250.0}};
@@ -35,10 +38,35 @@ TEST(MeshSize, WebThicknessGovernsAndEachDirectionGetsAtLeastTwentyElements)
     END_PLATE ep;
     I_Joint(ep);
     EXPECT_EQ(Check_FE_Mesh_Size(&ep, nullptr, 0), 0);
-    EXPECT_EQ(ep.Elements_X, 20); // 200/12 = 16 is raised to 20
-    EXPECT_EQ(ep.Elements_Y, 25); // 300/12
+    EXPECT_EQ(ep.Elements_X, 20); // 200/12 = 16 is raised to 20; x = 100 lies on a grid line
+    // 300/12 = 25 elements put the flanges at 8.33 and 15.83 elements, 30 on the grid lines 10 and 19.
+    EXPECT_EQ(ep.Elements_Y, 30);
     EXPECT_DOUBLE_EQ(ep.Element_Size_X, 10.0);
-    EXPECT_DOUBLE_EQ(ep.Element_Size_Y, 12.0);
+    EXPECT_DOUBLE_EQ(ep.Element_Size_Y, 10.0);
+}
+
+// The grid lines fall on the profile's walls, or just beyond them on the side away from the profile: the element
+// that carries a wall then lies on the profile's side, and the plate beyond it, where it peaks between the wall and
+// the bolts, keeps its nodes (an RHS 200 x 120 x 8 on a 15 mm plate: U_p 0.824 on the 86 x 113 elements of the size
+// rule, 0.853 on the 88 x 115 that lay its walls on grid lines, 0.822 on 70 x 115, which lay the grid lines 0.08 of
+// an element beside the walls on the tube's side, and 0.860 on 2 mm elements, which lay them exactly there).
+TEST(MeshSize, GridLinesFallOnTheProfileWalls)
+{
+    END_PLATE ep;
+    I_Joint(ep);
+    ep.Profile.values.z_s = 50.0; // flanges at y = 105 and 195
+    ep.Plate.T = 20.0;            // elements of 4 mm: 75 in y
+    // 75 elements put the flanges at 26.25 and 48.75 elements, 77 at 26.95 and 50.05, the grid lines 0.05 of an
+    // element beside them on the beam's side: 80 puts them on the lines 28 and 52.
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(ep.Elements_X, 50);
+    EXPECT_EQ(ep.Elements_Y, 80);
+    // Flanges at y = 102.5 and 192.5: no count from 75 to 98 (30 % more) lays a grid line within 0.1 of an element
+    // beyond both; 82 lays them nearest (at 28.02 and 52.62 elements: the line 28 lies 0.02 of an element beyond the
+    // first, the line 53 0.38 beyond the second).
+    ep.Profile.values.z_s = 52.5;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(ep.Elements_Y, 82);
 }
 
 TEST(MeshSize, ThePlateGetsElementsOfAFifthOfItsThicknessButNoneBelowTwoAndAHalfMillimetres)
@@ -48,8 +76,8 @@ TEST(MeshSize, ThePlateGetsElementsOfAFifthOfItsThicknessButNoneBelowTwoAndAHalf
     ep.Plate.T = 20.0; // elements of 4 mm, below the web's 12 mm
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_EQ(ep.Elements_X, 50);
-    EXPECT_EQ(ep.Elements_Y, 75);
-    ep.Plate.T = 8.0; // a fifth would be 1.6 mm: 2.5 mm
+    EXPECT_EQ(ep.Elements_Y, 90); // 75 leave the flange at y = 190 half an element off; 90 lay both on grid lines
+    ep.Plate.T = 8.0;             // a fifth would be 1.6 mm: 2.5 mm
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_EQ(ep.Elements_X, 80);
     EXPECT_EQ(ep.Elements_Y, 120);
@@ -72,9 +100,10 @@ TEST(MeshSize, ClearWasherSpacingOfCloseBoltsGoverns)
     ep.Bolts[0].X = 70.0, ep.Bolts[1].X = 130.0, ep.Bolts[0].Y = ep.Bolts[1].Y = 50.0;
     ep.Bolts[0].Fastener.D_p = ep.Bolts[1].Fastener.D_p = 37.0;
     Check_FE_Mesh_Size(&ep, nullptr, 0);
-    // c = 60 - 37 = 23 mm: elements of 23/4 = 5.75 mm.
+    // c = 60 - 37 = 23 mm: elements of 23/4 = 5.75 mm; in y 52 put the flanges at 17.33 and 32.93 elements, 60 on
+    // the grid lines 20 and 38.
     EXPECT_EQ(ep.Elements_X, int(200.0 / 5.75 + 0.1));
-    EXPECT_EQ(ep.Elements_Y, int(300.0 / 5.75 + 0.1));
+    EXPECT_EQ(ep.Elements_Y, 60);
 }
 
 TEST(MeshSize, CountsBeyondTheSolverAreStoredAndReported)

@@ -75,7 +75,25 @@ TEST(PlateFrame, ATurnedRectangleIsUprightInItsOwnAxes)
     }
 }
 
-// An axis-parallel polygon, a polygon with one oblique edge and a rectangular plate stay in the plate's axes.
+// A turned rectangle with a corner cut off keeps its own axes: all but the 21 mm of the cut run along them.
+TEST(PlateFrame, ATurnedRectangleWithACornerCutKeepsItsOwnAxes)
+{
+    END_PLATE ep;
+    Reset_End_Plate(&ep);
+    ep.Plate_Shape = PLATE_POLYGONAL;
+    ep.Plate.B = ep.Plate.L = 600.0;
+    ep.Plate_Outline.Count = 0;
+    for (const OUTLINE_POINT p : {OUTLINE_POINT{0, 0}, {260, 0}, {260, 340}, {15, 340}, {0, 325}}) {
+        ep.Plate_Outline.Points[ep.Plate_Outline.Count++] = Turned(p, -30.0);
+    }
+    const PLATE_FRAME frame = Find_Plate_Frame(ep);
+    EXPECT_NEAR(frame.Angle, -30.0, 1e-9);
+    EXPECT_NEAR(frame.Width, 260.0, Round_Off);
+    EXPECT_NEAR(frame.Length, 340.0, Round_Off);
+}
+
+// An axis-parallel polygon, a turned polygon with only half of its perimeter along one pair of directions (one
+// corner moved, two of its four edges oblique) and a rectangular plate stay in the plate's axes.
 TEST(PlateFrame, APlateThatNoTurnMakesAxisParallelStaysUpright)
 {
     END_PLATE ep;

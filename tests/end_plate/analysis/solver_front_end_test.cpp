@@ -1,8 +1,7 @@
 // The solver front end with the plate solver: statics of a solved plate, the retries after the iteration limit,
-// the strips of the line loads within the solver's tables, and the reading of the results.
+// the strips of the line loads within the solver's tables, and the results as a value.
 
 #include "end_plate/analysis/fe_result_files.h"
-#include "end_plate/analysis/fe_result_lookups.h"
 #include "end_plate/analysis/line_loads.h"
 #include "end_plate/analysis/solver_front_end.h"
 
@@ -62,29 +61,35 @@ struct PLATE_CASE
 class SolverFrontEnd : public ::testing::Test
 {
   protected:
-    void SetUp() override { Set_Base_Path(dir.File("Pos 7").c_str()); }
+    void SetUp() override
+    {
+        Set_Base_Path(dir.File("Pos 7").c_str());
+        options.File_Base = FE_Working_Base(3);
+    }
     void TearDown() override { Set_Base_Path(nullptr); }
     test_support::SCRATCH_DIR dir;
+    FE_SOLVE_OPTIONS options;
 };
 
 TEST_F(SolverFrontEnd, TensionIsCarriedByTheBoltsLessTheBedding)
 {
     PLATE_CASE c(200e3, 0.0);
-    double r[FE_Front_End_Result_Count] = {};
-    ASSERT_EQ(Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, r, 0, nullptr), 0);
+    const FE_SOLUTION s = Solve_Plate(c.Model, c.Loads, options);
+    ASSERT_EQ(s.Code, 0);
+    EXPECT_EQ(s.Error_Text, "");
     // The working files lie in the run's own folder, never beside the position, where another run could meet them.
     EXPECT_TRUE(std::filesystem::exists(FE_Working_Base(3) + ".fin"));
     EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 7_03.fin")));
-    ASSERT_EQ(Read_FE_Results(0), FE_READ_OK);
-    ASSERT_EQ(FE_Anchors.size(), 4u);
+    ASSERT_EQ(s.Anchors.size(), 4u);
     // Anchor forces are negative in tension; the bedding presses the plate edges back (prying).
     double bolts = 0.0;
-    for (const FE_ANCHOR_DATA& a : FE_Anchors) {
+    for (const FE_ANCHOR_DATA& a : s.Anchors) {
         bolts -= a.Force;
     }
-    EXPECT_NEAR(bolts, -r[3], 1e-6 * bolts);
-    EXPECT_NEAR(bolts - r[2], 200.0, 2.0);
-    EXPECT_GT(r[2], 0.0);
+    EXPECT_NEAR(bolts, -s.Sums[SUM_ANCHOR_FORCE], 1e-6 * bolts);
+    EXPECT_NEAR(bolts - s.Sums[SUM_BEDDING_FORCE], 200.0, 2.0);
+    EXPECT_GT(s.Sums[SUM_BEDDING_FORCE], 0.0);
+    EXPECT_EQ(s.Tolerance, 0.005);
     Delete_FE_Files(3);
     EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(3) + ".fin"));
     EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(3) + ".kne"));
@@ -96,9 +101,12 @@ TEST_F(SolverFrontEnd, IterationLimitIsRetriedWithRelaxedTolerancesAndLowerPlast
     c.Model.Max_Iterations = 1; // the solver needs more: every attempt ends at the limit
     c.Model.Plastic_Plate = 1;
     c.Model.Plastic_Limit_Stress = 23.5 * 0.95;
-    double r[FE_Front_End_Result_Count] = {};
-    EXPECT_EQ(Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, r, 0, nullptr), 3);
-    EXPECT_DOUBLE_EQ(r[FE_Result_Tolerance], 0.04);
+    const FE_SOLUTION s = Solve_Plate(c.Model, c.Loads, options);
+    EXPECT_EQ(s.Code, 3);
+    EXPECT_DOUBLE_EQ(s.Tolerance, 0.04);
+    EXPECT_EQ(s.Error_Text, " maximale Iterationstiefe erreicht");
+    // The last attempt's results are held, as the solver gives them at its limit.
+    EXPECT_TRUE(s.Has_Results);
     std::ifstream file(FE_Working_Base(3) + ".fin");
     std::string line, record;
     while (std::getline(file, line)) {
@@ -116,8 +124,7 @@ TEST_F(SolverFrontEnd, LineLoadStripsStayWithinTheSolverTables)
     PLATE_CASE c(100e3, 0.0, 10);
     c.Model.Max_Iterations = 1;
     c.Model.Refinement = 2; // made odd: 3 strips of 3 lines fit
-    Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, nullptr, 0, nullptr);
-    EXPECT_EQ(c.Model.Refinement, 3);
+    EXPECT_EQ(Solve_Plate(c.Model, c.Loads, options).Model.Refinement, 3);
 
     // 34 lines in 3 strips exceed 100 line loads; 2 strips (68) fit.
     c.Model.Load_Nodes.assign(68, FE_POINT{});
@@ -131,8 +138,7 @@ TEST_F(SolverFrontEnd, LineLoadStripsStayWithinTheSolverTables)
         c.Loads.Width[std::size_t(i)] = 0.2;
     }
     c.Model.Refinement = 3;
-    Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, nullptr, 0, nullptr);
-    EXPECT_EQ(c.Model.Refinement, 2);
+    EXPECT_EQ(Solve_Plate(c.Model, c.Loads, options).Model.Refinement, 2);
 }
 
 TEST_F(SolverFrontEnd, EverySolverCodeHasItsOwnText)
@@ -140,8 +146,10 @@ TEST_F(SolverFrontEnd, EverySolverCodeHasItsOwnText)
     // A model that allows no iteration stops in the solver with code 34; its message names the cause.
     PLATE_CASE c(100e3, 0.0, 10);
     c.Model.Max_Iterations = 0;
-    EXPECT_EQ(Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, nullptr, 0, nullptr), FE_NO_ITERATIONS);
-    EXPECT_EQ(FE_Error_Text, " keine Iteration zugelassen");
+    const FE_SOLUTION s = Solve_Plate(c.Model, c.Loads, options);
+    EXPECT_EQ(s.Code, FE_NO_ITERATIONS);
+    EXPECT_EQ(s.Error_Text, " keine Iteration zugelassen");
+    EXPECT_FALSE(s.Has_Results);
 
     const int codes[] = {FE_OUT_OF_MEMORY,           FE_SINGULAR,
                          FE_ITERATION_LIMIT_REACHED, FE_ANCHOR_MOMENT_TOO_HIGH,
@@ -163,7 +171,7 @@ TEST_F(SolverFrontEnd, TooManyAnchorsAreRefusedBeforeTheSolver)
 {
     PLATE_CASE c(100e3, 0.0, 10);
     c.Model.Anchors.assign(302, FE_ANCHOR{5.0, 5.0, 100.0, 0.0, 1.0, 1.0, -1.0, 0.0});
-    EXPECT_EQ(Solve_Plate_FE(3, c.Model, c.Loads, 0.0, -1, nullptr, 0, nullptr), FE_TOO_MANY_ANCHORS);
+    EXPECT_EQ(Solve_Plate(c.Model, c.Loads, options).Code, FE_TOO_MANY_ANCHORS);
 }
 
 } // namespace

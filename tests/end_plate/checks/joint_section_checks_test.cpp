@@ -536,7 +536,8 @@ TEST_F(JointSectionChecks, SlopedFlangesUnderMinorAxisBendingFailAsByHand)
 TEST_F(JointSectionChecks, FireKeepsTheFillerRuleOfHighStrengthWelds)
 {
     const int edition = EC3_NAD_Version;
-    EC3_NAD_Version = 1;
+    EC3_NAD_Version = 1; // the grade's high strength
+    joint->Edition = EDITION_2025;
     for (STEEL_MATERIAL* m : {&joint->Plate.Material, &joint->Profile.steel}) {
         m->User_Values = 1;
         m->Fy_Range1 = m->Fy_Range2 = m->Fy_Range3 = 690.0;

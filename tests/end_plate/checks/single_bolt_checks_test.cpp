@@ -1,4 +1,5 @@
 #include "end_plate/checks/single_bolt_checks.h"
+#include "report/text/text_records.h"
 
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/steel_material.h"
@@ -72,13 +73,13 @@ TEST(SingleBoltChecks, HandCalculationOfAnM20Bolt)
         std::min(2.5 * (40.0 / 66.0) * 360.0 * 20.0 * 20.0 / gamma_M2, 2.0 * 29.0 * 20.0 * 235.0 / std::sqrt(3.0));
 
     const double F_t = 120000.0;
-    const BOLT_TENSION_RESULT tension = Check_Bolt_Tension(bolt, plate, settings, F_t, true, nullptr, 0);
+    const BOLT_TENSION_RESULT tension = Check_Bolt_Tension(bolt, plate, settings, F_t, true);
     EXPECT_EQ(tension.Failed, 0);
     EXPECT_NEAR(tension.F_tp_Rd, std::min(F_t_Rd, B_p_Rd), 1.0);
     EXPECT_NEAR(tension.U_tp, F_t / std::min(F_t_Rd, B_p_Rd), 1e-4);
 
     const double T = 30000.0;
-    const BOLT_SHEAR_RESULT shear = Check_Bolt_Shear(bolt, settings, T, F_t, true, nullptr, 0);
+    const BOLT_SHEAR_RESULT shear = Check_Bolt_Shear(bolt, settings, T, F_t, true);
     EXPECT_EQ(shear.Failed, 0);
     EXPECT_NEAR(shear.F_v_Rd, F_v_Rd, 1.0);
     EXPECT_NEAR(shear.F_t_Rd, F_t_Rd, 1.0);
@@ -87,12 +88,12 @@ TEST(SingleBoltChecks, HandCalculationOfAnM20Bolt)
 
     // e1 = 40 along the force, e2 = 50 across it, another bolt 100 mm away in the line of the force.
     const BOLT_BEARING_GEOMETRY edges{40.0, 50.0, 100.0, 100.0};
-    const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.0, T, nullptr, 0);
+    const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.0, T);
     EXPECT_EQ(bearing.Failed, 0);
     EXPECT_NEAR(bearing.F_b_Rd, F_b_Rd, 1.0);
     EXPECT_NEAR(bearing.U_b, T / F_b_Rd, 1e-4);
     // The resultant of T_y = 0.6 T and T_z = 0.8 T bears as T itself.
-    const BOLT_BEARING_RESULT oblique = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.6 * T, 0.8 * T, nullptr, 0);
+    const BOLT_BEARING_RESULT oblique = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.6 * T, 0.8 * T);
     EXPECT_NEAR(oblique.U_b, T / F_b_Rd, 1e-4);
 }
 
@@ -104,10 +105,10 @@ TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
 
     // No partial factor: no resistance, and a shear force without resistance fails instead of passing.
     settings.Gamma_M2 = 0.0;
-    const BOLT_SHEAR_RESULT shear = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
+    const BOLT_SHEAR_RESULT shear = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false);
     EXPECT_EQ(shear.Failed, 1);
     EXPECT_DOUBLE_EQ(shear.U_v, -1.0);
-    const BOLT_TENSION_RESULT tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
+    const BOLT_TENSION_RESULT tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false);
     EXPECT_EQ(tension.Failed, 1);
     EXPECT_DOUBLE_EQ(tension.U_tp, -1.0);
 
@@ -118,15 +119,35 @@ TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
     slip.Preloadable = 1;
     slip.Slip_Resistant = 1;
     Check_Fastener(&slip, nullptr, 0);
-    const BOLT_SHEAR_RESULT loose = Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false, nullptr, 0);
-    const BOLT_SHEAR_RESULT pulled = Check_Bolt_Shear(slip, settings, 10000.0, 230000.0, true, nullptr, 0, 60000.0);
+    const BOLT_SHEAR_RESULT loose = Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false);
+    const BOLT_SHEAR_RESULT pulled = Check_Bolt_Shear(slip, settings, 10000.0, 230000.0, true, 60000.0);
     ASSERT_EQ(loose.Failed, 0);
     ASSERT_EQ(pulled.Failed, 0);
     EXPECT_NEAR(loose.F_v_Rd, 0.5 * 0.7 * 1000.0 * 244.8 / 1.25, 1.0);
     EXPECT_NEAR(pulled.F_v_Rd, 0.5 * (0.7 * 1000.0 * 244.8 - 0.8 * 60000.0) / 1.25, 1.0);
     EXPECT_DOUBLE_EQ(pulled.U_vt, pulled.U_v); // no interaction of Table 3.4 for category C
     settings.Gamma_M3 = 0.0;
-    EXPECT_EQ(Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false, nullptr, 0).Failed, 1);
+    EXPECT_EQ(Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false).Failed, 1);
+}
+
+// The edition comes with the settings, not from the global one: a countersunk M20 10.9 in tension has k2 = 0.63
+// under EN 1993-1-8:2005, F_t,Rd = 0.63 · 1000 · 244.8 / 1.25 = 123 379.2 N, and k2 = 0.9 under the later edition,
+// 176 256 N (Table 3.4); punching, at least 0.6 π · 22 · 20 · 360 / 1.25 = 238.9 kN, does not govern.
+TEST(SingleBoltChecks, TheEditionComesWithTheSettings)
+{
+    FASTENER bolt = M20_10_9();
+    bolt.Countersunk = 1;
+    const STEEL_PLATE plate = End_Plate();
+    const int global = EC3_NAD_Version;
+    EC3_NAD_Version = 0;
+    BOLT_CHECK_SETTINGS settings = Settings();
+    for (const bool later : {false, true}) {
+        settings.Later_Edition = later;
+        const BOLT_TENSION_RESULT r = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false);
+        ASSERT_EQ(r.Failed, 0) << later;
+        EXPECT_NEAR(r.F_tp_Rd, later ? 176256.0 : 123379.2, 0.5) << later;
+    }
+    EC3_NAD_Version = global;
 }
 
 // In the fire situation (EN 1993-1-2, D.1) a resistance at 20 °C with γ_M2 becomes k · R_Rd · γ_M2/γ_M,fi: with
@@ -137,16 +158,16 @@ TEST(SingleBoltChecks, FireReducesTheResistancesByTheirFactorAndTheGammaRatio)
     const FASTENER bolt = M20_10_9();
     const STEEL_PLATE plate = End_Plate();
     BOLT_CHECK_SETTINGS settings = Settings();
-    const BOLT_SHEAR_RESULT cold = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
-    const BOLT_TENSION_RESULT cold_tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
+    const BOLT_SHEAR_RESULT cold = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false);
+    const BOLT_TENSION_RESULT cold_tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false);
     for (const double gamma_M_fi : {settings.Gamma_M2, 1.0}) {
         settings.Fire = 1;
         settings.Bolt_Fire_Factor = 0.5;
         settings.Plate_Fire_Factor = 0.5;
         settings.Gamma_M_fi = gamma_M_fi;
         const double ratio = 0.5 * settings.Gamma_M2 / gamma_M_fi;
-        const BOLT_SHEAR_RESULT hot = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
-        const BOLT_TENSION_RESULT hot_tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false, nullptr, 0);
+        const BOLT_SHEAR_RESULT hot = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false);
+        const BOLT_TENSION_RESULT hot_tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false);
         ASSERT_EQ(hot.Failed, 0);
         EXPECT_NEAR(hot.F_v_Rd, ratio * cold.F_v_Rd, 1.0) << gamma_M_fi;
         EXPECT_NEAR(hot_tension.F_tp_Rd, ratio * cold_tension.F_tp_Rd, 1.0) << gamma_M_fi;
@@ -166,14 +187,14 @@ TEST(SingleBoltChecks, InFireASlipResistantBoltCarriesAsABearingTypeBolt)
     Check_Fastener(&bolt, nullptr, 0);
     ASSERT_NE(bolt.Slip_Resistant, 0);
     BOLT_CHECK_SETTINGS settings = Settings();
-    ASSERT_LT(Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0).F_v_Rd, 0.5 * 1000.0 * 244.8 / 1.25);
+    ASSERT_LT(Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false).F_v_Rd, 0.5 * 1000.0 * 244.8 / 1.25);
     settings.Fire = 1;
     settings.Bolt_Fire_Factor = 0.5;
     settings.Gamma_M_fi = 1.0;
-    const BOLT_SHEAR_RESULT hot = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false, nullptr, 0);
+    const BOLT_SHEAR_RESULT hot = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false);
     ASSERT_EQ(hot.Failed, 0);
     EXPECT_NEAR(hot.F_v_Rd, 0.5 * 0.5 * 1000.0 * 244.8, 1.0);
-    const BOLT_SHEAR_RESULT pulled = Check_Bolt_Shear(bolt, settings, 10000.0, 50000.0, true, nullptr, 0, 50000.0);
+    const BOLT_SHEAR_RESULT pulled = Check_Bolt_Shear(bolt, settings, 10000.0, 50000.0, true, 50000.0);
     ASSERT_EQ(pulled.Failed, 0);
     EXPECT_EQ(pulled.Slip, 0);
     EXPECT_NEAR(pulled.F_v_Rd, 61200.0, 1.0); // no applied tension enters a bearing-type bolt's resistance

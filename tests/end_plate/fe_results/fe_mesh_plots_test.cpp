@@ -1,4 +1,4 @@
-// The mesh picture and the contour block drawn from the solver's own files.
+// The mesh picture and the contour block drawn from the solver's own results.
 
 #include "end_plate/fe_results/fe_mesh_plots.h"
 
@@ -14,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <sstream>
 #include <vector>
 
@@ -45,7 +44,8 @@ class FeMeshPlots : public ::testing::Test
         s.Profile = &bar;
         s.X_0 = 100.0, s.Y_0 = 200.0, s.N = 50e3;
         ASSERT_EQ(Build_FE_Line_Loads(s, model, loads, nullptr, 0, 0), LINE_LOADS_BUILT);
-        ASSERT_EQ(Solve_Plate_FE(1, model, loads, 0.0, -1, nullptr, 0, nullptr), 0);
+        solution = Solve_Plate(model, loads, {FE_Working_Base(1)});
+        ASSERT_EQ(solution.Code, 0);
         Init_FE_Plot_Descriptor(&d);
         d.combination = 0;
         d.width = 6.0;
@@ -55,7 +55,6 @@ class FeMeshPlots : public ::testing::Test
     {
         Delete_FE_Files(1);
         Set_Base_Path(nullptr);
-        Cur_FE_Model = nullptr;
         Enable_Messages();
     }
 
@@ -79,13 +78,14 @@ class FeMeshPlots : public ::testing::Test
     STEEL_PROFILE bar;
     FE_MODEL model;
     FE_LINE_LOADS loads;
+    FE_SOLUTION solution;
     FE_PLOT_DESCRIPTOR d;
     report_test::LIST_CAPTURE list;
 };
 
 TEST_F(FeMeshPlots, MeshPictureNumbersEveryElement)
 {
-    ASSERT_EQ(Write_FE_Mesh_Plot(list.File(), 8.0, 12.0, 5), 0);
+    ASSERT_EQ(Write_FE_Mesh_Plot(list.File(), solution, 8.0, 12.0, 5), 0);
     const std::string text = list.Take();
     EXPECT_NE(text.find("Elementierung"), std::string::npos);
     EXPECT_EQ(Count_of(text, "50 150 235 169"), 1); // the highlighted element
@@ -97,7 +97,7 @@ TEST_F(FeMeshPlots, MeshPictureNumbersEveryElement)
 TEST_F(FeMeshPlots, ContourBlockListsTheElementsOfTheQuantity)
 {
     d.quantity = Contour_Element_Moment;
-    const double width = Write_FE_Contour_Block_Default(list.File(), d);
+    const double width = Write_FE_Contour_Block_Default(list.File(), {&solution, 1}, d);
     EXPECT_NEAR(width, 5.0, 1e-9); // the 20 x 40 cm mesh in a 6 x 10 cm box: 40 / 10 cm per cm
     const std::string text = list.Take();
     EXPECT_NE(text.find("#LOADNODES\n 231\n"), std::string::npos);
@@ -114,29 +114,34 @@ TEST_F(FeMeshPlots, ContourBlockListsTheElementsOfTheQuantity)
             while (cell >> k >> v)
                 node_value[size_t(k)] = v;
         }
-    ASSERT_EQ(Read_FE_Results(0), FE_READ_OK);
-    EXPECT_NEAR(node_value[0], Raw_FE_Elements[0].M, 0.006);
+    const std::vector<FE_ELEMENT_DATA>& elements = solution.Raw_Elements;
+    EXPECT_NEAR(node_value[0], elements[0].M, 0.006);
     const int inner = 5 * 21 + 10; // column 5, row 10: elements 5 * 20 + 9, 5 * 20 + 10 and those of column 4
     double mean = 0.0;
     for (const int e : {4 * 20 + 9, 4 * 20 + 10, 5 * 20 + 9, 5 * 20 + 10})
-        mean += Raw_FE_Elements[size_t(e)].M / 4;
+        mean += elements[size_t(e)].M / 4;
     EXPECT_NEAR(node_value[size_t(inner)], mean, 0.006);
 
     // The contact pressure shows only the elements with a pressed corner: fewer than all under tension.
     d.quantity = Contour_Element_Pressure;
-    Write_FE_Contour_Block(list.File(), d, 10.0, 3);
+    Write_FE_Contour_Block(list.File(), {&solution, 1}, d, 10.0, 3);
     const int pressed = Element_Lines(list.Take());
     EXPECT_GT(pressed, 0);
     EXPECT_LT(pressed, 200);
 }
 
-TEST_F(FeMeshPlots, UnreadableResultsWriteNothing)
+TEST_F(FeMeshPlots, CombinationsWithoutResultsWriteNothing)
 {
-    std::filesystem::remove(FE_Working_Base(1) + ".kne");
-    FE_Results_Stale = 1;
     d.quantity = Contour_Element_Moment;
-    EXPECT_EQ(Write_FE_Contour_Block_Default(list.File(), d), -1.0);
+    FE_SOLUTION failed;
+    failed.Code = FE_SINGULAR;
+    const FE_SOLUTION both[] = {solution, failed};
+    d.combination = -2; // the envelope of both
+    EXPECT_EQ(Write_FE_Contour_Block_Default(list.File(), both, d), -1.0);
+    d.combination = 2; // beyond the combinations solved
+    EXPECT_EQ(Write_FE_Contour_Block_Default(list.File(), both, d), -1.0);
     EXPECT_EQ(list.Take(), "");
+    EXPECT_EQ(Write_FE_Mesh_Plot(list.File(), failed, 8.0, 12.0, 5), 1);
 }
 
 } // namespace

@@ -154,6 +154,26 @@ TEST_F(FeResultPlot, ARoundBarGetsNoSketchButAFinishedPicture)
     EXPECT_NE(text.find("\n -1\n"), std::string::npos);
 }
 
+// An editor section's opening of a shape other than round is the polygon of its corners for the geometry check and
+// the FE model, whatever the stored shape (a file may hold 0): the plot draws it as well.
+TEST_F(FeResultPlot, AnOpeningTheModelTakesIsDrawnWhateverItsStoredShape)
+{
+    END_PLATE_FE_RESULTS r = Make_Results(2, 2, 5.0, 1, 0);
+    auto plate = Make_Plate(100, 100);
+    plate->Profile.kind = PROFILE_EDITOR;
+    plate->Cut_Out = 1;
+    plate->Cut_Out_Outline.Count = 3;
+    plate->Cut_Out_Outline.Points[0] = {40.0, 40.0};
+    plate->Cut_Out_Outline.Points[1] = {60.0, 40.0};
+    plate->Cut_Out_Outline.Points[2] = {50.0, 60.0};
+    for (const int shape : {static_cast<int>(CUT_OUT_POLYGONAL), 0}) {
+        plate->Cut_Out_Shape = shape;
+        FE_PLOT_DESCRIPTOR d = Standard_Box();
+        Write_FE_Result_Plot(list.File(), d, r, FE_Plot_Node_u_z, *plate);
+        EXPECT_EQ(Count_of(list.Take(), " 18 3 "), 1) << "shape " << shape;
+    }
+}
+
 TEST_F(FeResultPlot, DegenerateMeshWritesNothing)
 {
     END_PLATE_FE_RESULTS r = Make_Results(1, 1, 0.0001, 1, 0);

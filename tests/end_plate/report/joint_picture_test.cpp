@@ -1,5 +1,8 @@
 // The picture of the joint as its records stand in the list, and the plot file written beside it.
 
+#include "end_plate/analysis/fe_analysis.h"
+#include "end_plate/analysis/fe_model.h"
+#include "end_plate/analysis/line_loads.h"
 #include "end_plate/model/end_plate_fixture.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/joint_picture.h"
@@ -7,14 +10,19 @@
 #include "report/pictures/palette.h"
 #include "report/pictures/picture_frame.h"
 #include "report/text/position_header.h"
+#include "sections/profiles/steel_profile.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <functional>
 #include <numbers>
+#include <sstream>
 #include <string>
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -114,6 +122,178 @@ TEST_F(JOINT_PICTURE, The_Edge_of_an_Editor_Sections_Opening_Is_Drawn_over_the_S
     };
     EXPECT_GT(edge_lines(PROFILE_EDITOR), 8);
     EXPECT_EQ(edge_lines(PROFILE_LIBRARY), 0); // the library sections' openings lie inside the hollow
+}
+
+// The plate's axes at its corner are drawn over the profile: on a flush plate the flange covers the corner, and
+// the axes drawn before the profile were hidden under its fill. The section's axes, drawn right after the profile,
+// name "z"; the plate's name "x".
+TEST_F(JOINT_PICTURE, The_Plates_Axes_Are_Drawn_over_the_Profile)
+{
+    auto joint = Default_Joint();
+    ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
+    const std::string path = scratch.File("axes.oli");
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    Write_Joint_Picture(*joint, file);
+    std::fclose(file);
+    const std::string text = test_support::Read_File(path);
+    const std::size_t plate_axis = text.find("«x»");
+    const std::size_t section_axis = text.find("«z»");
+    ASSERT_NE(plate_axis, std::string::npos) << text;
+    ASSERT_NE(section_axis, std::string::npos) << text;
+    EXPECT_GT(plate_axis, section_axis);
+}
+
+/// The polygons a picture fills white, in picture units, and the box of the first polygon it fills (the plate).
+struct PICTURE_SHAPES
+{
+    std::vector<std::vector<std::pair<double, double>>> White;
+    double X0 = 0.0, Y0 = 0.0, X1 = 0.0, Y1 = 0.0;
+};
+
+PICTURE_SHAPES Filled_Shapes(const std::string& picture)
+{
+    PICTURE_SHAPES shapes;
+    std::istringstream lines(picture);
+    bool white = false, plate = true;
+    for (std::string line; std::getline(lines, line);) {
+        if (line.rfind("50 ", 0) == 0) {
+            white = line == "50 255 255 255";
+            continue;
+        }
+        if (line.rfind(" 18 ", 0) != 0)
+            continue;
+        std::istringstream record(line.substr(4));
+        int n = 0;
+        record >> n;
+        std::vector<std::pair<double, double>> points(static_cast<std::size_t>(std::max(n, 0)));
+        for (auto& [x, y] : points)
+            record >> x >> y;
+        if (plate && !points.empty()) {
+            shapes.X0 = shapes.X1 = points[0].first, shapes.Y0 = shapes.Y1 = points[0].second;
+            for (const auto& [x, y] : points) {
+                shapes.X0 = std::min(shapes.X0, x), shapes.X1 = std::max(shapes.X1, x);
+                shapes.Y0 = std::min(shapes.Y0, y), shapes.Y1 = std::max(shapes.Y1, y);
+            }
+            plate = false;
+        } else if (white) {
+            shapes.White.push_back(points);
+        }
+    }
+    return shapes;
+}
+
+/// Whether the point lies inside the polygon or within `tolerance` of its edges.
+bool Within(const std::vector<std::pair<double, double>>& polygon, double x, double y, double tolerance)
+{
+    bool inside = false;
+    for (std::size_t i = 0, j = polygon.size() - 1; i < polygon.size(); j = i++) {
+        const auto [xi, yi] = polygon[i];
+        const auto [xj, yj] = polygon[j];
+        if ((yi > y) != (yj > y) && x < xi + (y - yi) * (xj - xi) / (yj - yi))
+            inside = !inside;
+        const double dx = xj - xi, dy = yj - yi, length2 = dx * dx + dy * dy;
+        const double f = length2 > 0.0 ? std::clamp(((x - xi) * dx + (y - yi) * dy) / length2, 0.0, 1.0) : 0.0;
+        if (std::hypot(x - xi - f * dx, y - yi - f * dy) <= tolerance)
+            return true;
+    }
+    return inside;
+}
+
+/// Points of the edge of the opening that the analysis cuts out of the plate, mm in plate coordinates: the FE
+/// model's hole of a hollow section (a circle, or a rectangle turned about its centre), the cut-out polygon that
+/// becomes the hole of an editor section.
+std::vector<std::pair<double, double>> Analysed_Opening(const END_PLATE& joint)
+{
+    constexpr double mm = 10.0; // per cm
+    const LINE_LOAD_SOURCE source = Make_Line_Load_Source(joint, 0);
+    std::vector<std::pair<double, double>> points;
+    if (joint.Profile.kind == PROFILE_EDITOR) {
+        for (const FE_POINT& p : source.Cut_Out_Polygon)
+            points.emplace_back(p.X, p.Y);
+        return points;
+    }
+    FE_MODEL model;
+    FE_LINE_LOADS loads;
+    if (Build_FE_Line_Loads(source, model, loads, nullptr, 0, 0) != LINE_LOADS_BUILT)
+        return points;
+    if (model.Hole_Kind == FE_HOLE_CIRCLE) {
+        for (int k = 0; k < 16; ++k) {
+            const double a = k * std::numbers::pi / 8.0;
+            points.emplace_back(mm * (model.Hole_X1 + model.Hole_X2 * std::cos(a)),
+                                mm * (model.Hole_Y1 + model.Hole_X2 * std::sin(a)));
+        }
+    } else if (model.Hole_Kind == FE_HOLE_RECTANGLE) {
+        const double cx = (model.Hole_X1 + model.Hole_X2) / 2.0, cy = (model.Hole_Y1 + model.Hole_Y2) / 2.0;
+        const double hx = (model.Hole_X2 - model.Hole_X1) / 2.0, hy = (model.Hole_Y2 - model.Hole_Y1) / 2.0;
+        const double c = std::cos(model.Hole_Angle), s = std::sin(model.Hole_Angle);
+        for (const auto& [x, y] : {std::pair{-hx, hy}, {-hx, -hy}, {hx, -hy}, {hx, hy}})
+            points.emplace_back(mm * (cx + x * c + y * s), mm * (cy - x * s + y * c));
+    }
+    return points;
+}
+
+// Every opening the analysis takes out of the plate is drawn: each point of its edge lies within a white area of
+// the picture (0.03 cm on paper, half a line). Round and polygonal openings of an editor section, on a flush plate
+// too, and the insides of hollow sections, turned or not; a round opening of radius 40 at (130, 180) once went
+// unseen while the data check named a bolt inside it.
+TEST_F(JOINT_PICTURE, Every_Opening_the_Analysis_Takes_Is_Drawn)
+{
+    const auto round = [](END_PLATE& j) {
+        j.Plate.B = 400.0, j.Plate.L = 560.0;
+        j.Profile.kind = PROFILE_EDITOR;
+        j.Cut_Out = 1;
+        j.Cut_Out_Shape = CUT_OUT_ROUND;
+        j.Cut_Out_X = 130.0, j.Cut_Out_Y = 180.0, j.Cut_Out_Radius = 40.0;
+    };
+    const std::pair<const char*, std::function<void(END_PLATE&)>> cases[] = {
+        {"editor, round", round},
+        {"editor, polygonal",
+         [&](END_PLATE& j) {
+             round(j);
+             j.Cut_Out_Shape = CUT_OUT_POLYGONAL;
+             j.Cut_Out_Outline.Count = 5;
+             const OUTLINE_POINT corners[] = {{90, 140}, {170, 140}, {190, 200}, {130, 230}, {80, 200}};
+             std::copy(std::begin(corners), std::end(corners), j.Cut_Out_Outline.Points);
+         }},
+        {"editor, round, flush plate",
+         [&](END_PLATE& j) {
+             round(j);
+             j.Plate_Flush = 1;
+             j.Cut_Out_X = 30.0, j.Cut_Out_Y = 30.0, j.Cut_Out_Radius = 10.0;
+         }},
+        {"rectangular hollow section", [](END_PLATE& j) { j.Cut_Out = 1; }},
+        {"rectangular hollow section, 10 mm in, turned",
+         [](END_PLATE& j) {
+             j.Cut_Out = 1, j.Cut_Out_Inner_Distance = 10.0;
+             j.Plate.B = j.Plate.L = 160.0, j.Rotation = 30.0;
+         }},
+        {"tube, turned",
+         [](END_PLATE& j) {
+             ASSERT_EQ(Set_Library_Profile(&j.Profile, "CHS 88.9x4"), 0);
+             j.Plate.B = 400.0, j.Plate.L = 560.0;
+             j.Profile_Position = POSITION_CENTROID, j.Centroid_X = 130.0, j.Centroid_Y = 180.0;
+             j.Cut_Out = 1, j.Cut_Out_Inner_Distance = 0.45, j.Rotation = 20.0;
+         }},
+    };
+    for (const auto& [name, apply] : cases) {
+        SCOPED_TRACE(name);
+        auto joint = Default_Joint();
+        apply(*joint);
+        Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
+        ASSERT_TRUE(joint->Cut_Out);
+        const std::vector<std::pair<double, double>> opening = Analysed_Opening(*joint);
+        ASSERT_GE(opening.size(), 4u);
+        const PICTURE_SHAPES shapes = Filled_Shapes(Picture_of(*joint));
+        ASSERT_FALSE(shapes.White.empty());
+        const double k = (shapes.X1 - shapes.X0) / joint->Plate.B; // picture units per mm
+        ASSERT_NEAR((shapes.Y1 - shapes.Y0) / joint->Plate.L, k, 1e-6);
+        for (const auto& [x, y] : opening) {
+            const double px = shapes.X0 + k * x, py = shapes.Y0 + k * y;
+            const bool drawn = std::any_of(shapes.White.begin(), shapes.White.end(),
+                                           [&](const auto& polygon) { return Within(polygon, px, py, 0.03); });
+            EXPECT_TRUE(drawn) << "(" << x << ", " << y << ") mm";
+        }
+    }
 }
 
 TEST_F(JOINT_PICTURE, Given_Scale_Rotation_and_Plate_Shapes)

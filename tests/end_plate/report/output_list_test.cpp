@@ -6,6 +6,7 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/joint_findings.h"
 #include "end_plate/report/output_list.h"
+#include "end_plate/report/output_list_steps.h"
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
 #include "host/sheets/message_box_recorder.h"
@@ -159,6 +160,9 @@ TEST_F(OUTPUT_LIST, A_Slip_Resistant_Bolt_Has_One_Preload_Throughout)
     EXPECT_NE(text.find("Vorspannkraft je Schraube F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
     EXPECT_NE(text.find("Vorspannkraft F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
     EXPECT_EQ(text.find("Vorspannkraft F╬\\p,C╬r = 0.7"), std::string::npos) << text;
+    // The limit 0.7 · 1000 · 58 = 40.6 kN is named by its formula, not as a second F_p,C ("zul F_p,C = …").
+    EXPECT_NE(text.find("F╬\\p,C╬r = 36.5 kN  <  0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 40.6 kN"), std::string::npos) << text;
+    EXPECT_EQ(text.find("zul F╬\\p,C╬r"), std::string::npos) << text;
 }
 
 // The bolt strain names its w_t: the lift of the end plate at the bolt's axis in the FE analysis; the splice being
@@ -466,6 +470,34 @@ TEST_F(OUTPUT_LIST_ON_SCREEN, A_User_Abort_Leaves_the_Results_Unusable)
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
     EXPECT_EQ(joint->Results_Error, 1);
     EXPECT_DOUBLE_EQ(joint->Max_Utilisation, -1.0);
+}
+
+// The joint's reduction factors in fire stand on two lines that each fit the page: the first ends with k_E,θ, the
+// second begins with the tensile strength's rule and holds the bolts' and the welds' factors. (The rule had ended
+// the first line, overrun the page and wrapped alone onto a line of its own.) The factors of a joint at 124.8 °C:
+// k_E,θ = 1 - 0.1 · (124.8 - 100)/100 = 0.975 (EN 1993-1-2, Table 3.1), k_b,θ = 0.968 - 0.033 · 0.248 = 0.960
+// (Table D.1).
+TEST_F(OUTPUT_LIST, The_Reduction_Factors_in_Fire_Keep_Each_Line_within_the_Page)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    joint->Joint_Temperature = 124.8;
+    joint->Fire_Factor_fy = 1.0;
+    joint->Fire_Factor_E = 0.975;
+    joint->Bolt_Fire_Factor = 0.960;
+    joint->Weld_Fire_Factor = 1.0;
+    const std::string path = scratch.File("temperature.oli");
+    std::FILE* file = std::fopen(path.c_str(), "w");
+    OUTPUT_LIST_RUN run(*joint, file);
+    run.Detail_Level = 2;
+    Write_Joint_Temperature(run);
+    std::fclose(file);
+    const std::string text = test_support::Read_File(path);
+    EXPECT_NE(text.find("Bleche k╬\\y,░╬r = 1.000, k╬\\E,░╬r = 0.975,\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("  Zugfestigkeit f╬\\u,░╬r = f╬\\y,░╬r = k╬\\y,░╬r"), std::string::npos) << text;
+    EXPECT_NE(text.find("f╬\\y╬r, Schrauben k╬\\b,░╬r = 0.960, Schweißnähte k╬\\w,░╬r = 1.000\n"), std::string::npos)
+        << text;
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <numbers>
+#include <string>
 
 #include "sections/checks/bar_stress_check.h"
 #include "sections/profiles/profile_check.h"
@@ -101,6 +104,58 @@ TEST(Bar_Stresses, Stresses_That_Act_at_One_Point_Combine)
     g.T = 60.0 * 3130.0 / 1e6; // τ = 60 N/mm²
     r = Calc_Bar_Stresses(flat, g, 1.0);
     EXPECT_NEAR(r.Sigma_v, std::sqrt(120.0 * 120.0 + 3 * 60.0 * 60.0), 1e-6);
+}
+
+// The shear stress is printed with what it takes, τ = k·V/A + T/W_t, and the printed figures give the printed τ:
+// the 100 x 10 flat bar under V_z = 60 kN and T = 0.5 kNm, W_t = 3130 mm³: 1.5·60/10 cm² = 9.0 kN/cm² = 90 N/mm²
+// and 0.5/3.13 cm³ = 159.74 N/mm²; the round bar of 40 mm under V_y = 30, V_z = 40 kN: V = 50 kN,
+// A = 12.57 cm², τ = 4/3·50/12.57 = 5.305 kN/cm² = 53.05 N/mm².
+TEST(Bar_Stresses, The_Shear_Stress_Shows_What_It_Takes)
+{
+    STEEL_PROFILE round;
+    Init_Profile(&round);
+    round.type = PROFILE_ROUND_BAR;
+    round.h = 40.0;
+    round.values.A = std::numbers::pi * 400.0;
+    round.values.I_y = round.values.I_z = std::numbers::pi * std::pow(40.0, 4) / 64.0;
+    round.steel.Fy = 235.0;
+    MEMBER_FORCES flat_forces, round_forces;
+    flat_forces.V_z = 60.0, flat_forces.T = 0.5;
+    round_forces.V_y = 30.0, round_forces.V_z = 40.0;
+    struct CASE
+    {
+        STEEL_PROFILE profile;
+        MEMBER_FORCES forces;
+        const char* lead;
+        double k, tau;
+    };
+    const CASE cases[] = {
+        {Flat_Bar(), flat_forces, "Í = 1.5╬/.╬rV/A + T/W╬\\t╬r = 1.5 ╬/.╬r ", 1.5, 90.0 + 0.5e6 / 3130.0},
+        {round, round_forces, "Í = 4/3╬/.╬rV/A = 4/3 ╬/.╬r ", 4.0 / 3.0,
+         4.0 / 3.0 * 50.0e3 / (std::numbers::pi * 400.0)},
+    };
+    for (const CASE& c : cases) {
+        SCOPED_TRACE(c.lead);
+        STEEL_PROFILE p = c.profile;
+        const STREAM list(std::tmpfile());
+        BAR_STRESS_RESULT r;
+        Check_Bar_Section_Stresses(&p, 1.0, 0, 0, 0, c.forces, false, &r, list.get(), 2);
+        EXPECT_NEAR(r.Tau, c.tau, 0.01);
+        const std::string text = Contents_of(list.get());
+        const std::size_t at = text.find(c.lead);
+        ASSERT_NE(at, std::string::npos) << text;
+        double V = 0.0, A = 0.0, T = 0.0, W_t = 0.0, tau = 0.0;
+        const std::string line = text.substr(at + std::strlen(c.lead), text.find('\n', at) - at - std::strlen(c.lead));
+        const char* rest = line.c_str();
+        ASSERT_GE(std::sscanf(rest, "%lf kN/%lf cm²", &V, &A), 2) << rest;
+        if (c.forces.T != 0.0) {
+            ASSERT_EQ(std::sscanf(std::strstr(rest, " + ") + 3, "%lf kNm/%lf cm·", &T, &W_t), 2) << rest;
+        }
+        tau = std::strtod(std::strrchr(rest, '=') + 1, nullptr);
+        EXPECT_NEAR(tau, c.tau, 0.005);
+        const double recomputed = 10.0 * c.k * V / A + (W_t > 0.0 ? 1.0e3 * T / W_t : 0.0);
+        EXPECT_NEAR(recomputed, tau, 0.1) << rest;
+    }
 }
 
 TEST(Bar_Stresses, Round_Bar_Takes_the_Resultant_Moment)

@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <numbers>
 #include <string>
+#include <vector>
 
 #include "base/base_path.h"
 #include "host/system/environment.h"
@@ -15,7 +17,10 @@
 #include "sections/checks/cross_section_check.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/editor_files.h"
+#include "sections/profiles/editor_sections.h"
 #include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_editor_export.h"
+#include "sections/profiles/profile_editor_import.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/profile_section.h"
 #include "sections/profiles/steel_profile.h"
@@ -478,6 +483,160 @@ TEST_F(CrossSectionCheck, TheShearStressOfTheGoverningPointShowsWhatItTakes)
         std::snprintf(point, sizeof point, "Í = %.2lf N/mm²", tau);
         EXPECT_NE(text.find(point), std::string::npos) << detail << text;
     }
+}
+
+/// The figures of the shear terms of a printed τ line that follow `lead`: V, S, I and t of each term and the τ
+/// after the last "= ". Empty when the line is not found.
+struct SHEAR_TERM
+{
+    double V, S, I, t;
+};
+
+std::vector<SHEAR_TERM> Shear_Terms(const std::string& text, const std::string& lead, double& tau)
+{
+    std::vector<SHEAR_TERM> terms;
+    const std::size_t at = text.find(lead);
+    if (at == std::string::npos)
+        return terms;
+    const std::string line = text.substr(at, text.find('\n', at) - at);
+    for (std::size_t k = line.find(") = "); k != std::string::npos; k = line.find(") = ", k + 1)) {
+        SHEAR_TERM term{};
+        if (std::sscanf(line.c_str() + k + 4, "%lf kN ╬/.╬r %lf cm·/(%lf cm╬/4╬r ╬/.╬r %lf mm)", &term.V, &term.S,
+                        &term.I, &term.t) == 4)
+            terms.push_back(term);
+    }
+    tau = std::strtod(line.c_str() + line.rfind("= ") + 2, nullptr);
+    return terms;
+}
+
+/// τ = Σ V·S/(I·t) of the printed terms, N/mm² (kN, cm³, cm⁴, mm).
+double Recomputed_Tau(const std::vector<SHEAR_TERM>& terms)
+{
+    double tau = 0.0;
+    for (const SHEAR_TERM& term : terms)
+        tau += 1.0e3 * term.V * 1.0e3 * term.S / (1.0e4 * term.I * term.t);
+    return tau;
+}
+
+// An equal angle's outline finds its principal axes at -45° where the library has them at +45°; the unit shear
+// flows of the outline were taken as they came, so that V_v ran with the flows of V_u. L 100 x 100 x 10 under
+// V_v = 100 kN on the centreline model (legs L = 95 mm to the heel, t = 10 mm): bending about the strong axis u,
+// the axis of symmetry through the heel, with I_u = 2·t·∫(s/√2)² ds = t·L³/3 = 285.79 cm⁴; the flow grows from
+// the tips to the heel, S_u = t·L²/(2√2) = 31.91 cm³, and τ = 100·10³ · 31.91·10³/(285.79·10⁴ · 10) = 111.66
+// N/mm² at the heel, on the centreline 28.2 − 5 = 23.2 mm from the library's centroid in y and z. The flows of
+// V_u peaked at the middle of a leg instead (S_v = 7.98 cm³ over I_v = 71.45 cm⁴).
+TEST_F(CrossSectionCheck, AnEqualAnglesShearFlowsRunInTheAxesOfItsForces)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "L 100x100x10"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.V_z = 100.0;
+    std::FILE* list = std::tmpfile();
+    Check(Stress_Method_Elastic, f, list, 2);
+    const std::string text = Read_All(list);
+    const std::string point = "max ╠╬\\v╬r ╬tbei y = ";
+    const std::size_t at = text.find(point);
+    ASSERT_NE(at, std::string::npos) << text;
+    double y = 0.0, z = 0.0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at + point.size(), "%lf mm, z = %lf mm", &y, &z), 2);
+    EXPECT_NEAR(y, 23.2, 0.6) << text.substr(at, 200);
+    EXPECT_NEAR(z, 23.2, 0.6);
+    double tau = 0.0;
+    const std::vector<SHEAR_TERM> terms = Shear_Terms(text, "Í = V╬\\v╬r╬/.╬rS╬\\u╬r/(I╬\\u╬r╬/.╬rt) = ", tau);
+    ASSERT_EQ(terms.size(), 1u) << text;
+    EXPECT_NEAR(terms[0].S, 31.91, 0.01 * 31.91);
+    EXPECT_NEAR(terms[0].I, 285.79, 0.01 * 285.79);
+    EXPECT_NEAR(tau, 111.66, 0.005 * 111.66);
+    EXPECT_NEAR(Recomputed_Tau(terms), tau, 0.01);
+}
+
+// The unequal angle L 150 x 100 x 12: the library puts its principal axes at 23.58°, its centreline model (legs
+// 144 and 94 mm to the heel, t = 12 mm, centroid 18.56 and 43.56 mm from the heel) at α' with I_y = 652.39,
+// I_z = 233.81 and I_yz = -230.95 cm⁴ about the legs: tan 2α' = 2·230.95/(652.39 − 233.81), α' = 23.91°, and
+// I_u',v' = 443.10 ± ((209.29)² + 230.95²)^½ = 754.77 and 131.43 cm⁴. The flows are those of the model's axes,
+// so the line turns the forces by Δα = α' − α into them and the printed terms give the printed τ.
+TEST_F(CrossSectionCheck, AnUnequalAnglesShearStressIsPrintedInItsModelsAxes)
+{
+    ASSERT_EQ(Set_Library_Profile(&profile, "L 150x100x12"), 0);
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.V_z = 100.0, f.V_y = 30.0;
+    std::FILE* list = std::tmpfile();
+    Check(Stress_Method_Elastic, f, list, 2);
+    const std::string text = Read_All(list);
+    const std::string axes = "Hauptachsen u', v' des Mittellinienmodells bei ║' = ";
+    const std::size_t at = text.find(axes);
+    ASSERT_NE(at, std::string::npos) << text;
+    double alpha = 0.0, turn = 0.0, V_u = 0.0, V_v = 0.0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at + axes.size(), "%lf°, um ú║ = %lf°", &alpha, &turn), 2);
+    EXPECT_NEAR(alpha, 23.91, 0.02);
+    EXPECT_NEAR(turn, 23.91 - 23.58, 0.02);
+    const std::string turned = "= V╬\\u╬r╬/.╬rcos ú║ + V╬\\v╬r╬/.╬rsin ú║ = ";
+    const std::size_t forces = text.find(turned, at);
+    ASSERT_NE(forces, std::string::npos) << text.substr(at, 400);
+    ASSERT_EQ(std::sscanf(text.c_str() + forces + turned.size(), "%lf kN,", &V_u), 1);
+    const std::string second = "- V╬\\u╬r╬/.╬rsin ú║ = ";
+    ASSERT_EQ(std::sscanf(text.c_str() + text.find(second, forces) + second.size(), "%lf kN", &V_v), 1);
+    // The check takes the forces along the section's principal axes: V_u = 30, V_v = 100 kN.
+    const double d = turn * std::numbers::pi / 180.0;
+    EXPECT_NEAR(V_u, 30.0 * std::cos(d) + 100.0 * std::sin(d), 0.01);
+    EXPECT_NEAR(V_v, 100.0 * std::cos(d) - 30.0 * std::sin(d), 0.01);
+    double tau = 0.0;
+    const std::vector<SHEAR_TERM> terms = Shear_Terms(text, "Í = V╬\\v'╬r╬/.╬rS╬\\u'╬r/(I╬\\u'╬r╬/.╬rt) = ", tau);
+    ASSERT_EQ(terms.size(), 2u) << text.substr(at, 600);
+    EXPECT_DOUBLE_EQ(terms[0].V, V_v);
+    EXPECT_DOUBLE_EQ(terms[1].V, V_u);
+    EXPECT_NEAR(terms[0].I, 754.77, 0.1);
+    EXPECT_NEAR(terms[1].I, 131.43, 0.1);
+    EXPECT_GT(std::fabs(tau), 10.0);
+    EXPECT_NEAR(Recomputed_Tau(terms), tau, 0.02) << text.substr(at, 600);
+}
+
+// Two plates of an editor section that do not meet: 200 x 10 and 100 x 15 mm, upright, centred at the same
+// height. Each takes the share of V_z of its second moment about the section's centroid, I_1 = 1·20³/12 = 666.67
+// and I_2 = 1.5·10³/12 = 125 cm⁴ of I = 791.67 cm⁴: V_z,1 = 100 · 666.67/791.67 = 84.21 kN; at its middle
+// S = 1·10·5 = 50 cm³ and τ = 84.21·50/(666.67·1) = 6.316 kN/cm² = 63.16 N/mm² (= 1.5·V_z,1/A_1).
+TEST_F(CrossSectionCheck, APartOfSeveralPrintsItsShareOfTheShearForce)
+{
+    test_support::SCRATCH_DIR scratch;
+    Set_Base_Path(scratch.File("POS").c_str());
+    Set_Editor_Input_File_Name("_01.PYN");
+    EXCHANGE_SOURCE source;
+    source.nodes = {{1, 0.0, 0.0}, {2, 0.0, 20.0}, {3, 10.0, 5.0}, {4, 10.0, 15.0}};
+    EXCHANGE_LINE first, second;
+    first.id = 1, first.node_a = 1, first.node_b = 2, first.t_a = first.t_b = 1.0;
+    second.id = 2, second.node_a = 3, second.node_b = 4, second.t_a = second.t_b = 1.5;
+    source.lines = {first, second};
+    Init_Profile(&profile);
+    profile.kind = PROFILE_EDITOR;
+    profile.editor_section = Write_Exchange_File(source, Get_Section_File_Path());
+    ASSERT_EQ(Import_Editor_Section_File(&profile, 0), 0);
+    Check_Profile(&profile, nullptr, 0, "");
+    Write_Editor_Input_File();
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.V_z = 100.0;
+    std::FILE* list = std::tmpfile();
+    Check(Stress_Method_Elastic, f, list, 2);
+    const std::string text = Read_All(list);
+    Editor_Sections.clear();
+    Set_Base_Path(nullptr);
+    Set_Editor_Input_File_Name(Default_Editor_Input_File_Name);
+    EXPECT_NE(text.find("Teil 1 von 2 des Mittellinienmodells"), std::string::npos) << text;
+    const std::string share = "0.0000╬/.╬rV╬\\y╬r + ";
+    const std::size_t at = text.find(share, text.find("V╬\\v'╬r = "));
+    ASSERT_NE(at, std::string::npos) << text;
+    double m = 0.0, V = 0.0;
+    ASSERT_EQ(std::sscanf(text.c_str() + at + share.size(), "%lf╬/.╬rV╬\\z╬r = %lf kN", &m, &V), 2);
+    EXPECT_NEAR(m, 666.67 / 791.67, 0.0001);
+    EXPECT_NEAR(V, 100.0 * m, 0.01);
+    double tau = 0.0;
+    const std::vector<SHEAR_TERM> terms = Shear_Terms(text, "Í = V╬\\v'╬r╬/.╬rS╬\\u'╬r/(I╬\\u'╬r╬/.╬rt) = ", tau);
+    ASSERT_EQ(terms.size(), 1u) << text;
+    EXPECT_NEAR(terms[0].S, 50.0, 0.01);
+    EXPECT_NEAR(terms[0].I, 666.67, 0.01);
+    EXPECT_NEAR(tau, 63.16, 0.01);
+    EXPECT_NEAR(Recomputed_Tau(terms), tau, 0.01);
 }
 
 // A circular tube's governing point lies on its wall's outer face, and the line says so (it once read "Mittellinie"):

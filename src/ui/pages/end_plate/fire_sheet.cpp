@@ -59,18 +59,23 @@ void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, 
 }
 
 /// The fire values that the geometry check refuses in the fire situation, said beside their fields in its words:
-/// the beam's fire data that the fire validation refuses, and a joint temperature below what EN 1993-1-2, D.3
-/// allows or at which the bolts keep no strength. The record's fire is the page's, in calculation units.
+/// the beam's fire data that the fire validation finds refused, and a joint temperature below what EN 1993-1-2, D.3
+/// allows or at which the bolts keep no strength. The record's fire is the page's, in calculation units; the
+/// validation completes a copy of it, the record stays as typed.
 void Say_Fire_Refusals(int area, const END_PLATE& r)
 {
-    const FIRE_REFUSALS refused = r.Design_Situation == SITUATION_FIRE ? Refused_Fire_Values(r.Fire) : FIRE_REFUSALS{};
+    FIRE_DESIGN_FINDINGS found;
+    if (r.Design_Situation == SITUATION_FIRE) {
+        FIRE_DESIGN completed = r.Fire;
+        found = Find_Fire_Design_Errors(completed);
+    }
     FIRE_DESIGN& page = Fire_Sheet_Copy;
-    Say_Refused_Value(area, &page.fire_duration, refused.Duration);
-    Say_Refused_Value(area, &page.given_section_factor, refused.Section_Factor);
-    Say_Refused_Value(area, &page.given_shadow_factor, refused.Shadow_Factor);
-    Say_Refused_Value(area, &page.lambda_p, refused.Conductivity);
-    Say_Refused_Value(area, &page.c_p, refused.Heat_Capacity);
-    Say_Refused_Value(area, &page.protection_thickness, refused.Protection_Thickness);
+    Say_Refused_Value(area, &page.fire_duration, found.No_Fire_Duration);
+    Say_Refused_Value(area, &page.given_section_factor, found.No_Section_Factor);
+    Say_Refused_Value(area, &page.given_shadow_factor, found.No_Shadow_Factor);
+    Say_Refused_Value(area, &page.lambda_p, found.No_Conductivity);
+    Say_Refused_Value(area, &page.c_p, found.No_Heat_Capacity);
+    Say_Refused_Value(area, &page.protection_thickness, found.No_Protection_Thickness);
     if (Sheet_Ratio_Applies) {
         Say_Refused_Value(area, &Sheet_Joint_Temperature_Ratio,
                           Joint_Temperature_Refusal(r, Joint_Temperature_Shown(r), false));

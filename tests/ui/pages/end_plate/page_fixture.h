@@ -42,9 +42,33 @@ class END_PLATE_PAGE_TEST : public ::testing::Test
     {
         // The profile library of the default joint is shipped data.
         NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+        // The pages are laid out on the whole 1280 x 800 frame buffer of the dummy driver, whatever display the
+        // program is started on: a desktop's window is cut to the display (to 727 px on a 768 px one).
+        const char* driver = NVOGetEnv("SDL_VIDEODRIVER");
+        Given_Driver() = driver != nullptr ? driver : "";
+        Driver_Was_Set() = driver != nullptr;
+        NVOSetEnv("SDL_VIDEODRIVER", "dummy", 1);
         ASSERT_EQ(Init_Grafik_Mode_Sized(Screen_Width, Screen_Height), 1) << Screen_Open_Error();
     }
-    static void TearDownTestSuite() { Exit_Grafik_Mode(); }
+    static void TearDownTestSuite()
+    {
+        Exit_Grafik_Mode();
+        if (Driver_Was_Set()) {
+            NVOSetEnv("SDL_VIDEODRIVER", Given_Driver().c_str(), 1);
+        } else {
+            NVOUnsetEnv("SDL_VIDEODRIVER");
+        }
+    }
+    static std::string& Given_Driver()
+    {
+        static std::string driver;
+        return driver;
+    }
+    static bool& Driver_Was_Set()
+    {
+        static bool set = false;
+        return set;
+    }
 
     int Area = -1;
     END_PLATE Record;
