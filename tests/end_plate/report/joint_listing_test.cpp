@@ -132,7 +132,7 @@ TEST_F(JOINT_LISTING, A_Tension_Resistance_Limited_by_the_Design_Preload_Is_Name
     // 0.7 · 1000 · 58 / 1.10 = 36.9 kN. The preload follows on a line of its own, since behind the formula its
     // comparison wrapped over three lines.
     EXPECT_NE(
-        text.find("Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = "
+        text.find("Zugtragfähigkeit der Schrauben F╬\\t,Rd,i╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = "
                   "36.9 kN (└╬\\M7╬r = 1.10)\n"),
         std::string::npos)
         << text;
