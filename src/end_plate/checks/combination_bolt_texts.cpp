@@ -45,6 +45,8 @@ void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings,
 }
 
 const char* Bolt_Factor_Name = "k╬\\b,░╬r";
+/// The bearing resistance with the bolt's block tearing, as the bearing terms print it.
+const char* Bearing_Block_Minimum_Name = "min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r)";
 /// The end plate's tensile strength at the joint temperature over the one at 20 °C.
 const char* Plate_Factor_Name = "(f╬\\u,░╬r/f╬\\u╬r)";
 
@@ -162,9 +164,12 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
     }
 }
 
-void Write_Applied_Tension(int k, double F_t_Ed, std::FILE* list)
+void Write_Applied_Tension(int k, double F_t_Ed, bool unpreloaded_solve, std::FILE* list)
 {
-    Write_OLI_Text(list, "%sangreifende Zugkraft (ohne Vorspannung): ╬tF╬\\t,Ed,%d╬r = %.2lf kN\n", OLI_Line_Prefix, k,
+    // With preloaded bolts the FE bolt force barely exceeds the preload: the applied tension of EN 1993-1-8 (3.8a)
+    // then comes from a second FE solve of the combination without preloads, which the list names.
+    Write_OLI_Text(list, "%sangreifende Zugkraft %s: ╬tF╬\\t,Ed,%d╬r = %.2lf kN\n", OLI_Line_Prefix,
+                   unpreloaded_solve ? "aus einer zweiten FE-Berechnung ohne Vorspannung" : "(ohne Vorspannung)", k,
                    F_t_Ed * Kilo);
 }
 
@@ -211,9 +216,12 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
         return;
     }
     const char* p = OLI_Line_Prefix;
-    const char* F_b = Symbol(settings, "F╬\\b,Rd╬r", "F╬\\b,t,Rd╬r");
+    // The divisor is the bearing resistance limited by the bolt's block tearing (EN 1993-1-8 3.10.2), named as the
+    // minimum that the bearing terms print above it.
+    const char* cold = bearing.Terms.Block_Checked ? Bearing_Block_Minimum_Name : "F╬\\b,Rd╬r";
+    const char* F_b = Symbol(settings, cold, "F╬\\b,t,Rd╬r");
     if (bearing.Failed == 0 && bearing.U_b > Negligible_Value) {
-        Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, "F╬\\b,Rd╬r", bearing.F_b_Rd));
+        Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, cold, bearing.F_b_Rd));
         Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_b);
     }
 }
@@ -324,7 +332,8 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
         Add_OLI_Vertical_Space(Check_Block_Space);
     } else if (detail >= 2) {
         // With plastic bolts U_tp is punching alone and U_t the bolt's own tension, as the detail-1 legend says.
-        Write_OLI_Text(list, "%sAusnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = max(", p);
+        // The maximum on a line of its own: behind the heading its value and verdict wrapped onto the next line.
+        Write_OLI_Text(list, "%sAusnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:\n%smax U = max(", p, p);
         if (check.T) {
             Write_OLI_Text(list, "U╬\\tp╬r%s%s", joint.Plastic_Bolts != 0 ? ",U╬\\t╬r" : "", check.S ? "," : "");
         }

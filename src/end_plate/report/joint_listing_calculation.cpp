@@ -211,9 +211,12 @@ void Write_Bolt_Template(const END_PLATE& joint, std::FILE* list)
     } else {
         // A slip-resistant bolt's tension resistance may be its design preload (EN 1993-1-8 3.9.1): named as such.
         // F_p,C is the preload the bolts are tightened to (below): the design preload is named by its formula.
+        // Limited so, it is the F_t,Rd,i of the FE model and the shear weights, not the F_t,Rd of Table 3.4 that the
+        // tension and punching check of category E takes: one symbol a value.
         const bool design_preload = Limited_by_Design_Preload(joint, true);
-        Write_OLI_Text(list, "Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r%s = %.1lf kN",
-                       design_preload ? " = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r" : "",
+        Write_OLI_Text(list, "Zugtragfähigkeit der Schrauben %s = %.1lf kN",
+                       design_preload ? "F╬\\t,Rd,i╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r"
+                                      : "F╬\\t,Rd╬r",
                        joint.Template_Ft_Rd_Gamma * N_to_kN);
         if (design_preload) {
             // The preload and its comparison then take a line of their own: wrapped behind the long formula, the

@@ -130,9 +130,10 @@ TEST_F(JOINT_LISTING, A_Tension_Resistance_Limited_by_the_Design_Preload_Is_Name
     const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
     // F_p,C names the preload the bolts are tightened to; the design preload is named by its formula, with γ_M7:
     // 0.7 · 1000 · 58 / 1.10 = 36.9 kN. The preload follows on a line of its own, since behind the formula its
-    // comparison wrapped over three lines.
+    // comparison wrapped over three lines. So limited it is the F_t,Rd,i of the shear weights, named apart from the
+    // F_t,Rd = k2 f_ub A_s / γ_M2 that the tension check of the same list divides by.
     EXPECT_NE(
-        text.find("Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = "
+        text.find("Zugtragfähigkeit der Schrauben F╬\\t,Rd,i╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = "
                   "36.9 kN (└╬\\M7╬r = 1.10)\n"),
         std::string::npos)
         << text;
