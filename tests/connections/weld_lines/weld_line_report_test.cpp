@@ -275,3 +275,27 @@ TEST(WeldLineReport, TheWeldNumbersKeepClearOfTheAxisNames)
 }
 
 } // namespace
+
+namespace {
+
+// A value never stands alone at the left margin below a line that ends in "=": the ring weld of a CHS 219.1 × 8
+// under N, M_y, V_z and torsion fills every column of its stress rows, and its "⇒ τ_w,t+T = 14.98 N/mm²" once
+// wrapped after the "=". Every detail level and the highest with extra information.
+TEST(WeldLineReport, NoValueOfTheStressRowsWrapsAwayFromItsName)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_CHS, 219.1, 8.0, 219.1, 8.0);
+    rec.throat[0] = 5.0;
+    rec.N = -40e3, rec.M_y = 14e6, rec.V_z = 30e3, rec.M_x = 5e6;
+    for (int detail = 0; detail <= 2; ++detail) {
+        const std::vector<std::string> lines = Printed_Lines(Report(rec, detail, 1, 1));
+        ASSERT_FALSE(lines.empty());
+        int rows = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_FALSE(lines[i - 1].ends_with("=")) << detail << ": " << lines[i - 1] << " / " << lines[i];
+            rows += lines[i].find("t+T=") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_GT(rows, 0) << detail;
+    }
+}
+
+} // namespace
