@@ -72,15 +72,11 @@ double Tab_Base(int detail)
 
 /// The columns of the stress rows and of the compact check rows from k on: σ_w,x, τ_w,y, τ_w,z and the result 20
 /// characters (3.5 cm) apart, wide enough for "σ_w,x = -176.27 N/mm²", so that every value stays in its column and
-/// "⇒ U_w = 0.668 < 1 ok" in the last one ends within the line, never leaving "1 ok" on a line of its own. A ring
-/// (k = 24) under torsion fills four columns, σ_w,x, τ_w,Vt, τ_w,T and "⇒ τ_w,t+T = -176.27 N/mm²": they stand 17
-/// characters apart, so that the last ends within the 96 of the line and its value stays beside its name.
-void Set_Stress_Columns(int detail, double k, bool ring = false)
+/// "⇒ U_w = 0.668 < 1 ok" in the last one ends within the line, never leaving "1 ok" on a line of its own.
+void Set_Stress_Columns(int detail, double k)
 {
-    constexpr double point = 8.0; // "Naht 10, " before "Pkt."
-    constexpr double column = 20.0, ring_column = 17.0;
-    const double c = ring ? ring_column : column;
-    Set_Character_Tabs(Tab_Base(detail), {point, k, k + c, k + 2 * c, k + 3 * c});
+    constexpr double column = 20.0, point = 8.0; // "Naht 10, " before "Pkt."
+    Set_Character_Tabs(Tab_Base(detail), {point, k, k + column, k + 2 * column, k + 3 * column});
 }
 
 } // namespace
@@ -317,9 +313,11 @@ void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
 {
     std::FILE* list = report.list;
     const bool round = Is_Round(rec.profile.type);
-    const double k = round || report.detail == 0 ? 24 : 14;
-    const bool torsion = std::fabs(s.tau_T) > Zero_Value || s.I_wt > Zero_Value;
-    Set_Stress_Columns(report.detail, k, round && torsion);
+    // A ring under torsion fills four columns, the last "⇒ τ_w,t+T = -10.23 N/mm²": they start where the other
+    // sections' do, so that the last ends within the line and its value stays beside its name.
+    const bool ring_torsion = round && (std::fabs(s.tau_T) > Zero_Value || s.I_wt > Zero_Value);
+    const double k = !ring_torsion && (round || report.detail == 0) ? 24 : 14;
+    Set_Stress_Columns(report.detail, k);
     const bool detailed = report.detail >= 2;
     if (detailed) {
         Add_OLI_Vertical_Space(Space_cm);
