@@ -338,6 +338,26 @@ TEST(WeldLineReport, NoValueOfTheStressRowsWrapsAwayFromItsName)
         }
         EXPECT_GT(rows, 0) << detail;
     }
+    // The same for the other sections' lists under every force: an RHS, an angle and an I section welded all round.
+    struct CASE
+    {
+        int type;
+        double h, t_w, b, t_f;
+    };
+    for (const CASE& c : {CASE{PROFILE_RHS, 300.0, 10.0, 200.0, 10.0}, CASE{PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0},
+                          CASE{PROFILE_H, 300.0, 8.5, 300.0, 14.0}}) {
+        WELD_LINE_CHECK other = Make_Record(c.type, c.h, c.t_w, c.b, c.t_f);
+        for (double& a : other.throat)
+            a = 6.0;
+        other.all_round = 1;
+        other.N = -250e3, other.M_y = 60e6, other.M_z = 20e6, other.V_y = 30e3, other.V_z = 80e3, other.M_x = 4e6;
+        for (int detail = 0; detail <= 2; ++detail) {
+            const std::vector<std::string> lines = Printed_Lines(Report(other, detail, 1, 1));
+            for (std::size_t i = 1; i < lines.size(); ++i)
+                EXPECT_FALSE(lines[i - 1].ends_with("="))
+                    << c.type << " " << detail << ": " << lines[i - 1] << " / " << lines[i];
+        }
+    }
 }
 
 } // namespace
