@@ -43,6 +43,9 @@ void Expect_Last_Block(const std::vector<double>& file, const std::vector<RECORD
         Append_File_Values(r, values);
     }
     ASSERT_LE(values.size(), file.size()) << what;
+    if (values.empty()) {
+        return; // a model without anchors: no block to compare, and memcmp takes no null pointer
+    }
     EXPECT_EQ(std::memcmp(values.data(), file.data() + (file.size() - values.size()), values.size() * sizeof(double)),
               0)
         << what;
