@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -79,10 +80,9 @@ double Bounded_Time_Step(double time_step, double largest)
     return time_step < Fire_Smallest_Time_Step || time_step > largest ? largest : time_step;
 }
 
-/// Cladding data; false when a rule failed.
-bool Protection_Valid(FIRE_DESIGN& r, bool standard_profile)
+/// Cladding data: the values of the library materials, the time step of a protected member.
+void Complete_Protection(FIRE_DESIGN& r, bool standard_profile)
 {
-    bool valid = true;
     if (standard_profile) {
         // Box claddings are boards, profile-following claddings are plaster.
         if (r.protection == PROTECTION_BOX && r.protection_material == PROTECTION_MATERIAL_PLASTER)
@@ -97,15 +97,28 @@ bool Protection_Valid(FIRE_DESIGN& r, bool standard_profile)
         r.lambda_p = values->lambda_p;
         r.c_p = values->c_p;
         r.rho_p = values->rho_p;
-    } else if (r.protection_material == PROTECTION_MATERIAL_GIVEN &&
-               (r.lambda_p < Least_Lambda_p || r.c_p < Least_c_p)) {
-        valid = false;
     }
-    if (r.protection_thickness < Least_Protection_Thickness)
-        valid = false;
     r.time_step = Bounded_Time_Step(r.time_step, Fire_Protected_Time_Step);
-    return valid;
 }
+
+/// A completed cladding's refused values: of a material of the user's, no conductivity or heat capacity; no
+/// thickness. Such a cladding holds no heat back or gives none to compute.
+void Find_Cladding_Errors(const FIRE_DESIGN& r, FIRE_DESIGN_FINDINGS& found)
+{
+    if (r.protection_material == PROTECTION_MATERIAL_GIVEN && r.lambda_p < Least_Lambda_p)
+        found.No_Conductivity = "Wärmeleitfähigkeit der Bekleidung fehlt";
+    if (r.protection_material == PROTECTION_MATERIAL_GIVEN && r.c_p < Least_c_p)
+        found.No_Heat_Capacity = "Wärmekapazität der Bekleidung fehlt";
+    if (r.protection_thickness < Least_Protection_Thickness)
+        found.No_Protection_Thickness = "Dicke der Bekleidung fehlt";
+}
+
+/// The findings of a refused value, in the order of the list's lines.
+using REFUSED_FIRE_VALUE = std::string FIRE_DESIGN_FINDINGS::*;
+constexpr REFUSED_FIRE_VALUE Refused_Fire_Values[] = {
+    &FIRE_DESIGN_FINDINGS::No_Fire_Duration, &FIRE_DESIGN_FINDINGS::No_Section_Factor,
+    &FIRE_DESIGN_FINDINGS::No_Shadow_Factor, &FIRE_DESIGN_FINDINGS::No_Conductivity,
+    &FIRE_DESIGN_FINDINGS::No_Heat_Capacity, &FIRE_DESIGN_FINDINGS::No_Protection_Thickness};
 
 bool Near(double a, double b)
 {
@@ -171,7 +184,13 @@ bool Member_Carries_a_Floor(const FIRE_DESIGN& fire)
 
 bool FIRE_DESIGN_FINDINGS::Valid() const
 {
-    return !(Profile_Refused || No_Fire_Duration || No_Section_Factor || Protection_Refused || No_Shadow_Factor);
+    if (Profile_Refused)
+        return false;
+    for (const REFUSED_FIRE_VALUE refused : Refused_Fire_Values) {
+        if (!(this->*refused).empty())
+            return false;
+    }
+    return true;
 }
 
 FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& r)
@@ -181,7 +200,9 @@ FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& r)
     found.Profile_Refused = Check_Profile(&r.profile, nullptr, 0, "") != 0;
     if (r.fire_curve < 0)
         return found;
-    found.No_Fire_Duration = r.fire_duration < Least_Fire_Duration;
+    // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.
+    if (r.fire_duration < Least_Fire_Duration)
+        found.No_Fire_Duration = "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich";
     if (r.given_shadow_factor > 1.0)
         r.given_shadow_factor = 1.0;
     if (r.steel_temperature < r.ambient_temperature)
@@ -190,17 +211,20 @@ FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& r)
     const bool editor = r.profile.kind == PROFILE_EDITOR;
     if (editor) {
         r.protection = r.protection > 0 ? PROTECTION_BOX : PROTECTION_NONE;
-        found.No_Section_Factor =
-            r.given_section_factor < Least_Given_Value && r.given_exposed_perimeter < Least_Given_Value;
+        // An editor section has no contour to heat: its section factor or its exposed perimeter is given.
+        if (r.given_section_factor < Least_Given_Value && r.given_exposed_perimeter < Least_Given_Value)
+            found.No_Section_Factor = "Profilfaktor A_m/V oder beflammte Oberfläche A_m fehlt";
     } else {
         Normalise_Shadow(r);
     }
 
     if (r.protection > 0) {
-        found.Protection_Refused = !Protection_Valid(r, !editor);
+        Complete_Protection(r, !editor);
+        Find_Cladding_Errors(r, found);
     } else if (r.protection == PROTECTION_NONE) {
-        found.No_Shadow_Factor =
-            editor && r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value;
+        // Nor its shadow effect: an unprotected editor section takes the given k_sh or the surface of its box.
+        if (editor && r.given_shadow_factor <= Least_Taken_Shadow_Factor && r.given_box_surface < Least_Given_Value)
+            found.No_Shadow_Factor = "Korrekturfaktor k_sh oder Oberfläche A_b des umschließenden Kastens fehlt";
         r.time_step = Bounded_Time_Step(r.time_step, Fire_Unprotected_Time_Step);
     }
     r.kappa_1 = 1.0;
@@ -216,11 +240,13 @@ void Write_Fire_Design_Findings(const FIRE_DESIGN_FINDINGS& found, std::FILE* li
     STEEL_PROFILE profile;
     Copy_Profile(&found.Profile_as_Given, &profile);
     Check_Profile(&profile, list, show, "");
-    if (found.No_Fire_Duration) {
-        constexpr const char* text = "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich";
-        Write_OLI_Red_Message_Line(list, text);
+    for (const REFUSED_FIRE_VALUE refused : Refused_Fire_Values) {
+        const std::string& text = found.*refused;
+        if (text.empty())
+            continue;
+        Write_OLI_Red_Message_Line(list, text.c_str());
         if (show != 0)
-            PrintMessage("%s", text);
+            PrintMessage("%s", text.c_str());
     }
 }
 

@@ -11,6 +11,7 @@
 #include "sections/profiles/steel_profile.h"
 
 #include <cstdio>
+#include <string>
 
 /// How the steel temperature is obtained.
 enum FIRE_CURVE : int
@@ -117,23 +118,27 @@ void Init_Fire_Design(FIRE_DESIGN* record);
 /// curve, boards 25 mm thick, validated.
 void Set_Fire_Design_Defaults(FIRE_DESIGN* record);
 /// What the validation of a fire record found: each rule that failed. Every rule is applied whatever the others find.
+/// A refused fire value is found by the words that say it, in the list and beside its field on the fire page; empty
+/// where the value is taken.
 struct FIRE_DESIGN_FINDINGS
 {
     bool Profile_Refused = false; ///< the member's section failed its profile check
     /// A fire curve without a duration: no fire, no fire situation; a temperature of 20 °C would pass every check
     /// of the joint unreduced.
-    bool No_Fire_Duration = false;
-    bool No_Section_Factor = false;  ///< an editor section with neither a section factor nor an exposed perimeter
-    bool Protection_Refused = false; ///< a given protection material without λ_p or c_p, or no thickness
-    bool No_Shadow_Factor = false;   ///< an unprotected editor section with neither shadow factor nor box surface
-    STEEL_PROFILE Profile_as_Given;  ///< the section before its check, whose own lines the writer gives
+    std::string No_Fire_Duration;
+    std::string No_Section_Factor;       ///< an editor section with neither a section factor nor an exposed perimeter
+    std::string No_Shadow_Factor;        ///< an unprotected editor section with neither shadow factor nor box surface
+    std::string No_Conductivity;         ///< a cladding of a given material without λ_p
+    std::string No_Heat_Capacity;        ///< a cladding of a given material without c_p
+    std::string No_Protection_Thickness; ///< a cladding without thickness
+    STEEL_PROFILE Profile_as_Given;      ///< the section before its check, whose own lines the writer gives
     bool Valid() const;
 };
 /// Completes and normalises the record in place and says which rules failed; prints nothing. A record whose steel
 /// temperature is given stops after the profile check.
 FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& record);
-/// The findings' lines in the list and, with show, their message boxes: the profile check's own, then the missing
-/// fire duration. Either may be off.
+/// The findings' lines in the list and, with show, their message boxes: the profile check's own, then each refused
+/// fire value's words. Either may be off.
 void Write_Fire_Design_Findings(const FIRE_DESIGN_FINDINGS& findings, std::FILE* list, int show);
 /// Find_Fire_Design_Errors with its findings written; 0 valid, 1 when any rule failed. Null: 1. The third argument
 /// is not used.

@@ -22,7 +22,7 @@ void Write_Unprotected_Section_Factor(const STEEL_TEMPERATURE_TERMS& terms, std:
                        OLI_Line_Prefix, s.perimeter);
     }
     if (detail >= 1) {
-        Write_OLI_Text(list, "%sProfilfaktor des ungeschützen Bauteils A╬\\m╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m\n",
+        Write_OLI_Text(list, "%sProfilfaktor des ungeschützten Bauteils A╬\\m╬r/V = %.1lf mm / %.1lf mm² = %.1lf 1/m\n",
                        OLI_Line_Prefix, s.perimeter, s.area, s.factor * Per_Metre);
     }
     if (terms.section_factor_raised) {

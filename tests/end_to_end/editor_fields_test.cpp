@@ -136,6 +136,71 @@ TEST_F(EDITOR_FIELDS, AClickIntoTheFieldThatTabOpenedStillReplacesItsValue)
     EXPECT_NE(data.find(" 25.000000 230.000000 460.000000"), std::string::npos) << data;
 }
 
+// Typing down the plate's column: t_p = 0, which the calculation refuses ("Blechdicke t = 0.0 mm < 0.1 mm"), and a
+// width of -5 mm, which the field refuses. Both are said beside their fields, the first still while the second is
+// typed. A thickness of 25 mm takes its note away and leaves the width's.
+TEST_F(EDITOR_FIELDS, EveryRefusalTypedDownTheColumnStaysBesideItsField)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+    // The pale yellow of the notes' slips in a screen row right of the plate's fields.
+    const auto slip_pixels = [&](int window_y) {
+        constexpr int From_X = Plate_Field_X + 60, To_X = Plate_Field_X + 260;
+        int slip = 0;
+        for (int x = From_X; x <= To_X; ++x) {
+            const int pixel = display.Pixel(Desktop_Margin / 2 + x, Desktop_Margin / 2 + window_y);
+            const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+            slip += r > 245 && g > 240 && b > 185 && b < 215;
+        }
+        return slip;
+    };
+    EXPECT_EQ(slip_pixels(Plate_Thickness_Y), 0);
+    editor.Click(Plate_Field_X, Plate_Thickness_Y);
+    editor.Type("0");
+    editor.Key("Tab");
+    editor.Type("-5");
+    editor.Key("Tab");
+    editor.Key("Escape");
+    display.Screenshot(Screenshot_Path("refusals_typed_down_the_plate_column"));
+    EXPECT_GT(slip_pixels(Plate_Thickness_Y), 100) << "the thickness the calculation refuses is not said";
+    EXPECT_GT(slip_pixels(Plate_Width_Y), 100) << "the width the field refused is not said";
+    editor.Set_Field(Plate_Field_X, Plate_Thickness_Y, "25");
+    editor.Key("Escape");
+    display.Screenshot(Screenshot_Path("refusal_mended_in_the_plate_column"));
+    EXPECT_EQ(slip_pixels(Plate_Thickness_Y), 0) << "the note outlived the thickness it was for";
+    EXPECT_GT(slip_pixels(Plate_Width_Y), 100) << "another field's change took the width's note";
+    // e_links = 100 mm with p_x = 100 mm leaves no far edge on the plate 200 mm wide ("Schraubenabstände zu
+    // gering"): said near e_links, in the row of e_oben or the rows above and below it.
+    constexpr int Edge_Left_X = 521, Edge_Left_Y = 225;
+    const auto slip_near_edge = [&] {
+        int slip = 0;
+        for (const int row : {Edge_Left_Y - 22, Edge_Left_Y, Edge_Left_Y + 22}) {
+            for (int x = Edge_Left_X - 50; x <= Edge_Left_X + 480; x += 3) {
+                const int pixel = display.Pixel(Desktop_Margin / 2 + x, Desktop_Margin / 2 + row);
+                const int r = pixel >> 16 & 0xFF, g = pixel >> 8 & 0xFF, b = pixel & 0xFF;
+                slip += r > 245 && g > 240 && b > 185 && b < 215;
+            }
+        }
+        return slip;
+    };
+    EXPECT_EQ(slip_near_edge(), 0);
+    editor.Set_Field(Edge_Left_X, Edge_Left_Y, "100");
+    editor.Key("Escape");
+    display.Screenshot(Screenshot_Path("refused_edge_distance"));
+    EXPECT_GT(slip_near_edge(), 20) << "the edge distance the calculation refuses is not said";
+    editor.Set_Field(Edge_Left_X, Edge_Left_Y, "50");
+    editor.Key("Escape");
+    EXPECT_EQ(slip_near_edge(), 0);
+    ASSERT_NO_FATAL_FAILURE(Save_and_End(editor));
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    EXPECT_NE(data.find(" 25.000000 200.000000 460.000000"), std::string::npos) << data;
+}
+
 // Four bolt rows made three with Tab: before e_oben opens, the page has dropped the pitch p_y,3-4 of the row that
 // went, and the walk goes on into e_oben, where 45 typed lands.
 TEST_F(EDITOR_FIELDS, TabAfterAChangeShowsWhatItImpliesBeforeTheNextFieldOpens)

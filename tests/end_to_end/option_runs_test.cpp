@@ -73,6 +73,18 @@ std::size_t Count(const std::string& text, const std::string& word)
     return count;
 }
 
+/// The line of the list that holds the word, or nothing.
+std::string Line_With(const std::string& text, const std::string& word)
+{
+    const std::size_t at = text.find(word);
+    if (at == std::string::npos) {
+        return {};
+    }
+    const std::size_t begin = text.rfind('\n', at);
+    const std::size_t from = begin == std::string::npos ? 0 : begin + 1;
+    return text.substr(from, text.find('\n', at) - from);
+}
+
 /// One position of a run: its variant, key and what became of it.
 struct POSITION
 {
@@ -143,12 +155,19 @@ void Expect_One_Outcome(const POSITION& position)
     const std::size_t negative = Count(list, Negative_Verdict);
     const bool input_error = Count(list, Input_Error) > 0;
     EXPECT_LE(positive + negative, 1u) << name;
+    const VARIANT_VERDICT expected = Expected_Verdict(position.Variant);
     if (input_error) {
         EXPECT_EQ(positive, 0u) << name;
-    } else if (Variant_Can_Be_Proven(position.Variant)) {
+    } else if (expected == VARIANT_ONE_VERDICT) {
         EXPECT_EQ(positive + negative, 1u) << name;
-    } else {
-        EXPECT_EQ(positive, 0u) << name << ": no checks or no summary, and yet proven";
+    } else if (expected == VARIANT_NEVER_PROVEN) {
+        EXPECT_EQ(positive, 0u) << name << ": no checks, and yet proven";
+    } else if (positive > 0) {
+        // The minimal summary leaves out a plain pass (the utilisations above it say it), never a pass that holds
+        // on a condition or only within the accepted excess: that must be read beside its condition.
+        const std::string verdict = Line_With(list, Positive_Verdict);
+        EXPECT_TRUE(verdict.find(", sofern ") != std::string::npos || verdict.find(" Toleranz)") != std::string::npos)
+            << name << ": a plain pass in the minimal summary: " << verdict;
     }
     // A list that leaves a check to the engineer (the distances of an editor section, or bolt distances not checked)
     // never ends in a plain pass.

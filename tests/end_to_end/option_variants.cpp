@@ -494,10 +494,14 @@ void Build_Variant(const OPTION_VARIANT& variant, END_PLATE& record)
     Check_End_Plate_Geometry(&record, nullptr, 0, 0);
 }
 
-bool Variant_Can_Be_Proven(const OPTION_VARIANT& variant)
+VARIANT_VERDICT Expected_Verdict(const OPTION_VARIANT& variant)
 {
     const auto probe = std::make_unique<END_PLATE>();
     Print_Details[static_cast<std::size_t>(variant.Value[AXIS_PRINT])].Apply(*probe);
     Check_Modes[static_cast<std::size_t>(variant.Value[AXIS_CHECK])].Apply(*probe);
-    return probe->Check_Mode != CHECK_MODE_FE_ONLY && probe->Print_Options.result_detail != OLI_RESULTS_MINIMAL;
+    if (probe->Check_Mode == CHECK_MODE_FE_ONLY) {
+        return VARIANT_NEVER_PROVEN;
+    }
+    return probe->Print_Options.result_detail == OLI_RESULTS_MINIMAL ? VARIANT_PLAIN_PASS_UNPRINTED
+                                                                     : VARIANT_ONE_VERDICT;
 }

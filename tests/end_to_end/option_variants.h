@@ -49,5 +49,12 @@ std::vector<OPTION_VARIANT> Sample_Variants();
 std::string Variant_Name(const OPTION_VARIANT& variant);
 /// The record of the variant, through the geometry check as after the pages.
 void Build_Variant(const OPTION_VARIANT& variant, END_PLATE& record);
-/// True when the variant's list may hold the positive verdict: checks are made and the summary has a detail level.
-bool Variant_Can_Be_Proven(const OPTION_VARIANT& variant);
+/// What the variant's list may say as its verdict.
+enum VARIANT_VERDICT : int
+{
+    VARIANT_ONE_VERDICT,          ///< checks are made and summarised: exactly one verdict
+    VARIANT_PLAIN_PASS_UNPRINTED, ///< the minimal summary: a plain pass is not printed, a pass on a condition or
+                                  ///< within the tolerance is, as is a failure
+    VARIANT_NEVER_PROVEN,         ///< no check compares a force with a resistance: never a pass
+};
+VARIANT_VERDICT Expected_Verdict(const OPTION_VARIANT& variant);

@@ -98,15 +98,35 @@ TEST(FireDesign, ErrorsAreReportedAfterCompletingTheRecord)
     d.protection_thickness = 0.0; // and no λ_p, c_p
     d.kappa_1 = 3.0;
     d.steel_temperature = 5.0;
-    EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 1);
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Validate_Fire_Design(&d, list, 0, 0), 1);
     EXPECT_EQ(d.kappa_1, 1.0);
     EXPECT_EQ(d.steel_temperature, 20.0);
+    // The list names each value refused, not only that the fire data are.
+    End_OLI_Paragraph(list);
+    const std::string text = test_support::Contents_of(list);
+    std::fclose(list);
+    for (const char* refusal : {"Wärmeleitfähigkeit der Bekleidung fehlt", "Wärmekapazität der Bekleidung fehlt",
+                                "Dicke der Bekleidung fehlt"}) {
+        EXPECT_NE(text.find(refusal), std::string::npos) << refusal << " in " << text;
+    }
 
     FIRE_DESIGN editor = Fire_Test_Member();
     editor.profile.kind = PROFILE_EDITOR;
     editor.protection = PROTECTION_CONTOUR;
     Validate_Fire_Design(&editor, nullptr, 0, 0);
     EXPECT_EQ(editor.protection, PROTECTION_BOX); // editor sections are clad or not
+    // An editor section has no contour to heat: unprotected it needs A_m/V or A_m, and k_sh or A_b.
+    editor.protection = PROTECTION_NONE;
+    editor.given_section_factor = editor.given_exposed_perimeter = 0.0;
+    editor.given_shadow_factor = editor.given_box_surface = 0.0;
+    EXPECT_EQ(Validate_Fire_Design(&editor, nullptr, 0, 0), 1);
+    editor.given_section_factor = 0.2; // 1/mm
+    editor.given_shadow_factor = 0.8;
+    const FIRE_DESIGN_FINDINGS given = Find_Fire_Design_Errors(editor);
+    EXPECT_EQ(given.No_Section_Factor, "");
+    EXPECT_EQ(given.No_Shadow_Factor, "");
 }
 
 // A computed temperature after a fire of no duration is 20 °C: no fire, and no fire situation to prove.
@@ -121,29 +141,55 @@ TEST(FireDesign, AFireOfNoDurationIsRefused)
     EXPECT_EQ(Validate_Fire_Design(&d, nullptr, 0, 0), 0);
 }
 
-// Each failed rule is found by its name, the others not; the list shows the profile's refusal and the missing
-// duration, each once, and Validate_Fire_Design writes what the findings' writer writes.
+namespace {
+
+/// A cladding of the user's material, 25 mm thick, with its conductivity and heat capacity.
+void Clad_in_Own_Material(FIRE_DESIGN& d)
+{
+    d.protection = PROTECTION_BOX;
+    d.protection_material = PROTECTION_MATERIAL_GIVEN;
+    d.protection_thickness = 25.0; // mm
+    d.lambda_p = 0.2;              // W/(m K)
+    d.c_p = 1700.0;                // J/(kg K)
+}
+
+} // namespace
+
+// Each failed rule is found by its name with the words that say it beside its field, the others not; the list shows
+// each finding's words once and no other's, and Validate_Fire_Design writes what the findings' writer writes.
 TEST(FireDesign, ValidationFindsEachFailedRuleByName)
 {
-    using FOUND = bool FIRE_DESIGN_FINDINGS::*;
+    using WORDS = std::string FIRE_DESIGN_FINDINGS::*;
     const struct
     {
         const char* What;
         void (*Spoil)(FIRE_DESIGN&);
-        FOUND Found;
-        const char* Line;             ///< the text the list shows, or none
+        WORDS Found;                  ///< the refused value's words; none where the profile check refuses
+        const char* Line;             ///< the text the list shows
         bool Outline_Missing = false; ///< an editor section without its outline: the profile check refuses it too
     } cases[] = {
-        {"section height below its flanges", [](FIRE_DESIGN& d) { d.profile.h = 30.0; },
-         &FIRE_DESIGN_FINDINGS::Profile_Refused, "Fehler bei der Querschnittsbeschreibung"},
+        {"section height below its flanges", [](FIRE_DESIGN& d) { d.profile.h = 30.0; }, nullptr,
+         "Fehler bei der Querschnittsbeschreibung"},
         {"no duration", [](FIRE_DESIGN& d) { d.fire_duration = 0.0; }, &FIRE_DESIGN_FINDINGS::No_Fire_Duration,
          "Feuerwiderstandsdauer t = 0: kein Nachweis im Brandfall möglich"},
         {"cladding of no thickness",
          [](FIRE_DESIGN& d) {
-             d.protection = PROTECTION_BOX;
+             Clad_in_Own_Material(d);
              d.protection_thickness = 0.0;
          },
-         &FIRE_DESIGN_FINDINGS::Protection_Refused, nullptr},
+         &FIRE_DESIGN_FINDINGS::No_Protection_Thickness, "Dicke der Bekleidung fehlt"},
+        {"own cladding without conductivity",
+         [](FIRE_DESIGN& d) {
+             Clad_in_Own_Material(d);
+             d.lambda_p = 0.0;
+         },
+         &FIRE_DESIGN_FINDINGS::No_Conductivity, "Wärmeleitfähigkeit der Bekleidung fehlt"},
+        {"own cladding without heat capacity",
+         [](FIRE_DESIGN& d) {
+             Clad_in_Own_Material(d);
+             d.c_p = 0.0;
+         },
+         &FIRE_DESIGN_FINDINGS::No_Heat_Capacity, "Wärmekapazität der Bekleidung fehlt"},
         {"clad editor section without section factor",
          [](FIRE_DESIGN& d) {
              d.profile.kind = PROFILE_EDITOR;
@@ -151,26 +197,27 @@ TEST(FireDesign, ValidationFindsEachFailedRuleByName)
              d.protection_material = PROTECTION_MATERIAL_BOARDS;
              d.protection_thickness = 25.0;
          },
-         &FIRE_DESIGN_FINDINGS::No_Section_Factor, nullptr, true},
+         &FIRE_DESIGN_FINDINGS::No_Section_Factor, "Profilfaktor A_m/V oder beflammte Oberfläche A_m fehlt", true},
         {"bare editor section without shadow factor",
          [](FIRE_DESIGN& d) {
              d.profile.kind = PROFILE_EDITOR;
              d.given_section_factor = 0.2;
          },
-         &FIRE_DESIGN_FINDINGS::No_Shadow_Factor, nullptr, true},
+         &FIRE_DESIGN_FINDINGS::No_Shadow_Factor,
+         "Korrekturfaktor k_sh oder Oberfläche A_b des umschließenden Kastens fehlt", true},
     };
-    const FOUND all[] = {&FIRE_DESIGN_FINDINGS::Profile_Refused, &FIRE_DESIGN_FINDINGS::No_Fire_Duration,
-                         &FIRE_DESIGN_FINDINGS::Protection_Refused, &FIRE_DESIGN_FINDINGS::No_Section_Factor,
-                         &FIRE_DESIGN_FINDINGS::No_Shadow_Factor};
+    const WORDS all[] = {&FIRE_DESIGN_FINDINGS::No_Fire_Duration, &FIRE_DESIGN_FINDINGS::No_Section_Factor,
+                         &FIRE_DESIGN_FINDINGS::No_Shadow_Factor, &FIRE_DESIGN_FINDINGS::No_Conductivity,
+                         &FIRE_DESIGN_FINDINGS::No_Heat_Capacity, &FIRE_DESIGN_FINDINGS::No_Protection_Thickness};
     for (const auto& c : cases) {
         FIRE_DESIGN d = Fire_Test_Member();
         c.Spoil(d);
         FIRE_DESIGN validated = d;
         const FIRE_DESIGN_FINDINGS found = Find_Fire_Design_Errors(d);
         EXPECT_FALSE(found.Valid()) << c.What;
-        for (const FOUND f : all) {
-            const bool profile_too = c.Outline_Missing && f == &FIRE_DESIGN_FINDINGS::Profile_Refused;
-            EXPECT_EQ(found.*f, f == c.Found || profile_too) << c.What;
+        EXPECT_EQ(found.Profile_Refused, c.Found == nullptr || c.Outline_Missing) << c.What;
+        for (const WORDS f : all) {
+            EXPECT_EQ(found.*f, f == c.Found ? c.Line : "") << c.What;
         }
         EXPECT_EQ(d.kappa_1, 1.0) << c.What; // completed all the same
 
@@ -179,12 +226,14 @@ TEST(FireDesign, ValidationFindsEachFailedRuleByName)
         End_OLI_Paragraph(written);
         const std::string list = test_support::Contents_of(written);
         std::fclose(written);
-        const std::size_t at = c.Line != nullptr ? list.find(c.Line) : std::string::npos;
-        if (c.Line != nullptr) {
-            EXPECT_NE(at, std::string::npos) << c.What;
-            EXPECT_EQ(list.find(c.Line, at + 1), std::string::npos) << c.What;
-        } else if (!c.Outline_Missing) {
-            EXPECT_EQ(list, "") << c.What;
+        const std::size_t at = list.find(c.Line);
+        EXPECT_NE(at, std::string::npos) << c.What;
+        EXPECT_EQ(list.find(c.Line, at + 1), std::string::npos) << c.What;
+        for (const auto& other : cases) {
+            const bool profile_too = c.Outline_Missing && other.Found == nullptr;
+            if (&other != &c && !profile_too) {
+                EXPECT_EQ(list.find(other.Line), std::string::npos) << c.What << ": " << other.Line;
+            }
         }
         std::FILE* validating = std::tmpfile();
         EXPECT_EQ(Validate_Fire_Design(&validated, validating, 0, 0), 1) << c.What;
@@ -194,6 +243,9 @@ TEST(FireDesign, ValidationFindsEachFailedRuleByName)
     }
     FIRE_DESIGN valid = Fire_Test_Member();
     EXPECT_TRUE(Find_Fire_Design_Errors(valid).Valid());
+    FIRE_DESIGN clad = Fire_Test_Member();
+    Clad_in_Own_Material(clad);
+    EXPECT_TRUE(Find_Fire_Design_Errors(clad).Valid());
 }
 
 TEST(FireDesign, GivenTemperatureIsLeftAsStored)

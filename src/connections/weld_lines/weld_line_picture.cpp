@@ -22,11 +22,17 @@ namespace {
 constexpr double Reserved_cm = 6.0;
 constexpr double Room_Width_cm = 11.0; ///< the picture leaves room for the weld list beside it
 constexpr double Room_Height_cm = 5.2;
-constexpr double Margin_Units = 0.4;     ///< picture margin, in picture units
-constexpr double Point_Diameter = 0.1;   ///< end-point circles, picture units
-constexpr double Label_Distance = 0.16;  ///< point numbers from their point's centre, picture cm
-constexpr double Label_Clearance = 0.15; ///< a point number from other dots and numbers, picture cm
-constexpr double Number_Offset = 0.25;   ///< weld numbers beside the middle of their line
+constexpr double Margin_Units = 0.4;   ///< picture margin, in picture units
+constexpr double Point_Diameter = 0.1; ///< end-point circles, picture units
+/// The rings of places for a point number around its point's centre, picture cm: the nearest first.
+constexpr double Label_Distances[] = {0.16, 0.22, 0.29, 0.37};
+/// The numbers are printed in 5.5 pt (text style 10): a digit is 0.11 cm wide, its ink 0.14 cm high.
+constexpr double Digit_Width_cm = 0.11;
+constexpr double Digit_Height_cm = 0.14;
+/// The least gap between a number and any other number or dot, picture cm (1.5 pt): two numbers closer than twice
+/// the spacing within a number read as one ("0" beside "10" as "010").
+constexpr double Label_Gap_cm = 0.053;
+constexpr double Number_Offset = 0.25; ///< weld numbers beside the middle of their line
 /// picture cm: the axis cross and its names "y", "z" and "S" reach this far from the picture's middle; a weld whose
 /// middle lies within it (a web weld) takes its number a quarter of its length from its start.
 constexpr double Axis_Cross_Reach = 0.8;
@@ -138,6 +144,13 @@ struct DRAWN_POINT
     int index = 0;
 };
 
+/// What a point number keeps clear of: a dot or a number, as a box about its centre, picture units.
+struct TAKEN_BOX
+{
+    double x = 0.0, z = 0.0;
+    double half_width = 0.0, half_height = 0.0;
+};
+
 void Draw_Point(const DRAWN_POINT& pt, int colour, double u)
 {
     Set_OLI_Fill_Colour_by_Palette(colour);
@@ -145,44 +158,63 @@ void Draw_Point(const DRAWN_POINT& pt, int colour, double u)
     Draw_OLI_Arc(pt.x, pt.z, Point_Diameter * u, 0.0, 360.0);
 }
 
-/// The smallest distance from (x, z) to any of the places, picture units.
-double Clearance(double x, double z, const std::vector<DRAWN_POINT>& places)
+TAKEN_BOX Dot_Box(const DRAWN_POINT& pt, double u)
 {
-    double d = HUGE_VAL;
-    for (const DRAWN_POINT& q : places) {
-        d = std::min(d, std::hypot(x - q.x, z - q.z));
-    }
-    return d;
+    return {pt.x, pt.z, Point_Diameter * u / 2, Point_Diameter * u / 2};
 }
 
-/// The point numbers where the welds meet (a flange tip holds the ends of two or three welds) once ran into each
-/// other, their dots and the weld numbers: each number goes to the first of eight places around its point, from the
-/// side away from the picture's middle on, that keeps clear of every dot, weld number and number placed before; where
-/// none does, to the place with the most room.
-void Draw_Point_Numbers(const std::vector<DRAWN_POINT>& points, std::vector<DRAWN_POINT> taken, const FRAME& f)
+TAKEN_BOX Number_Box(double x, double z, int number, double u)
+{
+    const int digits = number >= 100 ? 3 : number >= 10 ? 2 : 1;
+    return {x, z, digits * Digit_Width_cm * u / 2, Digit_Height_cm * u / 2};
+}
+
+/// The smallest gap between the box and any of the taken boxes, picture units (negative where they overlap).
+double Room(const TAKEN_BOX& b, const std::vector<TAKEN_BOX>& taken)
+{
+    double room = HUGE_VAL;
+    for (const TAKEN_BOX& q : taken) {
+        const double gap_x = std::fabs(b.x - q.x) - b.half_width - q.half_width;
+        const double gap_z = std::fabs(b.z - q.z) - b.half_height - q.half_height;
+        room = std::min(room, std::max(gap_x, gap_z));
+    }
+    return room;
+}
+
+/// The point numbers where the welds meet (a flange tip holds the ends of three welds and the tip weld's number)
+/// once ran into each other, their dots and the weld numbers: each number goes to the first place, ring by ring
+/// outward and on each ring from the side away from the picture's middle on, whose box keeps a gap to every dot,
+/// weld number and number placed before; where none does, to the place with the most room.
+void Draw_Point_Numbers(const std::vector<DRAWN_POINT>& points, std::vector<TAKEN_BOX> taken, const FRAME& f)
 {
     constexpr int Places = 8;
-    const double distance = Label_Distance * f.u, clear = Label_Clearance * f.u;
+    const double gap = Label_Gap_cm * f.u;
     Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.Drawing_Colour_Slot);
     for (const DRAWN_POINT& pt : points) {
         const double outward = std::atan2(pt.z - f.H / 2, pt.x - f.W / 2);
-        double best_x = pt.x + distance, best_z = pt.z, best_room = -1.0;
-        for (int k = 0; k < Places; ++k) {
-            // Outward first, then alternately a step to either side of it.
-            const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
-            const double angle = outward + step * 2.0 * std::numbers::pi / Places;
-            const double x = pt.x + distance * std::cos(angle), z = pt.z + distance * std::sin(angle);
-            const double room = Clearance(x, z, taken);
-            if (room >= clear) {
-                best_x = x, best_z = z;
+        TAKEN_BOX best = Number_Box(pt.x + Label_Distances[0] * f.u, pt.z, pt.index, f.u);
+        double best_room = -HUGE_VAL;
+        bool clear = false;
+        for (const double distance_cm : Label_Distances) {
+            const double distance = distance_cm * f.u;
+            for (int k = 0; k < Places && !clear; ++k) {
+                // Outward first, then alternately a step to either side of it.
+                const int step = (k + 1) / 2 * (k % 2 == 1 ? 1 : -1);
+                const double angle = outward + step * 2.0 * std::numbers::pi / Places;
+                const TAKEN_BOX box =
+                    Number_Box(pt.x + distance * std::cos(angle), pt.z + distance * std::sin(angle), pt.index, f.u);
+                const double room = Room(box, taken);
+                if (room > best_room) {
+                    best = box, best_room = room;
+                }
+                clear = room >= gap;
+            }
+            if (clear) {
                 break;
             }
-            if (room > best_room) {
-                best_x = x, best_z = z, best_room = room;
-            }
         }
-        Draw_OLI_Text_Formatted(best_x, best_z, OLI_Text_Middle, OLI_Text_Centre, "%d", pt.index);
-        taken.push_back({best_x, best_z, pt.index});
+        Draw_OLI_Text_Formatted(best.x, best.z, OLI_Text_Middle, OLI_Text_Centre, "%d", pt.index);
+        taken.push_back(best);
     }
 }
 
@@ -190,7 +222,7 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
 {
     const STEEL_PROFILE& p = rec.profile;
     std::vector<DRAWN_POINT> points; // every end point with its number
-    std::vector<DRAWN_POINT> taken;  // the dots and the weld numbers, which the point numbers keep clear of
+    std::vector<TAKEN_BOX> taken;    // the dots and the weld numbers, which the point numbers keep clear of
     for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
         const WELD_LINE& line = s.lines[slot];
         if (!line.present) {
@@ -205,7 +237,7 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
                 const DRAWN_POINT pt{x[used], z[used], i};
                 Draw_Point(pt, colour, f.u);
                 points.push_back(pt);
-                taken.push_back(pt);
+                taken.push_back(Dot_Box(pt, f.u));
                 ++used;
             }
         }
@@ -227,7 +259,7 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
         const double nx = mx + Number_Offset * f.u * ox, nz = mz + Number_Offset * f.u * oz;
         Set_OLI_Fill_Colour_by_Palette(Plot_Palette_Slots.colour_red);
         Draw_OLI_Text_Formatted(nx, nz, OLI_Text_Middle, OLI_Text_Centre, "%d", rec.number[slot]);
-        taken.push_back({nx, nz, rec.number[slot]});
+        taken.push_back(Number_Box(nx, nz, rec.number[slot], f.u));
     }
     if (Is_Round(p.type) && s.lines[0].present) {
         Draw_OLI_Circle_Marker(f.X0, p.h / 2, p.h / 2, -1, 0, 2, Line_Colour(rec, 0));

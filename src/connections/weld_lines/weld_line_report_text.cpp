@@ -313,7 +313,10 @@ void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
 {
     std::FILE* list = report.list;
     const bool round = Is_Round(rec.profile.type);
-    const double k = round || report.detail == 0 ? 24 : 14;
+    // A ring under torsion fills four columns, the last "⇒ τ_w,t+T = -10.23 N/mm²": they start where the other
+    // sections' do, so that the last ends within the line and its value stays beside its name.
+    const bool ring_torsion = round && (std::fabs(s.tau_T) > Zero_Value || s.I_wt > Zero_Value);
+    const double k = !ring_torsion && (round || report.detail == 0) ? 24 : 14;
     Set_Stress_Columns(report.detail, k);
     const bool detailed = report.detail >= 2;
     if (detailed) {

@@ -170,16 +170,6 @@ bool Plate_Can_Be_Meshed(const FE_MODEL& m)
            m.Elements_X >= 1 && m.Elements_Y >= 1;
 }
 
-bool Any_Bolt_Preloaded(const END_PLATE& ep)
-{
-    for (int i = 0; i < std::clamp(ep.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
-        if (ep.Bolts[i].Preload > Smallest_Preload) {
-            return true;
-        }
-    }
-    return false;
-}
-
 /// A slip resistance is formed with the applied tension of the combination: outside fire (in fire a slip-resistant
 /// bolt carries as a bearing-type bolt, EN 1993-1-2 D.1.1) and the FE-only mode, when one bolt is slip-resistant.
 /// Whether the bolts are checked does not count: stored FE results are taken again after that switch changes.
@@ -285,6 +275,16 @@ void Open_Run(const END_PLATE& ep, int combination)
 }
 
 } // namespace
+
+bool Any_Bolt_Preloaded(const END_PLATE& ep)
+{
+    for (int i = 0; i < std::clamp(ep.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
+        if (ep.Bolts[i].Preload > Smallest_Preload) {
+            return true;
+        }
+    }
+    return false;
+}
 
 int Is_Plastic_Analysis(const END_PLATE& end_plate)
 {

@@ -15,6 +15,9 @@ extern int FE_Position_File_Number;
 /// 1 when the checks mode is the plastic one ("Schnittgrößenermittlung (FEM) und Tragfähigkeitsnachweise
 /// plastisch"), which also makes the plate plastic in the FE model.
 int Is_Plastic_Analysis(const END_PLATE& end_plate);
+/// Whether a bolt of the joint is preloaded: then a slip resistance takes its applied tension from a second solve
+/// without preloads.
+bool Any_Bolt_Preloaded(const END_PLATE& end_plate);
 
 enum FE_ANALYSIS_RESULT : int
 {

@@ -89,7 +89,7 @@ int Is_FE_Node_Valid(const FE_NODE_DATA* record);
 inline constexpr double FE_Material_Weight_Limit = 1e-10;
 
 /// How the smoothing visits the items within the kernel's reach. Both give the same values; the rows of the grid
-/// need a regular mesh (one item on each cell's grid point) and take the search otherwise.
+/// need a tensor grid of one item a cell (its lines may stand off the cells) and take the search otherwise.
 enum SMOOTHING_ROAD
 {
     SMOOTH_BY_GRID_ROWS,

@@ -5,17 +5,24 @@
 // The kernel vanishes beyond the reach R = d + 3σ, so only items in the cells within R are visited: the items are
 // binned by their centres into cells of the element size, which keeps the work linear in the number of items. On the
 // regular mesh two items lie a whole number of cells apart, and a weight depends on that offset only: the weights are
-// tabulated once per smoothing over the whole-cell offsets within the reach. Where every cell holds one item on its
-// grid point (the regular mesh), the items are visited row by row over the cells within the table's reach and each
-// weight is read from the table by its cell offset, in the same order and with the same sums as the visit of the
-// binned neighbours: the same results, without the search and the offset test of every pair.
+// tabulated once per smoothing over the whole-cell offsets within the reach.
+//
+// The automatic mesh is a tensor grid whose lines may stand a little off the cell grid (they fall on the profile's
+// walls): every item lies on one of a few x and y coordinates, and a weight depends only on the two differences of
+// coordinates of a pair. Where every cell holds one item and the cells' columns and rows are the grid's coordinates,
+// each distinct pair of differences is weighted once, as the search weights it, and the cells are visited in the
+// search's order with their values copied in cell order into short rows of their own; an item that does not
+// contribute carries zeros, whose products add nothing. The sums are the search's to the bit, without the kernel's
+// exponentials of every pair.
 
 #include "end_plate/analysis/fe_result_files.h"
 
 #include "plate_fe/model/area_weights.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <map>
 #include <span>
 
 namespace {
@@ -48,14 +55,11 @@ class CELL_BINS
         for (std::size_t i = 0; i < x.size(); ++i) {
             items_[std::size_t(fill[Bin(i)]++)] = int(i);
         }
-        on_grid_ = Each_Cell_Holds_One_Item_on_Its_Grid_Point();
+        one_each_ = Each_Cell_Holds_One_Item();
     }
 
-    /// Every cell holds exactly one item, at its grid point (to On_Grid of a cell): a whole number of cells lies
-    /// between any two items.
-    bool On_Grid() const { return on_grid_; }
-    /// The item of a cell, when On_Grid.
-    int Item_at(int bx, int by) const { return items_[std::size_t(start_[std::size_t(bx) * std::size_t(ny_) + by])]; }
+    /// Every cell holds exactly one item.
+    bool One_Item_Each() const { return one_each_; }
     int Column_of(std::size_t i) const { return Cell(x_[i], x0_, wx_); }
     int Row_of(std::size_t i) const { return Cell(y_[i], y0_, wy_); }
 
@@ -63,7 +67,7 @@ class CELL_BINS
     template <class VISIT>
     void For_Neighbours(std::size_t i, double reach, VISIT&& visit) const
     {
-        const int rx = int(std::ceil(reach / wx_)) + 1, ry = int(std::ceil(reach / wy_)) + 1;
+        const int rx = Reach_Columns(reach), ry = Reach_Rows(reach);
         const int cx = Cell(x_[i], x0_, wx_), cy = Cell(y_[i], y0_, wy_);
         for (int bx = std::max(0, cx - rx); bx <= std::min(nx_ - 1, cx + rx); ++bx) {
             for (int by = std::max(0, cy - ry); by <= std::min(ny_ - 1, cy + ry); ++by) {
@@ -75,29 +79,23 @@ class CELL_BINS
         }
     }
 
+    /// Columns and rows of cells on either side of an item's cell that For_Neighbours visits.
+    int Reach_Columns(double reach) const { return int(std::ceil(reach / wx_)) + 1; }
+    int Reach_Rows(double reach) const { return int(std::ceil(reach / wy_)) + 1; }
+
     /// Cells across and along the items' extent.
     int Columns() const { return nx_; }
     int Rows() const { return ny_; }
 
   private:
-    /// An item this close to its grid point, in cells, counts as on it; two such items lie a whole number of cells
-    /// apart within the kernel table's test.
-    static constexpr double On_Grid_Offset = 1e-10;
-
     static int Cell(double v, double v0, double w) { return int(std::floor((v - v0) / w + 0.5)); }
-    bool Each_Cell_Holds_One_Item_on_Its_Grid_Point() const
+    bool Each_Cell_Holds_One_Item() const
     {
         if (x_.empty() || x_.size() != std::size_t(nx_) * std::size_t(ny_)) {
             return false;
         }
         for (std::size_t b = 0; b + 1 < start_.size(); ++b) {
             if (start_[b + 1] - start_[b] != 1) {
-                return false;
-            }
-        }
-        for (std::size_t i = 0; i < x_.size(); ++i) {
-            if (std::fabs((x_[i] - x0_) / wx_ - Cell(x_[i], x0_, wx_)) > On_Grid_Offset ||
-                std::fabs((y_[i] - y0_) / wy_ - Cell(y_[i], y0_, wy_)) > On_Grid_Offset) {
                 return false;
             }
         }
@@ -114,7 +112,7 @@ class CELL_BINS
     double x0_ = 1e100, y0_ = 1e100, x1_ = -1e100, y1_ = -1e100;
     int nx_ = 0, ny_ = 0;
     std::vector<int> start_, items_;
-    bool on_grid_ = false;
+    bool one_each_ = false;
 };
 
 /// Calc_Gauss_Kernel_Weight of one or more kernel widths by the offset of two items, tabulated over the whole-cell
@@ -156,39 +154,23 @@ class KERNEL_TABLE
         }
     }
 
-    /// Calls visit(j, weights) for every item j within the reach of item i, as Weights gives them: on the grid row by
-    /// row over the cells of the table (beyond them every weight is 0), else over the binned neighbours.
+    /// Calls visit(j, weights) for every item j within the reach of item i over the binned neighbours, the weights as
+    /// Weights gives them.
     template <class VISIT>
-    void For_Weighted_Neighbours(const CELL_BINS& bins, SMOOTHING_ROAD road, const std::vector<double>& x,
-                                 const std::vector<double>& y, std::size_t i, VISIT&& visit) const
+    void For_Weighted_Neighbours(const CELL_BINS& bins, const std::vector<double>& x, const std::vector<double>& y,
+                                 std::size_t i, VISIT&& visit) const
     {
         std::array<double, Max_Widths> weights{};
         const std::span<double> w(weights.data(), sigmas_.size());
-        if (road == SMOOTH_BY_NEIGHBOUR_SEARCH || !bins.On_Grid()) {
-            bins.For_Neighbours(i, reach_, [&](int j) {
-                Weights(x[i], y[i], x[std::size_t(j)], y[std::size_t(j)], w);
-                visit(j, std::span<const double>(w));
-            });
-            return;
-        }
-        const int cx = bins.Column_of(i), cy = bins.Row_of(i);
-        const int by0 = std::max(0, cy - ry_), by1 = std::min(bins.Rows() - 1, cy + ry_);
-        for (int bx = std::max(0, cx - rx_); bx <= std::min(bins.Columns() - 1, cx + rx_); ++bx) {
-            const double* row = weights_.data() + Index(bx - cx, by0 - cy);
-            for (int by = by0; by <= by1; ++by, row += sigmas_.size()) {
-                const int j = bins.Item_at(bx, by);
-                for (std::size_t k = 0; k < sigmas_.size(); ++k) {
-                    w[k] = row[k] != Direct ? row[k]
-                                            : Calc_Gauss_Kernel_Weight(x[i], y[i], x[std::size_t(j)], y[std::size_t(j)],
-                                                                       wx_, wy_, sigmas_[k], reach_);
-                }
-                visit(j, std::span<const double>(w));
-            }
-        }
+        bins.For_Neighbours(i, reach_, [&](int j) {
+            Weights(x[i], y[i], x[std::size_t(j)], y[std::size_t(j)], w);
+            visit(j, std::span<const double>(w));
+        });
     }
 
     /// Kernel widths a table holds at most.
     static constexpr std::size_t Max_Widths = 2;
+    std::size_t Widths() const { return sigmas_.size(); }
 
   private:
     static constexpr double Whole_Offset = 1e-9;
@@ -203,6 +185,131 @@ class KERNEL_TABLE
     int rx_ = 0, ry_ = 0;
     std::vector<double> weights_;
 };
+
+/// The differences between the coordinates of a tensor grid along one axis: its distinct coordinates in order, and
+/// for each of them and each other within reach places the distinct difference they make, with one pair that makes
+/// it (the later minus the earlier of the pair, as a pair of items subtracts their coordinates).
+class AXIS_DIFFERENCES
+{
+  public:
+    AXIS_DIFFERENCES(const std::vector<double>& coordinates, int reach) : reach_(reach)
+    {
+        values_ = coordinates;
+        std::sort(values_.begin(), values_.end());
+        values_.erase(std::unique(values_.begin(), values_.end()), values_.end());
+        const int n = Places();
+        ids_.assign(std::size_t(n) * std::size_t(2 * reach + 1), -1);
+        std::map<double, int> seen;
+        for (int a = 0; a < n; ++a) {
+            for (int b = std::max(0, a - reach); b <= std::min(n - 1, a + reach); ++b) {
+                const auto [at, added] = seen.emplace(values_[std::size_t(b)] - values_[std::size_t(a)], Differences());
+                if (added) {
+                    from_.push_back(values_[std::size_t(a)]), to_.push_back(values_[std::size_t(b)]);
+                }
+                ids_[Slot(a, b)] = at->second;
+            }
+        }
+    }
+
+    int Places() const { return int(values_.size()); }
+    int Differences() const { return int(from_.size()); }
+    /// The difference of places a and b, |a - b| within the reach.
+    int Id(int a, int b) const { return ids_[Slot(a, b)]; }
+    double From(int id) const { return from_[std::size_t(id)]; }
+    double To(int id) const { return to_[std::size_t(id)]; }
+
+  private:
+    std::size_t Slot(int a, int b) const
+    {
+        return std::size_t(a) * std::size_t(2 * reach_ + 1) + std::size_t(b - a + reach_);
+    }
+    int reach_;
+    std::vector<double> values_, from_, to_;
+    std::vector<int> ids_;
+};
+
+/// The kernel weights of the pairs of items of a tensor grid by their pair of differences, each formed once by
+/// KERNEL_TABLE::Weights from one pair of items that has them. Weights reads the two items' coordinates only
+/// through their differences, so each is the weight of every pair with those differences to the bit.
+class TENSOR_WEIGHTS
+{
+  public:
+    TENSOR_WEIGHTS(const KERNEL_TABLE& kernels, const CELL_BINS& bins, const std::vector<double>& x,
+                   const std::vector<double>& y, double reach)
+        : kernels_(kernels), x_(x, bins.Reach_Columns(reach)), y_(y, bins.Reach_Rows(reach)),
+          reach_x_(bins.Reach_Columns(reach)), reach_y_(bins.Reach_Rows(reach))
+    {
+        // Each cell holds one item, and the columns and rows of the cells are the grid's coordinates: the item of
+        // cell (bx, by) stands at the bx-th x and the by-th y.
+        usable_ = bins.One_Item_Each() && x_.Places() == bins.Columns() && y_.Places() == bins.Rows() &&
+                  double(x_.Differences()) * y_.Differences() <= Max_Pairs;
+        if (usable_) {
+            const std::size_t pairs = std::size_t(x_.Differences()) * std::size_t(y_.Differences());
+            weights_.resize(pairs * kernels.Widths());
+            formed_.assign(pairs, 0);
+        }
+    }
+
+    /// The grid is such a tensor grid, with few enough distinct pairs of differences.
+    bool Usable() const { return usable_; }
+    int Reach_Columns() const { return reach_x_; }
+    int Reach_Rows() const { return reach_y_; }
+    const AXIS_DIFFERENCES& X() const { return x_; }
+    const AXIS_DIFFERENCES& Y() const { return y_; }
+
+    /// The weights of each kernel width for the differences u and w (their ids).
+    const double* At(int u, int w)
+    {
+        const std::size_t pair = std::size_t(u) * std::size_t(y_.Differences()) + std::size_t(w);
+        double* weights = weights_.data() + pair * kernels_.Widths();
+        if (formed_[pair] == 0) {
+            kernels_.Weights(x_.From(u), y_.From(w), x_.To(u), y_.To(w), std::span<double>(weights, kernels_.Widths()));
+            formed_[pair] = 1;
+        }
+        return weights;
+    }
+
+  private:
+    /// More distinct pairs than this (a grid of scattered lines) take the search: their table would outgrow its use.
+    static constexpr double Max_Pairs = 1 << 20;
+
+    const KERNEL_TABLE& kernels_;
+    AXIS_DIFFERENCES x_, y_;
+    int reach_x_, reach_y_;
+    bool usable_ = false;
+    std::vector<double> weights_;
+    std::vector<unsigned char> formed_;
+};
+
+/// The sums of weight times value of item i over the cells that the search visits, in its order: cells holds the
+/// values in cell order (Cells_in_Grid_Order); the first FIRST_WIDTH_FIELDS of a cell take the first kernel
+/// width's weight, the others the last width's.
+template <std::size_t FIELDS, std::size_t FIRST_WIDTH_FIELDS>
+std::array<double, FIELDS> Tensor_Grid_Sums(const CELL_BINS& bins, TENSOR_WEIGHTS& weights, std::size_t widths,
+                                            const std::vector<std::array<double, FIELDS>>& cells, std::size_t i)
+{
+    static_assert(FIRST_WIDTH_FIELDS <= FIELDS);
+    std::array<double, FIELDS> sum{};
+    const int cx = bins.Column_of(i), cy = bins.Row_of(i);
+    const int by0 = std::max(0, cy - weights.Reach_Rows()), by1 = std::min(bins.Rows() - 1, cy + weights.Reach_Rows());
+    for (int bx = std::max(0, cx - weights.Reach_Columns());
+         bx <= std::min(bins.Columns() - 1, cx + weights.Reach_Columns()); ++bx) {
+        const int u = weights.X().Id(cx, bx);
+        const std::size_t column = std::size_t(bx) * std::size_t(bins.Rows());
+        for (int by = by0; by <= by1; ++by) {
+            const double* w = weights.At(u, weights.Y().Id(cy, by));
+            const double first = w[0], last = w[widths - 1];
+            const std::array<double, FIELDS>& v = cells[column + std::size_t(by)];
+            for (std::size_t f = 0; f < FIRST_WIDTH_FIELDS; ++f) {
+                sum[f] += first * v[f];
+            }
+            for (std::size_t f = FIRST_WIDTH_FIELDS; f < FIELDS; ++f) {
+                sum[f] += last * v[f];
+            }
+        }
+    }
+    return sum;
+}
 
 struct CELL_SIZE
 {
@@ -237,6 +344,113 @@ KERNEL_WIDTHS Element_Kernel_Widths(const FE_MODEL& model, double s)
     return {moment, pressure};
 }
 
+/// The sums of a smoothed element: weight times value, and the weights of the contributing elements, the moments' and
+/// shear forces' by the moment kernel width, the pressure's by the pressure's.
+enum ELEMENT_FIELD : std::size_t
+{
+    Element_M,
+    Element_M_x,
+    Element_M_y,
+    Element_M_xy,
+    Element_Q,
+    Element_Q_x,
+    Element_Q_y,
+    Element_Weight_M,
+    Element_Moment_Fields, ///< the fields above take the moment kernel width
+    Element_B = Element_Moment_Fields,
+    Element_Weight_B,
+    Element_Fields
+};
+using ELEMENT_SUMS = std::array<double, Element_Fields>;
+using ELEMENT_CELLS = std::vector<ELEMENT_SUMS>;
+
+/// The sums of a smoothed node, all by one kernel width.
+enum NODE_FIELD : std::size_t
+{
+    Node_M_x,
+    Node_M_y,
+    Node_M_xy,
+    Node_Q_x,
+    Node_Q_y,
+    Node_B,
+    Node_Sigma_z,
+    Node_Weight,
+    Node_Fields
+};
+using NODE_SUMS = std::array<double, Node_Fields>;
+using NODE_CELLS = std::vector<NODE_SUMS>;
+
+/// The summed values of the items in the cell order of bins (one item a cell): a weight field holds 1 (times its
+/// kernel weight, the weight itself). An item without plate material holds zeros: w · 0 adds nothing to a sum, so
+/// every sum takes the terms of the contributing items in the order of their visit one by one.
+template <class ITEM, class VALUES>
+auto Cells_in_Grid_Order(const CELL_BINS& bins, const std::vector<ITEM>& raw, VALUES&& values)
+{
+    std::vector<decltype(values(raw.front()))> cells(raw.size());
+    for (std::size_t i = 0; i < raw.size(); ++i) {
+        cells[std::size_t(bins.Column_of(i)) * std::size_t(bins.Rows()) + std::size_t(bins.Row_of(i))] = values(raw[i]);
+    }
+    return cells;
+}
+
+ELEMENT_CELLS Element_Cells(const CELL_BINS& bins, const std::vector<FE_ELEMENT_DATA>& raw)
+{
+    return Cells_in_Grid_Order(bins, raw, [](const FE_ELEMENT_DATA& r) {
+        return r.Area_Weight < FE_Material_Weight_Limit
+                   ? ELEMENT_SUMS{}
+                   : ELEMENT_SUMS{r.M, r.M_x, r.M_y, r.M_xy, r.Q, r.Q_x, r.Q_y, 1.0, r.B, 1.0};
+    });
+}
+
+NODE_CELLS Node_Cells(const CELL_BINS& bins, const std::vector<FE_NODE_DATA>& raw)
+{
+    return Cells_in_Grid_Order(bins, raw, [](const FE_NODE_DATA& r) {
+        return r.Weight < FE_Material_Weight_Limit ? NODE_SUMS{}
+                                                   : NODE_SUMS{r.M_x, r.M_y, r.M_xy, r.Q_x, r.Q_y, r.B, r.Sigma_z, 1.0};
+    });
+}
+
+/// The sums of element i over the binned neighbours that hold plate material.
+ELEMENT_SUMS Searched_Element_Sums(const KERNEL_TABLE& kernels, const CELL_BINS& bins,
+                                   const std::vector<FE_ELEMENT_DATA>& raw, const std::vector<double>& x,
+                                   const std::vector<double>& y, std::size_t i)
+{
+    ELEMENT_SUMS sum{};
+    kernels.For_Weighted_Neighbours(bins, x, y, i, [&](int j, std::span<const double> w) {
+        const FE_ELEMENT_DATA& r = raw[std::size_t(j)];
+        if (r.Area_Weight < FE_Material_Weight_Limit) {
+            return;
+        }
+        const double k = w[0], kb = w[1];
+        sum[Element_M] += k * r.M, sum[Element_M_x] += k * r.M_x;
+        sum[Element_M_y] += k * r.M_y, sum[Element_M_xy] += k * r.M_xy;
+        sum[Element_Q] += k * r.Q, sum[Element_Q_x] += k * r.Q_x, sum[Element_Q_y] += k * r.Q_y;
+        sum[Element_B] += kb * r.B;
+        sum[Element_Weight_M] += k, sum[Element_Weight_B] += kb;
+    });
+    return sum;
+}
+
+/// The sums of node i over the binned neighbours that hold plate material.
+NODE_SUMS Searched_Node_Sums(const KERNEL_TABLE& kernel, const CELL_BINS& bins, const std::vector<FE_NODE_DATA>& raw,
+                             const FE_MESH& mesh, std::size_t i)
+{
+    NODE_SUMS sum{};
+    kernel.For_Weighted_Neighbours(bins, mesh.Node_X, mesh.Node_Y, i, [&](int j, std::span<const double> w) {
+        const FE_NODE_DATA& r = raw[std::size_t(j)];
+        if (r.Weight < FE_Material_Weight_Limit) {
+            return;
+        }
+        const double k = w[0];
+        sum[Node_M_x] += k * r.M_x, sum[Node_M_y] += k * r.M_y;
+        sum[Node_M_xy] += k * r.M_xy;
+        sum[Node_Q_x] += k * r.Q_x, sum[Node_Q_y] += k * r.Q_y;
+        sum[Node_B] += k * r.B, sum[Node_Sigma_z] += k * r.Sigma_z;
+        sum[Node_Weight] += k;
+    });
+    return sum;
+}
+
 } // namespace
 
 void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_DATA>& raw,
@@ -257,30 +471,25 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
     }
     const CELL_BINS bins(x, y, cell.Wx, cell.Wy);
     const KERNEL_TABLE kernels(bins, cell.Wx, cell.Wy, {sigma.Moment, sigma.Pressure}, reach);
+    TENSOR_WEIGHTS grid(kernels, bins, x, y, reach);
+    const bool by_rows = road == SMOOTH_BY_GRID_ROWS && grid.Usable();
+    const ELEMENT_CELLS cells = by_rows ? Element_Cells(bins, raw) : ELEMENT_CELLS{};
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].Area_Weight < FE_Material_Weight_Limit) {
             continue;
         }
-        FE_ELEMENT_DATA sum{};
-        double weight_m = 0.0, weight_b = 0.0;
-        kernels.For_Weighted_Neighbours(bins, road, x, y, i, [&](int j, std::span<const double> weights) {
-            const FE_ELEMENT_DATA& r = raw[std::size_t(j)];
-            if (r.Area_Weight < FE_Material_Weight_Limit) {
-                return;
-            }
-            const double k = weights[0], kb = weights[1];
-            sum.M += k * r.M, sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
-            sum.Q += k * r.Q, sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
-            sum.B += kb * r.B;
-            weight_m += k, weight_b += kb;
-        });
+        const ELEMENT_SUMS sum =
+            by_rows ? Tensor_Grid_Sums<Element_Fields, Element_Moment_Fields>(bins, grid, kernels.Widths(), cells, i)
+                    : Searched_Element_Sums(kernels, bins, raw, x, y, i);
+        const double weight_m = sum[Element_Weight_M], weight_b = sum[Element_Weight_B];
         FE_ELEMENT_DATA& out = smoothed[i];
         // The raw value of i stays where no weight is positive, and for the shear forces of the plastic plate.
         if (weight_m > 0.0) {
-            out.M = sum.M / weight_m, out.M_x = sum.M_x / weight_m;
-            out.M_y = sum.M_y / weight_m, out.M_xy = sum.M_xy / weight_m;
+            out.M = sum[Element_M] / weight_m, out.M_x = sum[Element_M_x] / weight_m;
+            out.M_y = sum[Element_M_y] / weight_m, out.M_xy = sum[Element_M_xy] / weight_m;
             if (!plastic) {
-                out.Q = sum.Q / weight_m, out.Q_x = sum.Q_x / weight_m, out.Q_y = sum.Q_y / weight_m;
+                out.Q = sum[Element_Q] / weight_m, out.Q_x = sum[Element_Q_x] / weight_m;
+                out.Q_y = sum[Element_Q_y] / weight_m;
             }
         } else {
             out.M = out.M_x = out.M_y = out.M_xy = 0.0;
@@ -288,7 +497,7 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
                 out.Q = out.Q_x = out.Q_y = 0.0;
             }
         }
-        out.B = weight_b > 0.0 ? sum.B / weight_b : 0.0;
+        out.B = weight_b > 0.0 ? sum[Element_B] / weight_b : 0.0;
     }
 }
 
@@ -307,31 +516,25 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
     const double reach = cell.Diagonal + 3.0 * sigma;
     const CELL_BINS bins(mesh.Node_X, mesh.Node_Y, cell.Wx, cell.Wy);
     const KERNEL_TABLE kernel(bins, cell.Wx, cell.Wy, {sigma}, reach);
+    TENSOR_WEIGHTS grid(kernel, bins, mesh.Node_X, mesh.Node_Y, reach);
+    const bool by_rows = road == SMOOTH_BY_GRID_ROWS && grid.Usable();
+    const NODE_CELLS cells = by_rows ? Node_Cells(bins, raw) : NODE_CELLS{};
     for (std::size_t i = 0; i < raw.size(); ++i) {
         if (raw[i].Weight < FE_Material_Weight_Limit) {
             continue;
         }
-        FE_NODE_DATA sum{};
-        double weight = 0.0;
-        kernel.For_Weighted_Neighbours(bins, road, mesh.Node_X, mesh.Node_Y, i, [&](int j, std::span<const double> w) {
-            const FE_NODE_DATA& r = raw[std::size_t(j)];
-            if (r.Weight < FE_Material_Weight_Limit) {
-                return;
-            }
-            const double k = w[0];
-            sum.M_x += k * r.M_x, sum.M_y += k * r.M_y, sum.M_xy += k * r.M_xy;
-            sum.Q_x += k * r.Q_x, sum.Q_y += k * r.Q_y;
-            sum.B += k * r.B, sum.Sigma_z += k * r.Sigma_z;
-            weight += k;
-        });
+        const NODE_SUMS sum = by_rows
+                                  ? Tensor_Grid_Sums<Node_Fields, Node_Fields>(bins, grid, kernel.Widths(), cells, i)
+                                  : Searched_Node_Sums(kernel, bins, raw, mesh, i);
+        const double weight = sum[Node_Weight];
         if (weight <= 0.0) {
             continue;
         }
         FE_NODE_DATA& out = smoothed[i];
-        out.M_x = sum.M_x / weight, out.M_y = sum.M_y / weight, out.M_xy = sum.M_xy / weight;
-        out.B = sum.B / weight, out.Sigma_z = sum.Sigma_z / weight;
+        out.M_x = sum[Node_M_x] / weight, out.M_y = sum[Node_M_y] / weight, out.M_xy = sum[Node_M_xy] / weight;
+        out.B = sum[Node_B] / weight, out.Sigma_z = sum[Node_Sigma_z] / weight;
         if (!plastic) {
-            out.Q_x = sum.Q_x / weight, out.Q_y = sum.Q_y / weight;
+            out.Q_x = sum[Node_Q_x] / weight, out.Q_y = sum[Node_Q_y] / weight;
         }
     }
 }

@@ -1,6 +1,7 @@
 #include "end_plate/checks/combination_bolt_checks.h"
 
 #include "connections/bolts/resistance_conventions.h"
+#include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/checks/combination_bolt_steps.h"
 #include "end_plate/checks/plate_edges.h"
@@ -276,7 +277,7 @@ void Write_Bolt_Checks(const END_PLATE& joint, int i, const GROUP_CHECK& check, 
     if (checks.Shear) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬SAbscheren%s\n", OLI_Line_Prefix, i + 1, check.T ? " mit Zug" : "");
         if (bolt.Fastener.Slip_Resistant != 0 && check.settings.Fire == 0 && check.T) {
-            Write_Applied_Tension(i + 1, checks.Slip.F_t_Ed, detail_list);
+            Write_Applied_Tension(i + 1, checks.Slip.F_t_Ed, Any_Bolt_Preloaded(joint), detail_list);
         }
         Write_Bolt_Shear_Check(checks.Shear_Result, check.settings, detail_list, detail);
         if (checks.Shear_Result.Failed == 0) {

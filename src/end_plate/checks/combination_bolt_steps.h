@@ -43,8 +43,9 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
                               std::FILE* list, int detail);
 /// The utilisation lines of the detailed checks; in the fire situation each is preceded by the reduced resistance it
 /// divides by (EN 1993-1-2, D.1: k_b,θ times the resistance that the connection text printed).
-/// "F_t,Ed,k = ... kN": the tension that the load applies to a slip-resistant bolt, its force without preloads.
-void Write_Applied_Tension(int k, double F_t_Ed, std::FILE* list);
+/// "F_t,Ed,k = ... kN": the tension that the load applies to a slip-resistant bolt, its force without preloads;
+/// unpreloaded_solve names the second FE solve without preloads that gave it.
+void Write_Applied_Tension(int k, double F_t_Ed, bool unpreloaded_solve, std::FILE* list);
 void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
                        std::FILE* list);
 void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings,

@@ -45,6 +45,8 @@ void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings,
 }
 
 const char* Bolt_Factor_Name = "k╬\\b,░╬r";
+/// The bearing resistance with the bolt's block tearing, as the bearing terms print it.
+const char* Bearing_Block_Minimum_Name = "min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r)";
 /// The end plate's tensile strength at the joint temperature over the one at 20 °C.
 const char* Plate_Factor_Name = "(f╬\\u,░╬r/f╬\\u╬r)";
 
@@ -59,14 +61,15 @@ FIRE_TERM Bolt_Term(const BOLT_CHECK_SETTINGS& settings, const char* symbol, con
 
 namespace {
 
-/// Whether the tension resistance of a slip-resistant bolt is its design preload F_p,Cd = 0.7 f_ub A_s/γ_M7
-/// (EN 1993-1-8 3.9.1) rather than k2 f_ub A_s/γ_M2.
-bool Is_Design_Preload(const END_PLATE& joint, const FASTENER& bolt)
+/// Whether the tension resistance a check took (N) is a slip-resistant bolt's design preload F_p,Cd = 0.7 f_ub
+/// A_s/γ_M7 (EN 1993-1-8 3.9.1) rather than k2 f_ub A_s/γ_M2: the value decides, not the bolt's kind alone.
+bool Is_Design_Preload(const END_PLATE& joint, const FASTENER& bolt, double taken)
 {
     constexpr double tolerance = 0.5; // N
     const double gamma = joint.Gamma_Bolt_Used, gamma_M7 = joint.Partial_Factors.Gamma_M7;
-    return Calc_Bolt_Tension_Resistance(bolt, 0, gamma, gamma_M7, nullptr, 0) <
-           Calc_Bolt_Tension_Resistance(bolt, 0, gamma, 0.0, nullptr, 0) - tolerance;
+    const double design_preload = Calc_Bolt_Tension_Resistance(bolt, 0, gamma, gamma_M7, nullptr, 0);
+    return design_preload < Calc_Bolt_Tension_Resistance(bolt, 0, gamma, 0.0, nullptr, 0) - tolerance &&
+           std::fabs(taken - design_preload) < tolerance;
 }
 
 /// "f_vt,i = 1 - F_t,i/(1.4·F_t,Rd,i), F_t,Rd,i = 224.30 kN (= F_p,Cd)": the weights of the shear shares (EN 1993-1-8
@@ -89,7 +92,7 @@ void Write_Weight_Formula(const END_PLATE& joint, const GROUP_CHECK& check, std:
     }
     if (equal_resistances && !check.bolts.empty()) {
         Write_OLI_Text(list, ",  F╬\\t,Rd,i╬r = %.2lf kN", check.bolts[0].Weight_F_t_Rd * Kilo);
-        if (Is_Design_Preload(joint, joint.Bolts[0].Fastener)) {
+        if (Is_Design_Preload(joint, joint.Bolts[0].Fastener, check.bolts[0].Weight_F_t_Rd)) {
             Write_OLI_Text(list, " = F╬\\p,Cd╬r");
         }
     }
@@ -162,9 +165,12 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
     }
 }
 
-void Write_Applied_Tension(int k, double F_t_Ed, std::FILE* list)
+void Write_Applied_Tension(int k, double F_t_Ed, bool unpreloaded_solve, std::FILE* list)
 {
-    Write_OLI_Text(list, "%sangreifende Zugkraft (ohne Vorspannung): ╬tF╬\\t,Ed,%d╬r = %.2lf kN\n", OLI_Line_Prefix, k,
+    // With preloaded bolts the FE bolt force barely exceeds the preload: the applied tension of EN 1993-1-8 (3.8a)
+    // then comes from a second FE solve of the combination without preloads, which the list names.
+    Write_OLI_Text(list, "%sangreifende Zugkraft %s: ╬tF╬\\t,Ed,%d╬r = %.2lf kN\n", OLI_Line_Prefix,
+                   unpreloaded_solve ? "aus einer zweiten FE-Berechnung ohne Vorspannung" : "(ohne Vorspannung)", k,
                    F_t_Ed * Kilo);
 }
 
@@ -211,9 +217,12 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
         return;
     }
     const char* p = OLI_Line_Prefix;
-    const char* F_b = Symbol(settings, "F╬\\b,Rd╬r", "F╬\\b,t,Rd╬r");
+    // The divisor is the bearing resistance limited by the bolt's block tearing (EN 1993-1-8 3.10.2), named as the
+    // minimum that the bearing terms print above it.
+    const char* cold = bearing.Terms.Block_Checked ? Bearing_Block_Minimum_Name : "F╬\\b,Rd╬r";
+    const char* F_b = Symbol(settings, cold, "F╬\\b,t,Rd╬r");
     if (bearing.Failed == 0 && bearing.U_b > Negligible_Value) {
-        Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, "F╬\\b,Rd╬r", bearing.F_b_Rd));
+        Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, cold, bearing.F_b_Rd));
         Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_b);
     }
 }
@@ -324,7 +333,8 @@ void Write_Combination_Lines(const END_PLATE& joint, int index, const GROUP_CHEC
         Add_OLI_Vertical_Space(Check_Block_Space);
     } else if (detail >= 2) {
         // With plastic bolts U_tp is punching alone and U_t the bolt's own tension, as the detail-1 legend says.
-        Write_OLI_Text(list, "%sAusnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = max(", p);
+        // The maximum on a line of its own: behind the heading its value and verdict wrapped onto the next line.
+        Write_OLI_Text(list, "%sAusnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:\n%smax U = max(", p, p);
         if (check.T) {
             Write_OLI_Text(list, "U╬\\tp╬r%s%s", joint.Plastic_Bolts != 0 ? ",U╬\\t╬r" : "", check.S ? "," : "");
         }

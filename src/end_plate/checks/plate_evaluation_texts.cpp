@@ -324,7 +324,10 @@ void Write_Plastic_Bolt_Force_Terms(const PLASTIC_BOLT_FORCE_TERMS& t, std::FILE
     constexpr double kN = 0.001;
     const char* p = OLI_Line_Prefix;
     Write_OLI_Text(list, "%s╬_Plastische Ausnutzung der Schraubenzugkräfte\n", p);
-    Write_OLI_Text(list, "%s╬SC╬r╬S elastischer Anteil der Schraubenkraft, D╬r╬S Anteil der Grenzkraft F╬\\t,f╬r╬S", p);
+    Write_OLI_Text(list,
+                   "%s╬SC╬r╬S elastischer Anteil der Schraubenkraft: min(c╬\\f╬r╬/.╬rw╬\\t╬r, F╬\\t╬r) vorgespannt, "
+                   "sonst F╬\\t╬r, D╬r╬S Anteil der Grenzkraft F╬\\t,f╬r╬S",
+                   p);
     if (t.Bolt_Strain > Negligible_Value) {
         Write_OLI_Text(list,
                        ": F╬\\t,f╬r╬S, wenn C/U╬\\s,max╬r╬S ‗ F╬\\t,f╬r╬S, sonst max(C/U╬\\s,max╬r╬S, C), "

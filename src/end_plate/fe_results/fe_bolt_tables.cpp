@@ -227,8 +227,8 @@ void Write_Envelope_Bolt_Table(std::FILE* file, const END_PLATE_FE_RESULTS& resu
     Write_Boundary_Line(file, plastic_bolts ? std::vector<double>{4.5, 18.4, 18.6, 36.5, 60.5, 60.5}
                                             : std::vector<double>{4.5, 18.4, 18.6, 27.5, 51.5, 51.5});
     Print_OLI_Record(file, "%s%s%s%s%s%s%s%s%s\n", "     ", "    x  ", "    y  ", "     F╬\\t╬r  ",
-                     plastic_bolts ? "   U╬\\wt╬r  " : "", "   U╬\\tp╬r  ", "   U╬\\vt╬r  ", "   U╬\\b╬r   ",
-                     "   U╬\\s╬r   ");
+                     plastic_bolts ? "   U╬\\wt╬r  " : "", plastic_bolts ? "  U╬\\t,tp╬r " : "   U╬\\tp╬r  ",
+                     "   U╬\\vt╬r  ", "   U╬\\b╬r   ", "   U╬\\s╬r   ");
     Print_OLI_Record(file, "%s%s%s%s%s%s%s%s%s\n", "     ", "    mm ", "    mm ", "     kN  ",
                      plastic_bolts ? "        " : "", "        ", "        ", "        ", "        ");
     for (const BOLT_ROW& row : rows) {
@@ -249,7 +249,12 @@ void Write_Envelope_Bolt_Table(std::FILE* file, const END_PLATE_FE_RESULTS& resu
         legend.Item("F╬\\t╬r: Schraubenkraft");
         if (plastic_bolts)
             legend.Item("U╬\\wt╬r: Ausnutzung aus Dehnung");
-        legend.Item("U╬\\tp╬r: Ausnutzung aus Zug/Durchstanzen");
+        // A plastic bolt's column holds the larger of punching and the bolt's own tension, which the combination's
+        // list gives apart as U_tp and U_t.
+        if (plastic_bolts)
+            legend.Item("U╬\\t,tp╬r = max(U╬\\t╬r, U╬\\tp╬r): Ausnutzung aus Zug der Schraube und Durchstanzen");
+        else
+            legend.Item("U╬\\tp╬r: Ausnutzung aus Zug/Durchstanzen");
         legend.Item("U╬\\vt╬r: Ausnutzung aus Abscheren");
         legend.Item("U╬\\b╬r: Ausnutzung aus Lochleibung");
         legend.Item("U╬\\s╬r: Ausnutzung der Schrauben");

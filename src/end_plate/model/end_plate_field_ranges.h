@@ -71,6 +71,16 @@ inline constexpr FIELD_RANGE Joint_Ratio_Range = {-1.0, 1.0, "Abminderungsfaktor
 /// °C, "%6.1f"; a ratio's joint temperature is computed afresh, and one never computed is stored as 0.
 inline constexpr FIELD_RANGE Joint_Temperature_Range = {0.0, Largest_Field_Length, "Anschlusstemperatur", "°C"};
 
+/// mm: a spacing, a circle's radius or an edge distance left by a regular arrangement below this counts as none.
+inline constexpr double Least_Arrangement_Length = 0.001;
+/// mm: the least throat that the weld fields show ("%6.1f"). A fillet weld checked for its forces below it has no
+/// resistance to speak of (a throat of 1e-6 mm would fail the weld check with a stress of 10^9 N/mm²): an input
+/// error. A single weld line of throat 0 carries no weld and is left out.
+inline constexpr double Least_Weld_Throat = 0.1;
+/// N/mm²: a given filler-metal strength below this is none. The weld check takes it into f_u,mod on high-strength
+/// plates (EN 1993-1-8 of the 2025 edition), and a strength of 0 would leave the filler rule out without a word.
+inline constexpr double Least_Filler_Strength = 0.01;
+
 /// The counts that the page edits as numbers; the reader takes them as integers within the same bounds.
 inline constexpr FIELD_RANGE Bolt_Lines_Range = {0.0, Max_Bolt_Spacings, "Anzahl Schraubenspalten/-reihen", ""};
 inline constexpr FIELD_RANGE Circle_Bolts_Range = {0.0, Max_End_Plate_Bolts, "Anzahl Schrauben n_r", ""};

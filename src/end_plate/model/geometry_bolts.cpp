@@ -1,8 +1,10 @@
 // The bolts of the geometry check: the generated arrangements (regular rows and columns, a circle round the
 // centroid), the bolts against plate, profile, weld and opening, and their distances (EN 1993-1-8 Table 3.3).
 
+#include "end_plate/model/end_plate_field_ranges.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/geometry_check_steps.h"
+#include "end_plate/model/value_refusals.h"
 
 #include "geometry/polygon_offset.h"
 #include "geometry/segments.h"
@@ -26,7 +28,7 @@ namespace end_plate_geometry {
 namespace {
 
 /// mm: a spacing, radius or remaining edge below this counts as none.
-constexpr double Least_Length = 0.001;
+constexpr double Least_Length = end_plate_field_ranges::Least_Arrangement_Length;
 /// Throat above which the fillet weld is drawn round the profile, mm.
 constexpr double Least_Weld_Throat = 0.1;
 /// Vertical space before the spacing heading, cm.
@@ -46,15 +48,14 @@ double Sum_Spacings(const double spacings[], int used)
     return sum;
 }
 
-/// Equal spacings over the length between the two edge distances; reports false when nothing remains.
-bool Distribute(double spacings[], int count, double length, double edge)
+/// Equal spacings over the length between the two edge distances (Regular_Bolts_Fit says whether any remains).
+void Distribute(double spacings[], int count, double length, double edge)
 {
     const int used = Used_Spacings(count);
     const double remaining = length - 2.0 * edge;
     for (int i = 0; i < Max_Bolt_Spacings; ++i) {
         spacings[i] = i < used ? remaining / used : 0.0;
     }
-    return count < 2 || remaining >= Least_Length;
 }
 
 /// Spacings below the least length become 0; returns the far edge distance.
@@ -69,37 +70,24 @@ double Far_Edge(double spacings[], int count, double length, double edge)
     return length - edge - Sum_Spacings(spacings, used);
 }
 
-void Report_Too_Many_Bolts(GEOMETRY_CHECK& check, bool regular)
-{
-    char text[80];
-    if (regular) {
-        std::snprintf(text, sizeof text, "maximale Schraubenanzahl (%d) erreicht", Max_End_Plate_Bolts);
-    } else {
-        std::snprintf(text, sizeof text, "maximale Schraubenanzahl erreicht");
-    }
-    Report_Data_Error(check, "maximale Schraubenanzahl", text);
-}
-
 void Place_Regular_Bolts(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
     const int nx = std::max(r.Bolts_X, 0);
     const int ny = std::max(r.Bolts_Y, 0);
-    bool spacing_ok = true;
+    const REGULAR_FIT fit = Regular_Bolts_Fit(r);
     if (r.Distribute_Evenly != 0) {
         r.Edge_Right = r.Edge_Left;
         r.Edge_Bottom = r.Edge_Top;
-        spacing_ok =
-            Distribute(r.Spacing_X, nx, r.Plate.B, r.Edge_Left) && Distribute(r.Spacing_Y, ny, r.Plate.L, r.Edge_Top);
+        Distribute(r.Spacing_X, nx, r.Plate.B, r.Edge_Left);
+        Distribute(r.Spacing_Y, ny, r.Plate.L, r.Edge_Top);
     } else {
         r.Edge_Right = Far_Edge(r.Spacing_X, nx, r.Plate.B, r.Edge_Left);
         r.Edge_Bottom = Far_Edge(r.Spacing_Y, ny, r.Plate.L, r.Edge_Top);
-        spacing_ok = r.Edge_Right >= Least_Length && r.Edge_Bottom >= Least_Length;
     }
-    if (!spacing_ok) {
-        Report_Data_Error(check, "Schraubenabstände", "Schraubenabstände zu gering");
+    if (!fit.X || !fit.Y) {
+        Report_Data_Error(check, "Schraubenabstände", Regular_Spacing_Refusal);
     }
-    const long long wanted = static_cast<long long>(nx) * ny;
     int count = 0;
     double y = r.Edge_Top;
     for (int j = 0; j < ny && count < Max_End_Plate_Bolts; ++j) {
@@ -113,8 +101,8 @@ void Place_Regular_Bolts(GEOMETRY_CHECK& check)
         y += j < Max_Bolt_Spacings ? r.Spacing_Y[j] : 0.0;
     }
     r.Bolt_Count = count;
-    if (wanted > Max_End_Plate_Bolts) {
-        Report_Too_Many_Bolts(check, true);
+    if (const std::string refusal = Regular_Bolt_Count_Refusal(r); !refusal.empty()) {
+        Report_Data_Error(check, "maximale Schraubenanzahl", refusal.c_str());
     }
 }
 
@@ -125,9 +113,9 @@ void Place_Circle_Bolts(GEOMETRY_CHECK& check)
     if (n < 1 || r.Circle_Radius <= Least_Length) {
         // No circle of bolts: none are in force, not those of the arrangement before.
         r.Bolt_Count = 0;
-        if (n >= 1) {
-            // Bolts on a circle of radius 0 all stand on one spot: an input error, as the same bolts typed freely.
-            Report_Data_Error(check, "Radius des Schraubenkreises r = 0", "Radius des Schraubenkreises r = 0");
+        // Bolts on a circle of radius 0 all stand on one spot: an input error, as the same bolts typed freely.
+        if (const std::string refusal = Circle_Radius_Refusal(r); !refusal.empty()) {
+            Report_Data_Error(check, refusal.c_str(), refusal.c_str());
         }
         return;
     }
@@ -139,7 +127,7 @@ void Place_Circle_Bolts(GEOMETRY_CHECK& check)
     }
     r.Bolt_Count = count;
     if (n > Max_End_Plate_Bolts) {
-        Report_Too_Many_Bolts(check, false);
+        Report_Data_Error(check, "maximale Schraubenanzahl", "maximale Schraubenanzahl erreicht");
     }
 }
 

@@ -8,6 +8,7 @@
 #include "end_plate/analysis/mesh_size.h"
 #include "end_plate/analysis/plate_frame.h"
 #include "end_plate/model/bolt_values.h"
+#include "end_plate/model/value_refusals.h"
 #include "geometry/section_values.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdio>
 #include <span>
+#include <string>
 
 namespace end_plate_geometry {
 
@@ -92,7 +94,7 @@ void Report_Bolts_without_Strength(GEOMETRY_CHECK& check, double theta)
     std::snprintf(line, sizeof line,
                   "Schrauben bei %.1lf °C ohne Tragfähigkeit: k╬\\b,░╬r = 0 (EN 1993-1-2, Tabelle D.1)", theta);
     Write_OLI_Red_Message_Line(check.Output, line);
-    Show_Box(check, "Schrauben bei dieser Anschlusstemperatur ohne Tragfähigkeit !");
+    Show_Box(check, (std::string(Bolts_without_Strength) + " !").c_str());
 }
 
 void Report_Preload(GEOMETRY_CHECK& check)
@@ -310,7 +312,6 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
     const bool uniform = r.Uniform_Bolts != 0 || r.Bolt_Arrangement != BOLTS_FREE;
     bool preload_high = Is_Preload_too_High(r, r.Template_Preload, r.Template_Ft_Rd, r.Template_Ft_Rd_Gamma) != 0;
     bool fastener_failed = false;
-    bool fitted = r.Bolt_Template.Fitted_Bolt != 0;
     for (int i = 0; i < r.Bolt_Count; ++i) {
         END_PLATE_BOLT& bolt = r.Bolts[i];
         if (uniform) {
@@ -334,7 +335,6 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
             bolt.Preload = Calc_Bolt_Preload(bolt.Fastener);
         }
         preload_high = preload_high || Is_Preload_too_High(r, bolt.Preload, bolt.Ft_Rd, bolt.Ft_Rd_Gamma) != 0;
-        fitted = fitted || bolt.Fastener.Fitted_Bolt != 0;
     }
     // Without a factor of the bolts every resistance is 0: the factor is the reason, not the preload; so is a joint
     // whose temperature leaves the bolts no strength (k_b,θ = 0 from 1000 °C on, EN 1993-1-2, Table D.1).
@@ -346,13 +346,12 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
     if (fastener_failed) {
         Report_Data_Error(check, "Schrauben", nullptr);
     }
-    if (fitted && r.Thread_in_Shear_Plane == 1) {
+    if (const std::string refusal = Fitted_Bolt_Thread_Refusal(r); !refusal.empty()) {
         check.Error = 1;
         if (check.Output != nullptr) {
-            Write_OLI_Text(check.Output, "%sBei Passschrauben liegt der Schaft in der Scherfuge %s\n", OLI_Line_Prefix,
-                           Get_Red_Alarm_Mark());
+            Write_OLI_Text(check.Output, "%s%s %s\n", OLI_Line_Prefix, refusal.c_str(), Get_Red_Alarm_Mark());
         }
-        Show_Box(check, "Bei Passschrauben liegt der Schaft in der Scherfuge !");
+        Show_Box(check, (refusal + " !").c_str());
     }
 }
 
@@ -409,25 +408,13 @@ bool Set_Single_Welds(GEOMETRY_CHECK& check)
 
 void Check_Weld_Throats(GEOMETRY_CHECK& check)
 {
-    // The least throat that the weld fields show ("%6.1f"), mm. Below it a fillet weld checked for its forces has no
-    // resistance to speak of (a throat of 1e-6 mm would fail the weld check with a stress of 10^9 N/mm²): input
-    // error. A single weld line of throat 0 carries no weld and is dropped.
-    constexpr double Least_Throat = 0.1;
     const END_PLATE& r = check.Record;
-    if (r.Check_Welds == 0) {
-        return;
+    std::string refusal = Weld_Throat_Refusal(r, -1);
+    for (int i = 0; i < std::min(r.Single_Weld_Count, Max_Single_Welds) && refusal.empty(); ++i) {
+        refusal = Weld_Throat_Refusal(r, i);
     }
-    bool too_thin = false;
-    if (r.Weld_Layout == WELD_ALL_ROUND) {
-        too_thin = r.Weld.Kind == WELD_FILLET && r.Weld.Throat < Least_Throat;
-    } else {
-        for (int i = 0; i < std::min(r.Single_Weld_Count, Max_Single_Welds); ++i) {
-            const double a = r.Single_Weld_A[i];
-            too_thin = too_thin || (r.Single_Weld_Number[i] != 0 && a > 0.0 && a < Least_Throat);
-        }
-    }
-    if (too_thin) {
-        Report_Data_Error(check, "Nahtdicke a < 0.1 mm", "Nahtdicke a < 0.1 mm");
+    if (!refusal.empty()) {
+        Report_Data_Error(check, refusal.c_str(), refusal.c_str());
     }
 }
 
@@ -437,13 +424,8 @@ void Set_Filler_Metal(GEOMETRY_CHECK& check)
     if (weld.Filler_Strength_Given == 0) {
         weld.Filler_Strength = Get_Filler_Metal_Strength(0, weld.Filler_Metal, weld.Filler_Strength);
     }
-    // The weld check takes the filler strength into f_u,mod on high-strength plates (EN 1993-1-8 of the 2025
-    // edition); a user's strength of 0 would leave the filler rule out without a word.
-    constexpr double Least_Filler_Strength = 0.01; // N/mm²
-    const bool used = check.Record.Check_Welds != 0 && EC3_NAD_Version != 0 && weld.Use_Filler_Metal != 0;
-    if (used && weld.Filler_Strength < Least_Filler_Strength) {
-        Report_Data_Error(check, "Zugfestigkeit des Schweißzusatzwerkstoffs",
-                          "Zugfestigkeit des Schweißzusatzwerkstoffs fehlt");
+    if (const std::string refusal = Filler_Strength_Refusal(check.Record); !refusal.empty()) {
+        Report_Data_Error(check, "Zugfestigkeit des Schweißzusatzwerkstoffs", refusal.c_str());
     }
 }
 

@@ -3,6 +3,7 @@
 
 #include "end_plate/model/geometry_check_steps.h"
 
+#include "end_plate/model/value_refusals.h"
 #include "fire/fire_reductions.h"
 #include "fire/steel_heating.h"
 #include "report/text/paragraph_writer.h"
@@ -13,15 +14,6 @@
 namespace end_plate_geometry {
 
 namespace {
-
-/// Check_Plate masks of the end plate.
-constexpr int Plate_Mask_Rectangular = PLATE_CHECK_LENGTH | PLATE_CHECK_WIDTH | PLATE_CHECK_THICKNESS;
-constexpr int Plate_Mask_Round = Plate_Mask_Rectangular | PLATE_CHECK_ROUND;
-/// The material bits, checked while the plate has a grade of its own.
-constexpr int Plate_Mask_Material = 0x07;
-/// Polygonal plates without a uniform grade: the material and the two dimensions the outline does not give.
-constexpr int Plate_Mask_Polygonal = 0x07;
-constexpr int Plate_Mask_Polygonal_Editor = 0x05;
 
 /// °C: the joint is never taken colder than the room (EN 1993-1-2, 4.2.5.1: the fire starts at 20 °C).
 constexpr double Least_Joint_Temperature = 20.0;
@@ -63,21 +55,18 @@ bool Check_Joint_Temperature_Ratio(GEOMETRY_CHECK& check)
     return false;
 }
 
-/// °C: a typed joint temperature this far below its least counts as below it (the sheet shows one decimal).
-constexpr double Temperature_Tolerance = 0.05;
-
 /// A typed joint temperature is no lower than D.3 allows for the member's: 0.88 of it at the bottom flange, the
 /// hottest part of a beam carrying a floor (D.3(4)), the member's own temperature without a floor (D.3(2)), as the
 /// ratios are bounded. Below it an error (false); the typed temperature stays as entered.
 bool Check_Typed_Joint_Temperature(GEOMETRY_CHECK& check)
 {
     const END_PLATE& r = check.Record;
-    const double ratio = Member_Carries_a_Floor(r.Fire) ? Least_Joint_Temperature_Ratio : 1.0;
-    const double member = r.Fire.steel_temperature;
-    const double least = ratio * member;
-    if (r.Joint_Temperature >= least - Temperature_Tolerance) {
+    if (!Is_Typed_Joint_Temperature_too_Low(r, r.Joint_Temperature)) {
         return true;
     }
+    const double ratio = Member_Carries_a_Floor(r.Fire) ? Least_Joint_Temperature_Ratio : 1.0;
+    const double member = r.Fire.steel_temperature;
+    const double least = Least_Typed_Joint_Temperature(r);
     check.Error = 1;
     if (check.Output != nullptr) {
         Write_OLI_Text(check.Output,
@@ -86,28 +75,13 @@ bool Check_Typed_Joint_Temperature(GEOMETRY_CHECK& check)
                        OLI_Line_Prefix, r.Joint_Temperature, ratio, OLI_Times_Sign, member, least,
                        ratio < 1.0 ? "D.3(4)" : "D.3(2)", Get_Not_Ok_Mark());
     }
-    Show_Box(check, "Anschlusstemperatur zu niedrig (EN 1993-1-2, D.3)");
+    Show_Box(check, Joint_Temperature_too_Low);
     return false;
 }
 
 double Ratio_or_Zero(double a, double b)
 {
     return b > 0.0 ? a / b : 0.0;
-}
-
-int Plate_Check_Mask(const END_PLATE& record)
-{
-    switch (record.Plate_Shape) {
-    case PLATE_POLYGONAL:
-        if (record.Uniform_Steel_Used != 0) {
-            return 0;
-        }
-        return record.Profile.kind == PROFILE_EDITOR ? Plate_Mask_Polygonal_Editor : Plate_Mask_Polygonal;
-    case PLATE_ROUND:
-        return Plate_Mask_Round | (record.Uniform_Steel_Used == 0 ? Plate_Mask_Material : 0);
-    default:
-        return Plate_Mask_Rectangular | (record.Uniform_Steel_Used == 0 ? Plate_Mask_Material : 0);
-    }
 }
 
 } // namespace
@@ -143,7 +117,7 @@ void Apply_Profile_Switches(GEOMETRY_CHECK& check)
 void Check_Embedded_Records(GEOMETRY_CHECK& check)
 {
     END_PLATE& r = check.Record;
-    if (Check_Plate(&r.Plate, check.Output, check.Show, Plate_Check_Mask(r), "") != 0) {
+    if (Check_Plate(&r.Plate, check.Output, check.Show, End_Plate_Check_Mask(r), "") != 0) {
         check.Error = 1;
     }
     if (Check_Profile(&r.Profile, check.Output, check.Show, "") != 0) {

@@ -31,6 +31,7 @@ constexpr PROVISO_PART Proviso_Parts[] = {
     {&JOINT_FINDINGS::Section_Unchecked, "der Trägerquerschnitt", false},
     {&JOINT_FINDINGS::Welds_Unchecked, "die Schweißnähte", true},
     {&JOINT_FINDINGS::Bolts_Unchecked, "die Schrauben", true},
+    {&JOINT_FINDINGS::Contact_Unchecked, "die Kontaktpressungen", true},
     {&JOINT_FINDINGS::Spacing_Maxima_Exceeded, "die maximalen Rand- und Lochabstände", true},
     {&JOINT_FINDINGS::EC3_Conditions_Unmet, "die Bedingungen nach EC 3-1-8", true},
     {&JOINT_FINDINGS::Distances_Unchecked, "die Rand- und Schraubenabstände", true},
@@ -99,6 +100,8 @@ JOINT_FINDINGS Collect_Findings(const END_PLATE& joint)
     f.Section_Unchecked = joint.Check_Section == 0;
     f.Welds_Unchecked = joint.Check_Welds == 0;
     f.Bolts_Unchecked = joint.Check_Bolts == 0;
+    // The list says "Kontaktpressungen werden nicht überprüft !!": a pass leaves them to the engineer.
+    f.Contact_Unchecked = !joint.Check_Contact_Pressure;
     f.Spacing_Maxima_Exceeded =
         joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing != 0 && joint.Spacing_Maximum_Exceeded != 0;
     f.Spacing_Excess = joint.Spacing_Excess;

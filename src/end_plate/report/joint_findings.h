@@ -32,6 +32,7 @@ struct JOINT_FINDINGS
     bool Section_Unchecked = false;       ///< the beam's section check is switched off
     bool Welds_Unchecked = false;         ///< the weld check is switched off
     bool Bolts_Unchecked = false;         ///< the bolt checks are switched off
+    bool Contact_Unchecked = false;       ///< the contact pressures under the plate are not checked
     bool Spacing_Maxima_Exceeded = false; ///< a maximum of EN 1993-1-8 Table 3.3 is exceeded
     SPACING_EXCESS Spacing_Excess;        ///< the first one, which the list names beside the verdict
     bool EC3_Conditions_Unmet = false;    ///< a condition of EN 1993-1-8 is unmet (a weld's throat minimum)

@@ -256,6 +256,9 @@ void Write_Method_Notes(const OUTPUT_LIST_RUN& run)
 {
     const END_PLATE& joint = run.Joint;
     std::FILE* list = run.List;
+    // Below the picture of the force directions beside the combinations: beside it the notes had the narrower line
+    // and wrapped, in the fire case, whose one partial factor leaves the picture's foot unreached.
+    OLI_setYPositionCM(list, 4, 0.0f);
     Write_OLI_Purple_Warning_Line(
         list, "Lokale Beanspruchungen insbesondere des Trägers und der Schweißnähte werden nicht berücksichtigt");
     Write_Shear_Centre_Note(joint, list);

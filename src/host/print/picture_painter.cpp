@@ -10,6 +10,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 namespace print {
 namespace {
@@ -66,6 +67,8 @@ class PICTURE_PAINTER
         : cr_(cr), picture_(picture), x0_(x), y0_(y), scale_(scale), context_(Make_Print_Context())
     {}
     void Paint();
+    /// While set, each text's box is added here as it is drawn.
+    std::vector<PICTURE_TEXT_BOX>* Text_Boxes = nullptr;
 
   private:
     double X(double px) const
@@ -89,6 +92,7 @@ class PICTURE_PAINTER
     void Stroke_Line(double x1, double y1, double x2, double y2);
     void Fill_Current_Path();
     void Text(const PICTURE_RECORD& record, int alignment, double angle_deg);
+    void Add_Text_Box(const std::string& text, PangoLayout* layout, double dx, double dy);
     void Contour_Cell(const std::vector<double>& n);
     void Add_Contour_Quad(int cls, const std::array<double, 8>& quad);
     void Flush_Pending();
@@ -225,10 +229,30 @@ void PICTURE_PAINTER::Text(const PICTURE_RECORD& record, int alignment, double a
     cairo_save(cr_);
     cairo_translate(cr_, X(record.Numbers[0]), Y(record.Numbers[1]));
     cairo_rotate(cr_, -angle_deg * M_PI / 180.0);
+    if (Text_Boxes != nullptr) {
+        Add_Text_Box(record.Text, layout.get(), dx, dy);
+    }
     cairo_move_to(cr_, dx, dy);
     cairo_set_source_rgb(cr_, state_.Line_Colour.R, state_.Line_Colour.G, state_.Line_Colour.B);
     pango_cairo_show_layout(cr_, layout.get());
     cairo_restore(cr_);
+}
+
+/// The ink rectangle of the layout drawn at (dx, dy) in the current user space, as a box on the page's axes.
+void PICTURE_PAINTER::Add_Text_Box(const std::string& text, PangoLayout* layout, double dx, double dy)
+{
+    PangoRectangle ink;
+    pango_layout_get_extents(layout, &ink, nullptr);
+    const double left = dx + double(ink.x) / PANGO_SCALE, top = dy + double(ink.y) / PANGO_SCALE;
+    const double right = left + double(ink.width) / PANGO_SCALE, bottom = top + double(ink.height) / PANGO_SCALE;
+    PICTURE_TEXT_BOX box{text, HUGE_VAL, HUGE_VAL, -HUGE_VAL, -HUGE_VAL};
+    for (const auto& [cx, cy] : {std::pair{left, top}, {right, top}, {left, bottom}, {right, bottom}}) {
+        double x = cx, y = cy;
+        cairo_user_to_device(cr_, &x, &y);
+        box.Left = std::min(box.Left, x), box.Right = std::max(box.Right, x);
+        box.Top = std::min(box.Top, y), box.Bottom = std::max(box.Bottom, y);
+    }
+    Text_Boxes->push_back(box);
 }
 
 void PICTURE_PAINTER::Record(const PICTURE_RECORD& record)
@@ -579,6 +603,22 @@ void Draw_Picture(cairo_t* cr, const PICTURE& picture, double x, double y, doubl
         return;
     }
     PICTURE_PAINTER(cr, picture, x, y, scale).Paint();
+}
+
+std::vector<PICTURE_TEXT_BOX> Picture_Text_Boxes(const PICTURE& picture, double scale)
+{
+    std::vector<PICTURE_TEXT_BOX> boxes;
+    if (picture.X2 == picture.X1 || picture.Y2 == picture.Y1) {
+        return boxes;
+    }
+    cairo_surface_t* surface = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* cr = cairo_create(surface);
+    PICTURE_PAINTER painter(cr, picture, 0, 0, scale);
+    painter.Text_Boxes = &boxes;
+    painter.Paint();
+    cairo_destroy(cr);
+    cairo_surface_destroy(surface);
+    return boxes;
 }
 
 } // namespace print

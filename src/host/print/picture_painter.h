@@ -6,6 +6,9 @@
 
 #include <cairo.h>
 
+#include <string>
+#include <vector>
+
 namespace print {
 
 /// Room right of a contour picture for its legend of value classes, in cm.
@@ -33,6 +36,17 @@ bool Has_Contours(const PICTURE& picture);
 /// Draws the picture with its top left corner at (x, y) (points), at
 /// `scale` points per picture unit; a contour legend stands right of it.
 void Draw_Picture(cairo_t* cr, const PICTURE& picture, double x, double y, double scale);
+
+/// The ink box of a text of a picture as Draw_Picture sets it, in points from the picture's top left corner.
+struct PICTURE_TEXT_BOX
+{
+    std::string Text;
+    double Left = 0, Top = 0, Right = 0, Bottom = 0;
+};
+
+/// The boxes of the picture's texts at `scale` points per picture unit, in their font and alignment as drawn: what
+/// a check that labels keep apart compares.
+std::vector<PICTURE_TEXT_BOX> Picture_Text_Boxes(const PICTURE& picture, double scale);
 
 /// Draws a diagram into the box (points).
 void Draw_XY_Plot(cairo_t* cr, const XY_PLOT& plot, double x, double y, double width, double height);

@@ -9,6 +9,7 @@
 #include "standards/materials/steel_plate.h"
 
 #include <cstdio>
+#include <string>
 
 enum FASTENER_KIND : int
 {
@@ -116,6 +117,15 @@ void Reset_Fastener_to_Defaults(FASTENER* fastener);
 /// Normalises, fills and checks the fastener. Errors and notes go into list (when given) and as message boxes (with
 /// show_messages); 1 when an error was found (notes do not count), else 0; null gives 0.
 int Check_Fastener(FASTENER* fastener, std::FILE* list, int show_messages);
+/// The words with which Check_Fastener refuses a bolt's values one at a time ("Streckgrenze > Zugfestigkeit"), each
+/// empty where it takes them: a strength class of the tables that the kind or the German annex does not allow, a
+/// stainless bolt too large for its class, a user's yield strength above the tensile strength. The fastener as the
+/// check last filled it (diameter from its size).
+struct FASTENER_REFUSALS
+{
+    std::string Grade, Stainless_Size, Strength;
+};
+FASTENER_REFUSALS Refused_Fastener_Values(const FASTENER& fastener);
 /// The pin branch of the check.
 int Check_Pin_Material(FASTENER* fastener, std::FILE* list, int show_messages);
 /// Copies every field.

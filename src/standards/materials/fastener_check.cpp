@@ -16,6 +16,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -289,28 +290,45 @@ void Fill_Dimensions(FASTENER& f)
     }
 }
 
-int Check_Class_Allowed(FASTENER& f, const OUTPUT& out)
+/// The words for a strength class of the tables that the fastener's kind or the German annex does not allow.
+std::string Class_Refusal(const FASTENER& f)
 {
     const int g = f.Grade_Index;
     const char* name = Get_Bolt_Grade_Name(g);
     if (f.Kind == FASTENER_BOLT) {
         if (German_Annex_Rules() && (g == BOLT_CLASS_4_8 || g == BOLT_CLASS_5_8 || g == BOLT_CLASS_6_8)) {
-            Error(out, Text("NA-DE: Schraubenklasse %s nicht zugelassen", name),
-                  Text("NA-DE: Schraubenklasse %s nicht zugelassen", name));
-            return 1;
+            return Text("NA-DE: Schraubenklasse %s nicht zugelassen", name);
         }
-        if (EC3_NAD_Version == 0 && Is_Stainless_Bolt_Class(g)) {
-            f.Countersunk = 0;
-        }
-        return 0;
+        return {};
     }
     const bool allowed = f.Kind == FASTENER_INJECTION_BOLT ? g == BOLT_CLASS_8_8 || g == BOLT_CLASS_10_9
                                                            : g != BOLT_CLASS_10_9 && !Is_Stainless_Bolt_Class(g);
-    if (allowed) {
-        return 0;
+    return allowed ? std::string() : Text("Schraubenklasse %s nicht zugelassen", name);
+}
+
+int Check_Class_Allowed(FASTENER& f, const OUTPUT& out)
+{
+    if (const std::string refusal = Class_Refusal(f); !refusal.empty()) {
+        Error(out, refusal.c_str(), refusal.c_str());
+        return 1;
     }
-    Error(out, Text("Schraubenklasse %s nicht zugelassen", name), Text("Schraubenklasse %s nicht zugelassen", name));
-    return 1;
+    if (f.Kind == FASTENER_BOLT && EC3_NAD_Version == 0 && Is_Stainless_Bolt_Class(f.Grade_Index)) {
+        f.Countersunk = 0;
+    }
+    return 0;
+}
+
+/// A user's strengths whose f_ub lies below f_yb by the rounding or more: refused; by less f_yb is taken as f_ub.
+bool User_Strengths_Refused(const FASTENER& f)
+{
+    return f.F_ub + Strength_Rounding <= f.F_yb;
+}
+
+/// Whether the strengths come from the anchor steel tables or the anchor's plate steel, not from a bolt class.
+bool Anchor_Steel_Strengths(const FASTENER& f)
+{
+    return f.Kind == FASTENER_ANCHOR &&
+           (Get_Anchor_Steel(f.Material_Index) != nullptr || f.Material_Index == FASTENER_MATERIAL_PLATE);
 }
 
 int Fill_Strengths(FASTENER& f, const OUTPUT& out)
@@ -334,7 +352,7 @@ int Fill_Strengths(FASTENER& f, const OUTPUT& out)
     }
     if (f.User_Grade != 0) {
         if (f.F_ub < f.F_yb) {
-            if (f.F_ub + Strength_Rounding <= f.F_yb) {
+            if (User_Strengths_Refused(f)) {
                 Error(out, "Streckgrenze > Zugfestigkeit", "Streckgrenze > Zugfestigkeit");
                 error = 1;
             } else {
@@ -371,17 +389,25 @@ int Check_Anchor_Strength(const FASTENER& f, const OUTPUT& out)
     return error;
 }
 
-/// Stainless bolts are made up to a size by class; 1 when too large.
+/// Stainless bolts are made up to a size by class: the words for a bolt too large for its class.
+std::string Stainless_Size_Refusal(const FASTENER& f)
+{
+    if (f.Kind != FASTENER_BOLT || !Is_Stainless_Bolt_Class(f.Grade_Index) ||
+        f.D <= Stainless_Max_D[f.Grade_Index - BOLT_CLASS_STAINLESS_50]) {
+        return {};
+    }
+    return Text("Edelstahl FK %s: Schraubengröße %s nicht zugelassen", Get_Bolt_Grade_Name(f.Grade_Index),
+                Size_Text(f));
+}
+
+/// 1 when the stainless bolt is too large for its class.
 int Check_Stainless_Size(const FASTENER& f, const OUTPUT& out)
 {
-    const double d_max = Stainless_Max_D[f.Grade_Index - BOLT_CLASS_STAINLESS_50];
-    if (f.D <= d_max) {
+    const std::string refusal = Stainless_Size_Refusal(f);
+    if (refusal.empty()) {
         return 0;
     }
-    const char* name = Get_Bolt_Grade_Name(f.Grade_Index);
-    const char* size = Size_Text(f);
-    Error(out, Text("Edelstahl FK %s: Schraubengröße %s nicht zugelassen", name, size),
-          Text("Edelstahl FK %s: Schraubengröße %s nicht zugelassen", name, size));
+    Error(out, refusal.c_str(), refusal.c_str());
     return 1;
 }
 
@@ -548,6 +574,22 @@ int Check_Pin_Material(FASTENER* fastener, std::FILE* list, int show_messages)
     }
     f.Plate.T = std::max(f.Plate.T, f.Plate.B);
     return error;
+}
+
+FASTENER_REFUSALS Refused_Fastener_Values(const FASTENER& f)
+{
+    FASTENER_REFUSALS refused;
+    const bool bolt_like = f.Kind == FASTENER_BOLT || f.Kind == FASTENER_INJECTION_BOLT || f.Kind == FASTENER_ANCHOR;
+    if (!bolt_like || Anchor_Steel_Strengths(f)) {
+        return refused;
+    }
+    if (f.User_Grade != 0) {
+        refused.Strength = User_Strengths_Refused(f) ? "Streckgrenze > Zugfestigkeit" : "";
+    } else {
+        refused.Grade = Class_Refusal(f);
+    }
+    refused.Stainless_Size = Stainless_Size_Refusal(f);
+    return refused;
 }
 
 int Check_Fastener(FASTENER* fastener, std::FILE* list, int show_messages)

@@ -6,6 +6,7 @@
 #include "base/field_range.h"
 
 #include <cstdio>
+#include <string>
 
 /// Material kinds.
 enum STEEL_MATERIAL_KIND : int
@@ -79,6 +80,9 @@ void Reset_and_Check_Steel_Material(STEEL_MATERIAL* material);
 /// list (when given) and as message boxes (with show_messages), each beginning with label. 1 when an error was
 /// found, else 0; null material gives 0.
 int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, int show_messages, const char* label);
+/// The words with which Check_Steel_Material refuses a grade of the tables for a part of thickness t (mm) beyond
+/// its table ("Dicke t = 90.0 mm > 80 mm: keine Tabellenwerte fy, fu …"), or an empty text.
+std::string Table_Thickness_Refusal(const STEEL_MATERIAL& material, double t);
 /// Resets the destination, then copies every field; a null source leaves the reset destination.
 void Copy_Steel_Material(const STEEL_MATERIAL* source, STEEL_MATERIAL* destination);
 /// Copy_Steel_Material, then Fy, Fu of the destination from the range of thickness t.

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
@@ -260,10 +261,10 @@ double Table_Thickness_Limit(const STEEL_MATERIAL& m)
 /// 335). Refused with the reason, so that the user gives the strengths for t > 80 mm.
 int Check_Table_Thickness(const STEEL_MATERIAL& m, double t, const CHECK_OUTPUT& out)
 {
-    const double limit = Table_Thickness_Limit(m);
-    if (t < limit + Table_Thickness_Tolerance) {
+    if (Table_Thickness_Refusal(m, t).empty()) {
         return 0;
     }
+    const double limit = Table_Thickness_Limit(m);
     Report(out,
            "Dicke t = %.1lf mm > %.0lf mm: keine Tabellenwerte f╬\\y╬r, f╬\\u╬r (EN 1993-1-1, Tab. 3.1), Vorgabe der "
            "Stahlparameter notwendig",
@@ -279,6 +280,21 @@ bool Has_Tables(int kind)
 }
 
 } // namespace
+
+std::string Table_Thickness_Refusal(const STEEL_MATERIAL& m, double t)
+{
+    const bool table = m.User_Values == 0 && (m.Kind == MATERIAL_STEEL || m.Kind == MATERIAL_STEEL_DIN);
+    const double limit = table ? Table_Thickness_Limit(m) : 0.0;
+    if (!table || t < limit + Table_Thickness_Tolerance) {
+        return {};
+    }
+    char text[OLI_TEXT_LIMIT];
+    std::snprintf(text, sizeof text,
+                  "Dicke t = %.1lf mm > %.0lf mm: keine Tabellenwerte fy, fu (EN 1993-1-1, Tab. 3.1), Vorgabe der "
+                  "Stahlparameter notwendig",
+                  t, limit);
+    return text;
+}
 
 int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, int show_messages, const char* label)
 {

@@ -16,19 +16,50 @@ constexpr double Compare_Tolerance = 0.01;
 constexpr double Table_Thickness_Limit = 80.0;
 constexpr double Table_Thickness_Tolerance = 0.1;
 
+/// The words for a dimension below the least one, or an empty text.
+std::string Too_Small(const char* what, double value)
+{
+    if (!(value < Plate_Min_Dimension)) {
+        return {};
+    }
+    char text[96];
+    std::snprintf(text, sizeof text, "%s = %.1lf mm < %.1lf mm", what, value, Plate_Min_Dimension);
+    return text;
+}
+
 /// One dimension error: a list line and a message box.
-void Report_Too_Small(std::FILE* list, int show_messages, const char* label, const char* what, double value)
+void Report_Refused(std::FILE* list, int show_messages, const char* label, const std::string& text)
 {
     if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s%s = %.1lf mm < %.1lf mm  %s\n", OLI_Line_Prefix, label, what, value,
-                       Plate_Min_Dimension, Get_Not_Ok_Mark());
+        Write_OLI_Text(list, "%s%s%s  %s\n", OLI_Line_Prefix, label, text.c_str(), Get_Not_Ok_Mark());
     }
     if (show_messages) {
-        PrintMessage("%s%s = %.1lf mm < %.1lf mm", label, what, value, Plate_Min_Dimension);
+        PrintMessage("%s%s", label, text.c_str());
     }
 }
 
 } // namespace
+
+PLATE_DIMENSION_REFUSALS Refused_Plate_Dimensions(const STEEL_PLATE& plate, int mask)
+{
+    PLATE_DIMENSION_REFUSALS refused;
+    if (mask & PLATE_CHECK_THICKNESS) {
+        refused.T = Too_Small("Blechdicke t", plate.T);
+    }
+    if (mask & PLATE_CHECK_ROUND) {
+        if (mask & (PLATE_CHECK_LENGTH | PLATE_CHECK_WIDTH)) {
+            refused.B = Too_Small("Blechdurchmesser î", plate.B);
+        }
+    } else {
+        if (mask & PLATE_CHECK_LENGTH) {
+            refused.L = Too_Small("Blechlänge l", plate.L);
+        }
+        if (mask & PLATE_CHECK_WIDTH) {
+            refused.B = Too_Small("Blechbreite b", plate.B);
+        }
+    }
+    return refused;
+}
 
 void Reset_Plate(STEEL_PLATE* plate)
 {
@@ -46,25 +77,13 @@ int Check_Plate(STEEL_PLATE* plate, std::FILE* list, int show_messages, int mask
     }
     const char* text = label != nullptr ? label : "";
     int error = 0;
-    if ((mask & PLATE_CHECK_THICKNESS) && plate->T < Plate_Min_Dimension) {
-        Report_Too_Small(list, show_messages, text, "Blechdicke t", plate->T);
-        error = 1;
+    if ((mask & PLATE_CHECK_ROUND) && (mask & (PLATE_CHECK_LENGTH | PLATE_CHECK_WIDTH))) {
+        plate->L = plate->B;
     }
-    if (mask & PLATE_CHECK_ROUND) {
-        if (mask & (PLATE_CHECK_LENGTH | PLATE_CHECK_WIDTH)) {
-            plate->L = plate->B;
-            if (plate->B < Plate_Min_Dimension) {
-                Report_Too_Small(list, show_messages, text, "Blechdurchmesser î", plate->B);
-                error = 1;
-            }
-        }
-    } else {
-        if ((mask & PLATE_CHECK_LENGTH) && plate->L < Plate_Min_Dimension) {
-            Report_Too_Small(list, show_messages, text, "Blechlänge l", plate->L);
-            error = 1;
-        }
-        if ((mask & PLATE_CHECK_WIDTH) && plate->B < Plate_Min_Dimension) {
-            Report_Too_Small(list, show_messages, text, "Blechbreite b", plate->B);
+    const PLATE_DIMENSION_REFUSALS refused = Refused_Plate_Dimensions(*plate, mask);
+    for (const std::string* words : {&refused.T, &refused.L, &refused.B}) {
+        if (!words->empty()) {
+            Report_Refused(list, show_messages, text, *words);
             error = 1;
         }
     }

@@ -6,6 +6,7 @@
 #include "standards/materials/steel_material.h"
 
 #include <cstdio>
+#include <string>
 
 struct STEEL_PLATE
 {
@@ -26,6 +27,14 @@ inline constexpr int PLATE_CHECK_ROUND = 0x100;
 inline constexpr double Plate_Min_Dimension = 0.1;
 /// The version of the text record.
 inline constexpr int Steel_Plate_Version = 0;
+
+/// The words with which Check_Plate refuses the plate's dimensions under its mask ("Blechdicke t = 0.0 mm < 0.1 mm"),
+/// each empty where it takes the dimension; a round plate's diameter is its width B.
+struct PLATE_DIMENSION_REFUSALS
+{
+    std::string T, L, B;
+};
+PLATE_DIMENSION_REFUSALS Refused_Plate_Dimensions(const STEEL_PLATE& plate, int mask);
 
 /// Reset material (steel defaults), T, B, L 0; null is ignored.
 void Reset_Plate(STEEL_PLATE* plate);

@@ -179,6 +179,7 @@ void Clear_View_Area(int area_index)
         area->Spare_Items.clear();
         area->Spare_Items.splice(area->Spare_Items.end(), area->Items);
     }
+    area->Refusals.clear();
     area->Content_Width = 0;
     area->Content_Height = 0;
     area->Walk_Column = 0;

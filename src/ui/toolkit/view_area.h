@@ -142,6 +142,15 @@ struct VIEW_AREA_ITEM
     ~VIEW_AREA_ITEM();
 };
 
+/// A field's value that the calculation refuses, with the words it refuses it with. The field is named by the
+/// address of its variable: the double of a number field, the int of a choice list, a check box or a group of radio
+/// buttons (the note stands beside the one selected).
+struct FIELD_REFUSAL
+{
+    const void* Field = nullptr;
+    std::string Text;
+};
+
 constexpr int View_Area_Slots = 20;
 /// Handle of a free slot and of a slot reserved but not yet on a sheet.
 constexpr int View_Area_Free = -1;
@@ -180,6 +189,9 @@ struct SCROLLABLE_VIEW_AREA
     /// The note at the foot of the area (Set_View_Area_Note, or the answer to a character typed with no field open),
     /// shown until the next click in the area.
     std::string Key_Note;
+    /// The values of the area's number fields that the calculation refuses, said by the page's build
+    /// (Say_Refused_Value).
+    std::vector<FIELD_REFUSAL> Refusals;
     std::list<VIEW_AREA_ITEM> Items;
     /// The items of the build before, taken again by the next build: a page of many thousand items is cleared and
     /// built anew after every change, and allocating and freeing each item was a fifth of that time. Holds at most
@@ -314,10 +326,15 @@ std::vector<const VIEW_AREA_ITEM*> View_Area_Walk_Order(int area);
 /// other typed character is answered by a note at the foot of the area that says how a field is opened. Answers as
 /// Edit_View_Area.
 int Answer_Key_without_Field(int area, int key);
-/// Said beside a number field until its value changes: a change callback names a value that the field takes but the
-/// calculation will refuse ("t = 0.0 mm < 0.1 mm"). A note of the field before is replaced; an empty text (or null)
-/// takes it away.
-void Note_Field_Value(const double* field, const char* text);
+/// Said beside a field of the area while the page shows it: the words with which the calculation refuses the value
+/// the field holds ("Blechdicke t = 0.0 mm < 0.1 mm"). A page says it as it lays its fields, and it lays them anew
+/// after every change, so that the note stands as long as the value is refused; Clear_View_Area takes the area's
+/// notes with its items. The field is named by its variable (FIELD_REFUSAL). An empty text says nothing; a second
+/// text for the field replaces the first.
+void Say_Refused_Value(int area, const void* field, const std::string& text);
+/// What the slip beside a field of the area says: the correction of the value typed last (number fields), the
+/// refusal of the value it holds, or both; empty when it says nothing.
+std::string Field_Note_Text(int area, const void* field);
 /// A note at the foot of the area that waits for no answer: it stands until the next click in the area (which it
 /// does not take) or until it is set anew; an empty text takes it away.
 void Set_View_Area_Note(int area, const char* text);

@@ -130,7 +130,7 @@ void Draw_Link(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
 }
 
 /// Number and text fields: a white box and a dotted frame round the shown text.
-void Draw_Field(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
+void Draw_Field(const SCROLLABLE_VIEW_AREA& area, const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
 {
     const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
     const bool active = Item_Active(item);
@@ -145,8 +145,9 @@ void Draw_Field(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
         pxFgc(WHITE_CI);
         pxRect(X - 6, Y - 13, X + w + 6, Y + 5);
     }
-    const bool corrected = item.Number != nullptr && Field_Note_of(item.Number) != nullptr;
-    const int colour = !active ? Grey() : corrected ? Nearest_Color_Index(200, 0, 0) : item.Colour;
+    const bool noted = item.Kind == VIEW_FLOAT_FIELD && item.Number != nullptr &&
+                       (Field_Note_of(item.Number) != nullptr || Field_Refusal_of(area, item.Number) != nullptr);
+    const int colour = !active ? Grey() : noted ? Nearest_Color_Index(200, 0, 0) : item.Colour;
     Draw_Text(X, Y, shown, font, colour, item.X2 != 0);
     Dotted_Frame(X - 7, Y - 13, X + w + 7, Y + 5, active ? BLACK_CI : Grey());
 }
@@ -331,7 +332,7 @@ void Draw_View_Item(SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item, const VIEW
         break;
     case VIEW_FLOAT_FIELD:
     case VIEW_TEXT_FIELD:
-        Draw_Field(item, o);
+        Draw_Field(area, item, o);
         break;
     case VIEW_CHOICE_LIST:
         Draw_Choice(item, o);
@@ -377,9 +378,8 @@ static bool May_Show(const VIEW_AREA_ITEM& item, int top, int bottom)
 }
 
 std::vector<FIELD_CORRECTION_NOTE> Field_Correction_Notes;
-int Field_Notes_Given = 0;
 
-const FIELD_CORRECTION_NOTE* Field_Note_of(const double* field)
+const FIELD_CORRECTION_NOTE* Field_Note_of(const void* field)
 {
     for (const FIELD_CORRECTION_NOTE& note : Field_Correction_Notes) {
         if (note.Field == field) {
@@ -389,15 +389,52 @@ const FIELD_CORRECTION_NOTE* Field_Note_of(const double* field)
     return nullptr;
 }
 
-void Note_Field_Value(const double* field, const char* text)
+void Note_Field_Correction(const double* field, const std::string& text)
 {
     if (field == nullptr) {
         return;
     }
     std::erase_if(Field_Correction_Notes, [field](const FIELD_CORRECTION_NOTE& note) { return note.Field == field; });
-    if (text != nullptr && text[0] != 0) {
-        ++Field_Notes_Given;
+    if (!text.empty()) {
         Field_Correction_Notes.push_back({field, text});
+    }
+}
+
+const std::string* Field_Refusal_of(const SCROLLABLE_VIEW_AREA& area, const void* field)
+{
+    for (const FIELD_REFUSAL& refusal : area.Refusals) {
+        if (refusal.Field == field) {
+            return &refusal.Text;
+        }
+    }
+    return nullptr;
+}
+
+std::string Field_Note_Text(const SCROLLABLE_VIEW_AREA& area, const void* field)
+{
+    const FIELD_CORRECTION_NOTE* note = Field_Note_of(field);
+    const std::string* refusal = Field_Refusal_of(area, field);
+    if (note != nullptr && refusal != nullptr) {
+        return note->Text + "; " + *refusal;
+    }
+    return note != nullptr ? note->Text : refusal != nullptr ? *refusal : std::string();
+}
+
+std::string Field_Note_Text(int area_index, const void* field)
+{
+    const SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    return area != nullptr && field != nullptr ? Field_Note_Text(*area, field) : std::string();
+}
+
+void Say_Refused_Value(int area_index, const void* field, const std::string& text)
+{
+    SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    if (area == nullptr || field == nullptr) {
+        return;
+    }
+    std::erase_if(area->Refusals, [field](const FIELD_REFUSAL& refusal) { return refusal.Field == field; });
+    if (!text.empty()) {
+        area->Refusals.push_back({field, text});
     }
 }
 
@@ -445,12 +482,16 @@ SCREEN_BOX Shown_Box(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
     }
 }
 
-/// How many of the items that the area shows the box would hide. Items more than a note's reach above or below it
-/// are not looked at, so that a table of many rows costs little.
-int Hidden_Items(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
+/// How many of the items that the area shows, and of the notes placed before, the box would hide. Items more than a
+/// note's reach above or below it are not looked at, so that a table of many rows costs little.
+int Hidden_Items(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o,
+                 const std::vector<SCREEN_BOX>& notes)
 {
     constexpr int Reach = 60; // px above and below the box in which an item may show
     int hidden = 0;
+    for (const SCREEN_BOX& note : notes) {
+        hidden += box.Overlaps(note) ? 1 : 0;
+    }
     for (const VIEW_AREA_ITEM& item : area.Items) {
         const int top = o.Screen_Y(item.Y1);
         const bool box_item = item.Kind == VIEW_PICTURE || item.Kind == VIEW_DRAWING ||
@@ -464,26 +505,68 @@ int Hidden_Items(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const 
     return hidden;
 }
 
-/// The note's box of width w beside its field: right of it where that hides nothing, else below or above it, else
-/// further right along the row; where every place hides something, the place of these that hides the fewest items.
-SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, const VIEW_AREA_ITEM& item, int w)
+/// px: a line of a note's slip.
+constexpr int Note_Line_Height = 18;
+/// px: the slip's margin left and right of its words.
+constexpr int Note_Margin = 5;
+
+SCREEN_BOX Visible_Box(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
 {
-    constexpr int Height = 18, Gap = 2, Step = 10;
+    return {o.X, o.Y, o.X + (area.X2 - area.X1), o.Y + (area.Y2 - area.Y1)};
+}
+
+/// The words of a note in lines that fit the area's width: one line, or where it is too long for the area (a
+/// narrow sheet), two lines broken at the blank nearest the middle.
+std::vector<std::string> Note_Lines(const std::string& text, int visible_width)
+{
+    if (View_Text_Width(text, FONT_BASE) + 2 * Note_Margin <= visible_width) {
+        return {text};
+    }
+    std::size_t best = std::string::npos;
+    for (std::size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1)) {
+        const auto distance = [&](std::size_t k) {
+            return k > text.size() / 2 ? k - text.size() / 2 : text.size() / 2 - k;
+        };
+        if (best == std::string::npos || distance(i) < distance(best)) {
+            best = i;
+        }
+    }
+    if (best == std::string::npos) {
+        return {text};
+    }
+    return {text.substr(0, best), text.substr(best + 1)};
+}
+
+/// The note's box of width w beside its field, within the area's visible part: right of it where that hides nothing
+/// (no item, no note placed before), else below or above it, else further right along the row, else below or above
+/// it moved left into the area; where every place hides something, the place of these that hides the fewest (the
+/// place right of the field when none lies within the area).
+SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, const VIEW_AREA_ITEM& item, int w,
+                      int lines, const std::vector<SCREEN_BOX>& notes)
+{
+    constexpr int Gap = 2, Step = 10;
+    const int Height = Note_Line_Height * lines;
     const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
-    const SCREEN_BOX visible{o.X, o.Y, o.X + (area.X2 - area.X1), o.Y + (area.Y2 - area.Y1)};
-    const int right = X + Even_Up(View_Text_Width(Field_Shown_Text(item), item.Font)) + 12;
-    const auto at = [&](int x1, int y1) { return SCREEN_BOX{x1, y1, x1 + w + 10, y1 + Height}; };
+    const SCREEN_BOX visible = Visible_Box(area, o);
+    const int right = item.Kind == VIEW_FLOAT_FIELD
+                          ? X + Even_Up(View_Text_Width(Field_Shown_Text(item), item.Font)) + 12
+                          : Shown_Box(item, o).X2 + 6;
+    const auto at = [&](int x1, int y1) { return SCREEN_BOX{x1, y1, x1 + w + 2 * Note_Margin, y1 + Height}; };
     std::vector<SCREEN_BOX> places = {at(right, Y - 13), at(X - 6, Y + 5 + Gap), at(X - 6, Y - 13 - Gap - Height - 1)};
-    for (int x1 = right + Step; x1 + w + 10 <= visible.X2; x1 += Step) {
+    for (int x1 = right + Step; x1 + w + 2 * Note_Margin <= visible.X2; x1 += Step) {
         places.push_back(at(x1, Y - 13));
     }
+    // In a narrow area (a sheet) below or above the field, moved left so that the words are not cut off.
+    const int shifted = std::max(visible.X1, visible.X2 - w - 2 * Note_Margin);
+    places.push_back(at(shifted, Y + 5 + Gap));
+    places.push_back(at(shifted, Y - 13 - Gap - Height - 1));
     SCREEN_BOX best = places.front();
     int fewest = -1;
     for (const SCREEN_BOX& box : places) {
-        if (!box.Inside(visible) && fewest >= 0) {
+        if (!box.Inside(visible)) {
             continue;
         }
-        const int hidden = Hidden_Items(box, area, o);
+        const int hidden = Hidden_Items(box, area, o, notes);
         if (hidden == 0) {
             return box;
         }
@@ -495,26 +578,56 @@ SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, co
     return best;
 }
 
+/// The variable by which a note names the item: a number field's double, the int of a choice list or check box, and
+/// of the radio button of a group that is selected; null for the other items.
+const void* Noted_Variable(const VIEW_AREA_ITEM& item)
+{
+    switch (item.Kind) {
+    case VIEW_FLOAT_FIELD:
+        return item.Number;
+    case VIEW_CHOICE_LIST:
+    case VIEW_CHECK_BOX:
+        return item.Value;
+    case VIEW_RADIO_BUTTON:
+        return item.Value != nullptr && *item.Value == item.Number_A ? item.Value : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
 } // namespace
 
 void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
 {
-    if (Field_Correction_Notes.empty()) {
+    if (Field_Correction_Notes.empty() && area.Refusals.empty()) {
         return;
     }
+    std::vector<SCREEN_BOX> placed;
     for (const VIEW_AREA_ITEM& item : area.Items) {
-        const FIELD_CORRECTION_NOTE* note = item.Kind == VIEW_FLOAT_FIELD ? Field_Note_of(item.Number) : nullptr;
-        if (note == nullptr) {
+        const void* field = Noted_Variable(item);
+        if (field == nullptr) {
             continue;
         }
-        // A yellow slip with the red words of the correction, where it hides no other item.
-        const int w = View_Text_Width(note->Text, FONT_BASE);
-        const SCREEN_BOX box = Place_Note(area, o, item, w);
+        const std::string text = Field_Note_Text(area, field);
+        if (text.empty()) {
+            continue;
+        }
+        // A yellow slip with the red words, where it hides no other item and no other slip.
+        const std::vector<std::string> lines = Note_Lines(text, Visible_Box(area, o).X2 - Visible_Box(area, o).X1);
+        int w = 0;
+        for (const std::string& line : lines) {
+            w = std::max(w, View_Text_Width(line, FONT_BASE));
+        }
+        const SCREEN_BOX box = Place_Note(area, o, item, w, static_cast<int>(lines.size()), placed);
+        placed.push_back(box);
         pxFgc(Nearest_Color_Index(255, 250, 200));
         pxRect(box.X1, box.Y1, box.X2, box.Y2);
         pxFgc(Nearest_Color_Index(200, 0, 0));
         pxFrame(box.X1, box.Y1, box.X2, box.Y2);
-        Draw_Text(box.X1 + 5, box.Y1 + 13, note->Text, FONT_BASE, Nearest_Color_Index(200, 0, 0), false);
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            Draw_Text(box.X1 + Note_Margin, box.Y1 + 13 + Note_Line_Height * static_cast<int>(k), lines[k], FONT_BASE,
+                      Nearest_Color_Index(200, 0, 0), false);
+        }
     }
 }
 

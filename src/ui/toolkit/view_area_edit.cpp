@@ -161,11 +161,11 @@ void Apply_Field_Callback(VIEW_AREA_ITEM& item, double before)
 }
 
 /// A typed value that the field's callback changed is said beside the field at once, with the value the field then
-/// holds (kept from before, or set); a note of the callback itself (Note_Field_Value) stands as it gave it. A note
-/// goes when its field takes a typed value without one, and stays while other fields change.
-void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typed, bool callback_noted)
+/// holds (kept from before, or set). A note goes when its field takes a typed value without one, and stays while
+/// other fields change.
+void Say_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typed)
 {
-    if (item.Number == nullptr || callback_noted) {
+    if (item.Number == nullptr) {
         return;
     }
     if (*item.Number != typed) {
@@ -177,10 +177,9 @@ void Note_Field_Correction(const VIEW_AREA_ITEM& item, double before, double typ
         const std::string text = shown(typed) +
                                  (*item.Number == before ? " nicht zulässig, bleibt: " : " nicht zulässig, gesetzt: ") +
                                  shown(*item.Number);
-        Note_Field_Value(item.Number, text.c_str());
+        Note_Field_Correction(item.Number, text);
     } else if (typed != before) {
-        std::erase_if(Field_Correction_Notes,
-                      [&item](const FIELD_CORRECTION_NOTE& note) { return note.Field == item.Number; });
+        Note_Field_Correction(item.Number, "");
     }
 }
 
@@ -242,10 +241,8 @@ int Edit_Field(int area_index, SCROLLABLE_VIEW_AREA& area, VIEW_AREA_ITEM& item,
         Set_Short_Edit_Float_Width(Even_Up(Field_Width(item)) + 2 * Frame_Margin);
         answer = Short_Edit_Float(X - Frame_Margin, Y - 14, item.Text.c_str(), item.Number);
         const double typed = item.Number ? *item.Number : 0.0;
-        const int notes_before = Field_Notes_Given;
         Apply_Field_Callback(item, before);
-        const bool callback_noted = Field_Notes_Given != notes_before && Field_Note_of(item.Number) != nullptr;
-        Note_Field_Correction(item, before, typed, callback_noted);
+        Say_Field_Correction(item, before, typed);
         break;
     }
     case VIEW_TEXT_FIELD: {

@@ -19,9 +19,9 @@ struct VIEW_ORIGIN
     int Screen_Y(int y) const { return Y + y - Scroll_Y; }
 };
 
-/// A number field whose typed value its change callback refused, corrected or noted as one the calculation refuses,
-/// with the words shown beside it until that field's value changes. The field is named by the address of its double,
-/// so that the note outlives the rebuild of the page.
+/// A number field whose typed value its change callback refused or corrected, with the words shown beside it until
+/// that field's value changes. The field is named by the address of its double, so that the note outlives the
+/// rebuild of the page.
 struct FIELD_CORRECTION_NOTE
 {
     const double* Field = nullptr;
@@ -30,9 +30,13 @@ struct FIELD_CORRECTION_NOTE
 /// The notes in force, one a field at most.
 extern std::vector<FIELD_CORRECTION_NOTE> Field_Correction_Notes;
 /// The note of a field, or null.
-const FIELD_CORRECTION_NOTE* Field_Note_of(const double* field);
-/// How many notes the change callbacks have given (Note_Field_Value), to tell whether a callback gave one.
-extern int Field_Notes_Given;
+const FIELD_CORRECTION_NOTE* Field_Note_of(const void* field);
+/// Gives a field its correction note, in place of one it had; an empty text takes it away.
+void Note_Field_Correction(const double* field, const std::string& text);
+/// The words with which the calculation refuses the value of an area's field, or null.
+const std::string* Field_Refusal_of(const SCROLLABLE_VIEW_AREA& area, const void* field);
+/// What the slip beside the field says: its correction note and its refusal, each when it has one.
+std::string Field_Note_Text(const SCROLLABLE_VIEW_AREA& area, const void* field);
 /// Draws the notes beside their fields where the fields are items of the area, over what lies there.
 void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& origin);
 

@@ -4,6 +4,7 @@
 #include "connections/weld_lines/weld_line_section.h"
 #include "host/print/list_reader.h"
 #include "host/print/page_layout.h"
+#include "host/print/picture_painter.h"
 #include "host/print/styled_text.h"
 #include "report/text/verdict_marks.h"
 #include "sections/profiles/profile_check.h"
@@ -204,35 +205,75 @@ TEST(WeldLineReport, TheWeldListBesideThePictureIsNotOverprinted)
 
 namespace {
 
-// The point numbers of the weld picture keep clear of each other and of the weld numbers: at an angle's toes and
-// heel the ends of two or three welds meet, and their numbers once printed over each other ("0 1 0 6", "5 0 1").
-// Every number (an aligned text of digits) stands at least 0.1 cm on paper from every other.
-TEST(WeldLineReport, ThePointNumbersOfTheWeldPictureStandApart)
+bool Is_Number(const std::string& text)
 {
-    constexpr double Least_Distance = 0.1; // cm on paper
-    WELD_LINE_CHECK rec = Make_Record(PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0);
-    for (double& a : rec.throat)
-        a = 7.0;
-    rec.N = 50e3;
-    rec.M_y = 10e6;
-    const print::LIST_READ_RESULT read = print::Read_List(Report(rec, 1, 0, 1));
-    ASSERT_EQ(read.Status, print::LIST_READ_STATUS::Ok);
-    ASSERT_FALSE(read.Document.Pictures.empty());
-    const print::PICTURE& picture = read.Document.Pictures.back();
-    std::vector<std::pair<double, double>> numbers;
-    for (const print::PICTURE_RECORD& r : picture.Records) {
-        const bool digits = r.Has_Text && !r.Text.empty() && std::all_of(r.Text.begin(), r.Text.end(), [](char c) {
-                                return std::isdigit(static_cast<unsigned char>(c)) != 0;
-                            });
-        if (r.Code == 9 && digits && r.Numbers.size() >= 2)
-            numbers.emplace_back(r.Numbers[0], r.Numbers[1]);
-    }
-    ASSERT_GE(numbers.size(), 12u); // six welds of two points each, and the six weld numbers
-    for (std::size_t i = 0; i < numbers.size(); ++i) {
-        for (std::size_t j = i + 1; j < numbers.size(); ++j) {
-            const double d = std::hypot(numbers[i].first - numbers[j].first, numbers[i].second - numbers[j].second);
-            EXPECT_GE(d, Least_Distance) << i << " " << j;
+    return !text.empty() && std::all_of(text.begin(), text.end(),
+                                        [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; });
+}
+
+/// The texts (or only the numbers) of every picture of the list that come closer to another than 1.2 pt, as laid out on
+/// the page in their font: closer, "0" beside "10" reads as "010" (the digits within a number stand about 0.6 pt
+/// apart).
+std::vector<std::string> Overlapping_Picture_Texts(const std::string& list_text, bool numbers_only, int& texts)
+{
+    constexpr double Least_Gap_pt = 1.2;
+    static const auto context = print::Make_Print_Context();
+    const print::LAID_OUT_LIST laid_out = print::Lay_Out_List(print::Read_List(list_text).Document, context.get());
+    std::vector<std::string> overlaps;
+    texts = 0;
+    for (const print::PAGE& page : laid_out.Pages) {
+        for (const print::PAGE_ITEM& item : page.Items) {
+            if (item.Kind != print::ITEM_KIND::Picture || !item.Picture) {
+                continue;
+            }
+            const std::vector<print::PICTURE_TEXT_BOX> boxes = print::Picture_Text_Boxes(*item.Picture, item.Scale);
+            texts += int(boxes.size());
+            for (std::size_t i = 0; i < boxes.size(); ++i) {
+                for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                    const print::PICTURE_TEXT_BOX &a = boxes[i], &b = boxes[j];
+                    if (numbers_only && !(Is_Number(a.Text) && Is_Number(b.Text))) {
+                        continue;
+                    }
+                    if (a.Right + Least_Gap_pt > b.Left && b.Right + Least_Gap_pt > a.Left &&
+                        a.Bottom + Least_Gap_pt > b.Top && b.Bottom + Least_Gap_pt > a.Top) {
+                        overlaps.push_back("\"" + a.Text + "\" on \"" + b.Text + "\"");
+                    }
+                }
+            }
         }
+    }
+    return overlaps;
+}
+
+// The numbers of the weld picture keep apart as printed: at a flange tip the ends of three welds and the number of
+// the tip's weld meet within the flange's thickness, at an angle's toes and heel the ends of two or three, and their
+// numbers once printed over each other ("0 1 0 6", "5 0 1", "010", "111"). The ink boxes of the texts of the
+// picture, laid out on the page in their font, are pairwise apart: all texts (numbers, "y", "z", "S") of an IPE-like
+// I section welded all round with its flange tips (twelve welds) and of an RHS, the numbers of an angle and a CHS
+// (there the profile sketch's own names "M" at the heel and "S" at the ring's middle are not yet kept clear).
+TEST(WeldLineReport, TheTextsOfTheWeldPictureStandApart)
+{
+    struct CASE
+    {
+        int type;
+        double h, t_w, b, t_f;
+        bool numbers_only;
+    };
+    for (const CASE& c :
+         {CASE{PROFILE_H, 300.0, 7.1, 150.0, 10.7, false}, CASE{PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0, true},
+          CASE{PROFILE_RHS, 200.0, 8.0, 120.0, 8.0, false}, CASE{PROFILE_CHS, 168.3, 8.0, 168.3, 8.0, true}}) {
+        WELD_LINE_CHECK rec = Make_Record(c.type, c.h, c.t_w, c.b, c.t_f);
+        for (double& a : rec.throat)
+            a = 7.0;
+        rec.all_round = 1;
+        rec.N = 50e3;
+        rec.M_y = 10e6;
+        int texts = 0;
+        const std::vector<std::string> overlaps =
+            Overlapping_Picture_Texts(Report(rec, 1, 0, 1), c.numbers_only, texts);
+        EXPECT_GE(texts, 3) << c.type;
+        for (const std::string& o : overlaps)
+            ADD_FAILURE() << "profile type " << c.type << ": " << o;
     }
 }
 
@@ -270,6 +311,51 @@ TEST(WeldLineReport, TheWeldNumbersKeepClearOfTheAxisNames)
         for (const auto& number : numbers) {
             EXPECT_GE(std::hypot(name.first - number.first, name.second - number.second), Least_Distance)
                 << name.first << " " << name.second << " / " << number.first << " " << number.second;
+        }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// A value never stands alone at the left margin below a line that ends in "=": the ring weld (a = 6 mm) of a
+// CHS 168.3 × 8 under N = 250 kN, M_y = 25 kNm, V_z = 40 kN and M_x = 4 kNm fills every column of its stress rows
+// with values up to "σ_w,x = -108.49 N/mm²", and its "⇒ τ_w,t+T = 14.98 N/mm²" once wrapped after the "=". Every
+// detail level, with extra information.
+TEST(WeldLineReport, NoValueOfTheStressRowsWrapsAwayFromItsName)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_CHS, 168.3, 8.0, 168.3, 8.0);
+    rec.throat[0] = 6.0;
+    rec.N = 250e3, rec.M_y = 25e6, rec.V_z = 40e3, rec.M_x = 4e6;
+    for (int detail = 0; detail <= 2; ++detail) {
+        const std::vector<std::string> lines = Printed_Lines(Report(rec, detail, 1, 1));
+        ASSERT_FALSE(lines.empty());
+        int rows = 0;
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            EXPECT_FALSE(lines[i - 1].ends_with("=")) << detail << ": " << lines[i - 1] << " / " << lines[i];
+            rows += lines[i].find("t+T=") != std::string::npos ? 1 : 0;
+        }
+        EXPECT_GT(rows, 0) << detail;
+    }
+    // The same for the other sections' lists under every force: an RHS, an angle and an I section welded all round.
+    struct CASE
+    {
+        int type;
+        double h, t_w, b, t_f;
+    };
+    for (const CASE& c : {CASE{PROFILE_RHS, 300.0, 10.0, 200.0, 10.0}, CASE{PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0},
+                          CASE{PROFILE_H, 300.0, 8.5, 300.0, 14.0}}) {
+        WELD_LINE_CHECK other = Make_Record(c.type, c.h, c.t_w, c.b, c.t_f);
+        for (double& a : other.throat)
+            a = 6.0;
+        other.all_round = 1;
+        other.N = -250e3, other.M_y = 60e6, other.M_z = 20e6, other.V_y = 30e3, other.V_z = 80e3, other.M_x = 4e6;
+        for (int detail = 0; detail <= 2; ++detail) {
+            const std::vector<std::string> lines = Printed_Lines(Report(other, detail, 1, 1));
+            for (std::size_t i = 1; i < lines.size(); ++i)
+                EXPECT_FALSE(lines[i - 1].ends_with("="))
+                    << c.type << " " << detail << ": " << lines[i - 1] << " / " << lines[i];
         }
     }
 }

@@ -223,4 +223,80 @@ TEST_F(FeResultFiles, SmoothingOverNeighbourCellsEqualsTheSearchOverAllPairs)
     EXPECT_EQ(smoothed[5].B, raw[5].B);
 }
 
+/// Bit for bit, as memcmp sees the doubles.
+template <class ITEM>
+void Expect_Same_Bits(const std::vector<ITEM>& a, const std::vector<ITEM>& b,
+                      std::initializer_list<double ITEM::*> fields)
+{
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t k = 0; k < a.size(); ++k) {
+        for (const auto field : fields) {
+            EXPECT_EQ(std::memcmp(&(a[k].*field), &(b[k].*field), sizeof(double)), 0) << k;
+        }
+    }
+}
+
+TEST_F(FeResultFiles, SmoothingOfAGridWhoseLinesStandOffTheCellsEqualsTheSearch)
+{
+    // The automatic mesh puts grid lines on the profile's walls: 20 rows of 2 cm, the lines of rows 7 to 12 a little
+    // closer (1.97 cm) and those beyond pushed along, so no offset above row 6 is a whole number of cells.
+    std::vector<double> lines_y;
+    for (int j = 0; j <= 20; ++j) {
+        lines_y.push_back(j <= 7 ? 2.0 * j : j <= 12 ? 14.0 + 1.97 * (j - 7) : 23.85 + (40.0 - 23.85) / 8 * (j - 12));
+    }
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> value(-5.0, 5.0);
+    std::vector<FE_ELEMENT_DATA> raw;
+    for (int i = 0; i < 10; ++i) {
+        for (int j = 0; j < 20; ++j) {
+            FE_ELEMENT_DATA r;
+            r.Index = int(raw.size());
+            r.X = 1.0 + 2.0 * i, r.Y = 0.5 * (lines_y[std::size_t(j)] + lines_y[std::size_t(j) + 1]);
+            for (const auto field :
+                 {&FE_ELEMENT_DATA::M, &FE_ELEMENT_DATA::M_x, &FE_ELEMENT_DATA::M_y, &FE_ELEMENT_DATA::M_xy,
+                  &FE_ELEMENT_DATA::Q, &FE_ELEMENT_DATA::Q_x, &FE_ELEMENT_DATA::Q_y, &FE_ELEMENT_DATA::B}) {
+                r.*field = value(random);
+            }
+            r.Area_Weight = (i + j) % 7 == 0 ? 0.0 : 1.0; // some elements outside the plate
+            raw.push_back(r);
+        }
+    }
+    FE_MESH mesh;
+    std::vector<FE_NODE_DATA> nodes;
+    for (int i = 0; i <= 10; ++i) {
+        for (const double y : lines_y) {
+            FE_NODE_DATA n;
+            n.Index = int(nodes.size());
+            for (const auto field : {&FE_NODE_DATA::M_x, &FE_NODE_DATA::M_y, &FE_NODE_DATA::M_xy, &FE_NODE_DATA::Q_x,
+                                     &FE_NODE_DATA::Q_y, &FE_NODE_DATA::B, &FE_NODE_DATA::Sigma_z}) {
+                n.*field = value(random);
+            }
+            n.Weight = (i * n.Index) % 5 == 1 ? 0.0 : 1.0;
+            nodes.push_back(n);
+            mesh.Node_X.push_back(2.0 * i), mesh.Node_Y.push_back(y);
+        }
+    }
+    model.Element_Smoothing = model.Node_Smoothing = 1;
+    model.Smoothing_C_w = 0.0;
+    model.Smoothing_C_t = 1.5; // s = 3 cm
+    for (const int plastic : {0, 1}) {
+        model.Plastic_Plate = plastic;
+        model.Smoothing_Factor = 0.8;
+        std::vector<FE_ELEMENT_DATA> smoothed, searched;
+        Smooth_FE_Element_Data(model, raw, smoothed);
+        Smooth_FE_Element_Data(model, raw, searched, SMOOTH_BY_NEIGHBOUR_SEARCH);
+        Expect_Same_Bits(smoothed, searched,
+                         {&FE_ELEMENT_DATA::M, &FE_ELEMENT_DATA::M_x, &FE_ELEMENT_DATA::M_y, &FE_ELEMENT_DATA::M_xy,
+                          &FE_ELEMENT_DATA::Q, &FE_ELEMENT_DATA::Q_x, &FE_ELEMENT_DATA::Q_y, &FE_ELEMENT_DATA::B});
+        EXPECT_NE(smoothed[30].M, raw[30].M); // smoothed at all
+        std::vector<FE_NODE_DATA> smoothed_nodes, searched_nodes;
+        Smooth_FE_Node_Data(model, mesh, nodes, smoothed_nodes);
+        Smooth_FE_Node_Data(model, mesh, nodes, searched_nodes, SMOOTH_BY_NEIGHBOUR_SEARCH);
+        Expect_Same_Bits(smoothed_nodes, searched_nodes,
+                         {&FE_NODE_DATA::M_x, &FE_NODE_DATA::M_y, &FE_NODE_DATA::M_xy, &FE_NODE_DATA::Q_x,
+                          &FE_NODE_DATA::Q_y, &FE_NODE_DATA::B, &FE_NODE_DATA::Sigma_z});
+        EXPECT_NE(smoothed_nodes[30].M_x, nodes[30].M_x);
+    }
+}
+
 } // namespace

@@ -402,6 +402,13 @@ TEST(CombinationBoltChecks, SlipResistantBoltsTakeTheAppliedTensionAndTheirOwnPr
         EXPECT_NEAR(j.Combination_Results[0].Shear_Tension, 25000.0 / F_s_Rd, 1e-4) << F_t << "\n" << text;
         EXPECT_EQ(text.find("Interaktion"), std::string::npos) << text;
         EXPECT_NE(text.find("U╬\\v,1╬r = T╬\\1╬r / F╬\\s,Rd╬r = "), std::string::npos) << text;
+        // The bolts are preloaded: the applied tension is the force of a second FE solve without preloads.
+        char applied[160];
+        std::snprintf(
+            applied, sizeof applied,
+            "angreifende Zugkraft aus einer zweiten FE-Berechnung ohne Vorspannung: ╬tF╬\\t,Ed,1╬r = %.2lf kN",
+            c.F_t_Ed / 1000.0);
+        EXPECT_NE(text.find(applied), std::string::npos) << text;
         // One preloaded bolt, one category of its tension in every block (Table 3.2: E).
         EXPECT_EQ(text.find("Kategorie der Zugverbindung D"), std::string::npos) << text;
         EXPECT_NE(text.find("Kategorie der Zugverbindung E"), std::string::npos) << text;
@@ -562,11 +569,18 @@ TEST(CombinationBoltChecks, TheFullListShowsTheInputsOfEveryResistance)
           "100.0 "
           "mm",
           "f╬\\ub╬r = 1000.0 N/mm²", "d╬\\m╬r = 31.475 mm,  t╬\\p╬r = 20.0 mm", "╬/.╬rf╬\\u╬r) / └╬\\M2╬r = 341.73 kN",
-          "Ausnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:  max U = "
-          "max(U╬\\tp╬r,U╬\\vt╬r,U╬\\b╬r) = 0.613"}) {
+          // The maximum, its value and its verdict on a line of their own: behind the heading they wrapped.
+          "Ausnutzung aus Zug/Durchstanzen, Abscheren und Lochleibung:\n",
+          "\n max U = max(U╬\\tp╬r,U╬\\vt╬r,U╬\\b╬r) = 0.613  <  1  "}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
     EXPECT_EQ(text.find("))"), std::string::npos);
+    // Bolt 1 bears T_1 = f_vt,1 V_z / Σ f_vt = 0.63527 · 180 / 4.70318 = 24.31 kN on min(F_b,Rd = 174.5, V_eff,Rd =
+    // 157.39 kN), the tear-out towards the top edge: U_b,1 = 24.31 / 157.39 = 0.154. The line names the minimum it
+    // divides by, as printed above it; named F_b,Rd, the checker's 24.31 / 174.5 = 0.139 did not match.
+    const std::string bearing = "U╬\\b,1╬r = T╬\\1╬r / min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = 0.154\n";
+    EXPECT_NE(text.find(bearing), std::string::npos) << text;
+    EXPECT_NE(text.find("min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r) = 157.4 kN"), std::string::npos) << text;
     // EN 1993-1-8:2005 calls the factor beside α_b k1 (Table 3.4); k_m is the later edition's.
     EXPECT_NE(text.find("F╬\\b,Rd╬r = (k╬\\1╬r"), std::string::npos) << text;
     EXPECT_EQ(text.find("k╬\\m"), std::string::npos) << text;

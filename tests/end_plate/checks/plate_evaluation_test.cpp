@@ -212,6 +212,38 @@ TEST(PlateEvaluation, TheFullListShowsTheTermsOfThePlasticBoltForceUtilisation)
     std::free(bytes);
 }
 
+// The list says which rule gives C: a preloaded bolt's elastic share is its elongation times its spring constant,
+// at most its force; an unpreloaded bolt's is its force. Bolt 2 preloaded, F_t = 50 kN, w_t = 0.19 mm, c_f = 200
+// kN/mm: C_2 = min(200 · 0.19, 50) = 38.00 kN (its force, 50 kN, without the preload).
+TEST(PlateEvaluation, TheElasticShareOfABoltForceNamesItsRule)
+{
+    const auto joint = Plate_with_Results();
+    joint->Plastic_Bolts = 1;
+    joint->Plastic_Bolt_Force_Utilisation = 1;
+    joint->Bolt_Utilisation_Factor = 0.95;
+    for (int i = 0; i < 2; ++i) {
+        joint->Bolts[i].Ft_Rd_Gamma = 100000.0;
+        joint->Bolts[i].Spring_Stiffness = 200000.0;
+    }
+    joint->Bolts[1].Preload = 20000.0;
+    Get_Bolt_Values(joint->FE_Results, 0, 0)->F_t = 38.0;
+    Get_Bolt_Values(joint->FE_Results, 0, 0)->W_t = 0.5;
+    Get_Bolt_Values(joint->FE_Results, 0, 1)->F_t = 50.0;
+    Get_Bolt_Values(joint->FE_Results, 0, 1)->W_t = 0.19;
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    Evaluate_Combination_Plate(*joint, 0, list, 2);
+    std::fclose(list);
+    const std::string text(bytes, size);
+    std::free(bytes);
+    for (const char* line :
+         {"elastischer Anteil der Schraubenkraft: min(c╬\\f╬r╬/.╬rw╬\\t╬r, F╬\\t╬r) vorgespannt, sonst F╬\\t╬r",
+          "╬tC╬\\1╬r = 38.00 kN", "╬tC╬\\2╬r = 38.00 kN"}) {
+        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    }
+}
+
 TEST(PlateEvaluation, ThePlasticBoltForceUtilisationIsSnappedAndItsLineFollowsOneValue)
 {
     // Bolt 1 preloaded, a little past its limit: F_t = 95.2 kN, w_t c = 1.5 · 200000 = 300 kN, so C = 95.2 kN;

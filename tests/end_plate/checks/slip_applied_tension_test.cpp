@@ -176,7 +176,10 @@ TEST_F(SlipAppliedTension, AxialTensionIsAppliedToTheBoltsInFull)
             // The bolt's own force keeps its preload: the tension check takes that.
             EXPECT_GE(b.F_t, F_p_C / kN - 0.01) << i;
             char line[160];
-            std::snprintf(line, sizeof line, "angreifende Zugkraft (ohne Vorspannung): ╬tF╬\\t,Ed,%d╬r = %.2lf kN",
+            // The bolts are preloaded: the list names the second FE solve without preloads that gave the force.
+            std::snprintf(line, sizeof line,
+                          "angreifende Zugkraft aus einer zweiten FE-Berechnung ohne Vorspannung: ╬tF╬\\t,Ed,%d╬r = "
+                          "%.2lf kN",
                           i + 1, b.F_t_Applied);
             EXPECT_NE(text.find(line), std::string::npos) << line;
             std::snprintf(line, sizeof line, "Zug der Schraube: ╬tU╬\\t,%d╬r = F╬\\t,%d╬r / F╬\\t,Rd╬r = %.2lf / ",

@@ -235,6 +235,27 @@ TEST_F(FeResultTables, RowMarksFollowTheAcceptedExcess)
     EXPECT_EQ(text.find("1+5%"), std::string::npos);
 }
 
+// A plastic bolt's column of tension holds max(U_t, U_tp), the larger of its own tension and punching, which the
+// combination's list gives apart as U_t and U_tp: the column is named for what it holds, not as punching alone.
+TEST_F(FeResultTables, TheBoltTensionColumnIsNamedForWhatItHolds)
+{
+    END_PLATE_FE_RESULTS r = Make_Results(1, 1, 5.0, 1, 1);
+    r.Bolt_Results[0].Envelope.Flags = FE_VALUES_PRESENT;
+    r.Bolt_Results[0].Envelope.U_t = 0.899;
+    r.Bolt_Results[0].Envelope.U_s = 0.899;
+    for (const int plastic : {0, 1}) {
+        Write_End_Plate_Force_Tables(-1, 1, &r, Envelope | FE_Table_Bolt_Utilisation, list.File(), 1, plastic, 0);
+        const std::string text = list.Take();
+        const char* column = plastic != 0 ? "  U╬\\t,tp╬r " : "   U╬\\tp╬r  ";
+        const char* legend =
+            plastic != 0 ? "U╬\\t,tp╬r = max(U╬\\t╬r, U╬\\tp╬r): Ausnutzung aus Zug der Schraube und Durchstanzen"
+                         : "U╬\\tp╬r: Ausnutzung aus Zug/Durchstanzen";
+        EXPECT_NE(text.find(column), std::string::npos) << plastic << "\n" << text;
+        EXPECT_NE(text.find(legend), std::string::npos) << plastic << "\n" << text;
+        EXPECT_EQ(text.find(plastic != 0 ? "U╬\\tp╬r:" : "U╬\\t,tp"), std::string::npos) << plastic << "\n" << text;
+    }
+}
+
 TEST_F(FeResultTables, EnvelopeTablesNeedAUtilisationOfOneHundredth)
 {
     END_PLATE_FE_RESULTS r = Make_Results(1, 1, 5.0, 1, 1);

@@ -7,6 +7,9 @@
 #include "end_plate/report/joint_findings.h"
 #include "end_plate/report/output_list.h"
 #include "end_plate/report/output_list_steps.h"
+#include "host/print/list_reader.h"
+#include "host/print/page_layout.h"
+#include "host/print/styled_text.h"
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
 #include "host/sheets/message_box_recorder.h"
@@ -21,8 +24,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -498,6 +504,37 @@ TEST_F(OUTPUT_LIST, The_Reduction_Factors_in_Fire_Keep_Each_Line_within_the_Page
     EXPECT_NE(text.find("  Zugfestigkeit f╬\\u,░╬r = f╬\\y,░╬r = k╬\\y,░╬r"), std::string::npos) << text;
     EXPECT_NE(text.find("f╬\\y╬r, Schrauben k╬\\b,░╬r = 0.960, Schweißnähte k╬\\w,░╬r = 1.000\n"), std::string::npos)
         << text;
+}
+
+// The method notes of a joint in fire start below the picture of the force directions beside the combinations:
+// beside it their line was narrower, and "Lokale Beanspruchungen insbesondere des Trägers und der Schweißnähte"
+// left "werden nicht berücksichtigt !" alone on the next line.
+TEST_F(OUTPUT_LIST, The_Notes_of_a_Joint_in_Fire_Keep_Their_Lines)
+{
+    auto joint = Joint_under(10.0, 0.0);
+    joint->Design_Situation = SITUATION_FIRE;
+    Recalculate(*joint);
+    static const auto context = print::Make_Print_Context();
+    const print::LAID_OUT_LIST laid_out =
+        print::Lay_Out_List(print::Read_List(List_of(*joint)).Document, context.get());
+    int notes = 0;
+    for (const print::PAGE& page : laid_out.Pages) {
+        for (const print::PAGE_ITEM& item : page.Items) {
+            if (item.Kind != print::ITEM_KIND::Text_Line) {
+                continue;
+            }
+            PangoLayoutLine* line = pango_layout_get_line_readonly(item.Layout.get(), item.Line_Index);
+            std::string text(pango_layout_get_text(item.Layout.get()) + line->start_index, size_t(line->length));
+            std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+            if (text.starts_with("LokaleBeanspruchungen")) {
+                ++notes;
+                // The layout's text is UTF-8, the literals of the sources code page 850: the note's ASCII end.
+                EXPECT_TRUE(text.ends_with("cksichtigt!")) << text;
+                EXPECT_NE(text.find("werdennicht"), std::string::npos) << text;
+            }
+        }
+    }
+    EXPECT_EQ(notes, 1);
 }
 
 } // namespace

@@ -82,6 +82,8 @@ TEST(Joint_Verdict, The_Judgement_of_the_Findings_Names_What_a_Pass_Leaves_Open)
          "sofern die Bedingungen nach EC 3-1-8 separat nachgewiesen sind"},
         {"the plate unchecked", [](JOINT_FINDINGS& f) { f.Plate_Unchecked = true; }, VERDICT_FULFILLED,
          "sofern die Stirnplatte separat nachgewiesen ist"},
+        {"the contact pressures unchecked", [](JOINT_FINDINGS& f) { f.Contact_Unchecked = true; }, VERDICT_FULFILLED,
+         "sofern die Kontaktpressungen separat nachgewiesen sind"},
         {"three parts",
          [](JOINT_FINDINGS& f) { f.Spacing_Maxima_Exceeded = f.Section_Unchecked = f.Plate_Unchecked = true; },
          VERDICT_FULFILLED,

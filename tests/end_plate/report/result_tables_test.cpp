@@ -29,6 +29,7 @@ std::string List_Text(const std::function<void(std::FILE*)>& write)
 std::unique_ptr<END_PLATE> Joint_with(int n)
 {
     auto joint = std::make_unique<END_PLATE>();
+    joint->Check_Contact_Pressure = 1; // every check on, as a new joint has them
     joint->Combination_Count = n;
     joint->Combinations.assign(n, LOAD_COMBINATION{});
     joint->Combination_Results.assign(n, COMBINATION_RESULT{});

@@ -3,6 +3,7 @@
 
 #include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/value_refusals.h"
 #include "host/screen/screen.h"
 #include "host/sheets/prop_sheet.h"
 #include "host/sheets/sheet_model.h"
@@ -128,6 +129,8 @@ void Build_Content(int area, int width, const END_PLATE& r, END_PLATE_BOLT& copy
     };
     automatic(&copy.Spring_Auto, "Federsteifigkeit", "c", "f", &copy.Spring_Stiffness, "kN/cm", Clamp_Spring_Stiffness);
     automatic(&copy.Preload_Auto, "Vorspannkraft", "F", "p,C", &copy.Preload, "kN", Clamp_Preload);
+    // The sheet holds the preload in kN, the check takes it in N.
+    Say_Refused_Value(area, &copy.Preload, Preload_Refusal(r, copy.Preload / N_to_kN, copy.Ft_Rd, copy.Ft_Rd_Gamma));
     Refresh_View_Area(area);
 }
 

@@ -2,6 +2,7 @@
 // cut-out of an editor section, and a large drawing in which each free bolt can be clicked.
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/value_refusals.h"
 #include "report/pictures/gui_colours.h"
 #include "report/pictures/palette.h"
 #include "ui/pages/end_plate/end_plate_drawing.h"
@@ -20,6 +21,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -255,9 +257,10 @@ int Regular_Bolts(PLATE_PAGE& p, int y)
     const bool edge_x = Check_Bolt_Layout(&r, LAYOUT_EDGE_X), edge_y = Check_Bolt_Layout(&r, LAYOUT_EDGE_Y);
     const bool pitch_x = Check_Bolt_Layout(&r, LAYOUT_PITCH_X), pitch_y = Check_Bolt_Layout(&r, LAYOUT_PITCH_Y);
     // The x column carries the green headings; the y column stands beside it, row for row.
+    const REGULAR_FIT fit = Regular_Bolts_Fit(r);
     const auto direction = [&](int lx, bool headings, double* count, const char* n_index, double* edge,
                                const char* e_index, double edge_far, const char* far_index, double* spacing,
-                               const char* axis, bool edge_marked, bool pitch_marked) {
+                               const char* axis, bool edge_marked, bool pitch_marked, bool fits) {
         int yy = y;
         const VALUE_ROW_PLACE place{lx, lx, lx + 45, lx + 110};
         const auto heading = [&](const char* text) {
@@ -276,17 +279,16 @@ int Regular_Bolts(PLATE_PAGE& p, int y)
         yy += p.Row;
         pen.Symbol(lx, yy, "e", far_index);
         // The far edge follows from the others: red when the bolts do not fit on the plate.
-        constexpr double Least_Far_Edge = 0.1; // mm
         Add_Read_Only_Number(pen, lx + 45, yy, edge_far, "%6.1f",
-                             edge_far < Least_Far_Edge || edge_marked ? GUI_Colour_Table.red : GUI_Colour_Table.blue);
+                             !fits || edge_marked ? GUI_Colour_Table.red : GUI_Colour_Table.blue);
         yy += p.Row;
         heading("Abstand der Schrauben voneinander:");
         return Spacing_Rows(p, lx, yy, *count, spacing, axis, pitch_marked);
     };
     const int x_end = direction(p.Xb + 20, true, &Sheet_Bolts_X, "x", &r.Edge_Left, "links", r.Edge_Right, "rechts",
-                                r.Spacing_X, "x", edge_x, pitch_x);
+                                r.Spacing_X, "x", edge_x, pitch_x, fit.X);
     const int y_end = direction(p.Xb + 140, false, &Sheet_Bolts_Y, "y", &r.Edge_Top, "oben", r.Edge_Bottom, "unten",
-                                r.Spacing_Y, "y", edge_y, pitch_y);
+                                r.Spacing_Y, "y", edge_y, pitch_y, fit.Y);
     return std::max(x_end, y_end);
 }
 
@@ -418,6 +420,28 @@ int Drawing_and_Hot_Spots(PLATE_PAGE& p, int y0)
     return y2;
 }
 
+/// The values of the page that the geometry check refuses one at a time, said beside their fields in the check's
+/// words. What depends on the whole joint (bolts on the profile or off the plate, bolts too close) the drawing marks
+/// and the results tab names.
+void Say_Refused_Values(const PLATE_PAGE& p)
+{
+    const END_PLATE& r = p.R;
+    const int area = p.Pen.Area;
+    const PLATE_DIMENSION_REFUSALS plate = Refused_End_Plate_Dimensions(r);
+    Say_Refused_Value(area, &r.Plate.T, plate.T);
+    Say_Refused_Value(area, &r.Plate.B, plate.B);
+    Say_Refused_Value(area, &r.Plate.L, plate.L);
+    if (r.Bolt_Arrangement == BOLTS_REGULAR) {
+        const std::string count = Regular_Bolt_Count_Refusal(r);
+        Say_Refused_Value(area, &Sheet_Bolts_X, count);
+        Say_Refused_Value(area, &Sheet_Bolts_Y, count);
+        const REGULAR_FIT fit = Regular_Bolts_Fit(r);
+        Say_Refused_Value(area, &r.Edge_Left, fit.X ? "" : Regular_Spacing_Refusal);
+        Say_Refused_Value(area, &r.Edge_Top, fit.Y ? "" : Regular_Spacing_Refusal);
+    }
+    Say_Refused_Value(area, &r.Circle_Radius, Circle_Radius_Refusal(r));
+}
+
 } // namespace
 
 void Build_End_Plate_Sheet(END_PLATE* record, int area, int x, int* y, int row, int half, int w, int editable)
@@ -439,5 +463,6 @@ void Build_End_Plate_Sheet(END_PLATE* record, int area, int x, int* y, int row, 
     const int bolt_end = Bolt_Column(p, top, plate_end);
     Set_View_Area_Walk_Column(area, 0);
     const int drawing_end = Drawing_and_Hot_Spots(p, top);
+    Say_Refused_Values(p);
     *y = std::max({plate_end + row, drawing_end, bolt_end});
 }

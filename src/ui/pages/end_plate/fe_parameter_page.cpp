@@ -2,6 +2,8 @@
 // the FE results of the output list, and a drawing of the plate with its mesh.
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/end_plate_field_ranges.h"
+#include "end_plate/model/value_refusals.h"
 #include "report/pictures/gui_colours.h"
 #include "ui/pages/end_plate/end_plate_drawing.h"
 #include "ui/pages/end_plate/end_plate_pages.h"
@@ -84,6 +86,9 @@ int Springs(FE_PAGE& p, int y)
     y += p.Row;
     p.Automatic(y, &r.Template_Preload_Auto, "Vorspannkraft", 120, "F", 252, "p,C", 6, &r.Template_Preload, "%6.1f",
                 282, "kN", Clamp_Preload);
+    // The page shows the preload in kN, the check takes it in N.
+    const double preload = r.Template_Preload / end_plate_field_ranges::Force_Page_per_Record;
+    Say_Refused_Value(p.Pen.Area, &r.Template_Preload, Template_Preload_Refusal(r, preload));
     return y + 2 * p.Row;
 }
 

@@ -1,6 +1,7 @@
 // The fire page: the joint temperature, and the fire data of the beam through the fire page of the fire design.
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/value_refusals.h"
 #include "fire/fire_design.h"
 #include "fire/fire_reductions.h"
 #include "fire/steel_heating.h"
@@ -57,6 +58,32 @@ void Joint_Temperature_Row(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, 
     }
 }
 
+/// The fire values that the geometry check refuses in the fire situation, said beside their fields in its words:
+/// the beam's fire data that the fire validation finds refused, and a joint temperature below what EN 1993-1-2, D.3
+/// allows or at which the bolts keep no strength. The record's fire is the page's, in calculation units; the
+/// validation completes a copy of it, the record stays as typed.
+void Say_Fire_Refusals(int area, const END_PLATE& r)
+{
+    FIRE_DESIGN_FINDINGS found;
+    if (r.Design_Situation == SITUATION_FIRE) {
+        FIRE_DESIGN completed = r.Fire;
+        found = Find_Fire_Design_Errors(completed);
+    }
+    FIRE_DESIGN& page = Fire_Sheet_Copy;
+    Say_Refused_Value(area, &page.fire_duration, found.No_Fire_Duration);
+    Say_Refused_Value(area, &page.given_section_factor, found.No_Section_Factor);
+    Say_Refused_Value(area, &page.given_shadow_factor, found.No_Shadow_Factor);
+    Say_Refused_Value(area, &page.lambda_p, found.No_Conductivity);
+    Say_Refused_Value(area, &page.c_p, found.No_Heat_Capacity);
+    Say_Refused_Value(area, &page.protection_thickness, found.No_Protection_Thickness);
+    if (Sheet_Ratio_Applies) {
+        Say_Refused_Value(area, &Sheet_Joint_Temperature_Ratio,
+                          Joint_Temperature_Refusal(r, Joint_Temperature_Shown(r), false));
+    } else {
+        Say_Refused_Value(area, &r.Joint_Temperature, Joint_Temperature_Refusal(r, r.Joint_Temperature, true));
+    }
+}
+
 } // namespace
 
 void Build_Fire_Sheet(END_PLATE* record, int area, int x, int* y, int row, int half, int w, int editable)
@@ -99,6 +126,7 @@ void Build_Fire_Sheet(END_PLATE* record, int area, int x, int* y, int row, int h
                  blue);
         yy += row;
     }
+    Say_Fire_Refusals(area, r);
     Copy_Fire_Design(&r.Fire, &Fire_Sheet_Copy);
     Fill_Fire_Sheet_from_Record(&Fire_Sheet_Copy);
     *y = yy;

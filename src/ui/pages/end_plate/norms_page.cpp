@@ -3,6 +3,7 @@
 
 #include "connections/welds/weld.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/value_refusals.h"
 #include "host/system/environment.h"
 #include "host/system/host_path.h"
 #include "report/pictures/gui_colours.h"
@@ -434,5 +435,9 @@ void Build_Norms_Sheet(END_PLATE* record, int area, int x, int* y, int row, int 
     const int drawing_end = Drawing(p, bottom_y);
     const int checks_end = Checks(p, bottom_y);
     Set_View_Area_Walk_Column(area, 0);
+    // The values that the geometry check refuses, said beside their fields in its words.
+    Say_Refused_Value(area, &record->Weld.Throat, Weld_Throat_Refusal(*record, -1));
+    Say_Refused_Value(area, &record->Weld.Filler_Strength, Filler_Strength_Refusal(*record));
+    Say_Refused_Value(area, &record->Thread_in_Shear_Plane, Fitted_Bolt_Thread_Refusal(*record));
     *y = std::max(drawing_end, checks_end) + row;
 }

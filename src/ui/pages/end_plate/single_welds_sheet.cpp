@@ -4,12 +4,14 @@
 #include "connections/welds/weld_connection.h"
 #include "end_plate/model/connection_export.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/value_refusals.h"
 #include "report/pictures/gui_colours.h"
 #include "report/pictures/palette.h"
 #include "ui/pages/end_plate/end_plate_pages.h"
 #include "ui/pages/end_plate/page_parts.h"
 #include "ui/pages/profiles/profile_sheet.h"
 #include "ui/pages/weld_connection/weld_connection_drawing.h"
+#include "ui/toolkit/view_area.h"
 #include "ui/widgets/field_callbacks.h"
 
 #include <algorithm>
@@ -61,6 +63,7 @@ int Weld_Fields(const FRAGMENT_PEN& pen, END_PLATE& r, int x, int y, int row)
         std::snprintf(index, sizeof index, "w%d", w);
         Add_Value_Row(pen, {column, column + 45, column + 80, column + 145}, y, "", "a", index, &r.Single_Weld_A[j],
                       "%6.1f", "mm", flag, Clamp_Joint_Length, GUI_Colour_Table.black);
+        Say_Refused_Value(pen.Area, &r.Single_Weld_A[j], Weld_Throat_Refusal(r, j));
         ++k;
         if (k % Fields_per_Row == 0 && k < total) {
             column = x;

@@ -408,6 +408,15 @@ void Wrench_Block(LAYOUT& l)
     Slip_Block(l);
 }
 
+/// The bolt's values that the fastener check refuses, said beside the class list (a class not allowed, or too weak
+/// for the size of a stainless bolt) and beside the user's tensile strength.
+void Say_Refusals(const LAYOUT& l)
+{
+    const FASTENER_REFUSALS refused = Refused_Fastener_Values(l.F);
+    Say_Refused_Value(l.Pen.Area, &l.F.Grade_Index, refused.Grade.empty() ? refused.Stainless_Size : refused.Grade);
+    Say_Refused_Value(l.Pen.Area, &l.F.F_ub, refused.Strength);
+}
+
 void Compact_Marking(LAYOUT& l)
 {
     FASTENER& f = l.F;
@@ -661,6 +670,7 @@ void Add_Fastener_Fields(FASTENER* fastener, int area, int x, int* y, int line_h
         Size_Block(l);
         if (f.Kind != FASTENER_ANCHOR || Anchor_Material_Rows(l)) {
             Class_Block(l);
+            Say_Refusals(l);
         }
         if (wrench_switch == 1) {
             Wrench_Block(l);

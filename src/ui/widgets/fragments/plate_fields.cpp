@@ -2,13 +2,10 @@
 
 #include "report/pictures/gui_colours.h"
 #include "standards/materials/steel_plate.h"
-#include "ui/toolkit/view_area.h"
 #include "ui/widgets/field_callbacks.h"
 #include "ui/widgets/fragments/fragment_pen.h"
 #include "ui/widgets/fragments/material_fragments.h"
 
-#include <cstdint>
-#include <cstdio>
 #include <string>
 
 namespace {
@@ -23,25 +20,6 @@ int Plate_Layout = LAYOUT_LONG;
 
 constexpr int Label_Widths[] = {110, 80, 30};
 constexpr int Symbol_Back = 30, Unit_After_Field = 65;
-
-/// A plate's thickness, width or length as a joint's length (Clamp_Joint_Length); one below the least the plate
-/// check takes stands, and the field says at once that the calculation will refuse it.
-void Clamp_Plate_Dimension(std::intptr_t field)
-{
-    Clamp_Joint_Length(field);
-    auto* value = reinterpret_cast<double*>(field);
-    if (value == nullptr) {
-        return;
-    }
-    if (*value < Plate_Min_Dimension) {
-        char note[80];
-        std::snprintf(note, sizeof note, "%.1f mm < %.1f mm: die Berechnung lehnt das Blech ab", *value,
-                      Plate_Min_Dimension);
-        Note_Field_Value(value, note);
-    } else {
-        Note_Field_Value(value, nullptr);
-    }
-}
 
 } // namespace
 
@@ -68,7 +46,7 @@ void Add_Plate_Fields(STEEL_PLATE* plate, int area, int x, int* y, int line_heig
             pen.Text(x, *y, label, pen.Label());
         }
         pen.Symbol(x + w - Symbol_Back, *y, symbol, suffix, index_dx);
-        pen.Number(x + w, *y, value, "%6.1f", flag, Clamp_Plate_Dimension, pen.Label());
+        pen.Number(x + w, *y, value, "%6.1f", flag, Clamp_Joint_Length, pen.Label());
         pen.Text(x + w + Unit_After_Field, *y, "mm", pen.Unit());
         *y += line_height;
     };

@@ -19,6 +19,7 @@ class RESULTS_PAGE : public VIEW_AREA_TEST
 
     void Set_Combinations(int n, double total)
     {
+        Record.Check_Contact_Pressure = 1; // every check on, as a new joint has them
         Record.Combination_Count = n;
         Record.Combination_Results.assign(n, COMBINATION_RESULT{});
         Record.Load_Increase_Results.assign(n, LOAD_INCREASE_RESULT{});

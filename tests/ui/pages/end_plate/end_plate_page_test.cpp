@@ -261,19 +261,21 @@ TEST_F(END_PLATE_PAGE, AThicknessTheCalculationRefusesIsSaidBesideItsFieldUntilI
     Type_into(&Record.Plate.T, "0");
     EXPECT_EQ(Edit_Page_Once(), 1);
     EXPECT_DOUBLE_EQ(Record.Plate.T, 0.0);
-    const FIELD_CORRECTION_NOTE* note = Field_Note_of(&Record.Plate.T);
-    ASSERT_NE(note, nullptr);
-    EXPECT_EQ(note->Text, "0.0 mm < 0.1 mm: die Berechnung lehnt das Blech ab");
+    Commit();
     Build_Page();
+    EXPECT_EQ(Field_Note_Text(Area, &Record.Plate.T), "Blechdicke t = 0.0 mm < 0.1 mm");
     Type_into(&Record.Plate.B, "-5"); // a correction of its own beside b_p
     EXPECT_EQ(Edit_Page_Once(), 1);
+    Commit();
     Build_Page();
     Screenshot("end_plate_page_two_notes");
-    EXPECT_NE(Field_Note_of(&Record.Plate.T), nullptr) << "the next field's note took the first";
-    EXPECT_NE(Field_Note_of(&Record.Plate.B), nullptr);
+    EXPECT_NE(Field_Note_Text(Area, &Record.Plate.T), "") << "the next field's note took the first";
+    EXPECT_NE(Field_Note_Text(Area, &Record.Plate.B), "");
     Type_into(&Record.Plate.T, "12");
     EXPECT_EQ(Edit_Page_Once(), 1);
-    EXPECT_EQ(Field_Note_of(&Record.Plate.T), nullptr);
+    Commit();
+    Build_Page();
+    EXPECT_EQ(Field_Note_Text(Area, &Record.Plate.T), "");
     Field_Correction_Notes.clear();
 }
 
