@@ -61,14 +61,15 @@ FIRE_TERM Bolt_Term(const BOLT_CHECK_SETTINGS& settings, const char* symbol, con
 
 namespace {
 
-/// Whether the tension resistance of a slip-resistant bolt is its design preload F_p,Cd = 0.7 f_ub A_s/γ_M7
-/// (EN 1993-1-8 3.9.1) rather than k2 f_ub A_s/γ_M2.
-bool Is_Design_Preload(const END_PLATE& joint, const FASTENER& bolt)
+/// Whether the tension resistance a check took (N) is a slip-resistant bolt's design preload F_p,Cd = 0.7 f_ub
+/// A_s/γ_M7 (EN 1993-1-8 3.9.1) rather than k2 f_ub A_s/γ_M2: the value decides, not the bolt's kind alone.
+bool Is_Design_Preload(const END_PLATE& joint, const FASTENER& bolt, double taken)
 {
     constexpr double tolerance = 0.5; // N
     const double gamma = joint.Gamma_Bolt_Used, gamma_M7 = joint.Partial_Factors.Gamma_M7;
-    return Calc_Bolt_Tension_Resistance(bolt, 0, gamma, gamma_M7, nullptr, 0) <
-           Calc_Bolt_Tension_Resistance(bolt, 0, gamma, 0.0, nullptr, 0) - tolerance;
+    const double design_preload = Calc_Bolt_Tension_Resistance(bolt, 0, gamma, gamma_M7, nullptr, 0);
+    return design_preload < Calc_Bolt_Tension_Resistance(bolt, 0, gamma, 0.0, nullptr, 0) - tolerance &&
+           std::fabs(taken - design_preload) < tolerance;
 }
 
 /// "f_vt,i = 1 - F_t,i/(1.4·F_t,Rd,i), F_t,Rd,i = 224.30 kN (= F_p,Cd)": the weights of the shear shares (EN 1993-1-8
@@ -91,7 +92,7 @@ void Write_Weight_Formula(const END_PLATE& joint, const GROUP_CHECK& check, std:
     }
     if (equal_resistances && !check.bolts.empty()) {
         Write_OLI_Text(list, ",  F╬\\t,Rd,i╬r = %.2lf kN", check.bolts[0].Weight_F_t_Rd * Kilo);
-        if (Is_Design_Preload(joint, joint.Bolts[0].Fastener)) {
+        if (Is_Design_Preload(joint, joint.Bolts[0].Fastener, check.bolts[0].Weight_F_t_Rd)) {
             Write_OLI_Text(list, " = F╬\\p,Cd╬r");
         }
     }

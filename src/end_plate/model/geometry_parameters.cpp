@@ -67,12 +67,18 @@ bool In_Fire(const END_PLATE& r)
     return r.Design_Situation == SITUATION_FIRE;
 }
 
+/// No γ_M7 for the bolt's own tension resistance: F_t,Rd = k2 f_ub A_s/γ (EN 1993-1-8 Table 3.4) is not capped by the
+/// design preload F_p,Cd = 0.7 f_ub A_s/γ_M7 (3.9). The plastic limit force f_t,f · F_t,Rd and the limit of the
+/// preload F_p,C = 0.7 f_yb A_s are the bolt's; capped, 0.95 · 0.7 · 1000 A_s/1.1 = 0.605 f_ub A_s would lie below
+/// the preload 0.63 f_ub A_s of every 10.9 bolt, and no slip-resistant joint with plastic bolts could be designed.
+constexpr double No_Gamma_M7 = 0.0;
+
 /// The tension resistances of one bolt, with the factor 1.0 and with γ of the bolts, reduced in fire.
 void Derive_Resistances(const END_PLATE& r, const FASTENER& f, double& ft_rd, double& ft_rd_gamma)
 {
     const double fire = In_Fire(r) ? r.Bolt_Fire_Factor : 1.0;
-    ft_rd = fire * Calc_Bolt_Tension_Resistance(f, 0, 1.0, r.Partial_Factors.Gamma_M7, nullptr, 0);
-    ft_rd_gamma = fire * Calc_Bolt_Tension_Resistance(f, 0, Bolt_Gamma(r), r.Partial_Factors.Gamma_M7, nullptr, 0);
+    ft_rd = fire * Calc_Bolt_Tension_Resistance(f, 0, 1.0, No_Gamma_M7, nullptr, 0);
+    ft_rd_gamma = fire * Calc_Bolt_Tension_Resistance(f, 0, Bolt_Gamma(r), No_Gamma_M7, nullptr, 0);
 }
 
 double Spring_Stiffness(const END_PLATE& r, const FASTENER& f)

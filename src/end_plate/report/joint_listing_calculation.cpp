@@ -105,29 +105,9 @@ void Write_Plastic_Plate(const END_PLATE& joint, std::FILE* list)
     Write_OLI_Text(list, "%s", OLI_Line_Prefix);
 }
 
-/// Whether the tension resistance of the template bolt is the design preload F_p,Cd = F_p,C / γ_M7 of a
-/// slip-resistant bolt rather than F_t,Rk = k2 f_ub A_s: the two values then carry different names. design: the same
-/// for F_t,Rd = k2 f_ub A_s / γ_M2, whose limit by F_p,Cd leaves it equal to the characteristic value.
-bool Limited_by_Design_Preload(const END_PLATE& joint, bool design)
-{
-    constexpr double tolerance = 0.5; // N
-    const FASTENER& f = joint.Bolt_Template;
-    const double gamma_M7 = joint.Partial_Factors.Gamma_M7;
-    const bool characteristic = Calc_Bolt_Tension_Resistance(f, 0, 1.0, gamma_M7, nullptr, 0) <
-                                Calc_Bolt_Tension_Resistance(f, 0, 1.0, 0.0, nullptr, 0) - tolerance;
-    return characteristic && (!design || std::fabs(joint.Template_Ft_Rd_Gamma - joint.Template_Ft_Rd) < tolerance);
-}
-
-/// "F_t,Rd = F_p,Cd = 0.7·f_ub·A_s/γ_M7 = … kN (γ_M7 = …)" where the design preload limits the tension
-/// resistance (EN 1993-1-8 3.9.1), else "F_t,Rd = (k2·f_ub·A_s) / γ_M2 = … kN": the value the FE model takes.
+/// "F_t,Rd = (k2·f_ub·A_s) / γ_M2 = … kN": the value the FE model takes.
 void Write_Template_Tension_Resistance(const END_PLATE& joint, std::FILE* list)
 {
-    if (Limited_by_Design_Preload(joint, true)) {
-        Write_OLI_Text(list,
-                       "F╬\\t,Rd╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = %.2lf kN (└╬\\M7╬r = %.2lf)",
-                       joint.Template_Ft_Rd_Gamma * N_to_kN, joint.Partial_Factors.Gamma_M7);
-        return;
-    }
     Calc_Bolt_Tension_Resistance(joint.Bolt_Template, 0, joint.Gamma_Bolt_Used, 0.0, list, FASTENER_TEXT_FORMULA);
 }
 
@@ -161,10 +141,8 @@ void Write_Template_Preload(const END_PLATE& joint, std::FILE* list, bool plasti
     }
     Write_OLI_Text(list, "Vorspannkraft der Schrauben F╬\\p,C╬r = %.1lf kN", preload * N_to_kN);
     // The rule of the geometry check: below F_t,f with plastic bolts, else below F_t,Rk (not F_t,Rd, which the
-    // check does not compare with), which for a slip-resistant bolt is limited to F_p,Cd.
-    const char* limit_name = plastic                                   ? "F╬\\t,f╬r"
-                             : Limited_by_Design_Preload(joint, false) ? "F╬\\p,Cd╬r"
-                                                                       : "F╬\\t,Rk╬r";
+    // check does not compare with).
+    const char* limit_name = plastic ? "F╬\\t,f╬r" : "F╬\\t,Rk╬r";
     if (Is_Preload_too_High(joint, preload, joint.Template_Ft_Rd, joint.Template_Ft_Rd_Gamma) == 0) {
         Write_OLI_Text(list, "  <  %s  %s╬r", limit_name, Get_Purple_Ok_Mark());
     } else {
@@ -209,22 +187,8 @@ void Write_Bolt_Template(const END_PLATE& joint, std::FILE* list)
     if (plastic) {
         Write_Plastic_Template(joint, list);
     } else {
-        // A slip-resistant bolt's tension resistance may be its design preload (EN 1993-1-8 3.9.1): named as such.
-        // F_p,C is the preload the bolts are tightened to (below): the design preload is named by its formula.
-        // Limited so, it is the F_t,Rd,i of the FE model and the shear weights, not the F_t,Rd of Table 3.4 that the
-        // tension and punching check of category E takes: one symbol a value.
-        const bool design_preload = Limited_by_Design_Preload(joint, true);
-        Write_OLI_Text(list, "Zugtragfähigkeit der Schrauben %s = %.1lf kN",
-                       design_preload ? "F╬\\t,Rd,i╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r"
-                                      : "F╬\\t,Rd╬r",
+        Write_OLI_Text(list, "Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r = %.1lf kN, ",
                        joint.Template_Ft_Rd_Gamma * N_to_kN);
-        if (design_preload) {
-            // The preload and its comparison then take a line of their own: wrapped behind the long formula, the
-            // comparison's tab stop fell left of the text and broke it over three lines.
-            Write_OLI_Text(list, " (└╬\\M7╬r = %.2lf)\n%s", joint.Partial_Factors.Gamma_M7, OLI_Line_Prefix);
-        } else {
-            Write_OLI_Text(list, ", ");
-        }
     }
     Write_Template_Preload(joint, list, plastic);
     Write_User_Values(joint, list, plastic);

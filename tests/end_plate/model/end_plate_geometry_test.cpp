@@ -374,6 +374,37 @@ TEST_F(END_PLATE_GEOMETRY, PreloadMustStayBelowTheTensionResistance)
     EXPECT_TRUE(findings.Has("Zugtragfähigkeit der Schrauben kleiner als deren Vorspannkraft !"));
 }
 
+// A slip-resistant M20 10.9 with the automatic preload F_p,C = 0.7 f_yb A_s = 0.7 · 900 · 244.8 = 154.22 kN
+// (A_s = 244.8 mm²). The tension resistance of the bolt is its own, k2 f_ub A_s/γ (EN 1993-1-8 Table 3.4), not the
+// design preload F_p,Cd = 0.7 · 1000 · 244.8/1.1 = 155.78 kN:
+//   plastic bolts: F_t,f = 0.95 · 0.9 · 1000 · 244.8/1.25 = 167.44 kN > 154.22 kN;
+//   elastic bolts: F_t,Rk = 0.9 · 1000 · 244.8 = 220.32 kN > 154.22 kN.
+// Capped by F_p,Cd, F_t,f = 0.95 · 155.78 = 147.99 kN lay below the preload, and every such joint was refused.
+TEST_F(END_PLATE_GEOMETRY, ASlipResistantJointKeepsTheBoltsOwnTensionResistance)
+{
+    constexpr double A_s = 244.8, f_ub = 1000.0, f_yb = 900.0, gamma_M2 = 1.25;
+    for (const int plastic : {1, 0}) {
+        auto joint = Default_Joint();
+        joint->Plastic_Bolts = plastic;
+        joint->Plastic_Bolts_Auto = 1;
+        joint->Template_Preload_Auto = 1;
+        joint->Partial_Factors.Use_Eurocode_Values = 0;
+        joint->Partial_Factors.Gamma_M2 = gamma_M2;
+        joint->Partial_Factors.Gamma_M7 = 1.1;
+        FASTENER& bolt = joint->Bolt_Template;
+        bolt.Size_Index = BOLT_M20;
+        bolt.Grade_Index = BOLT_CLASS_10_9;
+        bolt.Preloadable = 1;
+        bolt.Slip_Resistant = 1;
+        const FINDINGS findings = Check(*joint);
+        EXPECT_EQ(findings.Result, 0) << plastic << findings.List << findings.Boxes;
+        EXPECT_FALSE(findings.Has("kleiner als deren Vorspannkraft")) << plastic;
+        EXPECT_NEAR(joint->Template_Preload, 0.7 * f_yb * A_s, 1.0) << plastic;
+        EXPECT_NEAR(joint->Template_Ft_Rd, 0.9 * f_ub * A_s, 1.0) << plastic;
+        EXPECT_NEAR(joint->Template_Ft_Rd_Gamma, 0.9 * f_ub * A_s / gamma_M2, 1.0) << plastic;
+    }
+}
+
 TEST_F(END_PLATE_GEOMETRY, APartialFactorOfZeroIsNamedAsTheReason)
 {
     // γ_M2 = 0 made every bolt resistance 0, and the list blamed the preload (25.98 kN of the M10 8.8 above

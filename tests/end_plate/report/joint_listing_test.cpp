@@ -113,58 +113,32 @@ TEST_F(JOINT_LISTING, The_Preload_Is_Marked_by_the_Rule_of_the_Check)
     EXPECT_NE(text.find("Vorspannkraft der Schrauben F╬\\p,C╬r = 35.0 kN  <  F╬\\t,Rk╬r"), std::string::npos) << text;
 }
 
-// A slip-resistant M10 10.9: F_t,Rd = min(0.9 · 1000 · 58 / 1.25, F_p,C / γ_M7) with F_p,C = 0.7 · 1000 · 58 =
-// 40.6 kN; at γ_M7 = 1.1 the design preload F_p,Cd = 36.9 kN governs. It is neither F_t,Rd = 41.76 kN nor
-// F_t,Rk = 52.2 kN and is named for what it is, in the resistance and in the preload's comparison.
-TEST_F(JOINT_LISTING, A_Tension_Resistance_Limited_by_the_Design_Preload_Is_Named_So)
+// A slip-resistant M10 10.9 (A_s = 58 mm²) with γ_M7 = 1.1: the bolts keep their own tension resistance,
+// F_t,Rd = 0.9 · 1000 · 58/1.25 = 41.76 kN and F_t,Rk = 0.9 · 1000 · 58 = 52.2 kN, not the design preload
+// F_p,Cd = 0.7 · 1000 · 58/1.1 = 36.9 kN; plastic: F_t,f = 0.95 · 41.76 = 39.7 kN. The list names what it takes.
+TEST_F(JOINT_LISTING, A_Slip_Resistant_Bolt_Lists_Its_Own_Tension_Resistance)
 {
-    auto joint = Default_Joint();
-    joint->Plastic_Bolts = 0;
-    joint->Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
-    joint->Bolt_Template.Preloadable = 1;
-    joint->Bolt_Template.Slip_Resistant = 1;
-    joint->Partial_Factors.Use_Eurocode_Values = 0;
-    joint->Partial_Factors.Gamma_M7 = 1.1;
-    ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
-    ASSERT_NEAR(joint->Template_Ft_Rd_Gamma, 0.7 * 1000.0 * 58.0 / 1.1, 1.0);
-    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
-    // F_p,C names the preload the bolts are tightened to; the design preload is named by its formula, with γ_M7:
-    // 0.7 · 1000 · 58 / 1.10 = 36.9 kN. The preload follows on a line of its own, since behind the formula its
-    // comparison wrapped over three lines. So limited it is the F_t,Rd,i of the shear weights, named apart from the
-    // F_t,Rd = k2 f_ub A_s / γ_M2 that the tension check of the same list divides by.
-    EXPECT_NE(
-        text.find("Zugtragfähigkeit der Schrauben F╬\\t,Rd,i╬r = F╬\\p,Cd╬r = 0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = "
-                  "36.9 kN (└╬\\M7╬r = 1.10)\n"),
-        std::string::npos)
-        << text;
-    const std::size_t next_line = text.find("1.10)\n") + 6;
-    EXPECT_EQ(text.find_first_not_of(' ', next_line), text.find("Vorspannkraft der Schrauben", next_line)) << text;
-    EXPECT_EQ(text.find("F╬\\p,C╬r/└"), std::string::npos) << text;
-    EXPECT_NE(text.find("  <  F╬\\p,Cd╬r"), std::string::npos) << text;
-}
-
-// The same bolt with plastic bolts: the limit force F_t,f = f_t,f · F_t,Rd takes the design preload, so the line
-// names it. F_p,Cd = 0.7 · 1000 · 58 / 1.1 = 36.91 kN, F_t,f = 0.95 · 36.91 = 35.1 kN; the line had printed
-// "F_t,Rd = (k2 · f_ub · A_s) / γ_M2 = 41.76 kN", from which 0.95 · 41.76 = 39.7 kN, not the 35.1 kN beside it.
-TEST_F(JOINT_LISTING, The_Plastic_Limit_Force_Names_the_Design_Preload_It_Takes)
-{
-    auto joint = Default_Joint();
-    joint->Plastic_Bolts = 1;
-    joint->Plastic_Bolts_Auto = 0;
-    joint->Bolt_Utilisation_Factor = 0.95;
-    joint->Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
-    joint->Bolt_Template.Preloadable = 1;
-    joint->Bolt_Template.Slip_Resistant = 1;
-    joint->Template_Preload_Auto = 0;
-    joint->Template_Preload = 20000.0;
-    joint->Partial_Factors.Use_Eurocode_Values = 0;
-    joint->Partial_Factors.Gamma_M7 = 1.1;
-    ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
-    const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
-    EXPECT_NE(text.find("= 35.1 kN, f╬\\t,f╬r = 0.950, F╬\\t,Rd╬r = F╬\\p,Cd╬r = "
-                        "0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r/└╬\\M7╬r = 36.91 kN (└╬\\M7╬r = 1.10)"),
-              std::string::npos)
-        << text;
+    for (const int plastic : {0, 1}) {
+        auto joint = Default_Joint();
+        joint->Plastic_Bolts = plastic;
+        joint->Plastic_Bolts_Auto = 0;
+        joint->Bolt_Utilisation_Factor = 0.95;
+        joint->Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+        joint->Bolt_Template.Preloadable = 1;
+        joint->Bolt_Template.Slip_Resistant = 1;
+        joint->Template_Preload_Auto = 0;
+        joint->Template_Preload = 20000.0;
+        joint->Partial_Factors.Use_Eurocode_Values = 0;
+        joint->Partial_Factors.Gamma_M7 = 1.1;
+        joint->Gamma_Bolt_Used = 1.25; // as the recalculation sets it
+        ASSERT_EQ(Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0), 0);
+        const std::string text = List_Text([&](std::FILE* f) { Write_Joint_Listing(*joint, f, 1, 0); });
+        const char* expected = plastic != 0 ? "= 39.7 kN, f╬\\t,f╬r = 0.950, F╬\\t,Rd╬r = (k╬\\2"
+                                            : "Zugtragfähigkeit der Schrauben F╬\\t,Rd╬r = 41.8 kN, Vorspannkraft";
+        EXPECT_NE(text.find(expected), std::string::npos) << plastic << text;
+        EXPECT_NE(text.find(plastic != 0 ? "  <  F╬\\t,f╬r" : "  <  F╬\\t,Rk╬r"), std::string::npos) << text;
+        EXPECT_EQ(text.find("p,Cd"), std::string::npos) << text;
+    }
 }
 
 TEST_F(JOINT_LISTING, The_Effective_Elongation_Is_Printed_As_It_Is_Formed)
