@@ -4,6 +4,7 @@
 #include "connections/bolts/bolted_lap_joint_check.h"
 #include "connections/bolts/lap_joint_proof.h"
 #include "connections/bolts/pin_connection_check.h"
+#include "connections/bolts/pin_connection_terms.h"
 #include "report/text/paragraph_writer.h"
 
 #include "connections/connection_fixtures.h"
@@ -200,6 +201,76 @@ TEST_F(PIN_CONNECTION, Negative_forces_are_refused)
         EXPECT_EQ(joint.Results.U_max, Undetermined_Utilisation);
         EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos) << text;
         joint.*c.Force = 0.0;
+    }
+}
+
+TEST_F(PIN_CONNECTION, Eye_bar_geometry_of_both_options)
+{
+    // EN 1993-1-8 Table 3.9 with F_Ed = 100 kN, γ_M0 = 1.0, t = 10 mm, f_y = 235 N/mm², d0 = 31 mm, e1 = 60 mm,
+    // e2 = 40 mm; eye bar 2 carries F_Ed/2 on each plate.
+    // Option A: a_min = F γ_M0/(2 t f_y) + 2 d0/3, c_min = F γ_M0/(2 t f_y) + d0/3:
+    //   bar 1: 21.277 + 20.667 = 41.943, 21.277 + 10.333 = 31.610; bar 2: 10.638 + 20.667 = 31.305, 20.972.
+    //   c = e2 − d0/2 = 24.5 mm misses 31.610 at bar 1; a = e1 − d0/2 = 44.5 mm meets both a_min.
+    // Option B: t_min = 0.7 √(F γ_M0/f_y) = 14.440 (bar 1), 10.211 (bar 2), both missed by t = 10 mm;
+    //   d0,max = 2.5 t = 25 mm (missed by d0 = 31 mm) at bar 1, 5 t = 50 mm over the pair of bar 2.
+    joint.E1_1 = 60.0;
+    joint.E2_1 = 40.0;
+    struct CASE
+    {
+        int Option, Bar;
+        double Limit_1, Limit_2;
+        bool Met;
+    };
+    for (const CASE c :
+         {CASE{PIN_GEOMETRY_OPTION_A, 0, 41.943, 31.610, false}, CASE{PIN_GEOMETRY_OPTION_A, 1, 31.305, 20.972, true},
+          CASE{PIN_GEOMETRY_OPTION_B, 0, 14.440, 25.0, false}, CASE{PIN_GEOMETRY_OPTION_B, 1, 10.211, 50.0, false}}) {
+        SCOPED_TRACE(c.Option * 10 + c.Bar);
+        joint.Eye_Bar_Geometry = c.Option;
+        const PIN_GEOMETRY_TERMS t = Pin_Geometry_Terms(joint);
+        ASSERT_TRUE(t.Checked);
+        const EYE_BAR_GEOMETRY_TERMS& g = t.Bars[c.Bar];
+        ASSERT_GE(g.Requirements.size(), 2U);
+        EXPECT_NEAR(g.Requirements[0].Limit, c.Limit_1, 1e-3);
+        EXPECT_NEAR(g.Requirements[1].Limit, c.Limit_2, 1e-3);
+        EXPECT_EQ(g.Met, c.Met);
+    }
+    // Option B checks the distances at eye bar 1 (1.6 d0 = 49.6, 0.75 d0 = 23.25 on e2 − d0/2 = 24.5,
+    // 0.3 d0 = 9.3 on e1 − e2 = 20, 1.25 d0 = 38.75 on e2 = 40 mm): all four are met.
+    const PIN_GEOMETRY_TERMS b = Pin_Geometry_Terms(joint);
+    ASSERT_EQ(b.Bars[0].Requirements.size(), 6U);
+    for (std::size_t i = 2; i < 6; ++i) {
+        EXPECT_TRUE(b.Bars[0].Requirements[i].Met) << i;
+    }
+    EXPECT_TRUE(b.Bars[1].Distances_of_Eye_Bar_1);
+    EXPECT_FALSE(b.Met);
+    // Without loads the geometry is not checked.
+    joint.Has_Loads = 0;
+    EXPECT_FALSE(Pin_Geometry_Terms(joint).Checked);
+}
+
+TEST_F(PIN_CONNECTION, One_judgement_at_every_detail_level)
+{
+    // The terms judge once; printing at any level, or not at all, leaves the same outcome. The edition is the
+    // terms' argument: the later one gives four passes also while the earlier one is in force.
+    joint.Fastener.Replaceable = 1;
+    joint.F_v_Ed_ser = 70000.0;
+    joint.Eye_Bar_Geometry = PIN_GEOMETRY_OPTION_B;
+    joint.E1_1 = 60.0;
+    joint.E2_1 = 40.0;
+    const PIN_CONNECTION_TERMS terms = Pin_Connection_Terms(joint, true);
+    ASSERT_EQ(terms.Passes.size(), 4U);
+    EXPECT_NEAR(terms.Joint.Results.U_max, 70000.0 / (0.6 * 10.0 * 30.0 * 235.0), 1e-12);
+    EXPECT_EQ(terms.Joint.Result_Flags, LAP_PIN_GEOMETRY);
+    EXPECT_EQ(Pin_Connection_Terms(joint, false).Passes.size(), 1U);
+    EC3_NAD_Version = 1;
+    for (int detail = -1; detail <= 2; ++detail) {
+        SCOPED_TRACE(detail);
+        Check(detail);
+        EXPECT_EQ(joint.Results.U_max, terms.Joint.Results.U_max);
+        EXPECT_EQ(joint.Results.U_Shear_Bending, terms.Joint.Results.U_Shear_Bending);
+        EXPECT_EQ(joint.Results.Sigma_h_Ed_2, terms.Joint.Results.Sigma_h_Ed_2);
+        EXPECT_EQ(joint.Result_Flags, terms.Joint.Result_Flags);
+        EXPECT_EQ(governing, terms.Governing_Situation);
     }
 }
 

@@ -102,5 +102,28 @@ TEST_F(PIN_FORCES, Serviceability_bearing)
     EXPECT_EQ(joint.Results.Sigma_h_Ed, -1.0);
 }
 
+TEST_F(PIN_FORCES, Terms_take_the_edition_they_are_given)
+{
+    // Whatever edition is in force, the terms follow their argument: with t1 = t2 = 10 mm and Δt = 5 mm,
+    // α = (20 + 20)/(40 + 20) = 2/3; situation 3 of the later edition gives V = α F = 66.67 kN and M = α F t2/2 =
+    // 333.33 N m, the earlier model V = F and M = F (t1 + 4 Δt + 2 t2)/8 = 625 N m.
+    joint.Eye_Bar_Clearance = 5.0;
+    for (const int in_force : {0, 1}) {
+        EC3_NAD_Version = in_force;
+        const PIN_ACTION_TERMS later = Pin_Action_Terms(joint, PIN_ASYMMETRIC_MAX_SHEAR, false, true);
+        EXPECT_NEAR(later.Alpha, 2.0 / 3.0, 1e-12);
+        EXPECT_NEAR(later.V, 100000.0 * 2.0 / 3.0, 1e-9);
+        EXPECT_NEAR(later.M, 100000.0 * 2.0 / 3.0 * 5.0 * 0.001, 1e-9);
+        const PIN_ACTION_TERMS earlier = Pin_Action_Terms(joint, PIN_ASYMMETRIC_MAX_SHEAR, true, false);
+        EXPECT_EQ(earlier.Alpha, 0.5);
+        EXPECT_EQ(earlier.V, 60000.0); // F_Ed,ser
+        EXPECT_NEAR(earlier.M, 60000.0 * 50.0 / 8.0 * 0.001, 1e-9);
+        EXPECT_NEAR(Eye_Bar_2_Force_Terms(joint, false, true).F, 100000.0 * 2.0 / 3.0, 1e-9);
+    }
+    // A negative lever arm (t1 + 4 Δt + 2 t2 < 0) forms no action.
+    joint.Eye_Bar_Clearance = -20.0;
+    EXPECT_FALSE(Pin_Action_Terms(joint, 0, false, false).Formed);
+}
+
 } // namespace
 } // namespace connections_test
