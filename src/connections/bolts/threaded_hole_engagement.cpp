@@ -84,102 +84,146 @@ int Bolt_Row(const FASTENER& f)
     }
 }
 
-void Write_Refusal(std::FILE* list, const char* what)
+/// EN 1993-1-8:2005: min e = d 600/f_u (0.3 + 0.4 f_ub/500), for a plate not stronger than the bolt.
+void Earlier_Minimum(SCREW_IN_DEPTH_TERMS& t)
 {
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s nicht zugelassen %s\n", OLI_Line_Prefix, what, Get_Red_Alarm_Mark());
+    t.Strengths_Refused = t.F_u > t.F_ub + Tolerance || t.F_u <= 0.0;
+    t.Admissible = !t.Strengths_Refused;
+    if (t.Admissible) {
+        t.Minimum = t.D * 600.0 / t.F_u * (0.3 + 0.4 * t.F_ub / 500.0);
     }
 }
 
-double Earlier_Minimum(const STEEL_PLATE& plate, const FASTENER& f, std::FILE* list)
-{
-    const double f_u = plate.Material.Fu, f_ub = f.F_ub;
-    if (f_u > f_ub + Tolerance || f_u <= 0.0) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%sFestigkeiten f╬\\u╬r = %.1lf N/mm² > f╬\\ub╬r = %.1lf N/mm² nicht zugelassen %s\n",
-                           OLI_Line_Prefix, f_u, f_ub, Get_Red_Alarm_Mark());
-        }
-        return Not_Admissible;
-    }
-    return f.D * 600.0 / f_u * (0.3 + 0.4 * f_ub / 500.0);
-}
-
-double Later_Minimum(const STEEL_PLATE& plate, const FASTENER& f, double* ratio, std::FILE* list)
+/// The later edition: min e = d L_t/d for M12 to M36 by steel and bolt class.
+void Later_Minimum(const STEEL_PLATE& plate, const FASTENER& f, SCREW_IN_DEPTH_TERMS& t)
 {
     constexpr double smallest = 11.999, largest = 36.001; // mm: M12 to M36
-    bool refused = false;
-    if (f.D < smallest || f.D > largest) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%sSchraubegröße nicht zugelassen", OLI_Line_Prefix);
-            Write_OLI_Text(list, f.D < smallest ? " %.1lf mm < 12 mm" : " %.1lf mm > 36 mm", f.D);
-            Write_OLI_Text(list, " %s\n", Get_Red_Alarm_Mark());
-        }
-        refused = true;
-    }
+    t.Size_Too_Small = f.D < smallest;
+    t.Size_Too_Large = f.D > largest;
     const int column = Steel_Column(plate);
-    if (column == COLUMN_NONE) {
-        Write_Refusal(list, "Stahlsorte");
-        refused = true;
-    }
+    t.Steel_Refused = column == COLUMN_NONE;
     const int row = Bolt_Row(f);
-    if (row == ROW_NONE) {
-        Write_Refusal(list, "Schraubenfestigkeit");
-        return Not_Admissible;
+    t.Class_Refused = row == ROW_NONE;
+    t.Admissible = !t.Size_Too_Small && !t.Size_Too_Large && !t.Steel_Refused && !t.Class_Refused;
+    if (t.Admissible) {
+        t.Ratio = Screw_In_Ratio[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
+        t.Minimum = f.D * t.Ratio;
     }
-    if (refused) {
-        return Not_Admissible;
-    }
-    *ratio = Screw_In_Ratio[static_cast<std::size_t>(row)][static_cast<std::size_t>(column)];
-    return f.D * *ratio;
+}
+
+/// An admissible bolt without a diameter has no minimum either: the depth cannot be shown sufficient.
+bool Has_Minimum(const SCREW_IN_DEPTH_TERMS& t)
+{
+    return t.Admissible && t.Minimum >= 0.0;
+}
+
+void Write_Refusal(std::FILE* list, const char* what)
+{
+    Write_OLI_Text(list, "%s%s nicht zugelassen %s\n", OLI_Line_Prefix, what, Get_Red_Alarm_Mark());
 }
 
 } // namespace
 
-double Calc_Min_Screw_In_Depth(const STEEL_PLATE& plate, const FASTENER& fastener, double* ratio, std::FILE* list)
+SCREW_IN_DEPTH_TERMS Screw_In_Depth_Terms(const STEEL_PLATE& plate, const FASTENER& fastener, bool later_edition)
 {
-    double unused = 0.0;
-    double* r = ratio != nullptr ? ratio : &unused;
-    return EC3_NAD_Version == 1 ? Later_Minimum(plate, fastener, r, list) : Earlier_Minimum(plate, fastener, list);
+    SCREW_IN_DEPTH_TERMS t;
+    t.Later_Edition = later_edition;
+    t.D = fastener.D;
+    t.F_u = plate.Material.Fu;
+    t.F_ub = fastener.F_ub;
+    t.Minimum = Not_Admissible;
+    if (later_edition) {
+        Later_Minimum(plate, fastener, t);
+    } else {
+        Earlier_Minimum(t);
+    }
+    return t;
 }
 
-int Check_Threaded_Hole_Engagement(const STEEL_PLATE& plate, const BOLTED_LAP_JOINT& joint, std::FILE* list, int detail)
+void Write_Screw_In_Refusals(const SCREW_IN_DEPTH_TERMS& t, std::FILE* list)
 {
-    const FASTENER& f = joint.Fastener;
-    if (f.Kind == FASTENER_PIN) {
-        return 0;
+    if (list == nullptr || t.Admissible) {
+        return;
     }
-    double ratio = 0.0;
-    double minimum = Calc_Min_Screw_In_Depth(plate, f, &ratio, list);
-    if (minimum < 0.0) {
-        return 1;
+    if (t.Strengths_Refused) {
+        Write_OLI_Text(list, "%sFestigkeiten f╬\\u╬r = %.1lf N/mm² > f╬\\ub╬r = %.1lf N/mm² nicht zugelassen %s\n",
+                       OLI_Line_Prefix, t.F_u, t.F_ub, Get_Red_Alarm_Mark());
     }
-    const double depth = f.Thread_Length;
-    const int failed = depth + Depth_Tolerance <= minimum ? 1 : 0;
-    if (failed == 0 && depth < minimum) {
-        minimum = depth;
+    if (t.Size_Too_Small || t.Size_Too_Large) {
+        Write_OLI_Text(list, "%sSchraubegröße nicht zugelassen", OLI_Line_Prefix);
+        Write_OLI_Text(list, t.Size_Too_Small ? " %.1lf mm < 12 mm" : " %.1lf mm > 36 mm", t.D);
+        Write_OLI_Text(list, " %s\n", Get_Red_Alarm_Mark());
     }
-    if (list == nullptr) {
-        return failed;
+    if (t.Steel_Refused) {
+        Write_Refusal(list, "Stahlsorte");
     }
-    const bool later = EC3_NAD_Version == 1;
+    if (t.Class_Refused) {
+        Write_Refusal(list, "Schraubenfestigkeit");
+    }
+}
+
+THREADED_HOLE_TERMS Threaded_Hole_Terms(const STEEL_PLATE& plate, const FASTENER& fastener, bool later_edition)
+{
+    THREADED_HOLE_TERMS t;
+    t.Applies = fastener.Kind != FASTENER_PIN;
+    if (!t.Applies) {
+        return t;
+    }
+    t.Minimum = Screw_In_Depth_Terms(plate, fastener, later_edition);
+    t.Depth = fastener.Thread_Length;
+    if (!Has_Minimum(t.Minimum)) {
+        t.Failed = true;
+        return t;
+    }
+    const double minimum = t.Minimum.Minimum;
+    t.Failed = t.Depth + Depth_Tolerance <= minimum;
+    t.Shown = !t.Failed && t.Depth < minimum ? t.Depth : minimum;
+    return t;
+}
+
+void Write_Threaded_Hole_Terms(const THREADED_HOLE_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr || !t.Applies) {
+        return;
+    }
+    const SCREW_IN_DEPTH_TERMS& m = t.Minimum;
+    if (!Has_Minimum(m)) {
+        Write_Screw_In_Refusals(m, list);
+        return;
+    }
     Write_OLI_Text(list, "%smin úe", OLI_Line_Prefix);
-    if (detail >= DETAIL_LINE && later) {
+    if (detail >= DETAIL_LINE && m.Later_Edition) {
         Write_OLI_Text(list, " = d%sL╬\\t╬r/d", OLI_Times_Sign);
     } else if (detail >= DETAIL_LINE) {
         Write_OLI_Text(list, " = d%s600/f╬\\u╬r%s(0.3+0.4%sf╬\\ub╬r/500)", OLI_Times_Sign, OLI_Times_Sign,
                        OLI_Times_Sign);
     }
-    Write_OLI_Text(list, " = %.2lf mm", minimum);
-    if (depth > Depth_Tolerance) {
-        Write_OLI_Text(list, "  %s  úe = %.1lf mm  %s", Get_Compare_Sign_LE(float(minimum), float(depth)), depth,
-                       failed != 0 ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
+    Write_OLI_Text(list, " = %.2lf mm", t.Shown);
+    if (t.Depth > Depth_Tolerance) {
+        Write_OLI_Text(list, "  %s  úe = %.1lf mm  %s", Get_Compare_Sign_LE(float(t.Shown), float(t.Depth)), t.Depth,
+                       t.Failed ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
     }
-    if (detail >= DETAIL_INPUTS && later) {
-        Write_OLI_Text(list, "╬r, d = %.1lf mm, L╬\\t╬r/d = %.2lf", f.D, ratio);
+    if (detail >= DETAIL_INPUTS && m.Later_Edition) {
+        Write_OLI_Text(list, "╬r, d = %.1lf mm, L╬\\t╬r/d = %.2lf", m.D, m.Ratio);
     } else if (detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "╬r, d = %.1lf mm, f╬\\u╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm²", f.D, plate.Material.Fu,
-                       f.F_ub);
+        Write_OLI_Text(list, "╬r, d = %.1lf mm, f╬\\u╬r = %.1lf N/mm², f╬\\ub╬r = %.1lf N/mm²", m.D, m.F_u, m.F_ub);
     }
     Write_OLI_Text(list, "\n");
-    return failed;
+}
+
+double Calc_Min_Screw_In_Depth(const STEEL_PLATE& plate, const FASTENER& fastener, double* ratio, std::FILE* list)
+{
+    const SCREW_IN_DEPTH_TERMS t = Screw_In_Depth_Terms(plate, fastener, EC3_NAD_Version == 1);
+    Write_Screw_In_Refusals(t, list);
+    if (ratio != nullptr && t.Admissible && t.Later_Edition) {
+        *ratio = t.Ratio;
+    }
+    return t.Minimum;
+}
+
+int Check_Threaded_Hole_Engagement(const STEEL_PLATE& plate, const BOLTED_LAP_JOINT& joint, std::FILE* list, int detail)
+{
+    const THREADED_HOLE_TERMS t = Threaded_Hole_Terms(plate, joint.Fastener, EC3_NAD_Version == 1);
+    Write_Threaded_Hole_Terms(t, list, detail);
+    return t.Failed ? 1 : 0;
 }

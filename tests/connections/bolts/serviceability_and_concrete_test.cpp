@@ -200,5 +200,40 @@ TEST_F(SERVICEABILITY_AND_CONCRETE, Screw_in_depth_in_threaded_holes)
     EXPECT_EQ(Check_Threaded_Hole_Engagement(Plate(20.0), joint, nullptr, 0), 1);
 }
 
+TEST_F(SERVICEABILITY_AND_CONCRETE, Screw_in_depth_terms_take_their_edition)
+{
+    // Whatever edition is in force, the terms follow their argument. Earlier edition, M20 8.8 in a plate of
+    // f_u = 360 N/mm²: min úe = 20 · 600/360 · (0.3 + 0.4 · 800/500) = 31.333 mm; later edition in S235:
+    // L_t/d = 1.34, 26.8 mm.
+    const STEEL_PLATE s235 = Plate(20.0, 235.0, 360.0);
+    FASTENER bolt = Bolt(BOLT_M20, BOLT_CLASS_8_8);
+    const double earlier = 20.0 * 600.0 / 360.0 * (0.3 + 0.4 * 800.0 / 500.0);
+    for (const int in_force : {0, 1}) {
+        EC3_NAD_Version = in_force;
+        EXPECT_NEAR(Screw_In_Depth_Terms(s235, bolt, false).Minimum, earlier, 1e-9);
+        const SCREW_IN_DEPTH_TERMS later = Screw_In_Depth_Terms(Plate_of_Grade("S235", 20.0), bolt, true);
+        EXPECT_NEAR(later.Ratio, 1.34, 1e-12);
+        EXPECT_NEAR(later.Minimum, 26.8, 1e-9);
+    }
+    // A depth within 0.01 mm short of the minimum passes and shows itself; 0.02 mm short fails.
+    bolt.Thread_Length = earlier - 0.005;
+    THREADED_HOLE_TERMS t = Threaded_Hole_Terms(s235, bolt, false);
+    EXPECT_FALSE(t.Failed);
+    EXPECT_EQ(t.Shown, bolt.Thread_Length);
+    bolt.Thread_Length = earlier - 0.02;
+    EXPECT_TRUE(Threaded_Hole_Terms(s235, bolt, false).Failed);
+
+    // The later edition names every reason: an M10 of a class beyond 10.9 is refused for size and class.
+    bolt = Bolt(BOLT_M10, BOLT_CLASS_8_8);
+    bolt.User_Grade = 1;
+    bolt.F_ub = 1100.0;
+    const SCREW_IN_DEPTH_TERMS refused = Screw_In_Depth_Terms(Plate_of_Grade("S235", 20.0), bolt, true);
+    EXPECT_TRUE(refused.Size_Too_Small && refused.Class_Refused);
+    EXPECT_FALSE(refused.Admissible || refused.Steel_Refused);
+    EXPECT_LT(refused.Minimum, 0.0);
+    bolt.Thread_Length = 100.0;
+    EXPECT_TRUE(Threaded_Hole_Terms(Plate_of_Grade("S235", 20.0), bolt, true).Failed);
+}
+
 } // namespace
 } // namespace connections_test
