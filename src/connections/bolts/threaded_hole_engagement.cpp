@@ -41,10 +41,11 @@ constexpr std::array<std::array<double, 4>, 4> Screw_In_Ratio = {{
     {1.58, 1.43, 1.26, 1.19},
 }};
 
+/// The column of a plate's steel under the later edition, whose high-strength steels take that of S420.
 int Steel_Column(const STEEL_PLATE& plate)
 {
     const int grade = plate.Material.Nearest_Grade;
-    if (Is_High_Strength_Steel(plate.Material.Fy) != 0) {
+    if (Is_Above_S460(plate.Material.Fy)) {
         return COLUMN_S420;
     }
     if (Is_S235_Class_Grade(grade) != 0) {

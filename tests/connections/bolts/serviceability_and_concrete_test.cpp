@@ -146,6 +146,41 @@ TEST_F(SERVICEABILITY_AND_CONCRETE, Fastener_groups)
     EXPECT_EQ(Get_OLI_Left_Indent(), indent);
 }
 
+TEST_F(SERVICEABILITY_AND_CONCRETE, Fastener_group_terms_take_their_edition)
+{
+    // EN 1993-1-8 3.7(1) with F_v,Rd,i = 42 kN, F_b,Rd,i = 50 kN and F_t,Rd,i = 100, 80 kN, the earlier edition in
+    // force: the later edition's inputs allow redistribution for S235 (42 >= 0.8 · 50 = 40), so ΣF_v,Rd = 2 · 42 =
+    // 84 kN and ΣF_t,Rd = 180 kN; for S690 (f = 1.0) the distribution is elastic, ΣF_t,Rd = 2 · 80 = 160 kN.
+    const double F_v[] = {42000.0, 42000.0};
+    const double F_b[] = {50000.0, 50000.0};
+    const double F_t[] = {100000.0, 80000.0};
+    struct CASE
+    {
+        double F_y;
+        bool Later, Plastic;
+        double Factor, Tension;
+    };
+    for (const CASE c : {CASE{235.0, true, true, 0.8, 180000.0}, CASE{690.0, true, false, 1.0, 160000.0},
+                         CASE{235.0, false, false, 1.0, 160000.0}}) {
+        SCOPED_TRACE(c.F_y + c.Later);
+        FASTENER_GROUP_INPUTS in;
+        in.N = 2;
+        in.F_y = c.F_y;
+        in.F_v_Rd = F_v;
+        in.F_b_Rd = F_b;
+        in.F_t_Rd = F_t;
+        in.Plastic_Allowed = true;
+        in.Later_Edition = c.Later;
+        const FASTENER_GROUP_RESISTANCE r = Fastener_Group_Terms(in);
+        EXPECT_EQ(r.Ratio_Factor, c.Factor);
+        EXPECT_EQ(r.Plastic, c.Plastic);
+        EXPECT_NEAR(r.Shear, 84000.0, 1e-9);
+        EXPECT_NEAR(r.Tension, c.Tension, 1e-9);
+    }
+    const double F_s[] = {50000.0, 60000.0, 70000.0};
+    EXPECT_NEAR(Slip_Resistant_Group_Terms(F_s).Sum, 180000.0, 1e-9);
+}
+
 /// A plate of the named grade of the steel list.
 STEEL_PLATE Plate_of_Grade(const char* name, double t)
 {
@@ -214,6 +249,8 @@ TEST_F(SERVICEABILITY_AND_CONCRETE, Screw_in_depth_terms_take_their_edition)
         const SCREW_IN_DEPTH_TERMS later = Screw_In_Depth_Terms(Plate_of_Grade("S235", 20.0), bolt, true);
         EXPECT_NEAR(later.Ratio, 1.34, 1e-12);
         EXPECT_NEAR(later.Minimum, 26.8, 1e-9);
+        // A steel above S460 takes the column of S420: L_t/d = 1.06.
+        EXPECT_NEAR(Screw_In_Depth_Terms(Plate(20.0, 690.0, 770.0), bolt, true).Ratio, 1.06, 1e-12);
     }
     // A depth within 0.01 mm short of the minimum passes and shows itself; 0.02 mm short fails.
     bolt.Thread_Length = earlier - 0.005;
