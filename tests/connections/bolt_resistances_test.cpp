@@ -432,6 +432,20 @@ TEST_F(BOLT_RESISTANCES, Bearing_terms_of_the_later_edition)
     EXPECT_NEAR(Bearing_Terms_2025(base).Alpha_d_Inner, 80.0 / 22.0 - 0.5, 1e-12);
 }
 
+// A plate of f_y = 690 N/mm² is of high-strength steel (k_m = 0.9) under the later edition only, whichever edition
+// is in force: the inputs follow the edition they are given. S355 is not.
+TEST_F(BOLT_RESISTANCES, Bearing_inputs_take_their_edition)
+{
+    joint.Plate_1 = Plate(20.0, 690.0, 770.0);
+    for (const int in_force : {0, 1}) {
+        EC3_NAD_Version = in_force;
+        EXPECT_TRUE(Bearing_Inputs(joint, LAP_PLATE_1, true).High_Strength_Plate) << in_force;
+        EXPECT_FALSE(Bearing_Inputs(joint, LAP_PLATE_1, false).High_Strength_Plate) << in_force;
+    }
+    joint.Plate_1 = Plate(20.0, 355.0, 490.0);
+    EXPECT_FALSE(Bearing_Inputs(joint, LAP_PLATE_1, true).High_Strength_Plate);
+}
+
 // F_b,Rd from its factors, t = 10 mm, d = 20 mm, γ_M2 = 1.25:
 //   later edition, e1 = 40, e2 = 20 mm: k α_b f_u d t / γ_M2 = 1.818 · 360 · 20 · 10 / 1.25 = 104 727.3 N; the edge
 //     bolt tears out across the force at N_u,Rd = 2 (20 − 11) · 10 · 360 / 1.25 = 51 840 N, which governs;

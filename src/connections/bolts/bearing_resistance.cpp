@@ -498,7 +498,7 @@ BEARING_INPUTS Bearing_Inputs(const BOLTED_LAP_JOINT& joint, int plate, bool lat
     in.Kind = f.Kind;
     in.Hole_Type = f.Hole_Type;
     in.Large_Clearance_Reduces = Has_Large_Clearance(f) && Calc_Shear_Reduction_Factor(f, nullptr) == 0;
-    in.High_Strength_Plate = Is_High_Strength_Steel(in.Fy) != 0;
+    in.High_Strength_Plate = later_edition && Is_High_Strength_Yield(in.Fy);
     in.Deformation_Limit = joint.Bearing_Deformation_Limit != 0;
     in.Single_Lap_One_Row = (joint.Options & LAP_SINGLE_LAP_ONE_ROW) != 0;
     in.Shear_Planes = joint.Shear_Planes;

@@ -81,7 +81,7 @@ FASTENER_GROUP_RESISTANCE Fastener_Group_Terms(const FASTENER_GROUP_INPUTS& in)
     r.Has_Tension = in.F_t_Rd.size() >= n;
     // EN 1993-1-8 3.7(1): plastic redistribution when the shear resistance is not below the bearing resistance;
     // the later edition allows 0.8 of it for steels up to S460.
-    r.Ratio_Factor = in.Later_Edition && !Is_Above_S460(in.F_y) ? 0.8 : 1.0;
+    r.Ratio_Factor = in.Later_Edition && !Is_High_Strength_Yield(in.F_y) ? 0.8 : 1.0;
     r.Plastic = in.Plastic_Allowed && r.Has_Shear;
     for (std::size_t i = 0; r.Plastic && i < n; ++i) {
         r.Plastic = in.F_v_Rd[i] >= r.Ratio_Factor * in.F_b_Rd[i] - Tolerance;

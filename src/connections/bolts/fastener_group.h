@@ -15,7 +15,7 @@ struct FASTENER_GROUP_INPUTS
     double F_y = 0.0; ///< N/mm² of the connected plate
     std::span<const double> F_v_Rd, F_b_Rd, F_t_Rd;
     bool Plastic_Allowed = false;
-    /// The later edition allows redistribution down to F_v,Rd,i >= 0.8 F_b,Rd,i for steels up to S460.
+    /// The later edition allows redistribution down to F_v,Rd,i >= 0.8 F_b,Rd,i for steels not of high strength.
     bool Later_Edition = false;
 };
 

@@ -326,14 +326,14 @@ int Is_S550_Class_Grade(int index)
     return Is_One_of(index, {32, 40}) ? 1 : 0;
 }
 
-bool Is_Above_S460(double fy)
+bool Is_High_Strength_Yield(double fy)
 {
     return fy > High_Strength_Fy;
 }
 
 int Is_High_Strength_Steel(double fy)
 {
-    return EC3_NAD_Version == 1 && Is_Above_S460(fy) ? 1 : 0;
+    return EC3_NAD_Version == 1 && Is_High_Strength_Yield(fy) ? 1 : 0;
 }
 
 double Get_Steel_Elongation(int /*user*/, int /*index*/, int thick)

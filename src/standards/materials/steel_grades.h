@@ -54,9 +54,9 @@ int Is_S460_Class_Grade(int index);
 int Is_S500_Class_Grade(int index);
 int Is_S550_Class_Grade(int index);
 
-/// Whether a steel of yield strength f_y (N/mm²) is above S460, the rules of high-strength steels of the later
-/// edition.
-bool Is_Above_S460(double fy);
+/// Whether f_y (N/mm²) is the yield strength of a high-strength steel (f_y > 459.999 N/mm²), whatever the edition
+/// in force; the rules of high-strength steels belong to the later edition.
+bool Is_High_Strength_Yield(double fy);
 /// 1 when EC3_NAD_Version is 1 and f_y > 459.999 N/mm² .
 int Is_High_Strength_Steel(double fy);
 /// Elongation at fracture of a plate steel in per mille of strain: 120 with the thick flag, else 150.

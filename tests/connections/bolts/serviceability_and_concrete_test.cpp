@@ -249,7 +249,7 @@ TEST_F(SERVICEABILITY_AND_CONCRETE, Screw_in_depth_terms_take_their_edition)
         const SCREW_IN_DEPTH_TERMS later = Screw_In_Depth_Terms(Plate_of_Grade("S235", 20.0), bolt, true);
         EXPECT_NEAR(later.Ratio, 1.34, 1e-12);
         EXPECT_NEAR(later.Minimum, 26.8, 1e-9);
-        // A steel above S460 takes the column of S420: L_t/d = 1.06.
+        // A high-strength steel takes the column of S420: L_t/d = 1.06.
         EXPECT_NEAR(Screw_In_Depth_Terms(Plate(20.0, 690.0, 770.0), bolt, true).Ratio, 1.06, 1e-12);
     }
     // A depth within 0.01 mm short of the minimum passes and shows itself; 0.02 mm short fails.
