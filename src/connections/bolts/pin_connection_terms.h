@@ -11,6 +11,7 @@
 #include "connections/bolts/shear_resistance.h"
 #include "connections/bolts/tension_resistance.h"
 
+#include <array>
 #include <cstdio>
 #include <vector>
 
@@ -57,7 +58,7 @@ struct PIN_GEOMETRY_TERMS
     bool Checked = false; ///< loads, an option A or B and at least one eye bar checked
     int Option = 0;
     bool Bar_1 = true, Bar_2 = true;
-    EYE_BAR_GEOMETRY_TERMS Bars[2];
+    std::array<EYE_BAR_GEOMETRY_TERMS, 2> Bars; ///< eye bar 1, eye bar 2
     bool Met = true;
 };
 
