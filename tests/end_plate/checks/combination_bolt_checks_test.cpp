@@ -531,6 +531,15 @@ TEST(CombinationBoltChecks, InFireEachResistanceIsTheColdOneTimesItsReductionAnd
     }
     EXPECT_NEAR(joint->Combination_Results[0].Tension_Punching, 16500.0 / 22032.0, 1e-4);
 
+    // At 124.8 °C k_b,θ = 0.968 - 0.033 · 0.248 = 0.959816 (Table D.1 between 100 and 200 °C) is taken, and printed
+    // with the digits that give the printed resistance: 0.95982 · 176.256 kN · 1.25 = 211.47 kN (0.960 would give
+    // 211.51).
+    Set_Fire(*joint, 0.959816, 1.0);
+    const std::string warm = Bolt_Check_Text(*joint, 2);
+    const std::string tension = "Brandfall: F╬\\t,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\t,Rd╬r" + gammas + "0.95982" + x +
+                                "176.26 kN" + x + "1.25/1.00 = 211.47 kN";
+    EXPECT_NE(warm.find(tension), std::string::npos) << warm;
+
     // Cold, the lines keep their symbols and carry no fire line.
     joint->Design_Situation = SITUATION_PERSISTENT;
     joint->Gamma_Bolt_Used = gamma_M2;
