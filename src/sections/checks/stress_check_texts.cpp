@@ -5,6 +5,7 @@
 
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
+#include "sections/checks/lp_program.h"
 #include "sections/checks/stress_check_steps.h"
 #include "sections/checks/tsv_ex.h"
 #include "sections/profiles/current_section.h"
@@ -513,7 +514,12 @@ void Write_Extended(std::FILE* file, const STRESS_CHECK_RUN& run)
     const std::string prefix = std::string(" ") + OLI_Line_Prefix;
     const TSV_RESULT& e = run.Result.Extended;
     Write_TSV_EX_Result(file, prefix.c_str(), &forces, &e, run.Lines);
-    if ((e.Flags & TSV_Result_Valid) != 0) {
+    if ((e.Flags & TSV_Result_Valid) == 0)
+        return;
+    if (Is_LP_Utilisation_Unbounded(e.U_pl)) {
+        Write_OLI_Text(file, "%sNachweis: kein Grenzzustand, der Querschnitt trägt in Lastrichtung nichts  %s\n",
+                       OLI_Line_Prefix, Get_Not_Ok_Mark());
+    } else {
         Write_OLI_Text(file, "%sNachweis: U╬\\pl╬r = %.3f  %s\n", OLI_Line_Prefix, e.U_pl,
                        Utilisation_Comparison(e.U_pl).c_str());
     }

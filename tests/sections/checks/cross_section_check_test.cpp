@@ -13,6 +13,7 @@
 
 #include "base/base_path.h"
 #include "host/system/environment.h"
+#include "report/text/verdict_marks.h"
 #include "sections/checks/bar_stress_check.h"
 #include "sections/checks/check_settings.h"
 #include "sections/checks/cross_section_check.h"
@@ -722,6 +723,35 @@ TEST_F(CrossSectionCheck, ACircularTubesGoverningPointIsNamedAsItsWallsFace)
     const double sigma = std::atof(text.c_str() + at + std::strlen("(Blechrand, ab Schwerpunkt): ╠╬\\x╬r = "));
     EXPECT_NEAR(std::fabs(sigma), 50.0e6 * 109.55 / 2960.0e4, 0.01 * 185.1) << text;
     EXPECT_EQ(text.find("Mittellinie"), std::string::npos);
+}
+
+// A flat bar 100 × 10 mm is one line of the centreline model along its 100 mm; bent about its thin axis (M_z) that
+// line carries nothing in the load direction, so that the extended method finds no limit state. Its utilisation is
+// no figure to be printed (the program's 10¹⁰ once stood in the list three times): the list says there is no limit
+// state, and the check fails.
+TEST_F(CrossSectionCheck, AFlatBarWithoutALimitStateIsNamedSoAndFails)
+{
+    Init_Profile(&profile);
+    profile.kind = PROFILE_PARAMETRIC;
+    profile.type = PROFILE_FLAT;
+    profile.h = 100.0;
+    profile.t_w = 10.0;
+    profile.b_o = profile.b_u = 10.0;
+    ASSERT_EQ(Check_Profile(&profile, nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.M_z = 1.0;
+    for (int detail : {1, 2}) {
+        std::FILE* list = std::tmpfile();
+        Invalidate_Section_Cache();
+        Check(Stress_Method_Extended, f, list, detail);
+        const std::string text = Read_All(list);
+        EXPECT_EQ(text.find("10000000000"), std::string::npos) << text;
+        EXPECT_NE(text.find("Nachweis: kein Grenzzustand, der Querschnitt trägt in Lastrichtung nichts  " +
+                            std::string(Get_Not_Ok_Mark())),
+                  std::string::npos)
+            << text;
+        EXPECT_GT(U_max, 1.0) << detail;
+    }
 }
 
 // The torsion's part of τ is printed with what it takes, so that it can be recomputed from the page: the Bredt flow of
