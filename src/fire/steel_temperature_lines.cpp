@@ -98,12 +98,12 @@ void Write_Heat_Steps(const STEEL_TEMPERATURE_TERMS& terms, std::FILE* list)
 /// the start values gives other figures (a few tenths of a degree at Δt = 5 s).
 void Write_Step_Rule(const STEEL_HEATING& r, std::FILE* list, bool with_step)
 {
-    Write_OLI_Text(list, "%s╬t(", OLI_Line_Prefix);
+    Write_OLI_Text(list, "%sje Zeitschritt", OLI_Line_Prefix);
     if (with_step)
-        Write_OLI_Text(list, "út = %.3lf s, ", r.time_step * Seconds_per_Minute);
+        Write_OLI_Text(list, " út = %.3lf s", r.time_step * Seconds_per_Minute);
     Write_OLI_Text(list,
-                   "je Zeitschritt EN 1993-1-2 (%s) mit ░╬\\g╬r und ░╬\\a╬r am Schrittende, iteriert, "
-                   "c╬\\a╬r als Mittel aus Schrittanfang und -ende)\n",
+                   ": EN 1993-1-2 (%s) mit ░╬\\g╬r, ░╬\\a╬r am Schrittende (iteriert), c╬\\a╬r Mittel aus Anfang "
+                   "und Ende\n",
                    r.protection > 0 ? "4.27" : "4.25");
 }
 

@@ -374,8 +374,8 @@ TEST(SteelHeating, TheListPrintsTheStepThatTheTemperatureCanBeFollowedBy)
     const FIRE_DESIGN d = Unprotected(100.0);
     for (int detail : {1, 2}) {
         const std::string text = Printed(d, detail);
-        const std::size_t rule = text.find("je Zeitschritt EN 1993-1-2 (4.25) mit ░╬\\g╬r und ░╬\\a╬r am Schrittende, "
-                                           "iteriert, c╬\\a╬r als Mittel aus Schrittanfang und -ende)");
+        const std::size_t rule = text.find(": EN 1993-1-2 (4.25) mit ░╬\\g╬r, ░╬\\a╬r am Schrittende (iteriert), "
+                                           "c╬\\a╬r Mittel aus Anfang und Ende");
         ASSERT_NE(rule, std::string::npos) << text;
         EXPECT_NE(text.find("út = 5.000 s"), std::string::npos) << text;
         const std::size_t at = text.find(" = ", text.rfind("T╬\\a╬r", rule));

@@ -297,8 +297,8 @@ void Write_Section_Values(std::FILE* file)
     Write_OLI_Text(file, "%sÍ aus den Schubflüssen des dünnwandigen Modells (Blechmittellinien)\n", OLI_Line_Prefix);
     if (std::fabs(Cur_Section_Work.T_t) * To_kNm >= Shown) {
         Write_OLI_Text(file,
-                       "%sÍ╬\\T╬r aus dem Bredtschen Schubfluss der Hohlzellen (eine Zelle: W╬\\T,Zelle╬r = "
-                       "2A╬\\m╬r%st) und dem St. Venant-Anteil, linear über die Blechdicke\n",
+                       "%sÍ╬\\T╬r: Bredtscher Schubfluss der Zellen (W╬\\T,Zelle╬r = 2A╬\\m╬r%st) + St. "
+                       "Venant-Anteil linear über t\n",
                        OLI_Line_Prefix, OLI_Times_Sign);
     }
 }
