@@ -757,7 +757,8 @@ TEST_F(CrossSectionCheck, AFlatBarWithoutALimitStateIsNamedSoAndFails)
 // The torsion's part of τ is printed with what it takes, so that it can be recomputed from the page: the Bredt flow of
 // a closed cell over its wall, T/W_T,cell with W_T,cell = 2·A_m·t, and the St. Venant part T·t/I_T at a face.
 //   CHS 168.3 × 8 under T = 4 kNm (and M_y = 25 kNm, so that a face governs): r_m = 80.15 mm, A_m = π·r_m² =
-//   201.82 cm², W_T,cell = 2·A_m·t = 322.91 cm³, T/W = 12.39 N/mm²; I_T ≈ 2π·r_m³·t = 2588 cm⁴, T·t/I_T ≈ 1.24.
+//   201.82 cm², W_T,cell = 2·A_m·t = 322.91 cm³, T/W = 12.39 N/mm²; the library's published I_T = 2568 cm⁴ (2π·r_m³·t
+//   = 2588 on the centre line), T·t/I_T = 1.25; together 13.63, above the elastic T·r_o/I_p = 12.97 at the outer face.
 //   HEA 300 under T = 1 kNm, open: no cell, at a flange face T·t_f/I_T = 10⁶ · 14/85.17·10⁴ = 16.44 N/mm²
 //   (published I_T 85.17 cm⁴).
 TEST_F(CrossSectionCheck, TheTorsionPartOfTheShearStressShowsWhatItTakes)
@@ -769,7 +770,8 @@ TEST_F(CrossSectionCheck, TheTorsionPartOfTheShearStressShowsWhatItTakes)
         double W_cell;     // cm³, 0 for none
         double t, I_T;     // mm, cm⁴
         double I_T_spread; // relative
-    } cases[] = {{"CHS 168.3x8", 4.0, 25.0, 322.91, 8.0, 2588.0, 0.01}, {"HEA 300", 1.0, 0.0, 0.0, 14.0, 85.17, 0.01}};
+    } cases[] = {{"CHS 168.3x8", 4.0, 25.0, 322.91, 8.0, 2568.0, 0.001},
+                 {"HEA 300", 1.0, 0.0, 0.0, 14.0, 85.17, 0.001}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         ASSERT_EQ(Set_Library_Profile(&profile, c.Name), 0);
