@@ -92,6 +92,21 @@ void Write_Heat_Steps(const STEEL_TEMPERATURE_TERMS& terms, std::FILE* list)
     OLI_setYPositionCM(list, 1, Diagram_Space_After);
 }
 
+/// How each step of the temperature was taken, so that it can be followed by hand: EN 1993-1-2 (4.25) or (4.27)
+/// with the gas and the steel temperature at the end of the step (iterated until the step's end temperature no
+/// longer changes) and c_a as the mean of its values at the start and the end of the step; an explicit step with
+/// the start values gives other figures (a few tenths of a degree at Δt = 5 s).
+void Write_Step_Rule(const STEEL_HEATING& r, std::FILE* list, bool with_step)
+{
+    Write_OLI_Text(list, "%sje Zeitschritt", OLI_Line_Prefix);
+    if (with_step)
+        Write_OLI_Text(list, " út = %.3lf s", r.time_step * Seconds_per_Minute);
+    Write_OLI_Text(list,
+                   ": EN 1993-1-2 (%s) mit ░╬\\g╬r, ░╬\\a╬r am Schrittende (iteriert), c╬\\a╬r Mittel aus Anfang "
+                   "und Ende\n",
+                   r.protection > 0 ? "4.27" : "4.25");
+}
+
 void Write_Temperature_Lines(const STEEL_HEATING& r, std::FILE* list, int detail)
 {
     const bool computed = r.fire_curve >= 0;
@@ -100,6 +115,8 @@ void Write_Temperature_Lines(const STEEL_HEATING& r, std::FILE* list, int detail
         if (computed)
             Write_OLI_Text(list, "nach t = %.1lf min: ", r.fire_duration);
         Write_OLI_Text(list, "T╬\\a╬r = %.1lf °C\n", r.steel_temperature);
+        if (computed)
+            Write_Step_Rule(r, list, true);
         return;
     }
     if (r.protection > 0 && r.moisture_delay > Least_Moisture_Delay_Shown) {
@@ -115,6 +132,8 @@ void Write_Temperature_Lines(const STEEL_HEATING& r, std::FILE* list, int detail
         Write_OLI_Text(list, ": ");
     }
     Write_OLI_Text(list, "╬HT╬\\a╬r╬H = %.1lf °C\n", r.steel_temperature);
+    if (computed)
+        Write_Step_Rule(r, list, false);
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "connections/bolts/bearing_resistance.h"
 #include "connections/bolts/block_tearing.h"
 #include "connections/bolts/punching_resistance.h"
+#include "connections/bolts/resistance_conventions.h"
 #include "connections/bolts/shear_resistance.h"
 #include "connections/bolts/slip_resistance.h"
 #include "connections/bolts/tension_resistance.h"
@@ -469,6 +470,12 @@ TEST_F(BOLT_RESISTANCES, Bearing_terms_of_the_resistance)
     EXPECT_TRUE(t.Edge_Bolt);
     EXPECT_NEAR(t.N_u_Rd, 51840.0, 1e-6);
     EXPECT_NEAR(t.F_b_Rd, 51840.0, 1e-6);
+    // The resistance the edge bolt leaves is bound to its arrow by no-break spaces: the list does not wrap the line
+    // between "⇒" and "F_b,Rd = 51.84 kN".
+    STREAM list(std::tmpfile());
+    Write_Bearing_Terms(t, list.get(), DETAIL_INPUTS);
+    const std::string text = Contents_of(list.get());
+    EXPECT_NE(text.find("ê\u00a0\u00a0F╬\\b,Rd╬r\u00a0=\u00a051.84\u00a0kN"), std::string::npos) << text;
 
     in.E1 = 80.0;
     in.E2 = 0.0;

@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <numbers>
 #include <string>
 
@@ -325,4 +327,66 @@ TEST(SteelHeating, TheListPrintsTheTermsItIsGiven)
     const std::string text = test_support::Read_File(path);
     EXPECT_NE(text.find("= 45.6 1/m\n"), std::string::npos) << text;
     EXPECT_NE(text.find("T╬\\a╬r = 612.3 °C\n"), std::string::npos) << text;
+}
+
+namespace {
+
+/// c_a of carbon steel, J/(kg K) (EN 1993-1-2, 3.4.1.2).
+double Specific_Heat(double theta)
+{
+    if (theta < 600.0)
+        return 425.0 + 7.73e-1 * theta - 1.69e-3 * theta * theta + 2.22e-6 * theta * theta * theta;
+    if (theta < 735.0)
+        return 666.0 + 13002.0 / (738.0 - theta);
+    if (theta < 900.0)
+        return 545.0 + 17820.0 / (theta - 731.0);
+    return 650.0;
+}
+
+/// 30 min of the standard fire on an unprotected member of A_m/V = 100 1/m, k_sh = 1, ε_m = 0.7, α_c = 25 W/(m²K),
+/// ρ_a = 7850 kg/m³, Δt = 5 s, by EN 1993-1-2 (4.25). Implicit: θ_g and θ_a at the step's end, iterated, c_a the mean
+/// of the step's start and end; explicit: θ_g, θ_a and c_a of the step's start.
+double Hand_Temperature(bool implicit)
+{
+    constexpr double dt = 5.0, sigma = 5.67e-8, section_factor = 100.0, rho = 7850.0;
+    double theta = 20.0;
+    for (int step = 0; step < 360; ++step) {
+        const double t_start = step * dt / 60.0, t_end = (step + 1) * dt / 60.0;
+        const double gas = 20.0 + 345.0 * std::log10(8.0 * (implicit ? t_end : t_start) + 1.0);
+        double end = theta;
+        for (int pass = 0; pass < (implicit ? 100 : 1); ++pass) {
+            const double B = implicit ? end : theta;
+            const double c = implicit ? (Specific_Heat(theta) + Specific_Heat(end)) / 2.0 : Specific_Heat(theta);
+            const double h = 25.0 * (gas - B) + sigma * 0.7 * (std::pow(gas + 273.15, 4) - std::pow(B + 273.15, 4));
+            end = theta + std::max(section_factor * h * dt / (rho * c), 0.0);
+        }
+        theta = end;
+    }
+    return theta;
+}
+
+} // namespace
+
+TEST(SteelHeating, TheListPrintsTheStepThatTheTemperatureCanBeFollowedBy)
+{
+    // The printed rule, followed by hand, gives the printed temperature to its last digit; an explicit step of the
+    // same size would give another figure, so the line must say which step is taken.
+    const FIRE_DESIGN d = Unprotected(100.0);
+    for (int detail : {1, 2}) {
+        const std::string text = Printed(d, detail);
+        const std::size_t rule = text.find(": EN 1993-1-2 (4.25) mit ░╬\\g╬r, ░╬\\a╬r am Schrittende (iteriert), "
+                                           "c╬\\a╬r Mittel aus Anfang und Ende");
+        ASSERT_NE(rule, std::string::npos) << text;
+        EXPECT_NE(text.find("út = 5.000 s"), std::string::npos) << text;
+        const std::size_t at = text.find(" = ", text.rfind("T╬\\a╬r", rule));
+        ASSERT_NE(at, std::string::npos) << text;
+        const double printed = std::atof(text.c_str() + at + 3);
+        EXPECT_NEAR(printed, Hand_Temperature(true), 0.05) << text;
+        EXPECT_GT(std::fabs(Hand_Temperature(false) - printed), 0.05) << Hand_Temperature(false);
+    }
+    // A given temperature takes no step.
+    FIRE_DESIGN given = d;
+    given.fire_curve = -1;
+    given.steel_temperature = 500.0;
+    EXPECT_EQ(Printed(given, 1).find("Zeitschritt"), std::string::npos);
 }

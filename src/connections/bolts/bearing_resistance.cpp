@@ -278,7 +278,8 @@ void Write_Hole_Reductions(const BEARING_TERMS& t, std::FILE* list, int detail)
     if (t.F_Basic <= t.N_u_Rd) {
         Write_OLI_Text(list, "  %s", Get_Purple_Ok_Mark());
     } else {
-        Write_OLI_Text(list, "  ê  F╬\\b,Rd╬r = %.2lf kN", t.N_u_Rd * Kilo);
+        // No-break spaces (U+00A0): the consequence stays on the line of its arrow.
+        Write_OLI_Text(list, "  ê\u00a0\u00a0F╬\\b,Rd╬r\u00a0=\u00a0%.2lf\u00a0kN", t.N_u_Rd * Kilo);
     }
     Write_OLI_Text(list, "\n");
 }

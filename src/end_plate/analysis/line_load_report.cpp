@@ -32,6 +32,37 @@ void Write_Heading(std::FILE* output, int detail, const char* text)
     }
 }
 
+/// The section the stresses of the lines are taken from, and how: its area, centroid and second moments in the
+/// plate's axes, the forces about that centroid and the stress gradients they give, so that each σ_x below can be
+/// recomputed from the page.
+void Write_Line_Section(std::FILE* output, const LINE_STRESS_FIELD& field)
+{
+    constexpr double kNcm_to_kNm = 0.01;
+    const LINE_SECTION& s = field.Section;
+    const char* x = OLI_Times_Sign;
+    // Short lines: a long one wrapped a value away from its name.
+    Write_OLI_Text(output, "%sLinienquerschnitt: A = %.2lf cm², Schwerpunkt x╬\\s╬r = %.1lf mm, y╬\\s╬r = %.1lf mm\n",
+                   OLI_Line_Prefix, s.A, Cm_to_Mm * s.X_c, Cm_to_Mm * s.Y_c);
+    Write_OLI_Text(output,
+                   "%sI╬\\xx╬r = ▓A%s(x-x╬\\s╬r)² = %.2lf cm╬/4╬r, I╬\\yy╬r = ▓A%s(y-y╬\\s╬r)² = %.2lf "
+                   "cm╬/4╬r,\n",
+                   OLI_Line_Prefix, x, s.I_xx, x, s.I_yy);
+    Write_OLI_Text(output,
+                   "%sI╬\\xy╬r = ▓A%s(x-x╬\\s╬r)%s(y-y╬\\s╬r) = %.2lf cm╬/4╬r, D = I╬\\xx╬r%sI╬\\yy╬r - "
+                   "I╬\\xy╬r²\n",
+                   OLI_Line_Prefix, x, x, s.I_xy, x);
+    Write_OLI_Text(output, "%s╠╬\\x╬r = N/A + k╬\\x╬r%s(x╬\\s╬r-x) + k╬\\y╬r%s(y-y╬\\s╬r), N = %.2lf kN\n",
+                   OLI_Line_Prefix, x, x, field.N_c);
+    Write_OLI_Text(output,
+                   "%sMomente in Plattenrichtung um (x╬\\s╬r, y╬\\s╬r): M╬\\x╬r = %.2lf kNm, M╬\\y╬r = %.2lf kNm\n",
+                   OLI_Line_Prefix, kNcm_to_kNm * field.M_x, kNcm_to_kNm * field.M_y);
+    // kN/cm³ is N/mm³.
+    Write_OLI_Text(output,
+                   "%sk╬\\x╬r = (M╬\\x╬r%sI╬\\yy╬r + M╬\\y╬r%sI╬\\xy╬r)/D = %.5lf N/mm³, k╬\\y╬r = "
+                   "(M╬\\y╬r%sI╬\\xx╬r + M╬\\x╬r%sI╬\\xy╬r)/D = %.5lf N/mm³\n",
+                   OLI_Line_Prefix, x, x, field.K_x, x, x, field.K_y);
+}
+
 } // namespace
 
 void Write_Line_Load_Method(std::FILE* output, int detail, int single_welds)
@@ -60,7 +91,8 @@ void Write_Line_Stresses_Unknown(std::FILE* output, int detail)
     End_OLI_Paragraph(output);
 }
 
-void Write_Line_Load_Values(std::FILE* output, int detail, const FE_MODEL& model, const FE_LINE_LOADS& loads)
+void Write_Line_Load_Values(std::FILE* output, int detail, const FE_MODEL& model, const FE_LINE_LOADS& loads,
+                            const LINE_STRESS_FIELD& field)
 {
     const auto end_points = [&](std::size_t i) {
         const FE_LINE_LOAD& line = model.Line_Loads[i];
@@ -68,6 +100,7 @@ void Write_Line_Load_Values(std::FILE* output, int detail, const FE_MODEL& model
     };
     // The plate's loads count compression positive, unlike the section check, where tension is.
     Write_Heading(output, detail, "Spannungen in den Querschnittspunkten (Druck positiv)");
+    Write_Line_Section(output, field);
     for (std::size_t i = 0, number = 1; i < model.Line_Loads.size(); ++i) {
         const double width = loads.Width[i];
         if (width <= Thin_Line_Width) {

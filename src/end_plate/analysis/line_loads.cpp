@@ -117,6 +117,7 @@ LINE_STRESS_FIELD Calc_Line_Stress_Field(const LINE_SECTION& section, const LINE
     const double x_0 = Mm_to_Cm * source.X_0, y_0 = Mm_to_Cm * source.Y_0;
     const double m_x = m_1 + field.N_c * (section.X_c - x_0);
     const double m_y = m_2 - field.N_c * (section.Y_c - y_0);
+    field.M_x = m_x, field.M_y = m_y;
     const double d = section.I_xx * section.I_yy - section.I_xy * section.I_xy;
     field.K_x = (m_x * section.I_yy + m_y * section.I_xy) / d;
     field.K_y = (m_y * section.I_xx + m_x * section.I_xy) / d;
@@ -158,7 +159,7 @@ LINE_LOAD_RESULT Build_FE_Line_Loads(const LINE_LOAD_SOURCE& source, FE_MODEL& m
     }
     Set_Hole(source, model);
     if (report) {
-        Write_Line_Load_Values(output, detail, model, loads);
+        Write_Line_Load_Values(output, detail, model, loads, field);
     }
     return LINE_LOADS_BUILT;
 }

@@ -75,12 +75,15 @@ struct LINE_SECTION
     double I_xx = 0.0, I_yy = 0.0, I_xy = 0.0;
 };
 
-/// The linear stress field over the plate, kN/cm², compression positive.
+/// The linear stress field over the plate, kN/cm², compression positive: σ = N_c/A + K_x·(X_c − x) + K_y·(y − Y_c)
+/// with K_x = (M_x·I_yy + M_y·I_xy)/D, K_y = (M_y·I_xx + M_x·I_xy)/D, D = I_xx·I_yy − I_xy², the moments about the
+/// line section's centroid in the plate's axes (with N's lever arm from the profile's centroid).
 struct LINE_STRESS_FIELD
 {
     LINE_SECTION Section;
-    double N_c = 0.0; ///< kN
-    double K_x = 0.0, K_y = 0.0;
+    double N_c = 0.0;            ///< kN
+    double M_x = 0.0, M_y = 0.0; ///< kNcm
+    double K_x = 0.0, K_y = 0.0; ///< kN/cm³
     double Stress(double x, double y) const;
 };
 

@@ -31,6 +31,19 @@ struct FIRE_TERM
     double Cold; ///< N
 };
 
+/// The decimals a reduction factor is printed with: three for a value of the tables (0.100), up to five for one
+/// interpolated between them (k_b,θ = 0.95982 at 124.8 °C), so that the printed factor gives the printed resistance.
+int Factor_Decimals(double k)
+{
+    constexpr int fewest = 3, most = 5;
+    constexpr double exact = 5e-7;
+    int decimals = fewest;
+    while (decimals < most && std::fabs(k * std::pow(10.0, decimals) - std::round(k * std::pow(10.0, decimals))) >
+                                  exact * std::pow(10.0, decimals))
+        ++decimals;
+    return decimals;
+}
+
 void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings, const char* direction,
                            const FIRE_TERM& term)
 {
@@ -38,10 +51,10 @@ void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings,
         return;
     }
     const char* x = OLI_Times_Sign;
-    Write_OLI_Text(list, "%sBrandfall%s: %s = %s%s%s%s└╬\\M2╬r/└╬\\M,fi╬r = %.3lf%s%.2lf kN%s%.2lf/%.2lf = %.2lf kN\n",
-                   OLI_Line_Prefix, direction, term.Symbol, term.Factor_Name, x, term.Cold_Symbol, x, term.Factor, x,
-                   term.Cold * Kilo, x, settings.Gamma_M2, settings.Gamma_M_fi,
-                   Fire_Resistance_Factor(settings, term.Factor) * term.Cold * Kilo);
+    Write_OLI_Text(list, "%sBrandfall%s: %s = %s%s%s%s└╬\\M2╬r/└╬\\M,fi╬r = %.*lf%s%.2lf kN%s%.2lf/%.2lf = %.2lf kN\n",
+                   OLI_Line_Prefix, direction, term.Symbol, term.Factor_Name, x, term.Cold_Symbol, x,
+                   Factor_Decimals(term.Factor), term.Factor, x, term.Cold * Kilo, x, settings.Gamma_M2,
+                   settings.Gamma_M_fi, Fire_Resistance_Factor(settings, term.Factor) * term.Cold * Kilo);
 }
 
 const char* Bolt_Factor_Name = "k╬\\b,░╬r";

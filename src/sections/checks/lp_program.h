@@ -96,6 +96,14 @@ constexpr double LP_Load_Factor_Bound = 1000000.0;
 /// Utilisation of a program that carries nothing in the load direction.
 constexpr double LP_Utilisation_Unbounded = 1e10;
 
+/// Whether a utilisation is the one of a section that carries nothing in the load direction (no limit state): the
+/// list names it so instead of printing its value. Its U_σ, √(U² − U_τ²), differs from it by the rounding alone.
+inline bool Is_LP_Utilisation_Unbounded(double U)
+{
+    constexpr double rounding = 1e-6;
+    return U >= LP_Utilisation_Unbounded * (1.0 - rounding);
+}
+
 struct LP_SOLVER_OPS
 {
     LP_MODEL* (*Build)(const LP_PROBLEM* problem, void* user_data);

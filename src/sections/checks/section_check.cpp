@@ -154,6 +154,8 @@ void Store_Point(SECTION_CHECK_POINT& slot, int index)
         slot.t_Vu = pt.t_Vu, slot.t_Vv = pt.t_Vv, slot.t_T = pt.t_T, slot.T = w.T_t;
         return;
     }
+    slot.T = w.T_t, slot.t_T = pt.t_T, slot.t_T_open = pt.t_T_open, slot.tau_Tw = w.T_w * pt.t_Tw;
+    slot.I_T = Cur_VIRE_Section.values.I_T;
     const int line = index / Section_Points_per_Line;
     if (w.station_count <= 1 || line >= Section_Part_Capacity || !w.line_shear[line].valid)
         return;

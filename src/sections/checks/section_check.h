@@ -68,6 +68,10 @@ struct SECTION_CHECK_POINT
     /// (1.5/A of a solid bar, 1/A_v else) and per kNcm (1/W_t), and the torsion moment T the check takes.
     bool closed_form = false;
     double t_Vu = 0.0, t_Vv = 0.0, t_T = 0.0, T = 0.0;
+    /// A point of the centreline model: τ_T = T·t_T + τ_Tw, t_T the closed cells' flow per kNcm over t (Bredt) plus
+    /// its St. Venant part t_T_open, linear across the plate (±t/I_T at the faces), with the model's I_T (1/cm³,
+    /// cm⁴) and the warping torsion's part τ_Tw (kN/cm²).
+    double t_T_open = 0.0, I_T = 0.0, tau_Tw = 0.0;
 };
 
 /// The governing points in the record's order.

@@ -152,6 +152,9 @@ void Write_Governing_Ratio(std::FILE* file, const CLASSIFY_GOVERNING& g, int ref
             Write_OLI_Text(file, ",  Ê = %.2lf", g.psi);
         if (reference_class < 3 && !circular && std::fabs(g.alpha - 1.0) > Shown_Ratio_Change)
             Write_OLI_Text(file, ",  ║ = %.3lf", g.alpha);
+        // The outstand's class-3 limit 21·ε·√k_σ (EN 1993-1-1 Table 5.2, k_σ of EN 1993-1-5 Table 4.2 at ψ).
+        if (g.k_sigma > 0.0)
+            Write_OLI_Text(file, ",  k╬\\╠╬r = %.3lf", g.k_sigma);
     }
     Write_OLI_Text(file, ")\n");
 }

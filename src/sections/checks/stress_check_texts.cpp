@@ -5,6 +5,7 @@
 
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
+#include "sections/checks/lp_program.h"
 #include "sections/checks/stress_check_steps.h"
 #include "sections/checks/tsv_ex.h"
 #include "sections/profiles/current_section.h"
@@ -163,6 +164,59 @@ void Write_Closed_Form_Tau(std::FILE* file, const SECTION_CHECK_POINT& p)
     Write_OLI_Text(file, " = %.2lf N/mm²\n", To_N_mm2 * p.tau);
 }
 
+/// One signed term of a sum as the line prints it: a leading "-" for the first, " + " or " - " after it.
+const char* Term_Sign(bool first, double value)
+{
+    if (first)
+        return value < 0.0 ? "-" : "";
+    return value < 0.0 ? " - " : " + ";
+}
+
+/// What τ_T of a point of the centreline model is formed of, with the figures it takes: the closed cells' Bredt flow
+/// over the wall, T_t/W_T,cell (one cell: W_T,cell = 2·A_m·t), and the St. Venant part T_t·t/I_T at a face, linear
+/// across the plate and 0 on the centreline, with the I_T the model takes; the warping part by its value. Neither
+/// M_x/(2·A_m·t) nor M_x·r/I_T alone is what the model takes: on a circular tube the sum lies above the elastic
+/// T·r_o/I_p at the outer face (CHS 168.3 × 8 under 4 kNm: 12.39 + 1.25 = 13.63 against 12.97 N/mm²), since the
+/// plate's St. Venant slope 2·G·θ across the wall is twice the tube's G·θ: on the safe side.
+void Write_Torsion_Parts(std::FILE* file, const SECTION_CHECK_POINT& p)
+{
+    const double cell = p.T * (p.t_T - p.t_T_open), open = p.T * p.t_T_open;
+    const bool has_cell = std::fabs(cell) * To_N_mm2 >= Shown;
+    const bool has_open = std::fabs(open) * To_N_mm2 >= Shown && p.I_T > 0.0;
+    const bool has_warping = std::fabs(p.tau_Tw) * To_N_mm2 >= Shown;
+    if (!has_cell && !has_open)
+        return;
+    Write_OLI_Text(file, "%s╬tÍ╬\\T╬r = ", OLI_Line_Prefix);
+    bool first = true;
+    if (has_cell) {
+        Write_OLI_Text(file, "%sT╬\\t╬r/W╬\\T,Zelle╬r", Term_Sign(first, cell));
+        first = false;
+    }
+    if (has_open) {
+        Write_OLI_Text(file, "%sT╬\\t╬r%st/I╬\\T╬r", Term_Sign(first, open), OLI_Times_Sign);
+        first = false;
+    }
+    if (has_warping)
+        Write_OLI_Text(file, "%sÍ╬\\Tw╬r", Term_Sign(first, p.tau_Tw));
+    Write_OLI_Text(file, " = ");
+    first = true;
+    const double T = std::fabs(p.T) * To_kNm;
+    if (has_cell) {
+        Write_OLI_Text(file, "%s%.2lf kNm/%.2lf cm·", Term_Sign(first, cell), T, std::fabs(p.T / cell));
+        first = false;
+    }
+    if (has_open) {
+        // The distance across the plate the linear part takes: t at a face.
+        const double across = std::fabs(p.t_T_open) * p.I_T * To_mm;
+        Write_OLI_Text(file, "%s%.2lf kNm %s %.2lf mm/%.2lf cm╬/4╬r", Term_Sign(first, open), T, OLI_Times_Sign, across,
+                       p.I_T);
+        first = false;
+    }
+    if (has_warping)
+        Write_OLI_Text(file, "%s%.2lf N/mm²", Term_Sign(first, p.tau_Tw), std::fabs(p.tau_Tw) * To_N_mm2);
+    Write_OLI_Text(file, " = %.2lf N/mm²\n", To_N_mm2 * p.tau_T);
+}
+
 /// What τ of a point is formed of, with the figures of the centreline model that it takes (its second moments, the
 /// point's static moment and wall thickness) and the torsion's part, so that the printed τ can be recomputed. A
 /// section of several parts, or one whose centreline model has other principal axes than its section values,
@@ -189,6 +243,8 @@ void Write_Tau_Parts(std::FILE* file, const SECTION_CHECK_POINT& p)
         Write_OLI_Text(file, "%sÍ╬\\T╬r = %.2lf N/mm²", any ? " + " : "", To_N_mm2 * p.tau_T);
     }
     Write_OLI_Text(file, " = %.2lf N/mm²\n", To_N_mm2 * p.tau);
+    if (std::fabs(p.tau_T) * To_N_mm2 >= Shown)
+        Write_Torsion_Parts(file, p);
 }
 
 /// Where the point lies, as the line names it.
@@ -239,6 +295,12 @@ void Write_Section_Values(std::FILE* file)
         return;
     }
     Write_OLI_Text(file, "%sÍ aus den Schubflüssen des dünnwandigen Modells (Blechmittellinien)\n", OLI_Line_Prefix);
+    if (std::fabs(Cur_Section_Work.T_t) * To_kNm >= Shown) {
+        Write_OLI_Text(file,
+                       "%sÍ╬\\T╬r: Bredtscher Schubfluss der Zellen (W╬\\T,Zelle╬r = 2A╬\\m╬r%st) + St. "
+                       "Venant-Anteil linear über t\n",
+                       OLI_Line_Prefix, OLI_Times_Sign);
+    }
 }
 
 void Write_Extreme_Points(std::FILE* file, const SECTION_CHECK_RESULT& r)
@@ -452,7 +514,12 @@ void Write_Extended(std::FILE* file, const STRESS_CHECK_RUN& run)
     const std::string prefix = std::string(" ") + OLI_Line_Prefix;
     const TSV_RESULT& e = run.Result.Extended;
     Write_TSV_EX_Result(file, prefix.c_str(), &forces, &e, run.Lines);
-    if ((e.Flags & TSV_Result_Valid) != 0) {
+    if ((e.Flags & TSV_Result_Valid) == 0)
+        return;
+    if (Is_LP_Utilisation_Unbounded(e.U_pl)) {
+        Write_OLI_Text(file, "%sNachweis: kein Grenzzustand, der Querschnitt trägt in Lastrichtung nichts  %s\n",
+                       OLI_Line_Prefix, Get_Not_Ok_Mark());
+    } else {
         Write_OLI_Text(file, "%sNachweis: U╬\\pl╬r = %.3f  %s\n", OLI_Line_Prefix, e.U_pl,
                        Utilisation_Comparison(e.U_pl).c_str());
     }

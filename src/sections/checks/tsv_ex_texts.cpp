@@ -2,6 +2,7 @@
 // kNcm are printed times 0.01, bimoments in kNcm2 times 0.0001.
 
 #include "report/text/paragraph_writer.h"
+#include "sections/checks/lp_program.h"
 #include "sections/checks/tsv_ex.h"
 
 #include <cmath>
@@ -53,6 +54,15 @@ void Write_Line_Forces(std::FILE* file, const char* prefix, const TSV_FORCES& tu
     }
 }
 
+/// " = 0.123", or ": kein Grenzzustand" where the line carries nothing in the load direction.
+void Write_Utilisation_Value(std::FILE* file, double U)
+{
+    if (Is_LP_Utilisation_Unbounded(U))
+        Write_OLI_Text(file, ": kein Grenzzustand");
+    else
+        Write_OLI_Text(file, " = %.3f", U);
+}
+
 void Write_Line_Utilisations(std::FILE* file, const char* prefix, const TSV_EX_LINE_TABLE& table)
 {
     Write_OLI_Text(file, "%sAusnutzungen der Linien des Querschnitts\n", prefix);
@@ -60,11 +70,15 @@ void Write_Line_Utilisations(std::FILE* file, const char* prefix, const TSV_EX_L
         const TSV_EX_LINE_ROW& row = table.Rows[static_cast<std::size_t>(i)];
         Write_Row_Label(file, prefix, row);
         if (row.Kind == 1) {
-            Write_OLI_Text(file, "Schweissnaht:  U╬\\%s╬r = U = %.3f\n", Tau, row.U);
+            Write_OLI_Text(file, "Schweissnaht:  U╬\\%s╬r = U", Tau);
+            Write_Utilisation_Value(file, row.U);
         } else {
-            Write_OLI_Text(file, "U╬\\%s╬r = %.3f,  U╬\\%s╬r = %.3f,  U = %.3f\n", Sigma, row.U_sigma, Tau,
-                           row.Shear.U_tau, row.U);
+            Write_OLI_Text(file, "U╬\\%s╬r", Sigma);
+            Write_Utilisation_Value(file, row.U_sigma);
+            Write_OLI_Text(file, ",  U╬\\%s╬r = %.3f,  U", Tau, row.Shear.U_tau);
+            Write_Utilisation_Value(file, row.U);
         }
+        Write_OLI_Text(file, "\n");
     }
 }
 
@@ -93,7 +107,10 @@ int Write_TSV_EX_Result(std::FILE* file, const char* prefix, const TSV_FORCES* f
     } else {
         Write_OLI_Text(file, "%sAusnutzung", p);
     }
-    Write_OLI_Text(file, ":  U╬\\pl╬r = %.3f\n", result->U_pl);
+    if (Is_LP_Utilisation_Unbounded(result->U_pl))
+        Write_OLI_Text(file, ":  kein Grenzzustand, der Querschnitt trägt in Lastrichtung nichts\n");
+    else
+        Write_OLI_Text(file, ":  U╬\\pl╬r = %.3f\n", result->U_pl);
     return 1;
 }
 

@@ -72,6 +72,9 @@ struct SECTION_POINT
     double omega = 0.0; ///< unit warping ordinate, cm²
     double s_N = 0.0, s_Mu = 0.0, s_Mv = 0.0, s_B = 0.0;
     double t_Vu = 0.0, t_Vv = 0.0, t_T = 0.0, t_Tw = 0.0;
+    /// The St. Venant part of t_T, linear across the plate (±t/I_T at the faces, 0 on the centreline); the rest
+    /// of t_T is the closed cells' flow over t.
+    double t_T_open = 0.0;
     double sigma = 0.0, tau = 0.0, sigma_v = 0.0;
 };
 

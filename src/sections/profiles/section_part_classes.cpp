@@ -66,9 +66,11 @@ void Outstand_Limits(PLATE_ELEMENT_LIMITS& l, int code, int family, int flags)
         Set_Limits(l, b[0] * e / eta, b[1] * e / eta, b[2] * e / eta);
     } else if (family == Family_DIN_18800) {
         Set_Limits(l, 9.0 * e, 11.0 * e, 19.6876 * e3 * std::sqrt(l.k_sigma));
+        l.class_3_takes_k_sigma = true;
     } else {
         const double d = tip_in_tension ? a * std::sqrt(a) : a;
         Set_Limits(l, 9.0 * e / d, 10.0 * e / d, 21.0 * e3 * std::sqrt(l.k_sigma));
+        l.class_3_takes_k_sigma = true;
     }
 }
 
@@ -84,6 +86,7 @@ void Internal_Limits(PLATE_ELEMENT_LIMITS& l, int family, bool newer, int flags)
     }
     if (family == Family_DIN_18800) {
         const double root = std::sqrt(l.k_sigma);
+        l.class_3_takes_k_sigma = true;
         if (psi > 0.0) {
             Set_Limits(l, 32.0 * e, 37.0 * e, (1.0 - 0.278 * psi - 0.025 * psi * psi) * 27.1367 * e3 * root);
         } else {
@@ -512,7 +515,8 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
                                 k < 2 ? limits.epsilon : limits.epsilon_3,
                                 raised ? compression : 0.0,
                                 limits.psi,
-                                limits.alpha};
+                                limits.alpha,
+                                k == 2 && limits.class_3_takes_k_sigma ? limits.k_sigma : 0.0};
                 Take_for_All(r, k, ratio, governing[k].epsilon);
             }
         }

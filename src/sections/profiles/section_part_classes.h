@@ -46,7 +46,8 @@ struct PLATE_ELEMENT_INPUT
 struct PLATE_ELEMENT_LIMITS
 {
     double epsilon = 1.0, epsilon_3 = 1.0, alpha = 1.0, psi = 1.0, k_sigma = 0.0;
-    double limit[3] = {}; ///< c/t limits of classes 1, 2, 3
+    double limit[3] = {};               ///< c/t limits of classes 1, 2, 3
+    bool class_3_takes_k_sigma = false; ///< the class-3 limit is a multiple of √k_σ (outstands, Table 5.2)
 };
 
 /// Which condition of Table 5.2 a governing ratio comes from.
@@ -70,6 +71,8 @@ struct CLASSIFY_GOVERNING
     double sigma_com = 0.0;            ///< N/mm², the compression of 5.5.2(9) when that rule raised the limit, else 0
     double psi = 1.0;                  ///< stress ratio ψ of the part
     double alpha = 1.0;                ///< compressed fraction α of the part (classes 1 and 2)
+    /// The buckling factor k_σ of EN 1993-1-5 Table 4.1/4.2 at ψ where the limit takes it, else 0.
+    double k_sigma = 0.0;
 };
 
 /// Largest ratios c/t ÷ limit; a ratio above 1 means the part exceeds that class.

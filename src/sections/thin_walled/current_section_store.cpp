@@ -75,6 +75,7 @@ void Store_Station(const VIRE_LINE& line, int line_index, int k, double t, const
         point.t_Vu = (q_y * c + q_z * s) * inv_t;
         point.t_Vv = (q_z * c - q_y * s) * inv_t;
         point.t_T = inv_t > 0.0 ? line.tq * inv_t + open[m] : 0.0;
+        point.t_T_open = inv_t > 0.0 ? open[m] : 0.0;
         point.s_B = omega * r.I_w;
         point.t_Tw = q_w * inv_t;
     }
@@ -128,6 +129,7 @@ void Store_Outline_Point(const VIRE_LINE& line, double y, double z, SECTION_POIN
     point.t_Vu = turn.c * p.tau_Vy + turn.s * p.tau_Vz;
     point.t_Vv = turn.c * p.tau_Vz - turn.s * p.tau_Vy;
     point.t_T = p.tau_T;
+    point.t_T_open = p.tau_T_open;
     point.t_Tw = p.tau_Tw;
 }
 

@@ -35,7 +35,8 @@ void Calc_Shear_Stresses(VIRE_STRESS_POINT& p, const VIRE_LINE* line)
         const double product = given_IT * f.f5;
         open = product != 0.0 ? 1.0 / product : 0.0;
     }
-    p.tau_T = f.f3 - p.q * open;
+    p.tau_T_open = -p.q * open;
+    p.tau_T = f.f3 + p.tau_T_open;
 }
 
 void Calc_Warping_Stresses(VIRE_STRESS_POINT& p, const VIRE_LINE* line)

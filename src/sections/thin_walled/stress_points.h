@@ -51,7 +51,8 @@ struct VIRE_STRESS_POINT
     double omega;     ///< warping ordinate about the pole
     double sigma_N, sigma_My, sigma_Mz;
     double tau_Vy, tau_Vz;
-    double tau_T;
+    double tau_T;      ///< the closed cells' flow over t plus tau_T_open
+    double tau_T_open; ///< St. Venant part of tau_T, linear across the plate: -q·t/I_T
     double sigma_B;
     double tau_Tw;
 };

@@ -47,8 +47,9 @@ double Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int /*detail*
 {
     const double F = Preload_Factor * f_yb * A_s;
     if (list != nullptr) {
-        Write_OLI_Text(list, "F╬\\p,C╬r* = 0.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Times_Sign, OLI_Times_Sign);
-        Write_OLI_Text(list, " = %.1lf kN", F * kN);
+        // No-break spaces (U+00A0): the formula and its value stay on the line of their name.
+        Write_OLI_Text(list, "F╬\\p,C╬r*\u00a0=\u00a00.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Times_Sign, OLI_Times_Sign);
+        Write_OLI_Text(list, "\u00a0=\u00a0%.1lf\u00a0kN", F * kN);
     }
     return F;
 }

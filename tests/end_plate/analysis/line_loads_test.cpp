@@ -8,7 +8,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <numbers>
+#include <string>
 
 namespace {
 
@@ -285,6 +288,56 @@ TEST(LineLoads, OutputListStatesTheMethodAndEveryLinesStressesAndIntensities)
     std::fclose(list);
     EXPECT_EQ(size, 0u);
     std::free(text);
+}
+
+// The list prints the section the line stresses are taken from, so that each σ_x can be recomputed from the page.
+// The I 300 on its centre lines (flanges 200 × 10 at ±145 mm, web 290 × 8): A = 63.20 cm², I_yy = 2 · 2000 · 145² +
+// 8 · 290³/12 = 10035.93 cm⁴ across the flanges, I_xx = 2 · 10 · 200³/12 = 1333.33 cm⁴ along them (the web's line
+// has no extent in x), I_xy = 0. Under N = 100 kN tension (−100 on the plate, compression positive), M_y = 10 kNm
+// and M_z = 5 kNm every printed σ_x follows from N/A + k_x·(x_s − x) + k_y·(y − y_s) with the printed figures.
+TEST(LineLoads, TheListPrintsTheSectionItsStressesAreTakenFrom)
+{
+    STEEL_PROFILE p = I_300();
+    const LINE_LOAD_SOURCE s = Source(p, 100e3, 10e6, 5e6);
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&text, &size);
+    FE_MODEL model;
+    FE_LINE_LOADS loads;
+    ASSERT_EQ(Build_FE_Line_Loads(s, model, loads, list, 2, 1), LINE_LOADS_BUILT);
+    std::fclose(list);
+    const std::string out(text, size);
+    std::free(text);
+    const auto after = [&](const std::string& label) {
+        const std::size_t at = out.find(label);
+        EXPECT_NE(at, std::string::npos) << label << "\n" << out;
+        return at == std::string::npos ? std::nan("") : std::atof(out.c_str() + at + label.size());
+    };
+    const double A = after("Linienquerschnitt: A = "), x_s = after("Schwerpunkt x╬\\s╬r = "),
+                 y_s = after(", y╬\\s╬r = ");
+    EXPECT_NEAR(A, 63.20, 0.005);
+    EXPECT_NEAR(after("(x-x╬\\s╬r)² = "), 1333.33, 0.005);
+    EXPECT_NEAR(after("(y-y╬\\s╬r)² = "), 10035.93, 0.005);
+    EXPECT_NEAR(after("(y-y╬\\s╬r) = "), 0.0, 0.005);
+    const double N = after("(y-y╬\\s╬r), N = ");
+    EXPECT_DOUBLE_EQ(N, -100.0);
+    const double k_x = after("/D = "),
+                 k_y = after(" N/mm³, k╬\\y╬r = (M╬\\y╬r╬/.╬rI╬\\xx╬r + M╬\\x╬r╬/.╬rI╬\\xy╬r)/D = ");
+    // k in N/mm³; the moments about the centroid over the second moments: M_y/I_yy = 10⁷/10035.93·10⁴.
+    EXPECT_NEAR(std::fabs(k_y), 1.0e7 / 10035.93e4, 1e-5);
+    EXPECT_NEAR(std::fabs(k_x), 5.0e6 / 1333.33e4, 1e-5);
+    // Every printed stress from the printed section values and its printed point.
+    int rows = 0;
+    for (std::size_t at = out.find("╬tx╬\\"); at != std::string::npos; at = out.find("╬tx╬\\", at + 1)) {
+        double x = 0.0, y = 0.0, sigma = 0.0;
+        char end = 0;
+        if (std::sscanf(out.c_str() + at, "╬tx╬\\%c╬r = %lf mm, y╬\\%*c╬r = %lf mm: ╬t╠╬\\x%*c╬r = %lf N/mm²", &end, &x,
+                        &y, &sigma) != 4)
+            continue;
+        EXPECT_NEAR(10.0 * N / A + k_x * (x_s - x) + k_y * (y - y_s), sigma, 0.02) << out.substr(at, 80);
+        ++rows;
+    }
+    EXPECT_EQ(rows, 6);
 }
 
 } // namespace

@@ -459,6 +459,41 @@ TEST(CombinationBoltChecks, ASlipResistanceAndTheShearWeightsAreReproducedFromTh
     }
 }
 
+// The shear weights name F_p,Cd only where the check took it, whatever the bolts' kind. M24 10.9 slip-resistant
+// bolts, A_s = 352.5 mm²: a weight that takes their design preload F_p,Cd = 0.7 · 1000 · 352.5/1.1 = 224.32 kN
+// (EN 1993-1-8 3.9.1) names it; one that takes the tension resistance of Table 3.4, k2 f_ub A_s/γ_M2 = 0.9 · 1000 ·
+// 352.5/1.25 = 253.80 kN (what the bolts' own F_t,Rd is), does not, although the bolts are slip-resistant.
+TEST(CombinationBoltChecks, TheShearWeightsNameTheDesignPreloadOnlyWhereTheyTakeIt)
+{
+    const struct
+    {
+        double F_t_Rd; // kN
+        bool Design_Preload;
+    } cases[] = {{224.32, true}, {253.80, false}};
+    for (const auto& c : cases) {
+        auto joint = Extended_End_Plate(150000.0, 230000.0, 230000.0);
+        END_PLATE& j = *joint;
+        for (int i = 0; i < j.Bolt_Count; ++i) {
+            FASTENER& f = j.Bolts[i].Fastener;
+            f.Size_Index = BOLT_M24;
+            f.Preloadable = 1;
+            f.Slip_Resistant = 1;
+            Check_Fastener(&f, nullptr, 0);
+            j.Bolts[i].Preload = 0.7 * 900.0 * 352.5;
+            j.Bolts[i].Ft_Rd_Gamma = c.Design_Preload ? 0.7 * 1000.0 * 352.5 / 1.1 : 0.9 * 1000.0 * 352.5 / 1.25;
+            Get_Bolt_Values(j.FE_Results, 0, i)->F_t_Applied = 100.0;
+        }
+        j.Partial_Factors.Gamma_M3 = 1.25;
+        j.Partial_Factors.Gamma_M7 = 1.1;
+        const std::string text = Bolt_Check_Text(j, 2);
+        const std::size_t at = text.find("F╬\\t,Rd,i╬r = ");
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        EXPECT_NEAR(Number_after(text, "F╬\\t,Rd,i╬r = "), c.F_t_Rd, 0.005) << line;
+        EXPECT_EQ(line.find("F╬\\p,Cd╬r") != std::string::npos, c.Design_Preload) << line;
+    }
+}
+
 // Oversize holes in a bolt that is not slip-resistant: its shear check is refused (EN 1993-1-8 3.6.1 is for normal
 // holes, oversize ones need a slip-resistant joint), so the bolts' utilisation is not known. At every detail no line
 // then shows a figure for it, and none reads "ok".
@@ -530,6 +565,15 @@ TEST(CombinationBoltChecks, InFireEachResistanceIsTheColdOneTimesItsReductionAnd
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
     EXPECT_NEAR(joint->Combination_Results[0].Tension_Punching, 16500.0 / 22032.0, 1e-4);
+
+    // At 124.8 °C k_b,θ = 0.968 - 0.033 · 0.248 = 0.959816 (Table D.1 between 100 and 200 °C) is taken, and printed
+    // with the digits that give the printed resistance: 0.95982 · 176.256 kN · 1.25 = 211.47 kN (0.960 would give
+    // 211.51).
+    Set_Fire(*joint, 0.959816, 1.0);
+    const std::string warm = Bolt_Check_Text(*joint, 2);
+    const std::string tension = "Brandfall: F╬\\t,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\t,Rd╬r" + gammas + "0.95982" + x +
+                                "176.26 kN" + x + "1.25/1.00 = 211.47 kN";
+    EXPECT_NE(warm.find(tension), std::string::npos) << warm;
 
     // Cold, the lines keep their symbols and carry no fire line.
     joint->Design_Situation = SITUATION_PERSISTENT;

@@ -13,6 +13,7 @@
 
 #include "base/base_path.h"
 #include "host/system/environment.h"
+#include "report/text/verdict_marks.h"
 #include "sections/checks/bar_stress_check.h"
 #include "sections/checks/check_settings.h"
 #include "sections/checks/cross_section_check.h"
@@ -722,6 +723,95 @@ TEST_F(CrossSectionCheck, ACircularTubesGoverningPointIsNamedAsItsWallsFace)
     const double sigma = std::atof(text.c_str() + at + std::strlen("(Blechrand, ab Schwerpunkt): ╠╬\\x╬r = "));
     EXPECT_NEAR(std::fabs(sigma), 50.0e6 * 109.55 / 2960.0e4, 0.01 * 185.1) << text;
     EXPECT_EQ(text.find("Mittellinie"), std::string::npos);
+}
+
+// A flat bar 100 × 10 mm is one line of the centreline model along its 100 mm; bent about its thin axis (M_z) that
+// line carries nothing in the load direction, so that the extended method finds no limit state. Its utilisation is
+// no figure to be printed (the program's 10¹⁰ once stood in the list three times): the list says there is no limit
+// state, and the check fails.
+TEST_F(CrossSectionCheck, AFlatBarWithoutALimitStateIsNamedSoAndFails)
+{
+    Init_Profile(&profile);
+    profile.kind = PROFILE_PARAMETRIC;
+    profile.type = PROFILE_FLAT;
+    profile.h = 100.0;
+    profile.t_w = 10.0;
+    profile.b_o = profile.b_u = 10.0;
+    ASSERT_EQ(Check_Profile(&profile, nullptr, 0, nullptr), 0);
+    MEMBER_FORCES f;
+    f.M_z = 1.0;
+    for (int detail : {1, 2}) {
+        std::FILE* list = std::tmpfile();
+        Invalidate_Section_Cache();
+        Check(Stress_Method_Extended, f, list, detail);
+        const std::string text = Read_All(list);
+        EXPECT_EQ(text.find("10000000000"), std::string::npos) << text;
+        EXPECT_NE(text.find("Nachweis: kein Grenzzustand, der Querschnitt trägt in Lastrichtung nichts  " +
+                            std::string(Get_Not_Ok_Mark())),
+                  std::string::npos)
+            << text;
+        EXPECT_GT(U_max, 1.0) << detail;
+    }
+}
+
+// The torsion's part of τ is printed with what it takes, so that it can be recomputed from the page: the Bredt flow of
+// a closed cell over its wall, T/W_T,cell with W_T,cell = 2·A_m·t, and the St. Venant part T·t/I_T at a face.
+//   CHS 168.3 × 8 under T = 4 kNm (and M_y = 25 kNm, so that a face governs): r_m = 80.15 mm, A_m = π·r_m² =
+//   201.82 cm², W_T,cell = 2·A_m·t = 322.91 cm³, T/W = 12.39 N/mm²; the library's published I_T = 2568 cm⁴ (2π·r_m³·t
+//   = 2588 on the centre line), T·t/I_T = 1.25; together 13.63, above the elastic T·r_o/I_p = 12.97 at the outer face.
+//   HEA 300 under T = 1 kNm, open: no cell, at a flange face T·t_f/I_T = 10⁶ · 14/85.17·10⁴ = 16.44 N/mm²
+//   (published I_T 85.17 cm⁴).
+TEST_F(CrossSectionCheck, TheTorsionPartOfTheShearStressShowsWhatItTakes)
+{
+    const struct
+    {
+        const char* Name;
+        double T, M_y;     // kNm
+        double W_cell;     // cm³, 0 for none
+        double t, I_T;     // mm, cm⁴
+        double I_T_spread; // relative
+    } cases[] = {{"CHS 168.3x8", 4.0, 25.0, 322.91, 8.0, 2568.0, 0.001},
+                 {"HEA 300", 1.0, 0.0, 0.0, 14.0, 85.17, 0.001}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_EQ(Set_Library_Profile(&profile, c.Name), 0);
+        ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+        Invalidate_Section_Cache();
+        MEMBER_FORCES f;
+        f.T = c.T;
+        f.M_y = c.M_y;
+        std::FILE* list = std::tmpfile();
+        Check(Stress_Method_Elastic, f, list, 1);
+        const std::string text = Read_All(list);
+        const std::string lead = "Í╬\\T╬r = ";
+        std::size_t at = text.find("╬t" + lead);
+        ASSERT_NE(at, std::string::npos) << text;
+        const std::string line = text.substr(at, text.find('\n', at) - at);
+        double W = 0.0, T = 0.0, t = 0.0, I_T = 0.0, tau_T = 0.0;
+        const std::size_t kNm = line.find(" kNm/");
+        if (c.W_cell > 0.0) {
+            ASSERT_NE(kNm, std::string::npos) << line;
+            W = std::atof(line.c_str() + kNm + 5);
+            EXPECT_NEAR(W, c.W_cell, 0.002 * c.W_cell) << line;
+        } else {
+            EXPECT_EQ(line.find("W╬\\T,Zelle╬r"), std::string::npos) << line;
+        }
+        const std::size_t open = line.find(" kNm ╬/.╬r ");
+        ASSERT_NE(open, std::string::npos) << line;
+        T = std::atof(line.c_str() + line.rfind(' ', open - 1) + 1);
+        ASSERT_EQ(std::sscanf(line.c_str() + open, " kNm ╬/.╬r %lf mm/%lf cm╬/4╬r = %lf N/mm²", &t, &I_T, &tau_T), 3)
+            << line;
+        EXPECT_DOUBLE_EQ(std::fabs(T), c.T);
+        EXPECT_NEAR(t, c.t, 0.005);
+        EXPECT_NEAR(I_T, c.I_T, c.I_T_spread * c.I_T);
+        // The printed figures give the printed τ_T within the rounding of their last digits.
+        const double recomputed = 1.0e6 * c.T * ((W > 0.0 ? 1.0 / (W * 1.0e3) : 0.0) + t / (I_T * 1.0e4));
+        EXPECT_NEAR(recomputed, std::fabs(tau_T), 0.01) << line;
+        // ... and it is the τ_T of the τ line above it.
+        char term[64];
+        std::snprintf(term, sizeof term, "Í╬\\T╬r = %.2lf N/mm² = ", tau_T);
+        EXPECT_NE(text.find(term), std::string::npos) << text;
+    }
 }
 
 } // namespace

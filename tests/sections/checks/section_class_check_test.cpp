@@ -88,9 +88,10 @@ TEST_F(SectionClassCheck, RolledIPE300InBendingIsClass1)
 // The list shows how each governing ratio was found: c, t, c/t, the limit as a multiple of ε and the ε taken.
 // IPE 300 of S355 (published I_y = 8356 cm⁴) under M_y = 140 kNm, V_z = 110 kN, against class 3 with 5.5.2(9):
 //   flange at its mid-line z = 150 − 10.7/2: σ = 140e6 · 144.65/83.56e6 = 242.35 N/mm², ε = √(235/242.35) = 0.985;
-//     c/t = 56.45/10.7 = 5.28 against 21ε√0.43 = 13.77ε = 13.56: U = 0.389;
+//     c/t = 56.45/10.7 = 5.28 against 21ε√k_σ = 13.77ε = 13.56 with k_σ = 0.57 − 0.21ψ + 0.07ψ² = 0.43 at ψ = 1
+//     (EN 1993-1-5 Table 4.2), printed with it: U = 0.389;
 //   web at the end of its root radius z = 150 − 10.7 − 15 = 124.3: σ = 208.26, ε = √(235/208.26) = 1.062, ψ = −1;
-//     c/t = 248.6/7.1 = 35.01 against 42ε/(0.67 − 0.33) = 123.53ε = 131.22: U = 0.267.
+//     c/t = 248.6/7.1 = 35.01 against 42ε/(0.67 − 0.33) = 123.53ε = 131.22: U = 0.267 (no k_σ in this limit).
 TEST_F(SectionClassCheck, TheListShowsTheFiguresOfEachRatio)
 {
     STEEL_PROFILE ipe;
@@ -105,9 +106,9 @@ TEST_F(SectionClassCheck, TheListShowsTheFiguresOfEachRatio)
     const std::string text = Checked_Text(ipe, o, f, &U);
     const double sigma_f = 140e6 * 144.65 / 83.56e6, sigma_w = 140e6 * 124.3 / 83.56e6;
     EXPECT_NEAR(U, 56.45 / 10.7 / (21.0 * std::sqrt(0.43) * std::sqrt(235.0 / sigma_f)), 0.001);
-    for (const char* figures :
-         {"c/t = 56.5/10.7 = 5.28 < 13.77", "= 13.56 (¥ = 0.985 für", "Ausnutzung U╬\\c/t╬r = 0.267",
-          "c/t = 248.6/7.1 = 35.01 < 123.53", "= 131.2", "(¥ = 1.062 für", ",  Ê = -1.00)"}) {
+    for (const char* figures : {"c/t = 56.5/10.7 = 5.28 < 13.77", "= 13.56 (¥ = 0.985 für", "N/mm²,  k╬\\╠╬r = 0.430)",
+                                "Ausnutzung U╬\\c/t╬r = 0.267", "c/t = 248.6/7.1 = 35.01 < 123.53", "= 131.2",
+                                "(¥ = 1.062 für", ",  Ê = -1.00)"}) {
         EXPECT_NE(text.find(figures), std::string::npos) << figures << "\n" << text;
     }
     EXPECT_NEAR(35.01 / (123.53 * std::sqrt(235.0 / sigma_w)), 0.267, 0.0005);

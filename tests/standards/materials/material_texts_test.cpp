@@ -102,9 +102,10 @@ TEST_F(MATERIAL_TEXTS, Bolt_descriptions)
     Print_Fastener(&f, 1, 0, list.File(), 0);
     std::string text = list.Take();
     EXPECT_TRUE(Has(text, "Schraube: Festigkeitsklasse 10.9, Schraubengröße M20, große Schlüsselweite (HV-Schraube), "
-                          "vorgespannt (zur Info: Regelvorspannkraft F╬\\p,C╬r* = 0.7"))
+                          "vorgespannt (zur Info: Regelvorspannkraft F╬\\p,C╬r*\u00a0=\u00a00.7"))
         << text;
-    EXPECT_TRUE(Has(text, " = 154.2 kN)\n")) << text; // 0.7 · 900 · 244.8 N
+    // 0.7 · 900 · 244.8 N, bound to its name by no-break spaces so that the line does not wrap between them.
+    EXPECT_TRUE(Has(text, "\u00a0=\u00a0154.2\u00a0kN)\n")) << text;
     EXPECT_TRUE(Has(text, "Gewinde in der Scherfuge\n"));
 
     f.Grade_Index = BOLT_CLASS_STAINLESS_70;
