@@ -886,13 +886,138 @@ TEST(OPTION_RUNS, TheAutomaticMeshOfTheFirstExampleReadsItsConvergedPlate)
     Set_Base_Path("");
 }
 
+/// HEA 240 in S235 centred on a 300 x 370 x 20 plate, sixteen M16 8.8 in four columns (x = 30, 90, 210, 270) and
+/// four rows (y = 35, 115, 255, 335), N = -50 kN, V_z = 40 kN, M_y = 60 kNm, V_y = 10 kN, M_z = 8 kNm.
+void Build_Many_Bolt_Joint(END_PLATE& record)
+{
+    Single_Welds_Enabled = 1;
+    Set_End_Plate_Defaults(&record);
+    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEA 240"), 0);
+    record.Uniform_Steel = 1;
+    record.Steel.Grade_Index = 0; // S235
+    record.Plate.T = 20.0;
+    record.Plate.B = 300.0;
+    record.Plate.L = 370.0;
+    record.Profile_Position = POSITION_CENTRED;
+    record.Uniform_Bolts = 1;
+    record.Bolt_Template.Size_Index = BOLT_M16;
+    record.Bolt_Template.Grade_Index = BOLT_CLASS_8_8;
+    record.Bolt_Template.Preloadable = 0;
+    record.Weld_Layout = WELD_ALL_ROUND;
+    record.Weld.Kind = WELD_FILLET;
+    record.Weld.Throat = 5.0;
+    record.Bolt_Arrangement = BOLTS_REGULAR;
+    record.Distribute_Evenly = 0;
+    record.Bolts_X = record.Bolts_Y = 4;
+    record.Edge_Left = 30.0;
+    record.Edge_Top = 35.0;
+    const double spacings_x[] = {60.0, 120.0, 60.0}, spacings_y[] = {80.0, 140.0, 80.0};
+    for (int i = 0; i < 3; ++i) {
+        record.Spacing_X[i] = spacings_x[i], record.Spacing_Y[i] = spacings_y[i];
+    }
+    Alloc_Load_Combinations(&record, 1);
+    record.Combinations[0] = {};
+    record.Combinations[0].N = -50.0 * kN;
+    record.Combinations[0].V_z = 40.0 * kN;
+    record.Combinations[0].M_y = 60.0 * kNm;
+    record.Combinations[0].V_y = 10.0 * kN;
+    record.Combinations[0].M_z = 8.0 * kNm;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
+/// HEB 200 in S235 centred on a 200 x 320 x 30 plate, eight M20 10.9 in four rows (y = 30, 105, 215, 290; the inner
+/// ones 30 mm from the flanges' faces) 45 mm from the side edges, V_z = 80 kN, M_y = 90 kNm.
+void Build_Thick_Plate_Joint(END_PLATE& record)
+{
+    Single_Welds_Enabled = 1;
+    Set_End_Plate_Defaults(&record);
+    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEB 200"), 0);
+    record.Uniform_Steel = 1;
+    record.Steel.Grade_Index = 0; // S235
+    record.Plate.T = 30.0;
+    record.Plate.B = 200.0;
+    record.Plate.L = 320.0;
+    record.Profile_Position = POSITION_CENTRED;
+    record.Uniform_Bolts = 1;
+    record.Bolt_Template.Size_Index = BOLT_M20;
+    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
+    record.Bolt_Template.Preloadable = 0;
+    record.Weld_Layout = WELD_ALL_ROUND;
+    record.Weld.Kind = WELD_FILLET;
+    record.Weld.Throat = 5.0;
+    record.Bolt_Arrangement = BOLTS_REGULAR;
+    record.Distribute_Evenly = 0;
+    record.Bolts_X = 2;
+    record.Bolts_Y = 4;
+    record.Edge_Left = 45.0;
+    record.Edge_Top = 30.0;
+    record.Spacing_X[0] = 110.0;
+    const double spacings_y[] = {75.0, 110.0, 75.0};
+    for (int i = 0; i < 3; ++i) {
+        record.Spacing_Y[i] = spacings_y[i];
+    }
+    Alloc_Load_Combinations(&record, 1);
+    record.Combinations[0] = {};
+    record.Combinations[0].V_z = 80.0 * kN;
+    record.Combinations[0].M_y = 90.0 * kNm;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
+// The plate's utilisation can peak in its shear where a wall's line load ends or meets another, a zone set by the
+// walls and bolts, not by the plate's thickness. Converged values on 2.0 mm elements: the first example on a 35 mm
+// plate U_p 0.4501 and 137.52 kN (100 x 200; 2.5 mm: 0.4485, 137.49 kN), its peak in the shear beside the web at the
+// tension flange; the sixteen-bolt joint 0.4877 and 48.15 kN (150 x 185; 1.6 mm: 0.4863, 48.12 kN), its peak at a
+// flange tip; the HEB 200 on 30 mm 0.8505 and 120.84 kN (100 x 160; 1.6 and 1.3 mm: 0.8501 and 0.8492, 121.02 and
+// 121.16 kN), its peak between the tension flange and the inner bolt row. Elements of a fifth of the plate's
+// thickness read 0.3960 (28 x 65, -12 %), 0.4798 (76 x 112, -1.6 %) and 0.7366 (34 x 57, -13 %); 2.5 mm elements
+// the HEB 0.8311 (-2.3 %). The automatic mesh: 112 x 200, 0.4503; 100 x 127, 0.4875; 96 x 166, 0.8426.
+TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("SHEAR").c_str());
+    constexpr double Mesh_Share = 0.01;
+    struct JOINT
+    {
+        const char* Name;
+        void (*Build)(END_PLATE& record);
+        double Converged_U_p, Converged_Bolt_Force; // -, N
+    };
+    const JOINT joints[] = {
+        {"first example on 35 mm",
+         [](END_PLATE& r) {
+             Build_Example(Example_Positions()[0], r);
+             r.Plate.T = 35.0;
+         },
+         0.4501, 137.52e3},
+        {"sixteen M16", Build_Many_Bolt_Joint, 0.4877, 48.15e3},
+        {"HEB 200 on 30 mm", Build_Thick_Plate_Joint, 0.8505, 120.84e3},
+    };
+    for (const JOINT& joint : joints) {
+        auto record = std::make_unique<END_PLATE>();
+        joint.Build(*record);
+        double U_p = 0.0, F_t = 0.0;
+        const std::vector<COMBINATION_RESULT> results = Results_of(*record);
+        for (std::size_t c = 0; c < results.size(); ++c) {
+            U_p = std::max(U_p, results[c].Plate);
+            F_t = std::max(F_t, Cur_End_Plate.Combinations[c].F_t_Max);
+        }
+        EXPECT_NEAR(U_p, joint.Converged_U_p, Mesh_Share * joint.Converged_U_p) << joint.Name;
+        EXPECT_NEAR(F_t, joint.Converged_Bolt_Force, Mesh_Share * joint.Converged_Bolt_Force) << joint.Name;
+    }
+    Set_Base_Path("");
+}
+
 // The plastic plate of the fourth example (IPE 240 on a 15 mm plate 160 x 380, eight M16) settles on every mesh.
 // At 21 x 50, 32 x 76 and 40 x 95 elements the rotation of a node beside the compression flange swung from one
 // plastic hinge to the opposite one from iteration to iteration, its edge strain grew past the limit and the run
 // ended in "Maximale Randdehnung ... überschritten". Its largest bolt force converges to 73.08 kN (50 x 119:
 // 72.96 kN, 64 x 152 and 80 x 190: 73.08 kN); the automatic mesh of half the plate's thickness (21 x 50) gives
-// 72.32 kN, the 20 x 43 elements it had before 71.53 kN (-2.1 %); the automatic mesh of a fifth of it (53 x 126)
-// 73.06 kN.
+// 72.32 kN, the 20 x 43 elements it had before 71.53 kN (-2.1 %); the automatic mesh of a fifth of it (54 x 127)
+// 73.10 kN.
 TEST(OPTION_RUNS, ThePlasticPlateOfTheFourthExampleSettlesOnFinerMeshes)
 {
     const SCRATCH_DIR scratch;

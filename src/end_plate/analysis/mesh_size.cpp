@@ -43,10 +43,19 @@ constexpr double Plate_Thickness_Share = 0.5;
 /// An element is at most a fifth of the end plate's thickness, but need not be smaller than 2.5 mm. The plate's
 /// utilisation peaks where bending about the bolt rows meets the profile's wall, in a zone about the plate's thickness
 /// wide, which elements of t/2 cut through: against 2.0 mm elements they read U_p up to 5 % low and the bolt forces up
-/// to 1 % low, on every joint compared. At t/5 the examples and the joints of docs/limits.md lie within 0.7 %, the
-/// bolt forces within 0.5 %, at about five times the FE time.
+/// to 1 % low, on every joint compared.
 constexpr double Peak_Zone_Share = 0.2;
 constexpr double Peak_Zone_Least_Element = 2.5; // mm
+/// An element is at most 3 mm, and on a plate thicker than 20.8 mm at most 62.5 mm² over its thickness (2.5 mm at
+/// 25 mm, 1.79 mm at 35 mm). The utilisation also peaks in the plate's shear where a wall's line load meets another or
+/// ends (web on flange, a flange tip beside a bolt), across a zone set by the walls and bolts, not by the plate's
+/// thickness, and shorter against the thickness the thicker the plate. Elements of a fifth of the thickness read U_p
+/// 6 to 14 % low on 30 to 40 mm plates against 2.0 mm elements (the first example on 35 mm: 0.396 against 0.450), 4 mm
+/// elements 1.6 % low on a 20 mm plate with sixteen M16 (0.480 against 0.488); an HEB 200 on 30 mm, its inner bolts
+/// 30 mm from the flanges' faces, read 2.3 % low on 2.5 mm and 0.9 % on 2.1 mm elements. A direction takes no more
+/// elements for the thickness than the solver's 200.
+constexpr double Shear_Zone_Element = 3.0;  // mm
+constexpr double Shear_Span_Product = 62.5; // mm², element times plate thickness
 /// Inside widths of hollow profiles at or below this limit the mesh not, mm.
 constexpr double Least_Hollow_Inside = 0.1;
 constexpr double Least_Turn = 0.01; // degrees
@@ -266,6 +275,16 @@ void Type_Limits(const END_PLATE& ep, ELEMENT_SIZE& s)
     }
 }
 
+/// The elements of the plate's shear zones: `Shear_Zone_Element`, and `Shear_Span_Product` over the thickness, but
+/// for that not below the size at which a direction reaches the solver's elements.
+void Limit_to_Shear_Zone(const END_PLATE& ep, ELEMENT_SIZE& s)
+{
+    s.Limit(Shear_Zone_Element);
+    const double h = Shear_Span_Product / ep.Plate.T;
+    s.X = std::min(s.X, std::max(h, ep.Plate.B / Solver_Max_Elements));
+    s.Y = std::min(s.Y, std::max(h, ep.Plate.L / Solver_Max_Elements));
+}
+
 bool Warn_Count(std::FILE* output, int box, const char* direction, int n)
 {
     if (n <= Solver_Max_Elements) {
@@ -385,6 +404,7 @@ int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
     if (ep->Plate.T > Smallest_Element) {
         s.Limit(Plate_Thickness_Share * ep->Plate.T);
         s.Limit(std::max(Peak_Zone_Share * ep->Plate.T, Peak_Zone_Least_Element));
+        Limit_to_Shear_Zone(*ep, s);
     }
     const std::vector<SEGMENT> plate_edges = Closed_Edges(ep->Plate_Outline);
     if (!plate_edges.empty()) {

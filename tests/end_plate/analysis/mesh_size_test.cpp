@@ -55,7 +55,7 @@ TEST(MeshSize, GridLinesFallOnTheProfileWalls)
     END_PLATE ep;
     I_Joint(ep);
     ep.Profile.values.z_s = 50.0; // flanges at y = 105 and 195
-    ep.Plate.T = 20.0;            // elements of 4 mm: 75 in y
+    ep.Profile.t_w = 2.0;         // elements of twice the web, 4 mm: 75 in y
     // 75 elements put the flanges at 26.25 and 48.75 elements, 77 at 26.95 and 50.05, the grid lines 0.05 of an
     // element beside them on the beam's side: 80 puts them on the lines 28 and 52.
     Check_FE_Mesh_Size(&ep, nullptr, 0);
@@ -69,15 +69,18 @@ TEST(MeshSize, GridLinesFallOnTheProfileWalls)
     EXPECT_EQ(ep.Elements_Y, 82);
 }
 
-TEST(MeshSize, ThePlateGetsElementsOfAFifthOfItsThicknessButNoneBelowTwoAndAHalfMillimetres)
+TEST(MeshSize, ThePlateGetsElementsOfAFifthOfItsThicknessFromTwoAndAHalfToThreeMillimetres)
 {
     END_PLATE ep;
     I_Joint(ep);
-    ep.Plate.T = 20.0; // elements of 4 mm, below the web's 12 mm
+    // At most 3 mm (a fifth of 20 mm, 4 mm, read U_p 1.6 % low beside a flange tip): 200/3 = 66 elements lay the web
+    // (x = 100) on a grid line; 100 put the flanges (y = 100 and 190) at 33.33 and 63.33 elements, 120 on the lines
+    // 40 and 76.
+    ep.Plate.T = 20.0;
     Check_FE_Mesh_Size(&ep, nullptr, 0);
-    EXPECT_EQ(ep.Elements_X, 50);
-    EXPECT_EQ(ep.Elements_Y, 90); // 75 leave the flange at y = 190 half an element off; 90 lay both on grid lines
-    ep.Plate.T = 8.0;             // a fifth would be 1.6 mm: 2.5 mm
+    EXPECT_EQ(ep.Elements_X, 66);
+    EXPECT_EQ(ep.Elements_Y, 120);
+    ep.Plate.T = 8.0; // a fifth would be 1.6 mm: 2.5 mm
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_EQ(ep.Elements_X, 80);
     EXPECT_EQ(ep.Elements_Y, 120);
@@ -90,6 +93,19 @@ TEST(MeshSize, ThePlateGetsElementsOfAFifthOfItsThicknessButNoneBelowTwoAndAHalf
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_EQ(ep.Elements_X, 100);
     EXPECT_EQ(ep.Elements_Y, 150);
+}
+
+// Beyond 20.8 mm the elements shrink as 62.5 mm² / t (a fifth of 35 mm, 7 mm, read U_p 12 % low, and an HEB 200 on
+// 30 mm read 2.3 % low on 2.5 mm): 62.5/35 = 1.786 mm, 200/1.786 = 112 elements in x; 168 in y lay the flanges at
+// 56 and 106.4 elements, 180 on the grid lines 60 and 114.
+TEST(MeshSize, AThickPlateGetsElementsThatShrinkWithItsThickness)
+{
+    END_PLATE ep;
+    I_Joint(ep);
+    ep.Plate.T = 35.0;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(ep.Elements_X, 112);
+    EXPECT_EQ(ep.Elements_Y, 180);
 }
 
 TEST(MeshSize, ClearWasherSpacingOfCloseBoltsGoverns)
