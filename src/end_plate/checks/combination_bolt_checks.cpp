@@ -46,6 +46,7 @@ BOLT_CHECK_SETTINGS Settings_of(const END_PLATE& joint)
         s.Gamma_M_fi = joint.Gamma_Bolt_Used;
         s.Bolt_Fire_Factor = joint.Bolt_Fire_Factor;
         s.Plate_Fire_Factor = Plate_Tensile_Fire_Factor(joint);
+        s.Plate_Yield_Fire_Factor = joint.Fire_Factor_fy;
     } else {
         s.Gamma_M2 = joint.Gamma_Bolt_Used;
     }

@@ -70,6 +70,25 @@ FIRE_TERM Bolt_Term(const BOLT_CHECK_SETTINGS& settings, const char* symbol, con
     return {symbol, cold_symbol, Bolt_Factor_Name, settings.Bolt_Fire_Factor, factor > 0.0 ? reduced / factor : 0.0};
 }
 
+/// In fire the bolt's bearing and the plate's block tearing reduce apart (EN 1993-1-2, D.1; the block at the plate's
+/// strengths): "min V_eff,t,Rd = 41.79 kN (f_y,θ = 235.0 N/mm², f_u,θ = 235.0 N/mm², γ_M,fi = 1.00)", then
+/// "Brandfall: F_b,t,Rd = min(k_b,θ·ΣF_b,Rd·γ_M2/γ_M,fi, min V_eff,t,Rd) = min(0.903·57.60 kN·1.25/1.00, 41.79 kN)".
+void Write_Fire_Bearing_with_Block(const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings,
+                                   std::FILE* list)
+{
+    const char* p = OLI_Line_Prefix;
+    const char* x = OLI_Times_Sign;
+    Write_OLI_Text(list,
+                   "%sBlockversagen im Brandfall: min V╬\\eff,t,Rd╬r = %.2lf kN (f╬\\y,░╬r = %.1lf N/mm², f╬\\u,░╬r = "
+                   "%.1lf N/mm², └╬\\M,fi╬r = %.2lf)\n",
+                   p, bearing.Fire_Block * Kilo, bearing.F_y_Fire, bearing.F_u_Fire, settings.Gamma_M_fi);
+    Write_OLI_Text(list,
+                   "%sBrandfall: F╬\\b,t,Rd╬r = min(%s%s▓F╬\\b,Rd╬r%s└╬\\M2╬r/└╬\\M,fi╬r, min V╬\\eff,t,Rd╬r) = "
+                   "min(%.3lf%s%.2lf kN%s%.2lf/%.2lf, %.2lf kN) = %.2lf kN\n",
+                   p, Bolt_Factor_Name, x, x, settings.Bolt_Fire_Factor, x, bearing.Terms.Bearing_Sum * Kilo, x,
+                   settings.Gamma_M2, settings.Gamma_M_fi, bearing.Fire_Block * Kilo, bearing.F_b_Rd * Kilo);
+}
+
 } // namespace
 
 namespace {
@@ -235,7 +254,11 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
     const char* cold = bearing.Terms.Block_Checked ? Bearing_Block_Minimum_Name : "F╬\\b,Rd╬r";
     const char* F_b = Symbol(settings, cold, "F╬\\b,t,Rd╬r");
     if (bearing.Failed == 0 && bearing.U_b > Negligible_Value) {
-        Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, cold, bearing.F_b_Rd));
+        if (settings.Fire != 0 && bearing.Terms.Block_Checked) {
+            Write_Fire_Bearing_with_Block(bearing, settings, list);
+        } else {
+            Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, cold, bearing.F_b_Rd));
+        }
         Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_b);
     }
 }

@@ -179,6 +179,7 @@ bool Check_Section_c_t(const END_PLATE& joint, const JOINT_FORCES& f, COMBINATIO
     // ε takes f_y at 20 °C (EN 1993-1-2, 4.2.2), the beam the steel at its temperature.
     options.fire_f_y_20 = joint.Profile.steel.Fy;
     options.fire_E_20 = joint.Profile.steel.E;
+    options.steel_by_thickness = &joint.Profile.steel;
     options.allowed_class = elastic ? 0 : 1;
     SECTION_FORCES forces;
     forces.N = Kilo * f.N;

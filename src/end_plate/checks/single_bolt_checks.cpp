@@ -83,6 +83,31 @@ void Write_Bearing_Geometry(const BOLT_BEARING_GEOMETRY& geometry, std::FILE* li
     Write_OLI_Text(list, "\n");
 }
 
+/// The bearing resistance in fire. Bearing is a resistance of the bolt and takes k_b,θ γ_M2/γ_M,fi (EN 1993-1-2,
+/// D.1); a block torn out of the plate (EN 1993-1-8 3.10.2) is a failure of the plate, as punching is: its faces take
+/// the plate's f_y,θ and f_u,θ with γ_M,fi in place of γ_M0 and γ_M2. Scaling the cold block by k_b,θ γ_M2/γ_M,fi
+/// would give its shear faces γ_M2/γ_M0 = 1.25 times f_y,θ below 400 °C.
+double Fire_Bearing_Resistance(const BOLTED_BEARING_CONNECTION& connection, const BEARING_CONNECTION_RULES& rules,
+                               const BOLT_CHECK_SETTINGS& settings, BOLT_BEARING_RESULT& result)
+{
+    result.Fire_Bearing = Fire_Factor(settings) * result.Terms.Bearing_Sum;
+    if (!result.Terms.Block_Checked) {
+        return result.Fire_Bearing;
+    }
+    BOLTED_BEARING_CONNECTION hot = connection;
+    result.F_y_Fire = hot.Plate.Material.Fy *= settings.Plate_Yield_Fire_Factor;
+    result.F_u_Fire = hot.Plate.Material.Fu *= settings.Plate_Fire_Factor;
+    hot.Gamma_M2 = settings.Gamma_M_fi;
+    BEARING_CONNECTION_RULES hot_rules = rules;
+    hot_rules.Gamma_M0 = settings.Gamma_M_fi;
+    const BEARING_CONNECTION_TERMS terms = Bearing_Connection_Terms(hot, hot_rules);
+    if (terms.Bolt_Failed || terms.Block_Failed) {
+        return 0.0; // no resistance
+    }
+    result.Fire_Block = terms.Block_Minimum;
+    return std::min(result.Fire_Bearing, result.Fire_Block);
+}
+
 /// Bearing under the resultant T: |T| / F_b,Rd, or -1 when the check is not possible.
 double Check_Bearing_along_Force(double T, const BOLT_CHECK_SETTINGS& settings, BOLT_BEARING_RESULT& result)
 {
@@ -98,7 +123,8 @@ double Check_Bearing_along_Force(double T, const BOLT_CHECK_SETTINGS& settings, 
     if (Bearing_Calculation_Failed(result.Terms)) {
         return Failed_Utilisation;
     }
-    result.F_b_Rd = Fire_Factor(settings) * result.Terms.Resistance;
+    result.F_b_Rd =
+        settings.Fire != 0 ? Fire_Bearing_Resistance(connection, rules, settings, result) : result.Terms.Resistance;
     if (result.F_b_Rd <= Negligible_Value) {
         return Failed_Utilisation;
     }

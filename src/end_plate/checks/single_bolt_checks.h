@@ -27,8 +27,9 @@ struct BOLT_CHECK_SETTINGS
     /// slip-resistant bolt is checked as a bearing-type bolt (it has slipped in fire, D.1.1).
     int Fire = 0;
     double Gamma_M_fi = 1.0;
-    double Bolt_Fire_Factor = 1.0;  ///< k_b,θ: shear, bearing and tension of the bolt (Table D.1)
-    double Plate_Fire_Factor = 1.0; ///< f_u,θ/f_u of the end plate: punching, a failure of the plate
+    double Bolt_Fire_Factor = 1.0;        ///< k_b,θ: shear, bearing and tension of the bolt (Table D.1)
+    double Plate_Fire_Factor = 1.0;       ///< f_u,θ/f_u of the end plate: punching, a failure of the plate
+    double Plate_Yield_Fire_Factor = 1.0; ///< k_y,θ = f_y,θ/f_y of the end plate: its block tearing
     int Thread_in_Shear_Plane = 0;
     int Plastic_Bolts = 0;      ///< the bolt's tension is limited by the plastic FE model: punching only, u_t <= 1
     int Extra_Info = 0;         ///< print option handed to the validations
@@ -98,6 +99,10 @@ struct BOLT_BEARING_RESULT
     BOLTED_BEARING_CONNECTION Connection; ///< as set up with the geometry, before its validation
     bool Invalid = false;
     BEARING_CONNECTION_TERMS Terms;
+    /// In fire (N): the bolt's bearing k_b,θ F_b,Rd γ_M2/γ_M,fi (EN 1993-1-2, D.1) and, where the bolt can tear a block
+    /// out, the smallest block at the plate's f_y,θ and f_u,θ with γ_M,fi (N/mm²); F_b_Rd is the smaller.
+    double Fire_Bearing = 0.0, Fire_Block = 0.0;
+    double F_y_Fire = 0.0, F_u_Fire = 0.0;
 };
 /// Bearing of the end plate at one bolt under its shear components T_y (along the plate's x axis) and T_z (along y),
 /// with the geometry taken along their resultant. The end plates of a splice, bolted face to face, are a single-lap

@@ -346,7 +346,10 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
     if (fastener_failed) {
         Report_Data_Error(check, "Schrauben", nullptr);
     }
-    if (const std::string refusal = Fitted_Bolt_Thread_Refusal(r); !refusal.empty()) {
+    for (const std::string& refusal : {Fitted_Bolt_Thread_Refusal(r), Slotted_Hole_Refusal(r)}) {
+        if (refusal.empty()) {
+            continue;
+        }
         check.Error = 1;
         if (check.Output != nullptr) {
             Write_OLI_Text(check.Output, "%s%s %s\n", OLI_Line_Prefix, refusal.c_str(), Get_Red_Alarm_Mark());

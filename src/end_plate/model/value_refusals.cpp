@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 
 namespace {
 
@@ -147,6 +148,25 @@ std::string Fitted_Bolt_Thread_Refusal(const END_PLATE& r)
         fitted = fitted || r.Bolts[i].Fastener.Fitted_Bolt != 0;
     }
     return fitted && r.Thread_in_Shear_Plane == 1 ? "Bei Passschrauben liegt der Schaft in der Scherfuge" : "";
+}
+
+std::string Slotted_Hole_Refusal(const END_PLATE& record)
+{
+    const auto slotted = [](const FASTENER& f) { return f.Hole_Type > HOLE_OVERSIZE; };
+    const bool uniform = record.Uniform_Bolts != 0 || record.Bolt_Arrangement != BOLTS_FREE;
+    int bolt = uniform && slotted(record.Bolt_Template) ? 1 : 0;
+    for (int i = 0; i < std::min(record.Bolt_Count, Max_End_Plate_Bolts) && !uniform && bolt == 0; ++i) {
+        bolt = slotted(record.Bolts[i].Fastener) ? i + 1 : 0;
+    }
+    if (bolt == 0) {
+        return {};
+    }
+    const char* reason = "Langloch in der Stirnplatte nicht nachweisbar: die Querkraft der Schraube kann längs des "
+                         "Langlochs wirken (EN 1993-1-8, Tab. 3.4)";
+    if (uniform) {
+        return std::string("Schrauben: ") + reason;
+    }
+    return "Schraube " + std::to_string(bolt) + ": " + reason;
 }
 
 double Least_Typed_Joint_Temperature(const END_PLATE& record)

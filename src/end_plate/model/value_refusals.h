@@ -56,6 +56,10 @@ bool Is_Typed_Joint_Temperature_too_Low(const END_PLATE& record, double temperat
 /// "Bei Passschrauben liegt der Schaft in der Scherfuge" while a fitted bolt is in use (the template, or a free bolt
 /// of its own) and the thread is said to lie in the shear plane.
 std::string Fitted_Bolt_Thread_Refusal(const END_PLATE& record);
+/// The words for a bolt in a slotted hole (the template, or the first free bolt of its own): the shear of an end
+/// plate's bolt acts in any direction of the plate, also along the slot, where the bolt bears on nothing
+/// (EN 1993-1-8 Table 3.4 reduces bearing only for slots across the force). The pages offer no slots; a file may.
+std::string Slotted_Hole_Refusal(const END_PLATE& record);
 
 /// °C: the least joint temperature that EN 1993-1-2, D.3 allows for the member's temperature: 0.88 of it at the
 /// bottom flange of a beam carrying a floor (D.3(4)), the member's own temperature without one (D.3(2)).

@@ -241,6 +241,17 @@ void Classify_Box_Overhang(const CONTEXT& ctx, const PART_SPEC& part, const PART
     u_max = std::max(u_max, overhang.Utilisation);
 }
 
+/// The context of one part: its steel at the part's own thickness (EN 1993-1-1 Table 3.1), so that a web up to 40 mm
+/// between thicker flanges takes its higher f_y and smaller ε (Table 5.2).
+CONTEXT Part_Context(const CONTEXT& ctx, PART_OUTPUT output)
+{
+    const STEEL_PROFILE& profile = *ctx.Profile;
+    const double t = output == Output_Top ? profile.t_fo : output == Output_Bottom ? profile.t_fu : profile.t_w;
+    CONTEXT part = ctx;
+    part.Material.Fy = Part_Yield_Strength(ctx.Material, t);
+    return part;
+}
+
 /// Each plate of the type by its c/t; a part's class is the highest of its plates.
 void Classify_Parts(const CONTEXT& ctx, const std::vector<PART_SPEC>& parts, const PROFILE_PART_STRESSES& stresses,
                     SECTION_PART_CLASSES& classes, double& u_max)
@@ -249,12 +260,14 @@ void Classify_Parts(const CONTEXT& ctx, const std::vector<PART_SPEC>& parts, con
     int* targets[] = {&classes.Top, &classes.Bottom, &classes.Web};
     for (const PART_SPEC& part : parts) {
         const PART_RESULT result =
-            Classify_Part(ctx, part.Label, Ratio_of(profile, part.Ratio), part.Kind, Stress_of(stresses, part.Output));
+            Classify_Part(Part_Context(ctx, part.Output), part.Label, Ratio_of(profile, part.Ratio), part.Kind,
+                          Stress_of(stresses, part.Output));
         int& target = *targets[part.Output];
         target = std::max(target, result.Class);
         u_max = std::max(u_max, result.Utilisation);
         if (profile.type == PROFILE_BOX && part.Output != Output_Web && result.Class > 0)
-            Classify_Box_Overhang(ctx, part, Stress_of(stresses, part.Output), target, u_max);
+            Classify_Box_Overhang(Part_Context(ctx, part.Output), part, Stress_of(stresses, part.Output), target,
+                                  u_max);
     }
 }
 

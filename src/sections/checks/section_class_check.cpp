@@ -72,6 +72,9 @@ CLASSIFY_INPUT Make_Classify_Input(const STEEL_PROFILE& profile, const SECTION_C
     in.E = cold_epsilon ? options.fire_E_20 : profile.steel.E;
     in.stress_limit = options.gamma_M0 > 0.0 ? profile.steel.Fy / options.gamma_M0 : profile.steel.Fy;
     in.epsilon = Fire_Factor(options);
+    in.steel = options.steel_by_thickness != nullptr ? options.steel_by_thickness
+               : options.fire == 0                   ? &profile.steel
+                                                     : nullptr;
     return in;
 }
 

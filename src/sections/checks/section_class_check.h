@@ -8,6 +8,7 @@
 #include "sections/checks/section_forces.h"
 #include "sections/profiles/section_part_classes.h"
 
+struct STEEL_MATERIAL;
 struct STEEL_PROFILE;
 
 /// Switches of the check.
@@ -21,6 +22,9 @@ struct SECTION_CLASS_OPTIONS
     /// 4.2.2), while the profile carries the steel at temperature. Below 0.001: the profile's.
     double fire_f_y_20 = 0.0, fire_E_20 = 0.0;
     int allowed_class = 0; ///< below 1: the check refers to class 3, otherwise to class 2
+    /// The steel at 20 °C whose strengths by thickness give each part its f_y for ε; null: the profile's own steel,
+    /// except in fire, where the profile carries the steel at temperature.
+    const STEEL_MATERIAL* steel_by_thickness = nullptr;
 };
 
 /// The c/t utilisations of the section for the classes 1, 2 and 3.

@@ -8,6 +8,7 @@
 #include "report/text/point_group_forces.h"
 #include "sections/checks/section_class.h"
 #include "sections/profiles/steel_profile.h"
+#include "standards/materials/steel_material.h"
 
 namespace {
 
@@ -37,6 +38,14 @@ double Shear_Buckling_Epsilon(const STEEL_PROFILE& profile, const SECTION_SHEAR&
     return shear.Epsilon > 0.0 ? shear.Epsilon : Calc_Epsilon(profile.steel.Fy, profile.steel.E, nullptr);
 }
 
+/// ε of one plate t mm thick: the ε taken for the steel of the thickest part, with the plate's own f_y (EN 1993-1-1
+/// Table 3.1: a web of 8 mm between flanges of 45 mm in S355 has 355 N/mm², not 335, and the smaller ε).
+double Plate_Epsilon(const STEEL_PROFILE& profile, double epsilon, double t)
+{
+    const double f_y = Part_Yield_Strength(profile.steel, t);
+    return f_y > 0.0 && profile.steel.Fy > 0.0 ? epsilon * std::sqrt(profile.steel.Fy / f_y) : epsilon;
+}
+
 /// EN 1993-1-5, 5.1(2) for one flange of a closed section under V_y: its clear width b − 2 t_w between the webs.
 int Check_Flange_Shear_Buckling(const STEEL_PROFILE& profile, double b, double t_f, double epsilon, std::FILE* file,
                                 int detail)
@@ -44,7 +53,7 @@ int Check_Flange_Shear_Buckling(const STEEL_PROFILE& profile, double b, double t
     const double width = b - 2.0 * profile.t_w;
     if (width <= 0.0 || t_f <= 0.0)
         return 0;
-    return Check_Web_Shear_Buckling(width, t_f, epsilon, file, detail);
+    return Check_Web_Shear_Buckling(width, t_f, Plate_Epsilon(profile, epsilon, t_f), file, detail);
 }
 
 /// A plate of an editor section's thin-walled model: straight lines in one direction joined end to end at nodes that
@@ -133,7 +142,8 @@ int Check_Editor_Plates_Shear_Buckling(const STEEL_PROFILE& profile, double epsi
     int buckles = 0;
     for (const EDITOR_PLATE& plate : Editor_Plates(profile)) {
         if (plate.Free_Ends == 0 && plate.Thickness > 0.0)
-            buckles |= Check_Web_Shear_Buckling(plate.Length, plate.Thickness, epsilon, file, detail);
+            buckles |= Check_Web_Shear_Buckling(plate.Length, plate.Thickness,
+                                                Plate_Epsilon(profile, epsilon, plate.Thickness), file, detail);
     }
     return buckles;
 }
@@ -165,7 +175,8 @@ int Check_Profile_Web_Shear_Buckling(const STEEL_PROFILE& profile, const SECTION
     const double epsilon = Shear_Buckling_Epsilon(profile, shear);
     const double h_w = Get_Profile_Web_Depth(profile);
     if (h_w > 0.0 && profile.t_w > 0.0)
-        buckles |= Check_Web_Shear_Buckling(h_w, profile.t_w, epsilon, file, detail);
+        buckles |=
+            Check_Web_Shear_Buckling(h_w, profile.t_w, Plate_Epsilon(profile, epsilon, profile.t_w), file, detail);
     if (closed && (shear.V_y || torsion)) {
         buckles |= Check_Flange_Shear_Buckling(profile, profile.b_o, profile.t_fo, epsilon, file, detail);
         buckles |= Check_Flange_Shear_Buckling(profile, profile.b_u, profile.t_fu, epsilon, file, detail);

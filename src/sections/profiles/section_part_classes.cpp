@@ -1,6 +1,7 @@
 #include "sections/profiles/section_part_classes.h"
 
 #include "sections/profiles/current_section.h"
+#include "standards/materials/steel_material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -25,6 +26,16 @@ constexpr ALUMINIUM_BETA Aluminium_Beta[4] = {
     {{3.5, 4.5, 5.0}, {13.0, 16.5, 18.0}}, // class B, not welded
     {{3.0, 3.5, 4.0}, {10.0, 13.5, 15.0}}, // class B, welded
 };
+
+/// f_y of a part t mm thick over the f_y of the input's steel: a web of 8 mm between flanges of 45 mm in S355 has
+/// 355 N/mm² (EN 1993-1-1 Table 3.1), not the flanges' 335, and so the smaller ε. 1 without a steel.
+double Part_Strength_Ratio(const CLASSIFY_INPUT& in, double t)
+{
+    if (in.steel == nullptr || !(in.steel->Fy > 0.0)) {
+        return 1.0;
+    }
+    return Part_Yield_Strength(*in.steel, t) / in.steel->Fy;
+}
 
 const ALUMINIUM_BETA& Beta_of(int flags)
 {
@@ -474,9 +485,10 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
         classified = true;
         element.family = input->family;
         element.flags = input->flags;
-        element.f_y = input->f_y;
+        const double strength_ratio = Part_Strength_Ratio(*input, Part_Thickness(work, i));
+        element.f_y = input->f_y * strength_ratio;
         element.E = input->E;
-        element.stress_limit = input->stress_limit;
+        element.stress_limit = input->stress_limit * strength_ratio;
         element.epsilon = input->epsilon;
         if (neutral.valid && element.part_code != Part_Circular_Wall) {
             element.plastic_alpha = Plastic_Alpha_of_Part(work, i, neutral);

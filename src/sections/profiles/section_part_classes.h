@@ -8,6 +8,7 @@
 #include "sections/profiles/current_section.h"
 
 struct CUR_SECTION_WORK;
+struct STEEL_MATERIAL;
 
 /// Option flags of the classification.
 enum CLASSIFY_OPTION : int
@@ -28,6 +29,10 @@ struct CLASSIFY_INPUT
     double stress_limit = 235.0;               ///< N/mm²; 0 or less: no reduced-stress rule
     double epsilon = 1.0;                      ///< with Classify_Given_Epsilon
     const CUR_SECTION_WORK* section = nullptr; ///< null: Cur_Section_Work
+    /// The steel whose f_y (valued for the thickest part) f_y and stress_limit were formed from: each part takes its
+    /// own thickness range's f_y in their place (EN 1993-1-1 Table 3.1, ε of Table 5.2 by the part's f_y). Null:
+    /// one f_y for every part.
+    const STEEL_MATERIAL* steel = nullptr;
 };
 
 struct PLATE_ELEMENT_INPUT

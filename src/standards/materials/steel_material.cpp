@@ -98,6 +98,20 @@ void Get_Range_Strengths(const STEEL_MATERIAL& material, double t, double* fy, d
     }
 }
 
+double Part_Yield_Strength(const STEEL_MATERIAL& material, double t)
+{
+    constexpr double same = 0.01; // N/mm²
+    const bool valued = std::fabs(material.Fy - material.Fy_Range1) < same ||
+                        std::fabs(material.Fy - material.Fy_Range2) < same ||
+                        std::fabs(material.Fy - material.Fy_Range3) < same;
+    if (!valued || material.Kind == MATERIAL_ALUMINIUM || !(t > 0.0)) {
+        return material.Fy;
+    }
+    double f_y = 0.0, f_u = 0.0;
+    Get_Range_Strengths(material, t, &f_y, &f_u);
+    return f_y > 0.0 ? f_y : material.Fy;
+}
+
 void Copy_Steel_Material_for_Thickness(const STEEL_MATERIAL* source, STEEL_MATERIAL* destination, double t)
 {
     if (destination == nullptr) {

@@ -89,6 +89,11 @@ void Copy_Steel_Material(const STEEL_MATERIAL* source, STEEL_MATERIAL* destinati
 void Copy_Steel_Material_for_Thickness(const STEEL_MATERIAL* source, STEEL_MATERIAL* destination, double t);
 /// Fy, Fu of the range that thickness t (mm) falls in.
 void Get_Range_Strengths(const STEEL_MATERIAL& material, double t, double* fy, double* fu);
+/// f_y (N/mm²) of one part, t mm thick, of a member whose material was valued for its thickest part: the range
+/// strength of t (EN 1993-1-1 Table 3.1: a web of 8 mm between flanges of 45 mm in S355 has 355, not 335), where Fy
+/// is one of the range strengths; Fy as it stands where it is none of them (set apart from the ranges), for
+/// aluminium and for t <= 0.
+double Part_Yield_Strength(const STEEL_MATERIAL& material, double t);
 /// 1 when both describe the same material (range strengths, E and β_w only for user values), else 0; null gives 0.
 int Compare_Steel_Materials(const STEEL_MATERIAL* a, const STEEL_MATERIAL* b);
 

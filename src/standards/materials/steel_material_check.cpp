@@ -274,6 +274,22 @@ int Check_Table_Thickness(const STEEL_MATERIAL& m, double t, const CHECK_OUTPUT&
     return 1;
 }
 
+/// A grade whose row holds no strengths for the thickness range of t (S355 MH/MLH above 40 mm in EN 1993-1-1:2005
+/// Table 3.1) has no values to check with: refused with the reason rather than checked with f_y = f_u = 0.
+int Check_Table_Values(const STEEL_MATERIAL& m, double t, const CHECK_OUTPUT& out)
+{
+    if (m.Fy > 0.0 && m.Fu > 0.0) {
+        return 0;
+    }
+    Report(out,
+           "Stahlgüte %s: keine Tabellenwerte f╬\\y╬r, f╬\\u╬r für t = %.1lf mm (EN 1993-1-1, Tab. 3.1), Vorgabe der "
+           "Stahlparameter notwendig",
+           "Stahlgüte %s: keine Tabellenwerte fy, fu für t = %.1lf mm (EN 1993-1-1, Tab. 3.1), Vorgabe der "
+           "Stahlparameter notwendig",
+           Get_Steel_Grade_Name(0, m.Grade_Index), t);
+    return 1;
+}
+
 bool Has_Tables(int kind)
 {
     return kind >= MATERIAL_STEEL && kind <= MATERIAL_ALUMINIUM;
@@ -311,6 +327,7 @@ int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, in
     } else if (m.Kind == MATERIAL_STEEL) {
         error = Value_Steel_Grade(m, t_table);
         error |= Check_Table_Thickness(m, t, out);
+        error |= Check_Table_Values(m, t, out);
     } else if (m.Kind == MATERIAL_STEEL_DIN) {
         error = Value_DIN_Grade(m, t_table);
         error |= Check_Table_Thickness(m, t, out);

@@ -600,6 +600,30 @@ TEST(CombinationBoltChecks, InFirePunchingTakesThePlatesStrengthNotTheBolts)
     EXPECT_NE(text.find("F╬\\tp,t,Rd╬r = min(F╬\\t,t,Rd╬r, B╬\\p,t,Rd╬r) = 139.4"), std::string::npos) << text;
 }
 
+// The HEB 200 joint whose bolts tear out towards the end edge (e1 = 26.4 mm, 10 mm S235 plate, four M20 10.9), in
+// fire at 300 °C: k_b,θ = 0.903 (EN 1993-1-2 Table D.1), k_y,θ = 1.0 (Table 3.1), γ_M2 = 1.25, γ_M,fi = 1.0. Bearing is
+// a resistance of the bolt (D.1): 0.903 · 57.60 · 1.25/1.00 = 65.02 kN. The plug between hole and edge is a failure of
+// the plate: it shears at f_y,θ/(√3 γ_M,fi), 308 · 235/√3 = 41.79 kN (EN 1993-1-8:2005 (3.10)), not at k_b,θ γ_M2/γ_M0
+// times its cold value (47.17 kN, 13 % above). V_z = 180 kN, T = 45 kN a bolt: U_b = 45/41.79 = 1.077. The later
+// edition: min(528 · 235, 308 · 235)/(√3 · 1.00) with f_u,θ = f_y,θ = 235 N/mm² (no strain hardening) = 41.79 kN too.
+TEST(CombinationBoltChecks, InFireABoltTearsOutOfThePlateAtThePlatesStrength)
+{
+    const std::vector<POINT_2D> bolts = {{50.0, 26.4}, {190.0, 26.4}, {50.0, 273.6}, {190.0, 273.6}};
+    const int edition = EC3_NAD_Version;
+    for (const int later : {0, 1}) {
+        EC3_NAD_Version = later;
+        auto joint = Shear_Plate(10.0, 240.0, 300.0, bolts, 0.0, 180000.0);
+        Set_Fire(*joint, 0.903, 1.0);
+        const std::string text = Bolt_Check_Text(*joint, 2);
+        const double V_eff_t_Rd = 308.0 * 235.0 / std::sqrt(3.0);
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, 45000.0 / V_eff_t_Rd, 1e-4) << later << text;
+        EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0) << later;
+        EXPECT_NE(text.find("min V╬\\eff,t,Rd╬r = 41.79 kN"), std::string::npos) << text;
+    }
+    EC3_NAD_Version = edition;
+    EXPECT_NEAR(45000.0 / (308.0 * 235.0 / std::sqrt(3.0)), 1.077, 0.0005);
+}
+
 TEST(CombinationBoltChecks, TheFullListShowsTheInputsOfEveryResistance)
 {
     // Bolt 1 of the extended end plate: bearing under V_z with e1 = 40 (top edge), e2 = 50 (side), p1 = 70 mm (to

@@ -163,6 +163,26 @@ TEST_F(END_PLATE_GEOMETRY, ImpossibleJointsAreRefusedWithTheirMessages)
         {"fitted bolt with its thread in the shear plane", [](END_PLATE& r) { r.Bolt_Template.Fitted_Bolt = 1; },
          "Bei Passschrauben liegt der Schaft in der Scherfuge !",
          "Bei Passschrauben liegt der Schaft in der Scherfuge"},
+        // The shear of an end plate's bolt acts in any direction of the plate: in a slot it may act along it, where
+        // the bolt bears on nothing (EN 1993-1-8 Table 3.4 reduces bearing only across a slot). A horizontal slot
+        // under V_y was checked with 0.6 of the bearing of a round hole and passed.
+        {"bolts in slotted holes",
+         [](END_PLATE& r) {
+             r.Bolt_Template.Hole_Type = HOLE_SHORT_SLOT_ACROSS;
+             r.Bolt_Template.Hole_Extra = 4.0;
+         },
+         "Schrauben: Langloch in der Stirnplatte nicht nachweisbar", "Schrauben: Langloch in der Stirnplatte"},
+        {"a free bolt in a slotted hole",
+         [](END_PLATE& r) {
+             r.Bolt_Arrangement = BOLTS_FREE;
+             r.Uniform_Bolts = 0;
+             for (int i = 0; i < r.Bolt_Count; ++i) {
+                 Copy_Fastener(&r.Bolt_Template, &r.Bolts[i].Fastener);
+             }
+             r.Bolts[2].Fastener.Hole_Type = HOLE_LONG_SLOT_ALONG;
+             r.Bolts[2].Fastener.Hole_Extra = 10.0;
+         },
+         "Schraube 3: Langloch in der Stirnplatte nicht nachweisbar", "Schraube 3: Langloch in der Stirnplatte"},
         // Four bolts on a circle of radius 0 all stand on one spot, as the same bolts typed freely: an input
         // error, not a failed FE analysis.
         {"circle of bolts of radius 0",

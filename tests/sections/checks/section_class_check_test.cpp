@@ -8,11 +8,13 @@
 
 #include "host/system/environment.h"
 #include "report/text/text_records.h"
+#include "sections/checks/section_class.h"
 #include "sections/checks/section_class_check.h"
 #include "sections/profiles/current_section.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/profile_library.h"
 #include "sections/profiles/steel_profile.h"
+#include "standards/materials/steel_material.h"
 #include "support/test_paths.h"
 
 namespace {
@@ -233,6 +235,43 @@ TEST_F(SectionClassCheck, ClassesOneAndTwoTakeThePlasticStressDistribution)
     f.N = 0.0;
     Checked_Text(p, o, f, &U);
     EXPECT_NEAR(U, c_t / 83.0, 0.005);
+}
+
+// Welded I 652 × 300 × 8 / 45, a = 5 mm, S355 (EN 1993-1-1:2005 Table 3.1: f_y = 335 N/mm² for the 45 mm flanges,
+// 355 N/mm² for the 8 mm web). The web's ε takes the web's f_y: √(235/355) = 0.8136, not √(235/335) = 0.8375 of the
+// thickest part. c = 652 − 90 − 2·5·√2 = 547.86 mm, c/t = 68.48; under M_y alone α = 0.5 and the class 2 limit is
+// 83ε = 67.53: U = 1.014, class 3, no plastic resistance (the flanges' ε gave 69.52 and U = 0.985, class 2).
+TEST_F(SectionClassCheck, EachPartTakesTheEpsilonOfItsOwnThickness)
+{
+    EC3_NAD_Version = 0;
+    STEEL_PROFILE p = Welded_I(652.0, 8.0, 300.0, 45.0);
+    p.a_o = p.a_u = 5.0;
+    Check_Profile(&p, nullptr, 0, nullptr);
+    p.steel.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Steel_Material(&p.steel, Get_Max_Profile_Thickness(&p), nullptr, 0, ""), 0);
+    ASSERT_DOUBLE_EQ(p.steel.Fy, 335.0);
+    const double c_t = (652.0 - 90.0 - 10.0 * std::sqrt(2.0)) / 8.0;
+    const double U_web = c_t / (83.0 * std::sqrt(235.0 / 355.0));
+    EXPECT_NEAR(U_web, 1.014, 0.0005);
+
+    SECTION_CLASS_OPTIONS o;
+    o.no_stress_rule = 1;
+    o.allowed_class = 1;
+    SECTION_FORCES f;
+    f.M_y = 2000.0;
+    double U = 0.0;
+    const std::string text = Checked_Text(p, o, f, &U);
+    EXPECT_NEAR(U, U_web, 0.002) << text;
+    EXPECT_NE(text.find("Querschnitt in Klasse 3"), std::string::npos) << text;
+
+    // The classification of the parametric profile that admits the plastic method: the same web, the same class.
+    int web = 0;
+    double U_2 = 0.0;
+    EXPECT_EQ(
+        Classify_Profile_Section(&p, 0.0, 2000.0e6, 0.0, 1.0, 1, 0, nullptr, nullptr, &web, 2, &U_2, nullptr, 0, ""),
+        3);
+    EXPECT_EQ(web, 3);
+    EXPECT_NEAR(U_2, U_web, 0.002);
 }
 
 TEST_F(SectionClassCheck, ForcesBelowTheirNoiseNeedNoCheck)

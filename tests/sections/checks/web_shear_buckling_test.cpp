@@ -3,10 +3,16 @@
 
 #include "sections/checks/web_shear_buckling.h"
 
+#include "report/text/text_records.h"
+#include "sections/checks/section_class.h"
+#include "sections/profiles/profile_check.h"
 #include "sections/profiles/steel_profile.h"
+#include "standards/annex/nad_ec3.h"
+#include "standards/annex/nad_record.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <initializer_list>
 #include <string>
@@ -91,6 +97,37 @@ TEST(WebShearBuckling, EveryPlateOfAnEditorSectionHeldAtBothEndsIsAWeb)
     SECTION_SHEAR lateral;
     lateral.V_y = true;
     EXPECT_EQ(Check_Profile_Web_Shear_Buckling(box, lateral, nullptr, 0), 1);
+}
+
+// A welded I 800 × 300 × t_w / 45 of S355 (EN 1993-1-1:2005 Table 3.1: the 45 mm flanges 335 N/mm², the web up to
+// 40 mm 355 N/mm²). The web's limit 72ε/η takes the web's ε = √(235/355) = 0.8136, not the flanges' 0.8375 (with
+// η = 1.2: 48.82, not 50.25). A web of h_w = 710 mm and a slenderness halfway between the two limits needs the shear
+// buckling proof of EN 1993-1-5, 5.2 and 5.3; by the flanges' ε it passed without one.
+TEST(WebShearBuckling, AThinWebBetweenThickFlangesTakesItsOwnEpsilon)
+{
+    const int edition = EC3_NAD_Version;
+    EC3_NAD_Version = 0;
+    const NAD_EC3* block = Get_NAD_EC3();
+    const double eta = block != nullptr && block->Part_8.Eta > 0.0 ? block->Part_8.Eta : 1.0;
+    const double web_limit = 72.0 * std::sqrt(235.0 / 355.0) / eta,
+                 flange_limit = 72.0 * std::sqrt(235.0 / 335.0) / eta;
+    STEEL_PROFILE p;
+    Init_Profile(&p);
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = PROFILE_I;
+    p.h = 800.0, p.b_o = p.b_u = 300.0, p.t_fo = p.t_fu = 45.0, p.a_o = p.a_u = 5.0;
+    p.t_w = 710.0 / ((web_limit + flange_limit) / 2.0);
+    Check_Profile(&p, nullptr, 0, nullptr);
+    p.steel.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Steel_Material(&p.steel, 45.0, nullptr, 0, ""), 0);
+    ASSERT_DOUBLE_EQ(p.steel.Fy, 335.0);
+    SECTION_SHEAR shear;
+    shear.V_z = true;
+    EXPECT_EQ(Check_Profile_Web_Shear_Buckling(p, shear, nullptr, 0), 1);
+    // With the web 1 % stockier than its own limit it needs no proof.
+    p.t_w = 710.0 / web_limit * 1.01;
+    EXPECT_EQ(Check_Profile_Web_Shear_Buckling(p, shear, nullptr, 0), 0);
+    EC3_NAD_Version = edition;
 }
 
 } // namespace

@@ -100,6 +100,31 @@ TEST_F(MATERIAL_CHECKS, Table_strengths_end_with_their_table)
     EXPECT_EQ(Check_Steel_Material(&din, 81.0, nullptr, 0, nullptr), 1);
 }
 
+// EN 1993-1-1:2005 Table 3.1 gives the cold-formed hollow-section grades of EN 10219-1 (S355 MH/MLH among them)
+// only for t <= 40 mm. A 45 mm part of such a grade has no strengths to check with: refused with the reason, not
+// checked with f_y = f_u = 0 (which failed every check with a calculation error and no word of why).
+TEST_F(MATERIAL_CHECKS, A_grade_without_values_for_the_thickness_is_refused)
+{
+    EC3_NAD_Version = 0;
+    constexpr int S355_MH = 23;
+    STEEL_MATERIAL m;
+    Reset_Steel_Material(&m);
+    m.Grade_Index = S355_MH;
+    EXPECT_EQ(Check_Steel_Material(&m, 40.0, nullptr, 0, nullptr), 0);
+    EXPECT_DOUBLE_EQ(m.Fy, 355.0);
+    std::FILE* f = std::tmpfile();
+    ASSERT_NE(f, nullptr);
+    EXPECT_EQ(Check_Steel_Material(&m, 45.0, f, 0, nullptr), 1);
+    std::rewind(f);
+    std::string list;
+    for (int c = std::fgetc(f); c != EOF; c = std::fgetc(f)) {
+        list += char(c);
+    }
+    std::fclose(f);
+    EXPECT_NE(list.find("Stahlgüte S355 MH/MLH: keine Tabellenwerte"), std::string::npos) << list;
+    EXPECT_NE(list.find("t = 45.0 mm"), std::string::npos) << list;
+}
+
 TEST_F(MATERIAL_CHECKS, User_strength_errors_and_nearest_grade)
 {
     STEEL_MATERIAL m = User_Steel(2, 355, 350, 0, 0, 0, 0);
