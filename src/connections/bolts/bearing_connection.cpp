@@ -217,14 +217,14 @@ void Write_Block_Tearing(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int
 }
 
 /// The bearing resistance limited by a further failure: its heading "Gesamt" from detail 1 on, and the minimum.
-void Write_Total(double resistance, const char* including, const char* limit, std::FILE* list, int detail)
+void Write_Total(double resistance, const char* including, const char* symbol, std::FILE* list, int detail)
 {
     Write_OLI_Text(list, "%s", OLI_Line_Prefix);
     if (detail >= DETAIL_LINE) {
         Write_OLI_Text(list, "%sGesamt\n", Header_Prefix(detail));
         Write_OLI_Text(list, "%sLochleibungstragfähigkeit einschl. %s:  ", OLI_Line_Prefix, including);
     }
-    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, %s) = %.1lf kN\n", limit, resistance * Kilo);
+    Write_OLI_Text(list, "%s = %.1lf kN\n", symbol, resistance * Kilo);
 }
 
 void Write_Block_Sums(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int detail)
@@ -236,7 +236,7 @@ void Write_Block_Sums(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int de
         }
         Write_OLI_Text(list, "min V╬\\eff,Rd╬r = %.1lf kN\n", t.Block_Minimum * Kilo);
     }
-    Write_Total(t.After_Block, "Blockversagen", "min V╬\\eff,Rd╬r", list, detail);
+    Write_Total(t.After_Block, "Blockversagen", Bearing_Block_Minimum_Symbol, list, detail);
 }
 
 /// The connected leg's thickness, mm.
@@ -311,7 +311,7 @@ void Write_Angle_Leg(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int det
     if (t.Angle.N_u_Rd < Negative_Resistance) {
         return;
     }
-    Write_Total(t.Resistance, "Winkelanschluss", "N╬\\u,Rd╬r", list, detail);
+    Write_Total(t.Resistance, "Winkelanschluss", Bearing_Angle_Minimum_Symbol, list, detail);
 }
 
 } // namespace

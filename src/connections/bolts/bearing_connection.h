@@ -82,6 +82,11 @@ struct BEARING_CONNECTION_TERMS
     ANGLE_LEG_TERMS Angle;
     double Resistance = 0.0; ///< -1 after a failed block or angle
 };
+/// The symbols of the bearing resistance of the field limited by the block tearing of the group and by the angle
+/// connected by one leg, as the texts of the field and of its users show them.
+inline constexpr const char* Bearing_Block_Minimum_Symbol = "min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r)";
+inline constexpr const char* Bearing_Angle_Minimum_Symbol = "min(▓F╬\\b,Rd╬r, N╬\\u,Rd╬r)";
+
 /// The terms of the bolt field; it prints nothing.
 BEARING_CONNECTION_TERMS Bearing_Connection_Terms(const BOLTED_BEARING_CONNECTION& connection,
                                                   const BEARING_CONNECTION_RULES& rules);
