@@ -79,6 +79,7 @@ struct BOLT_SHEAR_RESULT
     int Failed = 0;
     BOLTED_SHEAR_CONNECTION Connection; ///< as set up, before its validation
     bool Invalid = false;               ///< the validation refused the connection
+    VALIDATION_NOTES Refusal;           ///< what the validation found
     SHEAR_CONNECTION_TERMS Terms;
 };
 /// Shear of one bolt under the resultant T with its tension F_t; has_tension tells whether the combination
@@ -97,6 +98,7 @@ struct BOLT_BEARING_RESULT
     BOLT_BEARING_GEOMETRY Geometry;
     BOLTED_BEARING_CONNECTION Connection; ///< as set up with the geometry, before its validation
     bool Invalid = false;
+    BEARING_CONNECTION_FINDINGS Refusal; ///< what the validation found
     BEARING_CONNECTION_TERMS Terms;
 };
 /// Bearing of the end plate at one bolt under its shear components T_y (along the plate's x axis) and T_z (along y),
@@ -118,6 +120,7 @@ struct BOLT_TENSION_RESULT
     int Failed = 0;
     BOLTED_TENSION_CONNECTION Connection; ///< as set up, before its validation
     bool Invalid = false;
+    VALIDATION_NOTES Refusal; ///< what the validation found
     TENSION_CONNECTION_TERMS Terms;
 };
 /// Tension and punching of one bolt through the end plate. A plastic bolt's U_tp is punching alone, and U_t its
