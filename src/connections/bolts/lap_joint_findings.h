@@ -88,7 +88,9 @@ struct LAP_SHEAR_TENSION
     double U = 0.0;         ///< rounded
 };
 
-/// The screw-in depth of a bolt in a threaded hole; the joint it is printed from.
+/// The screw-in depth of a bolt in a threaded hole, and the joint it is printed from: the engagement check has no
+/// terms record of its own, so its text comes from running it once more on this copy, which the proofs leave as the
+/// check found it.
 struct LAP_SCREW_IN_DEPTH
 {
     BOLTED_LAP_JOINT Joint;
