@@ -217,14 +217,14 @@ void Write_Block_Tearing(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int
 }
 
 /// The bearing resistance limited by a further failure: its heading "Gesamt" from detail 1 on, and the minimum.
-void Write_Total(double resistance, const char* including, const char* limit, std::FILE* list, int detail)
+void Write_Total(double resistance, const char* including, const char* symbol, std::FILE* list, int detail)
 {
     Write_OLI_Text(list, "%s", OLI_Line_Prefix);
     if (detail >= DETAIL_LINE) {
         Write_OLI_Text(list, "%sGesamt\n", Header_Prefix(detail));
         Write_OLI_Text(list, "%sLochleibungstragfähigkeit einschl. %s:  ", OLI_Line_Prefix, including);
     }
-    Write_OLI_Text(list, "min(▓F╬\\b,Rd╬r, %s) = %.1lf kN\n", limit, resistance * Kilo);
+    Write_OLI_Text(list, "%s = %.1lf kN\n", symbol, resistance * Kilo);
 }
 
 void Write_Block_Sums(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int detail)
@@ -236,7 +236,7 @@ void Write_Block_Sums(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int de
         }
         Write_OLI_Text(list, "min V╬\\eff,Rd╬r = %.1lf kN\n", t.Block_Minimum * Kilo);
     }
-    Write_Total(t.After_Block, "Blockversagen", "min V╬\\eff,Rd╬r", list, detail);
+    Write_Total(t.After_Block, "Blockversagen", Bearing_Block_Minimum_Symbol, list, detail);
 }
 
 /// The connected leg's thickness, mm.
@@ -246,21 +246,20 @@ double Leg_Thickness(const BOLTED_BEARING_CONNECTION& c)
 }
 
 /// The angle branch of the validation; 1 when the angle cannot be checked.
-int Validate_Angle(BOLTED_BEARING_CONNECTION& c, std::FILE* list, int show_messages)
+int Validate_Angle(BOLTED_BEARING_CONNECTION& c, BEARING_CONNECTION_FINDINGS& findings)
 {
     c.Bolts_per_Row = 1;
     c.Shear_Planes = 1;
     c.P2 = 0.0;
     if (c.Angle.type != PROFILE_ANGLE) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%sWinkelprofil: kein L-Profil %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-        }
-        if (show_messages != 0) {
-            PrintMessage("Winkelprofil: Für den einseitig angeschlossenen Winkel ist ein L-Profil zu wählen.");
-        }
+        findings.Angle_Notes.Add_Line("Winkelprofil: kein L-Profil", VALIDATION_RED_ALARM);
+        findings.Angle_Notes.Add_Box(
+            "Winkelprofil: Für den einseitig angeschlossenen Winkel ist ein L-Profil zu wählen.");
         return 1;
     }
-    const int checked = Check_Profile(&c.Angle, list, 0, "Winkelprofil");
+    findings.Angle_Profile_Checked = true;
+    findings.Angle_as_Given = c.Angle;
+    const int checked = Check_Profile(&c.Angle, nullptr, 0, "Winkelprofil");
     c.Angle_Leg = std::clamp(c.Angle_Leg, 1, 2);
     c.Plate.T = Leg_Thickness(c);
     Copy_Steel_Material(&c.Angle.steel, &c.Plate.Material);
@@ -311,7 +310,7 @@ void Write_Angle_Leg(const BEARING_CONNECTION_TERMS& t, std::FILE* list, int det
     if (t.Angle.N_u_Rd < Negative_Resistance) {
         return;
     }
-    Write_Total(t.Resistance, "Winkelanschluss", "N╬\\u,Rd╬r", list, detail);
+    Write_Total(t.Resistance, "Winkelanschluss", Bearing_Angle_Minimum_Symbol, list, detail);
 }
 
 } // namespace
@@ -363,13 +362,9 @@ void Reset_Bearing_Connection_to_Defaults(BOLTED_BEARING_CONNECTION* connection)
     Refresh_Bearing_Connection_Factors(connection);
 }
 
-int Validate_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::FILE* list, int /*unused*/,
-                                       int show_messages)
+BEARING_CONNECTION_FINDINGS Find_Bearing_Connection_Errors(BOLTED_BEARING_CONNECTION& c)
 {
-    if (connection == nullptr) {
-        return 0;
-    }
-    BOLTED_BEARING_CONNECTION& c = *connection;
+    BEARING_CONNECTION_FINDINGS findings;
     c.Rows = std::max(c.Rows, 1);
     c.Bolts_per_Row = std::max(c.Bolts_per_Row, 1);
     int error = (c.Rows > 1 && c.P1 < Given) || (c.Bolts_per_Row > 1 && c.P2 < Given) ? 1 : 0;
@@ -380,22 +375,45 @@ int Validate_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, st
     }
     if (c.Check_Angle == 0) {
         Copy_Steel_Material(&c.Plate.Material, &c.Angle.steel);
-    } else if (Validate_Angle(c, list, show_messages) != 0) {
+    } else if (Validate_Angle(c, findings) != 0) {
         error = 1;
     }
     if (c.Rows > 2) {
         c.Joint_Length = (c.Rows - 1) * c.P1;
     }
-    const int fastener = Check_Fastener(&c.Fastener, list, show_messages);
+    const int fastener = Find_Fastener_Errors(c.Fastener, findings.Notes);
     const int plate =
-        Check_Plate(&c.Plate, list, show_messages, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, "Anschlussblech: ");
+        Find_Plate_Errors(c.Plate, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, "Anschlussblech: ", findings.Notes);
     if (fastener != 0 || plate != 0) {
         error = 1;
     }
     if (c.Rows >= 2 || c.Bolts_per_Row == 1) {
         c.Bolt_Label = 0;
     }
-    return error;
+    findings.Result = error;
+    return findings;
+}
+
+void Write_Bearing_Connection_Findings(const BEARING_CONNECTION_FINDINGS& findings, std::FILE* list, int show_messages)
+{
+    Write_Validation_Notes(findings.Angle_Notes, list, show_messages);
+    if (findings.Angle_Profile_Checked && list != nullptr) {
+        // The profile check gives its own lines (and none of its boxes: the validation shows them not).
+        STEEL_PROFILE angle = findings.Angle_as_Given;
+        Check_Profile(&angle, list, 0, "Winkelprofil");
+    }
+    Write_Validation_Notes(findings.Notes, list, show_messages);
+}
+
+int Validate_Bolted_Bearing_Connection(BOLTED_BEARING_CONNECTION* connection, std::FILE* list, int /*unused*/,
+                                       int show_messages)
+{
+    if (connection == nullptr) {
+        return 0;
+    }
+    const BEARING_CONNECTION_FINDINGS findings = Find_Bearing_Connection_Errors(*connection);
+    Write_Bearing_Connection_Findings(findings, list, show_messages);
+    return findings.Result;
 }
 
 BEARING_CONNECTION_TERMS Bearing_Connection_Terms(const BOLTED_BEARING_CONNECTION& c,

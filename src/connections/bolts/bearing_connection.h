@@ -82,6 +82,11 @@ struct BEARING_CONNECTION_TERMS
     ANGLE_LEG_TERMS Angle;
     double Resistance = 0.0; ///< -1 after a failed block or angle
 };
+/// The symbols of the bearing resistance of the field limited by the block tearing of the group and by the angle
+/// connected by one leg, as the texts of the field and of its users show them.
+inline constexpr const char* Bearing_Block_Minimum_Symbol = "min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r)";
+inline constexpr const char* Bearing_Angle_Minimum_Symbol = "min(▓F╬\\b,Rd╬r, N╬\\u,Rd╬r)";
+
 /// The terms of the bolt field; it prints nothing.
 BEARING_CONNECTION_TERMS Bearing_Connection_Terms(const BOLTED_BEARING_CONNECTION& connection,
                                                   const BEARING_CONNECTION_RULES& rules);
@@ -97,6 +102,20 @@ void Refresh_Bearing_Connection_Factors(BOLTED_BEARING_CONNECTION* connection);
 /// Two rows of two M20 10.9 bolts, e1 40, e2 30, p1 120, p2 80 mm in a 20 mm plate of the default steel; the angle
 /// L 120 x 10 (not checked unless Check_Angle is set).
 void Reset_Bearing_Connection_to_Defaults(BOLTED_BEARING_CONNECTION* connection);
+/// What the validation of a bolt field found: the notes of an angle that is no L profile, the angle as given before
+/// its profile check (whose own lines the writer gives), and the notes of the fastener and the plate.
+struct BEARING_CONNECTION_FINDINGS
+{
+    int Result = 0; ///< 1 on an error
+    VALIDATION_NOTES Angle_Notes;
+    bool Angle_Profile_Checked = false;
+    STEEL_PROFILE Angle_as_Given;
+    VALIDATION_NOTES Notes;
+};
+/// Validate_Bolted_Bearing_Connection without printing: normalises the record and says what it refuses.
+BEARING_CONNECTION_FINDINGS Find_Bearing_Connection_Errors(BOLTED_BEARING_CONNECTION& connection);
+/// The lines of the findings in the list (none without one) and, with show_messages, their message boxes.
+void Write_Bearing_Connection_Findings(const BEARING_CONNECTION_FINDINGS& findings, std::FILE* list, int show_messages);
 /// Normalises counts and switches, sets Joint_Length, checks fastener and plate; with Check_Angle one bolt per row in
 /// one shear plane, the angle checked and its connected leg as the plate. 1 on an error (also for pitches missing
 /// between bolts and for an angle profile that is not an angle), 0 for null. The third argument is not used.

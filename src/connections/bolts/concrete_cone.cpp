@@ -43,31 +43,6 @@ double Cone_Basic(const BOLTED_LAP_JOINT& joint)
     return K1(joint.Fastener) * std::sqrt(Limited_f_ck(joint)) * std::pow(h_ef, 1.5);
 }
 
-void Write_Cone_Text(const BOLTED_LAP_JOINT& joint, double N0, double N, std::FILE* list, int detail)
-{
-    if (detail < DETAIL_LINE) {
-        Write_OLI_Text(list, "N╬\\Rk,c╬r = %.2lf kN", N * Kilo);
-        return;
-    }
-    const char* x = OLI_Times_Sign;
-    Write_OLI_Text(list, "%sWiderstand gegen kegelförmigen Betonausbruch%s N╬\\Rk,c╬r", OLI_Line_Prefix,
-                   Detail_Colon(detail));
-    Write_OLI_Text(list, " = N╬\\Rk,c╬/0╬r%sA╬\\c,N╬r/A╬\\c,N╬/0╬r%sÊ╬\\s,N╬r%sÊ╬\\re,N╬r%sÊ╬\\ec,N╬r%sÊ╬\\M,N╬r", x, x,
-                   x, x, x);
-    Write_OLI_Text(list, " = %.2lf kN\n%s  ", N * Kilo, OLI_Line_Prefix);
-    Write_OLI_Text(list, "Ê╬\\s,N╬r = %.1lf,  Ê╬\\re,N╬r = %.1lf,  Ê╬\\ec,N╬r = %.1lf,  Ê╬\\M,N╬r = %.1lf", Psi_s_N(),
-                   1.0, 1.0, 1.0);
-    Write_OLI_Text(list, ",  A╬\\c,N╬r/A╬\\c,N╬/0╬r = %.1lf", 1.0);
-    if (detail == DETAIL_LINE) {
-        Write_OLI_Text(list, ",  N╬\\Rk,c╬/0╬r = %.2lf kN\n", N0 * Kilo);
-        return;
-    }
-    Write_OLI_Text(list, "\n%s  N╬\\Rk,c╬/0╬r = k╬\\1╬r%sf╬\\ck╬/1/2╬r%sh╬\\ef╬/3/2╬r = %.2lf kN", OLI_Line_Prefix, x,
-                   x, N0 * Kilo);
-    Write_OLI_Text(list, ",  k╬\\1╬r = %.1lf,  f╬\\ck╬r = %.1lf N/mm²,  h╬\\ef╬r = %.1lf mm\n", K1(joint.Fastener),
-                   Limited_f_ck(joint), joint.Fastener.Thread_Length);
-}
-
 /// The spacing s of the group: the one given, or the mean of both.
 double Group_Spacing(double p1, double p2)
 {
@@ -117,17 +92,53 @@ double Calc_Simplified_Cone_Resistance(const BOLTED_LAP_JOINT& joint)
     return Cone_Basic(joint) * Psi_s_N();
 }
 
+CONE_TERMS Concrete_Cone_Terms(const BOLTED_LAP_JOINT& joint)
+{
+    CONE_TERMS t;
+    t.K1 = K1(joint.Fastener);
+    t.F_ck = Limited_f_ck(joint);
+    t.H_ef = joint.Fastener.Thread_Length;
+    t.Psi_s_N = Psi_s_N();
+    t.N0 = Cone_Basic(joint);
+    t.N = t.N0 * t.Psi_s_N;
+    return t;
+}
+
+void Write_Concrete_Cone_Terms(const CONE_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    if (detail < DETAIL_LINE) {
+        Write_OLI_Text(list, "N╬\\Rk,c╬r = %.2lf kN", t.N * Kilo);
+        return;
+    }
+    const char* x = OLI_Times_Sign;
+    Write_OLI_Text(list, "%sWiderstand gegen kegelförmigen Betonausbruch%s N╬\\Rk,c╬r", OLI_Line_Prefix,
+                   Detail_Colon(detail));
+    Write_OLI_Text(list, " = N╬\\Rk,c╬/0╬r%sA╬\\c,N╬r/A╬\\c,N╬/0╬r%sÊ╬\\s,N╬r%sÊ╬\\re,N╬r%sÊ╬\\ec,N╬r%sÊ╬\\M,N╬r", x, x,
+                   x, x, x);
+    Write_OLI_Text(list, " = %.2lf kN\n%s  ", t.N * Kilo, OLI_Line_Prefix);
+    Write_OLI_Text(list, "Ê╬\\s,N╬r = %.1lf,  Ê╬\\re,N╬r = %.1lf,  Ê╬\\ec,N╬r = %.1lf,  Ê╬\\M,N╬r = %.1lf", t.Psi_s_N,
+                   1.0, 1.0, 1.0);
+    Write_OLI_Text(list, ",  A╬\\c,N╬r/A╬\\c,N╬/0╬r = %.1lf", 1.0);
+    if (detail == DETAIL_LINE) {
+        Write_OLI_Text(list, ",  N╬\\Rk,c╬/0╬r = %.2lf kN\n", t.N0 * Kilo);
+        return;
+    }
+    Write_OLI_Text(list, "\n%s  N╬\\Rk,c╬/0╬r = k╬\\1╬r%sf╬\\ck╬/1/2╬r%sh╬\\ef╬/3/2╬r = %.2lf kN", OLI_Line_Prefix, x,
+                   x, t.N0 * Kilo);
+    Write_OLI_Text(list, ",  k╬\\1╬r = %.1lf,  f╬\\ck╬r = %.1lf N/mm²,  h╬\\ef╬r = %.1lf mm\n", t.K1, t.F_ck, t.H_ef);
+}
+
 double Calc_Concrete_Cone_Resistance(const BOLTED_LAP_JOINT& joint, int mode, std::FILE* list, int detail)
 {
     if (mode == CONE_BONDED) {
         return Bonded_Resistance(joint);
     }
-    const double N0 = Cone_Basic(joint);
-    const double N = N0 * Psi_s_N();
-    if (list != nullptr) {
-        Write_Cone_Text(joint, N0, N, list, detail);
-    }
-    return N;
+    const CONE_TERMS terms = Concrete_Cone_Terms(joint);
+    Write_Concrete_Cone_Terms(terms, list, detail);
+    return terms.N;
 }
 
 double Calc_Concrete_Min_Shear_Strength(double h, double f_ck)

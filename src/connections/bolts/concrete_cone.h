@@ -19,6 +19,21 @@ inline constexpr int ANCHOR_THREADED_ROD = 0; ///< threaded rod or ribbed bar, k
 inline constexpr int ANCHOR_HEADED = 1;       ///< anchor plate or headed stud
 inline constexpr int ANCHOR_BONDED = 2;       ///< bonded anchor
 
+/// What N_Rk,c = N_Rk,c⁰ ψ_s,N of the concrete cone is formed from, N_Rk,c⁰ = k1 √min(f_ck, 60) h_ef^1.5 (EN 1992-4
+/// (7.1), (7.2); N, mm, N/mm²).
+struct CONE_TERMS
+{
+    double K1 = 0.0;
+    double F_ck = 0.0; ///< limited to 60 N/mm²
+    double H_ef = 0.0;
+    double Psi_s_N = 1.0;
+    double N0 = 0.0, N = 0.0;
+};
+/// The terms of N_Rk,c; it prints nothing.
+CONE_TERMS Concrete_Cone_Terms(const BOLTED_LAP_JOINT& joint);
+/// The text of N_Rk,c as Calc_Concrete_Cone_Resistance writes it; nothing without a list.
+void Write_Concrete_Cone_Terms(const CONE_TERMS& terms, std::FILE* list, int detail);
+
 /// The characteristic resistance in N of the mode. CONE_BONDED gives 0 for anchors that are not bonded.
 /// Text of CONE_CONCRETE: below detail 1 only "N_Rk,c = .. kN" without line end (the caller goes on), at 1 the
 /// product of the ψ factors, at 2 and above also the derivation of N_Rk,c⁰.

@@ -54,29 +54,33 @@ void Write_Resistance_Line(std::FILE* list, const LAP_PROOF_LINE& line, double R
 
 } // namespace
 
-double Begin_Lap_Proof(const LAP_CHECK_RUN& run, const char* title, bool standalone, const char* note)
+double Write_Lap_Proof_Title(std::FILE* list, int detail, const char* title, bool standalone, const char* note)
 {
     const double indent = Get_OLI_Left_Indent();
-    std::FILE* list = run.List;
     if (list == nullptr || title == nullptr) {
         return indent;
     }
-    if (run.Detail >= DETAIL_LINE) {
-        const char* mark = standalone && run.Detail >= DETAIL_INPUTS ? "╬H" : "╬_";
+    if (detail >= DETAIL_LINE) {
+        const char* mark = standalone && detail >= DETAIL_INPUTS ? "╬H" : "╬_";
         Write_OLI_Text(list, "%s%s%s", OLI_Line_Prefix, mark, title);
         if (note != nullptr) {
             Write_OLI_Text(list, "%s", note);
         }
         Write_OLI_Text(list, "\n");
-        if (run.Detail >= DETAIL_INPUTS) {
+        if (detail >= DETAIL_INPUTS) {
             Set_OLI_Left_Indent(indent + Indent_Step);
         }
-    } else if (run.Detail == DETAIL_COMPUTE) {
+    } else if (detail == DETAIL_COMPUTE) {
         Write_OLI_Text(list, "%s%s: ", OLI_Line_Prefix, title);
     } else {
         Write_OLI_Text(list, "%s%s\n", OLI_Line_Prefix, title);
     }
     return indent;
+}
+
+double Begin_Lap_Proof(const LAP_CHECK_RUN& run, const char* title, bool standalone, const char* note)
+{
+    return Write_Lap_Proof_Title(run.List, run.Detail, title, standalone, note);
 }
 
 void End_Lap_Proof(double indent)
@@ -99,52 +103,89 @@ bool Keep_Utilisation(BOLTED_LAP_JOINT& joint, double U)
     return false;
 }
 
-double Judge_Lap_Proof(const LAP_CHECK_RUN& run, const LAP_PROOF_LINE& line, int e, double R, double A, int bits)
+LAP_JUDGEMENT Judge_Lap_Terms(bool has_loads, int e, double R, double A)
 {
-    BOLTED_LAP_JOINT& j = run.J;
-    std::FILE* list = run.List;
-    if (j.Has_Loads == 0) {
-        if (e != 0) {
+    LAP_JUDGEMENT judgement;
+    judgement.Error = e != 0;
+    judgement.R = R;
+    judgement.A = A;
+    if (!has_loads) {
+        judgement.Outcome = LAP_UNLOADED;
+    } else if (e != 0) {
+        judgement.Outcome = LAP_REFUSED;
+    } else if (R < Zero_Resistance) {
+        judgement.Outcome = LAP_NO_RESISTANCE;
+        // An action without resistance is not carried: the check must not read as passed.
+        judgement.Uncarried = A > Zero_Resistance;
+    } else {
+        judgement.Outcome = LAP_UTILISATION_MET;
+        judgement.U = Round_Utilisation(A / R);
+    }
+    return judgement;
+}
+
+void Keep_Lap_Judgement(BOLTED_LAP_JOINT& j, const LAP_PROOF_LINE& line, const LAP_JUDGEMENT& judgement, int bits)
+{
+    switch (judgement.Outcome) {
+    case LAP_UNLOADED:
+        if (judgement.Error) {
             j.Result_Flags |= bits;
         }
-        if (list != nullptr && run.Detail == DETAIL_COMPUTE) {
-            Write_Resistance_Line(list, line, R);
-        }
-        return -1.0;
-    }
-    if (e != 0) {
-        if (list != nullptr && line.Has_Error_Line) {
-            Write_OLI_Text(list, "%s╬HFehler╬r: %s < 0 %s\n", OLI_Line_Prefix, line.Resistance, Get_Red_Alarm_Mark());
-        }
+        return;
+    case LAP_REFUSED:
         if (!line.Error_Keeps_U_max) {
             j.Results.U_max = Undetermined_Utilisation;
         }
         j.Result_Flags |= bits;
-        return -1.0;
-    }
-    if (R < Zero_Resistance) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, line.Resistance,
-                           Get_Purple_Alarm_Mark());
-        }
-        if (A > Zero_Resistance) {
-            // An action without resistance is not carried: the check must not read as passed.
+        return;
+    case LAP_NO_RESISTANCE:
+        if (judgement.Uncarried) {
             j.Results.U_max = Undetermined_Utilisation;
             j.Result_Flags |= bits;
         }
-        return -1.0;
+        return;
+    default:
+        Keep_Utilisation(j, judgement.U);
+        return;
     }
-    const double U = Round_Utilisation(A / R);
-    if (list != nullptr) {
-        Write_Utilisation_Line(list, line, A, R, U);
-    }
-    Keep_Utilisation(j, U);
-    return U;
 }
 
-bool Refuse_Negative_Design_Forces(const LAP_CHECK_RUN& run)
+void Write_Lap_Judgement(std::FILE* list, int detail, const LAP_PROOF_LINE& line, const LAP_JUDGEMENT& judgement)
 {
-    BOLTED_LAP_JOINT& j = run.J;
+    if (list == nullptr) {
+        return;
+    }
+    switch (judgement.Outcome) {
+    case LAP_UNLOADED:
+        if (detail == DETAIL_COMPUTE) {
+            Write_Resistance_Line(list, line, judgement.R);
+        }
+        return;
+    case LAP_REFUSED:
+        if (line.Has_Error_Line) {
+            Write_OLI_Text(list, "%s╬HFehler╬r: %s < 0 %s\n", OLI_Line_Prefix, line.Resistance, Get_Red_Alarm_Mark());
+        }
+        return;
+    case LAP_NO_RESISTANCE:
+        Write_OLI_Text(list, "%s%s = 0  ê  Nachweis wird nicht geführt %s\n", OLI_Line_Prefix, line.Resistance,
+                       Get_Purple_Alarm_Mark());
+        return;
+    default:
+        Write_Utilisation_Line(list, line, judgement.A, judgement.R, judgement.U);
+        return;
+    }
+}
+
+double Judge_Lap_Proof(const LAP_CHECK_RUN& run, const LAP_PROOF_LINE& line, int e, double R, double A, int bits)
+{
+    const LAP_JUDGEMENT judgement = Judge_Lap_Terms(run.J.Has_Loads != 0, e, R, A);
+    Keep_Lap_Judgement(run.J, line, judgement, bits);
+    Write_Lap_Judgement(run.List, run.Detail, line, judgement);
+    return judgement.U;
+}
+
+bool Has_Negative_Design_Forces(const BOLTED_LAP_JOINT& j)
+{
     if (j.Has_Loads == 0) {
         return false;
     }
@@ -153,13 +194,24 @@ bool Refuse_Negative_Design_Forces(const LAP_CHECK_RUN& run)
     for (const double F : {j.F_v_Ed, j.F_v_Ed_ser, j.Sum_F_v_Ed, j.F_t_Ed, j.F_t_Ed_ser, j.V_eff_Ed, j.N_Ed}) {
         negative = negative || F < Negative_Resistance;
     }
-    if (!negative) {
-        return false;
-    }
-    if (run.List != nullptr) {
-        Write_OLI_Text(run.List, "%s╬HFehler╬r: Bemessungswert der Einwirkung < 0 %s\n", OLI_Line_Prefix,
+    return negative;
+}
+
+void Write_Negative_Design_Forces(std::FILE* list)
+{
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s╬HFehler╬r: Bemessungswert der Einwirkung < 0 %s\n", OLI_Line_Prefix,
                        Get_Red_Alarm_Mark());
     }
+}
+
+bool Refuse_Negative_Design_Forces(const LAP_CHECK_RUN& run)
+{
+    BOLTED_LAP_JOINT& j = run.J;
+    if (!Has_Negative_Design_Forces(j)) {
+        return false;
+    }
+    Write_Negative_Design_Forces(run.List);
     j.Result_Flags |= LAP_FAILED;
     j.Results.U_max = Undetermined_Utilisation;
     return true;

@@ -1,7 +1,8 @@
 #pragma once
 // The pattern every proof of the lap-joint and pin checks follows: a title, the resistance (written by its own
 // function), then without design forces only the resistance, with them the utilisation U = action/resistance with
-// its marks, the largest utilisation and the failure bits.
+// its marks, the largest utilisation and the failure bits. The judgement of a proof is a value: it is formed, kept
+// in the joint's results and printed by separate functions.
 
 #include "connections/bolts/bolted_lap_joint.h"
 
@@ -28,6 +29,9 @@ struct LAP_CHECK_RUN
     int Detail;
 };
 
+/// Writes a proof title by the detail level (nothing without a list or a title), as Begin_Lap_Proof does; returns
+/// the indent to restore.
+double Write_Lap_Proof_Title(std::FILE* list, int detail, const char* title, bool standalone, const char* note);
 /// Writes a proof title by the detail level: underlined at 1 and above (standalone proofs bold from 2 on, with the
 /// body indented until End_Lap_Proof), "title: " at 0 so that the resistance continues the line, "title\n" below 0.
 /// note is written after the title at level 1 and above (may be null). Returns the indent to restore.
@@ -55,6 +59,35 @@ struct LAP_PROOF_LINE
     bool Error_Keeps_U_max = false;
 };
 
+/// What the judgement of one proof came to.
+enum LAP_OUTCOME : int
+{
+    LAP_UNLOADED = 0,    ///< no design forces: the resistance alone
+    LAP_REFUSED,         ///< the resistance function reported an error
+    LAP_NO_RESISTANCE,   ///< a resistance below 0.001 N: no utilisation
+    LAP_UTILISATION_MET, ///< U = A/R formed
+};
+
+/// The judgement of one proof (N): its outcome, the resistance R, the action A and U.
+struct LAP_JUDGEMENT
+{
+    int Outcome = LAP_UNLOADED;
+    bool Error = false;      ///< the resistance function reported an error
+    bool Uncarried = false;  ///< no resistance under an action above 0.001 N: the load is not carried
+    double R = 0.0, A = 0.0; ///< N
+    double U = -1.0;         ///< -1 unless formed
+};
+
+/// The judgement of error code e of the resistance function, resistance R and action A (N), with or without design
+/// forces; it changes nothing.
+LAP_JUDGEMENT Judge_Lap_Terms(bool has_loads, int e, double R, double A);
+/// Keeps the judgement in the joint: the bits of a refused or uncarried proof (and of an error without loads), U_max
+/// left undetermined where the proof could not be made (unless the line keeps it), U kept when largest.
+void Keep_Lap_Judgement(BOLTED_LAP_JOINT& joint, const LAP_PROOF_LINE& line, const LAP_JUDGEMENT& judgement, int bits);
+/// The line of the judgement: the resistance at level 0 without loads, the error, zero or utilisation line with them;
+/// nothing without a list.
+void Write_Lap_Judgement(std::FILE* list, int detail, const LAP_PROOF_LINE& line, const LAP_JUDGEMENT& judgement);
+
 /// Judges one proof: error code e of the resistance function, resistance R and action A (N), the bits it sets.
 /// Without Has_Loads only errors set bits and level 0 writes the resistance. With loads an error or a resistance
 /// below 0.001 N under an action above 0.001 N leaves U_max undetermined and sets the bits: a load that nothing
@@ -67,6 +100,10 @@ double Round_Utilisation(double U);
 /// Keeps U as the largest utilisation unless an error has left it undetermined; true when it was raised.
 bool Keep_Utilisation(BOLTED_LAP_JOINT& joint, double U);
 
+/// With design forces, whether any of the joint's forces (or the given pin moment) is negative.
+bool Has_Negative_Design_Forces(const BOLTED_LAP_JOINT& joint);
+/// The error line of negative design forces (nothing without a list).
+void Write_Negative_Design_Forces(std::FILE* list);
 /// With design forces, refuses a joint whose forces (or the given pin moment) are negative: the proofs compare
 /// actions above zero and would pass such a load unchecked. Writes the error line, sets LAP_FAILED and leaves U_max
 /// undetermined; true when refused.

@@ -1,6 +1,7 @@
 #include "connections/bolts/lap_joint_special_proofs.h"
 
 #include "connections/bolts/concrete_cone.h"
+#include "connections/bolts/lap_joint_proof.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -12,7 +13,6 @@
 
 namespace {
 
-constexpr double Indent_Step = 0.3; ///< cm
 constexpr double Tolerance = 0.001;
 constexpr double Pry_Out_k8 = 1.0;     ///< the lower value of k8 (EN 1992-4), on the safe side for every h_ef
 constexpr double Combined_Limit = 1.2; ///< EN 1992-4: (N/N_Rd + V/V_Rd)/1.2 <= 1
@@ -38,13 +38,17 @@ RESIN_BEARING Calc_Resin_Bearing(const BOLTED_LAP_JOINT& joint)
 {
     const FASTENER& f = joint.Fastener;
     RESIN_BEARING r;
+    r.Oversize = f.Hole_Type == HOLE_OVERSIZE;
+    r.D = f.D;
+    r.Serviceability = joint.Shear_Category == CATEGORY_B;
     // EN 1993-1-8 3.6.2: k_t = 1.0 at serviceability (category B), 1.2 at the ultimate limit state.
-    r.k_t = joint.Shear_Category == CATEGORY_B ? 1.0 : 1.2;
-    r.k_s = f.Hole_Type == HOLE_OVERSIZE ? 1.0 - 0.1 * (f.Hole_Extra - Nominal_Clearance(f)) : 1.0;
+    r.k_t = r.Serviceability ? 1.0 : 1.2;
+    r.k_s = r.Oversize ? 1.0 - 0.1 * (f.Hole_Extra - Nominal_Clearance(f)) : 1.0;
     r.k_s_Negative = r.k_s < 0.0;
     r.k_s = std::max(r.k_s, 0.0);
     const double t1 = joint.Plate_1.T, t2 = joint.Plate_2.T, d = f.D;
     const double ratio = t2 > 0.0 ? t1 / t2 : 0.0;
+    r.Thickness_Ratio = ratio;
     // EN 1993-1-8 Table 3.5: β and t_b,resin by the ratio of the plate thicknesses.
     if (ratio >= 2.0) {
         r.Beta = 1.0;
@@ -66,19 +70,14 @@ RESIN_BEARING Calc_Resin_Bearing(const BOLTED_LAP_JOINT& joint)
     return r;
 }
 
-void Check_Resin_Bearing(const LAP_CHECK_RUN& run)
+void Write_Resin_Bearing(const RESIN_BEARING& r, std::FILE* list, int detail)
 {
-    BOLTED_LAP_JOINT& j = run.J;
-    const FASTENER& f = j.Fastener;
-    std::FILE* list = run.List;
-    const OLI_INDENT outer(Indent_Step, list != nullptr && run.Detail >= DETAIL_INPUTS);
-    const double indent = Begin_Lap_Proof(run, "Lochleibung des Injektionsharzes", false, nullptr);
-    const RESIN_BEARING r = Calc_Resin_Bearing(j);
-    j.Results.F_b_Rd_resin = r.F;
-    if (list != nullptr && run.Detail >= DETAIL_INPUTS) {
-        const bool oversize = f.Hole_Type == HOLE_OVERSIZE;
-        Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, oversize ? "übergroßes Loch" : "normales Lochspiel");
-        if (oversize) {
+    if (list == nullptr) {
+        return;
+    }
+    if (detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%s%s", OLI_Line_Prefix, r.Oversize ? "übergroßes Loch" : "normales Lochspiel");
+        if (r.Oversize) {
             Write_OLI_Text(list, "  ê  Beiwert k╬\\s╬r = 1-0.1%s(úd╬\\groß╬r-úd) = %.3lf", OLI_Times_Sign, r.k_s);
         } else {
             Write_OLI_Text(list, "  ê  Beiwert k╬\\s╬r = %.1lf", r.k_s);
@@ -88,138 +87,146 @@ void Check_Resin_Bearing(const LAP_CHECK_RUN& run)
         }
         Write_OLI_Text(list, "\n");
         Write_OLI_Text(list, "%sBeiwerte für t╬\\1╬r/t╬\\2╬r = %.2lf:  ╗ = %.3lf,  t╬\\b,resin╬r = %.1lf mm\n",
-                       OLI_Line_Prefix, j.Plate_2.T > 0.0 ? j.Plate_1.T / j.Plate_2.T : 0.0, r.Beta, r.t_b);
+                       OLI_Line_Prefix, r.Thickness_Ratio, r.Beta, r.t_b);
         if (r.Long_Bolt) {
             Write_OLI_Text(list,
                            "%slange Injektionsschraube mit L╬\\b╬r = %.1lf mm > 3%sd = %.1lf mm  ê  t╬\\b,resin╬r = "
                            "%.1lf mm\n",
-                           OLI_Line_Prefix, r.L_b, OLI_Times_Sign, 3.0 * f.D, 3.0 * f.D);
+                           OLI_Line_Prefix, r.L_b, OLI_Times_Sign, 3.0 * r.D, 3.0 * r.D);
         }
     }
-    if (list != nullptr && run.Detail >= DETAIL_LINE) {
+    if (detail >= DETAIL_LINE) {
         const char* x = OLI_Times_Sign;
         Write_OLI_Text(list,
                        "%sLochleibungstragfähigkeit%s F╬\\b,Rd,resin╬r = "
                        "(k╬\\t╬r%sk╬\\s╬r%sd%st╬\\b,resin╬r%s╗%sf╬\\b,resin╬r) / └╬\\M4╬r = %.2lf kN",
-                       OLI_Line_Prefix, Detail_Colon(run.Detail), x, x, x, x, x, r.F * Kilo);
-        if (run.Detail == DETAIL_LINE) {
+                       OLI_Line_Prefix, Detail_Colon(detail), x, x, x, x, x, r.F * Kilo);
+        if (detail == DETAIL_LINE) {
             Write_OLI_Text(list, ",  k╬\\t╬r = %.2lf,  k╬\\s╬r = %.2lf\n", r.k_t, r.k_s);
         } else {
             Write_OLI_Text(list, "\n%s  mit k╬\\t╬r = %.1lf  (%s)\n", OLI_Line_Prefix, r.k_t,
-                           j.Shear_Category == CATEGORY_B ? "GZG" : "GZT");
+                           r.Serviceability ? "GZG" : "GZT");
         }
     }
-    Judge_Lap_Proof(run, {"F╬\\v,Ed╬r", "F╬\\b,Rd,resin╬r"}, r.F < Negative_Resistance ? 1 : 0, r.F, j.F_v_Ed,
-                    LAP_BEARING);
-    End_Lap_Proof(indent);
 }
 
-void Check_Anchor_Pry_Out(const LAP_CHECK_RUN& run)
+PRY_OUT_TERMS Pry_Out_Terms(const BOLTED_LAP_JOINT& j)
 {
-    BOLTED_LAP_JOINT& j = run.J;
-    const int kind = j.Fastener.Anchor_Head_Plate;
-    double N_Rk_c = Calc_Simplified_Cone_Resistance(j);
-    if (kind == ANCHOR_BONDED) {
-        N_Rk_c = std::min(N_Rk_c, Calc_Concrete_Cone_Resistance(j, CONE_BONDED, nullptr, 0));
-    } else if (kind > ANCHOR_BONDED) {
-        N_Rk_c = 0.0;
+    PRY_OUT_TERMS t;
+    t.Design_Kind = j.Fastener.Anchor_Head_Plate;
+    t.Cone = Concrete_Cone_Terms(j);
+    t.N_Rk_c = Calc_Simplified_Cone_Resistance(j);
+    if (t.Design_Kind == ANCHOR_BONDED) {
+        t.N_Rk_c = std::min(t.N_Rk_c, Calc_Concrete_Cone_Resistance(j, CONE_BONDED, nullptr, 0));
+    } else if (t.Design_Kind > ANCHOR_BONDED) {
+        t.N_Rk_c = 0.0;
     }
-    const double V_Rk = Pry_Out_k8 * N_Rk_c;
-    if (V_Rk <= Tolerance) {
+    t.k8 = Pry_Out_k8;
+    t.V_Rk_cp = t.k8 * t.N_Rk_c;
+    t.Applies = t.V_Rk_cp > Tolerance;
+    if (!t.Applies) {
+        return t;
+    }
+    t.Gamma_Mc = Get_Concrete_Gamma_Mc();
+    t.V_Rd_cp = Divide_by_Gamma(t.V_Rk_cp, t.Gamma_Mc);
+    return t;
+}
+
+void Write_Pry_Out_Terms(const PRY_OUT_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr || !t.Applies) {
         return;
     }
-    const double gamma_Mc = Get_Concrete_Gamma_Mc();
-    const double V_Rd = Divide_by_Gamma(V_Rk, gamma_Mc);
-    j.Results.V_Rd_cp = V_Rd;
-    std::FILE* list = run.List;
-    const double indent = Begin_Lap_Proof(run, "Betonausbruch auf der lastabgewandten Seite", true, nullptr);
-    if (list != nullptr && kind <= ANCHOR_HEADED) {
-        if (run.Detail == DETAIL_COMPUTE) {
-            Write_OLI_Text(list, "V╬\\Rk,cp╬r = %.2lf kN", V_Rk * Kilo);
+    if (t.Design_Kind <= ANCHOR_HEADED) {
+        if (detail == DETAIL_COMPUTE) {
+            Write_OLI_Text(list, "V╬\\Rk,cp╬r = %.2lf kN", t.V_Rk_cp * Kilo);
         } else {
             Write_OLI_Text(list, "%sWiderstand gegen Betonausbruch%s V╬\\Rk,cp╬r = k╬\\8╬r%sN╬\\Rk,c╬r = %.2lf kN",
-                           OLI_Line_Prefix, Detail_Colon(run.Detail), OLI_Times_Sign, V_Rk * Kilo);
-            Write_OLI_Text(list, ",  k╬\\8╬r = %.1lf", Pry_Out_k8);
-            if (run.Detail == DETAIL_LINE) {
-                Write_OLI_Text(list, ",  N╬\\Rk,c╬r = %.2lf kN\n", N_Rk_c * Kilo);
+                           OLI_Line_Prefix, Detail_Colon(detail), OLI_Times_Sign, t.V_Rk_cp * Kilo);
+            Write_OLI_Text(list, ",  k╬\\8╬r = %.1lf", t.k8);
+            if (detail == DETAIL_LINE) {
+                Write_OLI_Text(list, ",  N╬\\Rk,c╬r = %.2lf kN\n", t.N_Rk_c * Kilo);
             } else {
                 Write_OLI_Text(list, "\n%s  ", OLI_Line_Prefix);
-                Calc_Concrete_Cone_Resistance(j, CONE_CONCRETE, list, run.Detail - 1);
+                Write_Concrete_Cone_Terms(t.Cone, list, detail - 1);
                 Write_OLI_Text(list, "\n");
             }
         }
     }
-    if (list != nullptr && run.Detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%s  V╬\\Rd,cp╬r = V╬\\Rk,cp╬r/└╬\\Mc╬r = %.2lf kN", OLI_Line_Prefix, V_Rd * Kilo);
-        Write_Gamma_Mc(list, run.Detail, gamma_Mc);
+    if (detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%s  V╬\\Rd,cp╬r = V╬\\Rk,cp╬r/└╬\\Mc╬r = %.2lf kN", OLI_Line_Prefix, t.V_Rd_cp * Kilo);
+        Write_Gamma_Mc(list, detail, t.Gamma_Mc);
     }
-    Judge_Lap_Proof(run, {"F╬\\v,Ed╬r", "V╬\\Rd,cp╬r", false, false}, 0, V_Rd, j.F_v_Ed, LAP_SHEAR_SIDE);
-    End_Lap_Proof(indent);
 }
 
-void Check_Anchor_Concrete_Cone(const LAP_CHECK_RUN& run)
+ANCHOR_CONE_TERMS Anchor_Cone_Terms(const BOLTED_LAP_JOINT& j)
 {
-    BOLTED_LAP_JOINT& j = run.J;
-    const double N_Rk_c = Calc_Simplified_Cone_Resistance(j);
-    if (N_Rk_c <= Tolerance) {
-        return;
+    ANCHOR_CONE_TERMS t;
+    t.Cone = Concrete_Cone_Terms(j);
+    t.Applies = t.Cone.N > Tolerance;
+    if (!t.Applies) {
+        return t;
     }
-    const double gamma_Mc = Get_Concrete_Gamma_Mc();
-    const double N_Rd = Divide_by_Gamma(N_Rk_c, gamma_Mc);
-    j.Results.N_Rd_c = N_Rd;
-    std::FILE* list = run.List;
-    const double indent = Begin_Lap_Proof(run, "kegelförmiger Betonausbruch", true, nullptr);
-    if (list != nullptr) {
-        Calc_Concrete_Cone_Resistance(j, CONE_CONCRETE, list, std::max(run.Detail, 0));
-    }
-    if (list != nullptr && run.Detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%s  N╬\\Rd,c╬r = N╬\\Rk,c╬r/└╬\\Mc╬r = %.2lf kN", OLI_Line_Prefix, N_Rd * Kilo);
-        Write_Gamma_Mc(list, run.Detail, gamma_Mc);
-    }
-    Judge_Lap_Proof(run, {"F╬\\t,Ed╬r", "N╬\\Rd,c╬r", false, false}, 0, N_Rd, j.F_t_Ed, LAP_TENSION_SIDE);
-    End_Lap_Proof(indent);
+    t.Gamma_Mc = Get_Concrete_Gamma_Mc();
+    t.N_Rd_c = Divide_by_Gamma(t.Cone.N, t.Gamma_Mc);
+    return t;
 }
 
-void Check_Anchor_Concrete_Interaction(const LAP_CHECK_RUN& run)
+void Write_Anchor_Cone_Terms(const ANCHOR_CONE_TERMS& t, std::FILE* list, int detail)
 {
-    BOLTED_LAP_JOINT& j = run.J;
-    LAP_JOINT_RESULTS& r = j.Results;
-    if (j.Has_Loads == 0 || r.V_Rd_cp <= Tolerance || r.N_Rd_c <= Tolerance) {
+    if (list == nullptr || !t.Applies) {
         return;
     }
+    Write_Concrete_Cone_Terms(t.Cone, list, std::max(detail, 0));
+    if (detail >= DETAIL_LINE) {
+        Write_OLI_Text(list, "%s  N╬\\Rd,c╬r = N╬\\Rk,c╬r/└╬\\Mc╬r = %.2lf kN", OLI_Line_Prefix, t.N_Rd_c * Kilo);
+        Write_Gamma_Mc(list, detail, t.Gamma_Mc);
+    }
+}
+
+CONCRETE_INTERACTION_TERMS Concrete_Interaction_Terms(const BOLTED_LAP_JOINT& j)
+{
+    CONCRETE_INTERACTION_TERMS t;
+    const LAP_JOINT_RESULTS& r = j.Results;
+    t.Applies = j.Has_Loads != 0 && r.V_Rd_cp > Tolerance && r.N_Rd_c > Tolerance;
+    if (!t.Applies) {
+        return t;
+    }
+    t.Shear_Symbol = Shear_Symbol(j);
     const double r_N = j.F_t_Ed / r.N_Rd_c;
     const double r_V = Shear_per_Plane(j) / r.V_Rd_cp;
     // EN 1992-4: either form may be used, the smaller governs.
-    const double U1 = Round_Utilisation(r_V * std::sqrt(std::max(r_V, 0.0)) + r_N * std::sqrt(std::max(r_N, 0.0)));
-    const double U2 = Round_Utilisation((r_N + r_V) / Combined_Limit);
-    double U = U1;
-    if (U1 > Tolerance) {
-        U = std::min(U1, U2);
-    } else if (U2 > Tolerance) {
-        U = U2;
+    t.U1 = Round_Utilisation(r_V * std::sqrt(std::max(r_V, 0.0)) + r_N * std::sqrt(std::max(r_N, 0.0)));
+    t.U2 = Round_Utilisation((r_N + r_V) / Combined_Limit);
+    t.U = t.U1;
+    if (t.U1 > Tolerance) {
+        t.U = std::min(t.U1, t.U2);
+    } else if (t.U2 > Tolerance) {
+        t.U = t.U2;
     }
-    const double indent = Begin_Lap_Proof(run, "Kombination von Querlast mit Zug (Betonbruch)", true, nullptr);
-    std::FILE* list = run.List;
-    const bool negative = r_N < -Tolerance || r_V < -Tolerance;
-    if (negative) {
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-        }
-        j.Result_Flags |= LAP_BOTH_SIDES;
+    t.Negative = r_N < -Tolerance || r_V < -Tolerance;
+    return t;
+}
+
+void Write_Concrete_Interaction_Terms(const CONCRETE_INTERACTION_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr || !t.Applies) {
+        return;
+    }
+    const double indent =
+        Write_Lap_Proof_Title(list, detail, "Kombination von Querlast mit Zug (Betonbruch)", true, nullptr);
+    if (t.Negative) {
+        Write_OLI_Text(list, "%s╬HFehler╬r: Ausnutzung U < 0 %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
         End_Lap_Proof(indent);
         return;
     }
-    if (list != nullptr) {
-        const char* V = Shear_Symbol(j);
-        if (U1 > Tolerance) {
-            Write_OLI_Text(list, "%s(%s/V╬\\Rd,cp╬r)╬/1.5╬r + (F╬\\t,Ed╬r/N╬\\Rd,c╬r)╬/1.5╬r = %.3lf", OLI_Line_Prefix,
-                           V, U1);
-        }
-        if (U2 > Tolerance) {
-            Write_OLI_Text(list, "  oder  (%s/V╬\\Rd,cp╬r + F╬\\t,Ed╬r/N╬\\Rd,c╬r)/1.2 = %.3lf\n", V, U2);
-        }
-        Write_OLI_Text(list, "%s ê  Ausnutzung U = %.3lf  %s\n", OLI_Line_Prefix, U, Utilisation_Comparison(U).c_str());
+    if (t.U1 > Tolerance) {
+        Write_OLI_Text(list, "%s(%s/V╬\\Rd,cp╬r)╬/1.5╬r + (F╬\\t,Ed╬r/N╬\\Rd,c╬r)╬/1.5╬r = %.3lf", OLI_Line_Prefix,
+                       t.Shear_Symbol, t.U1);
     }
-    Keep_Utilisation(j, U);
+    if (t.U2 > Tolerance) {
+        Write_OLI_Text(list, "  oder  (%s/V╬\\Rd,cp╬r + F╬\\t,Ed╬r/N╬\\Rd,c╬r)/1.2 = %.3lf\n", t.Shear_Symbol, t.U2);
+    }
+    Write_OLI_Text(list, "%s ê  Ausnutzung U = %.3lf  %s\n", OLI_Line_Prefix, t.U, Utilisation_Comparison(t.U).c_str());
     End_Lap_Proof(indent);
 }

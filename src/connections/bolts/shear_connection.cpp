@@ -196,9 +196,16 @@ int Validate_Bolted_Shear_Connection(BOLTED_SHEAR_CONNECTION* connection, std::F
     if (connection == nullptr) {
         return 0;
     }
-    BOLTED_SHEAR_CONNECTION& c = *connection;
+    VALIDATION_NOTES notes;
+    const int error = Find_Shear_Connection_Errors(*connection, notes);
+    Write_Validation_Notes(notes, list, show_messages);
+    return error;
+}
+
+int Find_Shear_Connection_Errors(BOLTED_SHEAR_CONNECTION& c, VALIDATION_NOTES& notes)
+{
     c.Bolt_Count = std::max(c.Bolt_Count, 1);
-    int error = Check_Fastener(&c.Fastener, list, show_messages) != 0 ? 1 : 0;
+    int error = Find_Fastener_Errors(c.Fastener, notes) != 0 ? 1 : 0;
     if (c.Thread_Options != 0 && !Threads_in_Plane(c)) {
         error = 1;
     }

@@ -6,6 +6,7 @@
 #include "connections/bolts/shear_resistance.h"
 #include "connections/bolts/slip_resistance.h"
 #include "connections/bolts/tension_resistance.h"
+#include "report/text/validation_notes.h"
 #include "standards/materials/fastener.h"
 
 #include <cstdio>
@@ -69,6 +70,8 @@ void Reset_Shear_Connection_to_Defaults(BOLTED_SHEAR_CONNECTION* connection);
 /// and sets the categories; 1 on an error, 0 for null. The third argument is not used.
 int Validate_Bolted_Shear_Connection(BOLTED_SHEAR_CONNECTION* connection, std::FILE* list, int unused,
                                      int show_messages);
+/// The validation without printing: normalises the record and adds what it refuses to the notes; 1 on an error.
+int Find_Shear_Connection_Errors(BOLTED_SHEAR_CONNECTION& connection, VALIDATION_NOTES& notes);
 /// 0 when the checked resistances are at least 0.001 N. A shear resistance that is not required or refused is 0
 /// and returns 0 without further text: the caller treats a zero resistance.
 int Check_Bolted_Shear_Connection(BOLTED_SHEAR_CONNECTION* connection, std::FILE* list, int detail);

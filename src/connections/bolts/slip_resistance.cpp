@@ -139,10 +139,15 @@ int Slip_Check_Refusal(const BOLTED_LAP_JOINT* joint, std::FILE* list)
         return 0;
     }
     if (joint->Fastener.Slip_Resistant == 0) {
-        Write_OLI_Red_Message_Line(list, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
+        Write_Not_Slip_Resistant(list);
         return 1;
     }
     return Slip_Check_Goes_On;
+}
+
+void Write_Not_Slip_Resistant(std::FILE* list)
+{
+    Write_OLI_Red_Message_Line(list, "Schraube nicht gleitfest (kontrolliert voll) vorgespannt");
 }
 
 SLIP_PRELOAD_TERMS Slip_Preload_Terms(const FASTENER& f)

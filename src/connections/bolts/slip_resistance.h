@@ -71,3 +71,5 @@ int Calc_Slip_Resistance(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail);
 /// not slip-resistant (said in the list).
 constexpr int Slip_Check_Goes_On = -1;
 int Slip_Check_Refusal(const BOLTED_LAP_JOINT* joint, std::FILE* list);
+/// The red line of a bolt that is not slip-resistant, as the refusal writes it (nothing without a list).
+void Write_Not_Slip_Resistant(std::FILE* list);

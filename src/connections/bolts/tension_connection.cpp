@@ -124,12 +124,19 @@ int Validate_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, st
     if (connection == nullptr) {
         return 0;
     }
-    BOLTED_TENSION_CONNECTION& c = *connection;
+    VALIDATION_NOTES notes;
+    const int error = Find_Tension_Connection_Errors(*connection, notes);
+    Write_Validation_Notes(notes, list, show_messages);
+    return error;
+}
+
+int Find_Tension_Connection_Errors(BOLTED_TENSION_CONNECTION& c, VALIDATION_NOTES& notes)
+{
     c.Fastener.Slip_Resistant = 0;
     c.Bolt_Count = std::max(c.Bolt_Count, 1);
-    const int fastener = Check_Fastener(&c.Fastener, list, show_messages);
+    const int fastener = Find_Fastener_Errors(c.Fastener, notes);
     const int plate =
-        Check_Plate(&c.Plate, list, show_messages, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, "Anschlussblech: ");
+        Find_Plate_Errors(c.Plate, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, "Anschlussblech: ", notes);
     return fastener != 0 || plate != 0 ? 1 : 0;
 }
 

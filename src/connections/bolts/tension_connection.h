@@ -5,6 +5,7 @@
 
 #include "connections/bolts/punching_resistance.h"
 #include "connections/bolts/tension_resistance.h"
+#include "report/text/validation_notes.h"
 #include "standards/materials/fastener.h"
 #include "standards/materials/steel_plate.h"
 
@@ -70,6 +71,8 @@ void Reset_Tension_Connection_to_Defaults(BOLTED_TENSION_CONNECTION* connection)
 /// null. The third argument is not used.
 int Validate_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, std::FILE* list, int unused,
                                        int show_messages);
+/// The validation without printing: normalises the record and adds what it refuses to the notes; 1 on an error.
+int Find_Tension_Connection_Errors(BOLTED_TENSION_CONNECTION& connection, VALIDATION_NOTES& notes);
 /// Resistance = n min(F_t,Rd, B_p,Rd) of the switched checks, with the parts in F_t_Rd and B_p_Rd; 0 when it is at
 /// least 0.001 N, else 1.
 int Check_Bolted_Tension_Connection(BOLTED_TENSION_CONNECTION* connection, std::FILE* list, int detail);

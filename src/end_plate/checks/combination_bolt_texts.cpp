@@ -1,5 +1,6 @@
 #include "end_plate/checks/combination_bolt_steps.h"
 
+#include "connections/bolts/bearing_connection.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/model/end_plate.h"
@@ -58,8 +59,6 @@ void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings,
 }
 
 const char* Bolt_Factor_Name = "k╬\\b,░╬r";
-/// The bearing resistance with the bolt's block tearing, as the bearing terms print it.
-const char* Bearing_Block_Minimum_Name = "min(▓F╬\\b,Rd╬r, min V╬\\eff,Rd╬r)";
 /// The end plate's tensile strength at the joint temperature over the one at 20 °C.
 const char* Plate_Factor_Name = "(f╬\\u,░╬r/f╬\\u╬r)";
 
@@ -251,7 +250,7 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
     const char* p = OLI_Line_Prefix;
     // The divisor is the bearing resistance limited by the bolt's block tearing (EN 1993-1-8 3.10.2), named as the
     // minimum that the bearing terms print above it.
-    const char* cold = bearing.Terms.Block_Checked ? Bearing_Block_Minimum_Name : "F╬\\b,Rd╬r";
+    const char* cold = bearing.Terms.Block_Checked ? Bearing_Block_Minimum_Symbol : "F╬\\b,Rd╬r";
     const char* F_b = Symbol(settings, cold, "F╬\\b,t,Rd╬r");
     if (bearing.Failed == 0 && bearing.U_b > Negligible_Value) {
         if (settings.Fire != 0 && bearing.Terms.Block_Checked) {

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -54,13 +55,16 @@ bool Bearing_Calculation_Failed(const BEARING_CONNECTION_TERMS& terms)
     return terms.Bolt_Failed || terms.Resistance <= Negligible_Value;
 }
 
-/// The validation's findings of a refused connection: it is validated again, now with the list.
-template <typename CONNECTION>
-void Write_Refusal(const CONNECTION& setup, int (*validate)(CONNECTION*, std::FILE*, int, int),
-                   const BOLT_CHECK_SETTINGS& settings, std::FILE* list)
+/// The validation's findings of a refused connection, and the line that its data are refused.
+void Write_Refusal(const VALIDATION_NOTES& notes, std::FILE* list)
 {
-    CONNECTION connection = setup;
-    validate(&connection, list, settings.Extra_Info, 0);
+    Write_Validation_Notes(notes, list, 0);
+    Write_OLI_Data_Check_Error_Line(list, "");
+}
+
+void Write_Refusal(const BEARING_CONNECTION_FINDINGS& findings, std::FILE* list)
+{
+    Write_Bearing_Connection_Findings(findings, list, 0);
     Write_OLI_Data_Check_Error_Line(list, "");
 }
 
@@ -112,8 +116,9 @@ double Fire_Bearing_Resistance(const BOLTED_BEARING_CONNECTION& connection, cons
 double Check_Bearing_along_Force(double T, const BOLT_CHECK_SETTINGS& settings, BOLT_BEARING_RESULT& result)
 {
     BOLTED_BEARING_CONNECTION connection = result.Connection;
-    if (Validate_Bolted_Bearing_Connection(&connection, nullptr, settings.Extra_Info, 0) != 0) {
+    if (BEARING_CONNECTION_FINDINGS findings = Find_Bearing_Connection_Errors(connection); findings.Result != 0) {
         result.Invalid = true;
+        result.Refusal = std::move(findings);
         return Failed_Utilisation;
     }
     BEARING_CONNECTION_RULES rules;
@@ -196,8 +201,9 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
     setup.Has_Tension = has_tension ? 1 : 0;
     setup.F_t_Ed = F_t_Ed; // the applied tension reduces the slip resistance (EN 1993-1-8 (3.8a))
     BOLTED_SHEAR_CONNECTION connection = setup;
-    if (Validate_Bolted_Shear_Connection(&connection, nullptr, settings.Extra_Info, 0) != 0) {
+    if (VALIDATION_NOTES notes; Find_Shear_Connection_Errors(connection, notes) != 0) {
         result.Invalid = true;
+        result.Refusal = std::move(notes);
         result.Failed = 1;
     } else {
         result.Terms = Shear_Connection_Terms(connection, settings.Later_Edition);
@@ -281,11 +287,13 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
 
     result.F_t = F_t;
     BOLTED_TENSION_CONNECTION connection = setup;
-    const int invalid = Validate_Bolted_Tension_Connection(&connection, nullptr, settings.Extra_Info, 0);
+    VALIDATION_NOTES notes;
+    const int invalid = Find_Tension_Connection_Errors(connection, notes);
     // The category of the bolt as its shear check names it (EN 1993-1-8 Table 3.2): E when preloaded, else D.
     connection.Category = connection.Fastener.Preloaded != 0 ? CATEGORY_E : CATEGORY_D;
     if (invalid != 0) {
         result.Invalid = true;
+        result.Refusal = std::move(notes);
         result.Failed = 1;
     } else {
         result.Terms = Tension_Connection_Terms(connection, settings.Later_Edition);
@@ -318,11 +326,11 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     return result;
 }
 
-void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
+void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& /*settings*/, std::FILE* list,
                             int detail)
 {
     if (shear.Invalid) {
-        Write_Refusal(shear.Connection, Validate_Bolted_Shear_Connection, settings, list);
+        Write_Refusal(shear.Refusal, list);
         return;
     }
     Write_Shear_Connection_Terms(shear.Terms, Detail_List(list, detail), detail);
@@ -331,8 +339,8 @@ void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SET
     }
 }
 
-void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
-                              int detail)
+void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& /*settings*/,
+                              std::FILE* list, int detail)
 {
     if (!bearing.Checked) {
         return;
@@ -341,7 +349,7 @@ void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHE
         Write_Bearing_Geometry(bearing.Geometry, list);
     }
     if (bearing.Invalid) {
-        Write_Refusal(bearing.Connection, Validate_Bolted_Bearing_Connection, settings, list);
+        Write_Refusal(bearing.Refusal, list);
         return;
     }
     Write_Bearing_Connection_Terms(bearing.Terms, Detail_List(list, detail), detail);
@@ -350,11 +358,11 @@ void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHE
     }
 }
 
-void Write_Bolt_Tension_Check(const BOLT_TENSION_RESULT& tension, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
-                              int detail)
+void Write_Bolt_Tension_Check(const BOLT_TENSION_RESULT& tension, const BOLT_CHECK_SETTINGS& /*settings*/,
+                              std::FILE* list, int detail)
 {
     if (tension.Invalid) {
-        Write_Refusal(tension.Connection, Validate_Bolted_Tension_Connection, settings, list);
+        Write_Refusal(tension.Refusal, list);
         return;
     }
     Write_Tension_Connection_Terms(tension.Terms, Detail_List(list, detail), detail);

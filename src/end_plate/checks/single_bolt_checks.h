@@ -80,6 +80,7 @@ struct BOLT_SHEAR_RESULT
     int Failed = 0;
     BOLTED_SHEAR_CONNECTION Connection; ///< as set up, before its validation
     bool Invalid = false;               ///< the validation refused the connection
+    VALIDATION_NOTES Refusal;           ///< what the validation found
     SHEAR_CONNECTION_TERMS Terms;
 };
 /// Shear of one bolt under the resultant T with its tension F_t; has_tension tells whether the combination
@@ -98,6 +99,7 @@ struct BOLT_BEARING_RESULT
     BOLT_BEARING_GEOMETRY Geometry;
     BOLTED_BEARING_CONNECTION Connection; ///< as set up with the geometry, before its validation
     bool Invalid = false;
+    BEARING_CONNECTION_FINDINGS Refusal; ///< what the validation found
     BEARING_CONNECTION_TERMS Terms;
     /// In fire (N): the bolt's bearing k_b,θ F_b,Rd γ_M2/γ_M,fi (EN 1993-1-2, D.1) and, where the bolt can tear a block
     /// out, the smallest block at the plate's f_y,θ and f_u,θ with γ_M,fi (N/mm²); F_b_Rd is the smaller.
@@ -123,6 +125,7 @@ struct BOLT_TENSION_RESULT
     int Failed = 0;
     BOLTED_TENSION_CONNECTION Connection; ///< as set up, before its validation
     bool Invalid = false;
+    VALIDATION_NOTES Refusal; ///< what the validation found
     TENSION_CONNECTION_TERMS Terms;
 };
 /// Tension and punching of one bolt through the end plate. A plastic bolt's U_tp is punching alone, and U_t its

@@ -117,6 +117,9 @@ void Reset_Fastener_to_Defaults(FASTENER* fastener);
 /// Normalises, fills and checks the fastener. Errors and notes go into list (when given) and as message boxes (with
 /// show_messages); 1 when an error was found (notes do not count), else 0; null gives 0.
 int Check_Fastener(FASTENER* fastener, std::FILE* list, int show_messages);
+/// Check_Fastener without printing: normalises and fills the fastener and adds what it refuses to the notes; 1 on an
+/// error.
+int Find_Fastener_Errors(FASTENER& fastener, VALIDATION_NOTES& notes);
 /// The words with which Check_Fastener refuses a bolt's values one at a time ("Streckgrenze > Zugfestigkeit"), each
 /// empty where it takes them: a strength class of the tables that the kind or the German annex does not allow, a
 /// stainless bolt too large for its class, a user's yield strength above the tensile strength. The fastener as the

@@ -6,6 +6,7 @@
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
+#include "report/text/validation_notes.h"
 #include "report/text/verdict_marks.h"
 #include "standards/annex/nad_record.h"
 #include "standards/materials/bolt_tables.h"
@@ -20,10 +21,10 @@
 
 namespace {
 
+/// Where the check notes what it finds.
 struct OUTPUT
 {
-    std::FILE* List;
-    int Show_Messages;
+    VALIDATION_NOTES& Notes;
 };
 
 /// Space after an annex note in the list (cm).
@@ -48,29 +49,20 @@ constexpr double Stainless_Max_D[] = {39.1, 24.1, 20.1};
 /// Plate-steel rivets of the S235 class: f_ur 400 N/mm².
 constexpr double Rivet_S235_F_u = 400.0;
 
-void Write_Line(const OUTPUT& out, const char* text, const char* mark)
+void Write_Line(const OUTPUT& out, const char* text, int mark)
 {
-    if (out.List == nullptr) {
-        return;
-    }
-    if (mark != nullptr) {
-        Write_OLI_Text(out.List, "%s%s %s\n", OLI_Line_Prefix, text, mark);
-    } else {
-        Write_OLI_Text(out.List, "%s%s\n", OLI_Line_Prefix, text);
-    }
+    out.Notes.Add_Line(text, mark);
 }
 
 void Show_Box(const OUTPUT& out, const char* text)
 {
-    if (out.Show_Messages) {
-        PrintMessage("%s", text);
-    }
+    out.Notes.Add_Box(text);
 }
 
 /// An error: the list line with the red alarm mark and the message box.
 void Error(const OUTPUT& out, const char* box, const char* line)
 {
-    Write_Line(out, line, Get_Red_Alarm_Mark());
+    Write_Line(out, line, VALIDATION_RED_ALARM);
     Show_Box(out, box);
 }
 
@@ -120,11 +112,11 @@ const char* Size_Text(const FASTENER& f)
 /// The annex note on pin and rivet materials 0 and 1, followed by a small space.
 void Write_Annex_Material_Note(const OUTPUT& out, const char* what)
 {
-    if (!Other_Annex_Active() || out.List == nullptr) {
+    if (!Other_Annex_Active()) {
         return;
     }
-    Write_OLI_Text(out.List, "%s%s entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)\n", OLI_Line_Prefix, what);
-    Add_OLI_Vertical_Space(Note_Space);
+    out.Notes.Add_Line(std::string(what) + " entsprechend ╬_deutschem╬r nationalen Anhang (NA-DE)");
+    out.Notes.Add_Space(Note_Space);
 }
 
 /// German annex: only the grades of the given class predicates are allowed for plate-steel pins and rivets.
@@ -150,7 +142,7 @@ int Check_Rivet(FASTENER& f, const OUTPUT& out)
     }
     STEEL_MATERIAL& m = f.Plate.Material;
     if (f.Material_Index == FASTENER_MATERIAL_PLATE) {
-        error |= Check_Steel_Material(&m, f.Plate.T, out.List, out.Show_Messages, "");
+        error |= Find_Steel_Material_Errors(m, f.Plate.T, "", out.Notes);
         if (m.User_Values == 0 && Is_S235_Class_Grade(m.Nearest_Grade)) {
             m.Fu = Rivet_S235_F_u;
         }
@@ -344,7 +336,7 @@ int Fill_Strengths(FASTENER& f, const OUTPUT& out)
     }
     if (anchor && f.Material_Index == FASTENER_MATERIAL_PLATE) {
         STEEL_MATERIAL& m = f.Plate.Material;
-        error |= Check_Steel_Material(&m, f.D + f.Clearance, out.List, out.Show_Messages, "");
+        error |= Find_Steel_Material_Errors(m, f.D + f.Clearance, "", out.Notes);
         f.F_yb = m.Fy;
         f.F_ub = m.Fu;
         f.Elongation = Get_Steel_Elongation(m.User_Values, m.Grade_Index, 1);
@@ -380,7 +372,7 @@ int Check_Anchor_Strength(const FASTENER& f, const OUTPUT& out)
     }
     if (f.F_yb > Anchor_Shear_Max_F_yb) {
         Write_Line(out, "Festigkeit der Ankerschrauben bei Scherbeanspruchung nicht zugelassen",
-                   Get_Purple_Alarm_Mark());
+                   VALIDATION_PURPLE_MARK);
         if (f.F_yb > Anchor_Max_F_yb) {
             Error(out, text, text);
             error = 1;
@@ -426,7 +418,7 @@ void Decide_Preload(FASTENER& f, const OUTPUT& out, bool never_preloaded)
         if (f.Countersunk != 0) {
             const char* text = "Senkschraube: Vorspannung der Schraube nicht möglich";
             Show_Box(out, text);
-            Write_Line(out, text, nullptr);
+            Write_Line(out, text, VALIDATION_NO_MARK);
             f.Preloadable = 0;
         } else {
             f.Preloaded = 1;
@@ -434,7 +426,7 @@ void Decide_Preload(FASTENER& f, const OUTPUT& out, bool never_preloaded)
                 Write_Line(out,
                            "Schraube mit planmäßiger Vorspannung im Bohrloch mit Gewinde: spezieller Nachweis "
                            "erforderlich",
-                           Get_Purple_Alarm_Mark());
+                           VALIDATION_PURPLE_MARK);
             }
             if (f.User_Size == 0 && !(f.Kind == FASTENER_BOLT && f.Threaded_Hole != 0)) {
                 f.Washer_Sides = 2;
@@ -548,19 +540,16 @@ int Check_Bolt_Like(FASTENER& f, const OUTPUT& out)
 
 } // namespace
 
-int Check_Pin_Material(FASTENER* fastener, std::FILE* list, int show_messages)
+namespace {
+
+int Check_Pin(FASTENER& f, const OUTPUT& out)
 {
-    if (fastener == nullptr) {
-        return 0;
-    }
-    FASTENER& f = *fastener;
-    const OUTPUT out{list, show_messages};
     int error = 0;
     f.Hole_Type = HOLE_NORMAL;
     f.Fitted_Bolt = f.Countersunk = 0;
     STEEL_MATERIAL& m = f.Plate.Material;
     if (f.Material_Index == FASTENER_MATERIAL_PLATE) {
-        error |= Check_Steel_Material(&m, f.Plate.B, list, show_messages, "");
+        error |= Find_Steel_Material_Errors(m, f.Plate.B, "", out.Notes);
         const bool allowed = Is_S235_Class_Grade(m.Grade_Index) != 0 || Is_S355_Class_Grade(m.Grade_Index) != 0;
         error |= Check_Annex_Plate_Grade(out, m, allowed, "\n");
     } else if (const FASTENER_STEEL_ROW* steel = Get_Pin_Steel(f.Material_Index)) {
@@ -573,6 +562,19 @@ int Check_Pin_Material(FASTENER* fastener, std::FILE* list, int show_messages)
         error = 1;
     }
     f.Plate.T = std::max(f.Plate.T, f.Plate.B);
+    return error;
+}
+
+} // namespace
+
+int Check_Pin_Material(FASTENER* fastener, std::FILE* list, int show_messages)
+{
+    if (fastener == nullptr) {
+        return 0;
+    }
+    VALIDATION_NOTES notes;
+    const int error = Check_Pin(*fastener, OUTPUT{notes});
+    Write_Validation_Notes(notes, list, show_messages);
     return error;
 }
 
@@ -592,23 +594,31 @@ FASTENER_REFUSALS Refused_Fastener_Values(const FASTENER& f)
     return refused;
 }
 
+int Find_Fastener_Errors(FASTENER& f, VALIDATION_NOTES& notes)
+{
+    const OUTPUT out{notes};
+    switch (f.Kind) {
+    case FASTENER_PIN:
+        return Check_Pin(f, out);
+    case FASTENER_RIVET:
+        return Check_Rivet(f, out);
+    case FASTENER_BOLT:
+    case FASTENER_INJECTION_BOLT:
+    case FASTENER_ANCHOR:
+        return Check_Bolt_Like(f, out);
+    default:
+        // Not a kind of fastener: nothing can be filled in.
+        return 1;
+    }
+}
+
 int Check_Fastener(FASTENER* fastener, std::FILE* list, int show_messages)
 {
     if (fastener == nullptr) {
         return 0;
     }
-    FASTENER& f = *fastener;
-    switch (f.Kind) {
-    case FASTENER_PIN:
-        return Check_Pin_Material(fastener, list, show_messages);
-    case FASTENER_RIVET:
-        return Check_Rivet(f, OUTPUT{list, show_messages});
-    case FASTENER_BOLT:
-    case FASTENER_INJECTION_BOLT:
-    case FASTENER_ANCHOR:
-        return Check_Bolt_Like(f, OUTPUT{list, show_messages});
-    default:
-        // Not a kind of fastener: nothing can be filled in.
-        return 1;
-    }
+    VALIDATION_NOTES notes;
+    const int error = Find_Fastener_Errors(*fastener, notes);
+    Write_Validation_Notes(notes, list, show_messages);
+    return error;
 }

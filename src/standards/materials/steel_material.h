@@ -4,6 +4,7 @@
 // fills in table values; callers run it before every use of the strengths.
 
 #include "base/field_range.h"
+#include "report/text/validation_notes.h"
 
 #include <cstdio>
 #include <string>
@@ -80,6 +81,8 @@ void Reset_and_Check_Steel_Material(STEEL_MATERIAL* material);
 /// list (when given) and as message boxes (with show_messages), each beginning with label. 1 when an error was
 /// found, else 0; null material gives 0.
 int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, int show_messages, const char* label);
+/// Check_Steel_Material without printing: fills the material and adds its errors to the notes; 1 on an error.
+int Find_Steel_Material_Errors(STEEL_MATERIAL& material, double t, const char* label, VALIDATION_NOTES& notes);
 /// The words with which Check_Steel_Material refuses a grade of the tables for a part of thickness t (mm) beyond
 /// its table ("Dicke t = 90.0 mm > 80 mm: keine Tabellenwerte fy, fu …"), or an empty text.
 std::string Table_Thickness_Refusal(const STEEL_MATERIAL& material, double t);

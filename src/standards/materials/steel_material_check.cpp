@@ -38,10 +38,10 @@ constexpr int First_Edition1_Grade = 26;
 /// The positions of the DIN 18800 sheet list; the separators 3, 7 and 11 mean the grade before them.
 constexpr int DIN_Position_Count = 12;
 
+/// Where the check notes what it finds, and the label each note begins with.
 struct CHECK_OUTPUT
 {
-    std::FILE* List;
-    int Show_Messages;
+    VALIDATION_NOTES& Notes;
     const char* Label;
 };
 
@@ -49,16 +49,11 @@ struct CHECK_OUTPUT
 template <typename... VALUES>
 void Report(const CHECK_OUTPUT& out, const char* line_format, const char* box_format, VALUES... values)
 {
-    if (out.List != nullptr) {
-        char text[OLI_TEXT_LIMIT];
-        std::snprintf(text, sizeof text, line_format, values...);
-        Write_OLI_Text(out.List, "%s%s%s  %s\n", OLI_Line_Prefix, out.Label, text, Get_Not_Ok_Mark());
-    }
-    if (out.Show_Messages) {
-        char text[OLI_TEXT_LIMIT];
-        std::snprintf(text, sizeof text, box_format, values...);
-        PrintMessage("%s%s", out.Label, text);
-    }
+    char text[OLI_TEXT_LIMIT];
+    std::snprintf(text, sizeof text, line_format, values...);
+    out.Notes.Add_Line(std::string(out.Label) + text, VALIDATION_NOT_OK, "  ");
+    std::snprintf(text, sizeof text, box_format, values...);
+    out.Notes.Add_Box(std::string(out.Label) + text);
 }
 
 void Set_All_Ranges(STEEL_MATERIAL& m, double fy1, double fy2, double fy3, double fu1, double fu2, double fu3)
@@ -317,8 +312,15 @@ int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, in
     if (material == nullptr) {
         return 0;
     }
-    STEEL_MATERIAL& m = *material;
-    const CHECK_OUTPUT out{list, show_messages, label != nullptr ? label : ""};
+    VALIDATION_NOTES notes;
+    const int error = Find_Steel_Material_Errors(*material, t, label, notes);
+    Write_Validation_Notes(notes, list, show_messages);
+    return error;
+}
+
+int Find_Steel_Material_Errors(STEEL_MATERIAL& m, double t, const char* label, VALIDATION_NOTES& notes)
+{
+    const CHECK_OUTPUT out{notes, label != nullptr ? label : ""};
     const double t_table = std::min(t, Table_Thickness_Cap);
     int error = 0;
     if (m.User_Values != 0) {

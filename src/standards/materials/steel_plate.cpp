@@ -28,14 +28,10 @@ std::string Too_Small(const char* what, double value)
 }
 
 /// One dimension error: a list line and a message box.
-void Report_Refused(std::FILE* list, int show_messages, const char* label, const std::string& text)
+void Report_Refused(VALIDATION_NOTES& notes, const char* label, const std::string& text)
 {
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s%s  %s\n", OLI_Line_Prefix, label, text.c_str(), Get_Not_Ok_Mark());
-    }
-    if (show_messages) {
-        PrintMessage("%s%s", label, text.c_str());
-    }
+    notes.Add_Line(label + text, VALIDATION_NOT_OK, "  ");
+    notes.Add_Box(label + text);
 }
 
 } // namespace
@@ -75,24 +71,33 @@ int Check_Plate(STEEL_PLATE* plate, std::FILE* list, int show_messages, int mask
     if (plate == nullptr) {
         return 0;
     }
+    VALIDATION_NOTES notes;
+    const int error = Find_Plate_Errors(*plate, mask, label, notes);
+    Write_Validation_Notes(notes, list, show_messages);
+    return error;
+}
+
+int Find_Plate_Errors(STEEL_PLATE& plate, int mask, const char* label, VALIDATION_NOTES& notes)
+{
     const char* text = label != nullptr ? label : "";
     int error = 0;
     if ((mask & PLATE_CHECK_ROUND) && (mask & (PLATE_CHECK_LENGTH | PLATE_CHECK_WIDTH))) {
-        plate->L = plate->B;
+        plate.L = plate.B;
     }
-    const PLATE_DIMENSION_REFUSALS refused = Refused_Plate_Dimensions(*plate, mask);
+    const PLATE_DIMENSION_REFUSALS refused = Refused_Plate_Dimensions(plate, mask);
     for (const std::string* words : {&refused.T, &refused.L, &refused.B}) {
         if (!words->empty()) {
-            Report_Refused(list, show_messages, text, *words);
+            Report_Refused(notes, text, *words);
             error = 1;
         }
     }
     if (mask & PLATE_CHECK_MATERIAL) {
-        if (Check_Steel_Material(&plate->Material, plate->T, list, show_messages, text) != 0) {
+        if (Find_Steel_Material_Errors(plate.Material, plate.T, text, notes) != 0) {
             error = 1;
         }
     } else {
-        Check_Steel_Material(&plate->Material, plate->T, nullptr, 0, text);
+        VALIDATION_NOTES unshown;
+        Find_Steel_Material_Errors(plate.Material, plate.T, text, unshown);
     }
     return error;
 }

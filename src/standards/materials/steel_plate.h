@@ -41,6 +41,8 @@ void Reset_Plate(STEEL_PLATE* plate);
 /// Checks the dimensions selected by mask and the material for thickness T (its errors count only with
 /// PLATE_CHECK_MATERIAL; without it the material is valued silently). 1 on an error, else 0; null gives 0.
 int Check_Plate(STEEL_PLATE* plate, std::FILE* list, int show_messages, int mask, const char* label);
+/// Check_Plate without printing: completes the plate and adds its errors to the notes; 1 on an error.
+int Find_Plate_Errors(STEEL_PLATE& plate, int mask, const char* label, VALIDATION_NOTES& notes);
 /// Resets the destination; with a source copies material and dimensions.
 void Copy_Plate(const STEEL_PLATE* source, STEEL_PLATE* destination);
 /// 1 when T, B, L differ by at most 0.01 and the materials compare equal; else 0, also for null.

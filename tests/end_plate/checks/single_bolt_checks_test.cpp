@@ -1,8 +1,11 @@
 #include "end_plate/checks/single_bolt_checks.h"
+#include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/steel_material.h"
+
+#include "support/record_streams.h"
 
 #include <gtest/gtest.h>
 
@@ -128,6 +131,32 @@ TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
     EXPECT_DOUBLE_EQ(pulled.U_vt, pulled.U_v); // no interaction of Table 3.4 for category C
     settings.Gamma_M3 = 0.0;
     EXPECT_EQ(Check_Bolt_Shear(slip, settings, 10000.0, 0.0, false).Failed, 1);
+}
+
+// A stainless bolt of class 80 is made up to M20 (the largest diameter of the class, 20 mm): an M24 is refused by
+// the validation of each of its checks, and the list gives the refusal the one validation found.
+TEST(SingleBoltChecks, ARefusedBoltIsListedFromItsValidation)
+{
+    FASTENER bolt;
+    Reset_Fastener(&bolt);
+    bolt.Size_Index = BOLT_M24;
+    bolt.Grade_Index = BOLT_CLASS_STAINLESS_80;
+    const STEEL_PLATE plate = End_Plate();
+    const BOLT_CHECK_SETTINGS settings = Settings();
+    const BOLT_SHEAR_RESULT shear = Check_Bolt_Shear(bolt, settings, 10000.0, 0.0, false);
+    const BOLT_TENSION_RESULT tension = Check_Bolt_Tension(bolt, plate, settings, 10000.0, false);
+    ASSERT_TRUE(shear.Invalid);
+    ASSERT_TRUE(tension.Invalid);
+    for (const VALIDATION_NOTES* refusal : {&shear.Refusal, &tension.Refusal}) {
+        ASSERT_FALSE(refusal->Notes.empty());
+        EXPECT_NE(refusal->Notes.front().Text.find("Schraubengröße M24 nicht zugelassen"), std::string::npos);
+        EXPECT_EQ(refusal->Notes.front().Mark, VALIDATION_RED_ALARM);
+    }
+    test_support::STREAM list(std::tmpfile());
+    Write_Bolt_Shear_Check(shear, settings, list.get(), 2);
+    End_OLI_Paragraph(list.get());
+    const std::string text = test_support::Contents_of(list.get());
+    EXPECT_NE(text.find("Schraubengröße M24 nicht zugelassen"), std::string::npos) << text;
 }
 
 // The edition comes with the settings, not from the global one: a countersunk M20 10.9 in tension has k2 = 0.63
