@@ -11,6 +11,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 #include "sections/sketch/profile_sketch.h"
+#include "sections/sketch/sketch_marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,8 @@ constexpr double Digit_Height_cm = 0.14;
 /// the spacing within a number read as one ("0" beside "10" as "010").
 constexpr double Label_Gap_cm = 0.053;
 constexpr double Number_Offset = 0.25; ///< weld numbers beside the middle of their line
+/// The profile sketch's letters "S" and "M" beside their marks: a capital is at most this wide and high, picture cm.
+constexpr double Mark_Letter_Size_cm = 0.2;
 /// picture cm: the axis cross and its names "y", "z" and "S" reach this far from the picture's middle; a weld whose
 /// middle lies within it (a web weld) takes its number a quarter of its length from its start.
 constexpr double Axis_Cross_Reach = 0.8;
@@ -181,6 +184,36 @@ double Room(const TAKEN_BOX& b, const std::vector<TAKEN_BOX>& taken)
     return room;
 }
 
+/// What the profile sketch draws at the centroid and the shear centre: the letters "S" and "M" to the right of their
+/// marks, the axis cross's arrows to the left and down with their names at the tips. At an angle's heel and a tube's
+/// middle the point numbers once stood on them.
+void Take_Marks(const STEEL_PROFILE& p, const FRAME& f, std::vector<TAKEN_BOX>& taken)
+{
+    const auto picture_point = [&](double y, double Z, double& x, double& z) {
+        WELD_POINT mark;
+        mark.y = y, mark.Z = Z;
+        Picture_Point(p, f, mark, x, z);
+    };
+    const double letter = Mark_Letter_Size_cm * f.u / 2;
+    const auto take_letter = [&](double x, double z) {
+        taken.push_back({x + Sketch_Mark_Text_Offset * f.u + letter, z, letter, letter});
+    };
+    const PROFILE_VALUES& v = p.values;
+    double sx = 0.0, sz = 0.0;
+    picture_point(0.0, v.z_s, sx, sz);
+    take_letter(sx, sz);
+    const double arm = Sketch_Named_Cross_Length * f.u;
+    taken.push_back({sx - arm / 2, sz, arm / 2, Point_Diameter * f.u / 2});
+    taken.push_back({sx, sz + arm / 2, Point_Diameter * f.u / 2, arm / 2});
+    taken.push_back({sx - arm, sz, letter, letter});
+    taken.push_back({sx, sz + arm, letter, letter});
+    if (std::fabs(v.y_M) > Sketch_Least_Mark_Offset || std::fabs(v.z_M) > Sketch_Least_Mark_Offset) {
+        double mx = 0.0, mz = 0.0;
+        picture_point(v.y_M, v.z_s + v.z_M, mx, mz);
+        take_letter(mx, mz);
+    }
+}
+
 /// The point numbers where the welds meet (a flange tip holds the ends of three welds and the tip weld's number)
 /// once ran into each other, their dots and the weld numbers: each number goes to the first place, ring by ring
 /// outward and on each ring from the side away from the picture's middle on, whose box keeps a gap to every dot,
@@ -264,6 +297,7 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
     if (Is_Round(p.type) && s.lines[0].present) {
         Draw_OLI_Circle_Marker(f.X0, p.h / 2, p.h / 2, -1, 0, 2, Line_Colour(rec, 0));
     }
+    Take_Marks(p, f, taken);
     Draw_Point_Numbers(points, taken, f);
 }
 

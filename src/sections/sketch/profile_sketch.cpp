@@ -38,10 +38,9 @@ constexpr int Text_Below_First = -2, Text_Beyond_Second = 2;
 /// Differences of widths and overhangs up to this size draw no second dimension row, mm.
 constexpr double Same_Width = 0.1;
 /// Shear-centre offsets up to this size draw no "M", mm.
-constexpr double Smallest_Offset = 0.1;
-constexpr double Mark_Diameter = 0.1;                                ///< cm
-constexpr double Mark_Text_Offset = 0.15;                            ///< cm
-constexpr double Named_Cross_Length = 0.5, Plain_Cross_Length = 1.0; ///< cm
+constexpr double Smallest_Offset = Sketch_Least_Mark_Offset;
+constexpr double Mark_Diameter = 0.1;                                                      ///< cm
+constexpr double Named_Cross_Length = Sketch_Named_Cross_Length, Plain_Cross_Length = 1.0; ///< cm
 constexpr int Solid_Fill = 64;
 constexpr double Smallest_Stiffener_Thickness = 0.1; ///< mm
 constexpr int Text_Middle = 4, Text_Left = 3;
@@ -379,7 +378,7 @@ void Draw_Sketch_Point_Mark(double y, double z, double scale, const char* name)
     const double d = Mark_Diameter * scale;
     Fill_OLI_Circle(y, z, d);
     Draw_OLI_Arc(y, z, d, 0, 360);
-    Draw_OLI_Text_Formatted(y + Mark_Text_Offset * scale, z, Text_Middle, Text_Left, "%s", name);
+    Draw_OLI_Text_Formatted(y + Sketch_Mark_Text_Offset * scale, z, Text_Middle, Text_Left, "%s", name);
 }
 
 void Write_Sketch_Picture_Opening()

@@ -260,8 +260,8 @@ TEST(WeldLineReport, TheTextsOfTheWeldPictureStandApart)
         bool numbers_only;
     };
     for (const CASE& c :
-         {CASE{PROFILE_H, 300.0, 7.1, 150.0, 10.7, false}, CASE{PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0, true},
-          CASE{PROFILE_RHS, 200.0, 8.0, 120.0, 8.0, false}, CASE{PROFILE_CHS, 168.3, 8.0, 168.3, 8.0, true}}) {
+         {CASE{PROFILE_H, 300.0, 7.1, 150.0, 10.7, false}, CASE{PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0, false},
+          CASE{PROFILE_RHS, 200.0, 8.0, 120.0, 8.0, false}, CASE{PROFILE_CHS, 168.3, 8.0, 168.3, 8.0, false}}) {
         WELD_LINE_CHECK rec = Make_Record(c.type, c.h, c.t_w, c.b, c.t_f);
         for (double& a : rec.throat)
             a = 7.0;
