@@ -73,7 +73,8 @@ FRAME Frame_of(const STEEL_PROFILE& p)
         f = {p.t_w, p.h, p.t_w / 2};
         break;
     case PROFILE_ANGLE:
-        f = {p.h, p.b_o, -p.values.z_s};
+        // Upright, heel at the lower left: leg b runs to the right, towards the profile's -y.
+        f = {p.b_o, p.h, -p.values.y_s};
         break;
     case PROFILE_ROUND_BAR:
     case PROFILE_CHS:
@@ -109,7 +110,7 @@ void Sketch_Anchor(const STEEL_PROFILE& p, const FRAME& f, double& y0, double& z
         break;
     case PROFILE_ANGLE:
         y0 = 0.0;
-        z0 = p.b_o;
+        z0 = p.h;
         break;
     case PROFILE_C:
     case PROFILE_U:
@@ -121,17 +122,11 @@ void Sketch_Anchor(const STEEL_PROFILE& p, const FRAME& f, double& y0, double& z
     }
 }
 
-/// A weld end point in the picture.
-void Picture_Point(const STEEL_PROFILE& p, const FRAME& f, const WELD_POINT& pt, double& x, double& z)
+/// A weld end point in the picture: the profile's y to the left, its z down, as the sketch is drawn (an angle too).
+void Picture_Point(const FRAME& f, const WELD_POINT& pt, double& x, double& z)
 {
-    double y = pt.y, Z = pt.Z;
-    if (p.type == PROFILE_ANGLE) {
-        const double turned_y = Z - p.h - p.values.z_s;
-        Z = p.b_o + p.values.y_s + y;
-        y = turned_y;
-    }
-    x = f.X0 - y;
-    z = Z;
+    x = f.X0 - pt.y;
+    z = pt.Z;
 }
 
 int Line_Colour(const WELD_LINE_CHECK& rec, int slot)
@@ -192,7 +187,7 @@ void Take_Marks(const STEEL_PROFILE& p, const FRAME& f, std::vector<TAKEN_BOX>& 
     const auto picture_point = [&](double y, double Z, double& x, double& z) {
         WELD_POINT mark;
         mark.y = y, mark.Z = Z;
-        Picture_Point(p, f, mark, x, z);
+        Picture_Point(f, mark, x, z);
     };
     const double letter = Mark_Letter_Size_cm * f.u / 2;
     const auto take_letter = [&](double x, double z) {
@@ -266,7 +261,7 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
         int used = 0;
         for (int i = 0; i < Max_Line_Points; ++i) {
             if (line.points[i].Z > -Zero_Value) {
-                Picture_Point(p, f, line.points[i], x[used], z[used]);
+                Picture_Point(f, line.points[i], x[used], z[used]);
                 const DRAWN_POINT pt{x[used], z[used], i};
                 Draw_Point(pt, colour, f.u);
                 points.push_back(pt);
@@ -314,7 +309,7 @@ void Draw_Picture(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FRAME
     sketch.line_colour = Plot_Palette_Slots.Drawing_Colour_Slot;
     sketch.line_width = 1;
     Sketch_Anchor(rec.profile, f, sketch.origin_y, sketch.origin_z);
-    Sketch_Profile(&sketch, list, 0, Sketch_Axis_Cross_Named, 0);
+    Sketch_Profile(&sketch, list, Sketch_Upright_Angle, Sketch_Axis_Cross_Named, 0);
     Push_OLI_Graphic_State();
     Set_OLI_Fill_Pattern(Solid_Fill);
     Write_OLI_Picture_Record(" 7 %d\n", Weld_Text_Style);
