@@ -438,25 +438,6 @@ void Say_Refused_Value(int area_index, const void* field, const std::string& tex
     }
 }
 
-namespace {
-
-/// A rectangle of screen pixels, corners included.
-struct SCREEN_BOX
-{
-    int X1 = 0, Y1 = 0, X2 = -1, Y2 = -1;
-    bool Empty() const { return X2 < X1 || Y2 < Y1; }
-    bool Overlaps(const SCREEN_BOX& other) const
-    {
-        return !Empty() && !other.Empty() && X1 <= other.X2 && other.X1 <= X2 && Y1 <= other.Y2 && other.Y1 <= Y2;
-    }
-    bool Inside(const SCREEN_BOX& outer) const
-    {
-        return X1 >= outer.X1 && X2 <= outer.X2 && Y1 >= outer.Y1 && Y2 <= outer.Y2;
-    }
-};
-
-/// What an item shows on the screen, for a correction note to keep clear of; empty for the items that only frame or
-/// underlay others (lines, filled boxes, hot spots, markers).
 SCREEN_BOX Shown_Box(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
 {
     const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
@@ -481,6 +462,8 @@ SCREEN_BOX Shown_Box(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
         return {};
     }
 }
+
+namespace {
 
 /// How many of the items that the area shows, and of the notes placed before, the box would hide. Items more than a
 /// note's reach above or below it are not looked at, so that a table of many rows costs little.
@@ -597,12 +580,13 @@ const void* Noted_Variable(const VIEW_AREA_ITEM& item)
 
 } // namespace
 
-void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
+std::vector<PLACED_FIELD_NOTE> Place_Field_Notes(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
 {
+    std::vector<PLACED_FIELD_NOTE> placed;
     if (Field_Correction_Notes.empty() && area.Refusals.empty()) {
-        return;
+        return placed;
     }
-    std::vector<SCREEN_BOX> placed;
+    std::vector<SCREEN_BOX> boxes;
     for (const VIEW_AREA_ITEM& item : area.Items) {
         const void* field = Noted_Variable(item);
         if (field == nullptr) {
@@ -612,21 +596,31 @@ void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o
         if (text.empty()) {
             continue;
         }
-        // A yellow slip with the red words, where it hides no other item and no other slip.
-        const std::vector<std::string> lines = Note_Lines(text, Visible_Box(area, o).X2 - Visible_Box(area, o).X1);
+        // Where it hides no other item and no other slip.
+        PLACED_FIELD_NOTE note{&item, Note_Lines(text, Visible_Box(area, o).X2 - Visible_Box(area, o).X1), {}};
         int w = 0;
-        for (const std::string& line : lines) {
+        for (const std::string& line : note.Lines) {
             w = std::max(w, View_Text_Width(line, FONT_BASE));
         }
-        const SCREEN_BOX box = Place_Note(area, o, item, w, static_cast<int>(lines.size()), placed);
-        placed.push_back(box);
+        note.Box = Place_Note(area, o, item, w, static_cast<int>(note.Lines.size()), boxes);
+        boxes.push_back(note.Box);
+        placed.push_back(std::move(note));
+    }
+    return placed;
+}
+
+void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
+{
+    // A yellow slip with the red words.
+    for (const PLACED_FIELD_NOTE& note : Place_Field_Notes(area, o)) {
+        const SCREEN_BOX& box = note.Box;
         pxFgc(Nearest_Color_Index(255, 250, 200));
         pxRect(box.X1, box.Y1, box.X2, box.Y2);
         pxFgc(Nearest_Color_Index(200, 0, 0));
         pxFrame(box.X1, box.Y1, box.X2, box.Y2);
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            Draw_Text(box.X1 + Note_Margin, box.Y1 + 13 + Note_Line_Height * static_cast<int>(k), lines[k], FONT_BASE,
-                      Nearest_Color_Index(200, 0, 0), false);
+        for (std::size_t k = 0; k < note.Lines.size(); ++k) {
+            Draw_Text(box.X1 + Note_Margin, box.Y1 + 13 + Note_Line_Height * static_cast<int>(k), note.Lines[k],
+                      FONT_BASE, Nearest_Color_Index(200, 0, 0), false);
         }
     }
 }
