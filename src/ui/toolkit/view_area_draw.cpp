@@ -488,8 +488,29 @@ int Hidden_Items(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const 
     return hidden;
 }
 
+/// Whether another field of the row stands between the item and the box: there the slip reads as that field's (the
+/// refusal of e_links once stood right of e_oben).
+bool Beyond_Another_Field(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o,
+                          const VIEW_AREA_ITEM& own)
+{
+    const SCREEN_BOX field = Shown_Box(own, o);
+    for (const VIEW_AREA_ITEM& item : area.Items) {
+        const bool a_field =
+            item.Kind == VIEW_FLOAT_FIELD || item.Kind == VIEW_TEXT_FIELD || item.Kind == VIEW_CHOICE_LIST;
+        if (&item == &own || !a_field) {
+            continue;
+        }
+        const SCREEN_BOX other = Shown_Box(item, o);
+        const bool same_row = other.Y1 <= box.Y2 && box.Y1 <= other.Y2;
+        if (same_row && other.X1 >= field.X2 && other.X2 <= box.X1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// px: a line of a note's slip.
-constexpr int Note_Line_Height = 18;
+constexpr int Note_Line_Height = Field_Note_Line_Height;
 /// px: the slip's margin left and right of its words.
 constexpr int Note_Margin = 5;
 
@@ -521,9 +542,10 @@ std::vector<std::string> Note_Lines(const std::string& text, int visible_width)
 }
 
 /// The note's box of width w beside its field, within the area's visible part: right of it where that hides nothing
-/// (no item, no note placed before), else below or above it, else further right along the row, else below or above
-/// it moved left into the area; where every place hides something, the place of these that hides the fewest (the
-/// place right of the field when none lies within the area).
+/// (no item, no note placed before), else below or above it, below a slip below it, below it ending with the field;
+/// only then further right along the row past other fields (a row of cells), else below or above it moved left into
+/// the area; where every place hides something, the place of these that hides the fewest (the place right of the
+/// field when none lies within the area).
 SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, const VIEW_AREA_ITEM& item, int w,
                       int lines, const std::vector<SCREEN_BOX>& notes)
 {
@@ -535,7 +557,12 @@ SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, co
                           ? X + Even_Up(View_Text_Width(Field_Shown_Text(item), item.Font)) + 12
                           : Shown_Box(item, o).X2 + 6;
     const auto at = [&](int x1, int y1) { return SCREEN_BOX{x1, y1, x1 + w + 2 * Note_Margin, y1 + Height}; };
-    std::vector<SCREEN_BOX> places = {at(right, Y - 13), at(X - 6, Y + 5 + Gap), at(X - 6, Y - 13 - Gap - Height - 1)};
+    // Right of the field, below it, above it, below it under a slip that took the place below; then below it
+    // ending where the field ends (clear of a drawing beside the field's column).
+    const int below = Y + 5 + Gap, further_below = below + Gap + Note_Line_Height;
+    const int ending = right - 6 - w - 2 * Note_Margin;
+    std::vector<SCREEN_BOX> places = {at(right, Y - 13),        at(X - 6, below),  at(X - 6, Y - 13 - Gap - Height - 1),
+                                      at(X - 6, further_below), at(ending, below), at(ending, further_below)};
     for (int x1 = right + Step; x1 + w + 2 * Note_Margin <= visible.X2; x1 += Step) {
         places.push_back(at(x1, Y - 13));
     }
@@ -545,17 +572,20 @@ SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, co
     places.push_back(at(shifted, Y - 13 - Gap - Height - 1));
     SCREEN_BOX best = places.front();
     int fewest = -1;
-    for (const SCREEN_BOX& box : places) {
-        if (!box.Inside(visible)) {
-            continue;
-        }
-        const int hidden = Hidden_Items(box, area, o, notes);
-        if (hidden == 0) {
-            return box;
-        }
-        if (fewest < 0 || hidden < fewest) {
-            best = box;
-            fewest = hidden;
+    // A free place beyond another field of the row only where none beside the field is free (a row of cells).
+    for (const bool beyond : {false, true}) {
+        for (const SCREEN_BOX& box : places) {
+            if (!box.Inside(visible) || Beyond_Another_Field(box, area, o, item) != beyond) {
+                continue;
+            }
+            const int hidden = Hidden_Items(box, area, o, notes);
+            if (hidden == 0) {
+                return box;
+            }
+            if (fewest < 0 || hidden < fewest) {
+                best = box;
+                fewest = hidden;
+            }
         }
     }
     return best;

@@ -25,6 +25,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -200,6 +201,12 @@ class END_PLATE_PAGE_TEST : public ::testing::Test
         Script_Key(KEY_ESCAPE);
     }
 
+    /// Boxes that share more than a pixel's row or column: framed fields stacked row on row touch by design.
+    static bool Cover(const SCREEN_BOX& a, const SCREEN_BOX& b)
+    {
+        return std::min(a.X2, b.X2) - std::max(a.X1, b.X1) >= 1 && std::min(a.Y2, b.Y2) - std::max(a.Y1, b.Y1) >= 1;
+    }
+
     /// The items of the page that show something over another, and the slips beside fields that cover an item or
     /// another slip, each pair named by its texts: a page lays out its texts, fields, marks and notes apart.
     std::vector<std::string> Overlapping_Items() const
@@ -213,7 +220,7 @@ class END_PLATE_PAGE_TEST : public ::testing::Test
             bool Small = false;
             int Y = 0;
         };
-        std::vector<SHOWN> shown;
+        std::vector<SHOWN> shown, pictures;
         for (const VIEW_AREA_ITEM& item : area.Items) {
             const bool drawn_apart = item.Kind == VIEW_PICTURE || item.Kind == VIEW_DRAWING ||
                                      item.Kind == VIEW_BITMAP_BUTTON || item.Kind == VIEW_TEXT_BOX;
@@ -222,8 +229,11 @@ class END_PLATE_PAGE_TEST : public ::testing::Test
             SCREEN_BOX box = Shown_Box(item, origin);
             const bool small = item.Kind == VIEW_TEXT && (item.Font & ~FONT_STYLE_MASK) == FONT_SMALL;
             if (small) {
-                // The small notes and indices: their ink from 8 px above their y to 1 px below.
-                box.Y1 = item.Y1 - 8, box.Y2 = item.Y1 + 1;
+                // The small notes and indices: their ink from 7 px above their y to 1 px below.
+                box.Y1 = item.Y1 - 7, box.Y2 = item.Y1 + 1;
+            }
+            if (drawn_apart && !box.Empty()) {
+                pictures.push_back({box, "picture (kind " + std::to_string(item.Kind) + ")"});
             }
             if (!drawn_apart && !leader && !box.Empty()) {
                 shown.push_back(
@@ -235,7 +245,7 @@ class END_PLATE_PAGE_TEST : public ::testing::Test
             for (std::size_t j = i + 1; j < shown.size(); ++j) {
                 // An index stands two pixels below its symbol, on purpose against it.
                 const bool index = (shown[i].Small != shown[j].Small) && std::abs(shown[i].Y - shown[j].Y) == 2;
-                if (!index && shown[i].Box.Overlaps(shown[j].Box)) {
+                if (!index && Cover(shown[i].Box, shown[j].Box)) {
                     overlaps.push_back(shown[i].Name + " on " + shown[j].Name);
                 }
             }
@@ -243,13 +253,15 @@ class END_PLATE_PAGE_TEST : public ::testing::Test
         const std::vector<PLACED_FIELD_NOTE> notes = Place_Field_Notes(area, origin);
         for (std::size_t i = 0; i < notes.size(); ++i) {
             const std::string name = "slip \"" + notes[i].Lines.front() + "\"";
-            for (const SHOWN& item : shown) {
-                if (notes[i].Box.Overlaps(item.Box)) {
+            std::vector<SHOWN> all = shown;
+            all.insert(all.end(), pictures.begin(), pictures.end());
+            for (const SHOWN& item : all) {
+                if (Cover(notes[i].Box, item.Box)) {
                     overlaps.push_back(name + " on " + item.Name);
                 }
             }
             for (std::size_t j = i + 1; j < notes.size(); ++j) {
-                if (notes[i].Box.Overlaps(notes[j].Box)) {
+                if (Cover(notes[i].Box, notes[j].Box)) {
                     overlaps.push_back(name + " on slip \"" + notes[j].Lines.front() + "\"");
                 }
             }
