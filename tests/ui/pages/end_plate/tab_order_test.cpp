@@ -259,8 +259,12 @@ class TAB_WALK : public TAB_ORDER
                 stops.push_back({});
                 continue;
             }
-            const bool count = std::find(counts.begin(), counts.end(), item->Number) != counts.end();
-            const double value = count ? *item->Number : std::floor(*item->Number) + 1.0;
+            // A count and an empty optional value keep what they hold: typed, they reshape the page (rows of
+            // spacings, the section factor's A_m that goes once A_m/V is given). The rest take the next whole
+            // number, within every field's range.
+            const bool keep =
+                std::find(counts.begin(), counts.end(), item->Number) != counts.end() || *item->Number == 0.0;
+            const double value = keep ? *item->Number : std::floor(*item->Number) + 1.0;
             char text[32];
             std::snprintf(text, sizeof text, "%.0f", value);
             stops.push_back({item->Number, text, value});
@@ -281,14 +285,14 @@ class TAB_WALK : public TAB_ORDER
         ASSERT_NE(first, stops.end());
         std::rotate(stops.begin(), first, stops.end());
         Click(Find_Number(stops.front().Field));
-        for (const STOP& stop : stops) {
-            if (stop.Field != nullptr) {
-                Type_Value(stop.Typed);
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            if (i > 0 && stops[i].Field != nullptr) {
+                Type_Value(stops[i].Typed);
             }
             Script_Key(back ? KEY_SHIFT_TAB : KEY_TAB);
         }
-        // Round once more: the first field is open again and takes what is typed.
-        Type_Value("7");
+        // Round once more: the first field is open again and takes its value only now.
+        Type_Value(stops.front().Typed);
         Script_Key(KEY_ENTER);
         Script_Key(KEY_ESCAPE);
         Run_Main_Loop();
@@ -298,13 +302,14 @@ class TAB_WALK : public TAB_ORDER
                 EXPECT_DOUBLE_EQ(*stops[i].Field, stops[i].Expected) << "stop " << i << (back ? " back" : "");
             }
         }
-        EXPECT_DOUBLE_EQ(*stops.front().Field, 7.0) << "the walk left the page" << (back ? " back" : "");
+        EXPECT_DOUBLE_EQ(*stops.front().Field, stops.front().Expected)
+            << "the walk left the page" << (back ? " back" : "");
     }
 };
 
 // Walked so, E and β_w of a table steel grade were open to typing and the next check set the grade's values again:
-// the typed value was lost without a word. The free layout's table and the fire page, whose fields come and go with
-// the values typed, are walked by the tests above.
+// the typed value was lost without a word. The free layout's table, whose rows the rebuild replaces, is walked by the
+// tests above.
 TEST_F(TAB_WALK, NothingTypedIsLostOnAnyPageOrLayout)
 {
     for (const int layout : {BOLTS_REGULAR, BOLTS_CIRCLE}) {
@@ -321,7 +326,7 @@ TEST_F(TAB_WALK, NothingTypedIsLostOnAnyPageOrLayout)
         }
     }
     int page_number = 0;
-    for (const PAGE_BUILDER page : {Build_Norms_Sheet, Build_FE_Parameter_Sheet}) {
+    for (const PAGE_BUILDER page : {Build_Norms_Sheet, Build_Fire_Sheet, Build_FE_Parameter_Sheet}) {
         ++page_number;
         for (const bool back : {false, true}) {
             SCOPED_TRACE("page " + std::to_string(page_number));
