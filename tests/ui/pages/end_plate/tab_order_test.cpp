@@ -249,7 +249,18 @@ class TAB_WALK : public TAB_ORDER
         double* Field = nullptr;
         std::string Typed;
         double Expected = 0.0;
+        int Bolt = -1; ///< a cell of the free table: the bolt of its row, whose record the rebuild keeps
+        bool Bolt_Y = false;
     };
+    /// A value as the page holds it after the walk: a cell's through its bolt, since the rebuild replaces the rows.
+    double Held(const STOP& stop) const
+    {
+        if (stop.Bolt >= 0) {
+            return stop.Bolt_Y ? Record.Bolts[std::size_t(stop.Bolt)].Y : Record.Bolts[std::size_t(stop.Bolt)].X;
+        }
+        return *stop.Field;
+    }
+    bool Still_Shown(const STOP& stop) const { return stop.Bolt >= 0 || Find_Number(stop.Field) != nullptr; }
     std::vector<STOP> Number_Stops() const
     {
         const std::vector<const double*> counts = {&Sheet_Bolts_X, &Sheet_Bolts_Y, &Sheet_Circle_Bolt_Count};
@@ -267,7 +278,16 @@ class TAB_WALK : public TAB_ORDER
             const double value = keep ? *item->Number : std::floor(*item->Number) + 1.0;
             char text[32];
             std::snprintf(text, sizeof text, "%.0f", value);
-            stops.push_back({item->Number, text, value});
+            STOP stop{item->Number, text, value};
+            if (Bolt_Table >= 0) {
+                for (auto* row = static_cast<BOLT_TABLE_ROW*>(First_Table_Row(Bolt_Table)); row != nullptr;
+                     row = static_cast<BOLT_TABLE_ROW*>(Next_Table_Row(Bolt_Table))) {
+                    if (item->Number == &row->X || item->Number == &row->Y) {
+                        stop.Bolt = row->Index, stop.Bolt_Y = item->Number == &row->Y;
+                    }
+                }
+            }
+            stops.push_back(stop);
         }
         return stops;
     }
@@ -296,23 +316,22 @@ class TAB_WALK : public TAB_ORDER
         Script_Key(KEY_ENTER);
         Script_Key(KEY_ESCAPE);
         Run_Main_Loop();
-        // A table's cells live in rows that the rebuild replaces: only the fields the page still shows are read.
         for (std::size_t i = 1; i < stops.size(); ++i) {
-            if (stops[i].Field != nullptr && Find_Number(stops[i].Field) != nullptr) {
-                EXPECT_DOUBLE_EQ(*stops[i].Field, stops[i].Expected) << "stop " << i << (back ? " back" : "");
+            if (stops[i].Field != nullptr && Still_Shown(stops[i])) {
+                EXPECT_DOUBLE_EQ(Held(stops[i]), stops[i].Expected) << "stop " << i << (back ? " back" : "");
             }
         }
-        EXPECT_DOUBLE_EQ(*stops.front().Field, stops.front().Expected)
+        ASSERT_TRUE(Still_Shown(stops.front()));
+        EXPECT_DOUBLE_EQ(Held(stops.front()), stops.front().Expected)
             << "the walk left the page" << (back ? " back" : "");
     }
 };
 
 // Walked so, E and β_w of a table steel grade were open to typing and the next check set the grade's values again:
-// the typed value was lost without a word. The free layout's table, whose rows the rebuild replaces, is walked by the
-// tests above.
+// the typed value was lost without a word.
 TEST_F(TAB_WALK, NothingTypedIsLostOnAnyPageOrLayout)
 {
-    for (const int layout : {BOLTS_REGULAR, BOLTS_CIRCLE}) {
+    for (const int layout : {BOLTS_REGULAR, BOLTS_CIRCLE, BOLTS_FREE}) {
         for (const int flush : {0, 1}) {
             for (const bool back : {false, true}) {
                 SCOPED_TRACE("layout " + std::to_string(layout) + ", flush " + std::to_string(flush));
