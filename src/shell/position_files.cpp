@@ -41,8 +41,16 @@ struct BACKED_UP_FILE
     bool Backup_Made_Here = false; ///< this run made the backup: only then does it remove it
 };
 
-/// The data file was there but could not be read: the record holds the defaults, which must never replace it.
-bool Data_File_Unreadable = false;
+/// The full path of a data file that was there but could not be read: the record holds the defaults, which must
+/// never replace it. Empty when the last load read its file or opened a new position.
+std::string Unreadable_Data_File;
+
+/// The data file as Load and Save reach it: its path composed with the key.
+std::string Composed_Data_File()
+{
+    const char* path = Make_Base_Path(Data_File_Name.c_str());
+    return path ? std::string(path) : Get_Base_Path() + Data_File_Name;
+}
 
 BACKED_UP_FILE Exchange_File{Exchange_File_Name, Exchange_Backup_Name};
 BACKED_UP_FILE Import_Log{Import_Log_Name, Import_Log_Backup_Name};
@@ -308,7 +316,7 @@ LOAD_RESULT Load_Position_Data()
         } else {
             Set_End_Plate_Defaults(&Cur_End_Plate);
         }
-        Data_File_Unreadable = false;
+        Unreadable_Data_File.clear();
         Note_without_Backup(Exchange_File);
         Note_without_Backup(Import_Log);
         if (!Batch_Mode) {
@@ -331,7 +339,7 @@ LOAD_RESULT Load_Position_Data()
         Tell_Batch_Read_Error(cause);
         return LOAD_RESULT::Read_Error;
     }
-    Data_File_Unreadable = read_failed;
+    Unreadable_Data_File = read_failed ? Composed_Data_File() : std::string();
     if (read_failed) {
         Show_Read_Error_and_Set_Defaults(cause);
     }
@@ -367,7 +375,8 @@ int Save_Position_Data(int notify)
         Tell_Write_Protected();
         return 1;
     }
-    if (Data_File_Unreadable && Test_Base_File_Exists(Data_File_Name.c_str())) {
+    if (!Unreadable_Data_File.empty() && Unreadable_Data_File == Composed_Data_File() &&
+        Test_Base_File_Exists(Data_File_Name.c_str())) {
         Tell_Unreadable_File_Kept();
         return 1;
     }

@@ -379,6 +379,30 @@ TEST(POSITION_FILES, TheWriterKeepsToTheReadersLimitAndAFailedReadIsNeverSavedOv
     EXPECT_EQ(Read_File(folder.Path("_03.INP")), unreadable);
 }
 
+// The refusal belongs to the file that could not be read: a position opened afterwards (another key) saves, whatever
+// was read before it.
+TEST(POSITION_FILES, AFailedReadHoldsBackOnlyTheSaveOfItsOwnFile)
+{
+    {
+        POSITION_FOLDER folder(false);
+        Write_File(folder.Path("_03.INP"), " 29\n 1 x\n");
+        MESSAGE_BOX_RECORDER recorder;
+        ASSERT_EQ(Load_Position_Data(), LOAD_RESULT::Defaults_Set);
+    }
+    POSITION_FOLDER other(false);
+    other.Key += "b";
+    const std::string arguments[] = {"stirnplatte", other.Key, "1", "3", "3", ""};
+    const char* pointers[] = {arguments[0].c_str(), arguments[1].c_str(), arguments[2].c_str(),
+                              arguments[3].c_str(), arguments[4].c_str(), arguments[5].c_str()};
+    Apply_Command_Line(Parse_Command_Line(6, pointers));
+    Write_File(other.Path("_03.INP"), "an earlier state");
+    Set_End_Plate_Defaults(&Cur_End_Plate);
+    Convert_Position_to_Sheet_Units(&Cur_End_Plate);
+    MESSAGE_BOX_RECORDER recorder;
+    EXPECT_EQ(Save_Position_Data(0), 0);
+    EXPECT_NE(Read_File(other.Path("_03.INP")), "an earlier state");
+}
+
 TEST(POSITION_FILES, AnExchangeFileWithoutBackupIsKept)
 {
     POSITION_FOLDER folder(false); // the editor: the batch road leaves a backup name that is taken alone

@@ -11,6 +11,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 #include "sections/sketch/profile_sketch.h"
+#include "sections/sketch/sketch_marks.h"
 
 #include <algorithm>
 #include <cmath>
@@ -33,6 +34,8 @@ constexpr double Digit_Height_cm = 0.14;
 /// the spacing within a number read as one ("0" beside "10" as "010").
 constexpr double Label_Gap_cm = 0.053;
 constexpr double Number_Offset = 0.25; ///< weld numbers beside the middle of their line
+/// The profile sketch's letters "S" and "M" beside their marks: a capital is at most this wide and high, picture cm.
+constexpr double Mark_Letter_Size_cm = 0.2;
 /// picture cm: the axis cross and its names "y", "z" and "S" reach this far from the picture's middle; a weld whose
 /// middle lies within it (a web weld) takes its number a quarter of its length from its start.
 constexpr double Axis_Cross_Reach = 0.8;
@@ -70,7 +73,8 @@ FRAME Frame_of(const STEEL_PROFILE& p)
         f = {p.t_w, p.h, p.t_w / 2};
         break;
     case PROFILE_ANGLE:
-        f = {p.h, p.b_o, -p.values.z_s};
+        // Upright, heel at the lower left: leg b runs to the right, towards the profile's -y.
+        f = {p.b_o, p.h, -p.values.y_s};
         break;
     case PROFILE_ROUND_BAR:
     case PROFILE_CHS:
@@ -106,7 +110,7 @@ void Sketch_Anchor(const STEEL_PROFILE& p, const FRAME& f, double& y0, double& z
         break;
     case PROFILE_ANGLE:
         y0 = 0.0;
-        z0 = p.b_o;
+        z0 = p.h;
         break;
     case PROFILE_C:
     case PROFILE_U:
@@ -118,17 +122,11 @@ void Sketch_Anchor(const STEEL_PROFILE& p, const FRAME& f, double& y0, double& z
     }
 }
 
-/// A weld end point in the picture.
-void Picture_Point(const STEEL_PROFILE& p, const FRAME& f, const WELD_POINT& pt, double& x, double& z)
+/// A weld end point in the picture: the profile's y to the left, its z down, as the sketch is drawn (an angle too).
+void Picture_Point(const FRAME& f, const WELD_POINT& pt, double& x, double& z)
 {
-    double y = pt.y, Z = pt.Z;
-    if (p.type == PROFILE_ANGLE) {
-        const double turned_y = Z - p.h - p.values.z_s;
-        Z = p.b_o + p.values.y_s + y;
-        y = turned_y;
-    }
-    x = f.X0 - y;
-    z = Z;
+    x = f.X0 - pt.y;
+    z = pt.Z;
 }
 
 int Line_Colour(const WELD_LINE_CHECK& rec, int slot)
@@ -179,6 +177,36 @@ double Room(const TAKEN_BOX& b, const std::vector<TAKEN_BOX>& taken)
         room = std::min(room, std::max(gap_x, gap_z));
     }
     return room;
+}
+
+/// What the profile sketch draws at the centroid and the shear centre: the letters "S" and "M" to the right of their
+/// marks, the axis cross's arrows to the left and down with their names at the tips. At an angle's heel and a tube's
+/// middle the point numbers once stood on them.
+void Take_Marks(const STEEL_PROFILE& p, const FRAME& f, std::vector<TAKEN_BOX>& taken)
+{
+    const auto picture_point = [&](double y, double Z, double& x, double& z) {
+        WELD_POINT mark;
+        mark.y = y, mark.Z = Z;
+        Picture_Point(f, mark, x, z);
+    };
+    const double letter = Mark_Letter_Size_cm * f.u / 2;
+    const auto take_letter = [&](double x, double z) {
+        taken.push_back({x + Sketch_Mark_Text_Offset * f.u + letter, z, letter, letter});
+    };
+    const PROFILE_VALUES& v = p.values;
+    double sx = 0.0, sz = 0.0;
+    picture_point(0.0, v.z_s, sx, sz);
+    take_letter(sx, sz);
+    const double arm = Sketch_Named_Cross_Length * f.u;
+    taken.push_back({sx - arm / 2, sz, arm / 2, Point_Diameter * f.u / 2});
+    taken.push_back({sx, sz + arm / 2, Point_Diameter * f.u / 2, arm / 2});
+    taken.push_back({sx - arm, sz, letter, letter});
+    taken.push_back({sx, sz + arm, letter, letter});
+    if (std::fabs(v.y_M) > Sketch_Least_Mark_Offset || std::fabs(v.z_M) > Sketch_Least_Mark_Offset) {
+        double mx = 0.0, mz = 0.0;
+        picture_point(v.y_M, v.z_s + v.z_M, mx, mz);
+        take_letter(mx, mz);
+    }
 }
 
 /// The point numbers where the welds meet (a flange tip holds the ends of three welds and the tip weld's number)
@@ -233,7 +261,7 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
         int used = 0;
         for (int i = 0; i < Max_Line_Points; ++i) {
             if (line.points[i].Z > -Zero_Value) {
-                Picture_Point(p, f, line.points[i], x[used], z[used]);
+                Picture_Point(f, line.points[i], x[used], z[used]);
                 const DRAWN_POINT pt{x[used], z[used], i};
                 Draw_Point(pt, colour, f.u);
                 points.push_back(pt);
@@ -264,6 +292,7 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
     if (Is_Round(p.type) && s.lines[0].present) {
         Draw_OLI_Circle_Marker(f.X0, p.h / 2, p.h / 2, -1, 0, 2, Line_Colour(rec, 0));
     }
+    Take_Marks(p, f, taken);
     Draw_Point_Numbers(points, taken, f);
 }
 
@@ -280,7 +309,7 @@ void Draw_Picture(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FRAME
     sketch.line_colour = Plot_Palette_Slots.Drawing_Colour_Slot;
     sketch.line_width = 1;
     Sketch_Anchor(rec.profile, f, sketch.origin_y, sketch.origin_z);
-    Sketch_Profile(&sketch, list, 0, Sketch_Axis_Cross_Named, 0);
+    Sketch_Profile(&sketch, list, Sketch_Upright_Angle, Sketch_Axis_Cross_Named, 0);
     Push_OLI_Graphic_State();
     Set_OLI_Fill_Pattern(Solid_Fill);
     Write_OLI_Picture_Record(" 7 %d\n", Weld_Text_Style);

@@ -49,7 +49,7 @@ EXTENT Extent_of(const STEEL_PROFILE& p)
     case PROFILE_CHS:
         return {p.h, p.h};
     case PROFILE_ANGLE:
-        return {p.h, p.b_o};
+        return {p.b_o, p.h}; // upright, as the weld lines are placed
     case PROFILE_C:
     case PROFILE_RHS:
     case PROFILE_TEE:
@@ -145,7 +145,7 @@ void Write_Weld_Connection_Picture(const WELD_CONNECTION& connection, std::FILE*
     if (p.kind == PROFILE_EDITOR) {
         Sketch_Editor_Profile(&sketch, list, 0, 1, 1);
     } else {
-        Sketch_Profile(&sketch, list, Sketch_Number_Angle_Legs, Sketch_Axis_Cross_Named, 1);
+        Sketch_Profile(&sketch, list, Sketch_Number_Angle_Legs | Sketch_Upright_Angle, Sketch_Axis_Cross_Named, 1);
     }
     if (g.all_round != 0 && p.kind != PROFILE_EDITOR) {
         // The all-round weld traces the outline once more in the weld colour, as wide as its throat.
@@ -154,7 +154,7 @@ void Write_Weld_Connection_Picture(const WELD_CONNECTION& connection, std::FILE*
         weld.line_colour = g.weld_kind != CONNECTION_FILLET_WELD ? Plot_Palette_Slots.Brown_Colour_Slot
                                                                  : Plot_Palette_Slots.Blue_Colour_Slot;
         weld.line_width = static_cast<int>(g.a_w1 + 0.01);
-        Sketch_Profile(&weld, list, Sketch_No_Inner_Outline, Sketch_No_Marks, 0);
+        Sketch_Profile(&weld, list, Sketch_No_Inner_Outline | Sketch_Upright_Angle, Sketch_No_Marks, 0);
     } else if (p.kind != PROFILE_EDITOR) {
         // Single welds: each slot with its weld number along its edge, as the weld check places it.
         WELD_LINE_CHECK record;

@@ -230,6 +230,10 @@ void Set_FE_Parameters(GEOMETRY_CHECK& check)
     } else {
         r.FE_Factor = Standard_FE_Factor;
     }
+    // The expert's least smoothing length (mm) may not lengthen the smoothing beyond c_t · t, for the reason above:
+    // on the first example 10 mm took the plate from U_p = 0.706 to 0.627 and 10 km to 0.020 (with 10 GB of kernel
+    // tables). Below c_t · t, and at 0 or below, it changes nothing.
+    r.FE_Length = std::clamp(r.FE_Length, 0.0, r.FE_Factor * std::max(t, 0.0));
     const bool hollow = r.Profile.kind != PROFILE_EDITOR && Match_Profile_Family(Hollow_Family, r.Profile.type) != 0;
     r.FE_Value = hollow ? FE_Value_Hollow : FE_Value_Standard;
     if (r.Bedding_Auto != 0) {

@@ -38,10 +38,9 @@ constexpr int Text_Below_First = -2, Text_Beyond_Second = 2;
 /// Differences of widths and overhangs up to this size draw no second dimension row, mm.
 constexpr double Same_Width = 0.1;
 /// Shear-centre offsets up to this size draw no "M", mm.
-constexpr double Smallest_Offset = 0.1;
-constexpr double Mark_Diameter = 0.1;                                ///< cm
-constexpr double Mark_Text_Offset = 0.15;                            ///< cm
-constexpr double Named_Cross_Length = 0.5, Plain_Cross_Length = 1.0; ///< cm
+constexpr double Smallest_Offset = Sketch_Least_Mark_Offset;
+constexpr double Mark_Diameter = 0.1;                                                      ///< cm
+constexpr double Named_Cross_Length = Sketch_Named_Cross_Length, Plain_Cross_Length = 1.0; ///< cm
 constexpr int Solid_Fill = 64;
 constexpr double Smallest_Stiffener_Thickness = 0.1; ///< mm
 constexpr int Text_Middle = 4, Text_Left = 3;
@@ -177,6 +176,15 @@ void Dimension_I_or_Trough(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double
 void Dimension_Angle(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double d)
 {
     const double y0 = f.y0, z0 = f.z0, h = p.h, bt = p.b_o;
+    if (f.options & Sketch_Upright_Angle) {
+        // Leg h beside it on the left, leg b on the far side of the heel from leg h, twice as far off: its text
+        // stands between line and section, where the weld sketch puts the numbers of the welds under leg b.
+        const double off = 2 * Side_Offset * d;
+        const double tip = f.flip ? z0 + h : z0 - h, beyond = f.flip ? z0 - off : z0 + off;
+        Dimension(y0 - Side_Offset * d, std::min(z0, tip), y0 - Side_Offset * d, std::max(z0, tip));
+        Dimension(y0 + bt, beyond, y0, beyond);
+        return;
+    }
     if (!f.flip) {
         Dimension(y0 - Side_Offset * d, z0 - bt, y0 - Side_Offset * d, z0);
         // Above the free end of leg b, outside the section like the other horizontal dimensions.
@@ -311,11 +319,16 @@ void Draw_Marks(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double scale, int
     double yr = 0, zr = 0;
     Mark_Reference(p, f, yr, zr);
     double sy = yr - e_y, sz = flipped_tee ? zr - e_z : zr + e_z;
-    const bool angle = p.type == PROFILE_ANGLE;
+    const bool upright = p.type == PROFILE_ANGLE && (f.options & Sketch_Upright_Angle);
+    const bool angle = p.type == PROFILE_ANGLE && !upright;
     if (angle) {
         // The legs of an angle are drawn turned: leg h across.
         sy = f.y0 + p.h - e_z;
         sz = f.flip ? f.z0 - e_y : f.z0 + e_y;
+    } else if (upright) {
+        // The heel at the anchor, the tip of leg h (z = 0 of the profile) h above it.
+        sy = f.y0 - e_y;
+        sz = f.flip ? f.z0 + p.h - e_z : f.z0 - p.h + e_z;
     }
     const auto mirrored = [&](double y) { return Is_Mirrored(p, f) ? 2 * f.y0 - y : y; };
     const double shown_sy = mirrored(sy);
@@ -331,7 +344,7 @@ void Draw_Marks(const STEEL_PROFILE& p, const SKETCH_FRAME& f, double scale, int
     Draw_Sketch_Point_Mark(shown_sy, sz, scale, "S");
     if (std::fabs(p.values.y_M) > Smallest_Offset || std::fabs(p.values.z_M) > Smallest_Offset) {
         double my = sy - p.values.y_M;
-        double mz = flipped_tee ? sz - p.values.z_M : sz + p.values.z_M;
+        double mz = flipped_tee || (upright && f.flip) ? sz - p.values.z_M : sz + p.values.z_M;
         if (angle) {
             // Turned like the centroid: the profile's z runs along -y, its y along z.
             my = sy - p.values.z_M;
@@ -379,7 +392,7 @@ void Draw_Sketch_Point_Mark(double y, double z, double scale, const char* name)
     const double d = Mark_Diameter * scale;
     Fill_OLI_Circle(y, z, d);
     Draw_OLI_Arc(y, z, d, 0, 360);
-    Draw_OLI_Text_Formatted(y + Mark_Text_Offset * scale, z, Text_Middle, Text_Left, "%s", name);
+    Draw_OLI_Text_Formatted(y + Sketch_Mark_Text_Offset * scale, z, Text_Middle, Text_Left, "%s", name);
 }
 
 void Write_Sketch_Picture_Opening()

@@ -18,6 +18,10 @@ enum PROFILE_SKETCH_OPTIONS : int
     Sketch_No_Inner_Outline = 2,  ///< leaves out the inner outline of tubes, hollow and box sections
     Sketch_Editor_Axes = 4,       ///< editor sections only
     Sketch_Solid_Rectangle = 8,   ///< a hollow rectangle drawn solid, with two dimensions only
+    /// An angle drawn as its own axes lie, as every other type is: leg h up from the heel along -z, leg b from it
+    /// along the picture's +y (the profile's -y), the axis cross naming y to the left and z down. Without it an
+    /// angle is drawn turned: leg h across from the heel, leg b up, the cross naming z to the left and y down.
+    Sketch_Upright_Angle = 16,
 };
 
 /// Marks of Sketch_Profile.

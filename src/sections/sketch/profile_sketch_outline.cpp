@@ -82,7 +82,14 @@ void Build_Flat(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f
         Mirror_Y(o.y.data(), o.n, f.y0);
 }
 
-/// Leg h along +y with thickness t_w, leg b_t along -z with thickness t_fo; the heel at the anchor.
+bool Is_Upright_Angle(const SKETCH_FRAME& f)
+{
+    return (f.options & Sketch_Upright_Angle) != 0;
+}
+
+/// Leg h along +y with thickness t_w, leg b_t along -z with thickness t_fo; the heel at the anchor. Upright, the
+/// outline is reflected on the line through the heel that halves the angle between -z and +y: leg h runs along -z
+/// and leg b along +y.
 void Build_Angle(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SKETCH_CORNERS& r)
 {
     const double y0 = f.y0, z0 = f.z0;
@@ -94,6 +101,13 @@ void Build_Angle(SKETCH_OUTLINE& o, const STEEL_PROFILE& p, const SKETCH_FRAME& 
     w.Root({y0 + p.t_fo, z0 - p.t_w}, Right, Up, r.r1, p.rolled != 0);
     w.Toe({y0 + p.t_fo, z0 - p.b_o}, Down, Left, r.r4);
     o.n = w.Count();
+    if (Is_Upright_Angle(f)) {
+        for (int i = 0; i < o.n; ++i) {
+            const double dy = o.y[i] - y0, dz = o.z[i] - z0;
+            o.y[i] = y0 - dz;
+            o.z[i] = z0 - dy;
+        }
+    }
     if (f.flip)
         Mirror_Z(o.z.data(), o.n, z0);
     if (f.mirror)
@@ -308,12 +322,15 @@ void Draw_Tee_Welds(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SKETCH_
     Line(f, y0 - p.b_o / 2, z, y0 + p.t_w / 2, z);
 }
 
+/// In the square where the legs meet, at the heel.
 void Draw_Angle_Weld(const STEEL_PROFILE& p, const SKETCH_FRAME& f)
 {
     if (!Has_Plate_Welds(p))
         return;
-    const double z = f.flip ? f.z0 + p.t_w : f.z0 - p.t_w;
-    Triangle(f, f.flip ? 3 : 0, f.y0 + p.t_fo, z, p.t_fo, p.t_w);
+    const bool upright = Is_Upright_Angle(f);
+    const double across = upright ? p.t_w : p.t_fo, along = upright ? p.t_fo : p.t_w;
+    const double z = f.flip ? f.z0 + along : f.z0 - along;
+    Triangle(f, f.flip ? 3 : 0, f.y0 + across, z, across, along);
 }
 
 void Draw_Rectangle_Welds(const STEEL_PROFILE& p, const SKETCH_FRAME& f)
@@ -380,11 +397,18 @@ void Draw_Welds(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SKETCH_CORN
     }
 }
 
-void Draw_Angle_Leg_Numbers(const SKETCH_OUTLINE& o)
+/// "2" in the middle of leg b, "1" in the middle of leg h: along a leg between its tip and the heel, across it
+/// between its outer and inner face.
+void Draw_Angle_Leg_Numbers(const SKETCH_OUTLINE& o, bool upright)
 {
-    constexpr int Leg_B_End = 12, Leg_H_End = 8;
-    Draw_OLI_Text_Boxed_Centred((o.y[0] + o.y[Leg_B_End]) / 2, (o.z[0] + o.z[1]) / 2, "2");
-    Draw_OLI_Text_Boxed_Centred((o.y[1] + o.y[2]) / 2, (o.z[1] + o.z[Leg_H_End]) / 2, "1");
+    constexpr int Leg_B_Tip = 0, Heel = 1, Leg_H_Tip = 2, Leg_B_Inner = 12, Leg_H_Inner = 8;
+    if (upright) {
+        Draw_OLI_Text_Boxed_Centred((o.y[Leg_B_Tip] + o.y[Heel]) / 2, (o.z[Leg_B_Tip] + o.z[Leg_B_Inner]) / 2, "2");
+        Draw_OLI_Text_Boxed_Centred((o.y[Heel] + o.y[Leg_H_Inner]) / 2, (o.z[Heel] + o.z[Leg_H_Tip]) / 2, "1");
+        return;
+    }
+    Draw_OLI_Text_Boxed_Centred((o.y[Leg_B_Tip] + o.y[Leg_B_Inner]) / 2, (o.z[Leg_B_Tip] + o.z[Heel]) / 2, "2");
+    Draw_OLI_Text_Boxed_Centred((o.y[Heel] + o.y[Leg_H_Tip]) / 2, (o.z[Heel] + o.z[Leg_H_Inner]) / 2, "1");
 }
 
 void Draw_Closed_Chain(const double y[], const double z[], int n, int colour, int width)
@@ -487,7 +511,7 @@ void Draw_Sketch_Section(const STEEL_PROFILE& p, const SKETCH_FRAME& f, const SK
     if (o.inner_edges > 0)
         Draw_Closed_Chain(o.inner_y.data(), o.inner_z.data(), o.inner_edges, f.line_colour, f.line_width);
     if (p.type == PROFILE_ANGLE && (f.options & Sketch_Number_Angle_Legs))
-        Draw_Angle_Leg_Numbers(o);
+        Draw_Angle_Leg_Numbers(o, Is_Upright_Angle(f));
     Draw_Welds(p, f, r);
     Draw_Sketch_Stiffeners(p, f, r, plates);
     Draw_Sketch_Web_Plates(p, f, r, plates);

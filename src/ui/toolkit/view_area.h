@@ -335,6 +335,8 @@ void Say_Refused_Value(int area, const void* field, const std::string& text);
 /// What the slip beside a field of the area says: the correction of the value typed last (number fields), the
 /// refusal of the value it holds, or both; empty when it says nothing.
 std::string Field_Note_Text(int area, const void* field);
+/// px: one line of the slip beside a field; a page that keeps a row free below a field for its slip leaves this much.
+inline constexpr int Field_Note_Line_Height = 18;
 /// A note at the foot of the area that waits for no answer: it stands until the next click in the area (which it
 /// does not take) or until it is set anew; an empty text takes it away.
 void Set_View_Area_Note(int area, const char* text);

@@ -438,25 +438,6 @@ void Say_Refused_Value(int area_index, const void* field, const std::string& tex
     }
 }
 
-namespace {
-
-/// A rectangle of screen pixels, corners included.
-struct SCREEN_BOX
-{
-    int X1 = 0, Y1 = 0, X2 = -1, Y2 = -1;
-    bool Empty() const { return X2 < X1 || Y2 < Y1; }
-    bool Overlaps(const SCREEN_BOX& other) const
-    {
-        return !Empty() && !other.Empty() && X1 <= other.X2 && other.X1 <= X2 && Y1 <= other.Y2 && other.Y1 <= Y2;
-    }
-    bool Inside(const SCREEN_BOX& outer) const
-    {
-        return X1 >= outer.X1 && X2 <= outer.X2 && Y1 >= outer.Y1 && Y2 <= outer.Y2;
-    }
-};
-
-/// What an item shows on the screen, for a correction note to keep clear of; empty for the items that only frame or
-/// underlay others (lines, filled boxes, hot spots, markers).
 SCREEN_BOX Shown_Box(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
 {
     const int X = o.Screen_X(item.X1), Y = o.Screen_Y(item.Y1);
@@ -482,6 +463,8 @@ SCREEN_BOX Shown_Box(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o)
     }
 }
 
+namespace {
+
 /// How many of the items that the area shows, and of the notes placed before, the box would hide. Items more than a
 /// note's reach above or below it are not looked at, so that a table of many rows costs little.
 int Hidden_Items(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o,
@@ -505,8 +488,29 @@ int Hidden_Items(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const 
     return hidden;
 }
 
+/// Whether another field of the row stands between the item and the box: there the slip reads as that field's (the
+/// refusal of e_links once stood right of e_oben).
+bool Beyond_Another_Field(const SCREEN_BOX& box, const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o,
+                          const VIEW_AREA_ITEM& own)
+{
+    const SCREEN_BOX field = Shown_Box(own, o);
+    for (const VIEW_AREA_ITEM& item : area.Items) {
+        const bool a_field =
+            item.Kind == VIEW_FLOAT_FIELD || item.Kind == VIEW_TEXT_FIELD || item.Kind == VIEW_CHOICE_LIST;
+        if (&item == &own || !a_field) {
+            continue;
+        }
+        const SCREEN_BOX other = Shown_Box(item, o);
+        const bool same_row = other.Y1 <= box.Y2 && box.Y1 <= other.Y2;
+        if (same_row && other.X1 >= field.X2 && other.X2 <= box.X1) {
+            return true;
+        }
+    }
+    return false;
+}
+
 /// px: a line of a note's slip.
-constexpr int Note_Line_Height = 18;
+constexpr int Note_Line_Height = Field_Note_Line_Height;
 /// px: the slip's margin left and right of its words.
 constexpr int Note_Margin = 5;
 
@@ -538,9 +542,10 @@ std::vector<std::string> Note_Lines(const std::string& text, int visible_width)
 }
 
 /// The note's box of width w beside its field, within the area's visible part: right of it where that hides nothing
-/// (no item, no note placed before), else below or above it, else further right along the row, else below or above
-/// it moved left into the area; where every place hides something, the place of these that hides the fewest (the
-/// place right of the field when none lies within the area).
+/// (no item, no note placed before), else below or above it, below a slip below it, below it ending with the field;
+/// only then further right along the row past other fields (a row of cells), else below or above it moved left into
+/// the area; where every place hides something, the place of these that hides the fewest (the place right of the
+/// field when none lies within the area).
 SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, const VIEW_AREA_ITEM& item, int w,
                       int lines, const std::vector<SCREEN_BOX>& notes)
 {
@@ -552,7 +557,12 @@ SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, co
                           ? X + Even_Up(View_Text_Width(Field_Shown_Text(item), item.Font)) + 12
                           : Shown_Box(item, o).X2 + 6;
     const auto at = [&](int x1, int y1) { return SCREEN_BOX{x1, y1, x1 + w + 2 * Note_Margin, y1 + Height}; };
-    std::vector<SCREEN_BOX> places = {at(right, Y - 13), at(X - 6, Y + 5 + Gap), at(X - 6, Y - 13 - Gap - Height - 1)};
+    // Right of the field, below it, above it, below it under a slip that took the place below; then below it
+    // ending where the field ends (clear of a drawing beside the field's column).
+    const int below = Y + 5 + Gap, further_below = below + Gap + Note_Line_Height;
+    const int ending = right - 6 - w - 2 * Note_Margin;
+    std::vector<SCREEN_BOX> places = {at(right, Y - 13),        at(X - 6, below),  at(X - 6, Y - 13 - Gap - Height - 1),
+                                      at(X - 6, further_below), at(ending, below), at(ending, further_below)};
     for (int x1 = right + Step; x1 + w + 2 * Note_Margin <= visible.X2; x1 += Step) {
         places.push_back(at(x1, Y - 13));
     }
@@ -562,17 +572,20 @@ SCREEN_BOX Place_Note(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o, co
     places.push_back(at(shifted, Y - 13 - Gap - Height - 1));
     SCREEN_BOX best = places.front();
     int fewest = -1;
-    for (const SCREEN_BOX& box : places) {
-        if (!box.Inside(visible)) {
-            continue;
-        }
-        const int hidden = Hidden_Items(box, area, o, notes);
-        if (hidden == 0) {
-            return box;
-        }
-        if (fewest < 0 || hidden < fewest) {
-            best = box;
-            fewest = hidden;
+    // A free place beyond another field of the row only where none beside the field is free (a row of cells).
+    for (const bool beyond : {false, true}) {
+        for (const SCREEN_BOX& box : places) {
+            if (!box.Inside(visible) || Beyond_Another_Field(box, area, o, item) != beyond) {
+                continue;
+            }
+            const int hidden = Hidden_Items(box, area, o, notes);
+            if (hidden == 0) {
+                return box;
+            }
+            if (fewest < 0 || hidden < fewest) {
+                best = box;
+                fewest = hidden;
+            }
         }
     }
     return best;
@@ -597,12 +610,13 @@ const void* Noted_Variable(const VIEW_AREA_ITEM& item)
 
 } // namespace
 
-void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
+std::vector<PLACED_FIELD_NOTE> Place_Field_Notes(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
 {
+    std::vector<PLACED_FIELD_NOTE> placed;
     if (Field_Correction_Notes.empty() && area.Refusals.empty()) {
-        return;
+        return placed;
     }
-    std::vector<SCREEN_BOX> placed;
+    std::vector<SCREEN_BOX> boxes;
     for (const VIEW_AREA_ITEM& item : area.Items) {
         const void* field = Noted_Variable(item);
         if (field == nullptr) {
@@ -612,21 +626,31 @@ void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o
         if (text.empty()) {
             continue;
         }
-        // A yellow slip with the red words, where it hides no other item and no other slip.
-        const std::vector<std::string> lines = Note_Lines(text, Visible_Box(area, o).X2 - Visible_Box(area, o).X1);
+        // Where it hides no other item and no other slip.
+        PLACED_FIELD_NOTE note{&item, Note_Lines(text, Visible_Box(area, o).X2 - Visible_Box(area, o).X1), {}};
         int w = 0;
-        for (const std::string& line : lines) {
+        for (const std::string& line : note.Lines) {
             w = std::max(w, View_Text_Width(line, FONT_BASE));
         }
-        const SCREEN_BOX box = Place_Note(area, o, item, w, static_cast<int>(lines.size()), placed);
-        placed.push_back(box);
+        note.Box = Place_Note(area, o, item, w, static_cast<int>(note.Lines.size()), boxes);
+        boxes.push_back(note.Box);
+        placed.push_back(std::move(note));
+    }
+    return placed;
+}
+
+void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& o)
+{
+    // A yellow slip with the red words.
+    for (const PLACED_FIELD_NOTE& note : Place_Field_Notes(area, o)) {
+        const SCREEN_BOX& box = note.Box;
         pxFgc(Nearest_Color_Index(255, 250, 200));
         pxRect(box.X1, box.Y1, box.X2, box.Y2);
         pxFgc(Nearest_Color_Index(200, 0, 0));
         pxFrame(box.X1, box.Y1, box.X2, box.Y2);
-        for (std::size_t k = 0; k < lines.size(); ++k) {
-            Draw_Text(box.X1 + Note_Margin, box.Y1 + 13 + Note_Line_Height * static_cast<int>(k), lines[k], FONT_BASE,
-                      Nearest_Color_Index(200, 0, 0), false);
+        for (std::size_t k = 0; k < note.Lines.size(); ++k) {
+            Draw_Text(box.X1 + Note_Margin, box.Y1 + 13 + Note_Line_Height * static_cast<int>(k), note.Lines[k],
+                      FONT_BASE, Nearest_Color_Index(200, 0, 0), false);
         }
     }
 }

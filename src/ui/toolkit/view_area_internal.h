@@ -37,6 +37,34 @@ void Note_Field_Correction(const double* field, const std::string& text);
 const std::string* Field_Refusal_of(const SCROLLABLE_VIEW_AREA& area, const void* field);
 /// What the slip beside the field says: its correction note and its refusal, each when it has one.
 std::string Field_Note_Text(const SCROLLABLE_VIEW_AREA& area, const void* field);
+/// A rectangle of screen pixels, corners included.
+struct SCREEN_BOX
+{
+    int X1 = 0, Y1 = 0, X2 = -1, Y2 = -1;
+    bool Empty() const { return X2 < X1 || Y2 < Y1; }
+    bool Overlaps(const SCREEN_BOX& other) const
+    {
+        return !Empty() && !other.Empty() && X1 <= other.X2 && other.X1 <= X2 && Y1 <= other.Y2 && other.Y1 <= Y2;
+    }
+    bool Inside(const SCREEN_BOX& outer) const
+    {
+        return X1 >= outer.X1 && X2 <= outer.X2 && Y1 >= outer.Y1 && Y2 <= outer.Y2;
+    }
+};
+/// What an item shows on the screen, for a correction note to keep clear of; empty for the items that only frame or
+/// underlay others (lines, filled boxes, hot spots, markers).
+SCREEN_BOX Shown_Box(const VIEW_AREA_ITEM& item, const VIEW_ORIGIN& o);
+
+/// A field's slip as it is drawn: its field, its lines and its box on the screen.
+struct PLACED_FIELD_NOTE
+{
+    const VIEW_AREA_ITEM* Field = nullptr;
+    std::vector<std::string> Lines;
+    SCREEN_BOX Box;
+};
+/// Where the slips of the area's fields go, in the order of the items: each where it hides no item and no slip
+/// placed before, else where it hides the fewest.
+std::vector<PLACED_FIELD_NOTE> Place_Field_Notes(const SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& origin);
 /// Draws the notes beside their fields where the fields are items of the area, over what lies there.
 void Draw_Field_Correction_Note(SCROLLABLE_VIEW_AREA& area, const VIEW_ORIGIN& origin);
 

@@ -15,6 +15,7 @@
 #include <cctype>
 #include <cmath>
 #include <cstdio>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -260,8 +261,8 @@ TEST(WeldLineReport, TheTextsOfTheWeldPictureStandApart)
         bool numbers_only;
     };
     for (const CASE& c :
-         {CASE{PROFILE_H, 300.0, 7.1, 150.0, 10.7, false}, CASE{PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0, true},
-          CASE{PROFILE_RHS, 200.0, 8.0, 120.0, 8.0, false}, CASE{PROFILE_CHS, 168.3, 8.0, 168.3, 8.0, true}}) {
+         {CASE{PROFILE_H, 300.0, 7.1, 150.0, 10.7, false}, CASE{PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0, false},
+          CASE{PROFILE_RHS, 200.0, 8.0, 120.0, 8.0, false}, CASE{PROFILE_CHS, 168.3, 8.0, 168.3, 8.0, false}}) {
         WELD_LINE_CHECK rec = Make_Record(c.type, c.h, c.t_w, c.b, c.t_f);
         for (double& a : rec.throat)
             a = 7.0;
@@ -313,6 +314,57 @@ TEST(WeldLineReport, TheWeldNumbersKeepClearOfTheAxisNames)
                 << name.first << " " << name.second << " / " << number.first << " " << number.second;
         }
     }
+}
+
+} // namespace
+
+namespace {
+
+// The weld sketch names its axes as the weld list counts them and as every other sketch draws them: y to the left of
+// the centroid "S", z below it (the picture's z grows downwards). An angle L 150 × 100 × 12 was drawn turned, leg h
+// across, with z to the left and y down. Upright its leg h stands along z: the outer face of leg h (weld 1, 150 mm)
+// runs down the picture, so the sketch is taller than wide.
+TEST(WeldLineReport, TheWeldSketchNamesYToTheLeftAndZDownForEveryProfile)
+{
+    struct CASE
+    {
+        int type;
+        double h, t_w, b, t_f;
+    };
+    for (const CASE& c : {CASE{PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0}, CASE{PROFILE_H, 300.0, 7.1, 150.0, 10.7},
+                          CASE{PROFILE_C, 200.0, 8.5, 75.0, 11.5}}) {
+        SCOPED_TRACE(c.type);
+        WELD_LINE_CHECK rec = Make_Record(c.type, c.h, c.t_w, c.b, c.t_f);
+        for (double& a : rec.throat)
+            a = 5.0;
+        rec.all_round = 1;
+        rec.M_y = 10e6;
+        const print::LIST_READ_RESULT read = print::Read_List(Report(rec, 1, 0, 1));
+        ASSERT_EQ(read.Status, print::LIST_READ_STATUS::Ok);
+        ASSERT_FALSE(read.Document.Pictures.empty());
+        const print::PICTURE& picture = read.Document.Pictures.back();
+        std::map<std::string, std::pair<double, double>> names;
+        for (const print::PICTURE_RECORD& r : picture.Records) {
+            if (r.Code == 9 && r.Has_Text && r.Numbers.size() >= 2 && (r.Text == "y" || r.Text == "z" || r.Text == "S"))
+                names[r.Text] = {r.Numbers[0], r.Numbers[1]};
+        }
+        ASSERT_EQ(names.size(), 3u);
+        const auto [sx, sz] = names["S"];
+        const auto [yx, yz] = names["y"];
+        const auto [zx, zz] = names["z"];
+        EXPECT_LT(yx, sx);
+        EXPECT_GT(std::fabs(yx - sx), std::fabs(yz - sz)) << "y lies across";
+        EXPECT_GT(zz, sz);
+        EXPECT_GT(std::fabs(zz - sz), std::fabs(zx - sx)) << "z lies down";
+    }
+    // The angle stands upright: its picture (leg h of 150 mm along z) is taller than wide (leg b of 100 mm).
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_ANGLE, 150.0, 12.0, 100.0, 12.0);
+    rec.throat[0] = 5.0;
+    rec.all_round = 1;
+    const print::LIST_READ_RESULT read = print::Read_List(Report(rec, 1, 0, 1));
+    ASSERT_FALSE(read.Document.Pictures.empty());
+    const print::PICTURE& picture = read.Document.Pictures.back();
+    EXPECT_GT(std::fabs(picture.Y2 - picture.Y1), 1.3 * std::fabs(picture.X2 - picture.X1));
 }
 
 } // namespace

@@ -513,6 +513,18 @@ TEST_F(END_PLATE_GEOMETRY, StandardFEParametersWithoutTheExpertSwitch)
     joint->Max_Iterations = 400;
     Check(*joint);
     EXPECT_EQ(joint->Max_Iterations, 400);
+    // The expert's least smoothing length never smooths more than c_t · t = 0.025 · 120 mm = 3 mm: a longer one
+    // would let the moments of bolt and profile cancel in the smoothing (a huge one also filled the memory).
+    struct LENGTH
+    {
+        double given, kept;
+    };
+    for (const LENGTH& l : {LENGTH{-5.0, 0.0}, LENGTH{0.0, 0.0}, LENGTH{1e-9, 1e-9}, LENGTH{2.0, 2.0},
+                            LENGTH{150.0, 3.0}, LENGTH{1e30, 3.0}}) {
+        joint->FE_Length = l.given;
+        Check(*joint);
+        EXPECT_NEAR(joint->FE_Length, l.kept, 1e-12) << l.given;
+    }
 
     // The same 120 x 120 plate as a polygon turned by 30° (its box 164 x 164 mm) keeps the smoothing of the plate:
     // the size of a polygonal plate is the root of its area.

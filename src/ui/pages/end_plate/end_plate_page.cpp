@@ -249,6 +249,7 @@ int Spacing_Rows(const PLATE_PAGE& p, int x, int y, double count, double* spacin
 
 int Regular_Bolts(PLATE_PAGE& p, int y)
 {
+    constexpr int Slip_Gap = 2; ///< px between slips kept below a field
     END_PLATE& r = p.R;
     const FRAGMENT_PEN& pen = p.Pen;
     int* flag = p.Flag(p.Editable);
@@ -258,6 +259,10 @@ int Regular_Bolts(PLATE_PAGE& p, int y)
     const bool pitch_x = Check_Bolt_Layout(&r, LAYOUT_PITCH_X), pitch_y = Check_Bolt_Layout(&r, LAYOUT_PITCH_Y);
     // The x column carries the green headings; the y column stands beside it, row for row.
     const REGULAR_FIT fit = Regular_Bolts_Fit(r);
+    // A slip beside e_links would stand on the e_oben beside it and one beside e_oben on the drawing: a row below
+    // the edges is kept free for each edge that is refused or corrected, the slips go below their fields.
+    const int edge_slips = (!fit.X || !Field_Note_Text(p.Pen.Area, &r.Edge_Left).empty() ? 1 : 0) +
+                           (!fit.Y || !Field_Note_Text(p.Pen.Area, &r.Edge_Top).empty() ? 1 : 0);
     const auto direction = [&](int lx, bool headings, double* count, const char* n_index, double* edge,
                                const char* e_index, double edge_far, const char* far_index, double* spacing,
                                const char* axis, bool edge_marked, bool pitch_marked, bool fits) {
@@ -276,7 +281,7 @@ int Regular_Bolts(PLATE_PAGE& p, int y)
         heading("Abstand der Schrauben vom Blechrand:");
         Add_Value_Row(pen, place, yy, "", "e", e_index, edge, "%6.1f", "", flag, Clamp_Joint_Length,
                       edge_marked ? GUI_Colour_Table.red : GUI_Colour_Table.black);
-        yy += p.Row;
+        yy += p.Row + edge_slips * (Field_Note_Line_Height + Slip_Gap);
         pen.Symbol(lx, yy, "e", far_index);
         // The far edge follows from the others: red when the bolts do not fit on the plate.
         Add_Read_Only_Number(pen, lx + 45, yy, edge_far, "%6.1f",

@@ -323,18 +323,21 @@ void High_Strength_Note(LAYOUT& l, int x, int y)
     }
 }
 
-void Preload_Notes(LAYOUT& l, int x, int y)
+/// The notes of a large wrench size from y down; answers how many lines they take.
+int Preload_Notes(LAYOUT& l, int x, int y)
 {
     FASTENER& f = l.F;
     if (!Is_High_Strength(f, true)) {
         l.Pen.Note(x + 20, y, "vorgespannt", l.Blue());
-        return;
+        return 1;
     }
     High_Strength_Note(l, x, y);
     if (f.Hole_Type == HOLE_NORMAL && !f.Countersunk) {
         const bool controlled = f.Slip_Resistant && !Has(l.Mask, FASTENER_NO_SLIP);
         l.Pen.Note(x, y + Note_Line, controlled ? "kontrolliert voll vorgespannt" : "planmäßig vorgespannt", l.Blue());
+        return 2;
     }
+    return 1;
 }
 
 void Slip_Block(LAYOUT& l)
@@ -371,7 +374,9 @@ void Wrench_Block(LAYOUT& l)
         return;
     }
     const int second_radio = l.X + (l.Forced ? 190 : Default_Column);
-    int fitted_shift = 0;
+    // The notes below the wrench row reach into the next row by their second line: a fitted-bolt row there keeps
+    // left of them, any other row goes below them.
+    int fitted_shift = 0, notes_shift = 0;
     if (Is_Small_Size(f) || Has(l.Mask, FASTENER_NO_PRELOAD)) {
         f.Preloadable = 0;
     } else if (Has(l.Mask, FASTENER_HIGH_STRENGTH)) {
@@ -390,7 +395,7 @@ void Wrench_Block(LAYOUT& l)
             l.Pen.Note(l.X + Row_Label, l.Y + Note_Below, "nicht vorgespannt", l.Blue());
             fitted_shift = Note_Line;
         } else {
-            Preload_Notes(l, second_radio - 20, l.Y + Note_Below);
+            notes_shift = Note_Line * Preload_Notes(l, second_radio - 20, l.Y + Note_Below);
             fitted_shift = Note_Line;
         }
         l.Next_Row();
@@ -403,7 +408,7 @@ void Wrench_Block(LAYOUT& l)
         l.Next_Row();
     } else {
         f.Fitted_Bolt = 0;
-        l.Y += fitted_shift;
+        l.Y += std::max(fitted_shift, notes_shift);
     }
     Slip_Block(l);
 }

@@ -249,9 +249,12 @@ void User_Strength_Rows(const FRAGMENT_PEN& pen, STEEL_MATERIAL* m, int x, int* 
     }
 }
 
+/// E, β_w and α_T: a grade's table values are the check's, which sets them anew on every check, so their fields take
+/// input only with the user's values ("Vorgabe"); a value typed over a table value was lost without a word.
 void Constant_Rows(const FRAGMENT_PEN& pen, STEEL_MATERIAL* m, int x, int* y, int line, int mask)
 {
-    int* flag = Take_Enable_Flag(pen.Active != 0);
+    const bool table_values = m->User_Values == 0 && m->Kind <= MATERIAL_ALUMINIUM;
+    int* flag = Take_Enable_Flag(pen.Active != 0 && !table_values);
     if (mask & PLATE_FIELDS_E) {
         pen.Text(x + Label_X, *y, "E-Modul", pen.Label());
         pen.Text(x + Symbol_X, *y, "E", pen.Label());

@@ -280,3 +280,45 @@ TEST_F(END_PLATE_PAGE, AThicknessTheCalculationRefusesIsSaidBesideItsFieldUntilI
 }
 
 } // namespace
+
+namespace {
+
+// A slip stands beside its own field: the refusal of e_links ("Schraubenabstände zu gering") once went right of
+// e_oben on the same row, where it reads as the next field's, and no slip covers an item or another slip. Both
+// edge distances refused at once, flush and extended, with the long words of the regular layout.
+TEST_F(END_PLATE_PAGE, ASlipStandsBesideItsOwnFieldAndCoversNothing)
+{
+    for (const int flush : {0, 1}) {
+        SCOPED_TRACE(flush);
+        Set_End_Plate_Defaults(&Record);
+        To_Sheet_Units();
+        Record.Bolt_Arrangement = BOLTS_REGULAR;
+        Record.Plate_Flush = flush;
+        Record.Edge_Left = 500.0;
+        Record.Edge_Top = 500.0;
+        Commit();
+        Build_Page();
+        Screenshot("end_plate_page_edge_slips_" + std::to_string(flush));
+        for (const std::string& overlap : Overlapping_Items()) {
+            ADD_FAILURE() << overlap;
+        }
+        const SCROLLABLE_VIEW_AREA& area = *View_Area(Area);
+        const std::vector<PLACED_FIELD_NOTE> slips = Place_Field_Notes(area, VIEW_ORIGIN{});
+        ASSERT_FALSE(slips.empty());
+        for (const PLACED_FIELD_NOTE& slip : slips) {
+            const SCREEN_BOX own = Shown_Box(*slip.Field, VIEW_ORIGIN{});
+            // No other field on the slip's rows between the slip and its field.
+            for (const VIEW_AREA_ITEM& item : area.Items) {
+                if (&item == slip.Field || item.Kind != VIEW_FLOAT_FIELD) {
+                    continue;
+                }
+                const SCREEN_BOX other = Shown_Box(item, VIEW_ORIGIN{});
+                const bool same_rows = other.Y1 <= slip.Box.Y2 && slip.Box.Y1 <= other.Y2;
+                EXPECT_FALSE(same_rows && other.X1 >= own.X2 && other.X2 <= slip.Box.X1)
+                    << "\"" << slip.Lines.front() << "\" stands beyond the field at x = " << other.X1;
+            }
+        }
+    }
+}
+
+} // namespace

@@ -2,6 +2,7 @@
 
 #include "host/sheets/message_box_recorder.h"
 #include "page_fixture.h"
+#include "standards/materials/bolt_tables.h"
 #include "ui/pages/end_plate/end_plate_pages.h"
 
 namespace {
@@ -84,6 +85,40 @@ TEST_F(NORMS_PAGE, TypedValuesReachTheRecordInItsUnitsAndNonsenseIsRefused)
     EXPECT_DOUBLE_EQ(Record.Weld.Throat, throat);
     ASSERT_EQ(messages.Lines().size(), 1u);
     EXPECT_NE(messages.Lines().front().find("keine Zahl"), std::string::npos);
+}
+
+} // namespace
+
+namespace {
+
+// Nothing of the page covers another, whatever the bolt: the blue notes of a large wrench size ("Edelstahl A80:
+// HV-Schraube", "planmäßig vorgespannt") once stood on "Schraubengewinde in der Scherfuge" where no fitted-bolt row
+// came between. Every class, a small and a large size, both wrench sizes, fitted and slip-resistant where offered.
+TEST_F(NORMS_PAGE, NoBoltNoteCoversAnotherItem)
+{
+    constexpr int Sizes[] = {3, 8, 12};
+    for (int grade = BOLT_CLASS_4_6; grade <= BOLT_CLASS_STAINLESS_80; ++grade) {
+        for (const int size : Sizes) {
+            for (const int large : {0, 1}) {
+                for (const int extra : {0, 1}) {
+                    Set_End_Plate_Defaults(&Record);
+                    To_Sheet_Units();
+                    FASTENER& bolt = Record.Bolt_Template;
+                    bolt.Grade_Index = grade;
+                    bolt.Size_Index = size;
+                    bolt.Preloadable = large;
+                    bolt.Fitted_Bolt = extra;
+                    bolt.Slip_Resistant = extra;
+                    Build_Page();
+                    Build_Page(); // the fields adjust the switches they do not offer on the first build
+                    for (const std::string& overlap : Overlapping_Items()) {
+                        ADD_FAILURE() << "class " << grade << ", size " << size << ", large " << large << ", extra "
+                                      << extra << ": " << overlap;
+                    }
+                }
+            }
+        }
+    }
 }
 
 } // namespace

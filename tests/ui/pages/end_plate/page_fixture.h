@@ -8,6 +8,7 @@
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/end_plate_units.h"
 #include "host/screen/drawing.h"
+#include "host/screen/fonts.h"
 #include "host/screen/input.h"
 #include "host/screen/screen.h"
 #include "host/sheets/prop_sheet.h"
@@ -24,9 +25,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 using PAGE_BUILDER = void (*)(END_PLATE*, int, int, int*, int, int, int, int);
 
@@ -195,6 +199,74 @@ class END_PLATE_PAGE_TEST : public ::testing::Test
         Script_Text(text);
         Script_Key(KEY_ENTER);
         Script_Key(KEY_ESCAPE);
+    }
+
+    /// Boxes that share more than a pixel's row or column: framed fields stacked row on row touch by design.
+    static bool Cover(const SCREEN_BOX& a, const SCREEN_BOX& b)
+    {
+        return std::min(a.X2, b.X2) - std::max(a.X1, b.X1) >= 1 && std::min(a.Y2, b.Y2) - std::max(a.Y1, b.Y1) >= 1;
+    }
+
+    /// The items of the page that show something over another, and the slips beside fields that cover an item or
+    /// another slip, each pair named by its texts: a page lays out its texts, fields, marks and notes apart.
+    std::vector<std::string> Overlapping_Items() const
+    {
+        const SCROLLABLE_VIEW_AREA& area = *View_Area(Area);
+        const VIEW_ORIGIN origin{};
+        struct SHOWN
+        {
+            SCREEN_BOX Box;
+            std::string Name;
+            bool Small = false;
+            int Y = 0;
+        };
+        std::vector<SHOWN> shown, pictures;
+        for (const VIEW_AREA_ITEM& item : area.Items) {
+            const bool drawn_apart = item.Kind == VIEW_PICTURE || item.Kind == VIEW_DRAWING ||
+                                     item.Kind == VIEW_BITMAP_BUTTON || item.Kind == VIEW_TEXT_BOX;
+            // Dot leaders run on from their label by design.
+            const bool leader = !item.Text.empty() && item.Text.find_first_not_of(". ") == std::string::npos;
+            SCREEN_BOX box = Shown_Box(item, origin);
+            const bool small = item.Kind == VIEW_TEXT && (item.Font & ~FONT_STYLE_MASK) == FONT_SMALL;
+            if (small) {
+                // The small notes and indices: their ink from 7 px above their y to 1 px below.
+                box.Y1 = item.Y1 - 7, box.Y2 = item.Y1 + 1;
+            }
+            if (drawn_apart && !box.Empty()) {
+                pictures.push_back({box, "picture (kind " + std::to_string(item.Kind) + ")"});
+            }
+            if (!drawn_apart && !leader && !box.Empty()) {
+                shown.push_back(
+                    {box, "\"" + item.Text + "\" (kind " + std::to_string(item.Kind) + ")", small, item.Y1});
+            }
+        }
+        std::vector<std::string> overlaps;
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            for (std::size_t j = i + 1; j < shown.size(); ++j) {
+                // An index stands two pixels below its symbol, on purpose against it.
+                const bool index = (shown[i].Small != shown[j].Small) && std::abs(shown[i].Y - shown[j].Y) == 2;
+                if (!index && Cover(shown[i].Box, shown[j].Box)) {
+                    overlaps.push_back(shown[i].Name + " on " + shown[j].Name);
+                }
+            }
+        }
+        const std::vector<PLACED_FIELD_NOTE> notes = Place_Field_Notes(area, origin);
+        for (std::size_t i = 0; i < notes.size(); ++i) {
+            const std::string name = "slip \"" + notes[i].Lines.front() + "\"";
+            std::vector<SHOWN> all = shown;
+            all.insert(all.end(), pictures.begin(), pictures.end());
+            for (const SHOWN& item : all) {
+                if (Cover(notes[i].Box, item.Box)) {
+                    overlaps.push_back(name + " on " + item.Name);
+                }
+            }
+            for (std::size_t j = i + 1; j < notes.size(); ++j) {
+                if (Cover(notes[i].Box, notes[j].Box)) {
+                    overlaps.push_back(name + " on slip \"" + notes[j].Lines.front() + "\"");
+                }
+            }
+        }
+        return overlaps;
     }
 
     static void Screenshot(const std::string& name)

@@ -7,6 +7,9 @@
 #include "ui/pages/end_plate/end_plate_tables.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <string>
 #include <vector>
 
 namespace {
@@ -229,6 +232,130 @@ TEST_F(TAB_ORDER, AKeyTypedWithNoFieldOpenIsAnswered)
     EXPECT_EQ(Answer_Key_without_Field(Area, KEY_TAB), 1);
     EXPECT_TRUE(View_Area(Area)->Key_Note.empty());
     EXPECT_DOUBLE_EQ(Record.Plate.T, 15.0);
+}
+
+} // namespace
+
+namespace {
+
+// A walk of a whole page by Tab with a value typed into every number field it opens, and then back by Shift+Tab:
+// every value typed reaches its field (a count keeps its value, so that the page keeps its rows), and the walk never
+// leaves the page without a field open, so the value typed after the last wrap reaches the first field again.
+class TAB_WALK : public TAB_ORDER
+{
+  protected:
+    struct STOP
+    {
+        double* Field = nullptr;
+        std::string Typed;
+        double Expected = 0.0;
+        int Bolt = -1; ///< a cell of the free table: the bolt of its row, whose record the rebuild keeps
+        bool Bolt_Y = false;
+    };
+    /// A value as the page holds it after the walk: a cell's through its bolt, since the rebuild replaces the rows.
+    double Held(const STOP& stop) const
+    {
+        if (stop.Bolt >= 0) {
+            return stop.Bolt_Y ? Record.Bolts[std::size_t(stop.Bolt)].Y : Record.Bolts[std::size_t(stop.Bolt)].X;
+        }
+        return *stop.Field;
+    }
+    bool Still_Shown(const STOP& stop) const { return stop.Bolt >= 0 || Find_Number(stop.Field) != nullptr; }
+    std::vector<STOP> Number_Stops() const
+    {
+        const std::vector<const double*> counts = {&Sheet_Bolts_X, &Sheet_Bolts_Y, &Sheet_Circle_Bolt_Count};
+        std::vector<STOP> stops;
+        for (const VIEW_AREA_ITEM* item : View_Area_Walk_Order(Area)) {
+            if (item->Kind != VIEW_FLOAT_FIELD || item->Number == nullptr) {
+                stops.push_back({});
+                continue;
+            }
+            // A count and an empty optional value keep what they hold: typed, they reshape the page (rows of
+            // spacings, the section factor's A_m that goes once A_m/V is given). The rest take the next whole
+            // number, within every field's range.
+            const bool keep =
+                std::find(counts.begin(), counts.end(), item->Number) != counts.end() || *item->Number == 0.0;
+            const double value = keep ? *item->Number : std::floor(*item->Number) + 1.0;
+            char text[32];
+            std::snprintf(text, sizeof text, "%.0f", value);
+            STOP stop{item->Number, text, value};
+            if (Bolt_Table >= 0) {
+                for (auto* row = static_cast<BOLT_TABLE_ROW*>(First_Table_Row(Bolt_Table)); row != nullptr;
+                     row = static_cast<BOLT_TABLE_ROW*>(Next_Table_Row(Bolt_Table))) {
+                    if (item->Number == &row->X || item->Number == &row->Y) {
+                        stop.Bolt = row->Index, stop.Bolt_Y = item->Number == &row->Y;
+                    }
+                }
+            }
+            stops.push_back(stop);
+        }
+        return stops;
+    }
+    /// Walks from the first stop over all of them and once round again to the first; forward or back.
+    void Walk_and_Type(bool back)
+    {
+        Commit();
+        Build(Page);
+        std::vector<STOP> stops = Number_Stops();
+        ASSERT_FALSE(stops.empty());
+        if (back) {
+            std::reverse(stops.begin() + 1, stops.end());
+        }
+        const auto first = std::find_if(stops.begin(), stops.end(), [](const STOP& s) { return s.Field != nullptr; });
+        ASSERT_NE(first, stops.end());
+        std::rotate(stops.begin(), first, stops.end());
+        Click(Find_Number(stops.front().Field));
+        for (std::size_t i = 0; i < stops.size(); ++i) {
+            if (i > 0 && stops[i].Field != nullptr) {
+                Type_Value(stops[i].Typed);
+            }
+            Script_Key(back ? KEY_SHIFT_TAB : KEY_TAB);
+        }
+        // Round once more: the first field is open again and takes its value only now.
+        Type_Value(stops.front().Typed);
+        Script_Key(KEY_ENTER);
+        Script_Key(KEY_ESCAPE);
+        Run_Main_Loop();
+        for (std::size_t i = 1; i < stops.size(); ++i) {
+            if (stops[i].Field != nullptr && Still_Shown(stops[i])) {
+                EXPECT_DOUBLE_EQ(Held(stops[i]), stops[i].Expected) << "stop " << i << (back ? " back" : "");
+            }
+        }
+        ASSERT_TRUE(Still_Shown(stops.front()));
+        EXPECT_DOUBLE_EQ(Held(stops.front()), stops.front().Expected)
+            << "the walk left the page" << (back ? " back" : "");
+    }
+};
+
+// Walked so, E and β_w of a table steel grade were open to typing and the next check set the grade's values again:
+// the typed value was lost without a word.
+TEST_F(TAB_WALK, NothingTypedIsLostOnAnyPageOrLayout)
+{
+    for (const int layout : {BOLTS_REGULAR, BOLTS_CIRCLE, BOLTS_FREE}) {
+        for (const int flush : {0, 1}) {
+            for (const bool back : {false, true}) {
+                SCOPED_TRACE("layout " + std::to_string(layout) + ", flush " + std::to_string(flush));
+                Set_End_Plate_Defaults(&Record);
+                To_Sheet_Units();
+                Record.Bolt_Arrangement = layout;
+                Record.Plate_Flush = flush;
+                Page = Build_End_Plate_Sheet;
+                Walk_and_Type(back);
+            }
+        }
+    }
+    int page_number = 0;
+    for (const PAGE_BUILDER page : {Build_Norms_Sheet, Build_Fire_Sheet, Build_FE_Parameter_Sheet}) {
+        ++page_number;
+        for (const bool back : {false, true}) {
+            SCOPED_TRACE("page " + std::to_string(page_number));
+            Set_End_Plate_Defaults(&Record);
+            To_Sheet_Units();
+            Record.FE_Expert = 1;
+            Page = page;
+            Walk_and_Type(back);
+        }
+    }
 }
 
 } // namespace
