@@ -272,14 +272,14 @@ void Calculate_All_Combinations()
     // The findings of the data check come in one box, once the check is done.
     const GATHERED_MESSAGE_BOXES findings;
     Convert_Position_from_Sheet_Units(&Cur_End_Plate);
-    Write_End_Plate_Output_List(&Cur_End_Plate, nullptr);
+    Write_End_Plate_Output_List(&Cur_End_Plate, nullptr, Open_Position_Context());
     Convert_Position_to_Sheet_Units(&Cur_End_Plate);
 }
 
 bool Page_Tables_Take_Event(int tab)
 {
     if (tab == TAB_LOADS) {
-        return Import_Internal_Forces() != 0;
+        return Import_Internal_Forces(Open_Position_Context()) != 0;
     }
     if (tab != TAB_END_PLATE) {
         return false;

@@ -54,7 +54,7 @@ int Write_List_with_Reserve(double reserve_cm, FINISHED_LIST* finished = nullptr
         if (!Last_Library_Profile_Problem().empty()) {
             Write_OLI_Red_Message_Line(list, OLI_Plain_Text(Last_Library_Profile_Problem()).c_str());
         }
-        Write_End_Plate_Output_List(&Cur_End_Plate, list);
+        Write_End_Plate_Output_List(&Cur_End_Plate, list, Open_Position_Context());
         if (Batch_Mode && Signal_Pending()) {
             // The run was told to stop and its calculation broke off: the last whole list stays, so that it and the
             // PDF made from it still agree.

@@ -4,6 +4,7 @@
 //
 // Start-up fills these once (Apply_Command_Line of shell/command_line.h); everything else only reads them.
 
+#include "base/position_context.h"
 #include "exchange/family_switches.h"
 
 #include <string>
@@ -16,6 +17,8 @@ inline constexpr std::size_t COMPONENT_KEY_LIMIT = 260;
 extern std::string Component_Key;
 /// Argument 3: the number NN of the position's files ("_NN.INP"); 0 when the argument is not a number.
 extern int File_Id;
+/// The open position as the calculation and the pages receive it: its file number File_Id.
+POSITION_CONTEXT Open_Position_Context();
 /// Argument 4: the position's id, which only numbers the plot file; 0 when the argument is not a number.
 extern int Position_Id;
 

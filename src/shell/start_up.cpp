@@ -1,7 +1,6 @@
 #include "shell/start_up.h"
 
 #include "base/signals.h"
-#include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/analysis/fe_progress.h"
 #include "end_plate/model/end_plate.h"
 #include "host/screen/fonts.h"
@@ -97,7 +96,6 @@ int Run_Module(int argument_count, const char* const* arguments)
     if (command_line.Report) {
         End_with_Parent_Process(); // from the start, also while it waits for the position
     }
-    FE_Position_File_Number = File_Id;
     Read_Position_Header(Component_Key.c_str());
     const char* program_directory = NVOGetEnv("EXEC");
     if (program_directory == nullptr) {

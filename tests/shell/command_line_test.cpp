@@ -32,6 +32,8 @@ TEST(COMMAND_LINE, FourArgumentsNameThePositionFiles)
     EXPECT_EQ(Output_List_File_Name, "_03.OLI");
     // The header's name is joined to four characters of the key by its reader.
     EXPECT_EQ(Position_Text_File_Name, "_03.TXT");
+    // The calculation and the pages receive the number too: the FE working files and the import log are "_03".
+    EXPECT_EQ(Open_Position_Context().File_Number, 3);
     EXPECT_EQ(Plot_File_Name, "POS1230012.SPF");
     EXPECT_EQ(Component_Key, "POS123");
 }

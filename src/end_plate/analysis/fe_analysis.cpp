@@ -22,8 +22,6 @@
 #include <span>
 #include <vector>
 
-int FE_Position_File_Number = 0;
-
 namespace {
 
 constexpr double Mm_to_Cm = 0.1;
@@ -207,10 +205,10 @@ struct APPLIED_TENSION
 
 /// The solves of the analysis leave their files under the working base of the position's file number, reporting
 /// their errors with Report_Error.
-FE_SOLVE_OPTIONS Solve_Options()
+FE_SOLVE_OPTIONS Solve_Options(const POSITION_CONTEXT& position)
 {
     FE_SOLVE_OPTIONS options;
-    options.File_Base = FE_Working_Base(FE_Position_File_Number);
+    options.File_Base = FE_Working_Base(position.File_Number);
     return options;
 }
 
@@ -221,7 +219,8 @@ FE_SOLVE_OPTIONS Solve_Options()
 /// ones. Its records are not smoothed: its anchors are read, and after a failure its code and mesh. Returns the
 /// solve (its code FE_OK, a failure or the negative abort code; FE_OK when none is needed); a model that cannot be
 /// built or results that do not hold every bolt set applied.Failed.
-FE_SOLUTION Solve_Applied_Tension(const END_PLATE& ep, int combination, APPLIED_TENSION& applied)
+FE_SOLUTION Solve_Applied_Tension(const END_PLATE& ep, int combination, const POSITION_CONTEXT& position,
+                                  APPLIED_TENSION& applied)
 {
     applied.Needed = Forms_Slip_Resistance(ep) && Loads_the_Plate_Externally(ep, combination);
     FE_SOLUTION solution;
@@ -236,7 +235,7 @@ FE_SOLUTION Solve_Applied_Tension(const END_PLATE& ep, int combination, APPLIED_
     if (Set_Anchors(ep, model, PRELOADS::Without) &&
         Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, nullptr, 0, 0) == LINE_LOADS_BUILT) {
         loads.Combination = 1;
-        FE_SOLVE_OPTIONS options = Solve_Options();
+        FE_SOLVE_OPTIONS options = Solve_Options(position);
         options.Smooth_Records = false; // its anchors alone are read
         solution = Solve_Plate(model, loads, options);
         applied.Failed = solution.Code == FE_OK && int(solution.Anchors.size()) != ep.Bolt_Count;
@@ -316,7 +315,7 @@ LINE_LOAD_SOURCE Make_Line_Load_Source(const END_PLATE& ep, int combination)
 }
 
 int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combination, std::FILE* output, int detail,
-                              int print, int* code_out)
+                              int print, int* code_out, const POSITION_CONTEXT& position)
 {
     if (code_out != nullptr) {
         *code_out = 0;
@@ -344,9 +343,9 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
         // A slip resistance without its applied tension is no check: a failed solve without preloads fails the
         // combination as a failed solve with them would.
         APPLIED_TENSION applied;
-        FE_SOLUTION solution = Solve_Applied_Tension(ep, combination, applied);
+        FE_SOLUTION solution = Solve_Applied_Tension(ep, combination, position, applied);
         if (solution.Code == FE_OK && !applied.Failed) {
-            solution = Solve_Plate(model, loads, Solve_Options());
+            solution = Solve_Plate(model, loads, Solve_Options(position));
         } else {
             solution.Sums = FE_RESULT_SUMS{}; // a failed solve without preloads gives the summary nothing
         }
@@ -364,7 +363,7 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
     }
     Free_FE_Model(model);
     Free_FE_Line_Loads(loads);
-    Delete_FE_Files(FE_Position_File_Number);
+    Delete_FE_Files(position.File_Number);
     if (last != 0) {
         Close_FE_Progress_Display();
     }

@@ -4,13 +4,12 @@
 // solve, and the results copied into the record's FE result arrays (node, element and bolt values and the
 // combination summary). The checks then add their stresses and utilisations to the same records.
 
+#include "base/position_context.h"
+
 #include <cstdio>
 
 struct END_PLATE;
 struct LINE_LOAD_SOURCE;
-
-/// The position's file number, the "_%2.2d" of the FE files beside the position; start-up sets it.
-extern int FE_Position_File_Number;
 
 /// 1 when the checks mode is the plastic one ("Schnittgrößenermittlung (FEM) und Tragfähigkeitsnachweise
 /// plastisch"), which also makes the plate plastic in the FE model.
@@ -33,9 +32,11 @@ enum FE_ANALYSIS_RESULT : int
 /// end's code. When a slip resistance is formed with the combination's applied tension (slip-resistant bolts outside
 /// fire and the FE-only mode, N, M_y or M_z present) and the bolts are preloaded, the combination is solved once more
 /// without preloads for the bolt values' F_t_Applied; a failure of that solve fails the combination.
+/// The solves write their working files under FE_Working_Base of the position's file number and delete them before
+/// returning: a position calculated at the same time under another number never meets them.
 /// Returns FE_ANALYSED, FE_NOT_ANALYSED, or the negative abort code.
 int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& end_plate, int combination, std::FILE* output, int detail,
-                              int print, int* code_out);
+                              int print, int* code_out, const POSITION_CONTEXT& position = {});
 
 /// The line-load source of a combination of the record.
 LINE_LOAD_SOURCE Make_Line_Load_Source(const END_PLATE& end_plate, int combination);

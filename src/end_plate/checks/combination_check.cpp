@@ -265,7 +265,7 @@ int Form_Total(END_PLATE& joint, int index, bool failed, std::FILE* list)
 } // namespace
 
 int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* progress_request, int take_snapshot,
-                           int close_progress, std::FILE* list, int detail)
+                           int close_progress, std::FILE* list, int detail, const POSITION_CONTEXT& position)
 {
     const CHECK_EXIT exit{first_of_run, progress_request, detail <= 0 && list != nullptr, OLI_Heading_Level};
     if (exit.restore_level) {
@@ -307,7 +307,7 @@ int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* 
         int status = 0, solver_code = 0;
         if (Find_Stored_FE_Results(joint, index, &status) == 0) {
             status = Run_End_Plate_FE_Analysis(FE_Progress_Request, close_progress, joint, index, list, detail,
-                                               joint.Print_Options.intermediate_results, &solver_code);
+                                               joint.Print_Options.intermediate_results, &solver_code, position);
             FE_Progress_Request = 0;
             if (status < 0) {
                 Renew_Snapshot(joint);

@@ -12,6 +12,8 @@
 // Utilisations: 1.0 is fully used, 0 not checked, -1 not possible. A check that fails or cannot be made makes
 // Total -1 and the result 1: it is never reported as held.
 
+#include "base/position_context.h"
+
 #include <cstdio>
 
 struct END_PLATE;
@@ -22,7 +24,8 @@ struct END_PLATE;
 ///     mesh (the first analysis of a run); set to 0 on return.
 ///   take_snapshot: renew the result snapshot after the FE part (the output list asks for its last combination).
 ///   close_progress: handed to the FE analysis, which closes its display when done.
+///   position: names the FE analysis's working files (the position's file number).
 /// Returns a negative value when the user aborted the FE analysis (the flags are then left as they are), 0 when
 /// every check was made and the total is not negative, 1 when a check failed or was not possible.
 int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* progress_request, int take_snapshot,
-                           int close_progress, std::FILE* list, int detail);
+                           int close_progress, std::FILE* list, int detail, const POSITION_CONTEXT& position = {});

@@ -51,13 +51,14 @@ double Load_Increase_Utilisation(const COMBINATION_RESULT& r)
 }
 
 int Scale_and_Check_Combination(END_PLATE& joint, int index, int* first_of_run, int* progress_request,
-                                int take_snapshot, int close_progress, double factor, double* utilisation, int* status)
+                                int take_snapshot, int close_progress, double factor, double* utilisation, int* status,
+                                const POSITION_CONTEXT& position)
 {
     LOAD_COMBINATION& c = joint.Combinations[index];
     Copy_Load_Combination(&Load_Increase_Backup, &c);
     Scale_Load_Combination(&c, factor);
-    const int result =
-        Check_Load_Combination(joint, index, first_of_run, progress_request, take_snapshot, close_progress, nullptr, 0);
+    const int result = Check_Load_Combination(joint, index, first_of_run, progress_request, take_snapshot,
+                                              close_progress, nullptr, 0, position);
     if (status != nullptr) {
         *status = result;
     }
@@ -73,7 +74,7 @@ int Scale_and_Check_Combination(END_PLATE& joint, int index, int* first_of_run, 
     return 0;
 }
 
-int Find_Load_Increase_Factor(END_PLATE& joint, int index, int previous_result)
+int Find_Load_Increase_Factor(END_PLATE& joint, int index, int previous_result, const POSITION_CONTEXT& position)
 {
     if (index < 0 || index >= static_cast<int>(joint.Combinations.size()) ||
         index >= static_cast<int>(joint.Load_Increase_Results.size()) ||
@@ -85,10 +86,11 @@ int Find_Load_Increase_Factor(END_PLATE& joint, int index, int previous_result)
     const COMBINATION_RESULT& present = joint.Combination_Results[index];
     const double U0 = Load_Increase_Utilisation(present);
     const double p = present.Min_Plastic;
-    const LOAD_INCREASE_CHECK trial = [&joint, index](double factor) {
+    const LOAD_INCREASE_CHECK trial = [&joint, index, &position](double factor) {
         int first = 0, progress = 0, status = 0;
         LOAD_INCREASE_TRIAL t;
-        t.Abort = Scale_and_Check_Combination(joint, index, &first, &progress, 0, 0, factor, &t.Utilisation, &status);
+        t.Abort = Scale_and_Check_Combination(joint, index, &first, &progress, 0, 0, factor, &t.Utilisation, &status,
+                                              position);
         t.Status = status;
         return t;
     };

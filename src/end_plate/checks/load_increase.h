@@ -4,6 +4,8 @@
 // repeating the complete check of the combination with scaled forces (load_increase_search.h). The outcome goes
 // into the combination's LOAD_INCREASE_RESULT: Factor f_U and Utilisation 1/f_U.
 
+#include "base/position_context.h"
+
 struct END_PLATE;
 struct COMBINATION_RESULT;
 
@@ -14,11 +16,14 @@ double Load_Increase_Utilisation(const COMBINATION_RESULT& result);
 
 /// One trial: the combination's forces set to the unscaled ones times factor, then checked without a list. The
 /// search utilisation goes to *utilisation (a failed check lifted above 1), the check's result to *status when
-/// given. Returns the negative abort code of the check (utilisation -1), else 0.
+/// given. Returns the negative abort code of the check (utilisation -1), else 0. `position` names the check's FE
+/// working files.
 int Scale_and_Check_Combination(END_PLATE& joint, int index, int* first_of_run, int* progress_request,
-                                int take_snapshot, int close_progress, double factor, double* utilisation, int* status);
+                                int take_snapshot, int close_progress, double factor, double* utilisation, int* status,
+                                const POSITION_CONTEXT& position = {});
 
 /// The search for combination index, after its plain check returned previous_result (its COMBINATION_RESULT must
 /// still hold that check's values). Returns previous_result when that is negative, the abort code of an aborted
-/// trial, else 0. The combination's forces are unscaled again on return, bit for bit.
-int Find_Load_Increase_Factor(END_PLATE& joint, int index, int previous_result);
+/// trial, else 0. The combination's forces are unscaled again on return, bit for bit. `position` names the trials'
+/// FE working files.
+int Find_Load_Increase_Factor(END_PLATE& joint, int index, int previous_result, const POSITION_CONTEXT& position = {});

@@ -62,12 +62,13 @@ int Search_Load_Increase(OUTPUT_LIST_RUN& run, int i)
     END_PLATE& joint = run.Joint;
     Busy_Thread_Mode = 1;
     run.Progress_Request = 1;
-    const int plain = Check_Load_Combination(joint, i, &run.First_of_Run, &run.Progress_Request, 0, 0, nullptr, 0);
+    const int plain =
+        Check_Load_Combination(joint, i, &run.First_of_Run, &run.Progress_Request, 0, 0, nullptr, 0, run.Position);
     if (plain < 0) {
         run.Abort_Number = i + 1;
     }
     if (joint.Load_Increase_Results[i].Found == 0) {
-        if (Find_Load_Increase_Factor(joint, i, plain) < 0) {
+        if (Find_Load_Increase_Factor(joint, i, plain, run.Position) < 0) {
             run.Abort_Number = i + 1;
         }
     }
@@ -110,7 +111,7 @@ bool Check_Combination(OUTPUT_LIST_RUN& run, int i, std::FILE* checks_list)
         close_progress = Search_Load_Increase(run, i);
     }
     const int result = Check_Load_Combination(joint, i, &run.First_of_Run, &run.Progress_Request, take_snapshot,
-                                              close_progress, checks_list, run.Detail_Level);
+                                              close_progress, checks_list, run.Detail_Level, run.Position);
     if (result < 0) {
         run.Abort_Number = i + 1;
     } else if (std::size_t(i) < joint.Combination_Results.size()) {

@@ -253,7 +253,7 @@ void Refresh_Partial_Factors(END_PLATE& joint)
 
 } // namespace
 
-void Write_End_Plate_Output_List(END_PLATE* joint_pointer, std::FILE* list)
+void Write_End_Plate_Output_List(END_PLATE* joint_pointer, std::FILE* list, const POSITION_CONTEXT& position)
 {
     if (!joint_pointer) {
         return;
@@ -266,7 +266,7 @@ void Write_End_Plate_Output_List(END_PLATE* joint_pointer, std::FILE* list)
     joint.Results_Error = 0;
     joint.Max_Utilisation = 0.0;
     joint.Governing_Combination = -1;
-    OUTPUT_LIST_RUN run(joint, list);
+    OUTPUT_LIST_RUN run(joint, list, position);
     run.Detail_Level = Detail_Level_of(joint.Print_Options.result_detail);
     Refresh_Partial_Factors(joint);
     if (list) {

@@ -9,9 +9,12 @@
 // modes included, and put back unscaled before the call returns. A user abort, a failed check and an input error
 // all leave Results_Error set.
 
+#include "base/position_context.h"
+
 #include <cstdio>
 
 struct END_PLATE;
 
-/// Writes the output list of the joint, or only calculates with a null list. Nothing for a null joint.
-void Write_End_Plate_Output_List(END_PLATE* joint, std::FILE* list);
+/// Writes the output list of the joint, or only calculates with a null list. Nothing for a null joint. `position`
+/// is the open position, whose file number names the FE analysis's working files.
+void Write_End_Plate_Output_List(END_PLATE* joint, std::FILE* list, const POSITION_CONTEXT& position = {});

@@ -1,6 +1,7 @@
 #pragma once
 // The steps of the joint's output list (output_list.h) and the state of one run that they share.
 
+#include "base/position_context.h"
 #include "end_plate/model/end_plate.h"
 
 #include <cstdio>
@@ -12,10 +13,13 @@ inline constexpr std::size_t Failure_List_Capacity = 55;
 /// The state of one run of the output list.
 struct OUTPUT_LIST_RUN
 {
-    OUTPUT_LIST_RUN(END_PLATE& joint, std::FILE* list) : Joint(joint), List(list) {}
+    OUTPUT_LIST_RUN(END_PLATE& joint, std::FILE* list, const POSITION_CONTEXT& position)
+        : Joint(joint), List(list), Position(position)
+    {}
 
     END_PLATE& Joint;
     std::FILE* List = nullptr;   ///< the output list, or null: calculate only
+    POSITION_CONTEXT Position;   ///< handed to every check: names the FE working files
     int Detail_Level = 1;        ///< handed to the checks: Result_Detail 0, 1, 2, else 1
     int Abort_Number = 0;        ///< 1-based combination at which the user aborted; 0 when none
     int First_Failed = -1;       ///< 0-based index of the first failed combination

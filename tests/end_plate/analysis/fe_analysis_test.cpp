@@ -27,7 +27,6 @@ class FeAnalysis : public ::testing::Test
     void SetUp() override
     {
         Set_Base_Path(dir.File("Pos 3").c_str());
-        FE_Position_File_Number = 2;
         Default_Joint();
     }
     /// The default joint with a parametric square hollow section 60 x 4 centred on its 120 x 120 x 10 plate with
@@ -70,6 +69,8 @@ class FeAnalysis : public ::testing::Test
     }
     test_support::SCRATCH_DIR dir;
     END_PLATE ep;
+    /// The position analysed: its working files are "Pos 3_02.*".
+    const POSITION_CONTEXT Position{2};
 };
 
 TEST_F(FeAnalysis, BoltForcesLessBeddingCarryTheTension)
@@ -77,7 +78,7 @@ TEST_F(FeAnalysis, BoltForcesLessBeddingCarryTheTension)
     Load(30e3, 2e6);
     ASSERT_GT(ep.Bolt_Count, 0);
     int code = -5;
-    ASSERT_EQ(Run_End_Plate_FE_Analysis(1, 0, ep, 0, nullptr, 0, 0, &code), FE_ANALYSED);
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(1, 0, ep, 0, nullptr, 0, 0, &code, Position), FE_ANALYSED);
     EXPECT_EQ(code, 0);
     double bolts = 0.0;
     for (const BOLT_VALUES& b : Combination_Bolt_Values(ep.FE_Results, 0)) {
@@ -91,12 +92,12 @@ TEST_F(FeAnalysis, BoltForcesLessBeddingCarryTheTension)
     // Lifting under tension: the plate rises at the profile.
     EXPECT_GT(s.U_z_m, 0.0);
 
-    ASSERT_EQ(Run_End_Plate_FE_Analysis(0, 1, ep, 1, nullptr, 0, 0, &code), FE_ANALYSED);
+    ASSERT_EQ(Run_End_Plate_FE_Analysis(0, 1, ep, 1, nullptr, 0, 0, &code, Position), FE_ANALYSED);
     const FE_COMBINATION_SUMMARY& bending = ep.FE_Results.FE_Combination_Results[1];
     EXPECT_NEAR(bending.Bolt_Sum - bending.Bedding_Sum, 0.0, 0.3);
     // The FE files of the position exist only during the analysis.
-    EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(2) + ".fin"));
-    EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(2) + ".kne"));
+    EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(Position.File_Number) + ".fin"));
+    EXPECT_FALSE(std::filesystem::exists(FE_Working_Base(Position.File_Number) + ".kne"));
 }
 
 TEST_F(FeAnalysis, MeshIsLaidIntoTheRecordsWithBoltAndLoadMarks)

@@ -39,7 +39,6 @@ class CombinationCheck : public ::testing::Test
         NVOSetEnv("DATA", data.c_str(), 1);
         Reset_Profile_Library_State();
         Set_Base_Path(Position_Folder().File("Pos 4").c_str());
-        FE_Position_File_Number = 3;
         joint = std::make_unique<END_PLATE>();
         END_PLATE& j = *joint;
         Set_End_Plate_Defaults(&j);
@@ -69,6 +68,8 @@ class CombinationCheck : public ::testing::Test
         Batch_Mode = 0;
     }
     static void TearDownTestSuite() { Set_Base_Path(nullptr); }
+    /// The position checked: its FE working files are "Pos 4_03.*".
+    const POSITION_CONTEXT Position{3};
     /// Checks every combination as the output list does, the first one building the result arrays.
     int Check_All()
     {
@@ -259,13 +260,13 @@ TEST_F(CombinationCheck, TheBoltTableHoldsTheBoltUtilisationOfTheSummary)
 
 namespace {
 
-std::string Checked_List(END_PLATE& joint, int first)
+std::string Checked_List(END_PLATE& joint, int first, const POSITION_CONTEXT& position)
 {
     char* bytes = nullptr;
     std::size_t size = 0;
     std::FILE* list = open_memstream(&bytes, &size);
     int progress = 0;
-    Check_Load_Combination(joint, 0, &first, &progress, 1, 1, list, 1);
+    Check_Load_Combination(joint, 0, &first, &progress, 1, 1, list, 1, position);
     std::fclose(list);
     std::string text(bytes, size);
     std::free(bytes);
@@ -277,10 +278,10 @@ std::string Checked_List(END_PLATE& joint, int first)
 // failure also when they are taken again after another solve failed elsewhere for another reason.
 TEST_F(CombinationCheck, TheListNamesWhyTheWorkingFilesOfItsOwnAnalysisFailed)
 {
-    const std::filesystem::path model_file = FE_Working_Base(FE_Position_File_Number) + ".fin";
+    const std::filesystem::path model_file = FE_Working_Base(Position.File_Number) + ".fin";
     ASSERT_TRUE(std::filesystem::create_directory(model_file));
     const std::string in_the_way = "können nicht geschrieben werden (" + std::string(std::strerror(EISDIR)) + ") !!";
-    const std::string first = Checked_List(*joint, 1);
+    const std::string first = Checked_List(*joint, 1, Position);
     EXPECT_NE(first.find("Die FE-Arbeitsdateien in "), std::string::npos) << first;
     EXPECT_NE(first.find(in_the_way), std::string::npos) << first;
 
@@ -288,7 +289,7 @@ TEST_F(CombinationCheck, TheListNamesWhyTheWorkingFilesOfItsOwnAnalysisFailed)
     elsewhere.File_Base = Position_Folder().File("fehlt/Pos 5");
     ASSERT_EQ(Solve_Plate(FE_MODEL{}, FE_LINE_LOADS{}, elsewhere).Code, FE_RESULT_WRITE_FAILED);
 
-    const std::string again = Checked_List(*joint, 0);
+    const std::string again = Checked_List(*joint, 0, Position);
     EXPECT_NE(again.find(in_the_way), std::string::npos) << again;
     EXPECT_EQ(again.find("fehlt"), std::string::npos) << again;
     Reset_End_Plate(&Saved_End_Plate); // no later test takes these results again

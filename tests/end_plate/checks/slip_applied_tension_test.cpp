@@ -58,7 +58,6 @@ class SlipAppliedTension : public ::testing::Test
         NVOSetEnv("DATA", data.c_str(), 1);
         Reset_Profile_Library_State();
         Set_Base_Path(folder.File("Pos 7").c_str());
-        FE_Position_File_Number = 5;
     }
     void TearDown() override
     {

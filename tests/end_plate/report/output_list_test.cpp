@@ -495,7 +495,7 @@ TEST_F(OUTPUT_LIST, The_Reduction_Factors_in_Fire_Keep_Each_Line_within_the_Page
     joint->Weld_Fire_Factor = 1.0;
     const std::string path = scratch.File("temperature.oli");
     std::FILE* file = std::fopen(path.c_str(), "w");
-    OUTPUT_LIST_RUN run(*joint, file);
+    OUTPUT_LIST_RUN run(*joint, file, POSITION_CONTEXT{});
     run.Detail_Level = 2;
     Write_Joint_Temperature(run);
     std::fclose(file);

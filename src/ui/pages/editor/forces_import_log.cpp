@@ -1,7 +1,6 @@
 #include "ui/pages/editor/forces_import_log.h"
 
 #include "base/base_path.h"
-#include "end_plate/analysis/fe_analysis.h"
 #include "report/pictures/gui_colours.h"
 #include "ui/toolkit/view_area.h"
 
@@ -32,16 +31,16 @@ void Cut_Line_End(char* line)
 
 } // namespace
 
-std::string Forces_Import_Log_Name()
+std::string Forces_Import_Log_Name(const POSITION_CONTEXT& position)
 {
     char name[16];
-    std::snprintf(name, sizeof name, "_%02d.EXP", FE_Position_File_Number);
+    std::snprintf(name, sizeof name, "_%02d.EXP", position.File_Number);
     return name;
 }
 
-std::FILE* Open_Forces_Export_File(bool remove, bool read)
+std::FILE* Open_Forces_Export_File(bool remove, bool read, const POSITION_CONTEXT& position)
 {
-    const std::string name = Forces_Import_Log_Name();
+    const std::string name = Forces_Import_Log_Name(position);
     if (remove) {
         Remove_Base_File(name.c_str());
         return nullptr;
@@ -49,9 +48,9 @@ std::FILE* Open_Forces_Export_File(bool remove, bool read)
     return Open_Base_File(name.c_str(), read ? "r" : "a+");
 }
 
-int Count_Forces_Export_Lines()
+int Count_Forces_Export_Lines(const POSITION_CONTEXT& position)
 {
-    FILE_HANDLE log(Open_Forces_Export_File(false, true));
+    FILE_HANDLE log(Open_Forces_Export_File(false, true, position));
     if (!log) {
         return 0;
     }
@@ -63,9 +62,11 @@ int Count_Forces_Export_Lines()
     return count;
 }
 
-void Draw_Forces_Export_Info(int area, int x, int* y, void* /*user_data*/)
+void Draw_Forces_Export_Info(int area, int x, int* y, void* user_data)
 {
-    FILE_HANDLE log(Open_Forces_Export_File(false, true));
+    const POSITION_CONTEXT position =
+        user_data != nullptr ? *static_cast<const POSITION_CONTEXT*>(user_data) : POSITION_CONTEXT{};
+    FILE_HANDLE log(Open_Forces_Export_File(false, true, position));
     if (!log) {
         return;
     }

@@ -327,7 +327,7 @@ void Draw_File_Import_Info(int area, int x, int* y, void* data)
     Draw_Info_Lines(area, x, y, *info, Lines, static_cast<int>(std::size(Lines)));
 }
 
-void Import_from_Component()
+void Import_from_Component(const POSITION_CONTEXT& position)
 {
     IMPORT_INFO info;
     if (Services.Import_from_Component == nullptr ||
@@ -342,7 +342,7 @@ void Import_from_Component()
     if (!Component_Sets_Fit(sets, Loads_Table_Place.Unit)) {
         return;
     }
-    if (std::FILE* log = Open_Forces_Export_File(false, false)) {
+    if (std::FILE* log = Open_Forces_Export_File(false, false, position)) {
         std::fprintf(log, "NVO-Export-Bauteil: %s (letzte Aktion: %s)\n", sets.Component_Name.c_str(),
                      sets.Last_Action.c_str());
         if (!sets.Control_Point.empty()) {
@@ -511,13 +511,13 @@ bool Confirm_Clearing()
     return Answer_is_Yes(0) != 0;
 }
 
-void Clear_Table()
+void Clear_Table(const POSITION_CONTEXT& position)
 {
     Delete_Table(Loads_Table);
     Loads_Table = New_Table(Loads_Table_Place);
     Loads_Table_Active = Loads_Table;
     Draw_Table(Loads_Table);
-    Open_Forces_Export_File(true, false);
+    Open_Forces_Export_File(true, false, position);
 }
 
 } // namespace
@@ -622,14 +622,14 @@ void Handle_Loads_Table_Event()
     Loads_Table_Active = Loads_Table;
 }
 
-int Import_Internal_Forces()
+int Import_Internal_Forces(const POSITION_CONTEXT& position)
 {
     if (Loads_Table_Active < 0) {
         return 0;
     }
     if (Forces_Component_Import_Request) {
         Forces_Component_Import_Request = 0;
-        Import_from_Component();
+        Import_from_Component(position);
         return -1;
     }
     if (Forces_File_Import_Request) {
@@ -640,7 +640,7 @@ int Import_Internal_Forces()
     if (Loads_Table_Clear_Request) {
         Loads_Table_Clear_Request = 0;
         if (Loads_Table_Active == Loads_Table && Confirm_Clearing()) {
-            Clear_Table();
+            Clear_Table(position);
         }
         return -1;
     }

@@ -8,6 +8,7 @@
 // selection tools are started by the shell), importing combinations from a text file with the control word '#S',
 // and clearing the table.
 
+#include "base/position_context.h"
 #include "end_plate/model/load_combinations.h"
 #include "ui/toolkit/view_area.h"
 
@@ -61,8 +62,9 @@ void Build_Loads_Sheet(END_PLATE* record, int area, int x, int* y);
 /// Draws the loads table and makes it the active editor; the tab calls it right after Build_Loads_Sheet.
 void Handle_Loads_Table_Event();
 /// The event handler of the loads tab, before Edit_View_Area: -1 when it handled the event (the loop rebuilds
-/// the page), 0 when not, or the table editor's own answer (TABLE_EDIT_RESULT) other than 1.
-int Import_Internal_Forces();
+/// the page), 0 when not, or the table editor's own answer (TABLE_EDIT_RESULT) other than 1. `position` is the
+/// open position, whose forces import log a component import appends to and clearing removes.
+int Import_Internal_Forces(const POSITION_CONTEXT& position);
 /// Stores the active table into the record and deletes it; answers the deleted handle, -1 when none was active.
 int Close_Loads_Table(END_PLATE* record);
 /// The rows into a new combination array in calculation units (N, N·mm), by the factors of `unit`; at least one

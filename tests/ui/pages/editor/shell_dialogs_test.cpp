@@ -2,7 +2,6 @@
 
 #include "../../../host/screen/screen_fixture.h"
 #include "base/base_path.h"
-#include "end_plate/analysis/fe_analysis.h"
 #include "host/sheets/prop_sheet.h"
 #include "support/test_paths.h"
 #include "ui/pages/editor/forces_import_log.h"
@@ -98,32 +97,25 @@ class FORCES_IMPORT_LOG : public ::testing::Test
 {
   protected:
     test_support::SCRATCH_DIR Scratch;
-    int Kept_Number = FE_Position_File_Number;
-    void SetUp() override
-    {
-        Set_Base_Path(Scratch.File("POS").c_str());
-        FE_Position_File_Number = 4;
-    }
-    void TearDown() override
-    {
-        FE_Position_File_Number = Kept_Number;
-        Set_Base_Path("");
-    }
+    /// The position numbered 4: its log is "POS_04.EXP".
+    POSITION_CONTEXT Position{4};
+    void SetUp() override { Set_Base_Path(Scratch.File("POS").c_str()); }
+    void TearDown() override { Set_Base_Path(""); }
 };
 
 TEST_F(FORCES_IMPORT_LOG, CountsAndShowsEveryLineAndIsRemovedOnRequest)
 {
-    EXPECT_EQ(Forces_Import_Log_Name(), "_04.EXP");
-    EXPECT_EQ(Count_Forces_Export_Lines(), 0);
+    EXPECT_EQ(Forces_Import_Log_Name(Position), "_04.EXP");
+    EXPECT_EQ(Count_Forces_Export_Lines(Position), 0);
     test_support::Write_File(Scratch.File("POS_04.EXP"), "a\n\r\nb\n" + std::string(250, 'x') + "\n");
-    EXPECT_EQ(Count_Forces_Export_Lines(), 5); // the long line counts twice
+    EXPECT_EQ(Count_Forces_Export_Lines(Position), 5); // the long line counts twice
 
     ASSERT_EQ(Init_Grafik_Mode_Sized(800, 600), 1);
     Init_Prop_Sheets();
     Define_Prop_Sheet(0, 0, 799, 599, 0, 0, nullptr, 0, 1);
     const int area = Define_View_Area(10, 10, 700, 500, 0, 1);
     int y = 20;
-    Draw_Forces_Export_Info(area, 20, &y, nullptr);
+    Draw_Forces_Export_Info(area, 20, &y, &Position);
     std::vector<const VIEW_AREA_ITEM*> texts;
     for (const VIEW_AREA_ITEM& item : Scrollable_View_Areas[area].Items) {
         texts.push_back(&item);
@@ -138,10 +130,10 @@ TEST_F(FORCES_IMPORT_LOG, CountsAndShowsEveryLineAndIsRemovedOnRequest)
     Exit_Prop_Sheets();
     Exit_Grafik_Mode();
 
-    std::FILE* appended = Open_Forces_Export_File(false, false);
+    std::FILE* appended = Open_Forces_Export_File(false, false, Position);
     ASSERT_NE(appended, nullptr);
     std::fclose(appended);
-    EXPECT_EQ(Open_Forces_Export_File(true, false), nullptr);
+    EXPECT_EQ(Open_Forces_Export_File(true, false, Position), nullptr);
     EXPECT_EQ(Test_Base_File_Exists("_04.EXP"), 0);
 }
 

@@ -3,7 +3,6 @@
 
 #include "base/base_path.h"
 #include "base/file_sheet.h"
-#include "end_plate/analysis/fe_analysis.h"
 #include "host/sheets/message_box_recorder.h"
 #include "page_fixture.h"
 #include "sections/profiles/steel_profile.h"
@@ -22,12 +21,13 @@ class LOADS_TABLE : public END_PLATE_PAGE_TEST
     test_support::SCRATCH_DIR Folder;
     static inline std::string File_to_Choose;
     static inline COMPONENT_FORCE_SETS Component;
+    /// The open position: its forces import log is "Pos_01.EXP".
+    const POSITION_CONTEXT Position{1};
 
     void SetUp() override
     {
         END_PLATE_PAGE_TEST::SetUp();
         Set_Base_Path(Folder.File("Pos").c_str());
-        FE_Position_File_Number = 1;
         Set_Loads_Import_Services({[](int, COMPONENT_FORCE_SETS* sets) {
             *sets = Component;
             return static_cast<int>(sets->Sets.size());
@@ -67,7 +67,7 @@ class LOADS_TABLE : public END_PLATE_PAGE_TEST
     {
         *request = 1;
         Script_Key(KEY_ENTER);
-        return Import_Internal_Forces();
+        return Import_Internal_Forces(Position);
     }
     void Set_Combinations(int n)
     {
@@ -114,7 +114,7 @@ TEST_F(LOADS_TABLE, TheDisplayUnitChangesTheNumbersShownNotTheNumbersStored)
     EXPECT_DOUBLE_EQ(Rows()[0].V_z, -25.0);
     Type_into(&static_cast<LOADS_TABLE_ROW*>(First_Table_Row(Loads_Table))->M_z, "12,5");
     EXPECT_EQ(Edit_Prop_Sheet(), Area_Code);
-    EXPECT_EQ(Import_Internal_Forces(), -1);
+    EXPECT_EQ(Import_Internal_Forces(Position), -1);
     Close_Loads_Table(&Record);
     EXPECT_DOUBLE_EQ(Record.Combinations[0].N, 1500.0);
     EXPECT_DOUBLE_EQ(Record.Combinations[0].M_y, 2e6);
@@ -130,13 +130,13 @@ TEST_F(LOADS_TABLE, AClearedTableStoresOneBlankCombinationAndRemovesTheLog)
     // Asked first: "Nein" keeps every combination.
     messages.Queue_Answer(ANSWER_NO);
     Loads_Table_Clear_Request = 1;
-    EXPECT_EQ(Import_Internal_Forces(), -1);
+    EXPECT_EQ(Import_Internal_Forces(Position), -1);
     EXPECT_EQ(Table_Row_Count(Loads_Table), 3);
     ASSERT_EQ(messages.Lines().size(), 1u);
     EXPECT_NE(messages.Lines()[0].find("Sollen alle 3 Lastkombinationen"), std::string::npos) << messages.Lines()[0];
     messages.Queue_Answer(ANSWER_YES);
     Loads_Table_Clear_Request = 1;
-    EXPECT_EQ(Import_Internal_Forces(), -1);
+    EXPECT_EQ(Import_Internal_Forces(Position), -1);
     EXPECT_EQ(Table_Row_Count(Loads_Table), 0);
     EXPECT_FALSE(std::filesystem::exists(Folder.Path() / "Pos_01.EXP"));
     Close_Loads_Table(&Record);
@@ -153,7 +153,7 @@ TEST_F(LOADS_TABLE, ClearingOneCombinationAsksInTheSingular)
     Build_Tab();
     MESSAGE_BOX_RECORDER messages;
     Loads_Table_Clear_Request = 1;
-    EXPECT_EQ(Import_Internal_Forces(), -1);
+    EXPECT_EQ(Import_Internal_Forces(Position), -1);
     EXPECT_EQ(Table_Row_Count(Loads_Table), 1) << "Nein is the default";
     ASSERT_EQ(messages.Lines().size(), 1u);
     EXPECT_NE(messages.Lines()[0].find("Soll die Lastkombination der Tabelle gelöscht werden ?"), std::string::npos)
@@ -216,7 +216,7 @@ TEST_F(LOADS_TABLE, ForcesBeyondTheTableAreNeitherImportedNorTyped)
 
     Type_into(&static_cast<LOADS_TABLE_ROW*>(First_Table_Row(Loads_Table))->V_z, "-12345678");
     EXPECT_EQ(Edit_Prop_Sheet(), Area_Code);
-    EXPECT_EQ(Import_Internal_Forces(), -1);
+    EXPECT_EQ(Import_Internal_Forces(Position), -1);
     Close_Loads_Table(&Record);
     EXPECT_DOUBLE_EQ(Record.Combinations[0].V_z, -999999.99); // N
     EXPECT_TRUE(Forces_within_Table(Record.Combinations[0]));
