@@ -185,11 +185,11 @@ bool Admit_Class(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, doubl
 }
 
 /// A web under shear is admitted when it does not buckle in shear (EN 1993-1-1, 6.2.6(6); EN 1993-1-5, 5.1(2)).
-bool Admit_Web(const STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double epsilon, const CHECK_LIST& out)
+bool Admit_Web(const STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, const SECTION_SHEAR& given,
+               const CHECK_LIST& out)
 {
     std::FILE* text = out.header ? out.file : nullptr;
-    SECTION_SHEAR shear;
-    shear.Epsilon = epsilon;
+    SECTION_SHEAR shear = given;
     shear.V_y = std::fabs(f.V_y) > Small_Force_N;
     shear.V_z = std::fabs(f.V_z) > Small_Force_N;
     shear.Torsion = std::fabs(f.T) > Small_Moment_Nmm;
@@ -198,9 +198,9 @@ bool Admit_Web(const STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, d
 
 /// An I section is admitted when its class allows the elastic-plastic check and its web does not buckle in shear.
 bool Admit_I_Section(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
-                     double shear_epsilon, const CHECK_LIST& out)
+                     const SECTION_SHEAR& shear, const CHECK_LIST& out)
 {
-    return Admit_Class(profile, f, gamma, rule_switch, out) && Admit_Web(profile, f, shear_epsilon, out);
+    return Admit_Class(profile, f, gamma, rule_switch, out) && Admit_Web(profile, f, shear, out);
 }
 
 /// Warping torsion (EN 1993-1-1, 6.2.7(7)): left out for tubes and flat bars with a note, refused for the others.
@@ -232,7 +232,8 @@ bool Admit_Warping(int type, const STANDARD_SECTION_FORCES& f, const CHECK_LIST&
 int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int rule_switch, int fire_switch,
                                       int check_switch, double N, double M_y, double M_z, double V_y, double V_z,
                                       double T, double M_w, double B, double* U_max, double* U, double* U_ct,
-                                      std::FILE* file, int detail, double shear_epsilon)
+                                      std::FILE* file, int detail, double shear_epsilon,
+                                      const STEEL_MATERIAL* steel_by_thickness)
 {
     for (double* out : {U_max, U, U_ct}) {
         if (out != nullptr)
@@ -265,13 +266,16 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
     c.Type = type;
     if (out.header)
         Write_Standard_Section_Header(file, c);
-    if (Is_I_Family(type) && !Admit_I_Section(*profile, f, gamma, rule_switch, shear_epsilon, out))
+    SECTION_SHEAR shear;
+    shear.Epsilon = shear_epsilon;
+    shear.Steel_by_Thickness = steel_by_thickness;
+    if (Is_I_Family(type) && !Admit_I_Section(*profile, f, gamma, rule_switch, shear, out))
         return Standard_Not_Applicable;
     // Hollow sections as well: a slender wall has no plastic resistance.
     if ((type == PROFILE_RHS || type == PROFILE_CHS) && !Admit_Class(*profile, f, gamma, rule_switch, out))
         return Standard_Not_Applicable;
     // The two webs of a rectangular hollow section buckle in shear as those of an I section do.
-    if (type == PROFILE_RHS && !Admit_Web(*profile, f, shear_epsilon, out))
+    if (type == PROFILE_RHS && !Admit_Web(*profile, f, shear, out))
         return Standard_Not_Applicable;
     if (!Admit_Warping(type, f, out))
         return Standard_Not_Applicable;
