@@ -139,9 +139,9 @@ void Take_Steel_at_20(const CROSS_SECTION_SWITCHES& s, SECTION_CLASS_OPTIONS& op
     options.steel_by_thickness = s.steel_20;
 }
 
-/// EN 1993-1-1, 5.5 and 6.2: a plastic resistance needs a section of class 1 or 2. The class of the section under
-/// these forces (c/t of its parts, classes 1 and 2 by the plastic stress distribution); 0 when not classified.
-int Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f)
+} // namespace
+
+int Get_Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f)
 {
     SECTION_CLASS_OPTIONS options;
     options.gamma_M0 = s.gamma_M;
@@ -160,11 +160,13 @@ int Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCH
     return U_3 <= Class_Limit_Met ? 3 : 4;
 }
 
+namespace {
+
 int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f,
                       const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
 {
     if (s.method != Stress_Method_Elastic) {
-        const int section_class = Section_Class_under(*profile, s, f);
+        const int section_class = Get_Section_Class_under(*profile, s, f);
         if (section_class > 2) {
             // Checked, but not plastically: the caller proves the section elastically (class 3) or not at all.
             if (list != nullptr && detail >= 1) {

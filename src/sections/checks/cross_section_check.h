@@ -35,3 +35,9 @@ inline constexpr int Cross_Section_Grade_Unsupported = 0x80000; ///< returned al
 int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& switches,
                                    const MEMBER_FORCES& forces, const STRESS_CHECK_OUT& out, std::FILE* list,
                                    int detail);
+
+/// EN 1993-1-1, 5.5 and 6.2: a plastic resistance needs a section of class 1 or 2. The class of the section under
+/// these forces (c/t of its parts, classes 1 and 2 by the plastic stress distribution; in fire 0.85 ε with f_y at
+/// 20 °C of switches.steel_20); 0 when not classified.
+int Get_Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCHES& switches,
+                            const MEMBER_FORCES& forces);
