@@ -38,6 +38,13 @@ double Shear_Buckling_Epsilon(const END_PLATE& joint)
     return Fire_Epsilon_Factor * Calc_Epsilon(joint.Profile.steel.Fy, joint.Profile.steel.E, nullptr);
 }
 
+/// The steel whose thickness ranges give each plate of the beam its f_y for ε: in fire the steel at 20 °C
+/// (EN 1993-1-2, 4.2.2), as the beam then carries the steel at temperature; null otherwise (the beam's own).
+const STEEL_MATERIAL* Steel_by_Thickness(const END_PLATE& joint)
+{
+    return joint.Design_Situation == SITUATION_PERSISTENT ? nullptr : &joint.Profile.steel;
+}
+
 /// The beam as the section checks see it: in the fire situation with the steel of the member at its temperature.
 /// Prepared once and reused while neither the profile nor the fire data change (the checks of many combinations
 /// then do not rebuild it).
@@ -95,6 +102,7 @@ bool Check_General_Resistance(const END_PLATE& joint, const STEEL_PROFILE& beam,
     switches.gamma_M = joint.Gamma_Plate_Used;
     switches.fire_switch = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
     switches.shear_epsilon = Shear_Buckling_Epsilon(joint);
+    switches.steel_20 = Steel_by_Thickness(joint);
     switches.check_switch = 1;
     const MEMBER_FORCES forces{Kilo * f.N,
                                Kilonewton_Metre * f.M_y,
@@ -151,9 +159,9 @@ bool Check_Section_Resistance(const END_PLATE& joint, const JOINT_FORCES& f, COM
         STEEL_PROFILE copy;
         Copy_Profile(&beam, &copy);
         double U = 0.0;
-        const int checked = Check_Standard_Section_Resistance(&copy, joint.Gamma_Plate_Used, 0, fire, 1, f.N, f.M_y,
-                                                              f.M_z, f.V_y, f.V_z, f.M_x, 0.0, 0.0, nullptr, &U,
-                                                              nullptr, list, level, Shear_Buckling_Epsilon(joint));
+        const int checked = Check_Standard_Section_Resistance(
+            &copy, joint.Gamma_Plate_Used, 0, fire, 1, f.N, f.M_y, f.M_z, f.V_y, f.V_z, f.M_x, 0.0, 0.0, nullptr, &U,
+            nullptr, list, level, Shear_Buckling_Epsilon(joint), Steel_by_Thickness(joint));
         if (checked == Standard_Checked) {
             result.Section = Snap_Utilisation(U);
             return result.Section >= Part_Failure_Threshold;

@@ -128,14 +128,26 @@ double Reference_Strength(const STEEL_PROFILE& p)
     return Get_Aluminium_Grade_f0(code);
 }
 
-/// EN 1993-1-1, 5.5 and 6.2: a plastic resistance needs a section of class 1 or 2. The class of the section under
-/// these forces (c/t of its parts, classes 1 and 2 by the plastic stress distribution); 0 when not classified.
-int Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f)
+/// In fire, ε takes f_y at 20 °C (EN 1993-1-2, 4.2.2), each part that of its thickness range, while the profile
+/// carries the steel at its temperature.
+void Take_Steel_at_20(const CROSS_SECTION_SWITCHES& s, SECTION_CLASS_OPTIONS& options)
+{
+    if (s.fire_switch == 0 || s.steel_20 == nullptr)
+        return;
+    options.fire_f_y_20 = s.steel_20->Fy;
+    options.fire_E_20 = s.steel_20->E;
+    options.steel_by_thickness = s.steel_20;
+}
+
+} // namespace
+
+int Get_Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f)
 {
     SECTION_CLASS_OPTIONS options;
     options.gamma_M0 = s.gamma_M;
     options.no_stress_rule = s.rule_switch;
     options.fire = s.fire_switch; // EN 1993-1-2, 4.2.2: 0.85 ε
+    Take_Steel_at_20(s, options);
     const SECTION_FORCES forces{f.N, f.V_y, f.V_z, f.T, f.M_y, f.M_z, f.M_w, f.B};
     double U_2 = 0.0, U_3 = 0.0;
     options.allowed_class = 1;
@@ -148,11 +160,13 @@ int Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCH
     return U_3 <= Class_Limit_Met ? 3 : 4;
 }
 
+namespace {
+
 int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f,
                       const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
 {
     if (s.method != Stress_Method_Elastic) {
-        const int section_class = Section_Class_under(*profile, s, f);
+        const int section_class = Get_Section_Class_under(*profile, s, f);
         if (section_class > 2) {
             // Checked, but not plastically: the caller proves the section elastically (class 3) or not at all.
             if (list != nullptr && detail >= 1) {
@@ -193,6 +207,7 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
     class_options.no_stress_rule = s.rule_switch;
     class_options.allowed_class = s.method;
     class_options.fire = s.fire_switch;
+    Take_Steel_at_20(s, class_options);
     const SECTION_FORCES forces{f.N, f.V_y, f.V_z, f.T, f.M_y, f.M_z, f.M_w, f.B};
     if (Check_Section_Class(profile, class_options, forces, out.U_ct, list, detail) != 0 ||
         *out.U_ct < Class_Check_Failed) {
@@ -206,11 +221,12 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
 /// EN 1993-1-5, 5.1(2): a web with h_w/t_w > 72ε/η under shear needs the shear buckling resistance of 5.2 and 5.3,
 /// which no method here computes; whatever its stresses, such a section is not proved, on every method. The list
 /// shows the web's slenderness and the refusal.
-bool Web_Buckles_in_Shear(const STEEL_PROFILE& profile, const MEMBER_FORCES& f, double epsilon, std::FILE* list,
-                          int detail)
+bool Web_Buckles_in_Shear(const STEEL_PROFILE& profile, const MEMBER_FORCES& f, const CROSS_SECTION_SWITCHES& s,
+                          std::FILE* list, int detail)
 {
     SECTION_SHEAR shear;
-    shear.Epsilon = epsilon;
+    shear.Epsilon = s.shear_epsilon;
+    shear.Steel_by_Thickness = s.steel_20;
     shear.V_y = std::fabs(f.V_y) > No_Force;
     shear.V_z = std::fabs(f.V_z) > No_Force;
     shear.Torsion = std::fabs(f.T) > No_Force;
@@ -254,7 +270,7 @@ int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_S
         Drop_Warping(*profile, f, list, detail);
     if (admission == Admit_Closed_Form)
         return Check_Closed_Form(profile, switches, f, out, list, detail);
-    if (Web_Buckles_in_Shear(*profile, f, switches.shear_epsilon, list, detail))
+    if (Web_Buckles_in_Shear(*profile, f, switches, list, detail))
         return Stress_Word_Checked | Stress_Word_Not_Proved;
     const int user_values = profile->steel.User_Values;
     const int word = Check_Thin_Walled(profile, switches, f, out, list, detail);

@@ -8,6 +8,7 @@
 #include "sections/checks/bar_stress_check.h"
 #include "sections/checks/stress_check.h"
 
+struct STEEL_MATERIAL;
 struct STEEL_PROFILE;
 
 /// The switches of the check.
@@ -19,6 +20,9 @@ struct CROSS_SECTION_SWITCHES
     /// ε of the shear buckling limit 72ε/η (EN 1993-1-5, 5.1(2)); 0: that of the profile's steel. In fire, that of
     /// the classification at 20 °C (EN 1993-1-2, 4.2.2), as the profile carries the steel at its temperature.
     double shear_epsilon = 0.0;
+    /// In fire, the member's steel at 20 °C: ε of the c/t limits and of the shear buckling limit take its f_y, each
+    /// part that of its own thickness range (EN 1993-1-2, 4.2.2; EN 1993-1-1, Table 3.1). Null: the profile's steel.
+    const STEEL_MATERIAL* steel_20 = nullptr;
     int check_switch = 1; ///< all forces zero: nothing checked; the closed-form report shows f_yd
     int method = Stress_Method_Elastic;
 };
@@ -31,3 +35,9 @@ inline constexpr int Cross_Section_Grade_Unsupported = 0x80000; ///< returned al
 int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& switches,
                                    const MEMBER_FORCES& forces, const STRESS_CHECK_OUT& out, std::FILE* list,
                                    int detail);
+
+/// EN 1993-1-1, 5.5 and 6.2: a plastic resistance needs a section of class 1 or 2. The class of the section under
+/// these forces (c/t of its parts, classes 1 and 2 by the plastic stress distribution; in fire 0.85 ε with f_y at
+/// 20 °C of switches.steel_20); 0 when not classified.
+int Get_Section_Class_under(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCHES& switches,
+                            const MEMBER_FORCES& forces);

@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <string>
 
+struct STEEL_MATERIAL;
 struct STEEL_PROFILE;
 
 /// The internal forces of the standard-section check.
@@ -70,11 +71,13 @@ struct STANDARD_RESISTANCE_CHECK
 double Calc_Standard_Section_Utilisation(STANDARD_RESISTANCE_CHECK& check, const STEEL_PROFILE& profile);
 
 /// The whole check with its report. U_max, U and U_ct may be null, but U must be given with U_max. shear_epsilon is
-/// the ε of the shear buckling limit of the webs (SECTION_SHEAR::Epsilon; 0: that of the profile's steel).
+/// the ε of the shear buckling limit of the webs (SECTION_SHEAR::Epsilon; 0: that of the profile's steel), and
+/// steel_by_thickness the steel whose thickness ranges give each wall its f_y (SECTION_SHEAR::Steel_by_Thickness).
 int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int rule_switch, int fire_switch,
                                       int check_switch, double N, double M_y, double M_z, double V_y, double V_z,
                                       double T, double M_w, double B, double* U_max, double* U, double* U_ct,
-                                      std::FILE* file, int detail, double shear_epsilon = 0.0);
+                                      std::FILE* file, int detail, double shear_epsilon = 0.0,
+                                      const STEEL_MATERIAL* steel_by_thickness = nullptr);
 
 /// The report of the chain (headings, reduced resistances and verdicts); the force header and resistances line.
 void Write_Standard_Section_Header(std::FILE* file, const STANDARD_RESISTANCE_CHECK& check);

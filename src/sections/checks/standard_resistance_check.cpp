@@ -8,9 +8,11 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "sections/checks/cross_section_check.h"
 #include "sections/checks/section_class.h"
 #include "sections/checks/standard_resistance.h"
 #include "sections/checks/web_shear_buckling.h"
+#include "sections/profiles/current_section.h"
 #include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/steel_profile.h"
@@ -167,15 +169,45 @@ void Take_Tube_Resultants(STANDARD_SECTION_FORCES& f, const CHECK_LIST& out)
     f.M_z = 0.0;
 }
 
+/// In fire the profile carries the steel at its temperature, while the class takes ε = 0.85 (235/f_y)^0.5 with each
+/// part's f_y at 20 °C (EN 1993-1-2, 4.2.2): the class of the joint's c/t check, so that both judge alike.
+bool Admit_Class_in_Fire(const STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
+                         const STEEL_MATERIAL& steel_20, std::FILE* text)
+{
+    CROSS_SECTION_SWITCHES switches;
+    switches.gamma_M = gamma;
+    switches.rule_switch = rule_switch;
+    switches.fire_switch = 1;
+    switches.steel_20 = &steel_20;
+    const MEMBER_FORCES forces{kN_per_N * f.N,
+                               kNm_per_Nmm * f.M_y,
+                               kNm_per_Nmm * f.M_z,
+                               kN_per_N * f.V_y,
+                               kN_per_N * f.V_z,
+                               kNm_per_Nmm * f.T,
+                               0.0,
+                               0.0};
+    Invalidate_Section_Cache(); // the class check builds the thin-walled model of this profile afresh
+    const int section_class = Get_Section_Class_under(profile, switches, forces);
+    if (section_class >= 1 && section_class <= 2)
+        return true;
+    if (text != nullptr && section_class > 2)
+        Write_OLI_Text(text, "%sQuerschnittsklasse %d > 2: kein plastischer Nachweis\n", OLI_Line_Prefix,
+                       section_class);
+    return false;
+}
+
 /// A plastic resistance needs a section of class 1 or 2 (EN 1993-1-1, 5.5.2 and 6.2.1(3)): false, with its text,
 /// when the section's class under N and M exceeds 2.
 bool Admit_Class(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
-                 const CHECK_LIST& out)
+                 const STEEL_MATERIAL* fire_steel_20, const CHECK_LIST& out)
 {
     std::FILE* text = out.header ? out.file : nullptr;
     if (f.N != 0.0 || f.M_y != 0.0 || f.M_z != 0.0) {
-        if (Check_Profile_Class_for_Method(&profile, Method_Elastic_Plastic, -f.N, -f.M_y, -f.M_z, gamma, rule_switch,
-                                           0, text, out.detail) != 0) {
+        if (fire_steel_20 != nullptr
+                ? !Admit_Class_in_Fire(profile, f, gamma, rule_switch, *fire_steel_20, text)
+                : Check_Profile_Class_for_Method(&profile, Method_Elastic_Plastic, -f.N, -f.M_y, -f.M_z, gamma,
+                                                 rule_switch, 0, text, out.detail) != 0) {
             if (out.header)
                 Write_OLI_Text(out.file, "%sNachweis nicht möglich %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
             return false;
@@ -185,11 +217,11 @@ bool Admit_Class(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, doubl
 }
 
 /// A web under shear is admitted when it does not buckle in shear (EN 1993-1-1, 6.2.6(6); EN 1993-1-5, 5.1(2)).
-bool Admit_Web(const STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double epsilon, const CHECK_LIST& out)
+bool Admit_Web(const STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, const SECTION_SHEAR& given,
+               const CHECK_LIST& out)
 {
     std::FILE* text = out.header ? out.file : nullptr;
-    SECTION_SHEAR shear;
-    shear.Epsilon = epsilon;
+    SECTION_SHEAR shear = given;
     shear.V_y = std::fabs(f.V_y) > Small_Force_N;
     shear.V_z = std::fabs(f.V_z) > Small_Force_N;
     shear.Torsion = std::fabs(f.T) > Small_Moment_Nmm;
@@ -198,9 +230,9 @@ bool Admit_Web(const STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, d
 
 /// An I section is admitted when its class allows the elastic-plastic check and its web does not buckle in shear.
 bool Admit_I_Section(STEEL_PROFILE& profile, const STANDARD_SECTION_FORCES& f, double gamma, int rule_switch,
-                     double shear_epsilon, const CHECK_LIST& out)
+                     const STEEL_MATERIAL* fire_steel_20, const SECTION_SHEAR& shear, const CHECK_LIST& out)
 {
-    return Admit_Class(profile, f, gamma, rule_switch, out) && Admit_Web(profile, f, shear_epsilon, out);
+    return Admit_Class(profile, f, gamma, rule_switch, fire_steel_20, out) && Admit_Web(profile, f, shear, out);
 }
 
 /// Warping torsion (EN 1993-1-1, 6.2.7(7)): left out for tubes and flat bars with a note, refused for the others.
@@ -232,7 +264,8 @@ bool Admit_Warping(int type, const STANDARD_SECTION_FORCES& f, const CHECK_LIST&
 int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int rule_switch, int fire_switch,
                                       int check_switch, double N, double M_y, double M_z, double V_y, double V_z,
                                       double T, double M_w, double B, double* U_max, double* U, double* U_ct,
-                                      std::FILE* file, int detail, double shear_epsilon)
+                                      std::FILE* file, int detail, double shear_epsilon,
+                                      const STEEL_MATERIAL* steel_by_thickness)
 {
     for (double* out : {U_max, U, U_ct}) {
         if (out != nullptr)
@@ -265,13 +298,19 @@ int Check_Standard_Section_Resistance(STEEL_PROFILE* profile, double gamma, int 
     c.Type = type;
     if (out.header)
         Write_Standard_Section_Header(file, c);
-    if (Is_I_Family(type) && !Admit_I_Section(*profile, f, gamma, rule_switch, shear_epsilon, out))
+    SECTION_SHEAR shear;
+    shear.Epsilon = shear_epsilon;
+    shear.Steel_by_Thickness = steel_by_thickness;
+    // In fire the class takes the steel at 20 °C (EN 1993-1-2, 4.2.2); null: the profile's own steel.
+    const STEEL_MATERIAL* fire_steel_20 = fire_switch != 0 ? steel_by_thickness : nullptr;
+    if (Is_I_Family(type) && !Admit_I_Section(*profile, f, gamma, rule_switch, fire_steel_20, shear, out))
         return Standard_Not_Applicable;
     // Hollow sections as well: a slender wall has no plastic resistance.
-    if ((type == PROFILE_RHS || type == PROFILE_CHS) && !Admit_Class(*profile, f, gamma, rule_switch, out))
+    if ((type == PROFILE_RHS || type == PROFILE_CHS) &&
+        !Admit_Class(*profile, f, gamma, rule_switch, fire_steel_20, out))
         return Standard_Not_Applicable;
     // The two webs of a rectangular hollow section buckle in shear as those of an I section do.
-    if (type == PROFILE_RHS && !Admit_Web(*profile, f, shear_epsilon, out))
+    if (type == PROFILE_RHS && !Admit_Web(*profile, f, shear, out))
         return Standard_Not_Applicable;
     if (!Admit_Warping(type, f, out))
         return Standard_Not_Applicable;

@@ -40,20 +40,27 @@ double Shear_Buckling_Epsilon(const STEEL_PROFILE& profile, const SECTION_SHEAR&
 
 /// ε of one plate t mm thick: the ε taken for the steel of the thickest part, with the plate's own f_y (EN 1993-1-1
 /// Table 3.1: a web of 8 mm between flanges of 45 mm in S355 has 355 N/mm², not 335, and the smaller ε).
-double Plate_Epsilon(const STEEL_PROFILE& profile, double epsilon, double t)
+double Plate_Epsilon(const STEEL_MATERIAL& steel, double epsilon, double t)
 {
-    const double f_y = Part_Yield_Strength(profile.steel, t);
-    return f_y > 0.0 && profile.steel.Fy > 0.0 ? epsilon * std::sqrt(profile.steel.Fy / f_y) : epsilon;
+    const double f_y = Part_Yield_Strength(steel, t);
+    return f_y > 0.0 && steel.Fy > 0.0 ? epsilon * std::sqrt(steel.Fy / f_y) : epsilon;
+}
+
+/// The steel whose thickness ranges set each plate's f_y: the caller's (the steel at 20 °C in fire), else the
+/// profile's.
+const STEEL_MATERIAL& Steel_by_Thickness(const STEEL_PROFILE& profile, const SECTION_SHEAR& shear)
+{
+    return shear.Steel_by_Thickness != nullptr ? *shear.Steel_by_Thickness : profile.steel;
 }
 
 /// EN 1993-1-5, 5.1(2) for one flange of a closed section under V_y: its clear width b − 2 t_w between the webs.
-int Check_Flange_Shear_Buckling(const STEEL_PROFILE& profile, double b, double t_f, double epsilon, std::FILE* file,
-                                int detail)
+int Check_Flange_Shear_Buckling(const STEEL_PROFILE& profile, const STEEL_MATERIAL& steel, double b, double t_f,
+                                double epsilon, std::FILE* file, int detail)
 {
     const double width = b - 2.0 * profile.t_w;
     if (width <= 0.0 || t_f <= 0.0)
         return 0;
-    return Check_Web_Shear_Buckling(width, t_f, Plate_Epsilon(profile, epsilon, t_f), file, detail);
+    return Check_Web_Shear_Buckling(width, t_f, Plate_Epsilon(steel, epsilon, t_f), file, detail);
 }
 
 /// A plate of an editor section's thin-walled model: straight lines in one direction joined end to end at nodes that
@@ -137,13 +144,14 @@ std::vector<EDITOR_PLATE> Editor_Plates(const STEEL_PROFILE& profile)
 /// EN 1993-1-5, 5.1(2) on a thin-walled editor section, whose webs are not known by name: every plate supported at
 /// both ends by other plates (a web, or a flange between two webs) is taken as loaded in shear, over its mid-line
 /// length. On the safe side for the flanges of a box under V_z.
-int Check_Editor_Plates_Shear_Buckling(const STEEL_PROFILE& profile, double epsilon, std::FILE* file, int detail)
+int Check_Editor_Plates_Shear_Buckling(const STEEL_PROFILE& profile, const STEEL_MATERIAL& steel, double epsilon,
+                                       std::FILE* file, int detail)
 {
     int buckles = 0;
     for (const EDITOR_PLATE& plate : Editor_Plates(profile)) {
         if (plate.Free_Ends == 0 && plate.Thickness > 0.0)
             buckles |= Check_Web_Shear_Buckling(plate.Length, plate.Thickness,
-                                                Plate_Epsilon(profile, epsilon, plate.Thickness), file, detail);
+                                                Plate_Epsilon(steel, epsilon, plate.Thickness), file, detail);
     }
     return buckles;
 }
@@ -166,20 +174,21 @@ int Check_Profile_Web_Shear_Buckling(const STEEL_PROFILE& profile, const SECTION
     const bool torsion = shear.Torsion && closed;
     if (profile.kind == PROFILE_EDITOR && profile.object_type == 0) {
         return shear.V_y || shear.V_z || shear.Torsion
-                   ? Check_Editor_Plates_Shear_Buckling(profile, Shear_Buckling_Epsilon(profile, shear), file, detail)
+                   ? Check_Editor_Plates_Shear_Buckling(profile, Steel_by_Thickness(profile, shear),
+                                                        Shear_Buckling_Epsilon(profile, shear), file, detail)
                    : 0;
     }
     if (!shear.V_y && !shear.V_z && !torsion)
         return 0;
     int buckles = 0;
     const double epsilon = Shear_Buckling_Epsilon(profile, shear);
+    const STEEL_MATERIAL& steel = Steel_by_Thickness(profile, shear);
     const double h_w = Get_Profile_Web_Depth(profile);
     if (h_w > 0.0 && profile.t_w > 0.0)
-        buckles |=
-            Check_Web_Shear_Buckling(h_w, profile.t_w, Plate_Epsilon(profile, epsilon, profile.t_w), file, detail);
+        buckles |= Check_Web_Shear_Buckling(h_w, profile.t_w, Plate_Epsilon(steel, epsilon, profile.t_w), file, detail);
     if (closed && (shear.V_y || torsion)) {
-        buckles |= Check_Flange_Shear_Buckling(profile, profile.b_o, profile.t_fo, epsilon, file, detail);
-        buckles |= Check_Flange_Shear_Buckling(profile, profile.b_u, profile.t_fu, epsilon, file, detail);
+        buckles |= Check_Flange_Shear_Buckling(profile, steel, profile.b_o, profile.t_fo, epsilon, file, detail);
+        buckles |= Check_Flange_Shear_Buckling(profile, steel, profile.b_u, profile.t_fu, epsilon, file, detail);
     }
     return buckles;
 }

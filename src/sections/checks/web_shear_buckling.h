@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+struct STEEL_MATERIAL;
 struct STEEL_PROFILE;
 
 /// The clear depth h_w = h − t_f,o − t_f,u in mm of a profile whose web (or two webs) carry the shear between two
@@ -20,6 +21,9 @@ struct SECTION_SHEAR
     /// the classification, 0.85 (235/f_y)^0.5 with f_y at 20 °C (EN 1993-1-2, 4.2.2), as the profile then carries
     /// the steel at its temperature.
     double Epsilon = 0.0;
+    /// The steel whose strengths by thickness give each plate its own f_y for ε (EN 1993-1-1, Table 3.1); null: the
+    /// profile's. In fire the caller gives the steel at 20 °C (EN 1993-1-2, 4.2.2), whose Fy is that of Epsilon.
+    const STEEL_MATERIAL* Steel_by_Thickness = nullptr;
 };
 
 /// 1 when a shear acts and a plate in shear exceeds 72ε/η: the web (h_w/t_w) under V_y or V_z; for a rectangular

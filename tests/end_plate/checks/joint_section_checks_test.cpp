@@ -156,6 +156,88 @@ TEST_F(JointSectionChecks, InFireTheShearBucklingLimitTakesTheEpsilonOfTheClassi
     }
 }
 
+// The same limit on a web between thicker flanges takes the web's own f_y at 20 °C (EN 1993-1-1, Table 3.1): a
+// welded I 800 × 300 × t_w/45 of S355, flanges 335 N/mm², web 355 N/mm². Its limit 72 · 0.85 (235/355)^0.5 / η =
+// 49.79/η, not the flanges' 72 · 0.85 (235/335)^0.5 / η = 51.26/η. With h_w = 710 mm a web halfway between the two
+// is not proved, on either method; one 1 % stockier than its own limit is checked.
+TEST_F(JointSectionChecks, InFireTheShearBucklingLimitTakesTheWebsOwnThicknessRange)
+{
+    const NAD_EC3* block = Get_NAD_EC3();
+    const double eta = block != nullptr && block->Part_8.Eta > 0.0 ? block->Part_8.Eta : 1.0;
+    const double web_limit = 72.0 * 0.85 * std::sqrt(235.0 / 355.0) / eta,
+                 flange_limit = 72.0 * 0.85 * std::sqrt(235.0 / 335.0) / eta;
+    STEEL_PROFILE& p = joint->Profile;
+    Init_Profile(&p);
+    p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_I;
+    p.h = 800.0, p.b_o = p.b_u = 300.0, p.t_fo = p.t_fu = 45.0, p.a_o = p.a_u = 5.0;
+    joint->Steel.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Steel_Material(&joint->Steel, 45.0, nullptr, 0, ""), 0);
+    ASSERT_DOUBLE_EQ(joint->Steel.Fy, 335.0);
+    joint->Design_Situation = SITUATION_FIRE;
+    STEEL_MATERIAL& hot = joint->Fire.steel_at_temperature;
+    Copy_Steel_Material(&joint->Steel, &hot);
+    hot.User_Values = 1;
+    hot.Fy_Range1 = hot.Fy_Range2 = hot.Fy_Range3 = 0.78 * 335.0; // k_y,θ at 500 °C (EN 1993-1-2, Table 3.1)
+    hot.Fu_Range1 = hot.Fu_Range2 = hot.Fu_Range3 = 0.78 * 470.0;
+    hot.E = 0.6 * 210000.0;
+    Check_Steel_Material(&hot, 45.0, nullptr, 0, "");
+    for (int plastic : {0, 1}) {
+        for (const double t_w : {710.0 / ((web_limit + flange_limit) / 2.0), 710.0 / web_limit * 1.01}) {
+            p.t_w = t_w;
+            Copy_Steel_Material(&joint->Steel, &p.steel);
+            ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+            joint->Section_Check_Plastic = plastic;
+            LOAD_COMBINATION c;
+            c.V_z = 100.0e3;
+            COMBINATION_RESULT r;
+            Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0);
+            if (710.0 / t_w > web_limit) {
+                EXPECT_DOUBLE_EQ(r.Section, -1.0) << plastic;
+            } else {
+                EXPECT_GT(r.Section, 0.0) << plastic;
+            }
+        }
+    }
+}
+
+// In fire the class that admits the plastic check is that of the c/t check: ε = 0.85 (235/f_y)^0.5 with f_y at
+// 20 °C (EN 1993-1-2, 4.2.2), not the ε of the steel at temperature (at 500 °C k_y,θ = 0.78, k_E,θ = 0.60:
+// (235/183.3 · 0.6)^0.5 = 0.877). A welded I 400 × 354 × 10/20 of S235 without welds under M_y: flange outstand
+// c/t = (354 − 10)/2/20 = 8.6, class 3 (8.6 > 10 · 0.85 = 8.5), class 2 by the hot ε (8.77). Plastic it would fail
+// the c/t check for class 2 (8.6/8.5 = 1.012). Checked elastically it meets class 3 with the limit raised for
+// σ_com,Ed = 100e6 · 190/550.53e6 = 34.51 N/mm² (EN 1993-1-1, 5.5.2(9)): ε = 0.85 (0.78 · 235/34.51)^0.5 = 1.959,
+// c/t ≤ 21 (0.43)^0.5 ε = 26.98 (Table 5.2, ψ = 1), U_c/t = 8.6/26.98 = 0.319.
+TEST_F(JointSectionChecks, InFireThePlasticCheckIsAdmittedByTheClassAtTwentyDegrees)
+{
+    STEEL_PROFILE& p = joint->Profile;
+    Init_Profile(&p);
+    p.kind = PROFILE_PARAMETRIC, p.type = PROFILE_I;
+    p.h = 400.0, p.t_w = 10.0, p.b_o = p.b_u = 354.0, p.t_fo = p.t_fu = 20.0, p.a_o = p.a_u = 0.0;
+    joint->Steel.Grade_Index = 0; // S235
+    ASSERT_EQ(Check_Steel_Material(&joint->Steel, 20.0, nullptr, 0, ""), 0);
+    ASSERT_DOUBLE_EQ(joint->Steel.Fy, 235.0);
+    Copy_Steel_Material(&joint->Steel, &p.steel);
+    ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Partial_Factors.Gamma_M0 = 1.0;
+    STEEL_MATERIAL& hot = joint->Fire.steel_at_temperature;
+    Copy_Steel_Material(&joint->Steel, &hot);
+    hot.User_Values = 1;
+    hot.Fy_Range1 = hot.Fy_Range2 = hot.Fy_Range3 = 0.78 * 235.0;
+    hot.Fu_Range1 = hot.Fu_Range2 = hot.Fu_Range3 = 0.78 * 360.0;
+    hot.E = 0.6 * 210000.0;
+    Check_Steel_Material(&hot, 20.0, nullptr, 0, "");
+    joint->Section_Check_Plastic = 1;
+    LOAD_COMBINATION c;
+    c.M_y = 100.0e6;
+    COMBINATION_RESULT r;
+    Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0);
+    const double sigma_com = 100.0e6 * 190.0 / 550.528e6; // N/mm², at the flange's mid-plane
+    const double epsilon = 0.85 * std::sqrt(0.78 * 235.0 / sigma_com);
+    EXPECT_NEAR(r.Section_c_t, 8.6 / (21.0 * std::sqrt(0.43) * epsilon), 0.002);
+    EXPECT_GT(r.Section, 0.0);
+}
+
 // The elastic check of the same IPE 300 under M_y = 100 kNm alone (EN 1993-1-1, 6.2.1(5)):
 // σ = M_y / W_el,y = 100·10⁶ / 557.1·10³ = 179.5 N/mm², U = σ / f_y = 0.764.
 TEST_F(JointSectionChecks, ElasticResistanceOfAnIPE300)

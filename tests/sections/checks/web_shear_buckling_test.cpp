@@ -130,4 +130,39 @@ TEST(WebShearBuckling, AThinWebBetweenThickFlangesTakesItsOwnEpsilon)
     EC3_NAD_Version = edition;
 }
 
+// The same girder in fire (EN 1993-1-2, 4.2.2: ε = 0.85 (235/f_y)^0.5 with f_y at 20 °C). The profile carries the
+// steel at temperature, one f_y for every thickness (here 0.78 × 335 = 261.3 N/mm²); the web's limit still takes the
+// web's own f_y at 20 °C: 72 · 0.85 · (235/355)^0.5 / η = 49.79 / η, not the flanges' 72 · 0.85 · (235/335)^0.5 / η
+// = 51.26 / η. A web halfway between the two needs the shear buckling proof.
+TEST(WebShearBuckling, InFireAThinWebBetweenThickFlangesTakesItsOwnSteelAt20Degrees)
+{
+    const int edition = EC3_NAD_Version;
+    EC3_NAD_Version = 0;
+    const NAD_EC3* block = Get_NAD_EC3();
+    const double eta = block != nullptr && block->Part_8.Eta > 0.0 ? block->Part_8.Eta : 1.0;
+    const double web_limit = 72.0 * 0.85 * std::sqrt(235.0 / 355.0) / eta,
+                 flange_limit = 72.0 * 0.85 * std::sqrt(235.0 / 335.0) / eta;
+    STEEL_PROFILE p;
+    Init_Profile(&p);
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = PROFILE_I;
+    p.h = 800.0, p.b_o = p.b_u = 300.0, p.t_fo = p.t_fu = 45.0, p.a_o = p.a_u = 5.0;
+    p.t_w = 710.0 / ((web_limit + flange_limit) / 2.0);
+    Check_Profile(&p, nullptr, 0, nullptr);
+    p.steel.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Steel_Material(&p.steel, 45.0, nullptr, 0, ""), 0);
+    const STEEL_MATERIAL steel_20 = p.steel;
+    ASSERT_DOUBLE_EQ(steel_20.Fy, 335.0);
+    constexpr double k_y = 0.78; // k_y,θ at 500 °C (EN 1993-1-2, Table 3.1)
+    p.steel.Fy = p.steel.Fy_Range1 = p.steel.Fy_Range2 = p.steel.Fy_Range3 = k_y * steel_20.Fy;
+    SECTION_SHEAR shear;
+    shear.V_z = true;
+    shear.Epsilon = 0.85 * std::sqrt(235.0 / steel_20.Fy);
+    shear.Steel_by_Thickness = &steel_20;
+    EXPECT_EQ(Check_Profile_Web_Shear_Buckling(p, shear, nullptr, 0), 1);
+    p.t_w = 710.0 / web_limit * 1.01;
+    EXPECT_EQ(Check_Profile_Web_Shear_Buckling(p, shear, nullptr, 0), 0);
+    EC3_NAD_Version = edition;
+}
+
 } // namespace
