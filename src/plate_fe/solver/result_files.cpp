@@ -6,9 +6,13 @@
 #include <span>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -147,17 +151,63 @@ bool Append_File_Records(const std::string& name, const std::vector<RECORD>& rec
     return Append_Records(name, values);
 }
 
-/// Places in the mesh file, cm: 0.001 cm = 0.01 mm.
-constexpr const char* MESH_COORDINATE_FORMAT = "%.3f";
+/// Places in the mesh file, cm, with three decimals (0.001 cm = 0.01 mm), each in a field of ten characters; the
+/// node numbers of an element in fields of eight.
+constexpr int MESH_COORDINATE_DECIMALS = 3;
+constexpr int MESH_COORDINATE_WIDTH = 10;
+constexpr int MESH_NODE_NUMBER_WIDTH = 8;
+
+/// Room for any double in fixed notation with three decimals: 309 digits, sign, point and decimals.
+constexpr std::size_t FIXED_TEXT_ROOM = 320;
+
+/// The text of a coordinate in the mesh file, as printf's "%.3f" prints it: std::to_chars is exact and
+/// locale-free, so it gives the same digits at a fraction of printf's cost (a mesh of 6,000 nodes is written and
+/// recorded once a run, and a load search makes a dozen runs).
+std::string_view Coordinate_Text(std::span<char, FIXED_TEXT_ROOM> room, double value)
+{
+    const std::to_chars_result written = std::to_chars(room.data(), room.data() + room.size(), value,
+                                                       std::chars_format::fixed, MESH_COORDINATE_DECIMALS);
+    return {room.data(), written.ptr};
+}
 
 /// A coordinate as the mesh file keeps it (written with three decimals, read back as its reader reads it). The mesh
 /// record holds these, so that it equals its export to the bit and the results drawn from it (the nodes' places and
-/// the node smoothing over them) are those of a mesh read from the file.
+/// the node smoothing over them) are those of a mesh read from the file. std::from_chars rounds correctly, as
+/// strtod does.
 double As_in_Mesh_File(double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, MESH_COORDINATE_FORMAT, value);
-    return std::strtod(text, nullptr);
+    std::array<char, FIXED_TEXT_ROOM> room;
+    const std::string_view text = Coordinate_Text(room, value);
+    double read = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    return read;
+}
+
+/// Appends text right-aligned in a field of width characters, as printf pads a number.
+void Append_Right_Aligned(std::string& out, std::string_view text, int width)
+{
+    out.append(std::size_t(std::max(0, width - int(text.size()))), ' ');
+    out.append(text);
+}
+
+/// One line of the mesh file with two coordinates, as "%10.3f%10.3f\n" prints it.
+void Append_Point_Line(std::string& out, double x, double y)
+{
+    std::array<char, FIXED_TEXT_ROOM> room;
+    Append_Right_Aligned(out, Coordinate_Text(room, x), MESH_COORDINATE_WIDTH);
+    Append_Right_Aligned(out, Coordinate_Text(room, y), MESH_COORDINATE_WIDTH);
+    out += '\n';
+}
+
+/// One line of the mesh file with the node numbers of an element, as "%8d%8d%8d%8d\n" prints it.
+void Append_Element_Line(std::string& out, std::span<const int, ELEMENT_NODES> nodes)
+{
+    std::array<char, 16> room;
+    for (const int node : nodes) {
+        const std::to_chars_result written = std::to_chars(room.data(), room.data() + room.size(), node);
+        Append_Right_Aligned(out, std::string_view(room.data(), written.ptr), MESH_NODE_NUMBER_WIDTH);
+    }
+    out += '\n';
 }
 
 void Add_Point(std::vector<double>& xs, std::vector<double>& ys, double x, double y)
@@ -218,24 +268,29 @@ bool Write_Mesh_File(const FE_RUN& run)
     std::fputs("#ANZAHL: Koordinaten, Elemente, Knoten pro Element, Anker, Lastknoten, Elementbreite in x-/y-Ri\n", f);
     std::fprintf(f, "%d %d %d %d %d %.17g %.17g\n", m.Node_Count(), m.Element_Count(), m.Nodes_per_Element,
                  m.Anchor_Count(), m.Load_Node_Count(), m.Width_X, m.Width_Y);
-    std::fputs("#KOORDINATEN der Knoten\n", f);
+    // The tables are formed in memory and written at once.
+    constexpr std::size_t POINT_LINE = 2 * MESH_COORDINATE_WIDTH + 1;
+    constexpr std::size_t ELEMENT_LINE = ELEMENT_NODES * MESH_NODE_NUMBER_WIDTH + 1;
+    std::string text = "#KOORDINATEN der Knoten\n";
+    text.reserve(POINT_LINE * std::size_t(m.Node_Count() + m.Anchor_Count() + m.Load_Node_Count()) +
+                 ELEMENT_LINE * std::size_t(m.Element_Count()) + 1024);
     for (int n = 0; n < m.Node_Count(); ++n) {
-        std::fprintf(f, "%10.3f%10.3f\n", m.Node_X[n], m.Node_Y[n]);
+        Append_Point_Line(text, m.Node_X[n], m.Node_Y[n]);
     }
-    std::fputs("#ELEMENTVERZEICHNIS mit zugeh. Knotennummern\n", f);
+    text += "#ELEMENTVERZEICHNIS mit zugeh. Knotennummern\n";
     for (std::size_t i = 0; i + ELEMENT_NODES <= m.Element_Nodes.size(); i += ELEMENT_NODES) {
-        const int* e = &m.Element_Nodes[i];
-        std::fprintf(f, "%8d%8d%8d%8d\n", e[0], e[1], e[2], e[3]);
+        Append_Element_Line(text, std::span<const int, ELEMENT_NODES>(m.Element_Nodes.data() + i, ELEMENT_NODES));
     }
-    std::fputs("#ANKERKNOTEN: Koordinaten\n", f);
+    text += "#ANKERKNOTEN: Koordinaten\n";
     for (int i = 0; i < m.Anchor_Count(); ++i) {
-        std::fprintf(f, "%10.3f%10.3f\n", m.Anchor_X[i], m.Anchor_Y[i]);
+        Append_Point_Line(text, m.Anchor_X[i], m.Anchor_Y[i]);
     }
-    std::fputs("#LASTKNOTEN: Koordinaten\n", f);
+    text += "#LASTKNOTEN: Koordinaten\n";
     for (int i = 0; i < m.Load_Node_Count(); ++i) {
-        std::fprintf(f, "%10.3f%10.3f\n", m.Load_X[i], m.Load_Y[i]);
+        Append_Point_Line(text, m.Load_X[i], m.Load_Y[i]);
     }
-    return file.Close();
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return file.Close() && written;
 }
 
 void Record_Results(FE_RUN& run)
