@@ -1,0 +1,55 @@
+#include "base/parallel_loop.h"
+
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+#include <thread>
+#include <vector>
+
+namespace {
+
+/// Passes a thread takes at a time: enough to make the shared counter cheap, few enough to balance the threads when
+/// some passes do nothing.
+constexpr std::size_t PASSES_PER_BLOCK = 64;
+
+unsigned Loop_Threads(std::size_t count)
+{
+    const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
+    const std::size_t blocks = (count + PASSES_PER_BLOCK - 1) / PASSES_PER_BLOCK;
+    return unsigned(std::min<std::size_t>({MAX_LOOP_THREADS, machine, blocks}));
+}
+
+} // namespace
+
+void Run_Parallel_Loop(std::size_t count, std::size_t min_parallel_count, const std::function<void(std::size_t)>& pass)
+{
+    const unsigned threads = count < min_parallel_count ? 1u : Loop_Threads(count);
+    if (threads <= 1) {
+        for (std::size_t i = 0; i < count; ++i) {
+            pass(i);
+        }
+        return;
+    }
+    std::atomic<std::size_t> next{0};
+    const auto take_blocks = [&] {
+        for (std::size_t begin; (begin = next.fetch_add(PASSES_PER_BLOCK)) < count;) {
+            const std::size_t end = std::min(count, begin + PASSES_PER_BLOCK);
+            for (std::size_t i = begin; i < end; ++i) {
+                pass(i);
+            }
+        }
+    };
+    std::vector<std::thread> helpers;
+    helpers.reserve(threads - 1);
+    try {
+        for (unsigned t = 1; t < threads; ++t) {
+            helpers.emplace_back(take_blocks);
+        }
+    } catch (const std::system_error&) {
+        // No further thread to be had: the threads started and this one do the passes.
+    }
+    take_blocks();
+    for (std::thread& helper : helpers) {
+        helper.join();
+    }
+}

@@ -1,0 +1,41 @@
+// The parallel loop runs every pass once, on one thread below its threshold and on several above it.
+
+#include "base/parallel_loop.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <vector>
+
+TEST(ParallelLoop, EveryPassRunsExactlyOnce)
+{
+    // Counts about the blocks the threads take: none, one, less than a block, and uneven remainders.
+    for (const std::size_t count : {0u, 1u, 63u, 65u, 1000u, 4u * 64u + 3u, 100003u}) {
+        std::vector<std::atomic<int>> runs(count);
+        Run_Parallel_Loop(count, 1, [&](std::size_t i) { runs[i].fetch_add(1); });
+        std::size_t once = 0;
+        for (const std::atomic<int>& r : runs) {
+            once += r.load() == 1 ? 1 : 0;
+        }
+        EXPECT_EQ(once, count) << count;
+    }
+}
+
+TEST(ParallelLoop, BelowItsThresholdTheLoopStaysOnTheCallersThread)
+{
+    std::mutex guard;
+    std::set<std::thread::id> below, above;
+    const auto record = [&](std::set<std::thread::id>& ids) {
+        return [&](std::size_t) {
+            const std::lock_guard lock(guard);
+            ids.insert(std::this_thread::get_id());
+        };
+    };
+    Run_Parallel_Loop(5000, 5001, record(below));
+    EXPECT_EQ(below, std::set{std::this_thread::get_id()});
+    Run_Parallel_Loop(5000, 1000, record(above));
+    EXPECT_LE(above.size(), std::size_t(MAX_LOOP_THREADS));
+}
