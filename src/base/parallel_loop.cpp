@@ -19,6 +19,10 @@ unsigned Loop_Threads(std::size_t count)
     return unsigned(std::min<std::size_t>({MAX_LOOP_THREADS, machine, blocks}));
 }
 
+/// Words that one pass of Fill_Zeros_in_Parallel clears (32 kB), and the words from which on it takes threads.
+constexpr std::size_t FILL_WORDS_PER_PASS = 4096;
+constexpr std::size_t MIN_PARALLEL_FILL_WORDS = std::size_t(1) << 20;
+
 } // namespace
 
 void Run_Parallel_Loop(std::size_t count, std::size_t min_parallel_count, const std::function<void(std::size_t)>& pass)
@@ -52,4 +56,14 @@ void Run_Parallel_Loop(std::size_t count, std::size_t min_parallel_count, const 
     for (std::thread& helper : helpers) {
         helper.join();
     }
+}
+
+void Fill_Zeros_in_Parallel(std::span<double> words)
+{
+    const std::size_t passes = (words.size() + FILL_WORDS_PER_PASS - 1) / FILL_WORDS_PER_PASS;
+    Run_Parallel_Loop(passes, MIN_PARALLEL_FILL_WORDS / FILL_WORDS_PER_PASS, [&](std::size_t pass) {
+        const std::size_t begin = pass * FILL_WORDS_PER_PASS;
+        const std::size_t end = std::min(words.size(), begin + FILL_WORDS_PER_PASS);
+        std::fill(words.begin() + std::ptrdiff_t(begin), words.begin() + std::ptrdiff_t(end), 0.0);
+    });
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cmath>
 #include <mutex>
 #include <set>
 #include <thread>
@@ -38,4 +39,19 @@ TEST(ParallelLoop, BelowItsThresholdTheLoopStaysOnTheCallersThread)
     EXPECT_EQ(below, std::set{std::this_thread::get_id()});
     Run_Parallel_Loop(5000, 1000, record(above));
     EXPECT_LE(above.size(), std::size_t(MAX_LOOP_THREADS));
+}
+
+TEST(ParallelLoop, FillZerosClearsEveryWordToPositiveZero)
+{
+    // Below and above the size that takes threads, and a size that ends inside a pass.
+    for (const std::size_t count : {5u, (1u << 20) + 4097u}) {
+        std::vector<double> words(count + 1, -1.0);
+        Fill_Zeros_in_Parallel(std::span<double>(words.data(), count));
+        std::size_t cleared = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            cleared += words[i] == 0.0 && !std::signbit(words[i]) ? 1 : 0;
+        }
+        EXPECT_EQ(cleared, count) << count;
+        EXPECT_EQ(words[count], -1.0) << "the word beyond is left";
+    }
 }

@@ -7,6 +7,8 @@
 #include "plate_fe/solver/progress.h"
 #include "plate_fe/solver/work_memory.h"
 
+#include "base/parallel_loop.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -87,11 +89,15 @@ void Free_Spare_Matrix_Words()
 /// count zeros in values, in the spare block where it is large enough; a smaller one is freed first.
 void Obtain_Matrix_Words(std::vector<double>& values, std::size_t count)
 {
-    if (Spare_Matrix_Words().capacity() >= count) {
-        values.swap(Spare_Matrix_Words());
+    if (Spare_Matrix_Words().capacity() < count) {
+        Free_Spare_Matrix_Words();
+        values.assign(count, 0.0);
+        return;
     }
+    values.swap(Spare_Matrix_Words());
     Free_Spare_Matrix_Words();
-    values.assign(count, 0.0);
+    values.resize(count);
+    Fill_Zeros_in_Parallel(values);
 }
 
 /// The sparse road: the store laid out on the element couplings and its values obtained; the skyline stays empty.

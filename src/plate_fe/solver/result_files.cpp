@@ -3,6 +3,8 @@
 
 #include "plate_fe/solver/fe_run.h"
 
+#include "base/parallel_loop.h"
+
 #include <span>
 
 #include <algorithm>
@@ -312,6 +314,9 @@ namespace {
 /// Values read back from the scratch file at a time.
 constexpr std::size_t SCRATCH_BLOCK = 1 << 16;
 
+/// From this many equations on the columns of the kept matrix are kept and put back on several threads.
+constexpr std::size_t MIN_PARALLEL_COLUMNS = 4096;
+
 bool Kept(double value)
 {
     return value != 0.0 || std::signbit(value); // a restore clears to +0
@@ -326,19 +331,30 @@ bool Keep_Assembled_Matrix(FE_RUN& run)
     }
     MATRIX_STORE& store = run.Store;
     const SKYLINE_MATRIX& m = run.Matrix;
-    store.Column_Start.assign(std::size_t(m.Equation_Count) + 1, 0);
-    store.Row_Offset.clear();
-    store.Values.clear();
-    for (int j = 0; j < m.Equation_Count; ++j) {
-        for (int k = 0; k <= m.Height(j); ++k) {
-            const double value = m.Values[std::size_t(m.Diagonal_Address[j] + k)];
-            if (Kept(value)) {
-                store.Row_Offset.push_back(k);
-                store.Values.push_back(value);
+    const std::size_t n = std::size_t(m.Equation_Count);
+    const auto column = [&](std::size_t j) { return m.Values.data() + m.Diagonal_Address[j]; };
+    // Each column's entries are counted, then copied, on several threads: the store is that of one pass to the bit.
+    std::vector<std::int64_t> counts(n, 0);
+    Run_Parallel_Loop(n, MIN_PARALLEL_COLUMNS, [&](std::size_t j) {
+        const double* values = column(j);
+        counts[j] = std::count_if(values, values + m.Height(int(j)) + 1, Kept);
+    });
+    store.Column_Start.assign(n + 1, 0);
+    for (std::size_t j = 0; j < n; ++j) {
+        store.Column_Start[j + 1] = store.Column_Start[j] + counts[j];
+    }
+    store.Row_Offset.assign(std::size_t(store.Column_Start[n]), 0);
+    store.Values.assign(std::size_t(store.Column_Start[n]), 0.0);
+    Run_Parallel_Loop(n, MIN_PARALLEL_COLUMNS, [&](std::size_t j) {
+        const double* values = column(j);
+        std::size_t at = std::size_t(store.Column_Start[j]);
+        for (int k = 0; k <= m.Height(int(j)); ++k) {
+            if (Kept(values[k])) {
+                store.Row_Offset[at] = k;
+                store.Values[at++] = values[k];
             }
         }
-        store.Column_Start[std::size_t(j) + 1] = std::int64_t(store.Values.size());
-    }
+    });
     if (store.Scratch == nullptr) {
         return true;
     }
@@ -372,26 +388,31 @@ void Lay_Out_Sparse_Store(FE_RUN& run)
 namespace {
 
 /// Clears the first `cleared` words of the matrix and puts the kept entries back, each column's at column_start(j)
-/// onward (the diagonal first, then upward).
+/// onward (the diagonal first, then upward). From memory, the columns (whose places do not overlap) are put back on
+/// several threads.
 template <class COLUMN_START>
 bool Restore_Kept_Entries(FE_RUN& run, std::size_t cleared, COLUMN_START&& column_start)
 {
     const MATRIX_STORE& store = run.Store;
     std::vector<double>& a = run.Matrix.Values;
-    std::fill_n(a.begin(), cleared, 0.0);
-    std::vector<double> block;
-    if (store.Scratch != nullptr) {
-        std::rewind(store.Scratch);
+    Fill_Zeros_in_Parallel(std::span<double>(a.data(), cleared));
+    if (store.Scratch == nullptr) {
+        Run_Parallel_Loop(std::size_t(run.Matrix.Equation_Count), MIN_PARALLEL_COLUMNS, [&](std::size_t j) {
+            double* column = a.data() + column_start(int(j));
+            for (std::size_t at = std::size_t(store.Column_Start[j]); at < std::size_t(store.Column_Start[j + 1]);
+                 ++at) {
+                column[store.Row_Offset[at]] = store.Values[at];
+            }
+        });
+        return true;
     }
+    std::rewind(store.Scratch);
+    std::vector<double> block;
     std::size_t at = 0; // kept entry
     std::size_t block_end = 0;
     for (int j = 0; j < run.Matrix.Equation_Count; ++j) {
         double* column = a.data() + column_start(j);
         for (; at < std::size_t(store.Column_Start[std::size_t(j) + 1]); ++at) {
-            if (store.Scratch == nullptr) {
-                column[store.Row_Offset[at]] = store.Values[at];
-                continue;
-            }
             if (at == block_end) {
                 const std::size_t count = std::min(SCRATCH_BLOCK, store.Row_Offset.size() - at);
                 block.resize(count);
