@@ -8,15 +8,20 @@
 
 namespace {
 
-/// Passes a thread takes at a time: enough to make the shared counter cheap, few enough to balance the threads when
-/// some passes do nothing.
-constexpr std::size_t PASSES_PER_BLOCK = 64;
+/// Passes a thread takes at a time at most: enough to make the shared counter cheap. A short loop takes fewer, so
+/// that each thread gets some blocks and the threads stay balanced when some passes do nothing.
+constexpr std::size_t MAX_PASSES_PER_BLOCK = 64;
+constexpr std::size_t BLOCKS_PER_THREAD = 4;
 
 unsigned Loop_Threads(std::size_t count)
 {
     const unsigned machine = std::max(1u, std::thread::hardware_concurrency());
-    const std::size_t blocks = (count + PASSES_PER_BLOCK - 1) / PASSES_PER_BLOCK;
-    return unsigned(std::min<std::size_t>({MAX_LOOP_THREADS, machine, blocks}));
+    return unsigned(std::min<std::size_t>({MAX_LOOP_THREADS, machine, count}));
+}
+
+std::size_t Passes_per_Block(std::size_t count, unsigned threads)
+{
+    return std::clamp<std::size_t>(count / (BLOCKS_PER_THREAD * threads), 1, MAX_PASSES_PER_BLOCK);
 }
 
 /// Words that one pass of Fill_Zeros_in_Parallel clears (32 kB), and the words from which on it takes threads.
@@ -34,10 +39,11 @@ void Run_Parallel_Loop(std::size_t count, std::size_t min_parallel_count, const 
         }
         return;
     }
+    const std::size_t block = Passes_per_Block(count, threads);
     std::atomic<std::size_t> next{0};
     const auto take_blocks = [&] {
-        for (std::size_t begin; (begin = next.fetch_add(PASSES_PER_BLOCK)) < count;) {
-            const std::size_t end = std::min(count, begin + PASSES_PER_BLOCK);
+        for (std::size_t begin; (begin = next.fetch_add(block)) < count;) {
+            const std::size_t end = std::min(count, begin + block);
             for (std::size_t i = begin; i < end; ++i) {
                 pass(i);
             }
