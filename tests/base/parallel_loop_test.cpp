@@ -55,3 +55,18 @@ TEST(ParallelLoop, FillZerosClearsEveryWordToPositiveZero)
         EXPECT_EQ(words[count], -1.0) << "the word beyond is left";
     }
 }
+
+TEST(ParallelLoop, ALoopWithinAPassRunsOnThatPasssThread)
+{
+    // The helpers are busy with the outer loop: an inner loop that waited for them would never end.
+    constexpr std::size_t Outer = 64, Inner = 2000;
+    std::vector<std::atomic<int>> runs(Outer * Inner);
+    Run_Parallel_Loop(Outer, 1, [&](std::size_t i) {
+        Run_Parallel_Loop(Inner, 1, [&](std::size_t j) { runs[i * Inner + j].fetch_add(1); });
+    });
+    std::size_t once = 0;
+    for (const std::atomic<int>& r : runs) {
+        once += r.load() == 1 ? 1 : 0;
+    }
+    EXPECT_EQ(once, Outer * Inner);
+}
