@@ -9,6 +9,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <limits>
@@ -184,6 +186,50 @@ TEST(FemPl, MeshFileAndRecordSizes)
     std::getline(lines, line);
     EXPECT_EQ(line, "       0      11      12       1");
     EXPECT_FALSE(std::filesystem::exists(dir.File("Pos 1_01b.tmp")));
+}
+
+TEST(FemPl, MeshFileCoordinatesAreThoseOfPrintfAndTheRecordReadsThemBack)
+{
+    // Elements 0.0625 cm wide lay nodes on exact binary ties of the third decimal (0.0625, 0.1875, ...), which
+    // printf rounds to even; a plate 12,000,000 cm long gives coordinates wider than their field of ten.
+    test_support::SCRATCH_DIR dir;
+    TEST_MODEL model;
+    model.Lx = 1.0, model.Ndx = 16;
+    model.Ly = 12000000.0, model.Ndy = 10;
+    model.Area_Load = 0.01;
+    model.Anchors = {{0.1875, 1200000.0}};
+    const RUN_OUTCOME r = Run_Model(dir, model);
+    const FE_MESH& mesh = r.Results.Mesh;
+    ASSERT_EQ(mesh.Node_Count(), 17 * 11);
+    std::istringstream lines(test_support::Read_File(dir.File("Pos 1_01.net")));
+    std::string line;
+    std::getline(lines, line);
+    std::getline(lines, line);
+    std::getline(lines, line);
+    EXPECT_EQ(line, "#KOORDINATEN der Knoten");
+    char expected[64];
+    for (int n = 0; n < mesh.Node_Count(); ++n) {
+        const double x = (n / 11) * 0.0625, y = (n % 11) * 1200000.0;
+        std::getline(lines, line);
+        std::snprintf(expected, sizeof expected, "%10.3f%10.3f", x, y);
+        EXPECT_EQ(line, expected) << n;
+        std::snprintf(expected, sizeof expected, "%.3f", x);
+        EXPECT_EQ(mesh.Node_X[n], std::strtod(expected, nullptr)) << n;
+        EXPECT_EQ(mesh.Node_Y[n], y) << n;
+    }
+    EXPECT_EQ(mesh.Node_X[11], 0.062); // the tie 0.0625 to even
+    std::getline(lines, line);
+    EXPECT_EQ(line, "#ELEMENTVERZEICHNIS mit zugeh. Knotennummern");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "       0      11      12       1");
+    for (int e = 1; e < mesh.Element_Count(); ++e) {
+        std::getline(lines, line);
+    }
+    std::getline(lines, line);
+    EXPECT_EQ(line, "#ANKERKNOTEN: Koordinaten");
+    std::getline(lines, line);
+    EXPECT_EQ(line, "     0.1881200000.000");
+    EXPECT_EQ(mesh.Anchor_X[0], 0.188);
 }
 
 struct ERROR_CASE

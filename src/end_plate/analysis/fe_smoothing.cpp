@@ -17,6 +17,7 @@
 
 #include "end_plate/analysis/fe_result_files.h"
 
+#include "base/parallel_loop.h"
 #include "plate_fe/model/area_weights.h"
 
 #include <algorithm>
@@ -29,6 +30,10 @@ namespace {
 
 /// Below this fraction of the element diagonal the smoothing length smooths nothing.
 constexpr double Negligible_Smoothing = 0.001;
+
+/// From this many items on the items are smoothed on several threads: each item's sums are its own, so the
+/// results are those of one thread to the bit. A mesh of 1,000 elements within a reach of 8 cells takes about 1 ms.
+constexpr std::size_t Min_Parallel_Items = 1000;
 
 /// Items binned by their centres into cells of the element size.
 class CELL_BINS
@@ -230,23 +235,29 @@ class AXIS_DIFFERENCES
 
 /// The kernel weights of the pairs of items of a tensor grid by their pair of differences, each formed once by
 /// KERNEL_TABLE::Weights from one pair of items that has them. Weights reads the two items' coordinates only
-/// through their differences, so each is the weight of every pair with those differences to the bit.
+/// through their differences, so each is the weight of every pair with those differences to the bit. On a full grid
+/// every pair of differences within the reach occurs, so all are formed at once; then the table is only read, also by
+/// several threads.
 class TENSOR_WEIGHTS
 {
   public:
     TENSOR_WEIGHTS(const KERNEL_TABLE& kernels, const CELL_BINS& bins, const std::vector<double>& x,
                    const std::vector<double>& y, double reach)
-        : kernels_(kernels), x_(x, bins.Reach_Columns(reach)), y_(y, bins.Reach_Rows(reach)),
+        : widths_(kernels.Widths()), x_(x, bins.Reach_Columns(reach)), y_(y, bins.Reach_Rows(reach)),
           reach_x_(bins.Reach_Columns(reach)), reach_y_(bins.Reach_Rows(reach))
     {
         // Each cell holds one item, and the columns and rows of the cells are the grid's coordinates: the item of
         // cell (bx, by) stands at the bx-th x and the by-th y.
         usable_ = bins.One_Item_Each() && x_.Places() == bins.Columns() && y_.Places() == bins.Rows() &&
                   double(x_.Differences()) * y_.Differences() <= Max_Pairs;
-        if (usable_) {
-            const std::size_t pairs = std::size_t(x_.Differences()) * std::size_t(y_.Differences());
-            weights_.resize(pairs * kernels.Widths());
-            formed_.assign(pairs, 0);
+        if (!usable_) {
+            return;
+        }
+        weights_.resize(std::size_t(x_.Differences()) * std::size_t(y_.Differences()) * widths_);
+        for (int u = 0; u < x_.Differences(); ++u) {
+            for (int w = 0; w < y_.Differences(); ++w) {
+                kernels.Weights(x_.From(u), y_.From(w), x_.To(u), y_.To(w), std::span<double>(Slot(u, w), widths_));
+            }
         }
     }
 
@@ -258,34 +269,30 @@ class TENSOR_WEIGHTS
     const AXIS_DIFFERENCES& Y() const { return y_; }
 
     /// The weights of each kernel width for the differences u and w (their ids).
-    const double* At(int u, int w)
-    {
-        const std::size_t pair = std::size_t(u) * std::size_t(y_.Differences()) + std::size_t(w);
-        double* weights = weights_.data() + pair * kernels_.Widths();
-        if (formed_[pair] == 0) {
-            kernels_.Weights(x_.From(u), y_.From(w), x_.To(u), y_.To(w), std::span<double>(weights, kernels_.Widths()));
-            formed_[pair] = 1;
-        }
-        return weights;
-    }
+    const double* At(int u, int w) const { return weights_.data() + Offset(u, w); }
 
   private:
     /// More distinct pairs than this (a grid of scattered lines) take the search: their table would outgrow its use.
     static constexpr double Max_Pairs = 1 << 20;
 
-    const KERNEL_TABLE& kernels_;
+    std::size_t Offset(int u, int w) const
+    {
+        return (std::size_t(u) * std::size_t(y_.Differences()) + std::size_t(w)) * widths_;
+    }
+    double* Slot(int u, int w) { return weights_.data() + Offset(u, w); }
+
+    std::size_t widths_;
     AXIS_DIFFERENCES x_, y_;
     int reach_x_, reach_y_;
     bool usable_ = false;
     std::vector<double> weights_;
-    std::vector<unsigned char> formed_;
 };
 
 /// The sums of weight times value of item i over the cells that the search visits, in its order: cells holds the
 /// values in cell order (Cells_in_Grid_Order); the first FIRST_WIDTH_FIELDS of a cell take the first kernel
 /// width's weight, the others the last width's.
 template <std::size_t FIELDS, std::size_t FIRST_WIDTH_FIELDS>
-std::array<double, FIELDS> Tensor_Grid_Sums(const CELL_BINS& bins, TENSOR_WEIGHTS& weights, std::size_t widths,
+std::array<double, FIELDS> Tensor_Grid_Sums(const CELL_BINS& bins, const TENSOR_WEIGHTS& weights, std::size_t widths,
                                             const std::vector<std::array<double, FIELDS>>& cells, std::size_t i)
 {
     static_assert(FIRST_WIDTH_FIELDS <= FIELDS);
@@ -471,12 +478,12 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
     }
     const CELL_BINS bins(x, y, cell.Wx, cell.Wy);
     const KERNEL_TABLE kernels(bins, cell.Wx, cell.Wy, {sigma.Moment, sigma.Pressure}, reach);
-    TENSOR_WEIGHTS grid(kernels, bins, x, y, reach);
+    const TENSOR_WEIGHTS grid(kernels, bins, x, y, reach);
     const bool by_rows = road == SMOOTH_BY_GRID_ROWS && grid.Usable();
     const ELEMENT_CELLS cells = by_rows ? Element_Cells(bins, raw) : ELEMENT_CELLS{};
-    for (std::size_t i = 0; i < raw.size(); ++i) {
+    Run_Parallel_Loop(raw.size(), Min_Parallel_Items, [&](std::size_t i) {
         if (raw[i].Area_Weight < FE_Material_Weight_Limit) {
-            continue;
+            return;
         }
         const ELEMENT_SUMS sum =
             by_rows ? Tensor_Grid_Sums<Element_Fields, Element_Moment_Fields>(bins, grid, kernels.Widths(), cells, i)
@@ -498,7 +505,7 @@ void Smooth_FE_Element_Data(const FE_MODEL& model, const std::vector<FE_ELEMENT_
             }
         }
         out.B = weight_b > 0.0 ? sum[Element_B] / weight_b : 0.0;
-    }
+    });
 }
 
 void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::vector<FE_NODE_DATA>& raw,
@@ -516,19 +523,19 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
     const double reach = cell.Diagonal + 3.0 * sigma;
     const CELL_BINS bins(mesh.Node_X, mesh.Node_Y, cell.Wx, cell.Wy);
     const KERNEL_TABLE kernel(bins, cell.Wx, cell.Wy, {sigma}, reach);
-    TENSOR_WEIGHTS grid(kernel, bins, mesh.Node_X, mesh.Node_Y, reach);
+    const TENSOR_WEIGHTS grid(kernel, bins, mesh.Node_X, mesh.Node_Y, reach);
     const bool by_rows = road == SMOOTH_BY_GRID_ROWS && grid.Usable();
     const NODE_CELLS cells = by_rows ? Node_Cells(bins, raw) : NODE_CELLS{};
-    for (std::size_t i = 0; i < raw.size(); ++i) {
+    Run_Parallel_Loop(raw.size(), Min_Parallel_Items, [&](std::size_t i) {
         if (raw[i].Weight < FE_Material_Weight_Limit) {
-            continue;
+            return;
         }
         const NODE_SUMS sum = by_rows
                                   ? Tensor_Grid_Sums<Node_Fields, Node_Fields>(bins, grid, kernel.Widths(), cells, i)
                                   : Searched_Node_Sums(kernel, bins, raw, mesh, i);
         const double weight = sum[Node_Weight];
         if (weight <= 0.0) {
-            continue;
+            return;
         }
         FE_NODE_DATA& out = smoothed[i];
         out.M_x = sum[Node_M_x] / weight, out.M_y = sum[Node_M_y] / weight, out.M_xy = sum[Node_M_xy] / weight;
@@ -536,5 +543,5 @@ void Smooth_FE_Node_Data(const FE_MODEL& model, const FE_MESH& mesh, const std::
         if (!plastic) {
             out.Q_x = sum[Node_Q_x] / weight, out.Q_y = sum[Node_Q_y] / weight;
         }
-    }
+    });
 }

@@ -1,5 +1,7 @@
 #include "plate_fe/model/area_weights.h"
 
+#include "base/parallel_loop.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -385,41 +387,41 @@ void Smooth_Grid_Vectors_Gauss(const SMOOTHING_STENCIL& stencil, int nx, int ny,
     const std::vector<double> second_in(second.begin(), second.end());
     const std::vector<STENCIL_TERM> inner_terms = Positive_Stencil_Terms(stencil, ny);
     const int width_y = 2 * stencil.Reach_Y + 1;
-    for (int i = 0; i < nx; ++i) {
-        for (int j = 0; j < ny; ++j) {
-            const int item = i * ny + j;
-            if (flags[item] <= 0) {
-                continue;
+    // Each item's sums are its own, read from the copies: the items are smoothed on several threads.
+    constexpr std::size_t MIN_PARALLEL_ITEMS = 1000;
+    Run_Parallel_Loop(std::size_t(nx) * std::size_t(ny), MIN_PARALLEL_ITEMS, [&](std::size_t index) {
+        const int item = int(index), i = item / ny, j = item % ny;
+        if (flags[item] <= 0) {
+            return;
+        }
+        double total = 0.0, sum_first = 0.0, sum_second = 0.0;
+        const auto add = [&](int other, double weight) {
+            if (flags[other] > 0) {
+                total += weight;
+                sum_first += weight * first_in[other];
+                sum_second += weight * second_in[other];
             }
-            double total = 0.0, sum_first = 0.0, sum_second = 0.0;
-            const auto add = [&](int other, double weight) {
-                if (flags[other] > 0) {
-                    total += weight;
-                    sum_first += weight * first_in[other];
-                    sum_second += weight * second_in[other];
-                }
-            };
-            const bool inner =
-                i >= stencil.Reach_X && i + stencil.Reach_X < nx && j >= stencil.Reach_Y && j + stencil.Reach_Y < ny;
-            if (inner) {
-                for (const STENCIL_TERM& term : inner_terms) {
-                    add(item + term.Offset, term.Weight);
-                }
-            } else {
-                for (int a = std::max(-stencil.Reach_X, -i); a <= std::min(stencil.Reach_X, nx - 1 - i); ++a) {
-                    const double* row = stencil.Weight.data() + std::size_t(a + stencil.Reach_X) * width_y;
-                    for (int b = std::max(-stencil.Reach_Y, -j); b <= std::min(stencil.Reach_Y, ny - 1 - j); ++b) {
-                        const double weight = row[b + stencil.Reach_Y];
-                        if (weight > 0.0) {
-                            add((i + a) * ny + (j + b), weight);
-                        }
+        };
+        const bool inner =
+            i >= stencil.Reach_X && i + stencil.Reach_X < nx && j >= stencil.Reach_Y && j + stencil.Reach_Y < ny;
+        if (inner) {
+            for (const STENCIL_TERM& term : inner_terms) {
+                add(item + term.Offset, term.Weight);
+            }
+        } else {
+            for (int a = std::max(-stencil.Reach_X, -i); a <= std::min(stencil.Reach_X, nx - 1 - i); ++a) {
+                const double* row = stencil.Weight.data() + std::size_t(a + stencil.Reach_X) * width_y;
+                for (int b = std::max(-stencil.Reach_Y, -j); b <= std::min(stencil.Reach_Y, ny - 1 - j); ++b) {
+                    const double weight = row[b + stencil.Reach_Y];
+                    if (weight > 0.0) {
+                        add((i + a) * ny + (j + b), weight);
                     }
                 }
             }
-            if (total > 0.0) {
-                first[item] = sum_first / total;
-                second[item] = sum_second / total;
-            }
         }
-    }
+        if (total > 0.0) {
+            first[item] = sum_first / total;
+            second[item] = sum_second / total;
+        }
+    });
 }

@@ -7,6 +7,8 @@
 #include "plate_fe/solver/progress.h"
 #include "plate_fe/solver/work_memory.h"
 
+#include "base/parallel_loop.h"
+
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -70,9 +72,38 @@ int& Sparse_Threshold()
     return equations;
 }
 
+/// The matrix words of the last run, kept for the next one. The combinations of a calculation and the trials of a
+/// load search run one after another on the same mesh; a block obtained anew for each costs its page faults every
+/// time (some 5 ms for the 23 MB of a mesh of 50 x 120 elements). The solver is not re-entrant.
+std::vector<double>& Spare_Matrix_Words()
+{
+    static std::vector<double> spare;
+    return spare;
+}
+
+void Free_Spare_Matrix_Words()
+{
+    std::vector<double>().swap(Spare_Matrix_Words());
+}
+
+/// count zeros in values, in the spare block where it is large enough; a smaller one is freed first.
+void Obtain_Matrix_Words(std::vector<double>& values, std::size_t count)
+{
+    if (Spare_Matrix_Words().capacity() < count) {
+        Free_Spare_Matrix_Words();
+        values.assign(count, 0.0);
+        return;
+    }
+    values.swap(Spare_Matrix_Words());
+    Free_Spare_Matrix_Words();
+    values.resize(count);
+    Fill_Zeros_in_Parallel(values);
+}
+
 /// The sparse road: the store laid out on the element couplings and its values obtained; the skyline stays empty.
 int Reserve_Sparse_Matrix(FE_RUN& run)
 {
+    Free_Spare_Matrix_Words();
     run.Sparse_Road = true;
     try {
         Lay_Out_Sparse_Store(run);
@@ -99,6 +130,9 @@ int Reserve_Matrix(FE_RUN& run)
         return Reserve_Sparse_Matrix(run);
     }
     const std::size_t band = std::max(std::size_t(run.Matrix.Stored_Count()), Band_Stored_Count(run.Matrix));
+    if (Spare_Matrix_Words().capacity() < band) {
+        Free_Spare_Matrix_Words(); // before the budget counts the new block
+    }
     const std::size_t kept = Kept_Entry_Bound(run);
     const std::size_t matrix_bytes = sizeof(double) * band + sizeof(int) * kept;
     const std::optional<std::size_t> budget = Work_Memory_Budget_Bytes();
@@ -111,7 +145,7 @@ int Reserve_Matrix(FE_RUN& run)
         return FE_RESULT_WRITE_FAILED;
     }
     try {
-        run.Matrix.Values.assign(band, 0.0);
+        Obtain_Matrix_Words(run.Matrix.Values, band);
     } catch (const std::bad_alloc&) {
         return FE_OUT_OF_MEMORY;
     }
@@ -390,6 +424,7 @@ FE_RUN_OUTPUT fem_pl(const std::string& name, int combination)
     const int code = Run(run, name);
     Close_Scratch_File(run);
     Keep_Sparse_Analysis(run.Sparse);
+    Spare_Matrix_Words() = std::move(run.Matrix.Values);
     FE_RUN_OUTPUT out;
     out.Code = code;
     out.Iterations = run.Iteration;

@@ -5,6 +5,8 @@
 #include "plate_fe/solver/fe_run.h"
 #include "plate_fe/solver/progress.h"
 
+#include "base/parallel_loop.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -94,6 +96,38 @@ struct STEP_MATRIX
     bool From_Kept_Matrix() const { return Band != nullptr || Sparse != nullptr; }
 };
 
+/// Elements whose plastic corrections are formed at a time, and the count from which on they are formed on
+/// several threads.
+constexpr std::size_t CORRECTION_CHUNK = 1024;
+constexpr std::size_t MIN_PARALLEL_CORRECTIONS = 256;
+
+/// One element's plastic correction: f_pl subtracted from the right-hand side (when one is given) and, unless only
+/// the forces are asked for, K_pl added to the matrix in its form.
+void Add_Element_Correction(FE_RUN& run, int e, const PLASTIC_CORRECTION& c, std::vector<double>* rhs_eq,
+                            STEP_MATRIX matrix, CORRECTION_TARGET target, std::array<int, 12>& equations,
+                            PACKED_ELEMENT_MATRIX& row)
+{
+    Make_Element_Equation_List(run, e, equations);
+    if (rhs_eq != nullptr) {
+        for (int i = 0; i < ELEMENT_DOFS; ++i) {
+            if (equations[i] != NO_EQUATION) {
+                (*rhs_eq)[equations[i]] -= c.F[i];
+            }
+        }
+    }
+    if (target == CORRECT_FORCES_ONLY) {
+        return;
+    }
+    Repack_Element_Matrix(c.K, row);
+    if (matrix.Band != nullptr) {
+        Assemble_Band_Element_Matrix(run.Matrix.Values, *matrix.Band, row, equations);
+    } else if (matrix.Sparse != nullptr) {
+        Assemble_Sparse_Element_Matrix(run.Store, *matrix.Sparse, row, equations);
+    } else {
+        Assemble_Element_Matrix(run.Matrix, row, equations);
+    }
+}
+
 /// The plastic plate's element corrections at the node-order displacements u: f_pl subtracted from the
 /// equation-order right-hand side (when one is given) and, unless only the forces are asked for, K_pl added to the
 /// matrix in its form.
@@ -106,41 +140,33 @@ void Add_Plastic_Element_Corrections(FE_RUN& run, const std::vector<double>& u, 
     }
     std::array<int, 12> equations{};
     PACKED_ELEMENT_MATRIX row{};
-    for (int e = 0; e < run.Mesh.Element_Count; ++e) {
-        const double fraction = run.Mesh.Element_Fraction[e];
-        if (fraction <= 0.0) {
-            continue;
-        }
-        // The shear at the centre: the mean of the corners' shear forces.
-        double q_x = 0.0, q_y = 0.0;
-        for (const int node : run.Mesh.Elements[e]) {
-            q_x += 0.25 * run.Results.Q_x[node];
-            q_y += 0.25 * run.Results.Q_y[node];
-        }
-        PLASTIC_CORRECTION c;
-        Calc_Element_Plastic_Correction_at(operators, run.Material, Element_Values(run, e, u), q_x, q_y,
-                                           run.Mesh.Stiffness_Factor[e], c);
-        if (!c.Plastic) {
-            continue;
-        }
-        Make_Element_Equation_List(run, e, equations);
-        if (rhs_eq != nullptr) {
-            for (int i = 0; i < ELEMENT_DOFS; ++i) {
-                if (equations[i] != NO_EQUATION) {
-                    (*rhs_eq)[equations[i]] -= c.F[i];
-                }
+    // The corrections of a chunk of elements are formed on several threads, each element's its own, then added in
+    // element order: the sums are those of one thread to the bit.
+    std::vector<PLASTIC_CORRECTION> corrections(std::min(CORRECTION_CHUNK, std::size_t(run.Mesh.Element_Count)));
+    for (int first = 0; first < run.Mesh.Element_Count; first += int(CORRECTION_CHUNK)) {
+        const int count = std::min(int(CORRECTION_CHUNK), run.Mesh.Element_Count - first);
+        Run_Parallel_Loop(std::size_t(count), MIN_PARALLEL_CORRECTIONS, [&](std::size_t k) {
+            const int e = first + int(k);
+            corrections[k] = PLASTIC_CORRECTION{};
+            if (run.Mesh.Element_Fraction[e] <= 0.0) {
+                return;
             }
-        }
-        if (target == CORRECT_FORCES_ONLY) {
-            continue;
-        }
-        Repack_Element_Matrix(c.K, row);
-        if (matrix.Band != nullptr) {
-            Assemble_Band_Element_Matrix(run.Matrix.Values, *matrix.Band, row, equations);
-        } else if (matrix.Sparse != nullptr) {
-            Assemble_Sparse_Element_Matrix(run.Store, *matrix.Sparse, row, equations);
-        } else {
-            Assemble_Element_Matrix(run.Matrix, row, equations);
+            // The shear at the centre: the mean of the corners' shear forces.
+            double q_x = 0.0, q_y = 0.0;
+            for (const int node : run.Mesh.Elements[e]) {
+                q_x += 0.25 * run.Results.Q_x[node];
+                q_y += 0.25 * run.Results.Q_y[node];
+            }
+            Calc_Element_Plastic_Correction_at(operators, run.Material, Element_Values(run, e, u), q_x, q_y,
+                                               run.Mesh.Stiffness_Factor[e], corrections[k]);
+        });
+        for (int k = 0; k < count; ++k) {
+            const int e = first + k;
+            const PLASTIC_CORRECTION& c = corrections[std::size_t(k)];
+            if (run.Mesh.Element_Fraction[e] <= 0.0 || !c.Plastic) {
+                continue;
+            }
+            Add_Element_Correction(run, e, c, rhs_eq, matrix, target, equations, row);
         }
     }
 }

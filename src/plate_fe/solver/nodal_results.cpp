@@ -4,6 +4,8 @@
 
 #include "plate_fe/solver/fe_run.h"
 
+#include "base/parallel_loop.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -146,15 +148,23 @@ bool Calc_Nodal_Results(FE_RUN& run)
     NODAL_RESULTS& r = run.Results;
     r.Resize(run.Mesh.Node_Count);
     const ELEMENT_XY cell = run.Cell();
+    // The corner values of the elements, each its own, on several threads; then added at the nodes in element order.
+    std::vector<CORNER_RESULTANTS> corners(std::size_t(run.Mesh.Element_Count));
+    std::vector<char> formed(corners.size(), 0);
+    constexpr std::size_t MIN_PARALLEL_ELEMENTS = 1000;
+    Run_Parallel_Loop(corners.size(), MIN_PARALLEL_ELEMENTS, [&](std::size_t e) {
+        formed[e] = Inside(run, int(e)) &&
+                    Calc_Plate_Element_Resultants(DISCRETE_KIRCHHOFF_QUAD, cell, run.Material,
+                                                  Element_Values(run, int(e), run.Solution), corners[e]) == ELEMENT_OK;
+    });
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
         if (!Inside(run, e)) {
             continue;
         }
-        CORNER_RESULTANTS corner{};
-        if (Calc_Plate_Element_Resultants(DISCRETE_KIRCHHOFF_QUAD, cell, run.Material,
-                                          Element_Values(run, e, run.Solution), corner) != ELEMENT_OK) {
+        if (!formed[std::size_t(e)]) {
             return false;
         }
+        const CORNER_RESULTANTS& corner = corners[std::size_t(e)];
         for (int k = 0; k < 4; ++k) {
             const int node = run.Mesh.Elements[e][k];
             r.M_x[node] += corner[k].M_x;

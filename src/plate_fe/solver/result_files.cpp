@@ -3,12 +3,18 @@
 
 #include "plate_fe/solver/fe_run.h"
 
+#include "base/parallel_loop.h"
+
 #include <span>
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <string_view>
 #include <utility>
 
 namespace {
@@ -147,17 +153,63 @@ bool Append_File_Records(const std::string& name, const std::vector<RECORD>& rec
     return Append_Records(name, values);
 }
 
-/// Places in the mesh file, cm: 0.001 cm = 0.01 mm.
-constexpr const char* MESH_COORDINATE_FORMAT = "%.3f";
+/// Places in the mesh file, cm, with three decimals (0.001 cm = 0.01 mm), each in a field of ten characters; the
+/// node numbers of an element in fields of eight.
+constexpr int MESH_COORDINATE_DECIMALS = 3;
+constexpr int MESH_COORDINATE_WIDTH = 10;
+constexpr int MESH_NODE_NUMBER_WIDTH = 8;
+
+/// Room for any double in fixed notation with three decimals: 309 digits, sign, point and decimals.
+constexpr std::size_t FIXED_TEXT_ROOM = 320;
+
+/// The text of a coordinate in the mesh file, as printf's "%.3f" prints it: std::to_chars is exact and
+/// locale-free, so it gives the same digits at a fraction of printf's cost (a mesh of 6,000 nodes is written and
+/// recorded once a run, and a load search makes a dozen runs).
+std::string_view Coordinate_Text(std::span<char, FIXED_TEXT_ROOM> room, double value)
+{
+    const std::to_chars_result written = std::to_chars(room.data(), room.data() + room.size(), value,
+                                                       std::chars_format::fixed, MESH_COORDINATE_DECIMALS);
+    return {room.data(), written.ptr};
+}
 
 /// A coordinate as the mesh file keeps it (written with three decimals, read back as its reader reads it). The mesh
 /// record holds these, so that it equals its export to the bit and the results drawn from it (the nodes' places and
-/// the node smoothing over them) are those of a mesh read from the file.
+/// the node smoothing over them) are those of a mesh read from the file. std::from_chars rounds correctly, as
+/// strtod does.
 double As_in_Mesh_File(double value)
 {
-    char text[64];
-    std::snprintf(text, sizeof text, MESH_COORDINATE_FORMAT, value);
-    return std::strtod(text, nullptr);
+    std::array<char, FIXED_TEXT_ROOM> room;
+    const std::string_view text = Coordinate_Text(room, value);
+    double read = 0.0;
+    std::from_chars(text.data(), text.data() + text.size(), read);
+    return read;
+}
+
+/// Appends text right-aligned in a field of width characters, as printf pads a number.
+void Append_Right_Aligned(std::string& out, std::string_view text, int width)
+{
+    out.append(std::size_t(std::max(0, width - int(text.size()))), ' ');
+    out.append(text);
+}
+
+/// One line of the mesh file with two coordinates, as "%10.3f%10.3f\n" prints it.
+void Append_Point_Line(std::string& out, double x, double y)
+{
+    std::array<char, FIXED_TEXT_ROOM> room;
+    Append_Right_Aligned(out, Coordinate_Text(room, x), MESH_COORDINATE_WIDTH);
+    Append_Right_Aligned(out, Coordinate_Text(room, y), MESH_COORDINATE_WIDTH);
+    out += '\n';
+}
+
+/// One line of the mesh file with the node numbers of an element, as "%8d%8d%8d%8d\n" prints it.
+void Append_Element_Line(std::string& out, std::span<const int, ELEMENT_NODES> nodes)
+{
+    std::array<char, 16> room;
+    for (const int node : nodes) {
+        const std::to_chars_result written = std::to_chars(room.data(), room.data() + room.size(), node);
+        Append_Right_Aligned(out, std::string_view(room.data(), written.ptr), MESH_NODE_NUMBER_WIDTH);
+    }
+    out += '\n';
 }
 
 void Add_Point(std::vector<double>& xs, std::vector<double>& ys, double x, double y)
@@ -218,24 +270,29 @@ bool Write_Mesh_File(const FE_RUN& run)
     std::fputs("#ANZAHL: Koordinaten, Elemente, Knoten pro Element, Anker, Lastknoten, Elementbreite in x-/y-Ri\n", f);
     std::fprintf(f, "%d %d %d %d %d %.17g %.17g\n", m.Node_Count(), m.Element_Count(), m.Nodes_per_Element,
                  m.Anchor_Count(), m.Load_Node_Count(), m.Width_X, m.Width_Y);
-    std::fputs("#KOORDINATEN der Knoten\n", f);
+    // The tables are formed in memory and written at once.
+    constexpr std::size_t POINT_LINE = 2 * MESH_COORDINATE_WIDTH + 1;
+    constexpr std::size_t ELEMENT_LINE = ELEMENT_NODES * MESH_NODE_NUMBER_WIDTH + 1;
+    std::string text = "#KOORDINATEN der Knoten\n";
+    text.reserve(POINT_LINE * std::size_t(m.Node_Count() + m.Anchor_Count() + m.Load_Node_Count()) +
+                 ELEMENT_LINE * std::size_t(m.Element_Count()) + 1024);
     for (int n = 0; n < m.Node_Count(); ++n) {
-        std::fprintf(f, "%10.3f%10.3f\n", m.Node_X[n], m.Node_Y[n]);
+        Append_Point_Line(text, m.Node_X[n], m.Node_Y[n]);
     }
-    std::fputs("#ELEMENTVERZEICHNIS mit zugeh. Knotennummern\n", f);
+    text += "#ELEMENTVERZEICHNIS mit zugeh. Knotennummern\n";
     for (std::size_t i = 0; i + ELEMENT_NODES <= m.Element_Nodes.size(); i += ELEMENT_NODES) {
-        const int* e = &m.Element_Nodes[i];
-        std::fprintf(f, "%8d%8d%8d%8d\n", e[0], e[1], e[2], e[3]);
+        Append_Element_Line(text, std::span<const int, ELEMENT_NODES>(m.Element_Nodes.data() + i, ELEMENT_NODES));
     }
-    std::fputs("#ANKERKNOTEN: Koordinaten\n", f);
+    text += "#ANKERKNOTEN: Koordinaten\n";
     for (int i = 0; i < m.Anchor_Count(); ++i) {
-        std::fprintf(f, "%10.3f%10.3f\n", m.Anchor_X[i], m.Anchor_Y[i]);
+        Append_Point_Line(text, m.Anchor_X[i], m.Anchor_Y[i]);
     }
-    std::fputs("#LASTKNOTEN: Koordinaten\n", f);
+    text += "#LASTKNOTEN: Koordinaten\n";
     for (int i = 0; i < m.Load_Node_Count(); ++i) {
-        std::fprintf(f, "%10.3f%10.3f\n", m.Load_X[i], m.Load_Y[i]);
+        Append_Point_Line(text, m.Load_X[i], m.Load_Y[i]);
     }
-    return file.Close();
+    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    return file.Close() && written;
 }
 
 void Record_Results(FE_RUN& run)
@@ -257,6 +314,9 @@ namespace {
 /// Values read back from the scratch file at a time.
 constexpr std::size_t SCRATCH_BLOCK = 1 << 16;
 
+/// From this many equations on the columns of the kept matrix are kept and put back on several threads.
+constexpr std::size_t MIN_PARALLEL_COLUMNS = 4096;
+
 bool Kept(double value)
 {
     return value != 0.0 || std::signbit(value); // a restore clears to +0
@@ -271,19 +331,30 @@ bool Keep_Assembled_Matrix(FE_RUN& run)
     }
     MATRIX_STORE& store = run.Store;
     const SKYLINE_MATRIX& m = run.Matrix;
-    store.Column_Start.assign(std::size_t(m.Equation_Count) + 1, 0);
-    store.Row_Offset.clear();
-    store.Values.clear();
-    for (int j = 0; j < m.Equation_Count; ++j) {
-        for (int k = 0; k <= m.Height(j); ++k) {
-            const double value = m.Values[std::size_t(m.Diagonal_Address[j] + k)];
-            if (Kept(value)) {
-                store.Row_Offset.push_back(k);
-                store.Values.push_back(value);
+    const std::size_t n = std::size_t(m.Equation_Count);
+    const auto column = [&](std::size_t j) { return m.Values.data() + m.Diagonal_Address[j]; };
+    // Each column's entries are counted, then copied, on several threads: the store is that of one pass to the bit.
+    std::vector<std::int64_t> counts(n, 0);
+    Run_Parallel_Loop(n, MIN_PARALLEL_COLUMNS, [&](std::size_t j) {
+        const double* values = column(j);
+        counts[j] = std::count_if(values, values + m.Height(int(j)) + 1, Kept);
+    });
+    store.Column_Start.assign(n + 1, 0);
+    for (std::size_t j = 0; j < n; ++j) {
+        store.Column_Start[j + 1] = store.Column_Start[j] + counts[j];
+    }
+    store.Row_Offset.assign(std::size_t(store.Column_Start[n]), 0);
+    store.Values.assign(std::size_t(store.Column_Start[n]), 0.0);
+    Run_Parallel_Loop(n, MIN_PARALLEL_COLUMNS, [&](std::size_t j) {
+        const double* values = column(j);
+        std::size_t at = std::size_t(store.Column_Start[j]);
+        for (int k = 0; k <= m.Height(int(j)); ++k) {
+            if (Kept(values[k])) {
+                store.Row_Offset[at] = k;
+                store.Values[at++] = values[k];
             }
         }
-        store.Column_Start[std::size_t(j) + 1] = std::int64_t(store.Values.size());
-    }
+    });
     if (store.Scratch == nullptr) {
         return true;
     }
@@ -317,26 +388,31 @@ void Lay_Out_Sparse_Store(FE_RUN& run)
 namespace {
 
 /// Clears the first `cleared` words of the matrix and puts the kept entries back, each column's at column_start(j)
-/// onward (the diagonal first, then upward).
+/// onward (the diagonal first, then upward). From memory, the columns (whose places do not overlap) are put back on
+/// several threads.
 template <class COLUMN_START>
 bool Restore_Kept_Entries(FE_RUN& run, std::size_t cleared, COLUMN_START&& column_start)
 {
     const MATRIX_STORE& store = run.Store;
     std::vector<double>& a = run.Matrix.Values;
-    std::fill_n(a.begin(), cleared, 0.0);
-    std::vector<double> block;
-    if (store.Scratch != nullptr) {
-        std::rewind(store.Scratch);
+    Fill_Zeros_in_Parallel(std::span<double>(a.data(), cleared));
+    if (store.Scratch == nullptr) {
+        Run_Parallel_Loop(std::size_t(run.Matrix.Equation_Count), MIN_PARALLEL_COLUMNS, [&](std::size_t j) {
+            double* column = a.data() + column_start(int(j));
+            for (std::size_t at = std::size_t(store.Column_Start[j]); at < std::size_t(store.Column_Start[j + 1]);
+                 ++at) {
+                column[store.Row_Offset[at]] = store.Values[at];
+            }
+        });
+        return true;
     }
+    std::rewind(store.Scratch);
+    std::vector<double> block;
     std::size_t at = 0; // kept entry
     std::size_t block_end = 0;
     for (int j = 0; j < run.Matrix.Equation_Count; ++j) {
         double* column = a.data() + column_start(j);
         for (; at < std::size_t(store.Column_Start[std::size_t(j) + 1]); ++at) {
-            if (store.Scratch == nullptr) {
-                column[store.Row_Offset[at]] = store.Values[at];
-                continue;
-            }
             if (at == block_end) {
                 const std::size_t count = std::min(SCRATCH_BLOCK, store.Row_Offset.size() - at);
                 block.resize(count);
