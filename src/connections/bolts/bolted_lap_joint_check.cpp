@@ -3,7 +3,6 @@
 #include "connections/bolts/bolted_lap_joint_validation.h"
 #include "connections/bolts/lap_joint_findings.h"
 #include "connections/bolts/lap_joint_proof.h"
-#include "connections/bolts/pin_connection_check.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -64,13 +63,12 @@ int Check_Bolted_Lap_Joint(BOLTED_LAP_JOINT* joint, std::FILE* list, int detail)
     if (Validate_Bolted_Lap_Joint(&j, list, 0) != 0) {
         j.Result_Flags |= LAP_FAILED;
         j.Results.U_max = Undetermined_Utilisation;
-    } else if (j.Fastener.Kind == FASTENER_PIN) {
-        if (!Refuse_Negative_Design_Forces(run)) {
-            Check_Pin_Connection(&j, &governing, list, detail);
-        }
     } else {
-        const LAP_JOINT_FINDINGS findings = Find_Lap_Joint_Proofs(j);
+        // A pin's terms refuse negative design forces as the other proofs do.
+        const LAP_JOINT_FINDINGS findings =
+            j.Fastener.Kind == FASTENER_PIN ? Find_Pin_Joint_Proofs(j) : Find_Lap_Joint_Proofs(j);
         Write_Lap_Joint_Findings(findings, list, detail);
+        governing = Governing_Pin_Situation(findings);
     }
     if (j.Has_Loads != 0 && j.Write_Summary != 0 && list != nullptr) {
         Write_Summary(run, governing);

@@ -457,9 +457,8 @@ void Prove_Thread_Engagement(LAP_PROOF_RUN& run)
 {
     BOLTED_LAP_JOINT& j = run.J;
     LAP_SCREW_IN_DEPTH step;
-    step.Joint = j;
-    step.Failed = Check_Threaded_Hole_Engagement(j.Plate_2, j, nullptr, DETAIL_COMPUTE) != 0;
-    if (step.Failed) {
+    step.Terms = Threaded_Hole_Terms(j.Plate_2, j.Fastener, EC3_NAD_Version == 1);
+    if (step.Terms.Failed) {
         j.Result_Flags |= LAP_THREAD_ENGAGEMENT;
     }
     run.Steps.emplace_back(step);
@@ -542,4 +541,18 @@ LAP_JOINT_FINDINGS Find_Lap_Joint_Proofs(BOLTED_LAP_JOINT& joint)
     Run_Proofs(run);
     Refuse_Unchecked_Forces(run);
     return findings;
+}
+
+LAP_JOINT_FINDINGS Find_Pin_Joint_Proofs(BOLTED_LAP_JOINT& joint)
+{
+    LAP_JOINT_FINDINGS findings;
+    const PIN_CONNECTION_TERMS& terms = findings.Pin.emplace(Pin_Connection_Terms(joint, EC3_NAD_Version != 0));
+    joint.Results = terms.Joint.Results;
+    joint.Result_Flags = terms.Joint.Result_Flags;
+    return findings;
+}
+
+int Governing_Pin_Situation(const LAP_JOINT_FINDINGS& findings)
+{
+    return findings.Pin ? findings.Pin->Governing_Situation : -1;
 }

@@ -1,7 +1,8 @@
 #pragma once
 // What the proofs of one bolted lap joint found, step by step in the order they ran: the category headings, each
-// proof's resistance terms and judgement, the M12 rule, the interactions and the refusals. The check forms the
-// findings once and keeps their results in the joint; the writer prints them and calculates nothing.
+// proof's resistance terms and judgement, the M12 rule, the interactions, the screw-in depth and the refusals; for a
+// pin, the terms of the pin connection. The check forms the findings once and keeps their results in the joint; the
+// writer prints them and calculates nothing.
 
 #include "connections/bolts/bearing_resistance.h"
 #include "connections/bolts/block_tearing.h"
@@ -9,12 +10,15 @@
 #include "connections/bolts/concrete_cone.h"
 #include "connections/bolts/lap_joint_proof.h"
 #include "connections/bolts/lap_joint_special_proofs.h"
+#include "connections/bolts/pin_connection_terms.h"
 #include "connections/bolts/punching_resistance.h"
 #include "connections/bolts/shear_resistance.h"
 #include "connections/bolts/slip_resistance.h"
 #include "connections/bolts/tension_resistance.h"
+#include "connections/bolts/threaded_hole_engagement.h"
 
 #include <cstdio>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -88,13 +92,10 @@ struct LAP_SHEAR_TENSION
     double U = 0.0;         ///< rounded
 };
 
-/// The screw-in depth of a bolt in a threaded hole, and the joint it is printed from: the engagement check has no
-/// terms record of its own, so its text comes from running it once more on this copy, which the proofs leave as the
-/// check found it.
+/// The screw-in depth of a bolt in the threaded hole of plate 2.
 struct LAP_SCREW_IN_DEPTH
 {
-    BOLTED_LAP_JOINT Joint;
-    bool Failed = false;
+    THREADED_HOLE_TERMS Terms;
 };
 
 /// Design forces that no proof of the chosen categories takes up.
@@ -120,15 +121,21 @@ using LAP_STEP = std::variant<LAP_CATEGORY_HEADING, LAP_CATEGORY_END, SHEAR_PROO
                               RESIN_BEARING_PROOF, PRY_OUT_PROOF, ANCHOR_CONE_PROOF, CONCRETE_INTERACTION_TERMS,
                               BLOCK_TEARING_PROOF, ANGLE_PROOF, LAP_SCREW_IN_DEPTH, LAP_UNCHECKED_FORCES>;
 
-/// The findings of the proofs of a joint that is not a pin.
+/// The findings of the proofs of a joint: the steps of a joint that is not a pin, or the terms of a pin.
 struct LAP_JOINT_FINDINGS
 {
-    bool Negative_Forces = false; ///< refused before any proof
+    bool Negative_Forces = false; ///< refused before any proof (a pin's terms hold their own refusal)
     std::vector<LAP_STEP> Steps;
+    std::optional<PIN_CONNECTION_TERMS> Pin;
 };
 
 /// Runs the proofs of a validated joint that is not a pin: fills its result block, U_max and Result_Flags (and clears
 /// the preload switch of tension category D) and returns what they found; it prints nothing.
 LAP_JOINT_FINDINGS Find_Lap_Joint_Proofs(BOLTED_LAP_JOINT& joint);
+/// Forms the terms of a pin joint (Factors set) in the annex edition in force and keeps their result block, U_max and
+/// Result_Flags in the joint, whose result block the caller has cleared; it prints nothing.
+LAP_JOINT_FINDINGS Find_Pin_Joint_Proofs(BOLTED_LAP_JOINT& joint);
+/// The index of the pin situation that raised U_max last, -1 when none or not a pin.
+int Governing_Pin_Situation(const LAP_JOINT_FINDINGS& findings);
 /// The texts of the findings at the detail level; nothing without a list.
 void Write_Lap_Joint_Findings(const LAP_JOINT_FINDINGS& findings, std::FILE* list, int detail);

@@ -209,7 +209,7 @@ void Write_Step(LAP_TEXT& text, const LAP_SCREW_IN_DEPTH& step)
 {
     const double indent =
         Write_Lap_Proof_Title(text.List, text.Detail, "Einschraubtiefe bei Bohrlöchern mit Gewinde", true, nullptr);
-    Check_Threaded_Hole_Engagement(step.Joint.Plate_2, step.Joint, text.List, text.Detail);
+    Write_Threaded_Hole_Terms(step.Terms, text.List, text.Detail);
     End_Lap_Proof(indent);
 }
 
@@ -230,6 +230,10 @@ void Write_Step(LAP_TEXT& text, const LAP_UNCHECKED_FORCES& step)
 void Write_Lap_Joint_Findings(const LAP_JOINT_FINDINGS& findings, std::FILE* list, int detail)
 {
     if (list == nullptr) {
+        return;
+    }
+    if (findings.Pin) {
+        Write_Pin_Connection_Terms(*findings.Pin, list, detail);
         return;
     }
     if (findings.Negative_Forces) {

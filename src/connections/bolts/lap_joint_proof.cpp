@@ -176,14 +176,6 @@ void Write_Lap_Judgement(std::FILE* list, int detail, const LAP_PROOF_LINE& line
     }
 }
 
-double Judge_Lap_Proof(const LAP_CHECK_RUN& run, const LAP_PROOF_LINE& line, int e, double R, double A, int bits)
-{
-    const LAP_JUDGEMENT judgement = Judge_Lap_Terms(run.J.Has_Loads != 0, e, R, A);
-    Keep_Lap_Judgement(run.J, line, judgement, bits);
-    Write_Lap_Judgement(run.List, run.Detail, line, judgement);
-    return judgement.U;
-}
-
 bool Has_Negative_Design_Forces(const BOLTED_LAP_JOINT& j)
 {
     if (j.Has_Loads == 0) {

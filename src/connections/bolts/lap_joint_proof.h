@@ -88,13 +88,6 @@ void Keep_Lap_Judgement(BOLTED_LAP_JOINT& joint, const LAP_PROOF_LINE& line, con
 /// nothing without a list.
 void Write_Lap_Judgement(std::FILE* list, int detail, const LAP_PROOF_LINE& line, const LAP_JUDGEMENT& judgement);
 
-/// Judges one proof: error code e of the resistance function, resistance R and action A (N), the bits it sets.
-/// Without Has_Loads only errors set bits and level 0 writes the resistance. With loads an error or a resistance
-/// below 0.001 N under an action above 0.001 N leaves U_max undetermined and sets the bits: a load that nothing
-/// carries is never proved. Otherwise U = A/R (between 1 and 1.001 taken as 1) is written and kept when largest.
-/// Returns U, or -1 when none was formed.
-double Judge_Lap_Proof(const LAP_CHECK_RUN& run, const LAP_PROOF_LINE& line, int e, double R, double A, int bits);
-
 /// U between 1 and 1.001 is taken as exactly 1.
 double Round_Utilisation(double U);
 /// Keeps U as the largest utilisation unless an error has left it undetermined; true when it was raised.

@@ -1,7 +1,6 @@
 #include "connections/bolts/pin_connection_check.h"
 
-#include "connections/bolts/pin_connection_terms.h"
-#include "report/text/text_records.h"
+#include "connections/bolts/lap_joint_findings.h"
 
 void Check_Pin_Connection(BOLTED_LAP_JOINT* joint, int* governing_situation, std::FILE* list, int detail)
 {
@@ -11,11 +10,9 @@ void Check_Pin_Connection(BOLTED_LAP_JOINT* joint, int* governing_situation, std
     if (joint == nullptr || joint->Factors == nullptr || joint->Fastener.Kind != FASTENER_PIN) {
         return;
     }
-    const PIN_CONNECTION_TERMS terms = Pin_Connection_Terms(*joint, EC3_NAD_Version != 0);
-    Write_Pin_Connection_Terms(terms, list, detail);
-    joint->Results = terms.Joint.Results;
-    joint->Result_Flags = terms.Joint.Result_Flags;
+    const LAP_JOINT_FINDINGS findings = Find_Pin_Joint_Proofs(*joint);
+    Write_Lap_Joint_Findings(findings, list, detail);
     if (governing_situation != nullptr) {
-        *governing_situation = terms.Governing_Situation;
+        *governing_situation = Governing_Pin_Situation(findings);
     }
 }

@@ -1,6 +1,5 @@
 // The text of the check of a pin connection, printed from its terms: the geometric requirements, then each pass
-// with its shear, bearing, bending, tension and interactions. A proof line is printed by the lap-joint proof rule
-// on a copy of the joint, whose judgement is the one the terms already hold.
+// with its shear, bearing, bending, tension and interactions. Each proof line prints the judgement its terms hold.
 
 #include "connections/bolts/pin_connection_terms.h"
 
@@ -14,13 +13,12 @@ namespace {
 constexpr double Indent_Step = 0.3; ///< cm
 constexpr double Cubic_Centimetre = 0.001;
 
-/// Where the text goes, and the copy of the joint that the proof lines print from.
+/// Where the text of the terms goes.
 struct PIN_WRITER
 {
     const PIN_CONNECTION_TERMS& T;
     std::FILE* List;
     int Detail;
-    BOLTED_LAP_JOINT Scratch;
 };
 
 bool Writes_Lines(const PIN_WRITER& w)
@@ -28,9 +26,9 @@ bool Writes_Lines(const PIN_WRITER& w)
     return w.Detail >= DETAIL_LINE;
 }
 
-void Write_Proof(PIN_WRITER& w, const PIN_PROOF& p)
+void Write_Proof(const PIN_WRITER& w, const PIN_PROOF& p)
 {
-    Judge_Lap_Proof(LAP_CHECK_RUN{w.Scratch, w.List, w.Detail}, p.Line, p.E, p.R, p.A, p.Bits);
+    Write_Lap_Judgement(w.List, w.Detail, p.Line, p.Judgement);
 }
 
 /// The compact list (level 0) writes a zero action in place of a check line.
@@ -56,7 +54,7 @@ double Section(const PIN_WRITER& w, const char* title)
     return indent;
 }
 
-void Write_Shear(PIN_WRITER& w, const PIN_PASS_TERMS& s)
+void Write_Shear(const PIN_WRITER& w, const PIN_PASS_TERMS& s)
 {
     const double indent = Section(w, "Abscheren");
     Write_Pin_Action_Terms(s.Shear_Action, false, true, w.List, w.Detail);
@@ -69,7 +67,7 @@ void Write_Shear(PIN_WRITER& w, const PIN_PASS_TERMS& s)
     End_Lap_Proof(indent);
 }
 
-void Write_Serviceability(PIN_WRITER& w, const PIN_SERVICEABILITY_TERMS& terms, const PIN_SERVICEABILITY_CHECK& c)
+void Write_Serviceability(const PIN_WRITER& w, const PIN_SERVICEABILITY_TERMS& terms, const PIN_SERVICEABILITY_CHECK& c)
 {
     const bool second = terms.Eye_Bar == PIN_EYE_BAR_2;
     if (c.Resistance.Made) {
@@ -89,7 +87,7 @@ void Write_Serviceability(PIN_WRITER& w, const PIN_SERVICEABILITY_TERMS& terms, 
     }
 }
 
-void Write_Bearing(PIN_WRITER& w, const BEARING_TERMS& terms, const PIN_CHECK& c, const char* zero_text)
+void Write_Bearing(const PIN_WRITER& w, const BEARING_TERMS& terms, const PIN_CHECK& c, const char* zero_text)
 {
     if (c.Made) {
         Write_Bearing_Terms(terms, w.List, w.Detail);
@@ -108,7 +106,7 @@ void Write_Eye_Bar_1_Force(const PIN_WRITER& w, const char* index, double F)
     }
 }
 
-void Write_Bearings(PIN_WRITER& w, const PIN_PASS_TERMS& s)
+void Write_Bearings(const PIN_WRITER& w, const PIN_PASS_TERMS& s)
 {
     const PIN_CONNECTION_TERMS& t = w.T;
     const BOLTED_LAP_JOINT& j = t.Joint;
@@ -199,7 +197,7 @@ void Write_Serviceability_Bending_Resistance(const PIN_WRITER& w, const PIN_BEND
     Write_OLI_Text(w.List, "\n");
 }
 
-void Write_Bending(PIN_WRITER& w, const PIN_PASS_TERMS& s)
+void Write_Bending(const PIN_WRITER& w, const PIN_PASS_TERMS& s)
 {
     const double indent = Section(w, "Biegung");
     if (s.Moment_from_Model) {
@@ -225,7 +223,7 @@ void Write_Bending(PIN_WRITER& w, const PIN_PASS_TERMS& s)
     End_Lap_Proof(indent);
 }
 
-void Write_Tension(PIN_WRITER& w, const PIN_PASS_TERMS& s)
+void Write_Tension(const PIN_WRITER& w, const PIN_PASS_TERMS& s)
 {
     if (!s.Tension_Section) {
         return;
@@ -262,7 +260,7 @@ void Write_Interactions(const PIN_WRITER& w, const PIN_PASS_TERMS& s)
     }
 }
 
-void Write_Pass(PIN_WRITER& w, const PIN_PASS_TERMS& s)
+void Write_Pass(const PIN_WRITER& w, const PIN_PASS_TERMS& s)
 {
     if (s.Shear_Section) {
         Write_Shear(w, s);
@@ -282,9 +280,9 @@ void Write_Pin_Connection_Terms(const PIN_CONNECTION_TERMS& terms, std::FILE* li
     if (list == nullptr || terms.Joint.Factors == nullptr || terms.Joint.Fastener.Kind != FASTENER_PIN) {
         return;
     }
-    PIN_WRITER w{terms, list, detail, terms.Joint};
+    const PIN_WRITER w{terms, list, detail};
     if (terms.Refused) {
-        Refuse_Negative_Design_Forces(LAP_CHECK_RUN{w.Scratch, list, detail});
+        Write_Negative_Design_Forces(list);
         return;
     }
     Write_Pin_Geometry_Terms(terms.Geometry, list, detail);

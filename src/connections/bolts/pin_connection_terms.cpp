@@ -46,16 +46,18 @@ double Shear_Factor(const BOLTED_LAP_JOINT& j, bool per_plane)
     return 0.5;
 }
 
-/// Judges a proof line on the joint of the terms; the governing situation follows the raise of U_max.
+/// Judges a proof line and keeps its judgement in the joint of the terms; the governing situation follows the raise
+/// of U_max.
 PIN_PROOF Judge(PIN_PASS_RUN& p, const LAP_PROOF_LINE& line, int e, double R, double A, int bits)
 {
     BOLTED_LAP_JOINT& j = p.T.Joint;
     const double before = j.Results.U_max;
-    Judge_Lap_Proof(LAP_CHECK_RUN{j, nullptr, DETAIL_COMPUTE}, line, e, R, A, bits);
+    const PIN_PROOF proof{line, Judge_Lap_Terms(j.Has_Loads != 0, e, R, A)};
+    Keep_Lap_Judgement(j, line, proof.Judgement, bits);
     if (j.Results.U_max > before) {
         p.T.Governing_Situation = p.Index;
     }
-    return PIN_PROOF{line, e, R, A, bits};
+    return proof;
 }
 
 int Error_of(double R)

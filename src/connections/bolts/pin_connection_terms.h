@@ -62,13 +62,11 @@ struct PIN_GEOMETRY_TERMS
     bool Met = true;
 };
 
-/// The judgement of one proof line by the lap-joint proof rule: error code e, resistance R and action A.
+/// One proof line and its judgement by the lap-joint proof rule, which its writer prints.
 struct PIN_PROOF
 {
     LAP_PROOF_LINE Line{"", ""};
-    int E = 0;
-    double R = 0.0, A = 0.0;
-    int Bits = 0;
+    LAP_JUDGEMENT Judgement;
 };
 
 /// A proof that is made when its action is above 0.001 (or without loads), else at level 0 a zero line.

@@ -280,20 +280,20 @@ void Write_Bolt_Checks(const END_PLATE& joint, int i, const GROUP_CHECK& check, 
         if (bolt.Fastener.Slip_Resistant != 0 && check.settings.Fire == 0 && check.T) {
             Write_Applied_Tension(i + 1, checks.Slip.F_t_Ed, Any_Bolt_Preloaded(joint), detail_list);
         }
-        Write_Bolt_Shear_Check(checks.Shear_Result, check.settings, detail_list, detail);
+        Write_Bolt_Shear_Check(checks.Shear_Result, detail_list, detail);
         if (checks.Shear_Result.Failed == 0) {
             Write_Shear_Lines(i + 1, checks.Shear_Result, b.F_t, check.settings, detail_list);
         }
     }
     if (checks.Bearing) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
-        Write_Bolt_Bearing_Check(checks.Bearing_Result, check.settings, detail_list, detail);
+        Write_Bolt_Bearing_Check(checks.Bearing_Result, detail_list, detail);
         Write_Bearing_Lines(i + 1, checks.Bearing_Result, check.settings, detail_list);
     }
     if (checks.Tension) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬S%sDurchstanzen\n", OLI_Line_Prefix, i + 1,
                        joint.Plastic_Bolts != 0 ? "" : "Zug und ");
-        Write_Bolt_Tension_Check(checks.Tension_Result, check.settings, detail_list, detail);
+        Write_Bolt_Tension_Check(checks.Tension_Result, detail_list, detail);
         Write_Tension_Lines(i + 1, checks.Tension_Result, b.U_tp, check.settings, detail_list);
     }
 }

@@ -326,8 +326,7 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
     return result;
 }
 
-void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& /*settings*/, std::FILE* list,
-                            int detail)
+void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, std::FILE* list, int detail)
 {
     if (shear.Invalid) {
         Write_Refusal(shear.Refusal, list);
@@ -339,8 +338,7 @@ void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SET
     }
 }
 
-void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& /*settings*/,
-                              std::FILE* list, int detail)
+void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, std::FILE* list, int detail)
 {
     if (!bearing.Checked) {
         return;
@@ -358,8 +356,7 @@ void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHE
     }
 }
 
-void Write_Bolt_Tension_Check(const BOLT_TENSION_RESULT& tension, const BOLT_CHECK_SETTINGS& /*settings*/,
-                              std::FILE* list, int detail)
+void Write_Bolt_Tension_Check(const BOLT_TENSION_RESULT& tension, std::FILE* list, int detail)
 {
     if (tension.Invalid) {
         Write_Refusal(tension.Refusal, list);

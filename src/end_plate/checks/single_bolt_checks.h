@@ -135,9 +135,6 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
 
 /// The texts of the checks: the connection's formulas from detail 2, the geometry of bearing, and the line of a check
 /// that could not be made, with the validation's findings. list is the combination's list of the detailed texts.
-void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
-                            int detail);
-void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
-                              int detail);
-void Write_Bolt_Tension_Check(const BOLT_TENSION_RESULT& tension, const BOLT_CHECK_SETTINGS& settings, std::FILE* list,
-                              int detail);
+void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, std::FILE* list, int detail);
+void Write_Bolt_Bearing_Check(const BOLT_BEARING_RESULT& bearing, std::FILE* list, int detail);
+void Write_Bolt_Tension_Check(const BOLT_TENSION_RESULT& tension, std::FILE* list, int detail);

@@ -4,6 +4,7 @@
 
 #include "connections/bolts/lap_joint_findings.h"
 #include "connections/bolts/lap_joint_spacings.h"
+#include "report/text/paragraph_writer.h"
 #include "standards/materials/concrete_values.h"
 #include "standards/materials/steel_grades.h"
 
@@ -207,6 +208,38 @@ TEST_F(LAP_JOINT_FINDINGS_TEST, Proofs_of_category_C_by_edition)
     EXPECT_TRUE(f.Negative_Forces);
     EXPECT_TRUE(f.Steps.empty());
     EXPECT_EQ(joint.Results.U_max, Undetermined_Utilisation);
+}
+
+TEST_F(CONNECTION_TEST, Screw_in_depth_of_a_threaded_hole)
+{
+    // M20 10.9 in a threaded hole of plate 2, 20 mm S235 (f_u = 360 N/mm²), earlier edition:
+    // min e = d 600/f_u (0.3 + 0.4 f_ub/500) = 20 · 600/360 · (0.3 + 0.4 · 1000/500) = 36.67 mm.
+    joint.Has_Loads = 1;
+    joint.Fastener.Threaded_Hole = 1;
+    struct CASE
+    {
+        double Depth; // mm
+        bool Failed;
+    };
+    for (const CASE c : {CASE{30.0, true}, CASE{40.0, false}}) {
+        SCOPED_TRACE(c.Depth);
+        BOLTED_LAP_JOINT j = joint;
+        j.Fastener.Thread_Length = c.Depth;
+        const LAP_JOINT_FINDINGS f = Find_Lap_Joint_Proofs(j);
+        ASSERT_FALSE(f.Steps.empty());
+        const auto* step = std::get_if<LAP_SCREW_IN_DEPTH>(&f.Steps.back());
+        ASSERT_NE(step, nullptr);
+        EXPECT_NEAR(step->Terms.Minimum.Minimum, 36.667, 1e-3);
+        EXPECT_EQ(step->Terms.Failed, c.Failed);
+        EXPECT_EQ((j.Result_Flags & LAP_THREAD_ENGAGEMENT & ~LAP_FAILED) != 0, c.Failed);
+        // The writer prints the depth the proofs found.
+        STREAM list(std::tmpfile());
+        Write_Lap_Joint_Findings(f, list.get(), 1);
+        End_OLI_Paragraph(list.get());
+        const std::string text = Contents_of(list.get());
+        EXPECT_NE(text.find("Einschraubtiefe bei Bohrlöchern mit Gewinde"), std::string::npos) << text;
+        EXPECT_NE(text.find(" = 36.67 mm"), std::string::npos) << text;
+    }
 }
 
 } // namespace

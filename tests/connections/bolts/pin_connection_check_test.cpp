@@ -200,6 +200,11 @@ TEST_F(PIN_CONNECTION, Negative_forces_are_refused)
         const std::string text = Contents_of(list.get());
         EXPECT_EQ(joint.Results.U_max, Undetermined_Utilisation);
         EXPECT_NE(text.find("Tragfähigkeit nicht gewährleistet"), std::string::npos) << text;
+        // The refusal stands once, in place of the proofs.
+        const std::size_t refusal = text.find("Bemessungswert der Einwirkung < 0");
+        ASSERT_NE(refusal, std::string::npos) << text;
+        EXPECT_EQ(text.find("Bemessungswert der Einwirkung < 0", refusal + 1), std::string::npos) << text;
+        EXPECT_EQ(text.find("Abscheren"), std::string::npos) << text;
         joint.*c.Force = 0.0;
     }
 }

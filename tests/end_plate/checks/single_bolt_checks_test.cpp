@@ -153,7 +153,7 @@ TEST(SingleBoltChecks, ARefusedBoltIsListedFromItsValidation)
         EXPECT_EQ(refusal->Notes.front().Mark, VALIDATION_RED_ALARM);
     }
     test_support::STREAM list(std::tmpfile());
-    Write_Bolt_Shear_Check(shear, settings, list.get(), 2);
+    Write_Bolt_Shear_Check(shear, list.get(), 2);
     End_OLI_Paragraph(list.get());
     const std::string text = test_support::Contents_of(list.get());
     EXPECT_NE(text.find("Schraubengröße M24 nicht zugelassen"), std::string::npos) << text;
