@@ -263,6 +263,9 @@ void Write_List_Head(OUTPUT_LIST_RUN& run)
         Write_Input_Echo(run);
     }
     if (options.safety_factors) {
+        // Below the picture of the force directions beside the combinations: beside it the longest factor line
+        // wrapped before its value ("... Lochleibung γM2" / "= 1.25") when few combinations left it there.
+        OLI_setYPositionCM(list, 4, 0.0f);
         Write_OLI_Text(list, "%s╬HMaterialsicherheitsbeiwerte\n", OLI_Line_Prefix);
         Print_Partial_Factors(&joint.Partial_Factors, list,
                               joint.Design_Situation == SITUATION_FIRE ? Factor_Rows_Fire : Factor_Rows_Persistent);

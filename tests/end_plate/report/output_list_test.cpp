@@ -573,4 +573,35 @@ TEST_F(OUTPUT_LIST, The_Notes_of_a_Joint_in_Fire_Keep_Their_Lines)
     EXPECT_EQ(notes, 1);
 }
 
+// The partial factors of a joint with two combinations start below the picture of the force directions beside the
+// combinations: beside it the factor of the bolts wrapped before its value, "... auf Lochleibung γM2" and "= 1.25".
+TEST_F(OUTPUT_LIST, The_Partial_Factors_Keep_Their_Values_on_Their_Lines)
+{
+    auto joint = Joint_under(10.0, 0.0);
+    joint->Combination_Count = 2;
+    joint->Combinations.push_back(joint->Combinations[0]);
+    joint->Combination_Results.resize(2);
+    Recalculate(*joint);
+    static const auto context = print::Make_Print_Context();
+    const print::LAID_OUT_LIST laid_out =
+        print::Lay_Out_List(print::Read_List(List_of(*joint)).Document, context.get());
+    int factors = 0;
+    for (const print::PAGE& page : laid_out.Pages) {
+        for (const print::PAGE_ITEM& item : page.Items) {
+            if (item.Kind != print::ITEM_KIND::Text_Line) {
+                continue;
+            }
+            PangoLayoutLine* line = pango_layout_get_line_readonly(item.Layout.get(), item.Line_Index);
+            std::string text(pango_layout_get_text(item.Layout.get()) + line->start_index, size_t(line->length));
+            std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+            EXPECT_FALSE(text.starts_with("=1.25")) << text;
+            if (text.starts_with("BeanspruchbarkeitvonSchrauben")) {
+                ++factors;
+                EXPECT_TRUE(text.ends_with("=1.25")) << text;
+            }
+        }
+    }
+    EXPECT_EQ(factors, 1);
+}
+
 } // namespace
