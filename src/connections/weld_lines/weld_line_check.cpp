@@ -45,6 +45,7 @@ void Clear_Results(WELD_LINE_CHECK& rec)
     rec.gov_sigma_1 = rec.gov_f_1wd = rec.gov_sigma_2 = rec.gov_f_2wd = 0.0;
     rec.gov_sigma_wx = rec.gov_tau_wy = rec.gov_tau_wz = 0.0;
     rec.gov_F_wEd = rec.gov_F_wRd = 0.0;
+    rec.gov_plate_t = rec.gov_plate_f_y = 0.0;
     for (int i = 0; i < Weld_Slot_Count; ++i) {
         rec.U_slot[i] = cleared.U_slot[i];
         rec.slot_max_sigma_wx[i] = rec.slot_min_sigma_wx[i] = 0.0;

@@ -36,6 +36,7 @@ struct WELD_LINE_CHECK
     // Input.
     double gamma_M2 = 0.0;
     double gamma_M0 = 0.0; ///< of a full-penetration butt weld, which resists as the weaker part (EN 1993-1-8, 4.7.1)
+    int fire = 0;          ///< the factors are γ_M,fi (EN 1993-1-2, 4.2.2)
     STEEL_PLATE plate;     ///< its thickness is t1, its steel plate 1 of the resistance
     double opening_angle = 90.0;         ///< the stress transformation uses half of it
     int weld_kind = WELD_FILLET;         ///< WELD_FILLET or WELD_BUTT
@@ -74,7 +75,10 @@ struct WELD_LINE_CHECK
     double gov_sigma_perp = 0.0, gov_tau_perp = 0.0, gov_tau_par = 0.0;
     double gov_sigma_1 = 0.0, gov_f_1wd = 0.0, gov_sigma_2 = 0.0, gov_f_2wd = 0.0;
     double gov_sigma_wx = 0.0, gov_tau_wy = 0.0, gov_tau_wz = 0.0;
-    double gov_F_wEd = 0.0, gov_F_wRd = 0.0;        ///< N/m, simplified method
+    double gov_F_wEd = 0.0, gov_F_wRd = 0.0; ///< N/m, simplified method
+    /// mm: the governing point's butt weld resists as the plate of this thickness (EN 1993-1-8, 4.7.1), 0 as a weld
+    double gov_plate_t = 0.0;
+    double gov_plate_f_y = 0.0; ///< N/mm², the weaker plate's f_y it takes; 0 for the mixed strength of 4.7.1(2)
     double slot_max_sigma_wx[Weld_Slot_Count] = {}; ///< line mode only
     double slot_min_sigma_wx[Weld_Slot_Count] = {};
     double slot_max_tau_wy[Weld_Slot_Count] = {};

@@ -81,6 +81,28 @@ void Write_Throat_Stresses(const WELD_LINE_CHECK& rec, std::FILE* list)
                    OLI_Line_Prefix, s, rec.gov_sigma_perp, s, rec.gov_tau_perp, OLI_Parallel_Sign, rec.gov_tau_par);
 }
 
+/// A butt weld that resists as the plate compares line forces on the plate's thickness (EN 1993-1-8, 4.7.1):
+/// F_w,Ed = σ_v·t with σ_v = (σ⊥² + 3(τ⊥² + τ∥²))^1/2 and F_w,Rd = f_y·t/γ, which the "Max:" line gives.
+void Write_Plate_Terms(const WELD_LINE_CHECK& rec, std::FILE* list)
+{
+    if (rec.gov_plate_t <= Zero_Value || rec.gov_F_wRd <= Zero_Value) {
+        return;
+    }
+    const char* x = OLI_Times_Sign;
+    const char* p = OLI_Perpendicular_Sign;
+    const char* gamma = rec.fire != 0 ? "└╬\\M,fi╬r" : "└╬\\M0╬r";
+    Write_OLI_Text(list,
+                   "%s╬tStumpfnaht wie das Blech, t = %.1lf mm: F╬\\w,Ed╬r = ╠╬\\v╬r%st = %.2lf N/mm²%s%.1lf mm\n",
+                   OLI_Line_Prefix, rec.gov_plate_t, x, rec.gov_F_wEd / rec.gov_plate_t * 0.001, x, rec.gov_plate_t);
+    Write_OLI_Text(list, "%s╬t  ╠╬\\v╬r = (╠╬\\%s╬r² + 3%s(Í╬\\%s╬r² + Í╬\\%s╬r²))╬/1/2╬r", OLI_Line_Prefix, p, x, p,
+                   OLI_Parallel_Sign);
+    if (rec.gov_plate_f_y > Zero_Value) {
+        Write_OLI_Text(list, ",  F╬\\w,Rd╬r = f╬\\y╬r%st/%s = %.1lf N/mm²%s%.1lf mm/%.2lf", x, gamma, rec.gov_plate_f_y,
+                       x, rec.gov_plate_t, rec.gamma_M0);
+    }
+    Write_OLI_Text(list, "\n");
+}
+
 } // namespace
 
 void Write_Weld_Line_Result(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list, int detail)
@@ -100,6 +122,7 @@ void Write_Weld_Line_Result(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, s
         Write_Governing_Point(rec, s, list, detail);
     }
     Write_Throat_Stresses(rec, list);
+    Write_Plate_Terms(rec, list);
     Write_OLI_Text(list, "%sMax:  ╬t", OLI_Line_Prefix);
     Write_Condition(rec, list);
     Write_OLI_Text(list, "U╬\\w╬r = %.3lf  %s\n", rec.U_max, Utilisation_Comparison(rec.U_max).c_str());

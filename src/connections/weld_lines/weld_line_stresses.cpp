@@ -2,6 +2,8 @@
 // plates: directional method EN 1993-1-8 4.5.3.2 or simplified method 4.5.3.3.
 
 #include "connections/weld_lines/weld_line_layout.h"
+#include "connections/welds/weld_resistance_checks.h"
+#include "connections/welds/weld_strengths.h"
 #include "connections/welds/welded_lap_joint_check.h"
 #include "report/text/text_records.h"
 #include "standards/materials/partial_factors.h"
@@ -249,10 +251,13 @@ double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int s
     const bool butt = rec.butt_slot[slot] != 0;
     joint.Weld.Kind = butt ? WELD_BUTT : rec.weld_kind;
     joint.Weld.Full_Penetration = butt ? 1 : rec.full_penetration;
-    const bool in_plane = joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration != 0;
     joint.Weld.Throat = line.a;
     joint.Weld.Length = 0.0;
     joint.Plate_2.T = line.t2;
+    // A butt weld that resists as the plate (fully penetrated, or a partial one whose throats reach through the
+    // plate) takes the stresses of the plate's section: σ⊥ = σ_w,x. Turned by half the opening angle as a fillet
+    // weld's throat, they would give σ_v = √2·σ_w,x against the plate's f_y.
+    const bool in_plane = joint.Weld.Kind == WELD_BUTT && Butt_Weld_Terms(joint).As_Plate;
     return in_plane ? 0.0 : rec.opening_angle / 2.0 * std::numbers::pi / 180.0;
 }
 
@@ -419,6 +424,19 @@ void Add_Ring_Peak_Point(WELD_LINE_CHECK& rec, LINE_SECTION& s)
     line.points[Ring_Peak_Point] = Ring_Point(rec, s, terms, best_phi);
 }
 
+namespace {
+
+/// The plate a governing butt weld resists as, and the f_y it takes, for the list.
+void Store_Plate_Terms(const WELDED_LAP_JOINT& joint, WELD_LINE_CHECK& rec)
+{
+    const BUTT_WELD_TERMS butt = joint.Weld.Kind == WELD_BUTT ? Butt_Weld_Terms(joint) : BUTT_WELD_TERMS{};
+    rec.gov_plate_t = butt.As_Plate ? butt.Plate_Thickness : 0.0;
+    const BUTT_WELD_STRENGTH_TERMS strength = Butt_Weld_Strength_Terms(joint, rec.gov_plate_t);
+    rec.gov_plate_f_y = butt.As_Plate && !strength.Modified ? strength.F_y : 0.0;
+}
+
+} // namespace
+
 int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
     PARTIAL_FACTORS factors;
@@ -469,6 +487,7 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
                     rec.gov_f_2wd = joint.f_2w_d;
                     rec.gov_F_wEd = joint.F_w_Ed;
                     rec.gov_F_wRd = joint.F_w_Rd;
+                    Store_Plate_Terms(joint, rec);
                     rec.gov_sigma_wx = pt.sigma_wx;
                     rec.gov_tau_wy = shear.tau_wy;
                     rec.gov_tau_wz = shear.tau_wz;

@@ -156,6 +156,7 @@ void Set_Up_Weld_Check(const END_PLATE& joint, const JOINT_FORCES& f, WELD_LINE_
     Copy_Profile(&joint.Profile, &rec.profile);
     Copy_Plate(&joint.Plate, &rec.plate);
     const bool fire = joint.Design_Situation != SITUATION_PERSISTENT;
+    rec.fire = fire ? 1 : 0;
     if (fire) {
         // EN 1993-1-2, D.2: the weld strength at the joint's temperature, k_w,θ. The strengths of fillet and
         // partial-penetration butt welds follow f_u (and f_u,FM below) alone; f_y only tells a high-strength steel,

@@ -107,6 +107,33 @@ void Write_Plate_Criterion(const END_PLATE& joint, const VALUES& v, std::FILE* l
     }
 }
 
+/// The 1-based number of the first site of the largest contact utilisation U_bz (0 when none has one).
+template <class VALUES>
+int Contact_Site(std::span<const VALUES> sites)
+{
+    int best = 0;
+    for (std::size_t i = 0; i < sites.size(); ++i) {
+        if (sites[i].U_bz > Negligible_Value && (best == 0 || sites[i].U_bz > sites[best - 1].U_bz)) {
+            best = static_cast<int>(i) + 1;
+        }
+    }
+    return best;
+}
+
+/// The contact pressure's utilisation U_bz = b_z/f_yd of the table of utilisations, at its site, where it does not
+/// give U_p and so has no criterion line of its own.
+template <class VALUES>
+void Write_Contact_Line(const END_PLATE& joint, std::span<const VALUES> sites, const char* kind, std::FILE* list)
+{
+    const int site = Contact_Site(sites);
+    if (site == 0) {
+        return;
+    }
+    const VALUES& v = sites[static_cast<std::size_t>(site - 1)];
+    Write_OLI_Text(list, "%sKontaktpressung [%s %d]: U╬\\bz╬r = b╬\\z╬r/f╬\\yd╬r = %.2lf/%.2lf = %.4lf\n",
+                   OLI_Line_Prefix, kind, site, v.B_z, Plate_Design_Yield_Strength(joint), v.U_bz);
+}
+
 } // namespace
 
 /// The result kinds of the plots (mask 0x1) or tables (mask 0x2) that are chosen and that this check fills.
@@ -276,6 +303,14 @@ void Write_Plate_Result_Lines(const END_PLATE& joint, int index, std::FILE* list
             Write_Plate_Criterion(joint, node_values[at], list);
         } else if (detail >= 1 && !nodes && at < element_values.size()) {
             Write_Plate_Criterion(joint, element_values[at], list);
+        }
+        if (detail >= 1 && r.Contact_Pressure > Negligible_Value &&
+            std::fabs(r.Contact_Pressure - r.Plate) >= Same_Utilisation) {
+            if (nodes) {
+                Write_Contact_Line(joint, node_values, "Kno", list);
+            } else {
+                Write_Contact_Line(joint, element_values, "Ele", list);
+            }
         }
         written = true;
     }

@@ -5,6 +5,7 @@
 #include "end_plate/report/joint_listing.h"
 #include "end_plate/report/joint_picture.h"
 #include "end_plate/report/output_list_steps.h"
+#include "fire/fire_reductions.h"
 #include "fire/steel_heating.h"
 #include "host/print/list_directives.h"
 #include "report/pictures/palette.h"
@@ -23,6 +24,8 @@
 namespace {
 
 constexpr float Section_Reserve = 3.0f;
+/// Two reduction factors this close are one.
+constexpr double Same_Factor = 1e-9;
 /// Designation code of EN 1993-1-8.
 constexpr unsigned EN_1993_1_8 = 13;
 /// Rows of the material texts: with and without the modulus line (sections of the cross-section editor).
@@ -152,6 +155,24 @@ void Write_Plastic_Bolt_Note(const END_PLATE& joint, std::FILE* list)
     }
 }
 
+/// k_b,θ between two stations of EN 1993-1-2, Table D.1 is interpolated linearly between them, and the table's row
+/// at 150 °C is no station: a checker interpolating over that row reads up to 0.0005 more (124.8 °C: 0.96007 against
+/// 0.95982). The line names the two stations taken and the digits the bolt resistances take.
+void Write_Bolt_Factor_Stations(double theta, double k_b, std::FILE* list)
+{
+    const auto& stations = Fastener_Fire_Table_Temperatures;
+    const auto above = std::upper_bound(stations.begin(), stations.end(), theta);
+    if (above == stations.begin() || above == stations.end() || *(above - 1) == theta ||
+        std::fabs(Calc_Bolt_Strength_Factor_Fire(theta) - k_b) > Same_Factor) {
+        return;
+    }
+    const auto i = static_cast<std::size_t>(above - stations.begin());
+    Write_OLI_Text(list,
+                   "%s  k╬\\b,░╬r = %.5lf linear zwischen %.0lf °C (%.3lf) und %.0lf °C (%.3lf) nach EN 1993-1-2, "
+                   "Tabelle D.1\n",
+                   OLI_Line_Prefix, k_b, stations[i - 1], Bolt_k_b[i - 1], stations[i], Bolt_k_b[i]);
+}
+
 void Write_Joint_Temperature_Line(const OUTPUT_LIST_RUN& run)
 {
     const END_PLATE& joint = run.Joint;
@@ -185,6 +206,7 @@ void Write_Joint_Temperature_Line(const OUTPUT_LIST_RUN& run)
                        "%s  Zugfestigkeit f╬\\u,░╬r = f╬\\y,░╬r = k╬\\y,░╬r%sf╬\\y╬r, Schrauben k╬\\b,░╬r = %.3lf, "
                        "Schweißnähte k╬\\w,░╬r = %.3lf\n",
                        OLI_Line_Prefix, OLI_Times_Sign, joint.Bolt_Fire_Factor, joint.Weld_Fire_Factor);
+        Write_Bolt_Factor_Stations(joint.Joint_Temperature, joint.Bolt_Fire_Factor, list);
     }
     if (run.Detail_Level >= 1) {
         Add_OLI_Vertical_Space(0.3);
@@ -241,6 +263,9 @@ void Write_List_Head(OUTPUT_LIST_RUN& run)
         Write_Input_Echo(run);
     }
     if (options.safety_factors) {
+        // Below the picture of the force directions beside the combinations: beside it the longest factor line
+        // wrapped before its value ("... Lochleibung γM2" / "= 1.25") when few combinations left it there.
+        OLI_setYPositionCM(list, 4, 0.0f);
         Write_OLI_Text(list, "%s╬HMaterialsicherheitsbeiwerte\n", OLI_Line_Prefix);
         Print_Partial_Factors(&joint.Partial_Factors, list,
                               joint.Design_Situation == SITUATION_FIRE ? Factor_Rows_Fire : Factor_Rows_Persistent);

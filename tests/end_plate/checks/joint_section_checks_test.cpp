@@ -384,6 +384,44 @@ TEST_F(JointSectionChecks, AFullPenetrationButtWeldResistsAsTheWeakerPartJoined)
     EXPECT_NEAR(r.Welds, sigma_w / 355.0, 0.002);
 }
 
+// A partial-penetration butt weld whose throats fill the plate from both faces resists as the plate (EN 1993-1-8,
+// 4.7.1): the IPE 300 of S235 welded all round with a = 5.35 mm = 10.7/2 on its flanges. The weld takes the plate's
+// stress σ_w itself, not the √2·σ_w of a fillet weld's throat turned by 45°. With a = 5.35 on every line, the
+// flange tips' 10.7 mm lines included:
+//   I_w = 2 (150 · 5.35 · 150² + 2 · 56.45 · 5.35 · 139.3²) + 2 · 5.35 · 248.6³/12
+//         + 4 (5.35 · 10.7 · 144.65² + 5.35 · 10.7³/12) = 78.05e6 mm⁴
+//   M_y = 75 kNm: σ_w = 75e6 · 150 / I_w = 144.14 N/mm², U_w = 144.14 / 235 = 0.613 (was √2 · 0.613 = 0.867);
+//   F_w,Ed = σ_v · t = 144.14 · 10.7 = 1542.3 kN/m against F_w,Rd = f_y · t/γ_M0 = 235 · 10.7 / 1.00 = 2514.5 kN/m.
+// The web (t = 7.1 mm) is not filled and stays a fillet weld: √2 · σ_w · 124.3/150 / (360/(0.8 · 1.25)) = 0.469.
+TEST_F(JointSectionChecks, AButtWeldFillingThePlateFromBothFacesTakesThePlatesStress)
+{
+    joint->Weld.Kind = WELD_BUTT;
+    joint->Weld.Full_Penetration = 0;
+    joint->Weld.Throat = 5.35;
+    joint->Gamma_Plate_Used = 1.0;
+    LOAD_COMBINATION c;
+    c.M_y = 75.0e6;
+    const double I_w = 2 * (150.0 * 5.35 * 150.0 * 150.0 + 2 * 56.45 * 5.35 * 139.3 * 139.3) +
+                       2 * 5.35 * std::pow(248.6, 3) / 12 +
+                       4 * (5.35 * 10.7 * 144.65 * 144.65 + 5.35 * std::pow(10.7, 3) / 12);
+    const double sigma_w = 75.0e6 * 150.0 / I_w;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, list, 2), 0);
+    EXPECT_NEAR(r.Welds, sigma_w / 235.0, 0.002);
+    EXPECT_NEAR(r.Welds, 0.613, 0.001);
+    std::string text(static_cast<std::size_t>(std::ftell(list)), '\0');
+    std::rewind(list);
+    EXPECT_EQ(std::fread(text.data(), 1, text.size(), list), text.size());
+    std::fclose(list);
+    EXPECT_NE(text.find("Stumpfnaht wie das Blech, t = 10.7 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 144.14 N/mm²"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 235.0 N/mm²"), std::string::npos) << text;
+    EXPECT_NE(text.find("10.7 mm/1.00"), std::string::npos) << text;
+    EXPECT_NE(text.find("F╬\\w,Ed╬r = 1542.35 kN/m"), std::string::npos) << text;
+}
+
 // Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a
 // pass and never "nothing to check".
 TEST_F(JointSectionChecks, WeldsOfNoThroatUnderLoadFail)

@@ -357,4 +357,23 @@ TEST(PlateEvaluation, ThePlateLineNamesItsCriterionAndTheGoverningTerms)
     }
 }
 
+// The contact pressure's utilisation of the table names its site and terms where it does not give U_p: the plastic
+// strip of node 3 governs (U_p = 0.4397 as above), node 4 presses on the support with b_z = 47 N/mm²:
+// U_bz = 47/235 = 0.2000.
+TEST(PlateEvaluation, TheContactUtilisationNamesItsSiteWhereItDoesNotGovern)
+{
+    auto joint = Plate_with_Results();
+    joint->Plate_Check_Plastic = 1;
+    joint->Check_Contact_Pressure = 1;
+    FE_NODE_VALUES& v = *Get_Node_Values(joint->FE_Results, 0, 2);
+    v.M_xx = 10.0, v.M_yy = 4.0, v.M_xy = 2.0, v.Q_x = 300.0, v.Q_y = 400.0;
+    Get_Node_Values(joint->FE_Results, 0, 3)->B_z = 47.0;
+    const std::string text = Plate_Lines(*joint, 1);
+    EXPECT_NEAR(joint->Combination_Results[0].Contact_Pressure, 0.2, 1e-9);
+    EXPECT_NE(text.find("Kontaktpressung [Kno 4]: U╬\\bz╬r = b╬\\z╬r/f╬\\yd╬r = 47.00/235.00 = 0.2000"),
+              std::string::npos)
+        << text;
+    EXPECT_EQ(Plate_Lines(*joint, 0).find("Kontaktpressung ["), std::string::npos);
+}
+
 } // namespace

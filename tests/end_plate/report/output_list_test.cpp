@@ -506,6 +506,42 @@ TEST_F(OUTPUT_LIST, The_Reduction_Factors_in_Fire_Keep_Each_Line_within_the_Page
         << text;
 }
 
+// The bolts' factor names the two stations of EN 1993-1-2, Table D.1 it is interpolated between, with the digits the
+// bolt resistances take: at 124.8 °C k_b,θ = 0.968 + (0.935 - 0.968) · 24.8/100 = 0.959816 (the table's 150 °C row,
+// 0.952, is no station; over it a checker would read 0.96007). At a station the table's value stands alone.
+TEST_F(OUTPUT_LIST, The_Bolts_Factor_in_Fire_Names_the_Stations_It_Is_Interpolated_Between)
+{
+    const struct
+    {
+        double theta, k_b;
+        const char* line; // nullptr: no line of stations
+    } cases[] = {
+        {124.8, 0.959816,
+         "  k╬\\b,░╬r = 0.95982 linear zwischen 100 °C (0.968) und 200 °C (0.935) nach EN 1993-1-2, Tabelle D.1\n"},
+        {450.0, 0.6625, "  k╬\\b,░╬r = 0.66250 linear zwischen 400 °C (0.775) und 500 °C (0.550)"},
+        {200.0, 0.935, nullptr},
+    };
+    for (const auto& c : cases) {
+        auto joint = Default_Joint();
+        joint->Design_Situation = SITUATION_FIRE;
+        joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+        joint->Joint_Temperature = c.theta;
+        joint->Bolt_Fire_Factor = c.k_b;
+        const std::string path = scratch.File("stations.oli");
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        OUTPUT_LIST_RUN run(*joint, file);
+        run.Detail_Level = 2;
+        Write_Joint_Temperature(run);
+        std::fclose(file);
+        const std::string text = test_support::Read_File(path);
+        if (c.line != nullptr) {
+            EXPECT_NE(text.find(c.line), std::string::npos) << c.theta << "\n" << text;
+        } else {
+            EXPECT_EQ(text.find("linear zwischen"), std::string::npos) << c.theta << "\n" << text;
+        }
+    }
+}
+
 // The method notes of a joint in fire start below the picture of the force directions beside the combinations:
 // beside it their line was narrower, and "Lokale Beanspruchungen insbesondere des Trägers und der Schweißnähte"
 // left "werden nicht berücksichtigt !" alone on the next line.
@@ -535,6 +571,37 @@ TEST_F(OUTPUT_LIST, The_Notes_of_a_Joint_in_Fire_Keep_Their_Lines)
         }
     }
     EXPECT_EQ(notes, 1);
+}
+
+// The partial factors of a joint with two combinations start below the picture of the force directions beside the
+// combinations: beside it the factor of the bolts wrapped before its value, "... auf Lochleibung γM2" and "= 1.25".
+TEST_F(OUTPUT_LIST, The_Partial_Factors_Keep_Their_Values_on_Their_Lines)
+{
+    auto joint = Joint_under(10.0, 0.0);
+    joint->Combination_Count = 2;
+    joint->Combinations.push_back(joint->Combinations[0]);
+    joint->Combination_Results.resize(2);
+    Recalculate(*joint);
+    static const auto context = print::Make_Print_Context();
+    const print::LAID_OUT_LIST laid_out =
+        print::Lay_Out_List(print::Read_List(List_of(*joint)).Document, context.get());
+    int factors = 0;
+    for (const print::PAGE& page : laid_out.Pages) {
+        for (const print::PAGE_ITEM& item : page.Items) {
+            if (item.Kind != print::ITEM_KIND::Text_Line) {
+                continue;
+            }
+            PangoLayoutLine* line = pango_layout_get_line_readonly(item.Layout.get(), item.Line_Index);
+            std::string text(pango_layout_get_text(item.Layout.get()) + line->start_index, size_t(line->length));
+            std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+            EXPECT_FALSE(text.starts_with("=1.25")) << text;
+            if (text.starts_with("BeanspruchbarkeitvonSchrauben")) {
+                ++factors;
+                EXPECT_TRUE(text.ends_with("=1.25")) << text;
+            }
+        }
+    }
+    EXPECT_EQ(factors, 1);
 }
 
 } // namespace
