@@ -184,19 +184,6 @@ void Write_Throat_Forces(const WELDED_LAP_JOINT& j, const WELD_THROAT_FORCES& f,
     }
 }
 
-void Write_Stresses(const WELDED_LAP_JOINT& j, const WELD_THROAT_STRESSES& t, std::FILE* list, int detail)
-{
-    if (t.From_Internal_Forces) {
-        Write_Throat_Forces(j, t.Forces, list, detail);
-    }
-    if (t.Status == WELD_THROAT_NO_THROAT) {
-        Write_No_Throat_Line(list, detail, Stress_Heading, "Spannungen nicht ermittelbar");
-    } else if (t.Status == WELD_THROAT_FOUND && j.Weld.Throat >= Tolerance && list != nullptr &&
-               detail >= DETAIL_LINE) {
-        Write_Stress_Terms(j, list, detail);
-    }
-}
-
 void Write_Given_Line_Force(const WELDED_LAP_JOINT& j, const WELD_RESULTANT_FORCE& r, std::FILE* list, int detail)
 {
     constexpr double given_length = 0.1; // mm
@@ -230,7 +217,42 @@ void Write_Given_Stress(const WELD_RESULTANT_FORCE& r, std::FILE* list, int deta
     }
 }
 
-void Write_Resultant(const WELDED_LAP_JOINT& j, const WELD_RESULTANT_FORCE& r, std::FILE* list, int detail)
+} // namespace
+
+void Store_Weld_Throat_Stresses(WELDED_LAP_JOINT& j, const WELD_THROAT_STRESSES& t)
+{
+    if (t.From_Internal_Forces) {
+        Store_Throat_Forces(j, t.Forces);
+    }
+    j.Sigma_Perp = t.Sigma_Perp;
+    j.Tau_Perp = t.Tau_Perp;
+    j.Tau_Par = t.Tau_Par;
+}
+
+void Write_Weld_Throat_Stresses(const WELDED_LAP_JOINT& j, const WELD_THROAT_STRESSES& t, std::FILE* list, int detail)
+{
+    if (t.From_Internal_Forces) {
+        Write_Throat_Forces(j, t.Forces, list, detail);
+    }
+    if (t.Status == WELD_THROAT_NO_THROAT) {
+        Write_No_Throat_Line(list, detail, Stress_Heading, "Spannungen nicht ermittelbar");
+    } else if (t.Status == WELD_THROAT_FOUND && j.Weld.Throat >= Tolerance && list != nullptr &&
+               detail >= DETAIL_LINE) {
+        Write_Stress_Terms(j, list, detail);
+    }
+}
+
+void Store_Weld_Resultant_Force(WELDED_LAP_JOINT& j, const WELD_RESULTANT_FORCE& r)
+{
+    if (j.Force_Input == WELD_INTERNAL_FORCES) {
+        Store_Throat_Forces(j, r.Forces);
+    }
+    j.F_w_Ed = r.F_w_Ed;
+    j.F_w_Ed_Input = r.F_w_Ed_Input;
+    j.f_w_Ed_Input = r.f_w_Ed_Input;
+}
+
+void Write_Weld_Resultant_Force(const WELDED_LAP_JOINT& j, const WELD_RESULTANT_FORCE& r, std::FILE* list, int detail)
 {
     if (j.Force_Input == WELD_LINE_FORCES) {
         Write_Given_Line_Force(j, r, list, detail);
@@ -251,8 +273,6 @@ void Write_Resultant(const WELDED_LAP_JOINT& j, const WELD_RESULTANT_FORCE& r, s
         Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht ermittelbar");
     }
 }
-
-} // namespace
 
 WELD_THROAT_FORCES Weld_Throat_Forces(const WELDED_LAP_JOINT& j)
 {
@@ -338,13 +358,8 @@ int Calc_Weld_Throat_Stress_Components(WELDED_LAP_JOINT* joint, std::FILE* list,
     }
     WELDED_LAP_JOINT& j = *joint;
     const WELD_THROAT_STRESSES t = Weld_Throat_Stresses(j);
-    if (t.From_Internal_Forces) {
-        Store_Throat_Forces(j, t.Forces);
-    }
-    j.Sigma_Perp = t.Sigma_Perp;
-    j.Tau_Perp = t.Tau_Perp;
-    j.Tau_Par = t.Tau_Par;
-    Write_Stresses(j, t, list, detail);
+    Store_Weld_Throat_Stresses(j, t);
+    Write_Weld_Throat_Stresses(j, t, list, detail);
     return t.Status != WELD_THROAT_FOUND ? 1 : 0;
 }
 
@@ -355,12 +370,7 @@ int Calc_Weld_Resultant_Force(WELDED_LAP_JOINT* joint, std::FILE* list, int deta
     }
     WELDED_LAP_JOINT& j = *joint;
     const WELD_RESULTANT_FORCE r = Weld_Resultant_Force(j);
-    if (j.Force_Input == WELD_INTERNAL_FORCES) {
-        Store_Throat_Forces(j, r.Forces);
-    }
-    j.F_w_Ed = r.F_w_Ed;
-    j.F_w_Ed_Input = r.F_w_Ed_Input;
-    j.f_w_Ed_Input = r.f_w_Ed_Input;
-    Write_Resultant(j, r, list, detail);
+    Store_Weld_Resultant_Force(j, r);
+    Write_Weld_Resultant_Force(j, r, list, detail);
     return r.Status != WELD_THROAT_FOUND ? 1 : 0;
 }

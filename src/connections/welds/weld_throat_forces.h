@@ -52,6 +52,17 @@ struct WELD_RESULTANT_FORCE
 };
 WELD_RESULTANT_FORCE Weld_Resultant_Force(const WELDED_LAP_JOINT& joint);
 
+/// Keeps the stresses in the joint, with the line forces where they come from the internal forces.
+void Store_Weld_Throat_Stresses(WELDED_LAP_JOINT& joint, const WELD_THROAT_STRESSES& terms);
+/// The derivation of the stresses, or the line that says why there are none (detail 1: one summary line).
+void Write_Weld_Throat_Stresses(const WELDED_LAP_JOINT& joint, const WELD_THROAT_STRESSES& terms, std::FILE* list,
+                                int detail);
+/// Keeps F_w_Ed and the inputs in the joint, with the line forces where they come from the internal forces.
+void Store_Weld_Resultant_Force(WELDED_LAP_JOINT& joint, const WELD_RESULTANT_FORCE& terms);
+/// The derivation of F_w,Ed, or the line that says why there is none (detail 1: one summary line).
+void Write_Weld_Resultant_Force(const WELDED_LAP_JOINT& joint, const WELD_RESULTANT_FORCE& terms, std::FILE* list,
+                                int detail);
+
 /// F_Sigma_Perp, F_Tau_Perp, F_Tau_Par (N/m) from the internal forces; 1 when the effective length is 0.
 int Calc_Weld_Throat_Forces(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
 /// Sigma_Perp, Tau_Perp, Tau_Par (N/mm²) from the internal forces or the given line forces; 1 when the forces or
