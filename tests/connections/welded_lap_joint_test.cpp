@@ -247,6 +247,51 @@ TEST_F(WELDED_LAP_JOINT_TEST, Throat_forces_of_a_fillet_pair)
     EXPECT_EQ(Calc_Weld_Throat_Forces(&weld, nullptr, 0), 1);
 }
 
+// The loads on the throat are values of the joint, EN 1993-1-8 4.5.3 by hand. N = V_p = 10 kN on a 90° pair of
+// 4 mm welds, l = 100 mm: each weld takes 5 kN of each, 50 N/mm; N splits at θ/2 = 45° into F(σ⊥) = F(τ⊥) =
+// 50/√2 = 35.355 kN/m, F(τ∥) = 50 kN/m. Stresses F/a: 8.839, 8.839, 12.5 N/mm². The resultant of the simplified
+// method is F_w,Ed = (2·35.355² + 50²)^½ = 70.711 kN/m, f_w,Ed = 70.711/4 = 17.678 N/mm².
+TEST_F(WELDED_LAP_JOINT_TEST, Throat_loads_are_terms_of_the_joint)
+{
+    weld.N_Ed = 10000.0;
+    weld.V_p_Ed = 10000.0;
+    const WELD_THROAT_STRESSES s = Weld_Throat_Stresses(weld);
+    EXPECT_EQ(s.Status, WELD_THROAT_FOUND);
+    EXPECT_NEAR(s.Forces.F_Sigma_Perp, 35355.34, 0.01);
+    EXPECT_NEAR(s.Forces.F_Tau_Par, 50000.0, 1e-6);
+    EXPECT_NEAR(s.Sigma_Perp, 8.8388, 1e-4);
+    EXPECT_NEAR(s.Tau_Perp, 8.8388, 1e-4);
+    EXPECT_NEAR(s.Tau_Par, 12.5, 1e-9);
+    const WELD_RESULTANT_FORCE r = Weld_Resultant_Force(weld);
+    EXPECT_NEAR(r.F, 70.7107, 1e-4);
+    EXPECT_NEAR(r.F_w_Ed, 70710.68, 0.01);
+    EXPECT_NEAR(r.f_w_Ed_Input, 17.6777, 1e-4);
+    EXPECT_EQ(weld.F_w_Ed, 0.0) << "the terms leave the joint as it was";
+
+    // A slot weld carries the shear alone, undivided: F_w,Ed = 10 kN / 100 mm = 100 kN/m.
+    weld.Weld.Kind = WELD_SLOT;
+    EXPECT_NEAR(Weld_Resultant_Force(weld).F_w_Ed, 100000.0, 1e-6);
+
+    // Without a throat the loaded weld has a resultant but no design line force; without a length no forces.
+    weld.Weld.Kind = WELD_FILLET;
+    weld.Weld.Throat = 0.0;
+    const WELD_RESULTANT_FORCE none = Weld_Resultant_Force(weld);
+    EXPECT_EQ(none.Status, WELD_THROAT_NO_THROAT);
+    EXPECT_NEAR(none.F, 70.7107, 1e-4);
+    EXPECT_EQ(none.F_w_Ed, 0.0);
+    EXPECT_EQ(Weld_Throat_Stresses(weld).Status, WELD_THROAT_NO_THROAT);
+    weld.Effective_Length = 0.0;
+    EXPECT_EQ(Weld_Throat_Stresses(weld).Status, WELD_THROAT_NO_LENGTH);
+
+    // A given stress of 100 N/mm² on a 4 mm throat: F_w,Ed = 400 kN/m, kept as the line-force input.
+    weld.Weld.Throat = 4.0;
+    weld.Force_Input = WELD_STRESSES;
+    weld.f_w_Ed_Input = 100.0;
+    const WELD_RESULTANT_FORCE given = Weld_Resultant_Force(weld);
+    EXPECT_NEAR(given.F_w_Ed, 400000.0, 1e-6);
+    EXPECT_NEAR(given.F_w_Ed_Input, 400000.0, 1e-6);
+}
+
 TEST_F(WELDED_LAP_JOINT_TEST, Unfavourable_sides_govern)
 {
     // A full-penetration butt weld: N and the plate bending add at one edge even when their signs differ.

@@ -69,15 +69,6 @@ bool Write_Uncompared(const WELD_CONDITION& c, std::FILE* list, const char* acti
     }
 }
 
-/// Compares a line force with the line resistance (N/m). A loaded weld without resistance fails: it carries nothing.
-int Compare_Line_Force(WELDED_LAP_JOINT& j, std::FILE* list, const char* u_label)
-{
-    const WELD_CONDITION c = Weld_Line_Force_Condition(j.F_w_Ed, j.F_w_Rd);
-    Raise_U_Max(j, c);
-    Write_Line_Force_Condition(c, Marks(j), u_label, list);
-    return c.Fails() ? 1 : 0;
-}
-
 /// The line resistance alone, for a check without loads at the least detail.
 void Write_Resistance_Summary(const WELDED_LAP_JOINT& j, std::FILE* list)
 {
@@ -87,18 +78,35 @@ void Write_Resistance_Summary(const WELDED_LAP_JOINT& j, std::FILE* list)
 
 int Check_Simplified(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
 {
-    if (j.Verify_Loads != 0 && Calc_Weld_Resultant_Force(&j, list, detail) != 0) {
-        j.U_Max = Weld_Undetermined_Utilisation;
-        return 1;
+    const bool loads = j.Verify_Loads != 0;
+    WELD_RESULTANT_FORCE action;
+    if (loads) {
+        action = Weld_Resultant_Force(j);
+        Store_Weld_Resultant_Force(j, action);
+        if (action.Status != WELD_THROAT_FOUND) {
+            j.U_Max = Weld_Undetermined_Utilisation;
+            Write_Weld_Resultant_Force(j, action, list, detail);
+            return 1;
+        }
     }
-    const int failed = Calc_Weld_Resistance_Simplified(&j, list, detail);
-    if (j.Verify_Loads == 0) {
+    const SIMPLIFIED_WELD_RESISTANCE resistance = Simplified_Weld_Resistance(j);
+    j.f_vw_d = resistance.f_vw_d;
+    j.F_w_Rd = resistance.F_w_Rd;
+    WELD_CONDITION c;
+    if (loads) {
+        c = Weld_Line_Force_Condition(j.F_w_Ed, j.F_w_Rd);
+        Raise_U_Max(j, c);
+        Write_Weld_Resultant_Force(j, action, list, detail);
+    }
+    Write_Simplified_Weld_Resistance_Terms(j, resistance, list, detail);
+    if (!loads) {
         if (list != nullptr && detail < DETAIL_LINE) {
             Write_Resistance_Summary(j, list);
         }
-        return failed;
+        return j.F_w_Rd < Negative_Resistance ? 1 : 0;
     }
-    return Compare_Line_Force(j, list, u_label);
+    Write_Line_Force_Condition(c, Marks(j), u_label, list);
+    return c.Fails() ? 1 : 0;
 }
 
 void Write_Condition_1_Strength(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_BASIS& basis, std::FILE* list,
@@ -201,10 +209,18 @@ int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const ch
         }
         return 0;
     }
-    if (j.Force_Input != WELD_STRESSES && Calc_Weld_Throat_Stress_Components(&j, list, detail) != 0) {
-        j.Sigma_1_w_Ed = 0.0;
-        j.U_Max = Weld_Undetermined_Utilisation;
-        return 1;
+    // Given stresses stand in the joint; otherwise they come from the loads.
+    const bool from_loads = j.Force_Input != WELD_STRESSES;
+    WELD_THROAT_STRESSES stresses;
+    if (from_loads) {
+        stresses = Weld_Throat_Stresses(j);
+        Store_Weld_Throat_Stresses(j, stresses);
+        if (stresses.Status != WELD_THROAT_FOUND) {
+            j.Sigma_1_w_Ed = 0.0;
+            j.U_Max = Weld_Undetermined_Utilisation;
+            Write_Weld_Throat_Stresses(j, stresses, list, detail);
+            return 1;
+        }
     }
     const DIRECTIONAL_WELD_TERMS t = Directional_Weld_Terms(j.Sigma_Perp, j.Tau_Perp, j.Tau_Par, basis, gamma_M2);
     j.f_1w_d = t.Condition_1.Resistance;
@@ -213,6 +229,9 @@ int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const ch
     j.Sigma_2_w_Ed = t.Condition_2.Action;
     Raise_U_Max(j, t.Condition_1);
     Raise_U_Max(j, t.Condition_2);
+    if (from_loads) {
+        Write_Weld_Throat_Stresses(j, stresses, list, detail);
+    }
     Write_Directional_Terms(j, t, list, detail, u_label);
     return t.Condition_1.Fails() || t.Condition_2.Fails() ? 1 : 0;
 }
@@ -248,32 +267,68 @@ void Write_Butt_Weld_Load(const WELDED_LAP_JOINT& j, std::FILE* list)
                    j.F_w_Ed * Kilo);
 }
 
-/// The design line force of a butt weld on the plate thickness t; false when the loads cannot be converted.
-bool Butt_Weld_Action(WELDED_LAP_JOINT& j, double t, std::FILE* list, int detail)
+/// The design line force of a butt weld that resists as its plate, on the plate thickness t: the equivalent stress
+/// of the directional method, the given stress, or the resultant of the loads, times t. Butt_Weld_Action keeps the
+/// stresses or the resultant it finds in the joint.
+struct BUTT_WELD_ACTION
 {
-    const bool text = list != nullptr && detail >= DETAIL_LINE;
-    if ((j.Options & WELD_DIRECTIONAL_METHOD) != 0) {
-        if (j.Force_Input != WELD_STRESSES && Calc_Weld_Throat_Stress_Components(&j, list, detail) != 0) {
-            j.F_w_Ed = 0.0;
-            return false;
+    bool Directional = false;
+    WELD_THROAT_STRESSES Stresses;  ///< directional method from loads
+    double Sigma = 0.0;             ///< N/mm², directional method
+    WELD_RESULTANT_FORCE Resultant; ///< internal forces or given line forces
+    bool Found = true;
+    double F_w_Ed = 0.0; ///< N/m
+};
+
+BUTT_WELD_ACTION Butt_Weld_Action(WELDED_LAP_JOINT& j, double t)
+{
+    BUTT_WELD_ACTION action;
+    action.Directional = (j.Options & WELD_DIRECTIONAL_METHOD) != 0;
+    if (action.Directional) {
+        if (j.Force_Input != WELD_STRESSES) {
+            action.Stresses = Weld_Throat_Stresses(j);
+            Store_Weld_Throat_Stresses(j, action.Stresses);
+            if (action.Stresses.Status != WELD_THROAT_FOUND) {
+                action.Found = false;
+                return action;
+            }
         }
-        const double sigma = Equivalent_Weld_Stress(j.Sigma_Perp, j.Tau_Perp, j.Tau_Par);
-        j.F_w_Ed = Butt_Weld_Line_Force(sigma, t);
-        if (text) {
-            Write_Butt_Weld_Stress(j, sigma, list, detail);
-            Write_Butt_Weld_Load(j, list);
-        }
-        return true;
+        action.Sigma = Equivalent_Weld_Stress(j.Sigma_Perp, j.Tau_Perp, j.Tau_Par);
+        action.F_w_Ed = Butt_Weld_Line_Force(action.Sigma, t);
+        return action;
     }
     if (j.Force_Input == WELD_STRESSES) {
-        j.F_w_Ed = Butt_Weld_Line_Force(j.f_w_Ed_Input, t);
+        action.F_w_Ed = Butt_Weld_Line_Force(j.f_w_Ed_Input, t);
+        return action;
+    }
+    // Internal forces, and given line forces, whose resultant is the given F_w,Ed.
+    action.Resultant = Weld_Resultant_Force(j);
+    Store_Weld_Resultant_Force(j, action.Resultant);
+    action.Found = action.Resultant.Status == WELD_THROAT_FOUND;
+    action.F_w_Ed = action.Resultant.F_w_Ed;
+    return action;
+}
+
+void Write_Butt_Weld_Action(const WELDED_LAP_JOINT& j, const BUTT_WELD_ACTION& action, std::FILE* list, int detail)
+{
+    const bool text = list != nullptr && detail >= DETAIL_LINE;
+    if (action.Directional) {
+        if (j.Force_Input != WELD_STRESSES) {
+            Write_Weld_Throat_Stresses(j, action.Stresses, list, detail);
+        }
+        if (action.Found && text) {
+            Write_Butt_Weld_Stress(j, action.Sigma, list, detail);
+            Write_Butt_Weld_Load(j, list);
+        }
+        return;
+    }
+    if (j.Force_Input == WELD_STRESSES) {
         if (text) {
             Write_Butt_Weld_Load(j, list);
         }
-        return true;
+        return;
     }
-    // Internal forces, and given line forces, whose resultant is the given F_w,Ed.
-    return Calc_Weld_Resultant_Force(&j, list, detail) == 0;
+    Write_Weld_Resultant_Force(j, action.Resultant, list, detail);
 }
 
 } // namespace
@@ -410,14 +465,33 @@ int Check_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int det
     // The weld resists as the plate: its throat is the plate's thickness for the check.
     const double throat = j.Weld.Throat;
     j.Weld.Throat = b.Plate_Thickness;
-    if (j.Verify_Loads != 0 && !Butt_Weld_Action(j, b.Plate_Thickness, list, detail)) {
+    const bool loads = j.Verify_Loads != 0;
+    BUTT_WELD_ACTION action;
+    if (loads) {
+        action = Butt_Weld_Action(j, b.Plate_Thickness);
+        j.F_w_Ed = action.F_w_Ed;
+    }
+    if (!action.Found) {
         j.U_Max = Weld_Undetermined_Utilisation;
+        Write_Butt_Weld_Action(j, action, list, detail);
         j.Weld.Throat = throat;
         return 1;
     }
-    int result = Calc_Butt_Weld_Resistance(&j, list, detail);
-    if (j.Verify_Loads != 0 && j.F_w_Ed > Tolerance) {
-        result |= Compare_Line_Force(j, list, label);
+    const BUTT_WELD_STRENGTH_TERMS strength = Butt_Weld_Resistance(j);
+    j.F_w_Rd = strength.F_w_Rd;
+    int result = j.F_w_Rd < Negative_Resistance ? 1 : 0;
+    const bool compared = loads && j.F_w_Ed > Tolerance;
+    const WELD_CONDITION c = Weld_Line_Force_Condition(j.F_w_Ed, j.F_w_Rd);
+    if (compared) {
+        Raise_U_Max(j, c);
+        result |= c.Fails() ? 1 : 0;
+    }
+    if (loads) {
+        Write_Butt_Weld_Action(j, action, list, detail);
+    }
+    Write_Butt_Weld_Strength(strength, list, detail);
+    if (compared) {
+        Write_Line_Force_Condition(c, Marks(j), label, list);
     }
     j.Weld.Throat = throat;
     return result;

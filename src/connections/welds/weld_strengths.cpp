@@ -177,16 +177,21 @@ void Write_Butt_Weld_Strength(const BUTT_WELD_STRENGTH_TERMS& t, std::FILE* list
     Write_OLI_Text(list, "\n");
 }
 
+BUTT_WELD_STRENGTH_TERMS Butt_Weld_Resistance(WELDED_LAP_JOINT& j)
+{
+    if (Butt_Weld_Strength_Terms(j, j.Weld.Throat).Modified) {
+        Refresh_Factors(j); // the mixed strength takes the annex's γ_M2
+    }
+    return Butt_Weld_Strength_Terms(j, j.Weld.Throat);
+}
+
 int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
     if (joint == nullptr) {
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    if (Butt_Weld_Strength_Terms(j, j.Weld.Throat).Modified) {
-        Refresh_Factors(j); // the mixed strength takes the annex's γ_M2
-    }
-    const BUTT_WELD_STRENGTH_TERMS t = Butt_Weld_Strength_Terms(j, j.Weld.Throat);
+    const BUTT_WELD_STRENGTH_TERMS t = Butt_Weld_Resistance(j);
     j.F_w_Rd = t.F_w_Rd;
     Write_Butt_Weld_Strength(t, list, detail);
     return j.F_w_Rd < Negative_Resistance ? 1 : 0;
@@ -229,19 +234,34 @@ void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
     Write_Simplified_Weld_Strength(basis, j.f_vw_d, j.Weld.Filler_Strength, list);
 }
 
+SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(WELDED_LAP_JOINT& j)
+{
+    SIMPLIFIED_WELD_RESISTANCE t;
+    t.Basis = Get_Weld_Strength_Basis(j);
+    t.f_vw_d = Simplified_Weld_Shear_Strength(t.Basis, Get_Weld_Gamma_M2(j));
+    t.F_w_Rd = Millimetres_per_Metre * t.f_vw_d * j.Weld.Throat;
+    return t;
+}
+
+void Write_Simplified_Weld_Resistance_Terms(const WELDED_LAP_JOINT& j, const SIMPLIFIED_WELD_RESISTANCE& t,
+                                            std::FILE* list, int detail)
+{
+    Write_Simplified_Weld_Strength(t.Basis, t.f_vw_d, j.Weld.Filler_Strength, detail >= DETAIL_INPUTS ? list : nullptr);
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_Simplified_Weld_Resistance(j, list, detail);
+    }
+}
+
 int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
     if (joint == nullptr) {
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
-    j.f_vw_d = Simplified_Weld_Shear_Strength(basis, Get_Weld_Gamma_M2(j));
-    j.F_w_Rd = Millimetres_per_Metre * j.f_vw_d * j.Weld.Throat;
-    Write_Simplified_Weld_Strength(basis, j.f_vw_d, j.Weld.Filler_Strength, detail >= DETAIL_INPUTS ? list : nullptr);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_Simplified_Weld_Resistance(j, list, detail);
-    }
+    const SIMPLIFIED_WELD_RESISTANCE t = Simplified_Weld_Resistance(j);
+    j.f_vw_d = t.f_vw_d;
+    j.F_w_Rd = t.F_w_Rd;
+    Write_Simplified_Weld_Resistance_Terms(j, t, list, detail);
     return j.F_w_Rd < Negative_Resistance ? 1 : 0;
 }
 

@@ -47,6 +47,9 @@ struct BUTT_WELD_STRENGTH_TERMS
 BUTT_WELD_STRENGTH_TERMS Butt_Weld_Strength_Terms(const WELDED_LAP_JOINT& joint, double a);
 /// "Tragfähigkeit der Schweißnaht: F_w,Rd = ..." from detail 1, with the strength and its plate from detail 2.
 void Write_Butt_Weld_Strength(const BUTT_WELD_STRENGTH_TERMS& terms, std::FILE* list, int detail);
+/// The terms of the joint's throat; the mixed strength refreshes the partial factors from the annex when they
+/// follow it.
+BUTT_WELD_STRENGTH_TERMS Butt_Weld_Resistance(WELDED_LAP_JOINT& joint);
 /// F_w_Rd (N/m) of a full-penetration butt weld by Butt_Weld_Strength_Terms; the mixed strength refreshes the
 /// partial factors from the annex when they follow it. 1 when below -0.001.
 int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
@@ -54,6 +57,18 @@ int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int deta
 void Write_Simplified_Weld_Strength(const WELD_STRENGTH_BASIS& basis, double f_vw_d, double f_u_FM, std::FILE* list);
 /// f_vw_d with its derivation when list is given (the caller passes it from detail 2).
 void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list);
+/// The line resistance of the simplified method (EN 1993-1-8 4.5.3.3): f_vw,d of its basis and F_w,Rd = f_vw,d a.
+struct SIMPLIFIED_WELD_RESISTANCE
+{
+    WELD_STRENGTH_BASIS Basis;
+    double f_vw_d = 0.0; ///< N/mm²
+    double F_w_Rd = 0.0; ///< N/m
+};
+/// The terms of the joint's throat; the partial factors are refreshed as by Get_Weld_Strength_Basis.
+SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(WELDED_LAP_JOINT& joint);
+/// The derivation of f_vw,d from detail 2 and the line "F_w,Rd = f_vw,d · a = ..." from detail 1.
+void Write_Simplified_Weld_Resistance_Terms(const WELDED_LAP_JOINT& joint, const SIMPLIFIED_WELD_RESISTANCE& terms,
+                                            std::FILE* list, int detail);
 /// f_vw_d and F_w_Rd = f_vw,d · a (N/m); 1 when F_w_Rd is below -0.001.
 int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
 /// Clears the results and computes the resistance of a full-penetration butt weld, or of fillet and

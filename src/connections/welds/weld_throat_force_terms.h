@@ -1,6 +1,6 @@
 #pragma once
 // What the throat forces of a welded lap joint and their texts share: how the loads reach the weld, the load terms
-// and the line forces. Internal to weld_throat_forces.cpp and weld_throat_force_texts.cpp.
+// and the line forces.
 
 #include "connections/welds/welded_lap_joint.h"
 

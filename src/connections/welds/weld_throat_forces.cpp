@@ -97,39 +97,115 @@ double Decomposition_Angle(const WELD& w)
     return w.Kind == WELD_BUTT && w.Full_Penetration != 0 ? w.Opening_Angle : w.Opening_Angle / 2.0;
 }
 
-/// A given force per length of weld; its stress f_w,Ed = F_w,Ed / a.
-int Take_Given_Line_Force(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
+bool Carries_Shear_Only(const WELD& w)
 {
-    constexpr double given_length = 0.1; // mm
+    return w.Kind == WELD_SLOT || w.Kind == WELD_PLUG;
+}
+
+/// A given force per length of weld; its stress f_w,Ed = F_w,Ed / a.
+WELD_RESULTANT_FORCE Given_Line_Force(const WELDED_LAP_JOINT& j)
+{
+    WELD_RESULTANT_FORCE r;
+    r.F_w_Ed_Input = j.F_w_Ed_Input;
+    r.f_w_Ed_Input = j.f_w_Ed_Input;
     const double a = j.Weld.Throat;
     if (a < Tolerance && j.F_w_Ed_Input > Tolerance) {
-        Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht wirksam");
-        j.F_w_Ed = 0.0;
-        return 1;
+        r.Status = WELD_THROAT_NO_THROAT;
+        return r;
     }
-    j.F_w_Ed = j.F_w_Ed_Input;
-    j.f_w_Ed_Input = a >= Tolerance ? Kilo * j.F_w_Ed / a : 0.0;
+    r.F_w_Ed = j.F_w_Ed_Input;
+    r.f_w_Ed_Input = a >= Tolerance ? Kilo * r.F_w_Ed / a : 0.0;
+    return r;
+}
+
+/// A given stress on the throat area; its force per length F_w,Ed = f_w,Ed a.
+WELD_RESULTANT_FORCE Given_Stress(const WELDED_LAP_JOINT& j)
+{
+    WELD_RESULTANT_FORCE r;
+    r.F_w_Ed_Input = j.F_w_Ed_Input;
+    r.f_w_Ed_Input = j.f_w_Ed_Input;
+    const double a = j.Weld.Throat;
+    if (a < Tolerance && j.f_w_Ed_Input > Tolerance) {
+        r.Status = WELD_THROAT_NO_THROAT;
+        return r;
+    }
+    r.F_w_Ed = Millimetres_per_Metre * j.f_w_Ed_Input * a;
+    r.F_w_Ed_Input = r.F_w_Ed;
+    return r;
+}
+
+/// F_w,Ed = (F(σ⊥)² + F(τ⊥)² + F(τ∥)²)^½ of the internal forces; slot and plug welds carry shear only.
+WELD_RESULTANT_FORCE Resultant_of_Internal_Forces(const WELDED_LAP_JOINT& j)
+{
+    WELD_RESULTANT_FORCE r;
+    r.F_w_Ed_Input = j.F_w_Ed_Input;
+    r.f_w_Ed_Input = j.f_w_Ed_Input;
+    r.Forces = Weld_Throat_Forces(j);
+    if (r.Forces.Status != WELD_THROAT_FOUND) {
+        r.Status = r.Forces.Status;
+        return r;
+    }
+    r.Shear_Only = Carries_Shear_Only(j.Weld);
+    const WELD_THROAT_FORCES& f = r.Forces;
+    const double sigma = r.Shear_Only ? 0.0 : f.F_Sigma_Perp;
+    r.F = Kilo * std::sqrt(f.F_Tau_Par * f.F_Tau_Par + sigma * sigma + f.F_Tau_Perp * f.F_Tau_Perp);
+    const double a = j.Weld.Throat;
+    if (a < Tolerance && r.F > Tolerance) {
+        r.Status = WELD_THROAT_NO_THROAT;
+        return r;
+    }
+    r.f_w_Ed_Input = a >= Tolerance && r.F != 0.0 ? r.F / a : 0.0;
+    r.F_w_Ed = Millimetres_per_Metre * r.F;
+    r.F_w_Ed_Input = r.F_w_Ed;
+    return r;
+}
+
+void Store_Throat_Forces(WELDED_LAP_JOINT& j, const WELD_THROAT_FORCES& f)
+{
+    j.F_Sigma_Perp = f.F_Sigma_Perp;
+    j.F_Tau_Perp = f.F_Tau_Perp;
+    j.F_Tau_Par = f.F_Tau_Par;
+}
+
+void Write_Throat_Forces(const WELDED_LAP_JOINT& j, const WELD_THROAT_FORCES& f, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    if (f.Status == WELD_THROAT_NO_LENGTH) {
+        if (detail >= DETAIL_INPUTS) {
+            Write_OLI_Text(list, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n",
+                           OLI_Line_Prefix);
+        }
+        Write_OLI_Text(list, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", OLI_Line_Prefix,
+                       Get_Red_Alarm_Mark());
+    } else if (detail >= DETAIL_LINE) {
+        Write_Throat_Force_Texts(j, f.Load, f.Lines, list, detail);
+    }
+}
+
+void Write_Given_Line_Force(const WELDED_LAP_JOINT& j, const WELD_RESULTANT_FORCE& r, std::FILE* list, int detail)
+{
+    constexpr double given_length = 0.1; // mm
+    if (r.Status == WELD_THROAT_NO_THROAT) {
+        Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht wirksam");
+        return;
+    }
     if (list != nullptr && detail >= DETAIL_LINE && j.Weld.Length > given_length) {
         Write_OLI_Text(list, "%s", OLI_Line_Prefix);
         Write_OLI_Text(list, detail == DETAIL_LINE ? "Nahtkraft "
                                                    : "Bemessungswert der auf die wirksame Nahtfläche einwirkenden "
                                                      "Kraft ");
-        Write_OLI_Text(list, "F╬\\w,Ed╬r = %.2lf kN/m\n", j.F_w_Ed * Kilo);
+        Write_OLI_Text(list, "F╬\\w,Ed╬r = %.2lf kN/m\n", r.F_w_Ed * Kilo);
     }
-    return 0;
 }
 
-/// A given stress on the throat area; its force per length F_w,Ed = f_w,Ed a.
-int Take_Given_Stress(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
+void Write_Given_Stress(const WELD_RESULTANT_FORCE& r, std::FILE* list, int detail)
 {
-    const double a = j.Weld.Throat;
-    if (a < Tolerance && j.f_w_Ed_Input > Tolerance) {
+    if (r.Status == WELD_THROAT_NO_THROAT) {
         Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht ermittelbar");
-        j.F_w_Ed = 0.0;
-        return 1;
+        return;
     }
-    j.F_w_Ed = Millimetres_per_Metre * j.f_w_Ed_Input * a;
-    j.F_w_Ed_Input = j.F_w_Ed;
     if (list != nullptr && detail >= DETAIL_LINE) {
         if (detail == DETAIL_LINE) {
             Write_OLI_Text(list, "%sresultierende Nahtkraft ", OLI_Line_Prefix);
@@ -137,52 +213,142 @@ int Take_Given_Stress(WELDED_LAP_JOINT& j, std::FILE* list, int detail)
             Write_OLI_Text(list, "%s%s%s", OLI_Line_Prefix, Resultant_Heading, OLI_Line_Prefix);
         }
         Write_OLI_Text(list, "F╬\\w,Ed╬r = ╠╬\\w,Ed╬r%sa", OLI_Times_Sign);
-        Write_OLI_Text(list, " = %.2lf kN/m\n", j.F_w_Ed * Kilo);
+        Write_OLI_Text(list, " = %.2lf kN/m\n", r.F_w_Ed * Kilo);
     }
-    return 0;
 }
 
 } // namespace
+
+void Store_Weld_Throat_Stresses(WELDED_LAP_JOINT& j, const WELD_THROAT_STRESSES& t)
+{
+    if (t.From_Internal_Forces) {
+        Store_Throat_Forces(j, t.Forces);
+    }
+    j.Sigma_Perp = t.Sigma_Perp;
+    j.Tau_Perp = t.Tau_Perp;
+    j.Tau_Par = t.Tau_Par;
+}
+
+void Write_Weld_Throat_Stresses(const WELDED_LAP_JOINT& j, const WELD_THROAT_STRESSES& t, std::FILE* list, int detail)
+{
+    if (t.From_Internal_Forces) {
+        Write_Throat_Forces(j, t.Forces, list, detail);
+    }
+    if (t.Status == WELD_THROAT_NO_THROAT) {
+        Write_No_Throat_Line(list, detail, Stress_Heading, "Spannungen nicht ermittelbar");
+    } else if (t.Status == WELD_THROAT_FOUND && j.Weld.Throat >= Tolerance && list != nullptr &&
+               detail >= DETAIL_LINE) {
+        Write_Stress_Terms(j, list, detail);
+    }
+}
+
+void Store_Weld_Resultant_Force(WELDED_LAP_JOINT& j, const WELD_RESULTANT_FORCE& r)
+{
+    if (j.Force_Input == WELD_INTERNAL_FORCES) {
+        Store_Throat_Forces(j, r.Forces);
+    }
+    j.F_w_Ed = r.F_w_Ed;
+    j.F_w_Ed_Input = r.F_w_Ed_Input;
+    j.f_w_Ed_Input = r.f_w_Ed_Input;
+}
+
+void Write_Weld_Resultant_Force(const WELDED_LAP_JOINT& j, const WELD_RESULTANT_FORCE& r, std::FILE* list, int detail)
+{
+    if (j.Force_Input == WELD_LINE_FORCES) {
+        Write_Given_Line_Force(j, r, list, detail);
+        return;
+    }
+    if (j.Force_Input == WELD_STRESSES) {
+        Write_Given_Stress(r, list, detail);
+        return;
+    }
+    Write_Throat_Forces(j, r.Forces, list, detail);
+    if (r.Forces.Status != WELD_THROAT_FOUND) {
+        return;
+    }
+    if (list != nullptr && detail >= DETAIL_LINE) {
+        Write_Resultant_Formula(j, r.Shear_Only, r.F, list, detail);
+    }
+    if (r.Status == WELD_THROAT_NO_THROAT) {
+        Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht ermittelbar");
+    }
+}
+
+WELD_THROAT_FORCES Weld_Throat_Forces(const WELDED_LAP_JOINT& j)
+{
+    WELD_THROAT_FORCES forces;
+    const double l = j.Effective_Length;
+    if (l < Tolerance) {
+        forces.Status = WELD_THROAT_NO_LENGTH;
+        return forces;
+    }
+    forces.Load = Load_Terms(j);
+    LINE_FORCES& f = forces.Lines;
+    f.F_N_l = (forces.Load.B / l + forces.Load.F_N) / l;
+    f.F_Vs_l = forces.Load.V_s / l;
+    f.F_Vp_l = forces.Load.V_p / l;
+    f.Theta = Decomposition_Angle(j.Weld);
+    if (forces.Load.Case == LOAD_CASE::Shear_Only) {
+        forces.F_Tau_Perp = Millimetres_per_Metre * f.F_Vs_l;
+        forces.F_Tau_Par = Millimetres_per_Metre * f.F_Vp_l;
+    } else {
+        const double theta = Radians(f.Theta);
+        forces.F_Sigma_Perp = Millimetres_per_Metre * (f.F_N_l * std::sin(theta) + f.F_Vs_l * std::cos(theta));
+        forces.F_Tau_Perp = Millimetres_per_Metre * (f.F_N_l * std::cos(theta) - f.F_Vs_l * std::sin(theta));
+        forces.F_Tau_Par = Millimetres_per_Metre * f.F_Vp_l;
+    }
+    return forces;
+}
+
+WELD_THROAT_STRESSES Weld_Throat_Stresses(const WELDED_LAP_JOINT& j)
+{
+    WELD_THROAT_STRESSES t;
+    t.From_Internal_Forces = j.Force_Input == WELD_INTERNAL_FORCES;
+    if (t.From_Internal_Forces) {
+        t.Forces = Weld_Throat_Forces(j);
+        if (t.Forces.Status != WELD_THROAT_FOUND) {
+            t.Status = t.Forces.Status;
+            return t;
+        }
+    } else {
+        t.Forces.F_Sigma_Perp = j.F_Sigma_Perp;
+        t.Forces.F_Tau_Perp = j.F_Tau_Perp;
+        t.Forces.F_Tau_Par = j.F_Tau_Par;
+    }
+    const WELD_THROAT_FORCES& f = t.Forces;
+    const double a = j.Weld.Throat;
+    if (a < Tolerance) {
+        const bool loaded = std::fabs(f.F_Sigma_Perp) > Tolerance || std::fabs(f.F_Tau_Perp) > Tolerance ||
+                            std::fabs(f.F_Tau_Par) > Tolerance;
+        t.Status = loaded ? WELD_THROAT_NO_THROAT : WELD_THROAT_FOUND;
+        return t;
+    }
+    t.Sigma_Perp = Carries_Shear_Only(j.Weld) ? 0.0 : Kilo * std::fabs(f.F_Sigma_Perp) / a;
+    t.Tau_Perp = Kilo * std::fabs(f.F_Tau_Perp) / a;
+    t.Tau_Par = Kilo * std::fabs(f.F_Tau_Par) / a;
+    return t;
+}
+
+WELD_RESULTANT_FORCE Weld_Resultant_Force(const WELDED_LAP_JOINT& j)
+{
+    if (j.Force_Input == WELD_LINE_FORCES) {
+        return Given_Line_Force(j);
+    }
+    if (j.Force_Input == WELD_STRESSES) {
+        return Given_Stress(j);
+    }
+    return Resultant_of_Internal_Forces(j);
+}
 
 int Calc_Weld_Throat_Forces(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
 {
     if (joint == nullptr) {
         return 1;
     }
-    WELDED_LAP_JOINT& j = *joint;
-    const double l = j.Effective_Length;
-    if (l < Tolerance) {
-        if (list != nullptr) {
-            if (detail >= DETAIL_INPUTS) {
-                Write_OLI_Text(list, "%sBemessungswerte der auf die wirksame Nahtfläche einwirkenden Kräfte:\n",
-                               OLI_Line_Prefix);
-            }
-            Write_OLI_Text(list, "%swirksame Nahtlänge = 0  ê  Kräfte nicht ermittelbar %s\n", OLI_Line_Prefix,
-                           Get_Red_Alarm_Mark());
-        }
-        j.F_Sigma_Perp = j.F_Tau_Perp = j.F_Tau_Par = 0.0;
-        return 1;
-    }
-    const WELD_LOAD_TERMS terms = Load_Terms(j);
-    LINE_FORCES f;
-    f.F_N_l = (terms.B / l + terms.F_N) / l;
-    f.F_Vs_l = terms.V_s / l;
-    f.F_Vp_l = terms.V_p / l;
-    f.Theta = Decomposition_Angle(j.Weld);
-    if (terms.Case == LOAD_CASE::Shear_Only) {
-        j.F_Sigma_Perp = 0.0;
-        j.F_Tau_Perp = Millimetres_per_Metre * f.F_Vs_l;
-        j.F_Tau_Par = Millimetres_per_Metre * f.F_Vp_l;
-    } else {
-        const double theta = Radians(f.Theta);
-        j.F_Sigma_Perp = Millimetres_per_Metre * (f.F_N_l * std::sin(theta) + f.F_Vs_l * std::cos(theta));
-        j.F_Tau_Perp = Millimetres_per_Metre * (f.F_N_l * std::cos(theta) - f.F_Vs_l * std::sin(theta));
-        j.F_Tau_Par = Millimetres_per_Metre * f.F_Vp_l;
-    }
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_Throat_Force_Texts(j, terms, f, list, detail);
-    }
-    return 0;
+    const WELD_THROAT_FORCES forces = Weld_Throat_Forces(*joint);
+    Store_Throat_Forces(*joint, forces);
+    Write_Throat_Forces(*joint, forces, list, detail);
+    return forces.Status != WELD_THROAT_FOUND ? 1 : 0;
 }
 
 int Calc_Weld_Throat_Stress_Components(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
@@ -191,29 +357,10 @@ int Calc_Weld_Throat_Stress_Components(WELDED_LAP_JOINT* joint, std::FILE* list,
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    if (j.Force_Input == WELD_INTERNAL_FORCES && Calc_Weld_Throat_Forces(&j, list, detail) != 0) {
-        j.Sigma_Perp = j.Tau_Perp = j.Tau_Par = 0.0;
-        return 1;
-    }
-    const double a = j.Weld.Throat;
-    const bool loaded = std::fabs(j.F_Sigma_Perp) > Tolerance || std::fabs(j.F_Tau_Perp) > Tolerance ||
-                        std::fabs(j.F_Tau_Par) > Tolerance;
-    if (a < Tolerance) {
-        j.Sigma_Perp = j.Tau_Perp = j.Tau_Par = 0.0;
-        if (loaded) {
-            Write_No_Throat_Line(list, detail, Stress_Heading, "Spannungen nicht ermittelbar");
-            return 1;
-        }
-        return 0;
-    }
-    const bool shear_only = j.Weld.Kind == WELD_SLOT || j.Weld.Kind == WELD_PLUG;
-    j.Sigma_Perp = shear_only ? 0.0 : Kilo * std::fabs(j.F_Sigma_Perp) / a;
-    j.Tau_Perp = Kilo * std::fabs(j.F_Tau_Perp) / a;
-    j.Tau_Par = Kilo * std::fabs(j.F_Tau_Par) / a;
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_Stress_Terms(j, list, detail);
-    }
-    return 0;
+    const WELD_THROAT_STRESSES t = Weld_Throat_Stresses(j);
+    Store_Weld_Throat_Stresses(j, t);
+    Write_Weld_Throat_Stresses(j, t, list, detail);
+    return t.Status != WELD_THROAT_FOUND ? 1 : 0;
 }
 
 int Calc_Weld_Resultant_Force(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
@@ -222,31 +369,8 @@ int Calc_Weld_Resultant_Force(WELDED_LAP_JOINT* joint, std::FILE* list, int deta
         return 1;
     }
     WELDED_LAP_JOINT& j = *joint;
-    if (j.Force_Input == WELD_LINE_FORCES) {
-        return Take_Given_Line_Force(j, list, detail);
-    }
-    if (j.Force_Input == WELD_STRESSES) {
-        return Take_Given_Stress(j, list, detail);
-    }
-    if (Calc_Weld_Throat_Forces(&j, list, detail) != 0) {
-        j.F_w_Ed = 0.0;
-        return 1;
-    }
-    // F_w,Ed = (F(sigma_perp)² + F(tau_perp)² + F(tau_par)²)^1/2; slot and plug welds carry shear only.
-    const bool shear_only = j.Weld.Kind == WELD_SLOT || j.Weld.Kind == WELD_PLUG;
-    const double sigma = shear_only ? 0.0 : j.F_Sigma_Perp;
-    const double F = Kilo * std::sqrt(j.F_Tau_Par * j.F_Tau_Par + sigma * sigma + j.F_Tau_Perp * j.F_Tau_Perp);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_Resultant_Formula(j, shear_only, F, list, detail);
-    }
-    const double a = j.Weld.Throat;
-    if (a < Tolerance && F > Tolerance) {
-        Write_No_Throat_Line(list, detail, Resultant_Heading, "Kraft nicht ermittelbar");
-        j.F_w_Ed = 0.0;
-        return 1;
-    }
-    j.f_w_Ed_Input = a >= Tolerance && F != 0.0 ? F / a : 0.0;
-    j.F_w_Ed = Millimetres_per_Metre * F;
-    j.F_w_Ed_Input = j.F_w_Ed;
-    return 0;
+    const WELD_RESULTANT_FORCE r = Weld_Resultant_Force(j);
+    Store_Weld_Resultant_Force(j, r);
+    Write_Weld_Resultant_Force(j, r, list, detail);
+    return r.Status != WELD_THROAT_FOUND ? 1 : 0;
 }
