@@ -529,7 +529,7 @@ TEST_F(OUTPUT_LIST, The_Bolts_Factor_in_Fire_Names_the_Stations_It_Is_Interpolat
         joint->Bolt_Fire_Factor = c.k_b;
         const std::string path = scratch.File("stations.oli");
         std::FILE* file = std::fopen(path.c_str(), "w");
-        OUTPUT_LIST_RUN run(*joint, file);
+        OUTPUT_LIST_RUN run(*joint, file, POSITION_CONTEXT{});
         run.Detail_Level = 2;
         Write_Joint_Temperature(run);
         std::fclose(file);
