@@ -474,6 +474,27 @@ TEST_F(WELDED_LAP_JOINT_TEST, Both_sides_of_an_inclined_pair)
     EXPECT_EQ(weld.Weld.Opening_Angle, 60.0);
 }
 
+TEST_F(WELDED_LAP_JOINT_TEST, Each_weld_of_an_inclined_pair_keeps_its_own_findings)
+{
+    // Both welds are found before either is printed, and each keeps its own stresses. By hand: N = 100 kN on
+    // l_eff = 100 mm shared by the pair, 500 N/mm a weld, a = 4 mm. The 60° weld decomposes under 30°:
+    // σ⊥ = 500 sin 30° / 4 = 62.5, τ⊥ = 500 cos 30° / 4 = 108.25, σ_1 = (62.5² + 3 · 108.25²)^½ = 197.64 N/mm²;
+    // the 120° weld under 60°: σ⊥ = 108.25, τ⊥ = 62.5, σ_1 = (108.25² + 3 · 62.5²)^½ = 153.09 N/mm².
+    weld.Options = WELD_DIRECTIONAL_METHOD;
+    weld.N_Ed = 100000.0;
+    weld.Weld.Opening_Angle = 60.0;
+    const WELDED_LAP_JOINT_CHECK_FINDINGS f = Find_Welded_Lap_Joint_Check(weld);
+    ASSERT_EQ(f.Weld_Count, 2);
+    const double angles[] = {60.0, 120.0};
+    const double sigma_1[] = {197.64, 153.09};
+    for (int w = 0; w < 2; ++w) {
+        EXPECT_TRUE(f.Welds[w].Angle_Shown);
+        EXPECT_EQ(f.Welds[w].Angle, angles[w]);
+        EXPECT_NEAR(f.Welds[w].Resistance.Joint.Sigma_1_w_Ed, sigma_1[w], 0.01) << angles[w];
+    }
+    EXPECT_EQ(weld.Weld.Opening_Angle, 60.0);
+}
+
 TEST_F(WELDED_LAP_JOINT_TEST, Plug_welds_by_their_area)
 {
     weld.Weld.Kind = WELD_PLUG;

@@ -24,6 +24,15 @@ void Raise_U_Max(WELDED_LAP_JOINT& j, const WELD_CONDITION& c)
     }
 }
 
+/// The findings with the joint as the check leaves it: the writer prints this weld's state, not that of a later weld
+/// of the pair.
+WELD_RESISTANCE_FINDINGS Found_as_Left(const WELDED_LAP_JOINT& j, WELD_RESISTANCE_FINDINGS f, bool holds)
+{
+    f.Joint = j;
+    f.Holds = holds;
+    return f;
+}
+
 bool Marks(const WELDED_LAP_JOINT& j)
 {
     return (j.Options & WELD_NO_MARKS) == 0;
@@ -76,37 +85,48 @@ void Write_Resistance_Summary(const WELDED_LAP_JOINT& j, std::FILE* list)
                    j.F_w_Rd * Kilo);
 }
 
-int Check_Simplified(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
+/// The simplified method (EN 1993-1-8 4.5.3.3): F_w,Ed of the loads against F_w,Rd = f_vw,d a.
+WELD_RESISTANCE_FINDINGS Find_Simplified(WELDED_LAP_JOINT& j)
 {
-    const bool loads = j.Verify_Loads != 0;
-    WELD_RESULTANT_FORCE action;
-    if (loads) {
-        action = Weld_Resultant_Force(j);
-        Store_Weld_Resultant_Force(j, action);
-        if (action.Status != WELD_THROAT_FOUND) {
+    WELD_RESISTANCE_FINDINGS f;
+    f.Method = WELD_METHOD_SIMPLIFIED;
+    f.Loads = j.Verify_Loads != 0;
+    if (f.Loads) {
+        f.Resultant = Weld_Resultant_Force(j);
+        Store_Weld_Resultant_Force(j, f.Resultant);
+        if (f.Resultant.Status != WELD_THROAT_FOUND) {
             j.U_Max = Weld_Undetermined_Utilisation;
-            Write_Weld_Resultant_Force(j, action, list, detail);
-            return 1;
+            return Found_as_Left(j, f, false);
         }
     }
-    const SIMPLIFIED_WELD_RESISTANCE resistance = Simplified_Weld_Resistance(j);
-    j.f_vw_d = resistance.f_vw_d;
-    j.F_w_Rd = resistance.F_w_Rd;
-    WELD_CONDITION c;
-    if (loads) {
-        c = Weld_Line_Force_Condition(j.F_w_Ed, j.F_w_Rd);
-        Raise_U_Max(j, c);
-        Write_Weld_Resultant_Force(j, action, list, detail);
+    f.Simplified = Simplified_Weld_Resistance(j);
+    j.f_vw_d = f.Simplified.f_vw_d;
+    j.F_w_Rd = f.Simplified.F_w_Rd;
+    if (!f.Loads) {
+        return Found_as_Left(j, f, j.F_w_Rd >= Negative_Resistance);
     }
-    Write_Simplified_Weld_Resistance_Terms(j, resistance, list, detail);
-    if (!loads) {
+    f.Condition = Weld_Line_Force_Condition(j.F_w_Ed, j.F_w_Rd);
+    Raise_U_Max(j, f.Condition);
+    return Found_as_Left(j, f, !f.Condition.Fails());
+}
+
+void Write_Simplified(const WELD_RESISTANCE_FINDINGS& f, std::FILE* list, int detail, const char* u_label)
+{
+    const WELDED_LAP_JOINT& j = f.Joint;
+    if (f.Loads) {
+        Write_Weld_Resultant_Force(j, f.Resultant, list, detail);
+        if (f.Resultant.Status != WELD_THROAT_FOUND) {
+            return;
+        }
+    }
+    Write_Simplified_Weld_Resistance_Terms(j, f.Simplified, list, detail);
+    if (!f.Loads) {
         if (list != nullptr && detail < DETAIL_LINE) {
             Write_Resistance_Summary(j, list);
         }
-        return j.F_w_Rd < Negative_Resistance ? 1 : 0;
+        return;
     }
-    Write_Line_Force_Condition(c, Marks(j), u_label, list);
-    return c.Fails() ? 1 : 0;
+    Write_Line_Force_Condition(f.Condition, Marks(j), u_label, list);
 }
 
 void Write_Condition_1_Strength(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_BASIS& basis, std::FILE* list,
@@ -196,44 +216,59 @@ void Write_Directional_Strengths(const WELDED_LAP_JOINT& j, const WELD_STRENGTH_
     Write_OLI_Text(list, "\n");
 }
 
-int Check_Directional(WELDED_LAP_JOINT& j, std::FILE* list, int detail, const char* u_label)
+/// The directional method (EN 1993-1-8 4.5.3.2(6)): the stresses on the throat, given or of the loads, against
+/// both conditions; without loads the strengths alone.
+WELD_RESISTANCE_FINDINGS Find_Directional(WELDED_LAP_JOINT& j)
 {
+    WELD_RESISTANCE_FINDINGS f;
+    f.Method = WELD_METHOD_DIRECTIONAL;
+    f.Loads = j.Verify_Loads != 0;
     const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
     const double gamma_M2 = Get_Weld_Gamma_M2(j);
-    if (j.Verify_Loads == 0) {
-        const DIRECTIONAL_WELD_TERMS strengths = Directional_Weld_Terms(0.0, 0.0, 0.0, basis, gamma_M2);
-        j.f_1w_d = strengths.Condition_1.Resistance;
-        j.f_2w_d = strengths.Condition_2.Resistance;
-        if (list != nullptr) {
-            Write_Directional_Strengths(j, basis, list, detail);
-        }
-        return 0;
+    if (!f.Loads) {
+        f.Directional = Directional_Weld_Terms(0.0, 0.0, 0.0, basis, gamma_M2);
+        j.f_1w_d = f.Directional.Condition_1.Resistance;
+        j.f_2w_d = f.Directional.Condition_2.Resistance;
+        return Found_as_Left(j, f, true);
     }
     // Given stresses stand in the joint; otherwise they come from the loads.
-    const bool from_loads = j.Force_Input != WELD_STRESSES;
-    WELD_THROAT_STRESSES stresses;
-    if (from_loads) {
-        stresses = Weld_Throat_Stresses(j);
-        Store_Weld_Throat_Stresses(j, stresses);
-        if (stresses.Status != WELD_THROAT_FOUND) {
+    f.From_Loads = j.Force_Input != WELD_STRESSES;
+    if (f.From_Loads) {
+        f.Stresses = Weld_Throat_Stresses(j);
+        Store_Weld_Throat_Stresses(j, f.Stresses);
+        if (f.Stresses.Status != WELD_THROAT_FOUND) {
             j.Sigma_1_w_Ed = 0.0;
             j.U_Max = Weld_Undetermined_Utilisation;
-            Write_Weld_Throat_Stresses(j, stresses, list, detail);
-            return 1;
+            return Found_as_Left(j, f, false);
         }
     }
-    const DIRECTIONAL_WELD_TERMS t = Directional_Weld_Terms(j.Sigma_Perp, j.Tau_Perp, j.Tau_Par, basis, gamma_M2);
+    const DIRECTIONAL_WELD_TERMS& t = f.Directional =
+        Directional_Weld_Terms(j.Sigma_Perp, j.Tau_Perp, j.Tau_Par, basis, gamma_M2);
     j.f_1w_d = t.Condition_1.Resistance;
     j.f_2w_d = t.Condition_2.Resistance;
     j.Sigma_1_w_Ed = t.Condition_1.Action;
     j.Sigma_2_w_Ed = t.Condition_2.Action;
     Raise_U_Max(j, t.Condition_1);
     Raise_U_Max(j, t.Condition_2);
-    if (from_loads) {
-        Write_Weld_Throat_Stresses(j, stresses, list, detail);
+    return Found_as_Left(j, f, !t.Condition_1.Fails() && !t.Condition_2.Fails());
+}
+
+void Write_Directional(const WELD_RESISTANCE_FINDINGS& f, std::FILE* list, int detail, const char* u_label)
+{
+    const WELDED_LAP_JOINT& j = f.Joint;
+    if (!f.Loads) {
+        if (list != nullptr) {
+            Write_Directional_Strengths(j, f.Directional.Basis, list, detail);
+        }
+        return;
     }
-    Write_Directional_Terms(j, t, list, detail, u_label);
-    return t.Condition_1.Fails() || t.Condition_2.Fails() ? 1 : 0;
+    if (f.From_Loads) {
+        Write_Weld_Throat_Stresses(j, f.Stresses, list, detail);
+        if (f.Stresses.Status != WELD_THROAT_FOUND) {
+            return;
+        }
+    }
+    Write_Directional_Terms(j, f.Directional, list, detail, u_label);
 }
 
 /// The line "σ = ... (with the given stresses)" and the design line force of a butt weld by the directional method.
@@ -266,19 +301,6 @@ void Write_Butt_Weld_Load(const WELDED_LAP_JOINT& j, std::FILE* list)
     Write_OLI_Text(list, "%sBelastung F╬\\w,Ed╬r = ╠%sa = %.2lf kN/m\n", OLI_Line_Prefix, OLI_Times_Sign,
                    j.F_w_Ed * Kilo);
 }
-
-/// The design line force of a butt weld that resists as its plate, on the plate thickness t: the equivalent stress
-/// of the directional method, the given stress, or the resultant of the loads, times t. Butt_Weld_Action keeps the
-/// stresses or the resultant it finds in the joint.
-struct BUTT_WELD_ACTION
-{
-    bool Directional = false;
-    WELD_THROAT_STRESSES Stresses;  ///< directional method from loads
-    double Sigma = 0.0;             ///< N/mm², directional method
-    WELD_RESULTANT_FORCE Resultant; ///< internal forces or given line forces
-    bool Found = true;
-    double F_w_Ed = 0.0; ///< N/m
-};
 
 BUTT_WELD_ACTION Butt_Weld_Action(WELDED_LAP_JOINT& j, double t)
 {
@@ -329,6 +351,26 @@ void Write_Butt_Weld_Action(const WELDED_LAP_JOINT& j, const BUTT_WELD_ACTION& a
         return;
     }
     Write_Weld_Resultant_Force(j, action.Resultant, list, detail);
+}
+
+/// A butt weld that resists as its plate, with its throat taken as the plate's thickness.
+void Write_As_Plate(const WELD_RESISTANCE_FINDINGS& f, std::FILE* list, int detail, const char* u_label)
+{
+    const WELDED_LAP_JOINT& j = f.Joint;
+    if (f.Butt.Reaches_Through && list != nullptr && detail >= DETAIL_INPUTS) {
+        Write_OLI_Text(list, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", OLI_Line_Prefix, f.Given_Throat);
+    }
+    if (!f.Butt_Action.Found) {
+        Write_Butt_Weld_Action(j, f.Butt_Action, list, detail);
+        return;
+    }
+    if (f.Loads) {
+        Write_Butt_Weld_Action(j, f.Butt_Action, list, detail);
+    }
+    Write_Butt_Weld_Strength(f.Butt_Strength, list, detail);
+    if (f.Compared) {
+        Write_Line_Force_Condition(f.Condition, Marks(j), u_label, list);
+    }
 }
 
 } // namespace
@@ -443,9 +485,9 @@ int Check_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail, 
     if (joint == nullptr) {
         return 1;
     }
-    const char* label = u_label != nullptr ? u_label : "";
-    return (joint->Options & WELD_DIRECTIONAL_METHOD) != 0 ? Check_Directional(*joint, list, detail, label)
-                                                           : Check_Simplified(*joint, list, detail, label);
+    const WELD_RESISTANCE_FINDINGS f = Find_Weld_Resistance(*joint);
+    Write_Weld_Resistance(f, list, detail, u_label);
+    return f.Holds ? 0 : 1;
 }
 
 int Check_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail, const char* u_label)
@@ -453,46 +495,66 @@ int Check_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int det
     if (joint == nullptr) {
         return 1;
     }
-    WELDED_LAP_JOINT& j = *joint;
+    const WELD_RESISTANCE_FINDINGS f = Find_Butt_Weld_Resistance(*joint);
+    Write_Weld_Resistance(f, list, detail, u_label);
+    return f.Holds ? 0 : 1;
+}
+
+WELD_RESISTANCE_FINDINGS Find_Weld_Resistance(WELDED_LAP_JOINT& joint)
+{
+    return (joint.Options & WELD_DIRECTIONAL_METHOD) != 0 ? Find_Directional(joint) : Find_Simplified(joint);
+}
+
+WELD_RESISTANCE_FINDINGS Find_Butt_Weld_Resistance(WELDED_LAP_JOINT& joint)
+{
+    WELDED_LAP_JOINT& j = joint;
     const BUTT_WELD_TERMS b = Butt_Weld_Terms(j);
     if (!b.As_Plate) {
-        return Check_Weld_Resistance(&j, list, detail, u_label);
+        return Find_Weld_Resistance(j);
     }
-    if (b.Reaches_Through && list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, "%sDie Naht ist durchgeschweißt (a = %.1lf mm)\n", OLI_Line_Prefix, j.Weld.Throat);
-    }
-    const char* label = u_label != nullptr ? u_label : "";
+    WELD_RESISTANCE_FINDINGS f;
+    f.Method = WELD_METHOD_AS_PLATE;
+    f.Butt = b;
+    f.Given_Throat = j.Weld.Throat;
     // The weld resists as the plate: its throat is the plate's thickness for the check.
-    const double throat = j.Weld.Throat;
     j.Weld.Throat = b.Plate_Thickness;
-    const bool loads = j.Verify_Loads != 0;
-    BUTT_WELD_ACTION action;
-    if (loads) {
-        action = Butt_Weld_Action(j, b.Plate_Thickness);
-        j.F_w_Ed = action.F_w_Ed;
+    f.Loads = j.Verify_Loads != 0;
+    if (f.Loads) {
+        f.Butt_Action = Butt_Weld_Action(j, b.Plate_Thickness);
+        j.F_w_Ed = f.Butt_Action.F_w_Ed;
     }
-    if (!action.Found) {
+    if (!f.Butt_Action.Found) {
         j.U_Max = Weld_Undetermined_Utilisation;
-        Write_Butt_Weld_Action(j, action, list, detail);
-        j.Weld.Throat = throat;
-        return 1;
+        f = Found_as_Left(j, f, false);
+        j.Weld.Throat = f.Given_Throat;
+        return f;
     }
-    const BUTT_WELD_STRENGTH_TERMS strength = Butt_Weld_Resistance(j);
-    j.F_w_Rd = strength.F_w_Rd;
-    int result = j.F_w_Rd < Negative_Resistance ? 1 : 0;
-    const bool compared = loads && j.F_w_Ed > Tolerance;
-    const WELD_CONDITION c = Weld_Line_Force_Condition(j.F_w_Ed, j.F_w_Rd);
-    if (compared) {
-        Raise_U_Max(j, c);
-        result |= c.Fails() ? 1 : 0;
+    f.Butt_Strength = Butt_Weld_Resistance(j);
+    j.F_w_Rd = f.Butt_Strength.F_w_Rd;
+    bool holds = j.F_w_Rd >= Negative_Resistance;
+    f.Compared = f.Loads && j.F_w_Ed > Tolerance;
+    f.Condition = Weld_Line_Force_Condition(j.F_w_Ed, j.F_w_Rd);
+    if (f.Compared) {
+        Raise_U_Max(j, f.Condition);
+        holds = holds && !f.Condition.Fails();
     }
-    if (loads) {
-        Write_Butt_Weld_Action(j, action, list, detail);
+    f = Found_as_Left(j, f, holds);
+    j.Weld.Throat = f.Given_Throat;
+    return f;
+}
+
+void Write_Weld_Resistance(const WELD_RESISTANCE_FINDINGS& findings, std::FILE* list, int detail, const char* u_label)
+{
+    const char* label = u_label != nullptr ? u_label : "";
+    switch (findings.Method) {
+    case WELD_METHOD_SIMPLIFIED:
+        Write_Simplified(findings, list, detail, label);
+        break;
+    case WELD_METHOD_DIRECTIONAL:
+        Write_Directional(findings, list, detail, label);
+        break;
+    default:
+        Write_As_Plate(findings, list, detail, label);
+        break;
     }
-    Write_Butt_Weld_Strength(strength, list, detail);
-    if (compared) {
-        Write_Line_Force_Condition(c, Marks(j), label, list);
-    }
-    j.Weld.Throat = throat;
-    return result;
 }

@@ -4,6 +4,7 @@
 // (4.7.1). Both raise U_Max by each utilisation found (1000 when the loads cannot be converted).
 
 #include "connections/welds/weld_strengths.h"
+#include "connections/welds/weld_throat_forces.h"
 #include "connections/welds/welded_lap_joint.h"
 
 #include <algorithm>
@@ -79,3 +80,54 @@ struct DIRECTIONAL_WELD_TERMS
 };
 DIRECTIONAL_WELD_TERMS Directional_Weld_Terms(double sigma_perp, double tau_perp, double tau_par,
                                               const WELD_STRENGTH_BASIS& basis, double gamma_M2);
+
+/// The design line force of a butt weld that resists as its plate, on the plate thickness t: the equivalent stress
+/// of the directional method, the given stress, or the resultant of the loads, times t.
+struct BUTT_WELD_ACTION
+{
+    bool Directional = false;
+    WELD_THROAT_STRESSES Stresses;  ///< directional method from loads
+    double Sigma = 0.0;             ///< N/mm², directional method
+    WELD_RESULTANT_FORCE Resultant; ///< internal forces or given line forces
+    bool Found = true;
+    double F_w_Ed = 0.0; ///< N/m
+};
+
+/// How one weld was checked.
+enum WELD_RESISTANCE_METHOD : int
+{
+    WELD_METHOD_SIMPLIFIED = 0,  ///< EN 1993-1-8 4.5.3.3
+    WELD_METHOD_DIRECTIONAL = 1, ///< EN 1993-1-8 4.5.3.2
+    WELD_METHOD_AS_PLATE = 2,    ///< a butt weld that resists as its plate (4.7.1)
+};
+
+/// What the resistance check of one weld found: its loads on the throat, its resistance and each condition, with
+/// the joint as the check left it (the results it keeps, and the throat of a butt weld taken as the plate's), so
+/// that the weld prints as found even after the other weld of a pair has been checked.
+struct WELD_RESISTANCE_FINDINGS
+{
+    int Method = WELD_METHOD_SIMPLIFIED;
+    bool Loads = false; ///< the loads are verified, not only the resistance given
+    WELDED_LAP_JOINT Joint;
+    bool Holds = true; ///< false on a failure as Check_Weld_Resistance reports it
+    // The simplified method.
+    WELD_RESULTANT_FORCE Resultant;
+    SIMPLIFIED_WELD_RESISTANCE Simplified;
+    WELD_CONDITION Condition; ///< also of a butt weld as its plate
+    // The directional method.
+    bool From_Loads = false; ///< the stresses come from the loads, not given
+    WELD_THROAT_STRESSES Stresses;
+    DIRECTIONAL_WELD_TERMS Directional;
+    // A butt weld as its plate.
+    BUTT_WELD_TERMS Butt;
+    double Given_Throat = 0.0; ///< mm, the weld's own
+    BUTT_WELD_ACTION Butt_Action;
+    BUTT_WELD_STRENGTH_TERMS Butt_Strength;
+    bool Compared = false; ///< a loaded butt weld compared with its line resistance
+};
+/// The check of Check_Weld_Resistance; keeps the results in the joint and prints nothing.
+WELD_RESISTANCE_FINDINGS Find_Weld_Resistance(WELDED_LAP_JOINT& joint);
+/// The check of Check_Butt_Weld_Resistance; keeps the results in the joint (its throat as given) and prints nothing.
+WELD_RESISTANCE_FINDINGS Find_Butt_Weld_Resistance(WELDED_LAP_JOINT& joint);
+/// The lines of the findings (nothing without a list); calculates nothing.
+void Write_Weld_Resistance(const WELD_RESISTANCE_FINDINGS& findings, std::FILE* list, int detail, const char* u_label);

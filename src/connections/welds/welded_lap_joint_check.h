@@ -5,6 +5,7 @@
 
 #include "connections/welds/weld_resistance_checks.h"
 #include "connections/welds/welded_lap_joint.h"
+#include "connections/welds/welded_lap_joint_validation.h"
 
 #include <cstdio>
 
@@ -50,3 +51,57 @@ struct PACKING_WELD_TERMS
 };
 /// θ in degrees, both_sides for a weld pair, a and t_p (packing) in mm, U_max of the weld checks (below 0.001: none).
 PACKING_WELD_TERMS Packing_Weld_Terms(double theta, bool both_sides, double a, double U_max, double t_p);
+
+/// One weld of the joint: the angle it meets the plate under, where the two welds of an inclined pair are checked
+/// one by one, and what its resistance check found.
+struct WELDED_LAP_WELD
+{
+    bool Angle_Shown = false;
+    double Angle = 0.0; ///< θ, degrees
+    WELD_RESISTANCE_FINDINGS Resistance;
+};
+inline constexpr int Max_Welds_of_Joint = 2;
+
+/// Plug welds (EN 1993-1-8 4.8): the design line force, the shear strength of the simplified method and the terms.
+struct PLUG_WELD_CHECK
+{
+    bool Loads = false;
+    bool From_Internal_Forces = false; ///< F_w,Ed is the resultant of the internal forces
+    WELD_RESULTANT_FORCE Resultant;
+    WELDED_LAP_JOINT Joint; ///< as the resultant left it, for its lines
+    WELD_STRENGTH_BASIS Basis;
+    double Filler_Strength = 0.0; ///< f_u,FM, N/mm²
+    PLUG_WELD_TERMS Terms;
+    bool Holds = true;
+};
+
+/// What the check of one welded lap joint found, in the order it ran: the validation, each weld's terms and
+/// judgement, the packing plate and the verdict. Find_Welded_Lap_Joint_Check forms it once and keeps the results in
+/// the joint; Write_Welded_Lap_Joint_Check prints it and calculates nothing.
+struct WELDED_LAP_JOINT_CHECK_FINDINGS
+{
+    bool Verdict_Only = false; ///< the calculation kept out of the list
+    bool Known_Kind = true;
+    bool Validated = false; ///< the validation ran here, not left to the caller
+    WELDED_LAP_JOINT_FINDINGS Validation;
+    bool Invalid = false;
+    int Kind = WELD_FILLET;
+    bool Full_Penetration = false;
+    WELDED_LAP_WELD Welds[Max_Welds_of_Joint];
+    int Weld_Count = 0;
+    PLUG_WELD_CHECK Plug;
+    bool Failed = false; ///< a resistance failed: no packing plate, U_max -1
+    bool Packing_Checked = false;
+    PACKING_WELD_TERMS Packing;
+    double Given_Throat = 0.0; ///< a, mm
+    bool Loads = false;
+    bool Marks = true;
+    bool Verdict_Shown = false; ///< loads verified and the verdict asked for
+    double U_Max = 0.0;
+    int Result_Flags = 0;
+};
+/// The check of Check_Welded_Lap_Joint; keeps the results in the joint and prints nothing.
+WELDED_LAP_JOINT_CHECK_FINDINGS Find_Welded_Lap_Joint_Check(WELDED_LAP_JOINT& joint);
+/// The lines of the findings and, with show_messages, the message boxes of the validation; u_label as above.
+void Write_Welded_Lap_Joint_Check(const WELDED_LAP_JOINT_CHECK_FINDINGS& findings, std::FILE* list, int detail,
+                                  int show_messages, const char* u_label);
