@@ -217,6 +217,46 @@ void Write_Single_Welds(const WELD_CONNECTION& c, std::FILE* list)
     Write_Contact_Share(g, list, true);
 }
 
+/// All round a standard open section may leave its short weld pieces out of the calculation.
+bool Short_Pieces_Left_Out(const WELD_CONNECTION_GEOMETRY& g)
+{
+    const int type = g.profile.type;
+    const bool standard = g.profile.kind != PROFILE_EDITOR;
+    return standard && type != PROFILE_ROUND_BAR && type != PROFILE_RHS && type != PROFILE_CHS && g.all_round != 0 &&
+           g.short_pieces != 0;
+}
+
+/// The constructive rules of the welds (EN 1993-1-8, 4.5.2 and 4.5.1) that the user switched off: a pass leaves them
+/// to the engineer, also where the note on the short pieces takes the list's line. A fully penetrated butt weld has
+/// neither rule.
+struct UNCHECKED_WELD_RULES
+{
+    bool Thickness = false, Length = false;
+};
+
+UNCHECKED_WELD_RULES Unchecked_Weld_Rules(const WELD_CONNECTION_GEOMETRY& g)
+{
+    UNCHECKED_WELD_RULES u;
+    if (g.weld_kind == CONNECTION_BUTT_WELD && g.full_penetration != 0) {
+        return u;
+    }
+    u.Thickness = g.skip_thickness_check != 0;
+    u.Length = g.all_round == 0 && g.skip_length_check != 0;
+    return u;
+}
+
+/// ", sofern die Dicke und die Länge der Schweißnähte separat nachgewiesen sind" after a pass; empty without one.
+std::string Proviso_of(const WELD_CONNECTION_GEOMETRY& g)
+{
+    const UNCHECKED_WELD_RULES u = Unchecked_Weld_Rules(g);
+    if (!u.Thickness && !u.Length) {
+        return std::string();
+    }
+    const char* parts = u.Thickness && u.Length ? "die Dicke und die Länge" : u.Thickness ? "die Dicke" : "die Länge";
+    return std::string(", sofern ") + parts + " der Schweißnähte separat nachgewiesen " +
+           (u.Thickness && u.Length ? "sind" : "ist");
+}
+
 void Write_Resistance_Notes(const WELD_CONNECTION& c, std::FILE* list)
 {
     const WELD_CONNECTION_GEOMETRY& g = c.geometry;
@@ -248,14 +288,14 @@ void Write_Resistance_Notes(const WELD_CONNECTION& c, std::FILE* list)
     if (full_butt) {
         return;
     }
-    if (standard && type != PROFILE_ROUND_BAR && type != PROFILE_RHS && type != PROFILE_CHS && g.all_round != 0 &&
-        g.short_pieces != 0) {
+    const UNCHECKED_WELD_RULES unchecked = Unchecked_Weld_Rules(g);
+    if (Short_Pieces_Left_Out(g)) {
         Write_OLI_Text(list, "%sBei umlaufender %s werden kurze Nahtstücke rechnerisch nicht berücksichtigt.\n",
                        OLI_Line_Prefix, Weld_Kind_Name(g.weld_kind));
-    } else if (g.skip_thickness_check != 0) {
+    } else if (unchecked.Thickness) {
         Write_OLI_Text(list, "%sDie Dicke der Schweißnähte wird nicht überprüft.\n", OLI_Line_Prefix);
     }
-    if (g.all_round == 0 && g.skip_length_check != 0) {
+    if (unchecked.Length) {
         Write_OLI_Text(list, "%sDie Länge der Schweißnähte wird nicht überprüft.\n", OLI_Line_Prefix);
     }
 }
@@ -421,13 +461,17 @@ void Write_Final_Result(const WELD_CONNECTION& c, std::FILE* list, int detail)
     if (!Utilisation_Holds(U, 0.0) || c.error != 0 || annex != nullptr) {
         Add_OLI_Vertical_Space(Block_Space);
         if (c.error == 0 && annex == nullptr && Utilisation_Holds(U, tolerance)) {
-            Write_OLI_Text(list, "%s╬B%s╬r  (%g%% Toleranz)\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(), tolerance);
+            Write_OLI_Text(list, "%s╬B%s╬r  (%g%% Toleranz)%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(),
+                           tolerance, Proviso_of(c.geometry).c_str());
         } else {
             Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Capacity_Not_Ensured_Text());
         }
     } else if (detail > 0) {
         Add_OLI_Vertical_Space(Block_Space);
-        Write_OLI_Text(list, "%s╬B%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text());
+        // The plain pass ends bold, as it always has; a proviso follows in the normal face.
+        const std::string proviso = Proviso_of(c.geometry);
+        Write_OLI_Text(list, "%s╬B%s%s%s\n", OLI_Line_Prefix, Get_Proof_Fulfilled_Text(), proviso.empty() ? "" : "╬r",
+                       proviso.c_str());
     }
     Write_OLI_EC3_Condition_Note(list);
 }

@@ -3,6 +3,7 @@
 #include "end_plate/analysis/mesh_size.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/report/strain_limits.h"
 #include "end_plate/report/summary_scan.h"
 #include "end_plate/report/utilisation_limits.h"
 #include "standards/annex/nad_list.h"
@@ -25,7 +26,8 @@ struct PROVISO_PART
 /// be kept against corrosion and local buckling; the conditions the list notes as "EC 3-Bedingung" (the throat
 /// minimum of the German annex among them); the bolt distances when they are not checked (the FE and the bearing
 /// formulas of EN 1993-1-8, 3.6.1 hold only within the distances of Table 3.3) or belong to a section of the
-/// cross-section editor, known by its centre lines only; and FE results whose accuracy is not ensured.
+/// cross-section editor, known by its centre lines only; FE results whose accuracy is not ensured; and plastic strain
+/// limits raised above those the checks support, which the list marks red.
 constexpr PROVISO_PART Proviso_Parts[] = {
     {&JOINT_FINDINGS::Plate_Unchecked, "die Stirnplatte", false},
     {&JOINT_FINDINGS::Section_Unchecked, "der Trägerquerschnitt", false},
@@ -36,6 +38,7 @@ constexpr PROVISO_PART Proviso_Parts[] = {
     {&JOINT_FINDINGS::EC3_Conditions_Unmet, "die Bedingungen nach EC 3-1-8", true},
     {&JOINT_FINDINGS::Distances_Unchecked, "die Rand- und Schraubenabstände", true},
     {&JOINT_FINDINGS::FE_Accuracy_Unsure, "die Genauigkeit der FE-Ergebnisse", false},
+    {&JOINT_FINDINGS::Strain_Limits_Raised, "die erhöhten Dehnungsgrenzen", true},
 };
 
 std::string Proviso_of(const JOINT_FINDINGS& findings)
@@ -116,6 +119,8 @@ JOINT_FINDINGS Collect_Findings(const END_PLATE& joint)
     // or a bolt lies closer to the free edge than the FE model resolves (max(1.2 d_0, d_p/2)).
     f.FE_Accuracy_Unsure =
         FE_Accuracy_Exceeded(joint) || FE_Mesh_Exceeds_Solver(joint) || joint.FE_Edge_Distance_Short != 0;
+    // The list marks these limits "!!": a pass under them leaves the raised strains to the engineer.
+    f.Strain_Limits_Raised = Plate_Edge_Strain_Raised(joint) || Bolt_Strain_Factor_Raised(joint);
     return f;
 }
 

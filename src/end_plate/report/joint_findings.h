@@ -39,6 +39,7 @@ struct JOINT_FINDINGS
     UNMET_THROAT Unmet_Throat;            ///< the weld of that condition, which the list names beside the verdict
     bool Distances_Unchecked = false;     ///< the bolt distances are not checked, or the section has no outline
     bool FE_Accuracy_Unsure = false;      ///< the FE results may miss their accuracy (tolerance, mesh, edge bolts)
+    bool Strain_Limits_Raised = false;    ///< a plastic strain limit above 50 per mille (plate) or 0.25 (bolts)
 };
 
 /// The verdict with its proviso "sofern … separat nachgewiesen ist/sind" (empty for a pass without condition and

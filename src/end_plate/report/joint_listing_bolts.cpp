@@ -2,6 +2,7 @@
 
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/joint_listing_steps.h"
+#include "end_plate/report/strain_limits.h"
 #include "host/print/list_directives.h"
 #include "report/text/list_file.h"
 #include "report/text/paragraph_writer.h"
@@ -21,9 +22,6 @@ constexpr double N_per_mm_to_kN_per_cm = 0.01;
 constexpr double N_to_kN = 0.001;
 /// A preload above this (N) is printed.
 constexpr double Preload_Printed = 0.1;
-/// Above this the effective elongation factor f_t,ε is marked: the bolt may fail before the plate yields.
-constexpr double Strain_Factor_Limit = 0.25;
-constexpr double Strain_Factor_Marked = 0.251;
 
 int Used_Spacings(int count)
 {

@@ -4,6 +4,7 @@
 #include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/report/joint_listing_steps.h"
+#include "end_plate/report/strain_limits.h"
 #include "fire/fire_design.h"
 #include "fire/fire_parameter_texts.h"
 #include "report/text/paragraph_writer.h"
@@ -20,12 +21,6 @@ constexpr double N_per_mm_to_kN_per_cm = 0.01;
 constexpr double Fraction_to_Per_Mille = 1000.0;
 /// A preload above this (N) is a preload; the resistance comparison allows the same margin.
 constexpr double Preload_Present = 0.1;
-/// Largest plastic edge strain of the plate that the model supports, per mille.
-constexpr double Edge_Strain_Limit = 50.0;
-constexpr double Edge_Strain_Marked = 50.001;
-/// Effective elongation factor of the bolts above which the bolt may fail first.
-constexpr double Strain_Factor_Limit = 0.25;
-constexpr double Strain_Factor_Marked = 0.251;
 
 bool Has_Plastic_Bolts(const END_PLATE& joint)
 {

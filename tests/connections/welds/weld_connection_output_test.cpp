@@ -172,6 +172,35 @@ TEST_F(WELD_CONNECTION_OUTPUT, The_tolerance_holds_up_to_its_limit_and_the_lines
     }
 }
 
+// The flat bar of above at half its load (U = 0.33 by the simplified method) with the throat rules of EN 1993-1-8,
+// 4.5.2, switched off: the list says "Die Dicke der Schweißnähte wird nicht überprüft." and its pass leaves the
+// throats to the engineer; also where the note on short pieces takes that line. With the rules, a plain pass.
+TEST_F(WELD_CONNECTION_OUTPUT, A_pass_without_the_throat_rules_leaves_them_to_the_engineer)
+{
+    struct CASE
+    {
+        int Skip_Thickness, Short_Pieces;
+        const char* Proviso;
+    };
+    const CASE cases[] = {
+        {0, 0, "\n"},
+        {1, 0, "╬r, sofern die Dicke der Schweißnähte separat nachgewiesen ist\n"},
+        {1, 1, "╬r, sofern die Dicke der Schweißnähte separat nachgewiesen ist\n"},
+    };
+    for (const CASE& k : cases) {
+        WELD_CONNECTION c = Flat_Bar_Connection(0);
+        c.load_cases[0].N = 150e3;
+        c.geometry.skip_thickness_check = k.Skip_Thickness;
+        c.geometry.short_pieces = k.Short_Pieces;
+        const std::string text = List_of(c);
+        const std::size_t verdict = text.find(std::string(Get_Proof_Fulfilled_Text()));
+        ASSERT_NE(verdict, std::string::npos) << text;
+        const std::size_t after = verdict + std::strlen(Get_Proof_Fulfilled_Text());
+        EXPECT_EQ(text.substr(after, text.find('\n', after) + 1 - after), k.Proviso)
+            << k.Skip_Thickness << k.Short_Pieces;
+    }
+}
+
 TEST_F(WELD_CONNECTION_OUTPUT, Single_welds_of_an_I_section)
 {
     // An I 300 × 150 with single fillet welds of 4 mm at its flanges and 3 mm at its web under M_y = 60 kNm.

@@ -326,6 +326,44 @@ std::string Verdict_Line(const std::string& text)
     return std::string();
 }
 
+// The lightly loaded joint held under the plastic model with the strain limits an expert may raise: the plate's
+// edge strain up to the elongation at fracture (120 per mille for a thick plate) and the bolts' f_t,ε up to 1. The
+// list marks a limit above 50 per mille (5 %, EN 1993-1-5, C.8) or 0.25 red "!!"; a pass under it is not proved by
+// the checks and names the raised limits, while the standard limits pass without a proviso.
+TEST_F(OUTPUT_LIST, A_Pass_under_Raised_Strain_Limits_Names_Them)
+{
+    struct CASE
+    {
+        const char* What;
+        double Edge_Strain; ///< per mille
+        double Bolt_Strain_Factor;
+        bool Raised;
+    };
+    const CASE cases[] = {
+        {"standard limits", 50.0, 0.25, false},
+        {"plate edge strain 100 per mille", 100.0, 0.25, true},
+        {"bolt strain factor 0.5", 50.0, 0.5, true},
+    };
+    for (const CASE& c : cases) {
+        auto joint = Joint_under(10.0, 0.0);
+        joint->Check_Mode = CHECK_MODE_PLASTIC;
+        joint->FE_Expert = 1;
+        joint->Plastic_Plate_Auto = 0;
+        joint->Max_Edge_Strain = c.Edge_Strain;
+        joint->Plastic_Bolts = 1;
+        joint->Plastic_Bolts_Auto = 0;
+        joint->Bolt_Strain_Factor = c.Bolt_Strain_Factor;
+        Recalculate(*joint);
+        ASSERT_DOUBLE_EQ(joint->Max_Edge_Strain, c.Edge_Strain) << c.What;
+        const std::string text = List_of(*joint);
+        const std::string verdict = Verdict_Line(text);
+        EXPECT_EQ(verdict.rfind("Nachweis erbracht", 0), 0u) << c.What << "\n" << text;
+        EXPECT_EQ(verdict.find("die erhöhten Dehnungsgrenzen separat nachgewiesen") != std::string::npos, c.Raised)
+            << c.What << ": " << verdict;
+        EXPECT_EQ(text.find("!!") != std::string::npos && c.Raised, c.Raised) << c.What;
+    }
+}
+
 // An IPE 200 welded all round with a = 3 mm to a 30 mm S235 plate under N = 250 kN: every check holds, but the
 // German annex asks a ≥ 5 mm where the thicker plate is 30 mm or more (DIN EN 1993-1-8/NA). Standard printing does
 // not show the constructive lines, extra information does; the verdict and its proviso are the same judgement at

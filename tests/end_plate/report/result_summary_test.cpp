@@ -84,6 +84,8 @@ TEST(Joint_Verdict, The_Judgement_of_the_Findings_Names_What_a_Pass_Leaves_Open)
          "sofern die Stirnplatte separat nachgewiesen ist"},
         {"the contact pressures unchecked", [](JOINT_FINDINGS& f) { f.Contact_Unchecked = true; }, VERDICT_FULFILLED,
          "sofern die Kontaktpressungen separat nachgewiesen sind"},
+        {"a strain limit raised", [](JOINT_FINDINGS& f) { f.Strain_Limits_Raised = true; }, VERDICT_FULFILLED,
+         "sofern die erhöhten Dehnungsgrenzen separat nachgewiesen sind"},
         {"three parts",
          [](JOINT_FINDINGS& f) { f.Spacing_Maxima_Exceeded = f.Section_Unchecked = f.Plate_Unchecked = true; },
          VERDICT_FULFILLED,
