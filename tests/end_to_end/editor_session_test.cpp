@@ -550,7 +550,8 @@ TEST_F(EDITOR_SESSION, EscStopsALongCalculationAndTheBoltSheetAndTheQuestionAtTw
         ASSERT_TRUE(aborted()) << "the list does not say that the calculation was stopped";
         std::printf("%dx%d: from Esc to the list with the abort line %lld ms\n", size.Width, size.Height,
                     static_cast<long long>(stop.count()));
-        EXPECT_LT(stop, 5s) << "the calculation of one combination takes half a second";
+        // Esc takes effect within the combination being calculated, which the sanitizers make five times longer.
+        EXPECT_LT(stop, 5s * Sanitizer_Slowdown) << "the calculation of one combination takes half a second";
         const std::string written = test_support::Read_File(list);
         std::size_t headings = 0;
         for (std::size_t at = written.find("Lk "); at != std::string::npos; at = written.find("Lk ", at + 1)) {
