@@ -19,11 +19,6 @@ namespace {
 constexpr int Weld_One_Side = 1;
 constexpr int Weld_Both_Sides = 0;
 
-bool Is_Round(int type)
-{
-    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
-}
-
 WELD Make_Check_Weld(const WELD_LINE_CHECK& rec, double a)
 {
     WELD weld;
@@ -298,7 +293,7 @@ void Build_Weld_Lines(const WELD_LINE_CHECK& rec, const LINE_FORCES& forces, con
     if (heading) {
         Write_OLI_Text(print.list, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", OLI_Line_Prefix);
     }
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         Build_Ring(rec, forces, print, section);
     } else {
         for (const SLOT_RULE& rule : Get_Slot_Rules(rec)) {

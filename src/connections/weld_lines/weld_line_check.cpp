@@ -196,7 +196,9 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& re
         Write_Failure(list, "Normalkraft/Momente können nicht aufgenommen werden");
         return Fail(rec);
     }
-    if (rec.shear_method == SHEAR_CONVENTIONAL) {
+    // The ring weld of a round bar or a tube is not distributed line by line: whatever distribution is chosen, it
+    // takes the ring's shear, 2 V / A_w at the points where V runs along it (A_w,y = A_w,z = π r a).
+    if (rec.shear_method == SHEAR_CONVENTIONAL || Is_Round_Weld_Type(rec.profile.type)) {
         if (Check_Conventional_Shear(f, s, list) != 0) {
             return Fail(rec);
         }

@@ -20,16 +20,11 @@ constexpr double Tab_Step_cm = 17.0 / 96.0;
 constexpr int Max_Listed_Number = 12;
 constexpr double N_to_kN = 0.001, Nmm_to_kNm = 1e-6;
 
-bool Is_Round(int type)
-{
-    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
-}
-
 /// The slots of a weld number in the order of the report (round sections: slot 0 only).
 template <typename F>
 void For_Numbered_Slots(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, F&& visit)
 {
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         if (s.lines[0].present) {
             visit(0);
         }
@@ -238,7 +233,7 @@ void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot
     } else if (sigma_column) {
         Write_OLI_Text(list, "╬t ");
     }
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         const double tau_V = pt.tau_wz - s.tau_T; // the ring's stress carries the torsion already
         Write_OLI_Text(list, "╬tÍ╬\\w,%st╬r = %.2lf N/mm² ", V, torsion ? tau_V : pt.tau_wz);
         if (torsion) {
@@ -275,7 +270,7 @@ void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot
 void Write_Ring_Peak_Place(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list)
 {
     const WELD_POINT& pt = s.lines[0].points[Ring_Peak_Point];
-    if (!Is_Round(rec.profile.type) || !Used(pt)) {
+    if (!Is_Round_Weld_Type(rec.profile.type) || !Used(pt)) {
         return;
     }
     Write_OLI_Text(list, "%sPkt. %d: größte Ausnutzung am Umfang, bei y = %.1lf mm, z = %.1lf mm (ab Schwerpunkt)\n",
@@ -284,7 +279,7 @@ void Write_Ring_Peak_Place(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, st
 
 void Write_Torsion_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list)
 {
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         return;
     }
     bool per_weld = false;
@@ -312,7 +307,7 @@ void Write_Torsion_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, s
 void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
     std::FILE* list = report.list;
-    const bool round = Is_Round(rec.profile.type);
+    const bool round = Is_Round_Weld_Type(rec.profile.type);
     // A ring under torsion fills four columns, the last "⇒ τ_w,t+T = -10.23 N/mm²": they start where the other
     // sections' do, so that the last ends within the line and its value stays beside its name.
     const bool ring_torsion = round && (std::fabs(s.tau_T) > Zero_Value || s.I_wt > Zero_Value);
@@ -378,7 +373,7 @@ void Write_Extremes(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
         Write_OLI_Text(list, "%sExtremale Spannungen  ", OLI_Line_Prefix);
     }
     Write_OLI_Text(list, "╠╬\\w,x,max╬r = %.1lf N/mm²  ╠╬\\w,x,min╬r = %.1lf N/mm²", max_sigma, min_sigma);
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         Write_OLI_Text(list, "  Í╬\\w,t,max╬r = %.1lf N/mm²", max_tau_z);
     } else {
         if (std::fabs(s.forces.V_y) > Zero_Value) {
@@ -406,7 +401,7 @@ void Write_Point_Check_Block(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, 
 {
     const WELD_LINE& line = s.lines[slot];
     const WELD_POINT& pt = line.points[index];
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         Write_OLI_Text(list, "%s╬HNachweis für Pkt. %d:\n", OLI_Line_Prefix, index);
     } else {
         Write_OLI_Text(list, "%s╬HNachweis für Naht %d, Pkt. %d:\n", OLI_Line_Prefix, rec.number[slot], index);
@@ -471,7 +466,7 @@ void Write_Point_Check_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, in
                            std::FILE* list)
 {
     const WELD_POINT& pt = s.lines[slot].points[index];
-    const bool round = Is_Round(rec.profile.type);
+    const bool round = Is_Round_Weld_Type(rec.profile.type);
     if (round) {
         Write_OLI_Text(list, "%sPkt. %d: ", OLI_Line_Prefix, index);
     } else {
@@ -593,7 +588,7 @@ void Write_Line_Stress_Tables(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
             Write_OLI_Text(report.list, "\n");
         }
     }
-    if (report.detail >= 2 && report.extra != 0 && report.inter != 0 && !Is_Round(rec.profile.type)) {
+    if (report.detail >= 2 && report.extra != 0 && report.inter != 0 && !Is_Round_Weld_Type(rec.profile.type)) {
         Write_End_Points(rec, s, report);
     }
     Write_Stresses(rec, s, report);
@@ -613,8 +608,8 @@ void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
         Add_OLI_Vertical_Space(Space_cm);
     }
     Write_OLI_Text(list,
-                   Is_Round(rec.profile.type) ? "%s╬HNachweis des Linienquerschnitts:\n"
-                                              : "%s╬HNachweise in den Endpunkten der Nähte:\n",
+                   Is_Round_Weld_Type(rec.profile.type) ? "%s╬HNachweis des Linienquerschnitts:\n"
+                                                        : "%s╬HNachweise in den Endpunkten der Nähte:\n",
                    OLI_Line_Prefix);
     if (rec.weld_kind == WELD_BUTT && rec.full_penetration == 0) {
         Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen.\n",
@@ -635,7 +630,7 @@ void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
     }
     if (report.detail == 1) {
         // The rows of the compact check share the columns of the stress table.
-        const double k = Is_Round(rec.profile.type) ? 24 : 14;
+        const double k = Is_Round_Weld_Type(rec.profile.type) ? 24 : 14;
         Set_Stress_Columns(report.detail, k);
     }
 }

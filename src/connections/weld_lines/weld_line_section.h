@@ -20,6 +20,12 @@ enum WELD_LINE_AREA : int
     AREA_Z = 2, ///< carries V_z
 };
 
+/// The round bar and the tube: one ring weld whose section values and shear follow the ring.
+inline bool Is_Round_Weld_Type(int type)
+{
+    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
+}
+
 inline constexpr int Max_Line_Points = 8;
 /// Z of an unused end point.
 inline constexpr double Unused_Point_Z = -1.0;

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool Is_Round(int type)
-{
-    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
-}
-
 /// Largest distributed weld number.
 constexpr int Max_Checked_Number = 12;
 /// Extremes beyond this magnitude mark "no value".
@@ -47,7 +42,7 @@ double Bending_Stress(const LINE_SECTION& s, double y, double z, double M_y, dou
 
 void Add_Torsion(int type, int slot, double tau_T, WELD_POINT& pt)
 {
-    if (Is_Round(type)) {
+    if (Is_Round_Weld_Type(type)) {
         pt.tau_wz += tau_T;
         return;
     }
@@ -189,7 +184,7 @@ void Set_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const 
         pt.contact = true;
     }
     if (t.conventional) {
-        if (Is_Round(type)) {
+        if (Is_Round_Weld_Type(type)) {
             pt.tau_wz = 2.0 * ((z_s - pt.Z) * t.tau_y + pt.y * t.tau_z) / rec.profile.h;
             pt.tau_wy = 0.0;
         } else if (!line.tip) {
@@ -335,7 +330,7 @@ constexpr int Ring_Most_Evaluations = 20000;
 void Add_Ring_Peak_Point(WELD_LINE_CHECK& rec, LINE_SECTION& s)
 {
     WELD_LINE& line = s.lines[0];
-    if (!Is_Round(rec.profile.type) || !line.present || rec.check_mode < Weld_Check_Full) {
+    if (!Is_Round_Weld_Type(rec.profile.type) || !line.present || rec.check_mode < Weld_Check_Full) {
         return;
     }
     PARTIAL_FACTORS factors;
@@ -442,7 +437,7 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
     PARTIAL_FACTORS factors;
     WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
     bool failed = false;
-    const bool round = Is_Round(rec.profile.type);
+    const bool round = Is_Round_Weld_Type(rec.profile.type);
     for (int number = 1; number <= Max_Checked_Number; ++number) {
         for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
             WELD_LINE& line = s.lines[slot];

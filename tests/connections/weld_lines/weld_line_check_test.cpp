@@ -79,6 +79,25 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
     EXPECT_EQ(text.find("Ergebnis"), std::string::npos);
 }
 
+// A ring weld takes its shear round the ring, whatever distribution of the shear forces is chosen (that of the
+// other types, line by line, has no lines here): a CHS 219.1 × 10 of S235 welded all round with a = 5 mm under
+// V_z = 200 kN, r = 109.55 mm, A_w = 2π r a = 3441.6 mm², τ = 2 V_z / A_w = 116.22 N/mm² where V_z runs along the
+// ring. Simplified method: F_w,Ed = 116.22 · 5 = 581.1 N/mm against f_vw,d a = 360/(√3 · 0.8 · 1.25) · 5 =
+// 1039.2 N/mm, U = 0.5592.
+TEST(WeldLineCheck, ARingWeldTakesItsShearUnderEveryShearDistribution)
+{
+    for (const int method : {SHEAR_CONVENTIONAL, SHEAR_BY_STIFFNESS, SHEAR_N_M_CONFORM}) {
+        WELD_LINE_CHECK rec = Make_Record(PROFILE_CHS, 219.1, 10.0, 0.0, 0.0);
+        rec.throat[0] = 5.0;
+        rec.shear_method = method;
+        rec.V_z = 200e3;
+        ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0) << method;
+        const double A_w = 2.0 * std::numbers::pi * 109.55 * 5.0;
+        EXPECT_NEAR(rec.gov_tau_wz, 2.0 * 200e3 / A_w, 0.01) << method;
+        EXPECT_NEAR(rec.U_max, 2.0 * 200e3 / A_w / (360.0 / (std::sqrt(3.0) * 0.8 * 1.25)), 0.0005) << method;
+    }
+}
+
 // A fillet weld all round a CHS 219.1 × 10, S355, a = 5 mm, directional method. Round the ring (r = 109.55 mm,
 // A_w = 2πra = 3441.6 mm², I_w = πar³ = 2.0652e7 mm⁴, W_w,t = 2πr²a = 377029 mm³):
 // σ_w,x(φ) = N/A_w + M_y r sin φ / I_w = 112.93 + 161.31 sin φ and τ_w(φ) = 2 V_z/A_w cos φ + M_x/W_w,t
