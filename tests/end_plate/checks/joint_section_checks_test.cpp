@@ -422,6 +422,33 @@ TEST_F(JointSectionChecks, AButtWeldFillingThePlateFromBothFacesTakesThePlatesSt
     EXPECT_NE(text.find("F╬\\w,Ed╬r = 1542.35 kN/m"), std::string::npos) << text;
 }
 
+// The same weld in fire at 550 °C: as the plate it takes the f_y of a full-penetration butt weld, k_y,θ f_y/γ_M,fi
+// (EN 1993-1-2, D.2(1)) with k_y,θ = (0.78 + 0.47)/2 = 0.625 (Table 3.1): 0.625 · 235 / 1.0 = 146.9 N/mm². Under
+// M_y = 80 kNm, σ_w = 80e6 · 150 / 78.05e6 = 153.75 N/mm² and U_w = 153.75 / 146.9 = 1.047: not fulfilled (at
+// 20 °C strength the plate would give 153.75 / 235 = 0.654). The web stays a fillet weld with k_w,θ = 0.5:
+// √2 · 153.75 · 124.3/150 / (0.5 · 360 / (0.8 · 1.0)) = 0.801.
+TEST_F(JointSectionChecks, InFireAButtWeldFillingThePlateTakesTheReducedYieldStrength)
+{
+    joint->Weld.Kind = WELD_BUTT;
+    joint->Weld.Full_Penetration = 0;
+    joint->Weld.Throat = 5.35;
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Weld_Fire_Factor = 0.5;
+    joint->Butt_Weld_Fire_Factor = 0.625;
+    joint->Gamma_Bolt_Used = 1.0;
+    joint->Gamma_Plate_Used = 1.0;
+    LOAD_COMBINATION c;
+    c.M_y = 80.0e6;
+    const double I_w = 2 * (150.0 * 5.35 * 150.0 * 150.0 + 2 * 56.45 * 5.35 * 139.3 * 139.3) +
+                       2 * 5.35 * std::pow(248.6, 3) / 12 +
+                       4 * (5.35 * 10.7 * 144.65 * 144.65 + 5.35 * std::pow(10.7, 3) / 12);
+    const double sigma_w = 80.0e6 * 150.0 / I_w;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Welds, sigma_w / (0.625 * 235.0), 0.002);
+    EXPECT_NEAR(r.Welds, 1.047, 0.001);
+}
+
 // Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a
 // pass and never "nothing to check".
 TEST_F(JointSectionChecks, WeldsOfNoThroatUnderLoadFail)
