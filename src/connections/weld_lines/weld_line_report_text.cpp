@@ -2,6 +2,7 @@
 // values, the distribution to the welds, the end points, the stresses in the end points with their extremes, and
 // the check of every point (EN 1993-1-8 4.5.3).
 
+#include "connections/bolts/resistance_conventions.h"
 #include "connections/weld_lines/weld_line_section.h"
 #include "connections/welds/welded_lap_joint_check.h"
 #include "report/text/paragraph_writer.h"
@@ -397,7 +398,8 @@ const char* Along_Index(const WELD_LINE& line)
 }
 
 void Write_Point_Check_Block(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot, int index,
-                             const WELDED_LAP_JOINT& joint, double theta, std::FILE* list)
+                             const WELDED_LAP_JOINT& joint, const WELDED_LAP_JOINT_CHECK_FINDINGS& found, double theta,
+                             std::FILE* list)
 {
     const WELD_LINE& line = s.lines[slot];
     const WELD_POINT& pt = line.points[index];
@@ -458,8 +460,7 @@ void Write_Point_Check_Block(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, 
         }
         Write_OLI_Text(list, " = %.1lf N/mm²\n", joint.f_w_Ed_Input);
     }
-    WELDED_LAP_JOINT shown = joint;
-    Check_Welded_Lap_Joint(&shown, list, 2, 0, "");
+    Write_Welded_Lap_Joint_Check(found, list, DETAIL_INPUTS, 0, "");
 }
 
 void Write_Point_Check_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot, int index, bool first,
@@ -636,7 +637,8 @@ void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
 }
 
 void Write_Point_Check(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot, int index,
-                       const WELDED_LAP_JOINT& joint, double theta, const WELD_LINE_REPORT& report)
+                       const WELDED_LAP_JOINT& joint, const WELDED_LAP_JOINT_CHECK_FINDINGS& found, double theta,
+                       const WELD_LINE_REPORT& report)
 {
     if (!report.Printing() || Get_Mirror_Partner(s, slot) >= 0) {
         return;
@@ -652,7 +654,7 @@ void Write_Point_Check(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int sl
         return;
     }
     if (report.detail >= 2) {
-        Write_Point_Check_Block(rec, s, slot, index, joint, theta, report.list);
+        Write_Point_Check_Block(rec, s, slot, index, joint, found, theta, report.list);
     } else {
         Write_Point_Check_Row(rec, s, slot, index, index == first_used, report.list);
     }

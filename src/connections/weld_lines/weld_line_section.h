@@ -166,6 +166,9 @@ void Write_Line_Stress_Tables(const WELD_LINE_CHECK& record, const LINE_SECTION&
 /// The heading of the weld checks, and the text of one checked point.
 void Write_Weld_Check_Heading(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
                               const WELD_LINE_REPORT& report);
+/// joint holds the point's stresses on the throat as the check took them, found what the check found.
 struct WELDED_LAP_JOINT;
+struct WELDED_LAP_JOINT_CHECK_FINDINGS;
 void Write_Point_Check(const WELD_LINE_CHECK& record, const LINE_SECTION& section, int slot, int index,
-                       const WELDED_LAP_JOINT& joint, double theta, const WELD_LINE_REPORT& report);
+                       const WELDED_LAP_JOINT& joint, const WELDED_LAP_JOINT_CHECK_FINDINGS& found, double theta,
+                       const WELD_LINE_REPORT& report);

@@ -264,9 +264,10 @@ bool Is_Loaded(const WELD_LINE& line, const WELD_POINT& pt)
 
 /// The check of one point as a weld joining two plates: the stresses on its throat section (the directional
 /// method's σ⊥ = σ_w cos θ − τ_across sin θ, τ⊥ = σ_w sin θ + τ_across cos θ, τ∥ = τ_along; the simplified
-/// method's resultant), then the lap-joint check; its result code, with the joint's results.
-int Check_Point(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, const WELD_LINE& line, const WELD_POINT& pt,
-                double theta, WELD_POINT_SHEAR& shear)
+/// method's resultant), then the lap-joint check; what it found, with the joint's results.
+WELDED_LAP_JOINT_CHECK_FINDINGS Find_Point_Check(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec,
+                                                 const WELD_LINE& line, const WELD_POINT& pt, double theta,
+                                                 WELD_POINT_SHEAR& shear)
 {
     shear = With_Torsion(line, pt);
     Clear_Welded_Lap_Joint_Results(joint);
@@ -282,7 +283,19 @@ int Check_Point(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, const WELD_
         joint.f_w_Ed_Input =
             std::sqrt(pt.sigma_wx * pt.sigma_wx + shear.tau_wy * shear.tau_wy + shear.tau_wz * shear.tau_wz);
     }
-    return Check_Welded_Lap_Joint(&joint, nullptr, 0, 0, "");
+    return Find_Welded_Lap_Joint_Check(joint);
+}
+
+bool Check_Fails(const WELDED_LAP_JOINT_CHECK_FINDINGS& found)
+{
+    return found.Invalid || found.Failed;
+}
+
+/// The result code of the point's check alone: 1 when it failed.
+int Check_Point(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, const WELD_LINE& line, const WELD_POINT& pt,
+                double theta, WELD_POINT_SHEAR& shear)
+{
+    return Check_Fails(Find_Point_Check(joint, rec, line, pt, theta, shear)) ? 1 : 0;
 }
 
 /// The point of the ring weld at the angle φ from the y axis towards z (y = r cos φ, z = r sin φ about the profile's
@@ -451,7 +464,8 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
                     continue;
                 }
                 WELD_POINT_SHEAR shear{};
-                const int result = Check_Point(joint, rec, line, pt, theta, shear);
+                const WELDED_LAP_JOINT_CHECK_FINDINGS found = Find_Point_Check(joint, rec, line, pt, theta, shear);
+                const int result = Check_Fails(found) ? 1 : 0;
                 double U = joint.U_Max;
                 if (result != 0 || failed) {
                     failed = true;
@@ -463,7 +477,7 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
                 pt.failed = result != 0;
                 pt.U = U;
                 if (report.list != nullptr) {
-                    Write_Point_Check(rec, s, slot, index, joint, theta, report);
+                    Write_Point_Check(rec, s, slot, index, joint, found, theta, report);
                 }
                 double& U_slot = rec.U_slot[slot];
                 if (U_slot > -Zero_Value && (U > U_slot || U < -Zero_Value)) {
