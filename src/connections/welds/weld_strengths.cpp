@@ -185,18 +185,6 @@ BUTT_WELD_STRENGTH_TERMS Butt_Weld_Resistance(WELDED_LAP_JOINT& j)
     return Butt_Weld_Strength_Terms(j, j.Weld.Throat);
 }
 
-int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
-{
-    if (joint == nullptr) {
-        return 1;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    const BUTT_WELD_STRENGTH_TERMS t = Butt_Weld_Resistance(j);
-    j.F_w_Rd = t.F_w_Rd;
-    Write_Butt_Weld_Strength(t, list, detail);
-    return j.F_w_Rd < Negative_Resistance ? 1 : 0;
-}
-
 double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2)
 {
     return Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
@@ -223,17 +211,6 @@ void Write_Simplified_Weld_Strength(const WELD_STRENGTH_BASIS& basis, double f_v
     Write_OLI_Text(list, "\n");
 }
 
-void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
-{
-    if (joint == nullptr) {
-        return;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
-    j.f_vw_d = Simplified_Weld_Shear_Strength(basis, Get_Weld_Gamma_M2(j));
-    Write_Simplified_Weld_Strength(basis, j.f_vw_d, j.Weld.Filler_Strength, list);
-}
-
 SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(WELDED_LAP_JOINT& j)
 {
     SIMPLIFIED_WELD_RESISTANCE t;
@@ -252,38 +229,8 @@ void Write_Simplified_Weld_Resistance_Terms(const WELDED_LAP_JOINT& j, const SIM
     }
 }
 
-int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
-{
-    if (joint == nullptr) {
-        return 1;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    const SIMPLIFIED_WELD_RESISTANCE t = Simplified_Weld_Resistance(j);
-    j.f_vw_d = t.f_vw_d;
-    j.F_w_Rd = t.F_w_Rd;
-    Write_Simplified_Weld_Resistance_Terms(j, t, list, detail);
-    return j.F_w_Rd < Negative_Resistance ? 1 : 0;
-}
-
-int Calc_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
-{
-    if (joint == nullptr) {
-        return 1;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    j.Result_Flags = 0;
-    Clear_Welded_Lap_Joint_Results(j);
-    if (j.Weld.Kind == WELD_BUTT && j.Weld.Full_Penetration != 0) {
-        return Calc_Butt_Weld_Resistance(&j, list, detail);
-    }
-    if (j.Weld.Kind == WELD_FILLET || j.Weld.Kind == WELD_BUTT) {
-        return Calc_Weld_Resistance_Simplified(&j, list, detail);
-    }
-    return 0;
-}
-
 double Calc_Fillet_Weld_Strength_Cond1(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
-                                       double gamma_M2, std::FILE* list, int detail)
+                                       double gamma_M2)
 {
     constexpr double min_gamma = 0.01;
     if (gamma_M2 < min_gamma) {
@@ -291,49 +238,20 @@ double Calc_Fillet_Weld_Strength_Cond1(const STEEL_PLATE& plate_1, const STEEL_P
     }
     PAIR_BASIS basis = Pair_Basis(plate_1, plate_2);
     Modify_Pair_Basis(basis, f_u_FM);
-    const double f = Divide_or_Zero(basis.F_u, basis.Beta_w * gamma_M2);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", OLI_Line_Prefix);
-        Write_OLI_Text(list, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", OLI_Times_Sign, f);
-        if (detail != DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", basis.F_u, basis.Beta_w);
-        }
-        Write_OLI_Text(list, "\n");
-    }
-    return f;
+    return Divide_or_Zero(basis.F_u, basis.Beta_w * gamma_M2);
 }
 
 double Calc_Fillet_Weld_Shear_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
-                                       double gamma_M2, std::FILE* list, int detail)
+                                       double gamma_M2)
 {
     PAIR_BASIS basis = Pair_Basis(plate_1, plate_2);
     Modify_Pair_Basis(basis, f_u_FM);
-    const double f = Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
-                       OLI_Line_Prefix, OLI_Times_Sign, f);
-        if (detail != DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", basis.F_u, basis.Beta_w);
-        }
-        Write_OLI_Text(list, "\n");
-    }
-    return f;
+    return Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
 }
 
-double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double /*f_u_FM*/,
-                               double gamma_M0, std::FILE* list, int detail)
+double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double gamma_M0)
 {
     // EN 1993-1-8, 4.7.1(1): the weaker part joined, each at its own thickness.
     const double f_y = std::fmin(F_y_at_Thickness(plate_1), F_y_at_Thickness(plate_2));
-    const double f = Divide_by_Gamma(f_y, gamma_M0);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = ", OLI_Line_Prefix);
-        Write_OLI_Text(list, "f╬\\y╬r");
-        Write_OLI_Text(list, "/└╬\\M0╬r = %.2lf N/mm²", f);
-        if (detail != DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
-        }
-        Write_OLI_Text(list, "\n");
-    }
-    return f;
+    return Divide_by_Gamma(f_y, gamma_M0);
 }
