@@ -182,6 +182,18 @@ TEST_F(WELDED_LAP_JOINT_TEST, Simplified_strength_of_S355)
     EXPECT_EQ(Get_Filler_Metal_Beta_w(600.0), 1.09);
 }
 
+// Factors that follow the annex are the annex's: a stale γ_M2 = 2.0 gives way to the recommended 1.25 once, before
+// the check, and the weld's f_vw,d = 510 / √3 / (0.9 · 1.25) = 261.7 N/mm², not 510 / √3 / (0.9 · 2.0) = 163.6.
+TEST_F(WELDED_LAP_JOINT_TEST, Factors_that_follow_the_annex_are_taken_from_it_before_the_check)
+{
+    factors.Use_Eurocode_Values = 1;
+    factors.Gamma_M2 = 2.0;
+    weld.N_Ed = 10000.0;
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, nullptr, 0, 0, "w"), 0);
+    EXPECT_DOUBLE_EQ(factors.Gamma_M2, 1.25);
+    EXPECT_NEAR(weld.f_vw_d, 510.0 / std::sqrt(3.0) / (0.9 * 1.25), 1e-9);
+}
+
 // EN 1993-1-1 Table 3.1, S355: f_u = 490 N/mm² for t <= 40 mm and 470 N/mm² for 40 < t <= 80 mm. A weld takes the
 // weaker joined part at its own thickness (EN 1993-1-8 4.5.3.2(6)), under every annex.
 TEST_F(WELDED_LAP_JOINT_TEST, Each_part_welds_with_the_strength_of_its_thickness)

@@ -529,7 +529,7 @@ WELD_RESISTANCE_FINDINGS Find_Butt_Weld_Resistance(WELDED_LAP_JOINT& joint)
         j.Weld.Throat = f.Given_Throat;
         return f;
     }
-    f.Butt_Strength = Butt_Weld_Resistance(j);
+    f.Butt_Strength = Butt_Weld_Strength_Terms(j, j.Weld.Throat);
     j.F_w_Rd = f.Butt_Strength.F_w_Rd;
     bool holds = j.F_w_Rd >= Negative_Resistance;
     f.Compared = f.Loads && j.F_w_Ed > Tolerance;

@@ -3,7 +3,6 @@
 #include "connections/bolts/resistance_conventions.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
-#include "standards/materials/partial_factors_annex.h"
 #include "standards/materials/steel_grades.h"
 
 #include <cmath>
@@ -30,13 +29,6 @@ double F_y_at_Thickness(const STEEL_PLATE& plate)
     double f_y = 0.0, f_u = 0.0;
     Get_Range_Strengths(plate.Material, plate.T, &f_y, &f_u);
     return plate.T > 0.0 && f_y > 0.0 ? f_y : plate.Material.Fy;
-}
-
-void Refresh_Factors(WELDED_LAP_JOINT& joint)
-{
-    if (joint.Partial_Factors != nullptr && joint.Partial_Factors->Use_Eurocode_Values != 0) {
-        Set_Partial_Factors_from_NAD(joint.Partial_Factors);
-    }
 }
 
 /// β_w of the filler metal: from the table, or by the strength of a user filler metal.
@@ -112,7 +104,7 @@ double Get_Weld_Gamma_M0(const WELDED_LAP_JOINT& joint)
     return joint.Partial_Factors != nullptr ? joint.Partial_Factors->Gamma_M0 : 0.0;
 }
 
-WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint)
+WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(const WELDED_LAP_JOINT& joint)
 {
     const bool second = F_u_at_Thickness(joint.Plate_2) < F_u_at_Thickness(joint.Plate_1);
     const STEEL_PLATE& plate = second ? joint.Plate_2 : joint.Plate_1;
@@ -128,7 +120,6 @@ WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint)
         basis.Beta_w = Filler_Beta_w(weld);
         basis.Modified = true;
     }
-    Refresh_Factors(joint);
     return basis;
 }
 
@@ -177,14 +168,6 @@ void Write_Butt_Weld_Strength(const BUTT_WELD_STRENGTH_TERMS& t, std::FILE* list
     Write_OLI_Text(list, "\n");
 }
 
-BUTT_WELD_STRENGTH_TERMS Butt_Weld_Resistance(WELDED_LAP_JOINT& j)
-{
-    if (Butt_Weld_Strength_Terms(j, j.Weld.Throat).Modified) {
-        Refresh_Factors(j); // the mixed strength takes the annex's γ_M2
-    }
-    return Butt_Weld_Strength_Terms(j, j.Weld.Throat);
-}
-
 double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2)
 {
     return Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
@@ -211,7 +194,7 @@ void Write_Simplified_Weld_Strength(const WELD_STRENGTH_BASIS& basis, double f_v
     Write_OLI_Text(list, "\n");
 }
 
-SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(WELDED_LAP_JOINT& j)
+SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(const WELDED_LAP_JOINT& j)
 {
     SIMPLIFIED_WELD_RESISTANCE t;
     t.Basis = Get_Weld_Strength_Basis(j);

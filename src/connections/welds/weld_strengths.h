@@ -3,7 +3,8 @@
 // f_vw,d of the simplified method and its line resistance, the line resistance f_y t / γ_M0 of full-penetration
 // butt welds (the weaker part joined, 4.7.1(1)), and the plate-pair strengths of the T-stub weld checks. Each joined
 // plate's tensile strength is the one of its own thickness range (EN 1993-1-1 Table 3.1), and the weaker plate governs
-// (EN 1993-1-8 4.5.3.2(6)); high-strength plates take the filler metal into account.
+// (EN 1993-1-8 4.5.3.2(6)); high-strength plates take the filler metal into account. Every strength takes the
+// joint's partial factors as they stand: the check sets them from the annex first where they follow it.
 
 #include "connections/welds/welded_lap_joint.h"
 #include "standards/materials/steel_plate.h"
@@ -19,9 +20,8 @@ struct WELD_STRENGTH_BASIS
     int Plate_Index = 1;   ///< 1 or 2
     bool Modified = false; ///< f_u,mod = 0.25 f_u + 0.75 f_u,FM of a high-strength plate
 };
-/// The basis of the simplified and directional methods; refreshes the partial factors from the annex when they
-/// follow it.
-WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint);
+/// The basis of the simplified and directional methods.
+WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(const WELDED_LAP_JOINT& joint);
 /// EN 1993-1-8 (4.4): the shear strength f_vw,d = f_u / √3 / (β_w γ_M2) of the simplified method, N/mm²; 0 where
 /// β_w γ_M2 vanishes.
 double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2);
@@ -47,9 +47,6 @@ struct BUTT_WELD_STRENGTH_TERMS
 BUTT_WELD_STRENGTH_TERMS Butt_Weld_Strength_Terms(const WELDED_LAP_JOINT& joint, double a);
 /// "Tragfähigkeit der Schweißnaht: F_w,Rd = ..." from detail 1, with the strength and its plate from detail 2.
 void Write_Butt_Weld_Strength(const BUTT_WELD_STRENGTH_TERMS& terms, std::FILE* list, int detail);
-/// The terms of the joint's throat; the mixed strength refreshes the partial factors from the annex when they
-/// follow it.
-BUTT_WELD_STRENGTH_TERMS Butt_Weld_Resistance(WELDED_LAP_JOINT& joint);
 /// The derivation of f_vw,d of the simplified method from its basis; f_u_FM is the filler metal's strength.
 void Write_Simplified_Weld_Strength(const WELD_STRENGTH_BASIS& basis, double f_vw_d, double f_u_FM, std::FILE* list);
 /// The line resistance of the simplified method (EN 1993-1-8 4.5.3.3): f_vw,d of its basis and F_w,Rd = f_vw,d a.
@@ -59,8 +56,8 @@ struct SIMPLIFIED_WELD_RESISTANCE
     double f_vw_d = 0.0; ///< N/mm²
     double F_w_Rd = 0.0; ///< N/m
 };
-/// The terms of the joint's throat; the partial factors are refreshed as by Get_Weld_Strength_Basis.
-SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(WELDED_LAP_JOINT& joint);
+/// The terms of the joint's throat.
+SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(const WELDED_LAP_JOINT& joint);
 /// The derivation of f_vw,d from detail 2 and the line "F_w,Rd = f_vw,d · a = ..." from detail 1.
 void Write_Simplified_Weld_Resistance_Terms(const WELDED_LAP_JOINT& joint, const SIMPLIFIED_WELD_RESISTANCE& terms,
                                             std::FILE* list, int detail);
