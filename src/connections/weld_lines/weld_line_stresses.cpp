@@ -445,7 +445,7 @@ void Store_Plate_Terms(const WELDED_LAP_JOINT& joint, WELD_LINE_CHECK& rec)
 
 } // namespace
 
-int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REPORT& report)
+int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, std::vector<WELD_POINT_CHECK>* kept)
 {
     PARTIAL_FACTORS factors;
     WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
@@ -476,8 +476,8 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
                 pt.checked = true;
                 pt.failed = result != 0;
                 pt.U = U;
-                if (report.list != nullptr) {
-                    Write_Point_Check(rec, s, slot, index, joint, found, theta, report);
+                if (kept != nullptr) {
+                    kept->push_back(WELD_POINT_CHECK{slot, index, theta, joint, found});
                 }
                 double& U_slot = rec.U_slot[slot];
                 if (U_slot > -Zero_Value && (U > U_slot || U < -Zero_Value)) {
@@ -505,4 +505,12 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
         }
     }
     return failed ? 1 : 0;
+}
+
+void Write_Weld_Point_Checks(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
+                             const std::vector<WELD_POINT_CHECK>& kept, const WELD_LINE_REPORT& report)
+{
+    for (const WELD_POINT_CHECK& c : kept) {
+        Write_Point_Check(rec, s, c.slot, c.index, c.joint, c.found, c.theta, report);
+    }
 }
