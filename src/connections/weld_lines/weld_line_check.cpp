@@ -258,6 +258,7 @@ void End_Report(const WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report)
 void Write_Weld_Line_Report(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int built,
                             const std::vector<WELD_POINT_CHECK>& kept, const WELD_LINE_REPORT& report)
 {
+    Write_Constructive_Checks(rec, s, report);
     Write_Line_Section_Stage(rec, s, report);
     if (built == Line_Section_Empty) {
         return;

@@ -69,6 +69,18 @@ struct WELD_LINE
     double tau_T = 0.0;
 };
 
+/// The constructive checks of one weld as found, for the list: its label, whether it stands in the margin beside
+/// the check texts, the throat and plate rules (EN 1993-1-8 4.5.2) and the effective length (4.5.1).
+struct CONSTRUCTIVE_CHECK
+{
+    char label[32] = {};
+    bool beside = false;
+    bool weld_checked = false;
+    WELD_FINDINGS weld;
+    bool length_checked = false;
+    WELD_LENGTH_FINDING length;
+};
+
 /// Where the forming of the line cross-section stopped.
 enum LINE_SECTION_STOP : int
 {
@@ -100,6 +112,7 @@ struct LINE_SECTION
     double M_x_given = 0.0;         ///< kNm, the torsional moment as given, for the design values
     int stop = LINE_SECTION_FORMED; ///< how far the section got (LINE_SECTION_STOP)
     bool V_y_unplaced = false, V_z_unplaced = false; ///< shear the conventional distribution cannot place
+    std::vector<CONSTRUCTIVE_CHECK> constructive;    ///< the checks the list shows, in the order made
 };
 
 /// Values at most this count as zero (kN, kNm, N/mm², mm², mm⁴).
@@ -116,10 +129,14 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& record, const WELD_LINE_REPORT&
 
 struct WELD_LINE_REPORT;
 /// Places the weld lines of the profile type (with throats, lengths, constructive checks) and sums the section
-/// values. Sets section.failed when a constructive check fails.
-/// The constructive checks are printed with the print option extra information.
+/// values. Sets section.failed when a constructive check fails. Keeps the constructive checks that the report's
+/// list shows (print option extra information) in the section; prints nothing.
 void Build_Weld_Lines(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, const WELD_LINE_REPORT& report,
                       LINE_SECTION& section);
+/// The constructive checks as Build_Weld_Lines found them, with their heading (print option extra information);
+/// calculates nothing.
+void Write_Constructive_Checks(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                               const WELD_LINE_REPORT& report);
 /// Centroid, second moments about it, W_w,t of a closed ring and the edge clamp of the end points.
 void Complete_Section_Values(const WELD_LINE_CHECK& record, LINE_SECTION& section);
 /// Shares N, M and (methods 1, 2) V out to the lines with numbers 1 to 12; 0, or 1 when not in equilibrium.
