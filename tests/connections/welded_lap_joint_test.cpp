@@ -226,6 +226,9 @@ TEST_F(WELDED_LAP_JOINT_TEST, Each_part_welds_with_the_strength_of_its_thickness
             // The plate-pair strength of condition 1: f_u / (β_w γ_M2), 470 / (0.9 · 1.25) = 417.8 N/mm².
             EXPECT_NEAR(Calc_Fillet_Weld_Strength_Cond1(weld.Plate_1, weld.Plate_2, 0.0, 1.25),
                         c.f_u / (basis.Beta_w * 1.25), 1e-9);
+            // and the T-stub weld's shear strength f_vw,d = f_u/(√3 β_w γ_M2) = 470/(√3 · 0.9 · 1.25) = 241.2 N/mm²
+            EXPECT_NEAR(Calc_Fillet_Weld_Shear_Strength(weld.Plate_1, weld.Plate_2, 0.0, 1.25),
+                        c.f_u / (std::sqrt(3.0) * basis.Beta_w * 1.25), 1e-9);
             // A full-penetration butt weld resists as the weaker part (EN 1993-1-8, 4.7.1(1)): f_y/γ_M0, 355 N/mm²
             // up to 40 mm, 335 N/mm² above, the thicker plate the weaker; γ_M0 = 1.1 here.
             const double f_y = std::fmax(c.t_1, c.t_2) > 40.0 ? 335.0 : 355.0;

@@ -432,3 +432,54 @@ TEST(WeldLineCheck, ExampleRecordRunsTheFullCheck)
 }
 
 } // namespace
+
+namespace {
+
+// The check finds where it stops before the list says it: an IPE-like I welded on its web alone (slots 2 and 6)
+// has no horizontal weld for V_y = 50 kN in the conventional distribution, A_w,y = 0; welds on a plate of 2 mm
+// fail the least plate thickness of 4 mm (EN 1993-1-8 4.1(1)); a profile without weld slots has no weld at all.
+// Without a list each stop is the same, and the list names it from what was found.
+TEST(WeldLineCheck, WhereTheLineSectionStopsIsFoundBeforeItIsPrinted)
+{
+    struct CASE
+    {
+        const char* What;
+        int type;
+        double plate_t;
+        bool web_only;
+        int stop;
+        const char* line; ///< in the list at detail 1 with extra information
+    };
+    const CASE cases[] = {
+        {"V_y without horizontal welds", PROFILE_I, 20.0, true, LINE_SECTION_SHEAR_UNPLACED,
+         "Querkraft V╬\\y╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden"},
+        {"a plate too thin", PROFILE_I, 2.0, false, LINE_SECTION_CONSTRUCTIVE, "Blechdicke t╬\\1╬r = 2.0 mm"},
+        {"no weld slots", PROFILE_DEFAULT, 20.0, false, LINE_SECTION_NO_WELD, nullptr},
+    };
+    for (const CASE& c : cases) {
+        WELD_LINE_CHECK rec = Make_Record(c.type, 300.0, 7.1, 150.0, 10.7);
+        rec.plate.T = c.plate_t;
+        for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
+            rec.throat[slot] = !c.web_only || slot == 2 || slot == 6 ? 5.0 : 0.0;
+        }
+        rec.V_y = 50e3;
+        rec.V_z = 100e3;
+        LINE_SECTION s;
+        EXPECT_NE(Build_Line_Section_Stresses(rec, WELD_LINE_REPORT{}, s), 0) << c.What;
+        EXPECT_EQ(s.stop, c.stop) << c.What;
+        EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 1) << c.What;
+        EXPECT_EQ(rec.U_max, -1.0) << c.What;
+
+        std::FILE* list = std::tmpfile();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Check_Weld_Line_Section(&rec, list, 1, 1, 0, 0), 1) << c.What;
+        const std::string text = Read_All(list);
+        std::fclose(list);
+        EXPECT_EQ(rec.U_max, -1.0) << c.What;
+        if (c.line != nullptr) {
+            EXPECT_NE(text.find(c.line), std::string::npos) << c.What << "\n" << text;
+        }
+    }
+}
+
+} // namespace
