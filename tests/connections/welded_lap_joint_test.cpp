@@ -172,7 +172,7 @@ TEST_F(WELDED_LAP_JOINT_TEST, Simplified_strength_of_S355)
     EXPECT_NEAR(plain.F_w_Rd, 1000.0 * 4.0 * 510.0 / std::sqrt(3.0) / (0.9 * 1.25), 1e-6);
 
     // A high-strength plate with G69: f_u,mod = 0.25 f_u + 0.75 f_u,FM and β_w 1.09 of the filler metal.
-    EC3_NAD_Version = 1;
+    weld.Edition = 1;
     weld.Plate_1 = weld.Plate_2 = Plate(10.0, 690.0, 720.0);
     weld.Weld.Use_Filler_Metal = 1;
     weld.Weld.Filler_Metal = 2;
@@ -452,7 +452,7 @@ TEST_F(WELDED_LAP_JOINT_TEST, Butt_weld_terms)
     EXPECT_EQ(s.Plate_Index, 2);
     // An S690 plate 1 (f_u 770) with a filler metal of 550 N/mm² in the later edition (EN 1993-1-12): f_u,mod =
     // 0.85 · 0.9 · 770 + 0.15 · 550 = 671.55 N/mm², over γ_M2 = 1.25: 537.24 N/mm², on 10 mm 5372.4 kN/m.
-    EC3_NAD_Version = 1;
+    weld.Edition = 1;
     weld.Plate_1 = Plate(10.0, 690.0, 770.0);
     weld.Plate_2 = Plate(12.0, 690.0, 770.0);
     weld.Weld.Use_Filler_Metal = 1;
@@ -461,6 +461,13 @@ TEST_F(WELDED_LAP_JOINT_TEST, Butt_weld_terms)
     EXPECT_TRUE(s.Modified);
     EXPECT_NEAR(s.F_u_mod, 671.55, 1e-9);
     EXPECT_NEAR(s.F_w_Rd, 5372.4e3, 1e-3);
+    // The edition is the joint's, whatever the run's: checked to the first generation the same weld resists as the
+    // plate, 690 · 10 / 1.0 = 6900 kN/m.
+    EC3_NAD_Version = 1;
+    weld.Edition = 0;
+    s = Butt_Weld_Strength_Terms(weld, 10.0);
+    EXPECT_FALSE(s.Modified);
+    EXPECT_NEAR(s.F_w_Rd, 6900.0e3, 1e-3);
     // The directional method's line force on the plate: σ = (100² + 3 (50² + 50²))^½ = 25000^½ = 158.11 N/mm², on
     // 12 mm 1897.4 kN/m.
     EXPECT_NEAR(Butt_Weld_Line_Force(Equivalent_Weld_Stress(100.0, 50.0, 50.0), 12.0), 1897.4e3, 100.0);

@@ -201,6 +201,7 @@ POINT_WELD_CHECK Find_Weld_Point_Check(WELD_LINE_CHECK& rec, const STEEL_MATERIA
     joint.Weld.Full_Length = rec.ends_reduce_length == 0 ? 1 : 0;
     joint.Weld.Opening_Angle = rec.opening_angle;
     joint.Weld.Throat = a;
+    joint.Edition = rec.edition;
     if (rec.edition != 0 && rec.filler_strength > 0.01) {
         joint.Weld.Use_Filler_Metal = 1;
         joint.Weld.Filler_Metal = rec.filler_metal;

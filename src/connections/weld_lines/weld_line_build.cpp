@@ -71,7 +71,9 @@ bool Passes_Weld_Check(const WELD_LINE_CHECK& rec, double a, double t2, int side
                        CONSTRUCTIVE_CHECK& shown)
 {
     WELD weld = Make_Check_Weld(rec, a);
-    const WELD_FINDINGS found = Find_Weld_Errors(weld, Weld_Check_Inputs(rec.plate.T, t2, sides, hollow));
+    WELD_CHECK_INPUTS inputs = Weld_Check_Inputs(rec.plate.T, t2, sides, hollow);
+    inputs.edition = rec.edition;
+    const WELD_FINDINGS found = Find_Weld_Errors(weld, inputs);
     if (found.Fillet_Throat && found.Throat.Unmet()) {
         if (!s.conditions_unmet) {
             s.unmet_throat = UNMET_THROAT{a, rec.plate.T, t2, hollow};

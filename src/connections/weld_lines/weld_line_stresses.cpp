@@ -98,6 +98,7 @@ WELDED_LAP_JOINT Make_Joint(const WELD_LINE_CHECK& rec, PARTIAL_FACTORS* factors
     joint.Weld.Full_Penetration = rec.full_penetration;
     joint.Weld.Full_Length = rec.ends_reduce_length == 0 ? 1 : 0;
     joint.Weld.Opening_Angle = rec.opening_angle;
+    joint.Edition = rec.edition;
     if (rec.edition != 0 && rec.filler_strength > 0.01) {
         joint.Weld.Use_Filler_Metal = 1;
         joint.Weld.Filler_Metal = rec.filler_metal;

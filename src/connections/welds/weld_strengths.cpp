@@ -71,10 +71,12 @@ double Divide_or_Zero(double x, double y)
     return y > 0.0 ? x / y : 0.0;
 }
 
-/// A high-strength plate welded with a filler metal of another strength is not joined with matching consumables.
-bool Mixes_Filler_Metal(const WELD& weld, const STEEL_PLATE& plate, double f_u)
+/// A high-strength plate welded with a filler metal of another strength is not joined with matching consumables;
+/// from the edition of EN 1993-1-12 on that the joint is checked to.
+bool Mixes_Filler_Metal(const WELDED_LAP_JOINT& joint, const STEEL_PLATE& plate, double f_u)
 {
-    return Is_High_Strength_Steel(plate.Material.Fy) != 0 && weld.Use_Filler_Metal != 0 &&
+    const WELD& weld = joint.Weld;
+    return joint.Edition == 1 && Is_High_Strength_Yield(plate.Material.Fy) && weld.Use_Filler_Metal != 0 &&
            std::fabs(f_u - weld.Filler_Strength) > Strength_Difference;
 }
 
@@ -114,7 +116,7 @@ WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(const WELDED_LAP_JOINT& joint)
     basis.F_u = basis.Plate_F_u;
     basis.Beta_w = plate.Material.Beta_w;
     const WELD& weld = joint.Weld;
-    if (Mixes_Filler_Metal(weld, plate, basis.F_u)) {
+    if (Mixes_Filler_Metal(joint, plate, basis.F_u)) {
         // EN 1993-1-12 4(2): the weld strength of high-strength plates depends on the filler metal.
         basis.F_u = 0.25 * basis.F_u + 0.75 * weld.Filler_Strength;
         basis.Beta_w = Filler_Beta_w(weld);
@@ -130,7 +132,7 @@ BUTT_WELD_STRENGTH_TERMS Butt_Weld_Strength_Terms(const WELDED_LAP_JOINT& joint,
     const double f_u = F_u_at_Thickness(plate_u);
     const bool second_y = F_y_at_Thickness(joint.Plate_1) > F_y_at_Thickness(joint.Plate_2);
     BUTT_WELD_STRENGTH_TERMS t;
-    t.Modified = Mixes_Filler_Metal(joint.Weld, plate_u, f_u);
+    t.Modified = Mixes_Filler_Metal(joint, plate_u, f_u);
     t.F_y = F_y_at_Thickness(second_y ? joint.Plate_2 : joint.Plate_1);
     if (t.Modified) {
         t.F_u_mod = 0.85 * (0.9 * f_u) + 0.15 * joint.Weld.Filler_Strength;
