@@ -408,6 +408,25 @@ TEST_F(WELDED_LAP_JOINT_TEST, Butt_welds)
     EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 5.0 * weld.f_vw_d, 1e-6);
 }
 
+// A full-penetration butt weld across plate 2 (t = 12 mm, f_y 355 N/mm², l = 100 mm) under V = 200 kN along its
+// axis is plate 2 in shear: τ∥ = 200e3 / (100 · 12) = 166.67 N/mm², σ_v = √3 · 166.67 = 288.68 N/mm² (EN 1993-1-1,
+// (6.1)), U = 288.68 / 355 = 0.813 under either method. The simplified resultant 2000 N/mm against f_y t = 4260 N/mm
+// gave 0.469: a shear strength of f_y.
+TEST_F(WELDED_LAP_JOINT_TEST, A_butt_weld_as_the_plate_takes_shear_as_the_plate_does)
+{
+    weld.Weld.Kind = WELD_BUTT;
+    weld.Weld.Full_Penetration = 1;
+    weld.Weld.Opening_Angle = 90.0;
+    weld.Force_Input = WELD_INTERNAL_FORCES;
+    weld.V_p_Ed = 200.0e3;
+    for (const int options : {0, int(WELD_DIRECTIONAL_METHOD)}) {
+        weld.Options = options;
+        weld.U_Max = 0.0;
+        EXPECT_EQ(Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w"), 0) << options;
+        EXPECT_NEAR(weld.U_Max, std::sqrt(3.0) * 200.0e3 / (100.0 * 12.0) / 355.0, 1e-3) << options;
+    }
+}
+
 // Which butt welds resist as the plate (EN 1993-1-8 4.7): plates t1 = 10, t2 = 12 mm. In line (no angle) the
 // thinner plate governs, t = 10 mm; across it, plate 2, t = 12 mm. A partial-penetration weld reaches through at
 // a = t/2 = 6 mm from both sides or a = t = 12 mm from one side; at a = 5 mm it is a fillet weld.

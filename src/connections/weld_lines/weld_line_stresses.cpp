@@ -241,6 +241,15 @@ void Store_Slot_Extremes(WELD_LINE_CHECK& rec, const LINE_SECTION& s)
 
 namespace {
 
+/// A butt weld that resists as the plate: fully penetrated, or a partial one whose throats reach through the plate.
+bool Resists_As_Plate(const WELDED_LAP_JOINT& joint)
+{
+    return joint.Weld.Kind == WELD_BUTT && Butt_Weld_Terms(joint).As_Plate;
+}
+
+/// The factor of τ² in the equivalent stress of a plate (EN 1993-1-1, (6.1)).
+constexpr double Von_Mises_Shear_Weight = 3.0;
+
 /// The lap joint of one line: its weld kind, throat and plate 2; the angle θ of its throat section (radians).
 double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
 {
@@ -253,7 +262,7 @@ double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int s
     // A butt weld that resists as the plate (fully penetrated, or a partial one whose throats reach through the
     // plate) takes the stresses of the plate's section: σ⊥ = σ_w,x. Turned by half the opening angle as a fillet
     // weld's throat, they would give σ_v = √2·σ_w,x against the plate's f_y.
-    const bool in_plane = joint.Weld.Kind == WELD_BUTT && Butt_Weld_Terms(joint).As_Plate;
+    const bool in_plane = Resists_As_Plate(joint);
     return in_plane ? 0.0 : rec.opening_angle / 2.0 * std::numbers::pi / 180.0;
 }
 
@@ -281,8 +290,13 @@ WELDED_LAP_JOINT_CHECK_FINDINGS Find_Point_Check(WELDED_LAP_JOINT& joint, const 
         joint.f_w_Ed_Input = 0.0;
     } else {
         joint.Sigma_Perp = joint.Tau_Perp = joint.Tau_Par = 0.0;
-        joint.f_w_Ed_Input =
-            std::sqrt(pt.sigma_wx * pt.sigma_wx + shear.tau_wy * shear.tau_wy + shear.tau_wz * shear.tau_wz);
+        // A butt weld that resists as the plate is the plate (EN 1993-1-8, 4.7.1(1)): its normal and shear stresses
+        // combine as the plate's do, σ_v = (σ² + 3 τ²)^½ (EN 1993-1-1, (6.1)), against f_y/γ_M0. Their resultant,
+        // the simplified method's measure for a fillet weld, would let it carry shear up to f_y: √3 times the shear
+        // strength of the plate it stands for.
+        const double shear_weight = Resists_As_Plate(joint) ? Von_Mises_Shear_Weight : 1.0;
+        joint.f_w_Ed_Input = std::sqrt(pt.sigma_wx * pt.sigma_wx +
+                                       shear_weight * (shear.tau_wy * shear.tau_wy + shear.tau_wz * shear.tau_wz));
     }
     return Find_Welded_Lap_Joint_Check(joint);
 }

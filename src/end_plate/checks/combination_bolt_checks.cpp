@@ -118,6 +118,55 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
     return g;
 }
 
+/// Edges farther than this many hole diameters from a bolt do not limit its bearing: the end distance enters α_d =
+/// e1/(3 d0) up to 3 d0 and the edge distance k1 = 2.8 e2/d0 - 1.7 up to 1.5 d0 (EN 1993-1-8 Table 3.4).
+constexpr double Bearing_Edge_Reach = 3.0;
+
+/// The more severe of two bearing results: a failure, else the larger utilisation.
+bool More_Severe(const BOLT_BEARING_RESULT& a, const BOLT_BEARING_RESULT& b)
+{
+    if (a.Failed != 0 || b.Failed != 0) {
+        return a.Failed != 0 && b.Failed == 0;
+    }
+    return a.U_b > b.U_b;
+}
+
+/// Bearing of the plate at bolt i under its shear (T_y, T_z). Along the shear, e1 and e2 are measured along and
+/// across it; but a force oblique to the edge that the bolt tears out to meets that edge farther off than the bolt
+/// stands from it (at 45° √2 times), and bearing and tear-out would take the longer distance. So the bolt is also
+/// checked, for every edge within reach, under the parts of its force normal and parallel to that edge, as
+/// EN 1993-1-8:2005 Table 3.4, note 3) allows for a load not parallel to an edge; the most severe check governs.
+BOLT_BEARING_RESULT Governing_Bearing(const END_PLATE& joint, const GROUP_CHECK& check, int i, double T_y, double T_z)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    auto along = [&](double t_y, double t_z, int force) {
+        BOLT_BEARING_RESULT r = Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
+                                                   Bearing_Geometry(joint, check.edges, i, t_y, t_z), t_y, t_z);
+        r.Force = force;
+        return r;
+    };
+    BOLT_BEARING_RESULT governing = along(T_y, T_z, BEARING_RESULTANT);
+    const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
+    // The force in plate coordinates is (-T_y, T_z), as Bearing_Geometry lays it.
+    const double f_x = -T_y, f_y = T_z;
+    for (const POINT_2D& n : Edge_Normals_within(check.edges, bolt.X, bolt.Y, Bearing_Edge_Reach * d0)) {
+        const double normal = f_x * n.X + f_y * n.Y, parallel = -f_x * n.Y + f_y * n.X;
+        if (std::fabs(normal) <= Negligible_Value || std::fabs(parallel) <= Negligible_Value) {
+            continue; // the force is parallel to this edge: the check along it is the one above
+        }
+        const BOLT_BEARING_RESULT parts[2] = {
+            along(-normal * n.X, normal * n.Y, BEARING_NORMAL_TO_EDGE),
+            along(parallel * n.Y, parallel * n.X, BEARING_PARALLEL_TO_EDGE),
+        };
+        for (const BOLT_BEARING_RESULT& part : parts) {
+            if (More_Severe(part, governing)) {
+                governing = part;
+            }
+        }
+    }
+    return governing;
+}
+
 /// Coordinates relative to the load point, tension forces and the shear weights f_vt,i of the point section.
 void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
 {
@@ -241,9 +290,7 @@ BOLT_CHECKS Make_Bolt_Checks(const END_PLATE& joint, int i, GROUP_CHECK& check)
         }
     }
     if (checks.Bearing) {
-        const BOLT_BEARING_RESULT& bearing = checks.Bearing_Result =
-            Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
-                               Bearing_Geometry(joint, check.edges, i, b.T_y, b.T_z), b.T_y, b.T_z);
+        const BOLT_BEARING_RESULT& bearing = checks.Bearing_Result = Governing_Bearing(joint, check, i, b.T_y, b.T_z);
         b.U_b = bearing.U_b;
         check.failed = check.failed || bearing.Failed != 0;
     }
@@ -287,6 +334,7 @@ void Write_Bolt_Checks(const END_PLATE& joint, int i, const GROUP_CHECK& check, 
     }
     if (checks.Bearing) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
+        Write_Bearing_Force(i + 1, checks.Bearing_Result, detail_list);
         Write_Bolt_Bearing_Check(checks.Bearing_Result, detail_list, detail);
         Write_Bearing_Lines(i + 1, checks.Bearing_Result, check.settings, detail_list);
     }

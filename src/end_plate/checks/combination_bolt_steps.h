@@ -48,6 +48,8 @@ void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c,
 void Write_Applied_Tension(int k, double F_t_Ed, bool unpreloaded_solve, std::FILE* list);
 void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
                        std::FILE* list);
+/// Names the part of bolt k's shear that its governing bearing check takes, where it is not the whole shear.
+void Write_Bearing_Force(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list);
 void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings,
                          std::FILE* list);
 void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp, const BOLT_CHECK_SETTINGS& settings,

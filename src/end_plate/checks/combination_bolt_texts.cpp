@@ -241,6 +241,35 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const 
     }
 }
 
+namespace {
+
+/// The index of the force a bearing check takes: T_k, its part normal (T_k,n) or parallel (T_k,p) to an edge.
+const char* Bearing_Force_Index(int force)
+{
+    switch (force) {
+    case BEARING_NORMAL_TO_EDGE:
+        return ",n";
+    case BEARING_PARALLEL_TO_EDGE:
+        return ",p";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+void Write_Bearing_Force(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list)
+{
+    if (list == nullptr || bearing.Force == BEARING_RESULTANT) {
+        return;
+    }
+    // EN 1993-1-8:2005 Table 3.4, note 3): a load not parallel to an edge, verified by its parts normal and
+    // parallel to that edge.
+    Write_OLI_Text(list, "%sKraft schräg zum Rand, Anteil %s zum Rand: ╬tT╬\\%d%s╬r = %.2lf kN\n", OLI_Line_Prefix,
+                   bearing.Force == BEARING_NORMAL_TO_EDGE ? "senkrecht" : "parallel", k,
+                   Bearing_Force_Index(bearing.Force), bearing.T * Kilo);
+}
+
 void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings,
                          std::FILE* list)
 {
@@ -258,7 +287,8 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
         } else {
             Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, cold, bearing.F_b_Rd));
         }
-        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_b);
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d%s╬r / %s = %.3lf\n", p, k, k,
+                       Bearing_Force_Index(bearing.Force), F_b, bearing.U_b);
     }
 }
 

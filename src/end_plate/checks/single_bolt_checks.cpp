@@ -260,6 +260,7 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     setup.P1 = geometry.P1;
     setup.P2 = geometry.P2;
     const double T = std::hypot(T_y, T_z);
+    result.T = T;
     if (T > Negligible_Value) {
         result.Checked = true;
         result.U_b = Check_Bearing_along_Force(T, settings, result);

@@ -90,9 +90,19 @@ struct BOLT_SHEAR_RESULT
 BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
                                    bool has_tension, double F_t_Ed = 0.0);
 
+/// The force that a bearing check takes: the bolt's shear, or its part normal or parallel to an edge.
+enum BEARING_FORCE : int
+{
+    BEARING_RESULTANT = 0,
+    BEARING_NORMAL_TO_EDGE,
+    BEARING_PARALLEL_TO_EDGE,
+};
+
 struct BOLT_BEARING_RESULT
 {
-    double U_b = 0.0;    ///< T / F_b,Rd with T = √(T_y² + T_z²)
+    double U_b = 0.0; ///< T / F_b,Rd with T = √(T_y² + T_z²)
+    double T = 0.0;   ///< N, the force checked
+    int Force = BEARING_RESULTANT;
     double F_b_Rd = 0.0; ///< with e1, e2 along and across T; k1 α_b <= 1.5 for one bolt row (EN 1993-1-8 3.6.1(10))
     int Failed = 0;
     bool Checked = false; ///< the bolt carries shear

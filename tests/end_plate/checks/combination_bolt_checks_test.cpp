@@ -311,6 +311,27 @@ std::string Bolt_Check_Text(END_PLATE& joint, int detail)
     return text;
 }
 
+// The plate of ABoltNearTheEndEdgeTearsOutBetweenTwoShearFaces with the shear at 45° to its edges, V_y = V_z = 169.71
+// kN: T_y = T_z = 42.43 kN, T = 60 kN a bolt. Along the force the edges lie 26.4 · √2 = 37.3 mm off, which would give a
+// tear-out of 2 (37.3 - 11) · 10 · 235/√3 = 71.46 kN and U = 0.840. The plug between hole and end edge tears under the
+// part of the force normal to that edge (EN 1993-1-8:2005 Table 3.4, note 3): T_n = 42.43 kN against 2 (26.4 - 11) · 10
+// · 235/√3 = 41.79 kN, U = 1.015. The part parallel to the end edge, towards the side edge, bears with e1 = 50, e2
+// = 26.4, p1 = 140: α_b = 50/66 = 0.758, k1 = 2.8 · 26.4/22 - 1.7 = 1.66, F_b,Rd = 1.66 · 0.758 · 360 · 20 · 10 / 1.25
+// = 72.44 kN, U = 0.586.
+TEST(CombinationBoltChecks, AnObliqueForceBearsByItsPartsNormalAndParallelToTheEdge)
+{
+    const std::vector<POINT_2D> bolts = {{50.0, 26.4}, {190.0, 26.4}, {50.0, 273.6}, {190.0, 273.6}};
+    const double V = 4.0 * 60000.0 / std::sqrt(2.0);
+    const auto joint = Shear_Plate(10.0, 240.0, 300.0, bolts, V, V);
+    const std::string text = Bolt_Check_Text(*joint, 2);
+    const double T_n = 60000.0 / std::sqrt(2.0);
+    EXPECT_NEAR(joint->Combination_Results[0].Bearing, T_n / (308.0 * 235.0 / std::sqrt(3.0)), 1e-4);
+    EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0);
+    EXPECT_NE(text.find("Kraft schräg zum Rand, Anteil senkrecht zum Rand: ╬tT╬\\1,n╬r = 42.43 kN"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("U╬\\b,1╬r = T╬\\1,n╬r"), std::string::npos) << text;
+}
+
 // HEB 300 on a 400 × 520 × 20 plate of S235, two rows of five M20 10.9 bolts 420 mm apart (y = 50 and 470), 55 mm
 // apart across (x = 90 ... 310), V_z = 500 kN: T = 50 kN a bolt along the plate's length. EN 1993-1-8 Table 3.4
 // takes p1 in the line of the force and p2 at right angles to it: bolt 1 (x = 90, y = 50) has e1 = 50, e2 = 90,

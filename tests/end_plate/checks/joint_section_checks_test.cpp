@@ -384,6 +384,27 @@ TEST_F(JointSectionChecks, AFullPenetrationButtWeldResistsAsTheWeakerPartJoined)
     EXPECT_NEAR(r.Welds, sigma_w / 355.0, 0.002);
 }
 
+// The butt weld that resists as the plate combines its stresses as the plate does, σ_v = (σ² + 3 τ²)^½
+// (EN 1993-1-1, (6.1)), under both methods. The IPE 300 of S235 welded through its walls under V_z = 200 kN: the web
+// welds take the shear, a = 3.55 mm on each face along l_w = 300 - 2 · 10.7 - 2 · 15 = 248.6 mm, τ = 200e3 /
+// (2 · 3.55 · 248.6) = 113.31 N/mm², U_w = √3 · 113.31 / 235 = 0.835. The simplified method's resultant
+// took τ alone against f_y: 0.482, a shear strength of f_y where the plate has f_y/√3.
+TEST_F(JointSectionChecks, AButtWeldAsThePlateTakesItsShearAsThePlateDoes)
+{
+    joint->Weld.Kind = WELD_BUTT;
+    joint->Weld.Full_Penetration = 1;
+    LOAD_COMBINATION c;
+    c.V_z = 200.0e3;
+    const double tau = 200.0e3 / (2.0 * 3.55 * 248.6);
+    COMBINATION_RESULT r;
+    for (const int simplified : {0, 1}) {
+        joint->Weld_Check_Simplified = simplified;
+        ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+        EXPECT_NEAR(r.Welds, std::sqrt(3.0) * tau / 235.0, 0.002) << simplified;
+    }
+    joint->Weld_Check_Simplified = 0;
+}
+
 // A partial-penetration butt weld whose throats fill the plate from both faces resists as the plate (EN 1993-1-8,
 // 4.7.1): the IPE 300 of S235 welded all round with a = 5.35 mm = 10.7/2 on its flanges. The weld takes the plate's
 // stress σ_w itself, not the √2·σ_w of a fillet weld's throat turned by 45°. With a = 5.35 on every line, the
