@@ -14,6 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <thread>
+
+#include <dlfcn.h>
+#include <omp.h>
 
 namespace {
 
@@ -806,6 +810,31 @@ TEST(FemPl, TheSparseAndTheBandCholeskyGiveTheSameSolution)
             EXPECT_NEAR(sparse.Anchors[a], band.Anchors[a], 1e-9 * std::fabs(band.Anchors[0])) << a;
         }
     }
+}
+
+TEST(FemPl, TheSparseCholeskysParallelRegionsRunOnTheCallersThreadWithoutATeam)
+{
+    // CHOLMOD finds GOMP_parallel in the program's scope, as this lookup does. The OpenMP runtime's own entry would
+    // form a team (the body would see level 1) and end it with a system call per region.
+    using REGION_ENTRY = void (*)(void (*)(void*), void*, unsigned, unsigned);
+    const auto entry = reinterpret_cast<REGION_ENTRY>(dlsym(RTLD_DEFAULT, "GOMP_parallel"));
+    ASSERT_NE(entry, nullptr);
+    struct SEEN
+    {
+        std::thread::id Thread;
+        int Level = -1, Threads = 0;
+    } seen;
+    entry(
+        [](void* data) {
+            SEEN& s = *static_cast<SEEN*>(data);
+            s.Thread = std::this_thread::get_id();
+            s.Level = omp_get_level();
+            s.Threads = omp_get_num_threads();
+        },
+        &seen, 4, 0);
+    EXPECT_EQ(seen.Thread, std::this_thread::get_id());
+    EXPECT_EQ(seen.Level, 0);
+    EXPECT_EQ(seen.Threads, 1);
 }
 
 } // namespace

@@ -303,3 +303,16 @@ bool Solve_Sparse_Cholesky(SPARSE_CHOLESKY_STATE& state, const SPARSE_PATTERN& p
     cholmod_free_dense(&b, &s.Common);
     return solved;
 }
+
+/// CHOLMOD's supernodal factorisation opens an OpenMP parallel region for the update of every supernode, and the
+/// program keeps it on one thread (omp_set_max_active_levels(0) above). The OpenMP runtime still forms a team of one
+/// for each region and ends it at a barrier that wakes its waiters by a system call, waiting or not: on a mesh of
+/// 66 x 162 elements that took a third of each factorisation's time. This definition takes the place of the runtime's
+/// entry for the whole program and runs the region's body on the calling thread, as a team of one runs it:
+/// omp_get_num_threads() is 1 and omp_get_thread_num() 0 outside a team, which is all CHOLMOD's regions ask. No other
+/// part of the program opens OpenMP regions; each caller's thread runs its own regions, so concurrent solves stay
+/// apart.
+extern "C" void GOMP_parallel(void (*body)(void*), void* data, unsigned /*threads*/, unsigned /*flags*/)
+{
+    body(data);
+}
