@@ -10,6 +10,7 @@
 
 #include <cstring>
 #include <random>
+#include <set>
 
 namespace {
 
@@ -114,6 +115,38 @@ TEST(SparseCholesky, SolvesAsCholmodWithItsOwnOrderingToTheBitAndKeepsItsAnalysi
             Keep_Sparse_Analysis(state);
             EXPECT_EQ(state, nullptr);
         }
+    }
+}
+
+TEST(SparseCholesky, ThePatternHoldsEveryCouplingOfTheElementsOnceAscendingFromTheDiagonal)
+{
+    // A plate of 5 x 4 elements with some equations suppressed and the elements of one corner left out.
+    std::vector<std::array<int, 12>> lists = Plate_Equations(5, 4);
+    for (std::array<int, 12>& eq : lists) {
+        for (int& a : eq) {
+            if (a % 7 == 3) {
+                a = NO_EQUATION;
+            }
+        }
+    }
+    lists.erase(lists.begin(), lists.begin() + 2);
+    const int equations = DOFS * 6 * 5;
+    std::vector<std::set<int>> expected(std::size_t(equations), std::set<int>{0});
+    for (const std::array<int, 12>& eq : lists) {
+        for (const int a : eq) {
+            for (const int b : eq) {
+                if (a != NO_EQUATION && b != NO_EQUATION && a < b) {
+                    expected[std::size_t(b)].insert(b - a);
+                }
+            }
+        }
+    }
+    const SPARSE_PATTERN pattern = Lay_Out_Sparse_Pattern(equations, lists);
+    ASSERT_EQ(pattern.Column_Start.size(), std::size_t(equations) + 1);
+    for (std::size_t j = 0; j < expected.size(); ++j) {
+        const std::vector<int> column(pattern.Row_Offset.begin() + pattern.Column_Start[j],
+                                      pattern.Row_Offset.begin() + pattern.Column_Start[j + 1]);
+        EXPECT_EQ(column, std::vector<int>(expected[j].begin(), expected[j].end())) << "column " << j;
     }
 }
 

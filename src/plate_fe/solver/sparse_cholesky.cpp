@@ -82,29 +82,46 @@ void Keep_Sparse_Analysis(SPARSE_CHOLESKY_STATE& state)
 
 SPARSE_PATTERN Lay_Out_Sparse_Pattern(int equation_count, std::span<const std::array<int, 12>> element_equations)
 {
-    // The rows coupled with each column, gathered by the elements, then sorted and made unique.
-    std::vector<std::vector<int>> rows(std::size_t(std::max(equation_count, 0)));
-    for (int j = 0; j < equation_count; ++j) {
-        rows[std::size_t(j)].push_back(0);
-    }
+    const std::size_t n = std::size_t(std::max(equation_count, 0));
+    // The elements that hold each equation, by counting and filling.
+    std::vector<int> first(n + 1, 0);
     for (const std::array<int, 12>& equations : element_equations) {
         for (const int a : equations) {
-            for (const int b : equations) {
-                if (a != NO_EQUATION && b != NO_EQUATION && a < b) {
-                    rows[std::size_t(b)].push_back(b - a);
-                }
+            if (a != NO_EQUATION) {
+                ++first[std::size_t(a) + 1];
             }
         }
     }
+    for (std::size_t j = 0; j < n; ++j) {
+        first[j + 1] += first[j];
+    }
+    std::vector<int> holding(static_cast<std::size_t>(first[n]));
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (std::size_t e = 0; e < element_equations.size(); ++e) {
+        for (const int a : element_equations[e]) {
+            if (a != NO_EQUATION) {
+                holding[std::size_t(next[std::size_t(a)]++)] = int(e);
+            }
+        }
+    }
+    // Each column's rows above the diagonal from the elements that hold it, each once (marked by its column), sorted.
     SPARSE_PATTERN pattern;
-    pattern.Column_Start.assign(rows.size() + 1, 0);
-    for (std::size_t j = 0; j < rows.size(); ++j) {
-        std::vector<int>& r = rows[j];
-        std::sort(r.begin(), r.end());
-        r.erase(std::unique(r.begin(), r.end()), r.end());
-        pattern.Row_Offset.insert(pattern.Row_Offset.end(), r.begin(), r.end());
+    pattern.Column_Start.assign(n + 1, 0);
+    std::vector<int> marked_by(n, -1), offsets;
+    for (std::size_t j = 0; j < n; ++j) {
+        const int b = int(j);
+        offsets.assign(1, 0);
+        for (int h = first[j]; h < first[j + 1]; ++h) {
+            for (const int a : element_equations[std::size_t(holding[std::size_t(h)])]) {
+                if (a != NO_EQUATION && a < b && marked_by[std::size_t(a)] != b) {
+                    marked_by[std::size_t(a)] = b;
+                    offsets.push_back(b - a);
+                }
+            }
+        }
+        std::sort(offsets.begin(), offsets.end());
+        pattern.Row_Offset.insert(pattern.Row_Offset.end(), offsets.begin(), offsets.end());
         pattern.Column_Start[j + 1] = std::int64_t(pattern.Row_Offset.size());
-        std::vector<int>().swap(r);
     }
     return pattern;
 }
