@@ -603,6 +603,38 @@ void Write_Line_Stress_Tables(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
     Clear_OLI_Tabs();
 }
 
+namespace {
+
+/// How the points of a butt weld that is not fully penetrated are checked: as a fillet weld, or where its throats
+/// reach the middle of the plate from both sides, as the plate.
+void Write_Partial_Butt_Method(const PARTIAL_BUTT_LINES& lines, std::FILE* list)
+{
+    const char* reaching = "beidseitig bis zur Blechmitte (a = t/2)";
+    if (lines.As_Plate_Numbers.empty()) {
+        Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen.\n",
+                       OLI_Line_Prefix);
+        return;
+    }
+    if (!lines.Any_as_Fillet) {
+        Write_OLI_Text(list,
+                       "%s╬SEine nicht durchgeschweißte Stumpfnaht, die %s reicht, wird wie das Blech "
+                       "nachgewiesen.\n",
+                       OLI_Line_Prefix, reaching);
+        return;
+    }
+    const std::vector<int>& numbers = lines.As_Plate_Numbers;
+    Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen; Naht",
+                   OLI_Line_Prefix);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        Write_OLI_Text(list, "%s %d", i == 0 ? "" : ",", numbers[i]);
+    }
+    const bool one = numbers.size() == 1;
+    Write_OLI_Text(list, " %s %s und %s wie das Blech nachgewiesen.\n", one ? "reicht" : "reichen", reaching,
+                   one ? "wird" : "werden");
+}
+
+} // namespace
+
 void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
     if (!report.Printing()) {
@@ -617,8 +649,7 @@ void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
                                               : "%s╬HNachweise in den Endpunkten der Nähte:\n",
                    OLI_Line_Prefix);
     if (rec.weld_kind == WELD_BUTT && rec.full_penetration == 0) {
-        Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen.\n",
-                       OLI_Line_Prefix);
+        Write_Partial_Butt_Method(Partial_Butt_Lines(rec, s), list);
     }
     if (rec.contact_share > Zero_Value) {
         Write_OLI_Text(list, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix,

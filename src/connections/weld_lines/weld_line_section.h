@@ -5,6 +5,7 @@
 #include "connections/weld_lines/weld_line_check.h"
 
 #include <array>
+#include <vector>
 
 enum WELD_LINE_DIRECTION : int
 {
@@ -19,6 +20,12 @@ enum WELD_LINE_AREA : int
     AREA_Y = 1, ///< carries V_y in the conventional distribution
     AREA_Z = 2, ///< carries V_z
 };
+
+/// The round bar and the tube: one ring weld whose section values and shear follow the ring.
+inline bool Is_Round_Weld_Type(int type)
+{
+    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
+}
 
 inline constexpr int Max_Line_Points = 8;
 /// Z of an unused end point.
@@ -134,6 +141,15 @@ struct WELD_LINE_REPORT
     int inter = 0;    ///< intermediate results
     bool Printing() const { return list != nullptr && detail >= 1; }
 };
+
+/// How the checked lines of a butt weld that is not fully penetrated resist: a line whose throats from both sides
+/// reach the middle of its plate (a = t/2) resists as the plate; every other is checked as a fillet weld.
+struct PARTIAL_BUTT_LINES
+{
+    std::vector<int> As_Plate_Numbers; ///< the weld numbers of the lines that resist as the plate, ascending
+    bool Any_as_Fillet = false;
+};
+PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& record, const LINE_SECTION& section);
 
 /// Checks every loaded point with the welded lap-joint check; fills the results and writes each point's check;
 /// 1 when a point check failed.

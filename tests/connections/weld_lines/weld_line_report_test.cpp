@@ -412,4 +412,46 @@ TEST(WeldLineReport, NoValueOfTheStressRowsWrapsAwayFromItsName)
     }
 }
 
+// A butt weld that is not fully penetrated resists as a fillet weld, but where its throats from both sides reach the
+// middle of the plate (a = t/2) it resists as the plate: the heading over the point checks says
+// which. a = 4 mm: an RHS 200 × 120 × 8 reaches through on every wall; an I 300 × 8 / 150 × 12 on its web (t/2 = 4)
+// but not on its flanges (t/2 = 6); a = 3 mm reaches through nowhere.
+TEST(WeldLineReport, APartialButtWeldSaysWhichWeldsAreCheckedAsThePlate)
+{
+    const std::string as_fillet = "Eine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen";
+    const auto partial_butt = [](int type, double h, double t_w, double b, double t_f, double a) {
+        WELD_LINE_CHECK rec = Make_Record(type, h, t_w, b, t_f);
+        rec.weld_kind = WELD_BUTT;
+        rec.full_penetration = 0;
+        rec.directional_method = 1;
+        rec.gamma_M0 = 1.0;
+        for (double& throat : rec.throat)
+            throat = a;
+        rec.N = 200e3, rec.M_y = 20e6, rec.V_z = 40e3;
+        return rec;
+    };
+    WELD_LINE_CHECK rhs = partial_butt(PROFILE_RHS, 200.0, 8.0, 120.0, 8.0, 4.0);
+    std::string text = Report(rhs, 2);
+    EXPECT_EQ(text.find(as_fillet), std::string::npos) << text;
+    EXPECT_NE(text.find("╬SEine nicht durchgeschweißte Stumpfnaht, die beidseitig bis zur Blechmitte (a = t/2) reicht, "
+                        "wird wie das Blech nachgewiesen.\n"),
+              std::string::npos)
+        << text;
+    const std::string as_plate = "F╬\\w,Rd╬r = f╬\\y╬r"; // and its points are checked so
+    EXPECT_NE(text.find(as_plate), std::string::npos) << text;
+
+    // The I's welds are numbered round it: 1 to 3 at the top flange, 4 and 5 along the web, 6 to 8 at the bottom.
+    WELD_LINE_CHECK i_section = partial_butt(PROFILE_I, 300.0, 8.0, 150.0, 12.0, 4.0);
+    text = Report(i_section, 2);
+    EXPECT_NE(text.find(as_fillet + "; Naht 4, 5 reichen beidseitig bis zur Blechmitte (a = t/2) und werden wie das "
+                                    "Blech nachgewiesen.\n"),
+              std::string::npos)
+        << text;
+
+    WELD_LINE_CHECK thin = partial_butt(PROFILE_I, 300.0, 8.0, 150.0, 12.0, 3.0);
+    text = Report(thin, 2);
+    EXPECT_NE(text.find(as_fillet + ".\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(as_plate), std::string::npos) << text;
+}
+
 } // namespace
