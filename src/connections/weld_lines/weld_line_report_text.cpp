@@ -70,12 +70,13 @@ double Tab_Base(int detail)
     return (Get_OLI_Left_Indent() + (detail >= 2 ? Indent_cm : 0.0)) / Tab_Step_cm;
 }
 
-/// The columns of the stress rows and of the compact check rows from k on: σ_w,x, τ_w,y, τ_w,z and the result 20
-/// characters (3.5 cm) apart, wide enough for "σ_w,x = -176.27 N/mm²", so that every value stays in its column and
-/// "⇒ U_w = 0.668 < 1 ok" in the last one ends within the line, never leaving "1 ok" on a line of its own.
+/// The columns of the stress rows and of the compact check rows from k on: σ_w,x, τ_w,y, τ_w,z and the result 19
+/// characters (3.4 cm) apart, wide enough for "σ_w,x = -176.27 N/mm²", so that every value stays in its column and
+/// "⇒ U_w = 1.064 > 1 nicht ok !!" in the last one ends within the line, never leaving "1 ok" or "ok !!" on a line
+/// of its own.
 void Set_Stress_Columns(int detail, double k)
 {
-    constexpr double column = 20.0, point = 8.0; // "Naht 10, " before "Pkt."
+    constexpr double column = 19.0, point = 8.0; // "Naht 10, " before "Pkt."
     Set_Character_Tabs(Tab_Base(detail), {point, k, k + column, k + 2 * column, k + 3 * column});
 }
 
