@@ -66,12 +66,13 @@ double Tab_Base(int detail)
     return (Get_OLI_Left_Indent() + (detail >= 2 ? Indent_cm : 0.0)) / Tab_Step_cm;
 }
 
-/// The columns of the stress rows and of the compact check rows from k on: σ_w,x, τ_w,y, τ_w,z and the result 20
-/// characters (3.5 cm) apart, wide enough for "σ_w,x = -176.27 N/mm²", so that every value stays in its column and
-/// "⇒ U_w = 0.668 < 1 ok" in the last one ends within the line, never leaving "1 ok" on a line of its own.
+/// The columns of the stress rows and of the compact check rows from k on: σ_w,x, τ_w,y, τ_w,z and the result 19
+/// characters (3.4 cm) apart, wide enough for "σ_w,x = -176.27 N/mm²", so that every value stays in its column and
+/// "⇒ U_w = 1.064 > 1 nicht ok !!" in the last one ends within the line, never leaving "1 ok" or "ok !!" on a line
+/// of its own.
 void Set_Stress_Columns(int detail, double k)
 {
-    constexpr double column = 20.0, point = 8.0; // "Naht 10, " before "Pkt."
+    constexpr double column = 19.0, point = 8.0; // "Naht 10, " before "Pkt."
     Set_Character_Tabs(Tab_Base(detail), {point, k, k + column, k + 2 * column, k + 3 * column});
 }
 
@@ -599,6 +600,38 @@ void Write_Line_Stress_Tables(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
     Clear_OLI_Tabs();
 }
 
+namespace {
+
+/// How the points of a butt weld that is not fully penetrated are checked: as a fillet weld, or where its throats
+/// reach the middle of the plate from both sides, as the plate.
+void Write_Partial_Butt_Method(const PARTIAL_BUTT_LINES& lines, std::FILE* list)
+{
+    const char* reaching = "beidseitig bis zur Blechmitte (a = t/2)";
+    if (lines.As_Plate_Numbers.empty()) {
+        Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen.\n",
+                       OLI_Line_Prefix);
+        return;
+    }
+    if (!lines.Any_as_Fillet) {
+        Write_OLI_Text(list,
+                       "%s╬SEine nicht durchgeschweißte Stumpfnaht, die %s reicht, wird wie das Blech "
+                       "nachgewiesen.\n",
+                       OLI_Line_Prefix, reaching);
+        return;
+    }
+    const std::vector<int>& numbers = lines.As_Plate_Numbers;
+    Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen; Naht",
+                   OLI_Line_Prefix);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        Write_OLI_Text(list, "%s %d", i == 0 ? "" : ",", numbers[i]);
+    }
+    const bool one = numbers.size() == 1;
+    Write_OLI_Text(list, " %s %s und %s wie das Blech nachgewiesen.\n", one ? "reicht" : "reichen", reaching,
+                   one ? "wird" : "werden");
+}
+
+} // namespace
+
 void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
     if (!report.Printing()) {
@@ -613,8 +646,7 @@ void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
                                                         : "%s╬HNachweise in den Endpunkten der Nähte:\n",
                    OLI_Line_Prefix);
     if (rec.weld_kind == WELD_BUTT && rec.full_penetration == 0) {
-        Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen.\n",
-                       OLI_Line_Prefix);
+        Write_Partial_Butt_Method(Partial_Butt_Lines(rec, s), list);
     }
     if (rec.contact_share > Zero_Value) {
         Write_OLI_Text(list, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix,

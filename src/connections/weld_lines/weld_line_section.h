@@ -174,6 +174,15 @@ struct WELD_LINE_REPORT
     bool Printing() const { return list != nullptr && detail >= 1; }
 };
 
+/// How the checked lines of a butt weld that is not fully penetrated resist: a line whose throats from both sides
+/// reach the middle of its plate (a = t/2) resists as the plate; every other is checked as a fillet weld.
+struct PARTIAL_BUTT_LINES
+{
+    std::vector<int> As_Plate_Numbers; ///< the weld numbers of the lines that resist as the plate, ascending
+    bool Any_as_Fillet = false;
+};
+PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& record, const LINE_SECTION& section);
+
 /// One checked point as its weld check found it, kept for the list: the point's stresses on the throat as the
 /// joint took them, the angle θ of the throat section (radians) and the findings.
 struct WELD_POINT_CHECK

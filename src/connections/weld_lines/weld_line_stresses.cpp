@@ -241,17 +241,11 @@ void Store_Slot_Extremes(WELD_LINE_CHECK& rec, const LINE_SECTION& s)
 
 namespace {
 
-/// A butt weld that resists as the plate: fully penetrated, or a partial one whose throats reach through the plate.
-bool Resists_As_Plate(const WELDED_LAP_JOINT& joint)
-{
-    return joint.Weld.Kind == WELD_BUTT && Butt_Weld_Terms(joint).As_Plate;
-}
-
 /// The factor of τ² in the equivalent stress of a plate (EN 1993-1-1, (6.1)).
 constexpr double Von_Mises_Shear_Weight = 3.0;
 
-/// The lap joint of one line: its weld kind, throat and plate 2; the angle θ of its throat section (radians).
-double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
+/// The lap joint of one line: its weld kind, throat and plate 2.
+void Set_Line_Weld(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
 {
     const bool butt = rec.butt_slot[slot] != 0;
     joint.Weld.Kind = butt ? WELD_BUTT : rec.weld_kind;
@@ -259,11 +253,37 @@ double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int s
     joint.Weld.Throat = line.a;
     joint.Weld.Length = 0.0;
     joint.Plate_2.T = line.t2;
+}
+
+/// A butt weld that resists as the plate: fully penetrated, or a partial one whose throats reach through the plate.
+bool Resists_as_Plate(const WELDED_LAP_JOINT& joint)
+{
+    return joint.Weld.Kind == WELD_BUTT && Butt_Weld_Terms(joint).As_Plate;
+}
+
+/// The lap joint of one line; the angle θ of its throat section (radians).
+double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
+{
+    Set_Line_Weld(joint, rec, slot, line);
     // A butt weld that resists as the plate (fully penetrated, or a partial one whose throats reach through the
     // plate) takes the stresses of the plate's section: σ⊥ = σ_w,x. Turned by half the opening angle as a fillet
     // weld's throat, they would give σ_v = √2·σ_w,x against the plate's f_y.
-    const bool in_plane = Resists_As_Plate(joint);
-    return in_plane ? 0.0 : rec.opening_angle / 2.0 * std::numbers::pi / 180.0;
+    return Resists_as_Plate(joint) ? 0.0 : rec.opening_angle / 2.0 * std::numbers::pi / 180.0;
+}
+
+/// Calls visit(slot, line) for each line that the point checks take, in their order: by weld number, a ring once.
+template <typename VISIT>
+void For_Checked_Lines(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, VISIT visit)
+{
+    const bool round = Is_Round_Weld_Type(rec.profile.type);
+    for (int number = 1; number <= Max_Checked_Number; ++number) {
+        for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
+            const WELD_LINE& line = s.lines[slot];
+            if (line.present && (round ? slot == 0 && number == 1 : rec.number[slot] == number)) {
+                visit(slot, line);
+            }
+        }
+    }
 }
 
 bool Is_Loaded(const WELD_LINE& line, const WELD_POINT& pt)
@@ -294,7 +314,7 @@ WELDED_LAP_JOINT_CHECK_FINDINGS Find_Point_Check(WELDED_LAP_JOINT& joint, const 
         // combine as the plate's do, σ_v = (σ² + 3 τ²)^½ (EN 1993-1-1, (6.1)), against f_y/γ_M0. Their resultant,
         // the simplified method's measure for a fillet weld, would let it carry shear up to f_y: √3 times the shear
         // strength of the plate it stands for.
-        const double shear_weight = Resists_As_Plate(joint) ? Von_Mises_Shear_Weight : 1.0;
+        const double shear_weight = Resists_as_Plate(joint) ? Von_Mises_Shear_Weight : 1.0;
         joint.f_w_Ed_Input = std::sqrt(pt.sigma_wx * pt.sigma_wx +
                                        shear_weight * (shear.tau_wy * shear.tau_wy + shear.tau_wz * shear.tau_wz));
     }
@@ -459,6 +479,22 @@ void Store_Plate_Terms(const WELDED_LAP_JOINT& joint, WELD_LINE_CHECK& rec)
 }
 
 } // namespace
+
+PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& rec, const LINE_SECTION& s)
+{
+    PARTIAL_BUTT_LINES lines;
+    PARTIAL_FACTORS factors;
+    WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
+    For_Checked_Lines(rec, s, [&](int slot, const WELD_LINE& line) {
+        Set_Line_Weld(joint, rec, slot, line);
+        if (Resists_as_Plate(joint)) {
+            lines.As_Plate_Numbers.push_back(rec.number[slot]);
+        } else {
+            lines.Any_as_Fillet = true;
+        }
+    });
+    return lines;
+}
 
 int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, std::vector<WELD_POINT_CHECK>* kept)
 {
