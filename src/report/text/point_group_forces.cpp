@@ -10,8 +10,6 @@
 #include <cmath>
 #include <cstdio>
 
-POINT_GROUP_VALUES Point_Group_Values;
-
 namespace {
 
 constexpr double KN_PER_N = 0.001;
@@ -290,8 +288,7 @@ double Calc_Point_Group_Forces(int n, const double* y, const double* z, const do
     if (!Has_Group_Load(n, V_y, V_z, M_x)) {
         return 0.0;
     }
-    POINT_GROUP_VALUES& g = Point_Group_Values;
-    g = Group_Values(n, y, z, w, distribution);
+    const POINT_GROUP_VALUES g = Group_Values(n, y, z, w, distribution);
     const GROUP_LOAD load = Group_Load(g, V_y, V_z, M_x, y_F, z_F, distribution);
     const GROUP_RESULT result = Distribute(g, n, y, z, w, load, selected);
     if (selected >= 0) {

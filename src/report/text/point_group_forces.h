@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <vector>
 
-/// The group values of the last force computation.
+/// The group values of a force computation.
 struct POINT_GROUP_VALUES
 {
     double y_s = 0.0; // centroid, mm
@@ -18,7 +18,6 @@ struct POINT_GROUP_VALUES
     double sum_w_dy2 = 0.0;  // sum of w (y - y_s)^2, mm2
     double polar_sum = 0.0;  // I_p' that the computation used
 };
-extern POINT_GROUP_VALUES Point_Group_Values;
 
 /// Reference points of the second moments.
 enum POINT_GROUP_REFERENCE : int

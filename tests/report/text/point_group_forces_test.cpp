@@ -21,8 +21,10 @@ TEST(Point_Group, Torsion_On_Four_Bolts)
     const double T = Calc_Point_Group_Forces(4, Square_Y, Square_Z, nullptr, 0, 0, 1e7, 0, 0, -1, POINT_GROUP_POLAR,
                                              nullptr, nullptr, nullptr, nullptr, 0);
     EXPECT_NEAR(T, 1e7 * 50 * std::sqrt(2.0) / 20000, 1e-6);
-    EXPECT_DOUBLE_EQ(Point_Group_Values.weight_sum, 4);
-    EXPECT_DOUBLE_EQ(Point_Group_Values.polar_sum, 20000);
+    const POINT_GROUP_VALUES g =
+        Point_Group_Forces(4, Square_Y, Square_Z, nullptr, 0, 0, 1e7, 0, 0, POINT_GROUP_POLAR).Group;
+    EXPECT_DOUBLE_EQ(g.weight_sum, 4);
+    EXPECT_DOUBLE_EQ(g.polar_sum, 20000);
 }
 
 TEST(Point_Group, Eccentric_Shear_On_The_Selected_Bolt)
@@ -41,7 +43,9 @@ TEST(Point_Group, Eccentric_Shear_On_The_Selected_Bolt)
                             nullptr, nullptr, 0);
     EXPECT_NEAR(T_y, 0, 1e-9);
     EXPECT_NEAR(T_z, 75000, 1e-6);
-    EXPECT_DOUBLE_EQ(Point_Group_Values.polar_sum, 10000);
+    EXPECT_DOUBLE_EQ(
+        Point_Group_Forces(4, Square_Y, Square_Z, nullptr, 0, 1e5, 0, 100, 0, POINT_GROUP_Y_DISTANCES).Group.polar_sum,
+        10000);
 }
 
 TEST(Point_Group, Weights_And_Reference_Points)
