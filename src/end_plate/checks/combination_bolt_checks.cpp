@@ -301,7 +301,7 @@ void Write_Bolt_Checks(const END_PLATE& joint, int i, const GROUP_CHECK& check, 
         }
         Write_Bolt_Shear_Check(checks.Shear_Result, detail_list, detail);
         if (checks.Shear_Result.Failed == 0) {
-            Write_Shear_Lines(i + 1, checks.Shear_Result, b.F_t, check.settings, detail_list);
+            Write_Shear_Lines(i + 1, checks.Shear_Result, check.settings, detail_list);
         }
     }
     if (checks.Bearing) {

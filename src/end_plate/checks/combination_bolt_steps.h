@@ -47,8 +47,7 @@ void Write_Shear_Distribution(const GROUP_CHECK& check, std::FILE* list, int det
 /// "F_t,Ed,k = ... kN": the tension that the load applies to a slip-resistant bolt, its force without preloads;
 /// unpreloaded_solve names the second FE solve without preloads that gave it.
 void Write_Applied_Tension(int k, double F_t_Ed, bool unpreloaded_solve, std::FILE* list);
-void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
-                       std::FILE* list);
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& settings, std::FILE* list);
 void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings,
                          std::FILE* list);
 void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp, const BOLT_CHECK_SETTINGS& settings,

@@ -182,8 +182,7 @@ void Write_Applied_Tension(int k, double F_t_Ed, bool unpreloaded_solve, std::FI
                    F_t_Ed * Kilo);
 }
 
-void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
-                       std::FILE* list)
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& settings, std::FILE* list)
 {
     if (list == nullptr) {
         return;
@@ -198,16 +197,16 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const 
     }
     const char* F_v = Symbol(settings, "F╬\\v,Rd╬r", "F╬\\v,t,Rd╬r");
     const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
-    const double u_t = shear.F_t_Rd > Negligible_Value ? F_t / shear.F_t_Rd : 0.0;
+    const double u_t = shear.U_t_Ratio;
     Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_v, "F╬\\v,Rd╬r", shear.F_v_Rd));
     if (u_t > 0.0) {
         Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_t_Rd, "F╬\\t,Rd╬r", shear.F_t_Rd));
     }
     Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / %s = %.3lf", p, k, k, F_v, shear.U_v);
     if (u_t > 0.0) {
-        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.3lf", k, k, F_t_Rd, Snap_Utilisation(u_t));
-        // The same snapped value by which the shear check limits U_t to 1.
-        if (settings.Plastic_Bolts != 0 && Snap_Utilisation(u_t) > 1.0) {
+        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.3lf", k, k, F_t_Rd, u_t);
+        // The value by which the shear check limits U_t to 1.
+        if (settings.Plastic_Bolts != 0 && u_t > 1.0) {
             Write_OLI_Text(list, " > 1  ê  U╬\\t,%d╬r = 1", k);
         }
     }
