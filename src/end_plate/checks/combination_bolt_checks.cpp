@@ -13,6 +13,7 @@
 #include "report/text/point_group_forces.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/fastener_resistance.h"
 #include "standards/materials/partial_factors_annex.h"
 
 #include <algorithm>
@@ -167,6 +168,18 @@ BOLT_BEARING_RESULT Governing_Bearing(const END_PLATE& joint, const GROUP_CHECK&
     return governing;
 }
 
+/// Whether the tension resistance that a bolt's weight takes (N) is a slip-resistant bolt's design preload F_p,Cd =
+/// 0.7 f_ub A_s/γ_M7 (EN 1993-1-8 3.9.1) rather than k2 f_ub A_s/γ_M2: the value decides, not the bolt's kind alone.
+bool Is_Design_Preload(const END_PLATE& joint, const FASTENER& bolt, double taken, bool later_edition)
+{
+    constexpr double tolerance = 0.5; // N
+    const double gamma = joint.Gamma_Bolt_Used, gamma_M7 = joint.Partial_Factors.Gamma_M7;
+    const double design_preload =
+        Bolt_Tension_Terms(Bolt_Tension_Inputs(bolt, 0, gamma, gamma_M7, later_edition)).F_t_Rd;
+    const double material = Bolt_Tension_Terms(Bolt_Tension_Inputs(bolt, 0, gamma, 0.0, later_edition)).F_t_Rd;
+    return design_preload < material - tolerance && std::fabs(taken - design_preload) < tolerance;
+}
+
 /// Coordinates relative to the load point, tension forces and the shear weights f_vt,i of the point section.
 void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
 {
@@ -185,6 +198,10 @@ void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
         b.Area_Share = area_sum > Negligible_Value ? n * A / area_sum : 0.0;
         b.Weight = b.Area_Share;
         b.Weight_F_t_Rd = bolt.Ft_Rd_Gamma;
+        // Printed with the weights, which shear and tension together have.
+        b.Weight_Design_Preload =
+            check.S && check.T &&
+            Is_Design_Preload(joint, bolt.Fastener, b.Weight_F_t_Rd, check.settings.Later_Edition);
         if (check.T) {
             const BOLT_VALUES* values = Get_Bolt_Values(joint.FE_Results, index, i);
             b.F_t = values != nullptr ? Newton_per_Kilonewton * values->F_t : 0.0;
@@ -216,13 +233,15 @@ void Distribute_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c, GROUP_C
         w[i] = check.bolts[i].Weight;
         weight_sum += w[i];
     }
-    bool carried = weight_sum > Negligible_Value;
+    check.shear = Point_Group_Forces(n, y.data(), z.data(), w.data(), V.V_y, V.V_z, c.M_x, 0.0, 0.0, POINT_GROUP_POLAR);
+    bool carried = weight_sum > Negligible_Value && std::fabs(check.shear.Uncarried) <= Negligible_Value;
     for (int i = 0; i < n && carried; ++i) {
         BOLT_CHECK_VALUES& b = check.bolts[i];
-        double uncarried = 0.0;
-        b.T = Calc_Point_Group_Forces(n, y.data(), z.data(), w.data(), V.V_y, V.V_z, c.M_x, 0.0, 0.0, i,
-                                      POINT_GROUP_POLAR, &b.T_y, &b.T_z, &uncarried, nullptr, 0);
-        carried = std::fabs(uncarried) <= Negligible_Value && std::isfinite(b.T);
+        const POINT_GROUP_SHARE& share = check.shear.Points[std::size_t(i)];
+        b.T = share.T;
+        b.T_y = share.T_y;
+        b.T_z = share.T_z;
+        carried = std::isfinite(b.T);
     }
     if (!carried) {
         check.failed = true;
@@ -329,7 +348,7 @@ void Write_Bolt_Checks(const END_PLATE& joint, int i, const GROUP_CHECK& check, 
         }
         Write_Bolt_Shear_Check(checks.Shear_Result, detail_list, detail);
         if (checks.Shear_Result.Failed == 0) {
-            Write_Shear_Lines(i + 1, checks.Shear_Result, b.F_t, check.settings, detail_list);
+            Write_Shear_Lines(i + 1, checks.Shear_Result, check.settings, detail_list);
         }
     }
     if (checks.Bearing) {
@@ -456,7 +475,7 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
     if (check.S) {
         Distribute_Shear(joint, c, check);
         if (intermediate) {
-            Write_Shear_Distribution(joint, c, check, list, detail);
+            Write_Shear_Distribution(check, list, detail);
         }
     }
     for (int i = 0; i < n; ++i) {

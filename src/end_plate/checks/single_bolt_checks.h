@@ -71,10 +71,11 @@ inline constexpr double Failed_Utilisation = -1.0;
 
 struct BOLT_SHEAR_RESULT
 {
-    double U_v = 0.0;    ///< T / F_v,Rd, or T / F_s,Rd of a slip-resistant bolt (category C)
-    double U_t = 0.0;    ///< F_t / F_t,Rd, limited to 1 with plastic bolts; 0 when it does not enter the interaction
-    double U_vt = 0.0;   ///< U_v + U_t / 1.4 (EN 1993-1-8 Table 3.4); U_v when the bolt carries no tension or slips
-    double F_v_Rd = 0.0; ///< F_v,Rd, or F_s,Rd of a slip-resistant bolt
+    double U_v = 0.0;       ///< T / F_v,Rd, or T / F_s,Rd of a slip-resistant bolt (category C)
+    double U_t = 0.0;       ///< F_t / F_t,Rd, limited to 1 with plastic bolts; 0 when it does not enter the interaction
+    double U_t_Ratio = 0.0; ///< F_t / F_t,Rd as judged, before the plastic limit; 0 without F_t,Rd or a slip check
+    double U_vt = 0.0;      ///< U_v + U_t / 1.4 (EN 1993-1-8 Table 3.4); U_v when the bolt carries no tension or slips
+    double F_v_Rd = 0.0;    ///< F_v,Rd, or F_s,Rd of a slip-resistant bolt
     double F_t_Rd = 0.0;
     int Slip = 0; ///< category C: F_v_Rd holds F_s,Rd, and the tension enters F_s,Rd instead of an interaction
     int Failed = 0;
