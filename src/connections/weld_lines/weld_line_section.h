@@ -125,6 +125,15 @@ inline constexpr int Ring_Peak_Point = 4;
 /// Finds the peak of the ring weld's utilisation round its circumference and sets it as point Ring_Peak_Point
 /// where it exceeds the utilisation of points 0 to 3 (only for round profiles and a full check).
 void Add_Ring_Peak_Point(WELD_LINE_CHECK& record, LINE_SECTION& section);
+/// How the checked lines of a butt weld that is not fully penetrated resist: a line whose throats from both sides
+/// reach the middle of its plate (a = t/2) resists as the plate; every other is checked as a fillet weld.
+struct PARTIAL_BUTT_LINES
+{
+    std::vector<int> As_Plate_Numbers; ///< the weld numbers of the lines that resist as the plate, ascending
+    bool Any_as_Fillet = false;
+};
+PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& record, const LINE_SECTION& section);
+
 /// Line mode: the extremes of the stresses per weld slot.
 void Store_Slot_Extremes(WELD_LINE_CHECK& record, const LINE_SECTION& section);
 /// The section values of the line cross-section in the output list (detail at least 1).
@@ -141,15 +150,6 @@ struct WELD_LINE_REPORT
     int inter = 0;    ///< intermediate results
     bool Printing() const { return list != nullptr && detail >= 1; }
 };
-
-/// How the checked lines of a butt weld that is not fully penetrated resist: a line whose throats from both sides
-/// reach the middle of its plate (a = t/2) resists as the plate; every other is checked as a fillet weld.
-struct PARTIAL_BUTT_LINES
-{
-    std::vector<int> As_Plate_Numbers; ///< the weld numbers of the lines that resist as the plate, ascending
-    bool Any_as_Fillet = false;
-};
-PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& record, const LINE_SECTION& section);
 
 /// Checks every loaded point with the welded lap-joint check; fills the results and writes each point's check;
 /// 1 when a point check failed.

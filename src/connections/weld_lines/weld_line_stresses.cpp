@@ -449,19 +449,6 @@ void Add_Ring_Peak_Point(WELD_LINE_CHECK& rec, LINE_SECTION& s)
     line.points[Ring_Peak_Point] = Ring_Point(rec, s, terms, best_phi);
 }
 
-namespace {
-
-/// The plate a governing butt weld resists as, and the f_y it takes, for the list.
-void Store_Plate_Terms(const WELDED_LAP_JOINT& joint, WELD_LINE_CHECK& rec)
-{
-    const BUTT_WELD_TERMS butt = joint.Weld.Kind == WELD_BUTT ? Butt_Weld_Terms(joint) : BUTT_WELD_TERMS{};
-    rec.gov_plate_t = butt.As_Plate ? butt.Plate_Thickness : 0.0;
-    const BUTT_WELD_STRENGTH_TERMS strength = Butt_Weld_Strength_Terms(joint, rec.gov_plate_t);
-    rec.gov_plate_f_y = butt.As_Plate && !strength.Modified ? strength.F_y : 0.0;
-}
-
-} // namespace
-
 PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& rec, const LINE_SECTION& s)
 {
     PARTIAL_BUTT_LINES lines;
@@ -477,6 +464,19 @@ PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& rec, const LINE_SEC
     });
     return lines;
 }
+
+namespace {
+
+/// The plate a governing butt weld resists as, and the f_y it takes, for the list.
+void Store_Plate_Terms(const WELDED_LAP_JOINT& joint, WELD_LINE_CHECK& rec)
+{
+    const BUTT_WELD_TERMS butt = joint.Weld.Kind == WELD_BUTT ? Butt_Weld_Terms(joint) : BUTT_WELD_TERMS{};
+    rec.gov_plate_t = butt.As_Plate ? butt.Plate_Thickness : 0.0;
+    const BUTT_WELD_STRENGTH_TERMS strength = Butt_Weld_Strength_Terms(joint, rec.gov_plate_t);
+    rec.gov_plate_f_y = butt.As_Plate && !strength.Modified ? strength.F_y : 0.0;
+}
+
+} // namespace
 
 int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
