@@ -47,4 +47,3 @@ void Write_Threaded_Hole_Terms(const THREADED_HOLE_TERMS& terms, std::FILE* list
 /// Pins return 0 without text. Without a list only the result is computed.
 int Check_Threaded_Hole_Engagement(const STEEL_PLATE& plate, const BOLTED_LAP_JOINT& joint, std::FILE* list,
                                    int detail);
-
