@@ -154,7 +154,7 @@ void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
         b.Area_Share = area_sum > Negligible_Value ? n * A / area_sum : 0.0;
         b.Weight = b.Area_Share;
         b.Weight_F_t_Rd = bolt.Ft_Rd_Gamma;
-        // Printed with the weights, which shear and tension together have.
+        // Named in the text of the weights, which only shear with tension forms.
         b.Weight_Design_Preload =
             check.S && check.T &&
             Is_Design_Preload(joint, bolt.Fastener, b.Weight_F_t_Rd, check.settings.Later_Edition);
