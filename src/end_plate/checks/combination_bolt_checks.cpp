@@ -86,9 +86,12 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
 /// and z' with its y; the sense does not matter, since both edges along a line are measured. The pitches are those of
 /// EN 1993-1-8 Figure 3.1 and Table 3.4, between the bolt and its neighbours along and across the force: another
 /// bolt whose hole overlaps the bolt's line of force (offset across it below the hole diameter d0) and lies ahead or
-/// behind gives p1, its offset along the force; one in the same row across the force (offset along it below d0)
-/// gives p2, its offset across. A bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2
-/// alone). A joint without any bolt ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)).
+/// behind gives p1, its offset along the force. Every other bolt stands beside the bolt's line and gives p2: one in
+/// the same row across the force (offset along it below d0) its offset across, one staggered against it its distance
+/// L from the bolt, which Table 3.3 holds to 2.4 d0 where it holds p2 of a row. A force oblique to the bolt grid sees
+/// the grid as staggered rows: 45° on an 80 x 80 grid gives p2 = 80 mm, not the diagonal 113 mm beside the bolt. A
+/// bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2 alone). A joint without any bolt
+/// ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)).
 BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
@@ -107,6 +110,8 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
             g.One_Row = false;
             if (across < d0) {
                 p_along = std::min(p_along, along);
+            } else {
+                p_across = std::min(p_across, std::hypot(along, across));
             }
         } else if (across >= d0) {
             p_across = std::min(p_across, across);
@@ -198,7 +203,7 @@ void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
         b.Area_Share = area_sum > Negligible_Value ? n * A / area_sum : 0.0;
         b.Weight = b.Area_Share;
         b.Weight_F_t_Rd = bolt.Ft_Rd_Gamma;
-        // Printed with the weights, which shear and tension together have.
+        // Named in the text of the weights, which only shear with tension forms.
         b.Weight_Design_Preload =
             check.S && check.T &&
             Is_Design_Preload(joint, bolt.Fastener, b.Weight_F_t_Rd, check.settings.Later_Edition);

@@ -45,7 +45,8 @@ struct BOLT_BEARING_GEOMETRY
     double E1 = 0.0; ///< mm, to the first edge met along the force, the nearer of the two senses
     double E2 = 0.0; ///< mm, the same across the force
     double P1 = 0.0; ///< mm, along the force to the nearest bolt ahead or behind in its line; 0 without one
-    double P2 = 0.0; ///< mm, across the force to the nearest bolt beside it in its row; 0 without one
+    double P2 =
+        0.0; ///< mm, to the nearest bolt beside its line: across to one of its row, L to a staggered one; 0 without one
     /// No other bolt lies ahead or behind along the force: the joint has one bolt row across it, and a single-lap
     /// joint of one row is limited to 1.5 f_u d t / γ_M2 (EN 1993-1-8 3.6.1(10)).
     bool One_Row = true;
