@@ -19,6 +19,7 @@
 #include "standards/materials/steel_grades.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -203,12 +204,20 @@ struct APPLIED_TENSION
     std::vector<double> Forces;
 };
 
+/// The end states of each combination's solves, by its index.
+std::map<int, FE_START_STATES>& Start_States()
+{
+    static std::map<int, FE_START_STATES> states;
+    return states;
+}
+
 /// The solves of the analysis leave their files under the working base of the position's file number, reporting
-/// their errors with Report_Error.
-FE_SOLVE_OPTIONS Solve_Options(const POSITION_CONTEXT& position)
+/// their errors with Report_Error, and start from the combination's own end states.
+FE_SOLVE_OPTIONS Solve_Options(const POSITION_CONTEXT& position, int combination)
 {
     FE_SOLVE_OPTIONS options;
     options.File_Base = FE_Working_Base(position.File_Number);
+    options.Starts = &Start_States()[combination];
     return options;
 }
 
@@ -235,7 +244,7 @@ FE_SOLUTION Solve_Applied_Tension(const END_PLATE& ep, int combination, const PO
     if (Set_Anchors(ep, model, PRELOADS::Without) &&
         Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, nullptr, 0, 0) == LINE_LOADS_BUILT) {
         loads.Combination = 1;
-        FE_SOLVE_OPTIONS options = Solve_Options(position);
+        FE_SOLVE_OPTIONS options = Solve_Options(position, combination);
         options.Smooth_Records = false; // its anchors alone are read
         solution = Solve_Plate(model, loads, options);
         applied.Failed = solution.Code == FE_OK && int(solution.Anchors.size()) != ep.Bolt_Count;
@@ -283,6 +292,16 @@ bool Any_Bolt_Preloaded(const END_PLATE& ep)
         }
     }
     return false;
+}
+
+void Forget_FE_Start_States()
+{
+    Start_States().clear();
+}
+
+void Forget_FE_Start_States(int combination)
+{
+    Start_States().erase(combination);
 }
 
 int Is_Plastic_Analysis(const END_PLATE& end_plate)
@@ -345,7 +364,7 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
         APPLIED_TENSION applied;
         FE_SOLUTION solution = Solve_Applied_Tension(ep, combination, position, applied);
         if (solution.Code == FE_OK && !applied.Failed) {
-            solution = Solve_Plate(model, loads, Solve_Options(position));
+            solution = Solve_Plate(model, loads, Solve_Options(position, combination));
         } else {
             solution.Sums = FE_RESULT_SUMS{}; // a failed solve without preloads gives the summary nothing
         }

@@ -277,7 +277,7 @@ FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const
             return s;
         }
         errno = 0;
-        FE_RUN_OUTPUT run = fem_pl(path, combination);
+        FE_RUN_OUTPUT run = fem_pl(path, combination, options.Starts);
         s.Code = run.Code;
         if (s.Code < 0) {
             return s;

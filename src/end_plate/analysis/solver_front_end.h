@@ -26,6 +26,9 @@ struct FE_SOLVE_OPTIONS
     /// false when the caller reads the anchors alone: the element and node records are not smoothed, and the
     /// solution's smoothed records stay empty.
     bool Smooth_Records = true;
+    /// The end states of the solve's sequence (the solves of one combination), from which its attempts may start and
+    /// to which they add their own; none are taken or kept without them.
+    FE_START_STATES* Starts = nullptr;
 };
 
 /// Solves the model with the line loads: the code (0, a solver code, 1001, 1002, or a negative code on abort), the

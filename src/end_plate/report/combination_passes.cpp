@@ -1,6 +1,7 @@
 // The passes of the joint's output list over its load combinations: the heading of each combination, its check,
 // the load-increase search and the bookkeeping of failures and aborts.
 
+#include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/analysis/fe_progress.h"
 #include "end_plate/checks/combination_check.h"
 #include "end_plate/checks/load_increase.h"
@@ -165,7 +166,10 @@ void Run_Combination_Pass(OUTPUT_LIST_RUN& run, int start, std::FILE* checks_lis
         if (first_pass && checks_list) {
             Write_Combination_Heading(run, i);
         }
-        if (Check_Combination(run, i, checks_list)) {
+        const bool pass_ends = Check_Combination(run, i, checks_list);
+        // Its solves are done: what they kept for each other goes (a combination's start states may take megabytes).
+        Forget_FE_Start_States(i);
+        if (pass_ends) {
             return;
         }
     }

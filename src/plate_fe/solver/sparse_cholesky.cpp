@@ -53,11 +53,12 @@ std::uint64_t Print_of(const SPARSE_PATTERN& pattern)
     return h;
 }
 
-/// The ordering and symbolic factor of the last run, its numeric values dropped: the combinations of a joint run on
-/// one mesh after another, and the next run on the same pattern takes it over.
+/// The ordering and symbolic factor of the thread's last run, its numeric values dropped: the combinations of a joint
+/// run on one mesh after another, and the next run on the same pattern takes it over (the same ordering as one found
+/// anew). Each thread keeps its own, as runs may go on side by side.
 SPARSE_CHOLESKY_STATE& Kept_Analysis()
 {
-    static SPARSE_CHOLESKY_STATE kept;
+    thread_local SPARSE_CHOLESKY_STATE kept;
     return kept;
 }
 
