@@ -263,6 +263,12 @@ int Form_Total(END_PLATE& joint, int index, bool failed, std::FILE* list)
 
 } // namespace
 
+bool Needs_FE_Analysis(const END_PLATE& joint, int index)
+{
+    return index >= 0 && index < static_cast<int>(joint.Combinations.size()) &&
+           Loads_the_Plate(joint, joint.Combinations[std::size_t(index)]) && !Has_Stored_FE_Results(joint, index);
+}
+
 int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* progress_request, int take_snapshot,
                            int close_progress, std::FILE* list, int detail, const POSITION_CONTEXT& position)
 {

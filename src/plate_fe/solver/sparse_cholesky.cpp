@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <mutex>
 
 #include <cholmod.h>
 #include <omp.h>
@@ -245,6 +246,11 @@ bool Factorise(SPARSE_CHOLESKY& s, const SPARSE_PATTERN& pattern, std::span<cons
     }
     std::memcpy(s.Matrix->x, values.data(), values.size() * sizeof(double));
     if (!s.Analysed) {
+        // METIS draws the random numbers of its ordering from one state for the whole process, seeded afresh at each
+        // call: two orderings at once draw from each other's sequence, and their factors then round otherwise than
+        // the same orderings found one after the other.
+        static std::mutex ordering;
+        const std::lock_guard one_ordering_at_a_time(ordering);
         s.Factor = cholmod_analyze(s.Matrix, &s.Common);
         s.Analysed = true;
     }

@@ -1,18 +1,30 @@
 // The FE solves of a joint's load combinations: each combination's results are those of the joint and that
-// combination alone, whatever its place among the others.
+// combination alone, whatever its place among the others; solved side by side on worker threads they give the list
+// that one thread gives, and the user's abort still stops them.
 
 #include "base/base_path.h"
+#include "end_plate/analysis/fe_progress.h"
+#include "end_plate/analysis/fe_result_files.h"
+#include "end_plate/analysis/fe_solves_ahead.h"
+#include "end_plate/checks/result_snapshot.h"
 #include "end_plate/model/end_plate_fixture.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/fe_result_records.h"
 #include "end_plate/model/load_combinations.h"
 #include "end_plate/report/output_list.h"
+#include "plate_fe/solver/fem_pl.h"
+#include "report/text/headings.h"
 #include "standards/annex/nad_record.h"
 #include "standards/materials/partial_factors_annex.h"
+#include "support/test_paths.h"
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -29,16 +41,16 @@ class COMBINATION_SOLVES : public END_PLATE_TEST
     }
     void TearDown() override
     {
+        Set_FE_Solve_Threads(0);
         Set_Base_Path("");
         END_PLATE_TEST::TearDown();
     }
 
-    /// The default joint with the plastic plate under the combinations (N in kN, M_y in kNm), in that order. The
-    /// plastic plate starts every solve from the soft bedding unless an earlier end state of like loads is taken.
-    std::unique_ptr<END_PLATE> Plastic_Joint_under(const std::vector<std::pair<double, double>>& loads) const
+    /// The default joint under the combinations (N in kN, M_y in kNm), in that order, on a small mesh.
+    std::unique_ptr<END_PLATE> Joint_under(const std::vector<std::pair<double, double>>& loads, int check_mode) const
     {
         auto joint = Default_Joint();
-        joint->Check_Mode = CHECK_MODE_PLASTIC;
+        joint->Check_Mode = check_mode;
         joint->FE_Expert = 1;
         joint->Mesh_Auto = 0; // a small mesh keeps the test quick
         joint->Elements_X = joint->Elements_Y = 20;
@@ -57,6 +69,19 @@ class COMBINATION_SOLVES : public END_PLATE_TEST
         joint->Thread_in_Shear_Plane_Used = joint->Thread_in_Shear_Plane;
         Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
         return joint;
+    }
+    /// The plastic plate starts every solve from the soft bedding unless an earlier end state of like loads is taken.
+    std::unique_ptr<END_PLATE> Plastic_Joint_under(const std::vector<std::pair<double, double>>& loads) const
+    {
+        return Joint_under(loads, CHECK_MODE_PLASTIC);
+    }
+    std::string List_of(END_PLATE& joint)
+    {
+        const std::string path = scratch.File("joint.oli");
+        std::FILE* file = std::fopen(path.c_str(), "w");
+        Write_End_Plate_Output_List(&joint, file);
+        std::fclose(file);
+        return test_support::Read_File(path);
     }
 };
 
@@ -100,6 +125,65 @@ TEST_F(COMBINATION_SOLVES, A_Combination_Gives_the_Same_Figures_at_Every_Place_i
         ASSERT_GT(first.Values.size(), 100u) << "combination " << i + 1 << " was not analysed";
         EXPECT_EQ(Figures_of(*in_order, i), first) << "combination " << i + 1 << " in order";
         EXPECT_EQ(Figures_of(*reversed, 2 - i), first) << "combination " << i + 1 << " in reverse order";
+    }
+}
+
+// Seven combinations, some alike, some turned round, one without load, on the elastic plate with the load-increase
+// search and on the plastic plate; the sparse road (whose ordering draws random numbers) is taken from 1,000
+// equations on. Solved one after another or four at a time, the lists are the same to the byte.
+TEST_F(COMBINATION_SOLVES, One_Thread_and_Four_Give_the_Same_List)
+{
+    const std::vector<std::pair<double, double>> loads = {{20.0, 4.0},  {22.0, 4.8}, {-10.0, -3.0}, {0.0, 0.0},
+                                                          {18.0, -4.4}, {5.0, 6.0},  {20.0, 4.0}};
+    Set_Sparse_Cholesky_Equations(1000);
+    for (const int mode : {CHECK_MODE_ELASTIC, CHECK_MODE_PLASTIC}) {
+        std::string lists[2];
+        for (const int threads : {1, 4}) {
+            Set_FE_Solve_Threads(threads);
+            auto joint = Joint_under(loads, mode);
+            joint->Load_Increase = mode == CHECK_MODE_ELASTIC ? 1 : 0;
+            Reset_End_Plate(&Saved_End_Plate);                       // every list solves its plate itself
+            Reset_OLI_Heading_Numbering(0, 0, OLI_HEADINGS_COMPACT); // and numbers its headings from 1
+            lists[threads == 4] = List_of(*joint);
+        }
+        EXPECT_NE(lists[0].find("Lk 7"), std::string::npos) << "mode " << mode;
+        EXPECT_TRUE(lists[0] == lists[1]) << "mode " << mode << ": the lists of one and of four threads differ";
+    }
+    Set_Sparse_Cholesky_Equations(0);
+}
+
+std::atomic<int> Abort_Polls{0};
+std::thread::id Calculating_Thread;
+std::atomic<bool> Polled_Elsewhere{false};
+
+/// Answers yes from the second question on: the first is the pass's before its first combination, the second comes
+/// while the calculation waits for that combination's solve on a worker.
+int Abort_at_Second_Poll()
+{
+    Polled_Elsewhere = Polled_Elsewhere || std::this_thread::get_id() != Calculating_Thread;
+    return ++Abort_Polls >= 2 ? 1 : 0;
+}
+
+// The abort question is asked on the calculating thread alone, also while the solves run on workers; a yes stops
+// them, the list says so, and no worker leaves a working file behind.
+TEST_F(COMBINATION_SOLVES, An_Abort_While_the_Workers_Solve_Stops_Them_All)
+{
+    Set_FE_Solve_Threads(4);
+    auto joint = Plastic_Joint_under({{20.0, 4.0}, {22.0, 4.8}, {18.0, 4.4}, {24.0, 5.0}, {16.0, 3.0}});
+    Abort_Polls = 0;
+    Calculating_Thread = std::this_thread::get_id();
+    const FE_ABORT_CALLBACK before = Set_FE_Abort_Callback(Abort_at_Second_Poll);
+    const std::string text = List_of(*joint);
+    Set_FE_Abort_Callback(before);
+    EXPECT_GE(Abort_Polls, 2);
+    EXPECT_FALSE(Polled_Elsewhere) << "a worker asked the abort question";
+    EXPECT_NE(text.find("Programmabbruch durch den Anwender"), std::string::npos);
+    EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos);
+    EXPECT_EQ(joint->Results_Error, 1);
+    const std::filesystem::path base = FE_Working_Base(0);
+    for (const auto& entry : std::filesystem::directory_iterator(base.parent_path())) {
+        EXPECT_NE(entry.path().filename().string().rfind(base.filename().string(), 0), 0u)
+            << "left behind: " << entry.path();
     }
 }
 
