@@ -136,6 +136,8 @@ TEST_F(COMBINATION_SOLVES, One_Thread_and_Four_Give_the_Same_List)
     const std::vector<std::pair<double, double>> loads = {{20.0, 4.0},  {22.0, 4.8}, {-10.0, -3.0}, {0.0, 0.0},
                                                           {18.0, -4.4}, {5.0, 6.0},  {20.0, 4.0}};
     Set_Sparse_Cholesky_Equations(1000);
+    // A first list leaves the list writer as every list after it finds it, whatever the tests before left.
+    List_of(*Joint_under(loads, CHECK_MODE_FE_ONLY));
     for (const int mode : {CHECK_MODE_ELASTIC, CHECK_MODE_PLASTIC}) {
         std::string lists[2];
         for (const int threads : {1, 4}) {
