@@ -26,8 +26,8 @@ namespace {
 /// Four solves side by side take four cores of a machine shared with other programs; each solve's own parallel
 /// loops then stay on its worker.
 constexpr int Max_Solve_Threads = 4;
-/// Solves queued at most for each worker: one being solved and one ready for it.
-constexpr int Queued_per_Worker = 2;
+/// Solves queued at most for each worker: each found solve waits in memory (some megabytes) until its turn.
+constexpr int Queued_per_Worker = 1;
 /// How often the calculating thread looks at the solve it waits for, for the progress it shows and the abort
 /// question: the solver itself asks before every solution, some 10 to 50 ms apart.
 constexpr std::chrono::milliseconds Poll_Interval{10};

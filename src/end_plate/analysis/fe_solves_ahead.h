@@ -30,8 +30,8 @@ class FE_SOLVES_AHEAD_SCOPE
     FE_SOLVES_AHEAD_SCOPE& operator=(const FE_SOLVES_AHEAD_SCOPE&) = delete;
 };
 
-/// How many more solves may be queued now: none outside the scope or without workers; else the room left of twice
-/// the workers, so that they keep working while the calculating thread searches a load-increase factor.
+/// How many more solves may be queued now: none outside the scope or without workers; else the room left of one for
+/// each worker (a found solve waits in memory until its turn).
 int FE_Solve_Ahead_Room();
 /// Solves queued and not yet taken.
 int FE_Solves_Queued();
