@@ -10,6 +10,7 @@
 
 #include "base/base_path.h"
 #include "end_plate/analysis/fe_progress.h"
+#include "end_plate/analysis/fe_solves_ahead.h"
 #include "end_plate/checks/result_snapshot.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/load_combinations.h"
@@ -80,6 +81,8 @@ void Module_Run_Bench(benchmark::State& state)
     NVOSetEnv("DRAM", folder.c_str(), 1);
     const std::string key = (folder / "Bench").string();
     Write_Position(key, plastic);
+    // One thread: the counter sees every iteration of a solve at its turn, and the yardstick is one thread's.
+    Set_FE_Solve_Threads(1);
     FE_PROGRESS_DRAWING counting;
     counting.Open = [](int, int) { return true; };
     counting.Show_Iteration = [](int) { ++Factorisations; };
@@ -109,6 +112,7 @@ void Module_Run_Bench(benchmark::State& state)
         }
     }
     Set_FE_Progress_Drawing({});
+    Set_FE_Solve_Threads(0);
     if (factorisations < Combinations) {
         state.SkipWithError("the combinations were not analysed anew: run each argument in a process of its own");
     }

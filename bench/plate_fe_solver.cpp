@@ -237,9 +237,8 @@ void Sparse_to_Band_Run_Ratio(benchmark::State& state)
     double fastest_sparse = 1e30, fastest_band = 1e30;
     auto run = [&](int threshold, double& fastest) {
         Set_Sparse_Cholesky_Equations(threshold);
-        Forget_FE_End_States(); // a cold start each time
         const CLOCK::time_point t0 = CLOCK::now();
-        fem_pl(name, 1);
+        fem_pl(name, 1); // without start states: a cold start each time
         fastest = std::min(fastest, std::chrono::duration<double>(CLOCK::now() - t0).count());
     };
     for (auto _ : state) {

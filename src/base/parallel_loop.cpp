@@ -108,7 +108,7 @@ LOOP_HELPERS& Loop_Helpers()
 }
 
 /// Only one loop at a time takes the helpers; a loop within a pass, or on another thread while one runs, runs on its
-/// own thread.
+/// own thread, and so does every loop of a thread that keeps its loops to itself.
 std::mutex Helpers_in_Use;
 thread_local bool Inside_Parallel_Loop = false;
 
@@ -153,6 +153,11 @@ void Run_Parallel_Loop(std::size_t count, std::size_t min_parallel_count, const 
         Inside_Parallel_Loop = false;
     };
     Loop_Helpers().Run(threads - 1, take_blocks);
+}
+
+void Keep_Parallel_Loops_on_This_Thread()
+{
+    Inside_Parallel_Loop = true;
 }
 
 void Fill_Zeros_in_Parallel(std::span<double> words)

@@ -15,5 +15,9 @@ inline constexpr unsigned MAX_LOOP_THREADS = 4;
 /// no state that another pass writes, and must not throw. Returns when every pass has run.
 void Run_Parallel_Loop(std::size_t count, std::size_t min_parallel_count, const std::function<void(std::size_t)>& pass);
 
+/// From now on the parallel loops that the calling thread starts run on it alone: for a thread that is itself one of
+/// several working side by side, which keep the cores busy between them.
+void Keep_Parallel_Loops_on_This_Thread();
+
 /// Sets every word to +0.0, on several threads when there are many (a matrix of some megabytes).
 void Fill_Zeros_in_Parallel(std::span<double> words);

@@ -69,7 +69,11 @@ TEST(BATCH_MEMORY, ThePeakGrowsByFarLessThanTheFeValuesOfEachCombination)
     GTEST_SKIP() << "the sanitizer's shadow memory and red zones are not the program's memory";
 #endif
     const test_support::SCRATCH_DIR scratch;
-    const auto environment = Desktop_Environment(scratch.Path());
+    auto environment = Desktop_Environment(scratch.Path());
+    // One solve at a time, as under a memory budget (2,000 MB, far above a solve of this mesh): four solves side by
+    // side add a working set of their own, bounded but higher the more often their peaks meet (10 to 200
+    // combinations: 290 to 385 MB), which would hide the growth this test is after.
+    environment["ZOVUVAD"] = "2000";
     const std::string few = scratch.File("Wenige"), many = scratch.File("Viele");
     Write_First_Example_with(few, environment, Few_Combinations);
     Write_First_Example_with(many, environment, Many_Combinations);

@@ -81,15 +81,18 @@ enum START
     WARM_START,
 };
 
+/// The end states of the runs of a test, one sequence.
+FE_START_STATES Test_Starts;
+
 RUN_OUTCOME Run_Model(const test_support::SCRATCH_DIR& dir, const TEST_MODEL& model, int combination = 1,
                       START start = COLD_START)
 {
     if (start == COLD_START) {
-        Forget_FE_End_States();
+        Test_Starts.Kept.clear();
     }
     const std::string name = dir.File("Pos 1_01.fin");
     test_support::Write_File(name, model.Text());
-    FE_RUN_OUTPUT run = fem_pl(name, combination);
+    FE_RUN_OUTPUT run = fem_pl(name, combination, &Test_Starts);
     RUN_OUTCOME out{run.Code, run.Sums, {}, {}, {}, std::move(run.Results), run.Iterations};
     out.Elements = Read_Doubles(dir.File("Pos 1_01.ele"));
     out.Nodes = Read_Doubles(dir.File("Pos 1_01.kne"));

@@ -2,10 +2,12 @@
 
 #include "end_plate/analysis/fe_analysis.h"
 
+#include "end_plate/analysis/fe_combination_solve.h"
 #include "end_plate/analysis/fe_progress.h"
 #include "end_plate/analysis/fe_result_copy.h"
 #include "end_plate/analysis/fe_result_files.h"
 #include "end_plate/analysis/fe_result_lookups.h"
+#include "end_plate/analysis/fe_solves_ahead.h"
 #include "end_plate/analysis/line_loads.h"
 #include "end_plate/analysis/plate_frame.h"
 #include "end_plate/analysis/solver_front_end.h"
@@ -19,6 +21,7 @@
 #include "standards/materials/steel_grades.h"
 
 #include <algorithm>
+#include <map>
 #include <span>
 #include <vector>
 
@@ -194,22 +197,27 @@ bool Loads_the_Plate_Externally(const END_PLATE& ep, int combination)
     return !Is_Negligible_Force(c.N) || !Is_Negligible_Moment(c.M_y) || !Is_Negligible_Moment(c.M_z);
 }
 
-/// The tension that the load applies to each bolt, in kN (EN 1993-1-8 3.9.2), when a slip resistance is formed with
-/// it; empty when none is needed or the model holds no preload (then it is the bolt force itself).
-struct APPLIED_TENSION
+/// The end states of each combination's solves, by its index.
+std::map<int, FE_START_STATES>& Start_States()
 {
-    bool Needed = false; ///< a slip resistance is formed with the applied tension of this combination
-    bool Failed = false; ///< the model without preloads could not be built or its results not be read
-    std::vector<double> Forces;
-};
+    static std::map<int, FE_START_STATES> states;
+    return states;
+}
 
-/// The solves of the analysis leave their files under the working base of the position's file number, reporting
-/// their errors with Report_Error.
-FE_SOLVE_OPTIONS Solve_Options(const POSITION_CONTEXT& position)
+/// The model without preloads for the applied tension, quietly built: the same model and line loads as the preloaded
+/// solve (the line loads live in the model).
+void Prepare_Applied_Tension(const END_PLATE& ep, int combination, FE_COMBINATION_SOLVE& s)
 {
-    FE_SOLVE_OPTIONS options;
-    options.File_Base = FE_Working_Base(position.File_Number);
-    return options;
+    s.Applied.Needed = Forms_Slip_Resistance(ep) && Loads_the_Plate_Externally(ep, combination);
+    s.Tension_Solve = s.Applied.Needed && Any_Bolt_Preloaded(ep);
+    if (!s.Tension_Solve) {
+        return;
+    }
+    Fill_Model(ep, s.Tension_Model);
+    s.Tension_Built = Set_Anchors(ep, s.Tension_Model, PRELOADS::Without) &&
+                      Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), s.Tension_Model, s.Tension_Loads,
+                                          nullptr, 0, 0) == LINE_LOADS_BUILT;
+    s.Tension_Loads.Combination = 1;
 }
 
 /// Solves the combination once more without preloads. In the preloaded model the clamped plates take most of the
@@ -217,37 +225,26 @@ FE_SOLVE_OPTIONS Solve_Options(const POSITION_CONTEXT& position)
 /// unpreloaded bolt carries the share of the load that reaches it, prying included, which is on the safe side for
 /// the slip resistance. It runs before the preloaded solve, so that the files left afterwards are the preloaded
 /// ones. Its records are not smoothed: its anchors are read, and after a failure its code and mesh. Returns the
-/// solve (its code FE_OK, a failure or the negative abort code; FE_OK when none is needed); a model that cannot be
-/// built or results that do not hold every bolt set applied.Failed.
-FE_SOLUTION Solve_Applied_Tension(const END_PLATE& ep, int combination, const POSITION_CONTEXT& position,
-                                  APPLIED_TENSION& applied)
+/// solve (its code FE_OK, a failure or the negative abort code; FE_OK when none is needed); a model that could not be
+/// built or results that do not hold every bolt set Applied.Failed.
+FE_SOLUTION Solve_Applied_Tension(FE_COMBINATION_SOLVE& s, FE_SOLVE_OPTIONS options)
 {
-    applied.Needed = Forms_Slip_Resistance(ep) && Loads_the_Plate_Externally(ep, combination);
     FE_SOLUTION solution;
-    if (!applied.Needed || !Any_Bolt_Preloaded(ep)) {
+    if (!s.Tension_Solve) {
         return solution;
     }
-    // The same model and line loads as the preloaded solve (the line loads live in the model), quietly built.
-    FE_MODEL model;
-    FE_LINE_LOADS loads;
-    Fill_Model(ep, model);
-    applied.Failed = true;
-    if (Set_Anchors(ep, model, PRELOADS::Without) &&
-        Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, nullptr, 0, 0) == LINE_LOADS_BUILT) {
-        loads.Combination = 1;
-        FE_SOLVE_OPTIONS options = Solve_Options(position);
+    s.Applied.Failed = true;
+    if (s.Tension_Built) {
         options.Smooth_Records = false; // its anchors alone are read
-        solution = Solve_Plate(model, loads, options);
-        applied.Failed = solution.Code == FE_OK && int(solution.Anchors.size()) != ep.Bolt_Count;
+        solution = Solve_Plate(s.Tension_Model, s.Tension_Loads, options);
+        s.Applied.Failed = solution.Code == FE_OK && int(solution.Anchors.size()) != s.Bolt_Count;
     }
-    Free_FE_Model(model);
-    Free_FE_Line_Loads(loads);
-    if (solution.Code != FE_OK || applied.Failed) {
+    if (solution.Code != FE_OK || s.Applied.Failed) {
         return solution;
     }
-    for (int i = 0; i < ep.Bolt_Count; ++i) {
+    for (int i = 0; i < s.Bolt_Count; ++i) {
         const FE_ANCHOR_DATA anchor = Get_FE_Anchor_Data(solution, i);
-        applied.Forces.push_back(std::max(0.0, -anchor.Force)); // anchor forces are negative in tension
+        s.Applied.Forces.push_back(std::max(0.0, -anchor.Force)); // anchor forces are negative in tension
     }
     return solution;
 }
@@ -261,6 +258,32 @@ void Store_Applied_Tension(END_PLATE& ep, int combination, const APPLIED_TENSION
         BOLT_VALUES& v = values[i];
         v.F_t_Applied = !applied.Needed ? 0.0 : own_force ? v.F_t : applied.Forces[i];
     }
+}
+
+/// The solve of the prepared combination: taken from the solves ahead where one of the same inputs was made from the
+/// same (empty) start states, else made here from the combination's own.
+void Solve_at_Its_Turn(FE_COMBINATION_SOLVE& s, const POSITION_CONTEXT& position)
+{
+    FE_START_STATES& starts = Start_States()[s.Combination];
+    if (starts.Kept.empty() && Take_FE_Solve_Ahead(s)) {
+        Report_FE_Solve_Messages(s.Messages);
+    } else {
+        s.Starts = std::move(starts);
+        Solve_FE_Combination(s, FE_Working_Base(position.File_Number), false);
+    }
+    starts = std::move(s.Starts);
+}
+
+/// The found solve into the record: 0 analysed, 1 failed, or the negative abort code.
+int Take_Solve(END_PLATE& ep, const FE_COMBINATION_SOLVE& s)
+{
+    const int result = s.Applied.Failed ? FE_NOT_ANALYSED : Take_FE_Results(ep, s.Combination, s.Frame, s.Solution);
+    if (result == FE_ANALYSED) {
+        Store_Applied_Tension(ep, s.Combination, s.Applied);
+    } else if (s.Applied.Failed) {
+        Mark_FE_Combination(ep.FE_Results, s.Combination, FE_VALUES_FAILED);
+    }
+    return result;
 }
 
 void Open_Run(const END_PLATE& ep, int combination)
@@ -283,6 +306,16 @@ bool Any_Bolt_Preloaded(const END_PLATE& ep)
         }
     }
     return false;
+}
+
+void Forget_FE_Start_States()
+{
+    Start_States().clear();
+}
+
+void Forget_FE_Start_States(int combination)
+{
+    Start_States().erase(combination);
 }
 
 int Is_Plastic_Analysis(const END_PLATE& end_plate)
@@ -314,6 +347,50 @@ LINE_LOAD_SOURCE Make_Line_Load_Source(const END_PLATE& ep, int combination)
     return s;
 }
 
+void Prepare_FE_Combination_Solve(END_PLATE& ep, int combination, std::FILE* output, int detail, int print,
+                                  FE_COMBINATION_SOLVE& s)
+{
+    s.Combination = combination;
+    s.Bolt_Count = ep.Bolt_Count;
+    // The model in the plate's own axes; the record's plate coordinates come back when the scope ends.
+    s.Frame = Find_Plate_Frame(ep);
+    const OWN_AXES_SCOPE own_axes(ep, s.Frame);
+    Fill_Model(ep, s.Model);
+    // A plate that cannot be meshed, a bolt without plastic reserve or a beam that gives no line loads is not
+    // analysed; its records say so, so that no check can pass on them.
+    s.Solvable = Plate_Can_Be_Meshed(s.Model) && Set_Anchors(ep, s.Model, PRELOADS::With) &&
+                 Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), s.Model, s.Loads, output, detail, print) ==
+                     LINE_LOADS_BUILT;
+    if (s.Solvable) {
+        s.Loads.Combination = 1;
+        Prepare_Applied_Tension(ep, combination, s);
+    }
+}
+
+bool Same_FE_Solve_Inputs(const FE_COMBINATION_SOLVE& a, const FE_COMBINATION_SOLVE& b)
+{
+    return a.Combination == b.Combination && a.Bolt_Count == b.Bolt_Count && a.Solvable == b.Solvable &&
+           a.Model == b.Model && a.Loads == b.Loads && a.Applied.Needed == b.Applied.Needed &&
+           a.Tension_Solve == b.Tension_Solve && a.Tension_Built == b.Tension_Built &&
+           a.Tension_Model == b.Tension_Model && a.Tension_Loads == b.Tension_Loads;
+}
+
+void Solve_FE_Combination(FE_COMBINATION_SOLVE& s, const std::string& file_base, bool defer_messages)
+{
+    FE_SOLVE_OPTIONS options;
+    options.File_Base = file_base;
+    options.Starts = &s.Starts;
+    options.Deferred_Messages = defer_messages ? &s.Messages : nullptr;
+    // A slip resistance without its applied tension is no check: a failed solve without preloads fails the
+    // combination as a failed solve with them would.
+    s.Solution = Solve_Applied_Tension(s, options);
+    if (s.Solution.Code == FE_OK && !s.Applied.Failed) {
+        s.Solution = Solve_Plate(s.Model, s.Loads, options);
+    } else {
+        s.Solution.Sums = FE_RESULT_SUMS{}; // a failed solve without preloads gives the summary nothing
+    }
+}
+
 int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combination, std::FILE* output, int detail,
                               int print, int* code_out, const POSITION_CONTEXT& position)
 {
@@ -323,46 +400,24 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
     if (first != 0) {
         Open_Run(ep, combination);
     }
-    // The model in the plate's own axes; the record's plate coordinates come back when the scope ends.
-    const PLATE_FRAME frame = Find_Plate_Frame(ep);
-    const OWN_AXES_SCOPE own_axes(ep, frame);
-    FE_MODEL model;
-    FE_LINE_LOADS loads;
-    Fill_Model(ep, model);
+    FE_COMBINATION_SOLVE solve;
+    Prepare_FE_Combination_Solve(ep, combination, output, detail, print, solve);
     int result = FE_NOT_ANALYSED;
-    // A plate that cannot be meshed, a bolt without plastic reserve or a beam that gives no line loads is not
-    // analysed; its records say so, so that no check can pass on them.
-    if (Plate_Can_Be_Meshed(model) && Set_Anchors(ep, model, PRELOADS::With) &&
-        Build_FE_Line_Loads(Make_Line_Load_Source(ep, combination), model, loads, output, detail, print) ==
-            LINE_LOADS_BUILT) {
-        loads.Combination = 1;
+    if (solve.Solvable) {
         // The display counts the combination analysed now: the trials of a load-increase search analyse the same
         // combination again and again, and must not count on past the last.
         FE_Progress_Combination = combination;
         Advance_FE_Progress_Combination();
-        // A slip resistance without its applied tension is no check: a failed solve without preloads fails the
-        // combination as a failed solve with them would.
-        APPLIED_TENSION applied;
-        FE_SOLUTION solution = Solve_Applied_Tension(ep, combination, position, applied);
-        if (solution.Code == FE_OK && !applied.Failed) {
-            solution = Solve_Plate(model, loads, Solve_Options(position));
-        } else {
-            solution.Sums = FE_RESULT_SUMS{}; // a failed solve without preloads gives the summary nothing
-        }
+        Solve_at_Its_Turn(solve, position);
         if (code_out != nullptr) {
-            *code_out = solution.Code;
+            *code_out = solve.Solution.Code;
         }
-        result = applied.Failed ? FE_NOT_ANALYSED : Take_FE_Results(ep, combination, frame, solution);
-        if (result == FE_ANALYSED) {
-            Store_Applied_Tension(ep, combination, applied);
-        } else if (applied.Failed) {
-            Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_FAILED);
-        }
+        // The record's plate geometry in the plate's own axes, as the model was built.
+        const OWN_AXES_SCOPE own_axes(ep, solve.Frame);
+        result = Take_Solve(ep, solve);
     } else {
         Mark_FE_Combination(ep.FE_Results, combination, FE_VALUES_FAILED);
     }
-    Free_FE_Model(model);
-    Free_FE_Line_Loads(loads);
     Delete_FE_Files(position.File_Number);
     if (last != 0) {
         Close_FE_Progress_Display();

@@ -38,5 +38,13 @@ enum FE_ANALYSIS_RESULT : int
 int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& end_plate, int combination, std::FILE* output, int detail,
                               int print, int* code_out, const POSITION_CONTEXT& position = {});
 
+/// Forgets the end states that the solves of each combination keep for its later solves (the solve without
+/// preloads, the solve, the trials of a load-increase search, in their order): a solve starts from its own
+/// combination's states only, so that the combination's results are those of the joint and that combination alone,
+/// whatever was calculated before. The first combination of a calculation forgets all, and the pass over the
+/// combinations each one's once it is checked.
+void Forget_FE_Start_States();
+void Forget_FE_Start_States(int combination);
+
 /// The line-load source of a combination of the record.
 LINE_LOAD_SOURCE Make_Line_Load_Source(const END_PLATE& end_plate, int combination);

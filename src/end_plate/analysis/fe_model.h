@@ -41,6 +41,8 @@ inline constexpr int FE_Max_Model_Anchors = 301;
 struct FE_POINT
 {
     double X = 0.0, Y = 0.0;
+
+    bool operator==(const FE_POINT&) const = default;
 };
 
 struct FE_ANCHOR
@@ -51,12 +53,16 @@ struct FE_ANCHOR
     double Radius_X = 0.0, Radius_Y = 0.0;
     double Plastic_Force = -1.0; ///< kN at which the anchor yields; -1 elastic
     double Preload = 0.0;        ///< kN
+
+    bool operator==(const FE_ANCHOR&) const = default;
 };
 
 struct FE_LINE_LOAD
 {
     int Start = 0, End = 0; ///< 0-based line-load node numbers
     double Width = -1.0;    ///< thickness of the profile plate the load comes from
+
+    bool operator==(const FE_LINE_LOAD&) const = default;
 };
 
 struct FE_MODEL
@@ -104,6 +110,7 @@ struct FE_MODEL
     double Strain_Limit_Factor = 2.0;
 
     int Hole_Point_Total() const;
+    bool operator==(const FE_MODEL&) const = default;
 };
 
 /// Load values of the line loads of one analysis, one entry per line load.
@@ -115,6 +122,7 @@ struct FE_LINE_LOADS
     std::vector<double> Width;                          ///< cm
     std::vector<double> Strip_Flag;                     ///< 1 for the middle strip of a refined line load
     int Count() const { return int(Width.size()); }
+    bool operator==(const FE_LINE_LOADS&) const = default;
 };
 
 /// Every default, then Size_FE_Model with the counts.

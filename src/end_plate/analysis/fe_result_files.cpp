@@ -389,7 +389,11 @@ std::string FE_Working_Base(int file_number)
 
 void Delete_FE_Files(int file_number)
 {
-    const std::string base = FE_Working_Base(file_number);
+    Delete_FE_Files_at(FE_Working_Base(file_number));
+}
+
+void Delete_FE_Files_at(const std::string& base)
+{
     for (const char* extension :
          {Model_Extension, Mesh_Extension, Element_Extension, Node_Extension, Anchor_Extension, Scratch_Extension}) {
         std::remove((base + extension).c_str());

@@ -78,6 +78,8 @@ int Read_FE_Results(const std::string& base, int combination, FE_PLATE_RESULTS& 
 std::string FE_Working_Base(int file_number);
 /// Removes the FE files of that position file number (model, mesh, results, scratch).
 void Delete_FE_Files(int file_number);
+/// Removes the FE files of a solve's file base.
+void Delete_FE_Files_at(const std::string& base);
 /// The "_%2.2d" suffix of a file number, empty below 0.
 std::string FE_File_Suffix(int file_number);
 

@@ -75,13 +75,39 @@ bool Refine_within_Limits(FE_MODEL& model, const FE_LINE_LOADS& loads, REFINED_L
     return Within_Solver_Limits(refined);
 }
 
-void Report(int message_mode, const std::string& text)
+void Report_Now(const FE_SOLVE_MESSAGE& message)
 {
-    if (message_mode < 0) {
-        Report_Error(0, "%s", text.c_str());
-    } else {
-        Collect_OLI_Table_Cell(message_mode, "%s", text.c_str());
+    switch (message.Kind) {
+    case FE_SOLVE_MESSAGE::ERROR:
+        if (message.Message_Mode < 0) {
+            Report_Error(0, "%s", message.Text.c_str());
+        } else {
+            Collect_OLI_Table_Cell(message.Message_Mode, "%s", message.Text.c_str());
+        }
+        break;
+    case FE_SOLVE_MESSAGE::INSTABILITY:
+        if (Batch_Mode != 0) {
+            std::fprintf(stderr, "System instabil ! 2. Berechnung mit minimaler Momenteneinspannung durch Anker.\n");
+        } else {
+            PrintMessage("%s", "System instabil !\n2. Berechnung mit minimaler Momenteneinspannung durch Anker.");
+        }
+        break;
     }
+}
+
+/// Reports the message now, or keeps it where the options ask for that.
+void Report_Message(const FE_SOLVE_OPTIONS& options, FE_SOLVE_MESSAGE message)
+{
+    if (options.Deferred_Messages != nullptr) {
+        options.Deferred_Messages->push_back(std::move(message));
+    } else {
+        Report_Now(message);
+    }
+}
+
+void Report(const FE_SOLVE_OPTIONS& options, const std::string& text)
+{
+    Report_Message(options, {FE_SOLVE_MESSAGE::ERROR, options.Message_Mode, text});
 }
 
 /// Writes the model with the refined loads in place of its own.
@@ -129,7 +155,7 @@ void Fail_Working_Files(FE_SOLUTION& s, int error, int combination, const FE_SOL
                    " können nicht geschrieben werden (" + cause + ")";
     char text[64];
     std::snprintf(text, sizeof text, " Fehler bei der FE-Berechnung (LK %d):", combination);
-    Report(options.Message_Mode, text + s.Error_Text + "!");
+    Report(options, text + s.Error_Text + "!");
 }
 
 struct ATTEMPTS
@@ -177,7 +203,7 @@ bool Relax_after_Limit(FE_SOLUTION& attempt, ATTEMPTS& a, double design_strength
 }
 
 /// A singular system held by two anchors only: once more with a minimal rotational restraint of the anchors.
-bool Restrain_Two_Anchors(FE_MODEL& model, ATTEMPTS& a)
+bool Restrain_Two_Anchors(FE_MODEL& model, ATTEMPTS& a, const FE_SOLVE_OPTIONS& options)
 {
     if (a.Rerun_Done || int(model.Anchors.size()) != Restrained_Anchor_Count) {
         return false;
@@ -185,33 +211,35 @@ bool Restrain_Two_Anchors(FE_MODEL& model, ATTEMPTS& a)
     for (FE_ANCHOR& anchor : model.Anchors) {
         anchor.Moment_Restraint = Minimal_Anchor_Restraint;
     }
-    const char* text = "System instabil !\n2. Berechnung mit minimaler Momenteneinspannung durch Anker.";
-    if (Batch_Mode != 0) {
-        std::fprintf(stderr, "System instabil ! 2. Berechnung mit minimaler Momenteneinspannung durch Anker.\n");
-    } else {
-        PrintMessage("%s", text);
-    }
+    Report_Message(options, {FE_SOLVE_MESSAGE::INSTABILITY, options.Message_Mode, {}});
     a.Rerun_Done = true;
     return true;
 }
 
-void Fail(FE_SOLUTION& s, int combination, int message_mode)
+void Fail(FE_SOLUTION& s, int combination, const FE_SOLVE_OPTIONS& options)
 {
     s.Error_Text = FE_Error_Code_Text(s.Code);
     char text[256];
     std::snprintf(text, sizeof text, " Fehler bei der FE-Berechnung (LK %d):%s!", combination, s.Error_Text.c_str());
-    Report(message_mode, text);
+    Report(options, text);
 }
 
 /// A code of the front end's own, with its text as the message.
-void Refuse(FE_SOLUTION& s, int code, const char* text, int message_mode)
+void Refuse(FE_SOLUTION& s, int code, const char* text, const FE_SOLVE_OPTIONS& options)
 {
     s.Code = code;
     s.Error_Text = text;
-    Report(message_mode, s.Error_Text);
+    Report(options, s.Error_Text);
 }
 
 } // namespace
+
+void Report_FE_Solve_Messages(std::span<const FE_SOLVE_MESSAGE> messages)
+{
+    for (const FE_SOLVE_MESSAGE& message : messages) {
+        Report_Now(message);
+    }
+}
 
 const char* FE_Error_Code_Text(int code)
 {
@@ -258,7 +286,7 @@ FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const
         Refuse(s, FE_TOO_MANY_LINE_LOADS,
                lines ? "  Fehler bei der FE-Berechnung: Zu viele Linienlasten!"
                      : "  Fehler bei der FE-Berechnung: Zu viele Linienlastenknoten!",
-               options.Message_Mode);
+               options);
         return s;
     }
     ATTEMPTS a;
@@ -268,8 +296,7 @@ FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const
         a.Counter = combination == 1 ? 0 : a.Counter + 1;
         if (int(s.Model.Anchors.size()) > MAX_ANCHORS) {
             Refuse(s, FE_TOO_MANY_ANCHORS,
-                   "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten",
-                   options.Message_Mode);
+                   "  Fehler bei der FE-Berechnung: Maximale zulässige Anzahl der Anker überschritten", options);
             return s;
         }
         if (const int error = Write_Model(path, s.Model, refined, a.Tolerance, a.Load_Factor); error != 0) {
@@ -277,7 +304,7 @@ FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const
             return s;
         }
         errno = 0;
-        FE_RUN_OUTPUT run = fem_pl(path, combination);
+        FE_RUN_OUTPUT run = fem_pl(path, combination, options.Starts);
         s.Code = run.Code;
         if (s.Code < 0) {
             return s;
@@ -294,11 +321,11 @@ FE_SOLUTION Solve_Plate(const FE_MODEL& model, const FE_LINE_LOADS& loads, const
         if (s.Code == FE_ITERATION_LIMIT_REACHED && Relax_after_Limit(s, a, options.Design_Strength)) {
             continue;
         }
-        if (s.Code == FE_SINGULAR && Restrain_Two_Anchors(s.Model, a)) {
+        if (s.Code == FE_SINGULAR && Restrain_Two_Anchors(s.Model, a, options)) {
             continue;
         }
         if (s.Code != FE_OK) {
-            Fail(s, combination, options.Message_Mode);
+            Fail(s, combination, options);
         }
         if (options.Smooth_Records) {
             Smooth_FE_Solution(s);

@@ -14,7 +14,6 @@
 #include "end_plate/report/abort_question.h"
 #include "end_plate/report/result_summary.h"
 #include "geometry/scalar_routines.h"
-#include "plate_fe/solver/fem_pl.h"
 #include "report/text/headings.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -264,6 +263,12 @@ int Form_Total(END_PLATE& joint, int index, bool failed, std::FILE* list)
 
 } // namespace
 
+bool Needs_FE_Analysis(const END_PLATE& joint, int index)
+{
+    return index >= 0 && index < static_cast<int>(joint.Combinations.size()) &&
+           Loads_the_Plate(joint, joint.Combinations[std::size_t(index)]) && !Has_Stored_FE_Results(joint, index);
+}
+
 int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* progress_request, int take_snapshot,
                            int close_progress, std::FILE* list, int detail, const POSITION_CONTEXT& position)
 {
@@ -280,9 +285,9 @@ int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* 
     }
     if (first_of_run != nullptr && *first_of_run != 0) {
         Build_Result_Arrays(joint);
-        // A run's combinations start warm from each other only, so a position's list does not hang on what was
-        // calculated before it.
-        Forget_FE_End_States();
+        // A combination's solves start from its own end states only, so a position's list does not hang on what was
+        // calculated before it, nor on the order of the solves.
+        Forget_FE_Start_States();
     }
     if (index < 0 || index >= static_cast<int>(joint.Combinations.size()) ||
         index >= static_cast<int>(joint.Combination_Results.size())) {

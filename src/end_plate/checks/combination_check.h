@@ -29,3 +29,7 @@ struct END_PLATE;
 /// every check was made and the total is not negative, 1 when a check failed or was not possible.
 int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* progress_request, int take_snapshot,
                            int close_progress, std::FILE* list, int detail, const POSITION_CONTEXT& position = {});
+
+/// Whether the check of combination index would solve the plate: the combination loads it and no stored FE results
+/// fit it.
+bool Needs_FE_Analysis(const END_PLATE& joint, int index);

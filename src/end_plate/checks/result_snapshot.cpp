@@ -338,13 +338,15 @@ void Update_Result_Snapshot(const END_PLATE& joint, int index)
     Copy_Combination_to_Snapshot(joint, index);
 }
 
-int Find_Stored_FE_Results(END_PLATE& joint, int index, int* status)
+namespace {
+
+/// The snapshot's combination whose FE results fit combination index of the record, or -1; its status word.
+int Find_Stored_Combination(const END_PLATE& joint, int index, int& stored_status)
 {
-    *status = 0;
     const END_PLATE& s = Saved_End_Plate;
     if (joint.Recompute_FE != 0 || index < 0 || index >= static_cast<int>(joint.Combinations.size()) ||
         s.Combinations.empty() || !Inputs_Match(joint, s)) {
-        return 0;
+        return -1;
     }
     const LOAD_COMBINATION& c = joint.Combinations[index];
     int found = -1;
@@ -354,18 +356,39 @@ int Find_Stored_FE_Results(END_PLATE& joint, int index, int* status)
         }
     }
     if (found < 0) {
-        return 0;
+        return -1;
     }
     const END_PLATE_FE_RESULTS& stored = s.FE_Results;
     const END_PLATE_FE_RESULTS& own = joint.FE_Results;
-    const int stored_status = Stored_Status(stored, found, joint.FE_Option_1);
+    stored_status = Stored_Status(stored, found, joint.FE_Option_1);
     if (stored.Node_Result_Count != own.Node_Result_Count || stored.Element_Result_Count != own.Element_Result_Count ||
         stored.Bolt_Result_Count != own.Bolt_Result_Count || stored.Result_Mesh_X != own.Result_Mesh_X ||
         stored.Result_Mesh_Y != own.Result_Mesh_Y || stored.Node_Result_Count < 1 || stored.Element_Result_Count < 1 ||
         (stored_status & FE_STATUS_STORED) == 0 || (stored_status & FE_STATUS_ABORTED) != 0) {
+        return -1;
+    }
+    return found;
+}
+
+} // namespace
+
+bool Has_Stored_FE_Results(const END_PLATE& joint, int index)
+{
+    int stored_status = 0;
+    return Find_Stored_Combination(joint, index, stored_status) >= 0;
+}
+
+int Find_Stored_FE_Results(END_PLATE& joint, int index, int* status)
+{
+    *status = 0;
+    int stored_status = 0;
+    const int found = Find_Stored_Combination(joint, index, stored_status);
+    if (found < 0) {
         return 0;
     }
-    Copy_FE_Combination_Results(stored, found, joint.FE_Results, index);
+    const END_PLATE& s = Saved_End_Plate;
+    const LOAD_COMBINATION& c = joint.Combinations[index];
+    Copy_FE_Combination_Results(s.FE_Results, found, joint.FE_Results, index);
     *status = (stored_status & FE_STATUS_FAILED) != 0 ? 1 : 0;
     // The load-increase factor depends on all six forces, the shear forces and the torsion included.
     if (joint.Load_Increase != 0 && Same_Shear_Forces(c, s.Combinations[found]) &&

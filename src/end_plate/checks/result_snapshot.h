@@ -24,6 +24,8 @@ enum STORED_FE_STATUS : int
 /// is 0 at entry and 1 when the stored analysis had failed. A stored abort is never reused: the analysis runs
 /// again. The stored load-increase result is taken over only when all six forces of the combination match.
 int Find_Stored_FE_Results(END_PLATE& joint, int index, int* status);
+/// Whether Find_Stored_FE_Results would take the FE results of combination index from the snapshot now.
+bool Has_Stored_FE_Results(const END_PLATE& joint, int index);
 /// Renews the snapshot from the record: its inputs, combinations, FE results and result records.
 void Take_Result_Snapshot(const END_PLATE& joint);
 /// After the check of combination index: the snapshot as Take_Result_Snapshot would leave it, by copying only that

@@ -1,7 +1,9 @@
 // The passes of the joint's output list over its load combinations: the heading of each combination, its check,
 // the load-increase search and the bookkeeping of failures and aborts.
 
+#include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/analysis/fe_progress.h"
+#include "end_plate/analysis/fe_solves_ahead.h"
 #include "end_plate/checks/combination_check.h"
 #include "end_plate/checks/load_increase.h"
 #include "end_plate/model/end_plate.h"
@@ -13,7 +15,10 @@
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
+#include <vector>
 
 namespace {
 
@@ -141,12 +146,41 @@ bool Check_Combination(OUTPUT_LIST_RUN& run, int i, std::FILE* checks_list)
     return false;
 }
 
+/// Queues the plate solves of the coming combinations from combination i on, as far as the solves ahead have room;
+/// next is the first combination not yet looked at. The last solve of the pass, when no other is queued, is left to
+/// its turn: on the calculating thread its parallel loops take every helper, on a worker they keep to it.
+void Queue_Solves_Ahead(OUTPUT_LIST_RUN& run, int i, int start, int& next)
+{
+    std::vector<int> coming;
+    next = std::max(next, i);
+    for (int room = FE_Solve_Ahead_Room(); room > 0 && next < run.Joint.Combination_Count; ++next) {
+        if (Is_Checked_in_Pass(run, next, start) && Needs_FE_Analysis(run.Joint, next)) {
+            coming.push_back(next);
+            --room;
+        }
+    }
+    const bool last_alone = coming.size() == 1 && next == run.Joint.Combination_Count && FE_Solves_Queued() == 0;
+    if (last_alone) {
+        return;
+    }
+    for (const int j : coming) {
+        Queue_FE_Solve_Ahead(run.Joint, j);
+    }
+}
+
 } // namespace
 
 void Run_Combination_Pass(OUTPUT_LIST_RUN& run, int start, std::FILE* checks_list)
 {
     run.Abort_Number = 0;
     const bool first_pass = run.Detail_Combination < 0;
+    // The first pass solves the plates of the coming combinations on worker threads while it checks and prints; the
+    // detail pass checks one combination, whose results are mostly stored.
+    std::optional<FE_SOLVES_AHEAD_SCOPE> ahead;
+    if (first_pass) {
+        ahead.emplace(run.Position);
+    }
+    int next_ahead = start;
     for (int i = start; i < run.Joint.Combination_Count; ++i) {
         if (!Is_Checked_in_Pass(run, i, start)) {
             // A combination without load is not checked: it carries nothing.
@@ -162,10 +196,16 @@ void Run_Combination_Pass(OUTPUT_LIST_RUN& run, int start, std::FILE* checks_lis
             run.Abort_Number = i + 1;
             return;
         }
+        if (first_pass) {
+            Queue_Solves_Ahead(run, i, start, next_ahead);
+        }
         if (first_pass && checks_list) {
             Write_Combination_Heading(run, i);
         }
-        if (Check_Combination(run, i, checks_list)) {
+        const bool pass_ends = Check_Combination(run, i, checks_list);
+        // Its solves are done: what they kept for each other goes (a combination's start states may take megabytes).
+        Forget_FE_Start_States(i);
+        if (pass_ends) {
             return;
         }
     }

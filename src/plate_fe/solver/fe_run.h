@@ -150,6 +150,8 @@ struct FE_RUN
     /// A run that only gives another run its start (on a coarser mesh): its deflections are all it must give, so the
     /// elastic plate's nodal results are left out at its end.
     bool Start_Only = false;
+    /// The end states of the run's sequence: it may start from one and keeps its own there (none without them).
+    FE_START_STATES* Starts = nullptr;
 
     int Stage() const { return Iteration + Ramp_Skip; }
     ELEMENT_XY Cell() const { return {0.0, 0.0, Mesh.Dx, 0.0, Mesh.Dx, Mesh.Dy, 0.0, Mesh.Dy}; }
@@ -212,14 +214,14 @@ int Iterate(FE_RUN& run);
 void Update_Bedding_Contact(FE_RUN& run);
 
 // Warm starts (warm_start.cpp).
-/// Sets the run's contact at the full bedding, skipping the ramp, from the deflections of a kept end state on the same
-/// mesh whose loads are most like the run's, or from the run's own end state on a coarser mesh; started is false for
-/// a cold start. Returns FE_ABORTED when the user stopped the coarse run, else FE_OK.
+/// Sets the run's contact at the full bedding, skipping the ramp, from the deflections of an end state of its sequence
+/// on the same mesh whose loads are most like the run's, or from the run's own end state on a coarser mesh; started is
+/// false for a cold start. Returns FE_ABORTED when the user stopped the coarse run, else FE_OK.
 int Start_Warm(FE_RUN& run, bool& started);
 /// The model of the run set up, assembled and loaded on ndx x ndy elements, as a start of the run's iteration; it
 /// writes no result or mesh file (fem_pl.cpp).
 int Prepare_Coarse_Run(const FE_RUN& run, int ndx, int ndy, FE_RUN& coarse);
-/// Keeps the end state of a converged run for later runs on its mesh.
+/// Keeps the end state of a converged run for the later runs of its sequence.
 void Keep_End_State(const FE_RUN& run);
 
 // Nodal results after a solution (nodal_results.cpp); returns false on an element error.

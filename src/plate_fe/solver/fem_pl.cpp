@@ -10,6 +10,7 @@
 #include "base/parallel_loop.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <utility>
 
@@ -66,18 +67,19 @@ std::size_t Kept_Entry_Bound(const FE_RUN& run)
     return ELEMENT_UPPER_ENTRIES * std::size_t(run.Mesh.Element_Count) + std::size_t(run.Equation_Count);
 }
 
-int& Sparse_Threshold()
+/// Read by runs on any thread; set between runs.
+std::atomic<int>& Sparse_Threshold()
 {
-    static int equations = DEFAULT_SPARSE_CHOLESKY_EQUATIONS;
+    static std::atomic<int> equations = DEFAULT_SPARSE_CHOLESKY_EQUATIONS;
     return equations;
 }
 
-/// The matrix words of the last run, kept for the next one. The combinations of a calculation and the trials of a
-/// load search run one after another on the same mesh; a block obtained anew for each costs its page faults every
-/// time (some 5 ms for the 23 MB of a mesh of 50 x 120 elements). The solver is not re-entrant.
+/// The matrix words of the thread's last run, kept for its next one. The combinations of a calculation and the trials
+/// of a load search run one after another on the same mesh; a block obtained anew for each costs its page faults every
+/// time (some 5 ms for the 23 MB of a mesh of 50 x 120 elements).
 std::vector<double>& Spare_Matrix_Words()
 {
-    static std::vector<double> spare;
+    thread_local std::vector<double> spare;
     return spare;
 }
 
@@ -417,10 +419,11 @@ void Set_Sparse_Cholesky_Equations(int equations)
     Sparse_Threshold() = equations > 0 ? equations : DEFAULT_SPARSE_CHOLESKY_EQUATIONS;
 }
 
-FE_RUN_OUTPUT fem_pl(const std::string& name, int combination)
+FE_RUN_OUTPUT fem_pl(const std::string& name, int combination, FE_START_STATES* starts)
 {
     FE_RUN run;
     run.Combination = combination;
+    run.Starts = starts;
     const int code = Run(run, name);
     Close_Scratch_File(run);
     Keep_Sparse_Analysis(run.Sparse);

@@ -19,6 +19,8 @@
 #include "plate_fe/solver/plate_results.h"
 
 #include <array>
+#include <deque>
+#include <memory>
 #include <string>
 
 /// Error codes of a run. 3, 4, 13 and 35 still give every result; the others give none (FE_Writes_Results).
@@ -74,13 +76,23 @@ struct FE_RUN_OUTPUT
 /// 1 for the codes that end a run with results (and write their files): 0, 3, 4, 13 and 35.
 bool FE_Writes_Results(int code);
 
-/// Runs the solver on one model file (combination 1 = the first) and writes its files. Not re-entrant. A run starts
-/// its contact iteration from the end state of an earlier run on the same mesh with nearly the same loads, where one
-/// is kept; its results then differ from a cold start's within the iteration's tolerance.
-FE_RUN_OUTPUT fem_pl(const std::string& name, int combination);
+/// The end state of a converged run (its deflections, of the plastic plate also its displacements and nodal forces,
+/// with its load vector); internal to the solver.
+struct FE_END_STATE;
 
-/// Forgets the kept end states: the next run starts cold.
-void Forget_FE_End_States();
+/// The end states that the runs of one sequence keep for the runs after them in it, the latest first. A sequence is
+/// what must not hang on anything else: the solves of one load combination and the trials of its load-increase
+/// search, run one after another. Its owner keeps it for that sequence alone and hands it to one run at a time.
+struct FE_START_STATES
+{
+    std::deque<std::shared_ptr<const FE_END_STATE>> Kept;
+};
+
+/// Runs the solver on one model file (combination 1 = the first) and writes its files. Runs may go on side by side on
+/// several threads, each with its own model file and start states. A run starts its contact iteration from the end
+/// state of an earlier run of its sequence on the same mesh with nearly the same loads, where starts holds one (none
+/// is taken or kept without starts); its results then differ from a cold start's within the iteration's tolerance.
+FE_RUN_OUTPUT fem_pl(const std::string& name, int combination, FE_START_STATES* starts = nullptr);
 
 /// From this many equations on a run factors by the sparse Cholesky, below by the band Cholesky (25,000 unless set;
 /// a value below 1 sets it back).

@@ -182,9 +182,10 @@ void Place_Anchors(FE_RUN& run)
 
 namespace {
 
-/// Renumber_Nodes, or the numbering it gave before for the same elements and used nodes: the combinations of one
-/// joint run the solver on one mesh after another, and the numbering depends on nothing else. The meshes of a run's
-/// start are kept too: a run may start from its run on the halved mesh, which starts from the mesh halved once more.
+/// Renumber_Nodes, or the numbering it gave before on this thread for the same elements and used nodes: the
+/// combinations of one joint run the solver on one mesh after another, and the numbering depends on nothing else. The
+/// meshes of a run's start are kept too: a run may start from its run on the halved mesh, which starts from the mesh
+/// halved once more. Each thread keeps its own, as runs may go on side by side.
 void Renumber_as_Last_Time_or_Anew(const std::vector<std::array<int, 4>>& elements, std::vector<int>& compact, int used)
 {
     struct LAST_RENUMBERING
@@ -193,7 +194,7 @@ void Renumber_as_Last_Time_or_Anew(const std::vector<std::array<int, 4>>& elemen
         std::vector<int> Given, Renumbered;
     };
     constexpr std::size_t Kept_Meshes = 4;
-    static std::array<LAST_RENUMBERING, Kept_Meshes> kept; // the solver is not re-entrant; the latest first
+    thread_local std::array<LAST_RENUMBERING, Kept_Meshes> kept; // the latest first
     for (LAST_RENUMBERING& last : kept) {
         if (last.Elements == elements && last.Given == compact) {
             compact = last.Renumbered;

@@ -15,6 +15,10 @@ struct FE_PROGRESS_CALLBACKS
 
 void Set_FE_Progress_Callbacks(FE_PROGRESS_CALLBACKS callbacks);
 
+/// Callbacks for the runs of the calling thread alone, in place of the installed ones, until set back to null. A run
+/// on a worker thread reports to its own: the installed ones may draw on the screen or ask the user.
+void Set_FE_Thread_Progress_Callbacks(const FE_PROGRESS_CALLBACKS* callbacks);
+
 void Report_FE_Iteration(int iteration);
 void Report_FE_Accuracy(float dw, float limit);
 bool Poll_FE_Abort();

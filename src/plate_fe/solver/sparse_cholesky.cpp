@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstring>
+#include <mutex>
 
 #include <cholmod.h>
 #include <omp.h>
@@ -58,11 +59,12 @@ std::uint64_t Print_of(const SPARSE_PATTERN& pattern)
     return h;
 }
 
-/// The ordering and symbolic factor of the last run, its numeric values dropped: the combinations of a joint run on
-/// one mesh after another, and the next run on the same pattern takes it over.
+/// The ordering and symbolic factor of the thread's last run, its numeric values dropped: the combinations of a joint
+/// run on one mesh after another, and the next run on the same pattern takes it over (the same ordering as one found
+/// anew). Each thread keeps its own, as runs may go on side by side.
 SPARSE_CHOLESKY_STATE& Kept_Analysis()
 {
-    static SPARSE_CHOLESKY_STATE kept;
+    thread_local SPARSE_CHOLESKY_STATE kept;
     return kept;
 }
 
@@ -317,7 +319,14 @@ bool Analyse(SPARSE_CHOLESKY& s, const SPARSE_PATTERN& pattern)
     if (upper == nullptr) {
         return false;
     }
-    s.Factor = cholmod_analyze(upper, &s.Common);
+    {
+        // METIS draws the random numbers of its ordering from one state for the whole process, seeded afresh at each
+        // call: two orderings at once draw from each other's sequence, and their factors then round otherwise than
+        // the same orderings found one after the other.
+        static std::mutex ordering;
+        const std::lock_guard one_ordering_at_a_time(ordering);
+        s.Factor = cholmod_analyze(upper, &s.Common);
+    }
     cholmod_free_sparse(&upper, &s.Common);
     if (s.Factor == nullptr || s.Common.status < CHOLMOD_OK) {
         return false;

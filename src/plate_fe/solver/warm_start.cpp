@@ -1,5 +1,5 @@
-// The warm start of the contact iteration: a run begins from the contact state with which an earlier run on the same
-// mesh ended, instead of from the soft initial bedding.
+// The warm start of the contact iteration: a run begins from the contact state with which an earlier run of its
+// sequence on the same mesh ended, instead of from the soft initial bedding.
 //
 // The iteration of the ramped bedding raises the bedding from c_0 to c_f over Min_Iterations iterations and cannot end
 // before it has reached c_f; most of a cold run's solutions are spent on that ramp. The contact of a combination at
@@ -20,6 +20,9 @@
 // changes between trials (a bolt or a part of the plate lifts), so the deflections do not grow in proportion to the
 // load, and a trial between or beyond two others starts nearer to its end than from one of them scaled (the sixth
 // example's search: 2, 2 and 1 solutions in place of 3, 3 and 2).
+// The states a run may start from are those of its own sequence (FE_START_STATES: the solves of one load combination
+// and the trials of its load-increase search, in their order), never another combination's: a combination's results
+// are then those of the joint and that combination alone, whatever was calculated before it or beside it.
 //
 // A run is similar to a kept one when their load vectors (loads, preloads and line loads on the nodes) point nearly
 // the same way: a combination of another kind (the moment turned round, a tension in place of a compression) presses
@@ -51,7 +54,7 @@ namespace {
 /// force and moment, a start at a cosine of 0.98 took 3 solutions in place of 8; one at 0.92 took 8 (elastic plate)
 /// and 7 (plastic) in place of 8 and 8.
 constexpr double MIN_LOAD_SIMILARITY = 0.97;
-/// The end states kept: the latest runs of each mesh.
+/// The end states a sequence keeps: its latest runs.
 constexpr std::size_t KEPT_STATES = 8;
 /// Where the coarse mesh can give the start, a kept state is taken only for a load this near in size: its factor
 /// within 1 +- 0.1.
@@ -76,7 +79,9 @@ struct MESH_KEY
     bool operator==(const MESH_KEY&) const = default;
 };
 
-struct END_STATE
+} // namespace
+
+struct FE_END_STATE
 {
     MESH_KEY Key;
     std::vector<double> Load;       ///< node-order load vector of the run
@@ -85,11 +90,7 @@ struct END_STATE
     NODAL_RESULTS Results;          ///< the plastic plate's nodal forces
 };
 
-std::deque<END_STATE>& Kept_States()
-{
-    static std::deque<END_STATE> states;
-    return states;
-}
+namespace {
 
 MESH_KEY Key_of(const FE_RUN& run)
 {
@@ -139,7 +140,7 @@ void Scale(std::vector<double>& v, double factor)
 }
 
 /// The kept state, scaled by the factor, as the state from which the run's iteration starts.
-void Take_Scaled_State(FE_RUN& run, const END_STATE& state, double factor)
+void Take_Scaled_State(FE_RUN& run, const FE_END_STATE& state, double factor)
 {
     run.Deflection = state.Deflection;
     Scale(run.Deflection, factor);
@@ -160,13 +161,17 @@ bool Can_Start_Warm(const FE_RUN& run)
     return run.Model.Kind != MODEL_LINEAR && run.Kind.Bedding_Mode == BEDDING_RAMPED && run.Kind.Final_Bedding > 0.0;
 }
 
-/// The kept state nearest to the run's load, among those similar to it and scaled by at most the given deviation of
-/// its factor from 1; null when there is none.
-const END_STATE* Nearest_Kept_State(const FE_RUN& run, double largest_scaling, LOAD_LIKENESS& likeness)
+/// The kept state of the run's sequence nearest to the run's load, among those similar to it and scaled by at most the
+/// given deviation of its factor from 1; null when there is none.
+const FE_END_STATE* Nearest_Kept_State(const FE_RUN& run, double largest_scaling, LOAD_LIKENESS& likeness)
 {
+    if (run.Starts == nullptr) {
+        return nullptr;
+    }
     const MESH_KEY key = Key_of(run);
-    const END_STATE* best = nullptr;
-    for (const END_STATE& s : Kept_States()) {
+    const FE_END_STATE* best = nullptr;
+    for (const std::shared_ptr<const FE_END_STATE>& kept : run.Starts->Kept) {
+        const FE_END_STATE& s = *kept;
         if (s.Key != key || s.Load.size() != run.Load.size()) {
             continue;
         }
@@ -201,15 +206,16 @@ bool Is_in_Line(const LOAD_LIKENESS& l)
 
 /// For the elastic plate, the kept state other than best whose load lies on the run's line, of a size different from
 /// best's, and nearest in size to the run's; null when there is none.
-const END_STATE* Second_State_in_Line(const FE_RUN& run, const END_STATE& best, const LOAD_LIKENESS& best_likeness,
-                                      LOAD_LIKENESS& likeness)
+const FE_END_STATE* Second_State_in_Line(const FE_RUN& run, const FE_END_STATE& best,
+                                         const LOAD_LIKENESS& best_likeness, LOAD_LIKENESS& likeness)
 {
     if (run.Plastic_Plate || !Is_in_Line(best_likeness)) {
         return nullptr;
     }
     const MESH_KEY key = Key_of(run);
-    const END_STATE* second = nullptr;
-    for (const END_STATE& s : Kept_States()) {
+    const FE_END_STATE* second = nullptr;
+    for (const std::shared_ptr<const FE_END_STATE>& kept : run.Starts->Kept) {
+        const FE_END_STATE& s = *kept;
         if (&s == &best || s.Key != key || s.Load.size() != run.Load.size()) {
             continue;
         }
@@ -226,7 +232,8 @@ const END_STATE* Second_State_in_Line(const FE_RUN& run, const END_STATE& best, 
 /// The deflections at the run's load on the line through two kept states of loads c_a and c_b times the run's:
 /// w = w_a + (1 - c_a) / (c_b - c_a) (w_b - w_a). Along a load search the contact changes little between its trials,
 /// and the line through two of them starts the next nearer than either scaled alone.
-void Take_Interpolated_State(FE_RUN& run, const END_STATE& a, double factor_a, const END_STATE& b, double factor_b)
+void Take_Interpolated_State(FE_RUN& run, const FE_END_STATE& a, double factor_a, const FE_END_STATE& b,
+                             double factor_b)
 {
     const double c_a = 1.0 / factor_a, c_b = 1.0 / factor_b;
     const double t = (1.0 - c_a) / (c_b - c_a);
@@ -238,12 +245,12 @@ void Take_Interpolated_State(FE_RUN& run, const END_STATE& a, double factor_a, c
 bool Start_from_Similar_Run(FE_RUN& run, double largest_scaling)
 {
     LOAD_LIKENESS likeness;
-    const END_STATE* best = Nearest_Kept_State(run, largest_scaling, likeness);
+    const FE_END_STATE* best = Nearest_Kept_State(run, largest_scaling, likeness);
     if (best == nullptr) {
         return false;
     }
     LOAD_LIKENESS second_likeness;
-    if (const END_STATE* second = Second_State_in_Line(run, *best, likeness, second_likeness); second != nullptr) {
+    if (const FE_END_STATE* second = Second_State_in_Line(run, *best, likeness, second_likeness); second != nullptr) {
         Take_Interpolated_State(run, *best, likeness.Factor, *second, second_likeness.Factor);
     } else {
         Take_Scaled_State(run, *best, likeness.Factor);
@@ -341,11 +348,6 @@ int Start_from_Coarse_Run(FE_RUN& run, bool& started)
 
 } // namespace
 
-void Forget_FE_End_States()
-{
-    Kept_States().clear();
-}
-
 int Start_Warm(FE_RUN& run, bool& started)
 {
     started = false;
@@ -362,11 +364,12 @@ int Start_Warm(FE_RUN& run, bool& started)
 
 void Keep_End_State(const FE_RUN& run)
 {
-    if (!Can_Start_Warm(run)) {
+    if (run.Starts == nullptr || !Can_Start_Warm(run)) {
         return;
     }
-    std::deque<END_STATE>& states = Kept_States();
-    states.push_front({Key_of(run), run.Load, run.Deflection, run.Solution, run.Results});
+    auto& states = run.Starts->Kept;
+    states.push_front(std::make_shared<const FE_END_STATE>(
+        FE_END_STATE{Key_of(run), run.Load, run.Deflection, run.Solution, run.Results}));
     if (states.size() > KEPT_STATES) {
         states.pop_back();
     }
