@@ -722,6 +722,9 @@ TEST_F(BOLT_RESISTANCES, Formula_texts_follow_the_detail_level)
     const std::string text = Contents_of(list.get());
     EXPECT_NE(text.find("Gewinde in der Scherfuge"), std::string::npos);
     EXPECT_NE(text.find("97.92 kN"), std::string::npos);
+    // The area printed is the one that gives it: 0.5 · 1000 N/mm² · 244.8 mm² / 1.25 = 97.92 kN, where the 2.45 cm²
+    // printed before gave 98.00 kN.
+    EXPECT_NE(text.find(",  A = 2.448 cm²\n"), std::string::npos) << text;
 }
 
 } // namespace

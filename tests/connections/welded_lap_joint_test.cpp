@@ -167,19 +167,31 @@ TEST(Weld_Terms, A_Packing_Plate_Asks_for_the_Throat_Its_Leg_Needs)
 TEST_F(WELDED_LAP_JOINT_TEST, Simplified_strength_of_S355)
 {
     // f_vw,d = f_u / √3 / (β_w γ_M2) = 510 / √3 / (0.9 · 1.25) and F_w,Rd = f_vw,d · a.
-    EXPECT_EQ(Calc_Weld_Resistance_Simplified(&weld, nullptr, 0), 0);
-    EXPECT_NEAR(weld.f_vw_d, 261.7, 0.05);
-    EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 4.0 * 510.0 / std::sqrt(3.0) / (0.9 * 1.25), 1e-6);
+    const SIMPLIFIED_WELD_RESISTANCE plain = Simplified_Weld_Resistance(weld);
+    EXPECT_NEAR(plain.f_vw_d, 261.7, 0.05);
+    EXPECT_NEAR(plain.F_w_Rd, 1000.0 * 4.0 * 510.0 / std::sqrt(3.0) / (0.9 * 1.25), 1e-6);
 
     // A high-strength plate with G69: f_u,mod = 0.25 f_u + 0.75 f_u,FM and β_w 1.09 of the filler metal.
-    EC3_NAD_Version = 1;
+    weld.Edition = 1;
     weld.Plate_1 = weld.Plate_2 = Plate(10.0, 690.0, 720.0);
     weld.Weld.Use_Filler_Metal = 1;
     weld.Weld.Filler_Metal = 2;
     weld.Weld.Filler_Strength = 770.0;
-    Calc_Weld_Strength_Simplified(&weld, nullptr);
-    EXPECT_NEAR(weld.f_vw_d, (0.25 * 720.0 + 0.75 * 770.0) / std::sqrt(3.0) / (1.09 * 1.25), 1e-9);
+    EXPECT_NEAR(Simplified_Weld_Resistance(weld).f_vw_d, (0.25 * 720.0 + 0.75 * 770.0) / std::sqrt(3.0) / (1.09 * 1.25),
+                1e-9);
     EXPECT_EQ(Get_Filler_Metal_Beta_w(600.0), 1.09);
+}
+
+// Factors that follow the annex are the annex's: a stale γ_M2 = 2.0 gives way to the recommended 1.25 once, before
+// the check, and the weld's f_vw,d = 510 / √3 / (0.9 · 1.25) = 261.7 N/mm², not 510 / √3 / (0.9 · 2.0) = 163.6.
+TEST_F(WELDED_LAP_JOINT_TEST, Factors_that_follow_the_annex_are_taken_from_it_before_the_check)
+{
+    factors.Use_Eurocode_Values = 1;
+    factors.Gamma_M2 = 2.0;
+    weld.N_Ed = 10000.0;
+    EXPECT_EQ(Check_Welded_Lap_Joint(&weld, nullptr, 0, 0, "w"), 0);
+    EXPECT_DOUBLE_EQ(factors.Gamma_M2, 1.25);
+    EXPECT_NEAR(weld.f_vw_d, 510.0 / std::sqrt(3.0) / (0.9 * 1.25), 1e-9);
 }
 
 // EN 1993-1-1 Table 3.1, S355: f_u = 490 N/mm² for t <= 40 mm and 470 N/mm² for 40 < t <= 80 mm. A weld takes the
@@ -210,15 +222,17 @@ TEST_F(WELDED_LAP_JOINT_TEST, Each_part_welds_with_the_strength_of_its_thickness
             const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(weld);
             EXPECT_DOUBLE_EQ(basis.F_u, c.f_u) << c.t_1 << " " << c.t_2;
             EXPECT_EQ(basis.Plate_Index, c.plate) << c.t_1 << " " << c.t_2;
-            Calc_Weld_Strength_Simplified(&weld, nullptr);
-            EXPECT_NEAR(weld.f_vw_d, c.f_u / std::sqrt(3.0) / (basis.Beta_w * 1.25), 1e-9);
+            EXPECT_NEAR(Simplified_Weld_Resistance(weld).f_vw_d, c.f_u / std::sqrt(3.0) / (basis.Beta_w * 1.25), 1e-9);
             // The plate-pair strength of condition 1: f_u / (β_w γ_M2), 470 / (0.9 · 1.25) = 417.8 N/mm².
-            EXPECT_NEAR(Calc_Fillet_Weld_Strength_Cond1(weld.Plate_1, weld.Plate_2, 0.0, 1.25, nullptr, 0),
+            EXPECT_NEAR(Calc_Fillet_Weld_Strength_Cond1(weld.Plate_1, weld.Plate_2, 0.0, 1.25),
                         c.f_u / (basis.Beta_w * 1.25), 1e-9);
+            // and the T-stub weld's shear strength f_vw,d = f_u/(√3 β_w γ_M2) = 470/(√3 · 0.9 · 1.25) = 241.2 N/mm²
+            EXPECT_NEAR(Calc_Fillet_Weld_Shear_Strength(weld.Plate_1, weld.Plate_2, 0.0, 1.25),
+                        c.f_u / (std::sqrt(3.0) * basis.Beta_w * 1.25), 1e-9);
             // A full-penetration butt weld resists as the weaker part (EN 1993-1-8, 4.7.1(1)): f_y/γ_M0, 355 N/mm²
             // up to 40 mm, 335 N/mm² above, the thicker plate the weaker; γ_M0 = 1.1 here.
             const double f_y = std::fmax(c.t_1, c.t_2) > 40.0 ? 335.0 : 355.0;
-            EXPECT_NEAR(Calc_Butt_Weld_Strength(weld.Plate_1, weld.Plate_2, 0.0, 1.1, nullptr, 0), f_y / 1.1, 1e-9);
+            EXPECT_NEAR(Calc_Butt_Weld_Strength(weld.Plate_1, weld.Plate_2, 1.1), f_y / 1.1, 1e-9);
         }
     }
 }
@@ -227,24 +241,24 @@ TEST_F(WELDED_LAP_JOINT_TEST, Throat_forces_of_a_fillet_pair)
 {
     // N = 10 kN on a 90° pair, l = 100 mm: F_N,l = 50 N/mm split at 45°.
     weld.N_Ed = 10000.0;
-    EXPECT_EQ(Calc_Weld_Throat_Forces(&weld, nullptr, 0), 0);
-    EXPECT_NEAR(weld.F_Sigma_Perp, 1000.0 * 50.0 / std::sqrt(2.0), 1e-6);
-    EXPECT_NEAR(weld.F_Tau_Perp, 1000.0 * 50.0 / std::sqrt(2.0), 1e-6);
-    EXPECT_EQ(weld.F_Tau_Par, 0.0);
+    const WELD_THROAT_FORCES pair = Weld_Throat_Forces(weld);
+    EXPECT_EQ(pair.Status, WELD_THROAT_FOUND);
+    EXPECT_NEAR(pair.F_Sigma_Perp, 1000.0 * 50.0 / std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(pair.F_Tau_Perp, 1000.0 * 50.0 / std::sqrt(2.0), 1e-6);
+    EXPECT_EQ(pair.F_Tau_Par, 0.0);
 
     // A one-sided weld with eccentricity: ΔM = N t2 / 2 = 60000 N·mm, F_N = N + ΔM / a.
     weld.Weld_Side = WELD_LEFT;
     weld.Options = WELD_ECCENTRICITY;
-    Calc_Weld_Throat_Forces(&weld, nullptr, 0);
-    EXPECT_NEAR(weld.F_Sigma_Perp, 1000.0 * (10000.0 + 60000.0 / 4.0) / 100.0 / std::sqrt(2.0), 1e-6);
+    EXPECT_NEAR(Weld_Throat_Forces(weld).F_Sigma_Perp, 1000.0 * (10000.0 + 60000.0 / 4.0) / 100.0 / std::sqrt(2.0),
+                1e-6);
 
     // Slot welds carry no σ⊥ whatever N is.
     weld.Weld.Kind = WELD_SLOT;
-    Calc_Weld_Throat_Forces(&weld, nullptr, 0);
-    EXPECT_EQ(weld.F_Sigma_Perp, 0.0);
+    EXPECT_EQ(Weld_Throat_Forces(weld).F_Sigma_Perp, 0.0);
 
     weld.Effective_Length = 0.0;
-    EXPECT_EQ(Calc_Weld_Throat_Forces(&weld, nullptr, 0), 1);
+    EXPECT_EQ(Weld_Throat_Forces(weld).Status, WELD_THROAT_NO_LENGTH);
 }
 
 // The loads on the throat are values of the joint, EN 1993-1-8 4.5.3 by hand. N = V_p = 10 kN on a 90° pair of
@@ -299,8 +313,7 @@ TEST_F(WELDED_LAP_JOINT_TEST, Unfavourable_sides_govern)
     weld.Weld.Full_Penetration = 1;
     weld.N_Ed = 10000.0;
     weld.M_p_Ed = -20.0; // N·m: 6 M / t2 = 10000 N
-    Calc_Weld_Throat_Forces(&weld, nullptr, 0);
-    EXPECT_NEAR(weld.F_Sigma_Perp, 1000.0 * 20000.0 / 100.0, 1e-6);
+    EXPECT_NEAR(Weld_Throat_Forces(weld).F_Sigma_Perp, 1000.0 * 20000.0 / 100.0, 1e-6);
 
     // One weld of a pair: the weld on which the plate bending adds to N/2, whichever side is named.
     weld.Weld.Kind = WELD_FILLET;
@@ -310,8 +323,7 @@ TEST_F(WELDED_LAP_JOINT_TEST, Unfavourable_sides_govern)
     for (const int side : {WELD_LEFT, WELD_RIGHT}) {
         weld.Weld_Side = side;
         weld.N_Ed = side == WELD_LEFT ? 10000.0 : -10000.0;
-        Calc_Weld_Throat_Forces(&weld, nullptr, 0);
-        forces[side - 1] = weld.F_Sigma_Perp;
+        forces[side - 1] = Weld_Throat_Forces(weld).F_Sigma_Perp;
     }
     EXPECT_NEAR(forces[0], 1000.0 * 10000.0 / 100.0 / std::sqrt(2.0), 1e-6);
     EXPECT_NEAR(forces[1], forces[0], 1e-6);
@@ -396,6 +408,25 @@ TEST_F(WELDED_LAP_JOINT_TEST, Butt_welds)
     EXPECT_NEAR(weld.F_w_Rd, 1000.0 * 5.0 * weld.f_vw_d, 1e-6);
 }
 
+// A full-penetration butt weld across plate 2 (t = 12 mm, f_y 355 N/mm², l = 100 mm) under V = 200 kN along its
+// axis is plate 2 in shear: τ∥ = 200e3 / (100 · 12) = 166.67 N/mm², σ_v = √3 · 166.67 = 288.68 N/mm² (EN 1993-1-1,
+// (6.1)), U = 288.68 / 355 = 0.813 under either method. The simplified resultant 2000 N/mm against f_y t = 4260 N/mm
+// gave 0.469: a shear strength of f_y.
+TEST_F(WELDED_LAP_JOINT_TEST, A_butt_weld_as_the_plate_takes_shear_as_the_plate_does)
+{
+    weld.Weld.Kind = WELD_BUTT;
+    weld.Weld.Full_Penetration = 1;
+    weld.Weld.Opening_Angle = 90.0;
+    weld.Force_Input = WELD_INTERNAL_FORCES;
+    weld.V_p_Ed = 200.0e3;
+    for (const int options : {0, int(WELD_DIRECTIONAL_METHOD)}) {
+        weld.Options = options;
+        weld.U_Max = 0.0;
+        EXPECT_EQ(Check_Butt_Weld_Resistance(&weld, nullptr, 0, "w"), 0) << options;
+        EXPECT_NEAR(weld.U_Max, std::sqrt(3.0) * 200.0e3 / (100.0 * 12.0) / 355.0, 1e-3) << options;
+    }
+}
+
 // Which butt welds resist as the plate (EN 1993-1-8 4.7): plates t1 = 10, t2 = 12 mm. In line (no angle) the
 // thinner plate governs, t = 10 mm; across it, plate 2, t = 12 mm. A partial-penetration weld reaches through at
 // a = t/2 = 6 mm from both sides or a = t = 12 mm from one side; at a = 5 mm it is a fillet weld.
@@ -440,7 +471,7 @@ TEST_F(WELDED_LAP_JOINT_TEST, Butt_weld_terms)
     EXPECT_EQ(s.Plate_Index, 2);
     // An S690 plate 1 (f_u 770) with a filler metal of 550 N/mm² in the later edition (EN 1993-1-12): f_u,mod =
     // 0.85 · 0.9 · 770 + 0.15 · 550 = 671.55 N/mm², over γ_M2 = 1.25: 537.24 N/mm², on 10 mm 5372.4 kN/m.
-    EC3_NAD_Version = 1;
+    weld.Edition = 1;
     weld.Plate_1 = Plate(10.0, 690.0, 770.0);
     weld.Plate_2 = Plate(12.0, 690.0, 770.0);
     weld.Weld.Use_Filler_Metal = 1;
@@ -449,6 +480,13 @@ TEST_F(WELDED_LAP_JOINT_TEST, Butt_weld_terms)
     EXPECT_TRUE(s.Modified);
     EXPECT_NEAR(s.F_u_mod, 671.55, 1e-9);
     EXPECT_NEAR(s.F_w_Rd, 5372.4e3, 1e-3);
+    // The edition is the joint's, whatever the run's: checked to the first generation the same weld resists as the
+    // plate, 690 · 10 / 1.0 = 6900 kN/m.
+    EC3_NAD_Version = 1;
+    weld.Edition = 0;
+    s = Butt_Weld_Strength_Terms(weld, 10.0);
+    EXPECT_FALSE(s.Modified);
+    EXPECT_NEAR(s.F_w_Rd, 6900.0e3, 1e-3);
     // The directional method's line force on the plate: σ = (100² + 3 (50² + 50²))^½ = 25000^½ = 158.11 N/mm², on
     // 12 mm 1897.4 kN/m.
     EXPECT_NEAR(Butt_Weld_Line_Force(Equivalent_Weld_Stress(100.0, 50.0, 50.0), 12.0), 1897.4e3, 100.0);

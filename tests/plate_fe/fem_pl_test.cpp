@@ -14,6 +14,10 @@
 #include <cstring>
 #include <filesystem>
 #include <limits>
+#include <thread>
+
+#include <dlfcn.h>
+#include <omp.h>
 
 namespace {
 
@@ -785,6 +789,40 @@ TEST(FemPl, WithoutAKeptStartTheElasticPlateStartsFromItsRunOnTheHalvedMesh)
     }
 }
 
+TEST(FemPl, ALoadSearchsTrialStartsOnTheLineThroughTwoKeptTrials)
+{
+    // Anchors whose capacity is their force under the load yield above it: beyond it the deflections grow along a
+    // straight line in the load's factor, not in proportion to it. Trials of a load search at 1.08 and 1.00 times the
+    // load, then one at 1.04: started on the line through the two (the elastic plate), it needs fewer solutions than
+    // from the nearer one scaled alone (here 2 against 3), and ends within the iteration's tolerance of a cold start.
+    test_support::SCRATCH_DIR dir;
+    const double capacity = -Run_Model(dir, Bolted_Plate()).Anchors[0];
+    const auto scaled = [capacity](double factor) {
+        TEST_MODEL m = Bolted_Plate();
+        m.Anchors = {{4.0, 25.0, -1.0, 0.0, 0.8, 1.6, capacity}, {16.0, 25.0, -1.0, 0.0, 0.8, 1.6, capacity}};
+        for (auto& line : m.Lines) {
+            line.Q_Start *= factor, line.Q_End *= factor;
+        }
+        return m;
+    };
+    const RUN_OUTCOME cold = Run_Model(dir, scaled(1.04));
+    int alone_solutions = 0, line_solutions = 0;
+    Run_Model(dir, scaled(1.08));
+    const RUN_OUTCOME alone = Run_Counting(dir, scaled(1.04), WARM_START, alone_solutions);
+    Run_Model(dir, scaled(1.08));
+    Run_Model(dir, scaled(1.00), 1, WARM_START);
+    const RUN_OUTCOME line = Run_Counting(dir, scaled(1.04), WARM_START, line_solutions);
+    ASSERT_EQ(cold.Code, FE_OK);
+    ASSERT_EQ(alone.Code, FE_OK);
+    ASSERT_EQ(line.Code, FE_OK);
+    EXPECT_LT(line_solutions, alone_solutions);
+    const DEFLECTION_GAP gap = Deflection_Gap(line, cold);
+    EXPECT_LE(gap.Largest, 0.005 * gap.Range);
+    for (const int a : {0, 2}) {
+        EXPECT_NEAR(line.Anchors[a], cold.Anchors[a], 0.005 * std::fabs(cold.Anchors[a]));
+    }
+}
+
 TEST(FemPl, TheSparseAndTheBandCholeskyGiveTheSameSolution)
 {
     // Bolted_Plate has 21 x 31 nodes, 1,953 equations: below the sparse road's threshold unless it is lowered.
@@ -809,6 +847,31 @@ TEST(FemPl, TheSparseAndTheBandCholeskyGiveTheSameSolution)
             EXPECT_NEAR(sparse.Anchors[a], band.Anchors[a], 1e-9 * std::fabs(band.Anchors[0])) << a;
         }
     }
+}
+
+TEST(FemPl, TheSparseCholeskysParallelRegionsRunOnTheCallersThreadWithoutATeam)
+{
+    // CHOLMOD finds GOMP_parallel in the program's scope, as this lookup does. The OpenMP runtime's own entry would
+    // form a team (the body would see level 1) and end it with a system call per region.
+    using REGION_ENTRY = void (*)(void (*)(void*), void*, unsigned, unsigned);
+    const auto entry = reinterpret_cast<REGION_ENTRY>(dlsym(RTLD_DEFAULT, "GOMP_parallel"));
+    ASSERT_NE(entry, nullptr);
+    struct SEEN
+    {
+        std::thread::id Thread;
+        int Level = -1, Threads = 0;
+    } seen;
+    entry(
+        [](void* data) {
+            SEEN& s = *static_cast<SEEN*>(data);
+            s.Thread = std::this_thread::get_id();
+            s.Level = omp_get_level();
+            s.Threads = omp_get_num_threads();
+        },
+        &seen, 4, 0);
+    EXPECT_EQ(seen.Thread, std::this_thread::get_id());
+    EXPECT_EQ(seen.Level, 0);
+    EXPECT_EQ(seen.Threads, 1);
 }
 
 } // namespace

@@ -8,16 +8,19 @@
 
 double Calc_Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail)
 {
-    const double F = materials_detail::Preload_Fp_C_Star(f_yb, A_s, list, detail);
+    const materials_detail::PRELOAD_STAR_TERMS t = materials_detail::Preload_Star_Terms(f_yb, A_s);
+    materials_detail::Write_Preload_Fp_C_Star(t, list);
     if (list != nullptr && detail >= DETAIL_INPUTS) {
-        Write_OLI_Text(list, ",  f╬\\yb╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", f_yb, A_s);
+        Write_OLI_Text(list, ",  f╬\\yb╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", t.F_yb, t.A_s);
     }
-    return F;
+    return t.F_p_C_Star;
 }
 
 double Calc_Half_Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail)
 {
-    return materials_detail::Half_Preload_Fp_C_Star(f_yb, A_s, list, detail);
+    const materials_detail::PRELOAD_STAR_TERMS t = materials_detail::Preload_Star_Terms(f_yb, A_s);
+    materials_detail::Write_Half_Preload_Fp_C_Star(t, list, detail);
+    return t.Half;
 }
 
 double Calc_Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, int detail)

@@ -82,12 +82,14 @@ void Apply_Reductions(const SHEAR_INPUTS& in, double F, bool packing, bool clear
 
 // ---- texts ----
 
+/// The bolt's area with the three decimals of the bolt's data, A_s of M20 2.448 cm²: rounded to 2.45, it gave
+/// F_v,Rd = 98.00 kN for the 97.92 kN printed.
 void Write_Basic_Inputs(const SHEAR_TERMS& t, std::FILE* list)
 {
     const SHEAR_INPUTS& in = t.Inputs;
     switch (t.Form) {
     case SHEAR_SHANK:
-        Write_OLI_Text(list, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.2lf cm²\n", OLI_Line_Prefix, t.Alpha,
+        Write_OLI_Text(list, "%sSchaft in der Scherfuge:  ║╬\\v╬r = %.1lf,  A = %.3lf cm²\n", OLI_Line_Prefix, t.Alpha,
                        t.Area * Square_Centimetre);
         break;
     case SHEAR_THREADS:
@@ -95,12 +97,12 @@ void Write_Basic_Inputs(const SHEAR_TERMS& t, std::FILE* list)
         if (in.Grade_Name != nullptr) {
             Write_OLI_Text(list, " für FK %s", in.Grade_Name);
         }
-        Write_OLI_Text(list, ",  A = %.2lf cm²\n", t.Area * Square_Centimetre);
+        Write_OLI_Text(list, ",  A = %.3lf cm²\n", t.Area * Square_Centimetre);
         break;
     case SHEAR_ANCHOR_THREADS:
         Write_OLI_Text(list,
                        "%sAnkerschraube:  ║╬\\v╬r = 0.44-0.0003%sf╬\\yb╬r = %.3lf,  f╬\\yb╬r = %.1lf N/mm²,  A = "
-                       "%.2lf cm²\n",
+                       "%.3lf cm²\n",
                        OLI_Line_Prefix, OLI_Times_Sign, t.Alpha, t.F_yb, t.Area * Square_Centimetre);
         break;
     case SHEAR_RIVET:

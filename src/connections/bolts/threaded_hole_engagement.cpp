@@ -212,16 +212,6 @@ void Write_Threaded_Hole_Terms(const THREADED_HOLE_TERMS& t, std::FILE* list, in
     Write_OLI_Text(list, "\n");
 }
 
-double Calc_Min_Screw_In_Depth(const STEEL_PLATE& plate, const FASTENER& fastener, double* ratio, std::FILE* list)
-{
-    const SCREW_IN_DEPTH_TERMS t = Screw_In_Depth_Terms(plate, fastener, EC3_NAD_Version == 1);
-    Write_Screw_In_Refusals(t, list);
-    if (ratio != nullptr && t.Admissible && t.Later_Edition) {
-        *ratio = t.Ratio;
-    }
-    return t.Minimum;
-}
-
 int Check_Threaded_Hole_Engagement(const STEEL_PLATE& plate, const BOLTED_LAP_JOINT& joint, std::FILE* list, int detail)
 {
     const THREADED_HOLE_TERMS t = Threaded_Hole_Terms(plate, joint.Fastener, EC3_NAD_Version == 1);

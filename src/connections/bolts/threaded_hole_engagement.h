@@ -47,7 +47,3 @@ void Write_Threaded_Hole_Terms(const THREADED_HOLE_TERMS& terms, std::FILE* list
 /// Pins return 0 without text. Without a list only the result is computed.
 int Check_Threaded_Hole_Engagement(const STEEL_PLATE& plate, const BOLTED_LAP_JOINT& joint, std::FILE* list,
                                    int detail);
-
-/// The minimum screw-in depth (mm); negative when size, class or steel is not admissible (then the reasons are
-/// written to list when given).
-double Calc_Min_Screw_In_Depth(const STEEL_PLATE& plate, const FASTENER& fastener, double* ratio, std::FILE* list);

@@ -310,14 +310,14 @@ void Web_Weld_Cap(TENSION_STATE& s)
     double F_w = 0.0;
     const char* formula = "";
     if (a >= t.stub.T - Min_Value) {
-        F_w = a * l * Calc_Butt_Weld_Strength(t.flange, t.stub, t.weld_parameter, s.gamma_M0, nullptr, 0);
+        F_w = a * l * Calc_Butt_Weld_Strength(t.flange, t.stub, s.gamma_M0);
         formula = " = f╬\\sw,d╬r%sa%sl╬\\eff╬r";
     } else if (t.weld_kind == 1) {
-        F_w = 2.0 * a * l * Calc_Fillet_Weld_Shear_Strength(t.flange, t.stub, t.weld_parameter, s.gamma_M2, nullptr, 0);
+        F_w = 2.0 * a * l * Calc_Fillet_Weld_Shear_Strength(t.flange, t.stub, t.weld_parameter, s.gamma_M2);
         formula = " = 2%sf╬\\vw,d╬r%sa%sl╬\\eff╬r";
     } else {
         F_w = std::numbers::sqrt2 * a * l *
-              Calc_Fillet_Weld_Strength_Cond1(t.flange, t.stub, t.weld_parameter, s.gamma_M2, nullptr, 0);
+              Calc_Fillet_Weld_Strength_Cond1(t.flange, t.stub, t.weld_parameter, s.gamma_M2);
         formula = " = 2╬/1/2%sf╬\\1w,d╬r%sa%sl╬\\eff╬r";
     }
     Write_At(s, DETAIL_LINE, "%sZugtragfähigkeit der Schweißnähte:  F╬\\T,w,Rd╬r", OLI_Line_Prefix);

@@ -49,10 +49,12 @@ struct GOVERNING_POINT
     int number = 0;
     double U = 0.0, a = 0.0, t2 = 0.0, sigma_w = 0.0;
     bool failed = false;
+    WELDED_LAP_JOINT_CHECK_FINDINGS found; ///< its weld check, for the list
 };
 
 /// A failed point governs for good; otherwise the larger U, and among equal ones the larger sigma_w.
-void Take_Governing(GOVERNING_POINT& best, int number, double U, double a, double t2, double sigma_w)
+void Take_Governing(GOVERNING_POINT& best, int number, double U, double a, double t2, double sigma_w,
+                    const WELDED_LAP_JOINT_CHECK_FINDINGS& found)
 {
     if (best.failed) {
         return;
@@ -63,7 +65,7 @@ void Take_Governing(GOVERNING_POINT& best, int number, double U, double a, doubl
         replace = sigma_w > best.sigma_w + Tiny;
     }
     if (replace) {
-        best = {number, U, a, t2, sigma_w, failed};
+        best = {number, U, a, t2, sigma_w, failed, found};
     }
 }
 
@@ -173,10 +175,20 @@ void Write_Result_Line(const WELD_LINE_CHECK& rec, const GOVERNING_POINT& best, 
 
 } // namespace
 
-int Check_Weld_Point_as_Lap_Joint(WELD_LINE_CHECK* record, const STEEL_MATERIAL* steel, std::FILE* list, double a,
-                                  double t2, double sigma_w, int detail)
+namespace {
+
+/// What the weld check of one point found, and whether it failed.
+struct POINT_WELD_CHECK
 {
-    WELD_LINE_CHECK& rec = *record;
+    bool failed = false;
+    WELDED_LAP_JOINT_CHECK_FINDINGS found;
+};
+
+/// One point as a welded lap joint under the weld stress sigma_w [N/mm²], throat a and member plate t2 [mm]
+/// (EN 1993-1-8 4.5.3.3); raises U_max with the design values of the point.
+POINT_WELD_CHECK Find_Weld_Point_Check(WELD_LINE_CHECK& rec, const STEEL_MATERIAL* steel, double a, double t2,
+                                       double sigma_w)
+{
     PARTIAL_FACTORS factors;
     Reset_Partial_Factors(&factors);
     factors.Gamma_M2 = rec.gamma_M2;
@@ -189,6 +201,7 @@ int Check_Weld_Point_as_Lap_Joint(WELD_LINE_CHECK* record, const STEEL_MATERIAL*
     joint.Weld.Full_Length = rec.ends_reduce_length == 0 ? 1 : 0;
     joint.Weld.Opening_Angle = rec.opening_angle;
     joint.Weld.Throat = a;
+    joint.Edition = rec.edition;
     if (rec.edition != 0 && rec.filler_strength > 0.01) {
         joint.Weld.Use_Filler_Metal = 1;
         joint.Weld.Filler_Metal = rec.filler_metal;
@@ -208,7 +221,9 @@ int Check_Weld_Point_as_Lap_Joint(WELD_LINE_CHECK* record, const STEEL_MATERIAL*
         joint.Options = WELD_VALIDATED_BY_CALLER;
         joint.f_w_Ed_Input = sigma_w;
     }
-    const int result = Check_Welded_Lap_Joint(&joint, list, detail, 0, "w");
+    POINT_WELD_CHECK c;
+    c.found = Find_Welded_Lap_Joint_Check(joint);
+    c.failed = c.found.Invalid || c.found.Failed;
     if (joint.U_Max > rec.U_max) {
         rec.U_max = joint.U_Max;
         if (rec.directional_method != 0) {
@@ -221,20 +236,10 @@ int Check_Weld_Point_as_Lap_Joint(WELD_LINE_CHECK* record, const STEEL_MATERIAL*
             rec.gov_F_wRd = joint.F_w_Rd;
         }
     }
-    return result != 0 ? 1 : 0;
+    return c;
 }
 
-int Check_Weld_Stress_Point(WELD_LINE_CHECK* record, double a, double t2, double sigma_w, const STEEL_MATERIAL* steel,
-                            std::FILE* list, int detail)
-{
-    if (record == nullptr || sigma_w < Tiny || a < Tiny) {
-        return 0;
-    }
-    if (t2 < Tiny) {
-        return 1;
-    }
-    return Check_Weld_Point_as_Lap_Joint(record, steel, list, a, t2, sigma_w, detail);
-}
+} // namespace
 
 namespace {
 
@@ -258,18 +263,16 @@ std::vector<POINT_ROW> Check_Stress_Points(WELD_LINE_CHECK& rec, bool full_butt,
             continue;
         }
         rec.U_max = 0.0;
-        double U = -1.0;
-        if (Check_Weld_Point_as_Lap_Joint(&rec, &rec.profile.steel, nullptr, a, t2, sigma_w, 0) == 0) {
-            U = rec.U_max;
-        }
-        Take_Governing(best, i + 1, U, a, t2, sigma_w);
+        const POINT_WELD_CHECK check = Find_Weld_Point_Check(rec, &rec.profile.steel, a, t2, sigma_w);
+        const double U = check.failed ? -1.0 : rec.U_max;
+        Take_Governing(best, i + 1, U, a, t2, sigma_w, check.found);
         rows.push_back({i + 1, Length_to_mm * p.y, Length_to_mm * p.z, sigma, tau, sigma_w, t2, a, U});
     }
     return rows;
 }
 
-/// The governing point's result, and its check written out in full.
-void Write_Governing_Point(WELD_LINE_CHECK& rec, const GOVERNING_POINT& best, bool with_table, std::FILE* list,
+/// The governing point's result, and its check written out in full as it was found.
+void Write_Governing_Point(const WELD_LINE_CHECK& rec, const GOVERNING_POINT& best, bool with_table, std::FILE* list,
                            int detail)
 {
     if (with_table) {
@@ -280,8 +283,7 @@ void Write_Governing_Point(WELD_LINE_CHECK& rec, const GOVERNING_POINT& best, bo
         Write_Result_Line(rec, best, list);
     }
     if (best.a > Tiny && best.sigma_w > Tiny && best.t2 > Tiny) {
-        Check_Weld_Point_as_Lap_Joint(&rec, &rec.profile.steel, list, best.a, best.t2, best.sigma_w, detail);
-        rec.U_max = best.U;
+        Write_Welded_Lap_Joint_Check(best.found, list, detail, 0, "w");
     }
 }
 

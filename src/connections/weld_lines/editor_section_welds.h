@@ -11,11 +11,3 @@
 /// with U_max -1: the section or its stresses cannot be computed, a fillet weld without throat, or a point check
 /// failed. detail below 1 computes only; the result line from 1; the point table needs detail 2 and table.
 int Check_Editor_Section_Welds(WELD_LINE_CHECK* record, std::FILE* list, int detail, int table);
-
-/// One point as a welded lap joint under the weld stress sigma_w [N/mm²], throat a and member plate t2 [mm]; raises
-/// U_max with the design values of the point. 0, or 1 when the lap-joint check reports an error.
-int Check_Weld_Point_as_Lap_Joint(WELD_LINE_CHECK* record, const STEEL_MATERIAL* steel, std::FILE* list, double a,
-                                  double t2, double sigma_w, int detail);
-/// 0 without a record or with sigma_w or a below 0.001; 1 with t2 below 0.001; else Check_Weld_Point_as_Lap_Joint.
-int Check_Weld_Stress_Point(WELD_LINE_CHECK* record, double a, double t2, double sigma_w, const STEEL_MATERIAL* steel,
-                            std::FILE* list, int detail);

@@ -19,11 +19,6 @@ namespace {
 constexpr int Weld_One_Side = 1;
 constexpr int Weld_Both_Sides = 0;
 
-bool Is_Round(int type)
-{
-    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
-}
-
 WELD Make_Check_Weld(const WELD_LINE_CHECK& rec, double a)
 {
     WELD weld;
@@ -72,18 +67,21 @@ void Write_Margin_Label(std::FILE* list, const char* label)
 
 /// Check_Weld for one line; true when it passes. An unmet throat minimum, a condition that the pass must name, is
 /// noted in the section whether or not the list shows it.
-bool Passes_Weld_Check(const WELD_LINE_CHECK& rec, double a, double t2, int sides, int hollow, const char* label,
-                       const CHECK_PRINT& print, LINE_SECTION& s)
+bool Passes_Weld_Check(const WELD_LINE_CHECK& rec, double a, double t2, int sides, int hollow, LINE_SECTION& s,
+                       CONSTRUCTIVE_CHECK& shown)
 {
     WELD weld = Make_Check_Weld(rec, a);
-    const WELD_FINDINGS found = Find_Weld_Errors(weld, Weld_Check_Inputs(rec.plate.T, t2, sides, hollow));
+    WELD_CHECK_INPUTS inputs = Weld_Check_Inputs(rec.plate.T, t2, sides, hollow);
+    inputs.edition = rec.edition;
+    const WELD_FINDINGS found = Find_Weld_Errors(weld, inputs);
     if (found.Fillet_Throat && found.Throat.Unmet()) {
         if (!s.conditions_unmet) {
             s.unmet_throat = UNMET_THROAT{a, rec.plate.T, t2, hollow};
         }
         s.conditions_unmet = true;
     }
-    Write_Weld_Findings(found, print.list, 0, label, print.extra);
+    shown.weld_checked = true;
+    shown.weld = found;
     return !found.Failed();
 }
 
@@ -165,37 +163,30 @@ void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, const CHECK_PRIN
     if (a <= Not_Given_Length || r.excluded || (r.tip && rec.no_end_welds)) {
         return;
     }
-    char label[32];
-    std::snprintf(label, sizeof label, "%s %d: ", line_mode ? "Linie" : "Naht", rec.number[r.slot]);
+    CONSTRUCTIVE_CHECK check;
+    std::snprintf(check.label, sizeof check.label, "%s %d: ", line_mode ? "Linie" : "Naht", rec.number[r.slot]);
     double l = Line_Length(rec, r);
     const bool checks = !r.tip && (!rec.all_round || r.checked_all_round);
     const bool length_rules = !r.tip && (!rec.all_round || r.length_rules_all_round);
     // The mirror-image faces of the symmetric case are checked without text.
-    const bool mirror = Get_Mirror_Partner(s, r.slot) >= 0;
-    const CHECK_PRINT print = mirror ? CHECK_PRINT{} : shown;
-    const bool beside = print.list != nullptr && checks && rec.skip_weld_checks == 0;
-    const double indent = Get_OLI_Left_Indent();
-    if (beside) {
-        Write_Margin_Label(print.list, label);
-        Set_OLI_Left_Indent(indent + Check_Text_Indent_cm);
-    }
-    const char* check_label = beside ? "" : label;
+    const bool shows = shown.list != nullptr && Get_Mirror_Partner(s, r.slot) < 0;
+    check.beside = shows && checks && rec.skip_weld_checks == 0;
     bool failed = false;
     if (checks && rec.skip_weld_checks == 0) {
-        failed = !Passes_Weld_Check(rec, a, r.t2, r.hollow ? Weld_Both_Sides : Weld_One_Side, r.hollow ? 1 : 0,
-                                    check_label, print, s);
+        failed =
+            !Passes_Weld_Check(rec, a, r.t2, r.hollow ? Weld_Both_Sides : Weld_One_Side, r.hollow ? 1 : 0, s, check);
     }
     if (!failed && length_rules && rec.weld_kind == WELD_FILLET && rec.ends_reduce_length != 0) {
         l -= r.half_line ? a : 2.0 * a;
     }
     bool too_short = false;
     if (!failed && length_rules && rec.skip_length_check == 0) {
-        std::FILE* length_list = print.detail >= 1 ? print.list : nullptr;
-        too_short = Check_Effective_Weld_Length(rec.weld_kind, rec.full_penetration, a, l, length_list, check_label,
-                                                print.extra) != 0;
+        check.length_checked = true;
+        check.length = Effective_Length_Finding(rec.weld_kind, rec.full_penetration, a, l);
+        too_short = check.length.Ineffective();
     }
-    if (beside) {
-        Set_OLI_Left_Indent(indent);
+    if (shows) {
+        s.constructive.push_back(check);
     }
     if (failed) {
         s.failed = true;
@@ -239,8 +230,13 @@ void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const CHECK_PR
         return;
     }
     if (rec.skip_weld_checks == 0) {
-        const char* label = rec.check_mode < 0 ? "Linie 1: " : "Naht 1: ";
-        if (!Passes_Weld_Check(rec, a, tube ? p.t_w : p.h, Weld_Both_Sides, tube ? 1 : 0, label, print, s)) {
+        CONSTRUCTIVE_CHECK check;
+        std::snprintf(check.label, sizeof check.label, "%s", rec.check_mode < 0 ? "Linie 1: " : "Naht 1: ");
+        const bool passes = Passes_Weld_Check(rec, a, tube ? p.t_w : p.h, Weld_Both_Sides, tube ? 1 : 0, s, check);
+        if (print.list != nullptr) {
+            s.constructive.push_back(check);
+        }
+        if (!passes) {
             s.failed = true;
             return;
         }
@@ -293,20 +289,42 @@ void Build_Weld_Lines(const WELD_LINE_CHECK& rec, const LINE_FORCES& forces, con
                       LINE_SECTION& section)
 {
     const CHECK_PRINT print = Constructive_Print(rec, report);
-    const bool heading = print.list != nullptr && print.detail >= 1 &&
-                         !(rec.skip_weld_checks != 0 && (rec.all_round != 0 || rec.skip_length_check != 0));
-    if (heading) {
-        Write_OLI_Text(print.list, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", OLI_Line_Prefix);
-    }
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         Build_Ring(rec, forces, print, section);
     } else {
         for (const SLOT_RULE& rule : Get_Slot_Rules(rec)) {
             Build_Slot(rec, rule, print, section);
         }
     }
-    if (section.failed && report.list != nullptr) {
+    // The first moments become the centroid in Complete_Section_Values.
+}
+
+void Write_Constructive_Checks(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)
+{
+    const CHECK_PRINT print = Constructive_Print(rec, report);
+    const bool heading = print.list != nullptr && print.detail >= 1 &&
+                         !(rec.skip_weld_checks != 0 && (rec.all_round != 0 || rec.skip_length_check != 0));
+    if (heading) {
+        Write_OLI_Text(print.list, "%s╬HKonstruktive Grenzwerte der Schweißnähte:\n", OLI_Line_Prefix);
+    }
+    for (const CONSTRUCTIVE_CHECK& check : s.constructive) {
+        const double indent = Get_OLI_Left_Indent();
+        if (check.beside) {
+            Write_Margin_Label(print.list, check.label);
+            Set_OLI_Left_Indent(indent + Check_Text_Indent_cm);
+        }
+        const char* label = check.beside ? "" : check.label;
+        if (check.weld_checked) {
+            Write_Weld_Findings(check.weld, print.list, 0, label, print.extra);
+        }
+        if (check.length_checked && print.detail >= 1) {
+            Write_Effective_Length_Finding(check.length, print.list, label, print.extra);
+        }
+        if (check.beside) {
+            Set_OLI_Left_Indent(indent);
+        }
+    }
+    if (s.failed && report.list != nullptr) {
         Add_OLI_Vertical_Space(0.3);
     }
-    // The first moments become the centroid in Complete_Section_Values.
 }

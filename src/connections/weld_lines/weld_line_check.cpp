@@ -9,6 +9,7 @@
 #include "report/text/verdict_marks.h"
 
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -80,13 +81,6 @@ void Move_Moments(const LINE_SECTION& s, LINE_FORCES& f)
     }
 }
 
-void Write_Failure(std::FILE* list, const char* text)
-{
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s, %s\n", OLI_Line_Prefix, text, Get_Not_Ok_Mark());
-    }
-}
-
 int Fail(WELD_LINE_CHECK& rec)
 {
     rec.U_max = -1.0;
@@ -94,26 +88,18 @@ int Fail(WELD_LINE_CHECK& rec)
 }
 
 /// Shear that the conventional distribution cannot place: V_y without horizontal welds, V_z without vertical ones.
-int Check_Conventional_Shear(const LINE_FORCES& f, LINE_SECTION& s, std::FILE* list)
+/// A shear force of at most 0.001 kN clears its area, so that no shear stress is assigned. 1 when V cannot be placed.
+int Place_Conventional_Shear(const LINE_FORCES& f, LINE_SECTION& s)
 {
-    int result = 0;
-    if (std::fabs(f.V_y) >= Zero_Value && s.A_wy < Zero_Value) {
-        Write_Failure(list,
-                      "Querkraft V╬\\y╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden");
-        result = 1;
-    }
-    if (std::fabs(f.V_z) >= Zero_Value && s.A_wz < Zero_Value) {
-        Write_Failure(list,
-                      "Querkraft V╬\\z╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden");
-        result = 1;
-    }
+    s.V_y_unplaced = std::fabs(f.V_y) >= Zero_Value && s.A_wy < Zero_Value;
+    s.V_z_unplaced = std::fabs(f.V_z) >= Zero_Value && s.A_wz < Zero_Value;
     if (std::fabs(f.V_y) <= Zero_Value) {
         s.A_wy = 0.0;
     }
     if (std::fabs(f.V_z) <= Zero_Value) {
         s.A_wz = 0.0;
     }
-    return result;
+    return s.V_y_unplaced || s.V_z_unplaced ? 1 : 0;
 }
 
 /// The round bar, the tube, the flat bar and the rectangular hollow section add the torsion of their weld ring to
@@ -161,7 +147,6 @@ void Take_Torsion(const WELD_LINE_CHECK& rec, LINE_SECTION& s, const LINE_FORCES
 
 int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report, LINE_SECTION& s)
 {
-    std::FILE* list = report.list;
     LINE_FORCES f = Get_Forces(rec);
     s.symmetric = Is_Symmetric_Case(rec, f);
     if (s.symmetric) {
@@ -171,6 +156,7 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& re
     rec.conditions_unmet = s.conditions_unmet ? 1 : 0;
     rec.unmet_throat = s.unmet_throat;
     if (s.failed) {
+        s.stop = LINE_SECTION_CONSTRUCTIVE;
         return Fail(rec);
     }
     Complete_Section_Values(rec, s);
@@ -179,25 +165,29 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& re
     }
     if (s.A_wz < Zero_Value && s.A_w < Zero_Value && s.W_wt < Zero_Value && s.I_wy < Zero_Value &&
         s.I_wz < Zero_Value && s.A_wy < Zero_Value) {
-        return Line_Section_Empty; // no weld line at all
+        s.stop = LINE_SECTION_NO_WELD;
+        return Line_Section_Empty;
     }
     s.A_wy_formed = s.A_wy;
     s.A_wz_formed = s.A_wz;
-    const double M_x_given = f.M_x;
+    s.M_x_given = f.M_x;
     Take_Torsion(rec, s, f);
     Move_Moments(s, f);
     s.forces = f;
     s.tau_T = s.W_wt > Zero_Value ? 1e6 * f.M_x / s.W_wt : 0.0;
-    Write_Weld_List_and_Design_Values(rec, s, report, M_x_given);
     if (s.torsion_dropped) {
+        s.stop = LINE_SECTION_TORSION;
         return Fail(rec); // an acting M_x that no weld takes is never left unchecked
     }
     if (Distribute_Line_Forces(rec, f, s) != 0) {
-        Write_Failure(list, "Normalkraft/Momente können nicht aufgenommen werden");
+        s.stop = LINE_SECTION_UNBALANCED;
         return Fail(rec);
     }
-    if (rec.shear_method == SHEAR_CONVENTIONAL) {
-        if (Check_Conventional_Shear(f, s, list) != 0) {
+    // The ring weld of a round bar or a tube is not distributed line by line: whatever distribution is chosen, it
+    // takes the ring's shear, 2 V / A_w at the points where V runs along it (A_w,y = A_w,z = π r a).
+    if (rec.shear_method == SHEAR_CONVENTIONAL || Is_Round_Weld_Type(rec.profile.type)) {
+        if (Place_Conventional_Shear(f, s) != 0) {
+            s.stop = LINE_SECTION_SHEAR_UNPLACED;
             return Fail(rec);
         }
     } else {
@@ -205,6 +195,45 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& re
     }
     Compute_Point_Stresses(rec, f, s);
     return 0;
+}
+
+namespace {
+
+void Write_Failure(std::FILE* list, const char* text)
+{
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s%s, %s\n", OLI_Line_Prefix, text, Get_Not_Ok_Mark());
+    }
+}
+
+} // namespace
+
+void Write_Line_Section_Stage(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)
+{
+    if (s.stop == LINE_SECTION_CONSTRUCTIVE || s.stop == LINE_SECTION_NO_WELD) {
+        return;
+    }
+    if (Is_Round_Weld_Type(rec.profile.type) && s.lines[0].points[Ring_Peak_Point].Z > -Zero_Value) {
+        // The picture and the weld list show the ring's points where the moment and the shear peak; the point the
+        // peak search adds is named with the stresses.
+        LINE_SECTION formed = s;
+        formed.lines[0].points[Ring_Peak_Point] = WELD_POINT{};
+        Write_Weld_List_and_Design_Values(rec, formed, report, s.M_x_given);
+    } else {
+        Write_Weld_List_and_Design_Values(rec, s, report, s.M_x_given);
+    }
+    std::FILE* list = report.list;
+    if (s.stop == LINE_SECTION_UNBALANCED) {
+        Write_Failure(list, "Normalkraft/Momente können nicht aufgenommen werden");
+    }
+    if (s.V_y_unplaced) {
+        Write_Failure(list,
+                      "Querkraft V╬\\y╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden");
+    }
+    if (s.V_z_unplaced) {
+        Write_Failure(list,
+                      "Querkraft V╬\\z╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden");
+    }
 }
 
 namespace {
@@ -225,31 +254,50 @@ void End_Report(const WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report)
     End_OLI_Paragraph(report.list);
 }
 
+/// The report of a check as found; calculates nothing.
+void Write_Weld_Line_Report(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int built,
+                            const std::vector<WELD_POINT_CHECK>& kept, const WELD_LINE_REPORT& report)
+{
+    Write_Constructive_Checks(rec, s, report);
+    Write_Line_Section_Stage(rec, s, report);
+    if (built == Line_Section_Empty) {
+        return;
+    }
+    Write_Line_Section_Values(rec, s, report.list, report.detail);
+    if (built != 0) {
+        return;
+    }
+    Write_Line_Stress_Tables(rec, s, report);
+    if (rec.check_mode < Weld_Check_Full) {
+        End_Report(rec, report);
+        return;
+    }
+    Write_Weld_Check_Heading(rec, s, report);
+    Write_Weld_Point_Checks(rec, s, kept, report);
+    Clear_OLI_Tabs();
+    Write_Weld_Line_Result(rec, s, report.list, report.detail);
+    End_Report(rec, report);
+}
+
+/// The check first, then its report: the line cross-section, its stresses and every point's weld check.
 int Run_Check(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report)
 {
     LINE_SECTION s;
     const int built = Build_Line_Section_Stresses(rec, report, s);
+    std::vector<WELD_POINT_CHECK> kept;
+    int result = built == 0 ? 0 : 1;
     if (built == Line_Section_Empty) {
-        return Fail(rec); // no weld line at all: nothing carries the forces
+        Fail(rec); // no weld line at all: nothing carries the forces
+    } else if (built == 0) {
+        if (rec.check_mode < 0) {
+            Store_Slot_Extremes(rec, s);
+        }
+        Add_Ring_Peak_Point(rec, s);
+        if (rec.check_mode >= Weld_Check_Full) {
+            result = Check_Weld_Points(rec, s, report.Printing() ? &kept : nullptr);
+        }
     }
-    Write_Line_Section_Values(rec, s, report.list, report.detail);
-    if (built != 0) {
-        return 1;
-    }
-    if (rec.check_mode < 0) {
-        Store_Slot_Extremes(rec, s);
-    }
-    Add_Ring_Peak_Point(rec, s);
-    Write_Line_Stress_Tables(rec, s, report);
-    if (rec.check_mode < Weld_Check_Full) {
-        End_Report(rec, report);
-        return 0;
-    }
-    Write_Weld_Check_Heading(rec, s, report);
-    const int result = Check_Weld_Points(rec, s, report);
-    Clear_OLI_Tabs();
-    Write_Weld_Line_Result(rec, s, report.list, report.detail);
-    End_Report(rec, report);
+    Write_Weld_Line_Report(rec, s, built, kept, report);
     return result;
 }
 

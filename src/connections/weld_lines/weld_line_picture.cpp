@@ -47,11 +47,6 @@ constexpr int Solid_Fill = 64;
 constexpr int Position_Slot = 1;
 constexpr double Paper_mm_per_cm = 10.0;
 
-bool Is_Round(int type)
-{
-    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
-}
-
 bool Is_I_Family(int type)
 {
     return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
@@ -269,7 +264,7 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
                 ++used;
             }
         }
-        if (Is_Round(p.type) || used < 2) {
+        if (Is_Round_Weld_Type(p.type) || used < 2) {
             continue;
         }
         // The line width grows with the throat as drawn (mm on paper), from the thin 2 to the heavy 5.
@@ -289,7 +284,7 @@ void Draw_Line_Welds(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const FR
         Draw_OLI_Text_Formatted(nx, nz, OLI_Text_Middle, OLI_Text_Centre, "%d", rec.number[slot]);
         taken.push_back(Number_Box(nx, nz, rec.number[slot], f.u));
     }
-    if (Is_Round(p.type) && s.lines[0].present) {
+    if (Is_Round_Weld_Type(p.type) && s.lines[0].present) {
         Draw_OLI_Circle_Marker(f.X0, p.h / 2, p.h / 2, -1, 0, 2, Line_Colour(rec, 0));
     }
     Take_Marks(p, f, taken);

@@ -2,6 +2,7 @@
 // values, the distribution to the welds, the end points, the stresses in the end points with their extremes, and
 // the check of every point (EN 1993-1-8 4.5.3).
 
+#include "connections/bolts/resistance_conventions.h"
 #include "connections/weld_lines/weld_line_section.h"
 #include "connections/welds/welded_lap_joint_check.h"
 #include "report/text/paragraph_writer.h"
@@ -20,16 +21,11 @@ constexpr double Tab_Step_cm = 17.0 / 96.0;
 constexpr int Max_Listed_Number = 12;
 constexpr double N_to_kN = 0.001, Nmm_to_kNm = 1e-6;
 
-bool Is_Round(int type)
-{
-    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
-}
-
 /// The slots of a weld number in the order of the report (round sections: slot 0 only).
 template <typename F>
 void For_Numbered_Slots(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, F&& visit)
 {
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         if (s.lines[0].present) {
             visit(0);
         }
@@ -70,12 +66,13 @@ double Tab_Base(int detail)
     return (Get_OLI_Left_Indent() + (detail >= 2 ? Indent_cm : 0.0)) / Tab_Step_cm;
 }
 
-/// The columns of the stress rows and of the compact check rows from k on: σ_w,x, τ_w,y, τ_w,z and the result 20
-/// characters (3.5 cm) apart, wide enough for "σ_w,x = -176.27 N/mm²", so that every value stays in its column and
-/// "⇒ U_w = 0.668 < 1 ok" in the last one ends within the line, never leaving "1 ok" on a line of its own.
+/// The columns of the stress rows and of the compact check rows from k on: σ_w,x, τ_w,y, τ_w,z and the result 19
+/// characters (3.4 cm) apart, wide enough for "σ_w,x = -176.27 N/mm²", so that every value stays in its column and
+/// "⇒ U_w = 1.064 > 1 nicht ok !!" in the last one ends within the line, never leaving "1 ok" or "ok !!" on a line
+/// of its own.
 void Set_Stress_Columns(int detail, double k)
 {
-    constexpr double column = 20.0, point = 8.0; // "Naht 10, " before "Pkt."
+    constexpr double column = 19.0, point = 8.0; // "Naht 10, " before "Pkt."
     Set_Character_Tabs(Tab_Base(detail), {point, k, k + column, k + 2 * column, k + 3 * column});
 }
 
@@ -238,7 +235,7 @@ void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot
     } else if (sigma_column) {
         Write_OLI_Text(list, "╬t ");
     }
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         const double tau_V = pt.tau_wz - s.tau_T; // the ring's stress carries the torsion already
         Write_OLI_Text(list, "╬tÍ╬\\w,%st╬r = %.2lf N/mm² ", V, torsion ? tau_V : pt.tau_wz);
         if (torsion) {
@@ -275,7 +272,7 @@ void Write_Point_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot
 void Write_Ring_Peak_Place(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list)
 {
     const WELD_POINT& pt = s.lines[0].points[Ring_Peak_Point];
-    if (!Is_Round(rec.profile.type) || !Used(pt)) {
+    if (!Is_Round_Weld_Type(rec.profile.type) || !Used(pt)) {
         return;
     }
     Write_OLI_Text(list, "%sPkt. %d: größte Ausnutzung am Umfang, bei y = %.1lf mm, z = %.1lf mm (ab Schwerpunkt)\n",
@@ -284,7 +281,7 @@ void Write_Ring_Peak_Place(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, st
 
 void Write_Torsion_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list)
 {
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         return;
     }
     bool per_weld = false;
@@ -312,7 +309,7 @@ void Write_Torsion_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, s
 void Write_Stresses(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
     std::FILE* list = report.list;
-    const bool round = Is_Round(rec.profile.type);
+    const bool round = Is_Round_Weld_Type(rec.profile.type);
     // A ring under torsion fills four columns, the last "⇒ τ_w,t+T = -10.23 N/mm²": they start where the other
     // sections' do, so that the last ends within the line and its value stays beside its name.
     const bool ring_torsion = round && (std::fabs(s.tau_T) > Zero_Value || s.I_wt > Zero_Value);
@@ -378,7 +375,7 @@ void Write_Extremes(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WEL
         Write_OLI_Text(list, "%sExtremale Spannungen  ", OLI_Line_Prefix);
     }
     Write_OLI_Text(list, "╠╬\\w,x,max╬r = %.1lf N/mm²  ╠╬\\w,x,min╬r = %.1lf N/mm²", max_sigma, min_sigma);
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         Write_OLI_Text(list, "  Í╬\\w,t,max╬r = %.1lf N/mm²", max_tau_z);
     } else {
         if (std::fabs(s.forces.V_y) > Zero_Value) {
@@ -402,11 +399,12 @@ const char* Along_Index(const WELD_LINE& line)
 }
 
 void Write_Point_Check_Block(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot, int index,
-                             const WELDED_LAP_JOINT& joint, double theta, std::FILE* list)
+                             const WELDED_LAP_JOINT& joint, const WELDED_LAP_JOINT_CHECK_FINDINGS& found, double theta,
+                             std::FILE* list)
 {
     const WELD_LINE& line = s.lines[slot];
     const WELD_POINT& pt = line.points[index];
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         Write_OLI_Text(list, "%s╬HNachweis für Pkt. %d:\n", OLI_Line_Prefix, index);
     } else {
         Write_OLI_Text(list, "%s╬HNachweis für Naht %d, Pkt. %d:\n", OLI_Line_Prefix, rec.number[slot], index);
@@ -463,15 +461,14 @@ void Write_Point_Check_Block(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, 
         }
         Write_OLI_Text(list, " = %.1lf N/mm²\n", joint.f_w_Ed_Input);
     }
-    WELDED_LAP_JOINT shown = joint;
-    Check_Welded_Lap_Joint(&shown, list, 2, 0, "");
+    Write_Welded_Lap_Joint_Check(found, list, DETAIL_INPUTS, 0, "");
 }
 
 void Write_Point_Check_Row(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot, int index, bool first,
                            std::FILE* list)
 {
     const WELD_POINT& pt = s.lines[slot].points[index];
-    const bool round = Is_Round(rec.profile.type);
+    const bool round = Is_Round_Weld_Type(rec.profile.type);
     if (round) {
         Write_OLI_Text(list, "%sPkt. %d: ", OLI_Line_Prefix, index);
     } else {
@@ -593,7 +590,7 @@ void Write_Line_Stress_Tables(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
             Write_OLI_Text(report.list, "\n");
         }
     }
-    if (report.detail >= 2 && report.extra != 0 && report.inter != 0 && !Is_Round(rec.profile.type)) {
+    if (report.detail >= 2 && report.extra != 0 && report.inter != 0 && !Is_Round_Weld_Type(rec.profile.type)) {
         Write_End_Points(rec, s, report);
     }
     Write_Stresses(rec, s, report);
@@ -602,6 +599,38 @@ void Write_Line_Stress_Tables(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
     }
     Clear_OLI_Tabs();
 }
+
+namespace {
+
+/// How the points of a butt weld that is not fully penetrated are checked: as a fillet weld, or where its throats
+/// reach the middle of the plate from both sides, as the plate.
+void Write_Partial_Butt_Method(const PARTIAL_BUTT_LINES& lines, std::FILE* list)
+{
+    const char* reaching = "beidseitig bis zur Blechmitte (a = t/2)";
+    if (lines.As_Plate_Numbers.empty()) {
+        Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen.\n",
+                       OLI_Line_Prefix);
+        return;
+    }
+    if (!lines.Any_as_Fillet) {
+        Write_OLI_Text(list,
+                       "%s╬SEine nicht durchgeschweißte Stumpfnaht, die %s reicht, wird wie das Blech "
+                       "nachgewiesen.\n",
+                       OLI_Line_Prefix, reaching);
+        return;
+    }
+    const std::vector<int>& numbers = lines.As_Plate_Numbers;
+    Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen; Naht",
+                   OLI_Line_Prefix);
+    for (std::size_t i = 0; i < numbers.size(); ++i) {
+        Write_OLI_Text(list, "%s %d", i == 0 ? "" : ",", numbers[i]);
+    }
+    const bool one = numbers.size() == 1;
+    Write_OLI_Text(list, " %s %s und %s wie das Blech nachgewiesen.\n", one ? "reicht" : "reichen", reaching,
+                   one ? "wird" : "werden");
+}
+
+} // namespace
 
 void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, const WELD_LINE_REPORT& report)
 {
@@ -613,12 +642,11 @@ void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
         Add_OLI_Vertical_Space(Space_cm);
     }
     Write_OLI_Text(list,
-                   Is_Round(rec.profile.type) ? "%s╬HNachweis des Linienquerschnitts:\n"
-                                              : "%s╬HNachweise in den Endpunkten der Nähte:\n",
+                   Is_Round_Weld_Type(rec.profile.type) ? "%s╬HNachweis des Linienquerschnitts:\n"
+                                                        : "%s╬HNachweise in den Endpunkten der Nähte:\n",
                    OLI_Line_Prefix);
     if (rec.weld_kind == WELD_BUTT && rec.full_penetration == 0) {
-        Write_OLI_Text(list, "%s╬SEine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen.\n",
-                       OLI_Line_Prefix);
+        Write_Partial_Butt_Method(Partial_Butt_Lines(rec, s), list);
     }
     if (rec.contact_share > Zero_Value) {
         Write_OLI_Text(list, "%s╬S%.0lf%% Spannungsabtrag über Druckkontakt\n", OLI_Line_Prefix,
@@ -635,13 +663,14 @@ void Write_Weld_Check_Heading(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
     }
     if (report.detail == 1) {
         // The rows of the compact check share the columns of the stress table.
-        const double k = Is_Round(rec.profile.type) ? 24 : 14;
+        const double k = Is_Round_Weld_Type(rec.profile.type) ? 24 : 14;
         Set_Stress_Columns(report.detail, k);
     }
 }
 
 void Write_Point_Check(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot, int index,
-                       const WELDED_LAP_JOINT& joint, double theta, const WELD_LINE_REPORT& report)
+                       const WELDED_LAP_JOINT& joint, const WELDED_LAP_JOINT_CHECK_FINDINGS& found, double theta,
+                       const WELD_LINE_REPORT& report)
 {
     if (!report.Printing() || Get_Mirror_Partner(s, slot) >= 0) {
         return;
@@ -657,7 +686,7 @@ void Write_Point_Check(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int sl
         return;
     }
     if (report.detail >= 2) {
-        Write_Point_Check_Block(rec, s, slot, index, joint, theta, report.list);
+        Write_Point_Check_Block(rec, s, slot, index, joint, found, theta, report.list);
     } else {
         Write_Point_Check_Row(rec, s, slot, index, index == first_used, report.list);
     }

@@ -12,15 +12,10 @@ namespace {
 constexpr double Indent_cm = 0.3;
 constexpr double Space_cm = 0.3;
 
-bool Is_Round(int type)
-{
-    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
-}
-
 void Write_Governing_Point(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, std::FILE* list, int detail)
 {
     const WELD_POINT& pt = s.lines[s.gov_slot].points[s.gov_point];
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         Write_OLI_Text(list, "%sPkt. %d: ", OLI_Line_Prefix, s.gov_point);
     } else {
         Write_OLI_Text(list, "%sNaht %d, ", OLI_Line_Prefix, rec.number[s.gov_slot]);
@@ -33,7 +28,7 @@ void Write_Governing_Point(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, st
         Write_OLI_Text(list, "╬t╠╬\\w,x╬r = %.2lf N/mm²", pt.sigma_wx);
     }
     // the shear that the check took at this point, torsion along the weld included
-    if (Is_Round(rec.profile.type)) {
+    if (Is_Round_Weld_Type(rec.profile.type)) {
         Write_OLI_Text(list, "╬tÍ╬\\w,t╬r = %.2lf N/mm² ", rec.gov_tau_wz);
     } else {
         if (std::fabs(rec.gov_tau_wy) > Zero_Value) {

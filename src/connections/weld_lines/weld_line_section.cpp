@@ -10,11 +10,6 @@
 
 namespace {
 
-bool Is_Round(int type)
-{
-    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
-}
-
 /// The rectangular hollow section is a closed ring only when all four sides are welded; the smallest throat governs
 /// the shear flow (Bredt: tau = M_x / (2 A_m a)).
 double Rectangular_Ring_Modulus(const WELD_LINE_CHECK& rec, const LINE_SECTION& s)
@@ -194,7 +189,7 @@ bool Forces_Balance(const FORCE_SUMS& sums, const LINE_FORCES& f, bool with_shea
 void Complete_Section_Values(const WELD_LINE_CHECK& rec, LINE_SECTION& s)
 {
     const STEEL_PROFILE& p = rec.profile;
-    if (Is_Round(p.type)) {
+    if (Is_Round_Weld_Type(p.type)) {
         return; // closed-form values of the ring
     }
     if (p.type == PROFILE_RHS) {
@@ -233,7 +228,7 @@ int Distribute_Line_Forces(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, LIN
     DISTRIBUTION d;
     d.V_y = with_shear ? f.V_y : 0.0;
     d.V_z = with_shear ? f.V_z : 0.0;
-    if (Is_Round(rec.profile.type) || !Has_Forces(f, d.V_y, d.V_z)) {
+    if (Is_Round_Weld_Type(rec.profile.type) || !Has_Forces(f, d.V_y, d.V_z)) {
         return 0;
     }
     d.k = rec.shear_method == SHEAR_BY_STIFFNESS ? 0.0 : 1.0;

@@ -3,8 +3,10 @@
 // lines together, and the steps of the weld check that work on them. Internal to the weld line check.
 
 #include "connections/weld_lines/weld_line_check.h"
+#include "connections/welds/welded_lap_joint_check.h"
 
 #include <array>
+#include <vector>
 
 enum WELD_LINE_DIRECTION : int
 {
@@ -19,6 +21,12 @@ enum WELD_LINE_AREA : int
     AREA_Y = 1, ///< carries V_y in the conventional distribution
     AREA_Z = 2, ///< carries V_z
 };
+
+/// The round bar and the tube: one ring weld whose section values and shear follow the ring.
+inline bool Is_Round_Weld_Type(int type)
+{
+    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
+}
 
 inline constexpr int Max_Line_Points = 8;
 /// Z of an unused end point.
@@ -61,6 +69,29 @@ struct WELD_LINE
     double tau_T = 0.0;
 };
 
+/// The constructive checks of one weld as found, for the list: its label, whether it stands in the margin beside
+/// the check texts, the throat and plate rules (EN 1993-1-8 4.5.2) and the effective length (4.5.1).
+struct CONSTRUCTIVE_CHECK
+{
+    char label[32] = {};
+    bool beside = false;
+    bool weld_checked = false;
+    WELD_FINDINGS weld;
+    bool length_checked = false;
+    WELD_LENGTH_FINDING length;
+};
+
+/// Where the forming of the line cross-section stopped.
+enum LINE_SECTION_STOP : int
+{
+    LINE_SECTION_FORMED = 0,        ///< lines, section values, distribution and point stresses
+    LINE_SECTION_CONSTRUCTIVE = 1,  ///< a constructive check of a weld failed
+    LINE_SECTION_NO_WELD = 2,       ///< no weld line at all
+    LINE_SECTION_TORSION = 3,       ///< an acting M_x that no weld takes
+    LINE_SECTION_UNBALANCED = 4,    ///< the distribution is not in equilibrium with N and the moments
+    LINE_SECTION_SHEAR_UNPLACED = 5 ///< the conventional distribution cannot place V_y or V_z
+};
+
 struct LINE_SECTION
 {
     std::array<WELD_LINE, Weld_Slot_Count> lines;
@@ -74,10 +105,14 @@ struct LINE_SECTION
     UNMET_THROAT unmet_throat;                   ///< the first weld whose throat minimum is unmet
     int gov_slot = -1, gov_point = -1;           ///< the governing point of the weld check
     double A_wy_formed = 0.0, A_wz_formed = 0.0; ///< the shear areas as formed, before the shear step clears them
-    LINE_FORCES forces;           ///< as checked: after the symmetric shortcut, the torsion drop and the moves
-    double tau_T = 0.0;           ///< torsional shear stress of the closed ring, N/mm²
-    double I_wt = 0.0;            ///< mm⁴, St Venant constant of the welds as open thin strips, Σ l·a³/3
-    bool torsion_dropped = false; ///< M_x could not be taken by the lines and was left out
+    LINE_FORCES forces;             ///< as checked: after the symmetric shortcut, the torsion drop and the moves
+    double tau_T = 0.0;             ///< torsional shear stress of the closed ring, N/mm²
+    double I_wt = 0.0;              ///< mm⁴, St Venant constant of the welds as open thin strips, Σ l·a³/3
+    bool torsion_dropped = false;   ///< M_x could not be taken by the lines and was left out
+    double M_x_given = 0.0;         ///< kNm, the torsional moment as given, for the design values
+    int stop = LINE_SECTION_FORMED; ///< how far the section got (LINE_SECTION_STOP)
+    bool V_y_unplaced = false, V_z_unplaced = false; ///< shear the conventional distribution cannot place
+    std::vector<CONSTRUCTIVE_CHECK> constructive;    ///< the checks the list shows, in the order made
 };
 
 /// Values at most this count as zero (kN, kNm, N/mm², mm², mm⁴).
@@ -94,10 +129,14 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& record, const WELD_LINE_REPORT&
 
 struct WELD_LINE_REPORT;
 /// Places the weld lines of the profile type (with throats, lengths, constructive checks) and sums the section
-/// values. Sets section.failed when a constructive check fails.
-/// The constructive checks are printed with the print option extra information.
+/// values. Sets section.failed when a constructive check fails. Keeps the constructive checks that the report's
+/// list shows (print option extra information) in the section; prints nothing.
 void Build_Weld_Lines(const WELD_LINE_CHECK& record, const LINE_FORCES& forces, const WELD_LINE_REPORT& report,
                       LINE_SECTION& section);
+/// The constructive checks as Build_Weld_Lines found them, with their heading (print option extra information);
+/// calculates nothing.
+void Write_Constructive_Checks(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                               const WELD_LINE_REPORT& report);
 /// Centroid, second moments about it, W_w,t of a closed ring and the edge clamp of the end points.
 void Complete_Section_Values(const WELD_LINE_CHECK& record, LINE_SECTION& section);
 /// Shares N, M and (methods 1, 2) V out to the lines with numbers 1 to 12; 0, or 1 when not in equilibrium.
@@ -135,9 +174,34 @@ struct WELD_LINE_REPORT
     bool Printing() const { return list != nullptr && detail >= 1; }
 };
 
-/// Checks every loaded point with the welded lap-joint check; fills the results and writes each point's check;
-/// 1 when a point check failed.
-int Check_Weld_Points(WELD_LINE_CHECK& record, LINE_SECTION& section, const WELD_LINE_REPORT& report);
+/// How the checked lines of a butt weld that is not fully penetrated resist: a line whose throats from both sides
+/// reach the middle of its plate (a = t/2) resists as the plate; every other is checked as a fillet weld.
+struct PARTIAL_BUTT_LINES
+{
+    std::vector<int> As_Plate_Numbers; ///< the weld numbers of the lines that resist as the plate, ascending
+    bool Any_as_Fillet = false;
+};
+PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& record, const LINE_SECTION& section);
+
+/// One checked point as its weld check found it, kept for the list: the point's stresses on the throat as the
+/// joint took them, the angle θ of the throat section (radians) and the findings.
+struct WELD_POINT_CHECK
+{
+    int slot = 0, index = 0;
+    double theta = 0.0;
+    WELDED_LAP_JOINT joint;
+    WELDED_LAP_JOINT_CHECK_FINDINGS found;
+};
+/// Checks every loaded point with the welded lap-joint check and fills the results; with kept, each point's check
+/// in the order checked. 1 when a point check failed.
+int Check_Weld_Points(WELD_LINE_CHECK& record, LINE_SECTION& section, std::vector<WELD_POINT_CHECK>* kept);
+/// The text of every kept point check; calculates nothing.
+void Write_Weld_Point_Checks(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                             const std::vector<WELD_POINT_CHECK>& kept, const WELD_LINE_REPORT& report);
+/// The weld list and the design values of a formed section, and the line that says why the forces cannot be
+/// taken; calculates nothing.
+void Write_Line_Section_Stage(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
+                              const WELD_LINE_REPORT& report);
 
 /// The symmetric case's partner of a mirror-image slot (5, 6, 7, 10, 11), else −1.
 int Get_Mirror_Partner(const LINE_SECTION& section, int slot);
@@ -160,6 +224,7 @@ void Write_Line_Stress_Tables(const WELD_LINE_CHECK& record, const LINE_SECTION&
 /// The heading of the weld checks, and the text of one checked point.
 void Write_Weld_Check_Heading(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
                               const WELD_LINE_REPORT& report);
-struct WELDED_LAP_JOINT;
+/// joint holds the point's stresses on the throat as the check took them, found what the check found.
 void Write_Point_Check(const WELD_LINE_CHECK& record, const LINE_SECTION& section, int slot, int index,
-                       const WELDED_LAP_JOINT& joint, double theta, const WELD_LINE_REPORT& report);
+                       const WELDED_LAP_JOINT& joint, const WELDED_LAP_JOINT_CHECK_FINDINGS& found, double theta,
+                       const WELD_LINE_REPORT& report);

@@ -17,11 +17,6 @@
 
 namespace {
 
-bool Is_Round(int type)
-{
-    return type == PROFILE_ROUND_BAR || type == PROFILE_CHS;
-}
-
 /// Largest distributed weld number.
 constexpr int Max_Checked_Number = 12;
 /// Extremes beyond this magnitude mark "no value".
@@ -47,7 +42,7 @@ double Bending_Stress(const LINE_SECTION& s, double y, double z, double M_y, dou
 
 void Add_Torsion(int type, int slot, double tau_T, WELD_POINT& pt)
 {
-    if (Is_Round(type)) {
+    if (Is_Round_Weld_Type(type)) {
         pt.tau_wz += tau_T;
         return;
     }
@@ -103,6 +98,7 @@ WELDED_LAP_JOINT Make_Joint(const WELD_LINE_CHECK& rec, PARTIAL_FACTORS* factors
     joint.Weld.Full_Penetration = rec.full_penetration;
     joint.Weld.Full_Length = rec.ends_reduce_length == 0 ? 1 : 0;
     joint.Weld.Opening_Angle = rec.opening_angle;
+    joint.Edition = rec.edition;
     if (rec.edition != 0 && rec.filler_strength > 0.01) {
         joint.Weld.Use_Filler_Metal = 1;
         joint.Weld.Filler_Metal = rec.filler_metal;
@@ -189,7 +185,7 @@ void Set_Point_Stresses(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const 
         pt.contact = true;
     }
     if (t.conventional) {
-        if (Is_Round(type)) {
+        if (Is_Round_Weld_Type(type)) {
             pt.tau_wz = 2.0 * ((z_s - pt.Z) * t.tau_y + pt.y * t.tau_z) / rec.profile.h;
             pt.tau_wy = 0.0;
         } else if (!line.tip) {
@@ -245,8 +241,11 @@ void Store_Slot_Extremes(WELD_LINE_CHECK& rec, const LINE_SECTION& s)
 
 namespace {
 
-/// The lap joint of one line: its weld kind, throat and plate 2; the angle θ of its throat section (radians).
-double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
+/// The factor of τ² in the equivalent stress of a plate (EN 1993-1-1, (6.1)).
+constexpr double Von_Mises_Shear_Weight = 3.0;
+
+/// The lap joint of one line: its weld kind, throat and plate 2.
+void Set_Line_Weld(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
 {
     const bool butt = rec.butt_slot[slot] != 0;
     joint.Weld.Kind = butt ? WELD_BUTT : rec.weld_kind;
@@ -254,11 +253,37 @@ double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int s
     joint.Weld.Throat = line.a;
     joint.Weld.Length = 0.0;
     joint.Plate_2.T = line.t2;
+}
+
+/// A butt weld that resists as the plate: fully penetrated, or a partial one whose throats reach through the plate.
+bool Resists_as_Plate(const WELDED_LAP_JOINT& joint)
+{
+    return joint.Weld.Kind == WELD_BUTT && Butt_Weld_Terms(joint).As_Plate;
+}
+
+/// The lap joint of one line; the angle θ of its throat section (radians).
+double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
+{
+    Set_Line_Weld(joint, rec, slot, line);
     // A butt weld that resists as the plate (fully penetrated, or a partial one whose throats reach through the
     // plate) takes the stresses of the plate's section: σ⊥ = σ_w,x. Turned by half the opening angle as a fillet
     // weld's throat, they would give σ_v = √2·σ_w,x against the plate's f_y.
-    const bool in_plane = joint.Weld.Kind == WELD_BUTT && Butt_Weld_Terms(joint).As_Plate;
-    return in_plane ? 0.0 : rec.opening_angle / 2.0 * std::numbers::pi / 180.0;
+    return Resists_as_Plate(joint) ? 0.0 : rec.opening_angle / 2.0 * std::numbers::pi / 180.0;
+}
+
+/// Calls visit(slot, line) for each line that the point checks take, in their order: by weld number, a ring once.
+template <typename VISIT>
+void For_Checked_Lines(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, VISIT visit)
+{
+    const bool round = Is_Round_Weld_Type(rec.profile.type);
+    for (int number = 1; number <= Max_Checked_Number; ++number) {
+        for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
+            const WELD_LINE& line = s.lines[slot];
+            if (line.present && (round ? slot == 0 && number == 1 : rec.number[slot] == number)) {
+                visit(slot, line);
+            }
+        }
+    }
 }
 
 bool Is_Loaded(const WELD_LINE& line, const WELD_POINT& pt)
@@ -269,9 +294,10 @@ bool Is_Loaded(const WELD_LINE& line, const WELD_POINT& pt)
 
 /// The check of one point as a weld joining two plates: the stresses on its throat section (the directional
 /// method's σ⊥ = σ_w cos θ − τ_across sin θ, τ⊥ = σ_w sin θ + τ_across cos θ, τ∥ = τ_along; the simplified
-/// method's resultant), then the lap-joint check; its result code, with the joint's results.
-int Check_Point(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, const WELD_LINE& line, const WELD_POINT& pt,
-                double theta, WELD_POINT_SHEAR& shear)
+/// method's resultant), then the lap-joint check; what it found, with the joint's results.
+WELDED_LAP_JOINT_CHECK_FINDINGS Find_Point_Check(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec,
+                                                 const WELD_LINE& line, const WELD_POINT& pt, double theta,
+                                                 WELD_POINT_SHEAR& shear)
 {
     shear = With_Torsion(line, pt);
     Clear_Welded_Lap_Joint_Results(joint);
@@ -284,10 +310,27 @@ int Check_Point(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, const WELD_
         joint.f_w_Ed_Input = 0.0;
     } else {
         joint.Sigma_Perp = joint.Tau_Perp = joint.Tau_Par = 0.0;
-        joint.f_w_Ed_Input =
-            std::sqrt(pt.sigma_wx * pt.sigma_wx + shear.tau_wy * shear.tau_wy + shear.tau_wz * shear.tau_wz);
+        // A butt weld that resists as the plate is the plate (EN 1993-1-8, 4.7.1(1)): its normal and shear stresses
+        // combine as the plate's do, σ_v = (σ² + 3 τ²)^½ (EN 1993-1-1, (6.1)), against f_y/γ_M0. Their resultant,
+        // the simplified method's measure for a fillet weld, would let it carry shear up to f_y: √3 times the shear
+        // strength of the plate it stands for.
+        const double shear_weight = Resists_as_Plate(joint) ? Von_Mises_Shear_Weight : 1.0;
+        joint.f_w_Ed_Input = std::sqrt(pt.sigma_wx * pt.sigma_wx +
+                                       shear_weight * (shear.tau_wy * shear.tau_wy + shear.tau_wz * shear.tau_wz));
     }
-    return Check_Welded_Lap_Joint(&joint, nullptr, 0, 0, "");
+    return Find_Welded_Lap_Joint_Check(joint);
+}
+
+bool Check_Fails(const WELDED_LAP_JOINT_CHECK_FINDINGS& found)
+{
+    return found.Invalid || found.Failed;
+}
+
+/// The result code of the point's check alone: 1 when it failed.
+int Check_Point(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, const WELD_LINE& line, const WELD_POINT& pt,
+                double theta, WELD_POINT_SHEAR& shear)
+{
+    return Check_Fails(Find_Point_Check(joint, rec, line, pt, theta, shear)) ? 1 : 0;
 }
 
 /// The point of the ring weld at the angle φ from the y axis towards z (y = r cos φ, z = r sin φ about the profile's
@@ -335,7 +378,7 @@ constexpr int Ring_Most_Evaluations = 20000;
 void Add_Ring_Peak_Point(WELD_LINE_CHECK& rec, LINE_SECTION& s)
 {
     WELD_LINE& line = s.lines[0];
-    if (!Is_Round(rec.profile.type) || !line.present || rec.check_mode < Weld_Check_Full) {
+    if (!Is_Round_Weld_Type(rec.profile.type) || !line.present || rec.check_mode < Weld_Check_Full) {
         return;
     }
     PARTIAL_FACTORS factors;
@@ -437,12 +480,28 @@ void Store_Plate_Terms(const WELDED_LAP_JOINT& joint, WELD_LINE_CHECK& rec)
 
 } // namespace
 
-int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REPORT& report)
+PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& rec, const LINE_SECTION& s)
+{
+    PARTIAL_BUTT_LINES lines;
+    PARTIAL_FACTORS factors;
+    WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
+    For_Checked_Lines(rec, s, [&](int slot, const WELD_LINE& line) {
+        Set_Line_Weld(joint, rec, slot, line);
+        if (Resists_as_Plate(joint)) {
+            lines.As_Plate_Numbers.push_back(rec.number[slot]);
+        } else {
+            lines.Any_as_Fillet = true;
+        }
+    });
+    return lines;
+}
+
+int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, std::vector<WELD_POINT_CHECK>* kept)
 {
     PARTIAL_FACTORS factors;
     WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
     bool failed = false;
-    const bool round = Is_Round(rec.profile.type);
+    const bool round = Is_Round_Weld_Type(rec.profile.type);
     for (int number = 1; number <= Max_Checked_Number; ++number) {
         for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
             WELD_LINE& line = s.lines[slot];
@@ -456,7 +515,8 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
                     continue;
                 }
                 WELD_POINT_SHEAR shear{};
-                const int result = Check_Point(joint, rec, line, pt, theta, shear);
+                const WELDED_LAP_JOINT_CHECK_FINDINGS found = Find_Point_Check(joint, rec, line, pt, theta, shear);
+                const int result = Check_Fails(found) ? 1 : 0;
                 double U = joint.U_Max;
                 if (result != 0 || failed) {
                     failed = true;
@@ -467,8 +527,8 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
                 pt.checked = true;
                 pt.failed = result != 0;
                 pt.U = U;
-                if (report.list != nullptr) {
-                    Write_Point_Check(rec, s, slot, index, joint, theta, report);
+                if (kept != nullptr) {
+                    kept->push_back(WELD_POINT_CHECK{slot, index, theta, joint, found});
                 }
                 double& U_slot = rec.U_slot[slot];
                 if (U_slot > -Zero_Value && (U > U_slot || U < -Zero_Value)) {
@@ -496,4 +556,12 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, const WELD_LINE_REP
         }
     }
     return failed ? 1 : 0;
+}
+
+void Write_Weld_Point_Checks(const WELD_LINE_CHECK& rec, const LINE_SECTION& s,
+                             const std::vector<WELD_POINT_CHECK>& kept, const WELD_LINE_REPORT& report)
+{
+    for (const WELD_POINT_CHECK& c : kept) {
+        Write_Point_Check(rec, s, c.slot, c.index, c.joint, c.found, c.theta, report);
+    }
 }

@@ -229,13 +229,13 @@ void Report_Partial_Butt_Throat(const CHECK_CONTEXT& c, const PARTIAL_BUTT_FINDI
     }
     const bool both = f.Sides == SIDES_BOTH;
     if (c.List != nullptr && (f.Too_Thick || c.List_All != 0)) {
-        Write_OLI_Text(
-            c.List,
-            both ? "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm, t = %.1lf mm, "
-                   "út = %.1lf mm"
-                 : "%s%snicht durchgeschweißt: Nahtdicke a = %.1lf mm %s t-út = %.1lf mm, t = %.1lf mm, út = "
-                   "%.1lf mm",
-            OLI_Line_Prefix, c.Label, f.a, Get_Compare_Sign_GE(float(f.a), float(f.Limit)), f.Limit, f.T, f.Delta_T);
+        // The plate and its deduction on a line of their own: the comparison with its mark then fits one line.
+        Write_OLI_Text(c.List, "%s%snicht durchgeschweißt: t = %.1lf mm, út = %.1lf mm\n", OLI_Line_Prefix, c.Label,
+                       f.T, f.Delta_T);
+        Write_OLI_Text(c.List,
+                       both ? "%s%sNahtdicke a = %.1lf mm %s (t-út)/2 = %.1lf mm"
+                            : "%s%sNahtdicke a = %.1lf mm %s t-út = %.1lf mm",
+                       OLI_Line_Prefix, c.Label, f.a, Get_Compare_Sign_GE(float(f.a), float(f.Limit)), f.Limit);
         Write_OLI_Text(c.List, "  %s\n", f.Too_Thick ? Get_Not_Ok_Mark() : Get_Purple_Ok_Mark());
     }
     if (f.Too_Thick && c.Show_Messages != 0) {

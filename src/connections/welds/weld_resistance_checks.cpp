@@ -305,7 +305,11 @@ void Write_Butt_Weld_Load(const WELDED_LAP_JOINT& j, std::FILE* list)
 BUTT_WELD_ACTION Butt_Weld_Action(WELDED_LAP_JOINT& j, double t)
 {
     BUTT_WELD_ACTION action;
-    action.Directional = (j.Options & WELD_DIRECTIONAL_METHOD) != 0;
+    // The weld is the plate (EN 1993-1-8, 4.7.1(1)): from internal forces its stresses combine as the plate's,
+    // σ = (σ⊥² + 3 (τ⊥² + τ∥²))^½ (EN 1993-1-1, (6.1)), under either method. The simplified method's resultant of
+    // the line forces would let the plate carry shear up to f_y, √3 times its shear strength. A given resultant line
+    // force or stress stays the user's.
+    action.Directional = (j.Options & WELD_DIRECTIONAL_METHOD) != 0 || j.Force_Input == WELD_INTERNAL_FORCES;
     if (action.Directional) {
         if (j.Force_Input != WELD_STRESSES) {
             action.Stresses = Weld_Throat_Stresses(j);
@@ -529,7 +533,7 @@ WELD_RESISTANCE_FINDINGS Find_Butt_Weld_Resistance(WELDED_LAP_JOINT& joint)
         j.Weld.Throat = f.Given_Throat;
         return f;
     }
-    f.Butt_Strength = Butt_Weld_Resistance(j);
+    f.Butt_Strength = Butt_Weld_Strength_Terms(j, j.Weld.Throat);
     j.F_w_Rd = f.Butt_Strength.F_w_Rd;
     bool holds = j.F_w_Rd >= Negative_Resistance;
     f.Compared = f.Loads && j.F_w_Ed > Tolerance;

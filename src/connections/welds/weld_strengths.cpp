@@ -3,7 +3,6 @@
 #include "connections/bolts/resistance_conventions.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
-#include "standards/materials/partial_factors_annex.h"
 #include "standards/materials/steel_grades.h"
 
 #include <cmath>
@@ -30,13 +29,6 @@ double F_y_at_Thickness(const STEEL_PLATE& plate)
     double f_y = 0.0, f_u = 0.0;
     Get_Range_Strengths(plate.Material, plate.T, &f_y, &f_u);
     return plate.T > 0.0 && f_y > 0.0 ? f_y : plate.Material.Fy;
-}
-
-void Refresh_Factors(WELDED_LAP_JOINT& joint)
-{
-    if (joint.Partial_Factors != nullptr && joint.Partial_Factors->Use_Eurocode_Values != 0) {
-        Set_Partial_Factors_from_NAD(joint.Partial_Factors);
-    }
 }
 
 /// β_w of the filler metal: from the table, or by the strength of a user filler metal.
@@ -79,10 +71,12 @@ double Divide_or_Zero(double x, double y)
     return y > 0.0 ? x / y : 0.0;
 }
 
-/// A high-strength plate welded with a filler metal of another strength is not joined with matching consumables.
-bool Mixes_Filler_Metal(const WELD& weld, const STEEL_PLATE& plate, double f_u)
+/// A high-strength plate welded with a filler metal of another strength is not joined with matching consumables;
+/// from the edition of EN 1993-1-12 on that the joint is checked to.
+bool Mixes_Filler_Metal(const WELDED_LAP_JOINT& joint, const STEEL_PLATE& plate, double f_u)
 {
-    return Is_High_Strength_Steel(plate.Material.Fy) != 0 && weld.Use_Filler_Metal != 0 &&
+    const WELD& weld = joint.Weld;
+    return joint.Edition == 1 && Is_High_Strength_Yield(plate.Material.Fy) && weld.Use_Filler_Metal != 0 &&
            std::fabs(f_u - weld.Filler_Strength) > Strength_Difference;
 }
 
@@ -112,7 +106,7 @@ double Get_Weld_Gamma_M0(const WELDED_LAP_JOINT& joint)
     return joint.Partial_Factors != nullptr ? joint.Partial_Factors->Gamma_M0 : 0.0;
 }
 
-WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint)
+WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(const WELDED_LAP_JOINT& joint)
 {
     const bool second = F_u_at_Thickness(joint.Plate_2) < F_u_at_Thickness(joint.Plate_1);
     const STEEL_PLATE& plate = second ? joint.Plate_2 : joint.Plate_1;
@@ -122,13 +116,12 @@ WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint)
     basis.F_u = basis.Plate_F_u;
     basis.Beta_w = plate.Material.Beta_w;
     const WELD& weld = joint.Weld;
-    if (Mixes_Filler_Metal(weld, plate, basis.F_u)) {
+    if (Mixes_Filler_Metal(joint, plate, basis.F_u)) {
         // EN 1993-1-12 4(2): the weld strength of high-strength plates depends on the filler metal.
         basis.F_u = 0.25 * basis.F_u + 0.75 * weld.Filler_Strength;
         basis.Beta_w = Filler_Beta_w(weld);
         basis.Modified = true;
     }
-    Refresh_Factors(joint);
     return basis;
 }
 
@@ -139,7 +132,7 @@ BUTT_WELD_STRENGTH_TERMS Butt_Weld_Strength_Terms(const WELDED_LAP_JOINT& joint,
     const double f_u = F_u_at_Thickness(plate_u);
     const bool second_y = F_y_at_Thickness(joint.Plate_1) > F_y_at_Thickness(joint.Plate_2);
     BUTT_WELD_STRENGTH_TERMS t;
-    t.Modified = Mixes_Filler_Metal(joint.Weld, plate_u, f_u);
+    t.Modified = Mixes_Filler_Metal(joint, plate_u, f_u);
     t.F_y = F_y_at_Thickness(second_y ? joint.Plate_2 : joint.Plate_1);
     if (t.Modified) {
         t.F_u_mod = 0.85 * (0.9 * f_u) + 0.15 * joint.Weld.Filler_Strength;
@@ -177,26 +170,6 @@ void Write_Butt_Weld_Strength(const BUTT_WELD_STRENGTH_TERMS& t, std::FILE* list
     Write_OLI_Text(list, "\n");
 }
 
-BUTT_WELD_STRENGTH_TERMS Butt_Weld_Resistance(WELDED_LAP_JOINT& j)
-{
-    if (Butt_Weld_Strength_Terms(j, j.Weld.Throat).Modified) {
-        Refresh_Factors(j); // the mixed strength takes the annex's γ_M2
-    }
-    return Butt_Weld_Strength_Terms(j, j.Weld.Throat);
-}
-
-int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
-{
-    if (joint == nullptr) {
-        return 1;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    const BUTT_WELD_STRENGTH_TERMS t = Butt_Weld_Resistance(j);
-    j.F_w_Rd = t.F_w_Rd;
-    Write_Butt_Weld_Strength(t, list, detail);
-    return j.F_w_Rd < Negative_Resistance ? 1 : 0;
-}
-
 double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2)
 {
     return Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
@@ -223,18 +196,7 @@ void Write_Simplified_Weld_Strength(const WELD_STRENGTH_BASIS& basis, double f_v
     Write_OLI_Text(list, "\n");
 }
 
-void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list)
-{
-    if (joint == nullptr) {
-        return;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    const WELD_STRENGTH_BASIS basis = Get_Weld_Strength_Basis(j);
-    j.f_vw_d = Simplified_Weld_Shear_Strength(basis, Get_Weld_Gamma_M2(j));
-    Write_Simplified_Weld_Strength(basis, j.f_vw_d, j.Weld.Filler_Strength, list);
-}
-
-SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(WELDED_LAP_JOINT& j)
+SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(const WELDED_LAP_JOINT& j)
 {
     SIMPLIFIED_WELD_RESISTANCE t;
     t.Basis = Get_Weld_Strength_Basis(j);
@@ -252,38 +214,8 @@ void Write_Simplified_Weld_Resistance_Terms(const WELDED_LAP_JOINT& j, const SIM
     }
 }
 
-int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
-{
-    if (joint == nullptr) {
-        return 1;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    const SIMPLIFIED_WELD_RESISTANCE t = Simplified_Weld_Resistance(j);
-    j.f_vw_d = t.f_vw_d;
-    j.F_w_Rd = t.F_w_Rd;
-    Write_Simplified_Weld_Resistance_Terms(j, t, list, detail);
-    return j.F_w_Rd < Negative_Resistance ? 1 : 0;
-}
-
-int Calc_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
-{
-    if (joint == nullptr) {
-        return 1;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    j.Result_Flags = 0;
-    Clear_Welded_Lap_Joint_Results(j);
-    if (j.Weld.Kind == WELD_BUTT && j.Weld.Full_Penetration != 0) {
-        return Calc_Butt_Weld_Resistance(&j, list, detail);
-    }
-    if (j.Weld.Kind == WELD_FILLET || j.Weld.Kind == WELD_BUTT) {
-        return Calc_Weld_Resistance_Simplified(&j, list, detail);
-    }
-    return 0;
-}
-
 double Calc_Fillet_Weld_Strength_Cond1(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
-                                       double gamma_M2, std::FILE* list, int detail)
+                                       double gamma_M2)
 {
     constexpr double min_gamma = 0.01;
     if (gamma_M2 < min_gamma) {
@@ -291,49 +223,20 @@ double Calc_Fillet_Weld_Strength_Cond1(const STEEL_PLATE& plate_1, const STEEL_P
     }
     PAIR_BASIS basis = Pair_Basis(plate_1, plate_2);
     Modify_Pair_Basis(basis, f_u_FM);
-    const double f = Divide_or_Zero(basis.F_u, basis.Beta_w * gamma_M2);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sTragfähigkeit einer Kehlnaht (Bed.1):  ", OLI_Line_Prefix);
-        Write_OLI_Text(list, "f╬\\1w,d╬r = f╬\\u╬r / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²", OLI_Times_Sign, f);
-        if (detail != DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", basis.F_u, basis.Beta_w);
-        }
-        Write_OLI_Text(list, "\n");
-    }
-    return f;
+    return Divide_or_Zero(basis.F_u, basis.Beta_w * gamma_M2);
 }
 
 double Calc_Fillet_Weld_Shear_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
-                                       double gamma_M2, std::FILE* list, int detail)
+                                       double gamma_M2)
 {
     PAIR_BASIS basis = Pair_Basis(plate_1, plate_2);
     Modify_Pair_Basis(basis, f_u_FM);
-    const double f = Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sScherfestigkeit:  f╬\\vw,d╬r = (f╬\\u╬r/3╬/1/2╬r) / (╗╬\\w╬r%s└╬\\M2╬r) = %.1lf N/mm²",
-                       OLI_Line_Prefix, OLI_Times_Sign, f);
-        if (detail != DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²,  ╗╬\\w╬r = %.2lf", basis.F_u, basis.Beta_w);
-        }
-        Write_OLI_Text(list, "\n");
-    }
-    return f;
+    return Divide_or_Zero(basis.F_u / Sqrt_3, basis.Beta_w * gamma_M2);
 }
 
-double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double /*f_u_FM*/,
-                               double gamma_M0, std::FILE* list, int detail)
+double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double gamma_M0)
 {
     // EN 1993-1-8, 4.7.1(1): the weaker part joined, each at its own thickness.
     const double f_y = std::fmin(F_y_at_Thickness(plate_1), F_y_at_Thickness(plate_2));
-    const double f = Divide_by_Gamma(f_y, gamma_M0);
-    if (list != nullptr && detail >= DETAIL_LINE) {
-        Write_OLI_Text(list, "%sFestigkeit einer durchgeschweißten Stumpfnaht:  f╬\\sw,Rd╬r = ", OLI_Line_Prefix);
-        Write_OLI_Text(list, "f╬\\y╬r");
-        Write_OLI_Text(list, "/└╬\\M0╬r = %.2lf N/mm²", f);
-        if (detail != DETAIL_LINE) {
-            Write_OLI_Text(list, ",  f╬\\y╬r = %.1lf N/mm²", f_y);
-        }
-        Write_OLI_Text(list, "\n");
-    }
-    return f;
+    return Divide_by_Gamma(f_y, gamma_M0);
 }

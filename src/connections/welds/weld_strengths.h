@@ -3,7 +3,8 @@
 // f_vw,d of the simplified method and its line resistance, the line resistance f_y t / γ_M0 of full-penetration
 // butt welds (the weaker part joined, 4.7.1(1)), and the plate-pair strengths of the T-stub weld checks. Each joined
 // plate's tensile strength is the one of its own thickness range (EN 1993-1-1 Table 3.1), and the weaker plate governs
-// (EN 1993-1-8 4.5.3.2(6)); high-strength plates take the filler metal into account.
+// (EN 1993-1-8 4.5.3.2(6)); high-strength plates take the filler metal into account. Every strength takes the
+// joint's partial factors as they stand: the check sets them from the annex first where they follow it.
 
 #include "connections/welds/welded_lap_joint.h"
 #include "standards/materials/steel_plate.h"
@@ -19,9 +20,8 @@ struct WELD_STRENGTH_BASIS
     int Plate_Index = 1;   ///< 1 or 2
     bool Modified = false; ///< f_u,mod = 0.25 f_u + 0.75 f_u,FM of a high-strength plate
 };
-/// The basis of the simplified and directional methods; refreshes the partial factors from the annex when they
-/// follow it.
-WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(WELDED_LAP_JOINT& joint);
+/// The basis of the simplified and directional methods.
+WELD_STRENGTH_BASIS Get_Weld_Strength_Basis(const WELDED_LAP_JOINT& joint);
 /// EN 1993-1-8 (4.4): the shear strength f_vw,d = f_u / √3 / (β_w γ_M2) of the simplified method, N/mm²; 0 where
 /// β_w γ_M2 vanishes.
 double Simplified_Weld_Shear_Strength(const WELD_STRENGTH_BASIS& basis, double gamma_M2);
@@ -47,16 +47,8 @@ struct BUTT_WELD_STRENGTH_TERMS
 BUTT_WELD_STRENGTH_TERMS Butt_Weld_Strength_Terms(const WELDED_LAP_JOINT& joint, double a);
 /// "Tragfähigkeit der Schweißnaht: F_w,Rd = ..." from detail 1, with the strength and its plate from detail 2.
 void Write_Butt_Weld_Strength(const BUTT_WELD_STRENGTH_TERMS& terms, std::FILE* list, int detail);
-/// The terms of the joint's throat; the mixed strength refreshes the partial factors from the annex when they
-/// follow it.
-BUTT_WELD_STRENGTH_TERMS Butt_Weld_Resistance(WELDED_LAP_JOINT& joint);
-/// F_w_Rd (N/m) of a full-penetration butt weld by Butt_Weld_Strength_Terms; the mixed strength refreshes the
-/// partial factors from the annex when they follow it. 1 when below -0.001.
-int Calc_Butt_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
 /// The derivation of f_vw,d of the simplified method from its basis; f_u_FM is the filler metal's strength.
 void Write_Simplified_Weld_Strength(const WELD_STRENGTH_BASIS& basis, double f_vw_d, double f_u_FM, std::FILE* list);
-/// f_vw_d with its derivation when list is given (the caller passes it from detail 2).
-void Calc_Weld_Strength_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list);
 /// The line resistance of the simplified method (EN 1993-1-8 4.5.3.3): f_vw,d of its basis and F_w,Rd = f_vw,d a.
 struct SIMPLIFIED_WELD_RESISTANCE
 {
@@ -64,22 +56,16 @@ struct SIMPLIFIED_WELD_RESISTANCE
     double f_vw_d = 0.0; ///< N/mm²
     double F_w_Rd = 0.0; ///< N/m
 };
-/// The terms of the joint's throat; the partial factors are refreshed as by Get_Weld_Strength_Basis.
-SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(WELDED_LAP_JOINT& joint);
+/// The terms of the joint's throat.
+SIMPLIFIED_WELD_RESISTANCE Simplified_Weld_Resistance(const WELDED_LAP_JOINT& joint);
 /// The derivation of f_vw,d from detail 2 and the line "F_w,Rd = f_vw,d · a = ..." from detail 1.
 void Write_Simplified_Weld_Resistance_Terms(const WELDED_LAP_JOINT& joint, const SIMPLIFIED_WELD_RESISTANCE& terms,
                                             std::FILE* list, int detail);
-/// f_vw_d and F_w_Rd = f_vw,d · a (N/m); 1 when F_w_Rd is below -0.001.
-int Calc_Weld_Resistance_Simplified(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
-/// Clears the results and computes the resistance of a full-penetration butt weld, or of fillet and
-/// partial-penetration butt welds by the simplified method; other kinds return 0.
-int Calc_Weld_Resistance(WELDED_LAP_JOINT* joint, std::FILE* list, int detail);
-
-/// Plate-pair strengths in N/mm²: f_1w,d of condition 1 (0 for γ_M2 below 0.01), f_vw,d, and of a full-penetration
-/// butt weld f_sw,Rd = f_y/γ_M0 of the weaker plate (EN 1993-1-8, 4.7.1(1); its factor argument is γ_M0).
+/// Plate-pair strengths in N/mm² of the T-stub's weld: f_1w,d = f_u/(β_w γ_M2) of condition 1 (0 for γ_M2 below
+/// 0.01), f_vw,d = f_u/(√3 β_w γ_M2), and of a full-penetration butt weld f_sw,Rd = f_y/γ_M0 of the weaker plate
+/// (EN 1993-1-8, 4.5.3.2(6), 4.5.3.3, 4.7.1(1)); f_u_FM is the filler metal's strength.
 double Calc_Fillet_Weld_Strength_Cond1(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
-                                       double gamma_M2, std::FILE* list, int detail);
+                                       double gamma_M2);
 double Calc_Fillet_Weld_Shear_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM,
-                                       double gamma_M2, std::FILE* list, int detail);
-double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double f_u_FM, double gamma_M0,
-                               std::FILE* list, int detail);
+                                       double gamma_M2);
+double Calc_Butt_Weld_Strength(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2, double gamma_M0);

@@ -339,38 +339,3 @@ WELD_RESULTANT_FORCE Weld_Resultant_Force(const WELDED_LAP_JOINT& j)
     }
     return Resultant_of_Internal_Forces(j);
 }
-
-int Calc_Weld_Throat_Forces(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
-{
-    if (joint == nullptr) {
-        return 1;
-    }
-    const WELD_THROAT_FORCES forces = Weld_Throat_Forces(*joint);
-    Store_Throat_Forces(*joint, forces);
-    Write_Throat_Forces(*joint, forces, list, detail);
-    return forces.Status != WELD_THROAT_FOUND ? 1 : 0;
-}
-
-int Calc_Weld_Throat_Stress_Components(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
-{
-    if (joint == nullptr) {
-        return 1;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    const WELD_THROAT_STRESSES t = Weld_Throat_Stresses(j);
-    Store_Weld_Throat_Stresses(j, t);
-    Write_Weld_Throat_Stresses(j, t, list, detail);
-    return t.Status != WELD_THROAT_FOUND ? 1 : 0;
-}
-
-int Calc_Weld_Resultant_Force(WELDED_LAP_JOINT* joint, std::FILE* list, int detail)
-{
-    if (joint == nullptr) {
-        return 1;
-    }
-    WELDED_LAP_JOINT& j = *joint;
-    const WELD_RESULTANT_FORCE r = Weld_Resultant_Force(j);
-    Store_Weld_Resultant_Force(j, r);
-    Write_Weld_Resultant_Force(j, r, list, detail);
-    return r.Status != WELD_THROAT_FOUND ? 1 : 0;
-}

@@ -66,7 +66,10 @@ struct WELDED_LAP_JOINT
     int Print_Verdict = 0;
     int Skip_Validation = 0;
     PARTIAL_FACTORS* Partial_Factors = nullptr; ///< not owned; set by the caller
-    double Effective_Length = 0.0;              ///< l_eff, set by the validation
+    /// EN 1993 edition of the check, set by the caller as its factors: from 1 on the minimum plate thickness is
+    /// 3 mm and high-strength plates weld with the strength of their filler metal (EN 1993-1-12, 4(2))
+    int Edition = 0;
+    double Effective_Length = 0.0; ///< l_eff, set by the validation
     int Result_Flags = 0;
     double Sigma_1_w_Ed = 0.0, Sigma_2_w_Ed = 0.0;
     double f_1w_d = 0.0, f_2w_d = 0.0;

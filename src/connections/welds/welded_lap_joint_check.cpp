@@ -8,6 +8,7 @@
 #include "connections/welds/welded_lap_joint_validation.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/partial_factors_annex.h"
 
 #include <algorithm>
 #include <cmath>
@@ -397,6 +398,10 @@ WELDED_LAP_JOINT_CHECK_FINDINGS Find_Welded_Lap_Joint_Check(WELDED_LAP_JOINT& j)
     WELDED_LAP_JOINT_CHECK_FINDINGS f;
     j.Result_Flags = 0;
     Clear_Welded_Lap_Joint_Results(j);
+    // Factors that follow the annex are the annex's, taken once before every term that divides by them.
+    if (j.Partial_Factors != nullptr && j.Partial_Factors->Use_Eurocode_Values != 0) {
+        Set_Partial_Factors_from_NAD(j.Partial_Factors);
+    }
     // "Verdict only" still validates and calculates: it only keeps both out of the list.
     f.Verdict_Only = (j.Options & WELD_VERDICT_ONLY) != 0;
     f.Known_Kind = j.Weld.Kind >= WELD_FILLET && j.Weld.Kind < Weld_Kind_Count;

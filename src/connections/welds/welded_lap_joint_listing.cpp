@@ -180,7 +180,8 @@ void Print_Welded_Lap_Joint_Input(const WELDED_LAP_JOINT* joint, std::FILE* list
     {
         const HEADING_BLOCK block(list, "Verbindungsmittel");
         const double f_y = std::max(j.Plate_1.Material.Fy, j.Plate_2.Material.Fy);
-        Print_Weld_Description(&j.Weld, j.Weld_Side, j.Packing_Plate, Is_High_Strength_Steel(f_y), list, detail, 0);
+        const bool high_strength = j.Edition == 1 && Is_High_Strength_Yield(f_y);
+        Print_Weld_Description(&j.Weld, j.Weld_Side, j.Packing_Plate, high_strength ? 1 : 0, list, detail, 0);
     }
     Write_Plates(j, list, detail);
     if (j.Verify_Loads == 0) {

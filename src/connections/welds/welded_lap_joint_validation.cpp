@@ -209,7 +209,9 @@ WELDED_LAP_JOINT_FINDINGS Find_Welded_Lap_Joint_Errors(WELDED_LAP_JOINT& j)
     }
     f.Weld_and_Plates_Checked = (j.Options & WELD_VALIDATED_BY_CALLER) == 0;
     if (f.Weld_and_Plates_Checked) {
-        f.Weld = Find_Weld_Errors(w, Weld_Check_Inputs(j.Plate_1.T, j.Plate_2.T, Sides_for_Check(j), 0));
+        WELD_CHECK_INPUTS inputs = Weld_Check_Inputs(j.Plate_1.T, j.Plate_2.T, Sides_for_Check(j), 0);
+        inputs.edition = j.Edition;
+        f.Weld = Find_Weld_Errors(w, inputs);
         Copy_Plate(&j.Plate_1, &f.Plates_as_Given[0]);
         Copy_Plate(&j.Plate_2, &f.Plates_as_Given[1]);
         constexpr int mask = PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL;

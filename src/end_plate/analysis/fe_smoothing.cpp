@@ -307,9 +307,13 @@ std::array<double, FIELDS> Tensor_Grid_Sums(const CELL_BINS& bins, const TENSOR_
             const double* w = weights.At(u, weights.Y().Id(cy, by));
             const double first = w[0], last = w[widths - 1];
             const std::array<double, FIELDS>& v = cells[column + std::size_t(by)];
+            // Unrolled whole, the sums stay in registers from cell to cell (in a loop they went through memory at
+            // every cell); each field's sum still takes its terms in the cells' order.
+#pragma GCC unroll 16
             for (std::size_t f = 0; f < FIRST_WIDTH_FIELDS; ++f) {
                 sum[f] += first * v[f];
             }
+#pragma GCC unroll 16
             for (std::size_t f = FIRST_WIDTH_FIELDS; f < FIELDS; ++f) {
                 sum[f] += last * v[f];
             }

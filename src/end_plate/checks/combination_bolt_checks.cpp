@@ -13,6 +13,7 @@
 #include "report/text/point_group_forces.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/fastener_resistance.h"
 #include "standards/materials/partial_factors_annex.h"
 
 #include <algorithm>
@@ -85,9 +86,12 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
 /// and z' with its y; the sense does not matter, since both edges along a line are measured. The pitches are those of
 /// EN 1993-1-8 Figure 3.1 and Table 3.4, between the bolt and its neighbours along and across the force: another
 /// bolt whose hole overlaps the bolt's line of force (offset across it below the hole diameter d0) and lies ahead or
-/// behind gives p1, its offset along the force; one in the same row across the force (offset along it below d0)
-/// gives p2, its offset across. A bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2
-/// alone). A joint without any bolt ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)).
+/// behind gives p1, its offset along the force. Every other bolt stands beside the bolt's line and gives p2: one in
+/// the same row across the force (offset along it below d0) its offset across, one staggered against it its distance
+/// L from the bolt, which Table 3.3 holds to 2.4 d0 where it holds p2 of a row. A force oblique to the bolt grid sees
+/// the grid as staggered rows: 45° on an 80 x 80 grid gives p2 = 80 mm, not the diagonal 113 mm beside the bolt. A
+/// bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2 alone). A joint without any bolt
+/// ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)).
 BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
@@ -106,6 +110,8 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
             g.One_Row = false;
             if (across < d0) {
                 p_along = std::min(p_along, along);
+            } else {
+                p_across = std::min(p_across, std::hypot(along, across));
             }
         } else if (across >= d0) {
             p_across = std::min(p_across, across);
@@ -116,6 +122,67 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
     g.P1 = p_along < No_Other_Bolt ? p_along : 0.0;
     g.P2 = p_across < No_Other_Bolt ? p_across : 0.0;
     return g;
+}
+
+/// Edges farther than this many hole diameters from a bolt do not limit its bearing: the end distance enters α_d =
+/// e1/(3 d0) up to 3 d0 and the edge distance k1 = 2.8 e2/d0 - 1.7 up to 1.5 d0 (EN 1993-1-8 Table 3.4).
+constexpr double Bearing_Edge_Reach = 3.0;
+
+/// The more severe of two bearing results: a failure, else the larger utilisation.
+bool More_Severe(const BOLT_BEARING_RESULT& a, const BOLT_BEARING_RESULT& b)
+{
+    if (a.Failed != 0 || b.Failed != 0) {
+        return a.Failed != 0 && b.Failed == 0;
+    }
+    return a.U_b > b.U_b;
+}
+
+/// Bearing of the plate at bolt i under its shear (T_y, T_z). Along the shear, e1 and e2 are measured along and
+/// across it; but a force oblique to the edge that the bolt tears out to meets that edge farther off than the bolt
+/// stands from it (at 45° √2 times), and bearing and tear-out would take the longer distance. So the bolt is also
+/// checked, for every edge within reach, under the parts of its force normal and parallel to that edge, as
+/// EN 1993-1-8:2005 Table 3.4, note 3) allows for a load not parallel to an edge; the most severe check governs.
+BOLT_BEARING_RESULT Governing_Bearing(const END_PLATE& joint, const GROUP_CHECK& check, int i, double T_y, double T_z)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    auto along = [&](double t_y, double t_z, int force) {
+        BOLT_BEARING_RESULT r = Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
+                                                   Bearing_Geometry(joint, check.edges, i, t_y, t_z), t_y, t_z);
+        r.Force = force;
+        return r;
+    };
+    BOLT_BEARING_RESULT governing = along(T_y, T_z, BEARING_RESULTANT);
+    const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
+    // The force in plate coordinates is (-T_y, T_z), as Bearing_Geometry lays it.
+    const double f_x = -T_y, f_y = T_z;
+    for (const POINT_2D& n : Edge_Normals_within(check.edges, bolt.X, bolt.Y, Bearing_Edge_Reach * d0)) {
+        const double normal = f_x * n.X + f_y * n.Y, parallel = -f_x * n.Y + f_y * n.X;
+        if (std::fabs(normal) <= Negligible_Value || std::fabs(parallel) <= Negligible_Value) {
+            continue; // the force is parallel to this edge: the check along it is the one above
+        }
+        const BOLT_BEARING_RESULT parts[2] = {
+            along(-normal * n.X, normal * n.Y, BEARING_NORMAL_TO_EDGE),
+            along(parallel * n.Y, parallel * n.X, BEARING_PARALLEL_TO_EDGE),
+        };
+        for (const BOLT_BEARING_RESULT& part : parts) {
+            if (More_Severe(part, governing)) {
+                governing = part;
+            }
+        }
+    }
+    return governing;
+}
+
+/// Whether the tension resistance that a bolt's weight takes (N) is a slip-resistant bolt's design preload F_p,Cd =
+/// 0.7 f_ub A_s/γ_M7 (EN 1993-1-8 3.9.1) rather than k2 f_ub A_s/γ_M2: the value decides, not the bolt's kind alone.
+bool Is_Design_Preload(const END_PLATE& joint, const FASTENER& bolt, double taken, bool later_edition)
+{
+    constexpr double tolerance = 0.5; // N
+    const double gamma = joint.Gamma_Bolt_Used, gamma_M7 = joint.Partial_Factors.Gamma_M7;
+    const double design_preload =
+        Bolt_Tension_Terms(Bolt_Tension_Inputs(bolt, 0, gamma, gamma_M7, later_edition)).F_t_Rd;
+    const double material = Bolt_Tension_Terms(Bolt_Tension_Inputs(bolt, 0, gamma, 0.0, later_edition)).F_t_Rd;
+    return design_preload < material - tolerance && std::fabs(taken - design_preload) < tolerance;
 }
 
 /// Coordinates relative to the load point, tension forces and the shear weights f_vt,i of the point section.
@@ -136,6 +203,10 @@ void Build_Point_Section(const END_PLATE& joint, int index, GROUP_CHECK& check)
         b.Area_Share = area_sum > Negligible_Value ? n * A / area_sum : 0.0;
         b.Weight = b.Area_Share;
         b.Weight_F_t_Rd = bolt.Ft_Rd_Gamma;
+        // Named in the text of the weights, which only shear with tension forms.
+        b.Weight_Design_Preload =
+            check.S && check.T &&
+            Is_Design_Preload(joint, bolt.Fastener, b.Weight_F_t_Rd, check.settings.Later_Edition);
         if (check.T) {
             const BOLT_VALUES* values = Get_Bolt_Values(joint.FE_Results, index, i);
             b.F_t = values != nullptr ? Newton_per_Kilonewton * values->F_t : 0.0;
@@ -167,13 +238,15 @@ void Distribute_Shear(const END_PLATE& joint, const LOAD_COMBINATION& c, GROUP_C
         w[i] = check.bolts[i].Weight;
         weight_sum += w[i];
     }
-    bool carried = weight_sum > Negligible_Value;
+    check.shear = Point_Group_Forces(n, y.data(), z.data(), w.data(), V.V_y, V.V_z, c.M_x, 0.0, 0.0, POINT_GROUP_POLAR);
+    bool carried = weight_sum > Negligible_Value && std::fabs(check.shear.Uncarried) <= Negligible_Value;
     for (int i = 0; i < n && carried; ++i) {
         BOLT_CHECK_VALUES& b = check.bolts[i];
-        double uncarried = 0.0;
-        b.T = Calc_Point_Group_Forces(n, y.data(), z.data(), w.data(), V.V_y, V.V_z, c.M_x, 0.0, 0.0, i,
-                                      POINT_GROUP_POLAR, &b.T_y, &b.T_z, &uncarried, nullptr, 0);
-        carried = std::fabs(uncarried) <= Negligible_Value && std::isfinite(b.T);
+        const POINT_GROUP_SHARE& share = check.shear.Points[std::size_t(i)];
+        b.T = share.T;
+        b.T_y = share.T_y;
+        b.T_z = share.T_z;
+        carried = std::isfinite(b.T);
     }
     if (!carried) {
         check.failed = true;
@@ -241,9 +314,7 @@ BOLT_CHECKS Make_Bolt_Checks(const END_PLATE& joint, int i, GROUP_CHECK& check)
         }
     }
     if (checks.Bearing) {
-        const BOLT_BEARING_RESULT& bearing = checks.Bearing_Result =
-            Check_Bolt_Bearing(bolt.Fastener, joint.Plate, check.settings,
-                               Bearing_Geometry(joint, check.edges, i, b.T_y, b.T_z), b.T_y, b.T_z);
+        const BOLT_BEARING_RESULT& bearing = checks.Bearing_Result = Governing_Bearing(joint, check, i, b.T_y, b.T_z);
         b.U_b = bearing.U_b;
         check.failed = check.failed || bearing.Failed != 0;
     }
@@ -282,11 +353,12 @@ void Write_Bolt_Checks(const END_PLATE& joint, int i, const GROUP_CHECK& check, 
         }
         Write_Bolt_Shear_Check(checks.Shear_Result, detail_list, detail);
         if (checks.Shear_Result.Failed == 0) {
-            Write_Shear_Lines(i + 1, checks.Shear_Result, b.F_t, check.settings, detail_list);
+            Write_Shear_Lines(i + 1, checks.Shear_Result, check.settings, detail_list);
         }
     }
     if (checks.Bearing) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬SLochleibung\n", OLI_Line_Prefix, i + 1);
+        Write_Bearing_Force(i + 1, checks.Bearing_Result, detail_list);
         Write_Bolt_Bearing_Check(checks.Bearing_Result, detail_list, detail);
         Write_Bearing_Lines(i + 1, checks.Bearing_Result, check.settings, detail_list);
     }
@@ -408,7 +480,7 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
     if (check.S) {
         Distribute_Shear(joint, c, check);
         if (intermediate) {
-            Write_Shear_Distribution(joint, c, check, list, detail);
+            Write_Shear_Distribution(check, list, detail);
         }
     }
     for (int i = 0; i < n; ++i) {

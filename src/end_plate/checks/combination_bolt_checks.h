@@ -22,8 +22,9 @@ struct BOLT_CHECK_VALUES
     double Weight = 0.0;        ///< f_vt,i = n A_i/ΣA · (1 - F_t,i/(1.4 F_t,Rd,i)) (plastic: 1 - F_t,i/F_t,Rd,i)
     double Area_Share = 1.0;    ///< n A_i/ΣA of f_vt,i
     double Weight_F_t_Rd = 0.0; ///< N, the F_t,Rd,i of f_vt,i (F_p,Cd where the design preload limits it)
-    double F_t = 0.0;           ///< N, bolt tension
-    double F_t_Applied = 0.0;   ///< N, the tension the load applies: the force without preloads
+    bool Weight_Design_Preload = false;   ///< that F_t,Rd,i is the design preload F_p,Cd of a slip-resistant bolt
+    double F_t = 0.0;                     ///< N, bolt tension
+    double F_t_Applied = 0.0;             ///< N, the tension the load applies: the force without preloads
     double T = 0.0, T_y = 0.0, T_z = 0.0; ///< N, shear resultant and its components
     double U_v = 0.0, U_vt = 0.0, U_t = 0.0, U_tp = 0.0, U_b = 0.0, U_max = 0.0;
 };

@@ -4,6 +4,7 @@
 #include "end_plate/checks/combination_bolt_checks.h"
 #include "end_plate/checks/plate_edges.h"
 #include "end_plate/checks/single_bolt_checks.h"
+#include "report/text/point_group_forces.h"
 
 #include <cstdio>
 #include <vector>
@@ -19,6 +20,7 @@ struct GROUP_CHECK
     BOLT_CHECK_SETTINGS settings;
     PLATE_EDGES edges;
     std::vector<BOLT_CHECK_VALUES> bolts;
+    POINT_GROUP_FORCES shear; ///< the shear's distribution over the bolts, as the checks took it
     double min_U_t_s = 0.0;
     double max_U_t = 0.0; ///< plastic bolts: the largest F_t / F_t,Rd
 };
@@ -39,15 +41,15 @@ struct PLASTIC_PARTS
 // The list texts, from the results.
 /// The points of the section; with shear and tension the formula of the weights f_vt,i with the F_t,Rd,i they take.
 void Write_Point_Section(const END_PLATE& joint, const GROUP_CHECK& check, std::FILE* list);
-void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c, const GROUP_CHECK& check,
-                              std::FILE* list, int detail);
+void Write_Shear_Distribution(const GROUP_CHECK& check, std::FILE* list, int detail);
 /// The utilisation lines of the detailed checks; in the fire situation each is preceded by the reduced resistance it
 /// divides by (EN 1993-1-2, D.1: k_b,θ times the resistance that the connection text printed).
 /// "F_t,Ed,k = ... kN": the tension that the load applies to a slip-resistant bolt, its force without preloads;
 /// unpreloaded_solve names the second FE solve without preloads that gave it.
 void Write_Applied_Tension(int k, double F_t_Ed, bool unpreloaded_solve, std::FILE* list);
-void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
-                       std::FILE* list);
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& settings, std::FILE* list);
+/// Names the part of bolt k's shear that its governing bearing check takes, where it is not the whole shear.
+void Write_Bearing_Force(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list);
 void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings,
                          std::FILE* list);
 void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp, const BOLT_CHECK_SETTINGS& settings,

@@ -8,7 +8,6 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
 #include "report/text/verdict_marks.h"
-#include "standards/materials/fastener_resistance.h"
 
 #include <cmath>
 
@@ -92,17 +91,6 @@ void Write_Fire_Bearing_with_Block(const BOLT_BEARING_RESULT& bearing, const BOL
 
 namespace {
 
-/// Whether the tension resistance a check took (N) is a slip-resistant bolt's design preload F_p,Cd = 0.7 f_ub
-/// A_s/γ_M7 (EN 1993-1-8 3.9.1) rather than k2 f_ub A_s/γ_M2: the value decides, not the bolt's kind alone.
-bool Is_Design_Preload(const END_PLATE& joint, const FASTENER& bolt, double taken)
-{
-    constexpr double tolerance = 0.5; // N
-    const double gamma = joint.Gamma_Bolt_Used, gamma_M7 = joint.Partial_Factors.Gamma_M7;
-    const double design_preload = Calc_Bolt_Tension_Resistance(bolt, 0, gamma, gamma_M7, nullptr, 0);
-    return design_preload < Calc_Bolt_Tension_Resistance(bolt, 0, gamma, 0.0, nullptr, 0) - tolerance &&
-           std::fabs(taken - design_preload) < tolerance;
-}
-
 /// "f_vt,i = 1 - F_t,i/(1.4·F_t,Rd,i), F_t,Rd,i = 224.30 kN (= F_p,Cd)": the weights of the shear shares (EN 1993-1-8
 /// Table 3.4 turned into the share of a bolt), with the area share n A_i/ΣA where the bolts differ and the tension
 /// resistance of each bolt where they differ.
@@ -123,7 +111,7 @@ void Write_Weight_Formula(const END_PLATE& joint, const GROUP_CHECK& check, std:
     }
     if (equal_resistances && !check.bolts.empty()) {
         Write_OLI_Text(list, ",  F╬\\t,Rd,i╬r = %.2lf kN", check.bolts[0].Weight_F_t_Rd * Kilo);
-        if (Is_Design_Preload(joint, joint.Bolts[0].Fastener, check.bolts[0].Weight_F_t_Rd)) {
+        if (check.bolts[0].Weight_Design_Preload) {
             Write_OLI_Text(list, " = F╬\\p,Cd╬r");
         }
     }
@@ -170,26 +158,15 @@ void Write_Point_Section(const END_PLATE& joint, const GROUP_CHECK& check, std::
 }
 
 /// The calculation of the point section: the group values with the first bolt, then each bolt's shear.
-void Write_Shear_Distribution(const END_PLATE& joint, const LOAD_COMBINATION& c, const GROUP_CHECK& check,
-                              std::FILE* list, int detail)
+void Write_Shear_Distribution(const GROUP_CHECK& check, std::FILE* list, int detail)
 {
     if (detail >= 2) {
         Add_OLI_Vertical_Space(Check_Block_Space);
     }
     Write_OLI_Text(list, "%s╬_Berechnung des Punktequerschnitts\n", OLI_Line_Prefix);
     Write_OLI_Text(list, "%s╬SSchubkräfte\n", OLI_Line_Prefix);
-    const int n = static_cast<int>(check.bolts.size());
-    std::vector<double> y(n), z(n), w(n);
-    for (int i = 0; i < n; ++i) {
-        y[i] = check.bolts[i].y;
-        z[i] = check.bolts[i].z;
-        w[i] = check.bolts[i].Weight;
-    }
-    const ROTATED_SHEAR V = Rotate_Shear(joint, c);
-    for (int i = 0; i < n; ++i) {
-        double T_y = 0.0, T_z = 0.0, uncarried = 0.0;
-        Calc_Point_Group_Forces(n, y.data(), z.data(), w.data(), V.V_y, V.V_z, c.M_x, 0.0, 0.0, i, POINT_GROUP_POLAR,
-                                &T_y, &T_z, &uncarried, list, i == 0 ? detail - 1 : 0);
+    for (int i = 0; i < static_cast<int>(check.bolts.size()); ++i) {
+        Write_Point_Group_Share(check.shear, i, list, i == 0 ? detail - 1 : 0);
     }
     if (detail >= 2) {
         Add_OLI_Vertical_Space(Check_Block_Space);
@@ -205,8 +182,7 @@ void Write_Applied_Tension(int k, double F_t_Ed, bool unpreloaded_solve, std::FI
                    F_t_Ed * Kilo);
 }
 
-void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const BOLT_CHECK_SETTINGS& settings,
-                       std::FILE* list)
+void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_SETTINGS& settings, std::FILE* list)
 {
     if (list == nullptr) {
         return;
@@ -221,16 +197,16 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const 
     }
     const char* F_v = Symbol(settings, "F╬\\v,Rd╬r", "F╬\\v,t,Rd╬r");
     const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
-    const double u_t = shear.F_t_Rd > Negligible_Value ? F_t / shear.F_t_Rd : 0.0;
+    const double u_t = shear.U_t_Ratio;
     Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_v, "F╬\\v,Rd╬r", shear.F_v_Rd));
     if (u_t > 0.0) {
         Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_t_Rd, "F╬\\t,Rd╬r", shear.F_t_Rd));
     }
     Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\v,%d╬r = T╬\\%d╬r / %s = %.3lf", p, k, k, F_v, shear.U_v);
     if (u_t > 0.0) {
-        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.3lf", k, k, F_t_Rd, Snap_Utilisation(u_t));
-        // The same snapped value by which the shear check limits U_t to 1.
-        if (settings.Plastic_Bolts != 0 && Snap_Utilisation(u_t) > 1.0) {
+        Write_OLI_Text(list, ",  U╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.3lf", k, k, F_t_Rd, u_t);
+        // The value by which the shear check limits U_t to 1.
+        if (settings.Plastic_Bolts != 0 && u_t > 1.0) {
             Write_OLI_Text(list, " > 1  ê  U╬\\t,%d╬r = 1", k);
         }
     }
@@ -239,6 +215,35 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, double F_t, const 
         Write_OLI_Text(list, "%sInteraktion: ╬tU╬\\vt,%d╬r = U╬\\v,%d╬r + U╬\\t,%d╬r/1.4 = %.3lf\n", p, k, k, k,
                        shear.U_vt);
     }
+}
+
+namespace {
+
+/// The index of the force a bearing check takes: T_k, its part normal (T_k,n) or parallel (T_k,p) to an edge.
+const char* Bearing_Force_Index(int force)
+{
+    switch (force) {
+    case BEARING_NORMAL_TO_EDGE:
+        return ",n";
+    case BEARING_PARALLEL_TO_EDGE:
+        return ",p";
+    default:
+        return "";
+    }
+}
+
+} // namespace
+
+void Write_Bearing_Force(int k, const BOLT_BEARING_RESULT& bearing, std::FILE* list)
+{
+    if (list == nullptr || bearing.Force == BEARING_RESULTANT) {
+        return;
+    }
+    // EN 1993-1-8:2005 Table 3.4, note 3): a load not parallel to an edge, verified by its parts normal and
+    // parallel to that edge.
+    Write_OLI_Text(list, "%sKraft schräg zum Rand, Anteil %s zum Rand: ╬tT╬\\%d%s╬r = %.2lf kN\n", OLI_Line_Prefix,
+                   bearing.Force == BEARING_NORMAL_TO_EDGE ? "senkrecht" : "parallel", k,
+                   Bearing_Force_Index(bearing.Force), bearing.T * Kilo);
 }
 
 void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_CHECK_SETTINGS& settings,
@@ -258,7 +263,8 @@ void Write_Bearing_Lines(int k, const BOLT_BEARING_RESULT& bearing, const BOLT_C
         } else {
             Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_b, cold, bearing.F_b_Rd));
         }
-        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d╬r / %s = %.3lf\n", p, k, k, F_b, bearing.U_b);
+        Write_OLI_Text(list, "%sAusnutzung: ╬tU╬\\b,%d╬r = T╬\\%d%s╬r / %s = %.3lf\n", p, k, k,
+                       Bearing_Force_Index(bearing.Force), F_b, bearing.U_b);
     }
 }
 

@@ -170,6 +170,14 @@ void Set_Up_Weld_Check(const END_PLATE& joint, const JOINT_FORCES& f, WELD_LINE_
         }
         Check_Steel_Material(&rec.profile.steel, Get_Max_Profile_Thickness(&rec.profile), nullptr, 0, "");
         Check_Steel_Material(&rec.plate.Material, rec.plate.T, nullptr, 0, "");
+        if (joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration == 0) {
+            // A partial-penetration butt weld whose throats reach through the plate resists as the plate
+            // (EN 1993-1-8, 4.7.1), by the f_y of its thickness range: in fire that of a full-penetration butt weld,
+            // D.2(1) and (2). Scaled after the material check, which keeps f_y at 20 °C to tell a high-strength
+            // steel, a property of the grade.
+            Scale_Yield_Strengths(rec.profile.steel, joint.Butt_Weld_Fire_Factor);
+            Scale_Yield_Strengths(rec.plate.Material, joint.Butt_Weld_Fire_Factor);
+        }
     }
     const bool all_round = joint.Weld_Layout == WELD_ALL_ROUND;
     const bool standard_profile = joint.Profile.kind == PROFILE_PARAMETRIC || joint.Profile.kind == PROFILE_LIBRARY;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 
 namespace {
 
@@ -59,7 +60,59 @@ double Ray_Distance(const PLATE_EDGES& edges, double x, double y, double dx, dou
     return nearest;
 }
 
+/// The distance from (x, y) to the segment a-b.
+double Distance_to_Segment(double x, double y, const POINT_2D& a, const POINT_2D& b)
+{
+    const double ex = b.X - a.X, ey = b.Y - a.Y;
+    const double length2 = ex * ex + ey * ey;
+    const double s = length2 > 0.0 ? std::clamp(((x - a.X) * ex + (y - a.Y) * ey) / length2, 0.0, 1.0) : 0.0;
+    return std::hypot(x - (a.X + s * ex), y - (a.Y + s * ey));
+}
+
+/// Directions closer than this (radians, modulo a right angle) are one edge direction.
+constexpr double Same_Direction = 1e-3;
+
+/// Adds the unit normal (nx, ny) unless a normal of the same direction modulo a right angle is already there.
+void Add_Normal(std::vector<POINT_2D>& normals, double nx, double ny)
+{
+    const double length = std::hypot(nx, ny);
+    if (!(length > 0.0)) {
+        return;
+    }
+    nx /= length;
+    ny /= length;
+    const double quarter = std::numbers::pi / 2.0;
+    for (const POINT_2D& n : normals) {
+        const double turn = std::fabs(std::remainder(std::atan2(n.X * ny - n.Y * nx, n.X * nx + n.Y * ny), quarter));
+        if (turn < Same_Direction) {
+            return;
+        }
+    }
+    normals.push_back({nx, ny});
+}
+
 } // namespace
+
+std::vector<POINT_2D> Edge_Normals_within(const PLATE_EDGES& edges, double x, double y, double reach)
+{
+    std::vector<POINT_2D> normals;
+    for (const std::vector<POINT_2D>& outline : edges.Outlines) {
+        const int n = static_cast<int>(outline.size());
+        for (int i = 0; i < n; ++i) {
+            const POINT_2D& a = outline[i];
+            const POINT_2D& b = outline[Next_Index(i, n)];
+            if (Distance_to_Segment(x, y, a, b) <= reach) {
+                Add_Normal(normals, -(b.Y - a.Y), b.X - a.X);
+            }
+        }
+    }
+    for (const EDGE_CIRCLE& circle : edges.Circles) {
+        if (std::fabs(std::hypot(x - circle.X, y - circle.Y) - circle.R) <= reach) {
+            Add_Normal(normals, x - circle.X, y - circle.Y);
+        }
+    }
+    return normals;
+}
 
 double Calc_Edge_Distance_along_Direction(const PLATE_EDGES& edges, double x, double y, double dx, double dy)
 {

@@ -48,10 +48,10 @@ void Write_Strip_Criterion(const END_PLATE& joint, const VALUES& v, double f_yd,
                        "%sKriterium (elastischer Plattenstreifen): U╬\\p╬r = max(╠╬\\v╬r/f╬\\yd╬r, "
                        "|╠|╬\\max╬r/f╬\\yd╬r, Í╬\\max╬r/Í╬\\yd╬r)\n",
                        p);
-        Write_OLI_Text(list,
-                       "%s╠╬\\v╬r = %.2lf N/mm², |╠|╬\\max╬r = %.2lf N/mm², Í╬\\max╬r = %.2lf N/mm², "
-                       "f╬\\yd╬r = %.2lf N/mm², Í╬\\yd╬r = f╬\\yd╬r/3╬/1/2╬r = %.2lf N/mm²\n",
-                       p, v.Sigma_v, v.Sigma_x, v.Tau, f_yd, tau_yd);
+        // The stresses and the strengths on lines of their own: on one line the last unit broke after its "N/".
+        Write_OLI_Text(list, "%s╠╬\\v╬r = %.2lf N/mm², |╠|╬\\max╬r = %.2lf N/mm², Í╬\\max╬r = %.2lf N/mm²\n", p,
+                       v.Sigma_v, v.Sigma_x, v.Tau);
+        Write_OLI_Text(list, "%sf╬\\yd╬r = %.2lf N/mm², Í╬\\yd╬r = f╬\\yd╬r/3╬/1/2╬r = %.2lf N/mm²\n", p, f_yd, tau_yd);
         return;
     }
     constexpr double N_per_kN = 1000.0;

@@ -224,7 +224,8 @@ BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTIN
         result.U_vt = result.U_v; // category C: F_v,Ed <= F_s,Rd, the tension already in F_s,Rd (Table 3.2)
         return result;
     }
-    double u_t = result.F_t_Rd > Negligible_Value ? Snap_Utilisation(F_t / result.F_t_Rd) : 0.0;
+    result.U_t_Ratio = result.F_t_Rd > Negligible_Value ? Snap_Utilisation(F_t / result.F_t_Rd) : 0.0;
+    double u_t = result.U_t_Ratio;
     if (settings.Plastic_Bolts != 0 && u_t > 1.0) {
         u_t = 1.0; // the plastic FE model limits the bolt force; its tension is judged by punching alone
     }
@@ -260,6 +261,7 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     setup.P1 = geometry.P1;
     setup.P2 = geometry.P2;
     const double T = std::hypot(T_y, T_z);
+    result.T = T;
     if (T > Negligible_Value) {
         result.Checked = true;
         result.U_b = Check_Bearing_along_Force(T, settings, result);

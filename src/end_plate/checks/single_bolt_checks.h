@@ -45,7 +45,8 @@ struct BOLT_BEARING_GEOMETRY
     double E1 = 0.0; ///< mm, to the first edge met along the force, the nearer of the two senses
     double E2 = 0.0; ///< mm, the same across the force
     double P1 = 0.0; ///< mm, along the force to the nearest bolt ahead or behind in its line; 0 without one
-    double P2 = 0.0; ///< mm, across the force to the nearest bolt beside it in its row; 0 without one
+    double P2 =
+        0.0; ///< mm, to the nearest bolt beside its line: across to one of its row, L to a staggered one; 0 without one
     /// No other bolt lies ahead or behind along the force: the joint has one bolt row across it, and a single-lap
     /// joint of one row is limited to 1.5 f_u d t / γ_M2 (EN 1993-1-8 3.6.1(10)).
     bool One_Row = true;
@@ -71,10 +72,11 @@ inline constexpr double Failed_Utilisation = -1.0;
 
 struct BOLT_SHEAR_RESULT
 {
-    double U_v = 0.0;    ///< T / F_v,Rd, or T / F_s,Rd of a slip-resistant bolt (category C)
-    double U_t = 0.0;    ///< F_t / F_t,Rd, limited to 1 with plastic bolts; 0 when it does not enter the interaction
-    double U_vt = 0.0;   ///< U_v + U_t / 1.4 (EN 1993-1-8 Table 3.4); U_v when the bolt carries no tension or slips
-    double F_v_Rd = 0.0; ///< F_v,Rd, or F_s,Rd of a slip-resistant bolt
+    double U_v = 0.0;       ///< T / F_v,Rd, or T / F_s,Rd of a slip-resistant bolt (category C)
+    double U_t = 0.0;       ///< F_t / F_t,Rd, limited to 1 with plastic bolts; 0 when it does not enter the interaction
+    double U_t_Ratio = 0.0; ///< F_t / F_t,Rd as judged, before the plastic limit; 0 without F_t,Rd or a slip check
+    double U_vt = 0.0;      ///< U_v + U_t / 1.4 (EN 1993-1-8 Table 3.4); U_v when the bolt carries no tension or slips
+    double F_v_Rd = 0.0;    ///< F_v,Rd, or F_s,Rd of a slip-resistant bolt
     double F_t_Rd = 0.0;
     int Slip = 0; ///< category C: F_v_Rd holds F_s,Rd, and the tension enters F_s,Rd instead of an interaction
     int Failed = 0;
@@ -90,9 +92,19 @@ struct BOLT_SHEAR_RESULT
 BOLT_SHEAR_RESULT Check_Bolt_Shear(const FASTENER& bolt, const BOLT_CHECK_SETTINGS& settings, double T, double F_t,
                                    bool has_tension, double F_t_Ed = 0.0);
 
+/// The force that a bearing check takes: the bolt's shear, or its part normal or parallel to an edge.
+enum BEARING_FORCE : int
+{
+    BEARING_RESULTANT = 0,
+    BEARING_NORMAL_TO_EDGE,
+    BEARING_PARALLEL_TO_EDGE,
+};
+
 struct BOLT_BEARING_RESULT
 {
-    double U_b = 0.0;    ///< T / F_b,Rd with T = √(T_y² + T_z²)
+    double U_b = 0.0; ///< T / F_b,Rd with T = √(T_y² + T_z²)
+    double T = 0.0;   ///< N, the force checked
+    int Force = BEARING_RESULTANT;
     double F_b_Rd = 0.0; ///< with e1, e2 along and across T; k1 α_b <= 1.5 for one bolt row (EN 1993-1-8 3.6.1(10))
     int Failed = 0;
     bool Checked = false; ///< the bolt carries shear

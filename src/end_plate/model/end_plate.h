@@ -309,6 +309,9 @@ struct END_PLATE
     double Fire_Factor_E = 0.0;           ///< derived: k_E,θ
     double Bolt_Fire_Factor = 0.0;        ///< derived: k_b,θ (EN 1993-1-2 Annex D)
     double Weld_Fire_Factor = 0.0;        ///< derived: k_w,θ (EN 1993-1-2 Annex D)
+    /// derived: the factor on f_y of a butt weld that resists as the weaker part joined, k_y,θ up to 700 °C and
+    /// k_w,θ above (EN 1993-1-2, D.2(1) and (2))
+    double Butt_Weld_Fire_Factor = 0.0;
     /// derived: the calculation of the member's temperature under its fire curve, which the list prints
     STEEL_TEMPERATURE_TERMS Member_Fire_Terms;
 

@@ -185,11 +185,8 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
     r.Fire_Factor_E = Ratio_or_Zero(hot.E, cold.E);
     const FIRE_REDUCTION_TERMS factors = Calc_Fire_Reductions(r.Joint_Temperature);
     r.Bolt_Fire_Factor = factors.k_b;
-    if (Is_Full_Penetration_Butt_Weld(r) && r.Joint_Temperature < Butt_Weld_Temperature_Limit) {
-        r.Weld_Fire_Factor = r.Fire_Factor_fy;
-    } else {
-        r.Weld_Fire_Factor = factors.k_w;
-    }
+    r.Butt_Weld_Fire_Factor = r.Joint_Temperature < Butt_Weld_Temperature_Limit ? r.Fire_Factor_fy : factors.k_w;
+    r.Weld_Fire_Factor = Is_Full_Penetration_Butt_Weld(r) ? r.Butt_Weld_Fire_Factor : factors.k_w;
 }
 
 } // namespace end_plate_geometry

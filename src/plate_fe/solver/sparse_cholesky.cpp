@@ -13,10 +13,15 @@
 struct SPARSE_CHOLESKY
 {
     cholmod_common Common{};
+    /// The lower triangle of the matrix in the ordering's numbering, P K P', which the factor is of.
     cholmod_sparse* Matrix = nullptr;
     cholmod_factor* Factor = nullptr;
     bool Analysed = false;
     std::uint64_t Pattern_Print = 0; ///< of the pattern analysed
+    /// The fill-reducing ordering: equation Ordering[k] is equation k of Matrix and of the factor.
+    std::vector<int> Ordering;
+    /// Where each entry of the pattern lies among Matrix's values.
+    std::vector<int> Place;
 
     SPARSE_CHOLESKY()
     {
@@ -71,7 +76,6 @@ void Keep_Sparse_Analysis(SPARSE_CHOLESKY_STATE& state)
         return;
     }
     SPARSE_CHOLESKY& s = *state;
-    cholmod_free_sparse(&s.Matrix, &s.Common);
     if (cholmod_change_factor(CHOLMOD_PATTERN, s.Factor->is_ll, s.Factor->is_super, 1, 1, s.Factor, &s.Common) == 0) {
         return; // not kept
     }
@@ -80,29 +84,46 @@ void Keep_Sparse_Analysis(SPARSE_CHOLESKY_STATE& state)
 
 SPARSE_PATTERN Lay_Out_Sparse_Pattern(int equation_count, std::span<const std::array<int, 12>> element_equations)
 {
-    // The rows coupled with each column, gathered by the elements, then sorted and made unique.
-    std::vector<std::vector<int>> rows(std::size_t(std::max(equation_count, 0)));
-    for (int j = 0; j < equation_count; ++j) {
-        rows[std::size_t(j)].push_back(0);
-    }
+    const std::size_t n = std::size_t(std::max(equation_count, 0));
+    // The elements that hold each equation, by counting and filling.
+    std::vector<int> first(n + 1, 0);
     for (const std::array<int, 12>& equations : element_equations) {
         for (const int a : equations) {
-            for (const int b : equations) {
-                if (a != NO_EQUATION && b != NO_EQUATION && a < b) {
-                    rows[std::size_t(b)].push_back(b - a);
-                }
+            if (a != NO_EQUATION) {
+                ++first[std::size_t(a) + 1];
             }
         }
     }
+    for (std::size_t j = 0; j < n; ++j) {
+        first[j + 1] += first[j];
+    }
+    std::vector<int> holding(static_cast<std::size_t>(first[n]));
+    std::vector<int> next(first.begin(), first.end() - 1);
+    for (std::size_t e = 0; e < element_equations.size(); ++e) {
+        for (const int a : element_equations[e]) {
+            if (a != NO_EQUATION) {
+                holding[std::size_t(next[std::size_t(a)]++)] = int(e);
+            }
+        }
+    }
+    // Each column's rows above the diagonal from the elements that hold it, each once (marked by its column), sorted.
     SPARSE_PATTERN pattern;
-    pattern.Column_Start.assign(rows.size() + 1, 0);
-    for (std::size_t j = 0; j < rows.size(); ++j) {
-        std::vector<int>& r = rows[j];
-        std::sort(r.begin(), r.end());
-        r.erase(std::unique(r.begin(), r.end()), r.end());
-        pattern.Row_Offset.insert(pattern.Row_Offset.end(), r.begin(), r.end());
+    pattern.Column_Start.assign(n + 1, 0);
+    std::vector<int> marked_by(n, -1), offsets;
+    for (std::size_t j = 0; j < n; ++j) {
+        const int b = int(j);
+        offsets.assign(1, 0);
+        for (int h = first[j]; h < first[j + 1]; ++h) {
+            for (const int a : element_equations[std::size_t(holding[std::size_t(h)])]) {
+                if (a != NO_EQUATION && a < b && marked_by[std::size_t(a)] != b) {
+                    marked_by[std::size_t(a)] = b;
+                    offsets.push_back(b - a);
+                }
+            }
+        }
+        std::sort(offsets.begin(), offsets.end());
+        pattern.Row_Offset.insert(pattern.Row_Offset.end(), offsets.begin(), offsets.end());
         pattern.Column_Start[j + 1] = std::int64_t(pattern.Row_Offset.size());
-        std::vector<int>().swap(r);
     }
     return pattern;
 }
@@ -162,16 +183,16 @@ namespace {
 /// A pivot l_jj² up to this many times SKYLINE_PIVOT_LIMIT is left to the skyline solver, as on the band road.
 constexpr double PIVOT_MARGIN = 1e6;
 
-/// The matrix in CHOLMOD's form: the upper triangle (stype 1) by columns, each column's rows in the kept order
-/// (descending), so not sorted; CHOLMOD's ordering and factorisation accept that.
-cholmod_sparse* Make_Cholmod_Matrix(const SPARSE_PATTERN& pattern, cholmod_common& common)
+/// The pattern in CHOLMOD's form for its ordering: the upper triangle (stype 1) by columns, each column's rows in the
+/// kept order (descending), so not sorted; CHOLMOD's ordering accepts that.
+cholmod_sparse* Make_Cholmod_Pattern(const SPARSE_PATTERN& pattern, cholmod_common& common)
 {
     const std::size_t n = pattern.Column_Start.size() - 1;
     const std::size_t entries = pattern.Row_Offset.size();
     if (n > std::size_t(INT_MAX) || entries > std::size_t(INT_MAX)) {
         return nullptr;
     }
-    cholmod_sparse* a = cholmod_allocate_sparse(n, n, entries, 0, 1, 1, CHOLMOD_REAL, &common);
+    cholmod_sparse* a = cholmod_allocate_sparse(n, n, entries, 0, 1, 1, CHOLMOD_PATTERN, &common);
     if (a == nullptr) {
         return nullptr;
     }
@@ -186,6 +207,59 @@ cholmod_sparse* Make_Cholmod_Matrix(const SPARSE_PATTERN& pattern, cholmod_commo
         }
     }
     return a;
+}
+
+/// The lower triangle of P K P' (stype -1, rows ascending in each column) and the place of each entry of the pattern
+/// in it. This is the matrix that CHOLMOD otherwise forms by a permuted transpose at every factorisation, entry for
+/// entry: given it with the natural ordering, the factorisation takes it as it stands.
+cholmod_sparse* Make_Permuted_Matrix(const SPARSE_PATTERN& pattern, std::span<const int> ordering,
+                                     std::vector<int>& place, cholmod_common& common)
+{
+    const std::size_t n = pattern.Column_Start.size() - 1;
+    const std::size_t entries = pattern.Row_Offset.size();
+    std::vector<int> position(n);
+    for (std::size_t k = 0; k < n; ++k) {
+        position[std::size_t(ordering[k])] = int(k);
+    }
+    // Entry e joins column min(a, b) at row max(a, b) of the new numbering; taken row by row, ascending, each
+    // column's rows come out ascending.
+    std::vector<int> row_start(n + 1, 0), column_start(n + 1, 0), by_row(entries), entry_column(entries);
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::int64_t e = pattern.Column_Start[j]; e < pattern.Column_Start[j + 1]; ++e) {
+            const int a = position[j], b = position[j - std::size_t(pattern.Row_Offset[std::size_t(e)])];
+            entry_column[std::size_t(e)] = std::min(a, b);
+            ++row_start[std::size_t(std::max(a, b)) + 1];
+            ++column_start[std::size_t(std::min(a, b)) + 1];
+        }
+    }
+    for (std::size_t k = 0; k < n; ++k) {
+        row_start[k + 1] += row_start[k];
+        column_start[k + 1] += column_start[k];
+    }
+    std::vector<int> next = row_start;
+    for (std::size_t j = 0; j < n; ++j) {
+        for (std::int64_t e = pattern.Column_Start[j]; e < pattern.Column_Start[j + 1]; ++e) {
+            const int a = position[j], b = position[j - std::size_t(pattern.Row_Offset[std::size_t(e)])];
+            by_row[std::size_t(next[std::size_t(std::max(a, b))]++)] = int(e);
+        }
+    }
+    cholmod_sparse* m = cholmod_allocate_sparse(n, n, entries, 1, 1, -1, CHOLMOD_REAL, &common);
+    if (m == nullptr) {
+        return nullptr;
+    }
+    std::copy(column_start.begin(), column_start.end(), static_cast<int*>(m->p));
+    int* rows = static_cast<int*>(m->i);
+    place.assign(entries, 0);
+    next = column_start;
+    for (std::size_t r = 0; r < n; ++r) {
+        for (int k = row_start[r]; k < row_start[r + 1]; ++k) {
+            const int e = by_row[std::size_t(k)];
+            const int at = next[std::size_t(entry_column[std::size_t(e)])]++;
+            rows[at] = int(r);
+            place[std::size_t(e)] = at;
+        }
+    }
+    return m;
 }
 
 /// Clears the row and column of every equation whose diagonal is exactly 0 and sets its diagonal to 1; returns them.
@@ -236,26 +310,53 @@ bool Pivots_Clear_of_Limit(const cholmod_factor& factor)
     return true;
 }
 
-bool Factorise(SPARSE_CHOLESKY& s, const SPARSE_PATTERN& pattern, std::span<const double> values)
+/// Orders and analyses the pattern, then takes the ordering over into the matrix: the factor becomes that of P K P'
+/// in the natural ordering, with the same supernodes and the same values.
+bool Analyse(SPARSE_CHOLESKY& s, const SPARSE_PATTERN& pattern)
 {
-    if (s.Matrix == nullptr) {
-        s.Matrix = Make_Cholmod_Matrix(pattern, s.Common);
-        if (s.Matrix == nullptr) {
-            return false;
-        }
+    s.Analysed = true;
+    cholmod_sparse* upper = Make_Cholmod_Pattern(pattern, s.Common);
+    if (upper == nullptr) {
+        return false;
     }
-    std::memcpy(s.Matrix->x, values.data(), values.size() * sizeof(double));
-    if (!s.Analysed) {
+    {
         // METIS draws the random numbers of its ordering from one state for the whole process, seeded afresh at each
         // call: two orderings at once draw from each other's sequence, and their factors then round otherwise than
         // the same orderings found one after the other.
         static std::mutex ordering;
         const std::lock_guard one_ordering_at_a_time(ordering);
-        s.Factor = cholmod_analyze(s.Matrix, &s.Common);
-        s.Analysed = true;
+        s.Factor = cholmod_analyze(upper, &s.Common);
     }
+    cholmod_free_sparse(&upper, &s.Common);
     if (s.Factor == nullptr || s.Common.status < CHOLMOD_OK) {
         return false;
+    }
+    int* perm = static_cast<int*>(s.Factor->Perm);
+    s.Ordering.assign(perm, perm + s.Factor->n);
+    s.Matrix = Make_Permuted_Matrix(pattern, s.Ordering, s.Place, s.Common);
+    for (std::size_t k = 0; k < s.Factor->n; ++k) {
+        perm[k] = int(k);
+    }
+    if (int* inverse = static_cast<int*>(s.Factor->IPerm); inverse != nullptr) {
+        for (std::size_t k = 0; k < s.Factor->n; ++k) {
+            inverse[k] = int(k);
+        }
+    }
+    s.Factor->ordering = CHOLMOD_NATURAL;
+    return s.Matrix != nullptr;
+}
+
+bool Factorise(SPARSE_CHOLESKY& s, const SPARSE_PATTERN& pattern, std::span<const double> values)
+{
+    if (!s.Analysed && !Analyse(s, pattern)) {
+        return false;
+    }
+    if (s.Factor == nullptr || s.Matrix == nullptr) {
+        return false;
+    }
+    double* x = static_cast<double*>(s.Matrix->x);
+    for (std::size_t e = 0; e < values.size(); ++e) {
+        x[s.Place[e]] = values[e];
     }
     const int factorised = cholmod_factorize(s.Matrix, s.Factor, &s.Common);
     return factorised != 0 && s.Common.status == CHOLMOD_OK && s.Factor->minor == s.Factor->n &&
@@ -295,18 +396,36 @@ bool Solve_Sparse_Cholesky(SPARSE_CHOLESKY_STATE& state, const SPARSE_PATTERN& p
     if (b == nullptr) {
         return false;
     }
-    double* bx = static_cast<double*>(b->x);
-    std::copy(v.begin(), v.end(), bx);
+    std::vector<double> rhs(v.begin(), v.end());
     for (const int i : left_out) {
-        bx[i] = 0.0;
+        rhs[std::size_t(i)] = 0.0;
+    }
+    double* bx = static_cast<double*>(b->x);
+    for (std::size_t k = 0; k < n; ++k) {
+        bx[k] = rhs[std::size_t(s.Ordering[k])];
     }
     cholmod_dense* x = cholmod_solve(CHOLMOD_A, s.Factor, b, &s.Common);
     const bool solved = x != nullptr;
     if (solved) {
         const double* xx = static_cast<const double*>(x->x);
-        std::copy(xx, xx + n, v.begin());
+        for (std::size_t k = 0; k < n; ++k) {
+            v[std::size_t(s.Ordering[k])] = xx[k];
+        }
     }
     cholmod_free_dense(&x, &s.Common);
     cholmod_free_dense(&b, &s.Common);
     return solved;
+}
+
+/// CHOLMOD's supernodal factorisation opens an OpenMP parallel region for the update of every supernode, and the
+/// program keeps it on one thread (omp_set_max_active_levels(0) above). The OpenMP runtime still forms a team of one
+/// for each region and ends it at a barrier that wakes its waiters by a system call, waiting or not: on a mesh of
+/// 66 x 162 elements that took a third of each factorisation's time. This definition takes the place of the runtime's
+/// entry for the whole program and runs the region's body on the calling thread, as a team of one runs it:
+/// omp_get_num_threads() is 1 and omp_get_thread_num() 0 outside a team, which is all CHOLMOD's regions ask. No other
+/// part of the program opens OpenMP regions; each caller's thread runs its own regions, so concurrent solves stay
+/// apart.
+extern "C" void GOMP_parallel(void (*body)(void*), void* data, unsigned /*threads*/, unsigned /*flags*/)
+{
+    body(data);
 }

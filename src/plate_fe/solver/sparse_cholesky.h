@@ -6,7 +6,9 @@
 //
 // The matrix lies in the kept form of the assembled matrix (MATRIX_STORE): column by column, each entry with its rows
 // above the diagonal, the diagonal first. Its pattern is that of the element couplings, laid out once a mesh; the
-// ordering and the symbolic factor are found once for it and serve every factorisation of the run.
+// ordering and the symbolic factor are found once for it and serve every factorisation of the run. The ordering is
+// then taken into CHOLMOD's copy of the matrix, which is laid out once as the lower triangle of P K P': each
+// factorisation only puts the values into their places, where CHOLMOD would form that permuted transpose anew.
 
 #include <array>
 #include <cstdint>
@@ -45,7 +47,8 @@ void Check_Sparse_Diagonal(const SPARSE_PATTERN& pattern, std::span<double> valu
 struct SPARSE_CHOLESKY;
 using SPARSE_CHOLESKY_STATE = std::shared_ptr<SPARSE_CHOLESKY>;
 
-/// Keeps the ordering and the symbolic factor of a run for the next run on the same pattern, and frees the rest.
+/// Keeps the ordering, the symbolic factor and the permuted matrix's layout of a run for the next run on the same
+/// pattern, and frees the factor's values.
 void Keep_Sparse_Analysis(SPARSE_CHOLESKY_STATE& state);
 
 /// Solves K v = b in place, K given by its pattern and values (the diagonal with its supports). The first call of a

@@ -19,6 +19,12 @@
 // and the trials of its load-increase search, in their order), never another combination's: a combination's results
 // are then those of the joint and that combination alone, whatever was calculated before it or beside it.
 //
+// The trials of a load search repeat one load at other factors. Where the elastic plate's run lies on the line of two
+// kept loads of different size, it starts from the deflections on the line through those two states: the contact
+// changes between trials (a bolt or a part of the plate lifts), so the deflections do not grow in proportion to the
+// load, and a trial between or beyond two others starts nearer to its end than from one of them scaled (the sixth
+// example's search: 2, 2 and 1 solutions in place of 3, 3 and 2).
+//
 // A run is similar to a kept one when their load vectors (loads, preloads and line loads on the nodes) point nearly
 // the same way: a combination of another kind (the moment turned round, a tension in place of a compression) presses
 // elsewhere, and a start from its contact costs more solutions than the cold start.
@@ -190,6 +196,53 @@ void Continue_at_Full_Bedding(FE_RUN& run)
     run.Bedding = run.New_Bedding;
 }
 
+/// Two kept loads on the run's line (the same direction to round-off) count as two points of its deflection only
+/// when their sizes differ by at least this share.
+constexpr double MIN_SIZE_DIFFERENCE = 1e-3;
+
+bool Is_in_Line(const LOAD_LIKENESS& l)
+{
+    return l.Similarity >= 1.0 - SAME_DIRECTION && l.Factor > 0.0;
+}
+
+/// For the elastic plate, the kept state other than best whose load lies on the run's line, of a size different from
+/// best's, and nearest in size to the run's; null when there is none.
+const FE_END_STATE* Second_State_in_Line(const FE_RUN& run, const FE_END_STATE& best, const LOAD_LIKENESS& best_likeness,
+                                      LOAD_LIKENESS& likeness)
+{
+    if (run.Plastic_Plate || !Is_in_Line(best_likeness)) {
+        return nullptr;
+    }
+    const MESH_KEY key = Key_of(run);
+    const FE_END_STATE* second = nullptr;
+    for (const std::shared_ptr<const FE_END_STATE>& kept : run.Starts->Kept) {
+        const FE_END_STATE& s = *kept;
+        if (&s == &best || s.Key != key || s.Load.size() != run.Load.size()) {
+            continue;
+        }
+        const LOAD_LIKENESS l = Compare_Loads(run.Load, s.Load);
+        const bool apart = std::fabs(1.0 / l.Factor - 1.0 / best_likeness.Factor) >= MIN_SIZE_DIFFERENCE;
+        if (Is_in_Line(l) && apart &&
+            (second == nullptr || std::fabs(l.Factor - 1.0) < std::fabs(likeness.Factor - 1.0))) {
+            second = &s, likeness = l;
+        }
+    }
+    return second;
+}
+
+/// The deflections at the run's load on the line through two kept states of loads c_a and c_b times the run's:
+/// w = w_a + (1 - c_a) / (c_b - c_a) (w_b - w_a). Along a load search the contact changes little between its trials,
+/// and the line through two of them starts the next nearer than either scaled alone.
+void Take_Interpolated_State(FE_RUN& run, const FE_END_STATE& a, double factor_a, const FE_END_STATE& b,
+                             double factor_b)
+{
+    const double c_a = 1.0 / factor_a, c_b = 1.0 / factor_b;
+    const double t = (1.0 - c_a) / (c_b - c_a);
+    for (std::size_t n = 0; n < run.Deflection.size(); ++n) {
+        run.Deflection[n] = a.Deflection[n] + t * (b.Deflection[n] - a.Deflection[n]);
+    }
+}
+
 bool Start_from_Similar_Run(FE_RUN& run, double largest_scaling)
 {
     LOAD_LIKENESS likeness;
@@ -197,7 +250,12 @@ bool Start_from_Similar_Run(FE_RUN& run, double largest_scaling)
     if (best == nullptr) {
         return false;
     }
-    Take_Scaled_State(run, *best, likeness.Factor);
+    LOAD_LIKENESS second_likeness;
+    if (const FE_END_STATE* second = Second_State_in_Line(run, *best, likeness, second_likeness); second != nullptr) {
+        Take_Interpolated_State(run, *best, likeness.Factor, *second, second_likeness.Factor);
+    } else {
+        Take_Scaled_State(run, *best, likeness.Factor);
+    }
     Continue_at_Full_Bedding(run);
     return true;
 }

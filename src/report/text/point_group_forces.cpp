@@ -6,10 +6,9 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
-
-POINT_GROUP_VALUES Point_Group_Values;
 
 namespace {
 
@@ -42,9 +41,8 @@ struct GROUP_LOAD
     int distribution;
 };
 
-POINT_FORCE Point_Force(const GROUP_LOAD& load, double y, double z, double w)
+POINT_FORCE Point_Force(const POINT_GROUP_VALUES& g, const GROUP_LOAD& load, double y, double z, double w)
 {
-    const POINT_GROUP_VALUES& g = Point_Group_Values;
     POINT_FORCE force;
     if (g.weight_sum > Negligible_Value) {
         force.T_y = w * load.V_y / g.weight_sum;
@@ -64,9 +62,8 @@ POINT_FORCE Point_Force(const GROUP_LOAD& load, double y, double z, double w)
 }
 
 /// The group values, the forces at the centroid and the distribution rule.
-void Write_Group_Lines(std::FILE* file, bool weighted, const GROUP_LOAD& load)
+void Write_Group_Lines(std::FILE* file, const POINT_GROUP_VALUES& g, bool weighted, const GROUP_LOAD& load)
 {
-    const POINT_GROUP_VALUES& g = Point_Group_Values;
     const char* p = OLI_Line_Prefix;
     const char* x = OLI_Times_Sign;
     Write_OLI_Text(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", p, g.y_s, g.z_s);
@@ -101,9 +98,9 @@ void Write_Group_Lines(std::FILE* file, bool weighted, const GROUP_LOAD& load)
 }
 
 /// The line of the selected point: its distances from the centroid and its force.
-void Write_Point_Line(std::FILE* file, int k, double y, double z, const POINT_FORCE& force, const GROUP_LOAD& load)
+void Write_Point_Line(std::FILE* file, const POINT_GROUP_VALUES& g, int k, double y, double z, const POINT_FORCE& force,
+                      const GROUP_LOAD& load)
 {
-    const POINT_GROUP_VALUES& g = Point_Group_Values;
     const int number = k + 1;
     Write_OLI_Text(file, "%s%s %d: ╬t", OLI_Line_Prefix, "Punkt", number);
     Write_OLI_Text(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", number, y - g.y_s, number, z - g.z_s);
@@ -148,11 +145,12 @@ struct GROUP_RESULT
     POINT_FORCE Selected;
 };
 
-GROUP_RESULT Distribute(int n, const double* y, const double* z, const double* w, const GROUP_LOAD& load, int selected)
+GROUP_RESULT Distribute(const POINT_GROUP_VALUES& g, int n, const double* y, const double* z, const double* w,
+                        const GROUP_LOAD& load, int selected)
 {
     GROUP_RESULT result;
     for (int i = 0; i < n; ++i) {
-        const POINT_FORCE force = Point_Force(load, y[i], z[i], Weight(w, i));
+        const POINT_FORCE force = Point_Force(g, load, y[i], z[i], Weight(w, i));
         if (force.Uncarried != 0.0) {
             result.Warning = true;
         }
@@ -172,6 +170,33 @@ GROUP_RESULT Distribute(int n, const double* y, const double* z, const double* w
         }
     }
     return result;
+}
+
+/// Weight sum, centroid and second moments about the centroid; polar_sum as the distribution carries the moment.
+POINT_GROUP_VALUES Group_Values(int n, const double* y, const double* z, const double* w, int distribution)
+{
+    POINT_GROUP_VALUES g;
+    Calc_Point_Group_Properties(n, y, z, w, &g.y_s, &g.z_s, &g.weight_sum, &g.sum_w_dz2, &g.sum_w_dy2, &g.polar_sum,
+                                POINT_GROUP_ABOUT_CENTROID, 0.0, 0.0);
+    if (distribution == POINT_GROUP_Y_DISTANCES) {
+        g.polar_sum = g.sum_w_dy2;
+    } else if (distribution == POINT_GROUP_Z_DISTANCES) {
+        g.polar_sum = g.sum_w_dz2;
+    }
+    return g;
+}
+
+/// The forces moved to the centroid: M about it from the forces acting at (y_F, z_F).
+GROUP_LOAD Group_Load(const POINT_GROUP_VALUES& g, double V_y, double V_z, double M_x, double y_F, double z_F,
+                      int distribution)
+{
+    return {V_y, V_z, M_x + V_z * (y_F - g.y_s) + V_y * (g.z_s - z_F), g.polar_sum, distribution};
+}
+
+bool Has_Group_Load(int n, double V_y, double V_z, double M_x)
+{
+    return n >= 1 && (std::fabs(V_y) >= Negligible_Value || std::fabs(V_z) >= Negligible_Value ||
+                      std::fabs(M_x) >= Negligible_Value);
 }
 
 void Write_Epsilon_Text(std::FILE* file, double f_y, double E, double epsilon)
@@ -260,20 +285,12 @@ double Calc_Point_Group_Forces(int n, const double* y, const double* z, const do
     if (!T_y || !T_z || selected >= n) {
         selected = -1;
     }
-    if (n < 1 ||
-        (std::fabs(V_y) < Negligible_Value && std::fabs(V_z) < Negligible_Value && std::fabs(M_x) < Negligible_Value)) {
+    if (!Has_Group_Load(n, V_y, V_z, M_x)) {
         return 0.0;
     }
-    POINT_GROUP_VALUES& g = Point_Group_Values;
-    Calc_Point_Group_Properties(n, y, z, w, &g.y_s, &g.z_s, &g.weight_sum, &g.sum_w_dz2, &g.sum_w_dy2, &g.polar_sum,
-                                POINT_GROUP_ABOUT_CENTROID, 0.0, 0.0);
-    if (distribution == POINT_GROUP_Y_DISTANCES) {
-        g.polar_sum = g.sum_w_dy2;
-    } else if (distribution == POINT_GROUP_Z_DISTANCES) {
-        g.polar_sum = g.sum_w_dz2;
-    }
-    const GROUP_LOAD load{V_y, V_z, M_x + V_z * (y_F - g.y_s) + V_y * (g.z_s - z_F), g.polar_sum, distribution};
-    const GROUP_RESULT result = Distribute(n, y, z, w, load, selected);
+    const POINT_GROUP_VALUES g = Group_Values(n, y, z, w, distribution);
+    const GROUP_LOAD load = Group_Load(g, V_y, V_z, M_x, y_F, z_F, distribution);
+    const GROUP_RESULT result = Distribute(g, n, y, z, w, load, selected);
     if (selected >= 0) {
         *T_y = result.Selected.T_y;
         *T_z = result.Selected.T_z;
@@ -285,10 +302,10 @@ double Calc_Point_Group_Forces(int n, const double* y, const double* z, const do
         return result.T;
     }
     if (detail > 0 && distribution == POINT_GROUP_POLAR) {
-        Write_Group_Lines(file, w != nullptr, load);
+        Write_Group_Lines(file, g, w != nullptr, load);
     }
     if (selected >= 0) {
-        Write_Point_Line(file, selected, y[selected], z[selected], result.Selected, load);
+        Write_Point_Line(file, g, selected, y[selected], z[selected], result.Selected, load);
     } else {
         Write_Maximum_Line(file, result.Index, result.T, n);
     }
@@ -296,6 +313,57 @@ double Calc_Point_Group_Forces(int n, const double* y, const double* z, const do
         Write_Uncarried_Warning(file, result.Uncarried);
     }
     return result.T;
+}
+
+POINT_GROUP_FORCES Point_Group_Forces(int n, const double* y, const double* z, const double* w, double V_y, double V_z,
+                                      double M_x, double y_F, double z_F, int distribution)
+{
+    POINT_GROUP_FORCES f;
+    f.Weighted = w != nullptr;
+    f.Distribution = distribution;
+    f.Points.resize(static_cast<std::size_t>(std::max(n, 0)));
+    for (int i = 0; i < n; ++i) {
+        f.Points[std::size_t(i)].y = y[i];
+        f.Points[std::size_t(i)].z = z[i];
+    }
+    f.Loaded = Has_Group_Load(n, V_y, V_z, M_x);
+    if (!f.Loaded) {
+        return f;
+    }
+    f.Group = Group_Values(n, y, z, w, distribution);
+    const GROUP_LOAD load = Group_Load(f.Group, V_y, V_z, M_x, y_F, z_F, distribution);
+    f.V_y = load.V_y;
+    f.V_z = load.V_z;
+    f.M = load.M;
+    f.Moment_Sum = load.moment_sum;
+    for (int i = 0; i < n; ++i) {
+        const POINT_FORCE force = Point_Force(f.Group, load, y[i], z[i], Weight(w, i));
+        POINT_GROUP_SHARE& share = f.Points[std::size_t(i)];
+        share.T_y = force.T_y;
+        share.T_z = force.T_z;
+        share.T = force.T();
+        f.Uncarried = force.Uncarried; // the same for every point: the group's I_p' and M
+    }
+    return f;
+}
+
+void Write_Point_Group_Share(const POINT_GROUP_FORCES& f, int k, std::FILE* file, int detail)
+{
+    if (file == nullptr || !f.Loaded || k < 0 || k >= static_cast<int>(f.Points.size())) {
+        return;
+    }
+    const GROUP_LOAD load{f.V_y, f.V_z, f.M, f.Moment_Sum, f.Distribution};
+    if (detail > 0 && f.Distribution == POINT_GROUP_POLAR) {
+        Write_Group_Lines(file, f.Group, f.Weighted, load);
+    }
+    const POINT_GROUP_SHARE& share = f.Points[std::size_t(k)];
+    POINT_FORCE force;
+    force.T_y = share.T_y;
+    force.T_z = share.T_z;
+    Write_Point_Line(file, f.Group, k, share.y, share.z, force, load);
+    if (f.Uncarried != 0.0) {
+        Write_Uncarried_Warning(file, f.Uncarried);
+    }
 }
 
 double Calc_Epsilon(double f_y, double E, std::FILE* file)

@@ -6,8 +6,9 @@
 // Coordinates in mm, forces in N, moments in N*mm; the derivation written into the list prints kN, kNm and cm2.
 
 #include <cstdio>
+#include <vector>
 
-/// The group values of the last force computation.
+/// The group values of a force computation.
 struct POINT_GROUP_VALUES
 {
     double y_s = 0.0; // centroid, mm
@@ -17,7 +18,6 @@ struct POINT_GROUP_VALUES
     double sum_w_dy2 = 0.0;  // sum of w (y - y_s)^2, mm2
     double polar_sum = 0.0;  // I_p' that the computation used
 };
-extern POINT_GROUP_VALUES Point_Group_Values;
 
 /// Reference points of the second moments.
 enum POINT_GROUP_REFERENCE : int
@@ -48,6 +48,33 @@ void Calc_Point_Group_Properties(int n, const double* y, const double* z, const 
 double Calc_Point_Group_Forces(int n, const double* y, const double* z, const double* w, double V_y, double V_z,
                                double M_x, double y_F, double z_F, int selected, int distribution, double* T_y,
                                double* T_z, double* uncarried_moment, std::FILE* file, int detail);
+
+/// The shares of one point (N).
+struct POINT_GROUP_SHARE
+{
+    double y = 0.0, z = 0.0; ///< mm, the point
+    double T_y = 0.0, T_z = 0.0;
+    double T = 0.0; ///< the resultant
+};
+/// The distribution over the whole group, formed before anything is printed: the group values, the forces at the
+/// centroid and each point's share. A moment that the group cannot carry (I_p' = 0) stays uncarried.
+struct POINT_GROUP_FORCES
+{
+    bool Loaded = false; ///< at least one point and a force or moment: otherwise every share is 0 and nothing prints
+    bool Weighted = false;
+    int Distribution = POINT_GROUP_POLAR;
+    POINT_GROUP_VALUES Group;
+    double V_y = 0.0, V_z = 0.0, M = 0.0; ///< N, N·mm: at the centroid
+    double Moment_Sum = 0.0;              ///< I_p' (or the y- or z-part) that carries M
+    double Uncarried = 0.0;               ///< N·mm
+    std::vector<POINT_GROUP_SHARE> Points;
+};
+/// The distribution of Calc_Point_Group_Forces over every point; it prints nothing. Weights null: 1.
+POINT_GROUP_FORCES Point_Group_Forces(int n, const double* y, const double* z, const double* w, double V_y, double V_z,
+                                      double M_x, double y_F, double z_F, int distribution);
+/// The text of point k of the distribution: with detail above 0 first the group values (polar distribution only),
+/// then the point's line and the warning of an uncarried moment; nothing for a group without load.
+void Write_Point_Group_Share(const POINT_GROUP_FORCES& forces, int k, std::FILE* file, int detail);
 
 /// The material factor epsilon = sqrt(235 / f_y * E / 210000) of EN 1993-1-1, Table 5.2 (f_y and E in N/mm2; E below
 /// 0.001 is taken as 210000). 0 for f_y below 0.001. With a file the derivation continues the open list line.

@@ -128,6 +128,19 @@ double Reference_Strength(const STEEL_PROFILE& p)
     return Get_Aluminium_Grade_f0(code);
 }
 
+/// Whether the grade list in force values the profile's steel at its thickest plate, and the section library's row
+/// of the grade holds another f_y there: the later edition's list gives S355 above 40 mm 325 N/mm², the library's row
+/// 335 N/mm² (EN 10025). The section library would check with its own value; the list's is the one in force.
+bool List_Differs_from_Library(const STEEL_PROFILE& p)
+{
+    const STEEL_MATERIAL& steel = p.steel;
+    if (steel.Kind != MATERIAL_STEEL || steel.User_Values != 0)
+        return false;
+    const double f_y_list = Get_Steel_List_Fy(0, steel.Grade_Index, 0.0, Get_Max_Profile_Thickness(&p));
+    return f_y_list > 0.0 && std::fabs(f_y_list - steel.Fy) <= Grade_Tolerance &&
+           std::fabs(Reference_Strength(p) - steel.Fy) > Grade_Tolerance;
+}
+
 /// In fire, ε takes f_y at 20 °C (EN 1993-1-2, 4.2.2), each part that of its thickness range, while the profile
 /// carries the steel at its temperature.
 void Take_Steel_at_20(const CROSS_SECTION_SWITCHES& s, SECTION_CLASS_OPTIONS& options)
@@ -177,8 +190,11 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
         }
     }
     STEEL_MATERIAL& steel = profile->steel;
-    if (EC3_NAD_Version != 0 && Is_High_Strength_Steel(steel.Fy) != 0 && steel.User_Values == 0) {
-        // The high-strength rule takes the profile's own strengths for its thickest plate, not the grade table's.
+    if ((EC3_NAD_Version != 0 && Is_High_Strength_Steel(steel.Fy) != 0 && steel.User_Values == 0) ||
+        List_Differs_from_Library(*profile)) {
+        // The high-strength rule takes the profile's own strengths for its thickest plate, not the grade table's;
+        // so does a grade that the list in force values otherwise than the section library. Every plate then takes
+        // the f_y of the thickest, which is on the safe side for the thinner ones.
         Check_Steel_Material(&steel, Get_Max_Profile_Thickness(profile), nullptr, 0, nullptr);
         steel.User_Values = 1;
     }

@@ -25,6 +25,9 @@ constexpr double Default_Fire_Factor = 0.85; // EN 1993-1-2, 4.2.2: ε = 0.85·�
 constexpr double Tab_Position = 10.0;
 /// ψ and α are shown where they differ from 1 by more than this.
 constexpr double Shown_Ratio_Change = 0.005;
+/// α is printed with three decimals: a bound at 0.5 is shown where it changes the printed α.
+constexpr double Shown_Alpha_Change = 0.0005;
+constexpr double Half_Compressed = 0.5;
 
 double Without_Noise(double value, double noise)
 {
@@ -123,6 +126,30 @@ void Write_Class_Line(const STEEL_PROFILE& profile, const SECTION_CLASS_OPTIONS&
     Write_OLI_Text(file, "\n");
 }
 
+bool Shows_Psi(const CLASSIFY_GOVERNING& g, int reference_class)
+{
+    return g.condition == Condition_Part && reference_class >= 3 && std::fabs(g.psi - 1.0) > Shown_Ratio_Change;
+}
+
+/// ψ bounded below by −1 where the bound changes the printed ψ: a line of its own under the ratio's line.
+void Write_Psi_Bound(std::FILE* file, const CLASSIFY_GOVERNING& g, int reference_class, bool tabbed)
+{
+    if (!Shows_Psi(g, reference_class) || !(g.stress_ratio < g.psi - Shown_Ratio_Change))
+        return;
+    Write_OLI_Text(file, tabbed ? "%s╬t  " : "%s  ", OLI_Line_Prefix);
+    Write_OLI_Text(
+        file, "╠╬\\1╬r = %.2lf N/mm²,  ╠╬\\2╬r = %.2lf N/mm²:  Ê = max(╠╬\\2╬r/╠╬\\1╬r, -1) = max(%.2lf, -1) = %.2lf\n",
+        g.sigma_1, g.sigma_2, g.stress_ratio, g.psi);
+}
+
+/// α of classes 1 and 2; below 0.5 the limits of an internal part are taken at 0.5, which the line says.
+void Write_Compressed_Fraction(std::FILE* file, const CLASSIFY_GOVERNING& g)
+{
+    Write_OLI_Text(file, ",  ║ = %.3lf", g.alpha);
+    if (g.alpha_taken_as_half && g.alpha < Half_Compressed - Shown_Alpha_Change)
+        Write_OLI_Text(file, " < 0.5: Grenzwert mit ║ = 0.5");
+}
+
 /// The figures of one governing condition on a line of their own: the ratio as c/t (with c and t of a plate
 /// part), its limit as a multiple of ε (ε² for the wall of a tube) and the ε taken, with σ_com,Ed when
 /// EN 1993-1-1 5.5.2(9) raised it; ψ and α where they set the limit.
@@ -151,15 +178,16 @@ void Write_Governing_Ratio(std::FILE* file, const CLASSIFY_GOVERNING& g, int ref
     if (g.sigma_com > 0.0)
         Write_OLI_Text(file, " für ╠╬\\com,Ed╬r = %.2lf N/mm²", g.sigma_com);
     if (g.condition == Condition_Part) {
-        if (reference_class >= 3 && std::fabs(g.psi - 1.0) > Shown_Ratio_Change)
+        if (Shows_Psi(g, reference_class))
             Write_OLI_Text(file, ",  Ê = %.2lf", g.psi);
         if (reference_class < 3 && !circular && std::fabs(g.alpha - 1.0) > Shown_Ratio_Change)
-            Write_OLI_Text(file, ",  ║ = %.3lf", g.alpha);
+            Write_Compressed_Fraction(file, g);
         // The outstand's class-3 limit 21·ε·√k_σ (EN 1993-1-1 Table 5.2, k_σ of EN 1993-1-5 Table 4.2 at ψ).
         if (g.k_sigma > 0.0)
             Write_OLI_Text(file, ",  k╬\\╠╬r = %.3lf", g.k_sigma);
     }
     Write_OLI_Text(file, ")\n");
+    Write_Psi_Bound(file, g, reference_class, tabbed);
 }
 
 void Write_Part_Lines(const STEEL_PROFILE& profile, const SECTION_CLASS_RESULT& r, std::FILE* file)

@@ -50,6 +50,7 @@ struct STANDARD_RESISTANCE_CHECK
     /// report names them as the factors of the reduction for N.
     LABELLED_RESISTANCE M_y_Rd_before_N, M_z_Rd_before_N;
     double A = 0.0, A_V = 0.0;
+    double A_vy = 0.0, A_vz = 0.0; ///< mm², the shear areas of V_pl,y and V_pl,z
     std::string Area_Label;
     // Torsion
     double W_t = 0.0, Tau_t = 0.0, U_T = 0.0;

@@ -131,8 +131,10 @@ void Fill_Plastic_Resistances(STEEL_PROFILE& p, double gamma, STANDARD_RESISTANC
     c.M_pl_y = c.M_y_Rd.Value = p.values.W_pl_y * f_d;
     c.M_pl_z = c.M_z_Rd.Value = p.values.W_pl_z * f_d;
     c.Tau_Rd = Calc_fy_over_gamma_sqrt3(c.f_y, gamma);
-    c.V_pl_y = c.V_y_Rd.Value = p.values.A_vy * c.Tau_Rd;
-    c.V_pl_z = c.V_z_Rd.Value = p.values.A_vz * c.Tau_Rd;
+    c.A_vy = p.values.A_vy;
+    c.A_vz = p.values.A_vz;
+    c.V_pl_y = c.V_y_Rd.Value = c.A_vy * c.Tau_Rd;
+    c.V_pl_z = c.V_z_Rd.Value = c.A_vz * c.Tau_Rd;
 }
 
 /// What the check writes to: the list, and whether it writes its texts at all (detail 1 and more).

@@ -14,6 +14,7 @@ namespace {
 constexpr double kN = 0.001;
 constexpr double kNm = 1e-6;
 constexpr double kNm2 = 1e-9;
+constexpr double To_cm2 = 0.01; // from mm²
 constexpr double Print_Threshold = 0.001;
 constexpr double Present_Force = 10.0;
 constexpr double Present_Moment = 100.0;
@@ -283,16 +284,21 @@ void Write_Standard_Section_Resistances(std::FILE* file, const STANDARD_RESISTAN
     const char* x = OLI_Times_Sign;
     Write_OLI_Text(file, "%splastische Kenngrößen: ", OLI_Line_Prefix);
     ITEM_LINE line(file, Resistance_Items_per_Line);
+    // The areas with three decimals: the profile's values give them with two, from which A·f_y/γ_M0 missed the
+    // printed resistance by several units of its last digit (RHS 160 × 80 × 8: 33.64 cm² · 23.5 = 790.54 kN for the
+    // 790.60 kN of A = 33.6426 cm²).
     if (f.N != 0.0)
-        Write_OLI_Text(file, "%sN╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kN", line.Next(), x, g, c.N_pl * kN);
+        Write_OLI_Text(file, "%sN╬\\pl,Rd╬r = A%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kN (A = %.3lf cm²)", line.Next(), x, g,
+                       c.N_pl * kN, c.A * To_cm2);
     if (c.Type == PROFILE_CHS) {
         if (f.M_y != 0.0) {
             Write_OLI_Text(file, "%sM╬\\pl,Rd╬r = W╬\\pl╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", line.Next(), x, g,
                            c.M_pl_y * kNm);
         }
         if (f.V_z != 0.0) {
-            Write_OLI_Text(file, "%sV╬\\pl,Rd╬r = A╬\\v╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", line.Next(), x, x,
-                           g, c.V_pl_z * kN);
+            Write_OLI_Text(file,
+                           "%sV╬\\pl,Rd╬r = A╬\\v╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN (A╬\\v╬r = %.3lf cm²)",
+                           line.Next(), x, x, g, c.V_pl_z * kN, c.A_vz * To_cm2);
         }
     } else {
         if (f.M_y != 0.0) {
@@ -300,16 +306,18 @@ void Write_Standard_Section_Resistances(std::FILE* file, const STANDARD_RESISTAN
                            c.M_pl_y * kNm);
         }
         if (f.V_z != 0.0) {
-            Write_OLI_Text(file, "%sV╬\\pl,z,Rd╬r = A╬\\vz╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", line.Next(), x,
-                           x, g, c.V_pl_z * kN);
+            Write_OLI_Text(
+                file, "%sV╬\\pl,z,Rd╬r = A╬\\vz╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN (A╬\\vz╬r = %.3lf cm²)",
+                line.Next(), x, x, g, c.V_pl_z * kN, c.A_vz * To_cm2);
         }
         if (f.M_z != 0.0) {
             Write_OLI_Text(file, "%sM╬\\pl,z,Rd╬r = W╬\\pl,z╬r%sf╬\\y╬r/└╬\\M%s╬r = %.2lf kNm", line.Next(), x, g,
                            c.M_pl_z * kNm);
         }
         if (f.V_y != 0.0) {
-            Write_OLI_Text(file, "%sV╬\\pl,y,Rd╬r = A╬\\vy╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN", line.Next(), x,
-                           x, g, c.V_pl_y * kN);
+            Write_OLI_Text(
+                file, "%sV╬\\pl,y,Rd╬r = A╬\\vy╬r%sf╬\\y╬r/(3╬/1/2╬r%s└╬\\M%s╬r) = %.2lf kN (A╬\\vy╬r = %.3lf cm²)",
+                line.Next(), x, x, g, c.V_pl_y * kN, c.A_vy * To_cm2);
         }
     }
     Write_OLI_Text(file, "\n");

@@ -109,6 +109,7 @@ void Internal_Limits(PLATE_ELEMENT_LIMITS& l, int family, bool newer, int flags)
         newer ? 38.0 * e3 / (0.608 + 0.343 * psi + 0.049 * psi * psi) : 42.0 * e3 / (0.67 + 0.33 * psi);
     if (a <= 0.5) {
         Set_Limits(l, 72.0 * e, 83.0 * e, class_3);
+        l.alpha_taken_as_half = true;
     } else if (newer) {
         Set_Limits(l, 126.0 * e / (5.5 * a - 1.0), 188.0 * e / (6.53 * a - 1.0), class_3);
     } else {
@@ -419,7 +420,10 @@ int Calc_Plate_Element_Limits(const PLATE_ELEMENT_INPUT* input, PLATE_ELEMENT_LI
     if (reduced && input->stress_limit > 0.0 && sigma_max < input->stress_limit) {
         l.epsilon_3 = l.epsilon * std::sqrt(input->stress_limit / sigma_max);
     }
-    l.psi = std::max(sigma_2 / sigma_max, -1.0);
+    // EN 1993-1-1 Table 5.2 and EN 1993-1-5 Table 4.1/4.2 at ψ = −1 below it: the limits and k_σ of ψ = −1 are the
+    // smaller, so the bound lies on the safe side.
+    l.stress_ratio = sigma_2 / sigma_max;
+    l.psi = std::max(l.stress_ratio, -1.0);
     l.alpha = l.psi >= 0.0 || (input->flags & Classify_Alpha_One) != 0 ? 1.0 : 1.0 / (1.0 - l.psi);
     if (family == Family_EN_1993_1_1 && input->plastic_alpha >= 0.0 && (input->flags & Classify_Alpha_One) == 0) {
         l.alpha = std::clamp(input->plastic_alpha, Least_Plastic_Alpha, 1.0);
@@ -529,6 +533,10 @@ int Classify_Section_Parts(const CLASSIFY_INPUT* input, CLASSIFY_RESULT* result)
                                 limits.psi,
                                 limits.alpha,
                                 k == 2 && limits.class_3_takes_k_sigma ? limits.k_sigma : 0.0};
+                governing[k].sigma_1 = std::min(element.stress_start, element.stress_end);
+                governing[k].sigma_2 = std::max(element.stress_start, element.stress_end);
+                governing[k].stress_ratio = limits.stress_ratio;
+                governing[k].alpha_taken_as_half = k < 2 && limits.alpha_taken_as_half;
                 Take_for_All(r, k, ratio, governing[k].epsilon);
             }
         }

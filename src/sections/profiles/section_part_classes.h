@@ -51,8 +51,12 @@ struct PLATE_ELEMENT_INPUT
 struct PLATE_ELEMENT_LIMITS
 {
     double epsilon = 1.0, epsilon_3 = 1.0, alpha = 1.0, psi = 1.0, k_sigma = 0.0;
+    double stress_ratio = 1.0;          ///< σ_2/σ_1 of the part's ends; ψ is this, but at least −1
     double limit[3] = {};               ///< c/t limits of classes 1, 2, 3
     bool class_3_takes_k_sigma = false; ///< the class-3 limit is a multiple of √k_σ (outstands, Table 5.2)
+    /// An internal part with α ≤ 0.5 under EN 1993-1-1: the limits of classes 1 and 2 are those of α = 0.5 (72ε,
+    /// 83ε), not 36ε/α and 41.5ε/α.
+    bool alpha_taken_as_half = false;
 };
 
 /// Which condition of Table 5.2 a governing ratio comes from.
@@ -78,6 +82,10 @@ struct CLASSIFY_GOVERNING
     double alpha = 1.0;                ///< compressed fraction α of the part (classes 1 and 2)
     /// The buckling factor k_σ of EN 1993-1-5 Table 4.1/4.2 at ψ where the limit takes it, else 0.
     double k_sigma = 0.0;
+    /// N/mm², tension positive: the stresses at the part's ends, the more compressed first, and their ratio, which
+    /// lies below ψ where ψ was bounded by −1.
+    double sigma_1 = 0.0, sigma_2 = 0.0, stress_ratio = 1.0;
+    bool alpha_taken_as_half = false; ///< the limits of classes 1 and 2 taken at α = 0.5
 };
 
 /// Largest ratios c/t ÷ limit; a ratio above 1 means the part exceeds that class.

@@ -167,66 +167,79 @@ double Calc_Bolt_Tension_Resistance(const FASTENER& f, int fracture, double gamm
     return terms.F_t_Rd;
 }
 
-double Calc_Bolt_Elongation_Length(const FASTENER& f, double t_ges, std::FILE* list, int detail)
+BOLT_ELONGATION_TERMS Bolt_Elongation_Terms(const FASTENER& f, double t_ges)
 {
-    const double t_p = f.User_Size != 0 ? f.T_p : Get_Washer_Thickness(f.Size_Index, f.T_p, f.Preloadable);
-    const bool two_washers = f.Washer_Sides == 2;
-    const bool text = list != nullptr && detail >= FASTENER_TEXT_FORMULA;
-    const bool heading = detail >= FASTENER_TEXT_INPUTS;
-    double L_b = 0.0;
+    BOLT_ELONGATION_TERMS t;
+    t.T_ges = t_ges;
+    t.T_p = f.User_Size != 0 ? f.T_p : Get_Washer_Thickness(f.Size_Index, f.T_p, f.Preloadable);
+    t.Two_Washers = f.Washer_Sides == Washers_on_Both_Sides;
     if (f.Kind == FASTENER_ANCHOR) {
         // The anchor stretches over 8 d in the concrete besides the clamped parts.
         constexpr double Anchor_Embedded_Length = 8.0;
-        L_b = Anchor_Embedded_Length * f.D + t_ges + t_p + f.T_k / 2.0;
-        if (text) {
-            if (heading) {
-                Write_OLI_Text(list, "%sDehnlänge einer Ankerschraube ", OLI_Line_Prefix);
-            }
-            Write_OLI_Text(list, "L╬\\b╬r = 8%sd + t╬\\ges╬r + t╬\\p╬r + t╬\\k╬r/2 = %.1lf mm", OLI_Times_Sign, L_b);
-        }
+        t.Kind = ELONGATION_ANCHOR;
+        t.L_b = Anchor_Embedded_Length * f.D + t_ges + t.T_p + f.T_k / 2.0;
     } else if (f.Countersunk != 0) {
-        const bool head_free = f.T_ks < 0.001;
-        const bool nut_free = f.T_ms < 0.001;
-        L_b = t_ges;
-        if (head_free) {
-            L_b += (two_washers ? t_p : 0.0) + f.T_k / 2.0;
+        constexpr double No_Countersink = 0.001; // mm
+        t.Kind = ELONGATION_COUNTERSUNK;
+        t.Head_Free = f.T_ks < No_Countersink;
+        t.Nut_Free = f.T_ms < No_Countersink;
+        t.L_b = t_ges;
+        if (t.Head_Free) {
+            t.L_b += (t.Two_Washers ? t.T_p : 0.0) + f.T_k / 2.0;
         }
-        if (nut_free) {
-            L_b += t_p + f.T_m / 2.0;
-        }
-        if (text) {
-            if (heading) {
-                Write_OLI_Text(list, "%sDehnlänge einer Senkschraube ", OLI_Line_Prefix);
-            }
-            Write_OLI_Text(list, "L╬\\b╬r = t╬\\ges╬r");
-            if (head_free) {
-                Write_OLI_Text(list, "%s + t╬\\k╬r/2", two_washers ? " + t╬\\p╬r" : "");
-            }
-            if (nut_free) {
-                Write_OLI_Text(list, " + t╬\\p╬r + t╬\\m╬r/2");
-            }
-            Write_OLI_Text(list, " = %.1lf mm", L_b);
+        if (t.Nut_Free) {
+            t.L_b += t.T_p + f.T_m / 2.0;
         }
     } else {
-        L_b = t_ges + (two_washers ? 2.0 : 1.0) * t_p + (f.T_k + f.T_m) / 2.0;
-        if (text) {
-            if (heading) {
-                Write_OLI_Text(list, "%sDehnlänge einer Schraube ", OLI_Line_Prefix);
-            }
-            char washers[16] = "";
-            if (two_washers) {
-                std::snprintf(washers, sizeof washers, "2%s", OLI_Times_Sign);
-            }
-            Write_OLI_Text(list, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", washers, L_b);
-        }
+        t.L_b = t_ges + (t.Two_Washers ? 2.0 : 1.0) * t.T_p + (f.T_k + f.T_m) / 2.0;
     }
-    if (text) {
-        Write_OLI_Text(list, ",  t╬\\ges╬r = %.1lf mm", t_ges);
+    return t;
+}
+
+void Write_Bolt_Elongation_Terms(const BOLT_ELONGATION_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < FASTENER_TEXT_FORMULA) {
+        return;
+    }
+    const bool heading = detail >= FASTENER_TEXT_INPUTS;
+    if (t.Kind == ELONGATION_ANCHOR) {
         if (heading) {
-            Write_OLI_Text(list, "\n");
+            Write_OLI_Text(list, "%sDehnlänge einer Ankerschraube ", OLI_Line_Prefix);
         }
+        Write_OLI_Text(list, "L╬\\b╬r = 8%sd + t╬\\ges╬r + t╬\\p╬r + t╬\\k╬r/2 = %.1lf mm", OLI_Times_Sign, t.L_b);
+    } else if (t.Kind == ELONGATION_COUNTERSUNK) {
+        if (heading) {
+            Write_OLI_Text(list, "%sDehnlänge einer Senkschraube ", OLI_Line_Prefix);
+        }
+        Write_OLI_Text(list, "L╬\\b╬r = t╬\\ges╬r");
+        if (t.Head_Free) {
+            Write_OLI_Text(list, "%s + t╬\\k╬r/2", t.Two_Washers ? " + t╬\\p╬r" : "");
+        }
+        if (t.Nut_Free) {
+            Write_OLI_Text(list, " + t╬\\p╬r + t╬\\m╬r/2");
+        }
+        Write_OLI_Text(list, " = %.1lf mm", t.L_b);
+    } else {
+        if (heading) {
+            Write_OLI_Text(list, "%sDehnlänge einer Schraube ", OLI_Line_Prefix);
+        }
+        char washers[16] = "";
+        if (t.Two_Washers) {
+            std::snprintf(washers, sizeof washers, "2%s", OLI_Times_Sign);
+        }
+        Write_OLI_Text(list, "L╬\\b╬r = t╬\\ges╬r + %st╬\\p╬r + (t╬\\k╬r+t╬\\m╬r)/2 = %.1lf mm", washers, t.L_b);
     }
-    return L_b;
+    Write_OLI_Text(list, ",  t╬\\ges╬r = %.1lf mm", t.T_ges);
+    if (heading) {
+        Write_OLI_Text(list, "\n");
+    }
+}
+
+double Calc_Bolt_Elongation_Length(const FASTENER& f, double t_ges, std::FILE* list, int detail)
+{
+    const BOLT_ELONGATION_TERMS terms = Bolt_Elongation_Terms(f, t_ges);
+    Write_Bolt_Elongation_Terms(terms, list, detail);
+    return terms.L_b;
 }
 
 namespace {
@@ -290,88 +303,121 @@ struct SPACING_LINE
     }
 };
 
-struct SPACING_LIMIT
+/// The index of the symbols: none under an empty label, else that of the direction.
+const char* Spacing_Index(int direction, const char* label)
 {
-    double Value;
-    const char* Symbol; // "e" or "p"
-    double Factor;      // of d0
-    double Maximum;     // 0: no maximum
-    const char* Maximum_Text;
-};
+    const bool empty_label = label != nullptr && label[0] == '\0';
+    return empty_label ? "" : (direction == SPACING_ALONG ? "1" : "2");
+}
 
-int Check_One_Spacing(SPACING_LINE& line, const SPACING_LIMIT& limit, double d0, const char* index, int show_messages,
-                      bool print_all)
+SPACING_LIMIT_TERMS Spacing_Limit_Terms(double value, double factor, double d0)
 {
-    int result = 0;
-    char text[OLI_TEXT_LIMIT];
-    const double minimum = limit.Factor * d0;
-    const bool missed = limit.Value < minimum - Tolerance;
-    if (missed) {
-        result |= SPACING_MINIMUM_MISSED;
-        if (show_messages) {
-            PrintMessage("%s%s%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", limit.Symbol, index, limit.Factor,
-                         minimum);
-        }
+    SPACING_LIMIT_TERMS t;
+    t.Given = std::fabs(value) > Given;
+    t.Value = value;
+    t.Factor = factor;
+    t.Minimum = factor * d0;
+    t.Missed = value < t.Minimum - Tolerance;
+    return t;
+}
+
+/// A maximum of 0 (no thickness) is no limit.
+void Set_Spacing_Maximum(SPACING_LIMIT_TERMS& t, double maximum, const char* text)
+{
+    if (maximum <= 0.0) {
+        return;
     }
-    if (missed || print_all) {
-        std::snprintf(text, sizeof text, "%s╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", limit.Symbol, index,
-                      limit.Value, Get_Greater_Equal_Sign(limit.Value, minimum), limit.Factor, OLI_Times_Sign, minimum);
+    t.Has_Maximum = true;
+    t.Maximum = maximum;
+    t.Maximum_Text = text;
+    t.Exceeded = t.Value > maximum + Tolerance;
+}
+
+int Spacing_Result(const SPACING_LIMIT_TERMS& t)
+{
+    if (!t.Given) {
+        return 0;
+    }
+    return (t.Missed ? SPACING_MINIMUM_MISSED : 0) | (t.Exceeded ? SPACING_MAXIMUM_EXCEEDED : 0);
+}
+
+void Write_Spacing_Limit(const SPACING_LIMIT_TERMS& t, const char* symbol, const char* title, const char* index,
+                         const char* label, std::FILE* list, bool print_all)
+{
+    if (!t.Given) {
+        return;
+    }
+    char text[OLI_TEXT_LIMIT];
+    SPACING_LINE line{list, label, title, false, print_all};
+    if (t.Missed || print_all) {
+        std::snprintf(text, sizeof text, "%s╬\\%s╬r = %.1lf mm %s %.1lf%sd╬\\0╬r = %.1lf mm", symbol, index, t.Value,
+                      Get_Greater_Equal_Sign(t.Value, t.Minimum), t.Factor, OLI_Times_Sign, t.Minimum);
         line.Item(text);
     }
-    bool exceeded = false;
-    if (limit.Maximum > 0.0) {
-        exceeded = limit.Value > limit.Maximum + Tolerance;
-        if (exceeded) {
-            result |= SPACING_MAXIMUM_EXCEEDED;
-        }
-        // A missed minimum is the failure of the line, marked "!!": the maximum that holds beside it would read as
-        // failed too, so it is shown only where it is the message that applies.
-        if (print_all && (exceeded || !missed)) {
-            std::snprintf(text, sizeof text, limit.Maximum_Text, index, limit.Value,
-                          Get_Compare_Sign_LE(float(limit.Value), float(limit.Maximum)), OLI_Times_Sign, limit.Maximum);
-            line.Item(text);
-        }
+    // A missed minimum is the failure of the line, marked "!!": the maximum that holds beside it would read as failed
+    // too, so it is shown only where it is the message that applies.
+    if (t.Has_Maximum && print_all && (t.Exceeded || !t.Missed)) {
+        std::snprintf(text, sizeof text, t.Maximum_Text, index, t.Value,
+                      Get_Compare_Sign_LE(float(t.Value), float(t.Maximum)), OLI_Times_Sign, t.Maximum);
+        line.Item(text);
     }
-    line.End(missed, exceeded && print_all);
-    return result;
+    line.End(t.Missed, t.Exceeded && print_all);
+}
+
+void Show_Spacing_Message(const SPACING_LIMIT_TERMS& t, const char* symbol, const char* index)
+{
+    if (t.Given && t.Missed) {
+        PrintMessage("%s%s%s < %.1lf*d0 = %.1lf mm", "Schraubenabstand ", symbol, index, t.Factor, t.Minimum);
+    }
 }
 
 } // namespace
 
+FASTENER_SPACING_TERMS Fastener_Spacing_Terms(const FASTENER& f, double t, double e, double p, int direction,
+                                              int weathering, bool max_check)
+{
+    FASTENER_SPACING_TERMS s;
+    s.Direction = direction;
+    s.D0 = Get_Fastener_Hole_Diameter(f);
+    const bool slot = f.Hole_Type > HOLE_OVERSIZE;
+    s.Edge = Spacing_Limit_Terms(e, slot ? Edge_Factor_Slot : Edge_Factor, s.D0);
+    if (max_check && !slot) {
+        Set_Spacing_Maximum(s.Edge, Get_Edge_Distance_Maximum(t, weathering).Value,
+                            weathering != 0 ? "╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
+                                            : "╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm");
+    }
+    s.Pitch = Spacing_Limit_Terms(p, direction == SPACING_ALONG ? Pitch_Factor_Along : Pitch_Factor_Across, s.D0);
+    if (max_check) {
+        Set_Spacing_Maximum(s.Pitch, Get_Bolt_Pitch_Maximum(t, weathering).Value,
+                            weathering != 0 ? "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
+                                            : "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm");
+    }
+    s.Result = Spacing_Result(s.Edge) | Spacing_Result(s.Pitch);
+    return s;
+}
+
+void Write_Fastener_Spacing_Terms(const FASTENER_SPACING_TERMS& s, const char* label, std::FILE* list, bool print_all)
+{
+    if (list == nullptr) {
+        return;
+    }
+    Set_OLI_Tab_Interval(OLI_UNIT_TAB_CENTIMETRES, Spacing_Tab_Interval);
+    const char* index = Spacing_Index(s.Direction, label);
+    Write_Spacing_Limit(s.Edge, "e", "Randabstand", index, label, list, print_all);
+    Write_Spacing_Limit(s.Pitch, "p", "Lochabstand", index, label, list, print_all);
+}
+
 int Check_Fastener_Spacing(const FASTENER& f, double t, double e, double p, int direction, int weathering,
                            const char* label, std::FILE* list, int show_messages, int print_all, int max_check)
 {
-    const double d0 = Get_Fastener_Hole_Diameter(f);
-    if (list != nullptr) {
-        Set_OLI_Tab_Interval(OLI_UNIT_TAB_CENTIMETRES, Spacing_Tab_Interval);
+    const FASTENER_SPACING_TERMS terms = Fastener_Spacing_Terms(f, t, e, p, direction, weathering, max_check != 0);
+    if (show_messages != 0) {
+        const char* index = Spacing_Index(direction, label);
+        Show_Spacing_Message(terms.Edge, "e", index);
+        Show_Spacing_Message(terms.Pitch, "p", index);
     }
-    const bool empty_label = label != nullptr && label[0] == '\0';
-    const char* index = empty_label ? "" : (direction == SPACING_ALONG ? "1" : "2");
-    const bool slot = f.Hole_Type > HOLE_OVERSIZE;
-    const bool all = print_all != 0;
-    int result = 0;
-    if (std::fabs(e) > Given) {
-        SPACING_LINE line{list, label, "Randabstand", false, all};
-        SPACING_LIMIT limit{e, "e", slot ? Edge_Factor_Slot : Edge_Factor, 0.0, nullptr};
-        if (max_check != 0 && !slot) {
-            limit.Maximum = Get_Edge_Distance_Maximum(t, weathering).Value;
-            limit.Maximum_Text = weathering != 0 ? "╬te╬\\%s╬r = %.1lf mm %s max(8%st, 125 mm) = %.1lf mm"
-                                                 : "╬te╬\\%s╬r = %.1lf mm %s 4%st + 40 mm = %.1lf mm";
-        }
-        result |= Check_One_Spacing(line, limit, d0, index, show_messages, all);
-    }
-    if (std::fabs(p) > Given) {
-        SPACING_LINE line{list, label, "Lochabstand", false, all};
-        SPACING_LIMIT limit{p, "p", direction == SPACING_ALONG ? Pitch_Factor_Along : Pitch_Factor_Across, 0.0,
-                            nullptr};
-        if (max_check != 0) {
-            limit.Maximum = Get_Bolt_Pitch_Maximum(t, weathering).Value;
-            limit.Maximum_Text = weathering != 0 ? "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 175 mm) = %.1lf mm"
-                                                 : "╬tp╬\\%s╬r = %.1lf mm %s min(14%st, 200 mm) = %.1lf mm";
-        }
-        result |= Check_One_Spacing(line, limit, d0, index, show_messages, all);
-    }
-    return result;
+    Write_Fastener_Spacing_Terms(terms, label, list, print_all != 0);
+    return terms.Result;
 }
 
 SPACING_MAXIMUM Get_Edge_Distance_Maximum(double t, int weathering)

@@ -53,8 +53,30 @@ void Write_Bolt_Tension_Terms(const BOLT_TENSION_TERMS& terms, std::FILE* list, 
 /// 0 when γ_M2 < 0.001. The text has neither prefix nor line end.
 double Calc_Bolt_Tension_Resistance(const FASTENER& fastener, int fracture, double gamma_M2, double gamma_M7,
                                     std::FILE* list, int detail);
-/// L_b in mm for the clamped thickness t_ges (mm). Level 1 writes the formula alone, level 2 and above a heading,
-/// the formula and a line end.
+/// How the elongation length of a fastener is made up.
+enum BOLT_ELONGATION_KIND : int
+{
+    ELONGATION_BOLT = 0,    ///< t_ges + washers + (t_k + t_m)/2
+    ELONGATION_COUNTERSUNK, ///< t_ges, and washer and half the head or nut where they stand out of the plate
+    ELONGATION_ANCHOR,      ///< 8 d in the concrete + t_ges + t_p + t_k/2
+};
+
+/// The elongation length L_b of a bolt (EN 1993-1-8 6.3.2, the stiffness k_10 = 1.6 A_s/L_b): the clamped thickness
+/// t_ges, the washers and half of head and nut (mm).
+struct BOLT_ELONGATION_TERMS
+{
+    int Kind = ELONGATION_BOLT;
+    double T_ges = 0.0;
+    double T_p = 0.0; ///< washer, of the table for a standard size
+    bool Two_Washers = false;
+    bool Head_Free = false, Nut_Free = false; ///< countersunk: no countersink at the head, at the nut
+    double L_b = 0.0;
+};
+/// The terms of L_b for the clamped thickness t_ges (mm); it prints nothing.
+BOLT_ELONGATION_TERMS Bolt_Elongation_Terms(const FASTENER& fastener, double t_ges);
+/// Level 1 writes the formula alone, level 2 and above a heading, the formula and a line end; nothing below 1.
+void Write_Bolt_Elongation_Terms(const BOLT_ELONGATION_TERMS& terms, std::FILE* list, int detail);
+/// L_b in mm for the clamped thickness t_ges (mm) with the text of Write_Bolt_Elongation_Terms.
 double Calc_Bolt_Elongation_Length(const FASTENER& fastener, double t_ges, std::FILE* list, int detail);
 
 /// Results of the spacing check.
@@ -63,6 +85,37 @@ inline constexpr int SPACING_MAXIMUM_EXCEEDED = 2;
 /// Directions of the spacing check.
 inline constexpr int SPACING_ACROSS = 0; ///< e2, p2
 inline constexpr int SPACING_ALONG = 1;  ///< e1, p1
+
+/// One distance of the spacing check against EN 1993-1-8 Table 3.3: its minimum, a factor of d0, and where checked its
+/// maximum (mm).
+struct SPACING_LIMIT_TERMS
+{
+    bool Given = false; ///< the distance is above 0.01 mm; one that is not given is not checked
+    double Value = 0.0;
+    double Factor = 0.0; ///< of d0: e 1.2 (1.5 at a slot), p1 2.2, p2 2.4
+    double Minimum = 0.0;
+    bool Missed = false;
+    bool Has_Maximum = false;
+    double Maximum = 0.0;
+    const char* Maximum_Text = ""; ///< the list's formula of the maximum, with the index, value and times sign
+    bool Exceeded = false;
+};
+/// The edge distance e and the pitch p of one direction, checked before anything is printed.
+struct FASTENER_SPACING_TERMS
+{
+    int Direction = SPACING_ACROSS;
+    double D0 = 0.0; ///< mm
+    SPACING_LIMIT_TERMS Edge, Pitch;
+    int Result = 0; ///< SPACING_MINIMUM_MISSED, SPACING_MAXIMUM_EXCEEDED
+};
+/// The terms of the spacing check of e and p (mm; 0 means not given) for the plate thickness t (mm); the maxima only
+/// with max_check. It prints nothing.
+FASTENER_SPACING_TERMS Fastener_Spacing_Terms(const FASTENER& fastener, double t, double e, double p, int direction,
+                                              int weathering, bool max_check);
+/// The lines of the terms: a distance's line when its minimum is missed or print_all is set. label as for
+/// Check_Fastener_Spacing.
+void Write_Fastener_Spacing_Terms(const FASTENER_SPACING_TERMS& terms, const char* label, std::FILE* list,
+                                  bool print_all);
 
 /// Checks the edge distance e and the pitch p (mm; 0 means not given) for the plate thickness t (mm). The lines are
 /// written when a limit is missed or print_all is set; label null writes "Randabstand:" and "Lochabstand:", an

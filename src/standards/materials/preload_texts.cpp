@@ -43,29 +43,51 @@ double Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, i
     return F;
 }
 
+PRELOAD_STAR_TERMS Preload_Star_Terms(double f_yb, double A_s)
+{
+    PRELOAD_STAR_TERMS t;
+    t.F_yb = f_yb;
+    t.A_s = A_s;
+    t.F_p_C_Star = Preload_Factor * f_yb * A_s;
+    t.Half = Half * t.F_p_C_Star;
+    return t;
+}
+
+void Write_Preload_Fp_C_Star(const PRELOAD_STAR_TERMS& t, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
+    }
+    // No-break spaces (U+00A0): the formula and its value stay on the line of their name.
+    Write_OLI_Text(list, "F╬\\p,C╬r*\u00a0=\u00a00.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Times_Sign, OLI_Times_Sign);
+    Write_OLI_Text(list, "\u00a0=\u00a0%.1lf\u00a0kN", t.F_p_C_Star * kN);
+}
+
+void Write_Half_Preload_Fp_C_Star(const PRELOAD_STAR_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    Write_OLI_Text(list, "0.5%sF╬\\p,C╬r*", OLI_Times_Sign);
+    Write_OLI_Text(list, " = %.1lf kN", t.Half * kN);
+    if (detail >= 1) {
+        Write_OLI_Text(list, "\n%s", OLI_Line_Prefix);
+        Write_Preload_Fp_C_Star(t, list);
+    }
+}
+
 double Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int /*detail*/)
 {
-    const double F = Preload_Factor * f_yb * A_s;
-    if (list != nullptr) {
-        // No-break spaces (U+00A0): the formula and its value stay on the line of their name.
-        Write_OLI_Text(list, "F╬\\p,C╬r*\u00a0=\u00a00.7%sf╬\\yb╬r%sA╬\\s╬r", OLI_Times_Sign, OLI_Times_Sign);
-        Write_OLI_Text(list, "\u00a0=\u00a0%.1lf\u00a0kN", F * kN);
-    }
-    return F;
+    const PRELOAD_STAR_TERMS t = Preload_Star_Terms(f_yb, A_s);
+    Write_Preload_Fp_C_Star(t, list);
+    return t.F_p_C_Star;
 }
 
 double Half_Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail)
 {
-    const double F_star = Preload_Factor * f_yb * A_s;
-    if (list != nullptr) {
-        Write_OLI_Text(list, "0.5%sF╬\\p,C╬r*", OLI_Times_Sign);
-        Write_OLI_Text(list, " = %.1lf kN", Half * F_star * kN);
-        if (detail >= 1) {
-            Write_OLI_Text(list, "\n%s", OLI_Line_Prefix);
-            Preload_Fp_C_Star(f_yb, A_s, list, detail);
-        }
-    }
-    return Half * F_star;
+    const PRELOAD_STAR_TERMS t = Preload_Star_Terms(f_yb, A_s);
+    Write_Half_Preload_Fp_C_Star(t, list, detail);
+    return t.Half;
 }
 
 } // namespace materials_detail

@@ -14,9 +14,24 @@ void Write_Preload_Fp_C(double f_ub, double A_s, double gamma_M7, double F, std:
 /// 0.7 f_ub A_s in N, divided by γ_M7 when γ_M7 > 0.001; with a list its formula, " = %.1lf kN" and at detail
 /// level 2 the inputs.
 double Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, int detail);
-/// F_p,C* = 0.7 f_yb A_s in N ("Regelvorspannkraft").
+
+/// The preload of the German annex, formed before it is printed (N): F_p,C* = 0.7 f_yb A_s ("Regelvorspannkraft") and
+/// half of it, the preload against loosening.
+struct PRELOAD_STAR_TERMS
+{
+    double F_yb = 0.0, A_s = 0.0; ///< N/mm², mm²
+    double F_p_C_Star = 0.0;
+    double Half = 0.0; ///< 0.5 F_p,C*
+};
+/// The terms of F_p,C*; it prints nothing.
+PRELOAD_STAR_TERMS Preload_Star_Terms(double f_yb, double A_s);
+/// "F_p,C* = 0.7·f_yb·A_s = ... kN", bound to its name by no-break spaces.
+void Write_Preload_Fp_C_Star(const PRELOAD_STAR_TERMS& terms, std::FILE* list);
+/// "0.5·F_p,C* = ... kN", from detail level 1 followed on a new line by F_p,C* and its formula.
+void Write_Half_Preload_Fp_C_Star(const PRELOAD_STAR_TERMS& terms, std::FILE* list, int detail);
+/// F_p,C* in N with its text.
 double Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail);
-/// 0.5 F_p,C*, the preload against loosening.
+/// 0.5 F_p,C* in N with its text.
 double Half_Preload_Fp_C_Star(double f_yb, double A_s, std::FILE* list, int detail);
 
 } // namespace materials_detail

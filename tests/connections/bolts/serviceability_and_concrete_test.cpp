@@ -205,7 +205,7 @@ TEST_F(SERVICEABILITY_AND_CONCRETE, Screw_in_depth_in_threaded_holes)
     EXPECT_EQ(Check_Threaded_Hole_Engagement(s355, joint, nullptr, 0), 0);
     joint.Fastener.Thread_Length = 22.2 - 0.02;
     EXPECT_EQ(Check_Threaded_Hole_Engagement(s355, joint, nullptr, 0), 1);
-    EXPECT_NEAR(Calc_Min_Screw_In_Depth(Plate_of_Grade("S235", 20.0), joint.Fastener, nullptr, nullptr), 26.8, 1e-9);
+    EXPECT_NEAR(Screw_In_Depth_Terms(Plate_of_Grade("S235", 20.0), joint.Fastener, true).Minimum, 26.8, 1e-9);
 
     // Sizes below M12 are not admitted, however deep.
     joint.Fastener = Bolt(BOLT_M10, BOLT_CLASS_8_8);
@@ -218,17 +218,17 @@ TEST_F(SERVICEABILITY_AND_CONCRETE, Screw_in_depth_in_threaded_holes)
     joint.Fastener = Bolt(BOLT_M20, BOLT_CLASS_8_8);
     joint.Fastener.User_Grade = 1;
     joint.Fastener.F_ub = 400.0;
-    EXPECT_NEAR(Calc_Min_Screw_In_Depth(s355, joint.Fastener, nullptr, nullptr), 20.0, 1e-9);
+    EXPECT_NEAR(Screw_In_Depth_Terms(s355, joint.Fastener, true).Minimum, 20.0, 1e-9);
     joint.Fastener.F_ub = 1040.0;
-    EXPECT_LT(Calc_Min_Screw_In_Depth(s355, joint.Fastener, nullptr, nullptr), 0.0);
+    EXPECT_LT(Screw_In_Depth_Terms(s355, joint.Fastener, true).Minimum, 0.0);
 
     // Earlier edition: min úe = d · 600/f_u · (0.3 + 0.4 f_ub/500); a plate stronger than the bolt is refused.
     EC3_NAD_Version = 0;
     joint.Fastener = Bolt(BOLT_M20, BOLT_CLASS_8_8);
-    EXPECT_NEAR(Calc_Min_Screw_In_Depth(Plate(20.0, 235.0, 360.0), joint.Fastener, nullptr, nullptr),
+    EXPECT_NEAR(Screw_In_Depth_Terms(Plate(20.0, 235.0, 360.0), joint.Fastener, false).Minimum,
                 20.0 * 600.0 / 360.0 * 0.94, 1e-9);
     joint.Fastener = Bolt(BOLT_M20, BOLT_CLASS_4_6);
-    EXPECT_LT(Calc_Min_Screw_In_Depth(Plate(20.0, 355.0, 510.0), joint.Fastener, nullptr, nullptr), 0.0);
+    EXPECT_LT(Screw_In_Depth_Terms(Plate(20.0, 355.0, 510.0), joint.Fastener, false).Minimum, 0.0);
     // A missing depth fails.
     joint.Fastener = Bolt(BOLT_M20, BOLT_CLASS_8_8);
     joint.Fastener.Thread_Length = 0.0;

@@ -79,6 +79,25 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
     EXPECT_EQ(text.find("Ergebnis"), std::string::npos);
 }
 
+// A ring weld takes its shear round the ring, whatever distribution of the shear forces is chosen (that of the
+// other types, line by line, has no lines here): a CHS 219.1 × 10 of S235 welded all round with a = 5 mm under
+// V_z = 200 kN, r = 109.55 mm, A_w = 2π r a = 3441.6 mm², τ = 2 V_z / A_w = 116.22 N/mm² where V_z runs along the
+// ring. Simplified method: F_w,Ed = 116.22 · 5 = 581.1 N/mm against f_vw,d a = 360/(√3 · 0.8 · 1.25) · 5 =
+// 1039.2 N/mm, U = 0.5592.
+TEST(WeldLineCheck, ARingWeldTakesItsShearUnderEveryShearDistribution)
+{
+    for (const int method : {SHEAR_CONVENTIONAL, SHEAR_BY_STIFFNESS, SHEAR_N_M_CONFORM}) {
+        WELD_LINE_CHECK rec = Make_Record(PROFILE_CHS, 219.1, 10.0, 0.0, 0.0);
+        rec.throat[0] = 5.0;
+        rec.shear_method = method;
+        rec.V_z = 200e3;
+        ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0) << method;
+        const double A_w = 2.0 * std::numbers::pi * 109.55 * 5.0;
+        EXPECT_NEAR(rec.gov_tau_wz, 2.0 * 200e3 / A_w, 0.01) << method;
+        EXPECT_NEAR(rec.U_max, 2.0 * 200e3 / A_w / (360.0 / (std::sqrt(3.0) * 0.8 * 1.25)), 0.0005) << method;
+    }
+}
+
 // A fillet weld all round a CHS 219.1 × 10, S355, a = 5 mm, directional method. Round the ring (r = 109.55 mm,
 // A_w = 2πra = 3441.6 mm², I_w = πar³ = 2.0652e7 mm⁴, W_w,t = 2πr²a = 377029 mm³):
 // σ_w,x(φ) = N/A_w + M_y r sin φ / I_w = 112.93 + 161.31 sin φ and τ_w(φ) = 2 V_z/A_w cos φ + M_x/W_w,t
@@ -410,6 +429,57 @@ TEST(WeldLineCheck, ExampleRecordRunsTheFullCheck)
     EXPECT_NEAR(rec.gov_tau_wy, -16.8, 0.05);
     EXPECT_NEAR(rec.gov_sigma_1, 316.6, 0.1);
     EXPECT_NEAR(rec.U_max, 0.879, 0.001);
+}
+
+} // namespace
+
+namespace {
+
+// The check finds where it stops before the list says it: an IPE-like I welded on its web alone (slots 2 and 6)
+// has no horizontal weld for V_y = 50 kN in the conventional distribution, A_w,y = 0; welds on a plate of 2 mm
+// fail the least plate thickness of 4 mm (EN 1993-1-8 4.1(1)); a profile without weld slots has no weld at all.
+// Without a list each stop is the same, and the list names it from what was found.
+TEST(WeldLineCheck, WhereTheLineSectionStopsIsFoundBeforeItIsPrinted)
+{
+    struct CASE
+    {
+        const char* What;
+        int type;
+        double plate_t;
+        bool web_only;
+        int stop;
+        const char* line; ///< in the list at detail 1 with extra information
+    };
+    const CASE cases[] = {
+        {"V_y without horizontal welds", PROFILE_I, 20.0, true, LINE_SECTION_SHEAR_UNPLACED,
+         "Querkraft V╬\\y╬r aus der konventionellen Aufteilungsmethode kann nicht aufgenommen werden"},
+        {"a plate too thin", PROFILE_I, 2.0, false, LINE_SECTION_CONSTRUCTIVE, "Blechdicke t╬\\1╬r = 2.0 mm"},
+        {"no weld slots", PROFILE_DEFAULT, 20.0, false, LINE_SECTION_NO_WELD, nullptr},
+    };
+    for (const CASE& c : cases) {
+        WELD_LINE_CHECK rec = Make_Record(c.type, 300.0, 7.1, 150.0, 10.7);
+        rec.plate.T = c.plate_t;
+        for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
+            rec.throat[slot] = !c.web_only || slot == 2 || slot == 6 ? 5.0 : 0.0;
+        }
+        rec.V_y = 50e3;
+        rec.V_z = 100e3;
+        LINE_SECTION s;
+        EXPECT_NE(Build_Line_Section_Stresses(rec, WELD_LINE_REPORT{}, s), 0) << c.What;
+        EXPECT_EQ(s.stop, c.stop) << c.What;
+        EXPECT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 1) << c.What;
+        EXPECT_EQ(rec.U_max, -1.0) << c.What;
+
+        std::FILE* list = std::tmpfile();
+        ASSERT_NE(list, nullptr);
+        EXPECT_EQ(Check_Weld_Line_Section(&rec, list, 1, 1, 0, 0), 1) << c.What;
+        const std::string text = Read_All(list);
+        std::fclose(list);
+        EXPECT_EQ(rec.U_max, -1.0) << c.What;
+        if (c.line != nullptr) {
+            EXPECT_NE(text.find(c.line), std::string::npos) << c.What << "\n" << text;
+        }
+    }
 }
 
 } // namespace

@@ -133,6 +133,36 @@ std::vector<std::string> Printed_Lines(const std::string& list_text)
     return lines;
 }
 
+/// The printed rows of a list text as they stand on the page: the texts on one baseline joined from left to right,
+/// UTF-8, without blanks (a padded line sets each of its fields as a text of its own).
+std::vector<std::string> Printed_Rows(const std::string& list_text)
+{
+    static const auto context = print::Make_Print_Context();
+    const print::LAID_OUT_LIST laid_out = print::Lay_Out_List(print::Read_List(list_text).Document, context.get());
+    std::vector<std::string> rows;
+    for (const print::PAGE& page : laid_out.Pages) {
+        std::map<long, std::vector<std::pair<double, std::string>>> by_baseline;
+        for (const print::PAGE_ITEM& item : page.Items) {
+            if (item.Kind != print::ITEM_KIND::Text_Line) {
+                continue;
+            }
+            PangoLayoutLine* line = pango_layout_get_line_readonly(item.Layout.get(), item.Line_Index);
+            std::string text(pango_layout_get_text(item.Layout.get()) + line->start_index, size_t(line->length));
+            std::erase_if(text, [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; });
+            by_baseline[std::lround(item.Y * 10.0)].emplace_back(item.X, text);
+        }
+        for (auto& [baseline, texts] : by_baseline) {
+            std::sort(texts.begin(), texts.end());
+            std::string row;
+            for (const auto& [x, text] : texts) {
+                row += text;
+            }
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
 // An HEB 200 welded all round (a = 6 mm) under N, both moments, both shear forces and torsion: every column of the
 // compact check rows is filled. Each row keeps its "⇒ U_w = ... < 1 ok" on its line; before, the verdict's "1 ok"
 // or "ok" wrapped onto a line of its own.
@@ -143,17 +173,24 @@ TEST(WeldLineReport, TheCheckRowsKeepTheirVerdictOnTheLine)
         a = 6.0;
     }
     rec.N = -40e3, rec.M_y = 14e6, rec.M_z = 5e6, rec.V_y = 10e3, rec.V_z = 30e3, rec.M_x = 0.5e6;
-    const std::vector<std::string> lines = Printed_Lines(Report(rec, 1));
-    int rows = 0;
-    for (const std::string& line : lines) {
-        EXPECT_NE(line, "ok");
-        EXPECT_NE(line, "1ok");
-        EXPECT_FALSE(line.starts_with("U")) << line;
-        if (line.find("Pkt.") != std::string::npos && line.find("ok") != std::string::npos) {
-            ++rows;
+    // Five times the forces: the rows end in the longer "> 1 nicht ok !!".
+    for (const double factor : {1.0, 5.0}) {
+        WELD_LINE_CHECK loaded = rec;
+        for (double* force : {&loaded.N, &loaded.M_y, &loaded.M_z, &loaded.V_y, &loaded.V_z, &loaded.M_x}) {
+            *force *= factor;
         }
+        const std::vector<std::string> lines = Printed_Lines(Report(loaded, 1));
+        int rows = 0;
+        for (const std::string& line : lines) {
+            EXPECT_NE(line, "ok") << factor;
+            EXPECT_NE(line, "1ok") << factor;
+            EXPECT_FALSE(line.starts_with("U") || line.starts_with("ok!!") || line.starts_with("nichtok")) << line;
+            if (line.find("Pkt.") != std::string::npos && line.find("ok") != std::string::npos) {
+                ++rows;
+            }
+        }
+        EXPECT_GT(rows, 0) << factor;
     }
-    EXPECT_GT(rows, 0);
 }
 
 // The list of the twelve welds beside the picture of a low, wide I section is longer than the picture: what follows
@@ -410,6 +447,79 @@ TEST(WeldLineReport, NoValueOfTheStressRowsWrapsAwayFromItsName)
                     << c.type << " " << detail << ": " << lines[i - 1] << " / " << lines[i];
         }
     }
+}
+
+// A butt weld that is not fully penetrated resists as a fillet weld, but where its throats from both sides reach the
+// middle of the plate (a = t/2) it resists as the plate: the heading over the point checks says
+// which. a = 4 mm: an RHS 200 × 120 × 8 reaches through on every wall; an I 300 × 8 / 150 × 12 on its web (t/2 = 4)
+// but not on its flanges (t/2 = 6); a = 3 mm reaches through nowhere.
+TEST(WeldLineReport, APartialButtWeldSaysWhichWeldsAreCheckedAsThePlate)
+{
+    const std::string as_fillet = "Eine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen";
+    const auto partial_butt = [](int type, double h, double t_w, double b, double t_f, double a) {
+        WELD_LINE_CHECK rec = Make_Record(type, h, t_w, b, t_f);
+        rec.weld_kind = WELD_BUTT;
+        rec.full_penetration = 0;
+        rec.directional_method = 1;
+        rec.gamma_M0 = 1.0;
+        for (double& throat : rec.throat)
+            throat = a;
+        rec.N = 200e3, rec.M_y = 20e6, rec.V_z = 40e3;
+        return rec;
+    };
+    WELD_LINE_CHECK rhs = partial_butt(PROFILE_RHS, 200.0, 8.0, 120.0, 8.0, 4.0);
+    std::string text = Report(rhs, 2);
+    EXPECT_EQ(text.find(as_fillet), std::string::npos) << text;
+    EXPECT_NE(text.find("╬SEine nicht durchgeschweißte Stumpfnaht, die beidseitig bis zur Blechmitte (a = t/2) reicht, "
+                        "wird wie das Blech nachgewiesen.\n"),
+              std::string::npos)
+        << text;
+    const std::string as_plate = "F╬\\w,Rd╬r = f╬\\y╬r"; // and its points are checked so
+    EXPECT_NE(text.find(as_plate), std::string::npos) << text;
+
+    // The I's welds are numbered round it: 1 to 3 at the top flange, 4 and 5 along the web, 6 to 8 at the bottom.
+    WELD_LINE_CHECK i_section = partial_butt(PROFILE_I, 300.0, 8.0, 150.0, 12.0, 4.0);
+    text = Report(i_section, 2);
+    EXPECT_NE(text.find(as_fillet + "; Naht 4, 5 reichen beidseitig bis zur Blechmitte (a = t/2) und werden wie das "
+                                    "Blech nachgewiesen.\n"),
+              std::string::npos)
+        << text;
+
+    WELD_LINE_CHECK thin = partial_butt(PROFILE_I, 300.0, 8.0, 150.0, 12.0, 3.0);
+    text = Report(thin, 2);
+    EXPECT_NE(text.find(as_fillet + ".\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(as_plate), std::string::npos) << text;
+}
+
+// The limit of a butt weld not fully penetrated on an I 300 × 7.1 / 150 × 10.7 with a = 7 mm, one line each for
+// the plate and for the comparison: at the top flange t = 10.7, Δt = 0.2·t = 2.1 mm, a = 7.0 < t - Δt = 8.6 mm ok;
+// at the web t = 7.1, Δt = 1.4, a = 7.0 > 5.7 not ok. The mark stays on the comparison's line; it once wrapped
+// onto a line of its own behind the plate's figures.
+TEST(WeldLineReport, TheLimitOfAPartialButtWeldKeepsItsMarkOnItsLine)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_I, 300.0, 7.1, 150.0, 10.7);
+    rec.weld_kind = WELD_BUTT;
+    rec.full_penetration = 0;
+    rec.gamma_M0 = 1.0;
+    for (double& a : rec.throat)
+        a = 7.0;
+    rec.M_y = 50e6;
+    const std::string text = Report(rec, 2, 1);
+    for (const char* figures : {"nicht durchgeschweißt: t = 10.7 mm, út = 2.1 mm\n",
+                                "Nahtdicke a = 7.0 mm < t-út = 8.6 mm  ╬{C 1 165 75 165}ok",
+                                "nicht durchgeschweißt: t = 7.1 mm, út = 1.4 mm\n",
+                                "Nahtdicke a = 7.0 mm > t-út = 5.7 mm  ╬{C 1 230 0 0}╬Hnicht ok !!"}) {
+        EXPECT_NE(text.find(figures), std::string::npos) << figures << "\n" << text;
+    }
+    int compared = 0;
+    for (const std::string& line : Printed_Rows(text)) {
+        EXPECT_NE(line, "ok");
+        EXPECT_NE(line, "nichtok!!");
+        if (line.starts_with("Nahtdicke") && line.ends_with("ok")) {
+            ++compared;
+        }
+    }
+    EXPECT_GT(compared, 0);
 }
 
 } // namespace

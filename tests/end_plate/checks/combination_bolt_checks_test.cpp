@@ -311,6 +311,27 @@ std::string Bolt_Check_Text(END_PLATE& joint, int detail)
     return text;
 }
 
+// The plate of ABoltNearTheEndEdgeTearsOutBetweenTwoShearFaces with the shear at 45° to its edges, V_y = V_z = 169.71
+// kN: T_y = T_z = 42.43 kN, T = 60 kN a bolt. Along the force the edges lie 26.4 · √2 = 37.3 mm off, which would give a
+// tear-out of 2 (37.3 - 11) · 10 · 235/√3 = 71.46 kN and U = 0.840. The plug between hole and end edge tears under the
+// part of the force normal to that edge (EN 1993-1-8:2005 Table 3.4, note 3): T_n = 42.43 kN against 2 (26.4 - 11) · 10
+// · 235/√3 = 41.79 kN, U = 1.015. The part parallel to the end edge, towards the side edge, bears with e1 = 50, e2
+// = 26.4, p1 = 140: α_b = 50/66 = 0.758, k1 = 2.8 · 26.4/22 - 1.7 = 1.66, F_b,Rd = 1.66 · 0.758 · 360 · 20 · 10 / 1.25
+// = 72.44 kN, U = 0.586.
+TEST(CombinationBoltChecks, AnObliqueForceBearsByItsPartsNormalAndParallelToTheEdge)
+{
+    const std::vector<POINT_2D> bolts = {{50.0, 26.4}, {190.0, 26.4}, {50.0, 273.6}, {190.0, 273.6}};
+    const double V = 4.0 * 60000.0 / std::sqrt(2.0);
+    const auto joint = Shear_Plate(10.0, 240.0, 300.0, bolts, V, V);
+    const std::string text = Bolt_Check_Text(*joint, 2);
+    const double T_n = 60000.0 / std::sqrt(2.0);
+    EXPECT_NEAR(joint->Combination_Results[0].Bearing, T_n / (308.0 * 235.0 / std::sqrt(3.0)), 1e-4);
+    EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0);
+    EXPECT_NE(text.find("Kraft schräg zum Rand, Anteil senkrecht zum Rand: ╬tT╬\\1,n╬r = 42.43 kN"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("U╬\\b,1╬r = T╬\\1,n╬r"), std::string::npos) << text;
+}
+
 // HEB 300 on a 400 × 520 × 20 plate of S235, two rows of five M20 10.9 bolts 420 mm apart (y = 50 and 470), 55 mm
 // apart across (x = 90 ... 310), V_z = 500 kN: T = 50 kN a bolt along the plate's length. EN 1993-1-8 Table 3.4
 // takes p1 in the line of the force and p2 at right angles to it: bolt 1 (x = 90, y = 50) has e1 = 50, e2 = 90,
@@ -323,9 +344,10 @@ std::string Bolt_Check_Text(END_PLATE& joint, int detail)
 // V_y = 50 kN, e1 = 45, e2 = 70: α_b = min(45/66, 60/66 - 1/4, 1) = 0.6591, k1 = min(2.8 · 70/22 - 1.7, 2.5) = 2.5,
 // F_b,Rd = 2.5 · 0.6591 · 360 · 20 · 8 / 1.25 = 75.93 kN (the pitch 60 as p2 gave k1 = 1.4 · 60/22 - 1.7 = 2.12),
 // limited by the tear-out towards the end edge, 2 · (45 - 11) · 8 · 235/√3 = 73.81 kN.
-// Two staggered bolts, (35, 70) and (115, 150) in an 8 mm plate 150 × 220 under V_z = 100 kN, lie neither in one
-// line nor in one row: no pitch term, but two rows, so no single-row cap: e1 = 70, e2 = 35, α_b = min(70/66, 1) = 1,
-// k1 = min(2.8 · 35/22 - 1.7, 2.5) = 2.5, F_b,Rd = 2.5 · 360 · 20 · 8 / 1.25 = 115.2 kN (capped: 69.12 kN).
+// Two staggered bolts, (35, 70) and (115, 150) in an 8 mm plate 150 × 220 under V_z = 100 kN, stand L = 80 √2 =
+// 113.1 mm apart (Table 3.3 holds L of staggered bolts as it holds p2 of a row): p2 = 113.1 and no p1, and two rows,
+// so no single-row cap: e1 = 70, e2 = 35, α_b = min(70/66, 1) = 1, k1 = min(2.8 · 35/22 - 1.7, 1.4 · 113.1/22 - 1.7,
+// 2.5) = min(2.75, 5.50, 2.5) = 2.5, F_b,Rd = 2.5 · 360 · 20 · 8 / 1.25 = 115.2 kN (capped: 69.12 kN).
 TEST(CombinationBoltChecks, BearingPitchesRunAlongAndAcrossTheForce)
 {
     std::vector<POINT_2D> bolts;
@@ -355,15 +377,32 @@ TEST(CombinationBoltChecks, BearingPitchesRunAlongAndAcrossTheForce)
 
     const auto staggered = Shear_Plate(8.0, 150.0, 220.0, {{35.0, 70.0}, {115.0, 150.0}}, 0.0, 100000.0);
     const std::string staggered_text = Bolt_Check_Text(*staggered, 2);
-    // No neighbour is no distance of 0 mm, and k1 takes its one term without a minimum: 2.8 · 35/22 - 1.7 = 2.75.
-    EXPECT_NE(staggered_text.find("p╬\\1╬r: kein Nachbar,  p╬\\2╬r: kein Nachbar"), std::string::npos)
-        << staggered_text;
+    // No neighbour is no distance of 0 mm: p1 names none.
+    EXPECT_NE(staggered_text.find("p╬\\1╬r: kein Nachbar,  p╬\\2╬r = 113.1 mm"), std::string::npos) << staggered_text;
     EXPECT_EQ(staggered_text.find("p╬\\1╬r = 0.0 mm"), std::string::npos) << staggered_text;
-    EXPECT_NE(staggered_text.find("k╬\\1,a╬r = 2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7 = 2.75"), std::string::npos)
-        << staggered_text;
-    EXPECT_NEAR(Number_after(staggered_text, "k╬\\1,a╬r = 2.8╬/.╬re╬\\2╬r/d╬\\0╬r-1.7 = "),
-                2.8 * Number_after(staggered_text, "e╬\\2╬r = ") / 22.0 - 1.7, 0.005);
+    EXPECT_NE(staggered_text.find("1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 5.50"), std::string::npos) << staggered_text;
     EXPECT_NE(staggered_text.find("/ └╬\\M2╬r = 115.20 kN"), std::string::npos) << staggered_text;
+}
+
+// A force oblique to the bolt grid: four M20 10.9 on a 60 × 60 grid, (120, 120) to (180, 180), in a 300 × 300 × 10
+// plate of S235 (f_u = 360), the load point at the centre, V_y = V_z = 200/√2 kN: T = 50 kN a bolt at 45° to the
+// grid. Seen along the force, each bolt has its diagonal neighbour 84.9 mm beside it in its row and the two others
+// staggered 42.4 mm along and across, L = 60 mm from it: p2 = min(84.9, 60) = 60, no p1 (no hole overlaps the bolt's
+// line of force ahead or behind). e1 = e2 = 120 √2 = 169.7 mm: α_b = min(169.7/66, 1000/360, 1) = 1; k1 =
+// min(2.8 · 169.7/22 - 1.7, 1.4 · 60/22 - 1.7, 2.5) = 2.118, F_b,Rd = 2.118 · 1 · 360 · 20 · 10 / 1.25 = 122.01 kN,
+// U_b = 50/122.01 = 0.410. The diagonal 84.9 mm as p2 gave k1 = 2.5, 144.0 kN and U_b = 0.347: 18 % more resistance.
+TEST(CombinationBoltChecks, AnObliqueForceTakesP2FromTheStaggeredNeighbours)
+{
+    const double V = 200000.0 / std::sqrt(2.0);
+    const auto joint =
+        Shear_Plate(10.0, 300.0, 300.0, {{120.0, 120.0}, {180.0, 120.0}, {120.0, 180.0}, {180.0, 180.0}}, V, V);
+    const std::string text = Bolt_Check_Text(*joint, 2);
+    const double k1 = 1.4 * 60.0 / 22.0 - 1.7;
+    const double F_b_Rd = k1 * 1.0 * 360.0 * 20.0 * 10.0 / gamma_M2;
+    EXPECT_NEAR(k1, 2.118, 0.0005);
+    EXPECT_NEAR(joint->Combination_Results[0].Bearing, 50000.0 / F_b_Rd, 1e-4) << text;
+    EXPECT_NE(text.find("p╬\\1╬r: kein Nachbar,  p╬\\2╬r = 60.0 mm"), std::string::npos) << text;
+    EXPECT_NE(text.find("/ └╬\\M2╬r = 122.01 kN"), std::string::npos) << text;
 }
 
 // Slip-resistant M24 10.9 (A_s = 352.5 mm², category C), preloaded in the FE model to F_p,C = 0.7 · 900 · 352.5 =

@@ -384,6 +384,27 @@ TEST_F(JointSectionChecks, AFullPenetrationButtWeldResistsAsTheWeakerPartJoined)
     EXPECT_NEAR(r.Welds, sigma_w / 355.0, 0.002);
 }
 
+// The butt weld that resists as the plate combines its stresses as the plate does, σ_v = (σ² + 3 τ²)^½
+// (EN 1993-1-1, (6.1)), under both methods. The IPE 300 of S235 welded through its walls under V_z = 200 kN: the web
+// welds take the shear, a = 3.55 mm on each face along l_w = 300 - 2 · 10.7 - 2 · 15 = 248.6 mm, τ = 200e3 /
+// (2 · 3.55 · 248.6) = 113.31 N/mm², U_w = √3 · 113.31 / 235 = 0.835. The simplified method's resultant
+// took τ alone against f_y: 0.482, a shear strength of f_y where the plate has f_y/√3.
+TEST_F(JointSectionChecks, AButtWeldAsThePlateTakesItsShearAsThePlateDoes)
+{
+    joint->Weld.Kind = WELD_BUTT;
+    joint->Weld.Full_Penetration = 1;
+    LOAD_COMBINATION c;
+    c.V_z = 200.0e3;
+    const double tau = 200.0e3 / (2.0 * 3.55 * 248.6);
+    COMBINATION_RESULT r;
+    for (const int simplified : {0, 1}) {
+        joint->Weld_Check_Simplified = simplified;
+        ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+        EXPECT_NEAR(r.Welds, std::sqrt(3.0) * tau / 235.0, 0.002) << simplified;
+    }
+    joint->Weld_Check_Simplified = 0;
+}
+
 // A partial-penetration butt weld whose throats fill the plate from both faces resists as the plate (EN 1993-1-8,
 // 4.7.1): the IPE 300 of S235 welded all round with a = 5.35 mm = 10.7/2 on its flanges. The weld takes the plate's
 // stress σ_w itself, not the √2·σ_w of a fillet weld's throat turned by 45°. With a = 5.35 on every line, the
@@ -420,6 +441,33 @@ TEST_F(JointSectionChecks, AButtWeldFillingThePlateFromBothFacesTakesThePlatesSt
     EXPECT_NE(text.find("= 235.0 N/mm²"), std::string::npos) << text;
     EXPECT_NE(text.find("10.7 mm/1.00"), std::string::npos) << text;
     EXPECT_NE(text.find("F╬\\w,Ed╬r = 1542.35 kN/m"), std::string::npos) << text;
+}
+
+// The same weld in fire at 550 °C: as the plate it takes the f_y of a full-penetration butt weld, k_y,θ f_y/γ_M,fi
+// (EN 1993-1-2, D.2(1)) with k_y,θ = (0.78 + 0.47)/2 = 0.625 (Table 3.1): 0.625 · 235 / 1.0 = 146.9 N/mm². Under
+// M_y = 80 kNm, σ_w = 80e6 · 150 / 78.05e6 = 153.75 N/mm² and U_w = 153.75 / 146.9 = 1.047: not fulfilled (at
+// 20 °C strength the plate would give 153.75 / 235 = 0.654). The web stays a fillet weld with k_w,θ = 0.5:
+// √2 · 153.75 · 124.3/150 / (0.5 · 360 / (0.8 · 1.0)) = 0.801.
+TEST_F(JointSectionChecks, InFireAButtWeldFillingThePlateTakesTheReducedYieldStrength)
+{
+    joint->Weld.Kind = WELD_BUTT;
+    joint->Weld.Full_Penetration = 0;
+    joint->Weld.Throat = 5.35;
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Weld_Fire_Factor = 0.5;
+    joint->Butt_Weld_Fire_Factor = 0.625;
+    joint->Gamma_Bolt_Used = 1.0;
+    joint->Gamma_Plate_Used = 1.0;
+    LOAD_COMBINATION c;
+    c.M_y = 80.0e6;
+    const double I_w = 2 * (150.0 * 5.35 * 150.0 * 150.0 + 2 * 56.45 * 5.35 * 139.3 * 139.3) +
+                       2 * 5.35 * std::pow(248.6, 3) / 12 +
+                       4 * (5.35 * 10.7 * 144.65 * 144.65 + 5.35 * std::pow(10.7, 3) / 12);
+    const double sigma_w = 80.0e6 * 150.0 / I_w;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Welds, sigma_w / (0.625 * 235.0), 0.002);
+    EXPECT_NEAR(r.Welds, 1.047, 0.001);
 }
 
 // Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a

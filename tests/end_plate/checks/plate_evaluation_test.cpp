@@ -351,8 +351,10 @@ TEST(PlateEvaluation, ThePlateLineNamesItsCriterionAndTheGoverningTerms)
     elastic->Plate_Check_Plastic = 0;
     Get_Node_Values(elastic->FE_Results, 0, 2)->M_xx = 10.0;
     const std::string elastic_text = Plate_Lines(*elastic, 1);
+    // The stresses and the strengths stand on two lines: on one, with three-digit stresses, the last unit broke
+    // after its "N/" at the page's edge.
     for (const char* line : {"Kriterium (elastischer Plattenstreifen): U╬\\p╬r = max(", "╠╬\\v╬r = 150.00 N/mm²",
-                             "f╬\\yd╬r = 235.00 N/mm²", "= 135.68 N/mm²"}) {
+                             "N/mm²\n f╬\\yd╬r = 235.00 N/mm², Í╬\\yd╬r = f╬\\yd╬r/3╬/1/2╬r = 135.68 N/mm²\n"}) {
         EXPECT_NE(elastic_text.find(line), std::string::npos) << line << "\n" << elastic_text;
     }
 }

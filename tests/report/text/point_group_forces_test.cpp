@@ -21,8 +21,10 @@ TEST(Point_Group, Torsion_On_Four_Bolts)
     const double T = Calc_Point_Group_Forces(4, Square_Y, Square_Z, nullptr, 0, 0, 1e7, 0, 0, -1, POINT_GROUP_POLAR,
                                              nullptr, nullptr, nullptr, nullptr, 0);
     EXPECT_NEAR(T, 1e7 * 50 * std::sqrt(2.0) / 20000, 1e-6);
-    EXPECT_DOUBLE_EQ(Point_Group_Values.weight_sum, 4);
-    EXPECT_DOUBLE_EQ(Point_Group_Values.polar_sum, 20000);
+    const POINT_GROUP_VALUES g =
+        Point_Group_Forces(4, Square_Y, Square_Z, nullptr, 0, 0, 1e7, 0, 0, POINT_GROUP_POLAR).Group;
+    EXPECT_DOUBLE_EQ(g.weight_sum, 4);
+    EXPECT_DOUBLE_EQ(g.polar_sum, 20000);
 }
 
 TEST(Point_Group, Eccentric_Shear_On_The_Selected_Bolt)
@@ -41,7 +43,9 @@ TEST(Point_Group, Eccentric_Shear_On_The_Selected_Bolt)
                             nullptr, nullptr, 0);
     EXPECT_NEAR(T_y, 0, 1e-9);
     EXPECT_NEAR(T_z, 75000, 1e-6);
-    EXPECT_DOUBLE_EQ(Point_Group_Values.polar_sum, 10000);
+    EXPECT_DOUBLE_EQ(
+        Point_Group_Forces(4, Square_Y, Square_Z, nullptr, 0, 1e5, 0, 100, 0, POINT_GROUP_Y_DISTANCES).Group.polar_sum,
+        10000);
 }
 
 TEST(Point_Group, Weights_And_Reference_Points)
@@ -129,6 +133,41 @@ TEST(Point_Group, Weighted_Groups_Print_The_Sum_Of_Their_Weights)
                                "▓f╬\\vt,i╬r╬/.╬r(y╬\\i╬r'² + z╬\\i╬r'²) = 9.48 cm²"),
               std::string::npos)
         << list.Text();
+}
+
+// The whole group's distribution at once: V_z = 100 kN at y_F = 100 mm on the square, M' = 1e7 N mm, I_p' = 20000
+// mm²; each bolt takes T_y = -M' z/I_p' = ∓25 kN and T_z = 25 kN + M' y/I_p' = 25 ± 25 kN. Each point prints the text
+// that the single computation of that point prints.
+TEST(Point_Group, Forces_Of_Every_Point_Formed_Once)
+{
+    const POINT_GROUP_FORCES f =
+        Point_Group_Forces(4, Square_Y, Square_Z, nullptr, 0, 1e5, 0, 100, 0, POINT_GROUP_POLAR);
+    ASSERT_TRUE(f.Loaded);
+    ASSERT_EQ(f.Points.size(), 4u);
+    const double T_y[] = {-25000, -25000, 25000, 25000}, T_z[] = {50000, 0, 0, 50000};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_NEAR(f.Points[i].T_y, T_y[i], 1e-6) << i;
+        EXPECT_NEAR(f.Points[i].T_z, T_z[i], 1e-6) << i;
+        EXPECT_NEAR(f.Points[i].T, std::hypot(T_y[i], T_z[i]), 1e-6) << i;
+        LIST_CAPTURE single, shared;
+        double t_y, t_z;
+        Calc_Point_Group_Forces(4, Square_Y, Square_Z, nullptr, 0, 1e5, 0, 100, 0, i, POINT_GROUP_POLAR, &t_y, &t_z,
+                                nullptr, single.File(), 1);
+        End_OLI_Paragraph(single.File());
+        Write_Point_Group_Share(f, i, shared.File(), 1);
+        End_OLI_Paragraph(shared.File());
+        EXPECT_EQ(shared.Text(), single.Text()) << i;
+    }
+    EXPECT_EQ(f.Uncarried, 0.0);
+    EXPECT_FALSE(Point_Group_Forces(4, Square_Y, Square_Z, nullptr, 0, 0, 0, 0, 0, POINT_GROUP_POLAR).Loaded);
+    // One bolt cannot carry a moment: it stays uncarried, and the point's text warns.
+    const double y[] = {10}, z[] = {0};
+    const POINT_GROUP_FORCES one = Point_Group_Forces(1, y, z, nullptr, 2000, 0, 5e6, 10, 0, POINT_GROUP_POLAR);
+    EXPECT_DOUBLE_EQ(one.Uncarried, 5e6);
+    LIST_CAPTURE list;
+    Write_Point_Group_Share(one, 0, list.File(), 0);
+    End_OLI_Paragraph(list.File());
+    EXPECT_NE(list.Text().find("M' = 5.00 kNm kann nicht aufgenommen werden"), std::string::npos) << list.Text();
 }
 
 TEST(Epsilon, Factor_And_Text)

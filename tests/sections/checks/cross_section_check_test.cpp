@@ -13,6 +13,7 @@
 
 #include "base/base_path.h"
 #include "host/system/environment.h"
+#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "sections/checks/bar_stress_check.h"
 #include "sections/checks/check_settings.h"
@@ -268,6 +269,29 @@ TEST_F(CrossSectionCheck, TheSectionIsCheckedWithTheProfilesOwnGrade)
 } // namespace
 
 namespace {
+
+// A welded I 652 × 300 × 12/45 of S355 under the later edition: its grade list gives the 45 mm flanges f_y =
+// 325 N/mm², where the section library's row of S355 holds 335 N/mm² above 40 mm; the list's value is the one in force
+// (the check was refused). I_y = 2 (300 · 45³/12 + 300 · 45 · 303.5²) + 12 · 562³/12 = 2669.09e6 mm⁴, W_el = I_y/326 =
+// 8187.4 cm³; M_y = 1000 kNm: σ = 122.14 N/mm², U = 122.14/325 = 0.376.
+TEST_F(CrossSectionCheck, AGradeIsCheckedWithTheStrengthOfTheListInForce)
+{
+    const int edition = EC3_NAD_Version;
+    EC3_NAD_Version = 1;
+    profile.h = 652.0, profile.t_w = 12.0;
+    profile.b_o = profile.b_u = 300.0;
+    profile.t_fo = profile.t_fu = 45.0;
+    ASSERT_EQ(Check_Profile(&profile, nullptr, 0, nullptr), 0);
+    profile.steel.Grade_Index = 2;
+    ASSERT_EQ(Check_Steel_Material(&profile.steel, Get_Max_Profile_Thickness(&profile), nullptr, 0, nullptr), 0);
+    ASSERT_DOUBLE_EQ(profile.steel.Fy, 325.0);
+    MEMBER_FORCES f;
+    f.M_y = 1000.0;
+    const int word = Check(Stress_Method_Elastic, f);
+    EC3_NAD_Version = edition;
+    EXPECT_NE(word & Stress_Word_Checked, 0) << std::hex << word;
+    EXPECT_NEAR(U, 1000.0e6 / (2669.09e6 / 326.0) / 325.0, 1e-3);
+}
 
 TEST_F(CrossSectionCheck, LibraryHProfilesAreFoundUnderTheirCheckedName)
 {

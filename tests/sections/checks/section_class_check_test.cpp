@@ -274,6 +274,45 @@ TEST_F(SectionClassCheck, EachPartTakesTheEpsilonOfItsOwnThickness)
     EXPECT_NEAR(U_2, U_web, 0.002);
 }
 
+// The bounds the limits take are printed where they act, so that the printed figures give the printed limit.
+// Welded I 300 × 8 / 150 × 12 of S235 without weld corners: A = 2·150·12 + 276·8 = 5808 mm²,
+// I_y = 2·(150·12³/12 + 150·12·144²) + 8·276³/12 = 88.709e6 mm⁴. Under N = 300 kN tension and M_y = 100 kNm the
+// web's line ends on the flanges' mid-lines, z = ±144, carry σ = 300e3/5808 ∓ 100e6·144/88.709e6 = 51.65 ∓ 162.33:
+// σ_1 = −110.68, σ_2 = 213.98 N/mm².
+//   Class 3: σ_2/σ_1 = −1.93, taken as ψ = −1, limit 42ε/(0.67 − 0.33) = 123.53ε (c/t = 276/8 = 34.50).
+//   Class 2: the plastic neutral axis 300e3/(2·8·235) = 79.79 mm off the web's middle gives α = 0.5 − 79.79/276 =
+//   0.211, and the limits of α = 0.5: 83ε (41.5ε/α would be 196.7ε).
+TEST_F(SectionClassCheck, TheBoundsOfPsiAndAlphaArePrintedWhereTheyAct)
+{
+    EC3_NAD_Version = 0;
+    const STEEL_PROFILE p = Welded_I(300.0, 8.0, 150.0, 12.0);
+    SECTION_CLASS_OPTIONS o;
+    o.no_stress_rule = 1;
+    SECTION_FORCES f;
+    f.N = 300.0;
+    f.M_y = 100.0;
+    double U = 0.0;
+    std::string text = Checked_Text(p, o, f, &U);
+    for (const char* figures : {"c/t = 276.0/8.0 = 34.50 < 123.53", ",  Ê = -1.00)\n",
+                                "╠╬\\1╬r = -110.68 N/mm²,  ╠╬\\2╬r = 213.98 N/mm²:  Ê = max(╠╬\\2╬r/╠╬\\1╬r, -1) = "
+                                "max(-1.93, -1) = -1.00\n"}) {
+        EXPECT_NE(text.find(figures), std::string::npos) << figures << "\n" << text;
+    }
+    o.allowed_class = 1;
+    text = Checked_Text(p, o, f, &U);
+    EXPECT_NE(text.find("c/t = 276.0/8.0 = 34.50 < 83.00"), std::string::npos) << text;
+    EXPECT_NE(text.find(",  ║ = 0.211 < 0.5: Grenzwert mit ║ = 0.5)"), std::string::npos) << text;
+
+    // Pure bending: ψ = −1 and α = 0.5 exactly, no bound to print.
+    f.N = 0.0;
+    o.allowed_class = 0;
+    text = Checked_Text(p, o, f, &U);
+    EXPECT_EQ(text.find("max("), std::string::npos) << text;
+    o.allowed_class = 1;
+    text = Checked_Text(p, o, f, &U);
+    EXPECT_NE(text.find(",  ║ = 0.500)"), std::string::npos) << text;
+}
+
 TEST_F(SectionClassCheck, ForcesBelowTheirNoiseNeedNoCheck)
 {
     const STEEL_PROFILE p = Welded_I(400.0, 10.0, 200.0, 20.0);

@@ -200,6 +200,32 @@ TEST(Standard_Resistance, Admission_and_Report)
         std::fputs(text.c_str(), stdout);
 }
 
+// The resistance line prints the area it takes with three decimals: welded I 400 × 200 × 20 / 10.33 (a = 4 mm),
+// A = 2·200·20 + 360·10.33 = 11718.8 mm², N_pl,Rd = 11718.8 · 235 = 2753.92 kN. The profile's A = 117.19 cm² gave
+// 2753.97 kN.
+TEST(Standard_Resistance, The_Resistance_Line_Prints_the_Area_It_Takes)
+{
+    STEEL_PROFILE p = Welded_I();
+    p.t_w = 10.33;
+    ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+    p.steel.Fy = 235.0;
+    ASSERT_NEAR(p.values.A, 11718.8, 1e-6);
+    double U_max = 0.0, U = 0.0, U_ct = 0.0;
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    EXPECT_EQ(Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 1, -500.0e3, 100.0e6, 0, 0, 0, 0, 0, 0, &U_max, &U,
+                                                &U_ct, list, 2),
+              Standard_Checked);
+    End_OLI_Paragraph(list);
+    std::rewind(list);
+    std::string text;
+    char buffer[512];
+    while (std::fgets(buffer, sizeof buffer, list) != nullptr)
+        text += buffer;
+    std::fclose(list);
+    EXPECT_NE(text.find("= 2753.92 kN (A = 117.188 cm²)"), std::string::npos) << text;
+}
+
 } // namespace
 
 namespace {

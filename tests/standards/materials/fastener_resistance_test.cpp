@@ -6,6 +6,7 @@
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
+#include "standards/materials/preload_texts.h"
 
 using namespace materials_test;
 
@@ -142,6 +143,91 @@ TEST_F(FASTENER_RESISTANCE, Spacing_lines)
     Check_Fastener_Spacing(f, 20, 130, 0, SPACING_ACROSS, 0, "Schraube 1:", list.File(), 0, 1, 1);
     const std::string exceeded = list.Take();
     EXPECT_NE(exceeded.find("40 mm = 120.0 mm"), std::string::npos) << exceeded;
+}
+
+// L_b of EN 1993-1-8 6.3.2 for a bolt of user dimensions d = 20, washer t_p = 4, head t_k = 13, nut t_m = 16 mm through
+// t_ges = 30 mm, by hand:
+//   one washer 30 + 4 + (13 + 16)/2 = 48.5, two washers 30 + 2·4 + 14.5 = 52.5;
+//   countersunk head (t_ks = 8): the nut stands out, 30 + 4 + 16/2 = 42.0 (the head's washer and height drop out);
+//   countersunk nut (t_ms = 6) with two washers: the head stands out, 30 + 4 + 13/2 = 40.5; both countersunk: 30;
+//   anchor bolt: 8·20 + 30 + 4 + 13/2 = 200.5.
+TEST_F(FASTENER_RESISTANCE, Elongation_terms_of_each_kind)
+{
+    struct CASE
+    {
+        int Kind, Washers;
+        double T_ks, T_ms;
+        bool Countersunk;
+        double L_b;
+        int Expected_Kind;
+    };
+    for (const CASE& c : {
+             CASE{FASTENER_BOLT, 1, 0, 0, false, 48.5, ELONGATION_BOLT},
+             CASE{FASTENER_BOLT, 2, 0, 0, false, 52.5, ELONGATION_BOLT},
+             CASE{FASTENER_BOLT, 2, 8, 0, true, 42.0, ELONGATION_COUNTERSUNK},
+             CASE{FASTENER_BOLT, 2, 0, 6, true, 40.5, ELONGATION_COUNTERSUNK},
+             CASE{FASTENER_BOLT, 2, 8, 6, true, 30.0, ELONGATION_COUNTERSUNK},
+             CASE{FASTENER_ANCHOR, 1, 0, 0, false, 200.5, ELONGATION_ANCHOR},
+         }) {
+        FASTENER f;
+        Reset_Fastener(&f);
+        f.Kind = c.Kind;
+        f.User_Size = 1;
+        f.D = 20, f.T_p = 4, f.T_k = 13, f.T_m = 16;
+        f.Washer_Sides = c.Washers;
+        f.Countersunk = c.Countersunk ? 1 : 0;
+        f.T_ks = c.T_ks, f.T_ms = c.T_ms;
+        const BOLT_ELONGATION_TERMS t = Bolt_Elongation_Terms(f, 30.0);
+        EXPECT_EQ(t.Kind, c.Expected_Kind) << c.L_b;
+        EXPECT_DOUBLE_EQ(t.L_b, c.L_b);
+        report_test::LIST_CAPTURE list;
+        Write_Bolt_Elongation_Terms(t, list.File(), FASTENER_TEXT_FORMULA);
+        char value[32];
+        std::snprintf(value, sizeof value, " = %.1f mm,  t", c.L_b);
+        EXPECT_NE(list.Text().find(value), std::string::npos) << list.Text();
+    }
+}
+
+// The terms of Table 3.3 for M20 (d0 = 22 mm) in t = 20 mm: e1 = 26 < 1.2·22 = 26.4 mm, e1 <= 4·20 + 40 = 120 mm;
+// p1 = 250 >= 2.2·22 = 48.4 mm but > min(14·20, 200) = 200 mm; a short slot takes e >= 1.5·22 = 33 mm and no maximum of
+// e; without a thickness there is no maximum to exceed.
+TEST_F(FASTENER_RESISTANCE, Spacing_terms_hold_minimum_and_maximum)
+{
+    FASTENER f = M20_10_9();
+    const FASTENER_SPACING_TERMS along = Fastener_Spacing_Terms(f, 20, 26, 250, SPACING_ALONG, 0, true);
+    EXPECT_NEAR(along.Edge.Minimum, 26.4, 1e-9);
+    EXPECT_TRUE(along.Edge.Missed);
+    EXPECT_NEAR(along.Edge.Maximum, 120.0, 1e-9);
+    EXPECT_FALSE(along.Edge.Exceeded);
+    EXPECT_NEAR(along.Pitch.Minimum, 48.4, 1e-9);
+    EXPECT_FALSE(along.Pitch.Missed);
+    EXPECT_NEAR(along.Pitch.Maximum, 200.0, 1e-9);
+    EXPECT_TRUE(along.Pitch.Exceeded);
+    EXPECT_EQ(along.Result, SPACING_MINIMUM_MISSED | SPACING_MAXIMUM_EXCEEDED);
+
+    f.Hole_Type = HOLE_SHORT_SLOT_ACROSS;
+    const FASTENER_SPACING_TERMS slot = Fastener_Spacing_Terms(f, 20, 32, 0, SPACING_ACROSS, 0, true);
+    EXPECT_NEAR(slot.Edge.Minimum, 1.5 * Get_Fastener_Hole_Diameter(f), 1e-9);
+    EXPECT_TRUE(slot.Edge.Missed);
+    EXPECT_FALSE(slot.Edge.Has_Maximum);
+    EXPECT_FALSE(slot.Pitch.Given);
+
+    const FASTENER_SPACING_TERMS thin = Fastener_Spacing_Terms(M20_10_9(), 0, 0, 60, SPACING_ACROSS, 0, true);
+    EXPECT_FALSE(thin.Pitch.Has_Maximum) << "min(14 t, 200 mm) = 0 is no limit";
+    EXPECT_EQ(thin.Result, 0);
+}
+
+// F_p,C* = 0.7 f_yb A_s of the German annex for M20 10.9: 0.7 · 900 · 244.8 = 154 224 N, half of it 77 112 N.
+TEST_F(FASTENER_RESISTANCE, Preload_star_terms)
+{
+    const materials_detail::PRELOAD_STAR_TERMS t = materials_detail::Preload_Star_Terms(900.0, 244.8);
+    EXPECT_NEAR(t.F_p_C_Star, 154224.0, 1e-6);
+    EXPECT_NEAR(t.Half, 77112.0, 1e-6);
+    report_test::LIST_CAPTURE list;
+    materials_detail::Write_Half_Preload_Fp_C_Star(t, list.File(), 1);
+    const std::string text = list.Take();
+    EXPECT_NE(text.find("F╬\\p,C╬r* = 77.1 kN\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("\u00a0=\u00a0154.2\u00a0kN"), std::string::npos) << text;
 }
 
 } // namespace
