@@ -207,8 +207,8 @@ bool Is_in_Line(const LOAD_LIKENESS& l)
 
 /// For the elastic plate, the kept state other than best whose load lies on the run's line, of a size different from
 /// best's, and nearest in size to the run's; null when there is none.
-const FE_END_STATE* Second_State_in_Line(const FE_RUN& run, const FE_END_STATE& best, const LOAD_LIKENESS& best_likeness,
-                                      LOAD_LIKENESS& likeness)
+const FE_END_STATE* Second_State_in_Line(const FE_RUN& run, const FE_END_STATE& best,
+                                         const LOAD_LIKENESS& best_likeness, LOAD_LIKENESS& likeness)
 {
     if (run.Plastic_Plate || !Is_in_Line(best_likeness)) {
         return nullptr;
