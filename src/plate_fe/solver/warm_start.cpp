@@ -15,14 +15,15 @@
 // from the larger deflections and end nearer to it than a cold run (which climbs from the elastic plate). Taken over
 // unscaled, from a higher load, the plastic state makes the plastic iteration swing and run to its limit.
 //
+// The states a run may start from are those of its own sequence (FE_START_STATES: the solves of one load combination
+// and the trials of its load-increase search, in their order), never another combination's: a combination's results
+// are then those of the joint and that combination alone, whatever was calculated before it or beside it.
+//
 // The trials of a load search repeat one load at other factors. Where the elastic plate's run lies on the line of two
 // kept loads of different size, it starts from the deflections on the line through those two states: the contact
 // changes between trials (a bolt or a part of the plate lifts), so the deflections do not grow in proportion to the
 // load, and a trial between or beyond two others starts nearer to its end than from one of them scaled (the sixth
 // example's search: 2, 2 and 1 solutions in place of 3, 3 and 2).
-// The states a run may start from are those of its own sequence (FE_START_STATES: the solves of one load combination
-// and the trials of its load-increase search, in their order), never another combination's: a combination's results
-// are then those of the joint and that combination alone, whatever was calculated before it or beside it.
 //
 // A run is similar to a kept one when their load vectors (loads, preloads and line loads on the nodes) point nearly
 // the same way: a combination of another kind (the moment turned round, a tension in place of a compression) presses
