@@ -74,91 +74,59 @@ int Name_Result(const WELD_CONNECTION& c)
     return std::strlen(name) == Damaged_Name_Length ? Section_Check_Bad_Name : Section_Check_Failed;
 }
 
-void Store_Utilisations(WELD_SECTION_FINDINGS& f, double U, double U_ct)
+int Store_Utilisations(WELD_CONNECTION_RESULT& r, double U, double U_ct)
 {
-    f.U_section = Snap(U);
-    f.U_c_t = Snap(U_ct);
-    f.Sets_U_c_t = true;
-    f.Result = f.U_section < Failure || f.U_c_t < Failure ? Section_Check_Failed : Section_Check_Ok;
-}
-
-void Refuse(WELD_SECTION_FINDINGS& f, int result)
-{
-    f.U_section = -1.0;
-    f.Result = result;
-}
-
-/// The check on the thin-walled section by one method, in kN and kNm; its result word.
-int Run_General_Check(const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r, double gamma, int method, double& U,
-                      double& U_ct, std::FILE* list, int detail)
-{
-    const MEMBER_FORCES forces{
-        Kilo * r.N, Kilo_Metre * r.M_y, Kilo_Metre * r.M_z, Kilo * r.V_y, Kilo * r.V_z, Kilo_Metre * r.M_x, 0.0, 0.0};
-    CROSS_SECTION_SWITCHES switches;
-    switches.gamma_M = gamma;
-    switches.check_switch = 1;
-    switches.method = method;
-    STEEL_PROFILE profile;
-    Copy_Profile(&c.geometry.profile, &profile);
-    U = U_ct = 0.0;
-    STRESS_CHECK_OUT out;
-    out.U_max = &U;
-    out.U_ct = &U_ct;
-    return Check_Cross_Section_Resistance(&profile, switches, forces, out, list, detail);
-}
-
-bool Is_Plastic(int method)
-{
-    return method != Stress_Method_Elastic;
+    r.U_section = Snap(U);
+    r.U_c_t = Snap(U_ct);
+    return r.U_section < Failure || r.U_c_t < Failure ? Section_Check_Failed : Section_Check_Ok;
 }
 
 /// The check on the thin-walled section; a plastic check that cannot be proved is repeated elastically.
-void Find_General(const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r, int method, WELD_SECTION_FINDINGS& f)
+int Check_General(const WELD_CONNECTION& c, WELD_CONNECTION_RESULT& r, double gamma, int method, std::FILE* list,
+                  int detail)
 {
+    const MEMBER_FORCES forces{
+        Kilo * r.N, Kilo_Metre * r.M_y, Kilo_Metre * r.M_z, Kilo * r.V_y, Kilo * r.V_z, Kilo_Metre * r.M_x, 0.0, 0.0};
     for (;;) {
+        CROSS_SECTION_SWITCHES switches;
+        switches.gamma_M = gamma;
+        switches.check_switch = 1;
+        switches.method = method;
+        STEEL_PROFILE profile;
+        Copy_Profile(&c.geometry.profile, &profile);
         double U = 0.0, U_ct = 0.0;
-        const int word = Run_General_Check(c, r, f.Gamma, method, U, U_ct, nullptr, 0);
-        f.Attempts[f.Attempt_Count++] = {method, word};
+        STRESS_CHECK_OUT out;
+        out.U_max = &U;
+        out.U_ct = &U_ct;
+        const bool plastic = method != Stress_Method_Elastic;
+        const int word = Check_Cross_Section_Resistance(&profile, switches, forces, out, list,
+                                                        plastic ? std::min(detail, 1) : detail);
         if ((word & Stress_Word_Checked) == 0) {
-            Refuse(f, Name_Result(c));
-            return;
+            if (list != nullptr) {
+                Write_OLI_Text(list,
+                               (word & Cross_Section_Grade_Unsupported) != 0
+                                   ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
+                                   : "%sDer Nachweis kann nicht geführt werden %s\n",
+                               OLI_Line_Prefix, Get_Red_Alarm_Mark());
+            }
+            r.U_section = -1.0;
+            return Name_Result(c);
         }
         if ((word & Stress_Word_Not_Proved) != 0) {
-            Refuse(f, Section_Check_Failed);
-            return;
+            r.U_section = -1.0;
+            return Section_Check_Failed;
         }
-        if (!Is_Plastic(method) || (word & Stress_Word_Plastic_Valid) != 0 ||
-            f.Attempt_Count == Max_Weld_Section_Attempts) {
-            Store_Utilisations(f, U, U_ct);
-            return;
+        if (!plastic || (word & Stress_Word_Plastic_Valid) != 0) {
+            return Store_Utilisations(r, U, U_ct);
+        }
+        if (list != nullptr) {
+            Write_OLI_Text(list, "%sDer Querschnitt ist plastisch nicht nachweisbar %s\n", OLI_Line_Prefix,
+                           Get_Red_Alarm_Mark());
+            if (detail >= 2) {
+                Add_OLI_Vertical_Space(Block_Space);
+            }
         }
         method = Stress_Method_Elastic;
-    }
-}
-
-/// The text of one run of the check on the thin-walled section and the line on its outcome.
-void Write_General_Attempt(const WELD_SECTION_ATTEMPT& attempt, const WELD_SECTION_FINDINGS& f,
-                           const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r, std::FILE* list, int detail)
-{
-    const bool plastic = Is_Plastic(attempt.Method);
-    double U = 0.0, U_ct = 0.0;
-    Run_General_Check(c, r, f.Gamma, attempt.Method, U, U_ct, list, plastic ? std::min(detail, 1) : detail);
-    const int word = attempt.Word;
-    if ((word & Stress_Word_Checked) == 0) {
-        Write_OLI_Text(list,
-                       (word & Cross_Section_Grade_Unsupported) != 0
-                           ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
-                           : "%sDer Nachweis kann nicht geführt werden %s\n",
-                       OLI_Line_Prefix, Get_Red_Alarm_Mark());
-        return;
-    }
-    if ((word & Stress_Word_Not_Proved) != 0 || !plastic || (word & Stress_Word_Plastic_Valid) != 0) {
-        return;
-    }
-    Write_OLI_Text(list, "%sDer Querschnitt ist plastisch nicht nachweisbar %s\n", OLI_Line_Prefix,
-                   Get_Red_Alarm_Mark());
-    if (detail >= 2) {
-        Add_OLI_Vertical_Space(Block_Space);
     }
 }
 
@@ -313,74 +281,43 @@ void Fill_Weld_Line_Check_of_Case(const WELD_CONNECTION& c, const WELD_CONNECTIO
     Fill_Slots(c, rec);
 }
 
-WELD_SECTION_FINDINGS Find_Weld_Connection_Section(const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r)
-{
-    WELD_SECTION_FINDINGS f;
-    if (All_Forces_Zero(r)) {
-        return f;
-    }
-    f.Gamma = c.standard == WELD_STANDARD_DIN18800 ? c.material_factor : c.partial_factors.Gamma_M0;
-    const bool standard_shape =
-        c.geometry.profile.kind == PROFILE_PARAMETRIC || c.geometry.profile.kind == PROFILE_LIBRARY;
-    const int method = c.section_method == 1 ? Stress_Method_Extended : Stress_Method_Elastic;
-    // With the family's variant 1 the plastic method of the standard shapes is their closed form first.
-    if (c.section_method == 1 && standard_shape && Program_Variant_Flag_1 != 0) {
-        f.Closed_Form_Tried = true;
-        // The closed formulas of the standard shapes, without text (EN 1993-1-1, 6.2.1 (7) and 6.2.8 to 6.2.10).
-        STEEL_PROFILE profile;
-        Copy_Profile(&c.geometry.profile, &profile);
-        double U = 0.0, U_ct = 0.0;
-        f.Closed_Form_Result =
-            Check_Standard_Section_Resistance(&profile, f.Gamma, 0, 0, 1, r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.M_x, 0.0,
-                                              0.0, nullptr, &U, &U_ct, nullptr, 0);
-        if (f.Closed_Form_Result != Standard_Not_Applicable) {
-            f.Route = WELD_SECTION_CLOSED_FORM;
-            if (f.Closed_Form_Result == Standard_Checked) {
-                Store_Utilisations(f, U, U_ct);
-            } else {
-                Refuse(f, Section_Check_Failed);
-            }
-            return f;
-        }
-    }
-    f.Route = WELD_SECTION_GENERAL;
-    Find_General(c, r, method, f);
-    return f;
-}
-
-void Write_Weld_Connection_Section(const WELD_SECTION_FINDINGS& f, const WELD_CONNECTION& c,
-                                   const WELD_CONNECTION_RESULT& r, std::FILE* list, int detail)
-{
-    if (list == nullptr) {
-        return;
-    }
-    Write_Check_Heading(list, "Querschnittsnachweis", detail);
-    if (f.Route != WELD_SECTION_GENERAL) {
-        return;
-    }
-    if (f.Closed_Form_Tried && detail >= 1) {
-        Write_OLI_Text(list, "%sNachweis mit TSV:\n", OLI_Line_Prefix);
-    }
-    for (int k = 0; k < f.Attempt_Count; ++k) {
-        Write_General_Attempt(f.Attempts[k], f, c, r, list, detail);
-    }
-}
-
 int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,
                                   int detail)
 {
     if (connection == nullptr || result == nullptr) {
         return Section_Check_Failed;
     }
-    const WELD_SECTION_FINDINGS f = Find_Weld_Connection_Section(*connection, *result);
-    if (f.Route != WELD_SECTION_UNLOADED) {
-        result->U_section = f.U_section;
-        if (f.Sets_U_c_t) {
-            result->U_c_t = f.U_c_t;
-        }
+    const WELD_CONNECTION& c = *connection;
+    WELD_CONNECTION_RESULT& r = *result;
+    Write_Check_Heading(list, "Querschnittsnachweis", detail);
+    if (All_Forces_Zero(r)) {
+        return Section_Check_Ok;
     }
-    Write_Weld_Connection_Section(f, *connection, *result, list, detail);
-    return f.Result;
+    const double gamma = c.standard == WELD_STANDARD_DIN18800 ? c.material_factor : c.partial_factors.Gamma_M0;
+    const bool standard_shape =
+        c.geometry.profile.kind == PROFILE_PARAMETRIC || c.geometry.profile.kind == PROFILE_LIBRARY;
+    // With the family's variant 1 the plastic method of the standard shapes is their closed form first.
+    if (c.section_method == 1 && standard_shape && Program_Variant_Flag_1 != 0) {
+        // The closed formulas of the standard shapes, without text (EN 1993-1-1, 6.2.1 (7) and 6.2.8 to 6.2.10).
+        STEEL_PROFILE profile;
+        Copy_Profile(&c.geometry.profile, &profile);
+        double U = 0.0, U_ct = 0.0;
+        const int checked = Check_Standard_Section_Resistance(&profile, gamma, 0, 0, 1, r.N, r.M_y, r.M_z, r.V_y, r.V_z,
+                                                              r.M_x, 0.0, 0.0, nullptr, &U, &U_ct, nullptr, 0);
+        if (checked == Standard_Checked) {
+            return Store_Utilisations(r, U, U_ct);
+        }
+        if (checked != Standard_Not_Applicable) {
+            r.U_section = -1.0;
+            return Section_Check_Failed;
+        }
+        if (list != nullptr && detail >= 1) {
+            Write_OLI_Text(list, "%sNachweis mit TSV:\n", OLI_Line_Prefix);
+        }
+        return Check_General(c, r, gamma, Stress_Method_Extended, list, detail);
+    }
+    return Check_General(c, r, gamma, c.section_method == 1 ? Stress_Method_Extended : Stress_Method_Elastic, list,
+                         detail);
 }
 
 int Check_Weld_Connection_Welds(WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,

@@ -13,43 +13,6 @@ inline constexpr int Section_Check_Failed = 1;
 /// Failed, and the profile name looks damaged (14 characters): the user should choose the profile again.
 inline constexpr int Section_Check_Bad_Name = 2;
 
-/// How the member's section of a case was checked.
-enum WELD_SECTION_ROUTE : int
-{
-    WELD_SECTION_UNLOADED = 0,    ///< every force 0.001 or less: nothing checked
-    WELD_SECTION_CLOSED_FORM = 1, ///< the closed formulas of a standard shape (EN 1993-1-1, 6.2.1(7))
-    WELD_SECTION_GENERAL = 2,     ///< the check on the thin-walled section, the closed form not applying first
-};
-/// One run of the check on the thin-walled section.
-struct WELD_SECTION_ATTEMPT
-{
-    int Method = 0; ///< Stress_Method_*
-    int Word = 0;   ///< its result word
-};
-/// A plastic check that cannot be proved is repeated elastically: at most two runs.
-inline constexpr int Max_Weld_Section_Attempts = 2;
-
-/// What the section check of a case found; U_section and U_c_t as the case's result takes them.
-struct WELD_SECTION_FINDINGS
-{
-    WELD_SECTION_ROUTE Route = WELD_SECTION_UNLOADED;
-    double Gamma = 0.0;             ///< the material factor: γ_M0, or γ_M under DIN 18800
-    bool Closed_Form_Tried = false; ///< the plastic method of a standard shape tries its closed form first
-    int Closed_Form_Result = 0;     ///< of Check_Standard_Section_Resistance, where tried
-    WELD_SECTION_ATTEMPT Attempts[Max_Weld_Section_Attempts];
-    int Attempt_Count = 0;
-    double U_section = 0.0, U_c_t = 0.0;
-    bool Sets_U_c_t = false; ///< a failed check leaves the case's U_c_t as it stands
-    int Result = 0;          ///< Section_Check_*
-};
-/// The section check of the case's forces; prints nothing.
-WELD_SECTION_FINDINGS Find_Weld_Connection_Section(const WELD_CONNECTION& connection,
-                                                   const WELD_CONNECTION_RESULT& result);
-/// "Querschnittsnachweis" with the text of the check as found, for the case's forces.
-void Write_Weld_Connection_Section(const WELD_SECTION_FINDINGS& findings, const WELD_CONNECTION& connection,
-                                   const WELD_CONNECTION_RESULT& result, std::FILE* list, int detail);
-
-/// The findings taken into the case's result, with their lines written; the findings' result.
 int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,
                                   int detail);
 

@@ -12,7 +12,6 @@
 #include "report/text/position_header.h"
 #include "report/text/verdict_marks.h"
 #include "sections/profiles/profile_check.h"
-#include "standards/materials/partial_factors_annex.h"
 
 #include <cmath>
 #include <cstdio>
@@ -91,42 +90,6 @@ TEST_F(WELD_CONNECTION_OUTPUT, A_flat_bar_in_tension_by_hand)
         EXPECT_NEAR(c.results[1].U_welds, k.U_welds / 2.0, 0.002);
         EXPECT_EQ(c.governing_case, 1);
         EXPECT_NEAR(c.max_utilisation, std::max(section, k.U_welds), 0.002);
-    }
-}
-
-// The member's section of the flat bar 200 × 20 mm of S235 (A = 4000 mm², γ_M0 = 1.0), by hand (EN 1993-1-1, 6.2):
-// N = 300 kN gives σ = 75 N/mm², U = 75 / 235 by either method; M_y = 23.5 kNm against W_el = 20 · 200² / 6 =
-// 133 333 mm³ gives U = 0.75 elastically and against W_pl = 20 · 200² / 4 = 200 000 mm³ U = 0.5 plastically, where
-// the closed form of the standard shape applies. Without a load nothing is checked.
-TEST_F(WELD_CONNECTION_OUTPUT, The_section_findings_of_a_flat_bar_by_hand)
-{
-    struct CASE
-    {
-        int Method;
-        double N, M_y; ///< N, N·mm
-        WELD_SECTION_ROUTE Route;
-        double U;
-    };
-    const CASE cases[] = {
-        {0, 300e3, 0.0, WELD_SECTION_GENERAL, 75.0 / 235.0}, {1, 300e3, 0.0, WELD_SECTION_CLOSED_FORM, 75.0 / 235.0},
-        {0, 0.0, 23.5e6, WELD_SECTION_GENERAL, 0.75},        {1, 0.0, 23.5e6, WELD_SECTION_CLOSED_FORM, 0.5},
-        {1, 0.0, 0.0, WELD_SECTION_UNLOADED, 0.0},
-    };
-    for (const CASE& k : cases) {
-        WELD_CONNECTION c = Flat_Bar_Connection(0);
-        Set_Partial_Factors_from_NAD(&c.partial_factors);
-        c.section_method = k.Method;
-        WELD_CONNECTION_RESULT r;
-        r.N = k.N;
-        r.M_y = k.M_y;
-        const WELD_SECTION_FINDINGS f = Find_Weld_Connection_Section(c, r);
-        EXPECT_EQ(f.Route, k.Route) << k.Method << " " << k.M_y;
-        EXPECT_NEAR(f.U_section, k.U, 1e-6) << k.Method << " " << k.M_y;
-        EXPECT_EQ(f.Result, Section_Check_Ok);
-        EXPECT_EQ(f.Sets_U_c_t, k.Route != WELD_SECTION_UNLOADED);
-        // the case's result takes the findings
-        EXPECT_EQ(Check_Weld_Connection_Section(&c, &r, nullptr, 0), Section_Check_Ok);
-        EXPECT_DOUBLE_EQ(r.U_section, f.U_section);
     }
 }
 
