@@ -31,7 +31,7 @@ struct WELD_SECTION_OUTCOME
 };
 /// The outcome of the result word of Check_Cross_Section_Resistance with its utilisations U and U_ct; plastic: the
 /// run was by a plastic method; damaged_name: the profile name has the length of a damaged one. A refused check
-/// sets U_section to -1; utilisations between 1 and 1.001 count as 1.
+/// sets U_section to -1; a check made stores its utilisations as Judged_Utilisation gives them.
 WELD_SECTION_OUTCOME Judge_Weld_Section_Check(int word, bool plastic, double U, double U_ct, bool damaged_name);
 
 int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,
