@@ -65,23 +65,59 @@ bool All_Forces_Zero(const WELD_CONNECTION_RESULT& r)
     return true;
 }
 
-int Name_Result(const WELD_CONNECTION& c)
+bool Has_Damaged_Name(const WELD_CONNECTION& c)
 {
     char name[Profile_Name_Size];
     std::memcpy(name, c.geometry.profile.name, sizeof name);
     name[sizeof name - 1] = '\0';
     Trim_Blanks(name);
-    return std::strlen(name) == Damaged_Name_Length ? Section_Check_Bad_Name : Section_Check_Failed;
+    return std::strlen(name) == Damaged_Name_Length;
 }
 
-int Store_Utilisations(WELD_CONNECTION_RESULT& r, double U, double U_ct)
+/// The utilisations of a section check that was made.
+WELD_SECTION_OUTCOME Checked_Outcome(double U, double U_ct)
 {
-    r.U_section = Snap(U);
-    r.U_c_t = Snap(U_ct);
-    return r.U_section < Failure || r.U_c_t < Failure ? Section_Check_Failed : Section_Check_Ok;
+    WELD_SECTION_OUTCOME o;
+    o.U_section = Snap(U);
+    o.U_c_t = Snap(U_ct);
+    o.Sets_U_c_t = true;
+    o.Result = o.U_section < Failure || o.U_c_t < Failure ? Section_Check_Failed : Section_Check_Ok;
+    return o;
 }
 
-/// The check on the thin-walled section; a plastic check that cannot be proved is repeated elastically.
+/// The line of a check that was not made or a plastic check that was not possible.
+void Write_Section_Outcome(const WELD_SECTION_OUTCOME& o, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    if (o.Kind == WELD_SECTION_NOT_CHECKABLE) {
+        Write_OLI_Text(list,
+                       o.Grade_Unsupported ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
+                                           : "%sDer Nachweis kann nicht geführt werden %s\n",
+                       OLI_Line_Prefix, Get_Red_Alarm_Mark());
+    } else if (o.Kind == WELD_SECTION_REPEAT_ELASTIC) {
+        Write_OLI_Text(list, "%sDer Querschnitt ist plastisch nicht nachweisbar %s\n", OLI_Line_Prefix,
+                       Get_Red_Alarm_Mark());
+        if (detail >= 2) {
+            Add_OLI_Vertical_Space(Block_Space);
+        }
+    }
+}
+
+void Take_Section_Outcome(const WELD_SECTION_OUTCOME& o, WELD_CONNECTION_RESULT& r)
+{
+    if (o.Kind == WELD_SECTION_REPEAT_ELASTIC) {
+        return;
+    }
+    r.U_section = o.U_section;
+    if (o.Sets_U_c_t) {
+        r.U_c_t = o.U_c_t;
+    }
+}
+
+/// The check on the thin-walled section; a plastic check that cannot be proved is repeated elastically. The check
+/// writes its own text as it calculates: it runs once, with the list.
 int Check_General(const WELD_CONNECTION& c, WELD_CONNECTION_RESULT& r, double gamma, int method, std::FILE* list,
                   int detail)
 {
@@ -101,30 +137,11 @@ int Check_General(const WELD_CONNECTION& c, WELD_CONNECTION_RESULT& r, double ga
         const bool plastic = method != Stress_Method_Elastic;
         const int word = Check_Cross_Section_Resistance(&profile, switches, forces, out, list,
                                                         plastic ? std::min(detail, 1) : detail);
-        if ((word & Stress_Word_Checked) == 0) {
-            if (list != nullptr) {
-                Write_OLI_Text(list,
-                               (word & Cross_Section_Grade_Unsupported) != 0
-                                   ? "%sFür diese Stahlgüte kann der Nachweis nicht geführt werden %s\n"
-                                   : "%sDer Nachweis kann nicht geführt werden %s\n",
-                               OLI_Line_Prefix, Get_Red_Alarm_Mark());
-            }
-            r.U_section = -1.0;
-            return Name_Result(c);
-        }
-        if ((word & Stress_Word_Not_Proved) != 0) {
-            r.U_section = -1.0;
-            return Section_Check_Failed;
-        }
-        if (!plastic || (word & Stress_Word_Plastic_Valid) != 0) {
-            return Store_Utilisations(r, U, U_ct);
-        }
-        if (list != nullptr) {
-            Write_OLI_Text(list, "%sDer Querschnitt ist plastisch nicht nachweisbar %s\n", OLI_Line_Prefix,
-                           Get_Red_Alarm_Mark());
-            if (detail >= 2) {
-                Add_OLI_Vertical_Space(Block_Space);
-            }
+        const WELD_SECTION_OUTCOME outcome = Judge_Weld_Section_Check(word, plastic, U, U_ct, Has_Damaged_Name(c));
+        Write_Section_Outcome(outcome, list, detail);
+        Take_Section_Outcome(outcome, r);
+        if (outcome.Kind != WELD_SECTION_REPEAT_ELASTIC) {
+            return outcome.Result;
         }
         method = Stress_Method_Elastic;
     }
@@ -239,6 +256,26 @@ void Fill_Slots(const WELD_CONNECTION& c, WELD_LINE_CHECK& rec)
 
 } // namespace
 
+WELD_SECTION_OUTCOME Judge_Weld_Section_Check(int word, bool plastic, double U, double U_ct, bool damaged_name)
+{
+    WELD_SECTION_OUTCOME o;
+    if ((word & Stress_Word_Checked) == 0) {
+        o.Kind = WELD_SECTION_NOT_CHECKABLE;
+        o.Grade_Unsupported = (word & Cross_Section_Grade_Unsupported) != 0;
+        o.U_section = -1.0;
+        o.Result = damaged_name ? Section_Check_Bad_Name : Section_Check_Failed;
+    } else if ((word & Stress_Word_Not_Proved) != 0) {
+        o.Kind = WELD_SECTION_NOT_PROVED;
+        o.U_section = -1.0;
+        o.Result = Section_Check_Failed;
+    } else if (!plastic || (word & Stress_Word_Plastic_Valid) != 0) {
+        o = Checked_Outcome(U, U_ct);
+    } else {
+        o.Kind = WELD_SECTION_REPEAT_ELASTIC;
+    }
+    return o;
+}
+
 void Fill_Weld_Line_Check_of_Case(const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r, WELD_LINE_CHECK& rec)
 {
     Init_Weld_Line_Check(&rec);
@@ -305,7 +342,9 @@ int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNEC
         const int checked = Check_Standard_Section_Resistance(&profile, gamma, 0, 0, 1, r.N, r.M_y, r.M_z, r.V_y, r.V_z,
                                                               r.M_x, 0.0, 0.0, nullptr, &U, &U_ct, nullptr, 0);
         if (checked == Standard_Checked) {
-            return Store_Utilisations(r, U, U_ct);
+            const WELD_SECTION_OUTCOME outcome = Checked_Outcome(U, U_ct);
+            Take_Section_Outcome(outcome, r);
+            return outcome.Result;
         }
         if (checked != Standard_Not_Applicable) {
             r.U_section = -1.0;

@@ -13,6 +13,27 @@ inline constexpr int Section_Check_Failed = 1;
 /// Failed, and the profile name looks damaged (14 characters): the user should choose the profile again.
 inline constexpr int Section_Check_Bad_Name = 2;
 
+/// What one run of the check on the thin-walled section means for the case.
+enum WELD_SECTION_OUTCOME_KIND : int
+{
+    WELD_SECTION_CHECKED = 0,        ///< the utilisations stand
+    WELD_SECTION_NOT_CHECKABLE = 1,  ///< the check cannot be made for this section or grade
+    WELD_SECTION_NOT_PROVED = 2,     ///< the section cannot be proved
+    WELD_SECTION_REPEAT_ELASTIC = 3, ///< the plastic check is not possible: repeat it by the elastic method
+};
+struct WELD_SECTION_OUTCOME
+{
+    WELD_SECTION_OUTCOME_KIND Kind = WELD_SECTION_CHECKED;
+    bool Grade_Unsupported = false; ///< not checkable because of the steel grade
+    double U_section = 0.0, U_c_t = 0.0;
+    bool Sets_U_c_t = false; ///< a failed check leaves the case's U_c_t as it stands
+    int Result = Section_Check_Ok;
+};
+/// The outcome of the result word of Check_Cross_Section_Resistance with its utilisations U and U_ct; plastic: the
+/// run was by a plastic method; damaged_name: the profile name has the length of a damaged one. A refused check
+/// sets U_section to -1; a check made stores its utilisations as Judged_Utilisation gives them.
+WELD_SECTION_OUTCOME Judge_Weld_Section_Check(int word, bool plastic, double U, double U_ct, bool damaged_name);
+
 int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,
                                   int detail);
 

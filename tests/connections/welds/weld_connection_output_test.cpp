@@ -11,7 +11,9 @@
 #include "report/text/list_file.h"
 #include "report/text/position_header.h"
 #include "report/text/verdict_marks.h"
+#include "sections/checks/cross_section_check.h"
 #include "sections/profiles/profile_check.h"
+#include "standards/materials/partial_factors_annex.h"
 
 #include <cmath>
 #include <cstdio>
@@ -91,6 +93,68 @@ TEST_F(WELD_CONNECTION_OUTPUT, A_flat_bar_in_tension_by_hand)
         EXPECT_EQ(c.governing_case, 1);
         EXPECT_NEAR(c.max_utilisation, std::max(section, k.U_welds), 0.002);
     }
+}
+
+// The member's section of the flat bar 200 × 20 mm of S235 (A = 4000 mm², γ_M0 = 1.0), by hand (EN 1993-1-1, 6.2):
+// N = 300 kN gives σ = 75 N/mm², U = 75 / 235 by either method; M_y = 23.5 kNm against W_el = 20 · 200² / 6 =
+// 133 333 mm³ gives U = 0.75 elastically and against W_pl = 20 · 200² / 4 = 200 000 mm³ U = 0.5 plastically. Without
+// a load nothing is checked and the case keeps what it held.
+TEST_F(WELD_CONNECTION_OUTPUT, The_section_of_a_flat_bar_by_hand)
+{
+    struct CASE
+    {
+        int Method;
+        double N, M_y; ///< N, N·mm
+        double U;
+    };
+    const CASE cases[] = {
+        {0, 300e3, 0.0, 75.0 / 235.0}, {1, 300e3, 0.0, 75.0 / 235.0}, {0, 0.0, 23.5e6, 0.75},
+        {1, 0.0, 23.5e6, 0.5},         {1, 0.0, 0.0, 0.25},
+    };
+    for (const CASE& k : cases) {
+        WELD_CONNECTION c = Flat_Bar_Connection(0);
+        Set_Partial_Factors_from_NAD(&c.partial_factors);
+        c.section_method = k.Method;
+        WELD_CONNECTION_RESULT r;
+        r.N = k.N;
+        r.M_y = k.M_y;
+        r.U_section = 0.25; // left as it stands where nothing is checked
+        EXPECT_EQ(Check_Weld_Connection_Section(&c, &r, nullptr, 0), Section_Check_Ok);
+        EXPECT_NEAR(r.U_section, k.U, 1e-6) << k.Method << " " << k.M_y;
+    }
+}
+
+// What a run of the check on the thin-walled section means for the case, word by word.
+TEST_F(WELD_CONNECTION_OUTPUT, The_section_check_word_is_judged_alone)
+{
+    constexpr int checked = Stress_Word_Checked, valid = Stress_Word_Checked | Stress_Word_Plastic_Valid;
+    struct CASE
+    {
+        int Word;
+        bool Plastic, Damaged_Name;
+        double U, U_ct;
+        WELD_SECTION_OUTCOME_KIND Kind;
+        double U_section;
+        int Result;
+    };
+    const CASE cases[] = {
+        {0, false, false, 0.5, 0.2, WELD_SECTION_NOT_CHECKABLE, -1.0, Section_Check_Failed},
+        {0, false, true, 0.5, 0.2, WELD_SECTION_NOT_CHECKABLE, -1.0, Section_Check_Bad_Name},
+        {checked | Stress_Word_Not_Proved, false, false, 0.5, 0.2, WELD_SECTION_NOT_PROVED, -1.0, Section_Check_Failed},
+        {checked, false, false, 1.0005, 0.2, WELD_SECTION_CHECKED, 1.001, Section_Check_Ok}, // reads exceeded
+        {checked, false, false, 1.2, 0.2, WELD_SECTION_CHECKED, 1.2, Section_Check_Ok},      // the verdict judges U
+        {checked, false, false, 0.5, -1.0, WELD_SECTION_CHECKED, 0.5, Section_Check_Failed},
+        {valid, true, false, 0.7, 0.2, WELD_SECTION_CHECKED, 0.7, Section_Check_Ok},
+        {checked, true, false, 0.7, 0.2, WELD_SECTION_REPEAT_ELASTIC, 0.0, Section_Check_Ok},
+    };
+    for (const CASE& k : cases) {
+        const WELD_SECTION_OUTCOME o = Judge_Weld_Section_Check(k.Word, k.Plastic, k.U, k.U_ct, k.Damaged_Name);
+        EXPECT_EQ(o.Kind, k.Kind) << k.Word << k.Plastic;
+        EXPECT_DOUBLE_EQ(o.U_section, k.U_section) << k.Word << k.Plastic;
+        EXPECT_EQ(o.Result, k.Result) << k.Word << k.Plastic;
+        EXPECT_EQ(o.Sets_U_c_t, k.Kind == WELD_SECTION_CHECKED);
+    }
+    EXPECT_TRUE(Judge_Weld_Section_Check(Cross_Section_Grade_Unsupported, false, 0.0, 0.0, false).Grade_Unsupported);
 }
 
 std::string Read_Text(const std::string& path)

@@ -242,5 +242,76 @@ TEST_F(WELD_CONNECTION_RECORD, Editor_sections_of_other_materials_are_refused)
     EXPECT_EQ(Check_Weld_Connection_Geometry(&g, nullptr, 0), 1);
 }
 
+// The throats that the geometry check finds for butt welds on an I 400 × 200 × 10 × 20 with 14 mm entered on every
+// face, by hand (EN 1993-1-8 4.7): partial penetration limits each face of a plate element welded on both faces to
+// half its reduced thickness, r(20) = 20 − 0.2 · 20 = 16 mm on the flanges (8 mm a face) and r(10) = 10 − 3 = 7 mm
+// on the web (3.5 mm a face); full penetration sets each face to half the element, 10 mm and 5 mm, and drops the
+// flange tips. A fillet weld keeps what was entered.
+TEST_F(WELD_CONNECTION_RECORD, The_findings_give_each_throat_with_its_rule_and_limit)
+{
+    struct CASE
+    {
+        int Kind, Full;
+        CONNECTION_THROAT_RULE Rule;
+        double Flange, Web, Tip; ///< mm: slots 0, 2 and 8 as kept
+    };
+    const CASE cases[] = {
+        {CONNECTION_FILLET_WELD, 0, CONNECTION_THROAT_KEPT, 14.0, 14.0, 14.0},
+        {CONNECTION_BUTT_WELD, 0, CONNECTION_THROAT_LIMITED, 8.0, 3.5, 14.0},
+        {CONNECTION_BUTT_WELD, 1, CONNECTION_THROAT_SET, 10.0, 5.0, 0.0},
+    };
+    for (const CASE& k : cases) {
+        WELD_CONNECTION_GEOMETRY g = Geometry_of(PROFILE_I, 400.0, 200.0, 10.0, 20.0);
+        g.weld_kind = k.Kind;
+        g.full_penetration = k.Full;
+        std::fill(std::begin(g.throats), std::end(g.throats), 14.0);
+        const WELD_CONNECTION_GEOMETRY_FINDINGS f = Find_Weld_Connection_Geometry(g);
+        ASSERT_FALSE(f.Refused);
+        EXPECT_TRUE(f.Slots_Refreshed);
+        EXPECT_DOUBLE_EQ(g.f_u_FM, 500.0); // G42, EN ISO 14341
+        for (const int slot : {0, 1, 5, 3, 4, 7}) {
+            EXPECT_EQ(f.Throats[slot].Rule, k.Rule) << k.Kind << k.Full << slot;
+            EXPECT_DOUBLE_EQ(f.Throats[slot].Given, 14.0);
+            EXPECT_DOUBLE_EQ(f.Throats[slot].Throat, k.Flange) << k.Kind << k.Full << slot;
+            EXPECT_DOUBLE_EQ(g.throats[slot], k.Flange);
+        }
+        for (const int slot : {2, 6}) {
+            EXPECT_DOUBLE_EQ(f.Throats[slot].Throat, k.Web) << k.Kind << k.Full << slot;
+        }
+        EXPECT_DOUBLE_EQ(f.Throats[8].Throat, k.Tip) << k.Kind << k.Full;
+        if (k.Rule != CONNECTION_THROAT_KEPT) {
+            EXPECT_DOUBLE_EQ(f.Throats[0].Limit, k.Flange);
+        }
+    }
+}
+
+// What the findings write: the refusal alone, or the plate's lines; a plate error is reported and the check goes on.
+TEST_F(WELD_CONNECTION_RECORD, The_geometry_findings_are_written_as_found)
+{
+    WELD_CONNECTION_GEOMETRY editor = Geometry_of(PROFILE_I, 400.0, 200.0, 10.0, 16.0);
+    editor.profile.kind = PROFILE_EDITOR;
+    editor.common_steel.Kind = MATERIAL_ALUMINIUM;
+    const WELD_CONNECTION_GEOMETRY_FINDINGS refused = Find_Weld_Connection_Geometry(editor);
+    EXPECT_TRUE(refused.Refused);
+    EXPECT_FALSE(refused.Profile_Checked);
+
+    WELD_CONNECTION_GEOMETRY thin = Geometry_of(PROFILE_I, 400.0, 200.0, 10.0, 16.0);
+    thin.plate.T = 0.0;
+    const WELD_CONNECTION_GEOMETRY_FINDINGS plate = Find_Weld_Connection_Geometry(thin);
+    EXPECT_FALSE(plate.Refused);
+    EXPECT_TRUE(plate.Plate_Error);
+    EXPECT_TRUE(plate.Slots_Refreshed);
+
+    STREAM list(std::tmpfile());
+    Write_Weld_Connection_Geometry_Findings(refused, list.get(), 0);
+    const std::string refusal = Contents_of(list.get());
+    EXPECT_NE(refusal.find("K7-PRYM"), std::string::npos) << refusal;
+    STREAM second(std::tmpfile());
+    Write_Weld_Connection_Geometry_Findings(plate, second.get(), 0);
+    const std::string lines = Contents_of(second.get());
+    EXPECT_NE(lines.find("Blechdicke t = 0.0 mm < 0.1 mm"), std::string::npos) << lines;
+    EXPECT_EQ(lines.find("K7-PRYM"), std::string::npos);
+}
+
 } // namespace
 } // namespace connections_test
