@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -290,22 +291,40 @@ bool EDITOR_RUN::Wait_for_Window()
 
 namespace {
 
-/// The state letter of a process: the third field of /proc/PID/stat, behind the name in brackets (S sleeping in a
-/// wait, R running, Z ended and not yet waited for); 0 when there is no such process.
-char Process_State(int process)
+/// The state letter in a stat file of /proc: its third field, behind the name in brackets (S sleeping in a wait, R
+/// running, Z ended and not yet waited for); 0 when there is no such file.
+char Stat_State(const std::filesystem::path& stat_file)
 {
-    std::ifstream in("/proc/" + std::to_string(process) + "/stat");
+    std::ifstream in(stat_file);
     std::string stat;
     std::getline(in, stat);
     const std::size_t name_end = stat.rfind(')');
     return name_end != std::string::npos && name_end + 2 < stat.size() ? stat[name_end + 2] : '\0';
 }
 
+/// The state letter of a process, that of its main thread.
+char Process_State(int process)
+{
+    return Stat_State("/proc/" + std::to_string(process) + "/stat");
+}
+
 } // namespace
 
 bool EDITOR_RUN::Waiting() const
 {
-    return Process_State(Run.Process) == 'S';
+    if (Process_State(Run.Process) != 'S') {
+        return false;
+    }
+    // The plate solves of coming combinations run on worker threads while the main thread waits for one of them:
+    // the editor waits only when every thread of it does.
+    std::error_code error;
+    const std::filesystem::path tasks = "/proc/" + std::to_string(Run.Process) + "/task";
+    for (const std::filesystem::directory_entry& task : std::filesystem::directory_iterator(tasks, error)) {
+        if (const char state = Stat_State(task.path() / "stat"); state != 'S' && state != '\0') {
+            return false;
+        }
+    }
+    return true;
 }
 
 bool EDITOR_RUN::Ended() const

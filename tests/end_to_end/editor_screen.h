@@ -74,7 +74,7 @@ struct EDITOR_RUN
     /// no change came within a short while), and the editor has since waited for input, with the screen still, for
     /// a moment. A calculation keeps it busy, so this waits for its end too. False after the limit.
     bool Wait_until_Idle(std::uint64_t before, std::chrono::milliseconds limit = std::chrono::seconds(60)) const;
-    /// True while the editor's main thread waits (for input, or for a program it started).
+    /// True while every thread of the editor waits (for input, for a program it started, for work).
     bool Waiting() const;
     /// True once the editor has ended.
     bool Ended() const;
