@@ -13,8 +13,17 @@
 #include "sections/checks/standard_resistance.h"
 #include "sections/profiles/profile_check.h"
 #include "sections/profiles/steel_profile.h"
+#include "support/record_streams.h"
 
 namespace {
+
+/// The list's text; closes the list.
+std::string Text_and_Close(std::FILE* list)
+{
+    std::string text = test_support::Contents_of(list);
+    std::fclose(list);
+    return text;
+}
 
 /// Welded I 400 x 200, t_f 20, t_w 10, f_y 235: A = 11600 mm², W_pl,y = 2·(200·20·190 + 180·10·90) = 1 844 000 mm³.
 STEEL_PROFILE Welded_I()
@@ -117,12 +126,7 @@ TEST(Standard_Resistance, Shear_Reduction_Line_Compares_Half_the_Resistance_with
         Check_Standard_Section_Resistance(&p, 1.0, 0, 0, 1, 0, 100.0e6, 0, 0, c.V_z, 0, 0, 0, &U_max, &U, &U_ct, list,
                                           2);
         End_OLI_Paragraph(list);
-        std::rewind(list);
-        std::string text;
-        char buffer[512];
-        while (std::fgets(buffer, sizeof buffer, list) != nullptr)
-            text += buffer;
-        std::fclose(list);
+        const std::string text = Text_and_Close(list);
         EXPECT_NE(text.find(c.line), std::string::npos) << text;
     }
 }
@@ -189,12 +193,7 @@ TEST(Standard_Resistance, Admission_and_Report)
     End_OLI_Paragraph(list);
     EXPECT_NEAR(U, 200.0 / 256.5, 0.005);
     EXPECT_GE(U_max, U);
-    std::rewind(list);
-    std::string text;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, list) != nullptr)
-        text += buffer;
-    std::fclose(list);
+    const std::string text = Text_and_Close(list);
     EXPECT_NE(text.find("pl,N,"), std::string::npos);
     if (std::getenv("SP_SHOW_REPORT") != nullptr)
         std::fputs(text.c_str(), stdout);
@@ -217,12 +216,7 @@ TEST(Standard_Resistance, The_Resistance_Line_Prints_the_Area_It_Takes)
                                                 &U_ct, list, 2),
               Standard_Checked);
     End_OLI_Paragraph(list);
-    std::rewind(list);
-    std::string text;
-    char buffer[512];
-    while (std::fgets(buffer, sizeof buffer, list) != nullptr)
-        text += buffer;
-    std::fclose(list);
+    const std::string text = Text_and_Close(list);
     EXPECT_NE(text.find("= 2753.92 kN (A = 117.188 cm²)"), std::string::npos) << text;
 }
 
