@@ -8,7 +8,11 @@
 #include "report/pictures/picture_colours.h"
 #include "report/pictures/picture_lines.h"
 
+#include "base/number_text.h"
+
 #include <algorithm>
+#include <span>
+#include <string>
 #include <vector>
 
 namespace {
@@ -197,9 +201,31 @@ void Mark_Peak(const NODE_FIELD& f, const END_PLATE_FE_RESULTS& results, double 
     }
 }
 
+/// Decimals of a contour cell's corner places (picture cm) and values.
+constexpr int Cell_Place_Decimals = 2;
+constexpr int Cell_Value_Decimals = 4;
+
+/// " 74" and the place and value of the four corners: a fine mesh gives tens of thousands of cells, so the numbers
+/// are written without printf.
+void Append_Cell_Record(std::string& out, std::span<const double, FE_Element_Corners> x,
+                        std::span<const double, FE_Element_Corners> y, std::span<const double, FE_Element_Corners> v)
+{
+    out += " 74";
+    for (int corner = 0; corner < FE_Element_Corners; ++corner) {
+        out += ' ';
+        Append_Fixed(out, x[corner], Cell_Place_Decimals);
+        out += ' ';
+        Append_Fixed(out, y[corner], Cell_Place_Decimals);
+        out += ' ';
+        Append_Fixed(out, v[corner], Cell_Value_Decimals);
+    }
+    out += '\n';
+}
+
 void Write_Cells(const NODE_FIELD& f, const END_PLATE_FE_RESULTS& results, int code)
 {
     const int n = results.Node_Result_Count;
+    std::string records;
     for (const FE_ELEMENT_RESULT& element : results.Element_Results) {
         double x[FE_Element_Corners], y[FE_Element_Corners], v[FE_Element_Corners];
         bool drawn = true;
@@ -216,9 +242,9 @@ void Write_Cells(const NODE_FIELD& f, const END_PLATE_FE_RESULTS& results, int c
         }
         if (!drawn || (Needs_Active_Corner(code) && !active))
             continue;
-        Write_OLI_Picture_Record(" 74 %.2f %.2f %.4f %.2f %.2f %.4f %.2f %.2f %.4f %.2f %.2f %.4f\n", x[0], y[0], v[0],
-                                 x[1], y[1], v[1], x[2], y[2], v[2], x[3], y[3], v[3]);
+        Append_Cell_Record(records, x, y, v);
     }
+    Write_OLI_Picture_Text(records);
 }
 
 void Write_Mesh_Frame(const FE_PLOT_DESCRIPTOR& d, const MESH_EXTENT& e)

@@ -3,6 +3,7 @@
 
 #include "plate_fe/solver/fe_run.h"
 
+#include "base/number_text.h"
 #include "base/parallel_loop.h"
 
 #include <span>
@@ -159,17 +160,11 @@ constexpr int MESH_COORDINATE_DECIMALS = 3;
 constexpr int MESH_COORDINATE_WIDTH = 10;
 constexpr int MESH_NODE_NUMBER_WIDTH = 8;
 
-/// Room for any double in fixed notation with three decimals: 309 digits, sign, point and decimals.
-constexpr std::size_t FIXED_TEXT_ROOM = 320;
-
-/// The text of a coordinate in the mesh file, as printf's "%.3f" prints it: std::to_chars is exact and
-/// locale-free, so it gives the same digits at a fraction of printf's cost (a mesh of 6,000 nodes is written and
-/// recorded once a run, and a load search makes a dozen runs).
+/// The text of a coordinate in the mesh file, as printf's "%.3f" prints it, at a fraction of printf's cost (a mesh
+/// of 6,000 nodes is written and recorded once a run, and a load search makes a dozen runs).
 std::string_view Coordinate_Text(std::span<char, FIXED_TEXT_ROOM> room, double value)
 {
-    const std::to_chars_result written = std::to_chars(room.data(), room.data() + room.size(), value,
-                                                       std::chars_format::fixed, MESH_COORDINATE_DECIMALS);
-    return {room.data(), written.ptr};
+    return Fixed_Text(room, value, MESH_COORDINATE_DECIMALS);
 }
 
 /// A coordinate as the mesh file keeps it (written with three decimals, read back as its reader reads it). The mesh
@@ -185,13 +180,6 @@ double As_in_Mesh_File(double value)
     return read;
 }
 
-/// Appends text right-aligned in a field of width characters, as printf pads a number.
-void Append_Right_Aligned(std::string& out, std::string_view text, int width)
-{
-    out.append(std::size_t(std::max(0, width - int(text.size()))), ' ');
-    out.append(text);
-}
-
 /// One line of the mesh file with two coordinates, as "%10.3f%10.3f\n" prints it.
 void Append_Point_Line(std::string& out, double x, double y)
 {
@@ -204,10 +192,8 @@ void Append_Point_Line(std::string& out, double x, double y)
 /// One line of the mesh file with the node numbers of an element, as "%8d%8d%8d%8d\n" prints it.
 void Append_Element_Line(std::string& out, std::span<const int, ELEMENT_NODES> nodes)
 {
-    std::array<char, 16> room;
     for (const int node : nodes) {
-        const std::to_chars_result written = std::to_chars(room.data(), room.data() + room.size(), node);
-        Append_Right_Aligned(out, std::string_view(room.data(), written.ptr), MESH_NODE_NUMBER_WIDTH);
+        Append_Integer(out, node, MESH_NODE_NUMBER_WIDTH);
     }
     out += '\n';
 }

@@ -117,6 +117,12 @@ int Write_OLI_Picture_Record(const char* format, ...)
     return result;
 }
 
+void Write_OLI_Picture_Text(std::string_view records)
+{
+    if (Cur_OLI_File)
+        std::fwrite(records.data(), 1, records.size(), Cur_OLI_File);
+}
+
 OLI_TURNED_POINT Turn_OLI_Point(double x, double y)
 {
     double px[1] = {x}, py[1] = {y};

@@ -73,6 +73,7 @@
 
 #include <cstdio>
 #include <span>
+#include <string_view>
 
 /// Captions of a picture: three rows above and three below; an empty text is left out.
 inline constexpr int OLI_Caption_Size = 80;
@@ -177,6 +178,8 @@ int Choose_OLI_Picture_Scale(double width, double height, double model_width, do
 
 /// printf into Cur_OLI_File; a null list writes nothing and answers 0.
 int Write_OLI_Picture_Record(const char* format, ...) __attribute__((format(printf, 1, 2)));
+/// Writes records made elsewhere (base/number_text.h) into Cur_OLI_File as they stand; a null list writes nothing.
+void Write_OLI_Picture_Text(std::string_view records);
 
 /// A model point turned by Picture_Angle (not scaled).
 struct OLI_TURNED_POINT

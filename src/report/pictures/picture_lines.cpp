@@ -6,8 +6,30 @@
 #include "report/plot/plot_entities.h"
 #include "report/plot/plot_file.h"
 
+#include "base/number_text.h"
+
 #include <cmath>
+#include <string>
 #include <vector>
+
+namespace {
+
+/// Decimals of a line record's coordinates (those of printf's "%lf").
+constexpr int Line_Record_Decimals = 6;
+
+/// " 1  x1 y1 x2 y2": a mesh picture draws every side of every element, so the numbers are written without printf.
+void Write_Line_Record(double x1, double y1, double x2, double y2)
+{
+    std::string record = " 1 ";
+    for (const double v : {x1, y1, x2, y2}) {
+        record += ' ';
+        Append_Fixed(record, v, Line_Record_Decimals);
+    }
+    record += '\n';
+    Write_OLI_Picture_Text(record);
+}
+
+} // namespace
 
 namespace {
 
@@ -24,8 +46,7 @@ void Draw_OLI_Line(double x1, double y1, double x2, double y2)
     Extend_OLI_Picture_Extent(x2, y2);
     const OLI_TURNED_POINT a = Turn_OLI_Point(x1, y1);
     const OLI_TURNED_POINT b = Turn_OLI_Point(x2, y2);
-    Write_OLI_Picture_Record(" 1  %lf %lf %lf %lf\n", a.x * Picture_Scale_X, a.y * Picture_Scale_Y,
-                             b.x * Picture_Scale_X, b.y * Picture_Scale_Y);
+    Write_Line_Record(a.x * Picture_Scale_X, a.y * Picture_Scale_Y, b.x * Picture_Scale_X, b.y * Picture_Scale_Y);
     Write_Plot_Line(a.x, Plot_Y_of(a.y), b.x, Plot_Y_of(b.y));
 }
 
