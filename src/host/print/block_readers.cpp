@@ -20,6 +20,20 @@ constexpr double MAX_HEAD_LINES = 50;
 constexpr double MAX_CURVES = 100;
 constexpr double MIN_PICTURE_SIZE = 0.001; // cm
 
+/// The number of a word between blanks of a picture record: a word that holds tabs is split there, and its first
+/// number counts.
+std::optional<double> Word_Number(std::string_view word)
+{
+    if (word.find('\t') == std::string_view::npos) {
+        return Parse_Number(word);
+    }
+    const std::optional<std::vector<double>> numbers = Parse_Numbers(word);
+    if (!numbers || numbers->empty()) {
+        return std::nullopt;
+    }
+    return numbers->front();
+}
+
 /// A picture record: the code, numbers up to the first quote or word, and the text.
 std::optional<PICTURE_RECORD> Parse_Picture_Record(std::string_view line)
 {
@@ -33,8 +47,10 @@ std::optional<PICTURE_RECORD> Parse_Picture_Record(std::string_view line)
         record.Has_Text = true;
         numbers_part = line.substr(0, quote);
     }
-    // A symbol record names its file as a plain word after the numbers.
-    std::vector<double> numbers;
+    // A symbol record names its file as a plain word after the numbers. The first number is the code, the others
+    // go straight into the record: a list of a fine mesh holds tens of thousands of these.
+    std::optional<double> code;
+    record.Numbers.reserve(size_t(std::count(numbers_part.begin(), numbers_part.end(), ' ')));
     size_t i = 0;
     while (i < numbers_part.size()) {
         while (i < numbers_part.size() && numbers_part[i] == ' ') {
@@ -47,23 +63,26 @@ std::optional<PICTURE_RECORD> Parse_Picture_Record(std::string_view line)
         if (end == i) {
             break;
         }
-        const std::optional<std::vector<double>> value = Parse_Numbers(numbers_part.substr(i, end - i));
-        if (!value || value->empty()) {
-            if (record.Has_Text || numbers.empty()) {
+        const std::optional<double> value = Word_Number(numbers_part.substr(i, end - i));
+        if (!value) {
+            if (record.Has_Text || !code) {
                 return std::nullopt;
             }
             record.Text = std::string(Trim(numbers_part.substr(i)));
             record.Has_Text = true;
             break;
         }
-        numbers.push_back((*value)[0]);
+        if (code) {
+            record.Numbers.push_back(*value);
+        } else {
+            code = value;
+        }
         i = end;
     }
-    if (numbers.empty()) {
+    if (!code) {
         return std::nullopt;
     }
-    record.Code = int(std::clamp(numbers[0], -1e6, 1e6));
-    record.Numbers.assign(numbers.begin() + 1, numbers.end());
+    record.Code = int(std::clamp(*code, -1e6, 1e6));
     return record;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
@@ -48,6 +49,81 @@ std::string_view Trim(std::string_view line)
     return line;
 }
 
+namespace {
+
+/// Whether the digits of a number's mantissa (before its exponent) are all zeros.
+bool Has_Zero_Mantissa(std::string_view word)
+{
+    for (const char c : word) {
+        if (c == 'e' || c == 'E') {
+            return true;
+        }
+        if (c >= '1' && c <= '9') {
+            return false;
+        }
+    }
+    return true;
+}
+
+/// A plain decimal word as std::from_chars reads it, correctly rounded as strtod rounds, without strtod's copy of
+/// the word and its multi-precision road. Nothing where strtod must decide: another form (a leading '+' or blank,
+/// a hexadecimal number), a value beyond the range of double or below its normal numbers, which strtod refuses
+/// or flags as it does; a word that from_chars reads whole as infinite or NaN is refused, as strtod's answer is.
+std::optional<double> Plain_Decimal(std::string_view word, bool& refused)
+{
+    double value = 0.0;
+    const std::from_chars_result read = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (read.ec != std::errc() || read.ptr != word.data() + word.size()) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(value)) {
+        refused = true;
+        return std::nullopt;
+    }
+    if (std::isnormal(value) || (value == 0.0 && Has_Zero_Mantissa(word))) {
+        return value;
+    }
+    return std::nullopt;
+}
+
+/// The word as strtod reads it, or as a hexadecimal integer after "0x".
+std::optional<double> Number_by_strtod(std::string_view text)
+{
+    const std::string word(text);
+    char* stop = nullptr;
+    errno = 0;
+    double value = 0;
+    if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
+        value = double(std::strtoull(word.c_str() + 2, &stop, 16));
+    } else {
+        value = std::strtod(word.c_str(), &stop);
+    }
+    if (stop != word.c_str() + word.size() || errno == ERANGE || !std::isfinite(value)) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+} // namespace
+
+std::optional<double> Parse_Number(std::string_view word)
+{
+    if (word.empty()) {
+        return std::nullopt; // strtod would take nothing for 0
+    }
+    const bool hexadecimal = word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X');
+    if (!hexadecimal) {
+        bool refused = false;
+        if (const std::optional<double> value = Plain_Decimal(word, refused)) {
+            return value;
+        }
+        if (refused) {
+            return std::nullopt;
+        }
+    }
+    return Number_by_strtod(word);
+}
+
 std::optional<std::vector<double>> Parse_Numbers(std::string_view line)
 {
     std::vector<double> numbers;
@@ -63,19 +139,11 @@ std::optional<std::vector<double>> Parse_Numbers(std::string_view line)
         while (end < line.size() && line[end] != ' ' && line[end] != '\t') {
             ++end;
         }
-        const std::string word(line.substr(i, end - i));
-        char* stop = nullptr;
-        errno = 0;
-        double value = 0;
-        if (word.size() > 2 && word[0] == '0' && (word[1] == 'x' || word[1] == 'X')) {
-            value = double(std::strtoull(word.c_str() + 2, &stop, 16));
-        } else {
-            value = std::strtod(word.c_str(), &stop);
-        }
-        if (stop != word.c_str() + word.size() || errno == ERANGE || !std::isfinite(value)) {
+        const std::optional<double> value = Parse_Number(line.substr(i, end - i));
+        if (!value) {
             return std::nullopt;
         }
-        numbers.push_back(value);
+        numbers.push_back(*value);
         i = end;
     }
     return numbers;

@@ -13,6 +13,10 @@ namespace print {
 /// The lines of a text file; a CR before the LF is dropped.
 std::vector<std::string_view> Split_Lines(std::string_view bytes);
 
+/// One word (without blanks) as a number: a decimal as strtod reads it, whole and finite, or after "0x" a
+/// hexadecimal integer. Nothing when the word is empty or not such a number.
+std::optional<double> Parse_Number(std::string_view word);
+
 /// The numbers of a line separated by blanks ("0x" words read as hexadecimal).
 /// Nothing when a word is not a number.
 std::optional<std::vector<double>> Parse_Numbers(std::string_view line);
