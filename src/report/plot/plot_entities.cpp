@@ -3,17 +3,50 @@
 #include "report/plot/plot_entities.h"
 #include "report/plot/plot_file.h"
 
+#include "base/number_text.h"
+
 #include <cstring>
 #include <string>
+
+namespace {
+
+/// Decimals of a place in the plot file (those of printf's "%lf").
+constexpr int Plot_Place_Decimals = 6;
+
+/// " x y" of a place.
+void Append_Place(std::string& out, double x, double y)
+{
+    out += ' ';
+    Append_Fixed(out, x, Plot_Place_Decimals);
+    out += ' ';
+    Append_Fixed(out, y, Plot_Place_Decimals);
+}
+
+} // namespace
 
 void Write_Plot_Line(double x1, double y1, double x2, double y2)
 {
     if (!Cur_Plot_File)
         return;
+    // "-line @E ( @P x1 y1 ) #Q pen type 1 0.0" and "-point @Q x2 y2", the places with six decimals: every line of
+    // a picture comes here, so the numbers are written without printf.
     const int start = Plot_Point_Number;
-    Write_Plot_Record("-line @%d ( @%d %lf %lf ) #%d %d %d 1 0.0\n", Plot_Entity_Number, start, x1, y1, start + 1,
-                      Plot_Pen, Plot_Line_Type);
-    Write_Plot_Record("-point @%d %lf %lf\n", start + 1, x2, y2);
+    std::string records = "-line @";
+    Append_Integer(records, Plot_Entity_Number);
+    records += " ( @";
+    Append_Integer(records, start);
+    Append_Place(records, x1, y1);
+    records += " ) #";
+    Append_Integer(records, start + 1);
+    records += ' ';
+    Append_Integer(records, Plot_Pen);
+    records += ' ';
+    Append_Integer(records, Plot_Line_Type);
+    records += " 1 0.0\n-point @";
+    Append_Integer(records, start + 1);
+    Append_Place(records, x2, y2);
+    records += '\n';
+    Write_Plot_Text(records);
     Plot_Entity_Number += 1;
     Plot_Point_Number += 2;
 }

@@ -158,6 +158,12 @@ int Write_Plot_Record(const char* format, ...)
     return result;
 }
 
+void Write_Plot_Text(std::string_view records)
+{
+    if (Cur_Plot_File && std::fwrite(records.data(), 1, records.size(), Cur_Plot_File) != records.size())
+        Note_Plot_Write_Failure();
+}
+
 void Set_Plot_Pen(int pen)
 {
     Plot_Pen = std::clamp(pen, 0, Plot_Pens_per_Colour * Plot_Colour_Count + Plot_Pens_per_Colour - 1);

@@ -46,6 +46,7 @@
 // file for a written one.
 
 #include <cstdio>
+#include <string_view>
 
 /// Results of Open_Plot_File and Close_Plot_File.
 enum PLOT_FILE_STATUS
@@ -123,3 +124,5 @@ void Set_Plot_Layer(int layer);
 /// printf into the current plot file, checked: the first failure is reported and remembered.
 /// Without a current plot file nothing is written and 0 is answered.
 int Write_Plot_Record(const char* format, ...) __attribute__((format(printf, 1, 2)));
+/// Records made elsewhere (base/number_text.h) into the current plot file as they stand, checked as above.
+void Write_Plot_Text(std::string_view records);
