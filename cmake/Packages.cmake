@@ -4,6 +4,8 @@ find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo cairo-pdf)
 pkg_check_modules(OPENBLAS REQUIRED IMPORTED_TARGET openblas)
+# zlib, which Cairo compresses the PDF streams with: the PDF writer sets its level.
+find_package(ZLIB REQUIRED)
 
 # lp_solve 5.5 ships a static library that needs colamd and dl.
 find_path(LPSOLVE_INCLUDE_DIR lp_lib.h PATH_SUFFIXES lpsolve REQUIRED)

@@ -17,6 +17,7 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace print {
 namespace {
@@ -481,3 +482,15 @@ void Drop_Finished_PDF(FINISHED_PDF& finished)
 }
 
 } // namespace print
+
+/// Cairo compresses every stream of a PDF with zlib at zlib's default level (6): on the contour pages of a fine plate
+/// mesh that took a fifth of a report's typesetting. This definition takes the place of zlib's entry for the whole
+/// program and starts a stream that asks for the default level at level 1 instead (the PDFs of the six examples are
+/// about a fifth larger; what they draw is the same); a stream that names its level keeps it. zlib's own
+/// deflateInit_ does the same with the level it is given.
+extern "C" int deflateInit_(z_streamp stream, int level, const char* version, int stream_size)
+{
+    constexpr int Window_Bits = MAX_WBITS, Memory_Level = 8; // zlib's defaults of deflateInit
+    return deflateInit2_(stream, level == Z_DEFAULT_COMPRESSION ? Z_BEST_SPEED : level, Z_DEFLATED, Window_Bits,
+                         Memory_Level, Z_DEFAULT_STRATEGY, version, stream_size);
+}

@@ -13,6 +13,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+#include <zlib.h>
 
 namespace {
 
@@ -133,3 +134,55 @@ TEST(Typeset_PDF, A_List_File_Is_Typeset_Page_By_Page_Each_Page_Numbered_Of_All)
 }
 
 } // namespace
+
+namespace {
+
+/// The deflate stream of `text` as zlib writes it at `level`, started by deflateInit (by the entry
+/// the program finds, as Cairo starts its streams) or by deflateInit2 with zlib's defaults but the level.
+std::string Deflated(const std::string& text, int level, bool by_deflate_init)
+{
+    z_stream stream{};
+    const int started = by_deflate_init ? deflateInit(&stream, level)
+                                        : deflateInit2(&stream, level, Z_DEFLATED, MAX_WBITS, 8, Z_DEFAULT_STRATEGY);
+    if (started != Z_OK) {
+        return {};
+    }
+    std::string out(deflateBound(&stream, uLong(text.size())), '\0');
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(text.data()));
+    stream.avail_in = uInt(text.size());
+    stream.next_out = reinterpret_cast<Bytef*>(out.data());
+    stream.avail_out = uInt(out.size());
+    const int finished = deflate(&stream, Z_FINISH);
+    out.resize(stream.total_out);
+    deflateEnd(&stream);
+    return finished == Z_STREAM_END ? out : std::string{};
+}
+
+} // namespace
+
+// Cairo starts the streams of a PDF by deflateInit at zlib's default level; the program's entry takes zlib's place and
+// starts them at level 1, a fifth of the typesetting's time on a fine contour page. A level named keeps its stream.
+TEST(Typeset_PDF, Streams_at_the_Default_Level_Are_Compressed_at_Level_1_and_Named_Levels_Kept)
+{
+    std::string page;
+    for (int i = 0; i < 2000; ++i) {
+        page += std::to_string(i * 0.37) + " " + std::to_string(i % 97) + " l\n"; // like a contour page's path
+    }
+    const std::string fast = Deflated(page, Z_DEFAULT_COMPRESSION, true);
+    ASSERT_FALSE(fast.empty());
+    EXPECT_EQ(fast, Deflated(page, Z_BEST_SPEED, false));
+    EXPECT_NE(fast, Deflated(page, 6, false)); // zlib's default level would give other bytes
+    EXPECT_EQ(Deflated(page, Z_BEST_COMPRESSION, true), Deflated(page, Z_BEST_COMPRESSION, false));
+    // What is written reads back as it was.
+    std::string back(page.size(), '\0');
+    uLongf size = uLongf(back.size());
+    z_stream check{};
+    ASSERT_EQ(inflateInit(&check), Z_OK);
+    check.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(fast.data()));
+    check.avail_in = uInt(fast.size());
+    check.next_out = reinterpret_cast<Bytef*>(back.data());
+    check.avail_out = uInt(size);
+    EXPECT_EQ(inflate(&check, Z_FINISH), Z_STREAM_END);
+    inflateEnd(&check);
+    EXPECT_EQ(back, page);
+}
