@@ -9,6 +9,7 @@
 #include "standards/materials/steel_material.h"
 
 #include <algorithm>
+#include <initializer_list>
 
 namespace {
 
@@ -61,6 +62,69 @@ void Set_Through_Weld_Throats(const STEEL_PROFILE& p, double a[Weld_Slot_Count])
         a[2] = a[6] = half_web;
         break;
     default:
+        break;
+    }
+}
+
+/// The faces of one plate element of the profile: the slots on its one face and on its other, and its thickness.
+struct PLATE_ELEMENT_FACES
+{
+    std::initializer_list<int> face, other_face;
+    double t;
+};
+
+/// A partial-penetration butt weld reaches into its plate element from the face it lies on (EN 1993-1-8, 4.7.2):
+/// where both faces of the element are welded, the two penetrations meet at most in its middle, each t/2 deep, and
+/// there the weld reaches through and resists as the plate. A throat typed deeper would count weld metal that the
+/// element cannot hold (5.35 mm on each face of a 7.1 mm web is 10.7 mm of throat in it): it is taken as t/2. A
+/// face welded alone keeps its throat; the constructive check bounds it by t - Δt.
+void Limit_Partial_Butt_Throats(const STEEL_PROFILE& p, double a[Weld_Slot_Count])
+{
+    constexpr double Weld_Present = 0.1; // mm, a throat not above it is no weld
+    const auto welded = [&](std::initializer_list<int> slots) {
+        return std::any_of(slots.begin(), slots.end(), [&](int slot) { return a[slot] > Weld_Present; });
+    };
+    const auto limit = [&](const PLATE_ELEMENT_FACES& e) {
+        if (!welded(e.face) || !welded(e.other_face)) {
+            return;
+        }
+        for (const std::initializer_list<int>& faces : {e.face, e.other_face}) {
+            for (const int slot : faces) {
+                a[slot] = std::min(a[slot], 0.5 * e.t);
+            }
+        }
+    };
+    switch (p.type) {
+    case PROFILE_FLAT:
+        limit({{0}, {3}, p.h});
+        limit({{1}, {2}, p.t_w});
+        break;
+    case PROFILE_ANGLE:
+        limit({{0}, {1}, p.t_fo});
+        limit({{2}, {6}, p.t_w});
+        break;
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
+        limit({{0}, {1, 5}, p.t_fo});
+        limit({{2}, {6}, p.t_w});
+        limit({{3}, {4, 7}, p.t_fu});
+        break;
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z:
+        limit({{0}, {1}, p.t_fo});
+        limit({{2}, {6}, p.t_w});
+        limit({{3}, {4}, p.t_fo});
+        break;
+    case PROFILE_TEE:
+    case PROFILE_HALF_I:
+        limit({{0}, {1, 5}, p.t_fo});
+        limit({{2}, {6}, p.t_w});
+        break;
+    default: // the round bar and the hollow sections have one welded face to each wall
         break;
     }
 }
@@ -129,6 +193,9 @@ void Enter_Weld_Lines(const END_PLATE& joint, WELD_LINE_CHECK& rec)
     }
     if (joint.Weld_Layout == WELD_ALL_ROUND && joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration != 0) {
         Set_Through_Weld_Throats(p, throats);
+    }
+    if (joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration == 0) {
+        Limit_Partial_Butt_Throats(p, throats);
     }
     const SLOT_TABLE table = Slots_of(p.type);
     for (int k = 0; k < table.line_count; ++k) {
