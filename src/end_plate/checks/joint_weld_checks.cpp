@@ -9,7 +9,6 @@
 #include "standards/materials/steel_material.h"
 
 #include <algorithm>
-#include <initializer_list>
 
 namespace {
 
@@ -66,13 +65,6 @@ void Set_Through_Weld_Throats(const STEEL_PROFILE& p, double a[Weld_Slot_Count])
     }
 }
 
-/// The faces of one plate element of the profile: the slots on its one face and on its other, and its thickness.
-struct PLATE_ELEMENT_FACES
-{
-    std::initializer_list<int> face, other_face;
-    double t;
-};
-
 /// A partial-penetration butt weld reaches into its plate element from the face it lies on (EN 1993-1-8, 4.7.2):
 /// where both faces of the element are welded, the two penetrations meet at most in its middle, each t/2 deep, and
 /// there the weld reaches through and resists as the plate. A throat typed deeper would count weld metal that the
@@ -81,52 +73,17 @@ struct PLATE_ELEMENT_FACES
 void Limit_Partial_Butt_Throats(const STEEL_PROFILE& p, double a[Weld_Slot_Count])
 {
     constexpr double Weld_Present = 0.1; // mm, a throat not above it is no weld
-    const auto welded = [&](std::initializer_list<int> slots) {
-        return std::any_of(slots.begin(), slots.end(), [&](int slot) { return a[slot] > Weld_Present; });
-    };
-    const auto limit = [&](const PLATE_ELEMENT_FACES& e) {
-        if (!welded(e.face) || !welded(e.other_face)) {
-            return;
+    double limited[Weld_Slot_Count];
+    std::copy(a, a + Weld_Slot_Count, limited);
+    for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
+        const PLATE_ELEMENT_FACES e = Get_Plate_Element_Faces(p, slot);
+        const bool other_welded =
+            std::any_of(e.other, e.other + e.other_count, [&](int other) { return a[other] > Weld_Present; });
+        if (e.found && a[slot] > Weld_Present && other_welded) {
+            limited[slot] = std::min(a[slot], 0.5 * e.t);
         }
-        for (const std::initializer_list<int>& faces : {e.face, e.other_face}) {
-            for (const int slot : faces) {
-                a[slot] = std::min(a[slot], 0.5 * e.t);
-            }
-        }
-    };
-    switch (p.type) {
-    case PROFILE_FLAT:
-        limit({{0}, {3}, p.h});
-        limit({{1}, {2}, p.t_w});
-        break;
-    case PROFILE_ANGLE:
-        limit({{0}, {1}, p.t_fo});
-        limit({{2}, {6}, p.t_w});
-        break;
-    case PROFILE_I:
-    case PROFILE_H:
-    case PROFILE_DIL:
-    case PROFILE_S:
-    case PROFILE_W:
-        limit({{0}, {1, 5}, p.t_fo});
-        limit({{2}, {6}, p.t_w});
-        limit({{3}, {4, 7}, p.t_fu});
-        break;
-    case PROFILE_C:
-    case PROFILE_U:
-    case PROFILE_Z:
-        limit({{0}, {1}, p.t_fo});
-        limit({{2}, {6}, p.t_w});
-        limit({{3}, {4}, p.t_fo});
-        break;
-    case PROFILE_TEE:
-    case PROFILE_HALF_I:
-        limit({{0}, {1, 5}, p.t_fo});
-        limit({{2}, {6}, p.t_w});
-        break;
-    default: // the round bar and the hollow sections have one welded face to each wall
-        break;
     }
+    std::copy(limited, limited + Weld_Slot_Count, a);
 }
 
 /// Slots that a profile type enters, and the further weld-number slots that get no throat or length.

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -491,6 +492,51 @@ TEST_F(JointSectionChecks, APartialButtWeldHoldsNoMoreThanHalfOfAPlateWeldedOnBo
         EXPECT_NEAR(r.Welds, std::sqrt(3.0) * 300.0e3 / (2.0 * 3.55 * 248.6) / 235.0, 0.003) << simplified;
     }
     joint->Weld_Check_Simplified = 0;
+}
+
+// The wall of a hollow section is welded from its outer face alone: a partial-penetration butt weld of half the wall
+// reaches only half through it and is checked as a deep-penetration fillet weld (EN 1993-1-8, 4.7.2(1)), as a
+// fillet weld of the same throat; as the plate only at the wall's full thickness. CHS 168.3 × 8 of S355 (f_u 490,
+// β_w 0.9, γ_M2 1.25) with a = 4 mm under N = 700 kN: the ring at r = 84.15 mm has A_w = 2π · 84.15 · 4 = 2114.9 mm²,
+//   σ_w = 700e3 / 2114.9 = 330.98 N/mm², σ⊥ = τ⊥ = σ_w/√2, U_w = √2 · 330.98 / (490/(0.9 · 1.25)) = 1.075.
+// Taken as the plate (as if 8 mm were welded) it passed: 330.98 / 355 = 0.932. Deeper than t - Δt = 8 - 0.2 · 8 =
+// 6.4 mm from one face a partial butt weld is refused (a full-penetration weld resists as the plate).
+TEST_F(JointSectionChecks, AHalfWallButtWeldOfAHollowSectionIsCheckedAsAFilletWeld)
+{
+    for (STEEL_MATERIAL* m : {&joint->Steel, &joint->Plate.Material}) {
+        m->Grade_Index = 2; // S355
+        Check_Steel_Material(m, 8.0, nullptr, 0, "");
+    }
+    LOAD_COMBINATION c;
+    c.N = 700.0e3;
+    COMBINATION_RESULT r;
+    struct CASE
+    {
+        int type;
+        double h, t_w, b, t_f;
+    } profiles[] = {{PROFILE_CHS, 168.3, 8.0, 0.0, 0.0}, {PROFILE_RHS, 200.0, 8.0, 100.0, 8.0}};
+    for (const CASE& k : profiles) {
+        Init_Profile(&joint->Profile);
+        joint->Profile.type = k.type;
+        joint->Profile.h = k.h, joint->Profile.t_w = k.t_w, joint->Profile.b_o = k.b, joint->Profile.t_fo = k.t_f;
+        Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+        ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
+        joint->Weld.Throat = 4.0;
+        joint->Weld.Kind = WELD_FILLET;
+        ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+        const double fillet = r.Welds;
+        joint->Weld.Kind = WELD_BUTT;
+        joint->Weld.Full_Penetration = 0;
+        ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+        EXPECT_NEAR(r.Welds, fillet, 1e-6) << k.type;
+        if (k.type == PROFILE_CHS) {
+            EXPECT_NEAR(r.Welds, std::sqrt(2.0) * 700.0e3 / (2.0 * std::numbers::pi * 84.15 * 4.0) / (490.0 / 1.125),
+                        0.002);
+            joint->Weld.Throat = 6.5;
+            EXPECT_NE(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+            EXPECT_DOUBLE_EQ(r.Welds, -1.0);
+        }
+    }
 }
 
 // Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a
