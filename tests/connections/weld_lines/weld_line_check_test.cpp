@@ -79,6 +79,31 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
     EXPECT_EQ(text.find("Ergebnis"), std::string::npos);
 }
 
+// The ring weld of a round bar joins the bar, whose strength is that of its own diameter (EN 1993-1-8, 4.5.3.2(6),
+// EN 1993-1-1 Table 3.1), not that of the end plate. Ø 60 of S355 (f_u = 470 N/mm² for 40 < t <= 80 mm) on a 20 mm
+// plate of S355 (490), a = 5 mm under N = 200 kN: A_w = π · 60 · 5 = 942.48 mm², σ_w = 212.21 N/mm², directional
+// σ_1 = √2 · 212.21 = 300.11 N/mm² against 470/(0.9 · 1.25) = 417.78: U = 0.7184 (0.6890 with the plate's 490).
+// A partial butt weld reaches through the bar only at a = d/2 = 30 mm: with a = 10 mm = t_plate/2 it is checked as a
+// fillet weld of 10 mm, σ_w = 106.10, U = √2 · 106.10 / 417.78 = 0.3592, not as the bar (106.10/355 = 0.299).
+TEST(WeldLineCheck, ARoundBarsRingWeldTakesTheBarsOwnStrength)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 0.0);
+    for (STEEL_MATERIAL* steel : {&rec.profile.steel, &rec.plate.Material}) {
+        steel->Grade_Index = 2; // S355
+        Check_Steel_Material(steel, 10.0, nullptr, 0, "");
+    }
+    rec.directional_method = 1;
+    rec.throat[0] = 5.0;
+    rec.N = 200e3;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 200e3 / (std::numbers::pi * 60.0 * 5.0) / (470.0 / 1.125), 0.0005);
+    rec.weld_kind = WELD_BUTT;
+    rec.full_penetration = 0;
+    rec.throat[0] = 10.0;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 200e3 / (std::numbers::pi * 60.0 * 10.0) / (470.0 / 1.125), 0.0005);
+}
+
 // A ring weld takes its shear round the ring, whatever distribution of the shear forces is chosen (that of the
 // other types, line by line, has no lines here): a CHS 219.1 × 10 of S235 welded all round with a = 5 mm under
 // V_z = 200 kN, r = 109.55 mm, A_w = 2π r a = 3441.6 mm², τ = 2 V_z / A_w = 116.22 N/mm² where V_z runs along the
