@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -102,6 +104,39 @@ TEST(WeldLineCheck, ARoundBarsRingWeldTakesTheBarsOwnStrength)
     rec.throat[0] = 10.0;
     ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
     EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 200e3 / (std::numbers::pi * 60.0 * 10.0) / (470.0 / 1.125), 0.0005);
+}
+
+// A flange welded on its outer face alone is reached by a partial butt weld from that face only: a = t_f/2 = 6 mm on
+// an I 300 × 8 / 150 × 12 reaches half through and is checked as a fillet weld of 6 mm (EN 1993-1-8, 4.7.2), the
+// same as a fillet weld under the same forces; it resists as the plate only where the inner face is welded too.
+TEST(WeldLineCheck, AFlangeWeldedOnOneFaceIsNotReachedThroughAtHalfItsThickness)
+{
+    const auto record = [](int kind, bool inner_faces) {
+        WELD_LINE_CHECK rec = Make_Record(PROFILE_I, 300.0, 8.0, 150.0, 12.0);
+        rec.weld_kind = kind;
+        rec.directional_method = 1;
+        rec.gamma_M0 = 1.0;
+        rec.skip_length_check = 1;
+        std::fill(std::begin(rec.throat), std::end(rec.throat), 0.0);
+        for (const int slot : {0, 3})
+            rec.throat[slot] = 6.0;
+        for (const int slot : {2, 6})
+            rec.throat[slot] = 3.0;
+        if (inner_faces)
+            for (const int slot : {1, 5, 4, 7})
+                rec.throat[slot] = 6.0;
+        rec.N = 300e3;
+        return rec;
+    };
+    WELD_LINE_CHECK fillet = record(WELD_FILLET, false), butt = record(WELD_BUTT, false);
+    ASSERT_EQ(Check_Weld_Line_Section(&fillet, nullptr, 0, 0, 0, 0), 0);
+    ASSERT_EQ(Check_Weld_Line_Section(&butt, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(butt.U_max, fillet.U_max, 1e-9);
+    EXPECT_DOUBLE_EQ(butt.gov_plate_t, 0.0);
+    // With the inner faces welded the flanges reach through: σ_w / f_y, not √2 σ_w / (f_u/(β_w γ_M2)).
+    WELD_LINE_CHECK both = record(WELD_BUTT, true);
+    ASSERT_EQ(Check_Weld_Line_Section(&both, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(both.gov_plate_t, 12.0, 1e-9);
 }
 
 // A ring weld takes its shear round the ring, whatever distribution of the shear forces is chosen (that of the
