@@ -250,7 +250,9 @@ void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const CHECK_PR
     line.across_is_z = false;
     line.a = a;
     line.l = 2.0 * pi * r;
-    line.t2 = tube ? p.t_w : rec.plate.T;
+    // The member joined is the tube's wall or the bar itself: its strength is that of its own thickness (EN 1993-1-8,
+    // 4.5.3.2(6) with EN 1993-1-1 Table 3.1), and a partial butt weld reaches through the bar at a = d/2.
+    line.t2 = tube ? p.t_w : p.h;
     line.A = line.l * a;
     line.I_y0 = line.I_z0 = pi * a * r * r * r;
     s.A_w = line.A;

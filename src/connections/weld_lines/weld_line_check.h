@@ -95,6 +95,19 @@ int Setup_Profile_Weld_Lines(const STEEL_PROFILE* profile, double lengths[Weld_S
 /// Cuts every slot length of the type to the slot's full length; round types and null arrays are left alone.
 void Limit_Weld_Line_Lengths(const STEEL_PROFILE* profile, double lengths[Weld_Slot_Count]);
 
+/// The plate element of the profile that a weld face slot lies on, as a partial-penetration butt weld reaches into it
+/// from that face (EN 1993-1-8, 4.7.2): its thickness t and the slots of its other face. A wall of a hollow section
+/// has no other face to weld; the ring weld of a round bar meets itself at the bar's centre (t = the diameter, its
+/// own slot as the other face). found is false for a slot on no plate element (the tips of flanges, legs, stems).
+struct PLATE_ELEMENT_FACES
+{
+    bool found = false;
+    double t = 0.0; ///< mm
+    int other[3] = {};
+    int other_count = 0;
+};
+PLATE_ELEMENT_FACES Get_Plate_Element_Faces(const STEEL_PROFILE& profile, int slot);
+
 /// An HE400A welded all round to a 24 mm plate under N, M_y, M_z, V_y, V_z; the result of the plate check.
 int Fill_Weld_Line_Check_Example(WELD_LINE_CHECK* record);
 

@@ -244,8 +244,18 @@ namespace {
 /// The factor of τ² in the equivalent stress of a plate (EN 1993-1-1, (6.1)).
 constexpr double Von_Mises_Shear_Weight = 3.0;
 
-/// The lap joint of one line: its weld kind, throat and plate 2.
-void Set_Line_Weld(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
+/// A partial-penetration butt weld on a face whose plate element has no weld on its other face reaches into the
+/// element from one side only (a wall of a hollow section, a flange welded on its outer face alone): it reaches
+/// through at the element's full thickness, not at half of it.
+bool Welded_from_One_Face(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot)
+{
+    const PLATE_ELEMENT_FACES e = Get_Plate_Element_Faces(rec.profile, slot);
+    return e.found && std::none_of(e.other, e.other + e.other_count, [&](int other) { return s.lines[other].present; });
+}
+
+/// The lap joint of one line: its weld kind, throat, plate 2 and the faces welded.
+void Set_Line_Weld(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot,
+                   const WELD_LINE& line)
 {
     const bool butt = rec.butt_slot[slot] != 0;
     joint.Weld.Kind = butt ? WELD_BUTT : rec.weld_kind;
@@ -253,6 +263,8 @@ void Set_Line_Weld(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot
     joint.Weld.Throat = line.a;
     joint.Weld.Length = 0.0;
     joint.Plate_2.T = line.t2;
+    const bool partial_butt = joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration == 0;
+    joint.Weld_Side = partial_butt && Welded_from_One_Face(rec, s, slot) ? WELD_LEFT : WELD_BOTH_SIDES;
 }
 
 /// A butt weld that resists as the plate: fully penetrated, or a partial one whose throats reach through the plate.
@@ -262,9 +274,10 @@ bool Resists_as_Plate(const WELDED_LAP_JOINT& joint)
 }
 
 /// The lap joint of one line; the angle θ of its throat section (radians).
-double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, int slot, const WELD_LINE& line)
+double Configure_Line(WELDED_LAP_JOINT& joint, const WELD_LINE_CHECK& rec, const LINE_SECTION& s, int slot,
+                      const WELD_LINE& line)
 {
-    Set_Line_Weld(joint, rec, slot, line);
+    Set_Line_Weld(joint, rec, s, slot, line);
     // A butt weld that resists as the plate (fully penetrated, or a partial one whose throats reach through the
     // plate) takes the stresses of the plate's section: σ⊥ = σ_w,x. Turned by half the opening angle as a fillet
     // weld's throat, they would give σ_v = √2·σ_w,x against the plate's f_y.
@@ -383,7 +396,7 @@ void Add_Ring_Peak_Point(WELD_LINE_CHECK& rec, LINE_SECTION& s)
     }
     PARTIAL_FACTORS factors;
     WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
-    const double theta = Configure_Line(joint, rec, 0, line);
+    const double theta = Configure_Line(joint, rec, s, 0, line);
     const POINT_STRESS_TERMS terms = Point_Stress_Terms(rec, s.forces, s);
     // The slopes come from the stresses without the contact share, which only flattens them.
     POINT_STRESS_TERMS free_terms = terms;
@@ -486,7 +499,7 @@ PARTIAL_BUTT_LINES Partial_Butt_Lines(const WELD_LINE_CHECK& rec, const LINE_SEC
     PARTIAL_FACTORS factors;
     WELDED_LAP_JOINT joint = Make_Joint(rec, &factors);
     For_Checked_Lines(rec, s, [&](int slot, const WELD_LINE& line) {
-        Set_Line_Weld(joint, rec, slot, line);
+        Set_Line_Weld(joint, rec, s, slot, line);
         if (Resists_as_Plate(joint)) {
             lines.As_Plate_Numbers.push_back(rec.number[slot]);
         } else {
@@ -508,7 +521,7 @@ int Check_Weld_Points(WELD_LINE_CHECK& rec, LINE_SECTION& s, std::vector<WELD_PO
             if (!line.present || (round ? slot != 0 || number != 1 : rec.number[slot] != number)) {
                 continue;
             }
-            const double theta = Configure_Line(joint, rec, slot, line);
+            const double theta = Configure_Line(joint, rec, s, slot, line);
             for (int index = 0; index < Max_Line_Points; ++index) {
                 WELD_POINT& pt = line.points[index];
                 if (!Is_Loaded(line, pt)) {

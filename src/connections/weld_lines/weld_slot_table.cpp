@@ -3,6 +3,7 @@
 #include "connections/weld_lines/weld_line_check.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <numbers>
 
 namespace {
@@ -125,5 +126,69 @@ void Limit_Weld_Line_Lengths(const STEEL_PROFILE* profile, double lengths[Weld_S
         if (full[i] > 0.0 && lengths[i] > full[i]) {
             lengths[i] = full[i];
         }
+    }
+}
+
+namespace {
+
+/// One plate element: the slots on its one face and on its other, and its thickness.
+struct PLATE_ELEMENT
+{
+    std::initializer_list<int> face, other_face;
+    double t;
+};
+
+PLATE_ELEMENT_FACES Faces_of(int slot, std::initializer_list<PLATE_ELEMENT> elements)
+{
+    PLATE_ELEMENT_FACES found;
+    const auto holds = [slot](std::initializer_list<int> slots) {
+        return std::find(slots.begin(), slots.end(), slot) != slots.end();
+    };
+    for (const PLATE_ELEMENT& e : elements) {
+        const bool on_face = holds(e.face);
+        if (!on_face && !holds(e.other_face)) {
+            continue;
+        }
+        found.found = true;
+        found.t = e.t;
+        for (const int other : on_face ? e.other_face : e.face) {
+            found.other[found.other_count++] = other;
+        }
+        return found;
+    }
+    return found;
+}
+
+} // namespace
+
+PLATE_ELEMENT_FACES Get_Plate_Element_Faces(const STEEL_PROFILE& p, int slot)
+{
+    // The split halves 12 and 13 of the N/M-conform layout lie on the outer faces of the flanges.
+    switch (p.type) {
+    case PROFILE_FLAT:
+        return Faces_of(slot, {{{0}, {3}, p.h}, {{1}, {2}, p.t_w}});
+    case PROFILE_ROUND_BAR:
+        return Faces_of(slot, {{{0}, {0}, p.h}});
+    case PROFILE_ANGLE:
+        return Faces_of(slot, {{{0}, {1}, p.t_fo}, {{2}, {6}, p.t_w}});
+    case PROFILE_I:
+    case PROFILE_H:
+    case PROFILE_DIL:
+    case PROFILE_S:
+    case PROFILE_W:
+        return Faces_of(slot, {{{0, 12}, {1, 5}, p.t_fo}, {{2}, {6}, p.t_w}, {{3, 13}, {4, 7}, p.t_fu}});
+    case PROFILE_C:
+    case PROFILE_U:
+    case PROFILE_Z:
+        return Faces_of(slot, {{{0}, {1}, p.t_fo}, {{2}, {6}, p.t_w}, {{3}, {4}, p.t_fo}});
+    case PROFILE_TEE:
+    case PROFILE_HALF_I:
+        return Faces_of(slot, {{{0}, {1, 5}, p.t_fo}, {{2}, {6}, p.t_w}});
+    case PROFILE_RHS:
+        return Faces_of(slot, {{{0, 3}, {}, p.t_fo}, {{1, 2}, {}, p.t_w}});
+    case PROFILE_CHS:
+        return Faces_of(slot, {{{0}, {}, p.t_w}});
+    default:
+        return {};
     }
 }

@@ -65,6 +65,27 @@ void Set_Through_Weld_Throats(const STEEL_PROFILE& p, double a[Weld_Slot_Count])
     }
 }
 
+/// A partial-penetration butt weld reaches into its plate element from the face it lies on (EN 1993-1-8, 4.7.2):
+/// where both faces of the element are welded, the two penetrations meet at most in its middle, each t/2 deep, and
+/// there the weld reaches through and resists as the plate. A throat typed deeper would count weld metal that the
+/// element cannot hold (5.35 mm on each face of a 7.1 mm web is 10.7 mm of throat in it): it is taken as t/2. A
+/// face welded alone keeps its throat; the constructive check bounds it by t - Δt.
+void Limit_Partial_Butt_Throats(const STEEL_PROFILE& p, double a[Weld_Slot_Count])
+{
+    constexpr double Weld_Present = 0.1; // mm, a throat not above it is no weld
+    double limited[Weld_Slot_Count];
+    std::copy(a, a + Weld_Slot_Count, limited);
+    for (int slot = 0; slot < Weld_Slot_Count; ++slot) {
+        const PLATE_ELEMENT_FACES e = Get_Plate_Element_Faces(p, slot);
+        const bool other_welded =
+            std::any_of(e.other, e.other + e.other_count, [&](int other) { return a[other] > Weld_Present; });
+        if (e.found && a[slot] > Weld_Present && other_welded) {
+            limited[slot] = std::min(a[slot], 0.5 * e.t);
+        }
+    }
+    std::copy(limited, limited + Weld_Slot_Count, a);
+}
+
 /// Slots that a profile type enters, and the further weld-number slots that get no throat or length.
 struct SLOT_TABLE
 {
@@ -129,6 +150,9 @@ void Enter_Weld_Lines(const END_PLATE& joint, WELD_LINE_CHECK& rec)
     }
     if (joint.Weld_Layout == WELD_ALL_ROUND && joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration != 0) {
         Set_Through_Weld_Throats(p, throats);
+    }
+    if (joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration == 0) {
+        Limit_Partial_Butt_Throats(p, throats);
     }
     const SLOT_TABLE table = Slots_of(p.type);
     for (int k = 0; k < table.line_count; ++k) {

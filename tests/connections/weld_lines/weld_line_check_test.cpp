@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <numbers>
 #include <string>
 
@@ -77,6 +79,64 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
               std::string::npos)
         << text;
     EXPECT_EQ(text.find("Ergebnis"), std::string::npos);
+}
+
+// The ring weld of a round bar joins the bar, whose strength is that of its own diameter (EN 1993-1-8, 4.5.3.2(6),
+// EN 1993-1-1 Table 3.1), not that of the end plate. Ø 60 of S355 (f_u = 470 N/mm² for 40 < t <= 80 mm) on a 20 mm
+// plate of S355 (490), a = 5 mm under N = 200 kN: A_w = π · 60 · 5 = 942.48 mm², σ_w = 212.21 N/mm², directional
+// σ_1 = √2 · 212.21 = 300.11 N/mm² against 470/(0.9 · 1.25) = 417.78: U = 0.7184 (0.6890 with the plate's 490).
+// A partial butt weld reaches through the bar only at a = d/2 = 30 mm: with a = 10 mm = t_plate/2 it is checked as a
+// fillet weld of 10 mm, σ_w = 106.10, U = √2 · 106.10 / 417.78 = 0.3592, not as the bar (106.10/355 = 0.299).
+TEST(WeldLineCheck, ARoundBarsRingWeldTakesTheBarsOwnStrength)
+{
+    WELD_LINE_CHECK rec = Make_Record(PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 0.0);
+    for (STEEL_MATERIAL* steel : {&rec.profile.steel, &rec.plate.Material}) {
+        steel->Grade_Index = 2; // S355
+        Check_Steel_Material(steel, 10.0, nullptr, 0, "");
+    }
+    rec.directional_method = 1;
+    rec.throat[0] = 5.0;
+    rec.N = 200e3;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 200e3 / (std::numbers::pi * 60.0 * 5.0) / (470.0 / 1.125), 0.0005);
+    rec.weld_kind = WELD_BUTT;
+    rec.full_penetration = 0;
+    rec.throat[0] = 10.0;
+    ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 200e3 / (std::numbers::pi * 60.0 * 10.0) / (470.0 / 1.125), 0.0005);
+}
+
+// A flange welded on its outer face alone is reached by a partial butt weld from that face only: a = t_f/2 = 6 mm on
+// an I 300 × 8 / 150 × 12 reaches half through and is checked as a fillet weld of 6 mm (EN 1993-1-8, 4.7.2), the
+// same as a fillet weld under the same forces; it resists as the plate only where the inner face is welded too.
+TEST(WeldLineCheck, AFlangeWeldedOnOneFaceIsNotReachedThroughAtHalfItsThickness)
+{
+    const auto record = [](int kind, bool inner_faces) {
+        WELD_LINE_CHECK rec = Make_Record(PROFILE_I, 300.0, 8.0, 150.0, 12.0);
+        rec.weld_kind = kind;
+        rec.directional_method = 1;
+        rec.gamma_M0 = 1.0;
+        rec.skip_length_check = 1;
+        std::fill(std::begin(rec.throat), std::end(rec.throat), 0.0);
+        for (const int slot : {0, 3})
+            rec.throat[slot] = 6.0;
+        for (const int slot : {2, 6})
+            rec.throat[slot] = 3.0;
+        if (inner_faces)
+            for (const int slot : {1, 5, 4, 7})
+                rec.throat[slot] = 6.0;
+        rec.N = 300e3;
+        return rec;
+    };
+    WELD_LINE_CHECK fillet = record(WELD_FILLET, false), butt = record(WELD_BUTT, false);
+    ASSERT_EQ(Check_Weld_Line_Section(&fillet, nullptr, 0, 0, 0, 0), 0);
+    ASSERT_EQ(Check_Weld_Line_Section(&butt, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(butt.U_max, fillet.U_max, 1e-9);
+    EXPECT_DOUBLE_EQ(butt.gov_plate_t, 0.0);
+    // With the inner faces welded the flanges reach through: σ_w / f_y, not √2 σ_w / (f_u/(β_w γ_M2)).
+    WELD_LINE_CHECK both = record(WELD_BUTT, true);
+    ASSERT_EQ(Check_Weld_Line_Section(&both, nullptr, 0, 0, 0, 0), 0);
+    EXPECT_NEAR(both.gov_plate_t, 12.0, 1e-9);
 }
 
 // A ring weld takes its shear round the ring, whatever distribution of the shear forces is chosen (that of the

@@ -451,8 +451,9 @@ TEST(WeldLineReport, NoValueOfTheStressRowsWrapsAwayFromItsName)
 
 // A butt weld that is not fully penetrated resists as a fillet weld, but where its throats from both sides reach the
 // middle of the plate (a = t/2) it resists as the plate: the heading over the point checks says
-// which. a = 4 mm: an RHS 200 × 120 × 8 reaches through on every wall; an I 300 × 8 / 150 × 12 on its web (t/2 = 4)
-// but not on its flanges (t/2 = 6); a = 3 mm reaches through nowhere.
+// which. a = 4 mm: an I 300 × 8 / 150 × 12 reaches through on its web (t/2 = 4) but not on its flanges (t/2 = 6);
+// a = 3 mm reaches through nowhere; an I 300 × 12 / 150 × 12 with a = 6 mm everywhere. The walls of an RHS 200 × 120 ×
+// 8 are welded from outside only: 4 mm reach half through them (EN 1993-1-8, 4.7.2).
 TEST(WeldLineReport, APartialButtWeldSaysWhichWeldsAreCheckedAsThePlate)
 {
     const std::string as_fillet = "Eine nicht durchgeschweißte Stumpfnaht wird wie eine Kehlnaht nachgewiesen";
@@ -469,12 +470,15 @@ TEST(WeldLineReport, APartialButtWeldSaysWhichWeldsAreCheckedAsThePlate)
     };
     WELD_LINE_CHECK rhs = partial_butt(PROFILE_RHS, 200.0, 8.0, 120.0, 8.0, 4.0);
     std::string text = Report(rhs, 2);
-    EXPECT_EQ(text.find(as_fillet), std::string::npos) << text;
+    const std::string as_plate = "F╬\\w,Rd╬r = f╬\\y╬r"; // and its points are checked so
+    EXPECT_NE(text.find(as_fillet + ".\n"), std::string::npos) << text;
+    EXPECT_EQ(text.find(as_plate), std::string::npos) << text;
+    WELD_LINE_CHECK filled = partial_butt(PROFILE_I, 300.0, 12.0, 150.0, 12.0, 6.0);
+    text = Report(filled, 2);
     EXPECT_NE(text.find("╬SEine nicht durchgeschweißte Stumpfnaht, die beidseitig bis zur Blechmitte (a = t/2) reicht, "
                         "wird wie das Blech nachgewiesen.\n"),
               std::string::npos)
         << text;
-    const std::string as_plate = "F╬\\w,Rd╬r = f╬\\y╬r"; // and its points are checked so
     EXPECT_NE(text.find(as_plate), std::string::npos) << text;
 
     // The I's welds are numbered round it: 1 to 3 at the top flange, 4 and 5 along the web, 6 to 8 at the bottom.

@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstdio>
 #include <memory>
+#include <numbers>
 #include <string>
 
 namespace {
@@ -407,13 +408,14 @@ TEST_F(JointSectionChecks, AButtWeldAsThePlateTakesItsShearAsThePlateDoes)
 
 // A partial-penetration butt weld whose throats fill the plate from both faces resists as the plate (EN 1993-1-8,
 // 4.7.1): the IPE 300 of S235 welded all round with a = 5.35 mm = 10.7/2 on its flanges. The weld takes the plate's
-// stress σ_w itself, not the √2·σ_w of a fillet weld's throat turned by 45°. With a = 5.35 on every line, the
-// flange tips' 10.7 mm lines included:
-//   I_w = 2 (150 · 5.35 · 150² + 2 · 56.45 · 5.35 · 139.3²) + 2 · 5.35 · 248.6³/12
-//         + 4 (5.35 · 10.7 · 144.65² + 5.35 · 10.7³/12) = 78.05e6 mm⁴
-//   M_y = 75 kNm: σ_w = 75e6 · 150 / I_w = 144.14 N/mm², U_w = 144.14 / 235 = 0.613 (was √2 · 0.613 = 0.867);
-//   F_w,Ed = σ_v · t = 144.14 · 10.7 = 1542.3 kN/m against F_w,Rd = f_y · t/γ_M0 = 235 · 10.7 / 1.00 = 2514.5 kN/m.
-// The web (t = 7.1 mm) is not filled and stays a fillet weld: √2 · σ_w · 124.3/150 / (360/(0.8 · 1.25)) = 0.469.
+// stress σ_w itself, not the √2·σ_w of a fillet weld's throat turned by 45°. The web (t_w = 7.1 mm) cannot hold
+// 5.35 mm from each face: its throats are t_w/2 = 3.55 mm, and it too resists as the plate. With the flange tips'
+// 10.7 mm lines:
+//   I_w = 2 (150 · 5.35 · 150² + 2 · 56.45 · 5.35 · 139.3²) + 2 · 3.55 · 248.6³/12
+//         + 4 (5.35 · 10.7 · 144.65² + 5.35 · 10.7³/12) = 73.44e6 mm⁴
+//   M_y = 75 kNm: σ_w = 75e6 · 150 / I_w = 153.19 N/mm², U_w = 153.19 / 235 = 0.652 (√2 · 0.652 = 0.922 as a
+//   fillet weld);
+//   F_w,Ed = σ_v · t = 153.19 · 10.7 = 1639.2 kN/m against F_w,Rd = f_y · t/γ_M0 = 235 · 10.7 / 1.00 = 2514.5 kN/m.
 TEST_F(JointSectionChecks, AButtWeldFillingThePlateFromBothFacesTakesThePlatesStress)
 {
     joint->Weld.Kind = WELD_BUTT;
@@ -423,7 +425,7 @@ TEST_F(JointSectionChecks, AButtWeldFillingThePlateFromBothFacesTakesThePlatesSt
     LOAD_COMBINATION c;
     c.M_y = 75.0e6;
     const double I_w = 2 * (150.0 * 5.35 * 150.0 * 150.0 + 2 * 56.45 * 5.35 * 139.3 * 139.3) +
-                       2 * 5.35 * std::pow(248.6, 3) / 12 +
+                       2 * 3.55 * std::pow(248.6, 3) / 12 +
                        4 * (5.35 * 10.7 * 144.65 * 144.65 + 5.35 * std::pow(10.7, 3) / 12);
     const double sigma_w = 75.0e6 * 150.0 / I_w;
     std::FILE* list = std::tmpfile();
@@ -431,23 +433,22 @@ TEST_F(JointSectionChecks, AButtWeldFillingThePlateFromBothFacesTakesThePlatesSt
     COMBINATION_RESULT r;
     ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, list, 2), 0);
     EXPECT_NEAR(r.Welds, sigma_w / 235.0, 0.002);
-    EXPECT_NEAR(r.Welds, 0.613, 0.001);
+    EXPECT_NEAR(r.Welds, 0.652, 0.001);
     std::string text(static_cast<std::size_t>(std::ftell(list)), '\0');
     std::rewind(list);
     EXPECT_EQ(std::fread(text.data(), 1, text.size(), list), text.size());
     std::fclose(list);
     EXPECT_NE(text.find("Stumpfnaht wie das Blech, t = 10.7 mm"), std::string::npos) << text;
-    EXPECT_NE(text.find("= 144.14 N/mm²"), std::string::npos) << text;
+    EXPECT_NE(text.find("= 153.19 N/mm²"), std::string::npos) << text;
     EXPECT_NE(text.find("= 235.0 N/mm²"), std::string::npos) << text;
     EXPECT_NE(text.find("10.7 mm/1.00"), std::string::npos) << text;
-    EXPECT_NE(text.find("F╬\\w,Ed╬r = 1542.35 kN/m"), std::string::npos) << text;
+    EXPECT_NE(text.find("F╬\\w,Ed╬r = 1639.15 kN/m"), std::string::npos) << text;
 }
 
 // The same weld in fire at 550 °C: as the plate it takes the f_y of a full-penetration butt weld, k_y,θ f_y/γ_M,fi
 // (EN 1993-1-2, D.2(1)) with k_y,θ = (0.78 + 0.47)/2 = 0.625 (Table 3.1): 0.625 · 235 / 1.0 = 146.9 N/mm². Under
-// M_y = 80 kNm, σ_w = 80e6 · 150 / 78.05e6 = 153.75 N/mm² and U_w = 153.75 / 146.9 = 1.047: not fulfilled (at
-// 20 °C strength the plate would give 153.75 / 235 = 0.654). The web stays a fillet weld with k_w,θ = 0.5:
-// √2 · 153.75 · 124.3/150 / (0.5 · 360 / (0.8 · 1.0)) = 0.801.
+// M_y = 80 kNm, σ_w = 80e6 · 150 / 73.44e6 = 163.40 N/mm² and U_w = 163.40 / 146.9 = 1.113: not fulfilled (at
+// 20 °C strength the plate would give 163.40 / 235 = 0.695).
 TEST_F(JointSectionChecks, InFireAButtWeldFillingThePlateTakesTheReducedYieldStrength)
 {
     joint->Weld.Kind = WELD_BUTT;
@@ -461,13 +462,81 @@ TEST_F(JointSectionChecks, InFireAButtWeldFillingThePlateTakesTheReducedYieldStr
     LOAD_COMBINATION c;
     c.M_y = 80.0e6;
     const double I_w = 2 * (150.0 * 5.35 * 150.0 * 150.0 + 2 * 56.45 * 5.35 * 139.3 * 139.3) +
-                       2 * 5.35 * std::pow(248.6, 3) / 12 +
+                       2 * 3.55 * std::pow(248.6, 3) / 12 +
                        4 * (5.35 * 10.7 * 144.65 * 144.65 + 5.35 * std::pow(10.7, 3) / 12);
     const double sigma_w = 80.0e6 * 150.0 / I_w;
     COMBINATION_RESULT r;
     ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
     EXPECT_NEAR(r.Welds, sigma_w / (0.625 * 235.0), 0.002);
-    EXPECT_NEAR(r.Welds, 1.047, 0.001);
+    EXPECT_NEAR(r.Welds, 1.113, 0.001);
+}
+
+// A partial-penetration butt weld reaches into a plate element from each welded face at most to its middle
+// (EN 1993-1-8, 4.7.2): the IPE 300 of S235 welded all round with a = 5.35 mm holds t_w/2 = 3.55 mm from each face
+// of its 7.1 mm web, which then resists as the plate. Under V_z = 300 kN on the two 248.6 mm web lines:
+//   τ = 300e3 / (2 · 3.55 · 248.6) = 169.96 N/mm², σ_v = √3 τ = 294.4 N/mm², U_w = 294.4 / 235 = 1.253.
+// Counted at 5.35 mm from each face (10.7 mm of throat in the 7.1 mm web) the fillet check gave
+// √3 · 300e3 / (2 · 5.35 · 248.6) / 360 = 0.543: a pass for a web whose whole thickness carries only
+// 1765 mm² · 235/√3 = 239.5 kN.
+TEST_F(JointSectionChecks, APartialButtWeldHoldsNoMoreThanHalfOfAPlateWeldedOnBothFaces)
+{
+    joint->Weld.Kind = WELD_BUTT;
+    joint->Weld.Full_Penetration = 0;
+    joint->Weld.Throat = 5.35;
+    LOAD_COMBINATION c;
+    c.V_z = 300.0e3;
+    COMBINATION_RESULT r;
+    for (const int simplified : {0, 1}) {
+        joint->Weld_Check_Simplified = simplified;
+        ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+        EXPECT_NEAR(r.Welds, std::sqrt(3.0) * 300.0e3 / (2.0 * 3.55 * 248.6) / 235.0, 0.003) << simplified;
+    }
+    joint->Weld_Check_Simplified = 0;
+}
+
+// The wall of a hollow section is welded from its outer face alone: a partial-penetration butt weld of half the wall
+// reaches only half through it and is checked as a deep-penetration fillet weld (EN 1993-1-8, 4.7.2(1)), as a
+// fillet weld of the same throat; as the plate only at the wall's full thickness. CHS 168.3 × 8 of S355 (f_u 490,
+// β_w 0.9, γ_M2 1.25) with a = 4 mm under N = 700 kN: the ring at r = 84.15 mm has A_w = 2π · 84.15 · 4 = 2114.9 mm²,
+//   σ_w = 700e3 / 2114.9 = 330.98 N/mm², σ⊥ = τ⊥ = σ_w/√2, U_w = √2 · 330.98 / (490/(0.9 · 1.25)) = 1.075.
+// Taken as the plate (as if 8 mm were welded) it passed: 330.98 / 355 = 0.932. Deeper than t - Δt = 8 - 0.2 · 8 =
+// 6.4 mm from one face a partial butt weld is refused (a full-penetration weld resists as the plate).
+TEST_F(JointSectionChecks, AHalfWallButtWeldOfAHollowSectionIsCheckedAsAFilletWeld)
+{
+    for (STEEL_MATERIAL* m : {&joint->Steel, &joint->Plate.Material}) {
+        m->Grade_Index = 2; // S355
+        Check_Steel_Material(m, 8.0, nullptr, 0, "");
+    }
+    LOAD_COMBINATION c;
+    c.N = 700.0e3;
+    COMBINATION_RESULT r;
+    struct CASE
+    {
+        int type;
+        double h, t_w, b, t_f;
+    } profiles[] = {{PROFILE_CHS, 168.3, 8.0, 0.0, 0.0}, {PROFILE_RHS, 200.0, 8.0, 100.0, 8.0}};
+    for (const CASE& k : profiles) {
+        Init_Profile(&joint->Profile);
+        joint->Profile.type = k.type;
+        joint->Profile.h = k.h, joint->Profile.t_w = k.t_w, joint->Profile.b_o = k.b, joint->Profile.t_fo = k.t_f;
+        Copy_Steel_Material(&joint->Steel, &joint->Profile.steel);
+        ASSERT_EQ(Check_Profile(&joint->Profile, nullptr, 0, ""), 0);
+        joint->Weld.Throat = 4.0;
+        joint->Weld.Kind = WELD_FILLET;
+        ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+        const double fillet = r.Welds;
+        joint->Weld.Kind = WELD_BUTT;
+        joint->Weld.Full_Penetration = 0;
+        ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+        EXPECT_NEAR(r.Welds, fillet, 1e-6) << k.type;
+        if (k.type == PROFILE_CHS) {
+            EXPECT_NEAR(r.Welds, std::sqrt(2.0) * 700.0e3 / (2.0 * std::numbers::pi * 84.15 * 4.0) / (490.0 / 1.125),
+                        0.002);
+            joint->Weld.Throat = 6.5;
+            EXPECT_NE(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+            EXPECT_DOUBLE_EQ(r.Welds, -1.0);
+        }
+    }
 }
 
 // Welds of no throat carry nothing: σ_w = M / (I_w / z) with I_w = 0 is M / 0 or 0 / 0. Under load that is never a
