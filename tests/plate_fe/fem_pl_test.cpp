@@ -849,6 +849,39 @@ TEST(FemPl, TheSparseAndTheBandCholeskyGiveTheSameSolution)
     }
 }
 
+TEST(FemPl, RunsOnOneMeshSideBySideGiveTheBitsOfARunAlone)
+{
+    // The 40 x 60 mesh starts from its runs on the halved meshes (20 x 30, 10 x 15): four runs at once share the
+    // renumberings of all three and the sparse analyses of the two above the lowered threshold, each made once.
+    constexpr int Runs = 4;
+    TEST_MODEL fine = Bolted_Plate();
+    fine.Ndx = 40, fine.Ndy = 60;
+    Set_Sparse_Cholesky_Equations(1000);
+    std::vector<test_support::SCRATCH_DIR> dirs(Runs + 1);
+    const auto run = [&](int r) {
+        const std::string name = dirs[std::size_t(r)].File("Pos 1_01.fin");
+        test_support::Write_File(name, fine.Text());
+        FE_START_STATES starts;
+        return fem_pl(name, 1, &starts).Code;
+    };
+    std::vector<int> codes(Runs + 1, -1);
+    {
+        std::vector<std::jthread> side_by_side;
+        for (int r = 0; r < Runs; ++r) {
+            side_by_side.emplace_back([&, r] { codes[std::size_t(r)] = run(r); });
+        }
+    }
+    codes[Runs] = run(Runs);
+    Set_Sparse_Cholesky_Equations(0);
+    const std::string alone = test_support::Read_File(dirs[Runs].File("Pos 1_01.kne"));
+    ASSERT_EQ(codes[Runs], FE_OK);
+    ASSERT_FALSE(alone.empty());
+    for (int r = 0; r < Runs; ++r) {
+        EXPECT_EQ(codes[std::size_t(r)], FE_OK) << "run " << r;
+        EXPECT_TRUE(test_support::Read_File(dirs[std::size_t(r)].File("Pos 1_01.kne")) == alone) << "run " << r;
+    }
+}
+
 TEST(FemPl, TheSparseCholeskysParallelRegionsRunOnTheCallersThreadWithoutATeam)
 {
     // CHOLMOD finds GOMP_parallel in the program's scope, as this lookup does. The OpenMP runtime's own entry would
