@@ -857,12 +857,14 @@ TEST(FemPl, RunsOnOneMeshSideBySideGiveTheBitsOfARunAlone)
     TEST_MODEL fine = Bolted_Plate();
     fine.Ndx = 40, fine.Ndy = 60;
     Set_Sparse_Cholesky_Equations(1000);
-    std::vector<test_support::SCRATCH_DIR> dirs(Runs + 1);
+    test_support::SCRATCH_DIR dir;
+    const auto file = [&](int r, const char* suffix) {
+        return dir.File("Pos " + std::to_string(r + 1) + "_01" + suffix);
+    };
     const auto run = [&](int r) {
-        const std::string name = dirs[std::size_t(r)].File("Pos 1_01.fin");
-        test_support::Write_File(name, fine.Text());
+        test_support::Write_File(file(r, ".fin"), fine.Text());
         FE_START_STATES starts;
-        return fem_pl(name, 1, &starts).Code;
+        return fem_pl(file(r, ".fin"), 1, &starts).Code;
     };
     std::vector<int> codes(Runs + 1, -1);
     {
@@ -873,12 +875,12 @@ TEST(FemPl, RunsOnOneMeshSideBySideGiveTheBitsOfARunAlone)
     }
     codes[Runs] = run(Runs);
     Set_Sparse_Cholesky_Equations(0);
-    const std::string alone = test_support::Read_File(dirs[Runs].File("Pos 1_01.kne"));
+    const std::string alone = test_support::Read_File(file(Runs, ".kne"));
     ASSERT_EQ(codes[Runs], FE_OK);
     ASSERT_FALSE(alone.empty());
     for (int r = 0; r < Runs; ++r) {
         EXPECT_EQ(codes[std::size_t(r)], FE_OK) << "run " << r;
-        EXPECT_TRUE(test_support::Read_File(dirs[std::size_t(r)].File("Pos 1_01.kne")) == alone) << "run " << r;
+        EXPECT_TRUE(test_support::Read_File(file(r, ".kne")) == alone) << "run " << r;
     }
 }
 

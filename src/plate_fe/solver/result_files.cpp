@@ -424,8 +424,10 @@ std::shared_ptr<const SPARSE_LAYOUT> Lay_Out_Sparse_Layout(const FE_RUN& run)
 void Lay_Out_Sparse_Store(FE_RUN& run)
 {
     // The combinations of a joint and the trials of a load search run on one mesh, on several threads and one after
-    // another: a few layouts are kept, a mesh's and its halved meshes'.
-    constexpr std::size_t Kept_Layouts = 4;
+    // another. Only meshes of DEFAULT_SPARSE_CHOLESKY_EQUATIONS and more take this road, so its halved meshes mostly
+    // take the band's: two layouts are kept (on a mesh of 200 x 200 elements 21 MB each: 1,686,006 entries, 3.12
+    // million places).
+    constexpr std::size_t Kept_Layouts = 2;
     static PROCESS_STORE<SPARSE_LAYOUT_KEY, SPARSE_LAYOUT> layouts(Kept_Layouts);
     const SPARSE_LAYOUT_KEY key{run.Mesh.Elements, run.Dof_Equation, run.Equation_Count};
     const std::shared_ptr<const SPARSE_LAYOUT> layout =
