@@ -851,12 +851,13 @@ TEST(FemPl, TheSparseAndTheBandCholeskyGiveTheSameSolution)
 
 TEST(FemPl, RunsOnOneMeshSideBySideGiveTheBitsOfARunAlone)
 {
-    // The 40 x 60 mesh starts from its runs on the halved meshes (20 x 30, 10 x 15): four runs at once share the
-    // renumberings of all three and the sparse analyses of the two above the lowered threshold, each made once.
+    // The 40 x 60 mesh (7,503 equations, above the lowered threshold: the sparse road) starts from its runs on the
+    // halved meshes (20 x 30 and 10 x 15, on the band road): four runs at once share the renumberings of all three
+    // and the sparse analysis and layout of the first, each made once.
     constexpr int Runs = 4;
     TEST_MODEL fine = Bolted_Plate();
     fine.Ndx = 40, fine.Ndy = 60;
-    Set_Sparse_Cholesky_Equations(1000);
+    Set_Sparse_Cholesky_Equations(5000);
     test_support::SCRATCH_DIR dir;
     const auto file = [&](int r, const char* suffix) {
         return dir.File("Pos " + std::to_string(r + 1) + "_01" + suffix);
