@@ -385,8 +385,8 @@ std::shared_ptr<const SPARSE_ANALYSIS> Analyse(const SPARSE_PATTERN& pattern)
 
 /// The pattern's analysis from the process's store, or made and kept there: the combinations of a joint run on one
 /// mesh side by side and one after another, and an analysis depends on the pattern alone (METIS is seeded afresh for
-/// each ordering), so a kept one is the one that would be made. A few patterns are kept: a mesh's and those of the
-/// halved meshes its runs start from.
+/// each ordering), so a kept one is the one that would be made. A joint's runs on the sparse road share one mesh (its
+/// halved meshes, which runs start from, take the band road): the four kept serve a few joints calculated in turn.
 std::shared_ptr<const SPARSE_ANALYSIS> Find_or_Make_Analysis(const SPARSE_PATTERN& pattern)
 {
     constexpr std::size_t Kept_Patterns = 4;
