@@ -849,6 +849,42 @@ TEST(FemPl, TheSparseAndTheBandCholeskyGiveTheSameSolution)
     }
 }
 
+TEST(FemPl, RunsOnOneMeshSideBySideGiveTheBitsOfARunAlone)
+{
+    // The 40 x 60 mesh (7,503 equations, above the lowered threshold: the sparse road) starts from its runs on the
+    // halved meshes (20 x 30 and 10 x 15, on the band road): four runs at once share the renumberings of all three
+    // and the sparse analysis and layout of the first, each made once.
+    constexpr int Runs = 4;
+    TEST_MODEL fine = Bolted_Plate();
+    fine.Ndx = 40, fine.Ndy = 60;
+    Set_Sparse_Cholesky_Equations(5000);
+    test_support::SCRATCH_DIR dir;
+    const auto file = [&](int r, const char* suffix) {
+        return dir.File("Pos " + std::to_string(r + 1) + "_01" + suffix);
+    };
+    const auto run = [&](int r) {
+        test_support::Write_File(file(r, ".fin"), fine.Text());
+        FE_START_STATES starts;
+        return fem_pl(file(r, ".fin"), 1, &starts).Code;
+    };
+    std::vector<int> codes(Runs + 1, -1);
+    {
+        std::vector<std::jthread> side_by_side;
+        for (int r = 0; r < Runs; ++r) {
+            side_by_side.emplace_back([&, r] { codes[std::size_t(r)] = run(r); });
+        }
+    }
+    codes[Runs] = run(Runs);
+    Set_Sparse_Cholesky_Equations(0);
+    const std::string alone = test_support::Read_File(file(Runs, ".kne"));
+    ASSERT_EQ(codes[Runs], FE_OK);
+    ASSERT_FALSE(alone.empty());
+    for (int r = 0; r < Runs; ++r) {
+        EXPECT_EQ(codes[std::size_t(r)], FE_OK) << "run " << r;
+        EXPECT_TRUE(test_support::Read_File(file(r, ".kne")) == alone) << "run " << r;
+    }
+}
+
 TEST(FemPl, TheSparseCholeskysParallelRegionsRunOnTheCallersThreadWithoutATeam)
 {
     // CHOLMOD finds GOMP_parallel in the program's scope, as this lookup does. The OpenMP runtime's own entry would

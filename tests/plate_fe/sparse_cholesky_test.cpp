@@ -11,6 +11,7 @@
 #include <cstring>
 #include <random>
 #include <set>
+#include <thread>
 
 namespace {
 
@@ -115,6 +116,44 @@ TEST(SparseCholesky, SolvesAsCholmodWithItsOwnOrderingToTheBitAndKeepsItsAnalysi
             Keep_Sparse_Analysis(state);
             EXPECT_EQ(state, nullptr);
         }
+    }
+}
+
+TEST(SparseCholesky, RunsOnOnePatternSideBySideShareOneAnalysisAndSolveAsCholmodAloneToTheBit)
+{
+    // Four runs ask at once for the analysis of a pattern that none has seen: one makes it, the others wait for it,
+    // and each factors its own values on its own copy of the symbolic factor.
+    constexpr int Runs = 4;
+    const std::vector<std::array<int, 12>> lists = Plate_Equations(29, 13);
+    const int equations = DOFS * 30 * 14;
+    const SPARSE_PATTERN pattern = Lay_Out_Sparse_Pattern(equations, lists);
+    std::vector<std::vector<double>> values(Runs), v(Runs), expected(Runs);
+    std::mt19937 random(11);
+    std::uniform_real_distribution<double> load(-1.0, 1.0);
+    for (int r = 0; r < Runs; ++r) {
+        values[r] = Dominant_Values(pattern, random);
+        v[r].resize(std::size_t(equations));
+        for (double& x : v[r]) {
+            x = load(random);
+        }
+        expected[r] = Solve_by_Cholmod_Alone(pattern, values[r], v[r]);
+    }
+    std::vector<int> solved_to_the_bit(Runs, 0);
+    {
+        std::vector<std::jthread> runs;
+        for (int r = 0; r < Runs; ++r) {
+            runs.emplace_back([&, r] {
+                for (int round = 0; round < 2; ++round) { // the second run on each thread finds the analysis kept
+                    SPARSE_CHOLESKY_STATE state;
+                    std::vector<double> own = values[r], x = v[r];
+                    solved_to_the_bit[r] += Solve_Sparse_Cholesky(state, pattern, own, x) && x == expected[r] ? 1 : 0;
+                    Keep_Sparse_Analysis(state);
+                }
+            });
+        }
+    }
+    for (int r = 0; r < Runs; ++r) {
+        EXPECT_EQ(solved_to_the_bit[r], 2) << "run " << r;
     }
 }
 

@@ -94,6 +94,8 @@ struct NODAL_RESULTS
 struct MATRIX_STORE : SPARSE_PATTERN
 {
     std::vector<double> Values; ///< of each kept entry; empty while they lie in the scratch file
+    /// On the sparse road, PACKED_12 a mesh element: where each entry of its matrix lies among Values.
+    std::shared_ptr<const std::vector<int>> Element_Places;
     std::FILE* Scratch = nullptr;
     std::string Scratch_Name;
 };
@@ -254,8 +256,12 @@ bool Write_Result_Records(const FE_RUN& run);
 bool Keep_Assembled_Matrix(FE_RUN& run);
 /// Adds an element matrix (upper triangle packed row by row) into the run's matrix: the store on the sparse road,
 /// else the skyline.
-void Assemble_Run_Element_Matrix(FE_RUN& run, std::span<const double> row_packed, std::span<const int> equations);
-/// Lays the store out on the pattern of the element couplings for the sparse road.
+void Assemble_Run_Element_Matrix(FE_RUN& run, int element, std::span<const double> row_packed,
+                                 std::span<const int> equations);
+/// The places of an element's matrix entries among the store's values on the sparse road (Find_Sparse_Places).
+std::span<const int> Sparse_Element_Places(const FE_RUN& run, int element);
+/// Lays the store out on the pattern of the element couplings for the sparse road, with the places of every element's
+/// matrix entries in it; both are kept for the process's later runs on the same mesh and equations.
 void Lay_Out_Sparse_Store(FE_RUN& run);
 /// The assembled matrix back into run.Matrix in skyline form, or in band form (its values then hold the band).
 bool Restore_Assembled_Matrix(FE_RUN& run);

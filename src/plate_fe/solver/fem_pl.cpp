@@ -113,7 +113,8 @@ int Reserve_Sparse_Matrix(FE_RUN& run)
         const std::optional<std::size_t> budget = Work_Memory_Budget_Bytes();
         // The values, their copy for the factor and CHOLMOD's, and the factor (a few times the matrix).
         constexpr std::size_t VALUE_COPIES = 6;
-        const std::size_t needed = VALUE_COPIES * sizeof(double) * entries + Vector_Bytes(run);
+        const std::size_t needed = VALUE_COPIES * sizeof(double) * entries + Vector_Bytes(run) +
+                                   sizeof(int) * run.Store.Element_Places->size();
         if (budget && needed > *budget) {
             return FE_OUT_OF_MEMORY;
         }
@@ -217,7 +218,7 @@ int Assemble_Plate(FE_RUN& run)
             for (int i = 0; i < PACKED_12; ++i) {
                 scaled[i] = factor * row[i];
             }
-            Assemble_Run_Element_Matrix(run, scaled, equations);
+            Assemble_Run_Element_Matrix(run, e, scaled, equations);
         }
         if (Poll_FE_Abort()) {
             return FE_ABORTED;

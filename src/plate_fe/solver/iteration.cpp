@@ -122,7 +122,7 @@ void Add_Element_Correction(FE_RUN& run, int e, const PLASTIC_CORRECTION& c, std
     if (matrix.Band != nullptr) {
         Assemble_Band_Element_Matrix(run.Matrix.Values, *matrix.Band, row, equations);
     } else if (matrix.Sparse != nullptr) {
-        Assemble_Sparse_Element_Matrix(run.Store, *matrix.Sparse, row, equations);
+        Assemble_Sparse_Element_Matrix(*matrix.Sparse, row, Sparse_Element_Places(run, e));
     } else {
         Assemble_Element_Matrix(run.Matrix, row, equations);
     }

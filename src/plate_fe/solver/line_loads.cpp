@@ -266,7 +266,7 @@ class LINE_DISTRIBUTION
         PACKED_ELEMENT_MATRIX k{}, row{};
         if (Add_Line_Stiffener_Stiffness(DISCRETE_KIRCHHOFF_QUAD, cell_, segment, record, k) == ELEMENT_OK) {
             Repack_Element_Matrix(k, row);
-            Assemble_Run_Element_Matrix(run_, row, equations);
+            Assemble_Run_Element_Matrix(run_, element, row, equations);
         }
     }
 

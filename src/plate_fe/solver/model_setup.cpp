@@ -2,6 +2,7 @@
 // of the line loads and the equation numbering.
 
 #include "plate_fe/solver/fe_run.h"
+#include "plate_fe/solver/process_store.h"
 #include "plate_fe/solver/renumbering.h"
 #include "plate_fe/solver/vector_kernels.h"
 
@@ -182,31 +183,28 @@ void Place_Anchors(FE_RUN& run)
 
 namespace {
 
-/// Renumber_Nodes, or the numbering it gave before on this thread for the same elements and used nodes: the
-/// combinations of one joint run the solver on one mesh after another, and the numbering depends on nothing else. The
-/// meshes of a run's start are kept too: a run may start from its run on the halved mesh, which starts from the mesh
-/// halved once more. Each thread keeps its own, as runs may go on side by side.
+/// A mesh's used nodes as numbered before renumbering: the numbering that Renumber_Nodes finds depends on nothing else.
+struct RENUMBERING_KEY
+{
+    std::vector<std::array<int, 4>> Elements;
+    std::vector<int> Given;
+    bool operator==(const RENUMBERING_KEY&) const = default;
+};
+
+/// Renumber_Nodes, or the numbering it gave before in this process for the same elements and used nodes: the
+/// combinations of one joint run the solver on one mesh, one after another or side by side on several threads, and
+/// each run may start from its run on the halved mesh, which starts from the mesh halved once more. Those few meshes
+/// are kept.
 void Renumber_as_Last_Time_or_Anew(const std::vector<std::array<int, 4>>& elements, std::vector<int>& compact, int used)
 {
-    struct LAST_RENUMBERING
-    {
-        std::vector<std::array<int, 4>> Elements;
-        std::vector<int> Given, Renumbered;
-    };
     constexpr std::size_t Kept_Meshes = 4;
-    thread_local std::array<LAST_RENUMBERING, Kept_Meshes> kept; // the latest first
-    for (LAST_RENUMBERING& last : kept) {
-        if (last.Elements == elements && last.Given == compact) {
-            compact = last.Renumbered;
-            return;
-        }
-    }
-    std::rotate(kept.begin(), kept.end() - 1, kept.end()); // the oldest to the front, to be replaced
-    LAST_RENUMBERING& last = kept[0];
-    last.Elements = elements;
-    last.Given = compact;
-    Renumber_Nodes(elements, compact, used);
-    last.Renumbered = compact;
+    static PROCESS_STORE<RENUMBERING_KEY, std::vector<int>> store(Kept_Meshes);
+    RENUMBERING_KEY key{elements, compact};
+    const std::shared_ptr<const std::vector<int>> renumbered = Find_or_Make(store, key, [&] {
+        Renumber_Nodes(elements, compact, used);
+        return std::make_shared<const std::vector<int>>(compact);
+    });
+    compact = *renumbered;
 }
 
 } // namespace

@@ -22,10 +22,12 @@ struct LEVELS
     }
 };
 
-LEVELS Build_Level_Structure(const NODE_GRAPH& g, int root, std::vector<int>& level_of)
+/// The level structure from root into levels, whose buffers are used again. level_of must be -1 for every node of
+/// root's component on entry, and holds their levels on return.
+void Build_Level_Structure(const NODE_GRAPH& g, int root, std::vector<int>& level_of, LEVELS& levels)
 {
-    LEVELS levels;
-    std::fill(level_of.begin(), level_of.end(), -1);
+    levels.Order.clear();
+    levels.Level_Start.clear();
     levels.Order.push_back(root);
     level_of[root] = 0;
     levels.Level_Start.push_back(0);
@@ -43,6 +45,12 @@ LEVELS Build_Level_Structure(const NODE_GRAPH& g, int root, std::vector<int>& le
         }
         begin = end;
     }
+}
+
+LEVELS Build_Level_Structure(const NODE_GRAPH& g, int root, std::vector<int>& level_of)
+{
+    LEVELS levels;
+    Build_Level_Structure(g, root, level_of, levels);
     return levels;
 }
 
@@ -72,22 +80,31 @@ struct DIAMETER
     int U, V;
 };
 
-/// Ends of a pseudo-diameter of the component of start.
+/// Ends of a pseudo-diameter of the component of start; level_of is -1 throughout on entry and on return.
 DIAMETER Find_Pseudo_Diameter(const NODE_GRAPH& g, int start, std::vector<int>& level_of)
 {
     constexpr int MAX_PASSES = 51;
+    // Only the structures are used here: each leaves level_of as it found it (-1 throughout) for the next, which
+    // saves clearing all of it for every one of the many structures built.
+    const auto build = [&](int root, LEVELS& levels) {
+        Build_Level_Structure(g, root, level_of, levels);
+        for (const int node : levels.Order) {
+            level_of[node] = -1;
+        }
+    };
     int u = start, v = start;
-    LEVELS lu = Build_Level_Structure(g, u, level_of);
+    LEVELS lu, lw;
+    build(u, lu);
     for (int pass = 0; pass < MAX_PASSES; ++pass) {
         std::vector<int> last(lu.Order.begin() + lu.Level_Start[lu.Depth() - 1], lu.Order.end());
         Sort_by_Degree(g, last);
         bool restarted = false;
         int narrowest = -1;
         for (const int w : last) {
-            LEVELS lw = Build_Level_Structure(g, w, level_of);
+            build(w, lw);
             if (lw.Depth() > lu.Depth() || lw.Width() < lu.Width()) {
                 u = w;
-                lu = std::move(lw);
+                std::swap(lu, lw);
                 restarted = true;
                 break;
             }

@@ -2,6 +2,7 @@
 // assembled matrix. Records are little-endian IEEE doubles, written through buffered streams.
 
 #include "plate_fe/solver/fe_run.h"
+#include "plate_fe/solver/process_store.h"
 
 #include "base/number_text.h"
 #include "base/parallel_loop.h"
@@ -350,17 +351,41 @@ bool Keep_Assembled_Matrix(FE_RUN& run)
     return written;
 }
 
-void Assemble_Run_Element_Matrix(FE_RUN& run, std::span<const double> row_packed, std::span<const int> equations)
+void Assemble_Run_Element_Matrix(FE_RUN& run, int element, std::span<const double> row_packed,
+                                 std::span<const int> equations)
 {
     if (run.Sparse_Road) {
-        Assemble_Sparse_Element_Matrix(run.Store, run.Store.Values, row_packed, equations);
+        Assemble_Sparse_Element_Matrix(run.Store.Values, row_packed, Sparse_Element_Places(run, element));
     } else {
         Assemble_Element_Matrix(run.Matrix, row_packed, equations);
     }
 }
 
-void Lay_Out_Sparse_Store(FE_RUN& run)
+std::span<const int> Sparse_Element_Places(const FE_RUN& run, int element)
 {
+    return std::span<const int>(*run.Store.Element_Places).subspan(std::size_t(element) * PACKED_12, PACKED_12);
+}
+
+namespace {
+
+/// What the sparse layout of a run depends on: its elements and the equations of their nodes' freedoms.
+struct SPARSE_LAYOUT_KEY
+{
+    std::vector<std::array<int, 4>> Elements;
+    std::vector<int> Dof_Equation;
+    int Equation_Count = 0;
+    bool operator==(const SPARSE_LAYOUT_KEY&) const = default;
+};
+
+struct SPARSE_LAYOUT
+{
+    SPARSE_PATTERN Pattern;
+    std::vector<int> Element_Places;
+};
+
+std::shared_ptr<const SPARSE_LAYOUT> Lay_Out_Sparse_Layout(const FE_RUN& run)
+{
+    auto layout = std::make_shared<SPARSE_LAYOUT>();
     std::vector<std::array<int, 12>> lists;
     std::array<int, 12> equations{};
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
@@ -368,7 +393,33 @@ void Lay_Out_Sparse_Store(FE_RUN& run)
             lists.push_back(equations);
         }
     }
-    static_cast<SPARSE_PATTERN&>(run.Store) = Lay_Out_Sparse_Pattern(run.Equation_Count, lists);
+    layout->Pattern = Lay_Out_Sparse_Pattern(run.Equation_Count, lists);
+    // Every element's, complete or not: a plastic correction is added on the equations its element has.
+    std::vector<int>& places = layout->Element_Places;
+    places.assign(std::size_t(run.Mesh.Element_Count) * PACKED_12, NO_SPARSE_PLACE);
+    for (int e = 0; e < run.Mesh.Element_Count; ++e) {
+        Make_Element_Equation_List(run, e, equations);
+        Find_Sparse_Places(layout->Pattern, equations,
+                           std::span<int>(places).subspan(std::size_t(e) * PACKED_12, PACKED_12));
+    }
+    return layout;
+}
+
+} // namespace
+
+void Lay_Out_Sparse_Store(FE_RUN& run)
+{
+    // The combinations of a joint and the trials of a load search run on one mesh, on several threads and one after
+    // another. Only meshes of DEFAULT_SPARSE_CHOLESKY_EQUATIONS and more take this road, so its halved meshes mostly
+    // take the band's: two layouts are kept (on a mesh of 200 x 200 elements 21 MB each: 1,686,006 entries, 3.12
+    // million places).
+    constexpr std::size_t Kept_Layouts = 2;
+    static PROCESS_STORE<SPARSE_LAYOUT_KEY, SPARSE_LAYOUT> layouts(Kept_Layouts);
+    const SPARSE_LAYOUT_KEY key{run.Mesh.Elements, run.Dof_Equation, run.Equation_Count};
+    const std::shared_ptr<const SPARSE_LAYOUT> layout =
+        Find_or_Make(layouts, key, [&] { return Lay_Out_Sparse_Layout(run); });
+    static_cast<SPARSE_PATTERN&>(run.Store) = layout->Pattern;
+    run.Store.Element_Places = std::shared_ptr<const std::vector<int>>(layout, &layout->Element_Places);
 }
 
 namespace {

@@ -1,5 +1,6 @@
 #include "plate_fe/solver/sparse_cholesky.h"
 
+#include "plate_fe/solver/process_store.h"
 #include "plate_fe/solver/skyline.h"
 
 #include <algorithm>
@@ -10,28 +11,57 @@
 #include <cholmod.h>
 #include <omp.h>
 
+namespace {
+
+/// CHOLMOD's settings for every analysis and factorisation: supernodal, METIS alone, postordered.
+void Start_Cholmod(cholmod_common& common)
+{
+    cholmod_start(&common);
+    common.print = 0; // a failed factor is answered by the skyline solver, not printed
+    common.supernodal = CHOLMOD_SUPERNODAL;
+    common.nmethods = 1;
+    common.method[0].ordering = CHOLMOD_METIS;
+    common.postorder = 1;
+}
+
+/// The ordering and symbolic factor of one pattern, and the layout of its permuted matrix: made once for the process
+/// and only read after, by every run on the pattern.
+struct SPARSE_ANALYSIS
+{
+    cholmod_common Common{}; ///< of the analysis's own allocations
+    /// The symbolic factor of P K P' in the natural ordering.
+    cholmod_factor* Symbolic = nullptr;
+    /// The layout (pattern only) of the lower triangle of P K P', which the factor is of.
+    cholmod_sparse* Layout = nullptr;
+    /// The fill-reducing ordering: equation Ordering[k] is equation k of the matrix and of the factor.
+    std::vector<int> Ordering;
+    /// Where each entry of the pattern lies among the permuted matrix's values.
+    std::vector<int> Place;
+
+    SPARSE_ANALYSIS() { Start_Cholmod(Common); }
+    ~SPARSE_ANALYSIS()
+    {
+        cholmod_free_factor(&Symbolic, &Common);
+        cholmod_free_sparse(&Layout, &Common);
+        cholmod_finish(&Common);
+    }
+    SPARSE_ANALYSIS(const SPARSE_ANALYSIS&) = delete;
+    SPARSE_ANALYSIS& operator=(const SPARSE_ANALYSIS&) = delete;
+};
+
+} // namespace
+
+/// One run's factor: its own copies of the shared analysis's symbolic factor and matrix, which each factorisation
+/// fills with values.
 struct SPARSE_CHOLESKY
 {
     cholmod_common Common{};
-    /// The lower triangle of the matrix in the ordering's numbering, P K P', which the factor is of.
+    std::shared_ptr<const SPARSE_ANALYSIS> Analysis;
     cholmod_sparse* Matrix = nullptr;
     cholmod_factor* Factor = nullptr;
-    bool Analysed = false;
-    std::uint64_t Pattern_Print = 0; ///< of the pattern analysed
-    /// The fill-reducing ordering: equation Ordering[k] is equation k of Matrix and of the factor.
-    std::vector<int> Ordering;
-    /// Where each entry of the pattern lies among Matrix's values.
-    std::vector<int> Place;
+    bool Prepared = false; ///< the analysis was sought (and copied when found)
 
-    SPARSE_CHOLESKY()
-    {
-        cholmod_start(&Common);
-        Common.print = 0; // a failed factor is answered by the skyline solver, not printed
-        Common.supernodal = CHOLMOD_SUPERNODAL;
-        Common.nmethods = 1;
-        Common.method[0].ordering = CHOLMOD_METIS;
-        Common.postorder = 1;
-    }
+    SPARSE_CHOLESKY() { Start_Cholmod(Common); }
     ~SPARSE_CHOLESKY()
     {
         cholmod_free_factor(&Factor, &Common);
@@ -44,7 +74,7 @@ struct SPARSE_CHOLESKY
 
 namespace {
 
-/// FNV-1a over the pattern: which pattern a kept analysis belongs to.
+/// FNV-1a over the pattern: which pattern an analysis belongs to.
 std::uint64_t Print_of(const SPARSE_PATTERN& pattern)
 {
     std::uint64_t h = 14695981039346656037ull;
@@ -59,27 +89,21 @@ std::uint64_t Print_of(const SPARSE_PATTERN& pattern)
     return h;
 }
 
-/// The ordering and symbolic factor of the thread's last run, its numeric values dropped: the combinations of a joint
-/// run on one mesh after another, and the next run on the same pattern takes it over (the same ordering as one found
-/// anew). Each thread keeps its own, as runs may go on side by side.
-SPARSE_CHOLESKY_STATE& Kept_Analysis()
+/// Which pattern an analysis is of.
+struct PATTERN_KEY
 {
-    thread_local SPARSE_CHOLESKY_STATE kept;
-    return kept;
-}
+    std::uint64_t Print = 0;
+    std::size_t Equations = 0;
+    std::size_t Entries = 0;
+    bool operator==(const PATTERN_KEY&) const = default;
+};
 
 } // namespace
 
 void Keep_Sparse_Analysis(SPARSE_CHOLESKY_STATE& state)
 {
-    if (state == nullptr || state->Factor == nullptr) {
-        return;
-    }
-    SPARSE_CHOLESKY& s = *state;
-    if (cholmod_change_factor(CHOLMOD_PATTERN, s.Factor->is_ll, s.Factor->is_super, 1, 1, s.Factor, &s.Common) == 0) {
-        return; // not kept
-    }
-    Kept_Analysis() = std::move(state);
+    // The analysis stays in the process's store; the run's factor and matrix values go.
+    state = nullptr;
 }
 
 SPARSE_PATTERN Lay_Out_Sparse_Pattern(int equation_count, std::span<const std::array<int, 12>> element_equations)
@@ -128,22 +152,31 @@ SPARSE_PATTERN Lay_Out_Sparse_Pattern(int equation_count, std::span<const std::a
     return pattern;
 }
 
-void Assemble_Sparse_Element_Matrix(const SPARSE_PATTERN& pattern, std::span<double> values,
-                                    std::span<const double> row_packed, std::span<const int> equations)
+void Find_Sparse_Places(const SPARSE_PATTERN& pattern, std::span<const int> equations, std::span<int> places)
 {
     const int nd = int(equations.size());
-    int at = 0;
+    std::size_t at = 0;
     for (int i = 0; i < nd; ++i) {
         for (int j = i; j < nd; ++j, ++at) {
             const int ii = equations[i], jj = equations[j];
             if (ii == NO_EQUATION || jj == NO_EQUATION) {
+                places[at] = NO_SPARSE_PLACE;
                 continue;
             }
             const int row = std::min(ii, jj), column = std::max(ii, jj);
             const auto first = pattern.Row_Offset.begin() + pattern.Column_Start[std::size_t(column)];
             const auto last = pattern.Row_Offset.begin() + pattern.Column_Start[std::size_t(column) + 1];
-            const auto k = std::lower_bound(first, last, column - row);
-            values[std::size_t(k - pattern.Row_Offset.begin())] += row_packed[at];
+            places[at] = int(std::lower_bound(first, last, column - row) - pattern.Row_Offset.begin());
+        }
+    }
+}
+
+void Assemble_Sparse_Element_Matrix(std::span<double> values, std::span<const double> row_packed,
+                                    std::span<const int> places)
+{
+    for (std::size_t at = 0; at < places.size(); ++at) {
+        if (places[at] != NO_SPARSE_PLACE) {
+            values[std::size_t(places[at])] += row_packed[at];
         }
     }
 }
@@ -209,9 +242,9 @@ cholmod_sparse* Make_Cholmod_Pattern(const SPARSE_PATTERN& pattern, cholmod_comm
     return a;
 }
 
-/// The lower triangle of P K P' (stype -1, rows ascending in each column) and the place of each entry of the pattern
-/// in it. This is the matrix that CHOLMOD otherwise forms by a permuted transpose at every factorisation, entry for
-/// entry: given it with the natural ordering, the factorisation takes it as it stands.
+/// The layout of the lower triangle of P K P' (stype -1, rows ascending in each column) and the place of each entry of
+/// the pattern in it. This is the matrix that CHOLMOD otherwise forms by a permuted transpose at every factorisation,
+/// entry for entry: given it with the natural ordering, the factorisation takes it as it stands.
 cholmod_sparse* Make_Permuted_Matrix(const SPARSE_PATTERN& pattern, std::span<const int> ordering,
                                      std::vector<int>& place, cholmod_common& common)
 {
@@ -243,7 +276,7 @@ cholmod_sparse* Make_Permuted_Matrix(const SPARSE_PATTERN& pattern, std::span<co
             by_row[std::size_t(next[std::size_t(std::max(a, b))]++)] = int(e);
         }
     }
-    cholmod_sparse* m = cholmod_allocate_sparse(n, n, entries, 1, 1, -1, CHOLMOD_REAL, &common);
+    cholmod_sparse* m = cholmod_allocate_sparse(n, n, entries, 1, 1, -1, CHOLMOD_PATTERN, &common);
     if (m == nullptr) {
         return nullptr;
     }
@@ -311,13 +344,14 @@ bool Pivots_Clear_of_Limit(const cholmod_factor& factor)
 }
 
 /// Orders and analyses the pattern, then takes the ordering over into the matrix: the factor becomes that of P K P'
-/// in the natural ordering, with the same supernodes and the same values.
-bool Analyse(SPARSE_CHOLESKY& s, const SPARSE_PATTERN& pattern)
+/// in the natural ordering, with the same supernodes and the same values. Null when it cannot be made.
+std::shared_ptr<const SPARSE_ANALYSIS> Analyse(const SPARSE_PATTERN& pattern)
 {
-    s.Analysed = true;
-    cholmod_sparse* upper = Make_Cholmod_Pattern(pattern, s.Common);
+    auto analysis = std::make_shared<SPARSE_ANALYSIS>();
+    SPARSE_ANALYSIS& a = *analysis;
+    cholmod_sparse* upper = Make_Cholmod_Pattern(pattern, a.Common);
     if (upper == nullptr) {
-        return false;
+        return nullptr;
     }
     {
         // METIS draws the random numbers of its ordering from one state for the whole process, seeded afresh at each
@@ -325,38 +359,73 @@ bool Analyse(SPARSE_CHOLESKY& s, const SPARSE_PATTERN& pattern)
         // the same orderings found one after the other.
         static std::mutex ordering;
         const std::lock_guard one_ordering_at_a_time(ordering);
-        s.Factor = cholmod_analyze(upper, &s.Common);
+        a.Symbolic = cholmod_analyze(upper, &a.Common);
     }
-    cholmod_free_sparse(&upper, &s.Common);
-    if (s.Factor == nullptr || s.Common.status < CHOLMOD_OK) {
-        return false;
+    cholmod_free_sparse(&upper, &a.Common);
+    if (a.Symbolic == nullptr || a.Common.status < CHOLMOD_OK) {
+        return nullptr;
     }
-    int* perm = static_cast<int*>(s.Factor->Perm);
-    s.Ordering.assign(perm, perm + s.Factor->n);
-    s.Matrix = Make_Permuted_Matrix(pattern, s.Ordering, s.Place, s.Common);
-    for (std::size_t k = 0; k < s.Factor->n; ++k) {
+    int* perm = static_cast<int*>(a.Symbolic->Perm);
+    a.Ordering.assign(perm, perm + a.Symbolic->n);
+    a.Layout = Make_Permuted_Matrix(pattern, a.Ordering, a.Place, a.Common);
+    for (std::size_t k = 0; k < a.Symbolic->n; ++k) {
         perm[k] = int(k);
     }
-    if (int* inverse = static_cast<int*>(s.Factor->IPerm); inverse != nullptr) {
-        for (std::size_t k = 0; k < s.Factor->n; ++k) {
+    if (int* inverse = static_cast<int*>(a.Symbolic->IPerm); inverse != nullptr) {
+        for (std::size_t k = 0; k < a.Symbolic->n; ++k) {
             inverse[k] = int(k);
         }
     }
-    s.Factor->ordering = CHOLMOD_NATURAL;
-    return s.Matrix != nullptr;
+    a.Symbolic->ordering = CHOLMOD_NATURAL;
+    if (a.Layout == nullptr) {
+        return nullptr;
+    }
+    return analysis;
+}
+
+/// The pattern's analysis from the process's store, or made and kept there: the combinations of a joint run on one
+/// mesh side by side and one after another, and an analysis depends on the pattern alone (METIS is seeded afresh for
+/// each ordering), so a kept one is the one that would be made. A joint's runs on the sparse road share one mesh (its
+/// halved meshes, which runs start from, take the band road): the four kept serve a few joints calculated in turn.
+std::shared_ptr<const SPARSE_ANALYSIS> Find_or_Make_Analysis(const SPARSE_PATTERN& pattern)
+{
+    constexpr std::size_t Kept_Patterns = 4;
+    static PROCESS_STORE<PATTERN_KEY, SPARSE_ANALYSIS> store(Kept_Patterns);
+    const PATTERN_KEY key{Print_of(pattern), pattern.Column_Start.size() - 1, pattern.Row_Offset.size()};
+    return Find_or_Make(store, key, [&] { return Analyse(pattern); });
+}
+
+/// The run's own copies of the analysis's symbolic factor and of its matrix, to be filled with values.
+bool Prepare(SPARSE_CHOLESKY& s, const SPARSE_PATTERN& pattern)
+{
+    s.Prepared = true;
+    s.Analysis = Find_or_Make_Analysis(pattern);
+    if (s.Analysis == nullptr) {
+        return false;
+    }
+    const cholmod_sparse& layout = *s.Analysis->Layout;
+    s.Factor = cholmod_copy_factor(s.Analysis->Symbolic, &s.Common);
+    s.Matrix = cholmod_allocate_sparse(layout.nrow, layout.ncol, layout.nzmax, 1, 1, -1, CHOLMOD_REAL, &s.Common);
+    if (s.Factor == nullptr || s.Matrix == nullptr) {
+        return false;
+    }
+    std::memcpy(s.Matrix->p, layout.p, (layout.ncol + 1) * sizeof(int));
+    std::memcpy(s.Matrix->i, layout.i, layout.nzmax * sizeof(int));
+    return true;
 }
 
 bool Factorise(SPARSE_CHOLESKY& s, const SPARSE_PATTERN& pattern, std::span<const double> values)
 {
-    if (!s.Analysed && !Analyse(s, pattern)) {
+    if (!s.Prepared && !Prepare(s, pattern)) {
         return false;
     }
     if (s.Factor == nullptr || s.Matrix == nullptr) {
         return false;
     }
     double* x = static_cast<double*>(s.Matrix->x);
+    const std::vector<int>& place = s.Analysis->Place;
     for (std::size_t e = 0; e < values.size(); ++e) {
-        x[s.Place[e]] = values[e];
+        x[place[e]] = values[e];
     }
     const int factorised = cholmod_factorize(s.Matrix, s.Factor, &s.Common);
     return factorised != 0 && s.Common.status == CHOLMOD_OK && s.Factor->minor == s.Factor->n &&
@@ -377,15 +446,7 @@ bool Solve_Sparse_Cholesky(SPARSE_CHOLESKY_STATE& state, const SPARSE_PATTERN& p
     // waiting threads spin; with no active parallel level every loop runs on this one thread, as the BLAS under it.
     omp_set_max_active_levels(0);
     if (state == nullptr) {
-        const std::uint64_t print = Print_of(pattern);
-        SPARSE_CHOLESKY_STATE& kept = Kept_Analysis();
-        if (kept != nullptr && kept->Pattern_Print == print) {
-            state = std::move(kept);
-        } else {
-            kept = nullptr;
-            state = std::make_shared<SPARSE_CHOLESKY>();
-            state->Pattern_Print = print;
-        }
+        state = std::make_shared<SPARSE_CHOLESKY>();
     }
     SPARSE_CHOLESKY& s = *state;
     const std::vector<int> left_out = Decouple_Zero_Diagonals(pattern, values);
@@ -402,14 +463,14 @@ bool Solve_Sparse_Cholesky(SPARSE_CHOLESKY_STATE& state, const SPARSE_PATTERN& p
     }
     double* bx = static_cast<double*>(b->x);
     for (std::size_t k = 0; k < n; ++k) {
-        bx[k] = rhs[std::size_t(s.Ordering[k])];
+        bx[k] = rhs[std::size_t(s.Analysis->Ordering[k])];
     }
     cholmod_dense* x = cholmod_solve(CHOLMOD_A, s.Factor, b, &s.Common);
     const bool solved = x != nullptr;
     if (solved) {
         const double* xx = static_cast<const double*>(x->x);
         for (std::size_t k = 0; k < n; ++k) {
-            v[std::size_t(s.Ordering[k])] = xx[k];
+            v[std::size_t(s.Analysis->Ordering[k])] = xx[k];
         }
     }
     cholmod_free_dense(&x, &s.Common);

@@ -298,7 +298,8 @@ std::array<int, 2> Coarse_Counts(const FE_RUN& run)
 }
 
 /// The elastic plate on a mesh that halves to at least MIN_COARSE_ELEMENTS each way, and whose coarse mesh lies on the
-/// band road: on the sparse road a coarse run would displace the kept analysis of the run's own mesh.
+/// band road (chosen when each thread kept the analysis of one pattern only, which a coarse run on the sparse road
+/// would have displaced; the choice of start stays, as the results of the runs rest on it).
 bool Can_Start_Coarse(const FE_RUN& run)
 {
     const auto [ndx, ndy] = Coarse_Counts(run);
