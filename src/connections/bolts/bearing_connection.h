@@ -25,6 +25,10 @@ struct BOLTED_BEARING_CONNECTION
     int Rows = 1;          ///< n_s1, in the force direction
     int Bolts_per_Row = 2; ///< n_s2
     double E1 = 0.0, E2 = 0.0, P1 = 0.0, P2 = 0.0;
+    /// A field of one bolt whose neighbour at P2 stands staggered against it (offset along the force by d0 or more):
+    /// that hole lies off the straight net section across the force through the bolt, which then tears as that of a
+    /// bolt without a neighbour beside it. Set by the end-plate check; not part of the text record.
+    int P2_Staggered = 0;
     int Single_Row_Rule = 1; ///< the rule for single-lap joints with one bolt row
     int Shear_Planes = 1;
     int Bearing_Deformation_Limit = 0;

@@ -90,7 +90,9 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
 /// the same row across the force (offset along it below d0) its offset across, one staggered against it its distance
 /// L from the bolt, which Table 3.3 holds to 2.4 d0 where it holds p2 of a row. A force oblique to the bolt grid sees
 /// the grid as staggered rows: 45° on an 80 x 80 grid gives p2 = 80 mm, not the diagonal 113 mm beside the bolt. A
-/// bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2 alone). A joint without any bolt
+/// bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2 alone). A bolt whose neighbours
+/// beside its line are all staggered keeps its straight net section across the force free of their holes. A joint
+/// without any bolt
 /// ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)).
 BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
 {
@@ -99,6 +101,7 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
     const double ux = T > Negligible_Value ? -T_y / T : 0.0, uy = T > Negligible_Value ? T_z / T : 1.0;
     const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
     double p_along = No_Other_Bolt, p_across = No_Other_Bolt;
+    bool staggered = false, in_row = false;
     BOLT_BEARING_GEOMETRY g;
     for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
         if (j == i) {
@@ -112,11 +115,14 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
                 p_along = std::min(p_along, along);
             } else {
                 p_across = std::min(p_across, std::hypot(along, across));
+                staggered = true;
             }
         } else if (across >= d0) {
             p_across = std::min(p_across, across);
+            in_row = true;
         }
     }
+    g.P2_Staggered = staggered && !in_row;
     g.E1 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, ux, uy);
     g.E2 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, -uy, ux);
     g.P1 = p_along < No_Other_Bolt ? p_along : 0.0;

@@ -50,6 +50,9 @@ struct BOLT_BEARING_GEOMETRY
     /// No other bolt lies ahead or behind along the force: the joint has one bolt row across it, and a single-lap
     /// joint of one row is limited to 1.5 f_u d t / γ_M2 (EN 1993-1-8 3.6.1(10)).
     bool One_Row = true;
+    /// Every bolt beside the bolt's line stands staggered against it (offset along the force by d0 or more): none
+    /// lies on the bolt's net section across the force. False without a bolt beside the line.
+    bool P2_Staggered = false;
 };
 
 /// The factor by which a resistance at 20 °C becomes the one in fire: k · γ_M2/γ_M,fi (EN 1993-1-2, D.1); 1 outside

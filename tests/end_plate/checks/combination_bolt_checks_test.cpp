@@ -405,6 +405,29 @@ TEST(CombinationBoltChecks, AnObliqueForceTakesP2FromTheStaggeredNeighbours)
     EXPECT_NE(text.find("/ └╬\\M2╬r = 122.01 kN"), std::string::npos) << text;
 }
 
+// Two staggered M20 10.9, (30, 80) and (120, 160), in an 8 mm plate 150 × 260 of S235 under V_z = 180 kN: T = 90 kN a
+// bolt, offset 80 mm along the force and 90 mm across it (L = 120.4 mm). The straight net section across the force
+// through either hole meets no other hole (EN 1993-1-1 6.2.2.2), so it tears to both side edges as that of a bolt
+// alone: A_nt = 2 (e2 - d0/2) t = 2 · 19 · 8 = 304 mm², V_eff,Rd = 304 · 360/1.25 = 87.55 kN, U = 1.028 in both
+// editions. Bolt 1 (e1 = 80, e2 = 30) otherwise took its side block, EN 1993-1-8:2005 (3.10): 0.5 · 19 · 8 · 360/1.25
+// + 69 · 8 · 235/√3 = 21.89 + 74.89 = 96.78 kN, or bearing k1 = 2.8 · 30/22 - 1.7 = 2.118, α_b = 1: 97.60 kN;
+// bolt 2 (e1 = 100, e2 = 30) its bearing, 97.60 kN: U = 0.930, a pass of a joint that fails.
+TEST(CombinationBoltChecks, AStaggeredNeighbourLeavesTheNetSectionAcrossTheForce)
+{
+    const double V_eff_Rd = 2.0 * 19.0 * 8.0 * 360.0 / gamma_M2;
+    EXPECT_NEAR(V_eff_Rd, 87552.0, 0.5);
+    const int edition = EC3_NAD_Version;
+    for (const int later : {0, 1}) {
+        EC3_NAD_Version = later;
+        const auto joint = Shear_Plate(8.0, 150.0, 260.0, {{30.0, 80.0}, {120.0, 160.0}}, 0.0, 180000.0);
+        const std::string text = Bolt_Check_Text(*joint, 2);
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, 90000.0 / V_eff_Rd, 1e-4) << later << "\n" << text;
+        EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0) << later;
+        EXPECT_NE(text.find("Nettoquerschnitt quer zur Kraft, zentrisch"), std::string::npos) << text;
+    }
+    EC3_NAD_Version = edition;
+}
+
 // Slip-resistant M24 10.9 (A_s = 352.5 mm², category C), preloaded in the FE model to F_p,C = 0.7 · 900 · 352.5 =
 // 222.1 kN, the list's instruction to the fitter; V_z = 150 kN and no tension that the load applies: every FE bolt
 // force is the preload alone. EN 1993-1-8 3.9: F_t,Ed = 0, F_s,Rd = k_s n μ F_p,C / γ_M3 = 1.0 · 1 · 0.5 · 222.1 /
