@@ -91,7 +91,8 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
 /// L from the bolt, which Table 3.3 holds to 2.4 d0 where it holds p2 of a row. A force oblique to the bolt grid sees
 /// the grid as staggered rows: 45° on an 80 x 80 grid gives p2 = 80 mm, not the diagonal 113 mm beside the bolt. A
 /// bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2 alone). A bolt whose neighbours
-/// beside its line are all staggered keeps its straight net section across the force free of their holes. A joint
+/// beside its line are all staggered keeps its straight net section across the force free of their holes; the nearest
+/// bolts of its row on either side bound its share of that section. A joint
 /// without any bolt
 /// ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)).
 BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
@@ -101,14 +102,16 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
     const double ux = T > Negligible_Value ? -T_y / T : 0.0, uy = T > Negligible_Value ? T_z / T : 1.0;
     const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
     double p_along = No_Other_Bolt, p_across = No_Other_Bolt;
-    bool staggered = false, in_row = false;
+    double row[2] = {No_Other_Bolt, No_Other_Bolt}; // the nearest bolt of its row on either side across the force
+    bool staggered = false;
     BOLT_BEARING_GEOMETRY g;
     for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
         if (j == i) {
             continue;
         }
         const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
-        const double along = std::fabs(dx * ux + dy * uy), across = std::fabs(-dx * uy + dy * ux);
+        const double along = std::fabs(dx * ux + dy * uy), signed_across = -dx * uy + dy * ux;
+        const double across = std::fabs(signed_across);
         if (along >= d0) {
             g.One_Row = false;
             if (across < d0) {
@@ -119,10 +122,15 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
             }
         } else if (across >= d0) {
             p_across = std::min(p_across, across);
-            in_row = true;
+            double& side = row[signed_across > 0.0 ? 1 : 0];
+            side = std::min(side, across);
         }
     }
+    const bool in_row = row[0] < No_Other_Bolt || row[1] < No_Other_Bolt;
     g.P2_Staggered = staggered && !in_row;
+    for (int side = 0; side < 2; ++side) {
+        g.Row_Pitches[side] = row[side] < No_Other_Bolt ? row[side] : 0.0;
+    }
     g.E1 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, ux, uy);
     g.E2 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, -uy, ux);
     g.P1 = p_along < No_Other_Bolt ? p_along : 0.0;
