@@ -88,7 +88,7 @@ BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTI
 /// the side edge with one shear face and a tension face, and,
 /// the net section across tears to both side edges: without a neighbour beside it, or with staggered ones only
 /// (P2_Staggered: their holes lie off that straight section, EN 1993-1-1 6.2.2.2), the bolt's alone; with bolts of its
-/// row on either side (Row_Pitches), its share up to half way to their holes.
+/// row (Row_Bolts), its share of the row's net section.
 /// The far side edge is taken at e2 too (it is at least that far). A face of no length leaves its block without
 /// resistance: it counts as 0.
 std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules, double d0)
@@ -121,19 +121,21 @@ std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEA
                       "Zugfläche zum Seitenrand L╬\\nt╬r = e╬\\2╬r-d╬\\0╬r/2 = %.1lf mm, eine Schubfläche "
                       "L╬\\gv╬r = %.1lf mm (netto L╬\\nv╬r = %.1lf mm)",
                       L_t, L_gv, L_nv);
-        const bool in_row = c.Row_Pitches[0] > Given || c.Row_Pitches[1] > Given;
-        if (in_row) {
-            // The bolts of a row tear through one net section; each takes the part up to half way to the next hole.
-            double L_nt = 0.0;
-            for (const double p : c.Row_Pitches) {
-                L_nt += p > Given ? std::min(L_t, std::max(0.0, 0.5 * (p - d0))) : L_t;
-            }
+        if (c.Row_Net_Length > Given) {
+            // The bolts of a row tear through one net section (EN 1993-1-8 3.10.2(2)); each takes its share.
+            const double L_nt = c.Row_Net_Length / c.Row_Bolts;
             BLOCK_FORM& net = forms.emplace_back(
                 Block_Form(c, rules, "Nettoquerschnitt quer zur Kraft, zentrisch", true, L_nt, 0, 0));
-            std::snprintf(net.Faces, sizeof net.Faces,
-                          "Zugflächen zum Rand, höchstens e╬\\2╬r-d╬\\0╬r/2, und bis zur Mitte zum Nachbarloch der "
-                          "Reihe, (p╬\\2╬r-d╬\\0╬r)/2: L╬\\nt╬r = %.1lf mm, keine Schubfläche",
-                          L_nt);
+            if (c.Row_Bolts > 1) {
+                std::snprintf(net.Faces, sizeof net.Faces,
+                              "Anteil am Nettoquerschnitt der Reihe von %d Schrauben L╬\\nt╬r = %.1lf mm / %d = %.1lf "
+                              "mm, keine Schubfläche",
+                              c.Row_Bolts, c.Row_Net_Length, c.Row_Bolts, L_nt);
+            } else {
+                std::snprintf(net.Faces, sizeof net.Faces,
+                              "Zugflächen zu beiden Rändern des Plattenteils L╬\\nt╬r = %.1lf mm, keine Schubfläche",
+                              L_nt);
+            }
         } else if (c.P2 < Given || c.P2_Staggered != 0) {
             BLOCK_FORM& net = forms.emplace_back(
                 Block_Form(c, rules, "Nettoquerschnitt quer zur Kraft, zentrisch", true, 2.0 * L_t, 0, 0));

@@ -29,10 +29,11 @@ struct BOLTED_BEARING_CONNECTION
     /// that hole lies off the straight net section across the force through the bolt, which then tears as that of a
     /// bolt without a neighbour beside it. Set by the end-plate check; not part of the text record.
     int P2_Staggered = 0;
-    /// A field of one bolt in a row of the end plate: the pitches across the force to the nearest bolt of its row on
-    /// either side (mm, 0 without one there). The bolt's share of the net section across the force then ends half
-    /// way to that hole. Set by the end-plate check; not part of the text record.
-    double Row_Pitches[2] = {0.0, 0.0};
+    /// A field of one bolt in a row of the end plate: the bolts of the row, whose holes lie on one net section across
+    /// the force, and that section's net length (mm; 0: none given). The bolt tears its share, the length over the
+    /// bolts. Set by the end-plate check; not part of the text record.
+    int Row_Bolts = 1;
+    double Row_Net_Length = 0.0;
     int Single_Row_Rule = 1; ///< the rule for single-lap joints with one bolt row
     int Shear_Planes = 1;
     int Bearing_Deformation_Limit = 0;

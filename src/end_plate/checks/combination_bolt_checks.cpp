@@ -82,6 +82,58 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
     return edges;
 }
 
+/// The straight net section across the force (u_x, u_y) through bolt i, when another bolt's hole lies on it (offset
+/// along the force below d0): from the bolt to either side it takes the bolts of the row as long as no edge comes
+/// between two of them, and ends at the edge beyond the last; its net length is that less their holes. A bolt alone
+/// on its line leaves the geometry as it is.
+void Row_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double ux, double uy, double d0,
+                     BOLT_BEARING_GEOMETRY& g)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    const double vx = -uy, vy = ux; // across the force
+    std::vector<double> offsets;    // of the other bolts of the row, across the force
+    for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
+        const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
+        const double across = dx * vx + dy * vy;
+        if (j != i && std::fabs(dx * ux + dy * uy) < d0 && std::fabs(across) >= d0) {
+            offsets.push_back(across);
+        }
+    }
+    if (offsets.empty()) {
+        return;
+    }
+    int bolts = 1;
+    double length = 0.0;
+    for (const double sense : {1.0, -1.0}) {
+        std::vector<double> side;
+        for (const double c : offsets) {
+            if (c * sense > 0.0) {
+                side.push_back(c * sense);
+            }
+        }
+        std::sort(side.begin(), side.end());
+        const double sx = sense * vx, sy = sense * vy;
+        double reached = 0.0; // from bolt i to the last bolt of the row on this side
+        auto edge_from = [&](double at) {
+            return Calc_Edge_Distance_in_Sense(edges, bolt.X + at * sx, bolt.Y + at * sy, sx, sy);
+        };
+        for (const double c : side) {
+            if (edge_from(reached) < c - reached) {
+                break; // an edge (an opening) lies between: the bolts beyond tear through another section
+            }
+            reached = c;
+            ++bolts;
+        }
+        const double end = edge_from(reached);
+        if (end >= No_Edge_Distance) {
+            return; // outside every outline: no section
+        }
+        length += reached + end;
+    }
+    g.Row_Bolts = bolts;
+    g.Row_Net_Length = std::max(0.0, length - bolts * d0);
+}
+
 /// The geometry of bolt i for bearing under its shear (T_y, T_z). The point section's y' runs against the plate's x
 /// and z' with its y; the sense does not matter, since both edges along a line are measured. The pitches are those of
 /// EN 1993-1-8 Figure 3.1 and Table 3.4, between the bolt and its neighbours along and across the force: another
@@ -90,11 +142,9 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
 /// the same row across the force (offset along it below d0) its offset across, one staggered against it its distance
 /// L from the bolt, which Table 3.3 holds to 2.4 d0 where it holds p2 of a row. A force oblique to the bolt grid sees
 /// the grid as staggered rows: 45° on an 80 x 80 grid gives p2 = 80 mm, not the diagonal 113 mm beside the bolt. A
-/// bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2 alone). A bolt whose neighbours
-/// beside its line are all staggered keeps its straight net section across the force free of their holes; the nearest
-/// bolts of its row on either side bound its share of that section. A joint
-/// without any bolt
-/// ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)).
+/// bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2 alone). A joint without any bolt
+/// ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)). The straight net section across
+/// the force through the bolt meets the holes of its row, not those of staggered bolts.
 BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
@@ -102,16 +152,14 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
     const double ux = T > Negligible_Value ? -T_y / T : 0.0, uy = T > Negligible_Value ? T_z / T : 1.0;
     const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
     double p_along = No_Other_Bolt, p_across = No_Other_Bolt;
-    double row[2] = {No_Other_Bolt, No_Other_Bolt}; // the nearest bolt of its row on either side across the force
-    bool staggered = false;
+    bool staggered = false, in_row = false;
     BOLT_BEARING_GEOMETRY g;
     for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
         if (j == i) {
             continue;
         }
         const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
-        const double along = std::fabs(dx * ux + dy * uy), signed_across = -dx * uy + dy * ux;
-        const double across = std::fabs(signed_across);
+        const double along = std::fabs(dx * ux + dy * uy), across = std::fabs(-dx * uy + dy * ux);
         if (along >= d0) {
             g.One_Row = false;
             if (across < d0) {
@@ -122,15 +170,11 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
             }
         } else if (across >= d0) {
             p_across = std::min(p_across, across);
-            double& side = row[signed_across > 0.0 ? 1 : 0];
-            side = std::min(side, across);
+            in_row = true;
         }
     }
-    const bool in_row = row[0] < No_Other_Bolt || row[1] < No_Other_Bolt;
     g.P2_Staggered = staggered && !in_row;
-    for (int side = 0; side < 2; ++side) {
-        g.Row_Pitches[side] = row[side] < No_Other_Bolt ? row[side] : 0.0;
-    }
+    Row_Net_Section(joint, edges, i, ux, uy, d0, g);
     g.E1 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, ux, uy);
     g.E2 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, -uy, ux);
     g.P1 = p_along < No_Other_Bolt ? p_along : 0.0;

@@ -261,8 +261,8 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     setup.P1 = geometry.P1;
     setup.P2 = geometry.P2;
     setup.P2_Staggered = geometry.P2_Staggered ? 1 : 0;
-    setup.Row_Pitches[0] = geometry.Row_Pitches[0];
-    setup.Row_Pitches[1] = geometry.Row_Pitches[1];
+    setup.Row_Bolts = geometry.Row_Bolts;
+    setup.Row_Net_Length = geometry.Row_Net_Length;
     const double T = std::hypot(T_y, T_z);
     result.T = T;
     if (T > Negligible_Value) {

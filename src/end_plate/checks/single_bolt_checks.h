@@ -53,9 +53,11 @@ struct BOLT_BEARING_GEOMETRY
     /// Every bolt beside the bolt's line stands staggered against it (offset along the force by d0 or more): none
     /// lies on the bolt's net section across the force. False without a bolt beside the line.
     bool P2_Staggered = false;
-    /// mm, across the force to the nearest bolt of its row on either side (offset along the force below d0); 0 where
-    /// there is none.
-    double Row_Pitches[2] = {0.0, 0.0};
+    /// The bolts whose holes lie on the straight net section across the force through the bolt (offset along it below
+    /// d0; the bolt itself included), within one piece of plate, and the net length of that section in mm, edge to
+    /// edge less their holes; 0 when the section finds no edge.
+    int Row_Bolts = 1;
+    double Row_Net_Length = 0.0;
 };
 
 /// The factor by which a resistance at 20 °C becomes the one in fire: k · γ_M2/γ_M,fi (EN 1993-1-2, D.1); 1 outside

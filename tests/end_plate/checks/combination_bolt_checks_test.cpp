@@ -430,36 +430,52 @@ TEST(CombinationBoltChecks, AStaggeredNeighbourLeavesTheNetSectionAcrossTheForce
 
 // The bolts of a row share one net section across the force. Two rows of two M20 10.9, x = 30 and 90, y = 80 and
 // 180, in an 8 mm plate 120 × 260 of S235 under V_z = 360 kN: T = 90 kN a bolt. Through a row the plate keeps
-// (120 - 2 · 22) · 8 = 608 mm², 608 · 360/1.25 = 175.1 kN for the row's 180 kN (EN 1993-1-8 3.10.2(2)): each bolt
-// takes 19 mm to its edge and (60 - 22)/2 = 19 mm half way to the next hole, 87.55 kN, U = 1.028. Without that form
-// the side block, 21.89 + 74.89 = 96.78 kN, governed before bearing (k1 = 2.118, α_b = 1: 97.60 kN): U = 0.930.
-// Three bolts, x = 40, 95, 150, in a plate 190 wide take 29 + 16.5, 2 · 16.5 and 16.5 + 29 mm: 124 mm, the net
-// width 190 - 3 · 22 of the row.
+// (120 - 2 · 22) · 8 = 608 mm², 608 · 360/1.25 = 175.1 kN for the row's 180 kN (EN 1993-1-8 3.10.2(2)): 87.55 kN a
+// bolt, U = 1.028. Without that form the side block, 0.5 · 19 · 8 · 360/1.25 + 69 · 8 · 235/√3 = 21.89 + 74.89 =
+// 96.78 kN, governed before bearing (k1 = 2.8 · 30/22 - 1.7 = 2.118, α_b = 1: 97.60 kN): U = 0.930.
 TEST(CombinationBoltChecks, TheBoltsOfARowShareTheirNetSectionAcrossTheForce)
 {
-    const double row_share = 38.0 * 8.0 * 360.0 / gamma_M2;
-    EXPECT_NEAR(2.0 * row_share, (120.0 - 2.0 * 22.0) * 8.0 * 360.0 / gamma_M2, 1e-6);
+    const double share = (120.0 - 2.0 * 22.0) / 2.0 * 8.0 * 360.0 / gamma_M2;
+    EXPECT_NEAR(share, 87552.0, 0.5);
     const int edition = EC3_NAD_Version;
     for (const int later : {0, 1}) {
         EC3_NAD_Version = later;
         const auto joint =
             Shear_Plate(8.0, 120.0, 260.0, {{30.0, 80.0}, {90.0, 80.0}, {30.0, 180.0}, {90.0, 180.0}}, 0.0, 360000.0);
         const std::string text = Bolt_Check_Text(*joint, 2);
-        EXPECT_NEAR(joint->Combination_Results[0].Bearing, 90000.0 / row_share, 1e-4) << later << "\n" << text;
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, 90000.0 / share, 1e-4) << later << "\n" << text;
         EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0) << later;
+        EXPECT_NE(text.find("Reihe von 2 Schrauben L╬\\nt╬r = 76.0 mm / 2 = 38.0 mm"), std::string::npos) << text;
     }
     EC3_NAD_Version = edition;
 
     // Rows of three, x = 40, 95, 150 and y = 100, 200, in a 10 mm plate 190 × 300 under V_z = 150 kN: 25 kN a bolt.
-    // The middle bolt has the least share, 33 mm: 33 · 10 · 360/1.25 = 95.04 kN, U = 0.263, below its bearing
-    // (k1 = 1.4 · 55/22 - 1.7 = 1.8, α_b = 1: 1.8 · 360 · 20 · 10/1.25 = 103.7 kN) and its blocks.
+    // Each takes a third of the net width 190 - 3 · 22 = 124 mm, not its own strip (the middle bolt's 55 - 22 = 33 mm
+    // gave 95.04 kN): 41.33 · 10 · 360/1.25 = 119.0 kN, above the bearing (k1 = 1.4 · 55/22 - 1.7 = 1.8, α_b = 1:
+    // 1.8 · 360 · 20 · 10/1.25 = 103.68 kN), which governs: U = 25/103.68 = 0.241.
     const auto three = Shear_Plate(
         10.0, 190.0, 300.0,
         {{40.0, 100.0}, {95.0, 100.0}, {150.0, 100.0}, {40.0, 200.0}, {95.0, 200.0}, {150.0, 200.0}}, 0.0, 150000.0);
     const std::string three_text = Bolt_Check_Text(*three, 2);
-    EXPECT_NE(three_text.find("L╬\\nt╬r = 33.0 mm"), std::string::npos) << three_text;
-    EXPECT_NE(three_text.find("L╬\\nt╬r = 45.5 mm"), std::string::npos) << three_text;
-    EXPECT_NEAR(three->Combination_Results[0].Bearing, 25000.0 / (33.0 * 10.0 * 360.0 / gamma_M2), 1e-4);
+    EXPECT_NE(three_text.find("Reihe von 3 Schrauben L╬\\nt╬r = 124.0 mm / 3 = 41.3 mm"), std::string::npos)
+        << three_text;
+    EXPECT_NEAR(three->Combination_Results[0].Bearing, 25000.0 / (1.8 * 360.0 * 20.0 * 10.0 / gamma_M2), 1e-4);
+
+    // A slot between the bolts of a row parts its section: the plate 200 wide with a slot x = 80..120 from its top
+    // edge to y = 120 leaves each bolt of the row y = 80 its tongue, 80 - 22 = 58 mm, not (200 - 44)/2 = 78 mm.
+    const auto slotted =
+        Shear_Plate(8.0, 200.0, 260.0, {{40.0, 80.0}, {160.0, 80.0}, {40.0, 200.0}, {160.0, 200.0}}, 0.0, 100000.0);
+    const POINT_2D outline[] = {{0.0, 0.0},   {80.0, 0.0},  {80.0, 120.0},  {120.0, 120.0},
+                                {120.0, 0.0}, {200.0, 0.0}, {200.0, 260.0}, {0.0, 260.0}};
+    slotted->Plate_Outline.Count = 8;
+    for (int k = 0; k < 8; ++k) {
+        slotted->Plate_Outline.Points[k].X = outline[k].X;
+        slotted->Plate_Outline.Points[k].Y = outline[k].Y;
+    }
+    const std::string slotted_text = Bolt_Check_Text(*slotted, 2);
+    EXPECT_NE(slotted_text.find("Rändern des Plattenteils L╬\\nt╬r = 58.0 mm"), std::string::npos) << slotted_text;
+    EXPECT_NE(slotted_text.find("Reihe von 2 Schrauben L╬\\nt╬r = 156.0 mm / 2 = 78.0 mm"), std::string::npos)
+        << slotted_text; // the row y = 200 below the slot
 }
 
 // Slip-resistant M24 10.9 (A_s = 352.5 mm², category C), preloaded in the FE model to F_p,C = 0.7 · 900 · 352.5 =
