@@ -85,12 +85,12 @@ BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTI
 
 /// The blocks of one bolt line along the force (a bolt alone is a line of one): its end bolt tears out towards the
 /// end edge between two shear faces (a bolt alone also into the hole of a neighbour in its line), the line tears to
-/// the side edge with one shear face and a tension face, and,
-/// the net section across tears to both side edges: without a neighbour beside it, or with staggered ones only
-/// (P2_Staggered: their holes lie off that straight section, EN 1993-1-1 6.2.2.2), the bolt's alone; with bolts of its
-/// row (Row_Bolts), its share of the row's net section.
-/// The far side edge is taken at e2 too (it is at least that far). A face of no length leaves its block without
-/// resistance: it counts as 0.
+/// the side edge with one shear face and a tension face, and the net section across tears. Without a neighbour beside
+/// the bolt, or with staggered ones only (P2_Staggered: their holes lie off that straight section, EN 1993-1-1
+/// 6.2.2.2), it is the bolt's alone, to both side edges, the far one taken at e2 too (it is at least that far); with
+/// bolts of its row (Row_Bolts) the bolt tears its share of the row's section. A zigzag section through a staggered
+/// neighbour (Staggered_Bolts, EN 1993-1-1 6.2.2.2(4)) tears too, each bolt its share. A face of no length leaves its
+/// block without resistance: it counts as 0.
 std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules, double d0)
 {
     const int n1 = c.Rows;
@@ -144,6 +144,15 @@ std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEA
                           "Schubfläche",
                           OLI_Times_Sign, 2.0 * L_t);
         }
+    }
+    if (c.Staggered_Bolts > 0 && c.Staggered_Net_Length > Given) {
+        const double L_nt = c.Staggered_Net_Length / c.Staggered_Bolts;
+        BLOCK_FORM& zigzag = forms.emplace_back(
+            Block_Form(c, rules, "Nettoquerschnitt über versetzte Löcher, zentrisch", true, L_nt, 0, 0));
+        std::snprintf(zigzag.Faces, sizeof zigzag.Faces,
+                      "Anteil am Nettoquerschnitt durch %d Löcher mit s²/(4p) = %.1lf mm: L╬\\nt╬r = %.1lf mm / %d = "
+                      "%.1lf mm, keine Schubfläche",
+                      c.Staggered_Bolts, c.Staggered_Term, c.Staggered_Net_Length, c.Staggered_Bolts, L_nt);
     }
     return forms;
 }

@@ -34,6 +34,10 @@ struct BOLTED_BEARING_CONNECTION
     /// bolts. Set by the end-plate check; not part of the text record.
     int Row_Bolts = 1;
     double Row_Net_Length = 0.0;
+    /// The same for the zigzag section through the bolt and a staggered one: its holes (0: none), net length and
+    /// term s²/(4p) of the diagonal (mm, EN 1993-1-1 6.2.2.2(4)). Set by the end-plate check; not in the text record.
+    int Staggered_Bolts = 0;
+    double Staggered_Net_Length = 0.0, Staggered_Term = 0.0;
     int Single_Row_Rule = 1; ///< the rule for single-lap joints with one bolt row
     int Shear_Planes = 1;
     int Bearing_Deformation_Limit = 0;

@@ -82,56 +82,97 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
     return edges;
 }
 
-/// The straight net section across the force (u_x, u_y) through bolt i, when another bolt's hole lies on it (offset
-/// along the force below d0): from the bolt to either side it takes the bolts of the row as long as no edge comes
-/// between two of them, and ends at the edge beyond the last; its net length is that less their holes. A bolt alone
-/// on its line leaves the geometry as it is.
+/// One side of a straight section across the force (u_x, u_y) through bolt k: the bolts of k's row that it meets
+/// before an edge, and its length from k to that edge (mm). Found is false outside every outline; Parted is true when
+/// bolts of the row lie beyond that edge.
+struct SECTION_SIDE
+{
+    int Bolts = 0;
+    double Length = 0.0;
+    bool Found = false;
+    bool Parted = false;
+};
+
+/// Walks from bolt k across the force in the given sense (+1 or -1) to the edge, taking the bolts of its row (offset
+/// along the force below d0) as long as no edge (an opening) comes between two of them.
+SECTION_SIDE Walk_Section_Side(const END_PLATE& joint, const PLATE_EDGES& edges, int k, double ux, double uy,
+                               double sense, double d0)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[k];
+    const double sx = -uy * sense, sy = ux * sense; // across the force, in the sense of the walk
+    std::vector<double> ahead;
+    for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
+        const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
+        const double across = dx * sx + dy * sy;
+        if (j != k && std::fabs(dx * ux + dy * uy) < d0 && across >= d0) {
+            ahead.push_back(across);
+        }
+    }
+    std::sort(ahead.begin(), ahead.end());
+    auto edge_from = [&](double at) {
+        return Calc_Edge_Distance_in_Sense(edges, bolt.X + at * sx, bolt.Y + at * sy, sx, sy);
+    };
+    SECTION_SIDE side;
+    double reached = 0.0; // from bolt k to the last bolt of the row on this side
+    for (const double c : ahead) {
+        if (edge_from(reached) < c - reached) {
+            side.Parted = true; // the bolts beyond the edge tear through another section
+            break;
+        }
+        reached = c;
+        ++side.Bolts;
+    }
+    const double end = edge_from(reached);
+    side.Found = end < No_Edge_Distance;
+    side.Length = reached + end;
+    return side;
+}
+
+/// The straight net section across the force through bolt i, when another bolt's hole lies on its line: the bolts of
+/// the row on either side up to the edges, and its net length, that less their holes. A bolt alone on its line leaves
+/// the geometry as it is.
 void Row_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double ux, double uy, double d0,
                      BOLT_BEARING_GEOMETRY& g)
 {
-    const END_PLATE_BOLT& bolt = joint.Bolts[i];
-    const double vx = -uy, vy = ux; // across the force
-    std::vector<double> offsets;    // of the other bolts of the row, across the force
-    for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
-        const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
-        const double across = dx * vx + dy * vy;
-        if (j != i && std::fabs(dx * ux + dy * uy) < d0 && std::fabs(across) >= d0) {
-            offsets.push_back(across);
-        }
-    }
-    if (offsets.empty()) {
+    const SECTION_SIDE a = Walk_Section_Side(joint, edges, i, ux, uy, 1.0, d0);
+    const SECTION_SIDE b = Walk_Section_Side(joint, edges, i, ux, uy, -1.0, d0);
+    if ((a.Bolts + b.Bolts == 0 && !a.Parted && !b.Parted) || !a.Found || !b.Found) {
         return;
     }
-    int bolts = 1;
-    double length = 0.0;
-    for (const double sense : {1.0, -1.0}) {
-        std::vector<double> side;
-        for (const double c : offsets) {
-            if (c * sense > 0.0) {
-                side.push_back(c * sense);
-            }
+    g.Row_Bolts = 1 + a.Bolts + b.Bolts;
+    g.Row_Net_Length = std::max(0.0, a.Length + b.Length - g.Row_Bolts * d0);
+}
+
+/// The zigzag net sections through bolt i and each bolt j staggered against it (offset along the force by s >= d0
+/// and across it by p >= d0): from the edge beyond i, through the holes of i's row on that side, i, j and those of
+/// j's row beyond it to the far edge, less the holes plus s²/(4p) for the diagonal (EN 1993-1-1 6.2.2.2(4)). Keeps
+/// the one whose share per bolt is the least; a diagonal that an edge crosses forms none.
+void Staggered_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double ux, double uy, double d0,
+                           BOLT_BEARING_GEOMETRY& g)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
+        const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
+        const double s = std::fabs(dx * ux + dy * uy), across = -dx * uy + dy * ux, p = std::fabs(across);
+        if (j == i || s < d0 || p < d0 ||
+            Calc_Edge_Distance_in_Sense(edges, bolt.X, bolt.Y, dx, dy) < std::hypot(dx, dy)) {
+            continue;
         }
-        std::sort(side.begin(), side.end());
-        const double sx = sense * vx, sy = sense * vy;
-        double reached = 0.0; // from bolt i to the last bolt of the row on this side
-        auto edge_from = [&](double at) {
-            return Calc_Edge_Distance_in_Sense(edges, bolt.X + at * sx, bolt.Y + at * sy, sx, sy);
-        };
-        for (const double c : side) {
-            if (edge_from(reached) < c - reached) {
-                break; // an edge (an opening) lies between: the bolts beyond tear through another section
-            }
-            reached = c;
-            ++bolts;
+        const double toward = across > 0.0 ? 1.0 : -1.0;
+        const SECTION_SIDE a = Walk_Section_Side(joint, edges, i, ux, uy, -toward, d0);
+        const SECTION_SIDE b = Walk_Section_Side(joint, edges, j, ux, uy, toward, d0);
+        if (!a.Found || !b.Found) {
+            continue;
         }
-        const double end = edge_from(reached);
-        if (end >= No_Edge_Distance) {
-            return; // outside every outline: no section
+        const int bolts = 2 + a.Bolts + b.Bolts;
+        const double term = s * s / (4.0 * p);
+        const double length = std::max(0.0, a.Length + p + b.Length - bolts * d0 + term);
+        if (g.Staggered_Bolts == 0 || length / bolts < g.Staggered_Net_Length / g.Staggered_Bolts) {
+            g.Staggered_Bolts = bolts;
+            g.Staggered_Net_Length = length;
+            g.Staggered_Term = term;
         }
-        length += reached + end;
     }
-    g.Row_Bolts = bolts;
-    g.Row_Net_Length = std::max(0.0, length - bolts * d0);
 }
 
 /// The geometry of bolt i for bearing under its shear (T_y, T_z). The point section's y' runs against the plate's x
@@ -144,7 +185,7 @@ void Row_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, do
 /// the grid as staggered rows: 45° on an 80 x 80 grid gives p2 = 80 mm, not the diagonal 113 mm beside the bolt. A
 /// bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2 alone). A joint without any bolt
 /// ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)). The straight net section across
-/// the force through the bolt meets the holes of its row, not those of staggered bolts.
+/// the force through the bolt meets the holes of its row, not those of staggered bolts; a zigzag one meets both.
 BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
@@ -175,6 +216,7 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
     }
     g.P2_Staggered = staggered && !in_row;
     Row_Net_Section(joint, edges, i, ux, uy, d0, g);
+    Staggered_Net_Section(joint, edges, i, ux, uy, d0, g);
     g.E1 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, ux, uy);
     g.E2 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, -uy, ux);
     g.P1 = p_along < No_Other_Bolt ? p_along : 0.0;

@@ -58,6 +58,10 @@ struct BOLT_BEARING_GEOMETRY
     /// edge less their holes; 0 when the section finds no edge.
     int Row_Bolts = 1;
     double Row_Net_Length = 0.0;
+    /// The zigzag net section through the bolt and a staggered one whose share per bolt is the least: its holes (0:
+    /// none), its net length (mm) and its term s²/(4p) of the diagonal (mm, EN 1993-1-1 6.2.2.2(4)).
+    int Staggered_Bolts = 0;
+    double Staggered_Net_Length = 0.0, Staggered_Term = 0.0;
 };
 
 /// The factor by which a resistance at 20 °C becomes the one in fire: k · γ_M2/γ_M,fi (EN 1993-1-2, D.1); 1 outside

@@ -428,6 +428,29 @@ TEST(CombinationBoltChecks, AStaggeredNeighbourLeavesTheNetSectionAcrossTheForce
     EC3_NAD_Version = edition;
 }
 
+// Two M20 10.9 staggered closely, (30, 80) and (60, 125), in an 8 mm plate 90 × 260 of S235 under V_z = 150 kN:
+// T = 75 kN a bolt, s = 45 and p = 30 mm apart (L = 54.1 mm >= 2.4 d0). The zigzag section through both holes
+// (EN 1993-1-1 6.2.2.2(4)): 30 + 30 + 30 - 2 · 22 + 45²/(4 · 30) = 62.875 mm for two bolts, 31.44 mm each, V_eff,Rd
+// = 31.44 · 8 · 360/1.25 = 72.43 kN, U = 1.035. The straight one through a hole alone keeps 2 · 19 = 38 mm
+// (87.55 kN); bearing, k1 = 1.4 · 54.08/22 - 1.7 = 1.742, α_b = 1: 80.26 kN, governed before: U = 0.935.
+TEST(CombinationBoltChecks, StaggeredBoltsTearThroughTheirZigzagSection)
+{
+    const double V_eff_Rd = 62.875 / 2.0 * 8.0 * 360.0 / gamma_M2;
+    EXPECT_NEAR(V_eff_Rd, 72432.0, 0.5);
+    const int edition = EC3_NAD_Version;
+    for (const int later : {0, 1}) {
+        EC3_NAD_Version = later;
+        const auto joint = Shear_Plate(8.0, 90.0, 260.0, {{30.0, 80.0}, {60.0, 125.0}}, 0.0, 150000.0);
+        const std::string text = Bolt_Check_Text(*joint, 2);
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, 75000.0 / V_eff_Rd, 1e-4) << later << "\n" << text;
+        EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0) << later;
+        EXPECT_NE(text.find("durch 2 Löcher mit s²/(4p) = 16.9 mm: L╬\\nt╬r = 62.9 mm / 2 = 31.4 mm"),
+                  std::string::npos)
+            << text;
+    }
+    EC3_NAD_Version = edition;
+}
+
 // The bolts of a row share one net section across the force. Two rows of two M20 10.9, x = 30 and 90, y = 80 and
 // 180, in an 8 mm plate 120 × 260 of S235 under V_z = 360 kN: T = 90 kN a bolt. Through a row the plate keeps
 // (120 - 2 · 22) · 8 = 608 mm², 608 · 360/1.25 = 175.1 kN for the row's 180 kN (EN 1993-1-8 3.10.2(2)): 87.55 kN a
