@@ -52,6 +52,15 @@ struct BOLTED_BEARING_CONNECTION
     double Reserved = 0.0;
 };
 
+/// The size of a bolt's hole that a net face loses (mm): along the force on the shear faces, across it on the
+/// tension faces. A round hole loses d0 = d + Δd, an oversize one d + its larger clearance, a slot its length d +
+/// Hole_Extra in its own direction and d0 across it (EN 1993-1-8 3.10.2, Table 3.6 hole dimensions).
+struct BOLT_HOLE_SIZES
+{
+    double Along = 0.0, Across = 0.0;
+};
+BOLT_HOLE_SIZES Bolt_Hole_Sizes(const FASTENER& fastener);
+
 /// One way the plate tears out at the bolts: what tears, its faces with their lengths, and the block they bound.
 struct BLOCK_FORM
 {

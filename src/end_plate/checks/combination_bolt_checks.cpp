@@ -1,5 +1,6 @@
 #include "end_plate/checks/combination_bolt_checks.h"
 
+#include "connections/bolts/bearing_connection.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/checks/check_sections.h"
@@ -128,6 +129,13 @@ SECTION_SIDE Walk_Section_Side(const END_PLATE& joint, const PLATE_EDGES& edges,
     return side;
 }
 
+/// What a net section across the force loses at each hole that it meets (mm): the hole of bolt i across the force, as
+/// the bolts of a joint are alike.
+double Net_Hole_Size(const END_PLATE& joint, int i)
+{
+    return Bolt_Hole_Sizes(joint.Bolts[i].Fastener).Across;
+}
+
 /// The straight net section across the force through bolt i, when another bolt's hole lies on its line: the bolts of
 /// the row on either side up to the edges, and its net length, that less their holes. A bolt alone on its line leaves
 /// the geometry as it is.
@@ -140,7 +148,7 @@ void Row_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, do
         return;
     }
     g.Row_Bolts = 1 + a.Bolts + b.Bolts;
-    g.Row_Net_Length = std::max(0.0, a.Length + b.Length - g.Row_Bolts * d0);
+    g.Row_Net_Length = std::max(0.0, a.Length + b.Length - g.Row_Bolts * Net_Hole_Size(joint, i));
 }
 
 /// The zigzag net sections through bolt i and each bolt j staggered against it (offset along the force by s >= d0
@@ -166,7 +174,7 @@ void Staggered_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int
         }
         const int bolts = 2 + a.Bolts + b.Bolts;
         const double term = s * s / (4.0 * p);
-        const double length = std::max(0.0, a.Length + p + b.Length - bolts * d0 + term);
+        const double length = std::max(0.0, a.Length + p + b.Length - bolts * Net_Hole_Size(joint, i) + term);
         if (g.Staggered_Bolts == 0 || length / bolts < g.Staggered_Net_Length / g.Staggered_Bolts) {
             g.Staggered_Bolts = bolts;
             g.Staggered_Net_Length = length;
