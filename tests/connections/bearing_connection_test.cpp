@@ -201,6 +201,35 @@ TEST_F(BEARING_CONNECTION_TEST, Block_tearing_limits_the_field)
     EXPECT_LT(modes, bearing);
 }
 
+// The net faces lose the hole as it is (EN 1993-1-8 3.10.2). The default field (2 × 2 M20, e1 40, e2 30, p1 120,
+// p2 80 mm, t = 20, S235, the later edition) with oversize holes of 24 mm: L_nv = 40 + (120 - 24) - 12 = 124 mm,
+// min(160 · 20 · 235, 124 · 20 · 360)/√3 = 434.17 kN; the eccentric block to one side edge, L_nt = 80 - 2 · 24 + 30 =
+// 62 mm, governs: (0.5 · 62 · 20 · 360 + 434173)/1.25 = 525.88 kN. Short slots 26 mm long across the force at e2 = 40
+// lose 26 mm on the tension faces and 22 mm on the shear faces: L_nv = 127 mm, the same shear term, L_nt = 80 - 52 +
+// 40 = 68 mm: (0.5 · 68 · 7200 + 434173)/1.25 = 542.38 kN; their width of 22 mm on the tension faces gave 566.22 kN.
+TEST_F(BEARING_CONNECTION_TEST, Block_tearing_deducts_oversize_holes_and_slots_as_they_are)
+{
+    EC3_NAD_Version = 1;
+    c.Check_Block_Tearing = 1;
+    const double shear = 752000.0 / std::sqrt(3.0);
+    struct CASE
+    {
+        int hole_type;
+        double extra, e2, V_eff_Rd;
+    };
+    for (const CASE& k : {CASE{HOLE_OVERSIZE, 4.0, 30.0, (0.5 * 62.0 * 7200.0 + shear) / 1.25},
+                          CASE{HOLE_SHORT_SLOT_ACROSS, 6.0, 40.0, (0.5 * 68.0 * 7200.0 + shear) / 1.25}}) {
+        c.Fastener.Hole_Type = k.hole_type;
+        c.Fastener.Hole_Extra = k.extra;
+        c.E2 = k.e2;
+        ASSERT_EQ(Validate_Bolted_Bearing_Connection(&c, nullptr, 0, 0), 0) << k.hole_type;
+        ASSERT_DOUBLE_EQ(c.Fastener.Hole_Extra, k.extra);
+        ASSERT_DOUBLE_EQ(c.Fastener.D + c.Fastener.Clearance, k.hole_type == HOLE_OVERSIZE ? 24.0 : 22.0);
+        const BEARING_CONNECTION_TERMS t = Bearing_Connection_Terms(c, {true, 1.0});
+        EXPECT_NEAR(t.Block_Minimum, k.V_eff_Rd, 1.0) << k.hole_type;
+    }
+}
+
 // Block tearing is a rule of EN 1993-1-8:2005 too, (3.9) and (3.10): V_eff,1,Rd = f_u A_nt / γ_M2 + f_y A_nv /
 // (√3 γ_M0), with 0.5 f_u A_nt under eccentric load; γ_M0 = 1.0. The same field and the same four modes as above.
 TEST_F(BEARING_CONNECTION_TEST, Block_tearing_limits_the_field_under_the_earlier_edition_too)

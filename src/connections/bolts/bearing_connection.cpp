@@ -26,6 +26,23 @@ const char* Header_Prefix(int detail)
     return detail == DETAIL_LINE ? "╬_" : "╬H";
 }
 
+} // namespace
+
+BOLT_HOLE_SIZES Bolt_Hole_Sizes(const FASTENER& f)
+{
+    const double round = f.D + f.Clearance;
+    if (f.Kind != FASTENER_BOLT || f.Hole_Type == HOLE_NORMAL) {
+        return {round, round};
+    }
+    const double large = f.D + f.Hole_Extra; // oversize diameter or slot length
+    if (f.Hole_Type == HOLE_OVERSIZE) {
+        return {large, large};
+    }
+    return Is_Slot_Along_Force(f.Hole_Type) ? BOLT_HOLE_SIZES{large, round} : BOLT_HOLE_SIZES{round, large};
+}
+
+namespace {
+
 /// The bearing terms of every bolt, row by row: the first row takes e1, the first and last bolt of a row e2; a
 /// failing bolt ends its row.
 void Form_Field_Bearing(const BOLTED_BEARING_CONNECTION& c, BOLTED_LAP_JOINT& joint, bool later_edition,
@@ -85,11 +102,17 @@ BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTI
 
 /// The blocks of one bolt line along the force (a bolt alone is a line of one): its end bolt tears out towards the
 /// end edge between two shear faces (a bolt alone also into the hole of a neighbour in its line), the line tears to
-/// the side edge with one shear face and a tension face, and,
-/// without a neighbour beside it, the net section across tears to both side edges. The far side edge is taken at e2
-/// too (it is at least that far). A face of no length leaves its block without resistance: it counts as 0.
-std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules, double d0)
+/// the side edge with one shear face and a tension face, and the net section across tears. Without a neighbour beside
+/// the bolt, or with staggered ones only (P2_Staggered: their holes lie off that straight section, EN 1993-1-1
+/// 6.2.2.2), it is the bolt's alone, to both side edges, the far one taken at e2 too (it is at least that far); with
+/// bolts of its row (Row_Bolts) the bolt tears its share of the row's section. A zigzag section through a staggered
+/// neighbour (Staggered_Bolts, EN 1993-1-1 6.2.2.2(4)) tears too, each bolt its share. A face of no length leaves its
+/// block without resistance: it counts as 0.
+std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules,
+                                   const BOLT_HOLE_SIZES& holes)
 {
+    const double d0 = holes.Along;         // deducted from the shear faces
+    const double d0_across = holes.Across; // deducted from the tension faces
     const int n1 = c.Rows;
     const double L_gv = c.E1 + (n1 - 1) * c.P1;
     const double L_nv = std::max(0.0, L_gv - (n1 - 0.5) * d0);
@@ -111,14 +134,29 @@ std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEA
                       c.P1, L_p);
     }
     if (c.E2 > Given) {
-        const double L_t = std::max(0.0, c.E2 - 0.5 * d0);
+        const double L_t = std::max(0.0, c.E2 - 0.5 * d0_across);
         BLOCK_FORM& side =
             forms.emplace_back(Block_Form(c, rules, "Block zum Seitenrand, exzentrisch", false, L_t, L_nv, L_gv));
         std::snprintf(side.Faces, sizeof side.Faces,
                       "Zugfläche zum Seitenrand L╬\\nt╬r = e╬\\2╬r-d╬\\0╬r/2 = %.1lf mm, eine Schubfläche "
                       "L╬\\gv╬r = %.1lf mm (netto L╬\\nv╬r = %.1lf mm)",
                       L_t, L_gv, L_nv);
-        if (c.P2 < Given) {
+        if (c.Row_Net_Length > Given) {
+            // The bolts of a row tear through one net section (EN 1993-1-8 3.10.2(2)); each takes its share.
+            const double L_nt = c.Row_Net_Length / c.Row_Bolts;
+            BLOCK_FORM& net = forms.emplace_back(
+                Block_Form(c, rules, "Nettoquerschnitt quer zur Kraft, zentrisch", true, L_nt, 0, 0));
+            if (c.Row_Bolts > 1) {
+                std::snprintf(net.Faces, sizeof net.Faces,
+                              "Anteil am Nettoquerschnitt der Reihe von %d Schrauben L╬\\nt╬r = %.1lf mm / %d = %.1lf "
+                              "mm, keine Schubfläche",
+                              c.Row_Bolts, c.Row_Net_Length, c.Row_Bolts, L_nt);
+            } else {
+                std::snprintf(net.Faces, sizeof net.Faces,
+                              "Zugflächen zu beiden Rändern des Plattenteils L╬\\nt╬r = %.1lf mm, keine Schubfläche",
+                              L_nt);
+            }
+        } else if (c.P2 < Given || c.P2_Staggered != 0) {
             BLOCK_FORM& net = forms.emplace_back(
                 Block_Form(c, rules, "Nettoquerschnitt quer zur Kraft, zentrisch", true, 2.0 * L_t, 0, 0));
             std::snprintf(net.Faces, sizeof net.Faces,
@@ -127,14 +165,25 @@ std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEA
                           OLI_Times_Sign, 2.0 * L_t);
         }
     }
+    if (c.Staggered_Bolts > 0 && c.Staggered_Net_Length > Given) {
+        const double L_nt = c.Staggered_Net_Length / c.Staggered_Bolts;
+        BLOCK_FORM& zigzag = forms.emplace_back(
+            Block_Form(c, rules, "Nettoquerschnitt über versetzte Löcher, zentrisch", true, L_nt, 0, 0));
+        std::snprintf(zigzag.Faces, sizeof zigzag.Faces,
+                      "Anteil am Nettoquerschnitt durch %d Löcher mit s²/(4p) = %.1lf mm: L╬\\nt╬r = %.1lf mm / %d = "
+                      "%.1lf mm, keine Schubfläche",
+                      c.Staggered_Bolts, c.Staggered_Term, c.Staggered_Net_Length, c.Staggered_Bolts, L_nt);
+    }
     return forms;
 }
 
 /// The four blocks of a group of two and more bolts across the force; a block that the geometry does not leave
 /// (no length of a face) is named and not formed.
 std::vector<BLOCK_FORM> Group_Forms(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules,
-                                    double d0)
+                                    const BOLT_HOLE_SIZES& holes)
 {
+    const double d0 = holes.Along;         // deducted from the shear faces
+    const double d0_across = holes.Across; // deducted from the tension faces
     const int n1 = c.Rows, n2 = c.Bolts_per_Row;
     const double L_gv = c.E1 + (n1 - 1) * c.P1;
     const double L_nv = c.E1 + (n1 - 1) * (c.P1 - d0) - 0.5 * d0;
@@ -152,18 +201,18 @@ std::vector<BLOCK_FORM> Group_Forms(const BOLTED_BEARING_CONNECTION& c, const BE
         }
     };
     if (c.P2 > Given) {
-        const double L_nt = (n2 - 1) * (c.P2 - d0);
+        const double L_nt = (n2 - 1) * (c.P2 - d0_across);
         add("Zug zwischen den äußeren Löchern", true, L_nt, L_nv, L_gv, L_nt > Given && L_gv > Given && L_nv > Given);
     }
     if (c.E2 > Given) {
-        const double L_nt = 2.0 * (c.E2 - 0.5 * d0);
+        const double L_nt = 2.0 * (c.E2 - 0.5 * d0_across);
         add("Zug von den äußeren Löchern zu beiden Seitenrändern", true, L_nt, L_nv, L_gv,
-            L_gv > Given && c.E2 - 0.5 * d0 > 0.005 && L_nv > Given);
+            L_gv > Given && c.E2 - 0.5 * d0_across > 0.005 && L_nv > Given);
         if (c.P2 > Given) {
-            const double L_nt3 = (n2 - 1) * c.P2 - n2 * d0 + c.E2;
+            const double L_nt3 = (n2 - 1) * c.P2 - n2 * d0_across + c.E2;
             add("Zug zu einem Seitenrand, exzentrisch", false, L_nt3, L_nv, L_gv,
                 L_gv > Given && L_nt3 > Given && L_nv > Given);
-            const double L_nt4 = 2.0 * c.E2 + (n2 - 1) * c.P2 - n2 * d0;
+            const double L_nt4 = 2.0 * c.E2 + (n2 - 1) * c.P2 - n2 * d0_across;
             add("Nettoquerschnitt zu beiden Seitenrändern", true, L_nt4, 0.0, 0.0, L_nt4 > Given);
         }
     }
@@ -180,11 +229,11 @@ void Write_Block_Form(int number, const BLOCK_FORM& form, std::FILE* list, int d
 }
 
 /// The blocks the bolts of the field can tear out and the smallest resistance, 0 when none is formed.
-void Form_Block_Tearing(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules, double d0,
-                        BEARING_CONNECTION_TERMS& t)
+void Form_Block_Tearing(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules,
+                        const BOLT_HOLE_SIZES& holes, BEARING_CONNECTION_TERMS& t)
 {
     t.Block_Checked = true;
-    t.Forms = c.Bolts_per_Row == 1 ? Line_Forms(c, rules, d0) : Group_Forms(c, rules, d0);
+    t.Forms = c.Bolts_per_Row == 1 ? Line_Forms(c, rules, holes) : Group_Forms(c, rules, holes);
     double minimum = std::numeric_limits<double>::max();
     bool any = false;
     for (BLOCK_FORM& form : t.Forms) {
@@ -267,11 +316,11 @@ int Validate_Angle(BOLTED_BEARING_CONNECTION& c, BEARING_CONNECTION_FINDINGS& fi
 }
 
 /// N_u,Rd of the angle connected by one leg (EN 1993-1-8 3.10.3) limits the bearing resistance.
-void Form_Angle_Leg(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules, double d0,
-                    BEARING_CONNECTION_TERMS& t)
+void Form_Angle_Leg(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules,
+                    const BOLT_HOLE_SIZES& holes, BEARING_CONNECTION_TERMS& t)
 {
     const double leg = Leg_Thickness(c);
-    double A_net = c.Angle.values.A - d0 * leg;
+    double A_net = c.Angle.values.A - holes.Across * leg;
     // An unequal angle connected by its shorter leg: the outstanding part of the longer leg does not count.
     if (c.Angle_Leg == 2 && c.Angle.b_o < c.Angle.h) {
         A_net -= (c.Angle.h - c.Angle.b_o) * leg;
@@ -285,7 +334,7 @@ void Form_Angle_Leg(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION
     in.E1 = c.E1;
     in.P1 = c.P1;
     in.E2 = c.E2;
-    in.D0 = d0;
+    in.D0 = std::max(holes.Along, holes.Across); // the block of the leg: the larger size on both faces
     in.T = leg;
     in.A_net = A_net;
     in.F_y = c.Plate.Material.Fy;
@@ -448,14 +497,14 @@ BEARING_CONNECTION_TERMS Bearing_Connection_Terms(const BOLTED_BEARING_CONNECTIO
     if (t.Bolt_Failed) {
         return t;
     }
-    const double d0 = c.Fastener.D + c.Fastener.Clearance;
+    const BOLT_HOLE_SIZES holes = Bolt_Hole_Sizes(c.Fastener);
     if (c.E1 > Given && c.Check_Block_Tearing != 0 && c.Check_Angle == 0) {
-        Form_Block_Tearing(c, rules, d0, t);
+        Form_Block_Tearing(c, rules, holes, t);
     }
     // Without an end distance (e1 0: no bolt at the end of the field) neither block tearing nor the angle's
     // N_u,Rd (EN 1993-1-8 3.10.3, which needs e1 of the end bolt) is formed.
     if (c.Check_Angle != 0 && c.E1 > Given) {
-        Form_Angle_Leg(c, rules, d0, t);
+        Form_Angle_Leg(c, rules, holes, t);
     }
     return t;
 }

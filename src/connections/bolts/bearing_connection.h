@@ -25,6 +25,19 @@ struct BOLTED_BEARING_CONNECTION
     int Rows = 1;          ///< n_s1, in the force direction
     int Bolts_per_Row = 2; ///< n_s2
     double E1 = 0.0, E2 = 0.0, P1 = 0.0, P2 = 0.0;
+    /// A field of one bolt whose neighbour at P2 stands staggered against it (offset along the force by d0 or more):
+    /// that hole lies off the straight net section across the force through the bolt, which then tears as that of a
+    /// bolt without a neighbour beside it. Set by the end-plate check; not part of the text record.
+    int P2_Staggered = 0;
+    /// A field of one bolt in a row of the end plate: the bolts of the row, whose holes lie on one net section across
+    /// the force, and that section's net length (mm; 0: none given). The bolt tears its share, the length over the
+    /// bolts. Set by the end-plate check; not part of the text record.
+    int Row_Bolts = 1;
+    double Row_Net_Length = 0.0;
+    /// The same for the zigzag section through the bolt and a staggered one: its holes (0: none), net length and
+    /// term s²/(4p) of the diagonal (mm, EN 1993-1-1 6.2.2.2(4)). Set by the end-plate check; not in the text record.
+    int Staggered_Bolts = 0;
+    double Staggered_Net_Length = 0.0, Staggered_Term = 0.0;
     int Single_Row_Rule = 1; ///< the rule for single-lap joints with one bolt row
     int Shear_Planes = 1;
     int Bearing_Deformation_Limit = 0;
@@ -38,6 +51,15 @@ struct BOLTED_BEARING_CONNECTION
     double Joint_Length = 0.0; ///< L_j = (n_s1 − 1) p1, set by the validation
     double Reserved = 0.0;
 };
+
+/// The size of a bolt's hole that a net face loses (mm): along the force on the shear faces, across it on the
+/// tension faces. A round hole loses d0 = d + Δd, an oversize one d + its larger clearance, a slot its length d +
+/// Hole_Extra in its own direction and d0 across it (EN 1993-1-8 3.10.2, Table 3.6 hole dimensions).
+struct BOLT_HOLE_SIZES
+{
+    double Along = 0.0, Across = 0.0;
+};
+BOLT_HOLE_SIZES Bolt_Hole_Sizes(const FASTENER& fastener);
 
 /// One way the plate tears out at the bolts: what tears, its faces with their lengths, and the block they bound.
 struct BLOCK_FORM

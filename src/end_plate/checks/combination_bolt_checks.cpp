@@ -1,5 +1,6 @@
 #include "end_plate/checks/combination_bolt_checks.h"
 
+#include "connections/bolts/bearing_connection.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/checks/check_sections.h"
@@ -82,6 +83,106 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
     return edges;
 }
 
+/// One side of a straight section across the force (u_x, u_y) through bolt k: the bolts of k's row that it meets
+/// before an edge, and its length from k to that edge (mm). Found is false outside every outline; Parted is true when
+/// bolts of the row lie beyond that edge.
+struct SECTION_SIDE
+{
+    int Bolts = 0;
+    double Length = 0.0;
+    bool Found = false;
+    bool Parted = false;
+};
+
+/// Walks from bolt k across the force in the given sense (+1 or -1) to the edge, taking the bolts of its row (offset
+/// along the force below d0) as long as no edge (an opening) comes between two of them.
+SECTION_SIDE Walk_Section_Side(const END_PLATE& joint, const PLATE_EDGES& edges, int k, double ux, double uy,
+                               double sense, double d0)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[k];
+    const double sx = -uy * sense, sy = ux * sense; // across the force, in the sense of the walk
+    std::vector<double> ahead;
+    for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
+        const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
+        const double across = dx * sx + dy * sy;
+        if (j != k && std::fabs(dx * ux + dy * uy) < d0 && across >= d0) {
+            ahead.push_back(across);
+        }
+    }
+    std::sort(ahead.begin(), ahead.end());
+    auto edge_from = [&](double at) {
+        return Calc_Edge_Distance_in_Sense(edges, bolt.X + at * sx, bolt.Y + at * sy, sx, sy);
+    };
+    SECTION_SIDE side;
+    double reached = 0.0; // from bolt k to the last bolt of the row on this side
+    for (const double c : ahead) {
+        if (edge_from(reached) < c - reached) {
+            side.Parted = true; // the bolts beyond the edge tear through another section
+            break;
+        }
+        reached = c;
+        ++side.Bolts;
+    }
+    const double end = edge_from(reached);
+    side.Found = end < No_Edge_Distance;
+    side.Length = reached + end;
+    return side;
+}
+
+/// What a net section across the force loses at each hole that it meets (mm): the hole of bolt i across the force, as
+/// the bolts of a joint are alike.
+double Net_Hole_Size(const END_PLATE& joint, int i)
+{
+    return Bolt_Hole_Sizes(joint.Bolts[i].Fastener).Across;
+}
+
+/// The straight net section across the force through bolt i, when another bolt's hole lies on its line: the bolts of
+/// the row on either side up to the edges, and its net length, that less their holes. A bolt alone on its line leaves
+/// the geometry as it is.
+void Row_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double ux, double uy, double d0,
+                     BOLT_BEARING_GEOMETRY& g)
+{
+    const SECTION_SIDE a = Walk_Section_Side(joint, edges, i, ux, uy, 1.0, d0);
+    const SECTION_SIDE b = Walk_Section_Side(joint, edges, i, ux, uy, -1.0, d0);
+    if ((a.Bolts + b.Bolts == 0 && !a.Parted && !b.Parted) || !a.Found || !b.Found) {
+        return;
+    }
+    g.Row_Bolts = 1 + a.Bolts + b.Bolts;
+    g.Row_Net_Length = std::max(0.0, a.Length + b.Length - g.Row_Bolts * Net_Hole_Size(joint, i));
+}
+
+/// The zigzag net sections through bolt i and each bolt j staggered against it (offset along the force by s >= d0
+/// and across it by p >= d0): from the edge beyond i, through the holes of i's row on that side, i, j and those of
+/// j's row beyond it to the far edge, less the holes plus s²/(4p) for the diagonal (EN 1993-1-1 6.2.2.2(4)). Keeps
+/// the one whose share per bolt is the least; a diagonal that an edge crosses forms none.
+void Staggered_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double ux, double uy, double d0,
+                           BOLT_BEARING_GEOMETRY& g)
+{
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
+        const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
+        const double s = std::fabs(dx * ux + dy * uy), across = -dx * uy + dy * ux, p = std::fabs(across);
+        if (j == i || s < d0 || p < d0 ||
+            Calc_Edge_Distance_in_Sense(edges, bolt.X, bolt.Y, dx, dy) < std::hypot(dx, dy)) {
+            continue;
+        }
+        const double toward = across > 0.0 ? 1.0 : -1.0;
+        const SECTION_SIDE a = Walk_Section_Side(joint, edges, i, ux, uy, -toward, d0);
+        const SECTION_SIDE b = Walk_Section_Side(joint, edges, j, ux, uy, toward, d0);
+        if (!a.Found || !b.Found) {
+            continue;
+        }
+        const int bolts = 2 + a.Bolts + b.Bolts;
+        const double term = s * s / (4.0 * p);
+        const double length = std::max(0.0, a.Length + p + b.Length - bolts * Net_Hole_Size(joint, i) + term);
+        if (g.Staggered_Bolts == 0 || length / bolts < g.Staggered_Net_Length / g.Staggered_Bolts) {
+            g.Staggered_Bolts = bolts;
+            g.Staggered_Net_Length = length;
+            g.Staggered_Term = term;
+        }
+    }
+}
+
 /// The geometry of bolt i for bearing under its shear (T_y, T_z). The point section's y' runs against the plate's x
 /// and z' with its y; the sense does not matter, since both edges along a line are measured. The pitches are those of
 /// EN 1993-1-8 Figure 3.1 and Table 3.4, between the bolt and its neighbours along and across the force: another
@@ -91,7 +192,8 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
 /// L from the bolt, which Table 3.3 holds to 2.4 d0 where it holds p2 of a row. A force oblique to the bolt grid sees
 /// the grid as staggered rows: 45° on an 80 x 80 grid gives p2 = 80 mm, not the diagonal 113 mm beside the bolt. A
 /// bolt without such a neighbour has no p1 (α_d from e1 alone) or no p2 (k1 from e2 alone). A joint without any bolt
-/// ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)).
+/// ahead or behind, in or beside the line, has one bolt row (EN 1993-1-8 3.6.1(10)). The straight net section across
+/// the force through the bolt meets the holes of its row, not those of staggered bolts; a zigzag one meets both.
 BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double T_y, double T_z)
 {
     const END_PLATE_BOLT& bolt = joint.Bolts[i];
@@ -99,6 +201,7 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
     const double ux = T > Negligible_Value ? -T_y / T : 0.0, uy = T > Negligible_Value ? T_z / T : 1.0;
     const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
     double p_along = No_Other_Bolt, p_across = No_Other_Bolt;
+    bool staggered = false, in_row = false;
     BOLT_BEARING_GEOMETRY g;
     for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
         if (j == i) {
@@ -112,11 +215,16 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
                 p_along = std::min(p_along, along);
             } else {
                 p_across = std::min(p_across, std::hypot(along, across));
+                staggered = true;
             }
         } else if (across >= d0) {
             p_across = std::min(p_across, across);
+            in_row = true;
         }
     }
+    g.P2_Staggered = staggered && !in_row;
+    Row_Net_Section(joint, edges, i, ux, uy, d0, g);
+    Staggered_Net_Section(joint, edges, i, ux, uy, d0, g);
     g.E1 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, ux, uy);
     g.E2 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, -uy, ux);
     g.P1 = p_along < No_Other_Bolt ? p_along : 0.0;

@@ -114,15 +114,20 @@ std::vector<POINT_2D> Edge_Normals_within(const PLATE_EDGES& edges, double x, do
     return normals;
 }
 
-double Calc_Edge_Distance_along_Direction(const PLATE_EDGES& edges, double x, double y, double dx, double dy)
+double Calc_Edge_Distance_in_Sense(const PLATE_EDGES& edges, double x, double y, double dx, double dy)
 {
     const double length = std::hypot(dx, dy);
     if (!(length > 0.0) || !std::isfinite(length)) {
         return No_Edge_Distance;
     }
-    dx /= length; // the circle's ray takes a unit direction, and the ray parameter is then a length
-    dy /= length;
-    return std::min(Ray_Distance(edges, x, y, dx, dy), Ray_Distance(edges, x, y, -dx, -dy));
+    // The circle's ray takes a unit direction, and the ray parameter is then a length.
+    return Ray_Distance(edges, x, y, dx / length, dy / length);
+}
+
+double Calc_Edge_Distance_along_Direction(const PLATE_EDGES& edges, double x, double y, double dx, double dy)
+{
+    return std::min(Calc_Edge_Distance_in_Sense(edges, x, y, dx, dy),
+                    Calc_Edge_Distance_in_Sense(edges, x, y, -dx, -dy));
 }
 
 double Calc_Edge_Distance_along_Axis(const PLATE_EDGES& edges, double x, double y, int axis)

@@ -38,6 +38,9 @@ double Calc_Edge_Distance_along_Axis(const PLATE_EDGES& edges, double x, double 
 /// The distance from (x, y) to the nearest edge along the direction (dx, dy), in either sense; No_Edge_Distance when
 /// none or when the direction has no length.
 double Calc_Edge_Distance_along_Direction(const PLATE_EDGES& edges, double x, double y, double dx, double dy);
+/// The distance from (x, y) to the first edge met in the sense of (dx, dy); No_Edge_Distance when none or when the
+/// direction has no length.
+double Calc_Edge_Distance_in_Sense(const PLATE_EDGES& edges, double x, double y, double dx, double dy);
 /// The unit normals of the edges that pass within reach of (x, y): one for each edge direction (two directions that
 /// differ by a right angle or less than a thousandth of a radian count as one, since they make the same pair of
 /// normal and parallel), a circle's taken at its point nearest to (x, y).

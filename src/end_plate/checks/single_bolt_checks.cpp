@@ -260,6 +260,12 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     setup.E2 = geometry.E2;
     setup.P1 = geometry.P1;
     setup.P2 = geometry.P2;
+    setup.P2_Staggered = geometry.P2_Staggered ? 1 : 0;
+    setup.Row_Bolts = geometry.Row_Bolts;
+    setup.Row_Net_Length = geometry.Row_Net_Length;
+    setup.Staggered_Bolts = geometry.Staggered_Bolts;
+    setup.Staggered_Net_Length = geometry.Staggered_Net_Length;
+    setup.Staggered_Term = geometry.Staggered_Term;
     const double T = std::hypot(T_y, T_z);
     result.T = T;
     if (T > Negligible_Value) {

@@ -50,6 +50,18 @@ struct BOLT_BEARING_GEOMETRY
     /// No other bolt lies ahead or behind along the force: the joint has one bolt row across it, and a single-lap
     /// joint of one row is limited to 1.5 f_u d t / γ_M2 (EN 1993-1-8 3.6.1(10)).
     bool One_Row = true;
+    /// Every bolt beside the bolt's line stands staggered against it (offset along the force by d0 or more): none
+    /// lies on the bolt's net section across the force. False without a bolt beside the line.
+    bool P2_Staggered = false;
+    /// The bolts whose holes lie on the straight net section across the force through the bolt (offset along it below
+    /// d0; the bolt itself included), within one piece of plate, and the net length of that section in mm, edge to
+    /// edge less their holes; 0 when the section finds no edge.
+    int Row_Bolts = 1;
+    double Row_Net_Length = 0.0;
+    /// The zigzag net section through the bolt and a staggered one whose share per bolt is the least: its holes (0:
+    /// none), its net length (mm) and its term s²/(4p) of the diagonal (mm, EN 1993-1-1 6.2.2.2(4)).
+    int Staggered_Bolts = 0;
+    double Staggered_Net_Length = 0.0, Staggered_Term = 0.0;
 };
 
 /// The factor by which a resistance at 20 °C becomes the one in fire: k · γ_M2/γ_M,fi (EN 1993-1-2, D.1); 1 outside

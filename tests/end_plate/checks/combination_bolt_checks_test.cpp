@@ -405,6 +405,102 @@ TEST(CombinationBoltChecks, AnObliqueForceTakesP2FromTheStaggeredNeighbours)
     EXPECT_NE(text.find("/ └╬\\M2╬r = 122.01 kN"), std::string::npos) << text;
 }
 
+// Two staggered M20 10.9, (30, 80) and (120, 160), in an 8 mm plate 150 × 260 of S235 under V_z = 180 kN: T = 90 kN a
+// bolt, offset 80 mm along the force and 90 mm across it (L = 120.4 mm). The straight net section across the force
+// through either hole meets no other hole (EN 1993-1-1 6.2.2.2), so it tears to both side edges as that of a bolt
+// alone: A_nt = 2 (e2 - d0/2) t = 2 · 19 · 8 = 304 mm², V_eff,Rd = 304 · 360/1.25 = 87.55 kN, U = 1.028 in both
+// editions. Bolt 1 (e1 = 80, e2 = 30) otherwise took its side block, EN 1993-1-8:2005 (3.10): 0.5 · 19 · 8 · 360/1.25
+// + 69 · 8 · 235/√3 = 21.89 + 74.89 = 96.78 kN, or bearing k1 = 2.8 · 30/22 - 1.7 = 2.118, α_b = 1: 97.60 kN;
+// bolt 2 (e1 = 100, e2 = 30) its bearing, 97.60 kN: U = 0.930, a pass of a joint that fails.
+TEST(CombinationBoltChecks, AStaggeredNeighbourLeavesTheNetSectionAcrossTheForce)
+{
+    const double V_eff_Rd = 2.0 * 19.0 * 8.0 * 360.0 / gamma_M2;
+    EXPECT_NEAR(V_eff_Rd, 87552.0, 0.5);
+    const int edition = EC3_NAD_Version;
+    for (const int later : {0, 1}) {
+        EC3_NAD_Version = later;
+        const auto joint = Shear_Plate(8.0, 150.0, 260.0, {{30.0, 80.0}, {120.0, 160.0}}, 0.0, 180000.0);
+        const std::string text = Bolt_Check_Text(*joint, 2);
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, 90000.0 / V_eff_Rd, 1e-4) << later << "\n" << text;
+        EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0) << later;
+        EXPECT_NE(text.find("Nettoquerschnitt quer zur Kraft, zentrisch"), std::string::npos) << text;
+    }
+    EC3_NAD_Version = edition;
+}
+
+// Two M20 10.9 staggered closely, (30, 80) and (60, 125), in an 8 mm plate 90 × 260 of S235 under V_z = 150 kN:
+// T = 75 kN a bolt, s = 45 and p = 30 mm apart (L = 54.1 mm >= 2.4 d0). The zigzag section through both holes
+// (EN 1993-1-1 6.2.2.2(4)): 30 + 30 + 30 - 2 · 22 + 45²/(4 · 30) = 62.875 mm for two bolts, 31.44 mm each, V_eff,Rd
+// = 31.44 · 8 · 360/1.25 = 72.43 kN, U = 1.035. The straight one through a hole alone keeps 2 · 19 = 38 mm
+// (87.55 kN); bearing, k1 = 1.4 · 54.08/22 - 1.7 = 1.742, α_b = 1: 80.26 kN, governed before: U = 0.935.
+TEST(CombinationBoltChecks, StaggeredBoltsTearThroughTheirZigzagSection)
+{
+    const double V_eff_Rd = 62.875 / 2.0 * 8.0 * 360.0 / gamma_M2;
+    EXPECT_NEAR(V_eff_Rd, 72432.0, 0.5);
+    const int edition = EC3_NAD_Version;
+    for (const int later : {0, 1}) {
+        EC3_NAD_Version = later;
+        const auto joint = Shear_Plate(8.0, 90.0, 260.0, {{30.0, 80.0}, {60.0, 125.0}}, 0.0, 150000.0);
+        const std::string text = Bolt_Check_Text(*joint, 2);
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, 75000.0 / V_eff_Rd, 1e-4) << later << "\n" << text;
+        EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0) << later;
+        EXPECT_NE(text.find("durch 2 Löcher mit s²/(4p) = 16.9 mm: L╬\\nt╬r = 62.9 mm / 2 = 31.4 mm"),
+                  std::string::npos)
+            << text;
+    }
+    EC3_NAD_Version = edition;
+}
+
+// The bolts of a row share one net section across the force. Two rows of two M20 10.9, x = 30 and 90, y = 80 and
+// 180, in an 8 mm plate 120 × 260 of S235 under V_z = 360 kN: T = 90 kN a bolt. Through a row the plate keeps
+// (120 - 2 · 22) · 8 = 608 mm², 608 · 360/1.25 = 175.1 kN for the row's 180 kN (EN 1993-1-8 3.10.2(2)): 87.55 kN a
+// bolt, U = 1.028. Without that form the side block, 0.5 · 19 · 8 · 360/1.25 + 69 · 8 · 235/√3 = 21.89 + 74.89 =
+// 96.78 kN, governed before bearing (k1 = 2.8 · 30/22 - 1.7 = 2.118, α_b = 1: 97.60 kN): U = 0.930.
+TEST(CombinationBoltChecks, TheBoltsOfARowShareTheirNetSectionAcrossTheForce)
+{
+    const double share = (120.0 - 2.0 * 22.0) / 2.0 * 8.0 * 360.0 / gamma_M2;
+    EXPECT_NEAR(share, 87552.0, 0.5);
+    const int edition = EC3_NAD_Version;
+    for (const int later : {0, 1}) {
+        EC3_NAD_Version = later;
+        const auto joint =
+            Shear_Plate(8.0, 120.0, 260.0, {{30.0, 80.0}, {90.0, 80.0}, {30.0, 180.0}, {90.0, 180.0}}, 0.0, 360000.0);
+        const std::string text = Bolt_Check_Text(*joint, 2);
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, 90000.0 / share, 1e-4) << later << "\n" << text;
+        EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0) << later;
+        EXPECT_NE(text.find("Reihe von 2 Schrauben L╬\\nt╬r = 76.0 mm / 2 = 38.0 mm"), std::string::npos) << text;
+    }
+    EC3_NAD_Version = edition;
+
+    // Rows of three, x = 40, 95, 150 and y = 100, 200, in a 10 mm plate 190 × 300 under V_z = 150 kN: 25 kN a bolt.
+    // Each takes a third of the net width 190 - 3 · 22 = 124 mm, not its own strip (the middle bolt's 55 - 22 = 33 mm
+    // gave 95.04 kN): 41.33 · 10 · 360/1.25 = 119.0 kN, above the bearing (k1 = 1.4 · 55/22 - 1.7 = 1.8, α_b = 1:
+    // 1.8 · 360 · 20 · 10/1.25 = 103.68 kN), which governs: U = 25/103.68 = 0.241.
+    const auto three = Shear_Plate(
+        10.0, 190.0, 300.0,
+        {{40.0, 100.0}, {95.0, 100.0}, {150.0, 100.0}, {40.0, 200.0}, {95.0, 200.0}, {150.0, 200.0}}, 0.0, 150000.0);
+    const std::string three_text = Bolt_Check_Text(*three, 2);
+    EXPECT_NE(three_text.find("Reihe von 3 Schrauben L╬\\nt╬r = 124.0 mm / 3 = 41.3 mm"), std::string::npos)
+        << three_text;
+    EXPECT_NEAR(three->Combination_Results[0].Bearing, 25000.0 / (1.8 * 360.0 * 20.0 * 10.0 / gamma_M2), 1e-4);
+
+    // A slot between the bolts of a row parts its section: the plate 200 wide with a slot x = 80..120 from its top
+    // edge to y = 120 leaves each bolt of the row y = 80 its tongue, 80 - 22 = 58 mm, not (200 - 44)/2 = 78 mm.
+    const auto slotted =
+        Shear_Plate(8.0, 200.0, 260.0, {{40.0, 80.0}, {160.0, 80.0}, {40.0, 200.0}, {160.0, 200.0}}, 0.0, 100000.0);
+    const POINT_2D outline[] = {{0.0, 0.0},   {80.0, 0.0},  {80.0, 120.0},  {120.0, 120.0},
+                                {120.0, 0.0}, {200.0, 0.0}, {200.0, 260.0}, {0.0, 260.0}};
+    slotted->Plate_Outline.Count = 8;
+    for (int k = 0; k < 8; ++k) {
+        slotted->Plate_Outline.Points[k].X = outline[k].X;
+        slotted->Plate_Outline.Points[k].Y = outline[k].Y;
+    }
+    const std::string slotted_text = Bolt_Check_Text(*slotted, 2);
+    EXPECT_NE(slotted_text.find("Rändern des Plattenteils L╬\\nt╬r = 58.0 mm"), std::string::npos) << slotted_text;
+    EXPECT_NE(slotted_text.find("Reihe von 2 Schrauben L╬\\nt╬r = 156.0 mm / 2 = 78.0 mm"), std::string::npos)
+        << slotted_text; // the row y = 200 below the slot
+}
+
 // Slip-resistant M24 10.9 (A_s = 352.5 mm², category C), preloaded in the FE model to F_p,C = 0.7 · 900 · 352.5 =
 // 222.1 kN, the list's instruction to the fitter; V_z = 150 kN and no tension that the load applies: every FE bolt
 // force is the preload alone. EN 1993-1-8 3.9: F_t,Ed = 0, F_s,Rd = k_s n μ F_p,C / γ_M3 = 1.0 · 1 · 0.5 · 222.1 /
