@@ -409,5 +409,41 @@ TEST_F(WELD_CONNECTION_OUTPUT, A_result_does_not_depend_on_its_list_or_on_the_ch
     }
 }
 
+TEST_F(WELD_CONNECTION_OUTPUT, The_governing_case_is_written_in_full_from_its_one_check)
+{
+    // The flat bar in tension: U grows with N, so the governing case is the first of the largest N; the cases are
+    // checked once, and the one shown after the summary is written from what its checks found.
+    struct CASE
+    {
+        std::vector<double> N; ///< kN
+        int governing;
+    };
+    const CASE cases[] = {{{100.0, 300.0, 300.0}, 2}, {{300.0, 100.0}, 1}, {{50.0, 100.0, 150.0, 200.0}, 4}};
+    for (const CASE& k : cases) {
+        WELD_CONNECTION c = Flat_Bar_Connection(1);
+        Alloc_Weld_Load_Cases(&c, static_cast<int>(k.N.size()));
+        for (std::size_t i = 0; i < k.N.size(); ++i) {
+            c.load_cases[i].N = 1e3 * k.N[i];
+        }
+        c.print_options.result_detail = 4;
+        c.print_options.combination_detail = 1;
+        const std::string text = List_of(c);
+        EXPECT_EQ(c.governing_case, k.governing);
+        const std::string heading = "Lk " + std::to_string(k.governing) + " (maßgebend)";
+        const std::size_t at = text.find(heading);
+        ASSERT_NE(at, std::string::npos) << heading;
+        EXPECT_NE(text.find("Nachweis der Schweißnähte", at), std::string::npos);
+        for (std::size_t j = 1; j <= k.N.size(); ++j) {
+            if (static_cast<int>(j) != k.governing) {
+                EXPECT_EQ(text.find("Lk " + std::to_string(j) + " (maßgebend)"), std::string::npos) << j;
+            }
+        }
+        // Its utilisation is that of the summary.
+        WELD_CONNECTION without = c;
+        Write_Weld_Connection_Output_List(&without, nullptr);
+        EXPECT_EQ(without.max_utilisation, c.max_utilisation);
+    }
+}
+
 } // namespace
 } // namespace connections_test
