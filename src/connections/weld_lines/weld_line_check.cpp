@@ -279,29 +279,55 @@ void Write_Weld_Line_Report(const WELD_LINE_CHECK& rec, const LINE_SECTION& s, i
     End_Report(rec, report);
 }
 
-/// The check first, then its report: the line cross-section, its stresses and every point's weld check.
-int Run_Check(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& report)
+/// The line cross-section, its stresses and every point's weld check; keeps what the report will show.
+int Find_Line_Section(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& shown, WELD_LINE_FINDINGS& found)
 {
-    LINE_SECTION s;
-    const int built = Build_Line_Section_Stresses(rec, report, s);
-    std::vector<WELD_POINT_CHECK> kept;
-    int result = built == 0 ? 0 : 1;
-    if (built == Line_Section_Empty) {
+    LINE_SECTION& s = found.Section;
+    found.Built = Build_Line_Section_Stresses(rec, shown, s);
+    int result = found.Built == 0 ? 0 : 1;
+    if (found.Built == Line_Section_Empty) {
         Fail(rec); // no weld line at all: nothing carries the forces
-    } else if (built == 0) {
+    } else if (found.Built == 0) {
         if (rec.check_mode < 0) {
             Store_Slot_Extremes(rec, s);
         }
         Add_Ring_Peak_Point(rec, s);
         if (rec.check_mode >= Weld_Check_Full) {
-            result = Check_Weld_Points(rec, s, report.Printing() ? &kept : nullptr);
+            result = Check_Weld_Points(rec, s, shown.Printing() ? &found.Kept : nullptr);
         }
     }
-    Write_Weld_Line_Report(rec, s, built, kept, report);
     return result;
 }
 
 } // namespace
+
+int Find_Weld_Line_Section(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& shown, WELD_LINE_FINDINGS& found)
+{
+    found = WELD_LINE_FINDINGS{};
+    Clear_Results(rec);
+    if (rec.contact_share > Max_Contact_Share) {
+        rec.contact_share = Max_Contact_Share;
+    }
+    const int kept_no_end_welds = rec.no_end_welds;
+    const int kept_skip_checks = rec.skip_weld_checks;
+    if (rec.weld_kind == WELD_BUTT && rec.full_penetration != 0) {
+        rec.no_end_welds = 1;
+        rec.skip_weld_checks = 1;
+    }
+    found.Result = Find_Line_Section(rec, shown, found);
+    // The report reads the record as the check left it, before the switches of a successful check are restored.
+    found.Checked = rec;
+    if (found.Result == 0) {
+        rec.no_end_welds = kept_no_end_welds;
+        rec.skip_weld_checks = kept_skip_checks;
+    }
+    return found.Result;
+}
+
+void Write_Weld_Line_Section(const WELD_LINE_FINDINGS& found, const WELD_LINE_REPORT& report)
+{
+    Write_Weld_Line_Report(found.Checked, found.Section, found.Built, found.Kept, report);
+}
 
 int Init_Weld_Line_Check(WELD_LINE_CHECK* record)
 {
@@ -327,22 +353,14 @@ int Check_Weld_Line_Section(WELD_LINE_CHECK* record, std::FILE* list, int detail
     if (rec.profile.kind == PROFILE_EDITOR) {
         return Check_Editor_Section_Welds(record, list, detail, intermediate_results);
     }
-    const int kept_no_end_welds = rec.no_end_welds;
-    const int kept_skip_checks = rec.skip_weld_checks;
-    if (rec.weld_kind == WELD_BUTT && rec.full_penetration != 0) {
-        rec.no_end_welds = 1;
-        rec.skip_weld_checks = 1;
-    }
     WELD_LINE_REPORT report;
     report.list = list;
     report.detail = detail;
     report.extra = extra_info;
     report.sketches = sketches;
     report.inter = intermediate_results;
-    const int result = Run_Check(rec, report);
-    if (result == 0) {
-        rec.no_end_welds = kept_no_end_welds;
-        rec.skip_weld_checks = kept_skip_checks;
-    }
+    WELD_LINE_FINDINGS found;
+    const int result = Find_Weld_Line_Section(rec, report, found);
+    Write_Weld_Line_Section(found, report);
     return result;
 }

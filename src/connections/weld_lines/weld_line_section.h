@@ -1,6 +1,7 @@
 #pragma once
 // The line cross-section of the welds: one WELD_LINE per weld slot with its end points, the section values of all
-// lines together, and the steps of the weld check that work on them. Internal to the weld line check.
+// lines together, and the steps of the weld check that work on them; the welded connection keeps the findings of
+// a case to write them later.
 
 #include "connections/weld_lines/weld_line_check.h"
 #include "connections/welds/welded_lap_joint_check.h"
@@ -198,6 +199,21 @@ int Check_Weld_Points(WELD_LINE_CHECK& record, LINE_SECTION& section, std::vecto
 /// The text of every kept point check; calculates nothing.
 void Write_Weld_Point_Checks(const WELD_LINE_CHECK& record, const LINE_SECTION& section,
                              const std::vector<WELD_POINT_CHECK>& kept, const WELD_LINE_REPORT& report);
+/// What the weld line check of a member that is not an editor section found, from which its report is written.
+struct WELD_LINE_FINDINGS
+{
+    WELD_LINE_CHECK Checked; ///< the record as the check left it, its results included
+    LINE_SECTION Section;
+    int Built = 0;                      ///< the result of Build_Line_Section_Stresses
+    std::vector<WELD_POINT_CHECK> Kept; ///< the point checks that the report shows
+    int Result = 0;                     ///< as Check_Weld_Line_Section gives it
+};
+/// The check of Check_Weld_Line_Section on the record, which receives the results; keeps what a report of the
+/// options shown will print (its list is only asked whether there is one); prints nothing. Not for editor sections.
+int Find_Weld_Line_Section(WELD_LINE_CHECK& record, const WELD_LINE_REPORT& shown, WELD_LINE_FINDINGS& found);
+/// The report of the findings, as Check_Weld_Line_Section writes it; calculates nothing.
+void Write_Weld_Line_Section(const WELD_LINE_FINDINGS& found, const WELD_LINE_REPORT& report);
+
 /// The weld list and the design values of a formed section, and the line that says why the forces cannot be
 /// taken; calculates nothing.
 void Write_Line_Section_Stage(const WELD_LINE_CHECK& record, const LINE_SECTION& section,

@@ -359,6 +359,45 @@ int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNEC
                          detail);
 }
 
+int Find_Weld_Connection_Welds(WELD_CONNECTION& c, WELD_CONNECTION_RESULT& r, const WELD_LINE_REPORT& shown,
+                               WELD_CONNECTION_WELDS& welds)
+{
+    welds = WELD_CONNECTION_WELDS{};
+    WELD_CONNECTION_GEOMETRY& g = c.geometry;
+    if (g.profile.kind == PROFILE_EDITOR && g.a_w1 < No_Length) {
+        return 0;
+    }
+    welds.Tested = true;
+    if (g.all_round != 0) {
+        g.slot_count = std::max(Setup_Profile_Weld_Lines(&g.profile, g.lengths, g.numbers), 0);
+    }
+    Fill_Weld_Line_Check_of_Case(c, r, welds.Record);
+    WELD_LINE_CHECK record = welds.Record;
+    if (g.profile.kind == PROFILE_EDITOR) {
+        welds.Editor = true;
+        welds.Result =
+            Check_Weld_Line_Section(&record, nullptr, shown.detail, shown.extra, shown.sketches, shown.inter);
+    } else {
+        welds.Result = Find_Weld_Line_Section(record, shown, welds.Found);
+    }
+    r.U_welds = record.U_max;
+    return welds.Result;
+}
+
+void Write_Weld_Connection_Welds(const WELD_CONNECTION_WELDS& welds, const WELD_LINE_REPORT& report)
+{
+    if (!welds.Tested) {
+        return;
+    }
+    Write_Check_Heading(report.list, "Nachweis der Schweißnähte", report.detail);
+    if (welds.Editor) {
+        WELD_LINE_CHECK record = welds.Record;
+        Check_Weld_Line_Section(&record, report.list, report.detail, report.extra, report.sketches, report.inter);
+    } else {
+        Write_Weld_Line_Section(welds.Found, report);
+    }
+}
+
 int Check_Weld_Connection_Welds(WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,
                                 int detail, int sketches, int intermediate_results)
 {
@@ -370,14 +409,27 @@ int Check_Weld_Connection_Welds(WELD_CONNECTION* connection, WELD_CONNECTION_RES
     if (g.profile.kind == PROFILE_EDITOR && g.a_w1 < No_Length) {
         return 0;
     }
-    Write_Check_Heading(list, "Nachweis der Schweißnähte", detail);
-    if (g.all_round != 0) {
-        g.slot_count = std::max(Setup_Profile_Weld_Lines(&g.profile, g.lengths, g.numbers), 0);
+    if (g.profile.kind == PROFILE_EDITOR) {
+        // The editor section's check computes and writes in one run.
+        Write_Check_Heading(list, "Nachweis der Schweißnähte", detail);
+        if (g.all_round != 0) {
+            g.slot_count = std::max(Setup_Profile_Weld_Lines(&g.profile, g.lengths, g.numbers), 0);
+        }
+        WELD_LINE_CHECK record;
+        Fill_Weld_Line_Check_of_Case(c, *result, record);
+        const int checked =
+            Check_Weld_Line_Section(&record, list, detail, c.print_options.extra_info, sketches, intermediate_results);
+        result->U_welds = record.U_max;
+        return checked;
     }
-    WELD_LINE_CHECK record;
-    Fill_Weld_Line_Check_of_Case(c, *result, record);
-    const int checked =
-        Check_Weld_Line_Section(&record, list, detail, c.print_options.extra_info, sketches, intermediate_results);
-    result->U_welds = record.U_max;
+    WELD_LINE_REPORT report;
+    report.list = list;
+    report.detail = detail;
+    report.extra = c.print_options.extra_info;
+    report.sketches = sketches;
+    report.inter = intermediate_results;
+    WELD_CONNECTION_WELDS welds;
+    const int checked = Find_Weld_Connection_Welds(c, *result, report, welds);
+    Write_Weld_Connection_Welds(welds, report);
     return checked;
 }

@@ -3,6 +3,7 @@
 // as a line cross-section (EN 1993-1-8, 4.5.3). The case's forces stand in its result, which receives the
 // utilisations.
 
+#include "connections/weld_lines/weld_line_section.h"
 #include "connections/welds/weld_connection.h"
 
 #include <cstdio>
@@ -36,6 +37,23 @@ WELD_SECTION_OUTCOME Judge_Weld_Section_Check(int word, bool plastic, double U, 
 
 int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,
                                   int detail);
+
+/// What the weld check of a case found, from which its part of the list is written.
+struct WELD_CONNECTION_WELDS
+{
+    bool Tested = false; ///< false for an editor section without a throat: nothing is tested or written
+    /// An editor section, whose check computes and writes in one: its text comes from running it again with the list
+    bool Editor = false;
+    WELD_LINE_CHECK Record; ///< the record of the case as filled for the check
+    WELD_LINE_FINDINGS Found;
+    int Result = 0; ///< as Check_Weld_Connection_Welds gives it
+};
+/// The weld line check of the case into welds, the result receiving U_welds; keeps what a list with the options of
+/// shown will print; prints nothing. The result as Check_Weld_Connection_Welds gives it.
+int Find_Weld_Connection_Welds(WELD_CONNECTION& connection, WELD_CONNECTION_RESULT& result,
+                               const WELD_LINE_REPORT& shown, WELD_CONNECTION_WELDS& welds);
+/// The heading and the report of the weld check as found; nothing when nothing was tested.
+void Write_Weld_Connection_Welds(const WELD_CONNECTION_WELDS& welds, const WELD_LINE_REPORT& report);
 
 /// The result of the weld line check (0 ok), or 0 when nothing is tested.
 int Check_Weld_Connection_Welds(WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,

@@ -26,6 +26,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -330,41 +331,85 @@ void Write_Input_Protocol(WELD_CONNECTION& c, std::FILE* list, int detail)
     OLI_Heading_Level = 1;
 }
 
-/// The checks of one case: the section (under EN 1993) and the welds. false when a check failed.
-bool Check_Case(int i, std::FILE* list, int detail, const char* suffix)
+/// What the checks of one case found, from which the case is written.
+struct CASE_FINDINGS
 {
-    WELD_CONNECTION& c = Working;
-    WELD_CONNECTION_RESULT& r = c.results[static_cast<std::size_t>(i)];
-    const WELD_LOAD_CASE& lc = c.load_cases[static_cast<std::size_t>(i)];
-    const OLI_PROPS& p = c.print_options;
-    if (list != nullptr) {
-        End_OLI_Paragraph(list);
-        OLI_setBookmark(list, Bookmark_Case, nullptr);
-        const std::string name = Trimmed(lc.name, sizeof lc.name);
-        if (name.empty()) {
-            Write_OLI_Heading_Styled(list, OLI_Heading_Level, Heading_Style_Case, "Lk %d%s", i + 1, suffix);
-        } else {
-            Write_OLI_Heading_Styled(list, OLI_Heading_Level, Heading_Style_Case, "Lk %d%s: %s", i + 1, suffix,
-                                     Format_Grey_Text(name.c_str()));
-        }
-        ++OLI_Heading_Level;
-        Add_OLI_Vertical_Space(Block_Space);
-    }
+    int Section = Section_Check_Ok; ///< the result of the section check
+    WELD_CONNECTION_WELDS Welds;
+    bool Ok = true; ///< no check failed
+};
+
+/// The report options of the weld check at a detail of the case.
+WELD_LINE_REPORT Weld_Report(const OLI_PROPS& p, std::FILE* list, int detail)
+{
+    WELD_LINE_REPORT report;
+    report.list = list;
+    report.detail = detail;
+    report.extra = p.extra_info;
+    report.sketches = detail > 0 ? p.sketches : 0;
+    report.inter = detail > 0 ? p.intermediate_results : 0;
+    return report;
+}
+
+void Take_Forces(const WELD_LOAD_CASE& lc, WELD_CONNECTION_RESULT& r)
+{
     r.N = lc.N;
     r.M_y = lc.M_y;
     r.M_z = lc.M_z;
     r.V_y = lc.V_y;
     r.V_z = lc.V_z;
     r.M_x = lc.M_x;
+}
+
+void Write_Case_Heading(const WELD_LOAD_CASE& lc, int i, std::FILE* list, const char* suffix)
+{
+    End_OLI_Paragraph(list);
+    OLI_setBookmark(list, Bookmark_Case, nullptr);
+    const std::string name = Trimmed(lc.name, sizeof lc.name);
+    if (name.empty()) {
+        Write_OLI_Heading_Styled(list, OLI_Heading_Level, Heading_Style_Case, "Lk %d%s", i + 1, suffix);
+    } else {
+        Write_OLI_Heading_Styled(list, OLI_Heading_Level, Heading_Style_Case, "Lk %d%s: %s", i + 1, suffix,
+                                 Format_Grey_Text(name.c_str()));
+    }
+    ++OLI_Heading_Level;
+    Add_OLI_Vertical_Space(Block_Space);
+}
+
+void Write_Case_End(std::FILE* list)
+{
+    End_OLI_Paragraph(list);
+    OLI_setBookmark(list, Bookmark_Close, nullptr);
+    --OLI_Heading_Level;
+    OLI_setBookmark(list, Bookmark_End, nullptr);
+}
+
+void Tell_Section_Failure(int section)
+{
+    if (section == Section_Check_Bad_Name && Batch_Mode == 0) {
+        PrintMessage("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !");
+    }
+}
+
+/// The checks of one case: the section (under EN 1993) and the welds, written as they run when a list is given.
+/// false when a check failed.
+bool Check_Case(int i, std::FILE* list, int detail)
+{
+    WELD_CONNECTION& c = Working;
+    WELD_CONNECTION_RESULT& r = c.results[static_cast<std::size_t>(i)];
+    const WELD_LOAD_CASE& lc = c.load_cases[static_cast<std::size_t>(i)];
+    const OLI_PROPS& p = c.print_options;
+    if (list != nullptr) {
+        Write_Case_Heading(lc, i, list, "");
+    }
+    Take_Forces(lc, r);
     bool ok = true;
     if (c.standard == WELD_STANDARD_EC3) {
         if (c.section_check != 0) {
             const int section = Check_Weld_Connection_Section(&c, &r, list, detail);
             if (section != Section_Check_Ok) {
                 ok = false;
-                if (section == Section_Check_Bad_Name && Batch_Mode == 0) {
-                    PrintMessage("Fehler bei der Profilbezeichnung\nBitte wählen Sie das Profil erneut aus !");
-                }
+                Tell_Section_Failure(section);
                 if (list != nullptr) {
                     Write_OLI_Calculation_Error_Line(list, "der Querschnittstragfähigkeit");
                 }
@@ -387,12 +432,67 @@ bool Check_Case(int i, std::FILE* list, int detail, const char* suffix)
         }
     }
     if (list != nullptr) {
-        End_OLI_Paragraph(list);
-        OLI_setBookmark(list, Bookmark_Close, nullptr);
-        --OLI_Heading_Level;
-        OLI_setBookmark(list, Bookmark_End, nullptr);
+        Write_Case_End(list);
     }
     return ok;
+}
+
+/// The checks of one case without text; the weld check keeps what a list with the options of shown prints.
+CASE_FINDINGS Find_Case(int i, const WELD_LINE_REPORT& shown)
+{
+    WELD_CONNECTION& c = Working;
+    WELD_CONNECTION_RESULT& r = c.results[static_cast<std::size_t>(i)];
+    Take_Forces(c.load_cases[static_cast<std::size_t>(i)], r);
+    CASE_FINDINGS f;
+    if (c.standard != WELD_STANDARD_EC3) {
+        // DIN 18800 checks are not part of this program: the case stays unchecked and counts as failed.
+        r.U_section = r.U_welds = -1.0;
+        f.Ok = false;
+        return f;
+    }
+    if (c.section_check != 0) {
+        f.Section = Check_Weld_Connection_Section(&c, &r, nullptr, shown.detail);
+        if (f.Section != Section_Check_Ok) {
+            f.Ok = false;
+            Tell_Section_Failure(f.Section);
+        }
+    }
+    if (Find_Weld_Connection_Welds(c, r, shown, f.Welds) != 0) {
+        f.Ok = false;
+    }
+    return f;
+}
+
+/// The case as its checks found it. The section check's text is still made as it calculates: it runs again with
+/// the list, on a copy of the case's result, and the results of the first run stand.
+void Write_Case(int i, const CASE_FINDINGS& f, std::FILE* list, int detail, const char* suffix)
+{
+    WELD_CONNECTION& c = Working;
+    const WELD_LOAD_CASE& lc = c.load_cases[static_cast<std::size_t>(i)];
+    Write_Case_Heading(lc, i, list, suffix);
+    if (c.standard == WELD_STANDARD_EC3) {
+        if (c.section_check != 0) {
+            WELD_CONNECTION_RESULT text_run = c.results[static_cast<std::size_t>(i)];
+            Check_Weld_Connection_Section(&c, &text_run, list, detail);
+            if (f.Section != Section_Check_Ok) {
+                Write_OLI_Calculation_Error_Line(list, "der Querschnittstragfähigkeit");
+            }
+        }
+        Write_Weld_Connection_Welds(f.Welds, Weld_Report(c.print_options, list, detail));
+        if (f.Welds.Result != 0) {
+            Write_OLI_Calculation_Error_Line(list, "des Schweißnahtnachweises");
+        }
+    } else {
+        Write_OLI_Calculation_Error_Line(list, "nach DIN 18800 (nicht verfügbar)");
+    }
+    Write_Case_End(list);
+}
+
+/// The figure of a case by which the governing case is found: a failure, else the larger utilisation.
+double Governing_Figure(const WELD_CONNECTION_RESULT& r)
+{
+    const double smaller = std::min(r.U_section, r.U_welds);
+    return smaller < Failure ? smaller : std::max(r.U_section, r.U_welds);
 }
 
 void Find_Maximum(WELD_CONNECTION& c)
@@ -400,9 +500,7 @@ void Find_Maximum(WELD_CONNECTION& c)
     c.max_utilisation = 0.0;
     c.governing_case = -1;
     for (int i = 0; i < static_cast<int>(c.results.size()) && i < c.load_case_count; ++i) {
-        const WELD_CONNECTION_RESULT& r = c.results[static_cast<std::size_t>(i)];
-        const double U = std::min(r.U_section, r.U_welds) < Failure ? std::min(r.U_section, r.U_welds)
-                                                                    : std::max(r.U_section, r.U_welds);
+        const double U = Governing_Figure(c.results[static_cast<std::size_t>(i)]);
         if (U < Failure) {
             c.max_utilisation = U;
             c.governing_case = i + 1;
@@ -586,21 +684,65 @@ ADMISSION Admit_Cases(std::FILE* list)
     return ADMISSION::Admitted;
 }
 
-/// Checks every case; the list shows each one unless the options ask for a table or a single case.
-void Check_All_Cases(const OLI_PROPS& p, std::FILE* list, int detail)
+constexpr int Chosen_Case_Detail = 2, Governing_Case_Detail = 1;
+
+/// The detail at which the case shown after the summary is written.
+int Shown_Case_Detail(const OLI_PROPS& p)
 {
+    return p.result_detail == Result_Chosen ? Chosen_Case_Detail : Governing_Case_Detail;
+}
+
+/// The case written in full after the summary, as its checks found it.
+struct SHOWN_CASE
+{
+    int Index = -1;
+    CASE_FINDINGS Findings;
+};
+
+/// Checks every case once. With the cases listed each is written as it is checked; otherwise the case to be shown
+/// after the summary keeps its findings: the chosen one, or the governing one as Find_Maximum will find it (the
+/// first failure, else the first of the largest utilisation).
+SHOWN_CASE Check_All_Cases(const OLI_PROPS& p, std::FILE* list, int detail)
+{
+    SHOWN_CASE shown;
     const bool print_cases =
         p.result_detail != Result_Table && p.result_detail != Result_Governing && p.result_detail != Result_Chosen;
+    if (print_cases) {
+        for (int i = 0; i < Working.load_case_count; ++i) {
+            if (!Check_Case(i, list, detail)) {
+                Working.error = 1;
+            }
+        }
+        Find_Maximum(Working);
+        return shown;
+    }
+    const WELD_LINE_REPORT shown_report = Weld_Report(p, list, Shown_Case_Detail(p));
+    const int chosen = p.result_detail == Result_Governing ? -1 : Detailed_Case(Working);
+    double largest = 0.0;
+    bool failure = false;
     for (int i = 0; i < Working.load_case_count; ++i) {
-        if (!Check_Case(i, print_cases ? list : nullptr, detail, "")) {
+        CASE_FINDINGS found = Find_Case(i, shown_report);
+        if (!found.Ok) {
             Working.error = 1;
+        }
+        bool keep = i == chosen;
+        if (p.result_detail == Result_Governing && !failure && i < static_cast<int>(Working.results.size())) {
+            const double U = Governing_Figure(Working.results[static_cast<std::size_t>(i)]);
+            failure = U < Failure;
+            keep = failure || U > largest;
+            largest = keep ? U : largest;
+        }
+        if (keep) {
+            shown.Index = i;
+            shown.Findings = std::move(found);
         }
     }
     Find_Maximum(Working);
+    return shown;
 }
 
 /// The result table, the final result and the closing sections, then the case chosen to be shown in full.
-void Write_List_End(const OLI_PROPS& p, bool calculated, std::FILE* list, int detail)
+void Write_List_End(const OLI_PROPS& p, bool calculated, const SHOWN_CASE& shown, std::FILE* list, int detail)
 {
     if (p.result_detail == Result_Table) {
         End_OLI_Paragraph(list);
@@ -613,14 +755,12 @@ void Write_List_End(const OLI_PROPS& p, bool calculated, std::FILE* list, int de
     }
     Write_Closing_Sections(Working, list);
     const int chosen = calculated ? Detailed_Case(Working) : -1;
-    if (chosen >= 0) {
-        constexpr int Chosen_Case_Detail = 2, Governing_Case_Detail = 1;
+    if (chosen >= 0 && chosen == shown.Index) {
         End_OLI_Paragraph(list);
         OLI_reserveSpaceCM(list, Heading_Room);
         OLI_Heading_Level = 1;
         const bool governing = p.result_detail == Result_Governing && p.combination_detail >= 1;
-        Check_Case(chosen, list, p.result_detail == Result_Chosen ? Chosen_Case_Detail : Governing_Case_Detail,
-                   governing ? " (maßgebend)" : "");
+        Write_Case(chosen, shown.Findings, list, Shown_Case_Detail(p), governing ? " (maßgebend)" : "");
         Add_OLI_Vertical_Space(Block_Space);
         Write_OLI_EC3_Condition_Note(list);
     }
@@ -654,11 +794,12 @@ void Write_Weld_Connection_Output_List(WELD_CONNECTION* connection, std::FILE* l
         return;
     }
     const bool calculate = admission == ADMISSION::Admitted;
+    SHOWN_CASE shown;
     if (calculate) {
-        Check_All_Cases(p, list, detail);
+        shown = Check_All_Cases(p, list, detail);
     }
     if (list != nullptr) {
-        Write_List_End(p, calculate, list, detail);
+        Write_List_End(p, calculate, shown, list, detail);
     }
     Copy_Results_Back(c);
 }

@@ -81,21 +81,6 @@ ADMISSION Admit(const STEEL_PROFILE& p, int method)
     return p.type == PROFILE_CHS || p.type == PROFILE_FLAT ? Admit_Thin_Walled_Warping_Note : Admit_Thin_Walled;
 }
 
-/// EN 1993-1-1, 6.2.7(7): the warping of hollow sections and bars is left out, with a note.
-void Drop_Warping(const STEEL_PROFILE& p, MEMBER_FORCES& f, std::FILE* list, int detail)
-{
-    if (f.M_w == 0.0 && f.B == 0.0)
-        return;
-    if (list != nullptr && detail >= 1) {
-        const char* shape =
-            p.type == PROFILE_CHS ? "Hohlprofil" : (p.type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl");
-        Write_OLI_Text(list, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
-                       OLI_Line_Prefix, shape);
-    }
-    f.M_w = 0.0;
-    f.B = 0.0;
-}
-
 void Set(double* p, double v)
 {
     if (p != nullptr)
@@ -178,17 +163,6 @@ namespace {
 int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, const MEMBER_FORCES& f,
                       const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
 {
-    if (s.method != Stress_Method_Elastic) {
-        const int section_class = Get_Section_Class_under(*profile, s, f);
-        if (section_class > 2) {
-            // Checked, but not plastically: the caller proves the section elastically (class 3) or not at all.
-            if (list != nullptr && detail >= 1) {
-                Write_OLI_Text(list, "%sQuerschnittsklasse %d > 2: kein plastischer Nachweis %s\n", OLI_Line_Prefix,
-                               section_class, Get_Red_Alarm_Mark());
-            }
-            return Stress_Word_Checked;
-        }
-    }
     STEEL_MATERIAL& steel = profile->steel;
     if ((EC3_NAD_Version != 0 && Is_High_Strength_Steel(steel.Fy) != 0 && steel.User_Values == 0) ||
         List_Differs_from_Library(*profile)) {
@@ -234,11 +208,8 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
     return word;
 }
 
-/// EN 1993-1-5, 5.1(2): a web with h_w/t_w > 72ε/η under shear needs the shear buckling resistance of 5.2 and 5.3,
-/// which no method here computes; whatever its stresses, such a section is not proved, on every method. The list
-/// shows the web's slenderness and the refusal.
-bool Web_Buckles_in_Shear(const STEEL_PROFILE& profile, const MEMBER_FORCES& f, const CROSS_SECTION_SWITCHES& s,
-                          std::FILE* list, int detail)
+/// The shear that the web's slenderness is judged under.
+SECTION_SHEAR Shear_of(const MEMBER_FORCES& f, const CROSS_SECTION_SWITCHES& s)
 {
     SECTION_SHEAR shear;
     shear.Epsilon = s.shear_epsilon;
@@ -246,50 +217,128 @@ bool Web_Buckles_in_Shear(const STEEL_PROFILE& profile, const MEMBER_FORCES& f, 
     shear.V_y = std::fabs(f.V_y) > No_Force;
     shear.V_z = std::fabs(f.V_z) > No_Force;
     shear.Torsion = std::fabs(f.T) > No_Force;
-    if (Check_Profile_Web_Shear_Buckling(profile, shear, nullptr, 0) == 0)
-        return false;
-    if (list != nullptr && detail >= 1) {
-        Check_Profile_Web_Shear_Buckling(profile, shear, list, detail);
-        Write_OLI_Text(list, "%sSchubbeulen des Stegs nach EN 1993-1-5 nicht nachgewiesen: Nachweis nicht möglich %s\n",
-                       OLI_Line_Prefix, Get_Red_Alarm_Mark());
+    return shear;
+}
+
+/// EN 1993-1-1, 6.2.7(7): the warping of hollow sections and bars is left out, with a note.
+bool Warping_Left_Out(ADMISSION admission)
+{
+    return admission == Admit_Thin_Walled_Warping_Note || admission == Admit_Closed_Form;
+}
+
+CROSS_SECTION_ROAD Road_of(ADMISSION admission)
+{
+    switch (admission) {
+    case Refuse_Editor:
+        return CROSS_SECTION_REFUSED_EDITOR;
+    case Refuse_Plastic:
+        return CROSS_SECTION_REFUSED_PLASTIC;
+    case Admit_Closed_Form:
+        return CROSS_SECTION_CLOSED_FORM;
+    default:
+        return CROSS_SECTION_THIN_WALLED;
     }
-    return true;
+}
+
+const char* Warping_Shape_Name(const STEEL_PROFILE& p)
+{
+    return p.type == PROFILE_CHS ? "Hohlprofil" : (p.type == PROFILE_FLAT ? "Flachstahl" : "Rundstahl");
 }
 
 } // namespace
+
+CROSS_SECTION_FINDINGS Find_Cross_Section_Road(const STEEL_PROFILE& profile, const CROSS_SECTION_SWITCHES& switches,
+                                               const MEMBER_FORCES& given)
+{
+    CROSS_SECTION_FINDINGS found;
+    found.Forces = Remove_Noise(given);
+    MEMBER_FORCES& f = found.Forces;
+    if (switches.check_switch != 0 && All_Zero(f)) {
+        found.Road = CROSS_SECTION_FORCES_ZERO;
+        return found;
+    }
+    const ADMISSION admission = Admit(profile, switches.method);
+    found.Road = Road_of(admission);
+    if (found.Road == CROSS_SECTION_REFUSED_EDITOR || found.Road == CROSS_SECTION_REFUSED_PLASTIC)
+        return found;
+    if (Warping_Left_Out(admission) && (f.M_w != 0.0 || f.B != 0.0)) {
+        found.Warping_Dropped = true;
+        f.M_w = 0.0;
+        f.B = 0.0;
+    }
+    if (found.Road == CROSS_SECTION_CLOSED_FORM)
+        return found;
+    // EN 1993-1-5, 5.1(2): a web with h_w/t_w > 72ε/η under shear needs the shear buckling resistance of 5.2 and
+    // 5.3, which no method here computes; whatever its stresses, such a section is not proved, on every method.
+    if (Check_Profile_Web_Shear_Buckling(profile, Shear_of(f, switches), nullptr, 0) != 0) {
+        found.Road = CROSS_SECTION_WEB_NOT_PROVED;
+        return found;
+    }
+    if (switches.method != Stress_Method_Elastic) {
+        // Checked, but not plastically: the caller proves the section elastically (class 3) or not at all.
+        found.Section_Class = Get_Section_Class_under(profile, switches, f);
+        if (found.Section_Class > 2)
+            found.Road = CROSS_SECTION_CLASS_ABOVE_2;
+    }
+    return found;
+}
+
+void Write_Cross_Section_Road(const CROSS_SECTION_FINDINGS& found, const STEEL_PROFILE& profile,
+                              const CROSS_SECTION_SWITCHES& switches, std::FILE* list, int detail)
+{
+    if (list == nullptr || detail < 1)
+        return;
+    switch (found.Road) {
+    case CROSS_SECTION_FORCES_ZERO:
+        Write_OLI_Text(list, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
+                       Get_Purple_Alarm_Mark());
+        return;
+    case CROSS_SECTION_REFUSED_EDITOR:
+        Write_OLI_Text(list, "%sK7-PRYM-Profil: Nachweis nicht möglich %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+        return;
+    case CROSS_SECTION_REFUSED_PLASTIC:
+        Write_OLI_Text(list, "%splastischer Nachweis für dieses Profil nicht möglich %s\n", OLI_Line_Prefix,
+                       Get_Red_Alarm_Mark());
+        return;
+    default:
+        break;
+    }
+    if (found.Warping_Dropped) {
+        Write_OLI_Text(list, "%s%s: Wölbkrafttorsion wird nach EC 3-1-1, 6.2.7(7) nicht berücksichtigt.\n",
+                       OLI_Line_Prefix, Warping_Shape_Name(profile));
+    }
+    if (found.Road == CROSS_SECTION_WEB_NOT_PROVED) {
+        // The web's slenderness, then the refusal.
+        Check_Profile_Web_Shear_Buckling(profile, Shear_of(found.Forces, switches), list, detail);
+        Write_OLI_Text(list, "%sSchubbeulen des Stegs nach EN 1993-1-5 nicht nachgewiesen: Nachweis nicht möglich %s\n",
+                       OLI_Line_Prefix, Get_Red_Alarm_Mark());
+    } else if (found.Road == CROSS_SECTION_CLASS_ABOVE_2) {
+        Write_OLI_Text(list, "%sQuerschnittsklasse %d > 2: kein plastischer Nachweis %s\n", OLI_Line_Prefix,
+                       found.Section_Class, Get_Red_Alarm_Mark());
+    }
+}
 
 int Check_Cross_Section_Resistance(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& switches,
                                    const MEMBER_FORCES& given, const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
 {
     if (profile == nullptr)
         return 0;
-    MEMBER_FORCES f = Remove_Noise(given);
-    if (switches.check_switch != 0 && All_Zero(f)) {
-        if (list != nullptr && detail >= 1) {
-            Write_OLI_Text(list, "%sSchnittgrößen = 0: Nachweis nicht erforderlich %s\n", OLI_Line_Prefix,
-                           Get_Purple_Alarm_Mark());
-        }
-        return 0;
-    }
-    const ADMISSION admission = Admit(*profile, switches.method);
-    if (admission == Refuse_Editor || admission == Refuse_Plastic) {
-        if (list != nullptr && detail >= 1) {
-            Write_OLI_Text(list,
-                           admission == Refuse_Editor ? "%sK7-PRYM-Profil: Nachweis nicht möglich %s\n"
-                                                      : "%splastischer Nachweis für dieses Profil nicht möglich %s\n",
-                           OLI_Line_Prefix, Get_Red_Alarm_Mark());
-        }
-        return 0;
-    }
-    const bool bar = profile->type == PROFILE_FLAT || profile->type == PROFILE_ROUND_BAR;
-    if (admission == Admit_Thin_Walled_Warping_Note || (admission == Admit_Closed_Form && bar))
-        Drop_Warping(*profile, f, list, detail);
-    if (admission == Admit_Closed_Form)
-        return Check_Closed_Form(profile, switches, f, out, list, detail);
-    if (Web_Buckles_in_Shear(*profile, f, switches, list, detail))
+    const CROSS_SECTION_FINDINGS found = Find_Cross_Section_Road(*profile, switches, given);
+    Write_Cross_Section_Road(found, *profile, switches, list, detail);
+    switch (found.Road) {
+    case CROSS_SECTION_CLOSED_FORM:
+        return Check_Closed_Form(profile, switches, found.Forces, out, list, detail);
+    case CROSS_SECTION_WEB_NOT_PROVED:
         return Stress_Word_Checked | Stress_Word_Not_Proved;
-    const int user_values = profile->steel.User_Values;
-    const int word = Check_Thin_Walled(profile, switches, f, out, list, detail);
-    profile->steel.User_Values = user_values;
-    return word;
+    case CROSS_SECTION_CLASS_ABOVE_2:
+        return Stress_Word_Checked;
+    case CROSS_SECTION_THIN_WALLED: {
+        const int user_values = profile->steel.User_Values;
+        const int word = Check_Thin_Walled(profile, switches, found.Forces, out, list, detail);
+        profile->steel.User_Values = user_values;
+        return word;
+    }
+    default:
+        return 0;
+    }
 }

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -367,10 +368,19 @@ int Resolve_lp_solve_Model(LP_MODEL* model, const double* load, const int* free_
     if (model == nullptr) {
         return 0;
     }
-    lprec* lp = model->Lp;
     const LP_PROBLEM* p = model->Problem;
-    if (lp == nullptr || p == nullptr || load == nullptr || result == nullptr) {
+    if (model->Lp == nullptr || p == nullptr || load == nullptr || result == nullptr) {
         model->Code = LP_Failure;
+        return 0;
+    }
+    // lp_solve starts a solve from the state its last solve left, and a degenerate program then ends at another
+    // optimal vertex, with a utilisation that differs in the ninth digit: the result of a check would depend on
+    // the checks before it, and on the list, whose text evaluates the section once more. Each solve therefore
+    // works on a copy of the model as built.
+    const std::unique_ptr<lprec, decltype(&delete_lp)> copy(copy_lp(model->Lp), &delete_lp);
+    lprec* const lp = copy.get();
+    if (lp == nullptr) {
+        model->Code = LP_Out_of_Memory;
         return 0;
     }
     std::vector<double> columns(static_cast<std::size_t>(get_Ncolumns(lp) + 1));

@@ -8,20 +8,25 @@
 #include "connections/welds/weld_connection_checks.h"
 #include "connections/welds/weld_connection_output.h"
 #include "exchange/family_switches.h"
+#include "host/system/environment.h"
 #include "report/text/list_file.h"
 #include "report/text/position_header.h"
 #include "report/text/verdict_marks.h"
 #include "sections/checks/cross_section_check.h"
 #include "sections/profiles/profile_check.h"
+#include "sections/profiles/profile_library.h"
 #include "standards/materials/partial_factors_annex.h"
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 namespace connections_test {
 namespace {
@@ -350,6 +355,94 @@ TEST_F(WELD_CONNECTION_OUTPUT, Split_flange_welds_are_each_half_the_weld)
     EXPECT_DOUBLE_EQ(record.length[12], 150.0);
     EXPECT_DOUBLE_EQ(record.throat[12], 4.0);
     EXPECT_DOUBLE_EQ(record.throat[13], 4.0);
+}
+
+/// The results of the connection's cases, bit for bit.
+std::vector<double> Figures_of(const WELD_CONNECTION& c)
+{
+    std::vector<double> figures{c.max_utilisation, c.max_c_t_utilisation, static_cast<double>(c.governing_case)};
+    for (const WELD_CONNECTION_RESULT& r : c.results) {
+        figures.insert(figures.end(), {r.U_section, r.U_c_t, r.U_welds});
+    }
+    return figures;
+}
+
+TEST_F(WELD_CONNECTION_OUTPUT, A_result_does_not_depend_on_its_list_or_on_the_checks_before_it)
+{
+    // The plastic check of an angle solves a linear program whose optimum is degenerate: started from the state of
+    // the last solve, it ended at another vertex, U_section differing from the ninth digit on, and the list, whose
+    // text solves once more, changed the next case. Every detail, with a list and without, in either order.
+    NVOSetEnv("DATA", (test_support::Binary_Dir() / "data").string().c_str(), 1);
+    Reset_Profile_Library_State();
+    WELD_CONNECTION c;
+    Set_Weld_Connection_Defaults(&c);
+    WELD_CONNECTION_GEOMETRY& g = c.geometry;
+    Set_Default_Profile_L150x100x10(&g.profile);
+    g.all_round = 0;
+    g.slot_count = std::max(Setup_Profile_Weld_Lines(&g.profile, g.lengths, g.numbers), 0);
+    std::fill(std::begin(g.throats), std::end(g.throats), 4.0);
+    c.section_method = 1;
+    Alloc_Weld_Load_Cases(&c, 2);
+    c.load_cases[0] = WELD_LOAD_CASE{" ", 120e3, 16e6, 0.4e6, 4e3, 24e3, 0.0};
+    c.load_cases[1] = WELD_LOAD_CASE{" ", -150e3, 30e6, 0.75e6, 7.5e3, 45e3, 0.0};
+    std::vector<double> first;
+    for (int detail = 1; detail <= 5; ++detail) {
+        c.print_options.result_detail = detail;
+        c.print_options.combination_detail = -1;
+        for (const bool with_list : {false, true, false}) {
+            WELD_CONNECTION run = c;
+            if (with_list) {
+                List_of(run);
+            } else {
+                Write_Weld_Connection_Output_List(&run, nullptr);
+            }
+            const std::vector<double> figures = Figures_of(run);
+            ASSERT_GT(figures[3], 0.5) << "the plastic section check ran";
+            if (first.empty()) {
+                first = figures;
+            }
+            for (std::size_t k = 0; k < figures.size(); ++k) {
+                EXPECT_EQ(std::bit_cast<std::uint64_t>(figures[k]), std::bit_cast<std::uint64_t>(first[k]))
+                    << "detail " << detail << (with_list ? " with" : " without") << " a list, figure " << k;
+            }
+        }
+    }
+}
+
+TEST_F(WELD_CONNECTION_OUTPUT, The_governing_case_is_written_in_full_from_its_one_check)
+{
+    // The flat bar in tension: U grows with N, so the governing case is the first of the largest N; the cases are
+    // checked once, and the one shown after the summary is written from what its checks found.
+    struct CASE
+    {
+        std::vector<double> N; ///< kN
+        int governing;
+    };
+    const CASE cases[] = {{{100.0, 300.0, 300.0}, 2}, {{300.0, 100.0}, 1}, {{50.0, 100.0, 150.0, 200.0}, 4}};
+    for (const CASE& k : cases) {
+        WELD_CONNECTION c = Flat_Bar_Connection(1);
+        Alloc_Weld_Load_Cases(&c, static_cast<int>(k.N.size()));
+        for (std::size_t i = 0; i < k.N.size(); ++i) {
+            c.load_cases[i].N = 1e3 * k.N[i];
+        }
+        c.print_options.result_detail = 4;
+        c.print_options.combination_detail = 1;
+        const std::string text = List_of(c);
+        EXPECT_EQ(c.governing_case, k.governing);
+        const std::string heading = "Lk " + std::to_string(k.governing) + " (maßgebend)";
+        const std::size_t at = text.find(heading);
+        ASSERT_NE(at, std::string::npos) << heading;
+        EXPECT_NE(text.find("Nachweis der Schweißnähte", at), std::string::npos);
+        for (std::size_t j = 1; j <= k.N.size(); ++j) {
+            if (static_cast<int>(j) != k.governing) {
+                EXPECT_EQ(text.find("Lk " + std::to_string(j) + " (maßgebend)"), std::string::npos) << j;
+            }
+        }
+        // Its utilisation is that of the summary.
+        WELD_CONNECTION without = c;
+        Write_Weld_Connection_Output_List(&without, nullptr);
+        EXPECT_EQ(without.max_utilisation, c.max_utilisation);
+    }
 }
 
 } // namespace

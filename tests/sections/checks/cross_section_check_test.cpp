@@ -991,3 +991,59 @@ TEST_F(CrossSectionCheck, AClosedFormsShearStressIsPrintedWithWhatItTakes)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(CrossSectionCheck, TheRoadIsDecidedBeforeAnyStressIsComputed)
+{
+    CROSS_SECTION_SWITCHES s;
+    // Below the noise of 0.01 kN and 0.0001 kNm every force is zero: nothing to check.
+    CROSS_SECTION_FINDINGS found = Find_Cross_Section_Road(profile, s, MEMBER_FORCES{.N = 0.005, .M_y = 0.00005});
+    EXPECT_EQ(found.Road, CROSS_SECTION_FORCES_ZERO);
+    EXPECT_EQ(found.Forces.N, 0.0);
+    // The I 400 × 200 elastically under M_y = 100 kNm: the thin-walled check, no class asked.
+    found = Find_Cross_Section_Road(profile, s, MEMBER_FORCES{.M_y = 100.0});
+    EXPECT_EQ(found.Road, CROSS_SECTION_THIN_WALLED);
+    EXPECT_EQ(found.Section_Class, 0);
+    // A hollow section under partial internal forces is refused.
+    STEEL_PROFILE box = profile;
+    box.type = PROFILE_RHS;
+    s.method = Stress_Method_Partial_Forces;
+    EXPECT_EQ(Find_Cross_Section_Road(box, s, MEMBER_FORCES{.M_y = 100.0}).Road, CROSS_SECTION_REFUSED_PLASTIC);
+    // A flat bar elastically takes the closed form, its bimoment left out (EN 1993-1-1, 6.2.7(7)).
+    STEEL_PROFILE bar;
+    Init_Profile(&bar);
+    bar.type = PROFILE_FLAT;
+    bar.h = 200.0;
+    bar.t_w = 20.0;
+    ASSERT_EQ(Check_Profile(&bar, nullptr, 0, nullptr), 0);
+    s.method = Stress_Method_Elastic;
+    found = Find_Cross_Section_Road(bar, s, MEMBER_FORCES{.N = 100.0, .B = 0.5});
+    EXPECT_EQ(found.Road, CROSS_SECTION_CLOSED_FORM);
+    EXPECT_TRUE(found.Warping_Dropped);
+    EXPECT_EQ(found.Forces.B, 0.0);
+    EXPECT_EQ(found.Forces.N, 100.0);
+    // The welded I 240 × 120 × 3.7 / 10 under N = −93 kN, M_y = 68 kNm is of class 3 (its web's c/t 57.17 above
+    // the class-2 limit 51.89): checked, not plastically.
+    STEEL_PROFILE slender = profile;
+    slender.h = 240.0, slender.t_w = 3.7;
+    slender.b_o = slender.b_u = 120.0;
+    slender.t_fo = slender.t_fu = 10.0;
+    slender.a_o = slender.a_u = 3.0;
+    ASSERT_EQ(Check_Profile(&slender, nullptr, 0, nullptr), 0);
+    s.method = Stress_Method_Extended;
+    found = Find_Cross_Section_Road(slender, s, MEMBER_FORCES{.N = -93.0, .M_y = 68.0});
+    EXPECT_EQ(found.Road, CROSS_SECTION_CLASS_ABOVE_2);
+    EXPECT_EQ(found.Section_Class, 3);
+    // A web of h_w/t_w = 760/6 = 126.7 > 72ε/η = 72 · 0.814 / 1.2 = 48.8 in S355 under shear: not proved.
+    STEEL_PROFILE deep = profile;
+    deep.h = 800.0, deep.t_w = 6.0;
+    deep.b_o = deep.b_u = 300.0;
+    deep.steel.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Profile(&deep, nullptr, 0, nullptr), 0);
+    ASSERT_EQ(Check_Steel_Material(&deep.steel, Get_Max_Profile_Thickness(&deep), nullptr, 0, nullptr), 0);
+    EXPECT_EQ(Find_Cross_Section_Road(deep, s, MEMBER_FORCES{.M_y = 50.0, .V_z = 700.0}).Road,
+              CROSS_SECTION_WEB_NOT_PROVED);
+}
+
+} // namespace

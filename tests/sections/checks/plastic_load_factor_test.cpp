@@ -8,11 +8,18 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 namespace {
 
 constexpr double f_y = 23.5; ///< S235, kN/cm2
 const double Yield_Pair[2] = {f_y, f_y};
+
+void Scale_Forces_by(TSV_FORCES& F, double factor)
+{
+    for (double* x : {&F.N, &F.V_y, &F.V_z, &F.T_p, &F.M_y, &F.M_z, &F.T_w, &F.B})
+        *x *= factor;
+}
 
 class PlasticLoadFactor : public ::testing::Test
 {
@@ -123,6 +130,115 @@ TEST_F(PlasticLoadFactor, LineForcesBalanceTheAppliedForces)
     const TSV_RESULT without_shear = Evaluate({.N = 600.0, .V_y = 0, .V_z = 0, .T_p = 0, .M_y = 30000.0});
     EXPECT_LT(r.f_pl, without_shear.f_pl);
     Free_TSV_EX_Line_Table(table);
+}
+
+/// Flat bar 10 cm x 1 cm (one line of length h = 10, thickness t = 1), S235, tau_y = f_y / sqrt(3) = 13.568 kN/cm2,
+/// under pure shear along the bar and pure torsion, for every norm kind. Shear: V_pl = tau_y t h = 135.68 kN
+/// (EN 1993-1-1 6.2.6(2), A_v = t h). Torsion: the sand heap T_pl = tau_y t^2 (3h - t) / 6 = 65.58 kNcm is the exact
+/// plastic value; a lower bound may stay below it, here by the thin strip's corners (t^3 / 12, under 2 %). A shear
+/// stress above tau_y must fail the check, and the line's U_tau must show it.
+TEST_F(PlasticLoadFactor, FlatBarUnderShearOrTorsionStopsAtTheShearYieldStress)
+{
+    constexpr double t = 1.0, h = 10.0;
+    const double tau_y = f_y / std::sqrt(3.0);
+    const double V_pl = tau_y * t * h, T_pl = tau_y * t * t * (3 * h - t) / 6;
+    for (int kind = Norm_Kind_N_M_Ut; kind <= Norm_Kind_N_M2_V2_T; ++kind) {
+        Select_TSV_EX_Method(kind, TSV_EX_Default_Subdivisions);
+        ASSERT_TRUE(plastic_test::Build_Rectangle(t, h));
+        TSV_EX_LINE_TABLE* table = nullptr;
+        const TSV_RESULT shear = Evaluate({.V_z = 1.02 * V_pl}, &table);
+        ASSERT_NE(table, nullptr);
+        EXPECT_NEAR(shear.U_pl, 1.02, 1e-6) << "kind " << kind;
+        EXPECT_NEAR(table->Rows[0].Shear.U_tau, 1.02, 1e-6) << "kind " << kind;
+        const TSV_RESULT torsion = Evaluate({.T_p = T_pl}, &table);
+        EXPECT_GT(torsion.U_pl, 1.0) << "kind " << kind;
+        EXPECT_LT(torsion.U_pl, 1.02) << "kind " << kind;
+        EXPECT_NEAR(table->Rows[0].Shear.U_tau, torsion.U_pl, 1e-6) << "kind " << kind;
+        Free_TSV_EX_Line_Table(table);
+        plastic_test::Release_Section();
+    }
+}
+
+/// A plastic result is a lower bound only where the distribution it rests on is admissible in every line: no line
+/// may show a larger utilisation than the section, nor a shear utilisation above its own. Open and closed sections,
+/// all four norm kinds, with the bimoment dropped and, where the section resists warping, balanced; each load is then
+/// scaled to U_pl = 0.99, where every line must stay within its limits (EN 1993-1-1 6.2.1(5)).
+TEST_F(PlasticLoadFactor, NoLineIsUtilisedBeyondTheSection)
+{
+    using plastic_test::Build_Plates;
+    struct SECTION
+    {
+        const char* name;
+        bool (*build)();
+        bool warping; ///< resists warping: the bimoment balance may be kept
+    };
+    const SECTION sections[] = {
+        {"I", [] { return plastic_test::Build_Welded_I(20.0, 10.0, 0.56, 0.85); }, true},
+        {"angle",
+         [] {
+             return Build_Plates({{1, 14.5, 0}, {2, 0, 0}, {3, 0, 9.5}}, {{1, 1, 2, 1.0}, {2, 2, 3, 1.0}});
+         },
+         false},
+        {"tee",
+         [] {
+             return Build_Plates({{1, -5, 0}, {2, 0, 0}, {3, 5, 0}, {4, 0, 9.6}},
+                                 {{1, 1, 2, 0.85}, {2, 2, 3, 0.85}, {3, 2, 4, 0.56}});
+         },
+         false},
+        {"box",
+         [] {
+             return Build_Plates({{1, 0, 0}, {2, 10, 0}, {3, 10, 15}, {4, 0, 15}},
+                                 {{1, 1, 2, 0.8}, {2, 2, 3, 0.6}, {3, 3, 4, 0.8}, {4, 4, 1, 0.6}});
+         },
+         true},
+    };
+    const TSV_FORCES loads[] = {
+        {.N = 120.0, .V_y = 4.0, .V_z = 24.0, .M_y = 1600.0, .M_z = 40.0},
+        {.N = -60.0, .V_y = 30.0, .V_z = 60.0, .T_p = 150.0, .M_y = 800.0, .M_z = 300.0},
+        {.V_z = 80.0, .T_p = 200.0},
+        {.N = 50.0, .V_z = 20.0, .T_p = 50.0, .M_y = 1000.0, .T_w = 40.0, .B = 3000.0},
+    };
+    for (int kind = Norm_Kind_N_M_Ut; kind <= Norm_Kind_N_M2_V2_T; ++kind) {
+        Select_TSV_EX_Method(kind, TSV_EX_Default_Subdivisions);
+        for (const SECTION& section : sections) {
+            ASSERT_TRUE(section.build()) << section.name;
+            const VIRE_SECTION_VALUES& v = Cur_VIRE_Section.values;
+            for (const int flags : {Frame_No_Bimoment, Frame_Keep_Bimoment}) {
+                if (flags == Frame_Keep_Bimoment && !section.warping)
+                    continue;
+                const TSV_FRAME frame{flags, 0.0, v.y_s, v.z_s, v.y_M, v.z_M, 100.0, 0.0};
+                for (const TSV_FORCES& load : loads) {
+                    TSV_FORCES F = load;
+                    for (int pass = 0; pass < 2; ++pass) {
+                        const auto where = [&] {
+                            return std::string(section.name) + " kind " + std::to_string(kind) + " flags " +
+                                   std::to_string(flags) + " M_y " + std::to_string(load.M_y) + " T " +
+                                   std::to_string(load.T_p) + (pass == 1 ? " scaled" : "");
+                        };
+                        TSV_RESULT r{};
+                        TSV_EX_LINE_TABLE* table = nullptr;
+                        ASSERT_EQ(Calc_TSV_EX_Section(&F, Yield_Pair, &frame, &r, &table), 1) << where();
+                        ASSERT_NE(table, nullptr);
+                        EXPECT_NEAR(r.U_pl * r.f_pl, 1.0, 1e-9) << where();
+                        double largest = 0.0;
+                        for (int i = 0; i < table->Count; ++i) {
+                            const TSV_EX_LINE_ROW& row = table->Rows[static_cast<std::size_t>(i)];
+                            EXPECT_LE(row.Shear.U_tau, row.U * (1 + 1e-9) + 1e-12) << where() << " line " << i;
+                            EXPECT_LE(row.U, r.U_pl * (1 + 1e-9)) << where() << " line " << i;
+                            largest = std::max(largest, row.U);
+                        }
+                        EXPECT_NEAR(largest, r.U_pl, 1e-9 * r.U_pl) << where();
+                        if (pass == 1) {
+                            EXPECT_NEAR(r.U_pl, 0.99, 1e-6) << where();
+                        }
+                        Free_TSV_EX_Line_Table(table);
+                        Scale_Forces_by(F, 0.99 / r.U_pl);
+                    }
+                }
+            }
+            plastic_test::Release_Section();
+        }
+    }
 }
 
 TEST_F(PlasticLoadFactor, WithoutHandleNothingIsEvaluated)

@@ -5,6 +5,8 @@
 #include "sections/thin_walled/analysis_driver.h"
 #include "sections/thin_walled/thin_walled_section.h"
 
+#include <initializer_list>
+
 namespace plastic_test {
 
 /// Solid rectangle of width b (along y) and height h (along z): one plate line of thickness b.
@@ -35,6 +37,29 @@ inline bool Build_Welded_I(double h, double b, double t_w, double t_f)
     Add_VIRE_Line_of_Thickness(3, 1, 4, t_f);
     Add_VIRE_Line_of_Thickness(4, 2, 5, t_f);
     Add_VIRE_Line_of_Thickness(5, 2, 6, t_f);
+    return Calc_VIRE_Section() == VIRE_Analysed;
+}
+
+/// Open or closed section of plate lines given by their nodes (id, y, z) and lines (id, start, end, t).
+struct PLATE_NODE
+{
+    int id;
+    double y, z;
+};
+struct PLATE_LINE
+{
+    int id, start, end;
+    double t;
+};
+
+inline bool Build_Plates(std::initializer_list<PLATE_NODE> nodes, std::initializer_list<PLATE_LINE> lines)
+{
+    VIRE_Extended_Mode = 1;
+    Reset_VIRE_Section();
+    for (const PLATE_NODE& n : nodes)
+        Add_VIRE_Node(n.id, n.y, n.z);
+    for (const PLATE_LINE& l : lines)
+        Add_VIRE_Line_of_Thickness(l.id, l.start, l.end, l.t);
     return Calc_VIRE_Section() == VIRE_Analysed;
 }
 
