@@ -49,7 +49,16 @@ std::shared_ptr<const VALUE> Find_or_Make(PROCESS_STORE<KEY, VALUE>& store, cons
     const std::shared_ptr<ENTRY> entry = std::make_shared<ENTRY>(ENTRY{key, nullptr});
     store.Entries.insert(store.Entries.begin(), entry);
     lock.unlock();
-    std::shared_ptr<const VALUE> value = make();
+    std::shared_ptr<const VALUE> value;
+    try {
+        value = make();
+    } catch (...) {
+        // Out of memory while making it: the waiting threads must not wait for it for ever.
+        lock.lock();
+        std::erase(store.Entries, entry);
+        store.Made.notify_all();
+        throw;
+    }
     lock.lock();
     if (value != nullptr) {
         entry->Value = value;
