@@ -3,6 +3,7 @@
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/model/end_plate.h"
 #include "report/print_options/accepted_excess.h"
+#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener.h"
@@ -14,6 +15,7 @@
 #include <cstdlib>
 #include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -58,6 +60,26 @@ TEST(PlateEvaluation, StripStressesOfTheElasticAndThePlasticMethod)
         EXPECT_DOUBLE_EQ(joint->Combinations[0].F_t_Max, 80000.0);
         EXPECT_DOUBLE_EQ(joint->Combinations[0].F_t_Min, 20000.0);
     }
+}
+
+// A 50 mm S355 plate yields at the f_y of its thickness range (EN 1993-1-1 Table 3.1: 335 N/mm² above 40 mm; the
+// second edition 325): the fully plastic strip under m_xx = 100 kNm/m carries σ = 4 m / t² = 4 · 100 000 / 2500 =
+// 160 N/mm², U_p = 160/335 = 0.4776 and 160/325 = 0.4923, not 160/355 = 0.4507.
+TEST(PlateEvaluation, AThickPlateYieldsAtTheStrengthOfItsThicknessRange)
+{
+    const int global = EC3_NAD_Version;
+    for (const auto& [edition, f_y] : {std::pair{0, 335.0}, std::pair{1, 325.0}}) {
+        EC3_NAD_Version = edition;
+        const auto joint = Plate_with_Results();
+        joint->Plate.T = 50.0;
+        joint->Plate.Material.Grade_Index = 2; // S355
+        Check_Steel_Material(&joint->Plate.Material, joint->Plate.T, nullptr, 0, "");
+        joint->Plate_Check_Plastic = 1;
+        Get_Node_Values(joint->FE_Results, 0, 2)->M_xx = 100.0;
+        ASSERT_EQ(Evaluate_Combination_Plate(*joint, 0, nullptr, 0), 0);
+        EXPECT_NEAR(joint->Combination_Results[0].Plate, 160.0 / f_y, 1e-4) << edition;
+    }
+    EC3_NAD_Version = global;
 }
 
 TEST(PlateEvaluation, ContactPressureAndFailedSites)

@@ -100,6 +100,50 @@ TEST(SingleBoltChecks, HandCalculationOfAnM20Bolt)
     EXPECT_NEAR(oblique.U_b, T / F_b_Rd, 1e-4);
 }
 
+// A thick end plate bears, tears and punches with the strengths of its thickness range (EN 1993-1-1 Table 3.1: S355
+// up to 40 mm f_y 355, f_u 490 N/mm², above 40 mm 335 and 470; the second edition takes f_y 325 above 40 mm, the
+// least of EN 10025-2 between 40 and 80 mm). M20 10.9 (d0 22 mm, d_m = (30 + 32.95)/2 = 31.475 mm), e1 = 40,
+// e2 = 50, p1 = p2 = 100 mm, γ_M2 = 1.25, γ_M0 = 1.0:
+//   bearing k1 α_b f_u d t/γ_M2 with k1 = 2.5, α_b = 40/66 = 0.6061 (EN 1993-1-8:2005 Table 3.4):
+//     t = 40: 2.5 · 0.6061 · 490 · 20 · 40/1.25 = 475 152 N,  t = 50: 2.5 · 0.6061 · 470 · 20 · 50/1.25 = 569 697 N
+//   tear-out between two shear faces (EN 1993-1-8:2005 (3.10)) 2 (e1 - d0/2) t f_y/(√3 γ_M0):
+//     t = 40: 2 · 29 · 40 · 355/√3 = 475 506 N,  t = 50: 2 · 29 · 50 · 335/√3 = 560 896 N
+//   the second edition min(A_gv f_y, A_nv f_u)/(√3 γ_M2), t = 50: min(4000 · 325, 2900 · 470)/(√3 · 1.25) = 600 444 N
+//   punching 0.6 π d_m t f_u/γ_M2: t = 40: 930 278 N,  t = 50: 1 115 385 N
+TEST(SingleBoltChecks, AThickPlateTakesTheStrengthsOfItsThicknessRange)
+{
+    struct CASE
+    {
+        int edition;
+        double t, F_b_Rd, block, B_p_Rd;
+    };
+    constexpr CASE cases[] = {
+        {0, 40.0, 475152.0, 475506.0, 930278.0},
+        {0, 50.0, 560896.0, 560896.0, 1115385.0},
+        {1, 50.0, 600444.0, 600444.0, 1115385.0},
+    };
+    const int global = EC3_NAD_Version;
+    const FASTENER bolt = M20_10_9();
+    const BOLT_BEARING_GEOMETRY edges{40.0, 50.0, 100.0, 100.0};
+    for (const CASE& c : cases) {
+        EC3_NAD_Version = c.edition;
+        STEEL_PLATE plate = End_Plate();
+        plate.T = c.t;
+        plate.Material.Grade_Index = 2; // S355
+        Check_Steel_Material(&plate.Material, plate.T, nullptr, 0, "");
+        BOLT_CHECK_SETTINGS settings = Settings();
+        settings.Later_Edition = c.edition != 0;
+        const BOLT_BEARING_RESULT bearing = Check_Bolt_Bearing(bolt, plate, settings, edges, 0.0, 30000.0);
+        const BOLT_TENSION_RESULT tension = Check_Bolt_Tension(bolt, plate, settings, 100000.0, false);
+        ASSERT_EQ(bearing.Failed, 0) << c.t;
+        ASSERT_EQ(tension.Failed, 0) << c.t;
+        EXPECT_NEAR(bearing.F_b_Rd, c.F_b_Rd, 1.0) << c.edition << " " << c.t;
+        EXPECT_NEAR(bearing.Terms.Block_Minimum, c.block, 1.0) << c.edition << " " << c.t;
+        EXPECT_NEAR(tension.Terms.B_p_Rd, c.B_p_Rd, 1.0) << c.edition << " " << c.t;
+    }
+    EC3_NAD_Version = global;
+}
+
 TEST(SingleBoltChecks, ChecksThatCannotBeMadeFail)
 {
     const FASTENER bolt = M20_10_9();
