@@ -236,10 +236,11 @@ std::string Verdict_Line(const std::string& text)
     return std::string();
 }
 
-// A UPN 160 under V_z = 20 kN and M_y = 5 kNm: the shear centre lies some 35 mm from the centroid beside the web,
-// so V_z at the centroid twists the beam by about 20 kN · 0.035 m = 0.7 kNm, which no check of the joint takes. The
-// list says so, and a pass leaves that torsion to the engineer at every detail level. An IPE 160 has its shear
-// centre at the centroid, and a channel without shear has no such torsion: both pass without the proviso.
+// A UPN 160 under V_z = 20 kN and M_y = 5 kNm: the shear centre lies behind the web, tens of millimetres from the
+// centroid (40.3 mm in a UPN 200), so V_z at the centroid twists the beam by V_z · y_M, which no check of the joint
+// takes. The list says so, and a pass leaves that torsion to the engineer at every detail level; it was a plain
+// "Nachweis erbracht". An IPE 160 has its shear centre at the centroid, and a channel without shear has no such
+// torsion: both pass without the proviso.
 TEST_F(OUTPUT_LIST, A_Channel_under_Shear_Says_That_V_Passes_Through_Its_Shear_Centre)
 {
     const auto joint_of = [&](const char* profile, double V_z_kN) {
