@@ -9,6 +9,7 @@
 #include "standards/annex/nad_list.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <vector>
 
@@ -22,15 +23,17 @@ struct PROVISO_PART
     bool Plural;
 };
 
-/// The parts in the order the proviso names them. Each check switched off; the maxima of Table 3.3, which "should"
-/// be kept against corrosion and local buckling; the conditions the list notes as "EC 3-Bedingung" (the throat
-/// minimum of the German annex among them); the bolt distances when they are not checked (the FE and the bearing
-/// formulas of EN 1993-1-8, 3.6.1 hold only within the distances of Table 3.3) or belong to a section of the
-/// cross-section editor, known by its centre lines only; FE results whose accuracy is not ensured; and plastic strain
-/// limits raised above those the checks support, which the list marks red.
+/// The parts in the order the proviso names them. Each check switched off, and the torsion of shear forces beside a
+/// shear centre, which no check takes; the maxima of Table 3.3, which "should" be kept against corrosion and local
+/// buckling; the conditions the list notes as "EC 3-Bedingung" (the throat minimum of the German annex among them);
+/// the bolt distances when they are not checked (the FE and the bearing formulas of EN 1993-1-8, 3.6.1 hold only
+/// within the distances of Table 3.3) or belong to a section of the cross-section editor, known by its centre lines
+/// only; FE results whose accuracy is not ensured; and plastic strain limits raised above those the checks support,
+/// which the list marks red.
 constexpr PROVISO_PART Proviso_Parts[] = {
     {&JOINT_FINDINGS::Plate_Unchecked, "die Stirnplatte", false},
     {&JOINT_FINDINGS::Section_Unchecked, "der Trägerquerschnitt", false},
+    {&JOINT_FINDINGS::Shear_Centre_Torsion, "das Torsionsmoment aus dem Abstand des Schubmittelpunkts", false},
     {&JOINT_FINDINGS::Welds_Unchecked, "die Schweißnähte", true},
     {&JOINT_FINDINGS::Bolts_Unchecked, "die Schrauben", true},
     {&JOINT_FINDINGS::Contact_Unchecked, "die Kontaktpressungen", true},
@@ -73,7 +76,20 @@ const COMBINATION_RESULT* First_Unmet_Condition(const END_PLATE& joint)
     return nullptr;
 }
 
+/// A shear centre this far from the centroid, mm, takes the shear forces' torsion out of the checks.
+constexpr double Shear_Centre_Offset_Neglected = 0.5;
+
 } // namespace
+
+bool Shear_Centre_Torsion_Neglected(const END_PLATE& joint)
+{
+    const PROFILE_VALUES& v = joint.Profile.values;
+    if (std::hypot(v.y_M, v.z_M) <= Shear_Centre_Offset_Neglected) {
+        return false;
+    }
+    return std::any_of(joint.Combinations.begin(), joint.Combinations.end(),
+                       [](const LOAD_COMBINATION& c) { return std::fabs(c.V_y) > 0.0 || std::fabs(c.V_z) > 0.0; });
+}
 
 bool FE_Accuracy_Exceeded(const END_PLATE& joint)
 {
@@ -101,6 +117,9 @@ JOINT_FINDINGS Collect_Findings(const END_PLATE& joint)
 
     f.Plate_Unchecked = joint.Check_Plate_Stress == 0;
     f.Section_Unchecked = joint.Check_Section == 0;
+    // The list says that the torsion V·e of the shear centre's offset is not considered: a pass leaves it to the
+    // engineer (the beam, the welds and the plate all carry it).
+    f.Shear_Centre_Torsion = Shear_Centre_Torsion_Neglected(joint);
     f.Welds_Unchecked = joint.Check_Welds == 0;
     f.Bolts_Unchecked = joint.Check_Bolts == 0;
     // The list says "Kontaktpressungen werden nicht überprüft !!": a pass leaves them to the engineer.

@@ -30,6 +30,7 @@ struct JOINT_FINDINGS
     // What the checks leave to the engineer: each names a part of the proviso of a pass.
     bool Plate_Unchecked = false;         ///< the plate's stress check is switched off
     bool Section_Unchecked = false;       ///< the beam's section check is switched off
+    bool Shear_Centre_Torsion = false;    ///< V acts beside the shear centre: its torsion is left out of every check
     bool Welds_Unchecked = false;         ///< the weld check is switched off
     bool Bolts_Unchecked = false;         ///< the bolt checks are switched off
     bool Contact_Unchecked = false;       ///< the contact pressures under the plate are not checked
@@ -56,6 +57,11 @@ JOINT_FINDINGS Collect_Findings(const END_PLATE& joint);
 
 /// The one judgement of the findings.
 JOINT_JUDGEMENT Judge_Findings(const JOINT_FINDINGS& findings);
+
+/// Whether the torsion of shear forces acting at the centroid, beside the shear centre of a channel, angle or tee,
+/// is left out of the checks: the shear centre lies more than half a millimetre from the centroid and a combination
+/// carries V_y or V_z.
+bool Shear_Centre_Torsion_Neglected(const END_PLATE& joint);
 
 /// Whether the FE iteration of some combination ended above its tolerance.
 bool FE_Accuracy_Exceeded(const END_PLATE& joint);

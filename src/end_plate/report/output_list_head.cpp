@@ -2,6 +2,7 @@
 // temperature of the fire situation.
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/report/joint_findings.h"
 #include "end_plate/report/joint_listing.h"
 #include "end_plate/report/joint_picture.h"
 #include "end_plate/report/output_list_steps.h"
@@ -213,22 +214,14 @@ void Write_Joint_Temperature_Line(const OUTPUT_LIST_RUN& run)
     }
 }
 
-/// A shear centre this far from the centroid, mm, is named in the list when the beam carries shear.
-constexpr double Shown_Shear_Centre_Offset = 0.5;
-
 /// The joint's forces act at the centroid, and its shear forces are taken without the torsion that a shear centre
 /// beside the centroid gives them (a channel, an angle, a tee): as if V passed through the shear centre. The list
-/// says so where that matters.
+/// says so where that matters, and a pass names it in its proviso.
 void Write_Shear_Centre_Note(const END_PLATE& joint, std::FILE* list)
 {
+    if (!Shear_Centre_Torsion_Neglected(joint))
+        return;
     const PROFILE_VALUES& v = joint.Profile.values;
-    if (std::hypot(v.y_M, v.z_M) <= Shown_Shear_Centre_Offset)
-        return;
-    const bool shear = std::any_of(joint.Combinations.begin(), joint.Combinations.end(), [](const LOAD_COMBINATION& c) {
-        return std::fabs(c.V_y) > 0.0 || std::fabs(c.V_z) > 0.0;
-    });
-    if (!shear)
-        return;
     Write_OLI_Text(list,
                    "%sDie Querkräfte werden im Schubmittelpunkt angesetzt (y╬\\M╬r = %.1lf mm, z╬\\M╬r = %.1lf mm "
                    "vom Schwerpunkt): das Torsionsmoment aus seinem Abstand wird nicht berücksichtigt %s\n",

@@ -1,6 +1,8 @@
 // The table "Ausnutzungen": every combination's utilisations in the tabular print mode.
 
+#include "end_plate/checks/single_bolt_checks.h"
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/fe_result_records.h"
 #include "end_plate/report/result_summary.h"
 #include "end_plate/report/summary_scan.h"
 #include "end_plate/report/utilisation_limits.h"
@@ -55,9 +57,6 @@ constexpr std::array<TABLE_COLUMN, 12> Columns = {{
     {&COMBINATION_RESULT::Welds, "   U╬\\w╬r   ", "U╬\\w╬r: Ausnutzung der Schweißnähte", GROUP_WELDS},
 }};
 
-/// With plastic bolts the FE model limits the bolt force and U_tp is F_t / B_p,Rd: punching alone.
-constexpr const char* Plastic_Tension_Legend = "U╬\\tp,s╬r: Ausnutzung der Schrauben aus Durchstanzen";
-
 constexpr const char* Total_Symbol = "   U    ";
 constexpr const char* Total_Legend = "U: Gesamtausnutzung";
 constexpr const char* Load_Increase_Symbol = "   U╬\\f╬r   ";
@@ -83,6 +82,23 @@ struct TABLE_LAYOUT
     bool Any_Failure = false;
 };
 
+/// The cell of column k in the row of combination c. With plastic bolts the bolt checks keep U_tp = F_t / B_p,Rd
+/// (punching) apart from the bolt's own tension U_t = F_t / F_t,Rd (EN 1993-1-8, Table 3.4), and both enter the
+/// bolts' utilisation: the tension column takes each bolt's max(U_t, U_tp), kept with the bolt's values as the bolt
+/// table shows it, so that the row's total follows from its cells.
+double Column_Value(const END_PLATE& joint, int c, std::size_t k)
+{
+    const COMBINATION_RESULT& r = joint.Combination_Results[std::size_t(c)];
+    double u = r.*Columns[k].Field;
+    if (Columns[k].Field == &COMBINATION_RESULT::Tension_Punching && joint.Plastic_Bolts != 0 &&
+        joint.Check_Bolts != 0 && joint.Check_Mode != CHECK_MODE_FE_ONLY) {
+        for (const BOLT_VALUES& bolt : Combination_Bolt_Values(joint.FE_Results, c)) {
+            u = Running_Maximum(u, bolt.U_t, Bolt_Failure_Threshold);
+        }
+    }
+    return u;
+}
+
 /// A column is shown when it holds a value, and also when it holds a failure: failures are never hidden.
 bool Shows(double u)
 {
@@ -101,7 +117,7 @@ TABLE_LAYOUT Plan_Table(const END_PLATE& joint)
     for (int c = 0; c < n; ++c) {
         const COMBINATION_RESULT& r = joint.Combination_Results[c];
         for (std::size_t k = 0; k < Columns.size(); ++k) {
-            t.Present[k] = t.Present[k] || Shows(r.*Columns[k].Field);
+            t.Present[k] = t.Present[k] || Shows(Column_Value(joint, c, k));
         }
         t.Largest_Total = std::max(t.Largest_Total, r.Total);
         t.Any_Failure = t.Any_Failure || Is_Failed_Utilisation(r.Total);
@@ -199,7 +215,7 @@ void Write_Table_Row(std::FILE* list, const END_PLATE& joint, const TABLE_LAYOUT
     std::fprintf(list, " %-4d", c + 1);
     for (std::size_t k = 0; k < Columns.size(); ++k) {
         if (t.Present[k]) {
-            Write_OLI_Utilisation_Cell(list, r.Total, r.*Columns[k].Field);
+            Write_OLI_Utilisation_Cell(list, r.Total, Column_Value(joint, c, k));
         }
     }
     const bool at_largest = std::fabs(r.Total - t.Largest) < Maximum_Match;
@@ -213,16 +229,7 @@ void Write_Table_Row(std::FILE* list, const END_PLATE& joint, const TABLE_LAYOUT
     std::fprintf(list, "\n");
 }
 
-/// The legend of a column, saying what its value holds for this joint.
-const char* Legend_of(const END_PLATE& joint, std::size_t k)
-{
-    if (Columns[k].Field == &COMBINATION_RESULT::Tension_Punching && joint.Plastic_Bolts != 0) {
-        return Plastic_Tension_Legend;
-    }
-    return Columns[k].Legend;
-}
-
-void Write_Table_Legend(std::FILE* list, const END_PLATE& joint, const TABLE_LAYOUT& t)
+void Write_Table_Legend(std::FILE* list, const TABLE_LAYOUT& t)
 {
     std::fprintf(list, "#END_OF_TEXT\n");
     OLI_setYPositionCM(list, 1, -0.5f);
@@ -233,7 +240,7 @@ void Write_Table_Legend(std::FILE* list, const END_PLATE& joint, const TABLE_LAY
     int item = 0;
     for (std::size_t k = 0; k < Columns.size(); ++k) {
         if (t.Present[k]) {
-            Write_OLI_List_Item(list, item++, Items_per_Line, Legend_of(joint, k));
+            Write_OLI_List_Item(list, item++, Items_per_Line, Columns[k].Legend);
         }
     }
     Write_OLI_List_Item(list, item++, Items_per_Line, Total_Legend);
@@ -262,5 +269,5 @@ void Write_Utilisation_Table(const END_PLATE& joint, std::FILE* list)
     for (int c = 0; c < n; ++c) {
         Write_Table_Row(list, joint, t, c);
     }
-    Write_Table_Legend(list, joint, t);
+    Write_Table_Legend(list, t);
 }

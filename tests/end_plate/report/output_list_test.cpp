@@ -224,21 +224,64 @@ TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)
 // The joint takes its shear forces without the torsion that a shear centre beside the centroid gives them: a channel
 // under V_z once printed "M_x' = 0.00 kNm" with no word of it. The list says that V is taken through the shear
 // centre, and says nothing for a doubly symmetric section or a channel without shear.
+/// The verdict line of a list: from "Nachweis erbracht", "Tragfähigkeit nicht" or "Kein Nachweis" to its end.
+std::string Verdict_Line(const std::string& text)
+{
+    for (const char* start : {"Nachweis erbracht", "Tragfähigkeit nicht gewährleistet", "Kein Nachweis geführt"}) {
+        const std::size_t at = text.find(start);
+        if (at != std::string::npos) {
+            return text.substr(at, text.find('\n', at) - at);
+        }
+    }
+    return std::string();
+}
+
+// A UPN 160 under V_z = 20 kN and M_y = 5 kNm: the shear centre lies behind the web, tens of millimetres from the
+// centroid (40.3 mm in a UPN 200), so V_z at the centroid twists the beam by V_z · y_M, which no check of the joint
+// takes. The list says so, and a pass leaves that torsion to the engineer at every detail level; it was a plain
+// "Nachweis erbracht". An IPE 160 has its shear centre at the centroid, and a channel without shear has no such
+// torsion: both pass without the proviso.
 TEST_F(OUTPUT_LIST, A_Channel_under_Shear_Says_That_V_Passes_Through_Its_Shear_Centre)
 {
-    const auto list_of = [&](const char* profile, double V_z_kN) {
+    const auto joint_of = [&](const char* profile, double V_z_kN) {
         auto joint = Default_Joint();
         EXPECT_EQ(Set_Library_Profile(&joint->Profile, profile), 0) << profile;
+        // Rows 30 mm above and below the 160 mm deep beam, 200 mm apart: within min(14 t, 200 mm) of
+        // EN 1993-1-8, Table 3.3.
+        joint->Plate.T = 20.0;
+        joint->Plate.B = 150.0;
+        joint->Plate.L = 260.0;
+        joint->Edge_Top = joint->Edge_Left = 30.0;
         joint->Combinations[0].M_y = 5.0 * kN * kN;
         joint->Combinations[0].V_z = V_z_kN * kN;
-        joint->Check_Section = 0;
         Recalculate(*joint);
-        return List_of(*joint);
+        return joint;
     };
     const std::string note = "Die Querkräfte werden im Schubmittelpunkt angesetzt (y╬\\M╬r = ";
-    EXPECT_NE(list_of("UPN 200", 20.0).find(note), std::string::npos);
-    EXPECT_EQ(list_of("UPN 200", 0.0).find(note), std::string::npos);
-    EXPECT_EQ(list_of("IPE 200", 20.0).find(note), std::string::npos);
+    const std::string proviso =
+        "sofern das Torsionsmoment aus dem Abstand des Schubmittelpunkts separat nachgewiesen ist";
+    struct CASE
+    {
+        const char* Profile;
+        double V_z_kN;
+        bool Torsion_Left;
+    };
+    for (const CASE c : {CASE{"UPN 160", 20.0, true}, CASE{"UPN 160", 0.0, false}, CASE{"IPE 160", 20.0, false}}) {
+        for (int detail = OLI_RESULTS_MINIMAL; detail <= OLI_RESULTS_GOVERNING_COMBINATION; ++detail) {
+            auto joint = joint_of(c.Profile, c.V_z_kN);
+            joint->Print_Options.result_detail = detail;
+            const std::string text = List_of(*joint);
+            const std::string where =
+                std::string(c.Profile) + ", V_z " + std::to_string(c.V_z_kN) + ", detail " + std::to_string(detail);
+            EXPECT_EQ(text.find(note) != std::string::npos, c.Torsion_Left) << where;
+            const JOINT_JUDGEMENT judged = Judge_Findings(Collect_Findings(*joint));
+            EXPECT_EQ(judged.Verdict, VERDICT_FULFILLED) << where << "\n" << text;
+            EXPECT_EQ(judged.Proviso, c.Torsion_Left ? proviso : "") << where;
+            // At the minimal detail a plain pass is not printed; one with a proviso is.
+            const std::string verdict = "Nachweis erbracht╬{C 768}╬r" + (c.Torsion_Left ? ", " + proviso : "");
+            EXPECT_EQ(Verdict_Line(text), detail == OLI_RESULTS_MINIMAL && !c.Torsion_Left ? "" : verdict) << where;
+        }
+    }
 }
 
 // The combinations' list prints the forces as given; with a force factor they are not the design values, and the list
@@ -312,18 +355,6 @@ TEST_F(OUTPUT_LIST, Every_Check_Switched_Off_Proves_Nothing)
     text = List_of(*forces_only);
     EXPECT_NE(text.find("Kein Nachweis geführt"), std::string::npos) << text;
     EXPECT_EQ(text.find("Nachweis erbracht"), std::string::npos) << text;
-}
-
-/// The verdict line of a list: from "Nachweis erbracht", "Tragfähigkeit nicht" or "Kein Nachweis" to its end.
-std::string Verdict_Line(const std::string& text)
-{
-    for (const char* start : {"Nachweis erbracht", "Tragfähigkeit nicht gewährleistet", "Kein Nachweis geführt"}) {
-        const std::size_t at = text.find(start);
-        if (at != std::string::npos) {
-            return text.substr(at, text.find('\n', at) - at);
-        }
-    }
-    return std::string();
 }
 
 // The lightly loaded joint held under the plastic model with the strain limits an expert may raise: the plate's

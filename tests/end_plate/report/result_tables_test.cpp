@@ -1,6 +1,7 @@
 // The utilisation table and the design-value line as they stand in the list file.
 
 #include "end_plate/model/end_plate.h"
+#include "end_plate/model/fe_result_records.h"
 #include "end_plate/report/result_summary.h"
 #include "report/print_options/accepted_excess.h"
 #include "report/text/verdict_marks.h"
@@ -85,25 +86,39 @@ TEST(Utilisation_Table, Cells_Follow_the_Accepted_Excess)
     EXPECT_NE(row_2.find(red + "  1.051╬H*╬r" + reset), std::string::npos) << row_2;
 }
 
-TEST(Utilisation_Table, The_Tension_Column_Says_What_It_Holds)
+// The tension column holds U_tp of the bolt checks, F_t / min(F_t,Rd, B_p,Rd). With plastic bolts the checks keep
+// punching apart, U_tp = F_t / B_p,Rd, and the bolt's own tension U_t = F_t / F_t,Rd beside it, in the bolt's
+// values: an M20 10.9 at F_t = 158.52 kN has U_t = 158.52 / (0.9 · 1000 · 245 / 1.25 = 176.4) = 0.899 (EN 1993-1-8,
+// Table 3.4) against a punching U_tp = 0.341, and the bolts' U = 0.899 is the row's total. The column showed 0.341
+// as "aus Durchstanzen", and no cell of the row reached its total; it shows max(U_t, U_tp) = 0.899.
+TEST(Utilisation_Table, The_Tension_Column_Holds_What_the_Total_Takes)
 {
-    // The column holds U_tp of the bolt checks: F_t / min(F_t,Rd, B_p,Rd), and with plastic bolts F_t / B_p,Rd
-    // (the FE model limits the bolt force). Its legend said "aus Zug" in both cases.
     auto joint = Joint_with(1);
+    Alloc_Result_Arrays(joint->FE_Results, 1, 2);
     COMBINATION_RESULT& r = joint->Combination_Results[0];
-    r.Plate = 0.62;
-    r.Tension_Punching = 0.339;
-    r.Bolts = r.Total = 0.62;
-    for (const int plastic : {0, 1}) {
-        joint->Plastic_Bolts = plastic;
+    r.Plate = 0.706;
+    r.Tension_Punching = 0.341;
+    r.Bolts = r.Total = 0.899;
+    Combination_Bolt_Values(joint->FE_Results, 0)[0].U_t = 0.899; // max(U_t, U_tp) of each bolt
+    Combination_Bolt_Values(joint->FE_Results, 0)[1].U_t = 0.550;
+    const std::string legend = "U╬\\tp,s╬r: Ausnutzung der Schrauben aus Zug/Durchstanzen";
+    struct CASE
+    {
+        int Plastic_Bolts;
+        const char* Cell;
+    };
+    for (const CASE c : {CASE{0, "0.341"}, CASE{1, "0.899"}}) {
+        joint->Plastic_Bolts = c.Plastic_Bolts;
         const std::string text = List_Text([&](std::FILE* f) { Write_Utilisation_Table(*joint, f); });
-        EXPECT_NE(text.find("   U╬\\tp,s╬r"), std::string::npos) << text;
-        EXPECT_NE(text.find(plastic != 0 ? "U╬\\tp,s╬r: Ausnutzung der Schrauben aus Durchstanzen"
-                                         : "U╬\\tp,s╬r: Ausnutzung der Schrauben aus Zug/Durchstanzen"),
-                  std::string::npos)
+        const std::size_t row = text.find("\n 1   ");
+        ASSERT_NE(row, std::string::npos) << text;
+        // The row: U_p, U_tp,s (the governing one underlined), then the starred total 0.899.
+        const std::string line = text.substr(row, text.find('\n', row + 1) - row);
+        EXPECT_LT(line.find(c.Cell, line.find("0.706") + 5), line.rfind("0.899╬H*"))
+            << "plastic bolts " << c.Plastic_Bolts << "\n"
             << text;
-        EXPECT_EQ(text.find("aus Zug\n"), std::string::npos);
-        EXPECT_EQ(text.find("U╬\\t,s╬r"), std::string::npos);
+        EXPECT_NE(text.find("   U╬\\tp,s╬r"), std::string::npos) << text;
+        EXPECT_NE(text.find(legend), std::string::npos) << text;
     }
 }
 
