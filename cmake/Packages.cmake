@@ -2,7 +2,7 @@
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
-pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo cairo-pdf)
+pkg_check_modules(PANGOCAIRO REQUIRED IMPORTED_TARGET pangocairo cairo cairo-pdf fontconfig)
 pkg_check_modules(OPENBLAS REQUIRED IMPORTED_TARGET openblas)
 # zlib, which Cairo compresses the PDF streams with: the PDF writer sets its level.
 find_package(ZLIB REQUIRED)

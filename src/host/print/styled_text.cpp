@@ -3,6 +3,7 @@
 #include "host/print/list_charset.h"
 #include "host/print/markup.h"
 #include "host/print/text_lines.h"
+#include "host/screen/fonts.h"
 
 #include <array>
 
@@ -225,8 +226,7 @@ LAYOUT_PTR Make_Text_Layout(PangoContext* context, std::string_view text, double
 
 std::unique_ptr<PangoContext, CONTEXT_RELEASE> Make_Print_Context()
 {
-    PangoFontMap* font_map = pango_cairo_font_map_get_default();
-    PangoContext* context = pango_font_map_create_context(font_map);
+    PangoContext* context = pango_font_map_create_context(Font_Map());
     pango_cairo_context_set_resolution(context, 72.0);
     // Glyph positions rounded to whole points would space small print unevenly.
     pango_context_set_round_glyph_positions(context, FALSE);

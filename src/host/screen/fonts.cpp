@@ -5,6 +5,7 @@
 #include "host/screen/screen_internal.h"
 #include "host/system/code_page.h"
 
+#include <fontconfig/fontconfig.h>
 #include <pango/pangocairo.h>
 
 #include <cmath>
@@ -56,8 +57,7 @@ PangoFontDescription* Describe(int flags)
 PangoContext* Context()
 {
     if (!State.Context) {
-        PangoFontMap* map = pango_cairo_font_map_get_default();
-        State.Context = pango_font_map_create_context(map);
+        State.Context = pango_font_map_create_context(Font_Map());
         cairo_font_options_t* options = cairo_font_options_create();
         cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_ON);
         cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_SLIGHT);
@@ -158,6 +158,13 @@ void Show_Layout(PangoLayout* layout, double x, double y, double angle, int flag
 }
 
 } // namespace
+
+PangoFontMap* Font_Map()
+{
+    static const bool configuration_loaded = FcInit() == FcTrue; // once for the process, before Pango's thread
+    (void)configuration_loaded;
+    return pango_cairo_font_map_get_default();
+}
 
 namespace screen_internal {
 

@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+typedef struct _PangoFontMap PangoFontMap;
+
 enum FONT_FLAGS : int
 {
     FONT_FIXED = 0,
@@ -27,6 +29,12 @@ constexpr int Fixed_Char_Width = 8;
 
 /// The line height of the font in force, in pixels.
 extern int RFONT_HEIGHT;
+
+/// Pango's font map for Cairo (screen and paper), with the font configuration loaded on the calling thread first.
+/// Left to itself Pango loads it on a thread of its own, which reads the environment while the program may be setting
+/// a variable (the annex edition of a position, the test's folders): setenv beside a getenv of another thread crashed
+/// that thread now and then.
+PangoFontMap* Font_Map();
 
 /// Prepares the fonts; Init_Grafik_Mode calls it, and it may be called again.
 void Init_RFont();
