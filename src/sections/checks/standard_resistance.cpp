@@ -265,6 +265,7 @@ void Reduce_Bending_for_Axial(STANDARD_RESISTANCE_CHECK& c, const STEEL_PROFILE&
         const double h_w = p.h - p.t_fo - p.t_fu;
         const double A_f = (1.0 - c.Rho_y) * (p.b_o * p.t_fo + p.b_u * p.t_fu);
         c.a = c.A_V > 0.0 ? std::min(0.5, (c.A_V - A_f) / c.A_V) : 0.0;
+        c.a_z = c.a;
         const bool i_family = Is_I_Family(c.Type);
         if (m_y) {
             const double reduced = Clamp_01((1.0 - n) / (1.0 - 0.5 * c.a));
@@ -286,9 +287,11 @@ void Reduce_Bending_for_Axial(STANDARD_RESISTANCE_CHECK& c, const STEEL_PROFILE&
                     c.f_N_z = x * x > 1.0 ? 0.0 : 1.0 - x * x;
                 }
             } else {
-                const double A_w = (1.0 - c.Rho_z) * 2.0 * h_w * p.t_w;
-                const double a_w = c.A_V > 0.0 ? std::min(0.5, (c.A_V - A_w) / c.A_V) : 0.0;
-                c.f_N_z = Clamp_01((1.0 - n) / (1.0 - 0.5 * a_w));
+                // EN 1993-1-1 (6.40): a_f = (A - 2 h t)/A with the section's whole depth h, not the clear height
+                // between the flanges (which would leave a larger a_f and a larger M_N,z,Rd).
+                const double A_w = (1.0 - c.Rho_z) * 2.0 * p.h * p.t_w;
+                c.a_z = c.A_V > 0.0 ? std::clamp((c.A_V - A_w) / c.A_V, 0.0, 0.5) : 0.0;
+                c.f_N_z = Clamp_01((1.0 - n) / (1.0 - 0.5 * c.a_z));
             }
         }
     }

@@ -58,7 +58,8 @@ struct STANDARD_RESISTANCE_CHECK
     // Shear
     double U_V_y = 0.0, U_V_z = 0.0, Rho_y = 0.0, Rho_z = 0.0;
     // Axial force and bending
-    double U_N = 0.0, n = 0.0, a = 0.0, f_N_y = 1.0, f_N_z = 1.0;
+    /// a of the reduction of M_y (and of the I family's M_z); a_z that of M_z, a_f of a hollow section (6.40).
+    double U_N = 0.0, n = 0.0, a = 0.0, a_z = 0.0, f_N_y = 1.0, f_N_z = 1.0;
     double Exponent_y = 1.0, Exponent_z = 1.0, Term_y = 0.0, Term_z = 0.0, U_M = 0.0;
     double U = 0.0;
     bool No_Axial_Resistance = false;

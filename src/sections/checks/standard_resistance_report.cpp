@@ -207,7 +207,7 @@ void Write_Bending_Reductions(std::FILE* file, const STANDARD_RESISTANCE_CHECK& 
                        OLI_Line_Prefix, c.M_z_Rd.Label.c_str(), c.M_z_Rd_before_N.Label.c_str(), OLI_Times_Sign,
                        c.M_z_Rd.Value * kNm, c.f_N_z);
         if (detail >= 2)
-            Write_OLI_Text(file, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf,  a = %.3lf", c.N_Rd.Label.c_str(), c.n, c.a);
+            Write_OLI_Text(file, ",  n = |N╬\\Ed╬r|/N╬\\%sRd╬r = %.3lf,  a = %.3lf", c.N_Rd.Label.c_str(), c.n, c.a_z);
         Write_OLI_Text(file, "\n");
     }
 }

@@ -312,3 +312,52 @@ TEST(Standard_Resistance, Reduction_Lines_Name_the_Factors_of_Their_Product)
 }
 
 } // namespace
+
+namespace {
+
+// A welded box 300 × 200 × 10 of S235 (square corners, γ_M0 = 1.0) under N with M_z or M_y (EN 1993-1-1, 6.2.9.1(5)):
+//   A = 300 · 200 − 280 · 180 = 9600 mm², N_pl,Rd = 2256 kN; N = 1128 kN: n = 0.5
+//   W_pl,z = (300 · 200² − 280 · 180²)/4 = 732 000 mm³, M_pl,z,Rd = 172.02 kNm
+//   a_f = (A − 2 h t)/A = (9600 − 6000)/9600 = 0.375 with the whole depth h = 300 mm                     (6.40)
+//   M_N,z,Rd = 172.02 · 0.5/(1 − 0.1875) = 105.86 kNm; M_z = 107 kNm: U = 1.011
+//   (the clear height 280 mm gave a_f = 4000/9600 = 0.417, M_N,z,Rd = 108.65 kNm and U = 0.985, a pass)
+//   W_pl,y = (200 · 300² − 180 · 280²)/4 = 972 000 mm³, M_pl,y,Rd = 228.42 kNm;
+//   a_w = (9600 − 2 · 200 · 10)/9600 = 0.583, taken as 0.5: M_N,y,Rd = 228.42 · 0.5/0.75 = 152.28 kNm     (6.39)
+TEST(Standard_Resistance, A_Box_under_Axial_Force_Takes_a_f_with_Its_Whole_Depth)
+{
+    STEEL_PROFILE box;
+    Init_Profile(&box);
+    box.type = PROFILE_RHS;
+    box.h = 300.0;
+    box.b_o = box.b_u = 200.0;
+    box.t_w = box.t_fo = box.t_fu = 10.0;
+    ASSERT_EQ(Check_Profile(&box, nullptr, 0, ""), 0);
+    box.steel.Fy = 235.0;
+    box.steel.E = 210000.0;
+    ASSERT_NEAR(box.values.A, 9600.0, 1e-6);
+    ASSERT_NEAR(box.values.W_pl_z, 732000.0, 1.0);
+    ASSERT_NEAR(box.values.W_pl_y, 972000.0, 1.0);
+
+    const STANDARD_RESISTANCE_CHECK z = Run_Chain(box, {-1128.0e3, 0, 107.0e6, 0, 0, 0, 0, 0});
+    EXPECT_NEAR(z.a_z, 0.375, 1e-12);
+    EXPECT_NEAR(z.M_z_Rd.Value * 1e-6, 105.86, 0.01);
+    EXPECT_NEAR(z.U, 1.011, 0.001);
+    const STANDARD_RESISTANCE_CHECK y = Run_Chain(box, {-1128.0e3, 150.0e6, 0, 0, 0, 0, 0, 0});
+    EXPECT_NEAR(y.a, 0.5, 1e-12);
+    EXPECT_NEAR(y.M_y_Rd.Value * 1e-6, 152.28, 0.01);
+
+    // The list prints the a_f its factor takes: 0.5/(1 − 0.5 · 0.375) = 0.615.
+    std::FILE* list = std::tmpfile();
+    ASSERT_NE(list, nullptr);
+    double U = 0.0;
+    EXPECT_EQ(Check_Standard_Section_Resistance(&box, 1.0, 0, 0, 1, -1128.0e3, 0, 107.0e6, 0, 0, 0, 0, 0, nullptr, &U,
+                                                nullptr, list, 2),
+              Standard_Checked);
+    End_OLI_Paragraph(list);
+    const std::string text = Text_and_Close(list);
+    EXPECT_NE(text.find("f╬\\N,z╬r = 0.615,  n = |N╬\\Ed╬r|/N╬\\pl,Rd╬r = 0.500,  a = 0.375"), std::string::npos)
+        << text;
+    EXPECT_GT(U, 1.0);
+}
+
+} // namespace
