@@ -184,23 +184,20 @@ void Set_Up_Weld_Check(const END_PLATE& joint, const JOINT_FORCES& f, WELD_LINE_
     if (fire) {
         // EN 1993-1-2, D.2: the weld strength at the joint's temperature, k_w,θ. The strengths of fillet and
         // partial-penetration butt welds follow f_u (and f_u,FM below) alone; f_y only tells a high-strength steel,
-        // a property of the grade that the fire does not change. A full-penetration butt weld resists as the
-        // weaker part joined, by its f_y: k_y,θ f_y up to 700 °C (D.2(1)), k_w,θ f_y above (D.2(2)).
+        // a property of the grade that the fire does not change.
         Scale_Tensile_Strengths(rec.profile.steel, joint.Weld_Fire_Factor);
         Scale_Tensile_Strengths(rec.plate.Material, joint.Weld_Fire_Factor);
-        if (joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration != 0) {
-            Scale_Yield_Strengths(rec.profile.steel, joint.Weld_Fire_Factor);
-            Scale_Yield_Strengths(rec.plate.Material, joint.Weld_Fire_Factor);
-        }
         Check_Steel_Material(&rec.profile.steel, Get_Max_Profile_Thickness(&rec.profile), nullptr, 0, "");
         Check_Steel_Material(&rec.plate.Material, rec.plate.T, nullptr, 0, "");
-        if (joint.Weld.Kind == WELD_BUTT && joint.Weld.Full_Penetration == 0) {
-            // A partial-penetration butt weld whose throats reach through the plate resists as the plate
-            // (EN 1993-1-8, 4.7.1), by the f_y of its thickness range: in fire that of a full-penetration butt weld,
-            // D.2(1) and (2). Scaled after the material check, which keeps f_y at 20 °C to tell a high-strength
-            // steel, a property of the grade.
-            Scale_Yield_Strengths(rec.profile.steel, joint.Butt_Weld_Fire_Factor);
-            Scale_Yield_Strengths(rec.plate.Material, joint.Butt_Weld_Fire_Factor);
+        if (joint.Weld.Kind == WELD_BUTT) {
+            // A full-penetration butt weld resists as the weaker part joined, by the f_y of its thickness range:
+            // k_y,θ f_y up to 700 °C (D.2(1)), k_w,θ f_y above (D.2(2)); so does a partial-penetration one whose
+            // throats reach through the plate (EN 1993-1-8, 4.7.1). The ranges are scaled after the material check,
+            // whose f_y stays that of 20 °C to tell a high-strength steel: a weld of high-strength plates keeps its
+            // filler rule in fire.
+            const double k = joint.Weld.Full_Penetration != 0 ? joint.Weld_Fire_Factor : joint.Butt_Weld_Fire_Factor;
+            Scale_Yield_Strengths(rec.profile.steel, k);
+            Scale_Yield_Strengths(rec.plate.Material, k);
         }
     }
     const bool all_round = joint.Weld_Layout == WELD_ALL_ROUND;

@@ -801,6 +801,50 @@ TEST_F(JointSectionChecks, FireKeepsTheFillerRuleOfHighStrengthWelds)
     EC3_NAD_Version = edition;
 }
 
+// A full-penetration butt weld of high-strength plates with an under-matching filler metal keeps its rule in fire
+// (2025 edition, EN 1993-1-12: f_u,mod = 0.85·(0.9·f_u) + 0.15·f_u,FM against γ_M2; EN 1993-1-2, D.2(1): the
+// reduction of the parts joined on every strength). S690 plate and beam (f_y 690, f_u 770 N/mm²), filler G46
+// (f_u,FM 530 N/mm²), the IPE 300 welded through its walls under M_y = 75 kNm: σ_w = 163.9 N/mm² as in
+// AFullPenetrationButtWeldResistsAsTheWeakerPartJoined.
+//   at 20 °C:  f_u,mod = 0.85 · 0.9 · 770 + 0.15 · 530 = 668.55 N/mm², /1.25 = 534.84: U_w = 0.306
+//   in fire, k = 0.5, γ_M,fi = 1.0:  0.5 · 668.55 = 334.28 N/mm²: U_w = 0.490
+//   (reducing f_y before the grade was judged took the plates out of the rule: 0.5 · 690 = 345, U_w = 0.475)
+TEST_F(JointSectionChecks, InFireAFullPenetrationButtWeldKeepsTheFillerRuleOfHighStrengthPlates)
+{
+    const int edition = EC3_NAD_Version;
+    EC3_NAD_Version = 1; // the grade's high strength
+    joint->Edition = EDITION_2025;
+    for (STEEL_MATERIAL* m : {&joint->Plate.Material, &joint->Profile.steel}) {
+        m->User_Values = 1;
+        m->Fy_Range1 = m->Fy_Range2 = m->Fy_Range3 = 690.0;
+        m->Fu_Range1 = m->Fu_Range2 = m->Fu_Range3 = 770.0;
+    }
+    Check_Steel_Material(&joint->Plate.Material, joint->Plate.T, nullptr, 0, "");
+    Check_Steel_Material(&joint->Profile.steel, 10.7, nullptr, 0, "");
+    joint->Weld.Kind = WELD_BUTT;
+    joint->Weld.Full_Penetration = 1;
+    joint->Weld.Use_Filler_Metal = 1;
+    joint->Weld.Filler_Metal = 1; // G46
+    joint->Weld.Filler_Strength = 530.0;
+    LOAD_COMBINATION c;
+    c.M_y = 75.0e6;
+    const double I_w =
+        2 * (150.0 * 5.35 * 150.0 * 150.0 + 2 * 56.45 * 5.35 * 139.3 * 139.3) + 2 * 3.55 * std::pow(248.6, 3) / 12;
+    const double sigma_w = 75.0e6 * 150.0 / I_w;
+    const double f_u_mod = 0.85 * 0.9 * 770.0 + 0.15 * 530.0;
+    COMBINATION_RESULT r;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Welds, sigma_w / (f_u_mod / 1.25), 0.002);
+
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Weld_Fire_Factor = joint->Butt_Weld_Fire_Factor = 0.5;
+    joint->Gamma_Bolt_Used = 1.0;
+    ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
+    EXPECT_NEAR(r.Welds, sigma_w / (0.5 * f_u_mod), 0.002);
+    EXPECT_NEAR(r.Welds, 0.490, 0.001);
+    EC3_NAD_Version = edition;
+}
+
 // The welded I 800 × 300 × 6 / 20 of S355 under V_z = 700 kN with and without M_y = 50 kNm: h_w/t_w = 760/6 =
 // 126.7 > 72ε/η = 72 · 0.814/1.2 = 48.8 (EN 1993-1-5, 5.1(2)). By 5.2 and 5.3 (non-rigid end post) λ_w = 1.80,
 // χ_w = 0.46, V_bw,Rd = 431 kN: U = 1.62, while the elastic stresses give U 0.77 and the plastic shear U 0.74.
