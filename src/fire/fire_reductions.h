@@ -35,6 +35,12 @@ inline constexpr FASTENER_FIRE_TABLE Weld_k_w = {1, 1, 1, 1, .876, .627, .378, .
 /// and 0.704 at the top of the beam hold only for the parts there.
 inline constexpr double Least_Joint_Temperature_Ratio = 0.88;
 
+/// The least adaptation factors of the moment resistance of EN 1993-1-2, 4.2.3.3(8): κ1 0.70 for an unprotected
+/// beam exposed on three sides below a concrete slab, κ2 0.85 at the supports of a statically indeterminate beam.
+/// The standard gives no smaller value; a smaller one would take the moments of the section check below any support.
+inline constexpr double Least_Adaptation_Factor_1 = 0.70;
+inline constexpr double Least_Adaptation_Factor_2 = 0.85;
+
 /// The reduction factors at one temperature θ °C: carbon steel (Table 3.1), bolts and welds (Table D.1).
 struct FIRE_REDUCTION_TERMS
 {

@@ -79,6 +79,28 @@ bool Check_Typed_Joint_Temperature(GEOMETRY_CHECK& check)
     return false;
 }
 
+/// The adaptation factors κ1 and κ2 that a record with a given temperature keeps as stored reduce the member's
+/// moments in the section check (EN 1993-1-2, 4.2.3.3(7)); below the least values of 4.2.3.3(8) an error (false).
+bool Check_Adaptation_Factors(GEOMETRY_CHECK& check)
+{
+    const FIRE_DESIGN& fire = check.Record.Fire;
+    constexpr double tolerance = 0.0005; // the list shows three decimals
+    if (fire.kappa_1 >= Least_Adaptation_Factor_1 - tolerance &&
+        fire.kappa_2 >= Least_Adaptation_Factor_2 - tolerance) {
+        return true;
+    }
+    check.Error = 1;
+    if (check.Output != nullptr) {
+        Write_OLI_Text(check.Output,
+                       "%sAnpassungsfaktoren ı╬\\1╬r = %.3lf, ı╬\\2╬r = %.3lf: kleinste Werte %.2lf und %.2lf "
+                       "(EN 1993-1-2, 4.2.3.3(8)) %s\n",
+                       OLI_Line_Prefix, fire.kappa_1, fire.kappa_2, Least_Adaptation_Factor_1,
+                       Least_Adaptation_Factor_2, Get_Not_Ok_Mark());
+    }
+    Show_Box(check, "Anpassungsfaktor kappa_1 oder kappa_2 zu klein (EN 1993-1-2, 4.2.3.3(8))");
+    return false;
+}
+
 double Ratio_or_Zero(double a, double b)
 {
     return b > 0.0 ? a / b : 0.0;
@@ -151,6 +173,7 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
         check.Error = 1;
         return;
     }
+    Check_Adaptation_Factors(check);
     FIRE_DESIGN& fire = r.Fire;
     if (fire.fire_curve >= 0) {
         r.Member_Fire_Terms = Calc_Steel_Temperature_Terms(fire);

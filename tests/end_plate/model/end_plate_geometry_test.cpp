@@ -961,6 +961,33 @@ TEST_F(END_PLATE_GEOMETRY, ATypedJointTemperatureIsNoColderThanAnnexD3Allows)
     EXPECT_FALSE(Check(*tube).Has("Anschlusstemperatur")) << member;
 }
 
+// A record with a given temperature keeps its stored adaptation factors, which divide the member's moment resistance
+// (EN 1993-1-2, 4.2.3.3(7)). 4.2.3.3(8) gives none below κ1 = 0.70 and κ2 = 0.85: Example 5 at a given 500 °C with
+// κ1 = 0.01 took M_y = 30 kNm as 0.30 kNm and read "ok" at U = 0.211 (0.307 with κ1 = 1); it is refused, the
+// least values of the standard pass.
+TEST_F(END_PLATE_GEOMETRY, AdaptationFactorsBelowTheStandardsAreRefused)
+{
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    joint->Fire.steel_temperature = 500.0;
+    struct CASE
+    {
+        double kappa_1, kappa_2;
+        bool refused;
+    } cases[] = {{0.01, 1.0, true}, {0.69, 1.0, true}, {1.0, 0.8, true}, {0.7, 0.85, false}, {1.0, 1.0, false}};
+    for (const CASE& c : cases) {
+        joint->Fire.kappa_1 = c.kappa_1;
+        joint->Fire.kappa_2 = c.kappa_2;
+        const FINDINGS findings = Check(*joint);
+        EXPECT_EQ(findings.Has("kleinste Werte 0.70 und 0.85 (EN 1993-1-2, 4.2.3.3(8))"), c.refused)
+            << c.kappa_1 << " " << c.kappa_2 << findings.List;
+        if (c.refused) {
+            EXPECT_NE(findings.Result, 0);
+        }
+    }
+}
+
 // EN 1993-1-1 Table 3.1 ends at 80 mm; above it the product standard holds (3.2.1(1)), whose values are not held
 // here (EN 10025-2: S355 315 N/mm² at 80 < t <= 100 mm, not the 335 of 40 to 80 mm). A plate or section part
 // thicker than 80 mm of a listed grade is refused with the reason; with the user's strengths for t > 80 mm it is
