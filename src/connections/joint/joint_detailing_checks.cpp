@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,16 +136,6 @@ ROW_LAYOUT Lay_Out_Rows(int rows, const double* row_pitches, double first_row, i
     return l;
 }
 
-void Finding(std::FILE* list, int show, const std::string& line, const std::string& box)
-{
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s  %s\n", OLI_Line_Prefix, line.c_str(), Get_Not_Ok_Mark());
-    }
-    if (show) {
-        PrintMessage("%s", box.c_str());
-    }
-}
-
 } // namespace
 
 int Check_Web_Plate_Dimensions(const STEEL_PLATE& plate, double a_s, double t_wc, double d_c, double h_wc,
@@ -229,26 +220,23 @@ int Check_Web_Plate_Dimensions(const STEEL_PLATE& plate, double a_s, double t_wc
     return result;
 }
 
-int Check_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, double first_row, int stiffeners,
-                                  const double* stiffener_pitches, double first_stiffener, const double* thicknesses,
-                                  const double* welds, double d, std::FILE* list, int show)
+std::vector<std::string> Find_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, double first_row,
+                                                      int stiffeners, const double* stiffener_pitches,
+                                                      double first_stiffener, const double* thicknesses,
+                                                      const double* welds, double d)
 {
+    std::vector<std::string> found;
     if (rows == nullptr || *rows <= 0) {
-        return 0;
+        return found;
     }
     const ROW_LAYOUT l = Lay_Out_Rows(*rows, row_pitches, first_row, stiffeners, stiffener_pitches, first_stiffener,
                                       thicknesses, welds, d);
-    int found = 0;
     if (l.stiffeners > 0) {
         const double low = l.stiffener[0] - l.half_zone[0], high = l.stiffener[0] + l.half_zone[0];
         if (l.row[0] >= low && l.row[0] <= high) {
-            Finding(list, show, "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)",
-                    "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
-            found = 1;
+            found.emplace_back("Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)");
         } else if (l.row[0] < low && l.rows >= 2 && l.row[1] < low) {
-            Finding(list, show, "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)",
-                    "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
-            found = 1;
+            found.emplace_back("Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
         }
     }
     for (int i = 0; i < l.rows; ++i) {
@@ -256,15 +244,40 @@ int Check_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, do
             const double p = l.row[i];
             if (p > l.stiffener[j] - l.half_zone[j] + Position_Tolerance &&
                 p < l.stiffener[j] + l.half_zone[j] - Position_Tolerance) {
-                const std::string line =
-                    "Schraubenreihe " + std::to_string(i + 1) + " befindet sich in Höhe einer Steife (eines Flanschs)";
-                Finding(list, show, line, line + " !");
-                found = 1;
+                found.push_back("Schraubenreihe " + std::to_string(i + 1) +
+                                " befindet sich in Höhe einer Steife (eines Flanschs)");
                 break;
             }
         }
     }
     return found;
+}
+
+void Write_Bolt_Row_Finding(const std::string& text, std::FILE* list)
+{
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s%s  %s\n", OLI_Line_Prefix, text.c_str(), Get_Not_Ok_Mark());
+    }
+}
+
+void Show_Bolt_Row_Finding(const std::string& text)
+{
+    PrintMessage("%s !", text.c_str());
+}
+
+int Check_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, double first_row, int stiffeners,
+                                  const double* stiffener_pitches, double first_stiffener, const double* thicknesses,
+                                  const double* welds, double d, std::FILE* list, int show)
+{
+    const std::vector<std::string> found = Find_Bolt_Rows_at_Stiffeners(
+        rows, row_pitches, first_row, stiffeners, stiffener_pitches, first_stiffener, thicknesses, welds, d);
+    for (const std::string& text : found) {
+        Write_Bolt_Row_Finding(text, list);
+        if (show) {
+            Show_Bolt_Row_Finding(text);
+        }
+    }
+    return found.empty() ? 0 : 1;
 }
 
 void Limit_Bolt_Rows_to_Last_Stiffener(int* rows, const double* row_pitches, double first_row, int stiffeners,
