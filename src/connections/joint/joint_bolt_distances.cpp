@@ -11,8 +11,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <string>
-#include <utility>
 
 namespace joint_detail {
 namespace {
@@ -255,9 +253,10 @@ void Find_Flange_Distances(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, SIDE_SP
     }
     const double welds[Max_Cross_Plates] = {};
     const int rows = n;
-    for (std::string& text : Find_Bolt_Rows_at_Stiffeners(&rows, s.Row_Pitch, 0.0, p.Count, pitches, first_plate,
-                                                          p.Thickness, welds, s.Fastener.D_p)) {
-        found.Findings.emplace_back(ROW_AT_STIFFENER_FINDING{std::move(text)});
+    // A bolt row at the height of a stiffener or flange is an error.
+    for (const STIFFENER_ROW_FINDING& row : Find_Bolt_Rows_at_Stiffeners(
+             &rows, s.Row_Pitch, 0.0, p.Count, pitches, first_plate, p.Thickness, welds, s.Fastener.D_p)) {
+        found.Findings.emplace_back(row);
         failed = 1;
     }
     found.Failed |= failed;

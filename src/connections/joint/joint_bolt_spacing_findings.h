@@ -3,9 +3,9 @@
 // of a joint, in the order of the list: each distance with its limits and its judgement, and the notes. The finder
 // (joint_bolt_spacing.h) fills it without printing; the writer prints it. Lengths mm.
 
+#include "connections/joint/joint_detailing_checks.h"
 #include "standards/materials/fastener_resistance.h"
 
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -93,11 +93,6 @@ struct STIFFENER_GAP_FINDING
     int Upper = 0; ///< the upper plate of the pair, from 1
     double Distance = 0.0, Thickness = 0.0;
 };
-/// A bolt row at the height of a stiffener or flange (the text of Find_Bolt_Rows_at_Stiffeners): an error.
-struct ROW_AT_STIFFENER_FINDING
-{
-    std::string Text;
-};
 /// No room for the nuts or washers of flange angles beside a member ("Stützenflansch", "Trägerflansch",
 /// "Flanschwinkel"). An error unless only the minimum distances are reported.
 struct ANGLE_ROOM_FINDING
@@ -107,7 +102,7 @@ struct ANGLE_ROOM_FINDING
 
 using SPACING_FINDING = std::variant<COLUMN_EDGE_FINDING, BEAM_EDGE_FINDING, COLUMN_WEB_FINDING, T_STUB_FINDING,
                                      WELD_ROOM_FINDING, SPACING_HEADING, SPACING_CALL, SPACING_SUMMARY,
-                                     STIFFENER_GAP_FINDING, ROW_AT_STIFFENER_FINDING, ANGLE_ROOM_FINDING>;
+                                     STIFFENER_GAP_FINDING, STIFFENER_ROW_FINDING, ANGLE_ROOM_FINDING>;
 
 /// The findings of one side with an end plate or flange angles.
 struct SIDE_SPACING

@@ -177,9 +177,9 @@ void Write(const STIFFENER_GAP_FINDING& f, const SPACING_LIST& l)
                    OLI_Line_Prefix, f.Upper, f.Upper + 1, f.Distance, f.Thickness, Get_Red_Alarm_Mark());
 }
 
-void Write(const ROW_AT_STIFFENER_FINDING& f, const SPACING_LIST& l)
+void Write(const STIFFENER_ROW_FINDING& f, const SPACING_LIST& l)
 {
-    Write_Bolt_Row_Finding(f.Text, l.list);
+    Write_Bolt_Row_Finding(f, l.list);
 }
 
 void Write(const ANGLE_ROOM_FINDING& f, const SPACING_LIST& l)
@@ -217,7 +217,7 @@ struct SPACING_BOXES
         PrintMessage("Abstand zwischen den Steifen (Flansche) pst,%d-%d = %.1lf mm ¾ %.1lf mm", f.Upper, f.Upper + 1,
                      f.Distance, f.Thickness);
     }
-    void operator()(const ROW_AT_STIFFENER_FINDING& f) const { Show_Bolt_Row_Finding(f.Text); }
+    void operator()(const STIFFENER_ROW_FINDING& f) const { Show_Bolt_Row_Finding(f); }
     void operator()(const ANGLE_ROOM_FINDING& f) const
     {
         if (!spacing.Minimum_Only) {

@@ -136,6 +136,19 @@ ROW_LAYOUT Lay_Out_Rows(int rows, const double* row_pitches, double first_row, i
     return l;
 }
 
+std::string Bolt_Row_Finding_Text(const STIFFENER_ROW_FINDING& finding)
+{
+    switch (finding.Kind) {
+    case STIFFENER_ROW_FIRST_IN_ZONE:
+        return "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)";
+    case STIFFENER_ROW_SEVERAL_ABOVE:
+        return "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)";
+    case STIFFENER_ROW_IN_ZONE:
+        break;
+    }
+    return "Schraubenreihe " + std::to_string(finding.Row) + " befindet sich in Höhe einer Steife (eines Flanschs)";
+}
+
 } // namespace
 
 int Check_Web_Plate_Dimensions(const STEEL_PLATE& plate, double a_s, double t_wc, double d_c, double h_wc,
@@ -220,12 +233,13 @@ int Check_Web_Plate_Dimensions(const STEEL_PLATE& plate, double a_s, double t_wc
     return result;
 }
 
-std::vector<std::string> Find_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, double first_row,
-                                                      int stiffeners, const double* stiffener_pitches,
-                                                      double first_stiffener, const double* thicknesses,
-                                                      const double* welds, double d)
+std::vector<STIFFENER_ROW_FINDING> Find_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches,
+                                                                double first_row, int stiffeners,
+                                                                const double* stiffener_pitches, double first_stiffener,
+                                                                const double* thicknesses, const double* welds,
+                                                                double d)
 {
-    std::vector<std::string> found;
+    std::vector<STIFFENER_ROW_FINDING> found;
     if (rows == nullptr || *rows <= 0) {
         return found;
     }
@@ -234,9 +248,9 @@ std::vector<std::string> Find_Bolt_Rows_at_Stiffeners(const int* rows, const dou
     if (l.stiffeners > 0) {
         const double low = l.stiffener[0] - l.half_zone[0], high = l.stiffener[0] + l.half_zone[0];
         if (l.row[0] >= low && l.row[0] <= high) {
-            found.emplace_back("Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)");
+            found.push_back({STIFFENER_ROW_FIRST_IN_ZONE, 1});
         } else if (l.row[0] < low && l.rows >= 2 && l.row[1] < low) {
-            found.emplace_back("Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)");
+            found.push_back({STIFFENER_ROW_SEVERAL_ABOVE, 0});
         }
     }
     for (int i = 0; i < l.rows; ++i) {
@@ -244,8 +258,7 @@ std::vector<std::string> Find_Bolt_Rows_at_Stiffeners(const int* rows, const dou
             const double p = l.row[i];
             if (p > l.stiffener[j] - l.half_zone[j] + Position_Tolerance &&
                 p < l.stiffener[j] + l.half_zone[j] - Position_Tolerance) {
-                found.push_back("Schraubenreihe " + std::to_string(i + 1) +
-                                " befindet sich in Höhe einer Steife (eines Flanschs)");
+                found.push_back({STIFFENER_ROW_IN_ZONE, i + 1});
                 break;
             }
         }
@@ -253,28 +266,28 @@ std::vector<std::string> Find_Bolt_Rows_at_Stiffeners(const int* rows, const dou
     return found;
 }
 
-void Write_Bolt_Row_Finding(const std::string& text, std::FILE* list)
+void Write_Bolt_Row_Finding(const STIFFENER_ROW_FINDING& finding, std::FILE* list)
 {
     if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s  %s\n", OLI_Line_Prefix, text.c_str(), Get_Not_Ok_Mark());
+        Write_OLI_Text(list, "%s%s  %s\n", OLI_Line_Prefix, Bolt_Row_Finding_Text(finding).c_str(), Get_Not_Ok_Mark());
     }
 }
 
-void Show_Bolt_Row_Finding(const std::string& text)
+void Show_Bolt_Row_Finding(const STIFFENER_ROW_FINDING& finding)
 {
-    PrintMessage("%s !", text.c_str());
+    PrintMessage("%s !", Bolt_Row_Finding_Text(finding).c_str());
 }
 
 int Check_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, double first_row, int stiffeners,
                                   const double* stiffener_pitches, double first_stiffener, const double* thicknesses,
                                   const double* welds, double d, std::FILE* list, int show)
 {
-    const std::vector<std::string> found = Find_Bolt_Rows_at_Stiffeners(
+    const std::vector<STIFFENER_ROW_FINDING> found = Find_Bolt_Rows_at_Stiffeners(
         rows, row_pitches, first_row, stiffeners, stiffener_pitches, first_stiffener, thicknesses, welds, d);
-    for (const std::string& text : found) {
-        Write_Bolt_Row_Finding(text, list);
+    for (const STIFFENER_ROW_FINDING& finding : found) {
+        Write_Bolt_Row_Finding(finding, list);
         if (show) {
-            Show_Bolt_Row_Finding(text);
+            Show_Bolt_Row_Finding(finding);
         }
     }
     return found.empty() ? 0 : 1;
