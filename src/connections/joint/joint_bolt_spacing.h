@@ -11,8 +11,9 @@
 namespace joint_detail {
 
 /// The findings of every used side with an end plate or flange angles; empty with Bolt_Spacing_Check 0, in frame
-/// corners of variant 2, in column heads and in cover-plate splices. Failed: a minimum distance missed (with
-/// Bolt_Spacing_Check 1), the bolts beside the column flange, the stiffener distances, or the nut room of angles.
+/// corners of variant 2, in column heads and in cover-plate splices. Failed (with Bolt_Spacing_Check 1): a minimum
+/// distance missed at the end plate, the strap or the angles, the bolts beside the column flange, the nut room of
+/// angles; and in either mode the flanges and stiffeners across the end plate and the bolt rows at their height.
 JOINT_BOLT_SPACING Find_Joint_Bolt_Spacing(const JOINT_GEOMETRY& g);
 /// The lines of the findings: with two sides and detail above 0 each under its heading and closed by its ok mark.
 void Write_Joint_Bolt_Spacing(const JOINT_BOLT_SPACING& spacing, std::FILE* list, int detail);
