@@ -13,7 +13,6 @@
 
 namespace {
 
-constexpr double Given_Preload_Tolerance = 0.1; ///< N: a given preload up to the computed one plus this is used
 /// γ below this counts as missing.
 constexpr double Min_Gamma = 0.001;
 
@@ -155,9 +154,11 @@ SLIP_PRELOAD_TERMS Slip_Preload_Terms(const FASTENER& f)
     SLIP_PRELOAD_TERMS t;
     t.F_ub = f.F_ub;
     t.A_s = f.A_s;
-    t.Computed = materials_detail::Preload_Fp_C_Value(f.F_ub, f.A_s, 0.0);
+    // A given preload is used up to 0.7 f_ub A_s, which the bolts are not tightened beyond.
+    const materials_detail::GIVEN_PRELOAD_TERMS given = materials_detail::Given_Preload_Terms(f.F_pC, f.F_ub, f.A_s);
+    t.Computed = given.F_p_C;
     t.Given = f.F_pC > Zero_Resistance ? f.F_pC : 0.0;
-    t.Given_Used = f.F_pC > Zero_Resistance && f.F_pC < t.Computed + Given_Preload_Tolerance;
+    t.Given_Used = f.F_pC > Zero_Resistance && given.Within;
     t.F_p_C = t.Given_Used ? f.F_pC : t.Computed;
     return t;
 }

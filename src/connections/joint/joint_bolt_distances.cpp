@@ -1,4 +1,5 @@
-// The distances of the end-plate bolts to the beam flange edges, the column web, the welds and the flanges.
+// The distances of the end-plate bolts to the beam flange edges, the column web, the welds and the flanges: what
+// they find, before anything is listed.
 
 #include "connections/joint/joint_bolt_distances.h"
 
@@ -6,14 +7,10 @@
 #include "connections/joint/joint_geometry_functions.h"
 #include "connections/welds/weld.h"
 #include "exchange/family_switches.h"
-#include "host/sheets/message_box.h"
-#include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
-#include "report/text/verdict_marks.h"
 
 #include <algorithm>
 #include <cmath>
-#include <string>
 
 namespace joint_detail {
 namespace {
@@ -23,8 +20,6 @@ constexpr double Value_Given = 0.001;
 constexpr double Width_Given = 0.01;
 constexpr double Sqrt_2 = 1.4142135623730951; // fillet weld leg over throat
 constexpr double Right_Angle = 90.0;
-constexpr double Percent = 100.0;
-constexpr double Weld_Section_Space_cm = 0.3;
 /// Plates across the end plate: the two beam flanges and up to two haunch flanges.
 constexpr int Max_Cross_Plates = 4;
 
@@ -38,37 +33,20 @@ bool Fillet(const WELD& w)
     return w.Kind != WELD_BUTT;
 }
 
-void Append(std::string& text, const char* format, double value)
-{
-    char buffer[96];
-    std::snprintf(buffer, sizeof buffer, format, value);
-    if (!text.empty()) {
-        text += ", ";
-    }
-    text += buffer;
-}
-
 /// One T-stub note: the row beside the overhang row lies y from the flange, the overhang row x; the model holds
 /// for 0 ≤ y ≤ 2x. True when the rule is missed.
-bool T_Stub_Mismatch(const JOINT_GEOMETRY& g, double x, double y, const char* row, const char* zone, std::FILE* out)
+bool T_Stub_Mismatch(const JOINT_GEOMETRY& g, double x, double y, bool lower, SIDE_SPACING& found)
 {
     if (std::fabs(y - x) <= x) {
         return false;
     }
-    if (out == nullptr) {
-        return true;
-    }
-    Write_OLI_Text(out, "%sT-Stummel-Modell: Abstand der %s Schraubenreihe zum Flansch %.1lf mm %s %.1lf mm.\n",
-                   OLI_Line_Prefix, row, y, y <= x ? "<<" : ">>", x);
+    T_STUB_FINDING note{lower, x, y, T_STUB_L_STUB_NEEDED, g.L_Stub_Fraction};
     if (g.L_Stub_Option) {
-        Write_OLI_Text(out, "%s ê  bei Zug %s Berechnung als L-Stummel (%.0lf%% der T-Stummel-Tragfähigkeit) %s\n",
-                       OLI_Line_Prefix, zone, Percent * g.L_Stub_Fraction, Get_Purple_Alarm_Mark());
+        note.Advice = T_STUB_AS_L_STUB;
     } else if (EC3_NAD_Version == 0) {
-        Write_OLI_Purple_Warning_Line(out, "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
-    } else {
-        Write_OLI_Text(out, "%s ê  bei Zug %s ggf. Berechnung als L-Stummel erforderlich %s\n", OLI_Line_Prefix, zone,
-                       Get_Purple_Alarm_Mark());
+        note.Advice = T_STUB_NOT_VALID;
     }
+    found.Findings.emplace_back(note);
     return true;
 }
 
@@ -111,10 +89,10 @@ CROSS_PLATES List_Cross_Plates(const JOINT_SIDE& s, double c)
 
 } // namespace
 
-void Check_Beam_Flange_Edge(const JOINT_SIDE& s, std::FILE* out, BOLT_DISTANCE_FINDINGS& found)
+bool Find_Beam_Flange_Edge(const JOINT_SIDE& s, SIDE_SPACING& found)
 {
     if (s.Bolts_per_Row != 2) {
-        return;
+        return false;
     }
     const double b_p = s.End_Plate.B, e2 = s.Bolt_Edge_Distance;
     double governing = 0.0;
@@ -131,20 +109,14 @@ void Check_Beam_Flange_Edge(const JOINT_SIDE& s, std::FILE* out, BOLT_DISTANCE_F
         }
     }
     if (!any || governing >= -Value_Given) {
-        return;
+        return false;
     }
-    found.No_Ok_Line = 1;
-    found.Beyond_Beam_Flange = 1;
-    if (out != nullptr) {
-        Write_OLI_Text(out,
-                       "%sDer seitliche Abstand der Schraubenachse zum Rand des Trägerflanschs beträgt úe╬\\2╬r = "
-                       "%.1lf mm < 0.\n",
-                       OLI_Line_Prefix, governing);
-        Write_OLI_Purple_Warning_Line(out, "Die Gültigkeit des Verfahrens ist nicht gewährleistet");
-    }
+    found.No_Ok_Line = true;
+    found.Findings.emplace_back(BEAM_EDGE_FINDING{governing});
+    return true;
 }
 
-void Check_Column_Web_Room(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE* out, BOLT_DISTANCE_FINDINGS& found)
+void Find_Column_Web_Room(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, SIDE_SPACING& found)
 {
     const STEEL_PROFILE& column = g.Column_Profile;
     double corner_top = 0.0, corner_bottom = 0.0;
@@ -160,14 +132,11 @@ void Check_Column_Web_Room(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FI
     if (e_wc >= -Value_Given) {
         return;
     }
-    found.No_Ok_Line = 1;
-    if (out != nullptr) {
-        Write_OLI_Text(out, "%sSchraubenabstände zum Stützensteg%s überprüfen (úe╬\\wc╬r = %.1lf mm ¾ 0) %s\n",
-                       OLI_Line_Prefix, web_plates ? " (Stegblech)" : "", e_wc, Get_Red_Alarm_Mark());
-    }
+    found.No_Ok_Line = true;
+    found.Findings.emplace_back(COLUMN_WEB_FINDING{e_wc, web_plates});
 }
 
-void Write_T_Stub_Notes(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE* out)
+void Find_T_Stub_Notes(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, SIDE_SPACING& found)
 {
     if (Program_Variant_Level >= 2 && !g.L_Stub_Option) {
         return;
@@ -182,7 +151,7 @@ void Write_T_Stub_Notes(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE*
     if (h_po > e_o + Width_Given) {
         const double x = h_po - e_o;
         const double y = n > 1 ? (s.Row_Pitch[0] - s.Beam_Profile.t_fo) - x : l_p;
-        upper_missed = T_Stub_Mismatch(g, x, y, "zweiten", "oben", out);
+        upper_missed = T_Stub_Mismatch(g, x, y, false, found);
     }
     if (upper_missed && Program_Variant_Level < 2 && EC3_NAD_Version == 0 && !g.L_Stub_Option) {
         return;
@@ -191,11 +160,11 @@ void Write_T_Stub_Notes(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE*
         const double x = h_pu - e_u;
         const double t = s.Beam_Haunched ? s.Haunch_Flange_Thickness : s.Beam_Profile.t_fu;
         const double y = n > 1 ? (s.Row_Pitch[n - 2] - t) - x : l_p;
-        T_Stub_Mismatch(g, x, y, "vorletzten", "unten", out);
+        T_Stub_Mismatch(g, x, y, true, found);
     }
 }
 
-void Check_Weld_Distances(const JOINT_SIDE& s, std::FILE* out, int show)
+void Find_Weld_Distances(const JOINT_SIDE& s, SIDE_SPACING& found)
 {
     const int n = std::clamp(s.Bolt_Row_Count, 0, Joint_Max_Bolt_Rows);
     if (n < 1) {
@@ -206,7 +175,7 @@ void Check_Weld_Distances(const JOINT_SIDE& s, std::FILE* out, int show)
     const STEEL_PROFILE& b = s.Beam_Profile;
     const double h_po = s.End_Plate_Overhang_Top, h_pu = s.End_Plate_Overhang_Bottom, l_p = s.End_Plate.L;
     const double r_w = s.Fastener.D_p / 2.0;
-    std::string failing;
+    WELD_ROOM_FINDING room;
     if (Fillet(s.Weld_Flange_1)) {
         double e = 0.0;
         for (int i = 0; i < n; ++i) {
@@ -214,9 +183,7 @@ void Check_Weld_Distances(const JOINT_SIDE& s, std::FILE* out, int show)
                                           : (h_po - Leg(s.Weld_Flange_1) - r_w) - y[i];
             e = i == 0 ? d : std::min(e, d);
         }
-        if (e < -Value_Given) {
-            Append(failing, "úe╬\\fl,o╬r = %.1lf mm ¾ 0", e);
-        }
+        room.Upper_Flange = {e < -Value_Given, e};
     }
     if (Fillet(s.Weld_Flange_2)) {
         double e = 0.0;
@@ -226,9 +193,7 @@ void Check_Weld_Distances(const JOINT_SIDE& s, std::FILE* out, int show)
                                                  : (h_pu - Leg(s.Weld_Flange_2) - r_w) - from_bottom;
             e = i == 0 ? d : std::min(e, d);
         }
-        if (e < -Value_Given) {
-            Append(failing, "úe╬\\fl,u╬r = %.1lf mm ¾ 0", e);
-        }
+        room.Lower_Flange = {e < -Value_Given, e};
     }
     const bool between = std::any_of(y, y + n, [&](double r) { return r > h_po && l_p - r > h_pu; });
     if (Fillet(s.Weld_Web) && between) {
@@ -236,24 +201,14 @@ void Check_Weld_Distances(const JOINT_SIDE& s, std::FILE* out, int show)
         if (s.Bolts_per_Row == 4) {
             e -= s.Inner_Bolt_Distance;
         }
-        if (e < -Value_Given) {
-            Append(failing, "úe╬\\w╬r = %.1lf mm ¾ 0", e);
-        }
+        room.Web = {e < -Value_Given, e};
     }
-    if (failing.empty()) {
-        return;
-    }
-    if (show) {
-        PrintMessage("Schraubenabstände zu den Schweißnähten überprüfen !");
-    }
-    if (out != nullptr) {
-        Write_OLI_Text(out, "%sSchraubenabstände zu den Schweißnähten überprüfen (%s) %s\n", OLI_Line_Prefix,
-                       failing.c_str(), Get_Red_Alarm_Mark());
-        Add_OLI_Vertical_Space(Weld_Section_Space_cm);
+    if (room.Upper_Flange.Missed || room.Lower_Flange.Missed || room.Web.Missed) {
+        found.Findings.emplace_back(room);
     }
 }
 
-int Check_Flange_Distances(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FILE* out, int show)
+void Find_Flange_Distances(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, SIDE_SPACING& found)
 {
     const int n = std::clamp(s.Bolt_Row_Count, 0, Joint_Max_Bolt_Rows);
     const double h_po = s.End_Plate_Overhang_Top, h_pu = s.End_Plate_Overhang_Bottom;
@@ -261,7 +216,7 @@ int Check_Flange_Distances(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FI
     const bool below_top = h_po + Value_Given < e_o || (n >= 2 && h_po + Value_Given < e_o + s.Row_Pitch[0]);
     const bool above_bottom = e_u > h_pu + Value_Given || (n >= 2 && s.Row_Pitch[n - 2] + e_u > h_pu + Value_Given);
     if (n < 1 || !below_top || !above_bottom) {
-        return 0;
+        return;
     }
     const bool mitre = g.Joint_Kind == JOINT_FRAME_CORNER && g.Joint_Variant == 3;
     const double theta = mitre ? s.End_Plate_Angle : Right_Angle;
@@ -280,15 +235,7 @@ int Check_Flange_Distances(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FI
         if (p.Distance[i] >= p.Thickness[i] + Value_Given) {
             continue;
         }
-        if (out != nullptr) {
-            Write_OLI_Text(
-                out, "%sAbstand zwischen den Steifen (Flansche) p╬\\st,%d-%d╬r = %.1lf mm ¾ t╬\\st╬r = %.1lf mm %s\n",
-                OLI_Line_Prefix, i + 1, i + 2, p.Distance[i], p.Thickness[i], Get_Red_Alarm_Mark());
-        }
-        if (show) {
-            PrintMessage("Abstand zwischen den Steifen (Flansche) pst,%d-%d = %.1lf mm ¾ %.1lf mm", i + 1, i + 2,
-                         p.Distance[i], p.Thickness[i]);
-        }
+        found.Findings.emplace_back(STIFFENER_GAP_FINDING{i + 1, p.Distance[i], p.Thickness[i]});
         failed = 1;
     }
     if (total < Width_Given) {
@@ -306,9 +253,13 @@ int Check_Flange_Distances(const JOINT_GEOMETRY& g, const JOINT_SIDE& s, std::FI
     }
     const double welds[Max_Cross_Plates] = {};
     const int rows = n;
-    failed |= Check_Bolt_Rows_at_Stiffeners(&rows, s.Row_Pitch, 0.0, p.Count, pitches, first_plate, p.Thickness, welds,
-                                            s.Fastener.D_p, out, show);
-    return failed;
+    // A bolt row at the height of a stiffener or flange is an error.
+    for (const STIFFENER_ROW_FINDING& row : Find_Bolt_Rows_at_Stiffeners(
+             &rows, s.Row_Pitch, 0.0, p.Count, pitches, first_plate, p.Thickness, welds, s.Fastener.D_p)) {
+        found.Findings.emplace_back(row);
+        failed = 1;
+    }
+    found.Failed |= failed;
 }
 
 } // namespace joint_detail

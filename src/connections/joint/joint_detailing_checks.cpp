@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -135,14 +136,17 @@ ROW_LAYOUT Lay_Out_Rows(int rows, const double* row_pitches, double first_row, i
     return l;
 }
 
-void Finding(std::FILE* list, int show, const std::string& line, const std::string& box)
+std::string Bolt_Row_Finding_Text(const STIFFENER_ROW_FINDING& finding)
 {
-    if (list != nullptr) {
-        Write_OLI_Text(list, "%s%s  %s\n", OLI_Line_Prefix, line.c_str(), Get_Not_Ok_Mark());
+    switch (finding.Kind) {
+    case STIFFENER_ROW_FIRST_IN_ZONE:
+        return "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)";
+    case STIFFENER_ROW_SEVERAL_ABOVE:
+        return "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)";
+    case STIFFENER_ROW_IN_ZONE:
+        break;
     }
-    if (show) {
-        PrintMessage("%s", box.c_str());
-    }
+    return "Schraubenreihe " + std::to_string(finding.Row) + " befindet sich in Höhe einer Steife (eines Flanschs)";
 }
 
 } // namespace
@@ -229,26 +233,24 @@ int Check_Web_Plate_Dimensions(const STEEL_PLATE& plate, double a_s, double t_wc
     return result;
 }
 
-int Check_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, double first_row, int stiffeners,
-                                  const double* stiffener_pitches, double first_stiffener, const double* thicknesses,
-                                  const double* welds, double d, std::FILE* list, int show)
+std::vector<STIFFENER_ROW_FINDING> Find_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches,
+                                                                double first_row, int stiffeners,
+                                                                const double* stiffener_pitches, double first_stiffener,
+                                                                const double* thicknesses, const double* welds,
+                                                                double d)
 {
+    std::vector<STIFFENER_ROW_FINDING> found;
     if (rows == nullptr || *rows <= 0) {
-        return 0;
+        return found;
     }
     const ROW_LAYOUT l = Lay_Out_Rows(*rows, row_pitches, first_row, stiffeners, stiffener_pitches, first_stiffener,
                                       thicknesses, welds, d);
-    int found = 0;
     if (l.stiffeners > 0) {
         const double low = l.stiffener[0] - l.half_zone[0], high = l.stiffener[0] + l.half_zone[0];
         if (l.row[0] >= low && l.row[0] <= high) {
-            Finding(list, show, "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs)",
-                    "Die erste Schraubenreihe befindet sich in Höhe einer Steife (eines Flanschs) !");
-            found = 1;
+            found.push_back({STIFFENER_ROW_FIRST_IN_ZONE, 1});
         } else if (l.row[0] < low && l.rows >= 2 && l.row[1] < low) {
-            Finding(list, show, "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs)",
-                    "Es befinden sich mehr als eine Schraubenreihe oberhalb der Steife (des Flanschs) !");
-            found = 1;
+            found.push_back({STIFFENER_ROW_SEVERAL_ABOVE, 0});
         }
     }
     for (int i = 0; i < l.rows; ++i) {
@@ -256,15 +258,39 @@ int Check_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, do
             const double p = l.row[i];
             if (p > l.stiffener[j] - l.half_zone[j] + Position_Tolerance &&
                 p < l.stiffener[j] + l.half_zone[j] - Position_Tolerance) {
-                const std::string line =
-                    "Schraubenreihe " + std::to_string(i + 1) + " befindet sich in Höhe einer Steife (eines Flanschs)";
-                Finding(list, show, line, line + " !");
-                found = 1;
+                found.push_back({STIFFENER_ROW_IN_ZONE, i + 1});
                 break;
             }
         }
     }
     return found;
+}
+
+void Write_Bolt_Row_Finding(const STIFFENER_ROW_FINDING& finding, std::FILE* list)
+{
+    if (list != nullptr) {
+        Write_OLI_Text(list, "%s%s  %s\n", OLI_Line_Prefix, Bolt_Row_Finding_Text(finding).c_str(), Get_Not_Ok_Mark());
+    }
+}
+
+void Show_Bolt_Row_Finding(const STIFFENER_ROW_FINDING& finding)
+{
+    PrintMessage("%s !", Bolt_Row_Finding_Text(finding).c_str());
+}
+
+int Check_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, double first_row, int stiffeners,
+                                  const double* stiffener_pitches, double first_stiffener, const double* thicknesses,
+                                  const double* welds, double d, std::FILE* list, int show)
+{
+    const std::vector<STIFFENER_ROW_FINDING> found = Find_Bolt_Rows_at_Stiffeners(
+        rows, row_pitches, first_row, stiffeners, stiffener_pitches, first_stiffener, thicknesses, welds, d);
+    for (const STIFFENER_ROW_FINDING& finding : found) {
+        Write_Bolt_Row_Finding(finding, list);
+        if (show) {
+            Show_Bolt_Row_Finding(finding);
+        }
+    }
+    return found.empty() ? 0 : 1;
 }
 
 void Limit_Bolt_Rows_to_Last_Stiffener(int* rows, const double* row_pitches, double first_row, int stiffeners,

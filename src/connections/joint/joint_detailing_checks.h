@@ -6,6 +6,7 @@
 #include "standards/materials/steel_plate.h"
 
 #include <cstdio>
+#include <vector>
 
 /// The most bolt rows and stiffeners the row tests take.
 inline constexpr int Detailing_Max_Rows = 20;
@@ -16,9 +17,31 @@ inline constexpr int Detailing_Max_Rows = 20;
 /// only warn as constructive conditions.
 int Check_Web_Plate_Dimensions(const STEEL_PLATE& plate, double a_s, double t_wc, double d_c, double h_wc,
                                const STEEL_MATERIAL* column, int marks, std::FILE* list, int print_all);
-/// 1 when a bolt row lies in the zone of a stiffener or flange (its thickness, half the bolt diameter and its weld
-/// on each side of its centre) or more than one row lies above the first stiffener. Stiffener positions are counted
-/// from the first row's position. Findings go into `list` and, with `show`, into boxes.
+/// What Find_Bolt_Rows_at_Stiffeners finds of the bolt rows.
+enum STIFFENER_ROW_KIND : int
+{
+    STIFFENER_ROW_FIRST_IN_ZONE, ///< the first row lies in the zone of the first stiffener, its edges included
+    STIFFENER_ROW_SEVERAL_ABOVE, ///< more than one row lies above the first stiffener
+    STIFFENER_ROW_IN_ZONE,       ///< the row lies inside the zone of a stiffener
+};
+struct STIFFENER_ROW_FINDING
+{
+    STIFFENER_ROW_KIND Kind = STIFFENER_ROW_IN_ZONE;
+    int Row = 0; ///< from 1, for STIFFENER_ROW_IN_ZONE
+};
+/// The bolt rows that lie in the zone of a stiffener or flange (its thickness, half the bolt diameter and its weld on
+/// each side of its centre), and more than one row above the first stiffener. Stiffener positions are counted from
+/// the first row's position. It prints nothing.
+std::vector<STIFFENER_ROW_FINDING> Find_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches,
+                                                                double first_row, int stiffeners,
+                                                                const double* stiffener_pitches, double first_stiffener,
+                                                                const double* thicknesses, const double* welds,
+                                                                double d);
+/// The line of one finding, with the not-ok mark.
+void Write_Bolt_Row_Finding(const STIFFENER_ROW_FINDING& finding, std::FILE* list);
+/// The box of one finding.
+void Show_Bolt_Row_Finding(const STIFFENER_ROW_FINDING& finding);
+/// 1 when Find_Bolt_Rows_at_Stiffeners finds something; its lines go into `list` and, with `show`, into boxes.
 int Check_Bolt_Rows_at_Stiffeners(const int* rows, const double* row_pitches, double first_row, int stiffeners,
                                   const double* stiffener_pitches, double first_stiffener, const double* thicknesses,
                                   const double* welds, double d, std::FILE* list, int show);

@@ -16,8 +16,7 @@ namespace {
 
 constexpr double Block_Indent = 0.3; // cm
 constexpr double Tiny_Length = 0.001;
-constexpr double Force_Given = 0.1;       // N
-constexpr double Preload_Tolerance = 0.1; // N
+constexpr double Force_Given = 0.1; // N
 /// User bolts above this f_ub count as high-strength bolts of the preloadable set (N/mm²).
 constexpr double HV_F_ub = 700.1;
 constexpr double kN = 0.001;
@@ -220,18 +219,8 @@ void Print_Preload_Part(const FASTENER& f, std::FILE* list, int detail)
     }
     const bool stainless = Is_Stainless_Bolt_Class(f.Grade_Index);
     if (f.Slip_Resistant != 0 && f.F_pC > Force_Given) {
-        const double maximum = Preload_Fp_C(f.F_ub, f.A_s, 0.0, nullptr, 0) + Preload_Tolerance;
         Write_OLI_Text(list, ", gleitfeste Verbindung (kontrolliert vorgespannt)");
-        // The limit is the preload of EN 1993-1-8 (3.7), named by its formula alone: F_p,C names the force the
-        // bolts are tightened to, and one symbol is not given two values in one line.
-        Write_OLI_Text(list,
-                       "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  0.7%sf╬\\ub╬r%sA╬\\s╬r = %.1lf kN",
-                       OLI_Line_Prefix, f.F_pC * kN, Get_Compare_Sign_LE(float(f.F_pC), float(maximum)), OLI_Times_Sign,
-                       OLI_Times_Sign, (maximum - Preload_Tolerance) * kN);
-        if (detail >= 2) {
-            Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", f.F_ub, f.A_s);
-        }
-        Write_OLI_Text(list, "  %s", f.F_pC < maximum ? Get_Purple_Ok_Mark() : Get_Not_Ok_Mark());
+        Write_Given_Preload_Terms(Given_Preload_Terms(f.F_pC, f.F_ub, f.A_s), list, detail);
     } else if (f.Slip_Resistant != 0) {
         Write_OLI_Text(list, ", gleitfeste Verbindung (kontrolliert voll vorgespannt)");
         Write_OLI_Text(list, "\n%sVorspannkraft ", OLI_Line_Prefix);

@@ -11,6 +11,8 @@ constexpr double Preload_Factor = 0.7;
 constexpr double Half = 0.5;
 constexpr double Gamma_Given = 0.001;
 constexpr double kN = 0.001;
+/// A given preload may reach F_p,C within this (N): the value is typed in kN with one decimal.
+constexpr double Given_Preload_Tolerance = 0.1;
 
 } // namespace
 
@@ -41,6 +43,34 @@ double Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, i
     const double F = Preload_Fp_C_Value(f_ub, A_s, gamma_M7);
     Write_Preload_Fp_C(f_ub, A_s, gamma_M7, F, list, detail);
     return F;
+}
+
+GIVEN_PRELOAD_TERMS Given_Preload_Terms(double F_p, double f_ub, double A_s)
+{
+    GIVEN_PRELOAD_TERMS t;
+    t.F_p = F_p;
+    t.F_ub = f_ub;
+    t.A_s = A_s;
+    t.F_p_C = Preload_Fp_C_Value(f_ub, A_s, 0.0);
+    t.Within = F_p < t.F_p_C + Given_Preload_Tolerance;
+    return t;
+}
+
+void Write_Given_Preload_Terms(const GIVEN_PRELOAD_TERMS& t, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    const double limit = t.F_p_C + Given_Preload_Tolerance;
+    // The limit is named by its formula alone: F_p,C names the force the bolts are tightened to, and one symbol is
+    // not given two values in one line.
+    Write_OLI_Text(list, "\n%sVorspannkraft je Schraube F╬\\p,C╬r = %.1lf kN  %s  0.7%sf╬\\ub╬r%sA╬\\s╬r = %.1lf kN",
+                   OLI_Line_Prefix, t.F_p * kN, Get_Compare_Sign_LE(float(t.F_p), float(limit)), OLI_Times_Sign,
+                   OLI_Times_Sign, t.F_p_C * kN);
+    if (detail >= 2) {
+        Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", t.F_ub, t.A_s);
+    }
+    Write_OLI_Text(list, "  %s", t.Within ? Get_Purple_Ok_Mark() : Get_Not_Ok_Mark());
 }
 
 PRELOAD_STAR_TERMS Preload_Star_Terms(double f_yb, double A_s)

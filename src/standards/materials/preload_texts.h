@@ -15,6 +15,21 @@ void Write_Preload_Fp_C(double f_ub, double A_s, double gamma_M7, double F, std:
 /// level 2 the inputs.
 double Preload_Fp_C(double f_ub, double A_s, double gamma_M7, std::FILE* list, int detail);
 
+/// A preload given for the bolts of a slip-resistant connection against the preload of EN 1993-1-8 3.9.1(2),
+/// F_p,C = 0.7 f_ub A_s, which the bolts are not tightened beyond.
+struct GIVEN_PRELOAD_TERMS
+{
+    double F_p = 0.0;             ///< the given preload, N
+    double F_ub = 0.0, A_s = 0.0; ///< N/mm², mm²
+    double F_p_C = 0.0;           ///< 0.7 f_ub A_s, N
+    bool Within = false;          ///< F_p below F_p,C and a tolerance of 0.1 N
+};
+/// The terms of the comparison of the given preload F_p (N); it prints nothing.
+GIVEN_PRELOAD_TERMS Given_Preload_Terms(double F_p, double f_ub, double A_s);
+/// On a new line "Vorspannkraft je Schraube F_p,C = ... kN ≤ 0.7·f_ub·A_s = ... kN", at detail level 2 the inputs,
+/// and the verdict mark.
+void Write_Given_Preload_Terms(const GIVEN_PRELOAD_TERMS& terms, std::FILE* list, int detail);
+
 /// The preload of the German annex, formed before it is printed (N): F_p,C* = 0.7 f_yb A_s ("Regelvorspannkraft") and
 /// half of it, the preload against loosening.
 struct PRELOAD_STAR_TERMS

@@ -7,6 +7,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 namespace joint_test {
 namespace {
@@ -70,16 +71,42 @@ TEST_F(JOINT_DETAILING, A_plate_wider_than_the_clear_web_height_is_the_only_erro
 
 TEST_F(JOINT_DETAILING, Bolt_rows_in_a_stiffener_zone_are_found)
 {
-    // Stiffener 10 mm thick with 5 mm welds, M20: half zone 5 + 10 + 5 = 20 mm around its centre.
+    // Stiffener 10 mm thick with 5 mm welds, M20: half zone 5 + 10 + 5 = 20 mm around its centre. Rows at 0 and 100
+    // below the first row.
     const double t[] = {10.0}, a[] = {5.0};
     const double pitches[] = {100.0};
     int rows = 2;
-    // First stiffener 20 mm below the first row: the row lies on the zone's lower edge.
-    EXPECT_EQ(Check_Bolt_Rows_at_Stiffeners(&rows, pitches, 40.0, 1, nullptr, -20.0, t, a, 20.0, nullptr, 0), 1);
-    // First row above, second below the stiffener: no finding.
-    EXPECT_EQ(Check_Bolt_Rows_at_Stiffeners(&rows, pitches, 40.0, 1, nullptr, 50.0, t, a, 20.0, nullptr, 0), 0);
-    // Two rows above the stiffener.
-    EXPECT_EQ(Check_Bolt_Rows_at_Stiffeners(&rows, pitches, 40.0, 1, nullptr, 150.0, t, a, 20.0, nullptr, 0), 1);
+    struct CASE
+    {
+        const char* what;
+        double first_stiffener;
+        std::vector<STIFFENER_ROW_KIND> kinds;
+    };
+    const CASE cases[] = {
+        {"the first stiffener 20 mm below the first row: the row on the zone's edge",
+         -20.0,
+         {STIFFENER_ROW_FIRST_IN_ZONE}},
+        {"the first row above, the second below the stiffener", 50.0, {}},
+        {"both rows above the stiffener", 150.0, {STIFFENER_ROW_SEVERAL_ABOVE}},
+        {"the second row 10 mm from the stiffener's centre", 110.0, {STIFFENER_ROW_IN_ZONE}},
+    };
+    for (const CASE& c : cases) {
+        const std::vector<STIFFENER_ROW_FINDING> found =
+            Find_Bolt_Rows_at_Stiffeners(&rows, pitches, 40.0, 1, nullptr, c.first_stiffener, t, a, 20.0);
+        ASSERT_EQ(found.size(), c.kinds.size()) << c.what;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            EXPECT_EQ(found[k].Kind, c.kinds[k]) << c.what;
+        }
+        EXPECT_EQ(
+            Check_Bolt_Rows_at_Stiffeners(&rows, pitches, 40.0, 1, nullptr, c.first_stiffener, t, a, 20.0, nullptr, 0),
+            c.kinds.empty() ? 0 : 1)
+            << c.what;
+    }
+    STREAM stream(std::tmpfile());
+    Check_Bolt_Rows_at_Stiffeners(&rows, pitches, 40.0, 1, nullptr, 110.0, t, a, 20.0, stream.get(), 0);
+    const std::string text = Contents_of(stream.get());
+    EXPECT_NE(text.find("Schraubenreihe 2 befindet sich in Höhe einer Steife (eines Flanschs)"), std::string::npos)
+        << text;
     int limited = 2;
     Limit_Bolt_Rows_to_Last_Stiffener(&limited, pitches, 40.0, 1, nullptr, 50.0, t, a, 20.0);
     EXPECT_EQ(limited, 1);

@@ -230,4 +230,30 @@ TEST_F(FASTENER_RESISTANCE, Preload_star_terms)
     EXPECT_NE(text.find("\u00a0=\u00a0154.2\u00a0kN"), std::string::npos) << text;
 }
 
+// A given preload against F_p,C = 0.7 f_ub A_s (EN 1993-1-8 3.9.1(2)) for M20 10.9: 0.7 · 1000 · 244.8 = 171 360 N.
+// It may reach the limit within 0.1 N; beyond it the bolts cannot be tightened to it.
+TEST_F(FASTENER_RESISTANCE, A_given_preload_is_held_against_0_7_f_ub_A_s)
+{
+    struct CASE
+    {
+        double F_p;
+        bool within;
+    };
+    for (const CASE c : {CASE{150000.0, true}, CASE{171360.0, true}, CASE{171360.09, true}, CASE{171360.2, false},
+                         CASE{180000.0, false}}) {
+        const materials_detail::GIVEN_PRELOAD_TERMS t = materials_detail::Given_Preload_Terms(c.F_p, 1000.0, 244.8);
+        EXPECT_NEAR(t.F_p_C, 171360.0, 1e-6);
+        EXPECT_EQ(t.Within, c.within) << c.F_p;
+    }
+    report_test::LIST_CAPTURE list;
+    materials_detail::Write_Given_Preload_Terms(materials_detail::Given_Preload_Terms(180000.0, 1000.0, 244.8),
+                                                list.File(), 2);
+    const std::string text = list.Take();
+    EXPECT_NE(text.find("F╬\\p,C╬r = 180.0 kN  >  0.7"), std::string::npos) << text;
+    EXPECT_NE(text.find("A╬\\s╬r = 171.4 kN,  f╬\\ub╬r = 1000.0 N/mm²,  A╬\\s╬r = 244.8 mm²  " +
+                        std::string(Get_Not_Ok_Mark())),
+              std::string::npos)
+        << text;
+}
+
 } // namespace
