@@ -8,6 +8,7 @@
 // change, computed by Calc_Steel_Temperature (steel_heating.h), stored with Write_Fire_Design. It owns nothing on
 // the heap beyond what its profile owns; copy it with Copy_Fire_Design.
 
+#include "sections/profiles/profile_check.h"
 #include "sections/profiles/steel_profile.h"
 
 #include <cstdio>
@@ -126,12 +127,12 @@ struct FIRE_DESIGN_FINDINGS
     /// A fire curve without a duration: no fire, no fire situation; a temperature of 20 °C would pass every check
     /// of the joint unreduced.
     std::string No_Fire_Duration;
-    std::string No_Section_Factor;       ///< an editor section with neither a section factor nor an exposed perimeter
-    std::string No_Shadow_Factor;        ///< an unprotected editor section with neither shadow factor nor box surface
-    std::string No_Conductivity;         ///< a cladding of a given material without λ_p
-    std::string No_Heat_Capacity;        ///< a cladding of a given material without c_p
-    std::string No_Protection_Thickness; ///< a cladding without thickness
-    STEEL_PROFILE Profile_as_Given;      ///< the section before its check, whose own lines the writer gives
+    std::string No_Section_Factor;        ///< an editor section with neither a section factor nor an exposed perimeter
+    std::string No_Shadow_Factor;         ///< an unprotected editor section with neither shadow factor nor box surface
+    std::string No_Conductivity;          ///< a cladding of a given material without λ_p
+    std::string No_Heat_Capacity;         ///< a cladding of a given material without c_p
+    std::string No_Protection_Thickness;  ///< a cladding without thickness
+    PROFILE_CHECK_FINDINGS Profile_Check; ///< the member's section check, whose lines the writer gives
     bool Valid() const;
 };
 /// Completes and normalises the record in place and says which rules failed; prints nothing. A record whose steel
