@@ -184,7 +184,7 @@ bool Member_Carries_a_Floor(const FIRE_DESIGN& fire)
 
 bool FIRE_DESIGN_FINDINGS::Valid() const
 {
-    if (Profile_Refused)
+    if (Profile_Check.Result != 0)
         return false;
     for (const REFUSED_FIRE_VALUE refused : Refused_Fire_Values) {
         if (!(this->*refused).empty())
@@ -197,7 +197,6 @@ FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& r)
 {
     FIRE_DESIGN_FINDINGS found;
     found.Profile_Check = Find_Profile_Check(r.profile, "");
-    found.Profile_Refused = found.Profile_Check.Result != 0;
     if (r.fire_curve < 0)
         return found;
     // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.

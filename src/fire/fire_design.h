@@ -123,16 +123,16 @@ void Set_Fire_Design_Defaults(FIRE_DESIGN* record);
 /// where the value is taken.
 struct FIRE_DESIGN_FINDINGS
 {
-    bool Profile_Refused = false; ///< the member's section failed its profile check
+    /// The member's section check, whose lines the writer gives; Result 1: the section is refused.
+    PROFILE_CHECK_FINDINGS Profile_Check;
     /// A fire curve without a duration: no fire, no fire situation; a temperature of 20 °C would pass every check
     /// of the joint unreduced.
     std::string No_Fire_Duration;
-    std::string No_Section_Factor;        ///< an editor section with neither a section factor nor an exposed perimeter
-    std::string No_Shadow_Factor;         ///< an unprotected editor section with neither shadow factor nor box surface
-    std::string No_Conductivity;          ///< a cladding of a given material without λ_p
-    std::string No_Heat_Capacity;         ///< a cladding of a given material without c_p
-    std::string No_Protection_Thickness;  ///< a cladding without thickness
-    PROFILE_CHECK_FINDINGS Profile_Check; ///< the member's section check, whose lines the writer gives
+    std::string No_Section_Factor;       ///< an editor section with neither a section factor nor an exposed perimeter
+    std::string No_Shadow_Factor;        ///< an unprotected editor section with neither shadow factor nor box surface
+    std::string No_Conductivity;         ///< a cladding of a given material without λ_p
+    std::string No_Heat_Capacity;        ///< a cladding of a given material without c_p
+    std::string No_Protection_Thickness; ///< a cladding without thickness
     bool Valid() const;
 };
 /// Completes and normalises the record in place and says which rules failed; prints nothing. A record whose steel
