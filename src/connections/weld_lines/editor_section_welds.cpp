@@ -2,6 +2,7 @@
 
 #include "connections/weld_lines/editor_section_welds.h"
 
+#include "geometry/scalar_routines.h"
 #include "host/print/list_directives.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -15,8 +16,6 @@
 
 namespace {
 
-/// Stresses, thicknesses and utilisations at most this count as zero (N/mm², mm, -).
-constexpr double Tiny = 0.001;
 /// kN/cm² to N/mm², cm to mm.
 constexpr double Stress_to_N_mm2 = 10.0;
 constexpr double Length_to_mm = 10.0;
@@ -103,9 +102,9 @@ void Take_Governing(EDITOR_SECTION_WELD_FINDINGS& f, const EDITOR_WELD_POINT& po
         return;
     }
     const double best = f.Governing.U;
-    bool replace = check.failed || point.U > best - Tiny;
-    if (!check.failed && point.U > Tiny && std::fabs(point.U - best) < Tiny) {
-        replace = point.sigma_w > f.Governing.sigma_w + Tiny;
+    bool replace = check.failed || point.U > best - Negligible_Value;
+    if (!check.failed && point.U > Negligible_Value && std::fabs(point.U - best) < Negligible_Value) {
+        replace = point.sigma_w > f.Governing.sigma_w + Negligible_Value;
     }
     if (replace) {
         f.Governing = point;
@@ -133,7 +132,7 @@ void Test_Stress_Points(WELD_LINE_CHECK& rec, EDITOR_SECTION_WELD_FINDINGS& f)
         point.sigma_w = std::sqrt(point.sigma * point.sigma + 3.0 * point.tau * point.tau);
         point.t2 = Length_to_mm * p.t;
         point.a = f.Full_Butt ? point.t2 : point.t2 / 2.0;
-        if (point.sigma_w <= Tiny || point.t2 <= Tiny || point.a <= Tiny) {
+        if (point.sigma_w <= Negligible_Value || point.t2 <= Negligible_Value || point.a <= Negligible_Value) {
             continue;
         }
         rec.U_max = 0.0;
@@ -206,8 +205,10 @@ namespace {
 /// Shares and percentages below this are not mentioned.
 constexpr double Least_Contact_Share = 0.01;
 constexpr double Percent = 100.0;
-/// Layout flags around the point table: keep it with its heading, then back to the report's paragraphs.
-constexpr unsigned Table_Flags = 640, After_Table_Flags = 896;
+/// Layout flags around the point table: a long table may break and repeats its head; after it, tables are kept on
+/// one page again where they fit.
+constexpr unsigned Breaking_Table_Flags = 640;
+constexpr unsigned Kept_Table_Flags = Breaking_Table_Flags | print::FLAG_KEEP_TABLES;
 constexpr int Legend_Style = 3, Text_Style = 4;
 /// Layout of the point table: room kept for its head, the gaps before and after it and the space before the
 /// governing point (cm); its five column ends in characters; the last option word of its head.
@@ -269,7 +270,7 @@ void Write_Point_Table(const WELD_LINE_CHECK& rec, const EDITOR_SECTION_WELD_FIN
     OLI_setYPositionCM(list, print::YPOS_MOVE, Gap_Before_Table);
     Write_Table_Heading(rec, f, list);
     End_OLI_Paragraph(list);
-    OLI_setFlags(list, Table_Flags);
+    OLI_setFlags(list, Breaking_Table_Flags);
     std::fputs("#SHOWTABLE\n0 0 0\n1 1 -1 -1 5", list);
     std::fprintf(list, " 0 0 0 0 0 0 0 %d", Table_Head_Option);
     std::fprintf(list, "\n%.1lf %.1lf %.1lf %.1lf %.1lf\n", Column_Ends[0], Column_Ends[1], Column_Ends[2],
@@ -281,13 +282,13 @@ void Write_Point_Table(const WELD_LINE_CHECK& rec, const EDITOR_SECTION_WELD_FIN
     for (const EDITOR_WELD_POINT& p : f.Points) {
         std::fprintf(list, " %-4d%8.1lf%8.1lf%8.1lf%8.1lf%8.1lf", p.Number, p.y, p.z, p.sigma, p.tau, p.sigma_w);
         std::fprintf(list, "%8.1lf", p.t2);
-        if (p.a > Tiny && p.t2 > Tiny)
+        if (p.a > Negligible_Value && p.t2 > Negligible_Value)
             Write_Table_Utilisation(list, p.U);
         std::fputs("\n", list);
     }
     std::fputs("#END_OF_TEXT\n", list);
     OLI_setYPositionCM(list, print::YPOS_MOVE, Gap_After_Table);
-    OLI_setFlags(list, After_Table_Flags);
+    OLI_setFlags(list, Kept_Table_Flags);
     Set_OLI_Text_Style(Legend_Style);
     Write_OLI_Text(list, "%s", OLI_Line_Prefix);
     Write_OLI_Text(list,
@@ -317,7 +318,7 @@ void Write_Governing_Point(const WELD_LINE_CHECK& rec, const EDITOR_SECTION_WELD
         Write_OLI_Text(list, " [Pkt. %d]", best.Number);
     }
     Write_Result_Tail(rec, best, list);
-    if (best.a > Tiny && best.sigma_w > Tiny && best.t2 > Tiny) {
+    if (best.a > Negligible_Value && best.sigma_w > Negligible_Value && best.t2 > Negligible_Value) {
         Write_Welded_Lap_Joint_Check(f.Governing_Check, list, detail, 0, "w");
     }
 }
