@@ -184,7 +184,7 @@ bool Member_Carries_a_Floor(const FIRE_DESIGN& fire)
 
 bool FIRE_DESIGN_FINDINGS::Valid() const
 {
-    if (Profile_Refused)
+    if (Profile_Check.Result != 0)
         return false;
     for (const REFUSED_FIRE_VALUE refused : Refused_Fire_Values) {
         if (!(this->*refused).empty())
@@ -196,8 +196,7 @@ bool FIRE_DESIGN_FINDINGS::Valid() const
 FIRE_DESIGN_FINDINGS Find_Fire_Design_Errors(FIRE_DESIGN& r)
 {
     FIRE_DESIGN_FINDINGS found;
-    Copy_Profile(&r.profile, &found.Profile_as_Given);
-    found.Profile_Refused = Check_Profile(&r.profile, nullptr, 0, "") != 0;
+    found.Profile_Check = Find_Profile_Check(r.profile, "");
     if (r.fire_curve < 0)
         return found;
     // No fire, no fire situation: a temperature of 20 °C would pass every check of the joint unreduced.
@@ -236,10 +235,7 @@ void Write_Fire_Design_Findings(const FIRE_DESIGN_FINDINGS& found, std::FILE* li
 {
     if (list == nullptr && show == 0)
         return;
-    // The profile check has no findings of its own: it gives its lines when it runs, here on the section as given.
-    STEEL_PROFILE profile;
-    Copy_Profile(&found.Profile_as_Given, &profile);
-    Check_Profile(&profile, list, show, "");
+    Write_Profile_Check(found.Profile_Check, list, show);
     for (const REFUSED_FIRE_VALUE refused : Refused_Fire_Values) {
         const std::string& text = found.*refused;
         if (text.empty())

@@ -8,6 +8,7 @@
 // change, computed by Calc_Steel_Temperature (steel_heating.h), stored with Write_Fire_Design. It owns nothing on
 // the heap beyond what its profile owns; copy it with Copy_Fire_Design.
 
+#include "sections/profiles/profile_check.h"
 #include "sections/profiles/steel_profile.h"
 
 #include <cstdio>
@@ -122,7 +123,8 @@ void Set_Fire_Design_Defaults(FIRE_DESIGN* record);
 /// where the value is taken.
 struct FIRE_DESIGN_FINDINGS
 {
-    bool Profile_Refused = false; ///< the member's section failed its profile check
+    /// The member's section check, whose lines the writer gives; Result 1: the section is refused.
+    PROFILE_CHECK_FINDINGS Profile_Check;
     /// A fire curve without a duration: no fire, no fire situation; a temperature of 20 °C would pass every check
     /// of the joint unreduced.
     std::string No_Fire_Duration;
@@ -131,7 +133,6 @@ struct FIRE_DESIGN_FINDINGS
     std::string No_Conductivity;         ///< a cladding of a given material without λ_p
     std::string No_Heat_Capacity;        ///< a cladding of a given material without c_p
     std::string No_Protection_Thickness; ///< a cladding without thickness
-    STEEL_PROFILE Profile_as_Given;      ///< the section before its check, whose own lines the writer gives
     bool Valid() const;
 };
 /// Completes and normalises the record in place and says which rules failed; prints nothing. A record whose steel

@@ -215,7 +215,7 @@ TEST(FireDesign, ValidationFindsEachFailedRuleByName)
         FIRE_DESIGN validated = d;
         const FIRE_DESIGN_FINDINGS found = Find_Fire_Design_Errors(d);
         EXPECT_FALSE(found.Valid()) << c.What;
-        EXPECT_EQ(found.Profile_Refused, c.Found == nullptr || c.Outline_Missing) << c.What;
+        EXPECT_EQ(found.Profile_Check.Result != 0, c.Found == nullptr || c.Outline_Missing) << c.What;
         for (const WORDS f : all) {
             EXPECT_EQ(found.*f, f == c.Found ? c.Line : "") << c.What;
         }

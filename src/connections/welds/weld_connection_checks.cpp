@@ -375,8 +375,9 @@ int Find_Weld_Connection_Welds(WELD_CONNECTION& c, WELD_CONNECTION_RESULT& r, co
     WELD_LINE_CHECK record = welds.Record;
     if (g.profile.kind == PROFILE_EDITOR) {
         welds.Editor = true;
-        welds.Result =
-            Check_Weld_Line_Section(&record, nullptr, shown.detail, shown.extra, shown.sketches, shown.inter);
+        welds.Editor_Found = Find_Editor_Section_Welds(record); // the record is fresh: no results to clear
+        welds.Result = welds.Editor_Found.Result;
+        welds.Found.Checked = record;
     } else {
         welds.Result = Find_Weld_Line_Section(record, shown, welds.Found);
     }
@@ -391,8 +392,7 @@ void Write_Weld_Connection_Welds(const WELD_CONNECTION_WELDS& welds, const WELD_
     }
     Write_Check_Heading(report.list, "Nachweis der Schweißnähte", report.detail);
     if (welds.Editor) {
-        WELD_LINE_CHECK record = welds.Record;
-        Check_Weld_Line_Section(&record, report.list, report.detail, report.extra, report.sketches, report.inter);
+        Write_Editor_Section_Welds(welds.Found.Checked, welds.Editor_Found, report.list, report.detail, report.inter);
     } else {
         Write_Weld_Line_Section(welds.Found, report);
     }

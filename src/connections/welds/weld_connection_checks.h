@@ -3,6 +3,7 @@
 // as a line cross-section (EN 1993-1-8, 4.5.3). The case's forces stand in its result, which receives the
 // utilisations.
 
+#include "connections/weld_lines/editor_section_welds.h"
 #include "connections/weld_lines/weld_line_section.h"
 #include "connections/welds/weld_connection.h"
 
@@ -41,11 +42,11 @@ int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNEC
 /// What the weld check of a case found, from which its part of the list is written.
 struct WELD_CONNECTION_WELDS
 {
-    bool Tested = false; ///< false for an editor section without a throat: nothing is tested or written
-    /// An editor section, whose check computes and writes in one: its text comes from running it again with the list
-    bool Editor = false;
+    bool Tested = false;    ///< false for an editor section without a throat: nothing is tested or written
+    bool Editor = false;    ///< an editor section: Editor_Found holds its check, Found only the record it left
     WELD_LINE_CHECK Record; ///< the record of the case as filled for the check
     WELD_LINE_FINDINGS Found;
+    EDITOR_SECTION_WELD_FINDINGS Editor_Found;
     int Result = 0; ///< as Check_Weld_Connection_Welds gives it
 };
 /// The weld line check of the case into welds, the result receiving U_welds; keeps what a list with the options of

@@ -296,9 +296,8 @@ WELD_CONNECTION_GEOMETRY_FINDINGS Find_Weld_Connection_Geometry(WELD_CONNECTION_
     }
     f.Plate_Error = Find_Plate_Errors(g.plate, g.common_material != 0 ? Plate_Mask_Common_Steel : Plate_Mask_Own_Steel,
                                       "", f.Plate_Notes) != 0;
-    Copy_Profile(&g.profile, &f.Profile_as_Given);
     f.Profile_Checked = true;
-    f.Profile_Error = Check_Profile(&g.profile, nullptr, 0, "") != 0;
+    f.Profile = Find_Profile_Check(g.profile, "");
     if (g.own_filler_strength == 0) {
         g.f_u_FM = Get_Filler_Metal_Strength(0, g.filler_class, g.f_u_FM);
         f.Filler_from_Class = true;
@@ -329,9 +328,7 @@ void Write_Weld_Connection_Geometry_Findings(const WELD_CONNECTION_GEOMETRY_FIND
     }
     Write_Validation_Notes(f.Plate_Notes, list, show_box);
     if (f.Profile_Checked) {
-        STEEL_PROFILE profile;
-        Copy_Profile(&f.Profile_as_Given, &profile);
-        Check_Profile(&profile, list, show_box, "");
+        Write_Profile_Check(f.Profile, list, show_box);
     }
 }
 

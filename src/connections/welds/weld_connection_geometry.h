@@ -5,6 +5,7 @@
 
 #include "connections/welds/weld_connection.h"
 #include "report/text/validation_notes.h"
+#include "sections/profiles/profile_check.h"
 
 #include <cstdio>
 
@@ -30,8 +31,7 @@ struct WELD_CONNECTION_GEOMETRY_FINDINGS
     VALIDATION_NOTES Plate_Notes; ///< the lines of the plate's check
     bool Plate_Error = false;     ///< reported only: the check goes on
     bool Profile_Checked = false;
-    STEEL_PROFILE Profile_as_Given; ///< before its check, whose own lines the writer gives
-    bool Profile_Error = false;     ///< reported only: the check goes on
+    PROFILE_CHECK_FINDINGS Profile; ///< the profile's check, whose lines the writer gives; an error is reported only
     bool Filler_from_Class = false; ///< f_u,FM taken from the filler class
     bool Slots_Refreshed = false;   ///< a standard shape: its slots follow the profile
     CONNECTION_THROAT_FINDING Throats[Weld_Slot_Count];

@@ -1,10 +1,8 @@
 #include "sections/profiles/profile_check.h"
 
-#include "host/sheets/message_box.h"
-#include "report/text/paragraph_writer.h"
+#include "base/text_format.h"
 #include "report/text/point_group_forces.h"
 #include "report/text/text_records.h"
-#include "report/text/verdict_marks.h"
 #include "sections/profiles/editor_sections.h"
 #include "sections/profiles/general_section_values.h"
 #include "sections/profiles/profile_library.h"
@@ -14,7 +12,9 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
+#include <string>
 
 namespace {
 
@@ -37,13 +37,13 @@ bool Is_I_Type(int type)
     return type == PROFILE_I || type == PROFILE_H || type == PROFILE_DIL || type == PROFILE_S || type == PROFILE_W;
 }
 
-int Report_Error(CHECK_ERROR error, std::FILE* file, int show, const char* label)
+/// The error as a red-marked list line and as a message box, both beginning with the label; 1.
+int Note_Error(CHECK_ERROR error, const char* label, VALIDATION_NOTES& notes)
 {
-    const char* what = error == Error_Profile_Choice ? "Profilauswahl" : "Querschnittsbeschreibung";
-    if (file != nullptr)
-        Write_OLI_Text(file, "%s%sFehler bei der %s %s\n", OLI_Line_Prefix, label, what, Get_Red_Alarm_Mark());
-    if (show != 0)
-        PrintMessage("%sFehler bei der %s", label, what);
+    const std::string text = std::string(label) + "Fehler bei der " +
+                             (error == Error_Profile_Choice ? "Profilauswahl" : "Querschnittsbeschreibung");
+    notes.Add_Line(text, VALIDATION_RED_ALARM);
+    notes.Add_Box(text);
     return 1;
 }
 
@@ -157,37 +157,42 @@ bool Validate_Dimensions(STEEL_PROFILE& p)
     }
 }
 
-/// One weld throat: the butt weld takes half the web; a fillet weld lies between 3 mm and the thinner plate.
-void Limit_Weld_Throat(double& a, int butt_weld, double t_w, double t_f, std::FILE* file, const char* label,
-                       const char* format)
+/// One weld throat: the butt weld takes half the web; a fillet weld lies between 3 mm and the thinner plate. True
+/// when a throat below 3 mm was raised to it, which the list notes.
+bool Limit_Weld_Throat(double& a, int butt_weld, double t_w, double t_f)
 {
     if (butt_weld != 0) {
         a = t_w / 2.0;
-        return;
+        return false;
     }
     if (a <= 0.01)
-        return;
+        return false;
     if (a < Least_Weld_Throat) {
         a = Least_Weld_Throat;
-        if (file != nullptr)
-            Write_OLI_Text(file, format, OLI_Line_Prefix, label, Least_Weld_Throat, Least_Weld_Throat);
-        return;
+        return true;
     }
     if (t_w > 0.1 && t_w < a)
         a = t_w;
     if (t_f > 0.1 && t_f < a)
         a = t_f;
+    return false;
 }
 
-void Limit_Weld_Throats(STEEL_PROFILE& p, std::FILE* file, const char* label)
+void Limit_Weld_Throats(STEEL_PROFILE& p, const char* label, VALIDATION_NOTES& notes)
 {
     const bool welded_type = p.type >= PROFILE_ANGLE && p.type <= PROFILE_HALF_I && p.type != PROFILE_CHS;
     if (p.rolled != 0 || !welded_type)
         return;
-    Limit_Weld_Throat(p.a_o, p.butt_weld_o, p.t_w, p.t_fo, file, label,
-                      "%s%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.\n");
-    Limit_Weld_Throat(p.a_u, p.butt_weld_u, p.t_w, p.t_fu, file, label,
-                      "%s%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt\n");
+    if (Limit_Weld_Throat(p.a_o, p.butt_weld_o, p.t_w, p.t_fo)) {
+        notes.Add_Line(
+            Format_Report_String("%swirksame Nahtdicke a╬\\o╬r < %.1lf mm, wird auf a╬\\o╬r = %.1lf mm gesetzt.", label,
+                                 Least_Weld_Throat, Least_Weld_Throat));
+    }
+    if (Limit_Weld_Throat(p.a_u, p.butt_weld_u, p.t_w, p.t_fu)) {
+        notes.Add_Line(
+            Format_Report_String("%swirksame Nahtdicke a╬\\u╬r < %.1lf mm, wird auf a╬\\u╬r = %.1lf mm gesetzt", label,
+                                 Least_Weld_Throat, Least_Weld_Throat));
+    }
 }
 
 /// The finish a hollow section's name states: its "(k)" cold-formed or "(w)" hot-formed, in either case, blanks
@@ -546,21 +551,16 @@ int Take_Editor_Values(STEEL_PROFILE& p)
     return 0;
 }
 
-} // namespace
-
-int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char* label)
+/// Check_Profile's calculation: validates, normalises and completes the profile and notes what it reports; 0 valid,
+/// 1 on an error.
+int Complete_Profile(STEEL_PROFILE& p, const char* label, VALIDATION_NOTES& notes)
 {
-    if (profile == nullptr)
-        return 0;
-    if (label == nullptr)
-        label = "";
-    STEEL_PROFILE& p = *profile;
     if (p.kind == PROFILE_EDITOR) {
         Clear_Editor_Section_Used_Flags();
         const int result = Take_Editor_Values(p);
         if (result == 0)
             Mark_Editor_Section_Used(p.editor_section.get());
-        const int steel = Check_Steel_Material(&p.steel, Get_Max_Profile_Thickness(&p), file, show, label);
+        const int steel = Find_Steel_Material_Errors(p.steel, Get_Max_Profile_Thickness(&p), label, notes);
         return steel != 0 ? 1 : result;
     }
     if (p.type == PROFILE_DEFAULT)
@@ -572,11 +572,11 @@ int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char*
         compact[Profile_Name_Size - 1] = 0;
         Remove_Blanks(compact);
         if (int(std::strlen(compact)) < Shortest_Library_Name)
-            return Report_Error(Error_Profile_Choice, file, show, label);
+            return Note_Error(Error_Profile_Choice, label, notes);
     }
     if (p.type < 0 || p.type >= Profile_Type_Count || !Validate_Dimensions(p))
-        return Report_Error(Error_Section_Description, file, show, label);
-    Limit_Weld_Throats(p, file, label);
+        return Note_Error(Error_Section_Description, label, notes);
+    Limit_Weld_Throats(p, label, notes);
     Set_Hot_Formed_Flag(p);
 
     double c_o = 0.0, c_u = 0.0, e_o = 0.0, e_u = 0.0;
@@ -600,9 +600,32 @@ int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char*
         Calc_Parametric_General_Values(p);
     Take_Thin_Walled_Values(p);
     Take_Tapered_General_Values(p);
-    const int steel = Check_Steel_Material(&p.steel, Get_Max_Profile_Thickness(&p), file, show, label);
+    const int steel = Find_Steel_Material_Errors(p.steel, Get_Max_Profile_Thickness(&p), label, notes);
     Calc_Elastic_Plastic_Moduli(p);
     return steel != 0 ? 1 : 0;
+}
+
+} // namespace
+
+PROFILE_CHECK_FINDINGS Find_Profile_Check(STEEL_PROFILE& profile, const char* label)
+{
+    PROFILE_CHECK_FINDINGS findings;
+    findings.Result = Complete_Profile(profile, label != nullptr ? label : "", findings.Notes);
+    return findings;
+}
+
+void Write_Profile_Check(const PROFILE_CHECK_FINDINGS& findings, std::FILE* file, int show)
+{
+    Write_Validation_Notes(findings.Notes, file, show);
+}
+
+int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char* label)
+{
+    if (profile == nullptr)
+        return 0;
+    const PROFILE_CHECK_FINDINGS findings = Find_Profile_Check(*profile, label);
+    Write_Profile_Check(findings, file, show);
+    return findings.Result;
 }
 
 double Calc_Profile_Iy(const STEEL_PROFILE* profile)

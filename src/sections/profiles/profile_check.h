@@ -3,6 +3,7 @@
 // a corner rounded with radius r differs from the sharp corner by (1 − π/4)·r², whose centroid lies 0.22337·r from
 // both faces; their own second moments are neglected. Weld legs count in clear dimensions only.
 
+#include "report/text/validation_notes.h"
 #include "sections/profiles/steel_profile.h"
 
 #include <cstdio>
@@ -12,8 +13,25 @@ inline constexpr double Spandrel_Factor = 0.21460183660255172;
 /// Distance of a spandrel's centroid from the two faces of its corner, over r.
 inline constexpr double Spandrel_Centroid = 0.22337;
 
+/// What the check of a profile found: its result and the lines and boxes it reports.
+struct PROFILE_CHECK_FINDINGS
+{
+    int Result = 0; ///< 0 valid, 1 on any error
+    /// In the order found, each beginning with the label: the error of the profile choice or of the section
+    /// description (a red-marked line and a box), the weld throats raised to 3 mm (lines), the errors of the steel
+    /// grade for the thickest plate (lines and boxes).
+    VALIDATION_NOTES Notes;
+};
+
+/// Checks and normalises the profile and computes its section values as Check_Profile does; prints nothing. A null
+/// label means "".
+PROFILE_CHECK_FINDINGS Find_Profile_Check(STEEL_PROFILE& profile, const char* label);
+/// The findings' lines into the list (none without one) and, with show, their message boxes; calculates nothing.
+void Write_Profile_Check(const PROFILE_CHECK_FINDINGS& findings, std::FILE* file, int show);
+
 /// Checks and normalises the profile and computes its section values: 0 valid, 1 on any error (written to the
-/// list with a file, shown with show). Null profile and type 0 of kinds 0 and 1: 0, nothing done.
+/// list with a file, shown with show). Null profile and type 0 of kinds 0 and 1: 0, nothing done. The findings
+/// with their lines written.
 int Check_Profile(STEEL_PROFILE* profile, std::FILE* file, int show, const char* label);
 
 /// Shear area parallel to the web, A_vz; reads the stored A.

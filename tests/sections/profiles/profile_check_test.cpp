@@ -17,6 +17,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -132,6 +134,67 @@ TEST(ProfileCheck, NormalisationsAndErrors)
     // Walls of a hollow section that meet or overlap.
     STEEL_PROFILE box = Parametric(PROFILE_RHS, 100.0, 30.0, 60.0, 10.0);
     EXPECT_EQ(Check_Profile(&box, nullptr, 0, ""), 1);
+}
+
+// The check says what it reports as findings, in the order found, and its writer gives exactly those lines.
+TEST(ProfileCheck, FindingsHoldWhatTheListReports)
+{
+    // Throats of 2 and 1 mm are raised to 3 mm, each with its note; flanges of 90 mm lie beyond the 80 mm of
+    // EN 1993-1-1 Table 3.1 for S235: an error of the steel after all section values were computed,
+    // A = 2·150·90 + (300 − 180)·8 = 27960 mm².
+    STEEL_PROFILE thick = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 90.0);
+    thick.a_o = 2.0;
+    thick.a_u = 1.0;
+    const PROFILE_CHECK_FINDINGS found = Find_Profile_Check(thick, "Träger: ");
+    EXPECT_EQ(found.Result, 1);
+    EXPECT_DOUBLE_EQ(thick.values.A, 27960.0);
+    ASSERT_GE(found.Notes.Notes.size(), 3u);
+    EXPECT_EQ(found.Notes.Notes[0].Text,
+              "Träger: wirksame Nahtdicke a╬\\o╬r < 3.0 mm, wird auf a╬\\o╬r = 3.0 mm gesetzt.");
+    EXPECT_EQ(found.Notes.Notes[1].Text,
+              "Träger: wirksame Nahtdicke a╬\\u╬r < 3.0 mm, wird auf a╬\\u╬r = 3.0 mm gesetzt");
+    EXPECT_NE(found.Notes.Notes[2].Text.find("Dicke t = 90.0 mm > 80 mm"), std::string::npos)
+        << found.Notes.Notes[2].Text;
+
+    char* text = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&text, &size);
+    Write_Profile_Check(found, list, 0);
+    std::fclose(list);
+    const std::string written(text, size);
+    std::free(text);
+    // The findings' lines, in their order.
+    const std::size_t top = written.find(found.Notes.Notes[0].Text + "\n");
+    ASSERT_NE(top, std::string::npos) << written;
+    EXPECT_NE(written.find(found.Notes.Notes[1].Text + "\n", top), std::string::npos) << written;
+
+    // The errors that stop the check: a red-marked line and a box of the same words, nothing computed.
+    struct CASE
+    {
+        const char* what;
+        STEEL_PROFILE profile;
+        const char* words;
+    };
+    STEEL_PROFILE short_name = Parametric(PROFILE_I, 300.0, 8.0, 150.0, 10.0);
+    short_name.kind = PROFILE_LIBRARY;
+    std::strcpy(short_name.name, " I ");
+    const CASE cases[] = {
+        {"a library name of fewer than three characters", short_name, "Fehler bei der Profilauswahl"},
+        {"an I without flanges", Parametric(PROFILE_I, 300.0, 8.0, 150.0, 0.0),
+         "Fehler bei der Querschnittsbeschreibung"},
+    };
+    for (CASE c : cases) {
+        c.profile.values.A = -1.0;
+        const PROFILE_CHECK_FINDINGS refused = Find_Profile_Check(c.profile, nullptr);
+        EXPECT_EQ(refused.Result, 1) << c.what;
+        EXPECT_EQ(c.profile.values.A, -1.0) << c.what;
+        ASSERT_EQ(refused.Notes.Notes.size(), 2u) << c.what;
+        EXPECT_EQ(refused.Notes.Notes[0].Kind, NOTE_LIST_LINE) << c.what;
+        EXPECT_EQ(refused.Notes.Notes[0].Mark, VALIDATION_RED_ALARM) << c.what;
+        EXPECT_EQ(refused.Notes.Notes[0].Text, c.words) << c.what;
+        EXPECT_EQ(refused.Notes.Notes[1].Kind, NOTE_MESSAGE_BOX) << c.what;
+        EXPECT_EQ(refused.Notes.Notes[1].Text, c.words) << c.what;
+    }
 }
 
 // The torsion constant of rolled I sections against the published profile tables (EN 10365 dimensions): the record
