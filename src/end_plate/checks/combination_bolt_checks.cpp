@@ -89,6 +89,7 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
 struct SECTION_SIDE
 {
     int Bolts = 0;
+    std::vector<double> Offsets; ///< mm across the force from k to each bolt taken, nearest first
     double Length = 0.0;
     bool Found = false;
     bool Parted = false;
@@ -122,6 +123,7 @@ SECTION_SIDE Walk_Section_Side(const END_PLATE& joint, const PLATE_EDGES& edges,
         }
         reached = c;
         ++side.Bolts;
+        side.Offsets.push_back(c);
     }
     const double end = edge_from(reached);
     side.Found = end < No_Edge_Distance;
@@ -149,6 +151,13 @@ void Row_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, do
     }
     g.Row_Bolts = 1 + a.Bolts + b.Bolts;
     g.Row_Net_Length = std::max(0.0, a.Length + b.Length - g.Row_Bolts * Net_Hole_Size(joint, i));
+    // The places of the row's holes, in order across the force: b's side walked in the negative sense.
+    g.Row_Offsets.assign(b.Offsets.rbegin(), b.Offsets.rend());
+    for (double& offset : g.Row_Offsets) {
+        offset = -offset;
+    }
+    g.Row_Offsets.push_back(0.0);
+    g.Row_Offsets.insert(g.Row_Offsets.end(), a.Offsets.begin(), a.Offsets.end());
 }
 
 /// The zigzag net sections through bolt i and each bolt j staggered against it (offset along the force by s >= d0

@@ -253,6 +253,41 @@ TEST(CombinationBoltChecks, ABoltNearTheEndEdgeTearsOutBetweenTwoShearFaces)
     EXPECT_NEAR(50000.0 / (308.0 * 235.0 / std::sqrt(3.0)), 1.196, 0.0005);
 }
 
+// Two rows of two M20 10.9 (shank in the shear plane, d0 = 22 mm) on a 10 mm plate of S235, each row e1 from its end
+// edge, the bolts of a row p2 apart and 70 mm from the sides, V_z = 4 T. The row tears out as one block towards the
+// end edge (EN 1993-1-8 3.10.2, Figure 3.8 concentric): two shear faces at its outer holes, the tension face between
+// them, A_nt = (p2 - d0) t, A_nv = 2 (e1 - d0/2) t, A_gv = 2 e1 t, each bolt carrying half the block.
+//   EN 1993-1-8:2005 (3.9), p2 = e1 = 66: A_nt = 440, A_nv = 1100 mm², 440 · 360/1.25 + 1100 · 235/√3 = 126 720 +
+//     149 245 = 275 965 N, 137 983 N a bolt, below bearing 2.5 · 1.0 · 360 · 20 · 10/1.25 = 144 000 N (k1 = 2.5, α_b
+//     = 66/66) and the bolt's own plug 149 245 N: T = 140 kN gives U_b = 1.015, not 0.972.
+//   The later edition, p2 = 2.4 d0 = 52.8, e1 = 60: A_nt = 308, A_nv = 980, A_gv = 1200 mm², 308 · 360/1.25 +
+//     min(1200 · 235, 980 · 360)/(√3 · 1.25) = 88 704 + 130 252 = 218 956 N, 109 478 N a bolt, below the plug
+//     130 252 N, the side block 150 090 N and bearing 2.727 · 360 · 20 · 10/1.25 = 157 091 N: T = 120 kN gives U_b =
+//     1.096, not 0.921.
+TEST(CombinationBoltChecks, ABoltRowTearsOutAsOneBlockTowardsTheEndEdge)
+{
+    struct CASE
+    {
+        int edition;
+        double p2, e1, T, V_eff_per_bolt;
+    };
+    constexpr CASE cases[] = {
+        {0, 66.0, 66.0, 140000.0, 137983.0},
+        {1, 52.8, 60.0, 120000.0, 109478.0},
+    };
+    const int edition = EC3_NAD_Version;
+    for (const CASE& c : cases) {
+        EC3_NAD_Version = c.edition;
+        const double b = c.p2 + 140.0, l = 300.0;
+        const auto joint = Shear_Plate(
+            10.0, b, l, {{70.0, c.e1}, {70.0 + c.p2, c.e1}, {70.0, l - c.e1}, {70.0 + c.p2, l - c.e1}}, 0.0, 4.0 * c.T);
+        ASSERT_EQ(Check_Combination_Bolts(*joint, 0, nullptr, 0), 0);
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, c.T / c.V_eff_per_bolt, 2e-4) << c.edition;
+        EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0) << c.edition;
+    }
+    EC3_NAD_Version = edition;
+}
+
 // HEB 200 on a 270 × 400 × 8 plate of S235, four M20 10.9 bolts 35 mm from the sides and 60 mm from the ends,
 // V_y = 250 kN: 62.5 kN a bolt along the plate's width, e1 = 35, e2 = 60, p1 = 200, p2 = 280 mm: α_b = min(35/66,
 // 200/66 - 1/4, 1000/360, 1) = 0.5303, k1 = 2.5, F_b,Rd = 2.5 · 0.5303 · 360 · 20 · 8 / 1.25 = 61.09 kN, U_b = 62.5
