@@ -145,13 +145,45 @@ void Add_Row_Block(std::vector<BLOCK_FORM>& forms, const BOLTED_BEARING_CONNECTI
                   least_bolts, least_L_nt, L_gv, L_nv, least_bolts);
 }
 
+/// The blocks that the bolt tears out with a run of its row and the bolts ahead of it (Field_Blocks): each bolt of
+/// the block carries its share, the block over its bolts. The one whose share is the least is formed.
+void Add_Field_Block(std::vector<BLOCK_FORM>& forms, const BOLTED_BEARING_CONNECTION& c,
+                     const BEARING_CONNECTION_RULES& rules)
+{
+    BLOCK_FORM least;
+    double least_share = std::numeric_limits<double>::max();
+    const BOLT_FIELD_BLOCK* chosen = nullptr;
+    for (const BOLT_FIELD_BLOCK& block : c.Field_Blocks) {
+        if (block.Bolts < 2) {
+            continue;
+        }
+        const double m = block.Bolts;
+        BLOCK_FORM form = Block_Form(c, rules, "Ausreißen eines Schraubenfelds zum Rand in Kraftrichtung, zentrisch",
+                                     true, block.L_nt / m, block.L_nv / m, block.L_gv / m);
+        const double share = Block_Tearing_Terms(form.Inputs).V_eff_Rd;
+        if (share < least_share) {
+            least_share = share;
+            least = form;
+            chosen = &block;
+        }
+    }
+    if (chosen == nullptr) {
+        return;
+    }
+    BLOCK_FORM& field = forms.emplace_back(least);
+    std::snprintf(field.Faces, sizeof field.Faces,
+                  "%d Schrauben: Zugflächen zwischen den Löchern L╬\\nt╬r = %.1lf mm, Schubflächen zusammen "
+                  "L╬\\gv╬r = %.1lf mm (netto L╬\\nv╬r = %.1lf mm), Anteil je Schraube 1/%d",
+                  chosen->Bolts, chosen->L_nt, chosen->L_gv, chosen->L_nv, chosen->Bolts);
+}
+
 /// The blocks of one bolt line along the force (a bolt alone is a line of one): its end bolt tears out towards the
 /// end edge between two shear faces (a bolt alone also into the hole of a neighbour in its line), the line tears to
 /// the side edge with one shear face and a tension face, and the net section across tears. Without a neighbour beside
 /// the bolt, or with staggered ones only (P2_Staggered: their holes lie off that straight section, EN 1993-1-1
 /// 6.2.2.2), it is the bolt's alone, to both side edges, the far one taken at e2 too (it is at least that far); with
 /// bolts of its row (Row_Bolts) the bolt tears its share of the row's section, and the row tears out as one block
-/// (Add_Row_Block). A zigzag section through a staggered
+/// (Add_Row_Block), also with the bolts ahead of it (Add_Field_Block). A zigzag section through a staggered
 /// neighbour (Staggered_Bolts, EN 1993-1-1 6.2.2.2(4)) tears too, each bolt its share. A face of no length leaves its
 /// block without resistance: it counts as 0.
 std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules,
@@ -186,6 +218,7 @@ std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEA
                       "Ausreißen der Schraubenreihe zu den Nachbarlöchern in Kraftrichtung, zentrisch",
                       std::max(0.0, c.P1 - d0), c.P1);
     }
+    Add_Field_Block(forms, c, rules);
     if (c.E2 > Given) {
         const double L_t = std::max(0.0, c.E2 - 0.5 * d0_across);
         BLOCK_FORM& side =

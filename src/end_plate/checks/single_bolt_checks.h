@@ -62,6 +62,8 @@ struct BOLT_BEARING_GEOMETRY
     /// The places of those holes across the force from the bolt, in order (mm; the bolt's own 0 among them), empty
     /// without bolts of its row: the row tears out as one block too (EN 1993-1-8 3.10.2).
     std::vector<double> Row_Offsets = {};
+    /// The blocks of a run of that row with the bolts ahead of it up to the end edge.
+    std::vector<BOLT_FIELD_BLOCK> Field_Blocks = {};
     /// The zigzag net section through the bolt and a staggered one whose share per bolt is the least: its holes (0:
     /// none), its net length (mm) and its term s²/(4p) of the diagonal (mm, EN 1993-1-1 6.2.2.2(4)).
     int Staggered_Bolts = 0;
