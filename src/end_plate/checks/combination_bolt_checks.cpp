@@ -163,7 +163,8 @@ void Row_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, do
 /// The blocks that bolt i tears out with a run of its row (Row_Offsets) and the bolts ahead of that run up to the
 /// nearer end edge along the force (u_x, u_y): two shear faces along the run's outer holes from the row to the edge,
 /// less the row's half holes and the holes met on them, and the tension faces between the row's holes (EN 1993-1-8
-/// 3.10.2). A run without bolts ahead is the row's own block, formed by the bearing connection.
+/// 3.10.2); every bolt within the block loads it. A run without bolts ahead is the row's own block, formed by the
+/// bearing connection.
 void Field_Blocks(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double ux, double uy, double d0,
                   BOLT_BEARING_GEOMETRY& g)
 {
@@ -191,21 +192,22 @@ void Field_Blocks(const END_PLATE& joint, const PLATE_EDGES& edges, int i, doubl
             if (b <= a || b < k) {
                 continue;
             }
-            int bolts = 0, holes_on_faces = 0;
+            int bolts = 0, ahead = 0, holes_on_faces = 0;
             for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
                 const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
                 const double along = dx * fx + dy * fy, across = -dx * uy + dy * ux;
-                if (along < -0.5 * d0 || along > L || across < x[a] - 0.5 * d0 || across > x[b] + 0.5 * d0) {
+                if (along <= -d0 || along > L || across < x[a] - 0.5 * d0 || across > x[b] + 0.5 * d0) {
                     continue;
                 }
                 ++bolts;
                 if (along >= d0) {
+                    ++ahead;
                     holes_on_faces +=
                         (std::fabs(across - x[a]) < 0.5 * d0 ? 1 : 0) + (std::fabs(across - x[b]) < 0.5 * d0 ? 1 : 0);
                 }
             }
-            if (holes_on_faces == 0) {
-                continue; // no bolt ahead on its faces: the row's own block
+            if (ahead == 0) {
+                continue; // no bolt ahead: the row's own block
             }
             const double L_nv = std::max(0.0, 2.0 * L - d0 - holes_on_faces * d0);
             g.Field_Blocks.push_back({bolts, L_nt, L_nv, 2.0 * L});
