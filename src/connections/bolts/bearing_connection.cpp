@@ -100,12 +100,90 @@ BLOCK_FORM Block_Form(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTI
     return form;
 }
 
+/// A run of the bolt's row (two bolts or more, the bolt among them) tears out as one block: two shear faces of L_nv
+/// (L_gv gross) each at its outer holes, ahead of the row towards the end edge or the holes ahead, and the tension
+/// faces between its holes (EN 1993-1-8 3.10.2, the concentric block of Figure 3.8). Each bolt of the run carries its
+/// share, the resistance over its m bolts, which is the block of all faces over m (both editions' formulas are linear
+/// in the areas). Of the runs, the one whose share is the least is formed; none without bolts of the row.
+void Add_Row_Block(std::vector<BLOCK_FORM>& forms, const BOLTED_BEARING_CONNECTION& c,
+                   const BEARING_CONNECTION_RULES& rules, double d0_across, const char* shape, double L_nv, double L_gv)
+{
+    const std::vector<double>& x = c.Row_Offsets;
+    const auto own = std::find(x.begin(), x.end(), 0.0);
+    if (x.size() < 2 || own == x.end()) {
+        return;
+    }
+    const std::size_t i = std::size_t(own - x.begin());
+    BLOCK_FORM least;
+    double least_share = std::numeric_limits<double>::max();
+    int least_bolts = 0;
+    double least_L_nt = 0.0;
+    for (std::size_t a = 0; a <= i; ++a) {
+        double L_nt = 0.0; // the tension faces between the holes a .. b
+        for (std::size_t b = a; b < x.size(); ++b) {
+            if (b > a) {
+                L_nt += std::max(0.0, x[b] - x[b - 1] - d0_across);
+            }
+            if (b < i || b == a) {
+                continue;
+            }
+            const double m = double(b - a + 1);
+            BLOCK_FORM form = Block_Form(c, rules, shape, true, L_nt / m, 2.0 * L_nv / m, 2.0 * L_gv / m);
+            const double share = Block_Tearing_Terms(form.Inputs).V_eff_Rd;
+            if (share < least_share) {
+                least_share = share;
+                least = form;
+                least_bolts = int(b - a + 1);
+                least_L_nt = L_nt;
+            }
+        }
+    }
+    BLOCK_FORM& row = forms.emplace_back(least);
+    std::snprintf(row.Faces, sizeof row.Faces,
+                  "%d Schrauben: Zugflächen zwischen den Löchern L╬\\nt╬r = %.1lf mm, zwei Schubflächen je "
+                  "L╬\\gv╬r = %.1lf mm (netto je L╬\\nv╬r = %.1lf mm), Anteil je Schraube 1/%d",
+                  least_bolts, least_L_nt, L_gv, L_nv, least_bolts);
+}
+
+/// The blocks that the bolt tears out with a run of its row and the bolts ahead of it (Field_Blocks): each bolt of
+/// the block carries its share, the block over its bolts. The one whose share is the least is formed.
+void Add_Field_Block(std::vector<BLOCK_FORM>& forms, const BOLTED_BEARING_CONNECTION& c,
+                     const BEARING_CONNECTION_RULES& rules)
+{
+    BLOCK_FORM least;
+    double least_share = std::numeric_limits<double>::max();
+    const BOLT_FIELD_BLOCK* chosen = nullptr;
+    for (const BOLT_FIELD_BLOCK& block : c.Field_Blocks) {
+        if (block.Bolts < 2) {
+            continue;
+        }
+        const double m = block.Bolts;
+        BLOCK_FORM form = Block_Form(c, rules, "Ausreißen eines Schraubenfelds zum Rand in Kraftrichtung, zentrisch",
+                                     true, block.L_nt / m, block.L_nv / m, block.L_gv / m);
+        const double share = Block_Tearing_Terms(form.Inputs).V_eff_Rd;
+        if (share < least_share) {
+            least_share = share;
+            least = form;
+            chosen = &block;
+        }
+    }
+    if (chosen == nullptr) {
+        return;
+    }
+    BLOCK_FORM& field = forms.emplace_back(least);
+    std::snprintf(field.Faces, sizeof field.Faces,
+                  "%d Schrauben: Zugflächen zwischen den Löchern L╬\\nt╬r = %.1lf mm, Schubflächen zusammen "
+                  "L╬\\gv╬r = %.1lf mm (netto L╬\\nv╬r = %.1lf mm), Anteil je Schraube 1/%d",
+                  chosen->Bolts, chosen->L_nt, chosen->L_gv, chosen->L_nv, chosen->Bolts);
+}
+
 /// The blocks of one bolt line along the force (a bolt alone is a line of one): its end bolt tears out towards the
 /// end edge between two shear faces (a bolt alone also into the hole of a neighbour in its line), the line tears to
 /// the side edge with one shear face and a tension face, and the net section across tears. Without a neighbour beside
 /// the bolt, or with staggered ones only (P2_Staggered: their holes lie off that straight section, EN 1993-1-1
 /// 6.2.2.2), it is the bolt's alone, to both side edges, the far one taken at e2 too (it is at least that far); with
-/// bolts of its row (Row_Bolts) the bolt tears its share of the row's section. A zigzag section through a staggered
+/// bolts of its row (Row_Bolts) the bolt tears its share of the row's section, and the row tears out as one block
+/// (Add_Row_Block), also with the bolts ahead of it (Add_Field_Block). A zigzag section through a staggered
 /// neighbour (Staggered_Bolts, EN 1993-1-1 6.2.2.2(4)) tears too, each bolt its share. A face of no length leaves its
 /// block without resistance: it counts as 0.
 std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEARING_CONNECTION_RULES& rules,
@@ -133,6 +211,14 @@ std::vector<BLOCK_FORM> Line_Forms(const BOLTED_BEARING_CONNECTION& c, const BEA
                       "%.1lf mm), keine Zugfläche",
                       c.P1, L_p);
     }
+    Add_Row_Block(forms, c, rules, d0_across, "Ausreißen der Schraubenreihe zum Rand in Kraftrichtung, zentrisch", L_nv,
+                  L_gv);
+    if (n1 == 1 && c.P1 > Given) {
+        Add_Row_Block(forms, c, rules, d0_across,
+                      "Ausreißen der Schraubenreihe zu den Nachbarlöchern in Kraftrichtung, zentrisch",
+                      std::max(0.0, c.P1 - d0), c.P1);
+    }
+    Add_Field_Block(forms, c, rules);
     if (c.E2 > Given) {
         const double L_t = std::max(0.0, c.E2 - 0.5 * d0_across);
         BLOCK_FORM& side =

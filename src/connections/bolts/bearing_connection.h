@@ -15,6 +15,14 @@
 #include <cstdio>
 #include <vector>
 
+/// A block of several bolts of the end plate that a bolt tears out with them towards the end edge: its bolts, the net
+/// length of its tension faces and the lengths of its shear faces taken together, net and gross (mm).
+struct BOLT_FIELD_BLOCK
+{
+    int Bolts = 0;
+    double L_nt = 0.0, L_nv = 0.0, L_gv = 0.0;
+};
+
 struct BOLTED_BEARING_CONNECTION
 {
     int Use_Eurocode_Values = 1; ///< γ_M2 from the active national annex
@@ -34,6 +42,13 @@ struct BOLTED_BEARING_CONNECTION
     /// bolts. Set by the end-plate check; not part of the text record.
     int Row_Bolts = 1;
     double Row_Net_Length = 0.0;
+    /// The places of those holes across the force from the bolt, in order (mm; the bolt's own 0 among them), empty
+    /// without bolts of its row: the row, or a run of it, tears out as one block between its holes towards the end
+    /// edge or the holes ahead (EN 1993-1-8 3.10.2). Set by the end-plate check; not part of the text record.
+    std::vector<double> Row_Offsets = {};
+    /// The blocks of a run of the bolt's row with the bolts ahead of it up to the end edge (EN 1993-1-8 3.10.2, a field
+    /// of rows). Set by the end-plate check; not part of the text record.
+    std::vector<BOLT_FIELD_BLOCK> Field_Blocks = {};
     /// The same for the zigzag section through the bolt and a staggered one: its holes (0: none), net length and
     /// term s²/(4p) of the diagonal (mm, EN 1993-1-1 6.2.2.2(4)). Set by the end-plate check; not in the text record.
     int Staggered_Bolts = 0;
@@ -65,7 +80,7 @@ BOLT_HOLE_SIZES Bolt_Hole_Sizes(const FASTENER& fastener);
 struct BLOCK_FORM
 {
     const char* Shape = "";
-    char Faces[192] = {};
+    char Faces[224] = {};
     BLOCK_TEARING_INPUTS Inputs;
     const char* Load_Heading = nullptr; ///< the group's load heading before the formula
     bool Valid = true;                  ///< false: the geometry leaves no such block (it is named, not formed)

@@ -89,6 +89,7 @@ PLATE_EDGES Edges_of(const END_PLATE& joint)
 struct SECTION_SIDE
 {
     int Bolts = 0;
+    std::vector<double> Offsets; ///< mm across the force from k to each bolt taken, nearest first
     double Length = 0.0;
     bool Found = false;
     bool Parted = false;
@@ -122,6 +123,7 @@ SECTION_SIDE Walk_Section_Side(const END_PLATE& joint, const PLATE_EDGES& edges,
         }
         reached = c;
         ++side.Bolts;
+        side.Offsets.push_back(c);
     }
     const double end = edge_from(reached);
     side.Found = end < No_Edge_Distance;
@@ -149,6 +151,68 @@ void Row_Net_Section(const END_PLATE& joint, const PLATE_EDGES& edges, int i, do
     }
     g.Row_Bolts = 1 + a.Bolts + b.Bolts;
     g.Row_Net_Length = std::max(0.0, a.Length + b.Length - g.Row_Bolts * Net_Hole_Size(joint, i));
+    // The places of the row's holes, in order across the force: b's side walked in the negative sense.
+    g.Row_Offsets.assign(b.Offsets.rbegin(), b.Offsets.rend());
+    for (double& offset : g.Row_Offsets) {
+        offset = -offset;
+    }
+    g.Row_Offsets.push_back(0.0);
+    g.Row_Offsets.insert(g.Row_Offsets.end(), a.Offsets.begin(), a.Offsets.end());
+}
+
+/// The blocks that bolt i tears out with a run of its row (Row_Offsets) and the bolts ahead of that run up to the
+/// nearer end edge along the force (u_x, u_y): two shear faces along the run's outer holes from the row to the edge,
+/// less the row's half holes and the holes met on them, and the tension faces between the row's holes (EN 1993-1-8
+/// 3.10.2); every bolt within the block loads it. A run without bolts ahead is the row's own block, formed by the
+/// bearing connection.
+void Field_Blocks(const END_PLATE& joint, const PLATE_EDGES& edges, int i, double ux, double uy, double d0,
+                  BOLT_BEARING_GEOMETRY& g)
+{
+    const std::vector<double>& x = g.Row_Offsets;
+    const auto own = std::find(x.begin(), x.end(), 0.0);
+    if (x.size() < 2 || own == x.end()) {
+        return;
+    }
+    const END_PLATE_BOLT& bolt = joint.Bolts[i];
+    const double forward = Calc_Edge_Distance_in_Sense(edges, bolt.X, bolt.Y, ux, uy);
+    const double backward = Calc_Edge_Distance_in_Sense(edges, bolt.X, bolt.Y, -ux, -uy);
+    const double L = std::min(forward, backward);
+    if (L >= No_Edge_Distance) {
+        return;
+    }
+    const double fx = forward <= backward ? ux : -ux, fy = forward <= backward ? uy : -uy; // towards the end edge
+    const double across_hole = Net_Hole_Size(joint, i);
+    const std::size_t k = std::size_t(own - x.begin());
+    for (std::size_t a = 0; a <= k; ++a) {
+        double L_nt = 0.0;
+        for (std::size_t b = a; b < x.size(); ++b) {
+            if (b > a) {
+                L_nt += std::max(0.0, x[b] - x[b - 1] - across_hole);
+            }
+            if (b <= a || b < k) {
+                continue;
+            }
+            int bolts = 0, ahead = 0, holes_on_faces = 0;
+            for (int j = 0; j < std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts); ++j) {
+                const double dx = joint.Bolts[j].X - bolt.X, dy = joint.Bolts[j].Y - bolt.Y;
+                const double along = dx * fx + dy * fy, across = -dx * uy + dy * ux;
+                if (along <= -d0 || along > L || across < x[a] - 0.5 * d0 || across > x[b] + 0.5 * d0) {
+                    continue;
+                }
+                ++bolts;
+                if (along >= d0) {
+                    ++ahead;
+                    holes_on_faces +=
+                        (std::fabs(across - x[a]) < 0.5 * d0 ? 1 : 0) + (std::fabs(across - x[b]) < 0.5 * d0 ? 1 : 0);
+                }
+            }
+            if (ahead == 0) {
+                continue; // no bolt ahead: the row's own block
+            }
+            const double L_nv = std::max(0.0, 2.0 * L - d0 - holes_on_faces * d0);
+            g.Field_Blocks.push_back({bolts, L_nt, L_nv, 2.0 * L});
+        }
+    }
 }
 
 /// The zigzag net sections through bolt i and each bolt j staggered against it (offset along the force by s >= d0
@@ -224,6 +288,7 @@ BOLT_BEARING_GEOMETRY Bearing_Geometry(const END_PLATE& joint, const PLATE_EDGES
     }
     g.P2_Staggered = staggered && !in_row;
     Row_Net_Section(joint, edges, i, ux, uy, d0, g);
+    Field_Blocks(joint, edges, i, ux, uy, d0, g);
     Staggered_Net_Section(joint, edges, i, ux, uy, d0, g);
     g.E1 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, ux, uy);
     g.E2 = Calc_Edge_Distance_along_Direction(edges, bolt.X, bolt.Y, -uy, ux);

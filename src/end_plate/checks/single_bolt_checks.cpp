@@ -263,6 +263,8 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     setup.P2_Staggered = geometry.P2_Staggered ? 1 : 0;
     setup.Row_Bolts = geometry.Row_Bolts;
     setup.Row_Net_Length = geometry.Row_Net_Length;
+    setup.Row_Offsets = geometry.Row_Offsets;
+    setup.Field_Blocks = geometry.Field_Blocks;
     setup.Staggered_Bolts = geometry.Staggered_Bolts;
     setup.Staggered_Net_Length = geometry.Staggered_Net_Length;
     setup.Staggered_Term = geometry.Staggered_Term;

@@ -17,6 +17,7 @@
 #include "standards/materials/steel_plate.h"
 
 #include <cstdio>
+#include <vector>
 
 /// What every connection of a bolt is built with.
 struct BOLT_CHECK_SETTINGS
@@ -58,6 +59,11 @@ struct BOLT_BEARING_GEOMETRY
     /// edge less their holes; 0 when the section finds no edge.
     int Row_Bolts = 1;
     double Row_Net_Length = 0.0;
+    /// The places of those holes across the force from the bolt, in order (mm; the bolt's own 0 among them), empty
+    /// without bolts of its row: the row tears out as one block too (EN 1993-1-8 3.10.2).
+    std::vector<double> Row_Offsets = {};
+    /// The blocks of a run of that row with the bolts ahead of it up to the end edge.
+    std::vector<BOLT_FIELD_BLOCK> Field_Blocks = {};
     /// The zigzag net section through the bolt and a staggered one whose share per bolt is the least: its holes (0:
     /// none), its net length (mm) and its term s²/(4p) of the diagonal (mm, EN 1993-1-1 6.2.2.2(4)).
     int Staggered_Bolts = 0;

@@ -350,7 +350,8 @@ void Derive_Bolts_in_Use(GEOMETRY_CHECK& check)
     if (fastener_failed) {
         Report_Data_Error(check, "Schrauben", nullptr);
     }
-    for (const std::string& refusal : {Fitted_Bolt_Thread_Refusal(r), Slotted_Hole_Refusal(r)}) {
+    for (const std::string& refusal :
+         {Fitted_Bolt_Thread_Refusal(r), Slotted_Hole_Refusal(r), Countersink_Depth_Refusal(r)}) {
         if (refusal.empty()) {
             continue;
         }

@@ -150,23 +150,54 @@ std::string Fitted_Bolt_Thread_Refusal(const END_PLATE& r)
     return fitted && r.Thread_in_Shear_Plane == 1 ? "Bei Passschrauben liegt der Schaft in der Scherfuge" : "";
 }
 
-std::string Slotted_Hole_Refusal(const END_PLATE& record)
+namespace {
+
+/// The number of the first bolt in use whose fastener shows the fault (1 for the template of uniform bolts), 0 when
+/// none does.
+template <typename FAULT>
+int First_Faulty_Bolt(const END_PLATE& record, FAULT faulty)
 {
-    const auto slotted = [](const FASTENER& f) { return f.Hole_Type > HOLE_OVERSIZE; };
     const bool uniform = record.Uniform_Bolts != 0 || record.Bolt_Arrangement != BOLTS_FREE;
-    int bolt = uniform && slotted(record.Bolt_Template) ? 1 : 0;
-    for (int i = 0; i < std::min(record.Bolt_Count, Max_End_Plate_Bolts) && !uniform && bolt == 0; ++i) {
-        bolt = slotted(record.Bolts[i].Fastener) ? i + 1 : 0;
+    if (uniform) {
+        return faulty(record.Bolt_Template) ? 1 : 0;
     }
+    for (int i = 0; i < std::min(record.Bolt_Count, Max_End_Plate_Bolts); ++i) {
+        if (faulty(record.Bolts[i].Fastener)) {
+            return i + 1;
+        }
+    }
+    return 0;
+}
+
+/// "Schrauben: reason" for the template of uniform bolts, "Schraube n: reason" for a free bolt; empty for none.
+std::string Bolt_Refusal(const END_PLATE& record, int bolt, const char* reason)
+{
     if (bolt == 0) {
         return {};
     }
-    const char* reason = "Langloch in der Stirnplatte nicht nachweisbar: die Querkraft der Schraube kann längs des "
-                         "Langlochs wirken (EN 1993-1-8, Tab. 3.4)";
-    if (uniform) {
+    if (record.Uniform_Bolts != 0 || record.Bolt_Arrangement != BOLTS_FREE) {
         return std::string("Schrauben: ") + reason;
     }
     return "Schraube " + std::to_string(bolt) + ": " + reason;
+}
+
+} // namespace
+
+std::string Slotted_Hole_Refusal(const END_PLATE& record)
+{
+    const auto slotted = [](const FASTENER& f) { return f.Hole_Type > HOLE_OVERSIZE; };
+    return Bolt_Refusal(record, First_Faulty_Bolt(record, slotted),
+                        "Langloch in der Stirnplatte nicht nachweisbar: die Querkraft der Schraube kann längs des "
+                        "Langlochs wirken (EN 1993-1-8, Tab. 3.4)");
+}
+
+std::string Countersink_Depth_Refusal(const END_PLATE& record)
+{
+    constexpr double least_depth = 0.001; // mm: what the field shows as 0.0 is no depth
+    const auto without_depth = [](const FASTENER& f) { return f.Countersunk != 0 && f.T_ks < least_depth; };
+    return Bolt_Refusal(record, First_Faulty_Bolt(record, without_depth),
+                        "Senkschraube ohne Senktiefe des Kopfes: die Lochleibung der Stirnplatte nimmt t - tk,s/2 "
+                        "(EN 1993-1-8, Tab. 3.4)");
 }
 
 double Least_Typed_Joint_Temperature(const END_PLATE& record)

@@ -60,6 +60,10 @@ std::string Fitted_Bolt_Thread_Refusal(const END_PLATE& record);
 /// plate's bolt acts in any direction of the plate, also along the slot, where the bolt bears on nothing
 /// (EN 1993-1-8 Table 3.4 reduces bearing only for slots across the force). The pages offer no slots; a file may.
 std::string Slotted_Hole_Refusal(const END_PLATE& record);
+/// The words for a countersunk bolt (the template, or the first free bolt of its own) without the depth t_k,s of its
+/// countersink: the bearing of the end plate takes t - t_k,s/2 (EN 1993-1-8 Table 3.4), and a depth of 0 would take
+/// the whole thickness of a plate that the head is sunk into.
+std::string Countersink_Depth_Refusal(const END_PLATE& record);
 
 /// °C: the least joint temperature that EN 1993-1-2, D.3 allows for the member's temperature: 0.88 of it at the
 /// bottom flange of a beam carrying a floor (D.3(4)), the member's own temperature without one (D.3(2)).

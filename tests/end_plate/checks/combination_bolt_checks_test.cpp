@@ -76,7 +76,10 @@ std::unique_ptr<END_PLATE> Extended_End_Plate(double V_z, double F_row1, double 
 //     F_b,Rd = k1 α_b f_u d t / γ_M2 with f_u = 360 N/mm², d = 20 mm, t = 20 mm,
 //     limited by the bolt tearing out between two shear faces (EN 1993-1-8:2005 (3.10), γ_M0 = 1): towards the
 //     edge 2 (e1 - d0/2) t f_y/√3, rows 1 and 3: 2 · 29 · 20 · 235/√3 = 157.39 kN (below 174.5 kN of bearing);
-//     row 2 into the hole of row 1: 2 (p1 - d0) t f_y/√3 = 2 · 48 · 20 · 235/√3 = 260.5 kN (bearing 233.4 kN).
+//     row 2 into the hole of row 1: 2 (p1 - d0) t f_y/√3 = 2 · 48 · 20 · 235/√3 = 260.5 kN (bearing 233.4 kN); but
+//     rows 1 and 2 tear out as one block towards the top edge (3.10.2): shear faces along x = 50 and 150 from row 2
+//     to the edge, 2 (110 - 11 - 22) = 154 mm net, the tension face between the holes of row 2, 100 - 22 = 78 mm:
+//     78 · 20 · 360/1.25 + 154 · 20 · 235/√3 = 449.28 + 417.89 = 867.17 kN, 216.79 kN for each of its four bolts.
 TEST(CombinationBoltChecks, HandCalculationOfAnExtendedEndPlate)
 {
     const auto joint = Extended_End_Plate(180000.0, 90000.0, 70000.0);
@@ -93,7 +96,8 @@ TEST(CombinationBoltChecks, HandCalculationOfAnExtendedEndPlate)
     for (int i = 0; i < 6; ++i) {
         const int row = i / 2;
         const double T = w[row] * 180000.0 / w_sum;
-        const double tear_out = row == 1 ? 2.0 * 48.0 * 20.0 * 235.0 / std::sqrt(3.0) : 157386.0;
+        const double field = (78.0 * 20.0 * 360.0 / gamma_M2 + 154.0 * 20.0 * 235.0 / std::sqrt(3.0)) / 4.0;
+        const double tear_out = row == 1 ? field : 157386.0;
         const double F_b_Rd = std::min(2.5 * alpha_b[row] * 360.0 * 20.0 * 20.0 / gamma_M2, tear_out);
         const double u_v = T / F_v_Rd, u_t = F[row] / F_t_Rd;
         const BOLT_VALUES& values = *Get_Bolt_Values(joint->FE_Results, 0, i);
@@ -251,6 +255,66 @@ TEST(CombinationBoltChecks, ABoltNearTheEndEdgeTearsOutBetweenTwoShearFaces)
     }
     EC3_NAD_Version = edition;
     EXPECT_NEAR(50000.0 / (308.0 * 235.0 / std::sqrt(3.0)), 1.196, 0.0005);
+}
+
+// Two rows of two M20 10.9 (shank in the shear plane, d0 = 22 mm) on a 10 mm plate of S235, each row e1 from its end
+// edge, the bolts of a row p2 apart and 70 mm from the sides, V_z = 4 T. The row tears out as one block towards the
+// end edge (EN 1993-1-8 3.10.2, Figure 3.8 concentric): two shear faces at its outer holes, the tension face between
+// them, A_nt = (p2 - d0) t, A_nv = 2 (e1 - d0/2) t, A_gv = 2 e1 t, each bolt carrying half the block.
+//   EN 1993-1-8:2005 (3.9), p2 = e1 = 66: A_nt = 440, A_nv = 1100 mm², 440 · 360/1.25 + 1100 · 235/√3 = 126 720 +
+//     149 245 = 275 965 N, 137 983 N a bolt, below bearing 2.5 · 1.0 · 360 · 20 · 10/1.25 = 144 000 N (k1 = 2.5, α_b
+//     = 66/66) and the bolt's own plug 149 245 N: T = 140 kN gives U_b = 1.015, not 0.972.
+//   The later edition, p2 = 2.4 d0 = 52.8, e1 = 60: A_nt = 308, A_nv = 980, A_gv = 1200 mm², 308 · 360/1.25 +
+//     min(1200 · 235, 980 · 360)/(√3 · 1.25) = 88 704 + 130 252 = 218 956 N, 109 478 N a bolt, below the plug
+//     130 252 N, the side block 150 090 N and bearing 2.727 · 360 · 20 · 10/1.25 = 157 091 N: T = 120 kN gives U_b =
+//     1.096, not 0.921.
+TEST(CombinationBoltChecks, ABoltRowTearsOutAsOneBlockTowardsTheEndEdge)
+{
+    struct CASE
+    {
+        int edition;
+        double p2, e1, T, V_eff_per_bolt;
+    };
+    constexpr CASE cases[] = {
+        {0, 66.0, 66.0, 140000.0, 137983.0},
+        {1, 52.8, 60.0, 120000.0, 109478.0},
+    };
+    const int edition = EC3_NAD_Version;
+    for (const CASE& c : cases) {
+        EC3_NAD_Version = c.edition;
+        const double b = c.p2 + 140.0, l = 300.0;
+        const auto joint = Shear_Plate(
+            10.0, b, l, {{70.0, c.e1}, {70.0 + c.p2, c.e1}, {70.0, l - c.e1}, {70.0 + c.p2, l - c.e1}}, 0.0, 4.0 * c.T);
+        ASSERT_EQ(Check_Combination_Bolts(*joint, 0, nullptr, 0), 0);
+        EXPECT_NEAR(joint->Combination_Results[0].Bearing, c.T / c.V_eff_per_bolt, 2e-4) << c.edition;
+        EXPECT_GT(joint->Combination_Results[0].Bolts, 1.0) << c.edition;
+    }
+    EC3_NAD_Version = edition;
+}
+
+// Two rows of two M20 10.9 near each end of a 192.8 × 400 × 10 plate of S235 (the later edition), 60 and 120 mm from
+// the end edge, p1 = 60, p2 = 2.4 d0 = 52.8 mm, 70 mm from the sides, V_z = 800 kN: T = 100 kN a bolt. The four bolts
+// tear out as one block towards the end edge (EN 1993-1-8 3.10.2): two shear faces along the outer lines from the
+// inner row to the edge, L_gv = 2 · 120 mm, less half a hole at the inner row and the outer row's holes, L_nv = 240 -
+// 22 - 2 · 22 = 174 mm; the tension face between the inner row's holes, 52.8 - 22 = 30.8 mm. V_eff,Rd = 308 · 360/1.25
+// + min(2400 · 235, 1740 · 360)/(√3 · 1.25) = 88 704 + 260 503 = 349 207 N, 87 302 N a bolt: U_b = 1.145. The inner
+// row alone tears into the holes ahead at 107.5 kN a bolt (U_b 0.930), its bolts alone at 126.4 kN, bearing 2.227 ·
+// 360 · 20 · 10/1.25 = 128.3 kN.
+TEST(CombinationBoltChecks, ABoltFieldTearsOutAsOneBlockTowardsTheEndEdge)
+{
+    const int edition = EC3_NAD_Version;
+    EC3_NAD_Version = 1;
+    std::vector<POINT_2D> bolts;
+    for (const double y : {60.0, 120.0, 280.0, 340.0}) {
+        bolts.push_back({70.0, y});
+        bolts.push_back({122.8, y});
+    }
+    const auto joint = Shear_Plate(10.0, 192.8, 400.0, bolts, 0.0, 800000.0);
+    EXPECT_EQ(Check_Combination_Bolts(*joint, 0, nullptr, 0), 0);
+    EC3_NAD_Version = edition;
+    const double V_eff_Rd = 308.0 * 360.0 / 1.25 + std::min(2400.0 * 235.0, 1740.0 * 360.0) / (std::sqrt(3.0) * 1.25);
+    EXPECT_NEAR(joint->Combination_Results[0].Bearing, 100000.0 / (V_eff_Rd / 4.0), 2e-4);
+    EXPECT_NEAR(Get_Bolt_Values(joint->FE_Results, 0, 2)->U_b, 100000.0 / (V_eff_Rd / 4.0), 2e-4); // inner row
 }
 
 // HEB 200 on a 270 × 400 × 8 plate of S235, four M20 10.9 bolts 35 mm from the sides and 60 mm from the ends,

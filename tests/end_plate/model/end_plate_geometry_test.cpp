@@ -183,6 +183,26 @@ TEST_F(END_PLATE_GEOMETRY, ImpossibleJointsAreRefusedWithTheirMessages)
              r.Bolts[2].Fastener.Hole_Extra = 10.0;
          },
          "Schraube 3: Langloch in der Stirnplatte nicht nachweisbar", "Schraube 3: Langloch in der Stirnplatte"},
+        // A countersunk head needs its countersink: bearing takes t - t_k,s/2 (EN 1993-1-8 Table 3.4). With t_k,s = 0
+        // the bolt bore on the whole thickness of the plate its head is sunk into, 20 mm in place of 20 - 6/2 = 17.
+        {"countersunk bolts without a countersink depth",
+         [](END_PLATE& r) {
+             r.Bolt_Template.Countersunk = 1;
+             r.Bolt_Template.T_ks = 0.0;
+         },
+         "Schrauben: Senkschraube ohne Senktiefe des Kopfes", "Schrauben: Senkschraube ohne Senktiefe"},
+        {"a free countersunk bolt without a countersink depth",
+         [](END_PLATE& r) {
+             r.Bolt_Arrangement = BOLTS_FREE;
+             r.Uniform_Bolts = 0;
+             for (int i = 0; i < r.Bolt_Count; ++i) {
+                 Copy_Fastener(&r.Bolt_Template, &r.Bolts[i].Fastener);
+                 r.Bolts[i].Fastener.Countersunk = 1;
+                 r.Bolts[i].Fastener.T_ks = 5.0;
+             }
+             r.Bolts[1].Fastener.T_ks = 0.0;
+         },
+         "Schraube 2: Senkschraube ohne Senktiefe des Kopfes", "Schraube 2: Senkschraube ohne Senktiefe"},
         // Four bolts on a circle of radius 0 all stand on one spot, as the same bolts typed freely: an input
         // error, not a failed FE analysis.
         {"circle of bolts of radius 0",
