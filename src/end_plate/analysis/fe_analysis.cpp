@@ -260,18 +260,85 @@ void Store_Applied_Tension(END_PLATE& ep, int combination, const APPLIED_TENSION
     }
 }
 
-/// The solve of the prepared combination: taken from the solves ahead where one of the same inputs was made from the
-/// same (empty) start states, else made here from the combination's own.
-void Solve_at_Its_Turn(FE_COMBINATION_SOLVE& s, const POSITION_CONTEXT& position)
+/// The first solve of the combination whose load is increased: its solve from no start state, kept until the
+/// combination's pass ends. The check with the list after the search has the inputs of the plain check before it, and
+/// takes this solve in place of a solve from the trials' end states: the list then shows what it shows without the
+/// search (to the bit), and the combination's last solve costs nothing.
+struct FIRST_SOLVE
 {
+    bool Kept = false;
+    FE_COMBINATION_SOLVE Solve; ///< its inputs, solution, applied tension and messages
+};
+
+FIRST_SOLVE& First_Solve()
+{
+    static FIRST_SOLVE first;
+    return first;
+}
+
+/// The kept first solve into the prepared one where both solve the same; false when none such is kept.
+bool Take_First_Solve(FE_COMBINATION_SOLVE& s)
+{
+    const FIRST_SOLVE& first = First_Solve();
+    if (!first.Kept || !Same_FE_Solve_Inputs(first.Solve, s)) {
+        return false;
+    }
+    s.Applied = first.Solve.Applied;
+    s.Messages = first.Solve.Messages;
+    s.Solution = first.Solve.Solution;
+    return true;
+}
+
+/// Whether the solve is the combination's first one of a joint whose load is increased: a search will repeat it.
+bool Is_First_Solve_to_Keep(const END_PLATE& ep, const FE_COMBINATION_SOLVE& s, const FE_START_STATES& starts)
+{
+    const FIRST_SOLVE& first = First_Solve();
+    return ep.Load_Increase != 0 && starts.Kept.empty() && !(first.Kept && first.Solve.Combination == s.Combination);
+}
+
+/// Keeps the combination's first solve; an aborted solve is no solution, and working files that could not be written
+/// may be written at the next try.
+void Keep_First_Solve(const FE_COMBINATION_SOLVE& s)
+{
+    if (s.Solution.Code < 0 || s.Solution.Code == FE_RESULT_WRITE_FAILED) {
+        return;
+    }
+    FIRST_SOLVE& first = First_Solve();
+    first.Solve = s;
+    first.Solve.Starts = FE_START_STATES{}; // the combination's own states stay with it alone
+    first.Kept = true;
+}
+
+void Forget_First_Solve()
+{
+    First_Solve() = FIRST_SOLVE{};
+}
+
+/// The solve of the prepared combination: the combination's kept first solve where it has the same inputs; else taken
+/// from the solves ahead where one of the same inputs was made from the same (empty) start states, else made here
+/// from the combination's own. A first solve to keep gives its messages once it has ended, as a solve ahead does, so
+/// that the repetition that takes it can give them again.
+void Solve_at_Its_Turn(const END_PLATE& ep, FE_COMBINATION_SOLVE& s, const POSITION_CONTEXT& position)
+{
+    if (Take_First_Solve(s)) {
+        Report_FE_Solve_Messages(s.Messages);
+        return;
+    }
     FE_START_STATES& starts = Start_States()[s.Combination];
+    const bool keep = Is_First_Solve_to_Keep(ep, s, starts);
     if (starts.Kept.empty() && Take_FE_Solve_Ahead(s)) {
         Report_FE_Solve_Messages(s.Messages);
     } else {
         s.Starts = std::move(starts);
-        Solve_FE_Combination(s, FE_Working_Base(position.File_Number), false);
+        Solve_FE_Combination(s, FE_Working_Base(position.File_Number), keep);
+        if (keep) {
+            Report_FE_Solve_Messages(s.Messages);
+        }
     }
     starts = std::move(s.Starts);
+    if (keep) {
+        Keep_First_Solve(s);
+    }
 }
 
 /// The found solve into the record: 0 analysed, 1 failed, or the negative abort code.
@@ -311,11 +378,15 @@ bool Any_Bolt_Preloaded(const END_PLATE& ep)
 void Forget_FE_Start_States()
 {
     Start_States().clear();
+    Forget_First_Solve();
 }
 
 void Forget_FE_Start_States(int combination)
 {
     Start_States().erase(combination);
+    if (First_Solve().Kept && First_Solve().Solve.Combination == combination) {
+        Forget_First_Solve();
+    }
 }
 
 int Is_Plastic_Analysis(const END_PLATE& end_plate)
@@ -408,7 +479,7 @@ int Run_End_Plate_FE_Analysis(int first, int last, END_PLATE& ep, int combinatio
         // combination again and again, and must not count on past the last.
         FE_Progress_Combination = combination;
         Advance_FE_Progress_Combination();
-        Solve_at_Its_Turn(solve, position);
+        Solve_at_Its_Turn(ep, solve, position);
         if (code_out != nullptr) {
             *code_out = solve.Solution.Code;
         }

@@ -12,6 +12,7 @@
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "host/system/environment.h"
+#include "plate_fe/solver/progress.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_library.h"
 #include "support/test_paths.h"
@@ -25,7 +26,9 @@
 #include <cstring>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -205,6 +208,47 @@ TEST_F(CombinationCheck, LoadIncreaseFactorBracketsTheLimit)
     ASSERT_EQ(Scale_and_Check_Combination(*joint, 0, &first, &progress, 0, 0, 1.1 * found.Factor, &U, &status), 0);
     EXPECT_GT(U, 1.0);
     joint->Combinations[0] = before;
+}
+
+TEST_F(CombinationCheck, TheCheckAfterALoadIncreaseSearchTakesThePlainChecksSolve)
+{
+    // The check of the list after the search has the plain check's loads: it takes the plain check's solve, so that
+    // the list shows the combination's figures as they are without the search, and solves nothing of its own.
+    joint->Plastic_Bolts = 0;
+    joint->Load_Increase = 1;
+    int iterations = 0;
+    FE_PROGRESS_CALLBACKS counting;
+    counting.Report_Iteration = [&iterations](int) { ++iterations; };
+    Set_FE_Thread_Progress_Callbacks(&counting);
+    // The first check of a calculation, which keeps no snapshot from which a later check could take its results.
+    int first = 1, progress = 0;
+    const int plain = Check_Load_Combination(*joint, 0, &first, &progress, 0, 0, nullptr, 0);
+    Set_FE_Thread_Progress_Callbacks(nullptr);
+    ASSERT_EQ(plain, 0);
+    ASSERT_GT(iterations, 0);
+    const COMBINATION_RESULT before = joint->Combination_Results[0];
+    const std::span<const BOLT_VALUES> bolts = Combination_Bolt_Values(joint->FE_Results, 0);
+    const std::vector<BOLT_VALUES> bolts_before(bolts.begin(), bolts.end());
+    ASSERT_EQ(Find_Load_Increase_Factor(*joint, 0, plain), 0);
+    ASSERT_GT(joint->Load_Increase_Results[0].Factor, 1.0);
+    ASSERT_NE(joint->Combination_Results[0].Plate_Stress, before.Plate_Stress); // the last trial's
+
+    iterations = 0;
+    Set_FE_Thread_Progress_Callbacks(&counting);
+    const int again = Check_Load_Combination(*joint, 0, &first, &progress, 0, 0, nullptr, 0);
+    Set_FE_Thread_Progress_Callbacks(nullptr);
+    ASSERT_EQ(again, plain);
+    EXPECT_EQ(iterations, 0);
+    const COMBINATION_RESULT& after = joint->Combination_Results[0];
+    EXPECT_EQ(after.Plate_Stress, before.Plate_Stress);
+    EXPECT_EQ(after.Contact_Pressure, before.Contact_Pressure);
+    EXPECT_EQ(after.Bolts, before.Bolts);
+    EXPECT_EQ(after.Total, before.Total);
+    const std::span<const BOLT_VALUES> bolts_after = Combination_Bolt_Values(joint->FE_Results, 0);
+    ASSERT_EQ(bolts_after.size(), bolts_before.size());
+    for (std::size_t i = 0; i < bolts_before.size(); ++i) {
+        EXPECT_EQ(bolts_after[i].F_t, bolts_before[i].F_t) << i;
+    }
 }
 
 } // namespace
