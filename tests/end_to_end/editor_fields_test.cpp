@@ -105,6 +105,37 @@ TEST_F(EDITOR_FIELDS, TypingIntoACellReplacesTheValueItShows)
         << data.substr(first, 120);
 }
 
+// "neu" under the loads table appends a fifth combination, and what is typed next goes into it: 10, Tab, 20, Tab,
+// 30 and Return fill N, M_y and V_z of the new row. Before, no field was open: the keys went past the unit list
+// into the first combination, whose N became 30 kN.
+TEST_F(EDITOR_FIELDS, TheRowThatNeuAppendsIsTypedIntoAtOnce)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
+    constexpr int Append_X = 75, Append_Y = 304; // "neu" below the four combinations of the example
+    editor.Click(Append_X, Append_Y);
+    for (const char* value : {"10", "20"}) {
+        editor.Type(value);
+        editor.Key("Tab");
+    }
+    editor.Type("30");
+    editor.Key("Return");
+    display.Screenshot(Screenshot_Path("appended_row_typed"));
+    editor.Key("Escape"); // ends the walk into the next cell
+    ASSERT_NO_FATAL_FAILURE(Save_and_End(editor));
+    // Stored in N and N mm: N, V_z, M_y, V_y, M_z, M_x.
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    EXPECT_NE(data.find(" 0.000000 110000.000000 140000000.000000 0.000000 0.000000 0.000000"), std::string::npos)
+        << "the first combination is kept";
+    EXPECT_NE(data.find(" 10000.000000 30000.000000 20000000.000000 0.000000 0.000000 0.000000"), std::string::npos)
+        << data;
+}
+
 // Tab from t_p opens b_p with its value selected; a click into it, where the caret would fall inside "200.0", and
 // "230" replace the value. A plate of 222 m typed next is refused: the plate stays 230 mm wide.
 TEST_F(EDITOR_FIELDS, AClickIntoTheFieldThatTabOpenedStillReplacesItsValue)
