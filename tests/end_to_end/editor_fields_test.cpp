@@ -105,6 +105,129 @@ TEST_F(EDITOR_FIELDS, TypingIntoACellReplacesTheValueItShows)
         << data.substr(first, 120);
 }
 
+/// How a typed value is left.
+enum class LEAVE
+{
+    Tab,
+    Shift_Tab,
+    Return,
+    Click_on_Field, ///< a click into another field of the page
+    Click_on_Tab,   ///< a click on another tab of the register
+    Save_Button,    ///< "sichern" on the toolbar
+    Preview_Button, ///< the preview on the toolbar, closed by Escape
+    Escape          ///< drops what was typed
+};
+
+// One value typed into a field of each kind on every page that takes values, each left another way, then saved and
+// ended: the file holds every value typed, and not the one dropped by Escape. Stored in mm, s and N (mm).
+TEST_F(EDITOR_FIELDS, EveryWayOfLeavingAFieldKeepsWhatWasTyped)
+{
+    struct TYPED
+    {
+        int Tab;
+        int X, Y;
+        const char* Text;
+        LEAVE Leave;
+    };
+    constexpr int Standards = 0, Fire = 4;
+    const TYPED typed[] = {
+        {Display_Position_of_End_Plate, Plate_Field_X, Plate_Thickness_Y, "27", LEAVE::Tab},
+        {Display_Position_of_End_Plate, Plate_Field_X, Plate_Width_Y, "333", LEAVE::Escape},
+        {Standards, 233, 407, "6,5", LEAVE::Shift_Tab},                      // weld throat a, decimal comma
+        {Display_Position_of_Loads, 396, 220, "50", LEAVE::Return},          // M_z of the first combination
+        {Fire, 293, 185, "45", LEAVE::Click_on_Field},                       // fire duration t, min
+        {Standards, 220, 269, "Probe7", LEAVE::Click_on_Tab},                // the steel's name, a text field
+        {Display_Position_of_End_Plate, 521, 224, "55", LEAVE::Save_Button}, // e_links
+        {Display_Position_of_Loads, 680, 242, "Zz", LEAVE::Preview_Button},  // the second combination's name
+    };
+    constexpr int Other_Field_X = 293, Other_Field_Y = 249; // A_m/V on the fire page
+    constexpr int Save_Button_X = Width - 356 + 225 + 21, Preview_Button_X = Width - 356 + 90 + 21;
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    for (const TYPED& t : typed) {
+        editor.Click(Tab_X(t.Tab), Tab_Y);
+        editor.Click(t.X, t.Y);
+        editor.Type(t.Text);
+        switch (t.Leave) {
+        case LEAVE::Tab:
+        case LEAVE::Shift_Tab:
+        case LEAVE::Return:
+            editor.Key(t.Leave == LEAVE::Tab ? "Tab" : t.Leave == LEAVE::Shift_Tab ? "shift+Tab" : "Return");
+            editor.Key("Escape"); // ends the walk in the field it opened
+            break;
+        case LEAVE::Click_on_Field:
+            editor.Click(Other_Field_X, Other_Field_Y);
+            editor.Key("Escape");
+            break;
+        case LEAVE::Click_on_Tab:
+            editor.Click(Tab_X(Display_Position_of_End_Plate), Tab_Y);
+            break;
+        case LEAVE::Save_Button:
+            editor.Click(Save_Button_X, Toolbar_Y);
+            editor.Click(Width / 2, Height - 10); // off the toolbar, so that it reports the command
+            editor.Key("Return");                 // closes the note "gesichert"
+            break;
+        case LEAVE::Preview_Button:
+            editor.Click(Preview_Button_X, Toolbar_Y);
+            display.Wait_for_Still();
+            editor.Key("Escape");
+            break;
+        case LEAVE::Escape:
+            editor.Key("Escape");
+            break;
+        }
+    }
+    display.Screenshot(Screenshot_Path("every_way_of_leaving_a_field"));
+    ASSERT_NO_FATAL_FAILURE(Save_and_End(editor));
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    for (const char* expected : {
+             " 27.000000 200.000000 460.000000",                    // t_p typed, b_p kept
+             " 0 6.500000 0.000000",                                // a
+             " 140000000.000000 0.000000 50000000.000000 0.000000", // M_y kept, V_y, M_z
+             " 2700.000000",                                        // t = 45 min
+             "Probe7~",                                             // the name
+             " 2 4 55.000000 40.000000",                            // n_x, n_y, e_links, e_oben
+             "Zz~",                                                 // the combination's name
+         }) {
+        EXPECT_NE(data.find(expected), std::string::npos) << expected;
+    }
+}
+
+// "neu" under the loads table appends a fifth combination, and what is typed next goes into it: 10, Tab, 20, Tab,
+// 30 and Return fill N, M_y and V_z of the new row. Before, no field was open: the keys went past the unit list
+// into the first combination, whose N became 30 kN.
+TEST_F(EDITOR_FIELDS, TheRowThatNeuAppendsIsTypedIntoAtOnce)
+{
+    const fs::path frames = Scratch.Path() / "frames";
+    fs::create_directories(frames);
+    EDITOR_DISPLAY display(Width + Desktop_Margin, Height + Desktop_Margin, frames);
+    ASSERT_TRUE(display.Running()) << "Xvfb did not start";
+    EDITOR_RUN editor = Start_Editor(display, Key, 1, Environment);
+    ASSERT_TRUE(editor.Wait_for_Window()) << "no editor window appeared";
+    editor.Click(Tab_X(Display_Position_of_Loads), Tab_Y);
+    constexpr int Append_X = 75, Append_Y = 304; // "neu" below the four combinations of the example
+    editor.Click(Append_X, Append_Y);
+    for (const char* value : {"10", "20"}) {
+        editor.Type(value);
+        editor.Key("Tab");
+    }
+    editor.Type("30");
+    editor.Key("Return");
+    display.Screenshot(Screenshot_Path("appended_row_typed"));
+    editor.Key("Escape"); // ends the walk into the next cell
+    ASSERT_NO_FATAL_FAILURE(Save_and_End(editor));
+    // Stored in N and N mm: N, V_z, M_y, V_y, M_z, M_x.
+    const std::string data = test_support::Read_File(Key + "_01.INP");
+    EXPECT_NE(data.find(" 0.000000 110000.000000 140000000.000000 0.000000 0.000000 0.000000"), std::string::npos)
+        << "the first combination is kept";
+    EXPECT_NE(data.find(" 10000.000000 30000.000000 20000000.000000 0.000000 0.000000 0.000000"), std::string::npos)
+        << data;
+}
+
 // Tab from t_p opens b_p with its value selected; a click into it, where the caret would fall inside "200.0", and
 // "230" replace the value. A plate of 222 m typed next is refused: the plate stays 230 mm wide.
 TEST_F(EDITOR_FIELDS, AClickIntoTheFieldThatTabOpenedStillReplacesItsValue)

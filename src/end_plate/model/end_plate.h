@@ -358,6 +358,9 @@ struct END_PLATE
     /// Derived by the geometry check: an edge distance or pitch above the maximum of EN 1993-1-8, Table 3.3.
     int Spacing_Maximum_Exceeded = 0;
     SPACING_EXCESS Spacing_Excess; ///< derived with it: the first maximum exceeded
+    /// Derived by the geometry check: a point of the placed profile lies off the plate, which the check refuses
+    /// ("Teile des Profils liegen außerhalb der Stirnplatte"); the page draws the profile red at once.
+    int Profile_Off_Plate = 0;
 
     int Combination_Count = 1; ///< at least 1
     int Loads_Unit = LOADS_KN_KNM;

@@ -355,6 +355,7 @@ void Check_Profile_and_Openings(GEOMETRY_CHECK& check)
     END_PLATE& r = check.Record;
     const bool editor = r.Profile.kind == PROFILE_EDITOR;
     const bool hollow = Is_Hollow_Profile(r.Profile) != 0;
+    r.Profile_Off_Plate = 0;
     for (int i = 0; i < check.Profile.Count(); ++i) {
         if (Is_Inside(check.Plate, check.Profile.X[i], check.Profile.Y[i], Point_Tolerance) == 0) {
             const int error = check.Error;
@@ -362,6 +363,8 @@ void Check_Profile_and_Openings(GEOMETRY_CHECK& check)
                               "Teile des Profils liegen außerhalb der Stirnplatte");
             if (r.Cut_Out != 0 && (hollow || editor)) {
                 check.Error = error; // the opening decides
+            } else {
+                r.Profile_Off_Plate = 1;
             }
             break;
         }

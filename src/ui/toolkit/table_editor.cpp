@@ -173,6 +173,9 @@ int Apply_Row_Symbols(TABLE_EDITOR& t)
         node.Data = t.Has_New_Row ? t.New_Row.Data : std::vector<unsigned char>(static_cast<std::size_t>(t.Row_Size));
         t.Rows.push_back(std::move(node));
         ++t.Row_Count;
+        // The new row is typed into at once: its first cell opens once the page shows the row.
+        const int row_y = t.Y + (t.Row_Count - 1) * t.Row_Height;
+        Open_Field_after_Rebuild(t.Area, t.X1, row_y, t.X2, row_y + t.Row_Height);
         return TABLE_ROWS_CHANGED;
     }
     return -1;

@@ -195,6 +195,7 @@ void Release_View_Area(int area_index)
     area->Spare_Items.clear();
     area->Walk_Stops_at_Change = 0;
     area->Walk_Resumes_After = nullptr;
+    area->Walk_Opens_Box = false;
     area->Walk_Last_Stop = nullptr;
     area->Key_Note.clear();
     area->Handle = View_Area_Free;

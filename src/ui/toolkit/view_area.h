@@ -181,6 +181,9 @@ struct SCROLLABLE_VIEW_AREA
     int Walk_Resumes_Value = 0;  ///< a radio button's own value: its group shares one variable
     int Walk_Resume_Step = 0;    ///< WALK_STEP of the waiting walk
     int Walk_Resumes_Index = -1; ///< the stop's place in the walk, for a stop whose variable the rebuild replaced
+    /// A box in content coordinates whose first stop opens once the area is built anew (Open_Field_after_Rebuild).
+    bool Walk_Opens_Box = false;
+    int Walk_Box_X1 = 0, Walk_Box_Y1 = 0, Walk_Box_X2 = 0, Walk_Box_Y2 = 0;
     /// The stop a walk or click touched last, by its variable (and a radio button's own value): a Tab with no field
     /// open goes on from there.
     const void* Walk_Last_Stop = nullptr;
@@ -314,6 +317,9 @@ int Edit_View_Area(int area);
 void Set_View_Area_Walk_Stops_at_Change(int area, int on);
 bool Field_Walk_Waits(int area);
 int Continue_Field_Walk(int area);
+/// Once the area is built anew, Continue_Field_Walk opens the first stop (in the walk's order) whose place lies in
+/// the box, in content coordinates: a table's appended row is typed into at once, as a user expects after "neu".
+void Open_Field_after_Rebuild(int area, int x1, int y1, int x2, int y2);
 /// The walk by Tab, Shift+Tab and Enter goes through the fields, choice lists, check boxes and radio buttons of an
 /// area in reading order: the page's columns one after the other, each by its rows from the top and a row from the
 /// left; it wraps at either end and passes over inactive items. A page whose blocks stand side by side names the

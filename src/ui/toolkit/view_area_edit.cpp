@@ -653,12 +653,47 @@ void Set_View_Area_Walk_Stops_at_Change(int area_index, int on)
 bool Field_Walk_Waits(int area_index)
 {
     const SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
-    return area && area->Walk_Resumes_After != nullptr;
+    return area && (area->Walk_Resumes_After != nullptr || area->Walk_Opens_Box);
 }
+
+void Open_Field_after_Rebuild(int area_index, int x1, int y1, int x2, int y2)
+{
+    if (SCROLLABLE_VIEW_AREA* area = View_Area(area_index)) {
+        area->Walk_Opens_Box = true;
+        area->Walk_Box_X1 = x1;
+        area->Walk_Box_Y1 = y1;
+        area->Walk_Box_X2 = x2;
+        area->Walk_Box_Y2 = y2;
+    }
+}
+
+namespace {
+
+/// The first active stop of the walk whose place lies in the box that Open_Field_after_Rebuild left, -1 for none.
+int First_Stop_in_Box(SCROLLABLE_VIEW_AREA& area)
+{
+    const std::vector<ITEM_ITERATOR> order = Walk_Order(area);
+    const auto at = std::find_if(order.begin(), order.end(), [&](ITEM_ITERATOR it) {
+        return Item_Active(*it) &&
+               Inside(it->X1, it->Y1, area.Walk_Box_X1, area.Walk_Box_Y1, area.Walk_Box_X2, area.Walk_Box_Y2);
+    });
+    return at == order.end() ? -1 : static_cast<int>(at - order.begin());
+}
+
+} // namespace
 
 int Continue_Field_Walk(int area_index)
 {
     SCROLLABLE_VIEW_AREA* area = View_Area(area_index);
+    if (area && std::exchange(area->Walk_Opens_Box, false)) {
+        const int index = First_Stop_in_Box(*area);
+        if (index < 0) {
+            return 0;
+        }
+        Walk_from(area_index, *area, index, WALK_STEP::Stay);
+        Redraw(*area, area_index);
+        return 1;
+    }
     if (!area || area->Walk_Resumes_After == nullptr) {
         return 0;
     }

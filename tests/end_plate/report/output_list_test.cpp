@@ -2,6 +2,8 @@
 // of the detail pass, and the calculation without a list.
 
 #include "base/base_path.h"
+#include "end_plate/analysis/fe_progress.h"
+#include "end_plate/checks/result_snapshot.h"
 #include "end_plate/model/end_plate_fixture.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/report/joint_findings.h"
@@ -522,15 +524,22 @@ class OUTPUT_LIST_ON_SCREEN : public OUTPUT_LIST
     void SetUp() override
     {
         OUTPUT_LIST::SetUp();
+        // The abort is asked while the plate is analysed: results of the same joint kept from a calculation before
+        // would be taken over without an analysis, and with it without the question.
+        Reset_End_Plate(&Saved_End_Plate);
+        Abort_Poll_Before = Get_FE_Abort_Callback();
         Begin_Input_Script();
         Batch_Mode = 0;
     }
     void TearDown() override
     {
         Batch_Mode = 1;
+        // The check of a combination on a screen installs the abort question as the solver's poll.
+        Set_FE_Abort_Callback(Abort_Poll_Before);
         End_Input_Script();
         OUTPUT_LIST::TearDown();
     }
+    FE_ABORT_CALLBACK Abort_Poll_Before = nullptr;
 };
 
 TEST_F(OUTPUT_LIST_ON_SCREEN, A_User_Abort_Leaves_the_Results_Unusable)

@@ -135,13 +135,25 @@ TEST(TYPESET_MEMORY, ALongDetailedReportStaysWithinTheBudgetInTimeLinearInItsPag
     /// The time per page of the long list over that of the short one (1 when linear; the short one carries the
     /// start-up and its fonts).
     constexpr double Most_Time_Ratio = 1.4;
+    /// Runs of each list, taken in turn: a busy machine only ever adds time (a process beside it takes the cache and
+    /// the memory bus), so the least time of a few runs is the list's own, and the ratio compares like with like.
+    constexpr int Runs = 3;
     const test_support::SCRATCH_DIR scratch;
-    const TYPESET_RUN short_run =
-        Typeset_in_Child(Write_Detailed_Report(scratch, Short_Report), scratch.File("kurz.pdf"));
-    const TYPESET_RUN long_run =
-        Typeset_in_Child(Write_Detailed_Report(scratch, Long_Report), scratch.File("lang.pdf"));
-    ASSERT_TRUE(short_run.Written);
-    ASSERT_TRUE(long_run.Written);
+    const std::string short_list = Write_Detailed_Report(scratch, Short_Report);
+    const std::string long_list = Write_Detailed_Report(scratch, Long_Report);
+    TYPESET_RUN short_run, long_run;
+    for (int run = 0; run < Runs; ++run) {
+        const TYPESET_RUN short_now = Typeset_in_Child(short_list, scratch.File("kurz.pdf"));
+        const TYPESET_RUN long_now = Typeset_in_Child(long_list, scratch.File("lang.pdf"));
+        ASSERT_TRUE(short_now.Written);
+        ASSERT_TRUE(long_now.Written);
+        if (run == 0 || short_now.CPU_Seconds < short_run.CPU_Seconds) {
+            short_run = short_now;
+        }
+        if (run == 0 || long_now.CPU_Seconds < long_run.CPU_Seconds) {
+            long_run = long_now;
+        }
+    }
     ASSERT_GT(long_run.Pages, 8 * short_run.Pages);
 
     EXPECT_LT(long_run.Peak_MB, Budget_MB);

@@ -301,15 +301,30 @@ SECTION_AXES Section_Axes_on_Screen(const END_PLATE& r)
     return {y_axis, y_axis + 90.0 * Degrees};
 }
 
-PLATE_SCREEN Fit_Plate_Screen(const END_PLATE& r, double scale, int x1, int y1, int x2, int y2)
+PLATE_SCREEN Fit_Plate_Screen(const END_PLATE& r, double scale, int x1, int y1, int x2, int y2, DRAWN_BOLTS bolts)
 {
+    // The box in plate coordinates (mm) that must be seen: the plate, and with the bolts every washer ring, so that
+    // a bolt placed off the plate is drawn (red) where it lies and not beyond the rectangle.
+    double left = 0.0, top = 0.0, right = r.Plate.B, bottom = r.Plate.L;
+    if (bolts == DRAWN_BOLTS::Shown) {
+        for (int i = 0; i < std::clamp(r.Bolt_Count, 0, Max_End_Plate_Bolts); ++i) {
+            const END_PLATE_BOLT& bolt = r.Bolts[i];
+            const double reach = 0.5 * std::max(bolt.Fastener.D_p, bolt.Fastener.E_corner);
+            if (std::isfinite(bolt.X) && std::isfinite(bolt.Y) && std::isfinite(reach)) {
+                left = std::min(left, bolt.X - reach);
+                top = std::min(top, bolt.Y - reach);
+                right = std::max(right, bolt.X + reach);
+                bottom = std::max(bottom, bolt.Y + reach);
+            }
+        }
+    }
+    const double width = right - left, height = bottom - top;
     double s = scale;
     if (r.Plate.B > 0.0 && r.Plate.L > 0.0) {
-        s = std::min({s, (x2 - x1) / r.Plate.B, (y2 - y1) / r.Plate.L});
+        s = std::min({s, (x2 - x1) / width, (y2 - y1) / height});
     }
-    const int B = Px(r.Plate.B, s), L = Px(r.Plate.L, s);
-    return {B <= x2 - x1 ? (x1 + x2) / 2 - Px(0.5 * r.Plate.B, s) : x1,
-            L <= y2 - y1 ? (y1 + y2) / 2 - Px(0.5 * r.Plate.L, s) : y1, s};
+    return {Px(width, s) <= x2 - x1 ? (x1 + x2) / 2 - Px(0.5 * (left + right), s) : x1 - Px(left, s),
+            Px(height, s) <= y2 - y1 ? (y1 + y2) / 2 - Px(0.5 * (top + bottom), s) : y1 - Px(top, s), s};
 }
 
 void Draw_Plate_with_Section(const END_PLATE& r, const PLATE_SCREEN& screen, int x1, int y1, int x2, int y2, bool mesh)
@@ -334,7 +349,7 @@ void Draw_End_Plate_Item(int x1, int y1, int x2, int y2, void* record)
     Convert_Joint_from_Sheet_Units(&r);
     // The scale was set when the page was laid out; a plate grown since (a field left by Tab, the page not yet
     // rebuilt) is drawn smaller so that it still fits its rectangle.
-    const PLATE_SCREEN screen = Fit_Plate_Screen(r, Drawing_Scale, x1, y1, x2, y2);
+    const PLATE_SCREEN screen = Fit_Plate_Screen(r, Drawing_Scale, x1, y1, x2, y2, DRAWN_BOLTS::Shown);
     Draw_Plate_with_Section(r, screen, x1, y1, x2, y2, r.Draw_FE_Mesh != 0);
     if (r.Draw_Centroid) {
         Draw_Centroid_Marks(r, screen, x2, y2);

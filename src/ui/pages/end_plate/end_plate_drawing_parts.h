@@ -34,8 +34,15 @@ PROFILE_EXTENT Profile_Contour_Extent(const END_PLATE& record);
 /// The beam's section at its place on the plate; the plate shows through the inside of a hollow section.
 void Draw_Section(const END_PLATE& record, const PLATE_SCREEN& screen);
 
-/// The plate's screen frame in the rectangle: centred, at the scale, or smaller where the plate would not fit.
-PLATE_SCREEN Fit_Plate_Screen(const END_PLATE& record, double scale, int x1, int y1, int x2, int y2);
+/// Whether a drawing shows the bolts, whose places then belong to what must fit.
+enum class DRAWN_BOLTS
+{
+    None,
+    Shown
+};
+/// The plate's screen frame in the rectangle: centred, at the scale, or smaller where the plate (and, when they are
+/// drawn, the bolts, also those placed off the plate) would not fit.
+PLATE_SCREEN Fit_Plate_Screen(const END_PLATE& record, double scale, int x1, int y1, int x2, int y2, DRAWN_BOLTS bolts);
 /// The rectangle's background, the plate (with its FE mesh when asked), an editor section's cut-out and the beam's
 /// section: the joint as the drawings show it, without bolts and marks.
 void Draw_Plate_with_Section(const END_PLATE& record, const PLATE_SCREEN& screen, int x1, int y1, int x2, int y2,

@@ -138,7 +138,7 @@ CONTOUR Cut_Out_Opening(const END_PLATE& r, const CONTOUR& inner)
 /// The wall of a hollow section as one ring, so that the plate (and its mesh) shows through the inside; a plate
 /// cut out inside the section shows the background in the opening.
 void Draw_Hollow_Section(const std::vector<SCREEN_POINT>& outer, std::vector<SCREEN_POINT> inner,
-                         const std::vector<SCREEN_POINT>& opening)
+                         const std::vector<SCREEN_POINT>& opening, int outline)
 {
     if ((Signed_Area(outer) > 0.0) == (Signed_Area(inner) > 0.0)) {
         std::reverse(inner.begin(), inner.end());
@@ -152,7 +152,7 @@ void Draw_Hollow_Section(const std::vector<SCREEN_POINT>& outer, std::vector<SCR
     ring.insert(ring.end(), inner.begin(), inner.end());
     ring.push_back(inner.front());
     Draw_Screen_Points(ring, GUI_Colour_Table.light_violet, -1);
-    Draw_Screen_Points(outer, -1, BLACK_CI);
+    Draw_Screen_Points(outer, -1, outline);
     Draw_Screen_Points(inner, -1, BLACK_CI);
 }
 
@@ -190,10 +190,13 @@ void Draw_Section(const END_PLATE& r, const PLATE_SCREEN& screen)
     const std::vector<SCREEN_POINT> outline = Placed(outer, centroid.Cx, centroid.Cy, centre, screen.S);
     const bool hollow = r.Profile.type == PROFILE_RHS || r.Profile.type == PROFILE_CHS;
     const CONTOUR inner = hollow ? Contour_of(r, 1) : CONTOUR{};
+    // A profile that the check refuses as reaching off the plate is outlined in red, as a refused bolt is.
+    const int outline_colour = r.Profile_Off_Plate != 0 ? GUI_Colour_Table.red : BLACK_CI;
     if (inner.Y.size() >= 3) {
         Draw_Hollow_Section(outline, Placed(inner, centroid.Cx, centroid.Cy, centre, screen.S),
-                            Placed(Cut_Out_Opening(r, inner), centroid.Cx, centroid.Cy, centre, screen.S));
+                            Placed(Cut_Out_Opening(r, inner), centroid.Cx, centroid.Cy, centre, screen.S),
+                            outline_colour);
     } else {
-        Draw_Screen_Points(outline, GUI_Colour_Table.light_violet, BLACK_CI);
+        Draw_Screen_Points(outline, GUI_Colour_Table.light_violet, outline_colour);
     }
 }

@@ -149,7 +149,7 @@ void Draw_Loads_Picture_Item(int x1, int y1, int x2, int y2, void* record)
         return;
     }
     const double s = std::min((ix2 - ix1) / ext_x, (iy2 - iy1) / ext_y);
-    const PLATE_SCREEN screen = Fit_Plate_Screen(r, s, ix1, iy1, ix2, iy2);
+    const PLATE_SCREEN screen = Fit_Plate_Screen(r, s, ix1, iy1, ix2, iy2, DRAWN_BOLTS::None);
     Draw_Plate_with_Section(r, screen, x1, y1, x2, y2, false);
     const SCREEN_POINT centroid = screen.Point(r.Centroid_On_Plate_X, r.Centroid_On_Plate_Y);
     const VECTOR c{static_cast<double>(centroid.X), static_cast<double>(centroid.Y)};

@@ -294,9 +294,65 @@ TEST_F(END_PLATE_DRAWING, BoltsOnTheProfileAreRedAsSoonAsTheyArePlaced)
     EXPECT_EQ(lines[0], "Schraube 1: auf dem Profil");
 }
 
+// IPE 300 on 200 × 400 mm, 2 × 2 M20 at e = 20 mm and p_y = 500 mm: the second row's centres lie at y = 520 mm,
+// 120 mm below the plate. Laid out for the plate, 300 × 600 px gives 1.5 px/mm, and that row would sit at 780 px,
+// beyond the rectangle. The drawing takes the bolts' washers into its box (down to 520 + 18.5 mm), so that both
+// refused bolts show in red inside the rectangle.
+TEST_F(END_PLATE_DRAWING, BoltsPlacedOffThePlateAreDrawnInsideTheRectangle)
+{
+    ASSERT_EQ(Set_Library_Profile(&Record.Profile, "IPE300"), 0);
+    Record.Plate.B = 200.0;
+    Record.Plate.L = 400.0;
+    Record.Bolt_Arrangement = BOLTS_REGULAR;
+    Record.Distribute_Evenly = 0;
+    Record.Check_Bolt_Spacing = 0;
+    Record.Draw_Bolts_Marked = 1;
+    Sheet_Bolts_X = Sheet_Bolts_Y = 2.0;
+    Record.Bolt_Template.Size_Index = BOLT_M20;
+    Record.Edge_Left = Record.Edge_Top = 20.0;
+    Record.Spacing_X[0] = 160.0;
+    Record.Spacing_Y[0] = 500.0;
+    Commit();
+    ASSERT_EQ(Record.Bolt_Count, 4);
+    ASSERT_NEAR(Record.Bolts[3].Y, 520.0, 1e-9);
+    EXPECT_GT(Draw_and_Count(300, 600, GUI_Colour_Table.pale_red), 200);
+    EXPECT_GT(Draw_and_Count(300, 600, GUI_Colour_Table.pale_green), 200) << "the bolts on the plate stay drawn";
+    Screenshot("end_plate_drawing_bolts_off_the_plate");
+}
+
 } // namespace
 
 namespace {
+
+// IPE 300 on 200 × 460 mm: upright it lies on the plate; turned by 45° its flange tips reach 0.5·(300 + 150)/√2 ≈
+// 159 mm either side of the centroid across the plate, beyond the plate's half width of 100 mm. The check refuses
+// that, and the drawing outlines the profile in red as soon as it is turned.
+TEST_F(END_PLATE_DRAWING, AProfileReachingOffThePlateIsOutlinedInRed)
+{
+    ASSERT_EQ(Set_Library_Profile(&Record.Profile, "IPE300"), 0);
+    Record.Plate.B = 200.0;
+    Record.Plate.L = 460.0;
+    Record.Bolt_Arrangement = BOLTS_FREE;
+    Record.Bolt_Count = 0;
+    // The outline is drawn smoothed: its pixels are counted as red by their hue, not by the exact colour.
+    const auto reddish = [&] {
+        Compute_Drawing_Scale(&Record, 300, 600);
+        Draw_End_Plate_Item(X1, Y1, X1 + 300, Y1 + Drawing_Height + 20, &Record);
+        const SCREEN_PIXELS pixels = Copy_Screen_Pixels(X1, Y1, X1 + 300, Y1 + Drawing_Height + 20);
+        return std::count_if(pixels.Pixels.begin(), pixels.Pixels.end(), [](unsigned int pixel) {
+            const int r = (pixel >> 16) & 0xFF, g = (pixel >> 8) & 0xFF, b = pixel & 0xFF;
+            return r > 180 && g < 120 && b < 120;
+        });
+    };
+    Commit();
+    EXPECT_EQ(Record.Profile_Off_Plate, 0);
+    EXPECT_EQ(reddish(), 0);
+    Record.Rotation = 45.0;
+    Commit();
+    EXPECT_EQ(Record.Profile_Off_Plate, 1);
+    EXPECT_GT(reddish(), 300);
+    Screenshot("end_plate_drawing_profile_off_the_plate");
+}
 
 // The check places each bolt by its washer (d_p) against plate and profile: the drawing shows that ring for a bolt
 // with one washer as for one with two, so that it does not vanish when a change makes the check take one washer.
