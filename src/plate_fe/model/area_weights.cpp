@@ -352,6 +352,31 @@ SMOOTHING_STENCIL Make_Smoothing_Stencil(double sigma, double dx, double dy)
     return s;
 }
 
+SMOOTHING_STENCIL Make_Gauge_Stencil(double length, double dx, double dy)
+{
+    // ∫ exp(−x²/2σ²) dx = σ√(2π): this σ gives a line of concentrated values the weight of a box of the length.
+    // The weights are the Gaussian at the points themselves: the mean over a cell would widen it by the cell
+    // (a variance of h²/12 more, 1 % less for a hinge on elements of a fifth of the length). Sampled at h ≤ σ the
+    // sums are those of the integrals to far below 1e-6, and 4σ holds all but 1e-4 of the weight.
+    constexpr double SIGMA_PER_LENGTH = 0.3989422804014327; // 1/√(2π)
+    constexpr double REACH_PER_SIGMA = 4.0;
+    const double sigma = SIGMA_PER_LENGTH * length, reach = REACH_PER_SIGMA * sigma;
+    SMOOTHING_STENCIL s;
+    s.Reach_X = int(std::floor(reach / dx));
+    s.Reach_Y = int(std::floor(reach / dy));
+    const int width_y = 2 * s.Reach_Y + 1;
+    s.Weight.assign(std::size_t(2 * s.Reach_X + 1) * std::size_t(width_y), 0.0);
+    const double k = -0.5 / (sigma * sigma);
+    for (int a = -s.Reach_X; a <= s.Reach_X; ++a) {
+        for (int b = -s.Reach_Y; b <= s.Reach_Y; ++b) {
+            const double r2 = (a * dx) * (a * dx) + (b * dy) * (b * dy);
+            s.Weight[std::size_t(a + s.Reach_X) * std::size_t(width_y) + std::size_t(b + s.Reach_Y)] =
+                r2 <= reach * reach ? std::exp(k * r2) : 0.0;
+        }
+    }
+    return s;
+}
+
 namespace {
 
 /// A positive weight of the stencil with its offset in items of the grid.
