@@ -151,14 +151,14 @@ void Average_Edge_Strain_over_Thickness(FE_RUN& run)
     if (run.Material.Thickness <= 0.0) {
         return;
     }
-    const SMOOTHING_STENCIL stencil = Make_Gauge_Stencil(run.Material.Thickness, run.Mesh.Dx, run.Mesh.Dy);
     std::vector<char> active(run.Mesh.Node_Count);
-    std::vector<double> strain(run.Mesh.Node_Count), unused(run.Mesh.Node_Count, 0.0);
+    std::vector<double> strain(run.Mesh.Node_Count);
     for (int n = 0; n < run.Mesh.Node_Count; ++n) {
         active[n] = run.Mesh.Active_Elements[n] >= 1 ? 1 : 0;
         strain[n] = run.Plastic[n].Edge_Strain;
     }
-    Smooth_Grid_Vectors_Gauss(stencil, run.Mesh.Ndx + 1, run.Mesh.Ndy + 1, active, strain, unused);
+    Average_Grid_Values_over_Length(run.Material.Thickness, run.Mesh.Dx, run.Mesh.Dy, run.Mesh.Ndx + 1,
+                                    run.Mesh.Ndy + 1, active, strain);
     for (int n = 0; n < run.Mesh.Node_Count; ++n) {
         if (active[n] != 0) {
             run.Plastic[n].Edge_Strain = strain[n];

@@ -98,18 +98,18 @@ MESH_READING Reading_of(END_PLATE& joint)
 // The plate yields elastic-perfectly plastic, and its strain gathers at the heel of the angle, where the two legs'
 // line loads meet: the strain of a node there read 26.4, 42.8, 51.4, 63.4 and 67.2 per mille on elements of 5, 3.3,
 // 2.5, 2.0 and 1.6 mm (U_p 0.53 to 1.34 as the mesh was refined), and had no limit. Averaged over a gauge length of
-// the plate's thickness it reads 8.20, 9.49, 8.71, 8.81 and 9.02 per mille: about 8.9 converged, well below the
-// plastic moment utilisation, which governs U_p: 0.8176 at 2.0 mm and 0.8147 at 1.6 mm (0.816 converged); the
-// largest bolt force 81.27 and 81.22 kN. The automatic mesh (84 x 86 elements, 3.0 x 2.9 mm) must read these within
-// 1 %, and never more than 1 % low.
+// the plate's thickness it reads 8.43, 9.61, 8.76, 8.83 and 9.02 per mille, and 8.89 at 1.25 mm: about 8.9
+// converged, well below the plastic moment utilisation, which governs U_p: 0.8176, 0.8147 and 0.8190 at 2.0, 1.6 and
+// 1.25 mm (0.817 converged); the largest bolt force 81.27, 81.22 and 81.29 kN. The automatic mesh (84 x 86
+// elements, 3.0 x 2.9 mm) must read these within 1 %, and never more than 1 % low.
 TEST_F(PLASTIC_PLATE_MESH, TheAutomaticMeshReadsTheConvergedPlateAndBoltsAndTheStrainHasALimit)
 {
-    constexpr double Converged_U_p = 0.816, Converged_F_t = 81.25, Converged_Eps_pl = 8.9;
+    constexpr double Converged_U_p = 0.817, Converged_F_t = 81.26, Converged_Eps_pl = 8.9;
     constexpr double Within = 0.01;
     const MESH_READING automatic = Reading_of(*Angle_Joint(Default_Joint(), 0));
     EXPECT_NEAR(automatic.U_p, Converged_U_p, Within * Converged_U_p);
     EXPECT_NEAR(automatic.F_t, Converged_F_t, Within * Converged_F_t);
-    // Not governing here, the strain of the automatic mesh reads 3.5 % below the converged one (8.59 per mille).
+    // Not governing here, the strain of the automatic mesh reads 2.5 % below the converged one (8.67 per mille).
     EXPECT_NEAR(automatic.Eps_pl, Converged_Eps_pl, 0.05 * Converged_Eps_pl);
     // The 2.0 mm mesh, on which a node's strain read 63.4 per mille.
     const MESH_READING fine = Reading_of(*Angle_Joint(Default_Joint(), 125));
