@@ -715,10 +715,10 @@ void Build_Thin_Plate_Joint(END_PLATE& record, double element, int check_mode = 
 // 1 %, in the elastic and in the plastic analysis. A thin plate with small bolts once got elements of 7 mm and its
 // tension bolts 34.72 kN against 35.58 kN (-2.5 %; an 8 mm plate with M12 on another beam -5.9 %): the coarse mesh
 // stiffens the plate between bolt and flange and takes away the prying. Elements of half the plate's thickness (4 mm)
-// still read the bolts up to 2.7 % low on some joints; they are now at most a fifth of it, 2.5 mm at least. Of the
-// plastic plate the utilisation of its plastic moments converges (0.875, 0.876 and 0.878 at its automatic 2.5 x
-// 1.96 mm, at 2.0 and at 1.6 mm), but not its edge strain, which gathers in one row of elements at a yield line
-// (0.887, 0.839, 0.904): the plastic plate is compared by the former.
+// still read the bolts up to 2.7 % low on some joints; they are now at most a fifth of it, 2.5 mm at least. The
+// plastic plate is compared by its whole utilisation, the edge strain included: the strain of a node, which gathers
+// in one row of elements at a yield line, did not converge (0.887, 0.839, 0.904 at its automatic 2.5 x 1.96 mm, at
+// 2.0 and at 1.6 mm, beside plastic moments of 0.875, 0.876 and 0.878); averaged over the plate's thickness it does.
 TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
 {
     const SCRATCH_DIR scratch;
@@ -739,7 +739,7 @@ TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
             Build_Thin_Plate_Joint(*joint, element, mode);
             const COMBINATION_RESULT r = Results_of(*joint).at(0);
             EXPECT_EQ(r.Error, 0) << "check mode " << mode << ", " << element << " mm";
-            return VALUES{mode == CHECK_MODE_PLASTIC ? r.Plate_Stress : r.Plate, Cur_End_Plate.Combinations[0].F_t_Max};
+            return VALUES{r.Plate, Cur_End_Plate.Combinations[0].F_t_Max};
         };
         const VALUES automatic = values(0.0);
         EXPECT_LE(Cur_End_Plate.Element_Size_X, 2.5 + 1e-9) << "check mode " << mode; // a fifth of 8 mm, 2.5 at least

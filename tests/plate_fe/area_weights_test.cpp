@@ -110,6 +110,35 @@ TEST(AreaWeights, ItemSmoothingIsTheOracleOfTheTabulatedGridStencil)
     }
 }
 
+// A hinge of rotation θ one element h wide in a plate of thickness t: its line of nodes reads the edge strain
+// θ/h · t/2, the nodes beside it nothing. Averaged over a gauge length of t the hinge reads θ/2 (the rotation over
+// the gauge length, times t/2), whatever the element size, across a square grid and a grid of oblong cells.
+TEST(AreaWeights, AGaugeLengthAveragesAHingeToItsRotationOverTheLength)
+{
+    const double t = 1.5, theta = 0.02;
+    struct GRID
+    {
+        double Dx, Dy;
+    };
+    for (const GRID g : {GRID{0.3, 0.3}, GRID{0.15, 0.15}, GRID{0.1, 0.25}}) {
+        const int nx = 81, ny = 61, hinge = nx / 2;
+        std::vector<double> strain(std::size_t(nx * ny), 0.0);
+        for (int j = 0; j < ny; ++j) {
+            strain[std::size_t(hinge * ny + j)] = theta / g.Dx * t / 2;
+        }
+        std::vector<char> flags(strain.size(), 1);
+        flags[0] = 0; // a point outside the plate, far from the hinge
+        strain[0] = 1.0;
+        Average_Grid_Values_over_Length(t, g.Dx, g.Dy, nx, ny, flags, strain);
+        EXPECT_NEAR(strain[std::size_t(hinge * ny + ny / 2)], theta / 2, 0.001 * theta / 2) << g.Dx << " x " << g.Dy;
+        // At the plate's edge, across the hinge, the mean is taken over the plate alone.
+        EXPECT_NEAR(strain[std::size_t(hinge * ny)], theta / 2, 0.001 * theta / 2) << g.Dx << " x " << g.Dy;
+        EXPECT_EQ(strain[0], 1.0);
+        EXPECT_EQ(strain[std::size_t(ny)], 0.0); // its neighbour: the point outside gives nothing
+        EXPECT_EQ(strain[std::size_t((hinge + 30) * ny + ny / 2)], 0.0); // beyond the weights, 4σ = 2.4 cm
+    }
+}
+
 TEST(AreaWeights, BoltPressureRampAndCappedRatio)
 {
     EXPECT_EQ(Exponential_Ramp(1.0, 3.0, 0.5), 1.0);

@@ -354,6 +354,70 @@ SMOOTHING_STENCIL Make_Smoothing_Stencil(double sigma, double dx, double dy)
 
 namespace {
 
+/// The Gaussian's weights at the offsets 0 … reach/h of a grid of spacing h.
+std::vector<double> Gauss_Line_Weights(double sigma, double reach, double h)
+{
+    std::vector<double> w(std::size_t(std::floor(reach / h)) + 1);
+    for (std::size_t a = 0; a < w.size(); ++a) {
+        const double x = double(a) * h;
+        w[a] = std::exp(-0.5 * x * x / (sigma * sigma));
+    }
+    return w;
+}
+
+/// out(i, j) = Σ_a w(|a|) in(i + a·stride) along one direction of the grid, within its n points.
+void Gauss_Line_Pass(const std::vector<double>& w, int nx, int ny, bool along_x, const std::vector<double>& in,
+                     std::vector<double>& out)
+{
+    constexpr std::size_t MIN_PARALLEL_ITEMS = 1000;
+    const int reach = int(w.size()) - 1;
+    Run_Parallel_Loop(std::size_t(nx) * std::size_t(ny), MIN_PARALLEL_ITEMS, [&](std::size_t index) {
+        const int i = int(index) / ny, j = int(index) % ny;
+        const int at = along_x ? i : j, n = along_x ? nx : ny, stride = along_x ? ny : 1;
+        double sum = 0.0;
+        for (int a = std::max(-reach, -at); a <= std::min(reach, n - 1 - at); ++a) {
+            sum += w[std::size_t(std::abs(a))] * in[std::size_t(int(index) + a * stride)];
+        }
+        out[index] = sum;
+    });
+}
+
+} // namespace
+
+void Average_Grid_Values_over_Length(double length, double dx, double dy, int nx, int ny, std::span<const char> flags,
+                                     std::span<double> values)
+{
+    // ∫ exp(−x²/2σ²) dx = σ√(2π): this σ gives a line of concentrated values the weight of a box of the length.
+    // The weights are the Gaussian at the points themselves: the mean over a cell would widen it by the cell (a
+    // variance of h²/12 more, 1 % less for a hinge on elements of a fifth of the length). Sampled at h ≤ σ the sums
+    // are those of the integrals to far below 1e-6, and 4σ each way holds all but 1e-4 of the weight. The weight of
+    // a pair is the product of its two directions', so the sums are taken by two passes along the grid lines.
+    constexpr double SIGMA_PER_LENGTH = 0.3989422804014327; // 1/√(2π)
+    constexpr double REACH_PER_SIGMA = 4.0;
+    const std::size_t count = std::size_t(nx) * std::size_t(ny);
+    if (length <= 0.0 || dx <= 0.0 || dy <= 0.0 || values.size() < count || flags.size() < count) {
+        return;
+    }
+    const double sigma = SIGMA_PER_LENGTH * length, reach = REACH_PER_SIGMA * sigma;
+    std::vector<double> sum(count), weight(count), pass(count);
+    for (std::size_t k = 0; k < count; ++k) {
+        sum[k] = flags[k] > 0 ? values[k] : 0.0;
+        weight[k] = flags[k] > 0 ? 1.0 : 0.0;
+    }
+    const std::vector<double> wx = Gauss_Line_Weights(sigma, reach, dx), wy = Gauss_Line_Weights(sigma, reach, dy);
+    for (std::vector<double>* field : {&sum, &weight}) {
+        Gauss_Line_Pass(wx, nx, ny, true, *field, pass);
+        Gauss_Line_Pass(wy, nx, ny, false, pass, *field);
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        if (flags[k] > 0 && weight[k] > 0.0) {
+            values[k] = sum[k] / weight[k];
+        }
+    }
+}
+
+namespace {
+
 /// A positive weight of the stencil with its offset in items of the grid.
 struct STENCIL_TERM
 {

@@ -77,6 +77,13 @@ struct SMOOTHING_STENCIL
 
 SMOOTHING_STENCIL Make_Smoothing_Stencil(double sigma, double dx, double dy);
 
+/// The mean over a gauge length of the values on a grid (points (i, j) at i dx, j dy, i < nx, j < ny, j fastest):
+/// Gaussian weights of σ = length/√(2π), which average a line of concentrated values, a value v on a grid line of
+/// spacing h, to v·h/length, as a box of that length across the line does. Points with a flag <= 0 neither change
+/// nor contribute.
+void Average_Grid_Values_over_Length(double length, double dx, double dy, int nx, int ny, std::span<const char> flags,
+                                     std::span<double> values);
+
 /// Smoothes two values per grid point (points (i, j) at i dx, j dy, i < nx, j < ny, j fastest);
 /// points with a flag <= 0 neither change nor contribute.
 void Smooth_Grid_Vectors_Gauss(const SMOOTHING_STENCIL& stencil, int nx, int ny, std::span<const char> flags,

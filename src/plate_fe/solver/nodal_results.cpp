@@ -141,6 +141,31 @@ void Plastic_Moments_at_Nodes(FE_RUN& run)
     }
 }
 
+/// The edge strain of a node as the mean strain over a gauge length of the plate's thickness. The plate yields
+/// without hardening, so a yield line's rotation gathers in one row of elements and the strain at a corner of the
+/// profile's footprint is singular: the strain of a node grows without bound as the mesh is refined. A plate model
+/// resolves nothing shorter than its thickness, and a hinge of a steel plate spreads over about that length; the
+/// strain averaged over it converges (a hinge of rotation θ reads θ/2, to which the elastic strain is added).
+void Average_Edge_Strain_over_Thickness(FE_RUN& run)
+{
+    if (run.Material.Thickness <= 0.0) {
+        return;
+    }
+    std::vector<char> active(run.Mesh.Node_Count);
+    std::vector<double> strain(run.Mesh.Node_Count);
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        active[n] = run.Mesh.Active_Elements[n] >= 1 ? 1 : 0;
+        strain[n] = run.Plastic[n].Edge_Strain;
+    }
+    Average_Grid_Values_over_Length(run.Material.Thickness, run.Mesh.Dx, run.Mesh.Dy, run.Mesh.Ndx + 1,
+                                    run.Mesh.Ndy + 1, active, strain);
+    for (int n = 0; n < run.Mesh.Node_Count; ++n) {
+        if (active[n] != 0) {
+            run.Plastic[n].Edge_Strain = strain[n];
+        }
+    }
+}
+
 } // namespace
 
 bool Calc_Nodal_Results(FE_RUN& run)
@@ -203,5 +228,6 @@ bool Calc_Plastic_Nodal_Results(FE_RUN& run)
             break;
         }
     }
+    Average_Edge_Strain_over_Thickness(run);
     return true;
 }
