@@ -258,9 +258,11 @@ void Write_Bolt_Strain_Terms(const END_PLATE& joint, int number, const BOLT_VALU
     const char* p = OLI_Line_Prefix;
     constexpr double kilonewton = 0.001, preloaded = 0.001;
     // The splice is symmetric: each plate lifts by w_t, the bolt lengthens by 2 w_t over its grip 2 t_p (over which
-    // c_f is formed), so its strain is w_t/t_p.
+    // c_f is formed), so its strain is w_t/t_p. ε_t prints four decimals of a per cent, so w_t prints six of a
+    // millimetre and F_p,C whole newtons: with fewer (0.1010 mm over 20.0 mm gives 0.5050 %, the strain taken 0.5052 %)
+    // the strain did not follow from its printed terms.
     Write_OLI_Text(list,
-                   "%sw╬\\t╬r = %.4lf mm: Abheben der Stirnplatte an der Achse der Schraube %d (FE-Verschiebung); "
+                   "%sw╬\\t╬r = %.6lf mm: Abheben der Stirnplatte an der Achse der Schraube %d (FE-Verschiebung); "
                    "die Schraube verlängert sich um 2%sw╬\\t╬r über ihre Klemmlänge 2%st╬\\p╬r\n",
                    p, v.W_t, number, OLI_Times_Sign, OLI_Times_Sign);
     Write_OLI_Text(list, "%sDehnung der Schraube %d:  ¥╬\\t╬r = w╬\\t╬r/t╬\\p╬r", p, number);
@@ -268,9 +270,9 @@ void Write_Bolt_Strain_Terms(const END_PLATE& joint, int number, const BOLT_VALU
     if (preload) {
         Write_OLI_Text(list, " + F╬\\p,C╬r/(E%sA╬\\s╬r)", OLI_Times_Sign);
     }
-    Write_OLI_Text(list, " = %.4lf mm/%.1lf mm", v.W_t, joint.Plate.T);
+    Write_OLI_Text(list, " = %.6lf mm/%.1lf mm", v.W_t, joint.Plate.T);
     if (preload) {
-        Write_OLI_Text(list, " + %.1lf kN/(%.0lf kN/mm²%s%.1lf mm²)", bolt.Preload * kilonewton,
+        Write_OLI_Text(list, " + %.3lf kN/(%.0lf kN/mm²%s%.1lf mm²)", bolt.Preload * kilonewton,
                        Get_Bolt_E_Modulus(f) * kilonewton, OLI_Times_Sign, f.A_s);
     }
     Write_OLI_Text(list, " = %.4lf%%\n", v.Eps_wt);
