@@ -164,7 +164,8 @@ TEST_F(OUTPUT_LIST, A_Slip_Resistant_Bolt_Has_One_Preload_Throughout)
     const std::string text = List_of(*joint);
     EXPECT_NE(text.find("mit der Kraft F╬\\p,C╬r = 36.5 kN vorzuspannen"), std::string::npos) << text;
     EXPECT_NE(text.find("Vorspannkraft je Schraube F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
-    EXPECT_NE(text.find("Vorspannkraft F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
+    // The slip resistance's line prints it to the newton, as the tension it takes: 0.7 · 900 · 58 = 36540 N.
+    EXPECT_NE(text.find("Vorspannkraft F╬\\p,C╬r = 36.540 kN"), std::string::npos) << text;
     EXPECT_EQ(text.find("Vorspannkraft F╬\\p,C╬r = 0.7"), std::string::npos) << text;
     // The limit 0.7 · 1000 · 58 = 40.6 kN is named by its formula, not as a second F_p,C ("zul F_p,C = …").
     EXPECT_NE(text.find("F╬\\p,C╬r = 36.5 kN  <  0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 40.6 kN"), std::string::npos) << text;
