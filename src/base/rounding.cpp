@@ -36,6 +36,16 @@ double Round_through_Text(double x, int n)
 
 } // namespace
 
+int Exact_Decimals(double x, int fewest, int most)
+{
+    constexpr double exact = 5e-7;
+    int decimals = fewest;
+    while (decimals < most && std::fabs(x - Round_to_Decimals(x, decimals)) > exact) {
+        ++decimals;
+    }
+    return decimals;
+}
+
 double Round_to_Decimals(double x, int n)
 {
     if (n > Largest_Product_Decimals) {

@@ -12,6 +12,11 @@ constexpr double No_Result_Value = 1e100;
 /// hundreds, ... in the same way (n = -2: 1250 gives 1300).
 double Round_to_Decimals(double x, int n);
 
+/// The decimals, from `fewest` to `most`, with which x prints exactly (within 5e-7): a value of a table keeps its few
+/// (0.100 at three), one interpolated or derived gets `most`, so that the terms of a printed product give its printed
+/// result.
+int Exact_Decimals(double x, int fewest, int most);
+
 /// A ratio within this of 1 is an action equal to its resistance; the rest is floating-point noise.
 constexpr double Utilisation_Noise = 1e-9;
 /// The least utilisation that reads as exceeded at the three decimals by which utilisations are printed.

@@ -1,5 +1,6 @@
 #include "connections/bolts/bearing_resistance.h"
 
+#include "base/rounding.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "connections/bolts/shear_resistance.h"
 #include "report/text/paragraph_writer.h"
@@ -42,6 +43,15 @@ void Write_Stainless_Line(const BEARING_INPUTS& in, std::FILE* list)
                    OLI_Line_Prefix, OLI_Times_Sign, OLI_Times_Sign, in.Fu);
 }
 
+/// The decimals of a bearing factor (α_d, α_b, k_1, f_ub/f_u): two for a value such as 3.00 or 2.50, up to five for a
+/// ratio of distances, so that F_b,Rd follows from the printed factors (α_b = 45/26 printed 1.73 gave 406.90 kN for
+/// the 407.08 kN taken).
+int Factor_Places(double factor)
+{
+    constexpr int fewest = 2, most = 5;
+    return Exact_Decimals(factor, fewest, most);
+}
+
 /// The ratio f_ub/f_u, 0 without a plate strength.
 double Strength_Ratio(const BEARING_INPUTS& in)
 {
@@ -52,23 +62,25 @@ void Write_Alpha_Terms_2005(const BEARING_INPUTS& in, const BEARING_TERMS_2005& 
 {
     if (t.Inner) {
         Write_OLI_Text(list,
-                       "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.2lf  (innen "
+                       "%sin Kraftrichtung wirkend:  ║╬\\d,i╬r = p╬\\1╬r/(3%sd╬\\0╬r)-1/4 = %.*lf  (innen "
                        "liegende%s)\n",
-                       OLI_Line_Prefix, OLI_Times_Sign, t.Alpha_d_Inner, in.Label);
+                       OLI_Line_Prefix, OLI_Times_Sign, Factor_Places(t.Alpha_d_Inner), t.Alpha_d_Inner, in.Label);
     }
     if (t.End) {
         Write_OLI_Text(list,
-                       "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.2lf  (am Rand "
+                       "%sin Kraftrichtung wirkend:  ║╬\\d,a╬r = e╬\\1╬r/(3%sd╬\\0╬r) = %.*lf  (am Rand "
                        "liegende%s)\n",
-                       OLI_Line_Prefix, OLI_Times_Sign, t.Alpha_d_End, in.Label);
+                       OLI_Line_Prefix, OLI_Times_Sign, Factor_Places(t.Alpha_d_End), t.Alpha_d_End, in.Label);
     }
     if (!t.Inner && !t.End) {
-        Write_OLI_Text(list, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.2lf\n", OLI_Line_Prefix, t.Alpha_b);
+        Write_OLI_Text(list, "%sin Kraftrichtung wirkend:  ║╬\\b╬r = %.*lf\n", OLI_Line_Prefix,
+                       Factor_Places(t.Alpha_b), t.Alpha_b);
     } else {
         Write_OLI_Text(list,
-                       "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.2lf  "
+                       "%s  ê  ║╬\\b╬r = %.*lf  (der kleinste Wert von  ║╬\\d╬r  oder  f╬\\ub╬r/f╬\\u╬r = %.*lf  "
                        "oder  1.0)\n",
-                       OLI_Line_Prefix, t.Alpha_b, t.Strength_Ratio);
+                       OLI_Line_Prefix, Factor_Places(t.Alpha_b), t.Alpha_b, Factor_Places(t.Strength_Ratio),
+                       t.Strength_Ratio);
     }
     if (in.Stainless) {
         Write_Stainless_Line(in, list);
@@ -79,9 +91,9 @@ void Write_K1_Terms_2005(const BEARING_INPUTS& in, const BEARING_TERMS_2005& t, 
 {
     if (t.Spacing) {
         Write_OLI_Text(list,
-                       "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.2lf  (innen "
+                       "%squer zur Kraftrichtung wirkend:  k╬\\1,i╬r = 1.4%sp╬\\2╬r/d╬\\0╬r-1.7 = %.*lf  (innen "
                        "liegende%s)\n",
-                       OLI_Line_Prefix, OLI_Times_Sign, t.K1_Inner, in.Label);
+                       OLI_Line_Prefix, OLI_Times_Sign, Factor_Places(t.K1_Inner), t.K1_Inner, in.Label);
     }
     if (t.Edge) {
         // The minimum only where the spacing gives a second term.
@@ -89,14 +101,16 @@ void Write_K1_Terms_2005(const BEARING_INPUTS& in, const BEARING_TERMS_2005& t, 
         std::snprintf(terms, sizeof terms, "%s2.8%se╬\\2╬r/d╬\\0╬r-1.7%s%s%s%s", t.Spacing ? "min(" : "",
                       OLI_Times_Sign, t.Spacing ? ", 1.4" : "", t.Spacing ? OLI_Times_Sign : "",
                       t.Spacing ? "p╬\\2╬r/d╬\\0╬r-1.7" : "", t.Spacing ? ")" : "");
-        Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = %s = %.2lf  (am Rand liegende%s)\n",
-                       OLI_Line_Prefix, terms, t.Spacing ? std::min(t.K1_Inner, t.K1_Edge) : t.K1_Edge, in.Label);
+        const double k1_a = t.Spacing ? std::min(t.K1_Inner, t.K1_Edge) : t.K1_Edge;
+        Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1,a╬r = %s = %.*lf  (am Rand liegende%s)\n",
+                       OLI_Line_Prefix, terms, Factor_Places(k1_a), k1_a, in.Label);
     }
     if (in.P2 > Given_Distance || in.E2 > Given_Distance) {
-        Write_OLI_Text(list, "%s  ê  k╬\\1╬r = %.2lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
-                       t.K1);
+        Write_OLI_Text(list, "%s  ê  k╬\\1╬r = %.*lf  (der kleinste Wert von  k╬\\1╬r  oder  2.5)\n", OLI_Line_Prefix,
+                       Factor_Places(t.K1), t.K1);
     } else {
-        Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.2lf\n", OLI_Line_Prefix, t.K1);
+        Write_OLI_Text(list, "%squer zur Kraftrichtung wirkend:  k╬\\1╬r = %.*lf\n", OLI_Line_Prefix,
+                       Factor_Places(t.K1), t.K1);
     }
 }
 
@@ -172,20 +186,21 @@ void Write_Terms_2025(const BEARING_INPUTS& in, const BEARING_TERMS_2025& t, std
                        in.D0);
     }
     if (t.Inner) {
-        Write_OLI_Text(list, "%sinnen liegende%s:  ║╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.2lf\n", OLI_Line_Prefix,
-                       in.Label, t.Alpha_d_Inner);
+        Write_OLI_Text(list, "%sinnen liegende%s:  ║╬\\d,i╬r = p╬\\1╬r/d╬\\0╬r-1/2 = %.*lf\n", OLI_Line_Prefix,
+                       in.Label, Factor_Places(t.Alpha_d_Inner), t.Alpha_d_Inner);
     }
     if (t.End) {
-        Write_OLI_Text(list, "%sam Rand liegende%s:  ║╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.2lf\n", OLI_Line_Prefix, in.Label,
-                       t.Alpha_d_End);
+        Write_OLI_Text(list, "%sam Rand liegende%s:  ║╬\\d,a╬r = e╬\\1╬r/d╬\\0╬r = %.*lf\n", OLI_Line_Prefix, in.Label,
+                       Factor_Places(t.Alpha_d_End), t.Alpha_d_End);
     }
     if (!t.Inner && !t.End) {
         Write_OLI_Text(list, "%s║╬\\b╬r = %.1lf\n", OLI_Line_Prefix, t.Alpha_b_Unlimited);
     } else {
         Write_OLI_Text(list,
-                       "%s  ê  ║╬\\b╬r = %.2lf  (der kleinste Wert von  ║╬\\d,i╬r, ║╬\\d,a╬r  oder  "
-                       "3%sf╬\\ub╬r/f╬\\u╬r = %.2lf  oder  3.0)\n",
-                       OLI_Line_Prefix, t.Alpha_b_Unlimited, OLI_Times_Sign, t.Strength_Ratio);
+                       "%s  ê  ║╬\\b╬r = %.*lf  (der kleinste Wert von  ║╬\\d,i╬r, ║╬\\d,a╬r  oder  "
+                       "3%sf╬\\ub╬r/f╬\\u╬r = %.*lf  oder  3.0)\n",
+                       OLI_Line_Prefix, Factor_Places(t.Alpha_b_Unlimited), t.Alpha_b_Unlimited, OLI_Times_Sign,
+                       Factor_Places(t.Strength_Ratio), t.Strength_Ratio);
     }
     if (in.Stainless) {
         Write_Stainless_Line(in, list);
@@ -239,9 +254,10 @@ void Write_Bearing_Line(const BEARING_TERMS& t, std::FILE* list, int detail)
                    OLI_Times_Sign, t.F_Basic * Kilo);
     if (detail == DETAIL_LINE) {
         if (t.Single_Row_Limited) {
-            Write_OLI_Text(list, ",  %s%s║╬\\b╬r = %.2lf", k, OLI_Times_Sign, t.K_Alpha);
+            Write_OLI_Text(list, ",  %s%s║╬\\b╬r = %.*lf", k, OLI_Times_Sign, Factor_Places(t.K_Alpha), t.K_Alpha);
         } else {
-            Write_OLI_Text(list, ",  %s = %.2lf,  ║╬\\b╬r = %.2lf", k, t.K, t.Alpha_b);
+            Write_OLI_Text(list, ",  %s = %.*lf,  ║╬\\b╬r = %.*lf", k, Factor_Places(t.K), t.K,
+                           Factor_Places(t.Alpha_b), t.Alpha_b);
         }
     } else {
         Write_OLI_Text(list, ",  f╬\\u╬r = %.1lf N/mm²%s,  t = %.1lf mm", in.Fu, in.Stainless ? " (s.o.)" : "", in.T);

@@ -94,7 +94,7 @@ void Write_Resistance(const SLIP_TERMS& t, std::FILE* list, int detail)
     const SLIP_LIMIT_STATE& state = State_of(t.Inputs);
     const char* x = OLI_Times_Sign;
     if (t.Tension) {
-        Write_OLI_Text(list, ",  Zugkraft %s = %.1lf kN\n", state.Tension_Name, t.Inputs.F_t_Ed * Kilo);
+        Write_OLI_Text(list, ",  Zugkraft %s = %.3lf kN\n", state.Tension_Name, t.Inputs.F_t_Ed * Kilo);
         Write_OLI_Text(list, "%sGleitwiderstand im %s (kombinierte Scher- und Zugbeanspr.)%s\n", OLI_Line_Prefix,
                        state.State, Detail_Colon(detail));
         Write_OLI_Text(list, "%s  %s = (k╬\\s╬r%sn%sã%s(F╬\\p,C╬r-0.8%s%s)) / %s = %.2lf kN", OLI_Line_Prefix,
@@ -169,7 +169,9 @@ void Write_Slip_Preload_Terms(const SLIP_PRELOAD_TERMS& t, std::FILE* list, int 
         return;
     }
     if (t.Given_Used) {
-        Write_OLI_Text(list, "F╬\\p,C╬r = %.1lf kN", t.F_p_C * Kilo);
+        // To the newton, as the tension beside it: F_s,Rd follows from both (222.1 and 4.6 kN gave 87.37 kN for the
+        // 87.36 kN taken).
+        Write_OLI_Text(list, "F╬\\p,C╬r = %.3lf kN", t.F_p_C * Kilo);
     } else {
         materials_detail::Write_Preload_Fp_C(t.F_ub, t.A_s, 0.0, t.F_p_C, list, detail);
     }

@@ -1,5 +1,7 @@
 #include "end_plate/checks/combination_bolt_steps.h"
 
+#include "base/rounding.h"
+
 #include "connections/bolts/bearing_connection.h"
 #include "connections/bolts/resistance_conventions.h"
 #include "end_plate/checks/check_sections.h"
@@ -31,17 +33,13 @@ struct FIRE_TERM
     double Cold; ///< N
 };
 
-/// The decimals a reduction factor is printed with: three for a value of the tables (0.100), up to five for one
-/// interpolated between them (k_b,θ = 0.95982 at 124.8 °C), so that the printed factor gives the printed resistance.
+/// The decimals a reduction factor is printed with: three for a value of the tables (0.100), up to six for one
+/// interpolated between them (k_b,θ = 0.959824 at 124.8 °C), so that the printed factor gives the printed resistance:
+/// five left the product of 0.65278 and 341.73 kN 0.007 kN off the resistance taken.
 int Factor_Decimals(double k)
 {
-    constexpr int fewest = 3, most = 5;
-    constexpr double exact = 5e-7;
-    int decimals = fewest;
-    while (decimals < most && std::fabs(k * std::pow(10.0, decimals) - std::round(k * std::pow(10.0, decimals))) >
-                                  exact * std::pow(10.0, decimals))
-        ++decimals;
-    return decimals;
+    constexpr int fewest = 3, most = 6;
+    return Exact_Decimals(k, fewest, most);
 }
 
 void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings, const char* direction,
@@ -51,7 +49,7 @@ void Write_Fire_Resistance(std::FILE* list, const BOLT_CHECK_SETTINGS& settings,
         return;
     }
     const char* x = OLI_Times_Sign;
-    Write_OLI_Text(list, "%sBrandfall%s: %s = %s%s%s%s└╬\\M2╬r/└╬\\M,fi╬r = %.*lf%s%.2lf kN%s%.2lf/%.2lf = %.2lf kN\n",
+    Write_OLI_Text(list, "%sBrandfall%s: %s = %s%s%s%s└╬\\M2╬r/└╬\\M,fi╬r = %.*lf%s%.3lf kN%s%.2lf/%.2lf = %.2lf kN\n",
                    OLI_Line_Prefix, direction, term.Symbol, term.Factor_Name, x, term.Cold_Symbol, x,
                    Factor_Decimals(term.Factor), term.Factor, x, term.Cold * Kilo, x, settings.Gamma_M2,
                    settings.Gamma_M_fi, Fire_Resistance_Factor(settings, term.Factor) * term.Cold * Kilo);
@@ -82,9 +80,10 @@ void Write_Fire_Bearing_with_Block(const BOLT_BEARING_RESULT& bearing, const BOL
                    p, bearing.Fire_Block * Kilo, bearing.F_y_Fire, bearing.F_u_Fire, settings.Gamma_M_fi);
     Write_OLI_Text(list,
                    "%sBrandfall: F╬\\b,t,Rd╬r = min(%s%s▓F╬\\b,Rd╬r%s└╬\\M2╬r/└╬\\M,fi╬r, min V╬\\eff,t,Rd╬r) = "
-                   "min(%.3lf%s%.2lf kN%s%.2lf/%.2lf, %.2lf kN) = %.2lf kN\n",
-                   p, Bolt_Factor_Name, x, x, settings.Bolt_Fire_Factor, x, bearing.Terms.Bearing_Sum * Kilo, x,
-                   settings.Gamma_M2, settings.Gamma_M_fi, bearing.Fire_Block * Kilo, bearing.F_b_Rd * Kilo);
+                   "min(%.*lf%s%.3lf kN%s%.2lf/%.2lf, %.2lf kN) = %.2lf kN\n",
+                   p, Bolt_Factor_Name, x, x, Factor_Decimals(settings.Bolt_Fire_Factor), settings.Bolt_Fire_Factor, x,
+                   bearing.Terms.Bearing_Sum * Kilo, x, settings.Gamma_M2, settings.Gamma_M_fi,
+                   bearing.Fire_Block * Kilo, bearing.F_b_Rd * Kilo);
 }
 
 } // namespace
@@ -110,7 +109,7 @@ void Write_Weight_Formula(const END_PLATE& joint, const GROUP_CHECK& check, std:
                        ratio);
     }
     if (equal_resistances && !check.bolts.empty()) {
-        Write_OLI_Text(list, ",  F╬\\t,Rd,i╬r = %.2lf kN", check.bolts[0].Weight_F_t_Rd * Kilo);
+        Write_OLI_Text(list, ",  F╬\\t,Rd,i╬r = %.3lf kN", check.bolts[0].Weight_F_t_Rd * Kilo);
         if (check.bolts[0].Weight_Design_Preload) {
             Write_OLI_Text(list, " = F╬\\p,Cd╬r");
         }
@@ -145,11 +144,13 @@ void Write_Point_Section(const END_PLATE& joint, const GROUP_CHECK& check, std::
         const int k = static_cast<int>(i) + 1;
         Write_OLI_Text(list, "%sSchraube %d ╬ty╬\\%d╬r = %.1lf mm  ╬tz╬\\%d╬r = %.1lf mm", p, k, k, b.y, k, b.z);
         if (check.T) {
-            Write_OLI_Text(list, "  ╬tF╬\\t,%d╬r = %.2lf kN", k, b.F_t * Kilo);
+            // With shear the forces print to the newton and the weights to five decimals: the shares f_vt,i·V'/A'
+            // follow from them to the hundredth of a kN (f_vt,1 = 0.125 gave 23.29 kN for the 23.28 kN taken).
+            Write_OLI_Text(list, check.S ? "  ╬tF╬\\t,%d╬r = %.3lf kN" : "  ╬tF╬\\t,%d╬r = %.2lf kN", k, b.F_t * Kilo);
             if (check.S) {
-                Write_OLI_Text(list, "  ╬tf╬\\vt,%d╬r = %.3lf", k, b.Weight);
+                Write_OLI_Text(list, "  ╬tf╬\\vt,%d╬r = %.5lf", k, b.Weight);
                 if (!equal_resistances) {
-                    Write_OLI_Text(list, "  ╬tF╬\\t,Rd,%d╬r = %.2lf kN", k, b.Weight_F_t_Rd * Kilo);
+                    Write_OLI_Text(list, "  ╬tF╬\\t,Rd,%d╬r = %.3lf kN", k, b.Weight_F_t_Rd * Kilo);
                 }
             }
         }
@@ -212,8 +213,10 @@ void Write_Shear_Lines(int k, const BOLT_SHEAR_RESULT& shear, const BOLT_CHECK_S
     }
     Write_OLI_Text(list, "\n");
     if (shear.U_t > 0.0) {
-        Write_OLI_Text(list, "%sInteraktion: ╬tU╬\\vt,%d╬r = U╬\\v,%d╬r + U╬\\t,%d╬r/1.4 = %.3lf\n", p, k, k, k,
-                       shear.U_vt);
+        // The shares print five decimals: from three (0.120 + 0.604/1.4) the sum is off by up to 0.0009, and from
+        // four 0.1141 + 0.0944/1.4 gave 0.1815 for the 0.181 taken.
+        Write_OLI_Text(list, "%sInteraktion: ╬tU╬\\vt,%d╬r = U╬\\v,%d╬r + U╬\\t,%d╬r/1.4 = %.5lf + %.5lf/1.4 = %.3lf\n",
+                       p, k, k, k, shear.U_v, shear.U_t, shear.U_vt);
     }
 }
 
@@ -293,7 +296,8 @@ void Write_Tension_Lines(int k, const BOLT_TENSION_RESULT& tension, double U_tp,
     if (settings.Plastic_Bolts != 0 && tension.U_t >= 0.0) {
         const char* F_t_Rd = Symbol(settings, "F╬\\t,Rd╬r", "F╬\\t,t,Rd╬r");
         Write_Fire_Resistance(list, settings, "", Bolt_Term(settings, F_t_Rd, "F╬\\t,Rd╬r", tension.Own_F_t_Rd));
-        Write_OLI_Text(list, "%sZug der Schraube: ╬tU╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.2lf / %.2lf = %.3lf\n",
+        // The forces to the newton: 52.18/112.82 gave 0.4625 for the 0.462 taken.
+        Write_OLI_Text(list, "%sZug der Schraube: ╬tU╬\\t,%d╬r = F╬\\t,%d╬r / %s = %.3lf / %.3lf = %.3lf\n",
                        OLI_Line_Prefix, k, k, F_t_Rd, tension.F_t * Kilo, tension.Own_F_t_Rd * Kilo, tension.U_t);
     }
 }

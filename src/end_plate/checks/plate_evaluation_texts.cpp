@@ -68,18 +68,21 @@ void Write_Strip_Criterion(const END_PLATE& joint, const VALUES& v, double f_yd,
                    "╬/1/2╬r\n",
                    p);
     Write_OLI_Text(list,
-                   "%sm╬\\xx╬r = %.3lf, m╬\\yy╬r = %.3lf, m╬\\xy╬r = %.3lf kNm/m, q╬\\x╬r = %.2lf, q╬\\y╬r = %.2lf "
+                   "%sm╬\\xx╬r = %.5lf, m╬\\yy╬r = %.5lf, m╬\\xy╬r = %.5lf kNm/m, q╬\\x╬r = %.4lf, q╬\\y╬r = %.4lf "
                    "kN/m\n",
                    p, v.M_xx, v.M_yy, v.M_xy, v.Q_x, v.Q_y);
     Write_OLI_Text(list,
-                   "%sm╬\\eq╬r = (m╬\\xx╬r² + m╬\\yy╬r² - m╬\\xx╬r%sm╬\\yy╬r + 3%sm╬\\xy╬r²)╬/1/2╬r = %.3lf kNm/m, "
-                   "q = (q╬\\x╬r² + q╬\\y╬r²)╬/1/2╬r = %.2lf kN/m\n",
+                   "%sm╬\\eq╬r = (m╬\\xx╬r² + m╬\\yy╬r² - m╬\\xx╬r%sm╬\\yy╬r + 3%sm╬\\xy╬r²)╬/1/2╬r = %.4lf kNm/m, "
+                   "q = (q╬\\x╬r² + q╬\\y╬r²)╬/1/2╬r = %.3lf kN/m\n",
                    p, x, x, m_eq, q);
     Write_OLI_Text(
         list,
         "%sm╬\\pl╬r = f╬\\yd╬r%st²/4 = %.2lf%s%.1lf²/4 = %.3lf kNm/m, v╬\\pl╬r = f╬\\yd╬r%st/3╬/1/2╬r = %.1lf kN/m\n",
         p, x, f_yd, x, t, m_pl, x, v_pl);
-    Write_OLI_Text(list, "%sU╬\\p╬r = ((%.3lf/%.3lf)² + (%.2lf/%.1lf)²)╬/1/2╬r = %.4lf\n", p, m_eq, m_pl, q, v_pl, U);
+    // m_eq and q print a decimal more than m_pl, and their terms one more again (with as many, m_eq of -7.7999,
+    // -27.9097 and -0.5285 is 24.95866 for the 24.9586 printed): U_p has four decimals, and 9.669/13.219 left it 0.7315
+    // for the 0.7316 taken.
+    Write_OLI_Text(list, "%sU╬\\p╬r = ((%.4lf/%.3lf)² + (%.3lf/%.1lf)²)╬/1/2╬r = %.4lf\n", p, m_eq, m_pl, q, v_pl, U);
 }
 
 /// How the plate utilisation of the governing site arises: the term that gives it, with its figures.
@@ -258,9 +261,11 @@ void Write_Bolt_Strain_Terms(const END_PLATE& joint, int number, const BOLT_VALU
     const char* p = OLI_Line_Prefix;
     constexpr double kilonewton = 0.001, preloaded = 0.001;
     // The splice is symmetric: each plate lifts by w_t, the bolt lengthens by 2 w_t over its grip 2 t_p (over which
-    // c_f is formed), so its strain is w_t/t_p.
+    // c_f is formed), so its strain is w_t/t_p. ε_t prints four decimals of a per cent, so w_t prints six of a
+    // millimetre and F_p,C whole newtons: with fewer (0.1010 mm over 20.0 mm gives 0.5050 %, the strain taken 0.5052 %)
+    // the strain did not follow from its printed terms.
     Write_OLI_Text(list,
-                   "%sw╬\\t╬r = %.4lf mm: Abheben der Stirnplatte an der Achse der Schraube %d (FE-Verschiebung); "
+                   "%sw╬\\t╬r = %.6lf mm: Abheben der Stirnplatte an der Achse der Schraube %d (FE-Verschiebung); "
                    "die Schraube verlängert sich um 2%sw╬\\t╬r über ihre Klemmlänge 2%st╬\\p╬r\n",
                    p, v.W_t, number, OLI_Times_Sign, OLI_Times_Sign);
     Write_OLI_Text(list, "%sDehnung der Schraube %d:  ¥╬\\t╬r = w╬\\t╬r/t╬\\p╬r", p, number);
@@ -268,9 +273,9 @@ void Write_Bolt_Strain_Terms(const END_PLATE& joint, int number, const BOLT_VALU
     if (preload) {
         Write_OLI_Text(list, " + F╬\\p,C╬r/(E%sA╬\\s╬r)", OLI_Times_Sign);
     }
-    Write_OLI_Text(list, " = %.4lf mm/%.1lf mm", v.W_t, joint.Plate.T);
+    Write_OLI_Text(list, " = %.6lf mm/%.1lf mm", v.W_t, joint.Plate.T);
     if (preload) {
-        Write_OLI_Text(list, " + %.1lf kN/(%.0lf kN/mm²%s%.1lf mm²)", bolt.Preload * kilonewton,
+        Write_OLI_Text(list, " + %.3lf kN/(%.0lf kN/mm²%s%.1lf mm²)", bolt.Preload * kilonewton,
                        Get_Bolt_E_Modulus(f) * kilonewton, OLI_Times_Sign, f.A_s);
     }
     Write_OLI_Text(list, " = %.4lf%%\n", v.Eps_wt);
@@ -366,14 +371,17 @@ void Write_Plastic_Bolt_Force_Terms(const PLASTIC_BOLT_FORCE_TERMS& t, std::FILE
     if (t.Bolt_Strain > Negligible_Value) {
         Write_OLI_Text(list,
                        ": F╬\\t,f╬r╬S, wenn C/U╬\\s,max╬r╬S ‗ F╬\\t,f╬r╬S, sonst max(C/U╬\\s,max╬r╬S, C), "
-                       "U╬\\s,max╬r╬S = %.4lf",
+                       "U╬\\s,max╬r╬S = %.6lf",
                        t.Bolt_Strain);
     }
     Write_OLI_Text(list, "\n");
     for (std::size_t i = 0; i < t.Bolts.size(); ++i) {
         const PLASTIC_BOLT_TERM& b = t.Bolts[i];
         const int k = static_cast<int>(i) + 1;
-        Write_OLI_Text(list, "%sSchraube %d ╬tF╬\\t,%d╬r = %.2lf kN ╬tw╬\\t,%d╬r = %.4lf mm ╬tC╬\\%d╬r = %.2lf kN", p,
+        // w_t as in the bolt strain, C to the newton and U_s,max to six decimals: C = c_f·w_t and D = C/U_s,max
+        // follow from their printed terms (with w_t to four decimals 970.82 kN/mm·0.0257 mm gave 24.95 kN for the
+        // 24.92 kN taken).
+        Write_OLI_Text(list, "%sSchraube %d ╬tF╬\\t,%d╬r = %.2lf kN ╬tw╬\\t,%d╬r = %.6lf mm ╬tC╬\\%d╬r = %.3lf kN", p,
                        k, k, b.F * kN, k, b.w, k, b.C * kN);
         Write_OLI_Text(list, " ╬tD╬\\%d╬r = %.2lf kN%s\n", k, b.D * kN,
                        b.Elongated ? "" : "  (w╬\\t╬r ¾ 0.001 mm: C = 0)");

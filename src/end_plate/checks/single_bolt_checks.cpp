@@ -68,11 +68,19 @@ void Write_Refusal(const BEARING_CONNECTION_FINDINGS& findings, std::FILE* list)
     Write_OLI_Data_Check_Error_Line(list, "");
 }
 
+/// The decimals of a distance along or across the force: one for a distance of the input (45.0 mm), up to four for
+/// one that the force's direction derives (113.1371 mm on the diagonal), so that α_d and k_1 follow from it.
+int Distance_Places(double distance)
+{
+    constexpr int fewest = 1, most = 4;
+    return Exact_Decimals(distance, fewest, most);
+}
+
 /// "p = 0.0 mm" would read as a distance: a pitch without a bolt in that direction is "kein Nachbar".
 void Write_Pitch(const char* name, double p, std::FILE* list)
 {
     if (p > 0.0) {
-        Write_OLI_Text(list, ",  %s = %.1lf mm", name, p);
+        Write_OLI_Text(list, ",  %s = %.*lf mm", name, Distance_Places(p), p);
     } else {
         Write_OLI_Text(list, ",  %s: kein Nachbar", name);
     }
@@ -80,8 +88,8 @@ void Write_Pitch(const char* name, double p, std::FILE* list)
 
 void Write_Bearing_Geometry(const BOLT_BEARING_GEOMETRY& geometry, std::FILE* list)
 {
-    Write_OLI_Text(list, "%sbezogen auf die Kraftrichtung: ╬te╬\\1╬r = %.1lf mm,  e╬\\2╬r = %.1lf mm", OLI_Line_Prefix,
-                   geometry.E1, geometry.E2);
+    Write_OLI_Text(list, "%sbezogen auf die Kraftrichtung: ╬te╬\\1╬r = %.*lf mm,  e╬\\2╬r = %.*lf mm", OLI_Line_Prefix,
+                   Distance_Places(geometry.E1), geometry.E1, Distance_Places(geometry.E2), geometry.E2);
     Write_Pitch("p╬\\1╬r", geometry.P1, list);
     Write_Pitch("p╬\\2╬r", geometry.P2, list);
     Write_OLI_Text(list, "\n");

@@ -66,11 +66,12 @@ void Write_Group_Lines(std::FILE* file, const POINT_GROUP_VALUES& g, bool weight
 {
     const char* p = OLI_Line_Prefix;
     const char* x = OLI_Times_Sign;
-    Write_OLI_Text(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.1lf mm,  z╬\\s╬r' = %.1lf mm\n", p, g.y_s, g.z_s);
+    // The coordinates, forces and A' with the digits that let each point's T_y,i and T_z,i follow to 0.01 kN.
+    Write_OLI_Text(file, "%sSchwerpunktskoordinaten  y╬\\s╬r' = %.2lf mm,  z╬\\s╬r' = %.2lf mm\n", p, g.y_s, g.z_s);
     if (weighted) {
         // With weights A' is their sum and I_p' their polar moment; a count of points would not match the forces.
         Write_OLI_Text(file,
-                       "%sQuerschnittsfläche  A' = ▓f╬\\vt,i╬r = %.3lf,  polares Trägheitsmoment I╬\\p╬r' = "
+                       "%sQuerschnittsfläche  A' = ▓f╬\\vt,i╬r = %.5lf,  polares Trägheitsmoment I╬\\p╬r' = "
                        "▓f╬\\vt,i╬r%s(y╬\\i╬r'² + z╬\\i╬r'²) = %.2lf cm²\n",
                        p, g.weight_sum, x, load.moment_sum * CM2_PER_MM2);
     } else {
@@ -80,7 +81,7 @@ void Write_Group_Lines(std::FILE* file, const POINT_GROUP_VALUES& g, bool weight
                        p, x, g.weight_sum, load.moment_sum * CM2_PER_MM2);
     }
     Write_OLI_Text(file,
-                   "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.1lf kN,  V╬\\z╬r' = %.1lf kN,  M╬\\x╬r' = %.2lf kNm\n",
+                   "%sSchnittgrößen im Schwerpunkt  V╬\\y╬r' = %.2lf kN,  V╬\\z╬r' = %.2lf kN,  M╬\\x╬r' = %.3lf kNm\n",
                    p, load.V_y * KN_PER_N, load.V_z * KN_PER_N, load.M * KNM_PER_NMM);
     if (weighted) {
         Write_OLI_Text(file,
@@ -103,7 +104,7 @@ void Write_Point_Line(std::FILE* file, const POINT_GROUP_VALUES& g, int k, doubl
 {
     const int number = k + 1;
     Write_OLI_Text(file, "%s%s %d: ╬t", OLI_Line_Prefix, "Punkt", number);
-    Write_OLI_Text(file, "y╬\\%d╬r' = %.1lf mm ╬tz╬\\%d╬r' = %.1lf mm ╬t", number, y - g.y_s, number, z - g.z_s);
+    Write_OLI_Text(file, "y╬\\%d╬r' = %.2lf mm ╬tz╬\\%d╬r' = %.2lf mm ╬t", number, y - g.y_s, number, z - g.z_s);
     const bool no_moment = std::fabs(load.M) < Negligible_Value;
     if (std::fabs(load.V_y) < Negligible_Value && no_moment) {
         Write_OLI_Text(file, "T╬\\%d╬r = T╬\\z,%d╬r = %.2lf kN\n", number, number, force.T() * KN_PER_N);

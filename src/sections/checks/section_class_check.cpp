@@ -5,6 +5,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "base/rounding.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
 #include "report/text/text_records.h"
@@ -170,11 +171,17 @@ void Write_Governing_Ratio(std::FILE* file, const CLASSIFY_GOVERNING& g, int ref
         Write_OLI_Text(file, "%s = %.1lf/%.1lf = %.2lf", circular ? "d/t" : "c/t", g.c, g.t, g.c_t);
         break;
     }
+    // A limit of the table (72·ε) keeps its two decimals and ε of S235 its three; one interpolated at ψ (121.0241·ε)
+    // and ε at σ_com,Ed (1.63764) print enough that their product gives the limit printed: 121.02·1.638 is 198.23,
+    // not the 198.18 taken.
     const double factor = circular ? g.epsilon * g.epsilon : g.epsilon;
-    Write_OLI_Text(file, " %s %.2lf%s¥%s = %.2lf",
-                   Get_Compare_Sign_LE(static_cast<float>(g.c_t), static_cast<float>(g.limit)), g.limit / factor,
-                   OLI_Times_Sign, circular ? "²" : "", g.limit);
-    Write_OLI_Text(file, " (¥ = %.3lf", g.epsilon);
+    constexpr int coefficient_fewest = 2, coefficient_most = 4, epsilon_fewest = 3, epsilon_most = 5;
+    const double coefficient = g.limit / factor;
+    Write_OLI_Text(file, " %s %.*lf%s¥%s = %.2lf",
+                   Get_Compare_Sign_LE(static_cast<float>(g.c_t), static_cast<float>(g.limit)),
+                   Exact_Decimals(coefficient, coefficient_fewest, coefficient_most), coefficient, OLI_Times_Sign,
+                   circular ? "²" : "", g.limit);
+    Write_OLI_Text(file, " (¥ = %.*lf", Exact_Decimals(g.epsilon, epsilon_fewest, epsilon_most), g.epsilon);
     if (g.sigma_com > 0.0)
         Write_OLI_Text(file, " für ╠╬\\com,Ed╬r = %.2lf N/mm²", g.sigma_com);
     if (g.condition == Condition_Part) {

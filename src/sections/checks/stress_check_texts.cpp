@@ -1,6 +1,7 @@
 // The report of the stress check on the thin-walled model: heading, stress ranges, extreme points, the elastic
 // check, the results of the partial internal forces and of the extended method, the c/t lines and the summary.
 
+#include <algorithm>
 #include <cmath>
 
 #include "report/text/paragraph_writer.h"
@@ -66,14 +67,26 @@ void Write_Point(std::FILE* file, const char* label, const SECTION_CHECK_POINT& 
 }
 
 /// One shear term of τ at a point, V·S/(I·t), with its figures; nothing where it adds nothing.
+/// The decimals of a section value (cm³, cm⁴) in a printed τ term: six significant digits, at least two decimals,
+/// so that the term gives its printed stress (I_T = 85.17 cm⁴ gave 32.8754 for the 32.87 N/mm² taken).
+int Section_Value_Decimals(double value)
+{
+    constexpr int significant = 6, fewest = 2, most = 6;
+    if (!(std::fabs(value) > 0.0))
+        return fewest;
+    const int whole = static_cast<int>(std::floor(std::log10(std::fabs(value)))) + 1;
+    return std::clamp(significant - whole, fewest, most);
+}
+
 void Write_Shear_Term(std::FILE* file, bool& any, const char* v_axis, const char* m_axis, double V, double S, double I,
                       double t)
 {
     if (!(I > 0.0) || !(t > 0.0) || std::fabs(V * S / (I * t)) * To_N_mm2 < Shown)
         return;
     const char* x = OLI_Times_Sign;
-    Write_OLI_Text(file, "%sV╬\\%s╬r%sS╬\\%s╬r/(I╬\\%s╬r%st) = %.2lf kN %s %.2lf cm·/(%.2lf cm╬/4╬r %s %.2lf mm)",
-                   any ? " + " : "", v_axis, x, m_axis, m_axis, x, V, x, S, I, x, To_mm * t);
+    Write_OLI_Text(file, "%sV╬\\%s╬r%sS╬\\%s╬r/(I╬\\%s╬r%st) = %.2lf kN %s %.*lf cm·/(%.*lf cm╬/4╬r %s %.2lf mm)",
+                   any ? " + " : "", v_axis, x, m_axis, m_axis, x, V, x, Section_Value_Decimals(S), S,
+                   Section_Value_Decimals(I), I, x, To_mm * t);
     any = true;
 }
 
@@ -202,14 +215,15 @@ void Write_Torsion_Parts(std::FILE* file, const SECTION_CHECK_POINT& p)
     first = true;
     const double T = std::fabs(p.T) * To_kNm;
     if (has_cell) {
-        Write_OLI_Text(file, "%s%.2lf kNm/%.2lf cm·", Term_Sign(first, cell), T, std::fabs(p.T / cell));
+        const double W_T = std::fabs(p.T / cell);
+        Write_OLI_Text(file, "%s%.2lf kNm/%.*lf cm·", Term_Sign(first, cell), T, Section_Value_Decimals(W_T), W_T);
         first = false;
     }
     if (has_open) {
         // The distance across the plate the linear part takes: t at a face.
         const double across = std::fabs(p.t_T_open) * p.I_T * To_mm;
-        Write_OLI_Text(file, "%s%.2lf kNm %s %.2lf mm/%.2lf cm╬/4╬r", Term_Sign(first, open), T, OLI_Times_Sign, across,
-                       p.I_T);
+        Write_OLI_Text(file, "%s%.2lf kNm %s %.2lf mm/%.*lf cm╬/4╬r", Term_Sign(first, open), T, OLI_Times_Sign, across,
+                       Section_Value_Decimals(p.I_T), p.I_T);
         first = false;
     }
     if (has_warping)

@@ -32,7 +32,8 @@ void Write_Preload_Fp_C(double f_ub, double A_s, double gamma_M7, double F, std:
     if (design) {
         Write_OLI_Text(list, " / └╬\\M7╬r");
     }
-    Write_OLI_Text(list, " = %.1lf kN", F * kN);
+    // To the newton: the slip resistance 0.5·(F_p,C - 0.8·F_t,Ed)/1.25 that takes it then follows to 0.01 kN.
+    Write_OLI_Text(list, " = %.3lf kN", F * kN);
     if (detail >= 2) {
         Write_OLI_Text(list, ",  f╬\\ub╬r = %.1lf N/mm²,  A╬\\s╬r = %.1lf mm²", f_ub, A_s);
     }

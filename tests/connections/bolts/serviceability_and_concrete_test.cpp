@@ -47,7 +47,7 @@ TEST_F(SERVICEABILITY_AND_CONCRETE, Slip_at_serviceability)
     EXPECT_EQ(joint.Results.F_p_C, 100000.0);
     EXPECT_NEAR(joint.Results.F_s_Rd_ser, 0.76 * 0.4 * (100000.0 - 40000.0) / 1.1, 1e-6);
     const std::string text = Contents_of(list.get());
-    EXPECT_TRUE(Contains(text, "Zugkraft F╬\\t,Ed,ser╬r = 50.0 kN")) << text;
+    EXPECT_TRUE(Contains(text, "Zugkraft F╬\\t,Ed,ser╬r = 50.000 kN")) << text;
     EXPECT_FALSE(Contains(text, "70.0 kN")) << text;
 
     // Injection bolts and joints without tension category ignore the tension.

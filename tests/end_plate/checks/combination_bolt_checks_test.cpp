@@ -442,9 +442,11 @@ TEST(CombinationBoltChecks, BearingPitchesRunAlongAndAcrossTheForce)
     const auto staggered = Shear_Plate(8.0, 150.0, 220.0, {{35.0, 70.0}, {115.0, 150.0}}, 0.0, 100000.0);
     const std::string staggered_text = Bolt_Check_Text(*staggered, 2);
     // No neighbour is no distance of 0 mm: p1 names none.
-    EXPECT_NE(staggered_text.find("p╬\\1╬r: kein Nachbar,  p╬\\2╬r = 113.1 mm"), std::string::npos) << staggered_text;
+    // The diagonal pitch 80·√2 = 113.1371 mm prints the digits that give k_1,i = 1.4·113.1371/22 - 1.7 = 5.49963.
+    EXPECT_NE(staggered_text.find("p╬\\1╬r: kein Nachbar,  p╬\\2╬r = 113.1371 mm"), std::string::npos)
+        << staggered_text;
     EXPECT_EQ(staggered_text.find("p╬\\1╬r = 0.0 mm"), std::string::npos) << staggered_text;
-    EXPECT_NE(staggered_text.find("1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 5.50"), std::string::npos) << staggered_text;
+    EXPECT_NE(staggered_text.find("1.4╬/.╬rp╬\\2╬r/d╬\\0╬r-1.7 = 5.49963"), std::string::npos) << staggered_text;
     EXPECT_NE(staggered_text.find("/ └╬\\M2╬r = 115.20 kN"), std::string::npos) << staggered_text;
 }
 
@@ -643,18 +645,20 @@ TEST(CombinationBoltChecks, ASlipResistanceAndTheShearWeightsAreReproducedFromTh
     const double F_p_C = Number_after(text, "F╬\\p,C╬r = "), F_t_Ed = Number_after(text, "Zugkraft F╬\\t,Ed╬r = ");
     EXPECT_DOUBLE_EQ(mu, 0.5) << text;
     EXPECT_DOUBLE_EQ(Number_after(text, ",  └╬\\M3╬r = ", formula), 1.25) << text;
-    EXPECT_NEAR(F_s_Rd, k_s * n * mu * (F_p_C - 0.8 * F_t_Ed) / 1.25, 0.06) << text;
+    // F_p,C and F_t,Ed to the newton: the resistance follows to half a unit of its second decimal.
+    EXPECT_NEAR(F_s_Rd, k_s * n * mu * (F_p_C - 0.8 * F_t_Ed) / 1.25, 0.0055) << text;
     EXPECT_FALSE(std::isnan(gamma_M3));
 
     // The weights: each printed f_vt,k from its printed F_t,k and the printed F_t,Rd,i.
     const double F_t_Rd = Number_after(text, "F╬\\t,Rd,i╬r = ");
     EXPECT_NEAR(F_t_Rd, 224.32, 0.005) << text;
-    EXPECT_NE(text.find("F╬\\t,Rd,i╬r = 224.32 kN = F╬\\p,Cd╬r"), std::string::npos) << text;
+    EXPECT_NE(text.find("F╬\\t,Rd,i╬r = 224.318 kN = F╬\\p,Cd╬r"), std::string::npos) << text;
     for (int k = 1; k <= j.Bolt_Count; ++k) {
         const std::string index = std::to_string(k);
         const double F_t = Number_after(text, "╬tF╬\\t," + index + "╬r = ");
         const double f_vt = Number_after(text, "╬tf╬\\vt," + index + "╬r = ");
-        EXPECT_NEAR(f_vt, 1.0 - F_t / (1.4 * F_t_Rd), 0.0006) << k << "\n" << text;
+        // Forces to the newton, weights to five decimals: half a unit of the last.
+        EXPECT_NEAR(f_vt, 1.0 - F_t / (1.4 * F_t_Rd), 6e-6) << k << "\n" << text;
     }
 }
 
@@ -726,7 +730,8 @@ TEST(CombinationBoltChecks, APlasticBoltShowsItsOwnTensionBesidePunching)
         const COMBINATION_RESULT& r = joint->Combination_Results[0];
         EXPECT_NEAR(r.Tension_Punching, 142740.0 / 341730.0, 2e-4) << V_z;
         EXPECT_GE(r.Bolts, 142740.0 / F_t_Rd - 1e-4) << V_z;
-        EXPECT_NE(text.find("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,Rd╬r = 142.74 / 176.26 = 0.810"), std::string::npos) << text;
+        EXPECT_NE(text.find("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,Rd╬r = 142.740 / 176.256 = 0.810"), std::string::npos)
+            << text;
     }
 }
 
@@ -755,10 +760,10 @@ TEST(CombinationBoltChecks, InFireEachResistanceIsTheColdOneTimesItsReductionAnd
     const std::string x = OLI_Times_Sign;
     const std::string gammas = x + "└╬\\M2╬r/└╬\\M,fi╬r = ";
     for (const std::string& line : {"Brandfall: F╬\\t,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\t,Rd╬r" + gammas + "0.100" + x +
-                                        "176.26 kN" + x + "1.25/1.00 = 22.03 kN",
+                                        "176.256 kN" + x + "1.25/1.00 = 22.03 kN",
                                     std::string("U╬\\tp,1╬r = F╬\\t,1╬r / F╬\\tp,t,Rd╬r = 0.749"),
                                     "Brandfall: F╬\\v,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\v,Rd╬r" + gammas + "0.100" + x +
-                                        "97.92 kN" + x + "1.25/1.00 = 12.24 kN",
+                                        "97.920 kN" + x + "1.25/1.00 = 12.24 kN",
                                     std::string("U╬\\t,1╬r = F╬\\t,1╬r / F╬\\t,t,Rd╬r = 0.749"),
                                     std::string("Brandfall: F╬\\b,t,Rd╬r = "), std::string("/ └╬\\M2╬r = 97.92 kN")}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
@@ -766,12 +771,12 @@ TEST(CombinationBoltChecks, InFireEachResistanceIsTheColdOneTimesItsReductionAnd
     EXPECT_NEAR(joint->Combination_Results[0].Tension_Punching, 16500.0 / 22032.0, 1e-4);
 
     // At 124.8 °C k_b,θ = 0.968 - 0.033 · 0.248 = 0.959816 (Table D.1 between 100 and 200 °C) is taken, and printed
-    // with the digits that give the printed resistance: 0.95982 · 176.256 kN · 1.25 = 211.47 kN (0.960 would give
+    // with the digits that give the printed resistance: 0.959816 · 176.256 kN · 1.25 = 211.47 kN (0.960 would give
     // 211.51).
     Set_Fire(*joint, 0.959816, 1.0);
     const std::string warm = Bolt_Check_Text(*joint, 2);
-    const std::string tension = "Brandfall: F╬\\t,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\t,Rd╬r" + gammas + "0.95982" + x +
-                                "176.26 kN" + x + "1.25/1.00 = 211.47 kN";
+    const std::string tension = "Brandfall: F╬\\t,t,Rd╬r = k╬\\b,░╬r" + x + "F╬\\t,Rd╬r" + gammas + "0.959816" + x +
+                                "176.256 kN" + x + "1.25/1.00 = 211.47 kN";
     EXPECT_NE(warm.find(tension), std::string::npos) << warm;
 
     // Cold, the lines keep their symbols and carry no fire line.

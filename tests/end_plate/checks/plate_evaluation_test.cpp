@@ -181,8 +181,8 @@ TEST(PlateEvaluation, TheBoltStrainUtilisationShowsItsTerms)
     const std::string text(bytes, size);
     std::free(bytes);
     EXPECT_NEAR(joint->Combination_Results[0].Bolt_Strain, 0.2435, 5e-5);
-    for (const char* line : {"= 0.0496 mm/20.0 mm + 154.2 kN/(210 kN/mm²", "244.8 mm²) = 0.5480%", "= 0.5480% / (0.250",
-                             "9.00%) = 0.244"}) {
+    for (const char* line : {"= 0.049600 mm/20.0 mm + 154.200 kN/(210 kN/mm²", "244.8 mm²) = 0.5480%",
+                             "= 0.5480% / (0.250", "9.00%) = 0.244"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
 }
@@ -220,8 +220,8 @@ TEST(PlateEvaluation, TheFullListShowsTheTermsOfThePlasticBoltForceUtilisation)
     const std::string text(bytes, size);
     std::free(bytes);
     for (const char* line :
-         {"Schraube 1 ╬tF╬\\t,1╬r = 95.00 kN ╬tw╬\\t,1╬r = 0.0009 mm ╬tC╬\\1╬r = 0.00 kN ╬tD╬\\1╬r = 95.00 kN",
-          "Schraube 2 ╬tF╬\\t,2╬r = 38.00 kN ╬tw╬\\t,2╬r = 0.1900 mm ╬tC╬\\2╬r = 38.00 kN ╬tD╬\\2╬r = 95.00 kN",
+         {"Schraube 1 ╬tF╬\\t,1╬r = 95.00 kN ╬tw╬\\t,1╬r = 0.000900 mm ╬tC╬\\1╬r = 0.000 kN ╬tD╬\\1╬r = 95.00 kN",
+          "Schraube 2 ╬tF╬\\t,2╬r = 38.00 kN ╬tw╬\\t,2╬r = 0.190000 mm ╬tC╬\\2╬r = 38.000 kN ╬tD╬\\2╬r = 95.00 kN",
           "U╬\\pl,s╬r = Summe C / Summe D = 38.00 kN / 190.00 kN = 0.200, kleinstes elastisches Verhältnis"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
@@ -261,7 +261,7 @@ TEST(PlateEvaluation, TheElasticShareOfABoltForceNamesItsRule)
     std::free(bytes);
     for (const char* line :
          {"elastischer Anteil der Schraubenkraft: min(c╬\\f╬r╬/.╬rw╬\\t╬r, F╬\\t╬r) vorgespannt, sonst F╬\\t╬r",
-          "╬tC╬\\1╬r = 38.00 kN", "╬tC╬\\2╬r = 38.00 kN"}) {
+          "╬tC╬\\1╬r = 38.000 kN", "╬tC╬\\2╬r = 38.000 kN"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
 }
@@ -348,7 +348,7 @@ std::string Plate_Lines(END_PLATE& joint, int detail)
 
 // The plate utilisation line names its criterion with the governing node's terms, so that a checker finds the
 // figure. Plastic strip, node 3 of a 20 mm S235 plate (f_yd 235 N/mm²) under m_xx = 10, m_yy = 4, m_xy = 2 kNm/m
-// and q_x = 300, q_y = 400 kN/m: m_eq = √(100 + 16 − 40 + 12) = 9.381 kNm/m, m_pl = 235 · 20²/4 = 23.500 kNm/m,
+// and q_x = 300, q_y = 400 kN/m: m_eq = √(100 + 16 − 40 + 12) = 9.3808 kNm/m, m_pl = 235 · 20²/4 = 23.500 kNm/m,
 // q = 500 kN/m, v_pl = 235 · 20/√3 = 2713.5 kN/m, U_p = √(0.39918² + 0.18426²) = 0.4397. Elastic strip under
 // m_xx = 10 kNm/m alone: σ_v = 6 m/t² = 150 N/mm².
 TEST(PlateEvaluation, ThePlateLineNamesItsCriterionAndTheGoverningTerms)
@@ -362,9 +362,10 @@ TEST(PlateEvaluation, ThePlateLineNamesItsCriterionAndTheGoverningTerms)
     for (const char* line :
          {"Ausnutzung der Stirnplatte [Kno 3]",
           "Kriterium (plastischer Plattenstreifen): U╬\\p╬r = ((m╬\\eq╬r/m╬\\pl╬r)² + (q/v╬\\pl╬r)²)",
-          "m╬\\xx╬r = 10.000, m╬\\yy╬r = 4.000, m╬\\xy╬r = 2.000 kNm/m, q╬\\x╬r = 300.00, q╬\\y╬r = 400.00 kN/m",
-          "= 9.381 kNm/m", "t²/4 = 235.00", "= 23.500 kNm/m", "= 500.00 kN/m", "= 2713.5 kN/m",
-          "U╬\\p╬r = ((9.381/23.500)² + (500.00/2713.5)²)╬/1/2╬r = 0.4397"}) {
+          "m╬\\xx╬r = 10.00000, m╬\\yy╬r = 4.00000, m╬\\xy╬r = 2.00000 kNm/m, q╬\\x╬r = 300.0000, q╬\\y╬r = 400.0000 "
+          "kN/m",
+          "= 9.3808 kNm/m", "t²/4 = 235.00", "= 23.500 kNm/m", "= 500.000 kN/m", "= 2713.5 kN/m",
+          "U╬\\p╬r = ((9.3808/23.500)² + (500.000/2713.5)²)╬/1/2╬r = 0.4397"}) {
         EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
     }
     EXPECT_EQ(Plate_Lines(*joint, 0).find("Kriterium"), std::string::npos); // the short list keeps its one line

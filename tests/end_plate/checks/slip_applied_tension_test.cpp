@@ -181,7 +181,7 @@ TEST_F(SlipAppliedTension, AxialTensionIsAppliedToTheBoltsInFull)
                           "%.2lf kN",
                           i + 1, b.F_t_Applied);
             EXPECT_NE(text.find(line), std::string::npos) << line;
-            std::snprintf(line, sizeof line, "Zug der Schraube: ╬tU╬\\t,%d╬r = F╬\\t,%d╬r / F╬\\t,Rd╬r = %.2lf / ",
+            std::snprintf(line, sizeof line, "Zug der Schraube: ╬tU╬\\t,%d╬r = F╬\\t,%d╬r / F╬\\t,Rd╬r = %.3lf / ",
                           i + 1, i + 1, b.F_t);
             EXPECT_NE(text.find(line), std::string::npos) << line;
         }

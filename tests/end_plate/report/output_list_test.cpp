@@ -166,7 +166,8 @@ TEST_F(OUTPUT_LIST, A_Slip_Resistant_Bolt_Has_One_Preload_Throughout)
     const std::string text = List_of(*joint);
     EXPECT_NE(text.find("mit der Kraft F╬\\p,C╬r = 36.5 kN vorzuspannen"), std::string::npos) << text;
     EXPECT_NE(text.find("Vorspannkraft je Schraube F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
-    EXPECT_NE(text.find("Vorspannkraft F╬\\p,C╬r = 36.5 kN"), std::string::npos) << text;
+    // The slip resistance's line prints it to the newton, as the tension it takes: 0.7 · 900 · 58 = 36540 N.
+    EXPECT_NE(text.find("Vorspannkraft F╬\\p,C╬r = 36.540 kN"), std::string::npos) << text;
     EXPECT_EQ(text.find("Vorspannkraft F╬\\p,C╬r = 0.7"), std::string::npos) << text;
     // The limit 0.7 · 1000 · 58 = 40.6 kN is named by its formula, not as a second F_p,C ("zul F_p,C = …").
     EXPECT_NE(text.find("F╬\\p,C╬r = 36.5 kN  <  0.7╬/.╬rf╬\\ub╬r╬/.╬rA╬\\s╬r = 40.6 kN"), std::string::npos) << text;
@@ -204,8 +205,11 @@ TEST_F(OUTPUT_LIST, The_Bolt_Strain_Names_Its_Elongation_and_Is_Reproduced_from_
         const double A_s = std::atof(text.c_str() + text.find("╬/.╬r", e) + std::string("╬/.╬r").size());
         preload_strain = F / (E * A_s);
     }
-    // w_t and t_p as printed, to half a unit of their last digits.
-    EXPECT_NEAR(std::atof(text.c_str() + result + 3), 100.0 * (w_t / t_p + preload_strain), 0.002) << text;
+    // From w_t and t_p as printed the strain rounds to its four printed decimals: half a unit of the last one, and
+    // what half a unit of w_t's sixth decimal moves it (w_t printed with four, 0.1010 mm over 20.0 mm gave 0.5050 %
+    // for the 0.5052 % printed).
+    const double half_unit = 0.5e-4 + 100.0 * 0.5e-6 / t_p; // per cent
+    EXPECT_NEAR(std::atof(text.c_str() + result + 3), 100.0 * (w_t / t_p + preload_strain), half_unit) << text;
 }
 
 TEST_F(OUTPUT_LIST, The_Force_Factor_Holds_for_the_Detail_Pass_and_Is_Undone)

@@ -89,19 +89,19 @@ TEST(Point_Group, Derivation_Lines)
     End_OLI_Paragraph(list.File());
     EXPECT_EQ(list.Text(),
               "\n#SHOWPARA\n0x0\n4\n-1\n"
-              " Schwerpunktskoordinaten  y╬\\s╬r' = 0.0 mm,  z╬\\s╬r' = 0.0 mm\n"
+              " Schwerpunktskoordinaten  y╬\\s╬r' = 0.00 mm,  z╬\\s╬r' = 0.00 mm\n"
               " Querschnittsfläche  A' = n╬\\x╬r╬/.╬rn╬\\z╬r = 4,  polares Trägheitsmoment I╬\\p╬r' = "
               "\xB2y╬\\i╬r'\xFD + \xB2z╬\\i╬r'\xFD = 200.00 cm\xFD\n"
-              " Schnittgrößen im Schwerpunkt  V╬\\y╬r' = 0.0 kN,  V╬\\z╬r' = 100.0 kN,  M╬\\x╬r' = 0.00 kNm\n"
+              " Schnittgrößen im Schwerpunkt  V╬\\y╬r' = 0.00 kN,  V╬\\z╬r' = 100.00 kN,  M╬\\x╬r' = 0.000 kNm\n"
               " Beanspruchung  T╬\\y,i╬r╬r = V╬\\y╬r'/A' - M╬\\x╬r'/I╬\\p╬r'╬/.╬rz╬\\i╬r',  "
               "T╬\\z,i╬r╬r = V╬\\z╬r'/A' + M╬\\x╬r'/I╬\\p╬r'╬/.╬ry╬\\i╬r',  "
               "T╬\\i╬r╬r = (T╬\\y,i╬r\xFD + T╬\\z,i╬r\xFD)╬/1/2╬r\n"
-              " Punkt 3: ╬ty╬\\3╬r' = -50.0 mm ╬tz╬\\3╬r' = -50.0 mm ╬tT╬\\3╬r = T╬\\z,3╬r = 25.00 kN\n"
+              " Punkt 3: ╬ty╬\\3╬r' = -50.00 mm ╬tz╬\\3╬r' = -50.00 mm ╬tT╬\\3╬r = T╬\\z,3╬r = 25.00 kN\n"
               "#END_OF_TEXT\n0x0\n-1\n");
 }
 
 // With weights the printed sums are the ones the forces follow: four bolts of the square with weights 1, 1 (top) and
-// 0.91, 0.91 (bottom) give A' = Σ f_vt,i = 3.82 (not the count 4; printed to the three decimals of the weights); the
+// 0.91, 0.91 (bottom) give A' = Σ f_vt,i = 3.82 (not the count 4; printed to the five decimals of the weights); the
 // centroid stays on the line of V_z, so V_z = 100 kN puts 100·1/3.82 = 26.18 kN on bolt 1.
 TEST(Point_Group, Weighted_Sums_Are_Printed_As_Used)
 {
@@ -112,7 +112,7 @@ TEST(Point_Group, Weighted_Sums_Are_Printed_As_Used)
                             list.File(), 1);
     End_OLI_Paragraph(list.File());
     EXPECT_NE(list.Text().find(" Querschnittsfläche  A' = \xB2"
-                               "f╬\\vt,i╬r = 3.820,"),
+                               "f╬\\vt,i╬r = 3.82000,"),
               std::string::npos)
         << list.Text();
     EXPECT_NEAR(T_z, 1e5 / 3.82, 1e-6);
@@ -129,7 +129,7 @@ TEST(Point_Group, Weighted_Groups_Print_The_Sum_Of_Their_Weights)
     Calc_Point_Group_Forces(2, y, z, w, 0, 1e5, 0, 0, 0, 0, POINT_GROUP_POLAR, &T_y, &T_z, nullptr, list.File(), 1);
     End_OLI_Paragraph(list.File());
     EXPECT_NEAR(T_z, 0.973 * 1e5 / 1.078, 1e-6);
-    EXPECT_NE(list.Text().find("A' = ▓f╬\\vt,i╬r = 1.078,  polares Trägheitsmoment I╬\\p╬r' = "
+    EXPECT_NE(list.Text().find("A' = ▓f╬\\vt,i╬r = 1.07800,  polares Trägheitsmoment I╬\\p╬r' = "
                                "▓f╬\\vt,i╬r╬/.╬r(y╬\\i╬r'² + z╬\\i╬r'²) = 9.48 cm²"),
               std::string::npos)
         << list.Text();

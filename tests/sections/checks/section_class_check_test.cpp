@@ -108,9 +108,12 @@ TEST_F(SectionClassCheck, TheListShowsTheFiguresOfEachRatio)
     const std::string text = Checked_Text(ipe, o, f, &U);
     const double sigma_f = 140e6 * 144.65 / 83.56e6, sigma_w = 140e6 * 124.3 / 83.56e6;
     EXPECT_NEAR(U, 56.45 / 10.7 / (21.0 * std::sqrt(0.43) * std::sqrt(235.0 / sigma_f)), 0.001);
-    for (const char* figures : {"c/t = 56.5/10.7 = 5.28 < 13.77", "= 13.56 (¥ = 0.985 für", "N/mm²,  k╬\\╠╬r = 0.430)",
-                                "Ausnutzung U╬\\c/t╬r = 0.267", "c/t = 248.6/7.1 = 35.01 < 123.53", "= 131.2",
-                                "(¥ = 1.062 für", ",  Ê = -1.00)"}) {
+    // The interpolated limits and ε print the digits that give their product: 21·√0.43 = 13.7706, ε = 0.98471 and
+    // 13.7706·0.98471 = 13.560; 42/0.34 = 123.5294, ε = 1.06226 and 123.5294·1.06226 = 131.22.
+    for (const char* figures :
+         {"c/t = 56.5/10.7 = 5.28 < 13.7706", "= 13.56 (¥ = 0.98471 für", "N/mm²,  k╬\\╠╬r = 0.430)",
+          "Ausnutzung U╬\\c/t╬r = 0.267", "c/t = 248.6/7.1 = 35.01 < 123.5294", "= 131.22", "(¥ = 1.06226 für",
+          ",  Ê = -1.00)"}) {
         EXPECT_NE(text.find(figures), std::string::npos) << figures << "\n" << text;
     }
     EXPECT_NEAR(35.01 / (123.53 * std::sqrt(235.0 / sigma_w)), 0.267, 0.0005);
@@ -293,7 +296,7 @@ TEST_F(SectionClassCheck, TheBoundsOfPsiAndAlphaArePrintedWhereTheyAct)
     f.M_y = 100.0;
     double U = 0.0;
     std::string text = Checked_Text(p, o, f, &U);
-    for (const char* figures : {"c/t = 276.0/8.0 = 34.50 < 123.53", ",  Ê = -1.00)\n",
+    for (const char* figures : {"c/t = 276.0/8.0 = 34.50 < 123.5294", ",  Ê = -1.00)\n",
                                 "╠╬\\1╬r = -110.68 N/mm²,  ╠╬\\2╬r = 213.98 N/mm²:  Ê = max(╠╬\\2╬r/╠╬\\1╬r, -1) = "
                                 "max(-1.93, -1) = -1.00\n"}) {
         EXPECT_NE(text.find(figures), std::string::npos) << figures << "\n" << text;
