@@ -7,11 +7,14 @@
 #include "connections/joint/joint_listing_text.h"
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/validation_notes.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
+#include "standards/materials/fastener.h"
 #include "standards/materials/fastener_resistance.h"
 
 #include <algorithm>
+#include <array>
 #include <string>
 
 namespace {
@@ -20,7 +23,8 @@ constexpr double Tolerance = 0.001;
 constexpr double Distance_Given = 0.01;
 constexpr int Plate_Full_Mask = PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH | PLATE_CHECK_LENGTH | PLATE_CHECK_MATERIAL;
 constexpr int Plate_Width_Thickness = PLATE_CHECK_THICKNESS | PLATE_CHECK_WIDTH;
-constexpr int Maximum_Check = 1;
+/// The maxima of EN 1993-1-8 Table 3.3 are checked beside the minima.
+constexpr bool Maximum_Check = true;
 
 struct BEAM_ROOM
 {
@@ -141,98 +145,119 @@ int Check_Flange_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_
     return failed;
 }
 
-int Check_Given_Distances(const SPLICE_BOLT_GROUP& g, std::FILE* out, int show)
+/// The plate that stands for the connected beam part in the spacing rules: with both profiles the smaller thickness
+/// and width of the two beams' flanges (at the web the smaller web thickness and twice the plate length), twice as
+/// long as the outer plate, of the left beam's steel; without them the outer plate itself.
+STEEL_PLATE Connected_Beam_Part(const SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PROFILE* R,
+                                int position)
 {
-    int failed = 0;
-    const auto missing = [&](bool is_missing, const char* line, const char* box) {
-        if (!is_missing) {
-            return;
-        }
-        if (out != nullptr) {
-            Write_OLI_Red_Message_Line(out, line);
-        }
-        if (show) {
-            PrintMessage("%s", box);
-        }
-        failed = 1;
-    };
-    missing(g.End_Distance < Distance_Given, "Schraubenabstand e╬\\1╬r = 0", "Schraubenabstand e1 = 0");
-    missing(g.Rows > 1 && g.Pitch < Distance_Given, "Schraubenabstand p╬\\1╬r = 0", "Schraubenabstand p1 = 0");
-    missing(g.Edge_Distance < Distance_Given, "Schraubenabstand e╬\\2╬r = 0", "Schraubenabstand e2 = 0");
-    missing(g.Bolts_per_Row > 1 && g.Cross_Pitch < Distance_Given, "Schraubenabstand p╬\\2╬r = 0",
-            "Schraubenabstand p2 = 0");
-    return failed;
+    STEEL_PLATE part = set.Outer_Plate;
+    if (L == nullptr || R == nullptr) {
+        return part;
+    }
+    switch (position) {
+    case SPLICE_TOP_FLANGE:
+        part.T = std::min(L->t_fo, R->t_fo);
+        part.B = std::min(L->b_o, R->b_o);
+        break;
+    case SPLICE_WEB:
+        part.T = std::min(L->t_w, R->t_w);
+        part.B = 2.0 * set.Outer_Plate.L;
+        break;
+    default:
+        part.T = std::min(L->t_fu, R->t_fu);
+        part.B = std::min(L->b_u, R->b_u);
+        break;
+    }
+    part.L = 2.0 * set.Outer_Plate.L;
+    part.Material = L->steel;
+    return part;
 }
 
-int Check_Group_Spacing(const SPLICE_PLATE_SET& set, const SPLICE_BOLT_GROUP& g, const STEEL_PROFILE* L,
-                        const STEEL_PROFILE* R, int position, const char* beam, bool already_failed, std::FILE* out,
-                        int show, int detail)
+SPLICE_GROUP_SPACING Find_Group_Spacing(const SPLICE_PLATE_SET& set, const SPLICE_BOLT_GROUP& g, const STEEL_PROFILE* L,
+                                        const STEEL_PROFILE* R, int position, const char* beam, bool already_failed)
 {
+    SPLICE_GROUP_SPACING found;
+    found.Beam = beam;
+    // The rules take the fastener as its check completes it (hole clearance, d0).
     FASTENER fastener = g.Fastener;
-    int failed = Check_Fastener(&fastener, out, show) != 0 ? 1 : 0;
-    STEEL_PLATE other = set.Outer_Plate;
-    if (L != nullptr && R != nullptr) {
-        switch (position) {
-        case SPLICE_TOP_FLANGE:
-            other.T = std::min(L->t_fo, R->t_fo);
-            other.B = std::min(L->b_o, R->b_o);
-            break;
-        case SPLICE_WEB:
-            other.T = std::min(L->t_w, R->t_w);
-            other.B = 2.0 * set.Outer_Plate.L;
-            break;
-        default:
-            other.T = std::min(L->t_fu, R->t_fu);
-            other.B = std::min(L->b_u, R->b_u);
-            break;
-        }
-        other.L = 2.0 * set.Outer_Plate.L;
-        other.Material = L->steel;
-    }
-    const double t_min = std::min(set.Outer_Plate.T, other.T);
+    found.Fastener_Failed = Find_Fastener_Errors(fastener, found.Fastener_Notes) != 0 ? 1 : 0;
+    found.Space_Before = already_failed || found.Fastener_Failed != 0;
+    found.Missing[SPLICE_GIVEN_E1] = g.End_Distance < Distance_Given;
+    found.Missing[SPLICE_GIVEN_P1] = g.Rows > 1 && g.Pitch < Distance_Given;
+    found.Missing[SPLICE_GIVEN_E2] = g.Edge_Distance < Distance_Given;
+    found.Missing[SPLICE_GIVEN_P2] = g.Bolts_per_Row > 1 && g.Cross_Pitch < Distance_Given;
+
+    const STEEL_PLATE part = Connected_Beam_Part(set, L, R, position);
+    const double t_min = std::min(set.Outer_Plate.T, part.T);
     const int weathering = Is_Bolt_Size_M14_or_M18(set.Outer_Plate.Material.Grade_Index) == 1 ||
-                                   Is_Bolt_Size_M14_or_M18(other.Material.Grade_Index) == 1
+                                   Is_Bolt_Size_M14_or_M18(part.Material.Grade_Index) == 1
                                ? 1
                                : 0;
-    const bool print = out != nullptr && detail > 0;
+    const double w2 = position == SPLICE_WEB ? 0.0 : set.Middle_Pitch_2;
+    const auto rule = [&](const char* label, double e, double p, int direction) {
+        return joint_detail::SPACING_CALL{
+            label, Fastener_Spacing_Terms(fastener, t_min, e, p, direction, weathering, Maximum_Check)};
+    };
+    found.Calls[SPLICE_RULE_E2_P2] = rule("vertikal:  ", g.Edge_Distance, g.Cross_Pitch, SPACING_ACROSS);
+    found.Calls[SPLICE_RULE_E22_W2] = rule("", g.Edge_Distance_2, w2, SPACING_ACROSS);
+    found.Calls[SPLICE_RULE_E1_P1] = rule("horizontal:", g.End_Distance, g.Pitch, SPACING_ALONG);
+    found.Calls[SPLICE_RULE_W1] = rule("", 0.0, set.Middle_Pitch_1, SPACING_ALONG);
+    found.Calls[SPLICE_RULE_E11] = rule("", g.End_Distance_2, 0.0, SPACING_ALONG);
+    for (const joint_detail::SPACING_CALL& call : found.Calls) {
+        found.Found |= call.Terms.Result;
+    }
+    const bool missing = std::find(found.Missing.begin(), found.Missing.end(), true) != found.Missing.end();
+    found.Failed = found.Fastener_Failed != 0 || missing || (found.Found & SPACING_MINIMUM_MISSED) ? 1 : 0;
+    return found;
+}
+
+/// The red line and the box of a distance not given.
+struct MISSING_TEXTS
+{
+    const char* Line;
+    const char* Box;
+};
+constexpr std::array<MISSING_TEXTS, SPLICE_GIVEN_DISTANCES> Missing_Texts{{
+    {"Schraubenabstand e╬\\1╬r = 0", "Schraubenabstand e1 = 0"},
+    {"Schraubenabstand p╬\\1╬r = 0", "Schraubenabstand p1 = 0"},
+    {"Schraubenabstand e╬\\2╬r = 0", "Schraubenabstand e2 = 0"},
+    {"Schraubenabstand p╬\\2╬r = 0", "Schraubenabstand p2 = 0"},
+}};
+
+void Write_Group_Spacing(const SPLICE_BOLT_SPACING& spacing, const SPLICE_GROUP_SPACING& group, std::FILE* out,
+                         int detail)
+{
+    Write_Validation_Notes(group.Fastener_Notes, out, 0);
+    const bool print = detail > 0;
     if (print) {
-        if (already_failed || failed) {
+        if (group.Space_Before) {
             Add_OLI_Vertical_Space(joint_detail::Listing_Indent_Step);
         }
         static constexpr const char* where[] = {" am Obergurt", " am Steg", " am Untergurt"};
-        const bool flat_web = position == SPLICE_WEB && L != nullptr && L->type == PROFILE_FLAT;
-        Write_OLI_Text(out, "%s╬_%s%sSchraubenabstände%s\n", OLI_Line_Prefix, beam != nullptr ? beam : "",
-                       beam != nullptr ? " Träger: " : "", flat_web ? "" : where[std::clamp(position, 0, 2)]);
+        const bool flat_web = spacing.Position == SPLICE_WEB && spacing.Flat_Left_Beam;
+        Write_OLI_Text(out, "%s╬_%s%sSchraubenabstände%s\n", OLI_Line_Prefix, group.Beam != nullptr ? group.Beam : "",
+                       group.Beam != nullptr ? " Träger: " : "",
+                       flat_web ? "" : where[std::clamp(spacing.Position, 0, 2)]);
     }
-    failed |= Check_Given_Distances(g, out, show);
-    const double w2 = position == SPLICE_WEB ? 0.0 : set.Middle_Pitch_2;
-    int found = 0;
-    const auto rule = [&](const char* label, double e, double p, int direction) {
-        found |= Check_Fastener_Spacing(fastener, t_min, e, p, direction, weathering, label, out, 0, print ? 1 : 0,
-                                        Maximum_Check);
-    };
-    rule("vertikal:  ", g.Edge_Distance, g.Cross_Pitch, SPACING_ACROSS);
-    rule("", g.Edge_Distance_2, w2, SPACING_ACROSS);
-    rule("horizontal:", g.End_Distance, g.Pitch, SPACING_ALONG);
-    rule("", 0.0, set.Middle_Pitch_1, SPACING_ALONG);
-    rule("", g.End_Distance_2, 0.0, SPACING_ALONG);
-    if ((found & SPACING_MAXIMUM_EXCEEDED) && out != nullptr) {
+    for (int i = 0; i < SPLICE_GIVEN_DISTANCES; ++i) {
+        if (group.Missing[i]) {
+            Write_OLI_Red_Message_Line(out, Missing_Texts[i].Line);
+        }
+    }
+    for (const joint_detail::SPACING_CALL& call : group.Calls) {
+        Write_Fastener_Spacing_Terms(call.Terms, call.Label, out, print);
+    }
+    if (group.Found & SPACING_MAXIMUM_EXCEEDED) {
         Write_OLI_Text(out, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ",
                        OLI_Line_Prefix);
         Write_OLI_Text(out, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
     }
-    if (found & SPACING_MINIMUM_MISSED) {
-        if (out != nullptr) {
-            Write_OLI_Text(out, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                           OLI_Line_Prefix, Get_Red_Alarm_Mark());
-            Write_OLI_Text(out, "%sSchraubenabstände überprüfen %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
-        }
-        if (show) {
-            PrintMessage("Schraubenabstände überprüfen !");
-        }
-        failed = 1;
+    if (group.Found & SPACING_MINIMUM_MISSED) {
+        Write_OLI_Text(out, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n", OLI_Line_Prefix,
+                       Get_Red_Alarm_Mark());
+        Write_OLI_Text(out, "%sSchraubenabstände überprüfen %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
     }
-    return failed;
 }
 
 } // namespace
@@ -268,18 +293,60 @@ int Check_Splice_Plate_Set(SPLICE_PLATE_SET* set, const STEEL_PROFILE* left, con
     return Check_Flange_Set(s, left, right, dz, position, list, show, name, corners);
 }
 
+SPLICE_BOLT_SPACING Find_Splice_Bolt_Spacing(const SPLICE_PLATE_SET* set, const STEEL_PROFILE* left,
+                                             const STEEL_PROFILE* right, int position)
+{
+    SPLICE_BOLT_SPACING spacing;
+    spacing.Position = position;
+    spacing.Flat_Left_Beam = left != nullptr && left->type == PROFILE_FLAT;
+    if (set == nullptr || !set->Outer_Plate_Used) {
+        return spacing;
+    }
+    // Equal groups are tested once, under a heading that names no beam.
+    const bool equal = Compare_Splice_Bolt_Groups(&set->Left_Bolts, &set->Right_Bolts) == 1;
+    spacing.Groups.push_back(
+        Find_Group_Spacing(*set, set->Left_Bolts, left, right, position, equal ? nullptr : "linker", false));
+    spacing.Failed = spacing.Groups.back().Failed;
+    if (!equal) {
+        spacing.Groups.push_back(
+            Find_Group_Spacing(*set, set->Right_Bolts, left, right, position, "rechter", spacing.Failed != 0));
+        spacing.Failed |= spacing.Groups.back().Failed;
+    }
+    return spacing;
+}
+
+void Write_Splice_Bolt_Spacing(const SPLICE_BOLT_SPACING& spacing, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    for (const SPLICE_GROUP_SPACING& group : spacing.Groups) {
+        Write_Group_Spacing(spacing, group, list, detail);
+    }
+}
+
+void Show_Splice_Bolt_Spacing(const SPLICE_BOLT_SPACING& spacing)
+{
+    for (const SPLICE_GROUP_SPACING& group : spacing.Groups) {
+        Write_Validation_Notes(group.Fastener_Notes, nullptr, 1);
+        for (int i = 0; i < SPLICE_GIVEN_DISTANCES; ++i) {
+            if (group.Missing[i]) {
+                PrintMessage("%s", Missing_Texts[i].Box);
+            }
+        }
+        if (group.Found & SPACING_MINIMUM_MISSED) {
+            PrintMessage("Schraubenabstände überprüfen !");
+        }
+    }
+}
+
 int Check_Splice_Bolt_Spacing(const SPLICE_PLATE_SET* set, const STEEL_PROFILE* left, const STEEL_PROFILE* right,
                               int position, std::FILE* list, int show, int detail)
 {
-    if (set == nullptr || !set->Outer_Plate_Used) {
-        return 0;
+    const SPLICE_BOLT_SPACING spacing = Find_Splice_Bolt_Spacing(set, left, right, position);
+    Write_Splice_Bolt_Spacing(spacing, list, detail);
+    if (show) {
+        Show_Splice_Bolt_Spacing(spacing);
     }
-    const bool equal = Compare_Splice_Bolt_Groups(&set->Left_Bolts, &set->Right_Bolts) == 1;
-    int failed = Check_Group_Spacing(*set, set->Left_Bolts, left, right, position, equal ? nullptr : "linker", false,
-                                     list, show, detail);
-    if (!equal) {
-        failed |= Check_Group_Spacing(*set, set->Right_Bolts, left, right, position, "rechter", failed != 0, list, show,
-                                      detail);
-    }
-    return failed;
+    return spacing.Failed;
 }
