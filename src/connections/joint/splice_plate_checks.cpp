@@ -46,27 +46,17 @@ BEAM_ROOM Room_of(const STEEL_PROFILE& p, bool corners)
     return r;
 }
 
-int Red(std::FILE* out, int show, const std::string& line, const std::string& box)
-{
-    if (out != nullptr) {
-        Write_OLI_Text(out, "%s %s\n", line.c_str(), Get_Red_Alarm_Mark());
-    }
-    if (show) {
-        PrintMessage("%s", box.c_str());
-    }
-    return 1;
-}
-
-int Check_Web_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PROFILE* R, double dz, double d,
-                  std::FILE* out, int show, const char* label, bool corners)
+int Find_Web_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PROFILE* R, double dz, double d,
+                 const char* label, bool corners, SPLICE_PLATE_SET_FINDINGS& found)
 {
     set.Inner_Plate_Used = 0;
-    int failed = Check_Plate(&set.Outer_Plate, out, show, Plate_Full_Mask, label) != 0 ? 1 : 0;
+    int failed = Find_Plate_Errors(set.Outer_Plate, Plate_Full_Mask, label, found.Outer_Notes) != 0 ? 1 : 0;
     if (L == nullptr || R == nullptr) {
         return failed;
     }
-    const char* word = L->type == PROFILE_FLAT ? "L" : "Stegl";
+    found.Plate_Word = L->type == PROFILE_FLAT ? "L" : "Stegl";
     const BEAM_ROOM l = Room_of(*L, corners), r = Room_of(*R, corners);
+    // The room above and below the left beam's centroid line; the right beam lies dz lower.
     const double above_L = L->values.z_s - l.c_top - l.t_top;
     const double above_R = R->values.z_s - r.t_top - r.c_top - dz;
     const double below_L = L->h - l.c_bottom - l.t_bottom - L->values.z_s;
@@ -74,10 +64,8 @@ int Check_Web_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PRO
     const double A = std::min(above_L, above_R), B = std::min(below_L, below_R);
     const double b_o = set.Outer_Plate.B;
     if (b_o > A + B + Tolerance) {
-        failed |= Red(
-            out, show,
-            Format_Report_String("%sBreite der %sasche %.1lf mm > max b = %.1lf mm", OLI_Line_Prefix, word, b_o, A + B),
-            Format_Report_String("%sasche zu breit !", word));
+        found.Outer_Too_Wide = {true, b_o, A + B};
+        failed = 1;
     }
     SPLICE_BOLT_GROUP* groups[] = {&set.Left_Bolts, &set.Right_Bolts};
     for (SPLICE_BOLT_GROUP* g : groups) {
@@ -85,32 +73,28 @@ int Check_Web_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PRO
     }
     const double top = b_o / 2.0 - d, bottom = b_o / 2.0 + d;
     if (above_L + Tolerance < top || above_R + Tolerance < top) {
-        Red(out, show, Format_Report_String("%s%sasche zu weit oben (úz = %.1lf mm)", OLI_Line_Prefix, word, A - top),
-            Format_Report_String("%sasche zu weit oben !", word));
+        found.Too_High = {true, A - top};
     }
     if (below_L + Tolerance < bottom || below_R + Tolerance < bottom) {
-        Red(out, show,
-            Format_Report_String("%s%sasche zu weit unten (úz = %.1lf mm)", OLI_Line_Prefix, word, B - bottom),
-            Format_Report_String("%sasche zu weit unten !", word));
+        found.Too_Low = {true, B - bottom};
     }
     set.Outer_Face_Offset = (L->t_w - R->t_w) / 2.0;
     return failed;
 }
 
-int Check_Flange_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PROFILE* R, double dz, int position,
-                     std::FILE* out, int show, const char* label, bool corners)
+int Find_Flange_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_PROFILE* R, double dz, int position,
+                    bool corners, SPLICE_PLATE_SET_FINDINGS& found)
 {
     const bool top = position == SPLICE_TOP_FLANGE;
-    int failed = Check_Plate(&set.Outer_Plate, out, show, Plate_Full_Mask, "Außenlasche: ") != 0 ? 1 : 0;
+    int failed = Find_Plate_Errors(set.Outer_Plate, Plate_Full_Mask, "Außenlasche: ", found.Outer_Notes) != 0 ? 1 : 0;
     const double b_o = set.Outer_Plate.B;
     const bool profiles = L != nullptr && R != nullptr;
     if (profiles) {
+        // The outer plate may be as wide as the narrower flange.
         const double limit = top ? std::min(L->b_o, R->b_o) : std::min(L->b_u, R->b_u);
         if (b_o > limit + Tolerance) {
-            failed |= Red(out, show,
-                          Format_Report_String("%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm",
-                                               OLI_Line_Prefix, label, b_o, limit),
-                          Format_Report_String("%sAußenlasche zu breit !", label));
+            found.Outer_Too_Wide = {true, b_o, limit};
+            failed = 1;
         }
     }
     const SPLICE_BOLT_GROUP& gl = set.Left_Bolts;
@@ -128,21 +112,66 @@ int Check_Flange_Set(SPLICE_PLATE_SET& set, const STEEL_PROFILE* L, const STEEL_
         return failed;
     }
     set.Inner_Plate.L = set.Outer_Plate.L;
-    failed |= Check_Plate(&set.Inner_Plate, out, show, Plate_Width_Thickness, "Innenlasche: ") != 0 ? 1 : 0;
+    if (Find_Plate_Errors(set.Inner_Plate, Plate_Width_Thickness, "Innenlasche: ", found.Inner_Notes) != 0) {
+        failed = 1;
+    }
     if (profiles) {
+        // An inner plate lies beside the left beam's web and its corner.
         const BEAM_ROOM l = Room_of(*L, corners);
         const double limit = (b_o - L->t_w) / 2.0 - (top ? l.c_top : l.c_bottom);
         if (set.Inner_Plate.B > limit + Tolerance) {
-            failed |= Red(out, show,
-                          Format_Report_String("%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm",
-                                               OLI_Line_Prefix, label, set.Inner_Plate.B, limit),
-                          Format_Report_String("%sInnenlasche zu breit !", label));
+            found.Inner_Too_Wide = {true, set.Inner_Plate.B, limit};
+            failed = 1;
         }
     }
     for (SPLICE_BOLT_GROUP* g : {&set.Left_Bolts, &set.Right_Bolts}) {
         g->Edge_Distance_2 = set.Inner_Plate.B - ((g->Bolts_per_Row - 1) * g->Cross_Pitch + g->Edge_Distance);
     }
     return failed;
+}
+
+void Write_Red_Line(std::FILE* list, const std::string& line)
+{
+    Write_OLI_Text(list, "%s %s\n", line.c_str(), Get_Red_Alarm_Mark());
+}
+
+/// The list line and the box of each finding of the outer plate, in the order of the list.
+void Report_Outer_Plate(const SPLICE_PLATE_SET_FINDINGS& f, const auto& report)
+{
+    const char* label = f.Label.c_str();
+    if (f.Position == SPLICE_WEB) {
+        const char* word = f.Plate_Word;
+        if (f.Outer_Too_Wide.Found) {
+            report(Format_Report_String("%sBreite der %sasche %.1lf mm > max b = %.1lf mm", OLI_Line_Prefix, word,
+                                        f.Outer_Too_Wide.Width, f.Outer_Too_Wide.Limit),
+                   Format_Report_String("%sasche zu breit !", word));
+        }
+        if (f.Too_High.Found) {
+            report(Format_Report_String("%s%sasche zu weit oben (úz = %.1lf mm)", OLI_Line_Prefix, word, f.Too_High.Dz),
+                   Format_Report_String("%sasche zu weit oben !", word));
+        }
+        if (f.Too_Low.Found) {
+            report(Format_Report_String("%s%sasche zu weit unten (úz = %.1lf mm)", OLI_Line_Prefix, word, f.Too_Low.Dz),
+                   Format_Report_String("%sasche zu weit unten !", word));
+        }
+        return;
+    }
+    if (f.Outer_Too_Wide.Found) {
+        report(Format_Report_String("%s%sBreite der Außenlasche %.1lf mm > max b = %.1lf mm", OLI_Line_Prefix, label,
+                                    f.Outer_Too_Wide.Width, f.Outer_Too_Wide.Limit),
+               Format_Report_String("%sAußenlasche zu breit !", label));
+    }
+}
+
+/// The list line and the box of an inner plate too wide.
+void Report_Inner_Plate(const SPLICE_PLATE_SET_FINDINGS& f, const auto& report)
+{
+    if (f.Inner_Too_Wide.Found) {
+        const char* label = f.Label.c_str();
+        report(Format_Report_String("%s%sBreite der Innenlaschen %.1lf mm > max b = %.1lf mm", OLI_Line_Prefix, label,
+                                    f.Inner_Too_Wide.Width, f.Inner_Too_Wide.Limit),
+               Format_Report_String("%sInnenlasche zu breit !", label));
+    }
 }
 
 /// The plate that stands for the connected beam part in the spacing rules: with both profiles the smaller thickness
@@ -262,12 +291,15 @@ void Write_Group_Spacing(const SPLICE_BOLT_SPACING& spacing, const SPLICE_GROUP_
 
 } // namespace
 
-int Check_Splice_Plate_Set(SPLICE_PLATE_SET* set, const STEEL_PROFILE* left, const STEEL_PROFILE* right, double dz,
-                           double d, double gap, int position, std::FILE* list, int show, int detail, const char* label)
+SPLICE_PLATE_SET_FINDINGS Find_Splice_Plate_Set(SPLICE_PLATE_SET* set, const STEEL_PROFILE* left,
+                                                const STEEL_PROFILE* right, double dz, double d, double gap,
+                                                int position, const char* label)
 {
-    (void)detail;
+    SPLICE_PLATE_SET_FINDINGS found;
+    found.Position = position;
+    found.Label = label != nullptr ? label : "";
     if (set == nullptr) {
-        return 0;
+        return found;
     }
     SPLICE_PLATE_SET& s = *set;
     for (SPLICE_BOLT_GROUP* g : {&s.Left_Bolts, &s.Right_Bolts}) {
@@ -277,7 +309,7 @@ int Check_Splice_Plate_Set(SPLICE_PLATE_SET* set, const STEEL_PROFILE* left, con
     const SPLICE_BOLT_GROUP& l = s.Left_Bolts;
     const SPLICE_BOLT_GROUP& r = s.Right_Bolts;
     if (!s.Outer_Plate_Used || l.Rows == 0 || l.Bolts_per_Row == 0 || r.Rows == 0 || r.Bolts_per_Row == 0) {
-        return 0;
+        return found;
     }
     const bool corners = !(position == SPLICE_WEB && s.Chamfered_Edges);
     // Along the force: the left group's rows and end distance, the right group's rows, and the middle pitch w1.
@@ -286,11 +318,42 @@ int Check_Splice_Plate_Set(SPLICE_PLATE_SET* set, const STEEL_PROFILE* left, con
     const double half = (s.Outer_Plate.L - gap) / 2.0;
     s.Left_Bolts.End_Distance_2 = half - L;
     s.Right_Bolts.End_Distance_2 = half - r.End_Distance - R;
-    const char* name = label != nullptr ? label : "";
-    if (position == SPLICE_WEB) {
-        return Check_Web_Set(s, left, right, dz, d, list, show, name, corners);
+    found.Failed = position == SPLICE_WEB ? Find_Web_Set(s, left, right, dz, d, found.Label.c_str(), corners, found)
+                                          : Find_Flange_Set(s, left, right, dz, position, corners, found);
+    return found;
+}
+
+void Write_Splice_Plate_Set(const SPLICE_PLATE_SET_FINDINGS& found, std::FILE* list)
+{
+    if (list == nullptr) {
+        return;
     }
-    return Check_Flange_Set(s, left, right, dz, position, list, show, name, corners);
+    const auto line = [list](const std::string& text, const std::string&) { Write_Red_Line(list, text); };
+    Write_Validation_Notes(found.Outer_Notes, list, 0);
+    Report_Outer_Plate(found, line);
+    Write_Validation_Notes(found.Inner_Notes, list, 0);
+    Report_Inner_Plate(found, line);
+}
+
+void Show_Splice_Plate_Set(const SPLICE_PLATE_SET_FINDINGS& found)
+{
+    const auto box = [](const std::string&, const std::string& text) { PrintMessage("%s", text.c_str()); };
+    Write_Validation_Notes(found.Outer_Notes, nullptr, 1);
+    Report_Outer_Plate(found, box);
+    Write_Validation_Notes(found.Inner_Notes, nullptr, 1);
+    Report_Inner_Plate(found, box);
+}
+
+int Check_Splice_Plate_Set(SPLICE_PLATE_SET* set, const STEEL_PROFILE* left, const STEEL_PROFILE* right, double dz,
+                           double d, double gap, int position, std::FILE* list, int show, int detail, const char* label)
+{
+    (void)detail;
+    const SPLICE_PLATE_SET_FINDINGS found = Find_Splice_Plate_Set(set, left, right, dz, d, gap, position, label);
+    Write_Splice_Plate_Set(found, list);
+    if (show) {
+        Show_Splice_Plate_Set(found);
+    }
+    return found.Failed;
 }
 
 SPLICE_BOLT_SPACING Find_Splice_Bolt_Spacing(const SPLICE_PLATE_SET* set, const STEEL_PROFILE* left,

@@ -8,6 +8,7 @@
 
 #include <array>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 /// Position of a set, for its defaults.
@@ -40,8 +41,45 @@ struct JOINT;
 /// The utilisation table of a splice-plate joint from JOINT::Case_Results; nothing without a list or results.
 void Write_Splice_Utilisation_Table(const JOINT* joint, std::FILE* list);
 
-/// The plates of a set against the beams (widths, positions, the derived distances e11, e22, w1, w2 and the face
-/// offsets); either profile may be null (no geometric test). 1 on an error.
+/// A plate of a set wider than the room the beams leave for it (mm).
+struct SPLICE_WIDTH_FINDING
+{
+    bool Found = false;
+    double Width = 0.0, Limit = 0.0;
+};
+/// The web plate reaches beyond the room above or below the centroid line: Dz, the room less the reach (mm), is
+/// negative. A warning, not an error.
+struct SPLICE_POSITION_FINDING
+{
+    bool Found = false;
+    double Dz = 0.0;
+};
+/// What the check of a set's plates against the beams finds.
+struct SPLICE_PLATE_SET_FINDINGS
+{
+    int Position = SPLICE_TOP_FLANGE;
+    std::string Label;                ///< "Gurtlasche oben: ", "Steglasche: ", ...
+    const char* Plate_Word = "Stegl"; ///< the web plate's word, "L" beside a flat-bar left beam
+    VALIDATION_NOTES Outer_Notes;     ///< the outer plate's own check
+    SPLICE_WIDTH_FINDING Outer_Too_Wide;
+    SPLICE_POSITION_FINDING Too_High, Too_Low; ///< web plates only
+    VALIDATION_NOTES Inner_Notes;              ///< flange sets with inner plates
+    SPLICE_WIDTH_FINDING Inner_Too_Wide;
+    int Failed = 0; ///< a plate's own error or a plate too wide
+};
+
+/// The plates of a set against the beams: widths and positions. It completes the plates (material values, the inner
+/// plates' length l_o) and sets the set's working values e11, e22, w1, w2 and the face offsets, all cleared first;
+/// a set without outer plate or with a group of no rows or bolts is not checked. Either profile may be null (no
+/// geometric test). It prints nothing.
+SPLICE_PLATE_SET_FINDINGS Find_Splice_Plate_Set(SPLICE_PLATE_SET* set, const STEEL_PROFILE* left,
+                                                const STEEL_PROFILE* right, double dz, double d, double gap,
+                                                int position, const char* label);
+/// The lines of the findings.
+void Write_Splice_Plate_Set(const SPLICE_PLATE_SET_FINDINGS& found, std::FILE* list);
+/// The message boxes of the findings, in their order.
+void Show_Splice_Plate_Set(const SPLICE_PLATE_SET_FINDINGS& found);
+/// Find_Splice_Plate_Set with its lines and, with `show`, its boxes; `detail` is not used. 1 on an error.
 int Check_Splice_Plate_Set(SPLICE_PLATE_SET* set, const STEEL_PROFILE* left, const STEEL_PROFILE* right, double dz,
                            double d, double gap, int position, std::FILE* list, int show, int detail,
                            const char* label);

@@ -519,6 +519,21 @@ TEST_F(SPLICE_PLATE_CHECKS, A_web_plate_may_be_as_wide_as_the_room_between_the_f
     EXPECT_DOUBLE_EQ(web.Left_Bolts.End_Distance_2, (400.0 - 10.0) / 2.0 - (2 * 60.0 + 30.0));
     web.Outer_Plate.B = room + 0.002;
     EXPECT_EQ(Check_Splice_Plate_Set(&web, &beam, &beam, 0.0, 0.0, 10.0, SPLICE_WEB, nullptr, 0, 0, "Steglasche: "), 1);
+    const SPLICE_PLATE_SET_FINDINGS wide = Find_Splice_Plate_Set(&web, &beam, &beam, 0.0, 0.0, 10.0, SPLICE_WEB, "");
+    EXPECT_TRUE(wide.Outer_Too_Wide.Found);
+    EXPECT_NEAR(wide.Outer_Too_Wide.Limit, room, 1e-9);
+
+    // 20 mm narrower but shifted up until its top edge is 5 mm above the room over the centroid line: a warning
+    // with Δz = −5 mm, not an error.
+    const double above = beam.values.z_s - c_top - beam.t_fo;
+    web.Outer_Plate.B = room - 20.0;
+    const double d = web.Outer_Plate.B / 2.0 - above - 5.0;
+    const SPLICE_PLATE_SET_FINDINGS high = Find_Splice_Plate_Set(&web, &beam, &beam, 0.0, d, 10.0, SPLICE_WEB, "");
+    EXPECT_EQ(high.Failed, 0);
+    EXPECT_FALSE(high.Outer_Too_Wide.Found);
+    EXPECT_TRUE(high.Too_High.Found);
+    EXPECT_NEAR(high.Too_High.Dz, -5.0, 1e-9);
+    EXPECT_FALSE(high.Too_Low.Found);
 
     SPLICE_PLATE_SET empty = g.Splice_Web;
     empty.Left_Bolts.Rows = 0;
