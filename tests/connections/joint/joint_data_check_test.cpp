@@ -519,6 +519,21 @@ TEST_F(SPLICE_PLATE_CHECKS, A_web_plate_may_be_as_wide_as_the_room_between_the_f
     EXPECT_DOUBLE_EQ(web.Left_Bolts.End_Distance_2, (400.0 - 10.0) / 2.0 - (2 * 60.0 + 30.0));
     web.Outer_Plate.B = room + 0.002;
     EXPECT_EQ(Check_Splice_Plate_Set(&web, &beam, &beam, 0.0, 0.0, 10.0, SPLICE_WEB, nullptr, 0, 0, "Steglasche: "), 1);
+    const SPLICE_PLATE_SET_FINDINGS wide = Find_Splice_Plate_Set(&web, &beam, &beam, 0.0, 0.0, 10.0, SPLICE_WEB, "");
+    EXPECT_TRUE(wide.Outer_Too_Wide.Found);
+    EXPECT_NEAR(wide.Outer_Too_Wide.Limit, room, 1e-9);
+
+    // 20 mm narrower but shifted up until its top edge is 5 mm above the room over the centroid line: a warning
+    // with Δz = −5 mm, not an error.
+    const double above = beam.values.z_s - c_top - beam.t_fo;
+    web.Outer_Plate.B = room - 20.0;
+    const double d = web.Outer_Plate.B / 2.0 - above - 5.0;
+    const SPLICE_PLATE_SET_FINDINGS high = Find_Splice_Plate_Set(&web, &beam, &beam, 0.0, d, 10.0, SPLICE_WEB, "");
+    EXPECT_EQ(high.Failed, 0);
+    EXPECT_FALSE(high.Outer_Too_Wide.Found);
+    EXPECT_TRUE(high.Too_High.Found);
+    EXPECT_NEAR(high.Too_High.Dz, -5.0, 1e-9);
+    EXPECT_FALSE(high.Too_Low.Found);
 
     SPLICE_PLATE_SET empty = g.Splice_Web;
     empty.Left_Bolts.Rows = 0;
@@ -564,6 +579,61 @@ TEST_F(SPLICE_PLATE_CHECKS, The_spacing_summary_notes_an_exceeded_maximum_and_re
         const bool box = !messages.Lines().empty() && messages.Lines().back() == "Schraubenabstände überprüfen !";
         EXPECT_EQ(box, c.minimum) << c.pitch;
     }
+}
+
+TEST_F(SPLICE_PLATE_CHECKS, The_spacing_findings_hold_each_rule_with_its_limits_and_name_the_beams_of_unequal_groups)
+{
+    Play_Application(APPLICATION_SPLICE_PLATES);
+    JOINT joint;
+    Init_Joint(&joint);
+    const STEEL_PROFILE& beam = joint.Geometry.Side[0].Beam_Profile;
+    ASSERT_NEAR(beam.t_w, 8.0, 1e-6); // HE 280 A
+    SPLICE_PLATE_SET set = joint.Geometry.Splice_Web;
+    set.Outer_Plate.T = 10.0;
+    set.Middle_Pitch_1 = set.Middle_Pitch_2 = 0.0;
+    SPLICE_BOLT_GROUP& bolts = set.Left_Bolts;
+    bolts.Rows = 2;
+    bolts.Bolts_per_Row = 1;
+    bolts.End_Distance = bolts.Edge_Distance = 40.0;
+    bolts.Pitch = 60.0;
+    bolts.Cross_Pitch = bolts.End_Distance_2 = bolts.Edge_Distance_2 = 0.0;
+    Copy_Splice_Bolt_Group(&bolts, &set.Right_Bolts);
+
+    // t_min = min(10, t_w 8) = 8: e1 ≤ 4 t + 40 = 72 and p1 ≤ min(14 t, 200) = 112; with a weathering steel plate
+    // e1 ≤ max(8 t, 125) = 125 and p1 ≤ min(14 t, 175) = 112.
+    for (const int grade : {set.Outer_Plate.Material.Grade_Index, 12}) {
+        set.Outer_Plate.Material.Grade_Index = grade;
+        const SPLICE_BOLT_SPACING found = Find_Splice_Bolt_Spacing(&set, &beam, &beam, SPLICE_WEB);
+        ASSERT_EQ(found.Groups.size(), 1u);
+        const SPLICE_GROUP_SPACING& group = found.Groups[0];
+        EXPECT_EQ(group.Beam, nullptr);
+        EXPECT_EQ(found.Failed, 0);
+        const joint_detail::SPACING_CALL& along = group.Calls[SPLICE_RULE_E1_P1];
+        EXPECT_STREQ(along.Label, "horizontal:");
+        EXPECT_DOUBLE_EQ(along.Terms.Edge.Value, 40.0);
+        EXPECT_NEAR(along.Terms.Edge.Maximum, grade == 12 ? 125.0 : 72.0, 1e-4) << grade;
+        EXPECT_NEAR(along.Terms.Pitch.Maximum, 112.0, 1e-4) << grade;
+        EXPECT_NEAR(along.Terms.Pitch.Minimum, 2.2 * along.Terms.D0, 1e-9);
+        // w1 and e11 are 0 here: not given, so not checked.
+        EXPECT_FALSE(group.Calls[SPLICE_RULE_W1].Terms.Pitch.Given);
+    }
+
+    // A missing e2 in the right beam: both groups under their beam's name, only the right one failed.
+    set.Right_Bolts.Edge_Distance = 0.0;
+    SPLICE_BOLT_SPACING found = Find_Splice_Bolt_Spacing(&set, &beam, &beam, SPLICE_WEB);
+    ASSERT_EQ(found.Groups.size(), 2u);
+    EXPECT_STREQ(found.Groups[0].Beam, "linker");
+    EXPECT_STREQ(found.Groups[1].Beam, "rechter");
+    EXPECT_EQ(found.Groups[0].Failed, 0);
+    EXPECT_TRUE(found.Groups[1].Missing[SPLICE_GIVEN_E2]);
+    EXPECT_FALSE(found.Groups[1].Space_Before);
+    EXPECT_EQ(found.Failed, 1);
+    // A left pitch below 2.2 d0 fails the left group, and the right group's heading is set off by a space.
+    bolts.Pitch = 30.0;
+    found = Find_Splice_Bolt_Spacing(&set, &beam, &beam, SPLICE_WEB);
+    ASSERT_EQ(found.Groups.size(), 2u);
+    EXPECT_EQ(found.Groups[0].Found & SPACING_MINIMUM_MISSED, SPACING_MINIMUM_MISSED);
+    EXPECT_TRUE(found.Groups[1].Space_Before);
 }
 
 TEST_F(SPLICE_PLATE_CHECKS, Equal_bolt_groups_are_tested_once_and_a_missing_distance_is_an_error)
