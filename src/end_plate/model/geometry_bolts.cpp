@@ -10,7 +10,6 @@
 #include "geometry/polygon_offset.h"
 #include "geometry/segments.h"
 #include "report/text/paragraph_writer.h"
-#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
@@ -190,11 +189,10 @@ void Report_Bolts_on_Profile(GEOMETRY_CHECK& check, const std::vector<int>& numb
     }
 }
 
+/// The weathering steels of EN 10025-5, which have their own maxima in Table 3.3; user values name no grade.
 bool Is_Weathering_Steel(const STEEL_MATERIAL& steel)
 {
-    char name[Steel_Grade_Name_Length + 1] = {};
-    Copy_String_Bounded(name, Get_Steel_Grade_Name(steel.User_Values, steel.Grade_Index), sizeof name);
-    Trim_Blanks(name);
+    const char* name = Get_Steel_Grade_Name(steel.User_Values, steel.Grade_Index);
     return std::strcmp(name, "S235 W") == 0 || std::strcmp(name, "S355 W") == 0;
 }
 

@@ -36,8 +36,8 @@ std::vector<std::string> Excess_Texts(const BOLT_SPACING_FINDING& bolt)
     return texts;
 }
 
-// EN 1993-1-8 Table 3.3 on a plate 200 × 400 × 10, read from the findings alone: e ≤ 4 · 10 + 40 = 80 mm and
-// p ≤ min(14 · 10, 200) = 140 mm. A bolt at (100, 50) lies 50 mm
+// EN 1993-1-8 Table 3.3 on a plate 200 × 400 × 10, read from the findings alone: e ≤ 4 · 10 + 40 = 80 mm, of
+// weathering steel e ≤ max(8 · 10, 125) = 125 mm, p ≤ min(14 · 10, 200) = 140 mm. A bolt at (100, 50) lies 50 mm
 // from the lower edge, 100 mm from the sides and 350 mm from the upper edge; a pair 150 mm apart exceeds the pitch,
 // which the bolt's own spacing line already shows.
 TEST_F(END_PLATE_BOLT_SPACING_TEST, TheMaximaExceededAreFoundInEachDirectionWithoutAList)
@@ -56,6 +56,7 @@ TEST_F(END_PLATE_BOLT_SPACING_TEST, TheMaximaExceededAreFoundInEachDirectionWith
          HOLE_NORMAL,
          {100.0},
          {"waagerecht e 100.0 > 80.0", "senkrecht e 350.0 > 80.0", "waagerecht e 100.0 > 80.0"}},
+        {"weathering steel", "S235 W", HOLE_NORMAL, {100.0}, {"senkrecht e 350.0 > 125.0"}},
         // Table 3.3 sets no maximum edge distance for slotted holes
         {"slotted hole", "S235", HOLE_LONG_SLOT_ACROSS, {100.0}, {}},
         {"pair", "S235", HOLE_NORMAL, {25.0, 175.0}, {"waagerecht p 150.0 > 140.0 shown", "senkrecht e 350.0 > 80.0"}},
