@@ -216,32 +216,39 @@ bool Is_First_of_Pair(const END_PLATE& r, int i, int j)
 }
 
 /// The FE model needs the bolts clear of the free edge: max(1.2 d0, d_p / 2) over the bolts.
-void Check_FE_Edge_Distance(GEOMETRY_CHECK& check)
+struct FE_EDGE_DISTANCE
 {
-    END_PLATE& r = check.Record;
-    r.FE_Edge_Distance_Short = 0;
-    if (r.Bolt_Count < 1 || check.Plate.Count() < 3) {
-        return;
+    double Least = 0.0;    ///< mm, the least distance of a bolt axis from the plate outline
+    double Required = 0.0; ///< mm
+    bool Short = false;    ///< a warning: the accuracy of the FE results is not assured
+};
+
+FE_EDGE_DISTANCE Find_FE_Edge_Distance(const END_PLATE& r, const WORK_POLYGON& plate)
+{
+    FE_EDGE_DISTANCE fe;
+    if (r.Bolt_Count < 1 || plate.Count() < 3) {
+        return fe;
     }
-    double least = std::numeric_limits<double>::max();
-    double required = 0.0;
+    fe.Least = std::numeric_limits<double>::max();
     for (int i = 0; i < r.Bolt_Count; ++i) {
         const FASTENER& f = r.Bolts[i].Fastener;
-        least = std::min(least, Distance_to_Outline(check.Plate, r.Bolts[i].X, r.Bolts[i].Y));
-        required = std::max({required, Get_Min_Distance_1_2d0(f), 0.5 * f.D_p});
+        fe.Least = std::min(fe.Least, Distance_to_Outline(plate, r.Bolts[i].X, r.Bolts[i].Y));
+        fe.Required = std::max({fe.Required, Get_Min_Distance_1_2d0(f), 0.5 * f.D_p});
     }
-    if (required > least) {
-        check.Warning = 1;
-        r.FE_Edge_Distance_Short = 1;
-        if (check.Output != nullptr) {
-            Write_OLI_Text(check.Output,
-                           "%sFEM: Der Schraubenabstand vom freien Blechrand ist zu gering (min e = %.1lf mm < %.1lf "
-                           "mm).\n",
-                           OLI_Line_Prefix, least, required);
-            Write_OLI_Text(check.Output, "%sDie Genauigkeit der Ergebnisse kann nicht gewährleistet werden %s\n",
-                           OLI_Line_Prefix, Get_Purple_Alarm_Mark());
-        }
+    fe.Short = fe.Required > fe.Least;
+    return fe;
+}
+
+void Write_FE_Edge_Distance(const FE_EDGE_DISTANCE& fe, std::FILE* list)
+{
+    if (!fe.Short || list == nullptr) {
+        return;
     }
+    Write_OLI_Text(list,
+                   "%sFEM: Der Schraubenabstand vom freien Blechrand ist zu gering (min e = %.1lf mm < %.1lf mm).\n",
+                   OLI_Line_Prefix, fe.Least, fe.Required);
+    Write_OLI_Text(list, "%sDie Genauigkeit der Ergebnisse kann nicht gewährleistet werden %s\n", OLI_Line_Prefix,
+                   Get_Purple_Alarm_Mark());
 }
 
 } // namespace
@@ -451,7 +458,12 @@ void Check_Bolt_Distances(GEOMETRY_CHECK& check)
     }
     Write_End_Plate_Bolt_Spacing(spacing, check.Output, r.Print_Options.intermediate_results != 0, check.Detail);
     Show_End_Plate_Bolt_Spacing(check, spacing);
-    Check_FE_Edge_Distance(check);
+    const FE_EDGE_DISTANCE fe = Find_FE_Edge_Distance(r, check.Plate);
+    r.FE_Edge_Distance_Short = fe.Short ? 1 : 0;
+    if (fe.Short) {
+        check.Warning = 1;
+    }
+    Write_FE_Edge_Distance(fe, check.Output);
 }
 
 } // namespace end_plate_geometry
