@@ -3,13 +3,13 @@
 
 #include "end_plate/model/end_plate_field_ranges.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/model/geometry_bolt_spacing.h"
 #include "end_plate/model/geometry_check_steps.h"
 #include "end_plate/model/value_refusals.h"
 
 #include "geometry/polygon_offset.h"
 #include "geometry/segments.h"
 #include "report/text/paragraph_writer.h"
-#include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
@@ -189,11 +189,10 @@ void Report_Bolts_on_Profile(GEOMETRY_CHECK& check, const std::vector<int>& numb
     }
 }
 
+/// The weathering steels of EN 10025-5, which have their own maxima in Table 3.3; user values name no grade.
 bool Is_Weathering_Steel(const STEEL_MATERIAL& steel)
 {
-    char name[Steel_Grade_Name_Length + 1] = {};
-    Copy_String_Bounded(name, Get_Steel_Grade_Name(steel.User_Values, steel.Grade_Index), sizeof name);
-    Trim_Blanks(name);
+    const char* name = Get_Steel_Grade_Name(steel.User_Values, steel.Grade_Index);
     return std::strcmp(name, "S235 W") == 0 || std::strcmp(name, "S355 W") == 0;
 }
 
@@ -216,110 +215,40 @@ bool Is_First_of_Pair(const END_PLATE& r, int i, int j)
     return i < j || Find_Nearest_Bolt(r, j).Index != i;
 }
 
-/// Without the spacing rules two bolts still cannot share a hole: centres closer than d0 are an input error.
-void Check_Overlapping_Holes(GEOMETRY_CHECK& check)
-{
-    END_PLATE& r = check.Record;
-    bool found = false;
-    for (int i = 0; i < r.Bolt_Count; ++i) {
-        const FASTENER& f = r.Bolts[i].Fastener;
-        const NEAREST_BOLT nearest = Find_Nearest_Bolt(r, i);
-        if (nearest.Index < 0 || Is_Bolt_Pitch_Too_Small(f, nearest.Distance, SPACING_ACROSS, 0) == 0) {
-            continue;
-        }
-        found = true;
-        if (Is_First_of_Pair(r, i, nearest.Index)) {
-            Write_Bolt_Pair_Too_Close(check.Output, f, i + 1, nearest.Index + 1, nearest.Distance, SPACING_ACROSS, 0);
-        }
-    }
-    if (found) {
-        check.Error = 1;
-        if (check.Output != nullptr) {
-            Write_OLI_Text(check.Output, "%sSchraubenabstände am Stirnblech überprüfen %s\n", OLI_Line_Prefix,
-                           Get_Red_Alarm_Mark());
-        }
-        Show_Box(check, "Schraubenabstände am Stirnblech überprüfen !");
-    }
-}
-
-void Check_Spacing_Limits(GEOMETRY_CHECK& check)
-{
-    END_PLATE& r = check.Record;
-    std::FILE* out = check.Output;
-    const bool intermediate = r.Print_Options.intermediate_results != 0;
-    const int weathering = Is_Weathering_Steel(r.Plate.Material) ? 1 : 0;
-    int findings = 0;
-    for (int i = 0; i < r.Bolt_Count; ++i) {
-        if (i == 0 && out != nullptr && intermediate) {
-            Add_OLI_Vertical_Space(Heading_Space);
-            Write_OLI_Text(out, "%s╬_Minimale Abstände der Schrauben auf der Stirnplatte\n", OLI_Line_Prefix);
-        }
-        const FASTENER& f = r.Bolts[i].Fastener;
-        const double e = Distance_to_Outline(check.Plate, r.Bolts[i].X, r.Bolts[i].Y);
-        const NEAREST_BOLT nearest = Find_Nearest_Bolt(r, i);
-        const bool too_close =
-            nearest.Index >= 0 && Is_Bolt_Pitch_Too_Small(f, nearest.Distance, SPACING_ACROSS, 1) != 0;
-        char label[32];
-        std::snprintf(label, sizeof label, "Schraube %d:", i + 1);
-        // A pitch below the minimum names both bolts; the spacing check reads a pitch of 0 as none, so a bolt on
-        // the same spot as another is judged here.
-        const double p = too_close || nearest.Index < 0 ? 0.0 : nearest.Distance;
-        const bool print_all = intermediate && check.Detail > 0;
-        findings |=
-            Check_Fastener_Spacing(f, r.Plate.T, e, p, SPACING_ACROSS, weathering, label, out, 0, print_all ? 1 : 0, 1);
-        findings |= Check_Spacing_Maxima(check, i, SPACING_SHOWN{e, p}, weathering, print_all, r.Spacing_Excess);
-        if (too_close) {
-            findings |= SPACING_MINIMUM_MISSED;
-            if (Is_First_of_Pair(r, i, nearest.Index)) {
-                Write_Bolt_Pair_Too_Close(out, f, i + 1, nearest.Index + 1, nearest.Distance, SPACING_ACROSS, 1);
-            }
-        }
-    }
-    r.Spacing_Maximum_Exceeded = (findings & SPACING_MAXIMUM_EXCEEDED) != 0 ? 1 : 0;
-    if ((findings & SPACING_MAXIMUM_EXCEEDED) != 0 && out != nullptr && intermediate) {
-        Write_OLI_Text(out, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ",
-                       OLI_Line_Prefix);
-        Write_OLI_Text(out, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
-    }
-    if ((findings & SPACING_MINIMUM_MISSED) != 0) {
-        check.Error = 1;
-        if (out != nullptr) {
-            Write_OLI_Text(out, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
-                           OLI_Line_Prefix, Get_Red_Alarm_Mark());
-            Write_OLI_Text(out, "%sSchraubenabstände am Stirnblech überprüfen %s\n", OLI_Line_Prefix,
-                           Get_Red_Alarm_Mark());
-        }
-        Show_Box(check, "Schraubenabstände am Stirnblech überprüfen !");
-    }
-}
-
 /// The FE model needs the bolts clear of the free edge: max(1.2 d0, d_p / 2) over the bolts.
-void Check_FE_Edge_Distance(GEOMETRY_CHECK& check)
+struct FE_EDGE_DISTANCE
 {
-    END_PLATE& r = check.Record;
-    r.FE_Edge_Distance_Short = 0;
-    if (r.Bolt_Count < 1 || check.Plate.Count() < 3) {
+    double Least = 0.0;    ///< mm, the least distance of a bolt axis from the plate outline
+    double Required = 0.0; ///< mm
+    bool Short = false;    ///< a warning: the accuracy of the FE results is not assured
+};
+
+FE_EDGE_DISTANCE Find_FE_Edge_Distance(const END_PLATE& r, const WORK_POLYGON& plate)
+{
+    FE_EDGE_DISTANCE fe;
+    if (r.Bolt_Count < 1 || plate.Count() < 3) {
+        return fe;
+    }
+    fe.Least = std::numeric_limits<double>::max();
+    for (int i = 0; i < r.Bolt_Count; ++i) {
+        const FASTENER& f = r.Bolts[i].Fastener;
+        fe.Least = std::min(fe.Least, Distance_to_Outline(plate, r.Bolts[i].X, r.Bolts[i].Y));
+        fe.Required = std::max({fe.Required, Get_Min_Distance_1_2d0(f), 0.5 * f.D_p});
+    }
+    fe.Short = fe.Required > fe.Least;
+    return fe;
+}
+
+void Write_FE_Edge_Distance(const FE_EDGE_DISTANCE& fe, std::FILE* list)
+{
+    if (!fe.Short || list == nullptr) {
         return;
     }
-    double least = std::numeric_limits<double>::max();
-    double required = 0.0;
-    for (int i = 0; i < r.Bolt_Count; ++i) {
-        const FASTENER& f = r.Bolts[i].Fastener;
-        least = std::min(least, Distance_to_Outline(check.Plate, r.Bolts[i].X, r.Bolts[i].Y));
-        required = std::max({required, Get_Min_Distance_1_2d0(f), 0.5 * f.D_p});
-    }
-    if (required > least) {
-        check.Warning = 1;
-        r.FE_Edge_Distance_Short = 1;
-        if (check.Output != nullptr) {
-            Write_OLI_Text(check.Output,
-                           "%sFEM: Der Schraubenabstand vom freien Blechrand ist zu gering (min e = %.1lf mm < %.1lf "
-                           "mm).\n",
-                           OLI_Line_Prefix, least, required);
-            Write_OLI_Text(check.Output, "%sDie Genauigkeit der Ergebnisse kann nicht gewährleistet werden %s\n",
-                           OLI_Line_Prefix, Get_Purple_Alarm_Mark());
-        }
-    }
+    Write_OLI_Text(list,
+                   "%sFEM: Der Schraubenabstand vom freien Blechrand ist zu gering (min e = %.1lf mm < %.1lf mm).\n",
+                   OLI_Line_Prefix, fe.Least, fe.Required);
+    Write_OLI_Text(list, "%sDie Genauigkeit der Ergebnisse kann nicht gewährleistet werden %s\n", OLI_Line_Prefix,
+                   Get_Purple_Alarm_Mark());
 }
 
 } // namespace
@@ -411,16 +340,130 @@ void Check_Bolts_on_Plate(GEOMETRY_CHECK& check)
     Report_Bolt_Error(check, opening_bolts, "innerhalb der Öffnung", "innerhalb der Öffnung", true);
 }
 
+namespace {
+
+/// Full rules: every bolt's edge distance and nearest pitch against Table 3.3. A pitch below the minimum names both
+/// bolts; the spacing terms read a pitch of 0 as none, so a bolt on the same spot as another is judged as a pair.
+BOLT_SPACING_FINDING Find_Bolt_Spacing(const END_PLATE& r, const WORK_POLYGON& plate, int i, int weathering)
+{
+    BOLT_SPACING_FINDING found;
+    const FASTENER& f = r.Bolts[i].Fastener;
+    found.Fastener = f;
+    found.Edge = Distance_to_Outline(plate, r.Bolts[i].X, r.Bolts[i].Y);
+    found.Nearest = Find_Nearest_Bolt(r, i);
+    found.Too_Close =
+        found.Nearest.Index >= 0 && Is_Bolt_Pitch_Too_Small(f, found.Nearest.Distance, SPACING_ACROSS, 1) != 0;
+    found.Names_Pair = found.Too_Close && Is_First_of_Pair(r, i, found.Nearest.Index);
+    const double p = found.Too_Close || found.Nearest.Index < 0 ? 0.0 : found.Nearest.Distance;
+    found.Terms = Fastener_Spacing_Terms(f, r.Plate.T, found.Edge, p, SPACING_ACROSS, weathering, true);
+    found.Excesses = Find_Spacing_Excesses(r, plate, i, SPACING_SHOWN{found.Edge, p}, weathering);
+    return found;
+}
+
+/// Without the spacing rules two bolts still cannot share a hole: centres closer than d0 are an input error.
+BOLT_SPACING_FINDING Find_Overlapping_Hole(const END_PLATE& r, int i)
+{
+    BOLT_SPACING_FINDING found;
+    found.Fastener = r.Bolts[i].Fastener;
+    found.Nearest = Find_Nearest_Bolt(r, i);
+    found.Too_Close = found.Nearest.Index >= 0 &&
+                      Is_Bolt_Pitch_Too_Small(found.Fastener, found.Nearest.Distance, SPACING_ACROSS, 0) != 0;
+    found.Names_Pair = found.Too_Close && Is_First_of_Pair(r, i, found.Nearest.Index);
+    return found;
+}
+
+void Write_Bolt_Lines(const END_PLATE_BOLT_SPACING& spacing, const BOLT_SPACING_FINDING& bolt, int i, std::FILE* list,
+                      bool print_all)
+{
+    if (spacing.Full_Rules) {
+        char label[32];
+        std::snprintf(label, sizeof label, "Schraube %d:", i + 1);
+        Write_Fastener_Spacing_Terms(bolt.Terms, label, list, print_all);
+        for (const SPACING_EXCESS_FINDING& excess : bolt.Excesses) {
+            if (print_all && !excess.Shown) {
+                Write_Spacing_Excess(list, excess.Excess);
+            }
+        }
+    }
+    if (bolt.Names_Pair) {
+        Write_Bolt_Pair_Too_Close(list, bolt.Fastener, i + 1, bolt.Nearest.Index + 1, bolt.Nearest.Distance,
+                                  SPACING_ACROSS, spacing.Full_Rules ? 1 : 0);
+    }
+}
+
+} // namespace
+
+END_PLATE_BOLT_SPACING Find_End_Plate_Bolt_Spacing(const END_PLATE& r, const WORK_POLYGON& plate)
+{
+    END_PLATE_BOLT_SPACING spacing;
+    spacing.Full_Rules = r.Check_Bolt_Spacing != 0;
+    const int weathering = Is_Weathering_Steel(r.Plate.Material) ? 1 : 0;
+    for (int i = 0; i < r.Bolt_Count; ++i) {
+        const BOLT_SPACING_FINDING& found = spacing.Bolts.emplace_back(
+            spacing.Full_Rules ? Find_Bolt_Spacing(r, plate, i, weathering) : Find_Overlapping_Hole(r, i));
+        spacing.Minimum_Missed =
+            spacing.Minimum_Missed || found.Too_Close || (found.Terms.Result & SPACING_MINIMUM_MISSED) != 0;
+        spacing.Maximum_Exceeded =
+            spacing.Maximum_Exceeded || (found.Terms.Result & SPACING_MAXIMUM_EXCEEDED) != 0 || !found.Excesses.empty();
+        if (spacing.First_Excess.Bolt == 0 && !found.Excesses.empty()) {
+            spacing.First_Excess = found.Excesses.front().Excess;
+        }
+    }
+    return spacing;
+}
+
+void Write_End_Plate_Bolt_Spacing(const END_PLATE_BOLT_SPACING& spacing, std::FILE* list, bool intermediate, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    if (spacing.Full_Rules && intermediate && !spacing.Bolts.empty()) {
+        Add_OLI_Vertical_Space(Heading_Space);
+        Write_OLI_Text(list, "%s╬_Minimale Abstände der Schrauben auf der Stirnplatte\n", OLI_Line_Prefix);
+    }
+    const bool print_all = intermediate && detail > 0;
+    for (std::size_t i = 0; i < spacing.Bolts.size(); ++i) {
+        Write_Bolt_Lines(spacing, spacing.Bolts[i], static_cast<int>(i), list, print_all);
+    }
+    if (spacing.Maximum_Exceeded && intermediate) {
+        Write_OLI_Text(list, "%s╬SMaximale Rand- und Lochabstände sollten zur Vermeidung von Korrosion ",
+                       OLI_Line_Prefix);
+        Write_OLI_Text(list, "sowie zur Verhinderung lokalen Beulens eingehalten werden.\n");
+    }
+    if (!spacing.Minimum_Missed) {
+        return;
+    }
+    if (spacing.Full_Rules) {
+        Write_OLI_Text(list, "%s╬SMinimale Rand- und Lochabstände müssen immer eingehalten werden %s\n",
+                       OLI_Line_Prefix, Get_Red_Alarm_Mark());
+    }
+    Write_OLI_Text(list, "%sSchraubenabstände am Stirnblech überprüfen %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
+}
+
+void Show_End_Plate_Bolt_Spacing(const GEOMETRY_CHECK& check, const END_PLATE_BOLT_SPACING& spacing)
+{
+    if (spacing.Minimum_Missed) {
+        Show_Box(check, "Schraubenabstände am Stirnblech überprüfen !");
+    }
+}
+
 void Check_Bolt_Distances(GEOMETRY_CHECK& check)
 {
-    check.Record.Spacing_Maximum_Exceeded = 0;
-    check.Record.Spacing_Excess = SPACING_EXCESS{};
-    if (check.Record.Check_Bolt_Spacing != 0) {
-        Check_Spacing_Limits(check);
-    } else {
-        Check_Overlapping_Holes(check);
+    END_PLATE& r = check.Record;
+    const END_PLATE_BOLT_SPACING spacing = Find_End_Plate_Bolt_Spacing(r, check.Plate);
+    r.Spacing_Maximum_Exceeded = spacing.Maximum_Exceeded ? 1 : 0;
+    r.Spacing_Excess = spacing.First_Excess;
+    if (spacing.Minimum_Missed) {
+        check.Error = 1;
     }
-    Check_FE_Edge_Distance(check);
+    Write_End_Plate_Bolt_Spacing(spacing, check.Output, r.Print_Options.intermediate_results != 0, check.Detail);
+    Show_End_Plate_Bolt_Spacing(check, spacing);
+    const FE_EDGE_DISTANCE fe = Find_FE_Edge_Distance(r, check.Plate);
+    r.FE_Edge_Distance_Short = fe.Short ? 1 : 0;
+    if (fe.Short) {
+        check.Warning = 1;
+    }
+    Write_FE_Edge_Distance(fe, check.Output);
 }
 
 } // namespace end_plate_geometry

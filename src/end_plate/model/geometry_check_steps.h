@@ -82,19 +82,6 @@ void Set_Filler_Metal(GEOMETRY_CHECK& check);
 /// The throats of the welds that are checked: a fillet weld below 0.1 mm is an input error.
 void Check_Weld_Throats(GEOMETRY_CHECK& check);
 
-/// The edge distance and pitch (mm) that the spacing line of a bolt already shows, measured to the nearest edge and
-/// bolt.
-struct SPACING_SHOWN
-{
-    double Edge = 0.0, Pitch = 0.0;
-};
-/// The maxima of EN 1993-1-8 Table 3.3 for bolt i in the four directions of the plate: in each, the pitch to the
-/// nearest bolt ahead (within 45°), or without one the edge distance along it. SPACING_MAXIMUM_EXCEEDED when one is
-/// exceeded; with print each exceeded one that the bolt's spacing line does not show yet is listed. The first one
-/// exceeded goes to first while its bolt is 0.
-int Check_Spacing_Maxima(const GEOMETRY_CHECK& check, int i, const SPACING_SHOWN& shown, int weathering, bool print,
-                         SPACING_EXCESS& first);
-
 // Shared helpers.
 /// Tests two closed polygons' edges for crossings and their corners for coincidence; label "Blech" for the plate.
 void Check_Polygon_Edges(GEOMETRY_CHECK& check, const WORK_POLYGON& polygon);

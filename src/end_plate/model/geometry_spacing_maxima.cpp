@@ -1,9 +1,8 @@
 // The maxima of the bolt distances (EN 1993-1-8 Table 3.3) in both directions of the plate: the pitches p1, p2 to
 // the next bolt and the edge distances e1, e2 of the outer bolts, whatever the arrangement (rows, circle, free).
 
-#include "end_plate/model/geometry_check_steps.h"
-
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/model/geometry_bolt_spacing.h"
 
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
@@ -14,6 +13,7 @@
 #include <cstdio>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace end_plate_geometry {
 
@@ -81,35 +81,29 @@ double Pitch_Ahead(const END_PLATE& r, int i, const PLATE_DIRECTION& direction)
 
 } // namespace
 
-int Check_Spacing_Maxima(const GEOMETRY_CHECK& check, int i, const SPACING_SHOWN& shown, int weathering, bool print,
-                         SPACING_EXCESS& first)
+std::vector<SPACING_EXCESS_FINDING> Find_Spacing_Excesses(const END_PLATE& r, const WORK_POLYGON& plate, int i,
+                                                          const SPACING_SHOWN& shown, int weathering)
 {
-    const END_PLATE& r = check.Record;
     const END_PLATE_BOLT& bolt = r.Bolts[i];
     const SPACING_MAXIMUM e_max = Get_Edge_Distance_Maximum(r.Plate.T, weathering);
     const SPACING_MAXIMUM p_max = Get_Bolt_Pitch_Maximum(r.Plate.T, weathering);
     // Table 3.3 sets no maximum edge distance for slotted holes, as the spacing lines do not.
     const bool edge_rule = bolt.Fastener.Hole_Type <= HOLE_OVERSIZE;
-    int findings = 0;
+    std::vector<SPACING_EXCESS_FINDING> excesses;
     for (const PLATE_DIRECTION& direction : Plate_Directions) {
         const double p = Pitch_Ahead(r, i, direction);
         const bool pitch = p > 0.0;
-        const double value = pitch ? p : Distance_along_Ray(check.Plate, bolt.X, bolt.Y, direction.Ux, direction.Uy);
+        const double value = pitch ? p : Distance_along_Ray(plate, bolt.X, bolt.Y, direction.Ux, direction.Uy);
         const SPACING_MAXIMUM& maximum = pitch ? p_max : e_max;
         if ((!pitch && !edge_rule) || value <= maximum.Value + Limit_Tolerance) {
             continue;
         }
-        findings |= SPACING_MAXIMUM_EXCEEDED;
-        const SPACING_EXCESS excess{i + 1, direction.Word, pitch ? "p" : "e", value, maximum.Value, maximum.Rule};
-        if (first.Bolt == 0) {
-            first = excess;
-        }
         const double already = pitch ? shown.Pitch : shown.Edge;
-        if (print && check.Output != nullptr && std::fabs(value - already) > Same_Distance) {
-            Write_Spacing_Excess(check.Output, excess);
-        }
+        excesses.push_back(
+            {SPACING_EXCESS{i + 1, direction.Word, pitch ? "p" : "e", value, maximum.Value, maximum.Rule},
+             std::fabs(value - already) <= Same_Distance});
     }
-    return findings;
+    return excesses;
 }
 
 } // namespace end_plate_geometry
