@@ -259,6 +259,7 @@ class TENSOR_WEIGHTS
                 kernels.Weights(x_.From(u), y_.From(w), x_.To(u), y_.To(w), std::span<double>(Slot(u, w), widths_));
             }
         }
+        Find_Weighted_Runs(bins.Rows());
     }
 
     /// The grid is such a tensor grid, with few enough distinct pairs of differences.
@@ -271,7 +272,41 @@ class TENSOR_WEIGHTS
     /// The weights of each kernel width for the differences u and w (their ids).
     const double* At(int u, int w) const { return weights_.data() + Offset(u, w); }
 
+    /// The first and last row of a column of cells, at x-difference u from the item's column, whose weights are not
+    /// all zero, for an item in row cy; the first lies beyond the last where the column has none.
+    std::array<int, 2> Weighted_Run(int u, int cy) const
+    {
+        return runs_[std::size_t(u) * std::size_t(rows_) + std::size_t(cy)];
+    }
+
   private:
+    /// The cells beyond the reach at the ends of a column (about a third of the square of cells about a wide kernel)
+    /// have no positive weight: each would add w · v = ±0 to every sum, which leaves a sum as it is, since a sum
+    /// begun at +0 is never -0 (round to nearest gives +0 for x + (-x) and for +0 + -0; the values are finite). So
+    /// only the run of rows from the first to the last cell of a weight is summed, and the sums stay those of all
+    /// the cells to the bit.
+    void Find_Weighted_Runs(int rows)
+    {
+        rows_ = rows;
+        runs_.resize(std::size_t(x_.Differences()) * std::size_t(rows));
+        for (int u = 0; u < x_.Differences(); ++u) {
+            for (int cy = 0; cy < rows; ++cy) {
+                const auto beyond_reach = [&](int by) {
+                    const double* w = At(u, y_.Id(cy, by));
+                    return w[0] == 0.0 && w[widths_ - 1] == 0.0;
+                };
+                int first = std::max(0, cy - reach_y_), last = std::min(rows - 1, cy + reach_y_);
+                while (first <= last && beyond_reach(first)) {
+                    ++first;
+                }
+                while (last >= first && beyond_reach(last)) {
+                    --last;
+                }
+                runs_[std::size_t(u) * std::size_t(rows) + std::size_t(cy)] = {first, last};
+            }
+        }
+    }
+
     /// More distinct pairs than this (a grid of scattered lines) take the search: their table would outgrow its use.
     static constexpr double Max_Pairs = 1 << 20;
 
@@ -286,6 +321,8 @@ class TENSOR_WEIGHTS
     int reach_x_, reach_y_;
     bool usable_ = false;
     std::vector<double> weights_;
+    int rows_ = 0;
+    std::vector<std::array<int, 2>> runs_;
 };
 
 /// The sums of weight times value of item i over the cells that the search visits, in its order: cells holds the
@@ -298,12 +335,12 @@ std::array<double, FIELDS> Tensor_Grid_Sums(const CELL_BINS& bins, const TENSOR_
     static_assert(FIRST_WIDTH_FIELDS <= FIELDS);
     std::array<double, FIELDS> sum{};
     const int cx = bins.Column_of(i), cy = bins.Row_of(i);
-    const int by0 = std::max(0, cy - weights.Reach_Rows()), by1 = std::min(bins.Rows() - 1, cy + weights.Reach_Rows());
     for (int bx = std::max(0, cx - weights.Reach_Columns());
          bx <= std::min(bins.Columns() - 1, cx + weights.Reach_Columns()); ++bx) {
         const int u = weights.X().Id(cx, bx);
         const std::size_t column = std::size_t(bx) * std::size_t(bins.Rows());
-        for (int by = by0; by <= by1; ++by) {
+        const auto [first_row, last_row] = weights.Weighted_Run(u, cy);
+        for (int by = first_row; by <= last_row; ++by) {
             const double* w = weights.At(u, weights.Y().Id(cy, by));
             const double first = w[0], last = w[widths - 1];
             const std::array<double, FIELDS>& v = cells[column + std::size_t(by)];
