@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <span>
 
@@ -325,15 +326,20 @@ class TENSOR_WEIGHTS
     std::vector<std::array<int, 2>> runs_;
 };
 
+/// Two doubles side by side. The processor multiplies and adds them lane by lane, each lane rounded as the one
+/// operation on a single double is: two fields' sums in one pair are those of two sums apart to the bit.
+using DOUBLE_PAIR = double __attribute__((vector_size(16)));
+
 /// The sums of weight times value of item i over the cells that the search visits, in its order: cells holds the
 /// values in cell order (Cells_in_Grid_Order); the first FIRST_WIDTH_FIELDS of a cell take the first kernel
-/// width's weight, the others the last width's.
+/// width's weight, the others the last width's. The fields are summed two by two, each in its own lane.
 template <std::size_t FIELDS, std::size_t FIRST_WIDTH_FIELDS>
 std::array<double, FIELDS> Tensor_Grid_Sums(const CELL_BINS& bins, const TENSOR_WEIGHTS& weights, std::size_t widths,
                                             const std::vector<std::array<double, FIELDS>>& cells, std::size_t i)
 {
-    static_assert(FIRST_WIDTH_FIELDS <= FIELDS);
-    std::array<double, FIELDS> sum{};
+    static_assert(FIRST_WIDTH_FIELDS <= FIELDS && FIELDS % 2 == 0 && FIRST_WIDTH_FIELDS % 2 == 0);
+    constexpr std::size_t Pairs = FIELDS / 2, First_Width_Pairs = FIRST_WIDTH_FIELDS / 2;
+    DOUBLE_PAIR sum[Pairs] = {};
     const int cx = bins.Column_of(i), cy = bins.Row_of(i);
     for (int bx = std::max(0, cx - weights.Reach_Columns());
          bx <= std::min(bins.Columns() - 1, cx + weights.Reach_Columns()); ++bx) {
@@ -342,21 +348,27 @@ std::array<double, FIELDS> Tensor_Grid_Sums(const CELL_BINS& bins, const TENSOR_
         const auto [first_row, last_row] = weights.Weighted_Run(u, cy);
         for (int by = first_row; by <= last_row; ++by) {
             const double* w = weights.At(u, weights.Y().Id(cy, by));
-            const double first = w[0], last = w[widths - 1];
-            const std::array<double, FIELDS>& v = cells[column + std::size_t(by)];
+            const DOUBLE_PAIR first = {w[0], w[0]}, last = {w[widths - 1], w[widths - 1]};
+            const double* v = cells[column + std::size_t(by)].data();
             // Unrolled whole, the sums stay in registers from cell to cell (in a loop they went through memory at
             // every cell); each field's sum still takes its terms in the cells' order.
-#pragma GCC unroll 16
-            for (std::size_t f = 0; f < FIRST_WIDTH_FIELDS; ++f) {
-                sum[f] += first * v[f];
+#pragma GCC unroll 8
+            for (std::size_t p = 0; p < First_Width_Pairs; ++p) {
+                DOUBLE_PAIR values;
+                std::memcpy(&values, v + 2 * p, sizeof values);
+                sum[p] += first * values;
             }
-#pragma GCC unroll 16
-            for (std::size_t f = FIRST_WIDTH_FIELDS; f < FIELDS; ++f) {
-                sum[f] += last * v[f];
+#pragma GCC unroll 8
+            for (std::size_t p = First_Width_Pairs; p < Pairs; ++p) {
+                DOUBLE_PAIR values;
+                std::memcpy(&values, v + 2 * p, sizeof values);
+                sum[p] += last * values;
             }
         }
     }
-    return sum;
+    std::array<double, FIELDS> sums;
+    std::memcpy(sums.data(), sum, sizeof sum);
+    return sums;
 }
 
 struct CELL_SIZE
