@@ -23,6 +23,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <map>
 #include <span>
 
@@ -259,6 +260,7 @@ class TENSOR_WEIGHTS
                 kernels.Weights(x_.From(u), y_.From(w), x_.To(u), y_.To(w), std::span<double>(Slot(u, w), widths_));
             }
         }
+        Find_Weighted_Runs(bins.Rows());
     }
 
     /// The grid is such a tensor grid, with few enough distinct pairs of differences.
@@ -271,7 +273,41 @@ class TENSOR_WEIGHTS
     /// The weights of each kernel width for the differences u and w (their ids).
     const double* At(int u, int w) const { return weights_.data() + Offset(u, w); }
 
+    /// The first and last row of a column of cells, at x-difference u from the item's column, whose weights are not
+    /// all zero, for an item in row cy; the first lies beyond the last where the column has none.
+    std::array<int, 2> Weighted_Run(int u, int cy) const
+    {
+        return runs_[std::size_t(u) * std::size_t(rows_) + std::size_t(cy)];
+    }
+
   private:
+    /// The cells beyond the reach at the ends of a column (about a third of the square of cells about a wide kernel)
+    /// have no positive weight: each would add w · v = ±0 to every sum, which leaves a sum as it is, since a sum
+    /// begun at +0 is never -0 (round to nearest gives +0 for x + (-x) and for +0 + -0; the values are finite). So
+    /// only the run of rows from the first to the last cell of a weight is summed, and the sums stay those of all
+    /// the cells to the bit.
+    void Find_Weighted_Runs(int rows)
+    {
+        rows_ = rows;
+        runs_.resize(std::size_t(x_.Differences()) * std::size_t(rows));
+        for (int u = 0; u < x_.Differences(); ++u) {
+            for (int cy = 0; cy < rows; ++cy) {
+                const auto beyond_reach = [&](int by) {
+                    const double* w = At(u, y_.Id(cy, by));
+                    return w[0] == 0.0 && w[widths_ - 1] == 0.0;
+                };
+                int first = std::max(0, cy - reach_y_), last = std::min(rows - 1, cy + reach_y_);
+                while (first <= last && beyond_reach(first)) {
+                    ++first;
+                }
+                while (last >= first && beyond_reach(last)) {
+                    --last;
+                }
+                runs_[std::size_t(u) * std::size_t(rows) + std::size_t(cy)] = {first, last};
+            }
+        }
+    }
+
     /// More distinct pairs than this (a grid of scattered lines) take the search: their table would outgrow its use.
     static constexpr double Max_Pairs = 1 << 20;
 
@@ -286,40 +322,53 @@ class TENSOR_WEIGHTS
     int reach_x_, reach_y_;
     bool usable_ = false;
     std::vector<double> weights_;
+    int rows_ = 0;
+    std::vector<std::array<int, 2>> runs_;
 };
+
+/// Two doubles side by side. The processor multiplies and adds them lane by lane, each lane rounded as the one
+/// operation on a single double is: two fields' sums in one pair are those of two sums apart to the bit.
+using DOUBLE_PAIR = double __attribute__((vector_size(16)));
 
 /// The sums of weight times value of item i over the cells that the search visits, in its order: cells holds the
 /// values in cell order (Cells_in_Grid_Order); the first FIRST_WIDTH_FIELDS of a cell take the first kernel
-/// width's weight, the others the last width's.
+/// width's weight, the others the last width's. The fields are summed two by two, each in its own lane.
 template <std::size_t FIELDS, std::size_t FIRST_WIDTH_FIELDS>
 std::array<double, FIELDS> Tensor_Grid_Sums(const CELL_BINS& bins, const TENSOR_WEIGHTS& weights, std::size_t widths,
                                             const std::vector<std::array<double, FIELDS>>& cells, std::size_t i)
 {
-    static_assert(FIRST_WIDTH_FIELDS <= FIELDS);
-    std::array<double, FIELDS> sum{};
+    static_assert(FIRST_WIDTH_FIELDS <= FIELDS && FIELDS % 2 == 0 && FIRST_WIDTH_FIELDS % 2 == 0);
+    constexpr std::size_t Pairs = FIELDS / 2, First_Width_Pairs = FIRST_WIDTH_FIELDS / 2;
+    DOUBLE_PAIR sum[Pairs] = {};
     const int cx = bins.Column_of(i), cy = bins.Row_of(i);
-    const int by0 = std::max(0, cy - weights.Reach_Rows()), by1 = std::min(bins.Rows() - 1, cy + weights.Reach_Rows());
     for (int bx = std::max(0, cx - weights.Reach_Columns());
          bx <= std::min(bins.Columns() - 1, cx + weights.Reach_Columns()); ++bx) {
         const int u = weights.X().Id(cx, bx);
         const std::size_t column = std::size_t(bx) * std::size_t(bins.Rows());
-        for (int by = by0; by <= by1; ++by) {
+        const auto [first_row, last_row] = weights.Weighted_Run(u, cy);
+        for (int by = first_row; by <= last_row; ++by) {
             const double* w = weights.At(u, weights.Y().Id(cy, by));
-            const double first = w[0], last = w[widths - 1];
-            const std::array<double, FIELDS>& v = cells[column + std::size_t(by)];
+            const DOUBLE_PAIR first = {w[0], w[0]}, last = {w[widths - 1], w[widths - 1]};
+            const double* v = cells[column + std::size_t(by)].data();
             // Unrolled whole, the sums stay in registers from cell to cell (in a loop they went through memory at
             // every cell); each field's sum still takes its terms in the cells' order.
-#pragma GCC unroll 16
-            for (std::size_t f = 0; f < FIRST_WIDTH_FIELDS; ++f) {
-                sum[f] += first * v[f];
+#pragma GCC unroll 8
+            for (std::size_t p = 0; p < First_Width_Pairs; ++p) {
+                DOUBLE_PAIR values;
+                std::memcpy(&values, v + 2 * p, sizeof values);
+                sum[p] += first * values;
             }
-#pragma GCC unroll 16
-            for (std::size_t f = FIRST_WIDTH_FIELDS; f < FIELDS; ++f) {
-                sum[f] += last * v[f];
+#pragma GCC unroll 8
+            for (std::size_t p = First_Width_Pairs; p < Pairs; ++p) {
+                DOUBLE_PAIR values;
+                std::memcpy(&values, v + 2 * p, sizeof values);
+                sum[p] += last * values;
             }
         }
     }
-    return sum;
+    std::array<double, FIELDS> sums;
+    std::memcpy(sums.data(), sum, sizeof sum);
+    return sums;
 }
 
 struct CELL_SIZE

@@ -234,6 +234,20 @@ int Calc_Plate_Element_Stiffness(int type, const ELEMENT_XY& xy, const PLATE_MAT
 int Calc_Plate_Element_Resultants(int type, const ELEMENT_XY& xy, const PLATE_MATERIAL& material,
                                   const ELEMENT_VECTOR& u, CORNER_RESULTANTS& r)
 {
+    if (Is_Known_Type(type) && Rule_Values_Are_Known(Element_Type_Row(type)->Result_Rule) &&
+        Is_Other_Plate_Element(type)) {
+        return Calc_Other_Element_Resultants(type, xy, material, u, r);
+    }
+    CORNER_RESULTANT_OPERATORS operators;
+    if (const int error = Build_Corner_Resultant_Operators(type, xy, operators); error != ELEMENT_OK) {
+        return error;
+    }
+    Calc_Plate_Element_Resultants_with(operators, material, u, r);
+    return ELEMENT_OK;
+}
+
+int Build_Corner_Resultant_Operators(int type, const ELEMENT_XY& xy, CORNER_RESULTANT_OPERATORS& operators)
+{
     if (!Is_Known_Type(type)) {
         return ELEMENT_BAD_TYPE;
     }
@@ -241,20 +255,29 @@ int Calc_Plate_Element_Resultants(int type, const ELEMENT_XY& xy, const PLATE_MA
         return ELEMENT_NO_RESULT_TABLES;
     }
     if (Is_Other_Plate_Element(type)) {
-        return Calc_Other_Element_Resultants(type, xy, material, u, r);
+        return ELEMENT_BAD_TYPE;
     }
     FIELD_TRANSFORM t{};
     if (const int error = Build_Plate_Field_Transform(type, xy, ROTATION_FIELD, t); error != ELEMENT_OK) {
         return error;
     }
-    const double d = Bending_Stiffness(material);
     for (int corner = 0; corner < 4; ++corner) {
         FIELD_GRADIENTS g;
         if (const int error = Calc_Field_Gradients(xy, CORNER_XI[corner], CORNER_ETA[corner], g); error != ELEMENT_OK) {
             return error;
         }
-        CURVATURE_OPERATOR bt{};
-        Calc_Curvature_Operator(g, t, bt);
+        Calc_Curvature_Operator(g, t, operators.Curvature[std::size_t(corner)]);
+    }
+    // The field transform holds only for the supported type, so the shear's own check of the type has passed.
+    return Build_Corner_Shape_Derivatives(xy, operators.Shape);
+}
+
+void Calc_Plate_Element_Resultants_with(const CORNER_RESULTANT_OPERATORS& operators, const PLATE_MATERIAL& material,
+                                        const ELEMENT_VECTOR& u, CORNER_RESULTANTS& r)
+{
+    const double d = Bending_Stiffness(material);
+    for (int corner = 0; corner < 4; ++corner) {
+        const CURVATURE_OPERATOR& bt = operators.Curvature[std::size_t(corner)];
         double kx = 0.0, ky = 0.0, kxy = 0.0;
         for (int c = 0; c < ELEMENT_DOFS; ++c) {
             kx += bt[3 * c] * u[c];
@@ -265,7 +288,7 @@ int Calc_Plate_Element_Resultants(int type, const ELEMENT_XY& xy, const PLATE_MA
         r[corner].M_y = -d * (ky + material.Nu * kx);
         r[corner].M_xy = -0.5 * (1.0 - material.Nu) * d * kxy;
     }
-    return Calc_Shear_from_Nodal_Moments(type, xy, r);
+    Calc_Shear_from_Nodal_Moments_with(operators.Shape, r);
 }
 
 int Calc_Shear_from_Nodal_Moments(int type, const ELEMENT_XY& xy, CORNER_RESULTANTS& m)

@@ -117,6 +117,20 @@ using CURVATURE_OPERATOR = std::array<double, 3 * ELEMENT_DOFS>;
 /// The curvature operator kappa = B beta at a point, mapped to the element dofs: B T.
 void Calc_Curvature_Operator(const FIELD_GRADIENTS& g, const FIELD_TRANSFORM& t, CURVATURE_OPERATOR& bt);
 
+/// What Calc_Plate_Element_Resultants of the supported four-node type forms of the geometry alone: the curvature
+/// operators at the four corners and the corner shape derivatives, for every element of that cell on the regular
+/// mesh.
+struct CORNER_RESULTANT_OPERATORS
+{
+    std::array<CURVATURE_OPERATOR, 4> Curvature{};
+    CORNER_SHAPE_DERIVATIVES Shape;
+};
+/// Returns an ELEMENT_ERROR: those of Calc_Plate_Element_Resultants, and ELEMENT_BAD_TYPE for the other types.
+int Build_Corner_Resultant_Operators(int type, const ELEMENT_XY& xy, CORNER_RESULTANT_OPERATORS& operators);
+/// Calc_Plate_Element_Resultants of the supported four-node type with the cell's operators given: the same values.
+void Calc_Plate_Element_Resultants_with(const CORNER_RESULTANT_OPERATORS& operators, const PLATE_MATERIAL& material,
+                                        const ELEMENT_VECTOR& u, CORNER_RESULTANTS& r);
+
 /// Reference points of the stiffness rule (2 x 2 Gauss, node order) and the corners.
 struct REFERENCE_POINT
 {

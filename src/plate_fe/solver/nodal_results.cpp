@@ -172,15 +172,19 @@ bool Calc_Nodal_Results(FE_RUN& run)
 {
     NODAL_RESULTS& r = run.Results;
     r.Resize(run.Mesh.Node_Count);
-    const ELEMENT_XY cell = run.Cell();
+    // Every element is the reference cell: its corner operators are formed once.
+    CORNER_RESULTANT_OPERATORS operators;
+    const bool built = Build_Corner_Resultant_Operators(DISCRETE_KIRCHHOFF_QUAD, run.Cell(), operators) == ELEMENT_OK;
     // The corner values of the elements, each its own, on several threads; then added at the nodes in element order.
     std::vector<CORNER_RESULTANTS> corners(std::size_t(run.Mesh.Element_Count));
     std::vector<char> formed(corners.size(), 0);
     constexpr std::size_t MIN_PARALLEL_ELEMENTS = 1000;
     Run_Parallel_Loop(corners.size(), MIN_PARALLEL_ELEMENTS, [&](std::size_t e) {
-        formed[e] = Inside(run, int(e)) &&
-                    Calc_Plate_Element_Resultants(DISCRETE_KIRCHHOFF_QUAD, cell, run.Material,
-                                                  Element_Values(run, int(e), run.Solution), corners[e]) == ELEMENT_OK;
+        formed[e] = built && Inside(run, int(e));
+        if (formed[e]) {
+            Calc_Plate_Element_Resultants_with(operators, run.Material, Element_Values(run, int(e), run.Solution),
+                                               corners[e]);
+        }
     });
     for (int e = 0; e < run.Mesh.Element_Count; ++e) {
         if (!Inside(run, e)) {
