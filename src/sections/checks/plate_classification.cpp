@@ -14,7 +14,7 @@ constexpr double Ratio_Threshold = 0.001;
 constexpr double Alpha_Threshold = 0.01;
 constexpr double Alpha_Whole_Compressed = 0.99;
 constexpr double Alpha_Bending_Low = 0.49;
-constexpr double Alpha_Bending_High = 0.51;
+constexpr double Alpha_Bending_Half = 0.5;
 constexpr double Psi_Lowest = -3.0;
 constexpr double Equality_Tolerance = 1e-9;      // relative, far below any printed digit
 constexpr double Aluminium_Epsilon_Base = 250.0; // N/mm², EN 1999-1-1, 6.1.4.4
@@ -30,6 +30,15 @@ const char* const Load_Combined = "Druck+Biegung";
 bool Edition_1()
 {
     return EC3_NAD_Version == 1;
+}
+
+/// Whether α takes the limits of pure bending. Below α = 0.5 they lie under those of Table 5.2 (EN 1993-1-1) for the
+/// α given (36ε/α ≥ 72ε, and ψ < −1 gives a class-3 limit above 124ε): safe. Above 0.5 they would lie over them
+/// (α = 0.505: 396ε/(13α − 1) = 71.16ε, not 72ε; ψ = −0.98: 42ε/(0.67 + 0.33ψ) = 121.2ε, not 124ε), so only an α
+/// that differs from 0.5 by rounding noise counts as bending there.
+bool Pure_Bending(double alpha)
+{
+    return alpha > Alpha_Bending_Low && alpha <= Alpha_Bending_Half * (1.0 + Equality_Tolerance);
 }
 
 void Set_Limits(PLATE_CLASSIFICATION& c, double b1, double b2, double b3)
@@ -78,7 +87,7 @@ void Set_Steel_Internal_Limits(PLATE_CLASSIFICATION& c)
         c.Load_Word = Load_Compression;
         return;
     }
-    if (a > Alpha_Bending_Low && a < Alpha_Bending_High) {
+    if (Pure_Bending(a)) {
         Set_Limits(c, 72, 83, e1 ? 121 : 124);
         c.Load_Word = Load_Bending;
         return;
@@ -99,7 +108,7 @@ void Set_Circular_Hollow_Limits(PLATE_CLASSIFICATION& c)
 {
     if (!Edition_1() || c.Alpha > Alpha_Whole_Compressed) {
         Set_Limits(c, 50, 70, 90);
-    } else if (c.Alpha > Alpha_Bending_Low && c.Alpha < Alpha_Bending_High) {
+    } else if (Pure_Bending(c.Alpha)) {
         Set_Limits(c, 50, 70, 140);
     } else {
         Set_Limits(c, 50, 70, 2520.0 / (5.0 * c.Psi + 23.0));
@@ -119,7 +128,7 @@ void Set_Aluminium_Limits(PLATE_CLASSIFICATION& c, const STEEL_MATERIAL& materia
         c.Beta[0] = c.Beta[1]; // no class 2 in uniform compression
         return;
     }
-    if (c.Kind != Plate_Outstand && c.Alpha > Alpha_Bending_Low && c.Alpha < Alpha_Bending_High) {
+    if (c.Kind != Plate_Outstand && Pure_Bending(c.Alpha)) {
         c.Eta = 0.4;
         c.Load_Word = Load_Bending;
     } else {
