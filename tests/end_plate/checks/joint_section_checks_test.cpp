@@ -86,6 +86,25 @@ TEST_F(JointSectionChecks, PlasticResistanceAndClassOfAnIPE300)
     EXPECT_DOUBLE_EQ(none.Section_c_t, 0.0);
 }
 
+// The IPE 300 of S235 under N = 400 kN, M_y = 80 kNm, M_z = 10 kNm and V_z = 190 kN (EN 1993-1-1, 6.2.8 to 6.2.10):
+//   V_z/V_pl,z,Rd = 190/348.42 = 0.5453 > 0.5: ρ = (2 · 0.5453 − 1)² = 0.00822                       (6.2.8(3))
+//   N_V,Rd = (5381 − ρ · 2171) · 235 = 1260.3 kN, n = 0.3174; a = (5363.2 − 3210)/5363.2 = 0.4015    (6.2.10)
+//   M_y,V,Rd = (628.4 − ρ · (628.4 − 464.35)) cm³ · 235 = 147.36 kNm (the web and fillets' share reduced; the
+//   web alone, A_w²/(4 t_w), gives 147.41), M_N,y,Rd = 147.36 · (1 − n)/(1 − a/2) = 125.85 kNm          (6.36)
+//   N = 400 kN ≤ h_w t_w f_y = 464.9 kN: M_N,z,Rd = M_pl,z,Rd = 125.2 cm³ · 235 = 29.42 kNm           (6.2.9.1(4))
+//   (80/125.85)² + (10/29.42)^(5n = 1.587) = 0.4041 + 0.1804 = 0.5845                                 (6.41)
+TEST_F(JointSectionChecks, AxialForceBiaxialBendingAndShearInteractAsByHand)
+{
+    LOAD_COMBINATION c;
+    c.N = -400.0e3;
+    c.M_y = 80.0e6;
+    c.M_z = 10.0e6;
+    c.V_z = 190.0e3;
+    COMBINATION_RESULT r;
+    Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0);
+    EXPECT_NEAR(r.Section, 0.5845, 0.0005);
+}
+
 // EN 1993-1-2, 4.2.2: in fire ε = 0.85 (235/f_y)^0.5 with f_y at 20 °C. At 900 °C (k_y,θ = 0.06, k_E,θ = 0.0675,
 // Table 3.1) the steel at temperature would give 0.85 (235/14.1 · 14175/210000)^0.5 = 0.902, 6 % larger. The IPE 300
 // flange of PlasticResistanceAndClassOfAnIPE300 for class 2: c/t = 5.28 against 10 · 0.85: U_c/t = 0.621.
