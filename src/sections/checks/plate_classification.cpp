@@ -16,8 +16,9 @@ constexpr double Alpha_Whole_Compressed = 0.99;
 constexpr double Alpha_Bending_Low = 0.49;
 constexpr double Alpha_Bending_Half = 0.5;
 constexpr double Psi_Lowest = -3.0;
-constexpr double Equality_Tolerance = 1e-9;      // relative, far below any printed digit
-constexpr double Aluminium_Epsilon_Base = 250.0; // N/mm², EN 1999-1-1, 6.1.4.4
+constexpr double Psi_Outstand_Tension_Lowest = -1.0; // EN 1993-1-5, Table 4.2, free edge in tension
+constexpr double Equality_Tolerance = 1e-9;          // relative, far below any printed digit
+constexpr double Aluminium_Epsilon_Base = 250.0;     // N/mm², EN 1999-1-1, 6.1.4.4
 
 /// EN 1999-1-1, Table 6.2: β1, β2, β3 by buckling class (A, B) and welding (welded, unwelded).
 constexpr double Aluminium_Outstand_Limits[2][2][3] = {{{2.5, 4, 5}, {3, 4.5, 6}}, {{3, 3.5, 4}, {3.5, 4.5, 5}}};
@@ -67,7 +68,10 @@ void Set_Steel_Outstand_Limits(PLATE_CLASSIFICATION& c)
     }
     const double psi = c.Psi;
     if (c.Free_Edge_in_Tension) {
-        c.k_sigma = std::max(0.43, 1.7 - 5.0 * psi + 17.1 * psi * psi);
+        // EN 1993-1-5, Table 4.2 gives 1.7 − 5ψ + 17.1ψ² for 0 ≥ ψ ≥ −1 only; beyond it grows without a rule of the
+        // standard (ψ = −1.5: 47.7 against 23.8), so a steeper gradient takes the k_σ of ψ = −1.
+        const double psi_table = std::max(psi, Psi_Outstand_Tension_Lowest);
+        c.k_sigma = std::max(0.43, 1.7 - 5.0 * psi_table + 17.1 * psi_table * psi_table);
         const double root = a * std::sqrt(a);
         Set_Limits(c, 9.0 / root, 10.0 / root, 21.0 * std::sqrt(c.k_sigma));
     } else {

@@ -84,6 +84,12 @@ TEST(Plate_Classification, Steel_Limits_of_Table_5_2)
     EXPECT_TRUE(tension_tip.Free_Edge_in_Tension);
     EXPECT_NEAR(tension_tip.Beta[0], 9.0 / (0.6 * std::sqrt(0.6)), 1e-12);
     EXPECT_NEAR(tension_tip.k_sigma, 1.7 - 5.0 * psi + 17.1 * psi * psi, 1e-12);
+    // EN 1993-1-5 Table 4.2 ends at ψ = −1: α = 0.4 (ψ = −1.5) takes k_σ = 1.7 + 5 + 17.1 = 23.8 and the class-3
+    // limit 21 √23.8 = 102.45ε, not 47.7 and 145.0ε; c/t = 120 is class 4.
+    const PLATE_CLASSIFICATION steep = Calc_Plate_Classification(s235, Plate_Outstand, 1, 120.0, -0.4, 0, 1, 0);
+    EXPECT_NEAR(steep.k_sigma, 23.8, 1e-12);
+    EXPECT_NEAR(steep.Beta[2], 102.45, 0.005);
+    EXPECT_EQ(steep.Class, 4);
 
     // The newer edition's internal compression limit 38: c/t = 40 is class 4.
     const EDITION_GUARD newer(1);
