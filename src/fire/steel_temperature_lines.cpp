@@ -50,8 +50,12 @@ void Write_Computed_Shadow_Factor(const SHADOW_FACTOR_TERMS& t, std::FILE* list,
     } else {
         Write_OLI_Text(list, "\n");
     }
-    Write_OLI_Text(list, "%sKorrekturfaktor k╬\\sh╬r = (A╬\\b╬r/V) / (A╬\\m╬r/V) = %.1lf / %.1lf = %.3lf",
-                   OLI_Line_Prefix, t.A_b_V * Per_Metre, t.A_m_V * Per_Metre, t.ratio);
+    // The section factors with three decimals and, where 0.9 times it follows, the ratio with four: from the
+    // 0.1 1/m of the lines above a ratio of 59.5/97.6 could miss the printed one by a unit of its last digit (about
+    // a third of I sections), and 0.9 times a ratio of three decimals the printed k_sh (about a quarter).
+    const int ratio_decimals = t.i_profile && !t.capped ? 4 : 3;
+    Write_OLI_Text(list, "%sKorrekturfaktor k╬\\sh╬r = (A╬\\b╬r/V) / (A╬\\m╬r/V) = %.3lf / %.3lf = %.*lf",
+                   OLI_Line_Prefix, t.A_b_V * Per_Metre, t.A_m_V * Per_Metre, ratio_decimals, t.ratio);
     if (t.capped)
         Write_OLI_Text(list, " > 1.0  ê  k╬\\sh╬r = %.1lf", 1.0);
     if (t.i_profile)

@@ -307,6 +307,13 @@ TEST(SteelHeating, TermsOfAShadowedISection)
     EXPECT_EQ(t.heating_done, 1);
     EXPECT_NEAR(t.heating.k_y, Interpolate_Fire_Table(Carbon_k_y, t.heating.steel_temperature), 1e-15);
 
+    // The list: A_b/V = 59.524, A_m/V = 97.619 1/m, 59.524/97.619 = 0.6098 and 0.9 · 0.6098 = 0.549, each from the
+    // terms printed before it (with 59.5 and 97.6 a checker would have followed the factors of other sections into
+    // a figure one unit off).
+    const std::string text = Printed(d, 1);
+    EXPECT_NE(text.find("= 59.524 / 97.619 = 0.6098,  I-Profil: 0.9"), std::string::npos) << text;
+    EXPECT_NE(text.find("k╬\\sh╬r = 0.549\n"), std::string::npos) << text;
+
     ASSERT_EQ(Apply_Steel_Temperature(t, &d), 0);
     EXPECT_EQ(d.steel_temperature, t.heating.steel_temperature);
     EXPECT_EQ(d.steel_at_temperature.Fy, t.heating.profile.steel.Fy);

@@ -4,6 +4,7 @@
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/checks/single_bolt_checks.h"
 #include "end_plate/model/end_plate.h"
+#include "fire/steel_heating.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/point_group_forces.h"
 #include "report/text/text_records.h"
@@ -45,7 +46,25 @@ const STEEL_MATERIAL* Steel_by_Thickness(const END_PLATE& joint)
     return joint.Design_Situation == SITUATION_PERSISTENT ? nullptr : &joint.Profile.steel;
 }
 
-/// The beam as the section checks see it: in the fire situation with the steel of the member at its temperature.
+/// A joint temperature typed above the member's: the beam's section next to the plate is at the joint's temperature,
+/// and is checked there. (D.3 lets the joint be cooler than the member, never the section beside it hotter.)
+bool Section_at_Joint_Temperature(const END_PLATE& joint)
+{
+    constexpr double Temperature_Tolerance = 0.05; // °C: the list prints one decimal
+    return joint.Design_Situation != SITUATION_PERSISTENT &&
+           joint.Joint_Temperature > joint.Fire.steel_temperature + Temperature_Tolerance;
+}
+
+/// The steel of the beam's section in fire: the member's at its temperature, or at the joint's where that is hotter.
+STEEL_MATERIAL Section_Steel_in_Fire(const END_PLATE& joint)
+{
+    if (!Section_at_Joint_Temperature(joint)) {
+        return joint.Fire.steel_at_temperature;
+    }
+    return Calc_Steel_Terms_at(joint.Fire, joint.Joint_Temperature).heating.profile.steel;
+}
+
+/// The beam as the section checks see it: in the fire situation with the steel of the section at its temperature.
 /// Prepared once and reused while neither the profile nor the fire data change (the checks of many combinations
 /// then do not rebuild it).
 const STEEL_PROFILE& Prepared_Beam(const END_PLATE& joint)
@@ -54,15 +73,16 @@ const STEEL_PROFILE& Prepared_Beam(const END_PLATE& joint)
     static int fire = -1;
     static STEEL_MATERIAL fire_steel;
     const int is_fire = joint.Design_Situation != SITUATION_PERSISTENT ? 1 : 0;
+    const STEEL_MATERIAL section_steel = is_fire != 0 ? Section_Steel_in_Fire(joint) : joint.Fire.steel_at_temperature;
     const bool same = fire == is_fire && Compare_Profiles(&source, &joint.Profile) != 0 &&
-                      (is_fire == 0 || Compare_Steel_Materials(&fire_steel, &joint.Fire.steel_at_temperature) != 0);
+                      (is_fire == 0 || Compare_Steel_Materials(&fire_steel, &section_steel) != 0);
     if (!same) {
         Copy_Profile(&joint.Profile, &source);
         Copy_Profile(&joint.Profile, &prepared);
-        Copy_Steel_Material(&joint.Fire.steel_at_temperature, &fire_steel);
+        Copy_Steel_Material(&section_steel, &fire_steel);
         fire = is_fire;
         if (is_fire != 0) {
-            Copy_Steel_Material(&joint.Fire.steel_at_temperature, &prepared.steel);
+            Copy_Steel_Material(&section_steel, &prepared.steel);
             prepared.steel.User_Values = 1;
             Check_Steel_Material(&prepared.steel, Get_Max_Profile_Thickness(&prepared), nullptr, 0, "");
         }
@@ -221,6 +241,13 @@ int Check_Beam_Section_at_Joint(const END_PLATE& joint, const LOAD_COMBINATION& 
         return 0;
     }
     Write_Mirrored_Beam_Note(joint, list);
+    if (list != nullptr && detail >= 1 && Section_at_Joint_Temperature(joint)) {
+        Write_OLI_Text(list,
+                       "%sTrägerquerschnitt bei der Anschlusstemperatur ░ = %.1lf °C > T╬\\a╬r = %.1lf °C: "
+                       "f╬\\y,░╬r = %.2lf N/mm²\n",
+                       OLI_Line_Prefix, joint.Joint_Temperature, joint.Fire.steel_temperature,
+                       Prepared_Beam(joint).steel.Fy);
+    }
     bool elastic = true;
     bool ok = Check_Section_Resistance(joint, f, result, list, detail, elastic);
     ok = Check_Section_c_t(joint, f, result, list, detail, elastic) && ok;

@@ -3,6 +3,7 @@
 #include "end_plate/analysis/mesh_size.h"
 #include "end_plate/model/end_plate.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/model/load_combinations.h"
 #include "end_plate/report/strain_limits.h"
 #include "end_plate/report/summary_scan.h"
 #include "end_plate/report/utilisation_limits.h"
@@ -23,17 +24,18 @@ struct PROVISO_PART
     bool Plural;
 };
 
-/// The parts in the order the proviso names them. Each check switched off, and the torsion of shear forces beside a
-/// shear centre, which no check takes; the maxima of Table 3.3, which "should" be kept against corrosion and local
-/// buckling; the conditions the list notes as "EC 3-Bedingung" (the throat minimum of the German annex among them);
-/// the bolt distances when they are not checked (the FE and the bearing formulas of EN 1993-1-8, 3.6.1 hold only
-/// within the distances of Table 3.3) or belong to a section of the cross-section editor, known by its centre lines
-/// only; FE results whose accuracy is not ensured; and plastic strain limits raised above those the checks support,
-/// which the list marks red.
+/// The parts in the order the proviso names them. Each check switched off, the torsion of shear forces beside a
+/// shear centre, which no check takes, and the warping of a torsional moment on a section that warps; the maxima of
+/// Table 3.3, which "should" be kept against corrosion and local buckling; the conditions the list notes as "EC
+/// 3-Bedingung" (the throat minimum of the German annex among them); the bolt distances when they are not checked (the
+/// FE and the bearing formulas of EN 1993-1-8, 3.6.1 hold only within the distances of Table 3.3) or belong to a
+/// section of the cross-section editor, known by its centre lines only; FE results whose accuracy is not ensured; and
+/// plastic strain limits raised above those the checks support, which the list marks red.
 constexpr PROVISO_PART Proviso_Parts[] = {
     {&JOINT_FINDINGS::Plate_Unchecked, "die Stirnplatte", false},
     {&JOINT_FINDINGS::Section_Unchecked, "der Trägerquerschnitt", false},
     {&JOINT_FINDINGS::Shear_Centre_Torsion, "das Torsionsmoment aus dem Abstand des Schubmittelpunkts", false},
+    {&JOINT_FINDINGS::Warping_Torsion, "die Wölbkrafttorsion", false},
     {&JOINT_FINDINGS::Welds_Unchecked, "die Schweißnähte", true},
     {&JOINT_FINDINGS::Bolts_Unchecked, "die Schrauben", true},
     {&JOINT_FINDINGS::Contact_Unchecked, "die Kontaktpressungen", true},
@@ -91,6 +93,29 @@ bool Shear_Centre_Torsion_Neglected(const END_PLATE& joint)
                        [](const LOAD_COMBINATION& c) { return std::fabs(c.V_y) > 0.0 || std::fabs(c.V_z) > 0.0; });
 }
 
+bool Warping_Torsion_Neglected(const END_PLATE& joint)
+{
+    const STEEL_PROFILE& p = joint.Profile;
+    if (p.kind != PROFILE_EDITOR) {
+        switch (p.type) {
+        case PROFILE_I:
+        case PROFILE_H:
+        case PROFILE_DIL:
+        case PROFILE_S:
+        case PROFILE_W:
+        case PROFILE_C:
+        case PROFILE_U:
+        case PROFILE_Z:
+        case PROFILE_TROUGH:
+            break;
+        default:
+            return false;
+        }
+    }
+    return std::any_of(joint.Combinations.begin(), joint.Combinations.end(),
+                       [](const LOAD_COMBINATION& c) { return !Is_Negligible_Moment(c.M_x); });
+}
+
 bool FE_Accuracy_Exceeded(const END_PLATE& joint)
 {
     const double limit = joint.Tolerance * 1000.0 + 0.001;
@@ -120,6 +145,8 @@ JOINT_FINDINGS Collect_Findings(const END_PLATE& joint)
     // The list says that the torsion V·e of the shear centre's offset is not considered: a pass leaves it to the
     // engineer (the beam, the welds and the plate all carry it).
     f.Shear_Centre_Torsion = Shear_Centre_Torsion_Neglected(joint);
+    // The list says that the warping of M_x is not considered: the flanges' bimoment is left to the engineer.
+    f.Warping_Torsion = Warping_Torsion_Neglected(joint);
     f.Welds_Unchecked = joint.Check_Welds == 0;
     f.Bolts_Unchecked = joint.Check_Bolts == 0;
     // The list says "Kontaktpressungen werden nicht überprüft !!": a pass leaves them to the engineer.

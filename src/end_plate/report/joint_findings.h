@@ -31,6 +31,7 @@ struct JOINT_FINDINGS
     bool Plate_Unchecked = false;         ///< the plate's stress check is switched off
     bool Section_Unchecked = false;       ///< the beam's section check is switched off
     bool Shear_Centre_Torsion = false;    ///< V acts beside the shear centre: its torsion is left out of every check
+    bool Warping_Torsion = false;         ///< M_x on a section that warps: its warping is left out of every check
     bool Welds_Unchecked = false;         ///< the weld check is switched off
     bool Bolts_Unchecked = false;         ///< the bolt checks are switched off
     bool Contact_Unchecked = false;       ///< the contact pressures under the plate are not checked
@@ -62,6 +63,12 @@ JOINT_JUDGEMENT Judge_Findings(const JOINT_FINDINGS& findings);
 /// is left out of the checks: the shear centre lies more than half a millimetre from the centroid and a combination
 /// carries V_y or V_z.
 bool Shear_Centre_Torsion_Neglected(const END_PLATE& joint);
+
+/// Whether a combination carries a torsional moment M_x on a section whose restrained torsion warps (I, H, channel,
+/// Z, trough, and a section of the cross-section editor, whose shape the checks do not know): the checks take M_x as
+/// St. Venant torsion alone and leave out the bimoment and its warping stresses, which EN 1993-1-1, 6.2.7(2) and
+/// (7) let be neglected only for closed sections. Hollow sections, solid bars and flats, angles and tees hardly warp.
+bool Warping_Torsion_Neglected(const END_PLATE& joint);
 
 /// Whether the FE iteration of some combination ended above its tolerance.
 bool FE_Accuracy_Exceeded(const END_PLATE& joint);

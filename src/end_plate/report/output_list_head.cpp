@@ -228,6 +228,18 @@ void Write_Shear_Centre_Note(const END_PLATE& joint, std::FILE* list)
                    OLI_Line_Prefix, v.y_M, v.z_M, Get_Purple_Alarm_Mark());
 }
 
+/// The checks take a torsional moment as St. Venant torsion; on a section that warps its bimoment is not known at the
+/// joint and its warping stresses are left out. The list says so, and a pass names it in its proviso.
+void Write_Warping_Torsion_Note(const END_PLATE& joint, std::FILE* list)
+{
+    if (!Warping_Torsion_Neglected(joint))
+        return;
+    Write_OLI_Text(list,
+                   "%sM╬\\x╬r wird als St. Venantsche Torsion angesetzt: die Wölbkrafttorsion wird nicht "
+                   "berücksichtigt %s\n",
+                   OLI_Line_Prefix, Get_Purple_Alarm_Mark());
+}
+
 } // namespace
 
 void Write_List_Head(OUTPUT_LIST_RUN& run)
@@ -280,6 +292,7 @@ void Write_Method_Notes(const OUTPUT_LIST_RUN& run)
     Write_OLI_Purple_Warning_Line(
         list, "Lokale Beanspruchungen insbesondere des Trägers und der Schweißnähte werden nicht berücksichtigt");
     Write_Shear_Centre_Note(joint, list);
+    Write_Warping_Torsion_Note(joint, list);
     if (!joint.Check_Contact_Pressure) {
         Write_OLI_Text(list, "%sKontaktpressungen werden nicht überprüft %s\n", OLI_Line_Prefix, Get_Red_Alarm_Mark());
     }

@@ -14,10 +14,11 @@ constexpr double Ratio_Threshold = 0.001;
 constexpr double Alpha_Threshold = 0.01;
 constexpr double Alpha_Whole_Compressed = 0.99;
 constexpr double Alpha_Bending_Low = 0.49;
-constexpr double Alpha_Bending_High = 0.51;
+constexpr double Alpha_Bending_Half = 0.5;
 constexpr double Psi_Lowest = -3.0;
-constexpr double Equality_Tolerance = 1e-9;      // relative, far below any printed digit
-constexpr double Aluminium_Epsilon_Base = 250.0; // N/mm², EN 1999-1-1, 6.1.4.4
+constexpr double Psi_Outstand_Tension_Lowest = -1.0; // EN 1993-1-5, Table 4.2, free edge in tension
+constexpr double Equality_Tolerance = 1e-9;          // relative, far below any printed digit
+constexpr double Aluminium_Epsilon_Base = 250.0;     // N/mm², EN 1999-1-1, 6.1.4.4
 
 /// EN 1999-1-1, Table 6.2: β1, β2, β3 by buckling class (A, B) and welding (welded, unwelded).
 constexpr double Aluminium_Outstand_Limits[2][2][3] = {{{2.5, 4, 5}, {3, 4.5, 6}}, {{3, 3.5, 4}, {3.5, 4.5, 5}}};
@@ -30,6 +31,15 @@ const char* const Load_Combined = "Druck+Biegung";
 bool Edition_1()
 {
     return EC3_NAD_Version == 1;
+}
+
+/// Whether α takes the limits of pure bending. Below α = 0.5 they lie under those of Table 5.2 (EN 1993-1-1) for the
+/// α given (36ε/α ≥ 72ε, and ψ < −1 gives a class-3 limit above 124ε): safe. Above 0.5 they would lie over them
+/// (α = 0.505: 396ε/(13α − 1) = 71.16ε, not 72ε; ψ = −0.98: 42ε/(0.67 + 0.33ψ) = 121.2ε, not 124ε), so only an α
+/// that differs from 0.5 by rounding noise counts as bending there.
+bool Pure_Bending(double alpha)
+{
+    return alpha > Alpha_Bending_Low && alpha <= Alpha_Bending_Half * (1.0 + Equality_Tolerance);
 }
 
 void Set_Limits(PLATE_CLASSIFICATION& c, double b1, double b2, double b3)
@@ -58,7 +68,10 @@ void Set_Steel_Outstand_Limits(PLATE_CLASSIFICATION& c)
     }
     const double psi = c.Psi;
     if (c.Free_Edge_in_Tension) {
-        c.k_sigma = std::max(0.43, 1.7 - 5.0 * psi + 17.1 * psi * psi);
+        // EN 1993-1-5, Table 4.2 gives 1.7 − 5ψ + 17.1ψ² for 0 ≥ ψ ≥ −1 only; beyond it grows without a rule of the
+        // standard (ψ = −1.5: 47.7 against 23.8), so a steeper gradient takes the k_σ of ψ = −1.
+        const double psi_table = std::max(psi, Psi_Outstand_Tension_Lowest);
+        c.k_sigma = std::max(0.43, 1.7 - 5.0 * psi_table + 17.1 * psi_table * psi_table);
         const double root = a * std::sqrt(a);
         Set_Limits(c, 9.0 / root, 10.0 / root, 21.0 * std::sqrt(c.k_sigma));
     } else {
@@ -78,7 +91,7 @@ void Set_Steel_Internal_Limits(PLATE_CLASSIFICATION& c)
         c.Load_Word = Load_Compression;
         return;
     }
-    if (a > Alpha_Bending_Low && a < Alpha_Bending_High) {
+    if (Pure_Bending(a)) {
         Set_Limits(c, 72, 83, e1 ? 121 : 124);
         c.Load_Word = Load_Bending;
         return;
@@ -99,7 +112,7 @@ void Set_Circular_Hollow_Limits(PLATE_CLASSIFICATION& c)
 {
     if (!Edition_1() || c.Alpha > Alpha_Whole_Compressed) {
         Set_Limits(c, 50, 70, 90);
-    } else if (c.Alpha > Alpha_Bending_Low && c.Alpha < Alpha_Bending_High) {
+    } else if (Pure_Bending(c.Alpha)) {
         Set_Limits(c, 50, 70, 140);
     } else {
         Set_Limits(c, 50, 70, 2520.0 / (5.0 * c.Psi + 23.0));
@@ -119,7 +132,7 @@ void Set_Aluminium_Limits(PLATE_CLASSIFICATION& c, const STEEL_MATERIAL& materia
         c.Beta[0] = c.Beta[1]; // no class 2 in uniform compression
         return;
     }
-    if (c.Kind != Plate_Outstand && c.Alpha > Alpha_Bending_Low && c.Alpha < Alpha_Bending_High) {
+    if (c.Kind != Plate_Outstand && Pure_Bending(c.Alpha)) {
         c.Eta = 0.4;
         c.Load_Word = Load_Bending;
     } else {

@@ -3,8 +3,9 @@
 // classes of aluminium), its c/t utilisation against the limit of a chosen class, and its report text.
 //
 // α is the compressed fraction of the element width: α >= 1000 uniform compression (ψ = 1), 0.99 < α < 1000 the
-// whole element compressed with ψ = 1 − 1/α, 0.49 < α < 0.51 pure bending. For kinds 1 to 4 a negative α is the
-// same fraction with the free edge of the outstand in tension; for an internal element it means no compression.
+// whole element compressed with ψ = 1 − 1/α, 0.49 < α <= 0.5 pure bending (above 0.5 the limits of compression and
+// bending). For kinds 1 to 4 a negative α is the same fraction with the free edge of the outstand in tension; for an
+// internal element it means no compression.
 
 #include <cstdio>
 

@@ -1,6 +1,7 @@
 #include "end_plate/checks/joint_section_checks.h"
 
 #include "end_plate/model/end_plate.h"
+#include "fire/steel_heating.h"
 #include "host/system/environment.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
@@ -86,6 +87,25 @@ TEST_F(JointSectionChecks, PlasticResistanceAndClassOfAnIPE300)
     EXPECT_DOUBLE_EQ(none.Section_c_t, 0.0);
 }
 
+// The IPE 300 of S235 under N = 400 kN, M_y = 80 kNm, M_z = 10 kNm and V_z = 190 kN (EN 1993-1-1, 6.2.8 to 6.2.10):
+//   V_z/V_pl,z,Rd = 190/348.42 = 0.5453 > 0.5: ρ = (2 · 0.5453 − 1)² = 0.00822                       (6.2.8(3))
+//   N_V,Rd = (5381 − ρ · 2171) · 235 = 1260.3 kN, n = 0.3174; a = (5363.2 − 3210)/5363.2 = 0.4015    (6.2.10)
+//   M_y,V,Rd = (628.4 − ρ · (628.4 − 464.35)) cm³ · 235 = 147.36 kNm (the web and fillets' share reduced; the
+//   web alone, A_w²/(4 t_w), gives 147.41), M_N,y,Rd = 147.36 · (1 − n)/(1 − a/2) = 125.85 kNm          (6.36)
+//   N = 400 kN ≤ h_w t_w f_y = 464.9 kN: M_N,z,Rd = M_pl,z,Rd = 125.2 cm³ · 235 = 29.42 kNm           (6.2.9.1(4))
+//   (80/125.85)² + (10/29.42)^(5n = 1.587) = 0.4041 + 0.1804 = 0.5845                                 (6.41)
+TEST_F(JointSectionChecks, AxialForceBiaxialBendingAndShearInteractAsByHand)
+{
+    LOAD_COMBINATION c;
+    c.N = -400.0e3;
+    c.M_y = 80.0e6;
+    c.M_z = 10.0e6;
+    c.V_z = 190.0e3;
+    COMBINATION_RESULT r;
+    Check_Beam_Section_at_Joint(*joint, c, r, nullptr, 0);
+    EXPECT_NEAR(r.Section, 0.5845, 0.0005);
+}
+
 // EN 1993-1-2, 4.2.2: in fire ε = 0.85 (235/f_y)^0.5 with f_y at 20 °C. At 900 °C (k_y,θ = 0.06, k_E,θ = 0.0675,
 // Table 3.1) the steel at temperature would give 0.85 (235/14.1 · 14175/210000)^0.5 = 0.902, 6 % larger. The IPE 300
 // flange of PlasticResistanceAndClassOfAnIPE300 for class 2: c/t = 5.28 against 10 · 0.85: U_c/t = 0.621.
@@ -116,6 +136,45 @@ TEST_F(JointSectionChecks, InFireTheClassCheckTakesEpsilonAtTwentyDegrees)
                         "(235/235.0)╬/0.5╬r = 0.850,  f╬\\y╬r = 235.0 N/mm² bei 20 °C"),
               std::string::npos)
         << text;
+}
+
+// The section next to the plate is at the joint's temperature where one typed above the member's: the IPE 300 of
+// S235 under M_y = 30 kNm, the member at 500 °C (k_y,θ 0.78), the joint typed at 700 °C (k_y,θ 0.23):
+// M_fi,Rd = 0.23 · 628.4 cm³ · 235 N/mm² / γ_M,fi 1.0 = 33.96 kNm, U = 30/33.96 = 0.883 (it took the member's 500 °C:
+// 0.78 · 147.67 = 115.18 kNm, U = 0.260, a pass). A joint cooler than the member (D.3) leaves the member's 500 °C.
+TEST_F(JointSectionChecks, InFireTheSectionIsCheckedAtTheHotterOfMemberAndJoint)
+{
+    END_PLATE& j = *joint;
+    j.Design_Situation = SITUATION_FIRE;
+    Init_Fire_Design(&j.Fire);
+    Copy_Profile(&j.Profile, &j.Fire.profile);
+    j.Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    j.Fire.steel_temperature = 500.0;
+    ASSERT_EQ(Apply_Steel_Temperature(Calc_Steel_Terms_at(j.Fire, 500.0), &j.Fire), 0);
+    LOAD_COMBINATION c;
+    c.M_y = 30.0e6;
+    struct CASE
+    {
+        double Joint_Temperature, U;
+    };
+    for (const CASE k :
+         {CASE{700.0, 30.0 / (0.23 * 628.4e3 * 235.0 / 1e6)}, CASE{450.0, 30.0 / 115.18}, CASE{500.0, 30.0 / 115.18}}) {
+        j.Joint_Temperature = k.Joint_Temperature;
+        COMBINATION_RESULT r;
+        test_support::SCRATCH_DIR scratch;
+        const std::string path = scratch.File("list.lst");
+        std::FILE* list = std::fopen(path.c_str(), "wb");
+        Check_Beam_Section_at_Joint(j, c, r, list, 1);
+        End_OLI_Paragraph(list);
+        std::fclose(list);
+        EXPECT_NEAR(r.Section, k.U, 0.003) << k.Joint_Temperature;
+        const std::string text = test_support::Read_File(path);
+        const bool hotter = k.Joint_Temperature > 500.0;
+        EXPECT_EQ(text.find("Trägerquerschnitt bei der Anschlusstemperatur ░ = 700.0 °C > T╬\\a╬r = 500.0 °C: "
+                            "f╬\\y,░╬r = 54.05 N/mm²") != std::string::npos,
+                  hotter)
+            << text;
+    }
 }
 
 // The shear buckling limit of EN 1993-1-5, 5.1(2) in fire takes the classification's ε (EN 1993-1-2, 4.2.2), the one

@@ -290,6 +290,52 @@ TEST_F(OUTPUT_LIST, A_Channel_under_Shear_Says_That_V_Passes_Through_Its_Shear_C
     }
 }
 
+// A torsional moment on an I section: the checks take it as St. Venant torsion (τ_t = M_x t/I_T), but an I section
+// carries torsion mainly by warping, whose bimoment the joint is not given. For an IPE 160 (I_T = 3.6 cm⁴,
+// I_w = 3960 cm⁶, 1/k = √(E I_w/(G I_T)) = 534 mm) an end torque of 0.5 kNm restrained at the joint gives up to
+// B = M_x/k = 0.27 kNm², flange moments B/(h − t_f) = 1.75 kNm and σ_w = 1.75e6/(7.4 · 82²/6) = 211 N/mm², beside a
+// τ_t of 0.5e6 · 7.4/3.6e4 = 103 N/mm²: the list said nothing of it and passed. The list says so now, and a pass
+// leaves the warping to the engineer at every detail, as for a channel; a tee hardly warps and passes plainly.
+TEST_F(OUTPUT_LIST, A_Torsional_Moment_on_an_I_Section_Leaves_Its_Warping_to_the_Engineer)
+{
+    const std::string note =
+        "wird als St. Venantsche Torsion angesetzt: die Wölbkrafttorsion wird nicht berücksichtigt";
+    const std::string proviso = "sofern die Wölbkrafttorsion separat nachgewiesen ist";
+    struct CASE
+    {
+        const char* Profile;
+        double M_x_kNm;
+        bool Warping_Left;
+    };
+    for (const CASE c : {CASE{"IPE 160", 0.5, true}, CASE{"IPE 160", 0.0, false}, CASE{"UPN 160", 0.5, true},
+                         CASE{"T 100", 0.5, false}}) {
+        for (int detail = OLI_RESULTS_MINIMAL; detail <= OLI_RESULTS_GOVERNING_COMBINATION; ++detail) {
+            auto joint = Default_Joint();
+            ASSERT_EQ(Set_Library_Profile(&joint->Profile, c.Profile), 0) << c.Profile;
+            joint->Plate.T = 20.0;
+            joint->Plate.B = 150.0;
+            joint->Plate.L = 260.0;
+            joint->Edge_Top = joint->Edge_Left = 30.0;
+            joint->Combinations[0].M_y = 5.0 * kN * kN;
+            joint->Combinations[0].M_x = c.M_x_kNm * kN * kN;
+            Recalculate(*joint);
+            joint->Print_Options.result_detail = detail;
+            const std::string text = List_of(*joint);
+            const std::string where =
+                std::string(c.Profile) + ", M_x " + std::to_string(c.M_x_kNm) + ", detail " + std::to_string(detail);
+            EXPECT_EQ(text.find(note) != std::string::npos, c.Warping_Left) << where;
+            const JOINT_JUDGEMENT judged = Judge_Findings(Collect_Findings(*joint));
+            if (judged.Verdict != VERDICT_FULFILLED) {
+                ADD_FAILURE() << where << ": verdict " << judged.Verdict << "\n" << text;
+                continue;
+            }
+            EXPECT_EQ(judged.Proviso, c.Warping_Left ? proviso : "") << where;
+            const std::string verdict = "Nachweis erbracht╬{C 768}╬r" + (c.Warping_Left ? ", " + proviso : "");
+            EXPECT_EQ(Verdict_Line(text), detail == OLI_RESULTS_MINIMAL && !c.Warping_Left ? "" : verdict) << where;
+        }
+    }
+}
+
 // The combinations' list prints the forces as given; with a force factor they are not the design values, and the list
 // says what they are: once "N_Ed = 10.00 kN" stood there while the checks took 15.00 kN.
 TEST_F(OUTPUT_LIST, With_A_Force_Factor_The_Combinations_Are_Labelled_As_Given_Forces)

@@ -61,12 +61,35 @@ TEST(Plate_Classification, Steel_Limits_of_Table_5_2)
     // coefficients, where 126/(2 + ψ) would give the less safe 117.0ε.
     EXPECT_NEAR(combined.Beta[2], 42.0 / (0.67 + 0.33 * (1.0 - 1.0 / 0.52)), 1e-12);
 
+    // Just above pure bending the limits are those of compression and bending, never the larger ones of bending.
+    // α = 0.505, S235: 396/(13 · 0.505 − 1) = 71.159, 456/5.565 = 81.941; ψ = 1 − 1/0.505 = −0.980198,
+    // 42/(0.67 + 0.33ψ) = 121.200. So c/t 71.5 is class 2 (not 1 by 72), 82.5 class 3 (not 2 by 83), 123 class 4
+    // (not 3 by 124). Just below 0.5 the bending limits stand: 36/0.495 = 72.7 and ψ = −1.0202 lie above them.
+    const PLATE_CLASSIFICATION above = Calc_Plate_Classification(s235, Plate_Internal, 1, 71.5, 0.505, 0, 1, 0);
+    EXPECT_NEAR(above.Beta[0], 71.159, 5e-4);
+    EXPECT_NEAR(above.Beta[1], 81.941, 5e-4);
+    EXPECT_NEAR(above.Beta[2], 121.200, 5e-4);
+    const CASE near_bending[] = {
+        {Plate_Internal, 71.5, 0.505, 2}, {Plate_Internal, 82.5, 0.505, 3}, {Plate_Internal, 123.0, 0.505, 4},
+        {Plate_Internal, 72.0, 0.495, 1}, {Plate_Internal, 83.0, 0.495, 2}, {Plate_Internal, 124.0, 0.495, 3},
+    };
+    for (const CASE& c : near_bending)
+        EXPECT_EQ(Classify_Plate_Element(&s235, c.Kind, 1, c.c_t, c.Alpha, 0.0, 1.0, 0, nullptr, nullptr, 0, nullptr),
+                  c.Expected)
+            << "c/t " << c.c_t << " alpha " << c.Alpha;
+
     // Outstand with the free edge in tension: α√α limits and kσ = 1.7 − 5ψ + 17.1ψ².
     const PLATE_CLASSIFICATION tension_tip = Calc_Plate_Classification(s235, Plate_Outstand, 1, 5.0, -0.6, 0, 1, 0);
     const double psi = 1.0 - 1.0 / 0.6;
     EXPECT_TRUE(tension_tip.Free_Edge_in_Tension);
     EXPECT_NEAR(tension_tip.Beta[0], 9.0 / (0.6 * std::sqrt(0.6)), 1e-12);
     EXPECT_NEAR(tension_tip.k_sigma, 1.7 - 5.0 * psi + 17.1 * psi * psi, 1e-12);
+    // EN 1993-1-5 Table 4.2 ends at ψ = −1: α = 0.4 (ψ = −1.5) takes k_σ = 1.7 + 5 + 17.1 = 23.8 and the class-3
+    // limit 21 √23.8 = 102.45ε, not 47.7 and 145.0ε; c/t = 120 is class 4.
+    const PLATE_CLASSIFICATION steep = Calc_Plate_Classification(s235, Plate_Outstand, 1, 120.0, -0.4, 0, 1, 0);
+    EXPECT_NEAR(steep.k_sigma, 23.8, 1e-12);
+    EXPECT_NEAR(steep.Beta[2], 102.45, 0.005);
+    EXPECT_EQ(steep.Class, 4);
 
     // The newer edition's internal compression limit 38: c/t = 40 is class 4.
     const EDITION_GUARD newer(1);
