@@ -86,7 +86,9 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
 // plate of S355 (490), a = 5 mm under N = 200 kN: A_w = π · 60 · 5 = 942.48 mm², σ_w = 212.21 N/mm², directional
 // σ_1 = √2 · 212.21 = 300.11 N/mm² against 470/(0.9 · 1.25) = 417.78: U = 0.7184 (0.6890 with the plate's 490).
 // A partial butt weld reaches through the bar only at a = d/2 = 30 mm: with a = 10 mm = t_plate/2 it is checked as a
-// fillet weld of 10 mm, σ_w = 106.10, U = √2 · 106.10 / 417.78 = 0.3592, not as the bar (106.10/355 = 0.299).
+// fillet weld of 10 mm, not as the bar, on its throat inside the bar, the annulus from r = 30 to 20 mm: A_w = π (30² −
+// 20²) = 1570.80 mm², σ_w = 127.32 N/mm², U = √2 · 127.32 / 417.78 = 0.4310 (a ring of 10 mm at the bar's face,
+// π · 60 · 10 = 1885.0 mm², gave 0.3592).
 TEST(WeldLineCheck, ARoundBarsRingWeldTakesTheBarsOwnStrength)
 {
     WELD_LINE_CHECK rec = Make_Record(PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 0.0);
@@ -103,7 +105,47 @@ TEST(WeldLineCheck, ARoundBarsRingWeldTakesTheBarsOwnStrength)
     rec.full_penetration = 0;
     rec.throat[0] = 10.0;
     ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
-    EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 200e3 / (std::numbers::pi * 60.0 * 10.0) / (470.0 / 1.125), 0.0005);
+    EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 200e3 / (std::numbers::pi * (900.0 - 400.0)) / (470.0 / 1.125), 0.0005);
+}
+
+// A full-penetration butt weld round a bar or tube is the member's own section (EN 1993-1-8, 4.7.1), on a 20 mm plate
+// of S235 (γ_M0 = 1.0) whose f_y 235 N/mm² exceeds the members' (EN 1993-1-1 Table 3.1):
+//   bar Ø 60 of S235 (f_y 215 N/mm² above 40 mm), A = π · 30² = 2827.43 mm², I = π · 30⁴/4 = 636 172.5 mm⁴,
+//     N = 200 kN: σ = 70.74 N/mm², U = 70.74/215 = 0.3290 (the ring of a = 30 mm at the face gave half: 0.1645);
+//     M_y = 1 kNm: σ = 10⁶ · 30/636 172.5 = 47.16 N/mm², U = 0.2193 (a quarter: 0.0548);
+//     V_z = 100 kN: τ = 4/3 · V/A = 47.16 N/mm², σ_v = √3 τ = 81.68 N/mm², U = 0.3799;
+//     M_x = 1 kNm: τ = M_x r/I_p = 10⁶ · 30/(2 · 636 172.5) = 23.58 N/mm², U = √3 · 23.58/215 = 0.1900;
+//   CHS 219.1 × 10 (f_y 235), the annulus 109.55 to 99.55 mm, A = 6569.1 mm², I = 35 984 390 mm⁴: M_y = 30 kNm,
+//     σ = 30 · 10⁶ · 109.55/35 984 390 = 91.33 N/mm², U = 0.3887 (the thin ring at 109.55 mm gave 79.57, 0.3386).
+TEST(WeldLineCheck, AFullPenetrationRingWeldIsTheMembersOwnSection)
+{
+    struct CASE
+    {
+        int type;
+        double h, t, N, M_y, V_z, M_x, U;
+    };
+    constexpr CASE cases[] = {
+        {PROFILE_ROUND_BAR, 60.0, 0.0, 200e3, 0.0, 0.0, 0.0, 0.32901},
+        {PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 1e6, 0.0, 0.0, 0.21934},
+        {PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 0.0, 100e3, 0.0, 0.37990},
+        {PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 0.0, 0.0, 1e6, 0.18996},
+        {PROFILE_CHS, 219.1, 10.0, 0.0, 30e6, 0.0, 0.0, 0.38865},
+    };
+    for (const CASE& c : cases) {
+        WELD_LINE_CHECK rec = Make_Record(c.type, c.h, c.t, 0.0, 0.0);
+        rec.gamma_M0 = 1.0;
+        rec.weld_kind = WELD_BUTT;
+        rec.full_penetration = 1;
+        rec.all_round = 1;
+        rec.directional_method = 1;
+        rec.throat[0] = c.type == PROFILE_CHS ? c.t : c.h / 2.0;
+        rec.N = c.N;
+        rec.M_y = c.M_y;
+        rec.V_z = c.V_z;
+        rec.M_x = c.M_x;
+        ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0) << c.type;
+        EXPECT_NEAR(rec.U_max, c.U, 0.0002) << c.type << " " << c.N << " " << c.M_y << " " << c.V_z << " " << c.M_x;
+    }
 }
 
 // A flange welded on its outer face alone is reached by a partial butt weld from that face only: a = t_f/2 = 6 mm on
