@@ -156,6 +156,26 @@ void Place_Points(const SLOT_RULE& r, double l, const LINE_SECTION& s, const STE
     line.z = (Z0 + Z1) / 2.0 - p.values.z_s;
 }
 
+/// The flat bar and the rectangular hollow section have one weld on each face of a wall. A fillet weld lies outside
+/// the face, and the line on the face is on the safe side; a butt weld lies inside the wall, its throat's centroid a/2
+/// within the face, towards the section's centroid (the sections are convex), with its own bending across the throat.
+/// On the face the two butt welds of a flat bar 100 × 10 through its thickness gave I_z = 2 · 500 · 5² = 25 000 mm⁴,
+/// three times the bar's 8333 mm⁴, and a third of its stress under M_z. The stress points stay on the face.
+bool Lies_inside_Member(const WELD_LINE_CHECK& rec)
+{
+    return rec.weld_kind == WELD_BUTT && rec.check_mode >= 0 &&
+           (rec.profile.type == PROFILE_FLAT || rec.profile.type == PROFILE_RHS);
+}
+
+void Place_inside_Member(double a, WELD_LINE& line)
+{
+    double& across = line.direction == LINE_ALONG_Y ? line.z : line.y;
+    const double shift = std::min(0.5 * a, std::fabs(across));
+    across -= across > 0.0 ? shift : -shift;
+    const double own = line.l * a * a * a / 12.0;
+    (line.direction == LINE_ALONG_Y ? line.I_y0 : line.I_z0) = own;
+}
+
 void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, const CHECK_PRINT& shown, LINE_SECTION& s)
 {
     const bool line_mode = rec.check_mode < 0;
@@ -216,6 +236,9 @@ void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, const CHECK_PRIN
     line.I_z0 = r.direction == LINE_ALONG_Y ? own_long : own_thin;
     line.I_y0 = r.direction == LINE_ALONG_Y ? own_thin : own_long;
     Place_Points(r, l, s, rec.profile, line);
+    if (Lies_inside_Member(rec)) {
+        Place_inside_Member(a, line);
+    }
     Add_To_Sums(line, line_mode, s);
 }
 

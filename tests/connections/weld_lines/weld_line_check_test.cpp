@@ -148,6 +148,53 @@ TEST(WeldLineCheck, AFullPenetrationRingWeldIsTheMembersOwnSection)
     }
 }
 
+// A butt weld lies inside the walls it joins; the stresses are taken on their faces. Full penetration, S235 (f_y
+// 235 N/mm² up to 40 mm), γ_M0 = 1.0, directional method:
+//   flat bar 100 × 10, two welds of a = 5 through its thickness: the bar, A = 1000 mm², I_z = 100 · 10³/12 = 8333 mm⁴,
+//     I_y = 10 · 100³/12; M_z = 0.2 kNm: σ = 6 M_z/(h t²) = 120 N/mm², U = 0.5106 (the welds on the faces gave
+//     I_z = 2 · 500 · 5² = 25 000 mm⁴, 40 N/mm²); M_y = 2 kNm: 6 M_y/(t h²) = 120 N/mm²; N = 200 kN: 200 N/mm²;
+//   box 200 × 100 × 10 without corner radii, its walls on their mid-lines (flanges 90 mm at ±95 mm, webs 190 mm at
+//     ±45 mm): A = 5600 mm², I_y = 2 · 900 · 95² + 2 · 90 · 10³/12 + 2 · 10 · 190³/12 = 27 691 667 mm⁴,
+//     I_z = 2 · 1900 · 45² + 2 · 190 · 10³/12 + 2 · 10 · 90³/12 = 8 941 667 mm⁴ (the box's own 27 786 667 and
+//     8 986 667); M_y = 50 kNm: σ = 50e6 · 100/I_y = 180.56 N/mm², U = 0.7683 (the outer faces gave 150.0); M_z =
+//     20 kNm: 20e6 · 50/I_z = 111.83 N/mm², U = 0.4759; N = 500 kN: 89.29 N/mm², U = 0.3799 (was 83.33 on 6000 mm²).
+TEST(WeldLineCheck, ButtWeldsLieInsideTheWallsTheyJoin)
+{
+    struct CASE
+    {
+        int type;
+        double h, t_w, b, t_f, N, M_y, M_z, U;
+    };
+    constexpr CASE cases[] = {
+        {PROFILE_FLAT, 100.0, 10.0, 0.0, 0.0, 0.0, 0.0, 0.2e6, 120.0 / 235.0},
+        {PROFILE_FLAT, 100.0, 10.0, 0.0, 0.0, 0.0, 2e6, 0.0, 120.0 / 235.0},
+        {PROFILE_FLAT, 100.0, 10.0, 0.0, 0.0, 200e3, 0.0, 0.0, 200.0 / 235.0},
+        {PROFILE_RHS, 200.0, 10.0, 100.0, 10.0, 0.0, 50e6, 0.0, 50e6 * 100.0 / 27691666.7 / 235.0},
+        {PROFILE_RHS, 200.0, 10.0, 100.0, 10.0, 0.0, 0.0, 20e6, 20e6 * 50.0 / 8941666.7 / 235.0},
+        {PROFILE_RHS, 200.0, 10.0, 100.0, 10.0, 500e3, 0.0, 0.0, 500e3 / 5600.0 / 235.0},
+    };
+    for (const CASE& c : cases) {
+        WELD_LINE_CHECK rec = Make_Record(c.type, c.h, c.t_w, c.b, c.t_f);
+        if (c.type == PROFILE_RHS) {
+            rec.profile.rolled = 0; // a welded box: no corner radii
+            Check_Profile(&rec.profile, nullptr, 0, "");
+        }
+        rec.gamma_M0 = 1.0;
+        rec.weld_kind = WELD_BUTT;
+        rec.full_penetration = 1;
+        rec.all_round = 1;
+        rec.directional_method = 1;
+        for (int slot = 0; slot < 4; ++slot) {
+            rec.throat[slot] = c.type == PROFILE_FLAT ? 5.0 : 10.0;
+        }
+        rec.N = c.N;
+        rec.M_y = c.M_y;
+        rec.M_z = c.M_z;
+        ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0) << c.type;
+        EXPECT_NEAR(rec.U_max, c.U, 0.0005) << c.type << " " << c.N << " " << c.M_y << " " << c.M_z;
+    }
+}
+
 // A flange welded on its outer face alone is reached by a partial butt weld from that face only: a = t_f/2 = 6 mm on
 // an I 300 × 8 / 150 × 12 reaches half through and is checked as a fillet weld of 6 mm (EN 1993-1-8, 4.7.2), the
 // same as a fillet weld under the same forces; it resists as the plate only where the inner face is welded too.
