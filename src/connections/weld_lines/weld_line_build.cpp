@@ -156,6 +156,26 @@ void Place_Points(const SLOT_RULE& r, double l, const LINE_SECTION& s, const STE
     line.z = (Z0 + Z1) / 2.0 - p.values.z_s;
 }
 
+/// The flat bar and the rectangular hollow section have one weld on each face of a wall. A fillet weld lies outside
+/// the face, and the line on the face is on the safe side; a butt weld lies inside the wall, its throat's centroid a/2
+/// within the face, towards the section's centroid (the sections are convex), with its own bending across the throat.
+/// On the face the two butt welds of a flat bar 100 × 10 through its thickness gave I_z = 2 · 500 · 5² = 25 000 mm⁴,
+/// three times the bar's 8333 mm⁴, and a third of its stress under M_z. The stress points stay on the face.
+bool Lies_inside_Member(const WELD_LINE_CHECK& rec)
+{
+    return rec.weld_kind == WELD_BUTT && rec.check_mode >= 0 &&
+           (rec.profile.type == PROFILE_FLAT || rec.profile.type == PROFILE_RHS);
+}
+
+void Place_inside_Member(double a, WELD_LINE& line)
+{
+    double& across = line.direction == LINE_ALONG_Y ? line.z : line.y;
+    const double shift = std::min(0.5 * a, std::fabs(across));
+    across -= across > 0.0 ? shift : -shift;
+    const double own = line.l * a * a * a / 12.0;
+    (line.direction == LINE_ALONG_Y ? line.I_y0 : line.I_z0) = own;
+}
+
 void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, const CHECK_PRINT& shown, LINE_SECTION& s)
 {
     const bool line_mode = rec.check_mode < 0;
@@ -216,11 +236,50 @@ void Build_Slot(const WELD_LINE_CHECK& rec, const SLOT_RULE& r, const CHECK_PRIN
     line.I_z0 = r.direction == LINE_ALONG_Y ? own_long : own_thin;
     line.I_y0 = r.direction == LINE_ALONG_Y ? own_thin : own_long;
     Place_Points(r, l, s, rec.profile, line);
+    if (Lies_inside_Member(rec)) {
+        Place_inside_Member(a, line);
+    }
     Add_To_Sums(line, line_mode, s);
 }
 
+/// The section values of a ring weld of throat a round a bar or tube of outer radius r (mm, mm², mm⁴, mm³).
+struct RING_VALUES
+{
+    double A = 0.0;   ///< the throat area
+    double A_v = 0.0; ///< the shear area: τ_max = V/A_v where V runs along the ring
+    double I = 0.0;   ///< about either axis through the centre
+    double W_t = 0.0; ///< torsion modulus at r: τ = M_x/W_t
+};
+
+/// A fillet weld lies outside the member: a thin ring at the member's face, A = 2πra, I = πar³, W_t = 2πr²a (Bredt)
+/// and τ_max = 2V/A. A butt weld lies inside it, in the annulus from r down to r_i = r − a (a solid disk for the
+/// full penetration of a bar, a = r; the tube's own wall for a = t): A = π(r² − r_i²), I = π(r⁴ − r_i⁴)/4, W_t =
+/// 2I/r, and τ_max = k V/A with k = 4/3 (r² + r r_i + r_i²)/(r² + r_i²) (4/3 for the disk, 2 for a thin ring). The thin
+/// ring at r would count the annulus as lying at r: for a full-penetration weld round a bar Ø 60 mm it gave twice the
+/// bar's area and four times its I, half its stress under N and a quarter under M.
+RING_VALUES Ring_Values(double r, double a, bool inside)
+{
+    const double pi = std::numbers::pi;
+    RING_VALUES v;
+    if (!inside) {
+        v.A = 2.0 * pi * r * a;
+        v.A_v = pi * r * a;
+        v.I = pi * a * r * r * r;
+        v.W_t = 2.0 * pi * r * r * a;
+        return v;
+    }
+    const double r_i = std::max(0.0, r - a);
+    const double r2 = r * r, ri2 = r_i * r_i;
+    v.A = pi * (r2 - ri2);
+    v.I = pi * (r2 * r2 - ri2 * ri2) / 4.0;
+    v.W_t = 2.0 * v.I / r;
+    const double k = 4.0 / 3.0 * (r2 + r * r_i + ri2) / (r2 + ri2);
+    v.A_v = v.A / k;
+    return v;
+}
+
 /// The circular weld of a round bar (type 2) or a tube (type 9): section values in closed form, end points at the
-/// extremes of the resultant moment (0, 1) and of the resultant shear (2, 3).
+/// extremes of the resultant moment (0, 1) and of the resultant shear (2, 3), all on the member's face.
 void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const CHECK_PRINT& print, LINE_SECTION& s)
 {
     const STEEL_PROFILE& p = rec.profile;
@@ -253,12 +312,13 @@ void Build_Ring(const WELD_LINE_CHECK& rec, const LINE_FORCES& f, const CHECK_PR
     // The member joined is the tube's wall or the bar itself: its strength is that of its own thickness (EN 1993-1-8,
     // 4.5.3.2(6) with EN 1993-1-1 Table 3.1), and a partial butt weld reaches through the bar at a = d/2.
     line.t2 = tube ? p.t_w : p.h;
-    line.A = line.l * a;
-    line.I_y0 = line.I_z0 = pi * a * r * r * r;
+    const RING_VALUES ring = Ring_Values(r, a, rec.weld_kind == WELD_BUTT);
+    line.A = ring.A;
+    line.I_y0 = line.I_z0 = ring.I;
     s.A_w = line.A;
-    s.A_wy = s.A_wz = pi * r * a;
-    s.I_wy = s.I_wz = pi * a * r * r * r;
-    s.W_wt = 2.0 * pi * r * r * a;
+    s.A_wy = s.A_wz = ring.A_v;
+    s.I_wy = s.I_wz = ring.I;
+    s.W_wt = ring.W_t;
     s.sum_l = line.l;
     s.a_min = a;
     const double z_s = p.values.z_s;

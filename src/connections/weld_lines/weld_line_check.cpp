@@ -184,7 +184,8 @@ int Build_Line_Section_Stresses(WELD_LINE_CHECK& rec, const WELD_LINE_REPORT& re
         return Fail(rec);
     }
     // The ring weld of a round bar or a tube is not distributed line by line: whatever distribution is chosen, it
-    // takes the ring's shear, 2 V / A_w at the points where V runs along it (A_w,y = A_w,z = π r a).
+    // takes the ring's shear, V / A_w,y at the points where V runs along it (A_w,y = A_w,z = π r a of a fillet weld,
+    // 2 V / A_w; Ring_Values gives those of a butt weld's annulus).
     if (rec.shear_method == SHEAR_CONVENTIONAL || Is_Round_Weld_Type(rec.profile.type)) {
         if (Place_Conventional_Shear(f, s) != 0) {
             s.stop = LINE_SECTION_SHEAR_UNPLACED;

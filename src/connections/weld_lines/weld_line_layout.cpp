@@ -242,10 +242,21 @@ void Rectangular_Hollow(const PROFILE_DIMENSIONS& d, const WELD_LINE_CHECK& rec,
 {
     const double c = d.c1;
     const double cut = rec.all_round ? std::numbers::pi / 4.0 * c : 2.0 * c;
-    SLOT_RULE r0 = Face(0, LINE_ALONG_Y, d.b - cut, d.t_f, AREA_Y, true);
-    SLOT_RULE r3 = Face(3, LINE_ALONG_Y, d.b - cut, d.t_f, AREA_Y, true);
-    SLOT_RULE r1 = Face(1, LINE_ALONG_Z, d.h - cut, d.t_w, AREA_Z, true);
-    SLOT_RULE r2 = Face(2, LINE_ALONG_Z, d.h - cut, d.t_w, AREA_Z, true);
+    // A full-penetration butt weld is the walls themselves, not a weld round their faces: each wall's weld runs along
+    // its mid-line, between the mid-planes of the walls beside it and round the corners' mid-line arcs (radius
+    // c − t/2, a sharp corner below t/2), so that the four welds are the tube's own section (200 × 100 × 10, c = 15:
+    // A = 5428 mm², where the outer lengths less π c/4 gave 5529 mm²; a box without corners counted them twice).
+    const bool in_walls = rec.weld_kind == WELD_BUTT && rec.full_penetration != 0 && rec.check_mode >= 0;
+    auto mid_line = [c](double outer, double t_beside) {
+        const double r = std::max(c, t_beside / 2.0);
+        return outer - 2.0 * r + std::numbers::pi / 2.0 * (r - t_beside / 2.0);
+    };
+    const double flange = in_walls ? mid_line(d.b, d.t_w) : d.b - cut;
+    const double web = in_walls ? mid_line(d.h, d.t_f) : d.h - cut;
+    SLOT_RULE r0 = Face(0, LINE_ALONG_Y, flange, d.t_f, AREA_Y, true);
+    SLOT_RULE r3 = Face(3, LINE_ALONG_Y, flange, d.t_f, AREA_Y, true);
+    SLOT_RULE r1 = Face(1, LINE_ALONG_Z, web, d.t_w, AREA_Z, true);
+    SLOT_RULE r2 = Face(2, LINE_ALONG_Z, web, d.t_w, AREA_Z, true);
     Centred(r0, -d.b / 2.0, 0.0);
     Centred(r3, -d.b / 2.0, d.h);
     Centred(r1, 0.0, d.h / 2.0);

@@ -86,7 +86,9 @@ TEST(WeldLineCheck, RingUnderNormalForceMatchesClosedForms)
 // plate of S355 (490), a = 5 mm under N = 200 kN: A_w = π · 60 · 5 = 942.48 mm², σ_w = 212.21 N/mm², directional
 // σ_1 = √2 · 212.21 = 300.11 N/mm² against 470/(0.9 · 1.25) = 417.78: U = 0.7184 (0.6890 with the plate's 490).
 // A partial butt weld reaches through the bar only at a = d/2 = 30 mm: with a = 10 mm = t_plate/2 it is checked as a
-// fillet weld of 10 mm, σ_w = 106.10, U = √2 · 106.10 / 417.78 = 0.3592, not as the bar (106.10/355 = 0.299).
+// fillet weld of 10 mm, not as the bar, on its throat inside the bar, the annulus from r = 30 to 20 mm: A_w = π (30² −
+// 20²) = 1570.80 mm², σ_w = 127.32 N/mm², U = √2 · 127.32 / 417.78 = 0.4310 (a ring of 10 mm at the bar's face,
+// π · 60 · 10 = 1885.0 mm², gave 0.3592).
 TEST(WeldLineCheck, ARoundBarsRingWeldTakesTheBarsOwnStrength)
 {
     WELD_LINE_CHECK rec = Make_Record(PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 0.0);
@@ -103,7 +105,94 @@ TEST(WeldLineCheck, ARoundBarsRingWeldTakesTheBarsOwnStrength)
     rec.full_penetration = 0;
     rec.throat[0] = 10.0;
     ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0);
-    EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 200e3 / (std::numbers::pi * 60.0 * 10.0) / (470.0 / 1.125), 0.0005);
+    EXPECT_NEAR(rec.U_max, std::sqrt(2.0) * 200e3 / (std::numbers::pi * (900.0 - 400.0)) / (470.0 / 1.125), 0.0005);
+}
+
+// A full-penetration butt weld round a bar or tube is the member's own section (EN 1993-1-8, 4.7.1), on a 20 mm plate
+// of S235 (γ_M0 = 1.0) whose f_y 235 N/mm² exceeds the members' (EN 1993-1-1 Table 3.1):
+//   bar Ø 60 of S235 (f_y 215 N/mm² above 40 mm), A = π · 30² = 2827.43 mm², I = π · 30⁴/4 = 636 172.5 mm⁴,
+//     N = 200 kN: σ = 70.74 N/mm², U = 70.74/215 = 0.3290 (the ring of a = 30 mm at the face gave half: 0.1645);
+//     M_y = 1 kNm: σ = 10⁶ · 30/636 172.5 = 47.16 N/mm², U = 0.2193 (a quarter: 0.0548);
+//     V_z = 100 kN: τ = 4/3 · V/A = 47.16 N/mm², σ_v = √3 τ = 81.68 N/mm², U = 0.3799;
+//     M_x = 1 kNm: τ = M_x r/I_p = 10⁶ · 30/(2 · 636 172.5) = 23.58 N/mm², U = √3 · 23.58/215 = 0.1900;
+//   CHS 219.1 × 10 (f_y 235), the annulus 109.55 to 99.55 mm, A = 6569.1 mm², I = 35 984 390 mm⁴: M_y = 30 kNm,
+//     σ = 30 · 10⁶ · 109.55/35 984 390 = 91.33 N/mm², U = 0.3887 (the thin ring at 109.55 mm gave 79.57, 0.3386).
+TEST(WeldLineCheck, AFullPenetrationRingWeldIsTheMembersOwnSection)
+{
+    struct CASE
+    {
+        int type;
+        double h, t, N, M_y, V_z, M_x, U;
+    };
+    constexpr CASE cases[] = {
+        {PROFILE_ROUND_BAR, 60.0, 0.0, 200e3, 0.0, 0.0, 0.0, 0.32901},
+        {PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 1e6, 0.0, 0.0, 0.21934},
+        {PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 0.0, 100e3, 0.0, 0.37990},
+        {PROFILE_ROUND_BAR, 60.0, 0.0, 0.0, 0.0, 0.0, 1e6, 0.18996},
+        {PROFILE_CHS, 219.1, 10.0, 0.0, 30e6, 0.0, 0.0, 0.38865},
+    };
+    for (const CASE& c : cases) {
+        WELD_LINE_CHECK rec = Make_Record(c.type, c.h, c.t, 0.0, 0.0);
+        rec.gamma_M0 = 1.0;
+        rec.weld_kind = WELD_BUTT;
+        rec.full_penetration = 1;
+        rec.all_round = 1;
+        rec.directional_method = 1;
+        rec.throat[0] = c.type == PROFILE_CHS ? c.t : c.h / 2.0;
+        rec.N = c.N;
+        rec.M_y = c.M_y;
+        rec.V_z = c.V_z;
+        rec.M_x = c.M_x;
+        ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0) << c.type;
+        EXPECT_NEAR(rec.U_max, c.U, 0.0002) << c.type << " " << c.N << " " << c.M_y << " " << c.V_z << " " << c.M_x;
+    }
+}
+
+// A butt weld lies inside the walls it joins; the stresses are taken on their faces. Full penetration, S235 (f_y
+// 235 N/mm² up to 40 mm), γ_M0 = 1.0, directional method:
+//   flat bar 100 × 10, two welds of a = 5 through its thickness: the bar, A = 1000 mm², I_z = 100 · 10³/12 = 8333 mm⁴,
+//     I_y = 10 · 100³/12; M_z = 0.2 kNm: σ = 6 M_z/(h t²) = 120 N/mm², U = 0.5106 (the welds on the faces gave
+//     I_z = 2 · 500 · 5² = 25 000 mm⁴, 40 N/mm²); M_y = 2 kNm: 6 M_y/(t h²) = 120 N/mm²; N = 200 kN: 200 N/mm²;
+//   box 200 × 100 × 10 without corner radii, its walls on their mid-lines (flanges 90 mm at ±95 mm, webs 190 mm at
+//     ±45 mm): A = 5600 mm², I_y = 2 · 900 · 95² + 2 · 90 · 10³/12 + 2 · 10 · 190³/12 = 27 691 667 mm⁴,
+//     I_z = 2 · 1900 · 45² + 2 · 190 · 10³/12 + 2 · 10 · 90³/12 = 8 941 667 mm⁴ (the box's own 27 786 667 and
+//     8 986 667); M_y = 50 kNm: σ = 50e6 · 100/I_y = 180.56 N/mm², U = 0.7683 (the outer faces gave 150.0); M_z =
+//     20 kNm: 20e6 · 50/I_z = 111.83 N/mm², U = 0.4759; N = 500 kN: 89.29 N/mm², U = 0.3799 (was 83.33 on 6000 mm²).
+TEST(WeldLineCheck, ButtWeldsLieInsideTheWallsTheyJoin)
+{
+    struct CASE
+    {
+        int type;
+        double h, t_w, b, t_f, N, M_y, M_z, U;
+    };
+    constexpr CASE cases[] = {
+        {PROFILE_FLAT, 100.0, 10.0, 0.0, 0.0, 0.0, 0.0, 0.2e6, 120.0 / 235.0},
+        {PROFILE_FLAT, 100.0, 10.0, 0.0, 0.0, 0.0, 2e6, 0.0, 120.0 / 235.0},
+        {PROFILE_FLAT, 100.0, 10.0, 0.0, 0.0, 200e3, 0.0, 0.0, 200.0 / 235.0},
+        {PROFILE_RHS, 200.0, 10.0, 100.0, 10.0, 0.0, 50e6, 0.0, 50e6 * 100.0 / 27691666.7 / 235.0},
+        {PROFILE_RHS, 200.0, 10.0, 100.0, 10.0, 0.0, 0.0, 20e6, 20e6 * 50.0 / 8941666.7 / 235.0},
+        {PROFILE_RHS, 200.0, 10.0, 100.0, 10.0, 500e3, 0.0, 0.0, 500e3 / 5600.0 / 235.0},
+    };
+    for (const CASE& c : cases) {
+        WELD_LINE_CHECK rec = Make_Record(c.type, c.h, c.t_w, c.b, c.t_f);
+        if (c.type == PROFILE_RHS) {
+            rec.profile.rolled = 0; // a welded box: no corner radii
+            Check_Profile(&rec.profile, nullptr, 0, "");
+        }
+        rec.gamma_M0 = 1.0;
+        rec.weld_kind = WELD_BUTT;
+        rec.full_penetration = 1;
+        rec.all_round = 1;
+        rec.directional_method = 1;
+        for (int slot = 0; slot < 4; ++slot) {
+            rec.throat[slot] = c.type == PROFILE_FLAT ? 5.0 : 10.0;
+        }
+        rec.N = c.N;
+        rec.M_y = c.M_y;
+        rec.M_z = c.M_z;
+        ASSERT_EQ(Check_Weld_Line_Section(&rec, nullptr, 0, 0, 0, 0), 0) << c.type;
+        EXPECT_NEAR(rec.U_max, c.U, 0.0005) << c.type << " " << c.N << " " << c.M_y << " " << c.M_z;
+    }
 }
 
 // A flange welded on its outer face alone is reached by a partial butt weld from that face only: a = t_f/2 = 6 mm on

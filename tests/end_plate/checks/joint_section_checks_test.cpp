@@ -556,9 +556,10 @@ TEST_F(JointSectionChecks, APartialButtWeldHoldsNoMoreThanHalfOfAPlateWeldedOnBo
 // The wall of a hollow section is welded from its outer face alone: a partial-penetration butt weld of half the wall
 // reaches only half through it and is checked as a deep-penetration fillet weld (EN 1993-1-8, 4.7.2(1)), as a
 // fillet weld of the same throat; as the plate only at the wall's full thickness. CHS 168.3 × 8 of S355 (f_u 490,
-// β_w 0.9, γ_M2 1.25) with a = 4 mm under N = 700 kN: the ring at r = 84.15 mm has A_w = 2π · 84.15 · 4 = 2114.9 mm²,
-//   σ_w = 700e3 / 2114.9 = 330.98 N/mm², σ⊥ = τ⊥ = σ_w/√2, U_w = √2 · 330.98 / (490/(0.9 · 1.25)) = 1.075.
-// Taken as the plate (as if 8 mm were welded) it passed: 330.98 / 355 = 0.932. Deeper than t - Δt = 8 - 0.2 · 8 =
+// β_w 0.9, γ_M2 1.25) with a = 4 mm under N = 700 kN: the throat lies in the wall, the annulus from r = 84.15 to
+// 80.15 mm, A_w = π (84.15² − 80.15²) = 2064.7 mm² (the fillet weld's ring at the face 2π · 84.15 · 4 = 2114.9 mm²),
+//   σ_w = 700e3 / 2064.7 = 339.03 N/mm², σ⊥ = τ⊥ = σ_w/√2, U_w = √2 · 339.03 / (490/(0.9 · 1.25)) = 1.101.
+// Taken as the plate (as if 8 mm were welded) it passed: 339.03 / 355 = 0.955. Deeper than t - Δt = 8 - 0.2 · 8 =
 // 6.4 mm from one face a partial butt weld is refused (a full-penetration weld resists as the plate).
 TEST_F(JointSectionChecks, AHalfWallButtWeldOfAHollowSectionIsCheckedAsAFilletWeld)
 {
@@ -587,13 +588,18 @@ TEST_F(JointSectionChecks, AHalfWallButtWeldOfAHollowSectionIsCheckedAsAFilletWe
         joint->Weld.Kind = WELD_BUTT;
         joint->Weld.Full_Penetration = 0;
         ASSERT_EQ(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
-        EXPECT_NEAR(r.Welds, fillet, 1e-6) << k.type;
         if (k.type == PROFILE_CHS) {
-            EXPECT_NEAR(r.Welds, std::sqrt(2.0) * 700.0e3 / (2.0 * std::numbers::pi * 84.15 * 4.0) / (490.0 / 1.125),
+            EXPECT_NEAR(r.Welds,
+                        std::sqrt(2.0) * 700.0e3 / (std::numbers::pi * (84.15 * 84.15 - 80.15 * 80.15)) /
+                            (490.0 / 1.125),
+                        0.002);
+            EXPECT_NEAR(fillet, std::sqrt(2.0) * 700.0e3 / (2.0 * std::numbers::pi * 84.15 * 4.0) / (490.0 / 1.125),
                         0.002);
             joint->Weld.Throat = 6.5;
             EXPECT_NE(Check_Welds_at_Joint(*joint, c, r, nullptr, 0), 0);
             EXPECT_DOUBLE_EQ(r.Welds, -1.0);
+        } else {
+            EXPECT_NEAR(r.Welds, fillet, 1e-6) << k.type;
         }
     }
 }
