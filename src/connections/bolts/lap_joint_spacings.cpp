@@ -5,11 +5,10 @@
 #include "host/sheets/message_box.h"
 #include "report/text/paragraph_writer.h"
 #include "report/text/verdict_marks.h"
-#include "standards/materials/steel_grades.h"
+#include "standards/materials/steel_material.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 
 namespace {
 
@@ -17,16 +16,6 @@ constexpr double Tolerance = 0.001;    ///< mm
 constexpr double Same_Distance = 0.1;  ///< mm: plate 2 is checked only when it differs from plate 1 by more
 constexpr double Tab_Interval = 3.0;   ///< cm
 constexpr double Vertical_Space = 0.3; ///< cm
-
-bool Is_Weathering(const STEEL_PLATE& plate)
-{
-    const STEEL_MATERIAL& m = plate.Material;
-    if (m.Kind != MATERIAL_STEEL || m.User_Values != 0) {
-        return false;
-    }
-    const char* name = Get_Steel_Grade_Name(0, m.Grade_Index);
-    return std::strcmp(name, "S235 W") == 0 || std::strcmp(name, "S355 W") == 0;
-}
 
 bool Is_Normal_or_Oversize(const FASTENER& f)
 {
@@ -196,7 +185,7 @@ LAP_SPACING_FINDINGS Find_Lap_Joint_Spacings(const BOLTED_LAP_JOINT& j, int prio
     b.d0 = Lap_Joint_Hole_Diameter(f);
     b.Slot = Is_Slot(f) ? (f.Hole_Extra - Nominal_Clearance(f)) / 2.0 : 0.0;
     b.t_min = std::min(j.Plate_1.T, j.Plate_2.T);
-    b.Weathering = Is_Weathering(j.Plate_1) || Is_Weathering(j.Plate_2);
+    b.Weathering = Is_Weathering_Steel(j.Plate_1.Material) || Is_Weathering_Steel(j.Plate_2.Material);
     findings.Slot = b.Slot;
     findings.Weathering = b.Weathering;
     if (j.E1_1 > Tolerance) {

@@ -13,11 +13,10 @@
 #include "report/text/verdict_marks.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
-#include "standards/materials/steel_grades.h"
+#include "standards/materials/steel_material.h"
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <limits>
 #include <numbers>
 #include <string>
@@ -187,13 +186,6 @@ void Report_Bolts_on_Profile(GEOMETRY_CHECK& check, const std::vector<int>& numb
     } else {
         Report_Bolt_Error(check, numbers, "auf dem Profil", "auf dem Profil", false);
     }
-}
-
-/// The weathering steels of EN 10025-5, which have their own maxima in Table 3.3; user values name no grade.
-bool Is_Weathering_Steel(const STEEL_MATERIAL& steel)
-{
-    const char* name = Get_Steel_Grade_Name(steel.User_Values, steel.Grade_Index);
-    return std::strcmp(name, "S235 W") == 0 || std::strcmp(name, "S355 W") == 0;
 }
 
 double Distance_to_Outline(const WORK_POLYGON& outline, double x, double y)

@@ -204,3 +204,12 @@ int Read_Steel_Material(std::FILE* stream, STEEL_MATERIAL* material)
     }
     return 0;
 }
+
+bool Is_Weathering_Steel(const STEEL_MATERIAL& material)
+{
+    if (material.Kind != MATERIAL_STEEL || material.User_Values != 0) {
+        return false;
+    }
+    const char* name = Get_Steel_Grade_Name(0, material.Grade_Index);
+    return std::strcmp(name, "S235 W") == 0 || std::strcmp(name, "S355 W") == 0;
+}

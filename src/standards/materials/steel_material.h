@@ -90,6 +90,9 @@ std::string Table_Thickness_Refusal(const STEEL_MATERIAL& material, double t);
 void Copy_Steel_Material(const STEEL_MATERIAL* source, STEEL_MATERIAL* destination);
 /// Copy_Steel_Material, then Fy, Fu of the destination from the range of thickness t.
 void Copy_Steel_Material_for_Thickness(const STEEL_MATERIAL* source, STEEL_MATERIAL* destination, double t);
+/// The weathering steels of EN 10025-5, S235 W and S355 W of the grade list, which EN 1993-1-8 Table 3.3 holds to
+/// maxima of their own; a material of user values or of another kind is none.
+bool Is_Weathering_Steel(const STEEL_MATERIAL& material);
 /// Fy, Fu of the range that thickness t (mm) falls in.
 void Get_Range_Strengths(const STEEL_MATERIAL& material, double t, double* fy, double* fu);
 /// f_y (N/mm²) of one part, t mm thick, of a member whose material was valued for its thickest part: the range
