@@ -97,6 +97,12 @@ void Get_Range_Strengths(const STEEL_MATERIAL& material, double t, double* fy, d
 /// is one of the range strengths; Fy as it stands where it is none of them (set apart from the ranges), for
 /// aluminium and for t <= 0.
 double Part_Yield_Strength(const STEEL_MATERIAL& material, double t);
+/// f_y (N/mm²) that names the grade of a steel: that of its first thickness range, the grade's nominal yield
+/// strength, whatever thickness the material was last valued for (EN 1993-1-1 Table 3.1: S460 N/NL has 460 N/mm² up
+/// to 40 mm and 430 N/mm² above, and is an S460 at every thickness). A grade is a high-strength steel or not by this
+/// strength, never by the range of one part's thickness. Fy where it is the larger (a range scaled after the check,
+/// as in fire) and for aluminium.
+double Grade_Yield_Strength(const STEEL_MATERIAL& material);
 /// 1 when both describe the same material (range strengths, E and β_w only for user values), else 0; null gives 0.
 int Compare_Steel_Materials(const STEEL_MATERIAL* a, const STEEL_MATERIAL* b);
 
