@@ -62,7 +62,9 @@ inline constexpr FIELD_RANGE Yield_Strength = {0.0, Largest_Tenths, "Streckgrenz
 inline constexpr FIELD_RANGE Tensile_Strength = {0.0, Largest_Tenths, "Zugfestigkeit f_u", "N/mm²"};
 /// The strengths by thickness range.
 inline constexpr FIELD_RANGE Range_Strength = {0.0, Largest_Tenths, "Festigkeit f_y, f_u", "N/mm²"};
-inline constexpr FIELD_RANGE Beta_w = {0.0, 1.0, "Korrelationsbeiwert beta_w", ""};
+/// The largest β_w of the grade list (S690 Q/QL/QL1, S650 and S700 MC: 1.1), which a valued grade writes.
+inline constexpr double Largest_Beta_w = 1.1;
+inline constexpr FIELD_RANGE Beta_w = {0.0, Largest_Beta_w, "Korrelationsbeiwert beta_w", ""};
 inline constexpr FIELD_RANGE Elastic_Modulus = {0.0, Largest_Modulus, "E-Modul", "N/mm²"};
 inline constexpr FIELD_RANGE Poisson = {0.0, 0.5, "Querdehnzahl", ""}; ///< an isotropic material's ν
 inline constexpr FIELD_RANGE Shear_Modulus = {0.0, Largest_Modulus, "Schubmodul", "N/mm²"};
