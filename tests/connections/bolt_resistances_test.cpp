@@ -447,6 +447,26 @@ TEST_F(BOLT_RESISTANCES, Bearing_inputs_take_their_edition)
     EXPECT_FALSE(Bearing_Inputs(joint, LAP_PLATE_1, true).High_Strength_Plate);
 }
 
+// A high-strength steel is one by its grade, not by the range of the plate's thickness. S500 Q/QL/QL1 valued for a
+// 45 mm plate has f_y = 450, f_u = 580 N/mm² there (EN 1993-1-1 Table 3.1, 40 < t <= 80 mm), and is a steel above
+// S460 all the same: under the later edition k_m = 0.9. Neither e1 nor p1: F_b,Rd = 0.9 · 3.0 · 580 · 20 · 45 / 1.25
+// = 1 127 520 N (1 252 800 N with the k_m = 1.0 that the plate's 450 N/mm² gave). S355 of 45 mm stays normal steel.
+TEST_F(BOLT_RESISTANCES, A_thick_plate_of_a_high_strength_grade_stays_one)
+{
+    EC3_NAD_Version = 1;
+    joint.Plate_1.T = 45.0;
+    joint.Plate_1.Material.Grade_Index = 31; // S500 Q/QL/QL1
+    ASSERT_EQ(Check_Plate(&joint.Plate_1, nullptr, 0, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, ""), 0);
+    ASSERT_DOUBLE_EQ(joint.Plate_1.Material.Fy, 450.0);
+    EXPECT_TRUE(Bearing_Inputs(joint, LAP_PLATE_1, true).High_Strength_Plate);
+    Calc_Bearing_Resistance(&joint, nullptr, 0, LAP_PLATE_1);
+    EXPECT_NEAR(joint.Results.F_b_Rd, 1127520.0, 1e-6);
+
+    joint.Plate_1.Material.Grade_Index = 2; // S355
+    ASSERT_EQ(Check_Plate(&joint.Plate_1, nullptr, 0, PLATE_CHECK_THICKNESS | PLATE_CHECK_MATERIAL, ""), 0);
+    EXPECT_FALSE(Bearing_Inputs(joint, LAP_PLATE_1, true).High_Strength_Plate);
+}
+
 // F_b,Rd from its factors, t = 10 mm, d = 20 mm, γ_M2 = 1.25:
 //   later edition, e1 = 40, e2 = 20 mm: k α_b f_u d t / γ_M2 = 1.818 · 360 · 20 · 10 / 1.25 = 104 727.3 N; the edge
 //     bolt tears out across the force at N_u,Rd = 2 (20 − 11) · 10 · 360 / 1.25 = 51 840 N, which governs;

@@ -515,7 +515,8 @@ BEARING_INPUTS Bearing_Inputs(const BOLTED_LAP_JOINT& joint, int plate, bool lat
     in.Kind = f.Kind;
     in.Hole_Type = f.Hole_Type;
     in.Large_Clearance_Reduces = Has_Large_Clearance(f) && Calc_Shear_Reduction_Factor(f, nullptr) == 0;
-    in.High_Strength_Plate = later_edition && Is_High_Strength_Yield(in.Fy);
+    // k_m = 0.9 belongs to the grade: a 45 mm plate of S460 (430 N/mm² at its thickness) is an S460 all the same.
+    in.High_Strength_Plate = later_edition && Is_High_Strength_Yield(Grade_Yield_Strength(p.Material));
     in.Deformation_Limit = joint.Bearing_Deformation_Limit != 0;
     in.Single_Lap_One_Row = (joint.Options & LAP_SINGLE_LAP_ONE_ROW) != 0;
     in.Shear_Planes = joint.Shear_Planes;

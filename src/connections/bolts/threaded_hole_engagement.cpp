@@ -45,7 +45,7 @@ constexpr std::array<std::array<double, 4>, 4> Screw_In_Ratio = {{
 int Steel_Column(const STEEL_PLATE& plate)
 {
     const int grade = plate.Material.Nearest_Grade;
-    if (Is_High_Strength_Yield(plate.Material.Fy)) {
+    if (Is_High_Strength_Yield(Grade_Yield_Strength(plate.Material))) {
         return COLUMN_S420;
     }
     if (Is_S235_Class_Grade(grade) != 0) {

@@ -210,7 +210,7 @@ double Calc_Shear_Buckling_Resistance(const STEEL_PLATE& web, const STEEL_PLATE&
                                       double* V_bw_Rd, std::FILE* list, int detail)
 {
     double eta = Get_Shear_Buckling_Eta();
-    if (EC3_NAD_Version != 0 && Is_High_Strength_Steel(web.Material.Fy) != 0) {
+    if (EC3_NAD_Version != 0 && Is_High_Strength_Steel(Grade_Yield_Strength(web.Material)) != 0) {
         eta = 1.0; // EN 1993-1-5 5.1 (2): η = 1.0 above S460
     }
     const double V_bw = Web_Contribution(web, rigid_end_post, gamma_M1, list, detail);

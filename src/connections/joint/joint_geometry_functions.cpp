@@ -224,17 +224,17 @@ int Is_High_Strength_Joint_Steel(const JOINT_GEOMETRY& geometry, int side, int a
         return 0;
     }
     const JOINT_SIDE& s = geometry.Side[side];
-    const bool a = Is_High_Strength_Steel(s.Beam_Profile.steel.Fy) != 0;
+    const bool a = Is_High_Strength_Steel(Grade_Yield_Strength(s.Beam_Profile.steel)) != 0;
     if (geometry.Joint_Kind == JOINT_BEAM_SPLICE) {
         return a ? 1 : 0;
     }
-    const bool b = Is_High_Strength_Steel(geometry.Column_Profile.steel.Fy) != 0;
+    const bool b = Is_High_Strength_Steel(Grade_Yield_Strength(geometry.Column_Profile.steel)) != 0;
     const STEEL_MATERIAL* third = s.Connection_Kind == CONNECTION_END_PLATE       ? &s.End_Plate.Material
                                   : s.Connection_Kind == CONNECTION_FLANGE_ANGLES ? &s.Flange_Angle_Profile.steel
                                                                                   : nullptr;
     if (third == nullptr) {
         return (any ? a || b : a && b) ? 1 : 0;
     }
-    const bool c = Is_High_Strength_Steel(third->Fy) != 0;
+    const bool c = Is_High_Strength_Steel(Grade_Yield_Strength(*third)) != 0;
     return (any ? a || b || c : a && b && c) ? 1 : 0;
 }

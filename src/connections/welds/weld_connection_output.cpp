@@ -110,8 +110,9 @@ void Write_Materials(const WELD_CONNECTION& c, std::FILE* list)
         Print_Steel_Material_by_Thickness(&g.common_steel, list, butt ? 1 : 3, p.extra_info, "");
     }
     if (c.standard == WELD_STANDARD_EC3) {
-        if (EC3_NAD_Version != 0 && g.high_strength_filler != 0 && Is_High_Strength_Steel(g.plate.Material.Fy) &&
-            Is_High_Strength_Steel(g.profile.steel.Fy)) {
+        if (EC3_NAD_Version != 0 && g.high_strength_filler != 0 &&
+            Is_High_Strength_Steel(Grade_Yield_Strength(g.plate.Material)) &&
+            Is_High_Strength_Steel(Grade_Yield_Strength(g.profile.steel))) {
             Write_OLI_Text(list, "%s╬HSchweißnähte\n", OLI_Line_Prefix);
             Write_OLI_Text(list, "%sSchweißzusatzwerkstoff bei hochfesten Blechen", OLI_Line_Prefix);
             if (g.own_filler_strength != 0) {

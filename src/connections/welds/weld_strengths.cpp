@@ -55,7 +55,7 @@ PAIR_BASIS Pair_Basis(const STEEL_PLATE& plate_1, const STEEL_PLATE& plate_2)
     PAIR_BASIS basis;
     basis.F_u = second ? f_u2 : f_u1;
     basis.Beta_w = plate.Material.Beta_w;
-    basis.High_Strength = Is_High_Strength_Steel(plate.Material.Fy) != 0;
+    basis.High_Strength = Is_High_Strength_Steel(Grade_Yield_Strength(plate.Material)) != 0;
     return basis;
 }
 void Modify_Pair_Basis(PAIR_BASIS& basis, double f_u_FM)
@@ -76,8 +76,8 @@ double Divide_or_Zero(double x, double y)
 bool Mixes_Filler_Metal(const WELDED_LAP_JOINT& joint, const STEEL_PLATE& plate, double f_u)
 {
     const WELD& weld = joint.Weld;
-    return joint.Edition == 1 && Is_High_Strength_Yield(plate.Material.Fy) && weld.Use_Filler_Metal != 0 &&
-           std::fabs(f_u - weld.Filler_Strength) > Strength_Difference;
+    return joint.Edition == 1 && Is_High_Strength_Yield(Grade_Yield_Strength(plate.Material)) &&
+           weld.Use_Filler_Metal != 0 && std::fabs(f_u - weld.Filler_Strength) > Strength_Difference;
 }
 
 /// "Tragfähigkeit der Schweißnaht: F_w,Rd = f_vw,d · a = ..." with f_vw,d (detail 1) or a.

@@ -179,7 +179,7 @@ void Print_Welded_Lap_Joint_Input(const WELDED_LAP_JOINT* joint, std::FILE* list
     const WELDED_LAP_JOINT& j = *joint;
     {
         const HEADING_BLOCK block(list, "Verbindungsmittel");
-        const double f_y = std::max(j.Plate_1.Material.Fy, j.Plate_2.Material.Fy);
+        const double f_y = std::max(Grade_Yield_Strength(j.Plate_1.Material), Grade_Yield_Strength(j.Plate_2.Material));
         const bool high_strength = j.Edition == 1 && Is_High_Strength_Yield(f_y);
         Print_Weld_Description(&j.Weld, j.Weld_Side, j.Packing_Plate, high_strength ? 1 : 0, list, detail, 0);
     }

@@ -18,6 +18,7 @@
 #include "report/text/paragraph_writer.h"
 #include "report/text/text_records.h"
 #include "report/text/verdict_marks.h"
+#include "standards/materials/steel_material.h"
 
 #include <algorithm>
 #include <cmath>
@@ -238,6 +239,22 @@ bool Check_Beam_and_Welds(END_PLATE& joint, int index, bool& failed, std::FILE* 
     return true;
 }
 
+/// An end plate of a table grade thicker than its table has no strengths to check with (EN 1993-1-1 Table 3.1 ends
+/// at 80 mm; EN 10025-2 gives S355 315 N/mm² at 80 < t <= 100 mm, not the 335 of the last range). A plate of its own
+/// grade is refused with the input; one that takes the joint's uniform grade is refused here, before the plate,
+/// bolt and weld checks take the last range's strengths for it. True when refused, with the reason in the list.
+bool Refuse_Plate_beyond_Table(const END_PLATE& joint, std::FILE* list, int detail)
+{
+    const std::string reason = Table_Thickness_Refusal(joint.Plate.Material, joint.Plate.T);
+    if (reason.empty()) {
+        return false;
+    }
+    Open_Check_Section(list, "Stirnplatte");
+    Write_Check_Error_Line(list, ("Stirnplatte: " + reason + " !!").c_str(), detail);
+    Close_Check_Section(list);
+    return true;
+}
+
 int Form_Total(END_PLATE& joint, int index, bool failed, std::FILE* list)
 {
     COMBINATION_RESULT& r = joint.Combination_Results[index];
@@ -299,6 +316,10 @@ int Check_Load_Combination(END_PLATE& joint, int index, int* first_of_run, int* 
     }
     if (progress_request != nullptr && *progress_request != 0) {
         FE_Progress_Request = 1;
+    }
+    if (Refuse_Plate_beyond_Table(joint, list, detail)) {
+        r.Total = Failed_Utilisation;
+        return exit.Return(1);
     }
     LOAD_COMBINATION& c = joint.Combinations[index];
     bool failed = false;

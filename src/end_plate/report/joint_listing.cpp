@@ -133,7 +133,8 @@ void Write_Cut_Out(const END_PLATE& joint, std::FILE* list)
 bool Uses_High_Strength_Filler(const END_PLATE& joint)
 {
     return Single_Welds_Enabled >= 1 && joint.Check_Welds &&
-           (Is_High_Strength_Steel(joint.Plate.Material.Fy) || Is_High_Strength_Steel(joint.Profile.steel.Fy));
+           (Is_High_Strength_Steel(Grade_Yield_Strength(joint.Plate.Material)) ||
+            Is_High_Strength_Steel(Grade_Yield_Strength(joint.Profile.steel)));
 }
 
 /// The throats a_w1 .. a_w20 of the single fillet welds in the order of their numbers; each is kept with its line.

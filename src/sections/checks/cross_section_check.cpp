@@ -164,7 +164,7 @@ int Check_Thin_Walled(STEEL_PROFILE* profile, const CROSS_SECTION_SWITCHES& s, c
                       const STRESS_CHECK_OUT& out, std::FILE* list, int detail)
 {
     STEEL_MATERIAL& steel = profile->steel;
-    if ((EC3_NAD_Version != 0 && Is_High_Strength_Steel(steel.Fy) != 0 && steel.User_Values == 0) ||
+    if ((EC3_NAD_Version != 0 && Is_High_Strength_Steel(Grade_Yield_Strength(steel)) != 0 && steel.User_Values == 0) ||
         List_Differs_from_Library(*profile)) {
         // The high-strength rule takes the profile's own strengths for its thickest plate, not the grade table's;
         // so does a grade that the list in force values otherwise than the section library. Every plate then takes

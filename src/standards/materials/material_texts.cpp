@@ -75,7 +75,7 @@ void Write_Steel_Heading(const STEEL_MATERIAL& m, std::FILE* list, int detail)
 
 bool High_Strength_User_Steel(const STEEL_MATERIAL& m)
 {
-    return m.Kind == MATERIAL_STEEL && m.User_Values != 0 && Is_High_Strength_Steel(m.Fy) != 0;
+    return m.Kind == MATERIAL_STEEL && m.User_Values != 0 && Is_High_Strength_Steel(Grade_Yield_Strength(m)) != 0;
 }
 
 void Write_Beta_w_and_E(const STEEL_MATERIAL& m, std::FILE* list, int rows, const char* index)

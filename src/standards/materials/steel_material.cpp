@@ -5,6 +5,7 @@
 #include "standards/materials/record_fields.h"
 #include "standards/materials/steel_grades.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -110,6 +111,14 @@ double Part_Yield_Strength(const STEEL_MATERIAL& material, double t)
     double f_y = 0.0, f_u = 0.0;
     Get_Range_Strengths(material, t, &f_y, &f_u);
     return f_y > 0.0 ? f_y : material.Fy;
+}
+
+double Grade_Yield_Strength(const STEEL_MATERIAL& material)
+{
+    if (material.Kind == MATERIAL_ALUMINIUM) {
+        return material.Fy;
+    }
+    return std::max(material.Fy, material.Fy_Range1);
 }
 
 void Copy_Steel_Material_for_Thickness(const STEEL_MATERIAL* source, STEEL_MATERIAL* destination, double t)

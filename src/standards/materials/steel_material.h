@@ -62,7 +62,9 @@ inline constexpr FIELD_RANGE Yield_Strength = {0.0, Largest_Tenths, "Streckgrenz
 inline constexpr FIELD_RANGE Tensile_Strength = {0.0, Largest_Tenths, "Zugfestigkeit f_u", "N/mm²"};
 /// The strengths by thickness range.
 inline constexpr FIELD_RANGE Range_Strength = {0.0, Largest_Tenths, "Festigkeit f_y, f_u", "N/mm²"};
-inline constexpr FIELD_RANGE Beta_w = {0.0, 1.0, "Korrelationsbeiwert beta_w", ""};
+/// The largest β_w of the grade list (S690 Q/QL/QL1, S650 and S700 MC: 1.1), which a valued grade writes.
+inline constexpr double Largest_Beta_w = 1.1;
+inline constexpr FIELD_RANGE Beta_w = {0.0, Largest_Beta_w, "Korrelationsbeiwert beta_w", ""};
 inline constexpr FIELD_RANGE Elastic_Modulus = {0.0, Largest_Modulus, "E-Modul", "N/mm²"};
 inline constexpr FIELD_RANGE Poisson = {0.0, 0.5, "Querdehnzahl", ""}; ///< an isotropic material's ν
 inline constexpr FIELD_RANGE Shear_Modulus = {0.0, Largest_Modulus, "Schubmodul", "N/mm²"};
@@ -100,6 +102,12 @@ void Get_Range_Strengths(const STEEL_MATERIAL& material, double t, double* fy, d
 /// is one of the range strengths; Fy as it stands where it is none of them (set apart from the ranges), for
 /// aluminium and for t <= 0.
 double Part_Yield_Strength(const STEEL_MATERIAL& material, double t);
+/// f_y (N/mm²) that names the grade of a steel: that of its first thickness range, the grade's nominal yield
+/// strength, whatever thickness the material was last valued for (EN 1993-1-1 Table 3.1: S460 N/NL has 460 N/mm² up
+/// to 40 mm and 430 N/mm² above, and is an S460 at every thickness). A grade is a high-strength steel or not by this
+/// strength, never by the range of one part's thickness. Fy where it is the larger (a range scaled after the check,
+/// as in fire) and for aluminium.
+double Grade_Yield_Strength(const STEEL_MATERIAL& material);
 /// 1 when both describe the same material (range strengths, E and β_w only for user values), else 0; null gives 0.
 int Compare_Steel_Materials(const STEEL_MATERIAL* a, const STEEL_MATERIAL* b);
 

@@ -340,4 +340,27 @@ TEST_F(CombinationCheck, TheListNamesWhyTheWorkingFilesOfItsOwnAnalysisFailed)
     std::filesystem::remove(model_file);
 }
 
+// An end plate of the joint's uniform grade, S355 of the table, 100 mm thick: EN 1993-1-1 Table 3.1 ends at 80 mm,
+// and EN 10025-2 gives S355 315 N/mm² at 80 < t <= 100 mm, below the 335 N/mm² of the table's last range. Without
+// the bolt checks, whose plate check refuses such a plate, the plate and the welds were checked with the last
+// range's strengths and the joint passed. Every combination now fails with the reason; a plate of 80 mm is checked.
+TEST_F(CombinationCheck, APlateOfTheUniformGradeBeyondItsTableIsRefused)
+{
+    END_PLATE& j = *joint;
+    j.Check_Bolts = 0;
+    j.Plate.Material.Grade_Index = 2; // S355
+    j.Plate.T = 100.0;
+    Check_End_Plate_Geometry(&j, nullptr, 0, 0);
+    ASSERT_EQ(j.Uniform_Steel_Used, 1);
+    const std::string list = Checked_List(j, 1, Position);
+    EXPECT_NE(list.find("Stirnplatte: Dicke t = 100.0 mm > 80 mm: keine Tabellenwerte"), std::string::npos) << list;
+    EXPECT_DOUBLE_EQ(j.Combination_Results[0].Total, -1.0);
+    EXPECT_DOUBLE_EQ(j.Combination_Results[0].Plate, 0.0); // no check took a strength
+
+    j.Plate.T = 80.0;
+    Check_End_Plate_Geometry(&j, nullptr, 0, 0);
+    EXPECT_EQ(Checked_List(j, 1, Position).find("keine Tabellenwerte"), std::string::npos);
+    EXPECT_GT(j.Combination_Results[0].Total, 0.0);
+}
+
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "standards/materials/fastener.h"
 #include "standards/materials/partial_factors.h"
+#include "standards/materials/steel_grades.h"
 #include "standards/materials/steel_plate.h"
 
 #include <cstring>
@@ -126,6 +127,30 @@ TEST_F(RECORDS, Steel_material_round_trip_keeps_name_with_blanks)
     EXPECT_EQ(std::strlen(read.Name), std::size_t(Steel_Material_Name_Length));
     EXPECT_EQ(read.Buckling_Class_B, 1);
     EXPECT_DOUBLE_EQ(read.Fu_Range3, 470);
+}
+
+// A grade valued from the list writes its β_w, up to 1.1 for S690 Q/QL/QL1 (1.05 for S620 Q and, under the later
+// edition, for S450): a position with such a plate is read again, not refused as "Korrelationsbeiwert beta_w: 0 bis 1".
+TEST_F(RECORDS, Steel_material_of_every_listed_grade_is_read_again)
+{
+    for (const int edition : {0, 1}) {
+        EC3_NAD_Version = edition;
+        for (int grade = 0; grade < Steel_Grade_Count; ++grade) {
+            if (edition == 0 && grade >= 26) {
+                continue; // the later edition's grades
+            }
+            STEEL_MATERIAL written;
+            Reset_Steel_Material(&written);
+            written.Grade_Index = grade;
+            Check_Steel_Material(&written, 10.0, nullptr, 0, "");
+            STEEL_MATERIAL read;
+            Reset_Steel_Material(&read);
+            STREAM stream = Stream_of(Written(Write_Steel_Material, written));
+            ASSERT_EQ(Read_Steel_Material(stream.get(), &read), 0) << grade << " " << edition;
+            EXPECT_DOUBLE_EQ(read.Beta_w, written.Beta_w) << grade;
+        }
+    }
+    EXPECT_DOUBLE_EQ(Get_Steel_List_Beta_w(34, 0.0), 1.1); // S690 Q/QL/QL1
 }
 
 TEST_F(RECORDS, Steel_material_version_0_fills_all_ranges)
