@@ -10,6 +10,7 @@
 #include "report/text/verdict_marks.h"
 #include "sections/profiles/profile_check.h"
 #include "standards/materials/steel_grades.h"
+#include "standards/materials/steel_material.h"
 
 namespace end_plate_geometry {
 
@@ -160,7 +161,9 @@ void Derive_Fire_Factors(GEOMETRY_CHECK& check)
     if (r.Design_Situation != SITUATION_FIRE) {
         return;
     }
-    if (Is_High_Strength_Steel(r.Profile.steel.Fy) != 0 || Is_High_Strength_Steel(r.Plate.Material.Fy) != 0) {
+    // A high-strength steel by its grade: a plate of S460 N/NL is one at 45 mm too, where its range gives 430 N/mm².
+    if (Is_High_Strength_Steel(Grade_Yield_Strength(r.Profile.steel)) != 0 ||
+        Is_High_Strength_Steel(Grade_Yield_Strength(r.Plate.Material)) != 0) {
         check.Error = 1;
         if (check.Output != nullptr) {
             Write_OLI_Text(check.Output, "%sNachweis im Brandfall: hochfestes Material nicht möglich %s\n",

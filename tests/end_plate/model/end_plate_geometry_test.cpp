@@ -1008,6 +1008,33 @@ TEST_F(END_PLATE_GEOMETRY, AdaptationFactorsBelowTheStandardsAreRefused)
     }
 }
 
+// Under the later edition a high-strength steel is refused in fire (its reduction factors are not those of
+// EN 1993-1-2 Table 3.1) by its grade, not by the range of the plate's thickness: S460 N/NL is an S460 at 30 mm
+// (f_y = 460 N/mm²) and at 45 mm, where its range gives f_y = 430 N/mm² (EN 1993-1-1 Table 3.1). The thick plate was
+// checked as a plain steel and passed.
+TEST_F(END_PLATE_GEOMETRY, AHighStrengthGradeIsRefusedInFireAtEveryThickness)
+{
+    const int edition = EC3_NAD_Version;
+    EC3_NAD_Version = 1; // the rules of high-strength steels are those of the later edition
+    auto joint = Default_Joint();
+    joint->Design_Situation = SITUATION_FIRE;
+    joint->Fire.fire_curve = FIRE_TEMPERATURE_GIVEN;
+    joint->Fire.steel_temperature = 500.0;
+    // An S460 N/NL plate on an S355 beam.
+    joint->Uniform_Steel = 0;
+    joint->Profile.steel.Grade_Index = 2;
+    joint->Plate.Material.Grade_Index = 7;
+    for (const double t : {30.0, 45.0}) {
+        joint->Plate.T = t;
+        const FINDINGS findings = Check(*joint);
+        EXPECT_TRUE(findings.Has("Nachweis im Brandfall: hochfestes Material nicht möglich")) << t << findings.List;
+        EXPECT_NE(findings.Result, 0) << t;
+    }
+    joint->Plate.Material.Grade_Index = 2; // S355
+    EXPECT_FALSE(Check(*joint).Has("hochfestes Material")) << Check(*joint).List;
+    EC3_NAD_Version = edition;
+}
+
 // EN 1993-1-1 Table 3.1 ends at 80 mm; above it the product standard holds (3.2.1(1)), whose values are not held
 // here (EN 10025-2: S355 315 N/mm² at 80 < t <= 100 mm, not the 335 of 40 to 80 mm). A plate or section part
 // thicker than 80 mm of a listed grade is refused with the reason; with the user's strengths for t > 80 mm it is
