@@ -101,20 +101,27 @@ TEST_F(WELD_CONNECTION_OUTPUT, A_flat_bar_in_tension_by_hand)
 }
 
 // The member's section of the flat bar 200 × 20 mm of S235 (A = 4000 mm², γ_M0 = 1.0), by hand (EN 1993-1-1, 6.2):
-// N = 300 kN gives σ = 75 N/mm², U = 75 / 235 by either method; M_y = 23.5 kNm against W_el = 20 · 200² / 6 =
-// 133 333 mm³ gives U = 0.75 elastically and against W_pl = 20 · 200² / 4 = 200 000 mm³ U = 0.5 plastically. Without
-// a load nothing is checked and the case keeps what it held.
-TEST_F(WELD_CONNECTION_OUTPUT, The_section_of_a_flat_bar_by_hand)
+// N = 300 kN gives σ = N / A = 75 N/mm², U = 75 / 235 by either method; M_y = 23.5 kNm against W_el = 20 · 200² / 6 =
+// 133 333 mm³ gives U = 0.75 elastically, and against W_pl = 20 · 200² / 4 = 200 000 mm³ U = 0.5 plastically, where
+// the closed form of the standard shape applies. Without a load nothing is checked and the case keeps what it held.
+TEST_F(WELD_CONNECTION_OUTPUT, The_section_findings_of_a_flat_bar_by_hand)
 {
+    // mm², mm³ and N/mm²
+    constexpr double A = 200.0 * 20.0, W_el = 20.0 * 200.0 * 200.0 / 6.0, W_pl = 20.0 * 200.0 * 200.0 / 4.0;
+    constexpr double f_y = 235.0;
     struct CASE
     {
         int Method;
         double N, M_y; ///< N, N·mm
+        WELD_SECTION_ROUTE Route;
         double U;
     };
     const CASE cases[] = {
-        {0, 300e3, 0.0, 75.0 / 235.0}, {1, 300e3, 0.0, 75.0 / 235.0}, {0, 0.0, 23.5e6, 0.75},
-        {1, 0.0, 23.5e6, 0.5},         {1, 0.0, 0.0, 0.25},
+        {0, 300e3, 0.0, WELD_SECTION_GENERAL, 300e3 / A / f_y},
+        {1, 300e3, 0.0, WELD_SECTION_CLOSED_FORM, 300e3 / A / f_y},
+        {0, 0.0, 23.5e6, WELD_SECTION_GENERAL, 23.5e6 / W_el / f_y},
+        {1, 0.0, 23.5e6, WELD_SECTION_CLOSED_FORM, 23.5e6 / W_pl / f_y},
+        {1, 0.0, 0.0, WELD_SECTION_UNLOADED, 0.25},
     };
     for (const CASE& k : cases) {
         WELD_CONNECTION c = Flat_Bar_Connection(0);
@@ -124,6 +131,15 @@ TEST_F(WELD_CONNECTION_OUTPUT, The_section_of_a_flat_bar_by_hand)
         r.N = k.N;
         r.M_y = k.M_y;
         r.U_section = 0.25; // left as it stands where nothing is checked
+        const WELD_SECTION_FINDINGS f = Find_Weld_Connection_Section(c, r);
+        EXPECT_EQ(f.Route, k.Route) << k.Method << " " << k.M_y;
+        EXPECT_EQ(f.Attempt_Count, k.Route == WELD_SECTION_GENERAL ? 1 : 0);
+        EXPECT_EQ(f.Outcome.Result, Section_Check_Ok);
+        if (k.Route != WELD_SECTION_UNLOADED) {
+            EXPECT_NEAR(f.Outcome.U_section, k.U, 1e-6) << k.Method << " " << k.M_y;
+            EXPECT_TRUE(f.Outcome.Sets_U_c_t);
+        }
+        // the case's result takes the findings
         EXPECT_EQ(Check_Weld_Connection_Section(&c, &r, nullptr, 0), Section_Check_Ok);
         EXPECT_NEAR(r.U_section, k.U, 1e-6) << k.Method << " " << k.M_y;
     }
