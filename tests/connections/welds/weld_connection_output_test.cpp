@@ -145,6 +145,58 @@ TEST_F(WELD_CONNECTION_OUTPUT, The_section_findings_of_a_flat_bar_by_hand)
     }
 }
 
+// The plastic check of a rolled angle 270 × 165 × 11/15 under a small M_y and V_z is not possible: the check is
+// found twice, plastically and then elastically, the case takes the elastic run's utilisation as the elastic method
+// alone gives it, and the list says so once ("Der Querschnitt ist plastisch nicht nachweisbar").
+TEST_F(WELD_CONNECTION_OUTPUT, A_plastic_check_that_is_not_possible_is_found_again_elastically)
+{
+    Program_Variant_Flag_1 = 0; // no closed form first
+    WELD_CONNECTION c;
+    Set_Weld_Connection_Defaults(&c);
+    STEEL_PROFILE& p = c.geometry.profile;
+    Init_Profile(&p);
+    p.type = PROFILE_ANGLE;
+    p.h = 270.0;
+    p.t_w = 11.0;
+    p.b_o = p.b_u = 165.0;
+    p.t_fo = p.t_fu = 15.0;
+    p.rolled = 1;
+    p.r_o = p.r_u = 10.0;
+    Reset_and_Check_Steel_Material(&p.steel);
+    ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+    WELD_CONNECTION_RESULT r;
+    r.M_y = 0.65e6;
+    r.V_z = 2.86e3;
+    c.section_method = 1;
+    const WELD_SECTION_FINDINGS f = Find_Weld_Connection_Section(c, r);
+    ASSERT_EQ(f.Route, WELD_SECTION_GENERAL);
+    ASSERT_EQ(f.Attempt_Count, 2);
+    EXPECT_EQ(f.Attempts[0].Method, Stress_Method_Extended);
+    EXPECT_EQ(f.Attempts[0].Outcome.Kind, WELD_SECTION_REPEAT_ELASTIC);
+    EXPECT_EQ(f.Attempts[1].Method, Stress_Method_Elastic);
+    EXPECT_EQ(f.Outcome.Kind, WELD_SECTION_CHECKED);
+    EXPECT_EQ(f.Outcome.Result, Section_Check_Ok);
+    c.section_method = 0;
+    const WELD_SECTION_FINDINGS elastic = Find_Weld_Connection_Section(c, r);
+    EXPECT_EQ(elastic.Attempt_Count, 1);
+    EXPECT_GT(elastic.Outcome.U_section, 0.0);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(f.Outcome.U_section),
+              std::bit_cast<std::uint64_t>(elastic.Outcome.U_section));
+
+    c.section_method = 1;
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    EXPECT_EQ(Check_Weld_Connection_Section(&c, &r, list, 1), Section_Check_Ok);
+    std::fclose(list);
+    const std::string text(bytes, size);
+    std::free(bytes);
+    EXPECT_DOUBLE_EQ(r.U_section, f.Outcome.U_section);
+    const std::size_t line = text.find("Der Querschnitt ist plastisch nicht nachweisbar");
+    ASSERT_NE(line, std::string::npos) << text;
+    EXPECT_EQ(text.find("Der Querschnitt ist plastisch nicht nachweisbar", line + 1), std::string::npos);
+}
+
 // What a run of the check on the thin-walled section means for the case, word by word.
 TEST_F(WELD_CONNECTION_OUTPUT, The_section_check_word_is_judged_alone)
 {
