@@ -116,35 +116,61 @@ void Take_Section_Outcome(const WELD_SECTION_OUTCOME& o, WELD_CONNECTION_RESULT&
     }
 }
 
-/// The check on the thin-walled section; a plastic check that cannot be proved is repeated elastically. The check
-/// writes its own text as it calculates: it runs once, with the list.
-int Check_General(const WELD_CONNECTION& c, WELD_CONNECTION_RESULT& r, double gamma, int method, std::FILE* list,
-                  int detail)
+/// The check on the thin-walled section by one method for the case's forces, in kN and kNm; its result word.
+int Run_General_Check(const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r, double gamma, int method, double& U,
+                      double& U_ct, std::FILE* list, int detail)
 {
     const MEMBER_FORCES forces{
         Kilo * r.N, Kilo_Metre * r.M_y, Kilo_Metre * r.M_z, Kilo * r.V_y, Kilo * r.V_z, Kilo_Metre * r.M_x, 0.0, 0.0};
-    for (;;) {
-        CROSS_SECTION_SWITCHES switches;
-        switches.gamma_M = gamma;
-        switches.check_switch = 1;
-        switches.method = method;
-        STEEL_PROFILE profile;
-        Copy_Profile(&c.geometry.profile, &profile);
-        double U = 0.0, U_ct = 0.0;
-        STRESS_CHECK_OUT out;
-        out.U_max = &U;
-        out.U_ct = &U_ct;
-        const bool plastic = method != Stress_Method_Elastic;
-        const int word = Check_Cross_Section_Resistance(&profile, switches, forces, out, list,
-                                                        plastic ? std::min(detail, 1) : detail);
-        const WELD_SECTION_OUTCOME outcome = Judge_Weld_Section_Check(word, plastic, U, U_ct, Has_Damaged_Name(c));
-        Write_Section_Outcome(outcome, list, detail);
-        Take_Section_Outcome(outcome, r);
-        if (outcome.Kind != WELD_SECTION_REPEAT_ELASTIC) {
-            return outcome.Result;
-        }
-        method = Stress_Method_Elastic;
+    CROSS_SECTION_SWITCHES switches;
+    switches.gamma_M = gamma;
+    switches.check_switch = 1;
+    switches.method = method;
+    STEEL_PROFILE profile;
+    Copy_Profile(&c.geometry.profile, &profile);
+    U = U_ct = 0.0;
+    STRESS_CHECK_OUT out;
+    out.U_max = &U;
+    out.U_ct = &U_ct;
+    return Check_Cross_Section_Resistance(&profile, switches, forces, out, list, detail);
+}
+
+bool Is_Plastic(int method)
+{
+    return method != Stress_Method_Elastic;
+}
+
+/// One run of the check on the thin-walled section, without text, judged and kept in f.
+const WELD_SECTION_OUTCOME& Attempt_General(const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r, int method,
+                                            WELD_SECTION_FINDINGS& f)
+{
+    double U = 0.0, U_ct = 0.0;
+    const int word = Run_General_Check(c, r, f.Gamma, method, U, U_ct, nullptr, 0);
+    WELD_SECTION_ATTEMPT& attempt = f.Attempts[f.Attempt_Count++];
+    attempt.Method = method;
+    attempt.Outcome = Judge_Weld_Section_Check(word, Is_Plastic(method), U, U_ct, Has_Damaged_Name(c));
+    return attempt.Outcome;
+}
+
+/// The check on the thin-walled section; a plastic check that cannot be proved is repeated elastically.
+void Find_General(const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r, int method, WELD_SECTION_FINDINGS& f)
+{
+    f.Route = WELD_SECTION_GENERAL;
+    f.Outcome = Attempt_General(c, r, method, f);
+    if (f.Outcome.Kind == WELD_SECTION_REPEAT_ELASTIC) {
+        f.Outcome = Attempt_General(c, r, Stress_Method_Elastic, f);
     }
+}
+
+/// The text of one run of the check on the thin-walled section, made again with the list, and the line on its
+/// outcome; a plastic run lists at most the standard detail.
+void Write_General_Attempt(const WELD_SECTION_ATTEMPT& attempt, const WELD_SECTION_FINDINGS& f,
+                           const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r, std::FILE* list, int detail)
+{
+    double U = 0.0, U_ct = 0.0;
+    Run_General_Check(c, r, f.Gamma, attempt.Method, U, U_ct, list,
+                      Is_Plastic(attempt.Method) ? std::min(detail, 1) : detail);
+    Write_Section_Outcome(attempt.Outcome, list, detail);
 }
 
 bool Has_Two_Flanges(int type)
@@ -318,45 +344,72 @@ void Fill_Weld_Line_Check_of_Case(const WELD_CONNECTION& c, const WELD_CONNECTIO
     Fill_Slots(c, rec);
 }
 
+WELD_SECTION_FINDINGS Find_Weld_Connection_Section(const WELD_CONNECTION& c, const WELD_CONNECTION_RESULT& r)
+{
+    WELD_SECTION_FINDINGS f;
+    if (All_Forces_Zero(r)) {
+        return f;
+    }
+    f.Gamma = c.standard == WELD_STANDARD_DIN18800 ? c.material_factor : c.partial_factors.Gamma_M0;
+    const bool standard_shape =
+        c.geometry.profile.kind == PROFILE_PARAMETRIC || c.geometry.profile.kind == PROFILE_LIBRARY;
+    // With the family's variant 1 the plastic method of the standard shapes is their closed form first.
+    if (c.section_method == 1 && standard_shape && Program_Variant_Flag_1 != 0) {
+        f.Closed_Form_Tried = true;
+        // The closed formulas of the standard shapes, without text (EN 1993-1-1, 6.2.1 (7) and 6.2.8 to 6.2.10).
+        STEEL_PROFILE profile;
+        Copy_Profile(&c.geometry.profile, &profile);
+        double U = 0.0, U_ct = 0.0;
+        f.Closed_Form_Result =
+            Check_Standard_Section_Resistance(&profile, f.Gamma, 0, 0, 1, r.N, r.M_y, r.M_z, r.V_y, r.V_z, r.M_x, 0.0,
+                                              0.0, nullptr, &U, &U_ct, nullptr, 0);
+        if (f.Closed_Form_Result == Standard_Checked) {
+            f.Route = WELD_SECTION_CLOSED_FORM;
+            f.Outcome = Checked_Outcome(U, U_ct);
+            return f;
+        }
+        if (f.Closed_Form_Result != Standard_Not_Applicable) {
+            f.Route = WELD_SECTION_CLOSED_FORM;
+            f.Outcome.Kind = WELD_SECTION_NOT_PROVED;
+            f.Outcome.U_section = -1.0;
+            f.Outcome.Result = Section_Check_Failed;
+            return f;
+        }
+    }
+    Find_General(c, r, c.section_method == 1 ? Stress_Method_Extended : Stress_Method_Elastic, f);
+    return f;
+}
+
+void Write_Weld_Connection_Section(const WELD_SECTION_FINDINGS& f, const WELD_CONNECTION& c,
+                                   const WELD_CONNECTION_RESULT& r, std::FILE* list, int detail)
+{
+    if (list == nullptr) {
+        return;
+    }
+    Write_Check_Heading(list, "Querschnittsnachweis", detail);
+    if (f.Route != WELD_SECTION_GENERAL) {
+        return;
+    }
+    if (f.Closed_Form_Tried && detail >= 1) {
+        Write_OLI_Text(list, "%sNachweis mit TSV:\n", OLI_Line_Prefix);
+    }
+    for (int k = 0; k < f.Attempt_Count; ++k) {
+        Write_General_Attempt(f.Attempts[k], f, c, r, list, detail);
+    }
+}
+
 int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,
                                   int detail)
 {
     if (connection == nullptr || result == nullptr) {
         return Section_Check_Failed;
     }
-    const WELD_CONNECTION& c = *connection;
-    WELD_CONNECTION_RESULT& r = *result;
-    Write_Check_Heading(list, "Querschnittsnachweis", detail);
-    if (All_Forces_Zero(r)) {
-        return Section_Check_Ok;
+    const WELD_SECTION_FINDINGS f = Find_Weld_Connection_Section(*connection, *result);
+    if (f.Route != WELD_SECTION_UNLOADED) {
+        Take_Section_Outcome(f.Outcome, *result);
     }
-    const double gamma = c.standard == WELD_STANDARD_DIN18800 ? c.material_factor : c.partial_factors.Gamma_M0;
-    const bool standard_shape =
-        c.geometry.profile.kind == PROFILE_PARAMETRIC || c.geometry.profile.kind == PROFILE_LIBRARY;
-    // With the family's variant 1 the plastic method of the standard shapes is their closed form first.
-    if (c.section_method == 1 && standard_shape && Program_Variant_Flag_1 != 0) {
-        // The closed formulas of the standard shapes, without text (EN 1993-1-1, 6.2.1 (7) and 6.2.8 to 6.2.10).
-        STEEL_PROFILE profile;
-        Copy_Profile(&c.geometry.profile, &profile);
-        double U = 0.0, U_ct = 0.0;
-        const int checked = Check_Standard_Section_Resistance(&profile, gamma, 0, 0, 1, r.N, r.M_y, r.M_z, r.V_y, r.V_z,
-                                                              r.M_x, 0.0, 0.0, nullptr, &U, &U_ct, nullptr, 0);
-        if (checked == Standard_Checked) {
-            const WELD_SECTION_OUTCOME outcome = Checked_Outcome(U, U_ct);
-            Take_Section_Outcome(outcome, r);
-            return outcome.Result;
-        }
-        if (checked != Standard_Not_Applicable) {
-            r.U_section = -1.0;
-            return Section_Check_Failed;
-        }
-        if (list != nullptr && detail >= 1) {
-            Write_OLI_Text(list, "%sNachweis mit TSV:\n", OLI_Line_Prefix);
-        }
-        return Check_General(c, r, gamma, Stress_Method_Extended, list, detail);
-    }
-    return Check_General(c, r, gamma, c.section_method == 1 ? Stress_Method_Extended : Stress_Method_Elastic, list,
-                         detail);
+    Write_Weld_Connection_Section(f, *connection, *result, list, detail);
+    return f.Outcome.Result;
 }
 
 int Find_Weld_Connection_Welds(WELD_CONNECTION& c, WELD_CONNECTION_RESULT& r, const WELD_LINE_REPORT& shown,

@@ -36,6 +36,42 @@ struct WELD_SECTION_OUTCOME
 /// sets U_section to -1; a check made stores its utilisations as Judged_Utilisation gives them.
 WELD_SECTION_OUTCOME Judge_Weld_Section_Check(int word, bool plastic, double U, double U_ct, bool damaged_name);
 
+/// How the member's section of a case was checked.
+enum WELD_SECTION_ROUTE : int
+{
+    WELD_SECTION_UNLOADED = 0,    ///< every force 0.001 or less: nothing checked
+    WELD_SECTION_CLOSED_FORM = 1, ///< the closed formulas of a standard shape (EN 1993-1-1, 6.2.1(7))
+    WELD_SECTION_GENERAL = 2,     ///< the check on the thin-walled section, the closed form not applying first
+};
+/// One run of the check on the thin-walled section.
+struct WELD_SECTION_ATTEMPT
+{
+    int Method = 0; ///< Stress_Method_*
+    WELD_SECTION_OUTCOME Outcome;
+};
+/// A plastic check that cannot be proved is repeated elastically: at most two runs.
+inline constexpr int Max_Weld_Section_Attempts = 2;
+
+/// What the section check of a case found.
+struct WELD_SECTION_FINDINGS
+{
+    WELD_SECTION_ROUTE Route = WELD_SECTION_UNLOADED;
+    double Gamma = 0.0;             ///< the material factor: γ_M0, or γ_M under DIN 18800
+    bool Closed_Form_Tried = false; ///< the plastic method of a standard shape tries its closed form first
+    int Closed_Form_Result = 0;     ///< of Check_Standard_Section_Resistance, where tried
+    WELD_SECTION_ATTEMPT Attempts[Max_Weld_Section_Attempts];
+    int Attempt_Count = 0;
+    WELD_SECTION_OUTCOME Outcome; ///< what the case takes, unless unloaded
+};
+/// The section check of the case's forces; prints nothing.
+WELD_SECTION_FINDINGS Find_Weld_Connection_Section(const WELD_CONNECTION& connection,
+                                                   const WELD_CONNECTION_RESULT& result);
+/// "Querschnittsnachweis" with the text of the check as found, for the case's forces. The check on the thin-walled
+/// section writes its text as it calculates: each run found is made once more, with the list.
+void Write_Weld_Connection_Section(const WELD_SECTION_FINDINGS& findings, const WELD_CONNECTION& connection,
+                                   const WELD_CONNECTION_RESULT& result, std::FILE* list, int detail);
+
+/// The findings taken into the case's result, with their lines written; the findings' result.
 int Check_Weld_Connection_Section(const WELD_CONNECTION* connection, WELD_CONNECTION_RESULT* result, std::FILE* list,
                                   int detail);
 

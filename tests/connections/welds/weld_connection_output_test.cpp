@@ -101,20 +101,27 @@ TEST_F(WELD_CONNECTION_OUTPUT, A_flat_bar_in_tension_by_hand)
 }
 
 // The member's section of the flat bar 200 × 20 mm of S235 (A = 4000 mm², γ_M0 = 1.0), by hand (EN 1993-1-1, 6.2):
-// N = 300 kN gives σ = 75 N/mm², U = 75 / 235 by either method; M_y = 23.5 kNm against W_el = 20 · 200² / 6 =
-// 133 333 mm³ gives U = 0.75 elastically and against W_pl = 20 · 200² / 4 = 200 000 mm³ U = 0.5 plastically. Without
-// a load nothing is checked and the case keeps what it held.
-TEST_F(WELD_CONNECTION_OUTPUT, The_section_of_a_flat_bar_by_hand)
+// N = 300 kN gives σ = N / A = 75 N/mm², U = 75 / 235 by either method; M_y = 23.5 kNm against W_el = 20 · 200² / 6 =
+// 133 333 mm³ gives U = 0.75 elastically, and against W_pl = 20 · 200² / 4 = 200 000 mm³ U = 0.5 plastically, where
+// the closed form of the standard shape applies. Without a load nothing is checked and the case keeps what it held.
+TEST_F(WELD_CONNECTION_OUTPUT, The_section_findings_of_a_flat_bar_by_hand)
 {
+    // mm², mm³ and N/mm²
+    constexpr double A = 200.0 * 20.0, W_el = 20.0 * 200.0 * 200.0 / 6.0, W_pl = 20.0 * 200.0 * 200.0 / 4.0;
+    constexpr double f_y = 235.0;
     struct CASE
     {
         int Method;
         double N, M_y; ///< N, N·mm
+        WELD_SECTION_ROUTE Route;
         double U;
     };
     const CASE cases[] = {
-        {0, 300e3, 0.0, 75.0 / 235.0}, {1, 300e3, 0.0, 75.0 / 235.0}, {0, 0.0, 23.5e6, 0.75},
-        {1, 0.0, 23.5e6, 0.5},         {1, 0.0, 0.0, 0.25},
+        {0, 300e3, 0.0, WELD_SECTION_GENERAL, 300e3 / A / f_y},
+        {1, 300e3, 0.0, WELD_SECTION_CLOSED_FORM, 300e3 / A / f_y},
+        {0, 0.0, 23.5e6, WELD_SECTION_GENERAL, 23.5e6 / W_el / f_y},
+        {1, 0.0, 23.5e6, WELD_SECTION_CLOSED_FORM, 23.5e6 / W_pl / f_y},
+        {1, 0.0, 0.0, WELD_SECTION_UNLOADED, 0.25},
     };
     for (const CASE& k : cases) {
         WELD_CONNECTION c = Flat_Bar_Connection(0);
@@ -124,9 +131,70 @@ TEST_F(WELD_CONNECTION_OUTPUT, The_section_of_a_flat_bar_by_hand)
         r.N = k.N;
         r.M_y = k.M_y;
         r.U_section = 0.25; // left as it stands where nothing is checked
+        const WELD_SECTION_FINDINGS f = Find_Weld_Connection_Section(c, r);
+        EXPECT_EQ(f.Route, k.Route) << k.Method << " " << k.M_y;
+        EXPECT_EQ(f.Attempt_Count, k.Route == WELD_SECTION_GENERAL ? 1 : 0);
+        EXPECT_EQ(f.Outcome.Result, Section_Check_Ok);
+        if (k.Route != WELD_SECTION_UNLOADED) {
+            EXPECT_NEAR(f.Outcome.U_section, k.U, 1e-6) << k.Method << " " << k.M_y;
+            EXPECT_TRUE(f.Outcome.Sets_U_c_t);
+        }
+        // the case's result takes the findings
         EXPECT_EQ(Check_Weld_Connection_Section(&c, &r, nullptr, 0), Section_Check_Ok);
         EXPECT_NEAR(r.U_section, k.U, 1e-6) << k.Method << " " << k.M_y;
     }
+}
+
+// The plastic check of a rolled angle 270 × 165 × 11/15 under a small M_y and V_z is not possible: the check is
+// found twice, plastically and then elastically, the case takes the elastic run's utilisation as the elastic method
+// alone gives it, and the list says so once ("Der Querschnitt ist plastisch nicht nachweisbar").
+TEST_F(WELD_CONNECTION_OUTPUT, A_plastic_check_that_is_not_possible_is_found_again_elastically)
+{
+    Program_Variant_Flag_1 = 0; // no closed form first
+    WELD_CONNECTION c;
+    Set_Weld_Connection_Defaults(&c);
+    STEEL_PROFILE& p = c.geometry.profile;
+    Init_Profile(&p);
+    p.type = PROFILE_ANGLE;
+    p.h = 270.0;
+    p.t_w = 11.0;
+    p.b_o = p.b_u = 165.0;
+    p.t_fo = p.t_fu = 15.0;
+    p.rolled = 1;
+    p.r_o = p.r_u = 10.0;
+    Reset_and_Check_Steel_Material(&p.steel);
+    ASSERT_EQ(Check_Profile(&p, nullptr, 0, ""), 0);
+    WELD_CONNECTION_RESULT r;
+    r.M_y = 0.65e6;
+    r.V_z = 2.86e3;
+    c.section_method = 1;
+    const WELD_SECTION_FINDINGS f = Find_Weld_Connection_Section(c, r);
+    ASSERT_EQ(f.Route, WELD_SECTION_GENERAL);
+    ASSERT_EQ(f.Attempt_Count, 2);
+    EXPECT_EQ(f.Attempts[0].Method, Stress_Method_Extended);
+    EXPECT_EQ(f.Attempts[0].Outcome.Kind, WELD_SECTION_REPEAT_ELASTIC);
+    EXPECT_EQ(f.Attempts[1].Method, Stress_Method_Elastic);
+    EXPECT_EQ(f.Outcome.Kind, WELD_SECTION_CHECKED);
+    EXPECT_EQ(f.Outcome.Result, Section_Check_Ok);
+    c.section_method = 0;
+    const WELD_SECTION_FINDINGS elastic = Find_Weld_Connection_Section(c, r);
+    EXPECT_EQ(elastic.Attempt_Count, 1);
+    EXPECT_GT(elastic.Outcome.U_section, 0.0);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(f.Outcome.U_section),
+              std::bit_cast<std::uint64_t>(elastic.Outcome.U_section));
+
+    c.section_method = 1;
+    char* bytes = nullptr;
+    std::size_t size = 0;
+    std::FILE* list = open_memstream(&bytes, &size);
+    EXPECT_EQ(Check_Weld_Connection_Section(&c, &r, list, 1), Section_Check_Ok);
+    std::fclose(list);
+    const std::string text(bytes, size);
+    std::free(bytes);
+    EXPECT_DOUBLE_EQ(r.U_section, f.Outcome.U_section);
+    const std::size_t line = text.find("Der Querschnitt ist plastisch nicht nachweisbar");
+    ASSERT_NE(line, std::string::npos) << text;
+    EXPECT_EQ(text.find("Der Querschnitt ist plastisch nicht nachweisbar", line + 1), std::string::npos);
 }
 
 // What a run of the check on the thin-walled section means for the case, word by word.
