@@ -325,6 +325,7 @@ BOLT_BEARING_RESULT Governing_Bearing(const END_PLATE& joint, const GROUP_CHECK&
         return r;
     };
     BOLT_BEARING_RESULT governing = along(T_y, T_z, BEARING_RESULTANT);
+    double least = governing.Least_Bearing;
     const double d0 = bolt.Fastener.D + bolt.Fastener.Clearance;
     // The force in plate coordinates is (-T_y, T_z), as Bearing_Geometry lays it.
     const double f_x = -T_y, f_y = T_z;
@@ -338,11 +339,15 @@ BOLT_BEARING_RESULT Governing_Bearing(const END_PLATE& joint, const GROUP_CHECK&
             along(parallel * n.Y, parallel * n.X, BEARING_PARALLEL_TO_EDGE),
         };
         for (const BOLT_BEARING_RESULT& part : parts) {
+            if (part.Least_Bearing > Negligible_Value && (least <= Negligible_Value || part.Least_Bearing < least)) {
+                least = part.Least_Bearing;
+            }
             if (More_Severe(part, governing)) {
                 governing = part;
             }
         }
     }
+    governing.Least_Bearing = least;
     return governing;
 }
 
@@ -504,6 +509,15 @@ BOLT_CHECKS Make_Bolt_Checks(const END_PLATE& joint, int i, GROUP_CHECK& check)
             b.U_t = tension.U_t;
         }
     }
+    if (checks.Shear && checks.Bearing) {
+        // M12 and M14 in 2 mm holes: a detail that EN 1993-1-8 3.6.1(5) does not permit fails the bolt.
+        const TWO_MM_CLEARANCE_RULE& rule = check.clearance[std::size_t(i)] =
+            Two_mm_Clearance_Rule(checks.Shear_Result, checks.Bearing_Result);
+        if (!rule.Met) {
+            check.failed = true;
+            b.U_max = Failed_Utilisation;
+        }
+    }
     const double own_tension = joint.Plastic_Bolts != 0 ? b.U_t : 0.0;
     for (const double u : {b.U_tp, own_tension, b.U_v, b.U_vt, b.U_b}) {
         b.U_max = Running_Maximum(b.U_max, u, Bolt_Failure_Threshold);
@@ -534,6 +548,7 @@ void Write_Bolt_Checks(const END_PLATE& joint, int i, const GROUP_CHECK& check, 
         Write_Bearing_Force(i + 1, checks.Bearing_Result, detail_list);
         Write_Bolt_Bearing_Check(checks.Bearing_Result, detail_list, detail);
         Write_Bearing_Lines(i + 1, checks.Bearing_Result, check.settings, detail_list);
+        Write_Two_mm_Clearance_Rule(i + 1, check.clearance[std::size_t(i)], detail_list);
     }
     if (checks.Tension) {
         Write_OLI_Text(detail_list, "%sSchraube %d ╬S%sDurchstanzen\n", OLI_Line_Prefix, i + 1,
@@ -645,6 +660,7 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
     check.settings = Settings_of(joint);
     check.edges = Edges_of(joint);
     check.bolts.assign(n, BOLT_CHECK_VALUES{});
+    check.clearance.assign(std::size_t(n), TWO_MM_CLEARANCE_RULE{});
     Build_Point_Section(joint, index, check);
     const bool intermediate = list != nullptr && detail >= 1 && joint.Print_Options.intermediate_results != 0;
     if (intermediate) {
@@ -664,6 +680,12 @@ int Check_Combination_Bolts(END_PLATE& joint, int index, std::FILE* list, int de
     Write_Bolt_Lines(joint, check, list, detail);
     Write_Combination_Lines(joint, index, check, list, detail);
     Add_Plastic_Contributions(joint, index, check, list, detail);
+    if (detail < 2) {
+        // The detailed texts name it under the bolt's bearing; the shorter lists before the result.
+        for (int i = 0; i < n; ++i) {
+            Write_Two_mm_Clearance_Rule(i + 1, check.clearance[std::size_t(i)], list);
+        }
+    }
     Write_Result_Line(joint, index, check, list, detail);
     Close_Check_Section(list);
     return check.failed ? 1 : 0;

@@ -20,7 +20,8 @@ struct GROUP_CHECK
     BOLT_CHECK_SETTINGS settings;
     PLATE_EDGES edges;
     std::vector<BOLT_CHECK_VALUES> bolts;
-    POINT_GROUP_FORCES shear; ///< the shear's distribution over the bolts, as the checks took it
+    std::vector<TWO_MM_CLEARANCE_RULE> clearance; ///< of each bolt, EN 1993-1-8 3.6.1(5)
+    POINT_GROUP_FORCES shear;                     ///< the shear's distribution over the bolts, as the checks took it
     double min_U_t_s = 0.0;
     double max_U_t = 0.0; ///< plastic bolts: the largest F_t / F_t,Rd
 };

@@ -281,6 +281,9 @@ BOLT_BEARING_RESULT Check_Bolt_Bearing(const FASTENER& bolt, const STEEL_PLATE& 
     if (T > Negligible_Value) {
         result.Checked = true;
         result.U_b = Check_Bearing_along_Force(T, settings, result);
+        if (!Bearing_Calculation_Failed(result.Terms)) {
+            result.Least_Bearing = result.Terms.Bearing_Sum;
+        }
     }
     if (result.U_b < Part_Failure_Threshold) {
         result.Failed = 1;
@@ -342,6 +345,33 @@ BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& 
             ok && result.Own_F_t_Rd > Negligible_Value ? Snap_Utilisation(F_t / result.Own_F_t_Rd) : Failed_Utilisation;
     }
     return result;
+}
+
+TWO_MM_CLEARANCE_RULE Two_mm_Clearance_Rule(const BOLT_SHEAR_RESULT& shear, const BOLT_BEARING_RESULT& bearing)
+{
+    TWO_MM_CLEARANCE_RULE rule;
+    const FASTENER& bolt = shear.Connection.Fastener;
+    // A slip-resistant bolt's F_v_Rd holds its slip resistance; a check that failed has failed the bolt already.
+    if (shear.Slip != 0 || shear.Failed != 0 || bearing.Failed != 0 || bolt.Kind != FASTENER_BOLT ||
+        Calc_Shear_Reduction_Factor(bolt, nullptr) != 1) {
+        return rule;
+    }
+    rule.F_v_Rd = shear.Terms.Shear_Resistance;
+    rule.F_b_Rd = bearing.Least_Bearing;
+    rule.Applies = rule.F_v_Rd > Negligible_Value && rule.F_b_Rd > Negligible_Value;
+    rule.Met = !rule.Applies || rule.F_v_Rd >= rule.F_b_Rd;
+    return rule;
+}
+
+void Write_Two_mm_Clearance_Rule(int k, const TWO_MM_CLEARANCE_RULE& rule, std::FILE* list)
+{
+    if (list == nullptr || rule.Met) {
+        return;
+    }
+    Write_OLI_Text(list,
+                   "%sSchraube %d: F╬\\v,Rd╬r = %.2lf kN < F╬\\b,Rd╬r = %.2lf kN: 2 mm Lochspiel bei M12/M14 nach "
+                   "EN 1993-1-8, 3.6.1(5) nicht zulässig %s\n",
+                   OLI_Line_Prefix, k, rule.F_v_Rd * Kilo, rule.F_b_Rd * Kilo, Get_Red_Alarm_Mark());
 }
 
 void Write_Bolt_Shear_Check(const BOLT_SHEAR_RESULT& shear, std::FILE* list, int detail)

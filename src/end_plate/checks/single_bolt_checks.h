@@ -135,6 +135,9 @@ struct BOLT_BEARING_RESULT
     /// out, the smallest block at the plate's f_y,θ and f_u,θ with γ_M,fi (N/mm²); F_b_Rd is the smaller.
     double Fire_Bearing = 0.0, Fire_Block = 0.0;
     double F_y_Fire = 0.0, F_u_Fire = 0.0;
+    /// N, the least bearing resistance ΣF_b,Rd at 20 °C (Table 3.4, before block tearing) among the checks of the
+    /// bolt's force and of its parts to the edges; 0 when none was formed.
+    double Least_Bearing = 0.0;
 };
 /// Bearing of the end plate at one bolt under its shear components T_y (along the plate's x axis) and T_z (along y),
 /// with the geometry taken along their resultant. The end plates of a splice, bolted face to face, are a single-lap
@@ -162,6 +165,21 @@ struct BOLT_TENSION_RESULT
 /// tension against F_t,Rd. with_shear: the combination carries shear.
 BOLT_TENSION_RESULT Check_Bolt_Tension(const FASTENER& bolt, const STEEL_PLATE& plate,
                                        const BOLT_CHECK_SETTINGS& settings, double F_t, bool with_shear);
+
+/// EN 1993-1-8 3.6.1(5): M12 and M14 bolts of classes 4.8 to 10.9 may sit in 2 mm clearance holes only with F_v,Rd
+/// taken as 0.85 times the value of Table 3.4 and that reduced F_v,Rd not less than F_b,Rd, so that the plate bears
+/// before the bolt shears. Compared at 20 °C (in fire both take the same k_b,θ γ_M2/γ_M,fi).
+struct TWO_MM_CLEARANCE_RULE
+{
+    bool Applies = false; ///< a bearing-type bolt with the 0.85 reduction, its shear and bearing both formed
+    bool Met = true;
+    double F_v_Rd = 0.0; ///< N, the reduced shear resistance of one shear plane
+    double F_b_Rd = 0.0; ///< N, the least bearing resistance (Table 3.4) of the checks the bolt's bearing took
+};
+TWO_MM_CLEARANCE_RULE Two_mm_Clearance_Rule(const BOLT_SHEAR_RESULT& shear, const BOLT_BEARING_RESULT& bearing);
+/// "Schraube k: F_v,Rd = ... kN < F_b,Rd = ... kN: 2 mm Lochspiel ... nicht zulässig" with the alarm mark, for a rule
+/// that is not met; nothing otherwise.
+void Write_Two_mm_Clearance_Rule(int k, const TWO_MM_CLEARANCE_RULE& rule, std::FILE* list);
 
 /// The texts of the checks: the connection's formulas from detail 2, the geometry of bearing, and the line of a check
 /// that could not be made, with the validation's findings. list is the combination's list of the detailed texts.

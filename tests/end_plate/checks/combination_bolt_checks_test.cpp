@@ -1,4 +1,5 @@
 #include "end_plate/checks/combination_bolt_checks.h"
+#include "end_plate/checks/single_bolt_checks.h"
 
 #include "end_plate/model/end_plate.h"
 #include "geometry/points.h"
@@ -856,6 +857,59 @@ TEST(CombinationBoltChecks, TheFullListShowsTheInputsOfEveryResistance)
     // EN 1993-1-8:2005 calls the factor beside α_b k1 (Table 3.4); k_m is the later edition's.
     EXPECT_NE(text.find("F╬\\b,Rd╬r = (k╬\\1╬r"), std::string::npos) << text;
     EXPECT_EQ(text.find("k╬\\m"), std::string::npos) << text;
+}
+
+// Four M12 8.8 bolts in 2 mm clearance holes (d0 = 14 mm), shank in the shear plane, at (50, 60), (130, 60),
+// (50, 160), (130, 160) on a plate 180 × 220 of S235 (f_u 360 N/mm²), V_z = 40 kN: T = 10 kN a bolt.
+//   F_v,Rd = 0.85 · α_v f_ub A / γ_M2 = 0.85 · 0.6 · 800 · 113.10 / 1.25 = 36.91 kN (EN 1993-1-8 3.6.1(5)).
+//   Bearing, the later edition's Table 3.4: e1 = 60, p1 = 100 mm: α_b = min(e1/d0, p1/d0 - 1/2, 3 f_ub/f_u, 3) =
+//   min(4.29, 6.64, 6.67, 3) = 3, k_m = 1, F_b,Rd = 1 · 3 · 360 · 12 · t / 1.25 = 10.368 t kN.
+//   t = 8 mm: F_b,Rd = 82.94 kN > F_v,Rd = 36.91 kN, so the 2 mm holes are not permitted: the bolt fails, though
+//   U_v = 10/36.91 = 0.271 passes. t = 3 mm: F_b,Rd = 31.10 kN <= 36.91 kN, the rule holds.
+TEST(CombinationBoltChecks, SmallBoltsInTwoMillimetreHolesNeedAShearResistanceNotBelowTheirBearing)
+{
+    const int edition = EC3_NAD_Version;
+    EC3_NAD_Version = 1; // the 2 mm clearance option of M12 and M14 belongs to the later edition's fastener data
+    const std::vector<POINT_2D> bolts = {{50.0, 60.0}, {130.0, 60.0}, {50.0, 160.0}, {130.0, 160.0}};
+    const double F_v_Rd_hand = 0.85 * 0.6 * 800.0 * (std::numbers::pi / 4.0 * 144.0) / gamma_M2;
+    for (const double t : {8.0, 3.0}) {
+        const auto joint = Shear_Plate(t, 180.0, 220.0, bolts, 0.0, 40000.0);
+        for (int i = 0; i < joint->Bolt_Count; ++i) {
+            FASTENER& f = joint->Bolts[i].Fastener;
+            Reset_Fastener(&f);
+            f.Size_Index = BOLT_M12;
+            f.Grade_Index = BOLT_CLASS_8_8;
+            f.Clearance_2mm = 1;
+            Check_Fastener(&f, nullptr, 0);
+            ASSERT_NEAR(f.D + f.Clearance, 14.0, 1e-9);
+        }
+        const double F_b_Rd_hand = 3.0 * 360.0 * 12.0 * t / gamma_M2;
+        const bool holds = F_v_Rd_hand >= F_b_Rd_hand;
+        EXPECT_EQ(holds, t == 3.0);
+        for (const int detail : {0, 1, 2}) {
+            const std::string text = Bolt_Check_Text(*joint, detail);
+            const COMBINATION_RESULT& r = joint->Combination_Results[0];
+            const std::string rule = "2 mm Lochspiel bei M12/M14 nach EN 1993-1-8, 3.6.1(5) nicht zulässig";
+            if (holds) {
+                EXPECT_EQ(Check_Combination_Bolts(*joint, 0, nullptr, detail), 0);
+                EXPECT_NEAR(r.Bolts, 10000.0 / F_b_Rd_hand, 1e-4); // bearing governs: 10/31.10 = 0.322
+                EXPECT_EQ(text.find(rule), std::string::npos) << text;
+                continue;
+            }
+            EXPECT_EQ(Check_Combination_Bolts(*joint, 0, nullptr, detail), 1) << detail;
+            EXPECT_DOUBLE_EQ(r.Bolts, Failed_Utilisation) << detail;
+            char line[256];
+            std::snprintf(line, sizeof line,
+                          "Schraube 1: F╬\\v,Rd╬r = %.2f kN < F╬\\b,Rd╬r = %.2f kN: ", F_v_Rd_hand / 1000.0,
+                          F_b_Rd_hand / 1000.0);
+            EXPECT_NE(text.find(std::string(line) + rule + " " + Get_Red_Alarm_Mark()), std::string::npos)
+                << detail << "\n"
+                << text;
+        }
+        // The bolts' own utilisations stay as computed: the rule is a condition on the detail, not a utilisation.
+        EXPECT_NEAR(Get_Bolt_Values(joint->FE_Results, 0, 0)->U_vt, 10000.0 / F_v_Rd_hand, 1e-4);
+    }
+    EC3_NAD_Version = edition;
 }
 
 } // namespace
