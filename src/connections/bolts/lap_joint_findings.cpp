@@ -225,8 +225,9 @@ void Shear_Category_Proofs(LAP_PROOF_RUN& run)
     Close_Category(run);
 }
 
-/// EN 1993-1-8 3.6.1(5): with M12 and M14 bolts in 2 mm clearance holes the shear resistance must stay below the
-/// bearing resistance.
+/// EN 1993-1-8 3.6.1(5): M12 and M14 bolts may be used in 2 mm clearance holes provided that the resistance based on
+/// bearing is less than or equal to that based on bolt shear (taken as 0.85 times Table 3.4's): the bolt must not be
+/// the weaker part, so that bearing, the ductile mode, governs.
 void Apply_M12_Rule(LAP_PROOF_RUN& run)
 {
     BOLTED_LAP_JOINT& j = run.J;
@@ -237,7 +238,7 @@ void Apply_M12_Rule(LAP_PROOF_RUN& run)
     LAP_M12_RULE rule;
     rule.F_v_Rd = r.F_v_Rd;
     rule.F_b_min = r.F_b_Rd_2 > Tolerance && r.F_b_Rd_2 < r.F_b_Rd ? r.F_b_Rd_2 : r.F_b_Rd;
-    rule.Met = rule.F_v_Rd < rule.F_b_min;
+    rule.Met = rule.F_b_min <= rule.F_v_Rd + Tolerance;
     if (!rule.Met) {
         j.Result_Flags |= LAP_SHEAR_SIDE;
     }

@@ -73,7 +73,7 @@ struct LAP_CATEGORY_HEADING
 struct LAP_CATEGORY_END
 {};
 
-/// EN 1993-1-8 3.6.1(5): F_v,Rd of an M12 or M14 bolt in a 2 mm clearance hole below min F_b,Rd (N).
+/// EN 1993-1-8 3.6.1(5): min F_b,Rd of an M12 or M14 bolt in a 2 mm clearance hole at most its F_v,Rd (N).
 struct LAP_M12_RULE
 {
     double F_v_Rd = 0.0, F_b_min = 0.0;

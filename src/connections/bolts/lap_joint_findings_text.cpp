@@ -169,11 +169,11 @@ void Write_Step(LAP_TEXT& text, const LAP_M12_RULE& rule)
         list, text.Detail, "M12-Schraube mit vergrößertem Lochspiel von maximal 2 mm", false, nullptr);
     Write_OLI_Text(list, "%s", OLI_Line_Prefix);
     if (rule.Met) {
-        Write_OLI_Text(list, "F╬\\v,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\b,Rd╬r  %s", rule.F_v_Rd * Kilo,
-                       rule.F_b_min * Kilo, Get_Ok_Mark());
+        Write_OLI_Text(list, "F╬\\b,Rd╬r = %.2lf kN ¾ %.2lf kN = F╬\\v,Rd╬r  %s", rule.F_b_min * Kilo,
+                       rule.F_v_Rd * Kilo, Get_Ok_Mark());
     } else {
-        Write_OLI_Text(list, "F╬\\v,Rd╬r = %.2lf kN > %.2lf kN = F╬\\b,Rd╬r  %s", rule.F_v_Rd * Kilo,
-                       rule.F_b_min * Kilo, Get_Not_Ok_Mark());
+        Write_OLI_Text(list, "F╬\\b,Rd╬r = %.2lf kN > %.2lf kN = F╬\\v,Rd╬r  %s", rule.F_b_min * Kilo,
+                       rule.F_v_Rd * Kilo, Get_Not_Ok_Mark());
     }
     Write_OLI_Text(list, "\n");
     End_Lap_Proof(indent);

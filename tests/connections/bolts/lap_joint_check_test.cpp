@@ -12,6 +12,7 @@
 #include "connections/connection_fixtures.h"
 #include "support/test_paths.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <numbers>
@@ -254,7 +255,10 @@ TEST_F(LAP_JOINT_CHECK, A_force_that_no_category_checks_fails)
 
 TEST_F(LAP_JOINT_CHECK, M12_rule_and_interaction)
 {
-    // EN 1993-1-8 3.6.1(5): an M12 bolt in a 2 mm hole must have F_v,Rd < F_b,Rd; a 4 mm plate 2 bears less.
+    // EN 1993-1-8 3.6.1(5): M12 and M14 bolts may be used in 2 mm clearance holes provided that the resistance based
+    // on bearing is at most that based on bolt shear (0.85 times Table 3.4's): bearing, the ductile mode, governs. A
+    // 4 mm plate 2 bears less than the bolt shears and the detail is permitted; on 20 mm plates the bolt shears
+    // first and it is not (the rule once stood the other way round and passed the second).
     EC3_NAD_Version = 1; // the 2 mm clearance of M12 and M14 belongs to the later edition
     joint.Fastener.Size_Index = BOLT_M12;
     joint.Fastener.Grade_Index = BOLT_CLASS_8_8;
@@ -263,11 +267,16 @@ TEST_F(LAP_JOINT_CHECK, M12_rule_and_interaction)
     joint.Plate_2 = Plate(4.0);
     joint.E1_1 = joint.E1_2 = 30.0;
     joint.E2_1 = joint.E2_2 = 25.0;
-    const std::string m12 = Check_Text(2);
-    EXPECT_EQ(last_result, 1) << m12;
+    const std::string permitted = Check_Text(2);
+    EXPECT_EQ(last_result, 0) << permitted;
     EXPECT_GT(joint.Results.F_v_Rd, joint.Results.F_b_Rd_2);
+    EXPECT_EQ(joint.Result_Flags & LAP_SHEAR_SIDE, 0);
+    EXPECT_TRUE(Contains(permitted, "M12-Schraube mit vergrößertem Lochspiel"));
+    joint.Plate_1 = joint.Plate_2 = Plate(20.0);
+    const std::string refused = Check_Text(2);
+    EXPECT_EQ(last_result, 1) << refused;
+    EXPECT_LT(joint.Results.F_v_Rd, std::min(joint.Results.F_b_Rd, joint.Results.F_b_Rd_2));
     EXPECT_EQ(joint.Result_Flags & LAP_SHEAR_SIDE, LAP_SHEAR_SIDE);
-    EXPECT_TRUE(Contains(m12, "M12-Schraube mit vergrößertem Lochspiel"));
     EC3_NAD_Version = 0;
 
     // Table 3.4: F_v,Ed/F_v,Rd + F_t,Ed/(1.4 F_t,Rd).
