@@ -155,18 +155,31 @@ double Apply_Annex_Beta_w(int grade, double beta_w)
     return Is_S460_Class_Grade(grade) ? Beta_w_S460 : beta_w;
 }
 
+/// A grade that the earlier edition does not admit (stainless, thin products, Q steels above S460) is refused with
+/// the reason and kept: a record is checked before its edition is read (a library profile is completed while the
+/// position file is read, and the edition stands at its end), and a grade put to S235 there was listed and checked
+/// as S235 under the later edition, which admits it.
+int Check_Grade_Admitted(const STEEL_MATERIAL& m, const CHECK_OUTPUT& out)
+{
+    if (EC3_NAD_Version != 0 || m.Grade_Index < First_Edition1_Grade) {
+        return 0;
+    }
+    const char* name = Get_Steel_Grade_Name(0, m.Grade_Index);
+    const std::string grade = *name != '\0' ? std::string(name) : "Nr. " + std::to_string(m.Grade_Index);
+    Report(out, "Stahlgüte %s nach EC 3 - Ausgabe 2010 nicht zugelassen (erst nach EC 3 - Ausgabe 2025)",
+           "Stahlgüte %s nach EC 3 - Ausgabe 2010 nicht zugelassen (erst nach EC 3 - Ausgabe 2025)", grade.c_str());
+    return 1;
+}
+
 /// Kind 0: the 48-grade list.
-int Value_Steel_Grade(STEEL_MATERIAL& m, double t_table)
+int Value_Steel_Grade(STEEL_MATERIAL& m, double t_table, const CHECK_OUTPUT& out)
 {
     int error = 0;
     if (m.Grade_Index < 0) {
         m.Grade_Index = 0;
         error = 1;
     }
-    if (EC3_NAD_Version == 0 && m.Grade_Index >= First_Edition1_Grade) {
-        m.Grade_Index = 0;
-        error = 1;
-    }
+    error |= Check_Grade_Admitted(m, out);
     const int g = m.Grade_Index;
     m.Fy = Get_Steel_List_Fy(0, g, m.Fy, t_table);
     m.Fu = Get_Steel_List_Fu(0, g, m.Fu, t_table);
@@ -327,7 +340,7 @@ int Find_Steel_Material_Errors(STEEL_MATERIAL& m, double t, const char* label, V
         error = m.Kind == MATERIAL_ALUMINIUM ? Check_User_Alloy(m, out) : Check_User_Steel(m, t, t_table, out);
         error |= Check_Modulus(m, out);
     } else if (m.Kind == MATERIAL_STEEL) {
-        error = Value_Steel_Grade(m, t_table);
+        error = Value_Steel_Grade(m, t_table, out);
         error |= Check_Table_Thickness(m, t, out);
         error |= Check_Table_Values(m, t, out);
     } else if (m.Kind == MATERIAL_STEEL_DIN) {
