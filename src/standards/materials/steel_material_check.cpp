@@ -225,6 +225,19 @@ int Value_DIN_Grade(STEEL_MATERIAL& m, double t_table)
     return error;
 }
 
+/// A part of thickness t (mm, 0: none given) outside the range of its alloy row is refused.
+int Check_Alloy_Thickness(int row, double t, const CHECK_OUTPUT& out)
+{
+    const double t_min = Get_Aluminium_Grade_t_min(row), t_max = Get_Aluminium_Grade_t_max(row);
+    if (t > 0.0 && (t < t_min - Alloy_Range_Tolerance || t > t_max + Table_Thickness_Tolerance)) {
+        Report(out, "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
+               "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
+               Get_Aluminium_Grade_Name(row), t, t_min, t_max);
+        return 1;
+    }
+    return 0;
+}
+
 /// Kind 2: an alloy row; a row whose values the table does not hold is refused, and so is a part of a thickness t
 /// (mm, 0: none given) outside the row's range (EN 1999-1-1 Table 3.2: the strengths hold for their thicknesses).
 int Value_Alloy(STEEL_MATERIAL& m, double t, const CHECK_OUTPUT& out)
@@ -236,11 +249,7 @@ int Value_Alloy(STEEL_MATERIAL& m, double t, const CHECK_OUTPUT& out)
                Get_Aluminium_Grade_Name(row));
         return 1;
     }
-    const double t_min = Get_Aluminium_Grade_t_min(row), t_max = Get_Aluminium_Grade_t_max(row);
-    if (t > 0.0 && (t < t_min - Alloy_Range_Tolerance || t > t_max + Table_Thickness_Tolerance)) {
-        Report(out, "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
-               "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
-               Get_Aluminium_Grade_Name(row), t, t_min, t_max);
+    if (Check_Alloy_Thickness(row, t, out) != 0) {
         return 1;
     }
     const double fo = Get_Aluminium_Grade_f0(row);
@@ -318,6 +327,30 @@ std::string Table_Thickness_Refusal(const STEEL_MATERIAL& m, double t)
                   "Stahlparameter notwendig",
                   t, limit);
     return text;
+}
+
+int Find_Thickness_Errors(const STEEL_MATERIAL& material, double t, const char* label, VALIDATION_NOTES& notes)
+{
+    if (material.User_Values != 0) {
+        return 0;
+    }
+    const CHECK_OUTPUT out{notes, label != nullptr ? label : ""};
+    VALIDATION_NOTES unshown; // what does not depend on the part's thickness is the material's own check's
+    const CHECK_OUTPUT quiet{unshown, ""};
+    const double t_table = std::min(t, Table_Thickness_Cap);
+    STEEL_MATERIAL m = material;
+    switch (m.Kind) {
+    case MATERIAL_STEEL:
+        Value_Steel_Grade(m, t_table, quiet);
+        return Check_Table_Thickness(m, t, out) | Check_Table_Values(m, t, out);
+    case MATERIAL_STEEL_DIN:
+        Value_DIN_Grade(m, t_table);
+        return Check_Table_Thickness(m, t, out);
+    case MATERIAL_ALUMINIUM:
+        return Has_Aluminium_Grade_Values(m.Grade_Index) != 0 ? Check_Alloy_Thickness(m.Grade_Index, t, out) : 0;
+    default:
+        return 0;
+    }
 }
 
 int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, int show_messages, const char* label)
