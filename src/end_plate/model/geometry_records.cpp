@@ -7,6 +7,7 @@
 #include "fire/fire_reductions.h"
 #include "fire/steel_heating.h"
 #include "report/text/paragraph_writer.h"
+#include "report/text/validation_notes.h"
 #include "report/text/verdict_marks.h"
 #include "sections/profiles/profile_check.h"
 #include "standards/materials/steel_grades.h"
@@ -142,6 +143,15 @@ void Check_Embedded_Records(GEOMETRY_CHECK& check)
     END_PLATE& r = check.Record;
     if (Check_Plate(&r.Plate, check.Output, check.Show, End_Plate_Check_Mask(r), "") != 0) {
         check.Error = 1;
+    }
+    if (r.Uniform_Steel_Used != 0) {
+        // The uniform grade is checked with the profile; what follows from the plate's own thickness (a plate of
+        // S355 100 mm thick: EN 1993-1-1 Table 3.1 ends at 80 mm) is refused here, as for a plate of its own grade.
+        VALIDATION_NOTES notes;
+        if (Find_Thickness_Errors(r.Plate.Material, r.Plate.T, "", notes) != 0) {
+            check.Error = 1;
+        }
+        Write_Validation_Notes(notes, check.Output, check.Show);
     }
     if (Check_Profile(&r.Profile, check.Output, check.Show, "") != 0) {
         check.Error = 1;

@@ -62,7 +62,7 @@ PLATE_DIMENSION_REFUSALS Refused_End_Plate_Dimensions(const END_PLATE& record)
 {
     const int mask = End_Plate_Check_Mask(record);
     PLATE_DIMENSION_REFUSALS refused = Refused_Plate_Dimensions(record.Plate, mask);
-    if (refused.T.empty() && (mask & PLATE_CHECK_MATERIAL) != 0) {
+    if (refused.T.empty() && ((mask & PLATE_CHECK_MATERIAL) != 0 || record.Uniform_Steel_Used != 0)) {
         refused.T = Table_Thickness_Refusal(record.Plate.Material, record.Plate.T);
     }
     return refused;

@@ -17,7 +17,7 @@ struct END_PLATE;
 /// gives its size), and the material while the plate has a grade of its own.
 int End_Plate_Check_Mask(const END_PLATE& record);
 /// The end plate's thickness, width and length (a round plate's diameter as its width) that the check refuses; of a
-/// plate of its own grade also a thickness beyond the grade's table.
+/// plate of its own grade or of the joint's uniform grade also a thickness beyond the grade's table.
 PLATE_DIMENSION_REFUSALS Refused_End_Plate_Dimensions(const END_PLATE& record);
 
 /// "maximale Schraubenanzahl (200) erreicht" while a regular arrangement asks for more bolts than a joint holds.

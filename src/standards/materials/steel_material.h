@@ -88,6 +88,11 @@ int Find_Steel_Material_Errors(STEEL_MATERIAL& material, double t, const char* l
 /// The words with which Check_Steel_Material refuses a grade of the tables for a part of thickness t (mm) beyond
 /// its table ("Dicke t = 90.0 mm > 80 mm: keine Tabellenwerte fy, fu …"), or an empty text.
 std::string Table_Thickness_Refusal(const STEEL_MATERIAL& material, double t);
+/// Of the errors that Find_Steel_Material_Errors finds, those of a table-valued material that follow from the
+/// thickness t (mm) of the part: beyond its table, no table values for the range of t, outside its alloy row. In the
+/// same words, for a part whose material is checked as that of another part (the joint's uniform grade); the
+/// material is not changed. 1 on an error.
+int Find_Thickness_Errors(const STEEL_MATERIAL& material, double t, const char* label, VALIDATION_NOTES& notes);
 /// Resets the destination, then copies every field; a null source leaves the reset destination.
 void Copy_Steel_Material(const STEEL_MATERIAL* source, STEEL_MATERIAL* destination);
 /// Copy_Steel_Material, then Fy, Fu of the destination from the range of thickness t.

@@ -155,18 +155,31 @@ double Apply_Annex_Beta_w(int grade, double beta_w)
     return Is_S460_Class_Grade(grade) ? Beta_w_S460 : beta_w;
 }
 
+/// A grade that the earlier edition does not admit (stainless, thin products, Q steels above S460) is refused with
+/// the reason and kept: a record is checked before its edition is read (a library profile is completed while the
+/// position file is read, and the edition stands at its end), and a grade put to S235 there was listed and checked
+/// as S235 under the later edition, which admits it.
+int Check_Grade_Admitted(const STEEL_MATERIAL& m, const CHECK_OUTPUT& out)
+{
+    if (EC3_NAD_Version != 0 || m.Grade_Index < First_Edition1_Grade) {
+        return 0;
+    }
+    const char* name = Get_Steel_Grade_Name(0, m.Grade_Index);
+    const std::string grade = *name != '\0' ? std::string(name) : "Nr. " + std::to_string(m.Grade_Index);
+    Report(out, "Stahlgüte %s nach EC 3 - Ausgabe 2010 nicht zugelassen (erst nach EC 3 - Ausgabe 2025)",
+           "Stahlgüte %s nach EC 3 - Ausgabe 2010 nicht zugelassen (erst nach EC 3 - Ausgabe 2025)", grade.c_str());
+    return 1;
+}
+
 /// Kind 0: the 48-grade list.
-int Value_Steel_Grade(STEEL_MATERIAL& m, double t_table)
+int Value_Steel_Grade(STEEL_MATERIAL& m, double t_table, const CHECK_OUTPUT& out)
 {
     int error = 0;
     if (m.Grade_Index < 0) {
         m.Grade_Index = 0;
         error = 1;
     }
-    if (EC3_NAD_Version == 0 && m.Grade_Index >= First_Edition1_Grade) {
-        m.Grade_Index = 0;
-        error = 1;
-    }
+    error |= Check_Grade_Admitted(m, out);
     const int g = m.Grade_Index;
     m.Fy = Get_Steel_List_Fy(0, g, m.Fy, t_table);
     m.Fu = Get_Steel_List_Fu(0, g, m.Fu, t_table);
@@ -212,6 +225,19 @@ int Value_DIN_Grade(STEEL_MATERIAL& m, double t_table)
     return error;
 }
 
+/// A part of thickness t (mm, 0: none given) outside the range of its alloy row is refused.
+int Check_Alloy_Thickness(int row, double t, const CHECK_OUTPUT& out)
+{
+    const double t_min = Get_Aluminium_Grade_t_min(row), t_max = Get_Aluminium_Grade_t_max(row);
+    if (t > 0.0 && (t < t_min - Alloy_Range_Tolerance || t > t_max + Table_Thickness_Tolerance)) {
+        Report(out, "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
+               "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
+               Get_Aluminium_Grade_Name(row), t, t_min, t_max);
+        return 1;
+    }
+    return 0;
+}
+
 /// Kind 2: an alloy row; a row whose values the table does not hold is refused, and so is a part of a thickness t
 /// (mm, 0: none given) outside the row's range (EN 1999-1-1 Table 3.2: the strengths hold for their thicknesses).
 int Value_Alloy(STEEL_MATERIAL& m, double t, const CHECK_OUTPUT& out)
@@ -223,11 +249,7 @@ int Value_Alloy(STEEL_MATERIAL& m, double t, const CHECK_OUTPUT& out)
                Get_Aluminium_Grade_Name(row));
         return 1;
     }
-    const double t_min = Get_Aluminium_Grade_t_min(row), t_max = Get_Aluminium_Grade_t_max(row);
-    if (t > 0.0 && (t < t_min - Alloy_Range_Tolerance || t > t_max + Table_Thickness_Tolerance)) {
-        Report(out, "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
-               "Legierung %s: Dicke t = %.1lf mm außerhalb %.1lf bis %.1lf mm, keine Tabellenwerte",
-               Get_Aluminium_Grade_Name(row), t, t_min, t_max);
+    if (Check_Alloy_Thickness(row, t, out) != 0) {
         return 1;
     }
     const double fo = Get_Aluminium_Grade_f0(row);
@@ -307,6 +329,30 @@ std::string Table_Thickness_Refusal(const STEEL_MATERIAL& m, double t)
     return text;
 }
 
+int Find_Thickness_Errors(const STEEL_MATERIAL& material, double t, const char* label, VALIDATION_NOTES& notes)
+{
+    if (material.User_Values != 0) {
+        return 0;
+    }
+    const CHECK_OUTPUT out{notes, label != nullptr ? label : ""};
+    VALIDATION_NOTES unshown; // what does not depend on the part's thickness is the material's own check's
+    const CHECK_OUTPUT quiet{unshown, ""};
+    const double t_table = std::min(t, Table_Thickness_Cap);
+    STEEL_MATERIAL m = material;
+    switch (m.Kind) {
+    case MATERIAL_STEEL:
+        Value_Steel_Grade(m, t_table, quiet);
+        return Check_Table_Thickness(m, t, out) | Check_Table_Values(m, t, out);
+    case MATERIAL_STEEL_DIN:
+        Value_DIN_Grade(m, t_table);
+        return Check_Table_Thickness(m, t, out);
+    case MATERIAL_ALUMINIUM:
+        return Has_Aluminium_Grade_Values(m.Grade_Index) != 0 ? Check_Alloy_Thickness(m.Grade_Index, t, out) : 0;
+    default:
+        return 0;
+    }
+}
+
 int Check_Steel_Material(STEEL_MATERIAL* material, double t, std::FILE* list, int show_messages, const char* label)
 {
     if (material == nullptr) {
@@ -327,7 +373,7 @@ int Find_Steel_Material_Errors(STEEL_MATERIAL& m, double t, const char* label, V
         error = m.Kind == MATERIAL_ALUMINIUM ? Check_User_Alloy(m, out) : Check_User_Steel(m, t, t_table, out);
         error |= Check_Modulus(m, out);
     } else if (m.Kind == MATERIAL_STEEL) {
-        error = Value_Steel_Grade(m, t_table);
+        error = Value_Steel_Grade(m, t_table, out);
         error |= Check_Table_Thickness(m, t, out);
         error |= Check_Table_Values(m, t, out);
     } else if (m.Kind == MATERIAL_STEEL_DIN) {

@@ -446,4 +446,44 @@ TEST_F(END_PLATE_FILE, OldFilesShowTheBoltElongationHintOnce)
     EXPECT_NE(Shown(boxes).find("auf 25% der Bruchdehnung zu begrenzen"), std::string::npos);
 }
 
+// The edition stands at the end of the file, but a library profile is completed (and its steel checked) while the
+// profile is read. A beam of S500 Q or S690 Q under the later edition was put to S235 there and then listed and
+// checked as S235. It keeps its grade and is checked with its row (QR 60 × 60 × 4.0, t = 4 mm <= 40 mm:
+// S500 Q/QL/QL1 f_y = 500, f_u = 580 N/mm²; S690 Q/QL/QL1 f_y = 690, f_u = 770 N/mm²); under the earlier edition,
+// which does not list them, it is refused with the reason.
+TEST_F(END_PLATE_FILE, ABeamGradeOfTheLaterEditionSurvivesTheReading)
+{
+    struct CASE
+    {
+        int Grade;
+        const char* Name;
+        double Fy, Fu;
+    };
+    for (const CASE& c : {CASE{31, "S500 Q/QL/QL1", 500, 580}, CASE{34, "S690 Q/QL/QL1", 690, 770}}) {
+        for (const int edition : {EDITION_2025, EDITION_FIRST_GENERATION}) {
+            auto source = Default_Joint();
+            source->Uniform_Steel = 0;
+            source->Profile.steel.Grade_Index = c.Grade;
+            source->Edition = edition;
+            const std::string text = Write_Record_Text(*source);
+            EC3_NAD_Version = 0; // as before a file is read
+            END_PLATE read;
+            ASSERT_EQ(Read_Record_Text(text, read), 0);
+            ASSERT_EQ(EC3_NAD_Version, edition);
+            EXPECT_EQ(read.Profile.steel.Grade_Index, c.Grade) << c.Name << " " << edition;
+            std::string list = Write_to_Text([&](std::FILE* f) {
+                EXPECT_EQ(Check_End_Plate_Geometry(&read, f, 0, 0), edition == EDITION_2025 ? 0 : 1) << c.Name;
+            });
+            const bool refused = list.find(std::string("Stahlgüte ") + c.Name +
+                                           " nach EC 3 - Ausgabe 2010 nicht zugelassen") != std::string::npos;
+            EXPECT_EQ(refused, edition == EDITION_FIRST_GENERATION) << c.Name << list;
+            if (edition == EDITION_2025) {
+                EXPECT_DOUBLE_EQ(read.Profile.steel.Fy, c.Fy) << c.Name;
+                EXPECT_DOUBLE_EQ(read.Profile.steel.Fu, c.Fu) << c.Name;
+            }
+        }
+    }
+    EC3_NAD_Version = 0;
+}
+
 } // namespace

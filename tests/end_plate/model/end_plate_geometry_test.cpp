@@ -5,6 +5,7 @@
 #include "end_plate/analysis/line_loads.h"
 #include "end_plate/model/bolt_values.h"
 #include "end_plate/model/end_plate_geometry.h"
+#include "end_plate/model/value_refusals.h"
 #include "fire/fire_reductions.h"
 #include "host/sheets/message_box_recorder.h"
 #include "report/text/paragraph_writer.h"
@@ -15,6 +16,7 @@
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <numbers>
@@ -1071,6 +1073,59 @@ TEST_F(END_PLATE_GEOMETRY, PartsThickerThanTheStrengthTableAreRefused)
         EXPECT_NE(thick.Result, 0) << s.Type;
         EXPECT_TRUE(thick.Has("Dicke t = 85.0 mm > 80 mm: keine Tabellenwerte")) << thick.List;
     }
+}
+
+// A plate of the joint's uniform grade is refused by the data check as one of its own grade is, in the same words:
+// S355 of 100 mm beyond EN 1993-1-1 Table 3.1 (80 mm), for each shape of plate; and S355 MH/MLH of 45 mm, whose row
+// holds no strengths above 40 mm. The uniform grade was checked for the profile alone, and the plate's thickness
+// passed the data check and the editor unsaid.
+TEST_F(END_PLATE_GEOMETRY, APlateOfTheUniformGradeIsRefusedForItsThicknessAsOneOfItsOwn)
+{
+    struct CASE
+    {
+        int Shape, Grade;
+        double T;
+        const char* Words;
+    };
+    const CASE cases[] = {
+        {PLATE_RECTANGULAR, 2, 100.0, "Dicke t = 100.0 mm > 80 mm: keine Tabellenwerte"},
+        {PLATE_ROUND, 2, 100.0, "Dicke t = 100.0 mm > 80 mm: keine Tabellenwerte"},
+        {PLATE_POLYGONAL, 2, 100.0, "Dicke t = 100.0 mm > 80 mm: keine Tabellenwerte"},
+        {PLATE_RECTANGULAR, 23, 45.0, "Stahlgüte S355 MH/MLH: keine Tabellenwerte fy, fu für t = 45.0 mm"},
+    };
+    for (const CASE& c : cases) {
+        std::string words[2];
+        for (const int uniform : {0, 1}) {
+            auto joint = Default_Joint();
+            joint->Plate_Shape = c.Shape;
+            if (c.Shape == PLATE_POLYGONAL) {
+                joint->Plate_Outline.Count = 4;
+                const OUTLINE_POINT corners[] = {{0, 0}, {120, 0}, {120, 120}, {0, 120}};
+                std::copy(std::begin(corners), std::end(corners), joint->Plate_Outline.Points);
+            }
+            joint->Uniform_Steel = joint->Uniform_Steel_Used = uniform;
+            joint->Steel.Grade_Index = c.Grade;
+            joint->Plate.Material.Grade_Index = c.Grade;
+            joint->Plate.T = c.T;
+            const FINDINGS findings = Check(*joint);
+            EXPECT_NE(findings.Result, 0) << c.Shape << " " << uniform;
+            EXPECT_TRUE(findings.Has(c.Words)) << c.Shape << " " << uniform << findings.List;
+            const std::size_t at = findings.Boxes.find(c.Words);
+            words[uniform] =
+                at == std::string::npos ? "" : findings.Boxes.substr(at, findings.Boxes.find('\n', at) - at);
+            if (uniform != 0) {
+                EXPECT_EQ(Refused_End_Plate_Dimensions(*joint).T.rfind(c.Words, 0) == 0, c.Grade == 2) << c.Shape;
+            }
+        }
+        EXPECT_EQ(words[1], words[0]) << c.Shape;
+    }
+    auto joint = Default_Joint();
+    joint->Uniform_Steel_Used = 1;
+    joint->Plate.Material.Grade_Index = 2;
+    joint->Plate.T = 80.0;
+    const FINDINGS within = Check(*joint);
+    EXPECT_FALSE(within.Has("keine Tabellenwerte")) << within.List;
+    EXPECT_TRUE(Refused_End_Plate_Dimensions(*joint).T.empty());
 }
 
 // EN 1993-1-8 Table 3.3: every maximum in both directions of the plate. The joint of a first position: an IPE 300

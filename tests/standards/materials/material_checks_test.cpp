@@ -147,14 +147,39 @@ TEST_F(MATERIAL_CHECKS, Table_grades_and_the_German_weld_factor)
 {
     STEEL_MATERIAL m;
     Reset_Steel_Material(&m);
-    m.Grade_Index = 31;
-    EXPECT_EQ(Check_Steel_Material(&m, 10, nullptr, 0, nullptr), 1);
-    EXPECT_EQ(m.Grade_Index, 0);
-    EC3_NAD_Version = 1;
-    m.Grade_Index = 31;
-    EXPECT_EQ(Check_Steel_Material(&m, 10, nullptr, 0, nullptr), 0);
-    EXPECT_DOUBLE_EQ(m.Fy, 500);
-    EXPECT_DOUBLE_EQ(m.Fy_Range2, 450);
+    // The Q steels above S460 are listed from the later edition on. The earlier one refuses them with the reason and
+    // keeps the grade: a record is checked before its edition is read, and the later edition then values it from the
+    // grade's own row (S500 Q/QL/QL1: f_y 500 / 450, f_u 580 / 580 N/mm² for t <= 40 / 40 < t <= 80 mm, β_w 0.9;
+    // S690 Q/QL/QL1: 690 / 630, 770 / 710, β_w 1.1), never as the S235 it was put to.
+    struct Q_GRADE
+    {
+        int Grade;
+        const char* Name;
+        double Fy_40, Fy_80, Fu_40, Fu_80, Beta_w;
+    };
+    for (const Q_GRADE& q : {Q_GRADE{31, "S500 Q/QL/QL1", 500, 450, 580, 580, 0.9},
+                             Q_GRADE{34, "S690 Q/QL/QL1", 690, 630, 770, 710, 1.1}}) {
+        EC3_NAD_Version = 0;
+        m.Grade_Index = q.Grade;
+        VALIDATION_NOTES notes;
+        EXPECT_EQ(Find_Steel_Material_Errors(m, 10, "Träger: ", notes), 1);
+        EXPECT_EQ(m.Grade_Index, q.Grade);
+        const std::string refusal = std::string("Träger: Stahlgüte ") + q.Name +
+                                    " nach EC 3 - Ausgabe 2010 nicht zugelassen (erst nach EC 3 - Ausgabe 2025)";
+        ASSERT_EQ(notes.Notes.size(), 2u);
+        EXPECT_EQ(notes.Notes[0].Text, refusal);
+        EXPECT_EQ(notes.Notes[1].Text, refusal);
+        EC3_NAD_Version = 1;
+        EXPECT_EQ(Check_Steel_Material(&m, 10.7, nullptr, 0, nullptr), 0) << q.Name;
+        EXPECT_EQ(m.Grade_Index, q.Grade);
+        EXPECT_DOUBLE_EQ(m.Fy, q.Fy_40);
+        EXPECT_DOUBLE_EQ(m.Fu, q.Fu_40);
+        EXPECT_DOUBLE_EQ(m.Beta_w, q.Beta_w);
+        EXPECT_EQ(Check_Steel_Material(&m, 45, nullptr, 0, nullptr), 0);
+        EXPECT_DOUBLE_EQ(m.Fy, q.Fy_80);
+        EXPECT_DOUBLE_EQ(m.Fu, q.Fu_80);
+        EXPECT_STREQ(Get_Steel_Grade_Name(0, m.Grade_Index), q.Name);
+    }
     EC3_NAD_Version = 0;
 
     m.Grade_Index = 6; // S420 N/NL

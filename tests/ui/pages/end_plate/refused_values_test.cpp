@@ -51,6 +51,12 @@ const REFUSED_VALUE Cases[] = {
      "Dicke t = 90.0 mm > 80 mm: keine Tabellenwerte fy, fu (EN 1993-1-1, Tab. 3.1), Vorgabe der Stahlparameter "
      "notwendig",
      "40"},
+    // The same plate of the joint's uniform grade S235.
+    {"plate beyond the uniform grade's table", Build_End_Plate_Sheet,
+     [](END_PLATE& r) { r.Uniform_Steel = r.Uniform_Steel_Used = 1; }, [](END_PLATE& r) { return &r.Plate.T; }, "90",
+     "Dicke t = 90.0 mm > 80 mm: keine Tabellenwerte fy, fu (EN 1993-1-1, Tab. 3.1), Vorgabe der Stahlparameter "
+     "notwendig",
+     "40"},
     {"plate width", Build_End_Plate_Sheet, As_Given, [](END_PLATE& r) { return &r.Plate.B; }, "0,05",
      "Blechbreite b = 0.1 mm < 0.1 mm", "120"},
     // 11 columns of 20 rows: 220 bolts, more than the 200 of a joint; 10 columns make 200.
