@@ -20,15 +20,7 @@ JOINT_GEOMETRY End_Plate_Joint(double top_overhang, double first_row, double pit
     JOINT_GEOMETRY g = joint.Geometry;
     JOINT_SIDE& s = g.Side[0];
     s.Connection_Kind = CONNECTION_END_PLATE;
-    STEEL_PROFILE& b = s.Beam_Profile;
-    Init_Profile(&b);
-    b.type = PROFILE_I;
-    b.h = 400.0;
-    b.t_w = 10.0;
-    b.b_o = b.b_u = 200.0;
-    b.t_fo = b.t_fu = 16.0;
-    b.a_o = b.a_u = 5.0;
-    Reset_and_Check_Steel_Material(&b.steel);
+    Make_Welded_I_Beam(s.Beam_Profile, 400.0, 16.0);
     s.End_Plate.T = 20.0;
     s.End_Plate.B = 200.0;
     s.End_Plate_Overhang_Top = top_overhang;

@@ -408,15 +408,7 @@ JOINT_GEOMETRY Stiffened_Joint(int selection, double delta)
     g.Column_Stiffener_Count = 1;
     g.Column_Stiffener.T = 12.0;
     for (JOINT_SIDE& s : g.Side) {
-        STEEL_PROFILE& b = s.Beam_Profile;
-        Init_Profile(&b);
-        b.type = PROFILE_I;
-        b.h = 400.0;
-        b.t_w = 10.0;
-        b.b_o = b.b_u = 200.0;
-        b.t_fo = b.t_fu = 16.0;
-        b.a_o = b.a_u = 5.0;
-        Reset_and_Check_Steel_Material(&b.steel);
+        Make_Welded_I_Beam(s.Beam_Profile, 400.0, 16.0);
         s.End_Plate_Overhang_Top = s.End_Plate_Overhang_Bottom = 0.0;
         s.Bolt_Row_Count = 2;
         s.First_Row_Distance = 60.0;

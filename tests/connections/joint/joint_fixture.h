@@ -10,8 +10,10 @@
 #include "host/system/environment.h"
 #include "report/text/text_records.h"
 #include "sections/profiles/profile_library.h"
+#include "sections/profiles/steel_profile.h"
 #include "standards/annex/nad_ec3.h"
 #include "standards/annex/nad_record.h"
+#include "standards/materials/steel_material.h"
 
 #include "support/record_streams.h"
 #include "support/test_paths.h"
@@ -62,6 +64,19 @@ class JOINT_TEST : public ::testing::Test
         Set_Current_Object(object);
     }
 };
+
+/// A welded I-beam of height h, flanges 200 × t_f, web 10 mm and 5 mm welds between them, of a checked S235.
+inline void Make_Welded_I_Beam(STEEL_PROFILE& b, double h, double t_f)
+{
+    Init_Profile(&b);
+    b.type = PROFILE_I;
+    b.h = h;
+    b.t_w = 10.0;
+    b.b_o = b.b_u = 200.0;
+    b.t_fo = b.t_fu = t_f;
+    b.a_o = b.a_u = 5.0;
+    Reset_and_Check_Steel_Material(&b.steel);
+}
 
 /// The joint data check's list text of a joint (detail 0, no messages); *result takes its answer when given.
 inline std::string Checked(JOINT_GEOMETRY& g, int* result = nullptr)

@@ -21,15 +21,7 @@ JOINT_GEOMETRY Splice(int connection, double h, double b_p)
     g.Joint_Kind = JOINT_BEAM_SPLICE;
     JOINT_SIDE& s = g.Side[0];
     s.Connection_Kind = connection;
-    STEEL_PROFILE& b = s.Beam_Profile;
-    Init_Profile(&b);
-    b.type = PROFILE_I;
-    b.h = h;
-    b.t_w = 10.0;
-    b.b_o = b.b_u = 200.0;
-    b.t_fo = b.t_fu = 16.0;
-    b.a_o = b.a_u = 5.0;
-    Reset_and_Check_Steel_Material(&b.steel);
+    Make_Welded_I_Beam(s.Beam_Profile, h, 16.0);
     s.End_Plate.T = 20.0;
     s.End_Plate.B = b_p;
     s.End_Plate_Overhang_Top = s.End_Plate_Overhang_Bottom = 0.0;

@@ -28,15 +28,7 @@ JOINT_GEOMETRY Welded_Frame_Corner(double a_flange)
     g.Tension_Plate_Weld_Web = 5.0;
     JOINT_SIDE& s = g.Side[0];
     s.Connection_Kind = CONNECTION_WELDED;
-    STEEL_PROFILE& b = s.Beam_Profile;
-    Init_Profile(&b);
-    b.type = PROFILE_I;
-    b.h = 400.0;
-    b.t_w = 10.0;
-    b.b_o = b.b_u = 200.0;
-    b.t_fo = b.t_fu = 12.0;
-    b.a_o = b.a_u = 5.0;
-    Reset_and_Check_Steel_Material(&b.steel);
+    Make_Welded_I_Beam(s.Beam_Profile, 400.0, 12.0);
     return g;
 }
 
