@@ -1053,4 +1053,141 @@ TEST(OPTION_RUNS, ThePlasticPlateOfTheFourthExampleSettlesOnFinerMeshes)
     Set_Base_Path("");
 }
 
+/// An I-section in S235 centred on an S235 plate with free bolts, welded all round (a = 5 mm), plastic plate.
+struct PLASTIC_I_JOINT
+{
+    const char* Name;
+    const char* Profile;
+    double B, L, T; // mm
+    int Flush;      // 1: the plate ends with the beam
+    int Bolt_Size, Bolt_Class;
+    std::vector<OUTLINE_POINT> Bolts;
+    double N, V_z, M_y, V_y, M_z;               // kN, kNm
+    double Converged_U_p, Converged_Bolt_Force; // -, kN
+};
+
+void Build_Plastic_I_Joint(const PLASTIC_I_JOINT& joint, END_PLATE& record)
+{
+    Single_Welds_Enabled = 1;
+    Set_End_Plate_Defaults(&record);
+    ASSERT_EQ(Set_Library_Profile(&record.Profile, joint.Profile), 0);
+    record.Check_Mode = CHECK_MODE_PLASTIC;
+    record.Uniform_Steel = 1;
+    record.Steel.Grade_Index = 0; // S235
+    record.Plate.B = joint.B, record.Plate.L = joint.L, record.Plate.T = joint.T;
+    record.Plate_Flush = joint.Flush;
+    record.Profile_Position = POSITION_CENTRED;
+    record.Uniform_Bolts = 1;
+    record.Bolt_Template.Size_Index = joint.Bolt_Size;
+    record.Bolt_Template.Grade_Index = joint.Bolt_Class;
+    record.Bolt_Template.Preloadable = 0;
+    record.Weld_Layout = WELD_ALL_ROUND;
+    record.Weld.Kind = WELD_FILLET;
+    record.Weld.Throat = 5.0;
+    record.Bolt_Arrangement = BOLTS_FREE;
+    record.Bolt_Count = 0;
+    for (const OUTLINE_POINT& p : joint.Bolts) {
+        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
+        Reset_End_Plate_Bolt(&bolt);
+        bolt.X = p.X, bolt.Y = p.Y;
+    }
+    Alloc_Load_Combinations(&record, 1);
+    record.Combinations[0] = {};
+    record.Combinations[0].N = joint.N * kN;
+    record.Combinations[0].V_z = joint.V_z * kN;
+    record.Combinations[0].M_y = joint.M_y * kNm;
+    record.Combinations[0].V_y = joint.V_y * kN;
+    record.Combinations[0].M_z = joint.M_z * kNm;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
+// The plastic plate yields along the flanges' line loads. Converged values on 1.0 mm elements (a mesh beyond the
+// solver's 200 elements a direction, from a build that takes 400; the HEA 300 also 0.6728 on 1.0 x 1.11 mm, which
+// lays its flanges off the grid lines, and 0.6736 on the 2.0 mm mesh within the solver): the HEA 300 U_p 0.6731 and
+// 59.50 kN, its peak in front of a bolt column 1 mm inside the bottom flange's mid-line; the HEB 300 0.7146 and
+// 43.61 kN; the IPE 400 0.9229 and 152.53 kN (1.5 mm: 0.9222 and 152.58 kN). With its grid lines on the flanges the
+// automatic mesh read the HEA 300 0.6524 (-3.1 %), the HEB 300 0.7063 (-1.2 %) and the IPE 400 0.9193; with the
+// flanges through the middle of element rows 0.6736, 0.7103 and 0.9202.
+TEST(OPTION_RUNS, TheAutomaticMeshReadsThePlasticPlateOfAnISectionAsAConvergedOne)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("PLASTIC").c_str());
+    constexpr double Mesh_Share = 0.01;
+    const PLASTIC_I_JOINT joints[] = {
+        {"HEA 300 on an extended 300 x 390 x 12 plate",
+         "HEA 300",
+         300,
+         390,
+         12,
+         0,
+         BOLT_M16,
+         BOLT_CLASS_8_8,
+         {{60, 25}, {240, 25}, {60, 95}, {240, 95}, {60, 295}, {240, 295}, {60, 365}, {240, 365}},
+         -30,
+         40,
+         45,
+         10,
+         6,
+         0.6731,
+         59.50},
+        {"HEB 300 on an extended 300 x 400 x 10 plate",
+         "HEB 300",
+         300,
+         400,
+         10,
+         0,
+         BOLT_M16,
+         BOLT_CLASS_10_9,
+         {{40, 25},
+          {100, 25},
+          {200, 25},
+          {260, 25},
+          {60, 100},
+          {240, 100},
+          {60, 300},
+          {240, 300},
+          {40, 375},
+          {100, 375},
+          {200, 375},
+          {260, 375}},
+         60,
+         0,
+         45,
+         0,
+         0,
+         0.7146,
+         43.61},
+        {"IPE 400 on a flush 180 x 400 x 15 plate",
+         "IPE 400",
+         180,
+         400,
+         15,
+         1,
+         BOLT_M27,
+         BOLT_CLASS_8_8,
+         {{45, 55}, {135, 55}, {45, 130}, {135, 130}, {45, 345}, {135, 345}},
+         0,
+         80,
+         110,
+         0,
+         0,
+         0.9229,
+         152.53},
+    };
+    for (const PLASTIC_I_JOINT& joint : joints) {
+        auto record = std::make_unique<END_PLATE>();
+        Build_Plastic_I_Joint(joint, *record);
+        const COMBINATION_RESULT r = Results_of(*record).at(0);
+        EXPECT_EQ(r.Error, 0) << joint.Name;
+        EXPECT_NEAR(r.Plate, joint.Converged_U_p, Mesh_Share * joint.Converged_U_p) << joint.Name;
+        const double F_t = Cur_End_Plate.Combinations[0].F_t_Max / 1000.0;
+        EXPECT_NEAR(F_t, joint.Converged_Bolt_Force, Mesh_Share * joint.Converged_Bolt_Force) << joint.Name;
+    }
+    Set_Base_Path("");
+}
+
 } // namespace

@@ -62,7 +62,7 @@ constexpr double Least_Turn = 0.01; // degrees
 constexpr double Cm_to_Mm = 10.0;
 /// A profile wall runs along the grid where its line turns off x or y by no more than this share of its length.
 constexpr double Wall_Along_Grid_Share = 1e-6;
-/// A wall lies on a grid line where its mid-line is at most this share of an element off the nearest one.
+/// A wall lies where its placing asks when its mid-line is at most this share of an element off that place.
 constexpr double Wall_on_Grid_Share = 0.1;
 /// Beyond the count the sizes ask for, a direction takes at most this share more elements to lay its grid lines
 /// on the walls.
@@ -240,6 +240,12 @@ bool Is_I_Like(int type)
            type == PROFILE_BOX;
 }
 
+/// Two flanges joined by one web; a box has two.
+bool Is_I_Section(int type)
+{
+    return Is_I_Like(type) && type != PROFILE_BOX;
+}
+
 void Type_Limits(const END_PLATE& ep, ELEMENT_SIZE& s)
 {
     const STEEL_PROFILE& p = ep.Profile;
@@ -344,13 +350,43 @@ WALL_PLACES Wall_Places(const END_PLATE& ep)
     return places;
 }
 
-/// The largest distance, in elements, for n elements over the extent, of a wall from the nearest grid line on its
-/// outer side (away from the profile's centroid) or on it; of a wall through the centroid from the nearest line.
-double Largest_Wall_Offset(int n, double extent, const std::vector<WALL>& walls)
+/// Where the grid lines of a direction are laid against the profile's walls.
+enum class WALL_PLACING
+{
+    ON_GRID_LINE, ///< on the wall's mid-line, or just beyond it on its outer side
+    ROW_MIDDLE,   ///< the walls beside the centroid half an element from the grid lines, the one through it on one
+};
+
+/// The plastic plate of an I-section takes its flanges through the middle of the element rows and its web on a grid
+/// line; every other joint takes its walls on grid lines. The plate yields along a flange's line load between the
+/// bolt rows, and with a grid line on the flange the moments of the yielded plate read about 5 % low across a band
+/// several elements wide, on fine meshes too: an HEA 300 on an extended 300 x 390 x 12 plate (eight M16 8.8, biaxial
+/// bending with N) read U_p 0.652 with its flanges on grid lines at 2.5 mm, 0.662 at 1.5 mm and 0.673 at 1.0 mm, and
+/// 0.6726 to 0.6742 with the flanges within a tenth of an element of a row's middle, on elements of 2.0 to 3.5 mm.
+/// The web's end at the flange is a peak of the plate's shear, which a web through a row's middle spreads: an IPE 240
+/// on a 30 mm plastic plate read 0.5479 with its web on a grid line, 0.5369 through a row's middle, 0.5443 at 1.5 mm.
+/// The plastic plates of other sections read best on grid lines: an angle L 120 x 80 x 10 on 15 mm 0.831 there, 0.822
+/// through the rows' middle, 0.834 at 1.0 mm; a UPE 270 0.743, 0.739 and 0.746; an RHS 300 x 200 x 8 0.5416, 0.5398
+/// and 0.5429. The elastic plate of the HEA 300 reads 0.9251 and 0.9258 either way, 0.9303 at 1.0 mm, and keeps the
+/// grid lines, which the RHS needs (see Aligned_Element_Count).
+WALL_PLACING Wall_Placing(const END_PLATE& ep)
+{
+    return Is_Plastic_Analysis(ep) != 0 && Is_I_Section(ep.Profile.type) ? WALL_PLACING::ROW_MIDDLE
+                                                                         : WALL_PLACING::ON_GRID_LINE;
+}
+
+/// The largest distance, in elements, for n elements over the extent, of a wall from where it is to lie. On a grid
+/// line: from the nearest line on its outer side (away from the profile's centroid) or on it, of a wall through the
+/// centroid from the nearest line. In a row's middle: of a wall beside the centroid from the middle of its row.
+double Largest_Wall_Offset(int n, double extent, const std::vector<WALL>& walls, WALL_PLACING placing)
 {
     double largest = 0.0;
     for (const WALL& w : walls) {
         const double at = w.At / extent * n;
+        if (placing == WALL_PLACING::ROW_MIDDLE && w.Inward != 0) {
+            largest = std::max(largest, std::fabs(at - std::floor(at) - 0.5));
+            continue;
+        }
         const double beyond = at - std::nearbyint(at); // from the nearest line, + towards larger places
         double offset = std::fabs(beyond);
         if (w.Inward != 0 && beyond * w.Inward < 0.0 && offset > Same_Offset) {
@@ -367,18 +403,18 @@ double Largest_Wall_Offset(int n, double extent, const std::vector<WALL>& walls)
 /// low, on fine meshes too. An RHS 200 x 120 x 8 on 15 mm read U_p 0.860 with its walls on grid lines (2 mm), 0.850
 /// to 0.857 with each wall up to 0.07 of an element beyond its grid line towards the tube's inside (3.9 to 2.1 mm),
 /// but 0.821 to 0.849 with the walls 0.01 to 0.08 of an element beyond their lines the other way, and 0.824 to
-/// 0.840 on meshes that ignored the walls. The first count within the span that lays a grid line on or just beyond
-/// each wall's outer side is taken, else the one that lays them nearest.
-int Aligned_Element_Count(int least, double extent, const std::vector<WALL>& walls)
+/// 0.840 on meshes that ignored the walls. The first count within the span that lays every wall where its placing
+/// asks, to a tenth of an element, is taken, else the one that lays them nearest.
+int Aligned_Element_Count(int least, double extent, const std::vector<WALL>& walls, WALL_PLACING placing)
 {
     if (walls.empty() || least >= Solver_Max_Elements || extent <= Negligible_Distance) {
         return least;
     }
     const int last = std::min(Solver_Max_Elements, int(std::ceil(least * (1.0 + Wall_Alignment_Span))));
     int best = least;
-    double best_offset = Largest_Wall_Offset(least, extent, walls);
+    double best_offset = Largest_Wall_Offset(least, extent, walls, placing);
     for (int n = least; n <= last && best_offset > Wall_on_Grid_Share + Same_Offset; ++n) {
-        const double offset = Largest_Wall_Offset(n, extent, walls);
+        const double offset = Largest_Wall_Offset(n, extent, walls, placing);
         if (offset < best_offset - Same_Offset) {
             best = n, best_offset = offset;
         }
@@ -426,10 +462,11 @@ int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
         return 0;
     }
     const WALL_PLACES walls = Wall_Places(*ep);
-    const int n_x =
-        Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.B / s.X + 0.1))), ep->Plate.B, walls.X);
-    const int n_y =
-        Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.L / s.Y + 0.1))), ep->Plate.L, walls.Y);
+    const WALL_PLACING placing = Wall_Placing(*ep);
+    const int n_x = Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.B / s.X + 0.1))),
+                                          ep->Plate.B, walls.X, placing);
+    const int n_y = Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.L / s.Y + 0.1))),
+                                          ep->Plate.L, walls.Y, placing);
     ep->Elements_X = n_x, ep->Elements_Y = n_y;
     ep->Element_Size_X = ep->Plate.B / n_x;
     ep->Element_Size_Y = ep->Plate.L / n_y;

@@ -84,15 +84,34 @@ TEST(MeshSize, ThePlateGetsElementsOfAFifthOfItsThicknessFromTwoAndAHalfToThreeM
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_EQ(ep.Elements_X, 80);
     EXPECT_EQ(ep.Elements_Y, 120);
-    // So does the plastic plate.
+    // So does the plastic plate, which lays the flanges through the middle of element rows: no count from 120 lays
+    // y = 100 (at n/3 elements, a third off a line at best) within a tenth of a row's middle, 121 lays both nearest
+    // (40.33 and 76.63 elements); the web stays on the grid line 40.
     ep.Check_Mode = CHECK_MODE_PLASTIC;
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_EQ(ep.Elements_X, 80);
-    EXPECT_EQ(ep.Elements_Y, 120);
+    EXPECT_EQ(ep.Elements_Y, 121);
+    ep.Check_Mode = CHECK_MODE_ELASTIC;
     ep.Plate.T = 4.0; // half the plate's thickness, 2 mm, below 2.5 mm
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_EQ(ep.Elements_X, 100);
     EXPECT_EQ(ep.Elements_Y, 150);
+}
+
+// The plastic plate of an I-section yields along its flanges' line loads, and with a grid line on a flange it read
+// U_p 0.652 where finer meshes and those with the flanges through the middle of element rows read 0.673 (an HEA 300
+// on an extended 300 x 390 x 12 plate); its web, and the walls of other sections, stay on grid lines.
+TEST(MeshSize, ThePlasticPlateOfAnISectionTakesItsFlangesThroughTheMiddleOfElementRows)
+{
+    END_PLATE ep;
+    I_Joint(ep);
+    ep.Plate.T = 8.0;             // 2.5 mm elements: 80 x 120
+    ep.Profile.values.z_s = 57.0; // flanges at y = 98 and 188, at 39.2 and 75.2 elements of 120
+    ep.Check_Mode = CHECK_MODE_PLASTIC;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    // The first count from 120 that lays both within a tenth of an element of a row's middle: 127, at 41.49 and 79.59.
+    EXPECT_EQ(ep.Elements_Y, 127);
+    EXPECT_EQ(ep.Elements_X, 80); // the web at x = 100 on the grid line 40
 }
 
 // Beyond 20.8 mm the elements shrink as 62.5 mm² / t (a fifth of 35 mm, 7 mm, read U_p 12 % low, and an HEB 200 on
