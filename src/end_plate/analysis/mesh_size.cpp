@@ -357,22 +357,24 @@ enum class WALL_PLACING
     ROW_MIDDLE,   ///< the walls beside the centroid half an element from the grid lines, the one through it on one
 };
 
-/// The plastic plate of an I-section takes its flanges through the middle of the element rows and its web on a grid
-/// line; every other joint takes its walls on grid lines. The plate yields along a flange's line load between the
-/// bolt rows, and with a grid line on the flange the moments of the yielded plate read about 5 % low across a band
-/// several elements wide, on fine meshes too: an HEA 300 on an extended 300 x 390 x 12 plate (eight M16 8.8, biaxial
-/// bending with N) read U_p 0.652 with its flanges on grid lines at 2.5 mm, 0.662 at 1.5 mm and 0.673 at 1.0 mm, and
-/// 0.6726 to 0.6742 with the flanges within a tenth of an element of a row's middle, on elements of 2.0 to 3.5 mm.
-/// The web's end at the flange is a peak of the plate's shear, which a web through a row's middle spreads: an IPE 240
-/// on a 30 mm plastic plate read 0.5479 with its web on a grid line, 0.5369 through a row's middle, 0.5443 at 1.5 mm.
-/// The plastic plates of other sections read best on grid lines: an angle L 120 x 80 x 10 on 15 mm 0.831 there, 0.822
-/// through the rows' middle, 0.834 at 1.0 mm; a UPE 270 0.743, 0.739 and 0.746; an RHS 300 x 200 x 8 0.5416, 0.5398
-/// and 0.5429. The elastic plate of the HEA 300 reads 0.9251 and 0.9258 either way, 0.9303 at 1.0 mm, and keeps the
-/// grid lines, which the RHS needs (see Aligned_Element_Count).
+/// The plastic plate of an I-section up to 20.8 mm thick takes its flanges through the middle of the element rows and
+/// its web on a grid line; every other joint takes its walls on grid lines. The plate yields along a flange's line
+/// load between the bolt rows, and with a grid line on the flange the moments of the yielded plate read about 5 % low
+/// across a band several elements wide, on fine meshes too: an HEA 300 on an extended 300 x 390 x 12 plate (eight
+/// M16 8.8, biaxial bending with N) read U_p 0.652 with its flanges on grid lines at 2.5 mm, 0.662 at 1.5 mm and 0.673
+/// at 1.0 mm, and 0.6726 to 0.6742 with the flanges within a tenth of an element of a row's middle, on elements of 2.0
+/// to 3.5 mm. On a thicker plate, whose elements shrink for its shear (`Shear_Span_Product`), the shear peaks where
+/// the web ends on the flange, 2 mm inside the flange's mid-line, at the nodes of a grid line on the flange: an IPE
+/// 240 on a 30 mm plastic plate read 0.5479 with its flanges on grid lines (2.1 mm), 0.5374 through the rows' middle,
+/// 0.557 on 0.5 to 1.25 mm. The plastic plates of other sections read best on grid lines: an angle L 120 x 80 x 10
+/// on 15 mm 0.831 there, 0.822 through the rows' middle, 0.834 at 1.0 mm; a UPE 270 0.743, 0.739 and 0.746; an RHS
+/// 300 x 200 x 8 0.5416, 0.5398 and 0.5429. The elastic plate of the HEA 300 reads 0.9251 and 0.9258 either way,
+/// 0.9303 at 1.0 mm, and keeps the grid lines, which the RHS needs (see Aligned_Element_Count).
 WALL_PLACING Wall_Placing(const END_PLATE& ep)
 {
-    return Is_Plastic_Analysis(ep) != 0 && Is_I_Section(ep.Profile.type) ? WALL_PLACING::ROW_MIDDLE
-                                                                         : WALL_PLACING::ON_GRID_LINE;
+    const bool thin = ep.Plate.T <= Shear_Span_Product / Shear_Zone_Element;
+    return Is_Plastic_Analysis(ep) != 0 && Is_I_Section(ep.Profile.type) && thin ? WALL_PLACING::ROW_MIDDLE
+                                                                                 : WALL_PLACING::ON_GRID_LINE;
 }
 
 /// The largest distance, in elements, for n elements over the extent, of a wall from where it is to lie. On a grid

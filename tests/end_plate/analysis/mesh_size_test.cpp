@@ -112,6 +112,15 @@ TEST(MeshSize, ThePlasticPlateOfAnISectionTakesItsFlangesThroughTheMiddleOfEleme
     // The first count from 120 that lays both within a tenth of an element of a row's middle: 127, at 41.49 and 79.59.
     EXPECT_EQ(ep.Elements_Y, 127);
     EXPECT_EQ(ep.Elements_X, 80); // the web at x = 100 on the grid line 40
+    // Beyond 20.8 mm the plate's shear peaks where the web ends on the flange, at the nodes of a grid line on the
+    // flange: the plastic plate lays its walls as the elastic one does.
+    ep.Plate.T = 25.0;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    const int plastic_y = ep.Elements_Y;
+    ep.Check_Mode = CHECK_MODE_ELASTIC;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(plastic_y, ep.Elements_Y);
+    EXPECT_NE(plastic_y, 127);
 }
 
 // Beyond 20.8 mm the elements shrink as 62.5 mm² / t (a fifth of 35 mm, 7 mm, read U_p 12 % low, and an HEB 200 on
