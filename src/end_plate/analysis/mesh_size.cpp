@@ -240,12 +240,6 @@ bool Is_I_Like(int type)
            type == PROFILE_BOX;
 }
 
-/// Two flanges joined by one web; a box has two.
-bool Is_I_Section(int type)
-{
-    return Is_I_Like(type) && type != PROFILE_BOX;
-}
-
 void Type_Limits(const END_PLATE& ep, ELEMENT_SIZE& s)
 {
     const STEEL_PROFILE& p = ep.Profile;
@@ -373,8 +367,9 @@ enum class WALL_PLACING
 WALL_PLACING Wall_Placing(const END_PLATE& ep)
 {
     const bool thin = ep.Plate.T <= Shear_Span_Product / Shear_Zone_Element;
-    return Is_Plastic_Analysis(ep) != 0 && Is_I_Section(ep.Profile.type) && thin ? WALL_PLACING::ROW_MIDDLE
-                                                                                 : WALL_PLACING::ON_GRID_LINE;
+    return Is_Plastic_Analysis(ep) != 0 && Match_Profile_Family(PROFILE_I, ep.Profile.type) != 0 && thin
+               ? WALL_PLACING::ROW_MIDDLE
+               : WALL_PLACING::ON_GRID_LINE;
 }
 
 /// The largest distance, in elements, for n elements over the extent, of a wall from where it is to lie. On a grid
