@@ -970,7 +970,10 @@ void Build_Thick_Plate_Joint(END_PLATE& record)
 // flange tip; the HEB 200 on 30 mm 0.8505 and 120.84 kN (100 x 160; 1.6 and 1.3 mm: 0.8501 and 0.8492, 121.02 and
 // 121.16 kN), its peak between the tension flange and the inner bolt row. Elements of a fifth of the plate's
 // thickness read 0.3960 (28 x 65, -12 %), 0.4798 (76 x 112, -1.6 %) and 0.7366 (34 x 57, -13 %); 2.5 mm elements
-// the HEB 0.8311 (-2.3 %). The automatic mesh: 112 x 200, 0.4503; 100 x 127, 0.4875; 96 x 166, 0.8426.
+// the HEB 0.8311 (-2.3 %). The automatic mesh: 112 x 200, 0.4503; 100 x 127, 0.4875; 96 x 166, 0.8426. The 2.0 mm
+// meshes are not the limit of the thick plates: on 1.0 mm elements, more than the solver takes across their length,
+// the first example on 35 mm reads 0.4558 and the HEB 200 on 30 mm 0.8586 (docs/limits.md): this holds the automatic
+// mesh to the 2.0 mm one.
 TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
 {
     const SCRATCH_DIR scratch;
