@@ -16,6 +16,7 @@
 #include "end_plate/model/end_plate_file.h"
 #include "end_plate/model/end_plate_geometry.h"
 #include "end_plate/model/load_combinations.h"
+#include "end_plate/report/joint_findings.h"
 #include "end_plate/report/output_list.h"
 #include "host/system/environment.h"
 #include "sections/profiles/editor_sections.h"
@@ -1190,6 +1191,33 @@ TEST(OPTION_RUNS, TheAutomaticMeshReadsThePlasticPlateOfAnISectionAsAConvergedOn
         const double F_t = Cur_End_Plate.Combinations[0].F_t_Max / 1000.0;
         EXPECT_NEAR(F_t, joint.Converged_Bolt_Force, Mesh_Share * joint.Converged_Bolt_Force) << joint.Name;
     }
+    Set_Base_Path("");
+}
+
+// The HEB 200 of the 30 mm plate on 25 mm, welded with a = 7 mm and loaded 1.08 times: on 1.0 mm elements and on
+// 0.7 x 0.8 mm (a build taking 400 a direction) its plate reads 1.0125 and 1.0126, its peak the shear where the web
+// ends on the tension flange, 0.5 mm inside the flange's mid-line; the automatic 80 x 128 mesh reads 0.9761, and
+// every other check holds. That pass must not be plain.
+TEST(OPTION_RUNS, AThickPlateNearFullUseIsNoPlainPass)
+{
+    const SCRATCH_DIR scratch;
+    const auto environment = Run_Environment(scratch.Path());
+    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+        NVOSetEnv(name, environment.at(name).c_str(), 1);
+    }
+    Set_Base_Path(scratch.File("THICK").c_str());
+    auto record = std::make_unique<END_PLATE>();
+    Build_Thick_Plate_Joint(*record);
+    record->Plate.T = 25.0;
+    record->Weld.Throat = 7.0;
+    record->Combinations[0].V_z *= 1.08;
+    record->Combinations[0].M_y *= 1.08;
+    Check_End_Plate_Geometry(record.get(), nullptr, 0, 0);
+    const COMBINATION_RESULT r = Results_of(*record).at(0);
+    EXPECT_NEAR(r.Plate, 0.9761, 0.005); // below 1 on the mesh the solver takes
+    const JOINT_JUDGEMENT judgement = Judge_Findings(Collect_Findings(Cur_End_Plate));
+    EXPECT_EQ(judgement.Verdict, VERDICT_FULFILLED);
+    EXPECT_NE(judgement.Proviso.find("die Genauigkeit der FE-Ergebnisse"), std::string::npos) << judgement.Proviso;
     Set_Base_Path("");
 }
 

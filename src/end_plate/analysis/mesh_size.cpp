@@ -421,6 +421,11 @@ int Aligned_Element_Count(int least, double extent, const std::vector<WALL>& wal
 
 } // namespace
 
+bool FE_Mesh_Coarse_for_Plate_Shear(const END_PLATE& ep)
+{
+    return ep.Plate.T > Shear_Span_Product / Shear_Zone_Element;
+}
+
 bool FE_Mesh_Exceeds_Solver(const END_PLATE& ep)
 {
     return ep.Mesh_Auto != 0 && (ep.Elements_X > Solver_Max_Elements || ep.Elements_Y > Solver_Max_Elements);

@@ -127,6 +127,20 @@ bool FE_Accuracy_Exceeded(const END_PLATE& joint)
     return false;
 }
 
+/// Against elements of 1.0 mm the automatic mesh read the plate of an HEB 200 on 200 x 320 x 25 with eight M20
+/// (V_z = 80 kN, M_y = 90 kNm) 0.8988 against 0.9324 (-3.6 %), on 30 mm 0.8426 against 0.8586, an IPE 240 on 30 mm
+/// 0.5674 against 0.5773: a plate utilisation within this share of full use proves nothing.
+constexpr double Thick_Plate_Shear_Margin = 1.04;
+
+bool Thick_Plate_Shear_Unsure(const END_PLATE& joint)
+{
+    if (joint.Check_Plate_Stress == 0 || !FE_Mesh_Coarse_for_Plate_Shear(joint)) {
+        return false;
+    }
+    return std::any_of(joint.Combination_Results.begin(), joint.Combination_Results.end(),
+                       [](const COMBINATION_RESULT& r) { return r.Plate * Thick_Plate_Shear_Margin > 1.0; });
+}
+
 JOINT_FINDINGS Collect_Findings(const END_PLATE& joint)
 {
     JOINT_FINDINGS f;
@@ -163,8 +177,8 @@ JOINT_FINDINGS Collect_Findings(const END_PLATE& joint)
         (joint.Check_Bolts != 0 && joint.Check_Bolt_Spacing == 0) || joint.Profile.kind == PROFILE_EDITOR;
     // The FE iteration ended above its tolerance, the solver took fewer elements than the automatic mesh asked for,
     // or a bolt lies closer to the free edge than the FE model resolves (max(1.2 d_0, d_p/2)).
-    f.FE_Accuracy_Unsure =
-        FE_Accuracy_Exceeded(joint) || FE_Mesh_Exceeds_Solver(joint) || joint.FE_Edge_Distance_Short != 0;
+    f.FE_Accuracy_Unsure = FE_Accuracy_Exceeded(joint) || FE_Mesh_Exceeds_Solver(joint) ||
+                           joint.FE_Edge_Distance_Short != 0 || Thick_Plate_Shear_Unsure(joint);
     // The list marks these limits "!!": a pass under them leaves the raised strains to the engineer.
     f.Strain_Limits_Raised = Plate_Edge_Strain_Raised(joint) || Bolt_Strain_Factor_Raised(joint);
     return f;

@@ -146,6 +146,10 @@ void Warn_FE_Accuracy(const END_PLATE& joint, std::FILE* list)
     if (FE_Accuracy_Exceeded(joint)) {
         Write_OLI_Purple_Warning_Line(list, "FEM: Genauigkeitsgrenze bei der iterativen Berechnung überschritten");
     }
+    if (Thick_Plate_Shear_Unsure(joint)) {
+        Write_OLI_Purple_Warning_Line(list, "FEM: Stirnplatte dicker als 20.8 mm: die Ausnutzung aus der Querkraft am "
+                                            "Stegende kann bis zu 4 % unterschätzt sein");
+    }
 }
 
 void Summarise_Groups(const END_PLATE& joint, std::FILE* list)
