@@ -74,5 +74,6 @@ bool Warping_Torsion_Neglected(const END_PLATE& joint);
 bool FE_Accuracy_Exceeded(const END_PLATE& joint);
 
 /// Whether a plate thicker than the mesh resolves its shear at a web's end (FE_Mesh_Coarse_for_Plate_Shear) is
-/// utilised so near its full use that the shear the mesh reads low could take it beyond.
+/// utilised, or the joint's load-increase factor lies, so near full use that the shear the mesh reads low could
+/// take it beyond.
 bool Thick_Plate_Shear_Unsure(const END_PLATE& joint);

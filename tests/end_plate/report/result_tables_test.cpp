@@ -277,8 +277,8 @@ TEST(Result_Summary, A_Pass_on_FE_Results_of_Unsure_Accuracy_Says_So)
 }
 
 // Beyond 20.8 mm the mesh reads the plate's shear at a web's end up to 3.6 % low: a plate utilised to within 4 % of
-// its full use (0.97: 1.009 with 4 % more) passes only with the proviso and the list's reason; at 0.95 (0.988) or on
-// 20 mm the pass is plain.
+// its full use (0.97: 1.009 with 4 % more), or a load-increase factor within 4 % of 1, passes only with the proviso
+// and the list's reason; at 0.95 (0.988) or on 20 mm the pass is plain.
 TEST(Result_Summary, A_Thick_Plate_Near_Full_Use_Leaves_the_Accuracy_of_Its_Shear_to_the_Engineer)
 {
     const std::string warning = "FEM: Stirnplatte dicker als 20.8 mm";
@@ -298,6 +298,21 @@ TEST(Result_Summary, A_Thick_Plate_Near_Full_Use_Leaves_the_Accuracy_of_Its_Shea
         EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
         EXPECT_EQ(text.find(warning) != std::string::npos, c.Unsure) << c.T << " " << c.U_p << "\n" << text;
         EXPECT_EQ(text.find(proviso) != std::string::npos, c.Unsure) << c.T << " " << c.U_p << "\n" << text;
+    }
+    // So with a load increase: its factor 1/0.97 = 1.031 may be 0.99 with the shear read right; 1/0.95 = 1.053 holds.
+    for (const CASE& c : {CASE{25.0, 0.97, true}, CASE{25.0, 0.95, false}, CASE{20.0, 0.97, false}}) {
+        auto joint = Joint_with(1);
+        joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
+        joint->Plate.T = c.T;
+        joint->Load_Increase = 1;
+        joint->Combination_Results[0].Bolts = 0.5;
+        joint->Combination_Results[0].Plate = 0.5;
+        joint->Load_Increase_Results[0].Utilisation = c.U_p;
+        joint->Load_Increase_Results[0].Found = 1;
+        const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
+        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
+        EXPECT_EQ(text.find(proviso) != std::string::npos, c.Unsure) << "increase " << c.T << " " << c.U_p << "\n"
+                                                                     << text;
     }
 }
 
