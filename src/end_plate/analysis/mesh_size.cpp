@@ -56,6 +56,8 @@ constexpr double Peak_Zone_Least_Element = 2.5; // mm
 /// elements for the thickness than the solver's 200.
 constexpr double Shear_Zone_Element = 3.0;  // mm
 constexpr double Shear_Span_Product = 62.5; // mm², element times plate thickness
+/// Beyond this thickness the elements shrink for the plate's shear, mm (20.8 mm).
+constexpr double Shear_Zone_Thickness = Shear_Span_Product / Shear_Zone_Element;
 /// Inside widths of hollow profiles at or below this limit the mesh not, mm.
 constexpr double Least_Hollow_Inside = 0.1;
 constexpr double Least_Turn = 0.01; // degrees
@@ -357,7 +359,7 @@ enum class WALL_PLACING
 /// across a band several elements wide, on fine meshes too: an HEA 300 on an extended 300 x 390 x 12 plate (eight
 /// M16 8.8, biaxial bending with N) read U_p 0.652 with its flanges on grid lines at 2.5 mm, 0.662 at 1.5 mm and 0.673
 /// at 1.0 mm, and 0.6726 to 0.6742 with the flanges within a tenth of an element of a row's middle, on elements of 2.0
-/// to 3.5 mm. On a thicker plate, whose elements shrink for its shear (`Shear_Span_Product`), the shear peaks where
+/// to 3.5 mm. On a thicker plate, whose elements shrink for its shear (`Shear_Zone_Thickness`), the shear peaks where
 /// the web ends on the flange, 2 mm inside the flange's mid-line, at the nodes of a grid line on the flange: an IPE
 /// 240 on a 30 mm plastic plate read 0.5479 with its flanges on grid lines (2.1 mm), 0.5374 through the rows' middle,
 /// 0.557 on 0.5 to 1.25 mm. The plastic plates of other sections read best on grid lines: an angle L 120 x 80 x 10
@@ -366,7 +368,7 @@ enum class WALL_PLACING
 /// 0.9303 at 1.0 mm, and keeps the grid lines, which the RHS needs (see Aligned_Element_Count).
 WALL_PLACING Wall_Placing(const END_PLATE& ep)
 {
-    const bool thin = ep.Plate.T <= Shear_Span_Product / Shear_Zone_Element;
+    const bool thin = ep.Plate.T <= Shear_Zone_Thickness;
     return Is_Plastic_Analysis(ep) != 0 && Match_Profile_Family(PROFILE_I, ep.Profile.type) != 0 && thin
                ? WALL_PLACING::ROW_MIDDLE
                : WALL_PLACING::ON_GRID_LINE;
@@ -421,9 +423,14 @@ int Aligned_Element_Count(int least, double extent, const std::vector<WALL>& wal
 
 } // namespace
 
+double FE_Plate_Shear_Thickness()
+{
+    return Shear_Zone_Thickness;
+}
+
 bool FE_Mesh_Coarse_for_Plate_Shear(const END_PLATE& ep)
 {
-    return ep.Plate.T > Shear_Span_Product / Shear_Zone_Element;
+    return ep.Plate.T > Shear_Zone_Thickness;
 }
 
 bool FE_Mesh_Exceeds_Solver(const END_PLATE& ep)

@@ -17,7 +17,10 @@ int Check_FE_Mesh_Size(END_PLATE* end_plate, std::FILE* output, int box);
 /// fewer, and the accuracy the mesh was chosen for is not reached.
 bool FE_Mesh_Exceeds_Solver(const END_PLATE& end_plate);
 
-/// Whether the plate is thicker than the automatic mesh resolves its shear where a web ends on a flange: beyond
-/// 20.8 mm, where the elements shrink for that shear, its peak lies 0.5 to 2 mm inside the flange's mid-line, nearer
-/// than the solver's elements reach across long plates, and the mesh reads it up to 3.6 % low.
+/// The plate thickness beyond which the automatic mesh does not resolve the plate's shear where a web ends on a
+/// flange, mm (20.8): there the elements shrink for that shear, but its peak lies 0.5 to 2 mm inside the flange's
+/// mid-line, nearer than the solver's elements reach across long plates, and the mesh reads it up to 3.6 % low.
+double FE_Plate_Shear_Thickness();
+
+/// Whether the plate is thicker than FE_Plate_Shear_Thickness.
 bool FE_Mesh_Coarse_for_Plate_Shear(const END_PLATE& end_plate);

@@ -127,19 +127,19 @@ bool FE_Accuracy_Exceeded(const END_PLATE& joint)
     return false;
 }
 
-/// Against elements of 1.0 mm the automatic mesh read the plate of an HEB 200 on 200 x 320 x 25 with eight M20
-/// (V_z = 80 kN, M_y = 90 kNm) 0.8988 against 0.9324 (-3.6 %), on 30 mm 0.8426 against 0.8586, an IPE 240 on 30 mm
-/// 0.5674 against 0.5773: a plate utilisation within this share of full use proves nothing, nor does a load-increase
-/// factor within it of 1, whose search stops where the plate, read so, may be the first to reach full use.
-constexpr double Thick_Plate_Shear_Margin = 1.04;
-
 bool Thick_Plate_Shear_Unsure(const END_PLATE& joint)
 {
     if (joint.Check_Plate_Stress == 0 || !FE_Mesh_Coarse_for_Plate_Shear(joint)) {
         return false;
     }
-    if (joint.Load_Increase != 0 && joint.Max_Load_Increase_Utilisation * Thick_Plate_Shear_Margin > 1.0) {
-        return true;
+    // The search's results themselves, not their maximum, which the summary forms after its groups have warned.
+    if (joint.Load_Increase != 0) {
+        const int n = std::min(Summary_Combination_Count(joint), int(joint.Load_Increase_Results.size()));
+        for (int c = 0; c < n; ++c) {
+            if (joint.Load_Increase_Results[std::size_t(c)].Utilisation * Thick_Plate_Shear_Margin > 1.0) {
+                return true;
+            }
+        }
     }
     return std::any_of(joint.Combination_Results.begin(), joint.Combination_Results.end(),
                        [](const COMBINATION_RESULT& r) { return r.Plate * Thick_Plate_Shear_Margin > 1.0; });

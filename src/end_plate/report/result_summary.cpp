@@ -3,6 +3,7 @@
 
 #include "end_plate/report/result_summary.h"
 
+#include "end_plate/analysis/mesh_size.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/fe_results/fe_result_tables.h"
 #include "end_plate/model/end_plate.h"
@@ -26,6 +27,8 @@ namespace {
 constexpr double Summary_Tab_Stop = 56.0;
 /// Vertical space around the verdict, cm.
 constexpr double Verdict_Space = 0.3;
+/// Room for one warning line with its figures.
+constexpr int Warning_Text_Size = 192;
 
 /// Table selections of the FE result tables (bits of Write_End_Plate_Force_Tables).
 constexpr int Force_Tables_FE_Only = 0x000E;
@@ -147,8 +150,12 @@ void Warn_FE_Accuracy(const END_PLATE& joint, std::FILE* list)
         Write_OLI_Purple_Warning_Line(list, "FEM: Genauigkeitsgrenze bei der iterativen Berechnung überschritten");
     }
     if (Thick_Plate_Shear_Unsure(joint)) {
-        Write_OLI_Purple_Warning_Line(list, "FEM: Stirnplatte dicker als 20.8 mm: die Ausnutzung aus der Querkraft am "
-                                            "Stegende kann bis zu 4 % unterschätzt sein");
+        char text[Warning_Text_Size];
+        std::snprintf(text, sizeof text,
+                      "FEM: Stirnplatte dicker als %.1f mm: die Ausnutzung aus der Querkraft am Stegende kann bis zu "
+                      "%.0f %% unterschätzt sein",
+                      FE_Plate_Shear_Thickness(), 100.0 * (Thick_Plate_Shear_Margin - 1.0));
+        Write_OLI_Purple_Warning_Line(list, text);
     }
 }
 

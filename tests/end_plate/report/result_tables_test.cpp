@@ -281,38 +281,33 @@ TEST(Result_Summary, A_Pass_on_FE_Results_of_Unsure_Accuracy_Says_So)
 // and the list's reason; at 0.95 (0.988) or on 20 mm the pass is plain.
 TEST(Result_Summary, A_Thick_Plate_Near_Full_Use_Leaves_the_Accuracy_of_Its_Shear_to_the_Engineer)
 {
-    const std::string warning = "FEM: Stirnplatte dicker als 20.8 mm";
+    const std::string warning = "FEM: Stirnplatte dicker als 20.8 mm: die Ausnutzung aus der Querkraft am Stegende "
+                                "kann bis zu 4 % unterschätzt sein";
     const std::string proviso = ", sofern die Genauigkeit der FE-Ergebnisse separat nachgewiesen ist\n";
     struct CASE
     {
-        double T, U_p;
+        double T, U;
+        bool Increase; ///< U is the load increase's 1/f: f = 1/0.97 = 1.031 may be 0.99 with the shear read right
         bool Unsure;
     };
-    for (const CASE& c : {CASE{25.0, 0.97, true}, CASE{25.0, 0.95, false}, CASE{20.0, 0.97, false}}) {
+    for (const CASE& c : {CASE{25.0, 0.97, false, true}, CASE{25.0, 0.95, false, false}, CASE{20.0, 0.97, false, false},
+                          CASE{25.0, 0.97, true, true}, CASE{25.0, 0.95, true, false}, CASE{20.0, 0.97, true, false}}) {
         auto joint = Joint_with(1);
         joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
         joint->Plate.T = c.T;
         joint->Combination_Results[0].Bolts = 0.5;
-        joint->Combination_Results[0].Plate = c.U_p;
+        joint->Combination_Results[0].Plate = c.Increase ? 0.5 : c.U;
+        if (c.Increase) {
+            joint->Load_Increase = 1;
+            joint->Load_Increase_Results[0].Utilisation = c.U;
+            joint->Load_Increase_Results[0].Found = 1;
+        }
         const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
-        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
-        EXPECT_EQ(text.find(warning) != std::string::npos, c.Unsure) << c.T << " " << c.U_p << "\n" << text;
-        EXPECT_EQ(text.find(proviso) != std::string::npos, c.Unsure) << c.T << " " << c.U_p << "\n" << text;
-    }
-    // So with a load increase: its factor 1/0.97 = 1.031 may be 0.99 with the shear read right; 1/0.95 = 1.053 holds.
-    for (const CASE& c : {CASE{25.0, 0.97, true}, CASE{25.0, 0.95, false}, CASE{20.0, 0.97, false}}) {
-        auto joint = Joint_with(1);
-        joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
-        joint->Plate.T = c.T;
-        joint->Load_Increase = 1;
-        joint->Combination_Results[0].Bolts = 0.5;
-        joint->Combination_Results[0].Plate = 0.5;
-        joint->Load_Increase_Results[0].Utilisation = c.U_p;
-        joint->Load_Increase_Results[0].Found = 1;
-        const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
-        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << text;
-        EXPECT_EQ(text.find(proviso) != std::string::npos, c.Unsure) << "increase " << c.T << " " << c.U_p << "\n"
-                                                                     << text;
+        const std::string where =
+            std::to_string(c.T) + " mm, U " + std::to_string(c.U) + (c.Increase ? ", load increase\n" : "\n") + text;
+        EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << where;
+        EXPECT_EQ(text.find(warning) != std::string::npos, c.Unsure) << where;
+        EXPECT_EQ(text.find(proviso) != std::string::npos, c.Unsure) << where;
     }
 }
 
