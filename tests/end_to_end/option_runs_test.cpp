@@ -35,6 +35,7 @@
 #include <map>
 #include <memory>
 #include <numbers>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -262,6 +263,38 @@ TEST(OPTION_RUNS, EveryVariantEndsInOneVerdictAndItsListTypesets)
 constexpr double kN = 1000.0; // N
 constexpr double kNm = 1.0e6; // N·mm
 
+/// The mesh tests' joints: a library profile of S235 on an S235 plate of B x L x T, welded all round by fillets of
+/// a = 5 mm, uniform bolts of the size and class without preload.
+void Start_Mesh_Joint(END_PLATE& record, const char* profile, double B, double L, double T, int bolt_size,
+                      int bolt_class)
+{
+    Single_Welds_Enabled = 1;
+    Set_End_Plate_Defaults(&record);
+    ASSERT_EQ(Set_Library_Profile(&record.Profile, profile), 0) << profile;
+    record.Uniform_Steel = 1;
+    record.Steel.Grade_Index = 0; // S235
+    record.Plate.B = B, record.Plate.L = L, record.Plate.T = T;
+    record.Uniform_Bolts = 1;
+    record.Bolt_Template.Size_Index = bolt_size;
+    record.Bolt_Template.Grade_Index = bolt_class;
+    record.Bolt_Template.Preloadable = 0;
+    record.Weld_Layout = WELD_ALL_ROUND;
+    record.Weld.Kind = WELD_FILLET;
+    record.Weld.Throat = 5.0;
+}
+
+/// Free bolts at the given places on the plate.
+void Place_Free_Bolts(END_PLATE& record, std::span<const OUTLINE_POINT> places)
+{
+    record.Bolt_Arrangement = BOLTS_FREE;
+    record.Bolt_Count = 0;
+    for (const OUTLINE_POINT& p : places) {
+        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
+        Reset_End_Plate_Bolt(&bolt);
+        bolt.X = p.X, bolt.Y = p.Y;
+    }
+}
+
 /// An IPE 300 off the plate's centre on a plate with one corner cut, bolts in no symmetric pattern, under forces in
 /// all six components: nothing about it is symmetric, so mirroring and turning change every coordinate.
 void Build_Asymmetric_Joint(END_PLATE& record)
@@ -278,16 +311,9 @@ void Build_Asymmetric_Joint(END_PLATE& record)
     record.Plate_Outline.Count = 5;
     const OUTLINE_POINT outline[] = {{0.0, 0.0}, {260.0, 0.0}, {260.0, 460.0}, {40.0, 460.0}, {0.0, 420.0}};
     std::copy(std::begin(outline), std::end(outline), record.Plate_Outline.Points);
-    record.Bolt_Arrangement = BOLTS_FREE;
     const OUTLINE_POINT bolts[] = {{70.0, 40.0},   {170.0, 40.0}, {225.0, 40.0}, {70.0, 130.0},
                                    {170.0, 130.0}, {70.0, 420.0}, {170.0, 420.0}};
-    record.Bolt_Count = 0;
-    for (const OUTLINE_POINT& p : bolts) {
-        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
-        Reset_End_Plate_Bolt(&bolt);
-        bolt.X = p.X;
-        bolt.Y = p.Y;
-    }
+    Place_Free_Bolts(record, bolts);
     Alloc_Load_Combinations(&record, 2);
     record.Combinations[0] = {};
     LOAD_COMBINATION& first = record.Combinations[0];
@@ -587,21 +613,7 @@ constexpr double Turn_Tolerance = 0.005;
 /// bolts and profile turned with it, the forces in the beam's own axes.
 void Build_Turned_HEB_Joint(END_PLATE& record, double degrees)
 {
-    Single_Welds_Enabled = 1;
-    Set_End_Plate_Defaults(&record);
-    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEB 200"), 0);
-    record.Uniform_Steel = 1;
-    record.Steel.Grade_Index = 0; // S235
-    record.Plate.T = 10.0;
-    record.Plate.B = 270.0;
-    record.Plate.L = 400.0;
-    record.Uniform_Bolts = 1;
-    record.Bolt_Template.Size_Index = BOLT_M20;
-    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
-    record.Bolt_Template.Preloadable = 0;
-    record.Weld_Layout = WELD_ALL_ROUND;
-    record.Weld.Kind = WELD_FILLET;
-    record.Weld.Throat = 5.0;
+    ASSERT_NO_FATAL_FAILURE(Start_Mesh_Joint(record, "HEB 200", 270.0, 400.0, 10.0, BOLT_M20, BOLT_CLASS_10_9));
     const double a = degrees * std::numbers::pi / 180.0, c = std::cos(a), s = std::sin(a);
     const auto turned = [&](double x, double y) {
         const double u = x - 135.0, v = y - 200.0;
@@ -612,14 +624,8 @@ void Build_Turned_HEB_Joint(END_PLATE& record, double degrees)
     for (const OUTLINE_POINT& p : {OUTLINE_POINT{0, 0}, {270, 0}, {270, 400}, {0, 400}}) {
         record.Plate_Outline.Points[record.Plate_Outline.Count++] = turned(p.X, p.Y);
     }
-    record.Bolt_Arrangement = BOLTS_FREE;
-    record.Bolt_Count = 0;
-    for (const OUTLINE_POINT& p : {OUTLINE_POINT{35, 60}, {235, 60}, {35, 340}, {235, 340}}) {
-        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
-        Reset_End_Plate_Bolt(&bolt);
-        const OUTLINE_POINT q = turned(p.X, p.Y);
-        bolt.X = q.X, bolt.Y = q.Y;
-    }
+    const OUTLINE_POINT bolts[] = {turned(35, 60), turned(235, 60), turned(35, 340), turned(235, 340)};
+    Place_Free_Bolts(record, bolts);
     record.Profile_Position = POSITION_CENTROID;
     record.Centroid_X = record.Centroid_Y = 400.0;
     record.Rotation = degrees;
@@ -674,21 +680,8 @@ namespace {
 /// automatic or of the given elements (mm).
 void Build_Thin_Plate_Joint(END_PLATE& record, double element, int check_mode = CHECK_MODE_ELASTIC)
 {
-    Single_Welds_Enabled = 1;
-    Set_End_Plate_Defaults(&record);
-    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEB 160"), 0);
-    record.Uniform_Steel = 1;
-    record.Steel.Grade_Index = 0; // S235
+    ASSERT_NO_FATAL_FAILURE(Start_Mesh_Joint(record, "HEB 160", 160.0, 300.0, 8.0, BOLT_M12, BOLT_CLASS_10_9));
     record.Check_Mode = check_mode;
-    record.Plate.T = 8.0;
-    record.Plate.B = 160.0;
-    record.Plate.L = 300.0;
-    record.Uniform_Bolts = 1;
-    record.Bolt_Template.Size_Index = BOLT_M12;
-    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
-    record.Bolt_Template.Preloadable = 0;
-    record.Weld_Layout = WELD_ALL_ROUND;
-    record.Weld.Kind = WELD_FILLET;
     record.Weld.Throat = 4.0;
     record.Bolt_Arrangement = BOLTS_REGULAR;
     record.Distribute_Evenly = 0;
@@ -755,29 +748,10 @@ TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
 /// ends (x = 35, 130, 225), M_y = 30 kNm.
 void Build_RHS_Joint(END_PLATE& record)
 {
-    Single_Welds_Enabled = 1;
-    Set_End_Plate_Defaults(&record);
-    ASSERT_EQ(Set_Library_Profile(&record.Profile, "RHS 200x120x8"), 0);
-    record.Uniform_Steel = 1;
-    record.Steel.Grade_Index = 0; // S235
-    record.Plate.T = 15.0;
-    record.Plate.B = 260.0;
-    record.Plate.L = 340.0;
+    ASSERT_NO_FATAL_FAILURE(Start_Mesh_Joint(record, "RHS 200x120x8", 260.0, 340.0, 15.0, BOLT_M20, BOLT_CLASS_10_9));
     record.Profile_Position = POSITION_CENTRED;
-    record.Uniform_Bolts = 1;
-    record.Bolt_Template.Size_Index = BOLT_M20;
-    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
-    record.Bolt_Template.Preloadable = 0;
-    record.Weld_Layout = WELD_ALL_ROUND;
-    record.Weld.Kind = WELD_FILLET;
-    record.Weld.Throat = 5.0;
-    record.Bolt_Arrangement = BOLTS_FREE;
-    record.Bolt_Count = 0;
-    for (const OUTLINE_POINT& p : {OUTLINE_POINT{35, 35}, {130, 35}, {225, 35}, {35, 305}, {130, 305}, {225, 305}}) {
-        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
-        Reset_End_Plate_Bolt(&bolt);
-        bolt.X = p.X, bolt.Y = p.Y;
-    }
+    const OUTLINE_POINT bolts[] = {{35, 35}, {130, 35}, {225, 35}, {35, 305}, {130, 305}, {225, 305}};
+    Place_Free_Bolts(record, bolts);
     Alloc_Load_Combinations(&record, 1);
     record.Combinations[0] = {};
     record.Combinations[0].M_y = 30.0 * kNm;
@@ -891,22 +865,8 @@ TEST(OPTION_RUNS, TheAutomaticMeshOfTheFirstExampleReadsItsConvergedPlate)
 /// four rows (y = 35, 115, 255, 335), N = -50 kN, V_z = 40 kN, M_y = 60 kNm, V_y = 10 kN, M_z = 8 kNm.
 void Build_Many_Bolt_Joint(END_PLATE& record)
 {
-    Single_Welds_Enabled = 1;
-    Set_End_Plate_Defaults(&record);
-    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEA 240"), 0);
-    record.Uniform_Steel = 1;
-    record.Steel.Grade_Index = 0; // S235
-    record.Plate.T = 20.0;
-    record.Plate.B = 300.0;
-    record.Plate.L = 370.0;
+    ASSERT_NO_FATAL_FAILURE(Start_Mesh_Joint(record, "HEA 240", 300.0, 370.0, 20.0, BOLT_M16, BOLT_CLASS_8_8));
     record.Profile_Position = POSITION_CENTRED;
-    record.Uniform_Bolts = 1;
-    record.Bolt_Template.Size_Index = BOLT_M16;
-    record.Bolt_Template.Grade_Index = BOLT_CLASS_8_8;
-    record.Bolt_Template.Preloadable = 0;
-    record.Weld_Layout = WELD_ALL_ROUND;
-    record.Weld.Kind = WELD_FILLET;
-    record.Weld.Throat = 5.0;
     record.Bolt_Arrangement = BOLTS_REGULAR;
     record.Distribute_Evenly = 0;
     record.Bolts_X = record.Bolts_Y = 4;
@@ -930,22 +890,8 @@ void Build_Many_Bolt_Joint(END_PLATE& record)
 /// ones 30 mm from the flanges' faces) 45 mm from the side edges, V_z = 80 kN, M_y = 90 kNm.
 void Build_Thick_Plate_Joint(END_PLATE& record)
 {
-    Single_Welds_Enabled = 1;
-    Set_End_Plate_Defaults(&record);
-    ASSERT_EQ(Set_Library_Profile(&record.Profile, "HEB 200"), 0);
-    record.Uniform_Steel = 1;
-    record.Steel.Grade_Index = 0; // S235
-    record.Plate.T = 30.0;
-    record.Plate.B = 200.0;
-    record.Plate.L = 320.0;
+    ASSERT_NO_FATAL_FAILURE(Start_Mesh_Joint(record, "HEB 200", 200.0, 320.0, 30.0, BOLT_M20, BOLT_CLASS_10_9));
     record.Profile_Position = POSITION_CENTRED;
-    record.Uniform_Bolts = 1;
-    record.Bolt_Template.Size_Index = BOLT_M20;
-    record.Bolt_Template.Grade_Index = BOLT_CLASS_10_9;
-    record.Bolt_Template.Preloadable = 0;
-    record.Weld_Layout = WELD_ALL_ROUND;
-    record.Weld.Kind = WELD_FILLET;
-    record.Weld.Throat = 5.0;
     record.Bolt_Arrangement = BOLTS_REGULAR;
     record.Distribute_Evenly = 0;
     record.Bolts_X = 2;
@@ -1072,29 +1018,12 @@ struct PLASTIC_I_JOINT
 
 void Build_Plastic_I_Joint(const PLASTIC_I_JOINT& joint, END_PLATE& record)
 {
-    Single_Welds_Enabled = 1;
-    Set_End_Plate_Defaults(&record);
-    ASSERT_EQ(Set_Library_Profile(&record.Profile, joint.Profile), 0);
+    ASSERT_NO_FATAL_FAILURE(
+        Start_Mesh_Joint(record, joint.Profile, joint.B, joint.L, joint.T, joint.Bolt_Size, joint.Bolt_Class));
     record.Check_Mode = CHECK_MODE_PLASTIC;
-    record.Uniform_Steel = 1;
-    record.Steel.Grade_Index = 0; // S235
-    record.Plate.B = joint.B, record.Plate.L = joint.L, record.Plate.T = joint.T;
     record.Plate_Flush = joint.Flush;
     record.Profile_Position = POSITION_CENTRED;
-    record.Uniform_Bolts = 1;
-    record.Bolt_Template.Size_Index = joint.Bolt_Size;
-    record.Bolt_Template.Grade_Index = joint.Bolt_Class;
-    record.Bolt_Template.Preloadable = 0;
-    record.Weld_Layout = WELD_ALL_ROUND;
-    record.Weld.Kind = WELD_FILLET;
-    record.Weld.Throat = 5.0;
-    record.Bolt_Arrangement = BOLTS_FREE;
-    record.Bolt_Count = 0;
-    for (const OUTLINE_POINT& p : joint.Bolts) {
-        END_PLATE_BOLT& bolt = record.Bolts[record.Bolt_Count++];
-        Reset_End_Plate_Bolt(&bolt);
-        bolt.X = p.X, bolt.Y = p.Y;
-    }
+    Place_Free_Bolts(record, joint.Bolts);
     Alloc_Load_Combinations(&record, 1);
     record.Combinations[0] = {};
     record.Combinations[0].N = joint.N * kN;
