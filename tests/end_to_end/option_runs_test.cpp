@@ -911,16 +911,15 @@ void Build_Thick_Plate_Joint(END_PLATE& record)
 }
 
 // The plate's utilisation can peak in its shear where a wall's line load ends or meets another, a zone set by the
-// walls and bolts, not by the plate's thickness. Converged values on 2.0 mm elements: the first example on a 35 mm
-// plate U_p 0.4501 and 137.52 kN (100 x 200; 2.5 mm: 0.4485, 137.49 kN), its peak in the shear beside the web at the
-// tension flange; the sixteen-bolt joint 0.4877 and 48.15 kN (150 x 185; 1.6 mm: 0.4863, 48.12 kN), its peak at a
-// flange tip; the HEB 200 on 30 mm 0.8505 and 120.84 kN (100 x 160; 1.6 and 1.3 mm: 0.8501 and 0.8492, 121.02 and
-// 121.16 kN), its peak between the tension flange and the inner bolt row. Elements of a fifth of the plate's
-// thickness read 0.3960 (28 x 65, -12 %), 0.4798 (76 x 112, -1.6 %) and 0.7366 (34 x 57, -13 %); 2.5 mm elements
-// the HEB 0.8311 (-2.3 %). The automatic mesh: 112 x 200, 0.4503; 100 x 127, 0.4875; 96 x 166, 0.8426. The 2.0 mm
-// meshes are not the limit of the thick plates: on 1.0 mm elements, more than the solver takes across their length,
-// the first example on 35 mm reads 0.4558 and the HEB 200 on 30 mm 0.8586 (docs/limits.md): this holds the automatic
-// mesh to the 2.0 mm one.
+// walls and bolts, not by the plate's thickness. Converged values: the first example on a 35 mm plate U_p 0.4558 and
+// 137.49 kN on 1.0 x 1.15 mm elements (2.0 mm: 0.4501, 137.52 kN), its peak in the shear beside the web at the
+// tension flange; the sixteen-bolt joint 0.4877 and 48.15 kN on 2.0 mm (150 x 185; 1.6 mm: 0.4863, 48.12 kN), its
+// peak at a flange tip; the HEB 200 on 30 mm 0.8586 and 121.07 kN on 1.0 mm (0.7 x 0.8 mm: 0.8575, 121.14 kN), its
+// peak where the web ends on the tension flange, 1.5 mm inside the flange's mid-line; the IPE 240 of the fourth
+// example on 30 mm 0.5773 and 58.14 kN on 1.0 mm (0.5 x 0.95 mm: 0.5782), plastic 0.5593 and 58.22 kN on 1.0 and
+// 0.5 mm. Elements of a fifth of the plate's thickness read 0.3960 (28 x 65, -13 %), 0.4798 (76 x 112, -1.6 %),
+// 0.7366 (34 x 57, -14 %) and 0.4897 (26 x 66, -15 %); elements of 2.1 mm across the flanges, with grid lines on
+// them, the HEB 0.8426 (-1.9 %) and the IPE 240 0.5674 (-1.7 %), plastic 0.5479 (-2.0 %).
 TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
 {
     const SCRATCH_DIR scratch;
@@ -942,9 +941,24 @@ TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
              Build_Example(Example_Positions()[0], r);
              r.Plate.T = 35.0;
          },
-         0.4501, 137.52e3},
+         0.4558, 137.49e3},
         {"sixteen M16", Build_Many_Bolt_Joint, 0.4877, 48.15e3},
-        {"HEB 200 on 30 mm", Build_Thick_Plate_Joint, 0.8505, 120.84e3},
+        {"HEB 200 on 30 mm", Build_Thick_Plate_Joint, 0.8586, 121.07e3},
+        {"IPE 240 on 30 mm",
+         [](END_PLATE& r) {
+             Build_Example(Example_Positions()[3], r);
+             r.Check_Mode = CHECK_MODE_ELASTIC;
+             r.Plate.T = 30.0;
+             Check_End_Plate_Geometry(&r, nullptr, 0, 0);
+         },
+         0.5773, 58.14e3},
+        {"IPE 240 on 30 mm, plastic",
+         [](END_PLATE& r) {
+             Build_Example(Example_Positions()[3], r);
+             r.Plate.T = 30.0;
+             Check_End_Plate_Geometry(&r, nullptr, 0, 0);
+         },
+         0.5593, 58.22e3},
     };
     for (const JOINT& joint : joints) {
         auto record = std::make_unique<END_PLATE>();
@@ -1124,10 +1138,11 @@ TEST(OPTION_RUNS, TheAutomaticMeshReadsThePlasticPlateOfAnISectionAsAConvergedOn
 }
 
 // The HEB 200 of the 30 mm plate on 25 mm, welded with a = 7 mm and loaded 1.08 times: on 1.0 mm elements and on
-// 0.7 x 0.8 mm (a build taking 400 a direction) its plate reads 1.0125 and 1.0126, its peak the shear where the web
-// ends on the tension flange, 0.5 mm inside the flange's mid-line; the automatic 80 x 128 mesh reads 0.9761, and
-// every other check holds. That pass must not be plain.
-TEST(OPTION_RUNS, AThickPlateNearFullUseIsNoPlainPass)
+// 0.7 x 0.8 mm its plate reads 1.0125 and 1.0126, its peak the shear where the web ends on the tension flange,
+// 0.5 mm inside the flange's mid-line, and every other check holds. The automatic mesh reads it so and the joint
+// fails; a mesh of the user's of 2.5 mm (80 x 128), with grid lines on the flanges, reads 0.9761 and may not pass
+// plainly.
+TEST(OPTION_RUNS, AThickPlateNearFullUseFailsOnTheAutomaticMeshAndPassesNoCoarserOnePlainly)
 {
     const SCRATCH_DIR scratch;
     const auto environment = Run_Environment(scratch.Path());
@@ -1135,18 +1150,32 @@ TEST(OPTION_RUNS, AThickPlateNearFullUseIsNoPlainPass)
         NVOSetEnv(name, environment.at(name).c_str(), 1);
     }
     Set_Base_Path(scratch.File("THICK").c_str());
-    auto record = std::make_unique<END_PLATE>();
-    Build_Thick_Plate_Joint(*record);
-    record->Plate.T = 25.0;
-    record->Weld.Throat = 7.0;
-    record->Combinations[0].V_z *= 1.08;
-    record->Combinations[0].M_y *= 1.08;
-    Check_End_Plate_Geometry(record.get(), nullptr, 0, 0);
-    const COMBINATION_RESULT r = Results_of(*record).at(0);
-    EXPECT_NEAR(r.Plate, 0.9761, 0.005); // below 1 on the mesh the solver takes
-    const JOINT_JUDGEMENT judgement = Judge_Findings(Collect_Findings(Cur_End_Plate));
-    EXPECT_EQ(judgement.Verdict, VERDICT_FULFILLED);
-    EXPECT_NE(judgement.Proviso.find("die Genauigkeit der FE-Ergebnisse"), std::string::npos) << judgement.Proviso;
+    constexpr double Converged_U_p = 1.0125;
+    for (const bool automatic : {true, false}) {
+        auto record = std::make_unique<END_PLATE>();
+        Build_Thick_Plate_Joint(*record);
+        record->Plate.T = 25.0;
+        record->Weld.Throat = 7.0;
+        record->Combinations[0].V_z *= 1.08;
+        record->Combinations[0].M_y *= 1.08;
+        if (!automatic) {
+            record->FE_Expert = 1;
+            record->Mesh_Auto = 0;
+            record->Elements_X = 80, record->Elements_Y = 128;
+        }
+        Check_End_Plate_Geometry(record.get(), nullptr, 0, 0);
+        const COMBINATION_RESULT r = Results_of(*record).at(0);
+        const JOINT_JUDGEMENT judgement = Judge_Findings(Collect_Findings(Cur_End_Plate));
+        if (automatic) {
+            EXPECT_NEAR(r.Plate, Converged_U_p, 0.01 * Converged_U_p);
+            EXPECT_EQ(judgement.Verdict, VERDICT_NOT_ENSURED);
+        } else {
+            EXPECT_NEAR(r.Plate, 0.9761, 0.005); // below 1 on the coarse mesh
+            EXPECT_EQ(judgement.Verdict, VERDICT_FULFILLED);
+            EXPECT_NE(judgement.Proviso.find("die Genauigkeit der FE-Ergebnisse"), std::string::npos)
+                << judgement.Proviso;
+        }
+    }
     Set_Base_Path("");
 }
 

@@ -28,7 +28,7 @@ TEST(ModelReader, RecordsCountsAndClampedElementCounts)
     FE_MODEL_FILE model;
     ASSERT_EQ(Read_FE_Model_File(name, model), MODEL_READ_OK);
     EXPECT_EQ(model.Ndx, 10);
-    EXPECT_EQ(model.Ndy, 200);
+    EXPECT_EQ(model.Ndy, 400); // the limit of a direction across the flanges of a thick end plate
     ASSERT_EQ(model.Line_Loads.size(), 1u);
     EXPECT_EQ(model.Line_Loads[0].End_Node, 1);
     EXPECT_EQ(model.Line_Loads[0].Q_End, 0.7);
@@ -91,7 +91,7 @@ TEST(ModelReader, ElementCountLimitsByKind)
     {
         int Kind, Minimum, Maximum;
     };
-    const CASE cases[] = {{ELEMENT_LIMITS_MINIMUM_ONLY, 10, 999}, {ELEMENT_LIMITS_END_PLATE, 10, 200}, {3, 1, 999}};
+    const CASE cases[] = {{ELEMENT_LIMITS_MINIMUM_ONLY, 10, 999}, {ELEMENT_LIMITS_END_PLATE, 10, 400}, {3, 1, 999}};
     for (const CASE& c : cases) {
         ELEMENT_COUNT_LIMITS limits{1, 999};
         Get_FE_Element_Count_Limits(limits, c.Kind);

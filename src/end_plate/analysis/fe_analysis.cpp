@@ -9,6 +9,7 @@
 #include "end_plate/analysis/fe_result_lookups.h"
 #include "end_plate/analysis/fe_solves_ahead.h"
 #include "end_plate/analysis/line_loads.h"
+#include "end_plate/analysis/mesh_size.h"
 #include "end_plate/analysis/plate_frame.h"
 #include "end_plate/analysis/solver_front_end.h"
 #include "end_plate/model/end_plate.h"
@@ -118,6 +119,7 @@ void Fill_Model(const END_PLATE& ep, FE_MODEL& m)
     m.Thickness = Mm_to_Cm * ep.Plate.T;
     m.Modulus = Stress_to_kN_per_cm2 * Plate_Modulus_in_Situation(ep);
     m.Elements_X = ep.Elements_X, m.Elements_Y = ep.Elements_Y;
+    m.Max_Elements = FE_Mesh_Element_Limit(ep);
     m.Max_Iterations = ep.Max_Iterations;
     m.Tolerance = ep.Tolerance;
     m.Bedding_Modulus = ep.Bedding_Modulus; // N/mm³ and kN/cm³ are the same number

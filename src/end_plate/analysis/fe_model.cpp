@@ -6,9 +6,8 @@
 
 namespace {
 
-/// The solver meshes each direction into 10 to 200 elements.
+/// The solver meshes each direction into at least 10 elements.
 constexpr int Min_Element_Count = 10;
-constexpr int Max_Element_Count = 200;
 
 /// Below this angle a rectangular hole is written axis-parallel, rad.
 constexpr double Unrotated_Hole_Angle = 0.001;
@@ -86,7 +85,12 @@ void Clear_FE_Line_Loads(FE_LINE_LOADS& loads)
 
 int Clamp_FE_Element_Count(int n)
 {
-    return std::clamp(n, Min_Element_Count, Max_Element_Count);
+    return Clamp_FE_Element_Count(n, FE_Standard_Max_Elements);
+}
+
+int Clamp_FE_Element_Count(int n, int largest)
+{
+    return std::clamp(n, Min_Element_Count, std::clamp(largest, Min_Element_Count, FE_Fine_Max_Elements));
 }
 
 double Calc_FE_Smoothing_Length(const FE_MODEL& model)
@@ -198,7 +202,8 @@ int Write_FE_Model_File(std::FILE* f, const FE_MODEL& model, const FE_LINE_LOADS
 {
     std::fprintf(f, " %d /\n", model.Analysis_Kind);
     std::fprintf(f, " %f %f %f %d %d /\n", model.Size_X, model.Size_Y, model.Thickness,
-                 Clamp_FE_Element_Count(model.Elements_X), Clamp_FE_Element_Count(model.Elements_Y));
+                 Clamp_FE_Element_Count(model.Elements_X, model.Max_Elements),
+                 Clamp_FE_Element_Count(model.Elements_Y, model.Max_Elements));
     std::fprintf(f, " %f /\n", model.Modulus);
     std::fprintf(f, " %d %d /\n", int(model.Line_Loads.size()), int(model.Load_Nodes.size()));
     for (const FE_POINT& p : model.Load_Nodes) {

@@ -37,6 +37,10 @@ enum FE_HOLE_KIND : int
 /// Table limits of the model, as the end plate sizes it.
 inline constexpr int FE_Max_Outline_Points = 64;
 inline constexpr int FE_Max_Model_Anchors = 301;
+/// Elements per direction of the solver's mesh: at most 200, and at most 400 where the automatic mesh of a thick
+/// plate lays elements of 1 mm across its flanges (FE_Mesh_Element_Limit).
+inline constexpr int FE_Standard_Max_Elements = 200;
+inline constexpr int FE_Fine_Max_Elements = 400;
 
 struct FE_POINT
 {
@@ -75,6 +79,7 @@ struct FE_MODEL
     double Thickness = 0.0;
     double Modulus = 0.0;
     int Elements_X = 0, Elements_Y = 0;
+    int Max_Elements = FE_Standard_Max_Elements; ///< per direction: FE_Mesh_Element_Limit of the joint
     double Pressure_Threshold = 0.0;
     double Bedding_Modulus = 0.0;
     double Bedding_Limit = -1.0;
@@ -150,6 +155,8 @@ void Clear_FE_Line_Loads(FE_LINE_LOADS& loads);
 
 /// Clamps an element count per direction to the solver's range 10 .. 200.
 int Clamp_FE_Element_Count(int n);
+/// Clamps an element count per direction to 10 .. `largest`, itself at most FE_Fine_Max_Elements.
+int Clamp_FE_Element_Count(int n, int largest);
 
 /// Writes the model file of the solver: the model, its line loads and the tolerance and load factor of the current
 /// attempt. The smoothing length goes into the last record only with node smoothing on. Returns 0, or 1 when a write

@@ -81,8 +81,8 @@ bool Lay_Mesh(END_PLATE_FE_RESULTS& r, const FE_SOLUTION& solution, const PLATE_
         r.Node_Results[std::size_t(i)].X = x[std::size_t(i)];
         r.Node_Results[std::size_t(i)].Y = y[std::size_t(i)];
     }
-    const double t_x = Near_Node_Share * model.Size_X / Clamp_FE_Element_Count(model.Elements_X);
-    const double t_y = Near_Node_Share * model.Size_Y / Clamp_FE_Element_Count(model.Elements_Y);
+    const double t_x = Near_Node_Share * model.Size_X / Clamp_FE_Element_Count(model.Elements_X, model.Max_Elements);
+    const double t_y = Near_Node_Share * model.Size_Y / Clamp_FE_Element_Count(model.Elements_Y, model.Max_Elements);
     if (Get_FE_Mesh_Points(solution, count, ax, ay, FE_MESH_ANCHORS) != 0 ||
         Get_FE_Mesh_Points(solution, count, lx, ly, FE_MESH_LOAD_NODES) != 0) {
         return false;

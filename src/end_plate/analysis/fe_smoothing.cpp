@@ -380,8 +380,8 @@ CELL_SIZE Model_Cell(const FE_MODEL& model)
 {
     CELL_SIZE c;
     if (model.Elements_X > 0 && model.Elements_Y > 0) {
-        c.Wx = model.Size_X / Clamp_FE_Element_Count(model.Elements_X);
-        c.Wy = model.Size_Y / Clamp_FE_Element_Count(model.Elements_Y);
+        c.Wx = model.Size_X / Clamp_FE_Element_Count(model.Elements_X, model.Max_Elements);
+        c.Wy = model.Size_Y / Clamp_FE_Element_Count(model.Elements_Y, model.Max_Elements);
     }
     c.Diagonal = std::hypot(c.Wx, c.Wy);
     return c;

@@ -24,9 +24,8 @@
 
 namespace {
 
-/// Elements per direction: at least this many, at most the solver's.
+/// Elements per direction: at least this many.
 constexpr int Least_Elements = 20;
-constexpr int Solver_Max_Elements = 200;
 /// Distances and sizes at or below this count as none, mm.
 constexpr double Negligible_Distance = 0.01;
 constexpr double Smallest_Element = 0.001;
@@ -53,11 +52,30 @@ constexpr double Peak_Zone_Least_Element = 2.5; // mm
 /// 6 to 14 % low on 30 to 40 mm plates against 2.0 mm elements (the first example on 35 mm: 0.396 against 0.450), 4 mm
 /// elements 1.6 % low on a 20 mm plate with sixteen M16 (0.480 against 0.488); an HEB 200 on 30 mm, its inner bolts
 /// 30 mm from the flanges' faces, read 2.3 % low on 2.5 mm and 0.9 % on 2.1 mm elements. A direction takes no more
-/// elements for the thickness than the solver's 200.
+/// elements for the thickness than its limit (FE_Mesh_Element_Limit).
 constexpr double Shear_Zone_Element = 3.0;  // mm
 constexpr double Shear_Span_Product = 62.5; // mm², element times plate thickness
 /// Beyond this thickness the elements shrink for the plate's shear, mm (20.8 mm).
 constexpr double Shear_Zone_Thickness = Shear_Span_Product / Shear_Zone_Element;
+/// On a plate thicker than `Shear_Zone_Thickness` the shear peaks where the web ends on a flange, 0.5 to 2 mm inside
+/// the flange's mid-line, and falls off within a millimetre: where the flange's line load ends the plate's shear
+/// jumps, a node on the mid-line takes the mean of its two sides, and the next node inside reads the moment already
+/// fallen. Across the flanges (the walls beside the profile's centroid) the elements are therefore at most 1 mm, in
+/// up to `FE_Fine_Max_Elements`, and the mesh resolves the peak while they are at most 1.15 mm: against meshes of
+/// 1 mm in both directions an HEB 200 on 200 x 320 x 25 with eight M20 read U_p 0.8988 on 2.5 mm elements
+/// (-3.6 %), 0.9205 at 1.25 mm across the flanges, 0.9303 at 1.15 mm and 0.9279 at 1.0 mm (-0.5 %); the same on
+/// 30 mm 0.8426 (-1.9 %), 0.8462, 0.8557 and 0.8550 (-0.4 %); an IPE 240 on 160 x 380 x 30 0.5674, 0.5746, 0.5729
+/// and 0.5748 (-0.4 %). Along the flanges the elements of the shear zone suffice for the elastic plate; the plastic
+/// plate takes at most 1.5 mm there: the IPE 240 read 0.5535 with 2.1 mm along its flanges and 0.5568 with 1.5 mm,
+/// against 0.5593 on 1 mm.
+constexpr double Flange_Shear_Element = 1.0;         // mm, across the flanges
+constexpr double Flange_Shear_Resolved = 1.15;       // mm, across the flanges
+constexpr double Plastic_Flange_Shear_Element = 1.5; // mm, along the flanges of the plastic plate
+/// A grid line lies this share of an element inside each flange of such a plate, elastic and plastic, to within
+/// `Flange_Line_Share` (see Wall_Placing).
+constexpr double Flange_Line_Inside = 0.3;
+constexpr double Plastic_Flange_Line_Inside = 0.1;
+constexpr double Flange_Line_Share = 0.05;
 /// Inside widths of hollow profiles at or below this limit the mesh not, mm.
 constexpr double Least_Hollow_Inside = 0.1;
 constexpr double Least_Turn = 0.01; // degrees
@@ -278,28 +296,29 @@ void Type_Limits(const END_PLATE& ep, ELEMENT_SIZE& s)
 }
 
 /// The elements of the plate's shear zones: `Shear_Zone_Element`, and `Shear_Span_Product` over the thickness, but
-/// for that not below the size at which a direction reaches the solver's elements.
+/// for that not below the size at which a direction reaches its limit of elements.
 void Limit_to_Shear_Zone(const END_PLATE& ep, ELEMENT_SIZE& s)
 {
     s.Limit(Shear_Zone_Element);
     const double h = Shear_Span_Product / ep.Plate.T;
-    s.X = std::min(s.X, std::max(h, ep.Plate.B / Solver_Max_Elements));
-    s.Y = std::min(s.Y, std::max(h, ep.Plate.L / Solver_Max_Elements));
+    const int largest = FE_Mesh_Element_Limit(ep);
+    s.X = std::min(s.X, std::max(h, ep.Plate.B / largest));
+    s.Y = std::min(s.Y, std::max(h, ep.Plate.L / largest));
 }
 
-bool Warn_Count(std::FILE* output, int box, const char* direction, int n)
+bool Warn_Count(std::FILE* output, int box, const char* direction, int n, int largest)
 {
-    if (n <= Solver_Max_Elements) {
+    if (n <= largest) {
         return false;
     }
     if (box != 0 && Batch_Mode == 0) {
         PrintMessage("FEM: %s\nmax. Anzahl an finiten Elementen erreicht (%d > %d)\nDie Anzahl wird intern angepasst,"
                      "\ndie Genauigkeit der Berechnung kann nicht gewährleistet werden!",
-                     direction, n, Solver_Max_Elements);
+                     direction, n, largest);
     }
     if (output != nullptr) {
         Write_OLI_Text(output, "%sFEM: %s, max. Anzahl an finiten Elementen erreicht (%d > %d)\n", OLI_Line_Prefix,
-                       direction, n, Solver_Max_Elements);
+                       direction, n, largest);
         Write_OLI_Text(output,
                        "%sDie Anzahl wird intern angepasst, die Genauigkeit der Berechnung kann nicht gewährleistet "
                        "werden %s\n",
@@ -346,11 +365,52 @@ WALL_PLACES Wall_Places(const END_PLATE& ep)
     return places;
 }
 
+/// The largest elements for the plate's shear where the web of an I-section ends on its flanges
+/// (`Flange_Shear_Element`), mm: across the walls beside the centroid, and along them on the plastic plate, on a
+/// plate thicker than `Shear_Zone_Thickness`; no limit (the plate's extent) elsewhere. An I-section turned off the
+/// plate's axes has no such wall and takes none. Where the walls meet at corners the automatic mesh read the plate
+/// within 0.3 % of 1 mm elements (an RHS 300 x 200 x 8 on 400 x 400 x 25: 0.5369 against 0.5381), as it did an
+/// I-section whose flange tips govern (an IPE 400 on 180 x 400 x 25: 0.6011 against 0.6027); a thick plate of another
+/// section keeps the proviso of FE_Mesh_Coarse_for_Plate_Shear all the same, on the evidence of few joints.
+ELEMENT_SIZE Flange_Shear_Size(const END_PLATE& ep, const WALL_PLACES& walls)
+{
+    ELEMENT_SIZE s{ep.Plate.B, ep.Plate.L};
+    const auto flanges = [](const std::vector<WALL>& w) {
+        return std::any_of(w.begin(), w.end(), [](const WALL& wall) { return wall.Inward != 0; });
+    };
+    const bool across_x = flanges(walls.X), across_y = flanges(walls.Y);
+    if (ep.Plate.T <= Shear_Zone_Thickness || Match_Profile_Family(PROFILE_I, ep.Profile.type) == 0 ||
+        (!across_x && !across_y)) {
+        return s;
+    }
+    if (Is_Plastic_Analysis(ep) != 0) {
+        s.Limit(Plastic_Flange_Shear_Element);
+    }
+    s.X = across_x ? Flange_Shear_Element : s.X;
+    s.Y = across_y ? Flange_Shear_Element : s.Y;
+    return s;
+}
+
+bool Has_Flange_Shear_Size(const END_PLATE& ep, const ELEMENT_SIZE& shear)
+{
+    return shear.X < ep.Plate.B || shear.Y < ep.Plate.L;
+}
+
+/// The fewest elements over the extent that keep them within `Flange_Shear_Resolved` where the flanges' shear limits
+/// them to `size`, else no fewer than the sizes ask (a count above the extent's).
+int Fewest_Elements(double extent, double size)
+{
+    const double resolved = Flange_Shear_Resolved / Flange_Shear_Element * size;
+    return size < extent ? int(std::ceil(extent / resolved - Same_Offset)) : std::numeric_limits<int>::max();
+}
+
 /// Where the grid lines of a direction are laid against the profile's walls.
 enum class WALL_PLACING
 {
-    ON_GRID_LINE, ///< on the wall's mid-line, or just beyond it on its outer side
-    ROW_MIDDLE,   ///< the walls beside the centroid half an element from the grid lines, the one through it on one
+    ON_GRID_LINE,  ///< on the wall's mid-line, or just beyond it on its outer side
+    ROW_MIDDLE,    ///< the walls beside the centroid half an element from the grid lines, the one through it on one
+    FLANGE_INSIDE, ///< the walls beside the centroid `Flange_Line_Inside` outside a line, the other on one
+    PLASTIC_FLANGE_INSIDE, ///< the same `Plastic_Flange_Line_Inside` outside a line
 };
 
 /// The plastic plate of an I-section up to 20.8 mm thick takes its flanges through the middle of the element rows and
@@ -365,9 +425,21 @@ enum class WALL_PLACING
 /// 0.557 on 0.5 to 1.25 mm. The plastic plates of other sections read best on grid lines: an angle L 120 x 80 x 10
 /// on 15 mm 0.831 there, 0.822 through the rows' middle, 0.834 at 1.0 mm; a UPE 270 0.743, 0.739 and 0.746; an RHS
 /// 300 x 200 x 8 0.5416, 0.5398 and 0.5429. The elastic plate of the HEA 300 reads 0.9251 and 0.9258 either way,
-/// 0.9303 at 1.0 mm, and keeps the grid lines, which the RHS needs (see Aligned_Element_Count).
-WALL_PLACING Wall_Placing(const END_PLATE& ep)
+/// 0.9303 at 1.0 mm, and keeps the grid lines, which the RHS needs (see Aligned_Element_Count). An I-section on a
+/// thicker plate, whose elements across the flanges are 1 mm for its shear (Flange_Shear_Size), takes a grid line a
+/// third of an element inside each flange: the peak lies 0.5 to 2 mm inside the flange's mid-line, and on elements of
+/// 0.9 to 1.15 mm the HEB 200 on 25 mm read 0.9270 to 0.9303 with that line 0.2 to 0.4 of an element inside, 0.9266
+/// to 0.9281 on the flange and 0.9225 to 0.9243 0.8 to 1.0 of an element inside (a line just beyond the flange on its
+/// outer side), against 0.9324 on 1 mm in both directions; on 30 mm 0.8558 to 0.8567, 0.8520 to 0.8539 and 0.8491
+/// to 0.8522 against 0.8586; the IPE 240 on 30 mm 0.5757 to 0.5761, 0.5736 to 0.5741 and 0.5729 to 0.5744 against
+/// 0.5773. The yielded plate of the IPE 240 wants the line nearer the flange: it read 0.5564 to 0.5570 with the line
+/// 0.09 to 0.13 of an element inside, 0.5544 to 0.5566 within 0.05 of the flange and 0.5483 to 0.5509 with it 0.2 to
+/// 0.6 inside, against 0.5593 on 1 mm in both directions (1.5 mm along the flanges).
+WALL_PLACING Wall_Placing(const END_PLATE& ep, const ELEMENT_SIZE& flange_shear)
 {
+    if (Has_Flange_Shear_Size(ep, flange_shear)) {
+        return Is_Plastic_Analysis(ep) != 0 ? WALL_PLACING::PLASTIC_FLANGE_INSIDE : WALL_PLACING::FLANGE_INSIDE;
+    }
     const bool thin = ep.Plate.T <= Shear_Zone_Thickness;
     return Is_Plastic_Analysis(ep) != 0 && Match_Profile_Family(PROFILE_I, ep.Profile.type) != 0 && thin
                ? WALL_PLACING::ROW_MIDDLE
@@ -376,7 +448,8 @@ WALL_PLACING Wall_Placing(const END_PLATE& ep)
 
 /// The largest distance, in elements, for n elements over the extent, of a wall from where it is to lie. On a grid
 /// line: from the nearest line on its outer side (away from the profile's centroid) or on it, of a wall through the
-/// centroid from the nearest line. In a row's middle: of a wall beside the centroid from the middle of its row.
+/// centroid from the nearest line. In a row's middle: of a wall beside the centroid from the middle of its row. Inside
+/// a flange: of a wall beside the centroid from `Flange_Line_Inside` beyond the nearest line on its inner side.
 double Largest_Wall_Offset(int n, double extent, const std::vector<WALL>& walls, WALL_PLACING placing)
 {
     double largest = 0.0;
@@ -384,6 +457,14 @@ double Largest_Wall_Offset(int n, double extent, const std::vector<WALL>& walls,
         const double at = w.At / extent * n;
         if (placing == WALL_PLACING::ROW_MIDDLE && w.Inward != 0) {
             largest = std::max(largest, std::fabs(at - std::floor(at) - 0.5));
+            continue;
+        }
+        if ((placing == WALL_PLACING::FLANGE_INSIDE || placing == WALL_PLACING::PLASTIC_FLANGE_INSIDE) &&
+            w.Inward != 0) {
+            const double inside = w.Inward > 0 ? std::ceil(at) - at : at - std::floor(at);
+            const double target =
+                placing == WALL_PLACING::FLANGE_INSIDE ? Flange_Line_Inside : Plastic_Flange_Line_Inside;
+            largest = std::max(largest, std::fabs(inside - target));
             continue;
         }
         const double beyond = at - std::nearbyint(at); // from the nearest line, + towards larger places
@@ -403,20 +484,33 @@ double Largest_Wall_Offset(int n, double extent, const std::vector<WALL>& walls,
 /// to 0.857 with each wall up to 0.07 of an element beyond its grid line towards the tube's inside (3.9 to 2.1 mm),
 /// but 0.821 to 0.849 with the walls 0.01 to 0.08 of an element beyond their lines the other way, and 0.824 to
 /// 0.840 on meshes that ignored the walls. The first count within the span that lays every wall where its placing
-/// asks, to a tenth of an element, is taken, else the one that lays them nearest.
-int Aligned_Element_Count(int least, double extent, const std::vector<WALL>& walls, WALL_PLACING placing)
+/// asks, to a tenth of an element (inside a flange to `Flange_Line_Share`), is taken, else the one that lays them
+/// nearest. The span runs from `least` up by `Wall_Alignment_Span`, within the direction's `largest`, and then down
+/// to `fewest`: across the flanges of a thick plate, whose count its limit may set, a direction may take fewer
+/// elements than its sizes ask, as long as they resolve the flanges' shear.
+int Aligned_Element_Count(int least, double extent, const std::vector<WALL>& walls, WALL_PLACING placing, int largest,
+                          int fewest)
 {
-    if (walls.empty() || least >= Solver_Max_Elements || extent <= Negligible_Distance) {
+    if (walls.empty() || least > largest || extent <= Negligible_Distance) {
         return least;
     }
-    const int last = std::min(Solver_Max_Elements, int(std::ceil(least * (1.0 + Wall_Alignment_Span))));
+    const int last = std::min(largest, int(std::ceil(least * (1.0 + Wall_Alignment_Span))));
     int best = least;
     double best_offset = Largest_Wall_Offset(least, extent, walls, placing);
-    for (int n = least; n <= last && best_offset > Wall_on_Grid_Share + Same_Offset; ++n) {
+    const bool flange = placing == WALL_PLACING::FLANGE_INSIDE || placing == WALL_PLACING::PLASTIC_FLANGE_INSIDE;
+    const double share = flange ? Flange_Line_Share : Wall_on_Grid_Share;
+    const auto aligned = [&] { return best_offset <= share + Same_Offset; };
+    const auto take = [&](int n) {
         const double offset = Largest_Wall_Offset(n, extent, walls, placing);
         if (offset < best_offset - Same_Offset) {
             best = n, best_offset = offset;
         }
+    };
+    for (int n = least + 1; n <= last && !aligned(); ++n) {
+        take(n);
+    }
+    for (int n = least - 1; n >= std::max(fewest, Least_Elements) && !aligned(); --n) {
+        take(n);
     }
     return best;
 }
@@ -428,14 +522,27 @@ double FE_Plate_Shear_Thickness()
     return Shear_Zone_Thickness;
 }
 
-bool FE_Mesh_Coarse_for_Plate_Shear(const END_PLATE& ep)
+bool FE_Mesh_Coarse_for_Plate_Shear(END_PLATE& ep)
 {
-    return ep.Plate.T > Shear_Zone_Thickness;
+    if (ep.Plate.T <= Shear_Zone_Thickness) {
+        return false;
+    }
+    const OWN_AXES_SCOPE own_axes(ep, Find_Plate_Frame(ep));
+    const ELEMENT_SIZE shear = Flange_Shear_Size(ep, Wall_Places(ep));
+    const double resolved = Flange_Shear_Resolved / Flange_Shear_Element;
+    return !Has_Flange_Shear_Size(ep, shear) || ep.Element_Size_X > resolved * shear.X ||
+           ep.Element_Size_Y > resolved * shear.Y;
+}
+
+int FE_Mesh_Element_Limit(const END_PLATE& ep)
+{
+    return ep.Mesh_Auto != 0 && ep.Plate.T > Shear_Zone_Thickness ? FE_Fine_Max_Elements : FE_Standard_Max_Elements;
 }
 
 bool FE_Mesh_Exceeds_Solver(const END_PLATE& ep)
 {
-    return ep.Mesh_Auto != 0 && (ep.Elements_X > Solver_Max_Elements || ep.Elements_Y > Solver_Max_Elements);
+    const int largest = FE_Mesh_Element_Limit(ep);
+    return ep.Mesh_Auto != 0 && (ep.Elements_X > largest || ep.Elements_Y > largest);
 }
 
 int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
@@ -467,19 +574,25 @@ int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
         }
         Type_Limits(*ep, s);
     }
+    const WALL_PLACES walls = Wall_Places(*ep);
+    const int largest = FE_Mesh_Element_Limit(*ep);
+    const ELEMENT_SIZE shear = Flange_Shear_Size(*ep, walls);
+    s.X = std::min(s.X, std::max(shear.X, ep->Plate.B / largest));
+    s.Y = std::min(s.Y, std::max(shear.Y, ep->Plate.L / largest));
     if (s.X < Smallest_Element || s.Y < Smallest_Element) {
         return 0;
     }
-    const WALL_PLACES walls = Wall_Places(*ep);
-    const WALL_PLACING placing = Wall_Placing(*ep);
-    const int n_x = Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.B / s.X + 0.1))),
-                                          ep->Plate.B, walls.X, placing);
-    const int n_y = Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.L / s.Y + 0.1))),
-                                          ep->Plate.L, walls.Y, placing);
+    const WALL_PLACING placing = Wall_Placing(*ep, shear);
+    const int n_x =
+        Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.B / s.X + 0.1))), ep->Plate.B, walls.X,
+                              placing, largest, Fewest_Elements(ep->Plate.B, shear.X));
+    const int n_y =
+        Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.L / s.Y + 0.1))), ep->Plate.L, walls.Y,
+                              placing, largest, Fewest_Elements(ep->Plate.L, shear.Y));
     ep->Elements_X = n_x, ep->Elements_Y = n_y;
     ep->Element_Size_X = ep->Plate.B / n_x;
     ep->Element_Size_Y = ep->Plate.L / n_y;
-    const bool x_over = Warn_Count(output, box, "x-Richtung", n_x);
-    const bool y_over = Warn_Count(output, box, "y-Richtung", n_y);
+    const bool x_over = Warn_Count(output, box, "x-Richtung", n_x, largest);
+    const bool y_over = Warn_Count(output, box, "y-Richtung", n_y, largest);
     return x_over || y_over ? 1 : 0;
 }

@@ -3,6 +3,7 @@
 #include "end_plate/analysis/fe_analysis.h"
 #include "end_plate/analysis/fe_model.h"
 #include "end_plate/analysis/fe_progress.h"
+#include "end_plate/analysis/mesh_size.h"
 #include "end_plate/checks/check_sections.h"
 #include "end_plate/checks/combination_bolt_checks.h"
 #include "end_plate/checks/joint_section_checks.h"
@@ -68,8 +69,9 @@ void Renew_Snapshot(const END_PLATE& joint)
 void Build_Result_Arrays(END_PLATE& joint)
 {
     END_PLATE_FE_RESULTS& results = joint.FE_Results;
-    results.Result_Mesh_X = Clamp_FE_Element_Count(joint.Elements_X);
-    results.Result_Mesh_Y = Clamp_FE_Element_Count(joint.Elements_Y);
+    const int largest = FE_Mesh_Element_Limit(joint);
+    results.Result_Mesh_X = Clamp_FE_Element_Count(joint.Elements_X, largest);
+    results.Result_Mesh_Y = Clamp_FE_Element_Count(joint.Elements_Y, largest);
     const int bolts = std::clamp(joint.Bolt_Count, 0, Max_End_Plate_Bolts);
     Alloc_Result_Arrays(results, joint.Combination_Count, bolts);
     for (int i = 0; i < static_cast<int>(results.Bolt_Results.size()) && i < bolts; ++i) {

@@ -355,6 +355,9 @@ struct END_PLATE
     double Gamma_Bolt_Used = 0.0;  ///< derived: γ_M2, in fire γ_M,fi
     /// Derived by the geometry check: a bolt lies closer to the free plate edge than the FE model resolves.
     int FE_Edge_Distance_Short = 0;
+    /// Derived by the geometry check: the plate is thicker than its mesh resolves the shear at a web's end for
+    /// (FE_Mesh_Coarse_for_Plate_Shear).
+    int FE_Plate_Shear_Coarse = 0;
     /// Derived by the geometry check: an edge distance or pitch above the maximum of EN 1993-1-8, Table 3.3.
     int Spacing_Maximum_Exceeded = 0;
     SPACING_EXCESS Spacing_Excess; ///< derived with it: the first maximum exceeded

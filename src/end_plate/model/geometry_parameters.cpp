@@ -379,6 +379,7 @@ void Check_Mesh(GEOMETRY_CHECK& check)
     const PLATE_FRAME frame = Find_Plate_Frame(r);
     r.Element_Size_X = r.Elements_X > 0 ? frame.Width / r.Elements_X : 0.0;
     r.Element_Size_Y = r.Elements_Y > 0 ? frame.Length / r.Elements_Y : 0.0;
+    r.FE_Plate_Shear_Coarse = FE_Mesh_Coarse_for_Plate_Shear(r) ? 1 : 0;
 }
 
 bool Set_Single_Welds(GEOMETRY_CHECK& check)

@@ -129,7 +129,7 @@ bool FE_Accuracy_Exceeded(const END_PLATE& joint)
 
 bool Thick_Plate_Shear_Unsure(const END_PLATE& joint)
 {
-    if (joint.Check_Plate_Stress == 0 || !FE_Mesh_Coarse_for_Plate_Shear(joint)) {
+    if (joint.Check_Plate_Stress == 0 || joint.FE_Plate_Shear_Coarse == 0) {
         return false;
     }
     // The search's results themselves, not their maximum, which the summary forms after its groups have warned.

@@ -73,13 +73,13 @@ bool Warping_Torsion_Neglected(const END_PLATE& joint);
 /// Whether the FE iteration of some combination ended above its tolerance.
 bool FE_Accuracy_Exceeded(const END_PLATE& joint);
 
-/// Against elements of 1.0 mm the automatic mesh read the plate of an HEB 200 on 200 x 320 x 25 with eight M20
-/// (V_z = 80 kN, M_y = 90 kNm) 0.8988 against 0.9324 (-3.6 %), on 30 mm 0.8426 against 0.8586, an IPE 240 on 30 mm
-/// 0.5674 against 0.5773: a plate utilisation within this share of full use proves nothing, nor does a load-increase
-/// factor within it of 1, whose search stops where the plate, read so, may be the first to reach full use.
+/// Against elements of 1.0 mm a mesh of 2 to 2.5 mm across the flanges read the plate of an HEB 200 on 200 x 320 x 25
+/// with eight M20 (V_z = 80 kN, M_y = 90 kNm) 0.8988 against 0.9324 (-3.6 %), on 30 mm 0.8426 against 0.8586, an
+/// IPE 240 on 30 mm 0.5674 against 0.5773: on a mesh that does not resolve that shear a plate utilisation within this
+/// share of full use proves nothing, nor does a load-increase factor within it of 1, whose search stops where the
+/// plate, read so, may be the first to reach full use.
 inline constexpr double Thick_Plate_Shear_Margin = 1.04;
 
-/// Whether a plate thicker than the mesh resolves its shear at a web's end (FE_Mesh_Coarse_for_Plate_Shear) is
-/// utilised, or the joint's load-increase factor lies, so near full use that the shear the mesh reads low could
-/// take it beyond.
+/// Whether a plate whose mesh does not resolve its shear at a web's end (FE_Plate_Shear_Coarse) is utilised, or the
+/// joint's load-increase factor lies, so near full use that the shear the mesh reads low could take it beyond.
 bool Thick_Plate_Shear_Unsure(const END_PLATE& joint);

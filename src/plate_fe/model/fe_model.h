@@ -15,9 +15,10 @@ inline constexpr int MAX_LINE_LOADS = 100;
 inline constexpr int MAX_LOAD_NODES = 200;
 inline constexpr int MAX_ANCHORS = 301;
 
-/// Element counts per direction are clamped to this range.
+/// Element counts per direction are clamped to this range. The end plate meshes up to 200 elements a direction, and
+/// up to 400 across the flanges of a plate whose shear needs elements of 1 mm there.
 inline constexpr int MIN_ELEMENTS_PER_DIRECTION = 10;
-inline constexpr int MAX_ELEMENTS_PER_DIRECTION = 200;
+inline constexpr int MAX_ELEMENTS_PER_DIRECTION = 400;
 
 /// Kinds of mesh for which Get_FE_Element_Count_Limits answers.
 enum ELEMENT_LIMIT_KIND

@@ -112,28 +112,64 @@ TEST(MeshSize, ThePlasticPlateOfAnISectionTakesItsFlangesThroughTheMiddleOfEleme
     // The first count from 120 that lays both within a tenth of an element of a row's middle: 127, at 41.49 and 79.59.
     EXPECT_EQ(ep.Elements_Y, 127);
     EXPECT_EQ(ep.Elements_X, 80); // the web at x = 100 on the grid line 40
-    // Beyond 20.8 mm the plate's shear peaks where the web ends on the flange, at the nodes of a grid line on the
-    // flange: the plastic plate lays its walls as the elastic one does.
-    ep.Plate.T = 25.0;
-    Check_FE_Mesh_Size(&ep, nullptr, 0);
-    const int plastic_y = ep.Elements_Y;
-    ep.Check_Mode = CHECK_MODE_ELASTIC;
-    Check_FE_Mesh_Size(&ep, nullptr, 0);
-    EXPECT_EQ(plastic_y, ep.Elements_Y);
-    EXPECT_NE(plastic_y, 127);
 }
 
-// Beyond 20.8 mm the elements shrink as 62.5 mm² / t (a fifth of 35 mm, 7 mm, read U_p 12 % low, and an HEB 200 on
-// 30 mm read 2.3 % low on 2.5 mm): 62.5/35 = 1.786 mm, 200/1.786 = 112 elements in x; 168 in y lay the flanges at
-// 56 and 106.4 elements, 180 on the grid lines 60 and 114.
-TEST(MeshSize, AThickPlateGetsElementsThatShrinkWithItsThickness)
+// Beyond 20.8 mm the plate's shear peaks where the web ends on a flange, 0.5 to 2 mm inside the flange's mid-line:
+// across the flanges the elements are 1 mm, in up to 400, with a grid line 0.3 of an element inside each flange (0.1
+// on the plastic plate) to within 0.05; along them 62.5 mm² / t, on the plastic plate at most 1.5 mm.
+TEST(MeshSize, AThickPlateResolvesItsShearWhereTheWebEndsOnAFlange)
 {
     END_PLATE ep;
     I_Joint(ep);
     ep.Plate.T = 35.0;
     Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(FE_Mesh_Element_Limit(ep), 400);
+    // Along: 62.5/35 = 1.786 mm, 200/1.786 = 112 elements, the web at x = 100 on the grid line 56.
     EXPECT_EQ(ep.Elements_X, 112);
-    EXPECT_EQ(ep.Elements_Y, 180);
+    // Across: 300 elements of 1 mm lay both flanges (y = 100, 190) on grid lines; the inner line lies
+    // ceil(n/3) - n/3 of an element inside the first and frac(19 n/30) inside the second, both 1/3 first at n = 302
+    // (100.67 and 191.27 elements).
+    EXPECT_EQ(ep.Elements_Y, 302);
+    EXPECT_FALSE(FE_Mesh_Coarse_for_Plate_Shear(ep));
+    // Plastic: 1.5 mm along, 200/1.5 = 133 elements, 134 for the web (the line 67); flanges at y = 98 and 188 with
+    // their inner lines 0.1 inside: 364 (118.91 and 228.11 elements, the lines 119 and 228).
+    ep.Profile.values.z_s = 57.0;
+    ep.Check_Mode = CHECK_MODE_PLASTIC;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(ep.Elements_X, 134);
+    EXPECT_EQ(ep.Elements_Y, 364);
+    EXPECT_FALSE(FE_Mesh_Coarse_for_Plate_Shear(ep));
+}
+
+// Where the mesh cannot resolve that peak, the plate's analysis says so: across a plate longer than 460 mm its 400
+// elements are coarser than 1.15 mm, a mesh of the user's keeps the solver's 200, and sections other than I-sections
+// get no such mesh. A plate up to 20.8 mm has no such peak.
+TEST(MeshSize, AThickPlateWhoseMeshCannotResolveItsShearIsKnown)
+{
+    END_PLATE ep;
+    I_Joint(ep);
+    ep.Plate.T = 30.0;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_FALSE(FE_Mesh_Coarse_for_Plate_Shear(ep));
+    ep.Plate.L = 500.0;
+    ep.Plate_Outline.Points[2].Y = ep.Plate_Outline.Points[3].Y = 500.0;
+    ep.Centroid_On_Plate_Y = 250.0;
+    Check_FE_Mesh_Size(&ep, nullptr, 0);
+    EXPECT_EQ(ep.Elements_Y, 400); // 1.25 mm
+    EXPECT_TRUE(FE_Mesh_Coarse_for_Plate_Shear(ep));
+    I_Joint(ep);
+    ep.Plate.T = 30.0;
+    ep.Mesh_Auto = 0;
+    ep.Elements_X = 200, ep.Elements_Y = 200; // 1.5 mm across the flanges
+    ep.Element_Size_X = 1.0, ep.Element_Size_Y = 1.5;
+    EXPECT_EQ(FE_Mesh_Element_Limit(ep), 200);
+    EXPECT_TRUE(FE_Mesh_Coarse_for_Plate_Shear(ep));
+    ep.Elements_Y = 300, ep.Element_Size_Y = 1.0;
+    EXPECT_FALSE(FE_Mesh_Coarse_for_Plate_Shear(ep));
+    ep.Profile.type = PROFILE_RHS;
+    EXPECT_TRUE(FE_Mesh_Coarse_for_Plate_Shear(ep));
+    ep.Plate.T = 20.0;
+    EXPECT_FALSE(FE_Mesh_Coarse_for_Plate_Shear(ep));
 }
 
 TEST(MeshSize, ClearWasherSpacingOfCloseBoltsGoverns)

@@ -276,25 +276,29 @@ TEST(Result_Summary, A_Pass_on_FE_Results_of_Unsure_Accuracy_Says_So)
     }
 }
 
-// Beyond 20.8 mm the mesh reads the plate's shear at a web's end up to 3.6 % low: a plate utilised to within 4 % of
-// its full use (0.97: 1.009 with 4 % more), or a load-increase factor within 4 % of 1, passes only with the proviso
-// and the list's reason; at 0.95 (0.988) or on 20 mm the pass is plain.
+// A mesh that does not resolve the shear of a plate beyond 20.8 mm at a web's end reads it up to 3.6 % low: a plate
+// utilised to within 4 % of its full use (0.97: 1.009 with 4 % more), or a load-increase factor within 4 % of 1,
+// passes only with the proviso and the list's reason; at 0.95 (0.988), or on a mesh that resolves it, the pass is
+// plain.
 TEST(Result_Summary, A_Thick_Plate_Near_Full_Use_Leaves_the_Accuracy_of_Its_Shear_to_the_Engineer)
 {
-    const std::string warning = "FEM: Stirnplatte dicker als 20.8 mm: die Ausnutzung aus der Querkraft am Stegende "
-                                "kann bis zu 4 % unterschätzt sein";
+    const std::string warning = "FEM: Stirnplatte dicker als 20.8 mm, deren FE-Netz die Querkraft am Stegende nicht "
+                                "auflöst: die Ausnutzung kann bis zu 4 % unterschätzt sein";
     const std::string proviso = ", sofern die Genauigkeit der FE-Ergebnisse separat nachgewiesen ist\n";
     struct CASE
     {
-        double T, U;
+        bool Coarse;
+        double U;
         bool Increase; ///< U is the load increase's 1/f: f = 1/0.97 = 1.031 may be 0.99 with the shear read right
         bool Unsure;
     };
-    for (const CASE& c : {CASE{25.0, 0.97, false, true}, CASE{25.0, 0.95, false, false}, CASE{20.0, 0.97, false, false},
-                          CASE{25.0, 0.97, true, true}, CASE{25.0, 0.95, true, false}, CASE{20.0, 0.97, true, false}}) {
+    for (const CASE& c :
+         {CASE{true, 0.97, false, true}, CASE{true, 0.95, false, false}, CASE{false, 0.97, false, false},
+          CASE{true, 0.97, true, true}, CASE{true, 0.95, true, false}, CASE{false, 0.97, true, false}}) {
         auto joint = Joint_with(1);
         joint->Print_Options.result_detail = OLI_RESULTS_STANDARD;
-        joint->Plate.T = c.T;
+        joint->Plate.T = 25.0;
+        joint->FE_Plate_Shear_Coarse = c.Coarse ? 1 : 0;
         joint->Combination_Results[0].Bolts = 0.5;
         joint->Combination_Results[0].Plate = c.Increase ? 0.5 : c.U;
         if (c.Increase) {
@@ -303,8 +307,8 @@ TEST(Result_Summary, A_Thick_Plate_Near_Full_Use_Leaves_the_Accuracy_of_Its_Shea
             joint->Load_Increase_Results[0].Found = 1;
         }
         const std::string text = List_Text([&](std::FILE* f) { Write_Result_Summary(*joint, f); });
-        const std::string where =
-            std::to_string(c.T) + " mm, U " + std::to_string(c.U) + (c.Increase ? ", load increase\n" : "\n") + text;
+        const std::string where = std::string(c.Coarse ? "coarse" : "resolved") + ", U " + std::to_string(c.U) +
+                                  (c.Increase ? ", load increase\n" : "\n") + text;
         EXPECT_NE(text.find("Nachweis erbracht"), std::string::npos) << where;
         EXPECT_EQ(text.find(warning) != std::string::npos, c.Unsure) << where;
         EXPECT_EQ(text.find(proviso) != std::string::npos, c.Unsure) << where;
