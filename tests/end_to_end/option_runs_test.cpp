@@ -910,6 +910,28 @@ void Build_Thick_Plate_Joint(END_PLATE& record)
     Check_End_Plate_Geometry(&record, nullptr, 0, 0);
 }
 
+/// An angle L 120 x 80 x 10 of S235 centred on a 250 x 250 x 25 plate, four M16 8.8 40 mm from the edges,
+/// N = 156 kN, plastic plate.
+void Build_Thick_Angle_Joint(END_PLATE& record)
+{
+    ASSERT_NO_FATAL_FAILURE(Start_Mesh_Joint(record, "IPE 300", 250.0, 250.0, 25.0, BOLT_M16, BOLT_CLASS_8_8));
+    STEEL_PROFILE& p = record.Profile;
+    const STEEL_MATERIAL steel = p.steel;
+    Init_Profile(&p);
+    p.steel = steel;
+    p.kind = PROFILE_PARAMETRIC;
+    p.type = PROFILE_ANGLE;
+    p.h = 120.0, p.b_o = p.b_u = 80.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+    record.Profile_Position = POSITION_CENTRED;
+    const OUTLINE_POINT bolts[] = {{40.0, 40.0}, {210.0, 40.0}, {40.0, 210.0}, {210.0, 210.0}};
+    Place_Free_Bolts(record, bolts);
+    Alloc_Load_Combinations(&record, 1);
+    record.Combinations[0] = {};
+    record.Combinations[0].N = 156.0 * kN;
+    record.Check_Mode = CHECK_MODE_PLASTIC;
+    Check_End_Plate_Geometry(&record, nullptr, 0, 0);
+}
+
 // The plate's utilisation can peak in its shear where a wall's line load ends or meets another, a zone set by the
 // walls and bolts, not by the plate's thickness. Converged values: the first example on a 35 mm plate U_p 0.4558 and
 // 137.49 kN on 1.0 x 1.15 mm elements (2.0 mm: 0.4501, 137.52 kN), its peak in the shear beside the web at the
@@ -917,9 +939,10 @@ void Build_Thick_Plate_Joint(END_PLATE& record)
 // peak at a flange tip; the HEB 200 on 30 mm 0.8586 and 121.07 kN on 1.0 mm (0.7 x 0.8 mm: 0.8575, 121.14 kN), its
 // peak where the web ends on the tension flange, 1.5 mm inside the flange's mid-line; the IPE 240 of the fourth
 // example on 30 mm 0.5773 and 58.14 kN on 1.0 mm (0.5 x 0.95 mm: 0.5782), plastic 0.5593 and 58.22 kN on 1.0 and
-// 0.5 mm. Elements of a fifth of the plate's thickness read 0.3960 (28 x 65, -13 %), 0.4798 (76 x 112, -1.6 %),
-// 0.7366 (34 x 57, -14 %) and 0.4897 (26 x 66, -15 %); elements of 2.1 mm across the flanges, with grid lines on
-// them, the HEB 0.8426 (-1.9 %) and the IPE 240 0.5674 (-1.7 %), plastic 0.5479 (-2.0 %).
+// 0.5 mm; the plastic plate of an angle on 25 mm, where its legs meet, 0.6461 and 55.97 kN on 1.0 mm. Elements of a
+// fifth of the plate's thickness read 0.3960 (28 x 65, -13 %), 0.4798 (76 x 112, -1.6 %), 0.7366 (34 x 57, -14 %)
+// and 0.4897 (26 x 66, -15 %); elements of 2.1 mm across the flanges, with grid lines on them, the HEB 0.8426
+// (-1.9 %) and the IPE 240 0.5674 (-1.7 %), plastic 0.5479 (-2.0 %); the angle's 2.3 mm 0.6275 (-2.9 %).
 TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
 {
     const SCRATCH_DIR scratch;
@@ -959,6 +982,7 @@ TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
              Check_End_Plate_Geometry(&r, nullptr, 0, 0);
          },
          0.5593, 58.22e3},
+        {"angle on 25 mm, plastic", Build_Thick_Angle_Joint, 0.6461, 55.97e3},
     };
     for (const JOINT& joint : joints) {
         auto record = std::make_unique<END_PLATE>();

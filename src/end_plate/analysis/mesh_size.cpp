@@ -58,16 +58,16 @@ constexpr double Shear_Span_Product = 62.5; // mm², element times plate thickne
 /// Beyond this thickness the elements shrink for the plate's shear, mm (20.8 mm).
 constexpr double Shear_Zone_Thickness = Shear_Span_Product / Shear_Zone_Element;
 /// On a plate thicker than `Shear_Zone_Thickness` the shear peaks where the web ends on a flange, 0.5 to 2 mm inside
-/// the flange's mid-line, and falls off within a millimetre: where the flange's line load ends the plate's shear
-/// jumps, a node on the mid-line takes the mean of its two sides, and the next node inside reads the moment already
-/// fallen. Across the flanges (the walls beside the profile's centroid) the elements are therefore at most 1 mm, in
-/// up to `FE_Fine_Max_Elements`, and the mesh resolves the peak while they are at most 1.15 mm: against meshes of
-/// 1 mm in both directions an HEB 200 on 200 x 320 x 25 with eight M20 read U_p 0.8988 on 2.5 mm elements
-/// (-3.6 %), 0.9205 at 1.25 mm across the flanges, 0.9303 at 1.15 mm and 0.9279 at 1.0 mm (-0.5 %); the same on
-/// 30 mm 0.8426 (-1.9 %), 0.8462, 0.8557 and 0.8550 (-0.4 %); an IPE 240 on 160 x 380 x 30 0.5674, 0.5746, 0.5729
-/// and 0.5748 (-0.4 %). Along the flanges the elements of the shear zone suffice for the elastic plate; the plastic
-/// plate takes at most 1.5 mm there: the IPE 240 read 0.5535 with 2.1 mm along its flanges and 0.5568 with 1.5 mm,
-/// against 0.5593 on 1 mm.
+/// the flange's mid-line, and falls off within a millimetre: where the flange's line load ends the plate's shear jumps,
+/// a node on the mid-line takes the mean of its two sides, and the next node inside reads the moment already fallen.
+/// Across the flanges (the walls beside the profile's centroid, see Flange_Shear_Size) the elements are therefore at
+/// most 1 mm, in up to `FE_Fine_Max_Elements`, and the mesh resolves the peak while they are at most 1.15 mm: against
+/// meshes of 1 mm in both directions an HEB 200 on 200 x 320 x 25 with eight M20 read U_p 0.8988 on 2.5 mm elements
+/// (-3.6 %), 0.9205 at 1.25 mm across the flanges, 0.9303 at 1.15 mm and 0.9279 at 1.0 mm (-0.5 %); the same on 30 mm
+/// 0.8426 (-1.9 %), 0.8462, 0.8557 and 0.8550 (-0.4 %); an IPE 240 on 160 x 380 x 30 0.5674, 0.5746, 0.5729 and 0.5748
+/// (-0.4 %). Along the flanges the elements of the shear zone suffice for the elastic plate; the plastic plate takes at
+/// most 1.5 mm there: the IPE 240 read 0.5535 with 2.1 mm along its flanges and 0.5568 with 1.5 mm, against 0.5593 on
+/// 1 mm.
 constexpr double Flange_Shear_Element = 1.0;         // mm, across the flanges
 constexpr double Flange_Shear_Resolved = 1.15;       // mm, across the flanges
 constexpr double Plastic_Flange_Shear_Element = 1.5; // mm, along the flanges of the plastic plate
@@ -365,13 +365,14 @@ WALL_PLACES Wall_Places(const END_PLATE& ep)
     return places;
 }
 
-/// The largest elements for the plate's shear where the web of an I-section ends on its flanges
-/// (`Flange_Shear_Element`), mm: across the walls beside the centroid, and along them on the plastic plate, on a
-/// plate thicker than `Shear_Zone_Thickness`; no limit (the plate's extent) elsewhere. An I-section turned off the
-/// plate's axes has no such wall and takes none. Where the walls meet at corners the automatic mesh read the plate
-/// within 0.3 % of 1 mm elements (an RHS 300 x 200 x 8 on 400 x 400 x 25: 0.5369 against 0.5381), as it did an
-/// I-section whose flange tips govern (an IPE 400 on 180 x 400 x 25: 0.6011 against 0.6027); a thick plate of another
-/// section keeps the proviso of FE_Mesh_Coarse_for_Plate_Shear all the same, on the evidence of few joints.
+/// The largest elements for the plate's shear where a wall ends on another (`Flange_Shear_Element`), mm: across the
+/// walls beside the centroid (the flanges of an I-section, the web and flanges of a channel, the legs of an angle, the
+/// walls of a tube), and along them on the plastic plate, on a plate thicker than `Shear_Zone_Thickness`; no limit (the
+/// plate's extent) elsewhere. A profile turned off the plate's axes, or a round tube, has no such wall and takes none.
+/// On 25 mm a UPE 270 read 1.3326 against 1.3524 on 1 mm (-1.5 %) where its web ends on its flange, and 1.3514 across
+/// its walls on 1 mm; an angle L 120 x 80 x 10 0.7462 against 0.7564 (-1.3 %) and 0.7581, its plastic plate 0.6275
+/// against 0.6461 (-2.9 %) and 0.6456; an RHS 300 x 200 x 8 on 400 x 400 0.5369 against 0.5381 and 0.5378, but in 18 s
+/// where 2.3 mm took 1.5 s.
 ELEMENT_SIZE Flange_Shear_Size(const END_PLATE& ep, const WALL_PLACES& walls)
 {
     ELEMENT_SIZE s{ep.Plate.B, ep.Plate.L};
@@ -379,8 +380,7 @@ ELEMENT_SIZE Flange_Shear_Size(const END_PLATE& ep, const WALL_PLACES& walls)
         return std::any_of(w.begin(), w.end(), [](const WALL& wall) { return wall.Inward != 0; });
     };
     const bool across_x = flanges(walls.X), across_y = flanges(walls.Y);
-    if (ep.Plate.T <= Shear_Zone_Thickness || Match_Profile_Family(PROFILE_I, ep.Profile.type) == 0 ||
-        (!across_x && !across_y)) {
+    if (ep.Plate.T <= Shear_Zone_Thickness || (!across_x && !across_y)) {
         return s;
     }
     if (Is_Plastic_Analysis(ep) != 0) {
@@ -414,27 +414,27 @@ enum class WALL_PLACING
 };
 
 /// The plastic plate of an I-section up to 20.8 mm thick takes its flanges through the middle of the element rows and
-/// its web on a grid line; every other joint takes its walls on grid lines. The plate yields along a flange's line
-/// load between the bolt rows, and with a grid line on the flange the moments of the yielded plate read about 5 % low
-/// across a band several elements wide, on fine meshes too: an HEA 300 on an extended 300 x 390 x 12 plate (eight
-/// M16 8.8, biaxial bending with N) read U_p 0.652 with its flanges on grid lines at 2.5 mm, 0.662 at 1.5 mm and 0.673
-/// at 1.0 mm, and 0.6726 to 0.6742 with the flanges within a tenth of an element of a row's middle, on elements of 2.0
-/// to 3.5 mm. On a thicker plate, whose elements shrink for its shear (`Shear_Zone_Thickness`), the shear peaks where
-/// the web ends on the flange, 2 mm inside the flange's mid-line, at the nodes of a grid line on the flange: an IPE
-/// 240 on a 30 mm plastic plate read 0.5479 with its flanges on grid lines (2.1 mm), 0.5374 through the rows' middle,
-/// 0.557 on 0.5 to 1.25 mm. The plastic plates of other sections read best on grid lines: an angle L 120 x 80 x 10
-/// on 15 mm 0.831 there, 0.822 through the rows' middle, 0.834 at 1.0 mm; a UPE 270 0.743, 0.739 and 0.746; an RHS
-/// 300 x 200 x 8 0.5416, 0.5398 and 0.5429. The elastic plate of the HEA 300 reads 0.9251 and 0.9258 either way,
-/// 0.9303 at 1.0 mm, and keeps the grid lines, which the RHS needs (see Aligned_Element_Count). An I-section on a
-/// thicker plate, whose elements across the flanges are 1 mm for its shear (Flange_Shear_Size), takes a grid line a
-/// third of an element inside each flange: the peak lies 0.5 to 2 mm inside the flange's mid-line, and on elements of
-/// 0.9 to 1.15 mm the HEB 200 on 25 mm read 0.9270 to 0.9303 with that line 0.2 to 0.4 of an element inside, 0.9266
-/// to 0.9281 on the flange and 0.9225 to 0.9243 0.8 to 1.0 of an element inside (a line just beyond the flange on its
-/// outer side), against 0.9324 on 1 mm in both directions; on 30 mm 0.8558 to 0.8567, 0.8520 to 0.8539 and 0.8491
-/// to 0.8522 against 0.8586; the IPE 240 on 30 mm 0.5757 to 0.5761, 0.5736 to 0.5741 and 0.5729 to 0.5744 against
-/// 0.5773. The yielded plate of the IPE 240 wants the line nearer the flange: it read 0.5564 to 0.5570 with the line
-/// 0.09 to 0.13 of an element inside, 0.5544 to 0.5566 within 0.05 of the flange and 0.5483 to 0.5509 with it 0.2 to
-/// 0.6 inside, against 0.5593 on 1 mm in both directions (1.5 mm along the flanges).
+/// its web on a grid line; every other joint takes its walls on grid lines. The plate yields along a flange's line load
+/// between the bolt rows, and with a grid line on the flange the moments of the yielded plate read about 5 % low across
+/// a band several elements wide, on fine meshes too: an HEA 300 on an extended 300 x 390 x 12 plate (eight M16 8.8,
+/// biaxial bending with N) read U_p 0.652 with its flanges on grid lines at 2.5 mm, 0.662 at 1.5 mm and 0.673 at
+/// 1.0 mm, and 0.6726 to 0.6742 with the flanges within a tenth of an element of a row's middle, on elements of 2.0 to
+/// 3.5 mm. On a thicker plate, whose elements shrink for its shear (`Shear_Zone_Thickness`), the shear peaks where the
+/// web ends on the flange, 2 mm inside the flange's mid-line, at the nodes of a grid line on the flange: an IPE 240 on
+/// a 30 mm plastic plate read 0.5479 with its flanges on grid lines (2.1 mm), 0.5374 through the rows' middle, 0.557 on
+/// 0.5 to 1.25 mm. The plastic plates of other sections read best on grid lines: an angle L 120 x 80 x 10 on 15 mm
+/// 0.831 there, 0.822 through the rows' middle, 0.834 at 1.0 mm; a UPE 270 0.743, 0.739 and 0.746; an RHS 300 x 200 x 8
+/// 0.5416, 0.5398 and 0.5429. The elastic plate of the HEA 300 reads 0.9251 and 0.9258 either way, 0.9303 at 1.0 mm,
+/// and keeps the grid lines, which the RHS needs (see Aligned_Element_Count). A profile on a thicker plate, whose
+/// elements across its walls are 1 mm for its shear (Flange_Shear_Size), takes a grid line a third of an element inside
+/// each wall beside the centroid: the peak lies 0.5 to 2 mm inside the flange's mid-line, and on elements of 0.9 to
+/// 1.15 mm the HEB 200 on 25 mm read 0.9270 to 0.9303 with that line 0.2 to 0.4 of an element inside, 0.9266 to 0.9281
+/// on the flange and 0.9225 to 0.9243 0.8 to 1.0 of an element inside (a line just beyond the flange on its outer
+/// side), against 0.9324 on 1 mm in both directions; on 30 mm 0.8558 to 0.8567, 0.8520 to 0.8539 and 0.8491 to 0.8522
+/// against 0.8586; the IPE 240 on 30 mm 0.5757 to 0.5761, 0.5736 to 0.5741 and 0.5729 to 0.5744 against 0.5773. The
+/// yielded plate of the IPE 240 wants the line nearer the flange: it read 0.5564 to 0.5570 with the line 0.09 to 0.13
+/// of an element inside, 0.5544 to 0.5566 within 0.05 of the flange and 0.5483 to 0.5509 with it 0.2 to 0.6 inside,
+/// against 0.5593 on 1 mm in both directions (1.5 mm along the flanges).
 WALL_PLACING Wall_Placing(const END_PLATE& ep, const ELEMENT_SIZE& flange_shear)
 {
     if (Has_Flange_Shear_Size(ep, flange_shear)) {

@@ -27,6 +27,6 @@ double FE_Plate_Shear_Thickness();
 
 /// Whether the plate is thicker than FE_Plate_Shear_Thickness and its mesh, with the stored element sizes, does not
 /// resolve that peak: its elements across the flanges are larger than 1.15 mm (a plate longer than 460 mm there, or
-/// a mesh of the user's), or the profile is no I-section with its flanges along an axis of the plate (a turned one, a
-/// tube, a channel), which gets no mesh for that peak. The mesh then may read the peak up to 4 % low.
+/// a mesh of the user's), or the profile has no wall beside its centroid along an axis of the plate (a turned one, a
+/// round tube), and gets no mesh for that peak. The mesh then may read the peak up to 4 % low.
 bool FE_Mesh_Coarse_for_Plate_Shear(END_PLATE& end_plate);

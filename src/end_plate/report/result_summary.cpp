@@ -152,8 +152,8 @@ void Warn_FE_Accuracy(const END_PLATE& joint, std::FILE* list)
     if (Thick_Plate_Shear_Unsure(joint)) {
         char text[Warning_Text_Size];
         std::snprintf(text, sizeof text,
-                      "FEM: Stirnplatte dicker als %.1f mm, deren FE-Netz die Querkraft am Stegende nicht auflöst: "
-                      "die Ausnutzung kann bis zu %.0f %% unterschätzt sein",
+                      "FEM: Stirnplatte dicker als %.1f mm, deren FE-Netz die Querkraft an den Wandenden des Profils "
+                      "nicht auflöst: die Ausnutzung kann bis zu %.0f %% unterschätzt sein",
                       FE_Plate_Shear_Thickness(), 100.0 * (Thick_Plate_Shear_Margin - 1.0));
         Write_OLI_Purple_Warning_Line(list, text);
     }

@@ -142,8 +142,8 @@ TEST(MeshSize, AThickPlateResolvesItsShearWhereTheWebEndsOnAFlange)
 }
 
 // Where the mesh cannot resolve that peak, the plate's analysis says so: across a plate longer than 460 mm its 400
-// elements are coarser than 1.15 mm, a mesh of the user's keeps the solver's 200, and sections other than I-sections
-// get no such mesh. A plate up to 20.8 mm has no such peak.
+// elements are coarser than 1.15 mm, a mesh of the user's keeps the solver's 200, and a round tube, with no wall
+// along an axis, gets no such mesh. A plate up to 20.8 mm has no such peak.
 TEST(MeshSize, AThickPlateWhoseMeshCannotResolveItsShearIsKnown)
 {
     END_PLATE ep;
@@ -166,7 +166,8 @@ TEST(MeshSize, AThickPlateWhoseMeshCannotResolveItsShearIsKnown)
     EXPECT_TRUE(FE_Mesh_Coarse_for_Plate_Shear(ep));
     ep.Elements_Y = 300, ep.Element_Size_Y = 1.0;
     EXPECT_FALSE(FE_Mesh_Coarse_for_Plate_Shear(ep));
-    ep.Profile.type = PROFILE_RHS;
+    ep.Profile.type = PROFILE_CHS; // no wall along an axis
+    ep.Profile.h = 100.0, ep.Profile.t_w = 6.0;
     EXPECT_TRUE(FE_Mesh_Coarse_for_Plate_Shear(ep));
     ep.Plate.T = 20.0;
     EXPECT_FALSE(FE_Mesh_Coarse_for_Plate_Shear(ep));

@@ -282,8 +282,8 @@ TEST(Result_Summary, A_Pass_on_FE_Results_of_Unsure_Accuracy_Says_So)
 // plain.
 TEST(Result_Summary, A_Thick_Plate_Near_Full_Use_Leaves_the_Accuracy_of_Its_Shear_to_the_Engineer)
 {
-    const std::string warning = "FEM: Stirnplatte dicker als 20.8 mm, deren FE-Netz die Querkraft am Stegende nicht "
-                                "auflöst: die Ausnutzung kann bis zu 4 % unterschätzt sein";
+    const std::string warning = "FEM: Stirnplatte dicker als 20.8 mm, deren FE-Netz die Querkraft an den Wandenden des "
+                                "Profils nicht auflöst: die Ausnutzung kann bis zu 4 % unterschätzt sein";
     const std::string proviso = ", sofern die Genauigkeit der FE-Ergebnisse separat nachgewiesen ist\n";
     struct CASE
     {
