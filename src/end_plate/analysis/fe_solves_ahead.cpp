@@ -28,6 +28,9 @@ namespace {
 constexpr int Max_Solve_Threads = 4;
 /// Solves queued at most for each worker: each found solve waits in memory (some megabytes) until its turn.
 constexpr int Queued_per_Worker = 1;
+/// The workers of a position share at most the elements of four meshes of 200 x 200, whose solves take up to 262 MB
+/// each: a solve of the 400 x 400 elements of a thick plate takes 1.2 GB, and four side by side would take 4.8 GB.
+constexpr long Elements_of_Workers = 4L * 200 * 200;
 /// How often the calculating thread looks at the solve it waits for, for the progress it shows and the abort
 /// question: the solver itself asks before every solution, some 10 to 50 ms apart.
 constexpr std::chrono::milliseconds Poll_Interval{10};
@@ -119,10 +122,11 @@ void Serve(int lane)
     }
 }
 
-/// One worker more while there are fewer than the threads and than the solves queued; false when none can be had.
-bool Have_Worker(SOLVES_AHEAD& a, std::size_t queued)
+/// One worker more while there are fewer than the workers the mesh may have and than the solves queued; false when
+/// none can be had.
+bool Have_Worker(SOLVES_AHEAD& a, std::size_t queued, int workers)
 {
-    if (int(a.Workers.size()) < a.Threads && a.Workers.size() < queued) {
+    if (int(a.Workers.size()) < workers && a.Workers.size() < queued) {
         try {
             a.Workers.emplace_back(Serve, int(a.Workers.size()) + 1);
         } catch (const std::system_error&) {
@@ -176,6 +180,12 @@ int FE_Solve_Threads()
         return 1;
     }
     return std::clamp(int(std::thread::hardware_concurrency()), 1, Max_Solve_Threads);
+}
+
+int FE_Solve_Ahead_Workers(int threads, long elements)
+{
+    const long shared = elements > 0 ? Elements_of_Workers / elements : threads;
+    return int(std::clamp<long>(shared, 1, std::max(threads, 1)));
 }
 
 void Set_FE_Solve_Threads(int threads)
@@ -251,7 +261,10 @@ void Queue_FE_Solve_Ahead(END_PLATE& end_plate, int combination)
         const std::lock_guard lock(a.Mutex);
         queued = a.Queue.size() + 1;
     }
-    if (!Have_Worker(a, queued)) {
+    const FE_MODEL& model = s->Solve.Model;
+    const long elements = long(Clamp_FE_Element_Count(model.Elements_X, model.Max_Elements)) *
+                          Clamp_FE_Element_Count(model.Elements_Y, model.Max_Elements);
+    if (!Have_Worker(a, queued, FE_Solve_Ahead_Workers(a.Threads, elements))) {
         return;
     }
     a.Last_Queued = combination;

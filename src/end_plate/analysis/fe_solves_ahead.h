@@ -18,6 +18,9 @@ struct FE_COMBINATION_SOLVE;
 int FE_Solve_Threads();
 /// Sets the number for the calculations that follow (1 .. 4; 0 the machine's default).
 void Set_FE_Solve_Threads(int threads);
+/// The workers that solve ahead on a mesh of that many elements: the threads, but no more than share the elements of
+/// four meshes of 200 x 200, and at least one.
+int FE_Solve_Ahead_Workers(int threads, long elements);
 
 /// While it lives, solves ahead may be queued for the position; its end stops the solves not taken, waits for the
 /// workers and drops what they found.

@@ -154,6 +154,22 @@ TEST_F(COMBINATION_SOLVES, One_Thread_and_Four_Give_the_Same_List)
     Set_Sparse_Cholesky_Equations(0);
 }
 
+// The workers share the elements of four 200 x 200 meshes: a solve of 400 x 400 elements takes 1.2 GB, and the
+// four workers of the standard meshes would take 4.8 GB on it.
+TEST(FE_SOLVE_AHEAD_WORKERS, TheWorkersOfAThickPlatesFineMeshShareTheMemoryOfFourStandardOnes)
+{
+    struct CASE
+    {
+        int Threads;
+        long Elements;
+        int Workers;
+    };
+    for (const CASE& c : {CASE{4, 200L * 200, 4}, CASE{4, 66L * 162, 4}, CASE{4, 112L * 400, 3}, CASE{4, 200L * 400, 2},
+                          CASE{4, 400L * 400, 1}, CASE{2, 200L * 200, 2}, CASE{3, 0, 3}}) {
+        EXPECT_EQ(FE_Solve_Ahead_Workers(c.Threads, c.Elements), c.Workers) << c.Threads << " x " << c.Elements;
+    }
+}
+
 std::atomic<int> Abort_Polls{0};
 std::thread::id Calculating_Thread;
 std::atomic<bool> Polled_Elsewhere{false};
