@@ -932,17 +932,17 @@ void Build_Thick_Angle_Joint(END_PLATE& record)
     Check_End_Plate_Geometry(&record, nullptr, 0, 0);
 }
 
-// The plate's utilisation can peak in its shear where a wall's line load ends or meets another, a zone set by the
-// walls and bolts, not by the plate's thickness. Converged values: the first example on a 35 mm plate U_p 0.4558 and
-// 137.49 kN on 1.0 x 1.15 mm elements (2.0 mm: 0.4501, 137.52 kN), its peak in the shear beside the web at the
-// tension flange; the sixteen-bolt joint 0.4877 and 48.15 kN on 2.0 mm (150 x 185; 1.6 mm: 0.4863, 48.12 kN), its
-// peak at a flange tip; the HEB 200 on 30 mm 0.8586 and 121.07 kN on 1.0 mm (0.7 x 0.8 mm: 0.8575, 121.14 kN), its
-// peak where the web ends on the tension flange, 1.5 mm inside the flange's mid-line; the IPE 240 of the fourth
-// example on 30 mm 0.5773 and 58.14 kN on 1.0 mm (0.5 x 0.95 mm: 0.5782), plastic 0.5593 and 58.22 kN on 1.0 and
-// 0.5 mm; the plastic plate of an angle on 25 mm, where its legs meet, 0.6461 and 55.97 kN on 1.0 mm. Elements of a
-// fifth of the plate's thickness read 0.3960 (28 x 65, -13 %), 0.4798 (76 x 112, -1.6 %), 0.7366 (34 x 57, -14 %)
-// and 0.4897 (26 x 66, -15 %); elements of 2.1 mm across the flanges, with grid lines on them, the HEB 0.8426
-// (-1.9 %) and the IPE 240 0.5674 (-1.7 %), plastic 0.5479 (-2.0 %); the angle's 2.3 mm 0.6275 (-2.9 %).
+// The plate's utilisation can peak in its shear where a wall's line load ends or meets another, a zone set by the walls
+// and bolts, not by the plate's thickness. Converged values: the first example on a 35 mm plate U_p 0.4566 and
+// 137.46 kN on 1.0 mm elements (1.0 x 1.15 mm: 0.4558; 2.0 mm: 0.4501, 137.52 kN), its peak in the shear beside the web
+// at the tension flange; the sixteen-bolt joint 0.4877 and 48.15 kN on 2.0 mm (150 x 185; 1.6 mm: 0.4863, 48.12 kN),
+// its peak at a flange tip; the HEB 200 on 30 mm 0.8586 and 121.07 kN on 1.0 mm (0.7 x 0.8 mm: 0.8575, 121.14 kN), its
+// peak where the web ends on the tension flange, 1.5 mm inside the flange's mid-line; the IPE 240 of the fourth example
+// on 30 mm 0.5773 and 58.14 kN on 1.0 mm (0.5 x 0.95 mm: 0.5782), plastic 0.5593 and 58.22 kN on 1.0 and 0.5 mm; the
+// plastic plate of an angle on 25 mm, where its legs meet, 0.6461 and 55.97 kN on 1.0 mm. Elements of a fifth of the
+// plate's thickness read 0.3960 (28 x 65, -13 %), 0.4798 (76 x 112, -1.6 %), 0.7366 (34 x 57, -14 %) and 0.4897
+// (26 x 66, -15 %); elements of 2.1 mm across the flanges, with grid lines on them, the HEB 0.8426 (-1.9 %) and the IPE
+// 240 0.5674 (-1.7 %), plastic 0.5479 (-2.0 %); the angle's 2.3 mm 0.6275 (-2.9 %).
 TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
 {
     const SCRATCH_DIR scratch;
@@ -964,7 +964,7 @@ TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
              Build_Example(Example_Positions()[0], r);
              r.Plate.T = 35.0;
          },
-         0.4558, 137.49e3},
+         0.4566, 137.46e3},
         {"sixteen M16", Build_Many_Bolt_Joint, 0.4877, 48.15e3},
         {"HEB 200 on 30 mm", Build_Thick_Plate_Joint, 0.8586, 121.07e3},
         {"IPE 240 on 30 mm",

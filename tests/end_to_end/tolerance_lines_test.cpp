@@ -132,14 +132,14 @@ TEST(TOLERANCE_LINES, Lines_within_the_Tolerance_Say_So_and_Lines_beyond_It_Fail
     EXPECT_EQ(List_Verdict(held), "passes");
     EXPECT_NE(held.find("Nachweis erbracht╬{C 768}╬r  (5% Toleranz)"), std::string::npos);
 
-    // At 1.485 the section reads 1.051, the bolts 1.056 and the welds 1.052: beyond 1.05 they fail, line and verdict
+    // At 1.485 the section reads 1.051, the bolts 1.055 and the welds 1.052: beyond 1.05 they fail, line and verdict
     // alike. (The mesh of half the plate's thickness read the bolts 1.049, within the tolerance; elements of a fifth
-    // of it whose grid lines missed the flanges 1.051.)
+    // of it whose grid lines missed the flanges 1.051; 1.15 mm across the flanges 1.056.)
     const std::string beyond = List_of_Bent_Joint(scratch, "Zuviel", 1.485, 5.0);
     const std::vector<MARKED_UTILISATION> beyond_lines = Marked_Utilisations(beyond);
     Expect_One_Rule(beyond_lines, 5.0);
     EXPECT_NE(beyond.find("U╬\\╠╬r = 1.051  >  1  " + std::string(Get_Not_Ok_Mark())), std::string::npos);
-    EXPECT_NE(beyond.find("U╬\\s╬r = 1.056  >  1  " + std::string(Get_Not_Ok_Mark())), std::string::npos);
+    EXPECT_NE(beyond.find("U╬\\s╬r = 1.055  >  1  " + std::string(Get_Not_Ok_Mark())), std::string::npos);
     EXPECT_FALSE(Has_Tolerated_Line(beyond_lines, "Ausnutzung der Schrauben"));
     EXPECT_EQ(List_Verdict(beyond), "fails");
 

@@ -14,7 +14,7 @@ TEST(ModelReader, RecordsCountsAndClampedElementCounts)
     test_support::SCRATCH_DIR dir;
     TEST_MODEL m;
     m.Ndx = 5;
-    m.Ndy = 500;
+    m.Ndy = 900;
     m.Lines = {{1.0, 2.0, 3.0, 4.0, 0.5, 0.7, 1.2}};
     m.Anchors = {{5.0, 6.0, -1.0, 300.0, 0.8, 1.6, 20.0, 4.0}};
     m.Outline = " 1 /\n 1 4 /\n 2 /\n 10.0 10.0 8.0 0.0 /\n";
@@ -28,7 +28,7 @@ TEST(ModelReader, RecordsCountsAndClampedElementCounts)
     FE_MODEL_FILE model;
     ASSERT_EQ(Read_FE_Model_File(name, model), MODEL_READ_OK);
     EXPECT_EQ(model.Ndx, 10);
-    EXPECT_EQ(model.Ndy, 400); // the limit of a direction across the flanges of a thick end plate
+    EXPECT_EQ(model.Ndy, 800); // the limit of a direction across the walls of a thick end plate
     ASSERT_EQ(model.Line_Loads.size(), 1u);
     EXPECT_EQ(model.Line_Loads[0].End_Node, 1);
     EXPECT_EQ(model.Line_Loads[0].Q_End, 0.7);
@@ -91,7 +91,7 @@ TEST(ModelReader, ElementCountLimitsByKind)
     {
         int Kind, Minimum, Maximum;
     };
-    const CASE cases[] = {{ELEMENT_LIMITS_MINIMUM_ONLY, 10, 999}, {ELEMENT_LIMITS_END_PLATE, 10, 400}, {3, 1, 999}};
+    const CASE cases[] = {{ELEMENT_LIMITS_MINIMUM_ONLY, 10, 999}, {ELEMENT_LIMITS_END_PLATE, 10, 800}, {3, 1, 999}};
     for (const CASE& c : cases) {
         ELEMENT_COUNT_LIMITS limits{1, 999};
         Get_FE_Element_Count_Limits(limits, c.Kind);

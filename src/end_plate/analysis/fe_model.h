@@ -37,10 +37,12 @@ enum FE_HOLE_KIND : int
 /// Table limits of the model, as the end plate sizes it.
 inline constexpr int FE_Max_Outline_Points = 64;
 inline constexpr int FE_Max_Model_Anchors = 301;
-/// Elements per direction of the solver's mesh: at most 200, and at most 400 where the automatic mesh of a thick
-/// plate lays elements of 1 mm across its flanges (FE_Mesh_Element_Limit).
+/// Elements per direction of the solver's mesh: at most 200, and at most 800 where the automatic mesh of a thick
+/// plate lays elements of 1 mm across its walls (FE_Mesh_Element_Limit), then within FE_Fine_Max_Mesh in all (the
+/// 400 x 400 elements whose solve takes 1.2 GB).
 inline constexpr int FE_Standard_Max_Elements = 200;
-inline constexpr int FE_Fine_Max_Elements = 400;
+inline constexpr int FE_Fine_Max_Elements = 800;
+inline constexpr long FE_Fine_Max_Mesh = 400L * 400;
 
 struct FE_POINT
 {

@@ -23,7 +23,7 @@ constexpr const char* Anchor_Extension = ".ane";
 constexpr const char* Model_Extension = ".fin";
 constexpr const char* Scratch_Extension = "b.tmp";
 
-/// Bounds of the mesh file's counts: the solver meshes at most 400 x 400 elements of 4 nodes, 301 anchors and
+/// Bounds of the mesh file's counts: the solver meshes at most 800 x 800 elements of 4 nodes, 301 anchors and
 /// 40 load points on each of at most 100 line loads.
 constexpr int Max_Mesh_Nodes = (FE_Fine_Max_Elements + 1) * (FE_Fine_Max_Elements + 1);
 constexpr int Max_Mesh_Elements = FE_Fine_Max_Elements * FE_Fine_Max_Elements;

@@ -61,7 +61,8 @@ constexpr double Shear_Zone_Thickness = Shear_Span_Product / Shear_Zone_Element;
 /// the flange's mid-line, and falls off within a millimetre: where the flange's line load ends the plate's shear jumps,
 /// a node on the mid-line takes the mean of its two sides, and the next node inside reads the moment already fallen.
 /// Across the flanges (the walls beside the profile's centroid, see Flange_Shear_Size) the elements are therefore at
-/// most 1 mm, in up to `FE_Fine_Max_Elements`, and the mesh resolves the peak while they are at most 1.15 mm: against
+/// most 1 mm, in up to `FE_Fine_Max_Elements` and `FE_Fine_Max_Mesh` in all, and the mesh resolves the peak while
+/// they are at most 1.15 mm: against
 /// meshes of 1 mm in both directions an HEB 200 on 200 x 320 x 25 with eight M20 read U_p 0.8988 on 2.5 mm elements
 /// (-3.6 %), 0.9205 at 1.25 mm across the flanges, 0.9303 at 1.15 mm and 0.9279 at 1.0 mm (-0.5 %); the same on 30 mm
 /// 0.8426 (-1.9 %), 0.8462, 0.8557 and 0.8550 (-0.4 %); an IPE 240 on 160 x 380 x 30 0.5674, 0.5746, 0.5729 and 0.5748
@@ -396,6 +397,25 @@ bool Has_Flange_Shear_Size(const END_PLATE& ep, const ELEMENT_SIZE& shear)
     return shear.X < ep.Plate.B || shear.Y < ep.Plate.L;
 }
 
+/// Keeps the mesh of the walls' shear within `FE_Fine_Max_Mesh` elements in all, whose solve takes 1.2 GB: the
+/// directions that shear refines take larger elements, both alike where both are refined.
+void Keep_within_Fine_Mesh(const END_PLATE& ep, const ELEMENT_SIZE& shear, ELEMENT_SIZE& s)
+{
+    const double cells = ep.Plate.B / s.X * (ep.Plate.L / s.Y);
+    if (!Has_Flange_Shear_Size(ep, shear) || cells <= double(FE_Fine_Max_Mesh)) {
+        return;
+    }
+    const double k = cells / double(FE_Fine_Max_Mesh);
+    const bool fine_x = shear.X < ep.Plate.B, fine_y = shear.Y < ep.Plate.L;
+    if (fine_x && fine_y) {
+        s.X *= std::sqrt(k), s.Y *= std::sqrt(k);
+    } else if (fine_x) {
+        s.X *= k;
+    } else {
+        s.Y *= k;
+    }
+}
+
 /// The fewest elements over the extent that keep them within `Flange_Shear_Resolved` where the flanges' shear limits
 /// them to `size`, else no fewer than the sizes ask (a count above the extent's).
 int Fewest_Elements(double extent, double size)
@@ -579,6 +599,7 @@ int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
     const ELEMENT_SIZE shear = Flange_Shear_Size(*ep, walls);
     s.X = std::min(s.X, std::max(shear.X, ep->Plate.B / largest));
     s.Y = std::min(s.Y, std::max(shear.Y, ep->Plate.L / largest));
+    Keep_within_Fine_Mesh(*ep, shear, s);
     if (s.X < Smallest_Element || s.Y < Smallest_Element) {
         return 0;
     }
@@ -586,9 +607,12 @@ int Check_FE_Mesh_Size(END_PLATE* ep, std::FILE* output, int box)
     const int n_x =
         Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.B / s.X + 0.1))), ep->Plate.B, walls.X,
                               placing, largest, Fewest_Elements(ep->Plate.B, shear.X));
+    // The rows the grid lines of y may add keep the mesh of the walls' shear within its elements in all.
+    const int least_y = std::max(Least_Elements, int(std::floor(ep->Plate.L / s.Y + 0.1)));
+    const int largest_y =
+        Has_Flange_Shear_Size(*ep, shear) ? std::max(least_y, std::min(largest, int(FE_Fine_Max_Mesh / n_x))) : largest;
     const int n_y =
-        Aligned_Element_Count(std::max(Least_Elements, int(std::floor(ep->Plate.L / s.Y + 0.1))), ep->Plate.L, walls.Y,
-                              placing, largest, Fewest_Elements(ep->Plate.L, shear.Y));
+        Aligned_Element_Count(least_y, ep->Plate.L, walls.Y, placing, largest_y, Fewest_Elements(ep->Plate.L, shear.Y));
     ep->Elements_X = n_x, ep->Elements_Y = n_y;
     ep->Element_Size_X = ep->Plate.B / n_x;
     ep->Element_Size_Y = ep->Plate.L / n_y;

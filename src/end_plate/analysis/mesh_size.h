@@ -13,8 +13,8 @@ struct END_PLATE;
 /// (also when the switch is off or the geometry gives no size; the counts then stay).
 int Check_FE_Mesh_Size(END_PLATE* end_plate, std::FILE* output, int box);
 
-/// The most elements a direction of the joint's mesh is solved with: 400 for the automatic mesh of a plate thicker
-/// than FE_Plate_Shear_Thickness, whose shear needs elements of 1 mm across the flanges, else the solver's 200.
+/// The most elements a direction of the joint's mesh is solved with: 800 for the automatic mesh of a plate thicker
+/// than FE_Plate_Shear_Thickness, whose shear needs elements of 1 mm across the walls, else the solver's 200.
 int FE_Mesh_Element_Limit(const END_PLATE& end_plate);
 
 /// Whether the automatic mesh asks for more elements than its limit in a direction: the solver then takes fewer, and
@@ -26,7 +26,8 @@ bool FE_Mesh_Exceeds_Solver(const END_PLATE& end_plate);
 double FE_Plate_Shear_Thickness();
 
 /// Whether the plate is thicker than FE_Plate_Shear_Thickness and its mesh, with the stored element sizes, does not
-/// resolve that peak: its elements across the flanges are larger than 1.15 mm (a plate longer than 460 mm there, or
-/// a mesh of the user's), or the profile has no wall beside its centroid along an axis of the plate (a turned one, a
-/// round tube), and gets no mesh for that peak. The mesh then may read the peak up to 4 % low.
+/// resolve that peak: its elements across the flanges are larger than 1.15 mm (a plate longer than 920 mm there, a mesh
+/// beyond FE_Fine_Max_Mesh elements in all, or a mesh of the user's), or the profile has no wall beside its centroid
+/// along an axis of the plate (a turned one, a round tube), and gets no mesh for that peak. The mesh then may read the
+/// peak up to 4 % low.
 bool FE_Mesh_Coarse_for_Plate_Shear(END_PLATE& end_plate);

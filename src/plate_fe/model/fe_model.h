@@ -16,9 +16,9 @@ inline constexpr int MAX_LOAD_NODES = 200;
 inline constexpr int MAX_ANCHORS = 301;
 
 /// Element counts per direction are clamped to this range. The end plate meshes up to 200 elements a direction, and
-/// up to 400 across the flanges of a plate whose shear needs elements of 1 mm there.
+/// up to 800 across the walls of a plate whose shear needs elements of 1 mm there.
 inline constexpr int MIN_ELEMENTS_PER_DIRECTION = 10;
-inline constexpr int MAX_ELEMENTS_PER_DIRECTION = 400;
+inline constexpr int MAX_ELEMENTS_PER_DIRECTION = 800;
 
 /// Kinds of mesh for which Get_FE_Element_Count_Limits answers.
 enum ELEMENT_LIMIT_KIND

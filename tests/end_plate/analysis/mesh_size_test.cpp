@@ -115,7 +115,7 @@ TEST(MeshSize, ThePlasticPlateOfAnISectionTakesItsFlangesThroughTheMiddleOfEleme
 }
 
 // Beyond 20.8 mm the plate's shear peaks where the web ends on a flange, 0.5 to 2 mm inside the flange's mid-line:
-// across the flanges the elements are 1 mm, in up to 400, with a grid line 0.3 of an element inside each flange (0.1
+// across the flanges the elements are 1 mm, in up to 800, with a grid line 0.3 of an element inside each flange (0.1
 // on the plastic plate) to within 0.05; along them 62.5 mm² / t, on the plastic plate at most 1.5 mm.
 TEST(MeshSize, AThickPlateResolvesItsShearWhereTheWebEndsOnAFlange)
 {
@@ -123,7 +123,7 @@ TEST(MeshSize, AThickPlateResolvesItsShearWhereTheWebEndsOnAFlange)
     I_Joint(ep);
     ep.Plate.T = 35.0;
     Check_FE_Mesh_Size(&ep, nullptr, 0);
-    EXPECT_EQ(FE_Mesh_Element_Limit(ep), 400);
+    EXPECT_EQ(FE_Mesh_Element_Limit(ep), 800);
     // Along: 62.5/35 = 1.786 mm, 200/1.786 = 112 elements, the web at x = 100 on the grid line 56.
     EXPECT_EQ(ep.Elements_X, 112);
     // Across: 300 elements of 1 mm lay both flanges (y = 100, 190) on grid lines; the inner line lies
@@ -141,7 +141,7 @@ TEST(MeshSize, AThickPlateResolvesItsShearWhereTheWebEndsOnAFlange)
     EXPECT_FALSE(FE_Mesh_Coarse_for_Plate_Shear(ep));
 }
 
-// Where the mesh cannot resolve that peak, the plate's analysis says so: across a plate longer than 460 mm its 400
+// Where the mesh cannot resolve that peak, the plate's analysis says so: across a plate longer than 920 mm its 800
 // elements are coarser than 1.15 mm, a mesh of the user's keeps the solver's 200, and a round tube, with no wall
 // along an axis, gets no such mesh. A plate up to 20.8 mm has no such peak.
 TEST(MeshSize, AThickPlateWhoseMeshCannotResolveItsShearIsKnown)
@@ -151,11 +151,11 @@ TEST(MeshSize, AThickPlateWhoseMeshCannotResolveItsShearIsKnown)
     ep.Plate.T = 30.0;
     Check_FE_Mesh_Size(&ep, nullptr, 0);
     EXPECT_FALSE(FE_Mesh_Coarse_for_Plate_Shear(ep));
-    ep.Plate.L = 500.0;
-    ep.Plate_Outline.Points[2].Y = ep.Plate_Outline.Points[3].Y = 500.0;
-    ep.Centroid_On_Plate_Y = 250.0;
+    ep.Plate.L = 1000.0;
+    ep.Plate_Outline.Points[2].Y = ep.Plate_Outline.Points[3].Y = 1000.0;
+    ep.Centroid_On_Plate_Y = 500.0;
     Check_FE_Mesh_Size(&ep, nullptr, 0);
-    EXPECT_EQ(ep.Elements_Y, 400); // 1.25 mm
+    EXPECT_EQ(ep.Elements_Y, 800); // 1.25 mm
     EXPECT_TRUE(FE_Mesh_Coarse_for_Plate_Shear(ep));
     I_Joint(ep);
     ep.Plate.T = 30.0;
