@@ -8,6 +8,7 @@
 #include "example_positions.h"
 #include "option_variants.h"
 #include "program_runs.h"
+#include "support/angle_profiles.h"
 #include "support/test_paths.h"
 
 #include "base/base_path.h"
@@ -65,6 +66,27 @@ std::map<std::string, std::string> Run_Environment(const fs::path& scratch)
     }
     return environment;
 }
+
+/// A position of a test in a scratch folder: the run environment's folders set in this process, and the base path of
+/// the position, which its end clears.
+class POSITION_SCRATCH
+{
+  public:
+    explicit POSITION_SCRATCH(const char* position)
+    {
+        const auto environment = Run_Environment(scratch_.Path());
+        for (const char* name : {"EXEC", "DATA", "DRAM"}) {
+            NVOSetEnv(name, environment.at(name).c_str(), 1);
+        }
+        Set_Base_Path(scratch_.File(position).c_str());
+    }
+    ~POSITION_SCRATCH() { Set_Base_Path(""); }
+    POSITION_SCRATCH(const POSITION_SCRATCH&) = delete;
+    POSITION_SCRATCH& operator=(const POSITION_SCRATCH&) = delete;
+
+  private:
+    const SCRATCH_DIR scratch_;
+};
 
 std::size_t Count(const std::string& text, const std::string& word)
 {
@@ -527,28 +549,17 @@ void Expect_Same_Utilisations(const char* beam, const END_PLATE& joint, std::ini
 
 TEST(OPTION_RUNS, AMirroredOrTurnedJointKeepsItsUtilisations)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("SYM").c_str());
+    const POSITION_SCRATCH position("SYM");
     auto joint = std::make_unique<END_PLATE>();
     Build_Asymmetric_Joint(*joint);
     Expect_Same_Utilisations("IPE 300", *joint, {{"gespiegelt", Mirror}, {"gedreht", Turn}, {"verschoben", Move}});
-    Set_Base_Path("");
 }
 
 // The same for beams that are not symmetric about both axes: the angle and the Z section mirrored by their switch,
 // the channel by a half turn; every check of the report sees the one physical joint.
 TEST(OPTION_RUNS, AMirroredOrTurnedJointOfEveryBeamTypeKeepsItsUtilisations)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("SYM").c_str());
+    const POSITION_SCRATCH position("SYM");
     for (const BEAM_CASE& beam : Beam_Cases) {
         auto joint = std::make_unique<END_PLATE>();
         Build_Beam_Joint(beam, *joint);
@@ -558,7 +569,6 @@ TEST(OPTION_RUNS, AMirroredOrTurnedJointOfEveryBeamTypeKeepsItsUtilisations)
                                  {{"gespiegelt", [](END_PLATE& r) { Mirror_Beam_Joint(*current, r); }},
                                   {"gedreht", [](END_PLATE& r) { Turn_Beam_Joint(*current, r); }}});
     }
-    Set_Base_Path("");
 }
 
 // The mirrored L 120 x 60 x 10 of a 300 x 300 plate with bolts close to its legs, at (180, 100), (180, 160), (60, 60)
@@ -566,21 +576,10 @@ TEST(OPTION_RUNS, AMirroredOrTurnedJointOfEveryBeamTypeKeepsItsUtilisations)
 // mesh once took the outline upside down: 194 x 194 elements of 1.55 mm against 74 x 74 of 4.05 mm.)
 TEST(OPTION_RUNS, AMirroredAngleWithBoltsNearItsLegsIsItsMirrorImage)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("ANGLE").c_str());
+    const POSITION_SCRATCH position("ANGLE");
     auto joint = std::make_unique<END_PLATE>();
     Build_Beam_Joint(Beam_Cases[0], *joint);
-    STEEL_PROFILE& p = joint->Profile;
-    const STEEL_MATERIAL steel = p.steel;
-    Init_Profile(&p);
-    p.steel = steel;
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_ANGLE;
-    p.h = 120.0, p.b_o = p.b_u = 60.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+    test_support::Make_Parametric_Angle(joint->Profile, 120.0, 60.0, 10.0);
     joint->Profile_Mirrored = 1;
     joint->Plate_Shape = PLATE_RECTANGULAR;
     joint->Plate.B = joint->Plate.L = 300.0;
@@ -597,7 +596,6 @@ TEST(OPTION_RUNS, AMirroredAngleWithBoltsNearItsLegsIsItsMirrorImage)
     Check_End_Plate_Geometry(joint.get(), nullptr, 0, 0);
     Expect_Same_Utilisations("L 120x60x10 gespiegelt", *joint,
                              {{"Spiegelbild", [](END_PLATE& r) { Mirror_Beam_Joint(Beam_Cases[0], r); }}});
-    Set_Base_Path("");
 }
 
 } // namespace
@@ -643,12 +641,7 @@ void Build_Turned_HEB_Joint(END_PLATE& record, double degrees)
 // and the turned copy passed: U_p 1.158 at 0°, 0.940 at 30°, 0.910 at 45°.
 TEST(OPTION_RUNS, ATurnedJointKeepsItsPlateUtilisation)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("TURN").c_str());
+    const POSITION_SCRATCH position("TURN");
     auto joint = std::make_unique<END_PLATE>();
     Build_Turned_HEB_Joint(*joint, 0.0);
     const COMBINATION_RESULT upright = Results_of(*joint).at(0);
@@ -668,7 +661,6 @@ TEST(OPTION_RUNS, ATurnedJointKeepsItsPlateUtilisation)
         EXPECT_NEAR(10.0 * first.X, joint->Bolts[0].X, 1e-6) << degrees << "°";
         EXPECT_NEAR(10.0 * first.Y, joint->Bolts[0].Y, 1e-6) << degrees << "°";
     }
-    Set_Base_Path("");
 }
 
 } // namespace
@@ -715,12 +707,7 @@ void Build_Thin_Plate_Joint(END_PLATE& record, double element, int check_mode = 
 // 2.0 and at 1.6 mm, beside plastic moments of 0.875, 0.876 and 0.878); averaged over the plate's thickness it does.
 TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("MESH").c_str());
+    const POSITION_SCRATCH position("MESH");
     constexpr double Converged_Element = 2.0; // mm: 80 x 150 elements
     constexpr double Mesh_Share = 0.01;
     for (const int mode : {CHECK_MODE_ELASTIC, CHECK_MODE_PLASTIC}) {
@@ -741,7 +728,6 @@ TEST(OPTION_RUNS, TheAutomaticMeshGivesThePlateAndBoltValuesOfAConvergedMesh)
         EXPECT_NEAR(automatic.U_p, converged.U_p, Mesh_Share * converged.U_p) << "check mode " << mode;
         EXPECT_NEAR(automatic.F_t, converged.F_t, Mesh_Share * converged.F_t) << "check mode " << mode;
     }
-    Set_Base_Path("");
 }
 
 /// RHS 200 x 120 x 8 in S235 centred on a 260 x 340 x 15 plate, six M20 10.9 in two rows of three 35 mm from the
@@ -766,12 +752,7 @@ void Build_RHS_Joint(END_PLATE& record)
 // on 1.8 mm, 0.8483 on 144 x 170. The automatic mesh lays its grid lines on the walls: 88 x 115 elements, 0.8532.
 TEST(OPTION_RUNS, TheAutomaticMeshLaysItsGridOnTheWallsOfAHollowSection)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("RHS").c_str());
+    const POSITION_SCRATCH position("RHS");
     constexpr double Converged_U_p = 0.8595;
     constexpr double Converged_Bolt_Force = 102.65e3; // N
     constexpr double Mesh_Share = 0.01;
@@ -781,7 +762,6 @@ TEST(OPTION_RUNS, TheAutomaticMeshLaysItsGridOnTheWallsOfAHollowSection)
     EXPECT_EQ(r.Error, 0);
     EXPECT_NEAR(r.Plate, Converged_U_p, Mesh_Share * Converged_U_p);
     EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, Converged_Bolt_Force, Mesh_Share * Converged_Bolt_Force);
-    Set_Base_Path("");
 }
 
 /// The RHS joint's plate with its corner at (0, 340) cut by 15 mm, as a polygon turned by `degrees` about its middle
@@ -813,12 +793,7 @@ void Cut_and_Turn_RHS_Joint(END_PLATE& record, double degrees)
 // in the plate's axes, with the walls across the grid, it read 0.8304 at -30°.
 TEST(OPTION_RUNS, ATurnedPlateWithACornerCutReadsTheUprightOne)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("CUT").c_str());
+    const POSITION_SCRATCH position("CUT");
     auto joint = std::make_unique<END_PLATE>();
     Build_RHS_Joint(*joint);
     Cut_and_Turn_RHS_Joint(*joint, 0.0);
@@ -831,7 +806,6 @@ TEST(OPTION_RUNS, ATurnedPlateWithACornerCutReadsTheUprightOne)
         EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, upright_force, Turn_Tolerance * upright_force)
             << degrees << "°";
     }
-    Set_Base_Path("");
 }
 
 // The first example (IPE 300 on a 20 mm plate 200 x 460, eight M20 10.9) on the automatic mesh against 100 x 200
@@ -839,12 +813,7 @@ TEST(OPTION_RUNS, ATurnedPlateWithACornerCutReadsTheUprightOne)
 // bolt. Elements of half the plate's thickness (27 x 62, 7.4 mm) read U_p 0.6936, 1.8 % low.
 TEST(OPTION_RUNS, TheAutomaticMeshOfTheFirstExampleReadsItsConvergedPlate)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("FIRST").c_str());
+    const POSITION_SCRATCH position("FIRST");
     constexpr double Converged_U_p = 0.7066;
     constexpr double Converged_Bolt_Force = 158.52e3; // N
     constexpr double Mesh_Share = 0.01;
@@ -858,7 +827,6 @@ TEST(OPTION_RUNS, TheAutomaticMeshOfTheFirstExampleReadsItsConvergedPlate)
     }
     EXPECT_NEAR(U_p, Converged_U_p, Mesh_Share * Converged_U_p);
     EXPECT_NEAR(F_t, Converged_Bolt_Force, Mesh_Share * Converged_Bolt_Force);
-    Set_Base_Path("");
 }
 
 /// HEA 240 in S235 centred on a 300 x 370 x 20 plate, sixteen M16 8.8 in four columns (x = 30, 90, 210, 270) and
@@ -915,13 +883,7 @@ void Build_Thick_Plate_Joint(END_PLATE& record)
 void Build_Thick_Angle_Joint(END_PLATE& record)
 {
     ASSERT_NO_FATAL_FAILURE(Start_Mesh_Joint(record, "IPE 300", 250.0, 250.0, 25.0, BOLT_M16, BOLT_CLASS_8_8));
-    STEEL_PROFILE& p = record.Profile;
-    const STEEL_MATERIAL steel = p.steel;
-    Init_Profile(&p);
-    p.steel = steel;
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_ANGLE;
-    p.h = 120.0, p.b_o = p.b_u = 80.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+    test_support::Make_Parametric_Angle(record.Profile, 120.0, 80.0, 10.0);
     record.Profile_Position = POSITION_CENTRED;
     const OUTLINE_POINT bolts[] = {{40.0, 40.0}, {210.0, 40.0}, {40.0, 210.0}, {210.0, 210.0}};
     Place_Free_Bolts(record, bolts);
@@ -945,12 +907,7 @@ void Build_Thick_Angle_Joint(END_PLATE& record)
 // 240 0.5674 (-1.7 %), plastic 0.5479 (-2.0 %); the angle's 2.3 mm 0.6275 (-2.9 %).
 TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("SHEAR").c_str());
+    const POSITION_SCRATCH position("SHEAR");
     constexpr double Mesh_Share = 0.01;
     struct JOINT
     {
@@ -996,7 +953,6 @@ TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
         EXPECT_NEAR(U_p, joint.Converged_U_p, Mesh_Share * joint.Converged_U_p) << joint.Name;
         EXPECT_NEAR(F_t, joint.Converged_Bolt_Force, Mesh_Share * joint.Converged_Bolt_Force) << joint.Name;
     }
-    Set_Base_Path("");
 }
 
 // The plastic plate of the fourth example (IPE 240 on a 15 mm plate 160 x 380, eight M16) settles on every mesh.
@@ -1008,12 +964,7 @@ TEST(OPTION_RUNS, TheAutomaticMeshResolvesThePlatesShearAtTheWalls)
 // 73.10 kN.
 TEST(OPTION_RUNS, ThePlasticPlateOfTheFourthExampleSettlesOnFinerMeshes)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("PLASTIC").c_str());
+    const POSITION_SCRATCH position("PLASTIC");
     constexpr double Converged_Bolt_Force = 73.08e3; // N
     struct MESH
     {
@@ -1038,7 +989,6 @@ TEST(OPTION_RUNS, ThePlasticPlateOfTheFourthExampleSettlesOnFinerMeshes)
         EXPECT_NEAR(Cur_End_Plate.Combinations[0].F_t_Max, Converged_Bolt_Force, share * Converged_Bolt_Force)
             << mesh.X << " x " << mesh.Y;
     }
-    Set_Base_Path("");
 }
 
 /// An I-section in S235 centred on an S235 plate with free bolts, welded all round (a = 5 mm), plastic plate.
@@ -1081,12 +1031,7 @@ void Build_Plastic_I_Joint(const PLASTIC_I_JOINT& joint, END_PLATE& record)
 // flanges through the middle of element rows 0.6736, 0.7103 and 0.9202.
 TEST(OPTION_RUNS, TheAutomaticMeshReadsThePlasticPlateOfAnISectionAsAConvergedOne)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("PLASTIC").c_str());
+    const POSITION_SCRATCH position("PLASTIC");
     constexpr double Mesh_Share = 0.01;
     const PLASTIC_I_JOINT joints[] = {
         {"HEA 300 on an extended 300 x 390 x 12 plate",
@@ -1158,7 +1103,6 @@ TEST(OPTION_RUNS, TheAutomaticMeshReadsThePlasticPlateOfAnISectionAsAConvergedOn
         const double F_t = Cur_End_Plate.Combinations[0].F_t_Max / 1000.0;
         EXPECT_NEAR(F_t, joint.Converged_Bolt_Force, Mesh_Share * joint.Converged_Bolt_Force) << joint.Name;
     }
-    Set_Base_Path("");
 }
 
 // The HEB 200 of the 30 mm plate on 25 mm, welded with a = 7 mm and loaded 1.08 times: on 1.0 mm elements and on
@@ -1168,13 +1112,9 @@ TEST(OPTION_RUNS, TheAutomaticMeshReadsThePlasticPlateOfAnISectionAsAConvergedOn
 // plainly.
 TEST(OPTION_RUNS, AThickPlateNearFullUseFailsOnTheAutomaticMeshAndPassesNoCoarserOnePlainly)
 {
-    const SCRATCH_DIR scratch;
-    const auto environment = Run_Environment(scratch.Path());
-    for (const char* name : {"EXEC", "DATA", "DRAM"}) {
-        NVOSetEnv(name, environment.at(name).c_str(), 1);
-    }
-    Set_Base_Path(scratch.File("THICK").c_str());
+    const POSITION_SCRATCH position("THICK");
     constexpr double Converged_U_p = 1.0125;
+    constexpr double Mesh_Share = 0.01;
     for (const bool automatic : {true, false}) {
         auto record = std::make_unique<END_PLATE>();
         Build_Thick_Plate_Joint(*record);
@@ -1191,7 +1131,7 @@ TEST(OPTION_RUNS, AThickPlateNearFullUseFailsOnTheAutomaticMeshAndPassesNoCoarse
         const COMBINATION_RESULT r = Results_of(*record).at(0);
         const JOINT_JUDGEMENT judgement = Judge_Findings(Collect_Findings(Cur_End_Plate));
         if (automatic) {
-            EXPECT_NEAR(r.Plate, Converged_U_p, 0.01 * Converged_U_p);
+            EXPECT_NEAR(r.Plate, Converged_U_p, Mesh_Share * Converged_U_p);
             EXPECT_EQ(judgement.Verdict, VERDICT_NOT_ENSURED);
         } else {
             EXPECT_NEAR(r.Plate, 0.9761, 0.005); // below 1 on the coarse mesh
@@ -1200,7 +1140,6 @@ TEST(OPTION_RUNS, AThickPlateNearFullUseFailsOnTheAutomaticMeshAndPassesNoCoarse
                 << judgement.Proviso;
         }
     }
-    Set_Base_Path("");
 }
 
 } // namespace

@@ -15,6 +15,7 @@
 #include "sections/profiles/steel_profile.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/fastener_resistance.h"
+#include "support/angle_profiles.h"
 
 #include <algorithm>
 #include <cmath>
@@ -775,13 +776,7 @@ namespace {
 /// A 300 x 300 plate under an L 120 x 60 x 10 in its middle with four M10 bolts at x, y; mirrored or not.
 std::unique_ptr<END_PLATE> Angle_Joint(std::unique_ptr<END_PLATE> joint, bool mirrored, const double (&bolts)[4][2])
 {
-    STEEL_PROFILE& p = joint->Profile;
-    const STEEL_MATERIAL steel = p.steel;
-    Init_Profile(&p);
-    p.steel = steel;
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_ANGLE;
-    p.h = 120.0, p.b_o = p.b_u = 60.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+    test_support::Make_Parametric_Angle(joint->Profile, 120.0, 60.0, 10.0);
     joint->Profile_Mirrored = mirrored ? 1 : 0;
     joint->Plate.B = joint->Plate.L = 300.0;
     joint->Profile_Position = POSITION_CENTRED;

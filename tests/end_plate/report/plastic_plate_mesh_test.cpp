@@ -11,6 +11,7 @@
 #include "standards/annex/nad_record.h"
 #include "standards/materials/bolt_tables.h"
 #include "standards/materials/partial_factors_annex.h"
+#include "support/angle_profiles.h"
 
 #include <gtest/gtest.h>
 
@@ -41,13 +42,7 @@ std::unique_ptr<END_PLATE> Angle_Joint(std::unique_ptr<END_PLATE> joint, int ele
     END_PLATE& j = *joint;
     j.Check_Mode = CHECK_MODE_PLASTIC;
     j.FE_Expert = 1; // keeps a mesh given by hand
-    STEEL_PROFILE& p = j.Profile;
-    const STEEL_MATERIAL steel = p.steel;
-    Init_Profile(&p);
-    p.steel = steel;
-    p.kind = PROFILE_PARAMETRIC;
-    p.type = PROFILE_ANGLE;
-    p.h = 120.0, p.b_o = p.b_u = 80.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+    test_support::Make_Parametric_Angle(j.Profile, 120.0, 80.0, 10.0);
     j.Plate_Shape = PLATE_RECTANGULAR;
     j.Plate.B = j.Plate.L = 250.0;
     j.Plate.T = 15.0;

@@ -6,6 +6,7 @@
 #include "report/pictures/gui_colours.h"
 #include "sections/profiles/steel_profile.h"
 #include "standards/materials/bolt_tables.h"
+#include "support/angle_profiles.h"
 #include "ui/pages/end_plate/end_plate_drawing.h"
 #include "ui/pages/end_plate/end_plate_drawing_parts.h"
 #include "ui/pages/end_plate/end_plate_tables.h"
@@ -105,13 +106,7 @@ TEST_F(END_PLATE_DRAWING, AMirroredAngleIsDrawnAsTheMirrorImageOfTheAngle)
     constexpr int Width = 800, Height = 600; // 300 x 300 mm at 2 px/mm
     const auto halves = [&](bool mirrored) {
         From_Sheet_Units();
-        STEEL_PROFILE& p = Record.Profile;
-        const STEEL_MATERIAL steel = p.steel;
-        Init_Profile(&p);
-        p.steel = steel;
-        p.kind = PROFILE_PARAMETRIC;
-        p.type = PROFILE_ANGLE;
-        p.h = 120.0, p.b_o = p.b_u = 60.0, p.t_w = p.t_fo = p.t_fu = 10.0;
+        test_support::Make_Parametric_Angle(Record.Profile, 120.0, 60.0, 10.0);
         Record.Profile_Mirrored = mirrored ? 1 : 0;
         Record.Plate.B = Record.Plate.L = 300.0;
         Record.Profile_Position = POSITION_CENTRED;
